@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test:
+#   bash scripts/test.sh
+# Starts a Firebird server on loopback for the tests in which several
+# workstations share one database, builds the template database once, and
+# runs CTest (its summary is the last thing printed).
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD="${ZUV_BUILD_DIR:-$ROOT/build}"
+bash "$ROOT/scripts/setup.sh"
+bash "$ROOT/scripts/build.sh"
+
+export ZUV_FB_PASSWORD="${ZUV_FB_PASSWORD:-masterkey}"
+export ZUV_FB_DBDIR="${ZUV_FB_DBDIR:-/var/tmp/zuv_fbserver/db}"
+bash "$ROOT/scripts/fbserver.sh" start >/dev/null
+trap 'bash "$ROOT/scripts/fbserver.sh" stop >/dev/null 2>&1 || true' EXIT
+export ZUV_FB_SERVER=localhost
+
+# One template database per run; each test copies it.
+WORK="$(mktemp -d /tmp/zuv_tests.XXXXXX)"
+trap 'bash "$ROOT/scripts/fbserver.sh" stop >/dev/null 2>&1 || true; rm -rf "$WORK"' EXIT
+"$BUILD/tools/zuv_dbcreate" "$WORK/template.fdb" "$ROOT/schema" >/dev/null
+export ZUV_TEMPLATE_DB="$WORK/template.fdb"
+export ZUV_SCHEMA_DIR="$ROOT/schema"
+export ZUV_BUILD_DIR="$BUILD"
+export QT_QPA_PLATFORM=offscreen
+
+cd "$BUILD"
+ctest --output-on-failure -j"$(nproc)" --timeout 300

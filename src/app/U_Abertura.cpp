@@ -1,0 +1,558 @@
+#include "app/U_Abertura.h"
+
+#include "data/Commit.h"
+#include "data/U_DM.h"
+#include "kit/image/Jpeg.h"
+#include "kit/ui/Controls.h"
+#include "kit/ui/Guard.h"
+
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using kit::db::EndAction;
+using kit::db::FieldType;
+using kit::db::Query;
+
+TF_Abertura* F_Abertura = nullptr;
+
+QString OrigemPesqFun;
+QString OrigemPesqPro;
+QString ConsultaProdutos;
+QString OrigemRecibo;
+QString TipoBaixaPagar;
+QString OrigemPesqCliRec;
+QString OrigemPesqFor;
+QString OrigemPesqVen;
+
+namespace {
+
+// The work tables that have a query on the main window; all but the last
+// (X_FICPROTEMP, kept by its own window) are purged at start-up.
+const QStringList kWorkTableQueries{
+    "X_Movitemp",    "X_Ambiente",    "X_Ambiente1",  "X_Amx_entrada", "X_Amx_entrada1", "X_Carta",     "X_Conthrtemp",
+    "X_Histemp",     "X_Movcompra",   "X_Movdesp1",   "X_Movdesp2",    "X_Movdesp3",     "X_Movdesp4",  "X_Movitemp1",
+    "X_Movitemp2",   "X_Movprazo1",   "X_Movprazo2",  "X_Movprazo3",   "X_Movprazo4",    "X_Movprazo5", "X_Movservtemp",
+    "X_NFe_Tmp",     "X_Parcetemp",   "X_Rectemp",    "X_Ficprotemp"};
+
+QPushButton* button(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+QLabel* label(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    if (!name.isEmpty()) l->setObjectName(name);
+    return l;
+}
+
+QAction* entry(QMenu* menu, const QString& name, const QString& text)
+{
+    QAction* a = menu->addAction(text);
+    a->setObjectName(name);
+    return a;
+}
+
+}  // namespace
+
+const QStringList& TF_Abertura::purgedWorkTables()
+{
+    static const QStringList tables = kWorkTableQueries.mid(0, 24);
+    return tables;
+}
+
+TF_Abertura::TF_Abertura(QWidget* owner) : kit::ui::Form(owner)
+{
+    setObjectName("F_Abertura");
+    setCaption(kTituloBase);
+    setKeyPreviewMoves(KeyMoves::Enter);
+    buildControls();
+    buildDatasets();
+}
+
+TF_Abertura::~TF_Abertura()
+{
+    if (F_Abertura == this) F_Abertura = nullptr;
+}
+
+void TF_Abertura::buildControls()
+{
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    // Menus: the hidden ones exist with their entries' handlers; they are
+    // never shown during a run.
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName("MainMenu1");
+    root->setMenuBar(MainMenu1);
+    Cadastros = MainMenu1->addMenu("Cadastros");
+    Cadastros->setObjectName("Cadastros");
+    RotinaDiaria1 = MainMenu1->addMenu("Rotina Diária");
+    RotinaDiaria1->setObjectName("RotinaDiria1");
+    Relatorios1 = MainMenu1->addMenu("Relatórios");
+    Relatorios1->setObjectName("Relatrios1");
+    Financeiro1 = MainMenu1->addMenu("Financeiro");
+    Financeiro1->setObjectName("Financeiro1");
+    Utilitarios1 = MainMenu1->addMenu("Utilitários");
+    Utilitarios1->setObjectName("Utilitrios1");
+    Eventuais1 = MainMenu1->addMenu("Manutenção do Sistema");
+    Eventuais1->setObjectName("Eventuais1");
+    CadastrodeUsurios1 = MainMenu1->addMenu("Cadastro de Usuários");
+    CadastrodeUsurios1->setObjectName("CadastrodeUsurios1");
+    Sair1 = MainMenu1->addAction("Sair");
+    Sair1->setObjectName("Sair1");
+    for (QMenu* hidden : {Cadastros, Financeiro1, Eventuais1, CadastrodeUsurios1}) hidden->menuAction()->setVisible(false);
+
+    CadastrodeCavaletes1 = entry(RotinaDiaria1, "CadastrodeCavaletes1", "Cadastro de Cavaletes");
+    LanamentodeCompras1 = entry(RotinaDiaria1, "LanamentodeCompras1", "Transferência/Correção de Cavalete");
+    PedidodeComprasChapas1 = entry(RotinaDiaria1, "PedidodeComprasChapas1", "Compra/Entrada de Chapas");
+    GerarNotaFiscalContribuinte1 = entry(RotinaDiaria1, "GerarNotaFiscalContribuinte1", "Saida de Chapas");
+    VendasporPerodo1 = entry(Relatorios1, "VendasporPerodo1", "Movimento de Saidas");
+    RelaodeChapas1 = entry(Relatorios1, "RelaodeChapas1", "Relação de Chapas");
+    // Declared but not shown; a user who is not master loses it at login.
+    SeparadorEntradaContabil = Relatorios1->addSeparator();
+    SeparadorEntradaContabil->setVisible(false);
+    RelatriodeEntradaContbil1 = entry(Relatorios1, "RelatriodeEntradaContbil1", "Relatório de Entrada (Contábil)");
+    RelatriodeEntradaContbil1->setVisible(false);
+    ParametrosdoSistema1 = entry(Utilitarios1, "ParametrosdoSistema1", "Parametros do Sistema");
+    for (QMenu* m : {Cadastros, RotinaDiaria1, Relatorios1, Financeiro1, Utilitarios1, Eventuais1, CadastrodeUsurios1}) m->setEnabled(false);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    sp1 = entry(PopupMenu1, "sp1", "SQL");
+
+    // Tool panel.
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName("Panel1");
+    auto* tools = new QHBoxLayout(Panel1);
+    SpeedButton1 = button("SpeedButton1", "&Vendas Produtos", Panel1);
+    SpeedButton2 = button("SpeedButton2", "&Produtos", Panel1);
+    SpeedButton3 = button("SpeedButton3", "&Clientes", Panel1);
+    SpeedButton5 = button("SpeedButton5", "&Arquitetos", Panel1);
+    SpeedButton8 = button("SpeedButton8", "&Retirada", Panel1);
+    SpeedButton6 = button("SpeedButton6", "&Solicitante", Panel1);
+    SpeedButton9 = button("SpeedButton9", "&Saida de Chapas", Panel1);
+    SpeedButton4 = button("SpeedButton4", "&Sair", Panel1);
+    BitBtn1 = button("BitBtn1", "Mensagem", Panel1);
+    for (QPushButton* b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton5, SpeedButton8}) {
+        b->setVisible(false);
+        b->setEnabled(false);
+    }
+    for (QPushButton* b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton5, SpeedButton8, SpeedButton6, SpeedButton9})
+        tools->addWidget(b);
+    tools->addStretch();
+    tools->addWidget(SpeedButton4);
+    tools->addWidget(BitBtn1);
+    SpeedButton6->setEnabled(false);
+    SpeedButton9->setEnabled(false);
+    BitBtn1->setEnabled(false);
+    root->addWidget(Panel1);
+
+    // Client panel: logo over the whole panel, banner, indicator and login.
+    Panel6 = new QFrame(this);
+    Panel6->setObjectName("Panel6");
+    auto* client = new QVBoxLayout(Panel6);
+    Image1 = label("Image1", {}, Panel6);
+    Image1->setScaledContents(true);
+    Image1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    auto* top = new QHBoxLayout;
+    top->addStretch();
+    Panel5 = new QFrame(Panel6);
+    Panel5->setObjectName("Panel5");
+    Panel5->setVisible(false);
+    auto* p5 = new QHBoxLayout(Panel5);
+    Image2 = label("Image2", QStringLiteral("✉"), Panel5);
+    p5->addWidget(Image2);
+    SpeedButton7 = button("SpeedButton7", "Mensagem", Panel6);
+    SpeedButton7->setVisible(false);
+    top->addWidget(Panel5);
+    top->addWidget(SpeedButton7);
+    client->addLayout(top);
+
+    Panel4 = new QFrame(Panel6);
+    Panel4->setObjectName("Panel4");
+    Panel4->setFrameShape(QFrame::StyledPanel);
+    auto* login = new QVBoxLayout(Panel4);
+    auto* pw = new QHBoxLayout;
+    pw->addWidget(label({}, "Senha de Acesso:", Panel4));
+    Edit2 = new QLineEdit(Panel4);
+    Edit2->setObjectName("Edit2");
+    Edit2->setEchoMode(QLineEdit::Password);
+    // The password field keeps what is typed in upper case.
+    connect(Edit2, &QLineEdit::textEdited, Edit2, [this](const QString& t) {
+        const QString up = t.toUpper();
+        if (up != t) {
+            const int pos = Edit2->cursorPosition();
+            Edit2->setText(up);
+            Edit2->setCursorPosition(pos);
+        }
+    });
+    pw->addWidget(Edit2);
+    login->addLayout(pw);
+    auto* user = new QHBoxLayout;
+    LabelUsuario = label("Label2", "Usuário...........:", Panel4);
+    LabelUsuario->setVisible(false);
+    Edit1 = new QLineEdit(Panel4);
+    Edit1->setObjectName("Edit1");
+    Edit1->setReadOnly(true);
+    user->addWidget(LabelUsuario);
+    user->addWidget(Edit1);
+    login->addLayout(user);
+    CheckBox1 = new QCheckBox("Resolução 800 X 600", Panel4);
+    CheckBox1->setObjectName("CheckBox1");
+    CheckBox2 = new QCheckBox("Outras resoluções", Panel4);
+    CheckBox2->setObjectName("CheckBox2");
+    CheckBox1->setVisible(false);
+    CheckBox2->setVisible(false);
+    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool on) { if (on) CheckBox2->setChecked(false); });
+    connect(CheckBox2, &QCheckBox::toggled, this, [this](bool on) { if (on) CheckBox1->setChecked(false); });
+    login->addWidget(CheckBox1);
+    login->addWidget(CheckBox2);
+
+    Panel2 = new QFrame(Panel4);
+    Panel2->setObjectName("Panel2");
+    auto* dateCheck = new QVBoxLayout(Panel2);
+    auto* dateRow = new QHBoxLayout;
+    Label6 = label("Label6", {}, Panel2);
+    Label7 = label("Label7", {}, Panel2);
+    dateRow->addWidget(label({}, "Data:", Panel2));
+    dateRow->addWidget(Label6);
+    dateRow->addWidget(label({}, "Hora:", Panel2));
+    dateRow->addWidget(Label7);
+    dateCheck->addLayout(dateRow);
+    dateCheck->addWidget(label({}, "Favor conferir data e hora de seu equipamento...", Panel2));
+    auto* dateButtons = new QHBoxLayout;
+    BitBtn2 = button("BitBtn2", "&Data e Hora OK", Panel2);
+    BitBtn3 = button("BitBtn3", "&Fechar e Corrigir", Panel2);
+    dateButtons->addWidget(BitBtn2);
+    dateButtons->addWidget(BitBtn3);
+    dateCheck->addLayout(dateButtons);
+    login->addWidget(Panel2);
+
+    auto* middle = new QHBoxLayout;
+    middle->addStretch();
+    middle->addWidget(Panel4);
+    middle->addStretch();
+    client->addStretch();
+    client->addLayout(middle);
+    client->addStretch();
+    EvLabel3D1 = new kit::ui::Label3D(Panel6);
+    EvLabel3D1->setObjectName("EvLabel3D1");
+    EvLabel3D1->setShadowColor(kit::ui::colorFromBgr(8208128));
+    client->addWidget(EvLabel3D1, 0, Qt::AlignLeft | Qt::AlignBottom);
+    Image1->setParent(Panel6);
+    Image1->lower();
+    root->addWidget(Panel6, 1);
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName("StatusBar1");
+    StatusBar1->setSizeGripEnabled(false);
+    const int widths[] = {350, 150, 90, 90, 80};
+    for (int i = 0; i < 5; ++i) {
+        auto* p = new QLabel(StatusBar1);
+        p->setFixedWidth(widths[i]);
+        p->setFrameShape(QFrame::Panel);
+        p->setFrameShadow(QFrame::Sunken);
+        if (i > 0) p->setAlignment(Qt::AlignCenter);
+        StatusBar1->addWidget(p);
+        statusPanels.push_back(p);
+    }
+    statusPanels[0]->setText("Zuv Sistemas - Marmorarias e Depósitos de Pedras");
+    root->addWidget(StatusBar1);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(1000);
+    Timer3 = new QTimer(this);
+    Timer3->setInterval(1000);
+    Timer4 = new QTimer(this);
+    Timer4->setInterval(500);
+
+    using kit::ui::onClick;
+    onClick(BitBtn2, this, &TF_Abertura::BitBtn2Click);
+    onClick(BitBtn3, this, &TF_Abertura::BitBtn3Click);
+    onClick(SpeedButton4, this, &TF_Abertura::SpeedButton4Click);
+    onClick(Sair1, this, &TF_Abertura::Sair1Click);
+    kit::ui::onExit(Edit2, this, &TF_Abertura::Edit2Exit);
+    kit::ui::onTimeout(Timer1, this, &TF_Abertura::Timer1Timer);
+    kit::ui::onTimeout(Timer2, this, &TF_Abertura::Timer2Timer);
+    kit::ui::onTimeout(Timer3, this, &TF_Abertura::Timer3Timer);
+    kit::ui::onTimeout(Timer4, this, &TF_Abertura::Timer4Timer);
+}
+
+void TF_Abertura::buildDatasets()
+{
+    kit::db::Connection* db = &DM->IBDatabase1;
+    IBTransaction1.setDatabase(db);
+    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
+    IBTransaction1.setDefaultAction(EndAction::Commit);
+    IB_Abertura.setDatabase(db);
+    // Read committed, not a snapshot: a snapshot taken at start-up would
+    // refuse the exit's flag write whenever another workstation had saved
+    // this user's row meanwhile (a password or rights change).
+    IB_Abertura.setParams({"read_committed", "rec_version", "nowait"});
+    IB_Abertura.setDefaultAction(EndAction::Commit);
+
+    Qy_Usuario.setDatabase(db);
+    Qy_Usuario.setTransaction(&IBTransaction1);
+    Qy_Usuario.setSql("Select * from Usuarios");
+    Qy_UsuarioCODIGO = &Qy_Usuario.declareField("CODIGO", FieldType::Text, 5);
+    Qy_UsuarioNOME = &Qy_Usuario.declareField("NOME", FieldType::Text, 30);
+    Qy_UsuarioSENHA = &Qy_Usuario.declareField("SENHA", FieldType::Text, 6);
+    Qy_UsuarioLIBERA = &Qy_Usuario.declareField("LIBERA", FieldType::Text, 202);
+    Qy_UsuarioMASTER = &Qy_Usuario.declareField("MASTER", FieldType::Text, 1);
+    Qy_UsuarioALIAS_REMOTO = &Qy_Usuario.declareField("ALIAS_REMOTO", FieldType::Text, 10);
+
+    // The in-use flag is written alone, by the row's code: a password or
+    // rights change saved meanwhile at another workstation is never undone.
+    Qy_Abertura.setDatabase(db);
+    Qy_Abertura.setTransaction(&IB_Abertura);
+    Qy_Abertura.setSql("select * from USUARIOS");
+    Qy_AberturaALIAS_REMOTO = &Qy_Abertura.declareField("ALIAS_REMOTO", FieldType::Text, 10);
+    kit::db::UpdateSql ua;
+    ua.modifySql = "update USUARIOS set ALIAS_REMOTO = :ALIAS_REMOTO where CODIGO = :OLD_CODIGO";
+    Qy_Abertura.setUpdateSql(ua);
+    Qy_Abertura.afterPost = [this](Query&) { Qy_AberturaAfterPost(); };
+
+    Qy_Quegal.setDatabase(db);
+    Qy_Quegal.setTransaction(&IBTransaction1);
+    Qy_Quegal.setSql("Select * from Quegal");
+    kit::db::UpdateSql uq;
+    uq.insertSql =
+        "insert into QUEGAL (CODIGO, N_VENDA, SEQUENCIA, DESCRICAO, QTDE, M2_SAIDA, M2_SALDO, M2_LANC, DATA_DESENHO, DATA, N_ITEM, OE, AMBIENTE) "
+        "values (:CODIGO, :N_VENDA, :SEQUENCIA, :DESCRICAO, :QTDE, :M2_SAIDA, :M2_SALDO, :M2_LANC, :DATA_DESENHO, :DATA, :N_ITEM, :OE, :AMBIENTE)";
+    uq.modifySql =
+        "update QUEGAL set N_VENDA = :N_VENDA, SEQUENCIA = :SEQUENCIA, DESCRICAO = :DESCRICAO, QTDE = :QTDE, M2_SAIDA = :M2_SAIDA, "
+        "M2_SALDO = :M2_SALDO, M2_LANC = :M2_LANC, DATA_DESENHO = :DATA_DESENHO, DATA = :DATA, N_ITEM = :N_ITEM, OE = :OE, "
+        "AMBIENTE = :AMBIENTE where CODIGO = :OLD_CODIGO";
+    uq.deleteSql = "delete from QUEGAL where CODIGO = :OLD_CODIGO";
+    Qy_Quegal.setUpdateSql(uq);
+    Qy_Quegal.setGeneratorField("CODIGO", "GEN_QUEGAL_ID");
+    Qy_Quegal.afterPost = [this](Query&) { Qy_QuegalAfterPost(); };
+
+    tEmpresa.setDatabase(db);
+    tEmpresa.setTransaction(&IBTransaction1);
+    tEmpresa.setTableName("EMPRESA");
+    tEmpresa.setOrderBy("CODIGO");   // the order of EMPRESA_IDX1
+
+    Qy_Param.setDatabase(db);
+    Qy_Param.setTransaction(&IBTransaction1);
+    Qy_Param.setSql("Select * from PARAM");
+
+    Qy_Agenda.setDatabase(db);
+    Qy_Agenda.setTransaction(&IBTransaction1);
+    Qy_Agenda.setSql("Select * from Agenda_I");
+    Qy_Agenda1.setDatabase(db);
+    Qy_Agenda1.setTransaction(&IBTransaction1);
+    Qy_Agenda1.setSql("Select * from Agenda_i");
+
+    for (const QString& table : kWorkTableQueries) {
+        auto q = std::make_unique<Query>(db, &IBTransaction1);
+        q->setSql("Select * from " + table.toUpper());
+        q->afterDelete = [this](Query&) { WorkTableAfterDelete(); };
+        workTableQueries.push_back(std::move(q));
+    }
+}
+
+void TF_Abertura::FormCreate()
+{
+    // Every date shown or parsed in the program is day/month/year; kit/text
+    // formats them so, whatever the machine's locale.
+}
+
+void TF_Abertura::FormShow()
+{
+    versao_ = kVersao;
+    setCaption(kTituloBase + versao_);
+    SpeedButton1->setEnabled(false);
+    SpeedButton9->setEnabled(false);
+    const QDateTime now = kit::ui::now();
+    Label6->setText(now.date().toString("dd/MM/yyyy"));
+    Label7->setText(now.time().toString("HH:mm:ss"));
+
+    Qy_Usuario.open();
+    tEmpresa.openTable();
+    Qy_Param.open();
+    Qy_Abertura.open();
+
+    // The logo comes from the current folder, not the executable's.
+    if (QFileInfo::exists("logo.jpg")) {
+        const QImage logo = kit::image::loadJpeg("logo.jpg");
+        if (!logo.isNull()) Image1->setPixmap(QPixmap::fromImage(logo));
+    }
+
+    EvLabel3D1->setText(tEmpresa.fieldByName("NOME1").asString());
+    const int fonte = tEmpresa.fieldByName("FONTE").asInt();
+    if (fonte > 0) {
+        QFont f = EvLabel3D1->font();
+        f.setPointSize(fonte);
+        EvLabel3D1->setFont(f);
+    }
+
+    purgeWorkTables();
+    Edit2->setFocus();
+}
+
+void TF_Abertura::purgeWorkTables()
+{
+    // The deletes run in the main transaction and become permanent with its
+    // next commit (the access-log row at login) or when the program closes.
+    for (int i = 0; i < static_cast<int>(purgedWorkTables().size()); ++i) {
+        Query& q = *workTableQueries[static_cast<size_t>(i)];
+        q.close();
+        q.setSql("Delete from " + purgedWorkTables()[i] + " Where Usuario IS NULL");
+        q.open();
+    }
+}
+
+void TF_Abertura::FormActivate()
+{
+    if (QScreen* s = QGuiApplication::primaryScreen()) resize(s->availableGeometry().size());
+}
+
+void TF_Abertura::contextMenuEvent(QContextMenuEvent* e)
+{
+    PopupMenu1->popup(e->globalPos());
+}
+
+void TF_Abertura::BitBtn2Click()
+{
+    Panel2->setVisible(false);
+    Edit2->setFocus();
+}
+
+void TF_Abertura::BitBtn3Click() { close(); }
+
+void TF_Abertura::SpeedButton4Click() { close(); }
+
+void TF_Abertura::Sair1Click()
+{
+    if (kit::ui::prompts().confirm("Tem certeza que deseja sair do sistema?")) close();
+}
+
+void TF_Abertura::Edit2Exit()
+{
+    statusPanels[1]->setFixedWidth(CheckBox1->isChecked() ? 150 : 400);
+    const QString typed = Edit2->text();
+    if (typed.toUpper() == kCodigoSetup) {
+        CadastrodeUsurios1->setEnabled(true);
+        Panel4->setVisible(false);
+        return;
+    }
+    // The password alone names the user: exact match, first row in order.
+    if (Qy_Abertura.locate("SENHA", typed) && Qy_AberturaALIAS_REMOTO->asString() == "2")
+        kit::ui::prompts().message("O sistema já esta em uso para o usuario: " + Qy_Abertura.fieldByName("NOME").asString() + ", " +
+                                   "ou foi encerrado de forma inesperada");
+    if (!Qy_Usuario.locate("SENHA", typed)) {
+        kit::ui::prompts().message("Usuario não localizado");
+        throw kit::ui::Abort();
+    }
+    for (QMenu* m : {Cadastros, RotinaDiaria1, Relatorios1, Financeiro1, Utilitarios1, Eventuais1}) m->setEnabled(true);
+    for (QPushButton* b : {SpeedButton1, SpeedButton9, SpeedButton2, SpeedButton3, SpeedButton5, SpeedButton6, SpeedButton8})
+        b->setEnabled(true);
+    Edit1->setText(Qy_UsuarioNOME->asString());
+    Panel4->setVisible(false);
+    Timer1->start();
+    Timer3->start();
+    if (Qy_UsuarioMASTER->asString() == "S") {
+        CadastrodeUsurios1->setEnabled(true);
+    } else {
+        RelatriodeEntradaContbil1->setVisible(false);
+        SeparadorEntradaContabil->setVisible(false);
+    }
+    loggedIn_ = true;
+
+    Qy_Quegal.open();
+    Qy_Quegal.append();
+    const QDateTime now = kit::ui::now();
+    Qy_Quegal.fieldByName("DESCRICAO").setString(Qy_UsuarioNOME->asString());
+    Qy_Quegal.fieldByName("DATA").setDate(now.date());
+    Qy_Quegal.fieldByName("AMBIENTE").setString(now.time().toString("HH:mm:ss"));
+    Qy_Quegal.post();
+    Qy_Quegal.close();
+
+    Qy_Agenda.close();
+    Qy_Agenda.setSql("Select * from Agenda_i Where Destino = :DESTINO");
+    Qy_Agenda.setParam("DESTINO", Qy_UsuarioCODIGO->asString());
+    Qy_Agenda.open();
+
+    Qy_Abertura.edit();
+    Qy_AberturaALIAS_REMOTO->setString("2");
+    Qy_Abertura.post();
+
+    BitBtn1->setEnabled(true);
+    if (!Qy_Agenda.isEmpty()) BitBtn1->setFocus();
+}
+
+void TF_Abertura::Timer1Timer()
+{
+    const QDateTime now = kit::ui::now();
+    statusPanels[1]->setText(Qy_UsuarioNOME->asString());
+    statusPanels[2]->setText(now.date().toString("dd/MM/yyyy"));
+    statusPanels[3]->setText(now.time().toString("HH:mm:ss"));
+    statusPanels[4]->setText("V.001.08");
+}
+
+void TF_Abertura::Timer2Timer()
+{
+    Qy_Agenda1.close();
+    Qy_Agenda1.setSql("Select * from Agenda_i Where Destino = :DESTINO");
+    Qy_Agenda1.setParam("DESTINO", Qy_UsuarioCODIGO->asString());
+    Qy_Agenda1.open();
+    if (!Qy_Agenda1.isEmpty()) BitBtn1->setFocus();
+    Qy_Agenda1.close();
+}
+
+void TF_Abertura::Timer3Timer()
+{
+    Qy_Agenda.close();
+    Qy_Agenda.setSql("Select * from Agenda_i Where Destino = :DESTINO and Lido IS NULL");
+    Qy_Agenda.setParam("DESTINO", Qy_UsuarioCODIGO->asString());
+    Qy_Agenda.open();
+    if (Qy_Agenda.isEmpty()) {
+        Timer4->stop();
+        Panel5->setVisible(false);
+        SpeedButton7->setVisible(false);
+    } else {
+        SpeedButton7->setVisible(true);
+        if (!Timer4->isActive()) Timer4->start();
+    }
+}
+
+void TF_Abertura::Timer4Timer() { Panel5->setVisible(!Panel5->isVisible()); }
+
+void TF_Abertura::Qy_AberturaAfterPost() { data::commitRetainingOrWarn(IB_Abertura, data::kErroGravacao); }
+
+void TF_Abertura::Qy_QuegalAfterPost() { data::commitRetainingOrWarn(IBTransaction1, data::kErroGravacao); }
+
+void TF_Abertura::WorkTableAfterDelete() { data::commitRetainingOrWarn(IBTransaction1, data::kErroExclusao); }
+
+void TF_Abertura::FormClose()
+{
+    OrigemPesqPro.clear();
+    Timer1->stop();
+    if (loggedIn_ && Qy_Abertura.active() && Qy_AberturaALIAS_REMOTO->asString() == "2") {
+        Qy_Abertura.edit();
+        Qy_AberturaALIAS_REMOTO->setString("1");
+        Qy_Abertura.post();
+    }
+    DM->IBDatabase1.close();
+    for (Query* q : {&Qy_Usuario, &Qy_Param, &Qy_Quegal, &Qy_Agenda, &Qy_Agenda1, &Qy_Abertura, static_cast<Query*>(&tEmpresa)}) q->close();
+}

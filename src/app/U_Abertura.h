@@ -1,0 +1,174 @@
+// The main window: company banner and logo, the password field, the menus
+// and tool buttons, the status bar, the unread-message indicator, and the
+// records every other window reads while the program runs (current user,
+// settings, company).
+#pragma once
+
+#include "kit/db/Db.h"
+#include "kit/ui/Form.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QStatusBar;
+class QTimer;
+class QWidget;
+class QFrame;
+
+namespace kit::ui {
+class Label3D;
+}
+
+// The version the title and the status bar show.
+inline const QString kVersao = QStringLiteral("[Versão 1.8.005 - 28/04/2023]");
+inline const QString kTituloBase = QStringLiteral("SISTEMA ZUV_DEPOSITO - ");
+// Typed instead of a password, it opens only the user registry menu (the
+// first user of a new database is made there).
+inline const QString kCodigoSetup = QStringLiteral("KW4627");
+
+// Caller-mode strings: set by an opener for the one opening it makes
+// (see the openers of the main window) and read by the window it opens.
+extern QString OrigemPesqFun;
+extern QString OrigemPesqPro;
+extern QString ConsultaProdutos;
+extern QString OrigemRecibo;
+extern QString TipoBaixaPagar;
+extern QString OrigemPesqCliRec;
+extern QString OrigemPesqFor;
+extern QString OrigemPesqVen;
+
+class TF_Abertura : public kit::ui::Form {
+    Q_OBJECT
+public:
+    explicit TF_Abertura(QWidget* owner = nullptr);
+    ~TF_Abertura() override;
+
+    // The 24 per-user work tables whose rows without a user go at start-up,
+    // spelled as they go into the statements.
+    static const QStringList& purgedWorkTables();
+
+    // --- Handlers -----------------------------------------------------------
+    void FormActivate();
+    void BitBtn2Click();    // "&Data e Hora OK"
+    void BitBtn3Click();    // "&Fechar e Corrigir"
+    void SpeedButton4Click();   // "&Sair"
+    void Sair1Click();      // menu "Sair"
+    void Edit2Exit();       // the password field's exit: the login
+    void Timer1Timer();
+    void Timer2Timer();
+    void Timer3Timer();
+    void Timer4Timer();
+    void Qy_AberturaAfterPost();
+    void Qy_QuegalAfterPost();
+    void WorkTableAfterDelete();
+
+    // Whether a user logged in during this run.
+    bool loggedIn() const { return loggedIn_; }
+    const QString& versao() const { return versao_; }
+
+    // --- Datasets (all on DM->IBDatabase1) -----------------------------------
+    kit::db::Transaction IBTransaction1;
+    kit::db::Transaction IB_Abertura;
+    kit::db::Query Qy_Usuario;
+    kit::db::Query Qy_Abertura;
+    kit::db::Query Qy_Quegal;
+    kit::db::Table tEmpresa;
+    kit::db::Query Qy_Param;
+    kit::db::Query Qy_Agenda;
+    kit::db::Query Qy_Agenda1;
+    // The work-table queries of the start-up purge, by table.
+    std::vector<std::unique_ptr<kit::db::Query>> workTableQueries;
+
+    // Persistent fields read by the other windows.
+    kit::db::Field* Qy_UsuarioCODIGO;
+    kit::db::Field* Qy_UsuarioNOME;
+    kit::db::Field* Qy_UsuarioSENHA;
+    kit::db::Field* Qy_UsuarioLIBERA;
+    kit::db::Field* Qy_UsuarioMASTER;
+    kit::db::Field* Qy_UsuarioALIAS_REMOTO;
+    kit::db::Field* Qy_AberturaALIAS_REMOTO;
+
+    // --- Controls -------------------------------------------------------------
+    QMenuBar* MainMenu1;
+    QMenu* Cadastros;
+    QMenu* RotinaDiaria1;
+    QMenu* Relatorios1;
+    QMenu* Financeiro1;
+    QMenu* Utilitarios1;
+    QMenu* Eventuais1;
+    QMenu* CadastrodeUsurios1;
+    QAction* CadastrodeCavaletes1;
+    QAction* LanamentodeCompras1;
+    QAction* PedidodeComprasChapas1;
+    QAction* GerarNotaFiscalContribuinte1;
+    QAction* VendasporPerodo1;
+    QAction* RelaodeChapas1;
+    QAction* SeparadorEntradaContabil;
+    QAction* RelatriodeEntradaContbil1;
+    QAction* ParametrosdoSistema1;
+    QAction* Sair1;
+    QMenu* PopupMenu1;
+    QAction* sp1;
+
+    QFrame* Panel1;
+    QPushButton* SpeedButton1;
+    QPushButton* SpeedButton2;
+    QPushButton* SpeedButton3;
+    QPushButton* SpeedButton5;
+    QPushButton* SpeedButton8;
+    QPushButton* SpeedButton6;
+    QPushButton* SpeedButton9;
+    QPushButton* SpeedButton4;
+    QPushButton* BitBtn1;
+
+    QFrame* Panel6;
+    QLabel* Image1;
+    kit::ui::Label3D* EvLabel3D1;
+    QPushButton* SpeedButton7;
+    QFrame* Panel5;
+    QLabel* Image2;
+
+    QFrame* Panel4;
+    QLineEdit* Edit2;
+    QLineEdit* Edit1;
+    QLabel* LabelUsuario;
+    QCheckBox* CheckBox1;
+    QCheckBox* CheckBox2;
+    QFrame* Panel2;
+    QLabel* Label6;
+    QLabel* Label7;
+    QPushButton* BitBtn2;
+    QPushButton* BitBtn3;
+
+    QStatusBar* StatusBar1;
+    std::vector<QLabel*> statusPanels;   // panels 0 to 4
+    QTimer* Timer1;
+    QTimer* Timer2;
+    QTimer* Timer3;
+    QTimer* Timer4;
+
+protected:
+    void FormCreate() override;
+    void FormShow() override;
+    void FormClose() override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+
+private:
+    void buildControls();
+    void buildDatasets();
+    void purgeWorkTables();
+
+    QString versao_;
+    bool loggedIn_ = false;
+};
+
+extern TF_Abertura* F_Abertura;

@@ -1,0 +1,166 @@
+#include "data/U_DM.h"
+
+#include "kit/ui/Seams.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+TDM* DM = nullptr;
+
+QString databaseFilePart(const QString& name)
+{
+    const int colon = name.indexOf(':');
+    if (colon > 1) return name.mid(colon + 1);
+    return name;
+}
+
+TDM::TDM(const QString& exeDir) : exeDir_(QDir(exeDir).absolutePath())
+{
+    IBDatabase1.setDialect(1);
+    IBDatabase1.setParam("lc_ctype", "ISO8859_1");
+}
+
+QString TDM::connectIniPath() const { return QDir(exeDir_).filePath("Connect.ini"); }
+QString TDM::configIniPath() const { return QDir(exeDir_).filePath("CONFIG.INI"); }
+
+namespace {
+
+// Lines of a text file, as a text-file reader gives them: the line break
+// goes, every other character of the line stays (trailing spaces included).
+QStringList readLines(const QString& path, bool* ok)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *ok = false;
+        return {};
+    }
+    *ok = true;
+    QStringList lines = QString::fromLatin1(f.readAll()).split('\n');
+    for (QString& l : lines)
+        if (l.endsWith('\r')) l.chop(1);
+    return lines;
+}
+
+QString folderWithSeparator(const QString& dir)
+{
+    return dir.endsWith('/') ? dir : dir + '/';
+}
+
+}  // namespace
+
+void TDM::DataModuleCreate()
+{
+    // 1-2. Connect.ini beside the executable, written when missing.
+    const QString ini = connectIniPath();
+    if (!QFileInfo::exists(ini)) CriaArqConexao(ConnectionName);
+    // 3-4. The second connection's parameters, and the database file name.
+    loadConexaoParams(ini);
+    applyConexaoParams();
+    ArquivoBanco = QFileInfo(databaseFilePart(conexaoParam("DATABASE"))).fileName();
+    // 5. A first open whose failure is ignored (it is tried again at step 11).
+    try {
+        Conexao.open();
+    } catch (const std::exception&) {
+    }
+    // 6-9. CONFIG.INI: line 1 the database, line 2 its password.
+    bool ok = false;
+    const QStringList lines = readLines(configIniPath(), &ok);
+    if (!ok) throw std::runtime_error(QStringLiteral("Arquivo não encontrado: %1").arg(configIniPath()).toStdString());
+    IBDatabase1.setDatabaseName(lines.value(0));
+    if (IBDatabase1.connected()) IBDatabase1.close();
+    IBDatabase1.setParam("User_Name", "SYSDBA");
+    IBDatabase1.setParam("Password", lines.value(1));
+    // 10-11.
+    IBDatabase1.open();
+    Conexao.open();
+}
+
+void TDM::CriaArqConexao(const QString& sectionName)
+{
+    QString server;
+    const bool typed = kit::ui::prompts().inputQuery("Informe o IP ou Nome do Servidor", "Exemplo: 192.168.0.1 ou Servidor", server);
+    // A new file would name the executable's folder without a database file
+    // (ArquivoBanco is still empty here); it names the database of
+    // CONFIG.INI instead, so that both connections reach the same database.
+    bool ok = false;
+    const QString configured = readLines(configIniPath(), &ok).value(0);
+    QString location;
+    if (ok && !configured.trimmed().isEmpty()) location = typed ? server + ":" + databaseFilePart(configured) : configured;
+    else location = typed ? server + ":" + folderWithSeparator(exeDir_) + ArquivoBanco : folderWithSeparator(exeDir_) + ArquivoBanco;
+
+    const QStringList lines{
+        "[" + sectionName + "]",
+        "DriverName=Interbase",
+        "BlobSize=-1",
+        "CommitRetain=False",
+        "Database=" + location,
+        "ErrorResourceFile=",
+        "LocaleCode=0000",
+        "Password=qorvintal",
+        "RoleName=RoleName",
+        "ServerCharSet=",
+        "SQLDialect=3",
+        "Interbase TransIsolation=ReadCommited",
+        "User_Name=sysdba",
+        "WaitOnLocks=True",
+    };
+    QFile f(connectIniPath());
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw std::runtime_error(QStringLiteral("Não foi possível gravar %1").arg(connectIniPath()).toStdString());
+    f.write((lines.join("\r\n") + "\r\n").toLatin1());
+}
+
+void TDM::loadConexaoParams(const QString& iniPath)
+{
+    conexaoParams_.clear();
+    bool ok = false;
+    const QStringList lines = readLines(iniPath, &ok);
+    bool inSection = false;
+    for (const QString& raw : lines) {
+        const QString line = raw.trimmed();
+        if (line.startsWith('[') && line.endsWith(']')) {
+            inSection = line.mid(1, line.size() - 2).compare(ConnectionName, Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        if (inSection && line.contains('=')) conexaoParams_ << raw;
+    }
+}
+
+QString TDM::conexaoParam(const QString& key) const
+{
+    for (const QString& p : conexaoParams_) {
+        const int eq = p.indexOf('=');
+        if (p.left(eq).trimmed().compare(key, Qt::CaseInsensitive) == 0) return p.mid(eq + 1);
+    }
+    return {};
+}
+
+void TDM::applyConexaoParams()
+{
+    if (Conexao.connected()) Conexao.close();
+    Conexao.clearParams();
+    Conexao.setDatabaseName(conexaoParam("Database"));
+    Conexao.setParam("User_Name", conexaoParam("User_Name"));
+    Conexao.setParam("Password", conexaoParam("Password"));
+    const QString cs = conexaoParam("ServerCharSet");
+    if (!cs.isEmpty()) Conexao.setParam("lc_ctype", cs);
+    const QString role = conexaoParam("RoleName");
+    if (!role.isEmpty() && role.compare("RoleName", Qt::CaseInsensitive) != 0) Conexao.setParam("sql_role_name", role);
+    bool ok = false;
+    const int dialect = conexaoParam("SQLDialect").toInt(&ok);
+    Conexao.setDialect(ok ? dialect : 3);
+}
+
+int TDM::AutoIncremento(kit::db::Connection& conn, const QString& generator)
+{
+    kit::db::Transaction t(&conn);
+    kit::db::Query q(&conn, &t);
+    q.setSql("select cast(gen_id(" + generator + ",+1)as Integer)as codigo from RDB$Database");
+    q.open();
+    const int value = q.fieldByName("codigo").asInt();
+    q.close();
+    t.commit();
+    return value;
+}

@@ -1,0 +1,56 @@
+// The data module: the program's two database connections and their
+// configuration files beside the executable.
+//
+// `IBDatabase1` is the connection every data window uses (dialect 1,
+// ISO8859_1, database path and password from CONFIG.INI). `Conexao` is the
+// second connection of the quote and order windows, governed by the section
+// "MARMORE" of Connect.ini, which is written at the first start.
+#pragma once
+
+#include "kit/db/Db.h"
+
+#include <QString>
+#include <QStringList>
+
+class TDM {
+public:
+    // `exeDir`: the folder of the executable, where both files live.
+    explicit TDM(const QString& exeDir);
+
+    // Builds both connections. An error ends the creation at its step and
+    // propagates to the caller, which shows it; the module still exists.
+    void DataModuleCreate();
+    // Asks for the server and writes Connect.ini (section `sectionName`).
+    void CriaArqConexao(const QString& sectionName);
+    // Next value of a generator through `conn`, with the statement the
+    // quote and order windows use for their document keys.
+    int AutoIncremento(kit::db::Connection& conn, const QString& generator);
+
+    kit::db::Connection IBDatabase1;
+    kit::db::Connection Conexao;
+    QString ArquivoBanco;
+
+    // Name of the second connection, and the section of Connect.ini.
+    static constexpr const char* ConnectionName = "MARMORE";
+
+    const QString& exeDir() const { return exeDir_; }
+    QString connectIniPath() const;
+    QString configIniPath() const;
+    // The parameter list of `Conexao` as loaded from Connect.ini.
+    const QStringList& conexaoParams() const { return conexaoParams_; }
+
+private:
+    void loadConexaoParams(const QString& iniPath);
+    void applyConexaoParams();
+    QString conexaoParam(const QString& key) const;
+
+    QString exeDir_;
+    QStringList conexaoParams_;
+};
+
+// The program's one data module.
+extern TDM* DM;
+
+// The part of a Firebird database name after its host, if it has one
+// ("server:/data/x.fdb" gives "/data/x.fdb"; "C:\x.fdb" is a drive, not a host).
+QString databaseFilePart(const QString& name);

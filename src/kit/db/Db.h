@@ -1,0 +1,440 @@
+// Database client layer over Firebird's client library (fbclient).
+//
+// What the windows need of a database: connections, transactions with their
+// parameters and end actions, queries with named parameters and a buffered
+// cursor, typed fields, editing through update statements, generator keys,
+// required fields, the dataset events, locate and master-detail links.
+// Every value goes to the server as a bound parameter; no typed or stored text
+// is ever spliced into a statement.
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace kit::db {
+
+class Connection;
+class Transaction;
+class Query;
+
+// ---------------------------------------------------------------------------
+// Errors
+
+// A statement the server refused. `what()` carries the server's message.
+class Error : public std::runtime_error {
+public:
+    Error(const std::string& message, long sqlCode = 0, std::vector<long> gdsCodes = {});
+    long sqlCode() const { return sqlCode_; }
+    const std::vector<long>& gdsCodes() const { return gds_; }
+    bool hasCode(long gds) const;
+    // A write that met a row locked or changed by another workstation's
+    // open transaction (lock conflict / update conflict / deadlock).
+    bool isUpdateConflict() const;
+
+private:
+    long sqlCode_;
+    std::vector<long> gds_;
+};
+
+// A dataset rule broken on the client side (required field, wrong state...).
+// The texts follow the class library the windows were designed on, e.g.
+// "Field 'DESCRICAO' must have a value".
+class DatasetError : public std::runtime_error {
+public:
+    explicit DatasetError(const std::string& message, QString fieldName = {})
+        : std::runtime_error(message), field_(std::move(fieldName)) {}
+    const QString& fieldName() const { return field_; }
+
+private:
+    QString field_;
+};
+
+// ---------------------------------------------------------------------------
+// Connection
+
+class Connection {
+public:
+    Connection();
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // "path" opens through the embedded engine; "host:path" through a server.
+    void setDatabaseName(const QString& name) { databaseName_ = name; }
+    const QString& databaseName() const { return databaseName_; }
+
+    // Connection parameters by name, case-insensitive: "User_Name",
+    // "Password", "lc_ctype" (character set), "sql_role_name".
+    void setParam(const QString& name, const QString& value);
+    QString param(const QString& name) const;
+    void clearParams() { params_.clear(); }
+
+    void setDialect(int d) { dialect_ = d; }
+    int dialect() const { return dialect_; }
+
+    void open();
+    // Ends every active transaction with its default action, then detaches.
+    void close();
+    bool connected() const;
+
+    // Creates a new database file and leaves this connection attached to it.
+    void createDatabase(int pageSize = 8192);
+    // Runs one statement outside any dataset, in a transaction of its own
+    // that is committed at once (DDL, maintenance).
+    void executeImmediate(const QString& sql);
+
+    // Next value of a generator (its own statement, its own transaction).
+    qint64 generatorValue(const QString& generator, int increment = 1);
+
+    void* handle();   // isc_db_handle*
+    void registerTransaction(Transaction* t);
+    void unregisterTransaction(Transaction* t);
+
+    QByteArray encode(const QString& text) const;   // to the connection's character set
+    QString decode(const char* data, int len) const;
+
+private:
+    QString databaseName_;
+    std::vector<std::pair<QString, QString>> params_;
+    int dialect_ = 3;
+    unsigned int handle_ = 0;
+    std::vector<Transaction*> transactions_;
+    bool utf8_ = false;
+};
+
+// ---------------------------------------------------------------------------
+// Transaction
+
+enum class EndAction { Commit, CommitRetaining, Rollback, RollbackRetaining };
+
+class Transaction {
+public:
+    explicit Transaction(Connection* db = nullptr);
+    ~Transaction();   // an active transaction ends with its default action
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void setDatabase(Connection* db);
+    Connection* database() const { return db_; }
+
+    // "read_committed", "rec_version", "nowait", "concurrency", "wait",
+    // "read", "write", "consistency"; empty = the server's defaults.
+    void setParams(const QStringList& params) { params_ = params; }
+    const QStringList& params() const { return params_; }
+
+    void setDefaultAction(EndAction a) { defaultAction_ = a; }
+    EndAction defaultAction() const { return defaultAction_; }
+
+    void start();
+    bool active() const;
+    bool inTransaction() const { return active(); }
+    // Plain commit and rollback close every query on this transaction;
+    // the retaining forms keep them open on their rows.
+    void commit();
+    void commitRetaining();
+    void rollback();
+    void rollbackRetaining();
+    void end(EndAction a);
+
+    void* handle();   // isc_tr_handle*, starting the transaction if needed
+    void registerQuery(Query* q);
+    void unregisterQuery(Query* q);
+    void detachFromDatabase() { db_ = nullptr; }
+
+private:
+    void closeQueries();
+    Connection* db_ = nullptr;
+    QStringList params_;
+    EndAction defaultAction_ = EndAction::Commit;
+    unsigned int handle_ = 0;
+    std::vector<Query*> queries_;
+};
+
+// ---------------------------------------------------------------------------
+// Fields
+
+enum class FieldType { Unknown, Text, Integer, Numeric, Double, DateTime, Date, Time, BlobText, BlobBinary };
+
+class Field {
+public:
+    Field(Query* owner, QString name, FieldType type, int size, int scale);
+
+    const QString& name() const { return name_; }
+    FieldType type() const { return type_; }
+    // Text: maximum characters. Numeric: scale digits in `scale()`.
+    int size() const { return size_; }
+    int scale() const { return scale_; }
+    bool isBlob() const { return type_ == FieldType::BlobText || type_ == FieldType::BlobBinary; }
+
+    void setRequired(bool r) { required_ = r; }
+    bool required() const { return required_; }
+    void setSize(int s) { size_ = s; }
+    void setDisplayLabel(const QString& l) { label_ = l; }
+    QString displayLabel() const { return label_.isEmpty() ? name_ : label_; }
+    void setReadOnly(bool r) { readOnly_ = r; }
+    bool readOnly() const { return readOnly_; }
+
+    // Reading, from the current row (or the row being edited).
+    bool isNull() const;
+    QVariant value() const;
+    QString asString() const;        // null reads as ""
+    qint64 asInteger() const;        // null reads as 0
+    int asInt() const { return static_cast<int>(asInteger()); }
+    double asDouble() const;         // null reads as 0
+    QDateTime asDateTime() const;    // null reads as an invalid QDateTime
+    QDate asDate() const { return asDateTime().date(); }
+    QByteArray asBytes() const;      // blobs (read on first access)
+    bool asBoolean() const { return asInteger() != 0; }
+
+    // Writing: the dataset must be editing or inserting. Text longer than
+    // the field's size is cut to the size.
+    void setValue(const QVariant& v);
+    void setString(const QString& s);
+    void setInteger(qint64 v);
+    void setDouble(double v);
+    void setDateTime(const QDateTime& v);
+    void setDate(const QDate& d);
+    void setBytes(const QByteArray& b);
+    void clear();   // set null
+
+    Query* dataset() const { return owner_; }
+    int index() const { return index_; }
+
+private:
+    friend class Query;
+    Query* owner_;
+    QString name_;
+    FieldType type_;
+    int size_;
+    int scale_;
+    bool required_ = false;
+    bool readOnly_ = false;
+    QString label_;
+    int index_ = -1;          // column index in the row buffer, -1 if not in the result
+    bool declared_ = false;   // survives close/open
+    unsigned short sqlType_ = 0;
+    short subType_ = 0;
+};
+
+// ---------------------------------------------------------------------------
+// Query
+
+enum class DatasetState { Inactive, Browse, Edit, Insert };
+
+// Something that follows a dataset: data sources, grids, data-aware edits.
+class DatasetObserver {
+public:
+    virtual ~DatasetObserver() = default;
+    virtual void datasetStateChanged(Query*) {}
+    virtual void datasetScrolled(Query*) {}              // current row moved or rows changed
+    virtual void datasetFieldChanged(Query*, Field*) {}  // a value of the current row changed
+    virtual void datasetUpdateRecord(Query*) {}          // flush pending edits into fields (before post)
+};
+
+struct UpdateSql {
+    QString refreshSql;
+    QString modifySql;
+    QString insertSql;
+    QString deleteSql;
+};
+
+struct Param {
+    QString name;
+    QVariant value;    // invalid QVariant = null
+    bool isNull() const { return !value.isValid() || value.isNull(); }
+};
+
+class Query {
+public:
+    explicit Query(Connection* db = nullptr, Transaction* tr = nullptr);
+    virtual ~Query();
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+
+    void setDatabase(Connection* db) { db_ = db; }
+    Connection* database() const { return db_; }
+    void setTransaction(Transaction* tr);
+    Transaction* transaction() const { return tr_; }
+
+    // SQL text, kept as lines like the original components' string lists.
+    // Parameter values survive changes of the text when the name stays.
+    QStringList& sql() { return sql_; }
+    void setSql(const QString& text);
+    void addSql(const QString& line) { sql_ << line; }
+    void clearSql() { sql_.clear(); }
+    QString sqlText() const { return sql_.join('\n'); }
+
+    Param& paramByName(const QString& name);
+    void setParam(const QString& name, const QVariant& v) { paramByName(name).value = v; }
+    QStringList paramNames() const;
+
+    // Opens a select; a statement that returns no rows is executed instead
+    // and the query stays closed.
+    void open();
+    void close();
+    bool active() const { return state_ != DatasetState::Inactive; }
+    void setActive(bool a) { a ? open() : close(); }
+    // Runs a statement that returns no rows (or ignores them).
+    void execSql();
+    int rowsAffected() const { return rowsAffected_; }
+
+    // Cursor
+    void first();
+    void last();
+    void next();
+    void prior();
+    bool moveBy(int n);
+    bool eof() const { return eof_; }
+    bool bof() const { return bof_; }
+    bool isEmpty();
+    int recordCount();   // fetches every row
+    int recNo() const { return cur_ + 1; }
+    void setRecNo(int n);
+    void fetchAll();
+    bool locate(const QString& fieldNames, const QVariant& value, bool caseInsensitive = false, bool partialKey = false);
+    bool locate(const QStringList& fieldNames, const QVariantList& values, bool caseInsensitive = false, bool partialKey = false);
+    QVariant lookup(const QString& keyField, const QVariant& key, const QString& resultField);
+
+    // Fields
+    Field& fieldByName(const QString& name);
+    Field* findField(const QString& name);
+    const std::vector<std::unique_ptr<Field>>& fields() const { return fields_; }
+    int fieldCount() const { return static_cast<int>(fields_.size()); }
+    Field& field(int i) { return *fields_.at(i); }
+    // A field declared ahead of opening keeps its pointer, size and
+    // required flag across close and open (a persistent field).
+    Field& declareField(const QString& name, FieldType type = FieldType::Unknown, int size = 0);
+    // Value of a field in a given row (for grids), without moving the cursor.
+    QVariant valueAt(int row, int fieldIndex);
+    int fetchedCount() const { return static_cast<int>(rows_.size()); }
+
+    // Editing
+    DatasetState state() const { return state_; }
+    bool isEditing() const { return state_ == DatasetState::Edit || state_ == DatasetState::Insert; }
+    void setUpdateSql(const UpdateSql& u) { update_ = u; }
+    UpdateSql& updateSql() { return update_; }
+    void setReadOnly(bool r) { readOnly_ = r; }
+    void edit();
+    void insert();
+    void append();
+    void post();
+    void cancel();
+    void del();   // deletes the current row
+    // Key filled from a generator when a new row is posted with it empty.
+    void setGeneratorField(const QString& field, const QString& generator, int increment = 1);
+
+    // Rows stay in the buffer after an edit; refresh re-reads by the
+    // refresh statement, reopen re-runs the whole query.
+    void refresh();
+
+    // Master-detail: this query's parameters take the master's fields of
+    // the same names, and the query reopens whenever the master scrolls.
+    void setMasterSource(Query* master);
+
+    // Rows hidden by a client-side predicate (typed filters).
+    void setFilter(std::function<bool(Query&)> predicate);
+    void clearFilter();
+    bool filtered() const { return static_cast<bool>(filter_); }
+
+    // Events
+    std::function<void(Query&)> beforeOpen, afterOpen, beforeClose, afterClose;
+    std::function<void(Query&)> beforePost, afterPost, beforeDelete, afterDelete;
+    std::function<void(Query&)> beforeEdit, afterEdit, beforeInsert, afterInsert;
+    std::function<void(Query&)> beforeCancel, afterCancel, afterScroll, onNewRecord;
+    std::function<void(Query&)> onStateChange;
+
+    void addObserver(DatasetObserver* o);
+    void removeObserver(DatasetObserver* o);
+    void disableControls() { ++controlsDisabled_; }
+    void enableControls();
+
+    // Used by fields.
+    QVariant currentValue(int index) const;
+    void setCurrentValue(Field* f, const QVariant& v);
+    QByteArray readBlob(const QVariant& ref);
+    QVariant loadBlob(const QVariant& ref, int index);
+    bool rowIsNull(int index) const;
+
+protected:
+    void setState(DatasetState s);
+    void notifyScrolled();
+
+private:
+    struct Statement;
+    struct Row;
+    void prepare(Statement& st, const QString& sql, bool describeOutput);
+    void bindParams(Statement& st, const std::vector<QString>& names,
+                    const std::function<QVariant(const QString&)>& valueOf);
+    bool fetchOne();
+    bool fetchInto(Statement& st, Row& into);
+    void ensureRow(int index);
+    void checkBrowseOrEdit() const;
+    void checkEditing() const;
+    void runUpdate(const QString& sql);
+    void doScroll(int newIndex);
+    bool passes(int rowIndex);
+    void masterScrolled();
+    void buildFields();
+    void checkRequired();
+    QVariant newOrOld(const QString& name, bool old) const;
+    void releaseCursor();
+
+    Connection* db_ = nullptr;
+    Transaction* tr_ = nullptr;
+    QStringList sql_;
+    std::vector<Param> params_;
+    DatasetState state_ = DatasetState::Inactive;
+    std::unique_ptr<Statement> stmt_;
+    std::vector<std::unique_ptr<Field>> fields_;
+    std::vector<std::unique_ptr<Row>> rows_;
+    std::unique_ptr<Row> editRow_;     // values being edited
+    std::unique_ptr<Row> oldRow_;      // values before the edit
+    int cur_ = -1;
+    bool eof_ = true;
+    bool bof_ = true;
+    bool allFetched_ = true;
+    int rowsAffected_ = 0;
+    UpdateSql update_;
+    bool readOnly_ = false;
+    QString genField_, genName_;
+    int genIncrement_ = 1;
+    Query* master_ = nullptr;
+    std::vector<Query*> details_;
+    std::function<bool(Query&)> filter_;
+    std::vector<DatasetObserver*> observers_;
+    int controlsDisabled_ = 0;
+    int insertedAt_ = -1;
+    int savedCur_ = -1;
+    friend class Field;
+};
+
+// A table opened whole, ordered by the given columns; its update statements
+// are composed from its key and columns.
+class Table : public Query {
+public:
+    explicit Table(Connection* db = nullptr, Transaction* tr = nullptr) : Query(db, tr) {}
+    void setTableName(const QString& t) { table_ = t; }
+    const QString& tableName() const { return table_; }
+    void setOrderBy(const QString& fields) { order_ = fields; }
+    void setKeyFields(const QStringList& k) { keys_ = k; }
+    void openTable();
+
+private:
+    QString table_, order_;
+    QStringList keys_{QStringLiteral("CODIGO")};
+};
+
+// Splits a script into statements on ";" outside quotes and comments,
+// honouring "SET TERM".
+QStringList splitSqlScript(const QString& script);
+
+}  // namespace kit::db

@@ -1,0 +1,152 @@
+// A laid-out report: pages of positioned items, in millimetres from the top
+// left corner of the sheet. The layout engine (Report.h) produces it; the
+// preview, the printer and PDF files paint it; tests read it.
+//
+// A document is plain data: copying it is cheap (pictures are shared) and it
+// keeps no link to the report or the datasets that produced it.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QLineF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+#include <variant>
+#include <vector>
+
+class QPainter;
+class QPagedPaintDevice;
+
+namespace kit::report {
+
+// ---------------------------------------------------------------------------
+// Fonts and text measures
+
+// The report font: "Arial" at `pointSize`, which fontconfig serves as the
+// metric-compatible Liberation Sans, with hinting off so that a text measures
+// the same at every resolution (layout, screen, printer, PDF).
+QFont reportFont(double pointSize = 8, bool bold = false);
+
+// Width and line height of a text in `font`, in millimetres.
+double textWidth(const QFont& font, const QString& text);
+double lineHeight(const QFont& font);
+
+// ---------------------------------------------------------------------------
+// Page items
+
+struct TextItem {
+    QRectF rect;                       // the box the text is aligned in
+    QString text;                      // one line
+    QFont font = reportFont();
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+    QColor color = Qt::black;
+    bool clip = true;                  // cut at the box (labels of fixed size)
+    int band = 0;                      // which band of its page laid it (reading order)
+};
+
+struct LineItem {
+    QLineF line;
+    double width = 0.2;                // mm
+    QColor color = Qt::black;
+    Qt::PenStyle style = Qt::SolidLine;
+};
+
+enum class ShapeKind { Rectangle, Ellipse };
+
+struct ShapeItem {
+    QRectF rect;
+    ShapeKind kind = ShapeKind::Rectangle;
+    double penWidth = 0.2;             // mm; 0 = no outline
+    QColor penColor = Qt::black;
+    QColor fill;                       // invalid = not filled
+};
+
+struct ImageItem {
+    QRectF rect;                       // where the picture is drawn (already fitted)
+    QImage image;
+};
+
+// A barcode as its bars: the data it was made from is kept for reading, but
+// the bars are what prints.
+struct BarcodeItem {
+    QRectF rect;                       // the symbol's box, bars only
+    QString data;
+    std::vector<QRectF> bars;          // absolute, mm
+};
+
+struct ChartSeries {
+    enum class Kind { Bar, Line };
+    QString name;
+    std::vector<double> values;        // one per category
+    Kind kind = Kind::Bar;
+    QColor color;                      // invalid = the chart's own colours
+};
+
+struct ChartData {
+    QString title;
+    QStringList categories;
+    std::vector<ChartSeries> series;
+    bool legend = true;
+};
+
+struct ChartItem {
+    QRectF rect;
+    ChartData data;
+};
+
+using PageItem = std::variant<TextItem, LineItem, ShapeItem, ImageItem, BarcodeItem, ChartItem>;
+
+QRectF itemBounds(const PageItem& item);
+void moveItem(PageItem& item, double dx, double dy);
+
+// ---------------------------------------------------------------------------
+// Document
+
+struct Page {
+    QSizeF size;                       // mm, width x height as the sheet stands
+    std::vector<PageItem> items;       // in printing order
+};
+
+struct Document {
+    QString title;
+    QString creator;                   // the PDF's creator field
+    std::vector<Page> pages;
+
+    int pageCount() const { return static_cast<int>(pages.size()); }
+};
+
+// The texts of a page in printing order: band by band from the top of the
+// page, each band's texts in reading order (top to bottom, then left to
+// right), the page footer and the items fixed on the page last.
+QStringList pageTexts(const Page& page);
+QStringList pageTexts(const Document& doc, int page);
+
+// The first text item of a page whose text equals `text`, or nullptr.
+const TextItem* findText(const Page& page, const QString& text);
+
+// ---------------------------------------------------------------------------
+// Painting
+
+// Paints one page with the sheet's top left corner at the painter's origin,
+// at the device's resolution.
+void render(const Document& doc, QPainter& painter, int page);
+
+// One page as a picture at `dpi` dots per inch (white background).
+QImage renderImage(const Document& doc, int page, double dpi);
+
+// Paints pages `first`..`last` (0-based, inclusive) onto a paged device (a
+// printer or a PDF writer), one sheet each, the sheet size taken from each
+// page. The device must not be painting yet. Returns false when the device
+// cannot be painted on.
+bool paintPages(const Document& doc, QPagedPaintDevice& device, int first, int last);
+
+// Writes the document as a PDF file with its title and creator. Returns false
+// (and writes nothing useful) when the document has no page or the file
+// cannot be written.
+bool writePdf(const Document& doc, const QString& path);
+
+}  // namespace kit::report

@@ -1,0 +1,81 @@
+// The on-screen preview of a laid-out report, and the seam every preview
+// goes through: the program shows the modal preview window, tests install
+// a host that keeps the documents (TestPreview.h).
+#pragma once
+
+#include "kit/report/Document.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+
+namespace kit::report {
+
+struct PreviewOptions {
+    QString caption;                       // window title; empty: the document's title
+    bool minimizeMaximizeButtons = true;   // false takes both buttons off the title bar
+    QString pdfFileName;                   // name proposed by "Salvar PDF"
+    // Generates the report again for printing or saving from the preview
+    // (every handler runs again). Valid only while the preview is open.
+    std::function<Document()> regenerate;
+};
+
+class PreviewHost {
+public:
+    virtual ~PreviewHost() = default;
+    // Shows the document; returns when the preview is closed.
+    virtual void preview(const Document& doc, const PreviewOptions& options) = 0;
+};
+
+// The host in use: the modal preview window unless another was installed.
+PreviewHost* previewHost();
+// Installs `host` (nullptr: the preview window again); returns the previous.
+PreviewHost* setPreviewHost(PreviewHost* host);
+
+// The program's host: a modal PreviewWindow.
+class WindowPreviewHost : public PreviewHost {
+public:
+    void preview(const Document& doc, const PreviewOptions& options) override;
+};
+
+// The preview window: page navigation, zoom, print and save as PDF.
+class PreviewWindow : public QDialog {
+    Q_OBJECT
+public:
+    PreviewWindow(const Document& doc, const PreviewOptions& options, QWidget* parent = nullptr);
+
+    int currentPage() const { return page_; }
+    double zoom() const { return zoom_; }
+    const QLabel* pageLabel() const { return pageLabel_; }
+
+public slots:
+    void firstPage();
+    void priorPage();
+    void nextPage();
+    void lastPage();
+    void setPage(int page);
+    void setZoom(double zoom);   // 1.0 = actual size on a 96 dpi screen
+    void print();                // printer dialog, then prints a fresh generation
+    void savePdf();              // file dialog, then writes a fresh generation
+
+private:
+    Document printable();
+    void showPage();
+
+    Document doc_;
+    PreviewOptions options_;
+    int page_ = 0;
+    double zoom_ = 1.0;
+    QScrollArea* scroll_ = nullptr;
+    QLabel* image_ = nullptr;
+    QLabel* pageLabel_ = nullptr;
+    QComboBox* zoomBox_ = nullptr;
+    QPushButton *first_ = nullptr, *prior_ = nullptr, *next_ = nullptr, *last_ = nullptr;
+};
+
+}  // namespace kit::report

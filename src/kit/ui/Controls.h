@@ -1,0 +1,163 @@
+// Controls the windows use that Qt has no equivalent for: the numeric entry
+// field, the masked date field, the gauge and the raised-text label.
+#pragma once
+
+#include <QColor>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+
+namespace kit::ui {
+
+// A colour written as the class library's integer (0x00BBGGRR), as the
+// window layouts give them (teal 0x808000, banner shadow 8208128).
+QColor colorFromBgr(int bgr);
+
+// ---------------------------------------------------------------------------
+// Numeric entry field: right-aligned, formats its value with a minimum width
+// and a number of decimals, with thousands separators in the number format
+// and without them in the fixed format. Takes digits, backspace, one decimal
+// separator ("," or a typed ".") and a minus only as the first character.
+// Leaving the field reformats what was typed, unless the window handles the
+// field's exit itself (onExit in Guard.h).
+class NumericEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    enum class Format { Number, Fixed };
+
+    explicit NumericEdit(QWidget* parent = nullptr);
+
+    // Minimum width of the formatted text, in characters.
+    void setFieldWidth(int width);
+    int fieldWidth() const { return width_; }
+    void setDecimals(int decimals);
+    int decimals() const { return decimals_; }
+    void setFormat(Format format);
+    Format format() const { return format_; }
+
+    // The text read back: blanks, thousands separators and "R$" removed,
+    // "," as the decimal separator; empty or a lone minus reads as zero.
+    double value() const;
+    // Formats at once.
+    void setValue(double v);
+    // Formats what the text holds now (what leaving the field does).
+    void reformat() { setValue(value()); }
+
+    void setReformatOnExit(bool on) { reformatOnExit_ = on; }
+    bool reformatOnExit() const { return reformatOnExit_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    int width_ = 10;
+    int decimals_ = 2;
+    Format format_ = Format::Number;
+    bool reformatOnExit_ = true;
+};
+
+// ---------------------------------------------------------------------------
+// Masked date field, as the edit mask "!99/99/0000;1;_": the literals stay in
+// the text, blanks show as "_" and read as spaces, so the empty field's text
+// is "  /  /    ".
+class MaskDateEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit MaskDateEdit(QWidget* parent = nullptr);
+
+    static const QString emptyText;   // "  /  /    "
+
+    // The text with blanks as spaces ("05/03/2024", "  /  /    ").
+    QString text() const;
+    void setText(const QString& text);
+    void clear() { setText(QString()); }
+
+    // Invalid when empty, incomplete or not a calendar date.
+    QDate date() const;
+    // An invalid date empties the field.
+    void setDate(const QDate& d);
+    // Nothing typed: only blanks and the separators.
+    bool isEmpty() const;
+
+    // Escape blanks the field when on (off by default; a window choice).
+    void setClearOnEscape(bool on) { clearOnEscape_ = on; }
+    bool clearOnEscape() const { return clearOnEscape_; }
+
+signals:
+    // Escape pressed in the field (after clearing it, when that is on).
+    void escapePressed();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    bool clearOnEscape_ = false;
+};
+
+// ---------------------------------------------------------------------------
+// Gauge: progress between a minimum and a maximum, drawn as a bar or a pie
+// with the percentage.
+class GaugeBar : public QWidget {
+    Q_OBJECT
+public:
+    enum class Kind { Bar, Pie };
+
+    explicit GaugeBar(QWidget* parent = nullptr);
+
+    void setKind(Kind k);
+    Kind kind() const { return kind_; }
+    void setMinimum(int v);
+    int minimum() const { return min_; }
+    void setMaximum(int v);
+    int maximum() const { return max_; }
+    void setProgress(int v);
+    int progress() const { return progress_; }
+    void addProgress(int delta) { setProgress(progress_ + delta); }
+    // Whole percent of the way from minimum to maximum; 0 when the range is
+    // empty.
+    int percent() const;
+
+    void setForeColor(const QColor& c);
+    void setBackColor(const QColor& c);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    Kind kind_ = Kind::Bar;
+    int min_ = 0;
+    int max_ = 100;
+    int progress_ = 0;
+    QColor fore_{Qt::black};
+    QColor back_{Qt::white};
+};
+
+// ---------------------------------------------------------------------------
+// Raised-text label: the text drawn over a shadow of its own offset down and
+// to the right.
+class Label3D : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label3D(QWidget* parent = nullptr);
+    explicit Label3D(const QString& text, QWidget* parent = nullptr);
+
+    void setShadowColor(const QColor& c);
+    QColor shadowColor() const { return shadow_; }
+    void setDepth(int pixels);
+    int depth() const { return depth_; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QColor shadow_{Qt::gray};
+    int depth_ = 2;
+};
+
+}  // namespace kit::ui

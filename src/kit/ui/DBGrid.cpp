@@ -1,0 +1,448 @@
+#include "kit/ui/DBGrid.h"
+
+#include "kit/text/Text.h"
+#include "kit/ui/Guard.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kit::ui {
+
+using kit::db::Field;
+using kit::db::FieldType;
+using kit::db::Query;
+
+namespace {
+
+// How many rows the grid asks for at a time as the user scrolls down.
+constexpr int kFetchBatch = 256;
+
+// Whether a row passes the dataset's filter. The dataset layer tells it
+// through rowPasses() where it offers that; without it a filtered dataset
+// shows every fetched row.
+template <class Q>
+bool rowPasses(Q& q, int row) {
+    if constexpr (requires { q.rowPasses(row); })
+        return q.rowPasses(row);
+    else
+        return true;
+}
+
+double numberOf(const Field& f, const QVariant& v) {
+    if (f.type() == FieldType::Numeric)
+        return static_cast<double>(v.toLongLong()) / std::pow(10.0, f.scale());
+    return v.toDouble();
+}
+
+QDateTime dateTimeOf(const QVariant& v) {
+    if (v.typeId() == QMetaType::QDate)
+        return QDateTime(v.toDate(), QTime(0, 0));
+    return v.toDateTime();
+}
+
+QString cellTextOf(const Field& f, const QVariant& v, const QString& format) {
+    if (!v.isValid() || v.isNull())
+        return {};
+    switch (f.type()) {
+    case FieldType::Numeric:
+    case FieldType::Double: {
+        const double d = numberOf(f, v);
+        return format.isEmpty() ? kit::text::plainNumber(d) : kit::text::formatFloat(format, d);
+    }
+    case FieldType::Integer:
+        return format.isEmpty() ? QString::number(v.toLongLong()) : kit::text::formatFloat(format, v.toDouble());
+    case FieldType::DateTime: {
+        const QDateTime dt = dateTimeOf(v);
+        return dt.time() == QTime(0, 0) ? kit::text::formatDate(dt.date()) : kit::text::formatDateTime(dt);
+    }
+    case FieldType::Date: return kit::text::formatDate(dateTimeOf(v).date());
+    case FieldType::Time: return kit::text::formatTime(v.typeId() == QMetaType::QTime ? v.toTime() : dateTimeOf(v).time());
+    default: return v.toString();
+    }
+}
+
+bool isNumeric(FieldType t) { return t == FieldType::Numeric || t == FieldType::Double || t == FieldType::Integer; }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// DBGridModel
+
+DBGridModel::DBGridModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+Query* DBGridModel::query() const {
+    Query* q = ds_ ? ds_->dataSet() : nullptr;
+    return q && q->active() ? q : nullptr;
+}
+
+void DBGridModel::setDataSource(DataSource* ds) {
+    disconnect(c1_);
+    disconnect(c2_);
+    ds_ = ds;
+    if (ds) {
+        c1_ = connect(ds, &DataSource::stateChanged, this, [this] { datasetChanged(true); });
+        c2_ = connect(ds, &DataSource::dataChanged, this, [this](Field* f) {
+            if (!f) {
+                datasetChanged(false);
+            } else if (int row = currentRow(); row >= 0 && rows_ > 0) {
+                // A value of the current row changed.
+                emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+            }
+        });
+    }
+    datasetChanged(true);
+}
+
+void DBGridModel::setColumns(std::vector<GridColumn> columns) {
+    columns_ = std::move(columns);
+    datasetChanged(true);
+}
+
+void DBGridModel::datasetChanged(bool structure) {
+    Query* q = query();
+    if (structure) {
+        // Opened, closed or re-bound: everything may have changed.
+        beginResetModel();
+        shown_.clear();
+        fieldIndex_.clear();
+        visible_.clear();
+        rows_ = 0;
+        atEnd_ = true;
+        filtered_ = false;
+        if (q) {
+            if (columns_.empty()) {
+                for (const auto& f : q->fields())
+                    if (f->index() >= 0)
+                        shown_.push_back(GridColumn{f->name(), f->name()});
+            } else {
+                shown_ = columns_;
+            }
+            for (const auto& c : shown_) {
+                Field* f = q->findField(c.field);
+                fieldIndex_.push_back(f ? f->index() : -1);
+            }
+            filtered_ = q->filtered();
+            if (filtered_)
+                rebuildVisible();
+            rows_ = filtered_ ? static_cast<int>(visible_.size()) : q->fetchedCount();
+            atEnd_ = filtered_;
+        } else {
+            shown_ = columns_;
+            fieldIndex_.assign(shown_.size(), -1);
+        }
+        endResetModel();
+        emit cursorMoved();
+        return;
+    }
+    followRows();
+}
+
+void DBGridModel::rebuildVisible() {
+    visible_.clear();
+    Query* q = query();
+    if (!q)
+        return;
+    const int n = q->fetchedCount();
+    for (int i = 0; i < n; ++i)
+        if (rowPasses(*q, i))
+            visible_.push_back(i);
+}
+
+void DBGridModel::followRows() {
+    Query* q = query();
+    if (!q) {
+        datasetChanged(true);
+        return;
+    }
+    if (filtered_)
+        rebuildVisible();
+    const int n = filtered_ ? static_cast<int>(visible_.size()) : q->fetchedCount();
+    if (n > rows_) {
+        beginInsertRows({}, rows_, n - 1);
+        rows_ = n;
+        endInsertRows();
+    } else if (n < rows_) {
+        beginRemoveRows({}, n, rows_ - 1);
+        rows_ = n;
+        endRemoveRows();
+    }
+    // Rows may have shifted (a delete, an insert in the middle): repaint
+    // what is on screen; the view asks only for the visible cells.
+    if (rows_ > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rows_ - 1, columnCount() - 1));
+    emit cursorMoved();
+}
+
+int DBGridModel::datasetRow(int modelRow) const {
+    if (modelRow < 0 || modelRow >= rows_)
+        return -1;
+    return filtered_ ? visible_[static_cast<size_t>(modelRow)] : modelRow;
+}
+
+int DBGridModel::currentRow() const {
+    Query* q = query();
+    if (!q)
+        return -1;
+    const int raw = q->recNo() - 1;
+    if (raw < 0)
+        return -1;
+    if (!filtered_)
+        return raw < rows_ ? raw : -1;
+    auto it = std::lower_bound(visible_.begin(), visible_.end(), raw);
+    return it != visible_.end() && *it == raw ? static_cast<int>(it - visible_.begin()) : -1;
+}
+
+QString DBGridModel::fieldAt(int column) const {
+    if (column < 0 || column >= static_cast<int>(shown_.size()))
+        return {};
+    return shown_[static_cast<size_t>(column)].field;
+}
+
+Field* DBGridModel::fieldOf(int column) const {
+    Query* q = query();
+    if (!q || column < 0 || column >= static_cast<int>(shown_.size()))
+        return nullptr;
+    return q->findField(shown_[static_cast<size_t>(column)].field);
+}
+
+int DBGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+
+int DBGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(shown_.size());
+}
+
+QVariant DBGridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rows_ || index.column() >= columnCount())
+        return {};
+    const GridColumn& c = shown_[static_cast<size_t>(index.column())];
+    const int fi = fieldIndex_[static_cast<size_t>(index.column())];
+    Field* f = fieldOf(index.column());
+    Query* q = query();
+    if (!f || fi < 0 || !q)
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole: {
+        if (!c.checkValue.isEmpty())
+            return {};
+        if (f->type() == FieldType::BlobText)
+            return QStringLiteral("(MEMO)");
+        if (f->type() == FieldType::BlobBinary)
+            return QStringLiteral("(BLOB)");
+        const QVariant v = q->valueAt(datasetRow(index.row()), fi);
+        if (role == Qt::EditRole && isNumeric(f->type()) && v.isValid() && !v.isNull())
+            return cellTextOf(*f, v, {});
+        return cellTextOf(*f, v, c.displayFormat);
+    }
+    case Qt::CheckStateRole: {
+        if (c.checkValue.isEmpty())
+            return {};
+        const QVariant v = q->valueAt(datasetRow(index.row()), fi);
+        return v.toString().trimmed() == c.checkValue ? Qt::Checked : Qt::Unchecked;
+    }
+    case Qt::TextAlignmentRole:
+        if (c.alignment)
+            return QVariant::fromValue(c.alignment);
+        return QVariant::fromValue(Qt::AlignVCenter | (isNumeric(f->type()) ? Qt::AlignRight : Qt::AlignLeft));
+    case Qt::ForegroundRole:
+        return c.color.isValid() ? QVariant(c.color) : QVariant();
+    case Qt::FontRole:
+        if (c.bold) {
+            QFont font;
+            font.setBold(true);
+            return font;
+        }
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant DBGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount())
+        return {};
+    const GridColumn& c = shown_[static_cast<size_t>(section)];
+    return c.title.isEmpty() ? c.field : c.title;
+}
+
+Qt::ItemFlags DBGridModel::flags(const QModelIndex& index) const {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags fl = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    const GridColumn& c = shown_[static_cast<size_t>(index.column())];
+    Field* f = fieldOf(index.column());
+    if (!readOnly_ && !c.readOnly && c.checkValue.isEmpty() && f && !f->readOnly() && !f->isBlob())
+        fl |= Qt::ItemIsEditable;
+    return fl;
+}
+
+bool DBGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    return guard([&] {
+        Query* q = query();
+        Field* f = fieldOf(index.column());
+        if (!q || !f)
+            throw Abort();
+        const int raw = datasetRow(index.row());
+        if (raw != q->recNo() - 1)
+            q->setRecNo(raw + 1);
+        if (!ds_->startEdit())
+            throw Abort();
+        setFieldText(*f, value.toString());
+    }, qobject_cast<QWidget*>(QObject::parent()));
+}
+
+bool DBGridModel::canFetchMore(const QModelIndex& parent) const {
+    return !parent.isValid() && !atEnd_ && query() != nullptr;
+}
+
+void DBGridModel::fetchMore(const QModelIndex& parent) {
+    Query* q = query();
+    if (parent.isValid() || !q || atEnd_)
+        return;
+    const int have = q->fetchedCount();
+    // Any column of the buffer will do to reach a row; prefer one that is
+    // not a blob, which would be read along.
+    int column = -1;
+    for (const auto& f : q->fields()) {
+        if (f->index() >= 0 && (column < 0 || !f->isBlob())) {
+            column = f->index();
+            if (!f->isBlob())
+                break;
+        }
+    }
+    if (column < 0) {
+        atEnd_ = true;
+        return;
+    }
+    const bool ok = guard([&] { q->valueAt(have + kFetchBatch - 1, column); });
+    if (!ok || q->fetchedCount() < have + kFetchBatch)
+        atEnd_ = true;
+    const int n = q->fetchedCount();
+    if (n > rows_) {
+        beginInsertRows({}, rows_, n - 1);
+        rows_ = n;
+        endInsertRows();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// DBGrid
+
+DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DBGridModel(this)) {
+    setModel(model_);
+    verticalHeader()->hide();
+    // Fixed row heights keep a long list cheap to lay out.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setHighlightSections(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    setWordWrap(false);
+
+    connect(model_, &DBGridModel::cursorMoved, this, &DBGrid::followCursor);
+    connect(model_, &QAbstractItemModel::modelReset, this, &DBGrid::applyWidths);
+    connect(this, &QAbstractItemView::doubleClicked, this, [this] {
+        if (onDblClick)
+            guard(onDblClick, this);
+    });
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (!onCellClick)
+            return;
+        const QString field = model_->fieldAt(index.column());
+        guard([&] { onCellClick(field); }, this);
+    });
+}
+
+void DBGrid::setDataSource(DataSource* ds) { model_->setDataSource(ds); }
+
+void DBGrid::setColumns(std::vector<GridColumn> columns) { model_->setColumns(std::move(columns)); }
+
+void DBGrid::addColumn(GridColumn column) {
+    auto cols = model_->columns();
+    cols.push_back(std::move(column));
+    model_->setColumns(std::move(cols));
+}
+
+void DBGrid::addColumn(const QString& field, const QString& title, int width) {
+    addColumn(GridColumn{field, title, width});
+}
+
+void DBGrid::setCheckColumn(const QString& field, const QString& value) {
+    auto cols = model_->columns();
+    for (auto& c : cols)
+        if (c.field.compare(field, Qt::CaseInsensitive) == 0)
+            c.checkValue = value;
+    model_->setColumns(cols);
+}
+
+void DBGrid::setRowSelect(bool on) {
+    setSelectionBehavior(on ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+}
+
+void DBGrid::setReadOnly(bool on) {
+    model_->setReadOnly(on);
+    setEditTriggers(on ? QAbstractItemView::NoEditTriggers
+                       : QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+}
+
+void DBGrid::setTealFixedCells(bool on) {
+    horizontalHeader()->setStyleSheet(on ? QStringLiteral("QHeaderView::section { background-color: rgb(0, 128, 128); }")
+                                         : QString());
+}
+
+QString DBGrid::cellText(int row, int column) const { return model_->data(model_->index(row, column)).toString(); }
+
+bool DBGrid::cellChecked(int row, int column) const {
+    return model_->data(model_->index(row, column), Qt::CheckStateRole).toInt() == Qt::Checked;
+}
+
+void DBGrid::applyWidths() {
+    const auto& cols = model_->columns();
+    for (size_t i = 0; i < cols.size() && static_cast<int>(i) < model_->columnCount(); ++i)
+        if (cols[i].width > 0)
+            setColumnWidth(static_cast<int>(i), cols[i].width);
+}
+
+void DBGrid::followCursor() {
+    const int row = model_->currentRow();
+    if (row < 0 || row == currentIndex().row())
+        return;
+    syncing_ = true;
+    const int column = std::max(0, currentIndex().column());
+    setCurrentIndex(model_->index(row, column));
+    scrollTo(currentIndex());
+    syncing_ = false;
+}
+
+void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (syncing_ || !current.isValid() || current.row() == previous.row())
+        return;
+    Query* q = dataSource() ? dataSource()->dataSet() : nullptr;
+    if (!q || !q->active())
+        return;
+    const int raw = model_->datasetRow(current.row());
+    if (raw < 0 || raw == q->recNo() - 1)
+        return;
+    syncing_ = true;
+    const bool ok = guard([&] { q->setRecNo(raw + 1); }, this);
+    syncing_ = false;
+    if (!ok || model_->currentRow() != current.row()) {
+        // The dataset stayed where it was (a pending edit failed to post).
+        followCursor();
+    }
+}
+
+void DBGrid::keyReleaseEvent(QKeyEvent* e) {
+    QTableView::keyReleaseEvent(e);
+    if (onKeyUp)
+        guard([&] { onKeyUp(e); }, this);
+}
+
+}  // namespace kit::ui

@@ -1,0 +1,543 @@
+#include "kit/ui/DataControls.h"
+
+#include "kit/text/Text.h"
+#include "kit/ui/Guard.h"
+#include "kit/ui/Jpeg.h"
+
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QStyle>
+
+namespace kit::ui {
+
+using kit::db::DatasetState;
+using kit::db::Field;
+using kit::db::FieldType;
+using kit::db::Query;
+
+// ---------------------------------------------------------------------------
+// DataSource
+
+DataSource::DataSource(QObject* parent, Query* dataset) : QObject(parent) { setDataSet(dataset); }
+
+DataSource::~DataSource() {
+    if (q_)
+        q_->removeObserver(this);
+}
+
+void DataSource::setDataSet(Query* dataset) {
+    if (q_ == dataset)
+        return;
+    if (q_)
+        q_->removeObserver(this);
+    q_ = dataset;
+    if (q_)
+        q_->addObserver(this);
+    datasetStateChanged(q_);
+    datasetScrolled(q_);
+}
+
+void DataSource::datasetDestroyed(Query* dataset) {
+    if (dataset != q_)
+        return;
+    q_ = nullptr;
+    emit stateChanged();
+    emit dataChanged(nullptr);
+}
+
+DatasetState DataSource::state() const { return q_ ? q_->state() : DatasetState::Inactive; }
+
+Field* DataSource::field(const QString& name) const {
+    if (!q_ || !q_->active() || name.isEmpty())
+        return nullptr;
+    return q_->findField(name);
+}
+
+bool DataSource::startEdit() {
+    if (!q_ || !q_->active())
+        return false;
+    if (q_->isEditing())
+        return true;
+    if (!autoEdit_)
+        return false;
+    q_->edit();
+    return q_->isEditing();
+}
+
+void DataSource::datasetStateChanged(Query*) {
+    emit stateChanged();
+    if (onStateChange)
+        onStateChange();
+}
+
+void DataSource::datasetScrolled(Query*) {
+    emit dataChanged(nullptr);
+    if (onDataChange)
+        onDataChange(nullptr);
+}
+
+void DataSource::datasetFieldChanged(Query*, Field* field) {
+    emit dataChanged(field);
+    if (onDataChange)
+        onDataChange(field);
+}
+
+void DataSource::datasetUpdateRecord(Query*) { emit updateRecord(); }
+
+// ---------------------------------------------------------------------------
+// Field text
+
+namespace {
+
+bool isNumber(FieldType t) { return t == FieldType::Numeric || t == FieldType::Double; }
+bool isDate(FieldType t) { return t == FieldType::Date || t == FieldType::DateTime; }
+
+[[noreturn]] void badValue(const Field& f, const QString& text, const char* what) {
+    throw kit::db::DatasetError("'" + text.toStdString() + "' is not a valid " + what, f.name());
+}
+
+}  // namespace
+
+QString fieldText(const Field& f) {
+    if (f.isNull())
+        return {};
+    if (isNumber(f.type()))
+        return kit::text::plainNumber(f.asDouble());
+    return f.asString();
+}
+
+void setFieldText(Field& f, const QString& text) {
+    const FieldType t = f.type();
+    if (t == FieldType::Text || t == FieldType::BlobText || t == FieldType::BlobBinary || t == FieldType::Unknown) {
+        f.setString(text);
+        return;
+    }
+    if (text.trimmed().isEmpty() || (isDate(t) && kit::text::isEmptyMaskDate(text))) {
+        f.clear();
+        return;
+    }
+    if (isNumber(t)) {
+        bool ok = false;
+        const double v = kit::text::parseNumber(text, &ok);
+        if (!ok)
+            badValue(f, text, "floating point value");
+        f.setDouble(v);
+        return;
+    }
+    if (t == FieldType::Integer) {
+        bool ok = false;
+        const qint64 v = text.trimmed().toLongLong(&ok);
+        if (!ok)
+            badValue(f, text, "integer value");
+        f.setInteger(v);
+        return;
+    }
+    if (isDate(t)) {
+        const QString trimmed = text.trimmed();
+        const QDate d = kit::text::parseDate(trimmed.left(10));
+        if (!d.isValid())
+            badValue(f, text, "date");
+        QTime time(0, 0);
+        if (trimmed.size() > 10) {
+            time = QTime::fromString(trimmed.mid(10).trimmed(), QStringLiteral("HH:mm:ss"));
+            if (!time.isValid())
+                badValue(f, text, "date");
+        }
+        f.setDateTime(QDateTime(d, time));
+        return;
+    }
+    f.setString(text);
+}
+
+// ---------------------------------------------------------------------------
+// FieldLink
+
+FieldLink::FieldLink(QWidget* control) : QObject(control) {}
+
+void FieldLink::setDataSource(DataSource* ds) {
+    if (ds_ == ds)
+        return;
+    disconnect(c1_);
+    disconnect(c2_);
+    disconnect(c3_);
+    ds_ = ds;
+    if (ds) {
+        c1_ = connect(ds, &DataSource::stateChanged, this, [this] {
+            if (stateChanged)
+                stateChanged();
+            if (load)
+                load();
+        });
+        c2_ = connect(ds, &DataSource::dataChanged, this, [this](Field* f) {
+            if ((!f || f == field()) && load)
+                load();
+        });
+        c3_ = connect(ds, &DataSource::updateRecord, this, [this] {
+            if (store)
+                store();
+        });
+    }
+    if (stateChanged)
+        stateChanged();
+    if (load)
+        load();
+}
+
+void FieldLink::setFieldName(const QString& name) {
+    name_ = name;
+    if (stateChanged)
+        stateChanged();
+    if (load)
+        load();
+}
+
+Field* FieldLink::field() const { return ds_ ? ds_->field(name_) : nullptr; }
+
+bool FieldLink::canModify() const {
+    Field* f = field();
+    return f && !f->readOnly() && (ds_->editing() || ds_->autoEdit());
+}
+
+namespace {
+
+// Keys that change the text of an edit.
+bool isEditingKey(QKeyEvent* e) {
+    if (e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Cut) || e->matches(QKeySequence::Undo) ||
+        e->matches(QKeySequence::Redo) || e->matches(QKeySequence::Delete) || e->matches(QKeySequence::DeleteEndOfWord) ||
+        e->matches(QKeySequence::DeleteStartOfWord))
+        return true;
+    if (e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete)
+        return true;
+    const QString t = e->text();
+    return !t.isEmpty() && t.at(0).isPrint() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// DBEdit
+
+DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent), link_(this) {
+    link_.load = [this] { load(); };
+    link_.store = [this] { updateRecord(); };
+    link_.stateChanged = [this] { refreshReadOnly(); };
+    refreshReadOnly();
+}
+
+Query* DBEdit::boundDataset() const { return dataSource() ? dataSource()->dataSet() : nullptr; }
+
+void DBEdit::setDateMask(bool on) {
+    dateMask_ = on;
+    QLineEdit::setInputMask(on ? QStringLiteral("00/00/9999;_") : QString());
+    load();
+}
+
+void DBEdit::setEditMask(const QString& qtMask) {
+    dateMask_ = false;
+    QLineEdit::setInputMask(qtMask);
+    load();
+}
+
+QString DBEdit::text() const {
+    if (inputMask().isEmpty())
+        return QLineEdit::text();
+    QString t = displayText();
+    t.replace(QLatin1Char('_'), QLatin1Char(' '));
+    return t;
+}
+
+void DBEdit::setText(const QString& text) {
+    QString t = text;
+    if (!inputMask().isEmpty())
+        t.replace(QLatin1Char(' '), QLatin1Char('_'));
+    QLineEdit::setText(t);
+}
+
+void DBEdit::setReadOnly(bool on) {
+    userReadOnly_ = on;
+    refreshReadOnly();
+}
+
+void DBEdit::refreshReadOnly() {
+    Field* f = link_.field();
+    QLineEdit::setReadOnly(userReadOnly_ || !link_.canModify());
+    if (f && f->type() == FieldType::Text && f->size() > 0 && inputMask().isEmpty())
+        setMaxLength(f->size());
+}
+
+void DBEdit::load() {
+    if (loading_)
+        return;
+    loading_ = true;
+    refreshReadOnly();
+    Field* f = link_.field();
+    QString t = f ? fieldText(*f) : QString();
+    if (dateMask_ && f && isDate(f->type()) && !f->isNull())
+        t = kit::text::formatDate(f->asDate());
+    if (t != text())
+        setText(t);
+    setModified(false);
+    loading_ = false;
+}
+
+void DBEdit::updateRecord() {
+    if (!isModified())
+        return;
+    Field* f = link_.field();
+    if (!f || !dataSource()->editing())
+        return;
+    setFieldText(*f, text());
+    setModified(false);
+}
+
+void DBEdit::keyPressEvent(QKeyEvent* e) {
+    if (isEditingKey(e) && !userReadOnly_ && link_.field() && !link_.field()->readOnly()) {
+        bool editing = false;
+        const bool ok = guard([&] { editing = dataSource()->startEdit(); }, this);
+        if (!ok || !editing) {
+            e->accept();
+            return;
+        }
+        refreshReadOnly();
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void DBEdit::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
+        return;
+    if (!guard([this] { updateRecord(); }, this)) {
+        // Stay in the field until it holds something the field takes.
+        selectAll();
+        setFocus(Qt::OtherFocusReason);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// DBMemo
+
+DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent), link_(this) {
+    link_.load = [this] { load(); };
+    link_.store = [this] { updateRecord(); };
+    link_.stateChanged = [this] { refreshReadOnly(); };
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!loading_)
+            modified_ = true;
+    });
+    refreshReadOnly();
+}
+
+Query* DBMemo::boundDataset() const { return dataSource() ? dataSource()->dataSet() : nullptr; }
+
+void DBMemo::setReadOnly(bool on) {
+    userReadOnly_ = on;
+    refreshReadOnly();
+}
+
+void DBMemo::refreshReadOnly() { QPlainTextEdit::setReadOnly(userReadOnly_ || !link_.canModify()); }
+
+void DBMemo::load() {
+    if (loading_)
+        return;
+    loading_ = true;
+    refreshReadOnly();
+    Field* f = link_.field();
+    const QString t = f ? f->asString() : QString();
+    if (t != toPlainText())
+        setPlainText(t);
+    modified_ = false;
+    loading_ = false;
+}
+
+void DBMemo::updateRecord() {
+    Field* f = link_.field();
+    if (!modified_ || !f || !dataSource()->editing())
+        return;
+    f->setString(toPlainText());
+    modified_ = false;
+}
+
+void DBMemo::keyPressEvent(QKeyEvent* e) {
+    if (isEditingKey(e) || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        if (!userReadOnly_ && link_.field() && !link_.field()->readOnly()) {
+            bool editing = false;
+            const bool ok = guard([&] { editing = dataSource()->startEdit(); }, this);
+            if (!ok || !editing) {
+                e->accept();
+                return;
+            }
+            refreshReadOnly();
+        }
+    }
+    QPlainTextEdit::keyPressEvent(e);
+}
+
+void DBMemo::focusOutEvent(QFocusEvent* e) {
+    QPlainTextEdit::focusOutEvent(e);
+    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+        guard([this] { updateRecord(); }, this);
+}
+
+// ---------------------------------------------------------------------------
+// DBComboBox
+
+DBComboBox::DBComboBox(QWidget* parent) : QComboBox(parent), link_(this) {
+    link_.load = [this] { load(); };
+    link_.stateChanged = [this] { setEnabled(link_.field() != nullptr || !link_.dataSource()); };
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        if (loading_)
+            return;
+        const bool ok = guard([&] {
+            Field* f = link_.field();
+            if (!f || f->readOnly() || !dataSource()->startEdit())
+                throw Abort();
+            f->setString(itemText(index));
+        }, this);
+        if (!ok)
+            load();   // back to what the field holds
+    });
+}
+
+Query* DBComboBox::boundDataset() const { return dataSource() ? dataSource()->dataSet() : nullptr; }
+
+void DBComboBox::choose(int index) {
+    setCurrentIndex(index);
+    emit activated(index);
+}
+
+void DBComboBox::load() {
+    loading_ = true;
+    Field* f = link_.field();
+    const QString value = f ? f->asString() : QString();
+    const int i = findText(value);
+    if (i >= 0 || !isEditable())
+        setCurrentIndex(i);
+    else
+        setEditText(value);
+    loading_ = false;
+}
+
+// ---------------------------------------------------------------------------
+// DBCheckBox
+
+DBCheckBox::DBCheckBox(QWidget* parent) : QCheckBox(parent), link_(this) { link_.load = [this] { load(); }; }
+
+Query* DBCheckBox::boundDataset() const { return dataSource() ? dataSource()->dataSet() : nullptr; }
+
+void DBCheckBox::load() {
+    Field* f = link_.field();
+    setChecked(f && f->asString().compare(checked_, Qt::CaseInsensitive) == 0);
+}
+
+void DBCheckBox::nextCheckState() {
+    guard([this] {
+        Field* f = link_.field();
+        if (!f || f->readOnly() || !dataSource()->startEdit())
+            return;
+        f->setString(isChecked() ? unchecked_ : checked_);
+    }, this);
+    load();
+}
+
+// ---------------------------------------------------------------------------
+// DBImage
+
+DBImage::DBImage(QWidget* parent) : QLabel(parent), link_(this) {
+    setAlignment(Qt::AlignCenter);
+    link_.load = [this] { load(); };
+}
+
+Query* DBImage::boundDataset() const { return dataSource() ? dataSource()->dataSet() : nullptr; }
+
+void DBImage::load() {
+    Field* f = link_.field();
+    QImage next;
+    if (f && !f->isNull()) {
+        // A picture that cannot be read shows nothing; the window goes on.
+        guard([&] { next = decodeJpeg(f->asBytes()); }, this);
+    }
+    image_ = next;
+    rescale();
+}
+
+void DBImage::rescale() {
+    if (image_.isNull()) {
+        clear();
+        return;
+    }
+    setPixmap(QPixmap::fromImage(image_.scaled(contentsRect().size().expandedTo(QSize(1, 1)), Qt::KeepAspectRatio,
+                                               Qt::SmoothTransformation)));
+}
+
+void DBImage::resizeEvent(QResizeEvent* e) {
+    QLabel::resizeEvent(e);
+    rescale();
+}
+
+// ---------------------------------------------------------------------------
+// DBNavigator
+
+DBNavigator::DBNavigator(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    const QStyle::StandardPixmap icons[4] = {QStyle::SP_MediaSkipBackward, QStyle::SP_MediaSeekBackward,
+                                             QStyle::SP_MediaSeekForward, QStyle::SP_MediaSkipForward};
+    const char* hints[4] = {"Primeiro registro", "Registro anterior", "Próximo registro", "Último registro"};
+    for (int i = 0; i < 4; ++i) {
+        auto* b = new QToolButton(this);
+        b->setIcon(style()->standardIcon(icons[i]));
+        b->setToolTip(QString::fromUtf8(hints[i]));
+        b->setFocusPolicy(Qt::NoFocus);
+        layout->addWidget(b);
+        buttons_[i] = b;
+        connect(b, &QToolButton::clicked, this, [this, i] { press(static_cast<Button>(i)); });
+    }
+    refresh();
+}
+
+void DBNavigator::setDataSource(DataSource* ds) {
+    disconnect(c1_);
+    disconnect(c2_);
+    ds_ = ds;
+    if (ds) {
+        c1_ = connect(ds, &DataSource::stateChanged, this, [this] { refresh(); });
+        c2_ = connect(ds, &DataSource::dataChanged, this, [this](Field* f) {
+            if (!f)
+                refresh();
+        });
+    }
+    refresh();
+}
+
+void DBNavigator::press(Button b) {
+    if (!ds_ || !ds_->active() || !button(b)->isEnabled())
+        return;
+    guard([&] {
+        Query* q = ds_->dataSet();
+        switch (b) {
+        case Button::First: q->first(); break;
+        case Button::Prior: q->prior(); break;
+        case Button::Next: q->next(); break;
+        case Button::Last: q->last(); break;
+        }
+        if (onClick)
+            onClick(b);
+    }, this);
+    refresh();
+}
+
+void DBNavigator::refresh() {
+    const bool active = ds_ && ds_->active();
+    Query* q = active ? ds_->dataSet() : nullptr;
+    const bool up = active && !q->bof();
+    const bool down = active && !q->eof();
+    button(Button::First)->setEnabled(up);
+    button(Button::Prior)->setEnabled(up);
+    button(Button::Next)->setEnabled(down);
+    button(Button::Last)->setEnabled(down);
+}
+
+}  // namespace kit::ui

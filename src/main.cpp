@@ -1,0 +1,27 @@
+// Program start: the data module first, then the main window, whose close
+// ends the run.
+#include "app/U_Abertura.h"
+#include "data/U_DM.h"
+#include "kit/ui/Guard.h"
+
+#include <QApplication>
+#include <QFont>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("ZUV_DEPOSITO");
+    QApplication::setFont(QFont("Liberation Sans", 9));
+
+    DM = new TDM(QCoreApplication::applicationDirPath());
+    // A failed step leaves the module as it is: the error box shows why and
+    // the main window still opens.
+    kit::ui::guard([] { DM->DataModuleCreate(); });
+
+    F_Abertura = new TF_Abertura();
+    F_Abertura->FormActivate();
+    F_Abertura->showModal();
+    delete F_Abertura;
+    delete DM;
+    return 0;
+}

@@ -1,0 +1,231 @@
+#include "app/U_Abertura.h"
+#include "data/U_DM.h"
+#include "kit/ui/Controls.h"
+#include "support/AppEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+using kit::test::AppEnv;
+
+namespace {
+
+// Inserts a row giving `USUARIO` and filling every other required column
+// with a value of its type, so that any work table takes it.
+void insertWorkRow(kit::test::TestDb& t, const QString& table, const QVariant& user, int n)
+{
+    const auto required = t.rows("select trim(rf.RDB$FIELD_NAME), f.RDB$FIELD_TYPE from RDB$RELATION_FIELDS rf "
+                                 "join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
+                                 "where rf.RDB$RELATION_NAME = :T and rf.RDB$NULL_FLAG = 1",
+                                 {{"T", table.toUpper()}});
+    QStringList cols{"USUARIO"}, marks{":USUARIO"};
+    QVariantMap values{{"USUARIO", user}};
+    for (const QVariantList& r : required) {
+        const QString col = r[0].toString();
+        if (col == "USUARIO") continue;
+        cols << col;
+        marks << ":" + col;
+        const int type = r[1].toInt();
+        values[col] = (type == 14 || type == 37) ? QVariant(QString::number(n)) : QVariant(n);
+    }
+    t.exec("insert into " + table + " (" + cols.join(", ") + ") values (" + marks.join(", ") + ")", values);
+}
+
+bool userIsText(kit::test::TestDb& t, const QString& table)
+{
+    const int type = t.scalar("select f.RDB$FIELD_TYPE from RDB$RELATION_FIELDS rf join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
+                              "where rf.RDB$RELATION_NAME = :T and rf.RDB$FIELD_NAME = 'USUARIO'",
+                              {{"T", table.toUpper()}})
+                         .toInt();
+    return type == 14 || type == 37;
+}
+
+}  // namespace
+
+TEST(MainWindow, StartUpPurgesOnlyRowsWithoutAUserFromTheTwentyFourWorkTables)
+{
+    AppEnv env(AppEnv::Start::DataModule);
+    const QStringList kept{"X_FICPROTEMP", "X_MOVITEMP3"};
+    for (const QString& table : TF_Abertura::purgedWorkTables() + kept) {
+        int n = 0;
+        for (const QVariant& user : {QVariant(), QVariant(""), QVariant("00001")}) {
+            // Some work tables keep the user's code as a number: no empty text there.
+            if (user == QVariant("") && !userIsText(env.t, table)) continue;
+            insertWorkRow(env.t, table, user, ++n);
+        }
+    }
+    env.startMainWindow();
+    env.seams.prompts.expectNothingShown();
+    delete F_Abertura;   // closing commits the purge with the main transaction
+    F_Abertura = nullptr;
+
+    for (const QString& table : TF_Abertura::purgedWorkTables()) {
+        SCOPED_TRACE(table.toStdString());
+        const bool text = userIsText(env.t, table);
+        EXPECT_EQ(env.t.scalar("select count(*) from " + table + " where USUARIO is null").toInt(), 0);
+        if (text) EXPECT_EQ(env.t.scalar("select count(*) from " + table + " where USUARIO = ''").toInt(), 1);
+        EXPECT_EQ(env.t.scalar("select count(*) from " + table + " where USUARIO = '00001'").toInt(), 1);
+    }
+    for (const QString& table : kept)
+        EXPECT_EQ(env.t.scalar("select count(*) from " + table).toInt(), userIsText(env.t, table) ? 3 : 2) << table.toStdString();
+}
+
+TEST(MainWindow, ShowsItsTitleDateCheckAndCompanyBanner)
+{
+    AppEnv env(AppEnv::Start::DataModule);
+    env.t.exec("update EMPRESA set NOME1 = :N, FONTE = 20", {{"N", QString::fromUtf8("Mármores São José")}});
+    env.startMainWindow();
+    TF_Abertura& w = env.main();
+    EXPECT_EQ(w.windowTitle(), QString::fromUtf8("SISTEMA ZUV_DEPOSITO - [Versão 1.8.005 - 28/04/2023]"));
+    EXPECT_EQ(w.Label6->text(), "12/12/2026");
+    EXPECT_EQ(w.Label7->text(), "09:30:15");
+    EXPECT_EQ(w.EvLabel3D1->text(), QString::fromUtf8("Mármores São José"));
+    EXPECT_FALSE(w.SpeedButton9->isEnabled());
+    EXPECT_FALSE(w.SpeedButton6->isEnabled());
+    EXPECT_FALSE(w.BitBtn1->isEnabled());
+    EXPECT_FALSE(w.RotinaDiaria1->isEnabled());
+    EXPECT_FALSE(w.Timer1->isActive());
+    EXPECT_FALSE(w.Timer3->isActive());
+    EXPECT_FALSE(w.Cadastros->menuAction()->isVisible());
+    EXPECT_FALSE(w.CadastrodeUsurios1->menuAction()->isVisible());
+
+    w.BitBtn2Click();
+    EXPECT_TRUE(w.Panel2->isHidden());
+}
+
+TEST(MainWindow, StatusBarShowsUserDateTimeWithMinutesAndVersion)
+{
+    AppEnv env;
+    env.addUser("00001", "MARIA", "ABC123", "S");
+    delete F_Abertura;
+    env.startMainWindow();
+    env.login("abc123");
+    env.seams.clock.set(QDateTime(QDate(2026, 3, 7), QTime(8, 45, 3)));
+    env.main().Timer1Timer();
+    const auto& p = env.main().statusPanels;
+    EXPECT_EQ(p[1]->text(), "MARIA");
+    EXPECT_EQ(p[2]->text(), "07/03/2026");
+    EXPECT_EQ(p[3]->text(), "08:45:03");
+    EXPECT_EQ(p[4]->text(), "V.001.08");
+    EXPECT_EQ(p[1]->width(), 400);
+}
+
+TEST(MainWindow, LoginWritesTheAccessLogAndInUseFlagAndExitSetsItBack)
+{
+    AppEnv env(AppEnv::Start::DataModule);
+    env.addUser("00001", "ANA", "SENHA1", "N", {}, "TMP_M");
+    env.addUser("00002", "JOSE", "OUTRA", "S", {}, "TMP_M");
+    env.startMainWindow();
+    TF_Abertura& w = env.main();
+    env.login("senha1");
+    env.seams.prompts.expectNothingShown();
+    EXPECT_TRUE(w.loggedIn());
+    EXPECT_EQ(w.Edit1->text(), "ANA");
+    EXPECT_TRUE(w.Panel4->isHidden());
+    EXPECT_TRUE(w.RotinaDiaria1->isEnabled());
+    EXPECT_TRUE(w.SpeedButton9->isEnabled());
+    EXPECT_TRUE(w.BitBtn1->isEnabled());
+    EXPECT_TRUE(w.Timer1->isActive());
+    EXPECT_TRUE(w.Timer3->isActive());
+    EXPECT_FALSE(w.CadastrodeUsurios1->isEnabled());   // not a master
+    EXPECT_EQ(env.t.rows("select DESCRICAO, DATA, AMBIENTE from QUEGAL"),
+              (QList<QVariantList>{{"ANA", QDateTime(QDate(2026, 12, 12), QTime(0, 0)), "09:30:15"}}));
+    EXPECT_EQ(env.t.scalar("select ALIAS_REMOTO from USUARIOS where CODIGO = '00001'").toString(), "2");
+
+    // A rights change saved meanwhile at another workstation survives the exit.
+    env.t.exec("update USUARIOS set LIBERA = 'SSS', SENHA = 'NOVA' where CODIGO = '00001'");
+    w.close();
+    EXPECT_EQ(env.t.rows("select ALIAS_REMOTO, LIBERA, SENHA from USUARIOS where CODIGO = '00001'"),
+              (QList<QVariantList>{{"1", "SSS", "NOVA"}}));
+    EXPECT_EQ(env.t.scalar("select ALIAS_REMOTO from USUARIOS where CODIGO = '00002'").toString(), "TMP_M");
+    EXPECT_FALSE(DM->IBDatabase1.connected());
+}
+
+TEST(MainWindow, ClosingBeforeAnyLoginWritesNothing)
+{
+    AppEnv env(AppEnv::Start::DataModule);
+    env.addUser("00001", "ANA", "SENHA1", "N", {}, "2");
+    env.startMainWindow();
+    env.main().BitBtn3Click();
+    EXPECT_EQ(env.t.scalar("select ALIAS_REMOTO from USUARIOS").toString(), "2");
+    EXPECT_EQ(env.t.scalar("select count(*) from QUEGAL").toInt(), 0);
+}
+
+TEST(MainWindow, WrongPasswordChangesNothingAndSetupCodeOpensOnlyTheUserRegistry)
+{
+    AppEnv env(AppEnv::Start::DataModule);
+    env.addUser("00001", "ANA", "SENHA1");
+    env.startMainWindow();
+    TF_Abertura& w = env.main();
+    env.login("errada");
+    env.seams.prompts.expectShown("Usuario não localizado");
+    EXPECT_FALSE(w.loggedIn());
+    EXPECT_FALSE(w.Panel4->isHidden());
+    EXPECT_FALSE(w.RotinaDiaria1->isEnabled());
+
+    w.Edit2->clear();
+    env.login("kw4627");
+    EXPECT_TRUE(w.CadastrodeUsurios1->isEnabled());
+    EXPECT_FALSE(w.CadastrodeUsurios1->menuAction()->isVisible());
+    EXPECT_FALSE(w.RotinaDiaria1->isEnabled());
+    EXPECT_FALSE(w.Timer1->isActive());
+    EXPECT_TRUE(w.Panel4->isHidden());
+    w.close();
+    EXPECT_EQ(env.t.scalar("select count(*) from QUEGAL").toInt(), 0);
+    EXPECT_EQ(env.t.scalar("select ALIAS_REMOTO from USUARIOS").toString(), "TMP_M");
+}
+
+TEST(MainWindow, AUserAlreadyFlaggedInUseIsWarnedAndStillLogsIn)
+{
+    AppEnv env(AppEnv::Start::DataModule);
+    env.addUser("00001", "ANA", "SENHA1", "S", {}, "2");
+    env.startMainWindow();
+    env.login("SENHA1");
+    env.seams.prompts.expectShown(QString::fromUtf8("O sistema já esta em uso para o usuario: ANA, ou foi encerrado de forma inesperada"));
+    EXPECT_TRUE(env.main().loggedIn());
+    EXPECT_TRUE(env.main().CadastrodeUsurios1->isEnabled());
+}
+
+TEST(MainWindow, UnreadMessagesBlinkTheIndicatorUntilRead)
+{
+    AppEnv env(AppEnv::Start::DataModule);
+    env.addUser("00001", "ANA", "SENHA1");
+    env.startMainWindow();
+    env.login("SENHA1");
+    TF_Abertura& w = env.main();
+    w.Timer3Timer();
+    EXPECT_TRUE(w.SpeedButton7->isHidden());
+    EXPECT_FALSE(w.Timer4->isActive());
+
+    env.t.exec("insert into AGENDA_I (CODIGO, ORIGEM, DESTINO, MENSAGEM) values (1, '00002', '00001', 'Oi')");
+    w.Timer3Timer();
+    EXPECT_FALSE(w.SpeedButton7->isHidden());
+    EXPECT_TRUE(w.Timer4->isActive());
+    const bool before = w.Panel5->isHidden();
+    w.Timer4Timer();
+    EXPECT_NE(w.Panel5->isHidden(), before);
+
+    env.t.exec("update AGENDA_I set LIDO = 'X'");
+    w.Timer3Timer();
+    EXPECT_TRUE(w.SpeedButton7->isHidden());
+    EXPECT_TRUE(w.Panel5->isHidden());
+    EXPECT_FALSE(w.Timer4->isActive());
+}
+
+TEST(MainWindow, SairAsksFirstAndTheButtonsCloseAtOnce)
+{
+    AppEnv env;
+    TF_Abertura& w = env.main();
+    env.seams.prompts.answerNo("Tem certeza que deseja sair do sistema?");
+    w.Sair1Click();
+    EXPECT_TRUE(DM->IBDatabase1.connected());
+    env.seams.prompts.answerYes("Tem certeza que deseja sair do sistema?");
+    w.Sair1Click();
+    EXPECT_FALSE(DM->IBDatabase1.connected());
+}

@@ -1,0 +1,390 @@
+#include "support/TestDb.h"
+
+#include <gtest/gtest.h>
+
+#include <QTimeZone>
+
+using namespace kit::db;
+using kit::test::TestDb;
+
+namespace {
+
+struct Db : ::testing::Test {
+    TestDb t;
+    void SetUp() override
+    {
+        t.db().executeImmediate(
+            "CREATE TABLE KT (CODIGO INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(10), DESCRICAO VARCHAR(40) NOT NULL, "
+            "VALOR NUMERIC(9,2), PESO DOUBLE PRECISION, DATA TIMESTAMP, OBS BLOB SUB_TYPE 1, FOTO BLOB SUB_TYPE 0, FLAG CHAR(1))");
+        t.db().executeImmediate("CREATE GENERATOR GEN_KT_ID");
+    }
+    UpdateSql ktUpdates()
+    {
+        UpdateSql u;
+        u.insertSql = "insert into KT (CODIGO, NOME, DESCRICAO, VALOR, PESO, DATA, OBS, FOTO, FLAG) "
+                      "values (:CODIGO, :NOME, :DESCRICAO, :VALOR, :PESO, :DATA, :OBS, :FOTO, :FLAG)";
+        u.modifySql = "update KT set CODIGO = :CODIGO, NOME = :NOME, DESCRICAO = :DESCRICAO, VALOR = :VALOR, PESO = :PESO, "
+                      "DATA = :DATA, OBS = :OBS, FOTO = :FOTO, FLAG = :FLAG where CODIGO = :OLD_CODIGO";
+        u.deleteSql = "delete from KT where CODIGO = :OLD_CODIGO";
+        u.refreshSql = "select * from KT where CODIGO = :CODIGO";
+        return u;
+    }
+};
+
+}  // namespace
+
+TEST_F(Db, EveryColumnTypeRoundTripsThroughBoundParametersInDialect1)
+{
+    const QString accents = QString::fromUtf8("São João d'Água");
+    QByteArray jpeg("\xff\xd8\x00\x01binary\x00tail", 16);
+    QString longMemo = QString::fromUtf8("ação ").repeated(5000);
+    t.exec("insert into KT (CODIGO, NOME, DESCRICAO, VALOR, PESO, DATA, OBS, FOTO, FLAG) "
+           "values (:C, :N, :D, :V, :P, :DT, :O, :F, :FL)",
+           {{"C", 1}, {"N", QString::fromUtf8("Zé")}, {"D", accents}, {"V", 1234.565}, {"P", 2.5},
+            {"DT", QDateTime(QDate(2026, 12, 12), QTime(14, 5, 9))}, {"O", longMemo}, {"F", jpeg}, {"FL", QVariant()}});
+
+    Transaction tr(&t.db());
+    Query q(&t.db(), &tr);
+    q.setSql("select * from KT where DESCRICAO = :D");
+    q.setParam("D", accents);
+    q.open();
+    ASSERT_FALSE(q.eof());
+    EXPECT_EQ(q.fieldByName("CODIGO").asInteger(), 1);
+    EXPECT_EQ(q.fieldByName("NOME").asString(), QString::fromUtf8("Zé"));
+    EXPECT_EQ(q.fieldByName("DESCRICAO").asString(), accents);
+    EXPECT_EQ(q.fieldByName("VALOR").type(), FieldType::Numeric);
+    EXPECT_DOUBLE_EQ(q.fieldByName("VALOR").asDouble(), 1234.57);   // rounded to the column's cents
+    EXPECT_EQ(q.fieldByName("VALOR").asString(), "1234.57");
+    EXPECT_DOUBLE_EQ(q.fieldByName("PESO").asDouble(), 2.5);
+    EXPECT_EQ(q.fieldByName("DATA").type(), FieldType::DateTime);   // dialect 1: a date carries its time
+    EXPECT_EQ(q.fieldByName("DATA").asDateTime().date(), QDate(2026, 12, 12));
+    EXPECT_EQ(q.fieldByName("DATA").asDateTime().time(), QTime(14, 5, 9));
+    EXPECT_EQ(q.fieldByName("OBS").asString(), longMemo);
+    EXPECT_EQ(q.fieldByName("FOTO").asBytes(), jpeg);
+    EXPECT_TRUE(q.fieldByName("FLAG").isNull());
+    EXPECT_EQ(q.fieldByName("FLAG").asString(), "");
+    EXPECT_EQ(q.fieldByName("FLAG").asInteger(), 0);
+    EXPECT_EQ(q.fieldByName("NOME").size(), 10);
+}
+
+TEST_F(Db, QuotesAndWildcardsInBoundTextAreData)
+{
+    t.exec("insert into KT (CODIGO, DESCRICAO) values (1, :D)", {{"D", "O'Brien; drop table KT --"}});
+    t.exec("insert into KT (CODIGO, DESCRICAO) values (2, 'MARMORE')");
+    EXPECT_EQ(t.scalar("select DESCRICAO from KT where CODIGO = 1").toString(), "O'Brien; drop table KT --");
+    // A LIKE pattern longer than the column is still a valid search.
+    EXPECT_EQ(t.scalar("select count(*) from KT where UPPER(DESCRICAO) LIKE :N",
+                       {{"N", "%" + QString("M").repeated(1) + "%"}}).toInt(), 1);
+    EXPECT_EQ(t.scalar("select count(*) from KT where UPPER(DESCRICAO) LIKE :N", {{"N", "%" + QString("X").repeated(60) + "%"}}).toInt(), 0);
+    EXPECT_EQ(t.scalar("select count(*) from KT where DESCRICAO LIKE :N", {{"N", "%"}}).toInt(), 2);
+}
+
+TEST_F(Db, TextLongerThanItsFieldIsCut)
+{
+    Transaction tr(&t.db());
+    Query q(&t.db(), &tr);
+    q.setSql("select * from KT");
+    q.setUpdateSql(ktUpdates());
+    q.open();
+    q.append();
+    q.fieldByName("CODIGO").setInteger(7);
+    q.fieldByName("NOME").setString(QString::fromUtf8("Conceição Aparecida"));
+    q.fieldByName("DESCRICAO").setString("x");
+    EXPECT_EQ(q.fieldByName("NOME").asString(), QString::fromUtf8("Conceição "));
+    q.post();
+    tr.commit();
+    EXPECT_EQ(t.scalar("select NOME from KT").toString(), QString::fromUtf8("Conceição "));
+}
+
+TEST_F(Db, EditInsertDeleteGoThroughTheUpdateStatementsWithGeneratorKeys)
+{
+    Transaction tr(&t.db());
+    tr.setParams({"read_committed", "rec_version", "nowait"});
+    Query q(&t.db(), &tr);
+    q.setSql("select * from KT order by CODIGO");
+    q.setUpdateSql(ktUpdates());
+    q.setGeneratorField("CODIGO", "GEN_KT_ID");
+    std::vector<std::string> events;
+    q.beforePost = [&](Query&) { events.push_back("beforePost"); };
+    q.afterPost = [&](Query&) { events.push_back("afterPost"); };
+    q.onNewRecord = [&](Query& d) { events.push_back("newRecord"); d.fieldByName("FLAG").setString("N"); };
+    q.afterCancel = [&](Query&) { events.push_back("afterCancel"); };
+    q.afterDelete = [&](Query&) { events.push_back("afterDelete"); };
+    std::vector<DatasetState> states;
+    q.onStateChange = [&](Query& d) { states.push_back(d.state()); };
+    q.open();
+    EXPECT_TRUE(q.isEmpty());
+
+    for (const char* d : {"GRANITO", "MARMORE", "QUARTZO"}) {
+        q.append();
+        q.fieldByName("DESCRICAO").setString(d);
+        q.post();
+    }
+    EXPECT_EQ(q.fieldByName("CODIGO").asInteger(), 3);
+    EXPECT_EQ(q.fieldByName("FLAG").asString(), "N");
+
+    q.insert();
+    q.fieldByName("DESCRICAO").setString("DESCARTAR");
+    q.cancel();
+    EXPECT_EQ(q.recordCount(), 3);
+
+    ASSERT_TRUE(q.locate("DESCRICAO", "MARMORE"));
+    q.edit();
+    q.fieldByName("VALOR").setDouble(10.10);
+    q.post();
+    ASSERT_TRUE(q.locate("CODIGO", 1));
+    q.del();
+    tr.commitRetaining();
+    EXPECT_TRUE(q.active());
+    EXPECT_EQ(q.recordCount(), 2);
+
+    EXPECT_EQ(t.rows("select CODIGO, DESCRICAO, VALOR from KT order by CODIGO"),
+              (QList<QVariantList>{{2LL, "MARMORE", 10.1}, {3LL, "QUARTZO", QVariant()}}));
+    EXPECT_EQ(events, (std::vector<std::string>{"newRecord", "beforePost", "afterPost", "newRecord", "beforePost", "afterPost", "newRecord",
+                                                "beforePost", "afterPost", "newRecord", "afterCancel", "beforePost", "afterPost",
+                                                "afterDelete"}));
+    EXPECT_EQ(states.front(), DatasetState::Browse);
+    EXPECT_EQ(states[1], DatasetState::Insert);
+}
+
+TEST_F(Db, RequiredFieldIsReportedAndTheRowStaysInEditing)
+{
+    Transaction tr(&t.db());
+    Query q(&t.db(), &tr);
+    q.setSql("select * from KT");
+    q.setUpdateSql(ktUpdates());
+    q.setGeneratorField("CODIGO", "GEN_KT_ID");
+    q.open();
+    q.append();
+    q.fieldByName("NOME").setString("A");
+    try {
+        q.post();
+        FAIL() << "post without DESCRICAO";
+    } catch (const DatasetError& e) {
+        EXPECT_STREQ(e.what(), "Field 'DESCRICAO' must have a value");
+        EXPECT_EQ(e.fieldName(), "DESCRICAO");
+    }
+    EXPECT_EQ(q.state(), DatasetState::Insert);
+    EXPECT_EQ(q.fieldByName("CODIGO").asInteger(), 1);   // the generator filled the key before the check
+    q.fieldByName("DESCRICAO").setString("OK");
+    q.post();
+    EXPECT_EQ(q.state(), DatasetState::Browse);
+}
+
+TEST_F(Db, WritingOutsideEditingIsRefused)
+{
+    t.exec("insert into KT (CODIGO, DESCRICAO) values (1, 'A')");
+    Transaction tr(&t.db());
+    Query q(&t.db(), &tr);
+    q.setSql("select * from KT");
+    q.open();
+    EXPECT_THROW(q.fieldByName("NOME").setString("x"), DatasetError);
+    q.edit();
+    q.fieldByName("NOME").setString("x");
+    EXPECT_THROW(q.post(), DatasetError);   // no update statements: read-only
+}
+
+TEST_F(Db, CommitRetainingKeepsTheCursorAndRollbackRetainingUndoesToTheLastCommit)
+{
+    for (int i = 1; i <= 5; ++i) t.exec("insert into KT (CODIGO, DESCRICAO) values (:C, 'X')", {{"C", i}});
+    Transaction tr(&t.db());
+    Query q(&t.db(), &tr);
+    q.setSql("select * from KT order by CODIGO");
+    q.setUpdateSql(ktUpdates());
+    q.open();
+    q.next();
+    q.next();
+    q.edit();
+    q.fieldByName("NOME").setString("GRAVADO");
+    q.post();
+    tr.commitRetaining();
+    EXPECT_TRUE(q.active());
+    EXPECT_EQ(q.fieldByName("CODIGO").asInteger(), 3);
+    q.next();
+    EXPECT_EQ(q.fieldByName("CODIGO").asInteger(), 4);
+    q.edit();
+    q.fieldByName("NOME").setString("DESFEITO");
+    q.post();
+    tr.rollbackRetaining();
+    EXPECT_TRUE(q.active());
+    tr.commit();   // a plain commit closes the transaction's queries
+    EXPECT_FALSE(q.active());
+    EXPECT_EQ(t.rows("select CODIGO from KT where NOME is not null"), (QList<QVariantList>{{3LL}}));
+}
+
+TEST_F(Db, TransactionEndsWithItsDefaultActionWhenReleased)
+{
+    {
+        Transaction tr(&t.db());
+        tr.setDefaultAction(EndAction::CommitRetaining);
+        Query q(&t.db(), &tr);
+        q.setSql("insert into KT (CODIGO, DESCRICAO) values (1, 'kept')");
+        q.execSql();
+    }
+    {
+        Transaction tr(&t.db());
+        tr.setDefaultAction(EndAction::Rollback);
+        Query q(&t.db(), &tr);
+        q.setSql("insert into KT (CODIGO, DESCRICAO) values (2, 'dropped')");
+        q.execSql();
+    }
+    EXPECT_EQ(t.rows("select CODIGO from KT"), (QList<QVariantList>{{1LL}}));
+}
+
+TEST_F(Db, NowaitWriteOnARowHeldByAnotherWorkstationFailsAtOnceAsAConflict)
+{
+    t.exec("insert into KT (CODIGO, DESCRICAO) values (1, 'A')");
+    auto other = t.connect();
+    const QStringList nowait{"read_committed", "rec_version", "nowait"};
+    Transaction t1(&t.db()), t2(other.get());
+    t1.setParams(nowait);
+    t2.setParams(nowait);
+    Query q1(&t.db(), &t1), q2(other.get(), &t2);
+    q1.setSql("update KT set NOME = 'PRIMEIRO' where CODIGO = 1");
+    q1.execSql();
+    EXPECT_EQ(q1.rowsAffected(), 1);
+    q2.setSql("update KT set NOME = 'SEGUNDO' where CODIGO = 1");
+    try {
+        q2.execSql();
+        FAIL() << "the second workstation should not get the row";
+    } catch (const Error& e) {
+        EXPECT_TRUE(e.isUpdateConflict()) << e.what();
+    }
+    t2.rollback();
+    t1.commit();
+    EXPECT_EQ(t.scalar("select NOME from KT where CODIGO = 1").toString(), "PRIMEIRO");
+}
+
+TEST_F(Db, ServerErrorsCarryTheServersMessageAndAreNotConflicts)
+{
+    t.exec("insert into KT (CODIGO, DESCRICAO) values (1, 'A')");
+    try {
+        t.exec("insert into KT (CODIGO, DESCRICAO) values (1, 'B')");
+        FAIL();
+    } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find("PRIMARY"), std::string::npos) << e.what();
+        EXPECT_FALSE(e.isUpdateConflict());
+    }
+    EXPECT_THROW(t.exec("select * from NO_SUCH_TABLE"), Error);
+}
+
+TEST_F(Db, OpeningAStatementThatReturnsNoRowsRunsIt)
+{
+    t.exec("insert into KT (CODIGO, DESCRICAO, NOME) values (1, 'A', null)");
+    t.exec("insert into KT (CODIGO, DESCRICAO, NOME) values (2, 'B', '')");
+    Transaction tr(&t.db());
+    Query q(&t.db(), &tr);
+    q.setSql("Delete from KT Where Nome IS NULL");
+    q.open();
+    EXPECT_FALSE(q.active());
+    tr.commit();
+    EXPECT_EQ(t.rows("select CODIGO from KT"), (QList<QVariantList>{{2LL}}));
+}
+
+TEST_F(Db, ParameterValuesSurviveLinesAddedAfterThem)
+{
+    for (int i = 1; i <= 3; ++i) t.exec("insert into KT (CODIGO, DESCRICAO) values (:C, :D)", {{"C", i}, {"D", QString("ITEM %1").arg(i)}});
+    Transaction tr(&t.db());
+    Query q(&t.db(), &tr);
+    q.clearSql();
+    q.addSql("SELECT * FROM KT");
+    q.addSql("WHERE UPPER(DESCRICAO) LIKE :N");
+    q.paramByName("N").value = "%2%";
+    q.addSql("Order By DESCRICAO");
+    q.open();
+    EXPECT_EQ(q.recordCount(), 1);
+    EXPECT_EQ(q.fieldByName("CODIGO").asInteger(), 2);
+}
+
+TEST_F(Db, CursorNavigationLocateAndFilter)
+{
+    for (int i = 1; i <= 250; ++i) t.exec("insert into KT (CODIGO, DESCRICAO, VALOR) values (:C, :D, :V)", {{"C", i}, {"D", QString("D%1").arg(i)}, {"V", i * 1.5}});
+    Transaction tr(&t.db());
+    Query q(&t.db(), &tr);
+    q.setSql("select * from KT order by CODIGO");
+    int scrolls = 0;
+    q.afterScroll = [&](Query&) { ++scrolls; };
+    q.open();
+    EXPECT_TRUE(q.bof());
+    q.prior();
+    EXPECT_TRUE(q.bof());
+    EXPECT_EQ(q.fieldByName("CODIGO").asInteger(), 1);
+    q.last();
+    EXPECT_EQ(q.fieldByName("CODIGO").asInteger(), 250);
+    q.next();
+    EXPECT_TRUE(q.eof());
+    EXPECT_EQ(q.fieldByName("CODIGO").asInteger(), 250);
+    EXPECT_TRUE(q.locate("DESCRICAO", "d17", true));
+    EXPECT_EQ(q.fieldByName("CODIGO").asInteger(), 17);
+    EXPECT_TRUE(q.locate("DESCRICAO", "D20", false, true));
+    EXPECT_EQ(q.fieldByName("CODIGO").asInteger(), 20);
+    EXPECT_FALSE(q.locate("CODIGO", 999));
+    EXPECT_EQ(q.fieldByName("CODIGO").asInteger(), 20);   // a failed locate stays put
+    EXPECT_TRUE(q.locate("VALOR", 30.0));
+    EXPECT_EQ(q.fieldByName("CODIGO").asInteger(), 20);
+    EXPECT_GE(scrolls, 4);
+
+    q.setFilter([](Query& d) { return d.fieldByName("CODIGO").asInteger() % 100 == 0; });
+    EXPECT_EQ(q.recordCount(), 2);
+    EXPECT_EQ(q.fieldByName("CODIGO").asInteger(), 100);
+    q.next();
+    EXPECT_EQ(q.fieldByName("CODIGO").asInteger(), 200);
+    q.next();
+    EXPECT_TRUE(q.eof());
+    q.clearFilter();
+    EXPECT_EQ(q.recordCount(), 250);
+}
+
+TEST_F(Db, DetailFollowsItsMaster)
+{
+    t.db().executeImmediate("CREATE TABLE KT1 (CODIGO INTEGER NOT NULL, N_VENDAS INTEGER, ITEM VARCHAR(10))");
+    t.exec("insert into KT (CODIGO, DESCRICAO) values (1, 'A')");
+    t.exec("insert into KT (CODIGO, DESCRICAO) values (2, 'B')");
+    t.exec("insert into KT1 values (1, 1, 'a1')");
+    t.exec("insert into KT1 values (2, 1, 'a2')");
+    t.exec("insert into KT1 values (3, 2, 'b1')");
+    Transaction tr(&t.db());
+    Query master(&t.db(), &tr), detail(&t.db(), &tr);
+    master.setSql("select * from KT order by CODIGO");
+    detail.setSql("select * from KT1 where N_VENDAS = :CODIGO order by CODIGO");
+    detail.setMasterSource(&master);
+    master.open();
+    EXPECT_EQ(detail.recordCount(), 2);
+    master.next();
+    EXPECT_EQ(detail.recordCount(), 1);
+    EXPECT_EQ(detail.fieldByName("ITEM").asString(), "b1");
+    master.close();
+    EXPECT_FALSE(detail.active());
+}
+
+TEST_F(Db, TableComposesItsOwnUpdateStatements)
+{
+    t.exec("insert into KT (CODIGO, DESCRICAO) values (1, 'A')");
+    Transaction tr(&t.db());
+    Table tb(&t.db(), &tr);
+    tb.setTableName("KT");
+    tb.setOrderBy("CODIGO");
+    tb.openTable();
+    tb.edit();
+    tb.fieldByName("NOME").setString("EMPRESA");
+    tb.post();
+    tr.commit();
+    EXPECT_EQ(t.scalar("select NOME from KT where CODIGO = 1").toString(), "EMPRESA");
+}
+
+TEST_F(Db, GeneratorValuesComeFromTheServer)
+{
+    EXPECT_EQ(t.db().generatorValue("GEN_KT_ID"), 1);
+    EXPECT_EQ(t.db().generatorValue("GEN_KT_ID"), 2);
+    auto other = t.connect();
+    EXPECT_EQ(other->generatorValue("GEN_KT_ID"), 3);
+}
+
+TEST(SqlScript, SplitsOnTerminatorsOutsideQuotesAndComments)
+{
+    const QStringList s = splitSqlScript(
+        "-- comment; here\nCREATE TABLE A (X VARCHAR(5));\n/* block; */INSERT INTO A VALUES ('a;b');\n"
+        "INSERT INTO A VALUES ('it''s');\nSET TERM ^ ;\nCREATE PROCEDURE P AS BEGIN EXIT; END^\nSET TERM ; ^\nSELECT 1 FROM RDB$DATABASE");
+    EXPECT_EQ(s, (QStringList{"CREATE TABLE A (X VARCHAR(5))", "INSERT INTO A VALUES ('a;b')", "INSERT INTO A VALUES ('it''s')",
+                              "CREATE PROCEDURE P AS BEGIN EXIT; END", "SELECT 1 FROM RDB$DATABASE"}));
+}

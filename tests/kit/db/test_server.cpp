@@ -1,0 +1,81 @@
+// The shared-server road: several workstations reach one database through a
+// Firebird server ("host:path"). Runs when the test script has started the
+// server on loopback (ZUV_FB_SERVER, ZUV_FB_DBDIR, ZUV_FB_PASSWORD).
+#include "kit/db/Schema.h"
+#include "support/TestDb.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QUuid>
+
+using namespace kit::db;
+
+namespace {
+
+struct Server : ::testing::Test {
+    QString host = qEnvironmentVariable("ZUV_FB_SERVER");
+    QString dir = qEnvironmentVariable("ZUV_FB_DBDIR");
+    QString password = qEnvironmentVariable("ZUV_FB_PASSWORD", "masterkey");
+    QString path;
+
+    void SetUp() override
+    {
+        if (host.isEmpty() || dir.isEmpty()) GTEST_SKIP() << "no Firebird server started for this run";
+        path = dir + "/t_" + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".fdb";
+    }
+    void TearDown() override
+    {
+        if (!path.isEmpty()) QFile::remove(path);
+    }
+    std::unique_ptr<Connection> connect()
+    {
+        auto c = std::make_unique<Connection>();
+        c->setDatabaseName(host + ":" + path);
+        c->setDialect(1);
+        c->setParam("User_Name", "SYSDBA");
+        c->setParam("Password", password);
+        c->setParam("lc_ctype", "ISO8859_1");
+        return c;
+    }
+};
+
+}  // namespace
+
+TEST_F(Server, SchemaBuildsThroughTheServerAndTwoWorkstationsShareIt)
+{
+    auto a = connect();
+    schema::createDatabase(*a, host + ":" + path);
+    schema::load(*a, kit::test::schemaDir());
+    EXPECT_GT(schema::userTableCount(*a), 50);
+
+    auto b = connect();
+    b->open();
+    // A generator is drawn once across workstations.
+    EXPECT_EQ(a->generatorValue("GEN_QUEGAL_ID"), 1);
+    EXPECT_EQ(b->generatorValue("GEN_QUEGAL_ID"), 2);
+
+    const QStringList nowait{"read_committed", "rec_version", "nowait"};
+    Transaction ta(a.get()), tb(b.get());
+    ta.setParams(nowait);
+    tb.setParams(nowait);
+    Query qa(a.get(), &ta), qb(b.get(), &tb);
+    qa.setSql("update CODIFICADOR set VENDAS = VENDAS + 1");
+    qa.execSql();
+    qb.setSql("update CODIFICADOR set VENDAS = VENDAS + 1");
+    try {
+        qb.execSql();
+        FAIL() << "the row is held by the other workstation";
+    } catch (const Error& e) {
+        EXPECT_TRUE(e.isUpdateConflict()) << e.what();
+    }
+    tb.rollback();
+    ta.commit();
+    qb.setSql("select VENDAS from CODIFICADOR");
+    qb.open();
+    EXPECT_EQ(qb.field(0).asInteger(), 1);
+    qb.close();
+    tb.commit();
+    b->close();
+    a->close();
+}

@@ -1,0 +1,38 @@
+// The program as a test runs it: a fresh database, the test seams, the data
+// module on CONFIG.INI and Connect.ini written for that database in a
+// folder of its own, and the main window started (and logged in on demand).
+#pragma once
+
+#include "support/TestDb.h"
+#include "support/TestUi.h"
+
+#include <QTemporaryDir>
+
+class TF_Abertura;
+
+namespace kit::test {
+
+class AppEnv {
+public:
+    enum class Start { Nothing, DataModule, MainWindow };
+    explicit AppEnv(Start start = Start::MainWindow);
+    ~AppEnv();
+
+    TestDb t;
+    kit::ui::test::Seams seams;
+    QTemporaryDir exeDir;
+
+    void writeConfigIni(const QString& content);
+    void writeConnectIni();   // a Connect.ini that names the test database
+    void startDataModule();   // creates DM and runs its creation, errors propagate
+    void startMainWindow();   // creates F_Abertura and runs its show
+    // Types the password and leaves the field, as a user logs in.
+    void login(const QString& password);
+
+    void addUser(const QString& codigo, const QString& nome, const QString& senha, const QString& master = "N",
+                 const QString& libera = {}, const QString& alias = "TMP_M");
+
+    TF_Abertura& main();
+};
+
+}  // namespace kit::test

@@ -1,0 +1,42 @@
+// A fresh database for each test: a template is built once per test run
+// from schema/ (or taken from $ZUV_TEMPLATE_DB), and each test works on a
+// copy of it through the embedded engine.
+#pragma once
+
+#include "kit/db/Db.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace kit::test {
+
+// Path of the template database of this run (built on first use).
+QString templatePath();
+QString schemaDir();
+
+class TestDb {
+public:
+    TestDb();
+    ~TestDb();
+
+    kit::db::Connection& db() { return *db_; }
+    const QString& path() const { return path_; }
+    QString dir() const { return dir_.path(); }
+
+    // Another attachment to the same database, as a second workstation.
+    std::unique_ptr<kit::db::Connection> connect(int dialect = 1) const;
+
+    // Runs one statement with bound values in its own committed transaction.
+    void exec(const QString& sql, const QVariantMap& params = {});
+    QVariant scalar(const QString& sql, const QVariantMap& params = {});
+    // All rows of a select, each as a list of values in column order.
+    QList<QVariantList> rows(const QString& sql, const QVariantMap& params = {});
+
+private:
+    QTemporaryDir dir_;
+    QString path_;
+    std::unique_ptr<kit::db::Connection> db_;
+};
+
+}  // namespace kit::test

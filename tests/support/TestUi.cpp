@@ -1,0 +1,324 @@
+#include "TestUi.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace kit::ui::test {
+
+namespace {
+
+std::string str(const QString& s) { return s.toStdString(); }
+
+#define ZUV_FAIL_AT(loc) ADD_FAILURE_AT((loc).file_name(), static_cast<int>((loc).line()))
+
+}  // namespace
+
+QString kindName(TestPrompts::Kind k) {
+    switch (k) {
+    case TestPrompts::Kind::Message: return QStringLiteral("message");
+    case TestPrompts::Kind::Information: return QStringLiteral("information");
+    case TestPrompts::Kind::Warning: return QStringLiteral("warning");
+    case TestPrompts::Kind::Error: return QStringLiteral("error");
+    case TestPrompts::Kind::ErrorBox: return QStringLiteral("error box");
+    case TestPrompts::Kind::Confirm: return QStringLiteral("Yes/No question");
+    case TestPrompts::Kind::ConfirmOkCancel: return QStringLiteral("OK/Cancel question");
+    case TestPrompts::Kind::Input: return QStringLiteral("input box");
+    case TestPrompts::Kind::Password: return QStringLiteral("password box");
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------------------
+// TestPrompts
+
+void TestPrompts::answerYes(const QString& expectedText, std::source_location at) {
+    answers_.push_back({false, true, {}, expectedText, at});
+}
+
+void TestPrompts::answerNo(const QString& expectedText, std::source_location at) {
+    answers_.push_back({false, false, {}, expectedText, at});
+}
+
+void TestPrompts::answerInput(const QString& value, const QString& expectedPrompt, std::source_location at) {
+    answers_.push_back({true, true, value, expectedPrompt, at});
+}
+
+void TestPrompts::cancelInput(const QString& expectedPrompt, std::source_location at) {
+    answers_.push_back({true, false, {}, expectedPrompt, at});
+}
+
+bool TestPrompts::takeQuestion(const QString& text, bool input, Answer& out) {
+    const char* what = input ? "input box" : "question";
+    if (answers_.empty()) {
+        ADD_FAILURE() << "Unexpected " << what << " (no answer queued): \"" << str(text) << "\"";
+        return false;
+    }
+    out = answers_.front();
+    answers_.pop_front();
+    if (out.input != input) {
+        ZUV_FAIL_AT(out.at) << "The next answer is for " << (out.input ? "an input box" : "a Yes/No question")
+                            << ", but a" << (input ? "n input box" : " question") << " came: \"" << str(text) << "\"";
+        return false;
+    }
+    if (!out.expected.isEmpty() && out.expected != text) {
+        ZUV_FAIL_AT(out.at) << "Answer meant for \"" << str(out.expected) << "\" given to \"" << str(text) << "\"";
+    }
+    return true;
+}
+
+bool TestPrompts::ask(Kind kind, const QString& text, const QString& caption) {
+    shown_.push_back({kind, text, caption});
+    Answer a;
+    // A question nobody answered is refused: the safe way out.
+    return takeQuestion(text, false, a) && a.yes;
+}
+
+bool TestPrompts::askText(Kind kind, const QString& caption, const QString& prompt, QString& value) {
+    shown_.push_back({kind, prompt, caption});
+    Answer a;
+    if (!takeQuestion(prompt, true, a) || !a.yes)
+        return false;
+    value = a.value;
+    return true;
+}
+
+void TestPrompts::message(const QString& text) { shown_.push_back({Kind::Message, text, {}}); }
+void TestPrompts::information(const QString& text, const QString& caption) { shown_.push_back({Kind::Information, text, caption}); }
+void TestPrompts::warning(const QString& text, const QString& caption) { shown_.push_back({Kind::Warning, text, caption}); }
+void TestPrompts::error(const QString& text, const QString& caption) { shown_.push_back({Kind::Error, text, caption}); }
+void TestPrompts::errorBox(const QString& text) { shown_.push_back({Kind::ErrorBox, text, {}}); }
+bool TestPrompts::confirm(const QString& text, const QString& caption) { return ask(Kind::Confirm, text, caption); }
+bool TestPrompts::confirmOkCancel(const QString& text, const QString& caption) {
+    return ask(Kind::ConfirmOkCancel, text, caption);
+}
+bool TestPrompts::inputQuery(const QString& caption, const QString& prompt, QString& value) {
+    return askText(Kind::Input, caption, prompt, value);
+}
+bool TestPrompts::passwordQuery(const QString& caption, const QString& prompt, QString& value) {
+    return askText(Kind::Password, caption, prompt, value);
+}
+
+QStringList TestPrompts::texts() const {
+    QStringList out;
+    for (const auto& s : shown_) {
+        s.looked = true;
+        out << s.text;
+    }
+    return out;
+}
+
+int TestPrompts::count(const QString& text) const {
+    int n = 0;
+    for (const auto& s : shown_) {
+        if (s.text == text) {
+            s.looked = true;
+            ++n;
+        }
+    }
+    return n;
+}
+
+QString TestPrompts::last() const {
+    if (shown_.empty())
+        return {};
+    shown_.back().looked = true;
+    return shown_.back().text;
+}
+
+namespace {
+
+std::string listing(const std::vector<TestPrompts::Shown>& shown) {
+    if (shown.empty())
+        return "nothing was shown";
+    std::string out = "shown, in order:";
+    for (const auto& s : shown)
+        out += "\n  [" + str(kindName(s.kind)) + "] \"" + str(s.text) + "\"";
+    return out;
+}
+
+}  // namespace
+
+void TestPrompts::expectShown(const QString& text, std::source_location at) const {
+    if (count(text) == 0)
+        ZUV_FAIL_AT(at) << "Expected \"" << str(text) << "\" to be shown; " << listing(shown_);
+}
+
+void TestPrompts::expectShown(const QString& text, Kind kind, std::source_location at) const {
+    bool found = false;
+    for (const auto& s : shown_) {
+        if (s.text == text && s.kind == kind) {
+            s.looked = true;
+            found = true;
+        }
+    }
+    if (!found)
+        ZUV_FAIL_AT(at) << "Expected \"" << str(text) << "\" as " << str(kindName(kind)) << "; " << listing(shown_);
+}
+
+void TestPrompts::expectNotShown(const QString& text, std::source_location at) const {
+    if (count(text) != 0)
+        ZUV_FAIL_AT(at) << "\"" << str(text) << "\" was shown; " << listing(shown_);
+}
+
+void TestPrompts::expectNothingShown(std::source_location at) const {
+    if (!shown_.empty()) {
+        for (const auto& s : shown_)
+            s.looked = true;
+        ZUV_FAIL_AT(at) << "Expected no message; " << listing(shown_);
+    }
+}
+
+void TestPrompts::verify() const {
+    for (const auto& a : answers_) {
+        ZUV_FAIL_AT(a.at) << "Answer never asked for"
+                          << (a.expected.isEmpty() ? std::string() : ": \"" + str(a.expected) + "\"");
+    }
+    if (!errorsMustBeChecked_)
+        return;
+    for (const auto& s : shown_) {
+        if (s.kind == Kind::ErrorBox && !s.looked)
+            ADD_FAILURE() << "Error box shown and never checked by the test: \"" << str(s.text) << "\"";
+    }
+}
+
+// ---------------------------------------------------------------------------
+// TestModalHost
+
+void TestModalHost::once(const QString& className, Script script, std::source_location at) {
+    once_[className].push_back({std::move(script), at});
+}
+
+void TestModalHost::always(const QString& className, Script script) { always_[className] = std::move(script); }
+
+int TestModalHost::pendingScripts() const {
+    int n = 0;
+    for (const auto& [name, queue] : once_)
+        n += static_cast<int>(queue.size());
+    return n;
+}
+
+int TestModalHost::exec(Form& form) {
+    const QString name = QString::fromLatin1(form.metaObject()->className());
+    opened_ << name;
+
+    Script script;
+    auto queued = once_.find(name);
+    if (queued != once_.end() && !queued->second.empty()) {
+        script = std::move(queued->second.front().script);
+        queued->second.pop_front();
+    } else if (auto it = always_.find(name); it != always_.end()) {
+        script = it->second;
+    } else {
+        ADD_FAILURE() << "Unexpected modal window " << str(name) << " (\"" << str(form.caption())
+                      << "\"): no script for it";
+        return mrCancel;
+    }
+
+    form.beginModal(false);
+    form.runShow();
+    int result = mrCancel;
+    if (!form.modalEnded())
+        result = script(form);
+    if (!form.modalEnded())
+        form.endModal(result == mrNone ? mrCancel : result);
+    return form.modalResult();
+}
+
+void TestModalHost::verify() const {
+    for (const auto& [name, queue] : once_) {
+        for (const auto& p : queue)
+            ZUV_FAIL_AT(p.at) << "Modal window " << str(name) << " was expected but never opened";
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+TestClock::TestClock() : now_(QDate(2024, 3, 15), QTime(10, 0, 0)) {}
+
+bool TestLauncher::start(const QString& program, const QStringList& args) {
+    const bool ok = !missing_.contains(program);
+    starts_.push_back({program, args, ok});
+    return ok;
+}
+
+bool TestLauncher::openUrl(const QString& url) {
+    urls_ << url;
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+
+Seams::Seams()
+    : oldPrompts_(setPrompts(&prompts)),
+      oldModals_(setModalHost(&modals)),
+      oldClock_(setClock(&clock)),
+      oldLauncher_(setLauncher(&launcher)) {}
+
+Seams::~Seams() {
+    setPrompts(oldPrompts_);
+    setModalHost(oldModals_);
+    setClock(oldClock_);
+    setLauncher(oldLauncher_);
+    prompts.verify();
+    modals.verify();
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// Focus without a focus event: in a window that is not shown Qt only
+// records the window's focused control.
+void focus(QWidget* w) {
+    if (w->window()->focusWidget() != w)
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace
+
+void enter(QWidget* w) {
+    const bool hadFocus = QApplication::focusWidget() == w;
+    w->setFocus(Qt::TabFocusReason);
+    // A window that is not shown gets no focus events: send the one Tab sends.
+    if (hadFocus || QApplication::focusWidget() != w) {
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(w, &in);
+    }
+}
+
+void type(QWidget* w, const QString& text) {
+    enter(w);
+    for (const QChar c : text) {
+        const int key = c.unicode() < 128 ? c.toUpper().unicode() : 0;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+void pressKey(QWidget* w, int key, Qt::KeyboardModifiers modifiers) {
+    focus(w);
+    QString text;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        text = QStringLiteral("\r");
+    else if (key == Qt::Key_Escape)
+        text = QString(QChar(27));
+    else if (key == Qt::Key_Backspace)
+        text = QString(QChar(8));
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(w, &release);
+}
+
+void leave(QWidget* w) {
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &out);
+}
+
+}  // namespace kit::ui::test
