@@ -21,12 +21,16 @@
 #include <QStringList>
 
 #include <deque>
+#include <ostream>
 #include <functional>
 #include <map>
 #include <source_location>
 #include <vector>
 
 class QWidget;
+
+// Readable QString values in gtest messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace kit::ui::test {
 

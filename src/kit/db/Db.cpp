@@ -1008,12 +1008,29 @@ void Query::open()
     bindParams(st, st.paramNames, [this](const QString& n) { return paramByName(n).value; });
     ISC_STATUS_ARRAY s;
     const bool isSelect = st.type == isc_info_sql_stmt_select || st.type == isc_info_sql_stmt_select_for_upd;
-    if (!isSelect) {
+    const bool singleton = st.type == isc_info_sql_stmt_exec_procedure && st.out->sqld > 0;
+    if (!isSelect && !singleton) {
         // Opening a statement that returns no rows runs it.
-        check(isc_dsql_execute2(s, static_cast<isc_tr_handle*>(tr_->handle()), &st.handle, SQLDA_VERSION1, st.in,
-                                st.type == isc_info_sql_stmt_exec_procedure ? st.out : nullptr),
-              s);
+        check(isc_dsql_execute2(s, static_cast<isc_tr_handle*>(tr_->handle()), &st.handle, SQLDA_VERSION1, st.in, nullptr), s);
         rowsAffected_ = 0;
+        return;
+    }
+    if (singleton) {
+        // A procedure call or an "... RETURNING" statement: its one row of
+        // values becomes the dataset.
+        check(isc_dsql_execute2(s, static_cast<isc_tr_handle*>(tr_->handle()), &st.handle, SQLDA_VERSION1, st.in, st.out), s);
+        buildFields();
+        rows_.clear();
+        auto row = std::make_unique<Row>();
+        decodeRow(st, *row);
+        rows_.push_back(std::move(row));
+        allFetched_ = true;
+        cur_ = 0;
+        bof_ = true;
+        eof_ = false;
+        setState(DatasetState::Browse);
+        if (afterOpen) afterOpen(*this);
+        notifyScrolled();
         return;
     }
     check(isc_dsql_execute(s, static_cast<isc_tr_handle*>(tr_->handle()), &st.handle, SQLDA_VERSION1, st.in), s);
@@ -1127,6 +1144,12 @@ bool Query::fetchInto(Statement& st, Row& into)
     const ISC_STATUS rc = isc_dsql_fetch(s, &st.handle, SQLDA_VERSION1, st.out);
     if (rc == 100) return false;
     check(rc, s);
+    decodeRow(st, into);
+    return true;
+}
+
+void Query::decodeRow(Statement& st, Row& into)
+{
     Row* row = &into;
     const int n = st.out->sqld;
     row->v.assign(static_cast<size_t>(n), QVariant());
@@ -1206,7 +1229,6 @@ bool Query::fetchInto(Statement& st, Row& into)
         default: break;
         }
     }
-    return true;
 }
 
 void Query::fetchAll()

@@ -376,6 +376,7 @@ private:
                     const std::function<QVariant(const QString&)>& valueOf);
     bool fetchOne();
     bool fetchInto(Statement& st, Row& into);
+    void decodeRow(Statement& st, Row& into);
     void ensureRow(int index);
     void checkBrowseOrEdit() const;
     void checkEditing() const;

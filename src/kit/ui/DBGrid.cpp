@@ -125,10 +125,12 @@ void DBGridModel::datasetChanged(bool structure) {
                 fieldIndex_.push_back(f ? f->index() : -1);
             }
             filtered_ = q->filtered();
+            atEnd_ = filtered_;
             if (filtered_)
                 rebuildVisible();
+            else
+                fetchBatch(*q);
             rows_ = filtered_ ? static_cast<int>(visible_.size()) : q->fetchedCount();
-            atEnd_ = filtered_;
         } else {
             shown_ = columns_;
             fieldIndex_.assign(shown_.size(), -1);
@@ -300,15 +302,12 @@ bool DBGridModel::canFetchMore(const QModelIndex& parent) const {
     return !parent.isValid() && !atEnd_ && query() != nullptr;
 }
 
-void DBGridModel::fetchMore(const QModelIndex& parent) {
-    Query* q = query();
-    if (parent.isValid() || !q || atEnd_)
-        return;
-    const int have = q->fetchedCount();
+void DBGridModel::fetchBatch(Query& q) {
+    const int have = q.fetchedCount();
     // Any column of the buffer will do to reach a row; prefer one that is
     // not a blob, which would be read along.
     int column = -1;
-    for (const auto& f : q->fields()) {
+    for (const auto& f : q.fields()) {
         if (f->index() >= 0 && (column < 0 || !f->isBlob())) {
             column = f->index();
             if (!f->isBlob())
@@ -319,9 +318,22 @@ void DBGridModel::fetchMore(const QModelIndex& parent) {
         atEnd_ = true;
         return;
     }
-    const bool ok = guard([&] { q->valueAt(have + kFetchBatch - 1, column); });
-    if (!ok || q->fetchedCount() < have + kFetchBatch)
+    try {
+        q.valueAt(have + kFetchBatch - 1, column);
+    } catch (...) {
+        // The rows read so far stay; the error shows when the dataset is
+        // next moved by a handler.
         atEnd_ = true;
+    }
+    if (q.fetchedCount() < have + kFetchBatch)
+        atEnd_ = true;
+}
+
+void DBGridModel::fetchMore(const QModelIndex& parent) {
+    Query* q = query();
+    if (parent.isValid() || !q || atEnd_)
+        return;
+    fetchBatch(*q);
     const int n = q->fetchedCount();
     if (n > rows_) {
         beginInsertRows({}, rows_, n - 1);

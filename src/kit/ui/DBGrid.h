@@ -1,8 +1,9 @@
 // The data grid: a table view over the rows of a data source's query.
 //
-// The grid reads cells straight from the query's row buffer (valueAt) and
-// asks it for more rows only as the user scrolls, so a query of a hundred
-// thousand rows opens as fast as one of ten. The grid's current row is the
+// The grid reads cells straight from the query's row buffer (valueAt). It
+// reads a first batch of rows when the query opens and asks for more only
+// as the user scrolls down, so a query of a hundred thousand rows opens as
+// fast as one of ten. The grid's current row is the
 // dataset's current row: moving the cursor in code moves the grid, and
 // clicking a row moves the cursor.
 #pragma once
@@ -68,6 +69,8 @@ private:
     void datasetChanged(bool structure);
     void followRows();
     void rebuildVisible();
+    // Reads the next batch of rows into the dataset's buffer.
+    void fetchBatch(kit::db::Query& q);
     kit::db::Field* fieldOf(int column) const;
     kit::db::Query* query() const;
 

@@ -262,7 +262,8 @@ void DBEdit::setReadOnly(bool on) {
 void DBEdit::refreshReadOnly() {
     Field* f = link_.field();
     QLineEdit::setReadOnly(userReadOnly_ || !link_.canModify());
-    if (f && f->type() == FieldType::Text && f->size() > 0 && inputMask().isEmpty())
+    // (Setting the length resets the text's selection: only on a change.)
+    if (f && f->type() == FieldType::Text && f->size() > 0 && inputMask().isEmpty() && maxLength() != f->size())
         setMaxLength(f->size());
 }
 

@@ -388,3 +388,20 @@ TEST(SqlScript, SplitsOnTerminatorsOutsideQuotesAndComments)
     EXPECT_EQ(s, (QStringList{"CREATE TABLE A (X VARCHAR(5))", "INSERT INTO A VALUES ('a;b')", "INSERT INTO A VALUES ('it''s')",
                               "CREATE PROCEDURE P AS BEGIN EXIT; END", "SELECT 1 FROM RDB$DATABASE"}));
 }
+
+TEST_F(Db, UpdateReturningGivesTheNewValueAsOneRow)
+{
+    t.exec("insert into KT (CODIGO, DESCRICAO, VALOR) values (1, 'A', 10)");
+    Transaction tr(&t.db());
+    Query q(&t.db(), &tr);
+    q.setSql("update KT set CODIGO = CODIGO + 1 where DESCRICAO = :D returning CODIGO");
+    q.setParam("D", "A");
+    q.open();
+    ASSERT_TRUE(q.active());
+    EXPECT_EQ(q.fieldByName("CODIGO").asInteger(), 2);
+    q.close();
+    q.open();
+    EXPECT_EQ(q.fieldByName("CODIGO").asInteger(), 3);
+    tr.commit();
+    EXPECT_EQ(t.scalar("select CODIGO from KT").toInt(), 3);
+}

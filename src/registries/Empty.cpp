@@ -1,0 +1,1 @@
+// Units of this folder are added here.

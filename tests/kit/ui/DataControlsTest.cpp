@@ -1,0 +1,352 @@
+#include "kit/ui/DBGrid.h"
+#include "kit/ui/DataControls.h"
+#include "kit/ui/Form.h"
+#include "kit/ui/Guard.h"
+#include "kit/ui/Jpeg.h"
+#include "support/TestDb.h"
+#include "support/TestUi.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QImage>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace kit::ui;
+using kit::db::DatasetState;
+using kit::db::Query;
+using kit::db::Transaction;
+using kit::db::UpdateSql;
+using Kind = test::TestPrompts::Kind;
+
+namespace {
+
+struct Data : ::testing::Test {
+    kit::test::TestDb t;
+    std::unique_ptr<Transaction> tr;
+    std::unique_ptr<Query> q;
+
+    void SetUp() override {
+        t.db().executeImmediate(
+            "CREATE TABLE KT (CODIGO INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(10), DESCRICAO VARCHAR(40), "
+            "VALOR NUMERIC(9,2), DATA TIMESTAMP, OBS BLOB SUB_TYPE 1, FOTO BLOB SUB_TYPE 0, FLAG CHAR(1))");
+        t.exec("insert into KT (CODIGO, NOME, DESCRICAO, VALOR, DATA, FLAG) values (1, 'UM', 'GRANITO', 1234.57, '2024-03-05', 'S')");
+        t.exec("insert into KT (CODIGO, NOME, DESCRICAO, VALOR, FLAG) values (2, 'DOIS', 'MARMORE', 10, 'N')");
+        t.exec("insert into KT (CODIGO, NOME, DESCRICAO) values (3, 'TRES', 'QUARTZO')");
+        tr = std::make_unique<Transaction>(&t.db());
+        q = std::make_unique<Query>(&t.db(), tr.get());
+        q->setSql("select * from KT order by CODIGO");
+        UpdateSql u;
+        u.modifySql = "update KT set NOME = :NOME, DESCRICAO = :DESCRICAO, VALOR = :VALOR, DATA = :DATA, OBS = :OBS, "
+                      "FOTO = :FOTO, FLAG = :FLAG where CODIGO = :OLD_CODIGO";
+        u.insertSql = "insert into KT (CODIGO, NOME, DESCRICAO, VALOR, DATA, OBS, FOTO, FLAG) "
+                      "values (:CODIGO, :NOME, :DESCRICAO, :VALOR, :DATA, :OBS, :FOTO, :FLAG)";
+        u.deleteSql = "delete from KT where CODIGO = :OLD_CODIGO";
+        q->setUpdateSql(u);
+    }
+    QVariant stored(const char* column, int codigo) {
+        tr->commitRetaining();
+        return t.scalar(QStringLiteral("select %1 from KT where CODIGO = :C").arg(column), {{"C", codigo}});
+    }
+};
+
+// A window with data-aware controls, as the registry windows have them.
+class TF_Cadastro : public Form {
+    Q_OBJECT
+public:
+    TF_Cadastro(Query* q) : Form(nullptr), Query1(q) {
+        DataSource1 = new DataSource(this, q);
+        for (auto [edit, field] : {std::pair{&DBEdit1, "CODIGO"}, {&DBEdit2, "DESCRICAO"}, {&DBEdit3, "NOME"},
+                                   {&DBEdit4, "VALOR"}, {&DBEdit5, "DATA"}}) {
+            *edit = new DBEdit(this);
+            (*edit)->setDataSource(DataSource1);
+            (*edit)->setDataField(field);
+        }
+        DBEdit5->setDateMask(true);
+        bt_grava = new QPushButton(this);
+        onClick(bt_grava, this, &TF_Cadastro::bt_gravaClick);
+    }
+    Query* Query1;
+    DataSource* DataSource1;
+    DBEdit *DBEdit1, *DBEdit2, *DBEdit3, *DBEdit4, *DBEdit5;
+    QPushButton* bt_grava;
+    void bt_gravaClick() { Query1->post(); }
+};
+
+}  // namespace
+
+TEST_F(Data, EditShowsTheCurrentRowAndAutoEditWritesWhatIsTyped) {
+    TF_Cadastro f(q.get());
+    EXPECT_EQ(f.DBEdit2->text(), "");
+    q->open();
+    EXPECT_EQ(f.DBEdit2->text(), "GRANITO");
+    EXPECT_EQ(f.DBEdit4->text(), "1234,57");
+    EXPECT_EQ(f.DBEdit5->text(), "05/03/2024");
+    EXPECT_EQ(f.DBEdit3->maxLength(), 10);
+    q->next();
+    EXPECT_EQ(f.DBEdit2->text(), "MARMORE");
+    EXPECT_EQ(f.DBEdit5->text(), "  /  /    ");
+
+    // Typing while browsing starts editing; leaving the field writes it.
+    test::type(f.DBEdit2, "ONIX");
+    EXPECT_EQ(q->state(), DatasetState::Edit);
+    test::leave(f.DBEdit2);
+    EXPECT_EQ(q->fieldByName("DESCRICAO").asString(), "ONIX");
+    // Posting takes what is typed in a field not yet left.
+    test::type(f.DBEdit4, "1.500,5");
+    test::type(f.DBEdit5, "01022023");
+    f.bt_gravaClick();
+    EXPECT_EQ(q->state(), DatasetState::Browse);
+    EXPECT_EQ(stored("DESCRICAO", 2).toString(), "ONIX");
+    EXPECT_DOUBLE_EQ(stored("VALOR", 2).toDouble(), 1500.5);
+    EXPECT_EQ(stored("DATA", 2).toDateTime().date(), QDate(2023, 2, 1));
+    EXPECT_EQ(f.DBEdit4->text(), "1500,5");
+
+    // A date the user blanks is stored as no date.
+    q->first();
+    f.DBEdit5->selectAll();
+    test::pressKey(f.DBEdit5, Qt::Key_Delete);
+    EXPECT_EQ(f.DBEdit5->text(), "  /  /    ");
+    f.bt_gravaClick();
+    EXPECT_TRUE(stored("DATA", 1).isNull());
+}
+
+TEST_F(Data, WithoutAutoEditTypingWaitsForTheWindowAndFailuresStayInTheField) {
+    test::Seams ui;
+    TF_Cadastro f(q.get());
+    f.DataSource1->setAutoEdit(false);
+    q->open();
+
+    test::type(f.DBEdit2, "XX");
+    EXPECT_EQ(f.DBEdit2->text(), "GRANITO");
+    EXPECT_EQ(q->state(), DatasetState::Browse);
+    EXPECT_TRUE(f.DBEdit2->isReadOnly());
+
+    // The window's include button puts the dataset into editing.
+    q->append();
+    EXPECT_FALSE(f.DBEdit2->isReadOnly());
+    EXPECT_EQ(f.DBEdit2->text(), "");
+    test::type(f.DBEdit1, "9");
+    test::type(f.DBEdit5, "31022024");
+    f.DBEdit2->setFocus();
+    f.bt_grava->click();
+    ui.prompts.expectShown("'31/02/2024' is not a valid date", Kind::ErrorBox);
+    EXPECT_EQ(q->state(), DatasetState::Insert) << "the row stays in editing";
+    EXPECT_EQ(f.focusWidget(), f.DBEdit5) << "the field that failed gets the focus";
+
+    test::type(f.DBEdit5, "29022024");
+    f.bt_grava->click();
+    EXPECT_EQ(q->state(), DatasetState::Browse);
+    EXPECT_EQ(stored("DATA", 9).toDateTime().date(), QDate(2024, 2, 29));
+}
+
+TEST_F(Data, MemoComboCheckBoxAndPicture) {
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(picture.save(&buffer, "JPG"));
+    t.exec("update KT set FOTO = :F, OBS = :O where CODIGO = 1", {{"F", jpeg}, {"O", QString::fromUtf8("linha 1\nação")}});
+    t.exec("update KT set FOTO = :F where CODIGO = 2", {{"F", QByteArray("not a picture")}});
+
+    DataSource ds(nullptr, q.get());
+    DBMemo memo;
+    memo.setDataSource(&ds);
+    memo.setDataField("OBS");
+    DBComboBox combo;
+    combo.addItems({"S", "N"});
+    combo.setDataSource(&ds);
+    combo.setDataField("FLAG");
+    DBCheckBox check;
+    check.setDataSource(&ds);
+    check.setDataField("FLAG");
+    check.setValueChecked("S");
+    check.setValueUnchecked("N");
+    DBImage image;
+    image.resize(20, 20);
+    image.setDataSource(&ds);
+    image.setDataField("FOTO");
+
+    q->open();
+    EXPECT_EQ(memo.toPlainText(), QString::fromUtf8("linha 1\nação"));
+    EXPECT_EQ(combo.currentText(), "S");
+    EXPECT_TRUE(check.isChecked());
+    EXPECT_EQ(image.image().size(), QSize(40, 20));
+    EXPECT_EQ(QColor(image.image().pixel(20, 10)).red() > 200, true);
+    ASSERT_NE(image.pixmap().width(), 0);
+    EXPECT_LE(image.pixmap().width(), 20) << "scaled to the control";
+
+    q->next();
+    EXPECT_FALSE(check.isChecked());
+    EXPECT_TRUE(image.image().isNull()) << "bytes that are not a picture show nothing";
+
+    check.click();   // ticking starts editing and writes "S"
+    EXPECT_EQ(q->fieldByName("FLAG").asString(), "S");
+    combo.choose(1);
+    EXPECT_EQ(q->fieldByName("FLAG").asString(), "N");
+    EXPECT_FALSE(check.isChecked());
+    test::type(&memo, "obs");
+    q->post();
+    EXPECT_EQ(stored("FLAG", 2).toString(), "N");
+    EXPECT_EQ(stored("OBS", 2).toString(), "obs");
+}
+
+TEST_F(Data, StateChangesReachTheWindowAndTheNavigatorFollowsTheCursor) {
+    DataSource ds(nullptr, q.get());
+    QList<DatasetState> states;
+    ds.onStateChange = [&] { states << ds.state(); };
+    DBNavigator nav;
+    nav.setDataSource(&ds);
+    QList<DBNavigator::Button> clicks;
+    nav.onClick = [&](DBNavigator::Button b) { clicks << b; };
+    using B = DBNavigator::Button;
+    auto enabled = [&] {
+        QString s;
+        for (B b : {B::First, B::Prior, B::Next, B::Last})
+            s += nav.button(b)->isEnabled() ? '1' : '0';
+        return s;
+    };
+
+    EXPECT_EQ(enabled(), "0000");
+    q->open();
+    EXPECT_EQ(enabled(), "0011");
+    nav.button(B::Next)->click();
+    EXPECT_EQ(q->fieldByName("CODIGO").asInteger(), 2);
+    EXPECT_EQ(enabled(), "1111");
+    nav.press(B::Last);
+    EXPECT_EQ(q->fieldByName("CODIGO").asInteger(), 3);
+    EXPECT_EQ(clicks, (QList<B>{B::Next, B::Last}));
+    q->edit();
+    q->cancel();
+    q->close();
+    EXPECT_EQ(enabled(), "0000");
+    EXPECT_EQ(states, (QList<DatasetState>{DatasetState::Browse, DatasetState::Edit, DatasetState::Browse,
+                                           DatasetState::Inactive}));
+}
+
+TEST_F(Data, GridShowsColumnsAndItsCurrentRowIsTheCursor) {
+    test::Seams ui;
+    DataSource ds(nullptr, q.get());
+    DBGrid grid;
+    grid.setReadOnly(true);
+    grid.setRowSelect(true);
+    grid.addColumn("CODIGO", QString::fromUtf8("CÓDIGO"), 60);
+    grid.addColumn("DESCRICAO", QString::fromUtf8("DESCRIÇÃO"));
+    GridColumn valor("VALOR", "VALOR");
+    valor.displayFormat = "##########,0.00";
+    grid.addColumn(valor);
+    grid.addColumn("DATA");
+    grid.addColumn("FLAG", "X");
+    grid.setCheckColumn("FLAG", "S");
+    grid.setDataSource(&ds);
+    int dblClicks = 0;
+    grid.onDblClick = [&] { ++dblClicks; };
+
+    EXPECT_EQ(grid.rowCount(), 0);
+    q->open();
+    ASSERT_EQ(grid.rowCount(), 3);
+    EXPECT_EQ(grid.model()->headerData(0, Qt::Horizontal).toString(), QString::fromUtf8("CÓDIGO"));
+    EXPECT_EQ(grid.model()->headerData(3, Qt::Horizontal).toString(), "DATA");
+    EXPECT_EQ(grid.columnWidth(0), 60);
+    EXPECT_EQ(grid.cellText(0, 2), "1.234,57");
+    EXPECT_EQ(grid.cellText(1, 2), "10,00");
+    EXPECT_EQ(grid.cellText(2, 2), "");
+    EXPECT_EQ(grid.cellText(0, 3), "05/03/2024");
+    EXPECT_TRUE(grid.cellChecked(0, 4));
+    EXPECT_FALSE(grid.cellChecked(1, 4));
+    EXPECT_EQ(grid.currentIndex().row(), 0);
+
+    q->locate("CODIGO", 3);
+    EXPECT_EQ(grid.currentIndex().row(), 2);
+    grid.selectRow(1);
+    EXPECT_EQ(q->fieldByName("DESCRICAO").asString(), "MARMORE");
+    emit grid.doubleClicked(grid.currentIndex());
+    EXPECT_EQ(dblClicks, 1);
+
+    // Rows the dataset adds and removes show at once.
+    q->append();
+    q->fieldByName("CODIGO").setInteger(4);
+    q->fieldByName("DESCRICAO").setString("ONIX");
+    EXPECT_EQ(grid.rowCount(), 4);
+    EXPECT_EQ(grid.cellText(3, 1), "ONIX");
+    EXPECT_EQ(grid.currentIndex().row(), 3);
+    q->cancel();
+    EXPECT_EQ(grid.rowCount(), 3);
+    q->close();
+    EXPECT_EQ(grid.rowCount(), 0);
+    ui.prompts.expectNothingShown();
+}
+
+TEST_F(Data, EditableGridWritesTheCellIntoTheCurrentRow) {
+    DataSource ds(nullptr, q.get());
+    DBGrid grid;
+    grid.addColumn("CODIGO");
+    grid.addColumn("NOME");
+    grid.setDataSource(&ds);
+    q->open();
+    EXPECT_TRUE(grid.model()->flags(grid.model()->index(0, 1)) & Qt::ItemIsEditable);
+    ASSERT_TRUE(grid.model()->setData(grid.model()->index(2, 1), "NOVO"));
+    EXPECT_EQ(q->recNo(), 3);
+    EXPECT_EQ(q->state(), DatasetState::Edit);
+    q->post();
+    EXPECT_EQ(stored("NOME", 3).toString(), "NOVO");
+}
+
+TEST_F(Data, GridOverAHundredThousandRowsReadsOnlyWhatItShows) {
+    t.db().executeImmediate(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 4; BEGIN WHILE (I <= 100000) DO BEGIN "
+        "INSERT INTO KT (CODIGO, DESCRICAO) VALUES (:I, 'LINHA ' || :I); I = I + 1; END END");
+    DataSource ds(nullptr, q.get());
+    DBGrid grid;
+    grid.setReadOnly(true);
+    grid.addColumn("CODIGO");
+    grid.addColumn("DESCRICAO");
+    grid.resize(400, 300);
+    grid.setDataSource(&ds);
+    grid.show();
+
+    q->open();
+    test::enter(&grid);
+    QCoreApplication::processEvents();
+    EXPECT_LT(q->fetchedCount(), 2000) << "opening must not read every row";
+    EXPECT_LT(grid.rowCount(), 2000);
+
+    // Scrolling to the end asks for more a batch at a time.
+    const int before = grid.rowCount();
+    grid.scrollToBottom();
+    QCoreApplication::processEvents();
+    EXPECT_GT(grid.rowCount(), before);
+    EXPECT_LT(grid.rowCount(), 5000);
+
+    q->last();
+    EXPECT_EQ(grid.rowCount(), 100000);
+    EXPECT_EQ(grid.currentIndex().row(), 99999);
+    EXPECT_EQ(grid.cellText(99999, 1), "LINHA 100000");
+    grid.hide();
+}
+
+TEST(Jpeg, DecodesPicturesAndRefusesAnythingElse) {
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(QColor(0, 0, 255));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(picture.save(&buffer, "JPG"));
+
+    const QImage decoded = decodeJpeg(jpeg);
+    ASSERT_EQ(decoded.size(), QSize(8, 6));
+    EXPECT_GT(QColor(decoded.pixel(4, 3)).blue(), 200);
+
+    EXPECT_TRUE(decodeJpeg({}).isNull());
+    EXPECT_TRUE(decodeJpeg("GIF89a....").isNull());
+    // Damaged pictures must come back, not end the program.
+    (void)decodeJpeg(jpeg.left(20));
+    QByteArray broken = jpeg;
+    for (int i = 30; i < broken.size() - 2; ++i)
+        broken[i] = static_cast<char>(0xFF);
+    (void)decodeJpeg(broken);
+}
+
+#include "DataControlsTest.moc"
