@@ -696,6 +696,10 @@ Query::Query(Connection* db, Transaction* tr) : db_(db) { setTransaction(tr); }
 
 Query::~Query()
 {
+    // Copy: an observer may remove itself while being told.
+    const auto observers = observers_;
+    for (DatasetObserver* o : observers) o->datasetDestroyed(this);
+    observers_.clear();
     try {
         close();
     } catch (...) {

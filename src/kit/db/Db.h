@@ -238,6 +238,9 @@ public:
     virtual void datasetScrolled(Query*) {}              // current row moved or rows changed
     virtual void datasetFieldChanged(Query*, Field*) {}  // a value of the current row changed
     virtual void datasetUpdateRecord(Query*) {}          // flush pending edits into fields (before post)
+    // The dataset is going away; it is still whole while it tells, and
+    // the observer must not reach it afterwards.
+    virtual void datasetDestroyed(Query*) {}
 };
 
 struct UpdateSql {
@@ -344,6 +347,9 @@ public:
     void setFilter(std::function<bool(Query&)> predicate);
     void clearFilter();
     bool filtered() const { return static_cast<bool>(filter_); }
+    // Whether the fetched row `rowIndex` passes the filter (grids show
+    // only those).
+    bool rowPasses(int rowIndex) { return passes(rowIndex); }
 
     // Events
     std::function<void(Query&)> beforeOpen, afterOpen, beforeClose, afterClose;

@@ -20,16 +20,6 @@ namespace {
 // How many rows the grid asks for at a time as the user scrolls down.
 constexpr int kFetchBatch = 256;
 
-// Whether a row passes the dataset's filter. The dataset layer tells it
-// through rowPasses() where it offers that; without it a filtered dataset
-// shows every fetched row.
-template <class Q>
-bool rowPasses(Q& q, int row) {
-    if constexpr (requires { q.rowPasses(row); })
-        return q.rowPasses(row);
-    else
-        return true;
-}
 
 double numberOf(const Field& f, const QVariant& v) {
     if (f.type() == FieldType::Numeric)
@@ -149,7 +139,7 @@ void DBGridModel::rebuildVisible() {
         return;
     const int n = q->fetchedCount();
     for (int i = 0; i < n; ++i)
-        if (rowPasses(*q, i))
+        if (q->rowPasses(i))
             visible_.push_back(i);
 }
 

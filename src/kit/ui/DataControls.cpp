@@ -41,6 +41,9 @@ void DataSource::setDataSet(Query* dataset) {
 void DataSource::datasetDestroyed(Query* dataset) {
     if (dataset != q_)
         return;
+    // The dataset is still whole while it tells; after this nobody here
+    // touches it again.
+    q_->removeObserver(this);
     q_ = nullptr;
     emit stateChanged();
     emit dataChanged(nullptr);

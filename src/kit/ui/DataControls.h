@@ -55,9 +55,10 @@ public:
     std::function<void()> onStateChange;
     std::function<void(kit::db::Field*)> onDataChange;
 
-    // Called by a dataset that is going away (declared without `override`
-    // so that it builds whether or not the dataset layer calls it yet).
-    void datasetDestroyed(kit::db::Query* dataset);
+    // Called by a dataset that is going away, so that a source outliving
+    // its query (a window's member query dies before the window's child
+    // controls) never reaches it again.
+    void datasetDestroyed(kit::db::Query* dataset) override;
 
 signals:
     void stateChanged();

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
@@ -167,11 +168,17 @@ void Form::done(int r) {
 }
 
 void Form::reject() {
-    // Escape does not close a window by itself; windows that want it say so
-    // in their key handler. The close box goes through closeEvent.
+    // A cancel from the dialog machinery closes like the close box. (Escape
+    // never gets here: keyPressEvent keeps it.)
+    if (session_ == Session::Running)
+        endModal(mrCancel);
+    else
+        QDialog::reject();
 }
 
 void Form::keyPressEvent(QKeyEvent* e) {
+    // Escape does not close a window by itself; windows that want it say so
+    // in their key handler.
     if (e->key() == Qt::Key_Escape) {
         e->accept();
         return;

@@ -11,7 +11,6 @@
 #include "kit/ui/Seams.h"
 
 #include <QDialog>
-#include <QPointer>
 
 class QKeyEvent;
 

@@ -294,6 +294,39 @@ TEST_F(Data, EditableGridWritesTheCellIntoTheCurrentRow) {
     EXPECT_EQ(stored("NOME", 3).toString(), "NOVO");
 }
 
+TEST_F(Data, GridShowsOnlyTheRowsTheFilterLets) {
+    DataSource ds(nullptr, q.get());
+    DBGrid grid;
+    grid.addColumn("CODIGO");
+    grid.setDataSource(&ds);
+    q->setFilter([](Query& r) { return r.fieldByName("CODIGO").asInteger() != 2; });
+    q->open();
+    ASSERT_EQ(grid.rowCount(), 2);
+    EXPECT_EQ(grid.cellText(1, 0), "3");
+    q->locate("CODIGO", 3);
+    EXPECT_EQ(grid.currentIndex().row(), 1);
+    grid.setCurrentIndex(grid.model()->index(0, 0));
+    EXPECT_EQ(q->fieldByName("CODIGO").asInteger(), 1);
+}
+
+TEST_F(Data, ControlsOutliveTheirQuery) {
+    // A window's member query dies before the window's child controls.
+    auto member = std::make_unique<Query>(&t.db(), tr.get());
+    member->setSql("select * from KT order by CODIGO");
+    DataSource ds(nullptr, member.get());
+    DBEdit edit;
+    edit.setDataSource(&ds);
+    edit.setDataField("NOME");
+    DBGrid grid;
+    grid.setDataSource(&ds);
+    member->open();
+    EXPECT_EQ(edit.text(), "UM");
+    member.reset();
+    EXPECT_EQ(ds.dataSet(), nullptr);
+    EXPECT_EQ(edit.text(), "");
+    EXPECT_EQ(grid.rowCount(), 0);
+}
+
 TEST_F(Data, GridOverAHundredThousandRowsReadsOnlyWhatItShows) {
     t.db().executeImmediate(
         "EXECUTE BLOCK AS DECLARE I INTEGER = 4; BEGIN WHILE (I <= 100000) DO BEGIN "

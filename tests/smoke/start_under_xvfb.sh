@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The program starts for real: under a virtual X server its main window
+# opens, on a new local database, with the system's title.
+#   start_under_xvfb.sh <zuv_deposito> <zuv_dbcreate> <schema dir>
+set -euo pipefail
+EXE=$1 DBCREATE=$2 SCHEMA=$3
+WORK=$(mktemp -d /tmp/zuv_smoke.XXXXXX)
+XPID=""
+APID=""
+cleanup() {
+  [[ -n "$APID" ]] && kill "$APID" 2>/dev/null || true
+  [[ -n "$XPID" ]] && kill "$XPID" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+cp "$EXE" "$WORK/zuv_deposito"
+if [[ -n "${ZUV_TEMPLATE_DB:-}" && -f "$ZUV_TEMPLATE_DB" ]]; then
+  cp "$ZUV_TEMPLATE_DB" "$WORK/banco.fdb"
+else
+  "$DBCREATE" "$WORK/banco.fdb" "$SCHEMA" >/dev/null
+fi
+printf '%s\r\nmasterkey\r\n' "$WORK/banco.fdb" > "$WORK/CONFIG.INI"
+printf '[MARMORE]\r\nDriverName=Interbase\r\nDatabase=%s\r\nUser_Name=sysdba\r\nPassword=masterkey\r\nSQLDialect=3\r\n' "$WORK/banco.fdb" > "$WORK/Connect.ini"
+
+# A virtual X server on the first free display; it writes the display
+# number it took to the given descriptor once it accepts clients.
+exec 3> "$WORK/display"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+XPID=$!
+exec 3>&-
+for _ in $(seq 1 100); do
+  [[ -s "$WORK/display" ]] && break
+  kill -0 "$XPID" 2>/dev/null || { echo "Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1; }
+  sleep 0.1
+done
+export DISPLAY=":$(head -n1 "$WORK/display")"
+unset QT_QPA_PLATFORM
+
+cd "$WORK"
+./zuv_deposito >"$WORK/out.log" 2>&1 &
+APID=$!
+expected='SISTEMA ZUV_DEPOSITO - [Versão 1.8.005 - 28/04/2023]'
+# Poll for the window, at most about 30 seconds.
+for _ in $(seq 1 300); do
+  if xwininfo -root -tree 2>/dev/null | grep -qF "\"$expected\""; then
+    echo "main window opened with its title"
+    exit 0
+  fi
+  kill -0 "$APID" 2>/dev/null || break
+  sleep 0.1
+done
+echo "main window with the title \"$expected\" did not open"
+cat "$WORK/out.log"
+xwininfo -root -tree 2>/dev/null | grep '"' | head -20
+exit 1
