@@ -41,3 +41,13 @@ TEST(Schema, AFailingStatementLeavesNoHalfAppliedSchema)
     EXPECT_EQ(schema::userTableCount(c), 0);
     c.close();
 }
+
+TEST(Schema, ANewDatabaseHoldsTheOneRowTablesAndNoUsers)
+{
+    kit::test::TestDb t;
+    for (const char* table : {"EMPRESA", "PARAM", "CODIFICADOR", "TEXTOS"})
+        EXPECT_EQ(t.scalar(QString("select count(*) from %1").arg(table)).toInt(), 1) << table;
+    EXPECT_EQ(t.scalar("select count(*) from USUARIOS").toInt(), 0);
+    // Counters start at zero, so the first code drawn is 1.
+    EXPECT_EQ(t.scalar("select CLIENTES from CODIFICADOR").toInt(), 0);
+}

@@ -1,0 +1,116 @@
+#include "BenchSupport.h"
+
+#include "kit/db/Schema.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace bench {
+
+namespace {
+QString schemaDir()
+{
+    const QString env = qEnvironmentVariable("ZUV_SCHEMA_DIR");
+    return env.isEmpty() ? QStringLiteral(ZUV_BENCH_SCHEMA_DIR) : env;
+}
+}  // namespace
+
+ScratchDb::ScratchDb()
+{
+    QTemporaryDir tmp(QDir::tempPath() + "/zuv_bench.XXXXXX");
+    tmp.setAutoRemove(false);
+    dir_ = tmp.path();
+    path_ = dir_ + "/bench.fdb";
+    db_ = std::make_unique<kit::db::Connection>();
+    db_->setDialect(1);
+    db_->setParam("User_Name", "SYSDBA");
+    db_->setParam("Password", "masterkey");
+    db_->setParam("lc_ctype", "ISO8859_1");
+    kit::db::schema::createDatabase(*db_, path_);
+    kit::db::schema::load(*db_, schemaDir());
+}
+
+ScratchDb::~ScratchDb()
+{
+    try {
+        db_->close();
+    } catch (...) {
+    }
+    db_.reset();
+    QDir(dir_).removeRecursively();
+}
+
+void ScratchDb::exec(const QString& sql) { db_->executeImmediate(sql); }
+
+void fillSlabs(ScratchDb& s, int count, int products)
+{
+    for (int p = 1; p <= products; ++p)
+        s.exec(QString("insert into PRODUTOS (CODIGO, DESCRICAO, UN, CUSTO, VL_VENDA) values (%1, 'GRANITO %1', 'M2', 100, 250)")
+                   .arg(p));
+    const int perProduct = (count + products - 1) / products;
+    for (int p = 1; p <= products; ++p) {
+        const int first = (p - 1) * perProduct + 1;
+        const int last = std::min(count, p * perProduct);
+        if (first > last) break;
+        // Numbers only: nothing typed reaches this statement.
+        s.exec(QString("execute block as declare i integer; begin i = %1; while (i <= %2) do begin "
+                       "insert into CHAPA (CODIGO, NUMERO, DESCRICAO, COMP, ALTURA, QTDE_M2, VL_CUSTO, VL_VENDA, CODPRO, "
+                       "NLOTE, ENTRADA, DATA, MOEDA, STATUS, CAVALETE, RETALHO, LARGURA, CODEMP) values (:i, :i, "
+                       "'GRANITO %3', 2.8 + mod(:i, 7) * 0.1, 1.6 + mod(:i, 5) * 0.1, 4.5, 100 + mod(:i, 13), 250, %3, "
+                       "mod(:i, 40), mod(:i, 300), '2026-01-01', 'R$', mod(:i, 3), 'CAV' || mod(:i, 60), 'N', 2, 1); "
+                       "i = i + 1; end end")
+                   .arg(first)
+                   .arg(last)
+                   .arg(p));
+    }
+}
+
+double timeMs(const std::function<void()>& fn)
+{
+    QElapsedTimer t;
+    t.start();
+    fn();
+    return t.nsecsElapsed() / 1e6;
+}
+
+double medianMs(int runs, const std::function<void()>& fn)
+{
+    std::vector<double> v;
+    for (int i = 0; i < runs; ++i) v.push_back(timeMs(fn));
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double isqlMedianMs(const QString& database, const QString& select, int runs)
+{
+    const QString isql = QStandardPaths::findExecutable("isql-fb");
+    if (isql.isEmpty()) return -1;
+    const QString script = QString("set heading off;\n%1;\nquit;\n").arg(select);
+    return medianMs(runs, [&] {
+        QProcess p;
+        p.setStandardOutputFile(QProcess::nullDevice());
+        p.start(isql, {"-q", "-user", "SYSDBA", "-password", "masterkey", "-ch", "ISO8859_1", database});
+        p.waitForStarted();
+        p.write(script.toLatin1());
+        p.closeWriteChannel();
+        p.waitForFinished(-1);
+    });
+}
+
+void printVs(const char* label, double ms, double rawMs)
+{
+    if (rawMs > 0)
+        std::printf("%-52s %9.1f ms   isql-fb %9.1f ms   ratio %.2f\n", label, ms, rawMs, ms / rawMs);
+    else
+        std::printf("%-52s %9.1f ms   (isql-fb not found)\n", label, ms);
+    std::fflush(stdout);
+}
+
+}  // namespace bench

@@ -1,0 +1,48 @@
+// Shared pieces of the benchmarks: a scratch database built from schema/,
+// bulk rows, wall-clock medians, and the same SELECT timed through isql-fb
+// so that each figure is printed beside the raw database's.
+#pragma once
+
+#include "kit/db/Db.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace bench {
+
+// A new database in a scratch folder, loaded from schema/ (ZUV_SCHEMA_DIR,
+// or the source tree's), removed when the object goes.
+class ScratchDb {
+public:
+    ScratchDb();
+    ~ScratchDb();
+    const QString& path() const { return path_; }
+    kit::db::Connection& db() { return *db_; }
+    // Runs a statement in its own committed transaction.
+    void exec(const QString& sql);
+
+private:
+    QString dir_, path_;
+    std::unique_ptr<kit::db::Connection> db_;
+};
+
+// `count` slabs with CODIGO 1..count over `products` products (PRODUTOS rows
+// 1..products), sizes, prices and statuses varied, written on the server by
+// one EXECUTE BLOCK per product so that filling stays quick.
+void fillSlabs(ScratchDb& s, int count, int products = 50);
+
+// Milliseconds of one run of `fn`.
+double timeMs(const std::function<void()>& fn);
+// Median milliseconds of `runs` runs.
+double medianMs(int runs, const std::function<void()>& fn);
+
+// Median milliseconds that isql-fb takes to run `select` over `database` and
+// read every row (output to /dev/null); negative when isql-fb is missing.
+double isqlMedianMs(const QString& database, const QString& select, int runs);
+
+// One line "label: X ms  (isql-fb: Y ms, ratio Z)".
+void printVs(const char* label, double ms, double rawMs);
+
+}  // namespace bench
