@@ -55,6 +55,13 @@ void AppEnv::startMainWindow()
     F_Abertura->runShow();
 }
 
+void AppEnv::restartMainWindow()
+{
+    delete F_Abertura;
+    F_Abertura = nullptr;
+    startMainWindow();
+}
+
 void AppEnv::login(const QString& password)
 {
     kit::ui::test::type(F_Abertura->Edit2, password);

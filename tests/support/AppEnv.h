@@ -26,6 +26,10 @@ public:
     void writeConnectIni();   // a Connect.ini that names the test database
     void startDataModule();   // creates DM and runs its creation, errors propagate
     void startMainWindow();   // creates F_Abertura and runs its show
+    // The main window of another run of the program on the same database
+    // (another workstation, or the next start): the current one goes
+    // without its exit, and a new one starts, nobody logged in.
+    void restartMainWindow();
     // Types the password and leaves the field, as a user logs in.
     void login(const QString& password);
 

@@ -99,7 +99,8 @@ QDateTime toDateTime(const QVariant& v)
             QDateTime dt = QDateTime::fromString(s, QLatin1String(f));
             if (dt.isValid()) return QDateTime(dt.date(), dt.time());
         }
-        throw DatasetError("'" + s.toStdString() + "' is not a valid date");
+        // Every date column of a dialect 1 database holds a date and a time.
+        throw DatasetError("'" + s.toStdString() + "' is not a valid date and time");
     }
     default: break;
     }
@@ -601,7 +602,12 @@ void Field::setValue(const QVariant& v)
 void Field::setString(const QString& s)
 {
     switch (type_) {
-    case FieldType::Text: owner_->setCurrentValue(this, size_ > 0 && s.size() > size_ ? s.left(size_) : s); break;
+    case FieldType::Text:
+        // An emptied text is no value: a required column left empty is
+        // refused, and "" never stands in for a missing value.
+        if (s.isEmpty()) clear();
+        else owner_->setCurrentValue(this, size_ > 0 && s.size() > size_ ? s.left(size_) : s);
+        break;
     case FieldType::BlobText: owner_->setCurrentValue(this, s); break;
     case FieldType::BlobBinary: owner_->setCurrentValue(this, owner_->database()->encode(s)); break;
     default:
@@ -676,6 +682,13 @@ struct Query::Statement {
     std::vector<char> outBuf;
     std::vector<short> outInd;
     std::vector<QString> paramNames;
+    // The parameters as the server described them: binding rewrites a
+    // variable's type and length for the value it carries, and the next
+    // run of the same statement starts again from these.
+    struct Described {
+        short type, len, scale, subtype;
+    };
+    std::vector<Described> inDescribed;
     QString sql;
     int type = 0;
     bool cursorOpen = false;
@@ -783,6 +796,11 @@ void Query::prepare(Statement& st, const QString& sql, bool describeOutput)
         st.in = newSqlda(n);
         check(isc_dsql_describe_bind(s, &st.handle, 1, st.in), s);
     }
+    st.inDescribed.clear();
+    for (int i = 0; i < st.in->sqld; ++i) {
+        const XSQLVAR& v = st.in->sqlvar[i];
+        st.inDescribed.push_back({v.sqltype, v.sqllen, v.sqlscale, v.sqlsubtype});
+    }
     if (describeOutput) {
         // One buffer for the whole output row, each column aligned.
         size_t off = 0;
@@ -813,6 +831,11 @@ void Query::bindParams(Statement& st, const std::vector<QString>& names, const s
     inds.assign(static_cast<size_t>(std::max<short>(st.in->sqld, 1)), 0);
     for (int i = 0; i < st.in->sqld; ++i) {
         XSQLVAR& var = st.in->sqlvar[i];
+        const auto& described = st.inDescribed[static_cast<size_t>(i)];
+        var.sqltype = described.type;
+        var.sqllen = described.len;
+        var.sqlscale = described.scale;
+        var.sqlsubtype = described.subtype;
         const QVariant v = i < static_cast<int>(names.size()) ? valueOf(names[static_cast<size_t>(i)]) : QVariant();
         auto& buf = storage[static_cast<size_t>(i)];
         short& ind = inds[static_cast<size_t>(i)];
@@ -1440,7 +1463,12 @@ bool Query::isEmpty()
 {
     if (!active()) return true;
     if (isEditing() && state_ == DatasetState::Insert) return false;
-    return recordCount() == 0;
+    // Reads only as far as the first row that passes the filter.
+    for (int i = 0;; ++i) {
+        ensureRow(i);
+        if (i >= static_cast<int>(rows_.size())) return true;
+        if (passes(i)) return false;
+    }
 }
 
 int Query::recordCount()

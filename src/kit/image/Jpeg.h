@@ -9,7 +9,10 @@
 
 namespace kit::image {
 
-// Decodes JPEG bytes; a null image when the bytes are not a JPEG picture.
+// Whether the bytes start like a JPEG picture (the start-of-image marker).
+bool isJpeg(const QByteArray& bytes);
+// Decodes JPEG bytes (RGB, grey or CMYK); a null image when the bytes are not
+// a JPEG picture that can be read (empty, damaged, another format).
 QImage decodeJpeg(const QByteArray& bytes);
 // Reads and decodes a JPEG file; a null image when it is missing or unreadable.
 QImage loadJpeg(const QString& path);

@@ -1,5 +1,6 @@
 #include "kit/report/Report.h"
 
+#include "kit/image/Jpeg.h"
 #include "kit/report/Code39.h"
 #include "kit/report/Preview.h"
 #include "kit/text/Text.h"
@@ -176,8 +177,12 @@ bool Picture::loadData(const QByteArray& bytes)
 {
     image = QImage();
     if (bytes.isEmpty()) return false;
+    // JPEG, as the database keeps pictures, goes through the program's own
+    // decoder; other formats through Qt's.
     QImage img;
-    if (!img.loadFromData(bytes)) return false;
+    if (kit::image::isJpeg(bytes)) img = kit::image::decodeJpeg(bytes);
+    else img.loadFromData(bytes);
+    if (img.isNull()) return false;
     image = img;
     return true;
 }

@@ -168,8 +168,8 @@ public:
     QImage image;
     bool stretch = false;
 
-    // Loads JPEG (or any picture Qt reads) bytes; on failure the picture is
-    // left empty and false is returned.
+    // Loads JPEG bytes (through kit::image's decoder) or any other picture
+    // Qt reads; on failure the picture is left empty and false is returned.
     bool loadData(const QByteArray& bytes);
     void clear() { image = QImage(); }
 

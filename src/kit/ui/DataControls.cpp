@@ -1,8 +1,8 @@
 #include "kit/ui/DataControls.h"
 
+#include "kit/image/Jpeg.h"
 #include "kit/text/Text.h"
 #include "kit/ui/Guard.h"
-#include "kit/ui/Jpeg.h"
 
 #include <QFocusEvent>
 #include <QHBoxLayout>
@@ -140,12 +140,12 @@ void setFieldText(Field& f, const QString& text) {
         const QString trimmed = text.trimmed();
         const QDate d = kit::text::parseDate(trimmed.left(10));
         if (!d.isValid())
-            badValue(f, text, "date");
+            badValue(f, text, f.type() == FieldType::DateTime ? "date and time" : "date");
         QTime time(0, 0);
         if (trimmed.size() > 10) {
             time = QTime::fromString(trimmed.mid(10).trimmed(), QStringLiteral("HH:mm:ss"));
             if (!time.isValid())
-                badValue(f, text, "date");
+                badValue(f, text, f.type() == FieldType::DateTime ? "date and time" : "date");
         }
         f.setDateTime(QDateTime(d, time));
         return;
@@ -460,7 +460,7 @@ void DBImage::load() {
     QImage next;
     if (f && !f->isNull()) {
         // A picture that cannot be read shows nothing; the window goes on.
-        guard([&] { next = decodeJpeg(f->asBytes()); }, this);
+        guard([&] { next = kit::image::decodeJpeg(f->asBytes()); }, this);
     }
     image_ = next;
     rescale();

@@ -79,6 +79,22 @@ TEST_F(Db, QuotesAndWildcardsInBoundTextAreData)
     EXPECT_EQ(t.scalar("select count(*) from KT where DESCRICAO LIKE :N", {{"N", "%"}}).toInt(), 2);
 }
 
+TEST_F(Db, AReopenedStatementTakesALongerTextThanItsLastRun)
+{
+    // A search dialog reopens one statement on every keystroke, each time
+    // with a longer pattern.
+    t.exec("insert into KT (CODIGO, DESCRICAO) values (1, 'GRANITO')");
+    Transaction tr(&t.db());
+    Query q(&t.db(), &tr);
+    q.setSql("select CODIGO from KT where DESCRICAO LIKE :N");
+    for (const char* typed : {"G", "GR", "GRANITO", "GRANITOS", "A"}) {
+        q.close();
+        q.setParam("N", QString("%%1%").arg(typed));
+        q.open();
+        EXPECT_EQ(q.isEmpty(), QString(typed) == "GRANITOS") << typed;
+    }
+}
+
 TEST_F(Db, TextLongerThanItsFieldIsCut)
 {
     Transaction tr(&t.db());

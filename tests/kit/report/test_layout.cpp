@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
+#include <jpeglib.h>
+
 using namespace kit::report;
 using kit::text::formatFloat;
 using kit::text::roundTo;
@@ -364,6 +369,54 @@ TEST(ReportLayout, PicturesFitTheirBoxAndUnreadableDataLeavesThemEmpty)
     for (const PageItem& it : doc.pages[0].items)
         if (auto* im = std::get_if<ImageItem>(&it)) drawn.push_back(im->rect);
     EXPECT_EQ(drawn, (std::vector<QRectF>{QRectF(0, 10, 40, 20), QRectF(50, 0, 40, 40)}));
+}
+
+// Pictures sent by print shops are often CMYK JPEGs (Adobe's inverted
+// channels): they print in their colours, not as a blank.
+TEST(ReportLayout, CmykJpegPicturePrintsInItsColours)
+{
+    // Left half red, right half 50% grey, as Adobe writes CMYK: 255 - ink.
+    const int w = 16, h = 8;
+    std::vector<unsigned char> pixels;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const unsigned char red[] = {255, 0, 0, 255};     // no cyan, full magenta and yellow, no black
+            const unsigned char grey[] = {255, 255, 255, 127};   // half black
+            const unsigned char* px = x < w / 2 ? red : grey;
+            pixels.insert(pixels.end(), px, px + 4);
+        }
+    jpeg_compress_struct c{};
+    jpeg_error_mgr err{};
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&c, &out, &size);
+    c.image_width = w;
+    c.image_height = h;
+    c.input_components = 4;
+    c.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, 100, TRUE);
+    jpeg_start_compress(&c, TRUE);
+    for (int y = 0; y < h; ++y) {
+        JSAMPROW row = pixels.data() + static_cast<size_t>(y) * w * 4;
+        jpeg_write_scanlines(&c, &row, 1);
+    }
+    jpeg_finish_compress(&c);
+    jpeg_destroy_compress(&c);
+    const QByteArray cmyk(reinterpret_cast<const char*>(out), static_cast<qsizetype>(size));
+    std::free(out);
+
+    Report report;
+    Picture& logo = report.setDetail(nullptr, 20).band().addPicture("imLogo", {0, 0, 40, 20});
+    ASSERT_TRUE(logo.loadData(cmyk));
+    ASSERT_EQ(logo.image.size(), QSize(w, h));
+    const QColor left = logo.image.pixelColor(2, 4), right = logo.image.pixelColor(w - 3, 4);
+    EXPECT_GT(left.red(), 240);
+    EXPECT_LT(left.green(), 15);
+    EXPECT_LT(left.blue(), 15);
+    for (int ch : {right.red(), right.green(), right.blue()}) EXPECT_NEAR(ch, 127, 6);
 }
 
 TEST(ReportLayout, LabelTextPlacement)

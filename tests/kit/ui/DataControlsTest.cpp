@@ -1,8 +1,8 @@
+#include "kit/image/Jpeg.h"
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Form.h"
 #include "kit/ui/Guard.h"
-#include "kit/ui/Jpeg.h"
 #include "support/TestDb.h"
 #include "support/TestUi.h"
 
@@ -18,6 +18,7 @@ using kit::db::DatasetState;
 using kit::db::Query;
 using kit::db::Transaction;
 using kit::db::UpdateSql;
+using kit::image::decodeJpeg;
 using Kind = test::TestPrompts::Kind;
 
 namespace {
@@ -131,7 +132,7 @@ TEST_F(Data, WithoutAutoEditTypingWaitsForTheWindowAndFailuresStayInTheField) {
     test::type(f.DBEdit5, "31022024");
     f.DBEdit2->setFocus();
     f.bt_grava->click();
-    ui.prompts.expectShown("'31/02/2024' is not a valid date", Kind::ErrorBox);
+    ui.prompts.expectShown("'31/02/2024' is not a valid date and time", Kind::ErrorBox);
     EXPECT_EQ(q->state(), DatasetState::Insert) << "the row stays in editing";
     EXPECT_EQ(f.focusWidget(), f.DBEdit5) << "the field that failed gets the focus";
 
