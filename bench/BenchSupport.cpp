@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -72,6 +73,19 @@ void fillSlabs(ScratchDb& s, int count, int products)
     }
 }
 
+void writeProgramConfig(const QString& dir, const QString& db)
+{
+    QFile cfg(dir + "/CONFIG.INI");
+    cfg.open(QIODevice::WriteOnly);
+    cfg.write((db + "\r\nmasterkey\r\n").toLatin1());
+    QFile ini(dir + "/Connect.ini");
+    ini.open(QIODevice::WriteOnly);
+    ini.write(QString("[MARMORE]\r\nDriverName=Interbase\r\nDatabase=%1\r\nUser_Name=sysdba\r\nPassword=masterkey\r\n"
+                      "SQLDialect=3\r\n")
+                  .arg(db)
+                  .toLatin1());
+}
+
 double timeMs(const std::function<void()>& fn)
 {
     QElapsedTimer t;
@@ -93,7 +107,8 @@ double isqlMedianMs(const QString& database, const QString& select, int runs)
     const QString isql = QStandardPaths::findExecutable("isql-fb");
     if (isql.isEmpty()) return -1;
     const QString script = QString("set heading off;\n%1;\nquit;\n").arg(select);
-    return medianMs(runs, [&] {
+    bool failed = false;
+    const double ms = medianMs(runs, [&] {
         QProcess p;
         p.setStandardOutputFile(QProcess::nullDevice());
         p.start(isql, {"-q", "-user", "SYSDBA", "-password", "masterkey", "-ch", "ISO8859_1", database});
@@ -101,7 +116,12 @@ double isqlMedianMs(const QString& database, const QString& select, int runs)
         p.write(script.toLatin1());
         p.closeWriteChannel();
         p.waitForFinished(-1);
+        // A database still attached by this process is locked against
+        // isql-fb (embedded engine): a failed run is no figure.
+        if (p.exitCode() != 0) failed = true;
     });
+    if (failed) std::fprintf(stderr, "isql-fb failed on %s (is the database still attached?)\n", qPrintable(database));
+    return failed ? -1 : ms;
 }
 
 void printVs(const char* label, double ms, double rawMs)

@@ -33,6 +33,9 @@ private:
 // one EXECUTE BLOCK per product so that filling stays quick.
 void fillSlabs(ScratchDb& s, int count, int products = 50);
 
+// CONFIG.INI and Connect.ini in `dir` (the program's folder), naming `db`.
+void writeProgramConfig(const QString& dir, const QString& db);
+
 // Milliseconds of one run of `fn`.
 double timeMs(const std::function<void()>& fn);
 // Median milliseconds of `runs` runs.

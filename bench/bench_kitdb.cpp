@@ -41,16 +41,7 @@ void startUp(bench::ScratchDb& s)
 {
     // The program's folder: the executable's CONFIG.INI names the database.
     QTemporaryDir dir;
-    QFile cfg(dir.path() + "/CONFIG.INI");
-    cfg.open(QIODevice::WriteOnly);
-    cfg.write((s.path() + "\r\nmasterkey\r\n").toLatin1());
-    cfg.close();
-    QFile ini(dir.path() + "/Connect.ini");
-    ini.open(QIODevice::WriteOnly);
-    ini.write(QString("[MARMORE]\r\nDatabase=%1\r\nUser_Name=sysdba\r\nPassword=masterkey\r\nSQLDialect=3\r\n")
-                  .arg(s.path())
-                  .toLatin1());
-    ini.close();
+    bench::writeProgramConfig(dir.path(), s.path());
     s.db().close();
     const double ms = bench::medianMs(5, [&] {
         DM = new TDM(dir.path());

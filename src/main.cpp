@@ -2,7 +2,9 @@
 // ends the run.
 #include "app/U_Abertura.h"
 #include "data/U_DM.h"
+#include "kit/report/Report.h"
 #include "kit/ui/Guard.h"
+#include "kit/ui/Seams.h"
 
 #include <QApplication>
 #include <QFont>
@@ -12,6 +14,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName("ZUV_DEPOSITO");
     QApplication::setFont(QFont("Liberation Sans", 9));
+    // Printouts are dated by the same clock as the windows.
+    kit::report::setClock([] { return kit::ui::now(); });
 
     DM = new TDM(QCoreApplication::applicationDirPath());
     // A failed step leaves the module as it is: the error box shows why and

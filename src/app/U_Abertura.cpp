@@ -1,14 +1,18 @@
 #include "app/U_Abertura.h"
 
+#include "app/Openers.h"
+
 #include "data/Commit.h"
 #include "data/U_DM.h"
 #include "kit/image/Jpeg.h"
+#include "kit/ui/Named.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/Guard.h"
 
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QFileInfo>
+#include <QHash>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,6 +41,8 @@ QString OrigemPesqCliRec;
 QString OrigemPesqFor;
 QString OrigemPesqVen;
 
+using kit::ui::named;
+
 namespace {
 
 // The work tables that have a query on the main window; all but the last
@@ -46,20 +52,6 @@ const QStringList kWorkTableQueries{
     "X_Histemp",     "X_Movcompra",   "X_Movdesp1",   "X_Movdesp2",    "X_Movdesp3",     "X_Movdesp4",  "X_Movitemp1",
     "X_Movitemp2",   "X_Movprazo1",   "X_Movprazo2",  "X_Movprazo3",   "X_Movprazo4",    "X_Movprazo5", "X_Movservtemp",
     "X_NFe_Tmp",     "X_Parcetemp",   "X_Rectemp",    "X_Ficprotemp"};
-
-QPushButton* button(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    return b;
-}
-
-QLabel* label(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* l = new QLabel(text, parent);
-    if (!name.isEmpty()) l->setObjectName(name);
-    return l;
-}
 
 QAction* entry(QMenu* menu, const QString& name, const QString& text)
 {
@@ -83,6 +75,7 @@ TF_Abertura::TF_Abertura(QWidget* owner) : kit::ui::Form(owner)
     setKeyPreviewMoves(KeyMoves::Enter);
     buildControls();
     buildDatasets();
+    ligaAbridores();
 }
 
 TF_Abertura::~TF_Abertura()
@@ -128,8 +121,8 @@ void TF_Abertura::buildControls()
     // Declared but not shown; a user who is not master loses it at login.
     SeparadorEntradaContabil = Relatorios1->addSeparator();
     SeparadorEntradaContabil->setVisible(false);
-    RelatriodeEntradaContbil1 = entry(Relatorios1, "RelatriodeEntradaContbil1", "Relatório de Entrada (Contábil)");
-    RelatriodeEntradaContbil1->setVisible(false);
+    RelatriodeSaidaContbil1 = entry(Relatorios1, "RelatriodeSaidaContbil1", "Relatório de Entrada (Contábil)");
+    RelatriodeSaidaContbil1->setVisible(false);
     ParametrosdoSistema1 = entry(Utilitarios1, "ParametrosdoSistema1", "Parametros do Sistema");
     for (QMenu* m : {Cadastros, RotinaDiaria1, Relatorios1, Financeiro1, Utilitarios1, Eventuais1, CadastrodeUsurios1}) m->setEnabled(false);
 
@@ -141,15 +134,15 @@ void TF_Abertura::buildControls()
     Panel1 = new QFrame(this);
     Panel1->setObjectName("Panel1");
     auto* tools = new QHBoxLayout(Panel1);
-    SpeedButton1 = button("SpeedButton1", "&Vendas Produtos", Panel1);
-    SpeedButton2 = button("SpeedButton2", "&Produtos", Panel1);
-    SpeedButton3 = button("SpeedButton3", "&Clientes", Panel1);
-    SpeedButton5 = button("SpeedButton5", "&Arquitetos", Panel1);
-    SpeedButton8 = button("SpeedButton8", "&Retirada", Panel1);
-    SpeedButton6 = button("SpeedButton6", "&Solicitante", Panel1);
-    SpeedButton9 = button("SpeedButton9", "&Saida de Chapas", Panel1);
-    SpeedButton4 = button("SpeedButton4", "&Sair", Panel1);
-    BitBtn1 = button("BitBtn1", "Mensagem", Panel1);
+    SpeedButton1 = named<QPushButton>("SpeedButton1", Panel1, "&Vendas Produtos");
+    SpeedButton2 = named<QPushButton>("SpeedButton2", Panel1, "&Produtos");
+    SpeedButton3 = named<QPushButton>("SpeedButton3", Panel1, "&Clientes");
+    SpeedButton5 = named<QPushButton>("SpeedButton5", Panel1, "&Arquitetos");
+    SpeedButton8 = named<QPushButton>("SpeedButton8", Panel1, "&Retirada");
+    SpeedButton6 = named<QPushButton>("SpeedButton6", Panel1, "&Solicitante");
+    SpeedButton9 = named<QPushButton>("SpeedButton9", Panel1, "&Saida de Chapas");
+    SpeedButton4 = named<QPushButton>("SpeedButton4", Panel1, "&Sair");
+    BitBtn1 = named<QPushButton>("BitBtn1", Panel1, "Mensagem");
     for (QPushButton* b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton5, SpeedButton8}) {
         b->setVisible(false);
         b->setEnabled(false);
@@ -168,7 +161,7 @@ void TF_Abertura::buildControls()
     Panel6 = new QFrame(this);
     Panel6->setObjectName("Panel6");
     auto* client = new QVBoxLayout(Panel6);
-    Image1 = label("Image1", {}, Panel6);
+    Image1 = named<QLabel>("Image1", Panel6);
     Image1->setScaledContents(true);
     Image1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     auto* top = new QHBoxLayout;
@@ -177,9 +170,9 @@ void TF_Abertura::buildControls()
     Panel5->setObjectName("Panel5");
     Panel5->setVisible(false);
     auto* p5 = new QHBoxLayout(Panel5);
-    Image2 = label("Image2", QStringLiteral("✉"), Panel5);
+    Image2 = named<QLabel>("Image2", Panel5, QStringLiteral("✉"));
     p5->addWidget(Image2);
-    SpeedButton7 = button("SpeedButton7", "Mensagem", Panel6);
+    SpeedButton7 = named<QPushButton>("SpeedButton7", Panel6, "Mensagem");
     SpeedButton7->setVisible(false);
     top->addWidget(Panel5);
     top->addWidget(SpeedButton7);
@@ -190,7 +183,7 @@ void TF_Abertura::buildControls()
     Panel4->setFrameShape(QFrame::StyledPanel);
     auto* login = new QVBoxLayout(Panel4);
     auto* pw = new QHBoxLayout;
-    pw->addWidget(label({}, "Senha de Acesso:", Panel4));
+    pw->addWidget(named<QLabel>({}, Panel4, "Senha de Acesso:"));
     Edit2 = new QLineEdit(Panel4);
     Edit2->setObjectName("Edit2");
     Edit2->setEchoMode(QLineEdit::Password);
@@ -206,7 +199,7 @@ void TF_Abertura::buildControls()
     pw->addWidget(Edit2);
     login->addLayout(pw);
     auto* user = new QHBoxLayout;
-    LabelUsuario = label("Label2", "Usuário...........:", Panel4);
+    LabelUsuario = named<QLabel>("Label2", Panel4, "Usuário...........:");
     LabelUsuario->setVisible(false);
     Edit1 = new QLineEdit(Panel4);
     Edit1->setObjectName("Edit1");
@@ -229,17 +222,17 @@ void TF_Abertura::buildControls()
     Panel2->setObjectName("Panel2");
     auto* dateCheck = new QVBoxLayout(Panel2);
     auto* dateRow = new QHBoxLayout;
-    Label6 = label("Label6", {}, Panel2);
-    Label7 = label("Label7", {}, Panel2);
-    dateRow->addWidget(label({}, "Data:", Panel2));
+    Label6 = named<QLabel>("Label6", Panel2);
+    Label7 = named<QLabel>("Label7", Panel2);
+    dateRow->addWidget(named<QLabel>({}, Panel2, "Data:"));
     dateRow->addWidget(Label6);
-    dateRow->addWidget(label({}, "Hora:", Panel2));
+    dateRow->addWidget(named<QLabel>({}, Panel2, "Hora:"));
     dateRow->addWidget(Label7);
     dateCheck->addLayout(dateRow);
-    dateCheck->addWidget(label({}, "Favor conferir data e hora de seu equipamento...", Panel2));
+    dateCheck->addWidget(named<QLabel>({}, Panel2, "Favor conferir data e hora de seu equipamento..."));
     auto* dateButtons = new QHBoxLayout;
-    BitBtn2 = button("BitBtn2", "&Data e Hora OK", Panel2);
-    BitBtn3 = button("BitBtn3", "&Fechar e Corrigir", Panel2);
+    BitBtn2 = named<QPushButton>("BitBtn2", Panel2, "&Data e Hora OK");
+    BitBtn3 = named<QPushButton>("BitBtn3", Panel2, "&Fechar e Corrigir");
     dateButtons->addWidget(BitBtn2);
     dateButtons->addWidget(BitBtn3);
     dateCheck->addLayout(dateButtons);
@@ -371,6 +364,71 @@ void TF_Abertura::buildDatasets()
     }
 }
 
+void TF_Abertura::ligaAbridores()
+{
+    // Top-level menus by their title.
+    QHash<QString, QMenu*> menus;
+    for (QAction* a : MainMenu1->actions())
+        if (a->menu()) menus.insert(a->text(), a->menu());
+
+    for (const openers::Abridor& row : openers::tabela()) {
+        const QString name = row.controle();
+        const QString handler = row.handler;
+        auto run = [this, handler] { executaAbridor(handler); };
+        if (auto* b = findChild<QPushButton*>(name)) {
+            kit::ui::onClick(b, this, run);
+            continue;
+        }
+        QAction* action = findChild<QAction*>(name);
+        if (!action) {
+            // An entry the window declares but does not show. Inside a menu
+            // that is shown, the entry (or its sub-menu) is hidden itself;
+            // inside a hidden menu it is an ordinary entry, so that showing
+            // the menu is all it takes to reach it.
+            Q_ASSERT(!row.visivel && row.menu.size() >= 2);
+            QMenu* menu = menus.value(row.menu.first());
+            Q_ASSERT(menu);
+            bool mostrado = menu->menuAction()->isVisible();
+            for (int i = 1; i + 1 < row.menu.size(); ++i) {
+                QMenu* sub = nullptr;
+                for (QAction* a : menu->actions())
+                    if (a->menu() && a->text() == row.menu[i]) sub = a->menu();
+                if (!sub) {
+                    sub = menu->addMenu(row.menu[i]);
+                    sub->menuAction()->setVisible(!mostrado);
+                }
+                mostrado = mostrado && sub->menuAction()->isVisible();
+                menu = sub;
+            }
+            action = entry(menu, name, row.menu.last());
+            action->setVisible(!mostrado);
+        }
+        kit::ui::onClick(action, this, run);
+    }
+}
+
+void TF_Abertura::executaAbridor(const QString& handler)
+{
+    const openers::Abridor* row = openers::abridor(handler);
+    Q_ASSERT(row);
+    if (row) openers::executa(*row, *this);
+}
+
+void TF_Abertura::CadastrodeCavaletes1Click() { executaAbridor("CadastrodeCavaletes1Click"); }
+void TF_Abertura::LanamentodeCompras1Click() { executaAbridor("LanamentodeCompras1Click"); }
+void TF_Abertura::PedidodeComprasChapas1Click() { executaAbridor("PedidodeComprasChapas1Click"); }
+void TF_Abertura::GerarNotaFiscalContribuinte1Click() { executaAbridor("GerarNotaFiscalContribuinte1Click"); }
+void TF_Abertura::VendasporPerodo1Click() { executaAbridor("VendasporPerodo1Click"); }
+void TF_Abertura::RelaodeChapas1Click() { executaAbridor("RelaodeChapas1Click"); }
+void TF_Abertura::ParametrosdoSistema1Click() { executaAbridor("ParametrosdoSistema1Click"); }
+void TF_Abertura::SpeedButton6Click() { executaAbridor("SpeedButton6Click"); }
+void TF_Abertura::SpeedButton9Click() { executaAbridor("SpeedButton9Click"); }
+void TF_Abertura::BitBtn1Click() { executaAbridor("BitBtn1Click"); }
+void TF_Abertura::SpeedButton7Click() { executaAbridor("SpeedButton7Click"); }
+void TF_Abertura::sp1Click() { executaAbridor("sp1Click"); }
+void TF_Abertura::AgendaInterna1Click() { executaAbridor("AgendaInterna1Click"); }
+void TF_Abertura::GerarBackup1Click() { executaAbridor("GerarBackup1Click"); }
+
 void TF_Abertura::FormCreate()
 {
     // Every date shown or parsed in the program is day/month/year; kit/text
@@ -474,7 +532,7 @@ void TF_Abertura::Edit2Exit()
     if (Qy_UsuarioMASTER->asString() == "S") {
         CadastrodeUsurios1->setEnabled(true);
     } else {
-        RelatriodeEntradaContbil1->setVisible(false);
+        RelatriodeSaidaContbil1->setVisible(false);
         SeparadorEntradaContabil->setVisible(false);
     }
     loggedIn_ = true;
@@ -493,9 +551,13 @@ void TF_Abertura::Edit2Exit()
     Qy_Agenda.setParam("DESTINO", Qy_UsuarioCODIGO->asString());
     Qy_Agenda.open();
 
-    Qy_Abertura.edit();
-    Qy_AberturaALIAS_REMOTO->setString("2");
-    Qy_Abertura.post();
+    // The flag goes on the logged user's own row, whatever the password
+    // lookup above left current.
+    if (Qy_Abertura.locate("CODIGO", Qy_UsuarioCODIGO->asString())) {
+        Qy_Abertura.edit();
+        Qy_AberturaALIAS_REMOTO->setString("2");
+        Qy_Abertura.post();
+    }
 
     BitBtn1->setEnabled(true);
     if (!Qy_Agenda.isEmpty()) BitBtn1->setFocus();

@@ -71,6 +71,26 @@ public:
     void Qy_QuegalAfterPost();
     void WorkTableAfterDelete();
 
+    // Feature openers (the rows of openers::tabela()). The shown entries and
+    // buttons have a handler each; every other row runs through
+    // executaAbridor with its handler's name.
+    void CadastrodeCavaletes1Click();        // "Cadastro de Cavaletes"
+    void LanamentodeCompras1Click();         // "Transferência/Correção de Cavalete"
+    void PedidodeComprasChapas1Click();      // "Compra/Entrada de Chapas"
+    void GerarNotaFiscalContribuinte1Click();   // "Saida de Chapas"
+    void VendasporPerodo1Click();            // "Movimento de Saidas"
+    void RelaodeChapas1Click();              // "Relação de Chapas"
+    void ParametrosdoSistema1Click();        // "Parametros do Sistema"
+    void SpeedButton6Click();                // "&Solicitante"
+    void SpeedButton9Click();                // "&Saida de Chapas"
+    void BitBtn1Click();                     // "Mensagem"
+    void SpeedButton7Click();                // "Mensagem" beside the indicator
+    void sp1Click();                         // pop-up "SQL"
+    void AgendaInterna1Click();              // "Agenda Interna" (hidden)
+    void GerarBackup1Click();                // "Gerar Backup" (hidden)
+    // Runs the opener row of `handler` ("ManutenodeRuas1Click").
+    void executaAbridor(const QString& handler);
+
     // Whether a user logged in during this run.
     bool loggedIn() const { return loggedIn_; }
     const QString& versao() const { return versao_; }
@@ -113,7 +133,7 @@ public:
     QAction* VendasporPerodo1;
     QAction* RelaodeChapas1;
     QAction* SeparadorEntradaContabil;
-    QAction* RelatriodeEntradaContbil1;
+    QAction* RelatriodeSaidaContbil1;
     QAction* ParametrosdoSistema1;
     QAction* Sair1;
     QMenu* PopupMenu1;
@@ -166,6 +186,9 @@ private:
     void buildControls();
     void buildDatasets();
     void purgeWorkTables();
+    // Declares the hidden entries of the opener table in their menus and
+    // connects every opener's control to its row.
+    void ligaAbridores();
 
     QString versao_;
     bool loggedIn_ = false;

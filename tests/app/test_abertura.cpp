@@ -1,3 +1,4 @@
+#include "app/Rights.h"
 #include "app/U_Abertura.h"
 #include "data/U_DM.h"
 #include "kit/ui/Controls.h"
@@ -11,6 +12,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
+
+#include <memory>
 
 using kit::test::AppEnv;
 
@@ -69,7 +72,9 @@ TEST(MainWindow, StartUpPurgesOnlyRowsWithoutAUserFromTheTwentyFourWorkTables)
         SCOPED_TRACE(table.toStdString());
         const bool text = userIsText(env.t, table);
         EXPECT_EQ(env.t.scalar("select count(*) from " + table + " where USUARIO is null").toInt(), 0);
-        if (text) EXPECT_EQ(env.t.scalar("select count(*) from " + table + " where USUARIO = ''").toInt(), 1);
+        if (text) {
+            EXPECT_EQ(env.t.scalar("select count(*) from " + table + " where USUARIO = ''").toInt(), 1);
+        }
         EXPECT_EQ(env.t.scalar("select count(*) from " + table + " where USUARIO = '00001'").toInt(), 1);
     }
     for (const QString& table : kept)
@@ -128,9 +133,14 @@ TEST(MainWindow, LoginWritesTheAccessLogAndInUseFlagAndExitSetsItBack)
     EXPECT_TRUE(w.loggedIn());
     EXPECT_EQ(w.Edit1->text(), "ANA");
     EXPECT_TRUE(w.Panel4->isHidden());
-    EXPECT_TRUE(w.RotinaDiaria1->isEnabled());
-    EXPECT_TRUE(w.SpeedButton9->isEnabled());
-    EXPECT_TRUE(w.BitBtn1->isEnabled());
+    for (QMenu* m : {w.Cadastros, w.RotinaDiaria1, w.Relatorios1, w.Financeiro1, w.Utilitarios1, w.Eventuais1})
+        EXPECT_TRUE(m->isEnabled()) << m->title().toStdString();
+    for (QPushButton* b : {w.SpeedButton1, w.SpeedButton2, w.SpeedButton3, w.SpeedButton5, w.SpeedButton6, w.SpeedButton8,
+                           w.SpeedButton9, w.BitBtn1})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    // Enabled, the hidden ones stay hidden.
+    EXPECT_TRUE(w.SpeedButton1->isHidden());
+    EXPECT_FALSE(w.Cadastros->menuAction()->isVisible());
     EXPECT_TRUE(w.Timer1->isActive());
     EXPECT_TRUE(w.Timer3->isActive());
     EXPECT_FALSE(w.CadastrodeUsurios1->isEnabled());   // not a master
@@ -164,10 +174,17 @@ TEST(MainWindow, WrongPasswordChangesNothingAndSetupCodeOpensOnlyTheUserRegistry
     env.startMainWindow();
     TF_Abertura& w = env.main();
     env.login("errada");
-    env.seams.prompts.expectShown("Usuario não localizado");
+    EXPECT_EQ(env.seams.prompts.texts(), QStringList{QString::fromUtf8("Usuario não localizado")});
     EXPECT_FALSE(w.loggedIn());
     EXPECT_FALSE(w.Panel4->isHidden());
     EXPECT_FALSE(w.RotinaDiaria1->isEnabled());
+    EXPECT_FALSE(w.SpeedButton9->isEnabled());
+    EXPECT_FALSE(w.BitBtn1->isEnabled());
+    EXPECT_FALSE(w.Timer1->isActive());
+    EXPECT_FALSE(w.Timer3->isActive());
+    EXPECT_TRUE(w.Edit1->text().isEmpty());
+    EXPECT_EQ(env.t.scalar("select count(*) from QUEGAL").toInt(), 0);
+    EXPECT_EQ(env.t.scalar("select ALIAS_REMOTO from USUARIOS").toString(), "TMP_M");
 
     w.Edit2->clear();
     env.login("kw4627");
@@ -190,6 +207,45 @@ TEST(MainWindow, AUserAlreadyFlaggedInUseIsWarnedAndStillLogsIn)
     env.seams.prompts.expectShown(QString::fromUtf8("O sistema já esta em uso para o usuario: ANA, ou foi encerrado de forma inesperada"));
     EXPECT_TRUE(env.main().loggedIn());
     EXPECT_TRUE(env.main().CadastrodeUsurios1->isEnabled());
+    EXPECT_EQ(env.t.scalar("select count(*) from QUEGAL where DESCRICAO = 'ANA'").toInt(), 1);
+    EXPECT_EQ(env.t.scalar("select ALIAS_REMOTO from USUARIOS").toString(), "2");
+}
+
+TEST(MainWindow, EachSessionHoldsItsOwnUser)
+{
+    AppEnv env(AppEnv::Start::DataModule);
+    env.addUser("00001", "ANA", "SENHA1", "S", QString(202, 'S'));
+    env.addUser("00002", "JOSE", "SENHA2", "N", "NS");
+    env.startMainWindow();
+    env.login("SENHA1");
+    // A first window kept alive, as another copy of the program would be.
+    std::unique_ptr<TF_Abertura> primeira(F_Abertura);
+    F_Abertura = nullptr;
+    env.startMainWindow();
+    TF_Abertura& segunda = env.main();
+    env.login("SENHA2");
+    env.seams.prompts.expectNothingShown();
+
+    EXPECT_EQ(primeira->Edit1->text(), "ANA");
+    EXPECT_EQ(primeira->Qy_UsuarioCODIGO->asString(), "00001");
+    EXPECT_EQ(segunda.Edit1->text(), "JOSE");
+    EXPECT_EQ(segunda.Qy_UsuarioCODIGO->asString(), "00002");
+    segunda.Timer1Timer();
+    EXPECT_EQ(segunda.statusPanels[1]->text(), "JOSE");
+    // The rights every window reads are the second user's, not the first's.
+    EXPECT_TRUE(rights::PosicaoLiberada(2));
+    EXPECT_FALSE(rights::PosicaoLiberada(3));
+    EXPECT_FALSE(rights::UsuarioMaster());
+    EXPECT_FALSE(segunda.CadastrodeUsurios1->isEnabled());
+    EXPECT_TRUE(primeira->CadastrodeUsurios1->isEnabled());
+    EXPECT_EQ(env.t.rows("select DESCRICAO from QUEGAL order by CODIGO"), (QList<QVariantList>{{"ANA"}, {"JOSE"}}));
+    EXPECT_EQ(env.t.rows("select CODIGO, ALIAS_REMOTO from USUARIOS order by CODIGO"),
+              (QList<QVariantList>{{"00001", "2"}, {"00002", "2"}}));
+
+    // Each one's exit clears its own user's flag.
+    segunda.close();
+    EXPECT_EQ(env.t.rows("select CODIGO, ALIAS_REMOTO from USUARIOS order by CODIGO"),
+              (QList<QVariantList>{{"00001", "2"}, {"00002", "1"}}));
 }
 
 TEST(MainWindow, UnreadMessagesBlinkTheIndicatorUntilRead)

@@ -1,0 +1,133 @@
+// One keystroke of a search dialog over 100,000 rows: the query rebuilt with
+// the typed text, run on the server and the grid filled, timed as the
+// trestle search does it, beside the same SELECT run by isql-fb.
+#include "BenchSupport.h"
+
+#include "app/U_Abertura.h"
+#include "data/U_DM.h"
+#include "kit/ui/DBGrid.h"
+#include "kit/ui/Seams.h"
+#include "registries/U_Pesqmarc.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kLinhas = 100000;
+constexpr int kVezes = 21;
+
+// Answers nothing and shows nothing: "Nenhum registro encontrado!" must not
+// wait for a person.
+class SemCaixas : public kit::ui::Prompts {
+public:
+    void message(const QString&) override {}
+    void information(const QString&, const QString&) override {}
+    void warning(const QString&, const QString&) override {}
+    void error(const QString&, const QString&) override {}
+    bool confirm(const QString&, const QString&) override { return true; }
+    bool confirmOkCancel(const QString&, const QString&) override { return true; }
+    bool inputQuery(const QString&, const QString&, QString&) override { return false; }
+    bool passwordQuery(const QString&, const QString&, QString&) override { return false; }
+    void errorBox(const QString& text) override { std::fprintf(stderr, "erro: %s\n", qPrintable(text)); }
+};
+
+void preenche(bench::ScratchDb& s)
+{
+    // Numbers only: nothing typed reaches these statements.
+    for (int de = 1; de <= kLinhas; de += 10000)
+        s.exec(QString("execute block as declare i integer; begin i = %1; while (i <= %2) do begin "
+                       "insert into CAVALETE (CODIGO, DESCRI, LOCAL, CAPAC) values (:i, 'CAVALETE ' || :i, "
+                       "'PATIO ' || mod(:i, 20), 10 + mod(:i, 7)); i = i + 1; end end")
+                   .arg(de)
+                   .arg(de + 9999));
+}
+
+// Median of `vezes` keystrokes, each alternating between two texts of
+// the same kind so that every one changes the text box.
+double tecla(TF_Pesqmarc& p, const QString& a, const QString& b)
+{
+    int n = 0;
+    return bench::medianMs(kVezes, [&] {
+        p.Edit1->setText(n++ % 2 ? b : a);
+        QApplication::processEvents();   // the grid paints its rows
+    });
+}
+
+// Whether isql-fb reads the database (it fails quickly when it cannot, which
+// would pass for a fast query).
+bool isqlAbre(const QString& caminho)
+{
+    const QString isql = QStandardPaths::findExecutable("isql-fb");
+    if (isql.isEmpty()) return true;   // printVs says it is missing
+    QProcess p;
+    p.start(isql, {"-q", "-user", "SYSDBA", "-password", "masterkey", caminho});
+    p.waitForStarted();
+    p.write("select count(*) from CAVALETE;\nquit;\n");
+    p.closeWriteChannel();
+    p.waitForFinished(-1);
+    return p.exitCode() == 0 && p.readAllStandardOutput().contains(QByteArray::number(kLinhas));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SemCaixas semCaixas;
+    kit::ui::setPrompts(&semCaixas);
+
+    bench::ScratchDb s;
+    preenche(s);
+    std::printf("%d trestles in CAVALETE\n", kLinhas);
+
+    DM = new TDM(QDir::tempPath());
+    DM->IBDatabase1.setDatabaseName(s.path());
+    DM->IBDatabase1.setParam("User_Name", "SYSDBA");
+    DM->IBDatabase1.setParam("Password", "masterkey");
+    DM->IBDatabase1.open();
+    F_Abertura = new TF_Abertura();
+
+    struct Caso {
+        const char* rotulo;
+        QString a, b;      // typed texts
+        QString padrao;    // the same match as isql-fb runs it
+    };
+    const Caso casos[] = {
+        {"keystroke, 10% of the rows match (\"CAVALETE 1\")", "CAVALETE 1", "CAVALETE 2", "%CAVALETE 1%"},
+        {"keystroke, 11 rows match (\"9999\")", "9999", "8888", "%9999%"},
+        {"keystroke, nothing matches (\"X\")", "X", "Y", "%X%"},
+    };
+    double ms[3] = {};
+    {
+        TF_Pesqmarc p(F_Abertura);
+        p.beginModal(false);
+        p.runShow();
+        p.show();
+        QApplication::processEvents();
+        for (int i = 0; i < 3; ++i) ms[i] = tecla(p, casos[i].a, casos[i].b);
+        std::printf("grid rows after the last keystroke: %d\n", p.DBGrid1->rowCount());
+        p.endModal(kit::ui::mrCancel);
+    }
+    delete F_Abertura;
+    F_Abertura = nullptr;
+    DM->IBDatabase1.close();
+    delete DM;
+    DM = nullptr;
+    // The embedded engine holds the file for this process while it is
+    // attached: isql-fb can open it only once every attachment is gone.
+    s.db().close();
+    if (!isqlAbre(s.path())) std::printf("isql-fb could not open the database: its figures below mean nothing\n");
+
+    for (int i = 0; i < 3; ++i) {
+        const QString select = "SELECT * FROM CAVALETE WHERE UPPER(DESCRI) LIKE '" + casos[i].padrao + "' Order By DESCRI";
+        bench::printVs(casos[i].rotulo, ms[i], bench::isqlMedianMs(s.path(), select, 5));
+    }
+    return 0;
+}

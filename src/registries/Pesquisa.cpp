@@ -1,0 +1,133 @@
+#include "registries/Pesquisa.h"
+
+#include "app/U_Abertura.h"
+#include "data/U_DM.h"
+#include "kit/text/Text.h"
+#include "kit/ui/DataControls.h"
+#include "kit/ui/Guard.h"
+#include "kit/ui/Seams.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using kit::db::EndAction;
+
+namespace pesquisa {
+
+PesquisaIncremental::PesquisaIncremental(QWidget* owner, const Desenho& desenho)
+    : kit::ui::Form(owner), desenho_(desenho)
+{
+    setCaption(desenho_.legenda);
+    kit::db::Connection* db = &DM->IBDatabase1;
+    IBTransaction1.setDatabase(db);
+    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
+    // It only reads.
+    IBTransaction1.setDefaultAction(EndAction::Rollback);
+    Query1.setDatabase(db);
+    const bool daPrincipal = !desenho_.transacaoPropria && F_Abertura;
+    Query1.setTransaction(daPrincipal ? &F_Abertura->IBTransaction1 : &IBTransaction1);
+    Query1.setReadOnly(true);
+    montaJanela();
+}
+
+PesquisaIncremental::~PesquisaIncremental() = default;
+
+void PesquisaIncremental::montaJanela()
+{
+    auto* root = new QVBoxLayout(this);
+    Label1 = new QLabel(desenho_.rotulo, this);
+    Label1->setObjectName("Label1");
+    root->addWidget(Label1);
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(desenho_.nomeTexto);
+    Label1->setBuddy(Edit1);
+    root->addWidget(Edit1);
+
+    if (desenho_.colunas.size() > 1) {
+        auto* opcoes = new QHBoxLayout;
+        int n = 0;
+        for (const Coluna& c : desenho_.colunas) {
+            auto* r = new QRadioButton(c.rotulo, this);
+            r->setObjectName(QStringLiteral("RadioButton%1").arg(++n));
+            opcoes->addWidget(r);
+            RadioButtons.push_back(r);
+        }
+        RadioButtons.front()->setChecked(true);
+        opcoes->addStretch();
+        root->addLayout(opcoes);
+    }
+
+    DataSource1 = new kit::ui::DataSource(this, &Query1);
+    DataSource1->setObjectName("DataSource1");
+    DBGrid1 = new kit::ui::DBGrid(this);
+    DBGrid1->setObjectName(desenho_.nomeGrade);
+    DBGrid1->setReadOnly(true);
+    DBGrid1->setRowSelect(desenho_.linhaInteira);
+    if (desenho_.gradeAlternada) DBGrid1->setAlternatingRowColors(true);
+    else DBGrid1->setTealFixedCells(true);
+    DBGrid1->setColumns(desenho_.grade);
+    DBGrid1->setDataSource(DataSource1);
+    root->addWidget(DBGrid1, 1);
+
+    kit::ui::onChange(Edit1, this, &PesquisaIncremental::Edit1Change);
+    DBGrid1->onDblClick = [this] { DBGrid1DblClick(); };
+}
+
+QString PesquisaIncremental::colunaPesquisada() const
+{
+    for (size_t i = 0; i < RadioButtons.size(); ++i)
+        if (RadioButtons[i]->isChecked()) return desenho_.colunas[i].coluna;
+    return desenho_.colunas.empty() ? QString() : desenho_.colunas.front().coluna;
+}
+
+void PesquisaIncremental::FormShow()
+{
+    centerOnScreen();
+    Query1.close();
+    Query1.setSql(desenho_.consultaInicial);
+    Query1.open();
+    if (desenho_.focaTexto) Edit1->setFocus();
+}
+
+void PesquisaIncremental::Edit1Change()
+{
+    Query1.close();
+    Query1.clearSql();
+    Query1.addSql(desenho_.selecao);
+    // The column is the dialog's own; only the typed text is a value.
+    Query1.addSql(QStringLiteral("WHERE UPPER(%1) LIKE :N").arg(colunaPesquisada()));
+    Query1.setParam(QStringLiteral("N"), QLatin1Char('%') + kit::text::upper(Edit1->text()) + QLatin1Char('%'));
+    Query1.addSql(desenho_.ordem);
+    Query1.open();
+    // Right after opening the cursor is on the first row, if any: asking
+    // for the count would read every row of a long list.
+    if (Query1.eof()) kit::ui::prompts().message(kNenhumRegistro);
+}
+
+void PesquisaIncremental::DBGrid1DblClick() { close(); }
+
+QVariant PesquisaIncremental::chaveEscolhida()
+{
+    if (!Query1.active() || Query1.recNo() < 1) return {};
+    return QVariant(Query1.fieldByName(desenho_.chave).asInteger());
+}
+
+bool PesquisaIncremental::localiza(kit::db::Query* alvo, const QString& campo, const QVariant& chave)
+{
+    if (!alvo || !alvo->active()) return false;
+    return alvo->locate(campo, chave);
+}
+
+void PesquisaIncremental::FormClose()
+{
+    // Whatever closed the dialog, the row under the cursor goes back. An
+    // empty list hands nothing back: the opener stays where it was.
+    const QVariant chave = chaveEscolhida();
+    if (chave.isValid()) devolve(chave);
+    Query1.close();
+}
+
+}  // namespace pesquisa

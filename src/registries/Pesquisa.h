@@ -1,0 +1,107 @@
+// The search dialog: a text box above a read-only grid. Every keystroke runs
+// the query again with the typed text as a contains-match on one column
+// ("WHERE UPPER(<column>) LIKE :N", N = "%" + the text in upper case +
+// "%"); closing the dialog, whatever closed it, hands the row under the
+// grid's cursor back to the window that opened it.
+//
+// The typed text goes to the server as the bound value of :N, never into
+// the statement; a typed "%" or "_" still acts as a wildcard of the match.
+//
+// A dialog derives from PesquisaIncremental, describes itself in a Desenho
+// and hands back in `devolve`, reaching its opener through the opener's
+// global instance (null while the opener is not open: nothing is handed
+// back then).
+#pragma once
+
+#include "kit/db/Db.h"
+#include "kit/ui/DBGrid.h"
+#include "kit/ui/Form.h"
+
+#include <QString>
+
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace pesquisa {
+
+inline const QString kNenhumRegistro = QStringLiteral("Nenhum registro encontrado!");
+
+// A column the text is matched against; with more than one, radio buttons
+// choose it (the first chosen at opening).
+struct Coluna {
+    QString coluna;    // "DESCRI"
+    QString rotulo;    // the radio button's caption
+};
+
+struct Desenho {
+    QString legenda;                             // the caption
+    QString rotulo = QStringLiteral("Pesquisa");   // the label above the text box
+    // Object names of the text box and the grid as the dialog names them.
+    QString nomeTexto = QStringLiteral("Edit1");
+    QString nomeGrade = QStringLiteral("DBGrid1");
+    // The alternating-row-colour grid; otherwise teal fixed cells.
+    bool gradeAlternada = false;
+    bool linhaInteira = false;   // the grid selects whole rows
+    // A transaction of the dialog's own; otherwise the main window's.
+    bool transacaoPropria = false;
+
+    QString consultaInicial;     // the statement at show: the whole table
+    QString selecao;             // "SELECT * FROM CAVALETE "
+    std::vector<Coluna> colunas;
+    QString ordem;               // "Order By DESCRI"
+    std::vector<kit::ui::GridColumn> grade;
+    QString chave = QStringLiteral("CODIGO");   // what is handed back
+    bool focaTexto = true;       // the text box gets the focus at show
+};
+
+class PesquisaIncremental : public kit::ui::Form {
+    Q_OBJECT
+public:
+    PesquisaIncremental(QWidget* owner, const Desenho& desenho);
+    ~PesquisaIncremental() override;
+
+    const Desenho& desenho() const { return desenho_; }
+
+    // --- Handlers -----------------------------------------------------------
+    void Edit1Change();       // the rebuild, on every change of the text
+    void DBGrid1DblClick();   // closes the dialog
+
+    // The column the text is matched against now.
+    QString colunaPesquisada() const;
+    // The key of the row under the grid's cursor; null when the grid is
+    // empty.
+    QVariant chaveEscolhida();
+
+    // --- Datasets -----------------------------------------------------------------
+    // Used when the design asks for a transaction of the dialog's own
+    // ("read_committed", "rec_version", "nowait"; never committed).
+    kit::db::Transaction IBTransaction1;
+    kit::db::Query Query1;
+
+    // --- Controls -------------------------------------------------------------
+    QLabel* Label1;
+    QLineEdit* Edit1;
+    std::vector<QRadioButton*> RadioButtons;
+    kit::ui::DataSource* DataSource1;
+    kit::ui::DBGrid* DBGrid1;
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+
+    // Hands the chosen key back into the opener (nothing by default).
+    virtual void devolve(const QVariant& chave) { (void)chave; }
+    // Positions `alvo` on its row whose `campo` equals `chave`, when `alvo`
+    // is open. Returns whether a row was found.
+    static bool localiza(kit::db::Query* alvo, const QString& campo, const QVariant& chave);
+
+private:
+    void montaJanela();
+
+    Desenho desenho_;
+};
+
+}  // namespace pesquisa

@@ -1,0 +1,86 @@
+#include "registries/U_Marcas.h"
+
+#include "registries/U_Pesqmarc.h"
+#include "kit/ui/DBGrid.h"
+#include "kit/ui/DataControls.h"
+
+#include <QLabel>
+
+using kit::db::FieldType;
+using registro::Apaga;
+
+TF_Marcas* F_Marcas = nullptr;
+
+namespace {
+
+// The unit's ModoEdicao: it keeps its value from one opening to the next.
+QString modoEdicaoDaUnidade;
+
+registro::Desenho desenhoDaJanela()
+{
+    registro::Desenho d = registro::Desenho::lista();
+    d.posInclui = 33;
+    d.posAltera = 34;
+    d.posExclui = 35;
+    d.aoMostrar = Apaga::ChaveEPrimeiro;
+    d.aoPesquisar = Apaga::Chave;
+    d.aoGravar = Apaga::ChaveEPrimeiro;
+    d.aoExcluir = Apaga::ChaveEPrimeiro;
+    d.aoNavegar = Apaga::Chave;
+    return d;
+}
+
+kit::ui::DBEdit* edit(const char* name, kit::ui::DataSource* ds, const char* field)
+{
+    auto* e = new kit::ui::DBEdit;
+    e->setObjectName(name);
+    e->setDataSource(ds);
+    e->setDataField(field);
+    return e;
+}
+
+}  // namespace
+
+TF_Marcas::TF_Marcas(QWidget* owner) : registro::ManutencaoCadastro(owner, desenhoDaJanela(), modoEdicaoDaUnidade)
+{
+    setObjectName("F_Marcas");
+    setCaption("Manutenção do Cadastro de Marcas");
+
+    Query1.setSql("select * from CAVALETE order by DESCRI");
+    Query1.declareField("CODIGO", FieldType::Integer);
+    Query1.declareField("DESCRI", FieldType::Text, 30);
+    Query1.declareField("LOCAL", FieldType::Text, 30);
+    Query1.declareField("QTDE", FieldType::Double);
+    Query1.declareField("CAPAC", FieldType::Double);
+    kit::db::UpdateSql u;
+    u.refreshSql = "select * from CAVALETE where CODIGO = :CODIGO";
+    u.modifySql = "update CAVALETE set DESCRI = :DESCRI, LOCAL = :LOCAL, QTDE = :QTDE, CAPAC = :CAPAC where CODIGO = :OLD_CODIGO";
+    u.insertSql = "insert into CAVALETE (CODIGO, DESCRI, LOCAL, QTDE, CAPAC) values (:CODIGO, :DESCRI, :LOCAL, :QTDE, :CAPAC)";
+    u.deleteSql = "delete from CAVALETE where CODIGO = :OLD_CODIGO";
+    Query1.setUpdateSql(u);
+    Query1.setGeneratorField("CODIGO", "GEN_CAVALETE_ID");
+
+    DBEdit1 = edit("DBEdit1", DataSource1, "CODIGO");
+    DBEdit1->setEnabled(false);
+    DBEdit2 = edit("DBEdit2", DataSource1, "DESCRI");
+    DBEdit3 = edit("DBEdit3", DataSource1, "LOCAL");
+    DBEdit4 = edit("DBEdit4", DataSource1, "CAPAC");
+    Label1 = adicionaCampo("Código", DBEdit1, "Label1");
+    Label2 = adicionaCampo("Descrição/Codificação", DBEdit2, "Label2");
+    Label3 = adicionaCampo("Localização", DBEdit3, "Label3");
+    Label4 = adicionaCampo("Capacidade", DBEdit4, "Label4");
+    // The key is not shown: the trestle is known by its name.
+    DBEdit1->setVisible(false);
+    Label1->setVisible(false);
+    campoChave = DBEdit1;
+    campoInicial = DBEdit2;
+
+    DBGrid1->setColumns({{"CODIGO"}, {"DESCRI"}, {"LOCAL"}, {"CAPAC"}});
+}
+
+TF_Marcas::~TF_Marcas()
+{
+    if (F_Marcas == this) F_Marcas = nullptr;
+}
+
+void TF_Marcas::abrePesquisa() { kit::ui::runModal<TF_Pesqmarc>(this, F_Pesqmarc); }

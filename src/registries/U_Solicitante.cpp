@@ -1,0 +1,74 @@
+#include "registries/U_Solicitante.h"
+
+#include "kit/ui/DataControls.h"
+
+#include <QLabel>
+
+using kit::db::FieldType;
+
+TF_Solicitante* F_Solicitante = nullptr;
+
+namespace {
+
+// The unit's ModoEdicao: it keeps its value from one opening to the next.
+QString modoEdicaoDaUnidade;
+
+registro::Desenho desenhoDaJanela()
+{
+    registro::Desenho d = registro::Desenho::ficha();
+    // The table stays open from the show on; delete and cancel close it.
+    d.fechaAoMostrar = false;
+    d.comPesquisa = false;
+    return d;
+}
+
+kit::ui::DBEdit* edit(const char* name, kit::ui::DataSource* ds, const char* field)
+{
+    auto* e = new kit::ui::DBEdit;
+    e->setObjectName(name);
+    e->setDataSource(ds);
+    e->setDataField(field);
+    return e;
+}
+
+}  // namespace
+
+TF_Solicitante::TF_Solicitante(QWidget* owner) : registro::ManutencaoCadastro(owner, desenhoDaJanela(), modoEdicaoDaUnidade)
+{
+    setObjectName("F_Solicitante");
+    setCaption("Manutenção do Cadastro Contatos");
+
+    Query1.setSql("select * from SOLICITANTE");
+    Query1.declareField("CODIGO", FieldType::Integer);
+    Query1.declareField("DATA_CADASTRO", FieldType::DateTime).setRequired(true);
+    Query1.declareField("NOME", FieldType::Text, 60).setRequired(true);
+    kit::db::UpdateSql u;
+    u.refreshSql = "select * from SOLICITANTE where CODIGO = :CODIGO";
+    u.modifySql = "update SOLICITANTE set DATA_CADASTRO = :DATA_CADASTRO, NOME = :NOME where CODIGO = :OLD_CODIGO";
+    u.insertSql = "insert into SOLICITANTE (CODIGO, DATA_CADASTRO, NOME) values (:CODIGO, :DATA_CADASTRO, :NOME)";
+    u.deleteSql = "delete from SOLICITANTE where CODIGO = :OLD_CODIGO";
+    Query1.setUpdateSql(u);
+    // Only a code left empty is drawn.
+    Query1.setGeneratorField("CODIGO", "GEN_SOLICITANTE_ID");
+
+    DBEdit1 = edit("DBEdit1", DataSource1, "CODIGO");
+    DBEdit3 = edit("DBEdit3", DataSource1, "DATA_CADASTRO");
+    DBEdit4 = edit("DBEdit4", DataSource1, "NOME");
+    Label1 = adicionaCampo("CÓDIGO", DBEdit1, "Label1");
+    Label3 = adicionaCampo("DATA_CADASTRO", DBEdit3, "Label3");
+    Label4 = adicionaCampo("NOME", DBEdit4, "Label4");
+    campoInicial = DBEdit3;
+}
+
+TF_Solicitante::~TF_Solicitante()
+{
+    if (F_Solicitante == this) F_Solicitante = nullptr;
+}
+
+void TF_Solicitante::FormShow()
+{
+    registro::ManutencaoCadastro::FormShow();
+    // Available from the opening; once an include, alter, delete or cancel
+    // has disabled them they stay so, as there is no search to enable them.
+    habilitaAlteraExclui(true);
+}

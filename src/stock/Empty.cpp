@@ -1,1 +1,0 @@
-// Units of this folder are added here.

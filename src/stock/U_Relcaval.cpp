@@ -1,0 +1,93 @@
+#include "stock/U_Relcaval.h"
+
+#include "kit/text/Text.h"
+#include "stock/U_Relestoqued.h"
+
+#include <QWidget>
+
+using kit::report::Band;
+using kit::report::Label;
+using kit::text::formatFloat;
+
+TF_Relcaval* F_Relcaval = nullptr;
+
+namespace {
+
+const QString kMedida = QStringLiteral("########,0.000");
+constexpr double kLargura = 190;   // A4 portrait less the 10 mm margins
+constexpr Qt::Alignment kEsq = Qt::AlignLeft | Qt::AlignTop;
+constexpr Qt::Alignment kDir = Qt::AlignRight | Qt::AlignTop;
+
+struct Coluna {
+    const char* nome;
+    double x, w;
+    Qt::Alignment alinhamento;
+};
+// Sequence, number, description, length "X" height, area, running area, kind.
+const Coluna kColunas[] = {
+    {"Sequencia", 2, 10, kDir}, {"Numero", 15, 20, kEsq},  {"Descricao", 37, 70, kEsq},
+    {"Comp", 108, 16, kDir},    {"X", 125, 4, kEsq},       {"Altura", 130, 16, kDir},
+    {"M2", 147, 18, kDir},      {"Acumulado", 166, 18, kDir}, {"Retalho", 186, 4, kEsq},
+};
+
+}  // namespace
+
+TF_Relcaval::TF_Relcaval(QWidget* owner)
+    : QObject(owner), cavaletes_(F_Relestoqued->tCavalete), chapas_(F_Relestoqued->tChapas)
+{
+    QuickRep1.title = "F_Relcaval";
+    QuickRep1.page().paper = kit::report::PageSetup::a4();
+    QuickRep1.beforePrint = [this](kit::report::Report&) { QuickRep1BeforePrint(); };
+
+    Band& header = QuickRep1.addPageHeader(12);
+    header.addLabel("lbTitulo", {0, 0, 140, 6}, "RELAÇÃO DE CHAPAS/RETALHOS P/ CAVALETE").font =
+        kit::report::reportFont(10, true);
+    header.addSystemData("sdPagina", {kLargura - 40, 0, 40, 4}, kit::report::SystemData::Kind::PageNumber, "Pag.: ")
+        .alignment = kDir;
+    header.addSystemData("sdData", {kLargura - 40, 4, 40, 4}, kit::report::SystemData::Kind::Date, "Data: ")
+        .alignment = kDir;
+    header.addLine("lnCabecalho", {0, 11, kLargura, 11});
+
+    kit::report::DataSection& trestles = QuickRep1.setDetail(&cavaletes_, 7);
+    Band& trestle = trestles.band();
+    trestle.addDataField("qrDescri", {0, 1, 70, 5}, &cavaletes_, "DESCRI").font = kit::report::reportFont(9, true);
+    trestle.addDataField("qrLocal", {75, 1, 80, 5}, &cavaletes_, "LOCAL");
+    trestle.addDottedRule("lnPontilhado", 6.5, 0, kLargura);
+    trestle.beforePrint = [this](Band& b, bool& p) { QRBand2BeforePrint(b, p); };
+
+    Band& slab = trestles.addSubDetail(&chapas_, 5).band();
+    for (const Coluna& c : kColunas) {
+        Label& l = slab.addLabel(QString("qr") + c.nome, {c.x, 0.5, c.w, 4});
+        l.alignment = c.alinhamento;
+    }
+    slab.label("qrX").text = "X";
+    slab.beforePrint = [this](Band& b, bool& p) { QRSubDetail1BeforePrint(b, p); };
+}
+
+void TF_Relcaval::QuickRep1BeforePrint()
+{
+    QuickRep1.setDetail(&cavaletes_, 7);
+    sequencia = 0;
+    areaCavalete = 0;
+}
+
+void TF_Relcaval::QRBand2BeforePrint(Band&, bool&)
+{
+    sequencia = 0;
+    areaCavalete = 0;
+}
+
+void TF_Relcaval::QRSubDetail1BeforePrint(Band& band, bool&)
+{
+    const double area = chapas_.value("QTDE_M2").toDouble();
+    ++sequencia;
+    areaCavalete += area;
+    band.label("qrSequencia").text = QString::number(sequencia);
+    band.label("qrNumero").text = chapas_.text("NUMERO");
+    band.label("qrDescricao").text = chapas_.text("DESCRICAO");
+    band.label("qrComp").text = formatFloat(kMedida, chapas_.value("COMP").toDouble());
+    band.label("qrAltura").text = formatFloat(kMedida, chapas_.value("ALTURA").toDouble());
+    band.label("qrM2").text = formatFloat(kMedida, area);
+    band.label("qrAcumulado").text = formatFloat(kMedida, areaCavalete);
+    band.label("qrRetalho").text = chapas_.text("RETALHO") == "1" ? "R" : QString();
+}

@@ -1,0 +1,138 @@
+#include "stock/U_Relchapa.h"
+
+#include "kit/text/Text.h"
+#include "stock/U_Relestoqued.h"
+
+#include <QCheckBox>
+#include <QWidget>
+
+using kit::report::Band;
+using kit::report::Label;
+using kit::text::formatFloat;
+using kit::text::roundTo;
+
+TF_Relchapa* F_Relchapa = nullptr;
+
+namespace {
+
+const QString kMascara = QStringLiteral("########,0.00");
+constexpr double kLargura = 277;   // A4 landscape less the 10 mm margins
+
+struct Coluna {
+    const char* nome;
+    double x, w;
+    Qt::Alignment alinhamento;
+};
+// Left to right: number, description, kind, batch, length, height, area,
+// unit value, value, trestle.
+constexpr Qt::Alignment kEsq = Qt::AlignLeft | Qt::AlignTop;
+constexpr Qt::Alignment kDir = Qt::AlignRight | Qt::AlignTop;
+const Coluna kColunas[] = {
+    {"Numero", 0, 20, kEsq},   {"Descricao", 21, 78, kEsq}, {"Tipo", 100, 5, kEsq},
+    {"Lote", 106, 16, kEsq},   {"Comp", 123, 20, kDir},     {"Altura", 144, 20, kDir},
+    {"M2", 165, 20, kDir},     {"Unitario", 186, 24, kDir}, {"Valor", 211, 28, kDir},
+    {"Cavalete", 242, 35, kEsq},
+};
+
+const Coluna& coluna(const char* nome)
+{
+    for (const Coluna& c : kColunas)
+        if (qstrcmp(c.nome, nome) == 0) return c;
+    return kColunas[0];
+}
+
+Label& rotulo(Band& band, const QString& prefixo, const char* nomeColuna, double y, const QString& texto = {})
+{
+    const Coluna& c = coluna(nomeColuna);
+    Label& l = band.addLabel(prefixo + nomeColuna, {c.x, y, c.w, 4}, texto);
+    l.alignment = c.alinhamento;
+    return l;
+}
+
+}  // namespace
+
+TF_Relchapa::TF_Relchapa(QWidget* owner) : QObject(owner), chapas_(F_Relestoqued->Qy_Chapa)
+{
+    QuickRep1.title = "Estoque de Chapas";
+    QuickRep1.page().paper = kit::report::PageSetup::a4();
+    QuickRep1.page().orientation = kit::report::PageSetup::Orientation::Landscape;
+    QuickRep1.beforePrint = [this](kit::report::Report&) { QuickRep1BeforePrint(); };
+
+    Band& header = QuickRep1.addPageHeader(25);
+    cabecalhoEstoque(header, kLargura);
+    header.addLabel("lbTitulo", {0, 13, 200, 5}).font = kit::report::reportFont(9, true);
+    const double yTit = 19.5;
+    rotulo(header, "lb", "Numero", yTit, "Código");
+    rotulo(header, "lb", "Descricao", yTit, "Descrição");
+    rotulo(header, "lb", "Lote", yTit, "Lote");
+    rotulo(header, "lb", "Comp", yTit, "Comp.");
+    rotulo(header, "lb", "Altura", yTit, "Altura");
+    rotulo(header, "lb", "M2", yTit, "M2");
+    rotulo(header, "lb", "Unitario", yTit, "Vlr. Unit.");
+    rotulo(header, "lb", "Valor", yTit, "Vlr.Venda");
+    rotulo(header, "lb", "Cavalete", yTit, "Cavalete");
+    header.addLine("lnCabecalho", {0, 24.5, kLargura, 24.5});
+    header.beforePrint = [this](Band& b, bool& p) { QRBand1BeforePrint(b, p); };
+
+    Band& line = QuickRep1.setDetail(&chapas_, 5).band();
+    for (const Coluna& c : kColunas) rotulo(line, "qr", c.nome, 0.5);
+    line.addDottedRule("lnPontilhado", 4.8, 0, kLargura);
+    line.beforePrint = [this](Band& b, bool& p) { QRSubDetail1BeforePrint(b, p); };
+
+    Band& summary = QuickRep1.addSummary(8);
+    summary.addLine("lnTotais", {0, 0.5, kLargura, 0.5});
+    summary.addLabel("lbTotais", {21, 2, 40, 4}, "Totais............:");
+    summary.addLabel("lbQtdeChapas", {62, 2, 40, 4});
+    rotulo(summary, "tot", "M2", 2);
+    rotulo(summary, "tot", "Valor", 2);
+    summary.beforePrint = [this](Band& b, bool& p) { QRBand2BeforePrint(b, p); };
+}
+
+void TF_Relchapa::QuickRep1BeforePrint()
+{
+    nChapas = 0;
+    totalM2 = 0;
+    totalValor = 0;
+    custo_ = F_Relestoqued->CheckBox4->isChecked();
+}
+
+void TF_Relchapa::QRBand1BeforePrint(Band& band, bool&)
+{
+    preencheCabecalhoEstoque(band);
+    kit::db::Query& produtos = F_Relestoqued->Qy_Produtos;
+    band.label("lbTitulo").text = produtos.fieldByName("CODIGO").asString() + " - " +
+                                  produtos.fieldByName("DESCRICAO").asString() +
+                                  (custo_ ? " (Vl. Custo)" : " (Vl. Venda)");
+    band.label("lbValor").text = custo_ ? "Vlr. Custo" : "Vlr.Venda";
+}
+
+void TF_Relchapa::QRSubDetail1BeforePrint(Band& band, bool&)
+{
+    const double comp = chapas_.value("COMP").toDouble();
+    const double altura = chapas_.value("ALTURA").toDouble();
+    const double area = comp * altura;
+    const double unitario = chapas_.value(custo_ ? "VL_CUSTO" : "VL_VENDA").toDouble();
+    const double valor = area * unitario;
+
+    band.label("qrNumero").text = chapas_.text("NUMERO");
+    band.label("qrDescricao").text = chapas_.text("DESCRICAO");
+    band.label("qrTipo").text = chapas_.text("RETALHO") == "1" ? "R" : "C";
+    band.label("qrLote").text = chapas_.text("NLOTE");
+    band.label("qrComp").text = formatFloat(kMascara, comp);
+    band.label("qrAltura").text = formatFloat(kMascara, altura);
+    band.label("qrM2").text = formatFloat(kMascara, area);
+    band.label("qrUnitario").text = formatFloat(kMascara, unitario);
+    band.label("qrValor").text = formatFloat(kMascara, valor);
+    band.label("qrCavalete").text = chapas_.text("CAVALETE");
+
+    ++nChapas;
+    totalM2 = roundTo(totalM2 + area, 2);
+    totalValor = roundTo(totalValor + valor, 2);
+}
+
+void TF_Relchapa::QRBand2BeforePrint(Band& band, bool&)
+{
+    band.label("lbQtdeChapas").text = QString::number(nChapas) + "  " + "Chapas";
+    band.label("totM2").text = formatFloat(kMascara, totalM2);
+    band.label("totValor").text = formatFloat(kMascara, totalValor);
+}

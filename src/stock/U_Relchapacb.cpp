@@ -1,0 +1,141 @@
+#include "stock/U_Relchapacb.h"
+
+#include "kit/text/Text.h"
+#include "stock/U_Relestoqued.h"
+
+#include <QCheckBox>
+#include <QWidget>
+
+using kit::report::Band;
+using kit::report::Label;
+using kit::text::formatFloat;
+using kit::text::roundTo;
+
+TF_Relchapacb* F_Relchapacb = nullptr;
+
+namespace {
+
+const QString kMascara = QStringLiteral("########,0.00");
+constexpr double kLargura = 190;   // A4 portrait less the 10 mm margins
+constexpr Qt::Alignment kEsq = Qt::AlignLeft | Qt::AlignTop;
+constexpr Qt::Alignment kDir = Qt::AlignRight | Qt::AlignTop;
+
+// Right of the barcode: the first line holds the number and description,
+// the second the batch, measures, values and currency mark.
+struct Coluna {
+    const char* nome;
+    double x, w;
+    Qt::Alignment alinhamento;
+};
+const Coluna kLinha1[] = {{"Numero", 44, 22, kEsq}, {"Descricao", 67, 110, kEsq}};
+const Coluna kLinha2[] = {
+    {"Lote", 44, 22, kEsq},     {"Comp", 67, 20, kDir},      {"Altura", 88, 18, kDir}, {"M2", 107, 18, kDir},
+    {"Unitario", 126, 22, kDir}, {"Valor", 149, 24, kDir}, {"Moeda", 175, 15, kEsq},
+};
+
+Label& rotulo(Band& band, const QString& nome, const Coluna& c, double y, const QString& texto = {})
+{
+    Label& l = band.addLabel(nome, {c.x, y, c.w, 4}, texto);
+    l.alignment = c.alinhamento;
+    return l;
+}
+
+}  // namespace
+
+TF_Relchapacb::TF_Relchapacb(QWidget* owner) : QObject(owner), chapas_(F_Relestoqued->Qy_Chapa)
+{
+    QuickRep1.title = "Estoque de Chapas";
+    QuickRep1.page().paper = kit::report::PageSetup::a4();
+    QuickRep1.beforePrint = [this](kit::report::Report&) { QuickRep1BeforePrint(); };
+
+    Band& header = QuickRep1.addPageHeader(29);
+    cabecalhoEstoque(header, kLargura);
+    header.addLabel("lbTitulo", {0, 13, 150, 5}).font = kit::report::reportFont(9, true);
+    const QString titulos1[] = {"Código", "Descrição"};
+    for (int i = 0; i < 2; ++i) rotulo(header, QString("lbTit1_%1").arg(i), kLinha1[i], 19, titulos1[i]);
+    const QString titulos2[] = {"Cód./Lote", "Descr/Comp.", "Altura", "M2", "Vlr. Unit.", "Vlr. Venda"};
+    for (int i = 0; i < 6; ++i) rotulo(header, QString("lbTit2_%1").arg(i), kLinha2[i], 23, titulos2[i]);
+    header.addLine("lnCabecalho", {0, 28, kLargura, 28});
+    header.beforePrint = [this](Band& b, bool& p) { QRBand1BeforePrint(b, p); };
+
+    Band& line = QuickRep1.setDetail(&chapas_, 15).band();
+    kit::report::Barcode& barras = line.addBarcode("qrCodigoBarras", {0, 1, 40, 12}, 2.0);
+    barras.narrowWidth = 0.25;
+    barras.showText = true;
+    for (const Coluna& c : kLinha1) rotulo(line, QString("qr") + c.nome, c, 1.5);
+    for (const Coluna& c : kLinha2) rotulo(line, QString("qr") + c.nome, c, 6.5);
+    line.addDottedRule("lnPontilhado", 14.5, 0, kLargura);
+    line.beforePrint = [this](Band& b, bool& p) { QRSubDetail1BeforePrint(b, p); };
+
+    Band& summary = QuickRep1.addSummary(8);
+    summary.addLine("lnTotais", {0, 0.5, kLargura, 0.5});
+    summary.addLabel("lbTotais", {0, 2, 40, 4}, "Totais............:");
+    summary.addLabel("lbQtdeChapas", {44, 2, 40, 4});
+    for (const Coluna& c : kLinha2)
+        if (QByteArray(c.nome) != "Lote" && QByteArray(c.nome) != "Comp" && QByteArray(c.nome) != "Altura")
+            rotulo(summary, QString("tot") + c.nome, c, 2);
+    summary.beforePrint = [this](Band& b, bool& p) { QRBand2BeforePrint(b, p); };
+}
+
+void TF_Relchapacb::QuickRep1BeforePrint()
+{
+    nChapas = 0;
+    totalM2 = 0;
+    totalCusto = 0;
+    totalValor = 0;
+    moeda = QStringLiteral("US$");
+    custo_ = F_Relestoqued->CheckBox4->isChecked();
+}
+
+void TF_Relchapacb::QRBand1BeforePrint(Band& band, bool&)
+{
+    preencheCabecalhoEstoque(band);
+    kit::db::Query& produtos = F_Relestoqued->Qy_Produtos;
+    band.label("lbTitulo").text = produtos.fieldByName("CODIGO").asString() + " - " +
+                                  produtos.fieldByName("DESCRICAO").asString() +
+                                  (custo_ ? " (Vl. Custo)" : " (Vl. Venda)");
+}
+
+void TF_Relchapacb::QRSubDetail1BeforePrint(Band& band, bool&)
+{
+    const double comp = chapas_.value("COMP").toDouble();
+    const double altura = chapas_.value("ALTURA").toDouble();
+    const double area = comp * altura;
+    const double custo = chapas_.value("VL_CUSTO").toDouble();
+    const double unitario = custo_ ? custo : chapas_.value("VL_VENDA").toDouble();
+    const double valor = area * unitario;
+    if (custo_) {
+        moeda = QStringLiteral("R$");
+    } else {
+        // A slab with no known currency keeps the mark of the slab before it.
+        const QString m = chapas_.text("MOEDA");
+        if (m == "Euro") moeda = marcaMoedaImpressa(m);
+        else if (m == "Dolar") moeda = QStringLiteral("US$");
+        else if (m == "Real") moeda = QStringLiteral("R$");
+    }
+
+    band.get<kit::report::Barcode>("qrCodigoBarras").data = chapas_.text("NUMERO");
+    band.label("qrNumero").text = chapas_.text("NUMERO");
+    band.label("qrDescricao").text = chapas_.text("DESCRICAO");
+    band.label("qrLote").text = chapas_.text("NLOTE");
+    band.label("qrComp").text = formatFloat(kMascara, comp);
+    band.label("qrAltura").text = formatFloat(kMascara, altura);
+    band.label("qrM2").text = formatFloat(kMascara, area);
+    band.label("qrUnitario").text = formatFloat(kMascara, unitario);
+    band.label("qrValor").text = formatFloat(kMascara, valor);
+    band.label("qrMoeda").text = moeda;
+
+    ++nChapas;
+    totalM2 = roundTo(totalM2 + area, 2);
+    totalCusto = roundTo(totalCusto + area * custo, 2);
+    totalValor = roundTo(totalValor + valor, 2);
+}
+
+void TF_Relchapacb::QRBand2BeforePrint(Band& band, bool&)
+{
+    band.label("lbQtdeChapas").text = QString::number(nChapas) + "  " + "Chapas";
+    band.label("totM2").text = formatFloat(kMascara, totalM2);
+    band.label("totUnitario").text = formatFloat(kMascara, totalCusto);
+    band.label("totValor").text = formatFloat(kMascara, totalValor);
+    band.label("totMoeda").text = moeda;
+}

@@ -1,0 +1,37 @@
+// "Estoque de Chapas" with a Code 39 barcode of each slab's number (2:1,
+// no check character, the number under the bars): two lines per slab and
+// the totals. A4 portrait.
+#pragma once
+
+#include "kit/report/QueryDataset.h"
+#include "kit/report/Report.h"
+
+#include <QObject>
+
+class QWidget;
+
+class TF_Relchapacb : public QObject {
+public:
+    // Reads the query window through F_Relestoqued, which must be open.
+    explicit TF_Relchapacb(QWidget* owner = nullptr);
+
+    kit::report::Report QuickRep1;
+
+    void QuickRep1BeforePrint();
+    void QRBand1BeforePrint(kit::report::Band& band, bool& printBand);
+    void QRSubDetail1BeforePrint(kit::report::Band& band, bool& printBand);
+    void QRBand2BeforePrint(kit::report::Band& band, bool& printBand);
+
+    int nChapas = 0;
+    double totalM2 = 0;
+    double totalCusto = 0;   // area x cost, whatever the window asks to show
+    double totalValor = 0;
+    // The currency mark of the last slab printed ("US$" before the first).
+    QString moeda;
+
+private:
+    kit::report::QueryDataset chapas_;
+    bool custo_ = false;
+};
+
+extern TF_Relchapacb* F_Relchapacb;

@@ -1,0 +1,35 @@
+// "Relação do Estoque": the per-product stock summary the query window
+// writes into the user's X_MOVITEMP rows, one line per row in the order
+// they were made, with the slab count, area, unit value and value (sale,
+// or cost in reais when the query window asks for cost). A4 portrait.
+#pragma once
+
+#include "kit/report/QueryDataset.h"
+#include "kit/report/Report.h"
+
+#include <QObject>
+
+class QWidget;
+
+class TF_Relestoque1d : public QObject {
+public:
+    // Reads the query window through F_Relestoqued, which must be open.
+    explicit TF_Relestoque1d(QWidget* owner = nullptr);
+
+    kit::report::Report QuickRep1;
+
+    void QuickRep1BeforePrint();
+    void QRBand1BeforePrint(kit::report::Band& band, bool& printBand);
+    void QRSubDetail1BeforePrint(kit::report::Band& band, bool& printBand);
+    void QRBand2BeforePrint(kit::report::Band& band, bool& printBand);
+
+    double totalChapas = 0;
+    double totalM2 = 0;
+    double totalValor = 0;
+
+private:
+    kit::report::QueryDataset linhas_;
+    bool custo_ = false;
+};
+
+extern TF_Relestoque1d* F_Relestoque1d;

@@ -1,0 +1,308 @@
+// The trestle registry and its search.
+#include "app/Rights.h"
+#include "app/U_Abertura.h"
+#include "kit/ui/DBGrid.h"
+#include "kit/ui/DataControls.h"
+#include "registries/U_Marcas.h"
+#include "registries/U_Pesqmarc.h"
+#include "support/AppEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+using kit::db::DatasetState;
+using kit::test::AppEnv;
+using Kind = kit::ui::test::TestPrompts::Kind;
+namespace ui = kit::ui;
+
+namespace {
+
+QString comS(std::initializer_list<int> posicoes)
+{
+    QString s(140, 'N');
+    for (int p : posicoes) s[p - 1] = 'S';
+    return s;
+}
+
+QStringList nomes(const ui::DBGrid& g, int coluna)
+{
+    QStringList r;
+    for (int i = 0; i < g.rowCount(); ++i) r << g.cellText(i, coluna);
+    return r;
+}
+
+struct Marcas : ::testing::Test {
+    AppEnv env{AppEnv::Start::DataModule};
+
+    void SetUp() override
+    {
+        env.t.exec("insert into CAVALETE (CODIGO, DESCRI, LOCAL, QTDE, CAPAC) values (1, 'CAVALETE B2', 'PATIO', 3, 20)");
+        env.t.exec("insert into CAVALETE (CODIGO, DESCRI, LOCAL, CAPAC) values (2, 'Cavalete A1', 'GALPAO', 15)");
+        env.t.exec("insert into CAVALETE (CODIGO, DESCRI, LOCAL) values (3, 'Pátio Ímã', 'FUNDOS')");
+        env.t.exec("set generator GEN_CAVALETE_ID to 10");
+    }
+
+    void entra(const QString& libera)
+    {
+        env.addUser("00001", "ANA", "SENHA1", "N", libera);
+        env.startMainWindow();
+        env.login("SENHA1");
+    }
+
+    // Runs `dentro` in the trestle window opened by the visible menu entry.
+    void abre(std::function<void(TF_Marcas&)> dentro)
+    {
+        env.seams.modals.once<TF_Marcas>([&](TF_Marcas& f) {
+            dentro(f);
+            return ui::mrNone;
+        });
+        env.main().CadastrodeCavaletes1Click();
+        EXPECT_EQ(F_Marcas, nullptr);
+    }
+
+    // The next search: `dentro` acts on it, then it closes by its close box.
+    void pesquisa(std::function<void(TF_Pesqmarc&)> dentro)
+    {
+        env.seams.modals.once<TF_Pesqmarc>([dentro](TF_Pesqmarc& p) {
+            dentro(p);
+            return ui::mrNone;
+        });
+    }
+
+    QVariantList cavalete(int codigo)
+    {
+        const auto r = env.t.rows("select DESCRI, LOCAL, QTDE, CAPAC from CAVALETE where CODIGO = :C", {{"C", codigo}});
+        return r.isEmpty() ? QVariantList() : r.front();
+    }
+};
+
+}  // namespace
+
+TEST_F(Marcas, TheVisibleEntryOpensItForEveryUserTheHiddenOneTestsItsPosition)
+{
+    entra(comS({}));
+    abre([&](TF_Marcas& f) {
+        EXPECT_EQ(f.caption(), "Manutenção do Cadastro de Marcas");
+        EXPECT_EQ(f.owner(), &env.main());
+        // The whole table by name; the key and name edits blank.
+        ASSERT_EQ(f.DBGrid1->model()->columnCount(), 4);
+        EXPECT_EQ(f.DBGrid1->model()->headerData(1, Qt::Horizontal).toString(), "DESCRI");
+        EXPECT_EQ(nomes(*f.DBGrid1, 1), (QStringList{"CAVALETE B2", "Cavalete A1", "Pátio Ímã"}));
+        EXPECT_EQ(f.DBEdit2->text(), "");
+        EXPECT_EQ(f.DBEdit3->text(), "PATIO") << "only the key and the name are blanked";
+        EXPECT_TRUE(f.DBEdit1->isHidden());
+        EXPECT_TRUE(f.Label1->isHidden());
+        EXPECT_EQ(f.Label2->text(), "Descrição/Codificação");
+
+        // Without position 33 the include is refused and nothing else happens.
+        f.bt_inclui->click();
+        env.seams.prompts.expectShown(rights::kNaoAutorizado, Kind::Message);
+        EXPECT_EQ(f.Query1.state(), DatasetState::Browse);
+    });
+
+    env.seams.prompts.clearShown();
+    env.main().executaAbridor("Marcas1Click");
+    env.seams.prompts.expectShown(rights::kNaoAutorizado, Kind::Message);
+    EXPECT_TRUE(env.seams.modals.opened().count("TF_Marcas") == 1) << "refused: not opened again";
+}
+
+TEST_F(Marcas, TheHiddenEntryOpensItWithPosition36)
+{
+    entra(comS({36}));
+    env.seams.modals.once<TF_Marcas>([&](TF_Marcas& f) {
+        EXPECT_EQ(F_Marcas, &f);
+        return ui::mrNone;
+    });
+    env.main().executaAbridor("Marcas1Click");
+    env.seams.prompts.expectNothingShown();
+}
+
+TEST_F(Marcas, IncludeAlterAndDeleteATrestle)
+{
+    entra(comS({33, 34, 35}));
+    env.t.exec("insert into CHAPA (CODIGO, NUMERO, CAVALETE) values (1, '000000001', 'CAVALETE B2')");
+    abre([&](TF_Marcas& f) {
+        f.bt_inclui->click();
+        EXPECT_EQ(f.ModoEdicao, "1");
+        ui::test::type(f.DBEdit2, "CAVALETE C3");
+        ui::test::type(f.DBEdit3, "GALPAO 2");
+        ui::test::type(f.DBEdit4, "12,5");
+        env.seams.prompts.answerYes("Confirma a gravação?");
+        f.bt_grava->click();
+        EXPECT_EQ(cavalete(11), (QVariantList{"CAVALETE C3", "GALPAO 2", QVariant(), 12.5}));
+        EXPECT_EQ(f.DBEdit2->text(), "") << "the name edit is blanked after the save";
+        EXPECT_EQ(f.DBEdit3->text(), "GALPAO 2");
+
+        // A trestle without a name is accepted.
+        f.bt_inclui->click();
+        ui::test::type(f.DBEdit3, "SEM NOME");
+        env.seams.prompts.answerYes("Confirma a gravação?");
+        f.bt_grava->click();
+        EXPECT_EQ(cavalete(12).value(1), "SEM NOME");
+
+        // Renaming keeps the quantity read and changes no slab.
+        pesquisa([](TF_Pesqmarc& p) { ui::test::type(p.Edit1, "b2"); });
+        f.bt_pesquisa->click();
+        f.bt_alterar->click();
+        EXPECT_EQ(f.ModoEdicao, "2");
+        ui::test::type(f.DBEdit2, "CAVALETE B9");
+        env.seams.prompts.answerYes("Confirma a gravação?");
+        f.bt_grava->click();
+        EXPECT_EQ(cavalete(1), (QVariantList{"CAVALETE B9", "PATIO", 3.0, 20.0}));
+        EXPECT_EQ(env.t.scalar("select CAVALETE from CHAPA where CODIGO = 1"), "CAVALETE B2");
+
+        // Deleting a trestle that still holds slabs is allowed.
+        pesquisa([](TF_Pesqmarc& p) { ui::test::type(p.Edit1, "b9"); });
+        f.bt_pesquisa->click();
+        env.seams.prompts.answerYes("Confirma a exclusão?");
+        f.bt_excluir->click();
+        EXPECT_TRUE(cavalete(1).isEmpty());
+        EXPECT_FALSE(f.bt_alterar->isEnabled());
+        EXPECT_FALSE(f.bt_excluir->isEnabled());
+    });
+}
+
+TEST_F(Marcas, BlankingFollowsTheStepsButNeverARowStillBeingEdited)
+{
+    entra(comS({33, 34}));   // no delete right
+    abre([&](TF_Marcas& f) {
+        // Search: only the key edit.
+        pesquisa([](TF_Pesqmarc& p) { ui::test::type(p.Edit1, "a1"); });
+        f.bt_pesquisa->click();
+        EXPECT_EQ(f.DBEdit2->text(), "Cavalete A1");
+        EXPECT_EQ(f.DBEdit1->text(), "");
+
+        // Delete refused: blanked all the same.
+        f.bt_excluir->click();
+        env.seams.prompts.expectShown(rights::kNaoAutorizado);
+        EXPECT_EQ(f.DBEdit2->text(), "");
+
+        // Cancel carried out: not blanked.
+        f.bt_alterar->click();
+        EXPECT_EQ(f.DBEdit2->text(), "Cavalete A1");
+        ui::test::type(f.DBEdit2, "OUTRO");
+        env.seams.prompts.answerYes("Cancelar a edição?");
+        f.bt_cancela->click();
+        EXPECT_EQ(f.DBEdit2->text(), "Cavalete A1");
+
+        // Save answered No: the row stays as typed, and the next save
+        // stores what is shown.
+        pesquisa([](TF_Pesqmarc& p) { ui::test::type(p.Edit1, "a1"); });
+        f.bt_pesquisa->click();
+        f.bt_alterar->click();
+        ui::test::type(f.DBEdit2, "CAVALETE A1");
+        env.seams.prompts.answerNo("Confirma a gravação?");
+        f.bt_grava->click();
+        EXPECT_EQ(f.Query1.state(), DatasetState::Edit);
+        EXPECT_EQ(f.DBEdit2->text(), "CAVALETE A1");
+        env.seams.prompts.answerYes("Confirma a gravação?");
+        f.bt_grava->click();
+        EXPECT_EQ(cavalete(2), (QVariantList{"CAVALETE A1", "GALPAO", QVariant(), 15.0}));
+        EXPECT_EQ(f.DBEdit2->text(), "");
+
+        // The navigation bar blanks the key edit.
+        f.DBEdit1->setText("x");
+        f.DBNavigator1->press(ui::DBNavigator::Button::First);
+        EXPECT_EQ(f.DBEdit1->text(), "");
+    });
+}
+
+// --- The search ----------------------------------------------------------------------
+
+TEST_F(Marcas, SearchListsEveryTrestleAndMatchesWhatIsTypedInAnyCase)
+{
+    env.t.exec("insert into CAVALETE (CODIGO, DESCRI) values (4, 'RUA_3 100%')");
+    env.t.exec("insert into CAVALETE (CODIGO, LOCAL) values (5, 'SEM NOME')");
+    entra(comS({}));
+    abre([&](TF_Marcas& f) {
+        pesquisa([&](TF_Pesqmarc& p) {
+            EXPECT_EQ(p.caption(), "Pesquisa de Marcas");
+            EXPECT_EQ(p.Label1->text(), "Pesquisa");
+            EXPECT_EQ(p.focusWidget(), p.Edit1);
+            EXPECT_EQ(p.DBGrid1->model()->headerData(0, Qt::Horizontal).toString(), "CÓDIGO");
+            EXPECT_EQ(p.DBGrid1->model()->headerData(1, Qt::Horizontal).toString(), "DESCRIÇÃO");
+            // Every row at opening, a trestle without a name too.
+            EXPECT_EQ(nomes(*p.DBGrid1, 0), (QStringList{"5", "1", "2", "3", "4"}));
+
+            struct Caso {
+                QString texto;
+                QStringList achados;
+            };
+            const Caso casos[] = {
+                {"a1", {"Cavalete A1"}},
+                {"CAVAL", {"CAVALETE B2", "Cavalete A1"}},
+                {"pátio ímã", {"Pátio Ímã"}},   // accented letters upper-cased too
+                {"100%", {"RUA_3 100%"}},
+                {"%b", {"CAVALETE B2"}},        // a typed "%" is a wildcard
+                {"v_l", {"CAVALETE B2", "Cavalete A1"}},   // and so is "_"
+                {"", {"CAVALETE B2", "Cavalete A1", "Pátio Ímã", "RUA_3 100%"}},   // no nameless one
+            };
+            for (const Caso& c : casos) {
+                p.Edit1->clear();
+                ui::test::type(p.Edit1, c.texto);
+                EXPECT_EQ(nomes(*p.DBGrid1, 1), c.achados) << c.texto.toStdString();
+            }
+            env.seams.prompts.expectNothingShown();
+
+            // Nothing matches: told at each keystroke, the text is kept.
+            p.Edit1->clear();
+            ui::test::type(p.Edit1, "qq");
+            EXPECT_EQ(env.seams.prompts.count(pesquisa::kNenhumRegistro), 2);
+            EXPECT_EQ(p.DBGrid1->rowCount(), 0);
+            EXPECT_EQ(p.Edit1->text(), "qq");
+        });
+        f.bt_pesquisa->click();
+    });
+}
+
+TEST_F(Marcas, ClosingHandsBackTheRowUnderTheCursorOrNothingWhenTheListIsEmpty)
+{
+    entra(comS({}));
+    abre([&](TF_Marcas& f) {
+        // Closed by its close box without a click: the first row of the last
+        // search.
+        pesquisa([](TF_Pesqmarc& p) { ui::test::type(p.Edit1, "cav"); });
+        f.bt_pesquisa->click();
+        EXPECT_EQ(f.Query1.fieldByName("CODIGO").asInt(), 1);
+
+        // A double-click closes it on the row clicked.
+        pesquisa([](TF_Pesqmarc& p) {
+            p.DBGrid1->setCurrentIndex(p.DBGrid1->model()->index(2, 0));
+            p.DBGrid1->onDblClick();
+            EXPECT_TRUE(p.modalEnded());
+        });
+        f.bt_pesquisa->click();
+        EXPECT_EQ(f.Query1.fieldByName("CODIGO").asInt(), 3);
+
+        // Nothing found: the window stays where it was.
+        pesquisa([](TF_Pesqmarc& p) { ui::test::type(p.Edit1, "x"); });
+        f.bt_pesquisa->click();
+        env.seams.prompts.expectShown(pesquisa::kNenhumRegistro);
+        EXPECT_EQ(f.Query1.fieldByName("CODIGO").asInt(), 3);
+        EXPECT_TRUE(f.bt_alterar->isEnabled());
+    });
+}
+
+TEST_F(Marcas, TheSearchOpenedWithoutItsWindowHandsNothingBack)
+{
+    entra(comS({}));
+    pesquisa([](TF_Pesqmarc& p) { ui::test::type(p.Edit1, "a1"); });
+    ui::runModal<TF_Pesqmarc>(&env.main(), F_Pesqmarc);
+    EXPECT_EQ(F_Pesqmarc, nullptr);
+    env.seams.prompts.expectNothingShown();
+}
+
+TEST_F(Marcas, ATextLongerThanTheColumnFindsNothingWithoutAnError)
+{
+    entra(comS({}));
+    pesquisa([](TF_Pesqmarc& p) {
+        ui::test::type(p.Edit1, QString(40, 'A'));
+        EXPECT_EQ(p.DBGrid1->rowCount(), 0);
+    });
+    ui::runModal<TF_Pesqmarc>(&env.main(), F_Pesqmarc);
+    for (const auto& s : env.seams.prompts.shown()) EXPECT_NE(s.kind, Kind::ErrorBox) << s.text.toStdString();
+    env.seams.prompts.texts();
+}

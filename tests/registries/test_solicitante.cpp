@@ -1,0 +1,161 @@
+// The requester registry.
+#include "app/Rights.h"
+#include "app/U_Abertura.h"
+#include "kit/ui/DataControls.h"
+#include "registries/U_Solicitante.h"
+#include "support/AppEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <QToolButton>
+
+using kit::db::DatasetState;
+using kit::test::AppEnv;
+using Kind = kit::ui::test::TestPrompts::Kind;
+namespace ui = kit::ui;
+
+namespace {
+
+struct Solicitante : ::testing::Test {
+    AppEnv env{AppEnv::Start::DataModule};
+
+    void SetUp() override
+    {
+        env.t.exec("insert into SOLICITANTE (CODIGO, DATA_CADASTRO, NOME) values (1, '2024-01-10', 'CONSTRUTORA ALFA')");
+        env.t.exec("set generator GEN_SOLICITANTE_ID to 20");
+    }
+
+    void entra(const QString& master, const QString& libera = {})
+    {
+        env.addUser("00001", "ANA", "SENHA1", master, libera);
+        env.startMainWindow();
+        env.login("SENHA1");
+    }
+
+    // Opens the window by the main window's button "&Solicitante".
+    void abre(std::function<void(TF_Solicitante&)> dentro)
+    {
+        env.seams.modals.once<TF_Solicitante>([&](TF_Solicitante& f) {
+            dentro(f);
+            return ui::mrNone;
+        });
+        env.main().SpeedButton6Click();
+        EXPECT_EQ(F_Solicitante, nullptr);
+    }
+
+    QList<QVariantList> linhas() { return env.t.rows("select CODIGO, NOME, DATA_CADASTRO from SOLICITANTE order by CODIGO"); }
+};
+
+QDateTime dia(int d, int m, int a) { return QDateTime(QDate(a, m, d), QTime(0, 0)); }
+
+}  // namespace
+
+TEST_F(Solicitante, AUserWhoIsNotMasterAndLacksPosition173IsRefused)
+{
+    // Every position the user registry writes does not include 173.
+    entra("N", QString(140, 'S'));
+    env.main().SpeedButton6Click();
+    env.seams.prompts.expectShown(rights::kNaoAutorizado, Kind::Message);
+    EXPECT_TRUE(env.seams.modals.opened().isEmpty());
+}
+
+TEST_F(Solicitante, OpensOnTheFirstRowWithAlterAndDeleteAndWithoutASearch)
+{
+    entra("S");
+    abre([&](TF_Solicitante& f) {
+        EXPECT_EQ(f.caption(), "Manutenção do Cadastro Contatos");
+        EXPECT_TRUE(f.Query1.active());
+        EXPECT_EQ(f.DBEdit4->text(), "CONSTRUTORA ALFA");
+        EXPECT_EQ(f.DBEdit3->text(), "10/01/2024");
+        EXPECT_TRUE(f.bt_pesquisa->isHidden());
+        EXPECT_TRUE(f.bt_alterar->isEnabled());
+        EXPECT_TRUE(f.bt_excluir->isEnabled());
+        EXPECT_TRUE(f.DBEdit1->isEnabled()) << "a code may be typed";
+
+        // Include and save: the generator's next code, and the window stays
+        // on the new row.
+        f.bt_inclui->click();
+        EXPECT_EQ(f.focusWidget(), f.DBEdit3);
+        ui::test::type(f.DBEdit3, "15/03/2024");
+        ui::test::type(f.DBEdit4, "MARIA DA SILVA");
+        env.seams.prompts.answerYes("Confirma a gravação?");
+        f.bt_grava->click();
+        EXPECT_EQ(f.Query1.state(), DatasetState::Browse);
+        EXPECT_EQ(f.DBEdit1->text(), "21");
+        EXPECT_EQ(f.DBEdit4->text(), "MARIA DA SILVA");
+
+        // A typed code is kept as typed.
+        f.bt_inclui->click();
+        ui::test::type(f.DBEdit1, "500");
+        ui::test::type(f.DBEdit3, "16/03/2024");
+        ui::test::type(f.DBEdit4, "JOSE");
+        env.seams.prompts.answerYes("Confirma a gravação?");
+        f.bt_grava->click();
+
+        // Once an include has disabled them, alter and delete stay so.
+        EXPECT_FALSE(f.bt_alterar->isEnabled());
+        EXPECT_FALSE(f.bt_excluir->isEnabled());
+    });
+    EXPECT_EQ(linhas(), (QList<QVariantList>{{1, "CONSTRUTORA ALFA", dia(10, 1, 2024)},
+                                             {21, "MARIA DA SILVA", dia(15, 3, 2024)},
+                                             {500, "JOSE", dia(16, 3, 2024)}}));
+}
+
+TEST_F(Solicitante, DateAndNameAreRequiredAndTheRowStaysInEditing)
+{
+    entra("S");
+    abre([&](TF_Solicitante& f) {
+        f.bt_inclui->click();
+        ui::test::type(f.DBEdit4, "SEM DATA");
+        env.seams.prompts.answerYes("Confirma a gravação?");
+        f.bt_grava->click();
+        env.seams.prompts.expectShown("Field 'DATA_CADASTRO' must have a value", Kind::ErrorBox);
+        EXPECT_EQ(f.Query1.state(), DatasetState::Insert);
+        EXPECT_EQ(f.focusWidget(), f.DBEdit3);
+
+        ui::test::type(f.DBEdit3, "31/02/2024");
+        env.seams.prompts.answerYes("Confirma a gravação?");
+        f.bt_grava->click();
+        ASSERT_EQ(env.seams.prompts.shown().back().kind, Kind::ErrorBox);
+        EXPECT_EQ(env.seams.prompts.last(), "'31/02/2024' is not a valid date and time");
+        EXPECT_EQ(f.Query1.state(), DatasetState::Insert);
+
+        ui::test::type(f.DBEdit3, "28/02/2024");
+        f.DBEdit4->clear();
+        f.Query1.fieldByName("NOME").clear();
+        env.seams.prompts.answerYes("Confirma a gravação?");
+        f.bt_grava->click();
+        env.seams.prompts.expectShown("Field 'NOME' must have a value", Kind::ErrorBox);
+        EXPECT_EQ(f.Query1.state(), DatasetState::Insert);
+    });
+    EXPECT_EQ(linhas().size(), 1);
+}
+
+TEST_F(Solicitante, DeleteAndCancelEmptyTheWindowUntilTheNextInclude)
+{
+    entra("S");
+    abre([&](TF_Solicitante& f) {
+        env.seams.prompts.answerNo("Confirma a exclusão?");
+        f.bt_excluir->click();
+        EXPECT_EQ(linhas().size(), 1);
+
+        env.seams.prompts.answerYes("Confirma a exclusão?");
+        f.bt_excluir->click();
+        EXPECT_TRUE(linhas().isEmpty());
+        EXPECT_FALSE(f.Query1.active());
+        EXPECT_EQ(f.DBEdit4->text(), "");
+        EXPECT_FALSE(f.bt_alterar->isEnabled());
+
+        // Include opens the table again and appends a row; cancel empties
+        // the window again.
+        f.bt_inclui->click();
+        EXPECT_EQ(f.Query1.state(), DatasetState::Insert);
+        ui::test::type(f.DBEdit4, "DESISTENTE");
+        env.seams.prompts.answerYes("Cancelar a edição?");
+        f.bt_cancela->click();
+        EXPECT_FALSE(f.Query1.active());
+        EXPECT_FALSE(f.bt_alterar->isEnabled());
+        EXPECT_FALSE(f.bt_excluir->isEnabled());
+    });
+    EXPECT_TRUE(linhas().isEmpty());
+}

@@ -1,0 +1,443 @@
+// The slab stock query: filters, product list, cost box, per-product
+// summary, deletion and the reservation hand-over.
+#include "EstoqueFixture.h"
+#include "kit/ui/Controls.h"
+#include "kit/ui/DBGrid.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+// Product 7's slabs, as a depot would look them up: by status, kind, batch
+// and size. Sold slabs never show.
+TEST_F(EstoqueQuery, ListsTheSlabsOfTheSelectedProductByStatusKindBatchAndSize)
+{
+    produto(7, "GRANITO PRETO");
+    produto(9, "MARMORE BRANCO");
+    chapa({1, 7, "GRANITO PRETO", 3.00, 2.00, "0", false, 10});
+    chapa({2, 7, "GRANITO PRETO", 1.20, 0.80, "0", true, 10});
+    chapa({3, 7, "GRANITO PRETO", 2.80, 1.90, "1", false, 11});
+    chapa({4, 7, "GRANITO PRETO", 3.00, 2.00, "2", false, 10});
+    chapa({5, 7, "GRANITO PRETO", 2.50, 1.60, "0", false, 11});
+    chapa({6, 7, "GRANITO PRETO", 1.00, 0.50, "1", true, 10});
+    chapa({8, 9, "MARMORE BRANCO", 3.00, 2.00, "0", false, 10});
+    entra("MARIA1");
+
+    struct Case {
+        const char* name;
+        QRadioButton* TF_Relestoqued::*status;
+        QRadioButton* TF_Relestoqued::*tipo;
+        QString lote;
+        QStringList medidas;   // de/até comprimento, de/até altura; empty: no size filter
+        QStringList esperado;
+    };
+    const Case cases[] = {
+        {"free, any kind", &TF_Relestoqued::RadioButton3, &TF_Relestoqued::RadioButton13, "", {}, {n(1), n(2), n(5)}},
+        {"reserved", &TF_Relestoqued::RadioButton5, &TF_Relestoqued::RadioButton13, "", {}, {n(3), n(6)}},
+        {"all but sold", &TF_Relestoqued::RadioButton10, &TF_Relestoqued::RadioButton13, "", {},
+         {n(1), n(2), n(3), n(5), n(6)}},
+        {"free whole slabs", &TF_Relestoqued::RadioButton3, &TF_Relestoqued::RadioButton11, "", {}, {n(1), n(5)}},
+        {"free remnants", &TF_Relestoqued::RadioButton3, &TF_Relestoqued::RadioButton12, "", {}, {n(2)}},
+        {"all of batch 10", &TF_Relestoqued::RadioButton10, &TF_Relestoqued::RadioButton13, " 10 ", {},
+         {n(1), n(2), n(6)}},
+        // Decimal comma or point; the whole-slab condition and the size
+        // bounds together.
+        {"whole slabs within sizes", &TF_Relestoqued::RadioButton10, &TF_Relestoqued::RadioButton11, "",
+         {"2,6", "3", "1.5", "2,00"}, {n(1), n(3)}},
+    };
+    abre([&](TF_Relestoqued& w) {
+        seleciona(w, 7);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            (w.*c.status)->setChecked(true);
+            (w.*c.tipo)->setChecked(true);
+            w.Edit3->setText(c.lote);
+            w.CheckBox8->setChecked(!c.medidas.isEmpty());
+            if (!c.medidas.isEmpty()) {
+                w.RealEdit4->setText(c.medidas[0]);
+                w.RealEdit2->setText(c.medidas[1]);
+                w.RealEdit5->setText(c.medidas[2]);
+                w.RealEdit3->setText(c.medidas[3]);
+            }
+            w.BitBtn3->click();
+            EXPECT_FALSE(w.Panel2->isHidden());
+            EXPECT_EQ(ordenados(numeros(w.Qy_Chapa)), c.esperado);
+            EXPECT_EQ(w.Edit5->text(), QString::number(c.esperado.size()));
+            w.SpeedButton1->click();
+            EXPECT_TRUE(w.Panel2->isHidden());
+        }
+        // Remnants first within a description.
+        w.RadioButton10->setChecked(true);
+        w.RadioButton13->setChecked(true);
+        w.Edit3->clear();
+        w.CheckBox8->setChecked(false);
+        w.BitBtn3->click();
+        const QStringList lista = numeros(w.Qy_Chapa);
+        ASSERT_EQ(lista.size(), 5);
+        EXPECT_EQ(ordenados(lista.mid(0, 2)), (QStringList{n(2), n(6)}));
+    });
+    env.seams.prompts.expectNothingShown();
+}
+
+TEST_F(EstoqueQuery, BadBatchOrSizeTextsAreRefusedWithAMessageAndListNothing)
+{
+    produto(7, "GRANITO PRETO");
+    chapa({1, 7, "GRANITO PRETO", 3.00, 2.00});
+    entra("MARIA1");
+    struct Case {
+        QString lote;
+        QStringList medidas;
+        QString mensagem;
+    };
+    const Case cases[] = {
+        {"1'0", {}, "O campo \"LOTE\" deve conter um número inteiro."},
+        {"abc", {}, "O campo \"LOTE\" deve conter um número inteiro."},
+        {"", {"2,5", "3,1,2", "1", "2"}, "O campo \"Até Comprimento\" deve conter um número (ex.: 2,80 ou 2.80)."},
+        {"", {"1", "3", "", "2"}, "O campo \"De Altura\" deve conter um número (ex.: 2,80 ou 2.80)."},
+    };
+    abre([&](TF_Relestoqued& w) {
+        seleciona(w, 7);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.mensagem.toStdString());
+            w.Edit3->setText(c.lote);
+            w.CheckBox8->setChecked(!c.medidas.isEmpty());
+            if (!c.medidas.isEmpty()) {
+                w.RealEdit4->setText(c.medidas[0]);
+                w.RealEdit2->setText(c.medidas[1]);
+                w.RealEdit5->setText(c.medidas[2]);
+                w.RealEdit3->setText(c.medidas[3]);
+            }
+            w.BitBtn3->click();
+            EXPECT_TRUE(w.Panel2->isHidden());
+            w.BitBtn1->click();   // printing is refused the same way
+            EXPECT_EQ(env.seams.prompts.texts(), (QStringList{c.mensagem, c.mensagem}));
+            env.seams.prompts.clearShown();
+        }
+    });
+    EXPECT_EQ(previews.count(), 0);
+}
+
+TEST_F(EstoqueQuery, ProductListSearchAndOrder)
+{
+    produto(3, "MARMORE TRAVERTINO");
+    produto(7, "GRANITO PRETO");
+    produto(5, "GRANITO AZUL DESATIVADO", "5");
+    produto(8, "CUBA INOX", "2");
+    entra("MARIA1");
+    auto codigos = [](kit::db::Query& q) {
+        QList<int> out;
+        for (q.first(); !q.eof(); q.next()) out << q.fieldByName("CODIGO").asInt();
+        return out;
+    };
+    abre([&](TF_Relestoqued& w) {
+        EXPECT_EQ(w.caption(), "Relação do Estoque");
+        // Stone and deactivated products, by description.
+        EXPECT_EQ(codigos(w.Qy_Produtos), (QList<int>{5, 7, 3}));
+        // Typing searches the stone products only, accents and case aside.
+        kit::ui::test::type(w.Edit2, "gRaN");
+        EXPECT_EQ(codigos(w.Qy_Produtos), (QList<int>{7}));
+        env.seams.prompts.expectNothingShown();
+        kit::ui::test::type(w.Edit2, "xisto");
+        env.seams.prompts.expectShown("Nenhum registro encontrado!");
+        EXPECT_TRUE(codigos(w.Qy_Produtos).isEmpty());
+        // Unticking "Ordem Alfabética": every line but the deactivated, by code.
+        w.CheckBox6->click();
+        EXPECT_EQ(codigos(w.Qy_Produtos), (QList<int>{3, 7, 8}));
+        w.CheckBox6->click();
+        EXPECT_EQ(codigos(w.Qy_Produtos), (QList<int>{8, 7, 3}));
+        // The size filter shows only for one product.
+        w.CheckBox3->click();
+        EXPECT_TRUE(w.Panel4->isHidden());
+        w.CheckBox3->click();
+        EXPECT_FALSE(w.Panel4->isHidden());
+    });
+}
+
+TEST_F(EstoqueQuery, MainMenuEntryOpensTheWindowInPlainMode)
+{
+    entra("MARIA1");
+    bool aberta = false;
+    env.seams.modals.once<TF_Relestoqued>([&](TF_Relestoqued& w) {
+        aberta = true;
+        EXPECT_EQ(F_Relestoqued, &w);
+        EXPECT_FALSE(w.modoReserva());
+        return kit::ui::mrOk;
+    });
+    env.main().RelaodeChapas1Click();
+    EXPECT_TRUE(aberta);
+    EXPECT_EQ(F_Relestoqued, nullptr);   // released on close
+}
+
+TEST_F(EstoqueQuery, CostBoxOnlyForMasters)
+{
+    entra("JOAO22");
+    abre([&](TF_Relestoqued& w) { EXPECT_TRUE(w.CheckBox4->isHidden()); });
+    delete F_Abertura;
+    F_Abertura = nullptr;
+    entra("MARIA1");
+    abre([&](TF_Relestoqued& w) { EXPECT_FALSE(w.CheckBox4->isHidden()); });
+}
+
+// The summary of all products: one row per run of a product's slabs, area,
+// count, sale value in the slabs' currencies and cost in reais, written
+// under the user's own code.
+TEST_F(EstoqueQuery, SummaryWritesOneRowPerRunOfAProductUnderTheUsersCode)
+{
+    env.t.exec("insert into DOLAR (CODIGO, DATA, VALOR) values (1, '01.03.2026', 5.123)");
+    env.t.exec("insert into DOLAR (CODIGO, DATA, VALOR) values (2, '01.01.2026', 4.5)");
+    env.t.exec("insert into EURO (CODIGO, DATA, VALOR) values (1, '01.03.2026', 6)");
+    produto(7, "GRANITO PRETO", "1", "1", 0, 5);
+    produto(8, "GRANITO AZUL", "1", "2", 10, 5);
+    produto(10, "GRANITO VERDE", "1", "2", 10, 5);
+    produto(11, "MARMORE CARRARA", "1", "3", 20, 0);
+    produto(12, "ONIX", "1", QVariant(), 50, 50);
+    produto(20, "BRANCO", "1", "1", 0, 0);
+    produto(21, "BRANCO", "1", "1", 0, 0);
+    chapa({1, 7, "GRANITO PRETO", 3.00, 2.00, "0", false, 10, 120, 80});
+    chapa({2, 7, "GRANITO PRETO", 3.00, 2.00, "0", false, 10, 120, 80});
+    chapa({3, 8, "GRANITO AZUL", 2.00, 1.50, "0", false, 10, 50, 1, "Dolar"});
+    chapa({4, 10, "GRANITO VERDE", 2.00, 1.50, "0", false, 10, 90, 40, "Real"});
+    chapa({5, 11, "MARMORE CARRARA", 1.00, 1.00, "0", false, 10, 300, 1, "Euro"});
+    chapa({6, 12, "ONIX", 2.00, 1.00, "0", false, 10, 100, 70, "Real"});
+    chapa({9, 99, "PRODUTO EXCLUIDO", 2.00, 1.00, "0", false, 10, 10, 70, "Real"});
+    // Same product split by another's description: three runs.
+    chapa({13, 20, "BRANCO A", 1.00, 1.00, "0", false, 10, 10, 1});
+    chapa({14, 21, "BRANCO B", 1.00, 1.00, "0", false, 10, 10, 1});
+    chapa({15, 20, "BRANCO C", 1.00, 1.00, "0", false, 10, 10, 1});
+    chapa({16, 7, "GRANITO PRETO", 3.00, 2.00, "1", false, 10, 120, 80});   // reserved: not listed
+    // Summary rows of another user and a stale one of MARIA's.
+    env.t.exec("insert into X_MOVITEMP (COD1, USUARIO, N_VENDAS) values (-1, 2, 555)");
+    env.t.exec("insert into X_MOVITEMP (COD1, USUARIO, N_VENDAS) values (-2, 1, 666)");
+    entra("MARIA1");
+    env.t.exec("insert into X_MOVITEMP (COD1, USUARIO, N_VENDAS) values (-3, null, 777)");
+
+    abre([&](TF_Relestoqued& w) {
+        w.CheckBox3->click();   // all products
+        w.BitBtn1->click();
+        EXPECT_EQ(w.ProgressBar1->value(), 10);
+        EXPECT_EQ(w.ProgressBar1->maximum(), 10);
+    });
+    env.seams.prompts.expectNothingShown();
+    EXPECT_EQ(previews.count(), 1);
+
+    using L = QVariantList;
+    const auto rows = env.t.rows("select USUARIO, N_VENDAS, DESCRICAO, QTDE_M2, QTDE, TOTAL_VISTA, PR_CUSTO, UN "
+                                 "from X_MOVITEMP where COD1 > 0 order by COD1");
+    const QList<L> expected{
+        {1, 20, "BRANCO A", 1.0, 1.0, 10.0, 1.0, "R$"},
+        {1, 21, "BRANCO B", 1.0, 1.0, 10.0, 1.0, "R$"},
+        {1, 20, "BRANCO C", 1.0, 1.0, 10.0, 1.0, "R$"},
+        // 50 x 3.00 sale; cost 10 x 5.123 = 51.23 per m2 plus freight 5.
+        {1, 8, "GRANITO AZUL", 1.0, 3.0, 150.0, (51.23 + 5) * 3.0, "US$"},
+        {1, 7, "GRANITO PRETO", 2.0, 12.0, 1440.0, (80 + 5) * 6.0 * 2, "R$"},
+        // Dollar product priced in reais: its own cost.
+        {1, 10, "GRANITO VERDE", 1.0, 3.0, 270.0, (40 + 5) * 3.0, "R$"},
+        {1, 11, "MARMORE CARRARA", 1.0, 1.0, 300.0, 120.0, QString(QChar(0x80))},
+        {1, 12, "ONIX", 1.0, 2.0, 200.0, 0.0, "R$"},            // no origin: no cost
+        {1, 99, "PRODUTO EXCLUIDO", 1.0, 2.0, 20.0, 0.0, "R$"},   // no product: no cost
+    };
+    ASSERT_EQ(rows.size(), expected.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        for (int c : {0, 1, 2, 7}) EXPECT_EQ(rows[i][c].toString(), expected[i][c].toString()) << c;
+        for (int c : {3, 4, 5, 6}) EXPECT_NEAR(rows[i][c].toDouble(), expected[i][c].toDouble(), 1e-9) << c;
+    }
+    EXPECT_NEAR(rows[3][6].toDouble(), 168.69, 1e-9);
+    EXPECT_NEAR(rows[5][6].toDouble(), 135.00, 1e-9);
+    // Another user's rows and rows without a user stay; MARIA's old row goes.
+    EXPECT_EQ(env.t.rows("select COD1 from X_MOVITEMP where COD1 < 0 order by COD1 desc"),
+              (QList<L>{{-1}, {-3}}));
+}
+
+// Over every product the typed description (letters upper-cased) and the
+// kind choose the slabs; whole slabs never bring in remnants.
+TEST_F(EstoqueQuery, SummaryOfEveryProductTakesTheTypedDescriptionAndTheKind)
+{
+    produto(7, "GRANITO PRETO");
+    produto(9, "MARMORE BRANCO");
+    chapa({1, 7, "GRANITO PRETO", 3.00, 2.00});
+    chapa({2, 7, "GRANITO PRETO", 1.00, 1.00, "0", true});
+    chapa({3, 9, "MARMORE BRANCO", 2.00, 1.00});
+    entra("MARIA1");
+    using L = QVariantList;
+    struct Case {
+        QString descricao;
+        QRadioButton* TF_Relestoqued::*tipo;
+        QList<L> linhas;   // product, slabs, area
+    };
+    const Case cases[] = {
+        {"granito", &TF_Relestoqued::RadioButton11, {{7, 1.0, 6.0}}},
+        {"granito", &TF_Relestoqued::RadioButton12, {{7, 1.0, 1.0}}},
+        {"", &TF_Relestoqued::RadioButton13, {{7, 2.0, 7.0}, {9, 1.0, 2.0}}},
+    };
+    abre([&](TF_Relestoqued& w) {
+        w.CheckBox3->click();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.descricao.toStdString());
+            w.Edit2->setText(c.descricao);
+            (w.*c.tipo)->setChecked(true);
+            w.BitBtn1->click();
+            EXPECT_EQ(env.t.rows("select N_VENDAS, QTDE_M2, QTDE from X_MOVITEMP order by COD1"), c.linhas);
+        }
+    });
+    env.seams.prompts.expectNothingShown();
+    EXPECT_EQ(previews.count(), 3);
+}
+
+TEST_F(EstoqueQuery, SummaryWithNoSlabClearsTheUsersRowsAndSaysSo)
+{
+    produto(7, "GRANITO PRETO");
+    chapa({1, 7, "GRANITO PRETO", 3.00, 2.00, "2"});
+    env.t.exec("insert into X_MOVITEMP (COD1, USUARIO, N_VENDAS) values (-2, 1, 666)");
+    entra("MARIA1");
+    abre([&](TF_Relestoqued& w) {
+        w.CheckBox3->click();
+        w.BitBtn1->click();
+    });
+    env.seams.prompts.expectShown("Não existe chapas para esta condição");
+    EXPECT_EQ(previews.count(), 0);
+    EXPECT_EQ(env.t.scalar("select count(*) from X_MOVITEMP").toInt(), 0);
+}
+
+// Deleting from the list: masters only, free slabs only, and the state is
+// checked again by the delete itself.
+TEST_F(EstoqueQuery, DeleteTakesOnlyAFreeSlabAndOnlyForAMaster)
+{
+    produto(7, "GRANITO PRETO");
+    for (int i = 1; i <= 4; ++i) chapa({i, 7, "GRANITO PRETO", 3.00, 2.00, "0"});
+    chapa({5, 7, "GRANITO PRETO", 3.00, 2.00, "1"});
+    entra("MARIA1");
+    auto estado = [&](int codigo) {
+        return env.t.scalar("select coalesce(STATUS, 'X') from CHAPA where CODIGO = :C", {{"C", codigo}}).toString();
+    };
+    abre([&](TF_Relestoqued& w) {
+        seleciona(w, 7);
+        w.RadioButton10->setChecked(true);
+        w.BitBtn3->click();
+        ASSERT_EQ(w.Edit5->text(), "5");
+
+        // A free slab, confirmed: gone, and the list and its count follow.
+        ASSERT_TRUE(w.Qy_Chapa.locate("CODIGO", 2));
+        env.seams.prompts.answerYes("Confirma a exclusão desta chapa?");
+        w.BitBtn4->click();
+        EXPECT_EQ(estado(2), "");
+        EXPECT_EQ(ordenados(numeros(w.Qy_Chapa)), (QStringList{n(1), n(3), n(4), n(5)}));
+        EXPECT_EQ(w.Edit5->text(), "4");
+
+        // Answered No: nothing happens.
+        ASSERT_TRUE(w.Qy_Chapa.locate("CODIGO", 1));
+        env.seams.prompts.answerNo("Confirma a exclusão desta chapa?");
+        w.BitBtn4->click();
+        EXPECT_EQ(estado(1), "0");
+
+        // A listed reserved slab is refused without a question.
+        ASSERT_TRUE(w.Qy_Chapa.locate("CODIGO", 5));
+        w.BitBtn4->click();
+        env.seams.prompts.expectShown("Chapa reservada em orçamento não pode ser excluída.");
+        EXPECT_EQ(estado(5), "1");
+
+        // Reserved, then sold, at another workstation after it was listed.
+        for (const auto& [status, mensagem] :
+             {std::pair<QString, QString>{"1", "Chapa reservada em orçamento não pode ser excluída."},
+              {"2", "Chapa vendida não pode ser excluída."}}) {
+            ASSERT_TRUE(w.Qy_Chapa.locate("CODIGO", 3));
+            env.t.exec("update CHAPA set STATUS = :S where CODIGO = 3", {{"S", status}});
+            env.seams.prompts.answerYes("Confirma a exclusão desta chapa?");
+            w.BitBtn4->click();
+            env.seams.prompts.expectShown(mensagem);
+            EXPECT_EQ(estado(3), status);
+            env.t.exec("update CHAPA set STATUS = '0' where CODIGO = 3");
+            w.BitBtn3->click();
+        }
+    });
+    delete F_Abertura;
+    F_Abertura = nullptr;
+    entra("JOAO22");
+    abre([&](TF_Relestoqued& w) {
+        seleciona(w, 7);
+        w.BitBtn3->click();
+        ASSERT_TRUE(w.Qy_Chapa.locate("CODIGO", 4));
+        w.BitBtn4->click();
+    });
+    env.seams.prompts.expectShown("Operação não autorizada...");
+    EXPECT_EQ(estado(4), "0");
+}
+
+namespace {
+
+// Records the slab numbers the window hands to the quote that opened it.
+class ReservaEspiao : public TF_Relestoqued {
+public:
+    using TF_Relestoqued::TF_Relestoqued;
+    QStringList entregues;
+
+protected:
+    void LancaParaReserva(const QString& numero) override { entregues << numero; }
+};
+
+}  // namespace
+
+TEST_F(EstoqueQuery, ReservationModeHandsSlabsToTheQuoteOnlyWhenTheQuoteOpenedIt)
+{
+    produto(7, "GRANITO PRETO");
+    for (int i = 1; i <= 5; ++i) chapa({i, 7, QString("GRANITO PRETO %1").arg(i), 3.00, 2.00});
+    entra("MARIA1");
+    ReservaEspiao* espiao = nullptr;
+    auto abreEspiao = [&](const std::function<void(ReservaEspiao&)>& acts) {
+        env.seams.modals.once<TF_Relestoqued>([&](TF_Relestoqued& w) {
+            acts(static_cast<ReservaEspiao&>(w));
+            return kit::ui::mrOk;
+        });
+        kit::ui::runModal<ReservaEspiao>(&env.main(), espiao);
+    };
+
+    // Opened by the quote window.
+    OrigemPesqPro = "1";
+    abreEspiao([&](ReservaEspiao& w) {
+        EXPECT_TRUE(w.modoReserva());
+        EXPECT_FALSE(w.Button1->isHidden());
+        EXPECT_FALSE(w.RealEdit1->isHidden());
+        seleciona(w, 7);
+        w.BitBtn3->click();
+        w.RealEdit1->setValue(3);
+        w.Button1->click();
+        EXPECT_EQ(w.entregues, (QStringList{n(1), n(2), n(3)}));
+        EXPECT_EQ(w.Qy_Chapa.fieldByName("NUMERO").asString(), n(1));
+        w.entregues.clear();
+        w.RealEdit1->setValue(6);   // more than listed: nothing
+        w.Button1->click();
+        EXPECT_TRUE(w.entregues.isEmpty());
+        ASSERT_TRUE(w.Qy_Chapa.locate("CODIGO", 4));
+        w.DBGrid1->onDblClick();
+        EXPECT_EQ(w.entregues, (QStringList{n(4)}));
+        // The quote's items live in the user's X_MOVITEMP rows: no summary now.
+        w.CheckBox3->click();
+        w.BitBtn1->click();
+        env.seams.prompts.expectShown(
+            "O resumo de todos os materiais não pode ser impresso com um orçamento aberto.");
+    });
+    EXPECT_EQ(previews.count(), 0);
+
+    // Opened from the menu afterwards (its opener sets no mode): plain mode.
+    OrigemPesqPro.clear();
+    abreEspiao([&](ReservaEspiao& w) {
+        EXPECT_FALSE(w.modoReserva());
+        EXPECT_TRUE(w.Button1->isHidden());
+        EXPECT_TRUE(w.Label6->isHidden());
+        seleciona(w, 7);
+        w.BitBtn3->click();
+        w.DBGrid1->onDblClick();
+        w.RealEdit1->setValue(2);
+        w.Button1->click();
+        EXPECT_TRUE(w.entregues.isEmpty());
+    });
+}
