@@ -18,13 +18,8 @@ constexpr double kLargura = 190;   // A4 portrait less the 10 mm margins
 constexpr Qt::Alignment kEsq = Qt::AlignLeft | Qt::AlignTop;
 constexpr Qt::Alignment kDir = Qt::AlignRight | Qt::AlignTop;
 
-struct Coluna {
-    const char* nome;
-    double x, w;
-    Qt::Alignment alinhamento;
-};
 // Sequence, number, description, length "X" height, area, running area, kind.
-const Coluna kColunas[] = {
+const kit::report::Column kColunas[] = {
     {"Sequencia", 2, 10, kDir}, {"Numero", 15, 20, kEsq},  {"Descricao", 37, 70, kEsq},
     {"Comp", 108, 16, kDir},    {"X", 125, 4, kEsq},       {"Altura", 130, 16, kDir},
     {"M2", 147, 18, kDir},      {"Acumulado", 166, 18, kDir}, {"Retalho", 186, 4, kEsq},
@@ -56,10 +51,7 @@ TF_Relcaval::TF_Relcaval(QWidget* owner)
     trestle.beforePrint = [this](Band& b, bool& p) { QRBand2BeforePrint(b, p); };
 
     Band& slab = trestles.addSubDetail(&chapas_, 5).band();
-    for (const Coluna& c : kColunas) {
-        Label& l = slab.addLabel(QString("qr") + c.nome, {c.x, 0.5, c.w, 4});
-        l.alignment = c.alinhamento;
-    }
+    for (const auto& c : kColunas) slab.addLabel(QString("qr") + c.name, c, 0.5);
     slab.label("qrX").text = "X";
     slab.beforePrint = [this](Band& b, bool& p) { QRSubDetail1BeforePrint(b, p); };
 }

@@ -18,35 +18,20 @@ namespace {
 const QString kMascara = QStringLiteral("########,0.00");
 constexpr double kLargura = 277;   // A4 landscape less the 10 mm margins
 
-struct Coluna {
-    const char* nome;
-    double x, w;
-    Qt::Alignment alinhamento;
-};
 // Left to right: number, description, kind, batch, length, height, area,
 // unit value, value, trestle.
 constexpr Qt::Alignment kEsq = Qt::AlignLeft | Qt::AlignTop;
 constexpr Qt::Alignment kDir = Qt::AlignRight | Qt::AlignTop;
-const Coluna kColunas[] = {
+const kit::report::Column kColunas[] = {
     {"Numero", 0, 20, kEsq},   {"Descricao", 21, 78, kEsq}, {"Tipo", 100, 5, kEsq},
     {"Lote", 106, 16, kEsq},   {"Comp", 123, 20, kDir},     {"Altura", 144, 20, kDir},
     {"M2", 165, 20, kDir},     {"Unitario", 186, 24, kDir}, {"Valor", 211, 28, kDir},
     {"Cavalete", 242, 35, kEsq},
 };
 
-const Coluna& coluna(const char* nome)
-{
-    for (const Coluna& c : kColunas)
-        if (qstrcmp(c.nome, nome) == 0) return c;
-    return kColunas[0];
-}
-
 Label& rotulo(Band& band, const QString& prefixo, const char* nomeColuna, double y, const QString& texto = {})
 {
-    const Coluna& c = coluna(nomeColuna);
-    Label& l = band.addLabel(prefixo + nomeColuna, {c.x, y, c.w, 4}, texto);
-    l.alignment = c.alinhamento;
-    return l;
+    return band.addLabel(prefixo + nomeColuna, kit::report::columnNamed(kColunas, nomeColuna), y, texto);
 }
 
 }  // namespace
@@ -75,7 +60,7 @@ TF_Relchapa::TF_Relchapa(QWidget* owner) : QObject(owner), chapas_(F_Relestoqued
     header.beforePrint = [this](Band& b, bool& p) { QRBand1BeforePrint(b, p); };
 
     Band& line = QuickRep1.setDetail(&chapas_, 5).band();
-    for (const Coluna& c : kColunas) rotulo(line, "qr", c.nome, 0.5);
+    for (const auto& c : kColunas) rotulo(line, "qr", c.name, 0.5);
     line.addDottedRule("lnPontilhado", 4.8, 0, kLargura);
     line.beforePrint = [this](Band& b, bool& p) { QRSubDetail1BeforePrint(b, p); };
 

@@ -22,23 +22,12 @@ constexpr Qt::Alignment kDir = Qt::AlignRight | Qt::AlignTop;
 
 // Right of the barcode: the first line holds the number and description,
 // the second the batch, measures, values and currency mark.
-struct Coluna {
-    const char* nome;
-    double x, w;
-    Qt::Alignment alinhamento;
-};
-const Coluna kLinha1[] = {{"Numero", 44, 22, kEsq}, {"Descricao", 67, 110, kEsq}};
-const Coluna kLinha2[] = {
+using kit::report::Column;
+const Column kLinha1[] = {{"Numero", 44, 22, kEsq}, {"Descricao", 67, 110, kEsq}};
+const Column kLinha2[] = {
     {"Lote", 44, 22, kEsq},     {"Comp", 67, 20, kDir},      {"Altura", 88, 18, kDir}, {"M2", 107, 18, kDir},
     {"Unitario", 126, 22, kDir}, {"Valor", 149, 24, kDir}, {"Moeda", 175, 15, kEsq},
 };
-
-Label& rotulo(Band& band, const QString& nome, const Coluna& c, double y, const QString& texto = {})
-{
-    Label& l = band.addLabel(nome, {c.x, y, c.w, 4}, texto);
-    l.alignment = c.alinhamento;
-    return l;
-}
 
 }  // namespace
 
@@ -52,9 +41,9 @@ TF_Relchapacb::TF_Relchapacb(QWidget* owner) : QObject(owner), chapas_(F_Relesto
     cabecalhoEstoque(header, kLargura);
     header.addLabel("lbTitulo", {0, 13, 150, 5}).font = kit::report::reportFont(9, true);
     const QString titulos1[] = {"Código", "Descrição"};
-    for (int i = 0; i < 2; ++i) rotulo(header, QString("lbTit1_%1").arg(i), kLinha1[i], 19, titulos1[i]);
+    for (int i = 0; i < 2; ++i) header.addLabel(QString("lbTit1_%1").arg(i), kLinha1[i], 19, titulos1[i]);
     const QString titulos2[] = {"Cód./Lote", "Descr/Comp.", "Altura", "M2", "Vlr. Unit.", "Vlr. Venda"};
-    for (int i = 0; i < 6; ++i) rotulo(header, QString("lbTit2_%1").arg(i), kLinha2[i], 23, titulos2[i]);
+    for (int i = 0; i < 6; ++i) header.addLabel(QString("lbTit2_%1").arg(i), kLinha2[i], 23, titulos2[i]);
     header.addLine("lnCabecalho", {0, 28, kLargura, 28});
     header.beforePrint = [this](Band& b, bool& p) { QRBand1BeforePrint(b, p); };
 
@@ -62,8 +51,8 @@ TF_Relchapacb::TF_Relchapacb(QWidget* owner) : QObject(owner), chapas_(F_Relesto
     kit::report::Barcode& barras = line.addBarcode("qrCodigoBarras", {0, 1, 40, 12}, 2.0);
     barras.narrowWidth = 0.25;
     barras.showText = true;
-    for (const Coluna& c : kLinha1) rotulo(line, QString("qr") + c.nome, c, 1.5);
-    for (const Coluna& c : kLinha2) rotulo(line, QString("qr") + c.nome, c, 6.5);
+    for (const Column& c : kLinha1) line.addLabel(QString("qr") + c.name, c, 1.5);
+    for (const Column& c : kLinha2) line.addLabel(QString("qr") + c.name, c, 6.5);
     line.addDottedRule("lnPontilhado", 14.5, 0, kLargura);
     line.beforePrint = [this](Band& b, bool& p) { QRSubDetail1BeforePrint(b, p); };
 
@@ -71,9 +60,9 @@ TF_Relchapacb::TF_Relchapacb(QWidget* owner) : QObject(owner), chapas_(F_Relesto
     summary.addLine("lnTotais", {0, 0.5, kLargura, 0.5});
     summary.addLabel("lbTotais", {0, 2, 40, 4}, "Totais............:");
     summary.addLabel("lbQtdeChapas", {44, 2, 40, 4});
-    for (const Coluna& c : kLinha2)
-        if (QByteArray(c.nome) != "Lote" && QByteArray(c.nome) != "Comp" && QByteArray(c.nome) != "Altura")
-            rotulo(summary, QString("tot") + c.nome, c, 2);
+    for (const Column& c : kLinha2)
+        if (QByteArray(c.name) != "Lote" && QByteArray(c.name) != "Comp" && QByteArray(c.name) != "Altura")
+            summary.addLabel(QString("tot") + c.name, c, 2);
     summary.beforePrint = [this](Band& b, bool& p) { QRBand2BeforePrint(b, p); };
 }
 

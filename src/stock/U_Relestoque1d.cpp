@@ -19,31 +19,17 @@ constexpr double kLargura = 190;   // A4 portrait less the 10 mm margins
 constexpr Qt::Alignment kEsq = Qt::AlignLeft | Qt::AlignTop;
 constexpr Qt::Alignment kDir = Qt::AlignRight | Qt::AlignTop;
 
-struct Coluna {
-    const char* nome;
-    const char* titulo;
-    double x, w;
-    Qt::Alignment alinhamento;
+using kit::report::Column;
+const Column kColunas[] = {
+    {"Codigo", 0, 14, kDir},    {"Descricao", 17, 74, kEsq}, {"Chapas", 92, 18, kDir}, {"M2", 111, 22, kDir},
+    {"Unitario", 134, 22, kDir}, {"Valor", 157, 25, kDir},    {"Moeda", 183, 7, kEsq},
 };
-const Coluna kColunas[] = {
-    {"Codigo", "Código", 0, 14, kDir},          {"Descricao", "Descrição", 17, 74, kEsq},
-    {"Chapas", "N.CHAPAS", 92, 18, kDir},       {"M2", "Est. (M2)", 111, 22, kDir},
-    {"Unitario", "Vl.Unit.", 134, 22, kDir},    {"Valor", "Vlr.Est.", 157, 25, kDir},
-    {"Moeda", "", 183, 7, kEsq},
-};
+// The column titles, in the order of the columns (the currency has none).
+const char* const kTitulos[] = {"Código", "Descrição", "N.CHAPAS", "Est. (M2)", "Vl.Unit.", "Vlr.Est.", ""};
 
-const Coluna& coluna(const char* nome)
+Label& rotulo(Band& band, const QString& prefixo, const Column& c, double y, const QString& texto = {})
 {
-    for (const Coluna& c : kColunas)
-        if (qstrcmp(c.nome, nome) == 0) return c;
-    return kColunas[0];
-}
-
-Label& rotulo(Band& band, const QString& prefixo, const Coluna& c, double y, const QString& texto = {})
-{
-    Label& l = band.addLabel(prefixo + c.nome, {c.x, y, c.w, 4}, texto);
-    l.alignment = c.alinhamento;
-    return l;
+    return band.addLabel(prefixo + c.name, c, y, texto);
 }
 
 }  // namespace
@@ -57,22 +43,22 @@ TF_Relestoque1d::TF_Relestoque1d(QWidget* owner) : QObject(owner), linhas_(F_Rel
     Band& header = QuickRep1.addPageHeader(25);
     cabecalhoEstoque(header, kLargura);
     header.addLabel("lbTitulo", {0, 13, 150, 5}).font = kit::report::reportFont(9, true);
-    for (const Coluna& c : kColunas)
-        if (*c.titulo) rotulo(header, "lb", c, 19.5, QString::fromUtf8(c.titulo));
+    for (size_t i = 0; i < std::size(kColunas); ++i)
+        if (*kTitulos[i]) rotulo(header, "lb", kColunas[i], 19.5, QString::fromUtf8(kTitulos[i]));
     header.addLine("lnCabecalho", {0, 24.5, kLargura, 24.5});
     header.beforePrint = [this](Band& b, bool& p) { QRBand1BeforePrint(b, p); };
 
     Band& line = QuickRep1.setDetail(&linhas_, 5).band();
-    for (const Coluna& c : kColunas) rotulo(line, "qr", c, 0.5);
+    for (const Column& c : kColunas) rotulo(line, "qr", c, 0.5);
     line.addDottedRule("lnPontilhado", 4.8, 0, kLargura);
     line.beforePrint = [this](Band& b, bool& p) { QRSubDetail1BeforePrint(b, p); };
 
     Band& summary = QuickRep1.addSummary(8);
     summary.addLine("lnTotais", {0, 0.5, kLargura, 0.5});
     summary.addLabel("lbTotais", {17, 2, 40, 4}, "Totais............:");
-    rotulo(summary, "tot", coluna("Chapas"), 2);
-    rotulo(summary, "tot", coluna("M2"), 2);
-    rotulo(summary, "tot", coluna("Valor"), 2);
+    rotulo(summary, "tot", kit::report::columnNamed(kColunas, "Chapas"), 2);
+    rotulo(summary, "tot", kit::report::columnNamed(kColunas, "M2"), 2);
+    rotulo(summary, "tot", kit::report::columnNamed(kColunas, "Valor"), 2);
     summary.beforePrint = [this](Band& b, bool& p) { QRBand2BeforePrint(b, p); };
 }
 

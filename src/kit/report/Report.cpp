@@ -255,6 +255,13 @@ Label& Band::addLabel(const QString& name, const QRectF& rect, const QString& te
     return add(std::make_unique<Label>(name, rect, text));
 }
 
+Label& Band::addLabel(const QString& name, const Column& column, double y, const QString& text, double height)
+{
+    Label& l = addLabel(name, {column.x, y, column.width, height}, text);
+    l.alignment = column.alignment;
+    return l;
+}
+
 DataField& Band::addDataField(const QString& name, const QRectF& rect, const ReportDataset* dataset,
                               const QString& field, const QString& mask)
 {

@@ -78,6 +78,23 @@ private:
     QString name_;
 };
 
+// A column of a tabular printout: where its texts stand across the page
+// (millimetres) and how they align. The header titles, the detail values
+// and the totals of one column share it.
+struct Column {
+    const char* name;
+    double x, width;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+};
+// The column of that name among `columns` (the first when none is).
+template <size_t N>
+const Column& columnNamed(const Column (&columns)[N], const char* name)
+{
+    for (const Column& c : columns)
+        if (qstrcmp(c.name, name) == 0) return c;
+    return columns[0];
+}
+
 // A text. Without word wrap each line of the text ("\n" separates lines) is
 // cut at the item's width, unless the label sizes itself to its text; with
 // word wrap the lines are broken at blanks to the width, and with autoStretch
@@ -228,6 +245,8 @@ public:
     std::function<void(Band&, bool& printBand)> beforePrint;
 
     Label& addLabel(const QString& name, const QRectF& rect, const QString& text = {});
+    // A label in a column of a tabular printout, `height` mm tall at `y`.
+    Label& addLabel(const QString& name, const Column& column, double y, const QString& text = {}, double height = 4);
     DataField& addDataField(const QString& name, const QRectF& rect, const ReportDataset* dataset,
                             const QString& field, const QString& mask = {});
     Memo& addMemo(const QString& name, const QRectF& rect, const QStringList& lines = {});
