@@ -45,15 +45,6 @@ registro::Desenho desenhoDaJanela()
     return d;
 }
 
-kit::ui::DBEdit* edit(const char* name, kit::ui::DataSource* ds, const char* field)
-{
-    auto* e = new kit::ui::DBEdit;
-    e->setObjectName(name);
-    e->setDataSource(ds);
-    e->setDataField(field);
-    return e;
-}
-
 // The number of a box named "CheckBox<n>".
 int numeroDoQuadro(const QString& nome) { return nome.mid(QStringLiteral("CheckBox").size()).toInt(); }
 
@@ -123,8 +114,8 @@ TF_Usuario::TF_Usuario(QWidget* owner) : registro::ManutencaoCadastro(owner, des
     Query2.setTransaction(&IBTransaction1);
     Query2.setSql("select * from Usuarios Order By Codigo");
 
-    DBEdit1 = edit("DBEdit1", DataSource1, "NOME");
-    DBEdit2 = edit("DBEdit2", DataSource1, "SENHA");
+    DBEdit1 = kit::ui::bound<kit::ui::DBEdit>("DBEdit1", DataSource1, "NOME");
+    DBEdit2 = kit::ui::bound<kit::ui::DBEdit>("DBEdit2", DataSource1, "SENHA");
     DBEdit2->setEchoMode(QLineEdit::Password);
     // Login compares the typed password, upper-cased, with the stored one.
     connect(DBEdit2, &QLineEdit::textEdited, DBEdit2, [this](const QString& t) {

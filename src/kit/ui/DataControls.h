@@ -281,4 +281,16 @@ private:
     QMetaObject::Connection c1_, c2_;
 };
 
+// A data-aware control named `name` and bound to `field` of `ds`:
+// bound<DBEdit>("DBEdit2", DataSource1, "DESCRI").
+template <class W>
+W* bound(const QString& name, DataSource* ds, const QString& field, QWidget* parent = nullptr)
+{
+    auto* w = new W(parent);
+    w->setObjectName(name);
+    w->setDataSource(ds);
+    w->setDataField(field);
+    return w;
+}
+
 }  // namespace kit::ui
