@@ -187,6 +187,8 @@ void TF_Abertura::buildControls()
     Edit2 = new QLineEdit(Panel4);
     Edit2->setObjectName("Edit2");
     Edit2->setEchoMode(QLineEdit::Password);
+    // Each typed character shows as "*", whatever the platform's own mark.
+    Edit2->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
     // The password field keeps what is typed in upper case.
     connect(Edit2, &QLineEdit::textEdited, Edit2, [this](const QString& t) {
         const QString up = t.toUpper();
@@ -483,6 +485,14 @@ void TF_Abertura::purgeWorkTables()
 void TF_Abertura::FormActivate()
 {
     if (QScreen* s = QGuiApplication::primaryScreen()) resize(s->availableGeometry().size());
+}
+
+void TF_Abertura::changeEvent(QEvent* e)
+{
+    kit::ui::Form::changeEvent(e);
+    // Every activation (the start, the return from a window it opened)
+    // fills the screen's work area again.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
 }
 
 void TF_Abertura::contextMenuEvent(QContextMenuEvent* e)

@@ -181,6 +181,7 @@ protected:
     void FormShow() override;
     void FormClose() override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void buildControls();

@@ -127,11 +127,12 @@ void TF_Remoto::bt_gravaClick()
     setEditando(false);
 
     // Whatever is typed is the alias, blanks too; an untouched edit keeps
-    // the row's alias, and a row without one gets the default.
+    // whatever the row holds, and only a row that holds nothing (null) gets
+    // the default.
     const QString digitado = Edit1->text().left(10);
     if (!digitado.isEmpty())
         Query1ALIAS_REMOTO->setString(digitado);
-    else if (Query1ALIAS_REMOTO->asString().trimmed().isEmpty())
+    else if (Query1ALIAS_REMOTO->isNull())
         Query1ALIAS_REMOTO->setString(kAliasPadrao);
 
     try {

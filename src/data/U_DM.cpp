@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <algorithm>
+
 TDM* DM = nullptr;
 
 QString databaseFilePart(const QString& name)
@@ -58,7 +60,10 @@ void TDM::DataModuleCreate()
     // 3-4. The second connection's parameters, and the database file name.
     loadConexaoParams(ini);
     applyConexaoParams();
-    ArquivoBanco = QFileInfo(databaseFilePart(conexaoParam("DATABASE"))).fileName();
+    // The text after the last separator, "/" or a backslash (a server on
+    // Windows names its files with backslashes).
+    const QString banco = databaseFilePart(conexaoParam("DATABASE"));
+    ArquivoBanco = banco.mid(std::max(banco.lastIndexOf('/'), banco.lastIndexOf('\\')) + 1);
     // 5. A first open whose failure is ignored (it is tried again at step 11).
     try {
         Conexao.open();

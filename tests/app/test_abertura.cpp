@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <memory>
@@ -102,6 +105,15 @@ TEST(MainWindow, ShowsItsTitleDateCheckAndCompanyBanner)
 
     w.BitBtn2Click();
     EXPECT_TRUE(w.Panel2->isHidden());
+
+    // Each activation fills the screen's work area again.
+    w.resize(300, 200);
+    w.show();
+    w.activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.isActiveWindow());
+    EXPECT_EQ(w.size(), QGuiApplication::primaryScreen()->availableGeometry().size());
+    w.hide();
 }
 
 TEST(MainWindow, StatusBarShowsUserDateTimeWithMinutesAndVersion)
@@ -130,6 +142,9 @@ TEST(MainWindow, LoginWritesTheAccessLogAndInUseFlagAndExitSetsItBack)
     TF_Abertura& w = env.main();
     env.login("senha1");
     env.seams.prompts.expectNothingShown();
+    // Typed in upper case, each character shown as "*".
+    EXPECT_EQ(w.Edit2->text(), "SENHA1");
+    EXPECT_EQ(w.Edit2->displayText(), "******");
     EXPECT_TRUE(w.loggedIn());
     EXPECT_EQ(w.Edit1->text(), "ANA");
     EXPECT_TRUE(w.Panel4->isHidden());

@@ -77,7 +77,7 @@ TEST(Remoto, OpensOnlyForAMasterUserFromItsMenuEntry)
     }
 }
 
-TEST(Remoto, GravaWritesTheTypedAliasOrKeepsTheStoredOneAndNeverLeavesItEmpty)
+TEST(Remoto, GravaWritesTheTypedAliasOrKeepsTheStoredOneAndFillsOnlyANullOne)
 {
     struct Caso {
         const char* codigo;
@@ -86,10 +86,11 @@ TEST(Remoto, GravaWritesTheTypedAliasOrKeepsTheStoredOneAndNeverLeavesItEmpty)
         const char* fica;
     };
     const Caso casos[] = {
-        // Nothing typed: a row without an alias gets the standard one, any
-        // other value (the in-use flags too) stays.
+        // Nothing typed: a row without an alias (null) gets the standard
+        // one, any other value (the in-use flags, blanks too) stays.
         {"00001", nullptr, "", "TMP_M"},
-        {"00002", "", "", "TMP_M"},
+        {"00002", "", "", ""},
+        {"00011", "  ", "", "  "},
         {"00003", "2", "", "2"},
         {"00004", "1", "", "1"},
         {"00005", "SERVIDOR", "", "SERVIDOR"},
@@ -118,7 +119,7 @@ TEST(Remoto, GravaWritesTheTypedAliasOrKeepsTheStoredOneAndNeverLeavesItEmpty)
     });
     env.seams.prompts.expectNothingShown();
     // Nothing else of the users changes.
-    EXPECT_EQ(env.t.scalar("select count(*) from USUARIOS where LIBERA = 'SNS' and MASTER = 'N' and SENHA = CODIGO").toInt(), 10);
+    EXPECT_EQ(env.t.scalar("select count(*) from USUARIOS where LIBERA = 'SNS' and MASTER = 'N' and SENHA = CODIGO").toInt(), 11);
 }
 
 TEST(Remoto, TheTypedTextStaysForTheNextUserAndTheButtonsFollowTheEdit)
