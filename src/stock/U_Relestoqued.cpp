@@ -206,6 +206,7 @@ void TF_Relestoqued::buildControls()
     EvDBGrid3D1->setColumns({{"CODIGO", "CODIGO", 70}, {"DESCRICAO", "DESCRICAO", 360}});
     EvDBGrid3D1->setReadOnly(true);
     EvDBGrid3D1->setRowSelect(true);
+    EvDBGrid3D1->setAlternatingRowColors(true);
     stackLayout->addWidget(EvDBGrid3D1, 0, 0);
 
     Panel2 = named(new QFrame(stack), "Panel2");
@@ -343,9 +344,12 @@ void TF_Relestoqued::buildControls()
 
 void TF_Relestoqued::FormShow()
 {
-    // Only an opening by the slab quote window hands slabs over; any other
-    // opening runs in the plain mode, whatever the string kept from before.
-    modoReserva_ = OrigemPesqPro == QLatin1String("1");
+    // Only an opening by the slab quote window hands slabs over. That window
+    // opens this one with itself as owner, after the main window has set
+    // OrigemPesqPro to "1"; the main menu opens it with the main window as
+    // owner and leaves the string as an earlier opening left it, so an
+    // opening from the menu runs in the plain mode whatever the string says.
+    modoReserva_ = OrigemPesqPro == QLatin1String("1") && F_Abertura && owner() != F_Abertura;
     centerOnScreen();
     Qy_Prd.open();
     Qy_Chapa.open();

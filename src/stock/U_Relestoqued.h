@@ -68,8 +68,9 @@ public:
     void Qy_ChapaAfterDelete();
     void tMovitempAfterPost();
 
-    // Opened by the slab quote window (caller-mode string OrigemPesqPro "1"
-    // when the window was shown): slabs are handed to that quote.
+    // Opened by the slab quote window (its owner, with the caller-mode
+    // string OrigemPesqPro "1" when the window was shown): slabs are handed
+    // to that quote. An opening by the main window never is.
     bool modoReserva() const { return modoReserva_; }
 
     // --- Query building (also what the printouts list) ----------------------

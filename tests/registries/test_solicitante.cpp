@@ -127,6 +127,16 @@ TEST_F(Solicitante, DateAndNameAreRequiredAndTheRowStaysInEditing)
         f.bt_grava->click();
         env.seams.prompts.expectShown("Field 'NOME' must have a value", Kind::ErrorBox);
         EXPECT_EQ(f.Query1.state(), DatasetState::Insert);
+
+        // A typed code already in use: the server refuses the row.
+        ui::test::type(f.DBEdit1, "1");
+        ui::test::type(f.DBEdit4, "REPETIDO");
+        env.seams.prompts.answerYes("Confirma a gravação?");
+        f.bt_grava->click();
+        ASSERT_EQ(env.seams.prompts.shown().back().kind, Kind::ErrorBox);
+        env.seams.prompts.texts();
+        EXPECT_EQ(f.Query1.state(), DatasetState::Insert);
+        EXPECT_EQ(f.DBEdit4->text(), "REPETIDO");
     });
     EXPECT_EQ(linhas().size(), 1);
 }

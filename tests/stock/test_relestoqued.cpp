@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -165,6 +166,7 @@ TEST_F(EstoqueQuery, ProductListSearchAndOrder)
 TEST_F(EstoqueQuery, MainMenuEntryOpensTheWindowInPlainMode)
 {
     entra("MARIA1");
+    OrigemPesqPro = "1";   // as a slab quote window opened earlier left it
     bool aberta = false;
     env.seams.modals.once<TF_Relestoqued>([&](TF_Relestoqued& w) {
         aberta = true;
@@ -392,17 +394,19 @@ TEST_F(EstoqueQuery, ReservationModeHandsSlabsToTheQuoteOnlyWhenTheQuoteOpenedIt
     for (int i = 1; i <= 5; ++i) chapa({i, 7, QString("GRANITO PRETO %1").arg(i), 3.00, 2.00});
     entra("MARIA1");
     ReservaEspiao* espiao = nullptr;
-    auto abreEspiao = [&](const std::function<void(ReservaEspiao&)>& acts) {
+    auto abreEspiao = [&](QWidget* dono, const std::function<void(ReservaEspiao&)>& acts) {
         env.seams.modals.once<TF_Relestoqued>([&](TF_Relestoqued& w) {
             acts(static_cast<ReservaEspiao&>(w));
             return kit::ui::mrOk;
         });
-        kit::ui::runModal<ReservaEspiao>(&env.main(), espiao);
+        kit::ui::runModal<ReservaEspiao>(dono, espiao);
     };
 
-    // Opened by the quote window.
+    // Opened by the quote window, which the main window opened with the
+    // string set to "1".
     OrigemPesqPro = "1";
-    abreEspiao([&](ReservaEspiao& w) {
+    QWidget cotacao;
+    abreEspiao(&cotacao, [&](ReservaEspiao& w) {
         EXPECT_TRUE(w.modoReserva());
         EXPECT_FALSE(w.Button1->isHidden());
         EXPECT_FALSE(w.RealEdit1->isHidden());
@@ -427,9 +431,8 @@ TEST_F(EstoqueQuery, ReservationModeHandsSlabsToTheQuoteOnlyWhenTheQuoteOpenedIt
     });
     EXPECT_EQ(previews.count(), 0);
 
-    // Opened from the menu afterwards (its opener sets no mode): plain mode.
-    OrigemPesqPro.clear();
-    abreEspiao([&](ReservaEspiao& w) {
+    // Opened by the main window afterwards, the string still "1": plain mode.
+    abreEspiao(&env.main(), [&](ReservaEspiao& w) {
         EXPECT_FALSE(w.modoReserva());
         EXPECT_TRUE(w.Button1->isHidden());
         EXPECT_TRUE(w.Label6->isHidden());
