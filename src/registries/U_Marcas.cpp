@@ -30,15 +30,6 @@ registro::Desenho desenhoDaJanela()
     return d;
 }
 
-kit::ui::DBEdit* edit(const char* name, kit::ui::DataSource* ds, const char* field)
-{
-    auto* e = new kit::ui::DBEdit;
-    e->setObjectName(name);
-    e->setDataSource(ds);
-    e->setDataField(field);
-    return e;
-}
-
 }  // namespace
 
 TF_Marcas::TF_Marcas(QWidget* owner) : registro::ManutencaoCadastro(owner, desenhoDaJanela(), modoEdicaoDaUnidade)
@@ -60,11 +51,11 @@ TF_Marcas::TF_Marcas(QWidget* owner) : registro::ManutencaoCadastro(owner, desen
     Query1.setUpdateSql(u);
     Query1.setGeneratorField("CODIGO", "GEN_CAVALETE_ID");
 
-    DBEdit1 = edit("DBEdit1", DataSource1, "CODIGO");
+    DBEdit1 = kit::ui::bound<kit::ui::DBEdit>("DBEdit1", DataSource1, "CODIGO");
     DBEdit1->setEnabled(false);
-    DBEdit2 = edit("DBEdit2", DataSource1, "DESCRI");
-    DBEdit3 = edit("DBEdit3", DataSource1, "LOCAL");
-    DBEdit4 = edit("DBEdit4", DataSource1, "CAPAC");
+    DBEdit2 = kit::ui::bound<kit::ui::DBEdit>("DBEdit2", DataSource1, "DESCRI");
+    DBEdit3 = kit::ui::bound<kit::ui::DBEdit>("DBEdit3", DataSource1, "LOCAL");
+    DBEdit4 = kit::ui::bound<kit::ui::DBEdit>("DBEdit4", DataSource1, "CAPAC");
     Label1 = adicionaCampo("Código", DBEdit1, "Label1");
     Label2 = adicionaCampo("Descrição/Codificação", DBEdit2, "Label2");
     Label3 = adicionaCampo("Localização", DBEdit3, "Label3");

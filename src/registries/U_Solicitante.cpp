@@ -22,15 +22,6 @@ registro::Desenho desenhoDaJanela()
     return d;
 }
 
-kit::ui::DBEdit* edit(const char* name, kit::ui::DataSource* ds, const char* field)
-{
-    auto* e = new kit::ui::DBEdit;
-    e->setObjectName(name);
-    e->setDataSource(ds);
-    e->setDataField(field);
-    return e;
-}
-
 }  // namespace
 
 TF_Solicitante::TF_Solicitante(QWidget* owner) : registro::ManutencaoCadastro(owner, desenhoDaJanela(), modoEdicaoDaUnidade)
@@ -51,9 +42,9 @@ TF_Solicitante::TF_Solicitante(QWidget* owner) : registro::ManutencaoCadastro(ow
     // Only a code left empty is drawn.
     Query1.setGeneratorField("CODIGO", "GEN_SOLICITANTE_ID");
 
-    DBEdit1 = edit("DBEdit1", DataSource1, "CODIGO");
-    DBEdit3 = edit("DBEdit3", DataSource1, "DATA_CADASTRO");
-    DBEdit4 = edit("DBEdit4", DataSource1, "NOME");
+    DBEdit1 = kit::ui::bound<kit::ui::DBEdit>("DBEdit1", DataSource1, "CODIGO");
+    DBEdit3 = kit::ui::bound<kit::ui::DBEdit>("DBEdit3", DataSource1, "DATA_CADASTRO");
+    DBEdit4 = kit::ui::bound<kit::ui::DBEdit>("DBEdit4", DataSource1, "NOME");
     Label1 = adicionaCampo("CÓDIGO", DBEdit1, "Label1");
     Label3 = adicionaCampo("DATA_CADASTRO", DBEdit3, "Label3");
     Label4 = adicionaCampo("NOME", DBEdit4, "Label4");
