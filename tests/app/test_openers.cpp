@@ -18,6 +18,8 @@
 
 using kit::test::AppEnv;
 
+using kit::test::comS;
+
 namespace {
 
 const QString kRecusa = QString::fromUtf8("Usuário Não Autorizado..., Acesso Negado...");
@@ -28,13 +30,6 @@ const QString kRecusaMoeda = QString::fromUtf8("Usuário Não Atuorizado..., Ace
 const QStringList kMostradas{"CadastrodeCavaletes1", "LanamentodeCompras1", "PedidodeComprasChapas1", "GerarNotaFiscalContribuinte1",
                              "VendasporPerodo1",     "RelaodeChapas1",      "ParametrosdoSistema1",   "SpeedButton6",
                              "SpeedButton9",         "sp1"};
-
-QString comS(int tamanho, std::initializer_list<int> posicoes, QChar resto = 'N')
-{
-    QString s(tamanho, resto);
-    for (int p : posicoes) s[p - 1] = 'S';
-    return s;
-}
 
 // The eight caller-mode strings as a reader sees them, named.
 std::map<QString, QString> modosAgora()

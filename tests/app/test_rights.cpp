@@ -9,16 +9,8 @@
 using kit::test::AppEnv;
 using namespace rights;
 
-namespace {
+using kit::test::comS;
 
-QString comS(int tamanho, std::initializer_list<int> posicoes, QChar resto = 'N')
-{
-    QString s(tamanho, resto);
-    for (int p : posicoes) s[p - 1] = 'S';
-    return s;
-}
-
-}  // namespace
 
 TEST(Rights, APositionGrantsOnlyAnUpperCaseSInsideTheString)
 {

@@ -23,19 +23,13 @@ using kit::db::DatasetState;
 using kit::test::AppEnv;
 namespace ui = kit::ui;
 
+using kit::test::comS;
+
 namespace {
 
 const QString kGravacao = QString::fromUtf8("Confirma a gravação?");
 const QString kExclusao = QString::fromUtf8("Confirma a exclusão?");
 const QString kCancela = QString::fromUtf8("Cancelar a edição?");
-
-// A string of `tamanho` characters with "S" at the given positions.
-QString comS(int tamanho, std::initializer_list<int> posicoes, QChar resto = 'N')
-{
-    QString s(tamanho, resto);
-    for (int p : posicoes) s[p - 1] = 'S';
-    return s;
-}
 
 // 140 "S" but at the given positions.
 QString semS(std::initializer_list<int> posicoes)

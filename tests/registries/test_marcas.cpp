@@ -18,21 +18,10 @@ using kit::test::AppEnv;
 using Kind = kit::ui::test::TestPrompts::Kind;
 namespace ui = kit::ui;
 
+using kit::test::comS;
+using kit::ui::test::gridColumn;
+
 namespace {
-
-QString comS(std::initializer_list<int> posicoes)
-{
-    QString s(140, 'N');
-    for (int p : posicoes) s[p - 1] = 'S';
-    return s;
-}
-
-QStringList nomes(const ui::DBGrid& g, int coluna)
-{
-    QStringList r;
-    for (int i = 0; i < g.rowCount(); ++i) r << g.cellText(i, coluna);
-    return r;
-}
 
 struct Marcas : ::testing::Test {
     AppEnv env{AppEnv::Start::DataModule};
@@ -90,7 +79,7 @@ TEST_F(Marcas, TheVisibleEntryOpensItForEveryUserTheHiddenOneTestsItsPosition)
         // The whole table by name; the key and name edits blank.
         ASSERT_EQ(f.DBGrid1->model()->columnCount(), 4);
         EXPECT_EQ(f.DBGrid1->model()->headerData(1, Qt::Horizontal).toString(), "DESCRI");
-        EXPECT_EQ(nomes(*f.DBGrid1, 1), (QStringList{"CAVALETE B2", "Cavalete A1", "Pátio Ímã"}));
+        EXPECT_EQ(gridColumn(*f.DBGrid1, 1), (QStringList{"CAVALETE B2", "Cavalete A1", "Pátio Ímã"}));
         EXPECT_EQ(f.DBEdit2->text(), "");
         EXPECT_EQ(f.DBEdit3->text(), "PATIO") << "only the key and the name are blanked";
         EXPECT_TRUE(f.DBEdit1->isHidden());
@@ -225,7 +214,7 @@ TEST_F(Marcas, SearchListsEveryTrestleAndMatchesWhatIsTypedInAnyCase)
             EXPECT_EQ(p.DBGrid1->model()->headerData(0, Qt::Horizontal).toString(), "CÓDIGO");
             EXPECT_EQ(p.DBGrid1->model()->headerData(1, Qt::Horizontal).toString(), "DESCRIÇÃO");
             // Every row at opening, a trestle without a name too.
-            EXPECT_EQ(nomes(*p.DBGrid1, 0), (QStringList{"5", "1", "2", "3", "4"}));
+            EXPECT_EQ(gridColumn(*p.DBGrid1, 0), (QStringList{"5", "1", "2", "3", "4"}));
 
             struct Caso {
                 QString texto;
@@ -243,7 +232,7 @@ TEST_F(Marcas, SearchListsEveryTrestleAndMatchesWhatIsTypedInAnyCase)
             for (const Caso& c : casos) {
                 p.Edit1->clear();
                 ui::test::type(p.Edit1, c.texto);
-                EXPECT_EQ(nomes(*p.DBGrid1, 1), c.achados) << c.texto.toStdString();
+                EXPECT_EQ(gridColumn(*p.DBGrid1, 1), c.achados) << c.texto.toStdString();
             }
             env.seams.prompts.expectNothingShown();
 

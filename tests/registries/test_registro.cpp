@@ -24,6 +24,8 @@ using kit::test::AppEnv;
 using Kind = kit::ui::test::TestPrompts::Kind;
 namespace ui = kit::ui;
 
+using kit::test::comS;
+
 namespace {
 
 kit::ui::DBEdit* campo(kit::ui::DataSource* ds, const char* nome, const char* coluna)
@@ -189,13 +191,6 @@ PesquisaFicha* F_PesquisaFicha = nullptr;
 void JanelaFicha::abrePesquisa() { kit::ui::runModal<PesquisaFicha>(this, F_PesquisaFicha); }
 
 // --- Fixture ------------------------------------------------------------------------
-
-QString comS(std::initializer_list<int> posicoes)
-{
-    QString s(140, 'N');
-    for (int p : posicoes) s[p - 1] = 'S';
-    return s;
-}
 
 struct Registro : ::testing::Test {
     AppEnv env{AppEnv::Start::DataModule};

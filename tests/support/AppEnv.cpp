@@ -77,4 +77,11 @@ void AppEnv::addUser(const QString& codigo, const QString& nome, const QString& 
 
 TF_Abertura& AppEnv::main() { return *F_Abertura; }
 
+QString comS(int tamanho, std::initializer_list<int> posicoes, QChar resto)
+{
+    QString s(tamanho, resto);
+    for (int p : posicoes) s[p - 1] = 'S';
+    return s;
+}
+
 }  // namespace kit::test

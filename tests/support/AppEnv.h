@@ -8,6 +8,8 @@
 
 #include <QTemporaryDir>
 
+#include <initializer_list>
+
 class TF_Abertura;
 
 namespace kit::test {
@@ -38,5 +40,11 @@ public:
 
     TF_Abertura& main();
 };
+
+// A rights string of `tamanho` characters holding `resto` but an "S" at each
+// of the given positions (1-based).
+QString comS(int tamanho, std::initializer_list<int> posicoes, QChar resto = 'N');
+// The 140 characters the user registry writes, "S" at the given positions.
+inline QString comS(std::initializer_list<int> posicoes) { return comS(140, posicoes); }
 
 }  // namespace kit::test

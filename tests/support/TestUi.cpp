@@ -321,4 +321,11 @@ void leave(QWidget* w) {
     QApplication::sendEvent(w, &out);
 }
 
+QStringList gridColumn(const kit::ui::DBGrid& grid, int column)
+{
+    QStringList r;
+    for (int i = 0; i < grid.rowCount(); ++i) r << grid.cellText(i, column);
+    return r;
+}
+
 }  // namespace kit::ui::test

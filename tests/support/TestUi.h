@@ -12,6 +12,7 @@
 // or a script left unused, and an error box the test never looked at.
 #pragma once
 
+#include "kit/ui/DBGrid.h"
 #include "kit/ui/Form.h"
 #include "kit/ui/Seams.h"
 
@@ -238,5 +239,8 @@ void type(QWidget* w, const QString& text);
 void pressKey(QWidget* w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Leaves the field for another control: its exit handlers run.
 void leave(QWidget* w);
+
+// The texts of one column of a grid, top to bottom.
+QStringList gridColumn(const kit::ui::DBGrid& grid, int column);
 
 }  // namespace kit::ui::test
