@@ -3,10 +3,16 @@
 #include "app/U_Abertura.h"
 #include "app/U_Agenda_IN.h"
 #include "app/U_Codificacao.h"
+#include "app/U_Parametro.h"
 #include "app/U_Remoto.h"
+#include "app/U_Sql.h"
 #include "app/U_Usuario.h"
 #include "data/U_DM.h"
+#include "registries/U_Ambientes.h"
+#include "registries/U_Grupos.h"
+#include "registries/U_Fornecedores.h"
 #include "registries/U_Marcas.h"
+#include "registries/U_Servico.h"
 #include "registries/U_Solicitante.h"
 #include "stock/U_Relestoqued.h"
 #include "kit/ui/Seams.h"
@@ -86,24 +92,26 @@ std::vector<Abridor>& linhas()
         mostrada(linha({"Relatórios", "Movimento de Saidas"}, "VendasporPerodo1Click", posOuMaster(176), "TF_Relven")),
         mostrada(linha({"Relatórios", "Relação de Chapas"}, "RelaodeChapas1Click", posOuMaster(177), "TF_Relestoqued", {},
                        janela<TF_Relestoqued>(F_Relestoqued))),
-        mostrada(linha({"Utilitários", "Parametros do Sistema"}, "ParametrosdoSistema1Click", soMaster(), "TF_Parametro")),
+        mostrada(linha({"Utilitários", "Parametros do Sistema"}, "ParametrosdoSistema1Click", soMaster(), "TF_Parametro", {},
+                       janela<TF_Parametro>(F_Parametro))),
         mostrada(linha({}, "SpeedButton6Click", posOuMaster(173), "TF_Solicitante", {}, janela<TF_Solicitante>(F_Solicitante))),
         mostrada(linha({}, "SpeedButton9Click", posOuMaster(175), "TF_Vendasd", {{&OrigemPesqPro, "1"}, {&ConsultaProdutos, ""}})),
         mostrada(linha({}, "BitBtn1Click", sem(), "TF_Agenda_IN", {}, janela<TF_Agenda_IN>(F_Agenda_IN))),
         // Shown while unread messages exist.
         mostrada(linha({}, "SpeedButton7Click", sem(), "TF_Agenda_IN", {}, abreAgendaComPollPausado)),
-        mostrada(linha({}, "sp1Click", sem(), "TF_Sql")),
+        mostrada(linha({}, "sp1Click", sem(), "TF_Sql", {}, janela<TF_Sql>(F_Sql))),
 
         // --- Declared hidden --------------------------------------------------------
         linha({"Cadastros", "Cadastros Pessoais", "Clientes"}, "ManutenodeRuas1Click", pos(23), "TF_Clientes", {{&OrigemPesqFun, "2"}}),
         linha({"Cadastros", "Grupos", "Marcas"}, "Marcas1Click", pos(36), "TF_Marcas", {}, janela<TF_Marcas>(F_Marcas)),
         linha({"Cadastros", "Cadastros Pessoais", "Funcionários"}, "Funcionarios1Click", pos(24), "TF_Funcionarios", {{&OrigemPesqFun, "1"}}),
-        linha({"Cadastros", "Cadastros Pessoais", "Fornecedores"}, "Fornecedores1Click", pos(25), "TF_Fornecedores", {{&OrigemPesqFor, "1"}}),
+        linha({"Cadastros", "Cadastros Pessoais", "Fornecedores"}, "Fornecedores1Click", pos(25), "TF_Fornecedores", {{&OrigemPesqFor, "1"}},
+              janela<TF_Fornecedores>(F_Fornecedores)),
         linha({"Cadastros", "Inclusão de Imagens"}, "InclusodeImagens1Click", pos(44), "TF_Imagem"),
         linha({"Cadastros", "Cadastros Pessoais", "Arquiteto"}, "Arquiteto1Click", pos(48), "TF_Arquiteto"),
-        linha({"Cadastros", "Grupos", "Produtos"}, "Produtos1Click", pos(26), "TF_Grupos"),
-        linha({"Cadastros", "Grupos", "Serviços"}, "Servios1Click", pos(27), "TF_Servico"),
-        linha({"Cadastros", "Modalidades de Marketing"}, "Ambientes1Click", pos(32), "TF_Ambientes"),
+        linha({"Cadastros", "Grupos", "Produtos"}, "Produtos1Click", pos(26), "TF_Grupos", {}, janela<TF_Grupos>(F_Grupos)),
+        linha({"Cadastros", "Grupos", "Serviços"}, "Servios1Click", pos(27), "TF_Servico", {}, janela<TF_Servico>(F_Servico)),
+        linha({"Cadastros", "Modalidades de Marketing"}, "Ambientes1Click", pos(32), "TF_Ambientes", {}, janela<TF_Ambientes>(F_Ambientes)),
         linha({"Cadastros", "Produtos e Serviços"}, "ProdutoseServios1Click", pos(40), "TF_Produto"),
         linha({"Cadastros", "Cotação do Dolar"}, "CotaodoDolar1Click", pos(89), "TF_Dolar"),
         linha({"Cadastros", "Cadastros Pessoais", "Mestre de Obras/Predreiros"}, "MestredeObrasPredreiros1Click", pos(94), "TF_Pedreiro"),
@@ -185,7 +193,7 @@ std::vector<Abridor>& linhas()
         linha({"Utilitários", "Gerar Backup"}, "GerarBackup1Click", sem(), {}, {}, [](TF_Abertura&) { geraBackup(); }),
         linha({"Utilitários", "Catálogos"}, "Catlogos2Click", sem(), "TF_Catalogo"),
         linha({"Utilitários", "Correção de Saldos"}, "CorreodeSaldos2Click", pos(97), "TF_Corconta"),
-        linha({"Utilitários", "SQL"}, "CorreodoArquivodeProduo1Click", sem(), "TF_Sql"),
+        linha({"Utilitários", "SQL"}, "CorreodoArquivodeProduo1Click", sem(), "TF_Sql", {}, janela<TF_Sql>(F_Sql)),
         linha({"Utilitários", "Correção de Vendedor no Arquivo de Movimento"}, "CorreodeVendedornoArquivodeMovimento1Click", pos(97), "TF_Corfun"),
         linha({"Utilitários", "QG"}, "QG1Click", sem(), "TF_Retalho"),
         linha({"Utilitários", "Editor de Contratos (formato RTF)"}, "ContratodeVenda1Click", pos(113), {}),

@@ -1,0 +1,331 @@
+#include "registries/U_Fornecedores.h"
+
+#include "data/U_DM.h"
+#include "kit/ui/DataControls.h"
+#include "kit/ui/Guard.h"
+#include "kit/ui/Named.h"
+#include "kit/ui/Seams.h"
+#include "registries/Documentos.h"
+#include "registries/U_Pesqfor.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QTimer>
+#include <QToolButton>
+
+using kit::db::FieldType;
+
+TF_Fornecedores* F_Fornecedores = nullptr;
+
+namespace {
+
+// The unit's ModoEdicao: it keeps its value from one opening to the next.
+QString modoEdicaoDaUnidade;
+
+// Rights positions of the window.
+constexpr int kPosInclui = 7;
+constexpr int kPosAltera = 13;
+constexpr int kPosExclui = 19;
+constexpr int kPosPesquisa = 25;
+
+// The all-zero numbers stand for a number not known yet: no duplicate test.
+const QString kCPFZerado = QStringLiteral("000.000.000-00");
+const QString kCNPJZerado = QStringLiteral("00.000.000/0000-00");
+
+registro::Desenho desenhoDaJanela()
+{
+    registro::Desenho d = registro::Desenho::ficha();
+    d.posInclui = kPosInclui;
+    d.posAltera = kPosAltera;
+    d.posExclui = kPosExclui;
+    d.guardaCampos = true;
+    return d;
+}
+
+}  // namespace
+
+TF_Fornecedores::TF_Fornecedores(QWidget* owner)
+    : registro::ManutencaoCadastro(owner, desenhoDaJanela(), modoEdicaoDaUnidade)
+{
+    setObjectName("F_Fornecedores");
+    setCaption("Manutenção do Cadastro de Fornecedores");
+
+    Query1.setSql("select * from Fornecedores");
+    Query1.declareField("CODIGO", FieldType::Integer).setRequired(true);
+    Query1.declareField("DTCAD", FieldType::DateTime);
+    Query1.declareField("TIPO", FieldType::Text, 1);
+    Query1.declareField("INSCRICAO", FieldType::Text, 20);
+    Query1.declareField("CGC", FieldType::Text, 20);
+    Query1.declareField("RAZAO", FieldType::Text, 50).setRequired(true);
+    Query1.declareField("FANTAZIA", FieldType::Text, 50);
+    Query1.declareField("ENDERECO", FieldType::Text, 50);
+    Query1.declareField("BAIRRO", FieldType::Text, 30);
+    Query1.declareField("CIDADE", FieldType::Text, 30);
+    Query1.declareField("UF", FieldType::Text, 2);
+    Query1.declareField("CEP", FieldType::Text, 10);
+    Query1.declareField("TELEFONE", FieldType::Text, 30);
+    Query1.declareField("FAX", FieldType::Text, 15);
+    Query1.declareField("CONTATO", FieldType::Text, 40);
+    Query1.declareField("EMAIL", FieldType::Text, 40);
+    Query1.declareField("SITE", FieldType::Text, 40);
+    Query1.declareField("OBS", FieldType::Text, 50);
+    kit::db::UpdateSql u;
+    u.refreshSql = "select * from FORNECEDORES where CODIGO = :CODIGO";
+    u.modifySql =
+        "update FORNECEDORES set DTCAD = :DTCAD, TIPO = :TIPO, INSCRICAO = :INSCRICAO, CGC = :CGC, RAZAO = :RAZAO, "
+        "FANTAZIA = :FANTAZIA, ENDERECO = :ENDERECO, BAIRRO = :BAIRRO, CIDADE = :CIDADE, UF = :UF, CEP = :CEP, "
+        "TELEFONE = :TELEFONE, FAX = :FAX, CONTATO = :CONTATO, EMAIL = :EMAIL, SITE = :SITE, OBS = :OBS "
+        "where CODIGO = :OLD_CODIGO";
+    u.insertSql =
+        "insert into FORNECEDORES (CODIGO, DTCAD, TIPO, INSCRICAO, CGC, RAZAO, FANTAZIA, ENDERECO, BAIRRO, CIDADE, UF, "
+        "CEP, TELEFONE, FAX, CONTATO, EMAIL, SITE, OBS) values (:CODIGO, :DTCAD, :TIPO, :INSCRICAO, :CGC, :RAZAO, "
+        ":FANTAZIA, :ENDERECO, :BAIRRO, :CIDADE, :UF, :CEP, :TELEFONE, :FAX, :CONTATO, :EMAIL, :SITE, :OBS)";
+    u.deleteSql = "delete from FORNECEDORES where CODIGO = :OLD_CODIGO";
+    Query1.setUpdateSql(u);
+    Query1.setGeneratorField("CODIGO", "GEN_FORNECEDORES_ID");
+
+    Qy_Cli.setDatabase(&DM->IBDatabase1);
+    Qy_Cli.setTransaction(&IBTransaction1);
+    Qy_Cli.setReadOnly(true);
+    Qy_Cli.setSql("select RAZAO from FORNECEDORES where CGC = :CGC");
+
+    using kit::ui::DBEdit;
+    auto campo = [this](const char* nome, const char* coluna) { return kit::ui::bound<DBEdit>(nome, DataSource1, coluna); };
+    DBEdit1 = campo("DBEdit1", "CODIGO");
+    DBEdit2 = campo("DBEdit2", "DTCAD");
+    DBEdit18 = campo("DBEdit18", "TIPO");
+    DBEdit3 = campo("DBEdit3", "INSCRICAO");
+    DBEdit4 = campo("DBEdit4", "CGC");
+    DBEdit5 = campo("DBEdit5", "RAZAO");
+    DBEdit6 = campo("DBEdit6", "FANTAZIA");
+    DBEdit7 = campo("DBEdit7", "ENDERECO");
+    DBEdit8 = campo("DBEdit8", "BAIRRO");
+    DBEdit9 = campo("DBEdit9", "CIDADE");
+    DBEdit11 = campo("DBEdit11", "UF");
+    DBEdit10 = campo("DBEdit10", "CEP");
+    DBEdit13 = campo("DBEdit13", "TELEFONE");
+    DBEdit14 = campo("DBEdit14", "FAX");
+    DBEdit12 = campo("DBEdit12", "CONTATO");
+    DBEdit15 = campo("DBEdit15", "EMAIL");
+    DBEdit16 = campo("DBEdit16", "SITE");
+    DBEdit17 = campo("DBEdit17", "OBS");
+    DBEdit2->setDateMask(true);
+    // The field's own mask is the CNPJ's; the person type switches it.
+    mascara_ = kMascaraCNPJ;
+    DBEdit4->setEditMask(mascara_);
+
+    // In tab order: Enter moves from the type through the edits below it.
+    adicionaCampo("Código", DBEdit1);
+    adicionaCampo("Dt. Cadastro", DBEdit2);
+    adicionaCampo("Tipo", DBEdit18);
+    auto* tipos = kit::ui::named<QLabel>({}, Painel1, QStringLiteral("1=Física:  2=Jurídica:"));
+    gradePainel()->addWidget(tipos, gradePainel()->rowCount() - 1, 2);
+    adicionaCampo("Insc. Estadual", DBEdit3);
+    Label4 = adicionaCampo("CNPJ", DBEdit4, "Label4");
+    adicionaCampo("Razão Social", DBEdit5);
+    adicionaCampo("Nome de Fantasia", DBEdit6);
+    adicionaCampo("Endereço", DBEdit7);
+    adicionaCampo("Bairro", DBEdit8);
+    adicionaCampo("Cidade", DBEdit9);
+    adicionaCampo("UF", DBEdit11);
+    adicionaCampo("CEP", DBEdit10);
+    adicionaCampo("Telefone", DBEdit13);
+    adicionaCampo("Fax", DBEdit14);
+    adicionaCampo("Contato", DBEdit12);
+    adicionaCampo("E-Mail", DBEdit15);
+    adicionaCampo("Site", DBEdit16);
+    adicionaCampo("Obs", DBEdit17);
+
+    ComboBox1 = kit::ui::named<QComboBox>("ComboBox1", Painel1);
+    ComboBox1->addItems({"Granito", "Zevovor", "Silestone", "Outros"});
+    ComboBox1->setCurrentIndex(-1);
+    LabelFornecedorDe = adicionaCampo("Fornecedor de:", ComboBox1);
+    ComboBox1->setVisible(false);
+    LabelFornecedorDe->setVisible(false);
+
+    DBEdit1->setEnabled(false);
+    DBEdit2->setEnabled(false);
+    campoChave = DBEdit1;
+    campoInicial = DBEdit18;
+    camposGuardados = {DBEdit3,  DBEdit4,  DBEdit5,  DBEdit6,  DBEdit7,  DBEdit8,  DBEdit9,  DBEdit10,
+                       DBEdit11, DBEdit12, DBEdit13, DBEdit14, DBEdit15, DBEdit16, DBEdit17};
+    for (QWidget* w : camposGuardados) w->setEnabled(false);
+
+    BitBtn1 = bt_pesquisa;
+    BitBtn1->setObjectName("BitBtn1");
+    BitBtn1->setText("Pesquisa");
+    bt_sair->setText("Sair");
+
+    kit::ui::onExit(DBEdit18, this, &TF_Fornecedores::DBEdit18Exit);
+    kit::ui::onExit(DBEdit4, this, &TF_Fornecedores::DBEdit4Exit);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(1000);
+    kit::ui::onTimeout(Timer1, this, &TF_Fornecedores::Timer1Timer);
+    Timer1->start();
+}
+
+TF_Fornecedores::~TF_Fornecedores()
+{
+    Timer1->stop();
+    if (F_Fornecedores == this) F_Fornecedores = nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Show and close
+
+void TF_Fornecedores::FormShow()
+{
+    registro::ManutencaoCadastro::FormShow();
+    focaBarra();
+}
+
+void TF_Fornecedores::FormClose()
+{
+    Timer1->stop();
+    registro::ManutencaoCadastro::FormClose();
+}
+
+// ---------------------------------------------------------------------------
+// Buttons
+
+void TF_Fornecedores::bt_incluiClick()
+{
+    if (!liberado(kPosInclui)) return;
+    ComboBox1->setCurrentIndex(-1);
+    registro::ManutencaoCadastro::bt_incluiClick();
+    if (!Query1.isEditing()) return;
+    Timer1->stop();
+    Query1.fieldByName("DTCAD").setDate(kit::ui::today());
+}
+
+void TF_Fornecedores::bt_alterarClick()
+{
+    registro::ManutencaoCadastro::bt_alterarClick();
+    if (Query1.isEditing()) Timer1->stop();
+}
+
+void TF_Fornecedores::bt_excluirClick()
+{
+    if (!liberado(kPosExclui)) return;
+    abreSeFechada();
+    if (Manutencao(registro::TagExclui, Query1)) ModoEdicao.clear();
+}
+
+void TF_Fornecedores::bt_gravaClick()
+{
+    // An untouched tax-number field reads with a blank in every digit
+    // position.
+    if (DBEdit4->text().startsWith(QLatin1Char(' '))) {
+        kit::ui::prompts().message(kObrigatorioCNPJ);
+        return;
+    }
+    if (!Manutencao(registro::TagGrava, Query1)) return;
+    ModoEdicao.clear();
+    Timer1->start();
+}
+
+void TF_Fornecedores::bt_cancelaClick()
+{
+    if (Manutencao(registro::TagCancela, Query1)) Timer1->start();
+}
+
+void TF_Fornecedores::bt_pesquisaClick() { BitBtn1Click(); }
+
+void TF_Fornecedores::BitBtn1Click()
+{
+    if (!liberado(kPosPesquisa)) return;
+    registro::ManutencaoCadastro::bt_pesquisaClick();
+    const bool pessoa = Query1.active() && !Query1.isEmpty() && Query1.fieldByName("TIPO").asString() == QLatin1String("1");
+    Label4->setText(pessoa ? QStringLiteral("CPF") : QStringLiteral("CNPJ"));
+    ajustaDocumento(DBEdit18->text());
+}
+
+void TF_Fornecedores::abrePesquisa() { kit::ui::runModal<TF_Pesqfor>(this, F_Pesqfor); }
+
+void TF_Fornecedores::DBNavigator1Click()
+{
+    registro::ManutencaoCadastro::DBNavigator1Click();
+    ajustaDocumento(DBEdit18->text());
+}
+
+// ---------------------------------------------------------------------------
+// Fields
+
+void TF_Fornecedores::ajustaDocumento(const QString& tipo)
+{
+    QString rotulo;
+    QString mascara;
+    if (tipo == QLatin1String("1")) {
+        rotulo = QStringLiteral("CPF");
+        mascara = kMascaraCPF;
+    } else if (tipo == QLatin1String("2")) {
+        rotulo = QStringLiteral("CNPJ");
+        mascara = kMascaraCNPJ;
+    } else {
+        return;
+    }
+    Label4->setText(rotulo);
+    // Setting the mask shows the field again: only on a change.
+    if (mascara == mascara_) return;
+    mascara_ = mascara;
+    DBEdit4->setEditMask(mascara);
+}
+
+void TF_Fornecedores::DBEdit18Exit()
+{
+    // The type can be typed only while a row is being edited; holding the
+    // focus in a field that takes no typing would keep the user from ever
+    // leaving it.
+    if (!Query1.isEditing()) return;
+    const QString tipo = DBEdit18->text();
+    if (tipo != QLatin1String("1") && tipo != QLatin1String("2")) {
+        kit::ui::prompts().message(kCodificacaoErrada);
+        DBEdit18->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    ajustaDocumento(tipo);
+}
+
+void TF_Fornecedores::duplicidade()
+{
+    const QString tipo = DBEdit18->text();
+    const QString numero = DBEdit4->text();
+    const bool conhecido = (tipo == QLatin1String("1") && numero != kCPFZerado) ||
+                           (tipo == QLatin1String("2") && numero != kCNPJZerado);
+    if (!conhecido) return;
+    Qy_Cli.close();
+    Qy_Cli.setParam("CGC", numero);
+    Qy_Cli.open();
+    const bool achou = !Qy_Cli.eof();
+    const QString razao = achou ? Qy_Cli.fieldByName("RAZAO").asString() : QString();
+    Qy_Cli.close();
+    if (!achou) return;
+    // A warning only: the number may still be saved.
+    kit::ui::prompts().message(kFornecedorCadastrado + razao);
+    DBEdit4->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_Fornecedores::DBEdit4Exit()
+{
+    if (ModoEdicao != QLatin1String("2")) duplicidade();
+    ConfereDocumentoNaSaida(*DBEdit4, DBEdit18->text(), kCNPJInvalido);
+}
+
+// ---------------------------------------------------------------------------
+// Timer
+
+void TF_Fornecedores::Timer1Timer()
+{
+    if (!Query1.active() || Query1.isEditing()) return;
+    try {
+        Query1.refresh();
+    } catch (...) {
+        // One message, not one a second: the next save or cancel starts it
+        // again.
+        Timer1->stop();
+        throw;
+    }
+}
