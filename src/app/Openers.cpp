@@ -9,9 +9,15 @@
 #include "app/U_Usuario.h"
 #include "data/U_DM.h"
 #include "registries/U_Ambientes.h"
+#include "registries/U_Arquiteto.h"
+#include "registries/U_Funcionarios.h"
+#include "registries/U_Clientes.h"
+#include "registries/U_Dolar.h"
+#include "registries/U_Euro.h"
 #include "registries/U_Grupos.h"
 #include "registries/U_Fornecedores.h"
 #include "registries/U_Marcas.h"
+#include "registries/U_Produto.h"
 #include "registries/U_Servico.h"
 #include "registries/U_Solicitante.h"
 #include "stock/U_Relestoqued.h"
@@ -102,18 +108,20 @@ std::vector<Abridor>& linhas()
         mostrada(linha({}, "sp1Click", sem(), "TF_Sql", {}, janela<TF_Sql>(F_Sql))),
 
         // --- Declared hidden --------------------------------------------------------
-        linha({"Cadastros", "Cadastros Pessoais", "Clientes"}, "ManutenodeRuas1Click", pos(23), "TF_Clientes", {{&OrigemPesqFun, "2"}}),
+        linha({"Cadastros", "Cadastros Pessoais", "Clientes"}, "ManutenodeRuas1Click", pos(23), "TF_Clientes", {{&OrigemPesqFun, "2"}},
+              janela<TF_Clientes>(F_Clientes)),
         linha({"Cadastros", "Grupos", "Marcas"}, "Marcas1Click", pos(36), "TF_Marcas", {}, janela<TF_Marcas>(F_Marcas)),
-        linha({"Cadastros", "Cadastros Pessoais", "Funcionários"}, "Funcionarios1Click", pos(24), "TF_Funcionarios", {{&OrigemPesqFun, "1"}}),
+        linha({"Cadastros", "Cadastros Pessoais", "Funcionários"}, "Funcionarios1Click", pos(24), "TF_Funcionarios", {{&OrigemPesqFun, "1"}},
+              janela<TF_Funcionarios>(F_Funcionarios)),
         linha({"Cadastros", "Cadastros Pessoais", "Fornecedores"}, "Fornecedores1Click", pos(25), "TF_Fornecedores", {{&OrigemPesqFor, "1"}},
               janela<TF_Fornecedores>(F_Fornecedores)),
         linha({"Cadastros", "Inclusão de Imagens"}, "InclusodeImagens1Click", pos(44), "TF_Imagem"),
-        linha({"Cadastros", "Cadastros Pessoais", "Arquiteto"}, "Arquiteto1Click", pos(48), "TF_Arquiteto"),
+        linha({"Cadastros", "Cadastros Pessoais", "Arquiteto"}, "Arquiteto1Click", pos(48), "TF_Arquiteto", {}, janela<TF_Arquiteto>(F_Arquiteto)),
         linha({"Cadastros", "Grupos", "Produtos"}, "Produtos1Click", pos(26), "TF_Grupos", {}, janela<TF_Grupos>(F_Grupos)),
         linha({"Cadastros", "Grupos", "Serviços"}, "Servios1Click", pos(27), "TF_Servico", {}, janela<TF_Servico>(F_Servico)),
         linha({"Cadastros", "Modalidades de Marketing"}, "Ambientes1Click", pos(32), "TF_Ambientes", {}, janela<TF_Ambientes>(F_Ambientes)),
-        linha({"Cadastros", "Produtos e Serviços"}, "ProdutoseServios1Click", pos(40), "TF_Produto"),
-        linha({"Cadastros", "Cotação do Dolar"}, "CotaodoDolar1Click", pos(89), "TF_Dolar"),
+        linha({"Cadastros", "Produtos e Serviços"}, "ProdutoseServios1Click", pos(40), "TF_Produto", {}, janela<TF_Produto>(F_Produto)),
+        linha({"Cadastros", "Cotação do Dolar"}, "CotaodoDolar1Click", pos(89), "TF_Dolar", {}, janela<TF_Dolar>(F_Dolar)),
         linha({"Cadastros", "Cadastros Pessoais", "Mestre de Obras/Predreiros"}, "MestredeObrasPredreiros1Click", pos(94), "TF_Pedreiro"),
         linha({"Cadastros", "Cadastros Pessoais", "Contatos"}, "ContatosExternos1Click", pos(98), "TF_Contatos"),
         linha({"Cadastros", "Cadastros Pessoais", "Colocadores"}, "ERCEIROS1Click", pos(108), "TF_Terceiros"),
@@ -200,8 +208,10 @@ std::vector<Abridor>& linhas()
         // Does nothing at all.
         linha({"Utilitários", "Amoxarifado"}, "Amoxarifado1Click", sem(), {}),
         linha({"Utilitários", "Correção do Centro de Custo"}, "CorreodoCentrodeCusto1Click", pos(77), "TF_Corcentro"),
-        recusando(linha({"Utilitários", "Atualização de Moeda", "Dolar"}, "Dolar1Click", pos(89), "TF_Dolar"), rights::kNaoAtuorizado),
-        recusando(linha({"Utilitários", "Atualização de Moeda", "Euro"}, "Euro1Click", pos(89), "TF_Euro"), rights::kNaoAtuorizado),
+        recusando(linha({"Utilitários", "Atualização de Moeda", "Dolar"}, "Dolar1Click", pos(89), "TF_Dolar", {}, janela<TF_Dolar>(F_Dolar)),
+                  rights::kNaoAtuorizado),
+        recusando(linha({"Utilitários", "Atualização de Moeda", "Euro"}, "Euro1Click", pos(89), "TF_Euro", {}, janela<TF_Euro>(F_Euro)),
+                  rights::kNaoAtuorizado),
         linha({"Utilitários", "Dados da Empresa"}, "DadosdaEmpresa1Click", soMaster(), "TF_Empresa"),
         linha({"Utilitários", "Impressão de Eitquetas Mod. 1"}, "ImpressodeEitquetasMod11Click", sem(), "TF_Impetio"),
         linha({"Manutenção do Sistema", "Reconstrução de Arquivos Temporários"}, "ReconstruodeArquivosTemporrios1Click", sem(), "TFrmIndexa"),
@@ -211,9 +221,9 @@ std::vector<Abridor>& linhas()
                         "TF_Remoto", {}, janela<TF_Remoto>(F_Remoto)),
                   rights::kAcessoNegado),
         linha({}, "SpeedButton1Click", pos(52), "TF_Vendas", {{&OrigemPesqPro, "1"}, {&ConsultaProdutos, ""}}),
-        linha({}, "SpeedButton3Click", pos(23), "TF_Clientes", {{&OrigemPesqFun, "2"}}),
+        linha({}, "SpeedButton3Click", pos(23), "TF_Clientes", {{&OrigemPesqFun, "2"}}, janela<TF_Clientes>(F_Clientes)),
         linha({}, "SpeedButton2Click", pos(125), "TF_Pespro", {{&ConsultaProdutos, "1"}, {&OrigemPesqPro, "2"}}),
-        linha({}, "SpeedButton5Click", pos(48), "TF_Arquiteto"),
+        linha({}, "SpeedButton5Click", pos(48), "TF_Arquiteto", {}, janela<TF_Arquiteto>(F_Arquiteto)),
         linha({}, "SpeedButton8Click", pos(121), "TF_Vendas_rm"),
     };
     return t;

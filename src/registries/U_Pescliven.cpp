@@ -1,0 +1,188 @@
+#include "registries/U_Pescliven.h"
+
+#include "app/Rights.h"
+#include "app/U_Abertura.h"
+#include "kit/ui/DataControls.h"
+#include "kit/ui/Guard.h"
+#include "kit/ui/Named.h"
+#include "kit/ui/Seams.h"
+#include "registries/U_Clientes.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+TF_Pescliven* F_Pescliven = nullptr;
+
+namespace {
+
+constexpr int kPosClientes = 23;
+
+pesquisa::Desenho desenhoDaJanela()
+{
+    pesquisa::Desenho d;
+    d.legenda = "Pesquisa de Clientes";
+    d.nomeGrade = "EvDBGrid3D1";
+    d.gradeAlternada = true;
+    d.transacaoPropria = true;
+    d.consultaInicial = "Select * from clientes Order By CLI_NOME";
+    d.selecao = "SELECT * FROM CLIENTES ";
+    d.colunas = {{"Cli_Nome", {}}};
+    d.ordem = "Order By CLI_NOME";
+    d.grade = {{"CLI_NUMERO", "CÓDIGO"},  {"CLI_NOME", "NOME"},         {"CLI_CIDADE", "CIDADE"},
+               {"CLI_TELEFONE", "TELEFONE"}, {"CLI_CELULAR", "CELULAR"}, {"CLI_CONTATO", "CONTATO"},
+               {"CLI_DATA_CADASTRO", "DATA"}};
+    for (const char* c : {"CLI_TIPO",    "CLI_VENDEDOR",  "CLI_SITUACAO",   "CLI_CPF",     "CLI_RG",
+                          "CLI_DATA_EXP", "CLI_COMPLEMENTO", "CLI_DATA_NASC", "CLI_LOCAL_NASC", "CLI_NACIONALIDADE",
+                          "CLI_ENDERECO", "CLI_BAIRRO",    "CLI_UF",         "CLI_CEP",     "CLI_END_COB",
+                          "CLI_CIDADE_COB", "CLI_BAIRRO_COB", "CLI_CEP_COB",  "CLI_UF_COB",  "CLI_FAX",
+                          "CLI_EMAIL",   "CLI_REFERENCIA"})
+        d.grade.emplace_back(QString::fromLatin1(c));
+    d.chave = "CLI_NUMERO";
+    return d;
+}
+
+// The detail sheet: captions and columns.
+const std::pair<const char*, const char*> kFicha[] = {
+    {"CODIGO", "CLI_NUMERO"},     {"NOME", "CLI_NOME"},         {"ENDEREÇO", "CLI_ENDERECO"},
+    {"BAIRRO", "CLI_BAIRRO"},     {"CIDADE", "CLI_CIDADE"},     {"TELEFONE", "CLI_TELEFONE"},
+    {"CELULAR", "CLI_CELULAR"},   {"CONTATO", "CLI_CONTATO"},   {"E-MAIL", "CLI_EMAIL"},
+    {"LOCAL DE NASCIMENTO", "CLI_LOCAL_NASC"}, {"DATA NASC.", "CLI_DATA_NASC"}, {"CPF", "CLI_CPF"},
+    {"RG", "CLI_RG"},
+};
+
+}  // namespace
+
+TF_Pescliven::TF_Pescliven(QWidget* owner) : pesquisa::PesquisaIncremental(owner, desenhoDaJanela())
+{
+    setObjectName("F_Pescliven");
+    EvDBGrid3D1 = DBGrid1;
+
+    auto* root = qobject_cast<QBoxLayout*>(layout());
+    auto* botoes = new QHBoxLayout;
+    BitBtn1 = kit::ui::named<QPushButton>("BitBtn1", this, QStringLiteral("&Pesquisa"));
+    BitBtn3 = kit::ui::named<QPushButton>("BitBtn3", this, QStringLiteral("Cadastro de Clientes"));
+    BitBtn2 = kit::ui::named<QPushButton>("BitBtn2", this, QStringLiteral("Ficha Detalhada"));
+    for (QPushButton* b : {BitBtn1, BitBtn3, BitBtn2}) {
+        b->setAutoDefault(false);
+        botoes->addWidget(b);
+    }
+    botoes->addStretch();
+    root->addLayout(botoes);
+
+    // The detail sheet lies over the grid while it is shown.
+    Panel1 = kit::ui::named<QFrame>("Panel1", this);
+    Panel1->setFrameShape(QFrame::Panel);
+    Panel1->setAutoFillBackground(true);
+    auto* g = new QGridLayout(Panel1);
+    int linha = 0;
+    for (const auto& [rotulo, coluna] : kFicha) {
+        auto* e = kit::ui::bound<kit::ui::DBEdit>(QStringLiteral("DBEdit%1").arg(linha + 1), DataSource1,
+                                                  QString::fromLatin1(coluna), Panel1);
+        e->setReadOnly(true);
+        g->addWidget(new QLabel(QString::fromUtf8(rotulo), Panel1), linha, 0);
+        g->addWidget(e, linha, 1);
+        ficha.push_back(e);
+        ++linha;
+    }
+    ficha[10]->setDateMask(true);
+    SpeedButton1 = kit::ui::named<QToolButton>("SpeedButton1", Panel1);
+    SpeedButton1->setText("Sair");
+    g->addWidget(SpeedButton1, linha, 1, Qt::AlignRight);
+    root->addWidget(Panel1);
+    Panel1->setVisible(false);
+    Panel1->installEventFilter(this);
+
+    using kit::ui::onClick;
+    onClick(BitBtn1, this, &TF_Pescliven::BitBtn1Click);
+    onClick(BitBtn2, this, &TF_Pescliven::BitBtn2Click);
+    onClick(BitBtn3, this, &TF_Pescliven::BitBtn3Click);
+    onClick(SpeedButton1, this, &TF_Pescliven::SpeedButton1Click);
+    EvDBGrid3D1->onDblClick = [this] { EvDBGrid3D1DblClick(); };
+}
+
+TF_Pescliven::~TF_Pescliven()
+{
+    if (F_Pescliven == this) F_Pescliven = nullptr;
+}
+
+void TF_Pescliven::FormShow()
+{
+    Panel1->setVisible(false);
+    EvDBGrid3D1->setVisible(true);
+    pesquisa::PesquisaIncremental::FormShow();
+    const bool tela800 = F_Abertura && F_Abertura->CheckBox1 && F_Abertura->CheckBox1->isChecked();
+    if (tela800) placeAt(0, 0);
+    else placeAt(108, 122);
+}
+
+void TF_Pescliven::BitBtn1Click()
+{
+    Edit1Change();
+    EvDBGrid3D1->setFocus();
+}
+
+void TF_Pescliven::EvDBGrid3D1DblClick() { close(); }
+
+void TF_Pescliven::BitBtn2Click()
+{
+    EvDBGrid3D1->setVisible(false);
+    Panel1->setVisible(true);
+}
+
+void TF_Pescliven::SpeedButton1Click()
+{
+    Panel1->setVisible(false);
+    EvDBGrid3D1->setVisible(true);
+}
+
+void TF_Pescliven::Panel1DblClick() { SpeedButton1Click(); }
+
+bool TF_Pescliven::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == Panel1 && e->type() == QEvent::MouseButtonDblClick) {
+        kit::ui::guard([this] { Panel1DblClick(); }, this);
+        return true;
+    }
+    return pesquisa::PesquisaIncremental::eventFilter(watched, e);
+}
+
+void TF_Pescliven::BitBtn3Click()
+{
+    OrigemPesqFun = QStringLiteral("2");
+    if (!rights::PosicaoLiberada(kPosClientes)) {
+        kit::ui::prompts().message(rights::kNaoAtuorizado);
+        return;
+    }
+    // The list is not read again: a client just added shows from the next
+    // change of the text on.
+    kit::ui::runModal<TF_Clientes>(this, F_Clientes);
+}
+
+void TF_Pescliven::FormClose()
+{
+    // Whatever closed the dialog, the client under the cursor goes back to
+    // the window that opened it; an empty list gives code "0" and no name.
+    const bool temLinha = Query1.active() && !Query1.isEmpty();
+    const QString codigo = QString::number(temLinha ? Query1.fieldByName("CLI_NUMERO").asInteger() : 0);
+    const QString nome = temLinha ? Query1.fieldByName("CLI_NOME").asString() : QString();
+    if (QWidget* chamador = owner()) {
+        // The quote window of products and services and the delivery window
+        // both offer these two plain edits.
+        auto* Edit5 = chamador->findChild<QLineEdit*>("Edit5");
+        auto* Edit2 = chamador->findChild<QLineEdit*>("Edit2");
+        if (Edit5) Edit5->setText(codigo);
+        if (Edit2) {
+            Edit2->setText(nome);
+            Edit2->setEnabled(true);
+            Edit2->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    Query1.close();
+}

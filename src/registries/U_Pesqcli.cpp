@@ -1,0 +1,49 @@
+#include "registries/U_Pesqcli.h"
+
+#include "kit/ui/Controls.h"
+#include "registries/U_Clientes.h"
+
+#include <QLineEdit>
+
+TF_Pesqcli* F_Pesqcli = nullptr;
+
+namespace {
+
+pesquisa::Desenho desenhoDaJanela()
+{
+    pesquisa::Desenho d;
+    d.legenda = "Pesquisa de Clientes";
+    d.consultaInicial = "Select * from clientes Order By CLI_NOME";
+    d.selecao = "SELECT * FROM CLIENTES ";
+    d.colunas = {{"Cli_Nome", {}}};
+    d.ordem = "Order By CLI_NOME";
+    d.grade = {{"CLI_NUMERO", "NÚMERO"}, {"CLI_NOME", "NOME"}, {"CLI_TELEFONE", "TELEFONE"}, {"CLI_CELULAR", "CELULAR"}};
+    d.chave = "CLI_NUMERO";
+    d.linhaInteira = true;
+    d.focaTexto = false;
+    return d;
+}
+
+}  // namespace
+
+TF_Pesqcli::TF_Pesqcli(QWidget* owner) : pesquisa::PesquisaIncremental(owner, desenhoDaJanela())
+{
+    setObjectName("F_Pesqcli");
+}
+
+TF_Pesqcli::~TF_Pesqcli()
+{
+    if (F_Pesqcli == this) F_Pesqcli = nullptr;
+}
+
+void TF_Pesqcli::devolve(const QVariant& chave)
+{
+    if (!F_Clientes || !F_Clientes->Query1.active()) return;
+    localiza(&F_Clientes->Query1, "CLI_NUMERO", chave);
+    // The date and the seller are no data-aware edits: they show the row
+    // the registry is on now.
+    kit::db::Query& q = F_Clientes->Query1;
+    const bool temLinha = !q.isEmpty();
+    F_Clientes->MaskEdit1->setDate(temLinha ? q.fieldByName("CLI_DATA_CADASTRO").asDate() : QDate());
+    F_Clientes->Edit1->setText(temLinha ? q.fieldByName("CLI_VENDEDOR").asString() : QString());
+}

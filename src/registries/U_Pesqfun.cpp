@@ -1,0 +1,57 @@
+#include "registries/U_Pesqfun.h"
+
+#include "app/U_Abertura.h"
+#include "registries/U_Funcionarios.h"
+
+TF_Pesqfun* F_Pesqfun = nullptr;
+
+namespace {
+
+pesquisa::Desenho desenhoDaJanela()
+{
+    pesquisa::Desenho d;
+    d.legenda = "Pesquisa de Funcionários";
+    d.consultaInicial = "Select * from Funcionarios Order By Nome";
+    d.selecao = "SELECT * FROM FUNCIONARIOS ";
+    d.colunas = {{"NOME", {}}};
+    d.ordem = "Order By NOME";
+    d.grade = {{"CODIGO", "CÓDIGO"}, {"NOME"}};
+    return d;
+}
+
+// The client registry's seller field takes the name of the employee chosen.
+// The client registry is not part of the program yet: until it is, a search
+// opened in its mode hands nothing back.
+void devolveVendedorAoCliente(const QString& nome) { (void)nome; }
+
+}  // namespace
+
+TF_Pesqfun::TF_Pesqfun(QWidget* owner) : pesquisa::PesquisaIncremental(owner, desenhoDaJanela())
+{
+    setObjectName("F_Pesqfun");
+}
+
+TF_Pesqfun::~TF_Pesqfun()
+{
+    if (F_Pesqfun == this) F_Pesqfun = nullptr;
+}
+
+void TF_Pesqfun::FormShow()
+{
+    pesquisa::PesquisaIncremental::FormShow();
+    if (OrigemPesqFun != QLatin1String("2")) return;
+    // For the client registry: the sellers only, until something is typed.
+    Query1.close();
+    Query1.setSql("SELECT * FROM FUNCIONARIOS WHERE SETOR = '1'");
+    Query1.open();
+}
+
+void TF_Pesqfun::devolve(const QVariant& chave)
+{
+    if (OrigemPesqFun == QLatin1String("1")) {
+        if (!F_Funcionarios || !localiza(&F_Funcionarios->Query1, "CODIGO", chave)) return;
+        F_Funcionarios->mostraSetorETipo();
+    } else if (OrigemPesqFun == QLatin1String("2")) {
+        devolveVendedorAoCliente(Query1.fieldByName("NOME").asString());
+    }
+}

@@ -1,0 +1,24 @@
+// "Ficha Cadastral do Cliente": the client the client registry shows, on one
+// A4 sheet. The report has no dataset of its own: its detail band prints
+// once and reads every value from the registry's current row.
+#pragma once
+
+#include "kit/report/Report.h"
+
+#include <QObject>
+
+class QWidget;
+
+class TF_Printcli : public QObject {
+public:
+    // Reads the registry through F_Clientes, open on a client.
+    explicit TF_Printcli(QWidget* owner = nullptr);
+
+    QString caption() const { return QStringLiteral("Impressão da Ficha Cadastral do Cliente"); }
+
+    kit::report::Report QuickRep1;
+
+    void DetailBand1BeforePrint(kit::report::Band& band, bool& printBand);
+};
+
+extern TF_Printcli* F_Printcli;

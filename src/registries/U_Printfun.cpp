@@ -1,0 +1,111 @@
+#include "registries/U_Printfun.h"
+
+#include "kit/report/Preview.h"
+#include "registries/U_Funcionarios.h"
+
+#include <QWidget>
+
+#include <memory>
+
+using kit::report::Band;
+
+TF_Printfun* F_Printfun = nullptr;
+
+namespace {
+
+constexpr double kLargura = 190;   // A4 portrait less the 10 mm margins
+constexpr double kLinha = 6;
+
+// A caption followed by the field's value, on one line of the sheet.
+struct Par {
+    const char* rotulo;
+    const char* coluna;   // null: a value the band's handler fills
+    double x;
+    double largura;       // of the caption; the value takes what follows
+    double larguraValor;
+};
+
+void linha(Band& band, const kit::report::ReportDataset* ds, double y, std::initializer_list<Par> pares)
+{
+    for (const Par& p : pares) {
+        band.addLabel(QString("lb") + (p.coluna ? p.coluna : p.rotulo), {p.x, y, p.largura, 5}, QString::fromUtf8(p.rotulo))
+            .font = kit::report::reportFont(8, true);
+        const QRectF valor{p.x + p.largura, y, p.larguraValor, 5};
+        if (p.coluna) band.addDataField(QString("qr") + p.coluna, valor, ds, p.coluna);
+    }
+}
+
+}  // namespace
+
+TF_Printfun::TF_Printfun(QWidget* owner) : QObject(owner), funcionario_(F_Funcionarios->Query1)
+{
+    QuickRep1.title = caption();
+    QuickRep1.page().paper = kit::report::PageSetup::a4();
+
+    Band& cabecalho = QuickRep1.addPageHeader(12);
+    cabecalho.addLabel("lbTitulo", {0, 0, 140, 7}, "Ficha Cadastral do Funcionário").font = kit::report::reportFont(12, true);
+    cabecalho
+        .addSystemData("sdData", {kLargura - 40, 1, 40, 5}, kit::report::SystemData::Kind::Date, "Data: ")
+        .alignment = Qt::AlignRight | Qt::AlignTop;
+    cabecalho.addLine("lnCabecalho", {0, 10, kLargura, 10});
+
+    Band& ficha = QuickRep1.setDetail(nullptr, 120).band();
+    const auto* ds = &funcionario_;
+    double y = 0;
+    linha(ficha, ds, y, {{"Código:", "CODIGO", 0, 15, 20}, {"Data de Admissão:", "DTADM", 45, 30, 25},
+                         {"Data de Demissão:", "DTDEM", 110, 30, 25}});
+    y += kLinha;
+    linha(ficha, ds, y, {{"Nome:", "NOME", 0, 15, 70}, {"Função:", "FUNCAO", 110, 15, 60}});
+    y += kLinha + 2;
+    ficha.addLabel("lbDadosPessoais", {0, y, 60, 5}, "Dados Pessoais:").font = kit::report::reportFont(9, true);
+    y += kLinha;
+    linha(ficha, ds, y, {{"Endereço:", "ENDERECO", 0, 18, 90}, {"Bairro:", "BAIRRO", 120, 15, 55}});
+    y += kLinha;
+    linha(ficha, ds, y, {{"Cidade:", "CIDADE", 0, 15, 40}, {"CEP:", "CEP", 58, 9, 20}, {"UF:", "UF", 90, 7, 8},
+                         {"Dt. Nasc.:", "DTNASC", 107, 17, 20}, {"Telefone:", "TELEFONE", 146, 17, 27}});
+    y += kLinha;
+    linha(ficha, ds, y, {{"Estado Civil:", nullptr, 0, 22, 0}, {"Cônjuge:", "CONJUGE", 60, 16, 70},
+                         {"Nº Dependentes:", "N_DEPEND", 150, 27, 13}});
+    ficha.addLabel("qrEstCivil", {22, y, 36, 5});
+    y += kLinha;
+    ficha.addLabel("lbFilhos", {0, y, 22, 5}, "Filhos:").font = kit::report::reportFont(8, true);
+    auto& filhos = ficha.addLabel("qrFilhos", {22, y, kLargura - 22, 5});
+    filhos.wordWrap = true;
+    filhos.autoStretch = true;
+    y += kLinha;
+    linha(ficha, ds, y, {{"Pai:", "PAI", 0, 10, 85}, {"Mãe:", "MAE", 100, 10, 80}});
+    y += kLinha;
+    linha(ficha, ds, y, {{"CPF:", "CPF", 0, 10, 30}, {"RG:", "RG", 42, 8, 28}, {"Carteira de Trabalho:", "CART_TRAB", 80, 34, 30},
+                         {"Título de Eleitor:", "TIT_ELEITOR", 145, 28, 17}});
+    y += kLinha + 2;
+    ficha.addLabel("lbComplemento", {0, y, 60, 5}, "Complemento:").font = kit::report::reportFont(9, true);
+    y += kLinha;
+    linha(ficha, ds, y, {{"Celular:", "CELULAR", 0, 15, 35}, {"E-Mail:", "EMAIL", 60, 14, 80}});
+    y += kLinha;
+    linha(ficha, ds, y, {{"Ultima Empresa em que Trabalhou:", "EMPRESA_ULT_EMPREGO", 0, 52, 80}});
+    y += kLinha;
+    linha(ficha, ds, y, {{"Telefone da Empresa:", "TELEFONE_ULT_EMPREGO", 0, 35, 30},
+                         {"Proprietário da Empresa:", "PROPRIETARIO", 70, 40, 80}});
+    y += kLinha;
+    linha(ficha, ds, y, {{"Data de Admissão no Ultimo Emprego:", "DATA_ADM_ULT_EMPREGO", 0, 57, 22},
+                         {"Data de Demissão no Ultimo Emprego:", "DATA_DEM_ULT_EMPREGO", 90, 57, 22}});
+    ficha.beforePrint = [this](Band& b, bool& p) { QRBand1BeforePrint(b, p); };
+}
+
+void TF_Printfun::QRBand1BeforePrint(Band& band, bool&)
+{
+    band.label("qrEstCivil").text = funcionario_.text("EST_CIVIL");
+    band.label("qrFilhos").text = funcionario_.text("FILHOS");
+}
+
+void imprimeFichaDoFuncionario(QWidget* owner)
+{
+    auto ficha = std::make_unique<TF_Printfun>(owner);
+    F_Printfun = ficha.get();
+    struct Libera {
+        ~Libera() { F_Printfun = nullptr; }
+    } libera;
+    kit::report::PreviewOptions opcoes;
+    opcoes.caption = ficha->caption();
+    ficha->QuickRep1.preview(opcoes);
+}

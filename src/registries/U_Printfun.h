@@ -1,0 +1,32 @@
+// "Ficha Cadastral do Funcionário": the record sheet of the employee the
+// registry shows, on one A4 page.
+#pragma once
+
+#include "kit/report/QueryDataset.h"
+#include "kit/report/Report.h"
+
+#include <QObject>
+
+class QWidget;
+
+class TF_Printfun : public QObject {
+public:
+    // Reads the current row of the employee registry through F_Funcionarios.
+    explicit TF_Printfun(QWidget* owner = nullptr);
+
+    QString caption() const { return QStringLiteral("Ficha Cadastral do Funcionario"); }
+
+    kit::report::Report QuickRep1;
+
+    // Marital state and children go into plain labels just before the band
+    // prints.
+    void QRBand1BeforePrint(kit::report::Band& band, bool& printBand);
+
+private:
+    kit::report::QueryDataset funcionario_;
+};
+
+extern TF_Printfun* F_Printfun;
+
+// Creates the record sheet with `owner`, previews it and releases it.
+void imprimeFichaDoFuncionario(QWidget* owner);

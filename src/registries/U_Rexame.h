@@ -1,0 +1,37 @@
+// "Relação de Exames Períodicos dos Funcionários": every employee with the
+// dates of the last and the next periodic medical exam, on Letter paper.
+#pragma once
+
+#include "kit/db/Db.h"
+#include "kit/report/QueryDataset.h"
+#include "kit/report/Report.h"
+
+#include <QObject>
+
+class QWidget;
+
+class TF_Rexame : public QObject {
+public:
+    // Lists the rows of the employee registry's statement, read on the
+    // registry's transaction (through F_Funcionarios). The registry's own
+    // query is not walked: its current row, and a row being edited, stay
+    // as they are.
+    explicit TF_Rexame(QWidget* owner = nullptr);
+    ~TF_Rexame() override;
+
+    QString caption() const { return QStringLiteral("Relação de Exames Períodicos"); }
+
+    kit::db::Query Query1;
+    kit::report::Report QuickRep1;
+
+    // The company name, just before the header prints.
+    void PageHeaderBand1BeforePrint(kit::report::Band& band, bool& printBand);
+
+private:
+    kit::report::QueryDataset funcionarios_;
+};
+
+extern TF_Rexame* F_Rexame;
+
+// Creates the exam list with `owner`, previews it and releases it.
+void imprimeRelacaoDeExames(QWidget* owner);
