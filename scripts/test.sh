@@ -12,13 +12,20 @@ bash "$ROOT/scripts/build.sh"
 
 export ZUV_FB_PASSWORD="${ZUV_FB_PASSWORD:-masterkey}"
 export ZUV_FB_DBDIR="${ZUV_FB_DBDIR:-/var/tmp/zuv_fbserver/db}"
+# A server that was already running (another run, a developer's) is left
+# running at the end; only the one this run started is stopped.
+STOP_SERVER=1
+bash "$ROOT/scripts/fbserver.sh" status >/dev/null 2>&1 && STOP_SERVER=0
+WORK="$(mktemp -d /tmp/zuv_tests.XXXXXX)"
+cleanup() {
+  if ((STOP_SERVER)); then bash "$ROOT/scripts/fbserver.sh" stop >/dev/null 2>&1 || true; fi
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
 bash "$ROOT/scripts/fbserver.sh" start >/dev/null
-trap 'bash "$ROOT/scripts/fbserver.sh" stop >/dev/null 2>&1 || true' EXIT
 export ZUV_FB_SERVER=localhost
 
 # One template database per run; each test copies it.
-WORK="$(mktemp -d /tmp/zuv_tests.XXXXXX)"
-trap 'bash "$ROOT/scripts/fbserver.sh" stop >/dev/null 2>&1 || true; rm -rf "$WORK"' EXIT
 "$BUILD/tools/zuv_dbcreate" "$WORK/template.fdb" "$ROOT/schema" >/dev/null
 export ZUV_TEMPLATE_DB="$WORK/template.fdb"
 export ZUV_SCHEMA_DIR="$ROOT/schema"

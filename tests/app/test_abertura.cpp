@@ -1,6 +1,7 @@
 #include "app/Rights.h"
 #include "app/U_Abertura.h"
 #include "data/U_DM.h"
+#include "kit/image/Jpeg.h"
 #include "kit/ui/Controls.h"
 #include "support/AppEnv.h"
 
@@ -8,12 +9,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <memory>
@@ -114,6 +118,34 @@ TEST(MainWindow, ShowsItsTitleDateCheckAndCompanyBanner)
     ASSERT_TRUE(w.isActiveWindow());
     EXPECT_EQ(w.size(), QGuiApplication::primaryScreen()->availableGeometry().size());
     w.hide();
+}
+
+TEST(MainWindow, TheLogoComesFromTheCurrentFolderNotTheExecutables)
+{
+    AppEnv env(AppEnv::Start::DataModule);
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    const QByteArray jpeg = kit::image::encodeJpeg(picture);
+    const auto writeLogo = [&](const QString& dir) {
+        QFile f(QDir(dir).filePath("logo.jpg"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(jpeg);
+    };
+    QTemporaryDir current;
+    struct Back {
+        QString dir;
+        ~Back() { QDir::setCurrent(dir); }
+    } back{QDir::currentPath()};
+    ASSERT_TRUE(QDir::setCurrent(current.path()));
+
+    writeLogo(env.exeDir.path());
+    env.startMainWindow();
+    EXPECT_TRUE(env.main().Image1->pixmap().isNull());
+
+    writeLogo(current.path());
+    env.restartMainWindow();
+    EXPECT_EQ(env.main().Image1->pixmap().size(), QSize(40, 20));
+    env.seams.prompts.expectNothingShown();
 }
 
 TEST(MainWindow, StatusBarShowsUserDateTimeWithMinutesAndVersion)

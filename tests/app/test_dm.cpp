@@ -1,3 +1,4 @@
+#include "app/U_Abertura.h"
 #include "data/U_DM.h"
 #include "kit/ui/Guard.h"
 #include "support/AppEnv.h"
@@ -6,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+
+#include <utility>
 
 using kit::test::AppEnv;
 
@@ -49,6 +52,34 @@ TEST(DataModule, FirstStartWritesConnectIniOnceNamingTheConfiguredDatabase)
     // seen by the other.
     EXPECT_EQ(DM->AutoIncremento(DM->Conexao, "GEN_QUEGAL_ID"), 1);
     EXPECT_EQ(DM->AutoIncremento(DM->IBDatabase1, "GEN_QUEGAL_ID"), 2);
+    // The document keys of the two quote and order windows, named as they
+    // spell them, through the second connection (dialect 3). The two number
+    // one table, so the product documents count from far above the slab ones.
+    for (const auto& [generator, first] : {std::pair{"Gen_MOVIMENTO_C_ID", 1}, std::pair{"Gen_MOVIMENTO_ID", 1000001}}) {
+        EXPECT_EQ(DM->AutoIncremento(DM->Conexao, generator), first) << generator;
+        EXPECT_EQ(DM->AutoIncremento(DM->Conexao, generator), first + 1) << generator;
+    }
+
+    // Text written through the second connection reads back whole through
+    // the first, accents and quotes included.
+    const QString nome = QString::fromUtf8("São João d'Água");
+    {
+        kit::db::Transaction tr(&DM->Conexao);
+        kit::db::Query q(&DM->Conexao, &tr);
+        q.setSql("insert into SOLICITANTE (CODIGO, NOME) values (1, :NOME)");
+        q.setParam("NOME", nome);
+        q.execSql();
+        tr.commit();
+    }
+    {
+        kit::db::Transaction tr(&DM->IBDatabase1);
+        kit::db::Query q(&DM->IBDatabase1, &tr);
+        q.setSql("select NOME from SOLICITANTE where CODIGO = 1");
+        q.open();
+        EXPECT_EQ(q.fieldByName("NOME").asString(), nome);
+        q.close();
+        tr.commit();
+    }
 
     // The next start asks nothing (an unexpected question fails the test).
     delete DM;
@@ -79,6 +110,15 @@ TEST(DataModule, MissingConfigIniIsShownAndTheStartGoesOn)
     env.seams.prompts.clearShown();
     EXPECT_FALSE(DM->IBDatabase1.connected());
     EXPECT_TRUE(DM->Conexao.connected());   // opened at the first try, before CONFIG.INI is read
+
+    // The main window still opens with its title; its first dataset finds no
+    // connection, which the error box shows, and the rest of its start waits.
+    env.startMainWindow();
+    EXPECT_EQ(env.main().windowTitle(), QString::fromUtf8("SISTEMA ZUV_DEPOSITO - [Versão 1.8.005 - 28/04/2023]"));
+    EXPECT_EQ(env.seams.prompts.texts().size(), 1);
+    env.seams.prompts.clearShown();
+    env.main().BitBtn3Click();
+    env.seams.prompts.expectNothingShown();
 }
 
 TEST(DataModule, OneLineConfigIniGivesAnEmptyPassword)
@@ -90,6 +130,13 @@ TEST(DataModule, OneLineConfigIniGivesAnEmptyPassword)
     EXPECT_EQ(DM->IBDatabase1.param("Password"), "");
     EXPECT_EQ(DM->IBDatabase1.param("User_Name"), "SYSDBA");
     EXPECT_EQ(DM->IBDatabase1.dialect(), 1);
+
+    // The password line is taken as read, blanks at its end included.
+    delete DM;
+    DM = nullptr;
+    env.writeConfigIni(env.t.path() + "\r\nsenha  \r\n");
+    env.startDataModule();
+    EXPECT_EQ(DM->IBDatabase1.param("Password"), "senha  ");
 }
 
 TEST(DataModule, ASectionNotNamedMarmoreLeavesTheSecondConnectionWithoutParameters)

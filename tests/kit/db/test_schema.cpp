@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -50,4 +52,51 @@ TEST(Schema, ANewDatabaseHoldsTheOneRowTablesAndNoUsers)
     EXPECT_EQ(t.scalar("select count(*) from USUARIOS").toInt(), 0);
     // Counters start at zero, so the first code drawn is 1.
     EXPECT_EQ(t.scalar("select CLIENTES from CODIFICADOR").toInt(), 0);
+}
+
+TEST(Schema, LocalWorkTablesAreCreatedAndASecondRunKeepsTheirRows)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("local/tmp_m.sqlite");
+    QDir().mkpath(dir.filePath("local"));
+    const QString sql = kit::test::schemaDir() + "/local/local.sql";
+    schema::createLocalTables(file, sql);
+
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(file.toUtf8().constData(), &h), SQLITE_OK);
+    const auto one = [&](const char* q) {
+        sqlite3_stmt* st = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(h, q, -1, &st, nullptr), SQLITE_OK) << q;
+        const int rc = sqlite3_step(st);
+        const QString v = rc == SQLITE_ROW ? QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) : QString();
+        sqlite3_finalize(st);
+        return v;
+    };
+    EXPECT_EQ(one("select group_concat(name, ' ') from (select name from sqlite_master where type = 'table' "
+                  "and name not like 'sqlite%' order by name)"),
+              "Ambiente Carta Movcompra Movitemp Movitemp1 Rectemp");
+    // Keys count up by themselves; the name index ignores case.
+    ASSERT_EQ(sqlite3_exec(h, "insert into Ambiente (Nome) values ('sala'); insert into Ambiente (Nome) values ('COZINHA');", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    EXPECT_EQ(one("select group_concat(Cod1) from Ambiente"), "1,2");
+    EXPECT_EQ(one("select Nome from Ambiente indexed by Ambiente_iNome where Nome = 'Sala' collate nocase"), "sala");
+    sqlite3_close(h);
+
+    schema::createLocalTables(file, sql);
+    ASSERT_EQ(sqlite3_open(file.toUtf8().constData(), &h), SQLITE_OK);
+    EXPECT_EQ(one("select count(*) from Ambiente"), "2");
+    sqlite3_close(h);
+}
+
+TEST(Schema, TheDemoRowsLoadIntoANewDatabase)
+{
+    // The tests use none of these rows; this only keeps the demo script in
+    // step with the tables.
+    kit::test::TestDb t;
+    schema::runScript(t.db(), kit::test::schemaDir() + "/demo/demo.sql");
+    EXPECT_EQ(t.scalar("select MASTER from USUARIOS where SENHA = 'ADMIN'").toString(), "S");
+    EXPECT_GT(t.scalar("select count(*) from CHAPA where STATUS = '0'").toInt(), 0);
+    // A row added after the demo takes the next key, not one of the demo's.
+    EXPECT_EQ(t.db().generatorValue("GEN_CHAPA_ID"), t.scalar("select max(CODIGO) from CHAPA").toLongLong() + 1);
 }

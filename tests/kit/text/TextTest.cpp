@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -566,4 +568,33 @@ TEST(TextHelpers, UpperCaseAndPadding)
     EXPECT_EQ(padLeft(QStringLiteral("1234567890"), 9, QLatin1Char('0')), "1234567890");
     EXPECT_EQ(padLeft(QString(), 3, QLatin1Char('0')), "000");
     EXPECT_EQ(padLeft(QStringLiteral("7"), 3), "  7");
+}
+
+// ---------------------------------------------------------------------------
+// Independence from the workstation's locale
+
+TEST(Locale, AnEnglishDefaultLocaleChangesNoTextNorReading)
+{
+    // A workstation set up in English (dot decimals, comma thousands,
+    // month-first dates) formats and reads exactly as a Brazilian one.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    struct Restore {
+        QLocale l;
+        ~Restore() { QLocale::setDefault(l); }
+    } restore{before};
+
+    EXPECT_EQ(formatFloat(qs("#########,0.00"), 1234567.891), qs("1.234.567,89"));
+    EXPECT_EQ(money(-1234.5), qs("-1.234,50"));
+    EXPECT_EQ(formatNumber(0.5, 3, false), qs("0,500"));
+    EXPECT_EQ(plainNumber(1.25), qs("1,25"));
+    EXPECT_EQ(numericFieldText(1234.5, 10, 2, true), qs("  1.234,50"));
+    bool ok = false;
+    EXPECT_EQ(parseNumber(qs("1.234,56"), &ok), 1234.56);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(formatDate(QDate(2023, 3, 5)), qs("05/03/2023"));
+    EXPECT_EQ(parseDate(qs("05/03/2023")), QDate(2023, 3, 5));
+    EXPECT_EQ(formatTime(QTime(14, 7, 9)), qs("14:07:09"));
+    EXPECT_EQ(dateInWords(QDate(2023, 3, 5)), qs("5 de Março de 2023"));
+    EXPECT_EQ(amountInWords(2.5), qs("dois reais e cinquenta centavos"));
 }
