@@ -17,7 +17,11 @@ if [[ ! -f "$DB" ]]; then
 fi
 
 EXE_DIR="$BUILD/src"
-printf '%s\r\n%s\r\n' "$DB" "masterkey" > "$EXE_DIR/CONFIG.INI"
+# A CONFIG.INI already there (perhaps pointing at a shared server) is kept,
+# unless ZUV_DATABASE asks for another database.
+if [[ ! -f "$EXE_DIR/CONFIG.INI" || -n "${ZUV_DATABASE:-}" ]]; then
+  printf '%s\r\n%s\r\n' "$DB" "masterkey" > "$EXE_DIR/CONFIG.INI"
+fi
 if [[ ! -f "$EXE_DIR/Connect.ini" ]]; then
   printf '[MARMORE]\r\nDriverName=Interbase\r\nBlobSize=-1\r\nCommitRetain=False\r\nDatabase=%s\r\nErrorResourceFile=\r\nLocaleCode=0000\r\nPassword=qorvintal\r\nRoleName=RoleName\r\nServerCharSet=\r\nSQLDialect=3\r\nInterbase TransIsolation=ReadCommited\r\nUser_Name=sysdba\r\nWaitOnLocks=True\r\n' "$DB" > "$EXE_DIR/Connect.ini"
 fi
