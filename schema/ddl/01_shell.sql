@@ -63,6 +63,8 @@ CREATE TABLE AGENDA_I (
 CREATE GENERATOR GEN_AGENDA_I_ID;
 -- Polled every second by every open main and quote window.
 CREATE INDEX AGENDA_I_IDX1 ON AGENDA_I (DESTINO, LIDO);
+-- The message window lists what the user sent.
+CREATE INDEX AGENDA_I_IDX2 ON AGENDA_I (ORIGEM);
 
 -- Settings, one row. CONTROLE and CONTROLE2 are strings of one-character
 -- switches read by position ("V" on).
