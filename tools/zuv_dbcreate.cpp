@@ -2,7 +2,8 @@
 //   zuv_dbcreate <database> <schema dir> [--password P] [--demo] [--local <sqlite file>]
 //   zuv_dbcreate <database> --script <file> [--password P]   (runs a script, one transaction)
 // <database> is a file path (embedded engine) or host:path (a server).
-// An existing database is refused by the loader before anything changes.
+// An existing database is refused before anything changes; a database whose
+// loading fails is dropped again, so a later run starts afresh.
 #include "kit/db/Schema.h"
 
 #include <QCoreApplication>
@@ -53,9 +54,7 @@ int main(int argc, char** argv)
         db.setParam("User_Name", "SYSDBA");
         db.setParam("Password", password);
         db.setParam("lc_ctype", "ISO8859_1");
-        kit::db::schema::createDatabase(db, database);
-        kit::db::schema::load(db, schemaDir);
-        if (demo) kit::db::schema::runScript(db, schemaDir + "/demo/demo.sql");
+        kit::db::schema::build(db, database, schemaDir, demo);
         db.close();
         if (!local.isEmpty() && QFileInfo::exists(schemaDir + "/local/local.sql")) {
             QDir().mkpath(QFileInfo(local).absolutePath());

@@ -296,6 +296,23 @@ void Connection::close()
     check(isc_detach_database(st, &h), st);
 }
 
+void Connection::dropDatabase()
+{
+    if (!connected()) throw DatasetError("Database not assigned or not connected");
+    auto trs = transactions_;
+    for (Transaction* t : trs) {
+        if (!t->active()) continue;
+        try {
+            t->rollback();
+        } catch (...) {
+        }
+    }
+    ISC_STATUS_ARRAY st;
+    isc_db_handle h = handle_;
+    check(isc_drop_database(st, &h), st);
+    handle_ = 0;
+}
+
 bool Connection::connected() const { return handle_ != 0; }
 
 void* Connection::handle()

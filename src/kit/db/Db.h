@@ -88,6 +88,9 @@ public:
 
     // Creates a new database file and leaves this connection attached to it.
     void createDatabase(int pageSize = 8192);
+    // Removes the attached database altogether (its active transactions
+    // are rolled back first); the connection is closed afterwards.
+    void dropDatabase();
     // Runs one statement outside any dataset, in a transaction of its own
     // that is committed at once (DDL, maintenance).
     void executeImmediate(const QString& sql);

@@ -81,6 +81,21 @@ void load(Connection& db, const QString& schemaDir)
 
 void runScript(Connection& db, const QString& file) { runStatements(db, {file}); }
 
+void build(Connection& db, const QString& path, const QString& schemaDir, bool demo)
+{
+    createDatabase(db, path);
+    try {
+        load(db, schemaDir);
+        if (demo) runScript(db, schemaDir + "/demo/demo.sql");
+    } catch (...) {
+        try {
+            db.dropDatabase();
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
 void createLocalTables(const QString& dbFile, const QString& sqlFile)
 {
     sqlite3* h = nullptr;

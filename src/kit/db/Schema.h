@@ -14,6 +14,13 @@ void createDatabase(Connection& db, const QString& path);
 // statement runs, so a second load never half-applies.
 void load(Connection& db, const QString& schemaDir);
 
+// A new database at `path` with the schema and first rows of `schemaDir`,
+// and the demo rows when `demo`. Tables and rows go in separate
+// transactions, so a failure in a later step drops the new database: no
+// half-built database is left behind to be taken for a good one. A file
+// already at `path` is refused and left as it is.
+void build(Connection& db, const QString& path, const QString& schemaDir, bool demo = false);
+
 // Runs every statement of a script file in one transaction.
 void runScript(Connection& db, const QString& file);
 

@@ -44,6 +44,41 @@ TEST(Schema, AFailingStatementLeavesNoHalfAppliedSchema)
     c.close();
 }
 
+TEST(Schema, ANewDatabaseWhoseFirstRowsFailIsNotLeftBehind)
+{
+    // Tables and rows commit separately; a failure in the rows must not
+    // leave a database with tables and no company or settings row, which
+    // a later creation would then skip as already there.
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath("s/ddl"));
+    QDir().mkpath(dir.filePath("s/rows"));
+    QFile ddl(dir.filePath("s/ddl/01_a.sql"));
+    ASSERT_TRUE(ddl.open(QIODevice::WriteOnly));
+    ddl.write("CREATE TABLE EMPRESA (CODIGO INTEGER NOT NULL PRIMARY KEY);\n");
+    ddl.close();
+    QFile rows(dir.filePath("s/rows/first.sql"));
+    ASSERT_TRUE(rows.open(QIODevice::WriteOnly));
+    rows.write("INSERT INTO EMPRESA (CODIGO) VALUES (1);\nINSERT INTO PARAM (CODIGO) VALUES (1);\n");
+    rows.close();
+
+    const QString file = dir.filePath("new.fdb");
+    Connection c;
+    c.setDialect(1);
+    c.setParam("User_Name", "SYSDBA");
+    c.setParam("Password", "x");
+    EXPECT_THROW(schema::build(c, file, dir.filePath("s")), Error);
+    EXPECT_FALSE(c.connected());
+    EXPECT_FALSE(QFile::exists(file));
+
+    // A file already there is refused and kept.
+    QFile other(file);
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("not a database");
+    other.close();
+    EXPECT_THROW(schema::build(c, file, kit::test::schemaDir()), Error);
+    EXPECT_TRUE(QFile::exists(file));
+}
+
 TEST(Schema, ANewDatabaseHoldsTheOneRowTablesAndNoUsers)
 {
     kit::test::TestDb t;
