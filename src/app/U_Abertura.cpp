@@ -53,6 +53,20 @@ const QStringList kWorkTableQueries{
     "X_Movitemp2",   "X_Movprazo1",   "X_Movprazo2",  "X_Movprazo3",   "X_Movprazo4",    "X_Movprazo5", "X_Movservtemp",
     "X_NFe_Tmp",     "X_Parcetemp",   "X_Rectemp",    "X_Ficprotemp"};
 
+// A write of the login (the access-log row, the in-use flag) that the
+// server refuses, for instance a row held by the user registry at another
+// workstation, is told like a failed commit and the login goes on, the
+// dataset back as it was.
+void postOuAvisa(Query& q)
+{
+    try {
+        q.post();
+    } catch (const std::exception&) {
+        if (q.isEditing()) q.cancel();
+        kit::ui::prompts().message(data::kErroGravacao);
+    }
+}
+
 QAction* entry(QMenu* menu, const QString& name, const QString& text)
 {
     QAction* a = menu->addAction(text);
@@ -547,13 +561,15 @@ void TF_Abertura::Edit2Exit()
     }
     loggedIn_ = true;
 
+    // The log is only ever added to: a new row needs none of the old ones
+    // fetched (append would read the whole log, which grows at every login).
     Qy_Quegal.open();
-    Qy_Quegal.append();
+    Qy_Quegal.insert();
     const QDateTime now = kit::ui::now();
     Qy_Quegal.fieldByName("DESCRICAO").setString(Qy_UsuarioNOME->asString());
     Qy_Quegal.fieldByName("DATA").setDate(now.date());
     Qy_Quegal.fieldByName("AMBIENTE").setString(now.time().toString("HH:mm:ss"));
-    Qy_Quegal.post();
+    postOuAvisa(Qy_Quegal);
     Qy_Quegal.close();
 
     Qy_Agenda.close();
@@ -566,7 +582,7 @@ void TF_Abertura::Edit2Exit()
     if (Qy_Abertura.locate("CODIGO", Qy_UsuarioCODIGO->asString())) {
         Qy_Abertura.edit();
         Qy_AberturaALIAS_REMOTO->setString("2");
-        Qy_Abertura.post();
+        postOuAvisa(Qy_Abertura);
     }
 
     BitBtn1->setEnabled(true);

@@ -218,20 +218,29 @@ TEST(MainWindow, WrongPasswordChangesNothingAndSetupCodeOpensOnlyTheUserRegistry
 {
     AppEnv env(AppEnv::Start::DataModule);
     env.addUser("00001", "ANA", "SENHA1");
+    // Stored in lower case: the field upper-cases what is typed.
+    env.addUser("00002", "JOSE", "abc123");
     env.startMainWindow();
     TF_Abertura& w = env.main();
-    env.login("errada");
-    EXPECT_EQ(env.seams.prompts.texts(), QStringList{QString::fromUtf8("Usuario não localizado")});
-    EXPECT_FALSE(w.loggedIn());
-    EXPECT_FALSE(w.Panel4->isHidden());
-    EXPECT_FALSE(w.RotinaDiaria1->isEnabled());
-    EXPECT_FALSE(w.SpeedButton9->isEnabled());
-    EXPECT_FALSE(w.BitBtn1->isEnabled());
-    EXPECT_FALSE(w.Timer1->isActive());
-    EXPECT_FALSE(w.Timer3->isActive());
-    EXPECT_TRUE(w.Edit1->text().isEmpty());
+    // A wrong password, the lower-case one typed as stored, a longer text
+    // that begins with a password, and the field left empty.
+    for (const char* typed : {"errada", "abc123", "SENHA12", ""}) {
+        SCOPED_TRACE(typed);
+        w.Edit2->clear();
+        env.login(typed);
+        EXPECT_EQ(env.seams.prompts.texts(), QStringList{QString::fromUtf8("Usuario não localizado")});
+        env.seams.prompts.clearShown();
+        EXPECT_FALSE(w.loggedIn());
+        EXPECT_FALSE(w.Panel4->isHidden());
+        EXPECT_FALSE(w.RotinaDiaria1->isEnabled());
+        EXPECT_FALSE(w.SpeedButton9->isEnabled());
+        EXPECT_FALSE(w.BitBtn1->isEnabled());
+        EXPECT_FALSE(w.Timer1->isActive());
+        EXPECT_FALSE(w.Timer3->isActive());
+        EXPECT_TRUE(w.Edit1->text().isEmpty());
+    }
     EXPECT_EQ(env.t.scalar("select count(*) from QUEGAL").toInt(), 0);
-    EXPECT_EQ(env.t.scalar("select ALIAS_REMOTO from USUARIOS").toString(), "TMP_M");
+    EXPECT_EQ(env.t.rows("select distinct ALIAS_REMOTO from USUARIOS"), (QList<QVariantList>{{"TMP_M"}}));
 
     w.Edit2->clear();
     env.login("kw4627");
@@ -242,20 +251,81 @@ TEST(MainWindow, WrongPasswordChangesNothingAndSetupCodeOpensOnlyTheUserRegistry
     EXPECT_TRUE(w.Panel4->isHidden());
     w.close();
     EXPECT_EQ(env.t.scalar("select count(*) from QUEGAL").toInt(), 0);
-    EXPECT_EQ(env.t.scalar("select ALIAS_REMOTO from USUARIOS").toString(), "TMP_M");
+    EXPECT_EQ(env.t.rows("select distinct ALIAS_REMOTO from USUARIOS"), (QList<QVariantList>{{"TMP_M"}}));
 }
 
 TEST(MainWindow, AUserAlreadyFlaggedInUseIsWarnedAndStillLogsIn)
 {
     AppEnv env(AppEnv::Start::DataModule);
     env.addUser("00001", "ANA", "SENHA1", "S", {}, "2");
+    // The same password again: the first row wins, for the warning, the
+    // session and the flag alike.
+    env.addUser("00002", "BETO", "SENHA1", "N", {}, "TMP_M");
     env.startMainWindow();
     env.login("SENHA1");
     env.seams.prompts.expectShown(QString::fromUtf8("O sistema já esta em uso para o usuario: ANA, ou foi encerrado de forma inesperada"));
     EXPECT_TRUE(env.main().loggedIn());
+    EXPECT_EQ(env.main().Edit1->text(), "ANA");
     EXPECT_TRUE(env.main().CadastrodeUsurios1->isEnabled());
-    EXPECT_EQ(env.t.scalar("select count(*) from QUEGAL where DESCRICAO = 'ANA'").toInt(), 1);
-    EXPECT_EQ(env.t.scalar("select ALIAS_REMOTO from USUARIOS").toString(), "2");
+    EXPECT_EQ(env.t.rows("select DESCRICAO from QUEGAL"), (QList<QVariantList>{{"ANA"}}));
+    EXPECT_EQ(env.t.rows("select CODIGO, ALIAS_REMOTO from USUARIOS order by CODIGO"),
+              (QList<QVariantList>{{"00001", "2"}, {"00002", "TMP_M"}}));
+}
+
+TEST(MainWindow, AFlagWriteRefusedByTheServerIsToldAndTheLoginGoesOn)
+{
+    AppEnv env(AppEnv::Start::DataModule);
+    env.addUser("00001", "ANA", "SENHA1", "N", {}, "TMP_M");
+    env.startMainWindow();
+    // The user registry at another workstation holds the user's row.
+    auto outra = env.t.connect();
+    kit::db::Transaction tr(outra.get());
+    tr.setParams({"read_committed", "rec_version", "nowait"});
+    kit::db::Query q(outra.get(), &tr);
+    q.setSql("update USUARIOS set NOME = 'ANA MARIA' where CODIGO = '00001'");
+    q.execSql();
+
+    TF_Abertura& w = env.main();
+    env.login("SENHA1");
+    env.seams.prompts.expectShown(QString::fromUtf8("Houve erro na gravação!"));
+    EXPECT_TRUE(w.loggedIn());
+    EXPECT_TRUE(w.BitBtn1->isEnabled());
+    EXPECT_TRUE(w.Timer3->isActive());
+    EXPECT_FALSE(w.Qy_Abertura.isEditing());
+    EXPECT_EQ(env.t.rows("select DESCRICAO from QUEGAL"), (QList<QVariantList>{{"ANA"}}));
+    tr.commit();
+
+    // Nothing was written, so the exit has nothing to put back.
+    w.close();
+    EXPECT_EQ(env.t.rows("select NOME, ALIAS_REMOTO from USUARIOS"), (QList<QVariantList>{{"ANA MARIA", "TMP_M"}}));
+}
+
+TEST(MainWindow, LoginSizesTheUserPanelAndTakesTheAccountingReportFromNonMasters)
+{
+    AppEnv env(AppEnv::Start::DataModule);
+    env.addUser("00001", "ANA", "SENHA1", "N");
+    env.addUser("00002", "JOSE", "SENHA2", "S");
+    struct Caso {
+        QString senha;
+        bool resolucao800;
+        int largura;
+        bool relatorio;   // "Relatório de Entrada (Contábil)" still shown
+    };
+    const Caso casos[] = {{"SENHA1", true, 150, false}, {"SENHA2", false, 400, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.senha.toStdString());
+        env.restartMainWindow();
+        TF_Abertura& w = env.main();
+        w.CheckBox1->setChecked(c.resolucao800);
+        // As if the menu declared the entry shown: a non-master loses it anyway.
+        w.SeparadorEntradaContabil->setVisible(true);
+        w.RelatriodeSaidaContbil1->setVisible(true);
+        env.login(c.senha);
+        EXPECT_TRUE(w.loggedIn());
+        EXPECT_EQ(w.statusPanels[1]->width(), c.largura);
+        EXPECT_EQ(w.RelatriodeSaidaContbil1->isVisible(), c.relatorio);
+        EXPECT_EQ(w.SeparadorEntradaContabil->isVisible(), c.relatorio);
+    }
 }
 
 TEST(MainWindow, EachSessionHoldsItsOwnUser)

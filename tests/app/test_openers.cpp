@@ -252,6 +252,40 @@ TEST_F(Openers, HiddenEntriesAreOrdinaryEntriesOfTheirHiddenMenus)
     }
 }
 
+TEST_F(Openers, EveryRowHasOneControlAtItsMenuPathReachableOnlyWhenShown)
+{
+    TF_Abertura& w = env.main();
+    for (const openers::Abridor& row : openers::tabela()) {
+        const QString controle = row.controle();
+        SCOPED_TRACE(controle.toStdString());
+        QList<QObject*> achados;
+        for (QPushButton* b : w.findChildren<QPushButton*>(controle)) achados << b;
+        for (QAction* a : w.findChildren<QAction*>(controle)) achados << a;
+        ASSERT_EQ(achados.size(), 1);
+
+        bool alcancavel = false;
+        if (auto* b = qobject_cast<QPushButton*>(achados[0])) {
+            EXPECT_TRUE(row.menu.isEmpty());
+            alcancavel = !b->isHidden();
+        } else {
+            auto* a = static_cast<QAction*>(achados[0]);
+            // The entry's path from the menu bar, as a person reads it.
+            QStringList caminho{a->text()};
+            alcancavel = a->isVisible();
+            for (auto* m = qobject_cast<QMenu*>(a->parent()); m; m = qobject_cast<QMenu*>(m->parent())) {
+                if (m == w.PopupMenu1) break;
+                caminho.prepend(m->title());
+                alcancavel = alcancavel && m->menuAction()->isVisible();
+            }
+            if (a->parent() != w.PopupMenu1) {
+                EXPECT_EQ(caminho, row.menu);
+            }
+        }
+        // The indicator's button shows only while unread messages exist.
+        EXPECT_EQ(alcancavel, row.visivel && controle != "SpeedButton7");
+    }
+}
+
 TEST_F(Openers, ModeStringsHoldOnlyForTheOpeningThatSetsThem)
 {
     struct Caso {
@@ -289,6 +323,12 @@ TEST_F(Openers, ModeStringsHoldOnlyForTheOpeningThatSetsThem)
     env.seams.prompts.expectNothingShown();
     ASSERT_EQ(aberturas.modos.size(), casos.size());
     for (size_t i = 0; i < casos.size(); ++i) EXPECT_EQ(aberturas.modos[i], casos[i].modos) << casos[i].controle.toStdString();
+    EXPECT_EQ(modosAgora(), modos());
+
+    // "Débitos Para o Cliente" opens nothing: its string holds for no window.
+    aciona(w, "LanamentodeDbitosParaoCliente1");
+    env.seams.prompts.expectNothingShown();
+    EXPECT_TRUE(env.seams.modals.opened().isEmpty());
     EXPECT_EQ(modosAgora(), modos());
 }
 
