@@ -534,6 +534,9 @@ void TF_Abertura::Edit2Exit()
     statusPanels[1]->setFixedWidth(CheckBox1->isChecked() ? 150 : 400);
     const QString typed = Edit2->text();
     if (typed.toUpper() == kCodigoSetup) {
+        // The menu is hidden in normal use; an enabled but hidden menu would
+        // leave a new database with no way to create its first user.
+        CadastrodeUsurios1->menuAction()->setVisible(true);
         CadastrodeUsurios1->setEnabled(true);
         Panel4->setVisible(false);
         return;

@@ -31,8 +31,8 @@ class Label3D;
 // The version the title and the status bar show.
 inline const QString kVersao = QStringLiteral("[Versão 1.8.005 - 28/04/2023]");
 inline const QString kTituloBase = QStringLiteral("SISTEMA ZUV_DEPOSITO - ");
-// Typed instead of a password, it enables only the user-registry menu (which
-// the window keeps hidden) and logs nobody in.
+// Typed instead of a password, it shows and enables only the user-registry
+// menu, where the first user of a new database is created; it logs nobody in.
 inline const QString kCodigoSetup = QStringLiteral("KW4627");
 
 // Caller-mode strings: set by an opener for the one opening it makes

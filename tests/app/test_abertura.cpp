@@ -245,7 +245,7 @@ TEST(MainWindow, WrongPasswordChangesNothingAndSetupCodeOpensOnlyTheUserRegistry
     w.Edit2->clear();
     env.login("kw4627");
     EXPECT_TRUE(w.CadastrodeUsurios1->isEnabled());
-    EXPECT_FALSE(w.CadastrodeUsurios1->menuAction()->isVisible());
+    EXPECT_TRUE(w.CadastrodeUsurios1->menuAction()->isVisible());
     EXPECT_FALSE(w.RotinaDiaria1->isEnabled());
     EXPECT_FALSE(w.Timer1->isActive());
     EXPECT_TRUE(w.Panel4->isHidden());
