@@ -332,7 +332,10 @@ bool ManutencaoCadastro::Manutencao(int tag, Query& q)
         commitFalhou_ = false;
         bool sorteado = false;
         try {
-            if (!desenho_.contador.isEmpty() && ModoEdicao == QStringLiteral("1") && q.state() == DatasetState::Insert) {
+            // Every new row of a counter window takes a code, also one that
+            // "&Alterar" started on an empty table (which appends a row):
+            // a new row without a code would be refused by the server.
+            if (!desenho_.contador.isEmpty() && q.state() == DatasetState::Insert) {
                 // The code is drawn on the server in the window's
                 // transaction: it is committed with the row, and given back
                 // if the row cannot be written.

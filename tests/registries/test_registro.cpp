@@ -569,6 +569,27 @@ TEST_F(Registro, ACounterWindowNumbersANewRowFromTheCounterAndGivesTheCodeBackWh
     });
 }
 
+TEST_F(Registro, AlterOnAnEmptyTableStartsANewRowThatStillTakesACounterCode)
+{
+    env.t.exec("delete from PEDREIRO");
+    entraComTudo();
+    abre<JanelaFicha>(F_Ficha, [&](JanelaFicha& f) {
+        // The search finds nothing, yet makes alter available.
+        pesquisaEscolhe<PesquisaFicha>();
+        f.bt_pesquisa->click();
+        f.bt_alterar->click();
+        EXPECT_EQ(f.ModoEdicao, "2");
+        ASSERT_EQ(f.Query1.state(), DatasetState::Insert);
+        ui::test::type(f.DBEdit2, "PEDRO");
+        env.seams.prompts.answerYes("Confirma a gravação?");
+        f.bt_grava->click();
+        EXPECT_EQ(f.Query1.state(), DatasetState::Browse);
+    });
+    EXPECT_EQ(env.seams.prompts.texts(), QStringList{"Confirma a gravação?"});
+    EXPECT_EQ(env.t.rows("select CODIGO, NOME from PEDREIRO"), (QList<QVariantList>{{42, "PEDRO"}}));
+    EXPECT_EQ(contador(), 42);
+}
+
 // --- Search dialog ---------------------------------------------------------------------
 
 TEST_F(Registro, SearchMatchesTheChosenColumnAndHandsBackTheRowUnderTheCursorOnAnyClose)

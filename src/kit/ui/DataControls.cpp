@@ -388,8 +388,10 @@ void DBMemo::focusOutEvent(QFocusEvent* e) {
 // DBComboBox
 
 DBComboBox::DBComboBox(QWidget* parent) : QComboBox(parent), link_(this) {
+    // Whether the combo is enabled is the window's choice (a guarded edit,
+    // a look-up kept still): without a field to write, a choice is simply
+    // taken back.
     link_.load = [this] { load(); };
-    link_.stateChanged = [this] { setEnabled(link_.field() != nullptr || !link_.dataSource()); };
     connect(this, &QComboBox::activated, this, [this](int index) {
         if (loading_)
             return;

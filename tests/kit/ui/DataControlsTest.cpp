@@ -170,7 +170,14 @@ TEST_F(Data, MemoComboCheckBoxAndPicture) {
     image.setDataSource(&ds);
     image.setDataField("FOTO");
 
+    // Chosen while the dataset is closed: taken back. A combo the window
+    // has disabled stays so when the dataset opens.
+    combo.choose(1);
+    EXPECT_EQ(combo.currentIndex(), -1);
+    combo.setEnabled(false);
     q->open();
+    EXPECT_FALSE(combo.isEnabled());
+    combo.setEnabled(true);
     EXPECT_EQ(memo.toPlainText(), QString::fromUtf8("linha 1\nação"));
     EXPECT_EQ(combo.currentText(), "S");
     EXPECT_TRUE(check.isChecked());
