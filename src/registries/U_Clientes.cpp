@@ -1,5 +1,6 @@
 #include "registries/U_Clientes.h"
 
+#include "app/Rights.h"
 #include "app/U_Abertura.h"
 #include "data/U_DM.h"
 #include "kit/ui/Controls.h"
@@ -9,6 +10,7 @@
 #include "kit/ui/Seams.h"
 #include "registries/Documentos.h"
 #include "registries/U_Pesqcli.h"
+#include "registries/U_Pesqfun.h"
 #include "registries/U_Printcli.h"
 
 #include <QBoxLayout>
@@ -98,6 +100,14 @@ public:
         return Acceptable;
     }
 };
+
+void emMinusculas(DBEdit* e)
+{
+    e->setValidator(new Minusculas(e));
+    // A text the validator changed counts as not typed for the line edit;
+    // it was typed, and goes into the row.
+    QObject::connect(e, &QLineEdit::textEdited, e, [e] { e->setModified(true); });
+}
 
 registro::Desenho desenhoDaJanela()
 {
@@ -198,8 +208,8 @@ TF_Clientes::TF_Clientes(QWidget* owner)
     DBEdit9->setDateMask(true);
     DBEdit5->setDateMask(true);
     DBEdit30->setMaxLength(40);
-    DBEdit27->setValidator(new Minusculas(DBEdit27));
-    DBEdit4->setValidator(new Minusculas(DBEdit4));
+    emMinusculas(DBEdit27);
+    emMinusculas(DBEdit4);
 
     MaskEdit1 = kit::ui::named<kit::ui::MaskDateEdit>("MaskEdit1", dados);
     MaskEdit1->setEnabled(false);
@@ -268,7 +278,7 @@ TF_Clientes::TF_Clientes(QWidget* owner)
         for (int k = 0; k < colunas.size(); ++k) {
             auto* e = kit::ui::bound<DBEdit>("DBEdit_" + colunas[k], DataSource1, colunas[k], pagina);
             if (colunas[k].endsWith("_NASC")) e->setDateMask(true);
-            if (colunas[k].endsWith("_EMAIL")) e->setValidator(new Minusculas(e));
+            if (colunas[k].endsWith("_EMAIL")) emMinusculas(e);
             auto* l = new QLabel(rotulos[k], pagina);
             l->setBuddy(e);
             gc->addWidget(l, k, 0);
@@ -374,7 +384,8 @@ void TF_Clientes::bt_excluirClick()
     abreSeFechada();
     if (!Manutencao(registro::TagExclui, Query1)) return;
     SpeedButton3->setEnabled(false);
-    mostraCadastroEVendedor();
+    // The window stays on the next client.
+    mostraLinha();
 }
 
 void TF_Clientes::bt_gravaClick()
@@ -432,6 +443,10 @@ void TF_Clientes::bt_pesquisaClick()
         }
     } aoFim{this};
     abrePesquisa();
+    // A company's CNPJ read through a CPF mask (or the other way round)
+    // would show mangled and, once the field is left while altering, be
+    // written back so: the client found is shown through its own type.
+    mostraLinha();
 }
 
 void TF_Clientes::abrePesquisa() { kit::ui::runModal<TF_Pesqcli>(this, F_Pesqcli); }
@@ -439,7 +454,12 @@ void TF_Clientes::abrePesquisa() { kit::ui::runModal<TF_Pesqcli>(this, F_Pesqcli
 void TF_Clientes::DBNavigator1Click()
 {
     registro::ManutencaoCadastro::DBNavigator1Click();
-    if (!Query1.active() || Query1.isEmpty()) return;
+    mostraLinha();
+}
+
+void TF_Clientes::mostraLinha()
+{
+    if (!Query1.active() || Query1.isEmpty() || Query1.isEditing()) return;
     ajustaTipo(Query1.fieldByName("CLI_TIPO").asString());
     mostraCadastroEVendedor();
 }
@@ -561,9 +581,10 @@ void TF_Clientes::SpeedButton1Click() { abrePesquisaDeVendedores(); }
 
 void TF_Clientes::abrePesquisaDeVendedores()
 {
-    // The employee search, which in its client mode lists the sellers and
-    // writes the chosen one's name into Edit1, is not in the program yet;
-    // its button stays hidden until it is, and opening it goes here.
+    // In its client mode (OrigemPesqFun "2", set by whoever opened this
+    // window) the employee search lists the sellers and writes the chosen
+    // one's name into Edit1.
+    kit::ui::runModal<TF_Pesqfun>(this, F_Pesqfun);
 }
 
 void TF_Clientes::SpeedButton2Click()
@@ -592,4 +613,17 @@ void TF_Clientes::SpeedButton3Click()
         ~Restaura() { F_Printcli = anterior; }
     } restaura{anterior};
     ficha->QuickRep1.preview();
+}
+
+// ---------------------------------------------------------------------------
+
+bool abreCadastroDeClientes(QWidget* dono)
+{
+    OrigemPesqFun = QStringLiteral("2");
+    if (!rights::PosicaoLiberada(kPosPesquisa)) {
+        kit::ui::prompts().message(rights::kNaoAtuorizado);
+        return false;
+    }
+    kit::ui::runModal<TF_Clientes>(dono, F_Clientes);
+    return true;
 }

@@ -123,6 +123,10 @@ private:
     // other text changes nothing).
     void ajustaTipo(const QString& tipo);
     void duplicidade();
+    // What the row reached by navigation, a search or a delete shows
+    // beyond the data-aware edits: mask and captions of its type, its
+    // registration date and seller.
+    void mostraLinha();
     void mostraCadastroEVendedor();
     void limpaComEscape(kit::ui::DBEdit* campo);
     // The employee search in its client mode, which writes the chosen
@@ -135,3 +139,11 @@ private:
 };
 
 extern TF_Clientes* F_Clientes;
+
+// "Cadastro de Clientes" of the windows that choose a client (the sales
+// client search, the pop-up entries of the quote windows): sets
+// OrigemPesqFun to "2", tests rights position 23 (refusing with
+// rights::kNaoAtuorizado) and opens the client registry modally with
+// `dono` as owner. Returns whether it was opened, so that the caller can
+// read its client list again.
+bool abreCadastroDeClientes(QWidget* dono);

@@ -12,6 +12,7 @@
 
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -324,6 +325,17 @@ TF_Funcionarios::TF_Funcionarios(QWidget* owner)
         barra->insertWidget(barra->indexOf(bt_sair), BitBtn1);
     BitBtn1->setEnabled(false);
     SpeedButton3->setEnabled(false);
+    // The buttons stand in a column on the right of the edits.
+    if (auto* raiz = qobject_cast<QBoxLayout*>(layout())) {
+        auto* corpo = raiz->count() > 0 ? qobject_cast<QBoxLayout*>(raiz->itemAt(0)->layout()) : nullptr;
+        if (corpo) {
+            raiz->removeWidget(ToolBar1);
+            corpo->addWidget(ToolBar1, 0, Qt::AlignTop);
+            if (auto* barra = qobject_cast<QBoxLayout*>(ToolBar1->layout())) barra->setDirection(QBoxLayout::TopToBottom);
+            for (QFrame* f : ToolBar1->findChildren<QFrame*>(Qt::FindDirectChildrenOnly))
+                if (f->frameShape() == QFrame::VLine) f->setFrameShape(QFrame::HLine);
+        }
+    }
 
     // --- States ------------------------------------------------------------------
     DBEdit1->setEnabled(false);
@@ -461,9 +473,11 @@ void TF_Funcionarios::mostraSalario()
 void TF_Funcionarios::RadioButton9Click()
 {
     if (!RadioButton9->isChecked()) return;
-    // Commission only: no salary.
-    if (Query1.isEditing()) Query1.fieldByName("SALARIO").setDouble(0);
+    // Commission only: no salary. The zero goes into the row with the save
+    // (while a row is being edited); until then the stored salary stays, and
+    // "Mensalista" shows it again.
     DBEdit22->setText(QStringLiteral("0,00"));
+    DBEdit22->setModified(true);
     DBEdit22->setEnabled(false);
 }
 
@@ -476,6 +490,7 @@ void TF_Funcionarios::RadioButton8Click()
     const bool temLinha = Query1.active() && !Query1.isEmpty();
     const double salario = temLinha ? Query1.fieldByName("SALARIO").asDouble() : 0.0;
     DBEdit22->setText(kit::text::formatFloat(kFormatoSalario, salario));
+    DBEdit22->setModified(false);
     DBEdit22->setEnabled(true);
 }
 

@@ -1,6 +1,5 @@
 #include "registries/U_Pescliven.h"
 
-#include "app/Rights.h"
 #include "app/U_Abertura.h"
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Guard.h"
@@ -21,8 +20,6 @@
 TF_Pescliven* F_Pescliven = nullptr;
 
 namespace {
-
-constexpr int kPosClientes = 23;
 
 pesquisa::Desenho desenhoDaJanela()
 {
@@ -48,6 +45,15 @@ pesquisa::Desenho desenhoDaJanela()
     return d;
 }
 
+// The opener's own plain edit of that name: not one of a window the opener
+// holds open meanwhile (this dialog among them).
+QLineEdit* campoDoChamador(QWidget* chamador, const char* nome)
+{
+    for (QLineEdit* e : chamador->findChildren<QLineEdit*>(QLatin1String(nome)))
+        if (e->window() == chamador->window()) return e;
+    return nullptr;
+}
+
 // The detail sheet: captions and columns.
 const std::pair<const char*, const char*> kFicha[] = {
     {"CODIGO", "CLI_NUMERO"},     {"NOME", "CLI_NOME"},         {"ENDEREÇO", "CLI_ENDERECO"},
@@ -65,6 +71,13 @@ TF_Pescliven::TF_Pescliven(QWidget* owner) : pesquisa::PesquisaIncremental(owner
     EvDBGrid3D1 = DBGrid1;
 
     auto* root = qobject_cast<QBoxLayout*>(layout());
+    // The text box and the buttons lie below the list.
+    root->removeWidget(Label1);
+    root->removeWidget(Edit1);
+    auto* linhaPesquisa = new QHBoxLayout;
+    linhaPesquisa->addWidget(Label1);
+    linhaPesquisa->addWidget(Edit1, 1);
+    root->addLayout(linhaPesquisa);
     auto* botoes = new QHBoxLayout;
     BitBtn1 = kit::ui::named<QPushButton>("BitBtn1", this, QStringLiteral("&Pesquisa"));
     BitBtn3 = kit::ui::named<QPushButton>("BitBtn3", this, QStringLiteral("Cadastro de Clientes"));
@@ -95,7 +108,7 @@ TF_Pescliven::TF_Pescliven(QWidget* owner) : pesquisa::PesquisaIncremental(owner
     SpeedButton1 = kit::ui::named<QToolButton>("SpeedButton1", Panel1);
     SpeedButton1->setText("Sair");
     g->addWidget(SpeedButton1, linha, 1, Qt::AlignRight);
-    root->addWidget(Panel1);
+    root->insertWidget(root->indexOf(EvDBGrid3D1) + 1, Panel1, 1);
     Panel1->setVisible(false);
     Panel1->installEventFilter(this);
 
@@ -155,14 +168,9 @@ bool TF_Pescliven::eventFilter(QObject* watched, QEvent* e)
 
 void TF_Pescliven::BitBtn3Click()
 {
-    OrigemPesqFun = QStringLiteral("2");
-    if (!rights::PosicaoLiberada(kPosClientes)) {
-        kit::ui::prompts().message(rights::kNaoAtuorizado);
-        return;
-    }
     // The list is not read again: a client just added shows from the next
     // change of the text on.
-    kit::ui::runModal<TF_Clientes>(this, F_Clientes);
+    abreCadastroDeClientes(this);
 }
 
 void TF_Pescliven::FormClose()
@@ -175,8 +183,8 @@ void TF_Pescliven::FormClose()
     if (QWidget* chamador = owner()) {
         // The quote window of products and services and the delivery window
         // both offer these two plain edits.
-        auto* Edit5 = chamador->findChild<QLineEdit*>("Edit5");
-        auto* Edit2 = chamador->findChild<QLineEdit*>("Edit2");
+        QLineEdit* Edit5 = campoDoChamador(chamador, "Edit5");
+        QLineEdit* Edit2 = campoDoChamador(chamador, "Edit2");
         if (Edit5) Edit5->setText(codigo);
         if (Edit2) {
             Edit2->setText(nome);

@@ -3,6 +3,11 @@
 // through the client registry, and on closing writes the chosen client's
 // number and name into the window that opened it (its client code field
 // Edit5 and client name field Edit2).
+//
+// A sales window opens it with itself as owner:
+//     kit::ui::runModal<TF_Pescliven>(this, F_Pescliven);
+// and finds the client's number in its Edit5 ("0" when the list was empty)
+// and the name in its Edit2, enabled and focused.
 #pragma once
 
 #include "registries/Pesquisa.h"

@@ -1,7 +1,10 @@
 #include "registries/U_Pesqfun.h"
 
 #include "app/U_Abertura.h"
+#include "registries/U_Clientes.h"
 #include "registries/U_Funcionarios.h"
+
+#include <QLineEdit>
 
 TF_Pesqfun* F_Pesqfun = nullptr;
 
@@ -20,9 +23,10 @@ pesquisa::Desenho desenhoDaJanela()
 }
 
 // The client registry's seller field takes the name of the employee chosen.
-// The client registry is not part of the program yet: until it is, a search
-// opened in its mode hands nothing back.
-void devolveVendedorAoCliente(const QString& nome) { (void)nome; }
+void devolveVendedorAoCliente(const QString& nome)
+{
+    if (F_Clientes) F_Clientes->Edit1->setText(nome);
+}
 
 }  // namespace
 
