@@ -8,6 +8,7 @@
 #include "kit/ui/Guard.h"
 #include "kit/ui/Named.h"
 #include "kit/ui/Seams.h"
+#include "registries/U_Pesqpro.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -31,6 +32,17 @@ TF_Produto* F_Produto = nullptr;
 namespace produto {
 QString ModoEdicao;
 QString FimEdicao;
+
+bool temItemDeVenda(kit::db::Transaction& t, qint64 codigo)
+{
+    kit::db::Query q(t.database(), &t);
+    q.setReadOnly(true);
+    q.setSql("select first 1 COD_PRODUTO from MOVIMENTO1 where COD_PRODUTO = :COD_PRODUTO");
+    // The items hold the code as text.
+    q.setParam("COD_PRODUTO", QString::number(codigo));
+    q.open();
+    return !q.eof();
+}
 }  // namespace produto
 
 namespace {
@@ -125,12 +137,21 @@ TF_Produto::TF_Produto(QWidget* owner) : registro::ManutencaoCadastro(owner, des
         "ICMS_MODBC",     "PIS_CST",        "COFINS_CST",    "PICMS",      "PPIS",      "PCOFINS",    "PPISST",
         "PCOFINSST",      "UNM2",           "PREV15",        "PREV30",     "PREV60",    "PREV90",     "SALPREV",
         "PR_VENDA1",      "PR_VENDA2",      "PR_VENDA3",     "PR_VENDA4"};
+    // An alteration writes back only what the window shows or works out:
+    // stock, price tables and the other columns kept by other windows may
+    // have changed at another workstation since the row was read.
+    static const char* const alteradas[] = {
+        "GRUPO",     "C_FABRICANTE", "DTCAD",      "DESCRICAO",      "MARCA",          "UN",        "SALDO_M2",
+        "SALDO_MINIMO", "COMISSAO1", "GANHO",      "GANHO_LIQ",      "CUSTO",          "CUSTO_FIXO", "CUSTO_PRODUCAO",
+        "CUSTO_INSUMOS", "IPI",      "AD_DESCONTO", "ICMS_D",        "FRETE",          "POLIMENTO", "PERDA",
+        "VL_VENDA",  "LINHA",        "FORNECEDOR", "LOCAL_ESTOQUE",  "ORIGEM",         "PESO",      "EAN",
+        "NCM",       "UNM2"};
     QStringList sets, nomes, valores;
     for (const char* c : colunas) {
-        sets << QStringLiteral("%1 = :%1").arg(c);
         nomes << c;
         valores << QStringLiteral(":%1").arg(c);
     }
+    for (const char* c : alteradas) sets << QStringLiteral("%1 = :%1").arg(c);
     kit::db::UpdateSql u;
     u.refreshSql = "select * from PRODUTOS where CODIGO = :CODIGO";
     u.modifySql = "update PRODUTOS set " + sets.join(", ") + " where CODIGO = :OLD_CODIGO";
@@ -150,9 +171,6 @@ TF_Produto::TF_Produto(QWidget* owner) : registro::ManutencaoCadastro(owner, des
     consulta(QRFornecedores, "Select * from Fornecedores Order By Razao");
     consulta(Qy_Dolar, "Select * from DOLAR Order By Data");
     consulta(Qy_Euro, "Select * from EURO Order By Data");
-    // Asked at the moment of a delete, so that items saved on other
-    // workstations since the window opened count too.
-    consulta(Qy_Movimento1, "select first 1 COD_PRODUTO from MOVIMENTO1 where COD_PRODUTO = :COD_PRODUTO");
 
     // --- Layout -----------------------------------------------------------------
     auto* painel = gradePainel();
@@ -386,7 +404,7 @@ void TF_Produto::FormShow()
 void TF_Produto::FormClose()
 {
     ModoEdicao.clear();
-    for (kit::db::Query* q : {&QRGrupo, &QRMarcas, &QRFornecedores, &Qy_Dolar, &Qy_Euro, &Qy_Movimento1}) q->close();
+    for (kit::db::Query* q : {&QRGrupo, &QRMarcas, &QRFornecedores, &Qy_Dolar, &Qy_Euro}) q->close();
     registro::ManutencaoCadastro::FormClose();
 }
 
@@ -576,8 +594,10 @@ void TF_Produto::CarregaDaLinha()
 void TF_Produto::DBNavigator2Click()
 {
     MostraImagem();
-    MostraCusto();
+    // The controls show the row first: the cost shown converted is the
+    // row's, even when the currency button stays as it was.
     CarregaDaLinha();
+    MostraCusto();
 }
 
 // ---------------------------------------------------------------------------
@@ -624,16 +644,11 @@ void TF_Produto::bt_excluirClick()
 {
     if (!liberado(kPosExclui)) return;
     if (!Query1.active() || Query1.isEmpty()) return;
-    {
-        Qy_Movimento1.close();
-        Qy_Movimento1.setParam("COD_PRODUTO", Query1.fieldByName("CODIGO").asString());
-        Qy_Movimento1.open();
-        const bool depende = !Qy_Movimento1.eof();
-        Qy_Movimento1.close();
-        if (depende) {
-            kit::ui::prompts().message(kProdutoComDependente);
-            return;
-        }
+    // Asked at the moment of the delete, so that items saved on other
+    // workstations since the window opened count too.
+    if (produto::temItemDeVenda(IBTransaction1, Query1.fieldByName("CODIGO").asInteger())) {
+        kit::ui::prompts().message(kProdutoComDependente);
+        return;
     }
     abreSeFechada();
     if (!Manutencao(registro::TagExclui, Query1)) return;
@@ -719,13 +734,7 @@ void TF_Produto::bt_pesquisaClick()
     MostraImagem();
 }
 
-void TF_Produto::abrePesquisa()
-{
-    // The product search dialog (TF_Pesqpro) opens here, modally, with this
-    // window as its owner; it positions Query1 and calls CarregaDaLinha and
-    // MostraImagem through F_Produto. Until that dialog is part of the
-    // program the button finds nothing.
-}
+void TF_Produto::abrePesquisa() { kit::ui::runModal<TF_Pesqpro>(this, F_Pesqpro); }
 
 // ---------------------------------------------------------------------------
 // State and fields

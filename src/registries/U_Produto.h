@@ -47,6 +47,9 @@ inline const QString kSemCotacaoEuro = QStringLiteral("Não há cotação do eur
 namespace produto {
 extern QString ModoEdicao;
 extern QString FimEdicao;
+
+// Whether a sales item carries the product's code, as seen by `t`.
+bool temItemDeVenda(kit::db::Transaction& t, qint64 codigo);
 }  // namespace produto
 
 class TF_Produto : public registro::ManutencaoCadastro {
@@ -100,8 +103,6 @@ public:
     kit::db::Query QRFornecedores;
     kit::db::Query Qy_Dolar;
     kit::db::Query Qy_Euro;
-    // Whether a sales item refers to a product.
-    kit::db::Query Qy_Movimento1;
 
     // --- Controls -------------------------------------------------------------
     QGroupBox* GroupBox1;   // the kind box
