@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QValidator>
 #include <QVBoxLayout>
 
 using kit::db::Query;
@@ -46,6 +47,17 @@ pesquisa::Desenho desenhoDaJanela()
     d.grade = {{"CODIGO"}, {"C_FABRICANTE", "COD. FAB."}, {"DESCRICAO"}, {"UN"}, valor};
     return d;
 }
+
+// The searched text is typed in upper case.
+class Maiusculas : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& texto, int&) const override
+    {
+        texto = kit::text::upper(texto);
+        return Acceptable;
+    }
+};
 
 // The grid getting the focus moves the registry as a click does.
 class AoEntrar : public QObject {
@@ -127,6 +139,8 @@ TF_Pesqpro::TF_Pesqpro(QWidget* owner) : pesquisa::PesquisaIncremental(owner, de
         botoes->addWidget(b);
     }
     raiz->addLayout(botoes);
+
+    Edit1->setValidator(new Maiusculas(Edit1));
 
     // The dialog's own rebuild replaces the plain one.
     disconnect(Edit1, &QLineEdit::textChanged, this, nullptr);

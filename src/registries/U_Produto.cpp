@@ -359,6 +359,7 @@ TF_Produto::TF_Produto(QWidget* owner) : registro::ManutencaoCadastro(owner, des
     kit::ui::onClick(BitBtn1, this, &TF_Produto::BitBtn1Click);
     kit::ui::onClick(Sp1, this, &TF_Produto::Sp1Click);
     kit::ui::onExit(DBEdit4, this, &TF_Produto::DBEdit4Exit);
+    kit::ui::onExit(DBEdit9, this, &TF_Produto::DBEdit9Exit);
     kit::ui::onExit(DBEdit5, this, &TF_Produto::DBEdit5Exit);
     for (DBEdit* e : {DBEdit18, DBEdit19, DBEdit10, DBEdit11, DBEdit12, DBEdit21, DBEdit20, DBEdit22, DBEdit13, DBEdit14, DBEdit15})
         kit::ui::onExit(e, this, [this, e] { zeraSeNegativo(e); });
@@ -768,6 +769,13 @@ void TF_Produto::DBEdit5Exit()
     if (!DBEdit5->text().trimmed().isEmpty()) return;
     kit::ui::prompts().message(kObrigatorioUnidade);
     DBEdit5->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_Produto::DBEdit9Exit()
+{
+    // A cost below zero would compose a price below zero.
+    DBEdit9->setValue(DBEdit9->value() < 0 ? 0.0 : DBEdit9->value());
+    MostraCusto();
 }
 
 void TF_Produto::zeraSeNegativo(DBEdit* campo)

@@ -75,6 +75,7 @@ public:
     void DBNavigator2Click();
     void DBEdit4Exit();         // description
     void DBEdit5Exit();         // unit
+    void DBEdit9Exit();         // cost: never below zero
     void BitBtn1Click();        // "Compor Preço de Venda"
     void Sp1Click();            // "OK": the margin that reaches a target price
 

@@ -188,6 +188,9 @@ TEST_F(Produto, IncludeASlabWithTheDefaultsOfANewRow)
         ui::test::type(f.DBEdit5, "m2");
         EXPECT_EQ(f.DBEdit5->text(), "M2");
         f.RadioButton6->setChecked(true);
+        // A cost below zero is taken as zero.
+        digita(f.DBEdit9, "-3");
+        EXPECT_EQ(f.DBEdit9->value(), 0.0);
         digita(f.DBEdit9, "12,5");
         env.seams.prompts.answerYes("Confirma a gravação?");
         f.bt_grava->click();
@@ -394,6 +397,7 @@ TEST_F(Produto, TheSearchKeepsToTheKindAndTheRegistryFollowsTheRow)
                       (QStringList{"BRANCO ITAUNAS", "CINZA ABSOLUTO", "Granito Cabo Verde"}));
 
             ui::test::type(p.Edit1, "ab");
+            EXPECT_EQ(p.Edit1->text(), "AB");
             EXPECT_EQ(ui::test::gridColumn(*p.DBGrid1, 2), (QStringList{"CINZA ABSOLUTO", "Granito Cabo Verde"}));
             ui::test::type(p.Edit1, "selador");
             env.seams.prompts.expectShown(pesquisa::kNenhumRegistro, Kind::Message);
