@@ -114,8 +114,8 @@ TF_Imagem::TF_Imagem(QWidget* owner) : kit::ui::Form(owner)
     EvDBGrid3D1->setAlternatingRowColors(true);
     EvDBGrid3D1->setDataSource(DataSource1);
     EvDBGrid3D1->setColumns({{"CODIGO", "CÓDIGO"},
-                             {"DESCRICAO", "DESCRIÇÃO"},
-                             {"VL_VENDA", "VALOR DE VENDA"},
+                             {"DESCRICAO", "DESCRIÇÃO", 250},
+                             {"VL_VENDA", "VALOR DE VENDA", 110},
                              {"CUSTO"},
                              {"GRUPO"},
                              {"DTCAD", "DT. CADAST."},

@@ -44,7 +44,7 @@ pesquisa::Desenho desenhoDaJanela()
     d.ordem = "Order By Descricao";
     kit::ui::GridColumn valor("VL_VENDA", "VALOR");
     valor.displayFormat = "##########,0.00";
-    d.grade = {{"CODIGO"}, {"C_FABRICANTE", "COD. FAB."}, {"DESCRICAO"}, {"UN"}, valor};
+    d.grade = {{"CODIGO"}, {"C_FABRICANTE", "COD. FAB."}, {"DESCRICAO", {}, 280}, {"UN"}, valor};
     return d;
 }
 

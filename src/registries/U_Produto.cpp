@@ -293,6 +293,8 @@ TF_Produto::TF_Produto(QWidget* owner) : registro::ManutencaoCadastro(owner, des
     Image1 = kit::ui::named<QLabel>("Image1", aba1);
     Image1->setScaledContents(true);
     Image1->setMinimumSize(120, 120);
+    Image1->setFrameShape(QFrame::Panel);
+    Image1->setFrameShadow(QFrame::Sunken);
     g1->addWidget(Image1, 5, 6, 4, 2);
 
     linha(g1, 5, 0, "Frete(R$)", DBEdit10);
