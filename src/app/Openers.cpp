@@ -15,6 +15,7 @@
 #include "registries/U_Dolar.h"
 #include "registries/U_Euro.h"
 #include "registries/U_Grupos.h"
+#include "registries/U_Imagem.h"
 #include "registries/U_Fornecedores.h"
 #include "registries/U_Marcas.h"
 #include "registries/U_Produto.h"
@@ -115,7 +116,7 @@ std::vector<Abridor>& linhas()
               janela<TF_Funcionarios>(F_Funcionarios)),
         linha({"Cadastros", "Cadastros Pessoais", "Fornecedores"}, "Fornecedores1Click", pos(25), "TF_Fornecedores", {{&OrigemPesqFor, "1"}},
               janela<TF_Fornecedores>(F_Fornecedores)),
-        linha({"Cadastros", "Inclusão de Imagens"}, "InclusodeImagens1Click", pos(44), "TF_Imagem"),
+        linha({"Cadastros", "Inclusão de Imagens"}, "InclusodeImagens1Click", pos(44), "TF_Imagem", {}, janela<TF_Imagem>(F_Imagem)),
         linha({"Cadastros", "Cadastros Pessoais", "Arquiteto"}, "Arquiteto1Click", pos(48), "TF_Arquiteto", {}, janela<TF_Arquiteto>(F_Arquiteto)),
         linha({"Cadastros", "Grupos", "Produtos"}, "Produtos1Click", pos(26), "TF_Grupos", {}, janela<TF_Grupos>(F_Grupos)),
         linha({"Cadastros", "Grupos", "Serviços"}, "Servios1Click", pos(27), "TF_Servico", {}, janela<TF_Servico>(F_Servico)),

@@ -32,7 +32,7 @@ double precoDeVenda(const Composicao& c, double taxa)
     const double percentuais = c.desconto + c.icms + c.ganho + c.comissao;
     const double divisor = percentuais > 0 ? (100.0 - percentuais) / 100.0 : 0.0;
     // Percentages of 100 or more leave no room for the cost: no price.
-    if (base > 0 && divisor > 0) return base / divisor;
+    if (base > 0 && divisor > 0) return kit::text::roundTo(base / divisor, 2);
     return 0.0;
 }
 
@@ -71,12 +71,11 @@ void JanelaCotacao::montaDados()
 
     Qy_Produtos.setDatabase(db);
     Qy_Produtos.setTransaction(&IBTransaction1);
-    // Only the price is written back: the other columns of a product may
-    // have been changed at another workstation since they were read.
-    UPD_PRD.refreshSql = "select * from PRODUTOS where CODIGO = :CODIGO";
-    UPD_PRD.modifySql = "update PRODUTOS set VL_VENDA = :VL_VENDA where CODIGO = :OLD_CODIGO";
-    Qy_Produtos.setUpdateSql(UPD_PRD);
-    Qy_Produtos.afterPost = [this](Query&) { Qy_ProdutosAfterPost(); };
+    Qy_Produtos.setReadOnly(true);
+    // Each product is locked as it is read, so that nobody changes its cost
+    // or percentages before its new price is written.
+    Qy_Produtos.setSql("Select CODIGO, CUSTO, FRETE, PERDA, AD_DESCONTO, ICMS_D, GANHO, COMISSAO1 from Produtos "
+                       "Where Linha = '1' and Origem = :ORIGEM for update with lock");
 }
 
 void JanelaCotacao::montaJanela()
@@ -251,38 +250,43 @@ void JanelaCotacao::BitBtn7Click()
 {
     if (!kit::ui::prompts().confirm(moeda_.pergunta)) return;
 
-    // The rate of the quote selected in the grid, at full precision.
+    // The rate of the quote selected in the grid, at full precision; none
+    // stored counts as 0.
     const double taxa = Qy_Dolar.active() && !Qy_Dolar.isEmpty() ? Qy_Dolar.fieldByName("VALOR").asDouble() : 0.0;
 
-    Qy_Produtos.close();
-    Qy_Produtos.setSql("Select * from Produtos Where Linha = '1' and Origem = :ORIGEM");
-    Qy_Produtos.setParam("ORIGEM", moeda_.origem);
-    Qy_Produtos.open();
-    Qy_Produtos.first();
-    while (!Qy_Produtos.eof()) {
-        Composicao c;
-        c.custo = Qy_Produtos.fieldByName("CUSTO").asDouble();
-        c.frete = Qy_Produtos.fieldByName("FRETE").asDouble();
-        c.perda = Qy_Produtos.fieldByName("PERDA").asDouble();
-        c.desconto = Qy_Produtos.fieldByName("AD_DESCONTO").asDouble();
-        c.icms = Qy_Produtos.fieldByName("ICMS_D").asDouble();
-        c.ganho = Qy_Produtos.fieldByName("GANHO").asDouble();
-        c.comissao = Qy_Produtos.fieldByName("COMISSAO1").asDouble();
-
-        commitFalhou_ = false;
-        Qy_Produtos.edit();
-        try {
-            Qy_Produtos.fieldByName("VL_VENDA").setDouble(precoDeVenda(c, taxa));
-            Qy_Produtos.post();
-        } catch (...) {
-            Qy_Produtos.cancel();
-            throw;
+    // Every product is priced in one transaction committed once: all of
+    // them get the new price, or none does.
+    if (!IBTransaction1.active()) IBTransaction1.start();
+    try {
+        Qy_Produtos.close();
+        Qy_Produtos.setParam("ORIGEM", moeda_.origem);
+        Qy_Produtos.open();
+        Query grava(&DM->IBDatabase1, &IBTransaction1);
+        grava.setSql("update PRODUTOS set VL_VENDA = :VL_VENDA where CODIGO = :CODIGO");
+        for (Qy_Produtos.first(); !Qy_Produtos.eof(); Qy_Produtos.next()) {
+            Composicao c;
+            c.custo = Qy_Produtos.fieldByName("CUSTO").asDouble();
+            c.frete = Qy_Produtos.fieldByName("FRETE").asDouble();
+            c.perda = Qy_Produtos.fieldByName("PERDA").asDouble();
+            c.desconto = Qy_Produtos.fieldByName("AD_DESCONTO").asDouble();
+            c.icms = Qy_Produtos.fieldByName("ICMS_D").asDouble();
+            c.ganho = Qy_Produtos.fieldByName("GANHO").asDouble();
+            c.comissao = Qy_Produtos.fieldByName("COMISSAO1").asDouble();
+            grava.setParam("VL_VENDA", precoDeVenda(c, taxa));
+            grava.setParam("CODIGO", Qy_Produtos.fieldByName("CODIGO").value());
+            grava.execSql();
         }
-        // Each product is committed by itself: those before a failure keep
-        // their new price, and the pass stops without claiming success.
-        if (commitFalhou_) return;
-        Qy_Produtos.next();
+        Qy_Produtos.close();
+    } catch (const std::exception&) {
+        Qy_Produtos.close();
+        try {
+            IBTransaction1.rollbackRetaining();
+        } catch (const std::exception&) {
+        }
+        kit::ui::prompts().message(data::kErroGravacao);
+        return;
     }
+    if (!data::commitRetainingOrWarn(IBTransaction1, data::kErroGravacao)) return;
     kit::ui::prompts().message(kValoresAtualizados);
 }
 
@@ -301,11 +305,6 @@ void JanelaCotacao::Qy_DolarAfterDelete()
 void JanelaCotacao::Qy_DolarAfterCancel()
 {
     if (IBTransaction1.active()) IBTransaction1.rollbackRetaining();
-}
-
-void JanelaCotacao::Qy_ProdutosAfterPost()
-{
-    if (!data::commitRetainingOrWarn(IBTransaction1, data::kErroGravacao)) commitFalhou_ = true;
 }
 
 void JanelaCotacao::reabre(const QVariant& codigo)

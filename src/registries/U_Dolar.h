@@ -6,6 +6,12 @@
 // Every window that converts takes the rate of the last row in date order;
 // this window's own recalculation takes the row selected in its grid, so
 // that the user can price with an earlier rate.
+//
+// The recalculated price: the cost converted at the rate, plus freight and
+// losses (a percentage of both), grossed up so that discount, tax, margin
+// and commission are percentages of the price, rounded to the cent. With
+// percentages adding up to 0 or less, or to 100 or more, or with nothing to
+// price, the price is 0.
 #pragma once
 
 #include "kit/db/Db.h"
@@ -32,10 +38,7 @@ inline const QString kDataInvalida = QStringLiteral("Data Inválida !");
 inline const QString kValoresAtualizados = QStringLiteral("Os valores foram atualizados com sucesso...");
 
 // The sale price of a slab product costed in a foreign currency, at `taxa`
-// reais per unit: the cost converted, plus freight and losses, grossed up so
-// that discount, tax, margin and commission are percentages of the price.
-// Without a divisor (percentages adding up to 0 or less, or to 100 or more)
-// or without a base the price is 0. Not rounded.
+// reais per unit (see above). Rounded to the cent.
 struct Composicao {
     double custo = 0;        // CUSTO, in the foreign currency
     double frete = 0;        // FRETE, in reais
@@ -76,14 +79,13 @@ public:
     void Qy_DolarAfterPost();
     void Qy_DolarAfterDelete();
     void Qy_DolarAfterCancel();
-    void Qy_ProdutosAfterPost();
 
     // --- Datasets (on DM->IBDatabase1) ----------------------------------------
     kit::db::Transaction IBTransaction1;   // "read_committed", "rec_version", "nowait"
     kit::db::Query Qy_Dolar;               // the quotes of the window's currency, by date
     kit::db::UpdateSql UPD_Dolar;
-    kit::db::Query Qy_Produtos;            // the products the recalculation prices
-    kit::db::UpdateSql UPD_PRD;
+    // The products the recalculation prices, held locked until it ends.
+    kit::db::Query Qy_Produtos;
 
     // "1" while including, "2" while altering, empty while browsing.
     QString& ModoEdicao;

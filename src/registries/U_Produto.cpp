@@ -8,6 +8,7 @@
 #include "kit/ui/Guard.h"
 #include "kit/ui/Named.h"
 #include "kit/ui/Seams.h"
+#include "registries/U_Pesqpro.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -31,6 +32,17 @@ TF_Produto* F_Produto = nullptr;
 namespace produto {
 QString ModoEdicao;
 QString FimEdicao;
+
+bool temItemDeVenda(kit::db::Transaction& t, qint64 codigo)
+{
+    kit::db::Query q(t.database(), &t);
+    q.setReadOnly(true);
+    q.setSql("select first 1 COD_PRODUTO from MOVIMENTO1 where COD_PRODUTO = :COD_PRODUTO");
+    // The items hold the code as text.
+    q.setParam("COD_PRODUTO", QString::number(codigo));
+    q.open();
+    return !q.eof();
+}
 }  // namespace produto
 
 namespace {
@@ -125,12 +137,21 @@ TF_Produto::TF_Produto(QWidget* owner) : registro::ManutencaoCadastro(owner, des
         "ICMS_MODBC",     "PIS_CST",        "COFINS_CST",    "PICMS",      "PPIS",      "PCOFINS",    "PPISST",
         "PCOFINSST",      "UNM2",           "PREV15",        "PREV30",     "PREV60",    "PREV90",     "SALPREV",
         "PR_VENDA1",      "PR_VENDA2",      "PR_VENDA3",     "PR_VENDA4"};
+    // An alteration writes back only what the window shows or works out:
+    // stock, price tables and the other columns kept by other windows may
+    // have changed at another workstation since the row was read.
+    static const char* const alteradas[] = {
+        "GRUPO",     "C_FABRICANTE", "DTCAD",      "DESCRICAO",      "MARCA",          "UN",        "SALDO_M2",
+        "SALDO_MINIMO", "COMISSAO1", "GANHO",      "GANHO_LIQ",      "CUSTO",          "CUSTO_FIXO", "CUSTO_PRODUCAO",
+        "CUSTO_INSUMOS", "IPI",      "AD_DESCONTO", "ICMS_D",        "FRETE",          "POLIMENTO", "PERDA",
+        "VL_VENDA",  "LINHA",        "FORNECEDOR", "LOCAL_ESTOQUE",  "ORIGEM",         "PESO",      "EAN",
+        "NCM",       "UNM2"};
     QStringList sets, nomes, valores;
     for (const char* c : colunas) {
-        sets << QStringLiteral("%1 = :%1").arg(c);
         nomes << c;
         valores << QStringLiteral(":%1").arg(c);
     }
+    for (const char* c : alteradas) sets << QStringLiteral("%1 = :%1").arg(c);
     kit::db::UpdateSql u;
     u.refreshSql = "select * from PRODUTOS where CODIGO = :CODIGO";
     u.modifySql = "update PRODUTOS set " + sets.join(", ") + " where CODIGO = :OLD_CODIGO";
@@ -150,9 +171,6 @@ TF_Produto::TF_Produto(QWidget* owner) : registro::ManutencaoCadastro(owner, des
     consulta(QRFornecedores, "Select * from Fornecedores Order By Razao");
     consulta(Qy_Dolar, "Select * from DOLAR Order By Data");
     consulta(Qy_Euro, "Select * from EURO Order By Data");
-    // Asked at the moment of a delete, so that items saved on other
-    // workstations since the window opened count too.
-    consulta(Qy_Movimento1, "select first 1 COD_PRODUTO from MOVIMENTO1 where COD_PRODUTO = :COD_PRODUTO");
 
     // --- Layout -----------------------------------------------------------------
     auto* painel = gradePainel();
@@ -275,6 +293,8 @@ TF_Produto::TF_Produto(QWidget* owner) : registro::ManutencaoCadastro(owner, des
     Image1 = kit::ui::named<QLabel>("Image1", aba1);
     Image1->setScaledContents(true);
     Image1->setMinimumSize(120, 120);
+    Image1->setFrameShape(QFrame::Panel);
+    Image1->setFrameShadow(QFrame::Sunken);
     g1->addWidget(Image1, 5, 6, 4, 2);
 
     linha(g1, 5, 0, "Frete(R$)", DBEdit10);
@@ -341,6 +361,7 @@ TF_Produto::TF_Produto(QWidget* owner) : registro::ManutencaoCadastro(owner, des
     kit::ui::onClick(BitBtn1, this, &TF_Produto::BitBtn1Click);
     kit::ui::onClick(Sp1, this, &TF_Produto::Sp1Click);
     kit::ui::onExit(DBEdit4, this, &TF_Produto::DBEdit4Exit);
+    kit::ui::onExit(DBEdit9, this, &TF_Produto::DBEdit9Exit);
     kit::ui::onExit(DBEdit5, this, &TF_Produto::DBEdit5Exit);
     for (DBEdit* e : {DBEdit18, DBEdit19, DBEdit10, DBEdit11, DBEdit12, DBEdit21, DBEdit20, DBEdit22, DBEdit13, DBEdit14, DBEdit15})
         kit::ui::onExit(e, this, [this, e] { zeraSeNegativo(e); });
@@ -386,7 +407,7 @@ void TF_Produto::FormShow()
 void TF_Produto::FormClose()
 {
     ModoEdicao.clear();
-    for (kit::db::Query* q : {&QRGrupo, &QRMarcas, &QRFornecedores, &Qy_Dolar, &Qy_Euro, &Qy_Movimento1}) q->close();
+    for (kit::db::Query* q : {&QRGrupo, &QRMarcas, &QRFornecedores, &Qy_Dolar, &Qy_Euro}) q->close();
     registro::ManutencaoCadastro::FormClose();
 }
 
@@ -576,8 +597,10 @@ void TF_Produto::CarregaDaLinha()
 void TF_Produto::DBNavigator2Click()
 {
     MostraImagem();
-    MostraCusto();
+    // The controls show the row first: the cost shown converted is the
+    // row's, even when the currency button stays as it was.
     CarregaDaLinha();
+    MostraCusto();
 }
 
 // ---------------------------------------------------------------------------
@@ -624,16 +647,11 @@ void TF_Produto::bt_excluirClick()
 {
     if (!liberado(kPosExclui)) return;
     if (!Query1.active() || Query1.isEmpty()) return;
-    {
-        Qy_Movimento1.close();
-        Qy_Movimento1.setParam("COD_PRODUTO", Query1.fieldByName("CODIGO").asString());
-        Qy_Movimento1.open();
-        const bool depende = !Qy_Movimento1.eof();
-        Qy_Movimento1.close();
-        if (depende) {
-            kit::ui::prompts().message(kProdutoComDependente);
-            return;
-        }
+    // Asked at the moment of the delete, so that items saved on other
+    // workstations since the window opened count too.
+    if (produto::temItemDeVenda(IBTransaction1, Query1.fieldByName("CODIGO").asInteger())) {
+        kit::ui::prompts().message(kProdutoComDependente);
+        return;
     }
     abreSeFechada();
     if (!Manutencao(registro::TagExclui, Query1)) return;
@@ -719,13 +737,7 @@ void TF_Produto::bt_pesquisaClick()
     MostraImagem();
 }
 
-void TF_Produto::abrePesquisa()
-{
-    // The product search dialog (TF_Pesqpro) opens here, modally, with this
-    // window as its owner; it positions Query1 and calls CarregaDaLinha and
-    // MostraImagem through F_Produto. Until that dialog is part of the
-    // program the button finds nothing.
-}
+void TF_Produto::abrePesquisa() { kit::ui::runModal<TF_Pesqpro>(this, F_Pesqpro); }
 
 // ---------------------------------------------------------------------------
 // State and fields
@@ -759,6 +771,13 @@ void TF_Produto::DBEdit5Exit()
     if (!DBEdit5->text().trimmed().isEmpty()) return;
     kit::ui::prompts().message(kObrigatorioUnidade);
     DBEdit5->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_Produto::DBEdit9Exit()
+{
+    // A cost below zero would compose a price below zero.
+    DBEdit9->setValue(DBEdit9->value() < 0 ? 0.0 : DBEdit9->value());
+    MostraCusto();
 }
 
 void TF_Produto::zeraSeNegativo(DBEdit* campo)

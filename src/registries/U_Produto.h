@@ -47,6 +47,9 @@ inline const QString kSemCotacaoEuro = QStringLiteral("Não há cotação do eur
 namespace produto {
 extern QString ModoEdicao;
 extern QString FimEdicao;
+
+// Whether a sales item carries the product's code, as seen by `t`.
+bool temItemDeVenda(kit::db::Transaction& t, qint64 codigo);
 }  // namespace produto
 
 class TF_Produto : public registro::ManutencaoCadastro {
@@ -72,6 +75,7 @@ public:
     void DBNavigator2Click();
     void DBEdit4Exit();         // description
     void DBEdit5Exit();         // unit
+    void DBEdit9Exit();         // cost: never below zero
     void BitBtn1Click();        // "Compor Preço de Venda"
     void Sp1Click();            // "OK": the margin that reaches a target price
 
@@ -100,8 +104,6 @@ public:
     kit::db::Query QRFornecedores;
     kit::db::Query Qy_Dolar;
     kit::db::Query Qy_Euro;
-    // Whether a sales item refers to a product.
-    kit::db::Query Qy_Movimento1;
 
     // --- Controls -------------------------------------------------------------
     QGroupBox* GroupBox1;   // the kind box
