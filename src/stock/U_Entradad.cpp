@@ -13,6 +13,7 @@
 #include "stock/U_Pesqentrad.h"
 #include "stock/U_Pesqforc.h"
 #include "stock/U_Pesqmatfd.h"
+#include "stock/U_Relpedfab.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -88,6 +89,20 @@ private:
     std::vector<QWidget*> controles_;
     std::vector<bool> estados_;
 };
+
+template <class P>
+void imprime(QWidget* owner, P*& global)
+{
+    P* previous = global;
+    auto printout = std::make_unique<P>(owner);
+    global = printout.get();
+    struct Restore {
+        P*& slot;
+        P* previous;
+        ~Restore() { slot = previous; }
+    } restore{global, previous};
+    printout->QuickRep1.preview();
+}
 
 }  // namespace
 
@@ -922,6 +937,7 @@ void TF_Entradad::BitBtn5Click()
 void TF_Entradad::BitBtn19Click()
 {
     BitBtn19->setEnabled(false);
+    imprime<TF_Relpedfab>(this, F_Relpedfab);
 }
 
 void TF_Entradad::CheckBox1Click()

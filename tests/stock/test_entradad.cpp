@@ -1,5 +1,6 @@
 // Slab purchases: the purchase window from entry to saving, approval,
-// conversion, alteration and deletion, its three searches and its menu entry.
+// conversion, alteration and deletion, its three searches, the purchase
+// order printout and its menu entry.
 #include "app/Openers.h"
 #include "app/U_Abertura.h"
 #include "data/U_DM.h"
@@ -12,6 +13,7 @@
 #include "stock/U_Pesqentrad.h"
 #include "stock/U_Pesqforc.h"
 #include "stock/U_Pesqmatfd.h"
+#include "stock/U_Relpedfab.h"
 #include "support/AppEnv.h"
 
 #include <QLabel>
@@ -590,7 +592,34 @@ TEST_F(Compras, DeletionChecksSlabsBeforeTheRightAndTakesAllOrNothing)
 }
 
 // ---------------------------------------------------------------------------
-// Menu entry
+// Printout and menu entry
+
+TEST_F(Compras, ThePurchaseOrderPrintsTheWindowAsItStands)
+{
+    env.t.exec("update PARAM set CONTROLE = 'F'");
+    entra("MARIA1");
+    abre([&](TF_Entradad& w) {
+        novaCompra(w, 3, {{7, 3, 3.00, 2.00, 50}});
+        w.Edit4->setText("30/60/90");
+        w.BitBtn6->click();
+        w.BitBtn19->click();
+        EXPECT_FALSE(w.BitBtn19->isEnabled());
+        ASSERT_EQ(previews.count(), 1);
+        const QStringList textos = kit::report::pageTexts(previews.last(), 0);
+        for (const QString& t :
+             {QString("Ordem de Compra - N. ") + w.Edit1->text(), QString("Fornecedor: 3 - PEDREIRA SUL LTDA"),
+              QString("15/03/2024"), QString("COD.FABR"), QString("7"), QString("3"), QString("GRANITO PRETO"),
+              QString("3,00"), QString("2,00"), QString("18,00"), QString("50,00"), QString("900,00"),
+              QString("Prazo Pgto: 30/60/90"), QString("Total Geral:"), QString("Elaborador por: MARIA"),
+              QString("Autorizado por: MARIA"),
+              QString("RUA DAS PEDRAS, 10 - Fone: (11) 4000-1000 CEP: 01000-000 - CENTRO - SAO PAULO-SP - "
+                      "compras@pedrabela.com.br")})
+            EXPECT_TRUE(textos.contains(t)) << t.toStdString() << "\n" << textos.join(" | ").toStdString();
+        EXPECT_EQ(textos.count("900,00"), 3);   // the line, the products and the whole
+    });
+    EXPECT_EQ(TF_Relpedfab::legendaCodigo("C"), "COD.PROD");
+    EXPECT_EQ(TF_Relpedfab::legendaCodigo(""), "COD. PROD.");
+}
 
 TEST_F(Compras, TheMenuEntryOpensThePurchaseWindowForTheProductSearchOfPurchases)
 {
