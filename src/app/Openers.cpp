@@ -21,6 +21,7 @@
 #include "registries/U_Produto.h"
 #include "registries/U_Servico.h"
 #include "registries/U_Solicitante.h"
+#include "stock/U_Entradad.h"
 #include "stock/U_Relestoqued.h"
 #include "kit/ui/Seams.h"
 
@@ -93,7 +94,7 @@ std::vector<Abridor>& linhas()
         mostrada(linha({"Rotina Diária", "Transferência/Correção de Cavalete"}, "LanamentodeCompras1Click", posOuMaster(42),
                        "TF_Corcava")),
         mostrada(linha({"Rotina Diária", "Compra/Entrada de Chapas"}, "PedidodeComprasChapas1Click", posOuMaster(174), "TF_Entradad",
-                       {{&OrigemPesqPro, "3"}})),
+                       {{&OrigemPesqPro, "3"}}, janela<TF_Entradad>(F_Entradad))),
         mostrada(linha({"Rotina Diária", "Saida de Chapas"}, "GerarNotaFiscalContribuinte1Click", posOuMaster(175), "TF_Vendasd",
                        {{&OrigemPesqPro, "1"}, {&ConsultaProdutos, ""}})),
         mostrada(linha({"Relatórios", "Movimento de Saidas"}, "VendasporPerodo1Click", posOuMaster(176), "TF_Relven")),

@@ -1,0 +1,133 @@
+#include "stock/Chapas.h"
+
+#include "kit/text/Text.h"
+
+#include <stdexcept>
+
+using kit::db::Query;
+
+namespace chapas {
+
+namespace {
+
+void executa(kit::db::Transaction& tr, const QString& sql, const QVariantMap& params)
+{
+    Query q(tr.database(), &tr);
+    q.setSql(sql);
+    for (auto it = params.begin(); it != params.end(); ++it) q.setParam(it.key(), it.value());
+    q.execSql();
+}
+
+qint64 escalar(kit::db::Transaction& tr, const QString& sql, const QVariantMap& params)
+{
+    Query q(tr.database(), &tr);
+    q.setSql(sql);
+    for (auto it = params.begin(); it != params.end(); ++it) q.setParam(it.key(), it.value());
+    q.open();
+    q.first();
+    return q.eof() ? 0 : q.field(0).asInteger();
+}
+
+}  // namespace
+
+QString numeroDaChapa(qint64 codigo)
+{
+    if (codigo < 1 || codigo > kMaiorNumeravel) return {};
+    return kit::text::padLeft(QString::number(codigo), 9, QLatin1Char('0'));
+}
+
+LoteGravado gravaLote(kit::db::Transaction& tr, const Lote& l)
+{
+    kit::db::Connection& db = *tr.database();
+    const QString moeda = l.moeda.isEmpty() ? QStringLiteral("Real") : l.moeda;
+    const double areaChapa = l.comp * l.altura;
+    const QVariant data = l.data.isValid() ? QVariant(l.data.startOfDay()) : QVariant();
+
+    LoteGravado gravado;
+    gravado.codigo = static_cast<int>(db.generatorValue("GEN_CONCHAPA_ID"));
+    executa(tr,
+            "insert into CONCHAPA (CODIGO, ENTRADA, CODPRO, DESCRICAO, CODFOR, FORNECEDOR, DATA, NCHAPA, LOTE, COMP, "
+            "ALTURA, QTDE_M2, TOTAL_M2, VL_CUSTO, VL_VENDA, MOEDA) values (:CODIGO, :ENTRADA, :CODPRO, :DESCRICAO, "
+            ":CODFOR, :FORNECEDOR, :DATA, :NCHAPA, :LOTE, :COMP, :ALTURA, :QTDE_M2, :TOTAL_M2, :VL_CUSTO, :VL_VENDA, "
+            ":MOEDA)",
+            {{"CODIGO", gravado.codigo},
+             {"ENTRADA", l.entrada},
+             {"CODPRO", l.codpro},
+             {"DESCRICAO", l.descricao.left(60)},
+             {"CODFOR", l.codfor},
+             {"FORNECEDOR", l.fornecedor.left(60)},
+             {"DATA", data},
+             {"NCHAPA", l.nchapas},
+             {"LOTE", l.lote.left(20)},
+             {"COMP", l.comp},
+             {"ALTURA", l.altura},
+             {"QTDE_M2", areaChapa},
+             {"TOTAL_M2", areaChapa * l.nchapas},
+             {"VL_CUSTO", l.custo},
+             {"VL_VENDA", l.venda},
+             {"MOEDA", moeda.left(10)}});
+
+    Query chapa(&db, &tr);
+    chapa.setSql(
+        "insert into CHAPA (CODIGO, NUMERO, DESCRICAO, COMP, ALTURA, QTDE_M2, VL_CUSTO, VL_VENDA, CODPRO, CODFOR, "
+        "NLOTE, ENTRADA, DATA, MOEDA, STATUS, RETALHO, CAVALETE) values (:CODIGO, :NUMERO, :DESCRICAO, :COMP, "
+        ":ALTURA, :QTDE_M2, :VL_CUSTO, :VL_VENDA, :CODPRO, :CODFOR, :NLOTE, :ENTRADA, :DATA, :MOEDA, '0', :RETALHO, "
+        ":CAVALETE)");
+    for (int i = 0; i < l.nchapas; ++i) {
+        const qint64 codigo = db.generatorValue("GEN_CHAPA_ID");
+        const QString numero = numeroDaChapa(codigo);
+        // A slab without a number could be neither found, labelled nor sold.
+        if (numero.isEmpty())
+            throw std::runtime_error(
+                QStringLiteral("A numeração das chapas chegou ao limite de 9 dígitos (chave %1); nenhuma chapa foi gravada.")
+                    .arg(codigo)
+                    .toStdString());
+        chapa.setParam("CODIGO", codigo);
+        chapa.setParam("NUMERO", numero);
+        chapa.setParam("DESCRICAO", l.descricao.left(60));
+        chapa.setParam("COMP", l.comp);
+        chapa.setParam("ALTURA", l.altura);
+        chapa.setParam("QTDE_M2", areaChapa);
+        chapa.setParam("VL_CUSTO", l.custo);
+        chapa.setParam("VL_VENDA", l.venda);
+        chapa.setParam("CODPRO", l.codpro);
+        chapa.setParam("CODFOR", l.codfor);
+        chapa.setParam("NLOTE", l.nlote);
+        chapa.setParam("ENTRADA", gravado.codigo);
+        chapa.setParam("DATA", data);
+        chapa.setParam("MOEDA", moeda.left(10));
+        chapa.setParam("RETALHO", l.retalho ? QVariant(QStringLiteral("1")) : QVariant());
+        chapa.setParam("CAVALETE", l.cavalete.isEmpty() ? QVariant() : QVariant(l.cavalete.left(30)));
+        chapa.execSql();
+        gravado.chapas.push_back(codigo);
+    }
+    return gravado;
+}
+
+int chapasOcupadasDaCompra(kit::db::Transaction& tr, int entrada)
+{
+    return static_cast<int>(escalar(tr,
+                                    "select count(*) from CHAPA where ENTRADA in (select CODIGO from CONCHAPA where "
+                                    "ENTRADA = :E) and (STATUS is null or STATUS <> '0')",
+                                    {{"E", entrada}}));
+}
+
+Exclusao excluiCompra(kit::db::Transaction& tr, int entrada)
+{
+    if (escalar(tr, "select count(*) from ENTRADA where CODIGO = :E", {{"E", entrada}}) == 0)
+        return Exclusao::NaoEncontrada;
+    // Only free slabs go, checked in the delete itself; one reserved or sold
+    // meanwhile stays, and is found right after.
+    executa(tr,
+            "delete from CHAPA where ENTRADA in (select CODIGO from CONCHAPA where ENTRADA = :E) and STATUS = '0'",
+            {{"E", entrada}});
+    if (escalar(tr, "select count(*) from CHAPA where ENTRADA in (select CODIGO from CONCHAPA where ENTRADA = :E)",
+                {{"E", entrada}}) > 0)
+        return Exclusao::ChapasOcupadas;
+    executa(tr, "delete from CONCHAPA where ENTRADA = :E", {{"E", entrada}});
+    executa(tr, "delete from ENTRADA1 where N_ENTRADA = :E", {{"E", entrada}});
+    executa(tr, "delete from ENTRADA where CODIGO = :E", {{"E", entrada}});
+    return Exclusao::Excluida;
+}
+
+}  // namespace chapas

@@ -1,0 +1,960 @@
+#include "stock/U_Entradad.h"
+
+#include "app/Rights.h"
+#include "app/U_Abertura.h"
+#include "data/Commit.h"
+#include "data/U_DM.h"
+#include "kit/text/Text.h"
+#include "kit/ui/Controls.h"
+#include "kit/ui/DBGrid.h"
+#include "kit/ui/DataControls.h"
+#include "kit/ui/Guard.h"
+#include "stock/Chapas.h"
+#include "stock/U_Pesqentrad.h"
+#include "stock/U_Pesqforc.h"
+#include "stock/U_Pesqmatfd.h"
+#include "stock/U_Relpedfab.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <memory>
+#include <vector>
+
+using kit::db::EndAction;
+using kit::db::Query;
+using kit::ui::prompts;
+
+TF_Entradad* F_Entradad = nullptr;
+
+namespace {
+
+const QString kDataInvalida = QStringLiteral("Data do Orçamento inválida.");
+
+// A refusal found while a save runs: the transaction is rolled back and the
+// text shown as it is.
+struct Recusa {
+    QString texto;
+};
+
+QVariant dataOuNulo(const QDate& d) { return d.isValid() ? QVariant(d.startOfDay()) : QVariant(); }
+QVariant textoOuNulo(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
+
+qint64 escalar(kit::db::Transaction& tr, const QString& sql, const QVariantMap& params)
+{
+    Query q(tr.database(), &tr);
+    q.setSql(sql);
+    for (auto it = params.begin(); it != params.end(); ++it) q.setParam(it.key(), it.value());
+    q.open();
+    q.first();
+    return q.eof() ? 0 : q.field(0).asInteger();
+}
+
+int executa(kit::db::Transaction& tr, const QString& sql, const QVariantMap& params)
+{
+    Query q(tr.database(), &tr);
+    q.setSql(sql);
+    for (auto it = params.begin(); it != params.end(); ++it) q.setParam(it.key(), it.value());
+    q.execSql();
+    return q.rowsAffected();
+}
+
+// Slabs received for the purchase, or a received quantity on its lines:
+// rewriting its lines would lose what the receipt recorded on them.
+bool compraRecebida(kit::db::Transaction& tr, int codigo)
+{
+    return escalar(tr, "select count(*) from CONCHAPA where ENTRADA = :C", {{"C", codigo}}) > 0 ||
+           escalar(tr, "select count(*) from ENTRADA1 where N_ENTRADA = :C and QTDE_ENTRADA > 0", {{"C", codigo}}) > 0;
+}
+
+// The enabled state of a set of controls, put back when a command fails.
+class Habilitacao {
+public:
+    explicit Habilitacao(std::vector<QWidget*> controles) : controles_(std::move(controles))
+    {
+        for (QWidget* w : controles_) estados_.push_back(w->isEnabled());
+    }
+    void restaura() const
+    {
+        for (size_t i = 0; i < controles_.size(); ++i) controles_[i]->setEnabled(estados_[i]);
+    }
+
+private:
+    std::vector<QWidget*> controles_;
+    std::vector<bool> estados_;
+};
+
+template <class P>
+void imprime(QWidget* owner, P*& global)
+{
+    P* previous = global;
+    auto printout = std::make_unique<P>(owner);
+    global = printout.get();
+    struct Restore {
+        P*& slot;
+        P* previous;
+        ~Restore() { slot = previous; }
+    } restore{global, previous};
+    printout->QuickRep1.preview();
+}
+
+}  // namespace
+
+EstadoCompra estadoDaCompra(const QString& aprovado, const QString& tipo, const QString& confirmacao)
+{
+    const bool ok = aprovado == QLatin1String("OK");
+    const bool liquidada = confirmacao == QLatin1String("1");
+    if (!ok && aprovado.isEmpty() && tipo == "1" && confirmacao.isEmpty()) return EstadoCompra::Orcamento;
+    if (ok && tipo == "1" && confirmacao.isEmpty()) return EstadoCompra::OrcamentoAprovado;
+    if (ok && tipo == "2" && confirmacao.isEmpty()) return EstadoCompra::Pedido;
+    if (ok && tipo == "2" && liquidada) return EstadoCompra::PedidoLiquidado;
+    return EstadoCompra::Outro;
+}
+
+QString legendaDoEstado(EstadoCompra estado)
+{
+    switch (estado) {
+    case EstadoCompra::Orcamento: return QStringLiteral("ORÇAMENTO");
+    case EstadoCompra::OrcamentoAprovado: return QStringLiteral("ORÇAMENTO APROVADO");
+    case EstadoCompra::Pedido: return QStringLiteral("PEDIDO");
+    case EstadoCompra::PedidoLiquidado: return QStringLiteral("PEDIDO LIQUIDADO");
+    case EstadoCompra::Outro: break;
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------------------
+
+TF_Entradad::TF_Entradad(QWidget* owner) : kit::ui::Form(owner)
+{
+    setObjectName("F_Entradad");
+    setCaption("Manutenção do Orçamento/Pedido de Compra - [CHAPAS]");
+    buildDatasets();
+    buildControls();
+    setKeyPreviewMoves(KeyMoves::EnterDownUp);
+}
+
+TF_Entradad::~TF_Entradad()
+{
+    Ds_MovEntrada1->setDataSet(nullptr);
+    if (F_Entradad == this) F_Entradad = nullptr;
+}
+
+int TF_Entradad::codigoUsuario()
+{
+    // USUARIOS.CODIGO is five digits ("00001"); the work table keeps it as a
+    // number.
+    return F_Abertura ? F_Abertura->Qy_UsuarioCODIGO->asString().trimmed().toInt() : 0;
+}
+
+QString TF_Entradad::nomeUsuario() { return F_Abertura ? F_Abertura->Qy_UsuarioNOME->asString() : QString(); }
+
+void TF_Entradad::buildDatasets()
+{
+    kit::db::Connection* db = &DM->IBDatabase1;
+    IBTransaction1.setDatabase(db);
+    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
+    // Every write is committed as it completes; what is left open at closing
+    // is given up.
+    IBTransaction1.setDefaultAction(EndAction::Rollback);
+    for (Query* q : {&Qy_MovEntrada, &tMovEntrada1, &Qy_Produtos, &Qy_Frete, &Qy_Ocorrencias}) {
+        q->setDatabase(db);
+        q->setTransaction(&IBTransaction1);
+    }
+    Qy_MovEntrada.setSql("Select * from Entrada Order By Codigo");
+    Qy_MovEntrada.setReadOnly(true);
+    Qy_Produtos.setSql("Select * from PRODUTOS Order By Codigo");
+    Qy_Produtos.setReadOnly(true);
+    Qy_Frete.setSql("Select * from FRETE Order By DESCRICAO");
+    Qy_Frete.setReadOnly(true);
+    Qy_Ocorrencias.setSql("Select * from OCORRENCIAS Where N_ENTRADA = :N and STATUS is null Order By CODIGO");
+    Qy_Ocorrencias.setReadOnly(true);
+
+    tMovEntrada1.setSql("Select * from X_AMX_Entrada1 Where Usuario = :USUARIO Order By Codigo");
+    tMovEntrada1.setUpdateSql({
+        "Select * from X_AMX_ENTRADA1 where CODIGO = :CODIGO",
+        "update X_AMX_ENTRADA1 set N_ENTRADA = :N_ENTRADA, COD_FOR = :COD_FOR, FORNECEDOR = :FORNECEDOR, "
+        "COD_PRO = :COD_PRO, PRODUTO = :PRODUTO, DATA_ENTRADA = :DATA_ENTRADA, DATA_LANCAMENTO = :DATA_LANCAMENTO, "
+        "QTDE = :QTDE, VALOR = :VALOR, STATUS = :STATUS, TIPO = :TIPO, PLCON_H = :PLCON_H, PLCON_D = :PLCON_D, "
+        "N_FABRICANTE = :N_FABRICANTE, COMP = :COMP, ALTURA = :ALTURA, QTDE_M2 = :QTDE_M2, USUARIO = :USUARIO, "
+        "VL_TOTAL = :VL_TOTAL where CODIGO = :OLD_CODIGO",
+        "insert into X_AMX_ENTRADA1 (CODIGO, N_ENTRADA, COD_FOR, FORNECEDOR, COD_PRO, PRODUTO, DATA_ENTRADA, "
+        "DATA_LANCAMENTO, QTDE, VALOR, STATUS, TIPO, PLCON_H, PLCON_D, N_FABRICANTE, COMP, ALTURA, QTDE_M2, USUARIO, "
+        "VL_TOTAL) values (:CODIGO, :N_ENTRADA, :COD_FOR, :FORNECEDOR, :COD_PRO, :PRODUTO, :DATA_ENTRADA, "
+        ":DATA_LANCAMENTO, :QTDE, :VALOR, :STATUS, :TIPO, :PLCON_H, :PLCON_D, :N_FABRICANTE, :COMP, :ALTURA, "
+        ":QTDE_M2, :USUARIO, :VL_TOTAL)",
+        "delete from X_AMX_ENTRADA1 where CODIGO = :OLD_CODIGO",
+    });
+    tMovEntrada1.setGeneratorField("CODIGO", "GEN_AMX_ENTRADA1_ID");
+}
+
+void TF_Entradad::buildControls()
+{
+    using kit::ui::onClick;
+    auto named = [](auto* w, const char* name) {
+        w->setObjectName(name);
+        return w;
+    };
+    auto button = [&](const char* name, const QString& text) { return named(new QPushButton(text, this), name); };
+    auto edit = [&](const char* name, int max = 0) {
+        auto* e = named(new QLineEdit(this), name);
+        if (max > 0) e->setMaxLength(max);
+        return e;
+    };
+    auto numero = [&](const char* name) {
+        auto* e = named(new kit::ui::NumericEdit(this), name);
+        e->setDecimals(2);
+        e->setValue(0);
+        return e;
+    };
+
+    auto* root = new QVBoxLayout(this);
+
+    // Header.
+    auto* cab = new QGridLayout;
+    root->addLayout(cab);
+    MaskEdit1 = named(new kit::ui::MaskDateEdit(this), "MaskEdit1");
+    Edit1 = edit("Edit1");
+    Edit2 = edit("Edit2");
+    Edit3 = edit("Edit3");
+    // Filled by the window and its searches, never typed.
+    for (QLineEdit* e : {Edit1, Edit2, Edit3}) e->setReadOnly(true);
+    SpeedButton1 = button("SpeedButton1", "...");
+    Label3 = named(new QLabel(this), "Label3");
+    QFont negrito = Label3->font();
+    negrito.setBold(true);
+    Label3->setFont(negrito);
+    BitBtn9 = button("BitBtn9", "&Aprovar");
+    cab->addWidget(new QLabel("Data do Orçamento", this), 0, 0);
+    cab->addWidget(new QLabel("Nº", this), 0, 1);
+    cab->addWidget(new QLabel("Fornecedor:", this), 0, 2);
+    cab->addWidget(MaskEdit1, 1, 0);
+    cab->addWidget(Edit1, 1, 1);
+    cab->addWidget(Edit2, 1, 2);
+    cab->addWidget(Edit3, 1, 3);
+    cab->addWidget(SpeedButton1, 1, 4);
+    cab->addWidget(Label3, 1, 5);
+    cab->addWidget(BitBtn9, 1, 6);
+    cab->setColumnStretch(3, 1);
+
+    // The work rows.
+    Ds_MovEntrada1 = new kit::ui::DataSource(this, &tMovEntrada1);
+    Ds_MovEntrada1->setObjectName("Ds_MovEntrada1");
+    DBGrid1 = named(new kit::ui::DBGrid(this), "DBGrid1");
+    DBGrid1->setReadOnly(true);
+    DBGrid1->setColumns({{"N_ENTRADA", "Nº ENTRADA"},
+                         {"COD_FOR", "COD. FORNEC."},
+                         {"PRODUTO"},
+                         {"QTDE"},
+                         {"VALOR"},
+                         {"DATA_ENTRADA", "DT.  ORÇAMENTO"},
+                         {"DATA_LANCAMENTO", "DATA_LANÇAMENTO"},
+                         {"STATUS"}});
+    DBGrid1->setDataSource(Ds_MovEntrada1);
+    root->addWidget(DBGrid1, 1);
+
+    // The line being entered.
+    auto* item = new QGridLayout;
+    root->addLayout(item);
+    BitBtn1 = button("BitBtn1", "+ Item");
+    BitBtn2 = button("BitBtn2", "- Item");
+    Edit6 = edit("Edit6");
+    Edit6->setReadOnly(true);
+    RealEdit1 = numero("RealEdit1");
+    RealEdit2 = numero("RealEdit2");
+    RealEdit9 = numero("RealEdit9");
+    RealEdit10 = numero("RealEdit10");
+    RealEdit11 = numero("RealEdit11");
+    RealEdit11->setReadOnly(true);
+    Edit7 = edit("Edit7");
+    Edit7->setReadOnly(true);
+    BitBtn3 = button("BitBtn3", "OK");
+    const std::pair<const char*, QWidget*> linha[] = {{"Produto", Edit6}, {"Custo", RealEdit1}, {"Qtde:", RealEdit2},
+                                                      {"Comp.", RealEdit9}, {"Altura", RealEdit10}, {"Total", RealEdit11},
+                                                      {"UN", Edit7}};
+    item->addWidget(BitBtn1, 1, 0);
+    item->addWidget(BitBtn2, 1, 1);
+    int col = 2;
+    for (const auto& [rotulo, w] : linha) {
+        item->addWidget(new QLabel(rotulo, this), 0, col);
+        item->addWidget(w, 1, col++);
+    }
+    item->addWidget(BitBtn3, 1, col);
+    item->setColumnStretch(2, 1);
+
+    // Totals, terms, state commands.
+    auto* pe = new QGridLayout;
+    root->addLayout(pe);
+    RealEdit8 = numero("RealEdit8");
+    RealEdit7 = numero("RealEdit7");
+    RealEdit4 = numero("RealEdit4");
+    for (auto* e : {RealEdit8, RealEdit7, RealEdit4}) e->setReadOnly(true);
+    Edit4 = edit("Edit4", 100);
+    Edit5 = edit("Edit5", 100);
+    BitBtn12 = button("BitBtn12", "Con&verter em Pedido");
+    BitBtn11 = button("BitBtn11", "&En&trada");
+    pe->addWidget(new QLabel("Prazo Pgto:", this), 0, 0);
+    pe->addWidget(Edit4, 0, 1);
+    pe->addWidget(new QLabel("Total Produtos:", this), 0, 2);
+    pe->addWidget(RealEdit8, 0, 3);
+    pe->addWidget(new QLabel("Observação:", this), 1, 0);
+    pe->addWidget(Edit5, 1, 1);
+    pe->addWidget(new QLabel("Total - Frete:", this), 1, 2);
+    pe->addWidget(RealEdit7, 1, 3);
+    pe->addWidget(BitBtn12, 2, 0);
+    pe->addWidget(BitBtn11, 2, 1);
+    pe->addWidget(new QLabel("Valor Total", this), 2, 2);
+    pe->addWidget(RealEdit4, 2, 3);
+    pe->setColumnStretch(1, 1);
+
+    // The freight section and "&Observações" exist but this layout does not
+    // show them.
+    CheckBox1 = named(new QCheckBox("C/Frete", this), "CheckBox1");
+    ComboBox1 = named(new QComboBox(this), "ComboBox1");
+    RealEdit3 = numero("RealEdit3");
+    RealEdit5 = numero("RealEdit5");
+    RealEdit6 = numero("RealEdit6");
+    BitBtn13 = button("BitBtn13", "&Observações");
+    for (QWidget* w : std::initializer_list<QWidget*>{CheckBox1, ComboBox1, RealEdit3, RealEdit5, RealEdit6, BitBtn13})
+        w->setVisible(false);
+
+    auto* barra = new QHBoxLayout;
+    root->addLayout(barra);
+    BitBtn4 = button("BitBtn4", "&Incluir");
+    Bt_Alterar = button("Bt_Alterar", "&Alterar");
+    BitBtn5 = button("BitBtn5", "&Excluir");
+    BitBtn7 = button("BitBtn7", "&Cancelar");
+    BitBtn6 = button("BitBtn6", "&Gravar");
+    BitBtn8 = button("BitBtn8", "&Pesquisa");
+    BitBtn19 = button("BitBtn19", "&Imprimir");
+    BitBtn10 = button("BitBtn10", "&Sair");
+    for (QPushButton* b : {BitBtn4, Bt_Alterar, BitBtn5, BitBtn7, BitBtn6, BitBtn8, BitBtn19, BitBtn10})
+        barra->addWidget(b);
+
+    onClick(BitBtn4, this, &TF_Entradad::BitBtn4Click);
+    onClick(BitBtn1, this, &TF_Entradad::BitBtn1Click);
+    onClick(BitBtn2, this, &TF_Entradad::BitBtn2Click);
+    onClick(BitBtn3, this, &TF_Entradad::BitBtn3Click);
+    onClick(BitBtn6, this, &TF_Entradad::BitBtn6Click);
+    onClick(BitBtn7, this, &TF_Entradad::BitBtn7Click);
+    onClick(BitBtn8, this, &TF_Entradad::BitBtn8Click);
+    onClick(Bt_Alterar, this, &TF_Entradad::Bt_AlterarClick);
+    onClick(BitBtn9, this, &TF_Entradad::BitBtn9Click);
+    onClick(BitBtn12, this, &TF_Entradad::BitBtn12Click);
+    onClick(BitBtn11, this, &TF_Entradad::BitBtn11Click);
+    onClick(BitBtn5, this, &TF_Entradad::BitBtn5Click);
+    onClick(BitBtn19, this, &TF_Entradad::BitBtn19Click);
+    onClick(SpeedButton1, this, &TF_Entradad::SpeedButton1Click);
+    onClick(CheckBox1, this, &TF_Entradad::CheckBox1Click);
+    onClick(BitBtn10, this, [this] { close(); });
+    kit::ui::onExit(RealEdit10, this, &TF_Entradad::RealEdit10Exit);
+    kit::ui::onExit(RealEdit3, this, &TF_Entradad::RealEdit3Exit);
+    kit::ui::onExit(RealEdit6, this, &TF_Entradad::RealEdit3Exit);
+    DBGrid1->onCellClick = [this](const QString&) { kit::ui::guard([this] { DBGrid1CellClick(); }, this); };
+}
+
+// ---------------------------------------------------------------------------
+
+void TF_Entradad::FormShow()
+{
+    MaskEdit1->setDate(kit::ui::today());
+    Qy_Produtos.open();
+    reabreCabecalhos(0);
+    Qy_Frete.open();
+    ComboBox1->clear();
+    ComboBox1->addItem(QString());
+    for (Qy_Frete.first(); !Qy_Frete.eof(); Qy_Frete.next()) ComboBox1->addItem(Qy_Frete.fieldByName("DESCRICAO").asString());
+    Qy_Frete.first();
+    limpaItens();
+
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn9, BitBtn1, BitBtn2, BitBtn3, BitBtn12, BitBtn11, Bt_Alterar,
+                                                      BitBtn5, BitBtn7, BitBtn6, BitBtn19, SpeedButton1, Edit4, Edit5,
+                                                      CheckBox1, ComboBox1, RealEdit3, RealEdit5, RealEdit6, BitBtn13})
+        w->setEnabled(false);
+    habilitaItem(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn4, BitBtn8, BitBtn10}) w->setEnabled(true);
+}
+
+void TF_Entradad::FormClose()
+{
+    for (Query* q : {&Qy_MovEntrada, &tMovEntrada1, &Qy_Produtos, &Qy_Frete, &Qy_Ocorrencias}) q->close();
+}
+
+void TF_Entradad::abreItens()
+{
+    tMovEntrada1.close();
+    tMovEntrada1.setParam("USUARIO", codigoUsuario());
+    tMovEntrada1.open();
+}
+
+void TF_Entradad::limpaItens()
+{
+    tMovEntrada1.close();
+    // Only this user's rows: another workstation's lines stay.
+    executa(IBTransaction1, "Delete from X_AMX_Entrada1 Where Usuario = :U", {{"U", codigoUsuario()}});
+    data::commitRetainingOrWarn(IBTransaction1, data::kErroExclusao);
+    abreItens();
+}
+
+void TF_Entradad::reabreCabecalhos(int codigo)
+{
+    Qy_MovEntrada.close();
+    Qy_MovEntrada.open();
+    if (codigo > 0) Qy_MovEntrada.locate("CODIGO", codigo);
+}
+
+void TF_Entradad::habilitaItem(bool on)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{RealEdit1, RealEdit2, RealEdit9, RealEdit10, BitBtn3})
+        w->setEnabled(on);
+}
+
+int TF_Entradad::numeroCompra() const { return Edit1->text().trimmed().toInt(); }
+
+EstadoCompra TF_Entradad::estadoAtual() const
+{
+    auto& q = const_cast<Query&>(Qy_MovEntrada);
+    if (!q.active() || q.fetchedCount() == 0) return EstadoCompra::Outro;
+    if (numeroCompra() == 0 || q.fieldByName("CODIGO").asInt() != numeroCompra()) return EstadoCompra::Outro;
+    return estadoDaCompra(q.fieldByName("APROVADO").asString().trimmed(), q.fieldByName("TIPO").asString().trimmed(),
+                          q.fieldByName("CONFIRMACAO").asString().trimmed());
+}
+
+void TF_Entradad::recusa(const QString& mensagem)
+{
+    prompts().message(mensagem);
+    throw kit::ui::Abort();
+}
+
+void TF_Entradad::aplicaEstado(EstadoCompra estado)
+{
+    Label3->setText(legendaDoEstado(estado));
+    const bool liquidado = estado == EstadoCompra::PedidoLiquidado;
+    BitBtn12->setEnabled(estado == EstadoCompra::OrcamentoAprovado);
+    BitBtn9->setEnabled(estado == EstadoCompra::Orcamento);
+    Bt_Alterar->setEnabled(!liquidado);
+    BitBtn5->setEnabled(!liquidado);
+    BitBtn11->setEnabled(estado == EstadoCompra::Pedido);
+}
+
+void TF_Entradad::terminaEdicao()
+{
+    ModoGravacao.clear();
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, BitBtn2, BitBtn6, BitBtn7, SpeedButton1, Edit4, Edit5})
+        w->setEnabled(false);
+    habilitaItem(false);
+}
+
+void TF_Entradad::AtualizaTotais()
+{
+    double produtos = 0;
+    {
+        Query soma(&DM->IBDatabase1, &IBTransaction1);
+        soma.setSql("select sum(QTDE_M2 * VALOR) from X_AMX_ENTRADA1 where USUARIO = :U");
+        soma.setParam("U", codigoUsuario());
+        soma.open();
+        soma.first();
+        if (!soma.eof()) produtos = soma.field(0).asDouble();
+    }
+    RealEdit8->setValue(produtos);
+    const double frete = RealEdit3->value() + RealEdit5->value() + RealEdit6->value();
+    RealEdit7->setValue(frete);
+    RealEdit4->setValue(produtos + frete);
+}
+
+// ---------------------------------------------------------------------------
+// Entering lines
+
+void TF_Entradad::SpeedButton1Click() { kit::ui::runModal<TF_Pesqforc>(this, F_Pesqforc); }
+
+void TF_Entradad::BitBtn4Click()
+{
+    ModoGravacao = "1";
+    limpaItens();
+    for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton1, BitBtn1, BitBtn6, BitBtn7, Edit4, Edit5})
+        w->setEnabled(true);
+    // The state commands belong to a purchase found by the search; a new
+    // one has none until it is saved and found again.
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn2, BitBtn4, BitBtn5, BitBtn19, BitBtn9, BitBtn12, BitBtn11,
+                                                      Bt_Alterar})
+        w->setEnabled(false);
+    Label3->clear();
+    for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5}) e->clear();
+    for (kit::ui::NumericEdit* e : {RealEdit8, RealEdit7, RealEdit4, RealEdit3, RealEdit5, RealEdit6}) e->setValue(0);
+    SpeedButton1Click();
+}
+
+void TF_Entradad::BitBtn1Click()
+{
+    // A line names its supplier and the product's last cost is that
+    // supplier's: the supplier comes first.
+    if (Edit2->text().trimmed().isEmpty()) recusa(kSemFornecedor);
+    Edit6->clear();
+    kit::ui::runModal<TF_Pesqmatfd>(this, F_Pesqmatfd);
+    // Nothing chosen: nothing to enter.
+    if (Edit6->text().isEmpty()) return;
+    habilitaItem(true);
+    BitBtn4->setEnabled(false);
+    RealEdit1->setFocus();
+}
+
+void TF_Entradad::RealEdit10Exit()
+{
+    RealEdit10->reformat();
+    if (!(RealEdit2->value() > 0) || !(RealEdit9->value() > 0) || !(RealEdit10->value() > 0)) {
+        prompts().message(kQuantidadeInvalida);
+        RealEdit2->setFocus();
+        return;
+    }
+    RealEdit11->setValue(RealEdit9->value() * RealEdit10->value() * RealEdit2->value());
+    BitBtn3->setEnabled(true);
+}
+
+void TF_Entradad::BitBtn3Click()
+{
+    const double qtde = RealEdit2->value();
+    const double comp = RealEdit9->value();
+    const double altura = RealEdit10->value();
+    const double custo = RealEdit1->value();
+    // "OK" is on as soon as a product is chosen: the measures are checked
+    // here as well as on leaving "Altura".
+    if (!(qtde > 0) || !(comp > 0) || !(altura > 0)) {
+        prompts().message(kQuantidadeInvalida);
+        RealEdit2->setFocus();
+        return;
+    }
+    if (Edit6->text().isEmpty() || !Qy_Produtos.active() || Qy_Produtos.fetchedCount() == 0) return;
+
+    const double area = comp * altura * qtde;
+    RealEdit11->setValue(area);
+    tMovEntrada1.append();
+    auto set = [this](const char* campo, const QVariant& v) { tMovEntrada1.fieldByName(campo).setValue(v); };
+    if (!Edit1->text().trimmed().isEmpty()) set("N_ENTRADA", numeroCompra());
+    set("COD_FOR", Edit2->text().trimmed().toInt());
+    tMovEntrada1.fieldByName("FORNECEDOR").setString(Edit3->text());
+    set("COD_PRO", Qy_Produtos.fieldByName("CODIGO").value());
+    set("N_FABRICANTE", textoOuNulo(Qy_Produtos.fieldByName("C_FABRICANTE").asString()));
+    tMovEntrada1.fieldByName("PRODUTO").setString(Qy_Produtos.fieldByName("DESCRICAO").asString());
+    set("PLCON_H", textoOuNulo(Qy_Produtos.fieldByName("CODIGO_PC").asString()));
+    tMovEntrada1.fieldByName("PLCON_D").setString(Qy_Produtos.fieldByName("DESCRI_PC").asString());
+    set("DATA_ENTRADA", dataOuNulo(MaskEdit1->date()));
+    set("DATA_LANCAMENTO", dataOuNulo(kit::ui::today()));
+    set("QTDE", qtde);
+    set("VALOR", custo);
+    set("TIPO", "1");
+    set("COMP", comp);
+    set("ALTURA", altura);
+    set("QTDE_M2", area);
+    set("VL_TOTAL", area * custo);
+    set("USUARIO", codigoUsuario());
+    tMovEntrada1.post();
+    data::commitRetainingOrWarn(IBTransaction1, data::kErroGravacao);
+
+    AtualizaTotais();
+    BitBtn4->setEnabled(false);
+    BitBtn3->setEnabled(false);
+    BitBtn2->setEnabled(false);
+    BitBtn1->setFocus();
+}
+
+void TF_Entradad::DBGrid1CellClick() { BitBtn2->setEnabled(tMovEntrada1.active() && !tMovEntrada1.isEmpty()); }
+
+void TF_Entradad::BitBtn2Click()
+{
+    if (!tMovEntrada1.active() || tMovEntrada1.isEmpty()) {
+        BitBtn2->setEnabled(false);
+        return;
+    }
+    tMovEntrada1.del();
+    data::commitRetainingOrWarn(IBTransaction1, data::kErroExclusao);
+    AtualizaTotais();
+    BitBtn2->setEnabled(false);
+    if (RealEdit2->value() > 0 && RealEdit9->value() > 0 && RealEdit10->value() > 0) BitBtn3->setEnabled(true);
+}
+
+// ---------------------------------------------------------------------------
+// Saving
+
+void TF_Entradad::BitBtn6Click()
+{
+    if (Edit2->text().trimmed().isEmpty()) recusa(kSemFornecedor);
+    if (!MaskEdit1->date().isValid()) recusa(kDataInvalida);
+
+    const Habilitacao antes({BitBtn1, BitBtn2, BitBtn6, BitBtn7, Bt_Alterar, ComboBox1, Edit4, Edit5, BitBtn4, BitBtn13,
+                             BitBtn19});
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, BitBtn2, BitBtn6, BitBtn7, Bt_Alterar, ComboBox1, Edit4, Edit5})
+        w->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn4, BitBtn13, BitBtn19}) w->setEnabled(true);
+
+    abreItens();
+    if (tMovEntrada1.isEmpty()) {
+        prompts().message(kSemItens);
+        return;
+    }
+
+    // The work rows, read once.
+    struct Item {
+        QVariant codpro, fabricante, produto, lancamento, plconH, plconD;
+        double qtde, valor, comp, altura, vlTotal;
+    };
+    std::vector<Item> itens;
+    for (tMovEntrada1.first(); !tMovEntrada1.eof(); tMovEntrada1.next()) {
+        auto v = [this](const char* c) { return tMovEntrada1.fieldByName(c).value(); };
+        auto d = [this](const char* c) { return tMovEntrada1.fieldByName(c).asDouble(); };
+        itens.push_back({v("COD_PRO"), v("N_FABRICANTE"), v("PRODUTO"), v("DATA_LANCAMENTO"), v("PLCON_H"), v("PLCON_D"),
+                         d("QTDE"), d("VALOR"), d("COMP"), d("ALTURA"), d("VL_TOTAL")});
+    }
+
+    const bool nova = ModoGravacao != "2";
+    const int usuario = codigoUsuario();
+    const QString nome = nomeUsuario();
+    const QString fornecedor = Edit3->text();
+    const int codFor = Edit2->text().trimmed().toInt();
+    const QVariant dataOrcamento = dataOuNulo(MaskEdit1->date());
+    const double totalProdutos = [&] {
+        double s = 0;
+        for (const Item& i : itens) s += i.comp * i.altura * i.qtde * i.valor;
+        return s;
+    }();
+
+    // The header, its lines and the work rows' areas are one operation:
+    // all written and committed together, or nothing.
+    int codigo = nova ? 0 : numeroCompra();
+    try {
+        if (!nova) {
+            if (escalar(IBTransaction1,
+                        "select count(*) from ENTRADA where CODIGO = :C and (CONFIRMACAO is null or CONFIRMACAO <> '1')",
+                        {{"C", codigo}}) == 0)
+                throw Recusa{kCompraMudou};
+            if (compraRecebida(IBTransaction1, codigo)) throw Recusa{kPedidoComEntrada};
+        }
+        executa(IBTransaction1, "update X_AMX_ENTRADA1 set QTDE_M2 = COMP * ALTURA * QTDE where USUARIO = :U",
+                {{"U", usuario}});
+
+        QVariantMap cab{{"COD_FOR", codFor},
+                        {"FORNECEDOR", fornecedor.left(50)},
+                        {"DATA_ENTRADA", dataOrcamento},
+                        {"DATA_MOVIMENTO", itens.back().lancamento},
+                        {"VALOR", totalProdutos},
+                        {"VLR_FRETE", RealEdit3->value()},
+                        {"VLR_IMPOSTOS", RealEdit5->value()},
+                        {"VLR_OUTROS", RealEdit6->value()},
+                        {"TIPO_FRETE", textoOuNulo(ComboBox1->currentText().left(20))},
+                        {"PRAZO_PGTO", textoOuNulo(Edit4->text().left(100))},
+                        {"CONDI_PGTO", textoOuNulo(Edit5->text().left(100))},
+                        {"APROVADOR", textoOuNulo(nome.left(30))}};
+        if (nova) {
+            codigo = static_cast<int>(DM->IBDatabase1.generatorValue("GEN_ENTRADA_ID"));
+            cab["CODIGO"] = codigo;
+            cab["N_ENTRADA"] = Edit1->text().trimmed().isEmpty() ? QVariant() : QVariant(numeroCompra());
+            cab["USUARIO"] = textoOuNulo(nome.left(30));
+            executa(IBTransaction1,
+                    "insert into ENTRADA (CODIGO, N_ENTRADA, COD_FOR, FORNECEDOR, DATA_ENTRADA, DATA_MOVIMENTO, VALOR, "
+                    "VLR_FRETE, VLR_IMPOSTOS, VLR_OUTROS, TIPO_FRETE, PRAZO_PGTO, CONDI_PGTO, APROVADO, APROVADOR, "
+                    "TIPO, USUARIO) values (:CODIGO, :N_ENTRADA, :COD_FOR, :FORNECEDOR, :DATA_ENTRADA, "
+                    ":DATA_MOVIMENTO, :VALOR, :VLR_FRETE, :VLR_IMPOSTOS, :VLR_OUTROS, :TIPO_FRETE, :PRAZO_PGTO, "
+                    ":CONDI_PGTO, 'OK', :APROVADOR, '2', :USUARIO)",
+                    cab);
+        } else {
+            cab["CODIGO"] = codigo;
+            // The header keeps everything the receipt wrote on it.
+            const int n = executa(IBTransaction1,
+                                  "update ENTRADA set N_ENTRADA = :CODIGO, COD_FOR = :COD_FOR, FORNECEDOR = :FORNECEDOR, "
+                                  "DATA_ENTRADA = :DATA_ENTRADA, DATA_MOVIMENTO = :DATA_MOVIMENTO, VALOR = :VALOR, "
+                                  "VLR_FRETE = :VLR_FRETE, VLR_IMPOSTOS = :VLR_IMPOSTOS, VLR_OUTROS = :VLR_OUTROS, "
+                                  "TIPO_FRETE = :TIPO_FRETE, PRAZO_PGTO = :PRAZO_PGTO, CONDI_PGTO = :CONDI_PGTO, "
+                                  "APROVADO = 'OK', APROVADOR = :APROVADOR, TIPO = '2' where CODIGO = :CODIGO",
+                                  cab);
+            if (n != 1) throw Recusa{kCompraMudou};
+            executa(IBTransaction1, "delete from ENTRADA1 where N_ENTRADA = :C", {{"C", codigo}});
+        }
+
+        Query linha(&DM->IBDatabase1, &IBTransaction1);
+        linha.setSql(
+            "insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_FOR, FORNECEDOR, N_FABRICANTE, COD_PRO, PRODUTO, DATA_ENTRADA, "
+            "DATA_MOVIMENTO, QTDE, VALOR, PLCON_H, PLCON_D, COMP, ALTURA, QTDE_M2, VL_TOTAL, TIPO) values (:CODIGO, "
+            ":N_ENTRADA, :COD_FOR, :FORNECEDOR, :N_FABRICANTE, :COD_PRO, :PRODUTO, :DATA_ENTRADA, :DATA_MOVIMENTO, "
+            ":QTDE, :VALOR, :PLCON_H, :PLCON_D, :COMP, :ALTURA, :QTDE_M2, :VL_TOTAL, '2')");
+        for (const Item& i : itens) {
+            linha.setParam("CODIGO", DM->IBDatabase1.generatorValue("GEN_ENTRADA1_ID"));
+            linha.setParam("N_ENTRADA", codigo);
+            linha.setParam("COD_FOR", codFor);
+            linha.setParam("FORNECEDOR", fornecedor.left(50));
+            linha.setParam("N_FABRICANTE", i.fabricante);
+            linha.setParam("COD_PRO", i.codpro);
+            linha.setParam("PRODUTO", i.produto);
+            linha.setParam("DATA_ENTRADA", dataOrcamento);
+            linha.setParam("DATA_MOVIMENTO", i.lancamento);
+            linha.setParam("QTDE", i.qtde);
+            linha.setParam("VALOR", i.valor);
+            linha.setParam("PLCON_H", i.plconH);
+            linha.setParam("PLCON_D", i.plconD);
+            linha.setParam("COMP", i.comp);
+            linha.setParam("ALTURA", i.altura);
+            linha.setParam("QTDE_M2", i.comp * i.altura * i.qtde);
+            linha.setParam("VL_TOTAL", i.vlTotal);
+            linha.execSql();
+        }
+        IBTransaction1.commitRetaining();
+    } catch (const Recusa& r) {
+        IBTransaction1.rollbackRetaining();
+        antes.restaura();
+        abreItens();
+        prompts().message(r.texto);
+        return;
+    } catch (const std::exception& e) {
+        try {
+            IBTransaction1.rollbackRetaining();
+        } catch (const std::exception&) {
+        }
+        antes.restaura();
+        abreItens();
+        prompts().message(data::kErroGravacao + "\n" + QString::fromStdString(e.what()));
+        return;
+    }
+
+    ModoGravacao.clear();
+    Edit1->setText(QString::number(codigo));
+    BitBtn5->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{CheckBox1, ComboBox1, RealEdit3, RealEdit5, RealEdit6})
+        w->setEnabled(false);
+    habilitaItem(false);
+    reabreCabecalhos(codigo);
+    abreItens();
+    AtualizaTotais();
+}
+
+void TF_Entradad::BitBtn7Click()
+{
+    limpaItens();
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, BitBtn2, BitBtn5, BitBtn6, BitBtn7, Bt_Alterar, CheckBox1,
+                                                      ComboBox1, RealEdit3, RealEdit5, RealEdit6, Edit4, Edit5})
+        w->setEnabled(false);
+    habilitaItem(false);
+    BitBtn4->setEnabled(true);
+    BitBtn19->setEnabled(true);
+    ModoGravacao.clear();
+}
+
+// ---------------------------------------------------------------------------
+// Finding, altering, approving, converting
+
+void TF_Entradad::BitBtn8Click()
+{
+    BitBtn19->setEnabled(true);
+    limpaItens();
+    // A purchase found replaces whatever was being entered: saving it
+    // afterwards would write the found lines as a new purchase.
+    terminaEdicao();
+    BitBtn4->setEnabled(true);
+    kit::ui::runModal<TF_Pesqentrad>(this, F_Pesqentrad);
+}
+
+bool TF_Entradad::CarregaCompra(int codigo)
+{
+    reabreCabecalhos(codigo);
+    if (Qy_MovEntrada.isEmpty() || Qy_MovEntrada.fieldByName("CODIGO").asInt() != codigo) return false;
+
+    tMovEntrada1.close();
+    executa(IBTransaction1, "Delete from X_AMX_Entrada1 Where Usuario = :U", {{"U", codigoUsuario()}});
+    abreItens();
+    Query linhas(&DM->IBDatabase1, &IBTransaction1);
+    linhas.setSql("Select * from ENTRADA1 Where N_ENTRADA = :C Order By Codigo");
+    linhas.setParam("C", codigo);
+    linhas.open();
+    for (linhas.first(); !linhas.eof(); linhas.next()) {
+        tMovEntrada1.append();
+        for (const char* c : {"N_ENTRADA", "COD_FOR", "FORNECEDOR", "N_FABRICANTE", "COD_PRO", "PRODUTO", "DATA_ENTRADA",
+                              "QTDE", "COMP", "ALTURA", "QTDE_M2", "VALOR", "PLCON_H", "PLCON_D", "VL_TOTAL", "TIPO"})
+            tMovEntrada1.fieldByName(c).setValue(linhas.fieldByName(c).value());
+        tMovEntrada1.fieldByName("DATA_LANCAMENTO").setValue(linhas.fieldByName("DATA_MOVIMENTO").value());
+        tMovEntrada1.fieldByName("USUARIO").setInteger(codigoUsuario());
+        tMovEntrada1.post();
+    }
+    data::commitRetainingOrWarn(IBTransaction1, data::kErroGravacao);
+    abreItens();
+
+    auto texto = [this](const char* c) { return Qy_MovEntrada.fieldByName(c).asString(); };
+    Edit1->setText(QString::number(codigo));
+    Edit2->setText(texto("COD_FOR"));
+    Edit3->setText(texto("FORNECEDOR"));
+    Edit4->setText(texto("PRAZO_PGTO"));
+    Edit5->setText(texto("CONDI_PGTO"));
+    MaskEdit1->setDate(Qy_MovEntrada.fieldByName("DATA_ENTRADA").asDate());
+    RealEdit3->setValue(Qy_MovEntrada.fieldByName("VLR_FRETE").asDouble());
+    RealEdit5->setValue(Qy_MovEntrada.fieldByName("VLR_IMPOSTOS").asDouble());
+    RealEdit6->setValue(Qy_MovEntrada.fieldByName("VLR_OUTROS").asDouble());
+    ComboBox1->setCurrentIndex(std::max(0, ComboBox1->findText(texto("TIPO_FRETE"))));
+    AtualizaTotais();
+    aplicaEstado(estadoAtual());
+    return true;
+}
+
+void TF_Entradad::Bt_AlterarClick()
+{
+    if (Qy_MovEntrada.active() && !Qy_MovEntrada.isEmpty() && Qy_MovEntrada.fieldByName("TIPO").asString() == "2")
+        prompts().message(kAvisoAlteracao);
+    // Rewriting the lines of a purchase that has received slabs would lose
+    // the received quantities while its batches and slabs stay.
+    if (numeroCompra() > 0 && compraRecebida(IBTransaction1, numeroCompra())) recusa(kPedidoComEntrada);
+    ModoGravacao = "2";
+    for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton1, BitBtn1, BitBtn6, BitBtn7, Edit4, Edit5, CheckBox1})
+        w->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn4, BitBtn5, BitBtn9, BitBtn12, BitBtn19, Bt_Alterar})
+        w->setEnabled(false);
+}
+
+void TF_Entradad::BitBtn9Click()
+{
+    if (!rights::PosicaoLiberada(54)) recusa(rights::kNaoAutorizado);
+    if (!prompts().confirm(kConfirmaAprovacao)) return;
+    BitBtn9->setEnabled(false);
+    const int codigo = numeroCompra();
+    int n = 0;
+    try {
+        // Only a quote not yet approved is approved.
+        n = executa(IBTransaction1,
+                    "update ENTRADA set APROVADO = 'OK', VLR_FRETE = :F, VLR_IMPOSTOS = :I, VLR_OUTROS = :O, "
+                    "TIPO_FRETE = :T, APROVADOR = :A where CODIGO = :C and TIPO = '1' and "
+                    "(APROVADO is null or APROVADO <> 'OK')",
+                    {{"F", RealEdit3->value()},
+                     {"I", RealEdit5->value()},
+                     {"O", RealEdit6->value()},
+                     {"T", textoOuNulo(ComboBox1->currentText().left(20))},
+                     {"A", textoOuNulo(nomeUsuario().left(30))},
+                     {"C", codigo}});
+    } catch (const std::exception&) {
+        IBTransaction1.rollbackRetaining();
+        BitBtn9->setEnabled(true);
+        throw;
+    }
+    if (n == 0) {
+        IBTransaction1.rollbackRetaining();
+        prompts().message(kCompraMudou);
+    } else {
+        data::commitRetainingOrWarn(IBTransaction1, data::kErroGravacao);
+    }
+    reabreCabecalhos(codigo);
+}
+
+void TF_Entradad::BitBtn12Click()
+{
+    if (!rights::PosicaoLiberada(55)) recusa(kUsuarioNaoAutorizado);
+    if (!prompts().confirm(kConfirmaConversao)) return;
+    BitBtn12->setEnabled(false);
+    const int codigo = numeroCompra();
+    try {
+        // The header and its lines change together, from an approved quote only.
+        const int n = executa(IBTransaction1,
+                              "update ENTRADA set TIPO = '2' where CODIGO = :C and TIPO = '1' and APROVADO = 'OK'",
+                              {{"C", codigo}});
+        if (n == 0) {
+            IBTransaction1.rollbackRetaining();
+            prompts().message(kCompraMudou);
+            reabreCabecalhos(codigo);
+            return;
+        }
+        executa(IBTransaction1, "update ENTRADA1 set TIPO = '2' where N_ENTRADA = :C", {{"C", codigo}});
+        IBTransaction1.commitRetaining();
+    } catch (const std::exception& e) {
+        try {
+            IBTransaction1.rollbackRetaining();
+        } catch (const std::exception&) {
+        }
+        BitBtn12->setEnabled(true);
+        prompts().message(data::kErroGravacao + "\n" + QString::fromStdString(e.what()));
+        return;
+    }
+    reabreCabecalhos(codigo);
+}
+
+// ---------------------------------------------------------------------------
+// Receipt, deletion, printing
+
+void TF_Entradad::AbreEntradaDeChapas() {}
+
+void TF_Entradad::BitBtn11Click()
+{
+    const int codigo = numeroCompra();
+    // The state as it is now: another workstation may have changed it.
+    reabreCabecalhos(codigo);
+    const EstadoCompra estado = estadoAtual();
+    if (estado == EstadoCompra::Orcamento) recusa(kOrcamentoNaoAprovado);
+    if (estado == EstadoCompra::OrcamentoAprovado) recusa(kNaoConvertido);
+    if (estado == EstadoCompra::Pedido) {
+        BitBtn11->setEnabled(false);
+        AbreEntradaDeChapas();
+        reabreCabecalhos(codigo);
+    }
+    if (estadoAtual() == EstadoCompra::PedidoLiquidado) recusa(kPedidoLiquidado);
+}
+
+void TF_Entradad::BitBtn5Click()
+{
+    const int codigo = numeroCompra();
+    if (codigo == 0) return;
+    reabreCabecalhos(codigo);
+    // The slabs first, then the right.
+    if (chapas::chapasOcupadasDaCompra(IBTransaction1, codigo) > 0) recusa(kChapasOcupadas);
+    if (!rights::PosicaoLiberada(125)) recusa(rights::kNaoAutorizado);
+    if (!prompts().confirm("Confirma a exclusão?")) return;
+
+    chapas::Exclusao r;
+    try {
+        r = chapas::excluiCompra(IBTransaction1, codigo);
+        if (r == chapas::Exclusao::Excluida) IBTransaction1.commitRetaining();
+        else IBTransaction1.rollbackRetaining();
+    } catch (const std::exception& e) {
+        try {
+            IBTransaction1.rollbackRetaining();
+        } catch (const std::exception&) {
+        }
+        prompts().message(data::kErroExclusao + "\n" + QString::fromStdString(e.what()));
+        return;
+    }
+    if (r == chapas::Exclusao::ChapasOcupadas) recusa(kChapasOcupadas);
+    if (r == chapas::Exclusao::NaoEncontrada) prompts().message(kCompraMudou);
+
+    limpaItens();
+    // The purchase is gone: nothing is left to approve, convert, alter or
+    // receive.
+    BitBtn5->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn9, BitBtn12, BitBtn11, Bt_Alterar}) w->setEnabled(false);
+    Label3->clear();
+    for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5}) e->clear();
+    terminaEdicao();
+    BitBtn4->setEnabled(true);
+    reabreCabecalhos(0);
+    AtualizaTotais();
+}
+
+void TF_Entradad::BitBtn19Click()
+{
+    BitBtn19->setEnabled(false);
+    imprime<TF_Relpedfab>(this, F_Relpedfab);
+}
+
+void TF_Entradad::CheckBox1Click()
+{
+    const bool on = CheckBox1->isChecked();
+    for (QWidget* w : std::initializer_list<QWidget*>{RealEdit3, RealEdit5, RealEdit6}) w->setEnabled(on);
+    if (!on) {
+        for (kit::ui::NumericEdit* e : {RealEdit3, RealEdit5, RealEdit6}) e->setValue(0);
+        ComboBox1->setCurrentIndex(0);
+        RealEdit7->setValue(0);
+        RealEdit4->setValue(RealEdit8->value());
+    }
+}
+
+void TF_Entradad::RealEdit3Exit()
+{
+    const double frete = RealEdit3->value() + RealEdit5->value() + RealEdit6->value();
+    RealEdit7->setValue(frete);
+    RealEdit4->setValue(RealEdit8->value() + frete);
+}

@@ -1,0 +1,175 @@
+// Slab purchase quotes and orders ("Manutenção do Orçamento/Pedido de
+// Compra - [CHAPAS]"): a supplier, a date, payment terms and lines of slab
+// products edited in the user's rows of X_AMX_ENTRADA1, saved as an approved
+// order in ENTRADA and ENTRADA1; quotes written elsewhere are approved and
+// converted here; a purchase is found again through its search, deleted with
+// its batches and slabs, printed, and handed to the slab receipt.
+//
+// The searches (TF_Pesqforc, TF_Pesqmatfd, TF_Pesqentrad), the printout
+// TF_Relpedfab and the receipt window read and fill this window through
+// F_Entradad.
+#pragma once
+
+#include "kit/db/Db.h"
+#include "kit/ui/Form.h"
+
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace kit::ui {
+class DataSource;
+class DBGrid;
+class MaskDateEdit;
+class NumericEdit;
+}  // namespace kit::ui
+
+// Where a purchase stands (ENTRADA.APROVADO, TIPO and CONFIRMACAO).
+enum class EstadoCompra { Orcamento, OrcamentoAprovado, Pedido, PedidoLiquidado, Outro };
+
+EstadoCompra estadoDaCompra(const QString& aprovado, const QString& tipo, const QString& confirmacao);
+// "ORÇAMENTO", "ORÇAMENTO APROVADO", "PEDIDO", "PEDIDO LIQUIDADO"; empty
+// for a state none of these.
+QString legendaDoEstado(EstadoCompra estado);
+
+class TF_Entradad : public kit::ui::Form {
+    Q_OBJECT
+public:
+    explicit TF_Entradad(QWidget* owner = nullptr);
+    ~TF_Entradad() override;
+
+    // --- Handlers -----------------------------------------------------------
+    void BitBtn4Click();     // "&Incluir"
+    void BitBtn1Click();     // "+ Item"
+    void BitBtn2Click();     // "- Item"
+    void BitBtn3Click();     // "OK"
+    void RealEdit10Exit();   // leaving "Altura"
+    void DBGrid1CellClick();
+    void BitBtn6Click();     // "&Gravar"
+    void BitBtn7Click();     // "&Cancelar"
+    void BitBtn8Click();     // "&Pesquisa"
+    void Bt_AlterarClick();  // "&Alterar"
+    void BitBtn9Click();     // "&Aprovar"
+    void BitBtn12Click();    // "Con&verter em Pedido"
+    void BitBtn11Click();    // "&En&trada"
+    void BitBtn5Click();     // "&Excluir"
+    void BitBtn19Click();    // "&Imprimir"
+    void SpeedButton1Click();   // the supplier search
+    void CheckBox1Click();   // "C/Frete" (not shown)
+    void RealEdit3Exit();    // leaving the freight amount (not shown)
+
+    // "Total Produtos:", "Total - Frete:" and "Valor Total" from the work
+    // rows and the freight section.
+    void AtualizaTotais();
+
+    // The purchase search's hand-back: the purchase of key `codigo` becomes
+    // the window's, its lines the user's work rows, and the status caption
+    // and buttons follow its state. False when there is no such purchase.
+    bool CarregaCompra(int codigo);
+
+    // The one place the slab receipt opens from, for the purchase the
+    // header dataset stands on (an approved, unliquidated order).
+    // TODO(receipt window): kit::ui::runModal<TF_Entrad>(this, F_Entrad);
+    virtual void AbreEntradaDeChapas();
+
+    // The current user's code (USUARIOS.CODIGO "00001" as a number) and name.
+    static int codigoUsuario();
+    static QString nomeUsuario();
+
+    QString ModoGravacao;   // "1" new purchase, "2" alteration, empty otherwise
+
+    // --- Datasets (all on DM->IBDatabase1, IBTransaction1) ----------------------
+    kit::db::Transaction IBTransaction1;
+    kit::db::Query Qy_MovEntrada;    // the purchase headers; the current one is the window's purchase
+    kit::db::Query tMovEntrada1;     // the user's work rows
+    kit::db::Query Qy_Produtos;      // the product list the product search positions
+    kit::db::Query Qy_Frete;         // freight types
+    kit::db::Query Qy_Ocorrencias;   // opened only by "&Observações", which this layout does not show
+
+    // --- Controls -------------------------------------------------------------
+    kit::ui::MaskDateEdit* MaskEdit1;   // "Data do Orçamento"
+    QLineEdit* Edit1;                   // "Nº"
+    QLineEdit* Edit2;                   // supplier code
+    QLineEdit* Edit3;                   // supplier name
+    QPushButton* SpeedButton1;          // supplier search
+    QLabel* Label3;                     // status caption
+    QPushButton* BitBtn9;               // "&Aprovar"
+    kit::ui::DBGrid* DBGrid1;
+    QPushButton* BitBtn1;               // "+ Item"
+    QPushButton* BitBtn2;               // "- Item"
+    QLineEdit* Edit6;                   // "Produto"
+    kit::ui::NumericEdit* RealEdit1;    // "Custo"
+    kit::ui::NumericEdit* RealEdit2;    // "Qtde:"
+    kit::ui::NumericEdit* RealEdit9;    // "Comp."
+    kit::ui::NumericEdit* RealEdit10;   // "Altura"
+    kit::ui::NumericEdit* RealEdit11;   // "Total" (area of the line)
+    QLineEdit* Edit7;                   // "UN"
+    QPushButton* BitBtn3;               // "OK"
+    kit::ui::NumericEdit* RealEdit8;    // "Total Produtos:"
+    kit::ui::NumericEdit* RealEdit7;    // "Total - Frete:"
+    kit::ui::NumericEdit* RealEdit4;    // "Valor Total"
+    QLineEdit* Edit4;                   // "Prazo Pgto:"
+    QLineEdit* Edit5;                   // "Observação:"
+    QPushButton* BitBtn12;              // "Con&verter em Pedido"
+    QPushButton* BitBtn11;              // "&En&trada"
+    QPushButton* BitBtn4;               // "&Incluir"
+    QPushButton* Bt_Alterar;            // "&Alterar"
+    QPushButton* BitBtn5;               // "&Excluir"
+    QPushButton* BitBtn7;               // "&Cancelar"
+    QPushButton* BitBtn6;               // "&Gravar"
+    QPushButton* BitBtn8;               // "&Pesquisa"
+    QPushButton* BitBtn19;              // "&Imprimir"
+    QPushButton* BitBtn10;              // "&Sair"
+    // The freight section and "&Observações", not shown in this layout.
+    QCheckBox* CheckBox1;               // "C/Frete"
+    QComboBox* ComboBox1;               // freight type
+    kit::ui::NumericEdit* RealEdit3;    // "Valor do Frete:"
+    kit::ui::NumericEdit* RealEdit5;    // "Impostos-Frete:"
+    kit::ui::NumericEdit* RealEdit6;    // "Outros:"
+    QPushButton* BitBtn13;              // "&Observações"
+
+    kit::ui::DataSource* Ds_MovEntrada1;
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+
+private:
+    void buildDatasets();
+    void buildControls();
+    void limpaItens();                 // deletes the user's work rows and reopens them
+    void abreItens();
+    void reabreCabecalhos(int codigo); // reopens the headers on `codigo`
+    void habilitaItem(bool on);        // the line fields and "OK"
+    void aplicaEstado(EstadoCompra estado);
+    void terminaEdicao();              // no purchase entry or alteration in progress
+    EstadoCompra estadoAtual() const;
+    int numeroCompra() const;          // "Nº" as an integer, 0 when empty
+    void recusa(const QString& mensagem);
+};
+
+extern TF_Entradad* F_Entradad;
+
+// Messages of the window.
+inline const QString kSemItens = QStringLiteral("Não possui itens a serem incluidos");
+inline const QString kQuantidadeInvalida = QStringLiteral("Quantidade Invalida");
+inline const QString kChapasOcupadas = QStringLiteral("Possui chapas vendidas ou reservadas, Não Pode Ser Excluido.");
+inline const QString kOrcamentoNaoAprovado = QStringLiteral("Orçamento Não Aprovado");
+inline const QString kNaoConvertido = QStringLiteral("O Orçamento não foi convertido em pedido");
+inline const QString kPedidoLiquidado = QStringLiteral("Pedido Liquidado");
+inline const QString kAvisoAlteracao =
+    QStringLiteral("Verifica se não foi dado entrada, caso não tenha dado entrada pode ser alterado.");
+inline const QString kConfirmaAprovacao = QStringLiteral("Confirma a aprovação deste orçamento?");
+inline const QString kConfirmaConversao = QStringLiteral("Confirma converter este orçamento em pedido?");
+inline const QString kUsuarioNaoAutorizado = QStringLiteral("Usuario Não Autorizado");
+// The window's own refusals where the purchase would otherwise be written
+// wrongly.
+inline const QString kSemFornecedor = QStringLiteral("Selecione o fornecedor antes de incluir ou gravar itens.");
+inline const QString kPedidoComEntrada =
+    QStringLiteral("Este pedido já possui entrada de chapas e não pode ser alterado.");
+inline const QString kCompraMudou =
+    QStringLiteral("Esta compra foi alterada ou excluída em outra estação. Faça a pesquisa novamente.");

@@ -1,0 +1,42 @@
+#include "stock/U_Pesqforc.h"
+
+#include "stock/U_Entradad.h"
+
+#include <QLineEdit>
+
+TF_Pesqforc* F_Pesqforc = nullptr;
+
+namespace {
+
+pesquisa::Desenho desenhoDaJanela()
+{
+    pesquisa::Desenho d;
+    d.legenda = "Pesquisa de Fornecedor";
+    d.transacaoPropria = true;
+    d.focaTexto = false;
+    d.consultaInicial = "Select * from Fornecedores Order By Razao";
+    d.selecao = "SELECT * FROM FORNECEDORES ";
+    d.colunas = {{"RAZAO", "Razão Social"}, {"FANTAZIA", "Fantasia"}};
+    d.ordem = "Order By Razao";
+    d.grade = {{"CODIGO", "CÓDIGO"}, {"RAZAO", "NOME"}, {"FANTAZIA", "FANTASIA"}};
+    return d;
+}
+
+}  // namespace
+
+TF_Pesqforc::TF_Pesqforc(QWidget* owner) : pesquisa::PesquisaIncremental(owner, desenhoDaJanela())
+{
+    setObjectName("F_Pesqforc");
+}
+
+TF_Pesqforc::~TF_Pesqforc()
+{
+    if (F_Pesqforc == this) F_Pesqforc = nullptr;
+}
+
+void TF_Pesqforc::devolve(const QVariant& chave)
+{
+    if (!F_Entradad) return;
+    F_Entradad->Edit2->setText(chave.toString());
+    F_Entradad->Edit3->setText(Query1.fieldByName("RAZAO").asString());
+}

@@ -1,0 +1,32 @@
+// The slab purchase window's product search ("Pesquisa de Produtos"): slab
+// products by description, or products of any line by manufacturer code.
+// Closing it proposes the chosen product to the purchase window with the
+// last cost paid to the window's supplier for it (else the product's cost).
+#pragma once
+
+#include "registries/Pesquisa.h"
+
+class QPushButton;
+
+class TF_Pesqmatfd : public pesquisa::PesquisaIncremental {
+    Q_OBJECT
+public:
+    explicit TF_Pesqmatfd(QWidget* owner = nullptr);
+    ~TF_Pesqmatfd() override;
+
+    // The rebuild on each change of the text, which it first turns into
+    // capitals.
+    void Edit1Change();
+    void BitBtn1Click();   // "&Sair"
+
+    QPushButton* BitBtn1;
+
+    // The cost proposed for `produto` bought from `fornecedor`: the value of
+    // the newest purchase line of the two, else the product's cost.
+    double custoProposto(int fornecedor, int produto, double custoDoProduto);
+
+protected:
+    void devolve(const QVariant& chave) override;
+};
+
+extern TF_Pesqmatfd* F_Pesqmatfd;

@@ -1,0 +1,149 @@
+#include "stock/U_Relpedfab.h"
+
+#include "app/U_Abertura.h"
+#include "kit/text/Text.h"
+#include "kit/ui/Controls.h"
+#include "stock/U_Entradad.h"
+
+#include <QLineEdit>
+#include <QWidget>
+
+using kit::report::Band;
+using kit::text::formatFloat;
+
+TF_Relpedfab* F_Relpedfab = nullptr;
+
+namespace {
+
+const QString kQtde = QStringLiteral("###########,0");
+const QString kValor = QStringLiteral("###########,0.00");
+constexpr double kLargura = 190;   // A4 portrait less the 10 mm margins
+
+constexpr Qt::Alignment kEsq = Qt::AlignLeft | Qt::AlignTop;
+constexpr Qt::Alignment kDir = Qt::AlignRight | Qt::AlignTop;
+const kit::report::Column kColunas[] = {
+    {"Codigo", 1, 18, kEsq},  {"Qtde", 20, 13, kDir},    {"Produto", 35, 60, kEsq}, {"Comp", 96, 16, kDir},
+    {"Larg", 113, 16, kDir},  {"M2", 130, 18, kDir},     {"Unit", 149, 19, kDir},   {"Total", 169, 20, kDir},
+};
+
+QString empresa(const char* campo)
+{
+    return F_Abertura ? F_Abertura->tEmpresa.fieldByName(campo).asString() : QString();
+}
+
+}  // namespace
+
+QString TF_Relpedfab::legendaCodigo(const QString& controle)
+{
+    if (controle.startsWith(QLatin1Char('C'))) return QStringLiteral("COD.PROD");
+    if (controle.startsWith(QLatin1Char('F'))) return QStringLiteral("COD.FABR");
+    return QStringLiteral("COD. PROD.");
+}
+
+TF_Relpedfab::TF_Relpedfab(QWidget* owner) : QObject(owner), itens_(F_Entradad->tMovEntrada1)
+{
+    QuickRep1.title = "Orçamento e Pedidos";
+    QuickRep1.page().paper = kit::report::PageSetup::a4();
+
+    Band& header = QuickRep1.addPageHeader(42);
+    auto& logo = header.addPicture("QRImage1", {0, 0, 45, 22});
+    logo.stretch = true;
+    header.addSystemData("sdPagina", {kLargura - 40, 0, 40, 4}, kit::report::SystemData::Kind::PageNumber, "Pag.: ")
+        .alignment = kDir;
+    header.addLabel("lbData", {kLargura - 40, 5, 40, 4}).alignment = kDir;
+    header.addLabel("lbNumero", {50, 6, 100, 6}).font = kit::report::reportFont(12, true);
+    header.addLabel("lbFornecedor", {50, 14, 140, 5}).font = kit::report::reportFont(9);
+    header.addShape("shColunas", {0, 35, kLargura, 6});
+    const std::pair<const char*, const char*> titulos[] = {{"Codigo", "COD. PROD."}, {"Qtde", "QTDE"},
+                                                           {"Produto", "PRODUTO"},   {"Comp", "COMP."},
+                                                           {"Larg", "LARG."},        {"M2", "M2."},
+                                                           {"Unit", "VLR. UNIT."},   {"Total", "VLR. TOTAL"}};
+    for (const auto& [coluna, titulo] : titulos)
+        header.addLabel(QStringLiteral("lb%1").arg(coluna), kit::report::columnNamed(kColunas, coluna), 36, titulo)
+            .font = kit::report::reportFont(8, true);
+    header.beforePrint = [this](Band& b, bool& p) { PageHeaderBeforePrint(b, p); };
+
+    Band& linha = QuickRep1.setDetail(&itens_, 5).band();
+    for (const auto& c : kColunas) linha.addLabel(QStringLiteral("qr%1").arg(c.name), c, 0.5);
+    linha.beforePrint = [this](Band& b, bool& p) { DetailBeforePrint(b, p); };
+
+    Band& resumo = QuickRep1.addSummary(44);
+    resumo.addLabel("lbPrazo", {0, 2, 120, 4});
+    resumo.addLabel("lbObs", {0, 8, 120, 4});
+    resumo.addLabel("lbTitProdutos", {125, 2, 30, 4}, "Total Produtos:");
+    resumo.addLabel("lbProdutos", {155, 2, 35, 4}).alignment = kDir;
+    resumo.addLabel("lbTitFrete", {125, 7, 30, 4}, "Frete-Outros:");
+    resumo.addLabel("lbFrete", {155, 7, 35, 4}).alignment = kDir;
+    resumo.addShape("shGeral", {124, 12, 66, 6});
+    resumo.addLabel("lbTitGeral", {125, 13, 30, 4}, "Total Geral:").font = kit::report::reportFont(8, true);
+    auto& geral = resumo.addLabel("lbGeral", {155, 13, 34, 4});
+    geral.alignment = kDir;
+    geral.font = kit::report::reportFont(8, true);
+    resumo.addShape("shAssinaturas", {0, 21, kLargura, 6});
+    resumo.addLabel("lbElaborador", {2, 22, 90, 4});
+    resumo.addLabel("lbAutorizado", {97, 22, 90, 4});
+    resumo.addShape("shOcorrencia", {0, 29, kLargura, 12});
+    auto& ocorrencia = resumo.addLabel("lbOcorrencia", {2, 30, kLargura - 4, 10});
+    ocorrencia.wordWrap = true;
+    resumo.beforePrint = [this](Band& b, bool& p) { SummaryBeforePrint(b, p); };
+
+    Band& rodape = QuickRep1.addPageFooter(6);
+    rodape.addLabel("lbEndereco", {0, 1, kLargura, 4}).alignment = Qt::AlignHCenter | Qt::AlignTop;
+    rodape.beforePrint = [this](Band& b, bool& p) { PageFooterBeforePrint(b, p); };
+}
+
+void TF_Relpedfab::PageHeaderBeforePrint(Band& band, bool&)
+{
+    auto& logo = band.get<kit::report::Picture>("QRImage1");
+    logo.clear();
+    // No logo, or one that does not load: the frame stays empty.
+    if (F_Abertura) {
+        const QByteArray bytes = F_Abertura->tEmpresa.fieldByName("LOGO").asBytes();
+        if (!bytes.isEmpty()) logo.loadData(bytes);
+    }
+    band.label("lbNumero").text = "Ordem de Compra - N. " + F_Entradad->Edit1->text();
+    band.label("lbFornecedor").text = "Fornecedor: " + F_Entradad->Edit2->text() + " - " + F_Entradad->Edit3->text();
+    kit::db::Query& cab = F_Entradad->Qy_MovEntrada;
+    band.label("lbData").text =
+        cab.active() && cab.fetchedCount() > 0 ? kit::text::formatDate(cab.fieldByName("DATA_ENTRADA").asDate()) : QString();
+    const QString controle = F_Abertura ? F_Abertura->Qy_Param.fieldByName("CONTROLE").asString() : QString();
+    band.label("lbCodigo").text = legendaCodigo(controle);
+}
+
+void TF_Relpedfab::DetailBeforePrint(Band& band, bool&)
+{
+    const double qtde = itens_.value("QTDE").toDouble();
+    const double comp = itens_.value("COMP").toDouble();
+    const double altura = itens_.value("ALTURA").toDouble();
+    const double valor = itens_.value("VALOR").toDouble();
+    band.label("qrCodigo").text = itens_.text("COD_PRO");
+    band.label("qrQtde").text = formatFloat(kQtde, qtde);
+    band.label("qrProduto").text = itens_.text("PRODUTO");
+    band.label("qrComp").text = formatFloat(kValor, comp);
+    band.label("qrLarg").text = formatFloat(kValor, altura);
+    band.label("qrM2").text = formatFloat(kValor, comp * altura * qtde);
+    band.label("qrUnit").text = formatFloat(kValor, valor);
+    band.label("qrTotal").text = formatFloat(kValor, itens_.value("QTDE_M2").toDouble() * valor);
+}
+
+void TF_Relpedfab::SummaryBeforePrint(Band& band, bool&)
+{
+    band.label("lbPrazo").text = "Prazo Pgto: " + F_Entradad->Edit4->text();
+    band.label("lbObs").text = "Observação: " + F_Entradad->Edit5->text();
+    band.label("lbProdutos").text = F_Entradad->RealEdit8->text().trimmed();
+    band.label("lbFrete").text = F_Entradad->RealEdit7->text().trimmed();
+    band.label("lbGeral").text = F_Entradad->RealEdit4->text().trimmed();
+    kit::db::Query& cab = F_Entradad->Qy_MovEntrada;
+    const bool temCab = cab.active() && cab.fetchedCount() > 0;
+    band.label("lbElaborador").text = "Elaborador por: " + (temCab ? cab.fieldByName("USUARIO").asString() : QString());
+    band.label("lbAutorizado").text = "Autorizado por: " + (temCab ? cab.fieldByName("APROVADOR").asString() : QString());
+    kit::db::Query& oc = F_Entradad->Qy_Ocorrencias;
+    band.label("lbOcorrencia").text = oc.active() && oc.fetchedCount() > 0 ? oc.fieldByName("TEXTO").asString() : QString();
+}
+
+void TF_Relpedfab::PageFooterBeforePrint(Band& band, bool&)
+{
+    band.label("lbEndereco").text = empresa("ENDERECO") + " - Fone: " + empresa("TELEFONE") + " CEP: " + empresa("CEP") +
+                                    " - " + empresa("BAIRRO") + " - " + empresa("CIDADE") + "-" + empresa("ESTADO") +
+                                    " - " + empresa("EMAIL");
+}

@@ -1,0 +1,141 @@
+// Slab numbers, batches with their slabs, and the removal of a purchase
+// down to its slabs.
+#include "kit/db/Db.h"
+#include "stock/Chapas.h"
+#include "support/TestDb.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Chapas : public ::testing::Test {
+protected:
+    kit::test::TestDb t;
+
+    chapas::Lote lote(int entrada, int n)
+    {
+        chapas::Lote l;
+        l.entrada = entrada;
+        l.codpro = 7;
+        l.descricao = "GRANITO PRETO";
+        l.codfor = 3;
+        l.fornecedor = "PEDREIRA SUL LTDA";
+        l.data = QDate(2024, 3, 15);
+        l.nchapas = n;
+        l.comp = 3;
+        l.altura = 2;
+        l.custo = 40;
+        l.venda = 25;
+        l.moeda = "Dolar";
+        l.lote = "152";
+        l.nlote = 152;
+        l.cavalete = "A1";
+        return l;
+    }
+
+    chapas::LoteGravado grava(const chapas::Lote& l)
+    {
+        kit::db::Transaction tr(&t.db());
+        const auto g = chapas::gravaLote(tr, l);
+        tr.commit();
+        return g;
+    }
+
+    int conta(const QString& sql) { return t.scalar(sql).toInt(); }
+};
+
+}  // namespace
+
+TEST(NumeroDaChapa, IsTheKeyPaddedToNineDigitsAndNothingOutsideThem)
+{
+    const std::pair<qint64, QString> casos[] = {{1, "000000001"}, {4567, "000004567"}, {999999999, "999999999"},
+                                                {0, ""},          {-5, ""},            {1000000000, ""}};
+    for (const auto& [codigo, numero] : casos) EXPECT_EQ(chapas::numeroDaChapa(codigo), numero) << codigo;
+}
+
+TEST_F(Chapas, ABatchGetsItsFreeNumberedSlabsCarryingItsData)
+{
+    t.exec("set generator GEN_CHAPA_ID to 40");
+    const auto g = grava(lote(1, 3));
+    ASSERT_EQ(g.chapas, (std::vector<qint64>{41, 42, 43}));
+    const auto slabs = t.rows("select NUMERO, ENTRADA, STATUS, RETALHO, CAVALETE, NLOTE, QTDE_M2, MOEDA, VL_CUSTO, "
+                              "VL_VENDA, CODPRO, CODFOR, DESCRICAO, DATA from CHAPA order by CODIGO");
+    ASSERT_EQ(slabs.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(slabs[i][0].toString(), chapas::numeroDaChapa(41 + i));
+        EXPECT_EQ(slabs[i][1].toInt(), g.codigo);
+        EXPECT_EQ(slabs[i][2].toString(), "0");
+        EXPECT_TRUE(slabs[i][3].isNull());
+        EXPECT_EQ(slabs[i][4].toString(), "A1");
+        EXPECT_EQ(slabs[i][5].toInt(), 152);
+        EXPECT_DOUBLE_EQ(slabs[i][6].toDouble(), 6.0);
+        EXPECT_EQ(slabs[i][7].toString(), "Dolar");
+        EXPECT_DOUBLE_EQ(slabs[i][8].toDouble(), 40);
+        EXPECT_DOUBLE_EQ(slabs[i][9].toDouble(), 25);
+        EXPECT_EQ(slabs[i][10].toInt(), 7);
+        EXPECT_EQ(slabs[i][11].toInt(), 3);
+        EXPECT_EQ(slabs[i][12].toString(), "GRANITO PRETO");
+        EXPECT_EQ(slabs[i][13].toDate(), QDate(2024, 3, 15));
+    }
+    const auto batch = t.rows("select ENTRADA, NCHAPA, QTDE_M2, TOTAL_M2, LOTE, MOEDA from CONCHAPA")[0];
+    EXPECT_EQ(batch[0].toInt(), 1);
+    EXPECT_DOUBLE_EQ(batch[1].toDouble(), 3);
+    EXPECT_DOUBLE_EQ(batch[2].toDouble(), 6);
+    EXPECT_DOUBLE_EQ(batch[3].toDouble(), 18);
+    EXPECT_EQ(batch[4].toString(), "152");
+    EXPECT_EQ(batch[5].toString(), "Dolar");
+}
+
+TEST_F(Chapas, RemnantsAreMarkedAndABatchPastNineDigitsIsNotWrittenAtAll)
+{
+    chapas::Lote l = lote(2, 3);
+    l.retalho = true;
+    l.moeda.clear();
+    l.cavalete.clear();
+    // The second slab would have key 1,000,000,000.
+    t.exec("set generator GEN_CHAPA_ID to 999999998");
+    kit::db::Transaction tr(&t.db());
+    EXPECT_THROW(chapas::gravaLote(tr, l), std::runtime_error);
+    tr.rollback();
+    EXPECT_EQ(conta("select count(*) from CONCHAPA"), 0);
+    EXPECT_EQ(conta("select count(*) from CHAPA"), 0);
+
+    t.exec("set generator GEN_CHAPA_ID to 999999998");
+    l.nchapas = 1;
+    grava(l);
+    const auto slab = t.rows("select NUMERO, RETALHO, MOEDA, CAVALETE from CHAPA")[0];
+    EXPECT_EQ(slab[0].toString(), "999999999");
+    EXPECT_EQ(slab[1].toString(), "1");
+    EXPECT_EQ(slab[2].toString(), "Real");
+    EXPECT_TRUE(slab[3].isNull());
+}
+
+TEST_F(Chapas, APurchaseGoesWithItsBatchesAndSlabsOnlyWhileAllAreFree)
+{
+    t.exec("insert into ENTRADA (CODIGO, TIPO) values (1, '2')");
+    t.exec("insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_PRO) values (10, 1, 7)");
+    t.exec("insert into ENTRADA (CODIGO, TIPO) values (2, '2')");
+    grava(lote(1, 2));
+    const auto segundo = grava(lote(1, 3));
+    grava(lote(2, 2));
+
+    kit::db::Transaction tr(&t.db());
+    // Sold after any check a window made: found by the deletion itself.
+    t.exec("update CHAPA set STATUS = '2' where CODIGO = :C", {{"C", segundo.chapas[2]}});
+    EXPECT_EQ(chapas::chapasOcupadasDaCompra(tr, 1), 1);
+    EXPECT_EQ(chapas::excluiCompra(tr, 1), chapas::Exclusao::ChapasOcupadas);
+    tr.rollback();
+    EXPECT_EQ(chapas::excluiCompra(tr, 99), chapas::Exclusao::NaoEncontrada);
+    tr.rollback();
+    EXPECT_EQ(conta("select count(*) from CHAPA"), 7);
+    EXPECT_EQ(conta("select count(*) from CONCHAPA"), 3);
+
+    t.exec("update CHAPA set STATUS = '0'");
+    EXPECT_EQ(chapas::excluiCompra(tr, 1), chapas::Exclusao::Excluida);
+    tr.commit();
+    EXPECT_EQ(conta("select count(*) from ENTRADA"), 1);
+    EXPECT_EQ(conta("select count(*) from ENTRADA1"), 0);
+    EXPECT_EQ(conta("select count(*) from CONCHAPA"), 1);
+    EXPECT_EQ(conta("select count(*) from CHAPA"), 2);
+}

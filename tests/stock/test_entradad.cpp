@@ -1,0 +1,636 @@
+// Slab purchases: the purchase window from entry to saving, approval,
+// conversion, alteration and deletion, its three searches, the purchase
+// order printout and its menu entry.
+#include "app/Openers.h"
+#include "app/U_Abertura.h"
+#include "data/U_DM.h"
+#include "kit/report/TestPreview.h"
+#include "kit/ui/Controls.h"
+#include "kit/ui/DBGrid.h"
+#include "kit/ui/Guard.h"
+#include "stock/Chapas.h"
+#include "stock/U_Entradad.h"
+#include "stock/U_Pesqentrad.h"
+#include "stock/U_Pesqforc.h"
+#include "stock/U_Pesqmatfd.h"
+#include "stock/U_Relpedfab.h"
+#include "support/AppEnv.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using kit::test::AppEnv;
+using kit::test::comS;
+using kit::ui::mrOk;
+
+namespace {
+
+struct Linha {
+    int produto;
+    double qtde, comp, altura, custo;
+};
+
+class Compras : public ::testing::Test {
+protected:
+    AppEnv env{AppEnv::Start::DataModule};
+    kit::report::TestPreviewHost previews;
+
+    Compras()
+    {
+        env.seams.clock.set(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
+        // MARIA approves, converts and deletes; JOAO does none of these.
+        env.addUser("00001", "MARIA", "MARIA1", "S", comS({54, 55, 125}));
+        env.addUser("00002", "JOAO", "JOAO22", "N", comS({}));
+        env.t.exec("update EMPRESA set NOME = 'MARMORARIA PEDRA BELA', ENDERECO = 'RUA DAS PEDRAS, 10', "
+                   "TELEFONE = '(11) 4000-1000', CEP = '01000-000', BAIRRO = 'CENTRO', CIDADE = 'SAO PAULO', "
+                   "ESTADO = 'SP', EMAIL = 'compras@pedrabela.com.br'");
+        env.t.exec("insert into FORNECEDORES (CODIGO, RAZAO, FANTAZIA) values (3, 'PEDREIRA SUL LTDA', 'SUL')");
+        env.t.exec("insert into FORNECEDORES (CODIGO, RAZAO, FANTAZIA) values (4, 'GRANITOS DO NORTE SA', 'NORTE')");
+        produto(7, "GRANITO PRETO", "1", 45, "GP-01");
+        produto(9, "MARMORE BRANCO", "1", 70, "MB-02");
+        produto(11, "CUBA INOX", "2", 120, "GP-99");
+    }
+    ~Compras() override { OrigemPesqPro.clear(); }
+
+    void produto(int codigo, const QString& descricao, const QString& linha, double custo, const QString& fabricante)
+    {
+        env.t.exec("insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, CUSTO, C_FABRICANTE, UN, CODIGO_PC, DESCRI_PC) "
+                   "values (:C, :D, :L, :CU, :F, 'M2', '3.1.01', 'COMPRA DE CHAPAS')",
+                   {{"C", codigo}, {"D", descricao}, {"L", linha}, {"CU", custo}, {"F", fabricante}});
+    }
+
+    // A purchase written as other windows leave it.
+    void compra(int codigo, const QString& tipo, const QVariant& aprovado, const QVariant& confirmacao, int fornecedor = 3,
+                const QString& nota = {})
+    {
+        env.t.exec("insert into ENTRADA (CODIGO, COD_FOR, FORNECEDOR, DATA_ENTRADA, DATA_MOVIMENTO, TIPO, APROVADO, "
+                   "CONFIRMACAO, PRAZO_PGTO, CONDI_PGTO, USUARIO, N_NOTA) values (:C, :F, :N, '10.03.2024', '11.03.2024', "
+                   ":T, :A, :CF, '30/60 DIAS', 'ENTREGA NO PATIO', 'ANA', :NN)",
+                   {{"C", codigo},
+                    {"F", fornecedor},
+                    {"N", fornecedor == 3 ? "PEDREIRA SUL LTDA" : "GRANITOS DO NORTE SA"},
+                    {"T", tipo},
+                    {"A", aprovado},
+                    {"CF", confirmacao},
+                    {"NN", nota.isEmpty() ? QVariant() : QVariant(nota)}});
+    }
+
+    void linhaCompra(int codigo, int entrada, const Linha& l, int fornecedor = 3, const QString& tipo = "1")
+    {
+        env.t.exec("insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_FOR, COD_PRO, PRODUTO, QTDE, COMP, ALTURA, QTDE_M2, "
+                   "VALOR, VL_TOTAL, TIPO, DATA_MOVIMENTO) values (:C, :E, :F, :P, (select DESCRICAO from PRODUTOS where "
+                   "CODIGO = :P), :Q, :CO, :A, :M2, :V, :T, :TI, '11.03.2024')",
+                   {{"C", codigo},
+                    {"E", entrada},
+                    {"F", fornecedor},
+                    {"P", l.produto},
+                    {"Q", l.qtde},
+                    {"CO", l.comp},
+                    {"A", l.altura},
+                    {"M2", l.comp * l.altura * l.qtde},
+                    {"V", l.custo},
+                    {"T", l.comp * l.altura * l.qtde * l.custo},
+                    {"TI", tipo}});
+    }
+
+    // A batch of `n` slabs received for the purchase, committed.
+    chapas::LoteGravado lote(int entrada, int produto, int n)
+    {
+        kit::db::Transaction tr(&env.t.db());
+        chapas::Lote l;
+        l.entrada = entrada;
+        l.codpro = produto;
+        l.descricao = "GRANITO PRETO";
+        l.codfor = 3;
+        l.nchapas = n;
+        l.comp = 3;
+        l.altura = 2;
+        l.lote = "152";
+        l.nlote = 152;
+        l.cavalete = "A1";
+        const auto g = chapas::gravaLote(tr, l);
+        tr.commit();
+        return g;
+    }
+
+    void entra(const QString& senha)
+    {
+        env.startMainWindow();
+        env.login(senha);
+    }
+
+    void abre(const std::function<void(TF_Entradad&)>& acts)
+    {
+        env.seams.modals.once<TF_Entradad>([&](TF_Entradad& w) {
+            acts(w);
+            return mrOk;
+        });
+        kit::ui::runModal<TF_Entradad>(&env.main(), F_Entradad);
+    }
+
+    void escolheFornecedor(int codigo)
+    {
+        env.seams.modals.once<TF_Pesqforc>([codigo](TF_Pesqforc& d) {
+            EXPECT_TRUE(d.Query1.locate("CODIGO", codigo));
+            return mrOk;
+        });
+    }
+
+    void escolheProduto(int codigo)
+    {
+        env.seams.modals.once<TF_Pesqmatfd>([codigo](TF_Pesqmatfd& d) {
+            EXPECT_TRUE(d.Query1.locate("CODIGO", codigo));
+            return mrOk;
+        });
+    }
+
+    // "+ Item" with the product search, the measures typed, "OK".
+    void item(TF_Entradad& w, const Linha& l)
+    {
+        escolheProduto(l.produto);
+        w.BitBtn1->click();
+        w.RealEdit1->setValue(l.custo);
+        w.RealEdit2->setValue(l.qtde);
+        w.RealEdit9->setValue(l.comp);
+        w.RealEdit10->setValue(l.altura);
+        w.RealEdit10Exit();
+        w.BitBtn3->click();
+    }
+
+    // "&Incluir" with the supplier search and the lines.
+    void novaCompra(TF_Entradad& w, int fornecedor, const std::vector<Linha>& linhas)
+    {
+        escolheFornecedor(fornecedor);
+        w.BitBtn4->click();
+        for (const Linha& l : linhas) item(w, l);
+    }
+
+    // "&Pesquisa": the search opens on `estado`, stands on `codigo`.
+    void pesquisa(TF_Entradad& w, QRadioButton* TF_Pesqentrad::*estado, int codigo)
+    {
+        env.seams.modals.once<TF_Pesqentrad>([=](TF_Pesqentrad& d) {
+            (d.*estado)->click();
+            EXPECT_TRUE(d.Query1.locate("CODIGO", codigo));
+            return mrOk;
+        });
+        w.BitBtn8->click();
+    }
+
+    // A row as texts, for readable comparisons.
+    QStringList linhaTexto(const QString& sql)
+    {
+        QStringList out;
+        for (const QVariant& v : env.t.rows(sql).value(0)) out << v.toString();
+        return out;
+    }
+
+    int conta(const QString& sql, const QVariantMap& p = {}) { return env.t.scalar(sql, p).toInt(); }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Entering and saving
+
+TEST_F(Compras, ANewPurchaseIsSavedAsAnApprovedOrderWithItsLinesInOneGo)
+{
+    // JOAO's lines at another workstation.
+    env.t.exec("insert into X_AMX_ENTRADA1 (CODIGO, USUARIO, COD_PRO, QTDE) values (900, 2, 9, 4)");
+    entra("MARIA1");
+    abre([&](TF_Entradad& w) {
+        EXPECT_TRUE(w.BitBtn4->isEnabled());
+        EXPECT_FALSE(w.BitBtn6->isEnabled());
+        novaCompra(w, 3, {{7, 3, 3.00, 2.00, 50}, {9, 2, 2.50, 1.50, 80}});
+        EXPECT_EQ(w.Edit2->text(), "3");
+        EXPECT_EQ(w.Edit3->text(), "PEDREIRA SUL LTDA");
+        EXPECT_EQ(w.DBGrid1->rowCount(), 2);
+        EXPECT_EQ(w.RealEdit8->text().trimmed(), "1.500,00");
+        w.Edit4->setText("30/60/90");
+        w.Edit5->setText("ENTREGA NO PATIO");
+        w.BitBtn6->click();
+
+        const int codigo = env.t.scalar("select max(CODIGO) from ENTRADA").toInt();
+        EXPECT_EQ(w.Edit1->text(), QString::number(codigo));
+        EXPECT_EQ(w.RealEdit8->text().trimmed(), "1.500,00");
+        EXPECT_FALSE(w.BitBtn6->isEnabled());
+        EXPECT_TRUE(w.BitBtn4->isEnabled());
+        EXPECT_TRUE(w.BitBtn19->isEnabled());
+        EXPECT_EQ(linhaTexto("select TIPO, APROVADO, USUARIO, APROVADOR, COD_FOR, FORNECEDOR, PRAZO_PGTO, CONDI_PGTO, "
+                             "VALOR, N_ENTRADA, DATA_ENTRADA from ENTRADA"),
+                  (QStringList{"2", "OK", "MARIA", "MARIA", "3", "PEDREIRA SUL LTDA", "30/60/90", "ENTREGA NO PATIO", "1500",
+                               "", "2024-03-15T00:00:00.000"}));
+        const auto linhas = env.t.rows("select COD_PRO, PRODUTO, QTDE, QTDE_M2, VL_TOTAL, TIPO, N_ENTRADA, COD_FOR, "
+                                       "N_FABRICANTE, PLCON_H from ENTRADA1 order by CODIGO");
+        ASSERT_EQ(linhas.size(), 2);
+        EXPECT_EQ(linhas[0][0].toInt(), 7);
+        EXPECT_DOUBLE_EQ(linhas[0][3].toDouble(), 18.0);
+        EXPECT_DOUBLE_EQ(linhas[0][4].toDouble(), 900.0);
+        EXPECT_DOUBLE_EQ(linhas[1][3].toDouble(), 7.5);
+        EXPECT_DOUBLE_EQ(linhas[1][4].toDouble(), 600.0);
+        for (const auto& l : linhas) {
+            EXPECT_EQ(l[5].toString(), "2");
+            EXPECT_EQ(l[6].toInt(), codigo);
+            EXPECT_EQ(l[7].toInt(), 3);
+            EXPECT_EQ(l[9].toString(), "3.1.01");
+        }
+        EXPECT_EQ(linhas[0][8].toString(), "GP-01");
+    });
+    env.seams.prompts.expectNothingShown();
+    EXPECT_EQ(conta("select count(*) from X_AMX_ENTRADA1 where USUARIO = 2"), 1);
+}
+
+TEST_F(Compras, LinesAreRefusedWithoutSupplierOrWithBadMeasuresAndAnEmptyListIsNotSaved)
+{
+    entra("JOAO22");
+    abre([&](TF_Entradad& w) {
+        // The supplier search closed on an empty list: no supplier.
+        env.seams.modals.once<TF_Pesqforc>([](TF_Pesqforc& d) {
+            d.Edit1->setText("NADA DISSO");
+            return mrOk;
+        });
+        w.BitBtn4->click();
+        env.seams.prompts.expectShown("Nenhum registro encontrado!");
+        w.BitBtn1->click();
+        env.seams.prompts.expectShown(kSemFornecedor);
+        EXPECT_FALSE(w.RealEdit1->isEnabled());
+
+        escolheFornecedor(3);
+        w.SpeedButton1->click();
+        escolheProduto(7);
+        w.BitBtn1->click();
+        EXPECT_EQ(w.Edit6->text(), "GRANITO PRETO");
+        EXPECT_EQ(w.RealEdit2->value(), 1);
+        for (const auto& medidas : {std::tuple{1.0, 0.0, 2.0}, std::tuple{1.0, 3.0, 0.0}, std::tuple{0.0, 3.0, 2.0}}) {
+            w.RealEdit2->setValue(std::get<0>(medidas));
+            w.RealEdit9->setValue(std::get<1>(medidas));
+            w.RealEdit10->setValue(std::get<2>(medidas));
+            w.RealEdit10Exit();
+            w.BitBtn3->click();
+        }
+        EXPECT_EQ(env.seams.prompts.count(kQuantidadeInvalida), 6);
+        EXPECT_EQ(w.DBGrid1->rowCount(), 0);
+
+        w.BitBtn6->click();
+        env.seams.prompts.expectShown(kSemItens);
+        EXPECT_FALSE(w.BitBtn6->isEnabled());
+        EXPECT_TRUE(w.BitBtn4->isEnabled());
+    });
+    EXPECT_EQ(conta("select count(*) from ENTRADA"), 0);
+}
+
+TEST_F(Compras, AFailedSaveWritesNothingAndGivesTheWindowBack)
+{
+    // The server refuses the second line.
+    env.t.exec("create exception E_LINHA 'linha recusada'");
+    env.t.exec("create trigger T_LINHA for ENTRADA1 before insert as begin if (new.COD_PRO = 9) then exception "
+               "E_LINHA; end");
+    entra("MARIA1");
+    abre([&](TF_Entradad& w) {
+        novaCompra(w, 3, {{7, 3, 3.00, 2.00, 50}, {9, 2, 2.50, 1.50, 80}});
+        w.BitBtn6->click();
+        const QString erro = env.seams.prompts.last();
+        EXPECT_TRUE(erro.startsWith("Houve erro na gravação!")) << erro.toStdString();
+        EXPECT_TRUE(erro.contains("linha recusada")) << erro.toStdString();
+        EXPECT_TRUE(w.BitBtn6->isEnabled());
+        EXPECT_TRUE(w.BitBtn1->isEnabled());
+        EXPECT_FALSE(w.BitBtn4->isEnabled());
+        EXPECT_EQ(w.DBGrid1->rowCount(), 2);
+        EXPECT_TRUE(w.Edit1->text().isEmpty());
+    });
+    EXPECT_EQ(conta("select count(*) from ENTRADA"), 0);
+    EXPECT_EQ(conta("select count(*) from ENTRADA1"), 0);
+}
+
+TEST_F(Compras, TheProductSearchProposesTheLastCostPaidToThisSupplier)
+{
+    compra(1, "2", "OK", QVariant());
+    linhaCompra(1, 1, {7, 1, 3, 2, 52});
+    linhaCompra(2, 1, {7, 1, 3, 2, 58});   // the newer line
+    compra(2, "2", "OK", QVariant(), 4);
+    linhaCompra(3, 2, {9, 1, 3, 2, 99}, 4);
+    entra("MARIA1");
+    struct Caso {
+        int fornecedor, produto;
+        double custo;
+    };
+    const Caso casos[] = {{3, 7, 58}, {3, 9, 70}, {4, 9, 99}, {4, 7, 45}};
+    abre([&](TF_Entradad& w) {
+        escolheFornecedor(3);
+        w.BitBtn4->click();
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.fornecedor * 100 + c.produto);
+            w.Edit2->setText(QString::number(c.fornecedor));
+            escolheProduto(c.produto);
+            w.BitBtn1->click();
+            EXPECT_DOUBLE_EQ(w.RealEdit1->value(), c.custo);
+            EXPECT_EQ(w.Qy_Produtos.fieldByName("CODIGO").asInt(), c.produto);
+        }
+        // By description only slabs; by manufacturer code any line, and
+        // what is typed turns into capitals.
+        env.seams.modals.once<TF_Pesqmatfd>([](TF_Pesqmatfd& d) {
+            EXPECT_EQ(d.Query1.recordCount(), 2);
+            d.Edit1->setText("cuba");
+            EXPECT_EQ(d.Edit1->text(), "CUBA");
+            d.RadioButtons[1]->setChecked(true);
+            d.Edit1->setText("gp-");
+            EXPECT_EQ(d.Query1.recordCount(), 2);
+            EXPECT_TRUE(d.Query1.locate("CODIGO", 11));
+            d.BitBtn1->click();
+            return mrOk;
+        });
+        w.BitBtn1->click();
+        env.seams.prompts.expectShown("Nenhum registro encontrado!");
+        EXPECT_EQ(w.Edit6->text(), "CUBA INOX");
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Searching and the states
+
+TEST_F(Compras, TheSearchListsByStateAndLoadsThePurchaseWithItsCaptionAndButtons)
+{
+    compra(1, "1", QVariant(), QVariant());
+    compra(2, "1", "OK", QVariant());
+    compra(3, "2", "OK", QVariant(), 4, "NF-778");
+    compra(4, "2", "OK", "1");
+    for (int c = 1; c <= 4; ++c) {
+        linhaCompra(c * 10, c, {7, 3, 3, 2, 50});
+        linhaCompra(c * 10 + 1, c, {9, 2, 2.5, 1.5, 80});
+    }
+    entra("MARIA1");
+    struct Caso {
+        QRadioButton* TF_Pesqentrad::*estado;
+        int codigo;
+        QString legenda;
+        bool converter, aprovar, alterar, excluir, entrada;
+    };
+    const Caso casos[] = {
+        {&TF_Pesqentrad::RadioButton1, 1, "ORÇAMENTO", false, true, true, true, false},
+        {&TF_Pesqentrad::RadioButton2, 2, "ORÇAMENTO APROVADO", true, false, true, true, false},
+        {&TF_Pesqentrad::RadioButton3, 3, "PEDIDO", false, false, true, true, true},
+        {&TF_Pesqentrad::RadioButton3, 4, "PEDIDO LIQUIDADO", false, false, false, false, false},
+    };
+    abre([&](TF_Entradad& w) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.legenda.toStdString());
+            pesquisa(w, c.estado, c.codigo);
+            EXPECT_EQ(w.Label3->text(), c.legenda);
+            EXPECT_EQ(w.Edit1->text(), QString::number(c.codigo));
+            EXPECT_EQ(w.Edit2->text(), c.codigo == 3 ? "4" : "3");
+            EXPECT_EQ(w.Edit4->text(), "30/60 DIAS");
+            EXPECT_EQ(w.Edit5->text(), "ENTREGA NO PATIO");
+            EXPECT_EQ(w.MaskEdit1->text(), "10/03/2024");
+            EXPECT_EQ(w.DBGrid1->rowCount(), 2);
+            EXPECT_EQ(w.RealEdit8->text().trimmed(), "1.500,00");
+            EXPECT_EQ(w.BitBtn12->isEnabled(), c.converter);
+            EXPECT_EQ(w.BitBtn9->isEnabled(), c.aprovar);
+            EXPECT_EQ(w.Bt_Alterar->isEnabled(), c.alterar);
+            EXPECT_EQ(w.BitBtn5->isEnabled(), c.excluir);
+            EXPECT_EQ(w.BitBtn11->isEnabled(), c.entrada);
+        }
+        // The lists: by state the newest under the cursor; by text "Pedido"
+        // takes every state; the period lists orders moved in it.
+        env.seams.modals.once<TF_Pesqentrad>([](TF_Pesqentrad& d) {
+            EXPECT_EQ(d.Query1.recordCount(), 1);
+            d.RadioButton3->click();
+            EXPECT_EQ(d.Query1.recordCount(), 2);
+            EXPECT_EQ(d.Query1.fieldByName("CODIGO").asInt(), 4);
+            d.Edit2->setText("pedreira");
+            EXPECT_EQ(d.Query1.recordCount(), 3);
+            d.Edit3->setText("778");
+            EXPECT_EQ(d.Query1.recordCount(), 1);
+            EXPECT_EQ(d.Query2.recordCount(), 2);
+            d.Edit1->setText("2");
+            EXPECT_EQ(d.Query1.fieldByName("CODIGO").asInt(), 2);
+            d.MaskEdit1->setText("01/03/2024");
+            d.MaskEdit2->setText("31/03/2024");
+            d.MaskEdit2Exit();
+            EXPECT_EQ(d.Query1.recordCount(), 2);
+            d.MaskEdit2->setText("31/02/2024");
+            d.MaskEdit2Exit();
+            // Nothing found: nothing is loaded.
+            d.Edit1->setText("999");
+            EXPECT_EQ(d.Query1.recordCount(), 0);
+            return mrOk;
+        });
+        w.BitBtn8->click();
+        env.seams.prompts.expectShown("Período inválido: informe as duas datas como dd/mm/aaaa.");
+        EXPECT_EQ(w.Label3->text(), "PEDIDO LIQUIDADO");
+        EXPECT_EQ(w.DBGrid1->rowCount(), 0);
+    });
+}
+
+TEST_F(Compras, ApprovalAndConversionNeedTheirRightsAndMoveTheQuoteOn)
+{
+    compra(1, "1", QVariant(), QVariant());
+    linhaCompra(10, 1, {7, 3, 3, 2, 50});
+    entra("JOAO22");
+    abre([&](TF_Entradad& w) {
+        pesquisa(w, &TF_Pesqentrad::RadioButton1, 1);
+        w.BitBtn9->click();
+        env.seams.prompts.expectShown("Usuário Não Autorizado..., Acesso Negado...");
+    });
+    env.t.exec("update ENTRADA set APROVADO = 'OK' where CODIGO = 1");
+    abre([&](TF_Entradad& w) {
+        pesquisa(w, &TF_Pesqentrad::RadioButton2, 1);
+        w.BitBtn12->click();
+        env.seams.prompts.expectShown(kUsuarioNaoAutorizado);
+        // The button is off for a quote; its handler still says why.
+        kit::ui::guard([&] { w.BitBtn11Click(); });
+        env.seams.prompts.expectShown(kNaoConvertido);
+    });
+    env.t.exec("update ENTRADA set APROVADO = null where CODIGO = 1");
+    EXPECT_EQ(conta("select count(*) from ENTRADA where TIPO = '1'"), 1);
+
+    entra("MARIA1");
+    abre([&](TF_Entradad& w) {
+        pesquisa(w, &TF_Pesqentrad::RadioButton1, 1);
+        kit::ui::guard([&] { w.BitBtn11Click(); });
+        env.seams.prompts.expectShown(kOrcamentoNaoAprovado);
+        env.seams.prompts.answerYes(kConfirmaAprovacao);
+        w.BitBtn9->click();
+        EXPECT_FALSE(w.BitBtn9->isEnabled());
+        EXPECT_EQ(env.t.rows("select APROVADO, APROVADOR, TIPO from ENTRADA")[0], (QVariantList{"OK", "MARIA", "1"}));
+
+        pesquisa(w, &TF_Pesqentrad::RadioButton2, 1);
+        env.seams.prompts.answerYes(kConfirmaConversao);
+        w.BitBtn12->click();
+        EXPECT_EQ(env.t.scalar("select TIPO from ENTRADA").toString(), "2");
+        EXPECT_EQ(env.t.scalar("select TIPO from ENTRADA1").toString(), "2");
+
+        // Converted meanwhile elsewhere: a second conversion changes nothing.
+        pesquisa(w, &TF_Pesqentrad::RadioButton3, 1);
+        env.t.exec("update ENTRADA set TIPO = '1' where CODIGO = 1");
+        env.t.exec("update ENTRADA1 set TIPO = '1'");
+        env.t.exec("update ENTRADA set APROVADO = null where CODIGO = 1");
+        w.BitBtn12->setEnabled(true);
+        env.seams.prompts.answerYes(kConfirmaConversao);
+        w.BitBtn12->click();
+        env.seams.prompts.expectShown(kCompraMudou);
+        EXPECT_EQ(env.t.scalar("select TIPO from ENTRADA1").toString(), "1");
+    });
+}
+
+TEST_F(Compras, TheReceiptOpensOnlyForAnOpenOrderAndALiquidatedOneIsSaidSo)
+{
+    compra(3, "2", "OK", QVariant());
+    compra(4, "2", "OK", "1");
+    entra("MARIA1");
+    abre([&](TF_Entradad& w) {
+        pesquisa(w, &TF_Pesqentrad::RadioButton3, 3);
+        // Liquidated elsewhere since it was found.
+        env.t.exec("update ENTRADA set CONFIRMACAO = '1' where CODIGO = 3");
+        w.BitBtn11->click();
+        env.seams.prompts.expectShown(kPedidoLiquidado);
+        env.t.exec("update ENTRADA set CONFIRMACAO = null where CODIGO = 3");
+        pesquisa(w, &TF_Pesqentrad::RadioButton3, 3);
+        w.BitBtn11->click();
+        EXPECT_FALSE(w.BitBtn11->isEnabled());
+        EXPECT_EQ(w.Qy_MovEntrada.fieldByName("CODIGO").asInt(), 3);
+    });
+    env.seams.prompts.expectNotShown(kOrcamentoNaoAprovado);
+}
+
+// ---------------------------------------------------------------------------
+// Altering and deleting
+
+TEST_F(Compras, AnAlterationRewritesTheLinesUnlessSlabsWereReceived)
+{
+    compra(3, "2", "OK", QVariant());
+    linhaCompra(30, 3, {7, 3, 3, 2, 50}, 3, "2");
+    compra(5, "2", "OK", QVariant());
+    linhaCompra(50, 5, {7, 3, 3, 2, 50}, 3, "2");
+    lote(5, 7, 2);
+    entra("MARIA1");
+    abre([&](TF_Entradad& w) {
+        pesquisa(w, &TF_Pesqentrad::RadioButton3, 3);
+        w.Bt_Alterar->click();
+        env.seams.prompts.expectShown(kAvisoAlteracao);
+        EXPECT_EQ(w.ModoGravacao, "2");
+        item(w, {9, 2, 2.5, 1.5, 80});
+        w.BitBtn6->click();
+        EXPECT_EQ(conta("select count(*) from ENTRADA where CODIGO = 3"), 1);
+        EXPECT_EQ(conta("select count(*) from ENTRADA1 where N_ENTRADA = 3"), 2);
+        EXPECT_EQ(env.t.rows("select USUARIO, APROVADOR, N_ENTRADA, VALOR from ENTRADA where CODIGO = 3")[0],
+                  (QVariantList{"ANA", "MARIA", 3, 1500.0}));
+        EXPECT_EQ(w.Edit1->text(), "3");
+
+        pesquisa(w, &TF_Pesqentrad::RadioButton3, 5);
+        w.Bt_Alterar->click();
+        env.seams.prompts.expectShown(kPedidoComEntrada);
+        EXPECT_TRUE(w.ModoGravacao.isEmpty());
+        EXPECT_FALSE(w.BitBtn6->isEnabled());
+    });
+    EXPECT_EQ(conta("select count(*) from ENTRADA1 where N_ENTRADA = 5"), 1);
+}
+
+TEST_F(Compras, DeletionChecksSlabsBeforeTheRightAndTakesAllOrNothing)
+{
+    compra(1, "2", "OK", QVariant());
+    linhaCompra(10, 1, {7, 3, 3, 2, 50}, 3, "2");
+    lote(1, 7, 2);
+    const auto segundo = lote(1, 7, 2);
+    env.t.exec("update CHAPA set STATUS = '1' where CODIGO = :C", {{"C", segundo.chapas[1]}});
+    compra(2, "2", "OK", QVariant());
+    linhaCompra(20, 2, {7, 1, 3, 2, 50}, 3, "2");
+    lote(2, 7, 2);
+    compra(6, "1", QVariant(), QVariant());
+    const int chapasAntes = conta("select count(*) from CHAPA");
+
+    entra("JOAO22");
+    abre([&](TF_Entradad& w) {
+        pesquisa(w, &TF_Pesqentrad::RadioButton3, 1);
+        w.BitBtn5->click();
+        env.seams.prompts.expectShown(kChapasOcupadas);
+        pesquisa(w, &TF_Pesqentrad::RadioButton1, 6);
+        w.BitBtn5->click();
+        env.seams.prompts.expectShown("Usuário Não Autorizado..., Acesso Negado...");
+    });
+    EXPECT_EQ(conta("select count(*) from ENTRADA"), 3);
+
+    entra("MARIA1");
+    abre([&](TF_Entradad& w) {
+        pesquisa(w, &TF_Pesqentrad::RadioButton3, 1);
+        w.BitBtn5->click();
+        env.seams.prompts.expectShown(kChapasOcupadas);
+        EXPECT_EQ(conta("select count(*) from CHAPA"), chapasAntes);
+
+        // A slab of purchase 2 reserved at another workstation, not yet
+        // committed: the deletion fails whole.
+        auto outra = env.t.connect();
+        kit::db::Transaction tr(outra.get());
+        tr.setParams({"read_committed", "rec_version", "nowait"});
+        kit::db::Query reserva(outra.get(), &tr);
+        reserva.setSql("update CHAPA set STATUS = '1' where ENTRADA in (select CODIGO from CONCHAPA where ENTRADA = 2) "
+                       "and STATUS = '0' rows 1");
+        reserva.execSql();
+        pesquisa(w, &TF_Pesqentrad::RadioButton3, 2);
+        env.seams.prompts.answerYes("Confirma a exclusão?");
+        w.BitBtn5->click();
+        EXPECT_TRUE(env.seams.prompts.last().startsWith("Houve erro na exclusão!"));
+        EXPECT_EQ(conta("select count(*) from ENTRADA where CODIGO = 2"), 1);
+        EXPECT_EQ(conta("select count(*) from CHAPA"), chapasAntes);
+        tr.rollback();
+
+        env.seams.prompts.answerYes("Confirma a exclusão?");
+        w.BitBtn5->click();
+        EXPECT_FALSE(w.BitBtn5->isEnabled());
+        EXPECT_FALSE(w.Bt_Alterar->isEnabled());
+        EXPECT_EQ(w.DBGrid1->rowCount(), 0);
+    });
+    EXPECT_EQ(conta("select count(*) from ENTRADA where CODIGO = 2"), 0);
+    EXPECT_EQ(conta("select count(*) from ENTRADA1 where N_ENTRADA = 2"), 0);
+    EXPECT_EQ(conta("select count(*) from CONCHAPA where ENTRADA = 2"), 0);
+    EXPECT_EQ(conta("select count(*) from CHAPA"), chapasAntes - 2);
+    EXPECT_EQ(conta("select count(*) from ENTRADA1 where N_ENTRADA = 1"), 1);
+}
+
+// ---------------------------------------------------------------------------
+// Printout and menu entry
+
+TEST_F(Compras, ThePurchaseOrderPrintsTheWindowAsItStands)
+{
+    env.t.exec("update PARAM set CONTROLE = 'F'");
+    entra("MARIA1");
+    abre([&](TF_Entradad& w) {
+        novaCompra(w, 3, {{7, 3, 3.00, 2.00, 50}});
+        w.Edit4->setText("30/60/90");
+        w.BitBtn6->click();
+        w.BitBtn19->click();
+        EXPECT_FALSE(w.BitBtn19->isEnabled());
+        ASSERT_EQ(previews.count(), 1);
+        const QStringList textos = kit::report::pageTexts(previews.last(), 0);
+        for (const QString& t :
+             {QString("Ordem de Compra - N. ") + w.Edit1->text(), QString("Fornecedor: 3 - PEDREIRA SUL LTDA"),
+              QString("15/03/2024"), QString("COD.FABR"), QString("7"), QString("3"), QString("GRANITO PRETO"),
+              QString("3,00"), QString("2,00"), QString("18,00"), QString("50,00"), QString("900,00"),
+              QString("Prazo Pgto: 30/60/90"), QString("Total Geral:"), QString("Elaborador por: MARIA"),
+              QString("Autorizado por: MARIA"),
+              QString("RUA DAS PEDRAS, 10 - Fone: (11) 4000-1000 CEP: 01000-000 - CENTRO - SAO PAULO-SP - "
+                      "compras@pedrabela.com.br")})
+            EXPECT_TRUE(textos.contains(t)) << t.toStdString() << "\n" << textos.join(" | ").toStdString();
+        EXPECT_EQ(textos.count("900,00"), 3);   // the line, the products and the whole
+    });
+    EXPECT_EQ(TF_Relpedfab::legendaCodigo("C"), "COD.PROD");
+    EXPECT_EQ(TF_Relpedfab::legendaCodigo(""), "COD. PROD.");
+}
+
+TEST_F(Compras, TheMenuEntryOpensThePurchaseWindowForTheProductSearchOfPurchases)
+{
+    entra("MARIA1");
+    QString modo;
+    env.seams.modals.once<TF_Entradad>([&](TF_Entradad& w) {
+        modo = OrigemPesqPro;
+        EXPECT_EQ(w.caption(), "Manutenção do Orçamento/Pedido de Compra - [CHAPAS]");
+        return mrOk;
+    });
+    env.main().PedidodeComprasChapas1Click();
+    EXPECT_EQ(modo, "3");
+    EXPECT_EQ(F_Entradad, nullptr);
+}
