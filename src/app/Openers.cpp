@@ -20,6 +20,7 @@
 #include "registries/U_Produto.h"
 #include "registries/U_Servico.h"
 #include "registries/U_Solicitante.h"
+#include "stock/U_Corcava.h"
 #include "stock/U_Relestoqued.h"
 #include "kit/ui/Seams.h"
 
@@ -90,7 +91,7 @@ std::vector<Abridor>& linhas()
         // --- Shown by the main window --------------------------------------------
         mostrada(linha({"Rotina Diária", "Cadastro de Cavaletes"}, "CadastrodeCavaletes1Click", sem(), "TF_Marcas", {}, janela<TF_Marcas>(F_Marcas))),
         mostrada(linha({"Rotina Diária", "Transferência/Correção de Cavalete"}, "LanamentodeCompras1Click", posOuMaster(42),
-                       "TF_Corcava")),
+                       "TF_Corcava", {}, janela<TF_Corcava>(F_Corcava))),
         mostrada(linha({"Rotina Diária", "Compra/Entrada de Chapas"}, "PedidodeComprasChapas1Click", posOuMaster(174), "TF_Entradad",
                        {{&OrigemPesqPro, "3"}})),
         mostrada(linha({"Rotina Diária", "Saida de Chapas"}, "GerarNotaFiscalContribuinte1Click", posOuMaster(175), "TF_Vendasd",
