@@ -22,6 +22,7 @@
 #include "registries/U_Solicitante.h"
 #include "stock/U_Corcava.h"
 #include "stock/U_Relestoqued.h"
+#include "stock/U_Retalho.h"
 #include "kit/ui/Seams.h"
 
 #include <QTimer>
@@ -204,7 +205,7 @@ std::vector<Abridor>& linhas()
         linha({"Utilitários", "Correção de Saldos"}, "CorreodeSaldos2Click", pos(97), "TF_Corconta"),
         linha({"Utilitários", "SQL"}, "CorreodoArquivodeProduo1Click", sem(), "TF_Sql", {}, janela<TF_Sql>(F_Sql)),
         linha({"Utilitários", "Correção de Vendedor no Arquivo de Movimento"}, "CorreodeVendedornoArquivodeMovimento1Click", pos(97), "TF_Corfun"),
-        linha({"Utilitários", "QG"}, "QG1Click", sem(), "TF_Retalho"),
+        linha({"Utilitários", "QG"}, "QG1Click", sem(), "TF_Retalho", {}, janela<TF_Retalho>(F_Retalho)),
         linha({"Utilitários", "Editor de Contratos (formato RTF)"}, "ContratodeVenda1Click", pos(113), {}),
         // Does nothing at all.
         linha({"Utilitários", "Amoxarifado"}, "Amoxarifado1Click", sem(), {}),
