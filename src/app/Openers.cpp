@@ -21,6 +21,7 @@
 #include "registries/U_Servico.h"
 #include "registries/U_Solicitante.h"
 #include "stock/U_Corcava.h"
+#include "stock/U_Impetio.h"
 #include "stock/U_Relestoqued.h"
 #include "stock/U_Retalho.h"
 #include "kit/ui/Seams.h"
@@ -215,7 +216,8 @@ std::vector<Abridor>& linhas()
         recusando(linha({"Utilitários", "Atualização de Moeda", "Euro"}, "Euro1Click", pos(89), "TF_Euro", {}, janela<TF_Euro>(F_Euro)),
                   rights::kNaoAtuorizado),
         linha({"Utilitários", "Dados da Empresa"}, "DadosdaEmpresa1Click", soMaster(), "TF_Empresa"),
-        linha({"Utilitários", "Impressão de Eitquetas Mod. 1"}, "ImpressodeEitquetasMod11Click", sem(), "TF_Impetio"),
+        linha({"Utilitários", "Impressão de Eitquetas Mod. 1"}, "ImpressodeEitquetasMod11Click", sem(), "TF_Impetio", {},
+              janela<TF_Impetio>(F_Impetio)),
         linha({"Manutenção do Sistema", "Reconstrução de Arquivos Temporários"}, "ReconstruodeArquivosTemporrios1Click", sem(), "TFrmIndexa"),
         linha({"Cadastro de Usuários", "Manutenção do Cadastro de Usuários"}, "ManutenodoCadastrodeUsurios1Click", sem(), "TF_Usuario", {},
               janela<TF_Usuario>(F_Usuario)),
