@@ -1,5 +1,6 @@
 #include "stock/U_Corcava.h"
 
+#include "data/Commit.h"
 #include "data/U_DM.h"
 #include "kit/text/Text.h"
 #include "kit/ui/DBGrid.h"
@@ -293,7 +294,9 @@ void TF_Corcava::BitBtn1Click()
         kit::ui::prompts().message(kChapasAlteradasNaoTransferidas + alteradas.join(", "));
         return;
     }
-    IBTransaction1.commitRetaining();
+    // A commit that fails is undone whole: nothing of the move stays
+    // pending for a later commit to write.
+    if (!data::commitRetainingOrWarn(IBTransaction1, data::kErroGravacao)) return;
 
     // The moved slabs stay in the list, shown as they are now stored.
     const int estava = Qy_Chapa.recNo();
