@@ -21,8 +21,11 @@
 #include "registries/U_Produto.h"
 #include "registries/U_Servico.h"
 #include "registries/U_Solicitante.h"
+#include "stock/U_Corcava.h"
 #include "stock/U_Entradad.h"
+#include "stock/U_Impetio.h"
 #include "stock/U_Relestoqued.h"
+#include "stock/U_Retalho.h"
 #include "kit/ui/Seams.h"
 
 #include <QTimer>
@@ -92,7 +95,7 @@ std::vector<Abridor>& linhas()
         // --- Shown by the main window --------------------------------------------
         mostrada(linha({"Rotina Diária", "Cadastro de Cavaletes"}, "CadastrodeCavaletes1Click", sem(), "TF_Marcas", {}, janela<TF_Marcas>(F_Marcas))),
         mostrada(linha({"Rotina Diária", "Transferência/Correção de Cavalete"}, "LanamentodeCompras1Click", posOuMaster(42),
-                       "TF_Corcava")),
+                       "TF_Corcava", {}, janela<TF_Corcava>(F_Corcava))),
         mostrada(linha({"Rotina Diária", "Compra/Entrada de Chapas"}, "PedidodeComprasChapas1Click", posOuMaster(174), "TF_Entradad",
                        {{&OrigemPesqPro, "3"}}, janela<TF_Entradad>(F_Entradad))),
         mostrada(linha({"Rotina Diária", "Saida de Chapas"}, "GerarNotaFiscalContribuinte1Click", posOuMaster(175), "TF_Vendasd",
@@ -205,7 +208,7 @@ std::vector<Abridor>& linhas()
         linha({"Utilitários", "Correção de Saldos"}, "CorreodeSaldos2Click", pos(97), "TF_Corconta"),
         linha({"Utilitários", "SQL"}, "CorreodoArquivodeProduo1Click", sem(), "TF_Sql", {}, janela<TF_Sql>(F_Sql)),
         linha({"Utilitários", "Correção de Vendedor no Arquivo de Movimento"}, "CorreodeVendedornoArquivodeMovimento1Click", pos(97), "TF_Corfun"),
-        linha({"Utilitários", "QG"}, "QG1Click", sem(), "TF_Retalho"),
+        linha({"Utilitários", "QG"}, "QG1Click", sem(), "TF_Retalho", {}, janela<TF_Retalho>(F_Retalho)),
         linha({"Utilitários", "Editor de Contratos (formato RTF)"}, "ContratodeVenda1Click", pos(113), {}),
         // Does nothing at all.
         linha({"Utilitários", "Amoxarifado"}, "Amoxarifado1Click", sem(), {}),
@@ -215,7 +218,8 @@ std::vector<Abridor>& linhas()
         recusando(linha({"Utilitários", "Atualização de Moeda", "Euro"}, "Euro1Click", pos(89), "TF_Euro", {}, janela<TF_Euro>(F_Euro)),
                   rights::kNaoAtuorizado),
         linha({"Utilitários", "Dados da Empresa"}, "DadosdaEmpresa1Click", soMaster(), "TF_Empresa"),
-        linha({"Utilitários", "Impressão de Eitquetas Mod. 1"}, "ImpressodeEitquetasMod11Click", sem(), "TF_Impetio"),
+        linha({"Utilitários", "Impressão de Eitquetas Mod. 1"}, "ImpressodeEitquetasMod11Click", sem(), "TF_Impetio", {},
+              janela<TF_Impetio>(F_Impetio)),
         linha({"Manutenção do Sistema", "Reconstrução de Arquivos Temporários"}, "ReconstruodeArquivosTemporrios1Click", sem(), "TFrmIndexa"),
         linha({"Cadastro de Usuários", "Manutenção do Cadastro de Usuários"}, "ManutenodoCadastrodeUsurios1Click", sem(), "TF_Usuario", {},
               janela<TF_Usuario>(F_Usuario)),

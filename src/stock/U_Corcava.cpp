@@ -1,0 +1,319 @@
+#include "stock/U_Corcava.h"
+
+#include "data/Commit.h"
+#include "data/U_DM.h"
+#include "kit/text/Text.h"
+#include "kit/ui/DBGrid.h"
+#include "kit/ui/DataControls.h"
+#include "kit/ui/Guard.h"
+#include "kit/ui/Named.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <vector>
+
+using kit::db::Query;
+using kit::ui::named;
+
+TF_Corcava* F_Corcava = nullptr;
+
+namespace {
+
+// The trestle lists match the typed text anywhere in the name, in upper
+// case (accented letters too); the text goes in as the bound value of :N.
+QString padrao(const QLineEdit* edit) { return QLatin1Char('%') + kit::text::upper(edit->text()) + QLatin1Char('%'); }
+
+void listaCavaletes(Query& q, const QLineEdit* edit)
+{
+    q.close();
+    q.clearSql();
+    q.addSql("SELECT * FROM CAVALETE ");
+    q.addSql("WHERE UPPER(DESCRI) LIKE :N");
+    q.addSql("Order By DESCRI");
+    q.setParam("N", padrao(edit));
+}
+
+QVariant chaveAtual(Query& q)
+{
+    if (!q.active() || q.isEmpty() || q.recNo() < 1) return {};
+    return q.fieldByName("CODIGO").value();
+}
+
+// Opens `q` with the statement it has and puts it back on the row of `chave`.
+void reabre(Query& q, const QVariant& chave)
+{
+    q.open();
+    if (chave.isValid() && !chave.isNull()) q.locate("CODIGO", chave);
+}
+
+// A listed slab as the list showed it when the move was confirmed.
+struct Alvo {
+    int linha;
+    QVariant codigo;
+    QString numero;
+    QVariant cavalete;
+    QVariant status;
+};
+
+Alvo alvoAtual(Query& q)
+{
+    return {q.recNo(), q.fieldByName("CODIGO").value(), q.fieldByName("NUMERO").asString(), q.fieldByName("CAVALETE").value(),
+            q.fieldByName("STATUS").value()};
+}
+
+}  // namespace
+
+const QStringList& TF_Corcava::colunasChapa()
+{
+    static const QStringList c{"NUMERO", "DESCRICAO", "CAVALETE", "COMP",  "ALTURA",  "QTDE_M2", "VL_CUSTO", "VL_IMPOSTOS",
+                               "VL_VENDA", "CODPRO",  "CODFOR",   "NLOTE", "ENTRADA", "DATA",    "MOEDA",    "STATUS",
+                               "SEQU",     "CONT",    "LARGURA",  "CODEMP", "RETALHO", "CONSIGNACAO"};
+    return c;
+}
+
+const QStringList& TF_Corcava::colunasCavalete()
+{
+    static const QStringList c{"CODIGO", "DESCRI", "LOCAL", "QTDE", "CAPAC"};
+    return c;
+}
+
+TF_Corcava::TF_Corcava(QWidget* owner) : kit::ui::Form(owner)
+{
+    setObjectName("F_Corcava");
+    setCaption("Transferência e Reorganização de Cavalete");
+    buildDatasets();
+    buildControls();
+}
+
+TF_Corcava::~TF_Corcava()
+{
+    if (F_Corcava == this) F_Corcava = nullptr;
+}
+
+void TF_Corcava::buildDatasets()
+{
+    kit::db::Connection* db = &DM->IBDatabase1;
+    IBTransaction1.setDatabase(db);
+
+    for (Query* q : {&Qy_Cv1, &Qy_Cv2, &Qy_Chapa, &Qy_Move}) {
+        q->setDatabase(db);
+        q->setTransaction(&IBTransaction1);
+    }
+    Qy_Cv1.setSql("Select * from CAVALETE order By Descri");
+    Qy_Cv2.setSql("Select * from CAVALETE order by Descri");
+    Qy_Cv1.setReadOnly(true);
+    Qy_Cv2.setReadOnly(true);
+
+    Qy_Chapa.setSql("Select * from Chapa order by Cavalete");
+    // Only CAVALETE is written, and only while the slab still stands on the
+    // trestle and in the state the list showed: a slab reserved, sold or
+    // moved at another workstation meanwhile is not touched (no row
+    // changes, or the server reports the conflict).
+    upd_Chapa.refreshSql = "Select * from CHAPA where CODIGO = :CODIGO";
+    upd_Chapa.modifySql =
+        "update CHAPA set CAVALETE = :CAVALETE where CODIGO = :OLD_CODIGO "
+        "and CAVALETE is not distinct from :OLD_CAVALETE and STATUS is not distinct from :OLD_STATUS";
+    Qy_Chapa.setUpdateSql(upd_Chapa);
+    Qy_Chapa.setReadOnly(true);
+    Qy_Move.setSql(upd_Chapa.modifySql);
+
+    // Started with the window, as its lists are read in it from the start.
+    IBTransaction1.start();
+}
+
+void TF_Corcava::buildControls()
+{
+    auto* root = new QVBoxLayout(this);
+    auto* topo = new QGridLayout;
+    root->addLayout(topo, 1);
+
+    auto gradeCavalete = [this](const QString& nome, kit::ui::DataSource* fonte) {
+        auto* g = named<kit::ui::DBGrid>(nome, this);
+        std::vector<kit::ui::GridColumn> colunas;
+        for (const QString& c : colunasCavalete()) colunas.emplace_back(c);
+        g->setColumns(std::move(colunas));
+        g->setReadOnly(true);
+        g->setRowSelect(true);
+        g->setDataSource(fonte);
+        return g;
+    };
+
+    DataSource1 = new kit::ui::DataSource(this, &Qy_Cv1);
+    DataSource1->setObjectName("DataSource1");
+    DataSource2 = new kit::ui::DataSource(this, &Qy_Chapa);
+    DataSource2->setObjectName("DataSource2");
+    DataSource3 = new kit::ui::DataSource(this, &Qy_Cv2);
+    DataSource3->setObjectName("DataSource3");
+
+    topo->addWidget(new QLabel("Cavalete Atual", this), 0, 0);
+    Edit1 = named<QLineEdit>("Edit1", this);
+    topo->addWidget(Edit1, 1, 0);
+    DBGrid1 = gradeCavalete("DBGrid1", DataSource1);
+    topo->addWidget(DBGrid1, 2, 0);
+
+    topo->addWidget(new QLabel("Cavalete de Destino", this), 0, 1);
+    Edit2 = named<QLineEdit>("Edit2", this);
+    topo->addWidget(Edit2, 1, 1);
+    DBGrid3 = gradeCavalete("DBGrid3", DataSource3);
+    topo->addWidget(DBGrid3, 2, 1);
+
+    root->addWidget(new QLabel("Chapas Correspondentes", this));
+    DBGrid2 = named<kit::ui::DBGrid>("DBGrid2", this);
+    std::vector<kit::ui::GridColumn> colunas;
+    for (const QString& c : colunasChapa()) colunas.emplace_back(c);
+    DBGrid2->setColumns(std::move(colunas));
+    DBGrid2->setReadOnly(true);
+    DBGrid2->setDataSource(DataSource2);
+    root->addWidget(DBGrid2, 1);
+
+    auto* botoes = new QHBoxLayout;
+    CheckBox1 = named<QCheckBox>("CheckBox1", this, "Somente Selecionada");
+    botoes->addWidget(CheckBox1);
+    botoes->addStretch();
+    BitBtn1 = named<QPushButton>("BitBtn1", this, "Confirma");
+    BitBtn2 = named<QPushButton>("BitBtn2", this, "Sair");
+    botoes->addWidget(BitBtn1);
+    botoes->addWidget(BitBtn2);
+    root->addLayout(botoes);
+
+    kit::ui::onChange(Edit1, this, &TF_Corcava::Edit1Change);
+    kit::ui::onChange(Edit2, this, &TF_Corcava::Edit2Change);
+    kit::ui::onClick(BitBtn1, this, &TF_Corcava::BitBtn1Click);
+    kit::ui::onClick(BitBtn2, this, &TF_Corcava::BitBtn2Click);
+
+    resize(1000, 650);
+}
+
+void TF_Corcava::FormShow()
+{
+    Qy_Cv1.open();
+    Qy_Cv2.open();
+    Qy_Chapa.open();
+}
+
+void TF_Corcava::FormClose()
+{
+    Qy_Cv1.close();
+    Qy_Cv2.close();
+    Qy_Chapa.close();
+}
+
+void TF_Corcava::novaLeitura(bool commit, bool chapas)
+{
+    const QVariant atual = chaveAtual(Qy_Cv1);
+    const QVariant destino = chaveAtual(Qy_Cv2);
+    // Ending the transaction closes the three lists.
+    if (IBTransaction1.active()) {
+        if (commit) IBTransaction1.commit();
+        else IBTransaction1.rollback();
+    }
+    reabre(Qy_Cv1, atual);
+    reabre(Qy_Cv2, destino);
+    if (chapas) Qy_Chapa.open();
+}
+
+void TF_Corcava::Edit1Change()
+{
+    listaCavaletes(Qy_Cv1, Edit1);
+    Qy_Chapa.close();
+    Qy_Chapa.clearSql();
+    Qy_Chapa.addSql("SELECT * FROM CHAPA");
+    Qy_Chapa.addSql("WHERE UPPER(CAVALETE) LIKE :N");
+    Qy_Chapa.addSql("Order By CAVALETE");
+    Qy_Chapa.setParam("N", padrao(Edit1));
+    // Every move has been committed or undone by now: the transaction holds
+    // only reading, and a new one lists the slabs as they stand now (with
+    // what other workstations received, moved or sold since).
+    novaLeitura(true, true);
+    if (Qy_Cv1.isEmpty()) kit::ui::prompts().message(kNenhumCavalete);
+    if (Qy_Chapa.isEmpty()) kit::ui::prompts().message(kNenhumaChapa);
+}
+
+void TF_Corcava::Edit2Change()
+{
+    listaCavaletes(Qy_Cv2, Edit2);
+    Qy_Cv2.open();
+    if (Qy_Cv2.isEmpty()) kit::ui::prompts().message(kNenhumCavalete);
+}
+
+void TF_Corcava::BitBtn1Click()
+{
+    if (!Qy_Chapa.active() || Qy_Chapa.isEmpty()) {
+        kit::ui::prompts().message(kSemChapasParaMover);
+        return;
+    }
+    if (!Qy_Cv2.active() || Qy_Cv2.isEmpty()) {
+        kit::ui::prompts().message(kSemCavaleteDestino);
+        return;
+    }
+    if (!kit::ui::prompts().confirm(kConfirmaOperacao)) return;
+
+    const QVariant destino = Qy_Cv2.fieldByName("DESCRI").value();
+    std::vector<Alvo> alvos;
+    if (CheckBox1->isChecked()) {
+        alvos.push_back(alvoAtual(Qy_Chapa));
+    } else {
+        const int estava = Qy_Chapa.recNo();
+        Qy_Chapa.disableControls();
+        for (Qy_Chapa.first(); !Qy_Chapa.eof(); Qy_Chapa.next()) alvos.push_back(alvoAtual(Qy_Chapa));
+        Qy_Chapa.setRecNo(estava);
+        Qy_Chapa.enableControls();
+    }
+
+    // One transaction for the whole move: every slab or none.
+    QStringList alteradas;
+    try {
+        for (const Alvo& a : alvos) {
+            Qy_Move.setParam("CAVALETE", destino);
+            Qy_Move.setParam("OLD_CODIGO", a.codigo);
+            Qy_Move.setParam("OLD_CAVALETE", a.cavalete);
+            Qy_Move.setParam("OLD_STATUS", a.status);
+            try {
+                Qy_Move.execSql();
+                if (Qy_Move.rowsAffected() == 0) alteradas << a.numero;
+            } catch (const kit::db::Error& e) {
+                if (!e.isUpdateConflict()) throw;
+                alteradas << a.numero;
+            }
+        }
+    } catch (...) {
+        IBTransaction1.rollbackRetaining();
+        throw;
+    }
+
+    if (!alteradas.isEmpty()) {
+        // The lists are read again, so that the next "Confirma" moves what
+        // the user then sees.
+        novaLeitura(false, true);
+        kit::ui::prompts().message(kChapasAlteradasNaoTransferidas + alteradas.join(", "));
+        return;
+    }
+    // A commit that fails is undone whole: nothing of the move stays
+    // pending for a later commit to write.
+    if (!data::commitRetainingOrWarn(IBTransaction1, data::kErroGravacao)) return;
+
+    // The moved slabs stay in the list, shown as they are now stored.
+    const int estava = Qy_Chapa.recNo();
+    Qy_Chapa.disableControls();
+    for (const Alvo& a : alvos) {
+        Qy_Chapa.setRecNo(a.linha);
+        Qy_Chapa.refresh();
+    }
+    Qy_Chapa.setRecNo(estava);
+    Qy_Chapa.enableControls();
+
+    kit::ui::prompts().message(kOperacaoConcluida);
+}
+
+void TF_Corcava::BitBtn2Click()
+{
+    // Nothing is left to write: this ends the reading.
+    if (IBTransaction1.active()) IBTransaction1.commit();
+    close();
+}

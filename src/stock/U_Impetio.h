@@ -1,0 +1,42 @@
+// Loose product labels ("Impressão de Etiquetas Avulsas"): a product chosen
+// through the product search gives the code to encode (Label1) and the label
+// text (Memo1, which the user may edit); "Imprimir" previews one strip of
+// two identical labels.
+#pragma once
+
+#include "kit/ui/Form.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace kit::ui {
+class NumericEdit;
+}
+
+class TF_Impetio : public kit::ui::Form {
+    Q_OBJECT
+public:
+    explicit TF_Impetio(QWidget* owner = nullptr);
+    ~TF_Impetio() override;
+
+    // --- Handlers -----------------------------------------------------------
+    void BitBtn1Click();    // "Pesquisa de Produtos"
+    void BitBtn31Click();   // "Imprimir"
+    void BitBtn32Click();   // "Sair"
+
+    // --- Controls -------------------------------------------------------------
+    QLabel* Label1;          // the code the barcode encodes
+    QPlainTextEdit* Memo1;   // the text of each label
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn31;
+    QPushButton* BitBtn32;
+    // "Quantidade": hidden and read by nothing; one strip per print.
+    QLabel* Label2;
+    kit::ui::NumericEdit* RealEdit24;
+
+protected:
+    void FormShow() override;
+};
+
+extern TF_Impetio* F_Impetio;

@@ -1,0 +1,89 @@
+#include "stock/U_Pesqproe.h"
+
+#include "kit/text/Text.h"
+#include "kit/ui/Guard.h"
+#include "kit/ui/Named.h"
+#include "stock/U_Impetio.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QValidator>
+
+TF_Pesqproe* F_Pesqproe = nullptr;
+
+namespace {
+
+pesquisa::Desenho desenhoDaJanela()
+{
+    pesquisa::Desenho d;
+    d.legenda = "Pesquisa de Produtos";
+    d.transacaoPropria = true;
+    d.consultaInicial = "Select * from produtos Order By Descricao";
+    d.selecao = "SELECT * FROM PRODUTOS ";
+    d.colunas = {{"Codigo", "Por Codigo"},
+                 {"Descricao", "Por Descrição"},
+                 {"MARCA", "Por Marca"},
+                 {"C_FABRICANTE", "Por Código do Fabricante"}};
+    d.ordem = "Order By Descricao";
+    return d;
+}
+
+// The search text is typed in upper case.
+class Maiusculas : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        input = kit::text::upper(input);
+        return Acceptable;
+    }
+};
+
+}  // namespace
+
+TF_Pesqproe::TF_Pesqproe(QWidget* owner) : pesquisa::PesquisaIncremental(owner, desenhoDaJanela())
+{
+    setObjectName("F_Pesqproe");
+    RadioButtons.at(1)->setChecked(true);
+    Edit1->setValidator(new Maiusculas(Edit1));
+    // "&Sair" reads the current product again before it goes back.
+    Query1.updateSql().refreshSql = "select * from PRODUTOS where CODIGO = :CODIGO";
+
+    BitBtn2 = kit::ui::named<QPushButton>("BitBtn2", this, "&Sair");
+    auto* linha = new QHBoxLayout;
+    linha->addStretch();
+    linha->addWidget(BitBtn2);
+    if (auto* l = qobject_cast<QBoxLayout*>(layout())) l->addLayout(linha);
+    kit::ui::onClick(BitBtn2, this, &TF_Pesqproe::BitBtn2Click);
+}
+
+TF_Pesqproe::~TF_Pesqproe()
+{
+    if (F_Pesqproe == this) F_Pesqproe = nullptr;
+}
+
+void TF_Pesqproe::BitBtn2Click()
+{
+    if (Query1.active() && !Query1.isEmpty()) Query1.refresh();
+    close();
+}
+
+void TF_Pesqproe::FormClose()
+{
+    // Whatever row is current goes back, also when the list is empty: an
+    // empty code and two empty lines then.
+    const bool temLinha = Query1.active() && !Query1.isEmpty() && Query1.recNo() >= 1;
+    const QString codigo = temLinha ? Query1.fieldByName("CODIGO").asString() : QString();
+    const QString descricao = temLinha ? Query1.fieldByName("DESCRICAO").asString() : QString();
+    if (F_Impetio) {
+        F_Impetio->Label1->setText(codigo);
+        F_Impetio->Memo1->setPlainText(codigo + QLatin1Char('\n') + descricao);
+    }
+    if (Ib_Query.active()) Ib_Query.rollback();
+    Query1.close();
+}
