@@ -1,6 +1,6 @@
 // The slab stock query and its plain slab list over 100,000 slabs of one
-// product: opening the window's query (every row fetched, as its count
-// needs) and laying out the whole printout, beside isql-fb running the same
+// product: showing the window (its query opens on every slab), opening the
+// list's query (every row fetched, as its count needs) and laying out the whole printout, beside isql-fb running the same
 // SELECT; then the layout time per page for lists of about 500, 1000, 2000
 // and 3000 pages, which should stay flat as the report grows.
 #include "BenchSupport.h"
@@ -69,6 +69,16 @@ int main(int argc, char** argv)
     DM = new TDM(dir.path());
     DM->DataModuleCreate();
     F_Abertura = nullptr;   // no main window: the printout's heading goes without a company name
+
+    // Showing the window opens its slab query on every slab.
+    const double showMs = bench::medianMs(kRuns, [&] {
+        TF_Relestoqued shown;
+        F_Relestoqued = &shown;
+        shown.runShow();
+        F_Relestoqued = nullptr;
+    });
+    bench::printVs("window shown (its query opened on every slab)", showMs, raw);
+    std::fflush(stdout);
 
     auto* w = new TF_Relestoqued();
     F_Relestoqued = w;

@@ -15,6 +15,7 @@
 #include "stock/U_Relestoque1d.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -567,7 +568,19 @@ void TF_Relestoqued::BitBtn4Click()
     // at another workstation stays.
     apaga.setSql("DELETE FROM CHAPA WHERE CODIGO = :C AND STATUS = '0'");
     apaga.setParam("C", codigo);
-    apaga.execSql();
+    try {
+        apaga.execSql();
+    } catch (const kit::db::Error&) {
+        // Another workstation holds the slab (a quote being saved): nothing
+        // was deleted.
+        try {
+            IBTransaction1.rollbackRetaining();
+        } catch (const std::exception&) {
+        }
+        prompts().message(data::kErroGravacao);
+        reabreChapas(linha);
+        return;
+    }
     if (apaga.rowsAffected() == 0) {
         Query atual(&DM->IBDatabase1, &IBTransaction1);
         atual.setSql("select STATUS from CHAPA where CODIGO = :C");
@@ -585,7 +598,11 @@ void TF_Relestoqued::BitBtn4Click()
 
 void TF_Relestoqued::Qy_ChapaAfterDelete() { data::commitRetainingOrWarn(IBTransaction1, data::kErroGravacao); }
 
-void TF_Relestoqued::tMovitempAfterPost() { data::commitRetainingOrWarn(IBTransaction1, data::kErroGravacao); }
+void TF_Relestoqued::tMovitempAfterPost()
+{
+    // While the summary is written its rows are committed together at its end.
+    if (!gravandoResumo_) data::commitRetainingOrWarn(IBTransaction1, data::kErroGravacao);
+}
 
 // ---------------------------------------------------------------------------
 // Reservation
@@ -660,25 +677,66 @@ void TF_Relestoqued::resumoGeral()
     MontaConsultaGeral();
     const int usuario = codigoUsuario();
 
-    // Only this user's rows go: another workstation's summary stays.
+    // The clearing and the new rows are one unit: committed together once
+    // every row is written, or not at all.
+    gravandoResumo_ = true;
+    struct FimGravacao {
+        bool& flag;
+        ~FimGravacao() { flag = false; }
+    } fimGravacao{gravandoResumo_};
+    try {
+        // Only this user's rows go: another workstation's summary stays.
+        tMovitemp.close();
+        apagaResumo(usuario);
+        tMovitemp.clearSql();
+        tMovitemp.addSql("Select * from X_Movitemp Where Usuario = :USUARIO");
+        tMovitemp.addSql(CheckBox6->isChecked() ? "Order By DESCRICAO" : "Order By cod1");
+        tMovitemp.setParam("USUARIO", usuario);
+        tMovitemp.open();
+        if (!preencheResumo(usuario)) {
+            if (data::commitRetainingOrWarn(IBTransaction1, data::kErroGravacao)) prompts().message(kSemChapas);
+            return;
+        }
+    } catch (...) {
+        tMovitemp.close();
+        try {
+            IBTransaction1.rollbackRetaining();
+        } catch (const std::exception&) {
+        }
+        throw;
+    }
+    gravandoResumo_ = false;
+    if (!data::commitRetainingOrWarn(IBTransaction1, data::kErroGravacao)) {
+        tMovitemp.close();
+        return;
+    }
+    tMovitemp.first();
+    Qy_Chapa.first();
+    imprime(this, F_Relestoque1d);
+
+    // The rows carry the user's code, as the quote windows' item rows do:
+    // left behind they would turn up in this user's next quote. Nothing
+    // reads them once the printout is closed.
     tMovitemp.close();
+    apagaResumo(usuario);
+    data::commitRetainingOrWarn(IBTransaction1, data::kErroGravacao);
+}
+
+void TF_Relestoqued::apagaResumo(int usuario)
+{
     Query limpa(&DM->IBDatabase1, &IBTransaction1);
     limpa.setSql("Delete from X_Movitemp Where Usuario = :USUARIO");
     limpa.setParam("USUARIO", usuario);
     limpa.execSql();
-    tMovitemp.clearSql();
-    tMovitemp.addSql("Select * from X_Movitemp Where Usuario = :USUARIO");
-    tMovitemp.addSql(CheckBox6->isChecked() ? "Order By DESCRICAO" : "Order By cod1");
-    tMovitemp.setParam("USUARIO", usuario);
-    tMovitemp.open();
+}
 
+// Writes one summary row per run of consecutive slabs of one product, in the
+// list's order; false when the list has no slab.
+bool TF_Relestoqued::preencheResumo(int usuario)
+{
     Qy_Chapa.open();
     const int total = Qy_Chapa.recordCount();
-    if (total == 0) {
-        data::commitRetainingOrWarn(IBTransaction1, data::kErroGravacao);
-        prompts().message(kSemChapas);
-        return;
-    }
+    if (total == 0) return false;
 
     struct Produto {
         QString origem;
@@ -738,7 +796,8 @@ void TF_Relestoqued::resumoGeral()
         else if (moeda == QLatin1String("Dolar")) l.un = QStringLiteral("US$");
         else if (moeda == QLatin1String("Real")) l.un = QStringLiteral("R$");
         ProgressBar1->setValue(++lidas);
-        if (lidas % 2000 == 0) kit::ui::processMessages();
+        // Let the bar repaint, but no click may start another run meanwhile.
+        if (lidas % 2000 == 0) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
 
     for (const Linha& l : linhas) {
@@ -753,7 +812,5 @@ void TF_Relestoqued::resumoGeral()
         if (!l.un.isEmpty()) tMovitemp.fieldByName("UN").setString(l.un);
         tMovitemp.post();
     }
-    tMovitemp.first();
-    Qy_Chapa.first();
-    imprime(this, F_Relestoque1d);
+    return true;
 }

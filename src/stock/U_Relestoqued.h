@@ -157,10 +157,13 @@ private:
     void condicaoTipo(QString& sql);
     double medida(QLineEdit* edit, const QString& rotulo);
     void resumoGeral();
+    bool preencheResumo(int usuario);
+    void apagaResumo(int usuario);
     void reabreChapas(int linha);
     int codigoUsuario() const;
 
     bool modoReserva_ = false;
+    bool gravandoResumo_ = false;
 };
 
 extern TF_Relestoqued* F_Relestoqued;

@@ -222,6 +222,14 @@ TEST_F(EstoqueQuery, SummaryWritesOneRowPerRunOfAProductUnderTheUsersCode)
     entra("MARIA1");
     env.t.exec("insert into X_MOVITEMP (COD1, USUARIO, N_VENDAS) values (-3, null, 777)");
 
+    using L = QVariantList;
+    // What the printout reads, committed while its preview is open.
+    QList<L> rows, othersDuringPreview;
+    previews.onPreview = [&](const kit::report::TestPreviewHost::Shown&) {
+        rows = env.t.rows("select USUARIO, N_VENDAS, DESCRICAO, QTDE_M2, QTDE, TOTAL_VISTA, PR_CUSTO, UN "
+                          "from X_MOVITEMP where COD1 > 0 order by COD1");
+        othersDuringPreview = env.t.rows("select COD1 from X_MOVITEMP where COD1 < 0 order by COD1 desc");
+    };
     abre([&](TF_Relestoqued& w) {
         w.CheckBox3->click();   // all products
         w.BitBtn1->click();
@@ -231,9 +239,6 @@ TEST_F(EstoqueQuery, SummaryWritesOneRowPerRunOfAProductUnderTheUsersCode)
     env.seams.prompts.expectNothingShown();
     EXPECT_EQ(previews.count(), 1);
 
-    using L = QVariantList;
-    const auto rows = env.t.rows("select USUARIO, N_VENDAS, DESCRICAO, QTDE_M2, QTDE, TOTAL_VISTA, PR_CUSTO, UN "
-                                 "from X_MOVITEMP where COD1 > 0 order by COD1");
     const QList<L> expected{
         {1, 20, "BRANCO A", 1.0, 1.0, 10.0, 1.0, "R$"},
         {1, 21, "BRANCO B", 1.0, 1.0, 10.0, 1.0, "R$"},
@@ -256,8 +261,10 @@ TEST_F(EstoqueQuery, SummaryWritesOneRowPerRunOfAProductUnderTheUsersCode)
     EXPECT_NEAR(rows[3][6].toDouble(), 168.69, 1e-9);
     EXPECT_NEAR(rows[5][6].toDouble(), 135.00, 1e-9);
     // Another user's rows and rows without a user stay; MARIA's old row goes.
-    EXPECT_EQ(env.t.rows("select COD1 from X_MOVITEMP where COD1 < 0 order by COD1 desc"),
-              (QList<L>{{-1}, {-3}}));
+    EXPECT_EQ(othersDuringPreview, (QList<L>{{-1}, {-3}}));
+    // Once the printout is closed the summary rows go too: they carry
+    // MARIA's code and would otherwise join her next quote's items.
+    EXPECT_EQ(env.t.rows("select COD1 from X_MOVITEMP order by COD1 desc"), (QList<L>{{-1}, {-3}}));
 }
 
 // Over every product the typed description (letters upper-cased) and the
@@ -281,14 +288,19 @@ TEST_F(EstoqueQuery, SummaryOfEveryProductTakesTheTypedDescriptionAndTheKind)
         {"granito", &TF_Relestoqued::RadioButton12, {{7, 1.0, 1.0}}},
         {"", &TF_Relestoqued::RadioButton13, {{7, 2.0, 7.0}, {9, 1.0, 2.0}}},
     };
+    QList<L> linhas;
+    previews.onPreview = [&](const kit::report::TestPreviewHost::Shown&) {
+        linhas = env.t.rows("select N_VENDAS, QTDE_M2, QTDE from X_MOVITEMP order by COD1");
+    };
     abre([&](TF_Relestoqued& w) {
         w.CheckBox3->click();
         for (const Case& c : cases) {
             SCOPED_TRACE(c.descricao.toStdString());
             w.Edit2->setText(c.descricao);
             (w.*c.tipo)->setChecked(true);
+            linhas.clear();
             w.BitBtn1->click();
-            EXPECT_EQ(env.t.rows("select N_VENDAS, QTDE_M2, QTDE from X_MOVITEMP order by COD1"), c.linhas);
+            EXPECT_EQ(linhas, c.linhas);
         }
     });
     env.seams.prompts.expectNothingShown();
@@ -346,6 +358,25 @@ TEST_F(EstoqueQuery, DeleteTakesOnlyAFreeSlabAndOnlyForAMaster)
         w.BitBtn4->click();
         env.seams.prompts.expectShown("Chapa reservada em orçamento não pode ser excluída.");
         EXPECT_EQ(estado(5), "1");
+
+        // Held by another workstation's open transaction (a quote being
+        // saved): the delete fails, the slab stays, the user is told.
+        {
+            auto outra = env.t.connect();
+            kit::db::Transaction tr;
+            tr.setDatabase(outra.get());
+            tr.setParams({"read_committed", "rec_version", "nowait"});
+            kit::db::Query trava(outra.get(), &tr);
+            trava.setSql("update CHAPA set STATUS = '1' where CODIGO = 4");
+            trava.execSql();
+            ASSERT_TRUE(w.Qy_Chapa.locate("CODIGO", 4));
+            env.seams.prompts.answerYes("Confirma a exclusão desta chapa?");
+            w.BitBtn4->click();
+            env.seams.prompts.expectShown("Houve erro na gravação!");
+            tr.rollback();
+            EXPECT_EQ(estado(4), "0");
+            EXPECT_EQ(w.Edit5->text(), "4");
+        }
 
         // Reserved, then sold, at another workstation after it was listed.
         for (const auto& [status, mensagem] :

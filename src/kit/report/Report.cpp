@@ -5,6 +5,8 @@
 #include "kit/report/Preview.h"
 #include "kit/text/Text.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -185,6 +187,16 @@ bool Picture::loadData(const QByteArray& bytes)
     if (img.isNull()) return false;
     image = img;
     return true;
+}
+
+bool Picture::loadFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        image = QImage();
+        return false;
+    }
+    return loadData(f.readAll());
 }
 
 double Picture::lay(const LayoutContext&, std::vector<PageItem>& out) const

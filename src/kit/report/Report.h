@@ -188,6 +188,10 @@ public:
     // Loads JPEG bytes (through kit::image's decoder) or any other picture
     // Qt reads; on failure the picture is left empty and false is returned.
     bool loadData(const QByteArray& bytes);
+    // The same from a picture file (the printouts save a picture from the
+    // database to a temporary file and load it from there); a missing or
+    // unreadable file leaves the picture empty and returns false.
+    bool loadFile(const QString& path);
     void clear() { image = QImage(); }
 
     double lay(const LayoutContext& ctx, std::vector<PageItem>& out) const override;

@@ -5,6 +5,8 @@
 #include "kit/text/Text.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -363,12 +365,25 @@ TEST(ReportLayout, PicturesFitTheirBoxAndUnreadableDataLeavesThemEmpty)
     stretched.stretch = true;
     broken.image = wide;
     EXPECT_FALSE(broken.loadData("not a picture"));   // also clears what it held
+    // From a file, as the printouts load pictures they saved from the database.
+    QTemporaryDir dir;
+    const QString file = dir.filePath("ImgTmp.jpg");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(jpeg);
+    }
+    Picture& fromFile = b.addPicture("imArquivo", {150, 0, 20, 20});
+    EXPECT_TRUE(fromFile.loadFile(file));
+    Picture& missing = b.addPicture("imAusente", {150, 25, 20, 20});
+    missing.image = wide;
+    EXPECT_FALSE(missing.loadFile(dir.filePath("nao-existe.jpg")));
 
     const Document doc = report.generate();
     std::vector<QRectF> drawn;
     for (const PageItem& it : doc.pages[0].items)
         if (auto* im = std::get_if<ImageItem>(&it)) drawn.push_back(im->rect);
-    EXPECT_EQ(drawn, (std::vector<QRectF>{QRectF(0, 10, 40, 20), QRectF(50, 0, 40, 40)}));
+    EXPECT_EQ(drawn, (std::vector<QRectF>{QRectF(0, 10, 40, 20), QRectF(50, 0, 40, 40), QRectF(150, 5, 20, 10)}));
 }
 
 // Pictures sent by print shops are often CMYK JPEGs (Adobe's inverted
