@@ -3,6 +3,7 @@
 #include "app/U_Abertura.h"
 #include "app/U_Agenda_IN.h"
 #include "app/U_Codificacao.h"
+#include "app/U_Empresa.h"
 #include "app/U_Parametro.h"
 #include "app/U_Remoto.h"
 #include "app/U_Sql.h"
@@ -217,7 +218,7 @@ std::vector<Abridor>& linhas()
                   rights::kNaoAtuorizado),
         recusando(linha({"Utilitários", "Atualização de Moeda", "Euro"}, "Euro1Click", pos(89), "TF_Euro", {}, janela<TF_Euro>(F_Euro)),
                   rights::kNaoAtuorizado),
-        linha({"Utilitários", "Dados da Empresa"}, "DadosdaEmpresa1Click", soMaster(), "TF_Empresa"),
+        linha({"Utilitários", "Dados da Empresa"}, "DadosdaEmpresa1Click", soMaster(), "TF_Empresa", {}, janela<TF_Empresa>(F_Empresa)),
         linha({"Utilitários", "Impressão de Eitquetas Mod. 1"}, "ImpressodeEitquetasMod11Click", sem(), "TF_Impetio", {},
               janela<TF_Impetio>(F_Impetio)),
         linha({"Manutenção do Sistema", "Reconstrução de Arquivos Temporários"}, "ReconstruodeArquivosTemporrios1Click", sem(), "TFrmIndexa"),
