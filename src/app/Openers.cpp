@@ -8,6 +8,7 @@
 #include "app/U_Remoto.h"
 #include "app/U_Sql.h"
 #include "app/U_Usuario.h"
+#include "app/UIndexa.h"
 #include "data/U_DM.h"
 #include "registries/U_Ambientes.h"
 #include "registries/U_Arquiteto.h"
@@ -221,7 +222,8 @@ std::vector<Abridor>& linhas()
         linha({"Utilitários", "Dados da Empresa"}, "DadosdaEmpresa1Click", soMaster(), "TF_Empresa", {}, janela<TF_Empresa>(F_Empresa)),
         linha({"Utilitários", "Impressão de Eitquetas Mod. 1"}, "ImpressodeEitquetasMod11Click", sem(), "TF_Impetio", {},
               janela<TF_Impetio>(F_Impetio)),
-        linha({"Manutenção do Sistema", "Reconstrução de Arquivos Temporários"}, "ReconstruodeArquivosTemporrios1Click", sem(), "TFrmIndexa"),
+        linha({"Manutenção do Sistema", "Reconstrução de Arquivos Temporários"}, "ReconstruodeArquivosTemporrios1Click", sem(), "TFrmIndexa", {},
+              janela<TFrmIndexa>(FrmIndexa)),
         linha({"Cadastro de Usuários", "Manutenção do Cadastro de Usuários"}, "ManutenodoCadastrodeUsurios1Click", sem(), "TF_Usuario", {},
               janela<TF_Usuario>(F_Usuario)),
         recusando(linha({"Cadastro de Usuários", "Informar ALIAS para acesso remoto"}, "InformarALIASparaacessoremoto1Click", soMaster(),
