@@ -12,6 +12,7 @@
 #include "data/U_DM.h"
 #include "registries/U_Ambientes.h"
 #include "registries/U_Arquiteto.h"
+#include "registries/U_Catalogo.h"
 #include "registries/U_Funcionarios.h"
 #include "registries/U_Clientes.h"
 #include "registries/U_Dolar.h"
@@ -206,7 +207,7 @@ std::vector<Abridor>& linhas()
         linha({"Utilitários", "Exclusão de Orçamento/Pedidos"}, "ExclusodeOramentoPedidos1Click", soMaster(), "TF_Excluped"),
         linha({"Utilitários", "Boletim de Ocorrência"}, "BoletimdeOcorrncia1Click", pos(96), "TF_Boletim"),
         linha({"Utilitários", "Gerar Backup"}, "GerarBackup1Click", sem(), {}, {}, [](TF_Abertura&) { geraBackup(); }),
-        linha({"Utilitários", "Catálogos"}, "Catlogos2Click", sem(), "TF_Catalogo"),
+        linha({"Utilitários", "Catálogos"}, "Catlogos2Click", sem(), "TF_Catalogo", {}, janela<TF_Catalogo>(F_Catalogo)),
         linha({"Utilitários", "Correção de Saldos"}, "CorreodeSaldos2Click", pos(97), "TF_Corconta"),
         linha({"Utilitários", "SQL"}, "CorreodoArquivodeProduo1Click", sem(), "TF_Sql", {}, janela<TF_Sql>(F_Sql)),
         linha({"Utilitários", "Correção de Vendedor no Arquivo de Movimento"}, "CorreodeVendedornoArquivodeMovimento1Click", pos(97), "TF_Corfun"),
