@@ -3,13 +3,16 @@
 #include "app/U_Abertura.h"
 #include "app/U_Agenda_IN.h"
 #include "app/U_Codificacao.h"
+#include "app/U_Empresa.h"
 #include "app/U_Parametro.h"
 #include "app/U_Remoto.h"
 #include "app/U_Sql.h"
 #include "app/U_Usuario.h"
+#include "app/UIndexa.h"
 #include "data/U_DM.h"
 #include "registries/U_Ambientes.h"
 #include "registries/U_Arquiteto.h"
+#include "registries/U_Catalogo.h"
 #include "registries/U_Funcionarios.h"
 #include "registries/U_Clientes.h"
 #include "registries/U_Dolar.h"
@@ -204,7 +207,7 @@ std::vector<Abridor>& linhas()
         linha({"Utilitários", "Exclusão de Orçamento/Pedidos"}, "ExclusodeOramentoPedidos1Click", soMaster(), "TF_Excluped"),
         linha({"Utilitários", "Boletim de Ocorrência"}, "BoletimdeOcorrncia1Click", pos(96), "TF_Boletim"),
         linha({"Utilitários", "Gerar Backup"}, "GerarBackup1Click", sem(), {}, {}, [](TF_Abertura&) { geraBackup(); }),
-        linha({"Utilitários", "Catálogos"}, "Catlogos2Click", sem(), "TF_Catalogo"),
+        linha({"Utilitários", "Catálogos"}, "Catlogos2Click", sem(), "TF_Catalogo", {}, janela<TF_Catalogo>(F_Catalogo)),
         linha({"Utilitários", "Correção de Saldos"}, "CorreodeSaldos2Click", pos(97), "TF_Corconta"),
         linha({"Utilitários", "SQL"}, "CorreodoArquivodeProduo1Click", sem(), "TF_Sql", {}, janela<TF_Sql>(F_Sql)),
         linha({"Utilitários", "Correção de Vendedor no Arquivo de Movimento"}, "CorreodeVendedornoArquivodeMovimento1Click", pos(97), "TF_Corfun"),
@@ -217,10 +220,11 @@ std::vector<Abridor>& linhas()
                   rights::kNaoAtuorizado),
         recusando(linha({"Utilitários", "Atualização de Moeda", "Euro"}, "Euro1Click", pos(89), "TF_Euro", {}, janela<TF_Euro>(F_Euro)),
                   rights::kNaoAtuorizado),
-        linha({"Utilitários", "Dados da Empresa"}, "DadosdaEmpresa1Click", soMaster(), "TF_Empresa"),
+        linha({"Utilitários", "Dados da Empresa"}, "DadosdaEmpresa1Click", soMaster(), "TF_Empresa", {}, janela<TF_Empresa>(F_Empresa)),
         linha({"Utilitários", "Impressão de Eitquetas Mod. 1"}, "ImpressodeEitquetasMod11Click", sem(), "TF_Impetio", {},
               janela<TF_Impetio>(F_Impetio)),
-        linha({"Manutenção do Sistema", "Reconstrução de Arquivos Temporários"}, "ReconstruodeArquivosTemporrios1Click", sem(), "TFrmIndexa"),
+        linha({"Manutenção do Sistema", "Reconstrução de Arquivos Temporários"}, "ReconstruodeArquivosTemporrios1Click", sem(), "TFrmIndexa", {},
+              janela<TFrmIndexa>(FrmIndexa)),
         linha({"Cadastro de Usuários", "Manutenção do Cadastro de Usuários"}, "ManutenodoCadastrodeUsurios1Click", sem(), "TF_Usuario", {},
               janela<TF_Usuario>(F_Usuario)),
         recusando(linha({"Cadastro de Usuários", "Informar ALIAS para acesso remoto"}, "InformarALIASparaacessoremoto1Click", soMaster(),

@@ -1,0 +1,114 @@
+#include "app/U_Empresa.h"
+
+#include "kit/ui/DataControls.h"
+#include "kit/ui/Named.h"
+#include "kit/ui/Seams.h"
+
+#include <QToolButton>
+
+using kit::db::FieldType;
+
+TF_Empresa* F_Empresa = nullptr;
+
+namespace {
+
+// The unit's ModoEdicao: it keeps its value from one opening to the next.
+QString modoEdicaoDaUnidade;
+
+registro::Desenho desenhoDaJanela()
+{
+    registro::Desenho d = registro::Desenho::ficha();
+    // The one row stays open from the show on.
+    d.fechaAoMostrar = false;
+    d.comPesquisa = false;
+    d.comNavegador = false;
+    return d;
+}
+
+}  // namespace
+
+TF_Empresa::TF_Empresa(QWidget* owner)
+    : registro::ManutencaoCadastro(owner, desenhoDaJanela(), modoEdicaoDaUnidade), Qy_Empresa(Query1), Ds_Param(DataSource1)
+{
+    setObjectName("F_Empresa");
+    setCaption("Manutenção de Dados da Empresa");
+    Ds_Param->setObjectName("Ds_Param");
+    // The fields edit the row directly.
+    Ds_Param->setAutoEdit(true);
+
+    Qy_Empresa.setSql("Select * from Empresa");
+    Qy_Empresa.declareField("CODIGO", FieldType::Integer);
+    Qy_Empresa.declareField("ENDERECO", FieldType::Text, 40);
+    Qy_Empresa.declareField("BAIRRO", FieldType::Text, 30);
+    Qy_Empresa.declareField("CIDADE", FieldType::Text, 30);
+    Qy_Empresa.declareField("ESTADO", FieldType::Text, 2);
+    Qy_Empresa.declareField("CEP", FieldType::Text, 10);
+    Qy_Empresa.declareField("TELEFONE", FieldType::Text, 30);
+    Qy_Empresa.declareField("EMAIL", FieldType::Text, 40);
+    Qy_Empresa.declareField("SITE", FieldType::Text, 40);
+    // Only the eight edited columns: the others are filled outside the
+    // program and must keep what they hold.
+    kit::db::UpdateSql u;
+    u.refreshSql = "select * from EMPRESA where CODIGO = :CODIGO";
+    u.modifySql =
+        "update EMPRESA set ENDERECO = :ENDERECO, BAIRRO = :BAIRRO, CIDADE = :CIDADE, ESTADO = :ESTADO, CEP = :CEP, "
+        "TELEFONE = :TELEFONE, EMAIL = :EMAIL, SITE = :SITE where CODIGO = :OLD_CODIGO";
+    Qy_Empresa.setUpdateSql(u);
+
+    using kit::ui::DBEdit;
+    auto campo = [this](const char* nome, const char* coluna) {
+        auto* e = kit::ui::bound<DBEdit>(nome, Ds_Param, coluna);
+        adicionaCampo(QString::fromLatin1(coluna), e);
+        return e;
+    };
+    DBEdit1 = campo("DBEdit1", "ENDERECO");
+    DBEdit2 = campo("DBEdit2", "BAIRRO");
+    DBEdit3 = campo("DBEdit3", "CIDADE");
+    DBEdit4 = campo("DBEdit4", "ESTADO");
+    DBEdit5 = campo("DBEdit5", "CEP");
+    DBEdit6 = campo("DBEdit6", "TELEFONE");
+    DBEdit7 = campo("DBEdit7", "EMAIL");
+    DBEdit8 = campo("DBEdit8", "SITE");
+    campoInicial = DBEdit1;
+
+    // Alter, save and close are the window's only steps.
+    for (QToolButton* b : {bt_inclui, bt_excluir, bt_cancela}) {
+        b->setVisible(false);
+        b->setEnabled(false);
+    }
+    bt_alterar->setEnabled(true);
+    bt_grava->setEnabled(false);
+    bt_sair->setEnabled(true);
+}
+
+TF_Empresa::~TF_Empresa()
+{
+    if (F_Empresa == this) F_Empresa = nullptr;
+}
+
+void TF_Empresa::FormShow()
+{
+    registro::ManutencaoCadastro::FormShow();
+    focaBarra();
+}
+
+void TF_Empresa::bt_alterarClick()
+{
+    abreSeFechada();
+    // The row is made outside the program; an empty table has nothing to
+    // correct, and a row started here could not be written.
+    if (Qy_Empresa.state() == kit::db::DatasetState::Insert || (!Qy_Empresa.isEditing() && Qy_Empresa.isEmpty())) {
+        kit::ui::prompts().message(kEmpresaSemDados);
+        return;
+    }
+    bt_alterar->setEnabled(false);
+    bt_grava->setEnabled(true);
+    registro::ManutencaoCadastro::bt_alterarClick();
+}
+
+void TF_Empresa::bt_gravaClick()
+{
+    bt_alterar->setEnabled(true);
+    bt_grava->setEnabled(false);
+    registro::ManutencaoCadastro::bt_gravaClick();
+}
