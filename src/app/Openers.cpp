@@ -12,12 +12,15 @@
 #include "registries/U_Arquiteto.h"
 #include "registries/U_Funcionarios.h"
 #include "registries/U_Clientes.h"
+#include "registries/U_Comprodu.h"
+#include "registries/U_Contatos.h"
 #include "registries/U_Dolar.h"
 #include "registries/U_Euro.h"
 #include "registries/U_Grupos.h"
 #include "registries/U_Imagem.h"
 #include "registries/U_Fornecedores.h"
 #include "registries/U_Marcas.h"
+#include "registries/U_Pedreiro.h"
 #include "registries/U_Produto.h"
 #include "registries/U_Servico.h"
 #include "registries/U_Solicitante.h"
@@ -127,10 +130,12 @@ std::vector<Abridor>& linhas()
         linha({"Cadastros", "Modalidades de Marketing"}, "Ambientes1Click", pos(32), "TF_Ambientes", {}, janela<TF_Ambientes>(F_Ambientes)),
         linha({"Cadastros", "Produtos e Serviços"}, "ProdutoseServios1Click", pos(40), "TF_Produto", {}, janela<TF_Produto>(F_Produto)),
         linha({"Cadastros", "Cotação do Dolar"}, "CotaodoDolar1Click", pos(89), "TF_Dolar", {}, janela<TF_Dolar>(F_Dolar)),
-        linha({"Cadastros", "Cadastros Pessoais", "Mestre de Obras/Predreiros"}, "MestredeObrasPredreiros1Click", pos(94), "TF_Pedreiro"),
-        linha({"Cadastros", "Cadastros Pessoais", "Contatos"}, "ContatosExternos1Click", pos(98), "TF_Contatos"),
+        linha({"Cadastros", "Cadastros Pessoais", "Mestre de Obras/Predreiros"}, "MestredeObrasPredreiros1Click", pos(94), "TF_Pedreiro", {},
+              janela<TF_Pedreiro>(F_Pedreiro)),
+        linha({"Cadastros", "Cadastros Pessoais", "Contatos"}, "ContatosExternos1Click", pos(98), "TF_Contatos", {}, janela<TF_Contatos>(F_Contatos)),
         linha({"Cadastros", "Cadastros Pessoais", "Colocadores"}, "ERCEIROS1Click", pos(108), "TF_Terceiros"),
-        linha({"Cadastros", "Cadastros Pessoais", "Funcionários da Produção"}, "FuncionriosdaProduo1Click", pos(113), "TF_Comprodu"),
+        linha({"Cadastros", "Cadastros Pessoais", "Funcionários da Produção"}, "FuncionriosdaProduo1Click", pos(113), "TF_Comprodu", {},
+              janela<TF_Comprodu>(F_Comprodu)),
         linha({"Rotina Diária", "Mala Direta e Marketing"}, "MalaDireta1Click", pos(70), "TF_Mdireta1"),
         linha({"Rotina Diária", "Controle de Entrega e Colocação"}, "LanamentodaDatadeEntrega1Click", pos(79), {}),
         linha({"Rotina Diária", "Lançamento de Comissão Pós Venda"}, "ConfirmaodareadeProduo1Click", pos(106), {}),
