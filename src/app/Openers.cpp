@@ -20,8 +20,13 @@
 #include "registries/U_Imagem.h"
 #include "registries/U_Fornecedores.h"
 #include "registries/U_Marcas.h"
+#include "registries/U_Mdireta1.h"
 #include "registries/U_Pedreiro.h"
 #include "registries/U_Produto.h"
+#include "registries/U_Relarquiteto.h"
+#include "registries/U_Relcli.h"
+#include "registries/U_Relcont.h"
+#include "registries/U_Relfor.h"
 #include "registries/U_Servico.h"
 #include "registries/U_Solicitante.h"
 #include "stock/U_Corcava.h"
@@ -136,7 +141,7 @@ std::vector<Abridor>& linhas()
         linha({"Cadastros", "Cadastros Pessoais", "Colocadores"}, "ERCEIROS1Click", pos(108), "TF_Terceiros"),
         linha({"Cadastros", "Cadastros Pessoais", "Funcionários da Produção"}, "FuncionriosdaProduo1Click", pos(113), "TF_Comprodu", {},
               janela<TF_Comprodu>(F_Comprodu)),
-        linha({"Rotina Diária", "Mala Direta e Marketing"}, "MalaDireta1Click", pos(70), "TF_Mdireta1"),
+        linha({"Rotina Diária", "Mala Direta e Marketing"}, "MalaDireta1Click", pos(70), "TF_Mdireta1", {}, janela<TF_Mdireta1>(F_Mdireta1)),
         linha({"Rotina Diária", "Controle de Entrega e Colocação"}, "LanamentodaDatadeEntrega1Click", pos(79), {}),
         linha({"Rotina Diária", "Lançamento de Comissão Pós Venda"}, "ConfirmaodareadeProduo1Click", pos(106), {}),
         linha({"Rotina Diária", "Emissão de Recibos"}, "EmissodeRecibos1Click", pos(112), "TF_Recibos", {{&OrigemRecibo, "2"}}),
