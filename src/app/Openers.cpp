@@ -15,13 +15,21 @@
 #include "registries/U_Catalogo.h"
 #include "registries/U_Funcionarios.h"
 #include "registries/U_Clientes.h"
+#include "registries/U_Comprodu.h"
+#include "registries/U_Contatos.h"
 #include "registries/U_Dolar.h"
 #include "registries/U_Euro.h"
 #include "registries/U_Grupos.h"
 #include "registries/U_Imagem.h"
 #include "registries/U_Fornecedores.h"
 #include "registries/U_Marcas.h"
+#include "registries/U_Mdireta1.h"
+#include "registries/U_Pedreiro.h"
 #include "registries/U_Produto.h"
+#include "registries/U_Relarquiteto.h"
+#include "registries/U_Relcli.h"
+#include "registries/U_Relcont.h"
+#include "registries/U_Relfor.h"
 #include "registries/U_Servico.h"
 #include "registries/U_Solicitante.h"
 #include "stock/U_Corcava.h"
@@ -130,11 +138,13 @@ std::vector<Abridor>& linhas()
         linha({"Cadastros", "Modalidades de Marketing"}, "Ambientes1Click", pos(32), "TF_Ambientes", {}, janela<TF_Ambientes>(F_Ambientes)),
         linha({"Cadastros", "Produtos e Serviços"}, "ProdutoseServios1Click", pos(40), "TF_Produto", {}, janela<TF_Produto>(F_Produto)),
         linha({"Cadastros", "Cotação do Dolar"}, "CotaodoDolar1Click", pos(89), "TF_Dolar", {}, janela<TF_Dolar>(F_Dolar)),
-        linha({"Cadastros", "Cadastros Pessoais", "Mestre de Obras/Predreiros"}, "MestredeObrasPredreiros1Click", pos(94), "TF_Pedreiro"),
-        linha({"Cadastros", "Cadastros Pessoais", "Contatos"}, "ContatosExternos1Click", pos(98), "TF_Contatos"),
+        linha({"Cadastros", "Cadastros Pessoais", "Mestre de Obras/Predreiros"}, "MestredeObrasPredreiros1Click", pos(94), "TF_Pedreiro", {},
+              janela<TF_Pedreiro>(F_Pedreiro)),
+        linha({"Cadastros", "Cadastros Pessoais", "Contatos"}, "ContatosExternos1Click", pos(98), "TF_Contatos", {}, janela<TF_Contatos>(F_Contatos)),
         linha({"Cadastros", "Cadastros Pessoais", "Colocadores"}, "ERCEIROS1Click", pos(108), "TF_Terceiros"),
-        linha({"Cadastros", "Cadastros Pessoais", "Funcionários da Produção"}, "FuncionriosdaProduo1Click", pos(113), "TF_Comprodu"),
-        linha({"Rotina Diária", "Mala Direta e Marketing"}, "MalaDireta1Click", pos(70), "TF_Mdireta1"),
+        linha({"Cadastros", "Cadastros Pessoais", "Funcionários da Produção"}, "FuncionriosdaProduo1Click", pos(113), "TF_Comprodu", {},
+              janela<TF_Comprodu>(F_Comprodu)),
+        linha({"Rotina Diária", "Mala Direta e Marketing"}, "MalaDireta1Click", pos(70), "TF_Mdireta1", {}, janela<TF_Mdireta1>(F_Mdireta1)),
         linha({"Rotina Diária", "Controle de Entrega e Colocação"}, "LanamentodaDatadeEntrega1Click", pos(79), {}),
         linha({"Rotina Diária", "Lançamento de Comissão Pós Venda"}, "ConfirmaodareadeProduo1Click", pos(106), {}),
         linha({"Rotina Diária", "Emissão de Recibos"}, "EmissodeRecibos1Click", pos(112), "TF_Recibos", {{&OrigemRecibo, "2"}}),
@@ -158,11 +168,12 @@ std::vector<Abridor>& linhas()
         linha({"Relatórios", "Extrato de RT- Arquitetos"}, "ExtratodeArquiteto1Click", pos(83), "TF_Relexarqu"),
         linha({"Relatórios", "Extrato de Vendedor"}, "ExtratodeVendedor1Click", pos(82), "TF_Relextraven", {{&OrigemPesqVen, "1"}}),
         linha({"Relatórios", "Análise do Estoque"}, "SituaodoEstoque1Click", pos(88), "TF_Relestoque"),
-        linha({"Relatórios", "Cadastros Pessoais", "Clientes"}, "Clientes1Click", pos(102), "TF_Relcli"),
-        linha({"Relatórios", "Cadastros Pessoais", "Arquitetos"}, "Arquitetos1Click", pos(104), "TF_Relarquiteto", {{&OrigemPesqFun, "2"}}),
-        linha({"Relatórios", "Cadastros Pessoais", "Fornecedores"}, "Fornecedores2Click", pos(103), "TF_Relfor"),
+        linha({"Relatórios", "Cadastros Pessoais", "Clientes"}, "Clientes1Click", pos(102), "TF_Relcli", {}, janela<TF_Relcli>(F_Relcli)),
+        linha({"Relatórios", "Cadastros Pessoais", "Arquitetos"}, "Arquitetos1Click", pos(104), "TF_Relarquiteto", {{&OrigemPesqFun, "2"}},
+              janela<TF_Relarquiteto>(F_Relarquiteto)),
+        linha({"Relatórios", "Cadastros Pessoais", "Fornecedores"}, "Fornecedores2Click", pos(103), "TF_Relfor", {}, janela<TF_Relfor>(F_Relfor)),
         linha({"Relatórios", "Análise Gráfica", "Detalhamento Geral de Vendas"}, "MovimentodeVendasporProdutos1Click", pos(99), "TF_Relvenp"),
-        linha({"Relatórios", "Cadastros Pessoais", "Contatos"}, "Contatos1Click", pos(105), "TF_Relcont"),
+        linha({"Relatórios", "Cadastros Pessoais", "Contatos"}, "Contatos1Click", pos(105), "TF_Relcont", {}, janela<TF_Relcont>(F_Relcont)),
         linha({"Relatórios", "Comissão da Área de Produção"}, "RelatriodeComissodareadeProduo1Click", pos(106), {}),
         linha({"Relatórios", "Cadastros Pessoais", "Tercerizados"}, "ercerizados1Click", pos(108), "TF_Relter"),
         linha({"Relatórios", "Extrato de Colocador"}, "ControledeColocao1Click", pos(117), "TF_Relcolo"),

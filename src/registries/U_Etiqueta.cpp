@@ -1,0 +1,87 @@
+#include "registries/U_Etiqueta.h"
+
+#include "registries/U_Mdireta1.h"
+
+#include <QWidget>
+
+using kit::report::Band;
+
+TfrmEtiqueta* frmEtiqueta = nullptr;
+
+namespace {
+
+// The label sheet: Letter, 2 labels across and 10 down.
+constexpr double kLarguraEtiqueta = 101.6;
+constexpr double kAlturaEtiqueta = 25.4;
+constexpr double kDireita = 104.8;   // where the right label starts
+constexpr double kMargemLado = 4.8;
+constexpr double kMargemTopo = 12.7;
+constexpr double kRecuo = 3;         // the text's inset in its label
+
+const QStringList kCampos = {"NOME1", "ENDER1", "CIDADE1", "NOME2", "ENDER2", "CIDADE2"};
+
+QString enderecoDe(kit::db::Query& q)
+{
+    return q.fieldByName("ENDER").asString() + "," + " - " + q.fieldByName("BAIRRO").asString();
+}
+
+QString cidadeDe(kit::db::Query& q)
+{
+    return q.fieldByName("CEP").asString() + " - " + q.fieldByName("CIDADE").asString() + " " +
+           q.fieldByName("ESTADO").asString();
+}
+
+}  // namespace
+
+TfrmEtiqueta::TfrmEtiqueta(QWidget* owner) : QObject(owner), pares_(kCampos)
+{
+    QuickRep1.title = "Etiquetas";
+    auto& pagina = QuickRep1.page();
+    pagina.paper = kit::report::PageSetup::letter();
+    pagina.margins = {kMargemLado, kMargemTopo, kMargemLado, kMargemTopo};
+    pagina.printIfEmpty = false;
+    QuickRep1.beforePrint = [this](kit::report::Report&) { QuickRep1BeforePrint(); };
+
+    Band& banda = QuickRep1.setDetail(&pares_, kAlturaEtiqueta).band();
+    for (int lado = 0; lado < 2; ++lado) {
+        const double x = (lado == 0 ? 0 : kDireita) + kRecuo;
+        const double w = kLarguraEtiqueta - 2 * kRecuo;
+        const QString n = QString::number(lado + 1);
+        banda.addLabel("qrNome" + n, {x, 5, w, 5}).font = kit::report::reportFont(9, true);
+        banda.addLabel("qrEnder" + n, {x, 10.5, w, 5}).font = kit::report::reportFont(9);
+        banda.addLabel("qrCidade" + n, {x, 16, w, 5}).font = kit::report::reportFont(9);
+    }
+    banda.beforePrint = [this](Band& b, bool& p) { DetailBand1BeforePrint(b, p); };
+}
+
+void TfrmEtiqueta::QuickRep1BeforePrint()
+{
+    // The pairs of the list from its first row, in the order it holds them.
+    pares_.clear();
+    kit::db::Query& carta = F_Mdireta1->tCarta;
+    if (!carta.active()) return;
+    QVariantList par;
+    for (carta.first(); !carta.eof(); carta.next()) {
+        par << carta.fieldByName("NOME").asString() << enderecoDe(carta) << cidadeDe(carta);
+        if (par.size() == kCampos.size()) {
+            pares_.append(par);
+            par.clear();
+        }
+    }
+    // An odd last row: the right label stays empty.
+    if (!par.isEmpty()) {
+        par << QString() << QString() << QString();
+        pares_.append(par);
+    }
+    carta.first();
+}
+
+void TfrmEtiqueta::DetailBand1BeforePrint(Band& band, bool&)
+{
+    band.label("qrNome1").text = pares_.value("NOME1").toString();
+    band.label("qrEnder1").text = pares_.value("ENDER1").toString();
+    band.label("qrCidade1").text = pares_.value("CIDADE1").toString();
+    band.label("qrNome2").text = pares_.value("NOME2").toString();
+    band.label("qrEnder2").text = pares_.value("ENDER2").toString();
+    band.label("qrCidade2").text = pares_.value("CIDADE2").toString();
+}

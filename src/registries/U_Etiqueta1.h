@@ -1,0 +1,26 @@
+// "Relação de Aniversariantes": the mailing list as a list of names with
+// telephone, mobile, birth date, address and e-mail, one two-line block per
+// row in the order the rows were added. Letter portrait.
+#pragma once
+
+#include "kit/report/QueryDataset.h"
+#include "kit/report/Report.h"
+
+#include <QObject>
+
+class QWidget;
+
+class TfrmEtiqueta1 : public QObject {
+public:
+    // Reads the mailing window's list through F_Mdireta1, which must be open.
+    explicit TfrmEtiqueta1(QWidget* owner = nullptr);
+
+    kit::report::Report QuickRep1;
+
+    void DetailBand1BeforePrint(kit::report::Band& band, bool& printBand);
+
+private:
+    kit::report::QueryDataset carta_;
+};
+
+extern TfrmEtiqueta1* frmEtiqueta1;

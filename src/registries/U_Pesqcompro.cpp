@@ -1,0 +1,60 @@
+#include "registries/U_Pesqcompro.h"
+
+#include "registries/U_Comprodu.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+
+TF_Pesqcompro* F_Pesqcompro = nullptr;
+
+namespace {
+
+pesquisa::Desenho desenhoDaJanela()
+{
+    pesquisa::Desenho d;
+    d.legenda = "Pesquisa de Funcionários da Produção";
+    d.rotulo = "Descrição:";
+    d.nomeTexto = "Edit3";
+    d.nomeGrade = "EvDBGrid3D2";
+    d.gradeAlternada = true;
+    d.linhaInteira = true;
+    d.transacaoPropria = true;
+    d.consultaInicial = "Select * from COMPRODU Order By Nome";
+    d.selecao = "SELECT * FROM COMPRODU ";
+    d.colunas = {{"NOME", {}}};
+    d.ordem = "Order By Nome";
+    d.grade = {{"CODIGO", "CÓDIGO"}, {"NOME"},   {"TELEFONE"}, {"CELULAR"}, {"FUNCAO", "FUNÇÃO"},
+               {"ENDERECO", "ENDEREÇO"}, {"BAIRRO"}, {"CIDADE"},   {"UF"}};
+    return d;
+}
+
+}  // namespace
+
+TF_Pesqcompro::TF_Pesqcompro(QWidget* owner) : pesquisa::PesquisaIncremental(owner, desenhoDaJanela())
+{
+    setObjectName("F_Pesqcompro");
+    Edit1->installEventFilter(this);
+}
+
+TF_Pesqcompro::~TF_Pesqcompro()
+{
+    if (F_Pesqcompro == this) F_Pesqcompro = nullptr;
+}
+
+bool TF_Pesqcompro::eventFilter(QObject* watched, QEvent* e)
+{
+    // A double-click in the text box closes the dialog too.
+    if (watched == Edit1 && e->type() == QEvent::MouseButtonDblClick) {
+        close();
+        return true;
+    }
+    return pesquisa::PesquisaIncremental::eventFilter(watched, e);
+}
+
+void TF_Pesqcompro::devolve(const QVariant& chave)
+{
+    if (!F_Comprodu) return;
+    if (localiza(&F_Comprodu->Query1, "CODIGO", chave))
+        F_Comprodu->ComboBox1->setEditText(Query1.fieldByName("FUNCAO").asString());
+}

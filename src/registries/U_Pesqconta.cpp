@@ -1,0 +1,44 @@
+#include "registries/U_Pesqconta.h"
+
+#include "registries/U_Contatos.h"
+
+TF_Pesqconta* F_Pesqconta = nullptr;
+
+namespace {
+
+pesquisa::Desenho desenhoDaJanela()
+{
+    pesquisa::Desenho d;
+    d.legenda = "Pesquisa de Contatos";
+    d.rotulo = "Descrição:";
+    d.nomeTexto = "Edit3";
+    d.nomeGrade = "EvDBGrid3D2";
+    d.gradeAlternada = true;
+    d.linhaInteira = true;
+    d.transacaoPropria = true;
+    d.consultaInicial = "Select * from CONTATOS Order By Nome";
+    d.selecao = "SELECT * FROM CONTATOS ";
+    d.colunas = {{"NOME", "Por Nome:"}, {"CONTATO", "Por Obs/Ramo Atividade/Contato"}};
+    d.ordem = "Order By Nome";
+    d.grade = {{"CODIGO", "CÓDIGO"}, {"NOME"},    {"CONTATO", "OBS/ATIVIDADE/CONTATO"},
+               {"TELEFONE"},         {"CELULAR"}, {"CIDADE"},
+               {"UF"}};
+    return d;
+}
+
+}  // namespace
+
+TF_Pesqconta::TF_Pesqconta(QWidget* owner) : pesquisa::PesquisaIncremental(owner, desenhoDaJanela())
+{
+    setObjectName("F_Pesqconta");
+}
+
+TF_Pesqconta::~TF_Pesqconta()
+{
+    if (F_Pesqconta == this) F_Pesqconta = nullptr;
+}
+
+void TF_Pesqconta::devolve(const QVariant& chave)
+{
+    localiza(F_Contatos ? &F_Contatos->Query1 : nullptr, "CODIGO", chave);
+}

@@ -1,0 +1,34 @@
+#include "registries/U_Relarq1.h"
+
+#include "registries/U_Relarquiteto.h"
+
+TF_Relarq1* F_Relarq1 = nullptr;
+
+namespace {
+
+relacao::DesenhoImpresso desenhoDoImpresso()
+{
+    relacao::DesenhoImpresso d;
+    d.titulo = "Relação de Arquitetos";
+    d.empresaSublinhada = true;
+    d.comPagina = true;
+    d.regraNoPe = false;
+    d.colunaCodigo = "CODIGO";
+    d.colunaNome = "DESCRICAO";
+    d.colunaEndereco = "ENDERECO";
+    d.colunaBairro = "BAIRRO";
+    d.colunaCep = "CEP";
+    d.colunaCidade = "CIDADE";
+    d.colunaUf = "UF";
+    d.linhas = {
+        {{"CÓDIGO/NOME", relacao::Valor::CodigoNome, "", 0, 28, 160}},
+        {{"ENDEREÇO:", relacao::Valor::Endereco, "", 0, 28, 160}},
+        {{"CPF/CNPJ...:", relacao::Valor::Coluna, "CPF", 0, 28, 45}, {"DATA NASC.:", relacao::Valor::Coluna, "DTNAS", 75, 20, 35}, {"TELEFONE:", relacao::Valor::Coluna, "TELEFONE", 132, 22, 36}},
+        {{"CELULAR....:", relacao::Valor::Coluna, "CELULAR", 0, 28, 45}, {"E-MAIL........:", relacao::Valor::Coluna, "EMAIL", 75, 20, 95}},
+    };
+    return d;
+}
+
+}  // namespace
+
+TF_Relarq1::TF_Relarq1(QWidget* owner) : relacao::ImpressoRelacao(owner, F_Relarquiteto->Query1, desenhoDoImpresso()) {}

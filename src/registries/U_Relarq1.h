@@ -1,0 +1,13 @@
+// "Relação de Arquitetos": every row of the list window's query, in its order, as a
+// block of label and value lines; the company name underlined, the page number; no rule between blocks. A4 portrait.
+#pragma once
+
+#include "registries/Relacoes.h"
+
+class TF_Relarq1 : public relacao::ImpressoRelacao {
+public:
+    // Reads the list window's query through F_Relarquiteto, which must be open.
+    explicit TF_Relarq1(QWidget* owner = nullptr);
+};
+
+extern TF_Relarq1* F_Relarq1;

@@ -1,0 +1,13 @@
+// "Relação de Fornecedores": every row of the list window's query, in its order, as a
+// block of label and value lines; the company name not underlined, no page number; a rule under each block. A4 portrait.
+#pragma once
+
+#include "registries/Relacoes.h"
+
+class TF_Relarq2 : public relacao::ImpressoRelacao {
+public:
+    // Reads the list window's query through F_Relfor, which must be open.
+    explicit TF_Relarq2(QWidget* owner = nullptr);
+};
+
+extern TF_Relarq2* F_Relarq2;

@@ -1,0 +1,18 @@
+// "Relação de Arquitetos": the printed list of the architects, by code or by
+// name. "Imprimir" reads the table afresh in the chosen order and previews the
+// list (TF_Relarq1), which reads this window's query through F_Relarquiteto.
+#pragma once
+
+#include "registries/Relacoes.h"
+
+class TF_Relarquiteto : public relacao::JanelaRelacao {
+    Q_OBJECT
+public:
+    explicit TF_Relarquiteto(QWidget* owner = nullptr);
+    ~TF_Relarquiteto() override;
+
+protected:
+    void imprime() override;
+};
+
+extern TF_Relarquiteto* F_Relarquiteto;

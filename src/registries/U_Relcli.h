@@ -1,0 +1,18 @@
+// "Relação de Clientes": the printed list of the clients, by number or by
+// name. "Imprimir" reads the table afresh in the chosen order and previews the
+// list (TF_Relcli1), which reads this window's query through F_Relcli.
+#pragma once
+
+#include "registries/Relacoes.h"
+
+class TF_Relcli : public relacao::JanelaRelacao {
+    Q_OBJECT
+public:
+    explicit TF_Relcli(QWidget* owner = nullptr);
+    ~TF_Relcli() override;
+
+protected:
+    void imprime() override;
+};
+
+extern TF_Relcli* F_Relcli;

@@ -1,0 +1,18 @@
+// "Relação de Contatos": the printed list of the contacts, by code or by name.
+// "Imprimir" reads the table afresh in the chosen order and previews the list
+// (TF_Relcont1), which reads this window's query through F_Relcont.
+#pragma once
+
+#include "registries/Relacoes.h"
+
+class TF_Relcont : public relacao::JanelaRelacao {
+    Q_OBJECT
+public:
+    explicit TF_Relcont(QWidget* owner = nullptr);
+    ~TF_Relcont() override;
+
+protected:
+    void imprime() override;
+};
+
+extern TF_Relcont* F_Relcont;

@@ -1,0 +1,13 @@
+// "Relação de Contatos": every row of the list window's query, in its order, as a
+// block of label and value lines; the company name underlined, the page number; a rule under each block; the e-mail in lower case. A4 portrait.
+#pragma once
+
+#include "registries/Relacoes.h"
+
+class TF_Relcont1 : public relacao::ImpressoRelacao {
+public:
+    // Reads the list window's query through F_Relcont, which must be open.
+    explicit TF_Relcont1(QWidget* owner = nullptr);
+};
+
+extern TF_Relcont1* F_Relcont1;

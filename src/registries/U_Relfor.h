@@ -1,0 +1,19 @@
+// "Relação de Fornecedores": the printed list of the suppliers, by code or by
+// company name. "Imprimir" reads the table afresh in the chosen order and
+// previews the list (TF_Relarq2), which reads this window's query through
+// F_Relfor.
+#pragma once
+
+#include "registries/Relacoes.h"
+
+class TF_Relfor : public relacao::JanelaRelacao {
+    Q_OBJECT
+public:
+    explicit TF_Relfor(QWidget* owner = nullptr);
+    ~TF_Relfor() override;
+
+protected:
+    void imprime() override;
+};
+
+extern TF_Relfor* F_Relfor;

@@ -1,0 +1,171 @@
+// The printed lists of clients, suppliers, architects and contacts: the
+// order chosen, the blocks of each row with their composed values, the
+// heading, and the empty list.
+#include "app/U_Abertura.h"
+#include "kit/report/Document.h"
+#include "kit/report/TestPreview.h"
+#include "registries/U_Relarquiteto.h"
+#include "registries/U_Relcli.h"
+#include "registries/U_Relcont.h"
+#include "registries/U_Relfor.h"
+#include "support/AppEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QRadioButton>
+
+using kit::report::Document;
+using kit::report::pageTexts;
+using kit::test::AppEnv;
+using kit::test::comS;
+namespace ui = kit::ui;
+
+namespace {
+
+const QString kEmpresa = "MARMORES ZUV";
+const QString kData = "12/12/2026";
+const QString kHora = "09:30:15";
+
+struct Listagens : ::testing::Test {
+    AppEnv env{AppEnv::Start::DataModule};
+    kit::report::TestPreviewHost previews;
+
+    void SetUp() override
+    {
+        previews.printOnPreview = true;
+        env.seams.clock.set(QDateTime(QDate(2026, 12, 12), QTime(9, 30, 15)));
+        env.t.exec("update EMPRESA set NOME = 'MARMORES ZUV'");
+        env.addUser("00001", "ANA", "SENHA1", "N", comS({102, 103, 104, 105}));
+        env.startMainWindow();
+        env.login("SENHA1");
+    }
+
+    // Opens the list window from its menu entry and runs `dentro` in it.
+    template <class F>
+    void abre(const QString& abridor, std::function<void(F&)> dentro)
+    {
+        env.seams.modals.once<F>([&](F& f) {
+            dentro(f);
+            return ui::mrNone;
+        });
+        env.main().executaAbridor(abridor);
+    }
+
+    // The pages of the one preview shown, the same when printed.
+    QStringList unico()
+    {
+        EXPECT_EQ(previews.count(), 1);
+        if (previews.count() != 1) return {};
+        const Document& doc = previews.last();
+        EXPECT_EQ(doc.pages.at(0).size, QSizeF(210, 297));
+        EXPECT_EQ(previews.printed.size(), 1u);
+        QStringList todas;
+        for (int p = 0; p < doc.pageCount(); ++p) {
+            todas += pageTexts(doc, p);
+            if (!previews.printed.empty() && p < previews.printed.back().pageCount())
+                EXPECT_EQ(pageTexts(previews.printed.back(), p), pageTexts(doc, p));
+        }
+        previews.clear();
+        return todas;
+    }
+};
+
+QStringList cabecalho(const QString& titulo) { return {kEmpresa, "Pag.: 1", kData, kHora, titulo}; }
+
+}  // namespace
+
+TEST_F(Listagens, ClientListInEitherOrderReadAfreshOnEveryPrint)
+{
+    env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME, CLI_ENDERECO, CLI_BAIRRO, CLI_CEP, CLI_CIDADE, CLI_UF, CLI_CPF, "
+               "CLI_RG, CLI_DATA_NASC, CLI_TELEFONE, CLI_CELULAR, CLI_FAX, CLI_EMAIL) values (7, 'BRUNO', 'RUA A, 10', "
+               "'CENTRO', '29000-000', 'VITORIA', 'ES', '123.456.789-09', 'MG123', '1980-05-04', '3222-1111', "
+               "'9999-0000', '3222-2222', 'bruno@x.com')");
+    // No district, postal code nor city: the separators still print.
+    env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME, CLI_ENDERECO) values (12, 'ALICE', 'AV B')");
+
+    const QStringList bruno{"CÓDIGO/NOME:", "7 - BRUNO",
+                            "ENDEREÇO.....:", "RUA A, 10-CENTRO  CEP: 29000-000 - VITORIA-ES",
+                            "CPF/CNPJ.......:", "123.456.789-09", "RG/INSC", "MG123", "DATA NASC.:", "04/05/1980",
+                            "TELEFONE......:", "3222-1111", "CELULAR:", "9999-0000", "FAX:", "3222-2222",
+                            "E-MAIL............:", "bruno@x.com"};
+    const QStringList alice{"CÓDIGO/NOME:", "12 - ALICE", "ENDEREÇO.....:", "AV B-  CEP:  - -", "CPF/CNPJ.......:",
+                            "RG/INSC", "DATA NASC.:", "TELEFONE......:", "CELULAR:", "FAX:", "E-MAIL............:"};
+
+    abre<TF_Relcli>("Clientes1Click", [&](TF_Relcli& w) {
+        EXPECT_EQ(w.caption(), "Relação de Clientes");
+        EXPECT_EQ(w.RadioButton1->text(), "Em Ordem de Código");
+        EXPECT_TRUE(w.RadioButton2->isChecked());
+        w.BitBtn1->click();
+        EXPECT_EQ(unico(), cabecalho("Relação de Clientes") + alice + bruno);
+
+        // A second print sees a client added meanwhile.
+        env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME) values (3, 'CAIO')");
+        w.RadioButton1->setChecked(true);
+        w.BitBtn1->click();
+        const QStringList caio{"CÓDIGO/NOME:", "3 - CAIO", "ENDEREÇO.....:", "-  CEP:  - -", "CPF/CNPJ.......:",
+                               "RG/INSC", "DATA NASC.:", "TELEFONE......:", "CELULAR:", "FAX:", "E-MAIL............:"};
+        EXPECT_EQ(unico(), cabecalho("Relação de Clientes") + caio + bruno + alice);
+        w.BitBtn2->click();
+    });
+    EXPECT_EQ(F_Relcli, nullptr);
+}
+
+TEST_F(Listagens, SupplierArchitectAndContactBlocks)
+{
+    env.t.exec("insert into FORNECEDORES (CODIGO, RAZAO, ENDERECO, BAIRRO, CEP, CIDADE, UF, CGC, INSCRICAO, DTCAD, "
+               "TELEFONE, FAX, EMAIL) values (5, 'PEDREIRA SUL LTDA', 'ROD 1', 'ZONA RURAL', '29100-000', 'CACHOEIRO', "
+               "'ES', '11.444.777/0001-61', '0815', '2026-01-31', '3522-0000', '3522-0001', 'sul@pedra.com')");
+    env.t.exec("insert into FORNECEDORES (CODIGO, RAZAO) values (9, 'ARDOSIAS LTDA')");
+    env.t.exec("insert into ARQUITETO (CODIGO, DESCRICAO, ENDERECO, CPF, DTNAS, TELEFONE, CELULAR, EMAIL) values "
+               "(2, 'BEATRIZ', 'RUA C', '123.456.789-09', '1975-12-01', '3000-0000', '9000-0000', 'bia@arq.com')");
+    env.t.exec("insert into CONTATOS (CODIGO, NOME, TELEFONE, CELULAR, EMAIL, CONTATO) values "
+               "(1, 'ZECA', '1111', '2222', 'ZECA@Mail.COM', 'Granitos')");
+
+    // Suppliers: no page number, a rule under each block.
+    abre<TF_Relfor>("Fornecedores2Click", [&](TF_Relfor& w) {
+        EXPECT_EQ(w.RadioButton1->text(), "Em Ordem de Códigos");
+        w.BitBtn1->click();
+        const Document& doc = previews.last();
+        int regras = 0;
+        for (const auto& it : doc.pages[0].items)
+            if (std::get_if<kit::report::LineItem>(&it)) ++regras;
+        EXPECT_EQ(regras, 3);   // the heading's and one per block
+        EXPECT_EQ(unico(), (QStringList{kEmpresa, kData, kHora, "Relação de Fornecedores",
+                                        "CÓDIGO/NOME", "9 - ARDOSIAS LTDA", "Endereço....:", "-  CEP:  - -",
+                                        "CNPJ.........:", "INSC.:", "DATA CAD.:", "TELEFONE:", "FAX:", "E-MAIL.......:",
+                                        "CÓDIGO/NOME", "5 - PEDREIRA SUL LTDA", "Endereço....:",
+                                        "ROD 1-ZONA RURAL  CEP: 29100-000 - CACHOEIRO-ES", "CNPJ.........:",
+                                        "11.444.777/0001-61", "INSC.:", "0815", "DATA CAD.:", "31/01/2026",
+                                        "TELEFONE:", "3522-0000", "FAX:", "3522-0001", "E-MAIL.......:",
+                                        "sul@pedra.com"}));
+    });
+
+    abre<TF_Relarquiteto>("Arquitetos1Click", [&](TF_Relarquiteto& w) {
+        EXPECT_EQ(w.RadioButton2->text(), "Por Ordem Alfabética");
+        w.BitBtn1->click();
+        EXPECT_EQ(unico(), cabecalho("Relação de Arquitetos") +
+                               QStringList({"CÓDIGO/NOME", "2 - BEATRIZ", "ENDEREÇO:", "RUA C-  CEP:  - -", "CPF/CNPJ...:",
+                                           "123.456.789-09", "DATA NASC.:", "01/12/1975", "TELEFONE:", "3000-0000",
+                                           "CELULAR....:", "9000-0000", "E-MAIL........:", "bia@arq.com"}));
+    });
+
+    // Contacts: the e-mail prints in lower case.
+    abre<TF_Relcont>("Contatos1Click", [&](TF_Relcont& w) {
+        w.BitBtn1->click();
+        EXPECT_EQ(unico(), cabecalho("Relação de Contatos") +
+                               QStringList({"CÓDIGO/NOME:", "1 - ZECA", "ENDEREÇO.....:", "-  CEP:  - -", "TELEFONE......:",
+                                           "1111", "CELULAR:", "2222", "E-MAIL:", "zeca@mail.com", "CONTATO.......:",
+                                           "Granitos"}));
+    });
+}
+
+TEST_F(Listagens, AnEmptyTablePrintsOneEmptyBlock)
+{
+    abre<TF_Relcont>("Contatos1Click", [&](TF_Relcont& w) {
+        w.BitBtn1->click();
+        EXPECT_EQ(unico(), cabecalho("Relação de Contatos") +
+                               QStringList({"CÓDIGO/NOME:", "0 - ", "ENDEREÇO.....:", "-  CEP:  - -", "TELEFONE......:",
+                                           "CELULAR:", "E-MAIL:", "CONTATO.......:"}));
+    });
+}

@@ -1,0 +1,211 @@
+// The mailing window: the user's list picked by hand or by birthday, and its
+// labels and birthday list.
+#include "app/U_Abertura.h"
+#include "kit/report/Document.h"
+#include "kit/report/TestPreview.h"
+#include "kit/ui/DBGrid.h"
+#include "registries/U_Mdireta1.h"
+#include "support/AppEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using kit::report::Document;
+using kit::report::pageTexts;
+using kit::test::AppEnv;
+using kit::test::comS;
+using kit::ui::test::gridColumn;
+namespace ui = kit::ui;
+
+namespace {
+
+struct MalaDireta : ::testing::Test {
+    AppEnv env{AppEnv::Start::DataModule};
+    kit::report::TestPreviewHost previews;
+
+    void SetUp() override
+    {
+        env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME, CLI_ENDERECO, CLI_BAIRRO, CLI_CIDADE, CLI_UF, CLI_CEP, "
+                   "CLI_CPF, CLI_DATA_NASC, CLI_TELEFONE, CLI_CELULAR, CLI_EMAIL) values (1, 'ANA', 'RUA A', 'CENTRO', "
+                   "'VITORIA', 'ES', '29000-000', '123.456.789-09', '1980-03-05', '3222-0001', '9999-0001', 'ana@x.com')");
+        // Born on 29/02; no postal code.
+        env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME, CLI_CPF, CLI_DATA_NASC) values "
+                   "(2, 'BETO', '987.654.321-00', '1988-02-29')");
+        // No tax number: never taken by birthday.
+        env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME, CLI_DATA_NASC) values (3, 'CIDA', '1990-03-10')");
+        env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME, CLI_CPF, CLI_DATA_NASC) values "
+                   "(4, 'DANI', '111.222.333-96', '1970-03-20')");
+        env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME, CLI_CPF, CLI_DATA_NASC) values "
+                   "(5, 'EDU', '111.222.333-96', '1970-03-21')");
+        env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME, CLI_CPF) values (6, 'FABI', '111.222.333-96')");
+        env.t.exec("insert into ARQUITETO (CODIGO, DESCRICAO, CEP, DTNAS) values (1, 'ARQ UM', '29100-000', '1975-03-15')");
+        env.t.exec("insert into FORNECEDORES (CODIGO, RAZAO, CEP, TELEFONE) values (1, 'FORNECEDOR UM', '', '3000')");
+        env.t.exec("insert into CONTATOS (CODIGO, NOME, CEP, EMAIL) values (1, 'CONTATO COM CEP', '29200-000', 'c@x')");
+        env.t.exec("insert into CONTATOS (CODIGO, NOME) values (2, 'CONTATO SEM CEP')");
+        // Another user's list is never touched.
+        env.t.exec("insert into X_CARTA (COD, NOME, USUARIO) values (900, 'DE OUTRO', 2)");
+        env.t.exec("set generator GEN_X_CARTA_ID to 1000");
+        env.addUser("00001", "ANA", "SENHA1", "N", comS({70}));
+        env.startMainWindow();
+        env.login("SENHA1");
+    }
+
+    void abre(std::function<void(TF_Mdireta1&)> dentro)
+    {
+        env.seams.modals.once<TF_Mdireta1>([&](TF_Mdireta1& f) {
+            dentro(f);
+            return ui::mrNone;
+        });
+        env.main().executaAbridor("MalaDireta1Click");
+        EXPECT_EQ(F_Mdireta1, nullptr);
+    }
+
+    void escolhe(TF_Mdireta1&, QRadioButton* botao) { botao->click(); }
+
+    void pega(TF_Mdireta1& f, kit::db::Query& t, const QString& campo, int codigo)
+    {
+        ASSERT_TRUE(t.locate(campo, codigo));
+        f.GradeCadastroDblClick();
+    }
+
+    void aniversariantes(TF_Mdireta1& f, const QString& de, const QString& ate, const QString& mes)
+    {
+        f.Edit8->setText(de);
+        f.Edit9->setText(ate);
+        f.Edit7->setText(mes);
+        f.BitBtn3->click();
+    }
+
+    QList<QVariantList> lista(const QString& colunas = "NOME")
+    {
+        return env.t.rows("select " + colunas + " from X_CARTA where USUARIO = 1 order by COD");
+    }
+};
+
+}  // namespace
+
+TEST_F(MalaDireta, PickedRowsFromEachRegistryAndTheirPostalCodes)
+{
+    abre([&](TF_Mdireta1& f) {
+        EXPECT_EQ(f.caption(), "Mala Direta");
+        EXPECT_TRUE(f.RadioButton6->isChecked());
+        EXPECT_FALSE(f.DBGrid1->isVisibleTo(&f) || f.DBGrid4->isVisibleTo(&f));
+
+        escolhe(f, f.RadioButton4);
+        EXPECT_TRUE(f.DBGrid4->isVisibleTo(&f));
+        EXPECT_FALSE(f.DBGrid1->isVisibleTo(&f));
+        pega(f, f.tFuncionarios, "CODIGO", 1);
+        pega(f, f.tFuncionarios, "CODIGO", 2);
+        EXPECT_EQ(f.Label12->text(), "2");
+        EXPECT_EQ(lista("CODCLI, NOME, CEP, EMAIL, CELULAR"),
+                  (QList<QVariantList>{{"1", "CONTATO COM CEP", "29200-000", "c@x", QVariant()},
+                                       {"2", "CONTATO SEM CEP", "00000-000", QVariant(), QVariant()}}));
+
+        // A double-click on the list takes its row out at once.
+        ASSERT_TRUE(f.tCarta.locate("NOME", "CONTATO COM CEP"));
+        f.DBGrid5DblClick();
+        EXPECT_EQ(f.Label12->text(), "1");
+        EXPECT_EQ(gridColumn(*f.DBGrid5, 0), QStringList{"CONTATO SEM CEP"});
+
+        // Another registry starts the list again.
+        escolhe(f, f.RadioButton2);
+        EXPECT_EQ(f.Label12->text(), "0");
+        EXPECT_TRUE(lista().isEmpty());
+        pega(f, f.tArquiteto, "CODIGO", 1);
+        escolhe(f, f.RadioButton3);
+        pega(f, f.tPedreiros, "CODIGO", 1);
+        EXPECT_EQ(lista("NOME, CEP, EMAIL, FONE, CELULAR"),
+                  (QList<QVariantList>{{"FORNECEDOR UM", "00000-000", "         ", "3000", "     "}}));
+        escolhe(f, f.RadioButton2);
+        pega(f, f.tArquiteto, "CODIGO", 1);
+        EXPECT_EQ(lista("NOME, CEP, DTNAS"),
+                  (QList<QVariantList>{{"ARQ UM", "00000-000", QDateTime(QDate(1975, 3, 15), QTime(0, 0))}}));
+    });
+    // The list outlives the window; other users' rows are untouched.
+    EXPECT_EQ(lista(), (QList<QVariantList>{{"ARQ UM"}}));
+    EXPECT_EQ(env.t.scalar("select NOME from X_CARTA where USUARIO = 2").toString(), "DE OUTRO");
+}
+
+TEST_F(MalaDireta, BirthdaysOfADayRangeAndMonth)
+{
+    abre([&](TF_Mdireta1& f) {
+        escolhe(f, f.RadioButton1);
+        pega(f, f.tCliente, "CLI_NUMERO", 6);
+        EXPECT_EQ(f.Label12->text(), "1");
+
+        // Days compare as two-digit text; a client without a tax number or
+        // without a birth date is left out.
+        struct Case {
+            QString de, ate, mes;
+            QStringList nomes;
+        };
+        const Case cases[] = {
+            {"05", "20", "03", {"ANA", "DANI"}},
+            {"5", "20", "03", {}},
+            {"28", "29", "02", {"BETO"}},
+            {"", "", "", {}},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE((c.de + "-" + c.ate + "/" + c.mes).toStdString());
+            escolhe(f, f.RadioButton1);
+            aniversariantes(f, c.de, c.ate, c.mes);
+            QStringList nomes;
+            for (const auto& r : lista()) nomes << r[0].toString();
+            EXPECT_EQ(nomes, c.nomes);
+            EXPECT_EQ(f.Label12->text(), QString::number(c.nomes.size()));
+        }
+
+        // The pass adds to the list, shows what it added; the next pick
+        // counts on from the picks.
+        escolhe(f, f.RadioButton1);
+        pega(f, f.tCliente, "CLI_NUMERO", 6);
+        aniversariantes(f, "01", "31", "03");
+        EXPECT_EQ(f.Label12->text(), "3");
+        pega(f, f.tCliente, "CLI_NUMERO", 2);
+        EXPECT_EQ(f.Label12->text(), "2");
+        QStringList nomes;
+        for (const auto& r : lista()) nomes << r[0].toString();
+        EXPECT_EQ(nomes, QStringList({"FABI", "ANA", "DANI", "EDU", "BETO"}));
+
+        // Architects: no tax-number test; suppliers and contacts add nothing.
+        escolhe(f, f.RadioButton2);
+        aniversariantes(f, "15", "15", "03");
+        EXPECT_EQ(lista(), (QList<QVariantList>{{"ARQ UM"}}));
+        escolhe(f, f.RadioButton4);
+        aniversariantes(f, "01", "31", "03");
+        EXPECT_TRUE(lista().isEmpty());
+    });
+}
+
+TEST_F(MalaDireta, LabelsTwoAcrossAndTheBirthdayList)
+{
+    abre([&](TF_Mdireta1& f) {
+        escolhe(f, f.RadioButton1);
+        for (int c : {1, 2, 4}) pega(f, f.tCliente, "CLI_NUMERO", c);
+
+        f.RadioButton5->setChecked(true);
+        f.BitBtn1->click();
+        ASSERT_EQ(previews.count(), 1);
+        const Document& etiquetas = previews.last();
+        EXPECT_EQ(etiquetas.pages.at(0).size, QSizeF(215.9, 279.4));
+        EXPECT_EQ(pageTexts(etiquetas, 0),
+                  (QStringList{"ANA", "BETO", "RUA A, - CENTRO", ", - ", "29000-000 - VITORIA ES", "00000-000 -  ",
+                               "DANI", ", - ", "00000-000 -  "}));
+
+        previews.clear();
+        f.RadioButton6->setChecked(true);
+        f.BitBtn1->click();
+        ASSERT_EQ(previews.count(), 1);
+        const QStringList esperado =
+            QStringList{"Relação de Aniversariantes", "Nome/Endereço", "Fone", "Celular", "Data Nasc."} +
+            QStringList{"ANA", "3222-0001", "9999-0001", "05/03/1980",
+                        "RUA A, Bairro:  CENTRO - Cidade: VITORIA-ES", "Email:", "ana@x.com"} +
+            QStringList{"BETO", "29/02/1988", ", Bairro:   - Cidade: -", "Email:"} +
+            QStringList{"DANI", "20/03/1970", ", Bairro:   - Cidade: -", "Email:"};
+        EXPECT_EQ(pageTexts(previews.last(), 0), esperado);
+    });
+}
