@@ -24,6 +24,7 @@
 #include "stock/U_Corcava.h"
 #include "stock/U_Entradad.h"
 #include "stock/U_Impetio.h"
+#include "stock/U_Precos.h"
 #include "stock/U_Relestoqued.h"
 #include "stock/U_Retalho.h"
 #include "kit/ui/Seams.h"
@@ -147,7 +148,7 @@ std::vector<Abridor>& linhas()
         linha({"Rotina Diária", "Ordem de Colocação"}, "AgendadeColocao1Click", pos(119), "TF_Agencol"),
         linha({"Rotina Diária", "N.F."}, "NF1Click", pos(127), {}),
         linha({"Relatórios", "Tabela de Colocação"}, "CadastrodeAcabamento1Click", pos(28), {}),
-        linha({"Relatórios", "Tabela de Preços"}, "ControledeNF1Click", pos(57), "TF_Precos"),
+        linha({"Relatórios", "Tabela de Preços"}, "ControledeNF1Click", pos(57), "TF_Precos", {}, janela<TF_Precos>(F_Precos)),
         linha({"Relatórios", "Análise Gráfica", "Analítico Vendedor"}, "ComissosVendas1Click", pos(59), "TF_Relcomi"),
         linha({"Relatórios", "Análise Gráfica", "Analítico Arquiteto"}, "MovimentoPorAquiteto1Click", pos(75), "TF_Relarqui"),
         linha({"Relatórios", "Análise Gráfica", "Vendas Por Grupo"}, "MovimentaodeVendas1Click", pos(99), "TF_Relvenda"),
