@@ -25,6 +25,7 @@
 #include "stock/U_Entradad.h"
 #include "stock/U_Impetio.h"
 #include "stock/U_Precos.h"
+#include "stock/U_Relestoque.h"
 #include "stock/U_Relestoqued.h"
 #include "stock/U_Retalho.h"
 #include "kit/ui/Seams.h"
@@ -155,7 +156,7 @@ std::vector<Abridor>& linhas()
         linha({"Relatórios", "Controle de Entregas"}, "RelatriodeControledeEntregas1Click", pos(78), {}),
         linha({"Relatórios", "Extrato de RT- Arquitetos"}, "ExtratodeArquiteto1Click", pos(83), "TF_Relexarqu"),
         linha({"Relatórios", "Extrato de Vendedor"}, "ExtratodeVendedor1Click", pos(82), "TF_Relextraven", {{&OrigemPesqVen, "1"}}),
-        linha({"Relatórios", "Análise do Estoque"}, "SituaodoEstoque1Click", pos(88), "TF_Relestoque"),
+        linha({"Relatórios", "Análise do Estoque"}, "SituaodoEstoque1Click", pos(88), "TF_Relestoque", {}, janela<TF_Relestoque>(F_Relestoque)),
         linha({"Relatórios", "Cadastros Pessoais", "Clientes"}, "Clientes1Click", pos(102), "TF_Relcli"),
         linha({"Relatórios", "Cadastros Pessoais", "Arquitetos"}, "Arquitetos1Click", pos(104), "TF_Relarquiteto", {{&OrigemPesqFun, "2"}}),
         linha({"Relatórios", "Cadastros Pessoais", "Fornecedores"}, "Fornecedores2Click", pos(103), "TF_Relfor"),
