@@ -23,6 +23,7 @@
 #include "registries/U_Solicitante.h"
 #include "stock/U_Corcava.h"
 #include "stock/U_Entradad.h"
+#include "stock/U_Estoque.h"
 #include "stock/U_Impetio.h"
 #include "stock/U_Precos.h"
 #include "stock/U_Relestoque.h"
@@ -199,7 +200,7 @@ std::vector<Abridor>& linhas()
         linha({"Financeiro", "Lançamentos", "Pagamento de Mão de Obra"}, "PagamentodeModeObra1Click", pos(81), "TF_Pginstal"),
         linha({"Financeiro", "Cadastros", "Formas de Pagamentos"}, "FormasdePagamentos1Click", pos(65), "TF_Fpgto"),
         linha({"Financeiro", "Relatórios do Financeiro", "Relação de Débito e Crédito"}, "RelaodeDbitoeCrdito1Click", pos(133), "TF_Relan"),
-        linha({"Utilitários", "Manutenção do Estoque"}, "ManutenoeAcertodeEstoque1Click", pos(85), "TF_Estoque"),
+        linha({"Utilitários", "Manutenção do Estoque"}, "ManutenoeAcertodeEstoque1Click", pos(85), "TF_Estoque", {}, janela<TF_Estoque>(F_Estoque)),
         linha({"Utilitários", "Parametro de Codificações"}, "ParametrodeCodificaes1Click", pos(95), "TF_Codificacao", {},
               janela<TF_Codificacao>(F_Codificacao)),
         linha({"Utilitários", "Agenda Interna"}, "AgendaInterna1Click", sem(), "TF_Agenda_IN", {}, janela<TF_Agenda_IN>(F_Agenda_IN)),
