@@ -34,7 +34,10 @@
 #include "registries/U_Solicitante.h"
 #include "stock/U_Corcava.h"
 #include "stock/U_Entradad.h"
+#include "stock/U_Estoque.h"
 #include "stock/U_Impetio.h"
+#include "stock/U_Precos.h"
+#include "stock/U_Relestoque.h"
 #include "stock/U_Relestoqued.h"
 #include "stock/U_Retalho.h"
 #include "kit/ui/Seams.h"
@@ -160,14 +163,14 @@ std::vector<Abridor>& linhas()
         linha({"Rotina Diária", "Ordem de Colocação"}, "AgendadeColocao1Click", pos(119), "TF_Agencol"),
         linha({"Rotina Diária", "N.F."}, "NF1Click", pos(127), {}),
         linha({"Relatórios", "Tabela de Colocação"}, "CadastrodeAcabamento1Click", pos(28), {}),
-        linha({"Relatórios", "Tabela de Preços"}, "ControledeNF1Click", pos(57), "TF_Precos"),
+        linha({"Relatórios", "Tabela de Preços"}, "ControledeNF1Click", pos(57), "TF_Precos", {}, janela<TF_Precos>(F_Precos)),
         linha({"Relatórios", "Análise Gráfica", "Analítico Vendedor"}, "ComissosVendas1Click", pos(59), "TF_Relcomi"),
         linha({"Relatórios", "Análise Gráfica", "Analítico Arquiteto"}, "MovimentoPorAquiteto1Click", pos(75), "TF_Relarqui"),
         linha({"Relatórios", "Análise Gráfica", "Vendas Por Grupo"}, "MovimentaodeVendas1Click", pos(99), "TF_Relvenda"),
         linha({"Relatórios", "Controle de Entregas"}, "RelatriodeControledeEntregas1Click", pos(78), {}),
         linha({"Relatórios", "Extrato de RT- Arquitetos"}, "ExtratodeArquiteto1Click", pos(83), "TF_Relexarqu"),
         linha({"Relatórios", "Extrato de Vendedor"}, "ExtratodeVendedor1Click", pos(82), "TF_Relextraven", {{&OrigemPesqVen, "1"}}),
-        linha({"Relatórios", "Análise do Estoque"}, "SituaodoEstoque1Click", pos(88), "TF_Relestoque"),
+        linha({"Relatórios", "Análise do Estoque"}, "SituaodoEstoque1Click", pos(88), "TF_Relestoque", {}, janela<TF_Relestoque>(F_Relestoque)),
         linha({"Relatórios", "Cadastros Pessoais", "Clientes"}, "Clientes1Click", pos(102), "TF_Relcli", {}, janela<TF_Relcli>(F_Relcli)),
         linha({"Relatórios", "Cadastros Pessoais", "Arquitetos"}, "Arquitetos1Click", pos(104), "TF_Relarquiteto", {{&OrigemPesqFun, "2"}},
               janela<TF_Relarquiteto>(F_Relarquiteto)),
@@ -211,7 +214,7 @@ std::vector<Abridor>& linhas()
         linha({"Financeiro", "Lançamentos", "Pagamento de Mão de Obra"}, "PagamentodeModeObra1Click", pos(81), "TF_Pginstal"),
         linha({"Financeiro", "Cadastros", "Formas de Pagamentos"}, "FormasdePagamentos1Click", pos(65), "TF_Fpgto"),
         linha({"Financeiro", "Relatórios do Financeiro", "Relação de Débito e Crédito"}, "RelaodeDbitoeCrdito1Click", pos(133), "TF_Relan"),
-        linha({"Utilitários", "Manutenção do Estoque"}, "ManutenoeAcertodeEstoque1Click", pos(85), "TF_Estoque"),
+        linha({"Utilitários", "Manutenção do Estoque"}, "ManutenoeAcertodeEstoque1Click", pos(85), "TF_Estoque", {}, janela<TF_Estoque>(F_Estoque)),
         linha({"Utilitários", "Parametro de Codificações"}, "ParametrodeCodificaes1Click", pos(95), "TF_Codificacao", {},
               janela<TF_Codificacao>(F_Codificacao)),
         linha({"Utilitários", "Agenda Interna"}, "AgendaInterna1Click", sem(), "TF_Agenda_IN", {}, janela<TF_Agenda_IN>(F_Agenda_IN)),

@@ -1,0 +1,84 @@
+// "Manutenção e Acerto de Estoque": finds a product and corrects its stock
+// figures at once: adds a received quantity (gross or net of the product's
+// loss), sets the current or the minimum balance, the unit, or the 15, 30,
+// 60 and 90-day forecasts. Each correction is one statement on the
+// product's row, computed by the server from the row as it stands, and
+// committed on its own.
+#pragma once
+
+#include "kit/db/Db.h"
+#include "kit/ui/Form.h"
+
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace kit::ui {
+class DataSource;
+class DBGrid;
+class DBNavigator;
+class NumericEdit;
+}  // namespace kit::ui
+
+class TF_Estoque : public kit::ui::Form {
+    Q_OBJECT
+public:
+    explicit TF_Estoque(QWidget* owner = nullptr);
+    ~TF_Estoque() override;
+
+    // --- Handlers -------------------------------------------------------------
+    void Edit1Change();        // search text
+    void RadioLinhaClick();    // any line option
+    void BitBtn5Click();       // "Adicionar" ... "&Confirma"
+    void BitBtn1Click();       // "Saldo Atual" ... "&Confirma"
+    void BitBtn3Click();       // "Saldo Minimo" ... "Confirma"
+    void BitBtn4Click();       // "UN" ... "Confirma"
+    void BitBtn6Click();       // forecasts ... "Confirma"
+    void BitBtn2Click();       // "&Sair"
+
+    // Fills the seven fields from the current product.
+    void MostraProduto();
+
+    kit::db::Transaction IBTransaction1;
+    kit::db::Query Qy_Produtos;
+
+    QLineEdit* Edit1;                  // "Pesquisa:"
+    QRadioButton* RadioButton1;        // "Matéria Prima"
+    QRadioButton* RadioButton2;        // "Produto de Revenda"
+    QRadioButton* RadioButton3;        // "Serviço" (hidden)
+    QRadioButton* RadioButton4;        // "Todos"
+    kit::ui::DBGrid* EvDBGrid3D1;
+    kit::ui::DBNavigator* DBNavigator1;
+    kit::ui::NumericEdit* RealEdit3;   // "Adicionar:"
+    QRadioButton* RadioButton5;        // "Bruto"
+    QRadioButton* RadioButton6;        // "Liquido"
+    QPushButton* BitBtn5;
+    kit::ui::NumericEdit* RealEdit1;   // "Saldo Atual"
+    QPushButton* BitBtn1;
+    kit::ui::NumericEdit* RealEdit2;   // "Saldo Minimo"
+    QPushButton* BitBtn3;
+    QLineEdit* Edit2;                  // "UN"
+    QPushButton* BitBtn4;
+    kit::ui::NumericEdit* RealEdit4;   // "Prev-15"
+    kit::ui::NumericEdit* RealEdit5;   // "Prev-30"
+    kit::ui::NumericEdit* RealEdit6;   // "Prev-60"
+    kit::ui::NumericEdit* RealEdit7;   // "Prev-90"
+    QPushButton* BitBtn6;
+    QPushButton* BitBtn2;
+
+    kit::ui::DataSource* Ds_Produtos;
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+
+private:
+    void buildControls();
+    QString condicaoLinha() const;
+    // Runs one correction on the current product in its own unit of work:
+    // commits it, or rolls it back and tells the user. False when nothing
+    // was written.
+    bool corrige(const QString& set, const QVariantMap& params);
+};
+
+extern TF_Estoque* F_Estoque;

@@ -1,0 +1,73 @@
+#include "stock/U_Insumos.h"
+
+#include "stock/U_Precos.h"
+#include "stock/U_Relestoqued.h"
+
+#include <QCheckBox>
+
+using kit::report::Band;
+using kit::report::Column;
+
+namespace {
+
+const QString kMascara = QStringLiteral("###########,0.00");
+constexpr double kLargura = 190;   // A4 portrait less the 10 mm margins
+constexpr Qt::Alignment kEsq = Qt::AlignLeft | Qt::AlignTop;
+constexpr Qt::Alignment kDir = Qt::AlignRight | Qt::AlignTop;
+
+const Column kColunas[] = {
+    {"Fabricante", 0, 26, kEsq}, {"Descricao", 27, 72, kEsq}, {"Un", 100, 10, kEsq},
+    {"Venda", 111, 22, kDir},    {"Saldo", 134, 22, kDir},    {"Quantidade", 160, 30, kEsq},
+};
+const char* const kTitulos[] = {"Nº Fabricante", "Descrição", "UN", "Pr. Venda", "Saldo", "Quantidade"};
+const char* const kCampos[] = {"C_FABRICANTE", "DESCRICAO", "UN", "VL_VENDA", "SALDO_M2", ""};
+
+}  // namespace
+
+TF_Insumos::TF_Insumos(TF_Precos* owner) : QObject(owner), precos_(owner), produtos_(owner->Qy_Produtos)
+{
+    QuickRep1.title = "Controle de Insummos";
+    QuickRep1.page().paper = kit::report::PageSetup::a4();
+
+    Band& header = QuickRep1.addPageHeader(25);
+    cabecalhoEstoque(header, kLargura);
+    header.find("sdHora")->visible = false;
+    header.addLabel("lbTitulo", {0, 13, 150, 5}, "Controle de Produtos de Revenda").font =
+        kit::report::reportFont(9, true);
+    for (size_t i = 0; i < std::size(kColunas); ++i)
+        header.addLabel(QString("lb") + kColunas[i].name, kColunas[i], 19.5, QString::fromUtf8(kTitulos[i]));
+    header.addLine("lnCabecalho", {0, 24.5, kLargura, 24.5});
+    header.beforePrint = [this](Band& b, bool& p) { QRBand1BeforePrint(b, p); };
+
+    Band& line = QuickRep1.setDetail(&produtos_, 6).band();
+    for (size_t i = 0; i + 1 < std::size(kColunas); ++i) {
+        const bool numero = i >= 3;
+        line.add(std::make_unique<kit::report::DataField>(QString("qr") + kColunas[i].name,
+                                                          QRectF(kColunas[i].x, 1, kColunas[i].width, 4), &produtos_,
+                                                          kCampos[i], numero ? kMascara : QString()))
+            .alignment = kColunas[i].alignment;
+    }
+    line.addLabel("qrQuantidade", kColunas[5], 1, "|__________|");
+    line.beforePrint = [this](Band& b, bool& p) { QRBand2BeforePrint(b, p); };
+}
+
+namespace {
+
+void mostraColunas(TF_Precos* precos, Band& band, const char* prefixo)
+{
+    const std::pair<const char*, QCheckBox*> caixas[] = {
+        {"Fabricante", precos->CheckBox5}, {"Descricao", precos->CheckBox14}, {"Un", precos->CheckBox15},
+        {"Venda", precos->CheckBox16},     {"Saldo", precos->CheckBox17},     {"Quantidade", precos->CheckBox19},
+    };
+    for (const auto& [nome, caixa] : caixas) band.label(QString(prefixo) + nome).visible = caixa->isChecked();
+}
+
+}  // namespace
+
+void TF_Insumos::QRBand1BeforePrint(Band& band, bool&)
+{
+    preencheCabecalhoEstoque(band);
+    mostraColunas(precos_, band, "lb");
+}
+
+void TF_Insumos::QRBand2BeforePrint(Band& band, bool&) { mostraColunas(precos_, band, "qr"); }

@@ -1,0 +1,72 @@
+#include "stock/U_Precos1.h"
+
+#include "kit/text/Text.h"
+#include "stock/U_Precos.h"
+#include "stock/U_Relestoqued.h"
+
+#include <QCheckBox>
+
+using kit::report::Band;
+using kit::report::Column;
+using kit::text::formatFloat;
+
+namespace {
+
+const QString kMascara = QStringLiteral("###########,0.00");
+constexpr double kLargura = 195.9;   // letter portrait less the 10 mm margins
+constexpr Qt::Alignment kEsq = Qt::AlignLeft | Qt::AlignTop;
+constexpr Qt::Alignment kDir = Qt::AlignRight | Qt::AlignTop;
+
+const Column kColunas[] = {
+    {"Fabricante", 0, 24, kEsq}, {"Descricao", 25, 62, kEsq}, {"Un", 88, 8, kEsq},
+    {"Saldo", 97, 16, kDir},     {"Prev15", 114, 15, kDir},   {"Prev30", 130, 15, kDir},
+    {"Prev60", 146, 15, kDir},   {"Prev90", 162, 15, kDir},   {"Vista", 178, 17.9, kDir},
+};
+const char* const kTitulos[] = {"Nº Fabricante", "Descrição", "UN",      "Saldo",     "Prev_15",
+                                "Prev_30",       "Prev_60",   "Prev_90", "Vlr. Vista"};
+const char* const kCampos[] = {"C_FABRICANTE", "DESCRICAO", "UN",     "SALDO_M2", "PREV15",
+                               "PREV30",       "PREV60",    "PREV90", "VL_VENDA"};
+
+}  // namespace
+
+TF_Precos1::TF_Precos1(TF_Precos* owner) : QObject(owner), precos_(owner), produtos_(owner->Qy_Produtos)
+{
+    QuickRep1.title = "Tabela de Preços";
+    QuickRep1.page().paper = kit::report::PageSetup::letter();
+
+    Band& header = QuickRep1.addPageHeader(25);
+    cabecalhoEstoque(header, kLargura);
+    header.find("sdHora")->visible = false;
+    header.addLabel("lbTitulo", {0, 13, 150, 5}, "Tabela de Preços").font = kit::report::reportFont(9, true);
+    for (size_t i = 0; i < std::size(kColunas); ++i)
+        header.addLabel(QString("lb") + kColunas[i].name, kColunas[i], 19.5, QString::fromUtf8(kTitulos[i]));
+    header.addLine("lnCabecalho", {0, 24.5, kLargura, 24.5});
+    header.beforePrint = [this](Band& b, bool& p) { QRBand1BeforePrint(b, p); };
+
+    Band& line = QuickRep1.setDetail(&produtos_, 5).band();
+    for (size_t i = 0; i < std::size(kColunas); ++i) {
+        const bool numero = i >= 3;
+        line.add(std::make_unique<kit::report::DataField>(QString("qr") + kColunas[i].name,
+                                                          QRectF(kColunas[i].x, 0.5, kColunas[i].width, 4),
+                                                          &produtos_, kCampos[i], numero ? kMascara : QString()))
+            .alignment = kColunas[i].alignment;
+    }
+    line.beforePrint = [this](Band& b, bool& p) { QRBand2BeforePrint(b, p); };
+}
+
+void TF_Precos1::QRBand1BeforePrint(Band& band, bool&)
+{
+    preencheCabecalhoEstoque(band);
+    band.label("lbFabricante").visible = precos_->CheckBox1->isChecked();
+    band.label("lbDescricao").visible = precos_->CheckBox2->isChecked();
+    band.label("lbSaldo").visible = precos_->CheckBox4->isChecked();
+    band.label("lbVista").visible = precos_->CheckBox3->isChecked();
+}
+
+void TF_Precos1::QRBand2BeforePrint(Band& band, bool&)
+{
+    band.label("qrFabricante").visible = precos_->CheckBox1->isChecked();
+    band.label("qrDescricao").visible = precos_->CheckBox2->isChecked();
+    band.label("qrSaldo").visible = precos_->CheckBox4->isChecked();
+    band.label("qrVista").visible = precos_->CheckBox3->isChecked();
+}

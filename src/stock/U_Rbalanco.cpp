@@ -1,0 +1,108 @@
+#include "stock/U_Rbalanco.h"
+
+#include "kit/text/Text.h"
+#include "stock/U_Precos.h"
+#include "stock/U_Relestoqued.h"
+
+#include <QCheckBox>
+
+using kit::report::Band;
+using kit::report::Column;
+using kit::text::formatFloat;
+using kit::text::roundTo;
+
+namespace {
+
+const QString kMascara = QStringLiteral("########,0.00");
+const QString kMascaraTotal = QStringLiteral("#########,0.00");
+constexpr double kLargura = 190;   // A4 portrait less the 10 mm margins
+constexpr Qt::Alignment kEsq = Qt::AlignLeft | Qt::AlignTop;
+constexpr Qt::Alignment kDir = Qt::AlignRight | Qt::AlignTop;
+
+const Column kColunas[] = {
+    {"Fab", 0, 22, kEsq},     {"Descricao", 23, 56, kEsq}, {"IPI", 80, 14, kDir},   {"ICMS", 95, 14, kDir},
+    {"Saldo", 110, 16, kDir}, {"Unitario", 127, 20, kDir}, {"Frete", 148, 14, kDir}, {"Total", 163, 27, kDir},
+};
+const char* const kTitulos[] = {"Nº Fab.", "Descrição", "IPI", "ICMS", "Saldo", "Custo Un.", "Frete", "Custo Total"};
+
+}  // namespace
+
+TF_Rbalanco::TF_Rbalanco(TF_Precos* owner) : QObject(owner), precos_(owner), produtos_(owner->Qy_Produtos)
+{
+    QuickRep1.title = "Relação de Custos";
+    QuickRep1.page().paper = kit::report::PageSetup::a4();
+    QuickRep1.beforePrint = [this](kit::report::Report&) { QuickRep1BeforePrint(); };
+
+    Band& header = QuickRep1.addPageHeader(25);
+    cabecalhoEstoque(header, kLargura);
+    header.addLabel("lbTitulo", {0, 13, 150, 5}, "Relação de Custos").font = kit::report::reportFont(9, true);
+    for (size_t i = 0; i < std::size(kColunas); ++i)
+        header.addLabel(QString("lb") + kColunas[i].name, kColunas[i], 19.5, QString::fromUtf8(kTitulos[i]));
+    header.addLine("lnCabecalho", {0, 24.5, kLargura, 24.5});
+    header.beforePrint = [this](Band& b, bool& p) { QRBand1BeforePrint(b, p); };
+
+    Band& line = QuickRep1.setDetail(&produtos_, 5).band();
+    for (const Column& c : kColunas) line.addLabel(QString("qr") + c.name, c, 0.5);
+    line.beforePrint = [this](Band& b, bool& p) { QRBand2BeforePrint(b, p); };
+
+    Band& summary = QuickRep1.addSummary(8);
+    summary.addLine("lnTotais", {0, 0.5, kLargura, 0.5});
+    summary.addLabel("lbTotais", {23, 2, 40, 4}, "TOTAIS");
+    summary.addLabel("totCusto", kit::report::columnNamed(kColunas, "Unitario"), 2);
+    summary.addLabel("totGeral", kit::report::columnNamed(kColunas, "Total"), 2);
+    summary.beforePrint = [this](Band& b, bool& p) { QRBand3BeforePrint(b, p); };
+}
+
+void TF_Rbalanco::QuickRep1BeforePrint()
+{
+    totalCusto = 0;
+    totalGeral = 0;
+    dolar_ = precos_->cotacaoDolar();
+    euro_ = precos_->cotacaoEuro();
+}
+
+void TF_Rbalanco::QRBand1BeforePrint(Band& band, bool&)
+{
+    preencheCabecalhoEstoque(band);
+    const std::pair<const char*, QCheckBox*> caixas[] = {
+        {"Fab", precos_->CheckBox9},     {"Descricao", precos_->CheckBox10}, {"IPI", precos_->CheckBox8},
+        {"ICMS", precos_->CheckBox7},    {"Saldo", precos_->CheckBox11},     {"Unitario", precos_->CheckBox12},
+        {"Frete", precos_->CheckBox6},   {"Total", precos_->CheckBox13},
+    };
+    for (const auto& [nome, caixa] : caixas) {
+        band.label(QString("lb") + nome).visible = caixa->isChecked();
+        QuickRep1.item<kit::report::Label>(QString("qr") + nome).visible = caixa->isChecked();
+    }
+}
+
+void TF_Rbalanco::QRBand2BeforePrint(Band& band, bool&)
+{
+    const double custo = produtos_.value("CUSTO").toDouble();
+    const double saldo = produtos_.value("SALDO_M2").toDouble();
+    const double frete = produtos_.value("FRETE").toDouble();
+    const QString origem = produtos_.text("ORIGEM");
+    // The unit cost in reais: a dollar or euro cost at the latest quote.
+    const double unitario = origem == "2" ? custo * dolar_ : origem == "3" ? custo * euro_ : custo;
+    // The taxes are percentages of the cost as registered.
+    const double ipi = produtos_.value("IPI").toDouble() * custo / 100;
+    const double icms = produtos_.value("ICMS_D").toDouble() * custo / 100;
+    const double total = roundTo((unitario + frete + ipi + icms) * saldo, 2);
+
+    band.label("qrFab").text = produtos_.text("C_FABRICANTE");
+    band.label("qrDescricao").text = produtos_.text("DESCRICAO");
+    band.label("qrIPI").text = formatFloat(kMascara, ipi);
+    band.label("qrICMS").text = formatFloat(kMascara, icms);
+    band.label("qrSaldo").text = formatFloat(kMascara, saldo);
+    band.label("qrUnitario").text = formatFloat(kMascara, unitario);
+    band.label("qrFrete").text = formatFloat(kMascara, frete);
+    band.label("qrTotal").text = formatFloat(kMascara, total);
+
+    totalCusto = roundTo(totalCusto + roundTo(custo * saldo, 2), 2);
+    totalGeral = roundTo(totalGeral + total, 2);
+}
+
+void TF_Rbalanco::QRBand3BeforePrint(Band& band, bool&)
+{
+    band.label("totCusto").text = formatFloat(kMascaraTotal, totalCusto);
+    band.label("totGeral").text = formatFloat(kMascaraTotal, totalGeral);
+}

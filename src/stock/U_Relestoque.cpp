@@ -1,0 +1,133 @@
+#include "stock/U_Relestoque.h"
+
+#include "data/U_DM.h"
+#include "kit/ui/Guard.h"
+#include "kit/ui/Seams.h"
+#include "stock/U_Relestoque1.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using kit::db::EndAction;
+using kit::ui::prompts;
+
+TF_Relestoque* F_Relestoque = nullptr;
+
+TF_Relestoque::TF_Relestoque(QWidget* owner) : kit::ui::Form(owner)
+{
+    setObjectName("F_Relestoque");
+    setCaption("Relação do Estoque");
+    IBTransaction1.setDatabase(&DM->IBDatabase1);
+    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
+    IBTransaction1.setDefaultAction(EndAction::Rollback);
+    Qy_Produtos.setDatabase(&DM->IBDatabase1);
+    Qy_Produtos.setTransaction(&IBTransaction1);
+    Qy_Produtos.setReadOnly(true);
+    Qy_Produtos.setSql("Select * from Produtos");
+
+    auto named = [](auto* w, const char* name) {
+        w->setObjectName(name);
+        return w;
+    };
+    auto radio = [&](const char* name, const QString& text, QWidget* parent) {
+        return named(new QRadioButton(text, parent), name);
+    };
+    auto* root = new QVBoxLayout(this);
+    auto* opcoes = new QHBoxLayout;
+    auto* linhas = new QGroupBox(this);
+    auto* ll = new QVBoxLayout(linhas);
+    RadioButton1 = radio("RadioButton1", "Matéria Prima", linhas);
+    RadioButton2 = radio("RadioButton2", "Produtos de Revenda", linhas);
+    RadioButton4 = radio("RadioButton4", "Todos", linhas);
+    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton4}) ll->addWidget(r);
+    RadioButton4->setChecked(true);
+    opcoes->addWidget(linhas);
+
+    auto* saldos = new QGroupBox("Com Saldos:", this);
+    auto* sl = new QVBoxLayout(saldos);
+    RadioButton6 = radio("RadioButton6", "Somente Positivo", saldos);
+    RadioButton7 = radio("RadioButton7", "Somente zerados", saldos);
+    RadioButton8 = radio("RadioButton8", "Somente Negativos", saldos);
+    RadioButton9 = radio("RadioButton9", "Todos", saldos);
+    for (QRadioButton* r : {RadioButton6, RadioButton7, RadioButton8, RadioButton9}) sl->addWidget(r);
+    RadioButton9->setChecked(true);
+    opcoes->addWidget(saldos);
+    root->addLayout(opcoes);
+
+    CheckBox1 = named(new QCheckBox("Relação Para Conferência", this), "CheckBox1");
+    CheckBox3 = named(new QCheckBox("Valores de Custo", this), "CheckBox3");
+    CheckBox2 = named(new QCheckBox("Balanço Geral do Estoque", this), "CheckBox2");
+    CheckBox2->setVisible(false);
+    for (QCheckBox* c : {CheckBox1, CheckBox3, CheckBox2}) root->addWidget(c);
+
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    BitBtn1 = named(new QPushButton("&Imprimir", this), "BitBtn1");
+    BitBtn2 = named(new QPushButton("&Sair", this), "BitBtn2");
+    botoes->addWidget(BitBtn1);
+    botoes->addWidget(BitBtn2);
+    root->addLayout(botoes);
+    kit::ui::onClick(BitBtn1, this, &TF_Relestoque::BitBtn1Click);
+    kit::ui::onClick(BitBtn2, this, &TF_Relestoque::BitBtn2Click);
+}
+
+void TF_Relestoque::FormShow() { centerOnScreen(); }
+
+void TF_Relestoque::FormClose() { Qy_Produtos.close(); }
+
+void TF_Relestoque::BitBtn2Click() { close(); }
+
+namespace {
+
+// The balance option's index: positive, zero, negative, all.
+int opcaoSaldo(const TF_Relestoque& w)
+{
+    if (w.RadioButton6->isChecked()) return 0;
+    if (w.RadioButton7->isChecked()) return 1;
+    if (w.RadioButton8->isChecked()) return 2;
+    return 3;
+}
+
+}  // namespace
+
+QString TF_Relestoque::titulo() const
+{
+    static const char* const sufixos[] = {", com saldo positivo", ", com saldo zerado", ", com saldo negativo", ""};
+    const int saldo = opcaoSaldo(*this);
+    if (RadioButton1->isChecked()) {
+        // The raw-material title keeps its own spelling of "negativo".
+        if (saldo == 2) return QStringLiteral("Situação do estoque de materia prima, com saldo netativo");
+        return QStringLiteral("Situação do estoque de materia prima") + sufixos[saldo];
+    }
+    if (RadioButton2->isChecked()) return QStringLiteral("Situação do estoque de insumos") + sufixos[saldo];
+    return QStringLiteral("Situação do estoque") + sufixos[saldo];
+}
+
+void TF_Relestoque::BitBtn1Click()
+{
+    static const char* const saldos[] = {" and SALDO_M2 > '0.00'", " and SALDO_M2 = '0.00'", " and SALDO_M2 < '0.00'",
+                                         ""};
+    const QString linha = RadioButton1->isChecked()   ? "Where LINHA = '1'"
+                          : RadioButton2->isChecked() ? "Where LINHA = '2'"
+                                                      : "Where LINHA <> '3'";
+    Qy_Produtos.close();
+    Qy_Produtos.clearSql();
+    Qy_Produtos.addSql("SELECT * FROM PRODUTOS");
+    Qy_Produtos.addSql(linha + saldos[opcaoSaldo(*this)]);
+    Qy_Produtos.addSql("ORDER BY DESCRICAO");
+    Qy_Produtos.open();
+    Qy_Produtos.first();
+    if (Qy_Produtos.eof()) {
+        prompts().message("Não há itens a serem impressos");
+        return;
+    }
+    auto relatorio = std::make_unique<TF_Relestoque1>(this);
+    relatorio->QuickRep1.preview();
+}
