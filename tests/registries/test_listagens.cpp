@@ -63,8 +63,9 @@ struct Listagens : ::testing::Test {
         QStringList todas;
         for (int p = 0; p < doc.pageCount(); ++p) {
             todas += pageTexts(doc, p);
-            if (!previews.printed.empty() && p < previews.printed.back().pageCount())
+            if (!previews.printed.empty() && p < previews.printed.back().pageCount()) {
                 EXPECT_EQ(pageTexts(previews.printed.back(), p), pageTexts(doc, p));
+            }
         }
         previews.clear();
         return todas;

@@ -32,7 +32,7 @@ struct Chapa {
     double comp = 3.0, altura = 2.0;
     int lote = 152;
     QString cavalete = "A1";
-    QString sequ;
+    QString sequ = {};
 };
 
 class Etiquetas : public ::testing::Test {
@@ -249,7 +249,9 @@ TEST_F(Etiquetas, BarcodesStayWithinTheirLabel)
             lidos(p);
             const auto b = barcodes(p);
             for (const auto* barras : b) EXPECT_LE(barras->rect.right(), larguraUtil[i] + 1e-9);
-            if (b.size() == 2) EXPECT_LT(b[0]->rect.right(), b[1]->rect.left());
+            if (b.size() == 2) {
+                EXPECT_LT(b[0]->rect.right(), b[1]->rect.left());
+            }
             if (i == 1 || i == 4) {
                 ASSERT_EQ(b.size(), 2u);
                 EXPECT_LE(b[0]->rect.right(), p.size.width() / 2);
