@@ -605,14 +605,7 @@ void TF_Clientes::SpeedButton3Click()
 {
     // The sheet prints the client shown; an empty window has none.
     if (!Query1.active() || Query1.isEmpty()) return;
-    TF_Printcli* anterior = F_Printcli;
-    auto ficha = std::make_unique<TF_Printcli>(this);
-    F_Printcli = ficha.get();
-    struct Restaura {
-        TF_Printcli* anterior;
-        ~Restaura() { F_Printcli = anterior; }
-    } restaura{anterior};
-    ficha->QuickRep1.preview();
+    kit::report::runPreview(this, F_Printcli);
 }
 
 // ---------------------------------------------------------------------------

@@ -32,19 +32,6 @@ namespace {
 
 const QString kSemCep = QStringLiteral("00000-000");
 
-template <class P>
-void mostra(QWidget* dono, P*& global)
-{
-    P* anterior = global;
-    auto impresso = std::make_unique<P>(dono);
-    global = impresso.get();
-    struct Restaura {
-        P*& g;
-        P* anterior;
-        ~Restaura() { g = anterior; }
-    } restaura{global, anterior};
-    impresso->QuickRep1.preview();
-}
 
 QPushButton* botao(QWidget* pai, const char* nome, const QString& texto)
 {
@@ -500,6 +487,6 @@ void TF_Mdireta1::BitBtn3Click()
 void TF_Mdireta1::BitBtn1Click()
 {
     if (!tCarta.active()) reabreLista();
-    if (RadioButton5->isChecked()) mostra(this, frmEtiqueta);
-    else mostra(this, frmEtiqueta1);
+    if (RadioButton5->isChecked()) kit::report::runPreview(this, frmEtiqueta);
+    else kit::report::runPreview(this, frmEtiqueta1);
 }

@@ -100,12 +100,5 @@ void TF_Printfun::QRBand1BeforePrint(Band& band, bool&)
 
 void imprimeFichaDoFuncionario(QWidget* owner)
 {
-    auto ficha = std::make_unique<TF_Printfun>(owner);
-    F_Printfun = ficha.get();
-    struct Libera {
-        ~Libera() { F_Printfun = nullptr; }
-    } libera;
-    kit::report::PreviewOptions opcoes;
-    opcoes.caption = ficha->caption();
-    ficha->QuickRep1.preview(opcoes);
+    kit::report::runPreview(owner, F_Printfun);
 }

@@ -65,12 +65,5 @@ void TF_Rexame::PageHeaderBand1BeforePrint(Band& band, bool&)
 
 void imprimeRelacaoDeExames(QWidget* owner)
 {
-    auto relacao = std::make_unique<TF_Rexame>(owner);
-    F_Rexame = relacao.get();
-    struct Libera {
-        ~Libera() { F_Rexame = nullptr; }
-    } libera;
-    kit::report::PreviewOptions opcoes;
-    opcoes.caption = relacao->caption();
-    relacao->QuickRep1.preview(opcoes);
+    kit::report::runPreview(owner, F_Rexame);
 }

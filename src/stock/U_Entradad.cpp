@@ -90,19 +90,6 @@ private:
     std::vector<bool> estados_;
 };
 
-template <class P>
-void imprime(QWidget* owner, P*& global)
-{
-    P* previous = global;
-    auto printout = std::make_unique<P>(owner);
-    global = printout.get();
-    struct Restore {
-        P*& slot;
-        P* previous;
-        ~Restore() { slot = previous; }
-    } restore{global, previous};
-    printout->QuickRep1.preview();
-}
 
 }  // namespace
 
@@ -937,7 +924,7 @@ void TF_Entradad::BitBtn5Click()
 void TF_Entradad::BitBtn19Click()
 {
     BitBtn19->setEnabled(false);
-    imprime<TF_Relpedfab>(this, F_Relpedfab);
+    kit::report::runPreview(this, F_Relpedfab);
 }
 
 void TF_Entradad::CheckBox1Click()

@@ -74,14 +74,7 @@ void TF_Impetio::BitBtn31Click()
 {
     // The label report reads this window through F_Impetio while its
     // preview is open.
-    TF_impetiz* antes = F_impetiz;
-    auto etiqueta = std::make_unique<TF_impetiz>(this);
-    F_impetiz = etiqueta.get();
-    struct Devolve {
-        TF_impetiz* antes;
-        ~Devolve() { F_impetiz = antes; }
-    } devolve{antes};
-    etiqueta->QuickRep1.preview();
+    kit::report::runPreview(this, F_impetiz);
 }
 
 void TF_Impetio::BitBtn32Click() { close(); }

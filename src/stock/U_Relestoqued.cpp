@@ -40,22 +40,6 @@ namespace {
 
 const QString kSemChapas = QStringLiteral("Não existe chapas para esta condição");
 
-// Creates a printout with the window as owner, keeps it in its global
-// instance while its preview is open (its handlers read the window through
-// F_Relestoqued), previews it and releases it.
-template <class P>
-void imprime(QWidget* owner, P*& global)
-{
-    P* previous = global;
-    auto printout = std::make_unique<P>(owner);
-    global = printout.get();
-    struct Restore {
-        P*& slot;
-        P* previous;
-        ~Restore() { slot = previous; }
-    } restore{global, previous};
-    printout->QuickRep1.preview();
-}
 
 // The latest quote of a currency table read in date order: its last row.
 double ultimaCotacao(Query& q)
@@ -641,7 +625,7 @@ void TF_Relestoqued::BitBtn1Click()
         tCavalete.openTable();
         tChapas.setFilter([](Query& q) { return q.fieldByName("STATUS").asString() == QLatin1String("0"); });
         tChapas.open();
-        if (CheckBox9->isChecked()) imprime(this, F_Relcaval);
+        if (CheckBox9->isChecked()) kit::report::runPreview(this, F_Relcaval);
         return;
     }
     if (CheckBox3->isChecked()) {
@@ -652,8 +636,8 @@ void TF_Relestoqued::BitBtn1Click()
             prompts().message(kSemChapas);
             return;
         }
-        if (CheckBox5->isChecked()) imprime(this, F_Relchapacb);
-        else imprime(this, F_Relchapa);
+        if (CheckBox5->isChecked()) kit::report::runPreview(this, F_Relchapacb);
+        else kit::report::runPreview(this, F_Relchapa);
         return;
     }
     resumoGeral();
@@ -712,7 +696,7 @@ void TF_Relestoqued::resumoGeral()
     }
     tMovitemp.first();
     Qy_Chapa.first();
-    imprime(this, F_Relestoque1d);
+    kit::report::runPreview(this, F_Relestoque1d);
 
     // The rows carry the user's code, as the quote windows' item rows do:
     // left behind they would turn up in this user's next quote. Nothing

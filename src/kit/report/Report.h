@@ -20,6 +20,7 @@
 
 #include "kit/report/Dataset.h"
 #include "kit/report/Document.h"
+#include "kit/report/Preview.h"
 
 #include <QDateTime>
 #include <QMarginsF>
@@ -33,8 +34,6 @@ namespace kit::report {
 
 class Band;
 class Report;
-struct PreviewOptions;
-
 enum class BandType {
     Title,
     PageHeader,
@@ -439,5 +438,24 @@ private:
 // clock, tests to a fixed moment. Default: the system time.
 void setClock(std::function<QDateTime()> now);
 QDateTime now();
+
+// Creates a printout of class P with `owner`, keeps it in its global
+// instance while its preview is open (its handlers reach the window that
+// opened it, and the opener reaches it, through these instances), shows the
+// preview and releases it. The global instance is back to what it was once
+// the printout is gone. P holds its report as `QuickRep1`.
+template <class P, class Owner>
+void runPreview(Owner* owner, P*& globalInstance, const PreviewOptions& options = {})
+{
+    P* previous = globalInstance;
+    auto printout = std::make_unique<P>(owner);
+    globalInstance = printout.get();
+    struct Restore {
+        P*& slot;
+        P* previous;
+        ~Restore() { slot = previous; }
+    } restore{globalInstance, previous};
+    printout->QuickRep1.preview(options);
+}
 
 }  // namespace kit::report
