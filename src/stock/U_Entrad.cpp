@@ -533,7 +533,7 @@ void TF_Entrad::notaGravada()
 // ---------------------------------------------------------------------------
 // Choosing a line
 
-void TF_Entrad::escolheLinha(bool custoDoProduto, bool notaDaLinha)
+void TF_Entrad::escolheLinha(bool custoDoProduto)
 {
     if (!temLinha()) return;
     Query& l = Qy_MovEntrada1;
@@ -544,17 +544,10 @@ void TF_Entrad::escolheLinha(bool custoDoProduto, bool notaDaLinha)
     }
     if (!custoDoProduto) RealEdit6->setValue(l.fieldByName("VALOR").asDouble());
     else if (produto) RealEdit6->setValue(Qy_Produtos.fieldByName("CUSTO").asDouble());
-    if (notaDaLinha || custoDoProduto) {
-        RealEdit1->setValue(aReceber());
-        RealEdit2->setValue(l.fieldByName("ALTURA").asDouble() * l.fieldByName("COMP").asDouble() * RealEdit1->value() *
-                            l.fieldByName("VALOR").asDouble());
-        RealEdit3->setValue(l.fieldByName("COMP").asDouble());
-        RealEdit4->setValue(l.fieldByName("ALTURA").asDouble());
-        Edit2->setText(l.fieldByName("N_PEDIDO").asString());
-    }
+    DBGrid2ColEnter();
 }
 
-void TF_Entrad::DBGrid2CellClick() { escolheLinha(false, true); }
+void TF_Entrad::DBGrid2CellClick() { escolheLinha(false); }
 
 void TF_Entrad::DBGrid2ColEnter()
 {
@@ -572,7 +565,7 @@ void TF_Entrad::DBGrid2ColEnter()
 // registry cost. The invoice value stays the value of the slabs still to
 // arrive at the line's cost, as a click gives it: the line's cost per m²
 // less the value already received is no amount of anything.
-void TF_Entrad::DBGrid2KeyUp() { escolheLinha(true, true); }
+void TF_Entrad::DBGrid2KeyUp() { escolheLinha(true); }
 
 void TF_Entrad::RealEdit1Exit()
 {

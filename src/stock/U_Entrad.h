@@ -166,7 +166,9 @@ private:
     void reabreLotes(const QVariant& lote);
     bool temLinha();
     bool temLote();
-    void escolheLinha(bool custoDoProduto, bool notaDaLinha);
+    // A line chosen: the product's price, the cost (the line's, or the
+    // product's when `custoDoProduto`), then what DBGrid2ColEnter fills.
+    void escolheLinha(bool custoDoProduto);
     double aReceber();   // QTDE - QTDE_ENTRADA of the current line
 
     // The invoice data typed and not yet saved (empty when the header is not

@@ -328,6 +328,13 @@ TEST_F(Recebimento, RefusalsAndAFailedWriteLeaveNothingBehind)
         EXPECT_TRUE(erro.contains("chapa recusada")) << erro.toStdString();
         EXPECT_TRUE(w.CheckBox1->isChecked());
         EXPECT_EQ(w.DBGrid3->rowCount(), 0);
+
+        // Liquidated at another workstation meanwhile: nothing is received.
+        env.t.exec("update ENTRADA set CONFIRMACAO = '1' where CODIGO = 1");
+        env.seams.prompts.clearShown();
+        w.BitBtn6->click();
+        EXPECT_EQ(env.seams.prompts.texts(), QStringList{kEntradaMudou});
+        env.t.exec("update ENTRADA set CONFIRMACAO = null where CODIGO = 1");
     });
     EXPECT_EQ(conta("select count(*) from CONCHAPA"), 0);
     EXPECT_EQ(conta("select count(*) from CHAPA"), 0);
