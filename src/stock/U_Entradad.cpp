@@ -10,6 +10,7 @@
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Guard.h"
 #include "stock/Chapas.h"
+#include "stock/U_Entrad.h"
 #include "stock/U_Pesqentrad.h"
 #include "stock/U_Pesqforc.h"
 #include "stock/U_Pesqmatfd.h"
@@ -864,7 +865,7 @@ void TF_Entradad::BitBtn12Click()
 // ---------------------------------------------------------------------------
 // Receipt, deletion, printing
 
-void TF_Entradad::AbreEntradaDeChapas() {}
+void TF_Entradad::AbreEntradaDeChapas() { kit::ui::runModal<TF_Entrad>(this, F_Entrad); }
 
 void TF_Entradad::BitBtn11Click()
 {

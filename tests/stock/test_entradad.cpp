@@ -9,6 +9,7 @@
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/Guard.h"
 #include "stock/Chapas.h"
+#include "stock/U_Entrad.h"
 #include "stock/U_Entradad.h"
 #include "stock/U_Pesqentrad.h"
 #include "stock/U_Pesqforc.h"
@@ -490,6 +491,10 @@ TEST_F(Compras, TheReceiptOpensOnlyForAnOpenOrderAndALiquidatedOneIsSaidSo)
         env.seams.prompts.expectShown(kPedidoLiquidado);
         env.t.exec("update ENTRADA set CONFIRMACAO = null where CODIGO = 3");
         pesquisa(w, &TF_Pesqentrad::RadioButton3, 3);
+        env.seams.modals.once<TF_Entrad>([](TF_Entrad& r) {
+            EXPECT_EQ(r.codigoEntrada(), 3);
+            return mrOk;
+        });
         w.BitBtn11->click();
         EXPECT_FALSE(w.BitBtn11->isEnabled());
         EXPECT_EQ(w.Qy_MovEntrada.fieldByName("CODIGO").asInt(), 3);
