@@ -12,6 +12,7 @@
 #include "registries/Pesquisa.h"
 #include "stock/Chapas.h"
 #include "stock/U_Entradad.h"
+#include "stock/U_Etiquetas.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -740,9 +741,23 @@ void TF_Entrad::BitBtn19Click() { ImprimeEtiquetas(CheckBox4->isChecked()); }
 
 void TF_Entrad::ImprimeEtiquetas(bool todosOsLotes)
 {
-    // TODO(labels): the label layouts chosen by the settings, for the
-    // current batch or for every batch of the purchase.
-    (void)todosOsLotes;
+    if (!temLote()) return;
+    // Every batch in the grid's order, or only the current one (right after
+    // a confirmation, the batch just received); one round of previews each.
+    const int atual = Qy_Conchapa.fieldByName("CODIGO").asInt();
+    QList<int> lotes;
+    if (todosOsLotes) {
+        for (Qy_Conchapa.first(); !Qy_Conchapa.eof(); Qy_Conchapa.next()) lotes << Qy_Conchapa.fieldByName("CODIGO").asInt();
+    } else {
+        lotes << atual;
+    }
+    for (int lote : lotes) {
+        AbreChapas(lote);
+        etiquetas::imprime(this, Qy_Chapa, !todosOsLotes);
+    }
+    // The grids stand again on the batch the user had.
+    Qy_Conchapa.locate("CODIGO", atual);
+    AbreChapas(atual);
 }
 
 // ---------------------------------------------------------------------------

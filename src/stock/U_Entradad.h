@@ -73,7 +73,6 @@ public:
 
     // The one place the slab receipt opens from, for the purchase the
     // header dataset stands on (an approved, unliquidated order).
-    // TODO(receipt window): kit::ui::runModal<TF_Entrad>(this, F_Entrad);
     virtual void AbreEntradaDeChapas();
 
     // The current user's code (USUARIOS.CODIGO "00001" as a number) and name.

@@ -3,6 +3,7 @@
 // change down to the slabs, the invoice data and the liquidation.
 #include "app/U_Abertura.h"
 #include "data/U_DM.h"
+#include "kit/report/TestPreview.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/DataControls.h"
@@ -534,4 +535,32 @@ TEST_F(Recebimento, InvoiceDataAreSavedByConfirmaAndTheLiquidationTellsThePurcha
     EXPECT_EQ(cab[0].toString(), "1");
     EXPECT_EQ(cab[1].toDate(), QDate(2024, 3, 15));
     EXPECT_EQ(env.t.rows("select QTDE from ENTRADA1 order by CODIGO"), (QList<QVariantList>{{8}, {2}}));
+}
+
+// ---------------------------------------------------------------------------
+// Labels
+
+TEST_F(Recebimento, LabelsPrintTheCurrentBatchOrEveryBatchOfThePurchaseOnePreviewEach)
+{
+    kit::report::TestPreviewHost previews;
+    env.t.exec("update PARAM set CONTROLE2 = 'FVFFFFF'");  // only the 10 x 10 layout, one sheet per slab
+    const int primeiro = lote(env.t.db(), 1, 7, 2).codigo;
+    const int segundo = lote(env.t.db(), 1, 7, 3).codigo;
+    recebe([&](TF_Entrad& w) {
+        ASSERT_TRUE(w.Qy_Conchapa.locate("CODIGO", segundo));
+        w.BitBtn19->click();
+        ASSERT_EQ(previews.count(), 1);
+        EXPECT_EQ(previews.document(0).pageCount(), 3);
+
+        previews.clear();
+        w.CheckBox4->setChecked(true);
+        w.BitBtn19->click();
+        ASSERT_EQ(previews.count(), 2);
+        EXPECT_EQ(previews.document(0).pageCount(), 2);
+        EXPECT_EQ(previews.document(1).pageCount(), 3);
+        // The grids are back on the batch the user stood on.
+        EXPECT_EQ(w.Qy_Conchapa.fieldByName("CODIGO").asInt(), segundo);
+        EXPECT_EQ(w.Qy_Chapa.recordCount(), 3);
+        EXPECT_NE(primeiro, segundo);
+    });
 }
