@@ -546,7 +546,9 @@ TEST_F(Recebimento, LabelsPrintTheCurrentBatchOrEveryBatchOfThePurchaseOnePrevie
     env.t.exec("update PARAM set CONTROLE2 = 'FVFFFFF'");  // only the 10 x 10 layout, one sheet per slab
     const int primeiro = lote(env.t.db(), 1, 7, 2).codigo;
     const int segundo = lote(env.t.db(), 1, 7, 3).codigo;
+    bool recebeu = false;
     recebe([&](TF_Entrad& w) {
+        recebeu = true;
         ASSERT_TRUE(w.Qy_Conchapa.locate("CODIGO", segundo));
         w.BitBtn19->click();
         ASSERT_EQ(previews.count(), 1);
@@ -563,4 +565,5 @@ TEST_F(Recebimento, LabelsPrintTheCurrentBatchOrEveryBatchOfThePurchaseOnePrevie
         EXPECT_EQ(w.Qy_Chapa.recordCount(), 3);
         EXPECT_NE(primeiro, segundo);
     });
+    EXPECT_TRUE(recebeu);
 }
