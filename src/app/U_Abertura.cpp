@@ -166,6 +166,11 @@ void TF_Abertura::buildControls()
     tools->addStretch();
     tools->addWidget(SpeedButton4);
     tools->addWidget(BitBtn1);
+    // Tool buttons take no focus: a click must not leave the password field
+    // first, which would run the login lookup before the button acts.
+    for (QPushButton* b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6, SpeedButton8,
+                           SpeedButton9})
+        b->setFocusPolicy(Qt::NoFocus);
     SpeedButton6->setEnabled(false);
     SpeedButton9->setEnabled(false);
     BitBtn1->setEnabled(false);
