@@ -11,11 +11,28 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QValidator>
 #include <QVBoxLayout>
 
 using kit::db::EndAction;
 
 namespace pesquisa {
+
+namespace {
+
+class Maiusculas : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& texto, int&) const override
+    {
+        texto = kit::text::upper(texto);
+        return Acceptable;
+    }
+};
+
+}  // namespace
+
+void PesquisaIncremental::textoEmMaiusculas() { Edit1->setValidator(new Maiusculas(Edit1)); }
 
 PesquisaIncremental::PesquisaIncremental(QWidget* owner, const Desenho& desenho)
     : kit::ui::Form(owner), desenho_(desenho)

@@ -97,6 +97,8 @@ protected:
     // Positions `alvo` on its row whose `campo` equals `chave`, when `alvo`
     // is open. Returns whether a row was found.
     static bool localiza(kit::db::Query* alvo, const QString& campo, const QVariant& chave);
+    // The searched text is typed in upper case.
+    void textoEmMaiusculas();
 
 private:
     void montaJanela();

@@ -21,7 +21,6 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QValidator>
 
 #include <algorithm>
 #include <memory>
@@ -88,25 +87,6 @@ kit::db::UpdateSql comandosDeAtualizacao()
     u.insertSql = "insert into CLIENTES (" + colunasGravadas().join(", ") + ") values (" + parametros.join(", ") + ")";
     u.deleteSql = "delete from CLIENTES where CLI_NUMERO = :OLD_CLI_NUMERO";
     return u;
-}
-
-// E-mail and site are typed in lower case.
-class Minusculas : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& texto, int&) const override
-    {
-        texto = texto.toLower();
-        return Acceptable;
-    }
-};
-
-void emMinusculas(DBEdit* e)
-{
-    e->setValidator(new Minusculas(e));
-    // A text the validator changed counts as not typed for the line edit;
-    // it was typed, and goes into the row.
-    QObject::connect(e, &QLineEdit::textEdited, e, [e] { e->setModified(true); });
 }
 
 registro::Desenho desenhoDaJanela()
@@ -208,8 +188,9 @@ TF_Clientes::TF_Clientes(QWidget* owner)
     DBEdit9->setDateMask(true);
     DBEdit5->setDateMask(true);
     DBEdit30->setMaxLength(40);
-    emMinusculas(DBEdit27);
-    emMinusculas(DBEdit4);
+    // E-mail and site are typed in lower case.
+    DBEdit27->setLowerCase();
+    DBEdit4->setLowerCase();
 
     MaskEdit1 = kit::ui::named<kit::ui::MaskDateEdit>("MaskEdit1", dados);
     MaskEdit1->setEnabled(false);
@@ -278,7 +259,7 @@ TF_Clientes::TF_Clientes(QWidget* owner)
         for (int k = 0; k < colunas.size(); ++k) {
             auto* e = kit::ui::bound<DBEdit>("DBEdit_" + colunas[k], DataSource1, colunas[k], pagina);
             if (colunas[k].endsWith("_NASC")) e->setDateMask(true);
-            if (colunas[k].endsWith("_EMAIL")) emMinusculas(e);
+            if (colunas[k].endsWith("_EMAIL")) e->setLowerCase();
             auto* l = new QLabel(rotulos[k], pagina);
             l->setBuddy(e);
             gc->addWidget(l, k, 0);

@@ -3,8 +3,6 @@
 #include "kit/ui/DataControls.h"
 #include "registries/U_Pesqconta.h"
 
-#include <QValidator>
-
 using kit::db::FieldType;
 using kit::ui::DBEdit;
 
@@ -14,17 +12,6 @@ namespace {
 
 // The unit's ModoEdicao: it keeps its value from one opening to the next.
 QString modoEdicaoDaUnidade;
-
-// The e-mail is typed in lower case.
-class Minusculas : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& texto, int&) const override
-    {
-        texto = texto.toLower();
-        return Acceptable;
-    }
-};
 
 }  // namespace
 
@@ -84,10 +71,8 @@ TF_Contatos::TF_Contatos(QWidget* owner)
     adicionaCampo("E-Mail", DBEdit10);
     adicionaCampo("Obs/Ramo Atividade/Contato", DBEdit11);
 
-    DBEdit10->setValidator(new Minusculas(DBEdit10));
-    // A text the validator changed counts as not typed for the line edit;
-    // it was typed, and goes into the row.
-    connect(DBEdit10, &QLineEdit::textEdited, DBEdit10, [this] { DBEdit10->setModified(true); });
+    // The e-mail is typed in lower case.
+    DBEdit10->setLowerCase();
 
     // The key is drawn by the server.
     DBEdit1->setEnabled(false);

@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QValidator>
 #include <QVBoxLayout>
 
 using kit::db::Query;
@@ -47,17 +46,6 @@ pesquisa::Desenho desenhoDaJanela()
     d.grade = {{"CODIGO"}, {"C_FABRICANTE", "COD. FAB."}, {"DESCRICAO", {}, 280}, {"UN"}, valor};
     return d;
 }
-
-// The searched text is typed in upper case.
-class Maiusculas : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& texto, int&) const override
-    {
-        texto = kit::text::upper(texto);
-        return Acceptable;
-    }
-};
 
 // The grid getting the focus moves the registry as a click does.
 class AoEntrar : public QObject {
@@ -140,7 +128,7 @@ TF_Pesqpro::TF_Pesqpro(QWidget* owner) : pesquisa::PesquisaIncremental(owner, de
     }
     raiz->addLayout(botoes);
 
-    Edit1->setValidator(new Maiusculas(Edit1));
+    textoEmMaiusculas();
 
     // The dialog's own rebuild replaces the plain one.
     disconnect(Edit1, &QLineEdit::textChanged, this, nullptr);

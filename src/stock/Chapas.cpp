@@ -1,34 +1,15 @@
 #include "stock/Chapas.h"
 
+#include "data/Comandos.h"
 #include "kit/text/Text.h"
 
 #include <stdexcept>
 
+using data::escalar;
+using data::executa;
 using kit::db::Query;
 
 namespace chapas {
-
-namespace {
-
-void executa(kit::db::Transaction& tr, const QString& sql, const QVariantMap& params)
-{
-    Query q(tr.database(), &tr);
-    q.setSql(sql);
-    for (auto it = params.begin(); it != params.end(); ++it) q.setParam(it.key(), it.value());
-    q.execSql();
-}
-
-qint64 escalar(kit::db::Transaction& tr, const QString& sql, const QVariantMap& params)
-{
-    Query q(tr.database(), &tr);
-    q.setSql(sql);
-    for (auto it = params.begin(); it != params.end(); ++it) q.setParam(it.key(), it.value());
-    q.open();
-    q.first();
-    return q.eof() ? 0 : q.field(0).asInteger();
-}
-
-}  // namespace
 
 QString numeroDaChapa(qint64 codigo)
 {

@@ -1,6 +1,7 @@
 #include "stock/U_Entrad.h"
 
 #include "app/U_Abertura.h"
+#include "data/Comandos.h"
 #include "data/Commit.h"
 #include "data/U_DM.h"
 #include "kit/text/Text.h"
@@ -27,6 +28,7 @@
 
 #include <cmath>
 
+using data::executa;
 using kit::db::EndAction;
 using kit::db::Query;
 using kit::ui::named;
@@ -43,26 +45,6 @@ struct Recusa {
 };
 
 QVariant dataOuNulo(const QDate& d) { return d.isValid() ? QVariant(d.startOfDay()) : QVariant(); }
-
-int executa(kit::db::Transaction& tr, const QString& sql, const QVariantMap& params)
-{
-    Query q(tr.database(), &tr);
-    q.setSql(sql);
-    for (auto it = params.begin(); it != params.end(); ++it) q.setParam(it.key(), it.value());
-    q.execSql();
-    return q.rowsAffected();
-}
-
-QStringList numeros(kit::db::Transaction& tr, const QString& sql, const QVariantMap& params)
-{
-    Query q(tr.database(), &tr);
-    q.setSql(sql);
-    for (auto it = params.begin(); it != params.end(); ++it) q.setParam(it.key(), it.value());
-    q.open();
-    QStringList out;
-    for (q.first(); !q.eof(); q.next()) out << q.field(0).asString();
-    return out;
-}
 
 bool moedaValida(const QString& m) { return m == "Real" || m == "Dolar" || m == "Euro"; }
 
@@ -804,10 +786,10 @@ void TF_Entrad::BitBtn5Click()
                 if (comCusto) executa(IBTransaction1, "update ENTRADA1 set VALOR = :C where CODIGO = :LINHA", p);
             } else {
                 executa(IBTransaction1, "update CHAPA set " + valores + " where ENTRADA = :L and STATUS = '0'", p);
-                mantidas = numeros(IBTransaction1,
-                                   "select NUMERO from CHAPA where ENTRADA = :L and (STATUS is null or STATUS <> '0') "
-                                   "order by CODIGO",
-                                   p);
+                mantidas = data::primeiraColuna(
+                    IBTransaction1,
+                    "select NUMERO from CHAPA where ENTRADA = :L and (STATUS is null or STATUS <> '0') order by CODIGO",
+                    p);
             }
         },
         data::kErroGravacao);
@@ -837,10 +819,10 @@ void TF_Entrad::alteraCusto(bool todosOsLotes)
             // As with the sale price: the cost of a reserved or sold slab
             // stays what its quote or order was made with.
             executa(IBTransaction1, "update CHAPA set VL_CUSTO = :C where ENTRADA in (" + lotes + ") and STATUS = '0'", p);
-            mantidas = numeros(IBTransaction1,
-                               "select NUMERO from CHAPA where ENTRADA in (" + lotes +
-                                   ") and (STATUS is null or STATUS <> '0') order by CODIGO",
-                               p);
+            mantidas = data::primeiraColuna(IBTransaction1,
+                                            "select NUMERO from CHAPA where ENTRADA in (" + lotes +
+                                                ") and (STATUS is null or STATUS <> '0') order by CODIGO",
+                                            p);
         },
         data::kErroGravacao);
     if (!ok) return;

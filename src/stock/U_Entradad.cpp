@@ -2,6 +2,7 @@
 
 #include "app/Rights.h"
 #include "app/U_Abertura.h"
+#include "data/Comandos.h"
 #include "data/Commit.h"
 #include "data/U_DM.h"
 #include "kit/text/Text.h"
@@ -28,6 +29,8 @@
 #include <memory>
 #include <vector>
 
+using data::escalar;
+using data::executa;
 using kit::db::EndAction;
 using kit::db::Query;
 using kit::ui::prompts;
@@ -46,25 +49,6 @@ struct Recusa {
 
 QVariant dataOuNulo(const QDate& d) { return d.isValid() ? QVariant(d.startOfDay()) : QVariant(); }
 QVariant textoOuNulo(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
-
-qint64 escalar(kit::db::Transaction& tr, const QString& sql, const QVariantMap& params)
-{
-    Query q(tr.database(), &tr);
-    q.setSql(sql);
-    for (auto it = params.begin(); it != params.end(); ++it) q.setParam(it.key(), it.value());
-    q.open();
-    q.first();
-    return q.eof() ? 0 : q.field(0).asInteger();
-}
-
-int executa(kit::db::Transaction& tr, const QString& sql, const QVariantMap& params)
-{
-    Query q(tr.database(), &tr);
-    q.setSql(sql);
-    for (auto it = params.begin(); it != params.end(); ++it) q.setParam(it.key(), it.value());
-    q.execSql();
-    return q.rowsAffected();
-}
 
 // Slabs received for the purchase, or a received quantity on its lines:
 // rewriting its lines would lose what the receipt recorded on them.

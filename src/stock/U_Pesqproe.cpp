@@ -1,6 +1,5 @@
 #include "stock/U_Pesqproe.h"
 
-#include "kit/text/Text.h"
 #include "kit/ui/Guard.h"
 #include "kit/ui/Named.h"
 #include "stock/U_Impetio.h"
@@ -12,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QValidator>
 
 TF_Pesqproe* F_Pesqproe = nullptr;
 
@@ -33,24 +31,13 @@ pesquisa::Desenho desenhoDaJanela()
     return d;
 }
 
-// The search text is typed in upper case.
-class Maiusculas : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override
-    {
-        input = kit::text::upper(input);
-        return Acceptable;
-    }
-};
-
 }  // namespace
 
 TF_Pesqproe::TF_Pesqproe(QWidget* owner) : pesquisa::PesquisaIncremental(owner, desenhoDaJanela())
 {
     setObjectName("F_Pesqproe");
     RadioButtons.at(1)->setChecked(true);
-    Edit1->setValidator(new Maiusculas(Edit1));
+    textoEmMaiusculas();
     // "&Sair" reads the current product again before it goes back.
     Query1.updateSql().refreshSql = "select * from PRODUTOS where CODIGO = :CODIGO";
 

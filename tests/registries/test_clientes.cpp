@@ -50,9 +50,7 @@ struct Clientes : ::testing::Test {
 
     void entra(std::initializer_list<int> posicoes)
     {
-        env.addUser("00001", "ANA", "SENHA1", "N", comS(posicoes));
-        env.startMainWindow();
-        env.login("SENHA1");
+        env.loginWithRights(posicoes);
     }
 
     // Runs `dentro` in the window opened by the main menu.
@@ -156,11 +154,8 @@ TEST_F(Clientes, EachButtonTestsItsOwnPosition)
     };
     int usuario = 0;
     for (const Caso& c : casos) {
-        SCOPED_TRACE(usuario);
-        const QString senha = QString("S%1").arg(++usuario);
-        env.addUser(QString("0000%1").arg(usuario), "ANA", senha, "N", comS(c.posicoes));
-        env.restartMainWindow();
-        env.login(senha);
+        SCOPED_TRACE(usuario++);
+        env.loginWithRights(c.posicoes);
         abre([&](TF_Clientes& f) {
             // ZECA has no sales: the delete guard lets the rights test run.
             acha(f, "zeca");

@@ -47,9 +47,7 @@ struct Pessoas : ::testing::Test {
     void entra(std::initializer_list<int> posicoes)
     {
         env.seams.clock.set(QDateTime(QDate(2026, 12, 12), QTime(9, 0)));
-        env.addUser("00001", "ANA", "SENHA1", "N", comS(posicoes));
-        env.startMainWindow();
-        env.login("SENHA1");
+        env.loginWithRights(posicoes);
     }
 
     template <class F>

@@ -44,9 +44,7 @@ struct Fornecedores : ::testing::Test {
 
     void entra(std::initializer_list<int> posicoes)
     {
-        env.addUser("00001", "ANA", "SENHA1", "N", comS(posicoes));
-        env.startMainWindow();
-        env.login("SENHA1");
+        env.loginWithRights(posicoes);
     }
 
     // Runs `dentro` in the window opened by its menu entry.
@@ -143,11 +141,8 @@ TEST_F(Fornecedores, EachButtonTestsItsOwnPosition)
     };
     int usuario = 0;
     for (const Caso& c : casos) {
-        SCOPED_TRACE(usuario);
-        const QString senha = QString("S%1").arg(++usuario);
-        env.addUser(QString("0000%1").arg(usuario), "ANA", senha, "N", comS(c.posicoes));
-        env.restartMainWindow();
-        env.login(senha);
+        SCOPED_TRACE(usuario++);
+        env.loginWithRights(c.posicoes);
         // Opened directly: the search right is what is missing in one case.
         env.seams.modals.once<TF_Fornecedores>([&](TF_Fornecedores& f) {
             if (c.botao != &TF_Fornecedores::BitBtn1) {

@@ -49,9 +49,7 @@ struct Funcionarios : ::testing::Test {
     void entra(std::initializer_list<int> posicoes)
     {
         env.seams.clock.set(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
-        env.addUser("00001", "ANA", "SENHA1", "N", comS(posicoes));
-        env.startMainWindow();
-        env.login("SENHA1");
+        env.loginWithRights(posicoes);
     }
 
     void abre(std::function<void(TF_Funcionarios&)> dentro)

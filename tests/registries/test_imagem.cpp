@@ -58,9 +58,7 @@ struct Imagem : ::testing::Test {
 
     void entra(std::initializer_list<int> posicoes)
     {
-        env.addUser("00001", "ANA", "SENHA1", "N", comS(posicoes));
-        env.startMainWindow();
-        env.login("SENHA1");
+        env.loginWithRights(posicoes);
     }
 
     void abre(std::function<void(TF_Imagem&)> dentro)

@@ -75,6 +75,15 @@ void AppEnv::addUser(const QString& codigo, const QString& nome, const QString& 
            {{"C", codigo}, {"N", nome}, {"S", senha}, {"L", libera}, {"M", master}, {"A", alias}});
 }
 
+void AppEnv::loginWithRights(std::initializer_list<int> posicoes)
+{
+    const int n = ++usersAdded_;
+    const QString senha = QStringLiteral("SENHA%1").arg(n);
+    addUser(QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0')), "ANA", senha, "N", comS(posicoes));
+    restartMainWindow();
+    login(senha);
+}
+
 TF_Abertura& AppEnv::main() { return *F_Abertura; }
 
 QString comS(int tamanho, std::initializer_list<int> posicoes, QChar resto)

@@ -34,11 +34,18 @@ public:
     void restartMainWindow();
     // Types the password and leaves the field, as a user logs in.
     void login(const QString& password);
+    // The next user ("00001", "00002"... in the order of the calls, all named
+    // "ANA") with an "S" at each of `posicoes` in its rights, logged in on a
+    // newly started main window, as the next run of the program would be.
+    void loginWithRights(std::initializer_list<int> posicoes);
 
     void addUser(const QString& codigo, const QString& nome, const QString& senha, const QString& master = "N",
                  const QString& libera = {}, const QString& alias = "TMP_M");
 
     TF_Abertura& main();
+
+private:
+    int usersAdded_ = 0;
 };
 
 // A rights string of `tamanho` characters holding `resto` but an "S" at each

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QStyle>
+#include <QValidator>
 
 namespace kit::ui {
 
@@ -240,6 +241,26 @@ void DBEdit::setEditMask(const QString& qtMask) {
     dateMask_ = false;
     QLineEdit::setInputMask(qtMask);
     load();
+}
+
+namespace {
+
+class LowerCase : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& text, int&) const override {
+        text = text.toLower();
+        return Acceptable;
+    }
+};
+
+}  // namespace
+
+void DBEdit::setLowerCase() {
+    setValidator(new LowerCase(this));
+    // A text the validator changed counts as not typed for the line edit;
+    // it was typed, and goes into the row.
+    connect(this, &QLineEdit::textEdited, this, [this] { setModified(true); });
 }
 
 QString DBEdit::text() const {

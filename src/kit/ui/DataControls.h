@@ -127,6 +127,8 @@ public:
     bool dateMask() const { return dateMask_; }
     // Any other Qt input mask (tax numbers, phones).
     void setEditMask(const QString& qtMask);
+    // What is typed goes in lower case (e-mails, sites).
+    void setLowerCase();
 
     // The text shown (blanks of a mask as spaces).
     QString text() const;

@@ -1,0 +1,23 @@
+// One-off statements run inside an operation's transaction, every value a
+// bound parameter (":NAME" in the statement, "NAME" in the map).
+#pragma once
+
+#include "kit/db/Db.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+namespace data {
+
+// Runs an insert, update or delete; returns the rows it touched.
+int executa(kit::db::Transaction& tr, const QString& sql, const QVariantMap& params);
+
+// The first column of the first row as an integer (0 when there is no row),
+// for counts and single keys.
+qint64 escalar(kit::db::Transaction& tr, const QString& sql, const QVariantMap& params);
+
+// The first column of every row, as text.
+QStringList primeiraColuna(kit::db::Transaction& tr, const QString& sql, const QVariantMap& params);
+
+}  // namespace data
