@@ -10,6 +10,8 @@
 #include "app/U_Usuario.h"
 #include "app/UIndexa.h"
 #include "data/U_DM.h"
+#include "operations/U_Relter.h"
+#include "operations/U_Terceiros.h"
 #include "registries/U_Ambientes.h"
 #include "registries/U_Arquiteto.h"
 #include "registries/U_Catalogo.h"
@@ -144,7 +146,7 @@ std::vector<Abridor>& linhas()
         linha({"Cadastros", "Cadastros Pessoais", "Mestre de Obras/Predreiros"}, "MestredeObrasPredreiros1Click", pos(94), "TF_Pedreiro", {},
               janela<TF_Pedreiro>(F_Pedreiro)),
         linha({"Cadastros", "Cadastros Pessoais", "Contatos"}, "ContatosExternos1Click", pos(98), "TF_Contatos", {}, janela<TF_Contatos>(F_Contatos)),
-        linha({"Cadastros", "Cadastros Pessoais", "Colocadores"}, "ERCEIROS1Click", pos(108), "TF_Terceiros"),
+        linha({"Cadastros", "Cadastros Pessoais", "Colocadores"}, "ERCEIROS1Click", pos(108), "TF_Terceiros", {}, janela<TF_Terceiros>(F_Terceiros)),
         linha({"Cadastros", "Cadastros Pessoais", "Funcionários da Produção"}, "FuncionriosdaProduo1Click", pos(113), "TF_Comprodu", {},
               janela<TF_Comprodu>(F_Comprodu)),
         linha({"Rotina Diária", "Mala Direta e Marketing"}, "MalaDireta1Click", pos(70), "TF_Mdireta1", {}, janela<TF_Mdireta1>(F_Mdireta1)),
@@ -178,7 +180,7 @@ std::vector<Abridor>& linhas()
         linha({"Relatórios", "Análise Gráfica", "Detalhamento Geral de Vendas"}, "MovimentodeVendasporProdutos1Click", pos(99), "TF_Relvenp"),
         linha({"Relatórios", "Cadastros Pessoais", "Contatos"}, "Contatos1Click", pos(105), "TF_Relcont", {}, janela<TF_Relcont>(F_Relcont)),
         linha({"Relatórios", "Comissão da Área de Produção"}, "RelatriodeComissodareadeProduo1Click", pos(106), {}),
-        linha({"Relatórios", "Cadastros Pessoais", "Tercerizados"}, "ercerizados1Click", pos(108), "TF_Relter"),
+        linha({"Relatórios", "Cadastros Pessoais", "Tercerizados"}, "ercerizados1Click", pos(108), "TF_Relter", {}, janela<TF_Relter>(F_Relter)),
         linha({"Relatórios", "Extrato de Colocador"}, "ControledeColocao1Click", pos(117), "TF_Relcolo"),
         linha({"Relatórios", "Relatório de Produção por Medidor"}, "RelatriodeProduoporMedidor1Click", sem(), "TF_Relmed", {{&OrigemPesqVen, "2"}}),
         linha({"Relatórios", "Analítico de Obra"}, "AnalticodeObra1Click", pos(126), "TF_Relobra"),

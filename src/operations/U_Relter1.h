@@ -1,0 +1,15 @@
+// "Relação de Tercerizados": every row of the list window's query, in its
+// order, as a block of label and value lines framed by a rectangle; the
+// heading (company name, title, date and time, page number) on the first
+// page only; the e-mail in lower case. A4 portrait.
+#pragma once
+
+#include "registries/Relacoes.h"
+
+class TF_Relter1 : public relacao::ImpressoRelacao {
+public:
+    // Reads the list window's query through F_Relter, which must be open.
+    explicit TF_Relter1(QWidget* owner = nullptr);
+};
+
+extern TF_Relter1* F_Relter1;
