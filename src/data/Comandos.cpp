@@ -43,4 +43,12 @@ QStringList primeiraColuna(kit::db::Transaction& tr, const QString& sql, const Q
     return out;
 }
 
+double ultimaCotacao(kit::db::Query& q)
+{
+    if (!q.active()) q.open();
+    q.last();
+    if (q.fetchedCount() == 0) return 0;
+    return q.fieldByName("VALOR").asDouble();
+}
+
 }  // namespace data

@@ -20,4 +20,8 @@ qint64 escalar(kit::db::Transaction& tr, const QString& sql, const QVariantMap& 
 // The first column of every row, as text.
 QStringList primeiraColuna(kit::db::Transaction& tr, const QString& sql, const QVariantMap& params);
 
+// The latest rate of a currency query (DOLAR or EURO read in date order):
+// VALOR of its last row, 0 when the table is empty. Opens the query if needed.
+double ultimaCotacao(kit::db::Query& q);
+
 }  // namespace data

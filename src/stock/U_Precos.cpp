@@ -1,5 +1,6 @@
 #include "stock/U_Precos.h"
 
+#include "data/Comandos.h"
 #include "data/U_DM.h"
 #include "kit/ui/Guard.h"
 #include "stock/U_Insumos.h"
@@ -28,15 +29,6 @@ using kit::db::Query;
 TF_Precos* F_Precos = nullptr;
 
 namespace {
-
-// The latest quote of a currency table read in date order: its last row.
-double ultimaCotacao(Query& q)
-{
-    if (!q.active()) q.open();
-    q.last();
-    if (q.fetchedCount() == 0) return 0;
-    return q.fieldByName("VALOR").asDouble();
-}
 
 template <class P>
 void imprime(TF_Precos* owner)
@@ -345,8 +337,8 @@ void TF_Precos::MontaConsulta()
     Qy_Produtos.open();
 }
 
-double TF_Precos::cotacaoDolar() { return ultimaCotacao(Qy_Dolar); }
-double TF_Precos::cotacaoEuro() { return ultimaCotacao(Qy_Euro); }
+double TF_Precos::cotacaoDolar() { return data::ultimaCotacao(Qy_Dolar); }
+double TF_Precos::cotacaoEuro() { return data::ultimaCotacao(Qy_Euro); }
 
 void TF_Precos::SpeedButton5Click()
 {

@@ -1,6 +1,7 @@
 #include "stock/U_Relestoqued.h"
 
 #include "app/U_Abertura.h"
+#include "data/Comandos.h"
 #include "data/Commit.h"
 #include "data/U_DM.h"
 #include "kit/report/Report.h"
@@ -40,15 +41,6 @@ namespace {
 
 const QString kSemChapas = QStringLiteral("Não existe chapas para esta condição");
 
-
-// The latest quote of a currency table read in date order: its last row.
-double ultimaCotacao(Query& q)
-{
-    if (!q.active()) q.open();
-    q.last();
-    if (q.fetchedCount() == 0) return 0;
-    return q.fieldByName("VALOR").asDouble();
-}
 
 QString recusaExclusao(const QString& status)
 {
@@ -733,8 +725,8 @@ bool TF_Relestoqued::preencheResumo(int usuario)
         produtos.insert(Qy_Prd.fieldByName("CODIGO").asInteger(),
                         {Qy_Prd.fieldByName("ORIGEM").asString(), Qy_Prd.fieldByName("FRETE").asDouble(),
                          Qy_Prd.fieldByName("CUSTO").asDouble()});
-    const double dolar = ultimaCotacao(Qy_Dolar);
-    const double euro = ultimaCotacao(Qy_Euro);
+    const double dolar = data::ultimaCotacao(Qy_Dolar);
+    const double euro = data::ultimaCotacao(Qy_Euro);
 
     // One row per run of consecutive slabs of one product, in the list's order.
     struct Linha {
