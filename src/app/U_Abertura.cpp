@@ -32,14 +32,6 @@ using kit::db::Query;
 
 TF_Abertura* F_Abertura = nullptr;
 
-QString OrigemPesqFun;
-QString OrigemPesqPro;
-QString ConsultaProdutos;
-QString OrigemRecibo;
-QString TipoBaixaPagar;
-QString OrigemPesqCliRec;
-QString OrigemPesqFor;
-QString OrigemPesqVen;
 
 using kit::ui::named;
 

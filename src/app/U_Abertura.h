@@ -4,6 +4,7 @@
 // settings, company).
 #pragma once
 
+#include "data/Sessao.h"
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
 
@@ -35,16 +36,7 @@ inline const QString kTituloBase = QStringLiteral("SISTEMA ZUV_DEPOSITO - ");
 // menu, where the first user of a new database is created; it logs nobody in.
 inline const QString kCodigoSetup = QStringLiteral("KW4627");
 
-// Caller-mode strings: set by an opener for the one opening it makes
-// (see the openers of the main window) and read by the window it opens.
-extern QString OrigemPesqFun;
-extern QString OrigemPesqPro;
-extern QString ConsultaProdutos;
-extern QString OrigemRecibo;
-extern QString TipoBaixaPagar;
-extern QString OrigemPesqCliRec;
-extern QString OrigemPesqFor;
-extern QString OrigemPesqVen;
+// The caller-mode strings live with the session (data/Sessao.h).
 
 class TF_Abertura : public kit::ui::Form {
     Q_OBJECT

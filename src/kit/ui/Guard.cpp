@@ -10,6 +10,14 @@ namespace kit::ui {
 
 namespace {
 
+thread_local QString errorContext;
+
+QString withContext(const QString& message) {
+    QString text = errorContext.isEmpty() ? message : errorContext + QLatin1Char('\n') + message;
+    errorContext.clear();
+    return text;
+}
+
 // Puts the focus in the control bound to `field` in the window of `context`,
 // as a failed required-field check asks for.
 void focusFieldControl(QWidget* context, const QString& field) {
@@ -38,18 +46,24 @@ QString errorMessage(std::exception_ptr error) {
     }
 }
 
+void setErrorContext(const QString& context) { errorContext = context; }
+
 bool guard(const std::function<void()>& handler, QWidget* context) {
     try {
         handler();
         return true;
     } catch (const Abort&) {
+        errorContext.clear();
         return false;
+    } catch (const Refusal& r) {
+        errorContext.clear();
+        prompts().message(r.text());
     } catch (const kit::db::DatasetError& e) {
         focusFieldControl(context, e.fieldName());
-        prompts().errorBox(QString::fromUtf8(e.what()));
+        prompts().errorBox(withContext(QString::fromUtf8(e.what())));
     } catch (...) {
         // kit::db::Error, any other std::exception and the unknown ones.
-        prompts().errorBox(errorMessage(std::current_exception()));
+        prompts().errorBox(withContext(errorMessage(std::current_exception())));
     }
     return false;
 }

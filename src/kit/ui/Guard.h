@@ -7,6 +7,8 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QByteArray>
+#include <QString>
 #include <QAction>
 #include <QLineEdit>
 #include <QObject>
@@ -25,6 +27,24 @@ class Abort : public std::exception {
 public:
     const char* what() const noexcept override { return "Abort"; }
 };
+
+// A business rule refused the operation: the guard shows the text as it
+// is, in a plain message box, with no error decoration.
+class Refusal : public std::exception {
+public:
+    explicit Refusal(QString text) : text_(std::move(text)), utf8_(text_.toUtf8()) {}
+    const QString& text() const { return text_; }
+    const char* what() const noexcept override { return utf8_.constData(); }
+
+private:
+    QString text_;
+    QByteArray utf8_;
+};
+
+// The context an operation that is unwinding wants in front of the
+// server's message ("Houve erro na gravação!"). Set by data::Operacao when
+// it rolls back; the guard shows "<context>\n<message>" once and clears it.
+void setErrorContext(const QString& context);
 
 // Runs `handler`; a kit::db::Error, kit::db::DatasetError, std::exception or
 // anything else thrown out of it is shown with prompts().errorBox and the

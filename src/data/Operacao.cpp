@@ -1,0 +1,44 @@
+#include "data/Operacao.h"
+
+namespace data {
+
+Operacao::Operacao(kit::db::Transaction& tr, std::initializer_list<QWidget*> controles, QString contexto, Fim fim)
+    : tr_(tr), contexto_(std::move(contexto)), fim_(fim) {
+    for (QWidget* w : controles) {
+        if (!w) continue;
+        controles_.emplace_back(w, w->isEnabled());
+        w->setEnabled(false);
+    }
+    if (!tr_.active()) tr_.start();
+}
+
+Operacao::~Operacao() {
+    if (!concluida_) {
+        desfaz();
+        kit::ui::setErrorContext(contexto_);
+    }
+    for (auto& [w, habilitado] : controles_)
+        if (w) w->setEnabled(habilitado);
+}
+
+void Operacao::conclui() {
+    if (fim_ == Fim::Retendo)
+        tr_.commitRetaining();
+    else
+        tr_.commit();
+    concluida_ = true;
+}
+
+void Operacao::desfaz() noexcept {
+    try {
+        if (!tr_.active()) return;
+        if (fim_ == Fim::Retendo)
+            tr_.rollbackRetaining();
+        else
+            tr_.rollback();
+    } catch (...) {
+        // The transaction is gone with the connection; nothing to undo.
+    }
+}
+
+}  // namespace data

@@ -1,0 +1,60 @@
+// The session of this workstation: who is logged in, the company, the
+// settings row and the caller-mode strings. The main window fills it at
+// login; every other window reads it here and never reaches the main window.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+namespace kit::db {
+class Transaction;
+}
+
+namespace data {
+
+struct Usuario {
+    QString codigo;    // USUARIOS.CODIGO as stored ("00001")
+    int numero = 0;    // the same code as a number (work-table rows carry it)
+    QString nome;
+    QString libera;    // the rights string
+    bool master = false;
+};
+
+struct Sessao {
+    bool logado = false;
+    Usuario usuario;
+    // Rows by column name (upper case): the company (EMPRESA) and the
+    // settings (PARAM). Read with campoEmpresa()/parametro().
+    QVariantMap empresa;
+    QVariantMap parametros;
+    // The main window's transaction, in which printouts and searches that
+    // belong to no window of their own read committed rows.
+    kit::db::Transaction* transacaoPrincipal = nullptr;
+    // The main window's option "Resolução 800 X 600".
+    bool resolucao800 = false;
+
+    QString campoEmpresa(const QString& coluna) const { return empresa.value(coluna.toUpper()).toString(); }
+    QByteArray bytesEmpresa(const QString& coluna) const { return empresa.value(coluna.toUpper()).toByteArray(); }
+    QString parametro(const QString& coluna) const { return parametros.value(coluna.toUpper()).toString(); }
+};
+
+Sessao& sessao();
+
+// Forgets the user (logout, tests).
+void encerraSessao();
+
+}  // namespace data
+
+// The one-character caller-mode strings a window sets before opening a
+// shared dialog, which reads them to know who called it. Each holds only
+// for the opening that set it.
+extern QString OrigemPesqFun;     // employee search: "1" employee registry, "2" client registry
+extern QString OrigemPesqPro;     // product search: "1" quote window, "2" product query, "3" delivery/purchase
+extern QString ConsultaProdutos;  // "1" look only
+extern QString OrigemRecibo;      // receipt: "1" from receiving, "2" from the menu
+extern QString TipoBaixaPagar;    // payables write-off
+extern QString OrigemPesqCliRec;  // receivable client search
+extern QString OrigemPesqFor;     // supplier search: "1" supplier registry, "2" payables entry
+extern QString OrigemPesqVen;     // seller search: "1" seller statement, "2" measurer report
