@@ -1,0 +1,188 @@
+// The sales document open in a quote window, as plain values.
+//
+// Both quote windows (slabs, products and services) keep here what they
+// hold for a document besides what they show: the header fields, the item
+// fields of the row being entered or altered, the totals and commissions,
+// the print options, the instalment plan and the window's own state values.
+// The items themselves are the current user's rows of the work table
+// X_MOVITEMP (one ItemTrabalho per row). The save, the recomputations and
+// the printouts read these structs; no widget is reached for a value.
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <vector>
+
+namespace sales {
+
+// Codes of the document header (MOVIMENTO / MOVIMENTO_C).
+inline const QString kTipoOrcamento = QStringLiteral("1");   // "Reservado"
+inline const QString kTipoPedido = QStringLiteral("2");      // "Baixado"
+inline const QString kVendaAVista = QStringLiteral("1");     // TIPO_V "A Vista"
+inline const QString kVendaAPrazo = QStringLiteral("2");     // TIPO_V "A Prazo"
+inline const QString kDocumentoDeChapas = QStringLiteral("1");   // ID of a slab document
+
+// Column sizes the inputs are held to, so that a save never overflows.
+inline constexpr int kTamanhoObs = 250;          // MOVIMENTO.OBS as typed
+inline constexpr int kTamanhoCliente = 60;       // the reference client name (MOVIMENTO.ARQUITETO)
+inline constexpr int kTamanhoAmbiente = 50;      // item room label
+inline constexpr int kTamanhoDescricao1 = 60;    // second description as typed
+inline constexpr int kTamanhoPrazoEntrega = 30;  // MOVIMENTO.PRENTREGA
+
+// Header of the document.
+struct Cabecalho {
+    int codigo = 0;           // "Documento:" (MOVIMENTO.CODIGO); 0 while not saved
+    QString tipo = kTipoOrcamento;   // "Reservado" / "Baixado"
+    QString tipoVenda;        // "A Vista" / "A Prazo" (TIPO_V), empty until chosen
+    QString codcli;           // requester code (Edit5)
+    QString nomcli;           // requester name (Edit2)
+    QDate data;               // "Data:" document date
+    QString vendedor;         // "Funcionário - Responsável" (seller's name)
+    QString arquiteto;        // architect chosen (empty: none)
+    double indComissaoArquiteto = 0;   // architect commission percentage (RealEdit16)
+    QString modalidade;       // "Modalidade de Marketing" (COLOCADOR)
+    QString obs;              // "Obs/Cond. Pgto.:" (up to kTamanhoObs)
+    QString prazoEntrega;     // "Prazo entr.:" (PRENTREGA)
+    QString tipoPagamento;    // payment form code (TABDESH.CODIGO as text)
+    QString pedidoOrigem;     // "N. Pedido:" linked order number as text (N_ORIGEM), empty: none
+    QString cliente;          // "Cliente:" reference client name (Edit12)
+    int contrato = 0;         // the order's contract number, 0 for a quote
+    QString usuario;          // name of the user who saved last
+};
+
+// The item fields: the row being entered, altered or last selected.
+struct CamposItem {
+    QString descricao;        // Edit3
+    QString descricao1;       // Edit6
+    double qtde = 1;          // RealEdit1
+    double comprimento = 0;   // RealEdit2
+    double largura = 0;       // RealEdit3
+    QString um;               // Edit4
+    QString un;               // Edit17
+    double descontoItem = 0;  // RealEdit4: the item's own adjustment (TOTAL_PRAZO)
+    double precoUnit = 0;     // RealEdit5
+    double reservaTecnica = 0;   // RealEdit6 "R.T."
+    double total = 0;         // RealEdit7 "Total do Item"
+    double area = 0;          // v_Re7
+    int indice = 0;           // Label69: ITEM_SERV of the row
+    QString ambiente;         // Edit15 "Ambiente:" (up to kTamanhoAmbiente)
+    bool descontoEmPercentual = false;   // SpeedButton9 shows "%" (otherwise "$")
+};
+
+// Totals, commissions and discount of the document.
+struct Totais {
+    double totalVendas = 0;     // RealEdit10 "Total de Vendas:"
+    double desconto = 0;        // RealEdit13 "Valor do Desc.:" in reais
+    double frete = 0;           // RealEdit23 "Frete"
+    double totalGeral = 0;      // RealEdit11 "Total Geral:"
+    double comissao = 0;        // RealEdit8 seller commission shown
+    double descontoPercentual = 0;   // RealEdit9 "Desconto (%)"
+    double terceirizado = 0;    // RealEdit12 (0: "Não Terceirizado")
+    double totalReserva = 0;    // TotalReserva / RealEdit17: technical-reserve total
+    double totalComissao = 0;   // TotalComissao: running seller commission
+    double totalParcelas = 0;   // TotalParcelas: total of the generated plan
+};
+
+// One instalment of the plan (X_PARCETEMP).
+struct Parcela {
+    QString parcela;          // "1".."24"
+    QDate vencimento;
+    double valor = 0;
+};
+
+// Print options, as ticked when a print command starts.
+struct OpcoesImpressao {
+    bool medidas = false;          // "Medidas"
+    bool totalPorItem = false;     // "Tot.p/Item"
+    bool unidade = false;          // "Und."
+    bool m2 = false;               // "M2"
+    bool quantidades = false;      // "Qtdes"
+    bool valorUnitario = false;    // "V. Unit."
+    bool texto = false;            // "Texto"
+    bool semLogomarca = false;     // "Não Imprimir Logomarca"
+    bool imprimirResumo = false;   // "Imprimir Resumo:" (only with its right)
+    QString tipoResumo;            // "1" complete, "2" simple
+};
+
+// Values the window keeps while it is open.
+struct EstadoJanela {
+    QString modoDocumento;        // "1" new, "2" altering a loaded quote, "3" payment terms only, empty idle
+    int contadorItens = 0;        // I_VENDAS of new work rows
+    QString alteraItem;           // "3" while a row is altered through the item fields
+    QString gravacaoEmAndamento;  // "1" while the save recomputes the items
+    QString pagamentoRefeito;     // "1" while only the payment terms are redone
+    QString vencimentoLivre;
+    // Remembered when an item alteration starts.
+    double comissaoLembrada = 0;
+    double reservaLembrada = 0;
+    double totalLembrado = 0;
+};
+
+// One item of the document: a row of X_MOVITEMP of the current user.
+struct ItemTrabalho {
+    int cod1 = 0;               // row key
+    int usuario = 0;
+    int iVendas = 0;
+    QString tipo;
+    QDate data;
+    QString vendedor;
+    QString codcli;
+    QString nFabricante;        // the slab number, nine digits
+    QString codProduto;         // "0" when the slab has no product
+    QString descricao;
+    QString descricao1;
+    QString marca;
+    double qtde = 0;
+    double qtdeM2 = 0;
+    QString um;
+    QString un;
+    double icms = 0;            // the product's commission rate on item confirm
+    double totalIcms = 0;
+    double precoUnit = 0;
+    double precoVista = 0;      // total less its technical-reserve share
+    double precoPrazo = 0;
+    double desconto = 0;        // document discount when the row was written
+    double totalVista = 0;      // item total in reais
+    double totalPrazo = 0;      // the item's own adjustment
+    double gl = 0;
+    double comissaoVista = 0;
+    double comissaoPrazo = 0;
+    double comprimento = 0;
+    double largura = 0;
+    QString ambiente;
+    double maodeobra = 0;
+    QString grupo;
+    QString tipoItem;
+    QString linha;              // "1" for a slab
+    double prFrete = 0, prIcmsD = 0, prCustoProducao = 0, prCustoFixo = 0, prCustoInsumos = 0, prGanhoLiq = 0;
+    double prCusto = 0;
+    double qtdeE = 0, qtdeM2E = 0, comprimentoE = 0, larguraE = 0;
+    QString junta;
+    int itemServ = 0;           // lot number of the slab, or the linked order
+    int pedido = 0;
+    bool excluir = false;       // "X": leaves the document at the next save
+    bool temProduto = false;    // the PR_ columns, PR_CUSTO and ITEM_SERV are set (written as null otherwise)
+};
+
+// The whole document as a quote window holds it.
+struct Documento {
+    Cabecalho cabecalho;
+    CamposItem item;
+    Totais totais;
+    OpcoesImpressao opcoes;
+    EstadoJanela estado;
+    std::vector<Parcela> parcelas;
+};
+
+// How a printout reads the document of the window that opened it. Both quote
+// windows implement it; a test implements it with plain values.
+class FonteDocumento {
+public:
+    virtual ~FonteDocumento() = default;
+    virtual const Documento& documento() const = 0;
+    // The items as the window lists them (the user's work rows).
+    virtual std::vector<ItemTrabalho> itens() const = 0;
+};
+
+}  // namespace sales
