@@ -1,0 +1,319 @@
+#include "sales/Itens.h"
+
+#include "data/Comandos.h"
+#include "kit/text/Text.h"
+
+#include <limits>
+
+using data::escalar;
+using data::executa;
+using kit::db::Query;
+
+namespace sales {
+
+namespace {
+
+QVariant textoOuNulo(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
+QVariant dataOuNula(const QDate& d) { return d.isValid() ? QVariant(d.startOfDay()) : QVariant(); }
+
+ItemTrabalho leItem(Query& q)
+{
+    auto s = [&](const char* c) { return q.fieldByName(c).asString(); };
+    auto f = [&](const char* c) { return q.fieldByName(c).asDouble(); };
+    auto i = [&](const char* c) { return q.fieldByName(c).asInt(); };
+    ItemTrabalho it;
+    it.cod1 = i("COD1");
+    it.usuario = i("USUARIO");
+    it.iVendas = i("I_VENDAS");
+    it.tipo = s("TIPO");
+    it.data = q.fieldByName("DATA").asDate();
+    it.vendedor = s("VENDEDOR");
+    it.codcli = s("CODCLI");
+    it.nFabricante = s("N_FABRICANTE");
+    it.codProduto = s("COD_PRODUTO");
+    it.descricao = s("DESCRICAO");
+    it.descricao1 = s("DESCRICAO1");
+    it.marca = s("MARCA");
+    it.qtde = f("QTDE");
+    it.qtdeM2 = f("QTDE_M2");
+    it.um = s("UM");
+    it.un = s("UN");
+    it.icms = f("ICMS");
+    it.totalIcms = f("TOTAL_ICMS");
+    it.precoUnit = f("PRECO_UNIT");
+    it.precoVista = f("PRECO_VISTA");
+    it.precoPrazo = f("PRECO_PRAZO");
+    it.desconto = f("DESCONTO");
+    it.totalVista = f("TOTAL_VISTA");
+    it.totalPrazo = f("TOTAL_PRAZO");
+    it.gl = f("GL");
+    it.comissaoVista = f("COMISSAO_VISTA");
+    it.comissaoPrazo = f("COMISSAO_PRAZO");
+    it.comprimento = f("COMPRIMENTO");
+    it.largura = f("LARGURA");
+    it.ambiente = s("AMBIENTE");
+    it.maodeobra = f("MAODEOBRA");
+    it.grupo = s("GRUPO");
+    it.tipoItem = s("TIPO_ITEM");
+    it.linha = s("LINHA");
+    it.prFrete = f("PR_FRETE");
+    it.prIcmsD = f("PR_ICMS_D");
+    it.prCustoProducao = f("PR_CUSTO_PRODUCAO");
+    it.prCustoFixo = f("PR_CUSTO_FIXO");
+    it.prCustoInsumos = f("PR_CUSTO_INSUMOS");
+    it.prGanhoLiq = f("PR_GANHO_LIQ");
+    it.prCusto = f("PR_CUSTO");
+    it.temProduto = !q.fieldByName("PR_CUSTO").isNull();
+    it.qtdeE = f("QTDE_E");
+    it.qtdeM2E = f("QTDE_M2_E");
+    it.comprimentoE = f("COMPRIMENTO_E");
+    it.larguraE = f("LARGURA_E");
+    it.junta = s("JUNTA");
+    it.itemServ = i("ITEM_SERV");
+    it.pedido = i("PEDIDO");
+    it.excluir = s("EXCLUIR") == QLatin1String("X");
+    return it;
+}
+
+}  // namespace
+
+QString sqlItensDoUsuario()
+{
+    return QStringLiteral("Select * from X_Movitemp Where Usuario = :USUARIO\nOrder By Ambiente,junta,cod1");
+}
+
+std::vector<ItemTrabalho> itensDoUsuario(kit::db::Transaction& tr, int usuario)
+{
+    Query q(tr.database(), &tr);
+    q.setSql(sqlItensDoUsuario());
+    q.setParam("USUARIO", usuario);
+    q.open();
+    std::vector<ItemTrabalho> itens;
+    for (q.first(); !q.eof(); q.next()) itens.push_back(leItem(q));
+    return itens;
+}
+
+int gravaItem(kit::db::Transaction& tr, const ItemTrabalho& it)
+{
+    const int cod1 = static_cast<int>(tr.database()->generatorValue("GEN_X_MOVITEMP_ID"));
+    const QVariant semProduto;
+    auto pr = [&](double v) { return it.temProduto ? QVariant(v) : semProduto; };
+    executa(tr,
+            "insert into X_MOVITEMP (COD1, USUARIO, I_VENDAS, TIPO, DATA, VENDEDOR, CODCLI, N_FABRICANTE, "
+            "COD_PRODUTO, DESCRICAO, DESCRICAO1, MARCA, QTDE, QTDE_M2, UM, UN, ICMS, TOTAL_ICMS, PRECO_UNIT, "
+            "PRECO_VISTA, PRECO_PRAZO, DESCONTO, TOTAL_VISTA, TOTAL_PRAZO, GL, COMISSAO_VISTA, COMISSAO_PRAZO, "
+            "COMPRIMENTO, LARGURA, AMBIENTE, MAODEOBRA, GRUPO, TIPO_ITEM, LINHA, PR_FRETE, PR_ICMS_D, "
+            "PR_CUSTO_PRODUCAO, PR_CUSTO_FIXO, PR_CUSTO_INSUMOS, PR_GANHO_LIQ, PR_CUSTO, QTDE_E, QTDE_M2_E, "
+            "COMPRIMENTO_E, LARGURA_E, JUNTA, ITEM_SERV, PEDIDO, EXCLUIR) values (:COD1, :USUARIO, :I_VENDAS, :TIPO, "
+            ":DATA, :VENDEDOR, :CODCLI, :N_FABRICANTE, :COD_PRODUTO, :DESCRICAO, :DESCRICAO1, :MARCA, :QTDE, "
+            ":QTDE_M2, :UM, :UN, :ICMS, :TOTAL_ICMS, :PRECO_UNIT, :PRECO_VISTA, :PRECO_PRAZO, :DESCONTO, "
+            ":TOTAL_VISTA, :TOTAL_PRAZO, :GL, :COMISSAO_VISTA, :COMISSAO_PRAZO, :COMPRIMENTO, :LARGURA, :AMBIENTE, "
+            ":MAODEOBRA, :GRUPO, :TIPO_ITEM, :LINHA, :PR_FRETE, :PR_ICMS_D, :PR_CUSTO_PRODUCAO, :PR_CUSTO_FIXO, "
+            ":PR_CUSTO_INSUMOS, :PR_GANHO_LIQ, :PR_CUSTO, :QTDE_E, :QTDE_M2_E, :COMPRIMENTO_E, :LARGURA_E, :JUNTA, "
+            ":ITEM_SERV, :PEDIDO, :EXCLUIR)",
+            {{"COD1", cod1},
+             {"USUARIO", it.usuario},
+             {"I_VENDAS", it.iVendas},
+             {"TIPO", textoOuNulo(it.tipo)},
+             {"DATA", dataOuNula(it.data)},
+             {"VENDEDOR", textoOuNulo(it.vendedor.left(50))},
+             {"CODCLI", textoOuNulo(it.codcli.left(10))},
+             {"N_FABRICANTE", textoOuNulo(it.nFabricante.left(30))},
+             {"COD_PRODUTO", textoOuNulo(it.codProduto.left(10))},
+             {"DESCRICAO", textoOuNulo(it.descricao.left(60))},
+             {"DESCRICAO1", textoOuNulo(it.descricao1.left(120))},
+             {"MARCA", textoOuNulo(it.marca.left(30))},
+             {"QTDE", it.qtde},
+             {"QTDE_M2", it.qtdeM2},
+             {"UM", textoOuNulo(it.um.left(5))},
+             {"UN", textoOuNulo(it.un.left(5))},
+             {"ICMS", it.icms},
+             {"TOTAL_ICMS", it.totalIcms},
+             {"PRECO_UNIT", it.precoUnit},
+             {"PRECO_VISTA", it.precoVista},
+             {"PRECO_PRAZO", it.precoPrazo},
+             {"DESCONTO", it.desconto},
+             {"TOTAL_VISTA", it.totalVista},
+             {"TOTAL_PRAZO", it.totalPrazo},
+             {"GL", it.gl},
+             {"COMISSAO_VISTA", it.comissaoVista},
+             {"COMISSAO_PRAZO", it.comissaoPrazo},
+             {"COMPRIMENTO", it.comprimento},
+             {"LARGURA", it.largura},
+             {"AMBIENTE", textoOuNulo(it.ambiente.left(50))},
+             {"MAODEOBRA", it.maodeobra},
+             {"GRUPO", textoOuNulo(it.grupo.left(40))},
+             {"TIPO_ITEM", textoOuNulo(it.tipoItem.left(1))},
+             {"LINHA", textoOuNulo(it.linha.left(1))},
+             {"PR_FRETE", pr(it.prFrete)},
+             {"PR_ICMS_D", pr(it.prIcmsD)},
+             {"PR_CUSTO_PRODUCAO", pr(it.prCustoProducao)},
+             {"PR_CUSTO_FIXO", pr(it.prCustoFixo)},
+             {"PR_CUSTO_INSUMOS", pr(it.prCustoInsumos)},
+             {"PR_GANHO_LIQ", pr(it.prGanhoLiq)},
+             {"PR_CUSTO", pr(it.prCusto)},
+             {"QTDE_E", it.qtdeE},
+             {"QTDE_M2_E", it.qtdeM2E},
+             {"COMPRIMENTO_E", it.comprimentoE},
+             {"LARGURA_E", it.larguraE},
+             {"JUNTA", textoOuNulo(it.junta.left(2))},
+             {"ITEM_SERV", it.temProduto || it.itemServ != 0 ? QVariant(it.itemServ) : QVariant()},
+             {"PEDIDO", it.pedido != 0 ? QVariant(it.pedido) : QVariant()},
+             {"EXCLUIR", it.excluir ? QVariant(QStringLiteral("X")) : QVariant()}});
+    return cod1;
+}
+
+void limpaItens(kit::db::Transaction& tr, int usuario)
+{
+    executa(tr, "delete from X_MOVITEMP where USUARIO = :U", {{"U", usuario}});
+    executa(tr, "delete from X_PARCETEMP where USUARIO = :U", {{"U", usuario}});
+}
+
+bool alternaExclusao(kit::db::Transaction& tr, int usuario, int cod1)
+{
+    executa(tr,
+            "update X_MOVITEMP set EXCLUIR = case when EXCLUIR is null or EXCLUIR = '' then 'X' else null end "
+            "where COD1 = :C and USUARIO = :U",
+            {{"C", cod1}, {"U", usuario}});
+    return escalar(tr, "select count(*) from X_MOVITEMP where COD1 = :C and USUARIO = :U and EXCLUIR = 'X'",
+                   {{"C", cod1}, {"U", usuario}}) > 0;
+}
+
+// ---------------------------------------------------------------------------
+
+std::optional<QString> numeroParaBusca(const QString& texto, bool completar)
+{
+    if (!completar) return texto;
+    bool ok = false;
+    const qint64 v = texto.trimmed().toLongLong(&ok);
+    // A whole number the way the field reads one: 32 bits, sign allowed.
+    if (!ok || v > std::numeric_limits<int>::max() || v < std::numeric_limits<int>::min()) return std::nullopt;
+    if (v >= 1 && v <= 999999999) return kit::text::padLeft(QString::number(v), 9, QLatin1Char('0'));
+    return texto;
+}
+
+QString mensagemNumeroInvalido(const QString& texto)
+{
+    return QStringLiteral("'%1' não é um número inteiro válido.").arg(texto);
+}
+
+Cotacoes cotacoesAtuais(kit::db::Transaction& tr)
+{
+    Cotacoes c;
+    Query dolar(tr.database(), &tr);
+    dolar.setSql("Select * from DOLAR Order By Data");
+    c.dolar = data::ultimaCotacao(dolar);
+    Query euro(tr.database(), &tr);
+    euro.setSql("Select * from EURO Order By Data");
+    c.euro = data::ultimaCotacao(euro);
+    return c;
+}
+
+ResultadoEntrada lancaChapa(kit::db::Transaction& tr, const EntradaChapa& e)
+{
+    ResultadoEntrada r;
+    const QChar c35 = e.controle.size() >= 35 ? e.controle.at(34) : QChar();
+    const QChar c39 = e.controle.size() >= 39 ? e.controle.at(38) : QChar();
+    const bool completar = e.origem == Origem::Digitada ? c35 != QLatin1Char('Z') : c35 == QLatin1Char('V');
+    const auto numero = numeroParaBusca(e.texto, completar);
+    if (!numero) {
+        r.tipo = ResultadoEntrada::Tipo::NumeroInvalido;
+        r.mensagem = mensagemNumeroInvalido(e.texto);
+        return r;
+    }
+    r.numero = *numero;
+    auto recusa = [&](const QString& m) {
+        r.tipo = ResultadoEntrada::Tipo::Recusada;
+        r.mensagem = m;
+        return r;
+    };
+
+    if (escalar(tr, "select count(*) from X_MOVITEMP where USUARIO = :U and N_FABRICANTE = :N",
+                {{"U", e.usuario}, {"N", r.numero}}) > 0)
+        return recusa(kJaNaLista);
+
+    Query chapa(tr.database(), &tr);
+    chapa.setSql(
+        "select STATUS, DESCRICAO, COMP, ALTURA, QTDE_M2, VL_VENDA, MOEDA, VL_CUSTO, CODPRO, NLOTE from CHAPA "
+        "where NUMERO = :N");
+    chapa.setParam("N", r.numero);
+    chapa.open();
+    if (chapa.eof()) return recusa(kChapaInexistente);
+
+    const QString status = chapa.fieldByName("STATUS").asString();
+    if (status == QLatin1String("1") || status == QLatin1String("2")) {
+        // The document holding it: an item row with that slab number,
+        // preferring one of the kind the status names.
+        Query mov(tr.database(), &tr);
+        mov.setSql(
+            "select first 1 N_VENDAS from MOVIMENTO_C1 where N_FABRICANTE = :N "
+            "order by case when TIPO = :T then 0 else 1 end, I_VENDAS");
+        mov.setParam("N", r.numero);
+        mov.setParam("T", status);
+        mov.open();
+        const QString doc = mov.eof() ? QString() : mov.fieldByName("N_VENDAS").asString();
+        return recusa((status == QLatin1String("1") ? kNoOrcamento : kNoPedido) + doc);
+    }
+    if (status != QLatin1String("0")) {
+        r.tipo = ResultadoEntrada::Tipo::Ignorada;
+        return r;
+    }
+
+    const double area = chapa.fieldByName("QTDE_M2").asDouble();
+    Query produto(tr.database(), &tr);
+    produto.setSql(
+        "select CODIGO, FRETE, PERDA, CUSTO_PRODUCAO, CUSTO_FIXO, CUSTO_INSUMOS, GANHO_LIQ, VL_VENDA from PRODUTOS "
+        "where CODIGO = :C");
+    produto.setParam("C", chapa.fieldByName("CODPRO").asInteger());
+    produto.open();
+    const bool temProduto = !chapa.fieldByName("CODPRO").isNull() && !produto.eof();
+
+    std::optional<Preco> preco;
+    // Handed over by the stock list with both switches on: the product's
+    // price, in reais. A slab without a product falls back to its own
+    // price, never to the slab entered before it.
+    if (e.origem == Origem::ListaDeEstoque && c35 == QLatin1Char('V') && c39 == QLatin1Char('V') && temProduto) {
+        const double v = produto.fieldByName("VL_VENDA").asDouble();
+        preco = Preco{v, v * area};
+    }
+    if (!preco)
+        preco = precoDaChapa(chapa.fieldByName("MOEDA").asString(), chapa.fieldByName("VL_VENDA").asDouble(), area,
+                             e.cotacoes);
+    if (!preco) return recusa(kMoedaDesconhecida);
+
+    ItemTrabalho& it = r.item;
+    it.usuario = e.usuario;
+    it.iVendas = e.contadorItens;
+    it.data = e.data;
+    it.codProduto = temProduto ? produto.fieldByName("CODIGO").asString() : QStringLiteral("0");
+    it.temProduto = temProduto;
+    if (temProduto) {
+        it.prFrete = produto.fieldByName("FRETE").asDouble();
+        it.prIcmsD = produto.fieldByName("PERDA").asDouble();
+        it.prCustoProducao = produto.fieldByName("CUSTO_PRODUCAO").asDouble();
+        it.prCustoFixo = produto.fieldByName("CUSTO_FIXO").asDouble();
+        it.prCustoInsumos = produto.fieldByName("CUSTO_INSUMOS").asDouble();
+        it.prGanhoLiq = produto.fieldByName("GANHO_LIQ").asDouble();
+        it.prCusto = chapa.fieldByName("VL_CUSTO").asDouble();
+        it.itemServ = chapa.fieldByName("NLOTE").asInt();
+    }
+    it.nFabricante = r.numero;
+    it.un = it.um = QStringLiteral("M2");
+    it.linha = QStringLiteral("1");
+    it.descricao = chapa.fieldByName("DESCRICAO").asString();
+    it.ambiente = e.ambiente.left(kTamanhoAmbiente);
+    it.qtde = 1;
+    it.qtdeM2 = area;
+    it.comprimento = chapa.fieldByName("COMP").asDouble();
+    it.largura = chapa.fieldByName("ALTURA").asDouble();
+    it.precoUnit = preco->unitario;
+    it.totalVista = preco->total;
+    it.desconto = e.descontoDocumento;
+    it.totalPrazo = e.descontoItem;
+    it.precoVista = precoAVista(preco->total, e.reservaTecnica);
+    it.cod1 = gravaItem(tr, it);
+    r.tipo = ResultadoEntrada::Tipo::Aceita;
+    return r;
+}
+
+}  // namespace sales

@@ -1,0 +1,148 @@
+// The money rules of a quote: pricing by currency, running totals, the
+// commission bands of the document discount, item confirm and delete.
+#include "sales/Totais.h"
+
+#include <gtest/gtest.h>
+
+using namespace sales;
+
+TEST(PrecoDaChapa, RealDollarAndEuroArePricedAndAnythingElseIsNot)
+{
+    const Cotacoes c{5, 6};
+    struct Caso {
+        QString moeda;
+        std::optional<std::pair<double, double>> preco;
+    };
+    const Caso casos[] = {{"Real", {{10, 52}}}, {"Dolar", {{50, 260}}}, {"Euro", {{60, 312}}},
+                          {"", std::nullopt},   {"dolar", std::nullopt}, {"Libra", std::nullopt}};
+    for (const Caso& k : casos) {
+        const auto p = precoDaChapa(k.moeda, 10, 5.2, c);
+        ASSERT_EQ(p.has_value(), k.preco.has_value()) << k.moeda.toStdString();
+        if (p) {
+            EXPECT_DOUBLE_EQ(p->unitario, k.preco->first);
+            EXPECT_DOUBLE_EQ(p->total, k.preco->second);
+        }
+    }
+    // With no rate recorded a foreign slab costs nothing rather than a stale price.
+    EXPECT_DOUBLE_EQ(precoDaChapa("Dolar", 10, 5.2, {})->total, 0);
+}
+
+namespace {
+
+FaixasComissao faixas(bool semReducao = false)
+{
+    FaixasComissao f;
+    const double limites[5] = {5, 10, 15, 20, 25};
+    const double redutores[5] = {10, 20, 30, 40, 50};
+    for (int i = 0; i < 5; ++i) {
+        f.limite[i] = limites[i];
+        f.redutor[i] = redutores[i];
+    }
+    f.semReducao = semReducao;
+    return f;
+}
+
+}  // namespace
+
+TEST(SaidaDoDesconto, TheBandOfTheDiscountReducesTheCommissionOnTheDiscountedTotal)
+{
+    // Sales 1000, commission 50 (5 %), freight 30, credit sale.
+    struct Caso {
+        double desconto;
+        double redutor;   // expected band reduction (percent)
+        bool senha;
+    };
+    const Caso casos[] = {{0, 0, false},   {40, 0, false},  {50, 10, false},  {50.01, 20, false}, {100, 20, false},
+                          {150, 30, false}, {200, 40, false}, {250, 50, false}, {250.01, 50, true}};
+    for (const Caso& k : casos) {
+        Totais t;
+        t.totalVendas = 1000;
+        t.comissao = 50;
+        t.frete = 30;
+        t.totalGeral = 1000;
+        t.desconto = k.desconto;
+        const auto s = saidaDoDesconto(t, faixas(), false);
+        SCOPED_TRACE(k.desconto);
+        EXPECT_EQ(s.pedeSenha, k.senha);
+        const double naBase = (1000 - k.desconto) * 0.05;
+        EXPECT_NEAR(t.totalComissao, naBase, 1e-9);
+        EXPECT_NEAR(t.comissao, naBase - k.redutor * naBase / 100, 1e-9);
+        EXPECT_NEAR(t.descontoPercentual, k.desconto / 10, 1e-9);
+        if (k.senha) {
+            EXPECT_DOUBLE_EQ(t.totalGeral, 1000);   // unchanged until released
+            EXPECT_DOUBLE_EQ(s.totalGeralAnterior, 1000);
+            EXPECT_DOUBLE_EQ(s.comissaoAnterior, 50);
+        } else {
+            EXPECT_DOUBLE_EQ(t.totalGeral, 1000 - k.desconto + 30);
+        }
+    }
+}
+
+TEST(SaidaDoDesconto, CashSalesOrNoReductionSwitchKeepTheWholeCommissionAndAnEmptyDocumentIsNoFault)
+{
+    for (auto [aVista, osi] : {std::pair{true, false}, std::pair{false, true}}) {
+        Totais t;
+        t.totalVendas = 1000;
+        t.comissao = 50;
+        t.desconto = 150;
+        saidaDoDesconto(t, faixas(osi), aVista);
+        EXPECT_NEAR(t.comissao, 42.5, 1e-9);
+    }
+    Totais vazio;
+    vazio.desconto = 10;
+    const auto s = saidaDoDesconto(vazio, faixas(), false);
+    EXPECT_FALSE(s.pedeSenha);
+    EXPECT_EQ(vazio.descontoPercentual, 0);
+    EXPECT_EQ(vazio.comissao, 0);
+}
+
+TEST(ConfirmacaoDeItem, ANewRowAddsAndAnAlteredRowReplacesWhatItWas)
+{
+    Documento d;
+    d.cabecalho.tipoVenda = kVendaAPrazo;
+    d.cabecalho.data = QDate(2024, 5, 2);
+    d.totais.desconto = 20;
+    d.item.descricao = "BANCADA";
+    d.item.qtde = 2;
+    d.item.comprimento = 1.5;
+    d.item.largura = 0.6;
+    d.item.precoUnit = 100;
+    d.item.total = 180;
+    d.item.reservaTecnica = 10;
+    Produto p;
+    p.codigo = "9";
+    p.linha = "1";
+    p.ganhoLiq = 10;
+    p.comissao = 5;
+
+    const ItemTrabalho it = itemConfirmado(d, p);
+    EXPECT_EQ(it.iVendas, 1);
+    EXPECT_DOUBLE_EQ(it.qtdeM2, 1.8);
+    EXPECT_DOUBLE_EQ(it.gl, 18);
+    EXPECT_DOUBLE_EQ(it.precoVista, 162);
+    EXPECT_DOUBLE_EQ(it.comissaoPrazo, 9);
+    EXPECT_DOUBLE_EQ(it.comissaoVista, 0);
+    aplicaConfirmacao(d, it, false);
+    EXPECT_DOUBLE_EQ(d.totais.totalVendas, 180);
+    EXPECT_DOUBLE_EQ(d.totais.totalGeral, 160);
+    EXPECT_DOUBLE_EQ(d.totais.comissao, 9);
+    EXPECT_DOUBLE_EQ(d.totais.totalReserva, 10);
+
+    // Altering it with the same values leaves the totals as they were.
+    const Totais antes = d.totais;
+    d.estado.comissaoLembrada = 9;
+    d.estado.reservaLembrada = 10;
+    d.estado.totalLembrado = 180;
+    d.estado.alteraItem = "3";
+    aplicaConfirmacao(d, itemConfirmado(d, p), true);
+    EXPECT_DOUBLE_EQ(d.totais.totalVendas, antes.totalVendas);
+    EXPECT_DOUBLE_EQ(d.totais.totalGeral, antes.totalGeral);
+    EXPECT_DOUBLE_EQ(d.totais.comissao, antes.comissao);
+    EXPECT_DOUBLE_EQ(d.totais.totalReserva, antes.totalReserva);
+    EXPECT_TRUE(d.estado.alteraItem.isEmpty());
+
+    aplicaExclusao(d, it, p.comissao);
+    EXPECT_DOUBLE_EQ(d.totais.totalVendas, 0);
+    EXPECT_DOUBLE_EQ(d.totais.comissao, 0);
+    EXPECT_DOUBLE_EQ(d.totais.desconto, 0);
+}
