@@ -583,7 +583,12 @@ void TF_Relestoqued::tMovitempAfterPost()
 // ---------------------------------------------------------------------------
 // Reservation
 
-void TF_Relestoqued::LancaParaReserva(const QString& numero) { (void)numero; }
+RecebedorDeChapas* DestinoDaReserva = nullptr;
+
+void TF_Relestoqued::LancaParaReserva(const QString& numero)
+{
+    if (DestinoDaReserva) DestinoDaReserva->recebeChapa(numero);
+}
 
 void TF_Relestoqued::DBGrid1DblClick()
 {

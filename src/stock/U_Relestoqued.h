@@ -45,6 +45,17 @@ QString marcaMoedaImpressa(const QString& un);
 void cabecalhoEstoque(kit::report::Band& header, double larguraUtil);
 void preencheCabecalhoEstoque(kit::report::Band& header);
 
+// Who takes the slabs the list hands over in reservation mode: the slab
+// quote window, which runs its own slab entry on each number (adding the
+// slab or refusing it with its message). That window sets itself here for
+// as long as the list it opened is open; the list knows nothing else of it.
+class RecebedorDeChapas {
+public:
+    virtual ~RecebedorDeChapas() = default;
+    virtual void recebeChapa(const QString& numero) = 0;
+};
+extern RecebedorDeChapas* DestinoDaReserva;
+
 class TF_Relestoqued : public kit::ui::Form {
     Q_OBJECT
 public:
@@ -140,10 +151,8 @@ protected:
     void FormClose() override;
 
     // The one place where a slab goes to the quote that opened this window:
-    // the slab quote window takes the number into its slab-number field and
-    // runs its slab entry, which adds the slab or refuses it with its own
-    // message. Called only in reservation mode.
-    // TODO(quote window): F_Vendasd->Edit10->setText(numero); F_Vendasd->AtalhoClick();
+    // the number goes to DestinoDaReserva (nothing when none is set). Called
+    // only in reservation mode.
     virtual void LancaParaReserva(const QString& numero);
 
 private:

@@ -1,0 +1,28 @@
+// The calculator of the slab quote window: a small non-modal window beside
+// it, like the desk calculator it stands for (digits, the four operations
+// worked left to right, "=", "C"), so the user can reckon while entering.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QLineEdit;
+
+class TF_Calculadora : public QDialog {
+    Q_OBJECT
+public:
+    explicit TF_Calculadora(QWidget* owner = nullptr);
+
+    // One key as the buttons send it: "0".."9", ",", "+", "-", "*", "/", "=", "C".
+    void tecla(const QString& t);
+    QString visor() const;
+
+    QLineEdit* Visor;
+
+private:
+    void opera();
+    double acumulado_ = 0;
+    QString operacao_;          // pending operation, empty: none
+    QString digitando_;         // the number being typed
+    bool erro_ = false;
+};

@@ -1,0 +1,25 @@
+// The requester search of the slab quote window ("Pesquisa de Clientes"
+// over the requester registry SOLICITANTE): on closing, whatever closed it,
+// the requester under the cursor becomes the document's party (code and
+// name); an empty list leaves code "0" and no name.
+#pragma once
+
+#include "registries/Pesquisa.h"
+
+class QPushButton;
+
+class TF_Pesclivend : public pesquisa::PesquisaIncremental {
+    Q_OBJECT
+public:
+    explicit TF_Pesclivend(QWidget* owner = nullptr);
+    ~TF_Pesclivend() override;
+
+    void BitBtn1Click();   // "&Pesquisa"
+    QPushButton* BitBtn1;
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+};
+
+extern TF_Pesclivend* F_Pesclivend;

@@ -1,0 +1,23 @@
+// The client search of the slab quote window ("Pesquisa de Clientes" over
+// the client registry): on closing, whatever closed it, the name of the
+// client under the cursor becomes the document's client reference. An empty
+// list hands nothing back.
+#pragma once
+
+#include "registries/Pesquisa.h"
+
+class QPushButton;
+
+class TF_Pesclivenf : public pesquisa::PesquisaIncremental {
+    Q_OBJECT
+public:
+    explicit TF_Pesclivenf(QWidget* owner = nullptr);
+    ~TF_Pesclivenf() override;
+
+    QPushButton* Button1;   // "Sair"
+
+protected:
+    void devolve(const QVariant& chave) override;
+};
+
+extern TF_Pesclivenf* F_Pesclivenf;

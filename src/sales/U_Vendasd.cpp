@@ -1,0 +1,559 @@
+#include "sales/U_Vendasd.h"
+
+#include "data/Comandos.h"
+#include "data/Operacao.h"
+#include "data/Sessao.h"
+#include "data/U_DM.h"
+#include "kit/text/Text.h"
+#include "kit/ui/DBGrid.h"
+#include "kit/ui/DataControls.h"
+#include "kit/ui/Guard.h"
+#include "kit/ui/Named.h"
+#include "registries/U_Clientes.h"
+#include "sales/Itens.h"
+#include "sales/Totais.h"
+#include "sales/U_Calculadora.h"
+#include "sales/U_Pesclivend.h"
+#include "sales/U_Pesclivenf.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using kit::db::EndAction;
+using kit::db::Query;
+using kit::ui::named;
+
+TF_Vendasd* F_Vendasd = nullptr;
+std::function<void(QWidget*)> AbreAgendaInterna;
+
+namespace {
+
+// A 1-based position of a rights string or a switch string; a string too
+// short reads as not set there.
+QChar posicao(const QString& s, int pos) { return s.size() >= pos ? s.at(pos - 1) : QChar(); }
+
+bool temDireito(int pos) { return posicao(data::sessao().usuario.libera, pos) == QLatin1Char('S'); }
+
+}  // namespace
+
+TF_Vendasd::TF_Vendasd(QWidget* owner) : kit::ui::Form(owner)
+{
+    setObjectName("F_Vendasd");
+    setCaption("Manutenção de Orçamentos/Pedidos");
+    setKeyPreviewMoves(KeyMoves::Enter);
+    buildDatasets();
+    buildControls();
+    // The unread-message poll runs from creation to release.
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(1000);
+    kit::ui::onTimeout(Timer1, this, &TF_Vendasd::Timer1Timer);
+    Timer1->start();
+}
+
+TF_Vendasd::~TF_Vendasd()
+{
+    if (DestinoDaReserva == this) DestinoDaReserva = nullptr;
+    if (F_Vendasd == this) F_Vendasd = nullptr;
+}
+
+void TF_Vendasd::buildDatasets()
+{
+    kit::db::Connection* db = &DM->IBDatabase1;
+    for (kit::db::Transaction* t : {&Transtemp, &Consulta}) {
+        t->setDatabase(db);
+        t->setParams({"read_committed", "rec_version", "nowait"});
+        t->setDefaultAction(EndAction::Rollback);
+    }
+    tMovitemp.setDatabase(db);
+    tMovitemp.setTransaction(&Transtemp);
+    tMovitemp.setReadOnly(true);
+    for (Query* q : {&Qy_Dolar, &Qy_Euro, &Qy_Param, &Qy_Funciona}) {
+        q->setDatabase(db);
+        q->setTransaction(&Consulta);
+    }
+    Qy_Dolar.setSql("Select * from DOLAR Order By Data");
+    Qy_Euro.setSql("Select * from EURO Order By Data");
+    Qy_Param.setSql("Select * from Param");
+    Qy_Funciona.setSql("Select * from Funcionarios Where Setor = '1'\nOrder By Nome");
+}
+
+void TF_Vendasd::buildControls()
+{
+    auto edit = [this](const char* nome, QWidget* pai) { return named<QLineEdit>(nome, pai); };
+    auto botao = [this](const char* nome, const QString& texto, QWidget* pai) {
+        return named<QPushButton>(nome, pai, texto);
+    };
+    auto* root = new QVBoxLayout(this);
+
+    // Top: user, messages, rates, e-mail.
+    auto* topo = new QHBoxLayout;
+    Label92 = named<QLabel>("Label92", this);
+    SpeedButton2 = botao("SpeedButton2", "Mensagem", this);
+    SpeedButton2->setVisible(false);
+    Label26 = named<QLabel>("Label26", this);
+    Label24 = named<QLabel>("Label24", this);
+    BitBtn18 = botao("BitBtn18", {}, this);
+    BitBtn18->setToolTip("Enviar E-Mail");
+    BitBtn18->setText("@");
+    topo->addWidget(Label92);
+    topo->addWidget(SpeedButton2);
+    topo->addStretch();
+    topo->addWidget(Label26);
+    topo->addWidget(Label24);
+    topo->addWidget(BitBtn18);
+    root->addLayout(topo);
+
+    // Header.
+    auto* cab = new QGridLayout;
+    Panel2 = named<QFrame>("Panel2", this);
+    Panel2->setFrameShape(QFrame::StyledPanel);
+    auto* tipo = new QHBoxLayout(Panel2);
+    tipo->addWidget(new QLabel("Tipo de Documento", Panel2));
+    RadioButton1 = named<QRadioButton>("RadioButton1", Panel2, "Reservado");
+    RadioButton2 = named<QRadioButton>("RadioButton2", Panel2, "Baixado");
+    RadioButton1->setChecked(true);
+    RadioButton1->setEnabled(false);
+    RadioButton2->setEnabled(false);
+    SpeedButton4 = botao("SpeedButton4", "Calc", Panel2);
+    SpeedButton4->setToolTip("Calculadora");
+    tipo->addWidget(RadioButton1);
+    tipo->addWidget(RadioButton2);
+    tipo->addWidget(SpeedButton4);
+    cab->addWidget(Panel2, 0, 0, 1, 6);
+    Edit1 = edit("Edit1", this);
+    MaskEdit1 = edit("MaskEdit1", this);
+    Edit5 = edit("Edit5", this);
+    Edit2 = edit("Edit2", this);
+    Edit2->setMaxLength(60);
+    SpeedButton1 = botao("SpeedButton1", "...", this);
+    DBLookupComboBox1 = named<QComboBox>("DBLookupComboBox1", this);
+    cab->addWidget(new QLabel("Documento:", this), 1, 0);
+    cab->addWidget(Edit1, 1, 1);
+    cab->addWidget(new QLabel("Data:", this), 1, 2);
+    cab->addWidget(MaskEdit1, 1, 3);
+    cab->addWidget(new QLabel("Solicitante", this), 2, 0);
+    cab->addWidget(Edit5, 2, 1);
+    cab->addWidget(Edit2, 2, 2, 1, 3);
+    cab->addWidget(SpeedButton1, 2, 5);
+    cab->addWidget(new QLabel("Funcionário - Responsável", this), 3, 0);
+    cab->addWidget(DBLookupComboBox1, 3, 1, 1, 4);
+    for (QWidget* w : std::initializer_list<QWidget*>{Edit1, MaskEdit1, Edit5, Edit2, SpeedButton1, DBLookupComboBox1})
+        w->setEnabled(false);
+    root->addLayout(cab);
+
+    // The item list.
+    Ds_Movitemp = new kit::ui::DataSource(this, &tMovitemp);
+    Ds_Movitemp->setObjectName("Ds_Movitemp");
+    DBGrid1 = named<kit::ui::DBGrid>("DBGrid1", this);
+    DBGrid1->setDataSource(Ds_Movitemp);
+    kit::ui::GridColumn marca("EXCLUIR", "0", 24);
+    marca.color = Qt::red;
+    marca.bold = true;
+    DBGrid1->setColumns({marca,
+                         {"N_FABRICANTE", "NÚMERO", 90},
+                         {"DESCRICAO", "DESCRIÇÃO", 300},
+                         {"QTDE", "QTDE", 50},
+                         {"COMPRIMENTO", "COMP.", 60},
+                         {"LARGURA", "LARG.", 60},
+                         {"QTDE_M2", "M2", 60}});
+    DBGrid1->setReadOnly(true);
+    DBGrid1->onDblClick = [this] { kit::ui::guard([this] { DBGrid1DblClick(); }, this); };
+    DBGrid1->onCellClick = [this](const QString&) { kit::ui::guard([this] { DBGrid1CellClick(); }, this); };
+    root->addWidget(DBGrid1, 1);
+
+    // Slab entry and the client reference.
+    auto* itens = new QGridLayout;
+    Label40 = named<QLabel>("Label40", this, "R.T.=");
+    Label39 = named<QLabel>("Label39", this);
+    Label39->setVisible(false);
+    Edit10 = edit("Edit10", this);
+    Edit10->setEnabled(false);
+    Edit3 = edit("Edit3", this);
+    Edit3->setEnabled(false);
+    BitBtn14 = botao("BitBtn14", "C.Estoque", this);
+    Edit11 = edit("Edit11", this);
+    Edit12 = edit("Edit12", this);
+    Edit12->setEnabled(false);
+    Edit12->setMaxLength(sales::kTamanhoCliente);
+    BitBtn17 = botao("BitBtn17", "Pesquisar", this);
+    itens->addWidget(Label40, 0, 0);
+    itens->addWidget(Label39, 0, 1);
+    itens->addWidget(new QLabel("Chapa:", this), 1, 0);
+    itens->addWidget(Edit10, 1, 1);
+    itens->addWidget(new QLabel("Descriçao....:", this), 1, 2);
+    itens->addWidget(Edit3, 1, 3);
+    itens->addWidget(BitBtn14, 1, 4);
+    itens->addWidget(new QLabel("N. Pedido:", this), 2, 0);
+    itens->addWidget(Edit11, 2, 1);
+    itens->addWidget(new QLabel("Cliente:", this), 2, 2);
+    itens->addWidget(Edit12, 2, 3);
+    itens->addWidget(BitBtn17, 2, 4);
+    root->addLayout(itens);
+
+    // Commands. Their document life cycle is the save's and the search's.
+    auto* cmds = new QHBoxLayout;
+    BitBtn1 = botao("BitBtn1", "&Novo", this);
+    BitBtn4 = botao("BitBtn4", "Al&terar", this);
+    BitBtn7 = botao("BitBtn7", "&Cancelar", this);
+    BitBtn2 = botao("BitBtn2", "&Gravar", this);
+    BitBtn5 = botao("BitBtn5", "&Consultar", this);
+    BitBtn6 = botao("BitBtn6", "&Imprimir", this);
+    BitBtn3 = botao("BitBtn3", "&Sair", this);
+    for (QPushButton* b : {BitBtn1, BitBtn4, BitBtn7, BitBtn2, BitBtn5, BitBtn6, BitBtn3}) cmds->addWidget(b);
+    for (QPushButton* b : {BitBtn4, BitBtn7, BitBtn2, BitBtn6}) b->setEnabled(false);
+    root->addLayout(cmds);
+
+    PopupMenu1 = named<QMenu>("PopupMenu1", this);
+    MensagemInterna1 = PopupMenu1->addAction("Mensagem Interna");
+    MensagemInterna1->setObjectName("MensagemInterna1");
+    CadastrodeClientes1 = PopupMenu1->addAction("Cadastro de Clientes");
+    CadastrodeClientes1->setObjectName("CadastrodeClientes1");
+    CadastrodeClientes1->setVisible(false);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu1->popup(mapToGlobal(p)); });
+
+    using kit::ui::onClick;
+    onClick(SpeedButton2, this, &TF_Vendasd::SpeedButton2Click);
+    onClick(MensagemInterna1, this, &TF_Vendasd::MensagemInterna1Click);
+    onClick(CadastrodeClientes1, this, &TF_Vendasd::CadastrodeClientes1Click);
+    onClick(SpeedButton4, this, &TF_Vendasd::SpeedButton4Click);
+    onClick(BitBtn14, this, &TF_Vendasd::BitBtn14Click);
+    onClick(BitBtn3, this, &TF_Vendasd::BitBtn3Click);
+    onClick(BitBtn18, this, &TF_Vendasd::BitBtn18Click);
+    onClick(SpeedButton1, this, &TF_Vendasd::SpeedButton1Click);
+    onClick(BitBtn17, this, &TF_Vendasd::BitBtn17Click);
+    kit::ui::onExit(Edit10, this, &TF_Vendasd::Edit10Exit);
+    kit::ui::onExit(Edit11, this, &TF_Vendasd::Edit11Exit);
+    Label40->installEventFilter(this);
+    Label40->setCursor(Qt::PointingHandCursor);
+}
+
+// ---------------------------------------------------------------------------
+// Opening and closing
+
+QString TF_Vendasd::controle() const
+{
+    return Qy_Param.active() ? const_cast<Query&>(Qy_Param).fieldByName("CONTROLE").asString() : QString();
+}
+
+int TF_Vendasd::usuario() const { return data::sessao().usuario.numero; }
+
+void TF_Vendasd::FormShow()
+{
+    const data::Usuario& u = data::sessao().usuario;
+    Label92->setText(u.codigo + " - " + u.nome);
+    doc.estado.contadorItens = 0;
+    doc.totais.totalComissao = 0;
+    doc.totais.totalReserva = 0;
+
+    Qy_Funciona.open();
+    Qy_Param.open();
+    DBLookupComboBox1->clear();
+    for (Qy_Funciona.first(); !Qy_Funciona.eof(); Qy_Funciona.next())
+        DBLookupComboBox1->addItem(Qy_Funciona.fieldByName("NOME").asString());
+    DBLookupComboBox1->setCurrentIndex(-1);
+
+    // The latest rates: the rows of the latest date.
+    Label26->setText("US$  " + kit::text::formatFloat("########,0.00", data::ultimaCotacao(Qy_Dolar)));
+    Label24->setText(QStringLiteral("€  ") + kit::text::formatFloat("########,0.00", data::ultimaCotacao(Qy_Euro)));
+
+    const QString c = controle();
+    auto v = [&](int pos) { return posicao(c, pos) == QLatin1Char('V'); };
+    sales::OpcoesImpressao& o = doc.opcoes;
+    o.medidas = v(18);
+    o.totalPorItem = v(19);
+    o.unidade = v(20);
+    o.m2 = v(21);
+    o.quantidades = v(22);
+    o.valorUnitario = v(23);
+    o.texto = v(24);
+    o.semLogomarca = v(31);
+    if (!temDireito(107)) o.imprimirResumo = false;   // the option is not even shown
+    doc.item.descontoEmPercentual = v(3);
+
+    const bool verRt = Qy_Param.fieldByName("VERRT").asString() == QLatin1String("1");
+    Label40->setVisible(verRt);
+    Label39->setVisible(verRt);
+    BitBtn6->setEnabled(false);
+    BitBtn4->setEnabled(false);
+    doc.cabecalho.data = kit::ui::today();
+    MaskEdit1->setText(kit::text::formatDate(doc.cabecalho.data));
+    doc.cabecalho.obs.clear();
+    doc.item.area = 0;
+    mostraReserva();
+    // The grid stays closed until the first command of the life cycle.
+    tMovitemp.close();
+    Timer1Timer();
+}
+
+void TF_Vendasd::FormClose()
+{
+    Timer1->stop();
+    if (calculadora) calculadora->close();
+    tMovitemp.close();
+    Consulta.rollback();
+    // The work rows stay: the next "&Novo", "&Consultar" or "&Cancelar" clears them.
+}
+
+void TF_Vendasd::FormKeyDown(QKeyEvent* e)
+{
+    // Escape in the header fields takes the architect off the document.
+    if (e->key() != Qt::Key_Escape) return;
+    QWidget* f = focusWidget();
+    if (f == Edit1 || f == MaskEdit1 || f == Edit2 || f == Edit5 || f == DBLookupComboBox1) {
+        doc.cabecalho.arquiteto.clear();
+        doc.cabecalho.indComissaoArquiteto = 0;
+        e->accept();
+    }
+}
+
+void TF_Vendasd::mostraReserva()
+{
+    Label39->setText(kit::text::formatFloat("#########,0.00", doc.totais.totalReserva));
+}
+
+// ---------------------------------------------------------------------------
+// Side buttons
+
+void TF_Vendasd::Timer1Timer()
+{
+    const bool naoLidas =
+        data::escalar(Consulta, "select count(*) from AGENDA_I where DESTINO = :U and LIDO is null",
+                      {{"U", data::sessao().usuario.codigo}}) > 0;
+    SpeedButton2->setVisible(naoLidas);
+}
+
+void TF_Vendasd::SpeedButton2Click() { MensagemInterna1Click(); }
+
+void TF_Vendasd::MensagemInterna1Click()
+{
+    Timer1->stop();
+    struct Religa {
+        QTimer* t;
+        ~Religa() { t->start(); }
+    } religa{Timer1};
+    if (AbreAgendaInterna) AbreAgendaInterna(this);
+}
+
+void TF_Vendasd::SpeedButton4Click()
+{
+    // One calculator beside the window; the window does not wait for it.
+    if (!calculadora) {
+        calculadora = new TF_Calculadora(this);
+        connect(calculadora, &QObject::destroyed, this, [this] { calculadora = nullptr; });
+    }
+    calculadora->show();
+    calculadora->raise();
+}
+
+void TF_Vendasd::BitBtn14Click()
+{
+    if (!temDireito(88)) {
+        kit::ui::prompts().message(kNaoAutorizado);
+        return;
+    }
+    RecebedorDeChapas* anterior = DestinoDaReserva;
+    DestinoDaReserva = this;
+    struct Volta {
+        RecebedorDeChapas* a;
+        ~Volta() { DestinoDaReserva = a; }
+    } volta{anterior};
+    kit::ui::runModal<TF_Relestoqued>(this, F_Relestoqued);
+}
+
+void TF_Vendasd::CadastrodeClientes1Click()
+{
+    OrigemPesqFun = "2";
+    if (!temDireito(23)) {
+        kit::ui::prompts().message(kNaoAtuorizado);
+        return;
+    }
+    kit::ui::runModal<TF_Clientes>(this, F_Clientes);
+}
+
+void TF_Vendasd::Label40Click() { Label39->setVisible(!Label39->isVisible()); }
+
+void TF_Vendasd::BitBtn3Click() { close(); }
+
+void TF_Vendasd::BitBtn18Click()
+{
+    // Writes to the requester's address as the client registry holds it.
+    bool ok = false;
+    const int codigo = Edit5->text().trimmed().toInt(&ok);
+    const QStringList emails =
+        ok ? data::primeiraColuna(Consulta, "select CLI_EMAIL from CLIENTES where CLI_NUMERO = :C", {{"C", codigo}})
+           : QStringList();
+    const QString email = emails.isEmpty() ? QString() : emails.first().trimmed();
+    if (email.isEmpty()) {
+        kit::ui::prompts().message("Cliente sem e-mail cadastrado.");
+        return;
+    }
+    kit::ui::launcher().openUrl("mailto:" + email);
+}
+
+// ---------------------------------------------------------------------------
+// Item list
+
+void TF_Vendasd::recarregaItens()
+{
+    tMovitemp.close();
+    tMovitemp.setSql(sales::sqlItensDoUsuario());
+    tMovitemp.setParam("USUARIO", usuario());
+    tMovitemp.open();
+    tMovitemp.first();
+}
+
+void TF_Vendasd::DBGrid1DblClick()
+{
+    if (!RadioButton1->isChecked() || !tMovitemp.active() || tMovitemp.eof()) return;
+    const int cod1 = tMovitemp.fieldByName("COD1").asInt();
+    data::Operacao op(Transtemp, {DBGrid1}, "Houve erro na gravação!");
+    sales::alternaExclusao(op.transacao(), usuario(), cod1);
+    op.conclui();
+    recarregaItens();
+    tMovitemp.locate("COD1", cod1);
+}
+
+void TF_Vendasd::DBGrid1CellClick()
+{
+    if (!tMovitemp.active() || tMovitemp.eof()) return;
+    auto f = [&](const char* c) { return tMovitemp.fieldByName(c).asDouble(); };
+    sales::CamposItem& i = doc.item;
+    i.descricao = tMovitemp.fieldByName("DESCRICAO").asString();
+    i.descricao1 = tMovitemp.fieldByName("DESCRICAO1").asString();
+    i.qtde = f("QTDE");
+    i.um = tMovitemp.fieldByName("UM").asString();
+    i.un = tMovitemp.fieldByName("UN").asString();
+    i.comprimento = f("COMPRIMENTO");
+    i.largura = f("LARGURA");
+    i.descontoItem = f("TOTAL_PRAZO");
+    i.precoUnit = f("PRECO_UNIT");
+    i.total = f("TOTAL_VISTA");
+    if (doc.estado.gravacaoEmAndamento != QLatin1String("1") && doc.cabecalho.indComissaoArquiteto > 0)
+        i.reservaTecnica = i.um == QLatin1String("M2") ? i.total - i.comprimento * i.largura * i.precoUnit * i.qtde
+                                                       : i.total - i.precoUnit * i.qtde;
+    doc.estado.reservaLembrada = i.reservaTecnica;
+    i.indice = tMovitemp.fieldByName("ITEM_SERV").asInt();
+    Edit3->setText(i.descricao);
+}
+
+// ---------------------------------------------------------------------------
+// Slab entry
+
+void TF_Vendasd::Edit10Exit() { entraChapa(false); }
+
+void TF_Vendasd::AtalhoClick() { entraChapa(true); }
+
+void TF_Vendasd::recebeChapa(const QString& numero)
+{
+    Edit10->setText(numero);
+    AtalhoClick();
+}
+
+void TF_Vendasd::entraChapa(bool peloEstoque)
+{
+    const QString texto = Edit10->text();
+    if (texto.isEmpty()) {
+        if (tMovitemp.active() && !tMovitemp.isEmpty()) {
+            BitBtn2->setEnabled(true);
+            BitBtn2->setFocus();
+        }
+        return;
+    }
+    sales::EntradaChapa e;
+    e.texto = texto;
+    e.origem = peloEstoque ? sales::Origem::ListaDeEstoque : sales::Origem::Digitada;
+    e.controle = controle();
+    e.usuario = usuario();
+    e.contadorItens = doc.estado.contadorItens;
+    e.data = doc.cabecalho.data;
+    e.ambiente = doc.item.ambiente;
+    e.descontoDocumento = doc.totais.desconto;
+    e.descontoItem = doc.item.descontoItem;
+    e.reservaTecnica = doc.item.reservaTecnica;
+    e.cotacoes = {data::ultimaCotacao(Qy_Dolar), data::ultimaCotacao(Qy_Euro)};
+
+    data::Operacao op(Transtemp, {Edit10}, "Houve erro na gravação!");
+    const sales::ResultadoEntrada r = sales::lancaChapa(op.transacao(), e);
+    op.conclui();
+
+    using T = sales::ResultadoEntrada::Tipo;
+    if (r.tipo == T::NumeroInvalido) {   // the field keeps what was typed
+        kit::ui::prompts().message(r.mensagem);
+        return;
+    }
+    if (r.tipo == T::Aceita) {
+        sales::CamposItem& i = doc.item;
+        i.descricao = r.item.descricao;
+        i.qtde = 1;
+        i.comprimento = r.item.comprimento;
+        i.largura = r.item.largura;
+        i.precoUnit = r.item.precoUnit;
+        i.total = r.item.totalVista;
+        Edit3->setText(i.descricao);
+        sales::somaChapa(doc.totais, r.item.totalVista);
+        recarregaItens();
+    } else if (!r.mensagem.isEmpty()) {
+        kit::ui::prompts().message(r.mensagem);
+    }
+    Edit10->clear();
+    if (Edit10->isEnabled()) Edit10->setFocus();
+}
+
+// ---------------------------------------------------------------------------
+// Parties
+
+void TF_Vendasd::SpeedButton1Click() { kit::ui::runModal<TF_Pesclivend>(this, F_Pesclivend); }
+
+void TF_Vendasd::BitBtn17Click() { kit::ui::runModal<TF_Pesclivenf>(this, F_Pesclivenf); }
+
+void TF_Vendasd::Edit11Exit()
+{
+    const QString texto = Edit11->text().trimmed();
+    if (texto.isEmpty()) return;
+    // Only a whole number can name an order.
+    bool ok = false;
+    const int numero = texto.toInt(&ok);
+    QList<QVariantList> achado;
+    if (ok) {
+        Query q(&DM->IBDatabase1, &Consulta);
+        q.setSql("select CODIGO, NOMCLI from MOVIMENTO where CODIGO = :C and TIPO = '2'");
+        q.setParam("C", numero);
+        q.open();
+        if (!q.eof()) achado << QVariantList{q.fieldByName("CODIGO").asString(), q.fieldByName("NOMCLI").asString()};
+    }
+    if (achado.isEmpty()) {
+        kit::ui::prompts().message(kPedidoNaoLocalizado);
+        Edit11->clear();
+        Edit12->clear();
+        doc.cabecalho.pedidoOrigem.clear();
+        doc.cabecalho.cliente.clear();
+        return;
+    }
+    Edit11->setText(achado[0][0].toString());
+    Edit12->setText(achado[0][1].toString().left(sales::kTamanhoCliente));
+    doc.cabecalho.pedidoOrigem = Edit11->text();
+    doc.cabecalho.cliente = Edit12->text();
+}
+
+bool TF_Vendasd::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == Label40 && e->type() == QEvent::MouseButtonRelease) {
+        kit::ui::guard([this] { Label40Click(); }, this);
+        return true;
+    }
+    return kit::ui::Form::eventFilter(watched, e);
+}

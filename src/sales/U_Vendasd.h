@@ -1,0 +1,146 @@
+// The slab quote and order window ("Manutenção de Orçamentos/Pedidos",
+// opened by "Saida de Chapas"): a requester, a client reference, a seller
+// and the slabs of a quote or an order, typed by their nine-digit numbers
+// or handed over by the slab stock list.
+//
+// The items are the current user's rows of X_MOVITEMP, shown in the grid.
+// The values the window keeps without showing them (item fields, totals,
+// commissions, print options, state) live in `doc`; only what the window
+// shows has a control.
+#pragma once
+
+#include "kit/db/Db.h"
+#include "kit/ui/Form.h"
+#include "sales/Documento.h"
+#include "stock/U_Relestoqued.h"
+
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+
+namespace kit::ui {
+class DataSource;
+class DBGrid;
+}  // namespace kit::ui
+
+class TF_Calculadora;
+
+// Rights refusals, each as its handler words it.
+inline const QString kNaoAutorizado = QStringLiteral("Usuário Não Autorizado..., Acesso Negado...");
+inline const QString kNaoAtuorizado = QStringLiteral("Usuário Não Atuorizado..., Acesso Negado...");
+inline const QString kPedidoNaoLocalizado = QStringLiteral("Pedido não localizado");
+
+// Opens the internal-message window with the given owner. The message
+// window belongs to the program's shell, which sets this; unset, the
+// message buttons do nothing.
+extern std::function<void(QWidget* dono)> AbreAgendaInterna;
+
+class TF_Vendasd : public kit::ui::Form, public RecebedorDeChapas {
+    Q_OBJECT
+public:
+    explicit TF_Vendasd(QWidget* owner = nullptr);
+    ~TF_Vendasd() override;
+
+    // The document's hidden values.
+    sales::Documento doc;
+
+    // --- Handlers -----------------------------------------------------------
+    void Timer1Timer();               // unread messages
+    void SpeedButton2Click();         // "Mensagem"
+    void MensagemInterna1Click();     // "Mensagem Interna"
+    void SpeedButton4Click();         // calculator
+    void BitBtn14Click();             // "C.Estoque"
+    void CadastrodeClientes1Click();  // hidden "Cadastro de Clientes"
+    void Label40Click();              // shows or hides the technical-reserve total
+    void BitBtn3Click();              // "&Sair"
+    void BitBtn18Click();             // e-mail to the requester
+    void Edit10Exit();                // slab entry by number
+    void AtalhoClick();               // the same, for a number handed over by the stock list
+    void DBGrid1DblClick();           // removal mark
+    void DBGrid1CellClick();          // row into the item fields
+    void SpeedButton1Click();         // requester search
+    void BitBtn17Click();             // "Pesquisar": client search
+    void Edit11Exit();                // "N. Pedido:" order lookup
+
+    // The stock list hands a slab over: as if its number were written into
+    // the slab-number field and the hidden shortcut clicked.
+    void recebeChapa(const QString& numero) override;
+
+    // Reloads the grid on the user's rows (first row current).
+    void recarregaItens();
+    // The user's code as the work rows carry it.
+    int usuario() const;
+
+    // --- Datasets -------------------------------------------------------------
+    kit::db::Transaction Transtemp;   // work rows, committed after each change
+    kit::db::Transaction Consulta;    // reading: rates, settings, sellers, orders, messages
+    kit::db::Query tMovitemp;
+    kit::db::Query Qy_Dolar;
+    kit::db::Query Qy_Euro;
+    kit::db::Query Qy_Param;
+    kit::db::Query Qy_Funciona;
+    kit::ui::DataSource* Ds_Movitemp;
+
+    // --- Controls (what the window shows) ---------------------------------------
+    QLabel* Label92;           // the user
+    QPushButton* SpeedButton2; // "Mensagem"
+    QLabel* Label26;           // dollar rate
+    QLabel* Label24;           // euro rate
+    QPushButton* BitBtn18;     // e-mail
+    QFrame* Panel2;            // "Tipo de Documento"
+    QRadioButton* RadioButton1;   // "Reservado"
+    QRadioButton* RadioButton2;   // "Baixado"
+    QPushButton* SpeedButton4;    // calculator
+    QLineEdit* Edit1;          // "Documento:"
+    QLineEdit* MaskEdit1;      // "Data:"
+    QLineEdit* Edit5;          // requester code
+    QLineEdit* Edit2;          // "Solicitante"
+    QPushButton* SpeedButton1; // requester search
+    QComboBox* DBLookupComboBox1;   // "Funcionário - Responsável"
+    kit::ui::DBGrid* DBGrid1;
+    QLabel* Label40;           // "R.T.="
+    QLabel* Label39;           // technical-reserve total
+    QLineEdit* Edit10;         // slab number
+    QLineEdit* Edit3;          // "Descriçao....:"
+    QPushButton* BitBtn14;     // "C.Estoque"
+    QLineEdit* Edit11;         // "N. Pedido:"
+    QLineEdit* Edit12;         // "Cliente:"
+    QPushButton* BitBtn17;     // "Pesquisar"
+    QPushButton* BitBtn1;      // "&Novo"
+    QPushButton* BitBtn4;      // "Al&terar"
+    QPushButton* BitBtn7;      // "&Cancelar"
+    QPushButton* BitBtn2;      // "&Gravar"
+    QPushButton* BitBtn5;      // "&Consultar"
+    QPushButton* BitBtn6;      // "&Imprimir"
+    QPushButton* BitBtn3;      // "&Sair"
+    QMenu* PopupMenu1;
+    QAction* MensagemInterna1;
+    QAction* CadastrodeClientes1;   // hidden entry
+    QTimer* Timer1;
+    TF_Calculadora* calculadora = nullptr;   // the built-in calculator, while open
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+    void FormKeyDown(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void buildDatasets();
+    void buildControls();
+    void entraChapa(bool peloEstoque);
+    void mostraReserva();
+    QString controle() const;
+};
+
+extern TF_Vendasd* F_Vendasd;

@@ -1,0 +1,358 @@
+// The slab quote window: opening, rights, rates, message poll, calculator,
+// slab entry typed or handed over by the stock list, the removal mark, the
+// two party searches and the order lookup.
+#include "app/U_Abertura.h"
+#include "data/Sessao.h"
+#include "kit/db/Db.h"
+#include "kit/text/Text.h"
+#include "kit/ui/Controls.h"
+#include "kit/ui/DBGrid.h"
+#include "sales/U_Calculadora.h"
+#include "sales/U_Pesclivend.h"
+#include "sales/U_Pesclivenf.h"
+#include "sales/U_Vendasd.h"
+#include "stock/U_Relestoqued.h"
+#include "support/AppEnv.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using kit::test::AppEnv;
+namespace ui = kit::ui::test;
+
+namespace {
+
+QString n(int codigo) { return kit::text::padLeft(QString::number(codigo), 9, '0'); }
+
+// A depot with a master (MARIA, empty rights string) and a seller (JOAO,
+// with the stock query and the client registry), two products, slabs in
+// reais, dollars and euros, and rates inserted out of date order.
+class JanelaDeVendas : public ::testing::Test {
+protected:
+    AppEnv env{AppEnv::Start::DataModule};
+
+    JanelaDeVendas()
+    {
+        env.addUser("00001", "MARIA", "MARIA1", "S", "");
+        env.addUser("00002", "JOAO", "JOAO22", "N", kit::test::comS({23, 88}));
+        env.t.exec("insert into DOLAR (CODIGO, DATA, VALOR) values (1, '2024-03-10', 5)");
+        env.t.exec("insert into DOLAR (CODIGO, DATA, VALOR) values (2, '2024-01-10', 4.5)");
+        env.t.exec("insert into EURO (CODIGO, DATA, VALOR) values (1, '2024-03-10', 6.25)");
+        env.t.exec("insert into EURO (CODIGO, DATA, VALOR) values (2, '2023-12-01', 7)");
+        env.t.exec("insert into PRODUTOS (CODIGO, DESCRICAO, LINHA) values (7, 'GRANITO PRETO', '1')");
+        chapa(1, "Real", 100, 2.5);
+        chapa(2, "Dolar", 10, 5.2);
+        chapa(3, "Euro", 10, 2);
+        chapa(4, "Real", 50, 1);
+        env.t.exec("insert into FUNCIONARIOS (CODIGO, NOME, SETOR) values (1, 'CARLOS', '1')");
+        env.t.exec("insert into FUNCIONARIOS (CODIGO, NOME, SETOR) values (2, 'BETO', '6')");
+        OrigemPesqPro = "1";
+    }
+    ~JanelaDeVendas() override
+    {
+        OrigemPesqPro.clear();
+        OrigemPesqFun.clear();
+        data::encerraSessao();
+        AbreAgendaInterna = nullptr;
+    }
+
+    void chapa(int codigo, const QString& moeda, double venda, double area)
+    {
+        env.t.exec("insert into CHAPA (CODIGO, NUMERO, STATUS, MOEDA, VL_VENDA, QTDE_M2, DESCRICAO, COMP, ALTURA, "
+                   "CODPRO, NLOTE) values (:C, :N, '0', :M, :V, :A, :D, 2, 1, 7, 10)",
+                   {{"C", codigo}, {"N", n(codigo)}, {"M", moeda}, {"V", venda}, {"A", area},
+                    {"D", QString("GRANITO PRETO %1").arg(codigo)}});
+    }
+
+    void entra(const QString& senha)
+    {
+        env.startMainWindow();
+        env.login(senha);
+        // The session of the user who logged in, as the main window keeps it.
+        const auto u = env.t.rows("select CODIGO, NOME, LIBERA, MASTER from USUARIOS where SENHA = :S", {{"S", senha}});
+        data::Sessao& s = data::sessao();
+        s.logado = true;
+        s.usuario.codigo = u[0][0].toString();
+        s.usuario.numero = s.usuario.codigo.toInt();
+        s.usuario.nome = u[0][1].toString();
+        s.usuario.libera = u[0][2].toString();
+        s.usuario.master = u[0][3].toString() == "S";
+    }
+
+    // Opens the window as the main window does and runs `acts` while it is open.
+    void abre(const std::function<void(TF_Vendasd&)>& acts)
+    {
+        env.seams.modals.once<TF_Vendasd>([&](TF_Vendasd& w) {
+            acts(w);
+            return kit::ui::mrOk;
+        });
+        kit::ui::runModal<TF_Vendasd>(&env.main(), F_Vendasd);
+    }
+
+    // Types a slab number and leaves the field, as the user does while a
+    // document is open for entry.
+    static void digita(TF_Vendasd& w, const QString& numero)
+    {
+        w.Edit10->setEnabled(true);
+        ui::type(w.Edit10, numero);
+        ui::leave(w.Edit10);
+    }
+
+    QList<QVariantList> linhas(int usuario)
+    {
+        return env.t.rows("select N_FABRICANTE, PRECO_UNIT, TOTAL_VISTA, EXCLUIR from X_MOVITEMP where USUARIO = :U "
+                          "order by COD1",
+                          {{"U", usuario}});
+    }
+};
+
+}  // namespace
+
+TEST_F(JanelaDeVendas, OpensIdleWithTheUserAndTheLatestRatesAndRefusesWhatTheRightsDoNotAllow)
+{
+    env.t.exec("update PARAM set VERRT = '1'");
+    entra("MARIA1");
+    abre([&](TF_Vendasd& w) {
+        EXPECT_EQ(w.Label92->text(), "00001 - MARIA");
+        EXPECT_EQ(w.Label26->text(), "US$  5,00");
+        EXPECT_EQ(w.Label24->text(), QString::fromUtf8("€  6,25"));
+        EXPECT_EQ(w.MaskEdit1->text(), "12/12/2026");
+        EXPECT_TRUE(w.RadioButton1->isChecked());
+        for (QWidget* on : std::initializer_list<QWidget*>{w.BitBtn1, w.BitBtn5, w.BitBtn3, w.BitBtn14, w.BitBtn17,
+                                                           w.Edit11, w.SpeedButton4, w.BitBtn18})
+            EXPECT_TRUE(on->isEnabled()) << on->objectName().toStdString();
+        for (QWidget* off : std::initializer_list<QWidget*>{w.BitBtn4, w.BitBtn7, w.BitBtn2, w.BitBtn6, w.Edit10,
+                                                            w.SpeedButton1, w.Edit2, w.Edit12, w.RadioButton1,
+                                                            w.DBLookupComboBox1})
+            EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
+        EXPECT_TRUE(w.SpeedButton2->isHidden());
+        EXPECT_FALSE(w.Label40->isHidden());
+        w.Label40Click();
+        w.Label40Click();
+        EXPECT_FALSE(w.Label39->isHidden());
+        // Only sellers are offered.
+        ASSERT_EQ(w.DBLookupComboBox1->count(), 1);
+        EXPECT_EQ(w.DBLookupComboBox1->itemText(0), "CARLOS");
+
+        // A master passes the opening, but not these two rights.
+        w.BitBtn14->click();
+        env.seams.prompts.expectShown("Usuário Não Autorizado..., Acesso Negado...");
+        w.CadastrodeClientes1->trigger();
+        env.seams.prompts.expectShown("Usuário Não Atuorizado..., Acesso Negado...");
+        EXPECT_EQ(OrigemPesqFun, "2");
+    });
+    EXPECT_TRUE(env.seams.modals.opened().filter("TF_Relestoqued").isEmpty());
+    EXPECT_TRUE(env.seams.modals.opened().filter("TF_Clientes").isEmpty());
+}
+
+TEST_F(JanelaDeVendas, WithoutRatesTheLabelsShowZeroAndTheMessageButtonFollowsUnreadMessages)
+{
+    env.t.exec("delete from DOLAR");
+    env.t.exec("delete from EURO");
+    entra("MARIA1");
+    QWidget* donoDaAgenda = nullptr;
+    bool timerParado = false;
+    AbreAgendaInterna = [&](QWidget* dono) {
+        donoDaAgenda = dono;
+        timerParado = !F_Vendasd->Timer1->isActive();
+    };
+    abre([&](TF_Vendasd& w) {
+        EXPECT_EQ(w.Label26->text(), "US$  0,00");
+        EXPECT_EQ(w.Label24->text(), QString::fromUtf8("€  0,00"));
+        EXPECT_TRUE(w.Timer1->isActive());
+        env.t.exec("insert into AGENDA_I (CODIGO, ORIGEM, DESTINO) values (1, '00002', '00002')");
+        w.Timer1Timer();
+        EXPECT_TRUE(w.SpeedButton2->isHidden());   // another user's message
+        env.t.exec("insert into AGENDA_I (CODIGO, ORIGEM, DESTINO) values (2, '00002', '00001')");
+        w.Timer1Timer();
+        EXPECT_FALSE(w.SpeedButton2->isHidden());
+        w.SpeedButton2->click();
+        EXPECT_EQ(donoDaAgenda, &w);
+        EXPECT_TRUE(timerParado);
+        EXPECT_TRUE(w.Timer1->isActive());
+        env.t.exec("update AGENDA_I set LIDO = '1' where CODIGO = 2");
+        w.Timer1Timer();
+        EXPECT_TRUE(w.SpeedButton2->isHidden());
+    });
+}
+
+TEST_F(JanelaDeVendas, TheCalculatorOpensBesideTheWindowWithoutHoldingIt)
+{
+    entra("MARIA1");
+    abre([&](TF_Vendasd& w) {
+        w.SpeedButton4->click();
+        ASSERT_NE(w.calculadora, nullptr);
+        EXPECT_TRUE(w.calculadora->isVisible());
+        EXPECT_FALSE(w.calculadora->isModal());
+        TF_Calculadora* c = w.calculadora;
+        w.SpeedButton4->click();   // the same one again
+        EXPECT_EQ(w.calculadora, c);
+        for (const char* t : {"1", "2", "+", "3", "*", "2", "="}) c->tecla(t);
+        EXPECT_EQ(c->visor(), "30");
+        for (const char* t : {"7", ",", "5", "/", "0", "="}) c->tecla(t);
+        EXPECT_EQ(c->visor(), "Não é possível dividir por zero");
+        for (const char* t : {"9", "-", "1", "0", "="}) c->tecla(t);
+        EXPECT_EQ(c->visor(), "-1");
+    });
+    EXPECT_EQ(F_Vendasd, nullptr);
+}
+
+TEST_F(JanelaDeVendas, TypedSlabsJoinTheListPricedInReaisAndRefusalsLeaveItAsItWas)
+{
+    entra("MARIA1");
+    abre([&](TF_Vendasd& w) {
+        digita(w, "1");
+        digita(w, "2");
+        EXPECT_EQ(w.Edit10->text(), "");
+        EXPECT_EQ(w.Edit3->text(), "GRANITO PRETO 2");
+        EXPECT_EQ(ui::gridColumn(*w.DBGrid1, 1), (QStringList{n(1), n(2)}));
+        EXPECT_DOUBLE_EQ(w.doc.totais.totalVendas, 250 + 260);
+        EXPECT_DOUBLE_EQ(w.doc.totais.totalGeral, 510);
+        env.seams.prompts.expectNothingShown();
+
+        digita(w, "000000002");
+        env.seams.prompts.expectShown("Este item já consta da lista de venda");
+        digita(w, "55");
+        env.seams.prompts.expectShown("Chapa Inexistente...");
+        EXPECT_EQ(w.Edit10->text(), "");
+        digita(w, "5x");
+        env.seams.prompts.expectShown("'5x' não é um número inteiro válido.");
+        EXPECT_EQ(w.Edit10->text(), "5x");   // left as typed
+        EXPECT_DOUBLE_EQ(w.doc.totais.totalVendas, 510);
+    });
+    EXPECT_EQ(linhas(1), (QList<QVariantList>{{n(1), 100.0, 250.0, QVariant()}, {n(2), 50.0, 260.0, QVariant()}}));
+    EXPECT_EQ(env.t.scalar("select count(*) from CHAPA where STATUS <> '0'").toInt(), 0);
+}
+
+TEST_F(JanelaDeVendas, TheStockListInReservationModeFeedsTheListAsTypedNumbersDo)
+{
+    entra("JOAO22");
+    abre([&](TF_Vendasd& w) {
+        digita(w, "2");
+        env.seams.modals.once<TF_Relestoqued>([&](TF_Relestoqued& s) {
+            EXPECT_TRUE(s.modoReserva());
+            EXPECT_TRUE(s.Qy_Produtos.locate("CODIGO", 7));
+            s.BitBtn3->click();
+            s.RealEdit1->setValue(5);   // more than listed: nothing
+            s.Button1->click();
+            EXPECT_EQ(ui::gridColumn(*w.DBGrid1, 1), (QStringList{n(2)}));
+            s.RealEdit1->setValue(3);   // the first three of the list
+            s.Button1->click();
+            return kit::ui::mrOk;
+        });
+        w.BitBtn14->click();
+        // Slab 2 was already listed: refused with the typed message.
+        env.seams.prompts.expectShown("Este item já consta da lista de venda");
+        EXPECT_EQ(ui::gridColumn(*w.DBGrid1, 1), (QStringList{n(2), n(1), n(3)}));
+        EXPECT_DOUBLE_EQ(w.doc.totais.totalVendas, 260 + 250 + 125);
+        EXPECT_EQ(DestinoDaReserva, nullptr);
+
+        env.seams.modals.once<TF_Relestoqued>([&](TF_Relestoqued& s) {
+            EXPECT_TRUE(s.Qy_Produtos.locate("CODIGO", 7));
+            s.BitBtn3->click();
+            EXPECT_TRUE(s.Qy_Chapa.locate("CODIGO", 4));
+            s.DBGrid1DblClick();
+            return kit::ui::mrOk;
+        });
+        w.BitBtn14->click();
+    });
+    EXPECT_EQ(env.t.rows("select N_FABRICANTE from X_MOVITEMP where USUARIO = 2 order by COD1"),
+              (QList<QVariantList>{{n(2)}, {n(1)}, {n(3)}, {n(4)}}));
+}
+
+TEST_F(JanelaDeVendas, TheRemovalMarkTogglesOnlyWhileReservedAndOnlyTheUsersOwnRows)
+{
+    env.t.exec("insert into X_MOVITEMP (COD1, USUARIO, N_FABRICANTE) values (900, 2, '000000001')");
+    entra("MARIA1");
+    abre([&](TF_Vendasd& w) {
+        digita(w, "1");
+        digita(w, "3");
+        w.DBGrid1DblClick();
+        EXPECT_EQ(ui::gridColumn(*w.DBGrid1, 0), (QStringList{"X", ""}));
+        w.DBGrid1DblClick();
+        EXPECT_EQ(ui::gridColumn(*w.DBGrid1, 0), (QStringList{"", ""}));
+        w.DBGrid1DblClick();
+        w.RadioButton2->setChecked(true);   // "Baixado": the grid ignores it
+        ASSERT_TRUE(w.tMovitemp.locate("N_FABRICANTE", n(3)));
+        w.DBGrid1DblClick();
+        EXPECT_EQ(ui::gridColumn(*w.DBGrid1, 0), (QStringList{"X", ""}));
+    });
+    EXPECT_EQ(linhas(1), (QList<QVariantList>{{n(1), 100.0, 250.0, "X"}, {n(3), 62.5, 125.0, QVariant()}}));
+    EXPECT_EQ(env.t.rows("select EXCLUIR from X_MOVITEMP where USUARIO = 2"), (QList<QVariantList>{{QVariant()}}));
+}
+
+TEST_F(JanelaDeVendas, PartySearchesMatchAnywhereInTheNameAndHandBackOnAnyClose)
+{
+    env.t.exec("insert into SOLICITANTE (CODIGO, DATA_CADASTRO, NOME) values (4, '2024-01-01', 'Ana Paula Souza')");
+    env.t.exec("insert into SOLICITANTE (CODIGO, DATA_CADASTRO, NOME) values (5, '2024-01-01', 'BRUNO LIMA')");
+    env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME) values (4, 'CONSTRUTORA PAULISTA')");
+    env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME) values (5, 'Maria das Dores')");
+    entra("MARIA1");
+    abre([&](TF_Vendasd& w) {
+        // Requester: typed in lower case, found in mixed case, handed back on "Sair" of the box.
+        env.seams.modals.once<TF_Pesclivend>([&](TF_Pesclivend& d) {
+            ui::type(d.Edit1, "paula");
+            EXPECT_EQ(d.Query1.recordCount(), 1);
+            return kit::ui::mrCancel;
+        });
+        w.SpeedButton1Click();
+        EXPECT_EQ(w.Edit5->text(), "4");
+        EXPECT_EQ(w.Edit2->text(), "Ana Paula Souza");
+        EXPECT_EQ(w.doc.cabecalho.codcli, "4");
+
+        env.seams.modals.once<TF_Pesclivend>([&](TF_Pesclivend& d) {
+            ui::type(d.Edit1, "zz");
+            env.seams.prompts.expectShown("Nenhum registro encontrado!");
+            return kit::ui::mrCancel;
+        });
+        w.SpeedButton1Click();
+        EXPECT_EQ(w.Edit5->text(), "0");
+        EXPECT_EQ(w.Edit2->text(), "");
+
+        // Client: nothing done in it hands back the first row.
+        env.seams.modals.once<TF_Pesclivenf>([&](TF_Pesclivenf&) { return kit::ui::mrCancel; });
+        w.BitBtn17->click();
+        EXPECT_EQ(w.Edit12->text(), "CONSTRUTORA PAULISTA");
+        env.seams.modals.once<TF_Pesclivenf>([&](TF_Pesclivenf& d) {
+            ui::type(d.Edit1, "dores");
+            d.Button1->click();
+            return kit::ui::mrCancel;
+        });
+        w.BitBtn17->click();
+        EXPECT_EQ(w.Edit12->text(), "Maria das Dores");
+        EXPECT_EQ(w.doc.cabecalho.cliente, "Maria das Dores");
+    });
+}
+
+TEST_F(JanelaDeVendas, TheOrderLookupAcceptsOnlyTheNumberOfAnOrder)
+{
+    env.t.exec("insert into MOVIMENTO (CODIGO, TIPO, NOMCLI) values (12, '2', 'CONSTRUTORA PAULISTA')");
+    env.t.exec("insert into MOVIMENTO (CODIGO, TIPO, NOMCLI) values (13, '1', 'ORCAMENTO')");
+    entra("MARIA1");
+    abre([&](TF_Vendasd& w) {
+        ui::type(w.Edit11, " 12");
+        ui::leave(w.Edit11);
+        EXPECT_EQ(w.Edit11->text(), "12");
+        EXPECT_EQ(w.Edit12->text(), "CONSTRUTORA PAULISTA");
+        EXPECT_EQ(w.doc.cabecalho.pedidoOrigem, "12");
+        for (const char* texto : {"13", "99", "12'", "1 2", "abc"}) {
+            SCOPED_TRACE(texto);
+            ui::type(w.Edit11, texto);
+            ui::leave(w.Edit11);
+            env.seams.prompts.expectShown("Pedido não localizado");
+            env.seams.prompts.clearShown();
+            EXPECT_EQ(w.Edit11->text(), "");
+            EXPECT_EQ(w.Edit12->text(), "");
+        }
+        ui::leave(w.Edit11);   // empty: nothing
+        env.seams.prompts.expectNothingShown();
+    });
+}
