@@ -475,3 +475,38 @@ TEST_F(EstoqueQuery, ReservationModeHandsSlabsToTheQuoteOnlyWhenTheQuoteOpenedIt
         EXPECT_TRUE(w.entregues.isEmpty());
     });
 }
+
+namespace {
+
+struct Recebedor : RecebedorDeChapas {
+    QStringList recebidas;
+    void recebeChapa(const QString& numero) override { recebidas << numero; }
+};
+
+}  // namespace
+
+TEST_F(EstoqueQuery, InReservationModeTheSlabsGoToTheWindowThatAwaitsThem)
+{
+    produto(7, "GRANITO PRETO");
+    for (int i = 1; i <= 3; ++i) chapa({i, 7, QString("GRANITO PRETO %1").arg(i), 3.00, 2.00});
+    entra("MARIA1");
+    OrigemPesqPro = "1";
+    QWidget cotacao;
+    Recebedor recebedor;
+    auto abreSobre = [&](RecebedorDeChapas* destino) {
+        DestinoDaReserva = destino;
+        env.seams.modals.once<TF_Relestoqued>([&](TF_Relestoqued& w) {
+            seleciona(w, 7);
+            w.BitBtn3->click();
+            w.RealEdit1->setValue(2);
+            w.Button1->click();
+            return kit::ui::mrOk;
+        });
+        kit::ui::runModal<TF_Relestoqued>(&cotacao, F_Relestoqued);
+        DestinoDaReserva = nullptr;
+    };
+    abreSobre(&recebedor);
+    EXPECT_EQ(recebedor.recebidas, (QStringList{n(1), n(2)}));
+    abreSobre(nullptr);   // nobody waiting: nothing goes anywhere
+    EXPECT_EQ(recebedor.recebidas.size(), 2);
+}
