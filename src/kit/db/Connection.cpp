@@ -201,6 +201,36 @@ QByteArray Connection::encode(const QString& text) const
     return utf8_ ? text.toUtf8() : text.toLatin1();
 }
 
+QChar Connection::unstorable(const QString& text) const
+{
+    if (utf8_) return {};
+    for (const QChar c : text)
+        if (c.unicode() > 0xFF) return c;
+    return {};
+}
+
+void checkStorable(const Connection& db, const QString& field, const QString& text, int maxChars, const QString& label)
+{
+    const QString& shownName = label.isEmpty() ? field : label;
+    if (const QChar c = db.unstorable(text); !c.isNull()) {
+        // A character outside the Latin alphabet may be half of a pair (emoji).
+        const int at = static_cast<int>(text.indexOf(c));
+        const QString shown = c.isHighSurrogate() && at + 1 < text.size() ? text.mid(at, 2) : QString(c);
+        throw DatasetError(QStringLiteral("O campo \"%1\" não aceita o caractere \"%2\": o banco de dados guarda "
+                                          "apenas letras, números e sinais do alfabeto latino.")
+                               .arg(shownName, shown)
+                               .toStdString(),
+                           field);
+    }
+    if (maxChars > 0 && text.size() > maxChars)
+        throw DatasetError(QStringLiteral("O campo \"%1\" aceita no máximo %2 caracteres; o texto tem %3.")
+                               .arg(shownName)
+                               .arg(maxChars)
+                               .arg(text.size())
+                               .toStdString(),
+                           field);
+}
+
 QString Connection::decode(const char* data, int len) const
 {
     return utf8_ ? QString::fromUtf8(data, len) : QString::fromLatin1(data, len);

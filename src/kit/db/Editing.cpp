@@ -134,11 +134,16 @@ void Query::checkRequired()
 
 QVariant Query::newOrOld(const QString& name, bool old) const
 {
+    const Row* r = old ? oldRow_.get() : editRow_.get();
+    if (!r) r = rows_.at(static_cast<size_t>(cur_)).get();
+    return boundValue(name, r->v);
+}
+
+QVariant Query::boundValue(const QString& column, const std::vector<QVariant>& row) const
+{
     for (const auto& f : fields_) {
-        if (f->index_ < 0 || f->name_.compare(name, Qt::CaseInsensitive) != 0) continue;
-        const Row* r = old ? oldRow_.get() : editRow_.get();
-        if (!r) r = rows_.at(static_cast<size_t>(cur_)).get();
-        QVariant v = r->v.at(static_cast<size_t>(f->index_));
+        if (f->index_ < 0 || f->name_.compare(column, Qt::CaseInsensitive) != 0) continue;
+        QVariant v = row.at(static_cast<size_t>(f->index_));
         // An untouched blob goes back as it was read.
         if (v.userType() == qMetaTypeId<BlobRef>()) v = const_cast<Query*>(this)->loadBlob(v, f->index_);
         if (f->type_ == FieldType::Numeric && v.isValid() && !v.isNull())
@@ -146,6 +151,60 @@ QVariant Query::newOrOld(const QString& name, bool old) const
         return v;
     }
     return {};
+}
+
+const std::vector<QVariant>& Query::oldValues() const
+{
+    return (oldRow_ ? *oldRow_ : *rows_.at(static_cast<size_t>(cur_))).v;
+}
+
+const std::vector<QVariant>& Query::newValues() const
+{
+    return (editRow_ ? *editRow_ : *rows_.at(static_cast<size_t>(cur_))).v;
+}
+
+namespace {
+bool sameValue(const QVariant& a, const QVariant& b)
+{
+    const bool an = !a.isValid() || a.isNull(), bn = !b.isValid() || b.isNull();
+    if (an || bn) return an == bn;
+    return a == b;
+}
+}  // namespace
+
+QStringList Query::changedColumns() const
+{
+    QStringList out;
+    if (!isEditing() || !editRow_ || !oldRow_) return out;
+    for (const auto& f : fields_) {
+        if (f->index_ < 0) continue;
+        const auto i = static_cast<size_t>(f->index_);
+        if (!sameValue(editRow_->v.at(i), oldRow_->v.at(i))) out << f->name_;
+    }
+    return out;
+}
+
+int Query::runStatement(const QString& sql, Transaction& tr, const std::function<QVariant(const QString&)>& value)
+{
+    Statement st;
+    prepare(st, sql, false, &tr);
+    bindParams(st, st.paramNames, value, &tr);
+    ISC_STATUS_ARRAY s;
+    check(isc_dsql_execute(s, static_cast<isc_tr_handle*>(tr.handle()), &st.handle, SQLDA_VERSION1, st.in), s);
+    return affectedRows(st);
+}
+
+void Query::fetchWhole()
+{
+    fetchAll();
+    for (auto& r : rows_)
+        for (size_t i = 0; i < r->v.size(); ++i)
+            if (r->v[i].userType() == qMetaTypeId<BlobRef>()) r->v[i] = loadBlob(r->v[i], static_cast<int>(i));
+}
+
+void Query::setTableStatements(const TableStatements& t)
+{
+    table_ = std::make_unique<TableStatements>(t);
 }
 
 void Query::runUpdate(const QString& sql)
@@ -172,10 +231,7 @@ void Query::post()
         if (k.isNull()) k.setInteger(db_->generatorValue(genName_, genIncrement_));
     }
     checkRequired();
-    const bool inserting = state_ == DatasetState::Insert;
-    const QString sql = inserting ? update_.insertSql : update_.modifySql;
-    if (sql.trimmed().isEmpty()) throw DatasetError("Cannot modify a read-only dataset");
-    runUpdate(sql);
+    writeRow(state_ == DatasetState::Insert ? RowChange::Insert : RowChange::Modify, rows_[static_cast<size_t>(cur_)].get());
     *rows_[static_cast<size_t>(cur_)] = *editRow_;
     editRow_.reset();
     oldRow_.reset();
@@ -183,6 +239,23 @@ void Query::post()
     setState(DatasetState::Browse);
     if (afterPost) afterPost(*this);
     notifyScrolled();
+}
+
+void Query::writeRow(RowChange kind, const void*)
+{
+    QString sql;
+    if (table_) {
+        sql = kind == RowChange::Insert   ? table_->insertSql()
+              : kind == RowChange::Delete ? table_->deleteSql()
+                                          : table_->modifySql(changedColumns());
+        // An alteration that changed none of the columns it may write has
+        // nothing to write.
+        if (sql.isEmpty()) return;
+    } else {
+        sql = kind == RowChange::Insert ? update_.insertSql : kind == RowChange::Delete ? update_.deleteSql : update_.modifySql;
+        if (sql.trimmed().isEmpty()) throw DatasetError("Cannot modify a read-only dataset");
+    }
+    runUpdate(sql);
 }
 
 void Query::cancel()
@@ -213,11 +286,11 @@ void Query::del()
     }
     if (isEditing()) cancel();
     if (cur_ < 0 || rows_.empty()) throw DatasetError("Cannot perform this operation on an empty dataset");
-    if (readOnly_ || update_.deleteSql.trimmed().isEmpty()) throw DatasetError("Cannot modify a read-only dataset");
+    if (readOnly_ || (!table_ && update_.deleteSql.trimmed().isEmpty())) throw DatasetError("Cannot modify a read-only dataset");
     if (beforeDelete) beforeDelete(*this);
     oldRow_ = std::make_unique<Row>(*rows_[static_cast<size_t>(cur_)]);
     try {
-        runUpdate(update_.deleteSql);
+        writeRow(RowChange::Delete, rows_[static_cast<size_t>(cur_)].get());
     } catch (...) {
         oldRow_.reset();
         throw;
@@ -238,9 +311,10 @@ void Query::refresh()
 {
     checkBrowseOrEdit();
     if (isEditing() || cur_ < 0) return;
-    if (update_.refreshSql.trimmed().isEmpty()) return;
+    const QString sql = table_ ? table_->refreshSql() : update_.refreshSql;
+    if (sql.trimmed().isEmpty()) return;
     Statement st;
-    prepare(st, update_.refreshSql, true);
+    prepare(st, sql, true);
     bindParams(st, st.paramNames, [this](const QString& n) {
         return newOrOld(n.startsWith(QLatin1String("OLD_")) ? n.mid(4) : n, false);
     });

@@ -145,10 +145,17 @@ void Field::setString(const QString& s)
     case FieldType::Text:
         // An emptied text is no value: a required column left empty is
         // refused, and "" never stands in for a missing value.
-        if (s.isEmpty()) clear();
-        else owner_->setCurrentValue(this, size_ > 0 && s.size() > size_ ? s.left(size_) : s);
+        if (s.isEmpty()) {
+            clear();
+            break;
+        }
+        if (const Connection* db = owner_->database()) checkStorable(*db, name_, s, size_, displayLabel());
+        owner_->setCurrentValue(this, s);
         break;
-    case FieldType::BlobText: owner_->setCurrentValue(this, s); break;
+    case FieldType::BlobText:
+        if (const Connection* db = owner_->database()) checkStorable(*db, name_, s, 0, displayLabel());
+        owner_->setCurrentValue(this, s);
+        break;
     case FieldType::BlobBinary: owner_->setCurrentValue(this, owner_->database()->encode(s)); break;
     default:
         if (s.trimmed().isEmpty()) clear();

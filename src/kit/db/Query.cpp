@@ -60,10 +60,11 @@ QStringList Query::paramNames() const
     return r;
 }
 
-void Query::prepare(Statement& st, const QString& sql, bool describeOutput)
+void Query::prepare(Statement& st, const QString& sql, bool describeOutput, Transaction* via)
 {
+    Transaction* const t = via ? via : tr_;
     if (!db_) throw DatasetError("Database not assigned");
-    if (!tr_) throw DatasetError("Transaction not assigned");
+    if (!t) throw DatasetError("Transaction not assigned");
     st.db = db_;
     st.sql = sql;
     st.paramNames.clear();
@@ -72,7 +73,7 @@ void Query::prepare(Statement& st, const QString& sql, bool describeOutput)
     ISC_STATUS_ARRAY s;
     check(isc_dsql_allocate_statement(s, static_cast<isc_db_handle*>(db_->handle()), &st.handle), s);
     st.out = newSqlda(20);
-    check(isc_dsql_prepare(s, static_cast<isc_tr_handle*>(tr_->handle()), &st.handle, 0, text.constData(),
+    check(isc_dsql_prepare(s, static_cast<isc_tr_handle*>(t->handle()), &st.handle, 0, text.constData(),
                            static_cast<unsigned short>(db_->dialect()), st.out),
           s);
     if (st.out->sqld > st.out->sqln) {
@@ -122,8 +123,11 @@ void Query::prepare(Statement& st, const QString& sql, bool describeOutput)
     }
 }
 
-void Query::bindParams(Statement& st, const std::vector<QString>& names, const std::function<QVariant(const QString&)>& valueOf)
+void Query::bindParams(Statement& st, const std::vector<QString>& names, const std::function<QVariant(const QString&)>& valueOf,
+                       Transaction* via)
 {
+    Transaction* const t = via ? via : tr_;
+    const bool writes = st.type != isc_info_sql_stmt_select && st.type != isc_info_sql_stmt_select_for_upd;
     // Storage for the converted values lives in `st.in` buffers owned here.
     static thread_local std::vector<std::vector<char>> storage;
     static thread_local std::vector<short> inds;
@@ -160,9 +164,16 @@ void Query::bindParams(Statement& st, const std::vector<QString>& names, const s
             else
                 s = v.toString();
             QByteArray b = db_->encode(s);
-            // A value longer than the parameter's column is cut to it, as a
-            // field would cut it; the server would refuse it otherwise.
-            if (var.sqllen > 0 && b.size() > var.sqllen) b.truncate(var.sqllen);
+            if (writes) {
+                // What a write cannot store as given is refused before
+                // anything is written: never "?" for a character, never cut.
+                const QString name = i < static_cast<int>(names.size()) ? names[static_cast<size_t>(i)] : QString();
+                checkStorable(*db_, name, s, var.sqllen / db_->bytesPerChar());
+            } else if (var.sqllen > 0 && b.size() > var.sqllen) {
+                // A search value longer than the column cannot match more
+                // than its length allows; the server would refuse it whole.
+                b.truncate(var.sqllen);
+            }
             buf.assign(b.begin(), b.end());
             buf.push_back(0);
             var.sqltype = SQL_TEXT | 1;
@@ -231,7 +242,7 @@ void Query::bindParams(Statement& st, const std::vector<QString>& names, const s
             ISC_STATUS_ARRAY s;
             isc_blob_handle bh = 0;
             ISC_QUAD id{};
-            check(isc_create_blob2(s, static_cast<isc_db_handle*>(db_->handle()), static_cast<isc_tr_handle*>(tr_->handle()), &bh, &id, 0, nullptr), s);
+            check(isc_create_blob2(s, static_cast<isc_db_handle*>(db_->handle()), static_cast<isc_tr_handle*>(t->handle()), &bh, &id, 0, nullptr), s);
             for (qsizetype off = 0; off < bytes.size(); off += 32000) {
                 const auto len = static_cast<unsigned short>(std::min<qsizetype>(32000, bytes.size() - off));
                 check(isc_put_segment(s, &bh, len, bytes.constData() + off), s);
@@ -437,6 +448,13 @@ void Query::execSql()
         isc_dsql_free_statement(s, &st.handle, DSQL_close);
         return;
     }
+    rowsAffected_ = affectedRows(st);
+}
+
+int Query::affectedRows(Statement& st)
+{
+    int affected = 0;
+    ISC_STATUS_ARRAY s;
     const char item = isc_info_sql_records;
     char buf[64];
     if (isc_dsql_sql_info(s, &st.handle, 1, &item, sizeof buf, buf) == 0 && buf[0] == isc_info_sql_records) {
@@ -448,9 +466,10 @@ void Query::execSql()
             const int count = static_cast<int>(isc_vax_integer(p, len));
             p += len;
             if (code == isc_info_req_update_count || code == isc_info_req_delete_count || code == isc_info_req_insert_count)
-                rowsAffected_ += count;
+                affected += count;
         }
     }
+    return affected;
 }
 
 bool Query::fetchOne()
