@@ -15,6 +15,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -103,6 +104,10 @@ public:
     void unregisterTransaction(Transaction* t);
 
     QByteArray encode(const QString& text) const;   // to the connection's character set
+    // The first character of `text` the connection's character set cannot
+    // hold, or a null QChar when it holds them all.
+    QChar unstorable(const QString& text) const;
+    int bytesPerChar() const { return utf8_ ? 4 : 1; }
     QString decode(const char* data, int len) const;
 
 private:
@@ -199,7 +204,9 @@ public:
     bool asBoolean() const { return asInteger() != 0; }
 
     // Writing: the dataset must be editing or inserting. Text longer than
-    // the field's size is cut to the size.
+    // the field's size, or holding a character the connection's character
+    // set cannot store, is refused (DatasetError naming the field): never
+    // cut, never stored as "?".
     void setValue(const QVariant& v);
     void setString(const QString& s);
     void setInteger(qint64 v);
@@ -251,6 +258,24 @@ struct UpdateSql {
     QString modifySql;
     QString insertSql;
     QString deleteSql;
+};
+
+// The update statements of one table, generated from its name, its key
+// columns (bound as :OLD_<KEY>) and the columns a window writes. Names are
+// the program's own identifiers; every value is a bound parameter.
+struct TableStatements {
+    QString table;
+    QStringList keys{QStringLiteral("CODIGO")};
+    QStringList columns;     // written by an insert (the keys always are)
+    QStringList alterable;   // an alteration may write these; empty = `columns`
+
+    QString refreshSql() const;
+    QString insertSql() const;
+    // Sets only the alterable columns among `changed`; empty when none is.
+    QString modifySql(const QStringList& changed) const;
+    QString deleteSql() const;
+    // The columns an insert writes: the keys, then `columns`.
+    QStringList insertColumns() const;
 };
 
 struct Param {
@@ -328,6 +353,14 @@ public:
     bool isEditing() const { return state_ == DatasetState::Edit || state_ == DatasetState::Insert; }
     void setUpdateSql(const UpdateSql& u) { update_ = u; }
     UpdateSql& updateSql() { return update_; }
+    // Update statements generated from the table: an alteration writes only
+    // the columns whose value changed in that edit, so a column another
+    // workstation changed meanwhile (a stock balance, a price) is never
+    // written back from a stale read. Takes the place of `updateSql()`.
+    void setTableStatements(const TableStatements& t);
+    const TableStatements* tableStatements() const { return table_.get(); }
+    // The columns of the row being edited whose value differs from the one read.
+    QStringList changedColumns() const;
     void setReadOnly(bool r) { readOnly_ = r; }
     void edit();
     void insert();
@@ -377,13 +410,29 @@ protected:
     void setState(DatasetState s);
     void notifyScrolled();
 
+    enum class RowChange { Insert, Modify, Delete };
+    // Writes a posted row (Insert, Modify) or the row being deleted to the
+    // database; `row` identifies the row for as long as it is in the buffer.
+    // A client dataset keeps the change in its log instead.
+    virtual void writeRow(RowChange kind, const void* row);
+    const std::vector<QVariant>& oldValues() const;    // the row as read (edit, delete)
+    const std::vector<QVariant>& newValues() const;    // the row as posted
+    // The value to bind for a column from a row buffer (numerics unscaled).
+    QVariant boundValue(const QString& column, const std::vector<QVariant>& row) const;
+    // Runs an update statement in `tr`, binding columns from `value`;
+    // returns the rows it touched.
+    int runStatement(const QString& sql, Transaction& tr, const std::function<QVariant(const QString&)>& value);
+    // Reads every row and every blob, so the rows no longer need the cursor.
+    void fetchWhole();
+
 private:
     struct Statement;
     struct Row;
-    void prepare(Statement& st, const QString& sql, bool describeOutput);
+    void prepare(Statement& st, const QString& sql, bool describeOutput, Transaction* tr = nullptr);
     void bindParams(Statement& st, const std::vector<QString>& names,
-                    const std::function<QVariant(const QString&)>& valueOf);
+                    const std::function<QVariant(const QString&)>& valueOf, Transaction* tr = nullptr);
     bool fetchOne();
+    static int affectedRows(Statement& st);
     bool fetchInto(Statement& st, Row& into);
     void decodeRow(Statement& st, Row& into);
     void ensureRow(int index);
@@ -414,6 +463,7 @@ private:
     bool allFetched_ = true;
     int rowsAffected_ = 0;
     UpdateSql update_;
+    std::unique_ptr<TableStatements> table_;
     bool readOnly_ = false;
     QString genField_, genName_;
     int genIncrement_ = 1;
@@ -442,6 +492,53 @@ private:
     QString table_, order_;
     QStringList keys_{QStringLiteral("CODIGO")};
 };
+
+// Rows loaded by a select and edited in memory: every post and delete goes
+// to a log of changes instead of the database, and `apply` writes the log
+// by key inside a transaction the caller gives, so that a document's header
+// and items are saved as one unit. Fields, cursor, events and data-aware
+// controls work as on any query.
+class ClientDataset : public Query {
+public:
+    explicit ClientDataset(Connection* db = nullptr) : Query(db) {}
+
+    // Runs the select (with its parameters as set) in `tr` and keeps every
+    // row; the dataset then no longer needs `tr`. The log starts empty.
+    void load(Transaction& tr);
+    // Writes the logged changes in the order they were made, through the
+    // table statements (setTableStatements), inside `tr`; commits nothing.
+    // Returns the number of changes that failed, their messages in
+    // failures(). With no failure the log is cleared; otherwise it is kept
+    // whole, for the caller rolls back and may apply again.
+    int apply(Transaction& tr);
+    // Applies several datasets as one unit (a document's header and its
+    // items): every log is cleared only when none of them failed, so that
+    // after a rollback the whole unit can be applied again.
+    static int apply(Transaction& tr, std::initializer_list<ClientDataset*> sets);
+    const QStringList& failures() const { return failures_; }
+    int changeCount() const { return static_cast<int>(log_.size()); }
+    bool hasChanges() const { return !log_.empty(); }
+
+protected:
+    void writeRow(RowChange kind, const void* row) override;
+
+private:
+    struct Change {
+        RowChange kind;
+        const void* row;
+        std::vector<QVariant> before;   // as loaded (Modify, Delete)
+        std::vector<QVariant> after;    // as last posted (Insert, Modify)
+        QStringList changed;            // columns altered since loaded
+    };
+    int write(Transaction& tr);
+    std::vector<Change> log_;
+    QStringList failures_;
+};
+
+// Refuses (DatasetError naming `field`) a text the connection's character
+// set cannot hold, or longer than `maxChars` characters (0: no limit). The
+// message names the field by `label` when given.
+void checkStorable(const Connection& db, const QString& field, const QString& text, int maxChars, const QString& label = {});
 
 // Splits a script into statements on ";" outside quotes and comments,
 // honouring "SET TERM".

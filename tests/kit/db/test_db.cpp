@@ -95,7 +95,7 @@ TEST_F(Db, AReopenedStatementTakesALongerTextThanItsLastRun)
     }
 }
 
-TEST_F(Db, TextLongerThanItsFieldIsCut)
+TEST_F(Db, TextLongerThanItsFieldIsRefusedNamingTheFieldNeverCut)
 {
     Transaction tr(&t.db());
     Query q(&t.db(), &tr);
@@ -104,12 +104,21 @@ TEST_F(Db, TextLongerThanItsFieldIsCut)
     q.open();
     q.append();
     q.fieldByName("CODIGO").setInteger(7);
-    q.fieldByName("NOME").setString(QString::fromUtf8("Conceição Aparecida"));
+    q.fieldByName("NOME").setDisplayLabel("Nome");
+    q.fieldByName("NOME").setString(QString::fromUtf8("Conceição"));
+    try {
+        q.fieldByName("NOME").setString(QString::fromUtf8("Conceição Aparecida"));
+        FAIL() << "a text longer than its column was taken";
+    } catch (const DatasetError& e) {
+        EXPECT_EQ(e.fieldName(), "NOME");
+        EXPECT_EQ(QString::fromStdString(e.what()), QString::fromUtf8("O campo \"Nome\" aceita no máximo 10 caracteres; o texto tem 19."));
+    }
+    // The value before the refusal stays; the row can still be saved.
+    EXPECT_EQ(q.fieldByName("NOME").asString(), QString::fromUtf8("Conceição"));
     q.fieldByName("DESCRICAO").setString("x");
-    EXPECT_EQ(q.fieldByName("NOME").asString(), QString::fromUtf8("Conceição "));
     q.post();
     tr.commit();
-    EXPECT_EQ(t.scalar("select NOME from KT").toString(), QString::fromUtf8("Conceição "));
+    EXPECT_EQ(t.scalar("select NOME from KT").toString(), QString::fromUtf8("Conceição"));
 }
 
 TEST_F(Db, EditInsertDeleteGoThroughTheUpdateStatementsWithGeneratorKeys)

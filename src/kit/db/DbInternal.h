@@ -1,0 +1,167 @@
+// What the parts of the database layer share and the windows never see:
+// the client library, its status checks, value conversions and the
+// statement and row buffers of a query.
+#pragma once
+
+#include "kit/db/Db.h"
+
+#include <ibase.h>
+
+#include <QMetaType>
+#include <QTimeZone>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace kit::db::detail {
+
+// A blob column holds only the blob's id until someone reads the field.
+struct BlobRef {
+    ISC_QUAD id{};
+};
+
+}  // namespace kit::db::detail
+
+Q_DECLARE_METATYPE(kit::db::detail::BlobRef)
+
+namespace kit::db::detail {
+
+
+inline constexpr short kNullInd = -1;
+
+[[noreturn]] inline void raise(const ISC_STATUS* status)
+{
+    std::vector<long> codes;
+    for (int i = 0; status[i] != isc_arg_end && i < ISC_STATUS_LENGTH - 1;) {
+        const ISC_STATUS type = status[i];
+        if (type == isc_arg_gds) codes.push_back(static_cast<long>(status[i + 1]));
+        i += (type == isc_arg_cstring) ? 3 : 2;
+    }
+    std::string message;
+    char buf[1024];
+    const ISC_STATUS* pv = status;
+    while (fb_interpret(buf, sizeof buf, &pv) > 0) {
+        if (!message.empty()) message += '\n';
+        message += buf;
+    }
+    const long sqlcode = isc_sqlcode(status);
+    throw Error(message.empty() ? "Erro desconhecido do banco de dados" : message, sqlcode, std::move(codes));
+}
+
+inline void check(ISC_STATUS rc, const ISC_STATUS* status)
+{
+    if (rc != 0 && status[0] == 1 && status[1] != 0) raise(status);
+}
+
+inline XSQLDA* newSqlda(int n)
+{
+    n = std::max(n, 1);
+    auto* d = static_cast<XSQLDA*>(std::calloc(1, XSQLDA_LENGTH(n)));
+    d->version = SQLDA_VERSION1;
+    d->sqln = static_cast<short>(n);
+    return d;
+}
+
+inline const QDate kFbEpoch(1858, 11, 17);
+
+inline QDateTime decodeTimestamp(const ISC_TIMESTAMP& ts)
+{
+    const QDate d = kFbEpoch.addDays(ts.timestamp_date);
+    const qint64 ms = static_cast<qint64>(ts.timestamp_time) / 10;
+    return QDateTime(d, QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
+}
+
+inline ISC_TIMESTAMP encodeTimestamp(const QDateTime& dt)
+{
+    ISC_TIMESTAMP ts;
+    ts.timestamp_date = static_cast<ISC_DATE>(kFbEpoch.daysTo(dt.date()));
+    const QTime t = dt.time().isValid() ? dt.time() : QTime(0, 0);
+    ts.timestamp_time = static_cast<ISC_TIME>(t.msecsSinceStartOfDay()) * 10;
+    return ts;
+}
+
+// Date-times travel without a time zone: what the user typed is what is stored.
+inline QDateTime localClock(const QDateTime& dt)
+{
+    return QDateTime(dt.date(), dt.time());
+}
+
+inline QDateTime toDateTime(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::QDateTime: return localClock(v.toDateTime());
+    case QMetaType::QDate: return QDateTime(v.toDate(), QTime(0, 0));
+    case QMetaType::QTime: return QDateTime(QDate(1858, 11, 17), v.toTime());
+    case QMetaType::QString: {
+        const QString s = v.toString().trimmed();
+        for (const char* f : {"dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy", "dd.MM.yyyy HH:mm:ss", "dd.MM.yyyy", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd"}) {
+            QDateTime dt = QDateTime::fromString(s, QLatin1String(f));
+            if (dt.isValid()) return QDateTime(dt.date(), dt.time());
+        }
+        // Every date column of a dialect 1 database holds a date and a time.
+        throw DatasetError("'" + s.toStdString() + "' is not a valid date and time");
+    }
+    default: break;
+    }
+    throw DatasetError("Invalid value for a date parameter");
+}
+
+inline qint64 pow10(int n)
+{
+    qint64 r = 1;
+    while (n-- > 0) r *= 10;
+    return r;
+}
+
+inline QString scaledToString(qint64 v, int scale)
+{
+    if (scale <= 0) return QString::number(v);
+    const qint64 p = pow10(scale);
+    const bool neg = v < 0;
+    const quint64 a = neg ? static_cast<quint64>(-v) : static_cast<quint64>(v);
+    return QStringLiteral("%1%2.%3").arg(neg ? "-" : "").arg(a / p).arg(static_cast<qint64>(a % p), scale, 10, QLatin1Char('0'));
+}
+
+FieldType fieldTypeOf(const XSQLVAR& v, int dialect, int& size, int& scale);
+
+}  // namespace kit::db::detail
+
+namespace kit::db {
+
+struct Query::Row {
+    std::vector<QVariant> v;
+};
+
+struct Query::Statement {
+    isc_stmt_handle handle = 0;
+    XSQLDA* out = nullptr;
+    XSQLDA* in = nullptr;
+    std::vector<char> outBuf;
+    std::vector<short> outInd;
+    std::vector<QString> paramNames;
+    // The parameters as the server described them: binding rewrites a
+    // variable's type and length for the value it carries, and the next
+    // run of the same statement starts again from these.
+    struct Described {
+        short type, len, scale, subtype;
+    };
+    std::vector<Described> inDescribed;
+    QString sql;
+    int type = 0;
+    bool cursorOpen = false;
+    Connection* db = nullptr;
+
+    ~Statement()
+    {
+        if (handle && db && db->connected()) {
+            ISC_STATUS_ARRAY st;
+            isc_dsql_free_statement(st, &handle, DSQL_drop);
+        }
+        std::free(out);
+        std::free(in);
+    }
+};
+
+}  // namespace kit::db

@@ -1,0 +1,396 @@
+#include "kit/db/DbInternal.h"
+
+namespace kit::db {
+
+using namespace detail;
+
+// ---------------------------------------------------------------------------
+// Editing
+
+void Query::setState(DatasetState s)
+{
+    if (state_ == s && s != DatasetState::Browse) return;
+    const bool changed = state_ != s;
+    state_ = s;
+    if (!changed) return;
+    if (onStateChange) onStateChange(*this);
+    if (controlsDisabled_ == 0)
+        for (auto* o : std::vector<DatasetObserver*>(observers_)) o->datasetStateChanged(this);
+}
+
+void Query::notifyScrolled()
+{
+    if (controlsDisabled_ != 0) return;
+    for (auto* o : std::vector<DatasetObserver*>(observers_)) o->datasetScrolled(this);
+}
+
+void Query::enableControls()
+{
+    if (controlsDisabled_ > 0 && --controlsDisabled_ == 0) {
+        for (auto* o : std::vector<DatasetObserver*>(observers_)) o->datasetStateChanged(this);
+        notifyScrolled();
+    }
+}
+
+void Query::addObserver(DatasetObserver* o)
+{
+    if (std::find(observers_.begin(), observers_.end(), o) == observers_.end()) observers_.push_back(o);
+}
+
+void Query::removeObserver(DatasetObserver* o)
+{
+    observers_.erase(std::remove(observers_.begin(), observers_.end(), o), observers_.end());
+}
+
+void Query::checkEditing() const
+{
+    if (!isEditing()) throw DatasetError("Dataset not in edit or insert mode");
+}
+
+void Query::edit()
+{
+    checkBrowseOrEdit();
+    if (isEditing()) return;
+    if (readOnly_) throw DatasetError("Cannot modify a read-only dataset");
+    if (cur_ < 0 || rows_.empty()) {
+        // Editing an empty dataset starts a new row, as the original components did.
+        append();
+        return;
+    }
+    if (beforeEdit) beforeEdit(*this);
+    // Blob columns are read now so that the edit buffer holds real values.
+    for (size_t i = 0; i < rows_[static_cast<size_t>(cur_)]->v.size(); ++i) (void)currentValue(static_cast<int>(i));
+    oldRow_ = std::make_unique<Row>(*rows_[static_cast<size_t>(cur_)]);
+    editRow_ = std::make_unique<Row>(*rows_[static_cast<size_t>(cur_)]);
+    setState(DatasetState::Edit);
+    if (afterEdit) afterEdit(*this);
+    notifyScrolled();
+}
+
+void Query::insert()
+{
+    checkBrowseOrEdit();
+    if (isEditing()) post();
+    if (readOnly_) throw DatasetError("Cannot modify a read-only dataset");
+    if (beforeInsert) beforeInsert(*this);
+    const int at = cur_ < 0 ? 0 : cur_;
+    auto blank = std::make_unique<Row>();
+    blank->v.resize(static_cast<size_t>(stmt_ ? stmt_->out->sqld : 0));
+    savedCur_ = cur_;
+    rows_.insert(rows_.begin() + at, std::make_unique<Row>(*blank));
+    insertedAt_ = at;
+    cur_ = at;
+    editRow_ = std::move(blank);
+    oldRow_ = std::make_unique<Row>(*editRow_);
+    eof_ = bof_ = false;
+    setState(DatasetState::Insert);
+    if (onNewRecord) onNewRecord(*this);
+    if (afterInsert) afterInsert(*this);
+    notifyScrolled();
+}
+
+void Query::append()
+{
+    checkBrowseOrEdit();
+    if (isEditing()) post();
+    fetchAll();
+    const int saved = cur_;
+    cur_ = static_cast<int>(rows_.size());   // insert() puts the row at the end
+    if (readOnly_) {
+        cur_ = saved;
+        throw DatasetError("Cannot modify a read-only dataset");
+    }
+    if (beforeInsert) beforeInsert(*this);
+    auto blank = std::make_unique<Row>();
+    blank->v.resize(static_cast<size_t>(stmt_ ? stmt_->out->sqld : 0));
+    savedCur_ = saved;
+    rows_.push_back(std::make_unique<Row>(*blank));
+    insertedAt_ = cur_;
+    editRow_ = std::move(blank);
+    oldRow_ = std::make_unique<Row>(*editRow_);
+    eof_ = bof_ = false;
+    setState(DatasetState::Insert);
+    if (onNewRecord) onNewRecord(*this);
+    if (afterInsert) afterInsert(*this);
+    notifyScrolled();
+}
+
+void Query::setGeneratorField(const QString& field, const QString& generator, int increment)
+{
+    genField_ = field;
+    genName_ = generator;
+    genIncrement_ = increment;
+}
+
+void Query::checkRequired()
+{
+    for (auto& f : fields_) {
+        if (f->index_ < 0 || !f->required_) continue;
+        const QVariant& v = editRow_->v.at(static_cast<size_t>(f->index_));
+        if (!v.isValid() || v.isNull())
+            throw DatasetError("Field '" + f->displayLabel().toStdString() + "' must have a value", f->name());
+    }
+}
+
+QVariant Query::newOrOld(const QString& name, bool old) const
+{
+    const Row* r = old ? oldRow_.get() : editRow_.get();
+    if (!r) r = rows_.at(static_cast<size_t>(cur_)).get();
+    return boundValue(name, r->v);
+}
+
+QVariant Query::boundValue(const QString& column, const std::vector<QVariant>& row) const
+{
+    for (const auto& f : fields_) {
+        if (f->index_ < 0 || f->name_.compare(column, Qt::CaseInsensitive) != 0) continue;
+        QVariant v = row.at(static_cast<size_t>(f->index_));
+        // An untouched blob goes back as it was read.
+        if (v.userType() == qMetaTypeId<BlobRef>()) v = const_cast<Query*>(this)->loadBlob(v, f->index_);
+        if (f->type_ == FieldType::Numeric && v.isValid() && !v.isNull())
+            return static_cast<double>(v.toLongLong()) / static_cast<double>(pow10(f->scale_));
+        return v;
+    }
+    return {};
+}
+
+const std::vector<QVariant>& Query::oldValues() const
+{
+    return (oldRow_ ? *oldRow_ : *rows_.at(static_cast<size_t>(cur_))).v;
+}
+
+const std::vector<QVariant>& Query::newValues() const
+{
+    return (editRow_ ? *editRow_ : *rows_.at(static_cast<size_t>(cur_))).v;
+}
+
+namespace {
+bool sameValue(const QVariant& a, const QVariant& b)
+{
+    const bool an = !a.isValid() || a.isNull(), bn = !b.isValid() || b.isNull();
+    if (an || bn) return an == bn;
+    return a == b;
+}
+}  // namespace
+
+QStringList Query::changedColumns() const
+{
+    QStringList out;
+    if (!isEditing() || !editRow_ || !oldRow_) return out;
+    for (const auto& f : fields_) {
+        if (f->index_ < 0) continue;
+        const auto i = static_cast<size_t>(f->index_);
+        if (!sameValue(editRow_->v.at(i), oldRow_->v.at(i))) out << f->name_;
+    }
+    return out;
+}
+
+int Query::runStatement(const QString& sql, Transaction& tr, const std::function<QVariant(const QString&)>& value)
+{
+    Statement st;
+    prepare(st, sql, false, &tr);
+    bindParams(st, st.paramNames, value, &tr);
+    ISC_STATUS_ARRAY s;
+    check(isc_dsql_execute(s, static_cast<isc_tr_handle*>(tr.handle()), &st.handle, SQLDA_VERSION1, st.in), s);
+    return affectedRows(st);
+}
+
+void Query::fetchWhole()
+{
+    fetchAll();
+    for (auto& r : rows_)
+        for (size_t i = 0; i < r->v.size(); ++i)
+            if (r->v[i].userType() == qMetaTypeId<BlobRef>()) r->v[i] = loadBlob(r->v[i], static_cast<int>(i));
+}
+
+void Query::setTableStatements(const TableStatements& t)
+{
+    table_ = std::make_unique<TableStatements>(t);
+}
+
+void Query::runUpdate(const QString& sql)
+{
+    Statement st;
+    prepare(st, sql, false);
+    bindParams(st, st.paramNames, [this](const QString& n) {
+        if (n.startsWith(QLatin1String("OLD_"))) return newOrOld(n.mid(4), true);
+        if (findField(n) && findField(n)->index_ >= 0) return newOrOld(n, false);
+        return paramByName(n).value;
+    });
+    ISC_STATUS_ARRAY s;
+    check(isc_dsql_execute(s, static_cast<isc_tr_handle*>(tr_->handle()), &st.handle, SQLDA_VERSION1, st.in), s);
+}
+
+void Query::post()
+{
+    checkEditing();
+    if (controlsDisabled_ == 0)
+        for (auto* o : std::vector<DatasetObserver*>(observers_)) o->datasetUpdateRecord(this);
+    if (beforePost) beforePost(*this);
+    if (state_ == DatasetState::Insert && !genField_.isEmpty()) {
+        Field& k = fieldByName(genField_);
+        if (k.isNull()) k.setInteger(db_->generatorValue(genName_, genIncrement_));
+    }
+    checkRequired();
+    writeRow(state_ == DatasetState::Insert ? RowChange::Insert : RowChange::Modify, rows_[static_cast<size_t>(cur_)].get());
+    *rows_[static_cast<size_t>(cur_)] = *editRow_;
+    editRow_.reset();
+    oldRow_.reset();
+    insertedAt_ = -1;
+    setState(DatasetState::Browse);
+    if (afterPost) afterPost(*this);
+    notifyScrolled();
+}
+
+void Query::writeRow(RowChange kind, const void*)
+{
+    QString sql;
+    if (table_) {
+        sql = kind == RowChange::Insert   ? table_->insertSql()
+              : kind == RowChange::Delete ? table_->deleteSql()
+                                          : table_->modifySql(changedColumns());
+        // An alteration that changed none of the columns it may write has
+        // nothing to write.
+        if (sql.isEmpty()) return;
+    } else {
+        sql = kind == RowChange::Insert ? update_.insertSql : kind == RowChange::Delete ? update_.deleteSql : update_.modifySql;
+        if (sql.trimmed().isEmpty()) throw DatasetError("Cannot modify a read-only dataset");
+    }
+    runUpdate(sql);
+}
+
+void Query::cancel()
+{
+    if (!isEditing()) return;
+    if (beforeCancel) beforeCancel(*this);
+    if (state_ == DatasetState::Insert) {
+        rows_.erase(rows_.begin() + insertedAt_);
+        cur_ = savedCur_;
+        if (cur_ >= static_cast<int>(rows_.size())) cur_ = static_cast<int>(rows_.size()) - 1;
+        eof_ = rows_.empty();
+        bof_ = rows_.empty();
+    }
+    editRow_.reset();
+    oldRow_.reset();
+    insertedAt_ = -1;
+    setState(DatasetState::Browse);
+    if (afterCancel) afterCancel(*this);
+    notifyScrolled();
+}
+
+void Query::del()
+{
+    checkBrowseOrEdit();
+    if (state_ == DatasetState::Insert) {
+        cancel();
+        return;
+    }
+    if (isEditing()) cancel();
+    if (cur_ < 0 || rows_.empty()) throw DatasetError("Cannot perform this operation on an empty dataset");
+    if (readOnly_ || (!table_ && update_.deleteSql.trimmed().isEmpty())) throw DatasetError("Cannot modify a read-only dataset");
+    if (beforeDelete) beforeDelete(*this);
+    oldRow_ = std::make_unique<Row>(*rows_[static_cast<size_t>(cur_)]);
+    try {
+        writeRow(RowChange::Delete, rows_[static_cast<size_t>(cur_)].get());
+    } catch (...) {
+        oldRow_.reset();
+        throw;
+    }
+    oldRow_.reset();
+    rows_.erase(rows_.begin() + cur_);
+    fetchOne();
+    if (cur_ >= static_cast<int>(rows_.size())) cur_ = static_cast<int>(rows_.size()) - 1;
+    eof_ = rows_.empty();
+    bof_ = rows_.empty();
+    if (afterDelete) afterDelete(*this);
+    notifyScrolled();
+    if (afterScroll) afterScroll(*this);
+    for (Query* d : details_) d->masterScrolled();
+}
+
+void Query::refresh()
+{
+    checkBrowseOrEdit();
+    if (isEditing() || cur_ < 0) return;
+    const QString sql = table_ ? table_->refreshSql() : update_.refreshSql;
+    if (sql.trimmed().isEmpty()) return;
+    Statement st;
+    prepare(st, sql, true);
+    bindParams(st, st.paramNames, [this](const QString& n) {
+        return newOrOld(n.startsWith(QLatin1String("OLD_")) ? n.mid(4) : n, false);
+    });
+    ISC_STATUS_ARRAY s;
+    check(isc_dsql_execute(s, static_cast<isc_tr_handle*>(tr_->handle()), &st.handle, SQLDA_VERSION1, st.in), s);
+    st.cursorOpen = true;
+    Row fresh;
+    if (fetchInto(st, fresh)) {
+        // Columns are matched by name: the refresh statement may list them in another order.
+        for (int i = 0; i < st.out->sqld; ++i) {
+            const XSQLVAR& v = st.out->sqlvar[i];
+            Field* f = findField(db_->decode(v.aliasname, v.aliasname_length));
+            if (f && f->index_ >= 0) rows_[static_cast<size_t>(cur_)]->v[static_cast<size_t>(f->index_)] = fresh.v[static_cast<size_t>(i)];
+        }
+        notifyScrolled();
+    }
+    isc_dsql_free_statement(s, &st.handle, DSQL_close);
+    st.cursorOpen = false;
+}
+
+void Query::setMasterSource(Query* master)
+{
+    if (master_) {
+        auto& d = master_->details_;
+        d.erase(std::remove(d.begin(), d.end(), this), d.end());
+    }
+    master_ = master;
+    if (master_) master_->details_.push_back(this);
+}
+
+void Query::masterScrolled()
+{
+    if (!master_) return;
+    close();
+    if (!master_->active()) return;
+    open();
+}
+
+void Query::setFilter(std::function<bool(Query&)> predicate)
+{
+    filter_ = std::move(predicate);
+    if (active()) {
+        fetchAll();
+        first();
+    }
+}
+
+void Query::clearFilter()
+{
+    filter_ = nullptr;
+    if (active()) first();
+}
+
+// ---------------------------------------------------------------------------
+// Table
+
+void Table::openTable()
+{
+    QString sql = QStringLiteral("select * from %1").arg(table_);
+    if (!order_.isEmpty()) sql += QStringLiteral(" order by %1").arg(QString(order_).replace(';', ','));
+    setSql(sql);
+    open();
+    QStringList cols, sets, vals;
+    for (const auto& f : fields()) {
+        if (f->index() < 0) continue;
+        cols << f->name();
+        vals << ":" + f->name();
+        sets << f->name() + " = :" + f->name();
+    }
+    QStringList where;
+    for (const QString& k : keys_) where << k + " = :OLD_" + k;
+    UpdateSql u;
+    u.insertSql = QStringLiteral("insert into %1 (%2) values (%3)").arg(table_, cols.join(", "), vals.join(", "));
+    u.modifySql = QStringLiteral("update %1 set %2 where %3").arg(table_, sets.join(", "), where.join(" and "));
+    u.deleteSql = QStringLiteral("delete from %1 where %2").arg(table_, where.join(" and "));
+    setUpdateSql(u);
+}
+
+}  // namespace kit::db

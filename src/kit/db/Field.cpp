@@ -1,0 +1,218 @@
+#include "kit/db/DbInternal.h"
+
+namespace kit::db {
+
+using namespace detail;
+
+// ---------------------------------------------------------------------------
+// Field
+
+Field::Field(Query* owner, QString name, FieldType type, int size, int scale)
+    : owner_(owner), name_(std::move(name)), type_(type), size_(size), scale_(scale)
+{
+}
+
+bool Field::isNull() const
+{
+    const QVariant v = owner_->currentValue(index_);
+    return !v.isValid() || v.isNull();
+}
+
+QVariant Field::value() const
+{
+    QVariant v = owner_->currentValue(index_);
+    if (type_ == FieldType::Numeric && v.isValid() && !v.isNull())
+        return static_cast<double>(v.toLongLong()) / static_cast<double>(pow10(scale_));
+    return v;
+}
+
+QString Field::asString() const
+{
+    const QVariant v = owner_->currentValue(index_);
+    if (!v.isValid() || v.isNull()) return {};
+    switch (type_) {
+    case FieldType::Numeric: return scaledToString(v.toLongLong(), scale_);
+    case FieldType::DateTime: {
+        const QDateTime dt = v.toDateTime();
+        if (dt.time() == QTime(0, 0)) return dt.date().toString(QStringLiteral("dd/MM/yyyy"));
+        return dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    }
+    case FieldType::Date: return v.toDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
+    case FieldType::Time: return v.toDateTime().time().toString(QStringLiteral("HH:mm:ss"));
+    case FieldType::BlobBinary: return QString::fromLatin1(v.toByteArray());
+    case FieldType::Double: return QString::number(v.toDouble(), 'g', 15);
+    default: return v.toString();
+    }
+}
+
+qint64 Field::asInteger() const
+{
+    const QVariant v = owner_->currentValue(index_);
+    if (!v.isValid() || v.isNull()) return 0;
+    switch (type_) {
+    case FieldType::Numeric: return static_cast<qint64>(std::llround(static_cast<double>(v.toLongLong()) / static_cast<double>(pow10(scale_))));
+    case FieldType::Double: return static_cast<qint64>(std::llround(v.toDouble()));
+    case FieldType::Text:
+    case FieldType::BlobText: {
+        bool ok = false;
+        const qint64 r = v.toString().trimmed().toLongLong(&ok);
+        if (!ok) throw DatasetError("'" + v.toString().toStdString() + "' is not a valid integer value", name_);
+        return r;
+    }
+    default: return v.toLongLong();
+    }
+}
+
+double Field::asDouble() const
+{
+    const QVariant v = owner_->currentValue(index_);
+    if (!v.isValid() || v.isNull()) return 0.0;
+    switch (type_) {
+    case FieldType::Numeric: return static_cast<double>(v.toLongLong()) / static_cast<double>(pow10(scale_));
+    case FieldType::Text:
+    case FieldType::BlobText: {
+        QString s = v.toString().trimmed();
+        s.replace(',', '.');
+        bool ok = false;
+        const double r = s.toDouble(&ok);
+        if (!ok) throw DatasetError("'" + v.toString().toStdString() + "' is not a valid floating point value", name_);
+        return r;
+    }
+    default: return v.toDouble();
+    }
+}
+
+QDateTime Field::asDateTime() const
+{
+    const QVariant v = value();
+    if (!v.isValid() || v.isNull()) return {};
+    return toDateTime(v);
+}
+
+QByteArray Field::asBytes() const
+{
+    const QVariant v = value();
+    if (!v.isValid() || v.isNull()) return {};
+    if (v.typeId() == QMetaType::QString) return owner_->database()->encode(v.toString());
+    return v.toByteArray();
+}
+
+void Field::setValue(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull()) {
+        clear();
+        return;
+    }
+    switch (type_) {
+    case FieldType::Text: setString(v.toString()); break;
+    case FieldType::Integer: {
+        if (v.typeId() == QMetaType::QString) {
+            bool ok = false;
+            const qint64 i = v.toString().trimmed().toLongLong(&ok);
+            if (!ok) throw DatasetError("'" + v.toString().toStdString() + "' is not a valid integer value", name_);
+            setInteger(i);
+        } else {
+            setInteger(v.toLongLong());
+        }
+        break;
+    }
+    case FieldType::Numeric:
+    case FieldType::Double: {
+        if (v.typeId() == QMetaType::QString) {
+            QString s = v.toString().trimmed();
+            s.replace(',', '.');
+            bool ok = false;
+            const double d = s.toDouble(&ok);
+            if (!ok) throw DatasetError("'" + v.toString().toStdString() + "' is not a valid floating point value", name_);
+            setDouble(d);
+        } else {
+            setDouble(v.toDouble());
+        }
+        break;
+    }
+    case FieldType::DateTime:
+    case FieldType::Date:
+    case FieldType::Time: setDateTime(toDateTime(v)); break;
+    case FieldType::BlobText: setString(v.toString()); break;
+    case FieldType::BlobBinary: setBytes(v.toByteArray()); break;
+    default: owner_->setCurrentValue(this, v); break;
+    }
+}
+
+void Field::setString(const QString& s)
+{
+    switch (type_) {
+    case FieldType::Text:
+        // An emptied text is no value: a required column left empty is
+        // refused, and "" never stands in for a missing value.
+        if (s.isEmpty()) {
+            clear();
+            break;
+        }
+        if (const Connection* db = owner_->database()) checkStorable(*db, name_, s, size_, displayLabel());
+        owner_->setCurrentValue(this, s);
+        break;
+    case FieldType::BlobText:
+        if (const Connection* db = owner_->database()) checkStorable(*db, name_, s, 0, displayLabel());
+        owner_->setCurrentValue(this, s);
+        break;
+    case FieldType::BlobBinary: owner_->setCurrentValue(this, owner_->database()->encode(s)); break;
+    default:
+        if (s.trimmed().isEmpty()) clear();
+        else setValue(QVariant(s));
+        break;
+    }
+}
+
+void Field::setInteger(qint64 v)
+{
+    switch (type_) {
+    case FieldType::Numeric: owner_->setCurrentValue(this, QVariant::fromValue<qint64>(v * pow10(scale_))); break;
+    case FieldType::Double: owner_->setCurrentValue(this, static_cast<double>(v)); break;
+    case FieldType::Text:
+    case FieldType::BlobText: setString(QString::number(v)); break;
+    default: owner_->setCurrentValue(this, QVariant::fromValue<qint64>(v)); break;
+    }
+}
+
+void Field::setDouble(double v)
+{
+    switch (type_) {
+    case FieldType::Numeric:
+        owner_->setCurrentValue(this, QVariant::fromValue<qint64>(std::llround(v * static_cast<double>(pow10(scale_)))));
+        break;
+    case FieldType::Integer: owner_->setCurrentValue(this, QVariant::fromValue<qint64>(std::llround(v))); break;
+    case FieldType::Text:
+    case FieldType::BlobText: setString(QString::number(v, 'g', 15)); break;
+    default: owner_->setCurrentValue(this, v); break;
+    }
+}
+
+void Field::setDateTime(const QDateTime& v)
+{
+    if (!v.isValid()) {
+        clear();
+        return;
+    }
+    if (type_ == FieldType::Text) {
+        setString(v.toString(QStringLiteral("dd/MM/yyyy")));
+        return;
+    }
+    owner_->setCurrentValue(this, localClock(v));
+}
+
+void Field::setDate(const QDate& d)
+{
+    if (!d.isValid()) clear();
+    else setDateTime(QDateTime(d, QTime(0, 0)));
+}
+
+void Field::setBytes(const QByteArray& b)
+{
+    if (type_ == FieldType::BlobText || type_ == FieldType::Text) setString(owner_->database()->decode(b.constData(), static_cast<int>(b.size())));
+    else owner_->setCurrentValue(this, b);
+}
+
+void Field::clear() { owner_->setCurrentValue(this, QVariant()); }
+
+}  // namespace kit::db

@@ -1,0 +1,663 @@
+#include "kit/db/DbInternal.h"
+#include "kit/db/SqlLexer.h"
+
+namespace kit::db {
+
+using namespace detail;
+
+Query::Query(Connection* db, Transaction* tr) : db_(db) { setTransaction(tr); }
+
+Query::~Query()
+{
+    // Copy: an observer may remove itself while being told.
+    const auto observers = observers_;
+    for (DatasetObserver* o : observers) o->datasetDestroyed(this);
+    observers_.clear();
+    try {
+        close();
+    } catch (...) {
+    }
+    if (master_) {
+        auto& d = master_->details_;
+        d.erase(std::remove(d.begin(), d.end(), this), d.end());
+    }
+    for (Query* d : details_) d->master_ = nullptr;
+    if (tr_) tr_->unregisterQuery(this);
+}
+
+void Query::setTransaction(Transaction* tr)
+{
+    if (tr_ == tr) return;
+    if (tr_) tr_->unregisterQuery(this);
+    tr_ = tr;
+    if (tr_) {
+        tr_->registerQuery(this);
+        if (!db_) db_ = tr_->database();
+    }
+}
+
+void Query::setSql(const QString& text)
+{
+    sql_ = text.split('\n');
+}
+
+Param& Query::paramByName(const QString& name)
+{
+    const QString up = name.toUpper();
+    for (auto& p : params_)
+        if (p.name == up) return p;
+    params_.push_back(Param{up, QVariant()});
+    return params_.back();
+}
+
+QStringList Query::paramNames() const
+{
+    std::vector<QString> names;
+    sql::parseParams(sqlText(), names);
+    QStringList r;
+    for (const auto& n : names)
+        if (!r.contains(n)) r << n;
+    return r;
+}
+
+void Query::prepare(Statement& st, const QString& sql, bool describeOutput, Transaction* via)
+{
+    Transaction* const t = via ? via : tr_;
+    if (!db_) throw DatasetError("Database not assigned");
+    if (!t) throw DatasetError("Transaction not assigned");
+    st.db = db_;
+    st.sql = sql;
+    st.paramNames.clear();
+    const QString parsed = sql::parseParams(sql, st.paramNames);
+    const QByteArray text = db_->encode(parsed);
+    ISC_STATUS_ARRAY s;
+    check(isc_dsql_allocate_statement(s, static_cast<isc_db_handle*>(db_->handle()), &st.handle), s);
+    st.out = newSqlda(20);
+    check(isc_dsql_prepare(s, static_cast<isc_tr_handle*>(t->handle()), &st.handle, 0, text.constData(),
+                           static_cast<unsigned short>(db_->dialect()), st.out),
+          s);
+    if (st.out->sqld > st.out->sqln) {
+        const int n = st.out->sqld;
+        std::free(st.out);
+        st.out = newSqlda(n);
+        check(isc_dsql_describe(s, &st.handle, 1, st.out), s);
+    }
+    const char item = isc_info_sql_stmt_type;
+    char buf[16];
+    check(isc_dsql_sql_info(s, &st.handle, 1, &item, sizeof buf, buf), s);
+    if (buf[0] == isc_info_sql_stmt_type) {
+        const short len = static_cast<short>(isc_vax_integer(buf + 1, 2));
+        st.type = static_cast<int>(isc_vax_integer(buf + 3, len));
+    }
+    st.in = newSqlda(static_cast<int>(st.paramNames.size()));
+    check(isc_dsql_describe_bind(s, &st.handle, 1, st.in), s);
+    if (st.in->sqld > st.in->sqln) {
+        const int n = st.in->sqld;
+        std::free(st.in);
+        st.in = newSqlda(n);
+        check(isc_dsql_describe_bind(s, &st.handle, 1, st.in), s);
+    }
+    st.inDescribed.clear();
+    for (int i = 0; i < st.in->sqld; ++i) {
+        const XSQLVAR& v = st.in->sqlvar[i];
+        st.inDescribed.push_back({v.sqltype, v.sqllen, v.sqlscale, v.sqlsubtype});
+    }
+    if (describeOutput) {
+        // One buffer for the whole output row, each column aligned.
+        size_t off = 0;
+        std::vector<size_t> offs;
+        for (int i = 0; i < st.out->sqld; ++i) {
+            XSQLVAR& v = st.out->sqlvar[i];
+            size_t len = static_cast<size_t>(v.sqllen);
+            if ((v.sqltype & ~1) == SQL_VARYING) len += sizeof(short);
+            off = (off + 7) & ~size_t(7);
+            offs.push_back(off);
+            off += len;
+        }
+        st.outBuf.assign(off + 8, 0);
+        st.outInd.assign(static_cast<size_t>(std::max<short>(st.out->sqld, 1)), 0);
+        for (int i = 0; i < st.out->sqld; ++i) {
+            st.out->sqlvar[i].sqldata = st.outBuf.data() + offs[static_cast<size_t>(i)];
+            st.out->sqlvar[i].sqlind = &st.outInd[static_cast<size_t>(i)];
+        }
+    }
+}
+
+void Query::bindParams(Statement& st, const std::vector<QString>& names, const std::function<QVariant(const QString&)>& valueOf,
+                       Transaction* via)
+{
+    Transaction* const t = via ? via : tr_;
+    const bool writes = st.type != isc_info_sql_stmt_select && st.type != isc_info_sql_stmt_select_for_upd;
+    // Storage for the converted values lives in `st.in` buffers owned here.
+    static thread_local std::vector<std::vector<char>> storage;
+    static thread_local std::vector<short> inds;
+    storage.assign(static_cast<size_t>(st.in->sqld), {});
+    inds.assign(static_cast<size_t>(std::max<short>(st.in->sqld, 1)), 0);
+    for (int i = 0; i < st.in->sqld; ++i) {
+        XSQLVAR& var = st.in->sqlvar[i];
+        const auto& described = st.inDescribed[static_cast<size_t>(i)];
+        var.sqltype = described.type;
+        var.sqllen = described.len;
+        var.sqlscale = described.scale;
+        var.sqlsubtype = described.subtype;
+        const QVariant v = i < static_cast<int>(names.size()) ? valueOf(names[static_cast<size_t>(i)]) : QVariant();
+        auto& buf = storage[static_cast<size_t>(i)];
+        short& ind = inds[static_cast<size_t>(i)];
+        var.sqlind = &ind;
+        const int base = var.sqltype & ~1;
+        var.sqltype = static_cast<short>(base | 1);
+        if (!v.isValid() || v.isNull()) {
+            ind = kNullInd;
+            buf.assign(8, 0);
+            var.sqldata = buf.data();
+            continue;
+        }
+        ind = 0;
+        switch (base) {
+        case SQL_TEXT:
+        case SQL_VARYING: {
+            QString s;
+            if (v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate)
+                s = toDateTime(v).toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+            else if (v.typeId() == QMetaType::Double)
+                s = QString::number(v.toDouble(), 'g', 15);
+            else
+                s = v.toString();
+            QByteArray b = db_->encode(s);
+            if (writes) {
+                // What a write cannot store as given is refused before
+                // anything is written: never "?" for a character, never cut.
+                const QString name = i < static_cast<int>(names.size()) ? names[static_cast<size_t>(i)] : QString();
+                checkStorable(*db_, name, s, var.sqllen / db_->bytesPerChar());
+            } else if (var.sqllen > 0 && b.size() > var.sqllen) {
+                // A search value longer than the column cannot match more
+                // than its length allows; the server would refuse it whole.
+                b.truncate(var.sqllen);
+            }
+            buf.assign(b.begin(), b.end());
+            buf.push_back(0);
+            var.sqltype = SQL_TEXT | 1;
+            var.sqllen = static_cast<short>(b.size());
+            var.sqldata = buf.data();
+            break;
+        }
+        case SQL_SHORT:
+        case SQL_LONG:
+        case SQL_INT64: {
+            qint64 x;
+            const int scale = -var.sqlscale;
+            if (v.typeId() == QMetaType::QString) {
+                QString s = v.toString().trimmed();
+                s.replace(',', '.');
+                bool ok = false;
+                const double d = s.toDouble(&ok);
+                if (!ok) throw DatasetError("'" + v.toString().toStdString() + "' is not a valid number");
+                x = std::llround(d * static_cast<double>(pow10(scale)));
+            } else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
+                x = std::llround(v.toDouble() * static_cast<double>(pow10(scale)));
+            } else {
+                x = v.toLongLong() * pow10(scale);
+            }
+            buf.resize(8);
+            std::memcpy(buf.data(), &x, 8);
+            var.sqltype = SQL_INT64 | 1;
+            var.sqllen = 8;
+            var.sqldata = buf.data();
+            break;
+        }
+        case SQL_FLOAT:
+        case SQL_DOUBLE:
+        case SQL_D_FLOAT: {
+            double d;
+            if (v.typeId() == QMetaType::QString) {
+                QString s = v.toString().trimmed();
+                s.replace(',', '.');
+                bool ok = false;
+                d = s.toDouble(&ok);
+                if (!ok) throw DatasetError("'" + v.toString().toStdString() + "' is not a valid floating point value");
+            } else {
+                d = v.toDouble();
+            }
+            buf.resize(8);
+            std::memcpy(buf.data(), &d, 8);
+            var.sqltype = SQL_DOUBLE | 1;
+            var.sqllen = 8;
+            var.sqlscale = 0;
+            var.sqldata = buf.data();
+            break;
+        }
+        case SQL_TIMESTAMP:
+        case SQL_TYPE_DATE:
+        case SQL_TYPE_TIME: {
+            const ISC_TIMESTAMP ts = encodeTimestamp(toDateTime(v));
+            buf.resize(sizeof ts);
+            std::memcpy(buf.data(), &ts, sizeof ts);
+            var.sqltype = SQL_TIMESTAMP | 1;
+            var.sqllen = sizeof ts;
+            var.sqldata = buf.data();
+            break;
+        }
+        case SQL_BLOB: {
+            QByteArray bytes = v.typeId() == QMetaType::QByteArray ? v.toByteArray() : db_->encode(v.toString());
+            ISC_STATUS_ARRAY s;
+            isc_blob_handle bh = 0;
+            ISC_QUAD id{};
+            check(isc_create_blob2(s, static_cast<isc_db_handle*>(db_->handle()), static_cast<isc_tr_handle*>(t->handle()), &bh, &id, 0, nullptr), s);
+            for (qsizetype off = 0; off < bytes.size(); off += 32000) {
+                const auto len = static_cast<unsigned short>(std::min<qsizetype>(32000, bytes.size() - off));
+                check(isc_put_segment(s, &bh, len, bytes.constData() + off), s);
+            }
+            check(isc_close_blob(s, &bh), s);
+            buf.resize(sizeof id);
+            std::memcpy(buf.data(), &id, sizeof id);
+            var.sqldata = buf.data();
+            break;
+        }
+        case SQL_BOOLEAN: {
+            buf.assign(1, v.toBool() ? 1 : 0);
+            var.sqldata = buf.data();
+            break;
+        }
+        default:
+            throw DatasetError("Unsupported parameter type");
+        }
+    }
+}
+
+namespace detail {
+
+FieldType fieldTypeOf(const XSQLVAR& v, int dialect, int& size, int& scale)
+{
+    const int t = v.sqltype & ~1;
+    size = 0;
+    scale = 0;
+    switch (t) {
+    case SQL_TEXT:
+    case SQL_VARYING: size = v.sqllen; return FieldType::Text;
+    case SQL_SHORT:
+    case SQL_LONG:
+    case SQL_INT64:
+        if (v.sqlscale < 0) {
+            scale = -v.sqlscale;
+            return FieldType::Numeric;
+        }
+        return FieldType::Integer;
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT: return FieldType::Double;
+    case SQL_TIMESTAMP: return FieldType::DateTime;
+    case SQL_TYPE_DATE: return FieldType::Date;
+    case SQL_TYPE_TIME: return FieldType::Time;
+    case SQL_BLOB: return v.sqlsubtype == 1 ? FieldType::BlobText : FieldType::BlobBinary;
+    case SQL_BOOLEAN: return FieldType::Integer;
+    default: (void)dialect; return FieldType::Unknown;
+    }
+}
+
+}  // namespace detail
+
+void Query::buildFields()
+{
+    // Fields not declared ahead are rebuilt on every open.
+    fields_.erase(std::remove_if(fields_.begin(), fields_.end(), [](const std::unique_ptr<Field>& f) { return !f->declared_; }),
+                  fields_.end());
+    for (auto& f : fields_) f->index_ = -1;
+    XSQLDA* out = stmt_->out;
+    const int bytesPerChar = 1;
+    for (int i = 0; i < out->sqld; ++i) {
+        const XSQLVAR& v = out->sqlvar[i];
+        const QString name = db_->decode(v.aliasname, v.aliasname_length).toUpper();
+        int size = 0, scale = 0;
+        const FieldType type = fieldTypeOf(v, db_->dialect(), size, scale);
+        size /= bytesPerChar;
+        Field* f = findField(name);
+        if (f && f->index_ >= 0) f = nullptr;   // a repeated column name keeps the first field
+        if (!f) {
+            fields_.push_back(std::make_unique<Field>(this, name, type, size, scale));
+            f = fields_.back().get();
+            f->required_ = !(v.sqltype & 1) && type != FieldType::Unknown && !(v.relname_length == 0);
+        } else {
+            if (f->type_ == FieldType::Unknown || f->type_ != type) f->type_ = type;
+            if (f->size_ <= 0 || f->size_ > size) f->size_ = size;
+            f->scale_ = scale;
+        }
+        f->index_ = i;
+        f->sqlType_ = static_cast<unsigned short>(v.sqltype & ~1);
+        f->subType_ = v.sqlsubtype;
+    }
+}
+
+void Query::open()
+{
+    if (active()) return;
+    if (!tr_) throw DatasetError("Transaction not assigned");
+    if (master_ && master_->active()) {
+        for (const QString& n : paramNames()) {
+            if (Field* mf = master_->findField(n)) paramByName(n).value = mf->value();
+        }
+    }
+    if (beforeOpen) beforeOpen(*this);
+    const QString text = sqlText();
+    if (!stmt_ || stmt_->sql != text || !stmt_->outBuf.size() || stmt_->db != db_) {
+        stmt_ = std::make_unique<Statement>();
+        prepare(*stmt_, text, true);
+    }
+    Statement& st = *stmt_;
+    bindParams(st, st.paramNames, [this](const QString& n) { return paramByName(n).value; });
+    ISC_STATUS_ARRAY s;
+    const bool isSelect = st.type == isc_info_sql_stmt_select || st.type == isc_info_sql_stmt_select_for_upd;
+    const bool singleton = st.type == isc_info_sql_stmt_exec_procedure && st.out->sqld > 0;
+    if (!isSelect && !singleton) {
+        // Opening a statement that returns no rows runs it.
+        check(isc_dsql_execute2(s, static_cast<isc_tr_handle*>(tr_->handle()), &st.handle, SQLDA_VERSION1, st.in, nullptr), s);
+        rowsAffected_ = 0;
+        return;
+    }
+    if (singleton) {
+        // A procedure call or an "... RETURNING" statement: its one row of
+        // values becomes the dataset.
+        check(isc_dsql_execute2(s, static_cast<isc_tr_handle*>(tr_->handle()), &st.handle, SQLDA_VERSION1, st.in, st.out), s);
+        buildFields();
+        rows_.clear();
+        auto row = std::make_unique<Row>();
+        decodeRow(st, *row);
+        rows_.push_back(std::move(row));
+        allFetched_ = true;
+        cur_ = 0;
+        bof_ = true;
+        eof_ = false;
+        setState(DatasetState::Browse);
+        if (afterOpen) afterOpen(*this);
+        notifyScrolled();
+        return;
+    }
+    check(isc_dsql_execute(s, static_cast<isc_tr_handle*>(tr_->handle()), &st.handle, SQLDA_VERSION1, st.in), s);
+    st.cursorOpen = true;
+    buildFields();
+    rows_.clear();
+    allFetched_ = false;
+    cur_ = -1;
+    fetchOne();
+    cur_ = rows_.empty() ? -1 : 0;
+    bof_ = true;
+    eof_ = rows_.empty();
+    if (filter_) {
+        fetchAll();
+        int first = -1;
+        for (int i = 0; i < static_cast<int>(rows_.size()); ++i)
+            if (passes(i)) { first = i; break; }
+        cur_ = first;
+        eof_ = first < 0;
+    }
+    setState(DatasetState::Browse);
+    if (afterOpen) afterOpen(*this);
+    notifyScrolled();
+    if (afterScroll) afterScroll(*this);
+    for (Query* d : details_) d->masterScrolled();
+}
+
+void Query::releaseCursor()
+{
+    if (stmt_ && stmt_->cursorOpen) {
+        stmt_->cursorOpen = false;
+        if (db_ && db_->connected()) {
+            ISC_STATUS_ARRAY s;
+            isc_dsql_free_statement(s, &stmt_->handle, DSQL_close);
+        }
+    }
+    allFetched_ = true;
+}
+
+void Query::close()
+{
+    if (!active()) {
+        releaseCursor();
+        return;
+    }
+    if (beforeClose) beforeClose(*this);
+    releaseCursor();
+    rows_.clear();
+    editRow_.reset();
+    oldRow_.reset();
+    cur_ = -1;
+    eof_ = bof_ = true;
+    setState(DatasetState::Inactive);
+    for (Query* d : details_) d->close();
+    for (auto& f : fields_) f->index_ = f->declared_ ? -1 : f->index_;
+    if (afterClose) afterClose(*this);
+}
+
+void Query::execSql()
+{
+    if (active()) close();
+    if (!tr_) throw DatasetError("Transaction not assigned");
+    const QString text = sqlText();
+    if (!stmt_ || stmt_->sql != text || stmt_->db != db_) {
+        stmt_ = std::make_unique<Statement>();
+        prepare(*stmt_, text, true);
+    }
+    Statement& st = *stmt_;
+    bindParams(st, st.paramNames, [this](const QString& n) { return paramByName(n).value; });
+    ISC_STATUS_ARRAY s;
+    const bool isSelect = st.type == isc_info_sql_stmt_select || st.type == isc_info_sql_stmt_select_for_upd;
+    check(isc_dsql_execute2(s, static_cast<isc_tr_handle*>(tr_->handle()), &st.handle, SQLDA_VERSION1, st.in,
+                            st.type == isc_info_sql_stmt_exec_procedure ? st.out : nullptr),
+          s);
+    rowsAffected_ = 0;
+    if (isSelect) {
+        isc_dsql_free_statement(s, &st.handle, DSQL_close);
+        return;
+    }
+    rowsAffected_ = affectedRows(st);
+}
+
+int Query::affectedRows(Statement& st)
+{
+    int affected = 0;
+    ISC_STATUS_ARRAY s;
+    const char item = isc_info_sql_records;
+    char buf[64];
+    if (isc_dsql_sql_info(s, &st.handle, 1, &item, sizeof buf, buf) == 0 && buf[0] == isc_info_sql_records) {
+        const char* p = buf + 3;
+        while (*p != isc_info_end) {
+            const char code = *p++;
+            const short len = static_cast<short>(isc_vax_integer(p, 2));
+            p += 2;
+            const int count = static_cast<int>(isc_vax_integer(p, len));
+            p += len;
+            if (code == isc_info_req_update_count || code == isc_info_req_delete_count || code == isc_info_req_insert_count)
+                affected += count;
+        }
+    }
+    return affected;
+}
+
+bool Query::fetchOne()
+{
+    if (allFetched_ || !stmt_ || !stmt_->cursorOpen) return false;
+    auto row = std::make_unique<Row>();
+    if (!fetchInto(*stmt_, *row)) {
+        releaseCursor();
+        return false;
+    }
+    rows_.push_back(std::move(row));
+    return true;
+}
+
+bool Query::fetchInto(Statement& st, Row& into)
+{
+    ISC_STATUS_ARRAY s;
+    const ISC_STATUS rc = isc_dsql_fetch(s, &st.handle, SQLDA_VERSION1, st.out);
+    if (rc == 100) return false;
+    check(rc, s);
+    decodeRow(st, into);
+    return true;
+}
+
+void Query::decodeRow(Statement& st, Row& into)
+{
+    Row* row = &into;
+    const int n = st.out->sqld;
+    row->v.assign(static_cast<size_t>(n), QVariant());
+    for (int i = 0; i < n; ++i) {
+        const XSQLVAR& var = st.out->sqlvar[i];
+        if ((var.sqltype & 1) && *var.sqlind == kNullInd) continue;
+        QVariant& out = row->v[static_cast<size_t>(i)];
+        const char* d = var.sqldata;
+        switch (var.sqltype & ~1) {
+        case SQL_TEXT: {
+            int len = var.sqllen;
+            out = db_->decode(d, len);
+            break;
+        }
+        case SQL_VARYING: {
+            short len;
+            std::memcpy(&len, d, sizeof len);
+            out = db_->decode(d + sizeof(short), len);
+            break;
+        }
+        case SQL_SHORT: {
+            short x;
+            std::memcpy(&x, d, sizeof x);
+            out = QVariant::fromValue<qint64>(x);
+            break;
+        }
+        case SQL_LONG: {
+            ISC_LONG x;
+            std::memcpy(&x, d, sizeof x);
+            out = QVariant::fromValue<qint64>(x);
+            break;
+        }
+        case SQL_INT64: {
+            ISC_INT64 x;
+            std::memcpy(&x, d, sizeof x);
+            out = QVariant::fromValue<qint64>(x);
+            break;
+        }
+        case SQL_FLOAT: {
+            float x;
+            std::memcpy(&x, d, sizeof x);
+            out = static_cast<double>(x);
+            break;
+        }
+        case SQL_DOUBLE:
+        case SQL_D_FLOAT: {
+            double x;
+            std::memcpy(&x, d, sizeof x);
+            out = x;
+            break;
+        }
+        case SQL_TIMESTAMP: {
+            ISC_TIMESTAMP ts;
+            std::memcpy(&ts, d, sizeof ts);
+            out = decodeTimestamp(ts);
+            break;
+        }
+        case SQL_TYPE_DATE: {
+            ISC_DATE x;
+            std::memcpy(&x, d, sizeof x);
+            out = QDateTime(kFbEpoch.addDays(x), QTime(0, 0));
+            break;
+        }
+        case SQL_TYPE_TIME: {
+            ISC_TIME x;
+            std::memcpy(&x, d, sizeof x);
+            out = QDateTime(kFbEpoch, QTime::fromMSecsSinceStartOfDay(static_cast<int>(x / 10)));
+            break;
+        }
+        case SQL_BLOB: {
+            BlobRef r;
+            std::memcpy(&r.id, d, sizeof r.id);
+            out = QVariant::fromValue(r);
+            break;
+        }
+        case SQL_BOOLEAN: out = QVariant::fromValue<qint64>(*d ? 1 : 0); break;
+        default: break;
+        }
+    }
+}
+
+void Query::fetchAll()
+{
+    while (fetchOne()) {
+    }
+}
+
+void Query::ensureRow(int index)
+{
+    while (static_cast<int>(rows_.size()) <= index && fetchOne()) {
+    }
+}
+
+QByteArray Query::readBlob(const QVariant& ref)
+{
+    const BlobRef r = ref.value<BlobRef>();
+    if (!tr_ || !tr_->active()) throw DatasetError("Transaction is not active");
+    ISC_STATUS_ARRAY s;
+    isc_blob_handle bh = 0;
+    ISC_QUAD id = r.id;
+    check(isc_open_blob2(s, static_cast<isc_db_handle*>(db_->handle()), static_cast<isc_tr_handle*>(tr_->handle()), &bh, &id, 0, nullptr), s);
+    QByteArray out;
+    char buf[32768];
+    for (;;) {
+        unsigned short got = 0;
+        const ISC_STATUS rc = isc_get_segment(s, &bh, &got, sizeof buf, buf);
+        if (rc == 0 || s[1] == isc_segment) {
+            out.append(buf, got);
+            continue;
+        }
+        if (s[1] == isc_segstr_eof) break;
+        ISC_STATUS_ARRAY s2;
+        isc_close_blob(s2, &bh);
+        raise(s);
+    }
+    check(isc_close_blob(s, &bh), s);
+    return out;
+}
+
+QVariant Query::loadBlob(const QVariant& ref, int index)
+{
+    const QByteArray bytes = readBlob(ref);
+    for (const auto& f : fields_)
+        if (f->index_ == index && f->type_ == FieldType::BlobText) return db_->decode(bytes.constData(), static_cast<int>(bytes.size()));
+    return bytes;
+}
+
+QVariant Query::currentValue(int index) const
+{
+    if (index < 0) return {};
+    if (isEditing() && editRow_) return editRow_->v.at(static_cast<size_t>(index));
+    if (cur_ < 0 || cur_ >= static_cast<int>(rows_.size())) return {};
+    QVariant& v = rows_[static_cast<size_t>(cur_)]->v.at(static_cast<size_t>(index));
+    // A blob is read once, on first access, and kept in the row buffer.
+    if (v.userType() == qMetaTypeId<BlobRef>()) v = const_cast<Query*>(this)->loadBlob(v, index);
+    return v;
+}
+
+bool Query::rowIsNull(int index) const
+{
+    const QVariant v = currentValue(index);
+    return !v.isValid() || v.isNull();
+}
+
+QVariant Query::valueAt(int row, int fieldIndex)
+{
+    if (row < 0) return {};
+    ensureRow(row);
+    if (row >= static_cast<int>(rows_.size())) return {};
+    if (row == cur_ && isEditing() && editRow_) return editRow_->v.at(static_cast<size_t>(fieldIndex));
+    QVariant& v = rows_[static_cast<size_t>(row)]->v.at(static_cast<size_t>(fieldIndex));
+    if (v.userType() == qMetaTypeId<BlobRef>()) v = loadBlob(v, fieldIndex);
+    return v;
+}
+
+void Query::setCurrentValue(Field* f, const QVariant& v)
+{
+    if (!isEditing()) throw DatasetError("Dataset not in edit or insert mode");
+    if (f->index_ < 0) throw DatasetError("Field '" + f->name().toStdString() + "' is not in the query");
+    editRow_->v.at(static_cast<size_t>(f->index_)) = v;
+    if (controlsDisabled_ == 0)
+        for (auto* o : observers_) o->datasetFieldChanged(this, f);
+}
+
+}  // namespace kit::db

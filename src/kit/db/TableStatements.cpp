@@ -1,0 +1,71 @@
+#include "kit/db/Db.h"
+
+#include <QRegularExpression>
+
+namespace kit::db {
+
+namespace {
+
+// Table and column names come from the program, never from what is typed;
+// still, anything but a plain identifier is refused rather than spliced.
+const QString& identifier(const QString& name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
+    if (!plain.match(name).hasMatch()) throw DatasetError("Invalid table or column name '" + name.toStdString() + "'");
+    return name;
+}
+
+bool listed(const QStringList& names, const QString& name)
+{
+    return names.contains(name, Qt::CaseInsensitive);
+}
+
+QString keyCondition(const QStringList& keys)
+{
+    if (keys.isEmpty()) throw DatasetError("A table's statements need its key");
+    QStringList where;
+    for (const QString& k : keys) where << QStringLiteral("%1 = :OLD_%1").arg(identifier(k));
+    return where.join(QLatin1String(" and "));
+}
+
+}  // namespace
+
+QStringList TableStatements::insertColumns() const
+{
+    QStringList out;
+    for (const QString& c : keys + columns)
+        if (!listed(out, c)) out << c;
+    return out;
+}
+
+QString TableStatements::refreshSql() const
+{
+    return QStringLiteral("select * from %1 where %2").arg(identifier(table), keyCondition(keys));
+}
+
+QString TableStatements::insertSql() const
+{
+    QStringList names, values;
+    for (const QString& c : insertColumns()) {
+        names << identifier(c);
+        values << QLatin1Char(':') + c;
+    }
+    return QStringLiteral("insert into %1 (%2) values (%3)")
+        .arg(identifier(table), names.join(QLatin1String(", ")), values.join(QLatin1String(", ")));
+}
+
+QString TableStatements::modifySql(const QStringList& changed) const
+{
+    QStringList sets;
+    for (const QString& c : alterable.isEmpty() ? insertColumns() : alterable)
+        if (listed(changed, c)) sets << QStringLiteral("%1 = :%1").arg(identifier(c));
+    if (sets.isEmpty()) return {};
+    return QStringLiteral("update %1 set %2 where %3").arg(identifier(table), sets.join(QLatin1String(", ")), keyCondition(keys));
+}
+
+QString TableStatements::deleteSql() const
+{
+    return QStringLiteral("delete from %1 where %2").arg(identifier(table), keyCondition(keys));
+}
+
+}  // namespace kit::db

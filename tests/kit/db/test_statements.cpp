@@ -1,0 +1,220 @@
+// Update statements generated from a table, its key and its columns, and
+// the refusal of text a column cannot hold.
+#include "support/TestDb.h"
+
+#include <gtest/gtest.h>
+
+using namespace kit::db;
+using kit::test::TestDb;
+
+namespace {
+
+const QStringList kNowait{"read_committed", "rec_version", "nowait"};
+
+struct Statements : ::testing::Test {
+    TestDb t;
+    void SetUp() override
+    {
+        t.db().executeImmediate(
+            "CREATE TABLE KT (CODIGO INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(10), DESCRICAO VARCHAR(40) NOT NULL, "
+            "VALOR NUMERIC(9,2), SALDO NUMERIC(15,3), OBS BLOB SUB_TYPE 1)");
+        t.db().executeImmediate("CREATE GENERATOR GEN_KT_ID");
+        // A key that is text, in two columns.
+        t.db().executeImmediate("CREATE TABLE KX (SERIE VARCHAR(10) NOT NULL, NUMERO VARCHAR(10) NOT NULL, NOTA VARCHAR(20), "
+                                "PRIMARY KEY (SERIE, NUMERO))");
+    }
+    static TableStatements kt()
+    {
+        TableStatements s;
+        s.table = "KT";
+        s.columns = QStringList{"NOME", "DESCRICAO", "VALOR", "SALDO", "OBS"};
+        return s;
+    }
+};
+
+}  // namespace
+
+TEST_F(Statements, AnAlterationWritesOnlyTheListedColumnsItChanged)
+{
+    t.exec("insert into KT (CODIGO, NOME, DESCRICAO, VALOR, SALDO) values (1, 'A', 'GRANITO', 100, 10)");
+    Transaction tr(&t.db());
+    tr.setParams(kNowait);
+    Query q(&t.db(), &tr);
+    q.setSql("select * from KT");
+    TableStatements s = kt();
+    s.alterable = QStringList{"NOME", "DESCRICAO", "VALOR", "SALDO"};
+    q.setTableStatements(s);
+    q.open();
+
+    // Another workstation moves the stock and the price after this one read the row.
+    t.exec("update KT set SALDO = SALDO + 5, VALOR = 120 where CODIGO = 1");
+
+    q.edit();
+    q.fieldByName("DESCRICAO").setString("GRANITO BRANCO");
+    q.fieldByName("VALOR").setDouble(100);     // the value read: no change
+    q.fieldByName("OBS").setString("nota");    // not alterable here
+    EXPECT_EQ(q.changedColumns(), (QStringList{"DESCRICAO", "OBS"}));
+    q.post();
+    tr.commit();
+    EXPECT_EQ(t.rows("select NOME, DESCRICAO, VALOR, SALDO, OBS from KT"),
+              (QList<QVariantList>{{"A", "GRANITO BRANCO", 120.0, 15.0, QVariant()}}));
+}
+
+TEST_F(Statements, AnUnchangedRowWritesNothingEvenWhileAnotherWorkstationHoldsIt)
+{
+    t.exec("insert into KT (CODIGO, DESCRICAO) values (1, 'A')");
+    auto other = t.connect();
+    Transaction held(other.get());
+    held.setParams(kNowait);
+    Query lock(other.get(), &held);
+    lock.setSql("update KT set NOME = 'OUTRA' where CODIGO = 1");
+    lock.execSql();
+
+    Transaction tr(&t.db());
+    tr.setParams(kNowait);
+    Query q(&t.db(), &tr);
+    q.setSql("select * from KT");
+    q.setTableStatements(kt());
+    q.open();
+    q.edit();
+    q.fieldByName("DESCRICAO").setString("A");
+    q.post();   // nothing changed: no statement, no conflict
+    q.edit();
+    q.fieldByName("DESCRICAO").setString("B");
+    try {
+        q.post();
+        FAIL() << "the row is held by the other workstation";
+    } catch (const Error& e) {
+        EXPECT_TRUE(e.isUpdateConflict()) << e.what();
+    }
+    EXPECT_EQ(q.state(), DatasetState::Edit);
+}
+
+TEST_F(Statements, InsertRefreshAndDeleteGoByTheBoundKey)
+{
+    Transaction tr(&t.db());
+    tr.setParams(kNowait);
+    Query q(&t.db(), &tr);
+    q.setSql("select * from KT order by CODIGO");
+    q.setTableStatements(kt());
+    q.setGeneratorField("CODIGO", "GEN_KT_ID");
+    q.open();
+    for (const char* d : {"GRANITO", "MARMORE"}) {
+        q.append();
+        q.fieldByName("DESCRICAO").setString(d);
+        q.fieldByName("SALDO").setDouble(1.5);
+        q.post();
+    }
+    EXPECT_EQ(t.rows("select CODIGO, DESCRICAO, SALDO from KT order by CODIGO").size(), 0);   // not committed yet
+    tr.commitRetaining();
+    EXPECT_EQ(t.rows("select CODIGO, DESCRICAO, SALDO from KT order by CODIGO"),
+              (QList<QVariantList>{{1LL, "GRANITO", 1.5}, {2LL, "MARMORE", 1.5}}));
+
+    t.exec("update KT set NOME = 'NOVO' where CODIGO = 1");
+    ASSERT_TRUE(q.locate("CODIGO", 1));
+    q.refresh();
+    EXPECT_EQ(q.fieldByName("NOME").asString(), "NOVO");
+    q.del();
+    tr.commit();
+    EXPECT_EQ(t.scalar("select count(*) from KT").toInt(), 1);
+}
+
+TEST_F(Statements, AKeyHoldingQuotesIsBoundNotSpliced)
+{
+    t.exec("insert into KX (SERIE, NUMERO, NOTA) values ('A''1', 'X\"2', 'antes')");
+    t.exec("insert into KX (SERIE, NUMERO, NOTA) values ('A', '1', 'outra')");
+    Transaction tr(&t.db());
+    Query q(&t.db(), &tr);
+    q.setSql("select * from KX order by SERIE desc");
+    TableStatements s;
+    s.table = "KX";
+    s.keys = QStringList{"SERIE", "NUMERO"};
+    s.columns = QStringList{"NOTA"};
+    q.setTableStatements(s);
+    q.open();
+    ASSERT_EQ(q.fieldByName("SERIE").asString(), "A'1");
+    q.edit();
+    q.fieldByName("NUMERO").setString("X'3");   // the key itself may change
+    q.fieldByName("NOTA").setString("depois");
+    q.post();
+    tr.commitRetaining();
+    EXPECT_EQ(t.rows("select SERIE, NUMERO, NOTA from KX order by SERIE"),
+              (QList<QVariantList>{{"A", "1", "outra"}, {"A'1", "X'3", "depois"}}));
+    q.del();
+    tr.commit();
+    EXPECT_EQ(t.rows("select SERIE, NUMERO, NOTA from KX"), (QList<QVariantList>{{"A", "1", "outra"}}));
+}
+
+TEST(TableStatementsText, NamesThatAreNotPlainIdentifiersAreRefused)
+{
+    TableStatements s;
+    s.table = "KT";
+    s.columns = QStringList{"NOME"};
+    EXPECT_EQ(s.modifySql({"NOME", "OUTRA"}), "update KT set NOME = :NOME where CODIGO = :OLD_CODIGO");
+    EXPECT_EQ(s.modifySql({"OUTRA"}), "");
+    s.table = "KT where 1=1 --";
+    EXPECT_THROW(s.deleteSql(), DatasetError);
+    s.table = "KT";
+    s.keys = QStringList{};
+    EXPECT_THROW(s.deleteSql(), DatasetError);
+}
+
+// Text the database's character set cannot hold, or longer than its column.
+TEST_F(Statements, TextTheColumnCannotHoldIsRefusedNamingTheFieldBeforeAnythingIsWritten)
+{
+    t.exec("insert into KT (CODIGO, NOME, DESCRICAO) values (1, 'A', 'GRANITO')");
+    struct Case {
+        const char* field;
+        QString text;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"DESCRICAO", QString::fromUtf8("Mármore São Gabriel ç"), true},
+        {"DESCRICAO", QString::fromUtf8("大理石"), false},
+        {"DESCRICAO", QString::fromUtf8("Granito 😀"), false},
+        {"DESCRICAO", QString::fromUtf8("€ euro"), false},   // not in ISO 8859-1
+        {"NOME", QString("1234567890"), true},
+        {"NOME", QString("12345678901"), false},
+        {"OBS", QString::fromUtf8("nota ") + QString::fromUtf8("大"), false},
+        {"OBS", QString("x").repeated(5000), true},
+    };
+    Transaction tr(&t.db());
+    Query q(&t.db(), &tr);
+    q.setSql("select * from KT");
+    q.setTableStatements(kt());
+    q.open();
+    for (const Case& c : cases) {
+        q.edit();
+        Field& f = q.fieldByName(c.field);
+        const QString before = f.asString();
+        try {
+            f.setString(c.text);
+            EXPECT_TRUE(c.taken) << c.text.toStdString();
+            EXPECT_EQ(f.asString(), c.text);
+        } catch (const DatasetError& e) {
+            EXPECT_FALSE(c.taken) << c.text.toStdString();
+            EXPECT_EQ(e.fieldName(), c.field);
+            EXPECT_TRUE(QString::fromStdString(e.what()).startsWith(QStringLiteral("O campo \"%1\"").arg(c.field))) << e.what();
+            EXPECT_EQ(f.asString(), before);
+        }
+        q.cancel();
+    }
+
+    // A value bound straight into a write is held to the same rule.
+    Query w(&t.db(), &tr);
+    w.setSql("update KT set DESCRICAO = :DESCRICAO where CODIGO = 1");
+    w.setParam("DESCRICAO", QString::fromUtf8("大理"));
+    try {
+        w.execSql();
+        FAIL() << "stored as question marks";
+    } catch (const DatasetError& e) {
+        EXPECT_EQ(e.fieldName(), "DESCRICAO");
+    }
+    w.setParam("DESCRICAO", QString("x").repeated(41));
+    EXPECT_THROW(w.execSql(), DatasetError);
+    tr.commit();
+    EXPECT_EQ(t.scalar("select DESCRICAO from KT").toString(), "GRANITO");
+
+    // A search for such a text simply finds nothing.
+    EXPECT_EQ(t.scalar("select count(*) from KT where DESCRICAO = :D", {{"D", QString::fromUtf8("大理")}}).toInt(), 0);
+}
