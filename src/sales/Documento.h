@@ -67,6 +67,7 @@ struct CamposItem {
     double area = 0;          // v_Re7
     int indice = 0;           // Label69: ITEM_SERV of the row
     QString ambiente;         // Edit15 "Ambiente:" (up to kTamanhoAmbiente)
+    QString codigoProduto;    // the product the fields were filled from (PRODUTOS.CODIGO)
     bool descontoEmPercentual = false;   // SpeedButton9 shows "%" (otherwise "$")
 };
 

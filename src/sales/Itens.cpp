@@ -93,74 +93,117 @@ std::vector<ItemTrabalho> itensDoUsuario(kit::db::Transaction& tr, int usuario)
     return itens;
 }
 
+namespace {
+
+// The row's values by column, COD1 aside.
+QVariantMap valoresDoItem(const ItemTrabalho& it)
+{
+    const QVariant semProduto;
+    auto pr = [&](double v) { return it.temProduto ? QVariant(v) : semProduto; };
+    return {{"USUARIO", it.usuario},
+            {"I_VENDAS", it.iVendas},
+            {"TIPO", textoOuNulo(it.tipo)},
+            {"DATA", dataOuNula(it.data)},
+            {"VENDEDOR", textoOuNulo(it.vendedor.left(50))},
+            {"CODCLI", textoOuNulo(it.codcli.left(10))},
+            {"N_FABRICANTE", textoOuNulo(it.nFabricante.left(30))},
+            {"COD_PRODUTO", textoOuNulo(it.codProduto.left(10))},
+            {"DESCRICAO", textoOuNulo(it.descricao.left(60))},
+            {"DESCRICAO1", textoOuNulo(it.descricao1.left(120))},
+            {"MARCA", textoOuNulo(it.marca.left(30))},
+            {"QTDE", it.qtde},
+            {"QTDE_M2", it.qtdeM2},
+            {"UM", textoOuNulo(it.um.left(5))},
+            {"UN", textoOuNulo(it.un.left(5))},
+            {"ICMS", it.icms},
+            {"TOTAL_ICMS", it.totalIcms},
+            {"PRECO_UNIT", it.precoUnit},
+            {"PRECO_VISTA", it.precoVista},
+            {"PRECO_PRAZO", it.precoPrazo},
+            {"DESCONTO", it.desconto},
+            {"TOTAL_VISTA", it.totalVista},
+            {"TOTAL_PRAZO", it.totalPrazo},
+            {"GL", it.gl},
+            {"COMISSAO_VISTA", it.comissaoVista},
+            {"COMISSAO_PRAZO", it.comissaoPrazo},
+            {"COMPRIMENTO", it.comprimento},
+            {"LARGURA", it.largura},
+            {"AMBIENTE", textoOuNulo(it.ambiente.left(50))},
+            {"MAODEOBRA", it.maodeobra},
+            {"GRUPO", textoOuNulo(it.grupo.left(40))},
+            {"TIPO_ITEM", textoOuNulo(it.tipoItem.left(1))},
+            {"LINHA", textoOuNulo(it.linha.left(1))},
+            {"PR_FRETE", pr(it.prFrete)},
+            {"PR_ICMS_D", pr(it.prIcmsD)},
+            {"PR_CUSTO_PRODUCAO", pr(it.prCustoProducao)},
+            {"PR_CUSTO_FIXO", pr(it.prCustoFixo)},
+            {"PR_CUSTO_INSUMOS", pr(it.prCustoInsumos)},
+            {"PR_GANHO_LIQ", pr(it.prGanhoLiq)},
+            {"PR_CUSTO", pr(it.prCusto)},
+            {"QTDE_E", it.qtdeE},
+            {"QTDE_M2_E", it.qtdeM2E},
+            {"COMPRIMENTO_E", it.comprimentoE},
+            {"LARGURA_E", it.larguraE},
+            {"JUNTA", textoOuNulo(it.junta.left(2))},
+            {"ITEM_SERV", it.temProduto || it.itemServ != 0 ? QVariant(it.itemServ) : QVariant()},
+            {"PEDIDO", it.pedido != 0 ? QVariant(it.pedido) : QVariant()},
+            {"EXCLUIR", it.excluir ? QVariant(QStringLiteral("X")) : QVariant()}};
+}
+
+}  // namespace
+
 int gravaItem(kit::db::Transaction& tr, const ItemTrabalho& it)
 {
     const int cod1 = static_cast<int>(tr.database()->generatorValue("GEN_X_MOVITEMP_ID"));
-    const QVariant semProduto;
-    auto pr = [&](double v) { return it.temProduto ? QVariant(v) : semProduto; };
+    QVariantMap v = valoresDoItem(it);
+    QStringList colunas = v.keys();
+    v.insert("COD1", cod1);
     executa(tr,
-            "insert into X_MOVITEMP (COD1, USUARIO, I_VENDAS, TIPO, DATA, VENDEDOR, CODCLI, N_FABRICANTE, "
-            "COD_PRODUTO, DESCRICAO, DESCRICAO1, MARCA, QTDE, QTDE_M2, UM, UN, ICMS, TOTAL_ICMS, PRECO_UNIT, "
-            "PRECO_VISTA, PRECO_PRAZO, DESCONTO, TOTAL_VISTA, TOTAL_PRAZO, GL, COMISSAO_VISTA, COMISSAO_PRAZO, "
-            "COMPRIMENTO, LARGURA, AMBIENTE, MAODEOBRA, GRUPO, TIPO_ITEM, LINHA, PR_FRETE, PR_ICMS_D, "
-            "PR_CUSTO_PRODUCAO, PR_CUSTO_FIXO, PR_CUSTO_INSUMOS, PR_GANHO_LIQ, PR_CUSTO, QTDE_E, QTDE_M2_E, "
-            "COMPRIMENTO_E, LARGURA_E, JUNTA, ITEM_SERV, PEDIDO, EXCLUIR) values (:COD1, :USUARIO, :I_VENDAS, :TIPO, "
-            ":DATA, :VENDEDOR, :CODCLI, :N_FABRICANTE, :COD_PRODUTO, :DESCRICAO, :DESCRICAO1, :MARCA, :QTDE, "
-            ":QTDE_M2, :UM, :UN, :ICMS, :TOTAL_ICMS, :PRECO_UNIT, :PRECO_VISTA, :PRECO_PRAZO, :DESCONTO, "
-            ":TOTAL_VISTA, :TOTAL_PRAZO, :GL, :COMISSAO_VISTA, :COMISSAO_PRAZO, :COMPRIMENTO, :LARGURA, :AMBIENTE, "
-            ":MAODEOBRA, :GRUPO, :TIPO_ITEM, :LINHA, :PR_FRETE, :PR_ICMS_D, :PR_CUSTO_PRODUCAO, :PR_CUSTO_FIXO, "
-            ":PR_CUSTO_INSUMOS, :PR_GANHO_LIQ, :PR_CUSTO, :QTDE_E, :QTDE_M2_E, :COMPRIMENTO_E, :LARGURA_E, :JUNTA, "
-            ":ITEM_SERV, :PEDIDO, :EXCLUIR)",
-            {{"COD1", cod1},
-             {"USUARIO", it.usuario},
-             {"I_VENDAS", it.iVendas},
-             {"TIPO", textoOuNulo(it.tipo)},
-             {"DATA", dataOuNula(it.data)},
-             {"VENDEDOR", textoOuNulo(it.vendedor.left(50))},
-             {"CODCLI", textoOuNulo(it.codcli.left(10))},
-             {"N_FABRICANTE", textoOuNulo(it.nFabricante.left(30))},
-             {"COD_PRODUTO", textoOuNulo(it.codProduto.left(10))},
-             {"DESCRICAO", textoOuNulo(it.descricao.left(60))},
-             {"DESCRICAO1", textoOuNulo(it.descricao1.left(120))},
-             {"MARCA", textoOuNulo(it.marca.left(30))},
-             {"QTDE", it.qtde},
-             {"QTDE_M2", it.qtdeM2},
-             {"UM", textoOuNulo(it.um.left(5))},
-             {"UN", textoOuNulo(it.un.left(5))},
-             {"ICMS", it.icms},
-             {"TOTAL_ICMS", it.totalIcms},
-             {"PRECO_UNIT", it.precoUnit},
-             {"PRECO_VISTA", it.precoVista},
-             {"PRECO_PRAZO", it.precoPrazo},
-             {"DESCONTO", it.desconto},
-             {"TOTAL_VISTA", it.totalVista},
-             {"TOTAL_PRAZO", it.totalPrazo},
-             {"GL", it.gl},
-             {"COMISSAO_VISTA", it.comissaoVista},
-             {"COMISSAO_PRAZO", it.comissaoPrazo},
-             {"COMPRIMENTO", it.comprimento},
-             {"LARGURA", it.largura},
-             {"AMBIENTE", textoOuNulo(it.ambiente.left(50))},
-             {"MAODEOBRA", it.maodeobra},
-             {"GRUPO", textoOuNulo(it.grupo.left(40))},
-             {"TIPO_ITEM", textoOuNulo(it.tipoItem.left(1))},
-             {"LINHA", textoOuNulo(it.linha.left(1))},
-             {"PR_FRETE", pr(it.prFrete)},
-             {"PR_ICMS_D", pr(it.prIcmsD)},
-             {"PR_CUSTO_PRODUCAO", pr(it.prCustoProducao)},
-             {"PR_CUSTO_FIXO", pr(it.prCustoFixo)},
-             {"PR_CUSTO_INSUMOS", pr(it.prCustoInsumos)},
-             {"PR_GANHO_LIQ", pr(it.prGanhoLiq)},
-             {"PR_CUSTO", pr(it.prCusto)},
-             {"QTDE_E", it.qtdeE},
-             {"QTDE_M2_E", it.qtdeM2E},
-             {"COMPRIMENTO_E", it.comprimentoE},
-             {"LARGURA_E", it.larguraE},
-             {"JUNTA", textoOuNulo(it.junta.left(2))},
-             {"ITEM_SERV", it.temProduto || it.itemServ != 0 ? QVariant(it.itemServ) : QVariant()},
-             {"PEDIDO", it.pedido != 0 ? QVariant(it.pedido) : QVariant()},
-             {"EXCLUIR", it.excluir ? QVariant(QStringLiteral("X")) : QVariant()}});
+            "insert into X_MOVITEMP (COD1, " + colunas.join(", ") + ") values (:COD1, :" + colunas.join(", :") + ")",
+            v);
     return cod1;
+}
+
+bool regravaItem(kit::db::Transaction& tr, int cod1, const ItemTrabalho& it)
+{
+    QVariantMap v = valoresDoItem(it);
+    QStringList atribuicoes;
+    for (const QString& c : v.keys()) atribuicoes << c + " = :" + c;
+    v.insert("COD1_", cod1);
+    return executa(tr,
+                   "update X_MOVITEMP set " + atribuicoes.join(", ") + " where COD1 = :COD1_ and USUARIO = :USUARIO",
+                   v) > 0;
+}
+
+bool excluiItem(kit::db::Transaction& tr, int usuario, int cod1)
+{
+    return executa(tr, "delete from X_MOVITEMP where COD1 = :C and USUARIO = :U", {{"C", cod1}, {"U", usuario}}) > 0;
+}
+
+std::optional<Produto> produtoDoCodigo(kit::db::Transaction& tr, const QString& codigo)
+{
+    bool ok = false;
+    const int c = codigo.trimmed().toInt(&ok);
+    if (!ok) return std::nullopt;
+    Query q(tr.database(), &tr);
+    q.setSql("select * from PRODUTOS where CODIGO = :C");
+    q.setParam("C", c);
+    q.open();
+    if (q.eof()) return std::nullopt;
+    Produto p;
+    p.codigo = q.fieldByName("CODIGO").asString();
+    p.marca = q.fieldByName("MARCA").asString();
+    p.grupo = q.fieldByName("GRUPO").asString();
+    p.linha = q.fieldByName("LINHA").asString();
+    p.ganhoLiq = q.fieldByName("GANHO_LIQ").asDouble();
+    p.frete = q.fieldByName("FRETE").asDouble();
+    p.perda = q.fieldByName("PERDA").asDouble();
+    p.custoProducao = q.fieldByName("CUSTO_PRODUCAO").asDouble();
+    p.custoFixo = q.fieldByName("CUSTO_FIXO").asDouble();
+    p.custoInsumos = q.fieldByName("CUSTO_INSUMOS").asDouble();
+    p.custo = q.fieldByName("CUSTO").asDouble();
+    p.comissao = q.fieldByName("COMISSAO1").asDouble();
+    return p;
 }
 
 void limpaItens(kit::db::Transaction& tr, int usuario)

@@ -29,6 +29,16 @@ QString sqlItensDoUsuario();
 // Inserts the row with a key from GEN_X_MOVITEMP_ID; returns the key.
 int gravaItem(kit::db::Transaction& tr, const ItemTrabalho& item);
 
+// Rewrites the user's row `cod1` with the item's values (false: no such
+// row of the user).
+bool regravaItem(kit::db::Transaction& tr, int cod1, const ItemTrabalho& item);
+
+// Deletes the user's row `cod1` (false: no such row of the user).
+bool excluiItem(kit::db::Transaction& tr, int usuario, int cod1);
+
+// The product of an item's code, when the registry has it.
+std::optional<Produto> produtoDoCodigo(kit::db::Transaction& tr, const QString& codigo);
+
 // Empties the user's item list and instalment plan (X_MOVITEMP and
 // X_PARCETEMP); other users' rows stay.
 void limpaItens(kit::db::Transaction& tr, int usuario);

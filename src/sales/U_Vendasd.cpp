@@ -8,6 +8,7 @@
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Guard.h"
+#include "kit/ui/Layout.h"
 #include "kit/ui/Named.h"
 #include "registries/U_Clientes.h"
 #include "sales/Itens.h"
@@ -21,6 +22,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,7 +30,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <QVBoxLayout>
 
 using kit::db::EndAction;
 using kit::db::Query;
@@ -91,67 +92,36 @@ void TF_Vendasd::buildDatasets()
 
 void TF_Vendasd::buildControls()
 {
-    auto edit = [this](const char* nome, QWidget* pai) { return named<QLineEdit>(nome, pai); };
-    auto botao = [this](const char* nome, const QString& texto, QWidget* pai) {
-        return named<QPushButton>(nome, pai, texto);
-    };
-    auto* root = new QVBoxLayout(this);
+    auto edit = [this](const char* nome) { return named<QLineEdit>(nome, this); };
+    auto botao = [this](const char* nome, const QString& texto) { return named<QPushButton>(nome, this, texto); };
 
-    // Top: user, messages, rates, e-mail.
-    auto* topo = new QHBoxLayout;
     Label92 = named<QLabel>("Label92", this);
-    SpeedButton2 = botao("SpeedButton2", "Mensagem", this);
+    SpeedButton2 = botao("SpeedButton2", "Mensagem");
     SpeedButton2->setVisible(false);
     Label26 = named<QLabel>("Label26", this);
     Label24 = named<QLabel>("Label24", this);
-    BitBtn18 = botao("BitBtn18", {}, this);
+    BitBtn18 = botao("BitBtn18", "@");
     BitBtn18->setToolTip("Enviar E-Mail");
-    BitBtn18->setText("@");
-    topo->addWidget(Label92);
-    topo->addWidget(SpeedButton2);
-    topo->addStretch();
-    topo->addWidget(Label26);
-    topo->addWidget(Label24);
-    topo->addWidget(BitBtn18);
-    root->addLayout(topo);
 
-    // Header.
-    auto* cab = new QGridLayout;
     Panel2 = named<QFrame>("Panel2", this);
     Panel2->setFrameShape(QFrame::StyledPanel);
-    auto* tipo = new QHBoxLayout(Panel2);
-    tipo->addWidget(new QLabel("Tipo de Documento", Panel2));
     RadioButton1 = named<QRadioButton>("RadioButton1", Panel2, "Reservado");
     RadioButton2 = named<QRadioButton>("RadioButton2", Panel2, "Baixado");
     RadioButton1->setChecked(true);
     RadioButton1->setEnabled(false);
     RadioButton2->setEnabled(false);
-    SpeedButton4 = botao("SpeedButton4", "Calc", Panel2);
+    SpeedButton4 = named<QPushButton>("SpeedButton4", Panel2, "Calc");
     SpeedButton4->setToolTip("Calculadora");
-    tipo->addWidget(RadioButton1);
-    tipo->addWidget(RadioButton2);
-    tipo->addWidget(SpeedButton4);
-    cab->addWidget(Panel2, 0, 0, 1, 6);
-    Edit1 = edit("Edit1", this);
-    MaskEdit1 = edit("MaskEdit1", this);
-    Edit5 = edit("Edit5", this);
-    Edit2 = edit("Edit2", this);
+
+    Edit1 = edit("Edit1");
+    MaskEdit1 = edit("MaskEdit1");
+    Edit5 = edit("Edit5");
+    Edit2 = edit("Edit2");
     Edit2->setMaxLength(60);
-    SpeedButton1 = botao("SpeedButton1", "...", this);
+    SpeedButton1 = botao("SpeedButton1", "...");
     DBLookupComboBox1 = named<QComboBox>("DBLookupComboBox1", this);
-    cab->addWidget(new QLabel("Documento:", this), 1, 0);
-    cab->addWidget(Edit1, 1, 1);
-    cab->addWidget(new QLabel("Data:", this), 1, 2);
-    cab->addWidget(MaskEdit1, 1, 3);
-    cab->addWidget(new QLabel("Solicitante", this), 2, 0);
-    cab->addWidget(Edit5, 2, 1);
-    cab->addWidget(Edit2, 2, 2, 1, 3);
-    cab->addWidget(SpeedButton1, 2, 5);
-    cab->addWidget(new QLabel("Funcionário - Responsável", this), 3, 0);
-    cab->addWidget(DBLookupComboBox1, 3, 1, 1, 4);
     for (QWidget* w : std::initializer_list<QWidget*>{Edit1, MaskEdit1, Edit5, Edit2, SpeedButton1, DBLookupComboBox1})
         w->setEnabled(false);
-    root->addLayout(cab);
 
     // The item list.
     Ds_Movitemp = new kit::ui::DataSource(this, &tMovitemp);
@@ -171,49 +141,46 @@ void TF_Vendasd::buildControls()
     DBGrid1->setReadOnly(true);
     DBGrid1->onDblClick = [this] { kit::ui::guard([this] { DBGrid1DblClick(); }, this); };
     DBGrid1->onCellClick = [this](const QString&) { kit::ui::guard([this] { DBGrid1CellClick(); }, this); };
-    root->addWidget(DBGrid1, 1);
+    DBGrid1->onKeyUp = [this](QKeyEvent*) { kit::ui::guard([this] { DBGrid1KeyUp(); }, this); };
 
-    // Slab entry and the client reference.
-    auto* itens = new QGridLayout;
     Label40 = named<QLabel>("Label40", this, "R.T.=");
     Label39 = named<QLabel>("Label39", this);
     Label39->setVisible(false);
-    Edit10 = edit("Edit10", this);
+    Edit10 = edit("Edit10");
     Edit10->setEnabled(false);
-    Edit3 = edit("Edit3", this);
+    Edit3 = edit("Edit3");
     Edit3->setEnabled(false);
-    BitBtn14 = botao("BitBtn14", "C.Estoque", this);
-    Edit11 = edit("Edit11", this);
-    Edit12 = edit("Edit12", this);
+    BitBtn14 = botao("BitBtn14", "C.Estoque");
+    Edit11 = edit("Edit11");
+    Edit12 = edit("Edit12");
     Edit12->setEnabled(false);
     Edit12->setMaxLength(sales::kTamanhoCliente);
-    BitBtn17 = botao("BitBtn17", "Pesquisar", this);
-    itens->addWidget(Label40, 0, 0);
-    itens->addWidget(Label39, 0, 1);
-    itens->addWidget(new QLabel("Chapa:", this), 1, 0);
-    itens->addWidget(Edit10, 1, 1);
-    itens->addWidget(new QLabel("Descriçao....:", this), 1, 2);
-    itens->addWidget(Edit3, 1, 3);
-    itens->addWidget(BitBtn14, 1, 4);
-    itens->addWidget(new QLabel("N. Pedido:", this), 2, 0);
-    itens->addWidget(Edit11, 2, 1);
-    itens->addWidget(new QLabel("Cliente:", this), 2, 2);
-    itens->addWidget(Edit12, 2, 3);
-    itens->addWidget(BitBtn17, 2, 4);
-    root->addLayout(itens);
+    BitBtn17 = botao("BitBtn17", "Pesquisar");
 
     // Commands. Their document life cycle is the save's and the search's.
-    auto* cmds = new QHBoxLayout;
-    BitBtn1 = botao("BitBtn1", "&Novo", this);
-    BitBtn4 = botao("BitBtn4", "Al&terar", this);
-    BitBtn7 = botao("BitBtn7", "&Cancelar", this);
-    BitBtn2 = botao("BitBtn2", "&Gravar", this);
-    BitBtn5 = botao("BitBtn5", "&Consultar", this);
-    BitBtn6 = botao("BitBtn6", "&Imprimir", this);
-    BitBtn3 = botao("BitBtn3", "&Sair", this);
-    for (QPushButton* b : {BitBtn1, BitBtn4, BitBtn7, BitBtn2, BitBtn5, BitBtn6, BitBtn3}) cmds->addWidget(b);
+    BitBtn1 = botao("BitBtn1", "&Novo");
+    BitBtn4 = botao("BitBtn4", "Al&terar");
+    BitBtn7 = botao("BitBtn7", "&Cancelar");
+    BitBtn2 = botao("BitBtn2", "&Gravar");
+    BitBtn5 = botao("BitBtn5", "&Consultar");
+    BitBtn6 = botao("BitBtn6", "&Imprimir");
+    BitBtn3 = botao("BitBtn3", "&Sair");
     for (QPushButton* b : {BitBtn4, BitBtn7, BitBtn2, BitBtn6}) b->setEnabled(false);
-    root->addLayout(cmds);
+
+    using namespace kit::ui::layout;
+    Panel2->setLayout(row({new QLabel("Tipo de Documento", Panel2), RadioButton1, RadioButton2, SpeedButton4}));
+    set(this, column({
+                  row({Label92, SpeedButton2, stretch(), Label26, Label24, BitBtn18}),
+                  Panel2,
+                  grid({{field("Documento:", Edit1), field("Data:", MaskEdit1)},
+                        {field("Solicitante", Edit5), Edit2, SpeedButton1},
+                        {field("Funcionário - Responsável", DBLookupComboBox1)}}),
+                  grow(DBGrid1),
+                  row({Label40, Label39, stretch()}),
+                  grid({{field("Chapa:", Edit10), field("Descriçao....:", Edit3), BitBtn14},
+                        {field("N. Pedido:", Edit11), field("Cliente:", Edit12), BitBtn17}}),
+                  buttons({BitBtn1, BitBtn4, BitBtn7, BitBtn2, BitBtn5, BitBtn6, BitBtn3}),
+              }));
 
     PopupMenu1 = named<QMenu>("PopupMenu1", this);
     MensagemInterna1 = PopupMenu1->addAction("Mensagem Interna");
@@ -310,6 +277,11 @@ void TF_Vendasd::FormClose()
 
 void TF_Vendasd::FormKeyDown(QKeyEvent* e)
 {
+    if (e->key() == Qt::Key_F5 && focusWidget() == DBGrid1) {
+        kit::ui::guard([this] { DBGrid1KeyDown(); }, this);
+        e->accept();
+        return;
+    }
     // Escape in the header fields takes the architect off the document.
     if (e->key() != Qt::Key_Escape) return;
     QWidget* f = focusWidget();
@@ -448,6 +420,109 @@ void TF_Vendasd::DBGrid1CellClick()
     doc.estado.reservaLembrada = i.reservaTecnica;
     i.indice = tMovitemp.fieldByName("ITEM_SERV").asInt();
     Edit3->setText(i.descricao);
+}
+
+void TF_Vendasd::DBGrid1KeyUp()
+{
+    if (doc.estado.modoDocumento == QLatin1String("2")) DBGrid1CellClick();
+}
+
+void TF_Vendasd::DBGrid1KeyDown()
+{
+    if (Edit5->text().isEmpty()) {
+        kit::ui::prompts().message("É Obrigatório Pesquisar um Cliente que Faça Parte do Cadastro...");
+        return;
+    }
+    if (DBLookupComboBox1->currentText().isEmpty()) {
+        kit::ui::prompts().message("É Obrigatório O Representante Comercial...");
+        return;
+    }
+    if (tMovitemp.active() && !tMovitemp.eof()) doc.item.indice = tMovitemp.fieldByName("ITEM_SERV").asInt();
+}
+
+std::vector<sales::ItemTrabalho> TF_Vendasd::itens() const
+{
+    auto& tr = const_cast<kit::db::Transaction&>(Transtemp);
+    return sales::itensDoUsuario(tr, usuario());
+}
+
+sales::FaixasComissao TF_Vendasd::faixas()
+{
+    sales::FaixasComissao f;
+    if (!Qy_Param.active()) Qy_Param.open();
+    for (int i = 0; i < 5; ++i) {
+        f.limite[i] = Qy_Param.fieldByName(QStringLiteral("LIMITE_C%1").arg(i + 1)).asDouble();
+        f.redutor[i] = Qy_Param.fieldByName(QStringLiteral("REDUTOR_%1").arg(i + 1)).asDouble();
+    }
+    f.semReducao = Qy_Param.fieldByName("OSI").asString() == QLatin1String("1");
+    return f;
+}
+
+void TF_Vendasd::BitBtn13Click()
+{
+    doc.item.area = 0;
+    if (doc.item.descricao.isEmpty()) {
+        kit::ui::prompts().message("É Necessario Ter Produto...");
+        return;
+    }
+    if (doc.item.total <= 0 && !RadioButton2->isChecked()) {
+        kit::ui::prompts().message("Não Pode Ter Lançamento Com Valor 0.00");
+        return;
+    }
+    const bool alterado = doc.estado.alteraItem == QLatin1String("3");
+    const int atual = alterado && tMovitemp.active() && !tMovitemp.eof() ? tMovitemp.fieldByName("COD1").asInt() : 0;
+    const QString codigo = atual ? tMovitemp.fieldByName("COD_PRODUTO").asString() : doc.item.codigoProduto;
+
+    data::Operacao op(Transtemp, {DBGrid1}, "Houve erro na gravação!");
+    const sales::Produto p = sales::produtoDoCodigo(op.transacao(), codigo).value_or(sales::Produto{});
+    sales::ItemTrabalho item = sales::itemConfirmado(doc, p);
+    item.usuario = usuario();
+    int cod1 = atual;
+    if (alterado) sales::regravaItem(op.transacao(), atual, item);
+    else cod1 = sales::gravaItem(op.transacao(), item);
+    op.conclui();
+
+    sales::aplicaConfirmacao(doc, item, alterado);
+    doc.item.area = item.qtdeM2;
+    mostraReserva();
+    recarregaItens();
+    tMovitemp.locate("COD1", cod1);
+    doc.item.descricao.clear();
+    doc.item.descricao1.clear();
+    doc.item.qtde = 1;
+    doc.item.comprimento = doc.item.largura = doc.item.descontoItem = doc.item.precoUnit = 0;
+    doc.item.reservaTecnica = doc.item.total = 0;
+    doc.item.descontoEmPercentual = false;
+    BitBtn2->setEnabled(true);
+}
+
+void TF_Vendasd::cmdExcluirClick()
+{
+    if (!tMovitemp.active() || tMovitemp.eof()) return;
+    if (!kit::ui::prompts().confirm("Confirma a exclusão?")) return;
+    const sales::ItemTrabalho linha = [&] {
+        sales::ItemTrabalho it;
+        it.cod1 = tMovitemp.fieldByName("COD1").asInt();
+        it.codProduto = tMovitemp.fieldByName("COD_PRODUTO").asString();
+        it.totalVista = tMovitemp.fieldByName("TOTAL_VISTA").asDouble();
+        return it;
+    }();
+    data::Operacao op(Transtemp, {DBGrid1, Edit2}, "Houve erro na exclusão!");
+    const auto p = sales::produtoDoCodigo(op.transacao(), linha.codProduto);
+    sales::excluiItem(op.transacao(), usuario(), linha.cod1);
+    op.conclui();
+    sales::aplicaExclusao(doc, linha, p ? p->comissao : 0);
+    mostraReserva();
+    recarregaItens();
+}
+
+void TF_Vendasd::RealEdit13Exit()
+{
+    const QString modo = doc.estado.modoDocumento;
+    BitBtn2->setEnabled(modo == QLatin1String("1") || modo == QLatin1String("2"));
+    const sales::SaidaDesconto s = sales::saidaDoDesconto(doc.totais, faixas(), doc.cabecalho.tipoVenda == sales::kVendaAVista);
+    descontoAguardaSenha = s.pedeSenha;
+    if (s.pedeSenha) BitBtn2->setEnabled(false);
 }
 
 // ---------------------------------------------------------------------------

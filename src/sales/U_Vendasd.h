@@ -12,6 +12,7 @@
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
 #include "sales/Documento.h"
+#include "sales/Totais.h"
 #include "stock/U_Relestoqued.h"
 
 #include <QString>
@@ -45,7 +46,7 @@ inline const QString kPedidoNaoLocalizado = QStringLiteral("Pedido não localiza
 // message buttons do nothing.
 extern std::function<void(QWidget* dono)> AbreAgendaInterna;
 
-class TF_Vendasd : public kit::ui::Form, public RecebedorDeChapas {
+class TF_Vendasd : public kit::ui::Form, public RecebedorDeChapas, public sales::FonteDocumento {
     Q_OBJECT
 public:
     explicit TF_Vendasd(QWidget* owner = nullptr);
@@ -68,6 +69,12 @@ public:
     void AtalhoClick();               // the same, for a number handed over by the stock list
     void DBGrid1DblClick();           // removal mark
     void DBGrid1CellClick();          // row into the item fields
+    void DBGrid1KeyUp();              // the same while a loaded quote is altered
+    void DBGrid1KeyDown();            // F5: the party and the seller must be chosen
+    // Hidden item fields and totals: what their handlers do to the document.
+    void BitBtn13Click();             // "&Confirma": the item fields into a row
+    void cmdExcluirClick();           // "&Excluir": the current row out
+    void RealEdit13Exit();            // "Valor do Desc.:" left
     void SpeedButton1Click();         // requester search
     void BitBtn17Click();             // "Pesquisar": client search
     void Edit11Exit();                // "N. Pedido:" order lookup
@@ -75,6 +82,13 @@ public:
     // The stock list hands a slab over: as if its number were written into
     // the slab-number field and the hidden shortcut clicked.
     void recebeChapa(const QString& numero) override;
+
+    // The document as the printouts read it.
+    const sales::Documento& documento() const override { return doc; }
+    std::vector<sales::ItemTrabalho> itens() const override;
+    // Set by leaving "Valor do Desc.:" with a discount above the last band:
+    // a master's password must release it (the release panel's work).
+    bool descontoAguardaSenha = false;
 
     // Reloads the grid on the user's rows (first row current).
     void recarregaItens();
@@ -141,6 +155,7 @@ private:
     void entraChapa(bool peloEstoque);
     void mostraReserva();
     QString controle() const;
+    sales::FaixasComissao faixas();
 };
 
 extern TF_Vendasd* F_Vendasd;

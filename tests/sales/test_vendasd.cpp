@@ -356,3 +356,84 @@ TEST_F(JanelaDeVendas, TheOrderLookupAcceptsOnlyTheNumberOfAnOrder)
         env.seams.prompts.expectNothingShown();
     });
 }
+
+TEST_F(JanelaDeVendas, TheHiddenItemFieldsWriteAndDeleteRowsAndTheTotalsFollow)
+{
+    env.t.exec("update PRODUTOS set COMISSAO1 = 5, GANHO_LIQ = 10 where CODIGO = 7");
+    env.t.exec("update PARAM set LIMITE_C1 = 5, LIMITE_C2 = 10, LIMITE_C3 = 15, LIMITE_C4 = 20, LIMITE_C5 = 25, "
+               "REDUTOR_1 = 10, REDUTOR_2 = 20, REDUTOR_3 = 30, REDUTOR_4 = 40, REDUTOR_5 = 50");
+    entra("MARIA1");
+    abre([&](TF_Vendasd& w) {
+        sales::CamposItem& i = w.doc.item;
+        w.BitBtn13Click();
+        env.seams.prompts.expectShown("É Necessario Ter Produto...");
+        i.descricao = "BANCADA";
+        w.BitBtn13Click();
+        env.seams.prompts.expectShown("Não Pode Ter Lançamento Com Valor 0.00");
+
+        w.doc.cabecalho.tipoVenda = sales::kVendaAPrazo;
+        i.codigoProduto = "7";
+        i.qtde = 2;
+        i.comprimento = 1.5;
+        i.largura = 0.6;
+        i.precoUnit = 100;
+        i.total = 180;
+        i.reservaTecnica = 10;
+        w.BitBtn13Click();
+        EXPECT_DOUBLE_EQ(w.doc.totais.totalVendas, 180);
+        EXPECT_DOUBLE_EQ(w.doc.totais.comissao, 9);
+        EXPECT_DOUBLE_EQ(w.doc.totais.totalReserva, 10);
+        EXPECT_TRUE(i.descricao.isEmpty());
+        EXPECT_TRUE(w.BitBtn2->isEnabled());
+        EXPECT_EQ(env.t.rows("select DESCRICAO, COD_PRODUTO, QTDE_M2, GL, PRECO_VISTA, COMISSAO_PRAZO, I_VENDAS "
+                             "from X_MOVITEMP where USUARIO = 1"),
+                  (QList<QVariantList>{{"BANCADA", "7", 0.6 * 1.5 * 2, 18.0, 162.0, 9.0, 1}}));
+
+        // The discount exit reads the window's bands: 30 % is above the last one.
+        w.doc.totais.desconto = 54;
+        w.RealEdit13Exit();
+        EXPECT_TRUE(w.descontoAguardaSenha);
+        EXPECT_FALSE(w.BitBtn2->isEnabled());
+        w.doc.totais.comissao = 9;    // as a refused release puts it back
+        w.doc.totais.desconto = 18;   // 10 %: the second band
+        w.RealEdit13Exit();
+        EXPECT_FALSE(w.descontoAguardaSenha);
+        EXPECT_NEAR(w.doc.totais.comissao, 162 * 0.05 * 0.8, 1e-9);
+
+        w.DBGrid1CellClick();
+        env.seams.prompts.answerNo("Confirma a exclusão?");
+        w.cmdExcluirClick();
+        EXPECT_EQ(w.DBGrid1->rowCount(), 1);
+        env.seams.prompts.answerYes("Confirma a exclusão?");
+        w.cmdExcluirClick();
+        EXPECT_EQ(w.DBGrid1->rowCount(), 0);
+        EXPECT_DOUBLE_EQ(w.doc.totais.totalVendas, 0);
+        EXPECT_DOUBLE_EQ(w.doc.totais.desconto, 0);
+    });
+    EXPECT_EQ(env.t.scalar("select count(*) from X_MOVITEMP").toInt(), 0);
+}
+
+TEST_F(JanelaDeVendas, F5InTheGridAsksForThePartyAndTheSellerAndEscapeDropsTheArchitect)
+{
+    entra("MARIA1");
+    abre([&](TF_Vendasd& w) {
+        ui::pressKey(w.DBGrid1, Qt::Key_F5);
+        env.seams.prompts.expectShown("É Obrigatório Pesquisar um Cliente que Faça Parte do Cadastro...");
+        env.seams.prompts.clearShown();
+        w.Edit5->setText("4");
+        ui::pressKey(w.DBGrid1, Qt::Key_F5);
+        env.seams.prompts.expectShown("É Obrigatório O Representante Comercial...");
+        env.seams.prompts.clearShown();
+        w.DBLookupComboBox1->setCurrentIndex(0);
+        ui::pressKey(w.DBGrid1, Qt::Key_F5);
+        env.seams.prompts.expectNothingShown();
+
+        w.doc.cabecalho.arquiteto = "JOANA";
+        w.doc.cabecalho.indComissaoArquiteto = 3;
+        w.Edit2->setEnabled(true);
+        ui::pressKey(w.Edit2, Qt::Key_Escape);
+        EXPECT_TRUE(w.doc.cabecalho.arquiteto.isEmpty());
+        EXPECT_EQ(w.doc.cabecalho.indComissaoArquiteto, 0);
+        EXPECT_TRUE(w.isVisible() || !w.modalEnded());   // Escape does not close the window
+    });
+}
