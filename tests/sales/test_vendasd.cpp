@@ -7,6 +7,7 @@
 #include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
+#include "registries/U_Clientes.h"
 #include "sales/U_Calculadora.h"
 #include "sales/U_Pesclivend.h"
 #include "sales/U_Pesclivenf.h"
@@ -263,6 +264,11 @@ TEST_F(JanelaDeVendas, TheStockListInReservationModeFeedsTheListAsTypedNumbersDo
             return kit::ui::mrOk;
         });
         w.BitBtn14->click();
+
+        // With its right, the hidden client registry entry opens the registry.
+        env.seams.modals.once<TF_Clientes>([&](TF_Clientes&) { return kit::ui::mrOk; });
+        w.CadastrodeClientes1->trigger();
+        EXPECT_EQ(OrigemPesqFun, "2");
     });
     EXPECT_EQ(env.t.rows("select N_FABRICANTE from X_MOVITEMP where USUARIO = 2 order by COD1"),
               (QList<QVariantList>{{n(2)}, {n(1)}, {n(3)}, {n(4)}}));
@@ -329,6 +335,14 @@ TEST_F(JanelaDeVendas, PartySearchesMatchAnywhereInTheNameAndHandBackOnAnyClose)
         w.BitBtn17->click();
         EXPECT_EQ(w.Edit12->text(), "Maria das Dores");
         EXPECT_EQ(w.doc.cabecalho.cliente, "Maria das Dores");
+
+        // The e-mail goes to the client numbered as the requester.
+        w.BitBtn18->click();
+        env.seams.prompts.expectShown("Cliente sem e-mail cadastrado.");
+        env.t.exec("update CLIENTES set CLI_EMAIL = 'obra@paulista.com.br' where CLI_NUMERO = 4");
+        w.Edit5->setText("4");
+        w.BitBtn18->click();
+        EXPECT_EQ(env.seams.launcher.urls(), (QStringList{"mailto:obra@paulista.com.br"}));
     });
 }
 
