@@ -68,7 +68,7 @@ void mudaSituacao(kit::db::Transaction& tr, const QStringList& numeros, std::ini
     while (estados.size() < 3) estados << estados.first();
 
     QString sql = QStringLiteral(
-        "update CHAPA set STATUS = :PARA where NUMERO = :NUMERO and STATUS in (:DE1, :DE2, :DE3)");
+        "update CHAPA set STATUS = :PARA where NUMERO = :NUMERO and coalesce(STATUS, '') in (:DE1, :DE2, :DE3)");
     // A slab listed by another slab document is that document's: this one
     // neither frees it nor moves it on.
     if (saiDeOcupada)
