@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -47,7 +48,7 @@ TF_Conspedd::TF_Conspedd(QWidget* owner) : kit::ui::Form(owner)
     Grava.setDatabase(db);
     Grava.setParams({"read_committed", "rec_version", "nowait"});
     Grava.setDefaultAction(EndAction::Rollback);
-    for (kit::db::Query* q : {&Qy_Movimento, &tMovimento1, &Qy_Funcionario, &Qy_Arquiteto}) {
+    for (kit::db::Query* q : {&Qy_Movimento, &tMovimento1, &Qy_Funcionario, &Qy_Arquiteto, &Qy_Clientes}) {
         q->setDatabase(db);
         q->setTransaction(&IBTransaction1);
         q->setReadOnly(true);
@@ -56,6 +57,7 @@ TF_Conspedd::TF_Conspedd(QWidget* owner) : kit::ui::Form(owner)
     tMovimento1.setMasterSource(&Qy_Movimento);
     Qy_Funcionario.setSql("Select * from Funcionarios Where Setor = '1' and setor = '1'\nOrder By Nome");
     Qy_Arquiteto.setSql("Select * from arquiteto");
+    Qy_Clientes.setSql("Select CLI_NOME, CLI_TELEFONE, CLI_CELULAR from CLIENTES Where CLI_NUMERO = :N");
     buildControls();
     setKeyPreviewMoves(KeyMoves::Enter);
 }
@@ -148,6 +150,21 @@ void TF_Conspedd::buildControls()
     root->addWidget(Filtros);
     Filtros->setVisible(false);
 
+    auto* detalhes = named(new QWidget(this), "Detalhes");
+    auto* dl = new QGridLayout(detalhes);
+    QLabel** labels[] = {&LabelCliente,   &LabelFoneCliente,      &LabelCelularCliente, &LabelArquiteto,
+                         &LabelFoneArquiteto, &LabelCelularArquiteto, &LabelMarketing,      &LabelColocador};
+    const char* nomes[] = {"LabelCliente",       "LabelFoneCliente",      "LabelCelularCliente", "LabelArquiteto",
+                           "LabelFoneArquiteto", "LabelCelularArquiteto", "LabelMarketing",      "LabelColocador"};
+    for (int i = 0; i < 8; ++i) {
+        *labels[i] = named(new QLabel(detalhes), nomes[i]);
+        dl->addWidget(*labels[i], i / 3, i % 3);
+    }
+    Memo1 = named(new QPlainTextEdit(detalhes), "Memo1");
+    dl->addWidget(Memo1, 3, 0, 1, 3);
+    root->addWidget(detalhes);
+    detalhes->setVisible(false);
+
     DataSource1 = new kit::ui::DataSource(this, &Qy_Movimento);
     DataSource2 = new kit::ui::DataSource(this, &tMovimento1);
 
@@ -202,6 +219,8 @@ void TF_Conspedd::buildControls()
     kit::ui::onExit(MaskEdit2, this, &TF_Conspedd::MaskEdit2Exit);
     DBGrid1->onDblClick = [this] { kit::ui::guard([this] { DBGrid1DblClick(); }, this); };
     DBGrid2->onDblClick = [this] { kit::ui::guard([this] { DBGrid2DblClick(); }, this); };
+    DBGrid1->onCellClick = [this](const QString&) { DBGrid1CellClick(); };
+    DBGrid1->onKeyUp = [this](QKeyEvent*) { DBGrid1CellClick(); };
 }
 
 bool TF_Conspedd::todosDocumentos() const
@@ -394,6 +413,44 @@ void TF_Conspedd::BitBtn1Click()
 
 void TF_Conspedd::DBGrid1DblClick() { close(); }
 
+void TF_Conspedd::DBGrid1CellClick()
+{
+    for (QLabel* l : {LabelCliente, LabelFoneCliente, LabelCelularCliente, LabelArquiteto, LabelFoneArquiteto,
+                      LabelCelularArquiteto, LabelMarketing, LabelColocador})
+        l->clear();
+    Memo1->clear();
+    if (!Qy_Movimento.active() || Qy_Movimento.isEmpty()) return;
+    Memo1->setPlainText(Qy_Movimento.fieldByName("COMENTARIO").asString());
+
+    // The requester's code is text in the document; a code that is no
+    // number names no client.
+    bool numero = false;
+    const int codcli = Qy_Movimento.fieldByName("CODCLI").asString().trimmed().toInt(&numero);
+    if (numero) {
+        Qy_Clientes.close();
+        Qy_Clientes.setParam("N", codcli);
+        Qy_Clientes.open();
+        if (!Qy_Clientes.isEmpty()) {
+            LabelCliente->setText(Qy_Clientes.fieldByName("CLI_NOME").asString());
+            LabelFoneCliente->setText(Qy_Clientes.fieldByName("CLI_TELEFONE").asString());
+            LabelCelularCliente->setText(Qy_Clientes.fieldByName("CLI_CELULAR").asString());
+        }
+        Qy_Clientes.close();
+    }
+    const QString arquiteto = Qy_Movimento.fieldByName("ARQUITETO").asString();
+    if (!arquiteto.isEmpty() && Qy_Arquiteto.active() &&
+        Qy_Arquiteto.locate("DESCRICAO", arquiteto)) {
+        LabelArquiteto->setText(Qy_Arquiteto.fieldByName("DESCRICAO").asString());
+        LabelFoneArquiteto->setText(Qy_Arquiteto.fieldByName("TELEFONE").asString());
+        LabelCelularArquiteto->setText(Qy_Arquiteto.fieldByName("CELULAR").asString());
+    }
+    const QString colocador = Qy_Movimento.fieldByName("COLOCADOR").asString();
+    if (!colocador.isEmpty()) {
+        LabelMarketing->setText("Marketing");
+        LabelColocador->setText(colocador);
+    }
+}
+
 void TF_Conspedd::DBGrid2DblClick() { BitBtn1Click(); }
 
 void TF_Conspedd::Imprimir1Click()
@@ -422,6 +479,7 @@ void TF_Conspedd::FormClose()
 {
     Qy_Funcionario.close();
     Qy_Arquiteto.close();
+    Qy_Clientes.close();
     carrega();
     tMovimento1.close();
     Qy_Movimento.close();

@@ -17,6 +17,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -54,6 +55,7 @@ public:
     void BitBtn1Click();             // "&Retornar"
     void DBGrid1DblClick();
     void DBGrid2DblClick();
+    void DBGrid1CellClick();         // a row clicked, or a key released in the list: its details
     void Imprimir1Click();
 
     // --- Datasets (a transaction of their own) --------------------------------
@@ -62,6 +64,7 @@ public:
     kit::db::Query tMovimento1;     // items of the document under the cursor
     kit::db::Query Qy_Funcionario;  // sellers
     kit::db::Query Qy_Arquiteto;    // architects
+    kit::db::Query Qy_Clientes;     // the requester of the document under the cursor
     // The load of the work rows: one transaction, committed once.
     kit::db::Transaction Grava;
 
@@ -86,6 +89,16 @@ public:
     QWidget* Filtros;                   // the hidden filters
     kit::ui::DBGrid* DBGrid1;           // documents
     kit::ui::DBGrid* DBGrid2;           // items
+    // Details of the document under the cursor (not shown as configured).
+    QLabel* LabelCliente;
+    QLabel* LabelFoneCliente;
+    QLabel* LabelCelularCliente;
+    QLabel* LabelArquiteto;
+    QLabel* LabelFoneArquiteto;
+    QLabel* LabelCelularArquiteto;
+    QLabel* LabelMarketing;
+    QLabel* LabelColocador;
+    QPlainTextEdit* Memo1;              // the document's comment
     QWidget* Panel1;                    // progress of the load
     kit::ui::GaugeBar* Gauge1;
     QAction* Imprimir1;

@@ -260,3 +260,30 @@ TEST_F(Conspedd, PrintingAMarkedListNeedsTodosAndData)
     });
     env.seams.prompts.expectShown("Não possui dados...");
 }
+
+TEST_F(Conspedd, ARowClickedShowsItsRequesterArchitectMarketingAndCommentAndBlanksWhatIsNotFound)
+{
+    env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME, CLI_TELEFONE, CLI_CELULAR) values (5, 'CONSTRUTORA "
+               "ALFA LTDA', '3333-1111', '9999-2222')");
+    env.t.exec("insert into ARQUITETO (CODIGO, DESCRICAO, TELEFONE, CELULAR) values (1, 'ARQ UM', '3222-0000', "
+               "'9888-0000')");
+    env.t.exec("update MOVIMENTO set ARQUITETO = 'ARQ UM', COLOCADOR = 'INDICACAO', COMENTARIO = 'LIGAR SEXTA' "
+               "where CODIGO = 312");
+    env.t.exec("update MOVIMENTO set CODCLI = 'A-7' where CODIGO = 2");
+    auto detalhes = [](TF_Conspedd& w) {
+        return QStringList{w.LabelCliente->text(),       w.LabelFoneCliente->text(),
+                           w.LabelCelularCliente->text(), w.LabelArquiteto->text(),
+                           w.LabelFoneArquiteto->text(),  w.LabelCelularArquiteto->text(),
+                           w.LabelMarketing->text(),      w.LabelColocador->text(),
+                           w.Memo1->toPlainText()};
+    };
+    pesquisa([&](TF_Conspedd& w) {
+        ASSERT_TRUE(w.Qy_Movimento.locate("CODIGO", 312));
+        w.DBGrid1CellClick();
+        EXPECT_EQ(detalhes(w), (QStringList{"CONSTRUTORA ALFA LTDA", "3333-1111", "9999-2222", "ARQ UM", "3222-0000",
+                                            "9888-0000", "Marketing", "INDICACAO", "LIGAR SEXTA"}));
+        ASSERT_TRUE(w.Qy_Movimento.locate("CODIGO", 2));
+        w.DBGrid1CellClick();
+        EXPECT_EQ(detalhes(w), QStringList(9, QString()));
+    });
+}
