@@ -212,6 +212,17 @@ void TF_Conspedd::buildControls()
     addAction(Imprimir1);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     kit::ui::onClick(Imprimir1, this, &TF_Conspedd::Imprimir1Click);
+    // The document maintenance connects its handlers to these entries.
+    InformarDescarte1 = new QAction("Informar Descarte.", this);
+    InformarDescarte1->setObjectName("InformarDescarte1");
+    InformarnOrigem1 = new QAction("Informar n. de origem", this);
+    InformarnOrigem1->setObjectName("InformarnOrigem1");
+    Acompanhamento1 = new QAction("Acompanhamento", this);
+    Acompanhamento1->setObjectName("Acompanhamento1");
+    for (QAction* a : {InformarDescarte1, InformarnOrigem1, Acompanhamento1}) {
+        a->setVisible(false);
+        addAction(a);
+    }
 
     kit::ui::onClick(BitBtn1, this, &TF_Conspedd::BitBtn1Click);
     kit::ui::onChange(Edit1, this, &TF_Conspedd::Edit1Change);

@@ -102,6 +102,10 @@ public:
     QWidget* Panel1;                    // progress of the load
     kit::ui::GaugeBar* Gauge1;
     QAction* Imprimir1;
+    // Pop-up entries of the document maintenance (not shown as configured).
+    QAction* InformarDescarte1;    // "Informar Descarte."
+    QAction* InformarnOrigem1;     // "Informar n. de origem"
+    QAction* Acompanhamento1;      // "Acompanhamento"
     kit::ui::DataSource* DataSource1;
     kit::ui::DataSource* DataSource2;
 
