@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -171,6 +172,12 @@ void TF_Conspedd::buildControls()
     DBGrid1 = named(new kit::ui::DBGrid(this), "DBGrid1");
     DBGrid1->setReadOnly(true);
     DBGrid1->setRowSelect(true);
+    DBGrid1->setAlternatingRowColors(true);
+    QPalette cores = DBGrid1->palette();
+    cores.setColor(QPalette::AlternateBase, kit::ui::colorFromBgr(15398143));
+    cores.setColor(QPalette::Highlight, kit::ui::colorFromBgr(16766935));
+    cores.setColor(QPalette::HighlightedText, Qt::black);
+    DBGrid1->setPalette(cores);
     kit::ui::GridColumn des("OP", "DES");
     des.alignment = Qt::AlignCenter;
     des.color = Qt::red;

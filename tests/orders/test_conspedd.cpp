@@ -287,3 +287,21 @@ TEST_F(Conspedd, ARowClickedShowsItsRequesterArchitectMarketingAndCommentAndBlan
         EXPECT_EQ(detalhes(w), QStringList(9, QString()));
     });
 }
+
+TEST_F(Conspedd, ALoadThatFailsHalfwayWritesNoWorkRowAndLeavesTheSlabWindowEmpty)
+{
+    env.t.exec("create exception E_TESTE 'falha de teste'");
+    env.t.exec("create trigger T_TESTE for X_MOVITEMP before insert as begin if (new.I_VENDAS = 2) then exception "
+               "E_TESTE; end");
+    pesquisa([&](TF_Conspedd& w) {
+        w.RadioButton7->click();
+        ASSERT_TRUE(w.Qy_Movimento.locate("CODIGO", 500));
+        w.BitBtn1Click();
+    });
+    ASSERT_FALSE(env.seams.prompts.shown().empty());
+    EXPECT_TRUE(env.seams.prompts.last().contains("falha de teste")) << env.seams.prompts.last().toStdString();
+    env.seams.prompts.texts();   // the error box has been read
+    EXPECT_FALSE(janela.carregado.has_value());
+    EXPECT_EQ(janela.vazios, 1);
+    EXPECT_EQ(env.t.scalar("select count(*) from X_MOVITEMP").toInt(), 0) << "the first item is not left behind";
+}
