@@ -39,6 +39,11 @@ QString codigoSituacao(Situacao s);
 void mudaSituacao(kit::db::Transaction& tr, const QStringList& numeros, std::initializer_list<Situacao> de,
                   Situacao para, int documento = 0);
 
+// A save moves the slabs of its rows in one call per target state, after
+// writing its items: the rows kept go from free or reserved to reserved (a
+// quote) or sold (an order), the rows removed that the stored document held
+// go from reserved or sold to free; `documento` is the document saved.
+//
 // The usual moves.
 void reserva(kit::db::Transaction& tr, const QStringList& numeros, int documento = 0);   // free → reserved
 void vende(kit::db::Transaction& tr, const QStringList& numeros, int documento = 0);     // reserved → sold

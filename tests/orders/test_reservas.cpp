@@ -38,6 +38,9 @@ struct Reservas : ::testing::Test {
 TEST_F(Reservas, EachMoveChangesOnlySlabsInTheExpectedStateAndRefusesTheRestByNumber)
 {
     using Move = void (*)(Transaction&, const QStringList&, int);
+    Move vendeDaLista = [](Transaction& tr, const QStringList& n, int doc) {
+        mudaSituacao(tr, n, {Situacao::Livre, Situacao::Reservada}, Situacao::Vendida, doc);
+    };
     struct Caso {
         const char* nome;
         Move move;
@@ -57,6 +60,9 @@ TEST_F(Reservas, EachMoveChangesOnlySlabsInTheExpectedStateAndRefusesTheRestByNu
         {"free another document's slab", libera, {3}, 99, "", numeroChapa(3) + " (documento 12)"},
         {"free a free slab", libera, {2}, 0, "", numeroChapa(2)},
         {"numbers of no slab are skipped", reserva, {1, 77}, 0, "1012", {}},
+        // An order saved from a quote: its reserved slabs and those added since.
+        {"sell reserved and free slabs of the document", vendeDaLista, {1, 3}, 12, "2022", {}},
+        {"sell a slab another document reserved", vendeDaLista, {1, 3}, 14, "", numeroChapa(3) + " (documento 12)"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
