@@ -187,7 +187,6 @@ void PreviewWindow::syncZoomBox()
         zoomBox_->setCurrentIndex(i);
     } else {
         // A zoom between the steps shows as its percentage.
-        zoomBox_->setEditable(false);
         zoomBox_->setCurrentIndex(-1);
         zoomBox_->setPlaceholderText(QStringLiteral("%1%").arg(std::lround(zoom_ * 100)));
     }
