@@ -1,5 +1,6 @@
 // Windows stay inside the screen's work area, and Esc closes the windows
 // that ask for it as their close box does.
+#include "kit/ui/DBGrid.h"
 #include "kit/ui/Form.h"
 
 #include <QApplication>
@@ -102,18 +103,23 @@ void pressEscape(QWidget* target) {
 }  // namespace
 
 TEST(Placement, EscClosesWindowsThatAskForItAsTheCloseBox) {
+    // From the text box or the grid, the key reaches the window.
     for (bool asks : {true, false}) {
-        Searching f;
-        auto* layout = new QVBoxLayout(&f);
-        auto* edit = new QLineEdit(&f);
-        layout->addWidget(edit);
-        f.setEscapeCloses(asks);
-        f.beginModal(false);
-        f.runShow();
-        pressEscape(edit);   // the text box passes it on to the window
-        EXPECT_EQ(f.modalEnded(), asks);
-        EXPECT_EQ(f.closes, asks ? 1 : 0);
-        if (asks) EXPECT_EQ(f.modalResult(), mrCancel);
-        if (!asks) f.endModal(mrCancel);
+        for (bool fromGrid : {false, true}) {
+            Searching f;
+            auto* layout = new QVBoxLayout(&f);
+            auto* edit = new QLineEdit(&f);
+            auto* grid = new DBGrid(&f);
+            layout->addWidget(edit);
+            layout->addWidget(grid);
+            f.setEscapeCloses(asks);
+            f.beginModal(false);
+            f.runShow();
+            pressEscape(fromGrid ? static_cast<QWidget*>(grid) : edit);
+            EXPECT_EQ(f.modalEnded(), asks) << fromGrid;
+            EXPECT_EQ(f.closes, asks ? 1 : 0);
+            if (asks) EXPECT_EQ(f.modalResult(), mrCancel);
+            if (!asks) f.endModal(mrCancel);
+        }
     }
 }
