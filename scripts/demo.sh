@@ -1,8 +1,29 @@
 #!/usr/bin/env bash
-# Loads the demo rows (a master user, trestles, suppliers, products, slabs,
-# clients) into the local database that scripts/run.sh created.
+# Loads the demo rows (the demo company, a master user, trestles, suppliers,
+# products, slabs, clients) into the local database that scripts/run.sh
+# created. The loading is one transaction: it goes in whole or not at all.
+# Says in words when the program still holds the database (close it first)
+# and when the demo rows are there already.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 DB="${ZUV_DATABASE:-$ROOT/data/zuv_deposito.fdb}"
 [[ -f "$DB" ]] || { echo "Banco $DB não existe: rode antes scripts/run.sh" >&2; exit 1; }
-"${ZUV_BUILD_DIR:-$ROOT/build}/tools/zuv_dbcreate" "$DB" --script "$ROOT/schema/demo/demo.sql"
+ERR="$(mktemp)"
+trap 'rm -f "$ERR"' EXIT
+if "${ZUV_BUILD_DIR:-$ROOT/build}/tools/zuv_dbcreate" "$DB" --script "$ROOT/schema/demo/demo.sql" 2>"$ERR" >/dev/null; then
+  echo "Dados de demonstração carregados em $DB."
+  echo "Entre com o usuário 00001 (ADMINISTRADOR), senha ADMIN."
+  exit 0
+fi
+if grep -qiE 'PRIMARY or UNIQUE KEY' "$ERR"; then
+  echo "Os dados de demonstração já estão carregados em $DB: nada foi alterado."
+  exit 0
+fi
+if grep -qiE 'lock|in use|already opened|being used|shutdown' "$ERR"; then
+  echo "O banco $DB está aberto pelo programa ZUV_DEPOSITO." >&2
+  echo "Feche o programa e rode scripts/demo.sh de novo: nada foi alterado." >&2
+  exit 1
+fi
+echo "Não foi possível carregar os dados de demonstração em $DB; nada foi alterado." >&2
+cat "$ERR" >&2
+exit 1

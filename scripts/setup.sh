@@ -9,7 +9,8 @@ PKGS=(
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils firebird3.0-server
   libsqlite3-dev libjpeg62-turbo-dev libzint-dev
   libgtest-dev googletest
-  xvfb xauth x11-utils fonts-liberation
+  xvfb xauth x11-utils fonts-liberation openbox
+  qt6-translations-l10n
 )
 
 missing=()

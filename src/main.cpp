@@ -4,6 +4,7 @@
 #include "data/U_DM.h"
 #include "kit/report/Report.h"
 #include "kit/ui/Guard.h"
+#include "kit/ui/Idioma.h"
 #include "kit/ui/Seams.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("ZUV_DEPOSITO");
+    kit::ui::instalaPortugues(app);
     QApplication::setFont(QFont("Liberation Sans", 9));
     // Printouts are dated by the same clock as the windows.
     kit::report::setClock([] { return kit::ui::now(); });

@@ -6,6 +6,8 @@
 --        00002 CARLOS, password VENDA, seller: requesters, slab sales,
 --        sales movement, slab list, and clients/products lookups.
 -- Passwords are checked case-sensitively (upper case here).
+-- The first statement is the first user: a second loading stops there, on
+-- its key, before anything changed (scripts/demo.sh says so in words).
 
 INSERT INTO USUARIOS (CODIGO, NOME, SENHA, LIBERA, MASTER, ALIAS_REMOTO)
 VALUES ('00001', 'ADMINISTRADOR', 'ADMIN',
@@ -179,4 +181,12 @@ SET GENERATOR GEN_EURO_ID TO 1;
 UPDATE CODIFICADOR
 SET ARQUITETO = 1, CLIENTES = 3, FORNECEDORES = 2, FUNCIONARIOS = 2,
     G_PRODUTO = 2, G_AMBIENTE = 2, PRODUTOS = 4, DOLAR = 1
+WHERE CODIGO = 1;
+
+-- The demo company: what every printout heading and footer shows.
+UPDATE EMPRESA
+SET NOME = 'MARMORARIA PEDRA FORTE LTDA', NOME1 = 'PEDRA FORTE MARMORES E GRANITOS',
+    ENDERECO = 'RODOVIA BR 262, KM 5, 1500', BAIRRO = 'CAMPO GRANDE', CIDADE = 'CARIACICA',
+    ESTADO = 'ES', CEP = '29146-000', CNPJ = '27.150.438/0001-02', TELEFONE = '(27) 3336-4500',
+    EMAIL = 'contato@pedraforte.com.br'
 WHERE CODIGO = 1;

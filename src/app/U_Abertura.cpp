@@ -495,7 +495,7 @@ void TF_Abertura::purgeWorkTables()
 
 void TF_Abertura::FormActivate()
 {
-    if (QScreen* s = QGuiApplication::primaryScreen()) resize(s->availableGeometry().size());
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TF_Abertura::changeEvent(QEvent* e)

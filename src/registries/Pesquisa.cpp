@@ -48,6 +48,10 @@ PesquisaIncremental::PesquisaIncremental(QWidget* owner, const Desenho& desenho)
     Query1.setTransaction(daPrincipal ? &F_Abertura->IBTransaction1 : &IBTransaction1);
     Query1.setReadOnly(true);
     montaJanela();
+    // Esc closes the dialog as its close box does. Wide enough for a full
+    // description unless the dialog gives its own size.
+    setEscapeCloses(true);
+    resize(640, 420);
 }
 
 PesquisaIncremental::~PesquisaIncremental() = default;

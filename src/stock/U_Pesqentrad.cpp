@@ -46,6 +46,7 @@ TF_Pesqentrad::TF_Pesqentrad(QWidget* owner) : kit::ui::Form(owner)
     Query2.setMasterSource(&Query1);
     buildControls();
     setKeyPreviewMoves(KeyMoves::Enter);
+    setEscapeCloses(true);   // as the close box
 }
 
 TF_Pesqentrad::~TF_Pesqentrad()

@@ -30,7 +30,7 @@ const kit::report::Column kColunas[] = {
 TF_Relcaval::TF_Relcaval(QWidget* owner)
     : QObject(owner), cavaletes_(F_Relestoqued->tCavalete), chapas_(F_Relestoqued->tChapas)
 {
-    QuickRep1.title = "F_Relcaval";
+    QuickRep1.title = "Relação de Chapas/Retalhos p/ Cavalete";
     QuickRep1.page().paper = kit::report::PageSetup::a4();
     QuickRep1.beforePrint = [this](kit::report::Report&) { QuickRep1BeforePrint(); };
 

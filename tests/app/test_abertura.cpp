@@ -116,7 +116,9 @@ TEST(MainWindow, ShowsItsTitleDateCheckAndCompanyBanner)
     w.activateWindow();
     QApplication::processEvents();
     ASSERT_TRUE(w.isActiveWindow());
-    EXPECT_EQ(w.size(), QGuiApplication::primaryScreen()->availableGeometry().size());
+    // Maximised: the title bar, the window and its status bar all within it.
+    EXPECT_TRUE(w.isMaximized());
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(w.frameGeometry()));
     w.hide();
 }
 

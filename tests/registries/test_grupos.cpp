@@ -61,7 +61,7 @@ const Janela kJanelas[] = {
     {"TF_Grupos", "Produtos1Click", 26, 8, 14, 20, "GRUPOS", "Manutenção do Cadastro de Grupos de Produtos", "TF_Pesqgru",
      {"CÓDIGO", "DESCRIÇÃO"}, false, false, true, true, true, true, "", ""},
     {"TF_Servico", "Servios1Click", 27, 9, 15, 21, "SERVICO", "Manutenção do Cadastro de Grupos de Serviços", "TF_Pesqserv",
-     {"CODIGO", "DESCRICAO", "UM", "INDICE", "OP"}, true, true, false, false, false, true, "1", ""},
+     {"CÓDIGO", "DESCRIÇÃO", "UM", "INDICE", "OP"}, true, true, false, false, false, true, "1", ""},
     {"TF_Ambientes", "Ambientes1Click", 32, 29, 30, 31, "AMBIENTES", "Manutenção de Modalidades de Marketing", "TF_Pesqamb",
      {"CÓDIGO", "DESCRIÇÃO"}, false, false, true, false, true, false, "1", "1"},
 };
@@ -338,7 +338,7 @@ TEST_F(Grupos, EachSearchMatchesWhatIsTypedAndPutsItsWindowOnTheRowChosen)
     };
     const Pesquisa pesquisas[] = {
         {kJanelas[0], "Pesquisa de Grupos", {"CÓDIGO", "NOME"}, false},
-        {kJanelas[1], "Pesquisa de Serviços", {"CODIGO", "DESCRICAO", "UM", "INDICE"}, false},
+        {kJanelas[1], "Pesquisa de Serviços", {"CÓDIGO", "DESCRIÇÃO", "UM", "INDICE"}, false},
         {kJanelas[2], "Pesquisa de Ambientes", {"CÓDIGO", "DESCRIÇÃO"}, true},
     };
     struct Caso {

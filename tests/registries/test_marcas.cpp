@@ -78,7 +78,7 @@ TEST_F(Marcas, TheVisibleEntryOpensItForEveryUserTheHiddenOneTestsItsPosition)
         EXPECT_EQ(f.owner(), &env.main());
         // The whole table by name; the key and name edits blank.
         ASSERT_EQ(f.DBGrid1->model()->columnCount(), 4);
-        EXPECT_EQ(f.DBGrid1->model()->headerData(1, Qt::Horizontal).toString(), "DESCRI");
+        EXPECT_EQ(f.DBGrid1->model()->headerData(1, Qt::Horizontal).toString(), "DESCRIÇÃO");
         EXPECT_EQ(gridColumn(*f.DBGrid1, 1), (QStringList{"CAVALETE B2", "Cavalete A1", "Pátio Ímã"}));
         EXPECT_EQ(f.DBEdit2->text(), "");
         EXPECT_EQ(f.DBEdit3->text(), "PATIO") << "only the key and the name are blanked";

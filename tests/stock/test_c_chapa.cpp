@@ -97,7 +97,7 @@ TEST_F(CChapa, ProcessarGivesEachFreeUnpricedSlabThePriceOfItsOwnProduct)
         }
         // The grid keeps the processed slabs with their new prices.
         EXPECT_EQ(numerosNaGrade(w), (QStringList{"000000001", "000000002", "000000003", "000000004", "000000005", "000000010"}));
-        EXPECT_EQ(w.DBGrid2->cellText(0, 8), "80");
+        EXPECT_EQ(w.DBGrid2->cellText(0, 8), "80,00");
 
         // A second pass finds only what is still at 0.
         env.seams.prompts.clearShown();
@@ -172,7 +172,10 @@ TEST_F(CChapa, TheSlabGridWritesWhatIsTypedAndTheItemGridOnlyShows)
         QStringList titulos;
         for (int c = 0; c < w.DBGrid2->model()->columnCount(); ++c)
             titulos << w.DBGrid2->model()->headerData(c, Qt::Horizontal).toString();
-        EXPECT_EQ(titulos, TF_C_Chapa::colunasChapa());
+        // Undescribed columns read in words.
+        EXPECT_EQ(titulos, (QStringList{"CÓDIGO", "NÚMERO", "DESCRIÇÃO", "COMPRIMENTO", "ALTURA", "QTDE M²", "VALOR CUSTO",
+                                        "VALOR IMPOSTOS", "VALOR VENDA", "CODPRO", "CODFOR", "NLOTE", "ENTRADA", "DATA",
+                                        "MOEDA", "STATUS"}));
         auto* m = w.DBGrid2->model();
         EXPECT_FALSE(m->flags(m->index(0, 0)) & Qt::ItemIsEditable);   // the key
 

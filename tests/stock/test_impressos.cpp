@@ -271,6 +271,8 @@ TEST_F(EstoqueImpressos, TrestleListShowsEachTrestleWithItsFreeSlabs)
     });
     const Document& doc = unico();
     ASSERT_EQ(doc.pageCount(), 1);
+    // The preview's caption and the PDF's name: the list's title, no internal name.
+    EXPECT_EQ(doc.title, "Relação de Chapas/Retalhos p/ Cavalete");
     EXPECT_EQ(doc.pages[0].size, QSizeF(210, 297));
     const QStringList esperado =
         QStringList{"RELAÇÃO DE CHAPAS/RETALHOS P/ CAVALETE", "Pag.: 1", "Data: " + kData} +

@@ -43,15 +43,28 @@ public:
     void preview(const Document& doc, const PreviewOptions& options) override;
 };
 
-// The preview window: page navigation, zoom, print and save as PDF.
+// The preview window: page navigation (buttons and keys), zoom, print and
+// save as PDF. It opens fitting the page's width in the window.
+//   Page Down / Page Up: next / prior page; Ctrl+Home / Ctrl+End: first /
+//   last page.
 class PreviewWindow : public QDialog {
     Q_OBJECT
 public:
+    // How the zoom follows the window: a fixed step, or fitted to it.
+    enum class Fit { None, PageWidth, WholePage };
+
     PreviewWindow(const Document& doc, const PreviewOptions& options, QWidget* parent = nullptr);
 
     int currentPage() const { return page_; }
     double zoom() const { return zoom_; }
+    Fit fit() const { return fit_; }
     const QLabel* pageLabel() const { return pageLabel_; }
+    const QLabel* pageImage() const { return image_; }
+    const QScrollArea* pageArea() const { return scroll_; }
+
+    // The file "Salvar PDF" proposes: the printout's title as its name, in
+    // the user's documents folder.
+    QString proposedPdfPath() const;
 
 public slots:
     void firstPage();
@@ -59,18 +72,26 @@ public slots:
     void nextPage();
     void lastPage();
     void setPage(int page);
-    void setZoom(double zoom);   // 1.0 = actual size on a 96 dpi screen
+    void setZoom(double zoom);   // 1.0 = actual size on a 96 dpi screen; fixes the zoom
+    void setFit(kit::report::PreviewWindow::Fit fit);
     void print();                // printer dialog, then prints a fresh generation
     void savePdf();              // file dialog, then writes a fresh generation
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     Document printable();
     void showPage();
+    void applyFit();
+    void syncZoomBox();
 
     Document doc_;
     PreviewOptions options_;
     int page_ = 0;
     double zoom_ = 1.0;
+    Fit fit_ = Fit::PageWidth;
     QScrollArea* scroll_ = nullptr;
     QLabel* image_ = nullptr;
     QLabel* pageLabel_ = nullptr;

@@ -5,6 +5,9 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QHash>
+#include <QRegularExpression>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
@@ -106,7 +109,7 @@ void DBGridModel::datasetChanged(bool structure) {
             if (columns_.empty()) {
                 for (const auto& f : q->fields())
                     if (f->index() >= 0)
-                        shown_.push_back(GridColumn{f->name(), f->name()});
+                        shown_.push_back(GridColumn{f->name()});
             } else {
                 shown_ = columns_;
             }
@@ -227,6 +230,9 @@ QVariant DBGridModel::data(const QModelIndex& index, int role) const {
         const QVariant v = q->valueAt(datasetRow(index.row()), fi);
         if (role == Qt::EditRole && isNumeric(f->type()) && v.isValid() && !v.isNull())
             return cellTextOf(*f, v, {});
+        if (c.displayFormat.isEmpty() && (f->type() == FieldType::Double || f->type() == FieldType::Numeric) &&
+            isMoneyField(f->name()))
+            return cellTextOf(*f, v, kMoneyFormat);
         return cellTextOf(*f, v, c.displayFormat);
     }
     case Qt::CheckStateRole: {
@@ -257,7 +263,7 @@ QVariant DBGridModel::headerData(int section, Qt::Orientation orientation, int r
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount())
         return {};
     const GridColumn& c = shown_[static_cast<size_t>(section)];
-    return c.title.isEmpty() ? c.field : c.title;
+    return c.title.isEmpty() ? readableTitle(c.field) : c.title;
 }
 
 Qt::ItemFlags DBGridModel::flags(const QModelIndex& index) const {
@@ -349,6 +355,7 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DBGridModel(thi
 
     connect(model_, &DBGridModel::cursorMoved, this, &DBGrid::followCursor);
     connect(model_, &QAbstractItemModel::modelReset, this, &DBGrid::applyWidths);
+    connect(model_, &QAbstractItemModel::modelReset, this, &DBGrid::sizeUndescribedColumns);
     connect(this, &QAbstractItemView::doubleClicked, this, [this] {
         if (onDblClick)
             guard(onDblClick, this);
@@ -445,6 +452,120 @@ void DBGrid::keyReleaseEvent(QKeyEvent* e) {
     QTableView::keyReleaseEvent(e);
     if (onKeyUp)
         guard([&] { onKeyUp(e); }, this);
+}
+
+// ---------------------------------------------------------------------------
+// Presentation of columns the window does not describe
+
+namespace {
+
+// Database words as a reader of the grid says them.
+const QHash<QString, QString>& spokenWords() {
+    static const QHash<QString, QString> words = {
+        {"VL", "VALOR"}, {"VLR", "VALOR"}, {"DESCRI", "DESCRIÇÃO"}, {"DESCRICAO", "DESCRIÇÃO"},
+        {"CODIGO", "CÓDIGO"}, {"COD", "CÓD."}, {"NUMERO", "NÚMERO"}, {"NUM", "NÚM."},
+        {"DT", "DATA"}, {"M2", "M²"}, {"M3", "M³"}, {"QTD", "QTDE"}, {"PRECO", "PREÇO"},
+        {"OBS", "OBSERVAÇÃO"}, {"OBSERVACAO", "OBSERVAÇÃO"}, {"ENDERECO", "ENDEREÇO"},
+        {"SITUACAO", "SITUAÇÃO"}, {"LANCAMENTO", "LANÇAMENTO"}, {"EMISSAO", "EMISSÃO"},
+        {"RAZAO", "RAZÃO"}, {"INSCRICAO", "INSCRIÇÃO"}, {"COMISSAO", "COMISSÃO"},
+        {"UNIT", "UNITÁRIO"}, {"UNITARIO", "UNITÁRIO"}, {"COMP", "COMPRIMENTO"}, {"LARG", "LARGURA"},
+        {"ALT", "ALTURA"}, {"TEL", "TELEFONE"}, {"USUARIO", "USUÁRIO"}, {"FUNCIONARIO", "FUNCIONÁRIO"},
+        {"ORCAMENTO", "ORÇAMENTO"}, {"CONDICAO", "CONDIÇÃO"}, {"OPERACAO", "OPERAÇÃO"},
+        {"MUNICIPIO", "MUNICÍPIO"}, {"SAIDA", "SAÍDA"}, {"HISTORICO", "HISTÓRICO"},
+        {"ULTIMA", "ÚLTIMA"}, {"ULTIMO", "ÚLTIMO"}, {"SERIE", "SÉRIE"}, {"NIVEL", "NÍVEL"},
+        {"CAMBIO", "CÂMBIO"}, {"DOLAR", "DÓLAR"}, {"SALARIO", "SALÁRIO"}, {"PERC", "%"},
+        {"ESPECIFICACAO", "ESPECIFICAÇÃO"}, {"APROVACAO", "APROVAÇÃO"}, {"PREVISAO", "PREVISÃO"},
+    };
+    return words;
+}
+
+QString spoken(const QString& word) {
+    const auto& words = spokenWords();
+    if (auto it = words.find(word); it != words.end())
+        return *it;
+    // Run-together names: DTEMISSAO, VLNOTA.
+    for (const auto& [prefix, said] : {std::pair{QStringLiteral("DT"), QStringLiteral("DATA")},
+                                       std::pair{QStringLiteral("VL"), QStringLiteral("VALOR")}}) {
+        if (word.size() > prefix.size() + 2 && word.startsWith(prefix)) {
+            const QString rest = word.mid(prefix.size());
+            return said + QLatin1Char(' ') + words.value(rest, rest);
+        }
+    }
+    return word;
+}
+
+QStringList wordsOf(const QString& fieldName) {
+    return fieldName.toUpper().split(QRegularExpression(QStringLiteral("[_\\s]+")), Qt::SkipEmptyParts);
+}
+
+bool isDescriptionField(const QString& fieldName) {
+    const QString n = fieldName.toUpper();
+    return n.startsWith(QLatin1String("DESCRI")) || n == QLatin1String("NOME") || n.startsWith(QLatin1String("RAZAO")) ||
+           n == QLatin1String("HISTORICO");
+}
+
+}  // namespace
+
+QString readableTitle(const QString& fieldName) {
+    QStringList out;
+    for (const QString& w : wordsOf(fieldName))
+        out << spoken(w);
+    return out.isEmpty() ? fieldName : out.join(QLatin1Char(' '));
+}
+
+bool isMoneyField(const QString& fieldName) {
+    static const QStringList money = {"VL", "VLR", "VALOR", "PRECO", "CUSTO", "TOTAL", "SALDO", "SALARIO"};
+    for (const QString& w : wordsOf(fieldName)) {
+        if (money.contains(w))
+            return true;
+        if (w.size() > 4 && w.startsWith(QLatin1String("VL")))   // VLNOTA, VLICMS
+            return true;
+    }
+    return false;
+}
+
+void DBGrid::sizeUndescribedColumns() {
+    descriptionColumn_ = -1;
+    const auto& given = model_->columns();
+    const bool noWidths =
+        std::none_of(given.begin(), given.end(), [](const GridColumn& c) { return c.width > 0; });
+    const int n = model_->columnCount();
+    // The rows read so far, at most a screenful or two, set the widths.
+    const int rows = std::min(model_->rowCount(), 60);
+    const QFontMetrics cell = fontMetrics();
+    const QFontMetrics head = horizontalHeader()->fontMetrics();
+    for (int col = 0; col < n; ++col) {
+        if (col < static_cast<int>(given.size()) && given[static_cast<size_t>(col)].width > 0)
+            continue;
+        int w = head.horizontalAdvance(model_->headerData(col, Qt::Horizontal).toString()) + 16;
+        for (int r = 0; r < rows; ++r)
+            w = std::max(w, cell.horizontalAdvance(model_->data(model_->index(r, col)).toString()) + 12);
+        setColumnWidth(col, std::min(w, 320));
+        if (noWidths && descriptionColumn_ < 0 && isDescriptionField(model_->fieldAt(col)))
+            descriptionColumn_ = col;
+    }
+    widenDescription();
+}
+
+void DBGrid::widenDescription() {
+    if (descriptionColumn_ < 0 || descriptionColumn_ >= model_->columnCount())
+        return;
+    int others = 0;
+    for (int col = 0; col < model_->columnCount(); ++col)
+        if (col != descriptionColumn_)
+            others += columnWidth(col);
+    const int free = viewport()->width() - others - 2;
+    // Wider to take the free room, never narrower than its content (the
+    // grid then scrolls sideways).
+    const int content = sizeHintForColumn(descriptionColumn_);
+    const int wanted = std::max({free, content, horizontalHeader()->sectionSizeHint(descriptionColumn_)});
+    if (wanted != columnWidth(descriptionColumn_))
+        setColumnWidth(descriptionColumn_, wanted);
+}
+
+void DBGrid::resizeEvent(QResizeEvent* e) {
+    QTableView::resizeEvent(e);
+    widenDescription();
 }
 
 }  // namespace kit::ui

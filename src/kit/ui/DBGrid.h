@@ -34,6 +34,18 @@ struct GridColumn {
     QString displayFormat;      // digit pattern for numbers (kit::text::formatFloat)
 };
 
+// --- Presentation of columns the window does not describe ------------------
+// A column without a title shows its field's name in readable Portuguese
+// ("VL_CUSTO" -> "VALOR CUSTO", "QTDE_M2" -> "QTDE M²", "DESCRI" ->
+// "DESCRIÇÃO"); a number column without a pattern whose field holds money
+// (VL..., VALOR, PRECO, CUSTO, TOTAL, SALDO...) shows as money, "1.234,56";
+// a column without a width is as wide as its title and the rows read so far
+// need, and the description column (DESCRI..., NOME, RAZAO...) takes the
+// grid's free width when the window gave no widths at all.
+QString readableTitle(const QString& fieldName);
+bool isMoneyField(const QString& fieldName);
+inline const QString kMoneyFormat = QStringLiteral("#,##0.00");
+
 class DBGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -119,10 +131,15 @@ public:
 protected:
     void keyReleaseEvent(QKeyEvent* e) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void followCursor();
     void applyWidths();
+    // Presentation of undescribed columns (see readableTitle).
+    void sizeUndescribedColumns();
+    void widenDescription();
+    int descriptionColumn_ = -1;
     DBGridModel* model_;
     bool syncing_ = false;
 };

@@ -9,6 +9,11 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
 #include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
@@ -92,6 +97,79 @@ void Form::centerOnScreen() {
 
 void Form::placeAt(int left, int top) { move(left, top); }
 
+namespace {
+
+// The title bar and borders the window manager puts around the window.
+// Before the window was first mapped its own are not known yet: those of
+// its owner's window (or of any framed window) are the best guess.
+QMargins frameOf(QWidget* w) {
+    auto known = [](QWidget* x) {
+        return x && x->windowHandle() && x->isVisible() ? x->windowHandle()->frameMargins() : QMargins();
+    };
+    QMargins m = known(w);
+    if (!m.isNull())
+        return m;
+    if (QWidget* p = w->parentWidget())
+        m = known(p->window());
+    if (!m.isNull())
+        return m;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        m = known(top);
+        if (!m.isNull())
+            return m;
+    }
+    return {};
+}
+
+}  // namespace
+
+void Form::keepInsideScreen() {
+    if (!isWindow() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QMargins frame = frameOf(this);
+    const QSize room(area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom());
+    if (room.width() <= 0 || room.height() <= 0)
+        return;
+
+    if (width() > room.width() || height() > room.height()) {
+        const QSize wanted(std::min(width(), room.width()), std::min(height(), room.height()));
+        QLayout* content = layout();
+        const QSize least = content ? content->totalMinimumSize() : QSize();
+        if (content && (least.width() > wanted.width() || least.height() > wanted.height()) &&
+            !findChild<QScrollArea*>(QStringLiteral("_rolagemDaJanela"), Qt::FindDirectChildrenOnly)) {
+            // The content cannot be squeezed that far: it moves into a
+            // scroll area as it is, and scrolls within the shortened window.
+            auto* inner = new QWidget;
+            inner->setObjectName(QStringLiteral("_conteudoDaJanela"));
+            inner->setLayout(content);   // takes the layout and its widgets
+            auto* scroll = new QScrollArea(this);
+            scroll->setObjectName(QStringLiteral("_rolagemDaJanela"));
+            scroll->setFrameShape(QFrame::NoFrame);
+            scroll->setWidgetResizable(true);
+            scroll->setWidget(inner);
+            auto* outer = new QVBoxLayout(this);
+            outer->setContentsMargins(0, 0, 0, 0);
+            outer->addWidget(scroll);
+        }
+        setMinimumSize(std::min(minimumWidth(), wanted.width()), std::min(minimumHeight(), wanted.height()));
+        resize(wanted);
+    }
+
+    // Left and top edges of the frame inside the work area, then the right
+    // and bottom ones as far as the size allows.
+    int x = pos().x(), y = pos().y();   // the frame's top left corner
+    const int fullW = width() + frame.left() + frame.right();
+    const int fullH = height() + frame.top() + frame.bottom();
+    x = std::max(area.left(), std::min(x, area.left() + area.width() - fullW));
+    y = std::max(area.top(), std::min(y, area.top() + area.height() - fullH));
+    if (QPoint(x, y) != pos())
+        move(x, y);
+}
+
 // ---------------------------------------------------------------------------
 // Modal session
 
@@ -146,6 +224,7 @@ void Form::showEvent(QShowEvent* e) {
     inShowEvent_ = true;
     runShow();
     inShowEvent_ = false;
+    keepInsideScreen();
 }
 
 void Form::closeEvent(QCloseEvent* e) {
@@ -178,9 +257,11 @@ void Form::reject() {
 
 void Form::keyPressEvent(QKeyEvent* e) {
     // Escape does not close a window by itself; windows that want it say so
-    // in their key handler.
+    // in their key handler or with setEscapeCloses.
     if (e->key() == Qt::Key_Escape) {
         e->accept();
+        if (escapeCloses_ && e->modifiers() == Qt::NoModifier)
+            close();
         return;
     }
     QDialog::keyPressEvent(e);

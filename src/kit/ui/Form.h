@@ -55,6 +55,14 @@ public:
     // Placement.
     void centerOnScreen();
     void placeAt(int left, int top);
+    // Keeps the window, title bar and borders included, inside the screen's
+    // work area: moved in and, if it is larger, shortened, its content
+    // then scrolling. Runs by itself each time the window is shown.
+    void keepInsideScreen();
+
+    // Escape closes the window as its close box does (search dialogs).
+    void setEscapeCloses(bool on) { escapeCloses_ = on; }
+    bool escapeCloses() const { return escapeCloses_; }
 
     // --- Used by the modal hosts -------------------------------------------
     // Starts a modal session; `realLoop` when the window is really shown and
@@ -100,6 +108,7 @@ private:
     bool keyPreview_ = false;
     bool filterInstalled_ = false;
     KeyMoves moves_ = KeyMoves::None;
+    bool escapeCloses_ = false;
 };
 
 // Creates a window of class F with `owner`, keeps it in its global instance

@@ -1,0 +1,95 @@
+// Grids whose window gives no titles, widths or patterns still read well:
+// titles in words, money as money, the description in the free width.
+#include "kit/ui/DBGrid.h"
+#include "kit/ui/DataControls.h"
+#include "support/TestDb.h"
+#include "support/TestUi.h"
+
+#include <QHeaderView>
+
+#include <gtest/gtest.h>
+
+using namespace kit::ui;
+
+TEST(GridPresentation, ColumnNamesReadAsWords) {
+    const struct {
+        const char* field;
+        const char* title;
+    } cases[] = {
+        {"QTDE_M2", "QTDE M²"},          {"VL_CUSTO", "VALOR CUSTO"},
+        {"DATA_LANÇAMENTO", "DATA LANÇAMENTO"}, {"DESCRI", "DESCRIÇÃO"},
+        {"DTEMISSAO", "DATA EMISSÃO"},   {"VLNOTA", "VALOR NOTA"},
+        {"PRECO_UNIT", "PREÇO UNITÁRIO"}, {"codigo", "CÓDIGO"},
+        {"ORIGEM", "ORIGEM"},            {"ALIAS", "ALIAS"},
+        {"DT", "DATA"},                  {"VLR", "VALOR"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(readableTitle(QString::fromUtf8(c.field)), QString::fromUtf8(c.title)) << c.field;
+
+    for (const char* money : {"VL_CUSTO", "VL_VENDA", "VALOR", "PRECO_VISTA", "TOTAL_PRAZO", "VLNOTA", "SALDO"})
+        EXPECT_TRUE(isMoneyField(money)) << money;
+    for (const char* other : {"QTDE_M2", "COMP", "ALTURA", "CODIGO", "VLX", "DESCONTO_PERC", "TOTALIZA"})
+        EXPECT_FALSE(isMoneyField(other)) << other;
+}
+
+TEST(GridPresentation, UndescribedGridShowsMoneyTitlesAndWidensTheDescription) {
+    kit::test::TestDb t;
+    t.db().executeImmediate(
+        "CREATE TABLE GP (CODIGO INTEGER NOT NULL PRIMARY KEY, DESCRI VARCHAR(50), VL_CUSTO DOUBLE PRECISION, "
+        "QTDE_M2 DOUBLE PRECISION, OBS VARCHAR(60))");
+    t.exec("insert into GP values (1, 'GRANITO SAO GABRIEL POLIDO 2CM', 12122, 3.25, NULL)");
+    t.exec("insert into GP values (2, 'GRANITO SANTA CECILIA', 1234.5, 10, NULL)");
+    t.exec("insert into GP values (3, 'MARMORE', -0.5, NULL, NULL)");
+    kit::db::Transaction tr(&t.db());
+    kit::db::Query q(&t.db(), &tr);
+    q.setSql("select * from GP order by CODIGO");
+
+    test::Seams ui;
+    DataSource ds(nullptr, &q);
+    DBGrid grid;
+    grid.resize(900, 300);
+    grid.setDataSource(&ds);
+    q.open();
+    ASSERT_EQ(grid.rowCount(), 3);
+
+    QStringList titles;
+    for (int c = 0; c < grid.model()->columnCount(); ++c)
+        titles << grid.model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(titles, (QStringList{QString::fromUtf8("CÓDIGO"), QString::fromUtf8("DESCRIÇÃO"), "VALOR CUSTO",
+                                   QString::fromUtf8("QTDE M²"), QString::fromUtf8("OBSERVAÇÃO")}));
+    // Money as money; measures as the fields show them; the edit text stays
+    // a plain number.
+    EXPECT_EQ(grid.cellText(0, 2), "12.122,00");
+    EXPECT_EQ(grid.cellText(1, 2), "1.234,50");
+    EXPECT_EQ(grid.cellText(2, 2), "-0,50");
+    EXPECT_EQ(grid.cellText(0, 3), "3,25");
+    EXPECT_EQ(grid.cellText(2, 3), "");
+    EXPECT_EQ(grid.model()->data(grid.model()->index(0, 2), Qt::EditRole).toString(), "12122");
+
+    // The description shows whole and takes the room left; the empty
+    // column is no wider than its title needs.
+    grid.show();
+    const QFontMetrics fm = grid.fontMetrics();
+    EXPECT_GE(grid.columnWidth(1), fm.horizontalAdvance("GRANITO SAO GABRIEL POLIDO 2CM"));
+    int total = 0;
+    for (int c = 0; c < grid.model()->columnCount(); ++c) total += grid.columnWidth(c);
+    EXPECT_GE(total, grid.viewport()->width() - 4);
+    EXPECT_LE(total, grid.viewport()->width());
+    EXPECT_LT(grid.columnWidth(4), grid.columnWidth(1) / 2);
+    // A narrower grid keeps the description whole and scrolls instead.
+    grid.resize(300, 300);
+    EXPECT_GE(grid.columnWidth(1), fm.horizontalAdvance("GRANITO SAO GABRIEL POLIDO 2CM"));
+
+    // Widths the window gives stay, and nothing stretches then.
+    DBGrid given;
+    given.resize(900, 300);
+    given.addColumn("CODIGO", {}, 40);
+    given.addColumn("DESCRI", {}, 90);
+    given.setDataSource(&ds);
+    q.close();
+    q.open();
+    given.show();
+    EXPECT_EQ(given.columnWidth(0), 40);
+    EXPECT_EQ(given.columnWidth(1), 90);
+    EXPECT_EQ(given.model()->headerData(1, Qt::Horizontal).toString(), QString::fromUtf8("DESCRIÇÃO"));
+}

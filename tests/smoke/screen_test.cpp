@@ -1,0 +1,159 @@
+// What a user sees on a 1366x768 screen with a window manager, read back
+// from the screen itself: the maximised main window with its status bar,
+// the file dialog in Portuguese, a landscape page whole in the preview.
+// Runs under tests/smoke/under_window_manager.sh (a virtual X server with a
+// window manager); skipped where there is no X display.
+#include "app/U_Abertura.h"
+#include "kit/report/Preview.h"
+#include "kit/ui/Idioma.h"
+#include "support/AppEnv.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QTimer>
+#include <QTreeView>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool onX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+// Processes events until `done` holds, for at most 20 seconds.
+template <class Condition>
+bool waitFor(Condition done)
+{
+    const QDeadlineTimer deadline(20000);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+// Framed by the window manager and on screen.
+bool framed(QWidget& w)
+{
+    return w.windowHandle() && w.windowHandle()->isExposed() && w.windowHandle()->frameMargins().top() > 0;
+}
+
+// How much of `region` (global coordinates) on the screen looks as
+// `expected` does: the share of pixels that match.
+double sameOnScreen(const QRect& region, const QImage& expected)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QImage shot = screen->grabWindow(0, region.x(), region.y(), region.width(), region.height())
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+    const QImage want = expected.convertToFormat(QImage::Format_RGB32).scaled(shot.size());
+    int same = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixel(x, y) == want.pixel(x, y)) ++same;
+    return shot.isNull() ? 0 : double(same) / (shot.width() * shot.height());
+}
+
+}  // namespace
+
+TEST(Screen, MainWindowMaximisedWithItsStatusBarOnScreen)
+{
+    if (!onX()) GTEST_SKIP() << "no X display";
+    kit::test::AppEnv env;
+    TF_Abertura& w = env.main();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    ASSERT_EQ(screen.size(), QSize(1366, 768));
+    w.FormActivate();
+    w.show();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_TRUE(waitFor([&] { return framed(w) && area.contains(w.frameGeometry()); }))
+        << "frame " << w.frameGeometry().x() << "," << w.frameGeometry().y() << " "
+        << w.frameGeometry().width() << "x" << w.frameGeometry().height();
+    EXPECT_TRUE(w.isMaximized());
+
+    QStatusBar* bar = w.StatusBar1;
+    ASSERT_NE(bar, nullptr);
+    const QRect onScreen(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+    EXPECT_TRUE(screen.contains(onScreen));
+    EXPECT_GT(sameOnScreen(onScreen, bar->grab().toImage()), 0.9);
+    w.hide();
+}
+
+TEST(Screen, FileDialogSpeaksPortuguese)
+{
+    if (!onX()) GTEST_SKIP() << "no X display";
+    ASSERT_TRUE(kit::ui::instalaPortugues(*qobject_cast<QApplication*>(QCoreApplication::instance())));
+    QFileDialog d(nullptr, "Salvar PDF", QDir::temp().filePath("Estoque de Chapas.pdf"), "Documento PDF (*.pdf)");
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.show();
+    ASSERT_TRUE(waitFor([&] { return framed(d); }));
+    QStringList texts;
+    for (auto* l : d.findChildren<QLabel*>())
+        if (l->isVisible()) texts << l->text().remove('&');
+    for (auto* b : d.findChildren<QPushButton*>())
+        if (b->isVisible()) texts << b->text().remove('&');
+    for (auto* v : d.findChildren<QTreeView*>())
+        for (int c = 0; c < v->model()->columnCount(); ++c)
+            texts << v->model()->headerData(c, Qt::Horizontal).toString();
+    for (const char* pt : {"Procurar em:", "Nome do arquivo:", "Arquivos do tipo:", "Salvar", "Cancelar",
+                           "Data de modificação"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(pt))) << pt << " in " << texts.join(" | ").toStdString();
+    for (const char* en : {"Look in:", "File name:", "Save", "Cancel", "Date Modified"})
+        EXPECT_FALSE(texts.contains(en)) << en;
+    // And so it is on the screen.
+    auto* save = d.findChild<QPushButton*>();
+    ASSERT_NE(save, nullptr);
+    EXPECT_GT(sameOnScreen(QRect(save->mapToGlobal(QPoint(0, 0)), save->size()), save->grab().toImage()), 0.9);
+}
+
+TEST(Screen, LandscapePreviewShowsTheWholePageWidth)
+{
+    if (!onX()) GTEST_SKIP() << "no X display";
+    kit::report::Document doc;
+    doc.title = "Relação do Estoque";
+    kit::report::Page page{QSizeF(297, 210), {}};
+    // A mark at the right edge of the sheet.
+    kit::report::ShapeItem mark;
+    mark.rect = QRectF(277, 10, 15, 15);
+    mark.fill = Qt::black;
+    page.items.push_back(mark);
+    doc.pages.push_back(page);
+
+    // Opened as the program opens every preview; looked at while it is open.
+    bool looked = false;
+    QTimer::singleShot(0, [&] {
+        kit::report::PreviewWindow* w = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<kit::report::PreviewWindow*>(top); p && p->isVisible()) w = p;
+        if (!w) return;
+        looked = true;
+        const QScrollArea* area = w->pageArea();
+        const QLabel* image = w->pageImage();
+        EXPECT_TRUE(waitFor([&] {
+            return framed(*w) && image->width() <= area->viewport()->width() &&
+                   image->width() > area->viewport()->width() * 9 / 10;
+        })) << "page " << image->width() << " view " << area->viewport()->width();
+        EXPECT_EQ(w->windowTitle(), "Relação do Estoque");
+
+        // The sheet's whole width, its right-edge mark included, is on the
+        // screen (its foot may lie below, reached by scrolling).
+        const QRect sheet(image->mapToGlobal(QPoint(0, 0)), image->size());
+        const QRect view(area->viewport()->mapToGlobal(QPoint(0, 0)), area->viewport()->size());
+        const QRect shown = sheet & view & QGuiApplication::primaryScreen()->geometry();
+        EXPECT_EQ(shown.left(), sheet.left());
+        EXPECT_EQ(shown.right(), sheet.right());
+        EXPECT_GT(shown.height(), sheet.height() / 2);
+        const QImage picture = image->pixmap().toImage().copy(QRect(shown.topLeft() - sheet.topLeft(), shown.size()));
+        EXPECT_GT(sameOnScreen(shown, picture), 0.9);
+        w->accept();
+    });
+    kit::report::previewHost()->preview(doc, {});
+    EXPECT_TRUE(looked);
+}
