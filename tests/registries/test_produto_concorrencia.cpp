@@ -4,10 +4,14 @@
 #include "app/U_Abertura.h"
 #include "registries/U_Produto.h"
 #include "support/AppEnv.h"
+#include "support/TestUi.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
 #include <QUuid>
 
 using kit::db::DatasetState;
@@ -68,13 +72,14 @@ struct ProdutoDuasEstacoes : ::testing::Test {
         q.execSql();
         tr.commit();
     }
-    QVariantList linha()
+    // Description, m² in stock and sale price as stored.
+    QString linha()
     {
         kit::db::Transaction tr(outra.get());
         kit::db::Query q(outra.get(), &tr);
         q.setSql("select DESCRICAO, SALDO_M2, VL_VENDA from PRODUTOS where CODIGO = 4");
         q.open();
-        return {q.field(0).asString(), q.field(1).asDouble(), q.field(2).asDouble()};
+        return QStringLiteral("%1 | %2 | %3").arg(q.field(0).asString()).arg(q.field(1).asDouble()).arg(q.field(2).asDouble());
     }
 };
 
@@ -93,7 +98,7 @@ TEST_F(ProdutoDuasEstacoes, AlteringTheDescriptionKeepsTheStockAndPriceMovedAtTh
         env->seams.prompts.answerYes("Confirma a gravação?");
         f.bt_grava->click();
         EXPECT_EQ(f.Query1.state(), DatasetState::Browse);
-        EXPECT_EQ(linha(), (QVariantList{"CUBA INOX 40CM", 15.0, 175.0}));
+        EXPECT_EQ(linha(), "CUBA INOX 40CM | 15 | 175");
 
         // Another movement, and a second alteration from the same stale
         // list: still nothing lost.
@@ -102,7 +107,7 @@ TEST_F(ProdutoDuasEstacoes, AlteringTheDescriptionKeepsTheStockAndPriceMovedAtTh
         ui::test::type(f.DBEdit4, "CUBA INOX 45CM");
         env->seams.prompts.answerYes("Confirma a gravação?");
         f.bt_grava->click();
-        EXPECT_EQ(linha(), (QVariantList{"CUBA INOX 45CM", 20.0, 175.0}));
+        EXPECT_EQ(linha(), "CUBA INOX 45CM | 20 | 175");
         return ui::mrNone;
     });
     env->main().executaAbridor("ProdutoseServios1Click");
