@@ -22,27 +22,10 @@ TF_Terceiros::TF_Terceiros(QWidget* owner)
     setCaption("Manutenção do Cadastro de Colocadores");
 
     Query1.setSql("select * from TERCERIZADO");
-    Query1.declareField("CODIGO", FieldType::Integer);
-    Query1.declareField("NOME", FieldType::Text, 50);
-    Query1.declareField("ENDERECO", FieldType::Text, 60);
-    Query1.declareField("CIDADE", FieldType::Text, 30);
-    Query1.declareField("UF", FieldType::Text, 2);
-    Query1.declareField("BAIRRO", FieldType::Text, 30);
-    Query1.declareField("CEP", FieldType::Text, 10);
-    Query1.declareField("TELEFONE", FieldType::Text, 35);
-    Query1.declareField("CELULAR", FieldType::Text, 30);
-    Query1.declareField("EMAIL", FieldType::Text, 40);
-    kit::db::UpdateSql u;
-    u.refreshSql = "select * from TERCERIZADO where CODIGO = :CODIGO";
-    u.modifySql =
-        "update TERCERIZADO set NOME = :NOME, ENDERECO = :ENDERECO, CIDADE = :CIDADE, UF = :UF, BAIRRO = :BAIRRO, "
-        "CEP = :CEP, TELEFONE = :TELEFONE, CELULAR = :CELULAR, EMAIL = :EMAIL "
-        "where CODIGO = :OLD_CODIGO";
-    u.insertSql =
-        "insert into TERCERIZADO (CODIGO, NOME, ENDERECO, CIDADE, UF, BAIRRO, CEP, TELEFONE, CELULAR, EMAIL) "
-        "values (:CODIGO, :NOME, :ENDERECO, :CIDADE, :UF, :BAIRRO, :CEP, :TELEFONE, :CELULAR, :EMAIL)";
-    u.deleteSql = "delete from TERCERIZADO where CODIGO = :OLD_CODIGO";
-    Query1.setUpdateSql(u);
+    kit::db::TableStatements tabela;
+    tabela.table = "TERCERIZADO";
+    tabela.columns = QStringList{"NOME", "ENDERECO", "CIDADE", "UF", "BAIRRO", "CEP", "TELEFONE", "CELULAR", "EMAIL"};
+    Query1.setTableStatements(tabela);
     // The counter CODIFICADOR.TERCEIROS is never read nor moved: codes come
     // from the generator only.
     Query1.setGeneratorField("CODIGO", "GEN_TERCERIZADO_ID");

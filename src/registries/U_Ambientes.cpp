@@ -43,14 +43,11 @@ TF_Ambientes::TF_Ambientes(QWidget* owner)
     setCaption("Manutenção de Modalidades de Marketing");
 
     Query1.setSql("select * from Ambientes Order By DESCRICAO");
-    Query1.declareField("CODIGO", FieldType::Integer).setRequired(true);
-    Query1.declareField("DESCRICAO", FieldType::Text, 40).setRequired(true);
-    kit::db::UpdateSql u;
-    u.refreshSql = "select * from AMBIENTES where CODIGO = :CODIGO";
-    u.modifySql = "update AMBIENTES set DESCRICAO = :DESCRICAO where CODIGO = :OLD_CODIGO";
-    u.insertSql = "insert into AMBIENTES (CODIGO, DESCRICAO) values (:CODIGO, :DESCRICAO)";
-    u.deleteSql = "delete from AMBIENTES where CODIGO = :OLD_CODIGO";
-    Query1.setUpdateSql(u);
+    Query1.declareField("DESCRICAO").setRequired(true);
+    kit::db::TableStatements tabela;
+    tabela.table = "AMBIENTES";
+    tabela.columns = QStringList{"DESCRICAO"};
+    Query1.setTableStatements(tabela);
     Query1.setGeneratorField("CODIGO", "GEN_AMBIENTES_ID");
 
     DBEdit1 = kit::ui::bound<kit::ui::DBEdit>("DBEdit1", DataSource1, "CODIGO");

@@ -44,37 +44,13 @@ TF_Arquiteto::TF_Arquiteto(QWidget* owner)
     setCaption("Manutenção do Cadastro de Arquitetos");
 
     Query1.setSql("select * from Arquiteto");
-    Query1.declareField("CODIGO", FieldType::Integer).setRequired(true);
-    Query1.declareField("TIPO", FieldType::Text, 1);
-    Query1.declareField("DESCRICAO", FieldType::Text, 40).setRequired(true);
-    Query1.declareField("ENDERECO", FieldType::Text, 45);
-    Query1.declareField("BAIRRO", FieldType::Text, 30);
-    Query1.declareField("CIDADE", FieldType::Text, 30);
-    Query1.declareField("UF", FieldType::Text, 2);
-    Query1.declareField("CEP", FieldType::Text, 10);
-    Query1.declareField("TELEFONE", FieldType::Text, 32);
-    Query1.declareField("CELULAR", FieldType::Text, 32);
-    Query1.declareField("CPF", FieldType::Text, 20);
-    Query1.declareField("DTNAS", FieldType::DateTime);
-    Query1.declareField("EMAIL", FieldType::Text, 40);
-    Query1.declareField("BANCO", FieldType::Text, 20);
-    Query1.declareField("AGENCIA", FieldType::Text, 8);
-    Query1.declareField("CONTA", FieldType::Text, 10);
-    Query1.declareField("FAVORECIDO", FieldType::Text, 60);
-    Query1.declareField("IE", FieldType::Text, 1);
-    kit::db::UpdateSql u;
-    u.refreshSql = "select * from ARQUITETO where CODIGO = :CODIGO";
-    u.modifySql =
-        "update ARQUITETO set TIPO = :TIPO, DESCRICAO = :DESCRICAO, ENDERECO = :ENDERECO, BAIRRO = :BAIRRO, "
-        "CIDADE = :CIDADE, UF = :UF, CEP = :CEP, TELEFONE = :TELEFONE, CELULAR = :CELULAR, CPF = :CPF, DTNAS = :DTNAS, "
-        "EMAIL = :EMAIL, BANCO = :BANCO, AGENCIA = :AGENCIA, CONTA = :CONTA, FAVORECIDO = :FAVORECIDO, IE = :IE "
-        "where CODIGO = :OLD_CODIGO";
-    u.insertSql =
-        "insert into ARQUITETO (CODIGO, TIPO, DESCRICAO, ENDERECO, BAIRRO, CIDADE, UF, CEP, TELEFONE, CELULAR, CPF, "
-        "DTNAS, EMAIL, BANCO, AGENCIA, CONTA, FAVORECIDO, IE) values (:CODIGO, :TIPO, :DESCRICAO, :ENDERECO, :BAIRRO, "
-        ":CIDADE, :UF, :CEP, :TELEFONE, :CELULAR, :CPF, :DTNAS, :EMAIL, :BANCO, :AGENCIA, :CONTA, :FAVORECIDO, :IE)";
-    u.deleteSql = "delete from ARQUITETO where CODIGO = :OLD_CODIGO";
-    Query1.setUpdateSql(u);
+    Query1.declareField("DESCRICAO").setRequired(true);
+    kit::db::TableStatements tabela;
+    tabela.table = "ARQUITETO";
+    tabela.columns = QStringList{
+        "TIPO", "DESCRICAO", "ENDERECO", "BAIRRO", "CIDADE", "UF", "CEP", "TELEFONE", "CELULAR", "CPF", "DTNAS",
+        "EMAIL", "BANCO", "AGENCIA", "CONTA", "FAVORECIDO", "IE"};
+    Query1.setTableStatements(tabela);
     Query1.setGeneratorField("CODIGO", "GEN_ARQUITETO_ID");
 
     using kit::ui::DBEdit;

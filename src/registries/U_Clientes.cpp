@@ -47,7 +47,7 @@ const QString kCPFZerado = QStringLiteral("000.000.000-00");
 const QString kCNPJZerado = QStringLiteral("00.000.000/0000-00");
 
 // Every column the window writes: all of CLIENTES but T_ESP, which belongs
-// to other windows. Columns without an edit here go back as they were read.
+// to other windows. An alteration writes only those changed in the edit.
 const QStringList& colunasGravadas()
 {
     static const QStringList c = [] {
@@ -74,19 +74,13 @@ const QStringList& colunasGravadas()
     return c;
 }
 
-kit::db::UpdateSql comandosDeAtualizacao()
+kit::db::TableStatements comandosDeAtualizacao()
 {
-    QStringList atribuicoes, parametros;
-    for (const QString& c : colunasGravadas()) {
-        atribuicoes << c + " = :" + c;
-        parametros << ":" + c;
-    }
-    kit::db::UpdateSql u;
-    u.refreshSql = "select * from CLIENTES where CLI_NUMERO = :CLI_NUMERO";
-    u.modifySql = "update CLIENTES set " + atribuicoes.mid(1).join(", ") + " where CLI_NUMERO = :OLD_CLI_NUMERO";
-    u.insertSql = "insert into CLIENTES (" + colunasGravadas().join(", ") + ") values (" + parametros.join(", ") + ")";
-    u.deleteSql = "delete from CLIENTES where CLI_NUMERO = :OLD_CLI_NUMERO";
-    return u;
+    kit::db::TableStatements t;
+    t.table = "CLIENTES";
+    t.keys = QStringList{"CLI_NUMERO"};
+    t.columns = colunasGravadas().mid(1);
+    return t;
 }
 
 registro::Desenho desenhoDaJanela()
@@ -115,12 +109,11 @@ TF_Clientes::TF_Clientes(QWidget* owner)
     setCaption("Manutenção do Cadastro de Clientes");
 
     Query1.setSql("select * from clientes");
-    Query1.declareField("CLI_NUMERO", FieldType::Integer).setRequired(true);
-    Query1.declareField("CLI_TIPO", FieldType::Integer).setRequired(true);
-    Query1.declareField("CLI_DATA_CADASTRO", FieldType::DateTime).setRequired(true);
-    Query1.declareField("CLI_NOME", FieldType::Text, 60).setRequired(true);
-    Query1.declareField("CLI_CPF", FieldType::Text, 20).setRequired(true);
-    Query1.setUpdateSql(comandosDeAtualizacao());
+    Query1.declareField("CLI_TIPO").setRequired(true);
+    Query1.declareField("CLI_DATA_CADASTRO").setRequired(true);
+    Query1.declareField("CLI_NOME").setRequired(true);
+    Query1.declareField("CLI_CPF").setRequired(true);
+    Query1.setTableStatements(comandosDeAtualizacao());
     Query1.setGeneratorField("CLI_NUMERO", "GEN_CLIENTES_ID");
 
     for (kit::db::Query* q : {&Qy_Cli, &Qy_Movimento}) {

@@ -46,25 +46,10 @@ TF_Comprodu::TF_Comprodu(QWidget* owner)
     setCaption("Manutenção do Cadastro  -  Funcionários da Produção");
 
     Query1.setSql("select * from COMPRODU");
-    Query1.declareField("CODIGO", FieldType::Integer);
-    Query1.declareField("NOME", FieldType::Text, 50);
-    Query1.declareField("FUNCAO", FieldType::Text, 30);
-    Query1.declareField("ENDERECO", FieldType::Text, 50);
-    Query1.declareField("BAIRRO", FieldType::Text, 40);
-    Query1.declareField("CIDADE", FieldType::Text, 40);
-    Query1.declareField("UF", FieldType::Text, 2);
-    Query1.declareField("TELEFONE", FieldType::Text, 20);
-    Query1.declareField("CELULAR", FieldType::Text, 20);
-    kit::db::UpdateSql u;
-    u.refreshSql = "select * from COMPRODU where CODIGO = :CODIGO";
-    u.modifySql =
-        "update COMPRODU set NOME = :NOME, FUNCAO = :FUNCAO, ENDERECO = :ENDERECO, BAIRRO = :BAIRRO, CIDADE = :CIDADE, "
-        "UF = :UF, TELEFONE = :TELEFONE, CELULAR = :CELULAR where CODIGO = :OLD_CODIGO";
-    u.insertSql =
-        "insert into COMPRODU (CODIGO, NOME, FUNCAO, ENDERECO, BAIRRO, CIDADE, UF, TELEFONE, CELULAR) "
-        "values (:CODIGO, :NOME, :FUNCAO, :ENDERECO, :BAIRRO, :CIDADE, :UF, :TELEFONE, :CELULAR)";
-    u.deleteSql = "delete from COMPRODU where CODIGO = :OLD_CODIGO";
-    Query1.setUpdateSql(u);
+    kit::db::TableStatements tabela;
+    tabela.table = "COMPRODU";
+    tabela.columns = QStringList{"NOME", "FUNCAO", "ENDERECO", "BAIRRO", "CIDADE", "UF", "TELEFONE", "CELULAR"};
+    Query1.setTableStatements(tabela);
     Query1.setGeneratorField("CODIGO", "GEN_COMPRODU_ID");
 
     auto campo = [this](const char* nome, const char* coluna) { return kit::ui::bound<DBEdit>(nome, DataSource1, coluna); };

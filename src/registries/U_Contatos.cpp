@@ -22,28 +22,11 @@ TF_Contatos::TF_Contatos(QWidget* owner)
     setCaption("Manutenção do Cadastro Contatos");
 
     Query1.setSql("select * from CONTATOS");
-    Query1.declareField("CODIGO", FieldType::Integer);
-    Query1.declareField("NOME", FieldType::Text, 50);
-    Query1.declareField("ENDERECO", FieldType::Text, 60);
-    Query1.declareField("CIDADE", FieldType::Text, 30);
-    Query1.declareField("UF", FieldType::Text, 2);
-    Query1.declareField("BAIRRO", FieldType::Text, 30);
-    Query1.declareField("CEP", FieldType::Text, 10);
-    Query1.declareField("TELEFONE", FieldType::Text, 35);
-    Query1.declareField("CELULAR", FieldType::Text, 30);
-    Query1.declareField("EMAIL", FieldType::Text, 40);
-    Query1.declareField("CONTATO", FieldType::Text, 50);
-    kit::db::UpdateSql u;
-    u.refreshSql = "select * from CONTATOS where CODIGO = :CODIGO";
-    u.modifySql =
-        "update CONTATOS set NOME = :NOME, ENDERECO = :ENDERECO, CIDADE = :CIDADE, UF = :UF, BAIRRO = :BAIRRO, "
-        "CEP = :CEP, TELEFONE = :TELEFONE, CELULAR = :CELULAR, EMAIL = :EMAIL, CONTATO = :CONTATO "
-        "where CODIGO = :OLD_CODIGO";
-    u.insertSql =
-        "insert into CONTATOS (CODIGO, NOME, ENDERECO, CIDADE, UF, BAIRRO, CEP, TELEFONE, CELULAR, EMAIL, CONTATO) "
-        "values (:CODIGO, :NOME, :ENDERECO, :CIDADE, :UF, :BAIRRO, :CEP, :TELEFONE, :CELULAR, :EMAIL, :CONTATO)";
-    u.deleteSql = "delete from CONTATOS where CODIGO = :OLD_CODIGO";
-    Query1.setUpdateSql(u);
+    kit::db::TableStatements tabela;
+    tabela.table = "CONTATOS";
+    tabela.columns = QStringList{
+        "NOME", "ENDERECO", "CIDADE", "UF", "BAIRRO", "CEP", "TELEFONE", "CELULAR", "EMAIL", "CONTATO"};
+    Query1.setTableStatements(tabela);
     Query1.setGeneratorField("CODIGO", "GEN_CONTATOS_ID");
 
     auto campo = [this](const char* nome, const char* coluna) { return kit::ui::bound<DBEdit>(nome, DataSource1, coluna); };

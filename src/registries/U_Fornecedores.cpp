@@ -52,37 +52,13 @@ TF_Fornecedores::TF_Fornecedores(QWidget* owner)
     setCaption("Manutenção do Cadastro de Fornecedores");
 
     Query1.setSql("select * from Fornecedores");
-    Query1.declareField("CODIGO", FieldType::Integer).setRequired(true);
-    Query1.declareField("DTCAD", FieldType::DateTime);
-    Query1.declareField("TIPO", FieldType::Text, 1);
-    Query1.declareField("INSCRICAO", FieldType::Text, 20);
-    Query1.declareField("CGC", FieldType::Text, 20);
-    Query1.declareField("RAZAO", FieldType::Text, 50).setRequired(true);
-    Query1.declareField("FANTAZIA", FieldType::Text, 50);
-    Query1.declareField("ENDERECO", FieldType::Text, 50);
-    Query1.declareField("BAIRRO", FieldType::Text, 30);
-    Query1.declareField("CIDADE", FieldType::Text, 30);
-    Query1.declareField("UF", FieldType::Text, 2);
-    Query1.declareField("CEP", FieldType::Text, 10);
-    Query1.declareField("TELEFONE", FieldType::Text, 30);
-    Query1.declareField("FAX", FieldType::Text, 15);
-    Query1.declareField("CONTATO", FieldType::Text, 40);
-    Query1.declareField("EMAIL", FieldType::Text, 40);
-    Query1.declareField("SITE", FieldType::Text, 40);
-    Query1.declareField("OBS", FieldType::Text, 50);
-    kit::db::UpdateSql u;
-    u.refreshSql = "select * from FORNECEDORES where CODIGO = :CODIGO";
-    u.modifySql =
-        "update FORNECEDORES set DTCAD = :DTCAD, TIPO = :TIPO, INSCRICAO = :INSCRICAO, CGC = :CGC, RAZAO = :RAZAO, "
-        "FANTAZIA = :FANTAZIA, ENDERECO = :ENDERECO, BAIRRO = :BAIRRO, CIDADE = :CIDADE, UF = :UF, CEP = :CEP, "
-        "TELEFONE = :TELEFONE, FAX = :FAX, CONTATO = :CONTATO, EMAIL = :EMAIL, SITE = :SITE, OBS = :OBS "
-        "where CODIGO = :OLD_CODIGO";
-    u.insertSql =
-        "insert into FORNECEDORES (CODIGO, DTCAD, TIPO, INSCRICAO, CGC, RAZAO, FANTAZIA, ENDERECO, BAIRRO, CIDADE, UF, "
-        "CEP, TELEFONE, FAX, CONTATO, EMAIL, SITE, OBS) values (:CODIGO, :DTCAD, :TIPO, :INSCRICAO, :CGC, :RAZAO, "
-        ":FANTAZIA, :ENDERECO, :BAIRRO, :CIDADE, :UF, :CEP, :TELEFONE, :FAX, :CONTATO, :EMAIL, :SITE, :OBS)";
-    u.deleteSql = "delete from FORNECEDORES where CODIGO = :OLD_CODIGO";
-    Query1.setUpdateSql(u);
+    Query1.declareField("RAZAO").setRequired(true);
+    kit::db::TableStatements tabela;
+    tabela.table = "FORNECEDORES";
+    tabela.columns = QStringList{
+        "DTCAD", "TIPO", "INSCRICAO", "CGC", "RAZAO", "FANTAZIA", "ENDERECO", "BAIRRO", "CIDADE", "UF", "CEP",
+        "TELEFONE", "FAX", "CONTATO", "EMAIL", "SITE", "OBS"};
+    Query1.setTableStatements(tabela);
     Query1.setGeneratorField("CODIGO", "GEN_FORNECEDORES_ID");
 
     Qy_Cli.setDatabase(&DM->IBDatabase1);

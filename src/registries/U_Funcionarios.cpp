@@ -51,91 +51,77 @@ constexpr int kPosExclui = 18;
 
 const QString kFormatoSalario = QStringLiteral("#########,0.00");
 
-struct Coluna {
-    const char* nome;
-    FieldType tipo;
-    int tamanho;
-};
-
 // Every column of FUNCIONARIOS the window reads and writes, key first.
-const Coluna kColunas[] = {
-    {"CODIGO", FieldType::Integer, 0},
-    {"DTADM", FieldType::DateTime, 0},
-    {"DTDEM", FieldType::DateTime, 0},
-    {"NOME", FieldType::Text, 30},
-    {"FUNCAO", FieldType::Text, 30},
-    {"SETOR", FieldType::Text, 15},
-    {"TIPO", FieldType::Text, 1},
-    {"ENDERECO", FieldType::Text, 50},
-    {"BAIRRO", FieldType::Text, 30},
-    {"CIDADE", FieldType::Text, 30},
-    {"CEP", FieldType::Text, 10},
-    {"UF", FieldType::Text, 2},
-    {"DTNASC", FieldType::DateTime, 0},
-    {"TELEFONE", FieldType::Text, 12},
-    {"EST_CIVIL", FieldType::Text, 15},
-    {"CONJUGE", FieldType::Text, 50},
-    {"N_DEPEND", FieldType::Integer, 0},
-    {"FILHOS", FieldType::BlobText, 0},
-    {"PAI", FieldType::Text, 50},
-    {"MAE", FieldType::Text, 50},
-    {"CPF", FieldType::Text, 14},
-    {"RG", FieldType::Text, 15},
-    {"DT_RG", FieldType::DateTime, 0},
-    {"CART_TRAB", FieldType::Text, 25},
-    {"TIT_ELEITOR", FieldType::Text, 15},
+const char* const kColunas[] = {
+    "CODIGO",
+    "DTADM",
+    "DTDEM",
+    "NOME",
+    "FUNCAO",
+    "SETOR",
+    "TIPO",
+    "ENDERECO",
+    "BAIRRO",
+    "CIDADE",
+    "CEP",
+    "UF",
+    "DTNASC",
+    "TELEFONE",
+    "EST_CIVIL",
+    "CONJUGE",
+    "N_DEPEND",
+    "FILHOS",
+    "PAI",
+    "MAE",
+    "CPF",
+    "RG",
+    "DT_RG",
+    "CART_TRAB",
+    "TIT_ELEITOR",
     // The column holds the longest schooling the list offers whole.
-    {"GR_ESC", FieldType::Text, 30},
-    {"SALARIO", FieldType::Double, 0},
-    {"CELULAR", FieldType::Text, 12},
-    {"EMAIL", FieldType::Text, 40},
-    {"EMPRESA_ULT_EMPREGO", FieldType::Text, 40},
-    {"TELEFONE_ULT_EMPREGO", FieldType::Text, 12},
-    {"PROPRIETARIO", FieldType::Text, 40},
-    {"DATA_ADM_ULT_EMPREGO", FieldType::DateTime, 0},
-    {"DATA_DEM_ULT_EMPREGO", FieldType::DateTime, 0},
-    {"DT_AFASTAMENTO", FieldType::DateTime, 0},
-    {"DT_PREVRETORNO", FieldType::DateTime, 0},
-    {"MOTIVO", FieldType::Text, 100},
-    {"VALE_TRANSP", FieldType::Text, 50},
-    {"BANCO", FieldType::Text, 30},
-    {"AGENCIA", FieldType::Text, 10},
-    {"CONTA", FieldType::Text, 15},
-    {"PIS", FieldType::Text, 20},
-    {"RESERVISTA", FieldType::Text, 15},
-    {"ULTIMO_EXAME", FieldType::DateTime, 0},
-    {"PROXIMO_EXAME", FieldType::DateTime, 0},
-    {"END_EMP", FieldType::Text, 60},
-    {"BAIRRO_EMP", FieldType::Text, 30},
-    {"CIDADE_EMP", FieldType::Text, 30},
-    {"CEP_EMP", FieldType::Text, 10},
-    {"TELE_EMP", FieldType::Text, 30},
-    {"HABILITACAO", FieldType::Text, 15},
-    {"OBS", FieldType::BlobText, 0},
-    {"APELIDO", FieldType::Text, 30},
-    {"HS_ENT1", FieldType::Text, 6},
-    {"HS_SAI1", FieldType::Text, 6},
-    {"HS_ENT2", FieldType::Text, 6},
-    {"HS_SAI2", FieldType::Text, 6},
-    {"COMISSAO", FieldType::Double, 0},
-    {"CELU_EMP", FieldType::Text, 12},
+    "GR_ESC",
+    "SALARIO",
+    "CELULAR",
+    "EMAIL",
+    "EMPRESA_ULT_EMPREGO",
+    "TELEFONE_ULT_EMPREGO",
+    "PROPRIETARIO",
+    "DATA_ADM_ULT_EMPREGO",
+    "DATA_DEM_ULT_EMPREGO",
+    "DT_AFASTAMENTO",
+    "DT_PREVRETORNO",
+    "MOTIVO",
+    "VALE_TRANSP",
+    "BANCO",
+    "AGENCIA",
+    "CONTA",
+    "PIS",
+    "RESERVISTA",
+    "ULTIMO_EXAME",
+    "PROXIMO_EXAME",
+    "END_EMP",
+    "BAIRRO_EMP",
+    "CIDADE_EMP",
+    "CEP_EMP",
+    "TELE_EMP",
+    "HABILITACAO",
+    "OBS",
+    "APELIDO",
+    "HS_ENT1",
+    "HS_SAI1",
+    "HS_ENT2",
+    "HS_SAI2",
+    "COMISSAO",
+    "CELU_EMP",
 };
 
-kit::db::UpdateSql instrucoes()
+kit::db::TableStatements instrucoes()
 {
-    QStringList nomes, valores, atribuicoes;
-    for (const Coluna& c : kColunas) {
-        const QString n = QLatin1String(c.nome);
-        nomes << n;
-        valores << QLatin1Char(':') + n;
-        if (n != QLatin1String("CODIGO")) atribuicoes << n + QStringLiteral(" = :") + n;
-    }
-    kit::db::UpdateSql u;
-    u.refreshSql = "select * from FUNCIONARIOS where CODIGO = :CODIGO";
-    u.modifySql = "update FUNCIONARIOS set " + atribuicoes.join(", ") + " where CODIGO = :OLD_CODIGO";
-    u.insertSql = "insert into FUNCIONARIOS (" + nomes.join(", ") + ") values (" + valores.join(", ") + ")";
-    u.deleteSql = "delete from FUNCIONARIOS where CODIGO = :OLD_CODIGO";
-    return u;
+    kit::db::TableStatements t;
+    t.table = "FUNCIONARIOS";
+    for (const char* c : kColunas)
+        if (QLatin1String(c) != QLatin1String("CODIGO")) t.columns << QLatin1String(c);
+    return t;
 }
 
 registro::Desenho desenhoDaJanela()
@@ -191,10 +177,8 @@ TF_Funcionarios::TF_Funcionarios(QWidget* owner)
     setCaption("Manutenção do Cadastro de Funcionários");
 
     Query1.setSql("select * from Funcionarios");
-    for (const Coluna& c : kColunas) Query1.declareField(c.nome, c.tipo, c.tamanho);
-    Query1.fieldByName("CODIGO").setRequired(true);
-    Query1.fieldByName("DTADM").setRequired(true);
-    Query1.setUpdateSql(instrucoes());
+    Query1.declareField("DTADM").setRequired(true);
+    Query1.setTableStatements(instrucoes());
     // Used only when a new row reaches the post without the counter step.
     Query1.setGeneratorField("CODIGO", "GEN_FUNCIONARIOS_ID");
 

@@ -42,14 +42,12 @@ TF_Grupos::TF_Grupos(QWidget* owner) : registro::ManutencaoCadastro(owner, desen
     setCaption("Manutenção do Cadastro de Grupos de Produtos");
 
     Query1.setSql("select * from Grupos Order By Descricao");
-    Query1.declareField("CODIGO", FieldType::Integer).setRequired(true);
-    Query1.declareField("DESCRICAO", FieldType::Text, 40).setRequired(true);
-    kit::db::UpdateSql u;
-    u.refreshSql = "select * from GRUPOS where CODIGO = :CODIGO";
-    u.modifySql = "update GRUPOS set CODIGO = :CODIGO, DESCRICAO = :DESCRICAO where CODIGO = :OLD_CODIGO";
-    u.insertSql = "insert into GRUPOS (CODIGO, DESCRICAO) values (:CODIGO, :DESCRICAO)";
-    u.deleteSql = "delete from GRUPOS where CODIGO = :OLD_CODIGO";
-    Query1.setUpdateSql(u);
+    Query1.declareField("DESCRICAO").setRequired(true);
+    kit::db::TableStatements tabela;
+    tabela.table = "GRUPOS";
+    tabela.columns = QStringList{"DESCRICAO"};
+    tabela.alterable = QStringList{"CODIGO", "DESCRICAO"};
+    Query1.setTableStatements(tabela);
     Query1.setGeneratorField("CODIGO", "GEN_GRUPOS_ID");
 
     DBEdit1 = kit::ui::bound<kit::ui::DBEdit>("DBEdit1", DataSource1, "CODIGO");

@@ -38,17 +38,10 @@ TF_Marcas::TF_Marcas(QWidget* owner) : registro::ManutencaoCadastro(owner, desen
     setCaption("Manutenção do Cadastro de Marcas");
 
     Query1.setSql("select * from CAVALETE order by DESCRI");
-    Query1.declareField("CODIGO", FieldType::Integer);
-    Query1.declareField("DESCRI", FieldType::Text, 30);
-    Query1.declareField("LOCAL", FieldType::Text, 30);
-    Query1.declareField("QTDE", FieldType::Double);
-    Query1.declareField("CAPAC", FieldType::Double);
-    kit::db::UpdateSql u;
-    u.refreshSql = "select * from CAVALETE where CODIGO = :CODIGO";
-    u.modifySql = "update CAVALETE set DESCRI = :DESCRI, LOCAL = :LOCAL, QTDE = :QTDE, CAPAC = :CAPAC where CODIGO = :OLD_CODIGO";
-    u.insertSql = "insert into CAVALETE (CODIGO, DESCRI, LOCAL, QTDE, CAPAC) values (:CODIGO, :DESCRI, :LOCAL, :QTDE, :CAPAC)";
-    u.deleteSql = "delete from CAVALETE where CODIGO = :OLD_CODIGO";
-    Query1.setUpdateSql(u);
+    kit::db::TableStatements tabela;
+    tabela.table = "CAVALETE";
+    tabela.columns = QStringList{"DESCRI", "LOCAL", "QTDE", "CAPAC"};
+    Query1.setTableStatements(tabela);
     Query1.setGeneratorField("CODIGO", "GEN_CAVALETE_ID");
 
     DBEdit1 = kit::ui::bound<kit::ui::DBEdit>("DBEdit1", DataSource1, "CODIGO");

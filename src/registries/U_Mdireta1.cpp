@@ -54,34 +54,13 @@ TF_Mdireta1::TF_Mdireta1(QWidget* owner) : kit::ui::Form(owner)
 
     tCarta.setDatabase(db);
     tCarta.setTransaction(&IBTransaction1);
-    tCarta.declareField("COD", FieldType::Integer);
-    tCarta.declareField("CODCLI", FieldType::Text, 7);
-    tCarta.declareField("NOME", FieldType::Text, 40);
-    tCarta.declareField("ENDER", FieldType::Text, 40);
-    tCarta.declareField("BAIRRO", FieldType::Text, 30);
-    tCarta.declareField("CIDADE", FieldType::Text, 30);
-    tCarta.declareField("ESTADO", FieldType::Text, 2);
-    tCarta.declareField("CEP", FieldType::Text, 10);
-    tCarta.declareField("TIPO", FieldType::Text, 2);
-    tCarta.declareField("EMAIL", FieldType::Text, 40);
-    tCarta.declareField("FONE", FieldType::Text, 12);
-    tCarta.declareField("CELULAR", FieldType::Text, 12);
-    tCarta.declareField("IE", FieldType::Text, 2);
-    tCarta.declareField("DTNAS", FieldType::DateTime);
-    tCarta.declareField("VALOR", FieldType::Double);
-    tCarta.declareField("USUARIO", FieldType::Integer);
-    kit::db::UpdateSql u;   // UPD_Carta
-    u.refreshSql = "select * from X_CARTA where COD = :COD";
-    u.modifySql =
-        "update X_CARTA set CODCLI = :CODCLI, NOME = :NOME, ENDER = :ENDER, BAIRRO = :BAIRRO, CIDADE = :CIDADE, "
-        "ESTADO = :ESTADO, CEP = :CEP, TIPO = :TIPO, EMAIL = :EMAIL, FONE = :FONE, CELULAR = :CELULAR, IE = :IE, "
-        "DTNAS = :DTNAS, VALOR = :VALOR, USUARIO = :USUARIO where COD = :OLD_COD";
-    u.insertSql =
-        "insert into X_CARTA (COD, CODCLI, NOME, ENDER, BAIRRO, CIDADE, ESTADO, CEP, TIPO, EMAIL, FONE, CELULAR, IE, "
-        "DTNAS, VALOR, USUARIO) values (:COD, :CODCLI, :NOME, :ENDER, :BAIRRO, :CIDADE, :ESTADO, :CEP, :TIPO, :EMAIL, "
-        ":FONE, :CELULAR, :IE, :DTNAS, :VALOR, :USUARIO)";
-    u.deleteSql = "delete from X_CARTA where COD = :OLD_COD";
-    tCarta.setUpdateSql(u);
+    kit::db::TableStatements tabela;
+    tabela.table = "X_CARTA";
+    tabela.keys = QStringList{"COD"};
+    tabela.columns = QStringList{
+        "CODCLI", "NOME", "ENDER", "BAIRRO", "CIDADE", "ESTADO", "CEP", "TIPO", "EMAIL", "FONE", "CELULAR", "IE",
+        "DTNAS", "VALOR", "USUARIO"};
+    tCarta.setTableStatements(tabela);
     tCarta.setGeneratorField("COD", "GEN_X_CARTA_ID");
     tCarta.afterPost = [this](Query&) { tCartaAfterPost(); };
     tCarta.afterDelete = [this](Query&) { tCartaAfterDelete(); };

@@ -42,25 +42,10 @@ TF_Pedreiro::TF_Pedreiro(QWidget* owner)
     setCaption("Manutenção do Cadastro de Mestres de Obras e Pedreiros");
 
     Query1.setSql("select * from PEDREIRO");
-    Query1.declareField("CODIGO", FieldType::Integer);
-    Query1.declareField("NOME", FieldType::Text, 50);
-    Query1.declareField("ENDERECO", FieldType::Text, 60);
-    Query1.declareField("CIDADE", FieldType::Text, 30);
-    Query1.declareField("UF", FieldType::Text, 2);
-    Query1.declareField("TELEFONE", FieldType::Text, 25);
-    Query1.declareField("DTNAS", FieldType::DateTime);
-    Query1.declareField("DTLAN", FieldType::DateTime);
-    Query1.declareField("FUNCAO", FieldType::Text, 25);
-    kit::db::UpdateSql u;
-    u.refreshSql = "select * from PEDREIRO where CODIGO = :CODIGO";
-    u.modifySql =
-        "update PEDREIRO set NOME = :NOME, ENDERECO = :ENDERECO, CIDADE = :CIDADE, UF = :UF, TELEFONE = :TELEFONE, "
-        "DTNAS = :DTNAS, DTLAN = :DTLAN, FUNCAO = :FUNCAO where CODIGO = :OLD_CODIGO";
-    u.insertSql =
-        "insert into PEDREIRO (CODIGO, NOME, ENDERECO, CIDADE, UF, TELEFONE, DTNAS, DTLAN, FUNCAO) "
-        "values (:CODIGO, :NOME, :ENDERECO, :CIDADE, :UF, :TELEFONE, :DTNAS, :DTLAN, :FUNCAO)";
-    u.deleteSql = "delete from PEDREIRO where CODIGO = :OLD_CODIGO";
-    Query1.setUpdateSql(u);
+    kit::db::TableStatements tabela;
+    tabela.table = "PEDREIRO";
+    tabela.columns = QStringList{"NOME", "ENDERECO", "CIDADE", "UF", "TELEFONE", "DTNAS", "DTLAN", "FUNCAO"};
+    Query1.setTableStatements(tabela);
 
     auto campo = [this](const char* nome, const char* coluna) { return kit::ui::bound<DBEdit>(nome, DataSource1, coluna); };
     DBEdit1 = campo("DBEdit1", "CODIGO");

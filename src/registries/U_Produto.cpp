@@ -118,12 +118,9 @@ TF_Produto::TF_Produto(QWidget* owner) : registro::ManutencaoCadastro(owner, des
     setCaption("Manutenção do Cadastro de Produtos e Serviços");
 
     Query1.setSql("select * from Produtos");
-    Query1.declareField("CODIGO", FieldType::Integer).setRequired(true);
     // The group is stored by its description, of which the window keeps 30
     // characters.
-    Query1.declareField("GRUPO", FieldType::Text, 30);
-    Query1.declareField("DESCRICAO", FieldType::Text, 60);
-    Query1.declareField("UN", FieldType::Text, 5);
+    Query1.declareField("GRUPO").setSize(30);
     // The picture and the notes are kept by other windows: the statements
     // below leave them as they are.
     static const char* const colunas[] = {
@@ -137,27 +134,21 @@ TF_Produto::TF_Produto(QWidget* owner) : registro::ManutencaoCadastro(owner, des
         "ICMS_MODBC",     "PIS_CST",        "COFINS_CST",    "PICMS",      "PPIS",      "PCOFINS",    "PPISST",
         "PCOFINSST",      "UNM2",           "PREV15",        "PREV30",     "PREV60",    "PREV90",     "SALPREV",
         "PR_VENDA1",      "PR_VENDA2",      "PR_VENDA3",     "PR_VENDA4"};
-    // An alteration writes back only what the window shows or works out:
-    // stock, price tables and the other columns kept by other windows may
-    // have changed at another workstation since the row was read.
+    // An alteration writes back only what the window shows or works out,
+    // and of that only what changed in the edit: stock, prices and the
+    // other columns kept by other windows may have changed at another
+    // workstation since the row was read.
     static const char* const alteradas[] = {
         "GRUPO",     "C_FABRICANTE", "DTCAD",      "DESCRICAO",      "MARCA",          "UN",        "SALDO_M2",
         "SALDO_MINIMO", "COMISSAO1", "GANHO",      "GANHO_LIQ",      "CUSTO",          "CUSTO_FIXO", "CUSTO_PRODUCAO",
         "CUSTO_INSUMOS", "IPI",      "AD_DESCONTO", "ICMS_D",        "FRETE",          "POLIMENTO", "PERDA",
         "VL_VENDA",  "LINHA",        "FORNECEDOR", "LOCAL_ESTOQUE",  "ORIGEM",         "PESO",      "EAN",
         "NCM",       "UNM2"};
-    QStringList sets, nomes, valores;
-    for (const char* c : colunas) {
-        nomes << c;
-        valores << QStringLiteral(":%1").arg(c);
-    }
-    for (const char* c : alteradas) sets << QStringLiteral("%1 = :%1").arg(c);
-    kit::db::UpdateSql u;
-    u.refreshSql = "select * from PRODUTOS where CODIGO = :CODIGO";
-    u.modifySql = "update PRODUTOS set " + sets.join(", ") + " where CODIGO = :OLD_CODIGO";
-    u.insertSql = "insert into PRODUTOS (CODIGO, " + nomes.join(", ") + ") values (:CODIGO, " + valores.join(", ") + ")";
-    u.deleteSql = "delete from PRODUTOS where CODIGO = :OLD_CODIGO";
-    Query1.setUpdateSql(u);
+    kit::db::TableStatements tabela;
+    tabela.table = "PRODUTOS";
+    for (const char* c : colunas) tabela.columns << c;
+    for (const char* c : alteradas) tabela.alterable << c;
+    Query1.setTableStatements(tabela);
     Query1.setGeneratorField("CODIGO", "GEN_PRODUTOS_ID");
 
     auto consulta = [this](kit::db::Query& q, const QString& sql) {

@@ -43,19 +43,11 @@ TF_Servico::TF_Servico(QWidget* owner) : registro::ManutencaoCadastro(owner, des
     setCaption("Manutenção do Cadastro de Grupos de Serviços");
 
     Query1.setSql("select * from Servico Order By DESCRICAO");
-    Query1.declareField("CODIGO", FieldType::Integer).setRequired(true);
-    Query1.declareField("DESCRICAO", FieldType::Text, 40).setRequired(true);
-    Query1.declareField("UM", FieldType::Text, 3);
-    Query1.declareField("INDICE", FieldType::Double);
-    Query1.declareField("OP", FieldType::Text, 1);
-    kit::db::UpdateSql u;
-    u.refreshSql = "select * from SERVICO where CODIGO = :CODIGO";
-    // An alteration writes back the unit, index and mark it read.
-    u.modifySql = "update SERVICO set DESCRICAO = :DESCRICAO, OP = :OP, UM = :UM, INDICE = :INDICE "
-                  "where CODIGO = :OLD_CODIGO";
-    u.insertSql = "insert into SERVICO (CODIGO, DESCRICAO, UM, INDICE, OP) values (:CODIGO, :DESCRICAO, :UM, :INDICE, :OP)";
-    u.deleteSql = "delete from SERVICO where CODIGO = :OLD_CODIGO";
-    Query1.setUpdateSql(u);
+    Query1.declareField("DESCRICAO").setRequired(true);
+    kit::db::TableStatements tabela;
+    tabela.table = "SERVICO";
+    tabela.columns = QStringList{"DESCRICAO", "UM", "INDICE", "OP"};
+    Query1.setTableStatements(tabela);
     Query1.setGeneratorField("CODIGO", "GEN_SERVICO_ID");
 
     DBEdit1 = kit::ui::bound<kit::ui::DBEdit>("DBEdit1", DataSource1, "CODIGO");

@@ -30,15 +30,12 @@ TF_Solicitante::TF_Solicitante(QWidget* owner) : registro::ManutencaoCadastro(ow
     setCaption("Manutenção do Cadastro Contatos");
 
     Query1.setSql("select * from SOLICITANTE");
-    Query1.declareField("CODIGO", FieldType::Integer);
-    Query1.declareField("DATA_CADASTRO", FieldType::DateTime).setRequired(true);
-    Query1.declareField("NOME", FieldType::Text, 60).setRequired(true);
-    kit::db::UpdateSql u;
-    u.refreshSql = "select * from SOLICITANTE where CODIGO = :CODIGO";
-    u.modifySql = "update SOLICITANTE set DATA_CADASTRO = :DATA_CADASTRO, NOME = :NOME where CODIGO = :OLD_CODIGO";
-    u.insertSql = "insert into SOLICITANTE (CODIGO, DATA_CADASTRO, NOME) values (:CODIGO, :DATA_CADASTRO, :NOME)";
-    u.deleteSql = "delete from SOLICITANTE where CODIGO = :OLD_CODIGO";
-    Query1.setUpdateSql(u);
+    Query1.declareField("DATA_CADASTRO").setRequired(true);
+    Query1.declareField("NOME").setRequired(true);
+    kit::db::TableStatements tabela;
+    tabela.table = "SOLICITANTE";
+    tabela.columns = QStringList{"DATA_CADASTRO", "NOME"};
+    Query1.setTableStatements(tabela);
     // Only a code left empty is drawn.
     Query1.setGeneratorField("CODIGO", "GEN_SOLICITANTE_ID");
 

@@ -377,20 +377,12 @@ void Table::openTable()
     if (!order_.isEmpty()) sql += QStringLiteral(" order by %1").arg(QString(order_).replace(';', ','));
     setSql(sql);
     open();
-    QStringList cols, sets, vals;
-    for (const auto& f : fields()) {
-        if (f->index() < 0) continue;
-        cols << f->name();
-        vals << ":" + f->name();
-        sets << f->name() + " = :" + f->name();
-    }
-    QStringList where;
-    for (const QString& k : keys_) where << k + " = :OLD_" + k;
-    UpdateSql u;
-    u.insertSql = QStringLiteral("insert into %1 (%2) values (%3)").arg(table_, cols.join(", "), vals.join(", "));
-    u.modifySql = QStringLiteral("update %1 set %2 where %3").arg(table_, sets.join(", "), where.join(" and "));
-    u.deleteSql = QStringLiteral("delete from %1 where %2").arg(table_, where.join(" and "));
-    setUpdateSql(u);
+    TableStatements t;
+    t.table = table_;
+    t.keys = keys_;
+    for (const auto& f : fields())
+        if (f->index() >= 0 && !keys_.contains(f->name(), Qt::CaseInsensitive)) t.columns << f->name();
+    setTableStatements(t);
 }
 
 }  // namespace kit::db

@@ -7,8 +7,12 @@
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QStyle>
+#include <QTextCursor>
 #include <QValidator>
+
+#include <algorithm>
 
 namespace kit::ui {
 
@@ -348,8 +352,26 @@ DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent), link_(this) {
     link_.store = [this] { updateRecord(); };
     link_.stateChanged = [this] { refreshReadOnly(); };
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        if (!loading_)
-            modified_ = true;
+        if (loading_)
+            return;
+        modified_ = true;
+        // A memo over a text column takes no more than the column holds,
+        // as an edit's length does; what goes past it is not taken.
+        Field* f = link_.field();
+        if (!f || f->type() != FieldType::Text || f->size() <= 0)
+            return;
+        const QString text = toPlainText();
+        if (text.size() <= f->size())
+            return;
+        QTextCursor c = textCursor();
+        const int excess = static_cast<int>(text.size()) - f->size();
+        const int at = std::max(0, c.position() - excess);   // the characters just typed or pasted
+        loading_ = true;
+        setPlainText(text.left(at) + text.mid(at + excess));
+        loading_ = false;
+        c = textCursor();
+        c.setPosition(at);
+        setTextCursor(c);
     });
     refreshReadOnly();
 }
@@ -438,6 +460,8 @@ void DBComboBox::load() {
     loading_ = true;
     Field* f = link_.field();
     const QString value = f ? f->asString() : QString();
+    if (isEditable() && lineEdit() && f && f->type() == FieldType::Text && f->size() > 0)
+        lineEdit()->setMaxLength(f->size());
     const int i = findText(value);
     if (i >= 0 || !isEditable())
         setCurrentIndex(i);

@@ -414,6 +414,13 @@ TEST(SqlScript, SplitsOnTerminatorsOutsideQuotesAndComments)
                               "CREATE PROCEDURE P AS BEGIN EXIT; END", "SELECT 1 FROM RDB$DATABASE"}));
 }
 
+TEST(SqlParams, NamesOutsideQuotesAndCommentsOnly)
+{
+    Query q;
+    q.setSql("select ':A', \"x:B\", 'it''s :C' from T -- :D\nwhere E = :e and F = :F_1 /* :G */ and H = :E");
+    EXPECT_EQ(q.paramNames(), (QStringList{"E", "F_1"}));
+}
+
 TEST_F(Db, UpdateReturningGivesTheNewValueAsOneRow)
 {
     t.exec("insert into KT (CODIGO, DESCRICAO, VALOR) values (1, 'A', 10)");

@@ -218,3 +218,24 @@ TEST_F(Statements, TextTheColumnCannotHoldIsRefusedNamingTheFieldBeforeAnythingI
     // A search for such a text simply finds nothing.
     EXPECT_EQ(t.scalar("select count(*) from KT where DESCRICAO = :D", {{"D", QString::fromUtf8("大理")}}).toInt(), 0);
 }
+
+TEST_F(Statements, FieldsComeFromTheDescribeAndADeclarationStatesOnlyWhatDiffers)
+{
+    t.exec("insert into KT (CODIGO, NOME, DESCRICAO) values (1, 'A', 'GRANITO')");
+    Transaction tr(&t.db());
+    Query q(&t.db(), &tr);
+    q.setSql("select * from KT");
+    q.declareField("NOME").setDisplayLabel("Nome");
+    q.declareField("DESCRICAO").setSize(7);   // the window keeps fewer than the column
+    q.open();
+    EXPECT_EQ(q.fieldByName("NOME").type(), FieldType::Text);
+    EXPECT_EQ(q.fieldByName("NOME").size(), 10);
+    EXPECT_EQ(q.fieldByName("NOME").displayLabel(), "Nome");
+    EXPECT_EQ(q.fieldByName("DESCRICAO").size(), 7);
+    EXPECT_EQ(q.fieldByName("VALOR").type(), FieldType::Numeric);
+    EXPECT_EQ(q.fieldByName("VALOR").scale(), 2);
+    EXPECT_TRUE(q.fieldByName("CODIGO").required());   // NOT NULL, not declared
+    q.edit();
+    EXPECT_THROW(q.fieldByName("DESCRICAO").setString("GRANITOS"), DatasetError);
+    q.cancel();
+}

@@ -142,6 +142,37 @@ TEST_F(Data, WithoutAutoEditTypingWaitsForTheWindowAndFailuresStayInTheField) {
     EXPECT_EQ(stored("DATA", 9).toDateTime().date(), QDate(2024, 2, 29));
 }
 
+TEST_F(Data, TypingStopsAtTheColumnsSizeAndTextTheDatabaseCannotHoldIsRefusedNamingTheField) {
+    test::Seams ui;
+    TF_Cadastro f(q.get());
+    DBMemo memo(&f);
+    memo.setDataSource(f.DataSource1);
+    memo.setDataField("DESCRICAO");   // VARCHAR(40) shown in a memo
+    q->open();
+
+    test::type(f.DBEdit3, QString::fromUtf8("Conceição Aparecida"));
+    EXPECT_EQ(f.DBEdit3->text(), QString::fromUtf8("Conceição "));
+    test::type(&memo, QString("x").repeated(45));
+    EXPECT_EQ(memo.toPlainText().size(), 40);
+    EXPECT_TRUE(memo.toPlainText().contains("GRANITO")) << "what was there stays; the keys past the size are not taken";
+    EXPECT_EQ(memo.toPlainText().count('x'), 33);
+
+    test::type(f.DBEdit3, QString::fromUtf8("Rosa 大理"));
+    f.bt_grava->click();
+    ui.prompts.expectShown(QString::fromUtf8("O campo \"NOME\" não aceita o caractere \"大\": o banco de dados guarda "
+                                             "apenas letras, números e sinais do alfabeto latino."),
+                           Kind::ErrorBox);
+    EXPECT_EQ(q->state(), DatasetState::Edit) << "nothing written, the row stays in editing";
+    EXPECT_EQ(f.focusWidget(), f.DBEdit3);
+    EXPECT_EQ(stored("NOME", 1).toString(), "UM");
+
+    test::type(f.DBEdit3, "Rosa");
+    f.bt_grava->click();
+    EXPECT_EQ(q->state(), DatasetState::Browse);
+    EXPECT_EQ(stored("NOME", 1).toString(), "Rosa");
+    EXPECT_EQ(stored("DESCRICAO", 1).toString(), memo.toPlainText());
+}
+
 TEST_F(Data, MemoComboCheckBoxAndPicture) {
     QImage picture(40, 20, QImage::Format_RGB32);
     picture.fill(Qt::red);
