@@ -133,24 +133,42 @@ int main(int argc, char** argv)
     const QString banco = host + ":" + dir + "/bench_" + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".fdb";
 
     Estacao a, b;
+    const char* passo = "criar o banco";
     try {
         auto dono = conexao(banco);
         kit::db::schema::createDatabase(*dono, banco);
+        passo = "carregar o esquema";
         kit::db::schema::load(*dono, schema);
+        passo = "gravar a compra";
         executa(*dono, "insert into PRODUTOS (CODIGO, DESCRICAO, LINHA) values (1, 'GRANITO PRETO', '1')");
         executa(*dono,
                 "insert into ENTRADA (CODIGO, N_ENTRADA, COD_FOR, FORNECEDOR, TIPO, APROVADO, N_NOTA, DATA_MOVIMENTO) "
                 "values (1, 1, 1, 'PEDREIRA', '2', 'OK', 'NF-500', '05.01.2026')");
-        executa(*dono, QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
-                               "insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_FOR, FORNECEDOR, COD_PRO, PRODUTO, QTDE, "
-                               "COMP, ALTURA, VALOR, TIPO) values (:i, 1, 1, 'PEDREIRA', 1, 'GRANITO PRETO', 1, 3, 2, "
-                               "40, '2'); i = i + 1; end end")
-                           .arg(2 * kPorEstacao));
+        {
+            kit::db::Transaction t(dono.get());
+            kit::db::Query linha(dono.get(), &t);
+            linha.setSql("insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_FOR, FORNECEDOR, COD_PRO, PRODUTO, QTDE, COMP, "
+                         "ALTURA, VALOR, TIPO) values (:C, 1, 1, 'PEDREIRA', 1, 'GRANITO PRETO', 1, 3, 2, 40, '2')");
+            for (int i = 1; i <= 2 * kPorEstacao; ++i) {
+                linha.setParam("C", i);
+                linha.execSql();
+            }
+            t.commit();
+        }
         dono->close();
+        passo = "conectar as estações";
         a.abre(banco);
         b.abre(banco);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "sem servidor ou sem banco (%s): %s\n", qPrintable(banco), e.what());
+        std::fprintf(stderr, "falhou ao %s (%s): %s\n", passo, qPrintable(banco), e.what());
+        try {
+            a.db.reset();
+            b.db.reset();
+            auto dono = conexao(banco);
+            dono->open();
+            dono->dropDatabase();
+        } catch (const std::exception&) {
+        }
         return 1;
     }
 

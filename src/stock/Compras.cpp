@@ -134,4 +134,31 @@ void converte(kit::db::Transaction& tr, int codigo)
     executa(tr, "update ENTRADA1 set TIPO = '2' where N_ENTRADA = :C", {{"C", codigo}});
 }
 
+void limpaTrabalho(kit::db::Transaction& tr, int usuario)
+{
+    executa(tr, "delete from X_AMX_ENTRADA1 where USUARIO = :U", {{"U", usuario}});
+}
+
+void carregaTrabalho(kit::db::Transaction& tr, int codigo, int usuario)
+{
+    limpaTrabalho(tr, usuario);
+    executa(tr,
+            "insert into X_AMX_ENTRADA1 (CODIGO, N_ENTRADA, COD_FOR, FORNECEDOR, N_FABRICANTE, COD_PRO, PRODUTO, "
+            "DATA_ENTRADA, DATA_LANCAMENTO, QTDE, COMP, ALTURA, QTDE_M2, VALOR, PLCON_H, PLCON_D, VL_TOTAL, TIPO, "
+            "USUARIO) select gen_id(GEN_AMX_ENTRADA1_ID, 1), N_ENTRADA, COD_FOR, FORNECEDOR, N_FABRICANTE, COD_PRO, "
+            "PRODUTO, DATA_ENTRADA, DATA_MOVIMENTO, QTDE, COMP, ALTURA, QTDE_M2, VALOR, PLCON_H, PLCON_D, VL_TOTAL, TIPO, "
+            ":U from ENTRADA1 where N_ENTRADA = :C order by CODIGO",
+            {{"U", usuario}, {"C", codigo}});
+}
+
+double totalDoTrabalho(kit::db::Transaction& tr, int usuario)
+{
+    Query soma(tr.database(), &tr);
+    soma.setSql("select sum(QTDE_M2 * VALOR) from X_AMX_ENTRADA1 where USUARIO = :U");
+    soma.setParam("U", usuario);
+    soma.open();
+    soma.first();
+    return soma.eof() ? 0 : soma.field(0).asDouble();
+}
+
 }  // namespace compras

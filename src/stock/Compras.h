@@ -65,4 +65,15 @@ void aprova(kit::db::Transaction& tr, int codigo, double frete, double impostos,
 // Refuses (kCompraMudou) when it is no longer an approved quote.
 void converte(kit::db::Transaction& tr, int codigo);
 
+// The purchase window keeps the lines being entered in a work table
+// (X_AMX_ENTRADA1), one set per user (its number in USUARIO): another
+// workstation's rows are never touched.
+
+// Empties the user's work rows.
+void limpaTrabalho(kit::db::Transaction& tr, int usuario);
+// Replaces the user's work rows with the purchase's lines, in their order.
+void carregaTrabalho(kit::db::Transaction& tr, int codigo, int usuario);
+// The value of the user's work rows: the sum of area times cost.
+double totalDoTrabalho(kit::db::Transaction& tr, int usuario);
+
 }  // namespace compras

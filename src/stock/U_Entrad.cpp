@@ -445,11 +445,7 @@ double TF_Entrad::aReceber()
     return Qy_MovEntrada1.fieldByName("QTDE").asDouble() - Qy_MovEntrada1.fieldByName("QTDE_ENTRADA").asDouble();
 }
 
-void TF_Entrad::recusa(const QString& mensagem)
-{
-    prompts().message(mensagem);
-    throw kit::ui::Abort();
-}
+void TF_Entrad::recusa(const QString& mensagem) { data::recusa(mensagem); }
 
 QVariantMap TF_Entrad::notaPendente()
 {

@@ -1,6 +1,5 @@
 #include "stock/U_Entradad.h"
 
-#include "data/Comandos.h"
 #include "data/Commit.h"
 #include "data/Operacao.h"
 #include "data/Sessao.h"
@@ -30,7 +29,6 @@
 #include <memory>
 #include <vector>
 
-using data::executa;
 using kit::db::EndAction;
 using kit::db::Query;
 using kit::ui::prompts;
@@ -346,8 +344,11 @@ void TF_Entradad::limpaItens()
 {
     tMovEntrada1.close();
     // Only this user's rows: another workstation's lines stay.
-    executa(IBTransaction1, "Delete from X_AMX_Entrada1 Where Usuario = :U", {{"U", codigoUsuario()}});
-    data::commitRetainingOrWarn(IBTransaction1, data::kErroExclusao);
+    {
+        data::Operacao op(IBTransaction1, {}, data::kErroExclusao);
+        compras::limpaTrabalho(op.transacao(), codigoUsuario());
+        op.conclui();
+    }
     abreItens();
 }
 
@@ -375,11 +376,7 @@ EstadoCompra TF_Entradad::estadoAtual() const
                           q.fieldByName("CONFIRMACAO").asString().trimmed());
 }
 
-void TF_Entradad::recusa(const QString& mensagem)
-{
-    prompts().message(mensagem);
-    throw kit::ui::Abort();
-}
+void TF_Entradad::recusa(const QString& mensagem) { data::recusa(mensagem); }
 
 void TF_Entradad::aplicaEstado(EstadoCompra estado)
 {
@@ -402,15 +399,7 @@ void TF_Entradad::terminaEdicao()
 
 void TF_Entradad::AtualizaTotais()
 {
-    double produtos = 0;
-    {
-        Query soma(&DM->IBDatabase1, &IBTransaction1);
-        soma.setSql("select sum(QTDE_M2 * VALOR) from X_AMX_ENTRADA1 where USUARIO = :U");
-        soma.setParam("U", codigoUsuario());
-        soma.open();
-        soma.first();
-        if (!soma.eof()) produtos = soma.field(0).asDouble();
-    }
+    const double produtos = compras::totalDoTrabalho(IBTransaction1, codigoUsuario());
     RealEdit8->setValue(produtos);
     const double frete = RealEdit3->value() + RealEdit5->value() + RealEdit6->value();
     RealEdit7->setValue(frete);
@@ -641,22 +630,11 @@ bool TF_Entradad::CarregaCompra(int codigo)
     if (Qy_MovEntrada.isEmpty() || Qy_MovEntrada.fieldByName("CODIGO").asInt() != codigo) return false;
 
     tMovEntrada1.close();
-    executa(IBTransaction1, "Delete from X_AMX_Entrada1 Where Usuario = :U", {{"U", codigoUsuario()}});
-    abreItens();
-    Query linhas(&DM->IBDatabase1, &IBTransaction1);
-    linhas.setSql("Select * from ENTRADA1 Where N_ENTRADA = :C Order By Codigo");
-    linhas.setParam("C", codigo);
-    linhas.open();
-    for (linhas.first(); !linhas.eof(); linhas.next()) {
-        tMovEntrada1.append();
-        for (const char* c : {"N_ENTRADA", "COD_FOR", "FORNECEDOR", "N_FABRICANTE", "COD_PRO", "PRODUTO", "DATA_ENTRADA",
-                              "QTDE", "COMP", "ALTURA", "QTDE_M2", "VALOR", "PLCON_H", "PLCON_D", "VL_TOTAL", "TIPO"})
-            tMovEntrada1.fieldByName(c).setValue(linhas.fieldByName(c).value());
-        tMovEntrada1.fieldByName("DATA_LANCAMENTO").setValue(linhas.fieldByName("DATA_MOVIMENTO").value());
-        tMovEntrada1.fieldByName("USUARIO").setInteger(codigoUsuario());
-        tMovEntrada1.post();
+    {
+        data::Operacao op(IBTransaction1, {}, data::kErroGravacao);
+        compras::carregaTrabalho(op.transacao(), codigo, codigoUsuario());
+        op.conclui();
     }
-    data::commitRetainingOrWarn(IBTransaction1, data::kErroGravacao);
     abreItens();
 
     auto texto = [this](const char* c) { return Qy_MovEntrada.fieldByName(c).asString(); };
@@ -763,7 +741,8 @@ void TF_Entradad::BitBtn5Click()
     {
         data::Operacao op(IBTransaction1, {BitBtn5}, data::kErroExclusao);
         r = chapas::excluiCompra(op.transacao(), codigo);
-        if (r == chapas::Exclusao::Excluida) op.conclui();
+        // Nothing was written when the purchase was already gone.
+        if (r != chapas::Exclusao::ChapasOcupadas) op.conclui();
     }
     if (r == chapas::Exclusao::ChapasOcupadas) recusa(kChapasOcupadas);
     if (r == chapas::Exclusao::NaoEncontrada) prompts().message(kCompraMudou);
