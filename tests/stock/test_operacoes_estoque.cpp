@@ -323,6 +323,20 @@ TEST_F(DuasEstacoesEstoque, AlteringAPurchaseNeverLosesAReceiptMadeMeanwhile)
     EXPECT_EQ(conta("select QTDE_ENTRADA from ENTRADA1 where CODIGO = 10"), 4);
     EXPECT_EQ(conta("select count(*) from CHAPA"), 4);
 
+    // The receipt is still being written when the save comes: the save
+    // fails on the line the receipt holds, and the receipt stands.
+    {
+        auto tb = transacao(*b);
+        recebimento::confirma(*tb, confirmacao(11, 1));
+        auto ta = transacao(*a);
+        const QString erro = falha([&] { compras::grava(*ta, alteracao()); });
+        EXPECT_FALSE(erro.isEmpty());
+        ta->rollback();
+        tb->commit();
+    }
+    EXPECT_EQ(conta("select QTDE_ENTRADA from ENTRADA1 where CODIGO = 11"), 1);
+    EXPECT_EQ(conta("select count(*) from CHAPA"), 5);
+
     // The save is open when the receipt comes: the receipt fails, with the
     // server's reason, and writes nothing; the save stands.
     executa("delete from CHAPA");
