@@ -29,6 +29,10 @@ int grava(kit::db::Transaction& tr, const Compra& c)
     for (const Item& i : c.itens) total += i.comp * i.altura * i.qtde * i.valor;
     QDate movimento = c.itens.empty() ? QDate() : c.itens.back().lancamento;
 
+    if (c.trabalhoDoUsuario != 0)
+        executa(tr, "update X_AMX_ENTRADA1 set QTDE_M2 = COMP * ALTURA * QTDE where USUARIO = :U",
+                {{"U", c.trabalhoDoUsuario}});
+
     QVariantMap cab{{"COD_FOR", c.codFor},
                     {"FORNECEDOR", c.fornecedor.left(50)},
                     {"DATA_ENTRADA", dataOuNulo(c.data)},

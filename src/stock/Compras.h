@@ -43,6 +43,9 @@ struct Compra {
     QString tipoFrete, prazo, condicao;
     QString usuario;        // who saves it (APROVADOR; USUARIO of a new one)
     std::vector<Item> itens;
+    // The user whose work rows (see below) the lines came from: their areas
+    // are brought in line with what is saved. 0: none.
+    int trabalhoDoUsuario = 0;
 };
 
 // Slabs received for the purchase, or a received quantity on a line.

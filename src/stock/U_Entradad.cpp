@@ -551,6 +551,7 @@ void TF_Entradad::BitBtn6Click()
     c.prazo = Edit4->text();
     c.condicao = Edit5->text();
     c.usuario = nomeUsuario();
+    c.trabalhoDoUsuario = codigoUsuario();
     for (tMovEntrada1.first(); !tMovEntrada1.eof(); tMovEntrada1.next()) {
         auto v = [this](const char* col) { return tMovEntrada1.fieldByName(col).value(); };
         auto d = [this](const char* col) { return tMovEntrada1.fieldByName(col).asDouble(); };
