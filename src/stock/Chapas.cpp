@@ -111,4 +111,55 @@ Exclusao excluiCompra(kit::db::Transaction& tr, int entrada)
     return Exclusao::Excluida;
 }
 
+QStringList precificaSemPreco(kit::db::Transaction& tr, const std::vector<SemPreco>& lista)
+{
+    Query produto(tr.database(), &tr);
+    produto.setSql("select CUSTO, VL_VENDA from PRODUTOS where CODIGO = :P");
+    Query preco(tr.database(), &tr);
+    preco.setSql("update CHAPA set VL_VENDA = :V where CODIGO = :K and STATUS = '0' and VL_VENDA = 0");
+    QStringList naoPrecificadas;
+    for (const SemPreco& c : lista) {
+        produto.close();
+        produto.setParam("P", c.codpro);
+        produto.open();
+        if (produto.isEmpty()) continue;
+        const double custo = produto.fieldByName("CUSTO").asDouble();
+        preco.setParam("V", custo > 0 ? custo : produto.fieldByName("VL_VENDA").asDouble());
+        preco.setParam("K", c.codigo);
+        try {
+            preco.execSql();
+            if (preco.rowsAffected() == 1) continue;
+        } catch (const kit::db::Error& e) {
+            // Held by another workstation's open transaction: that one's
+            // change wins; the failed statement undid only itself.
+            if (!e.isUpdateConflict()) throw;
+        }
+        naoPrecificadas << c.numero;
+    }
+    return naoPrecificadas;
+}
+
+QStringList transfereCavalete(kit::db::Transaction& tr, const QString& destino, const std::vector<NoCavalete>& chapas)
+{
+    Query move(tr.database(), &tr);
+    move.setSql(
+        "update CHAPA set CAVALETE = :CAVALETE where CODIGO = :CODIGO and CAVALETE is not distinct from :ANTES "
+        "and STATUS is not distinct from :STATUS");
+    QStringList naoMovidas;
+    for (const NoCavalete& c : chapas) {
+        move.setParam("CAVALETE", destino);
+        move.setParam("CODIGO", c.codigo);
+        move.setParam("ANTES", c.cavalete);
+        move.setParam("STATUS", c.status);
+        try {
+            move.execSql();
+            if (move.rowsAffected() == 1) continue;
+        } catch (const kit::db::Error& e) {
+            if (!e.isUpdateConflict()) throw;
+        }
+        naoMovidas << c.numero;
+    }
+    return naoMovidas;
+}
+
 }  // namespace chapas

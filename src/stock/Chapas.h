@@ -11,6 +11,8 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
 #include <vector>
 
@@ -67,5 +69,36 @@ enum class Exclusao {
 // in the caller's transaction. A slab found reserved or sold at that moment
 // (taken meanwhile by another workstation) stops it: the caller rolls back.
 Exclusao excluiCompra(kit::db::Transaction& tr, int entrada);
+
+// A free slab without a sale price, as the pricing pass listed it.
+struct SemPreco {
+    qint64 codigo = 0;
+    QString numero;
+    int codpro = 0;
+};
+
+// Gives each listed slab the price of its product: the product's cost when
+// above 0, else its sale price. Only VL_VENDA is written, and only while
+// the slab is still free and unpriced, checked by the statement that
+// writes: a slab reserved, sold or priced meanwhile at another workstation
+// (or held by one right now) keeps what that workstation wrote and its
+// number is returned. A slab whose product is gone is left as it is.
+QStringList precificaSemPreco(kit::db::Transaction& tr, const std::vector<SemPreco>& lista);
+
+// A listed slab as the trestle transfer showed it when the move was
+// confirmed.
+struct NoCavalete {
+    qint64 codigo = 0;
+    QString numero;
+    QVariant cavalete;   // as read (null: none)
+    QVariant status;
+};
+
+// Puts the slabs on the trestle `destino`, writing only CAVALETE and only
+// while each still stands where the list showed it and in the state it
+// showed. Returns the numbers of the slabs moved, reserved or sold meanwhile
+// at another workstation or held by one right now; the caller then gives up
+// the whole move.
+QStringList transfereCavalete(kit::db::Transaction& tr, const QString& destino, const std::vector<NoCavalete>& chapas);
 
 }  // namespace chapas

@@ -1,11 +1,13 @@
 #include "stock/U_C_Chapa.h"
 
 #include "data/Commit.h"
+#include "data/Operacao.h"
 #include "data/U_DM.h"
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Guard.h"
 #include "kit/ui/Named.h"
+#include "stock/Chapas.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -39,8 +41,9 @@ TF_C_Chapa::~TF_C_Chapa()
 void TF_C_Chapa::buildDatasets()
 {
     kit::db::Connection* db = &DM->IBDatabase1;
-    // The server's default transaction mode, started on first use.
     IBTransaction1.setDatabase(db);
+    // A slab held at another workstation is reported, never waited for.
+    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
 
     Qy_Movimento1.setDatabase(db);
     Qy_Movimento1.setTransaction(&IBTransaction1);
@@ -54,6 +57,7 @@ void TF_C_Chapa::buildDatasets()
     // CAVALETE are left as they are).
     QStringList sets;
     for (const QString& c : colunasChapa().mid(1)) sets << c + " = :" + c;
+    upd_Chapas.refreshSql = "select * from CHAPA where CODIGO = :CODIGO";
     upd_Chapas.modifySql = "update CHAPA set " + sets.join(", ") + " where CODIGO = :OLD_CODIGO";
     Qy_Chapa.setUpdateSql(upd_Chapas);
     Qy_Chapa.afterPost = [this](Query&) { Qy_ChapaAfterPost(); };
@@ -124,37 +128,27 @@ void TF_C_Chapa::Qy_ChapaAfterPost() { data::commitRetainingOrWarn(IBTransaction
 
 void TF_C_Chapa::Button1Click()
 {
-    Qy_Produtos.open();
     gravaEdicaoPendente();
     Qy_Chapa.close();
     Qy_Chapa.clearSql();
     Qy_Chapa.addSql("Select * from CHAPA Where STATUS = '0'and vl_venda = 0.00");
     Qy_Chapa.open();
-    Qy_Chapa.first();
 
+    std::vector<chapas::SemPreco> lista;
+    for (Qy_Chapa.first(); !Qy_Chapa.eof(); Qy_Chapa.next())
+        lista.push_back({Qy_Chapa.fieldByName("CODIGO").asInteger(), Qy_Chapa.fieldByName("NUMERO").asString(),
+                         Qy_Chapa.fieldByName("CODPRO").asInt()});
     QStringList recusadas;
-    while (!Qy_Chapa.eof()) {
-        if (Qy_Produtos.locate("CODIGO", Qy_Chapa.fieldByName("CODPRO").value())) {
-            const double custo = Qy_Produtos.fieldByName("CUSTO").asDouble();
-            const double preco = custo > 0 ? custo : Qy_Produtos.fieldByName("VL_VENDA").asDouble();
-            Qy_Chapa.edit();
-            Qy_Chapa.fieldByName("VL_VENDA").setDouble(preco);
-            try {
-                Qy_Chapa.post();
-            } catch (const kit::db::Error& e) {
-                // The row is never left half-edited. A slab another
-                // workstation changed since the list was read keeps what
-                // that workstation wrote, and the pass goes on.
-                Qy_Chapa.cancel();
-                if (!e.isUpdateConflict()) throw;
-                recusadas << Qy_Chapa.fieldByName("NUMERO").asString();
-            }
-        }
-        Qy_Chapa.next();
+    {
+        data::Operacao op(IBTransaction1, {Button1}, data::kErroGravacao);
+        recusadas = chapas::precificaSemPreco(op.transacao(), lista);
+        op.conclui();
     }
+    // The list stays as read, each row with what the database now holds.
+    for (Qy_Chapa.first(); !Qy_Chapa.eof(); Qy_Chapa.next()) Qy_Chapa.refresh();
+    Qy_Chapa.first();
     if (!recusadas.isEmpty()) kit::ui::prompts().message(kChapasNaoPrecificadas + recusadas.join(", "));
     kit::ui::prompts().message(kProcessoEncerrado);
-    Qy_Produtos.close();
 }
 
 void TF_C_Chapa::Button2Click() { close(); }

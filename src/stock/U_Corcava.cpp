@@ -1,12 +1,14 @@
 #include "stock/U_Corcava.h"
 
 #include "data/Commit.h"
+#include "data/Operacao.h"
 #include "data/U_DM.h"
 #include "kit/text/Text.h"
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Guard.h"
 #include "kit/ui/Named.h"
+#include "stock/Chapas.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -100,6 +102,8 @@ void TF_Corcava::buildDatasets()
 {
     kit::db::Connection* db = &DM->IBDatabase1;
     IBTransaction1.setDatabase(db);
+    // A slab held at another workstation is named at once, never waited for.
+    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
 
     for (Query* q : {&Qy_Cv1, &Qy_Cv2, &Qy_Chapa, &Qy_Move}) {
         q->setDatabase(db);
@@ -266,37 +270,21 @@ void TF_Corcava::BitBtn1Click()
         Qy_Chapa.enableControls();
     }
 
+    std::vector<chapas::NoCavalete> lista;
+    for (const Alvo& a : alvos)
+        lista.push_back({a.codigo.toLongLong(), a.numero, a.cavalete, a.status});
     // One transaction for the whole move: every slab or none.
-    QStringList alteradas;
     try {
-        for (const Alvo& a : alvos) {
-            Qy_Move.setParam("CAVALETE", destino);
-            Qy_Move.setParam("OLD_CODIGO", a.codigo);
-            Qy_Move.setParam("OLD_CAVALETE", a.cavalete);
-            Qy_Move.setParam("OLD_STATUS", a.status);
-            try {
-                Qy_Move.execSql();
-                if (Qy_Move.rowsAffected() == 0) alteradas << a.numero;
-            } catch (const kit::db::Error& e) {
-                if (!e.isUpdateConflict()) throw;
-                alteradas << a.numero;
-            }
-        }
-    } catch (...) {
-        IBTransaction1.rollbackRetaining();
-        throw;
-    }
-
-    if (!alteradas.isEmpty()) {
+        data::Operacao op(IBTransaction1, {BitBtn1}, data::kErroGravacao);
+        const QStringList alteradas = chapas::transfereCavalete(op.transacao(), destino.toString(), lista);
+        if (!alteradas.isEmpty()) data::recusa(kChapasAlteradasNaoTransferidas + alteradas.join(", "));
+        op.conclui();
+    } catch (const data::Recusa&) {
         // The lists are read again, so that the next "Confirma" moves what
         // the user then sees.
         novaLeitura(false, true);
-        kit::ui::prompts().message(kChapasAlteradasNaoTransferidas + alteradas.join(", "));
-        return;
+        throw;
     }
-    // A commit that fails is undone whole: nothing of the move stays
-    // pending for a later commit to write.
-    if (!data::commitRetainingOrWarn(IBTransaction1, data::kErroGravacao)) return;
 
     // The moved slabs stay in the list, shown as they are now stored.
     const int estava = Qy_Chapa.recNo();

@@ -1,8 +1,8 @@
 #include "stock/U_Entrad.h"
 
-#include "app/U_Abertura.h"
-#include "data/Comandos.h"
 #include "data/Commit.h"
+#include "data/Operacao.h"
+#include "data/Sessao.h"
 #include "data/U_DM.h"
 #include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
@@ -12,6 +12,7 @@
 #include "kit/ui/Named.h"
 #include "registries/Pesquisa.h"
 #include "stock/Chapas.h"
+#include "stock/Recebimento.h"
 #include "stock/U_Entradad.h"
 #include "stock/U_Etiquetas.h"
 
@@ -28,7 +29,6 @@
 
 #include <cmath>
 
-using data::executa;
 using kit::db::EndAction;
 using kit::db::Query;
 using kit::ui::named;
@@ -37,14 +37,6 @@ using kit::ui::prompts;
 TF_Entrad* F_Entrad = nullptr;
 
 namespace {
-
-// A refusal found inside an operation: everything is rolled back and the
-// text shown as it is.
-struct Recusa {
-    QString texto;
-};
-
-QVariant dataOuNulo(const QDate& d) { return d.isValid() ? QVariant(d.startOfDay()) : QVariant(); }
 
 bool moedaValida(const QString& m) { return m == "Real" || m == "Dolar" || m == "Euro"; }
 
@@ -65,13 +57,7 @@ protected:
 
 }  // namespace
 
-const QStringList& TF_Entrad::colunasNota()
-{
-    static const QStringList c{"NAT_OPER", "CFOP",    "IEST",   "DTEMISSAO", "DTSAIDA",   "BASEICMS",   "VLICMS",
-                               "BASEICMSSUB", "VLSUBS", "VLTOTAL", "VLFRETE", "VLSEGURO",  "ACESS",      "VLIPI",
-                               "VLNOTA",   "NOMETRANS", "PORCONTA", "PLACA", "UF",        "CODTRIBU",   "CLASSFISCAL"};
-    return c;
-}
+const QStringList& TF_Entrad::colunasNota() { return recebimento::colunasDaNota(); }
 
 TF_Entrad::TF_Entrad(QWidget* owner) : kit::ui::Form(owner)
 {
@@ -392,7 +378,7 @@ void TF_Entrad::buildNota(QWidget* page)
 
 void TF_Entrad::FormShow()
 {
-    if (F_Abertura && F_Abertura->CheckBox1->isChecked()) placeAt(0, 0);
+    if (data::sessao().resolucao800) placeAt(0, 0);
     else placeAt(120, 139);
     MaskEdit2->setDate(kit::ui::today());
 
@@ -459,30 +445,7 @@ double TF_Entrad::aReceber()
     return Qy_MovEntrada1.fieldByName("QTDE").asDouble() - Qy_MovEntrada1.fieldByName("QTDE_ENTRADA").asDouble();
 }
 
-void TF_Entrad::recusa(const QString& mensagem)
-{
-    prompts().message(mensagem);
-    throw kit::ui::Abort();
-}
-
-bool TF_Entrad::grava(const std::function<void()>& operacao, const QString& erro)
-{
-    try {
-        operacao();
-        IBTransaction1.commitRetaining();
-        return true;
-    } catch (const Recusa& r) {
-        IBTransaction1.rollbackRetaining();
-        prompts().message(r.texto);
-    } catch (const std::exception& e) {
-        try {
-            IBTransaction1.rollbackRetaining();
-        } catch (const std::exception&) {
-        }
-        prompts().message(erro + "\n" + QString::fromStdString(e.what()));
-    }
-    return false;
-}
+void TF_Entrad::recusa(const QString& mensagem) { data::recusa(mensagem); }
 
 QVariantMap TF_Entrad::notaPendente()
 {
@@ -493,14 +456,6 @@ QVariantMap TF_Entrad::notaPendente()
     for (kit::ui::DBEdit* e : camposNota) e->updateRecord();
     for (const QString& c : colunasNota()) nota[c] = Qy_MovEntrada.fieldByName(c).value();
     return nota;
-}
-
-QString TF_Entrad::setNota(const QVariantMap& nota)
-{
-    // Column names from the window's own list; the values go in bound.
-    QString s;
-    for (auto it = nota.begin(); it != nota.end(); ++it) s += QStringLiteral(", %1 = :%1").arg(it.key());
-    return s;
 }
 
 void TF_Entrad::notaGravada()
@@ -641,71 +596,39 @@ void TF_Entrad::BitBtn6Click()
         MaskEdit1->setFocus();
         recusa(kDataEntradaInvalida);
     }
-    const QVariantMap nota = notaPendente();
+    recebimento::Confirmacao c;
+    c.entrada = entrada_;
+    c.linha = Qy_MovEntrada1.fieldByName("CODIGO").asInt();
+    c.nchapas = qtde;
+    c.lote = lote;
+    c.nlote = nlote;
+    c.data = data;
+    c.numeroNota = Edit1->text();
+    c.valorNota = RealEdit2->value();
+    c.comp = RealEdit3->value();
+    c.altura = RealEdit4->value();
+    c.custo = RealEdit6->value();
+    c.venda = RealEdit5->value();
+    c.moeda = moeda;
+    c.retalho = CheckBox2->isChecked();
+    c.cavalete = Edit4->text();
+    c.nota = notaPendente();
 
-    const QVariant linha = Qy_MovEntrada1.fieldByName("CODIGO").value();
-    const double vlrNota = RealEdit2->value();
-    bool excedeu = false;
+    const QVariant linha = c.linha;
     chapas::LoteGravado gravado;
     // The batch, its slabs, the line's received quantity and the purchase's
-    // invoice number and date: all written and committed together, or
-    // nothing.
-    const bool ok = grava(
-        [&] {
-            QVariantMap cab = nota;
-            cab["N_NOTA"] = Edit1->text().left(15);
-            cab["DATA_MOVIMENTO"] = dataOuNulo(data);
-            cab["CODIGO"] = entrada_;
-            // Only while the purchase is still an open order.
-            if (executa(IBTransaction1,
-                        "update ENTRADA set N_NOTA = :N_NOTA, DATA_MOVIMENTO = :DATA_MOVIMENTO" + setNota(nota) +
-                            " where CODIGO = :CODIGO and (CONFIRMACAO is null or CONFIRMACAO <> '1')",
-                        cab) != 1)
-                throw Recusa{kEntradaMudou};
-            // Added on the server, and only within what is still to arrive:
-            // a second press, or another workstation receiving the same
-            // line meanwhile, cannot take it past the order.
-            const int n = executa(IBTransaction1,
-                                  "update ENTRADA1 set QTDE_ENTRADA = coalesce(QTDE_ENTRADA, 0) + :Q, "
-                                  "VLR_ENTRADA = coalesce(VLR_ENTRADA, 0) + :V, VLR_LANC = :Q, ENTRADA = 'OK', "
-                                  "N_PEDIDO = :L where CODIGO = :C and N_ENTRADA = :E and "
-                                  "coalesce(QTDE, 0) - coalesce(QTDE_ENTRADA, 0) >= :Q",
-                                  {{"Q", qtde}, {"V", vlrNota}, {"L", nlote}, {"C", linha}, {"E", entrada_}});
-            Query l(&DM->IBDatabase1, &IBTransaction1);
-            l.setSql("select COD_PRO, PRODUTO, COD_FOR, FORNECEDOR from ENTRADA1 where CODIGO = :C and N_ENTRADA = :E");
-            l.setParam("C", linha);
-            l.setParam("E", entrada_);
-            l.open();
-            if (l.isEmpty()) throw Recusa{kEntradaMudou};
-            if (n != 1) {
-                excedeu = true;
-                throw Recusa{kEntradaMaior};
-            }
-            chapas::Lote b;
-            b.entrada = entrada_;
-            b.codpro = l.fieldByName("COD_PRO").asInt();
-            b.descricao = l.fieldByName("PRODUTO").asString();
-            b.codfor = l.fieldByName("COD_FOR").asInt();
-            b.fornecedor = l.fieldByName("FORNECEDOR").asString();
-            b.data = data;
-            b.nchapas = qtde;
-            b.lote = lote;
-            b.nlote = nlote;
-            b.comp = RealEdit3->value();
-            b.altura = RealEdit4->value();
-            b.custo = RealEdit6->value();
-            b.venda = RealEdit5->value();
-            b.moeda = moeda;
-            b.retalho = CheckBox2->isChecked();
-            b.cavalete = Edit4->text();
-            gravado = chapas::gravaLote(IBTransaction1, b);
-        },
-        data::kErroGravacao);
-
-    if (!ok) {
-        if (excedeu) RealEdit1->setValue(0);
+    // invoice data: all written and committed together, or nothing.
+    try {
+        data::Operacao op(IBTransaction1, {BitBtn6}, data::kErroGravacao);
+        gravado = recebimento::confirma(op.transacao(), c);
+        op.conclui();
+    } catch (const recebimento::EntradaMaior&) {
+        RealEdit1->setValue(0);
         reabreLinhas(linha);
-        return;
+        throw;
+    } catch (...) {
+        reabreLinhas(linha);
+        throw;
     }
     CheckBox1->setChecked(false);
     CheckBox2->setChecked(false);
@@ -770,30 +693,17 @@ void TF_Entrad::BitBtn5Click()
         if (Qy_Conchapa.fieldByName("CODPRO").asInt() != produto) recusa(kLoteDeOutroProduto);
     }
 
-    QStringList mantidas;
-    const QString valores = comCusto ? QStringLiteral("VL_VENDA = :V, MOEDA = :M, VL_CUSTO = :C")
-                                     : QStringLiteral("VL_VENDA = :V, MOEDA = :M");
-    const QVariantMap p{{"V", venda}, {"M", moeda}, {"C", custo}, {"L", lote}, {"P", produto}, {"LINHA", linha}};
-    const bool ok = grava(
-        [&] {
-            if (executa(IBTransaction1, "update CONCHAPA set " + valores + " where CODIGO = :L", p) != 1)
-                throw Recusa{kEntradaMudou};
-            // Reserved and sold slabs keep the price their quote or order
-            // was made at: only free slabs are repriced, checked in the
-            // statement itself.
-            if (todas) {
-                executa(IBTransaction1, "update CHAPA set " + valores + " where CODPRO = :P and STATUS = '0'", p);
-                if (comCusto) executa(IBTransaction1, "update ENTRADA1 set VALOR = :C where CODIGO = :LINHA", p);
-            } else {
-                executa(IBTransaction1, "update CHAPA set " + valores + " where ENTRADA = :L and STATUS = '0'", p);
-                mantidas = data::primeiraColuna(
-                    IBTransaction1,
-                    "select NUMERO from CHAPA where ENTRADA = :L and (STATUS is null or STATUS <> '0') order by CODIGO",
-                    p);
-            }
-        },
-        data::kErroGravacao);
-    if (!ok) return;
+    recebimento::Precos p;
+    p.lote = lote;
+    p.venda = venda;
+    p.moeda = moeda;
+    p.custo = comCusto ? custo : 0;
+    p.todasDoProduto = todas;
+    p.produto = produto;
+    p.linha = linha.toInt();
+    data::Operacao op(IBTransaction1, {BitBtn5}, data::kErroGravacao);
+    const QStringList mantidas = recebimento::alteraPrecos(op.transacao(), p);
+    op.conclui();
     if (todas) reabreLinhas(linha);
     reabreLotes(lote);
     AbreChapas(lote);
@@ -805,27 +715,10 @@ void TF_Entrad::alteraCusto(bool todosOsLotes)
     if (!todosOsLotes && !temLote()) recusa(kSemLote);
     const double custo = RealEdit6->value();
     const QVariant atual = temLote() ? Qy_Conchapa.fieldByName("CODIGO").value() : QVariant();
-    const QString lotes = todosOsLotes ? QStringLiteral("select CODIGO from CONCHAPA where ENTRADA = :E")
-                                       : QStringLiteral(":L");
-    QStringList mantidas;
-    const bool ok = grava(
-        [&] {
-            const QVariantMap p = todosOsLotes ? QVariantMap{{"C", custo}, {"E", entrada_}}
-                                               : QVariantMap{{"C", custo}, {"L", atual}};
-            executa(IBTransaction1,
-                    todosOsLotes ? QStringLiteral("update CONCHAPA set VL_CUSTO = :C where ENTRADA = :E")
-                                 : QStringLiteral("update CONCHAPA set VL_CUSTO = :C where CODIGO = :L"),
-                    p);
-            // As with the sale price: the cost of a reserved or sold slab
-            // stays what its quote or order was made with.
-            executa(IBTransaction1, "update CHAPA set VL_CUSTO = :C where ENTRADA in (" + lotes + ") and STATUS = '0'", p);
-            mantidas = data::primeiraColuna(IBTransaction1,
-                                            "select NUMERO from CHAPA where ENTRADA in (" + lotes +
-                                                ") and (STATUS is null or STATUS <> '0') order by CODIGO",
-                                            p);
-        },
-        data::kErroGravacao);
-    if (!ok) return;
+    data::Operacao op(IBTransaction1, {BitBtn11, BitBtn12}, data::kErroGravacao);
+    const QStringList mantidas =
+        recebimento::alteraCusto(op.transacao(), entrada_, todosOsLotes ? 0 : atual.toInt(), custo);
+    op.conclui();
     reabreLotes(atual);
     if (atual.isValid()) AbreChapas(atual.toInt());
     if (!mantidas.isEmpty()) prompts().message(kChapasNaoAlteradas + mantidas.join(", "));
@@ -870,32 +763,16 @@ void TF_Entrad::BitBtn9Click()
         const QString razao = Qy_Fornec.fieldByName("RAZAO").asString();
         // The purchase, its lines, its batches and every slab of them,
         // whatever the slab's state: the supplier is a fact of the purchase.
-        const bool ok = grava(
-            [&] {
-                QVariantMap cab = nota;
-                cab["F"] = codigo;
-                cab["N"] = razao.left(50);
-                cab["E"] = entrada_;
-                if (executa(IBTransaction1,
-                            "update ENTRADA set COD_FOR = :F, FORNECEDOR = :N" + setNota(nota) + " where CODIGO = :E",
-                            cab) != 1)
-                    throw Recusa{kEntradaMudou};
-                executa(IBTransaction1, "update ENTRADA1 set COD_FOR = :F, FORNECEDOR = :N where N_ENTRADA = :E",
-                        {{"F", codigo}, {"N", razao.left(50)}, {"E", entrada_}});
-                executa(IBTransaction1, "update CONCHAPA set CODFOR = :F, FORNECEDOR = :N where ENTRADA = :E",
-                        {{"F", codigo}, {"N", razao.left(60)}, {"E", entrada_}});
-                executa(IBTransaction1,
-                        "update CHAPA set CODFOR = :F where ENTRADA in (select CODIGO from CONCHAPA where ENTRADA = :E)",
-                        {{"F", codigo}, {"E", entrada_}});
-            },
-            data::kErroGravacao);
-        if (ok) {
-            const QVariant linha = temLinha() ? Qy_MovEntrada1.fieldByName("CODIGO").value() : QVariant();
-            const QVariant lote = temLote() ? Qy_Conchapa.fieldByName("CODIGO").value() : QVariant();
-            notaGravada();
-            reabreLinhas(linha);
-            reabreLotes(lote);
+        {
+            data::Operacao op(IBTransaction1, {BitBtn9}, data::kErroGravacao);
+            recebimento::trocaFornecedor(op.transacao(), entrada_, codigo, razao, nota);
+            op.conclui();
         }
+        const QVariant linha = temLinha() ? Qy_MovEntrada1.fieldByName("CODIGO").value() : QVariant();
+        const QVariant lote = temLote() ? Qy_Conchapa.fieldByName("CODIGO").value() : QVariant();
+        notaGravada();
+        reabreLinhas(linha);
+        reabreLotes(lote);
     }
     BitBtn10Click();
 }
@@ -922,16 +799,9 @@ void TF_Entrad::BitBtn14Click()
 {
     const QVariantMap nota = notaPendente();
     if (!nota.isEmpty()) {
-        QVariantMap p = nota;
-        p["CODIGO"] = entrada_;
-        QString set = setNota(nota).mid(2);
-        const bool ok = grava(
-            [&] {
-                if (executa(IBTransaction1, "update ENTRADA set " + set + " where CODIGO = :CODIGO", p) != 1)
-                    throw Recusa{kEntradaMudou};
-            },
-            data::kErroGravacao);
-        if (!ok) return;
+        data::Operacao op(IBTransaction1, {BitBtn14}, data::kErroGravacao);
+        recebimento::gravaNota(op.transacao(), entrada_, nota);
+        op.conclui();
         notaGravada();
     }
     BitBtn14->setEnabled(false);
@@ -944,37 +814,15 @@ void TF_Entrad::BitBtn14Click()
 void TF_Entrad::BitBtn1Click()
 {
     if (!prompts().confirm(kConfirmaLiquidacao)) return;
-    double pedido = 0, recebido = 0;
-    {
-        Query s(&DM->IBDatabase1, &IBTransaction1);
-        s.setSql("select sum(coalesce(QTDE, 0)), sum(coalesce(QTDE_ENTRADA, 0)) from ENTRADA1 where N_ENTRADA = :E");
-        s.setParam("E", entrada_);
-        s.open();
-        s.first();
-        if (!s.eof()) {
-            pedido = s.field(0).asDouble();
-            recebido = s.field(1).asDouble();
-        }
-    }
-    const bool ajusta = std::fabs(pedido - recebido) > 1e-6 && prompts().confirm(kAjusteDiferenca);
+    const recebimento::Quantidades q = recebimento::quantidades(IBTransaction1, entrada_);
+    const bool ajusta = std::fabs(q.pedido - q.recebido) > 1e-6 && prompts().confirm(kAjusteDiferenca);
     const QDate data = MaskEdit2->date().isValid() ? MaskEdit2->date() : kit::ui::today();
     const QVariantMap nota = notaPendente();
-    const bool ok = grava(
-        [&] {
-            if (ajusta)
-                executa(IBTransaction1, "update ENTRADA1 set QTDE = coalesce(QTDE_ENTRADA, 0) where N_ENTRADA = :E",
-                        {{"E", entrada_}});
-            QVariantMap cab = nota;
-            cab["D"] = dataOuNulo(data);
-            cab["E"] = entrada_;
-            if (executa(IBTransaction1,
-                        "update ENTRADA set DATA_CONFIRMACAO = :D, CONFIRMACAO = '1'" + setNota(nota) +
-                            " where CODIGO = :E and (CONFIRMACAO is null or CONFIRMACAO <> '1')",
-                        cab) != 1)
-                throw Recusa{kEntradaMudou};
-        },
-        data::kErroGravacao);
-    if (!ok) return;
+    {
+        data::Operacao op(IBTransaction1, {BitBtn1}, data::kErroGravacao);
+        recebimento::liquida(op.transacao(), entrada_, data, ajusta, nota);
+        op.conclui();
+    }
     const QVariant linha = temLinha() ? Qy_MovEntrada1.fieldByName("CODIGO").value() : QVariant();
     notaGravada();
     reabreLinhas(linha);

@@ -14,6 +14,7 @@
 
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
+#include "stock/Recebimento.h"
 
 #include <QString>
 #include <QVariantMap>
@@ -174,13 +175,11 @@ private:
     // The invoice data typed and not yet saved (empty when the header is not
     // being edited), and the SET part that writes them.
     QVariantMap notaPendente();
-    static QString setNota(const QVariantMap& nota);
     // After an operation that wrote the pending invoice data.
     void notaGravada();
 
     // Runs `operacao` in IBTransaction1 and commits once; any failure rolls
     // everything back and is told. False when nothing was written.
-    bool grava(const std::function<void()>& operacao, const QString& erro);
     void recusa(const QString& mensagem);
     void alteraCusto(bool todosOsLotes);
 
@@ -193,7 +192,7 @@ extern TF_Entrad* F_Entrad;
 inline const QString kChapaOuRetalho = QStringLiteral("É obrigatório informar se é CHAPA ou RETALHO");
 inline const QString kInformeCavalete = QStringLiteral("É obrigatório informar o Cavalete");
 inline const QString kVerifiqueMoeda = QStringLiteral("Verifique a Moeda");
-inline const QString kEntradaMaior = QStringLiteral("Entrada maior que quantidade do pedido, VERIFIQUE!!!");
+using recebimento::kEntradaMaior;
 inline const QString kConfirmaFornecedor = QStringLiteral("Confirma a Alteração do Fornecedor?");
 inline const QString kConfirmaLiquidacao = QStringLiteral("Confirma a Liquidação Pedido?");
 inline const QString kAjusteDiferenca =
@@ -202,9 +201,7 @@ inline const QString kAjusteDiferenca =
 // wrongly or in part.
 inline const QString kLoteInvalido = QStringLiteral("N.Lote inválido: informe o número do lote só com algarismos.");
 inline const QString kDataEntradaInvalida = QStringLiteral("Data da Entrada inválida.");
-inline const QString kEntradaMudou =
-    QStringLiteral("Esta compra foi liquidada, alterada ou excluída em outra estação. Nada foi gravado; feche a "
-                   "janela e pesquise a compra novamente.");
+using recebimento::kEntradaMudou;
 inline const QString kSemLote = QStringLiteral("Selecione um lote.");
 inline const QString kLoteDeOutroProduto =
     QStringLiteral("O lote selecionado não é do produto da linha selecionada. Selecione o lote e a linha do mesmo "

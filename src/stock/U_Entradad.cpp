@@ -1,9 +1,8 @@
 #include "stock/U_Entradad.h"
 
-#include "app/Rights.h"
-#include "app/U_Abertura.h"
-#include "data/Comandos.h"
 #include "data/Commit.h"
+#include "data/Operacao.h"
+#include "data/Sessao.h"
 #include "data/U_DM.h"
 #include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
@@ -11,6 +10,7 @@
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Guard.h"
 #include "stock/Chapas.h"
+#include "stock/Compras.h"
 #include "stock/U_Entrad.h"
 #include "stock/U_Pesqentrad.h"
 #include "stock/U_Pesqforc.h"
@@ -29,8 +29,6 @@
 #include <memory>
 #include <vector>
 
-using data::escalar;
-using data::executa;
 using kit::db::EndAction;
 using kit::db::Query;
 using kit::ui::prompts;
@@ -41,40 +39,17 @@ namespace {
 
 const QString kDataInvalida = QStringLiteral("Data do Orçamento inválida.");
 
-// A refusal found while a save runs: the transaction is rolled back and the
-// text shown as it is.
-struct Recusa {
-    QString texto;
-};
-
 QVariant dataOuNulo(const QDate& d) { return d.isValid() ? QVariant(d.startOfDay()) : QVariant(); }
 QVariant textoOuNulo(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
 
-// Slabs received for the purchase, or a received quantity on its lines:
-// rewriting its lines would lose what the receipt recorded on them.
-bool compraRecebida(kit::db::Transaction& tr, int codigo)
+// The position of the user's rights string, as the rights table reads it.
+bool liberada(int posicao)
 {
-    return escalar(tr, "select count(*) from CONCHAPA where ENTRADA = :C", {{"C", codigo}}) > 0 ||
-           escalar(tr, "select count(*) from ENTRADA1 where N_ENTRADA = :C and QTDE_ENTRADA > 0", {{"C", codigo}}) > 0;
+    const data::Sessao& s = data::sessao();
+    return s.logado && s.usuario.libera.mid(posicao - 1, 1) == QLatin1String("S");
 }
 
-// The enabled state of a set of controls, put back when a command fails.
-class Habilitacao {
-public:
-    explicit Habilitacao(std::vector<QWidget*> controles) : controles_(std::move(controles))
-    {
-        for (QWidget* w : controles_) estados_.push_back(w->isEnabled());
-    }
-    void restaura() const
-    {
-        for (size_t i = 0; i < controles_.size(); ++i) controles_[i]->setEnabled(estados_[i]);
-    }
-
-private:
-    std::vector<QWidget*> controles_;
-    std::vector<bool> estados_;
-};
-
+const QString kNaoAutorizado = QStringLiteral("Usuário Não Autorizado..., Acesso Negado...");
 
 }  // namespace
 
@@ -122,10 +97,10 @@ int TF_Entradad::codigoUsuario()
 {
     // USUARIOS.CODIGO is five digits ("00001"); the work table keeps it as a
     // number.
-    return F_Abertura ? F_Abertura->Qy_UsuarioCODIGO->asString().trimmed().toInt() : 0;
+    return data::sessao().usuario.numero;
 }
 
-QString TF_Entradad::nomeUsuario() { return F_Abertura ? F_Abertura->Qy_UsuarioNOME->asString() : QString(); }
+QString TF_Entradad::nomeUsuario() { return data::sessao().usuario.nome; }
 
 void TF_Entradad::buildDatasets()
 {
@@ -369,8 +344,11 @@ void TF_Entradad::limpaItens()
 {
     tMovEntrada1.close();
     // Only this user's rows: another workstation's lines stay.
-    executa(IBTransaction1, "Delete from X_AMX_Entrada1 Where Usuario = :U", {{"U", codigoUsuario()}});
-    data::commitRetainingOrWarn(IBTransaction1, data::kErroExclusao);
+    {
+        data::Operacao op(IBTransaction1, {}, data::kErroExclusao);
+        compras::limpaTrabalho(op.transacao(), codigoUsuario());
+        op.conclui();
+    }
     abreItens();
 }
 
@@ -398,11 +376,7 @@ EstadoCompra TF_Entradad::estadoAtual() const
                           q.fieldByName("CONFIRMACAO").asString().trimmed());
 }
 
-void TF_Entradad::recusa(const QString& mensagem)
-{
-    prompts().message(mensagem);
-    throw kit::ui::Abort();
-}
+void TF_Entradad::recusa(const QString& mensagem) { data::recusa(mensagem); }
 
 void TF_Entradad::aplicaEstado(EstadoCompra estado)
 {
@@ -425,15 +399,7 @@ void TF_Entradad::terminaEdicao()
 
 void TF_Entradad::AtualizaTotais()
 {
-    double produtos = 0;
-    {
-        Query soma(&DM->IBDatabase1, &IBTransaction1);
-        soma.setSql("select sum(QTDE_M2 * VALOR) from X_AMX_ENTRADA1 where USUARIO = :U");
-        soma.setParam("U", codigoUsuario());
-        soma.open();
-        soma.first();
-        if (!soma.eof()) produtos = soma.field(0).asDouble();
-    }
+    const double produtos = compras::totalDoTrabalho(IBTransaction1, codigoUsuario());
     RealEdit8->setValue(produtos);
     const double frete = RealEdit3->value() + RealEdit5->value() + RealEdit6->value();
     RealEdit7->setValue(frete);
@@ -558,140 +524,71 @@ void TF_Entradad::BitBtn6Click()
     if (Edit2->text().trimmed().isEmpty()) recusa(kSemFornecedor);
     if (!MaskEdit1->date().isValid()) recusa(kDataInvalida);
 
-    const Habilitacao antes({BitBtn1, BitBtn2, BitBtn6, BitBtn7, Bt_Alterar, ComboBox1, Edit4, Edit5, BitBtn4, BitBtn13,
-                             BitBtn19});
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, BitBtn2, BitBtn6, BitBtn7, Bt_Alterar, ComboBox1, Edit4, Edit5})
-        w->setEnabled(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn4, BitBtn13, BitBtn19}) w->setEnabled(true);
-
+    // While it saves, and once saved, the window is between purchases.
+    const auto gravando = [this] {
+        for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, BitBtn2, BitBtn6, BitBtn7, Bt_Alterar, ComboBox1,
+                                                          Edit4, Edit5})
+            w->setEnabled(false);
+        for (QWidget* w : std::initializer_list<QWidget*>{BitBtn4, BitBtn13, BitBtn19}) w->setEnabled(true);
+    };
     abreItens();
     if (tMovEntrada1.isEmpty()) {
+        gravando();
         prompts().message(kSemItens);
         return;
     }
 
-    // The work rows, read once.
-    struct Item {
-        QVariant codpro, fabricante, produto, lancamento, plconH, plconD;
-        double qtde, valor, comp, altura, vlTotal;
-    };
-    std::vector<Item> itens;
+    compras::Compra c;
+    c.codigo = ModoGravacao == "2" ? numeroCompra() : 0;
+    if (c.codigo == 0 && !Edit1->text().trimmed().isEmpty()) c.numero = numeroCompra();
+    c.codFor = Edit2->text().trimmed().toInt();
+    c.fornecedor = Edit3->text();
+    c.data = MaskEdit1->date();
+    c.frete = RealEdit3->value();
+    c.impostos = RealEdit5->value();
+    c.outros = RealEdit6->value();
+    c.tipoFrete = ComboBox1->currentText();
+    c.prazo = Edit4->text();
+    c.condicao = Edit5->text();
+    c.usuario = nomeUsuario();
+    c.trabalhoDoUsuario = codigoUsuario();
     for (tMovEntrada1.first(); !tMovEntrada1.eof(); tMovEntrada1.next()) {
-        auto v = [this](const char* c) { return tMovEntrada1.fieldByName(c).value(); };
-        auto d = [this](const char* c) { return tMovEntrada1.fieldByName(c).asDouble(); };
-        itens.push_back({v("COD_PRO"), v("N_FABRICANTE"), v("PRODUTO"), v("DATA_LANCAMENTO"), v("PLCON_H"), v("PLCON_D"),
-                         d("QTDE"), d("VALOR"), d("COMP"), d("ALTURA"), d("VL_TOTAL")});
+        auto v = [this](const char* col) { return tMovEntrada1.fieldByName(col).value(); };
+        auto d = [this](const char* col) { return tMovEntrada1.fieldByName(col).asDouble(); };
+        compras::Item i;
+        i.codpro = tMovEntrada1.fieldByName("COD_PRO").asInt();
+        i.fabricante = v("N_FABRICANTE");
+        i.produto = tMovEntrada1.fieldByName("PRODUTO").asString();
+        i.lancamento = tMovEntrada1.fieldByName("DATA_LANCAMENTO").asDate();
+        i.plconH = v("PLCON_H");
+        i.plconD = tMovEntrada1.fieldByName("PLCON_D").asString();
+        i.qtde = d("QTDE");
+        i.valor = d("VALOR");
+        i.comp = d("COMP");
+        i.altura = d("ALTURA");
+        i.vlTotal = d("VL_TOTAL");
+        c.itens.push_back(i);
     }
 
-    const bool nova = ModoGravacao != "2";
-    const int usuario = codigoUsuario();
-    const QString nome = nomeUsuario();
-    const QString fornecedor = Edit3->text();
-    const int codFor = Edit2->text().trimmed().toInt();
-    const QVariant dataOrcamento = dataOuNulo(MaskEdit1->date());
-    const double totalProdutos = [&] {
-        double s = 0;
-        for (const Item& i : itens) s += i.comp * i.altura * i.qtde * i.valor;
-        return s;
-    }();
-
-    // The header, its lines and the work rows' areas are one operation:
-    // all written and committed together, or nothing.
-    int codigo = nova ? 0 : numeroCompra();
+    // The header and its lines are one operation: all written and
+    // committed together, or nothing.
+    int codigo = 0;
     try {
-        if (!nova) {
-            if (escalar(IBTransaction1,
-                        "select count(*) from ENTRADA where CODIGO = :C and (CONFIRMACAO is null or CONFIRMACAO <> '1')",
-                        {{"C", codigo}}) == 0)
-                throw Recusa{kCompraMudou};
-            if (compraRecebida(IBTransaction1, codigo)) throw Recusa{kPedidoComEntrada};
-        }
-        executa(IBTransaction1, "update X_AMX_ENTRADA1 set QTDE_M2 = COMP * ALTURA * QTDE where USUARIO = :U",
-                {{"U", usuario}});
-
-        QVariantMap cab{{"COD_FOR", codFor},
-                        {"FORNECEDOR", fornecedor.left(50)},
-                        {"DATA_ENTRADA", dataOrcamento},
-                        {"DATA_MOVIMENTO", itens.back().lancamento},
-                        {"VALOR", totalProdutos},
-                        {"VLR_FRETE", RealEdit3->value()},
-                        {"VLR_IMPOSTOS", RealEdit5->value()},
-                        {"VLR_OUTROS", RealEdit6->value()},
-                        {"TIPO_FRETE", textoOuNulo(ComboBox1->currentText().left(20))},
-                        {"PRAZO_PGTO", textoOuNulo(Edit4->text().left(100))},
-                        {"CONDI_PGTO", textoOuNulo(Edit5->text().left(100))},
-                        {"APROVADOR", textoOuNulo(nome.left(30))}};
-        if (nova) {
-            codigo = static_cast<int>(DM->IBDatabase1.generatorValue("GEN_ENTRADA_ID"));
-            cab["CODIGO"] = codigo;
-            cab["N_ENTRADA"] = Edit1->text().trimmed().isEmpty() ? QVariant() : QVariant(numeroCompra());
-            cab["USUARIO"] = textoOuNulo(nome.left(30));
-            executa(IBTransaction1,
-                    "insert into ENTRADA (CODIGO, N_ENTRADA, COD_FOR, FORNECEDOR, DATA_ENTRADA, DATA_MOVIMENTO, VALOR, "
-                    "VLR_FRETE, VLR_IMPOSTOS, VLR_OUTROS, TIPO_FRETE, PRAZO_PGTO, CONDI_PGTO, APROVADO, APROVADOR, "
-                    "TIPO, USUARIO) values (:CODIGO, :N_ENTRADA, :COD_FOR, :FORNECEDOR, :DATA_ENTRADA, "
-                    ":DATA_MOVIMENTO, :VALOR, :VLR_FRETE, :VLR_IMPOSTOS, :VLR_OUTROS, :TIPO_FRETE, :PRAZO_PGTO, "
-                    ":CONDI_PGTO, 'OK', :APROVADOR, '2', :USUARIO)",
-                    cab);
-        } else {
-            cab["CODIGO"] = codigo;
-            // The header keeps everything the receipt wrote on it.
-            const int n = executa(IBTransaction1,
-                                  "update ENTRADA set N_ENTRADA = :CODIGO, COD_FOR = :COD_FOR, FORNECEDOR = :FORNECEDOR, "
-                                  "DATA_ENTRADA = :DATA_ENTRADA, DATA_MOVIMENTO = :DATA_MOVIMENTO, VALOR = :VALOR, "
-                                  "VLR_FRETE = :VLR_FRETE, VLR_IMPOSTOS = :VLR_IMPOSTOS, VLR_OUTROS = :VLR_OUTROS, "
-                                  "TIPO_FRETE = :TIPO_FRETE, PRAZO_PGTO = :PRAZO_PGTO, CONDI_PGTO = :CONDI_PGTO, "
-                                  "APROVADO = 'OK', APROVADOR = :APROVADOR, TIPO = '2' where CODIGO = :CODIGO",
-                                  cab);
-            if (n != 1) throw Recusa{kCompraMudou};
-            executa(IBTransaction1, "delete from ENTRADA1 where N_ENTRADA = :C", {{"C", codigo}});
-        }
-
-        Query linha(&DM->IBDatabase1, &IBTransaction1);
-        linha.setSql(
-            "insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_FOR, FORNECEDOR, N_FABRICANTE, COD_PRO, PRODUTO, DATA_ENTRADA, "
-            "DATA_MOVIMENTO, QTDE, VALOR, PLCON_H, PLCON_D, COMP, ALTURA, QTDE_M2, VL_TOTAL, TIPO) values (:CODIGO, "
-            ":N_ENTRADA, :COD_FOR, :FORNECEDOR, :N_FABRICANTE, :COD_PRO, :PRODUTO, :DATA_ENTRADA, :DATA_MOVIMENTO, "
-            ":QTDE, :VALOR, :PLCON_H, :PLCON_D, :COMP, :ALTURA, :QTDE_M2, :VL_TOTAL, '2')");
-        for (const Item& i : itens) {
-            linha.setParam("CODIGO", DM->IBDatabase1.generatorValue("GEN_ENTRADA1_ID"));
-            linha.setParam("N_ENTRADA", codigo);
-            linha.setParam("COD_FOR", codFor);
-            linha.setParam("FORNECEDOR", fornecedor.left(50));
-            linha.setParam("N_FABRICANTE", i.fabricante);
-            linha.setParam("COD_PRO", i.codpro);
-            linha.setParam("PRODUTO", i.produto);
-            linha.setParam("DATA_ENTRADA", dataOrcamento);
-            linha.setParam("DATA_MOVIMENTO", i.lancamento);
-            linha.setParam("QTDE", i.qtde);
-            linha.setParam("VALOR", i.valor);
-            linha.setParam("PLCON_H", i.plconH);
-            linha.setParam("PLCON_D", i.plconD);
-            linha.setParam("COMP", i.comp);
-            linha.setParam("ALTURA", i.altura);
-            linha.setParam("QTDE_M2", i.comp * i.altura * i.qtde);
-            linha.setParam("VL_TOTAL", i.vlTotal);
-            linha.execSql();
-        }
-        IBTransaction1.commitRetaining();
-    } catch (const Recusa& r) {
-        IBTransaction1.rollbackRetaining();
-        antes.restaura();
+        data::Operacao op(IBTransaction1,
+                          {BitBtn1, BitBtn2, BitBtn6, BitBtn7, Bt_Alterar, ComboBox1, Edit4, Edit5, BitBtn4, BitBtn13,
+                           BitBtn19},
+                          data::kErroGravacao);
+        gravando();
+        codigo = compras::grava(op.transacao(), c);
+        op.conclui();
+    } catch (...) {
         abreItens();
-        prompts().message(r.texto);
-        return;
-    } catch (const std::exception& e) {
-        try {
-            IBTransaction1.rollbackRetaining();
-        } catch (const std::exception&) {
-        }
-        antes.restaura();
-        abreItens();
-        prompts().message(data::kErroGravacao + "\n" + QString::fromStdString(e.what()));
-        return;
+        throw;
     }
+    gravando();
 
     ModoGravacao.clear();
+    Edit1->setText(QString::number(codigo));    ModoGravacao.clear();
     Edit1->setText(QString::number(codigo));
     BitBtn5->setEnabled(false);
     for (QWidget* w : std::initializer_list<QWidget*>{CheckBox1, ComboBox1, RealEdit3, RealEdit5, RealEdit6})
@@ -734,22 +631,11 @@ bool TF_Entradad::CarregaCompra(int codigo)
     if (Qy_MovEntrada.isEmpty() || Qy_MovEntrada.fieldByName("CODIGO").asInt() != codigo) return false;
 
     tMovEntrada1.close();
-    executa(IBTransaction1, "Delete from X_AMX_Entrada1 Where Usuario = :U", {{"U", codigoUsuario()}});
-    abreItens();
-    Query linhas(&DM->IBDatabase1, &IBTransaction1);
-    linhas.setSql("Select * from ENTRADA1 Where N_ENTRADA = :C Order By Codigo");
-    linhas.setParam("C", codigo);
-    linhas.open();
-    for (linhas.first(); !linhas.eof(); linhas.next()) {
-        tMovEntrada1.append();
-        for (const char* c : {"N_ENTRADA", "COD_FOR", "FORNECEDOR", "N_FABRICANTE", "COD_PRO", "PRODUTO", "DATA_ENTRADA",
-                              "QTDE", "COMP", "ALTURA", "QTDE_M2", "VALOR", "PLCON_H", "PLCON_D", "VL_TOTAL", "TIPO"})
-            tMovEntrada1.fieldByName(c).setValue(linhas.fieldByName(c).value());
-        tMovEntrada1.fieldByName("DATA_LANCAMENTO").setValue(linhas.fieldByName("DATA_MOVIMENTO").value());
-        tMovEntrada1.fieldByName("USUARIO").setInteger(codigoUsuario());
-        tMovEntrada1.post();
+    {
+        data::Operacao op(IBTransaction1, {}, data::kErroGravacao);
+        compras::carregaTrabalho(op.transacao(), codigo, codigoUsuario());
+        op.conclui();
     }
-    data::commitRetainingOrWarn(IBTransaction1, data::kErroGravacao);
     abreItens();
 
     auto texto = [this](const char* c) { return Qy_MovEntrada.fieldByName(c).asString(); };
@@ -774,7 +660,7 @@ void TF_Entradad::Bt_AlterarClick()
         prompts().message(kAvisoAlteracao);
     // Rewriting the lines of a purchase that has received slabs would lose
     // the received quantities while its batches and slabs stay.
-    if (numeroCompra() > 0 && compraRecebida(IBTransaction1, numeroCompra())) recusa(kPedidoComEntrada);
+    if (numeroCompra() > 0 && compras::recebida(IBTransaction1, numeroCompra())) recusa(kPedidoComEntrada);
     ModoGravacao = "2";
     for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton1, BitBtn1, BitBtn6, BitBtn7, Edit4, Edit5, CheckBox1})
         w->setEnabled(true);
@@ -784,65 +670,40 @@ void TF_Entradad::Bt_AlterarClick()
 
 void TF_Entradad::BitBtn9Click()
 {
-    if (!rights::PosicaoLiberada(54)) recusa(rights::kNaoAutorizado);
+    if (!liberada(54)) recusa(kNaoAutorizado);
     if (!prompts().confirm(kConfirmaAprovacao)) return;
-    BitBtn9->setEnabled(false);
     const int codigo = numeroCompra();
-    int n = 0;
     try {
-        // Only a quote not yet approved is approved.
-        n = executa(IBTransaction1,
-                    "update ENTRADA set APROVADO = 'OK', VLR_FRETE = :F, VLR_IMPOSTOS = :I, VLR_OUTROS = :O, "
-                    "TIPO_FRETE = :T, APROVADOR = :A where CODIGO = :C and TIPO = '1' and "
-                    "(APROVADO is null or APROVADO <> 'OK')",
-                    {{"F", RealEdit3->value()},
-                     {"I", RealEdit5->value()},
-                     {"O", RealEdit6->value()},
-                     {"T", textoOuNulo(ComboBox1->currentText().left(20))},
-                     {"A", textoOuNulo(nomeUsuario().left(30))},
-                     {"C", codigo}});
-    } catch (const std::exception&) {
-        IBTransaction1.rollbackRetaining();
+        data::Operacao op(IBTransaction1, {}, data::kErroGravacao);
+        BitBtn9->setEnabled(false);
+        compras::aprova(op.transacao(), codigo, RealEdit3->value(), RealEdit5->value(), RealEdit6->value(),
+                        ComboBox1->currentText(), nomeUsuario());
+        op.conclui();
+    } catch (const data::Recusa&) {
+        reabreCabecalhos(codigo);
+        throw;
+    } catch (...) {
         BitBtn9->setEnabled(true);
         throw;
-    }
-    if (n == 0) {
-        IBTransaction1.rollbackRetaining();
-        prompts().message(kCompraMudou);
-    } else {
-        data::commitRetainingOrWarn(IBTransaction1, data::kErroGravacao);
     }
     reabreCabecalhos(codigo);
 }
 
 void TF_Entradad::BitBtn12Click()
 {
-    if (!rights::PosicaoLiberada(55)) recusa(kUsuarioNaoAutorizado);
+    if (!liberada(55)) recusa(kUsuarioNaoAutorizado);
     if (!prompts().confirm(kConfirmaConversao)) return;
-    BitBtn12->setEnabled(false);
     const int codigo = numeroCompra();
     try {
         // The header and its lines change together, from an approved quote only.
-        const int n = executa(IBTransaction1,
-                              "update ENTRADA set TIPO = '2' where CODIGO = :C and TIPO = '1' and APROVADO = 'OK'",
-                              {{"C", codigo}});
-        if (n == 0) {
-            IBTransaction1.rollbackRetaining();
-            prompts().message(kCompraMudou);
-            reabreCabecalhos(codigo);
-            return;
-        }
-        executa(IBTransaction1, "update ENTRADA1 set TIPO = '2' where N_ENTRADA = :C", {{"C", codigo}});
-        IBTransaction1.commitRetaining();
-    } catch (const std::exception& e) {
-        try {
-            IBTransaction1.rollbackRetaining();
-        } catch (const std::exception&) {
-        }
-        BitBtn12->setEnabled(true);
-        prompts().message(data::kErroGravacao + "\n" + QString::fromStdString(e.what()));
-        return;
+        data::Operacao op(IBTransaction1, {BitBtn12}, data::kErroGravacao);
+        compras::converte(op.transacao(), codigo);
+        op.conclui();
+    } catch (const data::Recusa&) {
+        reabreCabecalhos(codigo);
+        throw;
     }
+    BitBtn12->setEnabled(false);
     reabreCabecalhos(codigo);
 }
 
@@ -874,21 +735,15 @@ void TF_Entradad::BitBtn5Click()
     reabreCabecalhos(codigo);
     // The slabs first, then the right.
     if (chapas::chapasOcupadasDaCompra(IBTransaction1, codigo) > 0) recusa(kChapasOcupadas);
-    if (!rights::PosicaoLiberada(125)) recusa(rights::kNaoAutorizado);
+    if (!liberada(125)) recusa(kNaoAutorizado);
     if (!prompts().confirm("Confirma a exclusão?")) return;
 
     chapas::Exclusao r;
-    try {
-        r = chapas::excluiCompra(IBTransaction1, codigo);
-        if (r == chapas::Exclusao::Excluida) IBTransaction1.commitRetaining();
-        else IBTransaction1.rollbackRetaining();
-    } catch (const std::exception& e) {
-        try {
-            IBTransaction1.rollbackRetaining();
-        } catch (const std::exception&) {
-        }
-        prompts().message(data::kErroExclusao + "\n" + QString::fromStdString(e.what()));
-        return;
+    {
+        data::Operacao op(IBTransaction1, {BitBtn5}, data::kErroExclusao);
+        r = chapas::excluiCompra(op.transacao(), codigo);
+        // Nothing was written when the purchase was already gone.
+        if (r != chapas::Exclusao::ChapasOcupadas) op.conclui();
     }
     if (r == chapas::Exclusao::ChapasOcupadas) recusa(kChapasOcupadas);
     if (r == chapas::Exclusao::NaoEncontrada) prompts().message(kCompraMudou);

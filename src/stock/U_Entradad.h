@@ -12,6 +12,7 @@
 
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
+#include "stock/Compras.h"
 
 #include <QString>
 
@@ -168,7 +169,5 @@ inline const QString kUsuarioNaoAutorizado = QStringLiteral("Usuario Não Autori
 // The window's own refusals where the purchase would otherwise be written
 // wrongly.
 inline const QString kSemFornecedor = QStringLiteral("Selecione o fornecedor antes de incluir ou gravar itens.");
-inline const QString kPedidoComEntrada =
-    QStringLiteral("Este pedido já possui entrada de chapas e não pode ser alterado.");
-inline const QString kCompraMudou =
-    QStringLiteral("Esta compra foi alterada ou excluída em outra estação. Faça a pesquisa novamente.");
+using compras::kPedidoComEntrada;
+using compras::kCompraMudou;

@@ -1,6 +1,7 @@
 #include "stock/U_Estoque.h"
 
 #include "data/Commit.h"
+#include "data/Operacao.h"
 #include "data/U_DM.h"
 #include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
@@ -8,6 +9,7 @@
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Guard.h"
 #include "kit/ui/Seams.h"
+#include "stock/Saldos.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -218,9 +220,10 @@ void TF_Estoque::Edit1Change()
     Qy_Produtos.clearSql();
     Qy_Produtos.addSql("SELECT * FROM PRODUTOS ");
     Qy_Produtos.addSql("WHERE UPPER(DESCRICAO) LIKE :N");
-    if (!linha.isEmpty()) Qy_Produtos.addSql("and Linha = '" + linha + "'");
+    if (!linha.isEmpty()) Qy_Produtos.addSql("and Linha = :L");
     Qy_Produtos.addSql("Order By Descricao");
     Qy_Produtos.setParam("N", "%" + kit::text::upper(Edit1->text()) + "%");
+    if (!linha.isEmpty()) Qy_Produtos.setParam("L", linha);
     Qy_Produtos.open();
     Qy_Produtos.first();
     MostraProduto();
@@ -237,34 +240,21 @@ void TF_Estoque::RadioLinhaClick()
     const QString linha = condicaoLinha();
     Qy_Produtos.close();
     Qy_Produtos.clearSql();
-    Qy_Produtos.addSql(linha.isEmpty() ? "Select * from Produtos" : "Select * from Produtos Where Linha = '" + linha + "'");
+    Qy_Produtos.addSql(linha.isEmpty() ? "Select * from Produtos" : "Select * from Produtos Where Linha = :L");
     Qy_Produtos.addSql("Order By Descricao");
+    if (!linha.isEmpty()) Qy_Produtos.setParam("L", linha);
     Qy_Produtos.open();
     Qy_Produtos.first();
     MostraProduto();
 }
 
-bool TF_Estoque::corrige(const QString& set, const QVariantMap& params)
+bool TF_Estoque::corrige(QWidget* botao, const std::function<void(kit::db::Transaction&, qint64)>& acerto)
 {
     if (!Qy_Produtos.active() || Qy_Produtos.isEmpty()) return false;
-    QVariantMap valores = params;
-    valores.insert("CODIGO", Qy_Produtos.fieldByName("CODIGO").asInteger());
-    Query acerto(&DM->IBDatabase1, &IBTransaction1);
-    acerto.setSql("update PRODUTOS set " + set + " where CODIGO = :CODIGO");
-    for (auto it = valores.begin(); it != valores.end(); ++it) acerto.setParam(it.key(), it.value());
-    try {
-        acerto.execSql();
-        // A product deleted meanwhile by another workstation has no row to correct.
-        if (acerto.rowsAffected() != 1) throw kit::db::Error("product row not found");
-    } catch (const kit::db::Error&) {
-        try {
-            IBTransaction1.rollbackRetaining();
-        } catch (const kit::db::Error&) {
-        }
-        prompts().message(data::kErroGravacao);
-        return false;
-    }
-    if (!data::commitRetainingOrWarn(IBTransaction1, data::kErroGravacao)) return false;
+    const qint64 produto = Qy_Produtos.fieldByName("CODIGO").asInteger();
+    data::Operacao op(IBTransaction1, {botao}, data::kErroGravacao);
+    acerto(op.transacao(), produto);
+    op.conclui();
     Qy_Produtos.refresh();
     return true;
 }
@@ -272,11 +262,8 @@ bool TF_Estoque::corrige(const QString& set, const QVariantMap& params)
 void TF_Estoque::BitBtn5Click()
 {
     const double q = roundTo(RealEdit3->value(), 4);
-    if (RadioButton6->isChecked())
-        corrige("SALDO_M2 = COALESCE(SALDO_M2, 0) + CAST(:Q AS DOUBLE PRECISION) * (100 - COALESCE(PERDA, 0)) / 100",
-                {{"Q", q}});
-    else
-        corrige("SALDO_M2 = COALESCE(SALDO_M2, 0) + CAST(:Q AS DOUBLE PRECISION)", {{"Q", q}});
+    const bool perda = RadioButton6->isChecked();
+    corrige(BitBtn5, [&](kit::db::Transaction& tr, qint64 p) { saldos::entra(tr, p, q, perda); });
     RealEdit3->setFocus();
 }
 
@@ -284,32 +271,26 @@ void TF_Estoque::BitBtn1Click()
 {
     // The forecast total counts the balance as it is stored.
     const double saldo = roundTo(RealEdit1->value(), 2);
-    corrige("SALDO_M2 = CAST(:B AS DOUBLE PRECISION), SALPREV = CAST(:B AS DOUBLE PRECISION) + COALESCE(PREV15, 0) + "
-            "COALESCE(PREV30, 0) + COALESCE(PREV60, 0) + COALESCE(PREV90, 0)",
-            {{"B", saldo}});
+    corrige(BitBtn1, [&](kit::db::Transaction& tr, qint64 p) { saldos::fixaSaldo(tr, p, saldo); });
     RealEdit2->setFocus();
 }
 
 void TF_Estoque::BitBtn3Click()
 {
-    corrige("SALDO_MINIMO = CAST(:V AS DOUBLE PRECISION)", {{"V", roundTo(RealEdit2->value(), 2)}});
+    const double minimo = roundTo(RealEdit2->value(), 2);
+    corrige(BitBtn3, [&](kit::db::Transaction& tr, qint64 p) { saldos::fixaMinimo(tr, p, minimo); });
     Edit2->setFocus();
 }
 
 void TF_Estoque::BitBtn4Click()
 {
-    corrige("UN = :UN", {{"UN", kit::text::upper(Edit2->text()).left(5)}});
+    const QString un = Edit2->text();
+    corrige(BitBtn4, [&](kit::db::Transaction& tr, qint64 p) { saldos::fixaUnidade(tr, p, un); });
 }
 
 void TF_Estoque::BitBtn6Click()
 {
-    const double p15 = roundTo(RealEdit4->value(), 4);
-    const double p30 = roundTo(RealEdit5->value(), 4);
-    const double p60 = roundTo(RealEdit6->value(), 4);
-    const double p90 = roundTo(RealEdit7->value(), 4);
-    corrige("PREV15 = CAST(:P15 AS DOUBLE PRECISION), PREV30 = CAST(:P30 AS DOUBLE PRECISION), "
-            "PREV60 = CAST(:P60 AS DOUBLE PRECISION), PREV90 = CAST(:P90 AS DOUBLE PRECISION), "
-            "SALPREV = COALESCE(SALDO_M2, 0) + CAST(:P15 AS DOUBLE PRECISION) + CAST(:P30 AS DOUBLE PRECISION) + "
-            "CAST(:P60 AS DOUBLE PRECISION) + CAST(:P90 AS DOUBLE PRECISION)",
-            {{"P15", p15}, {"P30", p30}, {"P60", p60}, {"P90", p90}});
+    const saldos::Previsoes prev{roundTo(RealEdit4->value(), 4), roundTo(RealEdit5->value(), 4),
+                                 roundTo(RealEdit6->value(), 4), roundTo(RealEdit7->value(), 4)};
+    corrige(BitBtn6, [&](kit::db::Transaction& tr, qint64 p) { saldos::fixaPrevisoes(tr, p, prev); });
 }

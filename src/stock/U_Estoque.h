@@ -9,6 +9,8 @@
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
 
+#include <functional>
+
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -78,7 +80,8 @@ private:
     // Runs one correction on the current product in its own unit of work:
     // commits it, or rolls it back and tells the user. False when nothing
     // was written.
-    bool corrige(const QString& set, const QVariantMap& params);
+    // Runs one correction of the current product and shows it as stored.
+    bool corrige(QWidget* botao, const std::function<void(kit::db::Transaction&, qint64)>& acerto);
 };
 
 extern TF_Estoque* F_Estoque;

@@ -130,9 +130,9 @@ TEST_F(CChapa, ASlabChangedElsewhereDuringThePassKeepsThatChangeAndIsNamed)
 
     abre([&](TF_C_Chapa& w) {
         int primeira = 0;
-        // While the first slab is being written, another workstation sells
-        // the other two.
-        w.Qy_Chapa.beforePost = [&](kit::db::Query& q) {
+        // Once the pass has read its list, another workstation sells all
+        // but the first slab.
+        w.Qy_Chapa.afterOpen = [&](kit::db::Query& q) {
             if (primeira) return;
             primeira = q.fieldByName("CODIGO").asInt();
             kit::db::Transaction tr(outra.get());

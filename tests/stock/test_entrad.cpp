@@ -2,6 +2,7 @@
 // opened from the purchase window; the batch prices and costs, the supplier
 // change down to the slabs, the invoice data and the liquidation.
 #include "app/U_Abertura.h"
+#include "data/Sessao.h"
 #include "data/U_DM.h"
 #include "kit/report/TestPreview.h"
 #include "kit/ui/Controls.h"
@@ -171,6 +172,7 @@ TEST_F(Recebimento, OpensOnThePurchaseOfThePurchaseWindowWhereTheResolutionBoxSa
     });
     env.t.exec("update ENTRADA set N_NOTA = null, DATA_MOVIMENTO = null where CODIGO = 1");
     env.main().CheckBox1->setChecked(true);
+    data::sessao().resolucao800 = true;   // as the main window's box sets it
     recebe([&](TF_Entrad& w) {
         EXPECT_EQ(w.pos(), QPoint(0, 0));
         EXPECT_EQ(w.MaskEdit1->text(), "15/03/2024");

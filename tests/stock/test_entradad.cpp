@@ -3,6 +3,7 @@
 // order printout and its menu entry.
 #include "app/Openers.h"
 #include "app/U_Abertura.h"
+#include "data/Sessao.h"
 #include "data/U_DM.h"
 #include "kit/report/TestPreview.h"
 #include "kit/ui/Controls.h"
@@ -57,7 +58,11 @@ protected:
         produto(9, "MARMORE BRANCO", "1", 70, "MB-02");
         produto(11, "CUBA INOX", "2", 120, "GP-99");
     }
-    ~Compras() override { OrigemPesqPro.clear(); }
+    ~Compras() override
+    {
+        OrigemPesqPro.clear();
+        data::encerraSessao();
+    }
 
     void produto(int codigo, const QString& descricao, const QString& linha, double custo, const QString& fabricante)
     {
@@ -124,6 +129,16 @@ protected:
     {
         env.startMainWindow();
         env.login(senha);
+        // The windows read who is logged in from the session.
+        const QVariantList u = env.t.rows("select CODIGO, NOME, LIBERA, MASTER from USUARIOS where SENHA = :S",
+                                          {{"S", senha}}).value(0);
+        data::Sessao& s = data::sessao();
+        s.logado = true;
+        s.usuario.codigo = u.value(0).toString();
+        s.usuario.numero = u.value(0).toString().trimmed().toInt();
+        s.usuario.nome = u.value(1).toString();
+        s.usuario.libera = u.value(2).toString();
+        s.usuario.master = u.value(3).toString() == "S";
     }
 
     void abre(const std::function<void(TF_Entradad&)>& acts)

@@ -242,7 +242,11 @@ TEST_F(EstoqueProdutos, AdjustmentMeetingAnotherOpenChangeIsRefused)
         q.execSql();
         w.RealEdit3->setValue(2);
         w.BitBtn5->click();
-        env.seams.prompts.expectShown("Houve erro na gravação!");
+        // The server's reason follows the context.
+        const QString erro = env.seams.prompts.last();
+        EXPECT_TRUE(erro.startsWith("Houve erro na gravação!\n")) << erro.toStdString();
+        EXPECT_TRUE(erro.contains("conflict", Qt::CaseInsensitive) || erro.contains("deadlock", Qt::CaseInsensitive))
+            << erro.toStdString();
         env.seams.prompts.clearShown();
         tr.commit();
         EXPECT_EQ(linha(1).value(0).toDouble(), 11.0);

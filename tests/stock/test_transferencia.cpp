@@ -231,6 +231,30 @@ TEST_F(Transferencia, SlabsChangedAtAnotherWorkstationAfterListingStopTheWholeMo
               (QList<QVariantList>{{"B2"}, {"B2"}, {"D4"}, {"B2"}, {"B2"}}));
 }
 
+TEST_F(Transferencia, ASlabHeldByAnotherWorkstationIsNamedAtOnceAndNothingMoves)
+{
+    for (int c : {1, 2}) chapa(c, "A1 NORTE");
+    auto outra = env.t.connect();
+    kit::db::Transaction tr(outra.get());
+    tr.setParams({"read_committed", "rec_version", "nowait"});
+    kit::db::Query reserva(outra.get(), &tr);
+
+    abre([&](TF_Corcava& w) {
+        w.Edit1->setText("A1");
+        ASSERT_TRUE(w.Qy_Cv2.locate("DESCRI", "B2"));
+        // Another workstation is reserving slab 2 and has not finished.
+        reserva.setSql("update CHAPA set STATUS = '1' where CODIGO = 2");
+        reserva.execSql();
+        confirma(w);
+        EXPECT_EQ(env.seams.prompts.texts(), (QStringList{kConfirmaOperacao, kChapasAlteradasNaoTransferidas + num(2)}));
+        EXPECT_EQ(env.t.rows("select CAVALETE from CHAPA order by CODIGO"),
+                  (QList<QVariantList>{{"A1 NORTE"}, {"A1 NORTE"}}));
+        tr.commit();
+    });
+    EXPECT_EQ(env.t.rows("select CAVALETE, STATUS from CHAPA order by CODIGO"),
+              (QList<QVariantList>{{"A1 NORTE", "0"}, {"A1 NORTE", "1"}}));
+}
+
 TEST_F(Transferencia, MenuEntryOpensItForPosition42OrTheMasterFlag)
 {
     env.addUser("00001", "ANA", "ANA1", "N", kit::test::comS({42}));

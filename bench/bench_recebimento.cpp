@@ -1,0 +1,202 @@
+// Two workstations receiving one purchase order through the Firebird server
+// on loopback: each confirms 200 receipts, each of a different line, and
+// every confirmation of one workstation is open while the other's runs
+// (A confirms, B confirms, A commits, B commits). Prints the successes, the
+// conflicts and the median time per confirmation (the receipt's statements
+// and its commit).
+//
+// Needs the server (scripts/fbserver.sh start); reads ZUV_FB_SERVER (default
+// localhost), ZUV_FB_DBDIR (default /var/tmp/zuv_fbserver/db),
+// ZUV_FB_PASSWORD (default masterkey) and ZUV_SCHEMA_DIR.
+#include "kit/db/Db.h"
+#include "kit/db/Schema.h"
+#include "stock/Recebimento.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QUuid>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kPorEstacao = 200;
+
+QString env(const char* nome, const char* padrao)
+{
+    const QString v = qEnvironmentVariable(nome);
+    return v.isEmpty() ? QString::fromLatin1(padrao) : v;
+}
+
+std::unique_ptr<kit::db::Connection> conexao(const QString& banco)
+{
+    auto c = std::make_unique<kit::db::Connection>();
+    c->setDatabaseName(banco);
+    c->setDialect(1);
+    c->setParam("User_Name", "SYSDBA");
+    c->setParam("Password", env("ZUV_FB_PASSWORD", "masterkey"));
+    c->setParam("lc_ctype", "ISO8859_1");
+    return c;
+}
+
+void executa(kit::db::Connection& c, const QString& sql)
+{
+    kit::db::Transaction t(&c);
+    kit::db::Query q(&c, &t);
+    q.setSql(sql);
+    q.execSql();
+    t.commit();
+}
+
+struct Estacao {
+    std::unique_ptr<kit::db::Connection> db;
+    std::unique_ptr<kit::db::Transaction> tr;
+    int sucessos = 0, conflitos = 0;
+    std::vector<double> ms;
+    QElapsedTimer relogio;
+    double gasto = 0;
+    bool falhou = false;
+
+    void abre(const QString& banco)
+    {
+        db = conexao(banco);
+        db->open();
+        tr = std::make_unique<kit::db::Transaction>(db.get());
+        tr->setParams({"read_committed", "rec_version", "nowait"});
+    }
+    void confirma(int linha)
+    {
+        recebimento::Confirmacao c;
+        c.entrada = 1;
+        c.linha = linha;
+        c.nchapas = 1;
+        c.lote = "1";
+        c.nlote = 1;
+        c.data = QDate(2026, 1, 5);
+        c.numeroNota = "NF-500";
+        c.valorNota = 240;
+        c.comp = 3;
+        c.altura = 2;
+        c.custo = 40;
+        c.venda = 90;
+        c.moeda = "Real";
+        c.cavalete = "A1";
+        falhou = false;
+        relogio.start();
+        try {
+            tr->start();
+            recebimento::confirma(*tr, c);
+        } catch (const std::exception&) {
+            falhou = true;
+        }
+        gasto = relogio.nsecsElapsed() / 1e6;
+    }
+    void termina()
+    {
+        relogio.start();
+        try {
+            if (falhou) tr->rollback();
+            else tr->commit();
+        } catch (const std::exception&) {
+            falhou = true;
+            try {
+                tr->rollback();
+            } catch (const std::exception&) {
+            }
+        }
+        gasto += relogio.nsecsElapsed() / 1e6;
+        ms.push_back(gasto);
+        (falhou ? conflitos : sucessos)++;
+    }
+};
+
+double mediana(std::vector<double> v)
+{
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t m = v.size() / 2;
+    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString host = env("ZUV_FB_SERVER", "localhost");
+    const QString dir = env("ZUV_FB_DBDIR", "/var/tmp/zuv_fbserver/db");
+    const QString schema = env("ZUV_SCHEMA_DIR", ZUV_BENCH_SCHEMA_DIR);
+    const QString banco = host + ":" + dir + "/bench_" + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".fdb";
+
+    Estacao a, b;
+    const char* passo = "criar o banco";
+    try {
+        auto dono = conexao(banco);
+        kit::db::schema::createDatabase(*dono, banco);
+        passo = "carregar o esquema";
+        kit::db::schema::load(*dono, schema);
+        passo = "gravar a compra";
+        executa(*dono, "insert into PRODUTOS (CODIGO, DESCRICAO, LINHA) values (1, 'GRANITO PRETO', '1')");
+        executa(*dono,
+                "insert into ENTRADA (CODIGO, N_ENTRADA, COD_FOR, FORNECEDOR, TIPO, APROVADO, N_NOTA, DATA_MOVIMENTO) "
+                "values (1, 1, 1, 'PEDREIRA', '2', 'OK', 'NF-500', '05.01.2026')");
+        {
+            kit::db::Transaction t(dono.get());
+            kit::db::Query linha(dono.get(), &t);
+            linha.setSql("insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_FOR, FORNECEDOR, COD_PRO, PRODUTO, QTDE, COMP, "
+                         "ALTURA, VALOR, TIPO) values (:C, 1, 1, 'PEDREIRA', 1, 'GRANITO PRETO', 1, 3, 2, 40, '2')");
+            for (int i = 1; i <= 2 * kPorEstacao; ++i) {
+                linha.setParam("C", i);
+                linha.execSql();
+            }
+            t.commit();
+        }
+        dono->close();
+        passo = "conectar as estações";
+        a.abre(banco);
+        b.abre(banco);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "falhou ao %s (%s): %s\n", passo, qPrintable(banco), e.what());
+        try {
+            a.db.reset();
+            b.db.reset();
+            auto dono = conexao(banco);
+            dono->open();
+            dono->dropDatabase();
+        } catch (const std::exception&) {
+        }
+        return 1;
+    }
+
+    for (int i = 1; i <= kPorEstacao; ++i) {
+        a.confirma(i);
+        b.confirma(kPorEstacao + i);
+        a.termina();
+        b.termina();
+    }
+
+    std::printf("duas estações, %d confirmações cada, linhas diferentes de uma compra, sempre sobrepostas\n",
+                kPorEstacao);
+    for (auto [nome, e] : {std::pair{"A", &a}, std::pair{"B", &b}})
+        std::printf("estação %s: sucessos %d, conflitos %d, mediana por confirmação %.2f ms\n", nome, e->sucessos,
+                    e->conflitos, mediana(e->ms));
+    std::vector<double> todas = a.ms;
+    todas.insert(todas.end(), b.ms.begin(), b.ms.end());
+    std::printf("total: sucessos %d, conflitos %d, mediana por confirmação %.2f ms\n", a.sucessos + b.sucessos,
+                a.conflitos + b.conflitos, mediana(todas));
+    a.tr.reset();
+    b.tr.reset();
+    a.db->close();
+    b.db->close();
+    try {
+        auto dono = conexao(banco);
+        dono->open();
+        dono->dropDatabase();
+    } catch (const std::exception&) {
+    }
+    return 0;
+}

@@ -1,0 +1,168 @@
+#include "stock/Compras.h"
+
+#include "data/Comandos.h"
+
+using data::escalar;
+using data::executa;
+using kit::db::Query;
+
+namespace compras {
+
+namespace {
+
+QVariant dataOuNulo(const QDate& d) { return d.isValid() ? QVariant(d.startOfDay()) : QVariant(); }
+QVariant textoOuNulo(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
+
+}  // namespace
+
+bool recebida(kit::db::Transaction& tr, int codigo)
+{
+    return escalar(tr, "select count(*) from CONCHAPA where ENTRADA = :C", {{"C", codigo}}) > 0 ||
+           escalar(tr, "select count(*) from ENTRADA1 where N_ENTRADA = :C and QTDE_ENTRADA > 0", {{"C", codigo}}) > 0;
+}
+
+int grava(kit::db::Transaction& tr, const Compra& c)
+{
+    kit::db::Connection& db = *tr.database();
+    const bool nova = c.codigo == 0;
+    double total = 0;
+    for (const Item& i : c.itens) total += i.comp * i.altura * i.qtde * i.valor;
+    QDate movimento = c.itens.empty() ? QDate() : c.itens.back().lancamento;
+
+    if (c.trabalhoDoUsuario != 0)
+        executa(tr, "update X_AMX_ENTRADA1 set QTDE_M2 = COMP * ALTURA * QTDE where USUARIO = :U",
+                {{"U", c.trabalhoDoUsuario}});
+
+    QVariantMap cab{{"COD_FOR", c.codFor},
+                    {"FORNECEDOR", c.fornecedor.left(50)},
+                    {"DATA_ENTRADA", dataOuNulo(c.data)},
+                    {"DATA_MOVIMENTO", dataOuNulo(movimento)},
+                    {"VALOR", total},
+                    {"VLR_FRETE", c.frete},
+                    {"VLR_IMPOSTOS", c.impostos},
+                    {"VLR_OUTROS", c.outros},
+                    {"TIPO_FRETE", textoOuNulo(c.tipoFrete.left(20))},
+                    {"PRAZO_PGTO", textoOuNulo(c.prazo.left(100))},
+                    {"CONDI_PGTO", textoOuNulo(c.condicao.left(100))},
+                    {"APROVADOR", textoOuNulo(c.usuario.left(30))}};
+    int codigo = c.codigo;
+    if (nova) {
+        codigo = static_cast<int>(db.generatorValue("GEN_ENTRADA_ID"));
+        cab["CODIGO"] = codigo;
+        cab["N_ENTRADA"] = c.numero;
+        cab["USUARIO"] = textoOuNulo(c.usuario.left(30));
+        executa(tr,
+                "insert into ENTRADA (CODIGO, N_ENTRADA, COD_FOR, FORNECEDOR, DATA_ENTRADA, DATA_MOVIMENTO, VALOR, "
+                "VLR_FRETE, VLR_IMPOSTOS, VLR_OUTROS, TIPO_FRETE, PRAZO_PGTO, CONDI_PGTO, APROVADO, APROVADOR, "
+                "TIPO, USUARIO) values (:CODIGO, :N_ENTRADA, :COD_FOR, :FORNECEDOR, :DATA_ENTRADA, "
+                ":DATA_MOVIMENTO, :VALOR, :VLR_FRETE, :VLR_IMPOSTOS, :VLR_OUTROS, :TIPO_FRETE, :PRAZO_PGTO, "
+                ":CONDI_PGTO, 'OK', :APROVADOR, '2', :USUARIO)",
+                cab);
+    } else {
+        cab["CODIGO"] = codigo;
+        // The header keeps everything the receipt wrote on it; a liquidated
+        // or deleted purchase is not written.
+        const int n = executa(tr,
+                              "update ENTRADA set N_ENTRADA = :CODIGO, COD_FOR = :COD_FOR, FORNECEDOR = :FORNECEDOR, "
+                              "DATA_ENTRADA = :DATA_ENTRADA, DATA_MOVIMENTO = :DATA_MOVIMENTO, VALOR = :VALOR, "
+                              "VLR_FRETE = :VLR_FRETE, VLR_IMPOSTOS = :VLR_IMPOSTOS, VLR_OUTROS = :VLR_OUTROS, "
+                              "TIPO_FRETE = :TIPO_FRETE, PRAZO_PGTO = :PRAZO_PGTO, CONDI_PGTO = :CONDI_PGTO, "
+                              "APROVADO = 'OK', APROVADOR = :APROVADOR, TIPO = '2' where CODIGO = :CODIGO and "
+                              "(CONFIRMACAO is null or CONFIRMACAO <> '1')",
+                              cab);
+        if (n != 1) throw data::Recusa(kCompraMudou);
+        // Then the lines, only the unreceived ones: a receipt committed
+        // at another workstation leaves its line standing, and one still
+        // being written holds its line, so the delete fails rather than
+        // pass over it.
+        executa(tr,
+                "delete from ENTRADA1 where N_ENTRADA = :C and coalesce(QTDE_ENTRADA, 0) = 0 and "
+                "(ENTRADA is null or ENTRADA <> 'OK')",
+                {{"C", codigo}});
+        if (escalar(tr, "select count(*) from ENTRADA1 where N_ENTRADA = :C", {{"C", codigo}}) > 0 ||
+            escalar(tr, "select count(*) from CONCHAPA where ENTRADA = :C", {{"C", codigo}}) > 0)
+            throw data::Recusa(kPedidoComEntrada);
+    }
+
+    Query linha(&db, &tr);
+    linha.setSql(
+        "insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_FOR, FORNECEDOR, N_FABRICANTE, COD_PRO, PRODUTO, DATA_ENTRADA, "
+        "DATA_MOVIMENTO, QTDE, VALOR, PLCON_H, PLCON_D, COMP, ALTURA, QTDE_M2, VL_TOTAL, TIPO) values (:CODIGO, "
+        ":N_ENTRADA, :COD_FOR, :FORNECEDOR, :N_FABRICANTE, :COD_PRO, :PRODUTO, :DATA_ENTRADA, :DATA_MOVIMENTO, "
+        ":QTDE, :VALOR, :PLCON_H, :PLCON_D, :COMP, :ALTURA, :QTDE_M2, :VL_TOTAL, '2')");
+    for (const Item& i : c.itens) {
+        linha.setParam("CODIGO", db.generatorValue("GEN_ENTRADA1_ID"));
+        linha.setParam("N_ENTRADA", codigo);
+        linha.setParam("COD_FOR", c.codFor);
+        linha.setParam("FORNECEDOR", c.fornecedor.left(50));
+        linha.setParam("N_FABRICANTE", i.fabricante);
+        linha.setParam("COD_PRO", i.codpro);
+        linha.setParam("PRODUTO", i.produto);
+        linha.setParam("DATA_ENTRADA", dataOuNulo(c.data));
+        linha.setParam("DATA_MOVIMENTO", dataOuNulo(i.lancamento));
+        linha.setParam("QTDE", i.qtde);
+        linha.setParam("VALOR", i.valor);
+        linha.setParam("PLCON_H", i.plconH);
+        linha.setParam("PLCON_D", i.plconD);
+        linha.setParam("COMP", i.comp);
+        linha.setParam("ALTURA", i.altura);
+        linha.setParam("QTDE_M2", i.comp * i.altura * i.qtde);
+        linha.setParam("VL_TOTAL", i.vlTotal);
+        linha.execSql();
+    }
+    return codigo;
+}
+
+void aprova(kit::db::Transaction& tr, int codigo, double frete, double impostos, double outros,
+            const QString& tipoFrete, const QString& aprovador)
+{
+    // Only a quote not yet approved is approved.
+    const int n = executa(tr,
+                          "update ENTRADA set APROVADO = 'OK', VLR_FRETE = :F, VLR_IMPOSTOS = :I, VLR_OUTROS = :O, "
+                          "TIPO_FRETE = :T, APROVADOR = :A where CODIGO = :C and TIPO = '1' and "
+                          "(APROVADO is null or APROVADO <> 'OK')",
+                          {{"F", frete},
+                           {"I", impostos},
+                           {"O", outros},
+                           {"T", textoOuNulo(tipoFrete.left(20))},
+                           {"A", textoOuNulo(aprovador.left(30))},
+                           {"C", codigo}});
+    if (n == 0) throw data::Recusa(kCompraMudou);
+}
+
+void converte(kit::db::Transaction& tr, int codigo)
+{
+    const int n =
+        executa(tr, "update ENTRADA set TIPO = '2' where CODIGO = :C and TIPO = '1' and APROVADO = 'OK'", {{"C", codigo}});
+    if (n == 0) throw data::Recusa(kCompraMudou);
+    executa(tr, "update ENTRADA1 set TIPO = '2' where N_ENTRADA = :C", {{"C", codigo}});
+}
+
+void limpaTrabalho(kit::db::Transaction& tr, int usuario)
+{
+    executa(tr, "delete from X_AMX_ENTRADA1 where USUARIO = :U", {{"U", usuario}});
+}
+
+void carregaTrabalho(kit::db::Transaction& tr, int codigo, int usuario)
+{
+    limpaTrabalho(tr, usuario);
+    executa(tr,
+            "insert into X_AMX_ENTRADA1 (CODIGO, N_ENTRADA, COD_FOR, FORNECEDOR, N_FABRICANTE, COD_PRO, PRODUTO, "
+            "DATA_ENTRADA, DATA_LANCAMENTO, QTDE, COMP, ALTURA, QTDE_M2, VALOR, PLCON_H, PLCON_D, VL_TOTAL, TIPO, "
+            "USUARIO) select gen_id(GEN_AMX_ENTRADA1_ID, 1), N_ENTRADA, COD_FOR, FORNECEDOR, N_FABRICANTE, COD_PRO, "
+            "PRODUTO, DATA_ENTRADA, DATA_MOVIMENTO, QTDE, COMP, ALTURA, QTDE_M2, VALOR, PLCON_H, PLCON_D, VL_TOTAL, TIPO, "
+            ":U from ENTRADA1 where N_ENTRADA = :C order by CODIGO",
+            {{"U", usuario}, {"C", codigo}});
+}
+
+double totalDoTrabalho(kit::db::Transaction& tr, int usuario)
+{
+    Query soma(tr.database(), &tr);
+    soma.setSql("select sum(QTDE_M2 * VALOR) from X_AMX_ENTRADA1 where USUARIO = :U");
+    soma.setParam("U", usuario);
+    soma.open();
+    soma.first();
+    return soma.eof() ? 0 : soma.field(0).asDouble();
+}
+
+}  // namespace compras

@@ -1,0 +1,82 @@
+// Purchases (ENTRADA and its lines ENTRADA1): saving a quote or order with
+// its lines, approving a quote, converting it into an order.
+//
+// The routines write inside the caller's transaction and never commit. A
+// state a write depends on is checked by the statement that writes, so a
+// receipt or an approval made meanwhile at another workstation is never
+// overwritten.
+#pragma once
+
+#include "data/Operacao.h"
+#include "kit/db/Db.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+#include <vector>
+
+namespace compras {
+
+inline const QString kPedidoComEntrada =
+    QStringLiteral("Este pedido já possui entrada de chapas e não pode ser alterado.");
+inline const QString kCompraMudou =
+    QStringLiteral("Esta compra foi alterada ou excluída em outra estação. Faça a pesquisa novamente.");
+
+struct Item {
+    int codpro = 0;
+    QVariant fabricante;    // the product's manufacturer code, or null
+    QString produto;
+    QDate lancamento;
+    QVariant plconH;        // the chart-of-accounts code, or null
+    QString plconD;
+    double qtde = 0, valor = 0, comp = 0, altura = 0, vlTotal = 0;
+};
+
+struct Compra {
+    int codigo = 0;         // 0: a new purchase
+    QVariant numero;        // N_ENTRADA of a new purchase, or null
+    int codFor = 0;
+    QString fornecedor;
+    QDate data;             // the quote's date
+    double frete = 0, impostos = 0, outros = 0;
+    QString tipoFrete, prazo, condicao;
+    QString usuario;        // who saves it (APROVADOR; USUARIO of a new one)
+    std::vector<Item> itens;
+    // The user whose work rows (see below) the lines came from: their areas
+    // are brought in line with what is saved. 0: none.
+    int trabalhoDoUsuario = 0;
+};
+
+// Slabs received for the purchase, or a received quantity on a line.
+bool recebida(kit::db::Transaction& tr, int codigo);
+
+// Writes the purchase as an approved order with its lines and returns its
+// key. A liquidated or deleted purchase refuses with kCompraMudou.
+// Altering one replaces its lines, only while nothing of it has been
+// received: the lines are deleted only while unreceived, in the same
+// statement, and a line left standing refuses the whole save
+// (kPedidoComEntrada).
+int grava(kit::db::Transaction& tr, const Compra& c);
+
+// Approves a quote not yet approved, with its freight values.
+// Refuses (kCompraMudou) when it is no longer such a quote.
+void aprova(kit::db::Transaction& tr, int codigo, double frete, double impostos, double outros,
+            const QString& tipoFrete, const QString& aprovador);
+
+// Makes an approved quote an order, header and lines.
+// Refuses (kCompraMudou) when it is no longer an approved quote.
+void converte(kit::db::Transaction& tr, int codigo);
+
+// The purchase window keeps the lines being entered in a work table
+// (X_AMX_ENTRADA1), one set per user (its number in USUARIO): another
+// workstation's rows are never touched.
+
+// Empties the user's work rows.
+void limpaTrabalho(kit::db::Transaction& tr, int usuario);
+// Replaces the user's work rows with the purchase's lines, in their order.
+void carregaTrabalho(kit::db::Transaction& tr, int codigo, int usuario);
+// The value of the user's work rows: the sum of area times cost.
+double totalDoTrabalho(kit::db::Transaction& tr, int usuario);
+
+}  // namespace compras

@@ -1,0 +1,107 @@
+// Receiving a purchase order: a batch confirmed on one of its lines, the
+// batch's prices and costs, the supplier, the invoice data and the
+// liquidation.
+//
+// Every routine writes inside the caller's transaction and never commits.
+// The states a write depends on (the order still open, what is still to
+// arrive, the slab still free) are checked in the statement that writes, so
+// another workstation acting meanwhile can neither be overwritten nor make
+// a write go past the order.
+#pragma once
+
+#include "data/Operacao.h"
+#include "kit/db/Db.h"
+#include "stock/Chapas.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+
+namespace recebimento {
+
+inline const QString kEntradaMaior = QStringLiteral("Entrada maior que quantidade do pedido, VERIFIQUE!!!");
+inline const QString kEntradaMudou =
+    QStringLiteral("Esta compra foi liquidada, alterada ou excluída em outra estação. Nada foi gravado; feche a "
+                   "janela e pesquise a compra novamente.");
+
+// More slabs than the line still has to arrive (received meanwhile at
+// another workstation, or a second press).
+class EntradaMaior : public data::Recusa {
+public:
+    EntradaMaior() : data::Recusa(kEntradaMaior) {}
+};
+
+// The invoice columns of the purchase header (ENTRADA), in the order the
+// window shows them.
+const QStringList& colunasDaNota();
+
+// Invoice data typed in the window and not yet written, by column of
+// colunasDaNota(); a key outside that list is ignored. Empty: none.
+using Nota = QVariantMap;
+
+struct Confirmacao {
+    int entrada = 0;        // the purchase, ENTRADA.CODIGO
+    int linha = 0;          // the line, ENTRADA1.CODIGO
+    int nchapas = 0;        // slabs received now, above 0
+    QString lote;           // the supplier's batch number as typed ("0" when none)
+    int nlote = 0;
+    QDate data;             // receipt date; the header's DATA_MOVIMENTO
+    QString numeroNota;     // the header's N_NOTA
+    double valorNota = 0;   // added to the line's VLR_ENTRADA
+    double comp = 0, altura = 0;
+    double custo = 0, venda = 0;
+    QString moeda;
+    bool retalho = false;
+    QString cavalete;
+    Nota nota;
+};
+
+// Adds the slabs to the line's received quantity, within what is still to
+// arrive and only while the order is open; writes the batch and its slabs
+// (chapas::gravaLote); and writes the header's invoice number, date and
+// pending invoice data only when they differ from what it holds, so that
+// receipts of different lines never wait on one another.
+// Throws EntradaMaior, data::Recusa(kEntradaMudou) when the order was
+// liquidated, deleted or altered, or the server's error.
+chapas::LoteGravado confirma(kit::db::Transaction& tr, const Confirmacao& c);
+
+// New sale price and currency (and cost, when above 0) of one batch and of
+// its free slabs, or, with `todasDoProduto`, of every free slab of the
+// product (the line's cost follows the new cost). Reserved and sold slabs
+// keep theirs: their numbers are returned (batch only).
+struct Precos {
+    int lote = 0;           // CONCHAPA.CODIGO
+    double venda = 0;
+    QString moeda;          // "Real", "Dolar" or "Euro"
+    double custo = 0;       // 0: the cost stays
+    bool todasDoProduto = false;
+    int produto = 0;        // with todasDoProduto
+    int linha = 0;          // with todasDoProduto: the line whose cost follows
+};
+QStringList alteraPrecos(kit::db::Transaction& tr, const Precos& p);
+
+// New cost of one batch (lote > 0) or of every batch of the purchase, and
+// of their free slabs; returns the numbers of the slabs that kept theirs.
+QStringList alteraCusto(kit::db::Transaction& tr, int entrada, int lote, double custo);
+
+// The supplier of the purchase, of its lines, batches and every slab of
+// them. Refuses (kEntradaMudou) when the purchase is gone.
+void trocaFornecedor(kit::db::Transaction& tr, int entrada, int fornecedor, const QString& razao, const Nota& nota);
+
+// Writes the pending invoice data (nothing when empty).
+void gravaNota(kit::db::Transaction& tr, int entrada, const Nota& nota);
+
+struct Quantidades {
+    double pedido = 0;
+    double recebido = 0;
+};
+Quantidades quantidades(kit::db::Transaction& tr, int entrada);
+
+// Closes the order on `data`; with `ajusta`, every line's ordered quantity
+// becomes what was received. Refuses (kEntradaMudou) an order already
+// closed or gone.
+void liquida(kit::db::Transaction& tr, int entrada, const QDate& data, bool ajusta, const Nota& nota);
+
+}  // namespace recebimento

@@ -1,0 +1,384 @@
+// The stock operations on their own: receipts, purchases, the slab pricing
+// pass, the trestle transfer and the stock corrections, each inside a
+// caller's transaction; then two workstations at fixed interleavings.
+#include "DuasEstacoes.h"
+
+#include "stock/Chapas.h"
+#include "stock/Compras.h"
+#include "stock/Recebimento.h"
+#include "stock/Saldos.h"
+#include "support/TestDb.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+using kit::db::Connection;
+using kit::db::Transaction;
+
+namespace {
+
+// A purchase order 1 with two lines: 10 (10 slabs of product 7) and 11 (2
+// slabs of product 9), invoice "NF-1" of 14/03/2024.
+void compraAberta(const std::function<void(const QString&, const QVariantMap&)>& exec)
+{
+    exec("insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, CUSTO, VL_VENDA) values (7, 'GRANITO PRETO', '1', 45, 120)", {});
+    exec("insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, CUSTO, VL_VENDA) values (9, 'MARMORE BRANCO', '1', 0, 200)", {});
+    exec("insert into ENTRADA (CODIGO, N_ENTRADA, COD_FOR, FORNECEDOR, TIPO, APROVADO, N_NOTA, DATA_MOVIMENTO) values "
+         "(1, 1, 3, 'PEDREIRA SUL LTDA', '2', 'OK', 'NF-1', '14.03.2024')",
+         {});
+    for (auto [linha, produto, qtde] : {std::tuple{10, 7, 10}, std::tuple{11, 9, 2}})
+        exec("insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_FOR, FORNECEDOR, COD_PRO, PRODUTO, QTDE, COMP, ALTURA, VALOR, "
+             "TIPO) values (:C, 1, 3, 'PEDREIRA SUL LTDA', :P, 'PEDRA', :Q, 3, 2, 40, '2')",
+             {{"C", linha}, {"P", produto}, {"Q", qtde}});
+}
+
+recebimento::Confirmacao confirmacao(int linha, int nchapas)
+{
+    recebimento::Confirmacao c;
+    c.entrada = 1;
+    c.linha = linha;
+    c.nchapas = nchapas;
+    c.lote = "152";
+    c.nlote = 152;
+    c.data = QDate(2024, 3, 14);
+    c.numeroNota = "NF-1";
+    c.valorNota = 100;
+    c.comp = 3;
+    c.altura = 2;
+    c.custo = 40;
+    c.venda = 25;
+    c.moeda = "Real";
+    c.cavalete = "A1";
+    return c;
+}
+
+compras::Compra alteracao()
+{
+    compras::Compra c;
+    c.codigo = 1;
+    c.codFor = 3;
+    c.fornecedor = "PEDREIRA SUL LTDA";
+    c.data = QDate(2024, 3, 10);
+    compras::Item i;
+    i.codpro = 7;
+    i.produto = "GRANITO PRETO";
+    i.qtde = 20;
+    i.comp = 3;
+    i.altura = 2;
+    i.valor = 40;
+    c.itens.push_back(i);
+    return c;
+}
+
+// The exception a call throws, as text ("" when none, "recusa:<text>" for
+// a refusal).
+QString falha(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const data::Recusa& r) {
+        return "recusa:" + r.text();
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return {};
+}
+
+class OperacoesEstoque : public ::testing::Test {
+protected:
+    kit::test::TestDb t;
+    Transaction tr{&t.db()};
+
+    OperacoesEstoque()
+    {
+        tr.setParams({"read_committed", "rec_version", "nowait"});
+        compraAberta([this](const QString& s, const QVariantMap& p) { t.exec(s, p); });
+    }
+    int conta(const QString& sql) { return t.scalar(sql).toInt(); }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Receipts and purchases
+
+TEST_F(OperacoesEstoque, AReceiptWritesWithinTheOrderAndOnlyWhileItIsOpen)
+{
+    struct Caso {
+        const char* nome;
+        QString preparo;    // run committed before the receipt
+        int linha, nchapas;
+        QString falha;      // empty: received
+    };
+    const Caso casos[] = {
+        {"tudo o que falta", {}, 10, 10, {}},
+        {"mais do que falta", {}, 10, 11, "recusa:" + recebimento::kEntradaMaior},
+        {"parte já recebida", "update ENTRADA1 set QTDE_ENTRADA = 9 where CODIGO = 10", 10, 2,
+         "recusa:" + recebimento::kEntradaMaior},
+        {"pedido liquidado", "update ENTRADA set CONFIRMACAO = '1' where CODIGO = 1", 10, 1,
+         "recusa:" + recebimento::kEntradaMudou},
+        {"linha excluída", "delete from ENTRADA1 where CODIGO = 10", 10, 1, "recusa:" + recebimento::kEntradaMudou},
+        {"linha de outra compra", {}, 99, 1, "recusa:" + recebimento::kEntradaMudou},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (!c.preparo.isEmpty()) t.exec(c.preparo);
+        tr.start();
+        EXPECT_EQ(falha([&] { recebimento::confirma(tr, confirmacao(c.linha, c.nchapas)); }), c.falha);
+        if (c.falha.isEmpty()) {
+            EXPECT_EQ(t.scalar("select count(*) from CHAPA", {}).toInt(), 0) << "nothing before the caller commits";
+            tr.commit();
+            EXPECT_EQ(conta("select count(*) from CHAPA where STATUS = '0' and CAVALETE = 'A1'"), c.nchapas);
+            EXPECT_EQ(conta("select QTDE_ENTRADA from ENTRADA1 where CODIGO = 10"), c.nchapas);
+        } else {
+            tr.rollback();
+            EXPECT_EQ(conta("select count(*) from CHAPA") + conta("select count(*) from CONCHAPA"), 0);
+        }
+        t.exec("delete from CHAPA");
+        t.exec("delete from CONCHAPA");
+        t.exec("delete from ENTRADA1");
+        t.exec("delete from ENTRADA");
+        t.exec("delete from PRODUTOS");
+        compraAberta([this](const QString& s, const QVariantMap& p) { t.exec(s, p); });
+    }
+}
+
+TEST_F(OperacoesEstoque, AReceiptWritesTheInvoiceDataOnlyWhenTheyChange)
+{
+    // A trigger counts the header's updates.
+    t.exec("create generator G_CAB");
+    t.exec("create trigger T_CAB for ENTRADA after update as declare n integer; begin n = gen_id(G_CAB, 1); end");
+    auto atualizacoes = [&] { return t.scalar("select gen_id(G_CAB, 0) from RDB$DATABASE").toInt(); };
+
+    tr.start();
+    recebimento::confirma(tr, confirmacao(10, 1));   // the invoice as stored
+    tr.commit();
+    EXPECT_EQ(atualizacoes(), 0);
+
+    auto outra = confirmacao(10, 1);
+    outra.numeroNota = "NF-2";
+    tr.start();
+    recebimento::confirma(tr, outra);
+    tr.commit();
+    EXPECT_EQ(atualizacoes(), 1);
+    EXPECT_EQ(t.scalar("select N_NOTA from ENTRADA where CODIGO = 1").toString(), "NF-2");
+
+    auto nota = confirmacao(11, 1);
+    nota.numeroNota = "NF-2";
+    nota.nota = {{"CFOP", "5102"}, {"ENTRADA", "X"}};   // a column outside the invoice's is no column to write
+    tr.start();
+    recebimento::confirma(tr, nota);
+    tr.commit();
+    EXPECT_EQ(atualizacoes(), 2);
+    EXPECT_EQ(t.scalar("select CFOP from ENTRADA where CODIGO = 1").toString(), "5102");
+}
+
+TEST_F(OperacoesEstoque, AlteringAPurchaseReplacesItsLinesOnlyWhileNothingWasReceived)
+{
+    tr.start();
+    EXPECT_EQ(compras::grava(tr, alteracao()), 1);
+    tr.commit();
+    EXPECT_EQ(t.rows("select COD_PRO, QTDE from ENTRADA1 where N_ENTRADA = 1"), (QList<QVariantList>{{7, 20.0}}));
+
+    const int linha = t.scalar("select CODIGO from ENTRADA1 where N_ENTRADA = 1").toInt();
+    tr.start();
+    recebimento::confirma(tr, confirmacao(linha, 2));
+    tr.commit();
+    tr.start();
+    EXPECT_EQ(falha([&] { compras::grava(tr, alteracao()); }), "recusa:" + compras::kPedidoComEntrada);
+    tr.rollback();
+    EXPECT_EQ(conta("select QTDE_ENTRADA from ENTRADA1 where N_ENTRADA = 1"), 2);
+
+    t.exec("update ENTRADA set CONFIRMACAO = '1' where CODIGO = 1");
+    tr.start();
+    EXPECT_EQ(falha([&] { compras::grava(tr, alteracao()); }), "recusa:" + compras::kCompraMudou);
+    tr.rollback();
+}
+
+// ---------------------------------------------------------------------------
+// Pricing pass, trestle transfer, stock corrections
+
+TEST_F(OperacoesEstoque, ThePricingPassWritesOnlyThePriceOfSlabsStillFreeAndUnpriced)
+{
+    struct Caso {
+        int chapa, produto;
+        QString status;
+        double antes;
+        QString mudaDepoisDeListar;   // what another workstation does after the list was read
+        double depois;
+        bool nomeada;
+    };
+    const Caso casos[] = {
+        {1, 7, "0", 0, {}, 45, false},                                    // the product's cost
+        {2, 9, "0", 0, {}, 200, false},                                   // no cost: its sale price
+        {3, 7, "0", 0, "STATUS = '1'", 0, true},                          // reserved meanwhile
+        {4, 7, "0", 0, "VL_VENDA = 70", 70, true},                        // priced meanwhile
+        {5, 77, "0", 0, {}, 0, false},                                    // product gone: left alone
+    };
+    std::vector<chapas::SemPreco> lista;
+    for (const Caso& c : casos) {
+        t.exec("insert into CHAPA (CODIGO, NUMERO, CODPRO, STATUS, VL_VENDA, CAVALETE) values (:C, :N, :P, :S, :V, 'B2')",
+               {{"C", c.chapa}, {"N", chapas::numeroDaChapa(c.chapa)}, {"P", c.produto}, {"S", c.status}, {"V", c.antes}});
+        lista.push_back({c.chapa, chapas::numeroDaChapa(c.chapa), c.produto});
+    }
+    for (const Caso& c : casos)
+        if (!c.mudaDepoisDeListar.isEmpty())
+            t.exec("update CHAPA set " + c.mudaDepoisDeListar + " where CODIGO = :C", {{"C", c.chapa}});
+
+    tr.start();
+    const QStringList nomeadas = chapas::precificaSemPreco(tr, lista);
+    tr.commit();
+    QStringList esperadas;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.chapa);
+        if (c.nomeada) esperadas << chapas::numeroDaChapa(c.chapa);
+        EXPECT_EQ(t.scalar("select VL_VENDA from CHAPA where CODIGO = :C", {{"C", c.chapa}}).toDouble(), c.depois);
+    }
+    EXPECT_EQ(nomeadas, esperadas);
+    EXPECT_EQ(t.scalar("select STATUS from CHAPA where CODIGO = 3").toString(), "1");
+}
+
+TEST_F(OperacoesEstoque, TheTrestleTransferMovesOnlySlabsStillAsListed)
+{
+    for (int c : {1, 2, 3})
+        t.exec("insert into CHAPA (CODIGO, NUMERO, STATUS, CAVALETE) values (:C, :N, '0', 'A1')",
+               {{"C", c}, {"N", chapas::numeroDaChapa(c)}});
+    std::vector<chapas::NoCavalete> lista;
+    for (int c : {1, 2, 3}) lista.push_back({c, chapas::numeroDaChapa(c), "A1", "0"});
+    t.exec("update CHAPA set STATUS = '2' where CODIGO = 2");
+    t.exec("update CHAPA set CAVALETE = 'C3' where CODIGO = 3");
+    tr.start();
+    EXPECT_EQ(chapas::transfereCavalete(tr, "B2", lista), (QStringList{"000000002", "000000003"}));
+    tr.commit();
+    EXPECT_EQ(t.rows("select CAVALETE from CHAPA order by CODIGO"), (QList<QVariantList>{{"B2"}, {"A1"}, {"C3"}}));
+}
+
+TEST_F(OperacoesEstoque, StockCorrectionsWriteTheirOwnColumnsOfAProductThatStillExists)
+{
+    t.exec("update PRODUTOS set SALDO_M2 = 10, PERDA = 10, PREV15 = 1 where CODIGO = 7");
+    tr.start();
+    saldos::entra(tr, 7, 20, true);
+    saldos::fixaMinimo(tr, 7, 3);
+    saldos::fixaUnidade(tr, 7, "m2");
+    tr.commit();
+    EXPECT_EQ(t.rows("select SALDO_M2, SALDO_MINIMO, UN from PRODUTOS where CODIGO = 7"),
+              (QList<QVariantList>{{28.0, 3.0, "M2"}}));
+    tr.start();
+    saldos::fixaSaldo(tr, 7, 5);
+    tr.commit();
+    EXPECT_EQ(t.scalar("select SALPREV from PRODUTOS where CODIGO = 7").toDouble(), 6.0);
+
+    tr.start();
+    EXPECT_EQ(falha([&] { saldos::entra(tr, 55, 1, false); }), "recusa:" + saldos::kProdutoExcluido);
+    tr.rollback();
+}
+
+// ---------------------------------------------------------------------------
+// Two workstations over the server
+
+namespace {
+
+class DuasEstacoesEstoque : public DuasEstacoes {
+protected:
+    void SetUp() override
+    {
+        DuasEstacoes::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        compraAberta([this](const QString& s, const QVariantMap& p) { executa(s, p); });
+    }
+    int conta(const QString& sql) { return valor(sql).toInt(); }
+};
+
+}  // namespace
+
+TEST_F(DuasEstacoesEstoque, ReceiptsOfDifferentLinesOfOnePurchaseNeverConflict)
+{
+    auto ta = transacao(*a);
+    auto tb = transacao(*b);
+    // Both confirmations open at once, in either order of commit.
+    recebimento::confirma(*ta, confirmacao(10, 3));
+    EXPECT_EQ(falha([&] { recebimento::confirma(*tb, confirmacao(11, 2)); }), QString());
+    tb->commit();
+    ta->commit();
+    EXPECT_EQ(valor("select sum(QTDE_ENTRADA) from ENTRADA1 where N_ENTRADA = 1").toDouble(), 5.0);
+    EXPECT_EQ(conta("select count(*) from CHAPA"), 5);
+    EXPECT_EQ(conta("select count(*) from CONCHAPA"), 2);
+}
+
+TEST_F(DuasEstacoesEstoque, AlteringAPurchaseNeverLosesAReceiptMadeMeanwhile)
+{
+    // The receipt is committed between the purchase window's reading (it
+    // showed nothing received) and its save: the save is refused.
+    {
+        auto ta = transacao(*a);
+        EXPECT_FALSE(compras::recebida(*ta, 1));
+        auto tb = transacao(*b);
+        recebimento::confirma(*tb, confirmacao(10, 4));
+        tb->commit();
+        EXPECT_EQ(falha([&] { compras::grava(*ta, alteracao()); }), "recusa:" + compras::kPedidoComEntrada);
+        ta->rollback();
+    }
+    EXPECT_EQ(conta("select QTDE_ENTRADA from ENTRADA1 where CODIGO = 10"), 4);
+    EXPECT_EQ(conta("select count(*) from CHAPA"), 4);
+
+    // The receipt is still being written when the save comes: the save
+    // fails on the line the receipt holds, and the receipt stands.
+    {
+        auto tb = transacao(*b);
+        recebimento::confirma(*tb, confirmacao(11, 1));
+        auto ta = transacao(*a);
+        const QString erro = falha([&] { compras::grava(*ta, alteracao()); });
+        EXPECT_FALSE(erro.isEmpty());
+        ta->rollback();
+        tb->commit();
+    }
+    EXPECT_EQ(conta("select QTDE_ENTRADA from ENTRADA1 where CODIGO = 11"), 1);
+    EXPECT_EQ(conta("select count(*) from CHAPA"), 5);
+
+    // The save is open when the receipt comes: the receipt fails, with the
+    // server's reason, and writes nothing; the save stands.
+    executa("delete from CHAPA");
+    executa("delete from CONCHAPA");
+    executa("update ENTRADA1 set QTDE_ENTRADA = null, ENTRADA = null");
+    {
+        auto ta = transacao(*a);
+        compras::grava(*ta, alteracao());
+        auto tb = transacao(*b);
+        const QString erro = falha([&] { recebimento::confirma(*tb, confirmacao(11, 1)); });
+        EXPECT_FALSE(erro.isEmpty());
+        EXPECT_FALSE(erro.startsWith("recusa:")) << erro.toStdString();
+        tb->rollback();
+        ta->commit();
+    }
+    EXPECT_EQ(conta("select count(*) from CHAPA"), 0);
+    EXPECT_EQ(valor("select sum(QTDE) from ENTRADA1 where N_ENTRADA = 1").toDouble(), 20.0);
+    EXPECT_EQ(conta("select count(*) from ENTRADA1 where N_ENTRADA = 1 and QTDE_ENTRADA > 0"), 0);
+}
+
+TEST_F(DuasEstacoesEstoque, ThePricingPassAndTheTransferNameASlabHeldElsewhereWithoutWaiting)
+{
+    for (int c : {1, 2})
+        executa("insert into CHAPA (CODIGO, NUMERO, CODPRO, STATUS, VL_VENDA, CAVALETE) values (:C, :N, 7, '0', 0, "
+                "'A1')",
+                {{"C", c}, {"N", chapas::numeroDaChapa(c)}});
+    // Workstation B reserves slab 2 and has not committed yet.
+    auto tb = transacao(*b);
+    kit::db::Query reserva(b.get(), tb.get());
+    reserva.setSql("update CHAPA set STATUS = '1' where CODIGO = 2");
+    reserva.execSql();
+
+    auto ta = transacao(*a);
+    EXPECT_EQ(chapas::precificaSemPreco(*ta, {{1, "000000001", 7}, {2, "000000002", 7}}), QStringList{"000000002"});
+    EXPECT_EQ(chapas::transfereCavalete(*ta, "B2", {{1, "000000001", "A1", "0"}, {2, "000000002", "A1", "0"}}),
+              QStringList{"000000002"});
+    ta->commit();
+    tb->commit();
+    EXPECT_EQ(valor("select VL_VENDA from CHAPA where CODIGO = 1").toDouble(), 45.0);
+    EXPECT_EQ(valor("select CAVALETE from CHAPA where CODIGO = 1").toString(), "B2");
+    // The reservation stands as B wrote it: no price, same trestle.
+    EXPECT_EQ(valor("select STATUS from CHAPA where CODIGO = 2").toString(), "1");
+    EXPECT_EQ(valor("select VL_VENDA from CHAPA where CODIGO = 2").toDouble(), 0.0);
+    EXPECT_EQ(valor("select CAVALETE from CHAPA where CODIGO = 2").toString(), "A1");
+}
