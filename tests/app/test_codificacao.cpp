@@ -4,6 +4,7 @@
 #include "data/Counters.h"
 #include "data/Operacao.h"
 #include "data/U_DM.h"
+#include "registries/U_Pedreiro.h"
 #include "kit/ui/DataControls.h"
 #include "support/AppEnv.h"
 #include "support/TestDb.h"
@@ -439,4 +440,55 @@ TEST(Counters, OnlyKnownCounterColumnsAndAnEmptyCounterCountsFromZero)
 
     env.t.exec("delete from CODIFICADOR");
     EXPECT_THROW(data::nextCounter(tr, "CHEQUE"), kit::db::DatasetError);
+}
+
+// A registry save that draws its code while another workstation's save holds
+// the counter row: it waits for it instead of showing a raw conflict, and a
+// row held for too long is refused in Portuguese, the row still there to save.
+TEST(Counters, ARegistrySaveWaitsForTheOtherWorkstationsDraw)
+{
+    AppEnv env(AppEnv::Start::DataModule);
+    env.t.exec("update CODIFICADOR set PEDREIRO = 4");
+    env.loginWithRights({91, 92, 93, 94});
+    auto outra = env.t.connect();
+    kit::db::Transaction tb(outra.get());
+    tb.setParams({"read_committed", "rec_version", "nowait"});
+    const auto outraInclui = [&](const QString& nome) {
+        const int codigo = data::nextCounter(tb, "PEDREIRO");
+        data::executa(tb, "insert into PEDREIRO (CODIGO, NOME) values (:C, :N)", {{"C", codigo}, {"N", nome}});
+    };
+    const auto grava = [&](TF_Pedreiro& f) {
+        env.seams.prompts.answerYes("Confirma a gravação?");
+        f.bt_grava->click();
+    };
+
+    env.seams.modals.once<TF_Pedreiro>([&](TF_Pedreiro& f) -> int {
+        outraInclui("DA OUTRA ESTACAO");   // code 5, not committed yet
+        PausaDeTeste pausa([&](int) { tb.commit(); });
+        f.bt_inclui->click();
+        kit::ui::test::type(f.DBEdit2, "PEDRO MESTRE");
+        grava(f);
+        EXPECT_EQ(env.seams.prompts.texts(), QStringList{"Confirma a gravação?"});
+        EXPECT_EQ(f.DBEdit1->text(), "6");
+
+        outraInclui("AINDA EM GRAVACAO");   // code 7, held
+        pausa.troca([](int) {});
+        env.seams.prompts.clearShown();
+        f.bt_inclui->click();
+        kit::ui::test::type(f.DBEdit2, "JOAO MESTRE");
+        grava(f);
+        const QStringList textos = env.seams.prompts.texts();
+        EXPECT_EQ(textos.size(), 2);
+        EXPECT_TRUE(textos.value(1).startsWith(QString::fromUtf8("Não foi possível obter o próximo código de PEDREIRO"))) << textos.value(1).toStdString();
+        EXPECT_EQ(f.DBEdit2->text(), "JOAO MESTRE");
+        // Once the other save is given up, the same row is saved.
+        tb.rollback();
+        grava(f);
+        EXPECT_EQ(f.DBEdit1->text(), "7");
+        return kit::ui::mrNone;
+    });
+    env.main().executaAbridor("MestredeObrasPredreiros1Click");
+    EXPECT_EQ(env.t.rows("select CODIGO, NOME from PEDREIRO order by CODIGO"),
+              (QList<QVariantList>{{5, "DA OUTRA ESTACAO"}, {6, "PEDRO MESTRE"}, {7, "JOAO MESTRE"}}));
+    EXPECT_EQ(counter(env.t, "PEDREIRO"), 7);
 }
