@@ -8,14 +8,12 @@
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Guard.h"
+#include "kit/ui/Layout.h"
 #include "kit/ui/Named.h"
 #include "kit/ui/Seams.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 using kit::db::EndAction;
 using kit::db::Query;
@@ -84,8 +82,6 @@ void JanelaCotacao::montaDados()
 
 void JanelaCotacao::montaJanela()
 {
-    auto* raiz = new QVBoxLayout(this);
-
     Ds_Dolar = new kit::ui::DataSource(this, &Qy_Dolar);
     Ds_Dolar->setObjectName("Ds_Dolar");
 
@@ -97,22 +93,14 @@ void JanelaCotacao::montaJanela()
     kit::ui::GridColumn valor("VALOR", "VALOR");
     valor.displayFormat = "#########,0.00";
     EvDBGrid3D1->setColumns({{"CODIGO", "CÓDIGO"}, {"DATA", "DATA"}, valor});
-    raiz->addWidget(EvDBGrid3D1, 1);
 
-    auto* campos = new QGridLayout;
     Label1 = named<QLabel>("Label1", this, "Data:");
     MaskEdit1 = named<kit::ui::MaskDateEdit>("MaskEdit1", this);
     Label2 = named<QLabel>("Label2", this, "Valor:");
     RealEdit1 = named<kit::ui::NumericEdit>("RealEdit1", this);
     RealEdit1->setDecimals(2);
     RealEdit1->setValue(0);
-    campos->addWidget(Label1, 0, 0);
-    campos->addWidget(MaskEdit1, 0, 1);
-    campos->addWidget(Label2, 1, 0);
-    campos->addWidget(RealEdit1, 1, 1);
-    raiz->addLayout(campos);
 
-    auto* botoes = new QHBoxLayout;
     BitBtn1 = named<QPushButton>("BitBtn1", this, "&Incluir");
     BitBtn2 = named<QPushButton>("BitBtn2", this, "&Alterar");
     BitBtn3 = named<QPushButton>("BitBtn3", this, "&Excluir");
@@ -120,11 +108,14 @@ void JanelaCotacao::montaJanela()
     BitBtn5 = named<QPushButton>("BitBtn5", this, "&Cancelar");
     BitBtn6 = named<QPushButton>("BitBtn6", this, "&Sair");
     BitBtn7 = named<QPushButton>("BitBtn7", this, "&Calc.Vlr.");
-    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7}) {
-        b->setAutoDefault(false);
-        botoes->addWidget(b);
-    }
-    raiz->addLayout(botoes);
+    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7}) b->setAutoDefault(false);
+
+    using namespace kit::ui::layout;
+    set(this, column({
+                  grow(EvDBGrid3D1),
+                  form({field(Label1, MaskEdit1), field(Label2, RealEdit1)}),
+                  buttons({BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7}),
+              }));
     editando(false);
 
     kit::ui::onClick(BitBtn1, this, &JanelaCotacao::BitBtn1Click);
