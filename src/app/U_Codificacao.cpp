@@ -238,14 +238,17 @@ void TF_Codificacao::BitBtn1Click()
     // already issued: only when the user says so.
     const bool hasRow = data::escalar(IBTransaction1, "select count(*) from CODIFICADOR", {}) > 0;
     QStringList lowered;
+    std::vector<int> toLower;
     if (hasRow) {
         for (const Novo& n : novos) {
             const QString& c = counters().at(n.counter);
             const qint64 current = data::escalar(IBTransaction1, "select coalesce(" + c + ", 0) from CODIFICADOR", {});
-            if (n.value < current) lowered << QStringLiteral("%1: de %2 para %3").arg(c).arg(current).arg(n.value);
+            if (n.value >= current) continue;
+            lowered << QStringLiteral("%1: de %2 para %3").arg(c).arg(current).arg(n.value);
+            toLower.push_back(n.counter);
         }
     }
-    const bool lower = !lowered.isEmpty() && kit::ui::prompts().confirm(kDiminuiContadores.arg(lowered.join('\n')));
+    if (!lowered.isEmpty() && !kit::ui::prompts().confirm(kDiminuiContadores.arg(lowered.join('\n')))) toLower.clear();
 
     // One unit: every counter is written and committed at once, or none is.
     // Committing here, not when the window goes, keeps the counter row free
@@ -260,7 +263,8 @@ void TF_Codificacao::BitBtn1Click()
             QStringList zeros;
             for (int i = 0; i < counters().size(); ++i) zeros << "0";
             data::executa(op.transacao(),
-                          "insert into CODIFICADOR (CODIGO, " + counters().join(", ") + ") values (1, " + zeros.join(", ") + ")",
+                          "insert into CODIFICADOR (CODIGO, " + counters().join(", ") + ") values (1, " +
+                              zeros.join(", ") + ")",
                           {});
         }
         QStringList sets;
@@ -272,7 +276,8 @@ void TF_Codificacao::BitBtn1Click()
                 value = "cast(:" + c + " as integer)";
                 params.insert(c, n.value);
             }
-            if (!lower) value = "maxvalue(coalesce(" + c + ", 0), " + value + ")";
+            if (std::find(toLower.begin(), toLower.end(), n.counter) == toLower.end())
+                value = "maxvalue(coalesce(" + c + ", 0), " + value + ")";
             sets << c + " = " + value;
         }
         data::executa(op.transacao(), "update CODIFICADOR set " + sets.join(", "), params);

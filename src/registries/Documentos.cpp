@@ -172,7 +172,8 @@ QString separadoresCPF(const QString& texto)
 
 QString separadoresCNPJ(const QString& texto)
 {
-    return comSeparadores(texto, 14, QStringLiteral("../-"), {2, 3, 3, 4, 2}, {{QLatin1Char('/'), 8}, {QLatin1Char('-'), 12}});
+    return comSeparadores(texto, 14, QStringLiteral("../-"), {2, 3, 3, 4, 2},
+                          {{QLatin1Char('/'), 8}, {QLatin1Char('-'), 12}});
 }
 
 namespace {

@@ -275,9 +275,8 @@ void JanelaCotacao::BitBtn7Click()
             c.comissao = Qy_Produtos.fieldByName("COMISSAO1").asDouble();
             const std::optional<double> preco = precoDeVenda(c, taxa);
             if (!preco) {
-                const QString motivo =
-                    taxa <= 0 ? kSemCotacao
-                              : kPercentuaisSemPreco.arg(kit::text::plainNumber(c.desconto + c.icms + c.ganho + c.comissao));
+                const double soma = c.desconto + c.icms + c.ganho + c.comissao;
+                const QString motivo = taxa <= 0 ? kSemCotacao : kPercentuaisSemPreco.arg(kit::text::plainNumber(soma));
                 mantidos << QStringLiteral("%1 - %2: %3")
                                 .arg(Qy_Produtos.fieldByName("CODIGO").asString(),
                                      Qy_Produtos.fieldByName("DESCRICAO").asString().trimmed(), motivo);
@@ -292,7 +291,10 @@ void JanelaCotacao::BitBtn7Click()
     }
     QString texto;
     if (recalculados > 0 || mantidos.isEmpty()) texto = kValoresAtualizados;
-    if (!mantidos.isEmpty()) texto += (texto.isEmpty() ? QString() : QStringLiteral("\n\n")) + kValoresMantidos.arg(mantidos.join('\n'));
+    if (!mantidos.isEmpty()) {
+        if (!texto.isEmpty()) texto += QStringLiteral("\n\n");
+        texto += kValoresMantidos.arg(mantidos.join('\n'));
+    }
     kit::ui::prompts().message(texto);
 }
 
