@@ -1,17 +1,19 @@
 #include "app/U_Codificacao.h"
 
+#include "data/Comandos.h"
 #include "data/Counters.h"
+#include "data/Operacao.h"
 #include "data/U_DM.h"
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Guard.h"
+#include "kit/ui/Layout.h"
+#include "kit/ui/Named.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
+#include <vector>
 
 using kit::db::EndAction;
 using kit::db::Query;
@@ -26,27 +28,28 @@ struct KeySource {
     const char* counter;
     const char* sql;
     const char* key;
+    const char* table;
 };
 
 const KeySource kKeySources[18] = {
-    {"ARQUITETO", "Select * from ARQUITETO Order By Codigo", "CODIGO"},
-    {"CLIENTES", "Select * from CLIENTES Order By Cli_Numero", "CLI_NUMERO"},
-    {"FORNECEDORES", "Select * from FORNECEDORES Order By Codigo", "CODIGO"},
-    {"FUNCIONARIOS", "Select * from FUNCIONARIOS Order By Codigo", "CODIGO"},
-    {"G_PRODUTO", "Select * from GRUPOS Order By Codigo", "CODIGO"},
-    {"G_SERVICO", "Select * from SERVICO Order By Codigo", "CODIGO"},
-    {"G_AMBIENTE", "Select * From AMBIENTES Order By Codigo", "CODIGO"},
-    {"MARCAS", "Select * from MARCAS Order By Codigo", "CODIGO"},
-    {"PEDREIRO", "Select * from PEDREIRO Order By Codigo", "CODIGO"},
-    {"PATRIMONIO", "Select * from PATRIMONIO Order By Codigo", "CODIGO"},
-    {"PRODUTOS", "Select * from PRODUTOS Order By Codigo", "CODIGO"},
-    {"COLOCACAO", "Select * from COLOCACAO Order By Codigo", "CODIGO"},
-    {"VENDAS", "Select * from MOVIMENTO Order By Codigo", "CODIGO"},
-    {"VENDAS1", "Select * from MOVIMENTO1 Order By I_Vendas", "I_VENDAS"},
-    {"COMPRAS", "Select * from MOVCOMPRA Order By Sequencia", "SEQUENCIA"},
-    {"COMPRAS1", "Select * from MOVCOMPRA1 Order By Sequencia", "SEQUENCIA"},
-    {"AGENDA", "Select * from AGENDA_I Order By Codigo", "CODIGO"},
-    {"CONTATOS", "Select * from CONTATOS Order By Codigo", "CODIGO"},
+    {"ARQUITETO", "Select * from ARQUITETO Order By Codigo", "CODIGO", "ARQUITETO"},
+    {"CLIENTES", "Select * from CLIENTES Order By Cli_Numero", "CLI_NUMERO", "CLIENTES"},
+    {"FORNECEDORES", "Select * from FORNECEDORES Order By Codigo", "CODIGO", "FORNECEDORES"},
+    {"FUNCIONARIOS", "Select * from FUNCIONARIOS Order By Codigo", "CODIGO", "FUNCIONARIOS"},
+    {"G_PRODUTO", "Select * from GRUPOS Order By Codigo", "CODIGO", "GRUPOS"},
+    {"G_SERVICO", "Select * from SERVICO Order By Codigo", "CODIGO", "SERVICO"},
+    {"G_AMBIENTE", "Select * From AMBIENTES Order By Codigo", "CODIGO", "AMBIENTES"},
+    {"MARCAS", "Select * from MARCAS Order By Codigo", "CODIGO", "MARCAS"},
+    {"PEDREIRO", "Select * from PEDREIRO Order By Codigo", "CODIGO", "PEDREIRO"},
+    {"PATRIMONIO", "Select * from PATRIMONIO Order By Codigo", "CODIGO", "PATRIMONIO"},
+    {"PRODUTOS", "Select * from PRODUTOS Order By Codigo", "CODIGO", "PRODUTOS"},
+    {"COLOCACAO", "Select * from COLOCACAO Order By Codigo", "CODIGO", "COLOCACAO"},
+    {"VENDAS", "Select * from MOVIMENTO Order By Codigo", "CODIGO", "MOVIMENTO"},
+    {"VENDAS1", "Select * from MOVIMENTO1 Order By I_Vendas", "I_VENDAS", "MOVIMENTO1"},
+    {"COMPRAS", "Select * from MOVCOMPRA Order By Sequencia", "SEQUENCIA", "MOVCOMPRA"},
+    {"COMPRAS1", "Select * from MOVCOMPRA1 Order By Sequencia", "SEQUENCIA", "MOVCOMPRA1"},
+    {"AGENDA", "Select * from AGENDA_I Order By Codigo", "CODIGO", "AGENDA_I"},
+    {"CONTATOS", "Select * from CONTATOS Order By Codigo", "CODIGO", "CONTATOS"},
 };
 
 // The boxes in order, with the counters (indexes into kKeySources) each sets.
@@ -126,20 +129,12 @@ void TF_Codificacao::buildDatasets()
     Qy_Codigo.setDatabase(db);
     Qy_Codigo.setTransaction(&IBTransaction1);
     Qy_Codigo.setSql("Select * from CODIFICADOR");
-    Qy_Codigo.beforePost = [this](Query&) { Qy_CodigoBeforePost(); };
-    // A missing counter row is made by the first "Executar", as row 1 with
-    // nothing issued yet.
-    Qy_Codigo.onNewRecord = [](Query& q) {
-        q.fieldByName("CODIGO").setInteger(1);
-        for (const QString& c : counters()) q.fieldByName(c).setInteger(0);
-    };
 }
 
 void TF_Codificacao::buildControls()
 {
-    auto* root = new QVBoxLayout(this);
-    auto* grid = new QGridLayout;
-    root->addLayout(grid);
+    using namespace kit::ui::layout;
+    using kit::ui::named;
 
     DataSource1 = new kit::ui::DataSource(this, &Qy_Codigo);
     DataSource1->setObjectName("DataSource1");
@@ -148,8 +143,7 @@ void TF_Codificacao::buildControls()
                                    &DBEdit7,  &DBEdit8,  &DBEdit9,  &DBEdit10, &DBEdit11, &DBEdit12,
                                    &DBEdit13, &DBEdit14, &DBEdit15, &DBEdit16, &DBEdit17, &DBEdit18};
     for (int i = 0; i < 18; ++i) {
-        auto* e = new kit::ui::DBEdit(this);
-        e->setObjectName(QStringLiteral("DBEdit%1").arg(i + 1));
+        auto* e = named<kit::ui::DBEdit>(QStringLiteral("DBEdit%1").arg(i + 1), this);
         e->setDataSource(DataSource1);
         e->setDataField(counters().at(i));
         e->setAlignment(Qt::AlignRight);
@@ -158,26 +152,21 @@ void TF_Codificacao::buildControls()
 
     QCheckBox** boxes[16] = {&Ck1, &Ck2, &Ck3,  &Ck4,  &Ck5,  &Ck6,  &Ck7,  &Ck8,
                              &Ck9, &Ck10, &Ck11, &Ck12, &Ck13, &Ck14, &Ck15, &Ck16};
+    // One line per box: the box, then the counters it sets.
+    std::vector<std::vector<Item>> lines;
     for (int b = 0; b < 16; ++b) {
-        auto* box = new QCheckBox(QString::fromUtf8(kBoxes[b].caption), this);
-        box->setObjectName(QStringLiteral("Ck%1").arg(b + 1));
+        auto* box = named<QCheckBox>(QStringLiteral("Ck%1").arg(b + 1), this, QString::fromUtf8(kBoxes[b].caption));
         box->setChecked(true);
         *boxes[b] = box;
         boxes_[static_cast<size_t>(b)] = box;
-        grid->addWidget(box, b, 0);
-        int column = 1;
-        for (int c : kBoxes[b].counters) grid->addWidget(*edits[c], b, column++);
+        std::vector<Item> line{box};
+        for (int c : kBoxes[b].counters) line.emplace_back(*edits[c]);
+        lines.push_back(std::move(line));
     }
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    BitBtn1 = new QPushButton("Executar", this);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn2 = new QPushButton("Sair", this);
-    BitBtn2->setObjectName("BitBtn2");
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    root->addLayout(buttons);
+    BitBtn1 = named<QPushButton>("BitBtn1", this, "Executar");
+    BitBtn2 = named<QPushButton>("BitBtn2", this, "Sair");
+    set(this, column({grid(lines), buttons({BitBtn1, BitBtn2})}));
 
     kit::ui::onClick(BitBtn1, this, &TF_Codificacao::BitBtn1Click);
     kit::ui::onClick(BitBtn2, this, &TF_Codificacao::BitBtn2Click);
@@ -218,56 +207,100 @@ void TF_Codificacao::BitBtn1Click()
                                DBEdit10, DBEdit11, DBEdit12, DBEdit13, DBEdit14, DBEdit15, DBEdit16, DBEdit17, DBEdit18})
         e->updateRecord();
 
-    setting_.clear();
+    std::vector<int> ticked;
     for (size_t b = 0; b < boxes_.size(); ++b)
         if (boxes_[b]->isChecked())
-            for (int c : kBoxes[b].counters) setting_.push_back(c);
-    if (setting_.empty()) return;   // nothing ticked: nothing written
+            for (int c : kBoxes[b].counters) ticked.push_back(c);
+    if (ticked.empty()) return;   // nothing ticked: nothing written
 
-    // One unit: every ticked counter is written and committed at once, or
-    // none is. Committing here, not when the window goes, keeps the counter
-    // row free for the other workstations' codes while the window stays open.
+    // What each counter is to become. A ticked counter follows the highest
+    // key stored now, taken on the server when the button is pressed, so
+    // codes registered at other workstations since the window opened count;
+    // a counter typed into its field takes the typed value.
+    struct Novo {
+        int counter;
+        qint64 value;
+        bool fromTable;
+    };
+    std::vector<Novo> novos;
+    for (int i = 0; i < counters().size(); ++i) {
+        const size_t at = static_cast<size_t>(i);
+        if (std::find(ticked.begin(), ticked.end(), i) != ticked.end()) {
+            highest_[at] = data::escalar(IBTransaction1, highestSql(i), {});
+            novos.push_back({i, highest_[at], true});
+        } else if (Qy_Codigo.active() && !Qy_Codigo.isEmpty()) {
+            const QVariant typed = Qy_Codigo.fieldByName(counters().at(i)).value();
+            if (!typed.isNull() && !sameValue(typed, stored_[at])) novos.push_back({i, typed.toLongLong(), false});
+        }
+    }
+
+    // A counter set below its current value would hand out again codes
+    // already issued: only when the user says so.
+    const bool hasRow = data::escalar(IBTransaction1, "select count(*) from CODIFICADOR", {}) > 0;
+    QStringList lowered;
+    std::vector<int> toLower;
+    if (hasRow) {
+        for (const Novo& n : novos) {
+            const QString& c = counters().at(n.counter);
+            const qint64 current = data::escalar(IBTransaction1, "select coalesce(" + c + ", 0) from CODIFICADOR", {});
+            if (n.value >= current) continue;
+            lowered << QStringLiteral("%1: de %2 para %3").arg(c).arg(current).arg(n.value);
+            toLower.push_back(n.counter);
+        }
+    }
+    if (!lowered.isEmpty() && !kit::ui::prompts().confirm(kDiminuiContadores.arg(lowered.join('\n')))) toLower.clear();
+
+    // One unit: every counter is written and committed at once, or none is.
+    // Committing here, not when the window goes, keeps the counter row free
+    // for the other workstations' codes while the window stays open. Each
+    // value is computed again in the write itself, and one the user did not
+    // agree to lower never goes below what the counter holds at that moment.
+    Qy_Codigo.cancel();
     try {
-        Qy_Codigo.edit();
-        for (int c : setting_) Qy_Codigo.fieldByName(counters().at(c)).setInteger(highest_[static_cast<size_t>(c)]);
-        Qy_Codigo.post();
-        IBTransaction1.commitRetaining();
+        data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2}, kErroCodificacao);
+        if (!hasRow) {
+            // A missing counter row is made here, as row 1 with nothing issued yet.
+            QStringList zeros;
+            for (int i = 0; i < counters().size(); ++i) zeros << "0";
+            data::executa(op.transacao(),
+                          "insert into CODIFICADOR (CODIGO, " + counters().join(", ") + ") values (1, " +
+                              zeros.join(", ") + ")",
+                          {});
+        }
+        QStringList sets;
+        QVariantMap params;
+        for (const Novo& n : novos) {
+            const QString& c = counters().at(n.counter);
+            QString value = "(" + highestSql(n.counter) + ")";
+            if (!n.fromTable) {
+                value = "cast(:" + c + " as integer)";
+                params.insert(c, n.value);
+            }
+            if (std::find(toLower.begin(), toLower.end(), n.counter) == toLower.end())
+                value = "maxvalue(coalesce(" + c + ", 0), " + value + ")";
+            sets << c + " = " + value;
+        }
+        data::executa(op.transacao(), "update CODIFICADOR set " + sets.join(", "), params);
+        op.conclui();
     } catch (...) {
-        setting_.clear();
-        Qy_Codigo.cancel();
-        IBTransaction1.rollbackRetaining();
-        // Show the counters as they are stored.
-        Qy_Codigo.close();
-        Qy_Codigo.open();
-        takeStoredCounters();
+        showStored();
         throw;
     }
-    setting_.clear();
-    takeStoredCounters();
+    showStored();
 }
 
-void TF_Codificacao::Qy_CodigoBeforePost()
+QString TF_Codificacao::highestSql(int counter)
 {
-    // Written are the counters "Executar" sets and those typed into their
-    // fields; the others are left as the server has them.
-    QStringList columns;
-    for (int i = 0; i < counters().size(); ++i) {
-        const QString& c = counters().at(i);
-        const bool set = std::find(setting_.begin(), setting_.end(), i) != setting_.end();
-        if (set || !sameValue(Qy_Codigo.fieldByName(c).value(), stored_[static_cast<size_t>(i)])) columns << c;
-    }
-    if (Qy_Codigo.state() == kit::db::DatasetState::Insert) {
-        QStringList params;
-        for (const QString& c : counters()) params << ":" + c;
-        UPD_Codigo.insertSql =
-            "insert into CODIFICADOR (CODIGO, " + counters().join(", ") + ") values (:CODIGO, " + params.join(", ") + ")";
-    } else {
-        QStringList sets;
-        for (const QString& c : columns) sets << c + " = :" + c;
-        if (sets.isEmpty()) sets << "CODIGO = :OLD_CODIGO";
-        UPD_Codigo.modifySql = "update CODIFICADOR set " + sets.join(", ") + " where CODIGO = :OLD_CODIGO";
-    }
-    Qy_Codigo.setUpdateSql(UPD_Codigo);
+    const KeySource& k = kKeySources[counter];
+    return QStringLiteral("select coalesce(max(%1), 0) from %2").arg(QLatin1String(k.key), QLatin1String(k.table));
+}
+
+void TF_Codificacao::showStored()
+{
+    // The counters as they are stored now.
+    Qy_Codigo.close();
+    Qy_Codigo.open();
+    takeStoredCounters();
 }
 
 void TF_Codificacao::BitBtn2Click() { close(); }

@@ -2,6 +2,11 @@
 // highest code stored in each table, so that the next code a registry issues
 // (counter + 1) follows the existing ones. Sixteen boxes for eighteen
 // counters: the sales and the purchases each set a header and an item counter.
+//
+// The highest codes are taken on the server when "Executar" is pressed, so
+// codes registered at other workstations while the window is open count. A
+// counter that would go below its current value (codes already issued would
+// come again) is lowered only after the user agrees.
 #pragma once
 
 #include "kit/db/Db.h"
@@ -11,7 +16,6 @@
 #include <QVariant>
 
 #include <array>
-#include <vector>
 
 class QCheckBox;
 class QPushButton;
@@ -20,6 +24,14 @@ namespace kit::ui {
 class DataSource;
 class DBEdit;
 }
+
+// The question before lowering counters; %1 lists them, one a line
+// ("CLIENTES: de 77 para 11").
+inline const QString kDiminuiContadores = QString::fromUtf8(
+    "Os contadores abaixo ficariam menores que o valor atual, e códigos já emitidos voltariam a ser usados:\n\n"
+    "%1\n\nDiminuir estes contadores? (Não: eles ficam como estão e os demais são atualizados.)");
+// In front of the server's message when the counters cannot be written.
+inline const QString kErroCodificacao = QString::fromUtf8("Não foi possível atualizar as codificações.");
 
 class TF_Codificacao : public kit::ui::Form {
     Q_OBJECT
@@ -35,7 +47,8 @@ public:
     void BitBtn1Click();   // "Executar"
     void BitBtn2Click();   // "Sair"
 
-    // The highest key of the counter's table taken when the window was shown.
+    // The highest key of the counter's table, as last taken: when the window
+    // was shown, or by "Executar" for the counters it set.
     qint64 highestKey(const QString& counter) const;
 
     // --- Datasets ---------------------------------------------------------------
@@ -43,6 +56,7 @@ public:
     // The key queries, one per counter in the order of counters().
     std::array<kit::db::Query, 18> keyQueries;
     kit::db::Query Qy_Codigo;
+    // "Executar" writes with its own statement, only the counters it sets.
     kit::db::UpdateSql UPD_Codigo;
 
     // --- Controls -------------------------------------------------------------
@@ -61,16 +75,16 @@ protected:
 private:
     void buildControls();
     void buildDatasets();
-    void Qy_CodigoBeforePost();
     void takeStoredCounters();
+    void showStored();
+    // The statement giving the highest key of a counter's table (0 when empty).
+    static QString highestSql(int counter);
 
     std::array<QCheckBox*, 16> boxes_{};
     std::array<qint64, 18> highest_{};
-    // The counters as last read or written by this window: a counter is
-    // written only when this window sets it, so codes drawn meanwhile at
-    // another workstation are never written back over.
+    // The counters as last read or written by this window: one typed into
+    // its field is told apart by differing from it.
     std::array<QVariant, 18> stored_;
-    std::vector<int> setting_;   // counters the running "Executar" sets
 };
 
 extern TF_Codificacao* F_Codificacao;

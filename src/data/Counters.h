@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace data {
 
 // Every counter column of CODIFICADOR, in the table's order (its key
@@ -16,11 +18,22 @@ const QStringList& counterColumns();
 // Draws the next code of the counter `column` (one of counterColumns(), in
 // any case) in one statement on the server: the counter goes up by one and
 // its new value comes back, so two workstations never draw the same code.
-// The counter row stays locked by `tr` until it ends; a draw meanwhile from
-// another workstation's "nowait" transaction fails at once with an update
-// conflict instead of repeating the code. A counter still empty counts as 0.
-// Throws std::invalid_argument for a name that is not a counter, and a
-// kit::db::DatasetError when the counter row is missing.
+// The counter row stays locked by `tr` until it ends. A draw meanwhile from
+// another workstation's "nowait" transaction meets that lock; it is tried
+// again, up to kCounterTries times with a short pause between, and goes
+// through once the other save has ended. Still held after that, it fails
+// with a data::Recusa naming the counter, the server's message after it.
+// A counter still empty counts as 0. Throws std::invalid_argument for a
+// name that is not a counter, and a kit::db::DatasetError when the counter
+// row is missing.
 int nextCounter(kit::db::Transaction& tr, const QString& column);
+
+inline constexpr int kCounterTries = 20;
+
+// What happens between two tries (`attempt` counts from 1): a short sleep.
+// Tests put their own step here (end the other workstation's transaction);
+// an empty function puts the sleep back. Returns the previous one.
+using CounterPause = std::function<void(int attempt)>;
+CounterPause setCounterPause(CounterPause pause);
 
 }  // namespace data

@@ -3,6 +3,7 @@
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Seams.h"
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -51,6 +52,14 @@ QString caracteres(const QString& texto, const QString& mascara, int tamanho)
 
 bool digito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 bool letraMaiuscula(QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); }
+
+// Nothing but blanks and separators: no number given.
+bool semNumero(const QString& texto)
+{
+    for (const QChar c : texto)
+        if (!c.isSpace() && c != QLatin1Char('.') && c != QLatin1Char('-') && c != QLatin1Char('/')) return false;
+    return true;
+}
 
 void recusa(const QString& mensagem) { kit::ui::prompts().error(mensagem, kTituloDocumento); }
 
@@ -116,30 +125,55 @@ bool ValidaCNPJ(const QString& texto, const QString& digitoErrado)
     return false;
 }
 
+namespace {
+
+// A number typed while the field had no mask: blanks around it removed, and
+// when it holds no points, its characters put in their places with the
+// separators (as far as they go: a short number stays short and is refused
+// by the check). Its own separators count only where the bare forms have
+// them (`posicoes`: how many characters come before each). A number longer
+// than it can be is left as typed, never cut, so that the check refuses it.
+QString comSeparadores(const QString& texto, int tamanho, const QString& separadores, const std::vector<int>& grupos,
+                       const std::vector<std::pair<QChar, int>>& posicoes)
+{
+    const QString t = texto.trimmed();
+    if (semNumero(t)) return {};
+    if (t.contains(QLatin1Char('.'))) return t;
+    QString caracteres;
+    for (const QChar c : t) {
+        if (c == QLatin1Char('-') || c == QLatin1Char('/')) {
+            bool noLugar = false;
+            for (const auto& [sep, antes] : posicoes) noLugar = noLugar || (c == sep && caracteres.size() == antes);
+            if (!noLugar) return t;
+            continue;
+        }
+        if (c.isSpace()) return t;
+        caracteres += c;
+    }
+    if (caracteres.size() > tamanho) return t;
+    // Every separator is written, as the rewrite always did: "123456789"
+    // becomes "123.456.789-".
+    QString r;
+    int de = 0;
+    for (size_t g = 0; g < grupos.size(); ++g) {
+        r += caracteres.mid(de, grupos[g]);
+        de += grupos[g];
+        if (g < static_cast<size_t>(separadores.size())) r += separadores.at(static_cast<qsizetype>(g));
+    }
+    return r;
+}
+
+}  // namespace
+
 QString separadoresCPF(const QString& texto)
 {
-    const QString a = texto.mid(3, 1);
-    const QString b = texto.mid(9, 1);
-    QString t = texto;
-    if (a != QLatin1String(".") && b != QLatin1String("-"))
-        t = texto.mid(0, 3) + '.' + texto.mid(3, 3) + '.' + texto.mid(6, 3) + '-' + texto.mid(9, 2);
-    else if (a != QLatin1String(".") && b == QLatin1String("-"))
-        t = texto.mid(0, 3) + '.' + texto.mid(3, 3) + '.' + texto.mid(6, 3) + '-' + texto.mid(10, 2);
-    if (t.startsWith(QLatin1String(".."))) t.clear();
-    return t;
+    return comSeparadores(texto, 11, QStringLiteral("..-"), {3, 3, 3, 2}, {{QLatin1Char('-'), 9}});
 }
 
 QString separadoresCNPJ(const QString& texto)
 {
-    const QString a = texto.mid(2, 1);
-    const QString b = texto.mid(8, 1);
-    QString t = texto;
-    if (a != QLatin1String(".") && b != QLatin1String("/"))
-        t = texto.mid(0, 2) + '.' + texto.mid(2, 3) + '.' + texto.mid(5, 3) + '/' + texto.mid(8, 4) + '-' + texto.mid(12, 2);
-    else if (a != QLatin1String(".") && b == QLatin1String("/"))
-        t = texto.mid(0, 2) + '.' + texto.mid(2, 3) + '.' + texto.mid(5, 3) + texto.mid(8, 5) + '-' + texto.mid(14, 2);
-    if (t.startsWith(QLatin1String(".."))) t.clear();
-    return t;
+    return comSeparadores(texto, 14, QStringLiteral("../-"), {2, 3, 3, 4, 2},
+                          {{QLatin1Char('/'), 8}, {QLatin1Char('-'), 12}});
 }
 
 namespace {
@@ -159,9 +193,20 @@ bool refocaSeRecusado(kit::ui::DBEdit& campo, bool aceito)
     return aceito;
 }
 
+// A field with no number is left alone, except that blanks typed without a
+// mask are not kept as a number: the field is emptied.
+bool semNumeroNoCampo(kit::ui::DBEdit& campo)
+{
+    if (!semNumero(campo.text())) return false;
+    if (campo.inputMask().isEmpty() && !campo.text().isEmpty()) reescreve(campo, QString());
+    return true;
+}
+
 bool confereCPFDoCampo(kit::ui::DBEdit& campo)
 {
-    reescreve(campo, separadoresCPF(campo.text()));
+    if (semNumeroNoCampo(campo)) return true;
+    // A masked field already holds the separators where they belong.
+    if (campo.inputMask().isEmpty()) reescreve(campo, separadoresCPF(campo.text()));
     return refocaSeRecusado(campo, ValidaCPF(campo.text()));
 }
 
@@ -169,20 +214,13 @@ bool confereCPFDoCampo(kit::ui::DBEdit& campo)
 
 bool ConfereDocumentoNaSaida(kit::ui::DBEdit& campo, const QString& tipoPessoa, const QString& cnpjDigitoErrado)
 {
-    if (tipoPessoa == QLatin1String("1")) {
-        if (campo.text().startsWith(QLatin1Char(' '))) return true;
-        return confereCPFDoCampo(campo);
-    }
+    if (tipoPessoa == QLatin1String("1")) return confereCPFDoCampo(campo);
     if (tipoPessoa == QLatin1String("2")) {
-        if (campo.text().isEmpty()) return true;
-        reescreve(campo, separadoresCNPJ(campo.text().toUpper()));
+        if (semNumeroNoCampo(campo)) return true;
+        if (campo.inputMask().isEmpty()) reescreve(campo, separadoresCNPJ(campo.text().toUpper()));
         return refocaSeRecusado(campo, ValidaCNPJ(campo.text(), cnpjDigitoErrado));
     }
     return true;
 }
 
-bool ConfereCPFNaSaida(kit::ui::DBEdit& campo)
-{
-    if (campo.text().isEmpty()) return true;
-    return confereCPFDoCampo(campo);
-}
+bool ConfereCPFNaSaida(kit::ui::DBEdit& campo) { return confereCPFDoCampo(campo); }

@@ -52,19 +52,23 @@ bool ValidaCPF(const QString& texto);
 bool ValidaCNPJ(const QString& texto, const QString& digitoErrado = kCGCInvalido);
 
 // A number typed while the field had no mask gets its separators back
-// (digits only, or with only the last separator); a text that would come
-// out as separators alone comes out empty. Masked text comes back as it is.
+// (characters only, or with only the last separator, or a CNPJ with its
+// slash and hyphen but no points), blanks around it removed first. A text
+// longer than the number is left as typed, never cut, and so is one with
+// points or separators out of place: the check refuses them. Text with no
+// number in it comes out empty.
 QString separadoresCPF(const QString& texto);
 QString separadoresCNPJ(const QString& texto);
 
 // The exit check of a registry's tax-number field. `tipoPessoa` is the text
-// of the window's type field: "1" checks a CPF (when the text does not begin
-// with a blank), "2" a CNPJ (when the text is not empty), anything else
-// nothing. The field's text is first given its separators (and a CNPJ's
-// letters put in upper case); a refused number stays in the field, which
-// gets the focus back if it is enabled. Returns false on a refusal.
+// of the window's type field: "1" checks a CPF, "2" a CNPJ, anything else
+// nothing. A field with no number in it (empty, or an untouched mask) is
+// not checked; blanks typed without a mask are emptied, not kept. A field
+// without a mask first gets its text rewritten by separadoresCPF or
+// separadoresCNPJ (a CNPJ's letters in upper case); a refused number stays
+// in the field, which gets the focus back if it is enabled. Returns false
+// on a refusal.
 bool ConfereDocumentoNaSaida(kit::ui::DBEdit& campo, const QString& tipoPessoa,
                              const QString& cnpjDigitoErrado = kCGCInvalido);
-// The employee registry's exit check: only CPFs, checked whenever the text
-// is not empty.
+// The employee registry's exit check: only CPFs, the same way.
 bool ConfereCPFNaSaida(kit::ui::DBEdit& campo);

@@ -1,20 +1,19 @@
 #include "registries/U_Dolar.h"
 
 #include "data/Commit.h"
+#include "data/Operacao.h"
 #include "data/U_DM.h"
 #include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Guard.h"
+#include "kit/ui/Layout.h"
 #include "kit/ui/Named.h"
 #include "kit/ui/Seams.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 using kit::db::EndAction;
 using kit::db::Query;
@@ -24,16 +23,19 @@ TF_Dolar* F_Dolar = nullptr;
 
 namespace cotacao {
 
-double precoDeVenda(const Composicao& c, double taxa)
+std::optional<double> precoDeVenda(const Composicao& c, double taxa)
 {
+    // No rate prices nothing: freight alone is not the price of a slab.
+    if (taxa <= 0) return std::nullopt;
+    const double percentuais = c.desconto + c.icms + c.ganho + c.comissao;
+    // Percentages of 100 or more leave no room for the cost; below 0 they
+    // are no composition at all.
+    if (percentuais >= 100.0 || percentuais < 0) return std::nullopt;
     const double convertido = c.custo * taxa;
     const double perdas = (c.frete + convertido) * c.perda / 100.0;
     const double base = convertido + c.frete + perdas;
-    const double percentuais = c.desconto + c.icms + c.ganho + c.comissao;
-    const double divisor = percentuais > 0 ? (100.0 - percentuais) / 100.0 : 0.0;
-    // Percentages of 100 or more leave no room for the cost: no price.
-    if (base > 0 && divisor > 0) return kit::text::roundTo(base / divisor, 2);
-    return 0.0;
+    const double divisor = (100.0 - percentuais) / 100.0;
+    return kit::text::roundTo(base / divisor, 2);
 }
 
 JanelaCotacao::JanelaCotacao(QWidget* owner, const Moeda& moeda, QString& modoEdicao)
@@ -74,14 +76,12 @@ void JanelaCotacao::montaDados()
     Qy_Produtos.setReadOnly(true);
     // Each product is locked as it is read, so that nobody changes its cost
     // or percentages before its new price is written.
-    Qy_Produtos.setSql("Select CODIGO, CUSTO, FRETE, PERDA, AD_DESCONTO, ICMS_D, GANHO, COMISSAO1 from Produtos "
-                       "Where Linha = '1' and Origem = :ORIGEM for update with lock");
+    Qy_Produtos.setSql("Select CODIGO, DESCRICAO, CUSTO, FRETE, PERDA, AD_DESCONTO, ICMS_D, GANHO, COMISSAO1 from Produtos "
+                       "Where Linha = '1' and Origem = :ORIGEM Order By CODIGO for update with lock");
 }
 
 void JanelaCotacao::montaJanela()
 {
-    auto* raiz = new QVBoxLayout(this);
-
     Ds_Dolar = new kit::ui::DataSource(this, &Qy_Dolar);
     Ds_Dolar->setObjectName("Ds_Dolar");
 
@@ -93,22 +93,14 @@ void JanelaCotacao::montaJanela()
     kit::ui::GridColumn valor("VALOR", "VALOR");
     valor.displayFormat = "#########,0.00";
     EvDBGrid3D1->setColumns({{"CODIGO", "CÓDIGO"}, {"DATA", "DATA"}, valor});
-    raiz->addWidget(EvDBGrid3D1, 1);
 
-    auto* campos = new QGridLayout;
     Label1 = named<QLabel>("Label1", this, "Data:");
     MaskEdit1 = named<kit::ui::MaskDateEdit>("MaskEdit1", this);
     Label2 = named<QLabel>("Label2", this, "Valor:");
     RealEdit1 = named<kit::ui::NumericEdit>("RealEdit1", this);
     RealEdit1->setDecimals(2);
     RealEdit1->setValue(0);
-    campos->addWidget(Label1, 0, 0);
-    campos->addWidget(MaskEdit1, 0, 1);
-    campos->addWidget(Label2, 1, 0);
-    campos->addWidget(RealEdit1, 1, 1);
-    raiz->addLayout(campos);
 
-    auto* botoes = new QHBoxLayout;
     BitBtn1 = named<QPushButton>("BitBtn1", this, "&Incluir");
     BitBtn2 = named<QPushButton>("BitBtn2", this, "&Alterar");
     BitBtn3 = named<QPushButton>("BitBtn3", this, "&Excluir");
@@ -116,11 +108,14 @@ void JanelaCotacao::montaJanela()
     BitBtn5 = named<QPushButton>("BitBtn5", this, "&Cancelar");
     BitBtn6 = named<QPushButton>("BitBtn6", this, "&Sair");
     BitBtn7 = named<QPushButton>("BitBtn7", this, "&Calc.Vlr.");
-    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7}) {
-        b->setAutoDefault(false);
-        botoes->addWidget(b);
-    }
-    raiz->addLayout(botoes);
+    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7}) b->setAutoDefault(false);
+
+    using namespace kit::ui::layout;
+    set(this, column({
+                  grow(EvDBGrid3D1),
+                  form({field(Label1, MaskEdit1), field(Label2, RealEdit1)}),
+                  buttons({BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7}),
+              }));
     editando(false);
 
     kit::ui::onClick(BitBtn1, this, &JanelaCotacao::BitBtn1Click);
@@ -254,10 +249,16 @@ void JanelaCotacao::BitBtn7Click()
     // stored counts as 0.
     const double taxa = Qy_Dolar.active() && !Qy_Dolar.isEmpty() ? Qy_Dolar.fieldByName("VALOR").asDouble() : 0.0;
 
-    // Every product is priced in one transaction committed once: all of
-    // them get the new price, or none does.
-    if (!IBTransaction1.active()) IBTransaction1.start();
-    try {
+    // Every product is priced in one operation committed once: all of them
+    // get the new price, or none does and the server's message is shown.
+    QStringList mantidos;
+    int recalculados = 0;
+    {
+        struct Fecha {
+            Query& q;
+            ~Fecha() { q.close(); }
+        } fecha{Qy_Produtos};
+        data::Operacao op(IBTransaction1, {BitBtn7}, kErroRecalculo);
         Qy_Produtos.close();
         Qy_Produtos.setParam("ORIGEM", moeda_.origem);
         Qy_Produtos.open();
@@ -272,22 +273,29 @@ void JanelaCotacao::BitBtn7Click()
             c.icms = Qy_Produtos.fieldByName("ICMS_D").asDouble();
             c.ganho = Qy_Produtos.fieldByName("GANHO").asDouble();
             c.comissao = Qy_Produtos.fieldByName("COMISSAO1").asDouble();
-            grava.setParam("VL_VENDA", precoDeVenda(c, taxa));
+            const std::optional<double> preco = precoDeVenda(c, taxa);
+            if (!preco) {
+                const double soma = c.desconto + c.icms + c.ganho + c.comissao;
+                const QString motivo = taxa <= 0 ? kSemCotacao : kPercentuaisSemPreco.arg(kit::text::plainNumber(soma));
+                mantidos << QStringLiteral("%1 - %2: %3")
+                                .arg(Qy_Produtos.fieldByName("CODIGO").asString(),
+                                     Qy_Produtos.fieldByName("DESCRICAO").asString().trimmed(), motivo);
+                continue;
+            }
+            grava.setParam("VL_VENDA", *preco);
             grava.setParam("CODIGO", Qy_Produtos.fieldByName("CODIGO").value());
             grava.execSql();
+            ++recalculados;
         }
-        Qy_Produtos.close();
-    } catch (const std::exception&) {
-        Qy_Produtos.close();
-        try {
-            IBTransaction1.rollbackRetaining();
-        } catch (const std::exception&) {
-        }
-        kit::ui::prompts().message(data::kErroGravacao);
-        return;
+        op.conclui();
     }
-    if (!data::commitRetainingOrWarn(IBTransaction1, data::kErroGravacao)) return;
-    kit::ui::prompts().message(kValoresAtualizados);
+    QString texto;
+    if (recalculados > 0 || mantidos.isEmpty()) texto = kValoresAtualizados;
+    if (!mantidos.isEmpty()) {
+        if (!texto.isEmpty()) texto += QStringLiteral("\n\n");
+        texto += kValoresMantidos.arg(mantidos.join('\n'));
+    }
+    kit::ui::prompts().message(texto);
 }
 
 // ---------------------------------------------------------------------------

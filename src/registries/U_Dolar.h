@@ -9,9 +9,10 @@
 //
 // The recalculated price: the cost converted at the rate, plus freight and
 // losses (a percentage of both), grossed up so that discount, tax, margin
-// and commission are percentages of the price, rounded to the cent. With
-// percentages adding up to 0 or less, or to 100 or more, or with nothing to
-// price, the price is 0.
+// and commission are percentages of the price, rounded to the cent. With no
+// such percentages the price is that base. A product that cannot be priced
+// (no rate, or percentages adding up to 100 or more, or below 0) keeps the
+// price it has, and the window lists it when it is done.
 #pragma once
 
 #include "kit/db/Db.h"
@@ -19,6 +20,8 @@
 
 #include <QString>
 #include <QVariant>
+
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -36,9 +39,19 @@ inline const QString kConfirmaExclusao = QStringLiteral("Confirma a exclusão?")
 inline const QString kCancelaEdicao = QStringLiteral("Cancelar a edição?");
 inline const QString kDataInvalida = QStringLiteral("Data Inválida !");
 inline const QString kValoresAtualizados = QStringLiteral("Os valores foram atualizados com sucesso...");
+// The products the recalculation left as they were, one a line
+// ("12 - MARMORE CARRARA: sem cotação").
+inline const QString kValoresMantidos =
+    QStringLiteral("Os produtos abaixo não foram recalculados e ficaram com o valor de venda que tinham:\n%1");
+inline const QString kSemCotacao = QStringLiteral("sem cotação");
+// %1: the sum of discount, tax, margin and commission.
+inline const QString kPercentuaisSemPreco = QStringLiteral("descontos, impostos, margem e comissão somam %1%");
+// In front of the server's message when the new prices cannot be written.
+inline const QString kErroRecalculo = QStringLiteral("Houve erro na gravação! Nenhum valor de venda foi alterado.");
 
 // The sale price of a slab product costed in a foreign currency, at `taxa`
-// reais per unit (see above). Rounded to the cent.
+// reais per unit (see above). Rounded to the cent; none when the product
+// cannot be priced.
 struct Composicao {
     double custo = 0;        // CUSTO, in the foreign currency
     double frete = 0;        // FRETE, in reais
@@ -48,7 +61,7 @@ struct Composicao {
     double ganho = 0;        // GANHO
     double comissao = 0;     // COMISSAO1
 };
-double precoDeVenda(const Composicao& c, double taxa);
+std::optional<double> precoDeVenda(const Composicao& c, double taxa);
 
 // What sets the two currencies apart.
 struct Moeda {

@@ -11,6 +11,7 @@
 #include "kit/ui/Named.h"
 #include "kit/ui/Seams.h"
 #include "registries/Pesquisa.h"
+#include "registries/U_Pesqpro.h"
 
 #include <QEvent>
 #include <QFile>
@@ -303,4 +304,4 @@ void TF_Imagem::procura(const QString& coluna, const QString& texto)
 
 void TF_Imagem::Edit1Change() { procura("DESCRICAO", Edit1->text()); }
 
-void TF_Imagem::Edit2Change() { procura("CODIGO", Edit2->text()); }
+void TF_Imagem::Edit2Change() { procura(kCodigoComoTexto, Edit2->text()); }

@@ -36,7 +36,7 @@ pesquisa::Desenho desenhoDaJanela()
     d.transacaoPropria = true;
     d.consultaInicial = "Select * from produtos Order By Descricao";
     d.selecao = "SELECT * FROM PRODUTOS ";
-    d.colunas = {{"Codigo", "Por Codigo"},
+    d.colunas = {{kCodigoComoTexto, "Por Codigo"},
                  {"Descricao", "Por Descrição"},
                  {"MARCA", "Por Marca"},
                  {"C_FABRICANTE", "Por Código do Fabricante"}};

@@ -2,6 +2,7 @@
 
 #include "kit/ui/Guard.h"
 #include "kit/ui/Named.h"
+#include "registries/U_Pesqpro.h"
 #include "stock/U_Impetio.h"
 
 #include <QHBoxLayout>
@@ -23,7 +24,7 @@ pesquisa::Desenho desenhoDaJanela()
     d.transacaoPropria = true;
     d.consultaInicial = "Select * from produtos Order By Descricao";
     d.selecao = "SELECT * FROM PRODUTOS ";
-    d.colunas = {{"Codigo", "Por Codigo"},
+    d.colunas = {{kCodigoComoTexto, "Por Codigo"},
                  {"Descricao", "Por Descrição"},
                  {"MARCA", "Por Marca"},
                  {"C_FABRICANTE", "Por Código do Fabricante"}};

@@ -1,18 +1,25 @@
 #include "app/U_Abertura.h"
 #include "app/U_Codificacao.h"
+#include "data/Comandos.h"
 #include "data/Counters.h"
+#include "data/Operacao.h"
 #include "data/U_DM.h"
+#include "registries/U_Pedreiro.h"
 #include "kit/ui/DataControls.h"
 #include "support/AppEnv.h"
+#include "support/TestDb.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QPushButton>
+#include <QUuid>
 
 #include <functional>
 #include <set>
+#include <vector>
 #include <stdexcept>
 
 using kit::test::AppEnv;
@@ -68,6 +75,58 @@ void openWindow(AppEnv& env, std::function<void(TF_Codificacao&)> inside)
     kit::ui::runModal<TF_Codificacao>(nullptr, F_Codificacao);
     EXPECT_EQ(F_Codificacao, nullptr);
 }
+
+// The pause between two draws of a held counter, for the test's lifetime:
+// tests never sleep, they act there as the other workstation.
+class PausaDeTeste {
+public:
+    explicit PausaDeTeste(data::CounterPause p) : anterior_(data::setCounterPause(std::move(p))) {}
+    ~PausaDeTeste() { data::setCounterPause(anterior_); }
+    void troca(data::CounterPause p) { data::setCounterPause(std::move(p)); }
+
+private:
+    data::CounterPause anterior_;
+};
+
+// A copy of the template database on the loopback server, when the test
+// run started one: each workstation reaches it as the program does.
+class BaseNoServidor {
+public:
+    BaseNoServidor()
+    {
+        if (!disponivel()) return;
+        path_ = dir_ + "/t_" + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".fdb";
+        if (!QFile::copy(kit::test::templatePath(), path_)) ADD_FAILURE() << "cannot copy the template to the server";
+        QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
+                                         QFile::ReadOther | QFile::WriteOther);
+    }
+    ~BaseNoServidor()
+    {
+        if (!path_.isEmpty()) QFile::remove(path_);
+    }
+    bool disponivel() const { return !host_.isEmpty() && !dir_.isEmpty(); }
+    void liga(kit::db::Connection& c) const
+    {
+        if (c.connected()) c.close();
+        c.setDatabaseName(host_ + ":" + path_);
+        c.setDialect(1);
+        c.setParam("User_Name", "SYSDBA");
+        c.setParam("Password", qEnvironmentVariable("ZUV_FB_PASSWORD", "masterkey"));
+        c.setParam("lc_ctype", "ISO8859_1");
+        c.open();
+    }
+    std::unique_ptr<kit::db::Connection> conecta() const
+    {
+        auto c = std::make_unique<kit::db::Connection>();
+        liga(*c);
+        return c;
+    }
+
+private:
+    QString host_ = qEnvironmentVariable("ZUV_FB_SERVER");
+    QString dir_ = qEnvironmentVariable("ZUV_FB_DBDIR");
+    QString path_;
+};
 
 kit::ui::DBEdit* editOf(TF_Codificacao& f, const QString& counter)
 {
@@ -129,8 +188,14 @@ TEST(Codificacao, ExecutarSetsEveryTickedCounterToTheHighestKeyOfItsTable)
         EXPECT_EQ(f.Ck13->text(), "Codificação do Arquivo de Vendas");
         EXPECT_EQ(f.DBEdit1->text(), "77");
 
+        // Every counter set here goes down from 77: the user is asked first,
+        // with each counter named.
+        QStringList lowered;
+        for (int i = 0; i < 18; ++i)
+            lowered << QStringLiteral("%1: de 77 para %2").arg(kTabelas[i].counter).arg(i % 5 == 4 ? 0 : 10 + i);
+        env.seams.prompts.answerYes(kDiminuiContadores.arg(lowered.join('\n')));
         f.BitBtn1->click();
-        env.seams.prompts.expectNothingShown();
+        EXPECT_EQ(env.seams.prompts.texts().size(), 1);
 
         // Committed while the window stays open: another workstation sees
         // the counters and can draw the next code at once.
@@ -171,8 +236,9 @@ TEST(Codificacao, OnlyTheTickedTablesChangeAndCodesDrawnMeanwhileAreKept)
 
         f.BitBtn1->click();
     });
-    // The sales counters take the highest keys seen when the window opened.
-    EXPECT_EQ(counter(env.t, "VENDAS"), 30);
+    // The sales counters take the highest keys stored when "Executar" is
+    // pressed: the sale saved meanwhile counts.
+    EXPECT_EQ(counter(env.t, "VENDAS"), 31);
     EXPECT_EQ(counter(env.t, "VENDAS1"), 90);
     // The client code drawn meanwhile is not written back over.
     EXPECT_EQ(counter(env.t, "CLIENTES"), 5);
@@ -181,6 +247,61 @@ TEST(Codificacao, OnlyTheTickedTablesChangeAndCodesDrawnMeanwhileAreKept)
             EXPECT_EQ(counter(env.t, c), 4) << c.toStdString();
         }
     }
+}
+
+// Two workstations over the server: a client registered at the other one
+// after the window opened keeps its code, and a counter that would go down
+// is lowered only when the user agrees.
+TEST(Codificacao, CodesRegisteredElsewhereAfterOpeningAreNotHandedOutAgain)
+{
+    BaseNoServidor servidor;
+    if (!servidor.disponivel()) GTEST_SKIP() << "no Firebird server started for this run";
+    AppEnv env(AppEnv::Start::DataModule);
+    servidor.liga(DM->IBDatabase1);
+    auto outra = servidor.conecta();
+    const auto naOutra = [&](const std::function<void(kit::db::Transaction&)>& faz) {
+        kit::db::Transaction tr(outra.get());
+        tr.setParams({"read_committed", "rec_version", "nowait"});
+        tr.start();
+        faz(tr);
+        tr.commit();
+    };
+    const auto contador = [&](const QString& c) {
+        int v = 0;
+        naOutra([&](kit::db::Transaction& tr) { v = static_cast<int>(data::escalar(tr, "select " + c + " from CODIFICADOR", {})); });
+        return v;
+    };
+    // Clients up to 20; brands up to 12, though codes up to 30 were drawn.
+    naOutra([](kit::db::Transaction& tr) {
+        data::executa(tr, "update CODIFICADOR set CLIENTES = 20, MARCAS = 30", {});
+        for (int k : {1, 7, 20}) data::executa(tr, "insert into CLIENTES (CLI_NUMERO) values (:K)", {{"K", k}});
+        data::executa(tr, "insert into MARCAS (CODIGO) values (12)", {});
+    });
+    const QString marcas = kDiminuiContadores.arg("MARCAS: de 30 para 12");
+
+    openWindow(env, [&](TF_Codificacao& f) {
+        for (QCheckBox* box : f.findChildren<QCheckBox*>()) box->setChecked(f.Ck2 == box || f.Ck8 == box);
+        // Meanwhile the other workstation registers a client.
+        naOutra([](kit::db::Transaction& tr) {
+            const int codigo = data::nextCounter(tr, "CLIENTES");
+            EXPECT_EQ(codigo, 21);
+            data::executa(tr, "insert into CLIENTES (CLI_NUMERO) values (:K)", {{"K", codigo}});
+        });
+
+        env.seams.prompts.answerNo(marcas);
+        f.BitBtn1->click();
+        EXPECT_EQ(contador("CLIENTES"), 21);
+        EXPECT_EQ(contador("MARCAS"), 30);
+        EXPECT_EQ(f.DBEdit2->text(), "21");
+        naOutra([](kit::db::Transaction& tr) { EXPECT_EQ(data::nextCounter(tr, "CLIENTES"), 22); });
+
+        f.Ck2->setChecked(false);
+        env.seams.prompts.answerYes(marcas);
+        f.BitBtn1->click();
+        EXPECT_EQ(contador("MARCAS"), 12);
+        EXPECT_EQ(contador("CLIENTES"), 22);
+        EXPECT_EQ(env.seams.prompts.texts(), (QStringList{marcas, marcas}));
+    });
 }
 
 TEST(Codificacao, TypedCounterIsStoredOnlyWithAtLeastOneBoxTicked)
@@ -267,20 +388,41 @@ TEST(Counters, TwoWorkstationsInterleavedNeverDrawTheSameCode)
     }
     EXPECT_EQ(drawn, (std::set<int>{42, 43, 44, 45, 46, 47, 48, 49}));
 
-    // A draw while the other workstation's draw is still open fails at once
-    // instead of repeating its code; a rolled-back draw gives its code back.
+    // A draw while the other workstation's draw is still open waits for it
+    // instead of repeating its code: here the other save ends during the
+    // first pause.
     EXPECT_EQ(data::nextCounter(ta, "PEDREIRO"), 50);
+    std::vector<int> pauses;
+    PausaDeTeste pausa([&](int attempt) {
+        pauses.push_back(attempt);
+        ta.commit();
+    });
+    EXPECT_EQ(data::nextCounter(tb, "PEDREIRO"), 51);
+    EXPECT_EQ(pauses, std::vector<int>{1});
+    tb.commit();
+
+    // Held for longer than the tries last: refused with the counter named
+    // and the server's text, nothing drawn; a rolled-back draw gives its
+    // code back, and the same transaction draws once the row is free.
+    EXPECT_EQ(data::nextCounter(ta, "PEDREIRO"), 52);
+    pauses.clear();
+    pausa.troca([&](int attempt) { pauses.push_back(attempt); });
     try {
         data::nextCounter(tb, "PEDREIRO");
-        ADD_FAILURE() << "drew a code while the counter row was locked";
-    } catch (const kit::db::Error& e) {
-        EXPECT_TRUE(e.isUpdateConflict()) << e.what();
+        ADD_FAILURE() << "drew a code while the counter row was held";
+    } catch (const data::Recusa& r) {
+        EXPECT_TRUE(r.text().startsWith(QString::fromUtf8("Não foi possível obter o próximo código de PEDREIRO: "
+                                                          "outra estação está gravando ao mesmo tempo.")))
+            << r.what();
+        EXPECT_TRUE(r.text().contains("update conflicts", Qt::CaseInsensitive) ||
+                    r.text().contains("deadlock", Qt::CaseInsensitive))
+            << r.what();
     }
-    tb.rollback();
-    ta.commit();
-    EXPECT_EQ(data::nextCounter(tb, "PEDREIRO"), 51);
+    EXPECT_EQ(static_cast<int>(pauses.size()), data::kCounterTries - 1);
+    ta.rollback();
+    EXPECT_EQ(data::nextCounter(tb, "PEDREIRO"), 52);
     tb.commit();
-    EXPECT_EQ(counter(env.t, "PEDREIRO"), 51);
+    EXPECT_EQ(counter(env.t, "PEDREIRO"), 52);
 }
 
 TEST(Counters, OnlyKnownCounterColumnsAndAnEmptyCounterCountsFromZero)
@@ -298,4 +440,55 @@ TEST(Counters, OnlyKnownCounterColumnsAndAnEmptyCounterCountsFromZero)
 
     env.t.exec("delete from CODIFICADOR");
     EXPECT_THROW(data::nextCounter(tr, "CHEQUE"), kit::db::DatasetError);
+}
+
+// A registry save that draws its code while another workstation's save holds
+// the counter row: it waits for it instead of showing a raw conflict, and a
+// row held for too long is refused in Portuguese, the row still there to save.
+TEST(Counters, ARegistrySaveWaitsForTheOtherWorkstationsDraw)
+{
+    AppEnv env(AppEnv::Start::DataModule);
+    env.t.exec("update CODIFICADOR set PEDREIRO = 4");
+    env.loginWithRights({91, 92, 93, 94});
+    auto outra = env.t.connect();
+    kit::db::Transaction tb(outra.get());
+    tb.setParams({"read_committed", "rec_version", "nowait"});
+    const auto outraInclui = [&](const QString& nome) {
+        const int codigo = data::nextCounter(tb, "PEDREIRO");
+        data::executa(tb, "insert into PEDREIRO (CODIGO, NOME) values (:C, :N)", {{"C", codigo}, {"N", nome}});
+    };
+    const auto grava = [&](TF_Pedreiro& f) {
+        env.seams.prompts.answerYes("Confirma a gravação?");
+        f.bt_grava->click();
+    };
+
+    env.seams.modals.once<TF_Pedreiro>([&](TF_Pedreiro& f) -> int {
+        outraInclui("DA OUTRA ESTACAO");   // code 5, not committed yet
+        PausaDeTeste pausa([&](int) { tb.commit(); });
+        f.bt_inclui->click();
+        kit::ui::test::type(f.DBEdit2, "PEDRO MESTRE");
+        grava(f);
+        EXPECT_EQ(env.seams.prompts.texts(), QStringList{"Confirma a gravação?"});
+        EXPECT_EQ(f.DBEdit1->text(), "6");
+
+        outraInclui("AINDA EM GRAVACAO");   // code 7, held
+        pausa.troca([](int) {});
+        env.seams.prompts.clearShown();
+        f.bt_inclui->click();
+        kit::ui::test::type(f.DBEdit2, "JOAO MESTRE");
+        grava(f);
+        const QStringList textos = env.seams.prompts.texts();
+        EXPECT_EQ(textos.size(), 2);
+        EXPECT_TRUE(textos.value(1).startsWith(QString::fromUtf8("Não foi possível obter o próximo código de PEDREIRO"))) << textos.value(1).toStdString();
+        EXPECT_EQ(f.DBEdit2->text(), "JOAO MESTRE");
+        // Once the other save is given up, the same row is saved.
+        tb.rollback();
+        grava(f);
+        EXPECT_EQ(f.DBEdit1->text(), "7");
+        return kit::ui::mrNone;
+    });
+    env.main().executaAbridor("MestredeObrasPredreiros1Click");
+    EXPECT_EQ(env.t.rows("select CODIGO, NOME from PEDREIRO order by CODIGO"),
+              (QList<QVariantList>{{5, "DA OUTRA ESTACAO"}, {6, "PEDRO MESTRE"}, {7, "JOAO MESTRE"}}));
+    EXPECT_EQ(counter(env.t, "PEDREIRO"), 7);
 }

@@ -1,7 +1,10 @@
 #include "registries/Documentos.h"
+#include "app/U_Abertura.h"
 
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Guard.h"
+#include "registries/U_Clientes.h"
+#include "support/AppEnv.h"
 #include "support/TestDb.h"
 #include "support/TestUi.h"
 
@@ -252,4 +255,67 @@ TEST(Documentos, RewrittenNumberIsWhatTheRowStores)
     r.tr.commit();
     EXPECT_EQ(r.t.scalar("select CLI_CPF from CLIENTES where CLI_NUMERO = 7").toString(), "123.456.789-09");
     ui.prompts.expectNothingShown();
+}
+
+// Typed into the client registry's tax-number field before the type field
+// gave it a mask, and left: what the field keeps, and what is shown.
+TEST(Documentos, TaxNumbersTypedWithoutMaskThroughTheClientRegistry)
+{
+    struct Caso {
+        const char* tipo;
+        const char* digitado;
+        const char* fica;
+        const char* mensagem;   // nullptr: nothing shown
+    };
+    const Caso casos[] = {
+        {"1", "12345678909", "123.456.789-09", nullptr},
+        {"1", "123456789-09", "123.456.789-09", nullptr},
+        // Blanks around the number go first.
+        {"1", "  12345678909 ", "123.456.789-09", nullptr},
+        {"1", " 123.456.789-09", "123.456.789-09", nullptr},
+        // Longer than a CPF: refused as typed, never cut to a valid number.
+        {"1", "942461715143", "942461715143", "CPF Inválido !"},
+        {"1", "123456789091", "123456789091", "CPF Inválido !"},
+        {"1", "123.456.789-091", "123.456.789-091", "CPF Inválido !"},
+        {"2", "11222333000181", "11.222.333/0001-81", nullptr},
+        // Only the last separator, or slash and hyphen without the points.
+        {"2", "112223330001-81", "11.222.333/0001-81", nullptr},
+        {"2", "11222333/0001-81", "11.222.333/0001-81", nullptr},
+        {"2", "12abc34501de-35", "12.ABC.345/01DE-35", nullptr},
+        {"2", " 11.222.333/0001-81", "11.222.333/0001-81", nullptr},
+        {"2", "112223330001811", "112223330001811", "CNPJ Inválido !"},
+        {"2", "112223330001-811", "112223330001-811", "CNPJ Inválido !"},
+        // A separator out of place is not moved into place.
+        {"2", "1122233300-0181", "1122233300-0181", "CNPJ Inválido !"},
+        // A lone blank is no number: the field is emptied, nothing checked.
+        {"1", " ", "", nullptr},
+        {"2", " ", "", nullptr},
+    };
+    kit::test::AppEnv env{kit::test::AppEnv::Start::DataModule};
+    env.loginWithRights({5, 11, 17, 23});
+    env.seams.modals.once<TF_Clientes>([&](TF_Clientes& f) -> int {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(c.tipo) + " [" + c.digitado + "]");
+            f.bt_inclui->click();
+            kit::ui::test::type(f.DBEdit2, c.tipo);   // typed, not left: no mask yet
+            EXPECT_TRUE(f.DBEdit7->inputMask().isEmpty());
+            kit::ui::test::type(f.DBEdit7, QString::fromUtf8(c.digitado));
+            kit::ui::test::leave(f.DBEdit7);
+            EXPECT_EQ(f.DBEdit7->text(), QString::fromUtf8(c.fica));
+            EXPECT_EQ(env.seams.prompts.texts(), c.mensagem ? QStringList{QString::fromUtf8(c.mensagem)} : QStringList{});
+            env.seams.prompts.clearShown();
+            if (QString::fromUtf8(c.digitado) == " ") {
+                // Saving then asks for the number instead of storing blanks.
+                f.bt_grava->click();
+                EXPECT_EQ(env.seams.prompts.texts(), QStringList{kObrigatorioCPFCNPJ});
+                env.seams.prompts.clearShown();
+            }
+            env.seams.prompts.answerYes("Cancelar a edição?");
+            f.bt_cancela->click();
+            env.seams.prompts.clearShown();
+        }
+        return kit::ui::mrNone;
+    });
+    env.main().executaAbridor("ManutenodeRuas1Click");
+    EXPECT_EQ(env.t.scalar("select count(*) from CLIENTES").toInt(), 0);
 }

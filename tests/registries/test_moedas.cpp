@@ -78,9 +78,15 @@ TEST_F(Moedas, TheRecalculationPricesEverySlabOfTheCurrencyToTheCent)
         // Freight and losses: c 520,00, losses (10 + 520) x 5% = 26,50,
         // base 556,50, percentages 50: 1.113,00 (at 5,10: 1.092,00).
         {2, "1", "2", 100.0, 10.0, 5.0, 12.0, 30.0, 3.0, 5.0, 1113.00, 1092.00},
-        // No percentages, or 100 or more of them: no price.
-        {3, "1", "2", 10.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
-        {4, "1", "2", 10.0, 0.0, 0.0, 50.0, 40.0, 5.0, 5.0, 0.0, 0.0},
+        // No percentages: the price is the base itself.
+        {3, "1", "2", 10.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 52.00, 51.00},
+        // 100 or more of them, or below 0: no room for the cost, the
+        // product keeps its price (and is listed).
+        {4, "1", "2", 10.0, 0.0, 0.0, 50.0, 40.0, 5.0, 5.0, 1.5, 1.5},
+        {10, "1", "2", 10.0, 0.0, 0.0, 50.0, 60.0, 0.0, 0.5, 1.5, 1.5},
+        {11, "1", "2", 10.0, 0.0, 0.0, 0.0, 0.0, 0.0, -10.0, 1.5, 1.5},
+        // Just under 100: 52,00 / 0,005.
+        {12, "1", "2", 10.0, 0.0, 0.0, 50.0, 49.5, 0.0, 0.0, 10400.00, 10200.00},
         // Empty values count as 0: the freight alone, grossed up.
         {5, "1", "2", nulo, 7.0, nulo, 30.0, nulo, nulo, nulo, 10.0, 10.0},
         // Other kinds and currencies keep their price.
@@ -103,7 +109,12 @@ TEST_F(Moedas, TheRecalculationPricesEverySlabOfTheCurrencyToTheCent)
 
         env.seams.prompts.answerYes(kPerguntaDolar);
         f.BitBtn7->click();
-        env.seams.prompts.expectShown(cotacao::kValoresAtualizados, Kind::Message);
+        env.seams.prompts.expectShown(cotacao::kValoresAtualizados + "\n\n" +
+                                          cotacao::kValoresMantidos.arg(QString::fromUtf8(
+                                              "4 - P: descontos, impostos, margem e comissão somam 100%\n"
+                                              "10 - P: descontos, impostos, margem e comissão somam 110,5%\n"
+                                              "11 - P: descontos, impostos, margem e comissão somam -10%")),
+                                      Kind::Message);
         for (const Caso& c : casos) EXPECT_EQ(preco(c.codigo), c.com520) << c.codigo;
         // The margin is not touched.
         EXPECT_EQ(env.t.scalar("select GANHO_LIQ from PRODUTOS where CODIGO = 1").toDouble(), 7.0);
@@ -131,13 +142,17 @@ TEST_F(Moedas, TheEuroWindowPricesTheProductsInEuros)
         env.seams.prompts.expectShown(cotacao::kValoresAtualizados);
     });
 
-    // Without any quote the rate is 0.
+    // Without any quote nothing is priced: freight alone is no price. The
+    // products keep their prices and are listed; no success is claimed.
     env.t.exec("delete from EURO");
     env.t.exec("update PRODUTOS set FRETE = 7 where CODIGO = 1");
+    env.seams.prompts.clearShown();
     abre<TF_Euro>("Euro1Click", [&](TF_Euro& f) {
         env.seams.prompts.answerYes(kPerguntaEuro);
         f.BitBtn7->click();
-        EXPECT_EQ(preco(1), 10.0);
+        EXPECT_EQ(preco(1), 85.71);
+        env.seams.prompts.expectShown(cotacao::kValoresMantidos.arg(QString::fromUtf8("1 - P: sem cotação")), Kind::Message);
+        env.seams.prompts.expectNotShown(cotacao::kValoresAtualizados);
     });
 }
 
@@ -155,8 +170,15 @@ TEST_F(Moedas, AProductLockedElsewhereLeavesEveryPriceAsItWas)
     abre<TF_Dolar>("CotaodoDolar1Click", [&](TF_Dolar& f) {
         env.seams.prompts.answerYes(kPerguntaDolar);
         f.BitBtn7->click();
-        env.seams.prompts.expectShown(data::kErroGravacao, Kind::Message);
+        // Said so, with the server's message; no success claimed.
+        ASSERT_EQ(env.seams.prompts.shown().size(), 2u);
+        const auto& erro = env.seams.prompts.shown().back();
+        EXPECT_EQ(erro.kind, Kind::ErrorBox);
+        EXPECT_TRUE(erro.text.startsWith(cotacao::kErroRecalculo + "\n")) << erro.text.toStdString();
+        EXPECT_TRUE(erro.text.contains("lock", Qt::CaseInsensitive)) << erro.text.toStdString();
+        env.seams.prompts.texts();   // looked at
         env.seams.prompts.expectNotShown(cotacao::kValoresAtualizados);
+        EXPECT_TRUE(f.BitBtn7->isEnabled());
         EXPECT_EQ(preco(1), 1.5);
         EXPECT_EQ(preco(2), 1.5);
 

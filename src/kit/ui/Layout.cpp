@@ -120,21 +120,21 @@ struct Placer {
     }
 };
 
-QVBoxLayout* column(std::initializer_list<Item> items)
+QVBoxLayout* column(const std::vector<Item>& items)
 {
     auto* l = fresh<QVBoxLayout>();
     for (const Item& i : items) Placer::intoBox(l, i);
     return l;
 }
 
-QHBoxLayout* row(std::initializer_list<Item> items)
+QHBoxLayout* row(const std::vector<Item>& items)
 {
     auto* l = fresh<QHBoxLayout>();
     for (const Item& i : items) Placer::intoBox(l, i);
     return l;
 }
 
-QGridLayout* grid(std::initializer_list<std::initializer_list<Item>> rows)
+QGridLayout* grid(const std::vector<std::vector<Item>>& rows)
 {
     auto* g = fresh<QGridLayout>();
     int r = 0;
@@ -146,7 +146,7 @@ QGridLayout* grid(std::initializer_list<std::initializer_list<Item>> rows)
     return g;
 }
 
-QGridLayout* form(std::initializer_list<Item> fields)
+QGridLayout* form(const std::vector<Item>& fields)
 {
     auto* g = fresh<QGridLayout>();
     g->setColumnStretch(1, 1);
@@ -155,7 +155,7 @@ QGridLayout* form(std::initializer_list<Item> fields)
     return g;
 }
 
-QGridLayout* captionsAbove(std::initializer_list<Item> fields)
+QGridLayout* captionsAbove(const std::vector<Item>& fields)
 {
     auto* g = fresh<QGridLayout>();
     g->setVerticalSpacing(2);
@@ -164,7 +164,7 @@ QGridLayout* captionsAbove(std::initializer_list<Item> fields)
     return g;
 }
 
-QHBoxLayout* buttons(std::initializer_list<QPushButton*> list)
+QHBoxLayout* buttons(const std::vector<QPushButton*>& list)
 {
     auto* l = fresh<QHBoxLayout>();
     l->addStretch(1);

@@ -16,18 +16,15 @@
 // the window names itself (a QLabel member) is placed the same way.
 #pragma once
 
+// Complete, so that the layouts made here convert to items.
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QString>
 
-#include <initializer_list>
 #include <vector>
 
-class QBoxLayout;
-class QGridLayout;
-class QHBoxLayout;
 class QLabel;
-class QLayout;
 class QPushButton;
-class QVBoxLayout;
 class QWidget;
 
 namespace kit::ui::layout {
@@ -77,20 +74,20 @@ Item stretch(int factor = 1);
 Item gap(int pixels);
 
 // Items one above the other.
-QVBoxLayout* column(std::initializer_list<Item> items);
+QVBoxLayout* column(const std::vector<Item>& items);
 // Items side by side, left to right.
-QHBoxLayout* row(std::initializer_list<Item> items);
+QHBoxLayout* row(const std::vector<Item>& items);
 // Rows of items, each item in the next column (a field takes two); the
 // columns line up across rows. An empty item list leaves the row empty.
-QGridLayout* grid(std::initializer_list<std::initializer_list<Item>> rows);
+QGridLayout* grid(const std::vector<std::vector<Item>>& rows);
 // Fields one per row: captions in the first column, controls in the second.
-QGridLayout* form(std::initializer_list<Item> fields);
+QGridLayout* form(const std::vector<Item>& fields);
 // Captions above their controls, side by side (a band of entry fields over
 // a grid): row 0 holds the captions, row 1 the controls.
-QGridLayout* captionsAbove(std::initializer_list<Item> fields);
+QGridLayout* captionsAbove(const std::vector<Item>& fields);
 // The standard button row ("&Novo", "&Gravar", ..., "&Sair"): the buttons in
 // the order given, at the right end.
-QHBoxLayout* buttons(std::initializer_list<QPushButton*> list);
+QHBoxLayout* buttons(const std::vector<QPushButton*>& list);
 
 // Installs `layout` as the top layout of `window` with the standard margins.
 void set(QWidget* window, QLayout* layout);
