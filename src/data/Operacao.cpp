@@ -1,9 +1,11 @@
 #include "data/Operacao.h"
 
+#include <exception>
+
 namespace data {
 
 Operacao::Operacao(kit::db::Transaction& tr, std::initializer_list<QWidget*> controles, QString contexto, Fim fim)
-    : tr_(tr), contexto_(std::move(contexto)), fim_(fim) {
+    : tr_(tr), contexto_(std::move(contexto)), fim_(fim), excecoes_(std::uncaught_exceptions()) {
     for (QWidget* w : controles) {
         if (!w) continue;
         controles_.emplace_back(w, w->isEnabled());
@@ -15,7 +17,7 @@ Operacao::Operacao(kit::db::Transaction& tr, std::initializer_list<QWidget*> con
 Operacao::~Operacao() {
     if (!concluida_) {
         desfaz();
-        kit::ui::setErrorContext(contexto_);
+        if (std::uncaught_exceptions() > excecoes_) kit::ui::setErrorContext(contexto_);
     }
     for (auto& [w, habilitado] : controles_)
         if (w) w->setEnabled(habilitado);

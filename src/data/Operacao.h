@@ -8,7 +8,8 @@
 // scope without conclui() (a refusal, a server error, anything thrown)
 // rolls the transaction back, gives the controls their enabled states back
 // and lets the guard show the message: a data::Recusa as it is, anything
-// else after the operation's context text.
+// else after the operation's context text. Leaving early without an
+// exception (a plain return) only rolls back and restores.
 #pragma once
 
 #include "kit/db/Db.h"
@@ -57,6 +58,7 @@ private:
     QString contexto_;
     Fim fim_;
     bool concluida_ = false;
+    int excecoes_;   // exceptions already unwinding when the operation began
 };
 
 }  // namespace data

@@ -131,3 +131,15 @@ TEST_F(Operacao, AControlDeletedMeanwhileIsLeftAlone)
     EXPECT_TRUE(grava->isEnabled());
     ui.prompts.texts();
 }
+
+TEST_F(Operacao, AnEarlyReturnRollsBackWithoutLeavingItsContextForTheNextError)
+{
+    EXPECT_TRUE(kit::ui::guard([&] {
+        data::Operacao op(tr, {grava}, kContexto);
+        EXPECT_FALSE(grava->isEnabled());
+        // returns without conclui() and without an exception
+    }));
+    EXPECT_TRUE(grava->isEnabled());
+    EXPECT_FALSE(kit::ui::guard([] { throw std::runtime_error("outro erro"); }));
+    EXPECT_EQ(ui.prompts.texts(), QStringList{"outro erro"});
+}
