@@ -32,5 +32,8 @@ export ZUV_SCHEMA_DIR="$ROOT/schema"
 export ZUV_BUILD_DIR="$BUILD"
 export QT_QPA_PLATFORM=offscreen
 
+# Each folder includes only the folders below it.
+bash "$ROOT/scripts/check_layers.sh"
+
 cd "$BUILD"
 ctest --output-on-failure -j"$(nproc)" --timeout 300

@@ -1,5 +1,6 @@
 // Program start: the data module first, then the main window, whose close
 // ends the run.
+#include "app/Janelas.h"
 #include "app/U_Abertura.h"
 #include "data/U_DM.h"
 #include "kit/report/Report.h"
@@ -18,6 +19,8 @@ int main(int argc, char** argv)
     QApplication::setFont(QFont("Liberation Sans", 9));
     // Printouts are dated by the same clock as the windows.
     kit::report::setClock([] { return kit::ui::now(); });
+    // Windows that open others across folders find them by class name.
+    app::registraTodasAsJanelas();
 
     DM = new TDM(QCoreApplication::applicationDirPath());
     // A failed step leaves the module as it is: the error box shows why and

@@ -2,46 +2,8 @@
 
 #include "app/U_Abertura.h"
 #include "app/U_Agenda_IN.h"
-#include "app/U_Codificacao.h"
-#include "app/U_Empresa.h"
-#include "app/U_Parametro.h"
-#include "app/U_Remoto.h"
-#include "app/U_Sql.h"
-#include "app/U_Usuario.h"
-#include "app/UIndexa.h"
+#include "data/Janelas.h"
 #include "data/U_DM.h"
-#include "operations/U_Relter.h"
-#include "operations/U_Terceiros.h"
-#include "registries/U_Ambientes.h"
-#include "registries/U_Arquiteto.h"
-#include "registries/U_Catalogo.h"
-#include "registries/U_Funcionarios.h"
-#include "registries/U_Clientes.h"
-#include "registries/U_Comprodu.h"
-#include "registries/U_Contatos.h"
-#include "registries/U_Dolar.h"
-#include "registries/U_Euro.h"
-#include "registries/U_Grupos.h"
-#include "registries/U_Imagem.h"
-#include "registries/U_Fornecedores.h"
-#include "registries/U_Marcas.h"
-#include "registries/U_Mdireta1.h"
-#include "registries/U_Pedreiro.h"
-#include "registries/U_Produto.h"
-#include "registries/U_Relarquiteto.h"
-#include "registries/U_Relcli.h"
-#include "registries/U_Relcont.h"
-#include "registries/U_Relfor.h"
-#include "registries/U_Servico.h"
-#include "registries/U_Solicitante.h"
-#include "stock/U_Corcava.h"
-#include "stock/U_Entradad.h"
-#include "stock/U_Estoque.h"
-#include "stock/U_Impetio.h"
-#include "stock/U_Precos.h"
-#include "stock/U_Relestoque.h"
-#include "stock/U_Relestoqued.h"
-#include "stock/U_Retalho.h"
 #include "kit/ui/Seams.h"
 
 #include <QTimer>
@@ -109,47 +71,40 @@ std::vector<Abridor>& linhas()
 {
     static std::vector<Abridor> t{
         // --- Shown by the main window --------------------------------------------
-        mostrada(linha({"Rotina Diária", "Cadastro de Cavaletes"}, "CadastrodeCavaletes1Click", sem(), "TF_Marcas", {}, janela<TF_Marcas>(F_Marcas))),
+        mostrada(linha({"Rotina Diária", "Cadastro de Cavaletes"}, "CadastrodeCavaletes1Click", sem(), "TF_Marcas", {})),
         mostrada(linha({"Rotina Diária", "Transferência/Correção de Cavalete"}, "LanamentodeCompras1Click", posOuMaster(42),
-                       "TF_Corcava", {}, janela<TF_Corcava>(F_Corcava))),
+                       "TF_Corcava", {})),
         mostrada(linha({"Rotina Diária", "Compra/Entrada de Chapas"}, "PedidodeComprasChapas1Click", posOuMaster(174), "TF_Entradad",
-                       {{&OrigemPesqPro, "3"}}, janela<TF_Entradad>(F_Entradad))),
+                       {{&OrigemPesqPro, "3"}})),
         mostrada(linha({"Rotina Diária", "Saida de Chapas"}, "GerarNotaFiscalContribuinte1Click", posOuMaster(175), "TF_Vendasd",
                        {{&OrigemPesqPro, "1"}, {&ConsultaProdutos, ""}})),
         mostrada(linha({"Relatórios", "Movimento de Saidas"}, "VendasporPerodo1Click", posOuMaster(176), "TF_Relven")),
-        mostrada(linha({"Relatórios", "Relação de Chapas"}, "RelaodeChapas1Click", posOuMaster(177), "TF_Relestoqued", {},
-                       janela<TF_Relestoqued>(F_Relestoqued))),
-        mostrada(linha({"Utilitários", "Parametros do Sistema"}, "ParametrosdoSistema1Click", soMaster(), "TF_Parametro", {},
-                       janela<TF_Parametro>(F_Parametro))),
-        mostrada(linha({}, "SpeedButton6Click", posOuMaster(173), "TF_Solicitante", {}, janela<TF_Solicitante>(F_Solicitante))),
+        mostrada(linha({"Relatórios", "Relação de Chapas"}, "RelaodeChapas1Click", posOuMaster(177), "TF_Relestoqued", {})),
+        mostrada(linha({"Utilitários", "Parametros do Sistema"}, "ParametrosdoSistema1Click", soMaster(), "TF_Parametro", {})),
+        mostrada(linha({}, "SpeedButton6Click", posOuMaster(173), "TF_Solicitante", {})),
         mostrada(linha({}, "SpeedButton9Click", posOuMaster(175), "TF_Vendasd", {{&OrigemPesqPro, "1"}, {&ConsultaProdutos, ""}})),
-        mostrada(linha({}, "BitBtn1Click", sem(), "TF_Agenda_IN", {}, janela<TF_Agenda_IN>(F_Agenda_IN))),
+        mostrada(linha({}, "BitBtn1Click", sem(), "TF_Agenda_IN", {})),
         // Shown while unread messages exist.
         mostrada(linha({}, "SpeedButton7Click", sem(), "TF_Agenda_IN", {}, abreAgendaComPollPausado)),
-        mostrada(linha({}, "sp1Click", sem(), "TF_Sql", {}, janela<TF_Sql>(F_Sql))),
+        mostrada(linha({}, "sp1Click", sem(), "TF_Sql", {})),
 
         // --- Declared hidden --------------------------------------------------------
-        linha({"Cadastros", "Cadastros Pessoais", "Clientes"}, "ManutenodeRuas1Click", pos(23), "TF_Clientes", {{&OrigemPesqFun, "2"}},
-              janela<TF_Clientes>(F_Clientes)),
-        linha({"Cadastros", "Grupos", "Marcas"}, "Marcas1Click", pos(36), "TF_Marcas", {}, janela<TF_Marcas>(F_Marcas)),
-        linha({"Cadastros", "Cadastros Pessoais", "Funcionários"}, "Funcionarios1Click", pos(24), "TF_Funcionarios", {{&OrigemPesqFun, "1"}},
-              janela<TF_Funcionarios>(F_Funcionarios)),
-        linha({"Cadastros", "Cadastros Pessoais", "Fornecedores"}, "Fornecedores1Click", pos(25), "TF_Fornecedores", {{&OrigemPesqFor, "1"}},
-              janela<TF_Fornecedores>(F_Fornecedores)),
-        linha({"Cadastros", "Inclusão de Imagens"}, "InclusodeImagens1Click", pos(44), "TF_Imagem", {}, janela<TF_Imagem>(F_Imagem)),
-        linha({"Cadastros", "Cadastros Pessoais", "Arquiteto"}, "Arquiteto1Click", pos(48), "TF_Arquiteto", {}, janela<TF_Arquiteto>(F_Arquiteto)),
-        linha({"Cadastros", "Grupos", "Produtos"}, "Produtos1Click", pos(26), "TF_Grupos", {}, janela<TF_Grupos>(F_Grupos)),
-        linha({"Cadastros", "Grupos", "Serviços"}, "Servios1Click", pos(27), "TF_Servico", {}, janela<TF_Servico>(F_Servico)),
-        linha({"Cadastros", "Modalidades de Marketing"}, "Ambientes1Click", pos(32), "TF_Ambientes", {}, janela<TF_Ambientes>(F_Ambientes)),
-        linha({"Cadastros", "Produtos e Serviços"}, "ProdutoseServios1Click", pos(40), "TF_Produto", {}, janela<TF_Produto>(F_Produto)),
-        linha({"Cadastros", "Cotação do Dolar"}, "CotaodoDolar1Click", pos(89), "TF_Dolar", {}, janela<TF_Dolar>(F_Dolar)),
-        linha({"Cadastros", "Cadastros Pessoais", "Mestre de Obras/Predreiros"}, "MestredeObrasPredreiros1Click", pos(94), "TF_Pedreiro", {},
-              janela<TF_Pedreiro>(F_Pedreiro)),
-        linha({"Cadastros", "Cadastros Pessoais", "Contatos"}, "ContatosExternos1Click", pos(98), "TF_Contatos", {}, janela<TF_Contatos>(F_Contatos)),
-        linha({"Cadastros", "Cadastros Pessoais", "Colocadores"}, "ERCEIROS1Click", pos(108), "TF_Terceiros", {}, janela<TF_Terceiros>(F_Terceiros)),
-        linha({"Cadastros", "Cadastros Pessoais", "Funcionários da Produção"}, "FuncionriosdaProduo1Click", pos(113), "TF_Comprodu", {},
-              janela<TF_Comprodu>(F_Comprodu)),
-        linha({"Rotina Diária", "Mala Direta e Marketing"}, "MalaDireta1Click", pos(70), "TF_Mdireta1", {}, janela<TF_Mdireta1>(F_Mdireta1)),
+        linha({"Cadastros", "Cadastros Pessoais", "Clientes"}, "ManutenodeRuas1Click", pos(23), "TF_Clientes", {{&OrigemPesqFun, "2"}}),
+        linha({"Cadastros", "Grupos", "Marcas"}, "Marcas1Click", pos(36), "TF_Marcas", {}),
+        linha({"Cadastros", "Cadastros Pessoais", "Funcionários"}, "Funcionarios1Click", pos(24), "TF_Funcionarios", {{&OrigemPesqFun, "1"}}),
+        linha({"Cadastros", "Cadastros Pessoais", "Fornecedores"}, "Fornecedores1Click", pos(25), "TF_Fornecedores", {{&OrigemPesqFor, "1"}}),
+        linha({"Cadastros", "Inclusão de Imagens"}, "InclusodeImagens1Click", pos(44), "TF_Imagem", {}),
+        linha({"Cadastros", "Cadastros Pessoais", "Arquiteto"}, "Arquiteto1Click", pos(48), "TF_Arquiteto", {}),
+        linha({"Cadastros", "Grupos", "Produtos"}, "Produtos1Click", pos(26), "TF_Grupos", {}),
+        linha({"Cadastros", "Grupos", "Serviços"}, "Servios1Click", pos(27), "TF_Servico", {}),
+        linha({"Cadastros", "Modalidades de Marketing"}, "Ambientes1Click", pos(32), "TF_Ambientes", {}),
+        linha({"Cadastros", "Produtos e Serviços"}, "ProdutoseServios1Click", pos(40), "TF_Produto", {}),
+        linha({"Cadastros", "Cotação do Dolar"}, "CotaodoDolar1Click", pos(89), "TF_Dolar", {}),
+        linha({"Cadastros", "Cadastros Pessoais", "Mestre de Obras/Predreiros"}, "MestredeObrasPredreiros1Click", pos(94), "TF_Pedreiro", {}),
+        linha({"Cadastros", "Cadastros Pessoais", "Contatos"}, "ContatosExternos1Click", pos(98), "TF_Contatos", {}),
+        linha({"Cadastros", "Cadastros Pessoais", "Colocadores"}, "ERCEIROS1Click", pos(108), "TF_Terceiros", {}),
+        linha({"Cadastros", "Cadastros Pessoais", "Funcionários da Produção"}, "FuncionriosdaProduo1Click", pos(113), "TF_Comprodu", {}),
+        linha({"Rotina Diária", "Mala Direta e Marketing"}, "MalaDireta1Click", pos(70), "TF_Mdireta1", {}),
         linha({"Rotina Diária", "Controle de Entrega e Colocação"}, "LanamentodaDatadeEntrega1Click", pos(79), {}),
         linha({"Rotina Diária", "Lançamento de Comissão Pós Venda"}, "ConfirmaodareadeProduo1Click", pos(106), {}),
         linha({"Rotina Diária", "Emissão de Recibos"}, "EmissodeRecibos1Click", pos(112), "TF_Recibos", {{&OrigemRecibo, "2"}}),
@@ -158,29 +113,28 @@ std::vector<Abridor>& linhas()
         linha({"Rotina Diária", "Agenda de Medição"}, "AgendadeMedio1Click", pos(119), "TF_Medicao"),
         linha({"Rotina Diária", "Relação da Ordem de Medição"}, "RelaodaOrdemdeMedio1Click", pos(122), "TF_Impmed"),
         // Opens the production order window TF_Ordprod when the settings' ENTREGA
-        // is "0" (F_Abertura->Qy_Param), and the delivery order window TF_Vendas_rm
+        // is "0" (the settings row), and the delivery order window TF_Vendas_rm
         // otherwise.
         linha({"Rotina Diária", "Ordem de Produção(Serviço)"}, "OrdemdeProduoServio1Click", pos(120), "TF_Ordprod / TF_Vendas_rm"),
         linha({"Rotina Diária", "Ordem de Entrega"}, "OrdemdeEntrega1Click", pos(121), "TF_Vendas_rm"),
         linha({"Rotina Diária", "Ordem de Colocação"}, "AgendadeColocao1Click", pos(119), "TF_Agencol"),
         linha({"Rotina Diária", "N.F."}, "NF1Click", pos(127), {}),
         linha({"Relatórios", "Tabela de Colocação"}, "CadastrodeAcabamento1Click", pos(28), {}),
-        linha({"Relatórios", "Tabela de Preços"}, "ControledeNF1Click", pos(57), "TF_Precos", {}, janela<TF_Precos>(F_Precos)),
+        linha({"Relatórios", "Tabela de Preços"}, "ControledeNF1Click", pos(57), "TF_Precos", {}),
         linha({"Relatórios", "Análise Gráfica", "Analítico Vendedor"}, "ComissosVendas1Click", pos(59), "TF_Relcomi"),
         linha({"Relatórios", "Análise Gráfica", "Analítico Arquiteto"}, "MovimentoPorAquiteto1Click", pos(75), "TF_Relarqui"),
         linha({"Relatórios", "Análise Gráfica", "Vendas Por Grupo"}, "MovimentaodeVendas1Click", pos(99), "TF_Relvenda"),
         linha({"Relatórios", "Controle de Entregas"}, "RelatriodeControledeEntregas1Click", pos(78), {}),
         linha({"Relatórios", "Extrato de RT- Arquitetos"}, "ExtratodeArquiteto1Click", pos(83), "TF_Relexarqu"),
         linha({"Relatórios", "Extrato de Vendedor"}, "ExtratodeVendedor1Click", pos(82), "TF_Relextraven", {{&OrigemPesqVen, "1"}}),
-        linha({"Relatórios", "Análise do Estoque"}, "SituaodoEstoque1Click", pos(88), "TF_Relestoque", {}, janela<TF_Relestoque>(F_Relestoque)),
-        linha({"Relatórios", "Cadastros Pessoais", "Clientes"}, "Clientes1Click", pos(102), "TF_Relcli", {}, janela<TF_Relcli>(F_Relcli)),
-        linha({"Relatórios", "Cadastros Pessoais", "Arquitetos"}, "Arquitetos1Click", pos(104), "TF_Relarquiteto", {{&OrigemPesqFun, "2"}},
-              janela<TF_Relarquiteto>(F_Relarquiteto)),
-        linha({"Relatórios", "Cadastros Pessoais", "Fornecedores"}, "Fornecedores2Click", pos(103), "TF_Relfor", {}, janela<TF_Relfor>(F_Relfor)),
+        linha({"Relatórios", "Análise do Estoque"}, "SituaodoEstoque1Click", pos(88), "TF_Relestoque", {}),
+        linha({"Relatórios", "Cadastros Pessoais", "Clientes"}, "Clientes1Click", pos(102), "TF_Relcli", {}),
+        linha({"Relatórios", "Cadastros Pessoais", "Arquitetos"}, "Arquitetos1Click", pos(104), "TF_Relarquiteto", {{&OrigemPesqFun, "2"}}),
+        linha({"Relatórios", "Cadastros Pessoais", "Fornecedores"}, "Fornecedores2Click", pos(103), "TF_Relfor", {}),
         linha({"Relatórios", "Análise Gráfica", "Detalhamento Geral de Vendas"}, "MovimentodeVendasporProdutos1Click", pos(99), "TF_Relvenp"),
-        linha({"Relatórios", "Cadastros Pessoais", "Contatos"}, "Contatos1Click", pos(105), "TF_Relcont", {}, janela<TF_Relcont>(F_Relcont)),
+        linha({"Relatórios", "Cadastros Pessoais", "Contatos"}, "Contatos1Click", pos(105), "TF_Relcont", {}),
         linha({"Relatórios", "Comissão da Área de Produção"}, "RelatriodeComissodareadeProduo1Click", pos(106), {}),
-        linha({"Relatórios", "Cadastros Pessoais", "Tercerizados"}, "ercerizados1Click", pos(108), "TF_Relter", {}, janela<TF_Relter>(F_Relter)),
+        linha({"Relatórios", "Cadastros Pessoais", "Tercerizados"}, "ercerizados1Click", pos(108), "TF_Relter", {}),
         linha({"Relatórios", "Extrato de Colocador"}, "ControledeColocao1Click", pos(117), "TF_Relcolo"),
         linha({"Relatórios", "Relatório de Produção por Medidor"}, "RelatriodeProduoporMedidor1Click", sem(), "TF_Relmed", {{&OrigemPesqVen, "2"}}),
         linha({"Relatórios", "Analítico de Obra"}, "AnalticodeObra1Click", pos(126), "TF_Relobra"),
@@ -216,40 +170,36 @@ std::vector<Abridor>& linhas()
         linha({"Financeiro", "Lançamentos", "Pagamento de Mão de Obra"}, "PagamentodeModeObra1Click", pos(81), "TF_Pginstal"),
         linha({"Financeiro", "Cadastros", "Formas de Pagamentos"}, "FormasdePagamentos1Click", pos(65), "TF_Fpgto"),
         linha({"Financeiro", "Relatórios do Financeiro", "Relação de Débito e Crédito"}, "RelaodeDbitoeCrdito1Click", pos(133), "TF_Relan"),
-        linha({"Utilitários", "Manutenção do Estoque"}, "ManutenoeAcertodeEstoque1Click", pos(85), "TF_Estoque", {}, janela<TF_Estoque>(F_Estoque)),
-        linha({"Utilitários", "Parametro de Codificações"}, "ParametrodeCodificaes1Click", pos(95), "TF_Codificacao", {},
-              janela<TF_Codificacao>(F_Codificacao)),
-        linha({"Utilitários", "Agenda Interna"}, "AgendaInterna1Click", sem(), "TF_Agenda_IN", {}, janela<TF_Agenda_IN>(F_Agenda_IN)),
+        linha({"Utilitários", "Manutenção do Estoque"}, "ManutenoeAcertodeEstoque1Click", pos(85), "TF_Estoque", {}),
+        linha({"Utilitários", "Parametro de Codificações"}, "ParametrodeCodificaes1Click", pos(95), "TF_Codificacao", {}),
+        linha({"Utilitários", "Agenda Interna"}, "AgendaInterna1Click", sem(), "TF_Agenda_IN", {}),
         linha({"Utilitários", "Exclusão de Orçamento/Pedidos"}, "ExclusodeOramentoPedidos1Click", soMaster(), "TF_Excluped"),
         linha({"Utilitários", "Boletim de Ocorrência"}, "BoletimdeOcorrncia1Click", pos(96), "TF_Boletim"),
         linha({"Utilitários", "Gerar Backup"}, "GerarBackup1Click", sem(), {}, {}, [](TF_Abertura&) { geraBackup(); }),
-        linha({"Utilitários", "Catálogos"}, "Catlogos2Click", sem(), "TF_Catalogo", {}, janela<TF_Catalogo>(F_Catalogo)),
+        linha({"Utilitários", "Catálogos"}, "Catlogos2Click", sem(), "TF_Catalogo", {}),
         linha({"Utilitários", "Correção de Saldos"}, "CorreodeSaldos2Click", pos(97), "TF_Corconta"),
-        linha({"Utilitários", "SQL"}, "CorreodoArquivodeProduo1Click", sem(), "TF_Sql", {}, janela<TF_Sql>(F_Sql)),
+        linha({"Utilitários", "SQL"}, "CorreodoArquivodeProduo1Click", sem(), "TF_Sql", {}),
         linha({"Utilitários", "Correção de Vendedor no Arquivo de Movimento"}, "CorreodeVendedornoArquivodeMovimento1Click", pos(97), "TF_Corfun"),
-        linha({"Utilitários", "QG"}, "QG1Click", sem(), "TF_Retalho", {}, janela<TF_Retalho>(F_Retalho)),
+        linha({"Utilitários", "QG"}, "QG1Click", sem(), "TF_Retalho", {}),
         linha({"Utilitários", "Editor de Contratos (formato RTF)"}, "ContratodeVenda1Click", pos(113), {}),
         // Does nothing at all.
         linha({"Utilitários", "Amoxarifado"}, "Amoxarifado1Click", sem(), {}),
         linha({"Utilitários", "Correção do Centro de Custo"}, "CorreodoCentrodeCusto1Click", pos(77), "TF_Corcentro"),
-        recusando(linha({"Utilitários", "Atualização de Moeda", "Dolar"}, "Dolar1Click", pos(89), "TF_Dolar", {}, janela<TF_Dolar>(F_Dolar)),
+        recusando(linha({"Utilitários", "Atualização de Moeda", "Dolar"}, "Dolar1Click", pos(89), "TF_Dolar", {}),
                   rights::kNaoAtuorizado),
-        recusando(linha({"Utilitários", "Atualização de Moeda", "Euro"}, "Euro1Click", pos(89), "TF_Euro", {}, janela<TF_Euro>(F_Euro)),
+        recusando(linha({"Utilitários", "Atualização de Moeda", "Euro"}, "Euro1Click", pos(89), "TF_Euro", {}),
                   rights::kNaoAtuorizado),
-        linha({"Utilitários", "Dados da Empresa"}, "DadosdaEmpresa1Click", soMaster(), "TF_Empresa", {}, janela<TF_Empresa>(F_Empresa)),
-        linha({"Utilitários", "Impressão de Eitquetas Mod. 1"}, "ImpressodeEitquetasMod11Click", sem(), "TF_Impetio", {},
-              janela<TF_Impetio>(F_Impetio)),
-        linha({"Manutenção do Sistema", "Reconstrução de Arquivos Temporários"}, "ReconstruodeArquivosTemporrios1Click", sem(), "TFrmIndexa", {},
-              janela<TFrmIndexa>(FrmIndexa)),
-        linha({"Cadastro de Usuários", "Manutenção do Cadastro de Usuários"}, "ManutenodoCadastrodeUsurios1Click", sem(), "TF_Usuario", {},
-              janela<TF_Usuario>(F_Usuario)),
+        linha({"Utilitários", "Dados da Empresa"}, "DadosdaEmpresa1Click", soMaster(), "TF_Empresa", {}),
+        linha({"Utilitários", "Impressão de Eitquetas Mod. 1"}, "ImpressodeEitquetasMod11Click", sem(), "TF_Impetio", {}),
+        linha({"Manutenção do Sistema", "Reconstrução de Arquivos Temporários"}, "ReconstruodeArquivosTemporrios1Click", sem(), "TFrmIndexa", {}),
+        linha({"Cadastro de Usuários", "Manutenção do Cadastro de Usuários"}, "ManutenodoCadastrodeUsurios1Click", sem(), "TF_Usuario", {}),
         recusando(linha({"Cadastro de Usuários", "Informar ALIAS para acesso remoto"}, "InformarALIASparaacessoremoto1Click", soMaster(),
-                        "TF_Remoto", {}, janela<TF_Remoto>(F_Remoto)),
+                        "TF_Remoto", {}),
                   rights::kAcessoNegado),
         linha({}, "SpeedButton1Click", pos(52), "TF_Vendas", {{&OrigemPesqPro, "1"}, {&ConsultaProdutos, ""}}),
-        linha({}, "SpeedButton3Click", pos(23), "TF_Clientes", {{&OrigemPesqFun, "2"}}, janela<TF_Clientes>(F_Clientes)),
+        linha({}, "SpeedButton3Click", pos(23), "TF_Clientes", {{&OrigemPesqFun, "2"}}),
         linha({}, "SpeedButton2Click", pos(125), "TF_Pespro", {{&ConsultaProdutos, "1"}, {&OrigemPesqPro, "2"}}),
-        linha({}, "SpeedButton5Click", pos(48), "TF_Arquiteto", {}, janela<TF_Arquiteto>(F_Arquiteto)),
+        linha({}, "SpeedButton5Click", pos(48), "TF_Arquiteto", {}),
         linha({}, "SpeedButton8Click", pos(121), "TF_Vendas_rm"),
     };
     return t;
@@ -298,6 +248,7 @@ bool executa(const Abridor& a, TF_Abertura& principal)
     // A copy: what the row opens may change the table meanwhile.
     const Abre abre = a.abre;
     if (abre) abre(principal);
+    else if (!a.janela.isEmpty()) data::abreJanela(a.janela, dono(principal));
     return true;
 }
 

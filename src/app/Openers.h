@@ -7,9 +7,10 @@
 // mode strings set for this opening, the window created with the main window
 // as owner, shown modally and released, and the mode strings put back.
 //
-// A row whose window does not exist yet keeps `abre` empty: choosing it runs
-// the rights test and then does nothing. The unit that builds the window
-// wires it here: include its header and put `janela<TF_X>(F_X)` in the row.
+// A row opens its window by class name (`janela`), as the window's folder
+// registered it (data/Janelas.h): this table includes no window of another
+// folder. A row whose window nobody registered yet opens nothing after its
+// rights test; a row with an `abre` of its own runs that instead.
 #pragma once
 
 #include "app/Rights.h"
@@ -44,8 +45,8 @@ struct Abridor {
     // "Click" (CadastrodeCavaletes1Click: the entry CadastrodeCavaletes1).
     QString handler;
     rights::Exigencia direito;
-    // The window class it opens, for reading the table; empty when the row
-    // opens no window.
+    // The window class it opens by name; empty when the row opens no
+    // window.
     QString janela;
     std::vector<Modo> modos;
     Abre abre;
@@ -65,7 +66,7 @@ const Abridor* abridor(const QString& handler);
 QWidget* dono(TF_Abertura& principal);
 
 // Opens window F with the main window as owner, modally, keeping it in its
-// global instance while open, and releases it.
+// global instance while open, and releases it (for an `abre` of its own).
 template <class F>
 Abre janela(F*& instancia) {
     return [&instancia](TF_Abertura& principal) { kit::ui::runModal<F>(dono(principal), instancia); };

@@ -1,5 +1,6 @@
 #include "app/U_Abertura.h"
 
+#include "app/Janelas.h"
 #include "app/Openers.h"
 
 #include "data/Commit.h"
@@ -78,16 +79,33 @@ TF_Abertura::TF_Abertura(QWidget* owner) : kit::ui::Form(owner)
 {
     setObjectName("F_Abertura");
     setCaption(kTituloBase);
+    // Its openers open windows by class name; a main window made without
+    // the program's start (tests, benchmarks) registers them here (once).
+    app::registraTodasAsJanelas();
     setKeyPreviewMoves(KeyMoves::Enter);
     buildControls();
     buildDatasets();
     ligaAbridores();
+    // The newest main window is the session's: its transaction, its
+    // resolution box; company, settings and user follow at show and login.
+    data::Sessao& s = data::sessao();
+    s = data::Sessao{};
+    s.transacaoPrincipal = &IBTransaction1;
+    s.resolucao800 = CheckBox1->isChecked();
+    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool on) {
+        if (daSessao()) data::sessao().resolucao800 = on;
+    });
 }
 
 TF_Abertura::~TF_Abertura()
 {
     if (F_Abertura == this) F_Abertura = nullptr;
+    // Nothing of a closed main window stays behind: no user, no rows, no
+    // transaction that is about to go.
+    if (daSessao()) data::sessao() = data::Sessao{};
 }
+
+bool TF_Abertura::daSessao() const { return data::sessao().transacaoPrincipal == &IBTransaction1; }
 
 void TF_Abertura::buildControls()
 {
@@ -462,6 +480,12 @@ void TF_Abertura::FormShow()
     tEmpresa.openTable();
     Qy_Param.open();
     Qy_Abertura.open();
+    // The rows as read now stay the session's until the next start, as the
+    // main window keeps them.
+    if (daSessao()) {
+        data::sessao().empresa = data::linhaAtual(tEmpresa);
+        data::sessao().parametros = data::linhaAtual(Qy_Param);
+    }
 
     // The logo comes from the current folder, not the executable's.
     if (QFileInfo::exists("logo.jpg")) {
@@ -560,6 +584,15 @@ void TF_Abertura::Edit2Exit()
         SeparadorEntradaContabil->setVisible(false);
     }
     loggedIn_ = true;
+    if (daSessao()) {
+        data::Usuario& u = data::sessao().usuario;
+        u.codigo = Qy_UsuarioCODIGO->asString();
+        u.numero = u.codigo.trimmed().toInt();
+        u.nome = Qy_UsuarioNOME->asString();
+        u.libera = Qy_UsuarioLIBERA->asString();
+        u.master = Qy_UsuarioMASTER->asString() == "S";
+        data::sessao().logado = true;
+    }
 
     // The log is only ever added to: a new row needs none of the old ones
     // fetched (append would read the whole log, which grows at every login).

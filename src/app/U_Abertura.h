@@ -182,6 +182,8 @@ private:
     // Declares the hidden entries of the opener table in their menus and
     // connects every opener's control to its row.
     void ligaAbridores();
+    // Whether the session is this window's (a newer main window takes it).
+    bool daSessao() const;
 
     QString versao_;
     bool loggedIn_ = false;

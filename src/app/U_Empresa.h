@@ -11,7 +11,7 @@
 // printouts that read it there at the next start of the program.
 #pragma once
 
-#include "registries/Registro.h"
+#include "forms/Registro.h"
 
 namespace kit::ui {
 class DBEdit;

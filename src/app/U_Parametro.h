@@ -9,7 +9,7 @@
 // changed here reaches the windows that read it there at the next start.
 #pragma once
 
-#include "registries/Registro.h"
+#include "forms/Registro.h"
 
 #include <QString>
 

@@ -11,7 +11,7 @@
 #pragma once
 
 #include "app/Rights.h"
-#include "registries/Registro.h"
+#include "forms/Registro.h"
 
 #include <QString>
 

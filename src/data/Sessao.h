@@ -9,6 +9,7 @@
 #include <QVariantMap>
 
 namespace kit::db {
+class Query;
 class Transaction;
 }
 
@@ -44,6 +45,11 @@ Sessao& sessao();
 
 // Forgets the user (logout, tests).
 void encerraSessao();
+
+// The current row of an open dataset by column name (upper case), blobs as
+// their bytes: how the main window hands its company and settings rows to
+// the session. An empty dataset gives an empty map.
+QVariantMap linhaAtual(kit::db::Query& q);
 
 }  // namespace data
 

@@ -2,7 +2,7 @@
 // it back to the installer registry.
 #pragma once
 
-#include "registries/Pesquisa.h"
+#include "forms/Pesquisa.h"
 
 class TF_Pesqterc : public pesquisa::PesquisaIncremental {
     Q_OBJECT

@@ -4,7 +4,7 @@
 // F_Relter.
 #pragma once
 
-#include "registries/Relacoes.h"
+#include "forms/Relacoes.h"
 
 class TF_Relter : public relacao::JanelaRelacao {
     Q_OBJECT

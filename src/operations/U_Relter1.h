@@ -4,7 +4,7 @@
 // page only; the e-mail in lower case. A4 portrait.
 #pragma once
 
-#include "registries/Relacoes.h"
+#include "forms/Relacoes.h"
 
 class TF_Relter1 : public relacao::ImpressoRelacao {
 public:

@@ -8,7 +8,7 @@
 // only. Codes come from the generator alone.
 #pragma once
 
-#include "registries/Registro.h"
+#include "forms/Registro.h"
 
 namespace kit::ui {
 class DBEdit;

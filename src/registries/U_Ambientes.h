@@ -3,7 +3,7 @@
 // them.
 #pragma once
 
-#include "registries/Registro.h"
+#include "forms/Registro.h"
 
 class QLabel;
 

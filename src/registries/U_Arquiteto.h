@@ -9,7 +9,7 @@
 // it.
 #pragma once
 
-#include "registries/Registro.h"
+#include "forms/Registro.h"
 
 class QKeyEvent;
 class QLabel;

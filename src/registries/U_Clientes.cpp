@@ -1,7 +1,7 @@
 #include "registries/U_Clientes.h"
 
-#include "app/Rights.h"
-#include "app/U_Abertura.h"
+#include "data/Rights.h"
+#include "data/Sessao.h"
 #include "data/U_DM.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DataControls.h"

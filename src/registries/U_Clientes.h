@@ -14,7 +14,7 @@
 // client prints as a record sheet.
 #pragma once
 
-#include "registries/Registro.h"
+#include "forms/Registro.h"
 
 class QLabel;
 class QLineEdit;

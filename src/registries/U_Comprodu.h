@@ -7,7 +7,7 @@
 // the rows (the navigation bar, the search) shows the row's function in it.
 #pragma once
 
-#include "registries/Registro.h"
+#include "forms/Registro.h"
 
 class QComboBox;
 

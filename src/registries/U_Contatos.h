@@ -6,7 +6,7 @@
 // guarded.
 #pragma once
 
-#include "registries/Registro.h"
+#include "forms/Registro.h"
 
 namespace kit::ui {
 class DBEdit;

@@ -10,7 +10,7 @@
 // being edited, so that changes made on other workstations show.
 #pragma once
 
-#include "registries/Registro.h"
+#include "forms/Registro.h"
 
 class QComboBox;
 class QLabel;

@@ -12,7 +12,7 @@
 // employee's record sheet and the list of periodic exams.
 #pragma once
 
-#include "registries/Registro.h"
+#include "forms/Registro.h"
 
 #include <QString>
 

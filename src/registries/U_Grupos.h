@@ -3,7 +3,7 @@
 // reports group products by it.
 #pragma once
 
-#include "registries/Registro.h"
+#include "forms/Registro.h"
 
 class QLabel;
 

@@ -1,6 +1,6 @@
 #include "registries/U_Imagem.h"
 
-#include "app/Rights.h"
+#include "data/Rights.h"
 #include "data/Commit.h"
 #include "data/U_DM.h"
 #include "kit/image/Jpeg.h"
@@ -10,7 +10,7 @@
 #include "kit/ui/Guard.h"
 #include "kit/ui/Named.h"
 #include "kit/ui/Seams.h"
-#include "registries/Pesquisa.h"
+#include "forms/Pesquisa.h"
 #include "registries/U_Pesqpro.h"
 
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "registries/U_Mdireta1.h"
 
-#include "app/U_Abertura.h"
+#include "data/Sessao.h"
 #include "data/Commit.h"
 #include "data/U_DM.h"
 #include "kit/text/Text.h"
@@ -207,7 +207,7 @@ int TF_Mdireta1::usuario() const
 {
     // USUARIOS.CODIGO is five digits ("00001"); the work table keeps it as
     // a number.
-    return F_Abertura ? F_Abertura->Qy_UsuarioCODIGO->asString().trimmed().toInt() : 0;
+    return data::sessao().usuario.numero;
 }
 
 kit::db::Table* TF_Mdireta1::fonte(Cadastro c)

@@ -6,7 +6,7 @@
 // rights position, and the edits take typing only while a row is edited.
 #pragma once
 
-#include "registries/Registro.h"
+#include "forms/Registro.h"
 
 namespace kit::ui {
 class DBEdit;

@@ -1,6 +1,6 @@
 #include "registries/U_Pescliven.h"
 
-#include "app/U_Abertura.h"
+#include "data/Sessao.h"
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Guard.h"
 #include "kit/ui/Named.h"
@@ -130,7 +130,7 @@ void TF_Pescliven::FormShow()
     Panel1->setVisible(false);
     EvDBGrid3D1->setVisible(true);
     pesquisa::PesquisaIncremental::FormShow();
-    const bool tela800 = F_Abertura && F_Abertura->CheckBox1 && F_Abertura->CheckBox1->isChecked();
+    const bool tela800 = data::sessao().resolucao800;
     if (tela800) placeAt(0, 0);
     else placeAt(108, 122);
 }

@@ -10,7 +10,7 @@
 // and the name in its Edit2, enabled and focused.
 #pragma once
 
-#include "registries/Pesquisa.h"
+#include "forms/Pesquisa.h"
 
 class QFrame;
 class QPushButton;

@@ -4,7 +4,7 @@
 // registry alone.
 #pragma once
 
-#include "registries/Pesquisa.h"
+#include "forms/Pesquisa.h"
 
 class TF_Pesqamb : public pesquisa::PesquisaIncremental {
     Q_OBJECT

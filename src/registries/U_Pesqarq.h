@@ -2,7 +2,7 @@
 // it back to the architect registry.
 #pragma once
 
-#include "registries/Pesquisa.h"
+#include "forms/Pesquisa.h"
 
 class TF_Pesqarq : public pesquisa::PesquisaIncremental {
     Q_OBJECT

@@ -2,7 +2,7 @@
 // name and puts the registry on it, with its registration date and seller.
 #pragma once
 
-#include "registries/Pesquisa.h"
+#include "forms/Pesquisa.h"
 
 class TF_Pesqcli : public pesquisa::PesquisaIncremental {
     Q_OBJECT

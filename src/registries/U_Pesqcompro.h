@@ -3,7 +3,7 @@
 // its list box.
 #pragma once
 
-#include "registries/Pesquisa.h"
+#include "forms/Pesquisa.h"
 
 class TF_Pesqcompro : public pesquisa::PesquisaIncremental {
     Q_OBJECT

@@ -2,7 +2,7 @@
 // on its line of business, and hands it back to the contact registry.
 #pragma once
 
-#include "registries/Pesquisa.h"
+#include "forms/Pesquisa.h"
 
 class TF_Pesqconta : public pesquisa::PesquisaIncremental {
     Q_OBJECT

@@ -1,6 +1,6 @@
 #include "registries/U_Pesqfor.h"
 
-#include "app/U_Abertura.h"
+#include "data/Sessao.h"
 #include "registries/U_Fornecedores.h"
 
 TF_Pesqfor* F_Pesqfor = nullptr;

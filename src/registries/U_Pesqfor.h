@@ -3,7 +3,7 @@
 // string OrigemPesqFor says ("1": the supplier registry).
 #pragma once
 
-#include "registries/Pesquisa.h"
+#include "forms/Pesquisa.h"
 
 class TF_Pesqfor : public pesquisa::PesquisaIncremental {
     Q_OBJECT

@@ -1,6 +1,6 @@
 #include "registries/U_Pesqfun.h"
 
-#include "app/U_Abertura.h"
+#include "data/Sessao.h"
 #include "registries/U_Clientes.h"
 #include "registries/U_Funcionarios.h"
 

@@ -5,7 +5,7 @@
 // first and takes the chosen employee's name as the client's seller.
 #pragma once
 
-#include "registries/Pesquisa.h"
+#include "forms/Pesquisa.h"
 
 class TF_Pesqfun : public pesquisa::PesquisaIncremental {
     Q_OBJECT

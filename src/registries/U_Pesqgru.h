@@ -2,7 +2,7 @@
 // the group registry on it.
 #pragma once
 
-#include "registries/Pesquisa.h"
+#include "forms/Pesquisa.h"
 
 class TF_Pesqgru : public pesquisa::PesquisaIncremental {
     Q_OBJECT

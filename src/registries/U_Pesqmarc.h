@@ -2,7 +2,7 @@
 // trestle registry on it.
 #pragma once
 
-#include "registries/Pesquisa.h"
+#include "forms/Pesquisa.h"
 
 class TF_Pesqmarc : public pesquisa::PesquisaIncremental {
     Q_OBJECT

@@ -2,7 +2,7 @@
 // and hands it back to their registry.
 #pragma once
 
-#include "registries/Pesquisa.h"
+#include "forms/Pesquisa.h"
 
 class TF_Pesqped : public pesquisa::PesquisaIncremental {
     Q_OBJECT

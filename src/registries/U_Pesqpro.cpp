@@ -1,6 +1,6 @@
 #include "registries/U_Pesqpro.h"
 
-#include "app/Rights.h"
+#include "data/Rights.h"
 #include "data/Commit.h"
 #include "kit/text/Text.h"
 #include "kit/ui/DBGrid.h"

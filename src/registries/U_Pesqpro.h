@@ -9,7 +9,7 @@
 // the row's lists, cost, picture, kind and currency.
 #pragma once
 
-#include "registries/Pesquisa.h"
+#include "forms/Pesquisa.h"
 
 class QCheckBox;
 class QGroupBox;

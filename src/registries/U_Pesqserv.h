@@ -2,7 +2,7 @@
 // and puts the service-group registry on it.
 #pragma once
 
-#include "registries/Pesquisa.h"
+#include "forms/Pesquisa.h"
 
 class TF_Pesqserv : public pesquisa::PesquisaIncremental {
     Q_OBJECT

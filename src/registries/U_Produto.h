@@ -11,7 +11,7 @@
 // target price); a product that sales items refer to cannot be deleted.
 #pragma once
 
-#include "registries/Registro.h"
+#include "forms/Registro.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // block of label and value lines; the company name underlined, the page number; no rule between blocks. A4 portrait.
 #pragma once
 
-#include "registries/Relacoes.h"
+#include "forms/Relacoes.h"
 
 class TF_Relarq1 : public relacao::ImpressoRelacao {
 public:

@@ -2,7 +2,7 @@
 // block of label and value lines; the company name not underlined, no page number; a rule under each block. A4 portrait.
 #pragma once
 
-#include "registries/Relacoes.h"
+#include "forms/Relacoes.h"
 
 class TF_Relarq2 : public relacao::ImpressoRelacao {
 public:

@@ -3,7 +3,7 @@
 // list (TF_Relarq1), which reads this window's query through F_Relarquiteto.
 #pragma once
 
-#include "registries/Relacoes.h"
+#include "forms/Relacoes.h"
 
 class TF_Relarquiteto : public relacao::JanelaRelacao {
     Q_OBJECT

@@ -3,7 +3,7 @@
 // list (TF_Relcli1), which reads this window's query through F_Relcli.
 #pragma once
 
-#include "registries/Relacoes.h"
+#include "forms/Relacoes.h"
 
 class TF_Relcli : public relacao::JanelaRelacao {
     Q_OBJECT

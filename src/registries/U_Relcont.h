@@ -3,7 +3,7 @@
 // (TF_Relcont1), which reads this window's query through F_Relcont.
 #pragma once
 
-#include "registries/Relacoes.h"
+#include "forms/Relacoes.h"
 
 class TF_Relcont : public relacao::JanelaRelacao {
     Q_OBJECT

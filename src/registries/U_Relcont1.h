@@ -2,7 +2,7 @@
 // block of label and value lines; the company name underlined, the page number; a rule under each block; the e-mail in lower case. A4 portrait.
 #pragma once
 
-#include "registries/Relacoes.h"
+#include "forms/Relacoes.h"
 
 class TF_Relcont1 : public relacao::ImpressoRelacao {
 public:

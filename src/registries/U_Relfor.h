@@ -4,7 +4,7 @@
 // F_Relfor.
 #pragma once
 
-#include "registries/Relacoes.h"
+#include "forms/Relacoes.h"
 
 class TF_Relfor : public relacao::JanelaRelacao {
     Q_OBJECT

@@ -1,6 +1,6 @@
 #include "registries/U_Rexame.h"
 
-#include "app/U_Abertura.h"
+#include "data/Sessao.h"
 #include "data/U_DM.h"
 #include "kit/report/Preview.h"
 #include "registries/U_Funcionarios.h"
@@ -60,7 +60,7 @@ TF_Rexame::~TF_Rexame() { Query1.close(); }
 
 void TF_Rexame::PageHeaderBand1BeforePrint(Band& band, bool&)
 {
-    band.label("lbEmpresa").text = F_Abertura ? F_Abertura->tEmpresa.fieldByName("NOME").asString() : QString();
+    band.label("lbEmpresa").text = data::sessao().campoEmpresa("NOME");
 }
 
 void imprimeRelacaoDeExames(QWidget* owner)

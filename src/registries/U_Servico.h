@@ -4,7 +4,7 @@
 // are kept by whoever fills them in the database.
 #pragma once
 
-#include "registries/Registro.h"
+#include "forms/Registro.h"
 
 class QLabel;
 

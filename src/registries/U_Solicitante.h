@@ -3,7 +3,7 @@
 // row at a time through the navigation bar; there is no search.
 #pragma once
 
-#include "registries/Registro.h"
+#include "forms/Registro.h"
 
 class QLabel;
 

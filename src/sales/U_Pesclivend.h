@@ -4,7 +4,7 @@
 // name); an empty list leaves code "0" and no name.
 #pragma once
 
-#include "registries/Pesquisa.h"
+#include "forms/Pesquisa.h"
 
 class QPushButton;
 

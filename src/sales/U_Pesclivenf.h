@@ -4,7 +4,7 @@
 // list hands nothing back.
 #pragma once
 
-#include "registries/Pesquisa.h"
+#include "forms/Pesquisa.h"
 
 class QPushButton;
 

@@ -10,7 +10,7 @@
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Guard.h"
 #include "kit/ui/Named.h"
-#include "registries/Pesquisa.h"
+#include "forms/Pesquisa.h"
 #include "stock/Chapas.h"
 #include "stock/Recebimento.h"
 #include "stock/U_Entradad.h"

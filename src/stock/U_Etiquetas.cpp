@@ -1,6 +1,7 @@
 #include "stock/U_Etiquetas.h"
 
-#include "app/U_Abertura.h"
+#include "data/Sessao.h"
+#include "kit/db/Db.h"
 #include "kit/report/Code39.h"
 #include "kit/report/Preview.h"
 #include "kit/text/Text.h"
@@ -48,10 +49,10 @@ kit::report::PageSetup semMargens(double largura, double altura)
 Escolha daAbertura()
 {
     Escolha e;
-    if (!F_Abertura) return e;
-    e.controle2 = F_Abertura->Qy_Param.fieldByName("CONTROLE2").asString();
-    e.empresa = F_Abertura->tEmpresa.fieldByName("NOME").asString();
-    e.empresa1 = F_Abertura->tEmpresa.fieldByName("NOME1").asString();
+    const data::Sessao& s = data::sessao();
+    e.controle2 = s.parametro("CONTROLE2");
+    e.empresa = s.campoEmpresa("NOME");
+    e.empresa1 = s.campoEmpresa("NOME1");
     return e;
 }
 

@@ -3,7 +3,7 @@
 // the purchase window.
 #pragma once
 
-#include "registries/Pesquisa.h"
+#include "forms/Pesquisa.h"
 
 class TF_Pesqforc : public pesquisa::PesquisaIncremental {
     Q_OBJECT

@@ -4,7 +4,7 @@
 // last cost paid to the window's supplier for it (else the product's cost).
 #pragma once
 
-#include "registries/Pesquisa.h"
+#include "forms/Pesquisa.h"
 
 class QPushButton;
 

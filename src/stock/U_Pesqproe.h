@@ -4,7 +4,7 @@
 // its code to encode and the label text (code, then description).
 #pragma once
 
-#include "registries/Pesquisa.h"
+#include "forms/Pesquisa.h"
 
 class QPushButton;
 

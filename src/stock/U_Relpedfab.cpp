@@ -1,6 +1,6 @@
 #include "stock/U_Relpedfab.h"
 
-#include "app/U_Abertura.h"
+#include "data/Sessao.h"
 #include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
 #include "stock/U_Entradad.h"
@@ -28,7 +28,7 @@ const kit::report::Column kColunas[] = {
 
 QString empresa(const char* campo)
 {
-    return F_Abertura ? F_Abertura->tEmpresa.fieldByName(campo).asString() : QString();
+    return data::sessao().campoEmpresa(campo);
 }
 
 }  // namespace
@@ -97,16 +97,14 @@ void TF_Relpedfab::PageHeaderBeforePrint(Band& band, bool&)
     auto& logo = band.get<kit::report::Picture>("QRImage1");
     logo.clear();
     // No logo, or one that does not load: the frame stays empty.
-    if (F_Abertura) {
-        const QByteArray bytes = F_Abertura->tEmpresa.fieldByName("LOGO").asBytes();
-        if (!bytes.isEmpty()) logo.loadData(bytes);
-    }
+    const QByteArray bytes = data::sessao().bytesEmpresa("LOGO");
+    if (!bytes.isEmpty()) logo.loadData(bytes);
     band.label("lbNumero").text = "Ordem de Compra - N. " + F_Entradad->Edit1->text();
     band.label("lbFornecedor").text = "Fornecedor: " + F_Entradad->Edit2->text() + " - " + F_Entradad->Edit3->text();
     kit::db::Query& cab = F_Entradad->Qy_MovEntrada;
     band.label("lbData").text =
         cab.active() && cab.fetchedCount() > 0 ? kit::text::formatDate(cab.fieldByName("DATA_ENTRADA").asDate()) : QString();
-    const QString controle = F_Abertura ? F_Abertura->Qy_Param.fieldByName("CONTROLE").asString() : QString();
+    const QString controle = data::sessao().parametro("CONTROLE");
     band.label("lbCodigo").text = legendaCodigo(controle);
 }
 

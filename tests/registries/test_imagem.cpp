@@ -3,7 +3,7 @@
 #include "app/U_Abertura.h"
 #include "kit/image/Jpeg.h"
 #include "kit/ui/DBGrid.h"
-#include "registries/Pesquisa.h"
+#include "forms/Pesquisa.h"
 #include "registries/U_Imagem.h"
 #include "support/AppEnv.h"
 

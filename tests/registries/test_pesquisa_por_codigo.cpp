@@ -2,7 +2,7 @@
 // cannot hold (an accented one) finds nothing, it raises no error.
 #include "app/U_Abertura.h"
 #include "kit/ui/DBGrid.h"
-#include "registries/Pesquisa.h"
+#include "forms/Pesquisa.h"
 #include "registries/U_Imagem.h"
 #include "registries/U_Pesqpro.h"
 #include "stock/U_Pesqproe.h"

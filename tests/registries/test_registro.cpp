@@ -7,8 +7,8 @@
 #include "data/U_DM.h"
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/DataControls.h"
-#include "registries/Pesquisa.h"
-#include "registries/Registro.h"
+#include "forms/Pesquisa.h"
+#include "forms/Registro.h"
 #include "support/AppEnv.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "registries/Pesquisa.h"
+#include "forms/Pesquisa.h"
 
-#include "app/U_Abertura.h"
+#include "data/Sessao.h"
 #include "data/U_DM.h"
 #include "kit/text/Text.h"
 #include "kit/ui/DataControls.h"
@@ -44,8 +44,9 @@ PesquisaIncremental::PesquisaIncremental(QWidget* owner, const Desenho& desenho)
     // It only reads.
     IBTransaction1.setDefaultAction(EndAction::Rollback);
     Query1.setDatabase(db);
-    const bool daPrincipal = !desenho_.transacaoPropria && F_Abertura;
-    Query1.setTransaction(daPrincipal ? &F_Abertura->IBTransaction1 : &IBTransaction1);
+    kit::db::Transaction* principal = data::sessao().transacaoPrincipal;
+    const bool daPrincipal = !desenho_.transacaoPropria && principal;
+    Query1.setTransaction(daPrincipal ? principal : &IBTransaction1);
     Query1.setReadOnly(true);
     montaJanela();
     // Esc closes the dialog as its close box does. Wide enough for a full

@@ -1,6 +1,6 @@
-#include "registries/Registro.h"
+#include "forms/Registro.h"
 
-#include "app/Rights.h"
+#include "data/Rights.h"
 #include "data/Commit.h"
 #include "data/Counters.h"
 #include "data/U_DM.h"

@@ -1,6 +1,6 @@
-#include "registries/Relacoes.h"
+#include "forms/Relacoes.h"
 
-#include "app/U_Abertura.h"
+#include "data/Sessao.h"
 #include "data/U_DM.h"
 #include "kit/text/Text.h"
 #include "kit/ui/Guard.h"
@@ -171,7 +171,7 @@ ImpressoRelacao::~ImpressoRelacao() = default;
 
 void ImpressoRelacao::PageHeaderBand1BeforePrint(Band& band, bool&)
 {
-    band.label("lbEmpresa").text = F_Abertura ? F_Abertura->tEmpresa.fieldByName("NOME").asString() : QString();
+    band.label("lbEmpresa").text = data::sessao().campoEmpresa("NOME");
 }
 
 QString ImpressoRelacao::texto(const QString& coluna) const

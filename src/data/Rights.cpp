@@ -1,6 +1,6 @@
-#include "app/Rights.h"
+#include "data/Rights.h"
 
-#include "app/U_Abertura.h"
+#include "data/Sessao.h"
 
 namespace rights {
 
@@ -13,22 +13,22 @@ bool posicaoLiberada(const QString& libera, int posicao)
 
 namespace {
 
-// Before a login the current-user record stands on whatever row came
-// first: that is nobody's rights.
-bool haUsuario() { return F_Abertura && F_Abertura->loggedIn(); }
+// Before a login the main window's user records stand on whatever row came
+// first: that is nobody's rights, so only a logged-in session grants.
+bool haUsuario() { return data::sessao().logado; }
 
 }  // namespace
 
 bool PosicaoLiberada(int posicao)
 {
     if (!haUsuario()) return false;
-    return posicaoLiberada(F_Abertura->Qy_UsuarioLIBERA->asString(), posicao);
+    return posicaoLiberada(data::sessao().usuario.libera, posicao);
 }
 
 bool UsuarioMaster()
 {
     if (!haUsuario()) return false;
-    return F_Abertura->Qy_UsuarioMASTER->asString() == QLatin1String("S");
+    return data::sessao().usuario.master;
 }
 
 bool atende(const Exigencia& e, const QString& libera, const QString& master)
@@ -46,7 +46,8 @@ bool atende(const Exigencia& e, const QString& libera, const QString& master)
 bool atende(const Exigencia& e)
 {
     if (!haUsuario()) return e.teste == Teste::Nenhum;
-    return atende(e, F_Abertura->Qy_UsuarioLIBERA->asString(), F_Abertura->Qy_UsuarioMASTER->asString());
+    const data::Usuario& u = data::sessao().usuario;
+    return atende(e, u.libera, u.master ? QStringLiteral("S") : QString());
 }
 
 namespace {

@@ -1,0 +1,15 @@
+#include "operations/Janelas.h"
+
+#include "data/Janelas.h"
+#include "operations/U_Relter.h"
+#include "operations/U_Terceiros.h"
+
+namespace operations {
+
+void registraJanelas()
+{
+    data::registraModal<TF_Relter>("TF_Relter", F_Relter);
+    data::registraModal<TF_Terceiros>("TF_Terceiros", F_Terceiros);
+}
+
+}  // namespace operations
