@@ -91,6 +91,7 @@ TF_Abertura::TF_Abertura(QWidget* owner) : kit::ui::Form(owner)
     data::Sessao& s = data::sessao();
     s = data::Sessao{};
     s.transacaoPrincipal = &IBTransaction1;
+    s.janelaPrincipal = this;
     s.resolucao800 = CheckBox1->isChecked();
     connect(CheckBox1, &QCheckBox::toggled, this, [this](bool on) {
         if (daSessao()) data::sessao().resolucao800 = on;

@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <QVariantMap>
 
+class QWidget;
+
 namespace kit::db {
 class Query;
 class Transaction;
@@ -33,6 +35,9 @@ struct Sessao {
     // The main window's transaction, in which printouts and searches that
     // belong to no window of their own read committed rows.
     kit::db::Transaction* transacaoPrincipal = nullptr;
+    // The main window itself, for the few dialogs that behave otherwise when
+    // the main menu (rather than another window) opened them.
+    QWidget* janelaPrincipal = nullptr;
     // The main window's option "Resolução 800 X 600".
     bool resolucao800 = false;
 

@@ -1,6 +1,6 @@
 #include "stock/U_Relestoqued.h"
 
-#include "app/U_Abertura.h"
+#include "data/Sessao.h"
 #include "data/Comandos.h"
 #include "data/Commit.h"
 #include "data/U_DM.h"
@@ -49,7 +49,7 @@ QString recusaExclusao(const QString& status)
     return QStringLiteral("Somente uma chapa disponível pode ser excluída.");
 }
 
-bool usuarioMaster() { return F_Abertura && F_Abertura->Qy_UsuarioMASTER->asString() == "S"; }
+bool usuarioMaster() { return data::sessao().usuario.master; }
 
 }  // namespace
 
@@ -72,7 +72,7 @@ void cabecalhoEstoque(kit::report::Band& header, double larguraUtil)
 
 void preencheCabecalhoEstoque(kit::report::Band& header)
 {
-    header.label("lbEmpresa").text = F_Abertura ? F_Abertura->tEmpresa.fieldByName("NOME").asString() : QString();
+    header.label("lbEmpresa").text = data::sessao().campoEmpresa("NOME");
 }
 
 // ---------------------------------------------------------------------------
@@ -326,7 +326,8 @@ void TF_Relestoqued::FormShow()
     // OrigemPesqPro to "1"; the main menu opens it with the main window as
     // owner and leaves the string as an earlier opening left it, so an
     // opening from the menu runs in the plain mode whatever the string says.
-    modoReserva_ = OrigemPesqPro == QLatin1String("1") && F_Abertura && owner() != F_Abertura;
+    QWidget* principal = data::sessao().janelaPrincipal;
+    modoReserva_ = OrigemPesqPro == QLatin1String("1") && principal && owner() != principal;
     centerOnScreen();
     Qy_Prd.open();
     Qy_Chapa.open();
@@ -644,7 +645,7 @@ int TF_Relestoqued::codigoUsuario() const
 {
     // USUARIOS.CODIGO is five digits ("00001"); the work table keeps it as
     // a number.
-    return F_Abertura ? F_Abertura->Qy_UsuarioCODIGO->asString().trimmed().toInt() : 0;
+    return data::sessao().usuario.numero;
 }
 
 void TF_Relestoqued::resumoGeral()
