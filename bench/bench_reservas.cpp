@@ -1,0 +1,178 @@
+// Slab states as slab documents move them, over 100,000 slabs: a quote of 200
+// slabs reserved and then sold in one transaction, beside isql-fb running
+// the same 400 updates raw in one transaction. Then, when a Firebird server
+// runs on loopback (ZUV_FB_SERVER, ZUV_FB_DBDIR), two workstations reserving
+// overlapping slabs at alternating interleavings: tries, conflicts reported
+// and slabs held by two documents (must be 0).
+#include "BenchSupport.h"
+
+#include "data/Operacao.h"
+#include "kit/db/Schema.h"
+#include "sales/Reservas.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QUuid>
+
+#include <cstdio>
+#include <random>
+
+namespace {
+
+constexpr int kSlabs = 100000;
+constexpr int kQuote = 200;
+constexpr int kRuns = 5;
+
+QString schemaDir()
+{
+    const QString env = qEnvironmentVariable("ZUV_SCHEMA_DIR");
+    return env.isEmpty() ? QStringLiteral(ZUV_BENCH_SCHEMA_DIR) : env;
+}
+
+QString numero(int codigo) { return QString::number(codigo).rightJustified(9, QLatin1Char('0')); }
+
+void fill(bench::ScratchDb& s)
+{
+    s.exec("insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, ORIGEM) values (1, 'GRANITO PRETO', '1', '1')");
+    s.exec(QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
+                   "insert into CHAPA (CODIGO, NUMERO, DESCRICAO, CODPRO, STATUS) values (:i, lpad(:i, 9, '0'), "
+                   "'GRANITO PRETO', 1, case when :i > 50000 then '1' else '0' end); i = i + 1; end end")
+               .arg(kSlabs));
+    // The reserved half is held by 500 quotes of 100 items each.
+    s.exec("execute block as declare i integer = 50001; begin while (i <= 100000) do begin "
+           "insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, N_FABRICANTE, ID) values (:i, 1 + :i / 100, lpad(:i, 9, '0'), "
+           "'1'); i = i + 1; end end");
+}
+
+void concorrencia()
+{
+    const QString host = qEnvironmentVariable("ZUV_FB_SERVER");
+    const QString dir = qEnvironmentVariable("ZUV_FB_DBDIR");
+    if (host.isEmpty() || dir.isEmpty()) {
+        std::printf("two workstations: no server (set ZUV_FB_SERVER and ZUV_FB_DBDIR)\n");
+        return;
+    }
+    const QString path = dir + "/bench_" + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".fdb";
+    auto estacao = [&] {
+        auto c = std::make_unique<kit::db::Connection>();
+        c->setDatabaseName(host + ":" + path);
+        c->setDialect(1);
+        c->setParam("User_Name", "SYSDBA");
+        c->setParam("Password", qEnvironmentVariable("ZUV_FB_PASSWORD", "masterkey"));
+        c->setParam("lc_ctype", "ISO8859_1");
+        return c;
+    };
+    auto a = estacao();
+    kit::db::schema::createDatabase(*a, host + ":" + path);
+    kit::db::schema::load(*a, schemaDir());
+    constexpr int kPool = 300;
+    a->executeImmediate(QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
+                                "insert into CHAPA (CODIGO, NUMERO, STATUS) values (:i, lpad(:i, 9, '0'), '0'); "
+                                "i = i + 1; end end")
+                            .arg(kPool));
+    auto b = estacao();
+    b->open();
+    kit::db::Connection* estacoes[2] = {a.get(), b.get()};
+
+    std::mt19937 sorte(20261212);
+    std::uniform_int_distribution<int> chapa(1, kPool);
+    int tentativas = 0, recusas = 0, documento = 0, item = 0;
+    const QStringList nowait{"read_committed", "rec_version", "nowait"};
+    for (int rodada = 0; rodada < 200; ++rodada) {
+        // Both stations pick 4 slabs; who goes first alternates.
+        const int primeiro = rodada % 2;
+        kit::db::Transaction tr0(estacoes[primeiro]), tr1(estacoes[1 - primeiro]);
+        tr0.setParams(nowait);
+        tr1.setParams(nowait);
+        kit::db::Transaction* trs[2] = {&tr0, &tr1};
+        bool ok[2] = {true, true};
+        int docs[2] = {++documento, ++documento};
+        QStringList escolha[2];
+        for (auto& e : escolha)
+            for (int k = 0; k < 4; ++k) e << numero(chapa(sorte));
+        for (int s = 0; s < 2; ++s) {
+            ++tentativas;
+            try {
+                escolha[s].removeDuplicates();
+                sales::reserva(*trs[s], escolha[s], docs[s]);
+                kit::db::Query q(trs[s]->database(), trs[s]);
+                q.setSql("insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, N_FABRICANTE, ID) values (:I, :N, :F, '1')");
+                for (const QString& n : escolha[s]) {
+                    q.setParam("I", ++item);
+                    q.setParam("N", docs[s]);
+                    q.setParam("F", n);
+                    q.execSql();
+                }
+            } catch (const data::Recusa&) {
+                ++recusas;
+                ok[s] = false;
+                trs[s]->rollback();
+            }
+        }
+        for (int s = 0; s < 2; ++s)
+            if (ok[s]) trs[s]->commit();
+        // Every few rounds the quotes go, so that the stations keep meeting.
+        if (rodada % 10 == 9) {
+            a->executeImmediate("update CHAPA set STATUS = '0'");
+            a->executeImmediate("delete from MOVIMENTO1");
+        }
+    }
+    kit::db::Transaction tr(a.get());
+    kit::db::Query q(a.get(), &tr);
+    q.setSql("select count(*) from (select N_FABRICANTE from MOVIMENTO1 group by N_FABRICANTE having count(*) > 1)");
+    q.open();
+    const int duplas = q.field(0).asInt();
+    q.close();
+    q.setSql("select count(*) from CHAPA C where (C.STATUS = '1') <> exists (select 1 from MOVIMENTO1 M where "
+             "M.N_FABRICANTE = C.NUMERO)");
+    q.open();
+    const int desencontros = q.field(0).asInt();
+    q.close();
+    tr.commit();
+    b->close();
+    a->dropDatabase();
+    std::printf("two workstations: %d tries, %d conflicts reported, %d slabs in two documents, %d slabs whose state "
+                "disagrees with the documents\n",
+                tentativas, recusas, duplas, desencontros);
+}
+
+}  // namespace
+
+int main()
+{
+    bench::ScratchDb s;
+    std::printf("filling %d slabs: %.0f ms\n", kSlabs, bench::timeMs([&] { fill(s); }));
+    std::fflush(stdout);
+
+    // A quote of 200 free slabs spread over the stock.
+    QStringList quote;
+    for (int i = 0; i < kQuote; ++i) quote << numero(1 + i * 247);
+    const double ms = bench::medianMs(kRuns, [&] {
+        kit::db::Transaction tr(&s.db());
+        sales::reserva(tr, quote, 9999);
+        sales::vende(tr, quote, 9999);
+        tr.rollback();
+    });
+    const double reservaMs = bench::medianMs(kRuns, [&] {
+        kit::db::Transaction tr(&s.db());
+        sales::reserva(tr, quote, 9999);
+        tr.rollback();
+    });
+    std::printf("of which reserving alone: %.1f ms\n", reservaMs);
+
+    QStringList raw;
+    for (const QString& n : quote)
+        raw << QString("update CHAPA set STATUS = '1' where NUMERO = '%1' and coalesce(STATUS, '') = '0'").arg(n);
+    for (const QString& n : quote)
+        raw << QString("update CHAPA set STATUS = '2' where NUMERO = '%1' and coalesce(STATUS, '') = '1' and not "
+                       "exists (select 1 from MOVIMENTO1 M where M.N_FABRICANTE = CHAPA.NUMERO and M.ID = '1' "
+                       "and M.N_VENDAS <> 9999)")
+                   .arg(n);
+    raw << "rollback";
+    s.db().close();
+    const double rawMs = bench::isqlMedianMs(s.path(), raw.join(";\n"), kRuns);
+    bench::printVs("reserve and sell 200 slabs (one transaction)", ms, rawMs);
+
+    concorrencia();
+    return 0;
+}

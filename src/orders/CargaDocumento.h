@@ -1,0 +1,37 @@
+// Bringing a saved slab document back into the slab window's work list: its
+// items become the user's work rows (X_MOVITEMP), in item order, in the
+// caller's transaction (one commit for the whole list), and the figures the
+// window shows are made from its header and items.
+#pragma once
+
+#include "kit/db/Db.h"
+#include "sales/CarregadorDocumento.h"
+
+#include <QVariant>
+
+namespace orders {
+
+struct ItensCarregados {
+    int itens = 0;
+    double totalItens = 0;   // the items' TOTAL_VISTA added up
+};
+
+// Appends a work row of user `usuario` for each item of document `codigo`.
+// In the work row LINHA carries the item's TIPO_ITEM and TIPO_ITEM the
+// item's production mark OS: the layout the window saves back.
+ItensCarregados copiaItensParaLista(kit::db::Transaction& tr, int codigo, int usuario);
+
+// The header values the window shows, as read from the document's row.
+struct CabecalhoCarregado {
+    int codigo = 0;
+    QString tipo;          // TIPO
+    double maoDeObra = 0;  // MAODEOBRA
+    double desconto = 0;   // DESCONTO
+    double ipi = 0;        // IPI, the freight
+    QVariant nOrigem;      // N_ORIGEM (null: empty)
+    QString arquiteto;     // ARQUITETO
+};
+
+sales::DocumentoCarregado documentoCarregado(const CabecalhoCarregado& cabecalho, const ItensCarregados& itens);
+
+}  // namespace orders

@@ -1,0 +1,68 @@
+#include "sales/Liberacao.h"
+
+#include "data/Comandos.h"
+#include "data/Operacao.h"
+#include "data/Sessao.h"
+#include "sales/Reservas.h"
+
+using data::escalar;
+using data::executa;
+using data::primeiraColuna;
+
+namespace sales {
+
+namespace {
+
+QStringList chapasDoDocumento(kit::db::Transaction& tr, int codigo)
+{
+    return primeiraColuna(tr, "select N_FABRICANTE from MOVIMENTO1 where N_VENDAS = :C and N_FABRICANTE is not null",
+                          {{"C", codigo}});
+}
+
+}  // namespace
+
+void cancelaReserva(kit::db::Transaction& tr, int codigo, int usuario)
+{
+    // Touching the header first holds it against another workstation for the
+    // rest of the operation, and tells what it is.
+    if (executa(tr, "update MOVIMENTO set TIPO = TIPO where CODIGO = :C and TIPO = '1' and ID = '1'",
+                {{"C", codigo}}) == 0) {
+        if (escalar(tr, "select count(*) from MOVIMENTO where CODIGO = :C", {{"C", codigo}}) == 0)
+            data::recusa(kDocumentoNaoEncontrado);
+        data::recusa(kNaoEReserva);
+    }
+    // A quote's slabs are reserved; one already free has nothing to undo.
+    mudaSituacao(tr, chapasDoDocumento(tr, codigo), {Situacao::Reservada, Situacao::Livre}, Situacao::Livre, codigo);
+    executa(tr, "delete from MOVIMENTO1 where N_VENDAS = :C", {{"C", codigo}});
+    executa(tr, "delete from MOVIMENTO where CODIGO = :C", {{"C", codigo}});
+    executa(tr, "delete from X_MOVITEMP where USUARIO = :U", {{"U", usuario}});
+}
+
+bool possuiPagamento(kit::db::Transaction& tr, int codigo)
+{
+    return escalar(tr, "select count(*) from CONTASR where C_VENDA = :C and VALOR_PG > 0", {{"C", codigo}}) > 0;
+}
+
+void retornaParaReserva(kit::db::Transaction& tr, int codigo)
+{
+    if (executa(tr, "update MOVIMENTO set TIPO = '1' where CODIGO = :C and ID = '1'", {{"C", codigo}}) == 0)
+        data::recusa(kDocumentoNaoEncontrado);
+    // Only unpaid receivables go; one that is left was paid, perhaps just now
+    // at another workstation, and stops the whole return.
+    executa(tr, "delete from CONTASR where C_VENDA = :C and (VALOR_PG is null or VALOR_PG <= 0)", {{"C", codigo}});
+    if (escalar(tr, "select count(*) from CONTASR where C_VENDA = :C", {{"C", codigo}}) > 0)
+        data::recusa(kPossuiPagamento);
+    executa(tr, "delete from COMISSOES where C_VENDA = :C", {{"C", codigo}});
+    executa(tr, "delete from COMIARQ where C_VENDA = :C", {{"C", codigo}});
+    // An order's slabs are sold; a quote's are reserved already.
+    mudaSituacao(tr, chapasDoDocumento(tr, codigo), {Situacao::Vendida, Situacao::Reservada}, Situacao::Reservada,
+                 codigo);
+}
+
+bool podeRetornarParaReserva()
+{
+    const data::Usuario& u = data::sessao().usuario;
+    return u.master || (u.libera.size() >= 139 && u.libera.at(138) == QLatin1Char('S'));
+}
+
+}  // namespace sales

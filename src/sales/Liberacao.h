@@ -1,0 +1,44 @@
+// Undoing a slab document's hold on its slabs: the release of a quote
+// ("Cancelar Reserva": the quote goes, its slabs are free again) and the
+// return of an order to reservation ("Retornar um Pedido para Reserva": its
+// receivables and commissions go, its slabs are reserved again, it is a
+// quote once more).
+//
+// Each is one unit inside the caller's transaction, which commits once: the
+// document's state is checked by the statements that change it, and the
+// slabs moved are those the stored document lists, each from the state the
+// document left it in (see sales/Reservas.h). Nothing here commits.
+#pragma once
+
+#include "kit/db/Db.h"
+
+#include <QString>
+
+namespace sales {
+
+inline const QString kNaoEReserva = QStringLiteral("Nao se trata de reserva, operação não realizada");
+inline const QString kPossuiPagamento = QStringLiteral("Possui pagamento, esta operação não pode ser ralizada");
+inline const QString kDocumentoNaoEncontrado =
+    QStringLiteral("Documento não encontrado: foi excluído em outra estação. Operação não realizada.");
+
+// Deletes the slab quote `codigo` (items and header) and frees its slabs; the
+// work rows of user `usuario` (X_MOVITEMP.USUARIO) go too. Refuses with
+// kNaoEReserva when the document is not a slab quote (an order, a product
+// document), kDocumentoNaoEncontrado when it is gone.
+void cancelaReserva(kit::db::Transaction& tr, int codigo, int usuario);
+
+// Whether a receivable of the sale has a payment received (VALOR_PG > 0).
+bool possuiPagamento(kit::db::Transaction& tr, int codigo);
+
+// Turns the slab document `codigo` back into a quote: deletes its
+// receivables (CONTASR), seller commissions (COMISSOES) and architect
+// commissions (COMIARQ), sets its sold slabs reserved, and its TIPO to "1".
+// Items, number and contract number stay. Refuses with kPossuiPagamento
+// when a receivable has a payment, also one received meanwhile.
+void retornaParaReserva(kit::db::Transaction& tr, int codigo);
+
+// Rights of the return: position 139 of the current user's rights, or the
+// master flag.
+bool podeRetornarParaReserva();
+
+}  // namespace sales

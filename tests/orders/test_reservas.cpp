@@ -1,0 +1,177 @@
+// Slab states moved by slab documents: only from the state expected, checked
+// by the statement that moves them, and a slab taken by another workstation
+// named in the refusal.
+#include "Documentos.h"
+#include "data/Operacao.h"
+#include "kit/db/Schema.h"
+#include "sales/Reservas.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QUuid>
+
+using kit::db::Transaction;
+using namespace sales;
+
+namespace {
+
+struct Reservas : ::testing::Test {
+    kit::test::TestDb t;
+    Reservas()
+    {
+        chapa(t, 1, "0");
+        chapa(t, 2, "0");
+        chapa(t, 3, "1");
+        chapa(t, 4, "2");
+        // Slab 3 is held by quote 12, slab 4 by order 13.
+        documento(t, {12});
+        item(t, {100, 12, numeroChapa(3)});
+        documento(t, {13, "2"});
+        item(t, {101, 13, numeroChapa(4)});
+    }
+    QString estados() { return status(t, 1) + status(t, 2) + status(t, 3) + status(t, 4); }
+};
+
+}  // namespace
+
+TEST_F(Reservas, EachMoveChangesOnlySlabsInTheExpectedStateAndRefusesTheRestByNumber)
+{
+    using Move = void (*)(Transaction&, const QStringList&, int);
+    Move vendeDaLista = [](Transaction& tr, const QStringList& n, int doc) {
+        mudaSituacao(tr, n, {Situacao::Livre, Situacao::Reservada}, Situacao::Vendida, doc);
+    };
+    struct Caso {
+        const char* nome;
+        Move move;
+        QList<int> chapas;
+        int documento;
+        QString depois;   // states of slabs 1-4 after commit ("" = refused, nothing changed)
+        QString nomeada;  // text the refusal must carry
+    };
+    const Caso casos[] = {
+        {"reserve free slabs", reserva, {1, 2}, 0, "1112", {}},
+        {"reserve a slab held by a quote", reserva, {1, 3}, 0, "", numeroChapa(3) + " (documento 12)"},
+        {"reserve a sold slab", reserva, {4}, 0, "", numeroChapa(4) + " (documento 13)"},
+        {"sell a reserved slab", vende, {3}, 12, "0022", {}},
+        {"sell a free slab", vende, {1}, 0, "", numeroChapa(1)},
+        {"free the slabs of their documents", libera, {3}, 12, "0002", {}},
+        {"free a sold slab", libera, {4}, 13, "0010", {}},
+        {"free another document's slab", libera, {3}, 99, "", numeroChapa(3) + " (documento 12)"},
+        {"free a free slab", libera, {2}, 0, "", numeroChapa(2)},
+        {"numbers of no slab are skipped", reserva, {1, 77}, 0, "1012", {}},
+        // An order saved from a quote: its reserved slabs and those added since.
+        {"sell reserved and free slabs of the document", vendeDaLista, {1, 3}, 12, "2022", {}},
+        {"sell a slab another document reserved", vendeDaLista, {1, 3}, 14, "", numeroChapa(3) + " (documento 12)"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        t.exec("update CHAPA set STATUS = case CODIGO when 1 then '0' when 2 then '0' when 3 then '1' else '2' end");
+        QStringList numeros;
+        for (int n : c.chapas) numeros << numeroChapa(n);
+        Transaction tr(&t.db());
+        try {
+            c.move(tr, numeros, c.documento);
+            tr.commit();
+            EXPECT_TRUE(c.nomeada.isEmpty()) << "expected a refusal";
+            EXPECT_EQ(estados(), c.depois);
+        } catch (const data::Recusa& r) {
+            tr.rollback();
+            EXPECT_FALSE(c.nomeada.isEmpty()) << r.text().toStdString();
+            EXPECT_TRUE(r.text().contains(c.nomeada)) << r.text().toStdString();
+            EXPECT_TRUE(r.text().contains("Nada foi gravado")) << r.text().toStdString();
+            EXPECT_EQ(estados(), "0012") << "a refused move changes nothing";
+        }
+    }
+}
+
+TEST_F(Reservas, ARefusalNamesEverySlabTakenAndTheRollbackUndoesTheOnesMoved)
+{
+    Transaction tr(&t.db());
+    try {
+        reserva(tr, {numeroChapa(1), numeroChapa(3), numeroChapa(2), numeroChapa(4)});
+        FAIL() << "two of the slabs are taken";
+    } catch (const data::Recusa& r) {
+        EXPECT_EQ(r.text(), QString("As chapas %1 (documento 12), %2 (documento 13) não estão mais disponíveis para "
+                                    "este documento: foram reservadas, vendidas ou liberadas em outra estação. Nada "
+                                    "foi gravado.")
+                                .arg(numeroChapa(3), numeroChapa(4)));
+    }
+    tr.rollback();
+    EXPECT_EQ(estados(), "0012");
+}
+
+// Two workstations over the shared server reserve the same free slab.
+TEST(ReservasEntreEstacoes, TwoSellersReserveTheSameSlabOnlyOneWinsAndTheOtherIsToldTheNumber)
+{
+    const QString host = qEnvironmentVariable("ZUV_FB_SERVER");
+    const QString dir = qEnvironmentVariable("ZUV_FB_DBDIR");
+    if (host.isEmpty() || dir.isEmpty()) GTEST_SKIP() << "no Firebird server started for this run";
+    const QString path = dir + "/r_" + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".fdb";
+    struct Remove {
+        QString p;
+        ~Remove() { QFile::remove(p); }
+    } remove{path};
+    auto estacao = [&] {
+        auto c = std::make_unique<kit::db::Connection>();
+        c->setDatabaseName(host + ":" + path);
+        c->setDialect(1);
+        c->setParam("User_Name", "SYSDBA");
+        c->setParam("Password", qEnvironmentVariable("ZUV_FB_PASSWORD", "masterkey"));
+        c->setParam("lc_ctype", "ISO8859_1");
+        return c;
+    };
+    auto a = estacao();
+    kit::db::schema::createDatabase(*a, host + ":" + path);
+    kit::db::schema::load(*a, kit::test::schemaDir());
+    a->executeImmediate("insert into CHAPA (CODIGO, NUMERO, STATUS) values (41, '000000041', '0')");
+    a->executeImmediate("insert into CHAPA (CODIGO, NUMERO, STATUS) values (42, '000000042', '0')");
+    auto b = estacao();
+    b->open();
+    const QStringList nowait{"read_committed", "rec_version", "nowait"};
+
+    // Interleaving 1: A reserves and has not committed when B tries.
+    {
+        Transaction ta(a.get()), tb(b.get());
+        ta.setParams(nowait);
+        tb.setParams(nowait);
+        reserva(ta, {"000000041"});
+        try {
+            reserva(tb, {"000000042", "000000041"});
+            FAIL() << "the slab is being reserved at the other workstation";
+        } catch (const data::Recusa& r) {
+            EXPECT_TRUE(r.text().contains("A chapa 000000041")) << r.text().toStdString();
+        }
+        tb.rollback();
+        ta.commit();
+    }
+    // Interleaving 2: A's quote is committed before B tries.
+    {
+        Transaction ta(a.get()), tb(b.get());
+        ta.setParams(nowait);
+        tb.setParams(nowait);
+        reserva(ta, {"000000042"});
+        kit::db::Query q(a.get(), &ta);
+        q.setSql("insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, N_FABRICANTE, ID) values (1, 7, '000000042', '1')");
+        q.execSql();
+        ta.commit();
+        try {
+            reserva(tb, {"000000042"});
+            FAIL() << "the slab was reserved by the other workstation";
+        } catch (const data::Recusa& r) {
+            EXPECT_TRUE(r.text().contains("000000042 (documento 7)")) << r.text().toStdString();
+        }
+        tb.rollback();
+    }
+    Transaction tc(b.get());
+    kit::db::Query q(b.get(), &tc);
+    q.setSql("select NUMERO, STATUS from CHAPA order by NUMERO");
+    q.open();
+    EXPECT_EQ(q.fieldByName("STATUS").asString(), "1");
+    q.next();
+    EXPECT_EQ(q.fieldByName("STATUS").asString(), "1");
+    q.close();
+    tc.commit();
+    b->close();
+    a->close();
+}
