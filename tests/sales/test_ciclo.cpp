@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <map>
+#include <tuple>
 
 using kit::test::AppEnv;
 namespace ui = kit::ui::test;
@@ -152,8 +153,19 @@ TEST_F(CicloDoDocumento, AQuoteIsEnteredSavedFoundAlteredIntoAnOrderWithTheButto
         EXPECT_TRUE(w.doc.estado.modoDocumento.isEmpty());
         EXPECT_EQ(estados(), "111");
 
+        // The sale's receivables come back as its instalments; a row left out
+        // of the list (99) stays out.
+        for (auto [cod, sequ, venc] : {std::tuple{1, 0, QDate(2024, 3, 15)}, std::tuple{2, 1, QDate(2024, 4, 15)},
+                                       std::tuple{3, 2, QDate(2024, 5, 15)}, std::tuple{4, 99, QDate(2024, 6, 15)}})
+            env.t.exec("insert into CONTASR (CODIGO, C_VENDA, SEQU, DTVEN, VALOR_PA) values (:K, :C, :S, :D, :V)",
+                       {{"K", cod}, {"C", codigo}, {"S", sequ}, {"D", venc.startOfDay()}, {"V", 100 + sequ}});
         consulta(w);
         EXPECT_EQ(w.windowTitle(), kCaptionConsulta);
+        ASSERT_EQ(w.doc.parcelas.size(), 2u);
+        EXPECT_EQ(w.doc.parcelas[0].parcela, "1");
+        EXPECT_DOUBLE_EQ(w.doc.parcelas[1].valor, 102);
+        EXPECT_DOUBLE_EQ(w.entrada, 100);
+        EXPECT_EQ(w.primeiroVencimento, QDate(2024, 4, 15));
         EXPECT_EQ(botoes(w), kMatriz.at(Estado::Carregado));
         EXPECT_TRUE(w.RadioButton1->isChecked());
         EXPECT_EQ(w.Edit1->text(), QString::number(codigo));
