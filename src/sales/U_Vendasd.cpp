@@ -37,6 +37,7 @@ using kit::ui::named;
 
 TF_Vendasd* F_Vendasd = nullptr;
 std::function<void(QWidget*)> AbreAgendaInterna;
+std::function<void(QWidget*)> AbrePesquisaDocumentos;
 
 namespace {
 
@@ -188,6 +189,10 @@ void TF_Vendasd::buildControls()
     CadastrodeClientes1 = PopupMenu1->addAction("Cadastro de Clientes");
     CadastrodeClientes1->setObjectName("CadastrodeClientes1");
     CadastrodeClientes1->setVisible(false);
+    CancelarReserva1 = PopupMenu1->addAction("Cancelar Reserva");
+    CancelarReserva1->setObjectName("CancelarReserva1");
+    RetornarumPedidoparaReserva1 = PopupMenu1->addAction("Retornar um Pedido para Reserva");
+    RetornarumPedidoparaReserva1->setObjectName("RetornarumPedidoparaReserva1");
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupMenu1->popup(mapToGlobal(p)); });
@@ -202,6 +207,13 @@ void TF_Vendasd::buildControls()
     onClick(BitBtn18, this, &TF_Vendasd::BitBtn18Click);
     onClick(SpeedButton1, this, &TF_Vendasd::SpeedButton1Click);
     onClick(BitBtn17, this, &TF_Vendasd::BitBtn17Click);
+    onClick(BitBtn1, this, &TF_Vendasd::BitBtn1Click);
+    onClick(BitBtn4, this, &TF_Vendasd::BitBtn4Click);
+    onClick(BitBtn7, this, &TF_Vendasd::BitBtn7Click);
+    onClick(BitBtn5, this, &TF_Vendasd::BitBtn5Click);
+    onClick(BitBtn2, this, &TF_Vendasd::BitBtn2Click);
+    onClick(CancelarReserva1, this, &TF_Vendasd::CancelarReserva1Click);
+    onClick(RetornarumPedidoparaReserva1, this, &TF_Vendasd::RetornarumPedidoparaReserva1Click);
     kit::ui::onExit(Edit10, this, &TF_Vendasd::Edit10Exit);
     kit::ui::onExit(Edit11, this, &TF_Vendasd::Edit11Exit);
     Label40->installEventFilter(this);

@@ -11,10 +11,12 @@
 
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
+#include "sales/CarregadorDocumento.h"
 #include "sales/Documento.h"
 #include "sales/Totais.h"
 #include "stock/U_Relestoqued.h"
 
+#include <QDate>
 #include <QString>
 
 #include <functional>
@@ -46,7 +48,24 @@ inline const QString kPedidoNaoLocalizado = QStringLiteral("Pedido não localiza
 // message buttons do nothing.
 extern std::function<void(QWidget* dono)> AbreAgendaInterna;
 
-class TF_Vendasd : public kit::ui::Form, public RecebedorDeChapas, public sales::FonteDocumento {
+// Opens the slab quote and order search with the given owner, shown modally;
+// on closing it hands the document it stands on to the owner (a
+// sales::CarregadorDocumento). The search belongs to the order subsystem,
+// which sets this; unset, "&Consultar" finds nothing.
+extern std::function<void(QWidget* dono)> AbrePesquisaDocumentos;
+
+// Texts of the document life cycle.
+inline const QString kCaptionConsulta = QStringLiteral("Manutenção de Controle de Estoque de Chapas");
+inline const QString kTrataSeDePedido = QStringLiteral("Trata-se de Pedido, não pode ser alterado");
+inline const QString kNadaAAlterar = QStringLiteral("Não ha Dados à Serem Alterados...");
+inline const QString kConfirmaCancelamento = QStringLiteral("Confirma o cancelamento?");
+inline const QString kConfirmaCancelarReserva = QStringLiteral("Confirma o cancelamento desta reserva?");
+inline const QString kConfirmaRetorno =
+    QStringLiteral("Deseja retornar este pedido para reserva, confirma a alteração?");
+inline const QString kUsuarioNaoAutorizado = QStringLiteral("Usuario Não Autorizado");
+
+class TF_Vendasd : public kit::ui::Form, public RecebedorDeChapas, public sales::FonteDocumento,
+                   public sales::CarregadorDocumento {
     Q_OBJECT
 public:
     explicit TF_Vendasd(QWidget* owner = nullptr);
@@ -78,6 +97,22 @@ public:
     void SpeedButton1Click();         // requester search
     void BitBtn17Click();             // "Pesquisar": client search
     void Edit11Exit();                // "N. Pedido:" order lookup
+    // Document life cycle.
+    void BitBtn1Click();              // "&Novo"
+    void BitBtn4Click();              // "Al&terar"
+    void BitBtn7Click();              // "&Cancelar"
+    void BitBtn5Click();              // "&Consultar"
+    void BitBtn2Click();              // "&Gravar"
+    void CancelarReserva1Click();     // "Cancelar Reserva"
+    void RetornarumPedidoparaReserva1Click();   // "Retornar um Pedido para Reserva"
+
+    // The states of the button row.
+    enum class Estado { Ocioso, Novo, Carregado, Alterando, Gravado, CanceladoVazio };
+    void aplicaEstado(Estado e);
+
+    // The order search closed on a document, or on none.
+    void carregaDocumento(const sales::DocumentoCarregado& documento) override;
+    void semDocumento() override;
 
     // The stock list hands a slab over: as if its number were written into
     // the slab-number field and the hidden shortcut clicked.
@@ -89,6 +124,10 @@ public:
     // Set by leaving "Valor do Desc.:" with a discount above the last band:
     // a master's password must release it (the release panel's work).
     bool descontoAguardaSenha = false;
+    // The hidden instalment fields a loaded document fills: the first due
+    // date ("MaskEdit2") and the down payment ("RealEdit15").
+    QDate primeiroVencimento;
+    double entrada = 0;
 
     // Reloads the grid on the user's rows (first row current).
     void recarregaItens();
@@ -140,6 +179,8 @@ public:
     QMenu* PopupMenu1;
     QAction* MensagemInterna1;
     QAction* CadastrodeClientes1;   // hidden entry
+    QAction* CancelarReserva1;
+    QAction* RetornarumPedidoparaReserva1;
     QTimer* Timer1;
     TF_Calculadora* calculadora = nullptr;   // the built-in calculator, while open
 
@@ -156,6 +197,12 @@ private:
     void mostraReserva();
     QString controle() const;
     sales::FaixasComissao faixas();
+    void limpaDocumento();            // the idle state's values
+    bool listaVazia();
+    bool posicao76Negada() const;
+    bool documentoNaTela() const;
+    // The document the search loaded (0: none since the last "&Consultar").
+    int documentoCarregado_ = 0;
 };
 
 extern TF_Vendasd* F_Vendasd;

@@ -1,0 +1,69 @@
+#include "sales/DocumentoSalvo.h"
+
+#include "data/Comandos.h"
+
+using data::executa;
+using kit::db::Query;
+
+namespace sales {
+
+std::optional<DocumentoSalvo> leDocumento(kit::db::Transaction& tr, int codigo)
+{
+    Query q(tr.database(), &tr);
+    q.setSql("select * from MOVIMENTO_C where CODIGO = :C and ID = '1'");
+    q.setParam("C", codigo);
+    q.open();
+    if (q.eof()) return std::nullopt;
+    auto s = [&](const char* c) { return q.fieldByName(c).asString(); };
+    auto d = [&](const char* c) { return q.fieldByName(c).asDouble(); };
+    DocumentoSalvo doc;
+    doc.codigo = q.fieldByName("CODIGO").asInt();
+    doc.tipo = s("TIPO");
+    doc.tipoVenda = s("TIPO_V");
+    doc.tipoPagamento = s("TIPO_PGTO");
+    doc.data = q.fieldByName("DATA").isNull() ? QDate() : q.fieldByName("DATA").asDateTime().date();
+    doc.codcli = s("CODCLI");
+    doc.nomcli = s("NOMCLI");
+    doc.vendedor = s("VENDEDOR");
+    doc.arquiteto = s("ARQUITETO");
+    doc.obs = s("OBS");
+    doc.modalidade = s("COLOCADOR");
+    doc.prazoEntrega = s("PRENTREGA");
+    doc.comissaoArquiteto = d("COMISSAO_ARQ");
+    doc.comissaoVendedor = d("COMISSAO_VEN");
+    doc.indComissaoArquiteto = d("IND_COMARQ");
+    doc.desconto = d("DESCONTO");
+    doc.valor = d("VALOR");
+    doc.contrato = q.fieldByName("CONTRATO").asInt();
+    return doc;
+}
+
+ParcelasCarregadas carregaParcelas(kit::db::Transaction& tr, int codigo, int usuario)
+{
+    executa(tr, "delete from X_PARCETEMP where USUARIO = :U", {{"U", usuario}});
+    Query q(tr.database(), &tr);
+    q.setSql("select SEQU, DTVEN, VALOR_PA from CONTASR where C_VENDA = :C and (SEQU is null or SEQU <> 99) "
+             "order by SEQU");
+    q.setParam("C", codigo);
+    q.open();
+    ParcelasCarregadas p;
+    for (q.first(); !q.eof(); q.next()) {
+        const int sequ = q.fieldByName("SEQU").asInt();
+        const double valor = q.fieldByName("VALOR_PA").asDouble();
+        if (sequ == 0) {
+            p.entrada = valor;
+            continue;
+        }
+        const QVariant vencimento = q.fieldByName("DTVEN").isNull() ? QVariant() : q.fieldByName("DTVEN").value();
+        if (p.quantidade == 0 && !q.fieldByName("DTVEN").isNull())
+            p.primeiroVencimento = q.fieldByName("DTVEN").asDateTime().date();
+        executa(tr,
+                "insert into X_PARCETEMP (COD1, PARCELA, VENCIMENTO, VALOR, USUARIO) values "
+                "(gen_id(GEN_X_PARCETEMP_ID, 1), :P, :V, :VA, :U)",
+                {{"P", QString::number(sequ)}, {"V", vencimento}, {"VA", valor}, {"U", usuario}});
+        ++p.quantidade;
+    }
+    return p;
+}
+
+}  // namespace sales

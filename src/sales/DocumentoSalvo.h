@@ -1,0 +1,42 @@
+// A saved slab document read back for the slab window: its header, and its
+// instalments copied from the sale's receivables into the user's instalment
+// rows (X_PARCETEMP). The items come into the work list through the order
+// search (sales/CarregadorDocumento.h). Nothing here commits.
+#pragma once
+
+#include "kit/db/Db.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+namespace sales {
+
+struct DocumentoSalvo {
+    int codigo = 0;
+    QString tipo, tipoVenda, tipoPagamento;
+    QDate data;
+    QString codcli, nomcli, vendedor, arquiteto, obs, modalidade, prazoEntrega;
+    double comissaoArquiteto = 0;   // COMISSAO_ARQ
+    double comissaoVendedor = 0;    // COMISSAO_VEN
+    double indComissaoArquiteto = 0;   // IND_COMARQ
+    double desconto = 0;
+    double valor = 0;
+    int contrato = 0;
+};
+
+// The slab document `codigo` (ID "1"); nothing when there is none.
+std::optional<DocumentoSalvo> leDocumento(kit::db::Transaction& tr, int codigo);
+
+struct ParcelasCarregadas {
+    int quantidade = 0;          // instalment rows written
+    double entrada = 0;          // the down payment (SEQU 0), 0 when none
+    QDate primeiroVencimento;    // due date of the first instalment (invalid: none)
+};
+
+// Replaces user `usuario`'s instalment rows with the receivables of sale
+// `codigo` (a row left out of the list, SEQU 99, stays out), in SEQU order.
+ParcelasCarregadas carregaParcelas(kit::db::Transaction& tr, int codigo, int usuario);
+
+}  // namespace sales

@@ -1,0 +1,310 @@
+#include "sales/Gravacao.h"
+
+#include "data/Comandos.h"
+#include "data/Counters.h"
+#include "data/Operacao.h"
+#include "kit/text/Text.h"
+#include "sales/Documento.h"
+#include "sales/Itens.h"
+#include "sales/Reservas.h"
+
+#include <QSet>
+
+using data::escalar;
+using data::executa;
+using kit::db::Query;
+
+namespace sales {
+
+namespace {
+
+QVariant textoOuNulo(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
+QVariant dataOuNula(const QDate& d) { return d.isValid() ? QVariant(d.startOfDay()) : QVariant(); }
+double duasCasas(double v) { return kit::text::roundTo(v, 2); }
+
+// The commission rate of the product of a row, when the registry has it.
+std::optional<double> comissaoDoProduto(Query& q, const QString& codigo)
+{
+    bool ok = false;
+    const int c = codigo.trimmed().toInt(&ok);
+    if (!ok) return std::nullopt;
+    q.close();
+    q.setParam("C", c);
+    q.open();
+    if (q.eof()) return std::nullopt;
+    return q.field(0).asDouble();
+}
+
+double indiceDoServico(Query& q, int codigo)
+{
+    if (codigo == 0) return 0;
+    q.close();
+    q.setParam("C", codigo);
+    q.open();
+    return q.eof() ? 0 : q.field(0).asDouble();
+}
+
+EntradaRecalculo entradaDe(kit::db::Transaction& tr, const std::vector<ItemTrabalho>& itens, const Gravacao& g)
+{
+    Query produto(tr.database(), &tr);
+    produto.setSql("select COMISSAO1 from PRODUTOS where CODIGO = :C");
+    Query servico(tr.database(), &tr);
+    servico.setSql("select INDICE from SERVICO where CODIGO = :C");
+    EntradaRecalculo e;
+    for (const ItemTrabalho& it : itens) {
+        LinhaRecalculo l;
+        l.qtde = it.qtde;
+        l.precoUnit = it.precoUnit;
+        l.comprimento = it.comprimento;
+        l.largura = it.largura;
+        l.ajuste = it.totalPrazo;
+        l.linha = it.linha;
+        l.un = it.un;
+        l.excluir = it.excluir;
+        l.totalVista = it.totalVista;
+        l.qtdeM2 = it.qtdeM2;
+        const auto comissao = comissaoDoProduto(produto, it.codProduto);
+        l.produtoEncontrado = comissao.has_value();
+        l.comissaoProduto = comissao.value_or(0);
+        l.indiceServico = indiceDoServico(servico, it.itemServ);
+        e.linhas.push_back(l);
+    }
+    e.percentualArquiteto = g.percentualArquiteto;
+    e.desconto = g.desconto;
+    e.frete = g.frete;
+    e.aVista = g.tipoVenda == kVendaAVista;
+    e.temArquiteto = !g.arquiteto.isEmpty();
+    e.parametros = g.parametros;
+    return e;
+}
+
+// Header columns of modes "1" and "2" as the window's values give them.
+QVariantMap colunasDoCabecalho(const Gravacao& g, const ResultadoRecalculo& r, int contrato)
+{
+    const double valor = r.totalVendas - g.desconto + g.frete;
+    QVariantMap c{{"TIPO", g.pedido ? kTipoPedido : kTipoOrcamento},
+                  {"CODCLI", textoOuNulo(g.codcli)},
+                  {"NOMCLI", textoOuNulo(g.nomcli)},
+                  {"VENDEDOR", textoOuNulo(g.vendedor)},
+                  {"REP_COM", textoOuNulo(g.vendedor)},
+                  {"ARQUITETO", textoOuNulo(g.pedidoOrigem.isEmpty() ? g.arquiteto : g.cliente)},
+                  {"COLOCADOR", textoOuNulo(g.modalidade)},
+                  {"ENTREGA", dataOuNula(g.hoje)},
+                  {"OBS", textoOuNulo(g.obs.left(kTamanhoObs))},
+                  {"DESCONTO", g.desconto},
+                  {"IND_COMARQ", g.percentualArquiteto},
+                  {"VALOR", valor},
+                  {"SITUACAO", g.terceirizado != 0 ? QVariant() : QVariant(QStringLiteral("Não Terceirizado"))},
+                  {"COMISSAO_ARQ", duasCasas(r.totalReserva)},
+                  {"COMISSAO_VEN", r.comissao},
+                  {"CF", g.totalParcelas - duasCasas(valor)},
+                  {"CT_ENTREGA", QStringLiteral("0")},
+                  {"PRENTREGA", textoOuNulo(g.prazoEntrega.left(kTamanhoPrazoEntrega))},
+                  {"USUARIO", textoOuNulo(g.nomeUsuario)},
+                  {"ID", kDocumentoDeChapas}};
+    if (!g.tipoVenda.isEmpty()) {
+        c.insert("TIPO_V", g.tipoVenda);
+        c.insert("TIPO_PGTO", textoOuNulo(g.tipoPagamento));
+    }
+    if (g.modo == QLatin1String("1") || g.pedido) c.insert("DATA", dataOuNula(g.data));
+    if (contrato > 0) c.insert("CONTRATO", contrato);
+    if (!g.pedidoOrigem.isEmpty()) {
+        bool ok = false;
+        const int n = g.pedidoOrigem.toInt(&ok);
+        c.insert("N_ORIGEM", ok ? QVariant(n) : QVariant());
+    }
+    return c;
+}
+
+void insereCabecalho(kit::db::Transaction& tr, int codigo, QVariantMap c)
+{
+    c.insert("CODIGO", codigo);
+    QStringList colunas, valores;
+    for (auto it = c.cbegin(); it != c.cend(); ++it) {
+        colunas << it.key();
+        valores << ":" + it.key();
+    }
+    executa(tr, "insert into MOVIMENTO_C (" + colunas.join(", ") + ") values (" + valores.join(", ") + ")", c);
+}
+
+// Only the loaded quote of a slab document is altered: one deleted or turned
+// into an order at another workstation meanwhile is not written over.
+void alteraCabecalho(kit::db::Transaction& tr, int codigo, QVariantMap c)
+{
+    QStringList sets;
+    for (auto it = c.cbegin(); it != c.cend(); ++it) sets << it.key() + " = :" + it.key();
+    c.insert("CHAVE", codigo);
+    if (executa(tr, "update MOVIMENTO_C set " + sets.join(", ") + " where CODIGO = :CHAVE and TIPO = '1' and ID = '1'",
+                c) == 0)
+        data::recusa(kDocumentoAlterado);
+}
+
+void insereItem(kit::db::Transaction& tr, const ItemTrabalho& it, int codigo, const Gravacao& g, double comissao)
+{
+    const QVariant semProduto;
+    auto pr = [&](double v) { return it.temProduto ? QVariant(v) : semProduto; };
+    const QVariantMap v{{"N_VENDAS", codigo},
+                        {"TIPO", g.pedido ? kTipoPedido : kTipoOrcamento},
+                        {"DATA", dataOuNula(g.data)},
+                        {"VENDEDOR", textoOuNulo(g.vendedor.left(50))},
+                        {"CODCLI", textoOuNulo(g.codcli.left(10))},
+                        {"N_FABRICANTE", textoOuNulo(it.nFabricante)},
+                        {"COD_PRODUTO", textoOuNulo(it.codProduto)},
+                        {"DESCRICAO", textoOuNulo(it.descricao)},
+                        {"DESCRICAO1", textoOuNulo(it.descricao1)},
+                        {"MARCA", textoOuNulo(it.marca)},
+                        {"QTDE", it.qtde},
+                        {"QTDE_M2", it.qtdeM2},
+                        {"UM", textoOuNulo(it.um)},
+                        {"UN", textoOuNulo(it.un)},
+                        {"ICMS", it.icms},
+                        {"TOTAL_ICMS", it.totalIcms},
+                        {"PRECO_UNIT", it.precoUnit},
+                        {"TOTAL_PRAZO", it.totalPrazo},
+                        {"PRECO_VISTA", it.precoVista},
+                        {"PRECO_PRAZO", it.precoPrazo},
+                        {"TOTAL_VISTA", it.totalVista},
+                        {"GL", it.gl},
+                        {"DESCONTO", it.desconto},
+                        {"COMPRIMENTO", it.comprimento},
+                        {"LARGURA", it.largura},
+                        {"AMBIENTE", textoOuNulo(it.ambiente)},
+                        {"MAODEOBRA", it.maodeobra},
+                        {"GRUPO", textoOuNulo(it.grupo)},
+                        {"PR_FRETE", pr(it.prFrete)},
+                        {"PR_ICMS_D", pr(it.prIcmsD)},
+                        {"PR_CUSTO_PRODUCAO", pr(it.prCustoProducao)},
+                        {"PR_CUSTO_FIXO", pr(it.prCustoFixo)},
+                        {"PR_CUSTO_INSUMOS", pr(it.prCustoInsumos)},
+                        {"PR_GANHO_LIQ", pr(it.prGanhoLiq)},
+                        {"PR_CUSTO", pr(it.prCusto)},
+                        {"JUNTA", textoOuNulo(it.junta)},
+                        {"COMISSAO_VISTA", comissao},
+                        {"COMISSAO_PRAZO", comissao},
+                        {"TIPO_ITEM", textoOuNulo(it.linha)},
+                        {"ITEM_SERV", g.pedidoOrigem.isEmpty() ? QVariant() : QVariant(g.pedidoOrigem.toInt())},
+                        {"ID", kDocumentoDeChapas}};
+    QStringList colunas, valores;
+    for (auto i = v.cbegin(); i != v.cend(); ++i) {
+        colunas << i.key();
+        valores << ":" + i.key();
+    }
+    executa(tr,
+            "insert into MOVIMENTO_C1 (I_VENDAS, " + colunas.join(", ") +
+                ") values (gen_id(GEN_MOVIMENTO_C1_ID, 1), " + valores.join(", ") + ")",
+            v);
+}
+
+}  // namespace
+
+void confereCliente(const QString& cliente)
+{
+    if (cliente.trimmed().isEmpty()) data::recusa(kInformarCliente);
+}
+
+ParametrosRecalculo parametrosDoParam(kit::db::Transaction& tr)
+{
+    Query q(tr.database(), &tr);
+    q.setSql("select * from PARAM");
+    q.open();
+    if (q.eof()) return {};
+    std::array<double, 5> limites{}, redutores{};
+    for (int i = 0; i < 5; ++i) {
+        limites[i] = q.fieldByName(QStringLiteral("LIMITE_C%1").arg(i + 1)).asDouble();
+        redutores[i] = q.fieldByName(QStringLiteral("REDUTOR_%1").arg(i + 1)).asDouble();
+    }
+    return ParametrosRecalculo::dos(q.fieldByName("RT").asString(), q.fieldByName("CL").asString(),
+                                    q.fieldByName("IND_SER").asString(), q.fieldByName("CONTROLE").asString(), limites,
+                                    redutores, q.fieldByName("OSI").asString());
+}
+
+ResultadoGravacao gravaDocumento(kit::db::Transaction& tr, const Gravacao& g)
+{
+    ResultadoGravacao res;
+    res.codigo = g.codigo;
+
+    if (g.modo == QLatin1String("3")) {
+        // Only the payment terms of the loaded document are redone.
+        if (g.tipoVenda.isEmpty()) return res;
+        if (executa(tr, "update MOVIMENTO_C set TIPO_V = :V, TIPO_PGTO = :P where CODIGO = :C and ID = '1'",
+                    {{"V", g.tipoVenda}, {"P", textoOuNulo(g.tipoPagamento)}, {"C", g.codigo}}) == 0)
+            data::recusa(kDocumentoAlterado);
+        return res;
+    }
+    if (g.modo != QLatin1String("1") && g.modo != QLatin1String("2")) data::recusa(kNadaAGravar);
+
+    // The totals, reserve and commission the document is saved with.
+    std::vector<ItemTrabalho> itens = itensDoUsuario(tr, g.usuario);
+    res.totais = recalcula(entradaDe(tr, itens, g));
+    for (size_t i = 0; i < itens.size(); ++i) {
+        const LinhaRecalculada& l = res.totais.linhas[i];
+        if (!l.recalculada) continue;
+        itens[i].totalVista = duasCasas(l.totalVista);
+        itens[i].qtdeM2 = l.qtdeM2;
+        executa(tr, "update X_MOVITEMP set TOTAL_VISTA = :T, QTDE_M2 = :M where COD1 = :K and USUARIO = :U",
+                {{"T", itens[i].totalVista}, {"M", itens[i].qtdeM2}, {"K", itens[i].cod1}, {"U", g.usuario}});
+    }
+
+    bool ok = false;
+    const int requerente = g.codcli.trimmed().toInt(&ok);
+    if (!ok || escalar(tr, "select count(*) from CLIENTES where CLI_NUMERO = :N", {{"N", requerente}}) == 0)
+        data::recusa(kClienteNaoLocalizado);
+    if (g.pedido && g.tipoVenda == kVendaAPrazo) data::recusa(kCompletarCadastro);
+    if (itens.empty()) data::recusa(kNadaAGravar);
+
+    QStringList mantidas, marcadas;
+    std::vector<const ItemTrabalho*> gravar;
+    for (const ItemTrabalho& it : itens) {
+        if (it.excluir) marcadas << it.nFabricante;
+        else {
+            mantidas << it.nFabricante;
+            gravar.push_back(&it);
+        }
+    }
+    const bool alteracao = g.modo == QLatin1String("2");
+
+    // The contract number, drawn on the server: two workstations never share one.
+    if (alteracao && g.pedido && !g.pagamentoRefeito) res.contrato = data::nextCounter(tr, "VENDAS");
+
+    // The slabs the stored document held before this save.
+    QStringList anteriores;
+    if (alteracao)
+        anteriores = data::primeiraColuna(
+            tr, "select N_FABRICANTE from MOVIMENTO1 where N_VENDAS = :C and N_FABRICANTE is not null",
+            {{"C", g.codigo}});
+
+    const QVariantMap cabecalho = colunasDoCabecalho(g, res.totais, res.contrato);
+    if (alteracao) {
+        alteraCabecalho(tr, g.codigo, cabecalho);
+        executa(tr, "delete from MOVIMENTO_C1 where N_VENDAS = :C", {{"C", g.codigo}});
+    } else if (!gravar.empty()) {
+        res.codigo = static_cast<int>(
+            escalar(tr, "select cast(gen_id(GEN_MOVIMENTO_C_ID, 1) as integer) from RDB$DATABASE", {}));
+        insereCabecalho(tr, res.codigo, cabecalho);
+    }
+    for (const ItemTrabalho* it : gravar) insereItem(tr, *it, res.codigo, g, res.totais.comissao);
+
+    // The slabs kept move to the document's state only from free or from
+    // this document's reservation; those it let go become free, and only
+    // those it held (a marked row of a new document never held its slab).
+    const QSet<QString> mantidasSet(mantidas.cbegin(), mantidas.cend());
+    QStringList liberadas;
+    for (const QString& n : anteriores)
+        if (!mantidasSet.contains(n) && !liberadas.contains(n)) liberadas << n;
+    if (!liberadas.isEmpty())
+        mudaSituacao(tr, liberadas, {Situacao::Reservada, Situacao::Vendida, Situacao::Livre}, Situacao::Livre,
+                     res.codigo);
+    if (!mantidas.isEmpty())
+        mudaSituacao(tr, mantidas, {Situacao::Livre, Situacao::Reservada},
+                     g.pedido ? Situacao::Vendida : Situacao::Reservada, res.codigo);
+
+    executa(tr, "delete from X_MOVITEMP where USUARIO = :U and EXCLUIR = 'X'", {{"U", g.usuario}});
+    if (gravar.empty()) {
+        // Every row was marked: the document goes.
+        if (alteracao) executa(tr, "delete from MOVIMENTO_C where CODIGO = :C", {{"C", g.codigo}});
+        res.excluido = true;
+    }
+    return res;
+}
+
+}  // namespace sales

@@ -1,0 +1,280 @@
+// The slab window's document life cycle driven as a seller does: the button
+// row in each state, a quote saved, found, altered into an order; a save
+// refused midway leaving the window as it was; release and return.
+#include "data/Sessao.h"
+#include "kit/text/Text.h"
+#include "kit/ui/DBGrid.h"
+#include "orders/U_Conspedd.h"
+#include "sales/Gravacao.h"
+#include "sales/Liberacao.h"
+#include "sales/U_Pesclivend.h"
+#include "sales/U_Vendasd.h"
+#include "support/AppEnv.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <tuple>
+
+using kit::test::AppEnv;
+namespace ui = kit::ui::test;
+using Estado = TF_Vendasd::Estado;
+
+namespace {
+
+QString n(int codigo) { return kit::text::padLeft(QString::number(codigo), 9, '0'); }
+
+// The button row as the state table reads it: "&Novo", "Al&terar",
+// "&Cancelar", "&Gravar", "&Consultar", "&Imprimir", "&Sair", slab entry,
+// "Reservado", "Baixado"; 1 enabled.
+QString botoes(TF_Vendasd& w)
+{
+    QString s;
+    for (QWidget* c : std::initializer_list<QWidget*>{w.BitBtn1, w.BitBtn4, w.BitBtn7, w.BitBtn2, w.BitBtn5, w.BitBtn6,
+                                                      w.BitBtn3, w.Edit10, w.RadioButton1, w.RadioButton2})
+        s += c->isEnabled() ? '1' : '0';
+    return s;
+}
+
+const std::map<Estado, QString> kMatriz{
+    {Estado::Ocioso, "1000101000"},        {Estado::Novo, "0010000110"},
+    {Estado::Carregado, "1100111000"},     {Estado::Alterando, "0011000101"},
+    {Estado::Gravado, "1100111000"},       {Estado::CanceladoVazio, "1100111000"},
+};
+
+class CicloDoDocumento : public ::testing::Test {
+protected:
+    AppEnv env{AppEnv::Start::DataModule};
+
+    CicloDoDocumento()
+    {
+        env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME) values (5, 'CONSTRUTORA ALFA')");
+        env.t.exec("insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, COMISSAO1) values (7, 'GRANITO PRETO', '1', 3)");
+        env.t.exec("insert into FUNCIONARIOS (CODIGO, NOME, SETOR) values (1, 'CARLOS', '1')");
+        env.t.exec("update CODIFICADOR set VENDAS = 40");
+        for (int c = 1; c <= 3; ++c)
+            env.t.exec("insert into CHAPA (CODIGO, NUMERO, STATUS, MOEDA, VL_VENDA, QTDE_M2, DESCRICAO, COMP, ALTURA, "
+                       "CODPRO, NLOTE) values (:C, :N, '0', 'Real', 100, 3, 'GRANITO PRETO', 2.5, 1.2, 7, 10)",
+                       {{"C", c}, {"N", n(c)}});
+        AbrePesquisaDocumentos = [](QWidget* dono) { kit::ui::runModal<TF_Conspedd>(dono, F_Conspedd); };
+        entra(kit::test::comS({49, 50, 76}));
+    }
+    ~CicloDoDocumento() override
+    {
+        AbrePesquisaDocumentos = nullptr;
+        data::encerraSessao();
+    }
+
+    void entra(const QString& libera, bool master = false)
+    {
+        data::Sessao& s = data::sessao();
+        s.logado = true;
+        s.usuario.codigo = "00001";
+        s.usuario.numero = 1;
+        s.usuario.nome = "CARLOS";
+        s.usuario.libera = libera;
+        s.usuario.master = master;
+    }
+
+    void abre(const std::function<void(TF_Vendasd&)>& acts)
+    {
+        env.seams.modals.once<TF_Vendasd>([&](TF_Vendasd& w) {
+            acts(w);
+            return kit::ui::mrOk;
+        });
+        kit::ui::runModal<TF_Vendasd>(nullptr, F_Vendasd);
+    }
+
+    // "&Novo", the requester search closed at once, then the requester, the
+    // client reference and the slabs, as the searches and the seller fill them.
+    void novo(TF_Vendasd& w, std::initializer_list<int> chapas)
+    {
+        env.seams.modals.once<TF_Pesclivend>([](TF_Pesclivend&) { return kit::ui::mrCancel; });
+        w.BitBtn1->click();
+        w.Edit5->setText("5");
+        w.Edit2->setText("CONSTRUTORA ALFA");
+        w.Edit12->setText("CONSTRUTORA ALFA");
+        w.DBLookupComboBox1->setCurrentIndex(0);
+        for (int c : chapas) {
+            ui::type(w.Edit10, n(c));
+            ui::leave(w.Edit10);
+        }
+    }
+    void grava(TF_Vendasd& w)
+    {
+        if (w.Edit10->isEnabled()) ui::leave(w.Edit10);   // left empty: "&Gravar" comes on
+        env.seams.prompts.answerYes(", Confirma Esta Operação?");
+        w.BitBtn2->click();
+    }
+    // "&Consultar", the search closed by its title bar on the document it
+    // shows (the quotes at first, the orders when asked for).
+    void consulta(TF_Vendasd& w, bool pedidos = false)
+    {
+        env.seams.modals.once<TF_Conspedd>([pedidos](TF_Conspedd& s) {
+            if (pedidos) {
+                s.RadioButton7->setChecked(true);
+                s.TipoClick();
+            }
+            return kit::ui::mrCancel;
+        });
+        w.BitBtn5->click();
+    }
+    QString estados()
+    {
+        QString s;
+        for (const QVariantList& r : env.t.rows("select STATUS from CHAPA order by CODIGO")) s += r[0].toString();
+        return s;
+    }
+};
+
+}  // namespace
+
+TEST_F(CicloDoDocumento, AQuoteIsEnteredSavedFoundAlteredIntoAnOrderWithTheButtonsOfEachState)
+{
+    abre([&](TF_Vendasd& w) {
+        EXPECT_EQ(botoes(w), kMatriz.at(Estado::Ocioso));
+
+        novo(w, {1, 2, 3});
+        EXPECT_EQ(w.doc.estado.modoDocumento, "1");
+        EXPECT_EQ(w.Edit1->text(), "41") << "the next number, shown without drawing it";
+        EXPECT_EQ(env.t.scalar("select VENDAS from CODIFICADOR").toInt(), 40);
+        EXPECT_EQ(botoes(w).remove(3, 1), QString(kMatriz.at(Estado::Novo)).remove(3, 1));
+
+        grava(w);
+        const int codigo = env.t.scalar("select CODIGO from MOVIMENTO").toInt();
+        EXPECT_EQ(w.Edit1->text(), QString::number(codigo));
+        EXPECT_EQ(botoes(w), kMatriz.at(Estado::Gravado));
+        EXPECT_TRUE(w.doc.estado.modoDocumento.isEmpty());
+        EXPECT_EQ(estados(), "111");
+
+        // The sale's receivables come back as its instalments; a row left out
+        // of the list (99) stays out.
+        for (auto [cod, sequ, venc] : {std::tuple{1, 0, QDate(2024, 3, 15)}, std::tuple{2, 1, QDate(2024, 4, 15)},
+                                       std::tuple{3, 2, QDate(2024, 5, 15)}, std::tuple{4, 99, QDate(2024, 6, 15)}})
+            env.t.exec("insert into CONTASR (CODIGO, C_VENDA, SEQU, DTVEN, VALOR_PA) values (:K, :C, :S, :D, :V)",
+                       {{"K", cod}, {"C", codigo}, {"S", sequ}, {"D", venc.startOfDay()}, {"V", 100 + sequ}});
+        consulta(w);
+        EXPECT_EQ(w.windowTitle(), kCaptionConsulta);
+        ASSERT_EQ(w.doc.parcelas.size(), 2u);
+        EXPECT_EQ(w.doc.parcelas[0].parcela, "1");
+        EXPECT_DOUBLE_EQ(w.doc.parcelas[1].valor, 102);
+        EXPECT_DOUBLE_EQ(w.entrada, 100);
+        EXPECT_EQ(w.primeiroVencimento, QDate(2024, 4, 15));
+        EXPECT_EQ(botoes(w), kMatriz.at(Estado::Carregado));
+        EXPECT_TRUE(w.RadioButton1->isChecked());
+        EXPECT_EQ(w.Edit1->text(), QString::number(codigo));
+        EXPECT_EQ(w.Edit5->text(), "5");
+        EXPECT_EQ(w.DBLookupComboBox1->currentText(), "CARLOS");
+        EXPECT_DOUBLE_EQ(w.doc.totais.totalVendas, 900);
+
+        w.BitBtn4->click();
+        EXPECT_EQ(w.doc.estado.modoDocumento, "2");
+        EXPECT_EQ(botoes(w), kMatriz.at(Estado::Alterando));
+        // The reference client, which the loaded quote does not carry, from the client search.
+        w.Edit12->setText("CONSTRUTORA ALFA");
+        ASSERT_TRUE(w.tMovitemp.locate("N_FABRICANTE", n(2)));
+        w.DBGrid1DblClick();
+        w.RadioButton2->setChecked(true);
+        grava(w);
+        EXPECT_EQ(botoes(w), kMatriz.at(Estado::Gravado));
+        EXPECT_EQ(env.t.rows("select TIPO, CONTRATO from MOVIMENTO"), (QList<QVariantList>{{"2", 41}}));
+        EXPECT_EQ(env.t.scalar("select count(*) from MOVIMENTO1").toInt(), 2);
+        EXPECT_EQ(estados(), "202");
+        EXPECT_EQ(w.tMovitemp.recordCount(), 2);
+
+        // An order is found ticked "Baixado" and cannot be altered.
+        consulta(w, true);
+        EXPECT_TRUE(w.RadioButton2->isChecked());
+        EXPECT_EQ(w.tMovitemp.recordCount(), 2);
+        w.BitBtn4->click();
+        env.seams.prompts.expectShown(kTrataSeDePedido);
+        EXPECT_TRUE(w.doc.estado.modoDocumento.isEmpty());
+
+        // "&Cancelar" with a list goes idle; with the list empty it only
+        // gives the browsing buttons.
+        env.seams.prompts.answerYes(kConfirmaCancelamento);
+        w.BitBtn7Click();   // the button itself is off while a document is only shown
+        EXPECT_EQ(botoes(w), kMatriz.at(Estado::Ocioso));
+        EXPECT_TRUE(w.Edit1->text().isEmpty());
+        env.seams.prompts.answerYes(kConfirmaCancelamento);
+        w.BitBtn7Click();
+        EXPECT_EQ(botoes(w), kMatriz.at(Estado::CanceladoVazio));
+    });
+}
+
+TEST_F(CicloDoDocumento, ASlabTakenByAnotherWorkstationStopsTheSaveWithItsNumberAndTheWindowStaysAsItWas)
+{
+    abre([&](TF_Vendasd& w) {
+        novo(w, {1, 2});
+        ui::leave(w.Edit10);   // left empty with rows: "&Gravar" comes on
+        const QString antes = botoes(w);
+        ASSERT_TRUE(w.BitBtn2->isEnabled());
+
+        // Meanwhile another seller saves a quote holding slab 2.
+        env.t.exec("insert into MOVIMENTO (CODIGO, TIPO, ID) values (77, '1', '1')");
+        env.t.exec("insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, N_FABRICANTE, ID) values (900, 77, :N, '1')",
+                   {{"N", n(2)}});
+        env.t.exec("update CHAPA set STATUS = '1' where CODIGO = 2");
+
+        grava(w);
+        EXPECT_TRUE(env.seams.prompts.last().contains(n(2) + " (documento 77)"))
+            << env.seams.prompts.last().toStdString();
+        EXPECT_EQ(botoes(w), antes);
+        EXPECT_EQ(w.doc.estado.modoDocumento, "1");
+        EXPECT_EQ(w.Edit1->text(), "41");
+        EXPECT_EQ(env.t.scalar("select count(*) from MOVIMENTO").toInt(), 1);
+        EXPECT_EQ(estados(), "010");
+
+        // Without a client reference nothing is asked.
+        w.Edit12->clear();
+        w.BitBtn2->click();
+        env.seams.prompts.expectShown(sales::kInformarCliente);
+    });
+}
+
+TEST_F(CicloDoDocumento, ReleaseAndReturnActOnlyOnTheDocumentShownWithTheirRights)
+{
+    abre([&](TF_Vendasd& w) {
+        novo(w, {1, 2});
+        grava(w);
+        const int codigo = env.t.scalar("select CODIGO from MOVIMENTO").toInt();
+
+        // While a new document is entered, the stored one is not touched.
+        novo(w, {3});
+        w.CancelarReserva1->trigger();
+        env.seams.prompts.expectShown(sales::kNaoEReserva);
+        EXPECT_EQ(env.t.scalar("select count(*) from MOVIMENTO").toInt(), 1);
+        env.seams.prompts.answerYes(kConfirmaCancelamento);
+        w.BitBtn7->click();
+
+        consulta(w);
+        w.RetornarumPedidoparaReserva1->trigger();
+        env.seams.prompts.expectShown(kUsuarioNaoAutorizado);
+
+        // The return, by a master: the receivables without payment go.
+        data::sessao().usuario.master = true;
+        env.t.exec("insert into CONTASR (CODIGO, C_VENDA, SEQU, VALOR_PA, VALOR_PG) values (1, :C, 1, 100, 0)",
+                   {{"C", codigo}});
+        env.t.exec("update CHAPA set STATUS = '2' where CODIGO in (1, 2)");
+        env.t.exec("update MOVIMENTO set TIPO = '2'");
+        env.seams.prompts.answerYes(kConfirmaRetorno);
+        w.RetornarumPedidoparaReserva1->trigger();
+        EXPECT_EQ(env.t.scalar("select TIPO from MOVIMENTO").toString(), "1");
+        EXPECT_EQ(env.t.scalar("select count(*) from CONTASR").toInt(), 0);
+        EXPECT_EQ(estados(), "110");
+        EXPECT_TRUE(w.RadioButton1->isChecked());
+
+        env.seams.prompts.answerYes(kConfirmaCancelarReserva);
+        w.CancelarReserva1->trigger();
+        EXPECT_EQ(env.t.scalar("select count(*) from MOVIMENTO").toInt(), 0);
+        EXPECT_EQ(env.t.scalar("select count(*) from MOVIMENTO1").toInt(), 0);
+        EXPECT_EQ(estados(), "000");
+        EXPECT_EQ(botoes(w), kMatriz.at(Estado::Ocioso));
+    });
+}

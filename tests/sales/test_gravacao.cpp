@@ -1,0 +1,427 @@
+// Saving a slab document: what a save writes in each mode, that a refusal or
+// a failure at any step writes nothing, and two workstations saving quotes
+// over the same slabs.
+#include "data/Counters.h"
+#include "data/Operacao.h"
+#include "kit/db/Schema.h"
+#include "kit/text/Text.h"
+#include "sales/Documento.h"
+#include "sales/Gravacao.h"
+#include "support/TestDb.h"
+
+#include <QFile>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using kit::db::Transaction;
+using namespace sales;
+
+namespace {
+
+QString n(int codigo) { return kit::text::padLeft(QString::number(codigo), 9, '0'); }
+
+const QStringList kNowait{"read_committed", "rec_version", "nowait"};
+
+// Work rows and slabs over one database; `db` is the workstation's attachment.
+struct Deposito {
+    kit::db::Connection* db;
+    std::function<void(const QString&, const QVariantMap&)> exec;
+
+    void chapa(int codigo, const QString& status = "0")
+    {
+        exec("insert into CHAPA (CODIGO, NUMERO, STATUS, DESCRICAO) values (:C, :N, :S, 'GRANITO')",
+             {{"C", codigo}, {"N", n(codigo)}, {"S", status}});
+    }
+    // A slab row of user `u`'s work list: L × C × P.
+    void linha(int u, int chapa, double largura = 1.2, double comprimento = 2.5, double preco = 100,
+               bool marcada = false)
+    {
+        exec("insert into X_MOVITEMP (COD1, USUARIO, N_FABRICANTE, COD_PRODUTO, DESCRICAO, QTDE, LARGURA, "
+             "COMPRIMENTO, PRECO_UNIT, TOTAL_VISTA, QTDE_M2, LINHA, UN, UM, EXCLUIR) values "
+             "(gen_id(GEN_X_MOVITEMP_ID, 1), :U, :N, '7', 'GRANITO', 1, :L, :C, :P, :T, :A, '1', 'M2', 'M2', :X)",
+             {{"U", u},
+              {"N", n(chapa)},
+              {"L", largura},
+              {"C", comprimento},
+              {"P", preco},
+              {"T", largura * comprimento * preco},
+              {"A", largura * comprimento},
+              {"X", marcada ? QVariant("X") : QVariant()}});
+    }
+};
+
+Gravacao novo(int usuario = 1)
+{
+    Gravacao g;
+    g.modo = "1";
+    g.usuario = usuario;
+    g.nomeUsuario = "MARIA";
+    g.codcli = "5";
+    g.nomcli = "CONSTRUTORA ALFA";
+    g.cliente = "CONSTRUTORA ALFA";
+    g.data = QDate(2024, 3, 15);
+    g.hoje = QDate(2024, 3, 15);
+    g.vendedor = "CARLOS";
+    return g;
+}
+
+struct Gravacoes : ::testing::Test {
+    kit::test::TestDb t;
+    Deposito d{&t.db(), [this](const QString& s, const QVariantMap& p) { t.exec(s, p); }};
+
+    Gravacoes()
+    {
+        t.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME) values (5, 'CONSTRUTORA ALFA')");
+        t.exec("insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, COMISSAO1) values (7, 'GRANITO', '1', 3)");
+        t.exec("update CODIFICADOR set VENDAS = 40");
+        for (int c = 1; c <= 4; ++c) d.chapa(c);
+    }
+
+    ResultadoGravacao grava(const Gravacao& g)
+    {
+        Transaction tr(&t.db());
+        tr.setParams(kNowait);
+        try {
+            ResultadoGravacao r = gravaDocumento(tr, g);
+            tr.commit();
+            return r;
+        } catch (...) {
+            tr.rollback();
+            throw;
+        }
+    }
+    QString estados()
+    {
+        QString s;
+        for (const QVariantList& r : t.rows("select STATUS from CHAPA order by CODIGO")) s += r[0].toString();
+        return s;
+    }
+    // Everything a save may write, as one text to compare before and after.
+    QString tudo()
+    {
+        QStringList s;
+        for (const char* sql :
+             {"select CODIGO, TIPO, VALOR, CONTRATO, COMISSAO_ARQ, COMISSAO_VEN, DATA from MOVIMENTO order by CODIGO",
+              "select I_VENDAS, N_VENDAS, N_FABRICANTE, TIPO, TOTAL_VISTA from MOVIMENTO1 order by I_VENDAS",
+              "select NUMERO, STATUS from CHAPA order by NUMERO",
+              "select COD1, N_FABRICANTE, TOTAL_VISTA, QTDE_M2, EXCLUIR from X_MOVITEMP order by COD1",
+              "select VENDAS from CODIFICADOR"})
+            for (const QVariantList& r : t.rows(sql)) {
+                QStringList c;
+                for (const QVariant& v : r) c << v.toString();
+                s << c.join('|');
+            }
+        return s.join('\n');
+    }
+};
+
+}  // namespace
+
+TEST_F(Gravacoes, AQuoteIsSavedThenAlteredIntoAnOrderWithAMarkedRowFreed)
+{
+    d.linha(1, 1);
+    d.linha(1, 2);
+    d.linha(1, 3);
+    const ResultadoGravacao q = grava(novo());
+    ASSERT_GT(q.codigo, 0);
+    EXPECT_EQ(q.contrato, 0);
+    EXPECT_EQ(estados(), "1110");
+    EXPECT_EQ(t.rows("select TIPO, ID from MOVIMENTO1 where N_VENDAS = :C", {{"C", q.codigo}}),
+              (QList<QVariantList>{{"1", "1"}, {"1", "1"}, {"1", "1"}}));
+    const auto cab = t.rows("select TIPO, ID, VALOR, COMISSAO_VEN, CONTRATO, CODCLI, VENDEDOR, SITUACAO from MOVIMENTO "
+                            "where CODIGO = :C",
+                            {{"C", q.codigo}});
+    ASSERT_EQ(cab.size(), 1);
+    EXPECT_EQ(cab[0][0], "1");
+    EXPECT_EQ(cab[0][1], "1");
+    EXPECT_DOUBLE_EQ(cab[0][2].toDouble(), 900);
+    EXPECT_DOUBLE_EQ(cab[0][3].toDouble(), 27);   // 3 % of 900, in the header as in the items
+    EXPECT_TRUE(cab[0][4].isNull());
+    EXPECT_EQ(cab[0][5], "5");
+    EXPECT_EQ(cab[0][6], "CARLOS");
+    EXPECT_EQ(cab[0][7], QString::fromUtf8("Não Terceirizado"));
+    EXPECT_EQ(t.scalar("select VENDAS from CODIFICADOR").toInt(), 40) << "a quote draws no contract number";
+
+    // Altered without "Baixado": still a quote, date and contract kept.
+    Gravacao alt = novo();
+    alt.modo = "2";
+    alt.codigo = q.codigo;
+    alt.data = QDate(2024, 4, 1);
+    grava(alt);
+    EXPECT_EQ(t.scalar("select TIPO from MOVIMENTO where CODIGO = :C", {{"C", q.codigo}}), "1");
+    EXPECT_EQ(t.scalar("select DATA from MOVIMENTO where CODIGO = :C", {{"C", q.codigo}}).toDate(), QDate(2024, 3, 15));
+    EXPECT_EQ(estados(), "1110");
+
+    // Slab 2 marked, "Baixado": an order of two items with the next contract number.
+    t.exec("update X_MOVITEMP set EXCLUIR = 'X' where N_FABRICANTE = :N", {{"N", n(2)}});
+    alt.pedido = true;
+    const ResultadoGravacao o = grava(alt);
+    EXPECT_EQ(o.codigo, q.codigo);
+    EXPECT_EQ(o.contrato, 41);
+    EXPECT_EQ(t.scalar("select VENDAS from CODIFICADOR").toInt(), 41);
+    EXPECT_EQ(t.rows("select TIPO, CONTRATO, DATA from MOVIMENTO where CODIGO = :C", {{"C", q.codigo}}),
+              (QList<QVariantList>{{"2", 41, QDateTime(QDate(2024, 4, 1), QTime())}}));
+    EXPECT_EQ(t.rows("select N_FABRICANTE, TIPO from MOVIMENTO1 where N_VENDAS = :C order by N_FABRICANTE",
+                     {{"C", q.codigo}}),
+              (QList<QVariantList>{{n(1), "2"}, {n(3), "2"}}));
+    EXPECT_EQ(estados(), "2020");
+    EXPECT_EQ(t.scalar("select count(*) from X_MOVITEMP where EXCLUIR = 'X'").toInt(), 0);
+    EXPECT_EQ(t.scalar("select count(*) from X_MOVITEMP").toInt(), 2);
+}
+
+TEST_F(Gravacoes, TheSavedFiguresCarryTheReserveTheCommissionAndTheLinkedOrder)
+{
+    struct Caso {
+        const char* nome;
+        double arquiteto;           // architect percentage
+        QString nomeArquiteto;
+        QString pedidoOrigem;
+        double totalItem, comissaoArq, comissaoVen;
+        QString arquitetoGravado;
+    };
+    const Caso casos[] = {
+        // 300 / 0.9 = 333.33 with 33.33 of reserve; commission 3 % less the architect's 10 %.
+        {"architect reserve", 10, "ARQ. LIMA", {}, 333.33, 33.33, 9.00, "ARQ. LIMA"},
+        {"percentage without an architect", 10, {}, {}, 333.33, 0, 9.00, {}},
+        {"no architect", 0, {}, {}, 300, 0, 9.00, {}},
+        {"linked order", 0, {}, "77", 300, 0, 9.00, "CONSTRUTORA ALFA"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        t.exec("delete from X_MOVITEMP");
+        t.exec("delete from MOVIMENTO1");
+        t.exec("delete from MOVIMENTO");
+        t.exec("update CHAPA set STATUS = '0'");
+        d.linha(1, 1);
+        Gravacao g = novo();
+        g.percentualArquiteto = c.arquiteto;
+        g.arquiteto = c.nomeArquiteto;
+        g.pedidoOrigem = c.pedidoOrigem;
+        const ResultadoGravacao r = grava(g);
+        const auto cab = t.rows("select COMISSAO_ARQ, COMISSAO_VEN, ARQUITETO, N_ORIGEM, IND_COMARQ from MOVIMENTO "
+                                "where CODIGO = :C",
+                                {{"C", r.codigo}});
+        EXPECT_NEAR(cab[0][0].toDouble(), c.comissaoArq, 1e-9);
+        EXPECT_NEAR(cab[0][1].toDouble(), c.comissaoVen, 1e-9);
+        EXPECT_EQ(cab[0][2].toString(), c.arquitetoGravado);
+        EXPECT_EQ(cab[0][3].toString(), c.pedidoOrigem);
+        const auto it = t.rows("select TOTAL_VISTA, COMISSAO_VISTA, COMISSAO_PRAZO, ITEM_SERV from MOVIMENTO1 where "
+                               "N_VENDAS = :C",
+                               {{"C", r.codigo}});
+        EXPECT_NEAR(it[0][0].toDouble(), c.totalItem, 1e-9);
+        EXPECT_NEAR(it[0][1].toDouble(), c.comissaoVen, 1e-9);
+        EXPECT_NEAR(it[0][2].toDouble(), c.comissaoVen, 1e-9);
+        EXPECT_EQ(it[0][3].toString(), c.pedidoOrigem);
+        EXPECT_NEAR(t.scalar("select TOTAL_VISTA from X_MOVITEMP").toDouble(), c.totalItem, 1e-9)
+            << "the work row shows what was saved";
+    }
+}
+
+TEST_F(Gravacoes, ADocumentWhoseRowsAreAllMarkedIsDeletedAndItsSlabsFreed)
+{
+    d.linha(1, 1);
+    d.linha(1, 2);
+    const ResultadoGravacao q = grava(novo());
+    t.exec("update X_MOVITEMP set EXCLUIR = 'X'");
+    Gravacao alt = novo();
+    alt.modo = "2";
+    alt.codigo = q.codigo;
+    const ResultadoGravacao r = grava(alt);
+    EXPECT_TRUE(r.excluido);
+    EXPECT_EQ(t.scalar("select count(*) from MOVIMENTO").toInt(), 0);
+    EXPECT_EQ(t.scalar("select count(*) from MOVIMENTO1").toInt(), 0);
+    EXPECT_EQ(t.scalar("select count(*) from X_MOVITEMP").toInt(), 0);
+    EXPECT_EQ(estados(), "0000");
+}
+
+TEST_F(Gravacoes, ARefusalWritesNothing)
+{
+    d.linha(1, 1);
+    d.chapa(9, "1");
+    struct Caso {
+        const char* nome;
+        std::function<void(Gravacao&)> prepara;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"requester is no client", [](Gravacao& g) { g.codcli = "6"; }, kClienteNaoLocalizado},
+        {"requester not a number", [](Gravacao& g) { g.codcli = "5'"; }, kClienteNaoLocalizado},
+        {"nothing in the list", [](Gravacao& g) { g.usuario = 2; }, kNadaAGravar},
+        {"an order on credit", [](Gravacao& g) { g.pedido = true; g.tipoVenda = kVendaAPrazo; }, kCompletarCadastro},
+        {"architect takes it all", [](Gravacao& g) { g.percentualArquiteto = 100; }, kPercentualArquitetoInvalido},
+        {"altering a document that is gone", [](Gravacao& g) { g.modo = "2"; g.codigo = 999; }, kDocumentoAlterado},
+    };
+    const QString antes = tudo();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Gravacao g = novo();
+        c.prepara(g);
+        try {
+            grava(g);
+            ADD_FAILURE() << "expected a refusal";
+        } catch (const data::Recusa& r) {
+            EXPECT_EQ(r.text(), c.mensagem);
+        }
+        EXPECT_EQ(tudo(), antes);
+    }
+    EXPECT_THROW(confereCliente("  "), data::Recusa);
+}
+
+// A statement made to fail at each step of an order's save: the counter, the
+// header, the items, the slabs and the work rows stay as they were.
+TEST_F(Gravacoes, AFailureAtAnyStepOfTheSaveWritesNothing)
+{
+    d.linha(1, 1);
+    d.linha(1, 2);
+    const ResultadoGravacao q = grava(novo());
+    t.exec("update X_MOVITEMP set EXCLUIR = 'X' where N_FABRICANTE = :N", {{"N", n(2)}});
+    d.linha(1, 3);
+    t.exec("create exception FALHA_TESTE 'falha provocada'");
+    const QStringList tabelas{"CODIFICADOR", "MOVIMENTO", "MOVIMENTO1", "CHAPA", "X_MOVITEMP"};
+    for (const QString& tab : tabelas)
+        t.db().executeImmediate("create trigger FALHA_" + tab + " for " + tab +
+                                " active after insert or update or delete position 99 as begin "
+                                "if (rdb$get_context('USER_SESSION', 'FALHA') = '" + tab +
+                                "') then exception FALHA_TESTE; end");
+    // The failing table is named in the attachment's session context.
+    auto falhaEm = [&](const QString& tabela) {
+        t.db().executeImmediate("execute block as declare r integer; begin r = rdb$set_context('USER_SESSION', "
+                                "'FALHA', '" + tabela + "'); end");
+    };
+    Gravacao alt = novo();
+    alt.modo = "2";
+    alt.codigo = q.codigo;
+    alt.pedido = true;
+    const QString antes = tudo();
+    for (const QString& tab : tabelas) {
+        SCOPED_TRACE(tab.toStdString());
+        falhaEm(tab);
+        try {
+            grava(alt);
+            ADD_FAILURE() << "the step should have failed";
+        } catch (const kit::db::Error& e) {
+            EXPECT_TRUE(QString(e.what()).contains("falha provocada")) << e.what();
+        }
+        EXPECT_EQ(tudo(), antes);
+    }
+    falhaEm({});
+    grava(alt);
+    EXPECT_EQ(estados(), "2020");
+}
+
+// Two workstations over the shared server save quotes holding the same
+// slabs, again and again, each interleaving in turn: the second saver's
+// work waits uncommitted at the first, or the first has committed.
+TEST(GravacaoEntreEstacoes, TwoSellersSavingTheSameSlabOneWinsTheOtherIsToldTheNumberAndWritesNothing)
+{
+    const QString host = qEnvironmentVariable("ZUV_FB_SERVER");
+    const QString dir = qEnvironmentVariable("ZUV_FB_DBDIR");
+    if (host.isEmpty() || dir.isEmpty()) GTEST_SKIP() << "no Firebird server started for this run";
+    const QString path = dir + "/g_" + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".fdb";
+    struct Remove {
+        QString p;
+        ~Remove() { QFile::remove(p); }
+    } remove{path};
+    auto estacao = [&] {
+        auto c = std::make_unique<kit::db::Connection>();
+        c->setDatabaseName(host + ":" + path);
+        c->setDialect(1);
+        c->setParam("User_Name", "SYSDBA");
+        c->setParam("Password", qEnvironmentVariable("ZUV_FB_PASSWORD", "masterkey"));
+        c->setParam("lc_ctype", "ISO8859_1");
+        return c;
+    };
+    auto a = estacao();
+    kit::db::schema::createDatabase(*a, host + ":" + path);
+    kit::db::schema::load(*a, kit::test::schemaDir());
+    auto b = estacao();
+    b->open();
+    auto exec = [](kit::db::Connection& c, const QString& sql, const QVariantMap& p) {
+        Transaction tr(&c);
+        kit::db::Query q(&c, &tr);
+        q.setSql(sql);
+        for (auto i = p.cbegin(); i != p.cend(); ++i) q.setParam(i.key(), i.value());
+        q.execSql();
+        tr.commit();
+    };
+    Deposito da{a.get(), [&](const QString& s, const QVariantMap& p) { exec(*a, s, p); }};
+    exec(*a, "insert into CLIENTES (CLI_NUMERO, CLI_NOME) values (5, 'CONSTRUTORA ALFA')", {});
+
+    const int rodadas = 12;
+    for (int i = 0; i < rodadas; ++i) {
+        SCOPED_TRACE(i);
+        // Each seller has a slab of his own and one both want.
+        const int comum = 100 + 3 * i, deA = comum + 1, deB = comum + 2;
+        for (int c : {comum, deA, deB}) da.chapa(c);
+        exec(*a, "delete from X_MOVITEMP", {});
+        da.linha(1, deA);
+        da.linha(1, comum);
+        da.linha(2, comum);
+        da.linha(2, deB);
+
+        Transaction ta(a.get()), tb(b.get());
+        ta.setParams(kNowait);
+        tb.setParams(kNowait);
+        const ResultadoGravacao ra = gravaDocumento(ta, novo(1));
+        const bool aConfirmaAntes = i % 2 == 1;
+        if (aConfirmaAntes) ta.commit();
+        try {
+            gravaDocumento(tb, novo(2));
+            ADD_FAILURE() << "the shared slab was already taken";
+            tb.commit();
+        } catch (const data::Recusa& r) {
+            tb.rollback();
+            EXPECT_TRUE(r.text().contains(n(comum))) << r.text().toStdString();
+            if (aConfirmaAntes) {
+                EXPECT_TRUE(r.text().contains(QString("documento %1").arg(ra.codigo))) << r.text().toStdString();
+            }
+        }
+        if (!aConfirmaAntes) ta.commit();
+
+        Transaction tc(b.get());
+        kit::db::Query q(b.get(), &tc);
+        q.setSql("select STATUS from CHAPA where CODIGO = :C");
+        auto status = [&](int c) {
+            q.close();
+            q.setParam("C", c);
+            q.open();
+            return q.field(0).asString();
+        };
+        EXPECT_EQ(status(comum) + status(deA) + status(deB), "110");
+        q.close();
+        q.setSql("select count(*) from MOVIMENTO1 where N_FABRICANTE = :N");
+        q.setParam("N", n(comum));
+        q.open();
+        EXPECT_EQ(q.field(0).asInt(), 1) << "one document holds the slab";
+        q.close();
+        q.setSql("select count(*) from MOVIMENTO1 where N_FABRICANTE = :N");
+        q.setParam("N", n(deB));
+        q.open();
+        EXPECT_EQ(q.field(0).asInt(), 0) << "nothing of the refused save is written";
+        q.close();
+        tc.commit();
+    }
+
+    // Two orders drawn at once never share a contract number: the second
+    // draw meets the first one's and fails at once; drawn again after, it
+    // takes the next.
+    int contratos[2] = {0, 0};
+    {
+        Transaction ta(a.get()), tb(b.get());
+        ta.setParams(kNowait);
+        tb.setParams(kNowait);
+        contratos[0] = data::nextCounter(ta, "VENDAS");
+        EXPECT_THROW(data::nextCounter(tb, "VENDAS"), kit::db::Error);
+        tb.rollback();
+        ta.commit();
+        Transaction tb2(b.get());
+        contratos[1] = data::nextCounter(tb2, "VENDAS");
+        tb2.commit();
+    }
+    EXPECT_EQ(contratos[1], contratos[0] + 1);
+    b->close();
+    a->close();
+}
