@@ -8,6 +8,8 @@
 #include "registries/U_Fornecedores.h"
 #include "registries/U_Pesqarq.h"
 #include "support/AppEnv.h"
+#include "support/Fixtures.h"
+#include "support/Janelas.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,7 @@
 
 using kit::db::DatasetState;
 using kit::test::AppEnv;
+using namespace kit::test;
 using Kind = kit::ui::test::TestPrompts::Kind;
 namespace ui = kit::ui;
 
@@ -26,40 +29,16 @@ namespace {
 
 const std::initializer_list<int> kTudo = {45, 46, 47, 48};
 
-struct Arquiteto : ::testing::Test {
-    AppEnv env{AppEnv::Start::DataModule};
-
+struct Arquiteto : RegistriesFixture<AppEnv> {
     void SetUp() override
     {
-        env.t.exec("insert into ARQUITETO (CODIGO, TIPO, DESCRICAO, TELEFONE, CPF, FAVORECIDO) values "
-                   "(1, '1', 'BEATRIZ ARQUITETURA', '3222-0000', '123.456.789-09', 'BEATRIZ')");
-        env.t.exec("insert into ARQUITETO (CODIGO, TIPO, DESCRICAO, CPF) values "
-                   "(2, '2', 'ATELIER PEDRA SA', '11.222.333/0001-81')");
-        env.t.exec("set generator GEN_ARQUITETO_ID to 30");
-    }
-
-    void entra(std::initializer_list<int> posicoes)
-    {
-        env.loginWithRights(posicoes);
-    }
-
-    void abre(std::function<void(TF_Arquiteto&)> dentro)
-    {
-        env.seams.modals.once<TF_Arquiteto>([&](TF_Arquiteto& f) {
-            dentro(f);
-            return ui::mrNone;
-        });
-        env.main().executaAbridor("Arquiteto1Click");
-        EXPECT_EQ(F_Arquiteto, nullptr);
-    }
-
-    void acha(TF_Arquiteto& f, const QString& nome)
-    {
-        env.seams.modals.once<TF_Pesqarq>([=](TF_Pesqarq& p) {
-            ui::test::type(p.Edit1, nome);
-            return ui::mrNone;
-        });
-        f.bt_pesquisa->click();
+        insere(linhas::arquiteto(1, "BEATRIZ ARQUITETURA")
+                  .com("TIPO", "1")
+                  .com("TELEFONE", "3222-0000")
+                  .com("CPF", "123.456.789-09")
+                  .com("FAVORECIDO", "BEATRIZ"));
+        insere(linhas::arquiteto(2, "ATELIER PEDRA SA").com("TIPO", "2").com("CPF", "11.222.333/0001-81"));
+        gerador(env.t, "GEN_ARQUITETO_ID", 30);
     }
 
     void sai(TF_Arquiteto& f, QWidget* campo, QWidget* proximo)
@@ -96,7 +75,7 @@ TEST_F(Arquiteto, OpensEmptyWithTheCPFMaskAndEachButtonTestsItsPosition)
     env.addUser("00002", "BIA", "SENHA2", "N", comS({48}));
     env.restartMainWindow();
     env.login("SENHA2");
-    abre([&](TF_Arquiteto& f) {
+    env.abre("Arquiteto1Click", F_Arquiteto, [&](TF_Arquiteto& f) {
         EXPECT_EQ(f.caption(), "Manutenção do Cadastro de Arquitetos");
         EXPECT_FALSE(f.Query1.active());
         EXPECT_EQ(f.DBEdit13->text(), "   .   .   -  ");
@@ -108,7 +87,7 @@ TEST_F(Arquiteto, OpensEmptyWithTheCPFMaskAndEachButtonTestsItsPosition)
         const std::pair<QToolButton*, int> botoes[] = {{f.bt_inclui, 45}, {f.bt_alterar, 46}, {f.bt_excluir, 47}};
         for (const auto& [botao, posicao] : botoes) {
             SCOPED_TRACE(posicao);
-            if (botao != f.bt_inclui) acha(f, "beatriz");
+            if (botao != f.bt_inclui) acha<TF_Pesqarq>(env.seams, f.bt_pesquisa, "beatriz");
             botao->click();
             EXPECT_EQ(env.seams.prompts.texts(), QStringList{rights::kNaoAutorizado});
             EXPECT_FALSE(f.Query1.isEditing());
@@ -121,7 +100,7 @@ TEST_F(Arquiteto, OpensEmptyWithTheCPFMaskAndEachButtonTestsItsPosition)
 TEST_F(Arquiteto, IncludeACompanyWithItsCNPJChecked)
 {
     entra(kTudo);
-    abre([&](TF_Arquiteto& f) {
+    env.abre("Arquiteto1Click", F_Arquiteto, [&](TF_Arquiteto& f) {
         f.bt_inclui->click();
         EXPECT_EQ(f.ModoEdicao, "1");
         EXPECT_EQ(f.focusWidget(), f.DBEdit16);
@@ -164,8 +143,8 @@ TEST_F(Arquiteto, IncludeACompanyWithItsCNPJChecked)
 TEST_F(Arquiteto, EscapeInTheTaxNumberEmptiesItAndEnterMovesOnOnce)
 {
     entra(kTudo);
-    abre([&](TF_Arquiteto& f) {
-        acha(f, "beatriz");
+    env.abre("Arquiteto1Click", F_Arquiteto, [&](TF_Arquiteto& f) {
+        acha<TF_Pesqarq>(env.seams, f.bt_pesquisa, "beatriz");
         f.bt_alterar->click();
         EXPECT_EQ(f.ModoEdicao, "2");
         EXPECT_EQ(f.DBEdit13->text(), "123.456.789-09");
@@ -187,7 +166,7 @@ TEST_F(Arquiteto, EscapeInTheTaxNumberEmptiesItAndEnterMovesOnOnce)
 TEST_F(Arquiteto, TheSearchShowsTheArchitectFoundThroughItsOwnMask)
 {
     entra(kTudo);
-    abre([&](TF_Arquiteto& f) {
+    env.abre("Arquiteto1Click", F_Arquiteto, [&](TF_Arquiteto& f) {
         env.seams.modals.once<TF_Pesqarq>([&](TF_Pesqarq& p) {
             EXPECT_EQ(p.caption(), "Pesquisa de Arquitetos");
             EXPECT_EQ(p.focusWidget(), p.Edit1);
@@ -221,7 +200,7 @@ TEST_F(Arquiteto, TheSearchShowsTheArchitectFoundThroughItsOwnMask)
         EXPECT_EQ(f.DBEdit13->text(), "123.456.789-09");
 
         // Nothing found: the window stays where it was.
-        acha(f, "xyz");
+        acha<TF_Pesqarq>(env.seams, f.bt_pesquisa, "xyz");
         env.seams.prompts.expectShown(pesquisa::kNenhumRegistro);
         EXPECT_EQ(f.DBEdit1->text(), "1");
     });
@@ -230,7 +209,7 @@ TEST_F(Arquiteto, TheSearchShowsTheArchitectFoundThroughItsOwnMask)
 TEST_F(Arquiteto, CancelAndDeleteEmptyTheWindow)
 {
     entra(kTudo);
-    abre([&](TF_Arquiteto& f) {
+    env.abre("Arquiteto1Click", F_Arquiteto, [&](TF_Arquiteto& f) {
         f.bt_inclui->click();
         ui::test::type(f.DBEdit2, "DESCARTADO");
         env.seams.prompts.answerNo("Cancelar a edição?");
@@ -241,7 +220,7 @@ TEST_F(Arquiteto, CancelAndDeleteEmptyTheWindow)
         EXPECT_FALSE(f.Query1.active());
         EXPECT_FALSE(f.bt_alterar->isEnabled());
 
-        acha(f, "beatriz");
+        acha<TF_Pesqarq>(env.seams, f.bt_pesquisa, "beatriz");
         env.seams.prompts.answerNo("Confirma a exclusão?");
         f.bt_excluir->click();
         EXPECT_FALSE(arquiteto(1).isEmpty());

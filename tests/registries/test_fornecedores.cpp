@@ -7,6 +7,8 @@
 #include "registries/U_Fornecedores.h"
 #include "registries/U_Pesqfor.h"
 #include "support/AppEnv.h"
+#include "support/Fixtures.h"
+#include "support/Janelas.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,7 @@
 
 using kit::db::DatasetState;
 using kit::test::AppEnv;
+using namespace kit::test;
 using Kind = kit::ui::test::TestPrompts::Kind;
 namespace ui = kit::ui;
 
@@ -29,33 +32,17 @@ namespace {
 
 const std::initializer_list<int> kTudo = {7, 13, 19, 25};
 
-struct Fornecedores : ::testing::Test {
-    AppEnv env{AppEnv::Start::DataModule};
-
+struct Fornecedores : RegistriesFixture<AppEnv> {
     void SetUp() override
     {
-        env.t.exec("insert into FORNECEDORES (CODIGO, TIPO, CGC, RAZAO, FANTAZIA, TELEFONE) values "
-                   "(1, '2', '11.222.333/0001-81', 'PEDREIRA SUL LTDA', 'GRANITOS DO SUL', '3333-1111')");
-        env.t.exec("insert into FORNECEDORES (CODIGO, TIPO, CGC, RAZAO, FANTAZIA) values "
-                   "(2, '1', '123.456.789-09', 'ANA PEREIRA', 'ANA MÁRMORES')");
-        env.t.exec("insert into FORNECEDORES (CODIGO, TIPO, CGC, RAZAO) values (3, '2', '00.000.000/0000-00', 'ZETA PEDRAS')");
-        env.t.exec("set generator GEN_FORNECEDORES_ID to 20");
-    }
-
-    void entra(std::initializer_list<int> posicoes)
-    {
-        env.loginWithRights(posicoes);
-    }
-
-    // Runs `dentro` in the window opened by its menu entry.
-    void abre(std::function<void(TF_Fornecedores&)> dentro)
-    {
-        env.seams.modals.once<TF_Fornecedores>([&](TF_Fornecedores& f) {
-            dentro(f);
-            return ui::mrNone;
-        });
-        env.main().executaAbridor("Fornecedores1Click");
-        EXPECT_EQ(F_Fornecedores, nullptr);
+        insere(linhas::fornecedor(1, "PEDREIRA SUL LTDA")
+                  .com("TIPO", "2")
+                  .com("CGC", "11.222.333/0001-81")
+                  .com("FANTAZIA", "GRANITOS DO SUL")
+                  .com("TELEFONE", "3333-1111"));
+        insere(linhas::fornecedor(2, "ANA PEREIRA").com("TIPO", "1").com("CGC", "123.456.789-09").com("FANTAZIA", "ANA MÁRMORES"));
+        insere(linhas::fornecedor(3, "ZETA PEDRAS").com("TIPO", "2").com("CGC", "00.000.000/0000-00"));
+        gerador(env.t, "GEN_FORNECEDORES_ID", 20);
     }
 
     // The next search types `texto` (after choosing the trade name when
@@ -67,12 +54,6 @@ struct Fornecedores : ::testing::Test {
             ui::test::type(p.Edit1, texto);
             return ui::mrNone;
         });
-    }
-
-    void acha(TF_Fornecedores& f, const QString& razao)
-    {
-        pesquisa(razao);
-        f.BitBtn1->click();
     }
 
     // Leaves a field for the next one, as Tab does.
@@ -103,7 +84,7 @@ TEST_F(Fornecedores, TheMenuEntryRefusesWithoutPosition25)
 TEST_F(Fornecedores, OpensEmptyWithEditsDisabledAndTheTimerRunning)
 {
     entra({25});
-    abre([&](TF_Fornecedores& f) {
+    env.abre("Fornecedores1Click", F_Fornecedores, [&](TF_Fornecedores& f) {
         EXPECT_EQ(F_Fornecedores, &f);
         EXPECT_EQ(OrigemPesqFor, "1");
         EXPECT_EQ(f.caption(), "Manutenção do Cadastro de Fornecedores");
@@ -146,7 +127,7 @@ TEST_F(Fornecedores, EachButtonTestsItsOwnPosition)
         // Opened directly: the search right is what is missing in one case.
         env.seams.modals.once<TF_Fornecedores>([&](TF_Fornecedores& f) {
             if (c.botao != &TF_Fornecedores::BitBtn1) {
-                acha(f, "ana");
+                acha<TF_Pesqfor>(env.seams, f.BitBtn1, "ana");
                 env.seams.prompts.clearShown();
             }
             (f.*c.botao)->setEnabled(true);
@@ -168,7 +149,7 @@ TEST_F(Fornecedores, IncludeACompanyWithTodaysDateAndTheGeneratorsCode)
 {
     env.seams.clock.set(QDateTime(QDate(2024, 3, 15), QTime(16, 45)));
     entra(kTudo);
-    abre([&](TF_Fornecedores& f) {
+    env.abre("Fornecedores1Click", F_Fornecedores, [&](TF_Fornecedores& f) {
         f.ModoEdicao = "2";
         f.bt_inclui->click();
         EXPECT_EQ(f.ModoEdicao, "1");
@@ -207,7 +188,7 @@ TEST_F(Fornecedores, IncludeACompanyWithTodaysDateAndTheGeneratorsCode)
 TEST_F(Fornecedores, SavingNeedsATaxNumberAndACorporateName)
 {
     entra(kTudo);
-    abre([&](TF_Fornecedores& f) {
+    env.abre("Fornecedores1Click", F_Fornecedores, [&](TF_Fornecedores& f) {
         // An untouched tax number is refused for either type, before the
         // question.
         for (const QString tipo : {"1", "2"}) {
@@ -253,7 +234,7 @@ TEST_F(Fornecedores, SavingNeedsATaxNumberAndACorporateName)
 TEST_F(Fornecedores, ThePersonTypeChoosesCaptionAndMask)
 {
     entra(kTudo);
-    abre([&](TF_Fornecedores& f) {
+    env.abre("Fornecedores1Click", F_Fornecedores, [&](TF_Fornecedores& f) {
         // While no row is being edited the type takes no typing: leaving it
         // empty asks nothing and does not hold the focus.
         f.DBEdit18->setFocus();
@@ -305,7 +286,7 @@ TEST_F(Fornecedores, LeavingTheTaxNumberWarnsOfARegisteredOneAndChecksItsDigits)
         {"2", "11222333000180", {"CNPJ Inválido !"}},
         {"1", "12345678900", {"CPF Inválido !"}},
     };
-    abre([&](TF_Fornecedores& f) {
+    env.abre("Fornecedores1Click", F_Fornecedores, [&](TF_Fornecedores& f) {
         for (const Caso& c : casos) {
             SCOPED_TRACE(c.numero);
             f.bt_inclui->click();
@@ -335,7 +316,7 @@ TEST_F(Fornecedores, LeavingTheTaxNumberWarnsOfARegisteredOneAndChecksItsDigits)
         EXPECT_EQ(fornecedor(21).value(1), "11.222.333/0001-81");
 
         // Altering never warns.
-        acha(f, "pedreira");
+        acha<TF_Pesqfor>(env.seams, f.BitBtn1, "pedreira");
         env.seams.prompts.clearShown();
         f.bt_alterar->click();
         ui::test::type(f.DBEdit4, "11222333000181");
@@ -347,8 +328,8 @@ TEST_F(Fornecedores, LeavingTheTaxNumberWarnsOfARegisteredOneAndChecksItsDigits)
 TEST_F(Fornecedores, AlterAndDeleteTheSupplierFound)
 {
     entra(kTudo);
-    abre([&](TF_Fornecedores& f) {
-        acha(f, "ana");
+    env.abre("Fornecedores1Click", F_Fornecedores, [&](TF_Fornecedores& f) {
+        acha<TF_Pesqfor>(env.seams, f.BitBtn1, "ana");
         EXPECT_EQ(f.DBEdit5->text(), "ANA PEREIRA");
         f.bt_alterar->click();
         EXPECT_EQ(f.ModoEdicao, "2");
@@ -362,7 +343,7 @@ TEST_F(Fornecedores, AlterAndDeleteTheSupplierFound)
         EXPECT_TRUE(f.Timer1->isActive());
 
         // Cancel answered Yes empties the window and keeps the mode.
-        acha(f, "ana");
+        acha<TF_Pesqfor>(env.seams, f.BitBtn1, "ana");
         f.bt_alterar->click();
         env.seams.prompts.answerNo("Cancelar a edição?");
         f.bt_cancela->click();
@@ -373,7 +354,7 @@ TEST_F(Fornecedores, AlterAndDeleteTheSupplierFound)
         EXPECT_TRUE(f.Timer1->isActive());
         EXPECT_EQ(f.ModoEdicao, "2");
 
-        acha(f, "ana");
+        acha<TF_Pesqfor>(env.seams, f.BitBtn1, "ana");
         env.seams.prompts.answerNo("Confirma a exclusão?");
         f.bt_excluir->click();
         EXPECT_FALSE(fornecedor(2).isEmpty());
@@ -390,8 +371,8 @@ TEST_F(Fornecedores, AlterAndDeleteTheSupplierFound)
 TEST_F(Fornecedores, TheTimerShowsWhatAnotherWorkstationCommitted)
 {
     entra(kTudo);
-    abre([&](TF_Fornecedores& f) {
-        acha(f, "pedreira");
+    env.abre("Fornecedores1Click", F_Fornecedores, [&](TF_Fornecedores& f) {
+        acha<TF_Pesqfor>(env.seams, f.BitBtn1, "pedreira");
         EXPECT_EQ(f.DBEdit13->text(), "3333-1111");
         env.t.exec("update FORNECEDORES set TELEFONE = '4444-2222' where CODIGO = 1");
         f.Timer1Timer();
@@ -408,7 +389,7 @@ TEST_F(Fornecedores, TheTimerShowsWhatAnotherWorkstationCommitted)
         f.bt_cancela->click();
 
         // A supplier deleted elsewhere keeps showing.
-        acha(f, "pedreira");
+        acha<TF_Pesqfor>(env.seams, f.BitBtn1, "pedreira");
         EXPECT_EQ(f.DBEdit13->text(), "5555-3333");
         env.t.exec("delete from FORNECEDORES where CODIGO = 1");
         f.Timer1Timer();
@@ -421,9 +402,9 @@ TEST_F(Fornecedores, TheTimerShowsWhatAnotherWorkstationCommitted)
 
 TEST_F(Fornecedores, SearchByCorporateOrTradeName)
 {
-    env.t.exec("insert into FORNECEDORES (CODIGO, TIPO, FANTAZIA) values (4, '2', 'SEM RAZAO')");
+    insere(linhas::fornecedor(4, {}).com("RAZAO", QVariant()).com("TIPO", "2").com("FANTAZIA", "SEM RAZAO"));
     entra(kTudo);
-    abre([&](TF_Fornecedores& f) {
+    env.abre("Fornecedores1Click", F_Fornecedores, [&](TF_Fornecedores& f) {
         env.seams.modals.once<TF_Pesqfor>([&](TF_Pesqfor& p) {
             EXPECT_EQ(p.caption(), "Pesquisa de Fornecedores");
             EXPECT_EQ(p.Label1->text(), "Pesquisa");
@@ -495,13 +476,13 @@ TEST_F(Fornecedores, SearchByCorporateOrTradeName)
 TEST_F(Fornecedores, TheSearchHandsBackOnlyToTheSupplierRegistry)
 {
     entra(kTudo);
-    abre([&](TF_Fornecedores& f) {
+    env.abre("Fornecedores1Click", F_Fornecedores, [&](TF_Fornecedores& f) {
         // Another caller's mode: the registry is not moved.
         OrigemPesqFor = "2";
-        acha(f, "zeta");
+        acha<TF_Pesqfor>(env.seams, f.BitBtn1, "zeta");
         EXPECT_EQ(f.DBEdit1->text(), "1");
         OrigemPesqFor = "1";
-        acha(f, "zeta");
+        acha<TF_Pesqfor>(env.seams, f.BitBtn1, "zeta");
         EXPECT_EQ(f.DBEdit1->text(), "3");
     });
     // Without its registry open it hands nothing back.

@@ -8,6 +8,8 @@
 #include "registries/U_Funcionarios.h"
 #include "registries/U_Pesqfun.h"
 #include "support/AppEnv.h"
+#include "support/Fixtures.h"
+#include "support/Janelas.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,7 @@
 
 using kit::db::DatasetState;
 using kit::test::AppEnv;
+using namespace kit::test;
 using Kind = kit::ui::test::TestPrompts::Kind;
 namespace ui = kit::ui;
 
@@ -29,46 +32,32 @@ namespace {
 
 const std::initializer_list<int> kTudo = {6, 12, 18, 24};
 
-struct Funcionarios : ::testing::Test {
-    AppEnv env{AppEnv::Start::DataModule};
-
+struct Funcionarios : RegistriesFixture<AppEnv> {
     void SetUp() override
     {
-        env.t.exec("insert into FUNCIONARIOS (CODIGO, DTADM, NOME, FUNCAO, SETOR, TIPO, SALARIO, EST_CIVIL, GR_ESC, CPF, "
-                   "FILHOS, ULTIMO_EXAME, PROXIMO_EXAME) values (1, '2019-02-01', 'PAULO', 'VENDEDOR', '1', '1', "
-                   "12345.6, 'CASADO', '2º GRAU COMPLETO', '123.456.789-09', 'JOAO E ANA', '2023-05-10', '2024-05-10')");
-        env.t.exec("insert into FUNCIONARIOS (CODIGO, DTADM, NOME, FUNCAO, SETOR) values "
-                   "(2, '2020-01-01', 'MARIA', 'CAIXA', '7')");
-        env.t.exec("insert into FUNCIONARIOS (CODIGO, DTADM, NOME, FUNCAO, SETOR, TIPO) values "
-                   "(3, '2021-01-01', 'ZE', 'MEDIDOR', '6', '2')");
-        env.t.exec("update CODIFICADOR set FUNCIONARIOS = 7");
-        env.t.exec("set generator GEN_FUNCIONARIOS_ID to 50");
-        env.t.exec("update EMPRESA set NOME = 'MARMORES ZUV'");
+        insere(linhas::funcionario(1, "PAULO")
+                  .com("DTADM", QDate(2019, 2, 1))
+                  .com("FUNCAO", "VENDEDOR")
+                  .com("SETOR", "1")
+                  .com("TIPO", "1")
+                  .com("SALARIO", 12345.6)
+                  .com("EST_CIVIL", "CASADO")
+                  .com("GR_ESC", "2º GRAU COMPLETO")
+                  .com("CPF", "123.456.789-09")
+                  .com("FILHOS", "JOAO E ANA")
+                  .com("ULTIMO_EXAME", QDate(2023, 5, 10))
+                  .com("PROXIMO_EXAME", QDate(2024, 5, 10)));
+        insere(linhas::funcionario(2, "MARIA").com("DTADM", QDate(2020, 1, 1)).com("FUNCAO", "CAIXA").com("SETOR", "7"));
+        insere(linhas::funcionario(3, "ZE").com("DTADM", QDate(2021, 1, 1)).com("FUNCAO", "MEDIDOR").com("SETOR", "6").com("TIPO", "2"));
+        codificador(env.t, "FUNCIONARIOS", 7);
+        gerador(env.t, "GEN_FUNCIONARIOS_ID", 50);
+        altera(env.t, "EMPRESA", {{"NOME", "MARMORES ZUV"}});
     }
 
     void entra(std::initializer_list<int> posicoes)
     {
         env.seams.clock.set(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
         env.loginWithRights(posicoes);
-    }
-
-    void abre(std::function<void(TF_Funcionarios&)> dentro)
-    {
-        env.seams.modals.once<TF_Funcionarios>([&](TF_Funcionarios& f) {
-            dentro(f);
-            return ui::mrNone;
-        });
-        env.main().executaAbridor("Funcionarios1Click");
-        EXPECT_EQ(F_Funcionarios, nullptr);
-    }
-
-    void acha(TF_Funcionarios& f, const QString& nome)
-    {
-        env.seams.modals.once<TF_Pesqfun>([=](TF_Pesqfun& p) {
-            ui::test::type(p.Edit1, nome);
-            return ui::mrNone;
-        });
-        f.bt_pesquisa->click();
     }
 
     void grava(TF_Funcionarios& f)
@@ -98,7 +87,7 @@ TEST_F(Funcionarios, TheMenuEntryOpensItEmptyForPosition24)
     env.addUser("00002", "BIA", "SENHA2", "N", comS({24}));
     env.restartMainWindow();
     env.login("SENHA2");
-    abre([&](TF_Funcionarios& f) {
+    env.abre("Funcionarios1Click", F_Funcionarios, [&](TF_Funcionarios& f) {
         EXPECT_EQ(OrigemPesqFun, "1");
         EXPECT_EQ(f.caption(), "Manutenção do Cadastro de Funcionários");
         EXPECT_FALSE(f.Query1.active());
@@ -115,7 +104,7 @@ TEST_F(Funcionarios, TheMenuEntryOpensItEmptyForPosition24)
         const std::pair<QToolButton*, int> botoes[] = {{f.bt_inclui, 6}, {f.bt_alterar, 12}, {f.bt_excluir, 18}};
         for (const auto& [botao, posicao] : botoes) {
             SCOPED_TRACE(posicao);
-            if (botao != f.bt_inclui) acha(f, "ze");
+            if (botao != f.bt_inclui) acha<TF_Pesqfun>(env.seams, f.bt_pesquisa, "ze");
             botao->click();
             env.seams.prompts.expectShown(rights::kNaoAutorizado, Kind::Message);
             EXPECT_EQ(env.seams.prompts.shown().size(), 1u);
@@ -129,7 +118,7 @@ TEST_F(Funcionarios, TheMenuEntryOpensItEmptyForPosition24)
 TEST_F(Funcionarios, ANewEmployeeTakesTheNextCodeOfTheCounterAndStartsAsASellerOnCommission)
 {
     entra(kTudo);
-    abre([&](TF_Funcionarios& f) {
+    env.abre("Funcionarios1Click", F_Funcionarios, [&](TF_Funcionarios& f) {
         f.bt_inclui->click();
         EXPECT_EQ(f.ModoEdicao, "1");
         EXPECT_EQ(f.focusWidget(), f.DBEdit2);
@@ -195,8 +184,8 @@ TEST_F(Funcionarios, ANewEmployeeTakesTheNextCodeOfTheCounterAndStartsAsASellerO
 TEST_F(Funcionarios, MensalistaShowsTheStoredSalaryAgainAfterComissionado)
 {
     entra(kTudo);
-    abre([&](TF_Funcionarios& f) {
-        acha(f, "paulo");
+    env.abre("Funcionarios1Click", F_Funcionarios, [&](TF_Funcionarios& f) {
+        acha<TF_Pesqfun>(env.seams, f.bt_pesquisa, "paulo");
         EXPECT_TRUE(f.RadioButton8->isChecked());
         EXPECT_EQ(f.DBEdit22->text(), "12.345,60");
         f.bt_alterar->click();
@@ -213,7 +202,7 @@ TEST_F(Funcionarios, MensalistaShowsTheStoredSalaryAgainAfterComissionado)
 
         // Alter again after a search: a save leaves alter disabled.
         EXPECT_FALSE(f.bt_alterar->isEnabled());
-        acha(f, "paulo");
+        acha<TF_Pesqfun>(env.seams, f.bt_pesquisa, "paulo");
         f.bt_alterar->click();
         f.RadioButton9->click();
         grava(f);
@@ -227,7 +216,7 @@ TEST_F(Funcionarios, MensalistaShowsTheStoredSalaryAgainAfterComissionado)
 TEST_F(Funcionarios, TheSearchSelectsTheSectorAndPayTypeAndFillsTheLists)
 {
     entra(kTudo);
-    abre([&](TF_Funcionarios& f) {
+    env.abre("Funcionarios1Click", F_Funcionarios, [&](TF_Funcionarios& f) {
         env.seams.modals.once<TF_Pesqfun>([&](TF_Pesqfun& p) {
             EXPECT_EQ(p.caption(), "Pesquisa de Funcionários");
             EXPECT_EQ(p.focusWidget(), p.Edit1);
@@ -247,11 +236,11 @@ TEST_F(Funcionarios, TheSearchSelectsTheSectorAndPayTypeAndFillsTheLists)
             EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
 
         // An empty pay type leaves its buttons as they were.
-        acha(f, "maria");
+        acha<TF_Pesqfun>(env.seams, f.bt_pesquisa, "maria");
         EXPECT_TRUE(f.RadioButton7->isChecked());
         EXPECT_TRUE(f.RadioButton8->isChecked());
         EXPECT_EQ(f.ComboBox1->currentText(), "");
-        acha(f, "ze");
+        acha<TF_Pesqfun>(env.seams, f.bt_pesquisa, "ze");
         EXPECT_TRUE(f.RadioButton6->isChecked());
         EXPECT_TRUE(f.RadioButton9->isChecked());
         EXPECT_EQ(f.DBEdit22->text(), "0,00");
@@ -261,8 +250,8 @@ TEST_F(Funcionarios, TheSearchSelectsTheSectorAndPayTypeAndFillsTheLists)
 TEST_F(Funcionarios, TheCalendarSetsTheNextExamAndTheCPFIsChecked)
 {
     entra(kTudo);
-    abre([&](TF_Funcionarios& f) {
-        acha(f, "paulo");
+    env.abre("Funcionarios1Click", F_Funcionarios, [&](TF_Funcionarios& f) {
+        acha<TF_Pesqfun>(env.seams, f.bt_pesquisa, "paulo");
         f.bt_alterar->click();
         emit f.MonthCalendar1->clicked(QDate(2025, 6, 20));
         EXPECT_EQ(f.DBEdit30->text(), "20/06/2025");
@@ -290,7 +279,7 @@ TEST_F(Funcionarios, TheCalendarSetsTheNextExamAndTheCPFIsChecked)
 TEST_F(Funcionarios, CancelAndDeleteEmptyTheWindow)
 {
     entra(kTudo);
-    abre([&](TF_Funcionarios& f) {
+    env.abre("Funcionarios1Click", F_Funcionarios, [&](TF_Funcionarios& f) {
         // A declined cancel keeps the new row's code from the counter.
         f.bt_inclui->click();
         ui::test::type(f.DBEdit2, "01032024");
@@ -300,7 +289,7 @@ TEST_F(Funcionarios, CancelAndDeleteEmptyTheWindow)
         grava(f);
         EXPECT_EQ(funcionario(8, "NOME").value(0), "NOVO");
 
-        acha(f, "paulo");
+        acha<TF_Pesqfun>(env.seams, f.bt_pesquisa, "paulo");
         f.bt_alterar->click();
         env.seams.prompts.answerYes("Cancelar a edição?");
         f.bt_cancela->click();
@@ -309,7 +298,7 @@ TEST_F(Funcionarios, CancelAndDeleteEmptyTheWindow)
         EXPECT_TRUE(f.RadioButton8->isChecked());
         EXPECT_EQ(f.ModoEdicao, "");
 
-        acha(f, "maria");
+        acha<TF_Pesqfun>(env.seams, f.bt_pesquisa, "maria");
         env.seams.prompts.answerNo("Confirma a exclusão?");
         f.bt_excluir->click();
         EXPECT_FALSE(funcionario(2, "NOME").isEmpty());
@@ -327,8 +316,8 @@ TEST_F(Funcionarios, TheRecordSheetAndTheExamList)
 {
     kit::report::TestPreviewHost previews;
     entra(kTudo);
-    abre([&](TF_Funcionarios& f) {
-        acha(f, "paulo");
+    env.abre("Funcionarios1Click", F_Funcionarios, [&](TF_Funcionarios& f) {
+        acha<TF_Pesqfun>(env.seams, f.bt_pesquisa, "paulo");
         f.SpeedButton3->click();
         ASSERT_EQ(previews.count(), 1);
         EXPECT_EQ(previews.shown.back().options.caption, "Ficha Cadastral do Funcionario");
