@@ -5,6 +5,7 @@
 #include "app/U_Parametro.h"
 #include "data/U_DM.h"
 #include "support/AppEnv.h"
+#include "support/Fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 
 using kit::db::DatasetState;
 using kit::test::AppEnv;
+using namespace kit::test;
 using Kind = kit::ui::test::TestPrompts::Kind;
 namespace ui = kit::ui;
 
@@ -41,27 +43,13 @@ QString caixas(const TF_Parametro& f)
 
 void clica(TF_Parametro& f, const char* nome) { f.findChild<QCheckBox*>(nome)->click(); }
 
-struct Parametro : ::testing::Test {
-    AppEnv env{AppEnv::Start::DataModule};
-
+struct Parametro : RegistriesFixture<AppEnv> {
     void entra(const QString& master = "S")
     {
         // Every right but the master flag: only the flag counts here.
         env.addUser("00001", "ANA", "SENHA1", master, QString(202, 'S'));
         env.startMainWindow();
         env.login("SENHA1");
-    }
-
-    // Opens the window by its menu entry; `dentro` acts on it while it is
-    // open.
-    void abre(std::function<void(TF_Parametro&)> dentro)
-    {
-        env.seams.modals.once<TF_Parametro>([&](TF_Parametro& f) {
-            dentro(f);
-            return ui::mrNone;
-        });
-        env.main().ParametrosdoSistema1Click();
-        EXPECT_EQ(F_Parametro, nullptr);
     }
 
     void guardaControle2(const QVariant& v) { env.t.exec("update PARAM set CONTROLE2 = :C", {{"C", v}}); }
@@ -141,7 +129,7 @@ TEST_F(Parametro, ShowsTheStoredSwitchesByPositionAndSavingWritesExactlySeven)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         guardaControle2(c.guardado);
-        abre([&](TF_Parametro& f) {
+        env.abre("ParametrosdoSistema1Click", F_Parametro, [&](TF_Parametro& f) {
             EXPECT_EQ(caixas(f), c.mostrado);
             f.bt_alterar->click();
             grava(f);
@@ -156,7 +144,7 @@ TEST_F(Parametro, ATickedLabelModelUnticksTheOtherModelsOnly)
 {
     entra();
     guardaControle2("VFFFVFF");
-    abre([&](TF_Parametro& f) {
+    env.abre("ParametrosdoSistema1Click", F_Parametro, [&](TF_Parametro& f) {
         // Each model in turn, with the two other switches on.
         struct Caso {
             const char* caixa;
@@ -183,7 +171,7 @@ TEST_F(Parametro, ATickedLabelModelUnticksTheOtherModelsOnly)
 
     // Several models on from outside: unticking one leaves the others.
     guardaControle2("VVVVVVV");
-    abre([&](TF_Parametro& f) {
+    env.abre("ParametrosdoSistema1Click", F_Parametro, [&](TF_Parametro& f) {
         clica(f, "CheckBox72");
         EXPECT_EQ(caixas(f), "VVFVVVV");
         clica(f, "CheckBox72");
@@ -196,7 +184,7 @@ TEST_F(Parametro, GravaAsksEachTimeAndWritesOnlyTheSwitches)
     entra();
     env.t.exec("update PARAM set FRASE = 'PEDRAS FINAS', PESO = 12.34, DATA_DOLAR = '2024-05-02 10:30:00', "
                "TEXTO_SQL = 'select 1 from RDB$DATABASE', CONTROLE = 'VFV'");
-    abre([&](TF_Parametro& f) {
+    env.abre("ParametrosdoSistema1Click", F_Parametro, [&](TF_Parametro& f) {
         f.bt_alterar->click();
         EXPECT_EQ(f.Qy_Param.state(), DatasetState::Edit);
         EXPECT_TRUE(f.bt_grava->isEnabled());
@@ -229,7 +217,7 @@ TEST_F(Parametro, GravaAsksEachTimeAndWritesOnlyTheSwitches)
 TEST_F(Parametro, ClosingTheWindowWhileEditingDiscardsTheEdit)
 {
     entra();
-    abre([&](TF_Parametro& f) {
+    env.abre("ParametrosdoSistema1Click", F_Parametro, [&](TF_Parametro& f) {
         f.bt_alterar->click();
         clica(f, "CheckBox70");
         f.close();
@@ -238,7 +226,7 @@ TEST_F(Parametro, ClosingTheWindowWhileEditingDiscardsTheEdit)
     env.seams.prompts.expectNothingShown();
 
     // Nothing of the closed window holds the row.
-    abre([&](TF_Parametro& f) {
+    env.abre("ParametrosdoSistema1Click", F_Parametro, [&](TF_Parametro& f) {
         EXPECT_EQ(caixas(f), "FVFFFFF");
         f.bt_alterar->click();
         clica(f, "CheckBox74");
@@ -258,7 +246,7 @@ TEST_F(Parametro, AFailedCommitIsToldAndTheWindowGoesOnBrowsing)
     DM->IBDatabase1.close();
     DM->IBDatabase1.open();
     entra();
-    abre([&](TF_Parametro& f) {
+    env.abre("ParametrosdoSistema1Click", F_Parametro, [&](TF_Parametro& f) {
         f.bt_alterar->click();
         clica(f, "CheckBox70");
         grava(f);
@@ -282,7 +270,7 @@ TEST_F(Parametro, WithTheTableEmptyAlterarStartsTheOneRow)
 {
     env.t.exec("delete from PARAM");
     entra();
-    abre([&](TF_Parametro& f) {
+    env.abre("ParametrosdoSistema1Click", F_Parametro, [&](TF_Parametro& f) {
         EXPECT_EQ(caixas(f), "FFFFFFF");
         f.bt_alterar->click();
         clica(f, "CheckBox73");

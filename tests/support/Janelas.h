@@ -34,6 +34,14 @@ void abreJanela(kit::ui::test::Seams& seams, QWidget* dono, F*& instancia, Dentr
     EXPECT_EQ(instancia, nullptr) << F::staticMetaObject.className();
 }
 
+// Closes a window that is still open by its exit button, as "&Sair"; one
+// that closed itself meanwhile stays as it closed.
+template <class Botao>
+void fecha(kit::ui::Form& janela, Botao* sair)
+{
+    if (!janela.modalEnded()) sair->click();
+}
+
 // The next opening of dialog class `classe` runs `dentro` and then closes
 // with `resultado` (kit::ui::mrNone: by its close box).
 void dialogo(kit::ui::test::Seams& seams, const QString& classe, std::function<void(kit::ui::Form&)> dentro,
@@ -58,6 +66,15 @@ void abreDialogo(kit::ui::test::Seams& seams, Botao* botao, Dentro dentro,
     botao->click();
 }
 
+// The same, and the dialog's global instance is released once it closed.
+template <class P, class Botao, class Dentro>
+void abreDialogo(kit::ui::test::Seams& seams, Botao* botao, P*& global, Dentro dentro,
+                 std::source_location at = std::source_location::current())
+{
+    abreDialogo<P>(seams, botao, std::move(dentro), at);
+    EXPECT_EQ(global, nullptr) << P::staticMetaObject.className();
+}
+
 // The next search of class `classe` types `texto` in its search field
 // (Edit1), which finds the record, and closes by its close box. By class
 // name, the field is found by its object name.
@@ -78,6 +95,15 @@ void acha(kit::ui::test::Seams& seams, Botao* botao, const QString& texto,
 {
     busca<P>(seams, texto, at);
     botao->click();
+}
+
+// The same, and the search's global instance is released once it closed.
+template <class P, class Botao>
+void acha(kit::ui::test::Seams& seams, Botao* botao, P*& global, const QString& texto,
+          std::source_location at = std::source_location::current())
+{
+    acha<P>(seams, botao, texto, at);
+    EXPECT_EQ(global, nullptr) << P::staticMetaObject.className();
 }
 
 }  // namespace kit::test
