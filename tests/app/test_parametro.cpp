@@ -6,6 +6,7 @@
 #include "data/U_DM.h"
 #include "support/AppEnv.h"
 #include "support/Fixtures.h"
+#include "support/Janelas.h"
 
 #include <gtest/gtest.h>
 
@@ -60,11 +61,6 @@ struct Parametro : RegistriesFixture<AppEnv> {
         return v.isNull() ? QStringLiteral("<null>") : v.toString();
     }
 
-    void grava(TF_Parametro& f)
-    {
-        env.seams.prompts.answerYes(kGravacao);
-        f.bt_grava->click();
-    }
 };
 
 }  // namespace
@@ -132,7 +128,7 @@ TEST_F(Parametro, ShowsTheStoredSwitchesByPositionAndSavingWritesExactlySeven)
         env.abre("ParametrosdoSistema1Click", F_Parametro, [&](TF_Parametro& f) {
             EXPECT_EQ(caixas(f), c.mostrado);
             f.bt_alterar->click();
-            grava(f);
+            confirma(env.seams, f.bt_grava, kGravacao);
         });
         EXPECT_EQ(controle2(), c.mostrado);
         EXPECT_EQ(env.seams.prompts.texts(), QStringList{kGravacao});
@@ -165,7 +161,7 @@ TEST_F(Parametro, ATickedLabelModelUnticksTheOtherModelsOnly)
         clica(f, "CheckBox70");
         EXPECT_EQ(f.Qy_Param.state(), DatasetState::Browse) << "ticking does not start an edit";
         f.bt_alterar->click();
-        grava(f);
+        confirma(env.seams, f.bt_grava, kGravacao);
     });
     EXPECT_EQ(controle2(), "VFFFFFF");
 
@@ -200,7 +196,7 @@ TEST_F(Parametro, GravaAsksEachTimeAndWritesOnlyTheSwitches)
         // Another workstation changes a setting while this window is open.
         env.t.exec("update PARAM set FRASE = 'NOVA FRASE', JUROS = 0.5");
 
-        grava(f);
+        confirma(env.seams, f.bt_grava, kGravacao);
         EXPECT_EQ(f.Qy_Param.state(), DatasetState::Browse);
         EXPECT_TRUE(f.bt_alterar->isEnabled());
         EXPECT_TRUE(f.bt_sair->isEnabled());
@@ -230,7 +226,7 @@ TEST_F(Parametro, ClosingTheWindowWhileEditingDiscardsTheEdit)
         EXPECT_EQ(caixas(f), "FVFFFFF");
         f.bt_alterar->click();
         clica(f, "CheckBox74");
-        grava(f);
+        confirma(env.seams, f.bt_grava, kGravacao);
     });
     EXPECT_EQ(controle2(), "FVFFVFF");
 }
@@ -249,7 +245,7 @@ TEST_F(Parametro, AFailedCommitIsToldAndTheWindowGoesOnBrowsing)
     env.abre("ParametrosdoSistema1Click", F_Parametro, [&](TF_Parametro& f) {
         f.bt_alterar->click();
         clica(f, "CheckBox70");
-        grava(f);
+        confirma(env.seams, f.bt_grava, kGravacao);
         env.seams.prompts.expectShown("Houve erro na gravação!", Kind::Message);
         EXPECT_EQ(controle2(), "FVFFFFF");
         EXPECT_EQ(f.Qy_Param.state(), DatasetState::Browse);
@@ -260,7 +256,7 @@ TEST_F(Parametro, AFailedCommitIsToldAndTheWindowGoesOnBrowsing)
         clica(f, "CheckBox70");
         clica(f, "CheckBox72");
         env.seams.prompts.clearShown();
-        grava(f);
+        confirma(env.seams, f.bt_grava, kGravacao);
         EXPECT_EQ(env.seams.prompts.texts(), QStringList{kGravacao});
     });
     EXPECT_EQ(controle2(), "FFVFFFF");
@@ -274,7 +270,7 @@ TEST_F(Parametro, WithTheTableEmptyAlterarStartsTheOneRow)
         EXPECT_EQ(caixas(f), "FFFFFFF");
         f.bt_alterar->click();
         clica(f, "CheckBox73");
-        grava(f);
+        confirma(env.seams, f.bt_grava, kGravacao);
     });
     EXPECT_EQ(env.t.rows("select CODIGO, CONTROLE2 from PARAM"), (QList<QVariantList>{{1, "FFFVFFF"}}));
 }

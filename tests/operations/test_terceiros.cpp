@@ -55,12 +55,6 @@ struct Colocadores : RegistriesFixture<AppEnv> {
         codificador(env.t, "TERCEIROS", 40);
     }
 
-    void grava(TF_Terceiros& f)
-    {
-        env.seams.prompts.answerYes("Confirma a gravação?");
-        f.bt_grava->click();
-    }
-
     QList<bool> botoes(TF_Terceiros& f)
     {
         QList<bool> r;
@@ -102,7 +96,7 @@ TEST_F(Colocadores, IncludeSearchAlterAndDeleteAnInstaller)
         ui::test::type(f.DBEdit4, "CARIACICA");
         ui::test::type(f.DBEdit5, "ES");
         ui::test::type(f.DBEdit10, "Carlos@Pedra.COM");
-        grava(f);
+        confirma(env.seams, f.bt_grava);
         EXPECT_FALSE(f.Query1.isEditing());
         EXPECT_EQ(f.DBEdit1->text(), "8");
         EXPECT_EQ(f.DBEdit2->text(), "CARLOS PEDRA");
@@ -143,7 +137,7 @@ TEST_F(Colocadores, IncludeSearchAlterAndDeleteAnInstaller)
         EXPECT_EQ(f.focusWidget(), f.DBEdit2);
         EXPECT_FALSE(f.bt_excluir->isEnabled());
         ui::test::type(f.DBEdit9, "98888-7777");
-        grava(f);
+        confirma(env.seams, f.bt_grava);
         // Alter and delete come back only through a search.
         EXPECT_FALSE(f.bt_alterar->isEnabled());
         EXPECT_FALSE(f.bt_excluir->isEnabled());

@@ -41,18 +41,6 @@ struct Arquiteto : RegistriesFixture<AppEnv> {
         gerador(env.t, "GEN_ARQUITETO_ID", 30);
     }
 
-    void sai(TF_Arquiteto& f, QWidget* campo, QWidget* proximo)
-    {
-        proximo->setFocus(Qt::TabFocusReason);
-        if (f.focusWidget() == proximo) ui::test::leave(campo);
-    }
-
-    void grava(TF_Arquiteto& f)
-    {
-        env.seams.prompts.answerYes("Confirma a gravação?");
-        f.bt_grava->click();
-    }
-
     QVariantList arquiteto(int codigo)
     {
         const auto r = env.t.rows("select TIPO, DESCRICAO, CPF, FAVORECIDO from ARQUITETO where CODIGO = :C", {{"C", codigo}});
@@ -108,32 +96,32 @@ TEST_F(Arquiteto, IncludeACompanyWithItsCNPJChecked)
         for (const QString errado : {"", "3"}) {
             f.DBEdit16->clear();
             ui::test::type(f.DBEdit16, errado);
-            sai(f, f.DBEdit16, f.DBEdit2);
+            saiPara(f.DBEdit16, f.DBEdit2);
             EXPECT_EQ(env.seams.prompts.texts(), QStringList{kCodificacaoErrada});
             EXPECT_EQ(f.focusWidget(), f.DBEdit16);
             env.seams.prompts.clearShown();
         }
 
         ui::test::type(f.DBEdit16, "2");
-        sai(f, f.DBEdit16, f.DBEdit2);
+        saiPara(f.DBEdit16, f.DBEdit2);
         EXPECT_EQ(f.DBEdit13->text(), "  .   .   /    -  ");
         ui::test::type(f.DBEdit13, "11222333000180");
-        sai(f, f.DBEdit13, f.DBEdit14);
+        saiPara(f.DBEdit13, f.DBEdit14);
         EXPECT_EQ(env.seams.prompts.texts(), QStringList{kCGCInvalido});
         EXPECT_EQ(f.focusWidget(), f.DBEdit13);
         env.seams.prompts.clearShown();
         f.DBEdit13->clear();
         ui::test::type(f.DBEdit13, "11444777000161");
-        sai(f, f.DBEdit13, f.DBEdit14);
+        saiPara(f.DBEdit13, f.DBEdit14);
         env.seams.prompts.expectNothingShown();
 
         // The name is required.
-        grava(f);
+        confirma(env.seams, f.bt_grava);
         env.seams.prompts.expectShown("Field 'DESCRICAO' must have a value", Kind::ErrorBox);
         EXPECT_EQ(f.Query1.state(), DatasetState::Insert);
         ui::test::type(f.DBEdit2, "STUDIO NORTE");
         ui::test::type(f.DBEdit17, "STUDIO NORTE LTDA");
-        grava(f);
+        confirma(env.seams, f.bt_grava);
         EXPECT_EQ(f.DBEdit1->text(), "31");
         EXPECT_EQ(arquiteto(31), (QVariantList{"2", "STUDIO NORTE", "11.444.777/0001-61", "STUDIO NORTE LTDA"}));
         EXPECT_FALSE(f.DBEdit2->isEnabled());
@@ -157,7 +145,7 @@ TEST_F(Arquiteto, EscapeInTheTaxNumberEmptiesItAndEnterMovesOnOnce)
         EXPECT_EQ(f.focusWidget(), f.DBEdit14);
         ui::test::pressKey(f.DBEdit14, Qt::Key_Up);
         EXPECT_EQ(f.focusWidget(), f.DBEdit13);
-        grava(f);
+        confirma(env.seams, f.bt_grava);
         EXPECT_TRUE(arquiteto(1).value(2).isNull());
         EXPECT_EQ(arquiteto(1).value(3), "BEATRIZ");
     });
@@ -191,9 +179,9 @@ TEST_F(Arquiteto, TheSearchShowsTheArchitectFoundThroughItsOwnMask)
         // Altering without touching the number keeps it as it was.
         f.bt_alterar->click();
         ui::test::enter(f.DBEdit13);
-        sai(f, f.DBEdit13, f.DBEdit14);
+        saiPara(f.DBEdit13, f.DBEdit14);
         env.seams.prompts.expectNothingShown();
-        grava(f);
+        confirma(env.seams, f.bt_grava);
         EXPECT_EQ(arquiteto(2).value(2), "11.222.333/0001-81");
 
         f.DBNavigator1->press(ui::DBNavigator::Button::First);

@@ -62,19 +62,12 @@ struct Clientes : kit::test::RegistriesFixture<AppEnv> {
         gerador(env.t, "GEN_CLIENTES_ID", 20);
     }
 
-    // Leaves a field for the next one, as Tab does.
-    void sai(TF_Clientes& f, QWidget* campo, QWidget* proximo)
-    {
-        proximo->setFocus(Qt::TabFocusReason);
-        if (f.focusWidget() == proximo) ui::test::leave(campo);
-    }
-
     // Include with a person type typed and left.
     void inclui(TF_Clientes& f, const QString& tipo)
     {
         f.bt_inclui->click();
         ui::test::type(f.DBEdit2, tipo);
-        sai(f, f.DBEdit2, f.DBEdit6);
+        saiPara(f.DBEdit2, f.DBEdit6);
     }
 
     void cancela(TF_Clientes& f)
@@ -166,14 +159,14 @@ TEST_F(Clientes, ThePersonTypeSwitchesMaskCaptionsAndBirthFields)
         for (const QString errado : {"", "3"}) {
             f.DBEdit2->clear();
             ui::test::type(f.DBEdit2, errado);
-            sai(f, f.DBEdit2, f.DBEdit6);
+            saiPara(f.DBEdit2, f.DBEdit6);
             env.seams.prompts.expectShown(kClienteCodificacaoErrada, Kind::Message);
             EXPECT_EQ(f.focusWidget(), f.DBEdit2);
             env.seams.prompts.clearShown();
         }
 
         ui::test::type(f.DBEdit2, "2");
-        sai(f, f.DBEdit2, f.DBEdit6);
+        saiPara(f.DBEdit2, f.DBEdit6);
         EXPECT_EQ(f.LabelNome->text(), "Razão Soc.");
         EXPECT_EQ(f.LabelDocumento->text(), "CNPJ:");
         EXPECT_EQ(f.LabelRG->text(), "Insc.:");
@@ -182,7 +175,7 @@ TEST_F(Clientes, ThePersonTypeSwitchesMaskCaptionsAndBirthFields)
             EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
 
         ui::test::type(f.DBEdit2, "1");
-        sai(f, f.DBEdit2, f.DBEdit6);
+        saiPara(f.DBEdit2, f.DBEdit6);
         EXPECT_EQ(f.LabelNome->text(), "Nome");
         EXPECT_EQ(f.LabelDocumento->text(), "CPF:");
         EXPECT_EQ(f.LabelRG->text(), "RG:");
@@ -209,7 +202,7 @@ TEST_F(Clientes, ANewClientGetsTheGeneratorsNumberTheDateOfTheIncludeAndTheCopie
         ui::test::type(f.DBEdit6, "CARLOS SOUZA");
         ui::test::type(f.DBEdit7, "52998224725");
         EXPECT_EQ(f.DBEdit7->text(), "529.982.247-25");
-        sai(f, f.DBEdit7, f.DBEdit8);
+        saiPara(f.DBEdit7, f.DBEdit8);
         ui::test::type(f.DBEdit13, "AV. CENTRAL");
         ui::test::type(f.DBEdit28, "55");
         ui::test::type(f.DBEdit14, "CENTRO");
@@ -327,7 +320,7 @@ TEST_F(Clientes, LeavingTheTaxNumberWarnsOfARegisteredOneAndChecksItsDigits)
             SCOPED_TRACE(c.numero);
             inclui(f, c.tipo);
             ui::test::type(f.DBEdit7, c.numero);
-            sai(f, f.DBEdit7, f.DBEdit8);
+            saiPara(f.DBEdit7, f.DBEdit8);
             EXPECT_EQ(env.seams.prompts.texts(), c.mensagens);
             if (!c.mensagens.isEmpty()) {
                 EXPECT_EQ(f.focusWidget(), f.DBEdit7);
@@ -340,7 +333,7 @@ TEST_F(Clientes, LeavingTheTaxNumberWarnsOfARegisteredOneAndChecksItsDigits)
         acha<TF_Pesqcli>(env.seams, f.bt_pesquisa, "ana");
         f.bt_alterar->click();
         ui::test::type(f.DBEdit7, "12345678909");
-        sai(f, f.DBEdit7, f.DBEdit8);
+        saiPara(f.DBEdit7, f.DBEdit8);
         env.seams.prompts.expectNothingShown();
     });
 }

@@ -52,11 +52,6 @@ struct Pessoas : RegistriesFixture<AppEnv> {
         env.loginWithRights(posicoes);
     }
 
-    void grava(QToolButton* bt)
-    {
-        env.seams.prompts.answerYes("Confirma a gravação?");
-        bt->click();
-    }
 };
 
 }  // namespace
@@ -79,7 +74,7 @@ TEST_F(Pessoas, ContactEMailIsKeptInLowerCaseAndTheNoteSearchIgnoresCase)
         ui::test::type(f.DBEdit2, "MARIA");
         ui::test::type(f.DBEdit10, "Maria@Pedras.COM.br");
         ui::test::type(f.DBEdit11, "Arquiteta de interiores");
-        grava(f.bt_grava);
+        confirma(env.seams, f.bt_grava);
         EXPECT_FALSE(f.Query1.isEditing());
 
         // The note search: "granito" in any case, anywhere in the note,
@@ -141,7 +136,7 @@ TEST_F(Pessoas, ANewMasonTakesTheNextCounterCodeAndTodayAndEachButtonTestsItsPos
         ui::test::type(f.DBEdit2, "PEDRO MESTRE");
         ui::test::type(f.DBEdit7, "05031970");
         ui::test::type(f.DBEdit9, "MESTRE DE OBRAS");
-        grava(f.bt_grava);
+        confirma(env.seams, f.bt_grava);
         EXPECT_EQ(f.DBEdit1->text(), "5");
         EXPECT_FALSE(f.DBEdit2->isEnabled());
 
@@ -150,7 +145,7 @@ TEST_F(Pessoas, ANewMasonTakesTheNextCounterCodeAndTodayAndEachButtonTestsItsPos
         f.bt_alterar->click();
         EXPECT_EQ(f.ModoEdicao, "2");
         ui::test::type(f.DBEdit6, "3333-4444");
-        grava(f.bt_grava);
+        confirma(env.seams, f.bt_grava);
     });
     EXPECT_EQ(env.t.rows("select CODIGO, NOME, TELEFONE, DTNAS, DTLAN, FUNCAO from PEDREIRO where CODIGO = 5"),
               (QList<QVariantList>{{5, "PEDRO MESTRE", "3333-4444", QDateTime(QDate(1970, 3, 5), QTime(0, 0)),
@@ -187,7 +182,7 @@ TEST_F(Pessoas, ProductionWorkerFunctionComesFromTheListBoxAndMayBeTyped)
         EXPECT_TRUE(f.Query1.isEditing());
         EXPECT_TRUE(f.ComboBox1->isEnabled());
         ui::test::type(f.ComboBox1->lineEdit(), "LIXADOR DE BORDA");
-        grava(f.bt_grava);
+        confirma(env.seams, f.bt_grava);
         EXPECT_FALSE(f.ComboBox1->isEnabled());
 
         // Alter with a function of the list.
@@ -196,7 +191,7 @@ TEST_F(Pessoas, ProductionWorkerFunctionComesFromTheListBoxAndMayBeTyped)
         f.bt_alterar->click();
         EXPECT_TRUE(f.ComboBox1->isEnabled());
         f.ComboBox1->setCurrentIndex(f.ComboBox1->findText("POLIDOR"));
-        grava(f.bt_grava);
+        confirma(env.seams, f.bt_grava);
 
         // The navigation bar shows each row's function.
         ASSERT_TRUE(f.Query1.locate("CODIGO", 1));

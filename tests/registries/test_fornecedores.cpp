@@ -56,13 +56,6 @@ struct Fornecedores : RegistriesFixture<AppEnv> {
         });
     }
 
-    // Leaves a field for the next one, as Tab does.
-    void sai(TF_Fornecedores& f, QWidget* campo, QWidget* proximo)
-    {
-        proximo->setFocus(Qt::TabFocusReason);
-        if (f.focusWidget() == proximo) ui::test::leave(campo);
-    }
-
     QVariantList fornecedor(int codigo)
     {
         const auto r = env.t.rows("select TIPO, CGC, RAZAO, FANTAZIA, TELEFONE, DTCAD from FORNECEDORES where CODIGO = :C",
@@ -163,10 +156,10 @@ TEST_F(Fornecedores, IncludeACompanyWithTodaysDateAndTheGeneratorsCode)
         EXPECT_FALSE(f.BitBtn1->isEnabled());
 
         ui::test::type(f.DBEdit18, "2");
-        sai(f, f.DBEdit18, f.DBEdit3);
+        saiPara(f.DBEdit18, f.DBEdit3);
         ui::test::type(f.DBEdit4, "11444777000161");
         EXPECT_EQ(f.DBEdit4->text(), "11.444.777/0001-61");
-        sai(f, f.DBEdit4, f.DBEdit5);
+        saiPara(f.DBEdit4, f.DBEdit5);
         ui::test::type(f.DBEdit5, "GRANITOS NORTE SA");
         ui::test::type(f.DBEdit6, "NORTE");
         ui::test::type(f.DBEdit13, "(27) 3000-0000");
@@ -194,7 +187,7 @@ TEST_F(Fornecedores, SavingNeedsATaxNumberAndACorporateName)
         for (const QString tipo : {"1", "2"}) {
             f.bt_inclui->click();
             ui::test::type(f.DBEdit18, tipo);
-            sai(f, f.DBEdit18, f.DBEdit3);
+            saiPara(f.DBEdit18, f.DBEdit3);
             ui::test::type(f.DBEdit5, "SEM NUMERO");
             f.bt_grava->click();
             env.seams.prompts.expectShown(kObrigatorioCNPJ, Kind::Message);
@@ -209,7 +202,7 @@ TEST_F(Fornecedores, SavingNeedsATaxNumberAndACorporateName)
         // The corporate name is required: the row stays in editing.
         f.bt_inclui->click();
         ui::test::type(f.DBEdit18, "2");
-        sai(f, f.DBEdit18, f.DBEdit3);
+        saiPara(f.DBEdit18, f.DBEdit3);
         ui::test::type(f.DBEdit4, "11444777000161");
         env.seams.prompts.answerYes("Confirma a gravação?");
         f.bt_grava->click();
@@ -238,7 +231,7 @@ TEST_F(Fornecedores, ThePersonTypeChoosesCaptionAndMask)
         // While no row is being edited the type takes no typing: leaving it
         // empty asks nothing and does not hold the focus.
         f.DBEdit18->setFocus();
-        sai(f, f.DBEdit18, f.ToolBar1);
+        saiPara(f.DBEdit18, f.ToolBar1);
         env.seams.prompts.expectNothingShown();
         EXPECT_EQ(f.focusWidget(), f.ToolBar1);
 
@@ -246,7 +239,7 @@ TEST_F(Fornecedores, ThePersonTypeChoosesCaptionAndMask)
         for (const QString errado : {"", "3"}) {
             f.DBEdit18->clear();
             ui::test::type(f.DBEdit18, errado);
-            sai(f, f.DBEdit18, f.DBEdit3);
+            saiPara(f.DBEdit18, f.DBEdit3);
             env.seams.prompts.expectShown(kCodificacaoErrada, Kind::Message);
             EXPECT_EQ(f.focusWidget(), f.DBEdit18);
             EXPECT_EQ(f.Label4->text(), "CNPJ");
@@ -254,14 +247,14 @@ TEST_F(Fornecedores, ThePersonTypeChoosesCaptionAndMask)
         }
 
         ui::test::type(f.DBEdit18, "1");
-        sai(f, f.DBEdit18, f.DBEdit3);
+        saiPara(f.DBEdit18, f.DBEdit3);
         EXPECT_EQ(f.Label4->text(), "CPF");
         EXPECT_EQ(f.DBEdit4->text(), "   .   .   -  ");
         ui::test::type(f.DBEdit4, "12345678909");
         EXPECT_EQ(f.DBEdit4->text(), "123.456.789-09");
 
         ui::test::type(f.DBEdit18, "2");
-        sai(f, f.DBEdit18, f.DBEdit3);
+        saiPara(f.DBEdit18, f.DBEdit3);
         EXPECT_EQ(f.Label4->text(), "CNPJ");
         EXPECT_EQ(f.DBEdit4->text(), "  .   .   /    -  ");
         env.seams.prompts.expectNothingShown();
@@ -291,9 +284,9 @@ TEST_F(Fornecedores, LeavingTheTaxNumberWarnsOfARegisteredOneAndChecksItsDigits)
             SCOPED_TRACE(c.numero);
             f.bt_inclui->click();
             ui::test::type(f.DBEdit18, c.tipo);
-            sai(f, f.DBEdit18, f.DBEdit3);
+            saiPara(f.DBEdit18, f.DBEdit3);
             ui::test::type(f.DBEdit4, c.numero);
-            sai(f, f.DBEdit4, f.DBEdit5);
+            saiPara(f.DBEdit4, f.DBEdit5);
             EXPECT_EQ(env.seams.prompts.texts(), c.mensagens);
             if (!c.mensagens.isEmpty()) {
                 EXPECT_EQ(f.focusWidget(), f.DBEdit4);
@@ -306,9 +299,9 @@ TEST_F(Fornecedores, LeavingTheTaxNumberWarnsOfARegisteredOneAndChecksItsDigits)
         // A warning only: the supplier is saved with the number.
         f.bt_inclui->click();
         ui::test::type(f.DBEdit18, "2");
-        sai(f, f.DBEdit18, f.DBEdit3);
+        saiPara(f.DBEdit18, f.DBEdit3);
         ui::test::type(f.DBEdit4, "11222333000181");
-        sai(f, f.DBEdit4, f.DBEdit5);
+        saiPara(f.DBEdit4, f.DBEdit5);
         env.seams.prompts.expectShown(kFornecedorCadastrado + "PEDREIRA SUL LTDA");
         ui::test::type(f.DBEdit5, "FILIAL");
         env.seams.prompts.answerYes("Confirma a gravação?");
@@ -320,7 +313,7 @@ TEST_F(Fornecedores, LeavingTheTaxNumberWarnsOfARegisteredOneAndChecksItsDigits)
         env.seams.prompts.clearShown();
         f.bt_alterar->click();
         ui::test::type(f.DBEdit4, "11222333000181");
-        sai(f, f.DBEdit4, f.DBEdit5);
+        saiPara(f.DBEdit4, f.DBEdit5);
         env.seams.prompts.expectNothingShown();
     });
 }

@@ -60,12 +60,6 @@ struct Funcionarios : RegistriesFixture<AppEnv> {
         env.loginWithRights(posicoes);
     }
 
-    void grava(TF_Funcionarios& f)
-    {
-        env.seams.prompts.answerYes("Confirma a gravação?");
-        f.bt_grava->click();
-    }
-
     QVariantList funcionario(int codigo, const QString& colunas)
     {
         const auto r = env.t.rows("select " + colunas + " from FUNCIONARIOS where CODIGO = :C", {{"C", codigo}});
@@ -137,7 +131,7 @@ TEST_F(Funcionarios, ANewEmployeeTakesTheNextCodeOfTheCounterAndStartsAsASellerO
         ui::test::type(f.DBEdit22, "1500");
         f.ComboBox1->setCurrentText("CASADO");
         f.ComboBox2->setEditText("CURSO SUPERIOR INCOMPLETO");
-        grava(f);
+        confirma(env.seams, f.bt_grava);
         EXPECT_EQ(f.DBEdit1->text(), "8");
         EXPECT_EQ(contador(), 8);
         EXPECT_EQ(f.ModoEdicao, "");
@@ -160,7 +154,7 @@ TEST_F(Funcionarios, ANewEmployeeTakesTheNextCodeOfTheCounterAndStartsAsASellerO
         EXPECT_EQ(f.DBEdit22->text(), "0,00");
         EXPECT_FALSE(f.DBEdit22->isEnabled());
         f.RadioButton2->click();
-        grava(f);
+        confirma(env.seams, f.bt_grava);
         const QVariantList d = funcionario(9, "NOME, SETOR, TIPO, SALARIO");
         EXPECT_EQ(d.mid(0, 3), (QVariantList{"DIEGO", "2", "2"}));
         EXPECT_DOUBLE_EQ(d.at(3).toDouble(), 0.0);
@@ -170,12 +164,12 @@ TEST_F(Funcionarios, ANewEmployeeTakesTheNextCodeOfTheCounterAndStartsAsASellerO
         // row that was not written.
         f.bt_inclui->click();
         ui::test::type(f.DBEdit4, "SEM DATA");
-        grava(f);
+        confirma(env.seams, f.bt_grava);
         env.seams.prompts.expectShown("Field 'DTADM' must have a value", Kind::ErrorBox);
         EXPECT_EQ(f.Query1.state(), DatasetState::Insert);
         EXPECT_EQ(contador(), 9);
         ui::test::type(f.DBEdit2, "03032024");
-        grava(f);
+        confirma(env.seams, f.bt_grava);
         EXPECT_EQ(funcionario(10, "NOME").value(0), "SEM DATA");
         EXPECT_EQ(contador(), 10);
     });
@@ -196,7 +190,7 @@ TEST_F(Funcionarios, MensalistaShowsTheStoredSalaryAgainAfterComissionado)
         f.RadioButton8->click();
         EXPECT_EQ(f.DBEdit22->text(), "12.345,60");
         EXPECT_TRUE(f.DBEdit22->isEnabled());
-        grava(f);
+        confirma(env.seams, f.bt_grava);
         EXPECT_EQ(funcionario(1, "TIPO").value(0), "1");
         EXPECT_DOUBLE_EQ(funcionario(1, "SALARIO").value(0).toDouble(), 12345.6);
 
@@ -205,7 +199,7 @@ TEST_F(Funcionarios, MensalistaShowsTheStoredSalaryAgainAfterComissionado)
         acha<TF_Pesqfun>(env.seams, f.bt_pesquisa, "paulo");
         f.bt_alterar->click();
         f.RadioButton9->click();
-        grava(f);
+        confirma(env.seams, f.bt_grava);
         EXPECT_EQ(funcionario(1, "TIPO").value(0), "2");
         EXPECT_DOUBLE_EQ(funcionario(1, "SALARIO").value(0).toDouble(), 0.0);
         // An altered employee keeps its code; the counter is not touched.
@@ -263,7 +257,7 @@ TEST_F(Funcionarios, TheCalendarSetsTheNextExamAndTheCPFIsChecked)
         f.DBEdit17->clear();
         ui::test::type(f.DBEdit17, "52998224725");
         ui::test::leave(f.DBEdit17);
-        grava(f);
+        confirma(env.seams, f.bt_grava);
         EXPECT_EQ(funcionario(1, "PROXIMO_EXAME").value(0).toDateTime().date(), QDate(2025, 6, 20));
         EXPECT_EQ(funcionario(1, "CPF").value(0), "529.982.247-25");
 
@@ -286,7 +280,7 @@ TEST_F(Funcionarios, CancelAndDeleteEmptyTheWindow)
         ui::test::type(f.DBEdit4, "NOVO");
         env.seams.prompts.answerNo("Cancelar a edição?");
         f.bt_cancela->click();
-        grava(f);
+        confirma(env.seams, f.bt_grava);
         EXPECT_EQ(funcionario(8, "NOME").value(0), "NOVO");
 
         acha<TF_Pesqfun>(env.seams, f.bt_pesquisa, "paulo");

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QWidget>
 
 #include <functional>
 #include <source_location>
@@ -104,6 +105,25 @@ void acha(kit::ui::test::Seams& seams, Botao* botao, P*& global, const QString& 
 {
     acha<P>(seams, botao, texto, at);
     EXPECT_EQ(global, nullptr) << P::staticMetaObject.className();
+}
+
+// Leaves `campo` for `proximo` as Tab does: the exit handlers of the field
+// run only if the focus could move (a handler that keeps the focus in the
+// field refuses the move).
+inline void saiPara(QWidget* campo, QWidget* proximo)
+{
+    proximo->setFocus(Qt::TabFocusReason);
+    if (proximo->window()->focusWidget() == proximo) kit::ui::test::leave(campo);
+}
+
+// Presses `botao` and answers Yes to the question it asks first ("Confirma
+// a gravação?" unless told otherwise).
+template <class Botao>
+void confirma(kit::ui::test::Seams& seams, Botao* botao, const QString& pergunta = QStringLiteral("Confirma a gravação?"),
+              std::source_location at = std::source_location::current())
+{
+    seams.prompts.answerYes(pergunta, at);
+    botao->click();
 }
 
 }  // namespace kit::test
