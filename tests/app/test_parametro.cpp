@@ -60,7 +60,6 @@ struct Parametro : RegistriesFixture<AppEnv> {
         const QVariant v = env.t.scalar("select CONTROLE2 from PARAM where CODIGO = 1");
         return v.isNull() ? QStringLiteral("<null>") : v.toString();
     }
-
 };
 
 }  // namespace

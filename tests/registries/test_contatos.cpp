@@ -32,7 +32,6 @@ namespace {
 const QString kRecusaPedreiro = "Usuário Não Atuorizado..., Acesso Negado...";
 
 struct Pessoas : RegistriesFixture<AppEnv> {
-
     void SetUp() override
     {
         insere(linhas::contato(1, "ZECA").com("CONTATO", "Granitos do Sul").com("TELEFONE", "1111"));
@@ -51,7 +50,6 @@ struct Pessoas : RegistriesFixture<AppEnv> {
         env.seams.clock.set(QDateTime(QDate(2026, 12, 12), QTime(9, 0)));
         env.loginWithRights(posicoes);
     }
-
 };
 
 }  // namespace

@@ -19,7 +19,6 @@ namespace ui = kit::ui;
 namespace {
 
 struct Solicitante : RegistriesFixture<AppEnv> {
-
     void SetUp() override
     {
         insere(linhas::solicitante(1, "CONSTRUTORA ALFA").com("DATA_CADASTRO", QDate(2024, 1, 10)));

@@ -14,6 +14,7 @@ AppEnv::AppEnv(Start start) : DataEnv(start)
 
 AppEnv::~AppEnv()
 {
+    forgetMainWindow();
     delete F_Abertura;
     F_Abertura = nullptr;
 }
@@ -26,8 +27,17 @@ void AppEnv::startMainWindow()
     F_Abertura->runShow();
 }
 
+void AppEnv::forgetMainWindow()
+{
+    // The session must not keep the transaction of a main window that goes.
+    data::Sessao& s = data::sessao();
+    if (F_Abertura && s.transacaoPrincipal == &F_Abertura->IBTransaction1) s.transacaoPrincipal = nullptr;
+}
+
 void AppEnv::restartMainWindow()
 {
+    forgetMainWindow();
+    data::encerraSessao();
     delete F_Abertura;
     F_Abertura = nullptr;
     startMainWindow();
@@ -38,8 +48,8 @@ void AppEnv::login(const QString& password)
     kit::ui::test::type(F_Abertura->Edit2, password);
     kit::ui::test::leave(F_Abertura->Edit2);
     if (F_Abertura->loggedIn() && F_Abertura->Qy_Usuario.active()) {
-        fillSession(F_Abertura->Qy_UsuarioCODIGO->asString());
         data::sessao().transacaoPrincipal = &F_Abertura->IBTransaction1;
+        fillSession(F_Abertura->Qy_UsuarioCODIGO->asString());
     }
 }
 

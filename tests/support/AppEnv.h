@@ -26,7 +26,8 @@ public:
     void startMainWindow();   // creates F_Abertura and runs its show
     // The main window of another run of the program on the same database
     // (another workstation, or the next start): the current one goes
-    // without its exit, and a new one starts, nobody logged in.
+    // without its exit, and a new one starts, nobody logged in (the session
+    // forgets its user).
     void restartMainWindow();
     // Types the password and leaves the field, as a user logs in. When the
     // main window let the user in, the session holds that user.
@@ -60,6 +61,9 @@ public:
         abre<F>(handler, std::forward<Dentro>(dentro), resultado);
         EXPECT_EQ(global, nullptr) << handler.toStdString();
     }
+
+private:
+    void forgetMainWindow();
 };
 
 }  // namespace kit::test

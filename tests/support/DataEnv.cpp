@@ -46,6 +46,7 @@ DataEnv::~DataEnv()
     data::sessao().empresa.clear();
     data::sessao().parametros.clear();
     data::sessao().transacaoPrincipal = nullptr;
+    principal_.reset();
     delete DM;
     DM = nullptr;
 }
@@ -91,6 +92,14 @@ void DataEnv::fillSession(const QString& codigo)
     s.usuario.master = u.value("MASTER").toString() == "S";
     s.empresa = registro(t.db(), "select * from EMPRESA order by CODIGO");
     s.parametros = registro(t.db(), "select * from PARAM");
+    if (!s.transacaoPrincipal && DM) {
+        // As the main window's: read committed, so that what the windows
+        // save is seen at once.
+        principal_ = std::make_unique<kit::db::Transaction>(&DM->IBDatabase1);
+        principal_->setParams({"read_committed", "rec_version", "nowait"});
+        principal_->setDefaultAction(kit::db::EndAction::Commit);
+        s.transacaoPrincipal = principal_.get();
+    }
 }
 
 QString DataEnv::nextUser(std::initializer_list<int> posicoes, QString* senha)

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <initializer_list>
+#include <memory>
 
 namespace kit::test {
 
@@ -37,7 +38,9 @@ public:
                  const QString& libera = {}, const QString& alias = "TMP_M");
 
     // Fills the session as a login of the user `codigo` does: the user's
-    // row, the company row (the first by code) and the settings row.
+    // row, the company row (the first by code) and the settings row; with
+    // no main window, the main transaction is one of this environment on
+    // the data module's database.
     void fillSession(const QString& codigo);
     // The next user ("00001", "00002"... in the order of the calls, all named
     // "ANA", password "SENHA<n>") with an "S" at each of `posicoes` in its
@@ -50,6 +53,7 @@ protected:
 
 private:
     int usersAdded_ = 0;
+    std::unique_ptr<kit::db::Transaction> principal_;
 };
 
 // A rights string of `tamanho` characters holding `resto` but an "S" at each
