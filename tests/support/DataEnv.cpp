@@ -2,6 +2,7 @@
 
 #include "data/Sessao.h"
 #include "data/U_DM.h"
+#include "support/Linhas.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,8 +76,7 @@ void DataEnv::startDataModule()
 void DataEnv::addUser(const QString& codigo, const QString& nome, const QString& senha, const QString& master,
                       const QString& libera, const QString& alias)
 {
-    t.exec("insert into USUARIOS (CODIGO, NOME, SENHA, LIBERA, MASTER, ALIAS_REMOTO) values (:C, :N, :S, :L, :M, :A)",
-           {{"C", codigo}, {"N", nome}, {"S", senha}, {"L", libera}, {"M", master}, {"A", alias}});
+    linhas::usuario(codigo, nome, senha).com("LIBERA", libera).com("MASTER", master).com("ALIAS_REMOTO", alias).grava(t);
 }
 
 void DataEnv::fillSession(const QString& codigo)
