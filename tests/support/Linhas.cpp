@@ -107,6 +107,11 @@ Linha compra(int codigo, int codFor, const QString& fornecedor)
         .com("APROVADO", "OK");
 }
 
+Linha compraRecebida(int codigo, int codFor, const QString& fornecedor, const QDate& data)
+{
+    return compra(codigo, codFor, fornecedor).com("CONFIRMACAO", "1").com("DATA_CONFIRMACAO", data);
+}
+
 Linha itemDeCompra(int codigo, int entrada, int codPro, const QString& produto, double qtde)
 {
     return Linha("ENTRADA1")

@@ -71,6 +71,8 @@ Linha euro(int codigo, const QDate& data, double valor);
 // --- Stock ------------------------------------------------------------------------
 // A purchase (ENTRADA, TIPO "2": slabs) from a supplier, approved ("OK").
 Linha compra(int codigo, int codFor, const QString& fornecedor);
+// The same purchase received: confirmed ("1") on `data`.
+Linha compraRecebida(int codigo, int codFor, const QString& fornecedor, const QDate& data);
 // A line of a purchase (ENTRADA1): product and quantity.
 Linha itemDeCompra(int codigo, int entrada, int codPro, const QString& produto, double qtde);
 // A slab in stock (CHAPA): its number is the code padded to nine digits,
