@@ -4,6 +4,7 @@
 #include "kit/image/Jpeg.h"
 #include "kit/ui/Controls.h"
 #include "support/AppEnv.h"
+#include "support/Linhas.h"
 
 #include <gtest/gtest.h>
 
@@ -34,17 +35,15 @@ void insertWorkRow(kit::test::TestDb& t, const QString& table, const QVariant& u
                                  "join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
                                  "where rf.RDB$RELATION_NAME = :T and rf.RDB$NULL_FLAG = 1",
                                  {{"T", table.toUpper()}});
-    QStringList cols{"USUARIO"}, marks{":USUARIO"};
-    QVariantMap values{{"USUARIO", user}};
+    kit::test::Linha linha(table);
+    linha.com("USUARIO", user);
     for (const QVariantList& r : required) {
         const QString col = r[0].toString();
         if (col == "USUARIO") continue;
-        cols << col;
-        marks << ":" + col;
         const int type = r[1].toInt();
-        values[col] = (type == 14 || type == 37) ? QVariant(QString::number(n)) : QVariant(n);
+        linha.com(col, (type == 14 || type == 37) ? QVariant(QString::number(n)) : QVariant(n));
     }
-    t.exec("insert into " + table + " (" + cols.join(", ") + ") values (" + marks.join(", ") + ")", values);
+    linha.grava(t);
 }
 
 bool userIsText(kit::test::TestDb& t, const QString& table)
@@ -378,7 +377,7 @@ TEST(MainWindow, UnreadMessagesBlinkTheIndicatorUntilRead)
     EXPECT_TRUE(w.SpeedButton7->isHidden());
     EXPECT_FALSE(w.Timer4->isActive());
 
-    env.t.exec("insert into AGENDA_I (CODIGO, ORIGEM, DESTINO, MENSAGEM) values (1, '00002', '00001', 'Oi')");
+    kit::test::Linha("AGENDA_I").com("CODIGO", 1).com("ORIGEM", "00002").com("DESTINO", "00001").com("MENSAGEM", "Oi").grava(env.t);
     w.Timer3Timer();
     EXPECT_FALSE(w.SpeedButton7->isHidden());
     EXPECT_TRUE(w.Timer4->isActive());

@@ -2,6 +2,7 @@
 #include "app/U_Agenda_IN.h"
 #include "kit/ui/DBGrid.h"
 #include "support/AppEnv.h"
+#include "support/Linhas.h"
 
 #include <gtest/gtest.h>
 
@@ -56,10 +57,20 @@ protected:
     void message(int codigo, const QString& origem, const QString& destino, const QString& texto, const QVariant& lido = {},
                  const QDate& data = QDate(2026, 12, 1), const QString& hora = "08:15")
     {
-        env.t.exec("insert into AGENDA_I (CODIGO, ORIGEM, ORIGEM_NOM, DESTINO, DESTINO_NOM, DATA, HORA, MENSAGEM, LIDO) "
-                   "select :C, :O, (select NOME from USUARIOS where CODIGO = :O), :D, "
-                   "(select NOME from USUARIOS where CODIGO = :D), :DT, :H, :M, :L from RDB$DATABASE",
-                   {{"C", codigo}, {"O", origem}, {"D", destino}, {"DT", QDateTime(data, QTime(0, 0))}, {"H", hora}, {"M", texto}, {"L", lido}});
+        const auto nome = [&](const QString& usuario) {
+            return env.t.scalar("select NOME from USUARIOS where CODIGO = :C", {{"C", usuario}});
+        };
+        kit::test::Linha("AGENDA_I")
+            .com("CODIGO", codigo)
+            .com("ORIGEM", origem)
+            .com("ORIGEM_NOM", nome(origem))
+            .com("DESTINO", destino)
+            .com("DESTINO_NOM", nome(destino))
+            .com("DATA", QDateTime(data, QTime(0, 0)))
+            .com("HORA", hora)
+            .com("MENSAGEM", texto)
+            .com("LIDO", lido)
+            .grava(env.t);
     }
 
     QVariant lido(int codigo) { return env.t.scalar("select LIDO from AGENDA_I where CODIGO = :C", {{"C", codigo}}); }

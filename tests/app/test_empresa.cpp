@@ -8,6 +8,7 @@
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Controls.h"
 #include "support/AppEnv.h"
+#include "support/Fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 
 using kit::db::DatasetState;
 using kit::test::AppEnv;
+using namespace kit::test;
 using Kind = kit::ui::test::TestPrompts::Kind;
 namespace ui = kit::ui;
 
@@ -26,9 +28,7 @@ const QString kGravacao = QString::fromUtf8("Confirma a gravação?");
 const QString kEndereco = QStringLiteral("RUA DAS PEDRAS, 100");
 const QByteArray kLogo("\xFF\xD8\xFF\xE0 logo \xFF\xD9", 14);
 
-struct Empresa : ::testing::Test {
-    AppEnv env{AppEnv::Start::DataModule};
-
+struct Empresa : RegistriesFixture<AppEnv> {
     void SetUp() override
     {
         // A row as it comes from outside the program: names, tax number,
@@ -45,16 +45,6 @@ struct Empresa : ::testing::Test {
         env.addUser("00001", "ANA", "SENHA1", master, QString(202, 'S'));
         env.startMainWindow();
         env.login("SENHA1");
-    }
-
-    void abre(std::function<void(TF_Empresa&)> dentro)
-    {
-        env.seams.modals.once<TF_Empresa>([&](TF_Empresa& f) {
-            dentro(f);
-            return ui::mrNone;
-        });
-        env.main().executaAbridor("DadosdaEmpresa1Click");
-        EXPECT_EQ(F_Empresa, nullptr);
     }
 
     QVariant coluna(const char* nome) { return env.t.scalar(QString("select %1 from EMPRESA where CODIGO = 1").arg(nome)); }
@@ -114,7 +104,7 @@ TEST_F(Empresa, SavingWritesOnlyTheEightColumnsAndTheMainWindowKeepsItsRowUntilT
     const QString banner = env.main().EvLabel3D1->text();
     EXPECT_EQ(banner, "MODELO PEDRAS");
     // Changed outside meanwhile: a save must not write back what the window read.
-    abre([&](TF_Empresa& f) {
+    env.abre("DadosdaEmpresa1Click", F_Empresa, [&](TF_Empresa& f) {
         env.t.exec("update EMPRESA set NOME = 'OUTRO NOME', FONTE = 20");
         f.bt_alterar->click();
         botoes(f, false, true);
@@ -144,7 +134,7 @@ TEST_F(Empresa, SavingWritesOnlyTheEightColumnsAndTheMainWindowKeepsItsRowUntilT
 TEST_F(Empresa, AnsweringNoKeepsTheTypingAndGravaWaitsForAlterar)
 {
     entra();
-    abre([&](TF_Empresa& f) {
+    env.abre("DadosdaEmpresa1Click", F_Empresa, [&](TF_Empresa& f) {
         f.bt_alterar->click();
         ui::test::type(f.DBEdit2, "PRAIA");
         env.seams.prompts.answerNo(kGravacao);
@@ -169,7 +159,7 @@ TEST_F(Empresa, ClosingWithUnsavedTypingLeavesTheRowAsItWas)
     // Typed after "&Alterar", and typed without it (the field edits the row).
     for (bool alterou : {true, false}) {
         SCOPED_TRACE(alterou);
-        abre([&](TF_Empresa& f) {
+        env.abre("DadosdaEmpresa1Click", F_Empresa, [&](TF_Empresa& f) {
             if (alterou) f.bt_alterar->click();
             ui::test::type(f.DBEdit5, "99999-999");
             EXPECT_TRUE(f.Qy_Empresa.isEditing());
@@ -189,7 +179,7 @@ TEST_F(Empresa, AFailedCommitIsToldAndTheRowShowsWhatTheDatabaseHolds)
     DM->IBDatabase1.close();
     DM->IBDatabase1.open();
     entra();
-    abre([&](TF_Empresa& f) {
+    env.abre("DadosdaEmpresa1Click", F_Empresa, [&](TF_Empresa& f) {
         f.bt_alterar->click();
         ui::test::type(f.DBEdit3, "RECUSADA");
         env.seams.prompts.answerYes(kGravacao);
@@ -211,7 +201,7 @@ TEST_F(Empresa, WithoutACompanyRowAlterarSaysSoAndWritesNothing)
 {
     env.t.exec("delete from EMPRESA");
     entra();
-    abre([&](TF_Empresa& f) {
+    env.abre("DadosdaEmpresa1Click", F_Empresa, [&](TF_Empresa& f) {
         env.seams.prompts.clearShown();
         f.bt_alterar->click();
         env.seams.prompts.expectShown(kEmpresaSemDados, Kind::Message);

@@ -7,6 +7,7 @@
 #include "data/TabelasLocais.h"
 #include "kit/db/Schema.h"
 #include "support/AppEnv.h"
+#include "support/Fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include <functional>
 
 using kit::test::AppEnv;
+using namespace kit::test;
 using Kind = kit::ui::test::TestPrompts::Kind;
 namespace ui = kit::ui;
 namespace locais = data::locais;
@@ -53,8 +55,7 @@ struct Passo {
     bool operator==(const Passo&) const = default;
 };
 
-struct Indexa : ::testing::Test {
-    AppEnv env{AppEnv::Start::DataModule};
+struct Indexa : RegistriesFixture<AppEnv> {
     QTemporaryDir pasta;
     QString arquivo = pasta.filePath(locais::kArquivo);
     QString localSql = kit::test::schemaDir() + "/local/local.sql";
@@ -76,16 +77,6 @@ struct Indexa : ::testing::Test {
         QTemporaryDir d;
         kit::db::schema::createLocalTables(d.filePath("novo.sqlite"), localSql);
         return Sqlite(d.filePath("novo.sqlite")).indices();
-    }
-
-    void abre(std::function<void(TFrmIndexa&)> dentro)
-    {
-        env.seams.modals.once<TFrmIndexa>([&](TFrmIndexa& f) {
-            dentro(f);
-            return ui::mrNone;
-        });
-        env.main().executaAbridor("ReconstruodeArquivosTemporrios1Click");
-        EXPECT_EQ(FrmIndexa, nullptr);
     }
 
     // Presses "&Iniciar" and records the steps as the status bar showed them.
@@ -117,7 +108,7 @@ TEST_F(Indexa, RebuildsTheSpoiledIndexesTableByTableAndKeepsTheRows)
         s.exec("drop index Movitemp_iLinha; drop index Carta_Icodcli; create index Carta_Icodcli on Carta (Nome)");
         ASSERT_NE(s.indices(), esperados);
     }
-    abre([&](TFrmIndexa& f) {
+    env.abre("ReconstruodeArquivosTemporrios1Click", FrmIndexa, [&](TFrmIndexa& f) {
         EXPECT_EQ(f.windowTitle(), QString::fromUtf8("Reconstrução de Arquivos Temporários"));
         EXPECT_TRUE(f.Label1->text().isEmpty());
         const std::vector<Passo> passos = inicia(f);
@@ -143,7 +134,7 @@ TEST_F(Indexa, AMissingTableIsPassedOverAndTheRunGoesOn)
         Sqlite s(arquivo);
         s.exec("drop table Carta; drop index Rectemp_Ic_venda");
     }
-    abre([&](TFrmIndexa& f) {
+    env.abre("ReconstruodeArquivosTemporrios1Click", FrmIndexa, [&](TFrmIndexa& f) {
         inicia(f);
         EXPECT_EQ(f.Panels[0]->text(), "No.6");
         EXPECT_EQ(f.Panels[1]->text(), "Arquivo: Rectemp.DB");
@@ -161,7 +152,7 @@ TEST_F(Indexa, ATableHeldElsewhereStopsTheRunWithItsIndexesKeptAndANewOpeningRun
     {
         Sqlite outro(arquivo);
         outro.exec("begin immediate; insert into Ambiente (Nome) values ('varanda')");
-        abre([&](TFrmIndexa& f) {
+        env.abre("ReconstruodeArquivosTemporrios1Click", FrmIndexa, [&](TFrmIndexa& f) {
             inicia(f);
             EXPECT_EQ(f.Panels[0]->text(), "No.1");
             EXPECT_TRUE(f.Label1->text().isEmpty());
@@ -176,7 +167,7 @@ TEST_F(Indexa, ATableHeldElsewhereStopsTheRunWithItsIndexesKeptAndANewOpeningRun
     EXPECT_EQ(Sqlite(arquivo).indices(), antes);
 
     env.seams.prompts.clearShown();
-    abre([&](TFrmIndexa& f) {
+    env.abre("ReconstruodeArquivosTemporrios1Click", FrmIndexa, [&](TFrmIndexa& f) {
         EXPECT_TRUE(f.SpeedButton1->isEnabled());
         inicia(f);
         EXPECT_EQ(f.Label1->text(), kIndexaConcluido);
@@ -188,7 +179,7 @@ TEST_F(Indexa, AMissingDataFolderIsToldAndNothingIsMade)
 {
     const QString semPasta = pasta.filePath("nao_existe");
     locais::definePastaDados(semPasta);
-    abre([&](TFrmIndexa& f) {
+    env.abre("ReconstruodeArquivosTemporrios1Click", FrmIndexa, [&](TFrmIndexa& f) {
         inicia(f);
         EXPECT_TRUE(f.Label1->text().isEmpty());
         EXPECT_EQ(f.ProgressBar1->value(), 0);

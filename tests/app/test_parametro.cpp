@@ -5,6 +5,8 @@
 #include "app/U_Parametro.h"
 #include "data/U_DM.h"
 #include "support/AppEnv.h"
+#include "support/Fixtures.h"
+#include "support/Janelas.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,7 @@
 
 using kit::db::DatasetState;
 using kit::test::AppEnv;
+using namespace kit::test;
 using Kind = kit::ui::test::TestPrompts::Kind;
 namespace ui = kit::ui;
 
@@ -41,9 +44,7 @@ QString caixas(const TF_Parametro& f)
 
 void clica(TF_Parametro& f, const char* nome) { f.findChild<QCheckBox*>(nome)->click(); }
 
-struct Parametro : ::testing::Test {
-    AppEnv env{AppEnv::Start::DataModule};
-
+struct Parametro : RegistriesFixture<AppEnv> {
     void entra(const QString& master = "S")
     {
         // Every right but the master flag: only the flag counts here.
@@ -52,30 +53,12 @@ struct Parametro : ::testing::Test {
         env.login("SENHA1");
     }
 
-    // Opens the window by its menu entry; `dentro` acts on it while it is
-    // open.
-    void abre(std::function<void(TF_Parametro&)> dentro)
-    {
-        env.seams.modals.once<TF_Parametro>([&](TF_Parametro& f) {
-            dentro(f);
-            return ui::mrNone;
-        });
-        env.main().ParametrosdoSistema1Click();
-        EXPECT_EQ(F_Parametro, nullptr);
-    }
-
     void guardaControle2(const QVariant& v) { env.t.exec("update PARAM set CONTROLE2 = :C", {{"C", v}}); }
 
     QString controle2()
     {
         const QVariant v = env.t.scalar("select CONTROLE2 from PARAM where CODIGO = 1");
         return v.isNull() ? QStringLiteral("<null>") : v.toString();
-    }
-
-    void grava(TF_Parametro& f)
-    {
-        env.seams.prompts.answerYes(kGravacao);
-        f.bt_grava->click();
     }
 };
 
@@ -141,10 +124,10 @@ TEST_F(Parametro, ShowsTheStoredSwitchesByPositionAndSavingWritesExactlySeven)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         guardaControle2(c.guardado);
-        abre([&](TF_Parametro& f) {
+        env.abre("ParametrosdoSistema1Click", F_Parametro, [&](TF_Parametro& f) {
             EXPECT_EQ(caixas(f), c.mostrado);
             f.bt_alterar->click();
-            grava(f);
+            confirma(env.seams, f.bt_grava, kGravacao);
         });
         EXPECT_EQ(controle2(), c.mostrado);
         EXPECT_EQ(env.seams.prompts.texts(), QStringList{kGravacao});
@@ -156,7 +139,7 @@ TEST_F(Parametro, ATickedLabelModelUnticksTheOtherModelsOnly)
 {
     entra();
     guardaControle2("VFFFVFF");
-    abre([&](TF_Parametro& f) {
+    env.abre("ParametrosdoSistema1Click", F_Parametro, [&](TF_Parametro& f) {
         // Each model in turn, with the two other switches on.
         struct Caso {
             const char* caixa;
@@ -177,13 +160,13 @@ TEST_F(Parametro, ATickedLabelModelUnticksTheOtherModelsOnly)
         clica(f, "CheckBox70");
         EXPECT_EQ(f.Qy_Param.state(), DatasetState::Browse) << "ticking does not start an edit";
         f.bt_alterar->click();
-        grava(f);
+        confirma(env.seams, f.bt_grava, kGravacao);
     });
     EXPECT_EQ(controle2(), "VFFFFFF");
 
     // Several models on from outside: unticking one leaves the others.
     guardaControle2("VVVVVVV");
-    abre([&](TF_Parametro& f) {
+    env.abre("ParametrosdoSistema1Click", F_Parametro, [&](TF_Parametro& f) {
         clica(f, "CheckBox72");
         EXPECT_EQ(caixas(f), "VVFVVVV");
         clica(f, "CheckBox72");
@@ -196,7 +179,7 @@ TEST_F(Parametro, GravaAsksEachTimeAndWritesOnlyTheSwitches)
     entra();
     env.t.exec("update PARAM set FRASE = 'PEDRAS FINAS', PESO = 12.34, DATA_DOLAR = '2024-05-02 10:30:00', "
                "TEXTO_SQL = 'select 1 from RDB$DATABASE', CONTROLE = 'VFV'");
-    abre([&](TF_Parametro& f) {
+    env.abre("ParametrosdoSistema1Click", F_Parametro, [&](TF_Parametro& f) {
         f.bt_alterar->click();
         EXPECT_EQ(f.Qy_Param.state(), DatasetState::Edit);
         EXPECT_TRUE(f.bt_grava->isEnabled());
@@ -212,7 +195,7 @@ TEST_F(Parametro, GravaAsksEachTimeAndWritesOnlyTheSwitches)
         // Another workstation changes a setting while this window is open.
         env.t.exec("update PARAM set FRASE = 'NOVA FRASE', JUROS = 0.5");
 
-        grava(f);
+        confirma(env.seams, f.bt_grava, kGravacao);
         EXPECT_EQ(f.Qy_Param.state(), DatasetState::Browse);
         EXPECT_TRUE(f.bt_alterar->isEnabled());
         EXPECT_TRUE(f.bt_sair->isEnabled());
@@ -229,7 +212,7 @@ TEST_F(Parametro, GravaAsksEachTimeAndWritesOnlyTheSwitches)
 TEST_F(Parametro, ClosingTheWindowWhileEditingDiscardsTheEdit)
 {
     entra();
-    abre([&](TF_Parametro& f) {
+    env.abre("ParametrosdoSistema1Click", F_Parametro, [&](TF_Parametro& f) {
         f.bt_alterar->click();
         clica(f, "CheckBox70");
         f.close();
@@ -238,11 +221,11 @@ TEST_F(Parametro, ClosingTheWindowWhileEditingDiscardsTheEdit)
     env.seams.prompts.expectNothingShown();
 
     // Nothing of the closed window holds the row.
-    abre([&](TF_Parametro& f) {
+    env.abre("ParametrosdoSistema1Click", F_Parametro, [&](TF_Parametro& f) {
         EXPECT_EQ(caixas(f), "FVFFFFF");
         f.bt_alterar->click();
         clica(f, "CheckBox74");
-        grava(f);
+        confirma(env.seams, f.bt_grava, kGravacao);
     });
     EXPECT_EQ(controle2(), "FVFFVFF");
 }
@@ -258,10 +241,10 @@ TEST_F(Parametro, AFailedCommitIsToldAndTheWindowGoesOnBrowsing)
     DM->IBDatabase1.close();
     DM->IBDatabase1.open();
     entra();
-    abre([&](TF_Parametro& f) {
+    env.abre("ParametrosdoSistema1Click", F_Parametro, [&](TF_Parametro& f) {
         f.bt_alterar->click();
         clica(f, "CheckBox70");
-        grava(f);
+        confirma(env.seams, f.bt_grava, kGravacao);
         env.seams.prompts.expectShown("Houve erro na gravação!", Kind::Message);
         EXPECT_EQ(controle2(), "FVFFFFF");
         EXPECT_EQ(f.Qy_Param.state(), DatasetState::Browse);
@@ -272,7 +255,7 @@ TEST_F(Parametro, AFailedCommitIsToldAndTheWindowGoesOnBrowsing)
         clica(f, "CheckBox70");
         clica(f, "CheckBox72");
         env.seams.prompts.clearShown();
-        grava(f);
+        confirma(env.seams, f.bt_grava, kGravacao);
         EXPECT_EQ(env.seams.prompts.texts(), QStringList{kGravacao});
     });
     EXPECT_EQ(controle2(), "FFVFFFF");
@@ -282,11 +265,11 @@ TEST_F(Parametro, WithTheTableEmptyAlterarStartsTheOneRow)
 {
     env.t.exec("delete from PARAM");
     entra();
-    abre([&](TF_Parametro& f) {
+    env.abre("ParametrosdoSistema1Click", F_Parametro, [&](TF_Parametro& f) {
         EXPECT_EQ(caixas(f), "FFFFFFF");
         f.bt_alterar->click();
         clica(f, "CheckBox73");
-        grava(f);
+        confirma(env.seams, f.bt_grava, kGravacao);
     });
     EXPECT_EQ(env.t.rows("select CODIGO, CONTROLE2 from PARAM"), (QList<QVariantList>{{1, "FFFVFFF"}}));
 }

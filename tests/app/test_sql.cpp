@@ -4,6 +4,7 @@
 #include "kit/ui/DataControls.h"
 #include "stock/U_C_Chapa.h"
 #include "support/AppEnv.h"
+#include "support/Linhas.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ protected:
     Sql()
     {
         for (auto [c, d] : {std::pair{1, "BRANCO"}, {2, "PRETO"}, {3, "VERDE"}})
-            env.t.exec("insert into MARCAS (CODIGO, DESCRICAO) values (:C, :D)", {{"C", c}, {"D", d}});
+            kit::test::linhas::descricao("MARCAS", c, d).grava(env.t);
     }
 
     QString descri(int codigo) { return env.t.scalar("select DESCRICAO from MARCAS where CODIGO = :C", {{"C", codigo}}).toString(); }

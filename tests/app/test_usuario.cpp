@@ -6,6 +6,7 @@
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/DataControls.h"
 #include "support/AppEnv.h"
+#include "support/Janelas.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 
 using kit::db::DatasetState;
 using kit::test::AppEnv;
+using namespace kit::test;
 namespace ui = kit::ui;
 
 using kit::test::comS;
@@ -54,20 +56,6 @@ void soPerguntas(kit::ui::test::TestPrompts& p)
 {
     for (const auto& s : p.shown()) EXPECT_EQ(s.kind, kit::ui::test::TestPrompts::Kind::Confirm) << s.text.toStdString();
     p.clearShown();
-}
-
-// Opens the window as its menu entry does; `dentro` acts on it while it is
-// open, then the window closes as with "&Sair" (or the close box while a
-// user is still being edited).
-void abre(AppEnv& env, std::function<void(TF_Usuario&)> dentro)
-{
-    env.seams.modals.once<TF_Usuario>([&](TF_Usuario& f) {
-        dentro(f);
-        if (!f.modalEnded()) f.bt_sair->click();
-        return ui::mrNone;
-    });
-    ui::runModal<TF_Usuario>(nullptr, F_Usuario);
-    EXPECT_EQ(F_Usuario, nullptr);
 }
 
 // A click on a row of the list: the list takes the focus, the row is
@@ -115,7 +103,7 @@ TEST(Usuario, TheListShowsEachUsersRightsAndTheMasterTickRunsWhenMasterBecomesTi
     env.addUser("00004", "DORA", "D1", "N");
     env.t.exec("update USUARIOS set LIBERA = null where CODIGO = '00004'");
 
-    abre(env, [&](TF_Usuario& f) {
+    abreJanela(env.seams, nullptr, F_Usuario, [&](TF_Usuario& f) {
         EXPECT_EQ(f.caption(), QString::fromUtf8("Manutenção do Cadastro de Usuários"));
         ASSERT_EQ(f.DBGrid1->rowCount(), 4);
         EXPECT_EQ(f.DBGrid1->gridModel()->fieldAt(0), "CODIGO");
@@ -163,6 +151,7 @@ TEST(Usuario, TheListShowsEachUsersRightsAndTheMasterTickRunsWhenMasterBecomesTi
         f.bt_alterar->click();
         env.seams.prompts.answerYes(kGravacao);
         f.bt_grava->click();
+        fecha(f, f.bt_sair);
     });
     soPerguntas(env.seams.prompts);
     EXPECT_EQ(coluna(env.t, "00003", "LIBERA").toString(), semS({123, 135, 136, 137}));
@@ -193,7 +182,7 @@ TEST(Usuario, ANewUserGetsTheNextFiveDigitCodeTheShownUsersRightsAndTheStandardA
         const QString direitos = comS(140, {2, 40, 140});
         for (const QString& codigo : c.codigos) env.addUser(codigo, "U" + codigo, codigo, "N", direitos);
 
-        abre(env, [&](TF_Usuario& f) {
+        abreJanela(env.seams, nullptr, F_Usuario, [&](TF_Usuario& f) {
             f.bt_inclui->click();
             EXPECT_EQ(f.ModoEdicao, "1");
             EXPECT_EQ(f.Query1.state(), DatasetState::Insert);
@@ -208,6 +197,7 @@ TEST(Usuario, ANewUserGetsTheNextFiveDigitCodeTheShownUsersRightsAndTheStandardA
             confereBotoes(f, kNavegando);
             confereQuadrosHabilitados(f, false);
             EXPECT_EQ(f.DBGrid1->rowCount(), c.codigos.size() + 1);
+            fecha(f, f.bt_sair);
         });
         soPerguntas(env.seams.prompts);
         // The columns the window does not keep stay empty.
@@ -227,7 +217,7 @@ TEST(Usuario, TheCodeIsDrawnAtSaveTimeAndACodeThatCannotBeDrawnKeepsTheUserInEdi
     env.addUser("00001", "ANA", "A1");
     env.addUser("00002", "BETO", "B1");
 
-    abre(env, [&](TF_Usuario& f) {
+    abreJanela(env.seams, nullptr, F_Usuario, [&](TF_Usuario& f) {
         f.bt_inclui->click();
         ui::test::type(f.DBEdit1, "CAIO");
         // Another workstation adds a user meanwhile.
@@ -264,6 +254,7 @@ TEST(Usuario, TheCodeIsDrawnAtSaveTimeAndACodeThatCannotBeDrawnKeepsTheUserInEdi
             f.bt_cancela->click();
             env.seams.prompts.clearShown();
         }
+        fecha(f, f.bt_sair);
     });
     EXPECT_EQ(usuarios(env.t), 5);
 }
@@ -291,7 +282,7 @@ TEST(Usuario, AlterarRewritesTheWholeStringAndKeepsTheCodeAndAnyStoredAlias)
     }
     env.addUser("00005", "EVA", "E1", "N", comS(140, {9}), "TMP_M");
 
-    abre(env, [&](TF_Usuario& f) {
+    abreJanela(env.seams, nullptr, F_Usuario, [&](TF_Usuario& f) {
         for (int i = 0; i < 4; ++i) {
             const Caso& c = casos[i];
             SCOPED_TRACE(c.codigo);
@@ -309,6 +300,7 @@ TEST(Usuario, AlterarRewritesTheWholeStringAndKeepsTheCodeAndAnyStoredAlias)
         f.bt_alterar->click();
         env.seams.prompts.answerYes(kGravacao);
         f.bt_grava->click();
+        fecha(f, f.bt_sair);
     });
     EXPECT_EQ(env.t.rows("select CODIGO, NOME, LIBERA, ALIAS_REMOTO from USUARIOS order by CODIGO"),
               (QList<QVariantList>{{"00001", "ANA MARIA", QString(140, 'S'), "2"},
@@ -323,7 +315,7 @@ TEST(Usuario, MasterTicksAllButTheRestrictionsAndClearAllUnticksEveryRightsBox)
     AppEnv env(AppEnv::Start::DataModule);
     env.addUser("00001", "ANA", "A1", "N", comS(140, {123, 135, 137}));
 
-    abre(env, [&](TF_Usuario& f) {
+    abreJanela(env.seams, nullptr, F_Usuario, [&](TF_Usuario& f) {
         f.bt_alterar->click();
         f.CheckBox99->click();
         // 123 and 131 stay as they were; 135 to 137 are unticked; hidden
@@ -351,6 +343,7 @@ TEST(Usuario, MasterTicksAllButTheRestrictionsAndClearAllUnticksEveryRightsBox)
         env.seams.prompts.answerYes(kGravacao);
         f.bt_grava->click();
         EXPECT_TRUE(f.CheckBox103->isChecked());
+        fecha(f, f.bt_sair);
     });
     EXPECT_EQ(coluna(env.t, "00001", "LIBERA").toString(), comS(140, {114}));
     EXPECT_EQ(coluna(env.t, "00001", "MASTER").toString(), "S");
@@ -362,7 +355,7 @@ TEST(Usuario, IncludeSaveCancelAndDeleteGoThroughTheirQuestions)
     env.addUser("00001", "ANA", "A1", "N", comS(140, {3}));
     env.addUser("00002", "BETO", "B1", "S", comS(140, {4}));
 
-    abre(env, [&](TF_Usuario& f) {
+    abreJanela(env.seams, nullptr, F_Usuario, [&](TF_Usuario& f) {
         f.bt_inclui->click();
         ui::test::type(f.DBEdit1, "CAIO");
         f.quadroDaPosicao(8)->click();
@@ -421,6 +414,7 @@ TEST(Usuario, IncludeSaveCancelAndDeleteGoThroughTheirQuestions)
         f.bt_inclui->click();
         ui::test::type(f.DBEdit1, "DORA");
         f.close();
+        fecha(f, f.bt_sair);
     });
     EXPECT_EQ(usuarios(env.t), 0);
     soPerguntas(env.seams.prompts);
@@ -432,7 +426,7 @@ TEST(Usuario, TheListDoesNotMoveOffAUserBeingEditedAndSaysToSaveOrCancelFirst)
     env.addUser("00001", "ANA", "A1", "N", comS(140, {1}));
     env.addUser("00002", "BETO", "B1", "N", comS(140, {2}));
 
-    abre(env, [&](TF_Usuario& f) {
+    abreJanela(env.seams, nullptr, F_Usuario, [&](TF_Usuario& f) {
         struct Modo {
             const char* como;
             std::function<void()> entra;
@@ -479,6 +473,7 @@ TEST(Usuario, TheListDoesNotMoveOffAUserBeingEditedAndSaysToSaveOrCancelFirst)
             env.seams.prompts.clearShown();
             clicaLinha(f, 0);
         }
+        fecha(f, f.bt_sair);
     });
     EXPECT_EQ(env.t.rows("select CODIGO, NOME, LIBERA from USUARIOS order by CODIGO"),
               (QList<QVariantList>{{"00001", "NOVO NOME", comS(140, {1, 5})},

@@ -9,6 +9,8 @@
 #include "operations/U_Relter.h"
 #include "operations/U_Terceiros.h"
 #include "support/AppEnv.h"
+#include "support/Fixtures.h"
+#include "support/Janelas.h"
 
 #include <gtest/gtest.h>
 
@@ -20,55 +22,37 @@
 using kit::report::Document;
 using kit::report::pageTexts;
 using kit::test::AppEnv;
+using namespace kit::test;
 using kit::ui::test::gridColumn;
 using Kind = kit::ui::test::TestPrompts::Kind;
 namespace ui = kit::ui;
 
 namespace {
 
-struct Colocadores : ::testing::Test {
-    AppEnv env{AppEnv::Start::DataModule};
-
+struct Colocadores : RegistriesFixture<AppEnv> {
     void SetUp() override
     {
         env.seams.clock.set(QDateTime(QDate(2026, 12, 12), QTime(9, 30, 15)));
-        env.t.exec("update EMPRESA set NOME = 'MARMORES ZUV'");
-        env.t.exec("insert into TERCERIZADO (CODIGO, NOME, TELEFONE, CIDADE) values (1, 'ZECA COLOCADOR', '1111', 'SERRA')");
-        env.t.exec("insert into TERCERIZADO (CODIGO, NOME, ENDERECO, BAIRRO, CEP, CIDADE, UF, TELEFONE, CELULAR, EMAIL) "
-                   "values (2, 'ANTONIO SILVA', 'RUA A, 10', 'CENTRO', '29000-000', 'VITORIA', 'ES', '3222-1111', "
-                   "'9999-0000', 'Antonio@Mail.COM')");
-        env.t.exec("insert into TERCERIZADO (CODIGO, NOME) values (3, 'BENTO COLOCACOES')");
-        env.t.exec("set generator GEN_TERCERIZADO_ID to 7");
-        env.t.exec("update CODIFICADOR set TERCEIROS = 40");
-    }
-
-    template <class F>
-    void abre(const QString& abridor, F*& global, std::function<void(F&)> dentro)
-    {
-        env.seams.modals.once<F>([&](F& f) {
-            dentro(f);
-            return ui::mrNone;
-        });
-        env.main().executaAbridor(abridor);
-        EXPECT_EQ(global, nullptr);
-    }
-
-    // Runs the search from the registry; it closes as `dentro` leaves it,
-    // without a double click.
-    void pesquisa(TF_Terceiros& f, std::function<void(TF_Pesqterc&)> dentro)
-    {
-        env.seams.modals.once<TF_Pesqterc>([&](TF_Pesqterc& p) {
-            dentro(p);
-            return ui::mrNone;
-        });
-        f.bt_pesquisa->click();
-        EXPECT_EQ(F_Pesqterc, nullptr);
-    }
-
-    void grava(TF_Terceiros& f)
-    {
-        env.seams.prompts.answerYes("Confirma a gravação?");
-        f.bt_grava->click();
+        altera(env.t, "EMPRESA", {{"NOME", "MARMORES ZUV"}});
+        insere(Linha("TERCERIZADO")
+                  .com("CODIGO", 1)
+                  .com("NOME", "ZECA COLOCADOR")
+                  .com("TELEFONE", "1111")
+                  .com("CIDADE", "SERRA"));
+        insere(Linha("TERCERIZADO")
+                  .com("CODIGO", 2)
+                  .com("NOME", "ANTONIO SILVA")
+                  .com("ENDERECO", "RUA A, 10")
+                  .com("BAIRRO", "CENTRO")
+                  .com("CEP", "29000-000")
+                  .com("CIDADE", "VITORIA")
+                  .com("UF", "ES")
+                  .com("TELEFONE", "3222-1111")
+                  .com("CELULAR", "9999-0000")
+                  .com("EMAIL", "Antonio@Mail.COM"));
+        insere(Linha("TERCERIZADO").com("CODIGO", 3).com("NOME", "BENTO COLOCACOES"));
+        gerador(env.t, "GEN_TERCERIZADO_ID", 7);
+        codificador(env.t, "TERCEIROS", 40);
     }
 
     QList<bool> botoes(TF_Terceiros& f)
@@ -95,9 +79,9 @@ TEST_F(Colocadores, IncludeSearchAlterAndDeleteAnInstaller)
 {
     env.loginWithRights({108});
     // A labour row that still names installer 1 after it is deleted.
-    env.t.exec("insert into COMICOLO (CODIGO, CODCOL, COLOCADOR, CREDI) values (1, 1, 'ZECA COLOCADOR', 50)");
+    insere(Linha("COMICOLO").com("CODIGO", 1).com("CODCOL", 1).com("COLOCADOR", "ZECA COLOCADOR").com("CREDI", 50));
 
-    abre<TF_Terceiros>("ERCEIROS1Click", F_Terceiros, [&](TF_Terceiros& f) {
+    env.abre("ERCEIROS1Click", F_Terceiros, [&](TF_Terceiros& f) {
         EXPECT_EQ(f.caption(), "Manutenção do Cadastro de Colocadores");
         // Opens empty: only include, search and close are usable.
         EXPECT_FALSE(f.Query1.active());
@@ -112,7 +96,7 @@ TEST_F(Colocadores, IncludeSearchAlterAndDeleteAnInstaller)
         ui::test::type(f.DBEdit4, "CARIACICA");
         ui::test::type(f.DBEdit5, "ES");
         ui::test::type(f.DBEdit10, "Carlos@Pedra.COM");
-        grava(f);
+        confirma(env.seams, f.bt_grava);
         EXPECT_FALSE(f.Query1.isEditing());
         EXPECT_EQ(f.DBEdit1->text(), "8");
         EXPECT_EQ(f.DBEdit2->text(), "CARLOS PEDRA");
@@ -120,7 +104,7 @@ TEST_F(Colocadores, IncludeSearchAlterAndDeleteAnInstaller)
 
         // The search lists by name, matches any part of it in any case, and
         // positions the registry on the grid's row when it closes.
-        pesquisa(f, [&](TF_Pesqterc& p) {
+        abreDialogo(env.seams, f.bt_pesquisa, F_Pesqterc, [&](TF_Pesqterc& p) {
             EXPECT_EQ(p.caption(), "Pesquisa de Tercerizados");
             EXPECT_TRUE(p.RadioButtons.empty());
             EXPECT_EQ(p.focusWidget(), p.Edit1);
@@ -141,7 +125,7 @@ TEST_F(Colocadores, IncludeSearchAlterAndDeleteAnInstaller)
         EXPECT_TRUE(f.bt_excluir->isEnabled());
 
         // An empty search positions nothing.
-        pesquisa(f, [&](TF_Pesqterc& p) {
+        abreDialogo(env.seams, f.bt_pesquisa, F_Pesqterc, [&](TF_Pesqterc& p) {
             ui::test::type(p.Edit1, "ninguem");
             env.seams.prompts.expectShown("Nenhum registro encontrado!", Kind::Message);
             EXPECT_EQ(p.DBGrid1->rowCount(), 0);
@@ -153,11 +137,11 @@ TEST_F(Colocadores, IncludeSearchAlterAndDeleteAnInstaller)
         EXPECT_EQ(f.focusWidget(), f.DBEdit2);
         EXPECT_FALSE(f.bt_excluir->isEnabled());
         ui::test::type(f.DBEdit9, "98888-7777");
-        grava(f);
+        confirma(env.seams, f.bt_grava);
         // Alter and delete come back only through a search.
         EXPECT_FALSE(f.bt_alterar->isEnabled());
         EXPECT_FALSE(f.bt_excluir->isEnabled());
-        pesquisa(f, [&](TF_Pesqterc& p) { ui::test::type(p.Edit1, "zeca"); });
+        acha(env.seams, f.bt_pesquisa, F_Pesqterc, "zeca");
         EXPECT_EQ(f.DBEdit9->text(), "98888-7777");
 
         // Deleting an installer that labour rows still name is allowed; the
@@ -218,7 +202,7 @@ TEST_F(ListaColocadores, ListByNameOrCodeFramedWithTheEMailInLowerCase)
     const QStringList bento = bloco("3 - BENTO COLOCACOES", "-  CEP:  - -");
     const QStringList zeca = bloco("1 - ZECA COLOCADOR", "-  CEP:  - SERRA-", {"TELEFONE......:", "1111", "CELULAR:", "E-MAIL:"});
 
-    abre<TF_Relter>("ercerizados1Click", F_Relter, [&](TF_Relter& w) {
+    env.abre("ercerizados1Click", F_Relter, [&](TF_Relter& w) {
         EXPECT_EQ(w.caption(), "Relação de Tercerizados");
         EXPECT_EQ(w.RadioButton1->text(), "Em Ordem de Código");
         EXPECT_EQ(w.RadioButton2->text(), "Em Ordem Alfabética");
@@ -242,12 +226,12 @@ TEST_F(ListaColocadores, AnEmptyListStillPrintsAndALongOneHeadsOnlyItsFirstPage)
 {
     env.loginWithRights({108});
     env.t.exec("delete from TERCERIZADO");
-    abre<TF_Relter>("ercerizados1Click", F_Relter, [&](TF_Relter& w) {
+    env.abre("ercerizados1Click", F_Relter, [&](TF_Relter& w) {
         w.BitBtn1->click();
         EXPECT_EQ(paginas(), kCabecalho + bloco("0 - ", "-  CEP:  - -"));
 
         for (int i = 1; i <= 80; ++i)
-            env.t.exec(QString("insert into TERCERIZADO (CODIGO, NOME) values (%1, 'COLOCADOR %2')").arg(i).arg(i, 3, 10, QChar('0')));
+            insere(Linha("TERCERIZADO").com("CODIGO", i).com("NOME", QString("COLOCADOR %1").arg(i, 3, 10, QChar('0'))));
         w.BitBtn1->click();
         ASSERT_EQ(previews.count(), 1);
         const Document& doc = previews.last();

@@ -8,6 +8,8 @@
 #include "registries/U_Fornecedores.h"
 #include "registries/U_Pesqarq.h"
 #include "support/AppEnv.h"
+#include "support/Fixtures.h"
+#include "support/Janelas.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,7 @@
 
 using kit::db::DatasetState;
 using kit::test::AppEnv;
+using namespace kit::test;
 using Kind = kit::ui::test::TestPrompts::Kind;
 namespace ui = kit::ui;
 
@@ -26,52 +29,16 @@ namespace {
 
 const std::initializer_list<int> kTudo = {45, 46, 47, 48};
 
-struct Arquiteto : ::testing::Test {
-    AppEnv env{AppEnv::Start::DataModule};
-
+struct Arquiteto : RegistriesFixture<AppEnv> {
     void SetUp() override
     {
-        env.t.exec("insert into ARQUITETO (CODIGO, TIPO, DESCRICAO, TELEFONE, CPF, FAVORECIDO) values "
-                   "(1, '1', 'BEATRIZ ARQUITETURA', '3222-0000', '123.456.789-09', 'BEATRIZ')");
-        env.t.exec("insert into ARQUITETO (CODIGO, TIPO, DESCRICAO, CPF) values "
-                   "(2, '2', 'ATELIER PEDRA SA', '11.222.333/0001-81')");
-        env.t.exec("set generator GEN_ARQUITETO_ID to 30");
-    }
-
-    void entra(std::initializer_list<int> posicoes)
-    {
-        env.loginWithRights(posicoes);
-    }
-
-    void abre(std::function<void(TF_Arquiteto&)> dentro)
-    {
-        env.seams.modals.once<TF_Arquiteto>([&](TF_Arquiteto& f) {
-            dentro(f);
-            return ui::mrNone;
-        });
-        env.main().executaAbridor("Arquiteto1Click");
-        EXPECT_EQ(F_Arquiteto, nullptr);
-    }
-
-    void acha(TF_Arquiteto& f, const QString& nome)
-    {
-        env.seams.modals.once<TF_Pesqarq>([=](TF_Pesqarq& p) {
-            ui::test::type(p.Edit1, nome);
-            return ui::mrNone;
-        });
-        f.bt_pesquisa->click();
-    }
-
-    void sai(TF_Arquiteto& f, QWidget* campo, QWidget* proximo)
-    {
-        proximo->setFocus(Qt::TabFocusReason);
-        if (f.focusWidget() == proximo) ui::test::leave(campo);
-    }
-
-    void grava(TF_Arquiteto& f)
-    {
-        env.seams.prompts.answerYes("Confirma a gravação?");
-        f.bt_grava->click();
+        insere(linhas::arquiteto(1, "BEATRIZ ARQUITETURA")
+                  .com("TIPO", "1")
+                  .com("TELEFONE", "3222-0000")
+                  .com("CPF", "123.456.789-09")
+                  .com("FAVORECIDO", "BEATRIZ"));
+        insere(linhas::arquiteto(2, "ATELIER PEDRA SA").com("TIPO", "2").com("CPF", "11.222.333/0001-81"));
+        gerador(env.t, "GEN_ARQUITETO_ID", 30);
     }
 
     QVariantList arquiteto(int codigo)
@@ -96,7 +63,7 @@ TEST_F(Arquiteto, OpensEmptyWithTheCPFMaskAndEachButtonTestsItsPosition)
     env.addUser("00002", "BIA", "SENHA2", "N", comS({48}));
     env.restartMainWindow();
     env.login("SENHA2");
-    abre([&](TF_Arquiteto& f) {
+    env.abre("Arquiteto1Click", F_Arquiteto, [&](TF_Arquiteto& f) {
         EXPECT_EQ(f.caption(), "Manutenção do Cadastro de Arquitetos");
         EXPECT_FALSE(f.Query1.active());
         EXPECT_EQ(f.DBEdit13->text(), "   .   .   -  ");
@@ -108,7 +75,7 @@ TEST_F(Arquiteto, OpensEmptyWithTheCPFMaskAndEachButtonTestsItsPosition)
         const std::pair<QToolButton*, int> botoes[] = {{f.bt_inclui, 45}, {f.bt_alterar, 46}, {f.bt_excluir, 47}};
         for (const auto& [botao, posicao] : botoes) {
             SCOPED_TRACE(posicao);
-            if (botao != f.bt_inclui) acha(f, "beatriz");
+            if (botao != f.bt_inclui) acha<TF_Pesqarq>(env.seams, f.bt_pesquisa, "beatriz");
             botao->click();
             EXPECT_EQ(env.seams.prompts.texts(), QStringList{rights::kNaoAutorizado});
             EXPECT_FALSE(f.Query1.isEditing());
@@ -121,7 +88,7 @@ TEST_F(Arquiteto, OpensEmptyWithTheCPFMaskAndEachButtonTestsItsPosition)
 TEST_F(Arquiteto, IncludeACompanyWithItsCNPJChecked)
 {
     entra(kTudo);
-    abre([&](TF_Arquiteto& f) {
+    env.abre("Arquiteto1Click", F_Arquiteto, [&](TF_Arquiteto& f) {
         f.bt_inclui->click();
         EXPECT_EQ(f.ModoEdicao, "1");
         EXPECT_EQ(f.focusWidget(), f.DBEdit16);
@@ -129,32 +96,32 @@ TEST_F(Arquiteto, IncludeACompanyWithItsCNPJChecked)
         for (const QString errado : {"", "3"}) {
             f.DBEdit16->clear();
             ui::test::type(f.DBEdit16, errado);
-            sai(f, f.DBEdit16, f.DBEdit2);
+            saiPara(f.DBEdit16, f.DBEdit2);
             EXPECT_EQ(env.seams.prompts.texts(), QStringList{kCodificacaoErrada});
             EXPECT_EQ(f.focusWidget(), f.DBEdit16);
             env.seams.prompts.clearShown();
         }
 
         ui::test::type(f.DBEdit16, "2");
-        sai(f, f.DBEdit16, f.DBEdit2);
+        saiPara(f.DBEdit16, f.DBEdit2);
         EXPECT_EQ(f.DBEdit13->text(), "  .   .   /    -  ");
         ui::test::type(f.DBEdit13, "11222333000180");
-        sai(f, f.DBEdit13, f.DBEdit14);
+        saiPara(f.DBEdit13, f.DBEdit14);
         EXPECT_EQ(env.seams.prompts.texts(), QStringList{kCGCInvalido});
         EXPECT_EQ(f.focusWidget(), f.DBEdit13);
         env.seams.prompts.clearShown();
         f.DBEdit13->clear();
         ui::test::type(f.DBEdit13, "11444777000161");
-        sai(f, f.DBEdit13, f.DBEdit14);
+        saiPara(f.DBEdit13, f.DBEdit14);
         env.seams.prompts.expectNothingShown();
 
         // The name is required.
-        grava(f);
+        confirma(env.seams, f.bt_grava);
         env.seams.prompts.expectShown("Field 'DESCRICAO' must have a value", Kind::ErrorBox);
         EXPECT_EQ(f.Query1.state(), DatasetState::Insert);
         ui::test::type(f.DBEdit2, "STUDIO NORTE");
         ui::test::type(f.DBEdit17, "STUDIO NORTE LTDA");
-        grava(f);
+        confirma(env.seams, f.bt_grava);
         EXPECT_EQ(f.DBEdit1->text(), "31");
         EXPECT_EQ(arquiteto(31), (QVariantList{"2", "STUDIO NORTE", "11.444.777/0001-61", "STUDIO NORTE LTDA"}));
         EXPECT_FALSE(f.DBEdit2->isEnabled());
@@ -164,8 +131,8 @@ TEST_F(Arquiteto, IncludeACompanyWithItsCNPJChecked)
 TEST_F(Arquiteto, EscapeInTheTaxNumberEmptiesItAndEnterMovesOnOnce)
 {
     entra(kTudo);
-    abre([&](TF_Arquiteto& f) {
-        acha(f, "beatriz");
+    env.abre("Arquiteto1Click", F_Arquiteto, [&](TF_Arquiteto& f) {
+        acha<TF_Pesqarq>(env.seams, f.bt_pesquisa, "beatriz");
         f.bt_alterar->click();
         EXPECT_EQ(f.ModoEdicao, "2");
         EXPECT_EQ(f.DBEdit13->text(), "123.456.789-09");
@@ -178,7 +145,7 @@ TEST_F(Arquiteto, EscapeInTheTaxNumberEmptiesItAndEnterMovesOnOnce)
         EXPECT_EQ(f.focusWidget(), f.DBEdit14);
         ui::test::pressKey(f.DBEdit14, Qt::Key_Up);
         EXPECT_EQ(f.focusWidget(), f.DBEdit13);
-        grava(f);
+        confirma(env.seams, f.bt_grava);
         EXPECT_TRUE(arquiteto(1).value(2).isNull());
         EXPECT_EQ(arquiteto(1).value(3), "BEATRIZ");
     });
@@ -187,7 +154,7 @@ TEST_F(Arquiteto, EscapeInTheTaxNumberEmptiesItAndEnterMovesOnOnce)
 TEST_F(Arquiteto, TheSearchShowsTheArchitectFoundThroughItsOwnMask)
 {
     entra(kTudo);
-    abre([&](TF_Arquiteto& f) {
+    env.abre("Arquiteto1Click", F_Arquiteto, [&](TF_Arquiteto& f) {
         env.seams.modals.once<TF_Pesqarq>([&](TF_Pesqarq& p) {
             EXPECT_EQ(p.caption(), "Pesquisa de Arquitetos");
             EXPECT_EQ(p.focusWidget(), p.Edit1);
@@ -212,16 +179,16 @@ TEST_F(Arquiteto, TheSearchShowsTheArchitectFoundThroughItsOwnMask)
         // Altering without touching the number keeps it as it was.
         f.bt_alterar->click();
         ui::test::enter(f.DBEdit13);
-        sai(f, f.DBEdit13, f.DBEdit14);
+        saiPara(f.DBEdit13, f.DBEdit14);
         env.seams.prompts.expectNothingShown();
-        grava(f);
+        confirma(env.seams, f.bt_grava);
         EXPECT_EQ(arquiteto(2).value(2), "11.222.333/0001-81");
 
         f.DBNavigator1->press(ui::DBNavigator::Button::First);
         EXPECT_EQ(f.DBEdit13->text(), "123.456.789-09");
 
         // Nothing found: the window stays where it was.
-        acha(f, "xyz");
+        acha<TF_Pesqarq>(env.seams, f.bt_pesquisa, "xyz");
         env.seams.prompts.expectShown(pesquisa::kNenhumRegistro);
         EXPECT_EQ(f.DBEdit1->text(), "1");
     });
@@ -230,7 +197,7 @@ TEST_F(Arquiteto, TheSearchShowsTheArchitectFoundThroughItsOwnMask)
 TEST_F(Arquiteto, CancelAndDeleteEmptyTheWindow)
 {
     entra(kTudo);
-    abre([&](TF_Arquiteto& f) {
+    env.abre("Arquiteto1Click", F_Arquiteto, [&](TF_Arquiteto& f) {
         f.bt_inclui->click();
         ui::test::type(f.DBEdit2, "DESCARTADO");
         env.seams.prompts.answerNo("Cancelar a edição?");
@@ -241,7 +208,7 @@ TEST_F(Arquiteto, CancelAndDeleteEmptyTheWindow)
         EXPECT_FALSE(f.Query1.active());
         EXPECT_FALSE(f.bt_alterar->isEnabled());
 
-        acha(f, "beatriz");
+        acha<TF_Pesqarq>(env.seams, f.bt_pesquisa, "beatriz");
         env.seams.prompts.answerNo("Confirma a exclusão?");
         f.bt_excluir->click();
         EXPECT_FALSE(arquiteto(1).isEmpty());

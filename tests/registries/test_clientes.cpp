@@ -10,6 +10,8 @@
 #include "registries/U_Pesqcli.h"
 #include "registries/U_Pesqfun.h"
 #include "support/AppEnv.h"
+#include "support/Fixtures.h"
+#include "support/Janelas.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,7 @@
 
 using kit::db::DatasetState;
 using kit::test::AppEnv;
+using namespace kit::test;
 using Kind = kit::ui::test::TestPrompts::Kind;
 namespace ui = kit::ui;
 
@@ -31,54 +34,32 @@ namespace {
 // Include, alter, delete and search (which is also the opening's).
 const std::initializer_list<int> kTudo = {5, 11, 17, 23};
 
-struct Clientes : ::testing::Test {
-    AppEnv env{AppEnv::Start::DataModule};
-
+struct Clientes : kit::test::RegistriesFixture<AppEnv> {
     void SetUp() override
     {
-        env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_TIPO, CLI_DATA_CADASTRO, CLI_VENDEDOR, CLI_NOME, CLI_CPF, "
-                   "CLI_ENDERECO, CLI_NUM, CLI_CIDADE, CLI_CEP, CLI_TELEFONE, CLI_END_COB, CLI_CIDADE_COB, CLI_CEP_COB) "
-                   "values (1, 2, '2020-01-10', 'PAULO', 'MARMORARIA SUL LTDA', '11.222.333/0001-81', 'RUA A', '100', "
-                   "'VITORIA', '29000-000', '3333-1111', 'RUA B', 'SERRA', '29100-000')");
-        env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_TIPO, CLI_DATA_CADASTRO, CLI_VENDEDOR, CLI_NOME, CLI_CPF, "
-                   "CLI_DATA_NASC, CLI_CEP, CLI_CEP_COB) values (2, 1, '2021-05-06', 'JOAO', 'ANA PEREIRA', "
-                   "'123.456.789-09', '1980-02-03', '29000-001', '29000-001')");
-        env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_TIPO, CLI_DATA_CADASTRO, CLI_NOME, CLI_CPF) "
-                   "values (3, 1, '2022-07-08', 'ZECA', '000.000.000-00')");
-        env.t.exec("set generator GEN_CLIENTES_ID to 20");
-    }
-
-    void entra(std::initializer_list<int> posicoes)
-    {
-        env.loginWithRights(posicoes);
-    }
-
-    // Runs `dentro` in the window opened by the main menu.
-    void abre(std::function<void(TF_Clientes&)> dentro)
-    {
-        env.seams.modals.once<TF_Clientes>([&](TF_Clientes& f) {
-            dentro(f);
-            return ui::mrNone;
-        });
-        env.main().executaAbridor("ManutenodeRuas1Click");
-        EXPECT_EQ(F_Clientes, nullptr);
-    }
-
-    // The next client search types `texto` and closes by its close box.
-    void acha(TF_Clientes& f, const QString& texto)
-    {
-        env.seams.modals.once<TF_Pesqcli>([=](TF_Pesqcli& p) {
-            ui::test::type(p.Edit1, texto);
-            return ui::mrNone;
-        });
-        f.bt_pesquisa->click();
-    }
-
-    // Leaves a field for the next one, as Tab does.
-    void sai(TF_Clientes& f, QWidget* campo, QWidget* proximo)
-    {
-        proximo->setFocus(Qt::TabFocusReason);
-        if (f.focusWidget() == proximo) ui::test::leave(campo);
+        insere(linhas::cliente(1, "MARMORARIA SUL LTDA")
+                  .com("CLI_TIPO", 2)
+                  .com("CLI_DATA_CADASTRO", QDate(2020, 1, 10))
+                  .com("CLI_VENDEDOR", "PAULO")
+                  .com("CLI_CPF", "11.222.333/0001-81")
+                  .com("CLI_ENDERECO", "RUA A")
+                  .com("CLI_NUM", "100")
+                  .com("CLI_CIDADE", "VITORIA")
+                  .com("CLI_CEP", "29000-000")
+                  .com("CLI_TELEFONE", "3333-1111")
+                  .com("CLI_END_COB", "RUA B")
+                  .com("CLI_CIDADE_COB", "SERRA")
+                  .com("CLI_CEP_COB", "29100-000"));
+        insere(linhas::cliente(2, "ANA PEREIRA")
+                  .com("CLI_TIPO", 1)
+                  .com("CLI_DATA_CADASTRO", QDate(2021, 5, 6))
+                  .com("CLI_VENDEDOR", "JOAO")
+                  .com("CLI_CPF", "123.456.789-09")
+                  .com("CLI_DATA_NASC", QDate(1980, 2, 3))
+                  .com("CLI_CEP", "29000-001")
+                  .com("CLI_CEP_COB", "29000-001"));
+        insere(linhas::cliente(3, "ZECA").com("CLI_TIPO", 1).com("CLI_DATA_CADASTRO", QDate(2022, 7, 8)).com("CLI_CPF", "000.000.000-00"));
+        gerador(env.t, "GEN_CLIENTES_ID", 20);
     }
 
     // Include with a person type typed and left.
@@ -86,7 +67,7 @@ struct Clientes : ::testing::Test {
     {
         f.bt_inclui->click();
         ui::test::type(f.DBEdit2, tipo);
-        sai(f, f.DBEdit2, f.DBEdit6);
+        saiPara(f.DBEdit2, f.DBEdit6);
     }
 
     void cancela(TF_Clientes& f)
@@ -119,7 +100,7 @@ TEST_F(Clientes, TheMenuEntryAndTheButtonOpenItEmptyWithPosition23)
     env.addUser("00002", "BIA", "SENHA2", "N", comS({23}));
     env.restartMainWindow();
     env.login("SENHA2");
-    abre([&](TF_Clientes& f) {
+    env.abre("ManutenodeRuas1Click", F_Clientes, [&](TF_Clientes& f) {
         EXPECT_EQ(F_Clientes, &f);
         EXPECT_EQ(OrigemPesqFun, "2");
         EXPECT_EQ(f.caption(), "Manutenção do Cadastro de Clientes");
@@ -156,9 +137,9 @@ TEST_F(Clientes, EachButtonTestsItsOwnPosition)
     for (const Caso& c : casos) {
         SCOPED_TRACE(usuario++);
         env.loginWithRights(c.posicoes);
-        abre([&](TF_Clientes& f) {
+        env.abre("ManutenodeRuas1Click", F_Clientes, [&](TF_Clientes& f) {
             // ZECA has no sales: the delete guard lets the rights test run.
-            acha(f, "zeca");
+            acha<TF_Pesqcli>(env.seams, f.bt_pesquisa, "zeca");
             (f.*c.botao)->click();
             env.seams.prompts.expectShown(rights::kNaoAutorizado, Kind::Message);
             EXPECT_EQ(env.seams.prompts.shown().size(), 1u);
@@ -172,20 +153,20 @@ TEST_F(Clientes, EachButtonTestsItsOwnPosition)
 TEST_F(Clientes, ThePersonTypeSwitchesMaskCaptionsAndBirthFields)
 {
     entra(kTudo);
-    abre([&](TF_Clientes& f) {
+    env.abre("ManutenodeRuas1Click", F_Clientes, [&](TF_Clientes& f) {
         f.bt_inclui->click();
         EXPECT_EQ(f.focusWidget(), f.DBEdit2);
         for (const QString errado : {"", "3"}) {
             f.DBEdit2->clear();
             ui::test::type(f.DBEdit2, errado);
-            sai(f, f.DBEdit2, f.DBEdit6);
+            saiPara(f.DBEdit2, f.DBEdit6);
             env.seams.prompts.expectShown(kClienteCodificacaoErrada, Kind::Message);
             EXPECT_EQ(f.focusWidget(), f.DBEdit2);
             env.seams.prompts.clearShown();
         }
 
         ui::test::type(f.DBEdit2, "2");
-        sai(f, f.DBEdit2, f.DBEdit6);
+        saiPara(f.DBEdit2, f.DBEdit6);
         EXPECT_EQ(f.LabelNome->text(), "Razão Soc.");
         EXPECT_EQ(f.LabelDocumento->text(), "CNPJ:");
         EXPECT_EQ(f.LabelRG->text(), "Insc.:");
@@ -194,7 +175,7 @@ TEST_F(Clientes, ThePersonTypeSwitchesMaskCaptionsAndBirthFields)
             EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
 
         ui::test::type(f.DBEdit2, "1");
-        sai(f, f.DBEdit2, f.DBEdit6);
+        saiPara(f.DBEdit2, f.DBEdit6);
         EXPECT_EQ(f.LabelNome->text(), "Nome");
         EXPECT_EQ(f.LabelDocumento->text(), "CPF:");
         EXPECT_EQ(f.LabelRG->text(), "RG:");
@@ -209,7 +190,7 @@ TEST_F(Clientes, ANewClientGetsTheGeneratorsNumberTheDateOfTheIncludeAndTheCopie
 {
     env.seams.clock.set(QDateTime(QDate(2024, 3, 15), QTime(16, 45)));
     entra(kTudo);
-    abre([&](TF_Clientes& f) {
+    env.abre("ManutenodeRuas1Click", F_Clientes, [&](TF_Clientes& f) {
         f.ModoEdicao = "2";
         inclui(f, "1");
         EXPECT_EQ(f.ModoEdicao, "1");
@@ -221,7 +202,7 @@ TEST_F(Clientes, ANewClientGetsTheGeneratorsNumberTheDateOfTheIncludeAndTheCopie
         ui::test::type(f.DBEdit6, "CARLOS SOUZA");
         ui::test::type(f.DBEdit7, "52998224725");
         EXPECT_EQ(f.DBEdit7->text(), "529.982.247-25");
-        sai(f, f.DBEdit7, f.DBEdit8);
+        saiPara(f.DBEdit7, f.DBEdit8);
         ui::test::type(f.DBEdit13, "AV. CENTRAL");
         ui::test::type(f.DBEdit28, "55");
         ui::test::type(f.DBEdit14, "CENTRO");
@@ -255,7 +236,7 @@ TEST_F(Clientes, ANewClientGetsTheGeneratorsNumberTheDateOfTheIncludeAndTheCopie
         EXPECT_FALSE(f.DBEdit6->isEnabled());
 
         // Altering keeps the registration date and the seller.
-        acha(f, "ana");
+        acha<TF_Pesqcli>(env.seams, f.bt_pesquisa, "ana");
         EXPECT_EQ(f.MaskEdit1->text(), "06/05/2021");
         f.bt_alterar->click();
         EXPECT_EQ(f.ModoEdicao, "2");
@@ -290,7 +271,7 @@ TEST_F(Clientes, SavingChecksTheTaxNumberTheBillingStreetAndBothPostalCodes)
         // No street of the client's own: the billing street is enough.
         {"SO COBRANCA", "52998224725", "", "RUA 2", "1", "2", {}},
     };
-    abre([&](TF_Clientes& f) {
+    env.abre("ManutenodeRuas1Click", F_Clientes, [&](TF_Clientes& f) {
         for (const Caso& c : casos) {
             SCOPED_TRACE(c.nome);
             inclui(f, "1");
@@ -334,12 +315,12 @@ TEST_F(Clientes, LeavingTheTaxNumberWarnsOfARegisteredOneAndChecksItsDigits)
         {"2", "11222333000180", {kCGCInvalido}},
         {"2", "11444777000161", {}},
     };
-    abre([&](TF_Clientes& f) {
+    env.abre("ManutenodeRuas1Click", F_Clientes, [&](TF_Clientes& f) {
         for (const Caso& c : casos) {
             SCOPED_TRACE(c.numero);
             inclui(f, c.tipo);
             ui::test::type(f.DBEdit7, c.numero);
-            sai(f, f.DBEdit7, f.DBEdit8);
+            saiPara(f.DBEdit7, f.DBEdit8);
             EXPECT_EQ(env.seams.prompts.texts(), c.mensagens);
             if (!c.mensagens.isEmpty()) {
                 EXPECT_EQ(f.focusWidget(), f.DBEdit7);
@@ -349,21 +330,21 @@ TEST_F(Clientes, LeavingTheTaxNumberWarnsOfARegisteredOneAndChecksItsDigits)
         }
 
         // Altering never warns, not even of the client's own number.
-        acha(f, "ana");
+        acha<TF_Pesqcli>(env.seams, f.bt_pesquisa, "ana");
         f.bt_alterar->click();
         ui::test::type(f.DBEdit7, "12345678909");
-        sai(f, f.DBEdit7, f.DBEdit8);
+        saiPara(f.DBEdit7, f.DBEdit8);
         env.seams.prompts.expectNothingShown();
     });
 }
 
 TEST_F(Clientes, AClientWithSalesIsNotDeletedAndTheWindowStaysOnTheNextClientAfterADelete)
 {
-    env.t.exec("insert into MOVIMENTO (CODIGO, TIPO, CODCLI) values (1, '1', '1')");
+    insere(Linha("MOVIMENTO").com("CODIGO", 1).com("TIPO", "1").com("CODCLI", "1"));
     // Without the delete right: the guard speaks first.
     entra({5, 11, 23});
-    abre([&](TF_Clientes& f) {
-        acha(f, "sul");
+    env.abre("ManutenodeRuas1Click", F_Clientes, [&](TF_Clientes& f) {
+        acha<TF_Pesqcli>(env.seams, f.bt_pesquisa, "sul");
         f.bt_excluir->click();
         EXPECT_EQ(env.seams.prompts.texts(), QStringList{kClienteComMovimento});
     });
@@ -372,13 +353,13 @@ TEST_F(Clientes, AClientWithSalesIsNotDeletedAndTheWindowStaysOnTheNextClientAft
     env.addUser("00002", "BIA", "SENHA2", "N", comS(kTudo));
     env.restartMainWindow();
     env.login("SENHA2");
-    abre([&](TF_Clientes& f) {
-        acha(f, "sul");
+    env.abre("ManutenodeRuas1Click", F_Clientes, [&](TF_Clientes& f) {
+        acha<TF_Pesqcli>(env.seams, f.bt_pesquisa, "sul");
         f.bt_excluir->click();
         env.seams.prompts.expectShown(kClienteComMovimento);
         EXPECT_FALSE(cliente(1, "CLI_NOME").isEmpty());
 
-        acha(f, "ana");
+        acha<TF_Pesqcli>(env.seams, f.bt_pesquisa, "ana");
         env.seams.prompts.answerNo("Confirma a exclusão?");
         f.bt_excluir->click();
         EXPECT_FALSE(cliente(2, "CLI_NOME").isEmpty());
@@ -400,7 +381,7 @@ TEST_F(Clientes, CancelEmptiesTheWindowAndANewRowKeepsItsDateAfterACancelDecline
 {
     env.seams.clock.set(QDateTime(QDate(2024, 3, 15), QTime(8, 0)));
     entra(kTudo);
-    abre([&](TF_Clientes& f) {
+    env.abre("ManutenodeRuas1Click", F_Clientes, [&](TF_Clientes& f) {
         inclui(f, "1");
         ui::test::type(f.DBEdit6, "NOVO");
         ui::test::type(f.DBEdit7, "52998224725");
@@ -426,8 +407,8 @@ TEST_F(Clientes, CancelEmptiesTheWindowAndANewRowKeepsItsDateAfterACancelDecline
 TEST_F(Clientes, KeysMoveOnAndEscapeEmptiesTheDatesAndTheTaxNumber)
 {
     entra(kTudo);
-    abre([&](TF_Clientes& f) {
-        acha(f, "ana");
+    env.abre("ManutenodeRuas1Click", F_Clientes, [&](TF_Clientes& f) {
+        acha<TF_Pesqcli>(env.seams, f.bt_pesquisa, "ana");
         f.bt_alterar->click();
         // Enter or Down moves on, Up back; in the tax number only Enter.
         ui::test::pressKey(f.DBEdit6, Qt::Key_Return);
@@ -460,7 +441,7 @@ TEST_F(Clientes, KeysMoveOnAndEscapeEmptiesTheDatesAndTheTaxNumber)
 TEST_F(Clientes, TheSearchPutsTheRegistryOnTheClientWithItsDateSellerAndType)
 {
     entra(kTudo);
-    abre([&](TF_Clientes& f) {
+    env.abre("ManutenodeRuas1Click", F_Clientes, [&](TF_Clientes& f) {
         env.seams.modals.once<TF_Pesqcli>([&](TF_Pesqcli& p) {
             EXPECT_EQ(p.caption(), "Pesquisa de Clientes");
             QStringList titulos;
@@ -495,7 +476,7 @@ TEST_F(Clientes, TheSearchPutsTheRegistryOnTheClientWithItsDateSellerAndType)
         EXPECT_EQ(f.Edit1->text(), "JOAO");
 
         // Nothing found: the registry stays on its client.
-        acha(f, "xyz");
+        acha<TF_Pesqcli>(env.seams, f.bt_pesquisa, "xyz");
         env.seams.prompts.expectShown(pesquisa::kNenhumRegistro);
         EXPECT_EQ(f.DBEdit6->text(), "ANA PEREIRA");
         EXPECT_EQ(f.Edit1->text(), "JOAO");
@@ -504,11 +485,11 @@ TEST_F(Clientes, TheSearchPutsTheRegistryOnTheClientWithItsDateSellerAndType)
 
 TEST_F(Clientes, TheSellerSearchListsTheSellersAndFillsTheSellerOfANewClient)
 {
-    env.t.exec("insert into FUNCIONARIOS (CODIGO, NOME, SETOR) values (1, 'PAULO', '1')");
-    env.t.exec("insert into FUNCIONARIOS (CODIGO, NOME, SETOR) values (2, 'MARIA', '2')");
-    env.t.exec("insert into FUNCIONARIOS (CODIGO, NOME, SETOR) values (3, 'PAULA', '1')");
+    insere(linhas::funcionario(1, "PAULO").com("SETOR", "1"));
+    insere(linhas::funcionario(2, "MARIA").com("SETOR", "2"));
+    insere(linhas::funcionario(3, "PAULA").com("SETOR", "1"));
     entra(kTudo);
-    abre([&](TF_Clientes& f) {
+    env.abre("ManutenodeRuas1Click", F_Clientes, [&](TF_Clientes& f) {
         inclui(f, "1");
         env.seams.modals.once<TF_Pesqfun>([&](TF_Pesqfun& p) {
             EXPECT_EQ(p.caption(), "Pesquisa de Funcionários");
@@ -536,8 +517,8 @@ TEST_F(Clientes, TheRecordSheetPrintsTheClientShown)
     kit::report::TestPreviewHost previews;
     env.seams.clock.set(QDateTime(QDate(2024, 3, 15), QTime(8, 0)));
     entra(kTudo);
-    abre([&](TF_Clientes& f) {
-        acha(f, "sul");
+    env.abre("ManutenodeRuas1Click", F_Clientes, [&](TF_Clientes& f) {
+        acha<TF_Pesqcli>(env.seams, f.bt_pesquisa, "sul");
         f.SpeedButton3->click();
         ASSERT_EQ(previews.count(), 1);
         const QStringList t = kit::report::pageTexts(previews.last(), 0);

@@ -10,6 +10,8 @@
 #include "registries/U_Pesqconta.h"
 #include "registries/U_Pesqped.h"
 #include "support/AppEnv.h"
+#include "support/Fixtures.h"
+#include "support/Janelas.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,7 @@
 #include <QToolButton>
 
 using kit::test::AppEnv;
+using namespace kit::test;
 using kit::test::comS;
 using kit::ui::test::gridColumn;
 using Kind = kit::ui::test::TestPrompts::Kind;
@@ -28,53 +31,24 @@ namespace {
 
 const QString kRecusaPedreiro = "Usuário Não Atuorizado..., Acesso Negado...";
 
-struct Pessoas : ::testing::Test {
-    AppEnv env{AppEnv::Start::DataModule};
-
+struct Pessoas : RegistriesFixture<AppEnv> {
     void SetUp() override
     {
-        env.t.exec("insert into CONTATOS (CODIGO, NOME, CONTATO, TELEFONE) values (1, 'ZECA', 'Granitos do Sul', '1111')");
-        env.t.exec("insert into CONTATOS (CODIGO, NOME, CONTATO) values (2, 'ANTONIO', 'Vende GRANITO')");
-        env.t.exec("insert into CONTATOS (CODIGO, NOME, CONTATO) values (3, 'GRANITO ALVES', 'transportes')");
-        env.t.exec("set generator GEN_CONTATOS_ID to 10");
-        env.t.exec("insert into PEDREIRO (CODIGO, NOME, FUNCAO, DTLAN) values (4, 'JOSE PEDREIRO', 'MESTRE', '2020-01-02')");
-        env.t.exec("update CODIFICADOR set PEDREIRO = 4");
-        env.t.exec("insert into COMPRODU (CODIGO, NOME, FUNCAO) values (1, 'CARLOS', 'SERRADOR')");
-        env.t.exec("insert into COMPRODU (CODIGO, NOME, FUNCAO) values (2, 'DIEGO', 'CORTADOR DE DISCO')");
-        env.t.exec("set generator GEN_COMPRODU_ID to 20");
+        insere(linhas::contato(1, "ZECA").com("CONTATO", "Granitos do Sul").com("TELEFONE", "1111"));
+        insere(linhas::contato(2, "ANTONIO").com("CONTATO", "Vende GRANITO"));
+        insere(linhas::contato(3, "GRANITO ALVES").com("CONTATO", "transportes"));
+        gerador(env.t, "GEN_CONTATOS_ID", 10);
+        insere(linhas::pedreiro(4, "JOSE PEDREIRO").com("FUNCAO", "MESTRE").com("DTLAN", QDate(2020, 1, 2)));
+        codificador(env.t, "PEDREIRO", 4);
+        insere(linhas::comprodu(1, "CARLOS").com("FUNCAO", "SERRADOR"));
+        insere(linhas::comprodu(2, "DIEGO").com("FUNCAO", "CORTADOR DE DISCO"));
+        gerador(env.t, "GEN_COMPRODU_ID", 20);
     }
 
     void entra(std::initializer_list<int> posicoes)
     {
         env.seams.clock.set(QDateTime(QDate(2026, 12, 12), QTime(9, 0)));
         env.loginWithRights(posicoes);
-    }
-
-    template <class F>
-    void abre(const QString& abridor, F*& global, std::function<void(F&)> dentro)
-    {
-        env.seams.modals.once<F>([&](F& f) {
-            dentro(f);
-            return ui::mrNone;
-        });
-        env.main().executaAbridor(abridor);
-        EXPECT_EQ(global, nullptr);
-    }
-
-    template <class P>
-    void pesquisa(QToolButton* botao, std::function<void(P&)> dentro)
-    {
-        env.seams.modals.once<P>([&](P& p) {
-            dentro(p);
-            return ui::mrNone;
-        });
-        botao->click();
-    }
-
-    void grava(QToolButton* bt)
-    {
-        env.seams.prompts.answerYes("Confirma a gravação?");
-        bt->click();
     }
 };
 
@@ -90,7 +64,7 @@ TEST_F(Pessoas, ContactEMailIsKeptInLowerCaseAndTheNoteSearchIgnoresCase)
     env.addUser("00002", "BIA", "SENHA2", "N", comS({98}));
     env.restartMainWindow();
     env.login("SENHA2");
-    abre<TF_Contatos>("ContatosExternos1Click", F_Contatos, [&](TF_Contatos& f) {
+    env.abre("ContatosExternos1Click", F_Contatos, [&](TF_Contatos& f) {
         EXPECT_EQ(f.caption(), "Manutenção do Cadastro Contatos");
         EXPECT_FALSE(f.Query1.active());
         f.bt_inclui->click();
@@ -98,12 +72,12 @@ TEST_F(Pessoas, ContactEMailIsKeptInLowerCaseAndTheNoteSearchIgnoresCase)
         ui::test::type(f.DBEdit2, "MARIA");
         ui::test::type(f.DBEdit10, "Maria@Pedras.COM.br");
         ui::test::type(f.DBEdit11, "Arquiteta de interiores");
-        grava(f.bt_grava);
+        confirma(env.seams, f.bt_grava);
         EXPECT_FALSE(f.Query1.isEditing());
 
         // The note search: "granito" in any case, anywhere in the note,
         // listed by name; the name search does not look at the note.
-        pesquisa<TF_Pesqconta>(f.bt_pesquisa, [&](TF_Pesqconta& p) {
+        abreDialogo<TF_Pesqconta>(env.seams, f.bt_pesquisa, [&](TF_Pesqconta& p) {
             EXPECT_EQ(p.caption(), "Pesquisa de Contatos");
             ASSERT_EQ(p.RadioButtons.size(), 2u);
             EXPECT_TRUE(p.RadioButtons[0]->isChecked());
@@ -131,13 +105,13 @@ TEST_F(Pessoas, ContactEMailIsKeptInLowerCaseAndTheNoteSearchIgnoresCase)
 TEST_F(Pessoas, ANewMasonTakesTheNextCounterCodeAndTodayAndEachButtonTestsItsPosition)
 {
     entra({94});
-    abre<TF_Pedreiro>("MestredeObrasPredreiros1Click", F_Pedreiro, [&](TF_Pedreiro& f) {
+    env.abre("MestredeObrasPredreiros1Click", F_Pedreiro, [&](TF_Pedreiro& f) {
         EXPECT_EQ(f.caption(), "Manutenção do Cadastro de Mestres de Obras e Pedreiros");
         f.bt_inclui->click();
         EXPECT_EQ(env.seams.prompts.texts(), QStringList{kRecusaPedreiro});
         EXPECT_FALSE(f.Query1.active());
         env.seams.prompts.clearShown();
-        pesquisa<TF_Pesqped>(f.bt_pesquisa, [&](TF_Pesqped& p) { ui::test::type(p.Edit1, "jose"); });
+        acha<TF_Pesqped>(env.seams, f.bt_pesquisa, "jose");
         for (QToolButton* b : {f.bt_alterar, f.bt_excluir}) {
             b->click();
             EXPECT_EQ(env.seams.prompts.texts(), QStringList{kRecusaPedreiro});
@@ -150,7 +124,7 @@ TEST_F(Pessoas, ANewMasonTakesTheNextCounterCodeAndTodayAndEachButtonTestsItsPos
     env.addUser("00002", "BIA", "SENHA2", "N", comS({91, 92, 93, 94}));
     env.restartMainWindow();
     env.login("SENHA2");
-    abre<TF_Pedreiro>("MestredeObrasPredreiros1Click", F_Pedreiro, [&](TF_Pedreiro& f) {
+    env.abre("MestredeObrasPredreiros1Click", F_Pedreiro, [&](TF_Pedreiro& f) {
         EXPECT_FALSE(f.DBEdit2->isEnabled());
         f.bt_inclui->click();
         EXPECT_EQ(f.ModoEdicao, "1");
@@ -160,16 +134,16 @@ TEST_F(Pessoas, ANewMasonTakesTheNextCounterCodeAndTodayAndEachButtonTestsItsPos
         ui::test::type(f.DBEdit2, "PEDRO MESTRE");
         ui::test::type(f.DBEdit7, "05031970");
         ui::test::type(f.DBEdit9, "MESTRE DE OBRAS");
-        grava(f.bt_grava);
+        confirma(env.seams, f.bt_grava);
         EXPECT_EQ(f.DBEdit1->text(), "5");
         EXPECT_FALSE(f.DBEdit2->isEnabled());
 
         // Altering keeps the code and leaves the counter alone.
-        pesquisa<TF_Pesqped>(f.bt_pesquisa, [&](TF_Pesqped& p) { ui::test::type(p.Edit1, "pedro"); });
+        acha<TF_Pesqped>(env.seams, f.bt_pesquisa, "pedro");
         f.bt_alterar->click();
         EXPECT_EQ(f.ModoEdicao, "2");
         ui::test::type(f.DBEdit6, "3333-4444");
-        grava(f.bt_grava);
+        confirma(env.seams, f.bt_grava);
     });
     EXPECT_EQ(env.t.rows("select CODIGO, NOME, TELEFONE, DTNAS, DTLAN, FUNCAO from PEDREIRO where CODIGO = 5"),
               (QList<QVariantList>{{5, "PEDRO MESTRE", "3333-4444", QDateTime(QDate(1970, 3, 5), QTime(0, 0)),
@@ -180,14 +154,14 @@ TEST_F(Pessoas, ANewMasonTakesTheNextCounterCodeAndTodayAndEachButtonTestsItsPos
 TEST_F(Pessoas, ProductionWorkerFunctionComesFromTheListBoxAndMayBeTyped)
 {
     entra({113});
-    abre<TF_Comprodu>("FuncionriosdaProduo1Click", F_Comprodu, [&](TF_Comprodu& f) {
+    env.abre("FuncionriosdaProduo1Click", F_Comprodu, [&](TF_Comprodu& f) {
         EXPECT_EQ(f.caption(), "Manutenção do Cadastro  -  Funcionários da Produção");
         EXPECT_EQ(f.ComboBox1->count(), 16);
         EXPECT_EQ(f.ComboBox1->itemText(15), "AUXILIAR DE SERVIÇOS");
         EXPECT_FALSE(f.ComboBox1->isEnabled());
 
         // The search hands the worker back with the function in the list box.
-        pesquisa<TF_Pesqcompro>(f.bt_pesquisa, [&](TF_Pesqcompro& p) {
+        abreDialogo<TF_Pesqcompro>(env.seams, f.bt_pesquisa, [&](TF_Pesqcompro& p) {
             EXPECT_EQ(p.caption(), "Pesquisa de Funcionários da Produção");
             ui::test::type(p.Edit1, "die");
         });
@@ -206,16 +180,16 @@ TEST_F(Pessoas, ProductionWorkerFunctionComesFromTheListBoxAndMayBeTyped)
         EXPECT_TRUE(f.Query1.isEditing());
         EXPECT_TRUE(f.ComboBox1->isEnabled());
         ui::test::type(f.ComboBox1->lineEdit(), "LIXADOR DE BORDA");
-        grava(f.bt_grava);
+        confirma(env.seams, f.bt_grava);
         EXPECT_FALSE(f.ComboBox1->isEnabled());
 
         // Alter with a function of the list.
-        pesquisa<TF_Pesqcompro>(f.bt_pesquisa, [&](TF_Pesqcompro& p) { ui::test::type(p.Edit1, "edson"); });
+        acha<TF_Pesqcompro>(env.seams, f.bt_pesquisa, "edson");
         EXPECT_EQ(f.ComboBox1->currentText(), "LIXADOR DE BORDA");
         f.bt_alterar->click();
         EXPECT_TRUE(f.ComboBox1->isEnabled());
         f.ComboBox1->setCurrentIndex(f.ComboBox1->findText("POLIDOR"));
-        grava(f.bt_grava);
+        confirma(env.seams, f.bt_grava);
 
         // The navigation bar shows each row's function.
         ASSERT_TRUE(f.Query1.locate("CODIGO", 1));

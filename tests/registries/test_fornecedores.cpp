@@ -7,6 +7,8 @@
 #include "registries/U_Fornecedores.h"
 #include "registries/U_Pesqfor.h"
 #include "support/AppEnv.h"
+#include "support/Fixtures.h"
+#include "support/Janelas.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,7 @@
 
 using kit::db::DatasetState;
 using kit::test::AppEnv;
+using namespace kit::test;
 using Kind = kit::ui::test::TestPrompts::Kind;
 namespace ui = kit::ui;
 
@@ -29,33 +32,17 @@ namespace {
 
 const std::initializer_list<int> kTudo = {7, 13, 19, 25};
 
-struct Fornecedores : ::testing::Test {
-    AppEnv env{AppEnv::Start::DataModule};
-
+struct Fornecedores : RegistriesFixture<AppEnv> {
     void SetUp() override
     {
-        env.t.exec("insert into FORNECEDORES (CODIGO, TIPO, CGC, RAZAO, FANTAZIA, TELEFONE) values "
-                   "(1, '2', '11.222.333/0001-81', 'PEDREIRA SUL LTDA', 'GRANITOS DO SUL', '3333-1111')");
-        env.t.exec("insert into FORNECEDORES (CODIGO, TIPO, CGC, RAZAO, FANTAZIA) values "
-                   "(2, '1', '123.456.789-09', 'ANA PEREIRA', 'ANA MÁRMORES')");
-        env.t.exec("insert into FORNECEDORES (CODIGO, TIPO, CGC, RAZAO) values (3, '2', '00.000.000/0000-00', 'ZETA PEDRAS')");
-        env.t.exec("set generator GEN_FORNECEDORES_ID to 20");
-    }
-
-    void entra(std::initializer_list<int> posicoes)
-    {
-        env.loginWithRights(posicoes);
-    }
-
-    // Runs `dentro` in the window opened by its menu entry.
-    void abre(std::function<void(TF_Fornecedores&)> dentro)
-    {
-        env.seams.modals.once<TF_Fornecedores>([&](TF_Fornecedores& f) {
-            dentro(f);
-            return ui::mrNone;
-        });
-        env.main().executaAbridor("Fornecedores1Click");
-        EXPECT_EQ(F_Fornecedores, nullptr);
+        insere(linhas::fornecedor(1, "PEDREIRA SUL LTDA")
+                  .com("TIPO", "2")
+                  .com("CGC", "11.222.333/0001-81")
+                  .com("FANTAZIA", "GRANITOS DO SUL")
+                  .com("TELEFONE", "3333-1111"));
+        insere(linhas::fornecedor(2, "ANA PEREIRA").com("TIPO", "1").com("CGC", "123.456.789-09").com("FANTAZIA", "ANA MÁRMORES"));
+        insere(linhas::fornecedor(3, "ZETA PEDRAS").com("TIPO", "2").com("CGC", "00.000.000/0000-00"));
+        gerador(env.t, "GEN_FORNECEDORES_ID", 20);
     }
 
     // The next search types `texto` (after choosing the trade name when
@@ -67,19 +54,6 @@ struct Fornecedores : ::testing::Test {
             ui::test::type(p.Edit1, texto);
             return ui::mrNone;
         });
-    }
-
-    void acha(TF_Fornecedores& f, const QString& razao)
-    {
-        pesquisa(razao);
-        f.BitBtn1->click();
-    }
-
-    // Leaves a field for the next one, as Tab does.
-    void sai(TF_Fornecedores& f, QWidget* campo, QWidget* proximo)
-    {
-        proximo->setFocus(Qt::TabFocusReason);
-        if (f.focusWidget() == proximo) ui::test::leave(campo);
     }
 
     QVariantList fornecedor(int codigo)
@@ -103,7 +77,7 @@ TEST_F(Fornecedores, TheMenuEntryRefusesWithoutPosition25)
 TEST_F(Fornecedores, OpensEmptyWithEditsDisabledAndTheTimerRunning)
 {
     entra({25});
-    abre([&](TF_Fornecedores& f) {
+    env.abre("Fornecedores1Click", F_Fornecedores, [&](TF_Fornecedores& f) {
         EXPECT_EQ(F_Fornecedores, &f);
         EXPECT_EQ(OrigemPesqFor, "1");
         EXPECT_EQ(f.caption(), "Manutenção do Cadastro de Fornecedores");
@@ -146,7 +120,7 @@ TEST_F(Fornecedores, EachButtonTestsItsOwnPosition)
         // Opened directly: the search right is what is missing in one case.
         env.seams.modals.once<TF_Fornecedores>([&](TF_Fornecedores& f) {
             if (c.botao != &TF_Fornecedores::BitBtn1) {
-                acha(f, "ana");
+                acha<TF_Pesqfor>(env.seams, f.BitBtn1, "ana");
                 env.seams.prompts.clearShown();
             }
             (f.*c.botao)->setEnabled(true);
@@ -168,7 +142,7 @@ TEST_F(Fornecedores, IncludeACompanyWithTodaysDateAndTheGeneratorsCode)
 {
     env.seams.clock.set(QDateTime(QDate(2024, 3, 15), QTime(16, 45)));
     entra(kTudo);
-    abre([&](TF_Fornecedores& f) {
+    env.abre("Fornecedores1Click", F_Fornecedores, [&](TF_Fornecedores& f) {
         f.ModoEdicao = "2";
         f.bt_inclui->click();
         EXPECT_EQ(f.ModoEdicao, "1");
@@ -182,10 +156,10 @@ TEST_F(Fornecedores, IncludeACompanyWithTodaysDateAndTheGeneratorsCode)
         EXPECT_FALSE(f.BitBtn1->isEnabled());
 
         ui::test::type(f.DBEdit18, "2");
-        sai(f, f.DBEdit18, f.DBEdit3);
+        saiPara(f.DBEdit18, f.DBEdit3);
         ui::test::type(f.DBEdit4, "11444777000161");
         EXPECT_EQ(f.DBEdit4->text(), "11.444.777/0001-61");
-        sai(f, f.DBEdit4, f.DBEdit5);
+        saiPara(f.DBEdit4, f.DBEdit5);
         ui::test::type(f.DBEdit5, "GRANITOS NORTE SA");
         ui::test::type(f.DBEdit6, "NORTE");
         ui::test::type(f.DBEdit13, "(27) 3000-0000");
@@ -207,13 +181,13 @@ TEST_F(Fornecedores, IncludeACompanyWithTodaysDateAndTheGeneratorsCode)
 TEST_F(Fornecedores, SavingNeedsATaxNumberAndACorporateName)
 {
     entra(kTudo);
-    abre([&](TF_Fornecedores& f) {
+    env.abre("Fornecedores1Click", F_Fornecedores, [&](TF_Fornecedores& f) {
         // An untouched tax number is refused for either type, before the
         // question.
         for (const QString tipo : {"1", "2"}) {
             f.bt_inclui->click();
             ui::test::type(f.DBEdit18, tipo);
-            sai(f, f.DBEdit18, f.DBEdit3);
+            saiPara(f.DBEdit18, f.DBEdit3);
             ui::test::type(f.DBEdit5, "SEM NUMERO");
             f.bt_grava->click();
             env.seams.prompts.expectShown(kObrigatorioCNPJ, Kind::Message);
@@ -228,7 +202,7 @@ TEST_F(Fornecedores, SavingNeedsATaxNumberAndACorporateName)
         // The corporate name is required: the row stays in editing.
         f.bt_inclui->click();
         ui::test::type(f.DBEdit18, "2");
-        sai(f, f.DBEdit18, f.DBEdit3);
+        saiPara(f.DBEdit18, f.DBEdit3);
         ui::test::type(f.DBEdit4, "11444777000161");
         env.seams.prompts.answerYes("Confirma a gravação?");
         f.bt_grava->click();
@@ -253,11 +227,11 @@ TEST_F(Fornecedores, SavingNeedsATaxNumberAndACorporateName)
 TEST_F(Fornecedores, ThePersonTypeChoosesCaptionAndMask)
 {
     entra(kTudo);
-    abre([&](TF_Fornecedores& f) {
+    env.abre("Fornecedores1Click", F_Fornecedores, [&](TF_Fornecedores& f) {
         // While no row is being edited the type takes no typing: leaving it
         // empty asks nothing and does not hold the focus.
         f.DBEdit18->setFocus();
-        sai(f, f.DBEdit18, f.ToolBar1);
+        saiPara(f.DBEdit18, f.ToolBar1);
         env.seams.prompts.expectNothingShown();
         EXPECT_EQ(f.focusWidget(), f.ToolBar1);
 
@@ -265,7 +239,7 @@ TEST_F(Fornecedores, ThePersonTypeChoosesCaptionAndMask)
         for (const QString errado : {"", "3"}) {
             f.DBEdit18->clear();
             ui::test::type(f.DBEdit18, errado);
-            sai(f, f.DBEdit18, f.DBEdit3);
+            saiPara(f.DBEdit18, f.DBEdit3);
             env.seams.prompts.expectShown(kCodificacaoErrada, Kind::Message);
             EXPECT_EQ(f.focusWidget(), f.DBEdit18);
             EXPECT_EQ(f.Label4->text(), "CNPJ");
@@ -273,14 +247,14 @@ TEST_F(Fornecedores, ThePersonTypeChoosesCaptionAndMask)
         }
 
         ui::test::type(f.DBEdit18, "1");
-        sai(f, f.DBEdit18, f.DBEdit3);
+        saiPara(f.DBEdit18, f.DBEdit3);
         EXPECT_EQ(f.Label4->text(), "CPF");
         EXPECT_EQ(f.DBEdit4->text(), "   .   .   -  ");
         ui::test::type(f.DBEdit4, "12345678909");
         EXPECT_EQ(f.DBEdit4->text(), "123.456.789-09");
 
         ui::test::type(f.DBEdit18, "2");
-        sai(f, f.DBEdit18, f.DBEdit3);
+        saiPara(f.DBEdit18, f.DBEdit3);
         EXPECT_EQ(f.Label4->text(), "CNPJ");
         EXPECT_EQ(f.DBEdit4->text(), "  .   .   /    -  ");
         env.seams.prompts.expectNothingShown();
@@ -305,14 +279,14 @@ TEST_F(Fornecedores, LeavingTheTaxNumberWarnsOfARegisteredOneAndChecksItsDigits)
         {"2", "11222333000180", {"CNPJ Inválido !"}},
         {"1", "12345678900", {"CPF Inválido !"}},
     };
-    abre([&](TF_Fornecedores& f) {
+    env.abre("Fornecedores1Click", F_Fornecedores, [&](TF_Fornecedores& f) {
         for (const Caso& c : casos) {
             SCOPED_TRACE(c.numero);
             f.bt_inclui->click();
             ui::test::type(f.DBEdit18, c.tipo);
-            sai(f, f.DBEdit18, f.DBEdit3);
+            saiPara(f.DBEdit18, f.DBEdit3);
             ui::test::type(f.DBEdit4, c.numero);
-            sai(f, f.DBEdit4, f.DBEdit5);
+            saiPara(f.DBEdit4, f.DBEdit5);
             EXPECT_EQ(env.seams.prompts.texts(), c.mensagens);
             if (!c.mensagens.isEmpty()) {
                 EXPECT_EQ(f.focusWidget(), f.DBEdit4);
@@ -325,9 +299,9 @@ TEST_F(Fornecedores, LeavingTheTaxNumberWarnsOfARegisteredOneAndChecksItsDigits)
         // A warning only: the supplier is saved with the number.
         f.bt_inclui->click();
         ui::test::type(f.DBEdit18, "2");
-        sai(f, f.DBEdit18, f.DBEdit3);
+        saiPara(f.DBEdit18, f.DBEdit3);
         ui::test::type(f.DBEdit4, "11222333000181");
-        sai(f, f.DBEdit4, f.DBEdit5);
+        saiPara(f.DBEdit4, f.DBEdit5);
         env.seams.prompts.expectShown(kFornecedorCadastrado + "PEDREIRA SUL LTDA");
         ui::test::type(f.DBEdit5, "FILIAL");
         env.seams.prompts.answerYes("Confirma a gravação?");
@@ -335,11 +309,11 @@ TEST_F(Fornecedores, LeavingTheTaxNumberWarnsOfARegisteredOneAndChecksItsDigits)
         EXPECT_EQ(fornecedor(21).value(1), "11.222.333/0001-81");
 
         // Altering never warns.
-        acha(f, "pedreira");
+        acha<TF_Pesqfor>(env.seams, f.BitBtn1, "pedreira");
         env.seams.prompts.clearShown();
         f.bt_alterar->click();
         ui::test::type(f.DBEdit4, "11222333000181");
-        sai(f, f.DBEdit4, f.DBEdit5);
+        saiPara(f.DBEdit4, f.DBEdit5);
         env.seams.prompts.expectNothingShown();
     });
 }
@@ -347,8 +321,8 @@ TEST_F(Fornecedores, LeavingTheTaxNumberWarnsOfARegisteredOneAndChecksItsDigits)
 TEST_F(Fornecedores, AlterAndDeleteTheSupplierFound)
 {
     entra(kTudo);
-    abre([&](TF_Fornecedores& f) {
-        acha(f, "ana");
+    env.abre("Fornecedores1Click", F_Fornecedores, [&](TF_Fornecedores& f) {
+        acha<TF_Pesqfor>(env.seams, f.BitBtn1, "ana");
         EXPECT_EQ(f.DBEdit5->text(), "ANA PEREIRA");
         f.bt_alterar->click();
         EXPECT_EQ(f.ModoEdicao, "2");
@@ -362,7 +336,7 @@ TEST_F(Fornecedores, AlterAndDeleteTheSupplierFound)
         EXPECT_TRUE(f.Timer1->isActive());
 
         // Cancel answered Yes empties the window and keeps the mode.
-        acha(f, "ana");
+        acha<TF_Pesqfor>(env.seams, f.BitBtn1, "ana");
         f.bt_alterar->click();
         env.seams.prompts.answerNo("Cancelar a edição?");
         f.bt_cancela->click();
@@ -373,7 +347,7 @@ TEST_F(Fornecedores, AlterAndDeleteTheSupplierFound)
         EXPECT_TRUE(f.Timer1->isActive());
         EXPECT_EQ(f.ModoEdicao, "2");
 
-        acha(f, "ana");
+        acha<TF_Pesqfor>(env.seams, f.BitBtn1, "ana");
         env.seams.prompts.answerNo("Confirma a exclusão?");
         f.bt_excluir->click();
         EXPECT_FALSE(fornecedor(2).isEmpty());
@@ -390,8 +364,8 @@ TEST_F(Fornecedores, AlterAndDeleteTheSupplierFound)
 TEST_F(Fornecedores, TheTimerShowsWhatAnotherWorkstationCommitted)
 {
     entra(kTudo);
-    abre([&](TF_Fornecedores& f) {
-        acha(f, "pedreira");
+    env.abre("Fornecedores1Click", F_Fornecedores, [&](TF_Fornecedores& f) {
+        acha<TF_Pesqfor>(env.seams, f.BitBtn1, "pedreira");
         EXPECT_EQ(f.DBEdit13->text(), "3333-1111");
         env.t.exec("update FORNECEDORES set TELEFONE = '4444-2222' where CODIGO = 1");
         f.Timer1Timer();
@@ -408,7 +382,7 @@ TEST_F(Fornecedores, TheTimerShowsWhatAnotherWorkstationCommitted)
         f.bt_cancela->click();
 
         // A supplier deleted elsewhere keeps showing.
-        acha(f, "pedreira");
+        acha<TF_Pesqfor>(env.seams, f.BitBtn1, "pedreira");
         EXPECT_EQ(f.DBEdit13->text(), "5555-3333");
         env.t.exec("delete from FORNECEDORES where CODIGO = 1");
         f.Timer1Timer();
@@ -421,9 +395,9 @@ TEST_F(Fornecedores, TheTimerShowsWhatAnotherWorkstationCommitted)
 
 TEST_F(Fornecedores, SearchByCorporateOrTradeName)
 {
-    env.t.exec("insert into FORNECEDORES (CODIGO, TIPO, FANTAZIA) values (4, '2', 'SEM RAZAO')");
+    insere(linhas::fornecedor(4, {}).com("RAZAO", QVariant()).com("TIPO", "2").com("FANTAZIA", "SEM RAZAO"));
     entra(kTudo);
-    abre([&](TF_Fornecedores& f) {
+    env.abre("Fornecedores1Click", F_Fornecedores, [&](TF_Fornecedores& f) {
         env.seams.modals.once<TF_Pesqfor>([&](TF_Pesqfor& p) {
             EXPECT_EQ(p.caption(), "Pesquisa de Fornecedores");
             EXPECT_EQ(p.Label1->text(), "Pesquisa");
@@ -495,13 +469,13 @@ TEST_F(Fornecedores, SearchByCorporateOrTradeName)
 TEST_F(Fornecedores, TheSearchHandsBackOnlyToTheSupplierRegistry)
 {
     entra(kTudo);
-    abre([&](TF_Fornecedores& f) {
+    env.abre("Fornecedores1Click", F_Fornecedores, [&](TF_Fornecedores& f) {
         // Another caller's mode: the registry is not moved.
         OrigemPesqFor = "2";
-        acha(f, "zeta");
+        acha<TF_Pesqfor>(env.seams, f.BitBtn1, "zeta");
         EXPECT_EQ(f.DBEdit1->text(), "1");
         OrigemPesqFor = "1";
-        acha(f, "zeta");
+        acha<TF_Pesqfor>(env.seams, f.BitBtn1, "zeta");
         EXPECT_EQ(f.DBEdit1->text(), "3");
     });
     // Without its registry open it hands nothing back.

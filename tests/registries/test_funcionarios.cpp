@@ -8,6 +8,8 @@
 #include "registries/U_Funcionarios.h"
 #include "registries/U_Pesqfun.h"
 #include "support/AppEnv.h"
+#include "support/Fixtures.h"
+#include "support/Janelas.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,7 @@
 
 using kit::db::DatasetState;
 using kit::test::AppEnv;
+using namespace kit::test;
 using Kind = kit::ui::test::TestPrompts::Kind;
 namespace ui = kit::ui;
 
@@ -29,52 +32,32 @@ namespace {
 
 const std::initializer_list<int> kTudo = {6, 12, 18, 24};
 
-struct Funcionarios : ::testing::Test {
-    AppEnv env{AppEnv::Start::DataModule};
-
+struct Funcionarios : RegistriesFixture<AppEnv> {
     void SetUp() override
     {
-        env.t.exec("insert into FUNCIONARIOS (CODIGO, DTADM, NOME, FUNCAO, SETOR, TIPO, SALARIO, EST_CIVIL, GR_ESC, CPF, "
-                   "FILHOS, ULTIMO_EXAME, PROXIMO_EXAME) values (1, '2019-02-01', 'PAULO', 'VENDEDOR', '1', '1', "
-                   "12345.6, 'CASADO', '2º GRAU COMPLETO', '123.456.789-09', 'JOAO E ANA', '2023-05-10', '2024-05-10')");
-        env.t.exec("insert into FUNCIONARIOS (CODIGO, DTADM, NOME, FUNCAO, SETOR) values "
-                   "(2, '2020-01-01', 'MARIA', 'CAIXA', '7')");
-        env.t.exec("insert into FUNCIONARIOS (CODIGO, DTADM, NOME, FUNCAO, SETOR, TIPO) values "
-                   "(3, '2021-01-01', 'ZE', 'MEDIDOR', '6', '2')");
-        env.t.exec("update CODIFICADOR set FUNCIONARIOS = 7");
-        env.t.exec("set generator GEN_FUNCIONARIOS_ID to 50");
-        env.t.exec("update EMPRESA set NOME = 'MARMORES ZUV'");
+        insere(linhas::funcionario(1, "PAULO")
+                  .com("DTADM", QDate(2019, 2, 1))
+                  .com("FUNCAO", "VENDEDOR")
+                  .com("SETOR", "1")
+                  .com("TIPO", "1")
+                  .com("SALARIO", 12345.6)
+                  .com("EST_CIVIL", "CASADO")
+                  .com("GR_ESC", "2º GRAU COMPLETO")
+                  .com("CPF", "123.456.789-09")
+                  .com("FILHOS", "JOAO E ANA")
+                  .com("ULTIMO_EXAME", QDate(2023, 5, 10))
+                  .com("PROXIMO_EXAME", QDate(2024, 5, 10)));
+        insere(linhas::funcionario(2, "MARIA").com("DTADM", QDate(2020, 1, 1)).com("FUNCAO", "CAIXA").com("SETOR", "7"));
+        insere(linhas::funcionario(3, "ZE").com("DTADM", QDate(2021, 1, 1)).com("FUNCAO", "MEDIDOR").com("SETOR", "6").com("TIPO", "2"));
+        codificador(env.t, "FUNCIONARIOS", 7);
+        gerador(env.t, "GEN_FUNCIONARIOS_ID", 50);
+        altera(env.t, "EMPRESA", {{"NOME", "MARMORES ZUV"}});
     }
 
     void entra(std::initializer_list<int> posicoes)
     {
         env.seams.clock.set(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
         env.loginWithRights(posicoes);
-    }
-
-    void abre(std::function<void(TF_Funcionarios&)> dentro)
-    {
-        env.seams.modals.once<TF_Funcionarios>([&](TF_Funcionarios& f) {
-            dentro(f);
-            return ui::mrNone;
-        });
-        env.main().executaAbridor("Funcionarios1Click");
-        EXPECT_EQ(F_Funcionarios, nullptr);
-    }
-
-    void acha(TF_Funcionarios& f, const QString& nome)
-    {
-        env.seams.modals.once<TF_Pesqfun>([=](TF_Pesqfun& p) {
-            ui::test::type(p.Edit1, nome);
-            return ui::mrNone;
-        });
-        f.bt_pesquisa->click();
-    }
-
-    void grava(TF_Funcionarios& f)
-    {
-        env.seams.prompts.answerYes("Confirma a gravação?");
-        f.bt_grava->click();
     }
 
     QVariantList funcionario(int codigo, const QString& colunas)
@@ -98,7 +81,7 @@ TEST_F(Funcionarios, TheMenuEntryOpensItEmptyForPosition24)
     env.addUser("00002", "BIA", "SENHA2", "N", comS({24}));
     env.restartMainWindow();
     env.login("SENHA2");
-    abre([&](TF_Funcionarios& f) {
+    env.abre("Funcionarios1Click", F_Funcionarios, [&](TF_Funcionarios& f) {
         EXPECT_EQ(OrigemPesqFun, "1");
         EXPECT_EQ(f.caption(), "Manutenção do Cadastro de Funcionários");
         EXPECT_FALSE(f.Query1.active());
@@ -115,7 +98,7 @@ TEST_F(Funcionarios, TheMenuEntryOpensItEmptyForPosition24)
         const std::pair<QToolButton*, int> botoes[] = {{f.bt_inclui, 6}, {f.bt_alterar, 12}, {f.bt_excluir, 18}};
         for (const auto& [botao, posicao] : botoes) {
             SCOPED_TRACE(posicao);
-            if (botao != f.bt_inclui) acha(f, "ze");
+            if (botao != f.bt_inclui) acha<TF_Pesqfun>(env.seams, f.bt_pesquisa, "ze");
             botao->click();
             env.seams.prompts.expectShown(rights::kNaoAutorizado, Kind::Message);
             EXPECT_EQ(env.seams.prompts.shown().size(), 1u);
@@ -129,7 +112,7 @@ TEST_F(Funcionarios, TheMenuEntryOpensItEmptyForPosition24)
 TEST_F(Funcionarios, ANewEmployeeTakesTheNextCodeOfTheCounterAndStartsAsASellerOnCommission)
 {
     entra(kTudo);
-    abre([&](TF_Funcionarios& f) {
+    env.abre("Funcionarios1Click", F_Funcionarios, [&](TF_Funcionarios& f) {
         f.bt_inclui->click();
         EXPECT_EQ(f.ModoEdicao, "1");
         EXPECT_EQ(f.focusWidget(), f.DBEdit2);
@@ -148,7 +131,7 @@ TEST_F(Funcionarios, ANewEmployeeTakesTheNextCodeOfTheCounterAndStartsAsASellerO
         ui::test::type(f.DBEdit22, "1500");
         f.ComboBox1->setCurrentText("CASADO");
         f.ComboBox2->setEditText("CURSO SUPERIOR INCOMPLETO");
-        grava(f);
+        confirma(env.seams, f.bt_grava);
         EXPECT_EQ(f.DBEdit1->text(), "8");
         EXPECT_EQ(contador(), 8);
         EXPECT_EQ(f.ModoEdicao, "");
@@ -171,7 +154,7 @@ TEST_F(Funcionarios, ANewEmployeeTakesTheNextCodeOfTheCounterAndStartsAsASellerO
         EXPECT_EQ(f.DBEdit22->text(), "0,00");
         EXPECT_FALSE(f.DBEdit22->isEnabled());
         f.RadioButton2->click();
-        grava(f);
+        confirma(env.seams, f.bt_grava);
         const QVariantList d = funcionario(9, "NOME, SETOR, TIPO, SALARIO");
         EXPECT_EQ(d.mid(0, 3), (QVariantList{"DIEGO", "2", "2"}));
         EXPECT_DOUBLE_EQ(d.at(3).toDouble(), 0.0);
@@ -181,12 +164,12 @@ TEST_F(Funcionarios, ANewEmployeeTakesTheNextCodeOfTheCounterAndStartsAsASellerO
         // row that was not written.
         f.bt_inclui->click();
         ui::test::type(f.DBEdit4, "SEM DATA");
-        grava(f);
+        confirma(env.seams, f.bt_grava);
         env.seams.prompts.expectShown("Field 'DTADM' must have a value", Kind::ErrorBox);
         EXPECT_EQ(f.Query1.state(), DatasetState::Insert);
         EXPECT_EQ(contador(), 9);
         ui::test::type(f.DBEdit2, "03032024");
-        grava(f);
+        confirma(env.seams, f.bt_grava);
         EXPECT_EQ(funcionario(10, "NOME").value(0), "SEM DATA");
         EXPECT_EQ(contador(), 10);
     });
@@ -195,8 +178,8 @@ TEST_F(Funcionarios, ANewEmployeeTakesTheNextCodeOfTheCounterAndStartsAsASellerO
 TEST_F(Funcionarios, MensalistaShowsTheStoredSalaryAgainAfterComissionado)
 {
     entra(kTudo);
-    abre([&](TF_Funcionarios& f) {
-        acha(f, "paulo");
+    env.abre("Funcionarios1Click", F_Funcionarios, [&](TF_Funcionarios& f) {
+        acha<TF_Pesqfun>(env.seams, f.bt_pesquisa, "paulo");
         EXPECT_TRUE(f.RadioButton8->isChecked());
         EXPECT_EQ(f.DBEdit22->text(), "12.345,60");
         f.bt_alterar->click();
@@ -207,16 +190,16 @@ TEST_F(Funcionarios, MensalistaShowsTheStoredSalaryAgainAfterComissionado)
         f.RadioButton8->click();
         EXPECT_EQ(f.DBEdit22->text(), "12.345,60");
         EXPECT_TRUE(f.DBEdit22->isEnabled());
-        grava(f);
+        confirma(env.seams, f.bt_grava);
         EXPECT_EQ(funcionario(1, "TIPO").value(0), "1");
         EXPECT_DOUBLE_EQ(funcionario(1, "SALARIO").value(0).toDouble(), 12345.6);
 
         // Alter again after a search: a save leaves alter disabled.
         EXPECT_FALSE(f.bt_alterar->isEnabled());
-        acha(f, "paulo");
+        acha<TF_Pesqfun>(env.seams, f.bt_pesquisa, "paulo");
         f.bt_alterar->click();
         f.RadioButton9->click();
-        grava(f);
+        confirma(env.seams, f.bt_grava);
         EXPECT_EQ(funcionario(1, "TIPO").value(0), "2");
         EXPECT_DOUBLE_EQ(funcionario(1, "SALARIO").value(0).toDouble(), 0.0);
         // An altered employee keeps its code; the counter is not touched.
@@ -227,7 +210,7 @@ TEST_F(Funcionarios, MensalistaShowsTheStoredSalaryAgainAfterComissionado)
 TEST_F(Funcionarios, TheSearchSelectsTheSectorAndPayTypeAndFillsTheLists)
 {
     entra(kTudo);
-    abre([&](TF_Funcionarios& f) {
+    env.abre("Funcionarios1Click", F_Funcionarios, [&](TF_Funcionarios& f) {
         env.seams.modals.once<TF_Pesqfun>([&](TF_Pesqfun& p) {
             EXPECT_EQ(p.caption(), "Pesquisa de Funcionários");
             EXPECT_EQ(p.focusWidget(), p.Edit1);
@@ -247,11 +230,11 @@ TEST_F(Funcionarios, TheSearchSelectsTheSectorAndPayTypeAndFillsTheLists)
             EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
 
         // An empty pay type leaves its buttons as they were.
-        acha(f, "maria");
+        acha<TF_Pesqfun>(env.seams, f.bt_pesquisa, "maria");
         EXPECT_TRUE(f.RadioButton7->isChecked());
         EXPECT_TRUE(f.RadioButton8->isChecked());
         EXPECT_EQ(f.ComboBox1->currentText(), "");
-        acha(f, "ze");
+        acha<TF_Pesqfun>(env.seams, f.bt_pesquisa, "ze");
         EXPECT_TRUE(f.RadioButton6->isChecked());
         EXPECT_TRUE(f.RadioButton9->isChecked());
         EXPECT_EQ(f.DBEdit22->text(), "0,00");
@@ -261,8 +244,8 @@ TEST_F(Funcionarios, TheSearchSelectsTheSectorAndPayTypeAndFillsTheLists)
 TEST_F(Funcionarios, TheCalendarSetsTheNextExamAndTheCPFIsChecked)
 {
     entra(kTudo);
-    abre([&](TF_Funcionarios& f) {
-        acha(f, "paulo");
+    env.abre("Funcionarios1Click", F_Funcionarios, [&](TF_Funcionarios& f) {
+        acha<TF_Pesqfun>(env.seams, f.bt_pesquisa, "paulo");
         f.bt_alterar->click();
         emit f.MonthCalendar1->clicked(QDate(2025, 6, 20));
         EXPECT_EQ(f.DBEdit30->text(), "20/06/2025");
@@ -274,7 +257,7 @@ TEST_F(Funcionarios, TheCalendarSetsTheNextExamAndTheCPFIsChecked)
         f.DBEdit17->clear();
         ui::test::type(f.DBEdit17, "52998224725");
         ui::test::leave(f.DBEdit17);
-        grava(f);
+        confirma(env.seams, f.bt_grava);
         EXPECT_EQ(funcionario(1, "PROXIMO_EXAME").value(0).toDateTime().date(), QDate(2025, 6, 20));
         EXPECT_EQ(funcionario(1, "CPF").value(0), "529.982.247-25");
 
@@ -290,17 +273,17 @@ TEST_F(Funcionarios, TheCalendarSetsTheNextExamAndTheCPFIsChecked)
 TEST_F(Funcionarios, CancelAndDeleteEmptyTheWindow)
 {
     entra(kTudo);
-    abre([&](TF_Funcionarios& f) {
+    env.abre("Funcionarios1Click", F_Funcionarios, [&](TF_Funcionarios& f) {
         // A declined cancel keeps the new row's code from the counter.
         f.bt_inclui->click();
         ui::test::type(f.DBEdit2, "01032024");
         ui::test::type(f.DBEdit4, "NOVO");
         env.seams.prompts.answerNo("Cancelar a edição?");
         f.bt_cancela->click();
-        grava(f);
+        confirma(env.seams, f.bt_grava);
         EXPECT_EQ(funcionario(8, "NOME").value(0), "NOVO");
 
-        acha(f, "paulo");
+        acha<TF_Pesqfun>(env.seams, f.bt_pesquisa, "paulo");
         f.bt_alterar->click();
         env.seams.prompts.answerYes("Cancelar a edição?");
         f.bt_cancela->click();
@@ -309,7 +292,7 @@ TEST_F(Funcionarios, CancelAndDeleteEmptyTheWindow)
         EXPECT_TRUE(f.RadioButton8->isChecked());
         EXPECT_EQ(f.ModoEdicao, "");
 
-        acha(f, "maria");
+        acha<TF_Pesqfun>(env.seams, f.bt_pesquisa, "maria");
         env.seams.prompts.answerNo("Confirma a exclusão?");
         f.bt_excluir->click();
         EXPECT_FALSE(funcionario(2, "NOME").isEmpty());
@@ -327,8 +310,8 @@ TEST_F(Funcionarios, TheRecordSheetAndTheExamList)
 {
     kit::report::TestPreviewHost previews;
     entra(kTudo);
-    abre([&](TF_Funcionarios& f) {
-        acha(f, "paulo");
+    env.abre("Funcionarios1Click", F_Funcionarios, [&](TF_Funcionarios& f) {
+        acha<TF_Pesqfun>(env.seams, f.bt_pesquisa, "paulo");
         f.SpeedButton3->click();
         ASSERT_EQ(previews.count(), 1);
         EXPECT_EQ(previews.shown.back().options.caption, "Ficha Cadastral do Funcionario");

@@ -13,6 +13,8 @@
 #include "registries/U_Pesqserv.h"
 #include "registries/U_Servico.h"
 #include "support/AppEnv.h"
+#include "support/Fixtures.h"
+#include "support/Janelas.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,7 @@
 
 using kit::db::DatasetState;
 using kit::test::AppEnv;
+using namespace kit::test;
 using Kind = kit::ui::test::TestPrompts::Kind;
 namespace ui = kit::ui;
 
@@ -68,50 +71,22 @@ const Janela kJanelas[] = {
 
 ui::DBEdit* edit(registro::ManutencaoCadastro& f, const char* nome) { return f.findChild<ui::DBEdit*>(nome); }
 
-struct Grupos : ::testing::Test {
-    AppEnv env{AppEnv::Start::DataModule};
-
+struct Grupos : RegistriesFixture<AppEnv> {
     void SetUp() override
     {
         // Keys out of name order: the lists are ordered by name, upper case
         // before lower case before accented letters.
         for (const char* tabela : {"GRUPOS", "AMBIENTES"}) {
             const QString t = QString::fromLatin1(tabela);
-            env.t.exec("insert into " + t + " (CODIGO, DESCRICAO) values (1, 'granito')");
-            env.t.exec("insert into " + t + " (CODIGO, DESCRICAO) values (2, 'Ônix Azul')");
-            env.t.exec("insert into " + t + " (CODIGO, DESCRICAO) values (3, 'MARMORE')");
-            env.t.exec("set generator GEN_" + t + "_ID to 40");
+            insere(linhas::descricao(t, 1, "granito"));
+            insere(linhas::descricao(t, 2, "Ônix Azul"));
+            insere(linhas::descricao(t, 3, "MARMORE"));
+            gerador(env.t, "GEN_" + t + "_ID", 40);
         }
-        env.t.exec("insert into SERVICO (CODIGO, DESCRICAO, UM, INDICE, OP) values (1, 'granito', 'M2', 12.5, 'X')");
-        env.t.exec("insert into SERVICO (CODIGO, DESCRICAO, UM, INDICE) values (2, 'Ônix Azul', 'ML', 3)");
-        env.t.exec("insert into SERVICO (CODIGO, DESCRICAO) values (3, 'MARMORE')");
-        env.t.exec("set generator GEN_SERVICO_ID to 40");
-    }
-
-    void entra(const QString& libera)
-    {
-        env.addUser("00001", "ANA", "SENHA1", "N", libera);
-        env.startMainWindow();
-        env.login("SENHA1");
-    }
-
-    // Opens the window through its menu entry and runs `dentro` in it.
-    void abre(const Janela& j, std::function<void(registro::ManutencaoCadastro&)> dentro)
-    {
-        env.seams.modals.once(j.classe, [&](ui::Form& f) {
-            dentro(static_cast<registro::ManutencaoCadastro&>(f));
-            return ui::mrNone;
-        });
-        env.main().executaAbridor(j.abridor);
-    }
-
-    // The next search of `j`: types `texto`, then closes by the close box.
-    void busca(const Janela& j, const QString& texto)
-    {
-        env.seams.modals.once(j.pesquisa, [texto](ui::Form& p) {
-            ui::test::type(p.findChild<QLineEdit*>("Edit1"), texto);
-            return ui::mrNone;
-        });
+        insere(linhas::descricao("SERVICO", 1, "granito").com("UM", "M2").com("INDICE", 12.5).com("OP", "X"));
+        insere(linhas::descricao("SERVICO", 2, "Ônix Azul").com("UM", "ML").com("INDICE", 3));
+        insere(linhas::descricao("SERVICO", 3, "MARMORE"));
+        gerador(env.t, "GEN_SERVICO_ID", 40);
     }
 
     QVariant descricao(const Janela& j, int codigo)
@@ -125,7 +100,7 @@ struct Grupos : ::testing::Test {
 
 TEST_F(Grupos, EachEntryIsRefusedWithoutItsPosition)
 {
-    entra(comS({8, 14, 20, 9, 15, 21, 29, 30, 31}));
+    entra({8, 14, 20, 9, 15, 21, 29, 30, 31});
     for (const Janela& j : kJanelas) {
         SCOPED_TRACE(j.classe);
         env.main().executaAbridor(j.abridor);
@@ -137,10 +112,10 @@ TEST_F(Grupos, EachEntryIsRefusedWithoutItsPosition)
 
 TEST_F(Grupos, EachOpensOnItsWholeListAndRefusesWhatTheUserMayNotDo)
 {
-    entra(comS({26, 27, 32}));
+    entra({26, 27, 32});
     for (const Janela& j : kJanelas) {
         SCOPED_TRACE(j.classe);
-        abre(j, [&](registro::ManutencaoCadastro& f) {
+        env.abre<registro::ManutencaoCadastro>(j.abridor, [&](registro::ManutencaoCadastro& f) {
             EXPECT_EQ(f.caption(), j.legenda);
             EXPECT_EQ(f.owner(), &env.main());
             EXPECT_EQ(titulos(*f.DBGrid1), j.titulos);
@@ -155,7 +130,7 @@ TEST_F(Grupos, EachOpensOnItsWholeListAndRefusesWhatTheUserMayNotDo)
             EXPECT_EQ(f.bt_excluir->isEnabled(), j.alteraExcluiSeguemEstado);
 
             // A search makes alter and delete available in all three.
-            busca(j, "mar");
+            busca(env.seams, j.pesquisa, "mar");
             f.bt_pesquisa->click();
             EXPECT_EQ(f.Query1.fieldByName("CODIGO").asInt(), 3);
             EXPECT_EQ(edit(f, "DBEdit2")->text(), "") << "blanked after the search";
@@ -182,10 +157,10 @@ TEST_F(Grupos, EachOpensOnItsWholeListAndRefusesWhatTheUserMayNotDo)
 
 TEST_F(Grupos, IncludeAlterAndDeleteAreWrittenAtOnce)
 {
-    entra(comS({26, 27, 32, 8, 14, 20, 9, 15, 21, 29, 30, 31}));
+    entra({26, 27, 32, 8, 14, 20, 9, 15, 21, 29, 30, 31});
     for (const Janela& j : kJanelas) {
         SCOPED_TRACE(j.classe);
-        abre(j, [&](registro::ManutencaoCadastro& f) {
+        env.abre<registro::ManutencaoCadastro>(j.abridor, [&](registro::ManutencaoCadastro& f) {
             ui::DBEdit* chave = edit(f, "DBEdit1");
             ui::DBEdit* nome = edit(f, "DBEdit2");
 
@@ -212,7 +187,7 @@ TEST_F(Grupos, IncludeAlterAndDeleteAreWrittenAtOnce)
             EXPECT_EQ(f.ModoEdicao, j.modoAposGravar);
             EXPECT_EQ(f.bt_alterar->isEnabled(), j.alteraExcluiSeguemEstado);
 
-            busca(j, "ôni");
+            busca(env.seams, j.pesquisa, "ôni");
             f.bt_pesquisa->click();
             EXPECT_EQ(nome->text(), "") << "blanked after the search";
             f.bt_alterar->click();
@@ -223,7 +198,7 @@ TEST_F(Grupos, IncludeAlterAndDeleteAreWrittenAtOnce)
             f.bt_grava->click();
             EXPECT_EQ(descricao(j, 2), "Ônix Azul Imperial");
 
-            busca(j, "basalto");
+            busca(env.seams, j.pesquisa, "basalto");
             f.bt_pesquisa->click();
             env.seams.prompts.answerNo("Confirma a exclusão?");
             f.bt_excluir->click();
@@ -242,10 +217,10 @@ TEST_F(Grupos, IncludeAlterAndDeleteAreWrittenAtOnce)
 
 TEST_F(Grupos, ADescriptionIsRequiredAndADeclinedStepKeepsWhatWasTyped)
 {
-    entra(comS({26, 27, 32, 8, 9, 29}));
+    entra({26, 27, 32, 8, 9, 29});
     for (const Janela& j : kJanelas) {
         SCOPED_TRACE(j.classe);
-        abre(j, [&](registro::ManutencaoCadastro& f) {
+        env.abre<registro::ManutencaoCadastro>(j.abridor, [&](registro::ManutencaoCadastro& f) {
             ui::DBEdit* chave = edit(f, "DBEdit1");
             ui::DBEdit* nome = edit(f, "DBEdit2");
             f.bt_inclui->click();
@@ -283,8 +258,8 @@ TEST_F(Grupos, ADescriptionIsRequiredAndADeclinedStepKeepsWhatWasTyped)
 
 TEST_F(Grupos, AServiceGroupKeepsTheUnitIndexAndMarkItDoesNotEdit)
 {
-    entra(comS({27, 9, 15, 21}));
-    abre(kJanelas[1], [&](registro::ManutencaoCadastro& w) {
+    entra({27, 9, 15, 21});
+    env.abre<registro::ManutencaoCadastro>(kJanelas[1].abridor, [&](registro::ManutencaoCadastro& w) {
         auto& f = static_cast<TF_Servico&>(w);
         for (QWidget* oculto : std::initializer_list<QWidget*>{f.DBEdit3, f.DBEdit4, f.DBEdit5, f.Label3, f.Label4, f.Label5})
             EXPECT_TRUE(oculto->isHidden()) << oculto->objectName().toStdString();
@@ -313,7 +288,7 @@ TEST_F(Grupos, AServiceGroupKeepsTheUnitIndexAndMarkItDoesNotEdit)
     // On an empty list a delete is refused with the class library's words and
     // the window goes on.
     env.t.exec("delete from SERVICO");
-    abre(kJanelas[1], [&](registro::ManutencaoCadastro& f) {
+    env.abre<registro::ManutencaoCadastro>(kJanelas[1].abridor, [&](registro::ManutencaoCadastro& f) {
         ASSERT_TRUE(f.bt_excluir->isEnabled());
         env.seams.prompts.answerYes("Confirma a exclusão?");
         f.bt_excluir->click();
@@ -351,10 +326,10 @@ TEST_F(Grupos, EachSearchMatchesWhatIsTypedAndPutsItsWindowOnTheRowChosen)
         {"m_r", {"MARMORE"}},      // a typed "_" is a wildcard
         {"", {"MARMORE", "granito", "Ônix Azul"}},
     };
-    entra(comS({26, 27, 32}));
+    entra({26, 27, 32});
     for (const Pesquisa& p : pesquisas) {
         SCOPED_TRACE(p.legenda);
-        abre(p.janela, [&](registro::ManutencaoCadastro& f) {
+        env.abre<registro::ManutencaoCadastro>(p.janela.abridor, [&](registro::ManutencaoCadastro& f) {
             env.seams.modals.once(p.janela.pesquisa, [&](ui::Form& w) {
                 auto& d = static_cast<pesquisa::PesquisaIncremental&>(w);
                 EXPECT_EQ(d.caption(), p.legenda);
@@ -379,7 +354,7 @@ TEST_F(Grupos, EachSearchMatchesWhatIsTypedAndPutsItsWindowOnTheRowChosen)
             EXPECT_EQ(f.Query1.fieldByName("CODIGO").asInt(), 1);
 
             // Nothing found: told, and the window stays where it was.
-            busca(p.janela, "qq");
+            busca(env.seams, p.janela.pesquisa, "qq");
             f.bt_pesquisa->click();
             EXPECT_EQ(env.seams.prompts.count(pesquisa::kNenhumRegistro), 2);
             EXPECT_EQ(f.Query1.fieldByName("CODIGO").asInt(), 1);
@@ -391,7 +366,7 @@ TEST_F(Grupos, EachSearchMatchesWhatIsTypedAndPutsItsWindowOnTheRowChosen)
 
 TEST_F(Grupos, TheModalitySearchOpenedByAnotherWindowOnlyLists)
 {
-    entra(comS({}));
+    entra({});
     env.seams.modals.once<TF_Pesqamb>([](TF_Pesqamb& p) {
         EXPECT_EQ(p.DBGrid1->rowCount(), 3);
         ui::test::type(p.Edit1, "gra");

@@ -9,6 +9,7 @@
 #include "registries/U_Relcont.h"
 #include "registries/U_Relfor.h"
 #include "support/AppEnv.h"
+#include "support/Fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 using kit::report::Document;
 using kit::report::pageTexts;
 using kit::test::AppEnv;
+using namespace kit::test;
 using kit::test::comS;
 namespace ui = kit::ui;
 
@@ -27,29 +29,17 @@ const QString kEmpresa = "MARMORES ZUV";
 const QString kData = "12/12/2026";
 const QString kHora = "09:30:15";
 
-struct Listagens : ::testing::Test {
-    AppEnv env{AppEnv::Start::DataModule};
+struct Listagens : RegistriesFixture<AppEnv> {
     kit::report::TestPreviewHost previews;
 
     void SetUp() override
     {
         previews.printOnPreview = true;
         env.seams.clock.set(QDateTime(QDate(2026, 12, 12), QTime(9, 30, 15)));
-        env.t.exec("update EMPRESA set NOME = 'MARMORES ZUV'");
+        altera(env.t, "EMPRESA", {{"NOME", "MARMORES ZUV"}});
         env.addUser("00001", "ANA", "SENHA1", "N", comS({102, 103, 104, 105}));
         env.startMainWindow();
         env.login("SENHA1");
-    }
-
-    // Opens the list window from its menu entry and runs `dentro` in it.
-    template <class F>
-    void abre(const QString& abridor, std::function<void(F&)> dentro)
-    {
-        env.seams.modals.once<F>([&](F& f) {
-            dentro(f);
-            return ui::mrNone;
-        });
-        env.main().executaAbridor(abridor);
     }
 
     // The pages of the one preview shown, the same when printed.
@@ -78,12 +68,21 @@ QStringList cabecalho(const QString& titulo) { return {kEmpresa, "Pag.: 1", kDat
 
 TEST_F(Listagens, ClientListInEitherOrderReadAfreshOnEveryPrint)
 {
-    env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME, CLI_ENDERECO, CLI_BAIRRO, CLI_CEP, CLI_CIDADE, CLI_UF, CLI_CPF, "
-               "CLI_RG, CLI_DATA_NASC, CLI_TELEFONE, CLI_CELULAR, CLI_FAX, CLI_EMAIL) values (7, 'BRUNO', 'RUA A, 10', "
-               "'CENTRO', '29000-000', 'VITORIA', 'ES', '123.456.789-09', 'MG123', '1980-05-04', '3222-1111', "
-               "'9999-0000', '3222-2222', 'bruno@x.com')");
+    insere(linhas::cliente(7, "BRUNO")
+              .com("CLI_ENDERECO", "RUA A, 10")
+              .com("CLI_BAIRRO", "CENTRO")
+              .com("CLI_CEP", "29000-000")
+              .com("CLI_CIDADE", "VITORIA")
+              .com("CLI_UF", "ES")
+              .com("CLI_CPF", "123.456.789-09")
+              .com("CLI_RG", "MG123")
+              .com("CLI_DATA_NASC", QDate(1980, 5, 4))
+              .com("CLI_TELEFONE", "3222-1111")
+              .com("CLI_CELULAR", "9999-0000")
+              .com("CLI_FAX", "3222-2222")
+              .com("CLI_EMAIL", "bruno@x.com"));
     // No district, postal code nor city: the separators still print.
-    env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME, CLI_ENDERECO) values (12, 'ALICE', 'AV B')");
+    insere(linhas::cliente(12, "ALICE").com("CLI_ENDERECO", "AV B"));
 
     const QStringList bruno{"CÓDIGO/NOME:", "7 - BRUNO",
                             "ENDEREÇO.....:", "RUA A, 10-CENTRO  CEP: 29000-000 - VITORIA-ES",
@@ -93,7 +92,7 @@ TEST_F(Listagens, ClientListInEitherOrderReadAfreshOnEveryPrint)
     const QStringList alice{"CÓDIGO/NOME:", "12 - ALICE", "ENDEREÇO.....:", "AV B-  CEP:  - -", "CPF/CNPJ.......:",
                             "RG/INSC", "DATA NASC.:", "TELEFONE......:", "CELULAR:", "FAX:", "E-MAIL............:"};
 
-    abre<TF_Relcli>("Clientes1Click", [&](TF_Relcli& w) {
+    env.abre<TF_Relcli>("Clientes1Click", [&](TF_Relcli& w) {
         EXPECT_EQ(w.caption(), "Relação de Clientes");
         EXPECT_EQ(w.RadioButton1->text(), "Em Ordem de Código");
         EXPECT_TRUE(w.RadioButton2->isChecked());
@@ -101,7 +100,7 @@ TEST_F(Listagens, ClientListInEitherOrderReadAfreshOnEveryPrint)
         EXPECT_EQ(unico(), cabecalho("Relação de Clientes") + alice + bruno);
 
         // A second print sees a client added meanwhile.
-        env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME) values (3, 'CAIO')");
+        insere(linhas::cliente(3, "CAIO"));
         w.RadioButton1->setChecked(true);
         w.BitBtn1->click();
         const QStringList caio{"CÓDIGO/NOME:", "3 - CAIO", "ENDEREÇO.....:", "-  CEP:  - -", "CPF/CNPJ.......:",
@@ -114,17 +113,34 @@ TEST_F(Listagens, ClientListInEitherOrderReadAfreshOnEveryPrint)
 
 TEST_F(Listagens, SupplierArchitectAndContactBlocks)
 {
-    env.t.exec("insert into FORNECEDORES (CODIGO, RAZAO, ENDERECO, BAIRRO, CEP, CIDADE, UF, CGC, INSCRICAO, DTCAD, "
-               "TELEFONE, FAX, EMAIL) values (5, 'PEDREIRA SUL LTDA', 'ROD 1', 'ZONA RURAL', '29100-000', 'CACHOEIRO', "
-               "'ES', '11.444.777/0001-61', '0815', '2026-01-31', '3522-0000', '3522-0001', 'sul@pedra.com')");
-    env.t.exec("insert into FORNECEDORES (CODIGO, RAZAO) values (9, 'ARDOSIAS LTDA')");
-    env.t.exec("insert into ARQUITETO (CODIGO, DESCRICAO, ENDERECO, CPF, DTNAS, TELEFONE, CELULAR, EMAIL) values "
-               "(2, 'BEATRIZ', 'RUA C', '123.456.789-09', '1975-12-01', '3000-0000', '9000-0000', 'bia@arq.com')");
-    env.t.exec("insert into CONTATOS (CODIGO, NOME, TELEFONE, CELULAR, EMAIL, CONTATO) values "
-               "(1, 'ZECA', '1111', '2222', 'ZECA@Mail.COM', 'Granitos')");
+    insere(linhas::fornecedor(5, "PEDREIRA SUL LTDA")
+              .com("ENDERECO", "ROD 1")
+              .com("BAIRRO", "ZONA RURAL")
+              .com("CEP", "29100-000")
+              .com("CIDADE", "CACHOEIRO")
+              .com("UF", "ES")
+              .com("CGC", "11.444.777/0001-61")
+              .com("INSCRICAO", "0815")
+              .com("DTCAD", QDate(2026, 1, 31))
+              .com("TELEFONE", "3522-0000")
+              .com("FAX", "3522-0001")
+              .com("EMAIL", "sul@pedra.com"));
+    insere(linhas::fornecedor(9, "ARDOSIAS LTDA"));
+    insere(linhas::arquiteto(2, "BEATRIZ")
+              .com("ENDERECO", "RUA C")
+              .com("CPF", "123.456.789-09")
+              .com("DTNAS", QDate(1975, 12, 1))
+              .com("TELEFONE", "3000-0000")
+              .com("CELULAR", "9000-0000")
+              .com("EMAIL", "bia@arq.com"));
+    insere(linhas::contato(1, "ZECA")
+              .com("TELEFONE", "1111")
+              .com("CELULAR", "2222")
+              .com("EMAIL", "ZECA@Mail.COM")
+              .com("CONTATO", "Granitos"));
 
     // Suppliers: no page number, a rule under each block.
-    abre<TF_Relfor>("Fornecedores2Click", [&](TF_Relfor& w) {
+    env.abre<TF_Relfor>("Fornecedores2Click", [&](TF_Relfor& w) {
         EXPECT_EQ(w.RadioButton1->text(), "Em Ordem de Códigos");
         w.BitBtn1->click();
         const Document& doc = previews.last();
@@ -142,7 +158,7 @@ TEST_F(Listagens, SupplierArchitectAndContactBlocks)
                                         "sul@pedra.com"}));
     });
 
-    abre<TF_Relarquiteto>("Arquitetos1Click", [&](TF_Relarquiteto& w) {
+    env.abre<TF_Relarquiteto>("Arquitetos1Click", [&](TF_Relarquiteto& w) {
         EXPECT_EQ(w.RadioButton2->text(), "Por Ordem Alfabética");
         w.BitBtn1->click();
         EXPECT_EQ(unico(), cabecalho("Relação de Arquitetos") +
@@ -152,7 +168,7 @@ TEST_F(Listagens, SupplierArchitectAndContactBlocks)
     });
 
     // Contacts: the e-mail prints in lower case.
-    abre<TF_Relcont>("Contatos1Click", [&](TF_Relcont& w) {
+    env.abre<TF_Relcont>("Contatos1Click", [&](TF_Relcont& w) {
         w.BitBtn1->click();
         EXPECT_EQ(unico(), cabecalho("Relação de Contatos") +
                                QStringList({"CÓDIGO/NOME:", "1 - ZECA", "ENDEREÇO.....:", "-  CEP:  - -", "TELEFONE......:",
@@ -163,7 +179,7 @@ TEST_F(Listagens, SupplierArchitectAndContactBlocks)
 
 TEST_F(Listagens, AnEmptyTablePrintsOneEmptyBlock)
 {
-    abre<TF_Relcont>("Contatos1Click", [&](TF_Relcont& w) {
+    env.abre<TF_Relcont>("Contatos1Click", [&](TF_Relcont& w) {
         w.BitBtn1->click();
         EXPECT_EQ(unico(), cabecalho("Relação de Contatos") +
                                QStringList({"CÓDIGO/NOME:", "0 - ", "ENDEREÇO.....:", "-  CEP:  - -", "TELEFONE......:",

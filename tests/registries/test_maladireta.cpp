@@ -6,6 +6,7 @@
 #include "kit/ui/DBGrid.h"
 #include "registries/U_Mdireta1.h"
 #include "support/AppEnv.h"
+#include "support/Fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -17,51 +18,46 @@
 using kit::report::Document;
 using kit::report::pageTexts;
 using kit::test::AppEnv;
+using namespace kit::test;
 using kit::test::comS;
 using kit::ui::test::gridColumn;
 namespace ui = kit::ui;
 
 namespace {
 
-struct MalaDireta : ::testing::Test {
-    AppEnv env{AppEnv::Start::DataModule};
+struct MalaDireta : RegistriesFixture<AppEnv> {
     kit::report::TestPreviewHost previews;
 
     void SetUp() override
     {
-        env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME, CLI_ENDERECO, CLI_BAIRRO, CLI_CIDADE, CLI_UF, CLI_CEP, "
-                   "CLI_CPF, CLI_DATA_NASC, CLI_TELEFONE, CLI_CELULAR, CLI_EMAIL) values (1, 'ANA', 'RUA A', 'CENTRO', "
-                   "'VITORIA', 'ES', '29000-000', '123.456.789-09', '1980-03-05', '3222-0001', '9999-0001', 'ana@x.com')");
+        insere(linhas::cliente(1, "ANA")
+                  .com("CLI_ENDERECO", "RUA A")
+                  .com("CLI_BAIRRO", "CENTRO")
+                  .com("CLI_CIDADE", "VITORIA")
+                  .com("CLI_UF", "ES")
+                  .com("CLI_CEP", "29000-000")
+                  .com("CLI_CPF", "123.456.789-09")
+                  .com("CLI_DATA_NASC", QDate(1980, 3, 5))
+                  .com("CLI_TELEFONE", "3222-0001")
+                  .com("CLI_CELULAR", "9999-0001")
+                  .com("CLI_EMAIL", "ana@x.com"));
         // Born on 29/02; no postal code.
-        env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME, CLI_CPF, CLI_DATA_NASC) values "
-                   "(2, 'BETO', '987.654.321-00', '1988-02-29')");
+        insere(linhas::cliente(2, "BETO").com("CLI_CPF", "987.654.321-00").com("CLI_DATA_NASC", QDate(1988, 2, 29)));
         // No tax number: never taken by birthday.
-        env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME, CLI_DATA_NASC) values (3, 'CIDA', '1990-03-10')");
-        env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME, CLI_CPF, CLI_DATA_NASC) values "
-                   "(4, 'DANI', '111.222.333-96', '1970-03-20')");
-        env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME, CLI_CPF, CLI_DATA_NASC) values "
-                   "(5, 'EDU', '111.222.333-96', '1970-03-21')");
-        env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME, CLI_CPF) values (6, 'FABI', '111.222.333-96')");
-        env.t.exec("insert into ARQUITETO (CODIGO, DESCRICAO, CEP, DTNAS) values (1, 'ARQ UM', '29100-000', '1975-03-15')");
-        env.t.exec("insert into FORNECEDORES (CODIGO, RAZAO, CEP, TELEFONE) values (1, 'FORNECEDOR UM', '', '3000')");
-        env.t.exec("insert into CONTATOS (CODIGO, NOME, CEP, EMAIL) values (1, 'CONTATO COM CEP', '29200-000', 'c@x')");
-        env.t.exec("insert into CONTATOS (CODIGO, NOME) values (2, 'CONTATO SEM CEP')");
+        insere(linhas::cliente(3, "CIDA").com("CLI_DATA_NASC", QDate(1990, 3, 10)));
+        insere(linhas::cliente(4, "DANI").com("CLI_CPF", "111.222.333-96").com("CLI_DATA_NASC", QDate(1970, 3, 20)));
+        insere(linhas::cliente(5, "EDU").com("CLI_CPF", "111.222.333-96").com("CLI_DATA_NASC", QDate(1970, 3, 21)));
+        insere(linhas::cliente(6, "FABI").com("CLI_CPF", "111.222.333-96"));
+        insere(linhas::arquiteto(1, "ARQ UM").com("CEP", "29100-000").com("DTNAS", QDate(1975, 3, 15)));
+        insere(linhas::fornecedor(1, "FORNECEDOR UM").com("CEP", "").com("TELEFONE", "3000"));
+        insere(linhas::contato(1, "CONTATO COM CEP").com("CEP", "29200-000").com("EMAIL", "c@x"));
+        insere(linhas::contato(2, "CONTATO SEM CEP"));
         // Another user's list is never touched.
-        env.t.exec("insert into X_CARTA (COD, NOME, USUARIO) values (900, 'DE OUTRO', 2)");
-        env.t.exec("set generator GEN_X_CARTA_ID to 1000");
+        insere(Linha("X_CARTA").com("COD", 900).com("NOME", "DE OUTRO").com("USUARIO", 2));
+        gerador(env.t, "GEN_X_CARTA_ID", 1000);
         env.addUser("00001", "ANA", "SENHA1", "N", comS({70}));
         env.startMainWindow();
         env.login("SENHA1");
-    }
-
-    void abre(std::function<void(TF_Mdireta1&)> dentro)
-    {
-        env.seams.modals.once<TF_Mdireta1>([&](TF_Mdireta1& f) {
-            dentro(f);
-            return ui::mrNone;
-        });
-        env.main().executaAbridor("MalaDireta1Click");
-        EXPECT_EQ(F_Mdireta1, nullptr);
     }
 
     void escolhe(TF_Mdireta1&, QRadioButton* botao) { botao->click(); }
@@ -90,7 +86,7 @@ struct MalaDireta : ::testing::Test {
 
 TEST_F(MalaDireta, PickedRowsFromEachRegistryAndTheirPostalCodes)
 {
-    abre([&](TF_Mdireta1& f) {
+    env.abre("MalaDireta1Click", F_Mdireta1, [&](TF_Mdireta1& f) {
         EXPECT_EQ(f.caption(), "Mala Direta");
         EXPECT_TRUE(f.RadioButton6->isChecked());
         EXPECT_FALSE(f.DBGrid1->isVisibleTo(&f) || f.DBGrid4->isVisibleTo(&f));
@@ -132,7 +128,7 @@ TEST_F(MalaDireta, PickedRowsFromEachRegistryAndTheirPostalCodes)
 
 TEST_F(MalaDireta, BirthdaysOfADayRangeAndMonth)
 {
-    abre([&](TF_Mdireta1& f) {
+    env.abre("MalaDireta1Click", F_Mdireta1, [&](TF_Mdireta1& f) {
         escolhe(f, f.RadioButton1);
         pega(f, f.tCliente, "CLI_NUMERO", 6);
         EXPECT_EQ(f.Label12->text(), "1");
@@ -183,7 +179,7 @@ TEST_F(MalaDireta, BirthdaysOfADayRangeAndMonth)
 
 TEST_F(MalaDireta, LabelsTwoAcrossAndTheBirthdayList)
 {
-    abre([&](TF_Mdireta1& f) {
+    env.abre("MalaDireta1Click", F_Mdireta1, [&](TF_Mdireta1& f) {
         escolhe(f, f.RadioButton1);
         for (int c : {1, 2, 4}) pega(f, f.tCliente, "CLI_NUMERO", c);
 

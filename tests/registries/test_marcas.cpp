@@ -6,6 +6,8 @@
 #include "registries/U_Marcas.h"
 #include "registries/U_Pesqmarc.h"
 #include "support/AppEnv.h"
+#include "support/Fixtures.h"
+#include "support/Janelas.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@
 
 using kit::db::DatasetState;
 using kit::test::AppEnv;
+using namespace kit::test;
 using Kind = kit::ui::test::TestPrompts::Kind;
 namespace ui = kit::ui;
 
@@ -23,42 +26,13 @@ using kit::ui::test::gridColumn;
 
 namespace {
 
-struct Marcas : ::testing::Test {
-    AppEnv env{AppEnv::Start::DataModule};
-
+struct Marcas : RegistriesFixture<AppEnv> {
     void SetUp() override
     {
-        env.t.exec("insert into CAVALETE (CODIGO, DESCRI, LOCAL, QTDE, CAPAC) values (1, 'CAVALETE B2', 'PATIO', 3, 20)");
-        env.t.exec("insert into CAVALETE (CODIGO, DESCRI, LOCAL, CAPAC) values (2, 'Cavalete A1', 'GALPAO', 15)");
-        env.t.exec("insert into CAVALETE (CODIGO, DESCRI, LOCAL) values (3, 'Pátio Ímã', 'FUNDOS')");
-        env.t.exec("set generator GEN_CAVALETE_ID to 10");
-    }
-
-    void entra(const QString& libera)
-    {
-        env.addUser("00001", "ANA", "SENHA1", "N", libera);
-        env.startMainWindow();
-        env.login("SENHA1");
-    }
-
-    // Runs `dentro` in the trestle window opened by the visible menu entry.
-    void abre(std::function<void(TF_Marcas&)> dentro)
-    {
-        env.seams.modals.once<TF_Marcas>([&](TF_Marcas& f) {
-            dentro(f);
-            return ui::mrNone;
-        });
-        env.main().CadastrodeCavaletes1Click();
-        EXPECT_EQ(F_Marcas, nullptr);
-    }
-
-    // The next search: `dentro` acts on it, then it closes by its close box.
-    void pesquisa(std::function<void(TF_Pesqmarc&)> dentro)
-    {
-        env.seams.modals.once<TF_Pesqmarc>([dentro](TF_Pesqmarc& p) {
-            dentro(p);
-            return ui::mrNone;
-        });
+        insere(linhas::cavalete(1, "CAVALETE B2").com("LOCAL", "PATIO").com("QTDE", 3).com("CAPAC", 20));
+        insere(linhas::cavalete(2, "Cavalete A1").com("LOCAL", "GALPAO").com("CAPAC", 15));
+        insere(linhas::cavalete(3, "Pátio Ímã").com("LOCAL", "FUNDOS"));
+        gerador(env.t, "GEN_CAVALETE_ID", 10);
     }
 
     QVariantList cavalete(int codigo)
@@ -72,8 +46,8 @@ struct Marcas : ::testing::Test {
 
 TEST_F(Marcas, TheVisibleEntryOpensItForEveryUserTheHiddenOneTestsItsPosition)
 {
-    entra(comS({}));
-    abre([&](TF_Marcas& f) {
+    entra({});
+    env.abre("CadastrodeCavaletes1Click", F_Marcas, [&](TF_Marcas& f) {
         EXPECT_EQ(f.caption(), "Manutenção do Cadastro de Marcas");
         EXPECT_EQ(f.owner(), &env.main());
         // The whole table by name; the key and name edits blank.
@@ -100,7 +74,7 @@ TEST_F(Marcas, TheVisibleEntryOpensItForEveryUserTheHiddenOneTestsItsPosition)
 
 TEST_F(Marcas, TheHiddenEntryOpensItWithPosition36)
 {
-    entra(comS({36}));
+    entra({36});
     env.seams.modals.once<TF_Marcas>([&](TF_Marcas& f) {
         EXPECT_EQ(F_Marcas, &f);
         return ui::mrNone;
@@ -111,9 +85,9 @@ TEST_F(Marcas, TheHiddenEntryOpensItWithPosition36)
 
 TEST_F(Marcas, IncludeAlterAndDeleteATrestle)
 {
-    entra(comS({33, 34, 35}));
-    env.t.exec("insert into CHAPA (CODIGO, NUMERO, CAVALETE) values (1, '000000001', 'CAVALETE B2')");
-    abre([&](TF_Marcas& f) {
+    entra({33, 34, 35});
+    insere(Linha("CHAPA").com("CODIGO", 1).com("NUMERO", "000000001").com("CAVALETE", "CAVALETE B2"));
+    env.abre("CadastrodeCavaletes1Click", F_Marcas, [&](TF_Marcas& f) {
         f.bt_inclui->click();
         EXPECT_EQ(f.ModoEdicao, "1");
         ui::test::type(f.DBEdit2, "CAVALETE C3");
@@ -133,7 +107,7 @@ TEST_F(Marcas, IncludeAlterAndDeleteATrestle)
         EXPECT_EQ(cavalete(12).value(1), "SEM NOME");
 
         // Renaming keeps the quantity read and changes no slab.
-        pesquisa([](TF_Pesqmarc& p) { ui::test::type(p.Edit1, "b2"); });
+        busca<TF_Pesqmarc>(env.seams, "b2");
         f.bt_pesquisa->click();
         f.bt_alterar->click();
         EXPECT_EQ(f.ModoEdicao, "2");
@@ -144,7 +118,7 @@ TEST_F(Marcas, IncludeAlterAndDeleteATrestle)
         EXPECT_EQ(env.t.scalar("select CAVALETE from CHAPA where CODIGO = 1"), "CAVALETE B2");
 
         // Deleting a trestle that still holds slabs is allowed.
-        pesquisa([](TF_Pesqmarc& p) { ui::test::type(p.Edit1, "b9"); });
+        busca<TF_Pesqmarc>(env.seams, "b9");
         f.bt_pesquisa->click();
         env.seams.prompts.answerYes("Confirma a exclusão?");
         f.bt_excluir->click();
@@ -156,10 +130,10 @@ TEST_F(Marcas, IncludeAlterAndDeleteATrestle)
 
 TEST_F(Marcas, BlankingFollowsTheStepsButNeverARowStillBeingEdited)
 {
-    entra(comS({33, 34}));   // no delete right
-    abre([&](TF_Marcas& f) {
+    entra({33, 34});   // no delete right
+    env.abre("CadastrodeCavaletes1Click", F_Marcas, [&](TF_Marcas& f) {
         // Search: only the key edit.
-        pesquisa([](TF_Pesqmarc& p) { ui::test::type(p.Edit1, "a1"); });
+        busca<TF_Pesqmarc>(env.seams, "a1");
         f.bt_pesquisa->click();
         EXPECT_EQ(f.DBEdit2->text(), "Cavalete A1");
         EXPECT_EQ(f.DBEdit1->text(), "");
@@ -179,7 +153,7 @@ TEST_F(Marcas, BlankingFollowsTheStepsButNeverARowStillBeingEdited)
 
         // Save answered No: the row stays as typed, and the next save
         // stores what is shown.
-        pesquisa([](TF_Pesqmarc& p) { ui::test::type(p.Edit1, "a1"); });
+        busca<TF_Pesqmarc>(env.seams, "a1");
         f.bt_pesquisa->click();
         f.bt_alterar->click();
         ui::test::type(f.DBEdit2, "CAVALETE A1");
@@ -203,11 +177,11 @@ TEST_F(Marcas, BlankingFollowsTheStepsButNeverARowStillBeingEdited)
 
 TEST_F(Marcas, SearchListsEveryTrestleAndMatchesWhatIsTypedInAnyCase)
 {
-    env.t.exec("insert into CAVALETE (CODIGO, DESCRI) values (4, 'RUA_3 100%')");
-    env.t.exec("insert into CAVALETE (CODIGO, LOCAL) values (5, 'SEM NOME')");
-    entra(comS({}));
-    abre([&](TF_Marcas& f) {
-        pesquisa([&](TF_Pesqmarc& p) {
+    insere(linhas::cavalete(4, "RUA_3 100%"));
+    insere(Linha("CAVALETE").com("CODIGO", 5).com("LOCAL", "SEM NOME"));
+    entra({});
+    env.abre("CadastrodeCavaletes1Click", F_Marcas, [&](TF_Marcas& f) {
+        dialogo<TF_Pesqmarc>(env.seams, [&](TF_Pesqmarc& p) {
             EXPECT_EQ(p.caption(), "Pesquisa de Marcas");
             EXPECT_EQ(p.Label1->text(), "Pesquisa");
             EXPECT_EQ(p.focusWidget(), p.Edit1);
@@ -249,16 +223,16 @@ TEST_F(Marcas, SearchListsEveryTrestleAndMatchesWhatIsTypedInAnyCase)
 
 TEST_F(Marcas, ClosingHandsBackTheRowUnderTheCursorOrNothingWhenTheListIsEmpty)
 {
-    entra(comS({}));
-    abre([&](TF_Marcas& f) {
+    entra({});
+    env.abre("CadastrodeCavaletes1Click", F_Marcas, [&](TF_Marcas& f) {
         // Closed by its close box without a click: the first row of the last
         // search.
-        pesquisa([](TF_Pesqmarc& p) { ui::test::type(p.Edit1, "cav"); });
+        busca<TF_Pesqmarc>(env.seams, "cav");
         f.bt_pesquisa->click();
         EXPECT_EQ(f.Query1.fieldByName("CODIGO").asInt(), 1);
 
         // A double-click closes it on the row clicked.
-        pesquisa([](TF_Pesqmarc& p) {
+        dialogo<TF_Pesqmarc>(env.seams, [](TF_Pesqmarc& p) {
             p.DBGrid1->setCurrentIndex(p.DBGrid1->model()->index(2, 0));
             p.DBGrid1->onDblClick();
             EXPECT_TRUE(p.modalEnded());
@@ -267,7 +241,7 @@ TEST_F(Marcas, ClosingHandsBackTheRowUnderTheCursorOrNothingWhenTheListIsEmpty)
         EXPECT_EQ(f.Query1.fieldByName("CODIGO").asInt(), 3);
 
         // Nothing found: the window stays where it was.
-        pesquisa([](TF_Pesqmarc& p) { ui::test::type(p.Edit1, "x"); });
+        busca<TF_Pesqmarc>(env.seams, "x");
         f.bt_pesquisa->click();
         env.seams.prompts.expectShown(pesquisa::kNenhumRegistro);
         EXPECT_EQ(f.Query1.fieldByName("CODIGO").asInt(), 3);
@@ -277,8 +251,8 @@ TEST_F(Marcas, ClosingHandsBackTheRowUnderTheCursorOrNothingWhenTheListIsEmpty)
 
 TEST_F(Marcas, TheSearchOpenedWithoutItsWindowHandsNothingBack)
 {
-    entra(comS({}));
-    pesquisa([](TF_Pesqmarc& p) { ui::test::type(p.Edit1, "a1"); });
+    entra({});
+    busca<TF_Pesqmarc>(env.seams, "a1");
     ui::runModal<TF_Pesqmarc>(&env.main(), F_Pesqmarc);
     EXPECT_EQ(F_Pesqmarc, nullptr);
     env.seams.prompts.expectNothingShown();
@@ -286,8 +260,8 @@ TEST_F(Marcas, TheSearchOpenedWithoutItsWindowHandsNothingBack)
 
 TEST_F(Marcas, ATextLongerThanTheColumnFindsNothingWithoutAnError)
 {
-    entra(comS({}));
-    pesquisa([](TF_Pesqmarc& p) {
+    entra({});
+    dialogo<TF_Pesqmarc>(env.seams, [](TF_Pesqmarc& p) {
         ui::test::type(p.Edit1, QString(40, 'A'));
         EXPECT_EQ(p.DBGrid1->rowCount(), 0);
     });

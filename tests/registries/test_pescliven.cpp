@@ -6,6 +6,7 @@
 #include "registries/U_Clientes.h"
 #include "registries/U_Pescliven.h"
 #include "support/AppEnv.h"
+#include "support/Fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include <memory>
 
 using kit::test::AppEnv;
+using namespace kit::test;
 using Kind = kit::ui::test::TestPrompts::Kind;
 namespace ui = kit::ui;
 
@@ -43,22 +45,20 @@ struct Vendas {
     }
 };
 
-struct Pescliven : ::testing::Test {
-    AppEnv env{AppEnv::Start::DataModule};
-
+struct Pescliven : RegistriesFixture<AppEnv> {
     void SetUp() override
     {
-        env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_TIPO, CLI_NOME, CLI_CIDADE, CLI_TELEFONE, CLI_ENDERECO, CLI_CPF, "
-                   "CLI_DATA_NASC, CLI_DATA_CADASTRO) values (1, 2, 'MARMORARIA SUL LTDA', 'VITORIA', '3333-1111', "
-                   "'RUA A', '11.222.333/0001-81', '1990-04-05', '2020-01-10')");
-        env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_TIPO, CLI_NOME, CLI_CIDADE) values (2, 1, 'ANA PEREIRA', 'SERRA')");
-        env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_TIPO, CLI_NOME) values (3, 1, 'ZECA')");
-        env.t.exec("set generator GEN_CLIENTES_ID to 20");
-    }
-
-    void entra(std::initializer_list<int> posicoes)
-    {
-        env.loginWithRights(posicoes);
+        insere(linhas::cliente(1, "MARMORARIA SUL LTDA")
+                  .com("CLI_TIPO", 2)
+                  .com("CLI_CIDADE", "VITORIA")
+                  .com("CLI_TELEFONE", "3333-1111")
+                  .com("CLI_ENDERECO", "RUA A")
+                  .com("CLI_CPF", "11.222.333/0001-81")
+                  .com("CLI_DATA_NASC", QDate(1990, 4, 5))
+                  .com("CLI_DATA_CADASTRO", QDate(2020, 1, 10)));
+        insere(linhas::cliente(2, "ANA PEREIRA").com("CLI_TIPO", 1).com("CLI_CIDADE", "SERRA"));
+        insere(linhas::cliente(3, "ZECA").com("CLI_TIPO", 1));
+        gerador(env.t, "GEN_CLIENTES_ID", 20);
     }
 
     // Opens the search from `vendas`, runs `dentro` in it and lets it close

@@ -10,6 +10,8 @@
 #include "forms/Pesquisa.h"
 #include "forms/Registro.h"
 #include "support/AppEnv.h"
+#include "support/Fixtures.h"
+#include "support/Janelas.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,7 @@
 using kit::db::DatasetState;
 using kit::db::FieldType;
 using kit::test::AppEnv;
+using namespace kit::test;
 using Kind = kit::ui::test::TestPrompts::Kind;
 namespace ui = kit::ui;
 
@@ -192,18 +195,16 @@ void JanelaFicha::abrePesquisa() { kit::ui::runModal<PesquisaFicha>(this, F_Pesq
 
 // --- Fixture ------------------------------------------------------------------------
 
-struct Registro : ::testing::Test {
-    AppEnv env{AppEnv::Start::DataModule};
-
+struct Registro : RegistriesFixture<AppEnv> {
     void SetUp() override
     {
-        env.t.exec("insert into GRUPOS (CODIGO, DESCRICAO) values (1, 'MARMORE')");
-        env.t.exec("insert into GRUPOS (CODIGO, DESCRICAO) values (2, 'GRANITO')");
-        env.t.exec("insert into GRUPOS (CODIGO, DESCRICAO) values (3, 'QUARTZITO')");
-        env.t.exec("set generator GEN_GRUPOS_ID to 40");
-        env.t.exec("insert into PEDREIRO (CODIGO, NOME, TELEFONE) values (7, 'JOSE', '3333-0000')");
-        env.t.exec("insert into PEDREIRO (CODIGO, NOME, TELEFONE) values (8, 'ANTONIO', '3333-1111')");
-        env.t.exec("update CODIFICADOR set PEDREIRO = 41");
+        insere(Linha("GRUPOS").com("CODIGO", 1).com("DESCRICAO", "MARMORE"));
+        insere(Linha("GRUPOS").com("CODIGO", 2).com("DESCRICAO", "GRANITO"));
+        insere(Linha("GRUPOS").com("CODIGO", 3).com("DESCRICAO", "QUARTZITO"));
+        gerador(env.t, "GEN_GRUPOS_ID", 40);
+        insere(linhas::pedreiro(7, "JOSE").com("TELEFONE", "3333-0000"));
+        insere(linhas::pedreiro(8, "ANTONIO").com("TELEFONE", "3333-1111"));
+        codificador(env.t, "PEDREIRO", 41);
     }
 
     void entra(const QString& libera)
@@ -213,17 +214,6 @@ struct Registro : ::testing::Test {
         env.login("SENHA1");
     }
     void entraComTudo() { entra(QString(140, 'S')); }
-
-    template <class F>
-    void abre(F*& instancia, std::function<void(F&)> dentro)
-    {
-        env.seams.modals.once<F>([&](F& f) {
-            dentro(f);
-            return ui::mrNone;
-        });
-        ui::runModal<F>(&env.main(), instancia);
-        EXPECT_EQ(instancia, nullptr);
-    }
 
     // The search dialog picks the row of `chave` (or stays on its first row).
     template <class P>
@@ -263,7 +253,7 @@ void confereBotoes(const registro::ManutencaoCadastro& f, const Botoes& b, const
 TEST_F(Registro, ListOpensOnTheWholeTableWithBlankEditsAndIncludesWithTheGeneratorsKey)
 {
     entraComTudo();
-    abre<JanelaLista>(F_Lista, [&](JanelaLista& f) {
+    abreJanela(env.seams, &env.main(), F_Lista, [&](JanelaLista& f) {
         ASSERT_EQ(f.DBGrid1->rowCount(), 3);
         EXPECT_EQ(f.DBGrid1->cellText(0, 1), "GRANITO");
         EXPECT_EQ(f.DBGrid1->cellText(2, 1), "QUARTZITO");
@@ -300,7 +290,7 @@ TEST_F(Registro, ListOpensOnTheWholeTableWithBlankEditsAndIncludesWithTheGenerat
 TEST_F(Registro, ANoLeavesTheRowInEditingWithWhatWasTypedAndAYesCarriesOut)
 {
     entraComTudo();
-    abre<JanelaLista>(F_Lista, [&](JanelaLista& f) {
+    abreJanela(env.seams, &env.main(), F_Lista, [&](JanelaLista& f) {
         f.bt_inclui->click();
         ui::test::type(f.DBEdit2, "ONIX");
 
@@ -333,7 +323,7 @@ TEST_F(Registro, ANoLeavesTheRowInEditingWithWhatWasTypedAndAYesCarriesOut)
 TEST_F(Registro, SearchEnablesAlterAndDeleteWhichActOnTheChosenRow)
 {
     entraComTudo();
-    abre<JanelaLista>(F_Lista, [&](JanelaLista& f) {
+    abreJanela(env.seams, &env.main(), F_Lista, [&](JanelaLista& f) {
         pesquisaEscolhe<PesquisaLista>(1);
         f.bt_pesquisa->click();
         EXPECT_EQ(f.Query1.fieldByName("CODIGO").asInt(), 1);
@@ -368,7 +358,7 @@ TEST_F(Registro, SearchEnablesAlterAndDeleteWhichActOnTheChosenRow)
 TEST_F(Registro, ARequiredColumnLeftEmptyKeepsTheRowInEditingWithTheFocusOnItsEdit)
 {
     entraComTudo();
-    abre<JanelaLista>(F_Lista, [&](JanelaLista& f) {
+    abreJanela(env.seams, &env.main(), F_Lista, [&](JanelaLista& f) {
         f.bt_inclui->click();
         f.bt_inclui->setFocus();
         env.seams.prompts.answerYes("Confirma a gravação?");
@@ -388,7 +378,7 @@ TEST_F(Registro, ClosingWhileEditingDropsTheRowAndRollsBack)
 {
     entraComTudo();
     kit::db::Transaction* tr = nullptr;
-    abre<JanelaLista>(F_Lista, [&](JanelaLista& f) {
+    abreJanela(env.seams, &env.main(), F_Lista, [&](JanelaLista& f) {
         tr = &f.IBTransaction1;
         f.bt_inclui->click();
         ui::test::type(f.DBEdit2, "ONIX");
@@ -428,9 +418,9 @@ TEST_F(Registro, RefusedRightsShowTheWindowsWordsAndChangeNothing)
             env.seams.prompts.clearShown();
         };
         if (c.ficha)
-            abre<JanelaFicha>(F_Ficha, [&](JanelaFicha& f) { tenta(f); });
+            abreJanela(env.seams, &env.main(), F_Ficha, [&](JanelaFicha& f) { tenta(f); });
         else
-            abre<JanelaLista>(F_Lista, [&](JanelaLista& f) { tenta(f); });
+            abreJanela(env.seams, &env.main(), F_Lista, [&](JanelaLista& f) { tenta(f); });
     }
     EXPECT_EQ(contaGrupos(), 3);
     EXPECT_EQ(env.t.scalar("select count(*) from PEDREIRO").toInt(), 2);
@@ -448,7 +438,7 @@ TEST_F(Registro, AFailedCommitRollsBackTellsTheUserAndShowsWhatTheDatabaseHolds)
     DM->IBDatabase1.close();
     DM->IBDatabase1.open();
     entraComTudo();
-    abre<JanelaLista>(F_Lista, [&](JanelaLista& f) {
+    abreJanela(env.seams, &env.main(), F_Lista, [&](JanelaLista& f) {
         f.bt_inclui->click();
         ui::test::type(f.DBEdit2, "FALHA");
         env.seams.prompts.answerYes("Confirma a gravação?");
@@ -480,7 +470,7 @@ TEST_F(Registro, AFailedCommitRollsBackTellsTheUserAndShowsWhatTheDatabaseHolds)
 TEST_F(Registro, SingleRecordOpensEmptyAndIsEmptyAgainAfterDeleteOrCancel)
 {
     entraComTudo();
-    abre<JanelaFicha>(F_Ficha, [&](JanelaFicha& f) {
+    abreJanela(env.seams, &env.main(), F_Ficha, [&](JanelaFicha& f) {
         EXPECT_FALSE(f.Query1.active());
         EXPECT_EQ(f.DBEdit2->text(), "");
         EXPECT_FALSE(f.DBNavigator1->button(ui::DBNavigator::Button::Next)->isEnabled());
@@ -520,8 +510,8 @@ TEST_F(Registro, SingleRecordOpensEmptyAndIsEmptyAgainAfterDeleteOrCancel)
 TEST_F(Registro, ACounterWindowNumbersANewRowFromTheCounterAndGivesTheCodeBackWhenTheRowFails)
 {
     entraComTudo();
-    env.t.exec("insert into PEDREIRO (CODIGO, NOME) values (43, 'OCUPA O 43')");
-    abre<JanelaFicha>(F_Ficha, [&](JanelaFicha& f) {
+    insere(linhas::pedreiro(43, "OCUPA O 43"));
+    abreJanela(env.seams, &env.main(), F_Ficha, [&](JanelaFicha& f) {
         f.bt_inclui->click();
         ui::test::type(f.DBEdit2, "PEDRO");
         env.seams.prompts.answerYes("Confirma a gravação?");
@@ -573,7 +563,7 @@ TEST_F(Registro, AlterOnAnEmptyTableStartsANewRowThatStillTakesACounterCode)
 {
     env.t.exec("delete from PEDREIRO");
     entraComTudo();
-    abre<JanelaFicha>(F_Ficha, [&](JanelaFicha& f) {
+    abreJanela(env.seams, &env.main(), F_Ficha, [&](JanelaFicha& f) {
         // The search finds nothing, yet makes alter available.
         pesquisaEscolhe<PesquisaFicha>();
         f.bt_pesquisa->click();
@@ -595,8 +585,8 @@ TEST_F(Registro, AlterOnAnEmptyTableStartsANewRowThatStillTakesACounterCode)
 TEST_F(Registro, SearchMatchesTheChosenColumnAndHandsBackTheRowUnderTheCursorOnAnyClose)
 {
     entraComTudo();
-    env.t.exec("insert into PEDREIRO (CODIGO, NOME, TELEFONE) values (9, 'JOÃO', '4444-1111')");
-    abre<JanelaFicha>(F_Ficha, [&](JanelaFicha& f) {
+    insere(linhas::pedreiro(9, "JOÃO").com("TELEFONE", "4444-1111"));
+    abreJanela(env.seams, &env.main(), F_Ficha, [&](JanelaFicha& f) {
         env.seams.modals.once<PesquisaFicha>([&](PesquisaFicha& p) {
             EXPECT_EQ(p.caption(), "Pesquisa de Mestre de Obras / Pedreiro");
             EXPECT_EQ(p.Edit1->objectName(), "Edit3");

@@ -4,6 +4,7 @@
 #include "kit/ui/DataControls.h"
 #include "registries/U_Solicitante.h"
 #include "support/AppEnv.h"
+#include "support/Fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -11,18 +12,17 @@
 
 using kit::db::DatasetState;
 using kit::test::AppEnv;
+using namespace kit::test;
 using Kind = kit::ui::test::TestPrompts::Kind;
 namespace ui = kit::ui;
 
 namespace {
 
-struct Solicitante : ::testing::Test {
-    AppEnv env{AppEnv::Start::DataModule};
-
+struct Solicitante : RegistriesFixture<AppEnv> {
     void SetUp() override
     {
-        env.t.exec("insert into SOLICITANTE (CODIGO, DATA_CADASTRO, NOME) values (1, '2024-01-10', 'CONSTRUTORA ALFA')");
-        env.t.exec("set generator GEN_SOLICITANTE_ID to 20");
+        insere(linhas::solicitante(1, "CONSTRUTORA ALFA").com("DATA_CADASTRO", QDate(2024, 1, 10)));
+        gerador(env.t, "GEN_SOLICITANTE_ID", 20);
     }
 
     void entra(const QString& master, const QString& libera = {})
@@ -30,17 +30,6 @@ struct Solicitante : ::testing::Test {
         env.addUser("00001", "ANA", "SENHA1", master, libera);
         env.startMainWindow();
         env.login("SENHA1");
-    }
-
-    // Opens the window by the main window's button "&Solicitante".
-    void abre(std::function<void(TF_Solicitante&)> dentro)
-    {
-        env.seams.modals.once<TF_Solicitante>([&](TF_Solicitante& f) {
-            dentro(f);
-            return ui::mrNone;
-        });
-        env.main().SpeedButton6Click();
-        EXPECT_EQ(F_Solicitante, nullptr);
     }
 
     QList<QVariantList> linhas() { return env.t.rows("select CODIGO, NOME, DATA_CADASTRO from SOLICITANTE order by CODIGO"); }
@@ -62,7 +51,7 @@ TEST_F(Solicitante, AUserWhoIsNotMasterAndLacksPosition173IsRefused)
 TEST_F(Solicitante, OpensOnTheFirstRowWithAlterAndDeleteAndWithoutASearch)
 {
     entra("S");
-    abre([&](TF_Solicitante& f) {
+    env.abre("SpeedButton6Click", F_Solicitante, [&](TF_Solicitante& f) {
         EXPECT_EQ(f.caption(), "Manutenção do Cadastro Contatos");
         EXPECT_TRUE(f.Query1.active());
         EXPECT_EQ(f.DBEdit4->text(), "CONSTRUTORA ALFA");
@@ -104,7 +93,7 @@ TEST_F(Solicitante, OpensOnTheFirstRowWithAlterAndDeleteAndWithoutASearch)
 TEST_F(Solicitante, DateAndNameAreRequiredAndTheRowStaysInEditing)
 {
     entra("S");
-    abre([&](TF_Solicitante& f) {
+    env.abre("SpeedButton6Click", F_Solicitante, [&](TF_Solicitante& f) {
         f.bt_inclui->click();
         ui::test::type(f.DBEdit4, "SEM DATA");
         env.seams.prompts.answerYes("Confirma a gravação?");
@@ -144,7 +133,7 @@ TEST_F(Solicitante, DateAndNameAreRequiredAndTheRowStaysInEditing)
 TEST_F(Solicitante, DeleteAndCancelEmptyTheWindowUntilTheNextInclude)
 {
     entra("S");
-    abre([&](TF_Solicitante& f) {
+    env.abre("SpeedButton6Click", F_Solicitante, [&](TF_Solicitante& f) {
         env.seams.prompts.answerNo("Confirma a exclusão?");
         f.bt_excluir->click();
         EXPECT_EQ(linhas().size(), 1);

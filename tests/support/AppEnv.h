@@ -1,57 +1,69 @@
-// The program as a test runs it: a fresh database, the test seams, the data
-// module on CONFIG.INI and Connect.ini written for that database in a
-// folder of its own, and the main window started (and logged in on demand).
+// The program as a test runs it: the data module over a fresh database (see
+// DataEnv) and the main window started (and logged in on demand), with the
+// helpers that open windows through its menu rows.
 #pragma once
 
-#include "support/TestDb.h"
-#include "support/TestUi.h"
+#include "support/DataEnv.h"
 
-#include <QTemporaryDir>
+#include "kit/ui/Form.h"
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <initializer_list>
+#include <utility>
 
 class TF_Abertura;
 
 namespace kit::test {
 
-class AppEnv {
+class AppEnv : public DataEnv {
 public:
-    enum class Start { Nothing, DataModule, MainWindow };
+    using Start = kit::test::Start;
     explicit AppEnv(Start start = Start::MainWindow);
-    ~AppEnv();
+    ~AppEnv() override;
 
-    TestDb t;
-    kit::ui::test::Seams seams;
-    QTemporaryDir exeDir;
-
-    void writeConfigIni(const QString& content);
-    void writeConnectIni();   // a Connect.ini that names the test database
-    void startDataModule();   // creates DM and runs its creation, errors propagate
     void startMainWindow();   // creates F_Abertura and runs its show
     // The main window of another run of the program on the same database
     // (another workstation, or the next start): the current one goes
-    // without its exit, and a new one starts, nobody logged in.
+    // without its exit, and a new one starts, nobody logged in (the session
+    // forgets its user).
     void restartMainWindow();
-    // Types the password and leaves the field, as a user logs in.
+    // Types the password and leaves the field, as a user logs in. When the
+    // main window let the user in, the session holds that user.
     void login(const QString& password);
     // The next user ("00001", "00002"... in the order of the calls, all named
     // "ANA") with an "S" at each of `posicoes` in its rights, logged in on a
     // newly started main window, as the next run of the program would be.
-    void loginWithRights(std::initializer_list<int> posicoes);
-
-    void addUser(const QString& codigo, const QString& nome, const QString& senha, const QString& master = "N",
-                 const QString& libera = {}, const QString& alias = "TMP_M");
+    QString loginWithRights(std::initializer_list<int> posicoes);
 
     TF_Abertura& main();
 
-private:
-    int usersAdded_ = 0;
-};
+    // --- Opening windows through the main window's menu rows ---------------
+    // Chooses the entry of the opener row `handler` ("ManutenodeRuas1Click"),
+    // whose window runs `dentro` while open and then closes with `resultado`
+    // (kit::ui::mrNone: by its close box). The row's window class is the
+    // one the script expects: a row that opens another window, or none,
+    // fails the test.
+    void abre(const QString& handler, std::function<void(kit::ui::Form&)> dentro, int resultado = kit::ui::mrNone);
 
-// A rights string of `tamanho` characters holding `resto` but an "S" at each
-// of the given positions (1-based).
-QString comS(int tamanho, std::initializer_list<int> posicoes, QChar resto = 'N');
-// The 140 characters the user registry writes, "S" at the given positions.
-inline QString comS(std::initializer_list<int> posicoes) { return comS(140, posicoes); }
+    template <class F, class Dentro>
+    void abre(const QString& handler, Dentro&& dentro, int resultado = kit::ui::mrNone)
+    {
+        abre(handler, std::function<void(kit::ui::Form&)>([&](kit::ui::Form& f) { dentro(static_cast<F&>(f)); }),
+             resultado);
+    }
+
+    // The same, and the window's global instance is released once it closed.
+    template <class F, class Dentro>
+    void abre(const QString& handler, F*& global, Dentro&& dentro, int resultado = kit::ui::mrNone)
+    {
+        abre<F>(handler, std::forward<Dentro>(dentro), resultado);
+        EXPECT_EQ(global, nullptr) << handler.toStdString();
+    }
+
+private:
+    void forgetMainWindow();
+};
 
 }  // namespace kit::test

@@ -1,0 +1,171 @@
+#include "support/Linhas.h"
+
+#include "support/TestDb.h"
+
+#include <QStringList>
+
+namespace kit::test {
+
+Linha& Linha::com(const QString& coluna, const QVariant& valor)
+{
+    const QString c = coluna.toUpper();
+    for (auto& [nome, v] : colunas_) {
+        if (nome == c) {
+            v = valor;
+            return *this;
+        }
+    }
+    colunas_.emplace_back(c, valor);
+    return *this;
+}
+
+QVariant Linha::valor(const QString& coluna) const
+{
+    for (const auto& [nome, v] : colunas_)
+        if (nome == coluna.toUpper()) return v;
+    return {};
+}
+
+void Linha::grava(TestDb& t) const
+{
+    QStringList nomes, marcas;
+    QVariantMap params;
+    int i = 0;
+    for (const auto& [nome, v] : colunas_) {
+        const QString p = QStringLiteral("P%1").arg(i++);
+        nomes << nome;
+        marcas << ":" + p;
+        params.insert(p, v);
+    }
+    t.exec("insert into " + tabela_ + " (" + nomes.join(", ") + ") values (" + marcas.join(", ") + ")", params);
+}
+
+void gerador(TestDb& t, const QString& nome, qint64 valor)
+{
+    // A generator's value cannot be a parameter; the name is the test's own.
+    t.exec(QStringLiteral("set generator %1 to %2").arg(nome).arg(valor));
+}
+
+void codificador(TestDb& t, const QString& coluna, qint64 valor) { altera(t, "CODIFICADOR", {{coluna, valor}}); }
+
+void altera(TestDb& t, const QString& tabela, const QVariantMap& valores)
+{
+    QStringList sets;
+    QVariantMap params;
+    int i = 0;
+    for (auto it = valores.begin(); it != valores.end(); ++it) {
+        const QString p = QStringLiteral("P%1").arg(i++);
+        sets << it.key() + " = :" + p;
+        params.insert(p, it.value());
+    }
+    t.exec("update " + tabela + " set " + sets.join(", "), params);
+}
+
+namespace linhas {
+
+Linha usuario(const QString& codigo, const QString& nome, const QString& senha)
+{
+    return Linha("USUARIOS").com("CODIGO", codigo).com("NOME", nome).com("SENHA", senha);
+}
+
+Linha cliente(int numero, const QString& nome) { return Linha("CLIENTES").com("CLI_NUMERO", numero).com("CLI_NOME", nome); }
+Linha fornecedor(int codigo, const QString& razao) { return Linha("FORNECEDORES").com("CODIGO", codigo).com("RAZAO", razao); }
+Linha solicitante(int codigo, const QString& nome) { return Linha("SOLICITANTE").com("CODIGO", codigo).com("NOME", nome); }
+Linha arquiteto(int codigo, const QString& descricao)
+{
+    return Linha("ARQUITETO").com("CODIGO", codigo).com("DESCRICAO", descricao);
+}
+Linha funcionario(int codigo, const QString& nome) { return Linha("FUNCIONARIOS").com("CODIGO", codigo).com("NOME", nome); }
+Linha produto(int codigo, const QString& descricao)
+{
+    return Linha("PRODUTOS").com("CODIGO", codigo).com("DESCRICAO", descricao);
+}
+Linha cavalete(int codigo, const QString& descri) { return Linha("CAVALETE").com("CODIGO", codigo).com("DESCRI", descri); }
+Linha contato(int codigo, const QString& nome) { return Linha("CONTATOS").com("CODIGO", codigo).com("NOME", nome); }
+Linha pedreiro(int codigo, const QString& nome) { return Linha("PEDREIRO").com("CODIGO", codigo).com("NOME", nome); }
+Linha comprodu(int codigo, const QString& nome) { return Linha("COMPRODU").com("CODIGO", codigo).com("NOME", nome); }
+Linha descricao(const QString& tabela, int codigo, const QString& descricao)
+{
+    return Linha(tabela).com("CODIGO", codigo).com("DESCRICAO", descricao);
+}
+Linha dolar(int codigo, const QDate& data, double valor)
+{
+    return Linha("DOLAR").com("CODIGO", codigo).com("DATA", data).com("VALOR", valor);
+}
+Linha euro(int codigo, const QDate& data, double valor)
+{
+    return Linha("EURO").com("CODIGO", codigo).com("DATA", data).com("VALOR", valor);
+}
+
+Linha compra(int codigo, int codFor, const QString& fornecedor)
+{
+    return Linha("ENTRADA")
+        .com("CODIGO", codigo)
+        .com("COD_FOR", codFor)
+        .com("FORNECEDOR", fornecedor)
+        .com("TIPO", "2")
+        .com("APROVADO", "OK");
+}
+
+Linha compraRecebida(int codigo, int codFor, const QString& fornecedor, const QDate& data)
+{
+    return compra(codigo, codFor, fornecedor).com("CONFIRMACAO", "1").com("DATA_CONFIRMACAO", data);
+}
+
+Linha itemDeCompra(int codigo, int entrada, int codPro, const QString& produto, double qtde)
+{
+    return Linha("ENTRADA1")
+        .com("CODIGO", codigo)
+        .com("N_ENTRADA", entrada)
+        .com("COD_PRO", codPro)
+        .com("PRODUTO", produto)
+        .com("QTDE", qtde)
+        .com("TIPO", "2");
+}
+
+Linha chapa(int codigo, int codpro, const QString& descricao)
+{
+    return Linha("CHAPA")
+        .com("CODIGO", codigo)
+        .com("NUMERO", QString::number(codigo).rightJustified(9, '0'))
+        .com("CODPRO", codpro)
+        .com("DESCRICAO", descricao)
+        .com("STATUS", "0")
+        .com("MOEDA", "Real");
+}
+
+Linha documento(int codigo, const QString& tipo, const QString& codcli, const QString& nomcli)
+{
+    return Linha("MOVIMENTO")
+        .com("CODIGO", codigo)
+        .com("ID", "1")
+        .com("TIPO", tipo)
+        .com("TIPO_V", "1")
+        .com("CODCLI", codcli)
+        .com("NOMCLI", nomcli);
+}
+
+Linha itemDeDocumento(int iVendas, int nVendas, const QString& codProduto, const QString& descricao, double qtde)
+{
+    return Linha("MOVIMENTO1")
+        .com("I_VENDAS", iVendas)
+        .com("N_VENDAS", nVendas)
+        .com("ID", "1")
+        .com("COD_PRODUTO", codProduto)
+        .com("DESCRICAO", descricao)
+        .com("QTDE", qtde);
+}
+
+Linha itemDeTrabalho(int cod1, int usuario, const QString& codProduto, const QString& descricao, double qtde)
+{
+    return Linha("X_MOVITEMP")
+        .com("COD1", cod1)
+        .com("USUARIO", usuario)
+        .com("COD_PRODUTO", codProduto)
+        .com("DESCRICAO", descricao)
+        .com("QTDE", qtde);
+}
+
+}  // namespace linhas
+
+}  // namespace kit::test

@@ -1,0 +1,98 @@
+// Rows for the test database, written with every value bound:
+//
+//   linhas::cliente(1, "MARMORARIA SUL LTDA").com("CLI_TIPO", 2).com("CLI_CPF", "11.222.333/0001-81").grava(t);
+//   linhas::chapa(41, 7, "GRANITO PRETO").com("STATUS", "1").grava(t);
+//
+// A builder starts a row with its key and the column a person reads (name,
+// description) and the defaults the table needs; `com` sets any other
+// column (a null QVariant writes null). Only the columns given are written,
+// so the row holds exactly what the test says.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <utility>
+#include <vector>
+
+namespace kit::test {
+
+class TestDb;
+
+class Linha {
+public:
+    explicit Linha(QString tabela) : tabela_(std::move(tabela)) {}
+
+    // Sets a column (replacing what it held).
+    Linha& com(const QString& coluna, const QVariant& valor);
+    QVariant valor(const QString& coluna) const;
+
+    // Inserts the row in its own committed transaction.
+    void grava(TestDb& t) const;
+
+    const QString& tabela() const { return tabela_; }
+
+private:
+    QString tabela_;
+    std::vector<std::pair<QString, QVariant>> colunas_;
+};
+
+// Sets a generator (the next key the windows take is `valor` + 1).
+void gerador(TestDb& t, const QString& nome, qint64 valor);
+// Sets one counter of CODIFICADOR.
+void codificador(TestDb& t, const QString& coluna, qint64 valor);
+// Sets columns of every row of a one-row table (EMPRESA, PARAM, CODIFICADOR).
+void altera(TestDb& t, const QString& tabela, const QVariantMap& valores);
+
+// The builders, called by the tables they fill: linhas::cliente(...), so that
+// they never meet a test's own helper of the same name.
+namespace linhas {
+
+// --- Registries -------------------------------------------------------------------
+Linha usuario(const QString& codigo, const QString& nome, const QString& senha);
+Linha cliente(int numero, const QString& nome);              // CLIENTES
+Linha fornecedor(int codigo, const QString& razao);          // FORNECEDORES
+Linha solicitante(int codigo, const QString& nome);          // SOLICITANTE
+Linha arquiteto(int codigo, const QString& descricao);       // ARQUITETO
+Linha funcionario(int codigo, const QString& nome);          // FUNCIONARIOS
+Linha produto(int codigo, const QString& descricao);         // PRODUTOS
+Linha cavalete(int codigo, const QString& descri);           // CAVALETE
+Linha contato(int codigo, const QString& nome);              // CONTATOS
+Linha pedreiro(int codigo, const QString& nome);             // PEDREIRO
+Linha comprodu(int codigo, const QString& nome);             // COMPRODU (production staff)
+// GRUPOS, SERVICO, AMBIENTES, MARCAS and the other code-and-description lists.
+Linha descricao(const QString& tabela, int codigo, const QString& descricao);
+// A dollar or euro rate of a day (DOLAR, EURO).
+Linha dolar(int codigo, const QDate& data, double valor);
+Linha euro(int codigo, const QDate& data, double valor);
+
+// --- Stock ------------------------------------------------------------------------
+// A purchase (ENTRADA, TIPO "2": slabs) from a supplier, approved ("OK").
+Linha compra(int codigo, int codFor, const QString& fornecedor);
+// The same purchase received: confirmed ("1") on `data`.
+Linha compraRecebida(int codigo, int codFor, const QString& fornecedor, const QDate& data);
+// A line of a purchase (ENTRADA1): product and quantity.
+Linha itemDeCompra(int codigo, int entrada, int codPro, const QString& produto, double qtde);
+// A slab in stock (CHAPA): its number is the code padded to nine digits,
+// status "0" (free), in reais.
+Linha chapa(int codigo, int codpro, const QString& descricao);
+
+// --- Sales ------------------------------------------------------------------------
+// A slab document header (MOVIMENTO, ID "1"): `tipo` "1" quote, "2" order,
+// cash (TIPO_V "1"), for a client.
+Linha documento(int codigo, const QString& tipo, const QString& codcli, const QString& nomcli);
+inline Linha orcamento(int codigo, const QString& codcli, const QString& nomcli)
+{
+    return documento(codigo, "1", codcli, nomcli);
+}
+inline Linha pedido(int codigo, const QString& codcli, const QString& nomcli) { return documento(codigo, "2", codcli, nomcli); }
+// An item of a document (MOVIMENTO1, ID "1"): N_VENDAS is the header's code.
+Linha itemDeDocumento(int iVendas, int nVendas, const QString& codProduto, const QString& descricao, double qtde);
+// A row of a user's working item list (X_MOVITEMP); USUARIO is the user's number.
+Linha itemDeTrabalho(int cod1, int usuario, const QString& codProduto, const QString& descricao, double qtde);
+
+}  // namespace linhas
+
+}  // namespace kit::test
