@@ -201,6 +201,7 @@ void TF_Vendasd::buildControls()
     onClick(BitBtn3, this, &TF_Vendasd::BitBtn3Click);
     onClick(BitBtn18, this, &TF_Vendasd::BitBtn18Click);
     onClick(SpeedButton1, this, &TF_Vendasd::SpeedButton1Click);
+    onClick(BitBtn6, this, &TF_Vendasd::BitBtn6Click);
     onClick(BitBtn17, this, &TF_Vendasd::BitBtn17Click);
     kit::ui::onExit(Edit10, this, &TF_Vendasd::Edit10Exit);
     kit::ui::onExit(Edit11, this, &TF_Vendasd::Edit11Exit);

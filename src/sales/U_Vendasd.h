@@ -78,6 +78,7 @@ public:
     void SpeedButton1Click();         // requester search
     void BitBtn17Click();             // "Pesquisar": client search
     void Edit11Exit();                // "N. Pedido:" order lookup
+    void BitBtn6Click();              // "&Imprimir": work rows, document printout, summary
 
     // The stock list hands a slab over: as if its number were written into
     // the slab-number field and the hidden shortcut clicked.
@@ -86,6 +87,9 @@ public:
     // The document as the printouts read it.
     const sales::Documento& documento() const override { return doc; }
     std::vector<sales::ItemTrabalho> itens() const override;
+    const sales::DadosImpressao& dadosImpressao() const override { return impressao_; }
+    // What the printouts read, taken from the window and the database now.
+    sales::DadosImpressao tiraDadosImpressao();
     // Set by leaving "Valor do Desc.:" with a discount above the last band:
     // a master's password must release it (the release panel's work).
     bool descontoAguardaSenha = false;
@@ -150,6 +154,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    sales::DadosImpressao impressao_;   // taken when "&Imprimir" starts
     void buildDatasets();
     void buildControls();
     void entraChapa(bool peloEstoque);
