@@ -108,18 +108,21 @@ void TF_Textoorc::bt_gravaClick()
     data::Operacao op(IBTransaction1, {}, data::kErroGravacao);
     // The one row: updated by its key, inserted by the first save of an
     // empty table. The production text is kept as it is.
-    if (codigo_ == 0) {
-        codigo_ = static_cast<int>(data::escalar(op.transacao(), "select coalesce(max(CODIGO), 0) + 1 from TEXTOS", {}));
-        p["CODIGO"] = codigo_;
+    int codigo = codigo_;
+    if (codigo == 0) {
+        codigo = static_cast<int>(data::escalar(op.transacao(), "select coalesce(max(CODIGO), 0) + 1 from TEXTOS", {}));
+        p["CODIGO"] = codigo;
         data::executa(op.transacao(),
                       "insert into TEXTOS (CODIGO, PEDIDO, ORCAMENTO, NORMAS, ENTREGA, COLOCACAO, COND_PGTO) "
                       "values (:CODIGO, :PEDIDO, :ORCAMENTO, :NORMAS, :ENTREGA, :COLOCACAO, :COND_PGTO)",
                       p);
     } else {
-        p["CODIGO"] = codigo_;
+        p["CODIGO"] = codigo;
         data::executa(op.transacao(), "update TEXTOS set " + sets.join(", ") + " where CODIGO = :CODIGO", p);
     }
     op.conclui();
+    // Only a row that reached the database is updated from now on.
+    codigo_ = codigo;
 }
 
 void TF_Textoorc::bt_sairClick() { close(); }

@@ -49,7 +49,10 @@ TF_Relven1::TF_Relven1(QWidget* owner) : QObject(owner), itens_(F_Relven->Qy_Ite
     cab.addLine("lnCabecalho", {0, 23, kLargura, 23});
     cab.beforePrint = [this](Band& b, bool& p) { QRBand1BeforePrint(b, p); };
 
-    Band& linha = QuickRep1.setDetail(&itens_, 5).band();
+    // Printed before any processing, the list is empty.
+    Band& linha =
+        QuickRep1.setDetail(F_Relven->Qy_Item.active() ? static_cast<kit::report::ReportDataset*>(&itens_) : &nenhum_, 5)
+            .band();
     linha.addDataField("qrData", {0, 0.5, 20, 4}, &itens_, "DATA");
     linha.addDataField("qrSaida", {21, 0.5, 15, 4}, &itens_, "N_VENDAS");
     linha.addDataField("qrChapa", {37, 0.5, 22, 4}, &itens_, "N_FABRICANTE");

@@ -26,6 +26,7 @@ public:
 
 private:
     kit::report::QueryDataset itens_;
+    kit::report::MemoryDataset nenhum_;   // before any processing: no item
 };
 
 extern TF_Relven1* F_Relven1;

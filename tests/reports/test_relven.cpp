@@ -50,6 +50,17 @@ TEST(Movimento, CountsPerDateAndChartsByDayOfTheMonth)
     EXPECT_TRUE(reports::movimentoPorDia({}).empty());
 }
 
+bool emOrdemSimples(const QStringList& textos, const QStringList& esperados)
+{
+    int de = 0;
+    for (const QString& e : esperados) {
+        de = textos.indexOf(e, de);
+        if (de < 0) return false;
+        ++de;
+    }
+    return true;
+}
+
 class Relven : public ::testing::Test {
 protected:
     kit::test::AppEnv env{kit::test::AppEnv::Start::DataModule};
@@ -127,6 +138,10 @@ TEST_F(Relven, ByOrderEveryItemOfItWhateverItsDateAndBadInputIsTold)
     TF_Relven w;
     F_Relven = &w;
     w.runShow();
+    // Printed before any processing: the headings and nothing counted.
+    w.BitBtn2Click();
+    EXPECT_TRUE(emOrdemSimples(pageTexts(previews.last(), 0), {"Data", "N. de Chapas", "0", "Total M2", "0,00"}));
+
     w.CheckBox1->setChecked(true);
     w.Edit1->setText("70O");
     kit::ui::guard([&] { w.BitBtn1Click(); });
