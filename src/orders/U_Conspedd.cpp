@@ -8,6 +8,7 @@
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/DataControls.h"
+#include "printouts/U_Relped.h"
 #include "kit/ui/Guard.h"
 #include "kit/ui/Seams.h"
 #include "orders/CargaDocumento.h"
@@ -489,8 +490,7 @@ void TF_Conspedd::Imprimir1Click()
         kit::ui::prompts().message("Não possui registros a serem impressos");
         return;
     }
-    // The list printout opens here, over this window's list, with this
-    // window as owner.
+    TF_Relped::abre(this, Qy_Movimento);
 }
 
 void TF_Conspedd::FormClose()

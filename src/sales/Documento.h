@@ -12,7 +12,11 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
+#include <map>
 #include <vector>
+
+class QWidget;
 
 namespace sales {
 
@@ -83,6 +87,7 @@ struct Totais {
     double totalReserva = 0;    // TotalReserva / RealEdit17: technical-reserve total
     double totalComissao = 0;   // TotalComissao: running seller commission
     double totalParcelas = 0;   // TotalParcelas: total of the generated plan
+    int mesesFinanciamento = 0; // RealEdit19: financing months of the summary, 0 to 6
 };
 
 // One instalment of the plan (X_PARCETEMP).
@@ -176,6 +181,72 @@ struct Documento {
     std::vector<Parcela> parcelas;
 };
 
+// The print option boxes of a quote window (hidden check boxes and radio
+// buttons both windows carry), as ticked when a print command starts.
+struct CaixasImpressao {
+    bool imagemPadrao = false;     // "Imagem Padrão"
+    bool imagemAmpliada = false;   // "Imagem Ampliada"
+    bool variante2 = false;        // "2"
+    bool variante3 = false;        // "3": lines from the print lines
+    bool variante4 = false;        // "4": the same, description from the whole text
+    bool layoutAmbientes = false;  // "6"
+    bool medidas = false;          // "Medidas": hide length and width
+    bool valorUnitario = false;    // "V. Unit.": hide the unit price
+    bool quantidades = false;      // "Qtdes": hide the quantity
+    bool unidade = false;          // "Und.": hide the unit
+    bool totalPorItem = false;     // "Tot.p/Item": hide the line total
+    bool m2 = false;               // "M2": hide the area
+    bool texto = false;            // "Texto": leave the notes out
+    bool valores = false;          // "Valores": leave the money totals out
+    bool semLogomarca = false;     // "Não Imprimir Logomarca"
+    bool fonteServico6 = false;    // "Fonte Serv = 6" (otherwise 8)
+};
+
+// The client record as the printouts read it (CLIENTES).
+struct ClienteImpressao {
+    QString numero, nome, cpf, rg, telefone, celular, fax, endereco, num, bairro, cidade, uf, contato, email;
+    bool numNulo = true;           // CLI_NUM null
+};
+
+// The chosen seller's row (FUNCIONARIOS).
+struct VendedorImpressao {
+    QString nome;                  // the seller lookup's text
+    QString email, celular, endEmp, bairroEmp, cepEmp, cidadeEmp, teleEmp;
+};
+
+// Everything a printout reads of the window that opened it, taken when the
+// print command starts, so that the preview (and printing from it) shows
+// the document as it was when the command ran.
+struct DadosImpressao {
+    bool pedido = false;           // "Pedido"/"Baixado" chosen (otherwise quote)
+    QString numero;                // "Documento:" as shown
+    QString dataTexto;             // "Data:" as typed
+    QString codigoSolicitante;     // requester/client number (Edit5)
+    QString nome;                  // the party's name typed for the document (Edit2)
+    QString prazoEntrega;          // "Prazo entr.:"
+    QString obs;                   // "Obs/Cond. Pgto.:"
+    double totalVendas = 0, desconto = 0, ipi = 0, totalGeral = 0, acrescimo = 0;
+    // The header row (MOVIMENTO) as the window holds it.
+    QDate dataMovimento;
+    QString usuarioMovimento;      // who typed the document
+    QString op;                    // "X": lost
+    QString nOrigem;               // linked order number, empty: none
+    QString arquiteto;             // ARQUITETO column (the linked order's client)
+    QString obra, contato, engenheiro, endereco, complemento, bairro, cidade, cep, uf, telefone;
+    ClienteImpressao cliente;
+    VendedorImpressao vendedor;
+    // The window's own settings row and document texts.
+    QString controle;              // PARAM.CONTROLE
+    int diasEntrega = 0;           // PARAM.DIAS_ENTREGA
+    QString frase;                 // PARAM.FRASE
+    int nvias = 0;                 // PARAM.NVIAS: header height on stationery
+    QString textoOrcamento;        // TEXTOS.ORCAMENTO
+    QString textoCondPgto;         // TEXTOS.COND_PGTO
+    CaixasImpressao caixas;
+    // The user whose work rows print.
+    int usuario = 0;
+};
+
 // How a printout reads the document of the window that opened it. Both quote
 // windows implement it; a test implements it with plain values.
 class FonteDocumento {
@@ -184,6 +255,28 @@ public:
     virtual const Documento& documento() const = 0;
     // The items as the window lists them (the user's work rows).
     virtual std::vector<ItemTrabalho> itens() const = 0;
+    // What the printouts read, as taken when the running print command
+    // started.
+    virtual const DadosImpressao& dadosImpressao() const = 0;
 };
+
+// The printouts a quote window opens, by class name. The printouts register
+// themselves (printouts::registraImpressos()); a window asks for one by name
+// and a name nobody registered opens nothing. Each opener previews modally
+// and returns when the preview closes.
+using AbreImpresso = std::function<void(QWidget* dono, const FonteDocumento& fonte)>;
+inline std::map<QString, AbreImpresso>& impressos()
+{
+    static std::map<QString, AbreImpresso> registro;
+    return registro;
+}
+// Opens the printout `classe`; false when none is registered by that name.
+inline bool abreImpresso(const QString& classe, QWidget* dono, const FonteDocumento& fonte)
+{
+    auto it = impressos().find(classe);
+    if (it == impressos().end() || !it->second) return false;
+    it->second(dono, fonte);
+    return true;
+}
 
 }  // namespace sales

@@ -206,6 +206,7 @@ void TF_Vendasd::buildControls()
     onClick(BitBtn3, this, &TF_Vendasd::BitBtn3Click);
     onClick(BitBtn18, this, &TF_Vendasd::BitBtn18Click);
     onClick(SpeedButton1, this, &TF_Vendasd::SpeedButton1Click);
+    onClick(BitBtn6, this, &TF_Vendasd::BitBtn6Click);
     onClick(BitBtn17, this, &TF_Vendasd::BitBtn17Click);
     onClick(BitBtn1, this, &TF_Vendasd::BitBtn1Click);
     onClick(BitBtn4, this, &TF_Vendasd::BitBtn4Click);

@@ -113,6 +113,7 @@ public:
     // The order search closed on a document, or on none.
     void carregaDocumento(const sales::DocumentoCarregado& documento) override;
     void semDocumento() override;
+    void BitBtn6Click();              // "&Imprimir": work rows, document printout, summary
 
     // The stock list hands a slab over: as if its number were written into
     // the slab-number field and the hidden shortcut clicked.
@@ -121,6 +122,9 @@ public:
     // The document as the printouts read it.
     const sales::Documento& documento() const override { return doc; }
     std::vector<sales::ItemTrabalho> itens() const override;
+    const sales::DadosImpressao& dadosImpressao() const override { return impressao_; }
+    // What the printouts read, taken from the window and the database now.
+    sales::DadosImpressao tiraDadosImpressao();
     // Set by leaving "Valor do Desc.:" with a discount above the last band:
     // a master's password must release it (the release panel's work).
     bool descontoAguardaSenha = false;
@@ -191,6 +195,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    sales::DadosImpressao impressao_;   // taken when "&Imprimir" starts
     void buildDatasets();
     void buildControls();
     void entraChapa(bool peloEstoque);

@@ -1,0 +1,421 @@
+#include "printouts/U_Impedido_c.h"
+
+#include "kit/text/Text.h"
+#include "printouts/Moldura.h"
+
+#include <QWidget>
+
+using kit::report::Band;
+using kit::report::SystemData;
+using kit::text::formatFloat;
+using printouts::ligado;
+using printouts::unidades;
+
+TF_impedido_c* F_Impedido_c = nullptr;
+
+namespace {
+
+constexpr double kLargura = 190;
+constexpr double kAlturaCabecalho = 32;
+constexpr Qt::Alignment kDir = Qt::AlignRight | Qt::AlignTop;
+constexpr Qt::Alignment kEsq = Qt::AlignLeft | Qt::AlignTop;
+
+const QStringList kCamposLinha = {"COD_PRODUTO", "QTDE", "DESCRICAO", "DESCRICAO1", "HIST_MOD3", "UM", "UN",
+                                  "COMPRIMENTO", "LARGURA", "QTDE_M2", "TOTAL_VISTA", "LINHA", "AMBIENTE"};
+
+// Left to right: quantity, description, picture, length, "X", width, area,
+// unit, unit price, line total.
+const kit::report::Column kColunas[] = {
+    {"Qtde", 0, 15, kDir},    {"Descricao", 16, 72, kEsq}, {"Modelo", 89, 20, kEsq},
+    {"Comp", 110, 14, kDir},  {"X", 124, 3, Qt::AlignHCenter | Qt::AlignTop}, {"Larg", 127, 14, kDir},
+    {"M2", 142, 12, kDir},    {"Und", 155, 8, kEsq},       {"VlUnit", 163, 13, kDir},
+    {"VlTotal", 176, 14, kDir},
+};
+const kit::report::Column& col(const char* n) { return kit::report::columnNamed(kColunas, n); }
+
+bool eh(const QString& s, std::initializer_list<const char*> valores)
+{
+    for (const char* v : valores)
+        if (s == QLatin1String(v)) return true;
+    return false;
+}
+
+struct Preco {
+    double divisor = 0;
+    bool substituido = false;   // a variant rule replaced the base value
+    bool sempreDuas = false;    // the "ML" rule of variant "2"
+};
+
+Preco regraDoPreco(const TF_impedido_c::Linha& l, int variante)
+{
+    Preco p{l.linha == QLatin1String("1") ? l.qtdeM2 : l.qtde};
+    auto troca = [&](double divisor, bool duas = false) { p = {divisor, true, duas}; };
+    if (variante == 2) {
+        if (l.linha == QLatin1String("1") && eh(l.un, {"PC", "UN"})) troca(l.qtde);
+        else if (l.linha == QLatin1String("1") && l.un == QLatin1String("ML")) troca(l.comprimento * l.qtde, true);
+    } else if (variante == 3 || variante == 4) {
+        if (eh(l.un, {"PC", "UN"})) troca(l.qtde);
+        else if (eh(l.un, {"ML", "M2"})) troca(l.comprimento > 0 ? l.comprimento * l.qtde : l.qtde);
+    } else {
+        if (eh(l.un, {"PC", "UN"})) troca(l.qtde);
+        else if (l.un == QLatin1String("ML")) troca(l.comprimento * l.qtde);
+    }
+    return p;
+}
+
+}  // namespace
+
+std::optional<double> TF_impedido_c::precoUnitario(const Linha& l, int variante)
+{
+    const Preco p = regraDoPreco(l, variante);
+    if (p.divisor == 0) return std::nullopt;
+    return l.totalVista / p.divisor;
+}
+
+TF_impedido_c::TF_impedido_c(QWidget* owner, const sales::FonteDocumento& fonte)
+    : QObject(owner), fonte_(fonte), salas_({"NOME"}), linhas_(kCamposLinha)
+{
+    QuickRep1.title = QStringLiteral("Impressão de Pedidos/Orçamento");
+    QuickRep1.page().paper = kit::report::PageSetup::a4();
+    QuickRep1.beforePrint = [this](kit::report::Report&) { QuickRep1BeforePrint(); };
+    linhas_.setMaster(&salas_, "NOME", "AMBIENTE");
+
+    // Title: the party block, nine rows of caption and value.
+    Band& titulo = QuickRep1.addTitle(unidades(181));
+    auto par = [&](const QString& nome, double x, double y, const QString& rotulo, double w) {
+        titulo.addLabel("lb" + nome, {x, y, 26, 4}, rotulo);
+        titulo.addLabel("qr" + nome, {x + 26, y, w, 4});
+    };
+    const double r = 5.2;
+    par("Nome", 0, 1, "Nome do Cliente:", 160);
+    par("Cpf", 0, 1 + r, "CPF/CNPJ.........:", 40);
+    par("Rg", 70, 1 + r, "RG/Inscrição:", 30);
+    par("Telefone", 130, 1 + r, "Telefone:", 30);
+    par("Endereco", 0, 1 + 2 * r, "Endereço..........:", 160);
+    par("Contato", 0, 1 + 3 * r, "Contato.............:", 60);
+    par("Email", 95, 1 + 3 * r, "E-mail:", 65);
+    par("Obra", 0, 1 + 4 * r, "Nome da Obra...:", 160);
+    par("Resp", 0, 1 + 5 * r, "Resp. Obra........:", 60);
+    par("EmailObra", 95, 1 + 5 * r, "e-mail:", 65);
+    par("EndObra", 0, 1 + 6 * r, "Endereço..........:", 90);
+    par("Comp", 125, 1 + 6 * r, "Comp.", 35);
+    par("Bairro", 0, 1 + 7 * r, "Bairro...............:", 40);
+    par("Cidade", 70, 1 + 7 * r, "Cidade:", 30);
+    par("Cep", 128, 1 + 7 * r, "CEP:", 15);
+    par("Uf", 165, 1 + 7 * r, "UF:", 5);
+    par("TelObra", 0, 1 + 8 * r, "Telefone............:", 40);
+    par("Celular", 70, 1 + 8 * r, "Celular:", 30);
+    par("Fax", 128, 1 + 8 * r, "Fax:", 30);
+    titulo.beforePrint = [this](Band& b, bool& p) { QRBand3BeforePrint(b, p); };
+
+    Band& cab = QuickRep1.addPageHeader(kAlturaCabecalho);
+    printouts::addCabecalhoEmpresa(cab, 0, 5);
+    cab.addLabel("lbDigitador", {128, 0, 62, 4});
+    cab.addShape("shDocumento", {126, 4.5, 64, 27});
+    cab.addLabel("lbTipo", {128, 5, 60, 6}).font = kit::report::reportFont(12, true);
+    cab.addLabel("lbNumero", {128, 11.5, 60, 4});
+    cab.addLabel("lbValidade", {128, 15.5, 60, 4});
+    cab.addLabel("lbData", {128, 19.5, 12, 4}, "Data");
+    cab.addLabel("qrData", {140, 19.5, 22, 4});
+    cab.addSystemData("sdHora", {163, 19.5, 26, 4}, SystemData::Kind::Time, "Hora: ");
+    cab.addLabel("lbDtImp", {128, 23.5, 12, 4}, "Dt.Imp.");
+    cab.addSystemData("sdData", {140, 23.5, 22, 4}, SystemData::Kind::Date);
+    cab.addSystemData("sdPagina", {163, 23.5, 26, 4}, SystemData::Kind::PageNumber, "Pag.: ");
+    cab.beforePrint = [this](Band& b, bool& p) { QRBand1BeforePrint(b, p); };
+
+    auto& detalhe = QuickRep1.setDetail(&salas_, 12);
+    Band& sala = detalhe.band();
+    sala.addLabel("qrSala", {0, 1, kLargura, 5}).font = kit::report::reportFont(9, true);
+    const std::pair<const char*, const char*> titulos[] = {
+        {"Qtde", "Qtde.:"}, {"Descricao", "Descrição:"}, {"Modelo", "Modelo:"}, {"Comp", "Comp.:"},
+        {"Larg", "Larg.:"}, {"M2", "M2"},  {"Und", "Und.:"}, {"VlUnit", "Vl.Unit."}, {"VlTotal", "Vl. Total"}};
+    for (const auto& [c, t] : titulos) sala.addLabel(QStringLiteral("lb") + c, col(c), 7, t);
+    sala.beforePrint = [this](Band& b, bool& p) { QRBand4BeforePrint(b, p); };
+
+    Band& linha = detalhe.addSubDetail(&linhas_, unidades(20)).band();
+    for (const auto& c : kColunas)
+        if (qstrcmp(c.name, "Modelo") != 0) linha.addLabel(QStringLiteral("qr") + c.name, c, 0.5);
+    linha.addPicture("QRImage2", {col("Modelo").x, 0.5, col("Modelo").width, unidades(38)});
+    linha.beforePrint = [this](Band& b, bool& p) { QRSubDetail1BeforePrint(b, p); };
+
+    Band& subtotal = detalhe.addSubDetail(nullptr, 6).band();
+    subtotal.addLabel("lbSubTotal", {110, 1, 50, 4}, "Sub Total..........:");
+    subtotal.addLabel("qrSubTotal", {160, 1, 30, 4}).alignment = kDir;
+    subtotal.beforePrint = [this](Band& b, bool& p) { QRSubDetail2BeforePrint(b, p); };
+
+    Band& resumo = QuickRep1.addSummary(90);
+    resumo.addMemo("qrNotas", {0, 2, 125, 26});
+    const std::pair<const char*, const char*> totais[] = {{"SubTotal", "Sub-Total"},
+                                                          {"Desconto", "(-)Desconto.................:"},
+                                                          {"Ipi", "(+)IPI..........................:"},
+                                                          {"Total", "Valor Total...........R$:"}};
+    double y = 2;
+    for (const auto& [n, t] : totais) {
+        resumo.addLabel(QStringLiteral("lb") + n, {130, y, 35, 4}, t);
+        resumo.addLabel(QStringLiteral("qr") + n, {165, y, 25, 4}).alignment = kDir;
+        y += 5;
+    }
+    resumo.addShape("shTotal", {129, 16.5, 61, 5}).fill = QColor(0xE0, 0xE0, 0xE0);
+    resumo.addLabel("lbPrevisao", {0, 30, 40, 4}, "Previsão de entrega:");
+    resumo.addLabel("qrPrevisao", {0, 34, 40, 4});
+    resumo.addLabel("qrCondPgto", {42, 30, 110, 4});
+    resumo.addLabel("lbPeso", {160, 30, 30, 4}, "Peso:");
+    resumo.addShape("shObs", {0, 39.5, kLargura, 15});
+    auto& obs = resumo.addMemo("qrObs", {1, 40, kLargura - 2, 14});
+    obs.wordWrap = true;
+    resumo.addLabel("qrFrase", {0, 56, kLargura, 4});
+    resumo.addLine("lnVendedor", {0, 72, 80, 72});
+    resumo.addLabel("qrVendedor", {0, 66, 80, 4}).alignment = Qt::AlignHCenter | Qt::AlignTop;
+    resumo.addLabel("lbComercial", {0, 73, 80, 4}, "Departamento Comercial").alignment = Qt::AlignHCenter | Qt::AlignTop;
+    resumo.addLabel("lbEmailVend", {0, 78, 12, 4}, "E-Mail:");
+    resumo.addLabel("qrEmailVend", {12, 78, 68, 4});
+    resumo.addLabel("lbFoneVend", {0, 82, 12, 4}, "Fone:");
+    resumo.addLabel("qrFoneVend", {12, 82, 68, 4});
+    resumo.addLine("lnCliente", {110, 72, kLargura, 72});
+    resumo.addLabel("qrCliente", {110, 73, 80, 4}).alignment = Qt::AlignHCenter | Qt::AlignTop;
+    resumo.beforePrint = [this](Band& b, bool& p) { QRBand5BeforePrint(b, p); };
+
+    Band& rodape = QuickRep1.addPageFooter(6);
+    rodape.addLabel("lbRodape", {0, 1, kLargura, 4}).alignment = Qt::AlignHCenter | Qt::AlignTop;
+    rodape.beforePrint = [this](Band& b, bool& p) { QRBand2BeforePrint(b, p); };
+}
+
+int TF_impedido_c::variante() const
+{
+    const auto& c = fonte_.dadosImpressao().caixas;
+    return c.variante2 ? 2 : c.variante3 ? 3 : c.variante4 ? 4 : 0;
+}
+
+void TF_impedido_c::QuickRep1BeforePrint()
+{
+    const sales::DadosImpressao& d = fonte_.dadosImpressao();
+    subTotalSala = 0;
+    imagens_.clear();
+    printouts::Leitura leitura;
+    salas_.clear();
+    for (const QString& s : leitura.salas(d.usuario)) salas_.append({s});
+    linhas_.clear();
+    QStringList produtos;
+    if (variante() == 3 || variante() == 4) {
+        for (const auto& l : leitura.linhasImpressao(d.usuario)) {
+            linhas_.append({l.codProduto, l.qtde, l.descricao, l.descricao1, l.histMod3, l.um, l.un, l.comprimento,
+                            l.largura, l.qtdeM2, l.totalVista, l.linha, l.ambiente});
+            produtos << l.codProduto;
+        }
+    } else {
+        for (const auto& it : leitura.itens(d.usuario)) {
+            linhas_.append({it.codProduto, it.qtde, it.descricao, it.descricao1, QString(), it.um, it.un,
+                            it.comprimento, it.largura, it.qtdeM2, it.totalVista, it.linha, it.ambiente});
+            produtos << it.codProduto;
+        }
+    }
+    // Pictures are read once per product; a code no product has gives none.
+    if (d.caixas.imagemPadrao || d.caixas.imagemAmpliada)
+        for (const QString& codigo : produtos) imagens_.emplace(codigo, leitura.imagemDoProduto(codigo));
+    salas_.first();
+
+    Band& titulo = *QuickRep1.band(kit::report::BandType::Title);
+    titulo.setHeight(unidades(ligado(d.controle, 30) ? 80 : 181));
+    QuickRep1.item<kit::report::Label>("lbIpi").visible = d.ipi > 0;
+    QuickRep1.item<kit::report::Label>("qrIpi").visible = d.ipi > 0;
+    const double altura = d.caixas.imagemAmpliada ? 140 : d.caixas.imagemPadrao ? 40 : 20;
+    QuickRep1.detail()->subDetails()[0]->band().setHeight(unidades(altura));
+}
+
+void TF_impedido_c::QRBand3BeforePrint(Band& band, bool&)
+{
+    const sales::DadosImpressao& d = fonte_.dadosImpressao();
+    const auto& k = d.cliente;
+    auto poe = [&](const char* nome, const QString& texto) { band.label(QStringLiteral("qr") + nome).text = texto; };
+    poe("Nome", printouts::nomeDaParte(d));
+    poe("Cpf", k.cpf);
+    poe("Rg", k.rg);
+    poe("Telefone", k.telefone);
+    poe("Endereco", k.endereco + ", " + (k.numNulo ? QString() : k.num + ", ") + k.bairro + " - " + k.cidade + "-" + k.uf);
+    poe("Contato", k.contato);
+    poe("Email", k.email);
+    poe("Obra", d.obra);
+    poe("Resp", d.contato);
+    poe("EmailObra", d.engenheiro);
+    poe("EndObra", d.endereco);
+    poe("Comp", d.complemento);
+    poe("Bairro", d.bairro);
+    poe("Cidade", d.cidade);
+    poe("Cep", d.cep);
+    poe("Uf", d.uf);
+    poe("TelObra", d.telefone);
+    poe("Celular", k.celular);
+    poe("Fax", k.fax);
+    // The short form keeps rows 1 to 4.
+    const bool curto = ligado(d.controle, 30);
+    for (const char* n : {"Obra", "Resp", "EmailObra", "EndObra", "Comp", "Bairro", "Cidade", "Cep", "Uf", "TelObra",
+                          "Celular", "Fax"}) {
+        band.label(QStringLiteral("lb") + n).visible = !curto;
+        band.label(QStringLiteral("qr") + n).visible = !curto;
+    }
+}
+
+void TF_impedido_c::QRBand1BeforePrint(Band& band, bool&)
+{
+    const sales::DadosImpressao& d = fonte_.dadosImpressao();
+    printouts::preencheCabecalhoEmpresa(band, d, kAlturaCabecalho);
+    band.label("lbDigitador").text = "Digitador: " + d.usuarioMovimento;
+    band.label("lbTipo").text = d.pedido ? QStringLiteral("PEDIDO") : QStringLiteral("ORÇAMENTO");
+    band.label("lbNumero").text = "Numero.: " + d.numero;
+    band.label("lbValidade").text = "Validade..: " + printouts::validade(d);
+    band.label("qrData").text = d.dataTexto;
+}
+
+void TF_impedido_c::QRBand4BeforePrint(Band& band, bool&)
+{
+    const auto& c = fonte_.dadosImpressao().caixas;
+    subTotalSala = 0;
+    band.label("qrSala").text = salas_.value("NOME").toString();
+    band.label("lbUnd").visible = !c.unidade;
+    band.label("lbQtde").visible = !c.quantidades;
+    band.label("lbM2").visible = !c.m2 && !c.medidas;
+    band.label("lbVlUnit").visible = !c.valorUnitario;
+    band.label("lbVlTotal").visible = !c.totalPorItem;
+    band.label("lbModelo").visible = c.imagemPadrao;
+    band.label("lbComp").visible = !c.medidas;
+    band.label("lbLarg").visible = !c.medidas;
+}
+
+void TF_impedido_c::QRSubDetail1BeforePrint(Band& band, bool&)
+{
+    const sales::DadosImpressao& d = fonte_.dadosImpressao();
+    const auto& c = d.caixas;
+    const int v = variante();
+    auto s = [&](const char* f) { return linhas_.value(QString::fromLatin1(f)).toString(); };
+    auto n = [&](const char* f) { return linhas_.value(QString::fromLatin1(f)).toDouble(); };
+    const QString un = s("UN"), um = s("UM"), linhaProduto = s("LINHA");
+    const double qtde = n("QTDE"), comp = n("COMPRIMENTO"), larg = n("LARGURA"), m2 = n("QTDE_M2");
+    const double total = n("TOTAL_VISTA");
+
+    // Description.
+    auto& descricao = band.label("qrDescricao");
+    const QString base = v == 4 ? s("HIST_MOD3") : s("DESCRICAO");
+    const bool servico = s("DESCRICAO").startsWith(QLatin1Char('.'));
+    if (servico) {
+        const QString recuo = c.fonteServico6 ? QStringLiteral("     ") : QStringLiteral(" ");
+        descricao.text = recuo + base.mid(2, 60) + (v == 4 ? QString() : " - " + s("DESCRICAO1"));
+        descricao.font = kit::report::reportFont(c.fonteServico6 ? 6 : 8);
+    } else {
+        descricao.text = v == 4 ? base : base + " - " + s("DESCRICAO1");
+        descricao.font = kit::report::reportFont(8);
+    }
+
+    // Picture: only the line's own product's, none when the code is no
+    // product of the registry.
+    auto& figura = band.get<kit::report::Picture>("QRImage2");
+    const auto img = imagens_.find(s("COD_PRODUTO"));
+    printouts::carregaImagem(figura, img == imagens_.end() ? QByteArray() : img->second);
+    figura.visible = c.imagemPadrao || c.imagemAmpliada;
+    if (c.imagemAmpliada) {
+        figura.rect = {unidades(250), 0.5, unidades(180), unidades(120)};
+        descricao.rect.setWidth(unidades(210));
+    } else {
+        figura.rect = {col("Modelo").x, 0.5, col("Modelo").width, unidades(38)};
+        descricao.rect.setWidth(col("Descricao").width);
+    }
+
+    // Quantity.
+    auto& q = band.label("qrQtde");
+    const bool porMetro = (v == 3 || v == 4) ? eh(un, {"ML", "M2"})
+                                             : un == QLatin1String("ML") && (v == 0 || linhaProduto == QLatin1String("1"));
+    q.text = porMetro ? formatFloat("#########,0.00", qtde * comp) : formatFloat("######,0.00", qtde);
+    q.visible = !c.quantidades && um != QLatin1String("SE");
+
+    // Unit.
+    auto& und = band.label("qrUnd");
+    und.text = (v == 2 && linhaProduto != QLatin1String("1")) ? um : (un.isEmpty() ? um : un);
+    und.visible = !c.unidade;
+
+    // Length and width.
+    const bool medidas = !c.medidas && ((v == 3 || v == 4) ? (un == QLatin1String("M2") || um == QLatin1String("M2"))
+                                                           : linhaProduto <= QLatin1String("1")) &&
+                         !(comp == 1 && larg == 1);
+    band.label("qrComp").text = formatFloat("#######,0.000", comp);
+    band.label("qrLarg").text = formatFloat("#######,0.000", larg);
+    band.label("qrX").text = QStringLiteral("X");
+    for (const char* nome : {"qrComp", "qrLarg", "qrX"}) band.label(nome).visible = medidas;
+
+    // Area.
+    auto& area = band.label("qrM2");
+    area.text = m2 > 0 ? formatFloat("#########,0.00", m2) : QString();
+    area.visible = !c.m2;
+
+    // Unit price.
+    const bool duas = ligado(d.controle, 9);
+    const Preco p = regraDoPreco({qtde, m2, comp, total, un, linhaProduto}, v);
+    const QString mascara = p.sempreDuas ? QStringLiteral("#########,0.00")
+                            : p.substituido ? (duas ? QStringLiteral("#########,0.00") : QStringLiteral("#########,0.000"))
+                                            : (duas ? QStringLiteral("#######,0.00") : QStringLiteral("#######,0.000"));
+    auto& unit = band.label("qrVlUnit");
+    unit.text = p.divisor == 0 ? QString() : formatFloat(mascara, total / p.divisor);
+    unit.visible = !c.valorUnitario;
+
+    auto& tot = band.label("qrVlTotal");
+    tot.text = formatFloat("#########,0.00", total);
+    tot.visible = !c.totalPorItem;
+    subTotalSala += total;
+}
+
+void TF_impedido_c::QRSubDetail2BeforePrint(Band& band, bool&)
+{
+    const bool valores = fonte_.dadosImpressao().caixas.valores;
+    band.label("qrSubTotal").text = formatFloat("##########,0.00", subTotalSala);
+    band.label("qrSubTotal").visible = !valores;
+    band.label("lbSubTotal").visible = !valores;
+}
+
+void TF_impedido_c::QRBand5BeforePrint(Band& band, bool&)
+{
+    const sales::DadosImpressao& d = fonte_.dadosImpressao();
+    const auto& c = d.caixas;
+    const QString m = QStringLiteral("##########,0.00");
+    band.label("qrSubTotal").text = formatFloat(m, d.totalVendas);
+    band.label("qrDesconto").text = formatFloat(m, d.desconto);
+    band.label("qrIpi").text = formatFloat(m, d.ipi);
+    band.label("qrTotal").text = formatFloat(m, d.totalGeral);
+    for (const char* n : {"SubTotal", "Total"}) {
+        band.label(QStringLiteral("lb") + n).visible = !c.valores;
+        band.label(QStringLiteral("qr") + n).visible = !c.valores;
+    }
+    const bool desconto = d.desconto > 0 && !c.valores;
+    band.label("lbDesconto").visible = desconto;
+    band.label("qrDesconto").visible = desconto;
+    band.get<kit::report::Shape>("shTotal").visible = !c.valores;
+
+    auto& notas = band.get<kit::report::Memo>("qrNotas");
+    notas.setLines(printouts::textoNotas(d));
+    notas.visible = !c.texto;
+    band.label("qrPrevisao").text = ligado(d.controle, 13) ? d.prazoEntrega : d.prazoEntrega + " Dias Úteis";
+    band.label("qrCondPgto").text = d.textoCondPgto;
+    band.get<kit::report::Memo>("qrObs").text = d.obs.left(500);
+    band.label("qrFrase").text = d.frase;
+    band.label("qrVendedor").text = d.vendedor.nome;
+    band.label("qrEmailVend").text = d.vendedor.email;
+    band.label("qrFoneVend").text = d.vendedor.celular;
+    band.label("qrCliente").text = printouts::nomeDaParte(d);
+}
+
+void TF_impedido_c::QRBand2BeforePrint(Band& band, bool&)
+{
+    const sales::DadosImpressao& d = fonte_.dadosImpressao();
+    auto& rodape = band.label("lbRodape");
+    rodape.visible = !printouts::papelTimbrado(d);
+    rodape.text = printouts::linhaRodape(d);
+}
+
+void TF_impedido_c::abre(QWidget* owner, const sales::FonteDocumento& fonte)
+{
+    TF_impedido_c* anterior = F_Impedido_c;
+    TF_impedido_c printout(owner, fonte);
+    F_Impedido_c = &printout;
+    struct Volta {
+        TF_impedido_c* anterior;
+        ~Volta() { F_Impedido_c = anterior; }
+    } volta{anterior};
+    printout.QuickRep1.preview(printouts::opcoesPreview(printout.QuickRep1.title));
+}

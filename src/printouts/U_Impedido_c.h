@@ -1,0 +1,51 @@
+// Print model 4, the reference quote layout: the party block, a heading
+// with the document's kind, number, date and validity, room by room the
+// column titles, the lines and a room subtotal, then the totals, the notes,
+// the delivery term and the signatures.
+#pragma once
+
+#include "kit/report/Report.h"
+#include "sales/Documento.h"
+
+#include <QObject>
+
+#include <optional>
+
+class QWidget;
+
+class TF_impedido_c : public QObject {
+public:
+    TF_impedido_c(QWidget* owner, const sales::FonteDocumento& fonte);
+
+    kit::report::Report QuickRep1;
+
+    void QuickRep1BeforePrint();
+    void QRBand3BeforePrint(kit::report::Band& band, bool& printBand);       // title: the party block
+    void QRBand1BeforePrint(kit::report::Band& band, bool& printBand);       // page header
+    void QRBand4BeforePrint(kit::report::Band& band, bool& printBand);       // room heading
+    void QRSubDetail1BeforePrint(kit::report::Band& band, bool& printBand);  // one line
+    void QRSubDetail2BeforePrint(kit::report::Band& band, bool& printBand);  // room subtotal
+    void QRBand5BeforePrint(kit::report::Band& band, bool& printBand);       // summary
+    void QRBand2BeforePrint(kit::report::Band& band, bool& printBand);       // page footer
+
+    double subTotalSala = 0;   // zeroed at report start and at each room
+
+    static void abre(QWidget* owner, const sales::FonteDocumento& fonte);
+
+    // A line's unit price as the layout prints it: nothing when the divisor
+    // on the path taken is zero.
+    struct Linha {
+        double qtde = 0, qtdeM2 = 0, comprimento = 0, totalVista = 0;
+        QString un, linha;
+    };
+    static std::optional<double> precoUnitario(const Linha& l, int variante);
+
+private:
+    int variante() const;
+    const sales::FonteDocumento& fonte_;
+    kit::report::MemoryDataset salas_;
+    kit::report::MemoryDataset linhas_;
+    std::map<QString, QByteArray> imagens_;
+};
+
+extern TF_impedido_c* F_Impedido_c;

@@ -1,0 +1,130 @@
+#include "printouts/U_Textoorc.h"
+
+#include "data/Commit.h"
+#include "data/Comandos.h"
+#include "data/Operacao.h"
+#include "data/U_DM.h"
+#include "kit/ui/Layout.h"
+#include "kit/ui/Named.h"
+#include "kit/ui/Guard.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using kit::db::Query;
+using kit::ui::named;
+
+TF_Textoorc* F_Textoorc = nullptr;
+
+namespace {
+
+struct Coluna {
+    const char* nome;
+    QPlainTextEdit* TF_Textoorc::*memo;
+};
+const Coluna kColunas[] = {
+    {"PEDIDO", &TF_Textoorc::Memo1},   {"ORCAMENTO", &TF_Textoorc::Memo2}, {"NORMAS", &TF_Textoorc::Memo3},
+    {"ENTREGA", &TF_Textoorc::Memo4},  {"COLOCACAO", &TF_Textoorc::Memo5}, {"COND_PGTO", &TF_Textoorc::Memo6},
+};
+
+}  // namespace
+
+TF_Textoorc::TF_Textoorc(QWidget* owner) : kit::ui::Form(owner)
+{
+    setObjectName("F_Textoorc");
+    setCaption("Edição de Textos");
+    IBTransaction1.setDatabase(&DM->IBDatabase1);
+    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
+
+    auto memo = [this](const char* nome) {
+        auto* m = named<QPlainTextEdit>(nome, this);
+        m->setReadOnly(true);
+        return m;
+    };
+    Memo1 = memo("Memo1");
+    Memo2 = memo("Memo2");
+    Memo3 = memo("Memo3");
+    Memo4 = memo("Memo4");
+    Memo5 = memo("Memo5");
+    Memo6 = memo("Memo6");
+    bt_alterar = named<QPushButton>("bt_alterar", this, "&Alterar");
+    bt_grava = named<QPushButton>("bt_grava", this, "&Grava");
+    bt_grava->setEnabled(false);
+    bt_sair = named<QPushButton>("bt_sair", this, "&Sair");
+
+    using namespace kit::ui::layout;
+    Label5 = new QLabel("Ordem de Colocação", this);
+    Label5->setObjectName("Label5");
+    QLayout* textos = captionsAbove({field("Pedido", Memo1), field("Orçamento", Memo2),
+                                     field("Normas para execução do pedido", Memo3),
+                                     field("Romaneio de Entrega", Memo4), field("Condições de Pagamento", Memo6)});
+    QLayout* comandos = buttons({bt_alterar, bt_grava, bt_sair});
+    kit::ui::layout::set(this, column({grow(textos), comandos}));
+    Label5->hide();
+    Memo5->hide();
+
+    using kit::ui::onClick;
+    onClick(bt_alterar, this, &TF_Textoorc::bt_alterarClick);
+    onClick(bt_grava, this, &TF_Textoorc::bt_gravaClick);
+    onClick(bt_sair, this, &TF_Textoorc::bt_sairClick);
+}
+
+void TF_Textoorc::FormShow()
+{
+    Query q(&DM->IBDatabase1, &IBTransaction1);
+    q.setSql("Select * from TEXTOS order by CODIGO");
+    q.open();
+    codigo_ = q.eof() ? 0 : q.fieldByName("CODIGO").asInt();
+    for (const Coluna& c : kColunas)
+        (this->*c.memo)->setPlainText(q.eof() ? QString() : q.fieldByName(c.nome).asString());
+}
+
+void TF_Textoorc::editaveis(bool sim)
+{
+    for (const Coluna& c : kColunas) (this->*c.memo)->setReadOnly(!sim);
+}
+
+void TF_Textoorc::bt_alterarClick()
+{
+    bt_alterar->setEnabled(false);
+    bt_grava->setEnabled(true);
+    editaveis(true);
+}
+
+void TF_Textoorc::bt_gravaClick()
+{
+    bt_alterar->setEnabled(true);
+    bt_grava->setEnabled(false);
+    editaveis(false);
+    QVariantMap p;
+    QStringList sets;
+    for (const Coluna& c : kColunas) {
+        p[c.nome] = (this->*c.memo)->toPlainText();
+        sets << QStringLiteral("%1 = :%1").arg(QLatin1String(c.nome));
+    }
+    data::Operacao op(IBTransaction1, {}, data::kErroGravacao);
+    // The one row: updated by its key, inserted by the first save of an
+    // empty table. The production text is kept as it is.
+    int codigo = codigo_;
+    if (codigo == 0) {
+        codigo = static_cast<int>(data::escalar(op.transacao(), "select coalesce(max(CODIGO), 0) + 1 from TEXTOS", {}));
+        p["CODIGO"] = codigo;
+        data::executa(op.transacao(),
+                      "insert into TEXTOS (CODIGO, PEDIDO, ORCAMENTO, NORMAS, ENTREGA, COLOCACAO, COND_PGTO) "
+                      "values (:CODIGO, :PEDIDO, :ORCAMENTO, :NORMAS, :ENTREGA, :COLOCACAO, :COND_PGTO)",
+                      p);
+    } else {
+        p["CODIGO"] = codigo;
+        data::executa(op.transacao(), "update TEXTOS set " + sets.join(", ") + " where CODIGO = :CODIGO", p);
+    }
+    op.conclui();
+    // Only a row that reached the database is updated from now on.
+    codigo_ = codigo;
+}
+
+void TF_Textoorc::bt_sairClick() { close(); }
+
+void TF_Textoorc::FormClose() {}

@@ -1,0 +1,89 @@
+#include "reports/Movimento.h"
+
+#include "data/Comandos.h"
+
+#include <algorithm>
+
+namespace reports {
+
+QString sqlItensDeSaida(const FiltroMovimento& f, QVariantMap& params)
+{
+    params.clear();
+    params["TIPO"] = QStringLiteral("2");
+    if (f.pedido) {
+        params["PEDIDO"] = *f.pedido;
+        return QStringLiteral("Select * from Movimento_c1 Where ITEM_SERV = :PEDIDO and TIPO = :TIPO\nOrder By Data");
+    }
+    // The last day counts whole, whatever time the items carry.
+    params["DE"] = f.de.startOfDay();
+    params["ATE"] = f.ate.addDays(1).startOfDay();
+    return QStringLiteral("Select * from Movimento_c1 Where Data >= :DE and Data < :ATE and Tipo = :TIPO\nOrder By Data");
+}
+
+std::vector<DiaMovimento> movimentoPorDia(const std::vector<ItemSaida>& itens)
+{
+    std::vector<DiaMovimento> dias;
+    std::optional<QDateTime> anterior;
+    for (const ItemSaida& it : itens) {
+        if (!anterior || *anterior != it.data) dias.push_back({it.data, it.data.date().day(), {}, 0});
+        DiaMovimento& d = dias.back();
+        d.descricao = it.descricao;
+        d.itens += 1;
+        anterior = it.data;
+    }
+    return dias;
+}
+
+int totalDeItens(const std::vector<DiaMovimento>& dias)
+{
+    int n = 0;
+    for (const auto& d : dias) n += d.itens;
+    return n;
+}
+
+kit::report::ChartData graficoDoMovimento(std::vector<DiaMovimento> dias)
+{
+    kit::report::ChartData c;
+    c.legend = false;
+    if (dias.size() <= 1) return c;
+    std::stable_sort(dias.begin(), dias.end(), [](const DiaMovimento& a, const DiaMovimento& b) { return a.dia < b.dia; });
+    kit::report::ChartSeries s;
+    s.kind = kit::report::ChartSeries::Kind::Line;
+    s.color = Qt::blue;
+    for (const auto& d : dias) {
+        c.categories << QString::number(d.dia);
+        s.values.push_back(d.itens);
+    }
+    c.series.push_back(s);
+    return c;
+}
+
+void gravaMovimento(kit::db::Transaction& tr, int usuario, const std::vector<DiaMovimento>& dias)
+{
+    data::executa(tr, "delete from X_MOVITEMP3 where USUARIO = :U", {{"U", usuario}});
+    for (const DiaMovimento& d : dias)
+        data::executa(tr,
+                      "insert into X_MOVITEMP3 (COD1, N_VENDAS, DATA, DESCRICAO, TOTAL_VISTA, GL, USUARIO) "
+                      "values (:COD1, :N, :D, :DESCR, :T, 0, :U)",
+                      {{"COD1", tr.database()->generatorValue("GEN_X_MOVITEMP3_ID")},
+                       {"N", d.dia},
+                       {"D", d.data},
+                       {"DESCR", d.descricao.left(60)},
+                       {"T", d.itens},
+                       {"U", usuario}});
+}
+
+std::vector<DiaMovimento> leMovimento(kit::db::Transaction& tr, int usuario)
+{
+    kit::db::Query q(tr.database(), &tr);
+    q.setSql("select * from X_MOVITEMP3 where USUARIO = :U order by COD1");
+    q.setParam("U", usuario);
+    q.open();
+    std::vector<DiaMovimento> dias;
+    for (q.first(); !q.eof(); q.next())
+        dias.push_back({q.fieldByName("DATA").asDateTime(), q.fieldByName("N_VENDAS").asInt(),
+                        q.fieldByName("DESCRICAO").asString(), static_cast<int>(q.fieldByName("TOTAL_VISTA").asDouble())});
+    return dias;
+}
+
+}  // namespace reports

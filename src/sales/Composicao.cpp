@@ -1,0 +1,354 @@
+#include "sales/Composicao.h"
+
+#include "data/Comandos.h"
+#include "sales/Itens.h"
+
+#include <algorithm>
+#include <map>
+
+using data::executa;
+using kit::db::Query;
+
+namespace sales {
+
+namespace {
+
+constexpr int kTamanhoDescricao = 60;
+
+bool comecaLinha(const QString& linha) { return linha == QLatin1String("1") || linha == QLatin1String("2"); }
+
+// The columns every item of a line writes over the last.
+void cabecalhoDoItem(LinhaComposta& l, const ItemComposto& ic)
+{
+    const ItemTrabalho& it = ic.item;
+    l.tipo = it.tipo;
+    l.data = it.data;
+    l.vendedor = it.vendedor;
+    l.codcli = it.codcli;
+    l.condPgto = ic.condPgto;
+    l.nVendas = ic.nVendas;
+    l.nFabricante = it.nFabricante;
+    l.codProduto = it.codProduto;
+}
+
+QVariant texto(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
+QVariant data(const QDate& d) { return d.isValid() ? QVariant(d.startOfDay()) : QVariant(); }
+
+const char* nomeTabela(Tabela t) { return t == Tabela::Impressao ? "X_MOVITEMP2" : "X_MOVITEMP1"; }
+const char* geradorTabela(Tabela t) { return t == Tabela::Impressao ? "GEN_X_MOVITEMP2_ID" : "GEN_X_MOVITEMP1_ID"; }
+
+void gravaLinha(kit::db::Transaction& tr, Tabela t, int usuario, const LinhaComposta& l)
+{
+    const bool impressao = t == Tabela::Impressao;
+    QVariantMap p{{"COD1", tr.database()->generatorValue(geradorTabela(t))},
+                  {"USUARIO", usuario},
+                  {"N_VENDAS", impressao ? QVariant(l.nVendas) : QVariant()},
+                  {"TIPO", texto(l.tipo)},
+                  {"DATA", data(l.data)},
+                  {"VENDEDOR", texto(l.vendedor.left(50))},
+                  {"CODCLI", texto(l.codcli.left(10))},
+                  {"COND_PGTO", texto(l.condPgto.left(1))},
+                  {"N_FABRICANTE", texto(l.nFabricante.left(30))},
+                  {"COD_PRODUTO", texto(l.codProduto.left(10))},
+                  {"DESCRICAO", texto(l.descricao.left(kTamanhoDescricao))},
+                  {"DESCRICAO1", texto(l.descricao1.left(120))},
+                  {"MARCA", texto(l.marca.left(30))},
+                  {"QTDE", l.qtde},
+                  {"QTDE_M2", l.qtdeM2},
+                  {"UM", texto(l.um.left(5))},
+                  {"UN", texto(l.un.left(5))},
+                  {"ICMS", l.icms},
+                  {"TOTAL_ICMS", l.totalIcms},
+                  {"PRECO_UNIT", l.precoUnit},
+                  {"PRECO_VISTA", l.precoVista},
+                  {"PRECO_PRAZO", l.precoPrazo},
+                  {"DESCONTO", l.desconto},
+                  {"TOTAL_VISTA", l.totalVista},
+                  {"GL", l.gl},
+                  {"COMPRIMENTO", l.comprimento},
+                  {"LARGURA", l.largura},
+                  {"AMBIENTE", texto(l.ambiente.left(50))},
+                  {"MAODEOBRA", l.maodeobra},
+                  {"GRUPO", texto(l.grupo.left(30))},
+                  {"LINHA", texto(l.linha.left(1))},
+                  {"PR_FRETE", l.prFrete},
+                  {"PR_ICMS_D", l.prIcmsD},
+                  {"PR_CUSTO_PRODUCAO", l.prCustoProducao},
+                  {"PR_CUSTO_FIXO", l.prCustoFixo},
+                  {"PR_CUSTO_INSUMOS", l.prCustoInsumos},
+                  {"PR_GANHO_LIQ", l.prGanhoLiq},
+                  {"PR_CUSTO", l.prCusto},
+                  {"QTDE_E", l.qtdeE},
+                  {"QTDE_M2_E", l.qtdeM2E},
+                  {"COMPRIMENTO_E", impressao ? QVariant(l.comprimentoE) : QVariant()},
+                  {"LARGURA_E", impressao ? QVariant(l.larguraE) : QVariant()},
+                  {"HIST_MOD3", impressao ? texto(l.histMod3) : QVariant()}};
+    QStringList colunas = p.keys();
+    QStringList valores;
+    for (const QString& c : colunas) valores << QLatin1Char(':') + c;
+    executa(tr,
+            QStringLiteral("insert into %1 (%2) values (%3)")
+                .arg(QLatin1String(nomeTabela(t)), colunas.join(QLatin1Char(',')), valores.join(QLatin1Char(','))),
+            p);
+}
+
+}  // namespace
+
+std::optional<int> codigoDeProduto(const QString& codigo)
+{
+    bool ok = false;
+    const int c = codigo.toInt(&ok);
+    if (!ok || QString::number(c) != codigo) return std::nullopt;
+    return c;
+}
+
+QStringList salasDosItens(const std::vector<ItemTrabalho>& itens)
+{
+    QStringList salas;
+    for (const ItemTrabalho& it : itens)
+        if (!salas.contains(it.ambiente, Qt::CaseSensitive)) salas << it.ambiente;
+    return salas;
+}
+
+std::vector<LinhaComposta> linhasDeImpressao(const std::vector<ItemComposto>& itens)
+{
+    std::vector<LinhaComposta> linhas;
+    for (const ItemComposto& ic : itens) {
+        const ItemTrabalho& it = ic.item;
+        const bool primeiro = comecaLinha(it.linha) || linhas.empty();
+        if (primeiro) linhas.emplace_back();
+        LinhaComposta& l = linhas.back();
+        cabecalhoDoItem(l, ic);
+        if (primeiro) {
+            l.qtde = it.qtde;
+            l.qtdeM2 = it.qtdeM2;
+            l.histMod3 = it.descricao + QLatin1Char(' ') + it.descricao1;
+            l.descricao = l.histMod3.left(kTamanhoDescricao);
+            l.um = it.um;
+            l.un = it.un;
+            l.comprimento = it.comprimento;
+            l.largura = it.largura;
+            l.linha = it.linha;
+            l.ambiente = it.ambiente;
+            l.totalVista = it.totalVista;
+        } else {
+            l.histMod3 += QStringLiteral(" - ") + it.descricao;
+            l.totalVista += it.totalVista;
+        }
+        l.qtdeE = it.qtdeE;
+        l.qtdeM2E = it.qtdeM2E;
+        l.comprimentoE = it.comprimentoE;
+        l.larguraE = it.larguraE;
+        l.marca = it.marca;
+    }
+    return linhas;
+}
+
+std::vector<LinhaComposta> linhasDeResumo(
+    const std::vector<ItemComposto>& itens,
+    const std::function<std::optional<QString>(const QString& codigo)>& descricaoProduto)
+{
+    std::vector<LinhaComposta> linhas;
+    std::optional<QString> anterior;
+    for (const ItemComposto& ic : itens) {
+        const ItemTrabalho& it = ic.item;
+        if (!anterior || *anterior != it.codProduto) linhas.emplace_back();
+        LinhaComposta& l = linhas.back();
+        cabecalhoDoItem(l, ic);
+        if (auto d = descricaoProduto(it.codProduto)) l.descricao = *d;
+        l.descricao1 = it.descricao1;
+        l.marca = it.marca;
+        l.qtde += it.qtde;
+        l.qtdeM2 += it.qtdeM2;
+        l.qtdeE += it.qtdeE;
+        l.qtdeM2E += it.qtdeM2E;
+        l.gl += it.gl;
+        l.um = it.um;
+        l.icms = it.icms;
+        l.totalIcms = it.totalIcms;
+        l.precoUnit = it.precoUnit;
+        l.precoVista = it.precoVista;
+        l.precoPrazo = it.precoPrazo;
+        l.desconto = it.desconto;
+        l.totalVista += it.totalVista;
+        l.comprimento += it.comprimento;
+        l.largura += it.largura;
+        l.ambiente = it.ambiente;
+        l.maodeobra = it.maodeobra;
+        l.grupo = it.grupo;
+        l.linha = it.linha;
+        l.prFrete = it.prFrete;
+        l.prIcmsD = it.prIcmsD;
+        l.prCustoProducao = it.prCustoProducao;
+        l.prCustoFixo = it.prCustoFixo;
+        l.prCustoInsumos = it.prCustoInsumos;
+        l.prGanhoLiq = it.prGanhoLiq;
+        l.prCusto = it.prCusto;
+        anterior = it.codProduto;
+    }
+    return linhas;
+}
+
+QStringList gruposDoResumo(const std::vector<LinhaComposta>& resumo)
+{
+    QStringList grupos;
+    for (const char* g : {"1", "2", "3", "4"})
+        if (std::any_of(resumo.begin(), resumo.end(),
+                        [&](const LinhaComposta& l) { return l.linha == QLatin1String(g); }))
+            grupos << QString::fromLatin1(g);
+    return grupos;
+}
+
+PlanoImpressao planoDeImpressao(const ConfiguracaoImpressao& c)
+{
+    PlanoImpressao p;
+    const bool alternativo = c.controle.size() >= 16 && c.controle.at(15) == QLatin1Char('V');
+    if (c.pedido == QLatin1String("1")) {
+        p.compoeDocumento = true;
+        if (!c.ehPedido) {
+            if (alternativo)
+                p.documento = QStringLiteral("TF_Impedido_im");
+            else if (c.nDiasLim >= 1 && c.nDiasLim <= 5)
+                p.documento = QStringLiteral("TF_Impedido_dd");
+        } else if (!alternativo) {
+            const bool modelo = c.nDiasLim >= 1 && c.nDiasLim <= 6;
+            const bool romaneioNoLugar = c.nDiasLim == 4 && c.romaneio == QLatin1String("1");
+            if (modelo && !romaneioNoLugar) p.documento = QStringLiteral("TF_Impedido_dd");
+        }
+    }
+    p.resumo = c.direitoResumo && c.resumo == QLatin1String("1");
+    p.checkList = c.ehPedido && c.checkL == QLatin1String("1") && c.terceirizado > 0;
+    return p;
+}
+
+std::vector<ItemComposto> itensParaComposicao(kit::db::Transaction& tr, int usuario)
+{
+    std::map<int, std::pair<QString, int>> extras;
+    Query q(tr.database(), &tr);
+    q.setSql("select COD1, COND_PGTO, N_VENDAS from X_MOVITEMP where USUARIO = :USUARIO");
+    q.setParam("USUARIO", usuario);
+    q.open();
+    for (q.first(); !q.eof(); q.next())
+        extras[q.fieldByName("COD1").asInt()] = {q.fieldByName("COND_PGTO").asString(), q.fieldByName("N_VENDAS").asInt()};
+    std::vector<ItemComposto> itens;
+    for (ItemTrabalho& it : itensDoUsuario(tr, usuario)) {
+        const auto& [cond, nVendas] = extras[it.cod1];
+        itens.push_back({std::move(it), cond, nVendas});
+    }
+    return itens;
+}
+
+void compoeSalas(kit::db::Transaction& tr, int usuario)
+{
+    executa(tr, "delete from X_AMBIENTE where USUARIO = :USUARIO", {{"USUARIO", usuario}});
+    for (const QString& sala : salasDosItens(itensDoUsuario(tr, usuario)))
+        executa(tr, "insert into X_AMBIENTE (COD1, NOME, USUARIO) values (:COD1, :NOME, :USUARIO)",
+                {{"COD1", tr.database()->generatorValue("GEN_X_AMBIENTE_ID")}, {"NOME", sala}, {"USUARIO", usuario}});
+}
+
+void compoeLinhas(kit::db::Transaction& tr, int usuario)
+{
+    const auto itens = itensParaComposicao(tr, usuario);
+    executa(tr, "delete from X_MOVITEMP2 where USUARIO = :USUARIO", {{"USUARIO", usuario}});
+    for (const LinhaComposta& l : linhasDeImpressao(itens)) gravaLinha(tr, Tabela::Impressao, usuario, l);
+}
+
+void compoeResumo(kit::db::Transaction& tr, int usuario)
+{
+    auto itens = itensParaComposicao(tr, usuario);
+    std::stable_sort(itens.begin(), itens.end(),
+                     [](const ItemComposto& a, const ItemComposto& b) { return a.item.codProduto < b.item.codProduto; });
+    executa(tr, "delete from X_MOVITEMP1 where USUARIO = :USUARIO", {{"USUARIO", usuario}});
+    executa(tr, "delete from X_AMBIENTE where USUARIO = :USUARIO", {{"USUARIO", usuario}});
+
+    std::map<QString, std::optional<QString>> produtos;
+    auto descricao = [&](const QString& codigo) -> std::optional<QString> {
+        auto it = produtos.find(codigo);
+        if (it != produtos.end()) return it->second;
+        std::optional<QString> d;
+        if (auto c = codigoDeProduto(codigo)) {
+            Query q(tr.database(), &tr);
+            q.setSql("select DESCRICAO from PRODUTOS where CODIGO = :C");
+            q.setParam("C", *c);
+            q.open();
+            if (!q.eof()) d = q.fieldByName("DESCRICAO").asString();
+        }
+        produtos[codigo] = d;
+        return d;
+    };
+    const auto resumo = linhasDeResumo(itens, descricao);
+    for (const LinhaComposta& l : resumo) gravaLinha(tr, Tabela::Resumo, usuario, l);
+    for (const QString& g : gruposDoResumo(resumo))
+        executa(tr, "insert into X_AMBIENTE (COD1, NOME, USUARIO) values (:COD1, :NOME, :USUARIO)",
+                {{"COD1", tr.database()->generatorValue("GEN_X_AMBIENTE_ID")}, {"NOME", g}, {"USUARIO", usuario}});
+}
+
+std::vector<LinhaComposta> leLinhas(kit::db::Transaction& tr, Tabela tabela, int usuario)
+{
+    Query q(tr.database(), &tr);
+    q.setSql(QStringLiteral("select * from %1 where USUARIO = :USUARIO order by COD1").arg(QLatin1String(nomeTabela(tabela))));
+    q.setParam("USUARIO", usuario);
+    q.open();
+    std::vector<LinhaComposta> linhas;
+    for (q.first(); !q.eof(); q.next()) {
+        auto s = [&](const char* c) { return q.fieldByName(c).asString(); };
+        auto f = [&](const char* c) { return q.fieldByName(c).asDouble(); };
+        LinhaComposta l;
+        l.nVendas = q.fieldByName("N_VENDAS").asInt();
+        l.tipo = s("TIPO");
+        l.data = q.fieldByName("DATA").asDate();
+        l.vendedor = s("VENDEDOR");
+        l.codcli = s("CODCLI");
+        l.condPgto = s("COND_PGTO");
+        l.nFabricante = s("N_FABRICANTE");
+        l.codProduto = s("COD_PRODUTO");
+        l.descricao = s("DESCRICAO");
+        l.descricao1 = s("DESCRICAO1");
+        l.marca = s("MARCA");
+        l.qtde = f("QTDE");
+        l.qtdeM2 = f("QTDE_M2");
+        l.um = s("UM");
+        l.un = s("UN");
+        l.icms = f("ICMS");
+        l.totalIcms = f("TOTAL_ICMS");
+        l.precoUnit = f("PRECO_UNIT");
+        l.precoVista = f("PRECO_VISTA");
+        l.precoPrazo = f("PRECO_PRAZO");
+        l.desconto = f("DESCONTO");
+        l.totalVista = f("TOTAL_VISTA");
+        l.gl = f("GL");
+        l.comprimento = f("COMPRIMENTO");
+        l.largura = f("LARGURA");
+        l.ambiente = s("AMBIENTE");
+        l.maodeobra = f("MAODEOBRA");
+        l.grupo = s("GRUPO");
+        l.linha = s("LINHA");
+        l.prFrete = f("PR_FRETE");
+        l.prIcmsD = f("PR_ICMS_D");
+        l.prCustoProducao = f("PR_CUSTO_PRODUCAO");
+        l.prCustoFixo = f("PR_CUSTO_FIXO");
+        l.prCustoInsumos = f("PR_CUSTO_INSUMOS");
+        l.prGanhoLiq = f("PR_GANHO_LIQ");
+        l.prCusto = f("PR_CUSTO");
+        l.qtdeE = f("QTDE_E");
+        l.qtdeM2E = f("QTDE_M2_E");
+        l.comprimentoE = f("COMPRIMENTO_E");
+        l.larguraE = f("LARGURA_E");
+        l.histMod3 = tabela == Tabela::Impressao ? s("HIST_MOD3") : QString();
+        linhas.push_back(l);
+    }
+    return linhas;
+}
+
+QStringList leSalas(kit::db::Transaction& tr, int usuario)
+{
+    Query q(tr.database(), &tr);
+    q.setSql("select NOME from X_AMBIENTE where USUARIO = :USUARIO order by NOME, COD1");
+    q.setParam("USUARIO", usuario);
+    q.open();
+    QStringList salas;
+    for (q.first(); !q.eof(); q.next()) salas << q.fieldByName("NOME").asString();
+    return salas;
+}
+
+}  // namespace sales

@@ -1,0 +1,175 @@
+// The sales movement report: the order items of a period or of one order,
+// counted per day, drawn and printed.
+#include "data/Sessao.h"
+#include "kit/report/TestPreview.h"
+#include "kit/ui/Controls.h"
+#include "kit/ui/DBGrid.h"
+#include "kit/ui/Guard.h"
+#include "reports/Movimento.h"
+#include "reports/U_Relven.h"
+#include "support/AppEnv.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+using kit::report::pageTexts;
+using reports::DiaMovimento;
+using reports::ItemSaida;
+
+namespace {
+
+QDateTime dia(int d, int m = 3) { return QDate(2024, m, d).startOfDay(); }
+
+TEST(Movimento, CountsPerDateAndChartsByDayOfTheMonth)
+{
+    std::vector<ItemSaida> itens(5);
+    const QDateTime datas[] = {dia(31, 1), dia(5), dia(5), dia(5), dia(7)};
+    const char* descricoes[] = {"A", "B", "C", "D", "E"};
+    for (int i = 0; i < 5; ++i) {
+        itens[i].data = datas[i];
+        itens[i].descricao = descricoes[i];
+    }
+    const auto dias = reports::movimentoPorDia(itens);
+    ASSERT_EQ(dias.size(), 3u);
+    EXPECT_EQ(dias[0].dia, 31);
+    EXPECT_EQ(dias[1].itens, 3);
+    EXPECT_EQ(dias[1].descricao, "D");
+    EXPECT_EQ(reports::totalDeItens(dias), 5);
+
+    // Ordered by day of the month, so months interleave; one point per row.
+    const auto g = reports::graficoDoMovimento(dias);
+    EXPECT_EQ(g.categories, QStringList({"5", "7", "31"}));
+    ASSERT_EQ(g.series.size(), 1u);
+    EXPECT_EQ(g.series[0].values, std::vector<double>({3, 1, 1}));
+    EXPECT_FALSE(g.legend);
+    // A single date draws nothing.
+    EXPECT_TRUE(reports::graficoDoMovimento({dias[1]}).series.empty());
+    EXPECT_TRUE(reports::movimentoPorDia({}).empty());
+}
+
+bool emOrdemSimples(const QStringList& textos, const QStringList& esperados)
+{
+    int de = 0;
+    for (const QString& e : esperados) {
+        de = textos.indexOf(e, de);
+        if (de < 0) return false;
+        ++de;
+    }
+    return true;
+}
+
+class Relven : public ::testing::Test {
+protected:
+    kit::test::AppEnv env{kit::test::AppEnv::Start::DataModule};
+    kit::report::TestPreviewHost previews;
+
+    void SetUp() override
+    {
+        data::sessao().usuario.numero = 3;
+        data::sessao().empresa["NOME"] = "MARMORARIA PEDRA BELA";
+        item(1, 3, dia(5), "2", "GRANITO A", 2.6, 1.8, 700);
+        item(2, 3, dia(5), "2", "GRANITO B", 3.0, 2.0, 700);
+        item(3, 4, dia(7), "2", "MARMORE C", 2.5, 1.5, 701);
+        item(4, 5, dia(7), "1", "ORCADO", 2, 2, 700);        // a quote's item: never listed
+        item(5, 6, dia(20, 4), "2", "OUTRO MES", 1, 1, 700);  // another period, same order
+        // Rows of another user stay as they are.
+        env.t.exec("insert into X_MOVITEMP3 (COD1, USUARIO, DESCRICAO) values (900, 4, 'DE OUTRO')");
+    }
+
+    void item(int i, int n, const QDateTime& data, const QString& tipo, const QString& descricao, double comp,
+              double larg, int pedido)
+    {
+        env.t.exec("insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, DATA, TIPO, N_FABRICANTE, DESCRICAO, COMPRIMENTO, "
+                   "LARGURA, ITEM_SERV) values (:I, :N, :D, :T, :F, :DE, :C, :L, :P)",
+                   {{"I", i}, {"N", n}, {"D", data}, {"T", tipo}, {"F", QString("00000000%1").arg(i)},
+                    {"DE", descricao}, {"C", comp}, {"L", larg}, {"P", pedido}});
+    }
+};
+
+TEST_F(Relven, APeriodListsItsOrderItemsCountsThemPerDayAndPrintsTheAreas)
+{
+    TF_Relven w;
+    F_Relven = &w;
+    w.runShow();
+    w.MaskEdit1->setText("01/03/2024");
+    w.MaskEdit2->setText("31/03/2024");
+    w.BitBtn1Click();
+    EXPECT_EQ(w.Label4->text(), "3,00");
+    EXPECT_EQ(w.DBGrid1->rowCount(), 3);
+    EXPECT_EQ(w.grafico.categories, QStringList({"5", "7"}));
+    EXPECT_EQ(w.grafico.series.at(0).values, std::vector<double>({2, 1}));
+    EXPECT_EQ(env.t.scalar("select count(*) from X_MOVITEMP3 where USUARIO = 3").toInt(), 2);
+    EXPECT_EQ(env.t.scalar("select count(*) from X_MOVITEMP3 where USUARIO = 4").toInt(), 1);
+
+    previews.printOnPreview = true;
+    w.BitBtn2Click();
+    ASSERT_EQ(previews.count(), 1);
+    const QStringList t = pageTexts(previews.last(), 0);
+    const QStringList esperado = {
+        "MARMORARIA PEDRA BELA", "Movimentação de Chapas no período de:  01/03/2024    Até   31/03/2024",
+        "Data", "N. Saida", "Cod.Chapa", "Descrição", "Pedido", "Comp", "Altura", "M2",
+        "05/03/2024", "3", "000000001", "GRANITO A", "700", "2,60", "1,80", "4,68",
+        "GRANITO B", "3,00", "2,00", "6,00",
+        "MARMORE C", "701", "2,50", "1,50", "3,75",
+        "N. de Chapas", "3", "Total M2", "14,43"};
+    int de = 0;
+    for (const QString& e : esperado) {
+        const int i = t.indexOf(e, de);
+        ASSERT_GE(i, 0) << e.toStdString() << " in " << t.join(" | ").toStdString();
+        de = i + 1;
+    }
+    EXPECT_FALSE(t.contains("ORCADO"));
+    ASSERT_EQ(previews.printed.size(), 1u);
+    EXPECT_TRUE(pageTexts(previews.printed[0], 0).contains("14,43"));
+    // The chart prints with the list.
+    bool temGrafico = false;
+    for (const auto& item : previews.last().pages[0].items)
+        if (const auto* c = std::get_if<kit::report::ChartItem>(&item))
+            temGrafico = c->data.categories == QStringList({"5", "7"});
+    EXPECT_TRUE(temGrafico);
+    F_Relven = nullptr;
+}
+
+TEST_F(Relven, ByOrderEveryItemOfItWhateverItsDateAndBadInputIsTold)
+{
+    TF_Relven w;
+    F_Relven = &w;
+    w.runShow();
+    // Printed before any processing: the headings and nothing counted.
+    w.BitBtn2Click();
+    EXPECT_TRUE(emOrdemSimples(pageTexts(previews.last(), 0), {"Data", "N. de Chapas", "0", "Total M2", "0,00"}));
+
+    w.CheckBox1->setChecked(true);
+    w.Edit1->setText("70O");
+    kit::ui::guard([&] { w.BitBtn1Click(); });
+    env.seams.prompts.expectShown(kPedidoInvalidoRelven);
+    w.Edit1->setText("700");
+    w.BitBtn1Click();
+    EXPECT_EQ(w.Label4->text(), "3,00");
+    EXPECT_TRUE(w.grafico.series.size() == 1);
+
+    w.CheckBox1->setChecked(false);
+    w.MaskEdit1->setText("01/03/2024");
+    w.MaskEdit2->clear();
+    kit::ui::guard([&] { w.BitBtn1Click(); });
+    env.seams.prompts.expectShown(kDataInvalidaRelven);
+
+    // A period with no order items: nothing counted, nothing drawn.
+    w.MaskEdit1->setText("01/01/2020");
+    w.MaskEdit2->setText("31/01/2020");
+    w.BitBtn1Click();
+    EXPECT_EQ(w.Label4->text(), "0,00");
+    EXPECT_TRUE(w.grafico.series.empty());
+    EXPECT_EQ(env.t.scalar("select count(*) from X_MOVITEMP3 where USUARIO = 3").toInt(), 0);
+    previews.clear();
+    w.BitBtn2Click();
+    const QStringList t = pageTexts(previews.last(), 0);
+    EXPECT_TRUE(t.contains("Movimentação de Chapas no período de:  01/01/2020    Até   31/01/2020"));
+    EXPECT_TRUE(t.contains("0,00"));
+    F_Relven = nullptr;
+}
+
+}  // namespace

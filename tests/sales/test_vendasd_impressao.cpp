@@ -1,0 +1,125 @@
+// The slab window's print command: work rows composed, the printouts the
+// settings and the rights choose opened in order, each reading the document
+// as it was when the command started.
+#include "data/Sessao.h"
+#include "kit/text/Text.h"
+#include "kit/ui/Controls.h"
+#include "sales/U_Vendasd.h"
+#include "support/AppEnv.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+using kit::test::AppEnv;
+
+namespace {
+
+class ImprimirChapas : public ::testing::Test {
+protected:
+    AppEnv env{AppEnv::Start::DataModule};
+
+    struct Aberto {
+        QString classe;
+        QString nome;
+        int salas, linhas;
+        QStringList grupos;
+    };
+    std::vector<Aberto> abertos;
+    std::map<QString, sales::AbreImpresso> antes;
+
+    ImprimirChapas()
+    {
+        env.t.exec("insert into PRODUTOS (CODIGO, DESCRICAO, LINHA) values (7, 'GRANITO PRETO', '1')");
+        for (int c = 1; c <= 3; ++c)
+            env.t.exec("insert into CHAPA (CODIGO, NUMERO, STATUS, MOEDA, VL_VENDA, QTDE_M2, DESCRICAO, COMP, ALTURA, "
+                       "CODPRO, NLOTE) values (:C, :N, '0', 'Real', 100, 2, 'GRANITO', 2, 1, 7, 10)",
+                       {{"C", c}, {"N", kit::text::padLeft(QString::number(c), 9, '0')}});
+        data::Sessao& s = data::sessao();
+        s.logado = true;
+        s.usuario.codigo = "00003";
+        s.usuario.numero = 3;
+        s.usuario.master = true;
+        antes = sales::impressos();
+        for (const char* classe : {"TF_Impedido_dd", "TF_Impedido_im", "TF_Resumod", "TF_Check_L"})
+            sales::impressos()[classe] = [this, classe](QWidget*, const sales::FonteDocumento& f) {
+                abertos.push_back({classe, f.dadosImpressao().nome,
+                                   env.t.scalar("select count(*) from X_AMBIENTE where USUARIO = 3").toInt(),
+                                   env.t.scalar("select count(*) from X_MOVITEMP2 where USUARIO = 3").toInt(),
+                                   grupos()});
+            };
+    }
+    ~ImprimirChapas() override
+    {
+        sales::impressos() = antes;
+        data::encerraSessao();
+    }
+
+    QStringList grupos()
+    {
+        QStringList g;
+        for (const auto& r : env.t.rows("select NOME from X_AMBIENTE where USUARIO = 3 order by NOME")) g << r[0].toString();
+        return g;
+    }
+
+    void parametros(const QString& pedido, int modelo, const QString& resumo)
+    {
+        env.t.exec("update PARAM set PEDIDO = :P, N_DIAS_LIM = :M, RESUMO = :R, CONTROLE = :C",
+                   {{"P", pedido}, {"M", modelo}, {"R", resumo}, {"C", QString(40, 'F')}});
+    }
+};
+
+TEST_F(ImprimirChapas, PrintsTheChosenSheetThenTheSummaryEachOverItsOwnRows)
+{
+    parametros("1", 1, "1");
+    data::sessao().usuario.libera = kit::test::comS({107});
+    TF_Vendasd w;
+    w.runShow();
+    for (const char* n : {"1", "2"}) {
+        w.Edit10->setEnabled(true);
+        w.Edit10->setText(n);
+        w.Edit10Exit();
+    }
+    w.Edit2->setText("MARIA");
+    w.doc.totais.mesesFinanciamento = 3;
+    w.BitBtn6Click();
+
+    ASSERT_EQ(abertos.size(), 2u);
+    EXPECT_EQ(abertos[0].classe, "TF_Impedido_dd");
+    EXPECT_EQ(abertos[0].nome, "MARIA");
+    EXPECT_EQ(abertos[0].salas, 1);    // one room: the items have none
+    EXPECT_EQ(abertos[0].linhas, 2);
+    EXPECT_EQ(abertos[1].classe, "TF_Resumod");
+    EXPECT_EQ(abertos[1].grupos, QStringList({"1"}));
+    EXPECT_TRUE(w.BitBtn6->isEnabled());
+    EXPECT_EQ(w.doc.totais.mesesFinanciamento, 0);
+
+    // Without the right the summary rows are still written, but nothing shows.
+    abertos.clear();
+    data::sessao().usuario.libera = kit::test::comS({});
+    w.RadioButton2->setChecked(true);
+    w.BitBtn6Click();
+    ASSERT_EQ(abertos.size(), 1u);
+    EXPECT_EQ(abertos[0].classe, "TF_Impedido_dd");
+    EXPECT_EQ(grupos(), QStringList({"1"}));
+}
+
+TEST_F(ImprimirChapas, WithoutDocumentPrintingOnlyTheSummaryRuns)
+{
+    parametros("0", 1, "1");
+    data::sessao().usuario.libera = kit::test::comS({107});
+    TF_Vendasd w;
+    w.runShow();
+    w.Edit10->setEnabled(true);
+    w.Edit10->setText("3");
+    w.Edit10Exit();
+    w.BitBtn6Click();
+    ASSERT_EQ(abertos.size(), 1u);
+    EXPECT_EQ(abertos[0].classe, "TF_Resumod");
+    EXPECT_EQ(abertos[0].linhas, 0);
+}
+
+}  // namespace
