@@ -406,15 +406,17 @@ TEST(GravacaoEntreEstacoes, TwoSellersSavingTheSameSlabOneWinsTheOtherIsToldTheN
     }
 
     // Two orders drawn at once never share a contract number: the second
-    // draw meets the first one's and fails at once; drawn again after, it
-    // takes the next.
+    // draw meets the first one's, tries again while it is held and then
+    // refuses; drawn again after, it takes the next.
     int contratos[2] = {0, 0};
     {
         Transaction ta(a.get()), tb(b.get());
         ta.setParams(kNowait);
         tb.setParams(kNowait);
         contratos[0] = data::nextCounter(ta, "VENDAS");
-        EXPECT_THROW(data::nextCounter(tb, "VENDAS"), kit::db::Error);
+        const auto pausaAnterior = data::setCounterPause([](int) {});   // no waiting between tries
+        EXPECT_THROW(data::nextCounter(tb, "VENDAS"), data::Recusa);
+        data::setCounterPause(pausaAnterior);
         tb.rollback();
         ta.commit();
         Transaction tb2(b.get());

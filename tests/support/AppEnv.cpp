@@ -47,10 +47,7 @@ void AppEnv::login(const QString& password)
 {
     kit::ui::test::type(F_Abertura->Edit2, password);
     kit::ui::test::leave(F_Abertura->Edit2);
-    if (F_Abertura->loggedIn() && F_Abertura->Qy_Usuario.active()) {
-        data::sessao().transacaoPrincipal = &F_Abertura->IBTransaction1;
-        fillSession(F_Abertura->Qy_UsuarioCODIGO->asString());
-    }
+    // The main window fills the session itself at login, as in the program.
 }
 
 QString AppEnv::loginWithRights(std::initializer_list<int> posicoes)
