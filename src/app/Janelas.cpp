@@ -10,6 +10,10 @@
 #include "app/UIndexa.h"
 #include "data/Janelas.h"
 #include "operations/Janelas.h"
+#include "orders/Janelas.h"
+#include "printouts/Janelas.h"
+#include "reports/Janelas.h"
+#include "sales/Janelas.h"
 #include "registries/Janelas.h"
 #include "stock/Janelas.h"
 
@@ -32,7 +36,10 @@ void registraTodasAsJanelas()
     static const bool feito = [] {
         registries::registraJanelas();
         stock::registraJanelas();
-        // sales::registraJanelas(); when the folder lands
+        sales::registraJanelas();
+        printouts::registraJanelas();
+        orders::registraJanelas();
+        reports::registraJanelas();
         operations::registraJanelas();
         registraJanelas();
         return true;

@@ -1,5 +1,7 @@
 #include "app/U_Parametro.h"
 
+#include "data/Janelas.h"
+
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Guard.h"
 #include "kit/ui/Named.h"
@@ -169,3 +171,5 @@ void TF_Parametro::aoConfirmarGravacao()
     // Always the seven switches; positions 8 to 10 are left empty.
     Qy_Param.fieldByName("CONTROLE2").setString(controle2());
 }
+
+void TF_Parametro::BitBtn1Click() { data::abreJanela("TF_Textoorc", this); }

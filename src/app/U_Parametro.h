@@ -34,6 +34,9 @@ public:
     void CheckBox73Click();
     void CheckBox75Click();
     void chkEtiquetaMod05Click();
+    // Opens the document-text editor; a published command no control of
+    // this window is bound to.
+    void BitBtn1Click();
     // "&Grava" only while the row is being edited; "&Alterar" and "&Sair"
     // otherwise.
     void Ds_ParamStateChange();

@@ -1,5 +1,7 @@
 #include "sales/U_Vendasd.h"
 
+#include "data/Janelas.h"
+
 #include "data/Comandos.h"
 #include "data/Operacao.h"
 #include "data/Sessao.h"
@@ -36,8 +38,9 @@ using kit::db::Query;
 using kit::ui::named;
 
 TF_Vendasd* F_Vendasd = nullptr;
-std::function<void(QWidget*)> AbreAgendaInterna;
-std::function<void(QWidget*)> AbrePesquisaDocumentos;
+// Both windows live above this folder; they are reached by class name.
+std::function<void(QWidget*)> AbreAgendaInterna = [](QWidget* dono) { data::abreJanela("TF_Agenda_IN", dono); };
+std::function<void(QWidget*)> AbrePesquisaDocumentos = [](QWidget* dono) { data::abreJanela("TF_Conspedd", dono); };
 
 namespace {
 

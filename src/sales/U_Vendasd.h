@@ -44,14 +44,14 @@ inline const QString kNaoAtuorizado = QStringLiteral("Usuário Não Atuorizado..
 inline const QString kPedidoNaoLocalizado = QStringLiteral("Pedido não localizado");
 
 // Opens the internal-message window with the given owner. The message
-// window belongs to the program's shell, which sets this; unset, the
-// message buttons do nothing.
+// window belongs to the program's shell and opens by its class name; tests
+// put their own step here.
 extern std::function<void(QWidget* dono)> AbreAgendaInterna;
 
 // Opens the slab quote and order search with the given owner, shown modally;
 // on closing it hands the document it stands on to the owner (a
-// sales::CarregadorDocumento). The search belongs to the order subsystem,
-// which sets this; unset, "&Consultar" finds nothing.
+// sales::CarregadorDocumento). The search belongs to the order subsystem
+// and opens by its class name; tests put their own step here.
 extern std::function<void(QWidget* dono)> AbrePesquisaDocumentos;
 
 // Texts of the document life cycle.

@@ -1,0 +1,13 @@
+#include "orders/Janelas.h"
+
+#include "data/Janelas.h"
+#include "orders/U_Conspedd.h"
+
+namespace orders {
+
+void registraJanelas()
+{
+    data::registraModal<TF_Conspedd>("TF_Conspedd", F_Conspedd);
+}
+
+}  // namespace orders

@@ -1,0 +1,13 @@
+#include "sales/Janelas.h"
+
+#include "data/Janelas.h"
+#include "sales/U_Vendasd.h"
+
+namespace sales {
+
+void registraJanelas()
+{
+    data::registraModal<TF_Vendasd>("TF_Vendasd", F_Vendasd);
+}
+
+}  // namespace sales
