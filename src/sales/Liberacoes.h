@@ -27,6 +27,10 @@ Senha consultaSenha(kit::db::Transaction& tr, const QString& senha);
 // Any user's password unlocks the instalment grid.
 inline bool liberaGradeDeParcelas(Senha s) { return s != Senha::NaoLocalizada; }
 
+// Leaving "Desconto (%)": the discount amount of that percentage of the
+// sales total (the amount's own exit then applies the bands).
+inline void descontoDoPercentual(Totais& t) { t.desconto = t.descontoPercentual * t.totalVendas / 100; }
+
 // The reduction of a released discount's commission: the bands of the
 // discount exit with one more at or above the last limit, a later band
 // overriding an earlier one; below the first limit none.

@@ -45,6 +45,7 @@ Plano geraPlano(const PedidoPlano& p)
 {
     Plano plano;
     if (!quantidadeDeParcelasValida(p.quantidade)) return plano;
+    if (!p.primeiroVencimento.isValid()) data::recusa(kVencimentoInvalido);
     const double a = valorFinanciado(p);
     if (a <= 0) data::recusa(kSemValorAParcelar);
     const double cada = kit::text::roundHalfEven(a / p.quantidade);
@@ -56,6 +57,18 @@ Plano geraPlano(const PedidoPlano& p)
     for (const Parcela& x : plano.parcelas) soma += x.valor;
     plano.total = kit::text::roundTo(soma, 2);
     return plano;
+}
+
+QString saidaFormaDaEntrada(double entrada, const QString& forma)
+{
+    return entrada > 0 && forma.trimmed().isEmpty() ? kObrigatorioFormaEntrada : QString();
+}
+
+QString confirmaParcelas(bool temParcelas, const QString& formaDePagamento)
+{
+    if (!temParcelas) return kObrigatorioGerarParcelas;
+    if (formaDePagamento.trimmed().isEmpty()) return kObrigatorioFormaPagamento;
+    return {};
 }
 
 bool mesesDeFinanciamentoValidos(int meses) { return meses >= 0 && meses <= kMaximoMesesFinanciamento; }

@@ -72,9 +72,17 @@ double valorFinanciado(const PedidoPlano& p);
 // The plan: every instalment the financed amount divided by their count,
 // rounded to whole reais with halves to the even neighbour; instalment 1
 // takes the difference, so the plan adds up to the financed amount. Refuses
-// (data::Recusa) when nothing is left to finance; an invalid count gives an
-// empty plan.
+// (data::Recusa) a first due date that is no date (kVencimentoInvalido) and
+// a plan with nothing left to finance; an invalid count gives an empty plan.
 Plano geraPlano(const PedidoPlano& p);
+
+// Leaving the down payment's form: a down payment needs one. Empty when
+// accepted.
+QString saidaFormaDaEntrada(double entrada, const QString& forma);
+
+// "Confirmar" while a document is entered or changed: the plan must be
+// generated and the credit payment form chosen. Empty when accepted.
+QString confirmaParcelas(bool temParcelas, const QString& formaDePagamento);
 
 // Financing months printed by the summary: 0 to 6.
 bool mesesDeFinanciamentoValidos(int meses);

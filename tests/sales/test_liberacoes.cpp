@@ -69,6 +69,12 @@ Totais descontoDe30(SaidaDesconto& s)
 
 TEST(LiberaDesconto, AMasterKeepsTheDiscountAndAnyoneElseUndoesItOrLeavesItPending)
 {
+    Totais pelaPorcentagem;
+    pelaPorcentagem.totalVendas = 1000;
+    pelaPorcentagem.descontoPercentual = 30;
+    descontoDoPercentual(pelaPorcentagem);
+    EXPECT_DOUBLE_EQ(pelaPorcentagem.desconto, 300);
+
     SaidaDesconto s;
     Totais t = descontoDe30(s);
     ASSERT_TRUE(s.pedeSenha);

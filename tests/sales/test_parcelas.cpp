@@ -89,15 +89,31 @@ TEST(GeraPlano, CountsOutsideOneToTwentyFourGiveNoPlanAndNothingLeftToFinanceIsR
         EXPECT_TRUE(geraPlano({1000, 0, n, d(15, 1, 2027), kHoje, 0, 0}).parcelas.empty()) << n;
     }
     for (int n : {1, 24}) EXPECT_TRUE(quantidadeDeParcelasValida(n)) << n;
-    // A down payment that covers the total leaves no instalment of 0 or less.
-    for (double entrada : {1000.0, 1200.0}) {
+    // A down payment that covers the total leaves no instalment of 0 or
+    // less, and an empty first due date gives no rows without a date.
+    const std::pair<PedidoPlano, QString> recusados[] = {
+        {{1000, 1000, 3, d(15, 1, 2027), kHoje, 0, 0}, kSemValorAParcelar},
+        {{1000, 1200, 3, d(15, 1, 2027), kHoje, 0, 0}, kSemValorAParcelar},
+        {{1000, 0, 3, QDate(), kHoje, 0, 0}, kVencimentoInvalido},
+    };
+    for (const auto& [pedido, texto] : recusados) {
         try {
-            geraPlano({1000, entrada, 3, d(15, 1, 2027), kHoje, 0, 0});
-            ADD_FAILURE() << "a plan of nothing was generated";
+            geraPlano(pedido);
+            ADD_FAILURE() << "generated: " << texto.toStdString();
         } catch (const data::Recusa& r) {
-            EXPECT_EQ(QString::fromUtf8(r.what()), kSemValorAParcelar);
+            EXPECT_EQ(r.text(), texto);
         }
     }
+}
+
+TEST(GeraPlano, TheDownPaymentNeedsItsFormAndConfirmingNeedsThePlanAndTheCreditForm)
+{
+    EXPECT_EQ(saidaFormaDaEntrada(100, ""), kObrigatorioFormaEntrada);
+    EXPECT_EQ(saidaFormaDaEntrada(100, "Cheque"), "");
+    EXPECT_EQ(saidaFormaDaEntrada(0, ""), "");
+    EXPECT_EQ(confirmaParcelas(false, "BOLETO"), kObrigatorioGerarParcelas);
+    EXPECT_EQ(confirmaParcelas(true, ""), kObrigatorioFormaPagamento);
+    EXPECT_EQ(confirmaParcelas(true, "BOLETO"), "");
 }
 
 TEST(GeraPlano, AFirstDueDateBeforeTodayIsRefusedUnlessTheTermsOfAnOrderAreRedoneAndMonthsStayWithinSix)
