@@ -105,6 +105,8 @@ std::vector<Parcela> lePlano(kit::db::Transaction& tr, int usuario)
 
 void refazFormaDePagamento(kit::db::Transaction& tr, int codigo, const FormaDePagamento& f)
 {
+    // A credit sale without instalments would lose its receivables.
+    if (f.tipoVenda == kVendaAPrazo && f.parcelas.empty()) data::recusa(kObrigatorioGerarParcelas);
     double total = 0;
     for (const Parcela& x : f.parcelas) total += x.valor;
     total = kit::text::roundTo(total, 2);

@@ -109,7 +109,8 @@ struct FormaDePagamento {
 // Sets the order's payment kind and form and replaces its receivables
 // (CONTASR) by the plan: the instalments as SEQU 1..n, the down payment as
 // SEQU 0 when one is given (otherwise its row stays). CF becomes the plan's
-// total less the order's value. Refuses with kNaoEPedido when the document
+// total less the order's value. Refuses a credit sale without instalments
+// (kObrigatorioGerarParcelas), kNaoEPedido when the document
 // is not an order, kDocumentoNaoEncontrado when it is gone, and
 // kPossuiPagamento when any receivable of the sale has a payment, also one
 // taken meanwhile at another workstation. Nothing is committed here.

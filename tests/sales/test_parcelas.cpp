@@ -248,6 +248,9 @@ TEST_F(PlanoGravado, AReceivedInstalmentOrAQuoteRefusesTheRedoAndNothingChanges)
     t.exec("update MOVIMENTO set TIPO = '1' where CODIGO = 7");
     EXPECT_EQ(refaz({"2", "5", std::nullopt, plano(5), d(12, 12, 2026)}), kNaoEPedido);
     EXPECT_EQ(recebiveis(7).size(), 3);
+    t.exec("update MOVIMENTO set TIPO = '2' where CODIGO = 7");
+    EXPECT_EQ(refaz({"2", "5", std::nullopt, {}, d(12, 12, 2026)}), kObrigatorioGerarParcelas);
+    EXPECT_EQ(recebiveis(7).size(), 3);
     t.exec("delete from MOVIMENTO");
     EXPECT_EQ(refaz({"2", "5", std::nullopt, plano(5), d(12, 12, 2026)}), kDocumentoNaoEncontrado);
 }
