@@ -171,8 +171,8 @@ protected:
             tr.commit();
             return {};
         } catch (const data::Recusa& r) {
-            tr.rollback();
-            return QString::fromUtf8(r.what());
+            if (tr.active()) tr.rollback();
+            return r.text();
         }
     }
 };
