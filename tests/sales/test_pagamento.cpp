@@ -9,6 +9,7 @@
 #include "support/AppEnv.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -92,6 +93,8 @@ TEST_F(RefazerPagamento, OnlyAnIdleOrderWithoutPaymentsByAnAuthorisedUserEntersT
 {
     entra("JOAO22");
     abre([&](TF_Vendasd& w) {
+        emit w.PopupMenu1->aboutToShow();
+        EXPECT_TRUE(w.Refazerformadepagamento1->isVisible());
         w.Refazerformadepagamento1->trigger();
         env.seams.prompts.expectShown(sales::kRefazerNaoAutorizado);
         EXPECT_TRUE(w.doc.estado.modoDocumento.isEmpty());
@@ -127,6 +130,16 @@ TEST_F(RefazerPagamento, OnlyAnIdleOrderWithoutPaymentsByAnAuthorisedUserEntersT
         for (QPushButton* b : {w.BitBtn7, w.BitBtn2}) EXPECT_TRUE(b->isEnabled());
     });
     EXPECT_EQ(recebiveis().size(), 3);   // nothing written by entering the state
+}
+
+TEST_F(RefazerPagamento, TheSettingsCanTakeTheEntryOutOfTheMenu)
+{
+    env.t.exec("update PARAM set CONTROLE = 'NNNNNNNNNV'");
+    entra("MARIA1");
+    abre([&](TF_Vendasd& w) {
+        emit w.PopupMenu1->aboutToShow();
+        EXPECT_FALSE(w.Refazerformadepagamento1->isVisible());
+    });
 }
 
 TEST_F(RefazerPagamento, TheSaveReplacesTheReceivablesAtOnceOrLeavesThemAllWhenOneIsPaidMeanwhile)
