@@ -59,6 +59,7 @@ TF_Vendasd::TF_Vendasd(QWidget* owner) : kit::ui::Form(owner)
     setKeyPreviewMoves(KeyMoves::Enter);
     buildDatasets();
     buildControls();
+    criaEntradasDePagamento();
     // The unread-message poll runs from creation to release.
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");

@@ -1,0 +1,160 @@
+#include "sales/Parcelas.h"
+
+#include "data/Comandos.h"
+#include "data/Operacao.h"
+#include "kit/text/Text.h"
+#include "sales/Liberacao.h"
+
+#include <QVariantMap>
+
+using data::escalar;
+using data::executa;
+
+namespace sales {
+
+bool quantidadeDeParcelasValida(int n) { return n >= 1 && n <= kMaximoParcelas; }
+
+bool vencimentoAceito(const QDate& primeiro, const QDate& hoje, bool vencimentoLivre)
+{
+    return vencimentoLivre || !primeiro.isValid() || primeiro >= hoje;
+}
+
+QDate vencimentoDaParcela(const QDate& primeiro, int k)
+{
+    const int meses = primeiro.month() - 1 + (k - 1);
+    const int ano = primeiro.year() + meses / 12;
+    const int mes = meses % 12 + 1;
+    int dia = primeiro.day();
+    if (mes == 2 && dia > 28) dia = 28;
+    if ((mes == 4 || mes == 6 || mes == 9 || mes == 11) && dia > 30) dia = 30;
+    return QDate(ano, mes, dia);
+}
+
+double valorFinanciado(const PedidoPlano& p)
+{
+    double a = p.totalGeral - p.entrada;
+    double prazo = 0;
+    if (p.quantidade >= 1 && p.quantidade <= kMaximoParcelasComJuros)
+        prazo = p.hoje.daysTo(p.primeiroVencimento) + 30.0 * (p.quantidade - 1);
+    prazo -= p.diasSemJuros;
+    if (prazo > 0) a += a * p.jurosDia * prazo / 100;
+    return kit::text::roundTo(a, 2);
+}
+
+Plano geraPlano(const PedidoPlano& p)
+{
+    Plano plano;
+    if (!quantidadeDeParcelasValida(p.quantidade)) return plano;
+    if (!p.primeiroVencimento.isValid()) data::recusa(kVencimentoInvalido);
+    const double a = valorFinanciado(p);
+    if (a <= 0) data::recusa(kSemValorAParcelar);
+    const double cada = kit::text::roundHalfEven(a / p.quantidade);
+    for (int k = 1; k <= p.quantidade; ++k)
+        plano.parcelas.push_back({QString::number(k), vencimentoDaParcela(p.primeiroVencimento, k), cada});
+    plano.parcelas.front().valor = kit::text::roundTo(a - cada * (p.quantidade - 1), 2);
+    plano.financiado = a;
+    double soma = 0;
+    for (const Parcela& x : plano.parcelas) soma += x.valor;
+    plano.total = kit::text::roundTo(soma, 2);
+    return plano;
+}
+
+QString saidaFormaDaEntrada(double entrada, const QString& forma)
+{
+    return entrada > 0 && forma.trimmed().isEmpty() ? kObrigatorioFormaEntrada : QString();
+}
+
+QString confirmaParcelas(bool temParcelas, const QString& formaDePagamento)
+{
+    if (!temParcelas) return kObrigatorioGerarParcelas;
+    if (formaDePagamento.trimmed().isEmpty()) return kObrigatorioFormaPagamento;
+    return {};
+}
+
+bool mesesDeFinanciamentoValidos(int meses) { return meses >= 0 && meses <= kMaximoMesesFinanciamento; }
+
+void apagaPlano(kit::db::Transaction& tr, int usuario)
+{
+    executa(tr, "delete from X_PARCETEMP where USUARIO = :U", {{"U", usuario}});
+}
+
+void gravaPlano(kit::db::Transaction& tr, int usuario, const std::vector<Parcela>& parcelas)
+{
+    apagaPlano(tr, usuario);
+    for (const Parcela& x : parcelas)
+        executa(tr,
+                "insert into X_PARCETEMP (COD1, PARCELA, VENCIMENTO, VALOR, USUARIO) "
+                "values (gen_id(GEN_X_PARCETEMP_ID, 1), :P, :V, :VALOR, :U)",
+                {{"P", x.parcela}, {"V", x.vencimento}, {"VALOR", x.valor}, {"U", usuario}});
+}
+
+std::vector<Parcela> lePlano(kit::db::Transaction& tr, int usuario)
+{
+    kit::db::Query q(tr.database(), &tr);
+    q.setSql("select PARCELA, VENCIMENTO, VALOR from X_PARCETEMP where USUARIO = :U "
+             "order by cast(PARCELA as integer), COD1");
+    q.setParam("U", usuario);
+    q.open();
+    std::vector<Parcela> plano;
+    for (q.first(); !q.eof(); q.next())
+        plano.push_back({q.fieldByName("PARCELA").asString().trimmed(), q.fieldByName("VENCIMENTO").asDate(),
+                         q.fieldByName("VALOR").asDouble()});
+    q.close();
+    return plano;
+}
+
+void refazFormaDePagamento(kit::db::Transaction& tr, int codigo, const FormaDePagamento& f)
+{
+    // A credit sale without instalments would lose its receivables.
+    if (f.tipoVenda == kVendaAPrazo && f.parcelas.empty()) data::recusa(kObrigatorioGerarParcelas);
+    double total = 0;
+    for (const Parcela& x : f.parcelas) total += x.valor;
+    total = kit::text::roundTo(total, 2);
+    // Touching the header first holds the order against another workstation
+    // for the rest of the operation, and tells whether it is one.
+    if (executa(tr,
+                "update MOVIMENTO set TIPO_V = :TV, TIPO_PGTO = :TP, CF = :T - coalesce(VALOR, 0) "
+                "where CODIGO = :C and TIPO = '2'",
+                {{"TV", f.tipoVenda}, {"TP", f.tipoPagamento}, {"T", total}, {"C", codigo}}) == 0) {
+        if (escalar(tr, "select count(*) from MOVIMENTO where CODIGO = :C", {{"C", codigo}}) == 0)
+            data::recusa(kDocumentoNaoEncontrado);
+        data::recusa(kNaoEPedido);
+    }
+    // Unpaid receivables go; one left over was paid, perhaps just now at
+    // another workstation, and stops the whole redo.
+    executa(tr,
+            "delete from CONTASR where C_VENDA = :C and (VALOR_PG is null or VALOR_PG <= 0) "
+            "and (SEQU is null or SEQU <> 0 or :TROCA = 1)",
+            {{"C", codigo}, {"TROCA", f.entrada ? 1 : 0}});
+    if (escalar(tr, "select count(*) from CONTASR where C_VENDA = :C and VALOR_PG > 0", {{"C", codigo}}) > 0)
+        data::recusa(kPossuiPagamento);
+
+    kit::db::Query h(tr.database(), &tr);
+    h.setSql("select CODCLI, NOMCLI from MOVIMENTO where CODIGO = :C");
+    h.setParam("C", codigo);
+    h.open();
+    bool numero = false;
+    const int cliente = h.fieldByName("CODCLI").asString().trimmed().toInt(&numero);
+    const QString nome = h.fieldByName("NOMCLI").asString();
+    h.close();
+
+    auto insere = [&](int sequ, const QDate& vencimento, double valor) {
+        executa(tr,
+                "insert into CONTASR (CODIGO, C_VENDA, C_CLIENTE, CLIENTE, DTLAN, DTVEN, VALOR_PA, VALOR_PG, SEQU, "
+                "PARCELA, HIST_PGTO, FPGTO) values (gen_id(GEN_CONTASR_ID, 1), :C, :CLI, :NOME, :LAN, :VEN, :VALOR, "
+                "0, :SEQU, :PARC, '0', :FP)",
+                {{"C", codigo},
+                 {"CLI", numero ? QVariant(cliente) : QVariant()},
+                 {"NOME", nome},
+                 {"LAN", f.lancamento},
+                 {"VEN", vencimento},
+                 {"VALOR", valor},
+                 {"SEQU", sequ},
+                 {"PARC", sequ},
+                 {"FP", f.tipoPagamento}});
+    };
+    if (f.entrada && *f.entrada > 0) insere(0, f.lancamento, *f.entrada);
+    for (const Parcela& x : f.parcelas) insere(x.parcela.toInt(), x.vencimento, x.valor);
+}
+
+}  // namespace sales

@@ -1,0 +1,119 @@
+// Payment terms of a sale: the instalment plan generated from the grand
+// total, the per-user plan rows of X_PARCETEMP, and the redoing of a saved
+// order's receivables.
+//
+// The plan rules are plain functions over plain values; the rows are
+// written with bound statements in the caller's transaction, which commits.
+#pragma once
+
+#include "kit/db/Db.h"
+#include "sales/Documento.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace sales {
+
+inline const QString kVencimentoInvalido = QStringLiteral("Data de vencimento invalida");
+inline const QString kSemValorAParcelar =
+    QStringLiteral("A entrada cobre o Total Geral: não há valor a parcelar");
+inline const QString kObrigatorioGerarParcelas = QStringLiteral("É Obrigatório Gerar as Parcelas");
+inline const QString kObrigatorioFormaPagamento = QStringLiteral("É Obrigatório Informar a Forma de Pagamento");
+inline const QString kObrigatorioFormaEntrada = QStringLiteral("É obrigatório informar a forma de pagamento...");
+inline const QString kMesesInvalidos = QStringLiteral("Valor invalido");
+inline const QString kNaoEPedido = QStringLiteral("Não se trada de pedido...");
+inline const QString kOrcamentoEmEdicao = QStringLiteral("Este orçamento esta em edição...");
+inline const QString kRefazerNaoAutorizado = QStringLiteral("Usuario não autorizado...");
+inline const QString kConfirmaRefazer = QStringLiteral("Alterar forma de pagamento, confirma a alteração?");
+
+inline constexpr int kMaximoParcelas = 24;
+inline constexpr int kMaximoParcelasComJuros = 12;
+inline constexpr int kMaximoMesesFinanciamento = 6;
+
+// What "Gerar" is given.
+struct PedidoPlano {
+    double totalGeral = 0;     // "Total Geral:"
+    double entrada = 0;        // "Entrada:" (down payment)
+    int quantidade = 0;        // "Nº de Parcelas:"
+    QDate primeiroVencimento;  // "Vcto 1º Parc."
+    QDate hoje;
+    double jurosDia = 0;       // PARAM.PAR1, percent a day
+    double diasSemJuros = 0;   // PARAM.PAR2
+};
+
+struct Plano {
+    std::vector<Parcela> parcelas;   // numbered "1".."n"
+    double financiado = 0;           // the amount the plan adds up to (interest included)
+    double total = 0;                // the sum of the instalments (TotalParcelas)
+};
+
+// A count the generator takes: 1 to 24.
+bool quantidadeDeParcelasValida(int n);
+
+// A first due date before today is refused unless the window accepts any
+// date (a redo of a saved order's terms).
+bool vencimentoAceito(const QDate& primeiro, const QDate& hoje, bool vencimentoLivre);
+
+// Due date of instalment k (from 1): the month of the first one plus k − 1,
+// on the same day, but a day above 28 falls on the 28th in February (leap
+// years too) and a day above 30 on the 30th in April, June, September and
+// November.
+QDate vencimentoDaParcela(const QDate& primeiro, int k);
+
+// The amount financed: total less down payment, plus PAR1 percent a day for
+// the days of the term beyond PAR2. Only plans of 1 to 12 instalments have
+// a term (days to the first due date plus 30 a further instalment); longer
+// plans carry no interest. Rounded to cents.
+double valorFinanciado(const PedidoPlano& p);
+
+// The plan: every instalment the financed amount divided by their count,
+// rounded to whole reais with halves to the even neighbour; instalment 1
+// takes the difference, so the plan adds up to the financed amount. Refuses
+// (data::Recusa) a first due date that is no date (kVencimentoInvalido) and
+// a plan with nothing left to finance; an invalid count gives an empty plan.
+Plano geraPlano(const PedidoPlano& p);
+
+// Leaving the down payment's form: a down payment needs one. Empty when
+// accepted.
+QString saidaFormaDaEntrada(double entrada, const QString& forma);
+
+// "Confirmar" while a document is entered or changed: the plan must be
+// generated and the credit payment form chosen. Empty when accepted.
+QString confirmaParcelas(bool temParcelas, const QString& formaDePagamento);
+
+// Financing months printed by the summary: 0 to 6.
+bool mesesDeFinanciamentoValidos(int meses);
+
+// --- The user's plan rows (X_PARCETEMP) -------------------------------------
+
+// Replaces the user's rows by `parcelas` (keys from GEN_X_PARCETEMP_ID).
+void gravaPlano(kit::db::Transaction& tr, int usuario, const std::vector<Parcela>& parcelas);
+void apagaPlano(kit::db::Transaction& tr, int usuario);
+// The user's rows in the order of their numbers as numbers (1, 2, ..., 10).
+std::vector<Parcela> lePlano(kit::db::Transaction& tr, int usuario);
+
+// --- Redoing the terms of a saved order ---------------------------------------
+
+struct FormaDePagamento {
+    QString tipoVenda;      // TIPO_V: "1" cash, "2" credit
+    QString tipoPagamento;  // TIPO_PGTO: TABDESH.CODIGO as text
+    // A new down payment; nothing keeps the order's own down payment row.
+    std::optional<double> entrada;
+    std::vector<Parcela> parcelas;
+    QDate lancamento;       // DTLAN of the new receivables
+};
+
+// Sets the order's payment kind and form and replaces its receivables
+// (CONTASR) by the plan: the instalments as SEQU 1..n, the down payment as
+// SEQU 0 when one is given (otherwise its row stays). CF becomes the plan's
+// total less the order's value. Refuses a credit sale without instalments
+// (kObrigatorioGerarParcelas), kNaoEPedido when the document
+// is not an order, kDocumentoNaoEncontrado when it is gone, and
+// kPossuiPagamento when any receivable of the sale has a payment, also one
+// taken meanwhile at another workstation. Nothing is committed here.
+void refazFormaDePagamento(kit::db::Transaction& tr, int codigo, const FormaDePagamento& f);
+
+}  // namespace sales

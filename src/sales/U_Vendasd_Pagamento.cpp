@@ -1,0 +1,66 @@
+// The slab window's payment-terms entry: "Refazer forma de pagamento" puts a
+// saved order back into the payment-only state, and the save of that state
+// replaces the order's receivables in one operation.
+#include "data/Commit.h"
+#include "data/Operacao.h"
+#include "data/Sessao.h"
+#include "kit/ui/Guard.h"
+#include "kit/ui/Seams.h"
+#include "sales/Liberacao.h"
+#include "sales/Parcelas.h"
+#include "sales/U_Vendasd.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+bool marcado(const QString& s, int pos, QChar c) { return s.size() >= pos && s.at(pos - 1) == c; }
+
+}  // namespace
+
+void TF_Vendasd::criaEntradasDePagamento()
+{
+    Refazerformadepagamento1 = PopupMenu1->addAction("Refazer forma de pagamento");
+    Refazerformadepagamento1->setObjectName("Refazerformadepagamento1");
+    kit::ui::onClick(Refazerformadepagamento1, this, &TF_Vendasd::Refazerformadepagamento1Click);
+    // The settings may take the entry away (CONTROLE position 10 "V").
+    connect(PopupMenu1, &QMenu::aboutToShow, this,
+            [this] { Refazerformadepagamento1->setVisible(!marcado(controle(), 10, 'V')); });
+}
+
+void TF_Vendasd::Refazerformadepagamento1Click()
+{
+    kit::ui::Prompts& p = kit::ui::prompts();
+    if (!RadioButton2->isChecked()) return p.message(sales::kNaoEPedido);
+    const QString modo = doc.estado.modoDocumento;
+    if (!modo.isEmpty() && modo != QLatin1String("0")) return p.message(sales::kOrcamentoEmEdicao);
+    const data::Usuario& u = data::sessao().usuario;
+    if (!u.master && !marcado(u.libera, 128, 'S')) return p.message(sales::kRefazerNaoAutorizado);
+    if (sales::possuiPagamento(Consulta, doc.cabecalho.codigo)) return p.message(sales::kPossuiPagamento);
+    if (!p.confirm(sales::kConfirmaRefazer)) return;
+
+    doc.estado.modoDocumento = "3";
+    doc.estado.pagamentoRefeito = "1";
+    doc.estado.vencimentoLivre = "1";
+    for (QPushButton* b : {BitBtn1, BitBtn4, BitBtn5, BitBtn6}) b->setEnabled(false);
+    for (QPushButton* b : {BitBtn7, BitBtn2}) b->setEnabled(true);
+}
+
+void TF_Vendasd::gravaFormaDePagamento()
+{
+    sales::FormaDePagamento f;
+    f.tipoVenda = doc.cabecalho.tipoVenda;
+    f.tipoPagamento = doc.cabecalho.tipoPagamento;
+    f.lancamento = kit::ui::today();
+    data::Operacao op(Transtemp, {BitBtn2, BitBtn7}, data::kErroGravacao);
+    f.parcelas = sales::lePlano(op.transacao(), usuario());
+    sales::refazFormaDePagamento(op.transacao(), doc.cabecalho.codigo, f);
+    op.conclui();
+    doc.estado.modoDocumento.clear();
+    doc.estado.pagamentoRefeito.clear();
+    doc.estado.vencimentoLivre.clear();
+    doc.totais.totalParcelas = 0;
+}
