@@ -55,6 +55,7 @@ TF_Vendasd::TF_Vendasd(QWidget* owner) : kit::ui::Form(owner)
     setKeyPreviewMoves(KeyMoves::Enter);
     buildDatasets();
     buildControls();
+    montaPeriferia();
     // The unread-message poll runs from creation to release.
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -373,7 +374,8 @@ void TF_Vendasd::BitBtn18Click()
         kit::ui::prompts().message("Cliente sem e-mail cadastrado.");
         return;
     }
-    kit::ui::launcher().openUrl("mailto:" + email);
+    if (!kit::ui::launcher().openUrl("mailto:" + email))
+        kit::ui::prompts().message("Não há programa de e-mail configurado neste computador.");
 }
 
 // ---------------------------------------------------------------------------
