@@ -14,19 +14,21 @@ QString notaAcompanhamento(const QString& usuario, const QDateTime& momento, con
 
 QString textoAcompanhamento(kit::db::Transaction& tr, int pedido)
 {
-    // Should a document ever hold more than one row, the first one written
-    // is the one that grows.
+    // Two workstations writing a document's first note at the same moment
+    // leave two rows; the text shows both, the first one written first.
     kit::db::Query q(tr.database(), &tr);
     q.setSql("select TEXTO from BOLETIM where PEDIDO = :P and CPD = :CPD order by CODIGO");
     q.setParam("P", pedido);
     q.setParam("CPD", kCpdAcompanhamento);
     q.open();
-    q.first();
-    return q.eof() ? QString() : q.field(0).asString();
+    QString texto;
+    for (q.first(); !q.eof(); q.next()) texto += q.field(0).asString();
+    return texto;
 }
 
 QString acrescentaAcompanhamento(kit::db::Transaction& tr, int pedido, const QString& nota)
 {
+    // The notes go on growing the first row.
     const qint64 codigo = data::escalar(
         tr, "select min(CODIGO) from BOLETIM where PEDIDO = :P and CPD = :CPD",
         {{"P", pedido}, {"CPD", kCpdAcompanhamento}});

@@ -213,9 +213,11 @@ TEST_F(Periferia, FollowUpNotesGrowOneRowPerDocumentAndAreCommittedAtEachSave)
         // Committed at once: another connection sees it while the dialog is open.
         EXPECT_EQ(env.t.rows("select PEDIDO, TEXTO, CPD from BOLETIM where CPD = 9"),
                   (QList<QVariantList>{{12, nota, 9}}));
-        // The text typed stays: a second "Gravar" adds the note again.
+        // Another workstation's note meanwhile stays; the text typed stays
+        // too, so a second "Gravar" adds the note again.
+        env.t.exec("update BOLETIM set TEXTO = TEXTO || ' - JOAO.' where CPD = 9");
         d.BitBtn5->click();
-        EXPECT_EQ(d.Memo2->toPlainText(), nota + nota);
+        EXPECT_EQ(d.Memo2->toPlainText(), nota + " - JOAO." + nota);
         d.BitBtn7->click();
         return kit::ui::mrCancel;
     });
@@ -223,13 +225,13 @@ TEST_F(Periferia, FollowUpNotesGrowOneRowPerDocumentAndAreCommittedAtEachSave)
 
     // Opened again: the notes so far; an empty note still goes in.
     env.seams.modals.once<TF_Acompanhamento>([&](TF_Acompanhamento& d) {
-        EXPECT_EQ(d.Memo2->toPlainText(), nota + nota);
+        EXPECT_EQ(d.Memo2->toPlainText(), nota + " - JOAO." + nota);
         d.BitBtn5->click();
         return kit::ui::mrCancel;
     });
     kit::ui::runModal<TF_Acompanhamento>(&env.main(), F_Acompanhamento, 12);
     EXPECT_EQ(env.t.rows("select PEDIDO, TEXTO from BOLETIM where CPD = 9"),
-              (QList<QVariantList>{{12, nota + nota + " - MARIA - 15/03/2024 hr: 09:05:07 - ."}}));
+              (QList<QVariantList>{{12, nota + " - JOAO." + nota + " - MARIA - 15/03/2024 hr: 09:05:07 - ."}}));
     EXPECT_EQ(env.t.rows("select TEXTO from BOLETIM where CODIGO = 50"), (QList<QVariantList>{{"vistoria"}}));
 }
 
