@@ -143,23 +143,8 @@ public:
     QTimer* Timer1;
     TF_Calculadora* calculadora = nullptr;   // the built-in calculator, while open
 
-protected:
-    void FormShow() override;
-    void FormClose() override;
-    void FormKeyDown(QKeyEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
-private:
-    void buildDatasets();
-    void buildControls();
-    void entraChapa(bool peloEstoque);
-    void mostraReserva();
-    QString controle() const;
-    sales::FaixasComissao faixas();
-
     // --- Billing address, financial situation and print-option boxes -------
     // (created hidden, in U_Vendasd_Periferia.cpp; nothing in this window shows them)
-public:
     void montaPeriferia();
     void GerarEndereodeCobrana1Click();   // "Gerar/Consultar Endereço de Cobrança"
     void SpeedButton7Click();             // client search for billing
@@ -179,6 +164,20 @@ public:
     QLabel *Label78, *Label82, *Label79, *Label80, *Label81, *Label84;
     QPushButton *SpeedButton7, *BitBtn27, *BitBtn26;
     class QCheckBox *CheckBox13, *CheckBox14, *CheckBox16, *CheckBox17, *CheckBox28, *CheckBox1, *CheckBox23;
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+    void FormKeyDown(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void buildDatasets();
+    void buildControls();
+    void entraChapa(bool peloEstoque);
+    void mostraReserva();
+    QString controle() const;
+    sales::FaixasComissao faixas();
 };
 
 extern TF_Vendasd* F_Vendasd;
