@@ -53,6 +53,7 @@ struct Cabecalho {
     QString cliente;          // "Cliente:" reference client name (Edit12)
     int contrato = 0;         // the order's contract number, 0 for a quote
     QString usuario;          // name of the user who saved last
+    int codColo = 0;          // billing client confirmed in the billing panel (COD_COLO), 0: none
 };
 
 // The item fields: the row being entered, altered or last selected.
@@ -109,6 +110,16 @@ struct OpcoesImpressao {
     bool semLogomarca = false;     // "Não Imprimir Logomarca"
     bool imprimirResumo = false;   // "Imprimir Resumo:" (only with its right)
     QString tipoResumo;            // "1" complete, "2" simple
+    bool valores = false;          // "Valores"
+    // Item-line variants and layouts of the quote printouts (boxes "2" to
+    // "6"), and the product images; their interlocks are in CaixasOpcoes.h.
+    bool variante2 = false;        // "2"
+    bool variante3 = false;        // "3"
+    bool variante4 = false;        // "4"
+    bool juntaItens = false;       // "5": the print lines join items by their junction
+    bool layoutAmbientes = false;  // "6": the room layout (settings model 4 only)
+    bool imagemPadrao = false;     // "Imagem Padrão"
+    bool imagemAmpliada = false;   // "Imagem Ampliada"
 };
 
 // Values the window keeps while it is open.

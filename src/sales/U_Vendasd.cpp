@@ -60,6 +60,7 @@ TF_Vendasd::TF_Vendasd(QWidget* owner) : kit::ui::Form(owner)
     buildDatasets();
     buildControls();
     criaEntradasDePagamento();
+    montaPeriferia();
     // The unread-message poll runs from creation to release.
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -390,7 +391,8 @@ void TF_Vendasd::BitBtn18Click()
         kit::ui::prompts().message("Cliente sem e-mail cadastrado.");
         return;
     }
-    kit::ui::launcher().openUrl("mailto:" + email);
+    if (!kit::ui::launcher().openUrl("mailto:" + email))
+        kit::ui::prompts().message("Não há programa de e-mail configurado neste computador.");
 }
 
 // ---------------------------------------------------------------------------

@@ -188,6 +188,28 @@ public:
     QTimer* Timer1;
     TF_Calculadora* calculadora = nullptr;   // the built-in calculator, while open
 
+    // --- Billing address, financial situation and print-option boxes -------
+    // (created hidden, in U_Vendasd_Periferia.cpp; nothing in this window shows them)
+    void montaPeriferia();
+    void GerarEndereodeCobrana1Click();   // "Gerar/Consultar Endereço de Cobrança"
+    void SpeedButton7Click();             // client search for billing
+    void BitBtn27Click();                 // "Con&firma"
+    void BitBtn26Click();                 // "&Fechar"
+    void SituaoFinanceira1Click();        // "Situação Financeira"
+    void CheckBox13Click();               // "2"
+    void CheckBox14Click();               // "3"
+    void CheckBox16Click();               // "4"
+    void CheckBox17Click();               // "5"
+    void CheckBox28Click();               // "6"
+    void CheckBox1Click();                // "Imagem Padrão"
+    void CheckBox23Click();               // "Imagem Ampliada"
+    QAction* GerarEndereodeCobrana1;
+    QAction* SituaoFinanceira1;
+    QFrame* Panel16;                      // "Dados p/ Cobrança"
+    QLabel *Label78, *Label82, *Label79, *Label80, *Label81, *Label84;
+    QPushButton *SpeedButton7, *BitBtn27, *BitBtn26;
+    class QCheckBox *CheckBox13, *CheckBox14, *CheckBox16, *CheckBox17, *CheckBox28, *CheckBox1, *CheckBox23;
+
 protected:
     void FormShow() override;
     void FormClose() override;

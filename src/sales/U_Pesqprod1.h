@@ -1,0 +1,73 @@
+// The product searches that hand a product back for an exchange ("Pesquisa
+// de Produtos"): the exchange panel of the order searches (TF_Pesqprod1)
+// and the material exchange of the product and service quote window
+// (TF_Pestroca, U_Pestroca.h).
+//
+// A search by code, description (at start) or brand, kept to the product
+// line ticked, if any; ticking a line lists all products of that line.
+// Closing the dialog, whatever closed it, hands the code and description of
+// the row under the cursor to the opener (empty texts for an empty list).
+#pragma once
+
+#include "forms/Pesquisa.h"
+
+#include <QString>
+
+#include <functional>
+
+class QPushButton;
+class QRadioButton;
+
+// What an exchange search hands back: code (as text) and description.
+using DevolveProduto = std::function<void(const QString& codigo, const QString& descricao)>;
+
+class PesquisaProdutoTroca : public pesquisa::PesquisaIncremental {
+    Q_OBJECT
+public:
+    // `comMaoDeObra`: the line filter "Mão de Obra" is offered and the
+    // search text gets the focus at show (the product window's exchange);
+    // `materiaPrimaMarcada`: "Materia Prima" is ticked at start.
+    PesquisaProdutoTroca(QWidget* owner, DevolveProduto devolve, bool comMaoDeObra, bool materiaPrimaMarcada);
+    ~PesquisaProdutoTroca() override;
+
+    // --- Handlers -----------------------------------------------------------
+    void Edit1Change();
+    void RadioButton4Click();   // "Materia Prima"
+    void RadioButton5Click();   // "Insumos"
+    void RadioButton6Click();   // "Serviços"
+    void RadioButton7Click();   // "Mão de Obra"
+    void BitBtn2Click();        // "&Sair"
+
+    // The line ticked ("1" to "4"), or empty.
+    QString linhaMarcada() const;
+
+    // The choice handed back when the dialog closed.
+    QString codigoEscolhido;
+    QString descricaoEscolhida;
+
+    // --- Controls -------------------------------------------------------------
+    QRadioButton* RadioButton1;   // "Por Codigo"
+    QRadioButton* RadioButton2;   // "Por Descrição"
+    QRadioButton* RadioButton3;   // "Por Marca"
+    QRadioButton* RadioButton4;   // "Materia Prima" (1)
+    QRadioButton* RadioButton5;   // "Insumos" (2)
+    QRadioButton* RadioButton6;   // "Serviços" (3)
+    QRadioButton* RadioButton7;   // "Mão de Obra" (4), null where not offered
+    QPushButton* BitBtn2;         // "&Sair"
+
+protected:
+    void FormClose() override;
+
+private:
+    void abreLinha(const QString& linha);
+    DevolveProduto devolve_;
+};
+
+class TF_Pesqprod1 : public PesquisaProdutoTroca {
+    Q_OBJECT
+public:
+    explicit TF_Pesqprod1(QWidget* owner = nullptr, DevolveProduto devolve = {});
+    ~TF_Pesqprod1() override;
+};
+
+extern TF_Pesqprod1* F_Pesqprod1;

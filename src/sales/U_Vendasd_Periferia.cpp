@@ -1,0 +1,160 @@
+// The slab window's billing-address panel, its financial-situation entry
+// and its print-option boxes. All are created hidden: in this window
+// nothing shows them, and they run only where they are shown.
+#include "sales/CaixasOpcoes.h"
+#include "sales/Cobranca.h"
+#include "sales/U_Pescliven1.h"
+#include "sales/U_Sitfind.h"
+#include "sales/U_Vendasd.h"
+
+#include "kit/ui/Guard.h"
+#include "kit/ui/Layout.h"
+#include "kit/ui/Named.h"
+#include "kit/ui/Seams.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+using kit::ui::named;
+using sales::Caixa;
+
+void TF_Vendasd::montaPeriferia()
+{
+    GerarEndereodeCobrana1 = PopupMenu1->addAction("Gerar/Consultar Endereço de Cobrança");
+    GerarEndereodeCobrana1->setObjectName("GerarEndereodeCobrana1");
+    SituaoFinanceira1 = PopupMenu1->addAction("Situação Financeira");
+    SituaoFinanceira1->setObjectName("SituaoFinanceira1");
+    for (QAction* a : {GerarEndereodeCobrana1, SituaoFinanceira1}) a->setVisible(false);
+
+    Panel16 = named<QFrame>("Panel16", this);
+    Panel16->setFrameShape(QFrame::StyledPanel);
+    auto valor = [this](const char* nome) { return named<QLabel>(nome, Panel16); };
+    Label78 = valor("Label78");
+    Label82 = valor("Label82");
+    Label79 = valor("Label79");
+    Label80 = valor("Label80");
+    Label81 = valor("Label81");
+    Label84 = valor("Label84");
+    SpeedButton7 = named<QPushButton>("SpeedButton7", Panel16, "...");
+    BitBtn27 = named<QPushButton>("BitBtn27", Panel16, "Con&firma");
+    BitBtn26 = named<QPushButton>("BitBtn26", Panel16, "&Fechar");
+    {
+        using namespace kit::ui::layout;
+        Panel16->setLayout(column({new QLabel("Dados p/ Cobrança", Panel16),
+                                   form({field("Cod. Cliente:", Label78), field("Nome:", Label82),
+                                         field("Endereço:", Label79), field("CEP:", Label80),
+                                         field("Telefone:", Label81), field("CNPJ/CPF", Label84)}),
+                                   row({SpeedButton7, stretch(), BitBtn27, BitBtn26})}));
+    }
+    Panel16->setVisible(false);
+
+    auto caixa = [this](const char* nome, const QString& texto) {
+        auto* c = named<QCheckBox>(nome, this, texto);
+        c->setVisible(false);
+        return c;
+    };
+    CheckBox13 = caixa("CheckBox13", "2");
+    CheckBox14 = caixa("CheckBox14", "3");
+    CheckBox16 = caixa("CheckBox16", "4");
+    CheckBox17 = caixa("CheckBox17", "5");
+    CheckBox28 = caixa("CheckBox28", "6");
+    CheckBox1 = caixa("CheckBox1", "Imagem Padrão");
+    CheckBox23 = caixa("CheckBox23", "Imagem Ampliada");
+
+    using kit::ui::onClick;
+    onClick(GerarEndereodeCobrana1, this, &TF_Vendasd::GerarEndereodeCobrana1Click);
+    onClick(SituaoFinanceira1, this, &TF_Vendasd::SituaoFinanceira1Click);
+    onClick(SpeedButton7, this, &TF_Vendasd::SpeedButton7Click);
+    onClick(BitBtn27, this, &TF_Vendasd::BitBtn27Click);
+    onClick(BitBtn26, this, &TF_Vendasd::BitBtn26Click);
+    onClick(CheckBox13, this, &TF_Vendasd::CheckBox13Click);
+    onClick(CheckBox14, this, &TF_Vendasd::CheckBox14Click);
+    onClick(CheckBox16, this, &TF_Vendasd::CheckBox16Click);
+    onClick(CheckBox17, this, &TF_Vendasd::CheckBox17Click);
+    onClick(CheckBox28, this, &TF_Vendasd::CheckBox28Click);
+    onClick(CheckBox1, this, &TF_Vendasd::CheckBox1Click);
+    onClick(CheckBox23, this, &TF_Vendasd::CheckBox23Click);
+}
+
+// ---------------------------------------------------------------------------
+// Billing address
+
+void TF_Vendasd::GerarEndereodeCobrana1Click()
+{
+    Panel16->adjustSize();
+    Panel16->setVisible(true);
+    // A header with a billing client keeps the values last shown here.
+    if (doc.cabecalho.codColo == 0)
+        for (QLabel* l : {Label78, Label82, Label79, Label80, Label81, Label84}) l->clear();
+}
+
+void TF_Vendasd::SpeedButton7Click()
+{
+    kit::ui::runModal<TF_Pescliven1>(this, F_Pescliven1, [this](const sales::ClienteCobranca& c) {
+        Label78->setText(c.codigo);
+        Label82->setText(c.nome);
+        Label79->setText(c.endereco);
+        Label80->setText(c.cep);
+        Label81->setText(c.telefone);
+        Label84->setText(c.cpf);
+    });
+}
+
+void TF_Vendasd::BitBtn27Click()
+{
+    // The save writes the header's billing client with the document.
+    if (!kit::ui::prompts().confirm(sales::kConfirmaCobranca)) return;
+    sales::confirmaCobranca(doc.cabecalho, Label78->text());
+}
+
+void TF_Vendasd::BitBtn26Click() { Panel16->setVisible(false); }
+
+// ---------------------------------------------------------------------------
+// Financial situation
+
+void TF_Vendasd::SituaoFinanceira1Click()
+{
+    kit::ui::runModal<TF_Sitfind>(this, F_Sitfind, Edit5->text());
+}
+
+// ---------------------------------------------------------------------------
+// Print-option boxes
+
+namespace {
+
+void mudaCaixa(TF_Vendasd& w, Caixa caixa, bool marcada)
+{
+    const bool modelo4 = w.Qy_Param.active() && w.Qy_Param.fieldByName("N_DIAS_LIM").asInteger() == 4;
+    const sales::EfeitoCaixa efeito = sales::mudaCaixa(w.doc.opcoes, caixa, marcada, modelo4);
+    const std::pair<QCheckBox*, Caixa> caixas[] = {
+        {w.CheckBox13, Caixa::Dois},         {w.CheckBox14, Caixa::Tres},         {w.CheckBox16, Caixa::Quatro},
+        {w.CheckBox17, Caixa::Cinco},        {w.CheckBox28, Caixa::Seis},         {w.CheckBox1, Caixa::ImagemPadrao},
+        {w.CheckBox23, Caixa::ImagemAmpliada}};
+    for (const auto& [box, c] : caixas) {
+        const QSignalBlocker quieto(box);
+        box->setChecked(sales::marcada(w.doc.opcoes, c));
+    }
+    if (!efeito.ordemItens.isEmpty()) {
+        w.tMovitemp.close();
+        w.tMovitemp.setSql("Select * from X_Movitemp Where Usuario = :USUARIO\n" + efeito.ordemItens);
+        w.tMovitemp.setParam("USUARIO", w.usuario());
+        w.tMovitemp.open();
+        w.tMovitemp.first();
+    }
+    if (efeito.recusada) kit::ui::prompts().message(sales::kLayoutSoModelo4);
+}
+
+}  // namespace
+
+void TF_Vendasd::CheckBox13Click() { mudaCaixa(*this, Caixa::Dois, CheckBox13->isChecked()); }
+void TF_Vendasd::CheckBox14Click() { mudaCaixa(*this, Caixa::Tres, CheckBox14->isChecked()); }
+void TF_Vendasd::CheckBox16Click() { mudaCaixa(*this, Caixa::Quatro, CheckBox16->isChecked()); }
+void TF_Vendasd::CheckBox17Click() { mudaCaixa(*this, Caixa::Cinco, CheckBox17->isChecked()); }
+void TF_Vendasd::CheckBox28Click() { mudaCaixa(*this, Caixa::Seis, CheckBox28->isChecked()); }
+void TF_Vendasd::CheckBox1Click() { mudaCaixa(*this, Caixa::ImagemPadrao, CheckBox1->isChecked()); }
+void TF_Vendasd::CheckBox23Click() { mudaCaixa(*this, Caixa::ImagemAmpliada, CheckBox23->isChecked()); }
