@@ -351,24 +351,24 @@ void TF_Abertura::buildDatasets()
     Qy_Abertura.setTransaction(&IB_Abertura);
     Qy_Abertura.setSql("select * from USUARIOS");
     Qy_AberturaALIAS_REMOTO = &Qy_Abertura.declareField("ALIAS_REMOTO", FieldType::Text, 10);
-    kit::db::UpdateSql ua;
-    ua.modifySql = "update USUARIOS set ALIAS_REMOTO = :ALIAS_REMOTO where CODIGO = :OLD_CODIGO";
-    Qy_Abertura.setUpdateSql(ua);
+    kit::db::TableStatements usuarios;
+    usuarios.table = "USUARIOS";
+    usuarios.alterable = {"ALIAS_REMOTO"};
+    Qy_Abertura.setTableStatements(usuarios);
     Qy_Abertura.afterPost = [this](Query&) { Qy_AberturaAfterPost(); };
 
     Qy_Quegal.setDatabase(db);
     Qy_Quegal.setTransaction(&IBTransaction1);
     Qy_Quegal.setSql("Select * from Quegal");
-    kit::db::UpdateSql uq;
-    uq.insertSql =
-        "insert into QUEGAL (CODIGO, N_VENDA, SEQUENCIA, DESCRICAO, QTDE, M2_SAIDA, M2_SALDO, M2_LANC, DATA_DESENHO, DATA, N_ITEM, OE, AMBIENTE) "
-        "values (:CODIGO, :N_VENDA, :SEQUENCIA, :DESCRICAO, :QTDE, :M2_SAIDA, :M2_SALDO, :M2_LANC, :DATA_DESENHO, :DATA, :N_ITEM, :OE, :AMBIENTE)";
-    uq.modifySql =
-        "update QUEGAL set N_VENDA = :N_VENDA, SEQUENCIA = :SEQUENCIA, DESCRICAO = :DESCRICAO, QTDE = :QTDE, M2_SAIDA = :M2_SAIDA, "
-        "M2_SALDO = :M2_SALDO, M2_LANC = :M2_LANC, DATA_DESENHO = :DATA_DESENHO, DATA = :DATA, N_ITEM = :N_ITEM, OE = :OE, "
-        "AMBIENTE = :AMBIENTE where CODIGO = :OLD_CODIGO";
-    uq.deleteSql = "delete from QUEGAL where CODIGO = :OLD_CODIGO";
-    Qy_Quegal.setUpdateSql(uq);
+    // An alteration writes only the columns it changed: the balances are
+    // moved by other workstations meanwhile.
+    kit::db::TableStatements quegal;
+    quegal.table = "QUEGAL";
+    quegal.columns = {"N_VENDA", "SEQUENCIA", "DESCRICAO", "QTDE", "M2_SAIDA", "M2_SALDO", "M2_LANC",
+                      "DATA_DESENHO", "DATA", "N_ITEM", "OE", "AMBIENTE"};
+    // The code is the key, drawn once; it is never rewritten.
+    quegal.alterable = quegal.columns;
+    Qy_Quegal.setTableStatements(quegal);
     Qy_Quegal.setGeneratorField("CODIGO", "GEN_QUEGAL_ID");
     Qy_Quegal.afterPost = [this](Query&) { Qy_QuegalAfterPost(); };
 

@@ -71,16 +71,12 @@ void TF_Agenda_IN::buildDatasets()
     Qy_Agenda.setDatabase(db);
     Qy_Agenda.setTransaction(&IBTransaction1);
     Qy_Agenda.setSql(kListaAgenda);
-    kit::db::UpdateSql u;
-    u.insertSql =
-        "insert into AGENDA_I (CODIGO, ORIGEM, ORIGEM_NOM, DESTINO, DESTINO_NOM, DATA, HORA, DATA_A, HORA_A, MENSAGEM, LIDO) "
-        "values (:CODIGO, :ORIGEM, :ORIGEM_NOM, :DESTINO, :DESTINO_NOM, :DATA, :HORA, :DATA_A, :HORA_A, :MENSAGEM, :LIDO)";
-    u.modifySql =
-        "update AGENDA_I set CODIGO = :CODIGO, ORIGEM = :ORIGEM, ORIGEM_NOM = :ORIGEM_NOM, DESTINO = :DESTINO, "
-        "DESTINO_NOM = :DESTINO_NOM, DATA = :DATA, HORA = :HORA, DATA_A = :DATA_A, HORA_A = :HORA_A, "
-        "MENSAGEM = :MENSAGEM, LIDO = :LIDO where CODIGO = :OLD_CODIGO";
-    u.deleteSql = "delete from AGENDA_I where CODIGO = :OLD_CODIGO";
-    Qy_Agenda.setUpdateSql(u);
+    // An alteration (the read mark, the answer time) writes only the columns
+    // it changed: the sender may still be editing the message text.
+    kit::db::TableStatements tabela;
+    tabela.table = "AGENDA_I";
+    tabela.columns = {"ORIGEM", "ORIGEM_NOM", "DESTINO", "DESTINO_NOM", "DATA", "HORA", "DATA_A", "HORA_A", "MENSAGEM", "LIDO"};
+    Qy_Agenda.setTableStatements(tabela);
     Qy_Agenda.setGeneratorField("CODIGO", "GEN_AGENDA_I_ID");
     // No commit after each post: the messages sent and the read marks stay in
     // the window's transaction, which commits when the window is released.

@@ -46,14 +46,14 @@ TF_Empresa::TF_Empresa(QWidget* owner)
     Qy_Empresa.declareField("TELEFONE", FieldType::Text, 30);
     Qy_Empresa.declareField("EMAIL", FieldType::Text, 40);
     Qy_Empresa.declareField("SITE", FieldType::Text, 40);
-    // Only the eight edited columns: the others are filled outside the
-    // program and must keep what they hold.
-    kit::db::UpdateSql u;
-    u.refreshSql = "select * from EMPRESA where CODIGO = :CODIGO";
-    u.modifySql =
-        "update EMPRESA set ENDERECO = :ENDERECO, BAIRRO = :BAIRRO, CIDADE = :CIDADE, ESTADO = :ESTADO, CEP = :CEP, "
-        "TELEFONE = :TELEFONE, EMAIL = :EMAIL, SITE = :SITE where CODIGO = :OLD_CODIGO";
-    Qy_Empresa.setUpdateSql(u);
+    // Of the eight edited columns, only those changed in this edit are
+    // written: the others are filled outside the program, and a column saved
+    // meanwhile at another workstation keeps what it holds.
+    kit::db::TableStatements tabela;
+    tabela.table = "EMPRESA";
+    tabela.alterable = {"ENDERECO", "BAIRRO", "CIDADE", "ESTADO", "CEP", "TELEFONE", "EMAIL", "SITE"};
+    tabela.columns = tabela.alterable;
+    Qy_Empresa.setTableStatements(tabela);
 
     using kit::ui::DBEdit;
     auto campo = [this](const char* nome, const char* coluna) {

@@ -51,11 +51,10 @@ TF_Parametro::TF_Parametro(QWidget* owner)
     // Only the switches are written: the other settings are kept by hand on
     // the server, and writing back the values read when the window opened
     // would undo any change made to them meanwhile.
-    kit::db::UpdateSql u;
-    u.refreshSql = "select * from PARAM where CODIGO = :CODIGO";
-    u.modifySql = "update PARAM set CONTROLE2 = :CONTROLE2 where CODIGO = :OLD_CODIGO";
-    u.insertSql = "insert into PARAM (CODIGO, CONTROLE2) values (:CODIGO, :CONTROLE2)";
-    Qy_Param.setUpdateSql(u);
+    kit::db::TableStatements tabela;
+    tabela.table = "PARAM";
+    tabela.columns = {"CONTROLE2"};
+    Qy_Param.setTableStatements(tabela);
     // With the table still empty, "&Alterar" starts the one row.
     Qy_Param.onNewRecord = [](Query& q) { q.fieldByName("CODIGO").setInteger(kCodigoDoParametro); };
 

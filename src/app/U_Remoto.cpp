@@ -50,8 +50,10 @@ void TF_Remoto::buildDatasets()
     // Only the alias is written: the name, password and rights read when the
     // window opened may have been changed since in the user registry, and
     // writing them back would undo that change.
-    IBUpdateSQL1.modifySql = "update USUARIOS set ALIAS_REMOTO = :ALIAS_REMOTO where CODIGO = :OLD_CODIGO";
-    Query1.setUpdateSql(IBUpdateSQL1);
+    kit::db::TableStatements usuarios;
+    usuarios.table = "USUARIOS";
+    usuarios.alterable = {"ALIAS_REMOTO"};
+    Query1.setTableStatements(usuarios);
     Query1.afterPost = [this](Query&) { Query1AfterPost(); };
 }
 

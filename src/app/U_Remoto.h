@@ -34,7 +34,6 @@ public:
     // --- Datasets ---------------------------------------------------------------
     kit::db::Transaction IBTransaction1;
     kit::db::Query Query1;
-    kit::db::UpdateSql IBUpdateSQL1;
     kit::db::Field* Query1ALIAS_REMOTO;
 
     // --- Controls -------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "app/U_Usuario.h"
 
 #include "app/U_Remoto.h"
+#include "data/Comandos.h"
 #include "data/Commit.h"
 #include "data/U_DM.h"
 #include "kit/ui/DBGrid.h"
@@ -84,26 +85,21 @@ TF_Usuario::TF_Usuario(QWidget* owner) : registro::ManutencaoCadastro(owner, des
     Query1LIBERA = &Query1.declareField("LIBERA", FieldType::Text, rights::kTamanhoLibera);
     Query1MASTER = &Query1.declareField("MASTER", FieldType::Text, 1);
     Query1ALIAS_REMOTO = &Query1.declareField("ALIAS_REMOTO", FieldType::Text, 10);
-    kit::db::UpdateSql u;
-    u.refreshSql = "select * from USUARIOS where CODIGO = :CODIGO";
-    u.insertSql =
-        "insert into USUARIOS (CODIGO, NOME, SENHA, LIBERA, MASTER, ALIAS_REMOTO) "
-        "values (:CODIGO, :NOME, :SENHA, :LIBERA, :MASTER, :ALIAS_REMOTO)";
-    // The alias column is also the in-use flag that login and exit write at
-    // any workstation, and the alias a master sets in the remote-alias
-    // window: an alias stored meanwhile stays; only a row without one gets
-    // the standard alias.
-    u.modifySql =
-        "update USUARIOS set NOME = :NOME, SENHA = :SENHA, LIBERA = :LIBERA, MASTER = :MASTER, "
-        "ALIAS_REMOTO = coalesce(nullif(ALIAS_REMOTO, ''), cast(:ALIAS_REMOTO as varchar(10))) "
-        "where CODIGO = :OLD_CODIGO";
-    u.deleteSql = "delete from USUARIOS where CODIGO = :OLD_CODIGO";
-    Query1.setUpdateSql(u);
+    // An alteration writes only the columns it changed: a password or rights
+    // change saved meanwhile at another workstation is not undone by values
+    // this window read before it.
+    kit::db::TableStatements tabela;
+    tabela.table = "USUARIOS";
+    tabela.columns = {"NOME", "SENHA", "LIBERA", "MASTER", "ALIAS_REMOTO"};
+    tabela.alterable = {"NOME", "SENHA", "LIBERA", "MASTER"};
+    Query1.setTableStatements(tabela);
     // A user is written only by a confirmed save, which gives it its code
     // and rights. Moving off a row being edited would post it without them.
-    Query1.beforePost = [this](Query&) {
+    Query1.beforePost = [this](Query& q) {
         if (gravacaoConfirmada_) {
             gravacaoConfirmada_ = false;
+            if (q.state() == kit::db::DatasetState::Edit && q.changedColumns().contains(QLatin1String("ALIAS_REMOTO")))
+                gravaAliasPadrao();
             return;
         }
         kit::ui::prompts().message(kGraveOuCancele);
@@ -405,6 +401,18 @@ QString TF_Usuario::proximoCodigo()
         throw kit::ui::Abort();
     }
     return QString::number(numero).rightJustified(kDigitosCodigo, QLatin1Char('0'));
+}
+
+// The alias column is also the in-use flag that login and exit write at any
+// workstation, and the alias a master sets in the remote-alias window: an
+// alias stored meanwhile stays; only a row without one gets the standard
+// alias. Written in the window's transaction, committed with the row.
+void TF_Usuario::gravaAliasPadrao()
+{
+    data::executa(IBTransaction1,
+                  "update USUARIOS set ALIAS_REMOTO = coalesce(nullif(ALIAS_REMOTO, ''), cast(:ALIAS_REMOTO as varchar(10))) "
+                  "where CODIGO = :CODIGO",
+                  {{"ALIAS_REMOTO", Query1ALIAS_REMOTO->asString()}, {"CODIGO", Query1CODIGO->asString()}});
 }
 
 void TF_Usuario::aoConfirmarGravacao()

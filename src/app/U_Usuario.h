@@ -96,6 +96,7 @@ private:
     void habilitaQuadros(bool on);
     // The code of a new user: the highest code stored plus one.
     QString proximoCodigo();
+    void gravaAliasPadrao();
 
     std::array<QCheckBox*, kQuadros + 1> quadros_{};   // by box number; [0] unused
     // Set by a confirmed save just before its post: any other post of a

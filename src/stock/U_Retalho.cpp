@@ -54,9 +54,10 @@ void TF_Retalho::buildDatasets()
     Qy_Prod.setSql("Select * from PRODUTOS");
     // A copy carries these four; every other column stays empty (no line,
     // no prices), so lists that select by line do not show it.
-    IBUpdateSQL1.insertSql =
-        "insert into PRODUTOS (CODIGO, GRUPO, DESCRICAO, UN) values (:CODIGO, :GRUPO, :DESCRICAO, :UN)";
-    Qy_Prod.setUpdateSql(IBUpdateSQL1);
+    kit::db::TableStatements produtos;
+    produtos.table = "PRODUTOS";
+    produtos.columns = {"GRUPO", "DESCRICAO", "UN"};
+    Qy_Prod.setTableStatements(produtos);
     Qy_Prod.setGeneratorField("CODIGO", "GEN_PRODUTOS_ID");
 
     IBTransaction1.start();

@@ -41,7 +41,6 @@ public:
     kit::db::Query Qy_Grupos;
     kit::db::Query Qy_Produtos;   // the stone products, the sources
     kit::db::Query Qy_Prod;       // where the copies are appended
-    kit::db::UpdateSql IBUpdateSQL1;
 
     // --- Controls -------------------------------------------------------------
     QComboBox* DBLookupComboBox1;   // "Grupo": lists the groups, used by nothing
