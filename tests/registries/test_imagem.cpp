@@ -6,6 +6,7 @@
 #include "forms/Pesquisa.h"
 #include "registries/U_Imagem.h"
 #include "support/AppEnv.h"
+#include "support/Fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +25,7 @@ namespace ui = kit::ui;
 
 namespace {
 
-struct Imagem : ::testing::Test {
-    AppEnv env{AppEnv::Start::DataModule};
+struct Imagem : kit::test::RegistriesFixture<AppEnv> {
     QByteArray verde, azul;
 
     void SetUp() override
@@ -34,7 +34,7 @@ struct Imagem : ::testing::Test {
         azul = jpeg(Qt::blue, 4, 4);
         const std::pair<int, const char*> produtos[] = {{1, "BETA"}, {12, "ALFA"}, {112, "GAMA"}, {5, "DELTA"}};
         for (auto [codigo, descricao] : produtos)
-            env.t.exec("insert into PRODUTOS (CODIGO, DESCRICAO, LINHA) values (:C, :D, '1')", {{"C", codigo}, {"D", descricao}});
+            insere(kit::test::linhas::produto(codigo, descricao).com("LINHA", "1"));
         env.t.exec("update PRODUTOS set IMAGEM = :I where CODIGO in (5, 12)", {{"I", azul}});
     }
 
@@ -56,21 +56,6 @@ struct Imagem : ::testing::Test {
         return caminho;
     }
 
-    void entra(std::initializer_list<int> posicoes)
-    {
-        env.loginWithRights(posicoes);
-    }
-
-    void abre(std::function<void(TF_Imagem&)> dentro)
-    {
-        env.seams.modals.once<TF_Imagem>([&](TF_Imagem& f) {
-            dentro(f);
-            return ui::mrNone;
-        });
-        env.main().executaAbridor("InclusodeImagens1Click");
-        EXPECT_EQ(F_Imagem, nullptr);
-    }
-
     QVariant imagem(int codigo) { return env.t.scalar("select IMAGEM from PRODUTOS where CODIGO = :C", {{"C", codigo}}); }
 
     void escolhe(const QString& caminho)
@@ -86,7 +71,7 @@ QSize mostrada(const TF_Imagem& f) { return f.Image1->pixmap().size(); }
 TEST_F(Imagem, StoreAPictureFromAFileOrLeaveItAsItWas)
 {
     entra({44, 42});
-    abre([&](TF_Imagem& f) {
+    env.abre("InclusodeImagens1Click", F_Imagem, [&](TF_Imagem& f) {
         EXPECT_EQ(f.caption(), "Manutenção de Imagens no Cadastro de Produtos e Serviços");
         EXPECT_EQ(ui::test::gridColumn(*f.EvDBGrid3D1, 1), (QStringList{"ALFA", "BETA", "DELTA", "GAMA"}));
         EXPECT_EQ(mostrada(f), QSize(4, 4));
@@ -134,7 +119,7 @@ TEST_F(Imagem, StoreAPictureFromAFileOrLeaveItAsItWas)
 TEST_F(Imagem, RemovingReturnsToTheFirstProduct)
 {
     entra({44, 41});
-    abre([&](TF_Imagem& f) {
+    env.abre("InclusodeImagens1Click", F_Imagem, [&](TF_Imagem& f) {
         ui::test::type(f.Edit1, "delta");
         EXPECT_EQ(f.DBText1->text(), "5");
         EXPECT_EQ(mostrada(f), QSize(4, 4));
@@ -158,7 +143,7 @@ TEST_F(Imagem, RemovingReturnsToTheFirstProduct)
 TEST_F(Imagem, TheSearchesMoveToTheLowestCodeThatMatches)
 {
     entra({44});
-    abre([&](TF_Imagem& f) {
+    env.abre("InclusodeImagens1Click", F_Imagem, [&](TF_Imagem& f) {
         ui::test::type(f.Edit2, "12");
         EXPECT_EQ(f.DBText1->text(), "12");
         ui::test::type(f.Edit2, "999");
@@ -173,7 +158,7 @@ TEST_F(Imagem, StoringAndRemovingNeedPosition41Or42)
 {
     entra({44});
     escolhe(arquivo("verde.jpg", verde));
-    abre([&](TF_Imagem& f) {
+    env.abre("InclusodeImagens1Click", F_Imagem, [&](TF_Imagem& f) {
         for (QPushButton* b : {f.SpeedButton3, f.Button3}) {
             b->click();
             env.seams.prompts.expectShown(rights::kNaoAutorizado, Kind::Message);

@@ -7,6 +7,7 @@
 #include "registries/U_Dolar.h"
 #include "registries/U_Euro.h"
 #include "support/AppEnv.h"
+#include "support/Fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 
 using kit::test::AppEnv;
 using kit::test::comS;
+namespace linhas = kit::test::linhas;
 using Kind = kit::ui::test::TestPrompts::Kind;
 namespace ui = kit::ui;
 
@@ -24,14 +26,13 @@ namespace {
 const QString kPerguntaDolar = "Confirma o Calculo do Valor de Venda dos Produtos Importados?";
 const QString kPerguntaEuro = "Confirma o Calculo do Valor de Venda dos Produtos Importados em Euro?";
 
-struct Moedas : ::testing::Test {
-    AppEnv env{AppEnv::Start::DataModule};
+struct Moedas : kit::test::RegistriesFixture<AppEnv> {
 
     void SetUp() override
     {
-        env.t.exec("insert into DOLAR (CODIGO, DATA, VALOR) values (1, '01.03.2024', 5.10)");
-        env.t.exec("insert into DOLAR (CODIGO, DATA, VALOR) values (2, '02.03.2024', 5.20)");
-        env.t.exec("set generator GEN_DOLAR_ID to 2");
+        insere(linhas::dolar(1, QDate(2024, 3, 1), 5.10));
+        insere(linhas::dolar(2, QDate(2024, 3, 2), 5.20));
+        kit::test::gerador(env.t, "GEN_DOLAR_ID", 2);
         env.addUser("00001", "ANA", "SENHA1", "N", comS({89}));
         env.startMainWindow();
         env.login("SENHA1");
@@ -41,23 +42,21 @@ struct Moedas : ::testing::Test {
     void produto(int codigo, const char* linha, const char* origem, QVariant custo, QVariant frete, QVariant perda,
                  QVariant icms, QVariant ganho, QVariant comissao, QVariant desconto)
     {
-        env.t.exec("insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, ORIGEM, CUSTO, FRETE, PERDA, ICMS_D, GANHO, COMISSAO1, "
-                   "AD_DESCONTO, VL_VENDA, GANHO_LIQ) values (:C, 'P', :L, :O, :CU, :F, :PE, :I, :G, :CO, :D, 1.5, 7)",
-                   {{"C", codigo}, {"L", linha}, {"O", origem}, {"CU", custo}, {"F", frete}, {"PE", perda}, {"I", icms},
-                    {"G", ganho}, {"CO", comissao}, {"D", desconto}});
+        insere(linhas::produto(codigo, "P")
+                   .com("LINHA", linha)
+                   .com("ORIGEM", origem)
+                   .com("CUSTO", custo)
+                   .com("FRETE", frete)
+                   .com("PERDA", perda)
+                   .com("ICMS_D", icms)
+                   .com("GANHO", ganho)
+                   .com("COMISSAO1", comissao)
+                   .com("AD_DESCONTO", desconto)
+                   .com("VL_VENDA", 1.5)
+                   .com("GANHO_LIQ", 7));
     }
 
     double preco(int codigo) { return env.t.scalar("select VL_VENDA from PRODUTOS where CODIGO = :C", {{"C", codigo}}).toDouble(); }
-
-    template <class F>
-    void abre(const QString& handler, std::function<void(F&)> dentro)
-    {
-        env.seams.modals.once<F>([&](F& f) {
-            dentro(f);
-            return ui::mrNone;
-        });
-        env.main().executaAbridor(handler);
-    }
 };
 
 }  // namespace
@@ -98,7 +97,7 @@ TEST_F(Moedas, TheRecalculationPricesEverySlabOfTheCurrencyToTheCent)
     for (const Caso& c : casos)
         produto(c.codigo, c.linha, c.origem, c.custo, c.frete, c.perda, c.icms, c.ganho, c.comissao, c.desconto);
 
-    abre<TF_Dolar>("CotaodoDolar1Click", [&](TF_Dolar& f) {
+    env.abre<TF_Dolar>("CotaodoDolar1Click", [&](TF_Dolar& f) {
         EXPECT_EQ(f.caption(), "Cotação do Dolar");
         // The window opens on the last quote.
         EXPECT_EQ(f.Qy_Dolar.fieldByName("CODIGO").asInt(), 2);
@@ -129,10 +128,10 @@ TEST_F(Moedas, TheRecalculationPricesEverySlabOfTheCurrencyToTheCent)
 
 TEST_F(Moedas, TheEuroWindowPricesTheProductsInEuros)
 {
-    env.t.exec("insert into EURO (CODIGO, DATA, VALOR) values (1, '02.03.2024', 6.00)");
+    insere(linhas::euro(1, QDate(2024, 3, 2), 6.00));
     produto(1, "1", "3", 10.0, 0.0, 0.0, 10.0, 20.0, 0.0, 0.0);
     produto(2, "1", "2", 10.0, 0.0, 0.0, 10.0, 20.0, 0.0, 0.0);
-    abre<TF_Euro>("Euro1Click", [&](TF_Euro& f) {
+    env.abre<TF_Euro>("Euro1Click", [&](TF_Euro& f) {
         EXPECT_EQ(f.caption(), "Cotação do Euro");
         env.seams.prompts.answerYes(kPerguntaEuro);
         f.BitBtn7->click();
@@ -147,7 +146,7 @@ TEST_F(Moedas, TheEuroWindowPricesTheProductsInEuros)
     env.t.exec("delete from EURO");
     env.t.exec("update PRODUTOS set FRETE = 7 where CODIGO = 1");
     env.seams.prompts.clearShown();
-    abre<TF_Euro>("Euro1Click", [&](TF_Euro& f) {
+    env.abre<TF_Euro>("Euro1Click", [&](TF_Euro& f) {
         env.seams.prompts.answerYes(kPerguntaEuro);
         f.BitBtn7->click();
         EXPECT_EQ(preco(1), 85.71);
@@ -167,7 +166,7 @@ TEST_F(Moedas, AProductLockedElsewhereLeavesEveryPriceAsItWas)
     q.setSql("update PRODUTOS set DESCRICAO = 'EM USO' where CODIGO = 2");
     q.execSql();
 
-    abre<TF_Dolar>("CotaodoDolar1Click", [&](TF_Dolar& f) {
+    env.abre<TF_Dolar>("CotaodoDolar1Click", [&](TF_Dolar& f) {
         env.seams.prompts.answerYes(kPerguntaDolar);
         f.BitBtn7->click();
         // Said so, with the server's message; no success claimed.
@@ -194,7 +193,7 @@ TEST_F(Moedas, AProductLockedElsewhereLeavesEveryPriceAsItWas)
 TEST_F(Moedas, IncludeAlterAndDeleteQuotes)
 {
     env.seams.clock.set(QDateTime(QDate(2024, 3, 15), QTime(9, 0)));
-    abre<TF_Dolar>("Dolar1Click", [&](TF_Dolar& f) {
+    env.abre<TF_Dolar>("Dolar1Click", [&](TF_Dolar& f) {
         EXPECT_FALSE(f.BitBtn4->isEnabled());
         EXPECT_FALSE(f.BitBtn5->isEnabled());
 

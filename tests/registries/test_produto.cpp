@@ -9,6 +9,7 @@
 #include "registries/U_Pesqpro.h"
 #include "registries/U_Produto.h"
 #include "support/AppEnv.h"
+#include "support/Fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@
 using kit::db::DatasetState;
 using kit::test::AppEnv;
 using kit::test::comS;
+namespace linhas = kit::test::linhas;
 using Kind = kit::ui::test::TestPrompts::Kind;
 namespace ui = kit::ui;
 
@@ -32,33 +34,36 @@ namespace {
 
 const std::initializer_list<int> kTudo = {37, 38, 39, 40};
 
-struct Produto : ::testing::Test {
-    AppEnv env{AppEnv::Start::DataModule};
+struct Produto : kit::test::RegistriesFixture<AppEnv> {
 
     void SetUp() override
     {
-        env.t.exec("insert into GRUPOS (CODIGO, DESCRICAO) values (1, 'GRANITOS')");
-        env.t.exec("insert into GRUPOS (CODIGO, DESCRICAO) values (2, 'MARMORES')");
-        env.t.exec("insert into MARCAS (CODIGO, DESCRICAO) values (1, 'PEDRAS DO SUL')");
-        env.t.exec("insert into FORNECEDORES (CODIGO, RAZAO) values (1, 'PEDREIRA SUL LTDA')");
-        env.t.exec("insert into DOLAR (CODIGO, DATA, VALOR) values (1, '01.03.2024', 4.80)");
-        env.t.exec("insert into DOLAR (CODIGO, DATA, VALOR) values (2, '02.03.2024', 5.00)");
-        env.t.exec("insert into EURO (CODIGO, DATA, VALOR) values (1, '02.03.2024', 6.00)");
+        insere(linhas::descricao("GRUPOS", 1, "GRANITOS"));
+        insere(linhas::descricao("GRUPOS", 2, "MARMORES"));
+        insere(linhas::descricao("MARCAS", 1, "PEDRAS DO SUL"));
+        insere(linhas::fornecedor(1, "PEDREIRA SUL LTDA"));
+        insere(linhas::dolar(1, QDate(2024, 3, 1), 4.80));
+        insere(linhas::dolar(2, QDate(2024, 3, 2), 5.00));
+        insere(linhas::euro(1, QDate(2024, 3, 2), 6.00));
         produto(1, "1", "VERDE UBATUBA", "2", 10.0, "GRANITOS", "M2");
         produto(2, "1", "BRANCO ITAUNAS", "1", 80.0, "GRANITOS", "M2");
         produto(3, "2", "SELADOR", "1", 20.0, "", "UN");
         produto(4, "2", "CUBA INOX", "1", 150.0, "", "PC");
         produto(5, "1", "CINZA ABSOLUTO", "1", 90.0, "GRANITOS", "M2");
-        env.t.exec("set generator GEN_PRODUTOS_ID to 20");
+        kit::test::gerador(env.t, "GEN_PRODUTOS_ID", 20);
     }
 
     void produto(int codigo, const char* linha, const char* descricao, const char* origem, double custo, const char* grupo,
                  const char* un)
     {
-        env.t.exec("insert into PRODUTOS (CODIGO, LINHA, DESCRICAO, ORIGEM, CUSTO, GRUPO, UN, C_FABRICANTE, SALDO) "
-                   "values (:C, :L, :D, :O, :CU, :G, :U, :F, 12)",
-                   {{"C", codigo}, {"L", linha}, {"D", descricao}, {"O", origem}, {"CU", custo}, {"G", grupo}, {"U", un},
-                    {"F", QString("F%1").arg(codigo)}});
+        insere(linhas::produto(codigo, descricao)
+                   .com("LINHA", linha)
+                   .com("ORIGEM", origem)
+                   .com("CUSTO", custo)
+                   .com("GRUPO", grupo)
+                   .com("UN", un)
+                   .com("C_FABRICANTE", QString("F%1").arg(codigo))
+                   .com("SALDO", 12));
     }
 
     void entra(std::initializer_list<int> posicoes, const QString& master = "N")
@@ -66,16 +71,6 @@ struct Produto : ::testing::Test {
         env.addUser("00001", "ANA", "SENHA1", master, comS(posicoes));
         env.startMainWindow();
         env.login("SENHA1");
-    }
-
-    void abre(std::function<void(TF_Produto&)> dentro)
-    {
-        env.seams.modals.once<TF_Produto>([&](TF_Produto& f) {
-            dentro(f);
-            return ui::mrNone;
-        });
-        env.main().executaAbridor("ProdutoseServios1Click");
-        EXPECT_EQ(F_Produto, nullptr);
     }
 
     QStringList descricoes(TF_Produto& f)
@@ -115,7 +110,7 @@ TEST_F(Produto, OpensEmptyAndAKindListsOnlyItsRows)
 {
     entra(kTudo);
     env.t.exec("update PRODUTOS set ORIGEM = '2' where CODIGO = 5");
-    abre([&](TF_Produto& f) {
+    env.abre("ProdutoseServios1Click", F_Produto, [&](TF_Produto& f) {
         EXPECT_EQ(f.caption(), "Manutenção do Cadastro de Produtos e Serviços");
         EXPECT_FALSE(f.Query1.active());
         for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{f.bt_inclui, f.bt_alterar, f.bt_excluir, f.bt_grava,
@@ -159,7 +154,7 @@ TEST_F(Produto, IncludeASlabWithTheDefaultsOfANewRow)
 {
     env.seams.clock.set(QDateTime(QDate(2024, 3, 15), QTime(11, 0)));
     entra(kTudo);
-    abre([&](TF_Produto& f) {
+    env.abre("ProdutoseServios1Click", F_Produto, [&](TF_Produto& f) {
         f.RadioButton1->click();
         f.bt_inclui->click();
         EXPECT_EQ(f.Query1.state(), DatasetState::Insert);
@@ -233,9 +228,9 @@ TEST_F(Produto, TheSalePriceIsTheCostBaseGrossedUpByThePercentages)
         {"sum of 100", "1", &TF_Produto::RadioButton5, "100", "", "", "50", "40", "5", "5", -1},
     };
     entra(kTudo);
-    env.t.exec("insert into PRODUTOS (CODIGO, LINHA, DESCRICAO) values (6, '3', 'POLIMENTO')");
-    env.t.exec("insert into PRODUTOS (CODIGO, LINHA, DESCRICAO) values (7, '4', 'INSTALACAO')");
-    abre([&](TF_Produto& f) {
+    insere(linhas::produto(6, "POLIMENTO").com("LINHA", "3"));
+    insere(linhas::produto(7, "INSTALACAO").com("LINHA", "4"));
+    env.abre("ProdutoseServios1Click", F_Produto, [&](TF_Produto& f) {
         for (const Caso& c : casos) {
             SCOPED_TRACE(c.nome);
             // Services and labour are reached through a row of the kind.
@@ -282,7 +277,7 @@ TEST_F(Produto, ATargetPriceGivesTheMarginThatReachesIt)
         {"99", kVendaMenorQueCusto, 0, 0},
     };
     entra(kTudo);
-    abre([&](TF_Produto& f) {
+    env.abre("ProdutoseServios1Click", F_Produto, [&](TF_Produto& f) {
         f.RadioButton1->click();
         for (const Caso& c : casos) {
             SCOPED_TRACE(c.alvo);
@@ -313,7 +308,7 @@ TEST_F(Produto, ATargetPriceGivesTheMarginThatReachesIt)
 TEST_F(Produto, AlterationWritesBackOnlyWhatTheWindowKeeps)
 {
     entra(kTudo);
-    abre([&](TF_Produto& f) {
+    env.abre("ProdutoseServios1Click", F_Produto, [&](TF_Produto& f) {
         f.RadioButton2->click();
         f.bt_alterar->click();
         EXPECT_EQ(f.ModoEdicao, "2");
@@ -330,8 +325,8 @@ TEST_F(Produto, AlterationWritesBackOnlyWhatTheWindowKeeps)
 TEST_F(Produto, CancelAndDelete)
 {
     entra(kTudo);
-    env.t.exec("insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, COD_PRODUTO) values (1, 1, '2')");
-    abre([&](TF_Produto& f) {
+    insere(kit::test::Linha("MOVIMENTO1").com("I_VENDAS", 1).com("N_VENDAS", 1).com("COD_PRODUTO", "2"));
+    env.abre("ProdutoseServios1Click", F_Produto, [&](TF_Produto& f) {
         // Cancel during an alteration returns to the kind's first row.
         f.RadioButton1->click();
         f.DBNavigator2->press(ui::DBNavigator::Button::Last);
@@ -363,7 +358,7 @@ TEST_F(Produto, EachButtonTestsItsOwnPosition)
     env.addUser("00001", "ANA", "SENHA1", "N", comS({40}));
     env.startMainWindow();
     env.login("SENHA1");
-    abre([&](TF_Produto& f) {
+    env.abre("ProdutoseServios1Click", F_Produto, [&](TF_Produto& f) {
         f.RadioButton2->click();
         for (QToolButton* b : {f.bt_inclui, f.bt_alterar, f.bt_excluir}) {
             b->click();
@@ -381,8 +376,8 @@ TEST_F(Produto, TheSearchKeepsToTheKindAndTheRegistryFollowsTheRow)
 {
     entra(kTudo);
     env.t.exec("update PRODUTOS set DESCRICAO = 'Granito Cabo Verde' where CODIGO = 1");
-    env.t.exec("insert into PRODUTOS (CODIGO, LINHA, DESCRICAO) values (8, '2', 'CABO DE VASSOURA')");
-    abre([&](TF_Produto& f) {
+    insere(linhas::produto(8, "CABO DE VASSOURA").com("LINHA", "2"));
+    env.abre("ProdutoseServios1Click", F_Produto, [&](TF_Produto& f) {
         f.RadioButton1->click();
         env.seams.modals.once<TF_Pesqpro>([&](TF_Pesqpro& p) {
             EXPECT_EQ(p.caption(), "Pesquisa de Produtos");
@@ -437,8 +432,8 @@ TEST_F(Produto, TheSearchKeepsToTheKindAndTheRegistryFollowsTheRow)
 TEST_F(Produto, AMasterDeactivatesReactivatesAndDeletesForGood)
 {
     entra({40}, "S");
-    env.t.exec("insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, COD_PRODUTO) values (1, 1, '5')");
-    abre([&](TF_Produto& f) {
+    insere(kit::test::Linha("MOVIMENTO1").com("I_VENDAS", 1).com("N_VENDAS", 1).com("COD_PRODUTO", "5"));
+    env.abre("ProdutoseServios1Click", F_Produto, [&](TF_Produto& f) {
         f.RadioButton1->click();
         f.DBNavigator2->press(ui::DBNavigator::Button::Last);
         EXPECT_EQ(f.DBEdit4->text(), "VERDE UBATUBA");
@@ -520,7 +515,7 @@ TEST_F(Produto, TheRegistryShowsTheStoredPicture)
     env.t.exec("update PRODUTOS set IMAGEM = :I where CODIGO = 4", {{"I", kit::image::encodeJpeg(quadro)}});
     env.t.exec("update PRODUTOS set IMAGEM = :I where CODIGO = 3", {{"I", QByteArray("not a picture")}});
     entra(kTudo);
-    abre([&](TF_Produto& f) {
+    env.abre("ProdutoseServios1Click", F_Produto, [&](TF_Produto& f) {
         f.RadioButton2->click();
         EXPECT_EQ(f.DBEdit4->text(), "CUBA INOX");
         ASSERT_FALSE(f.Image1->pixmap().isNull());

@@ -7,6 +7,8 @@
 #include "kit/text/Text.h"
 #include "stock/U_Relestoqued.h"
 #include "support/AppEnv.h"
+#include "support/Fixtures.h"
+#include "support/Janelas.h"
 
 #include <gtest/gtest.h>
 
@@ -30,9 +32,8 @@ struct Chapa {
 // A depot with two users (MARIA master, JOAO not), its company name, and
 // the products, slabs and trestles each test inserts before the main window
 // starts; previews are kept, not shown.
-class EstoqueQuery : public ::testing::Test {
+class EstoqueQuery : public kit::test::StockFixture<AppEnv> {
 protected:
-    AppEnv env{AppEnv::Start::DataModule};
     kit::report::TestPreviewHost previews;
 
     EstoqueQuery()
@@ -46,51 +47,37 @@ protected:
     void produto(int codigo, const QString& descricao, const QString& linha = "1", const QVariant& origem = "1",
                  double custo = 0, double frete = 0)
     {
-        env.t.exec("insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, ORIGEM, CUSTO, FRETE) values (:C, :D, :L, :O, :CU, :F)",
-                   {{"C", codigo}, {"D", descricao}, {"L", linha}, {"O", origem}, {"CU", custo}, {"F", frete}});
+        insere(kit::test::linhas::produto(codigo, descricao)
+                   .com("LINHA", linha)
+                   .com("ORIGEM", origem)
+                   .com("CUSTO", custo)
+                   .com("FRETE", frete));
     }
 
     void chapa(const Chapa& c)
     {
-        env.t.exec("insert into CHAPA (CODIGO, NUMERO, DESCRICAO, COMP, ALTURA, QTDE_M2, VL_CUSTO, VL_VENDA, CODPRO, "
-                   "NLOTE, MOEDA, STATUS, RETALHO, CAVALETE) values (:C, :N, :D, :CO, :A, :M2, :VC, :VV, :P, :L, :MO, "
-                   ":S, :R, :CA)",
-                   {{"C", c.codigo},
-                    {"N", kit::text::padLeft(QString::number(c.codigo), 9, '0')},
-                    {"D", c.descricao},
-                    {"CO", c.comp},
-                    {"A", c.altura},
-                    {"M2", c.comp * c.altura},
-                    {"VC", c.custo},
-                    {"VV", c.venda},
-                    {"P", c.codpro},
-                    {"L", c.lote},
-                    {"MO", c.moeda.isEmpty() ? QVariant() : QVariant(c.moeda)},
-                    {"S", c.status},
-                    {"R", c.retalho ? QVariant("1") : QVariant()},
-                    {"CA", c.cavalete.isEmpty() ? QVariant() : QVariant(c.cavalete)}});
+        insere(kit::test::linhas::chapa(c.codigo, c.codpro, c.descricao)
+                   .com("COMP", c.comp)
+                   .com("ALTURA", c.altura)
+                   .com("QTDE_M2", c.comp * c.altura)
+                   .com("VL_CUSTO", c.custo)
+                   .com("VL_VENDA", c.venda)
+                   .com("NLOTE", c.lote)
+                   .com("MOEDA", c.moeda.isEmpty() ? QVariant() : QVariant(c.moeda))
+                   .com("STATUS", c.status)
+                   .com("RETALHO", c.retalho ? QVariant("1") : QVariant())
+                   .com("CAVALETE", c.cavalete.isEmpty() ? QVariant() : QVariant(c.cavalete)));
     }
 
     void cavalete(int codigo, const QString& descri, const QString& local)
     {
-        env.t.exec("insert into CAVALETE (CODIGO, DESCRI, LOCAL) values (:C, :D, :L)",
-                   {{"C", codigo}, {"D", descri}, {"L", local}});
+        insere(kit::test::linhas::cavalete(codigo, descri).com("LOCAL", local));
     }
 
     void entra(const QString& senha)
     {
         env.startMainWindow();
         env.login(senha);
-    }
-
-    // Opens the window as its openers do and runs `acts` while it is open.
-    void abre(const std::function<void(TF_Relestoqued&)>& acts)
-    {
-        env.seams.modals.once<TF_Relestoqued>([&](TF_Relestoqued& w) {
-            acts(w);
-            return kit::ui::mrOk;
-        });
-        kit::ui::runModal<TF_Relestoqued>(&env.main(), F_Relestoqued);
     }
 
     static QStringList numeros(kit::db::Query& q)

@@ -1,6 +1,8 @@
 #include "stock/U_C_Chapa.h"
 #include "kit/ui/DBGrid.h"
 #include "support/AppEnv.h"
+#include "support/Fixtures.h"
+#include "support/Janelas.h"
 
 #include <gtest/gtest.h>
 
@@ -9,44 +11,30 @@
 #include <functional>
 
 using kit::test::AppEnv;
+using kit::test::abreJanela;
+namespace linhas = kit::test::linhas;
 
 namespace {
 
-class CChapa : public ::testing::Test {
+class CChapa : public kit::test::StockFixture<AppEnv> {
 protected:
-    AppEnv env{AppEnv::Start::DataModule};
 
     void produto(int codigo, double custo, double venda)
     {
-        env.t.exec("insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, CUSTO, VL_VENDA) values (:C, 'PEDRA', '1', :CU, :V)",
-                   {{"C", codigo}, {"CU", custo}, {"V", venda}});
+        insere(linhas::produto(codigo, "PEDRA").com("LINHA", "1").com("CUSTO", custo).com("VL_VENDA", venda));
     }
 
     void chapa(int codigo, int codpro, const QString& status, const QVariant& venda, const QString& moeda = "Real")
     {
-        env.t.exec("insert into CHAPA (CODIGO, NUMERO, DESCRICAO, VL_VENDA, CODPRO, STATUS, MOEDA, RETALHO, CAVALETE) "
-                   "values (:C, :N, 'PEDRA', :V, :P, :S, :M, '1', 'CAV 07')",
-                   {{"C", codigo},
-                    {"N", QString::number(codigo).rightJustified(9, '0')},
-                    {"V", venda},
-                    {"P", codpro},
-                    {"S", status},
-                    {"M", moeda}});
+        insere(linhas::chapa(codigo, codpro, "PEDRA")
+                   .com("VL_VENDA", venda)
+                   .com("STATUS", status)
+                   .com("MOEDA", moeda)
+                   .com("RETALHO", "1")
+                   .com("CAVALETE", "CAV 07"));
     }
 
     QVariant venda(int codigo) { return env.t.scalar("select VL_VENDA from CHAPA where CODIGO = :C", {{"C", codigo}}); }
-
-    // Opens the window as the SQL console does; `inside` acts on it, then "Sair".
-    void abre(const std::function<void(TF_C_Chapa&)>& inside)
-    {
-        env.seams.modals.once<TF_C_Chapa>([&](TF_C_Chapa& w) {
-            inside(w);
-            w.Button2->click();
-            return kit::ui::mrNone;
-        });
-        kit::ui::runModal<TF_C_Chapa>(nullptr, F_C_Chapa);
-        EXPECT_EQ(F_C_Chapa, nullptr);
-    }
 
     static QStringList numerosNaGrade(TF_C_Chapa& w)
     {
@@ -86,7 +74,7 @@ TEST_F(CChapa, ProcessarGivesEachFreeUnpricedSlabThePriceOfItsOwnProduct)
     };
     for (const Caso& c : casos) chapa(c.chapa, c.produto, c.status, c.antes, c.moeda);
 
-    abre([&](TF_C_Chapa& w) {
+    abreJanela(env.seams, nullptr, F_C_Chapa, &TF_C_Chapa::Button2, [&](TF_C_Chapa& w) {
         EXPECT_EQ(w.DBGrid2->rowCount(), 10);
         w.Button1->click();
         EXPECT_EQ(env.seams.prompts.texts(), QStringList{kProcessoEncerrado});
@@ -114,7 +102,7 @@ TEST_F(CChapa, NothingToPriceStillEndsWithProcessoEncerrado)
 {
     produto(1, 80, 150);
     chapa(1, 1, "0", 50.0);
-    abre([&](TF_C_Chapa& w) {
+    abreJanela(env.seams, nullptr, F_C_Chapa, &TF_C_Chapa::Button2, [&](TF_C_Chapa& w) {
         w.Button1->click();
         EXPECT_EQ(env.seams.prompts.texts(), QStringList{kProcessoEncerrado});
         EXPECT_EQ(w.DBGrid2->rowCount(), 0);
@@ -128,7 +116,7 @@ TEST_F(CChapa, ASlabChangedElsewhereDuringThePassKeepsThatChangeAndIsNamed)
     for (int c : {1, 2, 3}) chapa(c, 1, "0", 0.0);
     auto outra = env.t.connect();
 
-    abre([&](TF_C_Chapa& w) {
+    abreJanela(env.seams, nullptr, F_C_Chapa, &TF_C_Chapa::Button2, [&](TF_C_Chapa& w) {
         int primeira = 0;
         // Once the pass has read its list, another workstation sells all
         // but the first slab.
@@ -161,10 +149,10 @@ TEST_F(CChapa, TheSlabGridWritesWhatIsTypedAndTheItemGridOnlyShows)
     produto(1, 80, 150);
     chapa(1, 1, "0", 0.0);
     chapa(2, 1, "0", 0.0);
-    env.t.exec("insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, ID) values (1, 10, '1')");
-    env.t.exec("insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, ID) values (2, 11, null)");
+    insere(kit::test::Linha("MOVIMENTO1").com("I_VENDAS", 1).com("N_VENDAS", 10).com("ID", "1"));
+    insere(kit::test::Linha("MOVIMENTO1").com("I_VENDAS", 2).com("N_VENDAS", 11).com("ID", QVariant()));
 
-    abre([&](TF_C_Chapa& w) {
+    abreJanela(env.seams, nullptr, F_C_Chapa, &TF_C_Chapa::Button2, [&](TF_C_Chapa& w) {
         // Only the items of slab documents, not to be changed.
         EXPECT_EQ(w.DBGrid1->rowCount(), 1);
         EXPECT_FALSE(w.DBGrid1->model()->flags(w.DBGrid1->model()->index(0, 0)) & Qt::ItemIsEditable);

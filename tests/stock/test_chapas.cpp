@@ -2,6 +2,7 @@
 // down to its slabs.
 #include "kit/db/Db.h"
 #include "stock/Chapas.h"
+#include "support/Linhas.h"
 #include "support/TestDb.h"
 
 #include <gtest/gtest.h>
@@ -113,9 +114,9 @@ TEST_F(Chapas, RemnantsAreMarkedAndABatchPastNineDigitsIsNotWrittenAtAll)
 
 TEST_F(Chapas, APurchaseGoesWithItsBatchesAndSlabsOnlyWhileAllAreFree)
 {
-    t.exec("insert into ENTRADA (CODIGO, TIPO) values (1, '2')");
-    t.exec("insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_PRO) values (10, 1, 7)");
-    t.exec("insert into ENTRADA (CODIGO, TIPO) values (2, '2')");
+    kit::test::Linha("ENTRADA").com("CODIGO", 1).com("TIPO", "2").grava(t);
+    kit::test::Linha("ENTRADA1").com("CODIGO", 10).com("N_ENTRADA", 1).com("COD_PRO", 7).grava(t);
+    kit::test::Linha("ENTRADA").com("CODIGO", 2).com("TIPO", "2").grava(t);
     grava(lote(1, 2));
     const auto segundo = grava(lote(1, 3));
     grava(lote(2, 2));

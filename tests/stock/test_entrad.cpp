@@ -13,6 +13,7 @@
 #include "stock/U_Entrad.h"
 #include "stock/U_Entradad.h"
 #include "support/AppEnv.h"
+#include "support/Fixtures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,29 +26,26 @@
 #include <functional>
 
 using kit::test::AppEnv;
+namespace linhas = kit::test::linhas;
 using kit::ui::mrOk;
 
 namespace {
 
-class Recebimento : public ::testing::Test {
+class Recebimento : public kit::test::StockFixture<AppEnv> {
 protected:
-    AppEnv env{AppEnv::Start::DataModule};
 
     Recebimento()
     {
         env.seams.clock.set(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
         env.addUser("00001", "MARIA", "MARIA1", "S");
-        env.t.exec("insert into FORNECEDORES (CODIGO, RAZAO) values (3, 'PEDREIRA SUL LTDA')");
-        env.t.exec("insert into FORNECEDORES (CODIGO, RAZAO) values (4, 'GRANITOS DO NORTE SA')");
-        env.t.exec("insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, CUSTO, VL_VENDA) values (7, 'GRANITO PRETO', '1', "
-                   "45, 120)");
-        env.t.exec("insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, CUSTO, VL_VENDA) values (9, 'MARMORE BRANCO', '1', "
-                   "70, 200)");
-        env.t.exec("insert into CAVALETE (CODIGO, DESCRI, LOCAL, CAPAC) values (1, 'A1', 'PATIO', 30)");
-        env.t.exec("insert into CAVALETE (CODIGO, DESCRI, LOCAL, CAPAC) values (2, 'B2', 'GALPAO', 20)");
+        insere(linhas::fornecedor(3, "PEDREIRA SUL LTDA"));
+        insere(linhas::fornecedor(4, "GRANITOS DO NORTE SA"));
+        insere(linhas::produto(7, "GRANITO PRETO").com("LINHA", "1").com("CUSTO", 45).com("VL_VENDA", 120));
+        insere(linhas::produto(9, "MARMORE BRANCO").com("LINHA", "1").com("CUSTO", 70).com("VL_VENDA", 200));
+        insere(linhas::cavalete(1, "A1").com("LOCAL", "PATIO").com("CAPAC", 30));
+        insere(linhas::cavalete(2, "B2").com("LOCAL", "GALPAO").com("CAPAC", 20));
         // Purchase 1, an open order: 10 slabs of granite, 2 of marble.
-        env.t.exec("insert into ENTRADA (CODIGO, COD_FOR, FORNECEDOR, DATA_ENTRADA, TIPO, APROVADO) values (1, 3, "
-                   "'PEDREIRA SUL LTDA', '10.03.2024', '2', 'OK')");
+        insere(linhas::compra(1, 3, "PEDREIRA SUL LTDA").com("DATA_ENTRADA", QDate(2024, 3, 10)));
         linha(10, 1, 7, "GRANITO PRETO", 10, 3.00, 1.80, 40);
         linha(11, 1, 9, "MARMORE BRANCO", 2, 2.50, 1.50, 80);
         env.startMainWindow();
@@ -57,10 +55,12 @@ protected:
     void linha(int codigo, int entrada, int produto, const QString& nome, double qtde, double comp, double altura,
                double valor)
     {
-        env.t.exec("insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_FOR, FORNECEDOR, COD_PRO, PRODUTO, QTDE, COMP, ALTURA, "
-                   "VALOR, TIPO) values (:C, :E, 3, 'PEDREIRA SUL LTDA', :P, :N, :Q, :CO, :A, :V, '2')",
-                   {{"C", codigo}, {"E", entrada}, {"P", produto}, {"N", nome}, {"Q", qtde}, {"CO", comp}, {"A", altura},
-                    {"V", valor}});
+        insere(linhas::itemDeCompra(codigo, entrada, produto, nome, qtde)
+                   .com("COD_FOR", 3)
+                   .com("FORNECEDOR", "PEDREIRA SUL LTDA")
+                   .com("COMP", comp)
+                   .com("ALTURA", altura)
+                   .com("VALOR", valor));
     }
 
     // A batch received earlier for `entrada`, committed.
@@ -396,7 +396,7 @@ TEST_F(Recebimento, PricesAndCostsChangeTheBatchAndItsFreeSlabsOnly)
     auto db = env.t.connect();
     const auto um = lote(*db, 1, 7, 3);
     const auto dois = lote(*db, 1, 7, 1);
-    env.t.exec("insert into ENTRADA (CODIGO, COD_FOR, TIPO, APROVADO) values (2, 3, '2', 'OK')");
+    insere(kit::test::Linha("ENTRADA").com("CODIGO", 2).com("COD_FOR", 3).com("TIPO", "2").com("APROVADO", "OK"));
     const auto outraCompra = lote(*db, 2, 7, 1);
     const auto marmore = lote(*db, 1, 9, 1);
     env.t.exec("update CHAPA set STATUS = '1' where CODIGO = :C", {{"C", um.chapas[1]}});
@@ -470,7 +470,7 @@ TEST_F(Recebimento, TheSupplierChangeReachesEverySlabOfThePurchaseWhateverItsSta
     auto db = env.t.connect();
     const auto um = lote(*db, 1, 7, 2);
     env.t.exec("update CHAPA set STATUS = '2' where CODIGO = :C", {{"C", um.chapas[1]}});
-    env.t.exec("insert into ENTRADA (CODIGO, COD_FOR, TIPO, APROVADO) values (2, 3, '2', 'OK')");
+    insere(kit::test::Linha("ENTRADA").com("CODIGO", 2).com("COD_FOR", 3).com("TIPO", "2").com("APROVADO", "OK"));
     const auto outra = lote(*db, 2, 7, 1);
     recebe([&](TF_Entrad& w) {
         w.BitBtn7->click();

@@ -17,6 +17,8 @@
 #include "stock/U_Pesqmatfd.h"
 #include "stock/U_Relpedfab.h"
 #include "support/AppEnv.h"
+#include "support/Fixtures.h"
+#include "support/Janelas.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -28,7 +30,9 @@
 #include <functional>
 
 using kit::test::AppEnv;
+using kit::test::abreJanela;
 using kit::test::comS;
+namespace linhas = kit::test::linhas;
 using kit::ui::mrOk;
 
 namespace {
@@ -38,9 +42,8 @@ struct Linha {
     double qtde, comp, altura, custo;
 };
 
-class Compras : public ::testing::Test {
+class Compras : public kit::test::StockFixture<AppEnv> {
 protected:
-    AppEnv env{AppEnv::Start::DataModule};
     kit::report::TestPreviewHost previews;
 
     Compras()
@@ -52,8 +55,8 @@ protected:
         env.t.exec("update EMPRESA set NOME = 'MARMORARIA PEDRA BELA', ENDERECO = 'RUA DAS PEDRAS, 10', "
                    "TELEFONE = '(11) 4000-1000', CEP = '01000-000', BAIRRO = 'CENTRO', CIDADE = 'SAO PAULO', "
                    "ESTADO = 'SP', EMAIL = 'compras@pedrabela.com.br'");
-        env.t.exec("insert into FORNECEDORES (CODIGO, RAZAO, FANTAZIA) values (3, 'PEDREIRA SUL LTDA', 'SUL')");
-        env.t.exec("insert into FORNECEDORES (CODIGO, RAZAO, FANTAZIA) values (4, 'GRANITOS DO NORTE SA', 'NORTE')");
+        insere(linhas::fornecedor(3, "PEDREIRA SUL LTDA").com("FANTAZIA", "SUL"));
+        insere(linhas::fornecedor(4, "GRANITOS DO NORTE SA").com("FANTAZIA", "NORTE"));
         produto(7, "GRANITO PRETO", "1", 45, "GP-01");
         produto(9, "MARMORE BRANCO", "1", 70, "MB-02");
         produto(11, "CUBA INOX", "2", 120, "GP-99");
@@ -66,43 +69,44 @@ protected:
 
     void produto(int codigo, const QString& descricao, const QString& linha, double custo, const QString& fabricante)
     {
-        env.t.exec("insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, CUSTO, C_FABRICANTE, UN, CODIGO_PC, DESCRI_PC) "
-                   "values (:C, :D, :L, :CU, :F, 'M2', '3.1.01', 'COMPRA DE CHAPAS')",
-                   {{"C", codigo}, {"D", descricao}, {"L", linha}, {"CU", custo}, {"F", fabricante}});
+        insere(linhas::produto(codigo, descricao)
+                   .com("LINHA", linha)
+                   .com("CUSTO", custo)
+                   .com("C_FABRICANTE", fabricante)
+                   .com("UN", "M2")
+                   .com("CODIGO_PC", "3.1.01")
+                   .com("DESCRI_PC", "COMPRA DE CHAPAS"));
     }
 
     // A purchase written as other windows leave it.
     void compra(int codigo, const QString& tipo, const QVariant& aprovado, const QVariant& confirmacao, int fornecedor = 3,
                 const QString& nota = {})
     {
-        env.t.exec("insert into ENTRADA (CODIGO, COD_FOR, FORNECEDOR, DATA_ENTRADA, DATA_MOVIMENTO, TIPO, APROVADO, "
-                   "CONFIRMACAO, PRAZO_PGTO, CONDI_PGTO, USUARIO, N_NOTA) values (:C, :F, :N, '10.03.2024', '11.03.2024', "
-                   ":T, :A, :CF, '30/60 DIAS', 'ENTREGA NO PATIO', 'ANA', :NN)",
-                   {{"C", codigo},
-                    {"F", fornecedor},
-                    {"N", fornecedor == 3 ? "PEDREIRA SUL LTDA" : "GRANITOS DO NORTE SA"},
-                    {"T", tipo},
-                    {"A", aprovado},
-                    {"CF", confirmacao},
-                    {"NN", nota.isEmpty() ? QVariant() : QVariant(nota)}});
+        insere(linhas::compra(codigo, fornecedor, fornecedor == 3 ? "PEDREIRA SUL LTDA" : "GRANITOS DO NORTE SA")
+                   .com("DATA_ENTRADA", QDate(2024, 3, 10))
+                   .com("DATA_MOVIMENTO", QDate(2024, 3, 11))
+                   .com("TIPO", tipo)
+                   .com("APROVADO", aprovado)
+                   .com("CONFIRMACAO", confirmacao)
+                   .com("PRAZO_PGTO", "30/60 DIAS")
+                   .com("CONDI_PGTO", "ENTREGA NO PATIO")
+                   .com("USUARIO", "ANA")
+                   .com("N_NOTA", nota.isEmpty() ? QVariant() : QVariant(nota)));
     }
 
     void linhaCompra(int codigo, int entrada, const Linha& l, int fornecedor = 3, const QString& tipo = "1")
     {
-        env.t.exec("insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_FOR, COD_PRO, PRODUTO, QTDE, COMP, ALTURA, QTDE_M2, "
-                   "VALOR, VL_TOTAL, TIPO, DATA_MOVIMENTO) values (:C, :E, :F, :P, (select DESCRICAO from PRODUTOS where "
-                   "CODIGO = :P), :Q, :CO, :A, :M2, :V, :T, :TI, '11.03.2024')",
-                   {{"C", codigo},
-                    {"E", entrada},
-                    {"F", fornecedor},
-                    {"P", l.produto},
-                    {"Q", l.qtde},
-                    {"CO", l.comp},
-                    {"A", l.altura},
-                    {"M2", l.comp * l.altura * l.qtde},
-                    {"V", l.custo},
-                    {"T", l.comp * l.altura * l.qtde * l.custo},
-                    {"TI", tipo}});
+        const QVariant descricao = env.t.scalar("select DESCRICAO from PRODUTOS where CODIGO = :P", {{"P", l.produto}});
+        insere(linhas::itemDeCompra(codigo, entrada, l.produto, descricao.toString(), l.qtde)
+                   .com("PRODUTO", descricao)
+                   .com("COD_FOR", fornecedor)
+                   .com("COMP", l.comp)
+                   .com("ALTURA", l.altura)
+                   .com("QTDE_M2", l.comp * l.altura * l.qtde)
+                   .com("VALOR", l.custo)
+                   .com("VL_TOTAL", l.comp * l.altura * l.qtde * l.custo)
+                   .com("TIPO", tipo)
+                   .com("DATA_MOVIMENTO", QDate(2024, 3, 11)));
     }
 
     // A batch of `n` slabs received for the purchase, committed.
@@ -139,15 +143,6 @@ protected:
         s.usuario.nome = u.value(1).toString();
         s.usuario.libera = u.value(2).toString();
         s.usuario.master = u.value(3).toString() == "S";
-    }
-
-    void abre(const std::function<void(TF_Entradad&)>& acts)
-    {
-        env.seams.modals.once<TF_Entradad>([&](TF_Entradad& w) {
-            acts(w);
-            return mrOk;
-        });
-        kit::ui::runModal<TF_Entradad>(&env.main(), F_Entradad);
     }
 
     void escolheFornecedor(int codigo)
@@ -217,9 +212,9 @@ protected:
 TEST_F(Compras, ANewPurchaseIsSavedAsAnApprovedOrderWithItsLinesInOneGo)
 {
     // JOAO's lines at another workstation.
-    env.t.exec("insert into X_AMX_ENTRADA1 (CODIGO, USUARIO, COD_PRO, QTDE) values (900, 2, 9, 4)");
+    insere(kit::test::Linha("X_AMX_ENTRADA1").com("CODIGO", 900).com("USUARIO", 2).com("COD_PRO", 9).com("QTDE", 4));
     entra("MARIA1");
-    abre([&](TF_Entradad& w) {
+    abreJanela(env.seams, &env.main(), F_Entradad, [&](TF_Entradad& w) {
         EXPECT_TRUE(w.BitBtn4->isEnabled());
         EXPECT_FALSE(w.BitBtn6->isEnabled());
         novaCompra(w, 3, {{7, 3, 3.00, 2.00, 50}, {9, 2, 2.50, 1.50, 80}});
@@ -264,7 +259,7 @@ TEST_F(Compras, ANewPurchaseIsSavedAsAnApprovedOrderWithItsLinesInOneGo)
 TEST_F(Compras, LinesAreRefusedWithoutSupplierOrWithBadMeasuresAndAnEmptyListIsNotSaved)
 {
     entra("JOAO22");
-    abre([&](TF_Entradad& w) {
+    abreJanela(env.seams, &env.main(), F_Entradad, [&](TF_Entradad& w) {
         // The supplier search closed on an empty list: no supplier.
         env.seams.modals.once<TF_Pesqforc>([](TF_Pesqforc& d) {
             d.Edit1->setText("NADA DISSO");
@@ -307,7 +302,7 @@ TEST_F(Compras, AFailedSaveWritesNothingAndGivesTheWindowBack)
     env.t.exec("create trigger T_LINHA for ENTRADA1 before insert as begin if (new.COD_PRO = 9) then exception "
                "E_LINHA; end");
     entra("MARIA1");
-    abre([&](TF_Entradad& w) {
+    abreJanela(env.seams, &env.main(), F_Entradad, [&](TF_Entradad& w) {
         novaCompra(w, 3, {{7, 3, 3.00, 2.00, 50}, {9, 2, 2.50, 1.50, 80}});
         w.BitBtn6->click();
         const QString erro = env.seams.prompts.last();
@@ -336,7 +331,7 @@ TEST_F(Compras, TheProductSearchProposesTheLastCostPaidToThisSupplier)
         double custo;
     };
     const Caso casos[] = {{3, 7, 58}, {3, 9, 70}, {4, 9, 99}, {4, 7, 45}};
-    abre([&](TF_Entradad& w) {
+    abreJanela(env.seams, &env.main(), F_Entradad, [&](TF_Entradad& w) {
         escolheFornecedor(3);
         w.BitBtn4->click();
         for (const Caso& c : casos) {
@@ -392,7 +387,7 @@ TEST_F(Compras, TheSearchListsByStateAndLoadsThePurchaseWithItsCaptionAndButtons
         {&TF_Pesqentrad::RadioButton3, 3, "PEDIDO", false, false, true, true, true},
         {&TF_Pesqentrad::RadioButton3, 4, "PEDIDO LIQUIDADO", false, false, false, false, false},
     };
-    abre([&](TF_Entradad& w) {
+    abreJanela(env.seams, &env.main(), F_Entradad, [&](TF_Entradad& w) {
         for (const Caso& c : casos) {
             SCOPED_TRACE(c.legenda.toStdString());
             pesquisa(w, c.estado, c.codigo);
@@ -447,13 +442,13 @@ TEST_F(Compras, ApprovalAndConversionNeedTheirRightsAndMoveTheQuoteOn)
     compra(1, "1", QVariant(), QVariant());
     linhaCompra(10, 1, {7, 3, 3, 2, 50});
     entra("JOAO22");
-    abre([&](TF_Entradad& w) {
+    abreJanela(env.seams, &env.main(), F_Entradad, [&](TF_Entradad& w) {
         pesquisa(w, &TF_Pesqentrad::RadioButton1, 1);
         w.BitBtn9->click();
         env.seams.prompts.expectShown("Usuário Não Autorizado..., Acesso Negado...");
     });
     env.t.exec("update ENTRADA set APROVADO = 'OK' where CODIGO = 1");
-    abre([&](TF_Entradad& w) {
+    abreJanela(env.seams, &env.main(), F_Entradad, [&](TF_Entradad& w) {
         pesquisa(w, &TF_Pesqentrad::RadioButton2, 1);
         w.BitBtn12->click();
         env.seams.prompts.expectShown(kUsuarioNaoAutorizado);
@@ -465,7 +460,7 @@ TEST_F(Compras, ApprovalAndConversionNeedTheirRightsAndMoveTheQuoteOn)
     EXPECT_EQ(conta("select count(*) from ENTRADA where TIPO = '1'"), 1);
 
     entra("MARIA1");
-    abre([&](TF_Entradad& w) {
+    abreJanela(env.seams, &env.main(), F_Entradad, [&](TF_Entradad& w) {
         pesquisa(w, &TF_Pesqentrad::RadioButton1, 1);
         kit::ui::guard([&] { w.BitBtn11Click(); });
         env.seams.prompts.expectShown(kOrcamentoNaoAprovado);
@@ -498,7 +493,7 @@ TEST_F(Compras, TheReceiptOpensOnlyForAnOpenOrderAndALiquidatedOneIsSaidSo)
     compra(3, "2", "OK", QVariant());
     compra(4, "2", "OK", "1");
     entra("MARIA1");
-    abre([&](TF_Entradad& w) {
+    abreJanela(env.seams, &env.main(), F_Entradad, [&](TF_Entradad& w) {
         pesquisa(w, &TF_Pesqentrad::RadioButton3, 3);
         // Liquidated elsewhere since it was found.
         env.t.exec("update ENTRADA set CONFIRMACAO = '1' where CODIGO = 3");
@@ -528,7 +523,7 @@ TEST_F(Compras, AnAlterationRewritesTheLinesUnlessSlabsWereReceived)
     linhaCompra(50, 5, {7, 3, 3, 2, 50}, 3, "2");
     lote(5, 7, 2);
     entra("MARIA1");
-    abre([&](TF_Entradad& w) {
+    abreJanela(env.seams, &env.main(), F_Entradad, [&](TF_Entradad& w) {
         pesquisa(w, &TF_Pesqentrad::RadioButton3, 3);
         w.Bt_Alterar->click();
         env.seams.prompts.expectShown(kAvisoAlteracao);
@@ -564,7 +559,7 @@ TEST_F(Compras, DeletionChecksSlabsBeforeTheRightAndTakesAllOrNothing)
     const int chapasAntes = conta("select count(*) from CHAPA");
 
     entra("JOAO22");
-    abre([&](TF_Entradad& w) {
+    abreJanela(env.seams, &env.main(), F_Entradad, [&](TF_Entradad& w) {
         pesquisa(w, &TF_Pesqentrad::RadioButton3, 1);
         w.BitBtn5->click();
         env.seams.prompts.expectShown(kChapasOcupadas);
@@ -575,7 +570,7 @@ TEST_F(Compras, DeletionChecksSlabsBeforeTheRightAndTakesAllOrNothing)
     EXPECT_EQ(conta("select count(*) from ENTRADA"), 3);
 
     entra("MARIA1");
-    abre([&](TF_Entradad& w) {
+    abreJanela(env.seams, &env.main(), F_Entradad, [&](TF_Entradad& w) {
         pesquisa(w, &TF_Pesqentrad::RadioButton3, 1);
         w.BitBtn5->click();
         env.seams.prompts.expectShown(kChapasOcupadas);
@@ -618,7 +613,7 @@ TEST_F(Compras, ThePurchaseOrderPrintsTheWindowAsItStands)
 {
     env.t.exec("update PARAM set CONTROLE = 'F'");
     entra("MARIA1");
-    abre([&](TF_Entradad& w) {
+    abreJanela(env.seams, &env.main(), F_Entradad, [&](TF_Entradad& w) {
         novaCompra(w, 3, {{7, 3, 3.00, 2.00, 50}});
         w.Edit4->setText("30/60/90");
         w.BitBtn6->click();

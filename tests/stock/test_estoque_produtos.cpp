@@ -6,6 +6,7 @@
 #include "stock/U_Estoque.h"
 #include "stock/U_Relestoque.h"
 #include "support/AppEnv.h"
+#include "support/Fixtures.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -26,9 +27,8 @@ const QString kEmpresa = "MARMORARIA PEDRA BELA";
 const QString kData = "12/12/2026";   // the test clock
 const QString kHora = "09:30:15";
 
-class EstoqueProdutos : public ::testing::Test {
+class EstoqueProdutos : public kit::test::StockFixture<AppEnv> {
 protected:
-    AppEnv env{AppEnv::Start::DataModule};
     kit::report::TestPreviewHost previews;
 
     EstoqueProdutos()
@@ -39,39 +39,23 @@ protected:
 
     void produto(int codigo, const QString& descricao, const QString& linha, const QVariantMap& outros = {})
     {
-        QString colunas = "CODIGO, DESCRICAO, LINHA";
-        QString valores = ":CODIGO, :DESCRICAO, :LINHA";
-        QVariantMap params{{"CODIGO", codigo}, {"DESCRICAO", descricao}, {"LINHA", linha}};
-        for (auto it = outros.begin(); it != outros.end(); ++it) {
-            colunas += ", " + it.key();
-            valores += ", :" + it.key();
-            params.insert(it.key(), it.value());
-        }
-        env.t.exec("insert into PRODUTOS (" + colunas + ") values (" + valores + ")", params);
+        kit::test::Linha l = kit::test::linhas::produto(codigo, descricao).com("LINHA", linha);
+        for (auto it = outros.begin(); it != outros.end(); ++it) l.com(it.key(), it.value());
+        insere(l);
     }
 
-    template <class W>
-    void abre(const QString& handler, const std::function<void(W&)>& acts)
+    // ANA logs in on a newly started main window, whose menu opens the window.
+    void relatorio(const std::function<void(TF_Relestoque&)>& acts)
     {
         env.startMainWindow();
         env.login("SENHA1");
-        bool aberta = false;
-        env.seams.modals.once<W>([&](W& w) {
-            aberta = true;
-            acts(w);
-            return kit::ui::mrOk;
-        });
-        env.main().executaAbridor(handler);
-        EXPECT_TRUE(aberta);
-    }
-
-    void relatorio(const std::function<void(TF_Relestoque&)>& acts)
-    {
-        abre<TF_Relestoque>("SituaodoEstoque1Click", acts);
+        env.abre<TF_Relestoque>("SituaodoEstoque1Click", acts, kit::ui::mrOk);
     }
     void acerto(const std::function<void(TF_Estoque&)>& acts)
     {
-        abre<TF_Estoque>("ManutenoeAcertodeEstoque1Click", acts);
+        env.startMainWindow();
+        env.login("SENHA1");
+        env.abre<TF_Estoque>("ManutenoeAcertodeEstoque1Click", acts, kit::ui::mrOk);
     }
 
     QVariantList linha(int codigo)

@@ -8,6 +8,7 @@
 #include "kit/text/Text.h"
 #include "stock/U_Etiquetas.h"
 #include "support/AppEnv.h"
+#include "support/Fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -35,9 +36,8 @@ struct Chapa {
     QString sequ = {};
 };
 
-class Etiquetas : public ::testing::Test {
+class Etiquetas : public kit::test::StockFixture<AppEnv> {
 protected:
-    AppEnv env{AppEnv::Start::DataModule};
     kit::report::TestPreviewHost previews;
     kit::db::Transaction tr{&env.t.db()};
     kit::db::Query chapas{&env.t.db(), &tr};
@@ -46,18 +46,17 @@ protected:
 
     void chapa(const Chapa& c)
     {
-        env.t.exec("insert into CHAPA (CODIGO, NUMERO, DESCRICAO, COMP, ALTURA, QTDE_M2, NLOTE, ENTRADA, STATUS, "
-                   "CAVALETE, SEQU) values (:C, :N, :D, :CO, :A, :M2, :L, :E, '0', :CA, :S)",
-                   {{"C", c.codigo},
-                    {"N", kit::text::padLeft(QString::number(c.codigo), 9, '0')},
-                    {"D", c.descricao},
-                    {"CO", c.comp},
-                    {"A", c.altura},
-                    {"M2", c.comp * c.altura},
-                    {"L", c.lote},
-                    {"E", c.entrada},
-                    {"CA", c.cavalete.isEmpty() ? QVariant() : QVariant(c.cavalete)},
-                    {"S", c.sequ.isEmpty() ? QVariant() : QVariant(c.sequ)}});
+        // Neither product nor currency: the labels read the slab alone.
+        insere(kit::test::linhas::chapa(c.codigo, 0, c.descricao)
+                   .com("CODPRO", QVariant())
+                   .com("MOEDA", QVariant())
+                   .com("COMP", c.comp)
+                   .com("ALTURA", c.altura)
+                   .com("QTDE_M2", c.comp * c.altura)
+                   .com("NLOTE", c.lote)
+                   .com("ENTRADA", c.entrada)
+                   .com("CAVALETE", c.cavalete.isEmpty() ? QVariant() : QVariant(c.cavalete))
+                   .com("SEQU", c.sequ.isEmpty() ? QVariant() : QVariant(c.sequ)));
     }
 
     // The receipt window's slab list, on one batch.
@@ -236,7 +235,12 @@ TEST_F(Etiquetas, LocatedLabelsFollowEachSlab)
 TEST_F(Etiquetas, BarcodesStayWithinTheirLabel)
 {
     chapa({41, 7});
-    env.t.exec("insert into CHAPA (CODIGO, NUMERO, ENTRADA, COMP, ALTURA) values (99, 'ABCDEFGHIJKLMNOPQRST', 9, 1, 1)");
+    insere(kit::test::Linha("CHAPA")
+               .com("CODIGO", 99)
+               .com("NUMERO", "ABCDEFGHIJKLMNOPQRST")
+               .com("ENTRADA", 9)
+               .com("COMP", 1)
+               .com("ALTURA", 1));
     for (int entrada : {7, 9}) {
         abreLote(entrada);
         previews.clear();

@@ -5,6 +5,8 @@
 #include "stock/U_Impetio.h"
 #include "stock/U_Pesqproe.h"
 #include "support/AppEnv.h"
+#include "support/Fixtures.h"
+#include "support/Janelas.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +20,15 @@
 #include <functional>
 
 using kit::test::AppEnv;
+using kit::test::abreJanela;
+namespace linhas = kit::test::linhas;
 using kit::report::test::barcodes;
 using kit::report::test::decode;
 
 namespace {
 
-class EtiquetasSoltas : public ::testing::Test {
+class EtiquetasSoltas : public kit::test::StockFixture<AppEnv> {
 protected:
-    AppEnv env{AppEnv::Start::DataModule};
     kit::report::TestPreviewHost previews;
 
     EtiquetasSoltas()
@@ -37,19 +40,7 @@ protected:
 
     void produto(int codigo, const QString& descricao, const QString& marca, const QString& fabricante)
     {
-        env.t.exec("insert into PRODUTOS (CODIGO, DESCRICAO, MARCA, C_FABRICANTE, LINHA) values (:C, :D, :M, :F, '1')",
-                   {{"C", codigo}, {"D", descricao}, {"M", marca}, {"F", fabricante}});
-    }
-
-    void abre(const std::function<void(TF_Impetio&)>& dentro)
-    {
-        env.seams.modals.once<TF_Impetio>([&](TF_Impetio& w) {
-            dentro(w);
-            w.BitBtn32->click();
-            return kit::ui::mrNone;
-        });
-        kit::ui::runModal<TF_Impetio>(nullptr, F_Impetio);
-        EXPECT_EQ(F_Impetio, nullptr);
+        insere(linhas::produto(codigo, descricao).com("MARCA", marca).com("C_FABRICANTE", fabricante).com("LINHA", "1"));
     }
 
     // "Pesquisa de Produtos": `dentro` acts on the search, which then closes
@@ -101,7 +92,7 @@ protected:
 
 TEST_F(EtiquetasSoltas, TheChosenProductPrintsTwoIdenticalLabelsOnA90By25Strip)
 {
-    abre([&](TF_Impetio& w) {
+    abreJanela(env.seams, nullptr, F_Impetio, &TF_Impetio::BitBtn32, [&](TF_Impetio& w) {
         pesquisa(w, [&](TF_Pesqproe& p) {
             // Every product by description, searched by description at first.
             EXPECT_EQ(codigos(p), (QStringList{"5", "1234", "88"}));
@@ -136,7 +127,7 @@ TEST_F(EtiquetasSoltas, TheChosenProductPrintsTwoIdenticalLabelsOnA90By25Strip)
 
 TEST_F(EtiquetasSoltas, TheSearchMatchesTheColumnChosenAtTheNextKeystroke)
 {
-    abre([&](TF_Impetio& w) {
+    abreJanela(env.seams, nullptr, F_Impetio, &TF_Impetio::BitBtn32, [&](TF_Impetio& w) {
         pesquisa(w, [&](TF_Pesqproe& p) {
             struct Caso {
                 int botao;
@@ -175,7 +166,7 @@ TEST_F(EtiquetasSoltas, TheSearchMatchesTheColumnChosenAtTheNextKeystroke)
 
 TEST_F(EtiquetasSoltas, PrintingBeforeAnySearchEncodesTheBlankCaptionWithinItsLabel)
 {
-    abre([&](TF_Impetio& w) {
+    abreJanela(env.seams, nullptr, F_Impetio, &TF_Impetio::BitBtn32, [&](TF_Impetio& w) {
         EXPECT_EQ(w.Label1->text(), QString(21, ' '));
         const Tira t = imprime(w);
         EXPECT_EQ(t.barras, (QStringList{QString(21, ' '), QString(21, ' ')}));

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+using kit::test::abreJanela;
+
 using kit::report::Document;
 using kit::report::pageTexts;
 
@@ -79,7 +81,7 @@ TEST_F(EstoqueImpressos, PlainSlabListOfOneProductWithSaleOrCostValues)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.custo ? "cost" : "sale");
         previews.clear();
-        abre([&](TF_Relestoqued& w) {
+        abreJanela(env.seams, &env.main(), F_Relestoqued, [&](TF_Relestoqued& w) {
             seleciona(w, 7);
             w.CheckBox4->setChecked(c.custo);
             w.BitBtn1->click();
@@ -102,7 +104,7 @@ TEST_F(EstoqueImpressos, PlainSlabListOfOneProductWithSaleOrCostValues)
 
     // A product without listed slabs prints nothing.
     previews.clear();
-    abre([&](TF_Relestoqued& w) {
+    abreJanela(env.seams, &env.main(), F_Relestoqued, [&](TF_Relestoqued& w) {
         seleciona(w, 9);
         w.BitBtn1->click();
     });
@@ -128,7 +130,7 @@ TEST_F(EstoqueImpressos, BarcodedSlabListBreaksIntoPagesAndItsBarsReadAsTheSlabN
     for (bool custo : {false, true}) {
         SCOPED_TRACE(custo ? "cost" : "sale");
         previews.clear();
-        abre([&](TF_Relestoqued& w) {
+        abreJanela(env.seams, &env.main(), F_Relestoqued, [&](TF_Relestoqued& w) {
             seleciona(w, 7);
             w.CheckBox5->setChecked(true);
             w.CheckBox4->setChecked(custo);
@@ -225,7 +227,7 @@ TEST_F(EstoqueImpressos, StockSummaryPrintsTheRowsTheWindowWroteWithTheirTotals)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.custo ? "cost" : "sale");
         previews.clear();
-        abre([&](TF_Relestoqued& w) {
+        abreJanela(env.seams, &env.main(), F_Relestoqued, [&](TF_Relestoqued& w) {
             w.CheckBox3->click();   // every product
             w.CheckBox4->setChecked(c.custo);
             w.BitBtn1->click();
@@ -259,7 +261,7 @@ TEST_F(EstoqueImpressos, TrestleListShowsEachTrestleWithItsFreeSlabs)
     chapa({7, 7, "GRANITO PRETO", 1.00, 1.00, "0", false, 10, 0, 0, "Real", ""});        // on no trestle
     entra("JOAO22");
 
-    abre([&](TF_Relestoqued& w) {
+    abreJanela(env.seams, &env.main(), F_Relestoqued, [&](TF_Relestoqued& w) {
         w.RadioButton5->setChecked(true);   // "Reservadas"
         w.Edit3->setText("99");             // a batch no slab has
         w.CheckBox9->click();

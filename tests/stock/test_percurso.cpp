@@ -15,6 +15,7 @@
 #include "stock/U_Pesqmatfd.h"
 #include "stock/U_Relestoqued.h"
 #include "support/AppEnv.h"
+#include "support/Linhas.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,6 +30,7 @@
 using kit::report::pageTexts;
 using kit::test::AppEnv;
 using kit::test::comS;
+namespace linhas = kit::test::linhas;
 using kit::ui::mrOk;
 
 namespace {
@@ -53,12 +55,17 @@ TEST(Percurso, SlabPurchaseFromOrderToReceiptLabelsListAndTrestleTransfer)
     env.addUser("00001", "MARIA", "MARIA1", "S", comS({54, 55, 125}));
     env.t.exec("update EMPRESA set NOME = :N, NOME1 = :N1", {{"N", kEmpresa}, {"N1", kEmpresa1}});
     env.t.exec("update PARAM set CONTROLE2 = 'FFFFFVF'");   // one 10 x 3 label per slab
-    env.t.exec("insert into FORNECEDORES (CODIGO, RAZAO, FANTAZIA) values (3, 'PEDREIRA SUL LTDA', 'SUL')");
-    env.t.exec("insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, CUSTO, VL_VENDA, UN, C_FABRICANTE) "
-               "values (7, 'GRANITO PRETO', '1', 45, 120, 'M2', 'GP-01')");
-    env.t.exec("insert into CAVALETE (CODIGO, DESCRI, LOCAL, QTDE, CAPAC) values (1, 'A1', 'PATIO', 0, 30)");
-    env.t.exec("insert into CAVALETE (CODIGO, DESCRI, LOCAL, QTDE, CAPAC) values (2, 'B2', 'GALPAO', 0, 20)");
-    env.t.exec("set generator GEN_CHAPA_ID to 40");
+    linhas::fornecedor(3, "PEDREIRA SUL LTDA").com("FANTAZIA", "SUL").grava(env.t);
+    linhas::produto(7, "GRANITO PRETO")
+        .com("LINHA", "1")
+        .com("CUSTO", 45)
+        .com("VL_VENDA", 120)
+        .com("UN", "M2")
+        .com("C_FABRICANTE", "GP-01")
+        .grava(env.t);
+    linhas::cavalete(1, "A1").com("LOCAL", "PATIO").com("QTDE", 0).com("CAPAC", 30).grava(env.t);
+    linhas::cavalete(2, "B2").com("LOCAL", "GALPAO").com("QTDE", 0).com("CAPAC", 20).grava(env.t);
+    kit::test::gerador(env.t, "GEN_CHAPA_ID", 40);
     const QStringList numeros{"000000041", "000000042", "000000043"};
 
     env.startMainWindow();

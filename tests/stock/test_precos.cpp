@@ -3,6 +3,7 @@
 #include "kit/report/TestPreview.h"
 #include "stock/U_Precos.h"
 #include "support/AppEnv.h"
+#include "support/Fixtures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +21,7 @@ using kit::report::Document;
 using kit::report::pageTexts;
 using kit::test::AppEnv;
 using kit::test::comS;
+namespace linhas = kit::test::linhas;
 
 namespace {
 
@@ -35,9 +37,8 @@ struct Produto {
     QVariantMap valores = {};   // other columns
 };
 
-class Precos : public ::testing::Test {
+class Precos : public kit::test::StockFixture<AppEnv> {
 protected:
-    AppEnv env{AppEnv::Start::DataModule};
     kit::report::TestPreviewHost previews;
 
     Precos()
@@ -48,39 +49,27 @@ protected:
 
     void produto(const Produto& p)
     {
-        QString colunas = "CODIGO, DESCRICAO, LINHA, GRUPO, FORNECEDOR, MARCA, C_FABRICANTE";
-        QString valores = ":CODIGO, :DESCRICAO, :LINHA, :GRUPO, :FORNECEDOR, :MARCA, :C_FABRICANTE";
-        QVariantMap params{{"CODIGO", p.codigo},   {"DESCRICAO", p.descricao},   {"LINHA", p.linha},
-                           {"GRUPO", p.grupo},     {"FORNECEDOR", p.fornecedor}, {"MARCA", p.marca},
-                           {"C_FABRICANTE", p.fabricante}};
-        for (auto it = p.valores.begin(); it != p.valores.end(); ++it) {
-            colunas += ", " + it.key();
-            valores += ", :" + it.key();
-            params.insert(it.key(), it.value());
-        }
-        env.t.exec("insert into PRODUTOS (" + colunas + ") values (" + valores + ")", params);
+        kit::test::Linha linha = linhas::produto(p.codigo, p.descricao)
+                                     .com("LINHA", p.linha)
+                                     .com("GRUPO", p.grupo)
+                                     .com("FORNECEDOR", p.fornecedor)
+                                     .com("MARCA", p.marca)
+                                     .com("C_FABRICANTE", p.fabricante);
+        for (auto it = p.valores.begin(); it != p.valores.end(); ++it) linha.com(it.key(), it.value());
+        insere(linha);
     }
 
     void cotacao(const QString& tabela, int codigo, const QString& data, double valor)
     {
-        env.t.exec("insert into " + tabela + " (CODIGO, DATA, VALOR) values (:C, :D, :V)",
-                   {{"C", codigo}, {"D", QDate::fromString(data, "dd/MM/yyyy")}, {"V", valor}});
+        const QDate dia = QDate::fromString(data, "dd/MM/yyyy");
+        insere(tabela == "EURO" ? linhas::euro(codigo, dia, valor) : linhas::dolar(codigo, dia, valor));
     }
 
-    // Opens the window through its menu entry and runs `acts` while it is open.
-    void abre(const std::function<void(TF_Precos&)>& acts)
+    // ANA logged in on the main window, whose menu opens the window.
+    void entra()
     {
         env.startMainWindow();
         env.login("SENHA1");
-        bool aberta = false;
-        env.seams.modals.once<TF_Precos>([&](TF_Precos& w) {
-            aberta = true;
-            acts(w);
-            return kit::ui::mrOk;
-        });
-        env.main().executaAbridor("ControledeNF1Click");
-        EXPECT_TRUE(aberta);
-        EXPECT_EQ(F_Precos, nullptr);
     }
 
     static QList<int> codigos(kit::db::Query& q)
@@ -111,18 +100,20 @@ protected:
 // next rebuild, the order option; the printout (04) is for resale products.
 TEST_F(Precos, ProductListFollowsLookupsLineAndOrder)
 {
-    env.t.exec("insert into GRUPOS (CODIGO, DESCRICAO) values (1, 'GRANITOS')");
-    env.t.exec("insert into GRUPOS (CODIGO, DESCRICAO) values (2, 'CUBAS')");
-    env.t.exec("insert into FORNECEDORES (CODIGO, TIPO, RAZAO) values (1, '2', 'PEDREIRA D''OESTE')");
-    env.t.exec("insert into FORNECEDORES (CODIGO, TIPO, RAZAO) values (2, '2', 'ACOS SUL')");
-    env.t.exec("insert into MARCAS (CODIGO, DESCRICAO) values (1, 'TRAMONTINA')");
+    insere(linhas::descricao("GRUPOS", 1, "GRANITOS"));
+    insere(linhas::descricao("GRUPOS", 2, "CUBAS"));
+    insere(linhas::fornecedor(1, "PEDREIRA D'OESTE").com("TIPO", "2"));
+    insere(linhas::fornecedor(2, "ACOS SUL").com("TIPO", "2"));
+    insere(linhas::descricao("MARCAS", 1, "TRAMONTINA"));
     produto({1, "GRANITO PRETO", "1", "GRANITOS", "PEDREIRA D'OESTE", "", "F-300"});
     produto({2, "CUBA INOX", "2", "CUBAS", "ACOS SUL", "TRAMONTINA", "F-100"});
     produto({3, "ARGAMASSA", "2", "CUBAS", "PEDREIRA D'OESTE", "", "F-200"});
     produto({4, "COLOCACAO", "4", "", "", "", ""});
     produto({5, "BRANCO ANTIGO", "5", "GRANITOS", "PEDREIRA D'OESTE", "", ""});   // deactivated
 
-    abre([&](TF_Precos& w) {
+    entra();
+
+    env.abre("ControledeNF1Click", F_Precos, [&](TF_Precos& w) {
         EXPECT_EQ(w.windowTitle(), "Tabela de Preços");
         EXPECT_EQ(codigos(w.Qy_Produtos), (QList<int>{3, 4, 2, 1}));
 
@@ -180,7 +171,9 @@ TEST_F(Precos, CostListConvertsAtTheLatestQuoteAndTotalsToTheCent)
     produto({4, "DISCO B", "2", "", "", "", "R-2",
              {{"ORIGEM", "1"}, {"CUSTO", 0.333}, {"FRETE", 0.0}, {"ICMS_D", 10.0}, {"SALDO_M2", 1.0}}});
 
-    abre([&](TF_Precos& w) {
+    entra();
+
+    env.abre("ControledeNF1Click", F_Precos, [&](TF_Precos& w) {
         w.RadioButton12->click();
         w.CheckBox6->setChecked(false);   // no freight column
         w.SpeedButton5->click();
@@ -211,7 +204,9 @@ TEST_F(Precos, PriceCompleteAndControlSheetsPrintTheirColumns)
               {"PERDA", 1.0}, {"COMISSAO1", 3.0}, {"ICMS_D", 18.0}}});
     produto({2, "COLOCACAO PIA", "4", "", "", "", "M-1", {{"CUSTO", 40.0}, {"PERDA", 10.0}}});
 
-    abre([&](TF_Precos& w) {
+    entra();
+
+    env.abre("ControledeNF1Click", F_Precos, [&](TF_Precos& w) {
         w.CheckBox3->setChecked(false);   // no cash price
         w.SpeedButton5->click();
         const Document& tabela = unico();

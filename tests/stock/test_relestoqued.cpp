@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <functional>
 
+using kit::test::abreJanela;
+
 // Product 7's slabs, as a depot would look them up: by status, kind, batch
 // and size. Sold slabs never show.
 TEST_F(EstoqueQuery, ListsTheSlabsOfTheSelectedProductByStatusKindBatchAndSize)
@@ -55,7 +57,7 @@ TEST_F(EstoqueQuery, ListsTheSlabsOfTheSelectedProductByStatusKindBatchAndSize)
         {"whole slabs within sizes", &TF_Relestoqued::RadioButton10, &TF_Relestoqued::RadioButton11, "",
          {"2,6", "3", "1.5", "2,00"}, {n(1), n(3)}},
     };
-    abre([&](TF_Relestoqued& w) {
+    abreJanela(env.seams, &env.main(), F_Relestoqued, [&](TF_Relestoqued& w) {
         seleciona(w, 7);
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
@@ -105,7 +107,7 @@ TEST_F(EstoqueQuery, BadBatchOrSizeTextsAreRefusedWithAMessageAndListNothing)
         {"", {"2,5", "3,1,2", "1", "2"}, "O campo \"Até Comprimento\" deve conter um número (ex.: 2,80 ou 2.80)."},
         {"", {"1", "3", "", "2"}, "O campo \"De Altura\" deve conter um número (ex.: 2,80 ou 2.80)."},
     };
-    abre([&](TF_Relestoqued& w) {
+    abreJanela(env.seams, &env.main(), F_Relestoqued, [&](TF_Relestoqued& w) {
         seleciona(w, 7);
         for (const Case& c : cases) {
             SCOPED_TRACE(c.mensagem.toStdString());
@@ -139,7 +141,7 @@ TEST_F(EstoqueQuery, ProductListSearchAndOrder)
         for (q.first(); !q.eof(); q.next()) out << q.fieldByName("CODIGO").asInt();
         return out;
     };
-    abre([&](TF_Relestoqued& w) {
+    abreJanela(env.seams, &env.main(), F_Relestoqued, [&](TF_Relestoqued& w) {
         EXPECT_EQ(w.caption(), "Relação do Estoque");
         // Stone and deactivated products, by description.
         EXPECT_EQ(codigos(w.Qy_Produtos), (QList<int>{5, 7, 3}));
@@ -182,11 +184,11 @@ TEST_F(EstoqueQuery, MainMenuEntryOpensTheWindowInPlainMode)
 TEST_F(EstoqueQuery, CostBoxOnlyForMasters)
 {
     entra("JOAO22");
-    abre([&](TF_Relestoqued& w) { EXPECT_TRUE(w.CheckBox4->isHidden()); });
+    abreJanela(env.seams, &env.main(), F_Relestoqued, [&](TF_Relestoqued& w) { EXPECT_TRUE(w.CheckBox4->isHidden()); });
     delete F_Abertura;
     F_Abertura = nullptr;
     entra("MARIA1");
-    abre([&](TF_Relestoqued& w) { EXPECT_FALSE(w.CheckBox4->isHidden()); });
+    abreJanela(env.seams, &env.main(), F_Relestoqued, [&](TF_Relestoqued& w) { EXPECT_FALSE(w.CheckBox4->isHidden()); });
 }
 
 // The summary of all products: one row per run of a product's slabs, area,
@@ -194,9 +196,9 @@ TEST_F(EstoqueQuery, CostBoxOnlyForMasters)
 // under the user's own code.
 TEST_F(EstoqueQuery, SummaryWritesOneRowPerRunOfAProductUnderTheUsersCode)
 {
-    env.t.exec("insert into DOLAR (CODIGO, DATA, VALOR) values (1, '01.03.2026', 5.123)");
-    env.t.exec("insert into DOLAR (CODIGO, DATA, VALOR) values (2, '01.01.2026', 4.5)");
-    env.t.exec("insert into EURO (CODIGO, DATA, VALOR) values (1, '01.03.2026', 6)");
+    insere(kit::test::linhas::dolar(1, QDate(2026, 3, 1), 5.123));
+    insere(kit::test::linhas::dolar(2, QDate(2026, 1, 1), 4.5));
+    insere(kit::test::linhas::euro(1, QDate(2026, 3, 1), 6));
     produto(7, "GRANITO PRETO", "1", "1", 0, 5);
     produto(8, "GRANITO AZUL", "1", "2", 10, 5);
     produto(10, "GRANITO VERDE", "1", "2", 10, 5);
@@ -217,10 +219,10 @@ TEST_F(EstoqueQuery, SummaryWritesOneRowPerRunOfAProductUnderTheUsersCode)
     chapa({15, 20, "BRANCO C", 1.00, 1.00, "0", false, 10, 10, 1});
     chapa({16, 7, "GRANITO PRETO", 3.00, 2.00, "1", false, 10, 120, 80});   // reserved: not listed
     // Summary rows of another user and a stale one of MARIA's.
-    env.t.exec("insert into X_MOVITEMP (COD1, USUARIO, N_VENDAS) values (-1, 2, 555)");
-    env.t.exec("insert into X_MOVITEMP (COD1, USUARIO, N_VENDAS) values (-2, 1, 666)");
+    insere(kit::test::Linha("X_MOVITEMP").com("COD1", -1).com("USUARIO", 2).com("N_VENDAS", 555));
+    insere(kit::test::Linha("X_MOVITEMP").com("COD1", -2).com("USUARIO", 1).com("N_VENDAS", 666));
     entra("MARIA1");
-    env.t.exec("insert into X_MOVITEMP (COD1, USUARIO, N_VENDAS) values (-3, null, 777)");
+    insere(kit::test::Linha("X_MOVITEMP").com("COD1", -3).com("USUARIO", QVariant()).com("N_VENDAS", 777));
 
     using L = QVariantList;
     // What the printout reads, committed while its preview is open.
@@ -230,7 +232,7 @@ TEST_F(EstoqueQuery, SummaryWritesOneRowPerRunOfAProductUnderTheUsersCode)
                           "from X_MOVITEMP where COD1 > 0 order by COD1");
         othersDuringPreview = env.t.rows("select COD1 from X_MOVITEMP where COD1 < 0 order by COD1 desc");
     };
-    abre([&](TF_Relestoqued& w) {
+    abreJanela(env.seams, &env.main(), F_Relestoqued, [&](TF_Relestoqued& w) {
         w.CheckBox3->click();   // all products
         w.BitBtn1->click();
         EXPECT_EQ(w.ProgressBar1->value(), 10);
@@ -292,7 +294,7 @@ TEST_F(EstoqueQuery, SummaryOfEveryProductTakesTheTypedDescriptionAndTheKind)
     previews.onPreview = [&](const kit::report::TestPreviewHost::Shown&) {
         linhas = env.t.rows("select N_VENDAS, QTDE_M2, QTDE from X_MOVITEMP order by COD1");
     };
-    abre([&](TF_Relestoqued& w) {
+    abreJanela(env.seams, &env.main(), F_Relestoqued, [&](TF_Relestoqued& w) {
         w.CheckBox3->click();
         for (const Case& c : cases) {
             SCOPED_TRACE(c.descricao.toStdString());
@@ -311,9 +313,9 @@ TEST_F(EstoqueQuery, SummaryWithNoSlabClearsTheUsersRowsAndSaysSo)
 {
     produto(7, "GRANITO PRETO");
     chapa({1, 7, "GRANITO PRETO", 3.00, 2.00, "2"});
-    env.t.exec("insert into X_MOVITEMP (COD1, USUARIO, N_VENDAS) values (-2, 1, 666)");
+    insere(kit::test::Linha("X_MOVITEMP").com("COD1", -2).com("USUARIO", 1).com("N_VENDAS", 666));
     entra("MARIA1");
-    abre([&](TF_Relestoqued& w) {
+    abreJanela(env.seams, &env.main(), F_Relestoqued, [&](TF_Relestoqued& w) {
         w.CheckBox3->click();
         w.BitBtn1->click();
     });
@@ -333,7 +335,7 @@ TEST_F(EstoqueQuery, DeleteTakesOnlyAFreeSlabAndOnlyForAMaster)
     auto estado = [&](int codigo) {
         return env.t.scalar("select coalesce(STATUS, 'X') from CHAPA where CODIGO = :C", {{"C", codigo}}).toString();
     };
-    abre([&](TF_Relestoqued& w) {
+    abreJanela(env.seams, &env.main(), F_Relestoqued, [&](TF_Relestoqued& w) {
         seleciona(w, 7);
         w.RadioButton10->setChecked(true);
         w.BitBtn3->click();
@@ -395,7 +397,7 @@ TEST_F(EstoqueQuery, DeleteTakesOnlyAFreeSlabAndOnlyForAMaster)
     delete F_Abertura;
     F_Abertura = nullptr;
     entra("JOAO22");
-    abre([&](TF_Relestoqued& w) {
+    abreJanela(env.seams, &env.main(), F_Relestoqued, [&](TF_Relestoqued& w) {
         seleciona(w, 7);
         w.BitBtn3->click();
         ASSERT_TRUE(w.Qy_Chapa.locate("CODIGO", 4));

@@ -2,6 +2,8 @@
 #include "kit/ui/DBGrid.h"
 #include "stock/U_Retalho.h"
 #include "support/AppEnv.h"
+#include "support/Fixtures.h"
+#include "support/Janelas.h"
 
 #include <gtest/gtest.h>
 
@@ -13,30 +15,24 @@
 #include <functional>
 
 using kit::test::AppEnv;
+using kit::test::abreJanela;
+namespace linhas = kit::test::linhas;
 
 namespace {
 
-class Retalhos : public ::testing::Test {
+class Retalhos : public kit::test::StockFixture<AppEnv> {
 protected:
-    AppEnv env{AppEnv::Start::DataModule};
 
     void produto(int codigo, const QString& descricao, const QVariant& linha, const QVariant& grupo = "GRANITOS")
     {
-        env.t.exec("insert into PRODUTOS (CODIGO, GRUPO, DESCRICAO, LINHA, UN, ORIGEM, CUSTO, VL_VENDA, C_FABRICANTE) "
-                   "values (:C, :G, :D, :L, 'CH', '2', 80, 150, 'FAB-1')",
-                   {{"C", codigo}, {"G", grupo}, {"D", descricao}, {"L", linha}});
-    }
-
-    // Opens the window as its menu entry does; `dentro` acts on it, then "Sair".
-    void abre(const std::function<void(TF_Retalho&)>& dentro)
-    {
-        env.seams.modals.once<TF_Retalho>([&](TF_Retalho& w) {
-            dentro(w);
-            w.BitBtn2->click();
-            return kit::ui::mrNone;
-        });
-        kit::ui::runModal<TF_Retalho>(nullptr, F_Retalho);
-        EXPECT_EQ(F_Retalho, nullptr);
+        insere(linhas::produto(codigo, descricao)
+                   .com("GRUPO", grupo)
+                   .com("LINHA", linha)
+                   .com("UN", "CH")
+                   .com("ORIGEM", "2")
+                   .com("CUSTO", 80)
+                   .com("VL_VENDA", 150)
+                   .com("C_FABRICANTE", "FAB-1"));
     }
 
     void cria(TF_Retalho& w, const QString& extensao)
@@ -66,11 +62,11 @@ TEST_F(Retalhos, EveryStoneProductGetsACopyInSquareMetresWithTheExtension)
     produto(3, "CUBA INOX", "2");        // resale: not copied
     produto(4, "SEM LINHA", QVariant()); // nor a product without line
     produto(5, "ARDOSIA", "1", QVariant());
-    env.t.exec("insert into GRUPOS (CODIGO, DESCRICAO) values (1, 'MARMORES')");
-    env.t.exec("insert into GRUPOS (CODIGO, DESCRICAO) values (2, 'GRANITOS')");
-    env.t.exec("set generator GEN_PRODUTOS_ID to 100");
+    insere(linhas::descricao("GRUPOS", 1, "MARMORES"));
+    insere(linhas::descricao("GRUPOS", 2, "GRANITOS"));
+    kit::test::gerador(env.t, "GEN_PRODUTOS_ID", 100);
 
-    abre([&](TF_Retalho& w) {
+    abreJanela(env.seams, nullptr, F_Retalho, &TF_Retalho::BitBtn2, [&](TF_Retalho& w) {
         EXPECT_EQ(w.DBGrid1->rowCount(), 3);
         EXPECT_EQ(w.DBLookupComboBox1->count(), 2);
         EXPECT_EQ(w.DBLookupComboBox1->itemText(0), "GRANITOS");
@@ -106,7 +102,7 @@ TEST_F(Retalhos, EveryStoneProductGetsACopyInSquareMetresWithTheExtension)
 TEST_F(Retalhos, NoAnswerOrNoStoneProductCreatesNothing)
 {
     produto(1, "CUBA INOX", "2");
-    abre([&](TF_Retalho& w) {
+    abreJanela(env.seams, nullptr, F_Retalho, &TF_Retalho::BitBtn2, [&](TF_Retalho& w) {
         w.Edit1->setText("X");
         env.seams.prompts.answerNo(kConfirmaCriacao + "X?");
         w.BitBtn1->click();
@@ -126,7 +122,7 @@ TEST_F(Retalhos, ACopyTheDatabaseRefusesUndoesTheWholePass)
     // key of product 52.
     env.t.exec("set generator GEN_PRODUTOS_ID to 50");
 
-    abre([&](TF_Retalho& w) {
+    abreJanela(env.seams, nullptr, F_Retalho, &TF_Retalho::BitBtn2, [&](TF_Retalho& w) {
         cria(w, " R");
         // The server's message in the error box, and not a copy left.
         const QStringList textos = env.seams.prompts.texts();

@@ -2,6 +2,8 @@
 #include "kit/ui/DBGrid.h"
 #include "stock/U_Corcava.h"
 #include "support/AppEnv.h"
+#include "support/Fixtures.h"
+#include "support/Janelas.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +14,15 @@
 #include <functional>
 
 using kit::test::AppEnv;
+using kit::test::abreJanela;
+namespace linhas = kit::test::linhas;
 
 namespace {
 
 QString num(int codigo) { return QString::number(codigo).rightJustified(9, '0'); }
 
-class Transferencia : public ::testing::Test {
+class Transferencia : public kit::test::StockFixture<AppEnv> {
 protected:
-    AppEnv env{AppEnv::Start::DataModule};
 
     Transferencia()
     {
@@ -31,32 +34,22 @@ protected:
 
     void cavalete(int codigo, const QString& descri)
     {
-        env.t.exec("insert into CAVALETE (CODIGO, DESCRI, LOCAL, QTDE, CAPAC) values (:C, :D, 'PATIO', 2, 20)",
-                   {{"C", codigo}, {"D", descri}});
+        insere(linhas::cavalete(codigo, descri).com("LOCAL", "PATIO").com("QTDE", 2).com("CAPAC", 20));
     }
 
     void chapa(int codigo, const QVariant& cavalete, const QString& status = "0")
     {
-        env.t.exec("insert into CHAPA (CODIGO, NUMERO, DESCRICAO, CAVALETE, STATUS, VL_VENDA, MOEDA) "
-                   "values (:C, :N, 'GRANITO', :CA, :S, 100, 'Real')",
-                   {{"C", codigo}, {"N", num(codigo)}, {"CA", cavalete}, {"S", status}});
+        // No product: the slab stands on its trestle only.
+        insere(linhas::chapa(codigo, 0, "GRANITO")
+                   .com("CODPRO", QVariant())
+                   .com("CAVALETE", cavalete)
+                   .com("STATUS", status)
+                   .com("VL_VENDA", 100));
     }
 
     QVariant cavaleteDe(int codigo)
     {
         return env.t.scalar("select CAVALETE from CHAPA where CODIGO = :C", {{"C", codigo}});
-    }
-
-    // Opens the window as its menu entry does; `dentro` acts on it, then "Sair".
-    void abre(const std::function<void(TF_Corcava&)>& dentro)
-    {
-        env.seams.modals.once<TF_Corcava>([&](TF_Corcava& w) {
-            dentro(w);
-            w.BitBtn2->click();
-            return kit::ui::mrNone;
-        });
-        kit::ui::runModal<TF_Corcava>(nullptr, F_Corcava);
-        EXPECT_EQ(F_Corcava, nullptr);
     }
 
     // Numbers and trestles of the slab grid, row by row.
@@ -91,7 +84,7 @@ TEST_F(Transferencia, ListsByContainedTextAndMovesEveryListedSlabOfAnyStateToThe
     chapa(4, "D4");
     chapa(5, QVariant());         // no trestle
 
-    abre([&](TF_Corcava& w) {
+    abreJanela(env.seams, nullptr, F_Corcava, &TF_Corcava::BitBtn2, [&](TF_Corcava& w) {
         // Never typed into: every slab and every trestle.
         EXPECT_EQ(w.DBGrid2->rowCount(), 5);
         EXPECT_EQ(cavaletes(w.DBGrid1), (QStringList{"A1 NORTE", "B2", "CAVALETE Ç3", "D4"}));
@@ -129,14 +122,14 @@ TEST_F(Transferencia, NeverTypedMovesEverySlabOfTheTableAndAnErasedTextListsOnly
 {
     chapa(1, "A1 NORTE");
     chapa(2, QVariant());
-    abre([&](TF_Corcava& w) {
+    abreJanela(env.seams, nullptr, F_Corcava, &TF_Corcava::BitBtn2, [&](TF_Corcava& w) {
         w.Edit1->setText("x");
         env.seams.prompts.clearShown();
         w.Edit1->clear();   // "%%": a trestle name is needed to match
         EXPECT_EQ(lista(w), QStringList{num(1) + " A1 NORTE"});
         env.seams.prompts.expectNothingShown();
     });
-    abre([&](TF_Corcava& w) {
+    abreJanela(env.seams, nullptr, F_Corcava, &TF_Corcava::BitBtn2, [&](TF_Corcava& w) {
         ASSERT_EQ(w.DBGrid2->rowCount(), 2);
         ASSERT_TRUE(w.Qy_Cv2.locate("DESCRI", "D4"));
         confirma(w);
@@ -149,7 +142,7 @@ TEST_F(Transferencia, NeverTypedMovesEverySlabOfTheTableAndAnErasedTextListsOnly
 TEST_F(Transferencia, SomenteSelecionadaMovesOnlyTheSlabUnderTheCursor)
 {
     for (int c : {1, 2, 3}) chapa(c, "A1 NORTE");
-    abre([&](TF_Corcava& w) {
+    abreJanela(env.seams, nullptr, F_Corcava, &TF_Corcava::BitBtn2, [&](TF_Corcava& w) {
         w.CheckBox1->setChecked(true);
         ASSERT_TRUE(w.Qy_Chapa.locate("CODIGO", 2));
         ASSERT_TRUE(w.Qy_Cv2.locate("DESCRI", "B2"));
@@ -165,7 +158,7 @@ TEST_F(Transferencia, SomenteSelecionadaMovesOnlyTheSlabUnderTheCursor)
 TEST_F(Transferencia, NothingToMoveNoDestinationOrNoWriteNothing)
 {
     chapa(1, "A1 NORTE");
-    abre([&](TF_Corcava& w) {
+    abreJanela(env.seams, nullptr, F_Corcava, &TF_Corcava::BitBtn2, [&](TF_Corcava& w) {
         // No slab matches: refused before any question.
         w.Edit1->setText("ZZ");
         EXPECT_EQ(env.seams.prompts.texts(), (QStringList{kNenhumCavalete, kNenhumaChapa}));
@@ -202,7 +195,7 @@ TEST_F(Transferencia, SlabsChangedAtAnotherWorkstationAfterListingStopTheWholeMo
         tr.commit();
     };
 
-    abre([&](TF_Corcava& w) {
+    abreJanela(env.seams, nullptr, F_Corcava, &TF_Corcava::BitBtn2, [&](TF_Corcava& w) {
         w.Edit1->setText("A1");
         ASSERT_EQ(w.DBGrid2->rowCount(), 4);
         ASSERT_TRUE(w.Qy_Cv2.locate("DESCRI", "B2"));
@@ -239,7 +232,7 @@ TEST_F(Transferencia, ASlabHeldByAnotherWorkstationIsNamedAtOnceAndNothingMoves)
     tr.setParams({"read_committed", "rec_version", "nowait"});
     kit::db::Query reserva(outra.get(), &tr);
 
-    abre([&](TF_Corcava& w) {
+    abreJanela(env.seams, nullptr, F_Corcava, &TF_Corcava::BitBtn2, [&](TF_Corcava& w) {
         w.Edit1->setText("A1");
         ASSERT_TRUE(w.Qy_Cv2.locate("DESCRI", "B2"));
         // Another workstation is reserving slab 2 and has not finished.

@@ -35,6 +35,25 @@ void abreJanela(kit::ui::test::Seams& seams, QWidget* dono, F*& instancia, Dentr
     EXPECT_EQ(instancia, nullptr) << F::staticMetaObject.className();
 }
 
+// The same, and once `dentro` ran the window closes by its exit button
+// `sair` (a member: &TF_Retalho::BitBtn2) unless it closed itself.
+template <class F, class Botao, class Dentro>
+void abreJanela(kit::ui::test::Seams& seams, QWidget* dono, F*& instancia, Botao* F::*sair, Dentro dentro,
+                std::source_location at = std::source_location::current())
+{
+    seams.modals.once(
+        QString::fromLatin1(F::staticMetaObject.className()),
+        [&dentro, sair](kit::ui::Form& f) {
+            F& janela = static_cast<F&>(f);
+            dentro(janela);
+            if (!janela.modalEnded()) (janela.*sair)->click();
+            return kit::ui::mrNone;
+        },
+        at);
+    kit::ui::runModal<F>(dono, instancia);
+    EXPECT_EQ(instancia, nullptr) << F::staticMetaObject.className();
+}
+
 // Closes a window that is still open by its exit button, as "&Sair"; one
 // that closed itself meanwhile stays as it closed.
 template <class Botao>
