@@ -4,15 +4,15 @@
 #include "app/U_Abertura.h"
 #include "registries/U_Produto.h"
 #include "support/AppEnv.h"
+#include "support/Linhas.h"
+#include "support/NoServidor.h"
 #include "support/TestUi.h"
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
-#include <QUuid>
 
 using kit::db::DatasetState;
 using kit::test::AppEnv;
@@ -22,61 +22,38 @@ namespace ui = kit::ui;
 namespace {
 
 struct ProdutoDuasEstacoes : ::testing::Test {
-    QString host = qEnvironmentVariable("ZUV_FB_SERVER");
-    QString dir = qEnvironmentVariable("ZUV_FB_DBDIR");
-    QString password = qEnvironmentVariable("ZUV_FB_PASSWORD", "masterkey");
-    QString path;
+    kit::test::NoServidor servidor;
     std::unique_ptr<AppEnv> env;
-    std::unique_ptr<kit::db::Connection> outra;   // the other workstation
 
     void SetUp() override
     {
-        if (host.isEmpty() || dir.isEmpty()) GTEST_SKIP() << "no Firebird server started for this run";
+        if (!servidor.disponivel()) GTEST_SKIP() << "no Firebird server started for this run";
         env = std::make_unique<AppEnv>(AppEnv::Start::Nothing);
-        env->t.exec("insert into PRODUTOS (CODIGO, LINHA, DESCRICAO, ORIGEM, CUSTO, UN, C_FABRICANTE, SALDO_M2, VL_VENDA) "
-                    "values (4, '2', 'CUBA INOX', '1', 150, 'PC', 'F4', 10, 150)");
+        kit::test::linhas::produto(4, "CUBA INOX")
+            .com("LINHA", "2")
+            .com("ORIGEM", "1")
+            .com("CUSTO", 150)
+            .com("UN", "PC")
+            .com("C_FABRICANTE", "F4")
+            .com("SALDO_M2", 10)
+            .com("VL_VENDA", 150)
+            .grava(env->t);
         env->addUser("00001", "ANA", "SENHA1", "N", comS({37, 38, 39, 40}));
-        // The database moves to the server's folder; both workstations reach it there.
-        env->t.db().close();
-        path = dir + "/p_" + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".fdb";
-        ASSERT_TRUE(QFile::copy(env->t.path(), path));
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
-                                        QFile::ReadOther | QFile::WriteOther);
-        env->writeConfigIni(host + ":" + path + "\r\n" + password + "\r\n");
+        // Both workstations reach the database on the server.
+        servidor.recebe(*env);
         env->startDataModule();
         env->startMainWindow();
         env->login("SENHA1");
-
-        outra = std::make_unique<kit::db::Connection>();
-        outra->setDatabaseName(host + ":" + path);
-        outra->setDialect(1);
-        outra->setParam("User_Name", "SYSDBA");
-        outra->setParam("Password", password);
-        outra->setParam("lc_ctype", "ISO8859_1");
-        outra->open();
     }
-    void TearDown() override
-    {
-        if (outra) outra->close();
-        env.reset();
-        if (!path.isEmpty()) QFile::remove(path);
-    }
+    void TearDown() override { env.reset(); }
 
     // A stock movement at the other workstation, committed at once.
-    void movimenta(const QString& sql)
-    {
-        kit::db::Transaction tr(outra.get());
-        tr.setParams({"read_committed", "rec_version", "nowait"});
-        kit::db::Query q(outra.get(), &tr);
-        q.setSql(sql);
-        q.execSql();
-        tr.commit();
-    }
+    void movimenta(const QString& sql) { servidor.executa(sql); }
     // Description, m² in stock and sale price as stored.
     QString linha()
     {
-        kit::db::Transaction tr(outra.get());
-        kit::db::Query q(outra.get(), &tr);
+        kit::db::Transaction tr(&servidor.outra());
+        kit::db::Query q(&servidor.outra(), &tr);
         q.setSql("select DESCRICAO, SALDO_M2, VL_VENDA from PRODUTOS where CODIGO = 4");
         q.open();
         return QStringLiteral("%1 | %2 | %3").arg(q.field(0).asString()).arg(q.field(1).asDouble()).arg(q.field(2).asDouble());
