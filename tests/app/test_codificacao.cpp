@@ -7,6 +7,7 @@
 #include "registries/U_Pedreiro.h"
 #include "kit/ui/DataControls.h"
 #include "support/AppEnv.h"
+#include "support/Linhas.h"
 #include "support/TestDb.h"
 
 #include <gtest/gtest.h>
@@ -44,11 +45,10 @@ const Tabela kTabelas[] = {
 
 void addKey(kit::test::TestDb& t, const Tabela& tb, int key)
 {
-    const QString table = tb.table;
-    if (table == "MOVIMENTO1")
-        t.exec("insert into MOVIMENTO1 (I_VENDAS, N_VENDAS) values (:K, 1)", {{"K", key}});
-    else
-        t.exec("insert into " + table + " (" + tb.key + ") values (:K)", {{"K", key}});
+    kit::test::Linha linha = kit::test::Linha(tb.table).com(tb.key, key);
+    // An item belongs to a document.
+    if (linha.tabela() == "MOVIMENTO1") linha.com("N_VENDAS", 1);
+    linha.grava(t);
 }
 
 int counter(kit::test::TestDb& t, const QString& column)

@@ -7,6 +7,7 @@
 #include "registries/U_Pesqpro.h"
 #include "stock/U_Pesqproe.h"
 #include "support/AppEnv.h"
+#include "support/Linhas.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ struct PesquisaPorCodigo : ::testing::Test {
     void SetUp() override
     {
         for (auto [codigo, descricao] : {std::pair{12, "ALFA"}, std::pair{120, "BETA"}, std::pair{7, "GAMA"}})
-            env.t.exec("insert into PRODUTOS (CODIGO, DESCRICAO, LINHA) values (:C, :D, '1')", {{"C", codigo}, {"D", descricao}});
+            kit::test::linhas::produto(codigo, descricao).com("LINHA", "1").grava(env.t);
     }
 
     QStringList codigos(kit::db::Query& q)

@@ -5,6 +5,7 @@
 #include "kit/ui/DataControls.h"
 #include "registries/U_Grupos.h"
 #include "support/AppEnv.h"
+#include "support/Linhas.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,8 @@ namespace ui = kit::ui;
 TEST(TextoNosCampos, TheGroupDescriptionTakesOnlyWhatItsColumnHolds)
 {
     AppEnv env{AppEnv::Start::DataModule};
-    env.t.exec("insert into GRUPOS (CODIGO, DESCRICAO) values (1, 'granito')");
-    env.t.exec("set generator GEN_GRUPOS_ID to 40");
+    kit::test::linhas::descricao("GRUPOS", 1, "granito").grava(env.t);
+    kit::test::gerador(env.t, "GEN_GRUPOS_ID", 40);
     env.addUser("00001", "ANA", "SENHA1", "N", comS({26, 8}));
     env.startMainWindow();
     env.login("SENHA1");
