@@ -1,6 +1,7 @@
 #include "printouts/Moldura.h"
 #include "printouts/U_Impedido_c.h"
 #include "printouts/U_Impedido_dd.h"
+#include "printouts/U_Comparativo.h"
 #include "printouts/U_Contpro.h"
 #include "printouts/U_Contserv.h"
 #include "printouts/U_Conven.h"
@@ -19,6 +20,7 @@ void registraImpressos()
     sales::impressos()[QStringLiteral("TF_Conven")] = &TF_Conven::abre;
     sales::impressos()[QStringLiteral("TF_Contpro")] = &TF_Contpro::abre;
     sales::impressos()[QStringLiteral("TF_Conferencia")] = &TF_Conferencia::abre;
+    sales::impressos()[QStringLiteral("TF_Comparativo")] = &TF_Comparativo::abre;
 }
 
 }  // namespace printouts
