@@ -150,4 +150,29 @@ TEST(Medicao, LinesBelowLabourAreMeasured)
     for (const char* nao : {"4", "5"}) EXPECT_FALSE(TF_Comparativo::linhaMedida(nao)) << nao;
 }
 
+TEST_F(Comparativo, EveryPageRepeatsTheHeadingAndTheCompanyLineAndOnlyTheFirstHasTheParty)
+{
+    for (int i = 1; i <= 30; ++i)
+        item("SALA", QStringLiteral("PISO %1").arg(i, 2, 10, QLatin1Char('0')), "PECA", 1, 1, 1, 1, "1");
+    kit::db::Transaction tr(&env.t.db());
+    sales::compoeSalas(tr, kUsuario);
+    tr.commit();
+    const auto paginas = imprime("TF_Comparativo");
+    ASSERT_GE(paginas.size(), 2u);
+    const QString rodape = "RUA A, 10 - Fone: 1133334444 CEP: 01000-000 - CENTRO - CURITIBA-PR - loja@pedra.com";
+    for (size_t p = 0; p < paginas.size(); ++p) {
+        EXPECT_TRUE(emOrdem(paginas[p], {"ORÇAMENTO", "Numero.: 345", "Planilha para Medição",
+                                         QStringLiteral("Pag.: %1").arg(p + 1), rodape}))
+            << "page " << p + 1;
+        EXPECT_EQ(paginas[p].contains("Nome do Cliente:"), p == 0) << "page " << p + 1;
+    }
+    // The lines run on from page to page in order, each once.
+    QStringList pisos;
+    for (const auto& pagina : paginas)
+        for (const QString& texto : pagina)
+            if (texto.startsWith("PECA - PISO")) pisos << texto;
+    ASSERT_EQ(pisos.size(), 30);
+    for (int i = 0; i < 30; ++i) EXPECT_EQ(pisos[i], QStringLiteral("PECA - PISO %1").arg(i + 1, 2, 10, QLatin1Char('0')));
+}
+
 }  // namespace
