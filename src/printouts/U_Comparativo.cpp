@@ -1,0 +1,232 @@
+#include "printouts/U_Comparativo.h"
+
+#include "data/Sessao.h"
+#include "kit/text/Text.h"
+#include "printouts/Moldura.h"
+
+#include <QWidget>
+
+using kit::report::Band;
+using kit::report::SystemData;
+using kit::text::formatFloat;
+
+TF_Comparativo* F_Comparativo = nullptr;
+
+namespace {
+
+constexpr double kLargura = 190;
+constexpr Qt::Alignment kDir = Qt::AlignRight | Qt::AlignTop;
+const QColor kCinza(0xC0, 0xC0, 0xC0);
+const QColor kCinzaClaro(0xE8, 0xE8, 0xE8);
+const QString kCaixa = QStringLiteral("|_________|");
+
+QString empresa(const char* coluna) { return data::sessao().campoEmpresa(QString::fromLatin1(coluna)); }
+
+// The window's "Impressora Matricial" box. The document source carries no
+// such box yet, so the sheet prints as for a page printer.
+constexpr bool kImpressoraMatricial = false;
+
+}  // namespace
+
+bool TF_Comparativo::mostraLogo(const QString& tipoEmpresa, bool impressoraMatricial)
+{
+    return tipoEmpresa == QLatin1String("1") && !impressoraMatricial;
+}
+
+bool TF_Comparativo::linhaMedida(const QString& linha)
+{
+    bool ok = false;
+    const int n = linha.trimmed().toInt(&ok);
+    return !ok || n < 4;
+}
+
+TF_Comparativo::TF_Comparativo(QWidget* owner, const sales::FonteDocumento& fonte)
+    : QObject(owner),
+      fonte_(fonte),
+      tAmbiente({"NOME"}),
+      tMovitemp({"QTDE", "DESCRICAO", "DESCRICAO1", "UM", "COMPRIMENTO", "LARGURA", "QTDE_M2", "LINHA", "AMBIENTE"})
+{
+    QuickRep1.title = QStringLiteral("Impressão de Pedidos/Orçamento");
+    QuickRep1.page().paper = kit::report::PageSetup::a4();
+    QuickRep1.beforePrint = [this](kit::report::Report&) { QuickRep1BeforePrint(); };
+    tMovitemp.setMaster(&tAmbiente, "NOME", "AMBIENTE");
+
+    Band& cab = QuickRep1.addPageHeader(30);
+    cab.background = kCinzaClaro;
+    auto& logo = cab.addPicture("QRImage1", {0, 1, 40, 24});
+    logo.stretch = false;
+    cab.addLabel("lbEmpresa", {0, 2, 120, 6}).font = kit::report::reportFont(11, true);
+    cab.addLabel("lbTitulo", {45, 12, 80, 6}, QStringLiteral("Planilha para Medição")).font = kit::report::reportFont(12, true);
+    cab.addLabel("lbTipo", {128, 1, 62, 6}).font = kit::report::reportFont(12, true);
+    cab.addLabel("lbData", {128, 7, 12, 4}, QStringLiteral("Data"));
+    cab.addLabel("qrData", {140, 7, 50, 4});
+    cab.addLabel("lbNumero", {128, 11, 62, 4});
+    cab.addLabel("lbValidade", {128, 15, 62, 4});
+    cab.addLabel("lbDtImp", {128, 19, 12, 4}, QStringLiteral("Dt.Imp."));
+    cab.addSystemData("sdData", {140, 19, 22, 4}, SystemData::Kind::Date);
+    cab.addSystemData("sdHora", {163, 19, 27, 4}, SystemData::Kind::Time, QStringLiteral("Hora: "));
+    cab.addSystemData("sdPagina", {163, 23, 27, 4}, SystemData::Kind::PageNumber, QStringLiteral("Pag.: "));
+    cab.beforePrint = [this](Band& b, bool& p) { QRBand1BeforePrint(b, p); };
+
+    Band& titulo = QuickRep1.addTitle(42);
+    auto par = [&](const QString& nome, double x, double y, const QString& rotulo, double wr, double wv) {
+        titulo.addLabel("lb" + nome, {x, y, wr, 4}, rotulo);
+        titulo.addLabel("qr" + nome, {x + wr, y, wv, 4});
+    };
+    par("Nome", 0, 1, QStringLiteral("Nome do Cliente:"), 30, 160);
+    par("Cpf", 0, 6, QStringLiteral("CPF/CNPJ.........:"), 30, 40);
+    par("Rg", 72, 6, QStringLiteral("RG/Inscrição:"), 24, 30);
+    par("Usuario", 128, 6, QStringLiteral("Usuário:"), 16, 46);
+    par("Obra", 0, 11, QStringLiteral("Nome da Obra...:"), 30, 160);
+    par("Endereco", 0, 16, QStringLiteral("Endereço..........:"), 30, 160);
+    par("Bairro", 0, 21, QStringLiteral("Bairro...............:"), 30, 40);
+    par("Cidade", 72, 21, QStringLiteral("Cidade:"), 14, 40);
+    par("Uf", 128, 21, QStringLiteral("UF:"), 7, 10);
+    par("Cep", 148, 21, QStringLiteral("CEP:"), 9, 33);
+    par("Telefone", 0, 26, QStringLiteral("Telefone............:"), 30, 40);
+    par("Celular", 72, 26, QStringLiteral("Celular:"), 14, 40);
+    par("Fax", 128, 26, QStringLiteral("Fax:"), 9, 40);
+    par("Contato", 0, 31, QStringLiteral("Contato:"), 30, 60);
+    par("Engenheiro", 92, 31, QStringLiteral("Engenheiro:"), 20, 78);
+    titulo.beforePrint = [this](Band& b, bool& p) { QRBand3BeforePrint(b, p); };
+
+    auto& detalhe = QuickRep1.setDetail(&tAmbiente, 12);
+    Band& sala = detalhe.band();
+    sala.addLabel("qrSala", {0, 1, kLargura, 5}).font = kit::report::reportFont(9, true);
+    sala.addLabel("lbQtde", {0, 7, 18, 4}, QStringLiteral("Qtde.:")).alignment = kDir;
+    sala.addLabel("lbDescricao", {20, 7, 80, 4}, QStringLiteral("Descrição:"));
+    sala.addLabel("lbUnd", {102, 7, 10, 4}, QStringLiteral("Und.:"));
+    sala.addLabel("lbComp", {113, 7, 22, 4}, QStringLiteral("Comp.:")).alignment = kDir;
+    sala.addLabel("lbLarg", {140, 7, 22, 4}, QStringLiteral("Larg.:")).alignment = kDir;
+    sala.addLabel("lbM2", {165, 7, 25, 4}, QStringLiteral("M2")).alignment = kDir;
+    sala.beforePrint = [this](Band& b, bool& p) { QRBand4BeforePrint(b, p); };
+
+    Band& linha = detalhe.addSubDetail(&tMovitemp, 12).band();
+    linha.addLabel("qrQtde", {0, 0.5, 18, 4}).alignment = kDir;
+    auto& descricao = linha.addLabel("qrDescricao", {20, 0.5, 80, 4});
+    descricao.wordWrap = true;
+    descricao.autoStretch = true;
+    linha.addLabel("qrUnd", {102, 0.5, 10, 4});
+    linha.addLabel("qrComp", {113, 0.5, 22, 4}).alignment = kDir;
+    linha.addLabel("qrX", {135, 0.5, 5, 4}, QStringLiteral("X")).alignment = Qt::AlignHCenter | Qt::AlignTop;
+    linha.addLabel("qrLarg", {140, 0.5, 22, 4}).alignment = kDir;
+    linha.addLabel("qrM2", {165, 0.5, 25, 4}).alignment = kDir;
+    // The boxes the measurer fills in.
+    linha.addLabel("cxQtde", {0, 6, 18, 4}, kCaixa).alignment = kDir;
+    linha.addLabel("cxComp", {113, 6, 22, 4}, kCaixa).alignment = kDir;
+    linha.addLabel("cxX", {135, 6, 5, 4}, QStringLiteral("X")).alignment = Qt::AlignHCenter | Qt::AlignTop;
+    linha.addLabel("cxLarg", {140, 6, 22, 4}, kCaixa).alignment = kDir;
+    linha.addLabel("cxM2", {165, 6, 25, 4}, kCaixa).alignment = kDir;
+    linha.addDottedRule("lnLinha", 11.5, 0, kLargura);
+    linha.beforePrint = [this](Band& b, bool& p) { QRSubDetail1BeforePrint(b, p); };
+    // A room total has no place on a sheet for measuring: none is printed.
+
+    Band& rodape = QuickRep1.addPageFooter(6);
+    rodape.background = kCinza;
+    rodape.addLabel("lbRodape", {0, 1, kLargura, 4}).alignment = Qt::AlignHCenter | Qt::AlignTop;
+    rodape.beforePrint = [this](Band& b, bool& p) { QRBand2BeforePrint(b, p); };
+}
+
+void TF_Comparativo::QuickRep1BeforePrint()
+{
+    const sales::DadosImpressao& d = fonte_.dadosImpressao();
+    printouts::Leitura leitura;
+    tAmbiente.clear();
+    for (const QString& s : leitura.salas(d.usuario)) tAmbiente.append({s});
+    tMovitemp.clear();
+    for (const auto& it : leitura.itens(d.usuario))
+        if (linhaMedida(it.linha))
+            tMovitemp.append({it.qtde, it.descricao, it.descricao1, it.um, it.comprimento, it.largura, it.qtdeM2,
+                              it.linha, it.ambiente});
+    tAmbiente.first();
+
+    // The client's postcode, by the requester's number.
+    cepCliente_.clear();
+    bool ok = false;
+    const int numero = d.codigoSolicitante.trimmed().toInt(&ok);
+    if (ok) {
+        kit::db::Query q(leitura.tr().database(), &leitura.tr());
+        q.setSql("select CLI_CEP from CLIENTES where CLI_NUMERO = :N");
+        q.setParam("N", numero);
+        q.open();
+        if (!q.eof()) cepCliente_ = q.fieldByName("CLI_CEP").asString();
+    }
+
+    QuickRep1.band(kit::report::BandType::Title)->background = kImpressoraMatricial ? QColor(Qt::white) : kCinza;
+}
+
+void TF_Comparativo::QRBand1BeforePrint(Band& band, bool&)
+{
+    const sales::DadosImpressao& d = fonte_.dadosImpressao();
+    const bool logo = mostraLogo(empresa("TIPO"), kImpressoraMatricial);
+    auto& figura = band.get<kit::report::Picture>("QRImage1");
+    printouts::carregaImagem(figura, logo ? data::sessao().bytesEmpresa(QStringLiteral("LOGO")) : QByteArray());
+    figura.visible = logo;
+    band.label("lbEmpresa").text = empresa("NOME");
+    band.label("lbEmpresa").visible = !logo;
+    band.label("lbTipo").text = d.pedido ? QStringLiteral("PEDIDO") : QStringLiteral("ORÇAMENTO");
+    band.label("qrData").text = d.dataTexto;
+    band.label("lbNumero").text = "Numero.: " + d.numero;
+    band.label("lbValidade").text = "Validade..: " + kit::text::formatDate(QDate::currentDate().addDays(10));
+}
+
+void TF_Comparativo::QRBand3BeforePrint(Band& band, bool&)
+{
+    const sales::DadosImpressao& d = fonte_.dadosImpressao();
+    auto poe = [&](const char* nome, const QString& texto) { band.label(QStringLiteral("qr") + nome).text = texto; };
+    poe("Nome", printouts::nomeDaParte(d));
+    poe("Cpf", d.cliente.cpf);
+    poe("Rg", d.cliente.rg);
+    poe("Usuario", d.usuarioMovimento);
+    poe("Obra", d.obra);
+    poe("Endereco", d.endereco);
+    poe("Bairro", d.bairro);
+    poe("Cidade", d.cidade);
+    poe("Uf", d.uf);
+    poe("Cep", cepCliente_);
+    poe("Telefone", d.telefone);
+    poe("Celular", d.cliente.celular);
+    poe("Fax", d.cliente.fax);
+    poe("Contato", d.contato);
+    poe("Engenheiro", d.engenheiro);
+}
+
+void TF_Comparativo::QRBand4BeforePrint(Band& band, bool&)
+{
+    const auto& c = fonte_.dadosImpressao().caixas;
+    band.label("qrSala").text = tAmbiente.value("NOME").toString();
+    band.label("lbQtde").visible = !c.quantidades;
+    band.label("lbUnd").visible = !c.unidade;
+    for (const char* n : {"lbComp", "lbLarg", "lbM2"}) band.label(n).visible = !c.medidas;
+}
+
+void TF_Comparativo::QRSubDetail1BeforePrint(Band& band, bool&)
+{
+    const double m2 = tMovitemp.value("QTDE_M2").toDouble();
+    band.label("qrQtde").text = formatFloat(QStringLiteral("######,0.00"), tMovitemp.value("QTDE").toDouble());
+    band.label("qrDescricao").text =
+        tMovitemp.value("DESCRICAO1").toString() + " - " + tMovitemp.value("DESCRICAO").toString();
+    band.label("qrUnd").text = tMovitemp.value("UM").toString();
+    band.label("qrComp").text = formatFloat(QStringLiteral("#######,0.000"), tMovitemp.value("COMPRIMENTO").toDouble());
+    band.label("qrLarg").text = formatFloat(QStringLiteral("#######,0.000"), tMovitemp.value("LARGURA").toDouble());
+    band.label("qrM2").text = m2 > 0 ? formatFloat(QStringLiteral("#########,0.000"), m2) : QString();
+}
+
+void TF_Comparativo::QRBand2BeforePrint(Band& band, bool&)
+{
+    band.label("lbRodape").text = empresa("ENDERECO") + " - Fone: " + empresa("TELEFONE") + " CEP: " + empresa("CEP") +
+                                  " - " + empresa("BAIRRO") + " - " + empresa("CIDADE") + "-" + empresa("ESTADO") +
+                                  " - " + empresa("EMAIL");
+}
+
+void TF_Comparativo::abre(QWidget* owner, const sales::FonteDocumento& fonte)
+{
+    TF_Comparativo* anterior = F_Comparativo;
+    TF_Comparativo printout(owner, fonte);
+    F_Comparativo = &printout;
+    struct Volta {
+        TF_Comparativo* anterior;
+        ~Volta() { F_Comparativo = anterior; }
+    } volta{anterior};
+    printout.QuickRep1.preview(printouts::opcoesPreview(printout.QuickRep1.title));
+}

@@ -1,0 +1,163 @@
+#include "printouts/U_Conven.h"
+
+#include "data/Sessao.h"
+#include "kit/text/Text.h"
+
+#include <QWidget>
+
+using kit::report::Band;
+using kit::text::formatFloat;
+
+TF_Conven* F_Conven = nullptr;
+
+namespace {
+
+constexpr double kLargura = 190;
+
+}  // namespace
+
+TF_Conven::TF_Conven(QWidget* owner, const sales::FonteDocumento& fonte) : QObject(owner), fonte_(fonte)
+{
+    QuickRep1.title = QStringLiteral("Controle de Vendas");
+    QuickRep1.page().paper = kit::report::PageSetup::a4();
+
+    Band& b = QuickRep1.addTitle(277);
+    // Caption and value side by side; `lista` collects both names.
+    auto par = [&](QStringList* lista, const QString& nome, double x, double y, const QString& rotulo, double wr,
+                   double wv) {
+        b.addLabel("lb" + nome, {x, y, wr, 4}, rotulo);
+        b.addLabel("qr" + nome, {x + wr, y, wv, 4});
+        if (lista) *lista << "lb" + nome << "qr" + nome;
+    };
+    auto caixa = [&](QStringList* lista, const QString& nome, double x, double y, const QString& rotulo) {
+        b.addShape("sh" + nome, {x, y, 4, 4});
+        b.addLabel("lb" + nome, {x + 6, y, 40, 4}, rotulo);
+        if (lista) *lista << "sh" + nome << "lb" + nome;
+    };
+    auto assinatura = [&](QStringList* lista, const QString& nome, double x, double y, double w, const QString& rotulo) {
+        b.addShape("sh" + nome, {x, y, w, 12});
+        b.addLabel("lb" + nome, {x + 1, y + 8, w - 2, 4}, rotulo).alignment = Qt::AlignHCenter | Qt::AlignTop;
+        if (lista) *lista << "sh" + nome << "lb" + nome;
+    };
+
+    // Sales card.
+    par(&ficha_, "FVendedor", 0, 0, QStringLiteral("Vendedor..:"), 20, 80);
+    par(&ficha_, "FData", 110, 0, QStringLiteral("Data da Venda:"), 26, 40);
+    par(&ficha_, "FPedido", 0, 5, QStringLiteral("Nº Pedido:"), 20, 30);
+    par(&ficha_, "FNome", 60, 5, QStringLiteral("Nome do Cliente:"), 30, 100);
+    par(&ficha_, "FArquiteto", 0, 10, QStringLiteral("Arquiteto:"), 20, 100);
+    par(&ficha_, "FValor", 0, 15, QStringLiteral("Valor da Venda.:"), 30, 28);
+    par(&ficha_, "FComissao", 65, 15, QStringLiteral("Comissão:"), 20, 28);
+    par(&ficha_, "FDesconto", 125, 15, QStringLiteral("Desconto:"), 20, 28);
+    for (const char* n : {"qrFValor", "qrFComissao", "qrFDesconto"}) b.label(n).alignment = Qt::AlignRight | Qt::AlignTop;
+
+    b.addLine("lnSeparador", {0, 22, kLargura, 22});
+    b.addLabel("lbEmpresa", {0, 24, 110, 5}).font = kit::report::reportFont(10, true);
+    b.addLabel("lbSite", {115, 24, 75, 5});
+
+    // Quality block.
+    b.addLabel("lbQualidade", {0, 31, kLargura, 5}, QStringLiteral("CONTROLE DE QUALIDADE")).font =
+        kit::report::reportFont(10, true);
+    par(nullptr, "QNome", 0, 37, QStringLiteral("Nome do Cliente:"), 30, 100);
+    par(nullptr, "QTelefone", 135, 37, QStringLiteral("Telefone:"), 18, 37);
+    const char* const itens[] = {"Acabamento", "Corte", "Projeto", "Quantidade de Peças", "Polimento",
+                                 "Polimento de Bordas"};
+    for (int i = 0; i < 6; ++i)
+        caixa(nullptr, QStringLiteral("Q%1").arg(i + 1), (i % 3) * 63.0, 43.0 + (i / 3) * 6, QString::fromUtf8(itens[i]));
+    assinatura(nullptr, "Motorista", 0, 57, 90, QStringLiteral("Motorista/Entregador"));
+    assinatura(nullptr, "Gerente", 100, 57, 90, QStringLiteral("Gerente de Produção"));
+
+    // Installation block.
+    b.addLabel("lbColocacao", {0, 75, kLargura, 5}, QStringLiteral("CONTROLE DO SERVIÇO TERCERIZADO DE COLOCAÇÃO")).font =
+        kit::report::reportFont(10, true);
+    colocacao_ << "lbColocacao";
+    par(&colocacao_, "CPedido", 0, 81, QStringLiteral("Nº Pedido:"), 20, 30);
+    par(&colocacao_, "CEntrega", 110, 81, QStringLiteral("Data da Entrega:"), 30, 40);
+    par(&colocacao_, "CNome", 0, 86, QStringLiteral("Nome do Cliente:"), 30, 150);
+    par(&colocacao_, "CEndereco", 0, 91, QStringLiteral("Endereço:"), 20, 160);
+    par(&colocacao_, "CBairro", 0, 96, QStringLiteral("Bairro:"), 20, 50);
+    par(&colocacao_, "CCidade", 75, 96, QStringLiteral("Cidade:"), 15, 45);
+    par(&colocacao_, "CFones", 140, 96, QStringLiteral("Fones:"), 12, 38);
+    par(&colocacao_, "CVendedor", 0, 101, QStringLiteral("Vendedor:"), 20, 70);
+    par(&colocacao_, "CArquiteto", 95, 101, QStringLiteral("Arquiteto:"), 20, 75);
+    b.addLabel("lbClassificacao", {0, 107, 50, 4}, QStringLiteral("Classificação dos Serviços:"));
+    colocacao_ << "lbClassificacao";
+    const char* const notas[] = {"Otimo", "Bom", "Regular", "Ruim"};
+    for (int i = 0; i < 4; ++i) caixa(&colocacao_, QStringLiteral("C%1").arg(i + 1), 52 + i * 34.0, 107, QString::fromUtf8(notas[i]));
+    par(nullptr, "CValor", 0, 113, QStringLiteral("Valor da Colocação:"), 35, 30);
+    b.label("qrCValor").alignment = Qt::AlignRight | Qt::AlignTop;
+    assinatura(&colocacao_, "Aceite", 0, 119, 90, QStringLiteral("Visto de Aceito e Padrão de Qualidade"));
+    b.addLabel("qrAceiteNome", {1, 120, 88, 4}).alignment = Qt::AlignHCenter | Qt::AlignTop;
+    colocacao_ << "qrAceiteNome";
+    assinatura(&colocacao_, "Colocador", 100, 119, 90, QStringLiteral("Nome do Colocador"));
+
+    // Foot, always printed.
+    auto& aviso = b.addLabel("lbAviso", {0, 135, kLargura, 8},
+                             QStringLiteral("O tercerizado, somente receberá a quantia determinada neste controle, após "
+                                            "termino integral dos serviços, e com aceite do cliente ou responsável pela "
+                                            "obra, e ainda, com este controle em mãos."));
+    aviso.wordWrap = true;
+    b.addLabel("lbObs", {0, 145, kLargura, 4},
+               QStringLiteral("Obs.:- No caso do assinante não ser o cliente, informar o nome com RG na linha abaixo:"));
+    b.addLine("lnObs", {0, 154, kLargura, 154});
+    b.beforePrint = [this](Band& band, bool& p) { QRBand1BeforePrint(band, p); };
+}
+
+void TF_Conven::QRBand1BeforePrint(Band& b, bool&)
+{
+    const sales::DadosImpressao& d = fonte_.dadosImpressao();
+    const sales::Documento& doc = fonte_.documento();
+    const data::Sessao& s = data::sessao();
+    const QString valor = QStringLiteral("###########,0.00");
+    const QString arquiteto = doc.cabecalho.arquiteto;
+
+    b.label("qrFVendedor").text = d.vendedor.nome;
+    b.label("qrFData").text = d.dataTexto;
+    b.label("qrFPedido").text = d.numero;
+    b.label("qrFNome").text = d.nome;
+    b.label("qrFArquiteto").text = arquiteto;
+    b.label("qrFValor").text = formatFloat(valor, d.totalGeral);
+    b.label("qrFComissao").text = formatFloat(valor, doc.totais.comissao);
+    b.label("qrFDesconto").text = formatFloat(valor, d.desconto);
+    const bool ficha = s.parametro(QStringLiteral("FICHA_CONTROLE")) == QLatin1String("1");
+    for (const QString& n : ficha_) b.find(n)->visible = ficha;
+
+    b.label("lbEmpresa").text = s.campoEmpresa(QStringLiteral("NOME"));
+    b.label("lbSite").text = "Site:  " + s.campoEmpresa(QStringLiteral("SITE"));
+
+    b.label("qrQNome").text = d.nome;
+    b.label("qrQTelefone").text = d.cliente.telefone;
+
+    const double base = doc.totais.terceirizado;
+    b.label("qrCPedido").text = d.numero;
+    b.label("qrCEntrega").text.clear();
+    b.label("qrCNome").text = d.cliente.nome;
+    b.label("qrCEndereco").text = d.cliente.endereco;
+    b.label("qrCBairro").text = d.cliente.bairro;
+    b.label("qrCCidade").text = d.cliente.cidade;
+    b.label("qrCFones").text = d.cliente.telefone;
+    b.label("qrCVendedor").text = d.vendedor.nome;
+    b.label("qrCArquiteto").text = arquiteto;
+    b.label("qrAceiteNome").text = d.cliente.nome;
+    const double indice = s.parametros.value(QStringLiteral("INDICE_COLOCACAO")).toDouble();
+    b.label("qrCValor").text = formatFloat(QStringLiteral("##########,0.00"), base * indice / 100);
+    const bool colocacao = base > 0;
+    for (const QString& n : colocacao_) b.find(n)->visible = colocacao;
+    const bool valorColocacao = colocacao && s.parametro(QStringLiteral("VERCOLO")) == QLatin1String("1");
+    b.label("lbCValor").visible = valorColocacao;
+    b.label("qrCValor").visible = valorColocacao;
+}
+
+void TF_Conven::abre(QWidget* owner, const sales::FonteDocumento& fonte)
+{
+    TF_Conven* anterior = F_Conven;
+    TF_Conven printout(owner, fonte);
+    F_Conven = &printout;
+    struct Volta {
+        TF_Conven* anterior;
+        ~Volta() { F_Conven = anterior; }
+    } volta{anterior};
+    kit::report::PreviewOptions o;
+    o.caption = printout.QuickRep1.title;
+    printout.QuickRep1.preview(o);
+}

@@ -1,0 +1,100 @@
+// What the tests of the companion sheets share: a document source with
+// plain values, the company row, and reading the pages of the preview.
+#pragma once
+
+#include "data/Sessao.h"
+#include "kit/report/TestPreview.h"
+#include "printouts/Moldura.h"
+#include "sales/Documento.h"
+#include "support/AppEnv.h"
+
+#include <gtest/gtest.h>
+
+namespace folhas {
+
+class Fonte : public sales::FonteDocumento {
+public:
+    sales::Documento doc;
+    sales::DadosImpressao d;
+    const sales::Documento& documento() const override { return doc; }
+    std::vector<sales::ItemTrabalho> itens() const override { return {}; }
+    const sales::DadosImpressao& dadosImpressao() const override { return d; }
+};
+
+class Folha : public ::testing::Test {
+protected:
+    kit::test::AppEnv env{kit::test::AppEnv::Start::DataModule};
+    kit::report::TestPreviewHost previews;
+    Fonte fonte;
+
+    void SetUp() override
+    {
+        printouts::registraImpressos();
+        auto& e = data::sessao().empresa;
+        e.clear();
+        e["NOME"] = "MARMORARIA PEDRA BELA";
+        e["CNPJ"] = "12.345.678/0001-90";
+        e["ENDERECO"] = "RUA A, 10";
+        e["TELEFONE"] = "1133334444";
+        e["CEP"] = "01000-000";
+        e["BAIRRO"] = "CENTRO";
+        e["CIDADE"] = "CURITIBA";
+        e["ESTADO"] = "PR";
+        e["EMAIL"] = "loja@pedra.com";
+        e["SITE"] = "www.pedra.com";
+        data::sessao().parametros.clear();
+        fonte.d.numero = "345";
+        fonte.d.dataTexto = "02/05/2024";
+        fonte.d.nome = "MARIA DIGITADA";
+        fonte.d.cliente.nome = "MARIA DA SILVA";
+        fonte.d.cliente.telefone = "4133335555";
+        fonte.d.vendedor.nome = "CARLOS";
+        fonte.d.usuario = 3;
+    }
+
+    // The pages of the one preview the sheet `classe` shows, as texts.
+    std::vector<QStringList> imprime(const char* classe)
+    {
+        previews.clear();
+        EXPECT_TRUE(sales::abreImpresso(QString::fromLatin1(classe), nullptr, fonte));
+        std::vector<QStringList> paginas;
+        if (previews.count() != 1) {
+            ADD_FAILURE() << "previews shown: " << previews.count();
+            return paginas;
+        }
+        for (int p = 0; p < previews.last().pageCount(); ++p) paginas.push_back(kit::report::pageTexts(previews.last(), p));
+        return paginas;
+    }
+};
+
+// The texts that must appear, in this order, among `textos`.
+inline ::testing::AssertionResult emOrdem(const QStringList& textos, const QStringList& esperados)
+{
+    int de = 0;
+    for (const QString& e : esperados) {
+        const int i = textos.indexOf(e, de);
+        if (i < 0)
+            return ::testing::AssertionFailure() << "missing or out of order: \"" << e.toStdString() << "\" in\n"
+                                                 << textos.join(" | ").toStdString();
+        de = i + 1;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The same over the page's texts joined by blanks, for texts that wrap over
+// several lines.
+inline ::testing::AssertionResult emOrdemNoTexto(const QStringList& textos, const QStringList& esperados)
+{
+    const QString texto = textos.join(QLatin1Char(' '));
+    qsizetype de = 0;
+    for (const QString& e : esperados) {
+        const qsizetype i = texto.indexOf(e, de);
+        if (i < 0)
+            return ::testing::AssertionFailure() << "missing or out of order: \"" << e.toStdString() << "\" in\n"
+                                                 << texto.toStdString();
+        de = i + e.size();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace folhas
