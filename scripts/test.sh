@@ -24,6 +24,13 @@ cleanup() {
 trap cleanup EXIT
 bash "$ROOT/scripts/fbserver.sh" start >/dev/null
 export ZUV_FB_SERVER=localhost
+# The embedded engine keeps its lock and monitoring files in one folder
+# shared by every process on the machine; files left there by a process
+# killed elsewhere, once their database's inode is reused by a test copy,
+# can stall every later attach. Each run has a folder of its own (the
+# server, started above, keeps its own).
+export FIREBIRD_LOCK="$WORK/fblock"
+mkdir -p "$FIREBIRD_LOCK"
 
 # One template database per run; each test copies it.
 "$BUILD/tools/zuv_dbcreate" "$WORK/template.fdb" "$ROOT/schema" >/dev/null
