@@ -200,6 +200,7 @@ struct CaixasImpressao {
     bool variante2 = false;        // "2"
     bool variante3 = false;        // "3": lines from the print lines
     bool variante4 = false;        // "4": the same, description from the whole text
+    bool juntaItens = false;       // "5": the print lines join items by their junction
     bool layoutAmbientes = false;  // "6"
     bool medidas = false;          // "Medidas": hide length and width
     bool valorUnitario = false;    // "V. Unit.": hide the unit price
@@ -256,6 +257,8 @@ struct DadosImpressao {
     CaixasImpressao caixas;
     // The user whose work rows print.
     int usuario = 0;
+    // The instalment plan, in the order of the instalments' numbers.
+    std::vector<Parcela> parcelas;
 };
 
 // How a printout reads the document of the window that opened it. Both quote

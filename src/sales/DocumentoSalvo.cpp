@@ -35,6 +35,7 @@ std::optional<DocumentoSalvo> leDocumento(kit::db::Transaction& tr, int codigo)
     doc.desconto = d("DESCONTO");
     doc.valor = d("VALOR");
     doc.contrato = q.fieldByName("CONTRATO").asInt();
+    doc.codColo = q.fieldByName("COD_COLO").isNull() ? 0 : q.fieldByName("COD_COLO").asInt();
     return doc;
 }
 

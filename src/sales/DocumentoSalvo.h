@@ -24,6 +24,7 @@ struct DocumentoSalvo {
     double desconto = 0;
     double valor = 0;
     int contrato = 0;
+    int codColo = 0;                // COD_COLO: billing client, 0: none
 };
 
 // The slab document `codigo` (ID "1"); nothing when there is none.

@@ -6,6 +6,7 @@
 #include "kit/text/Text.h"
 #include "sales/Documento.h"
 #include "sales/Itens.h"
+#include "sales/Parcelas.h"
 #include "sales/Reservas.h"
 
 #include <QSet>
@@ -108,6 +109,7 @@ QVariantMap colunasDoCabecalho(const Gravacao& g, const ResultadoRecalculo& r, i
     }
     if (g.modo == QLatin1String("1") || g.pedido) c.insert("DATA", dataOuNula(g.data));
     if (contrato > 0) c.insert("CONTRATO", contrato);
+    if (g.codColo > 0) c.insert("COD_COLO", g.codColo);
     if (!g.pedidoOrigem.isEmpty()) {
         bool ok = false;
         const int n = g.pedidoOrigem.toInt(&ok);
@@ -224,11 +226,12 @@ ResultadoGravacao gravaDocumento(kit::db::Transaction& tr, const Gravacao& g)
     res.codigo = g.codigo;
 
     if (g.modo == QLatin1String("3")) {
-        // Only the payment terms of the loaded document are redone.
-        if (g.tipoVenda.isEmpty()) return res;
-        if (executa(tr, "update MOVIMENTO_C set TIPO_V = :V, TIPO_PGTO = :P where CODIGO = :C and ID = '1'",
-                    {{"V", g.tipoVenda}, {"P", textoOuNulo(g.tipoPagamento)}, {"C", g.codigo}}) == 0)
-            data::recusa(kDocumentoAlterado);
+        // Only the payment terms of the loaded order are redone, receivables
+        // included: a new kind or form over the old instalments would leave
+        // the order and what it is owed disagreeing.
+        if (g.tipoVenda.isEmpty()) data::recusa(kObrigatorioFormaPagamento);
+        refazFormaDePagamento(tr, g.codigo,
+                              {g.tipoVenda, g.tipoPagamento, std::nullopt, lePlano(tr, g.usuario), g.hoje});
         return res;
     }
     if (g.modo != QLatin1String("1") && g.modo != QLatin1String("2")) data::recusa(kNadaAGravar);

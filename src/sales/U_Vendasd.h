@@ -235,11 +235,6 @@ private:
 public:
     QAction* Refazerformadepagamento1 = nullptr;   // "Refazer forma de pagamento"
     void Refazerformadepagamento1Click();
-    // The save of the payment terms only (ModoDocumento "3"): the order's
-    // kind and form of payment and its receivables from the user's plan rows,
-    // in one operation; a refusal or failure leaves the order as it was and
-    // goes on to the caller's guard.
-    void gravaFormaDePagamento();
     void criaEntradasDePagamento();
 };
 

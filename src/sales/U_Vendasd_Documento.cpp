@@ -12,6 +12,7 @@
 #include "kit/ui/Seams.h"
 #include "sales/DocumentoSalvo.h"
 #include "sales/Gravacao.h"
+#include "sales/Parcelas.h"
 #include "sales/Itens.h"
 #include "sales/Liberacao.h"
 
@@ -225,19 +226,7 @@ void TF_Vendasd::BitBtn5Click()
             p = sales::carregaParcelas(op.transacao(), s.codigo, usuario());
             op.conclui();
         }
-        doc.parcelas.clear();
-        for (const QVariantList& r :
-             [&] {
-                 QList<QVariantList> rows;
-                 kit::db::Query q(Transtemp.database(), &Transtemp);
-                 q.setSql("select PARCELA, VENCIMENTO, VALOR from X_PARCETEMP where USUARIO = :U order by COD1");
-                 q.setParam("U", usuario());
-                 q.open();
-                 for (q.first(); !q.eof(); q.next())
-                     rows << QVariantList{q.field(0).asString(), q.field(1).asDate(), q.field(2).asDouble()};
-                 return rows;
-             }())
-            doc.parcelas.push_back({r[0].toString(), r[1].toDate(), r[2].toDouble()});
+        doc.parcelas = sales::lePlano(Transtemp, usuario());
         doc.totais.descontoPercentual =
             doc.totais.totalVendas == 0 ? 0 : doc.totais.desconto / doc.totais.totalVendas * 100;
         primeiroVencimento = p.quantidade > 0 ? p.primeiroVencimento : kit::ui::today();
@@ -247,6 +236,7 @@ void TF_Vendasd::BitBtn5Click()
         doc.cabecalho.codigo = s.codigo;
         doc.cabecalho.tipo = s.tipo;
         doc.cabecalho.contrato = s.contrato;
+        doc.cabecalho.codColo = s.codColo;
         doc.cabecalho.data = s.data;
         doc.cabecalho.codcli = s.codcli;
         doc.cabecalho.nomcli = s.nomcli;
@@ -321,6 +311,7 @@ void TF_Vendasd::BitBtn2Click()
     g.frete = doc.totais.frete;
     g.terceirizado = doc.totais.terceirizado;
     g.totalParcelas = doc.totais.totalParcelas;
+    g.codColo = doc.cabecalho.codColo;
 
     // One transaction: everything below is written, or nothing is, and every
     // control listed gets back the state it had.

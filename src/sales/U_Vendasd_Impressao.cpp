@@ -6,6 +6,7 @@
 #include "data/U_DM.h"
 #include "kit/ui/DBGrid.h"
 #include "sales/Composicao.h"
+#include "sales/Parcelas.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -41,8 +42,7 @@ sales::DadosImpressao TF_Vendasd::tiraDadosImpressao()
     d.nOrigem = c.pedidoOrigem;
     d.arquiteto = c.cliente;
     d.usuario = usuario();
-    // Each print option as the window holds it now; the slab window has no
-    // other boxes than these.
+    // Each print option as the window holds it now.
     d.caixas.medidas = doc.opcoes.medidas;
     d.caixas.totalPorItem = doc.opcoes.totalPorItem;
     d.caixas.unidade = doc.opcoes.unidade;
@@ -51,8 +51,19 @@ sales::DadosImpressao TF_Vendasd::tiraDadosImpressao()
     d.caixas.valorUnitario = doc.opcoes.valorUnitario;
     d.caixas.texto = doc.opcoes.texto;
     d.caixas.semLogomarca = doc.opcoes.semLogomarca;
+    d.caixas.valores = doc.opcoes.valores;
+    d.caixas.variante2 = doc.opcoes.variante2;
+    d.caixas.variante3 = doc.opcoes.variante3;
+    d.caixas.variante4 = doc.opcoes.variante4;
+    d.caixas.juntaItens = doc.opcoes.juntaItens;
+    d.caixas.layoutAmbientes = doc.opcoes.layoutAmbientes;
+    d.caixas.imagemPadrao = doc.opcoes.imagemPadrao;
+    d.caixas.imagemAmpliada = doc.opcoes.imagemAmpliada;
 
     kit::db::Transaction& tr = Consulta;
+    // The plan as the user's rows hold it now, by number (1, 2, ..., 10, 11).
+    doc.parcelas = sales::lePlano(Transtemp, usuario());
+    d.parcelas = doc.parcelas;
     if (c.codigo > 0) {
         // The saved header: what the window keeps of it may lag behind.
         Query m(tr.database(), &tr);

@@ -1,6 +1,6 @@
 // The slab window's payment-terms entry: "Refazer forma de pagamento" puts a
-// saved order back into the payment-only state, and the save of that state
-// replaces the order's receivables in one operation.
+// saved order back into the payment-only state; "&Gravar" in that state
+// replaces the order's receivables in one operation (sales/Gravacao.h).
 #include "data/Commit.h"
 #include "data/Operacao.h"
 #include "data/Sessao.h"
@@ -47,20 +47,4 @@ void TF_Vendasd::Refazerformadepagamento1Click()
     doc.estado.vencimentoLivre = "1";
     for (QPushButton* b : {BitBtn1, BitBtn4, BitBtn5, BitBtn6}) b->setEnabled(false);
     for (QPushButton* b : {BitBtn7, BitBtn2}) b->setEnabled(true);
-}
-
-void TF_Vendasd::gravaFormaDePagamento()
-{
-    sales::FormaDePagamento f;
-    f.tipoVenda = doc.cabecalho.tipoVenda;
-    f.tipoPagamento = doc.cabecalho.tipoPagamento;
-    f.lancamento = kit::ui::today();
-    data::Operacao op(Transtemp, {BitBtn2, BitBtn7}, data::kErroGravacao);
-    f.parcelas = sales::lePlano(op.transacao(), usuario());
-    sales::refazFormaDePagamento(op.transacao(), doc.cabecalho.codigo, f);
-    op.conclui();
-    doc.estado.modoDocumento.clear();
-    doc.estado.pagamentoRefeito.clear();
-    doc.estado.vencimentoLivre.clear();
-    doc.totais.totalParcelas = 0;
 }

@@ -6,7 +6,9 @@
 #include "kit/db/Schema.h"
 #include "kit/text/Text.h"
 #include "sales/Documento.h"
+#include "sales/DocumentoSalvo.h"
 #include "sales/Gravacao.h"
+#include "sales/Parcelas.h"
 #include "support/TestDb.h"
 
 #include <QFile>
@@ -89,7 +91,7 @@ struct Gravacoes : ::testing::Test {
             tr.commit();
             return r;
         } catch (...) {
-            tr.rollback();
+            if (tr.active()) tr.rollback();
             throw;
         }
     }
@@ -426,4 +428,38 @@ TEST(GravacaoEntreEstacoes, TwoSellersSavingTheSameSlabOneWinsTheOtherIsToldTheN
     EXPECT_EQ(contratos[1], contratos[0] + 1);
     b->close();
     a->close();
+}
+
+TEST_F(Gravacoes, TheBillingClientIsWrittenWhenConfirmedAndReadBackByTheLoader)
+{
+    d.linha(1, 1);
+    Gravacao g = novo();
+    g.codColo = 8;
+    const int com = grava(g).codigo;
+    t.exec("delete from X_MOVITEMP");
+    d.linha(1, 2);
+    const int sem = grava(novo()).codigo;
+    EXPECT_EQ(t.scalar("select COD_COLO from MOVIMENTO where CODIGO = :C", {{"C", com}}).toInt(), 8);
+    EXPECT_TRUE(t.scalar("select COD_COLO from MOVIMENTO where CODIGO = :C", {{"C", sem}}).isNull());
+    Transaction tr(&t.db());
+    EXPECT_EQ(leDocumento(tr, com)->codColo, 8);
+    EXPECT_EQ(leDocumento(tr, sem)->codColo, 0);
+}
+
+TEST_F(Gravacoes, RedoingThePaymentTermsWithoutAKindOfSaleIsRefusedAndWritesNothing)
+{
+    t.exec("insert into MOVIMENTO (CODIGO, TIPO, TIPO_V, TIPO_PGTO, CODCLI, VALOR, ID) values (7, '2', '1', '3', '5', 100, '1')");
+    t.exec("insert into CONTASR (CODIGO, C_VENDA, SEQU, VALOR_PA, VALOR_PG) values (901, 7, 1, 100, 0)");
+    Gravacao g = novo();
+    g.modo = "3";
+    g.codigo = 7;
+    const QString antes = tudo();
+    try {
+        grava(g);
+        ADD_FAILURE() << "saved";
+    } catch (const data::Recusa& r) {
+        EXPECT_EQ(r.text(), kObrigatorioFormaPagamento);
+    }
+    EXPECT_EQ(tudo(), antes);
+    EXPECT_EQ(t.scalar("select count(*) from CONTASR where C_VENDA = 7").toInt(), 1);
 }

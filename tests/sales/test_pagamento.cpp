@@ -9,6 +9,7 @@
 #include "support/AppEnv.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -160,7 +161,9 @@ TEST_F(RefazerPagamento, TheSaveReplacesTheReceivablesAtOnceOrLeavesThemAllWhenO
         }
         // Paid at another workstation after the entry was chosen: refused, nothing changed.
         env.t.exec("update CONTASR set VALOR_PG = 400 where CODIGO = 902");
-        EXPECT_FALSE(kit::ui::guard([&] { w.gravaFormaDePagamento(); }, &w));
+        w.Edit12->setText("ANA");
+        env.seams.prompts.answerYes(", Confirma Esta Operação?");
+        EXPECT_FALSE(kit::ui::guard([&] { w.BitBtn2Click(); }, &w));
         env.seams.prompts.expectShown(sales::kPossuiPagamento);
         EXPECT_EQ(recebiveis().size(), 3);
         EXPECT_EQ(env.t.scalar("select TIPO_PGTO from MOVIMENTO where CODIGO = 7").toString(), "3");
@@ -168,7 +171,8 @@ TEST_F(RefazerPagamento, TheSaveReplacesTheReceivablesAtOnceOrLeavesThemAllWhenO
         EXPECT_TRUE(w.BitBtn2->isEnabled());
 
         env.t.exec("update CONTASR set VALOR_PG = 0 where CODIGO = 902");
-        EXPECT_TRUE(kit::ui::guard([&] { w.gravaFormaDePagamento(); }, &w));
+        env.seams.prompts.answerYes(", Confirma Esta Operação?");
+        EXPECT_TRUE(kit::ui::guard([&] { w.BitBtn2Click(); }, &w));
         const auto r = recebiveis();
         ASSERT_EQ(r.size(), 11);
         EXPECT_EQ(r[0][0].toInt(), 0);

@@ -4,6 +4,7 @@
 #include "data/Sessao.h"
 #include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
+#include "sales/Parcelas.h"
 #include "sales/U_Vendasd.h"
 #include "support/AppEnv.h"
 
@@ -120,6 +121,57 @@ TEST_F(ImprimirChapas, WithoutDocumentPrintingOnlyTheSummaryRuns)
     ASSERT_EQ(abertos.size(), 1u);
     EXPECT_EQ(abertos[0].classe, "TF_Resumod");
     EXPECT_EQ(abertos[0].linhas, 0);
+}
+
+TEST_F(ImprimirChapas, TheSheetReadsEveryOptionBoxAndTheInstalmentsByNumberAsTheCommandStarted)
+{
+    parametros("1", 1, "0");
+    std::vector<sales::DadosImpressao> lidos;
+    sales::impressos()["TF_Impedido_dd"] = [&](QWidget*, const sales::FonteDocumento& f) {
+        lidos.push_back(f.dadosImpressao());
+    };
+    {
+        // Written from the last to the first: neither the rows' keys nor the
+        // numbers as texts (1, 10, 11, 2, ...) give the order.
+        kit::db::Transaction tr(&env.t.db());
+        std::vector<sales::Parcela> plano;
+        for (int k = 11; k >= 1; --k) plano.push_back({QString::number(k), QDate(2027, 1, 10).addMonths(k - 1), 10.0 * k});
+        sales::gravaPlano(tr, 3, plano);
+        tr.commit();
+    }
+    TF_Vendasd w;
+    w.runShow();
+    w.Edit10->setEnabled(true);
+    w.Edit10->setText("1");
+    w.Edit10Exit();
+    struct Caso {
+        bool sales::OpcoesImpressao::*opcao;
+        bool sales::CaixasImpressao::*caixa;
+    };
+    const std::vector<Caso> casos{{&sales::OpcoesImpressao::variante2, &sales::CaixasImpressao::variante2},
+                                  {&sales::OpcoesImpressao::variante3, &sales::CaixasImpressao::variante3},
+                                  {&sales::OpcoesImpressao::variante4, &sales::CaixasImpressao::variante4},
+                                  {&sales::OpcoesImpressao::juntaItens, &sales::CaixasImpressao::juntaItens},
+                                  {&sales::OpcoesImpressao::layoutAmbientes, &sales::CaixasImpressao::layoutAmbientes},
+                                  {&sales::OpcoesImpressao::imagemPadrao, &sales::CaixasImpressao::imagemPadrao},
+                                  {&sales::OpcoesImpressao::imagemAmpliada, &sales::CaixasImpressao::imagemAmpliada},
+                                  {&sales::OpcoesImpressao::valores, &sales::CaixasImpressao::valores},
+                                  {&sales::OpcoesImpressao::medidas, &sales::CaixasImpressao::medidas}};
+    for (const Caso& c : casos) {
+        lidos.clear();
+        w.doc.opcoes = sales::OpcoesImpressao{};
+        w.doc.opcoes.*c.opcao = true;
+        w.BitBtn6Click();
+        ASSERT_EQ(lidos.size(), 1u);
+        const sales::CaixasImpressao& k = lidos[0].caixas;
+        for (const Caso& o : casos) EXPECT_EQ(k.*o.caixa, o.caixa == c.caixa);
+    }
+    QStringList numeros;
+    for (const sales::Parcela& p : lidos[0].parcelas) numeros << p.parcela;
+    EXPECT_EQ(numeros, QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}));
+    EXPECT_DOUBLE_EQ(lidos[0].parcelas[9].valor, 100);
+    EXPECT_EQ(lidos[0].parcelas[1].vencimento, QDate(2027, 2, 10));
+    EXPECT_EQ(w.doc.parcelas.size(), 11u);
 }
 
 }  // namespace
