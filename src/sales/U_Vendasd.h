@@ -241,6 +241,20 @@ public:
     // goes on to the caller's guard.
     void gravaFormaDePagamento();
     void criaEntradasDePagamento();
+
+    // --- Summary commands (U_Vendasd_Resumo.cpp) ---------------------------------
+public:
+    // The summary type the sale summary prints ("1" complete, "2" simple;
+    // anything else counts as complete). Kept for the whole run of the
+    // program, empty at its start; only the two commands below set it.
+    static QString TipoResumo;
+    QAction* ImpressodoResumo1 = nullptr;          // "Impressão do Resumo Completo" (hidden)
+    QAction* ImpressodoResumoSimples1 = nullptr;   // "Impressão do Resumo Simples" (hidden)
+    void montaResumo();
+    void ImpressodoResumo1Click();
+    void ImpressodoResumoSimples1Click();
+private:
+    void imprimeResumo(const QString& tipo);
 };
 
 extern TF_Vendasd* F_Vendasd;
