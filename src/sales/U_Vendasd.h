@@ -255,6 +255,12 @@ public:
     void ImpressodoResumoSimples1Click();
 private:
     void imprimeResumo(const QString& tipo);
+
+    // --- Packing-list preparation (U_Vendasd_Romaneio.cpp) ----------------------
+public:
+    QAction* ImpressodeRomaneiosemordemdeproduo1 = nullptr;   // "Impressão do Romaneio de Entrega" (hidden)
+    void montaRomaneio();
+    void ImpressodeRomaneiosemordemdeproduo1Click();
 };
 
 extern TF_Vendasd* F_Vendasd;
