@@ -61,6 +61,8 @@ TF_Vendasd::TF_Vendasd(QWidget* owner) : kit::ui::Form(owner)
     buildControls();
     criaEntradasDePagamento();
     montaPeriferia();
+    montaResumo();
+    montaRomaneio();
     // The unread-message poll runs from creation to release.
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");

@@ -236,6 +236,26 @@ public:
     QAction* Refazerformadepagamento1 = nullptr;   // "Refazer forma de pagamento"
     void Refazerformadepagamento1Click();
     void criaEntradasDePagamento();
+
+    // --- Summary commands (U_Vendasd_Resumo.cpp) ---------------------------------
+public:
+    // The summary type the sale summary prints ("1" complete, "2" simple;
+    // anything else counts as complete). Kept for the whole run of the
+    // program, empty at its start; only the two commands below set it.
+    static QString TipoResumo;
+    QAction* ImpressodoResumo1 = nullptr;          // "Impressão do Resumo Completo" (hidden)
+    QAction* ImpressodoResumoSimples1 = nullptr;   // "Impressão do Resumo Simples" (hidden)
+    void montaResumo();
+    void ImpressodoResumo1Click();
+    void ImpressodoResumoSimples1Click();
+private:
+    void imprimeResumo(const QString& tipo);
+
+    // --- Packing-list preparation (U_Vendasd_Romaneio.cpp) ----------------------
+public:
+    QAction* ImpressodeRomaneiosemordemdeproduo1 = nullptr;   // "Impressão do Romaneio de Entrega" (hidden)
+    void montaRomaneio();
+    void ImpressodeRomaneiosemordemdeproduo1Click();
 };
 
 extern TF_Vendasd* F_Vendasd;

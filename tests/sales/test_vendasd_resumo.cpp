@@ -1,0 +1,133 @@
+// The slab window's two summary commands: what they compose, the summary
+// type they leave for the print command, and the right the complete form
+// needs.
+#include "data/Sessao.h"
+#include "kit/text/Text.h"
+#include "sales/U_Vendasd.h"
+#include "support/AppEnv.h"
+
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+using kit::test::AppEnv;
+
+namespace {
+
+class ResumoChapas : public ::testing::Test {
+protected:
+    AppEnv env{AppEnv::Start::DataModule};
+    struct Aberto {
+        QString classe;
+        QString tipo;
+        QStringList grupos;
+        int linhas;
+    };
+    std::vector<Aberto> abertos;
+    std::map<QString, sales::AbreImpresso> antes;
+
+    ResumoChapas()
+    {
+        env.t.exec("insert into PRODUTOS (CODIGO, DESCRICAO, LINHA) values (7, 'GRANITO PRETO', '1')");
+        for (int c = 1; c <= 2; ++c)
+            env.t.exec("insert into CHAPA (CODIGO, NUMERO, STATUS, MOEDA, VL_VENDA, QTDE_M2, DESCRICAO, COMP, ALTURA, "
+                       "CODPRO, NLOTE) values (:C, :N, '0', 'Real', 100, 2, 'GRANITO', 2, 1, 7, 10)",
+                       {{"C", c}, {"N", kit::text::padLeft(QString::number(c), 9, '0')}});
+        env.t.exec("update PARAM set PEDIDO = '0', RESUMO = '1', CONTROLE = :C", {{"C", QString(40, 'F')}});
+        data::Sessao& s = data::sessao();
+        s.logado = true;
+        s.usuario.codigo = "00003";
+        s.usuario.numero = 3;
+        s.usuario.master = true;
+        TF_Vendasd::TipoResumo.clear();
+        antes = sales::impressos();
+        for (const char* classe : {"TF_Resumod", "TF_Impedido_dd"})
+            sales::impressos()[classe] = [this, classe](QWidget*, const sales::FonteDocumento& f) {
+                QStringList g;
+                for (const auto& r : env.t.rows("select NOME from X_AMBIENTE where USUARIO = 3 order by NOME"))
+                    g << r[0].toString();
+                abertos.push_back({classe, f.documento().opcoes.tipoResumo, g,
+                                   env.t.scalar("select count(*) from X_MOVITEMP1 where USUARIO = 3").toInt()});
+            };
+    }
+    ~ResumoChapas() override
+    {
+        sales::impressos() = antes;
+        TF_Vendasd::TipoResumo.clear();
+        data::encerraSessao();
+    }
+
+    void entraChapas(TF_Vendasd& w)
+    {
+        for (const char* n : {"1", "2"}) {
+            w.Edit10->setEnabled(true);
+            w.Edit10->setText(n);
+            w.Edit10Exit();
+        }
+    }
+};
+
+TEST_F(ResumoChapas, BothFormsComposeTheSameRowsAndOnlyTheCompleteOneNeedsTheRight)
+{
+    data::sessao().usuario.libera = kit::test::comS({});
+    TF_Vendasd w;
+    w.runShow();
+    EXPECT_FALSE(w.ImpressodoResumo1->isVisible());
+    EXPECT_FALSE(w.ImpressodoResumoSimples1->isVisible());
+
+    // Nothing to summarise: a message, no rows, the type untouched.
+    w.ImpressodoResumoSimples1Click();
+    env.seams.prompts.expectShown("Não possui orçamento ou pedido para impressão do resumo...");
+    EXPECT_TRUE(abertos.empty());
+    EXPECT_EQ(TF_Vendasd::TipoResumo, "");
+    env.seams.prompts.clearShown();
+
+    entraChapas(w);
+    w.ImpressodoResumoSimples1Click();
+    env.seams.prompts.expectNothingShown();
+    ASSERT_EQ(abertos.size(), 1u);
+    EXPECT_EQ(abertos[0].classe, "TF_Resumod");
+    EXPECT_EQ(abertos[0].tipo, "2");
+    EXPECT_EQ(abertos[0].grupos, QStringList({"1"}));
+    EXPECT_EQ(abertos[0].linhas, 1);   // two slabs of one product
+    EXPECT_EQ(TF_Vendasd::TipoResumo, "2");
+
+    // Without the right the complete form is refused after the rows and
+    // the type are written.
+    env.t.exec("delete from X_MOVITEMP1 where USUARIO = 3");
+    w.ImpressodoResumo1Click();
+    env.seams.prompts.expectShown("Usuário não atuorizado...");
+    EXPECT_EQ(abertos.size(), 1u);
+    EXPECT_EQ(TF_Vendasd::TipoResumo, "1");
+    env.seams.prompts.clearShown();
+    EXPECT_EQ(env.t.scalar("select count(*) from X_MOVITEMP1 where USUARIO = 3").toInt(), 1);
+
+    data::sessao().usuario.libera = kit::test::comS({107});
+    w.ImpressodoResumo1Click();
+    env.seams.prompts.expectNothingShown();
+    ASSERT_EQ(abertos.size(), 2u);
+    EXPECT_EQ(abertos[1].tipo, "1");
+    EXPECT_EQ(abertos[1].grupos, abertos[0].grupos);
+    EXPECT_EQ(abertos[1].linhas, abertos[0].linhas);
+}
+
+TEST_F(ResumoChapas, ThePrintCommandsSummaryFollowsTheLastSummaryCommand)
+{
+    data::sessao().usuario.libera = kit::test::comS({107});
+    TF_Vendasd w;
+    w.runShow();
+    entraChapas(w);
+    w.ImpressodoResumoSimples1Click();
+    abertos.clear();
+    w.BitBtn6Click();
+    ASSERT_EQ(abertos.size(), 1u);
+    EXPECT_EQ(abertos[0].classe, "TF_Resumod");
+    EXPECT_EQ(abertos[0].tipo, "2");
+
+    // The type outlives the window: a new window prints the same form.
+    TF_Vendasd outra;
+    outra.runShow();
+    EXPECT_EQ(outra.documento().opcoes.tipoResumo, "2");
+}
+
+}  // namespace
