@@ -196,6 +196,7 @@ public:
     void BitBtn27Click();                 // "Con&firma"
     void BitBtn26Click();                 // "&Fechar"
     void SituaoFinanceira1Click();        // "Situação Financeira"
+    void Normasparaentregadomaterial1Click();   // "Normas para entrega do material"
     void CheckBox13Click();               // "2"
     void CheckBox14Click();               // "3"
     void CheckBox16Click();               // "4"
@@ -205,6 +206,7 @@ public:
     void CheckBox23Click();               // "Imagem Ampliada"
     QAction* GerarEndereodeCobrana1;
     QAction* SituaoFinanceira1;
+    QAction* Normasparaentregadomaterial1;
     QFrame* Panel16;                      // "Dados p/ Cobrança"
     QLabel *Label78, *Label82, *Label79, *Label80, *Label81, *Label84;
     QPushButton *SpeedButton7, *BitBtn27, *BitBtn26;

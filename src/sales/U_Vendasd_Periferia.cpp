@@ -29,7 +29,9 @@ void TF_Vendasd::montaPeriferia()
     GerarEndereodeCobrana1->setObjectName("GerarEndereodeCobrana1");
     SituaoFinanceira1 = PopupMenu1->addAction("Situação Financeira");
     SituaoFinanceira1->setObjectName("SituaoFinanceira1");
-    for (QAction* a : {GerarEndereodeCobrana1, SituaoFinanceira1}) a->setVisible(false);
+    Normasparaentregadomaterial1 = PopupMenu1->addAction("Normas para entrega do material");
+    Normasparaentregadomaterial1->setObjectName("Normasparaentregadomaterial1");
+    for (QAction* a : {GerarEndereodeCobrana1, SituaoFinanceira1, Normasparaentregadomaterial1}) a->setVisible(false);
 
     Panel16 = named<QFrame>("Panel16", this);
     Panel16->setFrameShape(QFrame::StyledPanel);
@@ -69,6 +71,7 @@ void TF_Vendasd::montaPeriferia()
     using kit::ui::onClick;
     onClick(GerarEndereodeCobrana1, this, &TF_Vendasd::GerarEndereodeCobrana1Click);
     onClick(SituaoFinanceira1, this, &TF_Vendasd::SituaoFinanceira1Click);
+    onClick(Normasparaentregadomaterial1, this, &TF_Vendasd::Normasparaentregadomaterial1Click);
     onClick(SpeedButton7, this, &TF_Vendasd::SpeedButton7Click);
     onClick(BitBtn27, this, &TF_Vendasd::BitBtn27Click);
     onClick(BitBtn26, this, &TF_Vendasd::BitBtn26Click);
@@ -158,3 +161,11 @@ void TF_Vendasd::CheckBox17Click() { mudaCaixa(*this, Caixa::Cinco, CheckBox17->
 void TF_Vendasd::CheckBox28Click() { mudaCaixa(*this, Caixa::Seis, CheckBox28->isChecked()); }
 void TF_Vendasd::CheckBox1Click() { mudaCaixa(*this, Caixa::ImagemPadrao, CheckBox1->isChecked()); }
 void TF_Vendasd::CheckBox23Click() { mudaCaixa(*this, Caixa::ImagemAmpliada, CheckBox23->isChecked()); }
+
+// The slab window's execution rules read no client column, so the entry
+// opens the printout directly.
+void TF_Vendasd::Normasparaentregadomaterial1Click()
+{
+    impressao_ = tiraDadosImpressao();
+    sales::abreImpresso(QStringLiteral("TF_Normasd"), this, *this);
+}

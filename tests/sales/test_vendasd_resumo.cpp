@@ -41,7 +41,7 @@ protected:
         s.usuario.master = true;
         TF_Vendasd::TipoResumo.clear();
         antes = sales::impressos();
-        for (const char* classe : {"TF_Resumod", "TF_Impedido_dd"})
+        for (const char* classe : {"TF_Resumod", "TF_Impedido_dd", "TF_Normasd"})
             sales::impressos()[classe] = [this, classe](QWidget*, const sales::FonteDocumento& f) {
                 QStringList g;
                 for (const auto& r : env.t.rows("select NOME from X_AMBIENTE where USUARIO = 3 order by NOME"))
@@ -131,3 +131,14 @@ TEST_F(ResumoChapas, ThePrintCommandsSummaryFollowsTheLastSummaryCommand)
 }
 
 }  // namespace
+
+TEST_F(ResumoChapas, DeliveryRulesEntryOpensTheSlabRulesPrintoutDirectly)
+{
+    TF_Vendasd w;
+    w.runShow();
+    EXPECT_FALSE(w.Normasparaentregadomaterial1->isVisible());
+    w.Normasparaentregadomaterial1->trigger();
+    env.seams.prompts.expectNothingShown();
+    ASSERT_EQ(abertos.size(), 1u);
+    EXPECT_EQ(abertos[0].classe, "TF_Normasd");
+}
