@@ -10,7 +10,7 @@ PKGS=(
   libsqlite3-dev libjpeg62-turbo-dev libzint-dev
   libgtest-dev googletest
   xvfb xauth x11-utils fonts-liberation openbox
-  qt6-translations-l10n
+  qt6-translations-l10n poppler-utils
 )
 
 missing=()

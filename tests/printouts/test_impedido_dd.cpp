@@ -9,6 +9,9 @@
 #include "support/AppEnv.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -130,6 +133,22 @@ TEST_F(ImpedidoDd, AReservationListsTheUsersSlabsAndTheirTotals)
     const QByteArray pdf = f.readAll();
     EXPECT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_TRUE(pdf.contains("/Count 1"));
+
+    // The file's first page reads as text: its heading and a slab line.
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    QProcess leitor;
+    leitor.start(pdftotext, {"-f", "1", "-l", "1", "-layout", dir.filePath("reserva.pdf"), "-"});
+    ASSERT_TRUE(leitor.waitForFinished(-1));
+    ASSERT_EQ(leitor.exitCode(), 0) << leitor.readAllStandardError().toStdString();
+    const QString pagina = QString::fromUtf8(leitor.readAllStandardOutput());
+    // In reading order; the layout mode may widen or narrow the gaps.
+    static const QRegularExpression leitura(
+        "MARMORARIA PEDRA BELA\\s+RESERVA\\s+Numero\\.: 12.*"
+        "1,00\\s+000000001 - GRANITO VERDE\\s+152\\s+2,600 X\\s+2,000\\s+5,20.*"
+        "TOTAL DE CHAPAS:\\s+3\\s+TOTAL M2:\\s+16,00.*Responsável",
+        QRegularExpression::DotMatchesEverythingOption);
+    EXPECT_TRUE(leitura.match(pagina).hasMatch()) << pagina.toStdString();
 }
 
 TEST_F(ImpedidoDd, AnOrderWithoutOriginOrDiscardMarkAndTheHeadingOptions)
