@@ -5,6 +5,7 @@
 #include "printouts/U_Check_L.h"
 #include "printouts/U_Normas.h"
 #include "support/AppEnv.h"
+#include "FolhaTeste.h"
 
 #include <gtest/gtest.h>
 
@@ -12,27 +13,9 @@ using kit::report::pageTexts;
 
 namespace {
 
-class Fonte : public sales::FonteDocumento {
-public:
-    sales::Documento doc;
-    sales::DadosImpressao d;
-    const sales::Documento& documento() const override { return doc; }
-    std::vector<sales::ItemTrabalho> itens() const override { return {}; }
-    const sales::DadosImpressao& dadosImpressao() const override { return d; }
-};
+using folhas::Fonte;
 
-::testing::AssertionResult emOrdem(const QStringList& textos, const QStringList& esperados)
-{
-    int de = 0;
-    for (const QString& e : esperados) {
-        const int i = textos.indexOf(e, de);
-        if (i < 0)
-            return ::testing::AssertionFailure() << "missing or out of order: \"" << e.toStdString() << "\" in\n"
-                                                 << textos.join(" | ").toStdString();
-        de = i + 1;
-    }
-    return ::testing::AssertionSuccess();
-}
+using folhas::emOrdem;
 
 class FolhasDoPedido : public ::testing::Test {
 protected:

@@ -8,6 +8,7 @@
 #include "sales/Composicao.h"
 #include "sales/Itens.h"
 #include "support/AppEnv.h"
+#include "FolhaTeste.h"
 
 #include <gtest/gtest.h>
 
@@ -15,27 +16,9 @@ using kit::report::pageTexts;
 
 namespace {
 
-class Fonte : public sales::FonteDocumento {
-public:
-    sales::Documento doc;
-    sales::DadosImpressao d;
-    const sales::Documento& documento() const override { return doc; }
-    std::vector<sales::ItemTrabalho> itens() const override { return {}; }
-    const sales::DadosImpressao& dadosImpressao() const override { return d; }
-};
+using folhas::Fonte;
 
-::testing::AssertionResult emOrdem(const QStringList& textos, const QStringList& esperados)
-{
-    int de = 0;
-    for (const QString& e : esperados) {
-        const int i = textos.indexOf(e, de);
-        if (i < 0)
-            return ::testing::AssertionFailure() << "missing or out of order: \"" << e.toStdString() << "\" in\n"
-                                                 << textos.join(" | ").toStdString();
-        de = i + 1;
-    }
-    return ::testing::AssertionSuccess();
-}
+using folhas::emOrdem;
 
 class ModeloQuatro : public ::testing::Test {
 protected:
@@ -208,7 +191,9 @@ TEST(ModeloQuatroPreco, UnitPriceByVariantAndUnit)
     for (const Caso& c : casos) {
         const auto p = TF_impedido_c::precoUnitario(c.linha, c.variante);
         ASSERT_EQ(p.has_value(), c.preco.has_value()) << c.linha.un.toStdString() << c.variante;
-        if (p) EXPECT_DOUBLE_EQ(*p, *c.preco) << c.linha.un.toStdString() << c.variante;
+        if (p) {
+            EXPECT_DOUBLE_EQ(*p, *c.preco) << c.linha.un.toStdString() << c.variante;
+        }
     }
 }
 
