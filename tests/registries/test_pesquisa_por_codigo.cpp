@@ -104,7 +104,9 @@ TEST_F(PesquisaPorCodigo, ImageSearchByCodeMovesToTheLowestMatch)
             f.Edit2->clear();
             ui::test::type(f.Edit2, QString::fromUtf8(c.digitado));
             confere(env, c, c.codigos);
-            if (!c.codigos.isEmpty()) EXPECT_EQ(f.DBText1->text(), c.codigos.front());
+            if (!c.codigos.isEmpty()) {
+                EXPECT_EQ(f.DBText1->text(), c.codigos.front());
+            }
         }
         return ui::mrNone;
     });

@@ -71,7 +71,9 @@ TEST(GeraPlano, AmountsRoundToWholeReaisWithTheRestOnTheFirstAndDueDatesKeepThei
         for (size_t i = 0; i < k.valores.size(); ++i) {
             EXPECT_EQ(plano.parcelas[i].parcela, QString::number(i + 1));
             EXPECT_DOUBLE_EQ(plano.parcelas[i].valor, k.valores[i]) << "instalment " << i + 1;
-            if (!k.vencimentos.empty()) EXPECT_EQ(plano.parcelas[i].vencimento, k.vencimentos[i]) << i + 1;
+            if (!k.vencimentos.empty()) {
+                EXPECT_EQ(plano.parcelas[i].vencimento, k.vencimentos[i]) << i + 1;
+            }
             soma += k.valores[i];
         }
         EXPECT_NEAR(plano.total, soma, 1e-9);

@@ -118,7 +118,9 @@ TEST(Placement, EscClosesWindowsThatAskForItAsTheCloseBox) {
             pressEscape(fromGrid ? static_cast<QWidget*>(grid) : edit);
             EXPECT_EQ(f.modalEnded(), asks) << fromGrid;
             EXPECT_EQ(f.closes, asks ? 1 : 0);
-            if (asks) EXPECT_EQ(f.modalResult(), mrCancel);
+            if (asks) {
+                EXPECT_EQ(f.modalResult(), mrCancel);
+            }
             if (!asks) f.endModal(mrCancel);
         }
     }
