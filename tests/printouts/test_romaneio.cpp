@@ -1,0 +1,114 @@
+// The packing lists over the user's committed work rows.
+#include "FolhaTeste.h"
+#include "kit/db/Db.h"
+#include "sales/Itens.h"
+
+using folhas::emOrdem;
+
+namespace {
+
+const QString kRodape =
+    QStringLiteral("RUA A, 10 - Fone: 1133334444 CEP: 01000-000 - CENTRO - CURITIBA-PR - loja@pedra.com");
+const QStringList kColunas = {"Qtde.:", "Codigo", "Descrição:", "Lote", "Compri.:", "Largura:", "M2"};
+
+class Romaneio : public folhas::Folha {
+protected:
+    void SetUp() override
+    {
+        Folha::SetUp();
+        fonte.d.pedido = true;
+    }
+
+    void item(int usuario, const QString& linha, const QString& codigo, const QString& descricao, double qtde,
+              double m2, int lote, const QString& sala = "SALA")
+    {
+        sales::ItemTrabalho it;
+        it.usuario = usuario;
+        it.linha = linha;
+        it.nFabricante = codigo;
+        it.descricao = descricao;
+        it.qtde = qtde;
+        it.qtdeM2 = m2;
+        it.comprimento = 2.6;
+        it.largura = 1.85;
+        it.ambiente = sala;
+        it.itemServ = lote;
+        it.temProduto = lote != 0;
+        kit::db::Transaction tr(&env.t.db());
+        sales::gravaItem(tr, it);
+        tr.commit();
+    }
+};
+
+TEST_F(Romaneio, ListsTheUsersSlabsAndProductsInEntryOrderWithTheirSquaresAndSignatures)
+{
+    // Entered in this order; the rooms sort otherwise.
+    item(3, "1", "000000001", "GRANITO VERDE", 1, 4.81, 152, "VARANDA");
+    item(3, "3", "S1", "SERVICO DE CORTE", 2, 0, 0, "COZINHA");
+    item(3, "2", "P7", "CUBA INOX", 1234.5, 0, 0, "BANHEIRO");
+    item(3, "4", "M1", "MAO DE OBRA", 1, 0, 0, "BANHEIRO");
+    item(3, "5", "D1", "PRODUTO DESATIVADO", 1, 0, 0, "BANHEIRO");
+    item(3, "1", "000000002", "GRANITO PRETO", 1, 3.5, 153, "COZINHA");
+    item(4, "1", "000000009", "DE OUTRO USUARIO", 1, 9, 1);
+
+    const auto paginas = imprime("TF_Romaneiod");
+    ASSERT_EQ(paginas.size(), 1u);
+    const QStringList& t = paginas[0];
+    QStringList esperados = {"MARMORARIA PEDRA BELA", "PEDIDO", "Numero.: 345", "Romaneio de Entrega", "Data",
+                             "02/05/2024", "Dt.Imp.", "Hora:", "Nome do Cliente:", "MARIA DA SILVA"};
+    esperados << kColunas;
+    esperados << "1,00" << "000000001" << "GRANITO VERDE" << "152" << "2,60" << "X" << "1,85" << "4,81"
+              << "1.234,50" << "P7" << "CUBA INOX" << "0,00"
+              << "1,00" << "000000002" << "GRANITO PRETO" << "153" << "2,60" << "X" << "1,85" << "3,50"
+              << "CARLOS" << "ENTREGADOR" << kRodape;
+    EXPECT_TRUE(emOrdem(t, esperados));
+    // The resale product shows no dimensions and no lot; only slabs do.
+    EXPECT_EQ(t.count("X"), 2);
+    EXPECT_EQ(t.count("2,60"), 2);
+    for (const char* fora : {"SERVICO DE CORTE", "MAO DE OBRA", "PRODUTO DESATIVADO", "DE OUTRO USUARIO", "ORÇAMENTO"})
+        EXPECT_FALSE(t.contains(fora)) << fora;
+    EXPECT_FALSE(previews.shown[0].options.minimizeMaximizeButtons);
+    EXPECT_EQ(previews.shown[0].options.caption, "Romaneio");
+
+    // The same rows as a quote.
+    fonte.d.pedido = false;
+    const auto orcamento = imprime("TF_Romaneiod");
+    ASSERT_EQ(orcamento.size(), 1u);
+    EXPECT_TRUE(emOrdem(orcamento[0], {"ORÇAMENTO", "Numero.: 345", "GRANITO VERDE", "CUBA INOX", "GRANITO PRETO"}));
+}
+
+TEST_F(Romaneio, WithoutRowsPrintsTheHeadingClientColumnsSignaturesAndFooter)
+{
+    const auto paginas = imprime("TF_Romaneiod");
+    ASSERT_EQ(paginas.size(), 1u);
+    QStringList esperados = {"MARMORARIA PEDRA BELA", "PEDIDO", "Romaneio de Entrega", "Nome do Cliente:",
+                             "MARIA DA SILVA"};
+    esperados << kColunas << "CARLOS" << "ENTREGADOR" << kRodape;
+    EXPECT_TRUE(emOrdem(paginas[0], esperados));
+}
+
+TEST_F(Romaneio, ALongListRunsOnUnderTheRepeatedHeaderAndFooterWithTheColumnsOnce)
+{
+    const int n = 90;
+    for (int i = 1; i <= n; ++i)
+        item(3, "1", QStringLiteral("%1").arg(i, 9, 10, QLatin1Char('0')), QStringLiteral("CHAPA %1").arg(i), 1, 2,
+             i);
+    const auto paginas = imprime("TF_Romaneiod");
+    ASSERT_GE(paginas.size(), 2u);
+    QStringList todas;
+    for (size_t p = 0; p < paginas.size(); ++p) {
+        const QStringList& t = paginas[p];
+        EXPECT_TRUE(emOrdem(t, {"MARMORARIA PEDRA BELA", "PEDIDO", "Numero.: 345", "Romaneio de Entrega"})) << p;
+        EXPECT_EQ(t.last(), kRodape) << p;
+        EXPECT_EQ(t.contains("Codigo"), p == 0) << p;
+        EXPECT_EQ(t.contains("Nome do Cliente:"), p == 0) << p;
+        EXPECT_EQ(t.contains("ENTREGADOR"), p + 1 == paginas.size()) << p;
+        todas << t;
+    }
+    QStringList chapas;
+    for (int i = 1; i <= n; ++i) chapas << QStringLiteral("CHAPA %1").arg(i);
+    EXPECT_TRUE(emOrdem(todas, chapas));
+    for (const QString& c : chapas) EXPECT_EQ(todas.count(c), 1) << c.toStdString();
+}
+
+}  // namespace
