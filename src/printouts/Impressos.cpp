@@ -13,6 +13,7 @@
 #include "printouts/U_Normasd.h"
 #include "printouts/U_Resumo.h"
 #include "printouts/U_Resumod.h"
+#include "printouts/U_Romaneio.h"
 #include "printouts/U_Romaneiod.h"
 
 namespace printouts {
@@ -36,6 +37,7 @@ void registraImpressos()
     sales::impressos()[QStringLiteral("TF_Resumod")] = &TF_Resumod::abre;
     // The packing lists.
     sales::impressos()[QStringLiteral("TF_Romaneiod")] = &TF_Romaneiod::abre;
+    sales::impressos()[QStringLiteral("TF_Romaneio")] = &TF_Romaneio::abre;
 }
 
 }  // namespace printouts

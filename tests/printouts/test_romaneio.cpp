@@ -20,13 +20,14 @@ protected:
     }
 
     void item(int usuario, const QString& linha, const QString& codigo, const QString& descricao, double qtde,
-              double m2, int lote, const QString& sala = "SALA")
+              double m2, int lote, const QString& sala = "SALA", const QString& descricao1 = {})
     {
         sales::ItemTrabalho it;
         it.usuario = usuario;
         it.linha = linha;
         it.nFabricante = codigo;
         it.descricao = descricao;
+        it.descricao1 = descricao1;
         it.qtde = qtde;
         it.qtdeM2 = m2;
         it.comprimento = 2.6;
@@ -109,6 +110,74 @@ TEST_F(Romaneio, ALongListRunsOnUnderTheRepeatedHeaderAndFooterWithTheColumnsOnc
     for (int i = 1; i <= n; ++i) chapas << QStringLiteral("CHAPA %1").arg(i);
     EXPECT_TRUE(emOrdem(todas, chapas));
     for (const QString& c : chapas) EXPECT_EQ(todas.count(c), 1) << c.toStdString();
+}
+
+class RomaneioPorSala : public Romaneio {
+protected:
+    void sala(int cod1, int usuario, const QString& nome)
+    {
+        env.t.exec(QStringLiteral("insert into X_AMBIENTE (COD1, NOME, USUARIO) values (%1, '%2', %3)")
+                       .arg(cod1)
+                       .arg(nome)
+                       .arg(usuario));
+    }
+};
+
+TEST_F(RomaneioPorSala, ListsEachRoomsItemsUnderTheClientsBillingAddressAndTheArchitect)
+{
+    env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME, CLI_END_COB, CLI_BAIRRO_COB, CLI_CIDADE_COB, CLI_CEP_COB, "
+               "CLI_UF_COB, CLI_CPF, CLI_RG, CLI_TELEFONE, CLI_CELULAR, CLI_FAX, CLI_REFERENCIA) values ('77', "
+               "'MARIA DA SILVA', 'RUA COBRANCA, 5', 'BATEL', 'CURITIBA', '80000-000', 'PR', '123.456.789-09', "
+               "'12345678', '4133331111', '41999992222', '4133333333', 'PERTO DA PRACA')");
+    env.t.exec("insert into ARQUITETO (CODIGO, DESCRICAO, CELULAR, TELEFONE) values (1, 'JOAO ARQ', '41988887777', "
+               "'4132221111')");
+    fonte.d.cliente.numero = "77";
+    fonte.doc.cabecalho.arquiteto = "JOAO ARQ";
+    // Rooms in the order the preparation added them, not by name.
+    sala(10, 3, "VARANDA");
+    sala(11, 3, "COZINHA");
+    sala(12, 3, "LAVANDERIA");
+    sala(13, 4, "QUARTO DE OUTRO");
+    item(3, "2", "P7", "CUBA INOX", 2, 0, 0, "COZINHA", "ACO ESCOVADO 56X34 COM VALVULA E SIFAO - CORTE NO LOCAL");
+    item(3, "1", "000000001", "GRANITO VERDE", 1, 4.81, 152, "VARANDA");
+    item(3, "3", "S1", "SERVICO DE CORTE", 1, 0, 0, "VARANDA");
+    item(3, "1", "000000002", "GRANITO PRETO", 1, 3.5, 153, "COZINHA");
+    item(3, "4", "M1", "MAO DE OBRA", 1, 0, 0, "LAVANDERIA");
+    item(4, "1", "000000009", "DE OUTRO USUARIO", 1, 9, 1, "QUARTO DE OUTRO");
+
+    const auto paginas = imprime("TF_Romaneio");
+    ASSERT_EQ(paginas.size(), 1u);
+    const QStringList& t = paginas[0];
+    const QStringList colunas = {"Qtde.:", "Descrição:", "Und.:", "Compri.:", "Largura:"};
+    QStringList esperados = {"MARMORARIA PEDRA BELA", "PEDIDO", "Numero.: 345", "Romaneio de Entrega",
+                             "Nome do Cliente:", "MARIA DA SILVA", "Endereço..........:", "RUA COBRANCA, 5",
+                             "Bairro...............:", "BATEL", "Cidade:", "CURITIBA", "CEP:", "80000-000", "UF:", "PR",
+                             "CPF/CNPJ.........:", "123.456.789-09", "RG/Inscrição:", "12345678",
+                             "Telefone............:", "4133331111", "Celular:", "41999992222", "Fax:", "4133333333",
+                             "Ponto de Referência:", "PERTO DA PRACA", "Arquiteto:", "JOAO ARQ", "Celular:",
+                             "41988887777", "Telefone:", "4132221111", "VARANDA"};
+    esperados << colunas << "1,00" << "GRANITO VERDE" << "2,60" << "X" << "1,85" << "COZINHA" << colunas << "2,00"
+              << "CUBA INOX" << "ACO ESCOVADO 56X34 COM VALVULA E SIFAO -" << "1,00" << "GRANITO PRETO" << "2,60" << "X"
+              << "1,85" << "LAVANDERIA" << colunas
+              << "Entrega Parcial" << "Observações:" << "MARIA DA SILVA" << "Entrega Parcial" << "MARIA DA SILVA"
+              << "Entrega Parcial" << "MARIA DA SILVA" << "Finalização da Entrega"
+              << "(   ) Suporte de Ferro                  (   ) Massa Plástica" << "MARIA DA SILVA" << "CARLOS"
+              << "ENTREGADOR"
+              << kRodape;
+    EXPECT_TRUE(emOrdem(t, esperados));
+    EXPECT_EQ(t.count("X"), 2);   // the product shows no dimensions
+    EXPECT_EQ(t.count("_____/_____/________        ___________________________"), 4);
+    for (const char* fora : {"SERVICO DE CORTE", "MAO DE OBRA", "DE OUTRO USUARIO", "QUARTO DE OUTRO"})
+        EXPECT_FALSE(t.contains(fora)) << fora;
+
+    // Without an architect his numbers stay off the sheet.
+    fonte.doc.cabecalho.arquiteto.clear();
+    fonte.d.pedido = false;
+    const auto orcamento = imprime("TF_Romaneio");
+    ASSERT_EQ(orcamento.size(), 1u);
+    EXPECT_TRUE(emOrdem(orcamento[0], {"ORÇAMENTO", "Arquiteto:", "Celular:", "Telefone:", "VARANDA"}));
+    EXPECT_FALSE(orcamento[0].contains("41988887777"));
+    EXPECT_FALSE(orcamento[0].contains("4132221111"));
 }
 
 }  // namespace
