@@ -13,6 +13,8 @@
 #include "printouts/U_Normasd.h"
 #include "printouts/U_Resumo.h"
 #include "printouts/U_Resumod.h"
+#include "printouts/U_Romaneio.h"
+#include "printouts/U_Romaneiod.h"
 
 namespace printouts {
 
@@ -33,6 +35,9 @@ void registraImpressos()
     sales::impressos()[QStringLiteral("TF_Normasd")] = &TF_Normasd::abre;
     sales::impressos()[QStringLiteral("TF_Resumo")] = &TF_Resumo::abre;
     sales::impressos()[QStringLiteral("TF_Resumod")] = &TF_Resumod::abre;
+    // The packing lists.
+    sales::impressos()[QStringLiteral("TF_Romaneiod")] = &TF_Romaneiod::abre;
+    sales::impressos()[QStringLiteral("TF_Romaneio")] = &TF_Romaneio::abre;
 }
 
 }  // namespace printouts

@@ -1,0 +1,43 @@
+// The product and service window's packing list ("Romaneio de Entrega"):
+// the order's slabs and resale products room by room, under the client's
+// billing address and the architect, ending with the dated lines for
+// partial and final deliveries, the notes and the signature lines. It reads
+// the user's committed work rows and writes nothing.
+#pragma once
+
+#include "kit/report/Dataset.h"
+#include "kit/report/Report.h"
+#include "sales/Documento.h"
+
+#include <QObject>
+#include <QString>
+
+#include <map>
+
+class QWidget;
+
+class TF_Romaneio : public QObject {
+public:
+    TF_Romaneio(QWidget* owner, const sales::FonteDocumento& fonte);
+
+    kit::report::Report QuickRep1;
+
+    void QuickRep1BeforePrint();
+    void QRBand1BeforePrint(kit::report::Band& band, bool& printBand);        // page header
+    void QRBand3BeforePrint(kit::report::Band& band, bool& printBand);        // title: client and architect
+    void QRBand4BeforePrint(kit::report::Band& band, bool& printBand);        // one room
+    void QRSubDetail1BeforePrint(kit::report::Band& band, bool& printBand);   // one item of the room
+    void QRBand5BeforePrint(kit::report::Band& band, bool& printBand);        // deliveries and signatures
+    void QRBand2BeforePrint(kit::report::Band& band, bool& printBand);        // page footer
+
+    static void abre(QWidget* owner, const sales::FonteDocumento& fonte);
+
+private:
+    const sales::FonteDocumento& fonte_;
+    kit::report::MemoryDataset salas_;
+    kit::report::MemoryDataset itens_;
+    std::map<QString, QString> cliente_;      // the client's billing columns
+    QString arquitetoCelular_, arquitetoTelefone_;
+};
+
+extern TF_Romaneio* F_Romaneio;
