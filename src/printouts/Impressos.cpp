@@ -9,6 +9,7 @@
 #include "printouts/U_Dicas.h"
 #include "printouts/U_Referencia.h"
 #include "printouts/U_Impedido_im.h"
+#include "printouts/U_Impevenda_a.h"
 #include "printouts/U_Normas.h"
 #include "printouts/U_Normasd.h"
 #include "printouts/U_Resumo.h"
@@ -33,6 +34,9 @@ void registraImpressos()
     sales::impressos()[QStringLiteral("TF_Normasd")] = &TF_Normasd::abre;
     sales::impressos()[QStringLiteral("TF_Resumo")] = &TF_Resumo::abre;
     sales::impressos()[QStringLiteral("TF_Resumod")] = &TF_Resumod::abre;
+    // The sale confirmation, standard and by room.
+    sales::impressos()[QStringLiteral("TF_Impevenda_a")] = &TF_Impevenda_a::abre;
+    sales::impressos()[QStringLiteral("TF_Impevenda_im")] = &TF_Impevenda_im::abre;
 }
 
 }  // namespace printouts
