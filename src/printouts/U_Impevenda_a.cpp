@@ -249,6 +249,32 @@ void TF_Impevenda_a::QuickRep1BeforePrint(kit::report::Report&)
 
     QuickRep1.item<kit::report::Picture>("imModelo").visible = c.imagemPadrao;
     QuickRep1.detail()->subDetails().at(0)->band().setHeight(c.imagemPadrao ? 10 : 5);
+    // The client's postcode by the requester's number, and the architect's
+    // telephones by the name the window shows.
+    cepCliente_.clear();
+    celularArquiteto_.clear();
+    telefoneArquiteto_.clear();
+    bool ok = false;
+    const int numero = d.codigoSolicitante.trimmed().toInt(&ok);
+    if (ok) {
+        kit::db::Query q(leitura_->tr().database(), &leitura_->tr());
+        q.setSql("select CLI_CEP from CLIENTES where CLI_NUMERO = :N");
+        q.setParam("N", numero);
+        q.open();
+        if (!q.eof()) cepCliente_ = q.fieldByName("CLI_CEP").asString();
+    }
+    const QString arquiteto = fonte_.documento().cabecalho.arquiteto;
+    if (!arquiteto.isEmpty()) {
+        kit::db::Query q(leitura_->tr().database(), &leitura_->tr());
+        q.setSql("select CELULAR, TELEFONE from ARQUITETO where DESCRICAO = :D order by CODIGO");
+        q.setParam("D", arquiteto.left(40));
+        q.open();
+        if (!q.eof()) {
+            celularArquiteto_ = q.fieldByName("CELULAR").asString();
+            telefoneArquiteto_ = q.fieldByName("TELEFONE").asString();
+        }
+    }
+
     // The depot's order text, when it keeps one, replaces the notice.
     QString pedido;
     {
@@ -286,7 +312,7 @@ void TF_Impevenda_a::QRBand3BeforePrint(Band& band, bool&)
     band.label("qrEndereco").text = cli.endereco + (cli.numNulo ? QString() : ", " + cli.num);
     band.label("qrBairro").text = cli.bairro;
     band.label("qrCidade").text = cli.cidade;
-    band.label("qrCep").text = QString();
+    band.label("qrCep").text = cepCliente_;
     band.label("qrUf").text = cli.uf;
     band.label("qrCpf").text = cli.cpf;
     band.label("qrRg").text = cli.rg;
@@ -301,10 +327,9 @@ void TF_Impevenda_a::QRBand3BeforePrint(Band& band, bool&)
     band.label("qrUfObra").text = d.uf;
     const QString arquiteto = fonte_.documento().cabecalho.arquiteto;
     band.label("qrArquiteto").text = arquiteto;
-    // The architect's telephones are not among what the window hands over:
-    // their cells stay empty rather than show another party's numbers.
-    band.label("qrCelArq").text = QString();
-    band.label("qrTelArq").text = QString();
+    // The telephones only beside an architect's name.
+    band.label("qrCelArq").text = arquiteto.isEmpty() ? QString() : celularArquiteto_;
+    band.label("qrTelArq").text = arquiteto.isEmpty() ? QString() : telefoneArquiteto_;
 
     const bool semObra = printouts::ligado(d.controle, 30);
     band.setHeight(semObra ? 21 : 47);

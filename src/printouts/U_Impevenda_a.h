@@ -68,6 +68,7 @@ protected:
     double subtotal_ = 0;
     double peso_ = 0;
     bool prevEntrega_ = false;
+    QString cepCliente_, celularArquiteto_, telefoneArquiteto_;
 };
 
 class TF_Impevenda_im : public TF_Impevenda_a {

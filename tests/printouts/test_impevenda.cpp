@@ -91,6 +91,11 @@ TEST_F(Confirmacao, EveryLineOfEveryRoomOverThePagesThenTotalsPaymentAndSignatur
         esperadas << desc + " - POLIDO";
     }
     compoe();
+    fonte.d.codigoSolicitante = "77";
+    env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME, CLI_CEP) values (77, 'MARIA DA SILVA', '80000-000')");
+    fonte.doc.cabecalho.arquiteto = "JOAO ARQ";
+    env.t.exec("insert into ARQUITETO (CODIGO, DESCRICAO, TELEFONE, CELULAR) values (5, 'JOAO ARQ', '4130001111', "
+               "'41988887777')");
     fonte.d.parcelas = {{"1", QDate(2024, 6, 1), 466.67}, {"2", QDate(2024, 7, 1), 466.67},
                         {"3", QDate(2024, 8, 1), 466.66}};
 
@@ -115,8 +120,10 @@ TEST_F(Confirmacao, EveryLineOfEveryRoomOverThePagesThenTotalsPaymentAndSignatur
             EXPECT_TRUE(emOrdem(t, esperadas.mid(15) + esperadas.mid(0, 15)) || emOrdem(t, esperadas));
             EXPECT_TRUE(t.contains("Prev. Entrega"));
         }
-        EXPECT_TRUE(emOrdem(t, {"Digitador: ANA", "Nome do Cliente:", "MARIA DA SILVA", "EDIFICIO SOL",
-                                "RUA B, 20, Compl.: AP 3", "Sub Total..........:", "1.500,00", "Sub-Total",
+        EXPECT_TRUE(emOrdem(t, {"Digitador: ANA", "Nome do Cliente:", "MARIA DA SILVA", "CEP:", "80000-000",
+                                "EDIFICIO SOL",
+                                "RUA B, 20, Compl.: AP 3", "Arquiteto:", "JOAO ARQ", "Celular:",
+                                "41988887777", "Telefone:", "4130001111", "Sub Total..........:", "1.500,00", "Sub-Total",
                                 "1.500,00", "15 Dias Úteis", "(-)Desconto..................:", "100,00",
                                 "Valor Total..............:", "1.400,00", "Forma  Pgto:", "CARTAO DE CREDITO",
                                 "1234-3/1", "01/06/2024", "466,67", "1234-3/2", "01/07/2024", "466,67", "1234-3/3",
@@ -196,6 +203,19 @@ TEST_F(Confirmacao, PaymentFormsAndDivisorsThatMatchNothingPrintEmptyCells)
     for (const QString& x : t) EXPECT_FALSE(x.contains(invalido)) << x.toStdString();
     // A sub-line: five blanks and the text after the dot and its blank.
     EXPECT_TRUE(t.contains("     ACABAMENTO RETO"));
+}
+
+TEST_F(Confirmacao, TheDepotsOrderTextReplacesTheNoticeAndTheTextBoxCanBeLeftOut)
+{
+    item("SALA", "PISO", 1, 100);
+    env.t.exec("update TEXTOS set PEDIDO = 'Garantia de 90 dias para a instalação.'");
+    QStringList t = juntas(imprime("TF_Impevenda_a"));
+    EXPECT_TRUE(emOrdem(t, {"Obs.:", "Garantia de 90 dias para a instalação.", TF_Impevenda_a::kAceite}));
+    EXPECT_FALSE(t.join("|").contains("Os mármores"));
+    fonte.d.caixas.texto = true;
+    t = juntas(imprime("TF_Impevenda_a"));
+    EXPECT_FALSE(t.contains("Garantia de 90 dias para a instalação."));
+    EXPECT_TRUE(t.contains(TF_Impevenda_a::kAceite));
 }
 
 TEST_F(Confirmacao, RoomLayoutGroupsTheLinesUnderTheirRoomsWithTheirSubtotals)
