@@ -9,6 +9,7 @@
 #include "printouts/U_Dicas.h"
 #include "printouts/U_Referencia.h"
 #include "printouts/U_Impedido_im.h"
+#include "printouts/U_Impevenda_a.h"
 #include "printouts/U_Normas.h"
 #include "printouts/U_Normasd.h"
 #include "printouts/U_Resumo.h"
@@ -38,6 +39,9 @@ void registraImpressos()
     // The packing lists.
     sales::impressos()[QStringLiteral("TF_Romaneiod")] = &TF_Romaneiod::abre;
     sales::impressos()[QStringLiteral("TF_Romaneio")] = &TF_Romaneio::abre;
+    // The sale confirmation, standard and by room.
+    sales::impressos()[QStringLiteral("TF_Impevenda_a")] = &TF_Impevenda_a::abre;
+    sales::impressos()[QStringLiteral("TF_Impevenda_im")] = &TF_Impevenda_im::abre;
 }
 
 }  // namespace printouts

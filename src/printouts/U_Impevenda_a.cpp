@@ -1,0 +1,568 @@
+#include "printouts/U_Impevenda_a.h"
+
+#include "data/Sessao.h"
+#include "kit/db/Db.h"
+#include "kit/text/Text.h"
+
+#include <QWidget>
+
+#include <algorithm>
+
+using kit::report::Band;
+using kit::report::SystemData;
+using kit::text::formatFloat;
+
+TF_Impevenda_a* F_Impevenda_a = nullptr;
+TF_Impevenda_im* F_Impevenda_im = nullptr;
+
+const QStringList TF_Impevenda_a::kAviso = {
+    QStringLiteral("*   Os mármores e granitos, por sua natureza, estão sujeitos a variações de tonalidade, veios e "
+                   "manchas."),
+    QStringLiteral("Ao comparar preços com outras empresas, certifique-se de que os orçamentos informam os materiais"),
+    QStringLiteral("com a sua procedência, a qualidade dos itens, as medidas quadradas e lineares, a espessura e o"),
+    QStringLiteral("tipo de acabamento."),
+};
+
+const QString TF_Impevenda_a::kAceite =
+    QStringLiteral("Declaro estar de acordo com os itens, valores, prazos e condições de pagamento desta confirmação.");
+
+namespace {
+
+constexpr double kLargura = 190;
+const QString kSubTotal = QStringLiteral("Sub Total..........:");
+
+// A quotient, or nothing when the divisor is not positive: nothing divides
+// by zero and no cell shows an infinite or negative price.
+std::optional<double> divide(double a, double b)
+{
+    if (b <= 0) return std::nullopt;
+    return a / b;
+}
+
+}  // namespace
+
+TF_Impevenda_a::TF_Impevenda_a(QWidget* owner, const sales::FonteDocumento& fonte, bool porSala)
+    : QObject(owner), fonte_(fonte), porSala_(porSala)
+{
+    QuickRep1.title = QStringLiteral("Confirmação de Venda");
+    QuickRep1.page().paper = porSala ? kit::report::PageSetup::letter() : kit::report::PageSetup::a4();
+    QuickRep1.beforePrint = [this](kit::report::Report& r) { QuickRep1BeforePrint(r); };
+
+    // Heading.
+    Band& cab = QuickRep1.addPageHeader(26);
+    printouts::addCabecalhoEmpresa(cab, 0, 0);
+    cab.addLabel("lbDigitador", {0, 20, 80, 4});
+    cab.addLabel("lbTipo", {126, 0, 64, 6}).font = kit::report::reportFont(12, true);
+    cab.addLabel("lbDataCap", {126, 6, 12, 4}, "Data");
+    cab.addLabel("qrData", {138, 6, 40, 4});
+    cab.addLabel("lbNumero", {126, 10, 64, 4});
+    cab.addLabel("lbContrato", {126, 14, 64, 4});
+    cab.addLabel("lbSite", {126, 18, 64, 4});
+    cab.addLabel("lbDtImp", {80, 20, 12, 4}, "Dt.Imp.");
+    cab.addSystemData("sdData", {92, 20, 22, 4}, SystemData::Kind::Date);
+    cab.addLabel("lbHora", {126, 22, 10, 4}, "Hora:");
+    cab.addSystemData("sdHora", {136, 22, 20, 4}, SystemData::Kind::Time);
+    cab.addLabel("lbPag", {160, 22, 10, 4}, "Pag.:");
+    cab.addSystemData("sdPag", {170, 22, 20, 4}, SystemData::Kind::PageNumber);
+    cab.beforePrint = [this](Band& b, bool& p) { QRBand1BeforePrint(b, p); };
+
+    // Party, work site and architect.
+    Band& titulo = QuickRep1.addTitle(47);
+    auto par = [&](const QString& nome, double x, double y, const QString& rotulo, double w, double lw = 30) {
+        titulo.addLabel("lb" + nome, {x, y, lw, 4}, rotulo);
+        titulo.addLabel("qr" + nome, {x + lw, y, w, 4});
+    };
+    par("Nome", 0, 1, "Nome do Cliente:", 160);
+    par("Endereco", 0, 5, "Endereço..........:", 160);
+    par("Bairro", 0, 9, "Bairro...............:", 40);
+    par("Cidade", 72, 9, "Cidade:", 50, 14);
+    par("Cep", 138, 9, "CEP:", 22, 9);
+    par("Uf", 172, 9, "UF:", 10, 7);
+    par("Cpf", 0, 13, "CPF/CNPJ.........:", 40);
+    par("Rg", 72, 13, "RG/Inscrição:", 50, 24);
+    par("Telefone", 0, 17, "Telefone............:", 30);
+    par("Celular", 72, 17, "Celular:", 30, 14);
+    par("Fax", 138, 17, "Fax:", 30, 9);
+    par("Obra", 0, 22, "Nome da Obra...:", 160);
+    par("EndObra", 0, 26, "Endereço..........:", 160);
+    par("BairroObra", 0, 30, "Bairro...............:", 40);
+    par("CidadeObra", 72, 30, "Cidade:", 50, 14);
+    par("CepObra", 138, 30, "CEP:", 22, 9);
+    par("UfObra", 172, 30, "UF:", 10, 7);
+    par("Arquiteto", 0, 35, "Arquiteto:", 60);
+    par("CelArq", 92, 35, "Celular:", 30, 14);
+    par("TelArq", 138, 35, "Telefone:", 30, 16);
+    titulo.beforePrint = [this](Band& b, bool& p) { QRBand3BeforePrint(b, p); };
+
+    // Column headings: once, or once per room.
+    kit::report::DataSection& detalhe = QuickRep1.setDetail(porSala ? &salas_ : nullptr, porSala ? 10 : 5);
+    Band& cols = detalhe.band();
+    const double y0 = porSala ? 5 : 0;
+    if (porSala) cols.addLabel("qrSala", {0, 0, 120, 5}).font = kit::report::reportFont(9, true);
+    cols.addLabel("lbQtde", {0, y0, 18, 4}, "Qtde");
+    cols.addLabel("lbDescricao", {20, y0, 40, 4}, "Descrição:");
+    cols.addLabel("lbModelo", {86, y0, 16, 4}, "Modelo:");
+    if (porSala) {
+        cols.addLabel("lbComp", {104, y0, 14, 4}, "Comp.:");
+        cols.addLabel("lbLarg", {122, y0, 14, 4}, "Larg.:");
+    }
+    cols.addLabel("lbUnd", {138, y0, 10, 4}, "Und.:");
+    cols.addLabel("lbVlUnit", {148, y0, 20, 4}, "Vlr.Unit.");
+    cols.addLabel("lbVlTotal", {170, y0, 20, 4}, "Vl. Total");
+    cols.beforePrint = [this](Band& b, bool& p) { QRBand4BeforePrint(b, p); };
+
+    Band& linha = detalhe.addSubDetail(&linhas_, 5).band();
+    linha.addLabel("qrQtde", {0, 0, 18, 4}).alignment = Qt::AlignRight | Qt::AlignTop;
+    linha.addLabel("qrM2", {0, 0, 18, 4}).alignment = Qt::AlignRight | Qt::AlignTop;
+    linha.addLabel("qrDescricao", {20, 0, porSala ? 64.0 : 84.0, 4});
+    linha.addPicture("imModelo", {86, 0, 16, 9});
+    if (porSala) {
+        linha.addLabel("qrComp", {102, 0, 16, 4}).alignment = Qt::AlignRight | Qt::AlignTop;
+        linha.addLabel("lbX", {118, 0, 4, 4}, "X");
+        linha.addLabel("qrLarg", {120, 0, 16, 4}).alignment = Qt::AlignRight | Qt::AlignTop;
+    }
+    linha.addLabel("qrUnd", {138, 0, 10, 4});
+    linha.addLabel("qrVlUnit", {148, 0, 20, 4}).alignment = Qt::AlignRight | Qt::AlignTop;
+    linha.addLabel("qrVlTotal", {170, 0, 20, 4}).alignment = Qt::AlignRight | Qt::AlignTop;
+    linha.beforePrint = [this](Band& b, bool& p) { QRSubDetail1BeforePrint(b, p); };
+
+    Band& sub = detalhe.addSubDetail(nullptr, 6).band();
+    sub.addLabel("lbSubTotal", {120, 1, 40, 4}, kSubTotal);
+    sub.addLabel("qrSubTotal", {160, 1, 30, 4}).alignment = Qt::AlignRight | Qt::AlignTop;
+    sub.beforePrint = [this](Band& b, bool& p) { QRSubDetail2BeforePrint(b, p); };
+
+    // Totals, payment, instalments, texts and signatures.
+    Band& resumo = QuickRep1.addSummary(112);
+    auto valor = [&](const QString& nome, double y, const QString& rotulo) {
+        resumo.addLabel("lb" + nome, {120, y, 42, 4}, rotulo);
+        resumo.addLabel("qr" + nome, {162, y, 28, 4}).alignment = Qt::AlignRight | Qt::AlignTop;
+    };
+    resumo.addShape("shTotal", {119, 1, 71, 18});
+    valor("SubTot", 2, "Sub-Total");
+    valor("Desconto", 6, "(-)Desconto..................:");
+    valor("Ipi", 10, "(+)IPI...........................:");
+    valor("Total", 14, "Valor Total..............:");
+    resumo.addLabel("lbPrevEntrega", {0, 2, 30, 4}, "Prev. Entrega");
+    resumo.addLabel("qrPrevEntrega", {0, 6, 60, 4});
+    resumo.addLabel("lbPeso", {62, 2, 12, 4}, "Peso:");
+    resumo.addLabel("qrPeso", {74, 2, 40, 4});
+    resumo.addLabel("lbForma", {0, 21, 22, 4}, "Forma  Pgto:");
+    resumo.addLabel("qrForma", {22, 21, 70, 4});
+    resumo.addLabel("lbEntrada", {120, 21, 20, 4}, "Entrada:");
+    resumo.addLabel("qrEntrada", {140, 21, 30, 4}).alignment = Qt::AlignRight | Qt::AlignTop;
+    for (int i = 1; i <= kSlots; ++i) {
+        const double x = i <= 6 ? 0 : 96;
+        const double y = 26 + ((i - 1) % 6) * 4;
+        resumo.addLabel(QStringLiteral("QN%1").arg(i), {x, y, 30, 4});
+        resumo.addLabel(QStringLiteral("QVC%1").arg(i), {x + 32, y, 24, 4});
+        resumo.addLabel(QStringLiteral("QV%1").arg(i), {x + 58, y, 30, 4}).alignment = Qt::AlignRight | Qt::AlignTop;
+    }
+    resumo.addLabel("lbObs", {0, 51, 12, 4}, "Obs.:");
+    auto& obs = resumo.addLabel("qrObs", {12, 51, 178, 8});
+    obs.wordWrap = true;
+    obs.autoStretch = true;
+    resumo.addMemo("QRRichText1", {0, 60, kLargura, 20}, kAviso);
+    auto& aceite = resumo.addLabel("lbAceite", {0, 82, kLargura, 4}, kAceite);
+    aceite.wordWrap = true;
+    resumo.addLine("lnVendedor", {0, 96, 80, 96});
+    resumo.addLabel("qrVendedor", {0, 97, 80, 4});
+    resumo.addLine("lnCliente", {110, 96, kLargura, 96});
+    resumo.addLabel("qrCliente", {110, 97, 80, 4});
+    resumo.addLabel("lbEmail", {0, 101, 14, 4}, "E-Mail:");
+    resumo.addLabel("qrEmail", {14, 101, 66, 4});
+    resumo.addLabel("lbFone", {0, 105, 10, 4}, "Fone:");
+    resumo.addLabel("qrFone", {10, 105, 60, 4});
+    resumo.beforePrint = [this](Band& b, bool& p) { QRBand5BeforePrint(b, p); };
+
+    Band& rodape = QuickRep1.addPageFooter(6);
+    rodape.addLabel("lbRodape", {0, 1, kLargura, 4});
+    rodape.beforePrint = [this](Band& b, bool& p) { QRBand2BeforePrint(b, p); };
+}
+
+int TF_Impevenda_a::variante() const
+{
+    const auto& c = fonte_.dadosImpressao().caixas;
+    if (c.variante2) return 2;
+    if (c.variante3) return 3;
+    if (c.variante4) return 4;
+    return 1;
+}
+
+const TF_Impevenda_a::Produto& TF_Impevenda_a::produto(const QString& codigo)
+{
+    auto it = produtos_.find(codigo);
+    if (it != produtos_.end()) return it->second;
+    Produto p;
+    if (const auto c = sales::codigoDeProduto(codigo); c && leitura_) {
+        kit::db::Query q(leitura_->tr().database(), &leitura_->tr());
+        q.setSql("select LINHA, PESO from PRODUTOS where CODIGO = :C");
+        q.setParam("C", *c);
+        q.open();
+        if (!q.eof()) {
+            p.existe = true;
+            p.linha = q.fieldByName("LINHA").asString();
+            p.peso = q.fieldByName("PESO").asDouble();
+        }
+    }
+    return produtos_[codigo] = p;
+}
+
+void TF_Impevenda_a::QuickRep1BeforePrint(kit::report::Report&)
+{
+    const sales::DadosImpressao& d = fonte_.dadosImpressao();
+    const auto& c = d.caixas;
+    // Every run reads the rows afresh and starts its figures from zero.
+    leitura_ = std::make_unique<printouts::Leitura>();
+    produtos_.clear();
+    subtotal_ = 0;
+    peso_ = 0;
+    prevEntrega_ = false;
+
+    dados_.clear();
+    salas_.clear();
+    linhas_.clear();
+    const int v = variante();
+    if (v == 3 || v == 4) {
+        for (const auto& l : leitura_->linhasImpressao(d.usuario))
+            dados_.push_back({l.codProduto, l.descricao, l.descricao1, l.histMod3, l.um, l.un, l.linha, l.ambiente,
+                              l.qtde, l.qtdeM2, l.totalVista, l.comprimento, l.largura});
+    } else {
+        for (const auto& i : leitura_->itens(d.usuario))
+            dados_.push_back({i.codProduto, i.descricao, i.descricao1, QString(), i.um, i.un, i.linha, i.ambiente,
+                              i.qtde, i.qtdeM2, i.totalVista, i.comprimento, i.largura});
+    }
+    if (porSala_) {
+        // Every room that has a line, in the order the rooms are listed,
+        // then any room a line names that the list lacks.
+        QStringList nomes = leitura_->salas(d.usuario);
+        for (const Linha& l : dados_)
+            if (!nomes.contains(l.ambiente)) nomes << l.ambiente;
+        for (const QString& n : nomes)
+            if (std::any_of(dados_.begin(), dados_.end(), [&](const Linha& l) { return l.ambiente == n; }))
+                salas_.append({n});
+        linhas_.setMaster(&salas_, "NOME", "AMBIENTE");
+    } else {
+        // One list of every line, whatever room it belongs to.
+        linhas_.setMaster(nullptr, {}, {});
+    }
+    for (int i = 0; i < static_cast<int>(dados_.size()); ++i) linhas_.append({i, dados_[i].ambiente});
+
+    QuickRep1.item<kit::report::Picture>("imModelo").visible = c.imagemPadrao;
+    QuickRep1.detail()->subDetails().at(0)->band().setHeight(c.imagemPadrao ? 10 : 5);
+    // The client's postcode by the requester's number, and the architect's
+    // telephones by the name the window shows.
+    cepCliente_.clear();
+    celularArquiteto_.clear();
+    telefoneArquiteto_.clear();
+    bool ok = false;
+    const int numero = d.codigoSolicitante.trimmed().toInt(&ok);
+    if (ok) {
+        kit::db::Query q(leitura_->tr().database(), &leitura_->tr());
+        q.setSql("select CLI_CEP from CLIENTES where CLI_NUMERO = :N");
+        q.setParam("N", numero);
+        q.open();
+        if (!q.eof()) cepCliente_ = q.fieldByName("CLI_CEP").asString();
+    }
+    const QString arquiteto = fonte_.documento().cabecalho.arquiteto;
+    if (!arquiteto.isEmpty()) {
+        kit::db::Query q(leitura_->tr().database(), &leitura_->tr());
+        q.setSql("select CELULAR, TELEFONE from ARQUITETO where DESCRICAO = :D order by CODIGO");
+        q.setParam("D", arquiteto.left(40));
+        q.open();
+        if (!q.eof()) {
+            celularArquiteto_ = q.fieldByName("CELULAR").asString();
+            telefoneArquiteto_ = q.fieldByName("TELEFONE").asString();
+        }
+    }
+
+    // The depot's order text, when it keeps one, replaces the notice.
+    QString pedido;
+    {
+        kit::db::Query t(leitura_->tr().database(), &leitura_->tr());
+        t.setSql("select PEDIDO from TEXTOS order by CODIGO");
+        t.open();
+        if (!t.eof()) pedido = t.fieldByName("PEDIDO").asString();
+    }
+    auto& texto = QuickRep1.item<kit::report::Memo>("QRRichText1");
+    texto.setLines(pedido.trimmed().isEmpty() ? kAviso : pedido.split(QLatin1Char('\n')));
+    texto.visible = porSala_ || !c.texto;
+}
+
+void TF_Impevenda_a::QRBand1BeforePrint(Band& band, bool&)
+{
+    const sales::DadosImpressao& d = fonte_.dadosImpressao();
+    printouts::preencheCabecalhoEmpresa(band, d, 26);
+    band.label("lbDigitador").text = "Digitador: " + d.usuarioMovimento;
+    band.label("lbTipo").text = !d.pedido ? QStringLiteral("ORÇAMENTO")
+                                : printouts::ligado(d.controle, 32) ? QStringLiteral("*ORÇAMENTO*")
+                                                                    : QStringLiteral("PEDIDO");
+    band.label("qrData").text = d.dataTexto;
+    band.label("lbNumero").text = "Numero.: " + d.numero;
+    band.label("lbContrato").text =
+        "Contrato.: " + (fonte_.documento().cabecalho.contrato ? QString::number(fonte_.documento().cabecalho.contrato)
+                                                               : QString());
+    band.label("lbSite").text = data::sessao().campoEmpresa("SITE");
+}
+
+void TF_Impevenda_a::QRBand3BeforePrint(Band& band, bool&)
+{
+    const sales::DadosImpressao& d = fonte_.dadosImpressao();
+    const auto& cli = d.cliente;
+    band.label("qrNome").text = cli.nome;
+    band.label("qrEndereco").text = cli.endereco + (cli.numNulo ? QString() : ", " + cli.num);
+    band.label("qrBairro").text = cli.bairro;
+    band.label("qrCidade").text = cli.cidade;
+    band.label("qrCep").text = cepCliente_;
+    band.label("qrUf").text = cli.uf;
+    band.label("qrCpf").text = cli.cpf;
+    band.label("qrRg").text = cli.rg;
+    band.label("qrTelefone").text = cli.telefone;
+    band.label("qrCelular").text = cli.celular;
+    band.label("qrFax").text = cli.fax;
+    band.label("qrObra").text = d.obra;
+    band.label("qrEndObra").text = d.endereco + (d.complemento.isEmpty() ? QString() : ", Compl.: " + d.complemento);
+    band.label("qrBairroObra").text = d.bairro;
+    band.label("qrCidadeObra").text = d.cidade;
+    band.label("qrCepObra").text = d.cep;
+    band.label("qrUfObra").text = d.uf;
+    const QString arquiteto = fonte_.documento().cabecalho.arquiteto;
+    band.label("qrArquiteto").text = arquiteto;
+    // The telephones only beside an architect's name.
+    band.label("qrCelArq").text = arquiteto.isEmpty() ? QString() : celularArquiteto_;
+    band.label("qrTelArq").text = arquiteto.isEmpty() ? QString() : telefoneArquiteto_;
+
+    const bool semObra = printouts::ligado(d.controle, 30);
+    band.setHeight(semObra ? 21 : 47);
+    for (const char* n : {"Obra", "EndObra", "BairroObra", "CidadeObra", "CepObra", "UfObra", "Arquiteto", "CelArq",
+                          "TelArq"}) {
+        band.label(QStringLiteral("lb") + n).visible = !semObra;
+        band.label(QStringLiteral("qr") + n).visible = !semObra;
+    }
+}
+
+void TF_Impevenda_a::QRBand4BeforePrint(Band& band, bool&)
+{
+    const auto& c = fonte_.dadosImpressao().caixas;
+    subtotal_ = 0;
+    band.label("lbUnd").visible = !c.unidade;
+    band.label("lbModelo").visible = c.imagemPadrao;
+    band.label("lbQtde").visible = !c.quantidades;
+    if (porSala_) {
+        band.label("qrSala").text = salas_.value("NOME").toString();
+        band.label("lbVlTotal").visible = !c.valorUnitario;
+        band.label("lbComp").visible = !c.medidas;
+        band.label("lbLarg").visible = !c.medidas;
+        band.label("lbVlUnit").visible = true;
+    } else {
+        band.label("lbVlTotal").visible = !c.totalPorItem;
+        band.label("lbVlUnit").visible = !c.valorUnitario;
+    }
+}
+
+void TF_Impevenda_a::QRSubDetail1BeforePrint(Band& band, bool&)
+{
+    const sales::DadosImpressao& d = fonte_.dadosImpressao();
+    const auto& c = d.caixas;
+    const Linha& l = dados_.at(linhas_.value("I").toInt());
+    const int v = variante();
+
+    QString qtde = formatFloat("######,0.00", l.qtde);
+
+    const bool subLinha = l.descricao.startsWith(QLatin1Char('.'));
+    QString corpo = v == 4 ? l.histMod3 : l.descricao + " - " + l.descricao1;
+    if (subLinha) corpo = (v == 4 ? l.histMod3 : l.descricao).mid(2, 60);
+    auto& desc = band.label("qrDescricao");
+    desc.text = (subLinha ? QStringLiteral("     ") : QString()) + corpo;
+    desc.font = kit::report::reportFont(subLinha ? 6 : 8);
+
+    auto& imagem = band.get<kit::report::Picture>("imModelo");
+    imagem.visible = c.imagemPadrao;
+    const Produto& p = produto(l.codProduto);
+    if (!porSala_ && p.existe && p.linha == "1") peso_ += l.qtde * p.peso;
+    if (c.imagemPadrao) printouts::carregaImagem(imagem, leitura_->imagemDoProduto(l.codProduto));
+
+    QString und = l.um;
+    const QString m2 = l.qtdeM2 > 0 ? formatFloat("#########,0.00", l.qtdeM2) : QString();
+    auto preco = [](std::optional<double> x, const char* mascara) {
+        return x ? formatFloat(mascara, *x) : QString();
+    };
+    QString unit = preco(divide(l.totalVista, l.linha == "1" ? l.qtdeM2 : l.qtde), "#######,0.000");
+    subtotal_ += l.totalVista;
+
+    const bool porMetro3e4 = v == 3 || v == 4;
+    if (v == 1 || porMetro3e4 || (v == 2 && l.linha == "1")) {
+        und = l.un.isEmpty() ? l.um : l.un;
+        if (l.un == "PC" || l.un == "UN") {
+            unit = preco(divide(l.totalVista, l.qtde), "#########,0.00");
+        } else if (l.un == "ML" || (porMetro3e4 && l.un == "M2")) {
+            if (l.comprimento > 0) {
+                qtde = formatFloat("#########,0.00", l.qtde * l.comprimento);
+                unit = preco(divide(l.totalVista, l.qtde * l.comprimento), "#########,0.00");
+            } else {
+                unit = preco(divide(l.totalVista, l.qtde), "#########,0.00");
+            }
+        }
+        if (porMetro3e4) prevEntrega_ = l.un == "M2" || l.um == "M2";
+    }
+
+    band.label("qrUnd").text = und;
+    band.label("qrQtde").text = qtde;
+    band.label("qrM2").text = m2;
+    band.label("qrVlUnit").text = unit;
+    band.label("qrVlTotal").text = formatFloat("#########,0.00", l.totalVista);
+    const bool emM2 = und == "M2";
+    band.label("qrM2").visible = emM2;
+    band.label("qrQtde").visible = !emM2;
+
+    if (porSala_) {
+        band.label("qrUnd").visible = !c.unidade;
+        band.label("qrVlUnit").visible = !c.valorUnitario;
+        band.label("qrVlTotal").visible = !c.valorUnitario;
+        if (c.quantidades) {
+            band.label("qrM2").visible = false;
+            band.label("qrQtde").visible = false;
+        }
+        bool medidas = !c.medidas;
+        if (porMetro3e4)
+            medidas = medidas && (l.un == "M2" || l.um == "M2");
+        else
+            medidas = medidas && !(l.linha > QStringLiteral("1"));
+        if (l.comprimento == 1 && l.largura == 1) medidas = false;
+        band.label("qrComp").text = formatFloat("#######,0.000", l.comprimento);
+        band.label("qrLarg").text = formatFloat("#######,0.000", l.largura);
+        for (const char* n : {"qrComp", "lbX", "qrLarg"}) band.label(n).visible = medidas;
+        if (c.medidas) prevEntrega_ = true;
+    } else {
+        band.label("qrUnd").visible = !c.unidade;
+        band.label("qrVlUnit").visible = !c.valorUnitario;
+        band.label("qrVlTotal").visible = !c.totalPorItem;
+        if (c.m2 || c.quantidades) {
+            band.label("qrM2").visible = false;
+            band.label("qrQtde").visible = false;
+        }
+    }
+}
+
+void TF_Impevenda_a::QRSubDetail2BeforePrint(Band& band, bool& printBand)
+{
+    printBand = !fonte_.dadosImpressao().caixas.valores;
+    band.label("qrSubTotal").text = formatFloat("##########,0.00", subtotal_);
+}
+
+void TF_Impevenda_a::QRBand5BeforePrint(Band& band, bool&)
+{
+    const sales::DadosImpressao& d = fonte_.dadosImpressao();
+    const auto& c = d.caixas;
+    const sales::Documento& doc = fonte_.documento();
+    const bool valores = !c.valores;
+
+    band.label("qrSubTot").text = formatFloat("##########,0.00", d.totalVendas);
+    band.label("qrDesconto").text = formatFloat("##########,0.00", d.desconto);
+    band.label("qrIpi").text = formatFloat("##########,0.00", d.ipi);
+    band.label("qrTotal").text = formatFloat("##########,0.00", d.totalGeral);
+    for (const char* n : {"SubTot", "Total"}) {
+        band.label(QStringLiteral("lb") + n).visible = valores;
+        band.label(QStringLiteral("qr") + n).visible = valores;
+    }
+    const bool desconto = valores && d.desconto > 0;
+    band.label("lbDesconto").visible = desconto;
+    band.label("qrDesconto").visible = desconto;
+    band.label("lbIpi").visible = d.ipi > 0;
+    band.label("qrIpi").visible = d.ipi > 0;
+    band.get<kit::report::Shape>("shTotal").visible = valores;
+
+    band.label("qrVendedor").text = d.vendedor.nome;
+    band.label("qrCliente").text = d.cliente.nome;
+
+    band.label("lbPrevEntrega").visible = (variante() == 3 || variante() == 4 || (porSala_ && c.medidas))
+                                              ? prevEntrega_
+                                              : true;
+    band.label("qrPrevEntrega").text =
+        printouts::ligado(d.controle, 13) ? d.prazoEntrega : d.prazoEntrega + " Dias Úteis";
+
+    // The payment form's description; a code that names no form prints
+    // nothing rather than some other form.
+    QString forma;
+    bool ok = false;
+    const int codigo = doc.cabecalho.tipoPagamento.trimmed().toInt(&ok);
+    if (ok && leitura_) {
+        kit::db::Query q(leitura_->tr().database(), &leitura_->tr());
+        q.setSql("select DESCRI from TABDESH where CODIGO = :C");
+        q.setParam("C", codigo);
+        q.open();
+        if (!q.eof()) forma = q.fieldByName("DESCRI").asString();
+    }
+    band.label("qrForma").text = forma;
+    band.label("lbForma").visible = valores;
+    band.label("qrForma").visible = valores;
+    // The down payment is not among what the window hands over; the cell
+    // stays empty rather than print a made-up amount.
+    band.label("qrEntrada").text = QString();
+    band.label("lbEntrada").visible = valores && !printouts::papelTimbrado(d);
+    band.label("qrEntrada").visible = valores;
+
+    // Instalments: up to twelve, in the plan's numeric order.
+    // Sorted by the instalment's number as a number, so that 10 follows 9.
+    std::vector<sales::Parcela> plano = d.parcelas;
+    std::stable_sort(plano.begin(), plano.end(), [](const sales::Parcela& a, const sales::Parcela& b) {
+        return a.parcela.toInt() < b.parcela.toInt();
+    });
+    const int n = static_cast<int>(plano.size());
+    const bool cabe = n >= 1 && n <= kSlots;
+    for (int i = 1; i <= kSlots; ++i) {
+        auto& num = band.label(QStringLiteral("QN%1").arg(i));
+        auto& venc = band.label(QStringLiteral("QVC%1").arg(i));
+        auto& val = band.label(QStringLiteral("QV%1").arg(i));
+        if (cabe && i <= n) {
+            const sales::Parcela& p = plano[i - 1];
+            num.text = d.numero + "-" + QString::number(n) + "/" + p.parcela;
+            venc.text = p.vencimento.toString("dd/MM/yyyy");
+            val.text = formatFloat("#########,0.00", p.valor);
+        } else {
+            num.text = venc.text = val.text = QString();
+        }
+        num.visible = venc.visible = val.visible = valores;
+    }
+
+    band.label("qrObs").text = d.obs;
+
+    band.label("lbPeso").visible = !porSala_;
+    band.label("qrPeso").visible = !porSala_;
+    band.label("qrPeso").text = formatFloat("########,0.00", peso_) + " KG";
+    for (const char* n : {"lbEmail", "qrEmail", "lbFone", "qrFone"}) band.label(n).visible = !porSala_;
+    band.label("qrEmail").text = d.vendedor.email;
+    band.label("qrFone").text = d.vendedor.celular;
+}
+
+void TF_Impevenda_a::QRBand2BeforePrint(Band& band, bool&)
+{
+    sales::DadosImpressao d = fonte_.dadosImpressao();
+    // The room layout always prints the company's own address.
+    if (porSala_ && d.controle.size() >= 25) d.controle[24] = QLatin1Char('F');
+    band.label("lbRodape").text = printouts::linhaRodape(d);
+    band.label("lbRodape").visible = !printouts::papelTimbrado(d);
+}
+
+namespace {
+
+template <class T>
+void mostra(QWidget* owner, const sales::FonteDocumento& fonte, T*& global)
+{
+    T* anterior = global;
+    T printout(owner, fonte);
+    global = &printout;
+    struct Volta {
+        T*& global;
+        T* anterior;
+        ~Volta() { global = anterior; }
+    } volta{global, anterior};
+    printout.QuickRep1.preview(printouts::opcoesPreview(printout.QuickRep1.title));
+}
+
+}  // namespace
+
+void TF_Impevenda_a::abre(QWidget* owner, const sales::FonteDocumento& fonte) { mostra(owner, fonte, F_Impevenda_a); }
+void TF_Impevenda_im::abre(QWidget* owner, const sales::FonteDocumento& fonte)
+{
+    mostra(owner, fonte, F_Impevenda_im);
+}
