@@ -487,7 +487,11 @@ void TF_Impevenda_a::QRBand5BeforePrint(Band& band, bool&)
     const int codigo = doc.cabecalho.tipoPagamento.trimmed().toInt(&ok);
     if (ok && leitura_) {
         kit::db::Query q(leitura_->tr().database(), &leitura_->tr());
-        q.setSql("select DESCRI from TABDESH where CODIGO = :C");
+        // Cash sales take their forms from the rows marked "X", credit
+        // sales from the unmarked ones.
+        const bool aVista = doc.cabecalho.tipoVenda == sales::kVendaAVista;
+        q.setSql(aVista ? QStringLiteral("select DESCRI from TABDESH where CODIGO = :C and PLCON = 'X'")
+                        : QStringLiteral("select DESCRI from TABDESH where CODIGO = :C and PLCON is null"));
         q.setParam("C", codigo);
         q.open();
         if (!q.eof()) forma = q.fieldByName("DESCRI").asString();

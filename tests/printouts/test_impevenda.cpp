@@ -193,6 +193,20 @@ TEST_F(Confirmacao, PaymentFormsAndDivisorsThatMatchNothingPrintEmptyCells)
         EXPECT_FALSE(t.contains("CARTAO DE CREDITO"));
         EXPECT_TRUE(i + 1 == t.size() || !t[i + 1].contains("CARTAO"));
     }
+    // A cash sale looks its form up among the cash forms only.
+    env.t.exec("insert into TABDESH (CODIGO, DESCRI, PLCON) values (8, 'DINHEIRO', 'X')");
+    fonte.doc.cabecalho.tipoVenda = sales::kVendaAVista;
+    for (const auto& [codigo, forma] : {std::pair{"8", "DINHEIRO"}, std::pair{"7", ""}}) {
+        fonte.doc.cabecalho.tipoPagamento = codigo;
+        const QStringList f = juntas(imprime("TF_Impevenda_a"));
+        const int i = f.indexOf("Forma  Pgto:");
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(f.contains("DINHEIRO"), QString(forma) == "DINHEIRO") << codigo;
+        EXPECT_FALSE(f.contains("CARTAO DE CREDITO")) << codigo;
+    }
+    fonte.doc.cabecalho.tipoVenda = sales::kVendaAPrazo;
+    fonte.doc.cabecalho.tipoPagamento = "8";
+    EXPECT_FALSE(juntas(imprime("TF_Impevenda_a")).contains("DINHEIRO"));
     const QStringList t = juntas(imprime("TF_Impevenda_a"));
     EXPECT_TRUE(emOrdem(t, {"7,00", "RODAPE - POLIDO", "ML", "100,00", "700,00"}));
     // The line with no quantity: unit and total, and nothing between them.
