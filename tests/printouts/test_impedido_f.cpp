@@ -1,6 +1,7 @@
 // The room layout: each room's lines as text with one value each and the
 // room's total, without quantities or unit prices.
 #include "kit/db/Db.h"
+#include "kit/text/Text.h"
 #include "printouts/U_Impedido_f.h"
 #include "sales/Composicao.h"
 #include "sales/Itens.h"
@@ -120,6 +121,46 @@ TEST_F(LayoutPorSala, VariantFourSetsTheValueUnderTheTextOfLinesAboveZero)
     const int servico = t.indexOf(" RODOPIA POLIDO");
     ASSERT_GE(servico, 0);
     EXPECT_NE(t.value(servico + 1), "Vlr. do Conj.:");
+}
+
+TEST_F(LayoutPorSala, ALongRoomRunsOnOverPagesWithEveryLineOnceAndTheHeadingOnEachPage)
+{
+    kit::db::Transaction tr(&env.t.db());
+    double soma = 0;
+    for (int i = 1; i <= 90; ++i) {
+        sales::ItemTrabalho it;
+        it.usuario = fonte.d.usuario;
+        it.ambiente = "SALA";
+        it.linha = "1";
+        it.codProduto = "0";
+        it.nFabricante = "000000001";
+        it.descricao = QStringLiteral("PISO %1").arg(i, 3, 10, QLatin1Char('0'));
+        it.descricao1 = "LEVIGADO";
+        it.qtde = 1;
+        it.totalVista = i + 0.25;
+        it.um = "M2";
+        soma += it.totalVista;
+        sales::gravaItem(tr, it);
+    }
+    sales::compoeSalas(tr, fonte.d.usuario);
+    sales::compoeLinhas(tr, fonte.d.usuario);
+    tr.commit();
+
+    const std::vector<QStringList> paginas = imprime("TF_Impedido_f");
+    ASSERT_GT(paginas.size(), 1u);
+    QStringList t;
+    for (const QStringList& p : paginas) {
+        EXPECT_TRUE(emOrdem(p, {"Vendedor: CARLOS", "Numero.: 345"}));
+        t += p;
+    }
+    QStringList esperado = {"SALA"};
+    for (int i = 1; i <= 90; ++i) {
+        const QString linha = QStringLiteral("PISO %1 LEVIGADO").arg(i, 3, 10, QLatin1Char('0'));
+        EXPECT_EQ(t.count(linha), 1) << linha.toStdString();
+        esperado << linha << kit::text::formatFloat("#########,0.00", i + 0.25);
+    }
+    esperado << "Total do Ambiente.:" << kit::text::formatFloat("#########,0.00", soma);
+    EXPECT_TRUE(emOrdem(t, esperado));
 }
 
 TEST(LayoutPorSalaConjunto, WidthAndFontGiveThePlaceOfTheSetValue)
