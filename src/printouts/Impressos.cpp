@@ -9,6 +9,7 @@
 #include "printouts/U_Dicas.h"
 #include "printouts/U_Referencia.h"
 #include "printouts/U_Impedido_im.h"
+#include "printouts/U_Impedido_f.h"
 #include "printouts/U_Impevenda_a.h"
 #include "printouts/U_Normas.h"
 #include "printouts/U_Normasd.h"
@@ -42,6 +43,8 @@ void registraImpressos()
     // The sale confirmation, standard and by room.
     sales::impressos()[QStringLiteral("TF_Impevenda_a")] = &TF_Impevenda_a::abre;
     sales::impressos()[QStringLiteral("TF_Impevenda_im")] = &TF_Impevenda_im::abre;
+    // The room layout.
+    sales::impressos()[QStringLiteral("TF_Impedido_f")] = &TF_Impedido_f::abre;
 }
 
 }  // namespace printouts

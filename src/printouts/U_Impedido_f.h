@@ -1,0 +1,45 @@
+// The room layout of the quote: the party and work-site block, then room by
+// room each line as descriptive text with its value and the room's total,
+// without quantities or unit prices, then the totals, notes and signatures.
+#pragma once
+
+#include "kit/report/Report.h"
+#include "sales/Documento.h"
+
+#include <QObject>
+
+class QWidget;
+
+class TF_Impedido_f : public QObject {
+public:
+    TF_Impedido_f(QWidget* owner, const sales::FonteDocumento& fonte);
+
+    kit::report::Report QuickRep1;
+
+    void QuickRep1BeforePrint();
+    void QRBand3BeforePrint(kit::report::Band& band, bool& printBand);       // title: party and work site
+    void QRBand1BeforePrint(kit::report::Band& band, bool& printBand);       // page header
+    void QRBand4BeforePrint(kit::report::Band& band, bool& printBand);       // room heading
+    void QRSubDetail1BeforePrint(kit::report::Band& band, bool& printBand);  // one line
+    void QRSubDetail2BeforePrint(kit::report::Band& band, bool& printBand);  // room total
+    void QRBand5BeforePrint(kit::report::Band& band, bool& printBand);       // summary
+    void QRBand2BeforePrint(kit::report::Band& band, bool& printBand);       // page footer
+
+    double totalSala = 0;   // zeroed at report start and at each room
+
+    static void abre(QWidget* owner, const sales::FonteDocumento& fonte);
+
+    // Where the set value goes under a line's text in line variant "4":
+    // from the font size and the width the text takes on one line.
+    struct Conjunto {
+        int topoValor = 0, topoTraco = 0, brancos = 0;
+    };
+    static Conjunto posicaoConjunto(int fonte, double largura);
+
+private:
+    const sales::FonteDocumento& fonte_;
+    kit::report::MemoryDataset salas_;
+    kit::report::MemoryDataset linhas_;
+};
+
+extern TF_Impedido_f* F_Impedido_f;
