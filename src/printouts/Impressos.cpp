@@ -1,6 +1,7 @@
 #include "printouts/Moldura.h"
 #include "printouts/U_Check_L.h"
 #include "printouts/U_Impedido_c.h"
+#include "printouts/U_Impedido_d.h"
 #include "printouts/U_Impedido_dd.h"
 #include "printouts/U_Comparativo.h"
 #include "printouts/U_Contpro.h"
@@ -42,6 +43,8 @@ void registraImpressos()
     // The sale confirmation, standard and by room.
     sales::impressos()[QStringLiteral("TF_Impevenda_a")] = &TF_Impevenda_a::abre;
     sales::impressos()[QStringLiteral("TF_Impevenda_im")] = &TF_Impevenda_im::abre;
+    // The quote layouts by model built on model 4.
+    sales::impressos()[QStringLiteral("TF_impedido_d")] = &TF_impedido_d::abre;
 }
 
 }  // namespace printouts
