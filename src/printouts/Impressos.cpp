@@ -3,6 +3,7 @@
 #include "printouts/U_Impedido_c.h"
 #include "printouts/U_Impedido_d.h"
 #include "printouts/U_Impedido_dd.h"
+#include "printouts/U_Impedido_e.h"
 #include "printouts/U_Comparativo.h"
 #include "printouts/U_Contpro.h"
 #include "printouts/U_Contserv.h"
@@ -45,6 +46,7 @@ void registraImpressos()
     sales::impressos()[QStringLiteral("TF_Impevenda_im")] = &TF_Impevenda_im::abre;
     // The quote layouts by model built on model 4.
     sales::impressos()[QStringLiteral("TF_impedido_d")] = &TF_impedido_d::abre;
+    sales::impressos()[QStringLiteral("TF_Impedido_e")] = &TF_Impedido_e::abre;
 }
 
 }  // namespace printouts

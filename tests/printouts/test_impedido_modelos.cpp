@@ -61,30 +61,70 @@ protected:
     }
 };
 
-// Model 5: pieces first, then the quantity in the area's place; a service
-// line has no pieces and shows its quantity; the "ML" line shows metres.
-TEST_F(Modelos, ModelFivePiecesAndQuantityColumns)
+// Models 5 and 6: pieces first, then the quantity in the area's place; a
+// service line has no pieces and shows its own quantity; the "ML" sill shows
+// its metres (model 5: quantity times length; model 6: the length).
+TEST_F(Modelos, PiecesAndQuantityColumnsByModel)
 {
-    fonte.d.controle[8] = 'V';   // the decimals switch does not apply to this model
-    const auto paginas = imprime("TF_impedido_d");
-    ASSERT_EQ(paginas.size(), 1u);
-    const QStringList& t = paginas[0];
-    EXPECT_TRUE(emOrdem(t, {"ORÇAMENTO", "Nome do Cliente:", "CONSTRUTORA ALFA",
-                            "COZINHA", "Peças", "Descrição:", "Comp.:", "Larg.:", "Qtde", "Und.:", "Vl.Unit.", "Vl. Total",
-                            "2,00", "GRANITO - POLIDO", "2,700", "X", "2,000", "5,40", "M2", "200,00", "1.080,00",
-                            "INSTALACAO - ", "4,00", "UN", "25,00", "100,00", "Sub Total..........:", "1.180,00",
-                            "SALA", "Peças", "3,00", "SOLEIRA - ", "7,50", "ML", "100,000", "750,00",
-                            "Sub Total..........:", "750,00", "Valor Total...........R$:", "1.930,00"}));
-    // The service line prints its quantity once, in the quantity column.
-    EXPECT_EQ(t.count("4,00"), 1);
-    EXPECT_FALSE(t.contains("Qtde.:"));
+    struct Caso {
+        const char* classe;
+        const char* metrosDaSoleira;
+        bool medidas;
+    };
+    for (const Caso& m : {Caso{"TF_impedido_d", "7,50", true}, Caso{"TF_Impedido_e", "2,50", false}}) {
+        SCOPED_TRACE(m.classe);
+        fonte.d.caixas = {};
+        fonte.d.caixas.semLogomarca = true;
+        fonte.d.controle[8] = 'V';   // the decimals switch does not apply to these models
+        const auto paginas = imprime(m.classe);
+        ASSERT_EQ(paginas.size(), 1u);
+        const QStringList& t = paginas[0];
+        EXPECT_TRUE(emOrdem(t, {"ORÇAMENTO", "Nome do Cliente:", "CONSTRUTORA ALFA", "COZINHA", "Peças", "Descrição:",
+                                "Qtde", "Und.:", "Vl.Unit.", "Vl. Total", "2,00", "GRANITO - POLIDO", "5,40", "M2",
+                                "200,00", "1.080,00", "INSTALACAO - ", "4,00", "UN", "25,00", "100,00",
+                                "Sub Total..........:", "1.180,00", "SALA", "Peças", "3,00", "SOLEIRA - ",
+                                m.metrosDaSoleira, "ML", "100,000", "750,00", "Sub Total..........:", "750,00",
+                                "Valor Total...........R$:", "1.930,00"}));
+        // The service line prints its quantity once, never the slab's area.
+        EXPECT_EQ(t.count("4,00"), 1);
+        EXPECT_EQ(t.count("5,40"), 1);
+        EXPECT_FALSE(t.contains("Qtde.:"));
+        for (const char* medida : {"Comp.:", "Larg.:", "2,700", "X"})
+            EXPECT_EQ(t.contains(medida), m.medidas) << medida;
 
-    // "Qtdes" hides the pieces, "M2" the quantity column.
-    fonte.d.caixas.quantidades = fonte.d.caixas.m2 = true;
-    const QStringList t2 = imprime("TF_impedido_d")[0];
-    for (const char* ausente : {"Peças", "Qtde", "2,00", "5,40", "4,00", "7,50", "3,00"})
-        EXPECT_FALSE(t2.contains(ausente)) << ausente;
-    EXPECT_TRUE(emOrdem(t2, {"GRANITO - POLIDO", "M2", "200,00", "1.080,00"}));
+        // "Qtdes" hides the pieces, "M2" the quantity column.
+        fonte.d.caixas.quantidades = fonte.d.caixas.m2 = true;
+        const QStringList t2 = imprime(m.classe)[0];
+        for (const char* ausente : {"Peças", "Qtde", "2,00", "5,40", "4,00", m.metrosDaSoleira, "3,00"})
+            EXPECT_FALSE(t2.contains(ausente)) << ausente;
+        EXPECT_TRUE(emOrdem(t2, {"GRANITO - POLIDO", "M2", "200,00", "1.080,00"}));
+    }
+}
+
+// Model 6's party block: the client's telephone, e-mail and contact, then
+// the work site; the short form keeps only the client's rows.
+TEST_F(Modelos, ModelSixPartyBlock)
+{
+    auto& d = fonte.d;
+    d.cliente.email = "alfa@obra.com";
+    d.cliente.contato = "JOAO";
+    d.cliente.cpf = "12.345.678/0001-90";
+    d.obra = "EDIFICIO SOL";
+    d.endereco = "RUA C, 5";
+    d.complemento = "BLOCO 2";
+    d.bairro = "JARDIM";
+    const QStringList t = imprime("TF_Impedido_e")[0];
+    EXPECT_TRUE(emOrdem(t, {"Nome do Cliente:", "CONSTRUTORA ALFA", "Telefone.............:", "4133335555",
+                            "E-mail................:", "alfa@obra.com", "A/C de................:", "JOAO",
+                            "Nome da Obra...:", "EDIFICIO SOL", "Endereço..........:", "RUA C, 5", "Compl.:",
+                            "BLOCO 2", "Bairro...............:", "JARDIM", "COZINHA"}));
+    for (const char* ausente : {"CPF/CNPJ.........:", "12.345.678/0001-90", "Resp. Obra........:", "Celular:", "Fax:"})
+        EXPECT_FALSE(t.contains(ausente)) << ausente;
+
+    d.controle[29] = 'V';
+    const QStringList t2 = imprime("TF_Impedido_e")[0];
+    EXPECT_TRUE(emOrdem(t2, {"CONSTRUTORA ALFA", "4133335555", "alfa@obra.com", "JOAO", "COZINHA"}));
+    for (const char* ausente : {"EDIFICIO SOL", "RUA C, 5", "BLOCO 2", "JARDIM"}) EXPECT_FALSE(t2.contains(ausente)) << ausente;
 }
 
 // Variant "2": a raw-material line in "ML" shows its length, priced by the
