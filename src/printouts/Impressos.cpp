@@ -1,5 +1,6 @@
 #include "printouts/Moldura.h"
 #include "printouts/U_Check_L.h"
+#include "printouts/U_Impedido_a.h"
 #include "printouts/U_Impedido_c.h"
 #include "printouts/U_Impedido_d.h"
 #include "printouts/U_Impedido_dd.h"
@@ -45,6 +46,7 @@ void registraImpressos()
     sales::impressos()[QStringLiteral("TF_Impevenda_a")] = &TF_Impevenda_a::abre;
     sales::impressos()[QStringLiteral("TF_Impevenda_im")] = &TF_Impevenda_im::abre;
     // The quote layouts by model built on model 4.
+    sales::impressos()[QStringLiteral("TF_Impedido_a")] = &TF_Impedido_a::abre;
     sales::impressos()[QStringLiteral("TF_impedido_d")] = &TF_impedido_d::abre;
     sales::impressos()[QStringLiteral("TF_Impedido_e")] = &TF_Impedido_e::abre;
 }

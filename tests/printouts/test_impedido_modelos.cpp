@@ -1,7 +1,6 @@
 // The quote models built on model 4, each over the same small document,
 // read page by page.
 #include "kit/db/Db.h"
-#include "printouts/U_Impedido_d.h"
 #include "sales/Composicao.h"
 #include "sales/Itens.h"
 #include "FolhaTeste.h"
@@ -125,6 +124,30 @@ TEST_F(Modelos, ModelSixPartyBlock)
     const QStringList t2 = imprime("TF_Impedido_e")[0];
     EXPECT_TRUE(emOrdem(t2, {"CONSTRUTORA ALFA", "4133335555", "alfa@obra.com", "JOAO", "COZINHA"}));
     for (const char* ausente : {"EDIFICIO SOL", "RUA C, 5", "BLOCO 2", "JARDIM"}) EXPECT_FALSE(t2.contains(ausente)) << ausente;
+}
+
+// Model 2: the measures after the description, one place for the area of a
+// line in square metres or the quantity of the others; the complement joins
+// the work-site address.
+TEST_F(Modelos, ModelTwoQuantityOrAreaInOnePlace)
+{
+    fonte.d.endereco = "RUA C, 5";
+    fonte.d.complemento = "BLOCO 2";
+    const auto paginas = imprime("TF_Impedido_a");
+    ASSERT_EQ(paginas.size(), 1u);
+    const QStringList& t = paginas[0];
+    EXPECT_TRUE(emOrdem(t, {"RUA C, 5, Compl.: BLOCO 2", "COZINHA", "Descrição:", "Comp.:", "Larg.:", "Qtde.:",
+                            "Und.:", "Vl.Unit.", "Vl. Total", "GRANITO - POLIDO", "2,700", "X", "2,000", "5,400", "M2",
+                            "200,00", "1.080,00", "INSTALACAO - ", "4,00", "UN", "25,00", "100,00", "SALA",
+                            "SOLEIRA - ", "7,500", "ML", "100,000", "750,00"}));
+    // The slab's pieces give way to its area; no area heading, no
+    // separate complement.
+    for (const char* ausente : {"2,00", "3,00", "Comp.", "BLOCO 2"}) EXPECT_FALSE(t.contains(ausente)) << ausente;
+    EXPECT_EQ(t.count("M2"), 1);
+
+    fonte.d.caixas.quantidades = true;
+    const QStringList t2 = imprime("TF_Impedido_a")[0];
+    for (const char* ausente : {"Qtde.:", "5,400", "4,00", "7,500"}) EXPECT_FALSE(t2.contains(ausente)) << ausente;
 }
 
 // Variant "2": a raw-material line in "ML" shows its length, priced by the
