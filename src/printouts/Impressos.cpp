@@ -1,7 +1,10 @@
 #include "printouts/Moldura.h"
 #include "printouts/U_Check_L.h"
+#include "printouts/U_Impedido_a.h"
 #include "printouts/U_Impedido_c.h"
+#include "printouts/U_Impedido_d.h"
 #include "printouts/U_Impedido_dd.h"
+#include "printouts/U_Impedido_e.h"
 #include "printouts/U_Comparativo.h"
 #include "printouts/U_Contpro.h"
 #include "printouts/U_Contserv.h"
@@ -45,6 +48,10 @@ void registraImpressos()
     sales::impressos()[QStringLiteral("TF_Impevenda_im")] = &TF_Impevenda_im::abre;
     // The room layout.
     sales::impressos()[QStringLiteral("TF_Impedido_f")] = &TF_Impedido_f::abre;
+    // The quote layouts by model built on model 4.
+    sales::impressos()[QStringLiteral("TF_Impedido_a")] = &TF_Impedido_a::abre;
+    sales::impressos()[QStringLiteral("TF_impedido_d")] = &TF_impedido_d::abre;
+    sales::impressos()[QStringLiteral("TF_Impedido_e")] = &TF_Impedido_e::abre;
 }
 
 }  // namespace printouts

@@ -65,6 +65,21 @@ Preco regraDoPreco(const TF_impedido_c::Linha& l, int variante)
 
 }  // namespace
 
+TF_impedido_c::RegraPreco TF_impedido_c::regraPreco(const Linha& l, int variante)
+{
+    const Preco p = regraDoPreco(l, variante);
+    return {p.divisor, p.substituido, p.sempreDuas};
+}
+
+void TF_impedido_c::depois(Band& band, std::function<void(Band&)> extra)
+{
+    auto antes = band.beforePrint;
+    band.beforePrint = [antes, extra](Band& b, bool& p) {
+        if (antes) antes(b, p);
+        extra(b);
+    };
+}
+
 std::optional<double> TF_impedido_c::precoUnitario(const Linha& l, int variante)
 {
     const Preco p = regraDoPreco(l, variante);

@@ -9,6 +9,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -40,11 +41,25 @@ public:
     };
     static std::optional<double> precoUnitario(const Linha& l, int variante);
 
-private:
+    // The divisor the unit price takes, and whether a variant rule replaced
+    // the base one (the models choose their masks from this).
+    struct RegraPreco {
+        double divisor = 0;
+        bool substituido = false;   // a variant rule replaced the base value
+        bool sempreDuas = false;    // the "ML" rule of variant "2"
+    };
+    static RegraPreco regraPreco(const Linha& l, int variante);
+
+protected:
+    // Runs `extra` after what the band already does before it prints; the
+    // other models build on this layout's bands this way.
+    static void depois(kit::report::Band& band, std::function<void(kit::report::Band&)> extra);
     int variante() const;
     const sales::FonteDocumento& fonte_;
     kit::report::MemoryDataset salas_;
     kit::report::MemoryDataset linhas_;
+
+private:
     std::map<QString, QByteArray> imagens_;
 };
 
