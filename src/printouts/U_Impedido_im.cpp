@@ -14,20 +14,6 @@ const QStringList TF_Impedido_im::kNotas = {
     QStringLiteral("procedência, qualidade dos itens orçados, metragem quadrada, linear, espessura e tipo de acabamento."),
 };
 
-namespace {
-
-// Runs `extra` after what the band already does before it prints.
-void depois(Band& band, std::function<void(Band&)> extra)
-{
-    auto antes = band.beforePrint;
-    band.beforePrint = [antes, extra](Band& b, bool& p) {
-        if (antes) antes(b, p);
-        extra(b);
-    };
-}
-
-}  // namespace
-
 TF_Impedido_im::TF_Impedido_im(QWidget* owner, const sales::FonteDocumento& fonte)
     : TF_impedido_c(owner, fonte), fonteIm_(fonte)
 {
