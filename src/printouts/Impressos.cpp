@@ -1,5 +1,6 @@
 #include "printouts/Moldura.h"
 #include "printouts/U_Check_L.h"
+#include "printouts/U_Impedido.h"
 #include "printouts/U_Impedido_a.h"
 #include "printouts/U_Impedido_c.h"
 #include "printouts/U_Impedido_d.h"
@@ -52,6 +53,8 @@ void registraImpressos()
     sales::impressos()[QStringLiteral("TF_Impedido_a")] = &TF_Impedido_a::abre;
     sales::impressos()[QStringLiteral("TF_impedido_d")] = &TF_impedido_d::abre;
     sales::impressos()[QStringLiteral("TF_Impedido_e")] = &TF_Impedido_e::abre;
+    // Print model 1.
+    sales::impressos()[QStringLiteral("TF_Impedido")] = &TF_Impedido::abre;
 }
 
 }  // namespace printouts
