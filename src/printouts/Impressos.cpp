@@ -1,6 +1,7 @@
 #include "printouts/Moldura.h"
 #include "printouts/U_Check_L.h"
 #include "printouts/U_Impedido_a.h"
+#include "printouts/U_Impedido_b.h"
 #include "printouts/U_Impedido_c.h"
 #include "printouts/U_Impedido_d.h"
 #include "printouts/U_Impedido_dd.h"
@@ -52,6 +53,8 @@ void registraImpressos()
     sales::impressos()[QStringLiteral("TF_Impedido_a")] = &TF_Impedido_a::abre;
     sales::impressos()[QStringLiteral("TF_impedido_d")] = &TF_impedido_d::abre;
     sales::impressos()[QStringLiteral("TF_Impedido_e")] = &TF_Impedido_e::abre;
+    // Print model 3.
+    sales::impressos()[QStringLiteral("TF_Impedido_b")] = &TF_Impedido_b::abre;
 }
 
 }  // namespace printouts
