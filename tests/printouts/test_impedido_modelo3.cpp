@@ -124,4 +124,17 @@ TEST_F(Modelo3, RawMaterialByTheMetre)
     }
 }
 
+// Variant "3" prints the composed print lines with their memo as the
+// description; the preview keeps its minimise and maximise buttons.
+TEST_F(Modelo3, VariantThreePrintsTheComposedLines)
+{
+    fonte.d.caixas.variante3 = true;
+    const QStringList t = imprime("TF_Impedido_b")[0];
+    EXPECT_TRUE(emOrdem(t, {"GRANITO POLIDO", "5,40", "M2", "200,00", "1.080,00", "225,00 KG"}))
+        << t.join('|').toStdString();
+    EXPECT_FALSE(t.contains("GRANITO - POLIDO"));
+    ASSERT_EQ(previews.shown.size(), 1u);
+    EXPECT_TRUE(previews.shown[0].options.minimizeMaximizeButtons);
+}
+
 }  // namespace
