@@ -2,6 +2,7 @@
 #include "printouts/U_Check_L.h"
 #include "printouts/U_Impedido.h"
 #include "printouts/U_Impedido_a.h"
+#include "printouts/U_Impedido_b.h"
 #include "printouts/U_Impedido_c.h"
 #include "printouts/U_Impedido_d.h"
 #include "printouts/U_Impedido_dd.h"
@@ -55,6 +56,8 @@ void registraImpressos()
     sales::impressos()[QStringLiteral("TF_Impedido_e")] = &TF_Impedido_e::abre;
     // Print model 1.
     sales::impressos()[QStringLiteral("TF_Impedido")] = &TF_Impedido::abre;
+    // Print model 3.
+    sales::impressos()[QStringLiteral("TF_Impedido_b")] = &TF_Impedido_b::abre;
 }
 
 }  // namespace printouts
