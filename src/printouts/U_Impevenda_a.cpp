@@ -372,7 +372,8 @@ void TF_Impevenda_a::QRSubDetail1BeforePrint(Band& band, bool&)
     QString corpo = v == 4 ? l.histMod3 : l.descricao + " - " + l.descricao1;
     if (subLinha) corpo = (v == 4 ? l.histMod3 : l.descricao).mid(2, 60);
     auto& desc = band.label("qrDescricao");
-    desc.text = (subLinha ? QStringLiteral("     ") : QString()) + corpo;
+    const QString codigo = !porSala_ && c.codigo ? l.codProduto + QStringLiteral(" - ") : QString();
+    desc.text = (subLinha ? QStringLiteral("     ") : QString()) + codigo + corpo;
     desc.font = kit::report::reportFont(subLinha ? 6 : 8);
 
     auto& imagem = band.get<kit::report::Picture>("imModelo");
@@ -499,9 +500,7 @@ void TF_Impevenda_a::QRBand5BeforePrint(Band& band, bool&)
     band.label("qrForma").text = forma;
     band.label("lbForma").visible = valores;
     band.label("qrForma").visible = valores;
-    // The down payment is not among what the window hands over; the cell
-    // stays empty rather than print a made-up amount.
-    band.label("qrEntrada").text = QString();
+    band.label("qrEntrada").text = formatFloat("#########,0.00", d.entrada);
     band.label("lbEntrada").visible = valores && !printouts::papelTimbrado(d);
     band.label("qrEntrada").visible = valores;
 

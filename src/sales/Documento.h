@@ -212,6 +212,7 @@ struct CaixasImpressao {
     bool valores = false;          // "Valores": leave the money totals out
     bool semLogomarca = false;     // "Não Imprimir Logomarca"
     bool fonteServico6 = false;    // "Fonte Serv = 6" (otherwise 8)
+    bool codigo = false;           // "Cod.": the product code before each description
 };
 
 // The client record as the printouts read it (CLIENTES).
@@ -231,6 +232,7 @@ struct VendedorImpressao {
 // the document as it was when the command ran.
 struct DadosImpressao {
     bool pedido = false;           // "Pedido"/"Baixado" chosen (otherwise quote)
+    double entrada = 0;            // the down payment ("Entrada:")
     QString numero;                // "Documento:" as shown
     QString dataTexto;             // "Data:" as typed
     QString codigoSolicitante;     // requester/client number (Edit5)

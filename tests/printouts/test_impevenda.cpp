@@ -265,4 +265,19 @@ TEST_F(Confirmacao, RoomLayoutGroupsTheLinesUnderTheirRoomsWithTheirSubtotals)
     EXPECT_TRUE(paginas.back().last().startsWith("RUA A, 10 - Fone: "));
 }
 
+TEST_F(Confirmacao, TheDownPaymentAndTheProductCodeBeforeEachDescription)
+{
+    item("SALA", "PISO", 1, 100);
+    item("SALA", ". ACABAMENTO RETO", 1, 0, "UN");
+    fonte.d.entrada = 250;
+    QStringList t = juntas(imprime("TF_Impevenda_a"));
+    EXPECT_TRUE(emOrdem(t, {"Entrada:", "250,00"}));
+    EXPECT_TRUE(t.contains("PISO - POLIDO"));
+    fonte.d.caixas.codigo = true;
+    t = juntas(imprime("TF_Impevenda_a"));
+    EXPECT_TRUE(emOrdem(t, {"0 - PISO - POLIDO", "     0 - ACABAMENTO RETO"}));
+    // The room layout never prints the code.
+    EXPECT_FALSE(juntas(imprime("TF_Impevenda_im")).contains("0 - PISO - POLIDO"));
+}
+
 }  // namespace
