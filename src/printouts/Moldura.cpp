@@ -112,6 +112,29 @@ std::vector<sales::LinhaComposta> Leitura::linhasImpressao(int usuario)
 
 QStringList Leitura::salas(int usuario) { return sales::leSalas(tr_, usuario); }
 
+QString cepDoCliente(kit::db::Transaction& tr, const QString& numero)
+{
+    bool ok = false;
+    const int n = numero.trimmed().toInt(&ok);
+    if (!ok) return {};
+    kit::db::Query q(tr.database(), &tr);
+    q.setSql("select CLI_CEP from CLIENTES where CLI_NUMERO = :N");
+    q.setParam("N", n);
+    q.open();
+    return q.eof() ? QString() : q.fieldByName("CLI_CEP").asString();
+}
+
+TelefonesArquiteto telefonesDoArquiteto(kit::db::Transaction& tr, const QString& nome)
+{
+    if (nome.isEmpty()) return {};
+    kit::db::Query q(tr.database(), &tr);
+    q.setSql("select CELULAR, TELEFONE from ARQUITETO where DESCRICAO = :D order by CODIGO");
+    q.setParam("D", nome.left(40));
+    q.open();
+    if (q.eof()) return {};
+    return {q.fieldByName("CELULAR").asString(), q.fieldByName("TELEFONE").asString()};
+}
+
 QByteArray Leitura::imagemDoProduto(const QString& codigo)
 {
     const auto c = sales::codigoDeProduto(codigo);

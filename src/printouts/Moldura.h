@@ -82,6 +82,17 @@ private:
     std::map<int, QByteArray> imagens_;
 };
 
+// The client's postcode by the requester number a document shows; empty
+// when the text is no number or no client has it.
+QString cepDoCliente(kit::db::Transaction& tr, const QString& numero);
+
+// The architect's telephones by the name a document holds (the first
+// registered under that name); empty without a name.
+struct TelefonesArquiteto {
+    QString celular, telefone;
+};
+TelefonesArquiteto telefonesDoArquiteto(kit::db::Transaction& tr, const QString& nome);
+
 // Loads a product picture into `picture`: decoded in memory; empty bytes
 // or a picture that cannot be decoded leave it empty.
 void carregaImagem(kit::report::Picture& picture, const QByteArray& bytes);

@@ -141,16 +141,7 @@ void TF_Comparativo::QuickRep1BeforePrint()
     tAmbiente.first();
 
     // The client's postcode, by the requester's number.
-    cepCliente_.clear();
-    bool ok = false;
-    const int numero = d.codigoSolicitante.trimmed().toInt(&ok);
-    if (ok) {
-        kit::db::Query q(leitura.tr().database(), &leitura.tr());
-        q.setSql("select CLI_CEP from CLIENTES where CLI_NUMERO = :N");
-        q.setParam("N", numero);
-        q.open();
-        if (!q.eof()) cepCliente_ = q.fieldByName("CLI_CEP").asString();
-    }
+    cepCliente_ = printouts::cepDoCliente(leitura.tr(), d.codigoSolicitante);
 
     QuickRep1.band(kit::report::BandType::Title)->background = kImpressoraMatricial ? QColor(Qt::white) : kCinza;
 }

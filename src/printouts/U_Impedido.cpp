@@ -133,29 +133,10 @@ void TF_Impedido::inicio()
 
     // The client's postcode by the requester's number, and the architect's
     // telephones by the name the window shows.
-    cepCliente_.clear();
-    celularArquiteto_.clear();
-    telefoneArquiteto_.clear();
-    bool ok = false;
-    const int numero = d.codigoSolicitante.trimmed().toInt(&ok);
-    if (ok) {
-        kit::db::Query q(leitura.tr().database(), &leitura.tr());
-        q.setSql("select CLI_CEP from CLIENTES where CLI_NUMERO = :N");
-        q.setParam("N", numero);
-        q.open();
-        if (!q.eof()) cepCliente_ = q.fieldByName("CLI_CEP").asString();
-    }
-    const QString arquiteto = fonte_.documento().cabecalho.arquiteto;
-    if (!arquiteto.isEmpty()) {
-        kit::db::Query q(leitura.tr().database(), &leitura.tr());
-        q.setSql("select CELULAR, TELEFONE from ARQUITETO where DESCRICAO = :D order by CODIGO");
-        q.setParam("D", arquiteto.left(40));
-        q.open();
-        if (!q.eof()) {
-            celularArquiteto_ = q.fieldByName("CELULAR").asString();
-            telefoneArquiteto_ = q.fieldByName("TELEFONE").asString();
-        }
-    }
+    cepCliente_ = printouts::cepDoCliente(leitura.tr(), d.codigoSolicitante);
+    const printouts::TelefonesArquiteto fones = printouts::telefonesDoArquiteto(leitura.tr(), fonte_.documento().cabecalho.arquiteto);
+    celularArquiteto_ = fones.celular;
+    telefoneArquiteto_ = fones.telefone;
 
     // One height, no short form; the picture row only with the standard
     // picture.

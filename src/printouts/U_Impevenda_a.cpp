@@ -251,29 +251,10 @@ void TF_Impevenda_a::QuickRep1BeforePrint(kit::report::Report&)
     QuickRep1.detail()->subDetails().at(0)->band().setHeight(c.imagemPadrao ? 10 : 5);
     // The client's postcode by the requester's number, and the architect's
     // telephones by the name the window shows.
-    cepCliente_.clear();
-    celularArquiteto_.clear();
-    telefoneArquiteto_.clear();
-    bool ok = false;
-    const int numero = d.codigoSolicitante.trimmed().toInt(&ok);
-    if (ok) {
-        kit::db::Query q(leitura_->tr().database(), &leitura_->tr());
-        q.setSql("select CLI_CEP from CLIENTES where CLI_NUMERO = :N");
-        q.setParam("N", numero);
-        q.open();
-        if (!q.eof()) cepCliente_ = q.fieldByName("CLI_CEP").asString();
-    }
-    const QString arquiteto = fonte_.documento().cabecalho.arquiteto;
-    if (!arquiteto.isEmpty()) {
-        kit::db::Query q(leitura_->tr().database(), &leitura_->tr());
-        q.setSql("select CELULAR, TELEFONE from ARQUITETO where DESCRICAO = :D order by CODIGO");
-        q.setParam("D", arquiteto.left(40));
-        q.open();
-        if (!q.eof()) {
-            celularArquiteto_ = q.fieldByName("CELULAR").asString();
-            telefoneArquiteto_ = q.fieldByName("TELEFONE").asString();
-        }
-    }
+    cepCliente_ = printouts::cepDoCliente(leitura_->tr(), d.codigoSolicitante);
+    const printouts::TelefonesArquiteto fones = printouts::telefonesDoArquiteto(leitura_->tr(), fonte_.documento().cabecalho.arquiteto);
+    celularArquiteto_ = fones.celular;
+    telefoneArquiteto_ = fones.telefone;
 
     // The depot's order text, when it keeps one, replaces the notice.
     QString pedido;

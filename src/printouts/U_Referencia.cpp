@@ -126,19 +126,9 @@ void TF_Conferencia::QuickRep1BeforePrint()
             for (const QString& c : kColunasCliente) cliente_[c] = q.fieldByName(c).asString();
     }
     // The architect's telephones, by the name the window shows.
-    celularArquiteto_.clear();
-    telefoneArquiteto_.clear();
-    const QString arquiteto = fonte_.documento().cabecalho.arquiteto;
-    if (!arquiteto.isEmpty()) {
-        kit::db::Query q(leitura.tr().database(), &leitura.tr());
-        q.setSql("select CELULAR, TELEFONE from ARQUITETO where DESCRICAO = :D order by CODIGO");
-        q.setParam("D", arquiteto.left(40));
-        q.open();
-        if (!q.eof()) {
-            celularArquiteto_ = q.fieldByName("CELULAR").asString();
-            telefoneArquiteto_ = q.fieldByName("TELEFONE").asString();
-        }
-    }
+    const printouts::TelefonesArquiteto fones = printouts::telefonesDoArquiteto(leitura.tr(), fonte_.documento().cabecalho.arquiteto);
+    celularArquiteto_ = fones.celular;
+    telefoneArquiteto_ = fones.telefone;
 }
 
 void TF_Conferencia::QRBand1BeforePrint(Band& band, bool&)

@@ -160,19 +160,9 @@ void TF_Romaneio::QuickRep1BeforePrint()
             for (const QString& campo : kCamposCliente) cliente_[campo] = c.fieldByName(campo).asString();
     }
 
-    arquitetoCelular_.clear();
-    arquitetoTelefone_.clear();
-    const QString arquiteto = fonte_.documento().cabecalho.arquiteto;
-    if (!arquiteto.isEmpty()) {
-        Query a(tr.database(), &tr);
-        a.setSql("select CELULAR, TELEFONE from ARQUITETO where DESCRICAO = :D order by CODIGO");
-        a.setParam("D", arquiteto);
-        a.open();
-        if (!a.eof()) {
-            arquitetoCelular_ = a.fieldByName("CELULAR").asString();
-            arquitetoTelefone_ = a.fieldByName("TELEFONE").asString();
-        }
-    }
+    const printouts::TelefonesArquiteto fones = printouts::telefonesDoArquiteto(tr, fonte_.documento().cabecalho.arquiteto);
+    arquitetoCelular_ = fones.celular;
+    arquitetoTelefone_ = fones.telefone;
 }
 
 void TF_Romaneio::QRBand1BeforePrint(Band& band, bool&)
