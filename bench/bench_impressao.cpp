@@ -8,6 +8,7 @@
 #include "data/Sessao.h"
 #include "data/U_DM.h"
 #include "printouts/U_Impedido_c.h"
+#include "printouts/U_Impevenda_a.h"
 #include "printouts/U_Relped.h"
 #include "sales/Composicao.h"
 
@@ -62,7 +63,8 @@ int main(int argc, char** argv)
 
     bench::ScratchDb s;
     s.exec("execute block as declare i integer = 1; begin while (i <= 20) do begin "
-           "insert into PRODUTOS (CODIGO, DESCRICAO, LINHA) values (:i, 'GRANITO ' || :i, '1'); i = i + 1; end end");
+           "insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, PESO) values (:i, 'GRANITO ' || :i, '1', 2); "
+           "i = i + 1; end end");
     s.db().close();
     QTemporaryDir dir;
     bench::writeProgramConfig(dir.path(), s.path());
@@ -73,12 +75,23 @@ int main(int argc, char** argv)
     Fonte fonte;
     fonte.d.usuario = kUsuario;
     fonte.d.controle = QString(40, 'F');
+    fonte.d.numero = "1234";
+    for (int p = 1; p <= 12; ++p)
+        fonte.d.parcelas.push_back({QString::number(p), QDate(2024, 1, 10).addMonths(p), 100});
     for (int linhas : {125, 250, 500, 1000}) {
         linhasDoOrcamento(linhas);
-        TF_impedido_c modelo(nullptr, fonte);
-        kit::report::Document doc;
-        const double ms = bench::medianMs(kRuns, [&] { doc = modelo.QuickRep1.generate(); });
-        mostra("model 4, lines", linhas, doc, ms);
+        {
+            TF_impedido_c modelo(nullptr, fonte);
+            kit::report::Document doc;
+            const double ms = bench::medianMs(kRuns, [&] { doc = modelo.QuickRep1.generate(); });
+            mostra("model 4, lines", linhas, doc, ms);
+        }
+        {
+            TF_Impevenda_a confirmacao(nullptr, fonte);
+            kit::report::Document doc;
+            const double ms = bench::medianMs(kRuns, [&] { doc = confirmacao.QuickRep1.generate(); });
+            mostra("sale confirmation, lines", linhas, doc, ms);
+        }
     }
 
     for (int n : {2500, 5000, 10000}) {
