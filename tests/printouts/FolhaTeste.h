@@ -5,7 +5,9 @@
 #include "data/Sessao.h"
 #include "kit/report/TestPreview.h"
 #include "printouts/Moldura.h"
+#include "sales/Composicao.h"
 #include "sales/Documento.h"
+#include "sales/Itens.h"
 #include "support/AppEnv.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +52,42 @@ protected:
         fonte.d.cliente.telefone = "4133335555";
         fonte.d.vendedor.nome = "CARLOS";
         fonte.d.usuario = 3;
+    }
+
+    // The user the sheets print for (fonte.d.usuario).
+    static constexpr int kUsuario = 3;
+
+    // One item of the user's work list.
+    void linha(const QString& ambiente, const QString& linhaProduto, const QString& produto, const QString& descricao,
+               const QString& descricao1, double qtde, double m2, double total, const QString& um, const QString& un,
+               double comp, double larg)
+    {
+        sales::ItemTrabalho it;
+        it.usuario = kUsuario;
+        it.ambiente = ambiente;
+        it.linha = linhaProduto;
+        it.codProduto = produto;
+        it.descricao = descricao;
+        it.descricao1 = descricao1;
+        it.qtde = qtde;
+        it.qtdeM2 = m2;
+        it.totalVista = total;
+        it.um = um;
+        it.un = un;
+        it.comprimento = comp;
+        it.largura = larg;
+        kit::db::Transaction tr(&env.t.db());
+        sales::gravaItem(tr, it);
+        tr.commit();
+    }
+
+    // The user's room and print-line work rows, composed from the items.
+    void compoe()
+    {
+        kit::db::Transaction tr(&env.t.db());
+        sales::compoeSalas(tr, kUsuario);
+        sales::compoeLinhas(tr, kUsuario);
+        tr.commit();
     }
 
     // The pages of the one preview the sheet `classe` shows, as texts.

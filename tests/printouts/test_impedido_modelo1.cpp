@@ -13,7 +13,6 @@ using folhas::emOrdem;
 
 class ModeloUm : public folhas::Folha {
 protected:
-    static constexpr int kUsuario = 3;
 
     void SetUp() override
     {
@@ -31,37 +30,6 @@ protected:
         linha("COZINHA", "3", "55", "INSTALACAO", "", 4, 0, 100, "UN", "", 1, 1);
         linha("SALA", "2", "12", "SOLEIRA", "", 3, 0, 750, "ML", "ML", 2.5, 0.15);
         compoe();
-    }
-
-    void compoe()
-    {
-        kit::db::Transaction tr(&env.t.db());
-        sales::compoeSalas(tr, kUsuario);
-        sales::compoeLinhas(tr, kUsuario);
-        tr.commit();
-    }
-
-    void linha(const QString& ambiente, const QString& linhaProduto, const QString& produto, const QString& descricao,
-               const QString& descricao1, double qtde, double m2, double total, const QString& um, const QString& un,
-               double comp, double larg)
-    {
-        sales::ItemTrabalho it;
-        it.usuario = kUsuario;
-        it.ambiente = ambiente;
-        it.linha = linhaProduto;
-        it.codProduto = produto;
-        it.descricao = descricao;
-        it.descricao1 = descricao1;
-        it.qtde = qtde;
-        it.qtdeM2 = m2;
-        it.totalVista = total;
-        it.um = um;
-        it.un = un;
-        it.comprimento = comp;
-        it.largura = larg;
-        kit::db::Transaction tr(&env.t.db());
-        sales::gravaItem(tr, it);
-        tr.commit();
     }
 };
 
