@@ -9,6 +9,7 @@
 #include "app/U_Usuario.h"
 #include "app/UIndexa.h"
 #include "data/Janelas.h"
+#include "finance/Janelas.h"
 #include "operations/Janelas.h"
 #include "orders/Janelas.h"
 #include "printouts/Janelas.h"
@@ -41,6 +42,7 @@ void registraTodasAsJanelas()
         orders::registraJanelas();
         reports::registraJanelas();
         operations::registraJanelas();
+        finance::registraJanelas();
         registraJanelas();
         return true;
     }();

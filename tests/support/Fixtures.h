@@ -5,7 +5,9 @@
 //                      of the registries (support/Linhas.h);
 //   StockFixture       + slabs in stock;
 //   SalesFixture       + quote and order documents and the user's working
-//                      item list.
+//                      item list;
+//   FinanceFixture     + accounts, charts of accounts, cash-book rows,
+//                      receivables and payables.
 //
 // `Env` is DataEnv for tests of what runs without the main window, AppEnv
 // (support/AppEnv.h) for tests that open windows through its menu.
@@ -71,6 +73,10 @@ protected:
             this->insere(item);
         }
     }
+};
+
+template <class Env = DataEnv>
+class FinanceFixture : public SalesFixture<Env> {
 };
 
 }  // namespace kit::test

@@ -1,0 +1,11 @@
+#include "finance/Janelas.h"
+
+#include "data/Janelas.h"
+
+namespace finance {
+
+void registraJanelas()
+{
+}
+
+}  // namespace finance
