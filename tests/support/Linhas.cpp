@@ -166,6 +166,55 @@ Linha itemDeTrabalho(int cod1, int usuario, const QString& codProduto, const QSt
         .com("QTDE", qtde);
 }
 
+Linha conta(const QString& conta, const QString& descri)
+{
+    return Linha("CONTAS").com("CONTA", conta).com("DESCRI", descri);
+}
+
+Linha receita(int codigo, const QString& plcon, const QString& descri)
+{
+    return Linha("TABREC").com("CODIGO", codigo).com("PLCON", plcon).com("DESCRI", descri);
+}
+
+Linha despesa(int codigo, const QString& plcon, const QString& descri)
+{
+    return Linha("TABDES").com("CODIGO", codigo).com("PLCON", plcon).com("DESCRI", descri);
+}
+
+Linha caixa(int codigo, const QString& conta, const QDate& data, double valor)
+{
+    return Linha("CAIXA")
+        .com("CODIGO", codigo)
+        .com("CONTA", conta)
+        .com("DTLAN", data)
+        .com(valor >= 0 ? "CREDI" : "DEBIT", valor >= 0 ? valor : -valor);
+}
+
+Linha contaAReceber(int codigo, int cVenda, int sequ, const QDate& vencimento, double valor)
+{
+    return Linha("CONTASR")
+        .com("CODIGO", codigo)
+        .com("C_VENDA", cVenda)
+        .com("SEQU", sequ)
+        .com("PARCELA", sequ)
+        .com("DTVEN", vencimento)
+        .com("VALOR_PA", valor)
+        .com("VALOR_PG", 0.0)
+        .com("TIPO", "0")
+        .com("HIST_PGTO", "0");
+}
+
+Linha contaAPagar(int codigo, const QString& codfor, const QString& nomfor, const QDate& vencimento, double valor)
+{
+    return Linha("CONTASP")
+        .com("CODIGO", codigo)
+        .com("CODFOR", codfor)
+        .com("NOMFOR", nomfor)
+        .com("PRED", vencimento)
+        .com("DEBIT", valor)
+        .com("PC", "0");
+}
+
 }  // namespace linhas
 
 }  // namespace kit::test

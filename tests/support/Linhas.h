@@ -93,6 +93,20 @@ Linha itemDeDocumento(int iVendas, int nVendas, const QString& codProduto, const
 // A row of a user's working item list (X_MOVITEMP); USUARIO is the user's number.
 Linha itemDeTrabalho(int cod1, int usuario, const QString& codProduto, const QString& descricao, double qtde);
 
+// --- Finance ----------------------------------------------------------------------
+// A bank account or the cash box (CONTAS); its balance is left empty.
+Linha conta(const QString& conta, const QString& descri);
+// A revenue (TABREC) or expense (TABDES) account of the charts, with its code.
+Linha receita(int codigo, const QString& plcon, const QString& descri);
+Linha despesa(int codigo, const QString& plcon, const QString& descri);
+// A cash-book row (CAIXA) of an account: a credit when `valor` > 0, a debit
+// when < 0, dated `data`.
+Linha caixa(int codigo, const QString& conta, const QDate& data, double valor);
+// A receivable instalment (CONTASR) of a sale, open (HIST_PGTO "0").
+Linha contaAReceber(int codigo, int cVenda, int sequ, const QDate& vencimento, double valor);
+// A payable title (CONTASP) of a supplier, due on PRED, open (PC "0").
+Linha contaAPagar(int codigo, const QString& codfor, const QString& nomfor, const QDate& vencimento, double valor);
+
 }  // namespace linhas
 
 }  // namespace kit::test
