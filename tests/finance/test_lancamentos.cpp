@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <mutex>
+#include <thread>
 
 using kit::test::TestDb;
 using lancamentos::Lancamento;
@@ -376,6 +378,48 @@ TEST(LancamentosDuasEstacoes, PostingsOnOneAccountAtOnceLoseNoUpdate)
     EXPECT_EQ(L::centavos(servidor.linha("SELECT SUM(CREDI) - SUM(DEBIT) FROM CAIXA").toDouble()), esperado);
     EXPECT_EQ(servidor.linha("SELECT COUNT(*) FROM CAIXA"), QString::number(2 * n));
     EXPECT_EQ(servidor.linha("SELECT COUNT(*) FROM LANCRE") .toInt() + servidor.linha("SELECT COUNT(*) FROM LANDEB").toInt(), 2 * n);
+}
+
+// The same with both workstations posting at full speed from threads of
+// their own, each posting committed at once: the waits are real, and still
+// every credit and debit reaches the balance.
+TEST(LancamentosDuasEstacoes, TwoWorkstationsPostingFreelyLeaveTheBalanceOfTheCashBook)
+{
+    kit::test::NoServidor servidor;
+    if (!servidor.disponivel()) GTEST_SKIP() << "no Firebird server started for this run";
+    kit::test::DataEnv env(kit::test::Start::Nothing);
+    linhas::conta("001", "BANCO").grava(env.t);
+    servidor.recebe(env);
+    std::unique_ptr<kit::db::Connection> estacoes[] = {servidor.conecta(), servidor.conecta()};
+
+    constexpr int n = 50;
+    std::mutex m;
+    QStringList erros;
+    qint64 esperado = 0;
+    auto posta = [&](int e) {
+        try {
+            for (int i = 0; i < n; ++i) {
+                const double v = 1 + (e * n + i) * 0.37;
+                const bool credito = (i + e) % 3 != 0;
+                kit::db::Transaction tr(estacoes[e].get());
+                tr.setParams({"read_committed", "rec_version", "nowait"});
+                L::lanca(tr, credito ? L::credito("001", v, kDia, "C", "1010", "") : L::debito("001", v, kDia, "D", "5010", ""));
+                tr.commit();
+                std::lock_guard<std::mutex> g(m);
+                esperado += credito ? L::centavos(v) : -L::centavos(v);
+            }
+        } catch (const std::exception& x) {
+            std::lock_guard<std::mutex> g(m);
+            erros << QString::fromUtf8(x.what());
+        }
+    };
+    std::thread a(posta, 0), b(posta, 1);
+    a.join();
+    b.join();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join("\n").toStdString();
+    EXPECT_EQ(L::centavos(servidor.linha("SELECT SALDO FROM CONTAS").toDouble()), esperado);
+    EXPECT_EQ(L::centavos(servidor.linha("SELECT SUM(CREDI) - SUM(DEBIT) FROM CAIXA").toDouble()), esperado);
+    EXPECT_EQ(servidor.linha("SELECT COUNT(*) FROM CAIXA"), QString::number(2 * n));
 }
 
 // A posting held up for longer than the tries is refused in Portuguese and
