@@ -156,7 +156,8 @@ void TF_Lancre::BitBtn1Click()
     }
     const QDate data = MaskEdit1->date();
     if (!data.isValid()) {
-        prompts.message(QStringLiteral("'%1' is not a valid date").arg(MaskEdit1->text()));
+        prompts.message(QStringLiteral("'%1' não é uma data válida").arg(MaskEdit1->text()));
+        if (MaskEdit1->isEnabled()) MaskEdit1->setFocus();
         return;
     }
     if (!prompts.confirm(lancre::kConfirma)) return;

@@ -141,7 +141,7 @@ TEST_F(Creditos, RefusedPostingsWriteNothingAndKeepWhatWasTyped)
         {"sem conta", "", "REC", "10", "", false, false, lancre::kInformeConta},
         {"sem receita", "001", "", "10", "", false, false, lancre::kInformeReceita},
         {"valor zero", "001", "REC", "0", "", false, false, lancre::kValorZero},
-        {"data incompleta", "001", "REC", "10", "1203", false, false, "'12/03/    ' is not a valid date"},
+        {"data incompleta", "001", "REC", "10", "1203", false, false, QString::fromUtf8("'12/03/    ' não é uma data válida")},
         {"nao confirmado", "001", "REC", "10", "", true, false, ""},
         {"falha no servidor", "001", "REC", "10", "", true, true, data::kErroGravacao},
     };
