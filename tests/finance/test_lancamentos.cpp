@@ -91,10 +91,19 @@ TEST_F(Lancamentos, EachPostingWritesItsCashBookRowJournalRowAndBalance)
         double saldo;             // balance after it
     };
     const QString vend = QStringLiteral("PAGAMENTO DO VENDEDOR  JOAO");
+    // The rows some postings add beside them: the debit's already-paid
+    // payable, the seller's payment row.
+    Lancamento debito = L::debito("001", 30.10, kDia, "ENERGIA", "5020", "778");
+    debito.documentos.push_back({"CONTASP", {}, {{"CODFOR", "99999"}, {"NOMFOR", QString::fromUtf8("Fornecedor Não Informado")},
+                                                 {"DEBIT", 30.10}, {"CREDI", 30.10}, {"PC", "1"}}, {}, {}, {}});
+    Lancamento vendedor = L::pagamentoDeVendedor("001", 10, kDia, "JOAO", "COMISSAO MARCO", "5060", "9");
+    vendedor.documentos.push_back({"COMISSOES", {}, {{"TIPO", "0"}, {"CODVEN", "3"}, {"COMISSAO_ARQ", 10.0}}, {}, {}, {}});
+    kit::test::gerador(t, "GEN_CONTASP_ID", 40);
+    kit::test::gerador(t, "GEN_COMISSOES_ID", 60);
     const Caso casos[] = {
         {"credito", L::credito("001", 100, kDia, "DEPOSITO", "1020", "55"), "CREDI", "DEPOSITO", "DEPOSITO", "1020", "55", "",
          false, "LANCRE", "CREDI", 100, 0, "", 100},
-        {"debito", L::debito("001", 30.10, kDia, "ENERGIA", "5020", "778"), "DEBIT", "ENERGIA", "ENERGIA", "5020", "778", "778",
+        {"debito", debito, "DEBIT", "ENERGIA", "ENERGIA", "5020", "778", "778",
          false, "LANDEB", "DEBIT", 30.10, 0, "", 69.90},
         {"pagamento de titulo", L::pagamentoDeTitulo("001", 20, kDia, 9, "PEDREIRA SUL", "NF 1", "X", "5030", "1234"), "DEBIT",
          "PEDREIRA SUL", "PEDREIRA SUL", "5030", "1234", "1234", false, "LANDEB", "DEBIT", 20, 9, "PEDREIRA SUL", 49.90},
@@ -111,7 +120,7 @@ TEST_F(Lancamentos, EachPostingWritesItsCashBookRowJournalRowAndBalance)
         {"mao de obra", L::pagamentoDeMaoDeObra("001", 15, kDia, "12", "COLOCACAO", "5050", ""), "DEBIT",
          QString::fromUtf8("Pgto mão de obra, conf. pedido n. 12"), "COLOCACAO", "5050", "", "", true, "LANDEB", "DEBIT", 15, 0,
          "", 250.40},
-        {"vendedor", L::pagamentoDeVendedor("001", 10, kDia, "JOAO", "COMISSAO MARCO", "5060", "9"), "DEBIT", vend,
+        {"vendedor", vendedor, "DEBIT", vend,
          "COMISSAO MARCO", "5060", "9", "", true, "LANDEB", "DEBIT", 10, 0, "", 240.40},
         {"arquiteto", L::pagamentoDeArquiteto("001", 40.4, kDia, "BRUNO", "RT", "5070", ""), "DEBIT", "PGTO DO ARQUITETO BRUNO",
          "RT", "5070", "", "", true, "LANDEB", "DEBIT", 40.4, 0, "", 200},
@@ -175,6 +184,9 @@ TEST_F(Lancamentos, EachPostingWritesItsCashBookRowJournalRowAndBalance)
         confereSaldos(t, c.nome);
     }
     EXPECT_EQ(saldo("002"), 500.0) << "no other account moves";
+    EXPECT_EQ(t.rows("SELECT CODIGO, CODFOR, NOMFOR, DEBIT, CREDI, PC FROM CONTASP"),
+              (QList<QVariantList>{{41, "99999", QString::fromUtf8("Fornecedor Não Informado"), 30.10, 30.10, "1"}}));
+    EXPECT_EQ(t.rows("SELECT CODIGO, TIPO, CODVEN, COMISSAO_ARQ FROM COMISSOES"), (QList<QVariantList>{{61, "0", "3", 10.0}}));
 }
 
 TEST_F(Lancamentos, ATransferIsADebitAndACreditUnderTheTransferCodeWithNoJournal)
