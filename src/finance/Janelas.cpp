@@ -1,11 +1,15 @@
 #include "finance/Janelas.h"
 
 #include "data/Janelas.h"
+#include "finance/U_Altlanc.h"
+#include "finance/U_Lancre.h"
 
 namespace finance {
 
 void registraJanelas()
 {
+    data::registraModal<TF_Altlanc>("TF_Altlanc", F_Altlanc);
+    data::registraModal<TF_Lancre>("TF_Lancre", F_Lancre);
 }
 
 }  // namespace finance

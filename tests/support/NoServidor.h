@@ -49,16 +49,23 @@ public:
         QFile::setPermissions(caminho_, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
                                             QFile::ReadOther | QFile::WriteOther);
         env.writeConfigIni(host_ + ":" + caminho_ + "\r\n" + senha_ + "\r\n");
-        outra_ = std::make_unique<kit::db::Connection>();
-        outra_->setDatabaseName(host_ + ":" + caminho_);
-        outra_->setDialect(1);
-        outra_->setParam("User_Name", "SYSDBA");
-        outra_->setParam("Password", senha_);
-        outra_->setParam("lc_ctype", "ISO8859_1");
-        outra_->open();
+        outra_ = conecta();
     }
 
     kit::db::Connection& outra() { return *outra_; }
+
+    // One more workstation on the same database, after recebe().
+    std::unique_ptr<kit::db::Connection> conecta() const
+    {
+        auto c = std::make_unique<kit::db::Connection>();
+        c->setDatabaseName(host_ + ":" + caminho_);
+        c->setDialect(1);
+        c->setParam("User_Name", "SYSDBA");
+        c->setParam("Password", senha_);
+        c->setParam("lc_ctype", "ISO8859_1");
+        c->open();
+        return c;
+    }
 
     // One statement at the other workstation, committed at once.
     void executa(const QString& sql, const QVariantMap& p = {})

@@ -1,0 +1,108 @@
+// Postings over a cash book of 100,000 rows: one credit posting (cash-book
+// row, journal row, balance, commit) through the posting service, beside
+// the same three statements and commit run raw through isql-fb; and the
+// last-entries window opened on its last row, beside its select run raw.
+// isql-fb's own start and attachment (a script that does nothing) are taken
+// off its figures, so that both sides time the statements alone.
+#include "BenchSupport.h"
+
+#include "data/U_DM.h"
+#include "finance/Lancamentos.h"
+#include "finance/U_Altlanc.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kRows = 100000;
+constexpr int kPostings = 200;   // per isql-fb script, and for the median
+constexpr int kRuns = 5;
+
+// Three accounts, the cash book spread over them and over two years, and
+// balances that agree with it.
+void fill(bench::ScratchDb& s)
+{
+    for (const char* c : {"001", "002", "003"})
+        s.exec(QString("insert into CONTAS (CONTA, BANCO, DESCRI) values ('%1', '237', 'CONTA %1')").arg(c));
+    s.exec(QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
+                   "insert into CAIXA (CODIGO, BANCO, CONTA, DEBIT, CREDI, DTLAN, HIST, HIST1, PLCON, NUMD) values "
+                   "(:i, '237', case mod(:i, 3) when 0 then '001' when 1 then '002' else '003' end, case when mod(:i, 4) = 0 then 10 + mod(:i, 90) end, "
+                   "case when mod(:i, 4) <> 0 then 20 + mod(:i, 70) end, dateadd(mod(:i, 730) day to cast('01.01.2024' as timestamp)), "
+                   "'LANCAMENTO ' || :i, 'HISTORICO DO LANCAMENTO ' || :i, '1010', :i); i = i + 1; end end")
+               .arg(kRows));
+    s.exec(QString("set generator GEN_CAIXA_ID to %1").arg(kRows));
+    s.exec("update CONTAS c set SALDO = (select coalesce(sum(CREDI), 0) - coalesce(sum(DEBIT), 0) from CAIXA x "
+           "where x.CONTA = c.CONTA)");
+}
+
+// What the service runs for one credit, as literal statements.
+QString postingScript(int n)
+{
+    QStringList s;
+    for (int i = 0; i < n; ++i)
+        s << "INSERT INTO CAIXA (CODIGO, BANCO, CONTA, TITUL, RECUR, DEBIT, CREDI, DTLAN, HIST, HIST1, PLCON, NUMD, "
+             "N_CHEQUE) VALUES (GEN_ID(GEN_CAIXA_ID, 1), (SELECT BANCO FROM CONTAS WHERE CONTA = '001'), '001', NULL, "
+             "NULL, NULL, 12.5, '15.03.2026', 'DEPOSITO', 'DEPOSITO', '1020', '55', NULL) RETURNING CODIGO;\n"
+             "INSERT INTO LANCRE (CODIGO, BANCO, CONTA, TITUL, RECUR, CREDI, DTLAN, HIST, HIST1, PLCON, NUMD, N_CHEQUE, "
+             "CODFOR, NOMFOR) VALUES (GEN_ID(GEN_LANCRE_ID, 1), (SELECT BANCO FROM CONTAS WHERE CONTA = '001'), '001', "
+             "NULL, NULL, 12.5, '15.03.2026', 'DEPOSITO', 'DEPOSITO', '1020', '55', NULL, 0, NULL) RETURNING CODIGO;\n"
+             "UPDATE CONTAS SET SALDO = COALESCE(SALDO, 0) + 12.5 WHERE CONTA = '001' RETURNING SALDO;\n"
+             "COMMIT";
+    return s.join(";\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    bench::ScratchDb s;
+    std::printf("filling %d cash-book rows: %.0f ms\n", kRows, bench::timeMs([&] { fill(s); }));
+    std::fflush(stdout);
+
+    // The raw database first: isql-fb opens the file itself (embedded
+    // engine), so this process holds no attachment meanwhile.
+    s.db().close();
+    const QString select = "Select CODIGO, CONTA, DTLAN, HIST1, DEBIT, CREDI from Caixa Order By Dtlan, Codigo";
+    const double start = bench::isqlMedianMs(s.path(), "select 1 from rdb$database", kRuns);
+    const double rawPostings = bench::isqlMedianMs(s.path(), postingScript(kPostings), kRuns);
+    const double rawSelect = bench::isqlMedianMs(s.path(), select, kRuns);
+    const bool temIsql = start > 0 && rawPostings > 0 && rawSelect > 0;
+    const double rawPosting = temIsql ? (rawPostings - start) / kPostings : -1;
+    const double rawOpen = temIsql ? rawSelect - start : -1;
+    if (temIsql) std::printf("isql-fb start and attachment: %.1f ms (taken off its figures below)\n", start);
+
+    QTemporaryDir dir;
+    bench::writeProgramConfig(dir.path(), s.path());
+    DM = new TDM(dir.path());
+    DM->DataModuleCreate();
+
+    {
+        kit::db::Transaction tr(&DM->IBDatabase1);
+        tr.setParams({"read_committed", "rec_version", "nowait"});
+        const auto credito = lancamentos::credito("001", 12.5, QDate(2026, 3, 15), "DEPOSITO", "1020", "55");
+        const double ms = bench::medianMs(kPostings, [&] {
+            lancamentos::lanca(tr, credito);
+            tr.commit();
+        });
+        bench::printVs("one credit posting (3 statements + commit)", ms, rawPosting);
+    }
+
+    const double openMs = bench::medianMs(kRuns, [&] {
+        TF_Altlanc w;
+        F_Altlanc = &w;
+        w.runShow();
+        F_Altlanc = nullptr;
+    });
+    bench::printVs("last entries opened on the last of 100,000 rows", openMs, rawOpen);
+
+    delete DM;
+    DM = nullptr;
+    return 0;
+}

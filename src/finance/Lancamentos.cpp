@@ -1,0 +1,381 @@
+#include "finance/Lancamentos.h"
+
+#include "data/Operacao.h"
+#include "kit/text/Text.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <QThread>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace lancamentos {
+
+using kit::db::Query;
+using kit::db::Transaction;
+
+namespace {
+
+// Between two tries the row is usually held by another workstation's
+// posting, which ends within a moment: 20, 40, 60, 80 ms, then 100 ms each.
+void pausaEntreTentativas(int tentativa) { QThread::msleep(static_cast<unsigned long>(20 * std::min(tentativa, 5))); }
+
+Pausa& pausa()
+{
+    static Pausa p = pausaEntreTentativas;
+    return p;
+}
+
+// Runs `comando` again while the row it writes is held by another
+// workstation's transaction; a failed statement leaves the caller's
+// transaction as it was, so the earlier writes of the posting stand.
+template <class F>
+auto comTentativas(F comando, const QString& recusa)
+{
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            return comando();
+        } catch (const kit::db::Error& e) {
+            if (!e.isUpdateConflict()) throw;
+            if (tentativa >= kTentativas) throw data::Recusa(recusa + QStringLiteral("\n\n") + QString::fromUtf8(e.what()));
+            pausa()(tentativa);
+        }
+    }
+}
+
+QVariant texto(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
+
+double emReais(double valor) { return static_cast<double>(centavos(valor)) / 100.0; }
+
+const QString& colunaDoDiario(Diario d)
+{
+    static const QString credi = QStringLiteral("CREDI"), debit = QStringLiteral("DEBIT");
+    return d == Diario::Lancre ? credi : debit;
+}
+
+// Money in belongs to the credit journal, money out to the debit journal; a
+// cash-book side opposite to its journal's is a reversal.
+bool ladoDoDiario(Diario d, Lado lado) { return (d == Diario::Lancre) == (lado == Lado::Credito); }
+
+qint64 retornoInteiro(Query& q, const QString& coluna)
+{
+    if (!q.active() || q.fieldByName(coluna).isNull()) throw kit::db::DatasetError("Cannot perform this operation on an empty dataset");
+    return q.fieldByName(coluna).asInteger();
+}
+
+// The columns both rows of a movement share.
+void vinculaComuns(Query& q, const Lancamento& l)
+{
+    q.setParam("CONTA", l.conta);
+    q.setParam("DTLAN", l.data);
+    q.setParam("HIST", texto(l.hist));
+    q.setParam("HIST1", texto(l.hist1));
+    q.setParam("PLCON", texto(l.plcon));
+    q.setParam("NUMD", texto(l.numd));
+    q.setParam("N_CHEQUE", texto(l.nCheque));
+}
+
+QString titularDaConta(bool titular, const char* coluna)
+{
+    return titular ? QStringLiteral("(SELECT %1 FROM CONTAS WHERE CONTA = :CONTA)").arg(QLatin1String(coluna))
+                   : QStringLiteral("NULL");
+}
+
+qint64 insereCaixa(Transaction& tr, const Lancamento& l, double valor)
+{
+    Query q(tr.database(), &tr);
+    q.setSql(QStringLiteral("INSERT INTO CAIXA (CODIGO, BANCO, CONTA, TITUL, RECUR, DEBIT, CREDI, DTLAN, HIST, HIST1, PLCON, "
+                            "NUMD, N_CHEQUE) VALUES (GEN_ID(GEN_CAIXA_ID, 1), (SELECT BANCO FROM CONTAS WHERE CONTA = "
+                            ":CONTA), :CONTA, %1, %2, :DEBIT, :CREDI, :DTLAN, :HIST, :HIST1, :PLCON, :NUMD, :N_CHEQUE) "
+                            "RETURNING CODIGO")
+                 .arg(titularDaConta(l.titular, "TITUL"), titularDaConta(l.titular, "RECUR")));
+    vinculaComuns(q, l);
+    const bool credito = l.lado == Lado::Credito;
+    q.setParam("CREDI", credito ? QVariant(valor) : QVariant());
+    q.setParam("DEBIT", credito ? QVariant() : QVariant(valor));
+    q.open();
+    return retornoInteiro(q, "CODIGO");
+}
+
+// The journal row of `l` for `valor` (already signed for a reversal).
+qint64 insereDiario(Transaction& tr, const Lancamento& l, double valor)
+{
+    const bool credito = l.diario == Diario::Lancre;
+    Query q(tr.database(), &tr);
+    q.setSql(QStringLiteral("INSERT INTO %1 (CODIGO, BANCO, CONTA, TITUL, RECUR, %2, DTLAN, HIST, HIST1, PLCON, NUMD, "
+                            "N_CHEQUE, CODFOR, NOMFOR) VALUES (GEN_ID(%3, 1), (SELECT BANCO FROM CONTAS WHERE CONTA = "
+                            ":CONTA), :CONTA, %4, %5, :VALOR, :DTLAN, :HIST, :HIST1, :PLCON, :NUMD, :N_CHEQUE, :CODFOR, "
+                            ":NOMFOR) RETURNING CODIGO")
+                 .arg(credito ? QStringLiteral("LANCRE") : QStringLiteral("LANDEB"), colunaDoDiario(l.diario),
+                      credito ? QStringLiteral("GEN_LANCRE_ID") : QStringLiteral("GEN_LANDEB_ID"),
+                      titularDaConta(l.titular, "TITUL"), titularDaConta(l.titular, "RECUR")));
+    vinculaComuns(q, l);
+    q.setParam("VALOR", valor);
+    q.setParam("CODFOR", l.codfor);
+    q.setParam("NOMFOR", texto(l.nomfor));
+    q.open();
+    return retornoInteiro(q, "CODIGO");
+}
+
+double moveSaldo(Transaction& tr, const QString& conta, Lado lado, double valor)
+{
+    Query q(tr.database(), &tr);
+    q.setSql(lado == Lado::Credito
+                 ? QStringLiteral("UPDATE CONTAS SET SALDO = COALESCE(SALDO, 0) + :VALOR WHERE CONTA = :CONTA RETURNING SALDO")
+                 : QStringLiteral("UPDATE CONTAS SET SALDO = COALESCE(SALDO, 0) - :VALOR WHERE CONTA = :CONTA RETURNING SALDO"));
+    q.setParam("VALOR", valor);
+    q.setParam("CONTA", conta);
+    comTentativas([&] { q.open(); },
+                  QStringLiteral("A conta %1 está sendo movimentada por outra estação neste momento. Nada foi gravado; "
+                                 "confirme o lançamento novamente.")
+                      .arg(conta));
+    // With no account of that code the statement returns an empty value.
+    if (!q.active() || q.fieldByName("SALDO").isNull()) throw data::Recusa(kContaInexistente);
+    return q.fieldByName("SALDO").asDouble();
+}
+
+const QString& identificador(const QString& nome)
+{
+    static const QRegularExpression valido(QStringLiteral("^[A-Z_][A-Z0-9_]*$"));
+    if (!valido.match(nome).hasMatch()) throw std::invalid_argument("not a column or table name: " + nome.toStdString());
+    return nome;
+}
+
+void aplica(Transaction& tr, const Alteracao& a)
+{
+    const QString& tabela = identificador(a.tabela);
+    const QString nome = a.descricao.isEmpty() ? QStringLiteral("o documento") : a.descricao;
+    Query q(tr.database(), &tr);
+    if (a.codigo.isNull()) {
+        QStringList colunas{QStringLiteral("CODIGO")}, valores{QStringLiteral("GEN_ID(GEN_%1_ID, 1)").arg(tabela)};
+        for (std::size_t i = 0; i < a.valores.size(); ++i) {
+            colunas << identificador(a.valores[i].first);
+            valores << QStringLiteral(":V%1").arg(i);
+        }
+        q.setSql(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabela, colunas.join(", "), valores.join(", ")));
+        for (std::size_t i = 0; i < a.valores.size(); ++i) q.setParam(QStringLiteral("V%1").arg(i), a.valores[i].second);
+        q.execSql();
+        return;
+    }
+    QStringList sets, condicoes{QStringLiteral("CODIGO = :CODIGO")};
+    for (std::size_t i = 0; i < a.valores.size(); ++i) {
+        sets << QStringLiteral("%1 = :V%2").arg(identificador(a.valores[i].first)).arg(i);
+        q.setParam(QStringLiteral("V%1").arg(i), a.valores[i].second);
+    }
+    for (std::size_t i = 0; i < a.somas.size(); ++i) {
+        const QString& c = identificador(a.somas[i].first);
+        sets << QStringLiteral("%1 = COALESCE(%1, 0) + :S%2").arg(c).arg(i);
+        q.setParam(QStringLiteral("S%1").arg(i), a.somas[i].second);
+    }
+    for (std::size_t i = 0; i < a.exige.size(); ++i) {
+        const QString& c = identificador(a.exige[i].first);
+        if (a.exige[i].second.isNull()) {
+            condicoes << QStringLiteral("%1 IS NULL").arg(c);
+        } else {
+            condicoes << QStringLiteral("%1 = :E%2").arg(c).arg(i);
+            q.setParam(QStringLiteral("E%1").arg(i), a.exige[i].second);
+        }
+    }
+    if (sets.isEmpty()) return;
+    q.setSql(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(tabela, sets.join(", "), condicoes.join(" AND ")));
+    q.setParam("CODIGO", a.codigo);
+    comTentativas([&] { q.execSql(); },
+                  QStringLiteral("%1 está sendo alterado por outra estação neste momento. Nada foi gravado; tente novamente.")
+                      .arg(nome));
+    if (q.rowsAffected() != 1)
+        throw data::Recusa(QStringLiteral("%1 foi alterado ou excluído por outra estação. Nada foi gravado.").arg(nome));
+}
+
+void validaData(const QDate& d)
+{
+    if (!d.isValid()) throw data::Recusa(QStringLiteral("Data do lançamento inválida."));
+}
+
+}  // namespace
+
+qint64 centavos(double valor) { return std::llround(valor * 100.0); }
+
+Pausa setPausa(Pausa p)
+{
+    Pausa anterior = pausa();
+    pausa() = p ? std::move(p) : Pausa(pausaEntreTentativas);
+    return anterior;
+}
+
+Gravado lanca(Transaction& tr, const Lancamento& l)
+{
+    validaData(l.data);
+    const double valor = emReais(l.valor);
+    Gravado g;
+    g.caixa = insereCaixa(tr, l, valor);
+    if (l.diario != Diario::Nenhum) g.diario = insereDiario(tr, l, ladoDoDiario(l.diario, l.lado) ? valor : -valor);
+    g.saldo = moveSaldo(tr, l.conta, l.lado, valor);
+    for (const Alteracao& a : l.documentos) aplica(tr, a);
+    return g;
+}
+
+Lancamento estorno(const Lancamento& original, const QString& hist, const QString& hist1)
+{
+    Lancamento e = original;
+    e.lado = original.lado == Lado::Credito ? Lado::Debito : Lado::Credito;
+    e.hist = hist;
+    e.hist1 = hist1;
+    e.documentos.clear();
+    return e;
+}
+
+TransferenciaGravada transfere(Transaction& tr, const Transferencia& t)
+{
+    Lancamento l;
+    l.valor = t.valor;
+    l.data = t.data;
+    l.hist = l.hist1 = t.hist;
+    l.plcon = kPlconTransferencia;
+    l.numd = t.numd;
+    l.diario = Diario::Nenhum;
+    TransferenciaGravada g;
+    l.conta = t.origem;
+    l.lado = Lado::Debito;
+    g.origem = lanca(tr, l);
+    l.conta = t.destino;
+    l.lado = Lado::Credito;
+    g.destino = lanca(tr, l);
+    return g;
+}
+
+Gravado lancaVarios(Transaction& tr, const Lancamento& pagamento, const std::vector<Titulo>& titulos)
+{
+    validaData(pagamento.data);
+    Gravado g;
+    qint64 total = 0;
+    for (const Titulo& t : titulos) {
+        total += centavos(t.valor);
+        if (pagamento.diario != Diario::Nenhum) {
+            Lancamento j = pagamento;
+            j.hist = t.hist;
+            j.hist1 = t.hist1;
+            j.plcon = t.plcon;
+            j.codfor = t.codfor;
+            j.nomfor = t.nomfor;
+            const double valor = emReais(t.valor);
+            g.diario = insereDiario(tr, j, ladoDoDiario(j.diario, j.lado) ? valor : -valor);
+        }
+        for (const Alteracao& a : t.documentos) aplica(tr, a);
+    }
+    const double valor = static_cast<double>(total) / 100.0;
+    g.caixa = insereCaixa(tr, pagamento, valor);
+    g.saldo = moveSaldo(tr, pagamento.conta, pagamento.lado, valor);
+    for (const Alteracao& a : pagamento.documentos) aplica(tr, a);
+    return g;
+}
+
+namespace {
+
+Lancamento base(const QString& conta, Lado lado, double valor, const QDate& data, Diario diario)
+{
+    Lancamento l;
+    l.conta = conta;
+    l.lado = lado;
+    l.valor = valor;
+    l.data = data;
+    l.diario = diario;
+    return l;
+}
+
+}  // namespace
+
+Lancamento credito(const QString& conta, double valor, const QDate& data, const QString& historico,
+                   const QString& plcon, const QString& numd)
+{
+    Lancamento l = base(conta, Lado::Credito, valor, data, Diario::Lancre);
+    l.hist = l.hist1 = historico;
+    l.plcon = plcon;
+    l.numd = numd;
+    return l;
+}
+
+Lancamento debito(const QString& conta, double valor, const QDate& data, const QString& historico,
+                  const QString& plcon, const QString& numd)
+{
+    Lancamento l = base(conta, Lado::Debito, valor, data, Diario::Landeb);
+    l.hist = l.hist1 = historico;
+    l.plcon = plcon;
+    l.numd = l.nCheque = numd;
+    return l;
+}
+
+Lancamento recebimento(const QString& conta, double valor, const QDate& data, int pedido, int codcli,
+                       const QString& cliente)
+{
+    Lancamento l = base(conta, Lado::Credito, valor, data, Diario::Lancre);
+    l.hist = l.hist1 = QStringLiteral("PEDIDO Nº %1- %2").arg(pedido).arg(cliente);
+    l.plcon = kPlconRecebimento;
+    l.titular = true;
+    l.codfor = codcli;
+    l.nomfor = cliente;
+    return l;
+}
+
+Lancamento estornoDoRecebimento(const QString& conta, double valor, const QDate& data, int pedido, int codcli,
+                                const QString& cliente)
+{
+    const QString h = QStringLiteral("ESTORNO DO RECEBIMENTO DO PEDIDO Nº %1").arg(pedido);
+    return estorno(recebimento(conta, valor, data, pedido, codcli, cliente), h, h);
+}
+
+Lancamento pagamentoDeTitulo(const QString& conta, double valor, const QDate& data, int codfor,
+                             const QString& nomfor, const QString& histTitulo, const QString& hist1Titulo,
+                             const QString& plcon, const QString& cheque)
+{
+    Lancamento l = base(conta, Lado::Debito, valor, data, Diario::Landeb);
+    l.hist = nomfor.isEmpty() ? histTitulo : nomfor;
+    l.hist1 = nomfor.isEmpty() ? hist1Titulo : nomfor;
+    l.plcon = plcon;
+    l.numd = l.nCheque = cheque;
+    l.codfor = codfor;
+    l.nomfor = nomfor;
+    return l;
+}
+
+Lancamento estornoDePagamento(const QString& conta, double valor, const QDate& data, int codfor,
+                              const QString& nomfor, const QString& plcon, const QString& cheque)
+{
+    const QString h = QStringLiteral("ESTORNO DE LANÇAMENTO");
+    return estorno(pagamentoDeTitulo(conta, valor, data, codfor, nomfor, {}, {}, plcon, cheque), h, h);
+}
+
+Lancamento pagamentoDeMaoDeObra(const QString& conta, double valor, const QDate& data, const QString& pedido,
+                                const QString& historico, const QString& plcon, const QString& numd)
+{
+    Lancamento l = base(conta, Lado::Debito, valor, data, Diario::Landeb);
+    l.hist = QStringLiteral("Pgto mão de obra, conf. pedido n. ") + pedido;
+    l.hist1 = historico;
+    l.plcon = plcon;
+    l.numd = numd;
+    l.titular = true;
+    return l;
+}
+
+Lancamento pagamentoDeVendedor(const QString& conta, double valor, const QDate& data, const QString& nome,
+                               const QString& historico, const QString& plcon, const QString& numd)
+{
+    Lancamento l = base(conta, Lado::Debito, valor, data, Diario::Landeb);
+    l.hist = QStringLiteral("PAGAMENTO DO VENDEDOR  ") + nome;
+    l.hist1 = historico;
+    l.plcon = plcon;
+    l.numd = numd;
+    l.titular = true;
+    return l;
+}
+
+Lancamento pagamentoDeArquiteto(const QString& conta, double valor, const QDate& data, const QString& nome,
+                                const QString& historico, const QString& plcon, const QString& numd)
+{
+    Lancamento l = pagamentoDeVendedor(conta, valor, data, nome, historico, plcon, numd);
+    l.hist = QStringLiteral("PGTO DO ARQUITETO ") + nome;
+    return l;
+}
+
+}  // namespace lancamentos
