@@ -2,7 +2,6 @@
 
 #include "data/Commit.h"
 #include "data/Operacao.h"
-#include "kit/ui/DBGrid.h"
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Seams.h"
 

@@ -3,6 +3,8 @@
 #include "data/Comandos.h"
 #include "data/Operacao.h"
 
+#include <algorithm>
+
 namespace planos {
 
 namespace {
