@@ -2,14 +2,22 @@
 
 #include "data/Janelas.h"
 #include "finance/U_Altlanc.h"
+#include "finance/U_Conta.h"
+#include "finance/U_Disponibilidade.h"
 #include "finance/U_Lancre.h"
+#include "finance/U_PlconD.h"
+#include "finance/U_PlconR.h"
 
 namespace finance {
 
 void registraJanelas()
 {
     data::registraModal<TF_Altlanc>("TF_Altlanc", F_Altlanc);
+    data::registraModal<TF_Conta>("TF_Conta", F_Conta);
+    data::registraModal<TF_Disponibilidade>("TF_Disponibilidade", F_Disponibilidade);
     data::registraModal<TF_Lancre>("TF_Lancre", F_Lancre);
+    data::registraModal<TF_PlconD>("TF_PlconD", F_PlconD);
+    data::registraModal<TF_PlconR>("TF_PlconR", F_PlconR);
 }
 
 }  // namespace finance

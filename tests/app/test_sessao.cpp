@@ -121,6 +121,7 @@ TEST(Janelas, EveryWindowTheOpenersNameByClassIsRegisteredByItsFolder)
 {
     AppEnv env;   // the main window registers every folder's windows
     for (const char* classe : {"TF_Clientes", "TF_Marcas", "TF_Entradad", "TF_Relestoqued", "TF_Terceiros", "TF_Relter",
+                               "TF_Conta", "TF_Disponibilidade", "TF_PlconR", "TF_PlconD", "TF_Lancre", "TF_Altlanc",
                                "TF_Parametro", "TF_Usuario", "TFrmIndexa"})
         EXPECT_TRUE(data::janelaRegistrada(classe)) << classe;
 }
