@@ -35,9 +35,9 @@ QString codigoDoNome(kit::db::Transaction& tr, const QString& sql, const QString
     return q.eof() ? QString() : q.field(0).asString();
 }
 
-}  // namespace
-
-std::vector<double> reparte(double total, const std::vector<double>& valores, size_t maisBaixo)
+// `total` shared over `valores` in whole cents, in proportion to each value;
+// the cents left over go to the first. Empty when the values add up to 0.
+std::vector<double> reparte(double total, const std::vector<double>& valores)
 {
     qint64 soma = 0;
     for (double v : valores) soma += centavos(v);
@@ -46,16 +46,18 @@ std::vector<double> reparte(double total, const std::vector<double>& valores, si
     std::vector<qint64> partes;
     qint64 repartido = 0;
     for (double v : valores) {
-        // Whole cents towards zero; what is left goes to one row below.
+        // Whole cents towards zero; what is left goes to the first row below.
         const qint64 p = t * centavos(v) / soma;
         partes.push_back(p);
         repartido += p;
     }
-    partes[maisBaixo < partes.size() ? maisBaixo : 0] += t - repartido;
+    partes.front() += t - repartido;
     std::vector<double> r;
     for (qint64 p : partes) r.push_back(static_cast<double>(p) / 100);
     return r;
 }
+
+}  // namespace
 
 std::vector<Recebivel> calculaRecebiveis(const DadosRecebiveis& d)
 {
@@ -68,22 +70,19 @@ std::vector<Recebivel> calculaRecebiveis(const DadosRecebiveis& d)
         // One amount owed on the document date; a down payment is part of a plan only.
         if (centavos(d.valor) > 0) r.push_back({1, d.data, d.valor, {}, {}});
     } else {
-        for (size_t i = 0; i < d.plano.size(); ++i) {
-            const Parcela& p = d.plano[i];
+        // A row's number, or its place when it holds none.
+        auto numero = [&](size_t i) {
             bool ok = false;
-            int sequ = p.parcela.trimmed().toInt(&ok);
-            if (!ok) sequ = static_cast<int>(i) + 1;
-            if (p.valor < 0 || !p.vencimento.isValid()) data::recusa(kParcelaInvalida.arg(sequ));
-        }
+            const int n = d.plano[i].parcela.trimmed().toInt(&ok);
+            return ok ? n : static_cast<int>(i) + 1;
+        };
+        for (size_t i = 0; i < d.plano.size(); ++i)
+            if (d.plano[i].valor < 0 || !d.plano[i].vencimento.isValid())
+                data::recusa(kParcelaInvalida.arg(numero(i)));
         if (centavos(d.entrada) > 0) r.push_back({0, d.data, d.entrada, {}, {}});
-        for (size_t i = 0; i < d.plano.size(); ++i) {
-            const Parcela& p = d.plano[i];
-            if (centavos(p.valor) <= 0) continue;   // nothing is owed on it
-            bool ok = false;
-            int sequ = p.parcela.trimmed().toInt(&ok);
-            if (!ok) sequ = static_cast<int>(i) + 1;
-            r.push_back({sequ, p.vencimento, p.valor, {}, {}});
-        }
+        for (size_t i = 0; i < d.plano.size(); ++i)
+            if (centavos(d.plano[i].valor) > 0)   // nothing is owed on a row of 0,00
+                r.push_back({numero(i), d.plano[i].vencimento, d.plano[i].valor, {}, {}});
         std::stable_sort(r.begin(), r.end(), [](const Recebivel& a, const Recebivel& b) { return a.sequ < b.sequ; });
     }
 

@@ -72,11 +72,6 @@ struct Recebivel {
 // (kParcelaInvalida).
 std::vector<Recebivel> calculaRecebiveis(const DadosRecebiveis& d);
 
-// `total` shared over `valores` in whole cents, in proportion to each value;
-// the cents left over go to index `maisBaixo`. Empty when the values add up
-// to 0 or less.
-std::vector<double> reparte(double total, const std::vector<double>& valores, size_t maisBaixo = 0);
-
 // Computes the rows and writes them (keys from GEN_CONTASR_ID,
 // GEN_COMISSOES_ID and GEN_COMIARQ_ID). Refuses as calculaRecebiveis.
 void gravaRecebiveis(kit::db::Transaction& tr, const DadosRecebiveis& d);
