@@ -7,6 +7,7 @@
 #include "sales/Documento.h"
 #include "sales/Itens.h"
 #include "sales/Parcelas.h"
+#include "sales/Recebiveis.h"
 #include "sales/Reservas.h"
 
 #include <QSet>
@@ -230,8 +231,7 @@ ResultadoGravacao gravaDocumento(kit::db::Transaction& tr, const Gravacao& g)
         // included: a new kind or form over the old instalments would leave
         // the order and what it is owed disagreeing.
         if (g.tipoVenda.isEmpty()) data::recusa(kObrigatorioFormaPagamento);
-        refazFormaDePagamento(tr, g.codigo,
-                              {g.tipoVenda, g.tipoPagamento, std::nullopt, lePlano(tr, g.usuario), g.hoje});
+        refazFormaDePagamento(tr, g.codigo, {g.tipoVenda, g.tipoPagamento, g.entrada, lePlano(tr, g.usuario), g.hoje});
         return res;
     }
     if (g.modo != QLatin1String("1") && g.modo != QLatin1String("2")) data::recusa(kNadaAGravar);
@@ -285,6 +285,9 @@ ResultadoGravacao gravaDocumento(kit::db::Transaction& tr, const Gravacao& g)
             escalar(tr, "select cast(gen_id(GEN_MOVIMENTO_C_ID, 1) as integer) from RDB$DATABASE", {}));
         insereCabecalho(tr, res.codigo, cabecalho);
     }
+    // Only a quote is saved over (see alteraCabecalho): an order now is one it was not before.
+    if (g.pedido && !gravar.empty())
+        gravaRecebiveis(tr, dadosDoPedido(tr, res.codigo, lePlano(tr, g.usuario), g.entrada, g.hoje, g.arquiteto));
     for (const ItemTrabalho* it : gravar) insereItem(tr, *it, res.codigo, g, res.totais.comissao);
 
     // The slabs kept move to the document's state only from free or from

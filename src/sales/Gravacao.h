@@ -51,6 +51,7 @@ struct Gravacao {
     double frete = 0;           // "Frete"
     double terceirizado = 0;    // the hidden amount that decides SITUACAO
     double totalParcelas = 0;   // total of the instalment plan generated
+    double entrada = 0;         // the down payment the window holds ("Entrada:")
     int codColo = 0;            // billing client confirmed (COD_COLO), 0: none
     ParametrosRecalculo parametros;
 };
@@ -70,10 +71,13 @@ void confereCliente(const QString& cliente);
 // a requester that is no client number, an empty list, an order on credit,
 // a loaded document that is no longer the quote it was, and slabs taken by
 // another workstation; the caller's rollback then leaves everything as it
-// was. Mode "3" redoes only the payment terms of the loaded order: its kind
-// and form, and its receivables replaced by user `g.usuario`'s instalment
-// rows (see refazFormaDePagamento in sales/Parcelas.h), refused when none is
-// chosen or any receivable has a payment.
+// was. A save that makes the document an order writes its receivables and
+// commission rows (sales/Recebiveis.h) from the header just written, user
+// `g.usuario`'s instalment rows and `g.entrada`. Mode "3" redoes only the
+// payment terms of the loaded order: its kind and form, and its
+// receivables replaced by user `g.usuario`'s instalment rows (see
+// refazFormaDePagamento in sales/Parcelas.h), refused when none is chosen
+// or any receivable has a payment.
 ResultadoGravacao gravaDocumento(kit::db::Transaction& tr, const Gravacao& g);
 
 // The settings of the recomputation, from the settings row PARAM.

@@ -4,6 +4,7 @@
 #include "data/Operacao.h"
 #include "kit/text/Text.h"
 #include "sales/Liberacao.h"
+#include "sales/Recebiveis.h"
 
 #include <QVariantMap>
 
@@ -120,41 +121,10 @@ void refazFormaDePagamento(kit::db::Transaction& tr, int codigo, const FormaDePa
             data::recusa(kDocumentoNaoEncontrado);
         data::recusa(kNaoEPedido);
     }
-    // Unpaid receivables go; one left over was paid, perhaps just now at
-    // another workstation, and stops the whole redo.
-    executa(tr,
-            "delete from CONTASR where C_VENDA = :C and (VALOR_PG is null or VALOR_PG <= 0) "
-            "and (SEQU is null or SEQU <> 0 or :TROCA = 1)",
-            {{"C", codigo}, {"TROCA", f.entrada ? 1 : 0}});
-    if (escalar(tr, "select count(*) from CONTASR where C_VENDA = :C and VALOR_PG > 0", {{"C", codigo}}) > 0)
-        data::recusa(kPossuiPagamento);
-
-    kit::db::Query h(tr.database(), &tr);
-    h.setSql("select CODCLI, NOMCLI from MOVIMENTO where CODIGO = :C");
-    h.setParam("C", codigo);
-    h.open();
-    bool numero = false;
-    const int cliente = h.fieldByName("CODCLI").asString().trimmed().toInt(&numero);
-    const QString nome = h.fieldByName("NOMCLI").asString();
-    h.close();
-
-    auto insere = [&](int sequ, const QDate& vencimento, double valor) {
-        executa(tr,
-                "insert into CONTASR (CODIGO, C_VENDA, C_CLIENTE, CLIENTE, DTLAN, DTVEN, VALOR_PA, VALOR_PG, SEQU, "
-                "PARCELA, HIST_PGTO, FPGTO) values (gen_id(GEN_CONTASR_ID, 1), :C, :CLI, :NOME, :LAN, :VEN, :VALOR, "
-                "0, :SEQU, :PARC, '0', :FP)",
-                {{"C", codigo},
-                 {"CLI", numero ? QVariant(cliente) : QVariant()},
-                 {"NOME", nome},
-                 {"LAN", f.lancamento},
-                 {"VEN", vencimento},
-                 {"VALOR", valor},
-                 {"SEQU", sequ},
-                 {"PARC", sequ},
-                 {"FP", f.tipoPagamento}});
-    };
-    if (f.entrada && *f.entrada > 0) insere(0, f.lancamento, *f.entrada);
-    for (const Parcela& x : f.parcelas) insere(x.parcela.toInt(), x.vencimento, x.valor);
+    // The architect as the sale's own rows credit him, before they go.
+    const QString arquiteto = arquitetoDoPedido(tr, codigo);
+    apagaRecebiveisEmAberto(tr, codigo);
+    gravaRecebiveis(tr, dadosDoPedido(tr, codigo, f.parcelas, f.entrada, f.lancamento, arquiteto));
 }
 
 }  // namespace sales

@@ -12,7 +12,6 @@
 #include <QDate>
 #include <QString>
 
-#include <optional>
 #include <vector>
 
 namespace sales {
@@ -100,20 +99,20 @@ std::vector<Parcela> lePlano(kit::db::Transaction& tr, int usuario);
 struct FormaDePagamento {
     QString tipoVenda;      // TIPO_V: "1" cash, "2" credit
     QString tipoPagamento;  // TIPO_PGTO: TABDESH.CODIGO as text
-    // A new down payment; nothing keeps the order's own down payment row.
-    std::optional<double> entrada;
+    double entrada = 0;     // the down payment (0: none)
     std::vector<Parcela> parcelas;
     QDate lancamento;       // DTLAN of the new receivables
 };
 
-// Sets the order's payment kind and form and replaces its receivables
-// (CONTASR) by the plan: the instalments as SEQU 1..n, the down payment as
-// SEQU 0 when one is given (otherwise its row stays). CF becomes the plan's
-// total less the order's value. Refuses a credit sale without instalments
-// (kObrigatorioGerarParcelas), kNaoEPedido when the document
-// is not an order, kDocumentoNaoEncontrado when it is gone, and
-// kPossuiPagamento when any receivable of the sale has a payment, also one
-// taken meanwhile at another workstation. Nothing is committed here.
+// Sets the order's payment kind and form and replaces its receivables and
+// commission credits by those of the new terms (sales/Recebiveis.h): the
+// down payment as SEQU 0, the instalments as SEQU 1..n, or one row for the
+// order's value when it is paid in cash. CF becomes the plan's total less
+// the order's value. Refuses a credit sale without instalments
+// (kObrigatorioGerarParcelas), kNaoEPedido when the document is not an
+// order, kDocumentoNaoEncontrado when it is gone, and kPossuiPagamento when
+// any receivable of the sale has a payment, also one taken meanwhile at
+// another workstation. Nothing is committed here.
 void refazFormaDePagamento(kit::db::Transaction& tr, int codigo, const FormaDePagamento& f);
 
 }  // namespace sales

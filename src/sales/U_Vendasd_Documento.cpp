@@ -311,6 +311,7 @@ void TF_Vendasd::BitBtn2Click()
     g.frete = doc.totais.frete;
     g.terceirizado = doc.totais.terceirizado;
     g.totalParcelas = doc.totais.totalParcelas;
+    g.entrada = entrada;
     g.codColo = doc.cabecalho.codColo;
 
     // One transaction: everything below is written, or nothing is, and every

@@ -8,8 +8,10 @@
 #include "sales/Gravacao.h"
 #include "sales/Liberacao.h"
 #include "sales/U_Pesclivend.h"
+#include "sales/Parcelas.h"
 #include "sales/U_Vendasd.h"
 #include "support/AppEnv.h"
+#include "support/Linhas.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <tuple>
@@ -155,8 +158,8 @@ TEST_F(CicloDoDocumento, AQuoteIsEnteredSavedFoundAlteredIntoAnOrderWithTheButto
 
         // The sale's receivables come back as its instalments; a row left out
         // of the list (99) stays out.
-        for (auto [cod, sequ, venc] : {std::tuple{1, 0, QDate(2024, 3, 15)}, std::tuple{2, 1, QDate(2024, 4, 15)},
-                                       std::tuple{3, 2, QDate(2024, 5, 15)}, std::tuple{4, 99, QDate(2024, 6, 15)}})
+        for (auto [cod, sequ, venc] : {std::tuple{901, 0, QDate(2024, 3, 15)}, std::tuple{902, 1, QDate(2024, 4, 15)},
+                                       std::tuple{903, 2, QDate(2024, 5, 15)}, std::tuple{904, 99, QDate(2024, 6, 15)}})
             env.t.exec("insert into CONTASR (CODIGO, C_VENDA, SEQU, DTVEN, VALOR_PA) values (:K, :C, :S, :D, :V)",
                        {{"K", cod}, {"C", codigo}, {"S", sequ}, {"D", venc.startOfDay()}, {"V", 100 + sequ}});
         consulta(w);
@@ -276,5 +279,102 @@ TEST_F(CicloDoDocumento, ReleaseAndReturnActOnlyOnTheDocumentShownWithTheirRight
         EXPECT_EQ(env.t.scalar("select count(*) from MOVIMENTO1").toInt(), 0);
         EXPECT_EQ(estados(), "000");
         EXPECT_EQ(botoes(w), kMatriz.at(Estado::Ocioso));
+    });
+}
+
+// An order made from a quote owes what was agreed; found again it shows the
+// same terms; redoing them replaces every row; a payment stops the redo and
+// the return; the return leaves none.
+TEST_F(CicloDoDocumento, AnOrderOwesItsTermsShowsThemWhenFoundAndARedoOrAReturnReplacesOrRemovesEveryRow)
+{
+    kit::test::linhas::arquiteto(4, "BEATRIZ").grava(env.t);
+    // The instalment panel is hidden in this window: the user's plan rows
+    // and the down payment stand as a generated plan leaves them.
+    auto plano = [&](int n, double valor) {
+        std::vector<sales::Parcela> p;
+        for (int k = 1; k <= n; ++k)
+            p.push_back({QString::number(k), sales::vencimentoDaParcela(QDate(2030, 1, 31), k), valor});
+        kit::db::Transaction tr(&env.t.db());
+        sales::gravaPlano(tr, 1, p);
+        tr.commit();
+        return p;
+    };
+    auto linhas = [&](const char* tabela) {
+        return env.t.scalar(QStringLiteral("select count(*) from %1").arg(tabela)).toInt();
+    };
+    auto somaIgualAoCabecalho = [&](const char* tabela, const char* coluna) {
+        const qint64 soma =
+            std::llround(env.t.scalar(QStringLiteral("select sum(COMISSAO_ARQ) from %1").arg(tabela)).toDouble() * 100);
+        const qint64 cab =
+            std::llround(env.t.scalar(QStringLiteral("select %1 from MOVIMENTO").arg(coluna)).toDouble() * 100);
+        EXPECT_GT(cab, 0) << coluna;
+        EXPECT_EQ(soma, cab) << tabela;
+    };
+    abre([&](TF_Vendasd& w) {
+        novo(w, {1, 2, 3});
+        w.doc.cabecalho.arquiteto = "BEATRIZ";
+        w.doc.cabecalho.indComissaoArquiteto = 10;
+        grava(w);
+        EXPECT_EQ(linhas("CONTASR"), 0) << "a quote owes nothing";
+
+        consulta(w);
+        w.BitBtn4->click();
+        w.Edit12->setText("CONSTRUTORA ALFA");
+        const auto termos = plano(3, 300);
+        w.entrada = 100;
+        w.RadioButton2->setChecked(true);
+        grava(w);
+        ASSERT_EQ(env.t.scalar("select TIPO from MOVIMENTO").toString(), "2");
+        EXPECT_EQ(env.t.rows("select SEQU, VALOR_PA from CONTASR order by SEQU"),
+                  (QList<QVariantList>{{0, 100.0}, {1, 300.0}, {2, 300.0}, {3, 300.0}}));
+        EXPECT_EQ(linhas("COMISSOES"), 4);
+        EXPECT_EQ(linhas("COMIARQ"), 4);
+        EXPECT_EQ(env.t.rows("select distinct CODVEN from COMISSOES"), (QList<QVariantList>{{"1"}}));
+        somaIgualAoCabecalho("COMISSOES", "COMISSAO_VEN");
+        somaIgualAoCabecalho("COMIARQ", "COMISSAO_ARQ");
+
+        // Found again through the order search: the same down payment and plan.
+        w.entrada = 0;
+        consulta(w, true);
+        EXPECT_DOUBLE_EQ(w.entrada, 100);
+        ASSERT_EQ(w.doc.parcelas.size(), termos.size());
+        for (size_t k = 0; k < termos.size(); ++k) {
+            EXPECT_EQ(w.doc.parcelas[k].vencimento, termos[k].vencimento);
+            EXPECT_DOUBLE_EQ(w.doc.parcelas[k].valor, termos[k].valor);
+        }
+
+        // Redone as four instalments on credit: every row replaced.
+        data::sessao().usuario.master = true;
+        const auto antigas = env.t.rows("select CODIGO from CONTASR");
+        env.seams.prompts.answerYes(sales::kConfirmaRefazer);
+        w.Refazerformadepagamento1->trigger();
+        w.doc.cabecalho.tipoVenda = sales::kVendaAPrazo;   // the window has no kind-of-sale box of its own
+        w.doc.cabecalho.tipoPagamento = "5";
+        plano(4, 225);
+        w.Edit12->setText("CONSTRUTORA ALFA");
+        grava(w);
+        EXPECT_TRUE(w.doc.estado.modoDocumento.isEmpty());
+        EXPECT_EQ(env.t.rows("select SEQU, VALOR_PA, FPGTO from CONTASR order by SEQU"),
+                  (QList<QVariantList>{{0, 100.0, "5"}, {1, 225.0, "5"}, {2, 225.0, "5"}, {3, 225.0, "5"},
+                                       {4, 225.0, "5"}}));
+        for (const QVariantList& r : antigas)
+            EXPECT_EQ(env.t.scalar("select count(*) from CONTASR where CODIGO = :K", {{"K", r[0]}}).toInt(), 0);
+        EXPECT_EQ(linhas("COMISSOES"), 5);
+        EXPECT_EQ(linhas("COMIARQ"), 5);
+        somaIgualAoCabecalho("COMISSOES", "COMISSAO_VEN");
+
+        // An instalment received: neither a redo nor the return goes on.
+        env.t.exec("update CONTASR set VALOR_PG = 225 where SEQU = 2");
+        w.Refazerformadepagamento1->trigger();
+        env.seams.prompts.expectShown(sales::kPossuiPagamento);
+        w.RetornarumPedidoparaReserva1->trigger();
+        env.seams.prompts.expectShown(sales::kPossuiPagamento);
+        EXPECT_EQ(linhas("CONTASR") + linhas("COMISSOES") + linhas("COMIARQ"), 15);
+
+        env.t.exec("update CONTASR set VALOR_PG = 0");
+        env.seams.prompts.answerYes(kConfirmaRetorno);
+        w.RetornarumPedidoparaReserva1->trigger();
+        EXPECT_EQ(env.t.scalar("select TIPO from MOVIMENTO").toString(), "1");
+        EXPECT_EQ(linhas("CONTASR") + linhas("COMISSOES") + linhas("COMIARQ"), 0);
     });
 }

@@ -110,7 +110,10 @@ struct Gravacoes : ::testing::Test {
               "select I_VENDAS, N_VENDAS, N_FABRICANTE, TIPO, TOTAL_VISTA from MOVIMENTO1 order by I_VENDAS",
               "select NUMERO, STATUS from CHAPA order by NUMERO",
               "select COD1, N_FABRICANTE, TOTAL_VISTA, QTDE_M2, EXCLUIR from X_MOVITEMP order by COD1",
-              "select VENDAS from CODIFICADOR"})
+              "select VENDAS from CODIFICADOR",
+              "select C_VENDA, SEQU, VALOR_PA from CONTASR order by CODIGO",
+              "select C_PARCELA, COMISSAO_ARQ from COMISSOES order by CODIGO",
+              "select C_PARCELA, COMISSAO_ARQ from COMIARQ order by CODIGO"})
             for (const QVariantList& r : t.rows(sql)) {
                 QStringList c;
                 for (const QVariant& v : r) c << v.toString();
@@ -273,7 +276,8 @@ TEST_F(Gravacoes, ARefusalWritesNothing)
 }
 
 // A statement made to fail at each step of an order's save: the counter, the
-// header, the items, the slabs and the work rows stay as they were.
+// header, the items, the slabs, the work rows, the receivables and the
+// commissions stay as they were.
 TEST_F(Gravacoes, AFailureAtAnyStepOfTheSaveWritesNothing)
 {
     d.linha(1, 1);
@@ -282,7 +286,8 @@ TEST_F(Gravacoes, AFailureAtAnyStepOfTheSaveWritesNothing)
     t.exec("update X_MOVITEMP set EXCLUIR = 'X' where N_FABRICANTE = :N", {{"N", n(2)}});
     d.linha(1, 3);
     t.exec("create exception FALHA_TESTE 'falha provocada'");
-    const QStringList tabelas{"CODIFICADOR", "MOVIMENTO", "MOVIMENTO1", "CHAPA", "X_MOVITEMP"};
+    const QStringList tabelas{"CODIFICADOR", "MOVIMENTO", "MOVIMENTO1", "CHAPA",
+                              "X_MOVITEMP",  "CONTASR",   "COMISSOES",  "COMIARQ"};
     for (const QString& tab : tabelas)
         t.db().executeImmediate("create trigger FALHA_" + tab + " for " + tab +
                                 " active after insert or update or delete position 99 as begin "
@@ -297,6 +302,8 @@ TEST_F(Gravacoes, AFailureAtAnyStepOfTheSaveWritesNothing)
     alt.modo = "2";
     alt.codigo = q.codigo;
     alt.pedido = true;
+    alt.arquiteto = "BEATRIZ";
+    alt.percentualArquiteto = 10;
     const QString antes = tudo();
     for (const QString& tab : tabelas) {
         SCOPED_TRACE(tab.toStdString());
@@ -312,6 +319,8 @@ TEST_F(Gravacoes, AFailureAtAnyStepOfTheSaveWritesNothing)
     falhaEm({});
     grava(alt);
     EXPECT_EQ(estados(), "2020");
+    for (const char* tabela : {"CONTASR", "COMISSOES", "COMIARQ"})
+        EXPECT_EQ(t.scalar(QStringLiteral("select count(*) from %1").arg(tabela)).toInt(), 1) << tabela;
 }
 
 // Two workstations over the shared server save quotes holding the same

@@ -75,6 +75,7 @@ protected:
             w.doc.cabecalho.tipo = sales::kTipoPedido;
             w.doc.cabecalho.tipoVenda = sales::kVendaAPrazo;
             w.doc.cabecalho.tipoPagamento = "3";
+            w.entrada = 200;
             w.RadioButton2->setChecked(true);
             acts(w);
             return kit::ui::mrOk;

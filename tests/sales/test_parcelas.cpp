@@ -206,11 +206,11 @@ TEST_F(PlanoGravado, EachUserHasHisOwnRowsReadInTheOrderOfTheirNumbers)
 TEST_F(PlanoGravado, RedoingTheTermsReplacesTheOrdersReceivablesAndLeavesOtherSalesAlone)
 {
     pedido();
-    FormaDePagamento f{"2", "5", std::nullopt, plano(3, 350), d(12, 12, 2026)};
+    FormaDePagamento f{"2", "5", 200, plano(3, 350), d(12, 12, 2026)};
     EXPECT_EQ(refaz(f), "");
     const auto r = recebiveis(7);
     ASSERT_EQ(r.size(), 4);
-    EXPECT_DOUBLE_EQ(r[0][1].toDouble(), 200);   // the down payment stays
+    EXPECT_DOUBLE_EQ(r[0][1].toDouble(), 200);   // the down payment the window holds
     for (int k = 1; k <= 3; ++k) {
         EXPECT_EQ(r[k][0].toInt(), k);
         EXPECT_DOUBLE_EQ(r[k][1].toDouble(), 350);
@@ -248,11 +248,11 @@ TEST_F(PlanoGravado, AReceivedInstalmentOrAQuoteRefusesTheRedoAndNothingChanges)
 
     t.exec("update CONTASR set VALOR_PG = 0 where CODIGO = 903");
     t.exec("update MOVIMENTO set TIPO = '1' where CODIGO = 7");
-    EXPECT_EQ(refaz({"2", "5", std::nullopt, plano(5), d(12, 12, 2026)}), kNaoEPedido);
+    EXPECT_EQ(refaz({"2", "5", 0, plano(5), d(12, 12, 2026)}), kNaoEPedido);
     EXPECT_EQ(recebiveis(7).size(), 3);
     t.exec("update MOVIMENTO set TIPO = '2' where CODIGO = 7");
-    EXPECT_EQ(refaz({"2", "5", std::nullopt, {}, d(12, 12, 2026)}), kObrigatorioGerarParcelas);
+    EXPECT_EQ(refaz({"2", "5", 0, {}, d(12, 12, 2026)}), kObrigatorioGerarParcelas);
     EXPECT_EQ(recebiveis(7).size(), 3);
     t.exec("delete from MOVIMENTO");
-    EXPECT_EQ(refaz({"2", "5", std::nullopt, plano(5), d(12, 12, 2026)}), kDocumentoNaoEncontrado);
+    EXPECT_EQ(refaz({"2", "5", 0, plano(5), d(12, 12, 2026)}), kDocumentoNaoEncontrado);
 }

@@ -204,6 +204,32 @@ Linha contaAReceber(int codigo, int cVenda, int sequ, const QDate& vencimento, d
         .com("HIST_PGTO", "0");
 }
 
+namespace {
+
+Linha comissaoEm(const QString& tabela, int codigo, int cVenda, const QString& tipo, const QString& codven,
+                 double valor)
+{
+    return Linha(tabela)
+        .com("CODIGO", codigo)
+        .com("C_VENDA", cVenda)
+        .com("TIPO", tipo)
+        .com("CODVEN", codven)
+        .com("COMISSAO_ARQ", valor)
+        .com("HIST_PGTO", "0");
+}
+
+}  // namespace
+
+Linha comissao(int codigo, int cVenda, const QString& tipo, const QString& codven, double valor)
+{
+    return comissaoEm("COMISSOES", codigo, cVenda, tipo, codven, valor);
+}
+
+Linha comissaoArquiteto(int codigo, int cVenda, const QString& tipo, const QString& codven, double valor)
+{
+    return comissaoEm("COMIARQ", codigo, cVenda, tipo, codven, valor);
+}
+
 Linha contaAPagar(int codigo, const QString& codfor, const QString& nomfor, const QDate& vencimento, double valor)
 {
     return Linha("CONTASP")

@@ -104,6 +104,11 @@ Linha despesa(int codigo, const QString& plcon, const QString& descri);
 Linha caixa(int codigo, const QString& conta, const QDate& data, double valor);
 // A receivable instalment (CONTASR) of a sale, open (HIST_PGTO "0").
 Linha contaAReceber(int codigo, int cVenda, int sequ, const QDate& vencimento, double valor);
+// A seller's (COMISSOES) or architect's (COMIARQ) commission row of a sale:
+// `tipo` "0" a payment made to him (a debit), "1" a credit, waiting
+// (HIST_PGTO "0"); the amount in COMISSAO_ARQ.
+Linha comissao(int codigo, int cVenda, const QString& tipo, const QString& codven, double valor);
+Linha comissaoArquiteto(int codigo, int cVenda, const QString& tipo, const QString& codven, double valor);
 // A payable title (CONTASP) of a supplier, due on PRED, open (PC "0").
 Linha contaAPagar(int codigo, const QString& codfor, const QString& nomfor, const QDate& vencimento, double valor);
 
