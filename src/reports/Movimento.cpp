@@ -61,16 +61,19 @@ kit::report::ChartData graficoDoMovimento(std::vector<DiaMovimento> dias)
 void gravaMovimento(kit::db::Transaction& tr, int usuario, const std::vector<DiaMovimento>& dias)
 {
     data::executa(tr, "delete from X_MOVITEMP3 where USUARIO = :U", {{"U", usuario}});
-    for (const DiaMovimento& d : dias)
-        data::executa(tr,
-                      "insert into X_MOVITEMP3 (COD1, N_VENDAS, DATA, DESCRICAO, TOTAL_VISTA, GL, USUARIO) "
-                      "values (:COD1, :N, :D, :DESCR, :T, 0, :U)",
-                      {{"COD1", tr.database()->generatorValue("GEN_X_MOVITEMP3_ID")},
-                       {"N", d.dia},
-                       {"D", d.data},
-                       {"DESCR", d.descricao.left(60)},
-                       {"T", d.itens},
-                       {"U", usuario}});
+    // One statement prepared once for every day of the period; the key is
+    // drawn by the insert itself.
+    kit::db::Query grava(tr.database(), &tr);
+    grava.setSql("insert into X_MOVITEMP3 (COD1, N_VENDAS, DATA, DESCRICAO, TOTAL_VISTA, GL, USUARIO) "
+                 "values (gen_id(GEN_X_MOVITEMP3_ID, 1), :N, :D, :DESCR, :T, 0, :U)");
+    grava.setParam("U", usuario);
+    for (const DiaMovimento& d : dias) {
+        grava.setParam("N", d.dia);
+        grava.setParam("D", d.data);
+        grava.setParam("DESCR", d.descricao.left(60));
+        grava.setParam("T", d.itens);
+        grava.execSql();
+    }
 }
 
 std::vector<DiaMovimento> leMovimento(kit::db::Transaction& tr, int usuario)
