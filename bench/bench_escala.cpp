@@ -56,7 +56,7 @@ constexpr int kItensPorDoc = 5;
 constexpr int kQuote = 200;            // slabs of the big quote
 constexpr int kQuoteCodigo = kDocs + 1;
 constexpr int kPedido = 99998;         // an order of five items ("Por Pedido")
-constexpr int kRuns = 3;
+constexpr int kRuns = 5;
 
 QString schemaDir()
 {
@@ -69,7 +69,7 @@ QString schemaDir()
 QString schemaDigest()
 {
     QCryptographicHash h(QCryptographicHash::Sha1);
-    h.addData(QByteArrayLiteral("escala-1"));
+    h.addData(QByteArrayLiteral("escala-2"));
     const QDir d(schemaDir() + "/ddl");
     for (const QString& f : d.entryList({"*.sql"}, QDir::Files, QDir::Name)) {
         QFile file(d.filePath(f));
@@ -109,11 +109,12 @@ void gera(const QString& path)
                      "case when mod(:i, 10) = 0 then '1' else null end, 'CAV ' || mod(:i, 60)); "
                      "i = i + 1; end end")
                  .arg(kSlabs));
-    // Documents 1..100,000 spread evenly over 2023-2026 (1,461 days), odd
+    // Documents 1..100,000 spread evenly over 2023-2026 (1,461 days, dated
+    // without a time, as the windows save them), odd
     // numbers quotes and even numbers orders, every fifth a day earlier
     // than its number says (documents are not always typed in order).
     exec(db, QString("execute block as declare i integer = 1; declare d timestamp; begin while (i <= %1) do begin "
-                     "d = cast('2023-01-01' as timestamp) + ((i - 1) * 1461) / %1 - iif(mod(i, 5) = 0, 1, 0); "
+                     "d = cast('2023-01-01' as timestamp) + floor((i - 1) * 1461.0 / %1) - iif(mod(i, 5) = 0, 1, 0); "
                      "if (d < '2023-01-01') then d = '2023-01-01'; "
                      "insert into MOVIMENTO (CODIGO, TIPO, ID, CODCLI, NOMCLI, DATA, VENDEDOR, VALOR, OP, COMENTARIO, "
                      "OBRA) values (:i, iif(mod(:i, 2) = 1, '1', '2'), '1', mod(:i * 7919, 5000) + 1, "
@@ -150,7 +151,7 @@ void gera(const QString& path)
                  .arg(kDocs * kItensPorDoc)
                  .arg(kQuoteCodigo));
     exec(db, QString("set generator GEN_MOVIMENTO_C1_ID to %1").arg(kDocs * kItensPorDoc + kQuote));
-    exec(db, "update CODIFICADOR set VENDAS = 0");
+    exec(db, QString("set generator GEN_MOVIMENTO_C_ID to %1").arg(kQuoteCodigo));
     kit::db::schema::recomputeStatistics(db);
     db.close();
 }
@@ -446,6 +447,8 @@ int main(int argc, char** argv)
     // Saving a 200-slab quote and turning it into an order, one transaction.
     {
         listaDeTrabalho();
+        // The next sale number past every generated document.
+        DM->IBDatabase1.executeImmediate(QString("set generator GEN_MOVIMENTO_C_ID to %1").arg(kQuoteCodigo));
         sales::Gravacao g;
         g.modo = "1";
         g.usuario = 1;

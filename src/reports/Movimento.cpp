@@ -79,13 +79,16 @@ void gravaMovimento(kit::db::Transaction& tr, int usuario, const std::vector<Dia
 std::vector<DiaMovimento> leMovimento(kit::db::Transaction& tr, int usuario)
 {
     kit::db::Query q(tr.database(), &tr);
-    q.setSql("select * from X_MOVITEMP3 where USUARIO = :U order by COD1");
+    q.setSql("select DATA, N_VENDAS, DESCRICAO, TOTAL_VISTA from X_MOVITEMP3 where USUARIO = :U order by COD1");
     q.setParam("U", usuario);
     q.open();
+    kit::db::Field& data = q.fieldByName("DATA");
+    kit::db::Field& dia = q.fieldByName("N_VENDAS");
+    kit::db::Field& descricao = q.fieldByName("DESCRICAO");
+    kit::db::Field& itens = q.fieldByName("TOTAL_VISTA");
     std::vector<DiaMovimento> dias;
     for (q.first(); !q.eof(); q.next())
-        dias.push_back({q.fieldByName("DATA").asDateTime(), q.fieldByName("N_VENDAS").asInt(),
-                        q.fieldByName("DESCRICAO").asString(), static_cast<int>(q.fieldByName("TOTAL_VISTA").asDouble())});
+        dias.push_back({data.asDateTime(), dia.asInt(), descricao.asString(), static_cast<int>(itens.asDouble())});
     return dias;
 }
 
