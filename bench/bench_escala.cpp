@@ -194,7 +194,7 @@ QString sqlLista(const Periodo& p)
         .arg(isoData(p.de), isoData(p.ate));
 }
 const QString kSqlPedido =
-    QString("Select * from Movimento_c1 Where ITEM_SERV = %1 and TIPO = '2' Order By Data").arg(kPedido);
+    QString("Select * from Movimento_c1 Where ITEM_SERV = %1 and TIPO = '2' Order By Data + 0").arg(kPedido);
 const QString kSqlBusca = "Select * from MOVIMENTO_C Where TIPO = '1' and ID = '1' Order By Codigo";
 const QString kSqlBuscaPagina = "Select * from (Select first 200 * from MOVIMENTO_C Where TIPO = '1' and ID = '1' "
                                 "Order By CODIGO desc) Order By CODIGO";

@@ -12,7 +12,10 @@ QString sqlItensDeSaida(const FiltroMovimento& f, QVariantMap& params)
     params["TIPO"] = QStringLiteral("2");
     if (f.pedido) {
         params["PEDIDO"] = *f.pedido;
-        return QStringLiteral("Select * from Movimento_c1 Where ITEM_SERV = :PEDIDO and TIPO = :TIPO\nOrder By Data");
+        // The few items of one order are found by their order number and
+        // then sorted; ordered by the bare column, the server would walk the
+        // date index over every item of every order instead.
+        return QStringLiteral("Select * from Movimento_c1 Where ITEM_SERV = :PEDIDO and TIPO = :TIPO\nOrder By Data + 0");
     }
     // The last day counts whole, whatever time the items carry.
     params["DE"] = f.de.startOfDay();
