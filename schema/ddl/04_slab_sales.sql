@@ -80,9 +80,13 @@ CREATE INDEX MOVIMENTO_IDX1 ON MOVIMENTO (DATA);
 CREATE INDEX MOVIMENTO_IDX2 ON MOVIMENTO (CODCLI);
 CREATE INDEX MOVIMENTO_IDX3 ON MOVIMENTO (NOMCLI);
 CREATE INDEX MOVIMENTO_IDX4 ON MOVIMENTO (VENDEDOR);
-CREATE INDEX MOVIMENTO_IDX5 ON MOVIMENTO (TIPO, ID);
+-- The searches of quotes and orders filter by TIPO and ID, but each value
+-- covers half the documents: an index on them only adds a filter over
+-- every key to each plan, so there is none.
 CREATE INDEX MOVIMENTO_IDX6 ON MOVIMENTO (CONTRATO);
 CREATE INDEX MOVIMENTO_IDX7 ON MOVIMENTO (N_ORIGEM);
+-- The order search opens on the newest documents: read backwards by number.
+CREATE DESCENDING INDEX MOVIMENTO_IDX8 ON MOVIMENTO (CODIGO);
 
 -- Sales document items. TIPO_ITEM "1" slabs .. "4" labour, OS "X" chosen for
 -- production or delivery, "G" order made, OC "X" installation scheduled.
@@ -172,6 +176,8 @@ CREATE INDEX MOVIMENTO1_IDX1 ON MOVIMENTO1 (N_VENDAS);
 CREATE INDEX MOVIMENTO1_IDX2 ON MOVIMENTO1 (N_FABRICANTE);
 CREATE INDEX MOVIMENTO1_IDX3 ON MOVIMENTO1 (COD_PRODUTO);
 CREATE INDEX MOVIMENTO1_IDX4 ON MOVIMENTO1 (DATA);
+-- The items of one order in the movement report ("Por Pedido").
+CREATE INDEX MOVIMENTO1_IDX5 ON MOVIMENTO1 (ITEM_SERV);
 
 -- MOVIMENTO_C and MOVIMENTO_C1 are the names under which the quote windows
 -- post their documents: the same rows as MOVIMENTO and MOVIMENTO1, so they

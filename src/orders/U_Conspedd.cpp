@@ -26,6 +26,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using kit::db::EndAction;
@@ -240,6 +242,14 @@ void TF_Conspedd::buildControls()
     DBGrid2->onDblClick = [this] { kit::ui::guard([this] { DBGrid2DblClick(); }, this); };
     DBGrid1->onCellClick = [this](const QString&) { DBGrid1CellClick(); };
     DBGrid1->onKeyUp = [this](QKeyEvent*) { DBGrid1CellClick(); };
+    // Reaching the top of the newest page (by cursor or by scroll bar) brings
+    // the older documents.
+    Qy_Movimento.afterScroll = [this](kit::db::Query& q) {
+        if (parcial_ && q.recNo() == 1) pedeResto();
+    };
+    QObject::connect(DBGrid1->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+        if (parcial_ && v == DBGrid1->verticalScrollBar()->minimum()) pedeResto();
+    });
 }
 
 bool TF_Conspedd::todosDocumentos() const
@@ -261,19 +271,55 @@ QString TF_Conspedd::valorCondicao() const
 }
 
 void TF_Conspedd::lista(const QString& tabela, const QStringList& condicoes, const QString& ordem,
-                        const QVariantMap& params, bool ultima)
+                        const QVariantMap& params, bool ultima, bool recentes)
 {
     QStringList c;
     for (const QString& s : condicoes)
         if (!s.isEmpty()) c << s;
+    const QString onde = c.isEmpty() ? QString() : " Where " + c.join(" and ");
+    listaSql_ = "Select * from " + tabela + onde + (ordem.isEmpty() ? QString() : "\nOrder By " + ordem);
+    listaParams_ = params;
+    parcial_ = false;
     Qy_Movimento.close();
     Qy_Movimento.clearSql();
-    Qy_Movimento.addSql("Select * from " + tabela + (c.isEmpty() ? QString() : " Where " + c.join(" and ")));
-    if (!ordem.isEmpty()) Qy_Movimento.addSql("Order By " + ordem);
+    if (recentes) {
+        // Only the newest page, read backwards over the descending index on
+        // the number and shown in the list's own order; the older documents
+        // come when the user reaches the top of the list.
+        Qy_Movimento.addSql(QStringLiteral("Select * from (Select first %1 * from %2%3 Order By CODIGO desc)")
+                                .arg(kPaginaRecentes)
+                                .arg(tabela, onde));
+        Qy_Movimento.addSql("Order By CODIGO");
+    } else {
+        Qy_Movimento.sql() = listaSql_.split('\n');
+    }
     for (auto it = params.begin(); it != params.end(); ++it) Qy_Movimento.setParam(it.key(), it.value());
     Qy_Movimento.open();
     if (ultima) Qy_Movimento.last();
     else Qy_Movimento.first();
+    parcial_ = recentes && Qy_Movimento.fetchedCount() >= kPaginaRecentes;
+}
+
+void TF_Conspedd::pedeResto()
+{
+    if (!parcial_ || restoPedido_) return;
+    restoPedido_ = true;
+    QTimer::singleShot(0, this, [this] {
+        restoPedido_ = false;
+        kit::ui::guard([this] { carregaResto(); }, this);
+    });
+}
+
+void TF_Conspedd::carregaResto()
+{
+    if (!parcial_ || !Qy_Movimento.active()) return;
+    const QVariant atual = Qy_Movimento.isEmpty() ? QVariant() : Qy_Movimento.fieldByName("CODIGO").value();
+    parcial_ = false;
+    Qy_Movimento.close();
+    Qy_Movimento.sql() = listaSql_.split('\n');
+    for (auto it = listaParams_.begin(); it != listaParams_.end(); ++it) Qy_Movimento.setParam(it.key(), it.value());
+    Qy_Movimento.open();
+    if (!atual.isValid() || !Qy_Movimento.locate("CODIGO", atual)) Qy_Movimento.last();
 }
 
 void TF_Conspedd::FormShow()
@@ -295,12 +341,13 @@ void TF_Conspedd::FormShow()
         DBLookupComboBox2->addItem(Qy_Arquiteto.fieldByName("DESCRICAO").asString());
 
     if (todosDocumentos()) {
-        lista("MOVIMENTO_C", {"TIPO = '1'", kSlab}, "Codigo", {}, true);
+        lista("MOVIMENTO_C", {"TIPO = '1'", kSlab}, "Codigo", {}, true, true);
     } else {
         // A seller without the right sees his own documents only.
         DBLookupComboBox1->setCurrentText(u.nome);
         DBLookupComboBox1->setEnabled(false);
-        lista("MOVIMENTO_C", {"TIPO = '1'", "VENDEDOR = :VENDEDOR", kSlab}, "Codigo", {{"VENDEDOR", u.nome}}, true);
+        lista("MOVIMENTO_C", {"TIPO = '1'", "VENDEDOR = :VENDEDOR", kSlab}, "Codigo", {{"VENDEDOR", u.nome}}, true,
+              true);
     }
 }
 
@@ -490,7 +537,16 @@ void TF_Conspedd::Imprimir1Click()
         kit::ui::prompts().message("Não possui registros a serem impressos");
         return;
     }
-    TF_Relped::abre(this, Qy_Movimento);
+    // The printout reads the list's rows through a query of its own: walking
+    // the window's list would move its cursor, reopen the items of every
+    // document and drag the grids along, and the list may hold only the
+    // newest page.
+    kit::db::Query rows(&DM->IBDatabase1, &IBTransaction1);
+    rows.setReadOnly(true);
+    rows.sql() = listaSql_.split('\n');
+    for (auto it = listaParams_.begin(); it != listaParams_.end(); ++it) rows.setParam(it.key(), it.value());
+    rows.open();
+    TF_Relped::abre(this, rows);
 }
 
 void TF_Conspedd::FormClose()

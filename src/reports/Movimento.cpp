@@ -12,7 +12,10 @@ QString sqlItensDeSaida(const FiltroMovimento& f, QVariantMap& params)
     params["TIPO"] = QStringLiteral("2");
     if (f.pedido) {
         params["PEDIDO"] = *f.pedido;
-        return QStringLiteral("Select * from Movimento_c1 Where ITEM_SERV = :PEDIDO and TIPO = :TIPO\nOrder By Data");
+        // The few items of one order are found by their order number and
+        // then sorted; ordered by the bare column, the server would walk the
+        // date index over every item of every order instead.
+        return QStringLiteral("Select * from Movimento_c1 Where ITEM_SERV = :PEDIDO and TIPO = :TIPO\nOrder By Data + 0");
     }
     // The last day counts whole, whatever time the items carry.
     params["DE"] = f.de.startOfDay();
@@ -61,28 +64,34 @@ kit::report::ChartData graficoDoMovimento(std::vector<DiaMovimento> dias)
 void gravaMovimento(kit::db::Transaction& tr, int usuario, const std::vector<DiaMovimento>& dias)
 {
     data::executa(tr, "delete from X_MOVITEMP3 where USUARIO = :U", {{"U", usuario}});
-    for (const DiaMovimento& d : dias)
-        data::executa(tr,
-                      "insert into X_MOVITEMP3 (COD1, N_VENDAS, DATA, DESCRICAO, TOTAL_VISTA, GL, USUARIO) "
-                      "values (:COD1, :N, :D, :DESCR, :T, 0, :U)",
-                      {{"COD1", tr.database()->generatorValue("GEN_X_MOVITEMP3_ID")},
-                       {"N", d.dia},
-                       {"D", d.data},
-                       {"DESCR", d.descricao.left(60)},
-                       {"T", d.itens},
-                       {"U", usuario}});
+    // One statement prepared once for every day of the period; the key is
+    // drawn by the insert itself.
+    kit::db::Query grava(tr.database(), &tr);
+    grava.setSql("insert into X_MOVITEMP3 (COD1, N_VENDAS, DATA, DESCRICAO, TOTAL_VISTA, GL, USUARIO) "
+                 "values (gen_id(GEN_X_MOVITEMP3_ID, 1), :N, :D, :DESCR, :T, 0, :U)");
+    grava.setParam("U", usuario);
+    for (const DiaMovimento& d : dias) {
+        grava.setParam("N", d.dia);
+        grava.setParam("D", d.data);
+        grava.setParam("DESCR", d.descricao.left(60));
+        grava.setParam("T", d.itens);
+        grava.execSql();
+    }
 }
 
 std::vector<DiaMovimento> leMovimento(kit::db::Transaction& tr, int usuario)
 {
     kit::db::Query q(tr.database(), &tr);
-    q.setSql("select * from X_MOVITEMP3 where USUARIO = :U order by COD1");
+    q.setSql("select DATA, N_VENDAS, DESCRICAO, TOTAL_VISTA from X_MOVITEMP3 where USUARIO = :U order by COD1");
     q.setParam("U", usuario);
     q.open();
+    kit::db::Field& data = q.fieldByName("DATA");
+    kit::db::Field& dia = q.fieldByName("N_VENDAS");
+    kit::db::Field& descricao = q.fieldByName("DESCRICAO");
+    kit::db::Field& itens = q.fieldByName("TOTAL_VISTA");
     std::vector<DiaMovimento> dias;
     for (q.first(); !q.eof(); q.next())
-        dias.push_back({q.fieldByName("DATA").asDateTime(), q.fieldByName("N_VENDAS").asInt(),
-                        q.fieldByName("DESCRICAO").asString(), static_cast<int>(q.fieldByName("TOTAL_VISTA").asDouble())});
+        dias.push_back({data.asDateTime(), dia.asInt(), descricao.asString(), static_cast<int>(itens.asDouble())});
     return dias;
 }
 

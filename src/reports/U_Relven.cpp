@@ -115,14 +115,25 @@ void TF_Relven::BitBtn1Click()
     std::vector<reports::ItemSaida> itens;
     Gauge1->setMaximum(Qy_Item.recordCount());
     Gauge1->setProgress(0);
-    for (Qy_Item.first(); !Qy_Item.eof(); Qy_Item.next()) {
-        reports::ItemSaida it;
-        it.data = Qy_Item.fieldByName("DATA").asDateTime();
-        it.descricao = Qy_Item.fieldByName("DESCRICAO").asString();
-        itens.push_back(it);
-        Gauge1->addProgress(1);
+    {
+        // The grid shows the list once the walk is over, not row by row.
+        Qy_Item.disableControls();
+        struct Reativa {
+            kit::db::Query& q;
+            ~Reativa() { q.enableControls(); }
+        } reativa{Qy_Item};
+        kit::db::Field& dataItem = Qy_Item.fieldByName("DATA");
+        kit::db::Field& descricao = Qy_Item.fieldByName("DESCRICAO");
+        itens.reserve(Qy_Item.recordCount());
+        for (Qy_Item.first(); !Qy_Item.eof(); Qy_Item.next()) {
+            reports::ItemSaida it;
+            it.data = dataItem.asDateTime();
+            it.descricao = descricao.asString();
+            itens.push_back(std::move(it));
+            Gauge1->addProgress(1);
+        }
+        Qy_Item.first();
     }
-    Qy_Item.first();
 
     const int usuario = data::sessao().usuario.numero;
     data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2}, data::kErroGravacao);

@@ -6,11 +6,13 @@
 #include "sales/CarregadorDocumento.h"
 #include "support/AppEnv.h"
 
+#include "kit/report/TestPreview.h"
 #include "kit/ui/Controls.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -123,6 +125,46 @@ TEST_F(Conspedd, EachUserSeesTheQuotesHisRightsAllowWithTheNewestCurrent)
         EXPECT_EQ(vendedorLivre, c.todos);
         if (c.lista.isEmpty()) env.seams.prompts.expectShown("Não possui dados...");
     }
+}
+
+TEST_F(Conspedd, OpensOnTheNewestQuotesAndReadsTheOlderOnesOnceTheTopOfTheListIsReached)
+{
+    // A busy depot: more quotes than the first page holds.
+    for (int c = 1000; c < 1250; ++c) documento(env.t, {c, "1", "ANA", "CLIENTE", 10, QDate(2024, 4, 1)});
+    QList<int> todos{1, 2, 12, 13, 120, 312};
+    for (int c = 1000; c < 1250; ++c) todos << c;
+    pesquisa([&](TF_Conspedd& w) {
+        EXPECT_EQ(w.Qy_Movimento.fieldByName("CODIGO").asInt(), 1249) << "the newest is current";
+        EXPECT_LT(w.Qy_Movimento.fetchedCount(), todos.size()) << "only the newest page is read";
+
+        // Printing reads the whole list by itself: the window's list and its
+        // cursor stay as they are.
+        kit::report::TestPreviewHost previews;
+        w.Imprimir1Click();
+        ASSERT_EQ(previews.count(), 1);
+        const kit::report::Document& doc = previews.last();
+        const QStringList resumo = kit::report::pageTexts(doc, doc.pageCount() - 1);
+        const int i = resumo.indexOf("TODOS:");
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(resumo.at(i + 1), QString::number(todos.size()));
+        EXPECT_EQ(kit::report::pageTexts(doc, 0).indexOf("1") >= 0, true) << "the oldest quote is printed";
+        EXPECT_EQ(w.Qy_Movimento.fieldByName("CODIGO").asInt(), 1249);
+
+        // Reaching the top of the page brings the rest, the cursor staying on
+        // the document it reached.
+        w.Qy_Movimento.first();
+        const int topo = w.Qy_Movimento.fieldByName("CODIGO").asInt();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.Qy_Movimento.fieldByName("CODIGO").asInt(), topo);
+        EXPECT_EQ(codigos(w), todos);
+
+        // The keystroke filters search every document.
+        w.Edit1->setText("alfa o");
+        EXPECT_EQ(codigos(w), (QList<int>{120}));
+        w.Qy_Movimento.locate("CODIGO", 120);
+    });
+    ASSERT_TRUE(janela.carregado.has_value());
+    EXPECT_EQ(janela.carregado->codigo, 120);
 }
 
 TEST_F(Conspedd, FiltersByRequesterNumberPeriodAndType)

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QRegularExpression>
 
 namespace kit::db::schema {
 
@@ -81,12 +82,42 @@ void load(Connection& db, const QString& schemaDir)
 
 void runScript(Connection& db, const QString& file) { runStatements(db, {file}); }
 
+void recomputeStatistics(Connection& db)
+{
+    Transaction t(&db);
+    t.setDefaultAction(EndAction::Rollback);
+    t.start();
+    QStringList indices;
+    {
+        Query q(&db, &t);
+        q.setSql("select trim(RDB$INDEX_NAME) from RDB$INDICES where coalesce(RDB$SYSTEM_FLAG, 0) = 0 "
+                 "and RDB$INDEX_INACTIVE is distinct from 1");
+        q.open();
+        for (q.first(); !q.eof(); q.next()) indices << q.field(0).asString();
+        q.close();
+    }
+    Query q(&db, &t);
+    // Names read from the catalog (a name cannot be a parameter); the
+    // databases are dialect 1, where quotes make a text, so only plain
+    // identifiers are named.
+    static const QRegularExpression simples(QStringLiteral("^[A-Z][A-Z0-9_$]*$"));
+    for (const QString& nome : indices) {
+        if (!simples.match(nome).hasMatch()) continue;
+        q.setSql(QStringLiteral("set statistics index ") + nome);
+        q.execSql();
+    }
+    t.commit();
+}
+
 void build(Connection& db, const QString& path, const QString& schemaDir, bool demo)
 {
     createDatabase(db, path);
     try {
         load(db, schemaDir);
         if (demo) runScript(db, schemaDir + "/demo/demo.sql");
+        // The indexes were made over empty tables; the optimizer chooses its
+        // plans by their statistics, so they are read again over the rows.
+        recomputeStatistics(db);
     } catch (...) {
         try {
             db.dropDatabase();

@@ -21,6 +21,11 @@ void load(Connection& db, const QString& schemaDir);
 // already at `path` is refused and left as it is.
 void build(Connection& db, const QString& path, const QString& schemaDir, bool demo = false);
 
+// Recomputes the selectivity of every user index from the rows now stored
+// (after a bulk load the optimizer would otherwise plan by the figures of
+// the empty tables).
+void recomputeStatistics(Connection& db);
+
 // Runs every statement of a script file in one transaction.
 void runScript(Connection& db, const QString& file);
 

@@ -2,8 +2,9 @@
 // left corner of the sheet. The layout engine (Report.h) produces it; the
 // preview, the printer and PDF files paint it; tests read it.
 //
-// A document is plain data: copying it is cheap (pictures are shared) and it
-// keeps no link to the report or the datasets that produced it.
+// A document is plain data: copying it is cheap (the pages are shared until
+// a copy changes them) and it keeps no link to the report or the datasets
+// that produced it.
 #pragma once
 
 #include <QColor>
@@ -15,6 +16,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
+#include <memory>
 #include <variant>
 #include <vector>
 
@@ -111,10 +114,52 @@ struct Page {
     std::vector<PageItem> items;       // in printing order
 };
 
+// The pages of a document, shared between copies until one of them is
+// changed: the preview, the printer and a PDF file read one laid-out copy
+// (a long list runs to hundreds of megabytes a copy). Reading goes through
+// the const members; any non-const access to a shared list first makes it
+// a list of its own, so a copy still behaves as plain data.
+class Pages {
+public:
+    using value_type = Page;
+    using size_type = std::size_t;
+    using iterator = std::vector<Page>::iterator;
+    using const_iterator = std::vector<Page>::const_iterator;
+
+    Pages() : p_(std::make_shared<std::vector<Page>>()) {}
+
+    size_type size() const { return p_->size(); }
+    bool empty() const { return p_->empty(); }
+    const Page& at(size_type i) const { return p_->at(i); }
+    const Page& operator[](size_type i) const { return (*p_)[i]; }
+    const Page& front() const { return p_->front(); }
+    const Page& back() const { return p_->back(); }
+    const_iterator begin() const { return p_->cbegin(); }
+    const_iterator end() const { return p_->cend(); }
+
+    Page& at(size_type i) { return own().at(i); }
+    Page& operator[](size_type i) { return own()[i]; }
+    Page& front() { return own().front(); }
+    Page& back() { return own().back(); }
+    iterator begin() { return own().begin(); }
+    iterator end() { return own().end(); }
+    void push_back(const Page& p) { own().push_back(p); }
+    void push_back(Page&& p) { own().push_back(std::move(p)); }
+    void clear() { own().clear(); }
+
+private:
+    std::vector<Page>& own()
+    {
+        if (p_.use_count() > 1) p_ = std::make_shared<std::vector<Page>>(*p_);
+        return *p_;
+    }
+    std::shared_ptr<std::vector<Page>> p_;
+};
+
 struct Document {
     QString title;
     QString creator;                   // the PDF's creator field
-    std::vector<Page> pages;
+    Pages pages;
 
     int pageCount() const { return static_cast<int>(pages.size()); }
 };

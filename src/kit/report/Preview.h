@@ -87,7 +87,7 @@ private:
     void applyFit();
     void syncZoomBox();
 
-    Document doc_;
+    const Document doc_;   // read only: it shares its pages with the opener's
     PreviewOptions options_;
     int page_ = 0;
     double zoom_ = 1.0;

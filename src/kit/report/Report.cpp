@@ -534,6 +534,8 @@ void Engine::endPage(bool last)
         Laid l = lay(*fixed);
         put(l.items, 0, 0, 0, QColor());
     }
+    // A finished page keeps only the room its items take.
+    doc_.pages.back().items.shrink_to_fit();
     pageOpen_ = false;
 }
 

@@ -156,12 +156,24 @@ void GaugeBar::setMaximum(int v) {
 }
 
 void GaugeBar::setProgress(int v) {
+    const int antes = percent();
     progress_ = std::clamp(v, min_, max_);
+    // The drawing shows whole percents only: a step inside the same percent
+    // changes nothing on screen.
+    if (percent() == antes && pintado_.isValid())
+        return;
     update();
-    // Long handlers advance the gauge and then let events run; paint now so
-    // the step shows even when they do not.
-    if (isVisible())
+    if (!isVisible())
+        return;
+    // Long handlers advance the gauge item by item without letting events
+    // run, so the bar is painted here; but painting costs far more than an
+    // item, so it is painted at most a few times a second, and always at
+    // the start and at the end of the run.
+    const bool ponta = progress_ == min_ || progress_ == max_;
+    if (ponta || !pintado_.isValid() || pintado_.elapsed() >= kIntervaloPintura) {
         repaint();
+        pintado_.start();
+    }
 }
 
 int GaugeBar::percent() const {

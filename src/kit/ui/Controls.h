@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
@@ -134,6 +135,9 @@ private:
     int progress_ = 0;
     QColor fore_{Qt::black};
     QColor back_{Qt::white};
+    // Since the last synchronous paint of a progress step.
+    QElapsedTimer pintado_;
+    static constexpr qint64 kIntervaloPintura = 100;   // ms
 };
 
 // ---------------------------------------------------------------------------

@@ -135,3 +135,19 @@ TEST(Schema, TheDemoRowsLoadIntoANewDatabase)
     // A row added after the demo takes the next key, not one of the demo's.
     EXPECT_EQ(t.db().generatorValue("GEN_CHAPA_ID"), t.scalar("select max(CODIGO) from CHAPA").toLongLong() + 1);
 }
+
+TEST(Schema, IndexStatisticsAreReadAgainOverTheRowsLoaded)
+{
+    // Indexes made over empty tables plan as if every key were unique until
+    // their statistics are recomputed over the rows.
+    kit::test::TestDb t;
+    schema::runScript(t.db(), kit::test::schemaDir() + "/demo/demo.sql");
+    const QString sel = "select RDB$STATISTICS from RDB$INDICES where RDB$INDEX_NAME = 'CHAPA_IDX5'";
+    const double antes = t.scalar(sel).toDouble();
+    schema::recomputeStatistics(t.db());
+    const double depois = t.scalar(sel).toDouble();
+    const int chaves = t.scalar("select count(distinct ENTRADA) from CHAPA").toInt();
+    ASSERT_GT(chaves, 0);
+    EXPECT_NE(antes, depois);
+    EXPECT_NEAR(depois, 1.0 / chaves, 1e-6);
+}

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace kit::report;
 
 namespace {
@@ -133,4 +135,21 @@ TEST(ReportOutput, TestHostStandsInForThePreviewWhileInstalled)
         EXPECT_EQ(pageTexts(previews.last(), 0), QStringList{"olá"});
     }
     EXPECT_EQ(previewHost(), program);
+}
+
+TEST(ReportOutput, CopiesOfADocumentShareItsPagesUntilOneIsChanged)
+{
+    // The preview, the printer and a PDF read one laid-out copy; a copy that
+    // is changed still changes alone.
+    const Document original = threePages();
+    Document copia = original;
+    EXPECT_EQ(&std::as_const(copia).pages.at(0), &original.pages.at(0)) << "a copy reads the same pages";
+
+    copia.pages[0].items.clear();
+    copia.pages.push_back(Page{QSizeF(210, 297), {}});
+    EXPECT_EQ(original.pageCount(), 3);
+    EXPECT_FALSE(original.pages.at(0).items.empty());
+    EXPECT_EQ(copia.pageCount(), 4);
+    EXPECT_TRUE(copia.pages.at(0).items.empty());
+    EXPECT_EQ(pageTexts(original, 1), pageTexts(threePages(), 1));
 }

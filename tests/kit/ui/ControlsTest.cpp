@@ -1,6 +1,8 @@
 #include "kit/ui/Controls.h"
 #include "support/TestUi.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
@@ -149,6 +151,48 @@ TEST(GaugeBar, PercentStaysInRangeAndBothKindsPaint) {
         const double area = kind == GaugeBar::Kind::Bar ? 100.0 * 100 : 3.14159 * 50 * 50;
         EXPECT_NEAR(blue / area, 0.5, 0.1);
     }
+}
+
+TEST(GaugeBar, ALongRunPaintsAFewTimesASecondYetShowsItsStartAndItsEnd) {
+    // A handler advancing the gauge item by item must not pay a paint per
+    // item; the gauge still moves while it runs and ends on the last step.
+    struct Pinturas : QObject {
+        GaugeBar* g = nullptr;
+        std::vector<int> percentuais;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint)
+                percentuais.push_back(g->percent());
+            return false;
+        }
+    } pinturas;
+    GaugeBar g;
+    pinturas.g = &g;
+    g.resize(200, 20);
+    g.show();
+    QCoreApplication::processEvents();
+    g.installEventFilter(&pinturas);
+
+    constexpr int kItens = 200000;
+    QElapsedTimer relogio;
+    relogio.start();
+    g.setMaximum(kItens);
+    g.setProgress(0);
+    for (int i = 0; i < kItens; ++i)
+        g.addProgress(1);
+    const qint64 ms = relogio.elapsed();
+
+    ASSERT_GE(pinturas.percentuais.size(), 2u);
+    EXPECT_EQ(pinturas.percentuais.front(), 0);
+    EXPECT_EQ(pinturas.percentuais.back(), 100);
+    // The start, the end, and at most one paint per tenth of a second between.
+    EXPECT_LE(pinturas.percentuais.size(), static_cast<size_t>(2 + ms / 100 + 1));
+
+    // A hidden gauge paints nothing until it is shown.
+    g.hide();
+    pinturas.percentuais.clear();
+    g.setProgress(kItens / 2);
+    EXPECT_TRUE(pinturas.percentuais.empty());
+    EXPECT_EQ(g.percent(), 50);
 }
 
 TEST(Label3D, DrawsTheTextOverItsShadow) {

@@ -1,0 +1,480 @@
+// The selling road at a busy depot's size: 100,000 slabs, 100,000 sale
+// documents over four years (half quotes, half orders) and 500,000 items,
+// plus one quote of 200 slabs. The database is generated once (fixed
+// formulas, no chance involved) and kept on disk under a name that follows
+// the schema, so later runs start at once; ZUV_BENCH_ESCALA names another
+// folder for it.
+//
+// For each step the real window is driven offscreen and timed beside the same
+// statements run raw through isql-fb, with the ratio:
+//   "Movimento de Saidas" / "Processar" over one month and one year;
+//   the order list printed from the order search, one month and one year
+//   (and the milliseconds per page of both, to show linearity);
+//   opening the order search (the quotes' newest page first);
+//   loading the items of the 200-slab quote into the slab window;
+//   the movement report "Por Pedido";
+//   saving the 200-slab quote and turning it into an order.
+// Then the peak memory (VmHWM of a process of its own) of the slab list of
+// the whole stock and of the movement report over a year, each laid out,
+// previewed and printed.
+#include "BenchSupport.h"
+
+#include "data/Sessao.h"
+#include "data/U_DM.h"
+#include "kit/db/Schema.h"
+#include "kit/report/Report.h"
+#include "kit/report/TestPreview.h"
+#include "kit/ui/Controls.h"
+#include "orders/U_Conspedd.h"
+#include "reports/U_Relven.h"
+#include "sales/CarregadorDocumento.h"
+#include "sales/Gravacao.h"
+#include "stock/U_Relchapa.h"
+#include "stock/U_Relestoqued.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kSlabs = 100000;
+constexpr int kDocs = 100000;
+constexpr int kItensPorDoc = 5;
+constexpr int kQuote = 200;            // slabs of the big quote
+constexpr int kQuoteCodigo = kDocs + 1;
+constexpr int kPedido = 99998;         // an order of five items ("Por Pedido")
+constexpr int kRuns = 5;
+
+QString schemaDir()
+{
+    const QString env = qEnvironmentVariable("ZUV_SCHEMA_DIR");
+    return env.isEmpty() ? QStringLiteral(ZUV_BENCH_SCHEMA_DIR) : env;
+}
+
+// A digest of the schema and of this generator's version: a changed schema
+// (an index added) builds a new database.
+QString schemaDigest()
+{
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    h.addData(QByteArrayLiteral("escala-2"));
+    const QDir d(schemaDir() + "/ddl");
+    for (const QString& f : d.entryList({"*.sql"}, QDir::Files, QDir::Name)) {
+        QFile file(d.filePath(f));
+        file.open(QIODevice::ReadOnly);
+        h.addData(file.readAll());
+    }
+    return QString::fromLatin1(h.result().toHex().left(10));
+}
+
+kit::db::Connection& conecta(kit::db::Connection& db)
+{
+    db.setDialect(1);
+    db.setParam("User_Name", "SYSDBA");
+    db.setParam("Password", "masterkey");
+    db.setParam("lc_ctype", "ISO8859_1");
+    return db;
+}
+
+void exec(kit::db::Connection& db, const QString& sql) { db.executeImmediate(sql); }
+
+// Numbers only reach these statements: nothing typed.
+void gera(const QString& path)
+{
+    kit::db::Connection db;
+    conecta(db);
+    kit::db::schema::createDatabase(db, path);
+    kit::db::schema::load(db, schemaDir());
+    exec(db, "insert into PRODUTOS (CODIGO, DESCRICAO, UN, LINHA, ORIGEM, CUSTO, FRETE, VL_VENDA) "
+             "values (1, 'GRANITO PRETO SAO GABRIEL', 'M2', '1', '1', 0, 0, 250)");
+    exec(db, "insert into CLIENTES (CLI_NUMERO, CLI_NOME) values (5, 'CONSTRUTORA ALFA')");
+    // Every slab of one product, so that its list is the whole stock.
+    exec(db, QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
+                     "insert into CHAPA (CODIGO, NUMERO, DESCRICAO, COMP, ALTURA, QTDE_M2, VL_CUSTO, VL_VENDA, CODPRO, "
+                     "NLOTE, ENTRADA, DATA, MOEDA, STATUS, RETALHO, CAVALETE) values (:i, lpad(:i, 9, '0'), "
+                     "'GRANITO PRETO SAO GABRIEL', 2.0 + mod(:i, 16) * 0.1, 1.6 + mod(:i, 5) * 0.1, 4.5, "
+                     "100 + mod(:i, 13), 250 + mod(:i, 7), 1, mod(:i, 40), 1, '01.01.2023', 'Real', '0', "
+                     "case when mod(:i, 10) = 0 then '1' else null end, 'CAV ' || mod(:i, 60)); "
+                     "i = i + 1; end end")
+                 .arg(kSlabs));
+    // Documents 1..100,000 spread evenly over 2023-2026 (1,461 days, dated
+    // without a time, as the windows save them), odd
+    // numbers quotes and even numbers orders, every fifth a day earlier
+    // than its number says (documents are not always typed in order).
+    exec(db, QString("execute block as declare i integer = 1; declare d timestamp; begin while (i <= %1) do begin "
+                     "d = cast('2023-01-01' as timestamp) + floor((i - 1) * 1461.0 / %1) - iif(mod(i, 5) = 0, 1, 0); "
+                     "if (d < '2023-01-01') then d = '2023-01-01'; "
+                     "insert into MOVIMENTO (CODIGO, TIPO, ID, CODCLI, NOMCLI, DATA, VENDEDOR, VALOR, OP, COMENTARIO, "
+                     "OBRA) values (:i, iif(mod(:i, 2) = 1, '1', '2'), '1', mod(:i * 7919, 5000) + 1, "
+                     "'CLIENTE ' || mod(:i * 7919, 5000), :d, 'VENDEDOR ' || mod(:i, 12), 1000 + mod(:i, 97) * 10, "
+                     "iif(mod(:i, 23) = 0, 'X', null), 'OBSERVACAO DO DOCUMENTO ' || :i, 'OBRA ' || mod(:i, 900)); "
+                     "i = i + 1; end end")
+                 .arg(kDocs));
+    // Five items a document, dated as their document; an order's items carry
+    // its number in ITEM_SERV.
+    exec(db, QString("execute block as declare i integer = 1; declare j integer; declare d timestamp; "
+                     "declare t varchar(1); begin while (i <= %1) do begin "
+                     "select DATA, TIPO from MOVIMENTO where CODIGO = :i into :d, :t; j = 1; "
+                     "while (j <= %2) do begin "
+                     "insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, TIPO, DATA, N_FABRICANTE, COD_PRODUTO, DESCRICAO, "
+                     "DESCRICAO1, QTDE, QTDE_M2, PRECO_UNIT, TOTAL_VISTA, COMPRIMENTO, LARGURA, TIPO_ITEM, UM, UN, "
+                     "ITEM_SERV, VENDEDOR) values ((:i - 1) * %2 + :j, :i, :t, :d, lpad(mod(:i * 13 + :j * 7919, %3) + 1, 9, '0'), "
+                     "'1', 'GRANITO PRETO SAO GABRIEL', 'POLIDO', 1, 4.5, 250, 1125, 2.0 + mod(:j, 16) * 0.1, "
+                     "1.6 + mod(:i, 5) * 0.1, '1', 'M2', 'M2', :i, 'VENDEDOR ' || mod(:i, 12)); "
+                     "j = j + 1; end i = i + 1; end end")
+                 .arg(kDocs)
+                 .arg(kItensPorDoc)
+                 .arg(kSlabs));
+    // The big quote: 200 slabs, the newest document.
+    exec(db, QString("insert into MOVIMENTO (CODIGO, TIPO, ID, CODCLI, NOMCLI, DATA, VENDEDOR, VALOR, COMENTARIO) "
+                     "values (%1, '1', '1', '5', 'CONSTRUTORA ALFA', '2026-12-31', 'VENDEDOR 1', 225000, 'GRANDE')")
+                 .arg(kQuoteCodigo));
+    exec(db, QString("execute block as declare j integer = 1; begin while (j <= %1) do begin "
+                     "insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, TIPO, DATA, N_FABRICANTE, COD_PRODUTO, DESCRICAO, "
+                     "DESCRICAO1, QTDE, QTDE_M2, PRECO_UNIT, TOTAL_VISTA, COMPRIMENTO, LARGURA, TIPO_ITEM, UM, UN, "
+                     "AMBIENTE, VENDEDOR) values (%2 + :j, %3, '1', '2026-12-31', lpad(1 + :j * 487, 9, '0'), '1', "
+                     "'GRANITO PRETO SAO GABRIEL', 'POLIDO', 1, 4.5, 250, 1125, 2.8, 1.6, '1', 'M2', 'M2', "
+                     "'COZINHA', 'VENDEDOR 1'); j = j + 1; end end")
+                 .arg(kQuote)
+                 .arg(kDocs * kItensPorDoc)
+                 .arg(kQuoteCodigo));
+    exec(db, QString("set generator GEN_MOVIMENTO_C1_ID to %1").arg(kDocs * kItensPorDoc + kQuote));
+    exec(db, QString("set generator GEN_MOVIMENTO_C_ID to %1").arg(kQuoteCodigo));
+    kit::db::schema::recomputeStatistics(db);
+    db.close();
+}
+
+QString bancoEmCache()
+{
+    QString dir = qEnvironmentVariable("ZUV_BENCH_ESCALA");
+    if (dir.isEmpty()) dir = QDir::tempPath() + "/zuv_bench_escala";
+    QDir().mkpath(dir);
+    const QString path = dir + "/escala-" + schemaDigest() + ".fdb";
+    if (QFileInfo::exists(path)) return path;
+    const QString parcial = path + ".novo";
+    QFile::remove(parcial);
+    std::printf("generating %d slabs, %d documents, %d items in %s: ", kSlabs, kDocs, kDocs * kItensPorDoc,
+                qPrintable(path));
+    std::fflush(stdout);
+    std::printf("%.0f s\n", bench::timeMs([&] { gera(parcial); }) / 1000);
+    QFile::rename(parcial, path);
+    return path;
+}
+
+QString isoData(const QDate& d) { return d.toString("yyyy-MM-dd"); }
+
+struct Periodo {
+    const char* nome;
+    QDate de, ate;
+};
+const Periodo kMes{"one month", QDate(2026, 3, 1), QDate(2026, 3, 31)};
+const Periodo kAno{"one year", QDate(2026, 1, 1), QDate(2026, 12, 31)};
+
+QString sqlItens(const Periodo& p)
+{
+    return QString("Select * from Movimento_c1 Where Data >= '%1' and Data < '%2' and Tipo = '2' Order By Data")
+        .arg(isoData(p.de), isoData(p.ate.addDays(1)));
+}
+QString sqlLista(const Periodo& p)
+{
+    return QString("Select * from MOVIMENTO_C Where DATA >= '%1' and DATA <= '%2' and TIPO = '1' and VALOR > 0 and "
+                   "ID = '1' Order By DATA")
+        .arg(isoData(p.de), isoData(p.ate));
+}
+const QString kSqlPedido =
+    QString("Select * from Movimento_c1 Where ITEM_SERV = %1 and TIPO = '2' Order By Data + 0").arg(kPedido);
+const QString kSqlBusca = "Select * from MOVIMENTO_C Where TIPO = '1' and ID = '1' Order By Codigo";
+const QString kSqlBuscaPagina = "Select * from (Select first 200 * from MOVIMENTO_C Where TIPO = '1' and ID = '1' "
+                                "Order By CODIGO desc) Order By CODIGO";
+
+// The copy of the quote's items into the work rows, as one statement.
+QString sqlCarga()
+{
+    const QString cols = "I_VENDAS, COD_PRODUTO, TIPO, DATA, VENDEDOR, CODCLI, N_FABRICANTE, DESCRICAO, DESCRICAO1, "
+                         "MARCA, QTDE, QTDE_M2, QTDE_E, QTDE_M2_E, UM, UN, ICMS, TOTAL_ICMS, PRECO_UNIT, TOTAL_PRAZO, "
+                         "PRECO_VISTA, PRECO_PRAZO, DESCONTO, TOTAL_VISTA, COMPRIMENTO, LARGURA, COMPRIMENTO_E, "
+                         "LARGURA_E, AMBIENTE, MAODEOBRA, GRUPO, GL, JUNTA, ITEM_SERV, PR_FRETE, PR_ICMS_D, "
+                         "PR_CUSTO_PRODUCAO, PR_CUSTO_FIXO, PR_CUSTO_INSUMOS, PR_GANHO_LIQ, PR_CUSTO";
+    return QString("select * from MOVIMENTO_C where CODIGO = %1;\n"
+                   "insert into X_MOVITEMP (COD1, %2, TIPO_ITEM, LINHA, USUARIO) select gen_id(GEN_X_MOVITEMP_ID, 1), "
+                   "%2, OS, TIPO_ITEM, 1 from MOVIMENTO_C1 where N_VENDAS = %1;\n"
+                   "rollback")
+        .arg(kQuoteCodigo)
+        .arg(cols);
+}
+
+// The seller's work list of the save: the big quote's 200 slabs.
+void listaDeTrabalho()
+{
+    DM->IBDatabase1.executeImmediate("delete from X_MOVITEMP");
+    DM->IBDatabase1.executeImmediate(
+        QString("execute block as declare i integer = 0; begin while (i < %1) do begin "
+                "insert into X_MOVITEMP (COD1, USUARIO, N_FABRICANTE, COD_PRODUTO, DESCRICAO, QTDE, LARGURA, "
+                "COMPRIMENTO, PRECO_UNIT, TOTAL_VISTA, QTDE_M2, LINHA, UN, UM) values (:i + 1, 1, "
+                "lpad(1 + :i * 487, 9, '0'), '1', 'GRANITO', 1, 1.2, 2.5, 100, 300, 3, '1', 'M2', 'M2'); "
+                "i = i + 1; end end")
+            .arg(kQuote));
+}
+
+QString numero(int codigo) { return QString::number(codigo).rightJustified(9, QLatin1Char('0')); }
+
+QString sqlGravacao()
+{
+    QStringList raw;
+    const QString item = "insert into MOVIMENTO_C1 (I_VENDAS, N_VENDAS, TIPO, N_FABRICANTE, COD_PRODUTO, DESCRICAO, "
+                         "QTDE, QTDE_M2, PRECO_UNIT, TOTAL_VISTA, COMPRIMENTO, LARGURA, TIPO_ITEM, ID, "
+                         "COMISSAO_VISTA, COMISSAO_PRAZO) values (gen_id(GEN_MOVIMENTO_C1_ID, 1), 999999, '%2', "
+                         "'%1', '1', 'GRANITO', 1, 3, 100, 300, 2.5, 1.2, '1', '1', 0, 0)";
+    auto itens = [&](const char* tipo) {
+        for (int i = 0; i < kQuote; ++i) raw << item.arg(numero(1 + i * 487), tipo);
+    };
+    raw << "insert into MOVIMENTO_C (CODIGO, TIPO, CODCLI, NOMCLI, VALOR, ID, DATA) values (999999, '1', '5', "
+           "'CONSTRUTORA ALFA', 60000, '1', '2024-03-15')";
+    itens("1");
+    for (int i = 0; i < kQuote; ++i)
+        raw << QString("update CHAPA set STATUS = '1' where NUMERO = '%1' and STATUS in ('0', '1')")
+                   .arg(numero(1 + i * 487));
+    raw << "update CODIFICADOR set VENDAS = coalesce(VENDAS, 0) + 1";
+    raw << "update MOVIMENTO_C set TIPO = '2', CONTRATO = 1 where CODIGO = 999999 and TIPO = '1'";
+    raw << "delete from MOVIMENTO_C1 where N_VENDAS = 999999";
+    itens("2");
+    for (int i = 0; i < kQuote; ++i)
+        raw << QString("update CHAPA set STATUS = '2' where NUMERO = '%1' and STATUS in ('0', '1')")
+                   .arg(numero(1 + i * 487));
+    raw << "rollback";
+    return raw.join(";\n");
+}
+
+// The slab window as the order search sees it.
+class Janela : public kit::ui::Form, public sales::CarregadorDocumento {
+public:
+    int itens = 0;
+    void carregaDocumento(const sales::DocumentoCarregado& d) override { itens = d.itens; }
+    void semDocumento() override { itens = -1; }
+};
+
+void abreSessao(const QString& dir, const QString& banco)
+{
+    bench::writeProgramConfig(dir, banco);
+    DM = new TDM(dir);
+    DM->DataModuleCreate();
+    data::Usuario& u = data::sessao().usuario;
+    u.codigo = "00001";
+    u.numero = 1;
+    u.nome = "MARIA";
+    u.libera = QString(200, QLatin1Char('S'));
+    data::sessao().logado = true;
+    data::sessao().empresa["NOME"] = "MARMORARIA";
+}
+
+long picoKiB()
+{
+    QFile f("/proc/self/status");
+    f.open(QIODevice::ReadOnly);
+    for (const QByteArray& l : f.readAll().split('\n'))
+        if (l.startsWith("VmHWM:")) return l.mid(6).trimmed().split(' ').front().toLong();
+    return -1;
+}
+
+// One printout laid out, previewed and printed (the preview host keeps the
+// document as the preview window does; printing generates it again).
+int memoria(const QString& qual, const QString& banco)
+{
+    QTemporaryDir dir;
+    abreSessao(dir.path(), banco);
+    const long antes = picoKiB();
+    kit::report::TestPreviewHost previews;
+    previews.printOnPreview = true;
+    int paginas = 0;
+    if (qual == "chapas") {
+        auto* w = new TF_Relestoqued();
+        F_Relestoqued = w;
+        w->runShow();
+        w->Qy_Produtos.locate("CODIGO", 1);
+        w->CheckBox3->setChecked(true);
+        w->CheckBox5->setChecked(false);
+        w->BitBtn1Click();
+    } else {
+        auto* w = new TF_Relven();
+        F_Relven = w;
+        w->show();
+        w->MaskEdit1->setDate(kAno.de);
+        w->MaskEdit2->setDate(kAno.ate);
+        w->BitBtn1Click();
+        w->BitBtn2Click();
+    }
+    if (previews.count()) paginas = previews.last().pageCount();
+    std::printf("%ld %ld %d\n", antes, picoKiB(), paginas);
+    return 0;
+}
+
+void mostraMemoria(const char* rotulo, const QString& qual, const QString& banco)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QCoreApplication::applicationFilePath(), {"--memoria", qual, banco});
+    p.waitForFinished(-1);
+    const QList<QByteArray> f = p.readAllStandardOutput().trimmed().split(' ');
+    if (f.size() < 3) {
+        std::printf("%-52s (failed)\n", rotulo);
+        return;
+    }
+    std::printf("%-52s %6.0f MB peak (%4.0f MB before it), %d pages\n", rotulo, f[1].toDouble() / 1024,
+                f[0].toDouble() / 1024, f[2].toInt());
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() >= 4 && args[1] == "--memoria") return memoria(args[2], args[3]);
+
+    const QString banco = bancoEmCache();
+
+    // The raw figures first: isql-fb opens the file itself (embedded engine),
+    // so this process holds no attachment meanwhile.
+    std::printf("raw statements through isql-fb...\n");
+    std::fflush(stdout);
+    const double rawMes = bench::isqlMedianMs(banco, sqlItens(kMes), kRuns);
+    const double rawAno = bench::isqlMedianMs(banco, sqlItens(kAno), kRuns);
+    const double rawListaMes = bench::isqlMedianMs(banco, sqlLista(kMes), kRuns);
+    const double rawListaAno = bench::isqlMedianMs(banco, sqlLista(kAno), kRuns);
+    const double rawBusca = bench::isqlMedianMs(banco, kSqlBusca, kRuns);
+    const double rawBuscaPagina = bench::isqlMedianMs(banco, kSqlBuscaPagina, kRuns);
+    const double rawCarga = bench::isqlMedianMs(banco, sqlCarga(), kRuns);
+    const double rawPedido = bench::isqlMedianMs(banco, kSqlPedido, kRuns);
+    const double rawGravacao = bench::isqlMedianMs(banco, sqlGravacao(), kRuns);
+
+    QTemporaryDir dir;
+    abreSessao(dir.path(), banco);
+
+    // "Movimento de Saidas": "Processar" with the window shown, so the gauge
+    // paints as it goes.
+    {
+        TF_Relven w;
+        F_Relven = &w;
+        w.show();
+        for (const Periodo* p : {&kMes, &kAno}) {
+            w.CheckBox1->setChecked(false);
+            w.MaskEdit1->setDate(p->de);
+            w.MaskEdit2->setDate(p->ate);
+            const double ms = bench::medianMs(kRuns, [&] { w.BitBtn1Click(); });
+            const QString rotulo = QString("\"Processar\", %1 (%2 items)").arg(p->nome, w.Label4->text().trimmed());
+            bench::printVs(qPrintable(rotulo), ms, p == &kMes ? rawMes : rawAno);
+        }
+        // "Por Pedido": the items of one order.
+        w.CheckBox1->setChecked(true);
+        w.Edit1->setText(QString::number(kPedido));
+        const double ms = bench::medianMs(kRuns, [&] { w.BitBtn1Click(); });
+        bench::printVs("\"Por Pedido\", one order", ms, rawPedido);
+        F_Relven = nullptr;
+    }
+
+    Janela janela;
+    // Opening the order search: the window shown with its list.
+    {
+        const double ms = bench::medianMs(kRuns, [&] {
+            TF_Conspedd w(&janela);
+            w.setCarregador(&janela);
+            w.show();
+            w.hide();
+            w.Qy_Movimento.close();
+        });
+        bench::printVs("opening the order search (50,000 quotes)", ms, rawBusca);
+        bench::printVs("  (raw newest page alone)", ms, rawBuscaPagina);
+    }
+
+    // The order list printed from the search, over a month and a year of
+    // quotes; the preview host keeps the document.
+    {
+        TF_Conspedd w(&janela);
+        w.setCarregador(&janela);
+        w.runShow();
+        w.RadioButton3->click();
+        double msPagina[2] = {0, 0};
+        int i = 0;
+        for (const Periodo* p : {&kMes, &kAno}) {
+            w.MaskEdit1->setDate(p->de);
+            w.MaskEdit2->setDate(p->ate);
+            w.MaskEdit2Exit();
+            int paginas = 0;
+            const double ms = bench::medianMs(kRuns, [&] {
+                kit::report::TestPreviewHost previews;
+                w.Imprimir1Click();
+                paginas = previews.count() ? previews.last().pageCount() : 0;
+            });
+            const QString rotulo = QString("order list, %1 (%2 pages)").arg(p->nome).arg(paginas);
+            bench::printVs(qPrintable(rotulo), ms, p == &kMes ? rawListaMes : rawListaAno);
+            msPagina[i++] = paginas ? ms / paginas : 0;
+        }
+        std::printf("%-52s %9.3f ms a page (month)   %9.3f ms a page (year)\n", "order list, time per page",
+                    msPagina[0], msPagina[1]);
+        w.Qy_Movimento.close();
+    }
+
+    // Loading the 200-slab quote (the newest document, current when the
+    // search opens) into the slab window: the search closing on it.
+    {
+        std::vector<double> v;
+        for (int r = 0; r < kRuns; ++r) {
+            TF_Conspedd w(&janela);
+            w.setCarregador(&janela);
+            w.show();
+            v.push_back(bench::timeMs([&] { w.close(); }));
+            DM->IBDatabase1.executeImmediate("delete from X_MOVITEMP");
+        }
+        std::sort(v.begin(), v.end());
+        const QString rotulo = QString("loading the items of a %1-slab quote").arg(janela.itens);
+        bench::printVs(qPrintable(rotulo), v[v.size() / 2], rawCarga);
+    }
+
+    // Saving a 200-slab quote and turning it into an order, one transaction.
+    {
+        listaDeTrabalho();
+        // The next sale number past every generated document.
+        DM->IBDatabase1.executeImmediate(QString("set generator GEN_MOVIMENTO_C_ID to %1").arg(kQuoteCodigo));
+        sales::Gravacao g;
+        g.modo = "1";
+        g.usuario = 1;
+        g.nomeUsuario = "MARIA";
+        g.codcli = "5";
+        g.nomcli = g.cliente = "CONSTRUTORA ALFA";
+        g.data = g.hoje = QDate(2024, 3, 15);
+        g.vendedor = "CARLOS";
+        const double ms = bench::medianMs(kRuns, [&] {
+            kit::db::Transaction tr(&DM->IBDatabase1);
+            tr.setParams({"read_committed", "rec_version", "nowait"});
+            sales::Gravacao q = g;
+            const sales::ResultadoGravacao r = sales::gravaDocumento(tr, q);
+            q.modo = "2";
+            q.codigo = r.codigo;
+            q.pedido = true;
+            sales::gravaDocumento(tr, q);
+            tr.rollback();
+        });
+        bench::printVs("save a 200-slab quote and turn it into an order", ms, rawGravacao);
+        DM->IBDatabase1.executeImmediate("delete from X_MOVITEMP");
+    }
+    delete DM;
+    DM = nullptr;
+
+    mostraMemoria("peak memory: slab list of the whole stock", "chapas", banco);
+    mostraMemoria("peak memory: movement report over a year", "movimento", banco);
+    return 0;
+}
