@@ -38,8 +38,11 @@ public:
     const std::vector<long>& gdsCodes() const { return gds_; }
     bool hasCode(long gds) const;
     // A write that met a row locked or changed by another workstation's
-    // open transaction (lock conflict / update conflict / deadlock).
+    // open transaction (lock conflict / update conflict / deadlock), or a
+    // row another workstation deleted under it (isRecordDeleted).
     bool isUpdateConflict() const;
+    // "cannot update erased record": the row went while being written.
+    bool isRecordDeleted() const;
 
 private:
     long sqlCode_;

@@ -238,7 +238,18 @@ void Query::bindParams(Statement& st, const std::vector<QString>& names, const s
             break;
         }
         case SQL_BLOB: {
-            QByteArray bytes = v.typeId() == QMetaType::QByteArray ? v.toByteArray() : db_->encode(v.toString());
+            QByteArray bytes;
+            if (v.typeId() == QMetaType::QByteArray) {
+                bytes = v.toByteArray();
+            } else {
+                // Text going to a blob meets the same check as text going to
+                // a column: a character the database cannot hold is refused
+                // with the field's name, never stored as "?".
+                const QString text = v.toString();
+                const QString name = i < static_cast<int>(names.size()) ? names[static_cast<size_t>(i)] : QString();
+                checkStorable(*db_, name, text, 0);
+                bytes = db_->encode(text);
+            }
             ISC_STATUS_ARRAY s;
             isc_blob_handle bh = 0;
             ISC_QUAD id{};
