@@ -434,6 +434,10 @@ private:
     void prepare(Statement& st, const QString& sql, bool describeOutput, Transaction* tr = nullptr);
     void bindParams(Statement& st, const std::vector<QString>& names,
                     const std::function<QVariant(const QString&)>& valueOf, Transaction* tr = nullptr);
+    // Binds the parameters of stmt_ (prepared from `text`), preparing it
+    // again with a wider placeholder for a search value longer than its
+    // column.
+    void bindWholeValues(const QString& text);
     bool fetchOne();
     static int affectedRows(Statement& st);
     bool fetchInto(Statement& st, Row& into);
