@@ -69,6 +69,7 @@ int main()
         const sales::ResultadoGravacao r = sales::gravaDocumento(tr, q);
         q.modo = "2";
         q.codigo = r.codigo;
+        q.versao = r.versao;
         q.pedido = true;
         sales::gravaDocumento(tr, q);
         tr.rollback();

@@ -2,6 +2,7 @@
 // issued for each kind of record that does not take its key from a generator.
 #pragma once
 
+#include "data/Reintento.h"
 #include "kit/db/Db.h"
 
 #include <QString>
@@ -28,11 +29,10 @@ const QStringList& counterColumns();
 // row is missing.
 int nextCounter(kit::db::Transaction& tr, const QString& column);
 
-inline constexpr int kCounterTries = 20;
+inline constexpr int kCounterTries = kTentativas;
 
-// What happens between two tries (`attempt` counts from 1): a short sleep.
-// Tests put their own step here (end the other workstation's transaction);
-// an empty function puts the sleep back. Returns the previous one.
+// What happens between two tries (`attempt` counts from 1): the pause of
+// every retry on a held row (data/Reintento.h). Returns the previous one.
 using CounterPause = std::function<void(int attempt)>;
 CounterPause setCounterPause(CounterPause pause);
 

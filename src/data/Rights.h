@@ -28,6 +28,9 @@ inline constexpr int kTamanhoLibera = 202;
 inline const QString kNaoAutorizado = QStringLiteral("Usuário Não Autorizado..., Acesso Negado...");
 inline const QString kAcessoNegado = QStringLiteral("Acesso Negado");
 inline const QString kNaoAtuorizado = QStringLiteral("Usuário Não Atuorizado..., Acesso Negado...");
+// The wording of the rights refusal of "Retornar um Pedido para Reserva" and
+// of converting a purchase quote into an order.
+inline const QString kUsuarioNaoAutorizado = QStringLiteral("Usuario Não Autorizado");
 
 // --- The tests ---------------------------------------------------------------
 

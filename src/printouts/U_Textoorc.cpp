@@ -96,33 +96,38 @@ void TF_Textoorc::bt_alterarClick()
 
 void TF_Textoorc::bt_gravaClick()
 {
-    bt_alterar->setEnabled(true);
-    bt_grava->setEnabled(false);
-    editaveis(false);
     QVariantMap p;
     QStringList sets;
     for (const Coluna& c : kColunas) {
         p[c.nome] = (this->*c.memo)->toPlainText();
         sets << QStringLiteral("%1 = :%1").arg(QLatin1String(c.nome));
     }
-    data::Operacao op(IBTransaction1, {}, data::kErroGravacao);
-    // The one row: updated by its key, inserted by the first save of an
-    // empty table. The production text is kept as it is.
+    // A text the database cannot hold is refused naming its field; the
+    // texts then stay as typed and editable, for correction.
     int codigo = codigo_;
-    if (codigo == 0) {
-        codigo = static_cast<int>(data::escalar(op.transacao(), "select coalesce(max(CODIGO), 0) + 1 from TEXTOS", {}));
-        p["CODIGO"] = codigo;
-        data::executa(op.transacao(),
-                      "insert into TEXTOS (CODIGO, PEDIDO, ORCAMENTO, NORMAS, ENTREGA, COLOCACAO, COND_PGTO) "
-                      "values (:CODIGO, :PEDIDO, :ORCAMENTO, :NORMAS, :ENTREGA, :COLOCACAO, :COND_PGTO)",
-                      p);
-    } else {
-        p["CODIGO"] = codigo;
-        data::executa(op.transacao(), "update TEXTOS set " + sets.join(", ") + " where CODIGO = :CODIGO", p);
+    {
+        data::Operacao op(IBTransaction1, {bt_grava}, data::kErroGravacao);
+        // The one row: updated by its key, inserted by the first save of an
+        // empty table. The production text is kept as it is.
+        if (codigo == 0) {
+            codigo = static_cast<int>(
+                data::escalar(op.transacao(), "select gen_id(GEN_TEXTOS_ID, 1) from RDB$DATABASE", {}));
+            p["CODIGO"] = codigo;
+            data::executa(op.transacao(),
+                          "insert into TEXTOS (CODIGO, PEDIDO, ORCAMENTO, NORMAS, ENTREGA, COLOCACAO, COND_PGTO) "
+                          "values (:CODIGO, :PEDIDO, :ORCAMENTO, :NORMAS, :ENTREGA, :COLOCACAO, :COND_PGTO)",
+                          p);
+        } else {
+            p["CODIGO"] = codigo;
+            data::executa(op.transacao(), "update TEXTOS set " + sets.join(", ") + " where CODIGO = :CODIGO", p);
+        }
+        op.conclui();
     }
-    op.conclui();
     // Only a row that reached the database is updated from now on.
     codigo_ = codigo;
+    bt_alterar->setEnabled(true);
+    bt_grava->setEnabled(false);
+    editaveis(false);
 }
 
 void TF_Textoorc::bt_sairClick() { close(); }

@@ -33,12 +33,12 @@ QString acrescentaAcompanhamento(kit::db::Transaction& tr, int pedido, const QSt
         tr, "select min(CODIGO) from BOLETIM where PEDIDO = :P and CPD = :CPD",
         {{"P", pedido}, {"CPD", kCpdAcompanhamento}});
     if (codigo != 0 &&
-        data::executa(tr, "update BOLETIM set TEXTO = coalesce(TEXTO, '') || :NOTA where CODIGO = :C",
-                      {{"NOTA", nota}, {"C", codigo}}) == 1)
+        data::executa(tr, "update BOLETIM set TEXTO = coalesce(TEXTO, '') || :TEXTO where CODIGO = :C",
+                      {{"TEXTO", nota}, {"C", codigo}}) == 1)
         return textoAcompanhamento(tr, pedido);
     const qint64 novo = data::escalar(tr, "select gen_id(GEN_BOLETIM_ID, 1) from RDB$DATABASE", {});
-    data::executa(tr, "insert into BOLETIM (CODIGO, PEDIDO, TEXTO, CPD) values (:C, :P, :NOTA, :CPD)",
-                  {{"C", novo}, {"P", pedido}, {"NOTA", nota}, {"CPD", kCpdAcompanhamento}});
+    data::executa(tr, "insert into BOLETIM (CODIGO, PEDIDO, TEXTO, CPD) values (:C, :P, :TEXTO, :CPD)",
+                  {{"C", novo}, {"P", pedido}, {"TEXTO", nota}, {"CPD", kCpdAcompanhamento}});
     return textoAcompanhamento(tr, pedido);
 }
 

@@ -54,6 +54,7 @@ struct Cabecalho {
     int contrato = 0;         // the order's contract number, 0 for a quote
     QString usuario;          // name of the user who saved last
     int codColo = 0;          // billing client confirmed in the billing panel (COD_COLO), 0: none
+    qint64 versao = 0;        // the stored header's change stamp as loaded or last saved (see sales/Gravacao.h)
 };
 
 // The item fields: the row being entered, altered or last selected.

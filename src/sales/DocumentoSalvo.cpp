@@ -3,15 +3,35 @@
 #include "data/Comandos.h"
 
 using data::executa;
+
 using kit::db::Query;
 
 namespace sales {
 
-std::optional<DocumentoSalvo> leDocumento(kit::db::Transaction& tr, int codigo)
+QString documentoOcupado(int codigo)
 {
+    return QStringLiteral("O documento %1 está sendo alterado em outra estação.").arg(codigo);
+}
+
+qint64 versaoDoDocumento(kit::db::Transaction& tr, int codigo)
+{
+    return data::escalar(tr, "select cast(RDB$RECORD_VERSION as double precision) from MOVIMENTO where CODIGO = :C",
+                         {{"C", codigo}});
+}
+
+std::optional<DocumentoSalvo> leDocumento(kit::db::Transaction& tr, int codigo, int usuario)
+{
+    // One statement: the header, its stamp and whether the user's work rows
+    // are still the items stored with that header.
     Query q(tr.database(), &tr);
-    q.setSql("select * from MOVIMENTO_C where CODIGO = :C and ID = '1'");
+    q.setSql("select M.*, cast(M.RDB$RECORD_VERSION as double precision) as VERSAO_LIDA, "
+             "(select count(*) from MOVIMENTO1 I where I.N_VENDAS = M.CODIGO) as ITENS_GUARDADOS, "
+             "(select count(*) from MOVIMENTO1 I where I.N_VENDAS = M.CODIGO and exists (select 1 from X_MOVITEMP X "
+             "where X.USUARIO = :U and X.I_VENDAS = I.I_VENDAS)) as ITENS_NA_LISTA, "
+             "(select count(*) from X_MOVITEMP X where X.USUARIO = :U) as LINHAS_DA_LISTA "
+             "from MOVIMENTO M where M.CODIGO = :C and M.ID = '1'");
     q.setParam("C", codigo);
+    q.setParam("U", usuario);
     q.open();
     if (q.eof()) return std::nullopt;
     auto s = [&](const char* c) { return q.fieldByName(c).asString(); };
@@ -36,6 +56,10 @@ std::optional<DocumentoSalvo> leDocumento(kit::db::Transaction& tr, int codigo)
     doc.valor = d("VALOR");
     doc.contrato = q.fieldByName("CONTRATO").asInt();
     doc.codColo = q.fieldByName("COD_COLO").isNull() ? 0 : q.fieldByName("COD_COLO").asInt();
+    const int guardados = q.fieldByName("ITENS_GUARDADOS").asInt();
+    const bool listaConfere = usuario == 0 || (q.fieldByName("ITENS_NA_LISTA").asInt() == guardados &&
+                                               q.fieldByName("LINHAS_DA_LISTA").asInt() == guardados);
+    doc.versao = listaConfere ? static_cast<qint64>(q.fieldByName("VERSAO_LIDA").asDouble()) : 0;
     return doc;
 }
 

@@ -25,10 +25,28 @@ struct DocumentoSalvo {
     double valor = 0;
     int contrato = 0;
     int codColo = 0;                // COD_COLO: billing client, 0: none
+    // The header's change stamp as read, for the save to check that nothing
+    // changed the document since (sales/Gravacao.h); 0 when the work rows
+    // of the user are not the stored items (a save at another workstation
+    // came between the two reads), which makes that save refuse.
+    qint64 versao = 0;
 };
 
-// The slab document `codigo` (ID "1"); nothing when there is none.
-std::optional<DocumentoSalvo> leDocumento(kit::db::Transaction& tr, int codigo);
+// The slab document `codigo` (ID "1"); nothing when there is none. When
+// `usuario` is given, its work rows are checked to be the document's stored
+// items, as the search has just copied them.
+std::optional<DocumentoSalvo> leDocumento(kit::db::Transaction& tr, int codigo, int usuario = 0);
+
+// The change stamp of document `codigo`'s header: it moves with every write
+// of the header, by any workstation (the number of the transaction that
+// wrote it last). 0 when there is no such document.
+qint64 versaoDoDocumento(kit::db::Transaction& tr, int codigo);
+
+// "O documento N está sendo alterado em outra estação.": a header held by
+// another workstation's open transaction.
+QString documentoOcupado(int codigo);
+
+inline const QString kDocumentoExcluido = QStringLiteral("Documento não encontrado: foi excluído em outra estação");
 
 struct ParcelasCarregadas {
     int quantidade = 0;          // instalment rows written

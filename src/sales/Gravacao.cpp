@@ -3,8 +3,10 @@
 #include "data/Comandos.h"
 #include "data/Counters.h"
 #include "data/Operacao.h"
+#include "data/Reintento.h"
 #include "kit/text/Text.h"
 #include "sales/Documento.h"
+#include "sales/DocumentoSalvo.h"
 #include "sales/Itens.h"
 #include "sales/Parcelas.h"
 #include "sales/Recebiveis.h"
@@ -130,16 +132,27 @@ void insereCabecalho(kit::db::Transaction& tr, int codigo, QVariantMap c)
     executa(tr, "insert into MOVIMENTO_C (" + colunas.join(", ") + ") values (" + valores.join(", ") + ")", c);
 }
 
-// Only the loaded quote of a slab document is altered: one deleted or turned
-// into an order at another workstation meanwhile is not written over.
-void alteraCabecalho(kit::db::Transaction& tr, int codigo, QVariantMap c)
+// Only the loaded quote of a slab document is altered, and only as it was
+// loaded: one deleted, turned into an order or saved again at another
+// workstation since (its change stamp moved) is not written over. The
+// check and the write are one statement; a header held right now by
+// another workstation is tried again for a moment.
+void alteraCabecalho(kit::db::Transaction& tr, int codigo, qint64 versao, QVariantMap c)
 {
     QStringList sets;
     for (auto it = c.cbegin(); it != c.cend(); ++it) sets << it.key() + " = :" + it.key();
     c.insert("CHAVE", codigo);
-    if (executa(tr, "update MOVIMENTO_C set " + sets.join(", ") + " where CODIGO = :CHAVE and TIPO = '1' and ID = '1'",
-                c) == 0)
-        data::recusa(kDocumentoAlterado);
+    c.insert("VERSAO", versao);
+    int alterados = 0;
+    data::reintenta(
+        [&] {
+            alterados = executa(tr,
+                                "update MOVIMENTO set " + sets.join(", ") +
+                                    " where CODIGO = :CHAVE and TIPO = '1' and ID = '1' and RDB$RECORD_VERSION = :VERSAO",
+                                c);
+        },
+        [&](const kit::db::Error&) { return documentoOcupado(codigo); });
+    if (alterados == 0) data::recusa(kDocumentoAlterado);
 }
 
 void insereItem(kit::db::Transaction& tr, const ItemTrabalho& it, int codigo, const Gravacao& g, double comissao)
@@ -232,6 +245,7 @@ ResultadoGravacao gravaDocumento(kit::db::Transaction& tr, const Gravacao& g)
         // the order and what it is owed disagreeing.
         if (g.tipoVenda.isEmpty()) data::recusa(kObrigatorioFormaPagamento);
         refazFormaDePagamento(tr, g.codigo, {g.tipoVenda, g.tipoPagamento, g.entrada, lePlano(tr, g.usuario), g.hoje});
+        res.versao = versaoDoDocumento(tr, g.codigo);
         return res;
     }
     if (g.modo != QLatin1String("1") && g.modo != QLatin1String("2")) data::recusa(kNadaAGravar);
@@ -269,23 +283,27 @@ ResultadoGravacao gravaDocumento(kit::db::Transaction& tr, const Gravacao& g)
     // The contract number, drawn on the server: two workstations never share one.
     if (alteracao && g.pedido && !g.pagamentoRefeito) res.contrato = data::nextCounter(tr, "VENDAS");
 
-    // The slabs the stored document held before this save.
-    QStringList anteriores;
-    if (alteracao)
+    // The header first: from here on no other workstation can change the
+    // document until this transaction ends, so the items read next are the
+    // ones this save replaces.
+    const QVariantMap cabecalho = colunasDoCabecalho(g, res.totais, res.contrato);
+    QStringList anteriores;   // the slabs the stored document held before this save
+    if (alteracao) {
+        alteraCabecalho(tr, g.codigo, g.versao, cabecalho);
         anteriores = data::primeiraColuna(
             tr, "select N_FABRICANTE from MOVIMENTO1 where N_VENDAS = :C and N_FABRICANTE is not null",
             {{"C", g.codigo}});
-
-    const QVariantMap cabecalho = colunasDoCabecalho(g, res.totais, res.contrato);
-    if (alteracao) {
-        alteraCabecalho(tr, g.codigo, cabecalho);
         executa(tr, "delete from MOVIMENTO_C1 where N_VENDAS = :C", {{"C", g.codigo}});
     } else if (!gravar.empty()) {
         res.codigo = static_cast<int>(
             escalar(tr, "select cast(gen_id(GEN_MOVIMENTO_C_ID, 1) as integer) from RDB$DATABASE", {}));
         insereCabecalho(tr, res.codigo, cabecalho);
     }
-    // Only a quote is saved over (see alteraCabecalho): an order now is one it was not before.
+
+    // After the header is written, in the same transaction: the receivables
+    // of an order, then the items and the slabs of the document. Only a quote
+    // is saved over (see alteraCabecalho): an order now is one it was not
+    // before.
     if (g.pedido && !gravar.empty())
         gravaRecebiveis(tr, dadosDoPedido(tr, res.codigo, lePlano(tr, g.usuario), g.entrada, g.hoje, g.arquiteto));
     for (const ItemTrabalho* it : gravar) insereItem(tr, *it, res.codigo, g, res.totais.comissao);
@@ -309,6 +327,8 @@ ResultadoGravacao gravaDocumento(kit::db::Transaction& tr, const Gravacao& g)
         // Every row was marked: the document goes.
         if (alteracao) executa(tr, "delete from MOVIMENTO_C where CODIGO = :C", {{"C", g.codigo}});
         res.excluido = true;
+    } else {
+        res.versao = versaoDoDocumento(tr, res.codigo);
     }
     return res;
 }

@@ -22,6 +22,8 @@ inline const QString kInformarCliente = QStringLiteral("É Obrigatório Informar
 inline const QString kClienteNaoLocalizado = QStringLiteral("Cliente Não Localizado...");
 inline const QString kNadaAGravar = QStringLiteral("Não existe nada a ser gravado");
 inline const QString kCompletarCadastro = QStringLiteral("É necessário completar o cadastro do Cliente");
+// A loaded quote changed, deleted or turned into an order at another
+// workstation since it was loaded: the seller loads it again.
 inline const QString kDocumentoAlterado =
     QStringLiteral("O documento não é mais um orçamento desta estação: foi excluído ou alterado em outra estação. "
                    "Nada foi gravado.");
@@ -30,6 +32,8 @@ inline const QString kDocumentoAlterado =
 struct Gravacao {
     QString modo;               // "1" new, "2" altering a loaded quote, "3" payment terms only
     int codigo = 0;             // the loaded document (modes "2" and "3")
+    qint64 versao = 0;          // mode "2": the stored header's change stamp when it was loaded
+                                // (DocumentoSalvo::versao, or ResultadoGravacao::versao of the last save)
     bool pedido = false;        // "Baixado" selected
     QString tipoVenda;          // "1" "A Vista", "2" "A Prazo", empty: neither
     QString tipoPagamento;      // TABDESH.CODIGO of the chosen payment form, as text
@@ -60,6 +64,7 @@ struct ResultadoGravacao {
     int codigo = 0;             // the saved document's CODIGO
     int contrato = 0;           // the contract number drawn, 0 when none
     bool excluido = false;      // every row was marked: the document is gone
+    qint64 versao = 0;          // the header's change stamp as this save leaves it
     ResultadoRecalculo totais;  // what the window shows afterwards
 };
 
@@ -71,13 +76,26 @@ void confereCliente(const QString& cliente);
 // a requester that is no client number, an empty list, an order on credit,
 // a loaded document that is no longer the quote it was, and slabs taken by
 // another workstation; the caller's rollback then leaves everything as it
-// was. A save that makes the document an order writes its receivables and
-// commission rows (sales/Recebiveis.h) from the header just written, user
-// `g.usuario`'s instalment rows and `g.entrada`. Mode "3" redoes only the
-// payment terms of the loaded order: its kind and form, and its
-// receivables replaced by user `g.usuario`'s instalment rows (see
-// refazFormaDePagamento in sales/Parcelas.h), refused when none is chosen
-// or any receivable has a payment.
+// was.
+//
+// An alteration takes the stored header first, in one conditional statement
+// that also checks its change stamp against `g.versao`: a quote saved,
+// converted, released or deleted at another workstation since it was loaded
+// is refused with kDocumentoAlterado (nothing of the stale load is written
+// over it), and only then are the stored items read, so an item can never
+// be deleted without its slab being freed. A header held right now by
+// another workstation's release or save is tried again for a moment, then
+// refused naming the document.
+//
+// After the header is written, in the same transaction, the rest of the
+// document follows: a save that makes the document an order writes its
+// receivables and commission rows (sales/Recebiveis.h) from the header just
+// written, user `g.usuario`'s instalment rows and `g.entrada`; then the
+// items, slabs and work rows. Mode "3" redoes only the payment terms of the
+// loaded order: its kind and form, and its receivables replaced by user
+// `g.usuario`'s instalment rows (see refazFormaDePagamento in
+// sales/Parcelas.h), refused when none is chosen or any receivable has a
+// payment.
 ResultadoGravacao gravaDocumento(kit::db::Transaction& tr, const Gravacao& g);
 
 // The settings of the recomputation, from the settings row PARAM.

@@ -2,7 +2,9 @@
 
 #include "data/Comandos.h"
 #include "data/Operacao.h"
+#include "data/Reintento.h"
 #include "data/Sessao.h"
+#include "sales/DocumentoSalvo.h"
 #include "sales/Reservas.h"
 
 using data::escalar;
@@ -19,14 +21,24 @@ QStringList chapasDoDocumento(kit::db::Transaction& tr, int codigo)
                           {{"C", codigo}});
 }
 
+// One conditional write of the header, tried again for a moment while
+// another workstation's save or release holds it; the rows it changed.
+int tomaCabecalho(kit::db::Transaction& tr, int codigo, const QString& sql)
+{
+    int n = 0;
+    data::reintenta([&] { n = executa(tr, sql, {{"C", codigo}}); },
+                    [&](const kit::db::Error&) { return documentoOcupado(codigo); });
+    return n;
+}
+
 }  // namespace
 
 void cancelaReserva(kit::db::Transaction& tr, int codigo, int usuario)
 {
     // Touching the header first holds it against another workstation for the
     // rest of the operation, and tells what it is.
-    if (executa(tr, "update MOVIMENTO set TIPO = TIPO where CODIGO = :C and TIPO = '1' and ID = '1'",
-                {{"C", codigo}}) == 0) {
+    if (tomaCabecalho(tr, codigo, "update MOVIMENTO set TIPO = TIPO where CODIGO = :C and TIPO = '1' and ID = '1'") ==
+        0) {
         if (escalar(tr, "select count(*) from MOVIMENTO where CODIGO = :C", {{"C", codigo}}) == 0)
             data::recusa(kDocumentoNaoEncontrado);
         data::recusa(kNaoEReserva);
@@ -43,10 +55,16 @@ bool possuiPagamento(kit::db::Transaction& tr, int codigo)
     return escalar(tr, "select count(*) from CONTASR where C_VENDA = :C and VALOR_PG > 0", {{"C", codigo}}) > 0;
 }
 
-void retornaParaReserva(kit::db::Transaction& tr, int codigo)
+qint64 retornaParaReserva(kit::db::Transaction& tr, int codigo)
 {
-    if (executa(tr, "update MOVIMENTO set TIPO = '1' where CODIGO = :C and ID = '1'", {{"C", codigo}}) == 0)
-        data::recusa(kDocumentoNaoEncontrado);
+    // Only an order goes back: one already returned at another workstation
+    // (or never an order) has nothing of an order left to undo.
+    if (tomaCabecalho(tr, codigo, "update MOVIMENTO set TIPO = '1' where CODIGO = :C and TIPO = '2' and ID = '1'") ==
+        0) {
+        if (escalar(tr, "select count(*) from MOVIMENTO where CODIGO = :C", {{"C", codigo}}) == 0)
+            data::recusa(kDocumentoNaoEncontrado);
+        data::recusa(naoEPedido(codigo));
+    }
     // Only unpaid receivables go; one that is left was paid, perhaps just now
     // at another workstation, and stops the whole return.
     executa(tr, "delete from CONTASR where C_VENDA = :C and (VALOR_PG is null or VALOR_PG <= 0)", {{"C", codigo}});
@@ -57,6 +75,14 @@ void retornaParaReserva(kit::db::Transaction& tr, int codigo)
     // An order's slabs are sold; a quote's are reserved already.
     mudaSituacao(tr, chapasDoDocumento(tr, codigo), {Situacao::Vendida, Situacao::Reservada}, Situacao::Reservada,
                  codigo);
+    return versaoDoDocumento(tr, codigo);
+}
+
+QString naoEPedido(int codigo)
+{
+    return QStringLiteral("O documento %1 não é mais um pedido: já foi retornado para reserva ou alterado em outra "
+                          "estação. Operação não realizada.")
+        .arg(codigo);
 }
 
 bool podeRetornarParaReserva()

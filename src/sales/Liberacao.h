@@ -30,12 +30,21 @@ void cancelaReserva(kit::db::Transaction& tr, int codigo, int usuario);
 // Whether a receivable of the sale has a payment received (VALOR_PG > 0).
 bool possuiPagamento(kit::db::Transaction& tr, int codigo);
 
-// Turns the slab document `codigo` back into a quote: deletes its
+// Turns the slab order `codigo` back into a quote: deletes its
 // receivables (CONTASR), seller commissions (COMISSOES) and architect
 // commissions (COMIARQ), sets its sold slabs reserved, and its TIPO to "1".
 // Items, number and contract number stay. Refuses with kPossuiPagamento
-// when a receivable has a payment, also one received meanwhile.
-void retornaParaReserva(kit::db::Transaction& tr, int codigo);
+// when a receivable has a payment, also one received meanwhile, with
+// naoEPedido when the document is no longer an order (returned already at
+// another workstation), kDocumentoNaoEncontrado when it is gone. Returns
+// the header's new change stamp (see sales/DocumentoSalvo.h).
+//
+// Both operations take the document's header first; one held by another
+// workstation's save or release is tried again for a moment, then refused
+// naming the document ("O documento N está sendo alterado em outra estação.").
+qint64 retornaParaReserva(kit::db::Transaction& tr, int codigo);
+
+QString naoEPedido(int codigo);
 
 // Rights of the return: position 139 of the current user's rights, or the
 // master flag.

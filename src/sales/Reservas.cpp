@@ -2,6 +2,7 @@
 
 #include "data/Comandos.h"
 #include "data/Operacao.h"
+#include "data/Reintento.h"
 
 #include <vector>
 
@@ -25,6 +26,23 @@ struct Tomada {
     QString numero;
     qint64 documento = 0;   // the slab document that lists it, 0 when none is seen
 };
+
+// A slab whose row another workstation held through every try, or deleted
+// under the write.
+struct Ocupada {
+    QString numero;
+    bool excluida = false;
+};
+
+QString mensagemOcupadas(const std::vector<Ocupada>& ocupadas)
+{
+    QStringList partes;
+    for (const Ocupada& o : ocupadas)
+        partes << (o.excluida ? QStringLiteral("A chapa %1 foi alterada ou excluída em outra estação.")
+                              : QStringLiteral("A chapa %1 está sendo alterada em outra estação."))
+                      .arg(o.numero);
+    return partes.join(QLatin1Char(' ')) + QStringLiteral(" Nada foi gravado.");
+}
 
 QString mensagem(Situacao para, const std::vector<Tomada>& tomadas)
 {
@@ -89,17 +107,20 @@ void mudaSituacao(kit::db::Transaction& tr, const QStringList& numeros, std::ini
                 "N_VENDAS <> :DOC order by N_VENDAS desc");
 
     std::vector<Tomada> tomadas;
+    std::vector<Ocupada> ocupadas;
     for (const QString& numero : numeros) {
         if (numero.trimmed().isEmpty()) continue;
         bool mudou = false;
-        try {
+        // Another workstation's open transaction holding the slab ends
+        // soon: the statement is tried again for a moment, and then finds
+        // the state that workstation left.
+        const std::optional<kit::db::Error> conflito = data::tentaAteLiberar([&] {
             muda.setParam("NUMERO", numero);
             muda.execSql();
             mudou = muda.rowsAffected() > 0;
-        } catch (const kit::db::Error& e) {
-            // Another workstation's open transaction holds the slab.
-            if (!e.isUpdateConflict()) throw;
-            tomadas.push_back({numero, 0});
+        });
+        if (conflito) {
+            ocupadas.push_back({numero, conflito->isRecordDeleted()});
             continue;
         }
         if (mudou) continue;
@@ -115,6 +136,12 @@ void mudaSituacao(kit::db::Transaction& tr, const QStringList& numeros, std::ini
         dono.open();
         tomadas.push_back({numero, dono.eof() ? 0 : dono.field(0).asInteger()});
         dono.close();
+    }
+    if (!ocupadas.empty()) {
+        QString texto = mensagemOcupadas(ocupadas);
+        if (!tomadas.empty()) texto = mensagem(para, tomadas).chopped(QStringLiteral(" Nada foi gravado.").size()) +
+                                      QLatin1Char(' ') + texto;
+        data::recusa(texto);
     }
     if (!tomadas.empty()) data::recusa(mensagem(para, tomadas));
 }

@@ -5,10 +5,13 @@
 // Every change is one conditional statement inside the caller's transaction:
 // the slab changes only from the state the operation expects, so a slab that
 // another workstation took meanwhile is found by the statement itself, and a
-// slab whose row another workstation holds in an open transaction is met as
-// a lock conflict at once. Either way nothing is changed by the call: it
-// throws a data::Recusa naming the slabs (and the document that holds each,
-// when one is known), and the caller rolls back. Nothing here commits.
+// slab whose row another workstation holds in an open transaction is tried
+// again for a moment (data/Reintento.h), then found in the state that
+// workstation left it. Either way nothing is changed by the call: it throws
+// a data::Recusa naming the slabs (and the document that holds each, when
+// one is known; "está sendo alterada em outra estação" for one still held,
+// "foi alterada ou excluída em outra estação" for one deleted under the
+// write), and the caller rolls back. Nothing here commits.
 #pragma once
 
 #include "kit/db/Db.h"

@@ -9,6 +9,7 @@
 // shows has a control.
 #pragma once
 
+#include "data/Rights.h"
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
 #include "sales/CarregadorDocumento.h"
@@ -62,7 +63,7 @@ inline const QString kConfirmaCancelamento = QStringLiteral("Confirma o cancelam
 inline const QString kConfirmaCancelarReserva = QStringLiteral("Confirma o cancelamento desta reserva?");
 inline const QString kConfirmaRetorno =
     QStringLiteral("Deseja retornar este pedido para reserva, confirma a alteração?");
-inline const QString kUsuarioNaoAutorizado = QStringLiteral("Usuario Não Autorizado");
+using rights::kUsuarioNaoAutorizado;
 
 class TF_Vendasd : public kit::ui::Form, public RecebedorDeChapas, public sales::FonteDocumento,
                    public sales::CarregadorDocumento {

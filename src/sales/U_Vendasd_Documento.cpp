@@ -209,7 +209,15 @@ void TF_Vendasd::BitBtn5Click()
     if (AbrePesquisaDocumentos) AbrePesquisaDocumentos(this);
 
     std::optional<sales::DocumentoSalvo> salvo;
-    if (documentoCarregado_ > 0) salvo = sales::leDocumento(Transtemp, documentoCarregado_);
+    if (documentoCarregado_ > 0) {
+        salvo = sales::leDocumento(Transtemp, documentoCarregado_, usuario());
+        // Picked in the list and deleted at another workstation before it
+        // was read: nothing is loaded, and the user is told.
+        if (!salvo) {
+            kit::ui::prompts().message(sales::kDocumentoExcluido);
+            limpaDocumento();
+        }
+    }
     if (salvo) {
         const sales::DocumentoSalvo& s = *salvo;
         doc.item.reservaTecnica = s.comissaoArquiteto;
@@ -237,6 +245,7 @@ void TF_Vendasd::BitBtn5Click()
         doc.cabecalho.tipo = s.tipo;
         doc.cabecalho.contrato = s.contrato;
         doc.cabecalho.codColo = s.codColo;
+        doc.cabecalho.versao = s.versao;
         doc.cabecalho.data = s.data;
         doc.cabecalho.codcli = s.codcli;
         doc.cabecalho.nomcli = s.nomcli;
@@ -289,6 +298,7 @@ void TF_Vendasd::BitBtn2Click()
     sales::Gravacao g;
     g.modo = doc.estado.modoDocumento;
     g.codigo = doc.cabecalho.codigo;
+    g.versao = doc.cabecalho.versao;
     g.pedido = RadioButton2->isChecked();
     g.tipoVenda = doc.cabecalho.tipoVenda;
     g.tipoPagamento = doc.cabecalho.tipoPagamento;
@@ -354,6 +364,7 @@ void TF_Vendasd::BitBtn2Click()
         return;
     }
     doc.cabecalho.codigo = r.codigo;
+    doc.cabecalho.versao = r.versao;
     doc.cabecalho.tipo = g.pedido ? sales::kTipoPedido : sales::kTipoOrcamento;
     if (r.contrato > 0) doc.cabecalho.contrato = r.contrato;
     documentoCarregado_ = r.codigo;
@@ -405,11 +416,13 @@ void TF_Vendasd::RetornarumPedidoparaReserva1Click()
         return;
     }
     if (!kit::ui::prompts().confirm(kConfirmaRetorno)) return;
+    qint64 versao = 0;
     {
         data::Operacao op(Transtemp, {DBGrid1}, data::kErroGravacao);
-        sales::retornaParaReserva(op.transacao(), doc.cabecalho.codigo);
+        versao = sales::retornaParaReserva(op.transacao(), doc.cabecalho.codigo);
         op.conclui();
     }
     RadioButton1->setChecked(true);
     doc.cabecalho.tipo = sales::kTipoOrcamento;
+    doc.cabecalho.versao = versao;
 }

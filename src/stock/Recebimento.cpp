@@ -1,6 +1,7 @@
 #include "stock/Recebimento.h"
 
 #include "data/Comandos.h"
+#include "data/Reintento.h"
 
 using data::executa;
 using kit::db::Query;
@@ -34,6 +35,20 @@ void recusaSeMudou(int linhas)
     if (linhas != 1) throw data::Recusa(kEntradaMudou);
 }
 
+// A write of a row other workstations write too (the purchase header, a
+// line being received): tried again for a moment while one holds it.
+int escreve(kit::db::Transaction& tr, const QString& sql, const QVariantMap& p, const QString& ocupado)
+{
+    int n = 0;
+    data::reintenta([&] { n = executa(tr, sql, p); }, [&](const kit::db::Error&) { return ocupado; });
+    return n;
+}
+
+QString compraOcupada(int entrada)
+{
+    return QStringLiteral("A compra %1 está sendo alterada em outra estação.").arg(entrada);
+}
+
 }  // namespace
 
 const QStringList& colunasDaNota()
@@ -49,13 +64,16 @@ chapas::LoteGravado confirma(kit::db::Transaction& tr, const Confirmacao& c)
     // The line first: added on the server, only within what is still to
     // arrive and only while the order is open. The header is only read
     // here, so receipts of other lines do not collide on it.
-    const int n = executa(tr,
+    const int n = escreve(tr,
                           "update ENTRADA1 set QTDE_ENTRADA = coalesce(QTDE_ENTRADA, 0) + :Q, "
                           "VLR_ENTRADA = coalesce(VLR_ENTRADA, 0) + :V, VLR_LANC = :Q, ENTRADA = 'OK', N_PEDIDO = :L "
                           "where CODIGO = :C and N_ENTRADA = :E and coalesce(QTDE, 0) - coalesce(QTDE_ENTRADA, 0) >= :Q "
                           "and exists (select 1 from ENTRADA where CODIGO = :E and "
                           "(CONFIRMACAO is null or CONFIRMACAO <> '1'))",
-                          {{"Q", c.nchapas}, {"V", c.valorNota}, {"L", c.nlote}, {"C", c.linha}, {"E", c.entrada}});
+                          {{"Q", c.nchapas}, {"V", c.valorNota}, {"L", c.nlote}, {"C", c.linha}, {"E", c.entrada}},
+                          QStringLiteral("A linha %1 da compra %2 está sendo recebida em outra estação.")
+                              .arg(c.linha)
+                              .arg(c.entrada));
 
     Query l(tr.database(), &tr);
     l.setSql(
@@ -77,10 +95,10 @@ chapas::LoteGravado confirma(kit::db::Transaction& tr, const Confirmacao& c)
                              ? QStringLiteral(" and (N_NOTA is distinct from :N_NOTA or "
                                               "DATA_MOVIMENTO is distinct from :DATA_MOVIMENTO)")
                              : QString();
-    executa(tr,
+    escreve(tr,
             "update ENTRADA set N_NOTA = :N_NOTA, DATA_MOVIMENTO = :DATA_MOVIMENTO" + nota.set +
                 " where CODIGO = :CODIGO" + muda,
-            cab);
+            cab, compraOcupada(c.entrada));
 
     chapas::Lote b;
     b.entrada = c.entrada;
@@ -146,7 +164,8 @@ void trocaFornecedor(kit::db::Transaction& tr, int entrada, int fornecedor, cons
     cab["F"] = fornecedor;
     cab["N"] = razao.left(50);
     cab["E"] = entrada;
-    recusaSeMudou(executa(tr, "update ENTRADA set COD_FOR = :F, FORNECEDOR = :N" + n.set + " where CODIGO = :E", cab));
+    recusaSeMudou(escreve(tr, "update ENTRADA set COD_FOR = :F, FORNECEDOR = :N" + n.set + " where CODIGO = :E", cab,
+                          compraOcupada(entrada)));
     executa(tr, "update ENTRADA1 set COD_FOR = :F, FORNECEDOR = :N where N_ENTRADA = :E",
             {{"F", fornecedor}, {"N", razao.left(50)}, {"E", entrada}});
     executa(tr, "update CONCHAPA set CODFOR = :F, FORNECEDOR = :N where ENTRADA = :E",
@@ -161,7 +180,7 @@ void gravaNota(kit::db::Transaction& tr, int entrada, const Nota& nota)
     if (n.set.isEmpty()) return;
     QVariantMap p = n.valores;
     p["CODIGO"] = entrada;
-    recusaSeMudou(executa(tr, "update ENTRADA set " + n.set.mid(2) + " where CODIGO = :CODIGO", p));
+    recusaSeMudou(escreve(tr, "update ENTRADA set " + n.set.mid(2) + " where CODIGO = :CODIGO", p, compraOcupada(entrada)));
 }
 
 Quantidades quantidades(kit::db::Transaction& tr, int entrada)
@@ -186,10 +205,10 @@ void liquida(kit::db::Transaction& tr, int entrada, const QDate& data, bool ajus
     cab["D"] = dataOuNulo(data);
     cab["E"] = entrada;
     // The header first: a closed order is neither closed again nor adjusted.
-    recusaSeMudou(executa(tr,
+    recusaSeMudou(escreve(tr,
                           "update ENTRADA set DATA_CONFIRMACAO = :D, CONFIRMACAO = '1'" + n.set +
                               " where CODIGO = :E and (CONFIRMACAO is null or CONFIRMACAO <> '1')",
-                          cab));
+                          cab, compraOcupada(entrada)));
     if (ajusta)
         executa(tr, "update ENTRADA1 set QTDE = coalesce(QTDE_ENTRADA, 0) where N_ENTRADA = :E", {{"E", entrada}});
 }

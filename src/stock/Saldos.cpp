@@ -1,6 +1,7 @@
 #include "stock/Saldos.h"
 
 #include "data/Comandos.h"
+#include "data/Reintento.h"
 #include "kit/text/Text.h"
 
 namespace saldos {
@@ -10,8 +11,14 @@ namespace {
 void corrige(kit::db::Transaction& tr, qint64 produto, const QString& set, QVariantMap params)
 {
     params.insert("CODIGO", produto);
-    if (data::executa(tr, "update PRODUTOS set " + set + " where CODIGO = :CODIGO", params) != 1)
-        throw data::Recusa(kProdutoExcluido);
+    // Another workstation entering stock of the same product holds its row
+    // for a moment: the write is tried again meanwhile.
+    int n = 0;
+    data::reintenta([&] { n = data::executa(tr, "update PRODUTOS set " + set + " where CODIGO = :CODIGO", params); },
+                    [&](const kit::db::Error&) {
+                        return QStringLiteral("O produto %1 está sendo alterado em outra estação.").arg(produto);
+                    });
+    if (n != 1) throw data::Recusa(kProdutoExcluido);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 // F_Entradad.
 #pragma once
 
+#include "data/Rights.h"
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
 #include "stock/Compras.h"
@@ -165,7 +166,7 @@ inline const QString kAvisoAlteracao =
     QStringLiteral("Verifica se não foi dado entrada, caso não tenha dado entrada pode ser alterado.");
 inline const QString kConfirmaAprovacao = QStringLiteral("Confirma a aprovação deste orçamento?");
 inline const QString kConfirmaConversao = QStringLiteral("Confirma converter este orçamento em pedido?");
-inline const QString kUsuarioNaoAutorizado = QStringLiteral("Usuario Não Autorizado");
+using rights::kUsuarioNaoAutorizado;
 // The window's own refusals where the purchase would otherwise be written
 // wrongly.
 inline const QString kSemFornecedor = QStringLiteral("Selecione o fornecedor antes de incluir ou gravar itens.");

@@ -5,6 +5,7 @@
 #include "kit/text/Text.h"
 #include "kit/ui/DBGrid.h"
 #include "orders/U_Conspedd.h"
+#include "sales/DocumentoSalvo.h"
 #include "sales/Gravacao.h"
 #include "sales/Liberacao.h"
 #include "sales/U_Pesclivend.h"
@@ -238,6 +239,46 @@ TEST_F(CicloDoDocumento, ASlabTakenByAnotherWorkstationStopsTheSaveWithItsNumber
         w.Edit12->clear();
         w.BitBtn2->click();
         env.seams.prompts.expectShown(sales::kInformarCliente);
+    });
+}
+
+TEST_F(CicloDoDocumento, AQuoteChangedOrDeletedElsewhereAfterItWasLoadedIsToldAndNothingIsWritten)
+{
+    abre([&](TF_Vendasd& w) {
+        novo(w, {1, 2});
+        grava(w);
+        const int codigo = env.t.scalar("select CODIGO from MOVIMENTO").toInt();
+
+        // Loaded and being altered here, saved meanwhile at another
+        // workstation: this save is refused, the other one stands.
+        consulta(w);
+        w.BitBtn4->click();
+        ASSERT_EQ(w.doc.estado.modoDocumento, "2");
+        env.t.exec("update MOVIMENTO set OBS = 'DA OUTRA ESTACAO', VALOR = 123 where CODIGO = :C", {{"C", codigo}});
+        ui::type(w.Edit10, n(3));
+        ui::leave(w.Edit10);
+        w.Edit12->setText("CONSTRUTORA ALFA");
+        grava(w);
+        env.seams.prompts.expectShown(sales::kDocumentoAlterado);
+        EXPECT_EQ(env.t.rows("select OBS, VALOR from MOVIMENTO"), (QList<QVariantList>{{"DA OUTRA ESTACAO", 123.0}}));
+        EXPECT_EQ(env.t.scalar("select count(*) from MOVIMENTO1").toInt(), 2);
+        EXPECT_EQ(estados(), "110");
+        env.seams.prompts.answerYes(kConfirmaCancelamento);
+        w.BitBtn7->click();
+
+        // Picked in the search and deleted at another workstation before the
+        // window read it: the user is told, and no document is on screen.
+        env.seams.modals.once<TF_Conspedd>([&](TF_Conspedd& s) {
+            EXPECT_TRUE(s.Qy_Movimento.locate("CODIGO", codigo));
+            env.t.exec("delete from MOVIMENTO1");
+            env.t.exec("delete from MOVIMENTO");
+            env.t.exec("update CHAPA set STATUS = '0'");
+            return kit::ui::mrCancel;
+        });
+        w.BitBtn5->click();
+        env.seams.prompts.expectShown(sales::kDocumentoExcluido);
+        EXPECT_EQ(w.Edit1->text(), "");
+        EXPECT_EQ(w.doc.cabecalho.codigo, 0);
     });
 }
 

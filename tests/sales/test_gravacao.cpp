@@ -154,8 +154,9 @@ TEST_F(Gravacoes, AQuoteIsSavedThenAlteredIntoAnOrderWithAMarkedRowFreed)
     Gravacao alt = novo();
     alt.modo = "2";
     alt.codigo = q.codigo;
+    alt.versao = q.versao;
     alt.data = QDate(2024, 4, 1);
-    grava(alt);
+    alt.versao = grava(alt).versao;
     EXPECT_EQ(t.scalar("select TIPO from MOVIMENTO where CODIGO = :C", {{"C", q.codigo}}), "1");
     EXPECT_EQ(t.scalar("select DATA from MOVIMENTO where CODIGO = :C", {{"C", q.codigo}}).toDate(), QDate(2024, 3, 15));
     EXPECT_EQ(estados(), "1110");
@@ -234,6 +235,7 @@ TEST_F(Gravacoes, ADocumentWhoseRowsAreAllMarkedIsDeletedAndItsSlabsFreed)
     Gravacao alt = novo();
     alt.modo = "2";
     alt.codigo = q.codigo;
+    alt.versao = q.versao;
     const ResultadoGravacao r = grava(alt);
     EXPECT_TRUE(r.excluido);
     EXPECT_EQ(t.scalar("select count(*) from MOVIMENTO").toInt(), 0);
@@ -301,6 +303,7 @@ TEST_F(Gravacoes, AFailureAtAnyStepOfTheSaveWritesNothing)
     Gravacao alt = novo();
     alt.modo = "2";
     alt.codigo = q.codigo;
+    alt.versao = q.versao;
     alt.pedido = true;
     alt.arquiteto = "BEATRIZ";
     alt.percentualArquiteto = 10;

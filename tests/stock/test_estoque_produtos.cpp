@@ -1,5 +1,6 @@
 // The product stock report and the stock adjustment window.
 #include "app/U_Abertura.h"
+#include "data/Reintento.h"
 #include "kit/report/TestPreview.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DataControls.h"
@@ -225,10 +226,13 @@ TEST_F(EstoqueProdutos, AdjustmentMeetingAnotherOpenChangeIsRefused)
         q.setSql("update PRODUTOS set SALDO_M2 = SALDO_M2 + 1 where CODIGO = 1");
         q.execSql();
         w.RealEdit3->setValue(2);
+        // Tried again while the other change holds the row (here it never
+        // ends), then refused naming the product, the server's reason below.
+        const auto pausaAnterior = data::definePausaReintento([](int) {});
         w.BitBtn5->click();
-        // The server's reason follows the context.
+        data::definePausaReintento(pausaAnterior);
         const QString erro = env.seams.prompts.last();
-        EXPECT_TRUE(erro.startsWith("Houve erro na gravação!\n")) << erro.toStdString();
+        EXPECT_TRUE(erro.startsWith("O produto 1 está sendo alterado em outra estação. Nada foi gravado.")) << erro.toStdString();
         EXPECT_TRUE(erro.contains("conflict", Qt::CaseInsensitive) || erro.contains("deadlock", Qt::CaseInsensitive))
             << erro.toStdString();
         env.seams.prompts.clearShown();

@@ -3,6 +3,7 @@
 // caller's transaction; then two workstations at fixed interleavings.
 #include "DuasEstacoes.h"
 
+#include "data/Reintento.h"
 #include "stock/Chapas.h"
 #include "stock/Compras.h"
 #include "stock/Recebimento.h"
@@ -337,18 +338,22 @@ TEST_F(DuasEstacoesEstoque, AlteringAPurchaseNeverLosesAReceiptMadeMeanwhile)
     EXPECT_EQ(conta("select QTDE_ENTRADA from ENTRADA1 where CODIGO = 11"), 1);
     EXPECT_EQ(conta("select count(*) from CHAPA"), 5);
 
-    // The save is open when the receipt comes: the receipt fails, with the
-    // server's reason, and writes nothing; the save stands.
+    // The save is open when the receipt comes: the receipt, having tried
+    // again for a moment, is refused naming the line the save holds, with
+    // the server's reason below, and writes nothing; the save stands.
     executa("delete from CHAPA");
     executa("delete from CONCHAPA");
     executa("update ENTRADA1 set QTDE_ENTRADA = null, ENTRADA = null");
     {
+        const auto pausaAnterior = data::definePausaReintento([](int) {});
         auto ta = transacao(*a);
         compras::grava(*ta, alteracao());
         auto tb = transacao(*b);
         const QString erro = falha([&] { recebimento::confirma(*tb, confirmacao(11, 1)); });
-        EXPECT_FALSE(erro.isEmpty());
-        EXPECT_FALSE(erro.startsWith("recusa:")) << erro.toStdString();
+        data::definePausaReintento(pausaAnterior);
+        EXPECT_TRUE(erro.startsWith("recusa:A linha 11 da compra 1 está sendo recebida em outra estação. Nada foi "
+                                    "gravado. Tente novamente.\n\n"))
+            << erro.toStdString();
         tb->rollback();
         ta->commit();
     }
@@ -381,4 +386,89 @@ TEST_F(DuasEstacoesEstoque, ThePricingPassAndTheTransferNameASlabHeldElsewhereWi
     EXPECT_EQ(valor("select STATUS from CHAPA where CODIGO = 2").toString(), "1");
     EXPECT_EQ(valor("select VL_VENDA from CHAPA where CODIGO = 2").toDouble(), 0.0);
     EXPECT_EQ(valor("select CAVALETE from CHAPA where CODIGO = 2").toString(), "A1");
+}
+
+TEST_F(DuasEstacoesEstoque, AWriteMeetingARowHeldElsewhereTriesAgainThenGoesThroughOrNamesWhatIsBusy)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(kit::db::Transaction&)> primeiro, segundo;
+        bool primeiroTermina;
+        QString ocupado;   // what the second is told when the first holds on
+        const char* depois;   // checked afterwards: received on line 10 | invoice value | product 7's balance
+    };
+    auto nota = [](int linha) {
+        auto c = confirmacao(linha, 1);
+        c.nota = {{"VLNOTA", 900.0}};   // the invoice's first confirmation writes it to the header
+        return c;
+    };
+    const Caso casos[] = {
+        {"two receipts on one line", [](auto& tr) { recebimento::confirma(tr, confirmacao(10, 2)); },
+         [](auto& tr) { recebimento::confirma(tr, confirmacao(10, 3)); }, true, {}, "5||0"},
+        {"two receipts on one line, the first holding on", [](auto& tr) { recebimento::confirma(tr, confirmacao(10, 2)); },
+         [](auto& tr) { recebimento::confirma(tr, confirmacao(10, 3)); }, false,
+         "A linha 10 da compra 1 está sendo recebida em outra estação.", "2||0"},
+        {"two first confirmations of one invoice", [&](auto& tr) { recebimento::confirma(tr, nota(10)); },
+         [&](auto& tr) { recebimento::confirma(tr, nota(11)); }, true, {}, "1|900|0"},
+        {"two first confirmations of one invoice, the first holding on",
+         [&](auto& tr) { recebimento::confirma(tr, nota(10)); }, [&](auto& tr) { recebimento::confirma(tr, nota(11)); },
+         false, "A compra 1 está sendo alterada em outra estação.", "1|900|0"},
+        {"two stock entries of one product", [](auto& tr) { saldos::entra(tr, 7, 20, false); },
+         [](auto& tr) { saldos::entra(tr, 7, 5, false); }, true, {}, "0||25"},
+        {"two stock entries of one product, the first holding on", [](auto& tr) { saldos::entra(tr, 7, 20, false); },
+         [](auto& tr) { saldos::entra(tr, 7, 5, false); }, false,
+         "O produto 7 está sendo alterado em outra estação.", "0||20"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto ta = transacao(*a);
+        c.primeiro(*ta);
+        int pausas = 0;
+        const auto pausaAnterior = data::definePausaReintento([&](int) {
+            ++pausas;
+            if (c.primeiroTermina && ta->active()) ta->commit();
+        });
+        auto tb = transacao(*b);
+        const QString erro = falha([&] { c.segundo(*tb); });
+        data::definePausaReintento(pausaAnterior);
+        if (erro.isEmpty()) tb->commit();
+        else tb->rollback();
+        if (ta->active()) ta->commit();
+
+        EXPECT_GE(pausas, 1);
+        if (c.primeiroTermina) {
+            EXPECT_EQ(erro, QString());
+        } else {
+            EXPECT_TRUE(erro.startsWith("recusa:" + c.ocupado + " Nada foi gravado. Tente novamente.\n\n"))
+                << erro.toStdString();
+        }
+        EXPECT_EQ(valor("select coalesce(QTDE_ENTRADA, 0) from ENTRADA1 where CODIGO = 10").toString() + "|" +
+                      valor("select VLNOTA from ENTRADA where CODIGO = 1").toString() + "|" +
+                      valor("select coalesce(SALDO_M2, 0) from PRODUTOS where CODIGO = 7").toString(),
+                  QString(c.depois));
+        executa("delete from CHAPA");
+        executa("delete from CONCHAPA");
+        executa("update ENTRADA1 set QTDE_ENTRADA = null, ENTRADA = null");
+        executa("update ENTRADA set VLNOTA = null");
+        executa("update PRODUTOS set SALDO_M2 = null");
+    }
+}
+
+TEST_F(DuasEstacoesEstoque, ASlabDeletedElsewhereUnderTheTransferOrThePricingPassIsNamed)
+{
+    executa("insert into CHAPA (CODIGO, NUMERO, CODPRO, STATUS, VL_VENDA, CAVALETE) values (1, :N, 7, '0', 0, 'A1')",
+            {{"N", chapas::numeroDaChapa(1)}});
+    // The slab goes, committed by another transaction, at the moment the
+    // operation writes it.
+    executa("create trigger SOME_NO_MEIO for CHAPA before update as begin if (old.CODIGO = 1) then in autonomous "
+            "transaction do delete from CHAPA where CODIGO = 1; end");
+    auto ta = transacao(*a);
+    EXPECT_EQ(chapas::transfereCavalete(*ta, "B2", {{1, "000000001", "A1", "0"}}), QStringList{"000000001"});
+    ta->rollback();
+    executa("insert into CHAPA (CODIGO, NUMERO, CODPRO, STATUS, VL_VENDA, CAVALETE) values (1, :N, 7, '0', 0, 'A1')",
+            {{"N", chapas::numeroDaChapa(1)}});
+    auto tb = transacao(*b);
+    EXPECT_EQ(chapas::precificaSemPreco(*tb, {{1, "000000001", 7}}), QStringList{"000000001"});
+    tb->rollback();
+    executa("drop trigger SOME_NO_MEIO");
 }

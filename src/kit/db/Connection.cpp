@@ -1,5 +1,7 @@
 #include "kit/db/DbInternal.h"
 
+#include <string_view>
+
 namespace kit::db {
 
 using namespace detail;
@@ -17,9 +19,15 @@ bool Error::hasCode(long gds) const
     return std::find(gds_.begin(), gds_.end(), gds) != gds_.end();
 }
 
+bool Error::isRecordDeleted() const
+{
+    // The server gives no code of its own for it, only this text.
+    return hasCode(isc_random) && std::string_view(what()).find("cannot update erased record") != std::string_view::npos;
+}
+
 bool Error::isUpdateConflict() const
 {
-    return hasCode(isc_lock_conflict) || hasCode(isc_update_conflict) || hasCode(isc_deadlock);
+    return hasCode(isc_lock_conflict) || hasCode(isc_update_conflict) || hasCode(isc_deadlock) || isRecordDeleted();
 }
 
 // ---------------------------------------------------------------------------

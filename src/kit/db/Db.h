@@ -38,8 +38,11 @@ public:
     const std::vector<long>& gdsCodes() const { return gds_; }
     bool hasCode(long gds) const;
     // A write that met a row locked or changed by another workstation's
-    // open transaction (lock conflict / update conflict / deadlock).
+    // open transaction (lock conflict / update conflict / deadlock), or a
+    // row another workstation deleted under it (isRecordDeleted).
     bool isUpdateConflict() const;
+    // "cannot update erased record": the row went while being written.
+    bool isRecordDeleted() const;
 
 private:
     long sqlCode_;
@@ -431,6 +434,10 @@ private:
     void prepare(Statement& st, const QString& sql, bool describeOutput, Transaction* tr = nullptr);
     void bindParams(Statement& st, const std::vector<QString>& names,
                     const std::function<QVariant(const QString&)>& valueOf, Transaction* tr = nullptr);
+    // Binds the parameters of stmt_ (prepared from `text`), preparing it
+    // again with a wider placeholder for a search value longer than its
+    // column.
+    void bindWholeValues(const QString& text);
     bool fetchOne();
     static int affectedRows(Statement& st);
     bool fetchInto(Statement& st, Row& into);

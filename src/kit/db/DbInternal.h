@@ -148,6 +148,11 @@ struct Query::Statement {
         short type, len, scale, subtype;
     };
     std::vector<Described> inDescribed;
+    // A search value longer than its column is matched whole: its
+    // placeholder is prepared again as CAST(? AS VARCHAR(n)). By placeholder
+    // position, the width given (0: as the server described it).
+    std::vector<int> widths;
+    bool widenLongText = false;   // binding asks for a wider placeholder instead of cutting
     QString sql;
     int type = 0;
     bool cursorOpen = false;

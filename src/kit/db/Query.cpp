@@ -60,6 +60,62 @@ QStringList Query::paramNames() const
     return r;
 }
 
+namespace {
+
+// The longest placeholder a search value widens to (a VARCHAR's limit).
+constexpr qsizetype kWidestPlaceholder = 32000;
+
+struct Widen {
+    int index;    // the placeholder, from 0
+    int length;   // the value's length
+};
+
+// `parsed` with the placeholders given a width written as
+// CAST(? AS VARCHAR(width)); quoted texts and comments are left alone.
+QString widenPlaceholders(const QString& parsed, const std::vector<int>& widths)
+{
+    QString out;
+    const int n = static_cast<int>(parsed.size());
+    size_t k = 0;
+    for (int i = 0; i < n;) {
+        const int end = sql::spanEnd(parsed, i);
+        if (end > i) {
+            out += parsed.mid(i, end - i);
+            i = end;
+            continue;
+        }
+        if (parsed[i] == QLatin1Char('?')) {
+            const int w = k < widths.size() ? widths[k] : 0;
+            out += w > 0 ? QStringLiteral("CAST(? AS VARCHAR(%1))").arg(w) : QStringLiteral("?");
+            ++k;
+        } else {
+            out += parsed[i];
+        }
+        ++i;
+    }
+    return out;
+}
+
+}  // namespace
+
+void Query::bindWholeValues(const QString& text)
+{
+    for (;;) {
+        stmt_->widenLongText = true;
+        try {
+            bindParams(*stmt_, stmt_->paramNames, [this](const QString& n) { return paramByName(n).value; });
+            return;
+        } catch (const Widen& w) {
+            std::vector<int> widths = stmt_->widths;
+            if (widths.size() <= static_cast<size_t>(w.index)) widths.resize(static_cast<size_t>(w.index) + 1, 0);
+            widths[static_cast<size_t>(w.index)] = w.length;
+            stmt_ = std::make_unique<Statement>();
+            stmt_->widths = std::move(widths);
+            prepare(*stmt_, text, true);
+        }
+    }
+}
+
 void Query::prepare(Statement& st, const QString& sql, bool describeOutput, Transaction* via)
 {
     Transaction* const t = via ? via : tr_;
@@ -68,7 +124,8 @@ void Query::prepare(Statement& st, const QString& sql, bool describeOutput, Tran
     st.db = db_;
     st.sql = sql;
     st.paramNames.clear();
-    const QString parsed = sql::parseParams(sql, st.paramNames);
+    QString parsed = sql::parseParams(sql, st.paramNames);
+    if (!st.widths.empty()) parsed = widenPlaceholders(parsed, st.widths);
     const QByteArray text = db_->encode(parsed);
     ISC_STATUS_ARRAY s;
     check(isc_dsql_allocate_statement(s, static_cast<isc_db_handle*>(db_->handle()), &st.handle), s);
@@ -170,8 +227,11 @@ void Query::bindParams(Statement& st, const std::vector<QString>& names, const s
                 const QString name = i < static_cast<int>(names.size()) ? names[static_cast<size_t>(i)] : QString();
                 checkStorable(*db_, name, s, var.sqllen / db_->bytesPerChar());
             } else if (var.sqllen > 0 && b.size() > var.sqllen) {
-                // A search value longer than the column cannot match more
-                // than its length allows; the server would refuse it whole.
+                // A search value longer than the column is matched whole
+                // ("%texto%" keeps its closing "%"; a longer number matches
+                // nothing rather than its first characters): the caller
+                // prepares the statement again with a wider placeholder.
+                if (st.widenLongText && b.size() <= kWidestPlaceholder) throw Widen{i, static_cast<int>(b.size())};
                 b.truncate(var.sqllen);
             }
             buf.assign(b.begin(), b.end());
@@ -238,7 +298,18 @@ void Query::bindParams(Statement& st, const std::vector<QString>& names, const s
             break;
         }
         case SQL_BLOB: {
-            QByteArray bytes = v.typeId() == QMetaType::QByteArray ? v.toByteArray() : db_->encode(v.toString());
+            QByteArray bytes;
+            if (v.typeId() == QMetaType::QByteArray) {
+                bytes = v.toByteArray();
+            } else {
+                // Text going to a blob meets the same check as text going to
+                // a column: a character the database cannot hold is refused
+                // with the field's name, never stored as "?".
+                const QString text = v.toString();
+                const QString name = i < static_cast<int>(names.size()) ? names[static_cast<size_t>(i)] : QString();
+                checkStorable(*db_, name, text, 0);
+                bytes = db_->encode(text);
+            }
             ISC_STATUS_ARRAY s;
             isc_blob_handle bh = 0;
             ISC_QUAD id{};
@@ -342,8 +413,8 @@ void Query::open()
         stmt_ = std::make_unique<Statement>();
         prepare(*stmt_, text, true);
     }
+    bindWholeValues(text);
     Statement& st = *stmt_;
-    bindParams(st, st.paramNames, [this](const QString& n) { return paramByName(n).value; });
     ISC_STATUS_ARRAY s;
     const bool isSelect = st.type == isc_info_sql_stmt_select || st.type == isc_info_sql_stmt_select_for_upd;
     const bool singleton = st.type == isc_info_sql_stmt_exec_procedure && st.out->sqld > 0;
@@ -436,8 +507,8 @@ void Query::execSql()
         stmt_ = std::make_unique<Statement>();
         prepare(*stmt_, text, true);
     }
+    bindWholeValues(text);
     Statement& st = *stmt_;
-    bindParams(st, st.paramNames, [this](const QString& n) { return paramByName(n).value; });
     ISC_STATUS_ARRAY s;
     const bool isSelect = st.type == isc_info_sql_stmt_select || st.type == isc_info_sql_stmt_select_for_upd;
     check(isc_dsql_execute2(s, static_cast<isc_tr_handle*>(tr_->handle()), &st.handle, SQLDA_VERSION1, st.in,

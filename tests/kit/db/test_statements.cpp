@@ -219,6 +219,51 @@ TEST_F(Statements, TextTheColumnCannotHoldIsRefusedNamingTheFieldBeforeAnythingI
     EXPECT_EQ(t.scalar("select count(*) from KT where DESCRICAO = :D", {{"D", QString::fromUtf8("大理")}}).toInt(), 0);
 }
 
+// A search value longer than its column is matched whole, never cut to the
+// column's length first.
+TEST_F(Statements, ASearchValueLongerThanItsColumnIsMatchedWhole)
+{
+    t.exec("insert into KT (CODIGO, NOME, DESCRICAO) values (1, '0123456789', 'GRANITO')");
+    t.exec("insert into KT (CODIGO, NOME, DESCRICAO) values (2, '01234', 'MARMORE')");
+    struct Case {
+        const char* where;
+        QString value;
+        int found;
+    };
+    const Case cases[] = {
+        {"NOME like :N", "%0123456789%", 1},    // the pattern is longer than the column, the text is not
+        {"NOME like :N", "%123456789%", 1},
+        {"NOME like :N", "%01234567890%", 0},   // cut, it would find row 1
+        {"NOME = :N", "0123456789X", 0},        // cut, it would find row 1
+        {"NOME = :N", "01234", 1},
+        {"NOME like :N or DESCRICAO like :D", "%0123456789%", 1},
+    };
+    Transaction tr(&t.db());
+    Query q(&t.db(), &tr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value.toStdString());
+        q.close();
+        q.setSql(QStringLiteral("select CODIGO from KT where %1").arg(c.where));
+        q.setParam("N", c.value);
+        q.setParam("D", "nada");
+        q.open();
+        int n = 0;
+        for (q.first(); !q.eof(); q.next()) ++n;
+        EXPECT_EQ(n, c.found);
+    }
+    // The same query again with a short value, and with a longer one still.
+    q.close();
+    q.setSql("select count(*) from KT where NOME like :N");
+    for (const auto& [valor, achadas] : {std::pair{QString("%34%"), 2}, std::pair{QString("%" + QString("9").repeated(30) + "%"), 0},
+                                         std::pair{QString("0%"), 2}}) {
+        q.close();
+        q.setParam("N", valor);
+        q.open();
+        EXPECT_EQ(q.field(0).asInt(), achadas) << valor.toStdString();
+    }
+    tr.commit();
+}
+
 TEST_F(Statements, FieldsComeFromTheDescribeAndADeclarationStatesOnlyWhatDiffers)
 {
     t.exec("insert into KT (CODIGO, NOME, DESCRICAO) values (1, 'A', 'GRANITO')");

@@ -1,0 +1,367 @@
+// Many workstations selling from one pool of 300 slabs over the Firebird
+// server on loopback (ZUV_FB_SERVER, ZUV_FB_DBDIR): 2, then 4, then 8
+// program processes at once, each making a mix of new quotes, alterations,
+// conversions into orders, releases and returns to reservation, as the slab
+// window makes them (work rows, search load, save, one transaction each).
+//
+// Prints the attempts by kind and outcome, the invariant violations after
+// each round (must be 0: no slab in two documents, every slab's state as its
+// documents say, nothing half-written, contract numbers unique), the raw
+// boxes (must be 0: every refusal is a Portuguese message of the program,
+// never a server error) and the save's median and 95th-percentile time.
+//
+//   build/bench/zuv_bench_estacoes            (the workstations are this same program)
+#include "data/Comandos.h"
+#include "data/Operacao.h"
+#include "kit/db/Db.h"
+#include "kit/db/Schema.h"
+#include "orders/CargaDocumento.h"
+#include "sales/DocumentoSalvo.h"
+#include "sales/Gravacao.h"
+#include "sales/Itens.h"
+#include "sales/Liberacao.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QUuid>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int kPool = 300;
+// Attempts per workstation in each round: 2×1000 + 4×500 + 8×800 = 10,400.
+constexpr int kRodadas[][2] = {{2, 1000}, {4, 500}, {8, 800}};
+
+QString schemaDir()
+{
+    const QString env = qEnvironmentVariable("ZUV_SCHEMA_DIR");
+    return env.isEmpty() ? QStringLiteral(ZUV_BENCH_SCHEMA_DIR) : env;
+}
+
+std::unique_ptr<kit::db::Connection> conecta(const QString& banco)
+{
+    auto c = std::make_unique<kit::db::Connection>();
+    c->setDatabaseName(banco);
+    c->setDialect(1);
+    c->setParam("User_Name", "SYSDBA");
+    c->setParam("Password", qEnvironmentVariable("ZUV_FB_PASSWORD", "masterkey"));
+    c->setParam("lc_ctype", "ISO8859_1");
+    return c;
+}
+
+// ---------------------------------------------------------------------------
+// One workstation
+
+class Estacao {
+public:
+    Estacao(const QString& banco, int numero, unsigned semente) : db_(conecta(banco)), usuario_(numero), sorte_(semente)
+    {
+        db_->open();
+    }
+
+    void tenta()
+    {
+        static const char* kTipos[] = {"novo", "alteracao", "conversao", "liberacao", "retorno"};
+        static const int kPesos[] = {30, 22, 16, 18, 14};
+        std::discrete_distribution<int> tipo(std::begin(kPesos), std::end(kPesos));
+        const int t = tipo(sorte_);
+        QString resultado;
+        try {
+            switch (t) {
+            case 0: resultado = novo(); break;
+            case 1: resultado = altera(false); break;
+            case 2: resultado = altera(true); break;
+            case 3: resultado = libera(); break;
+            case 4: resultado = retorna(); break;
+            }
+        } catch (const data::Recusa& r) {
+            resultado = "recusa: " + r.text();
+        } catch (const std::exception& e) {
+            resultado = "CAIXA BRUTA: " + QString::fromUtf8(e.what());
+        }
+        // Numbers vary from attempt to attempt; the message is what counts.
+        resultado = resultado.section(QStringLiteral("\n"), 0, 0);
+        resultado.replace(QRegularExpression("[0-9]+"), "N");
+        ++contagem_[QString(kTipos[t]) + "\t" + resultado];
+    }
+
+    void imprime() const
+    {
+        for (auto it = contagem_.cbegin(); it != contagem_.cend(); ++it)
+            std::printf("R\t%d\t%s\n", it.value(), it.key().toUtf8().constData());
+        for (double ms : gravacoes_) std::printf("T\t%.3f\n", ms);
+    }
+
+private:
+    std::unique_ptr<kit::db::Transaction> transacao()
+    {
+        auto tr = std::make_unique<kit::db::Transaction>(db_.get());
+        tr->setParams({"read_committed", "rec_version", "nowait"});
+        tr->start();
+        return tr;
+    }
+    // One operation, committed at its end or rolled back.
+    template <class F>
+    void emUma(F f)
+    {
+        auto tr = transacao();
+        try {
+            f(*tr);
+            tr->commit();
+        } catch (...) {
+            tr->rollback();
+            throw;
+        }
+    }
+    int aoAcaso(int de, int ate) { return std::uniform_int_distribution<int>(de, ate)(sorte_); }
+
+    // A document of kind `tipo` picked from the list, as the search shows it.
+    int escolhe(const char* tipo)
+    {
+        int codigo = 0;
+        emUma([&](kit::db::Transaction& tr) {
+            const int n = static_cast<int>(data::escalar(
+                tr, "select count(*) from MOVIMENTO where ID = '1' and TIPO = :T", {{"T", QString(tipo)}}));
+            if (n == 0) return;
+            kit::db::Query q(db_.get(), &tr);
+            q.setSql("select first 1 skip :S CODIGO from MOVIMENTO where ID = '1' and TIPO = :T order by CODIGO");
+            q.setParam("S", aoAcaso(0, n - 1));
+            q.setParam("T", QString(tipo));
+            q.open();
+            if (!q.eof()) codigo = q.field(0).asInt();
+        });
+        return codigo;
+    }
+    // The seller types slab numbers; those taken are refused at entry.
+    int lancaChapas(kit::db::Transaction& tr, int quantas)
+    {
+        int aceitas = 0;
+        for (int i = 0; i < quantas; ++i) {
+            sales::EntradaChapa e;
+            e.texto = QString::number(aoAcaso(1, kPool));
+            e.usuario = usuario_;
+            e.data = QDate(2024, 3, 15);
+            if (sales::lancaChapa(tr, e).tipo == sales::ResultadoEntrada::Tipo::Aceita) ++aceitas;
+        }
+        return aceitas;
+    }
+    sales::Gravacao gravacao() const
+    {
+        sales::Gravacao g;
+        g.modo = "1";
+        g.usuario = usuario_;
+        g.nomeUsuario = "VENDEDOR";
+        g.codcli = "5";
+        g.nomcli = g.cliente = "CONSTRUTORA ALFA";
+        g.data = g.hoje = QDate(2024, 3, 15);
+        g.vendedor = "CARLOS";
+        return g;
+    }
+    void grava(const sales::Gravacao& g)
+    {
+        QElapsedTimer relogio;
+        relogio.start();
+        emUma([&](kit::db::Transaction& tr) { sales::gravaDocumento(tr, g); });
+        gravacoes_.push_back(static_cast<double>(relogio.nsecsElapsed()) / 1e6);
+    }
+
+    QString novo()
+    {
+        int aceitas = 0;
+        emUma([&](kit::db::Transaction& tr) {
+            sales::limpaItens(tr, usuario_);
+            aceitas = lancaChapas(tr, aoAcaso(1, 4));
+        });
+        if (aceitas == 0) return "todas as chapas digitadas já estavam ocupadas";
+        grava(gravacao());
+        return "ok";
+    }
+
+    QString altera(bool converte)
+    {
+        const int codigo = escolhe("1");
+        if (codigo == 0) return "nenhum orçamento na lista";
+        // The search copies the items into the work rows, then the window
+        // reads the header.
+        emUma([&](kit::db::Transaction& tr) {
+            sales::limpaItens(tr, usuario_);
+            orders::copiaItensParaLista(tr, codigo, usuario_);
+        });
+        std::optional<sales::DocumentoSalvo> doc;
+        emUma([&](kit::db::Transaction& tr) { doc = sales::leDocumento(tr, codigo, usuario_); });
+        if (!doc) return "recusa: " + sales::kDocumentoExcluido;
+        if (!converte) {
+            emUma([&](kit::db::Transaction& tr) {
+                const auto itens = sales::itensDoUsuario(tr, usuario_);
+                if (!itens.empty() && aoAcaso(0, 1) == 1)
+                    sales::alternaExclusao(tr, usuario_, itens[static_cast<size_t>(aoAcaso(0, int(itens.size()) - 1))].cod1);
+                lancaChapas(tr, 1);
+            });
+        }
+        sales::Gravacao g = gravacao();
+        g.modo = "2";
+        g.codigo = codigo;
+        g.versao = doc->versao;
+        g.pedido = converte;
+        if (converte) g.tipoVenda = sales::kVendaAVista;
+        grava(g);
+        return "ok";
+    }
+
+    QString libera()
+    {
+        const int codigo = escolhe("1");
+        if (codigo == 0) return "nenhum orçamento na lista";
+        emUma([&](kit::db::Transaction& tr) { sales::cancelaReserva(tr, codigo, usuario_); });
+        return "ok";
+    }
+
+    QString retorna()
+    {
+        const int codigo = escolhe("2");
+        if (codigo == 0) return "nenhum pedido na lista";
+        emUma([&](kit::db::Transaction& tr) { sales::retornaParaReserva(tr, codigo); });
+        return "ok";
+    }
+
+    std::unique_ptr<kit::db::Connection> db_;
+    int usuario_;
+    std::mt19937 sorte_;
+    QMap<QString, int> contagem_;
+    std::vector<double> gravacoes_;
+};
+
+int estacao(const QStringList& args)
+{
+    const QString banco = args.value(2);
+    const int numero = args.value(3).toInt();
+    const int tentativas = args.value(4).toInt();
+    Estacao e(banco, numero, 1000u + static_cast<unsigned>(numero) * 7919u + static_cast<unsigned>(tentativas));
+    for (int i = 0; i < tentativas; ++i) e.tenta();
+    e.imprime();
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// The coordinator
+
+QStringList violacoes(kit::db::Connection& db)
+{
+    kit::db::Transaction tr(&db);
+    QStringList v;
+    auto conta = [&](const char* oque, const char* sql) {
+        const qint64 n = data::escalar(tr, QString::fromUtf8(sql), {});
+        if (n > 0) v << QStringLiteral("%1: %2").arg(QString::fromUtf8(oque)).arg(n);
+    };
+    conta("slabs in two documents",
+          "select count(*) from (select N_FABRICANTE from MOVIMENTO1 where ID = '1' and N_FABRICANTE is not null "
+          "group by N_FABRICANTE having count(distinct N_VENDAS) > 1)");
+    conta("slabs whose state disagrees with the documents",
+          "select count(*) from CHAPA C where coalesce(C.STATUS, '0') <> coalesce((select max(M.TIPO) from MOVIMENTO1 "
+          "I join MOVIMENTO M on M.CODIGO = I.N_VENDAS where I.N_FABRICANTE = C.NUMERO and M.ID = '1'), '0')");
+    conta("items without header",
+          "select count(*) from MOVIMENTO1 I where not exists (select 1 from MOVIMENTO M where M.CODIGO = I.N_VENDAS)");
+    conta("documents without items",
+          "select count(*) from MOVIMENTO M where M.ID = '1' and not exists (select 1 from MOVIMENTO1 I where "
+          "I.N_VENDAS = M.CODIGO)");
+    conta("contract numbers shared",
+          "select count(*) from (select CONTRATO from MOVIMENTO where CONTRATO is not null group by CONTRATO having "
+          "count(*) > 1)");
+    tr.commit();
+    return v;
+}
+
+double percentil(std::vector<double> v, double p)
+{
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t i = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5));
+    return v[i];
+}
+
+int coordena(const QString& programa)
+{
+    const QString host = qEnvironmentVariable("ZUV_FB_SERVER");
+    const QString dir = qEnvironmentVariable("ZUV_FB_DBDIR");
+    if (host.isEmpty() || dir.isEmpty()) {
+        std::printf("many workstations: no server (set ZUV_FB_SERVER and ZUV_FB_DBDIR)\n");
+        return 0;
+    }
+    const QString caminho = dir + "/bench_estacoes_" + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".fdb";
+    const QString banco = host + ":" + caminho;
+    auto db = conecta(banco);
+    kit::db::schema::createDatabase(*db, banco);
+    kit::db::schema::load(*db, schemaDir());
+    db->executeImmediate("insert into CLIENTES (CLI_NUMERO, CLI_NOME) values (5, 'CONSTRUTORA ALFA')");
+    db->executeImmediate("insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, COMISSAO1) values (7, 'GRANITO', '1', 3)");
+    db->executeImmediate(QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
+                                 "insert into CHAPA (CODIGO, NUMERO, CODPRO, DESCRICAO, STATUS, VL_VENDA, MOEDA, COMP, "
+                                 "ALTURA, QTDE_M2) values (:i, lpad(:i, 9, '0'), 7, 'GRANITO', '0', 100, 'Real', 2.5, "
+                                 "1.2, 3); i = i + 1; end end")
+                             .arg(kPool));
+
+    QMap<QString, int> total;
+    int tentativas = 0, violadas = 0, brutas = 0;
+    std::printf("%d slabs, one server; each workstation is a process of its own\n", kPool);
+    for (const auto& rodada : kRodadas) {
+        const int estacoes = rodada[0], porEstacao = rodada[1];
+        std::vector<std::unique_ptr<QProcess>> processos;
+        QElapsedTimer relogio;
+        relogio.start();
+        for (int e = 0; e < estacoes; ++e) {
+            auto p = std::make_unique<QProcess>();
+            p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            p->start(programa, {"--estacao", banco, QString::number(e + 1), QString::number(porEstacao)});
+            processos.push_back(std::move(p));
+        }
+        std::vector<double> tempos;
+        for (auto& p : processos) {
+            p->waitForFinished(-1);
+            for (const QByteArray& l : p->readAllStandardOutput().split('\n')) {
+                const QList<QByteArray> c = l.split('\t');
+                if (c.value(0) == "T") tempos.push_back(c.value(1).toDouble());
+                if (c.value(0) != "R") continue;
+                const int n = c.value(1).toInt();
+                const QString chave = QString::fromUtf8(c.value(2)) + "\t" + QString::fromUtf8(c.value(3));
+                total[chave] += n;
+                tentativas += n;
+                if (chave.contains("CAIXA BRUTA")) brutas += n;
+            }
+        }
+        const double segundos = static_cast<double>(relogio.elapsed()) / 1000.0;
+        const QStringList v = violacoes(*db);
+        violadas += static_cast<int>(v.size());
+        std::printf("%d workstations: %d attempts in %.1f s; save median %.1f ms, p95 %.1f ms (%zu saves); "
+                    "violations %lld%s%s\n",
+                    estacoes, estacoes * porEstacao, segundos, percentil(tempos, 0.5), percentil(tempos, 0.95),
+                    tempos.size(), static_cast<long long>(v.size()), v.isEmpty() ? "" : ": ",
+                    v.join("; ").toUtf8().constData());
+        std::fflush(stdout);
+    }
+    std::printf("\nattempts by kind and outcome (%d in all):\n", tentativas);
+    for (auto it = total.cbegin(); it != total.cend(); ++it)
+        std::printf("%7d  %s\n", it.value(), QString(it.key()).replace('\t', "  ").toUtf8().constData());
+    std::printf("\ninvariant violations: %d\nraw boxes: %d\n", violadas, brutas);
+    db->dropDatabase();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.value(1) == QLatin1String("--estacao")) return estacao(args);
+    return coordena(app.applicationFilePath());
+}
