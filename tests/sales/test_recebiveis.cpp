@@ -5,6 +5,7 @@
 #include "data/Counters.h"
 #include "data/Operacao.h"
 #include "data/U_DM.h"
+#include "sales/DocumentoSalvo.h"
 #include "sales/Gravacao.h"
 #include "sales/Liberacao.h"
 #include "sales/Parcelas.h"
@@ -265,9 +266,14 @@ struct Recebiveis : ::testing::Test {
             throw;
         }
     }
-    ResultadoGravacao grava(const Gravacao& g)
+    // An alteration is saved over the document as it stands now: these
+    // cases load it afresh (its change stamp) right before saving.
+    ResultadoGravacao grava(Gravacao g)
     {
-        return roda([&](Transaction& tr) { return gravaDocumento(tr, g); });
+        return roda([&](Transaction& tr) {
+            if (g.modo == QLatin1String("2") && !g.versao) g.versao = versaoDoDocumento(tr, g.codigo);
+            return gravaDocumento(tr, g);
+        });
     }
     void planoDoUsuario(int usuario, const std::vector<Parcela>& p)
     {
@@ -482,6 +488,13 @@ struct RecebiveisDuasEstacoes : ::testing::Test {
         g.vendedor = "CARLOS";
         return g;
     }
+    // The document as workstation `tr` loads it now, to be saved there.
+    Gravacao carregado(Transaction& tr, int usuario, int codigo)
+    {
+        Gravacao g = documento(usuario, codigo);
+        g.versao = versaoDoDocumento(tr, codigo);
+        return g;
+    }
 };
 
 }  // namespace
@@ -505,9 +518,11 @@ TEST_F(RecebiveisDuasEstacoes, OneQuoteConvertedAtTwoWorkstationsGivesOneSchedul
         Transaction b(&servidor.outra()), a(&aqui());
         b.setParams(kNowait);
         a.setParams(kNowait);
-        gravaDocumento(b, documento(2, q));
+        // Both load the quote before either converts it.
+        const Gravacao emB = carregado(b, 2, q), emA = carregado(a, 1, q);
+        gravaDocumento(b, emB);
         if (confirmaAntes) b.commit();
-        EXPECT_ANY_THROW(gravaDocumento(a, documento(1, q)));
+        EXPECT_ANY_THROW(gravaDocumento(a, emA));
         a.rollback();
         if (!confirmaAntes) b.commit();
         EXPECT_EQ(conta("select count(*) from CONTASR where C_VENDA = :V", q), "1");
@@ -521,7 +536,7 @@ TEST_F(RecebiveisDuasEstacoes, ARedoRacingAReceiptNeverDeletesAPaidInstalment)
 {
     Transaction t0(&aqui());
     const int q = gravaDocumento(t0, documento(1, 0)).codigo;
-    gravaDocumento(t0, documento(1, q));
+    gravaDocumento(t0, carregado(t0, 1, q));
     t0.commit();
     const FormaDePagamento termos{kVendaAPrazo, "6", 0, plano(2, 300), kHoje};
     auto recebe = [&](Transaction& b) {
