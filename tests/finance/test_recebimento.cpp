@@ -193,9 +193,22 @@ TEST_F(Recebimento, AnInstalmentReceivedInTwoPartsThenPartlyReversed)
 // state, and an order number that is not a number or not there.
 TEST_F(Recebimento, TheFiltersFindByClientStateAndOrderNumber)
 {
+    // A manual receivable whose state was never written counts as open.
+    insere(linhas::contaAReceber(900, 0, 1, QDate(2024, 7, 1), 30).com("CLIENTE", "AVULSO").com("HIST_PGTO", QVariant()));
     env.loginWithRights({68});
     env.abre(kAbridor, F_Recebimento, [&](TF_Recebimento& f) {
         mostra(f);
+        EXPECT_EQ(f.EvDBGrid3D2->rowCount(), 4);
+        // A key in the grid fills the panel from the row it moved to.
+        clica(f, 1);
+        EXPECT_EQ(f.RealEdit3->value(), 100.0);
+        ui::test::pressKey(f.EvDBGrid3D2, Qt::Key_Down);
+        EXPECT_EQ(f.RealEdit3->value(), 250.0);
+        EXPECT_EQ(f.MaskEdit1->text(), "20/05/2024");
+        EXPECT_FALSE(f.BitBtn6->isEnabled());
+
+        ui::test::type(f.Edit1, "avulso");
+        EXPECT_EQ(ui::test::gridColumn(*f.EvDBGrid3D2, 2), QStringList{"AVULSO"});
         ui::test::type(f.Edit1, "beta");
         EXPECT_EQ(ui::test::gridColumn(*f.EvDBGrid3D2, 2), QStringList{"MARMORARIA BETA"});
         ui::test::type(f.Edit1, "O'B");
@@ -282,4 +295,29 @@ TEST_F(Recebimento, RefusedOrFailedReceiptsLeaveTablesAndPanelAsTheyWere)
         }
         f.BitBtn3->click();
     });
+}
+
+// Position 134 keeps a cashier who is not a master on today's date.
+TEST_F(Recebimento, TheDateIsLockedForNonMastersHoldingPosition134)
+{
+    struct Caso {
+        const char* master;
+        bool posicao134;
+        bool dataLivre;
+    };
+    const Caso casos[] = {{"N", true, false}, {"S", true, true}, {"N", false, true}};
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.master) + (c.posicao134 ? " 134" : ""));
+        const QString codigo = QStringLiteral("%1").arg(++n, 5, 10, QChar('0'));
+        const QString senha = "S" + QString::number(n);
+        env.addUser(codigo, "ANA", senha, c.master, c.posicao134 ? comS({68, 134}) : comS({68}));
+        env.restartMainWindow();
+        env.login(senha);
+        env.abre(kAbridor, F_Recebimento, [&](TF_Recebimento& f) {
+            EXPECT_EQ(f.MaskEdit1->isEnabled(), c.dataLivre);
+            EXPECT_EQ(f.MaskEdit1->text(), "20/05/2024");
+            f.BitBtn3->click();
+        });
+    }
 }
