@@ -7,6 +7,8 @@
 #include "finance/U_Lancre.h"
 #include "finance/U_PlconD.h"
 #include "finance/U_PlconR.h"
+#include "finance/U_fpgto.h"
+#include "finance/U_Recebimento.h"
 
 namespace finance {
 
@@ -15,9 +17,11 @@ void registraJanelas()
     data::registraModal<TF_Altlanc>("TF_Altlanc", F_Altlanc);
     data::registraModal<TF_Conta>("TF_Conta", F_Conta);
     data::registraModal<TF_Disponibilidade>("TF_Disponibilidade", F_Disponibilidade);
+    data::registraModal<TF_Fpgto>("TF_Fpgto", F_Fpgto);
     data::registraModal<TF_Lancre>("TF_Lancre", F_Lancre);
     data::registraModal<TF_PlconD>("TF_PlconD", F_PlconD);
     data::registraModal<TF_PlconR>("TF_PlconR", F_PlconR);
+    data::registraModal<TF_Recebimento>("TF_Recebimento", F_Recebimento);
 }
 
 }  // namespace finance

@@ -241,6 +241,11 @@ Linha contaAPagar(int codigo, const QString& codfor, const QString& nomfor, cons
         .com("PC", "0");
 }
 
+Linha formaDePagamento(int codigo, const QString& descri)
+{
+    return Linha("TABDESH").com("CODIGO", codigo).com("DESCRI", descri);
+}
+
 }  // namespace linhas
 
 }  // namespace kit::test

@@ -111,6 +111,9 @@ Linha comissao(int codigo, int cVenda, const QString& tipo, const QString& codve
 Linha comissaoArquiteto(int codigo, int cVenda, const QString& tipo, const QString& codven, double valor);
 // A payable title (CONTASP) of a supplier, due on PRED, open (PC "0").
 Linha contaAPagar(int codigo, const QString& codfor, const QString& nomfor, const QDate& vencimento, double valor);
+// A payment form (TABDESH) offered for credit sales (PLCON null); add
+// .com("PLCON", "X") for a cash form.
+Linha formaDePagamento(int codigo, const QString& descri);
 
 }  // namespace linhas
 

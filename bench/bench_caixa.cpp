@@ -1,0 +1,160 @@
+// The cash desk over 100,000 instalments (a tenth open, each with its
+// seller's commission row) and a cash book of 100,000 rows: the settlement
+// window opened on the open list, a client filter, and one receipt
+// (instalment, commission row, cash-book row, journal row, balance,
+// commit) through the cash desk's operation; each beside the same
+// statements run raw through isql-fb. The receipt is timed again after the
+// cash book has doubled, to show it does not grow with it.
+#include "BenchSupport.h"
+
+#include "data/U_DM.h"
+#include "finance/Baixas.h"
+#include "finance/U_Recebimento.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kRows = 100000;
+constexpr int kReceipts = 200;   // per isql-fb script, and for the median
+constexpr int kRuns = 5;
+
+const QString kOpen = QStringLiteral("(HIST_PGTO IS NULL OR HIST_PGTO <> '1')");
+
+QString cashBook(int from, int count)
+{
+    return QString("execute block as declare i integer = %1; begin while (i < %2) do begin "
+                   "insert into CAIXA (CODIGO, BANCO, CONTA, DEBIT, CREDI, DTLAN, HIST, HIST1, PLCON, NUMD) values "
+                   "(:i, '237', case mod(:i, 3) when 0 then '001' when 1 then '002' else '003' end, "
+                   "case when mod(:i, 4) = 0 then 10 + mod(:i, 90) end, case when mod(:i, 4) <> 0 then 20 + mod(:i, 70) end, "
+                   "dateadd(mod(:i, 730) day to cast('01.01.2024' as timestamp)), 'LANCAMENTO ' || :i, "
+                   "'HISTORICO DO LANCAMENTO ' || :i, '1010', :i); i = i + 1; end end")
+        .arg(from)
+        .arg(from + count);
+}
+
+// Every instalment a sale of its own (C_VENDA = CODIGO), 2,000 clients, due
+// dates over three years; each tenth open, the rest settled.
+void fill(bench::ScratchDb& s)
+{
+    for (const char* c : {"001", "002", "003"})
+        s.exec(QString("insert into CONTAS (CONTA, BANCO, DESCRI, SALDO) values ('%1', '237', 'CONTA %1', 0)").arg(c));
+    s.exec(QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
+                   "insert into CONTASR (CODIGO, C_VENDA, C_CLIENTE, CLIENTE, DTLAN, DTVEN, VALOR_PA, VALOR_PG, SEQU, TIPO, "
+                   "HIST_PGTO, FPGTO) values (:i, :i, mod(:i, 2000), 'CLIENTE ' || mod(:i, 2000), '01.01.2024', "
+                   "dateadd(mod(:i, 1095) day to cast('01.01.2024' as timestamp)), 100, "
+                   "case when mod(:i, 10) = 0 then 0 else 100 end, 1, '0', case when mod(:i, 10) = 0 then '0' else '1' end, '4'); "
+                   "insert into COMISSOES (CODIGO, C_PARCELA, C_VENDA, TIPO, CODVEN, VENDEDOR, COMISSAO_ARQ, HIST_PGTO, "
+                   "DATA_VENCIMENTO) values (:i, :i, :i, '1', '3', 'CARLOS', 3, case when mod(:i, 10) = 0 then '0' else '1' end, "
+                   "dateadd(mod(:i, 1095) day to cast('01.01.2024' as timestamp))); i = i + 1; end end")
+               .arg(kRows));
+    s.exec(cashBook(1, kRows));
+    for (const char* g : {"GEN_CONTASR_ID", "GEN_COMISSOES_ID", "GEN_CAIXA_ID"})
+        s.exec(QString("set generator %1 to %2").arg(g).arg(kRows * 2));
+}
+
+// What one receipt runs, as literal statements, for the instalments 10 × k.
+QString receiptScript(int first, int n)
+{
+    QStringList s;
+    for (int j = first; j < first + n; ++j) {
+        const int k = 10 * j;
+        s << QString("SELECT C_VENDA, C_CLIENTE, CLIENTE, DTVEN, VALOR_PA, VALOR_PG, HIST_PGTO, TIPO, JUROS, MULTA, TARIFA, "
+                     "CARTORIO, IE_B, IE_D, FPGTO FROM CONTASR WHERE CODIGO = %1;\n"
+                     "SELECT MIN(CODIGO) FROM COMISSOES WHERE C_VENDA = %1 AND C_PARCELA = %1;\n"
+                     "SELECT MIN(CODIGO) FROM COMIARQ WHERE C_VENDA = %1 AND C_PARCELA = %1;\n"
+                     "SELECT HIST_PGTO, VALOR_PGTO FROM COMISSOES WHERE CODIGO = %1;\n"
+                     "SELECT BANCO, TITUL, RECUR FROM CONTAS WHERE CONTA = '001';\n"
+                     "INSERT INTO CAIXA (CODIGO, BANCO, CONTA, CREDI, DTLAN, HIST, HIST1, PLCON) VALUES "
+                     "(GEN_ID(GEN_CAIXA_ID, 1), '237', '001', 100, '20.05.2026', 'PEDIDO Nº %1- CLIENTE', 'PEDIDO Nº %1- CLIENTE', '1010');\n"
+                     "INSERT INTO LANCRE (CODIGO, BANCO, CONTA, CREDI, DTLAN, HIST, HIST1, PLCON, CODFOR, NOMFOR) VALUES "
+                     "(GEN_ID(GEN_LANCRE_ID, 1), '237', '001', 100, '20.05.2026', 'PEDIDO Nº %1- CLIENTE', 'PEDIDO Nº %1- CLIENTE', "
+                     "'1010', 1, 'CLIENTE');\n"
+                     "UPDATE CONTAS SET SALDO = COALESCE(SALDO, 0) + 100 WHERE CONTA = '001';\n"
+                     "UPDATE CONTASR SET DTPGTO = '20.05.2026', HIST_PGTO = '1', TIPO = '2', VALOR_PG = COALESCE(VALOR_PG, 0) + 100 "
+                     "WHERE CODIGO = %1 AND VALOR_PA = 100;\n"
+                     "UPDATE COMISSOES SET DATA_PGTO = '20.05.2026', VALOR_PGTO = 100, HIST_PGTO = '1' WHERE CODIGO = %1;\n"
+                     "COMMIT")
+                 .arg(k);
+    }
+    return s.join(";\n");
+}
+
+double receipts(int first)
+{
+    kit::db::Transaction tr(&DM->IBDatabase1);
+    tr.setParams({"read_committed", "rec_version", "nowait"});
+    int j = first;
+    return bench::medianMs(kReceipts, [&] {
+        baixas::Baixa b;
+        b.parcela = 10 * j++;
+        b.conta = "001";
+        b.data = b.hoje = QDate(2026, 5, 20);
+        b.valor = 100;
+        baixas::recebe(tr, b);
+        tr.commit();
+    });
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    bench::ScratchDb s;
+    std::printf("filling %d instalments, their commission rows and %d cash-book rows: %.0f ms\n", kRows, kRows,
+                bench::timeMs([&] { fill(s); }));
+    std::fflush(stdout);
+
+    // The raw database first: isql-fb opens the file itself (embedded
+    // engine), so this process holds no attachment meanwhile.
+    s.db().close();
+    const QString lista = "SELECT * FROM CONTASR WHERE " + kOpen + " ORDER BY DTVEN";
+    const QString filtro = "SELECT * FROM CONTASR WHERE UPPER(CLIENTE) LIKE '%CLIENTE 17%' AND " + kOpen + " ORDER BY DTVEN";
+    const QString soma = "SELECT SUM(VALOR_PA) FROM CONTASR WHERE " + kOpen;
+    const double start = bench::isqlMedianMs(s.path(), "select 1 from rdb$database", kRuns);
+    const double rawList = bench::isqlMedianMs(s.path(), lista + ";\n" + soma, kRuns);
+    const double rawFilter = bench::isqlMedianMs(s.path(), filtro, kRuns);
+    const double rawReceipts = bench::isqlMedianMs(s.path(), receiptScript(1, kReceipts), kRuns);
+    const bool temIsql = start > 0 && rawList > 0 && rawFilter > 0 && rawReceipts > 0;
+    if (temIsql) std::printf("isql-fb start and attachment: %.1f ms (taken off its figures below)\n", start);
+
+    QTemporaryDir dir;
+    bench::writeProgramConfig(dir.path(), s.path());
+    DM = new TDM(dir.path());
+    DM->DataModuleCreate();
+
+    {
+        TF_Recebimento w;
+        F_Recebimento = &w;
+        const double openMs = bench::medianMs(kRuns, [&] { w.runShow(); });
+        bench::printVs("settlement window opened on the open list (10,000 of 100,000)", openMs,
+                       temIsql ? rawList - start : -1);
+        int n = 0;
+        const double filterMs = bench::medianMs(kRuns, [&] {
+            w.Edit1->setText(n++ % 2 ? "CLIENTE 17" : "cliente 17");
+        });
+        bench::printVs("client filter \"CLIENTE 17\" on the open list", filterMs, temIsql ? rawFilter - start : -1);
+        F_Recebimento = nullptr;
+    }
+
+    bench::printVs("one receipt (5 reads, 5 writes + commit), cash book 100,000", receipts(kReceipts + 1),
+                   temIsql ? (rawReceipts - start) / kReceipts : -1);
+    // The cash book doubled through the scratch connection, opened again.
+    s.db().open();
+    s.exec(cashBook(kRows + 1, kRows));
+    s.exec(QString("set generator GEN_CAIXA_ID to %1").arg(kRows * 3));
+    bench::printVs("one receipt, cash book 200,000", receipts(2 * kReceipts + 1),
+                   temIsql ? (rawReceipts - start) / kReceipts : -1);
+
+    delete DM;
+    DM = nullptr;
+    return 0;
+}

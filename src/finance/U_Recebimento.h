@@ -1,0 +1,140 @@
+// "Recebimento de Contas": the cash desk. The cashier finds a client's
+// instalment (by client name, by order number, open, received or all),
+// the panel proposes what is still due with late interest, and "&Baixar"
+// receives it whole or in part; "Estorno" reverses a receipt; the two "OK"
+// buttons give the instalment an account and a payment form.
+//
+// The panel's figures come from baixas::atualiza; every write is one
+// operation of finance/Baixas.h in one transaction, so a refused or failed
+// receipt leaves the tables and the panel as they were before the button.
+#pragma once
+
+#include "finance/Baixas.h"
+#include "kit/db/Db.h"
+#include "kit/ui/Form.h"
+
+#include <QString>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace kit::ui {
+class DataSource;
+class DBGrid;
+class MaskDateEdit;
+class NumericEdit;
+}  // namespace kit::ui
+
+namespace recebimentos {
+inline const QString kNenhumRegistro = QStringLiteral("Nenhum registro encontrado!");
+inline const QString kNaoLocalizado = QStringLiteral("Lançamento não localizado");
+inline const QString kDesejaEstorno = QStringLiteral("Deseja Fazer o Estorno...?");
+// Rights positions: receiving or changing the form of an instalment whose
+// slip or duplicate was printed; the date locked for non-masters.
+inline constexpr int kPosicaoImpresso = 123;
+inline constexpr int kPosicaoData = 134;
+}  // namespace recebimentos
+
+class TF_Recebimento : public kit::ui::Form {
+    Q_OBJECT
+public:
+    explicit TF_Recebimento(QWidget* owner = nullptr);
+    ~TF_Recebimento() override;
+
+    // --- Handlers -----------------------------------------------------------
+    void Edit1Change();              // client filter
+    void Edit1Enter();
+    void Edit1Exit();
+    void Edit2Exit();                // order-number search
+    void RadioClick();               // the three state buttons
+    void GridClick();                // a click on a row
+    void GridKeyUp();                // a key released in the grid
+    void MaskEdit1Exit();
+    void RealEdit3Exit();            // the amount
+    void RealEdit7Exit();            // the discount
+    void BitBtn2Click();             // "&Baixar"
+    void BitBtn6Click();             // "Estorno"
+    void BitBtn4Click();             // "Cheques"
+    void SpeedButton7Click();        // account "OK"
+    void SpeedButton6Click();        // payment-form "OK"
+    void BitBtn3Click();             // "&Sair"
+
+    // --- Datasets (on DM->IBDatabase1) ----------------------------------------
+    kit::db::Transaction IBTransaction1;   // the lists, read only
+    kit::db::Transaction IBTransaction2;   // the operations
+    kit::db::Query Qy_Parcelas;            // CONTASR, rebuilt by the filters
+    kit::db::Query Qy_Contas;              // "Select * from CONTAS Order By Conta"
+    kit::db::Query Qy_Fpgto;               // "Select * from TABDESH Order By Codigo"
+    kit::ui::DataSource* Ds_Parcelas;
+
+    // --- Controls ---------------------------------------------------------------
+    QLabel* Label1;
+    QLineEdit* Edit1;                   // "Cliente"
+    QLabel* Label2;                     // the client's name (client search)
+    QLabel* Label3;
+    QComboBox* DBLookupComboBox1;       // "Conta:"
+    QPushButton* SpeedButton7;          // "OK": the account
+    QLabel* Label4;
+    QLineEdit* Edit2;                   // "Nº Pedido"
+    QRadioButton* RadioButton1;         // "Todas"
+    QRadioButton* RadioButton2;         // "Abertas"
+    QRadioButton* RadioButton3;         // "Recebidas"
+    QComboBox* ComboBox1;               // payment form
+    QPushButton* SpeedButton6;          // "OK": the payment form
+    QLabel* Label15;                    // "Impresso"
+    kit::ui::DBGrid* EvDBGrid3D2;
+    QLabel* Label5;
+    kit::ui::MaskDateEdit* MaskEdit1;   // "Data:"
+    QLabel* Label6;
+    kit::ui::NumericEdit* RealEdit3;    // "Vl. Baixa:"
+    QLabel* Label7;
+    kit::ui::NumericEdit* RealEdit7;    // "Desconto"
+    QLabel* Label9;
+    kit::ui::NumericEdit* RealEdit8;    // "Valor Total", read only
+    kit::ui::NumericEdit* RealEdit1;    // hidden: the instalment's value
+    kit::ui::NumericEdit* RealEdit2;    // hidden: interest
+    kit::ui::NumericEdit* RealEdit4;    // hidden: daily rate
+    kit::ui::NumericEdit* RealEdit5;    // hidden: fine
+    kit::ui::NumericEdit* RealEdit6;    // hidden: fee
+    QLabel* Label10;                    // "Total:"
+    QLabel* Label8;                     // sum of the listed instalments
+    QPushButton* BitBtn6;               // "Estorno"
+    QPushButton* BitBtn4;               // "Cheques"
+    QPushButton* BitBtn2;               // "&Baixar"
+    QPushButton* BitBtn3;               // "&Sair"
+
+    // The instalment the grid shows as current; codigo 0 when none.
+    baixas::Parcela parcelaAtual();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void FormShow() override;
+    void FormClose() override;
+
+private:
+    // Reopens the instalment list with `where` (after "WHERE") and its
+    // parameters, in due-date order; the "Total:" label is refreshed.
+    void lista(const QString& where, const QVariantMap& params);
+    void filtroDoCliente();
+    // Makes current the first listed instalment with nothing received (the
+    // first row when none).
+    void primeiraAberta();
+    baixas::Painel painel() const;
+    void mostra(const baixas::Painel& p);
+    void atualiza(baixas::Via via);
+    // The payment-form box shows the form of code `codigo` (empty when none).
+    void mostraForma(const QString& codigo);
+    // After an operation: the list reread, the same instalment current.
+    void relista(qint64 codigo);
+    void estorno();
+    QString contaEscolhida() const;
+
+    QString where_;
+    QVariantMap params_;
+    baixas::Ajustes ajustes_;
+};
+
+extern TF_Recebimento* F_Recebimento;

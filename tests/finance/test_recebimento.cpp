@@ -1,0 +1,323 @@
+// The cash desk window driven as a cashier: finding an instalment, receiving
+// it in two parts, the reversal, the account and the payment form, the
+// refusals and a failure that leave the tables and the panel as they were.
+#include "finance/Baixas.h"
+#include "finance/U_Recebimento.h"
+#include "kit/ui/Controls.h"
+#include "kit/ui/DBGrid.h"
+#include "sales/Recebiveis.h"
+#include "support/AppEnv.h"
+#include "support/Fixtures.h"
+
+#include "data/Commit.h"
+#include "data/Operacao.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace kit::test;
+namespace ui = kit::ui;
+
+namespace {
+
+const QString kAbridor = QStringLiteral("Recebimento1Click");
+const QDate kHoje(2024, 5, 20);
+
+struct Recebimento : FinanceFixture<AppEnv> {
+    void SetUp() override
+    {
+        env.seams.clock.set(QDateTime(kHoje, QTime(9, 30)));
+        insere(linhas::conta("001", "BANCO DO BRASIL").com("BANCO", "001").com("SALDO", 1000.0));
+        insere(linhas::conta("002", "CAIXA").com("BANCO", "000"));
+        insere(linhas::formaDePagamento(4, "BOLETO"));
+        insere(linhas::formaDePagamento(7, "CHEQUE"));
+        insere(linhas::pedido(50, "5", "CONSTRUTORA ALFA").com("TIPO_PGTO", "4"));
+        // Order 50: two instalments of 100,00 (15/04 and 15/05) with the
+        // seller's commission rows; another client's instalment due later.
+        vende(50, "CONSTRUTORA ALFA", {100, 100});
+        vende(60, "MARMORARIA BETA", {250});
+    }
+
+    void vende(int venda, const QString& cliente, const std::vector<double>& valores)
+    {
+        sales::DadosRecebiveis d;
+        d.venda = venda;
+        d.codcli = "5";
+        d.nomcli = cliente;
+        d.data = d.hoje = QDate(2024, 3, 1);
+        d.tipoVenda = sales::kVendaAPrazo;
+        d.tipoPagamento = "4";
+        for (std::size_t k = 0; k < valores.size(); ++k) {
+            d.valor += valores[k];
+            d.plano.push_back({QString::number(k + 1), QDate(2024, 4, 15).addMonths(int(k) + (venda == 60 ? 2 : 0)), valores[k]});
+        }
+        d.comissaoVendedor = d.valor * 0.03;
+        d.vendedor = {"3", "CARLOS"};
+        kit::db::Transaction tr(&env.t.db());
+        sales::gravaRecebiveis(tr, d);
+        tr.commit();
+    }
+
+    static void mostra(TF_Recebimento& f)
+    {
+        f.show();
+        f.activateWindow();
+        QApplication::processEvents();
+    }
+    // A mouse click on a row of the grid.
+    static void clica(TF_Recebimento& f, int linha)
+    {
+        ui::DBGrid* g = f.EvDBGrid3D2;
+        const QPoint p = g->visualRect(g->model()->index(linha, 2)).center();
+        QMouseEvent press(QEvent::MouseButtonPress, p, g->viewport()->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(g->viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, p, g->viewport()->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(g->viewport(), &release);
+    }
+    // Types into the focused control, then Enter.
+    static void digitaEnter(const QString& texto)
+    {
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_NE(w, nullptr);
+        if (!texto.isEmpty()) ui::test::type(w, texto);
+        ui::test::pressKey(w, Qt::Key_Return);
+    }
+    QVariantList parcela(int venda, int sequ)
+    {
+        return env.t.rows("SELECT VALOR_PG, HIST_PGTO, TIPO FROM CONTASR WHERE C_VENDA = :V AND SEQU = :S",
+                          {{"V", venda}, {"S", sequ}})
+            .value(0);
+    }
+    QString comissao(int venda, int sequ)
+    {
+        return env.t
+            .scalar("SELECT C.HIST_PGTO FROM COMISSOES C JOIN CONTASR R ON R.CODIGO = C.C_PARCELA "
+                    "WHERE R.C_VENDA = :V AND R.SEQU = :S",
+                    {{"V", venda}, {"S", sequ}})
+            .toString();
+    }
+    double saldo() { return env.t.scalar("SELECT SALDO FROM CONTAS WHERE CONTA = '001'").toDouble(); }
+    int linhasDe(const char* tabela) { return env.t.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabela)).toInt(); }
+};
+
+}  // namespace
+
+// The cashier finds order 50, receives its first instalment in two parts,
+// reverses part of it, and gives it an account and a payment form.
+TEST_F(Recebimento, AnInstalmentReceivedInTwoPartsThenPartlyReversed)
+{
+    env.loginWithRights({68});
+    env.abre(kAbridor, F_Recebimento, [&](TF_Recebimento& f) {
+        mostra(f);
+        EXPECT_EQ(f.caption(), "Recebimento de Contas");
+        EXPECT_TRUE(f.RadioButton2->isChecked());
+        EXPECT_EQ(f.EvDBGrid3D2->rowCount(), 3) << "every open instalment";
+        EXPECT_EQ(f.Label8->text(), "450,00");
+        EXPECT_EQ(f.MaskEdit1->text(), "20/05/2024");
+        for (QPushButton* b : {f.BitBtn2, f.BitBtn4, f.BitBtn6, f.SpeedButton6, f.SpeedButton7})
+            EXPECT_FALSE(b->isEnabled());
+
+        // The order number: its instalments, the first open one current.
+        ui::test::type(f.Edit2, "50");
+        ui::test::leave(f.Edit2);
+        EXPECT_EQ(f.EvDBGrid3D2->rowCount(), 2);
+        EXPECT_TRUE(f.BitBtn2->isEnabled());
+        EXPECT_EQ(f.RealEdit3->value(), 100.0);
+        EXPECT_EQ(f.ComboBox1->currentText(), "BOLETO");
+
+        // The account list, by keys: the first account.
+        ui::test::pressKey(f.DBLookupComboBox1, Qt::Key_Down);
+        EXPECT_EQ(f.DBLookupComboBox1->currentText(), "001  BANCO DO BRASIL");
+        clica(f, 0);
+        EXPECT_TRUE(f.BitBtn6->isEnabled() == false);
+        EXPECT_TRUE(f.SpeedButton7->isEnabled());
+        // 60,00 now: typed, Enter leaves the amount.
+        ui::test::type(f.RealEdit3, "60");
+        ui::test::pressKey(f.RealEdit3, Qt::Key_Return);
+        EXPECT_EQ(f.RealEdit8->value(), 100.0) << "the total stays what is due";
+        ui::test::pressKey(f.BitBtn2, Qt::Key_Space);
+        env.seams.prompts.expectNothingShown();
+        EXPECT_EQ(parcela(50, 1), (QVariantList{60.0, "0", "2"}));
+        EXPECT_EQ(comissao(50, 1), "0");
+        EXPECT_EQ(saldo(), 1060.0);
+        EXPECT_EQ(f.MaskEdit1->text(), "  /  /    ") << "emptied after the receipt";
+
+        // The rest: clicking proposes the 40,00 still due.
+        clica(f, 0);
+        EXPECT_TRUE(f.BitBtn6->isEnabled());
+        EXPECT_EQ(f.RealEdit3->value(), 40.0);
+        EXPECT_EQ(f.MaskEdit1->text(), "20/05/2024");
+        ui::test::pressKey(f.BitBtn2, Qt::Key_Space);
+        EXPECT_EQ(parcela(50, 1), (QVariantList{100.0, "1", "2"}));
+        EXPECT_EQ(comissao(50, 1), "1");
+        EXPECT_EQ(comissao(50, 2), "0");
+        EXPECT_EQ(saldo(), 1100.0);
+
+        // "&Baixar" on it now offers the reversal; No changes nothing.
+        clica(f, 0);
+        env.seams.prompts.answerNo(baixas::kParcelaBaixada);
+        ui::test::pressKey(f.BitBtn2, Qt::Key_Space);
+        EXPECT_EQ(linhasDe("CAIXA"), 2);
+
+        // "Estorno" of 30,00.
+        ui::test::type(f.RealEdit3, "30");
+        env.seams.prompts.answerYes(recebimentos::kDesejaEstorno);
+        ui::test::pressKey(f.BitBtn6, Qt::Key_Space);
+        EXPECT_EQ(parcela(50, 1), (QVariantList{70.0, "0", "0"}));
+        EXPECT_EQ(comissao(50, 1), "0");
+        EXPECT_EQ(saldo(), 1070.0);
+
+        // Account and payment form.
+        clica(f, 0);
+        ui::test::pressKey(f.DBLookupComboBox1, Qt::Key_Down);
+        ui::test::pressKey(f.SpeedButton7, Qt::Key_Space);
+        f.ComboBox1->setCurrentIndex(f.ComboBox1->findText("CHEQUE"));
+        ui::test::pressKey(f.SpeedButton6, Qt::Key_Space);
+        EXPECT_EQ(env.t.rows("SELECT CONTA, DESCRI, FPGTO FROM CONTASR WHERE C_VENDA = 50 AND SEQU = 1").value(0),
+                  (QVariantList{"002", "CAIXA", "7"}));
+        EXPECT_EQ(env.t.scalar("SELECT TIPO_PGTO FROM MOVIMENTO WHERE CODIGO = 50").toString(), "7");
+        f.BitBtn3->click();
+    });
+}
+
+// The filters: by client name (bound, so a quote in it is only text), by
+// state, and an order number that is not a number or not there.
+TEST_F(Recebimento, TheFiltersFindByClientStateAndOrderNumber)
+{
+    // A manual receivable whose state was never written counts as open.
+    insere(linhas::contaAReceber(900, 0, 1, QDate(2024, 7, 1), 30).com("CLIENTE", "AVULSO").com("HIST_PGTO", QVariant()));
+    env.loginWithRights({68});
+    env.abre(kAbridor, F_Recebimento, [&](TF_Recebimento& f) {
+        mostra(f);
+        EXPECT_EQ(f.EvDBGrid3D2->rowCount(), 4);
+        // A key in the grid fills the panel from the row it moved to.
+        clica(f, 1);
+        EXPECT_EQ(f.RealEdit3->value(), 100.0);
+        ui::test::pressKey(f.EvDBGrid3D2, Qt::Key_Down);
+        EXPECT_EQ(f.RealEdit3->value(), 250.0);
+        EXPECT_EQ(f.MaskEdit1->text(), "20/05/2024");
+        EXPECT_FALSE(f.BitBtn6->isEnabled());
+
+        ui::test::type(f.Edit1, "avulso");
+        EXPECT_EQ(ui::test::gridColumn(*f.EvDBGrid3D2, 2), QStringList{"AVULSO"});
+        ui::test::type(f.Edit1, "beta");
+        EXPECT_EQ(ui::test::gridColumn(*f.EvDBGrid3D2, 2), QStringList{"MARMORARIA BETA"});
+        ui::test::type(f.Edit1, "O'B");
+        env.seams.prompts.expectShown(recebimentos::kNenhumRegistro);
+        env.seams.prompts.clearShown();
+        ui::test::type(f.Edit1, "ALFA");
+        EXPECT_EQ(f.EvDBGrid3D2->rowCount(), 2);
+        ui::test::pressKey(f.RadioButton3, Qt::Key_Space);
+        env.seams.prompts.expectShown(recebimentos::kNenhumRegistro);
+        env.seams.prompts.clearShown();
+        ui::test::pressKey(f.RadioButton1, Qt::Key_Space);
+        EXPECT_EQ(f.EvDBGrid3D2->rowCount(), 2);
+
+        for (const char* texto : {"5x", "999"}) {
+            ui::test::type(f.Edit2, texto);
+            ui::test::leave(f.Edit2);
+            env.seams.prompts.expectShown(recebimentos::kNaoLocalizado);
+            env.seams.prompts.clearShown();
+            EXPECT_TRUE(f.BitBtn2->isEnabled());
+        }
+        f.BitBtn3->click();
+    });
+}
+
+// Refusals and a server failure: the message, nothing written, and the
+// panel as it was before the button.
+TEST_F(Recebimento, RefusedOrFailedReceiptsLeaveTablesAndPanelAsTheyWere)
+{
+    env.loginWithRights({68, 123});
+    env.t.db().executeImmediate("UPDATE CONTASR SET IE_B = '1' WHERE C_VENDA = 60");
+    // The server refuses a journal row of 77,00 and the release of a
+    // commission row by a receipt of 100,00.
+    env.t.db().executeImmediate("CREATE EXCEPTION TESTE_FALHA 'falha de teste'");
+    env.t.db().executeImmediate(
+        "CREATE TRIGGER TESTE_L FOR LANCRE BEFORE INSERT AS BEGIN IF (NEW.CREDI = 77) THEN EXCEPTION TESTE_FALHA; END");
+    env.t.db().executeImmediate("CREATE TRIGGER TESTE_C FOR COMISSOES BEFORE UPDATE AS BEGIN "
+                                "IF (NEW.VALOR_PGTO = 100) THEN EXCEPTION TESTE_FALHA; END");
+    env.abre(kAbridor, F_Recebimento, [&](TF_Recebimento& f) {
+        mostra(f);
+        struct Caso {
+            const char* nome;
+            int linha;                  // grid row clicked (the list in due-date order)
+            bool conta;                 // the first account chosen
+            const char* valor;          // typed over the amount; "" as proposed
+            bool semData;
+            bool falha;                 // the server refuses a write
+            QString mensagem;
+        };
+        const Caso casos[] = {
+            {"printed", 2, true, "", false, false, baixas::kJaEmitidoRecebimento},
+            {"no date", 0, true, "", true, false, baixas::kDataNaoInformada},
+            {"no account", 0, false, "", false, false, baixas::kCampoEmBranco},
+            {"amount 0", 0, true, "0", false, false, baixas::kCampoEmBranco},
+            {"amount below 0", 0, true, "-5", false, false, baixas::kValorBaixaZero},
+            {"journal fails", 0, true, "77", false, true, data::kErroGravacao},
+            {"commission fails", 0, true, "", false, true, data::kErroGravacao},
+        };
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nome);
+            f.DBLookupComboBox1->setCurrentIndex(-1);
+            clica(f, c.linha);
+            if (c.conta) ui::test::pressKey(f.DBLookupComboBox1, Qt::Key_Down);
+            if (*c.valor) {
+                ui::test::type(f.RealEdit3, c.valor);
+                ui::test::leave(f.RealEdit3);
+            }
+            if (c.semData) f.MaskEdit1->clear();
+            const QString data = f.MaskEdit1->text();
+            const double valor = f.RealEdit3->value(), total = f.RealEdit8->value();
+            ui::test::pressKey(f.BitBtn2, Qt::Key_Space);
+            const QStringList vistos = env.seams.prompts.texts();
+            ASSERT_FALSE(vistos.isEmpty());
+            EXPECT_TRUE(vistos.last().startsWith(c.mensagem)) << vistos.last().toStdString();
+            if (c.falha) EXPECT_NE(vistos.last().indexOf("falha de teste"), -1) << "the server's text";
+            env.seams.prompts.clearShown();
+            EXPECT_EQ(linhasDe("CAIXA") + linhasDe("LANCRE"), 0);
+            EXPECT_EQ(env.t.scalar("SELECT COUNT(*) FROM CONTASR WHERE VALOR_PG <> 0").toInt(), 0);
+            EXPECT_EQ(env.t.scalar("SELECT COUNT(*) FROM COMISSOES WHERE HIST_PGTO = '1'").toInt(), 0);
+            EXPECT_EQ(saldo(), 1000.0);
+            EXPECT_EQ(f.MaskEdit1->text(), data);
+            EXPECT_EQ(f.RealEdit3->value(), valor);
+            EXPECT_EQ(f.RealEdit8->value(), total);
+            EXPECT_TRUE(f.BitBtn2->isEnabled());
+        }
+        f.BitBtn3->click();
+    });
+}
+
+// Position 134 keeps a cashier who is not a master on today's date.
+TEST_F(Recebimento, TheDateIsLockedForNonMastersHoldingPosition134)
+{
+    struct Caso {
+        const char* master;
+        bool posicao134;
+        bool dataLivre;
+    };
+    const Caso casos[] = {{"N", true, false}, {"S", true, true}, {"N", false, true}};
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.master) + (c.posicao134 ? " 134" : ""));
+        const QString codigo = QStringLiteral("%1").arg(++n, 5, 10, QChar('0'));
+        const QString senha = "S" + QString::number(n);
+        env.addUser(codigo, "ANA", senha, c.master, c.posicao134 ? comS({68, 134}) : comS({68}));
+        env.restartMainWindow();
+        env.login(senha);
+        env.abre(kAbridor, F_Recebimento, [&](TF_Recebimento& f) {
+            EXPECT_EQ(f.MaskEdit1->isEnabled(), c.dataLivre);
+            EXPECT_EQ(f.MaskEdit1->text(), "20/05/2024");
+            f.BitBtn3->click();
+        });
+    }
+}
