@@ -19,8 +19,13 @@ Operacao::~Operacao() {
         desfaz();
         if (std::uncaught_exceptions() > excecoes_) kit::ui::setErrorContext(contexto_);
     }
+    devolveControles();
+}
+
+void Operacao::devolveControles() noexcept {
     for (auto& [w, habilitado] : controles_)
         if (w) w->setEnabled(habilitado);
+    controles_.clear();
 }
 
 void Operacao::conclui() {
@@ -29,6 +34,7 @@ void Operacao::conclui() {
     else
         tr_.commit();
     concluida_ = true;
+    devolveControles();
 }
 
 void Operacao::desfaz() noexcept {

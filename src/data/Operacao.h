@@ -4,12 +4,14 @@
 //     stock::recebeLote(op.transacao(), lote);     // throws on refusal or failure
 //     op.conclui();                                // commit
 //
-// The controls given are disabled while the operation runs. Leaving the
-// scope without conclui() (a refusal, a server error, anything thrown)
-// rolls the transaction back, gives the controls their enabled states back
-// and lets the guard show the message: a data::Recusa as it is, anything
-// else after the operation's context text. Leaving early without an
-// exception (a plain return) only rolls back and restores.
+// The controls given are disabled while the operation runs and get their
+// enabled states back as soon as it ends, at conclui() already: what the
+// handler does next (give a field the focus, above all) finds them as they
+// were. Leaving the scope without conclui() (a refusal, a server error,
+// anything thrown) rolls the transaction back, gives the controls their
+// enabled states back and lets the guard show the message: a data::Recusa
+// as it is, anything else after the operation's context text. Leaving
+// early without an exception (a plain return) only rolls back and restores.
 #pragma once
 
 #include "kit/db/Db.h"
@@ -45,13 +47,15 @@ public:
 
     kit::db::Transaction& transacao() { return tr_; }
 
-    // Commits. A failed commit is rolled back like any other failure and
-    // the server's error goes on to the guard.
+    // Commits and gives the controls their enabled states back. A failed
+    // commit is rolled back like any other failure and the server's error
+    // goes on to the guard.
     void conclui();
     bool concluida() const { return concluida_; }
 
 private:
     void desfaz() noexcept;
+    void devolveControles() noexcept;
 
     kit::db::Transaction& tr_;
     std::vector<std::pair<QPointer<QWidget>, bool>> controles_;

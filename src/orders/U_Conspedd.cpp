@@ -187,27 +187,34 @@ void TF_Conspedd::buildControls()
     des.bold = true;
     kit::ui::GridColumn data("DATA", "DATA", 95);
     data.alignment = Qt::AlignCenter;
+    // Every column shows whole at the window's default size.
     DBGrid1->setColumns({des,
-                         {"CODIGO", "NÚMERO"},
-                         {"N_ORIGEM", "N. PEDIDO"},
+                         {"CODIGO", "NÚMERO", 70},
+                         {"N_ORIGEM", "N. PEDIDO", 80},
                          {"NOMCLI", "SOLICITANTE", 234},
                          {"VENDEDOR", "FUNC. RESP.", 107},
                          data,
-                         {"ARQUITETO", "CLIENTE PEDIDO"}});
+                         {"ARQUITETO", "CLIENTE PEDIDO", 200}});
     DBGrid1->setDataSource(DataSource1);
+    DBGrid1->setMinimumWidth(DBGrid1->columnsWidth());
     root->addWidget(DBGrid1, 2);
 
     DBGrid2 = named(new kit::ui::DBGrid(this), "DBGrid2");
     DBGrid2->setReadOnly(true);
-    std::vector<kit::ui::GridColumn> itens{{"COD_PRODUTO", "CÓDIGO"},
-                                           {"N_FABRICANTE", "N_FABRICANTE"},
+    std::vector<kit::ui::GridColumn> itens{{"COD_PRODUTO", "CÓDIGO", 70},
+                                           {"N_FABRICANTE", "N_FABRICANTE", 100},
                                            {"DESCRICAO", "DESCRIÇÃO", 452},
-                                           {"QTDE", "QTDE"},
-                                           {"COMPRIMENTO", "COMP."},
-                                           {"LARGURA", "LARG."}};
-    for (auto& c : itens) c.color = QColor(0, 0, 128);
+                                           {"QTDE", "QTDE", 50},
+                                           {"COMPRIMENTO", "COMP.", 60},
+                                           {"LARGURA", "LARG.", 60}};
+    for (auto& c : itens) {
+        c.color = QColor(0, 0, 128);
+        // Metres with three decimals, as the printouts write them.
+        if (c.field == "COMPRIMENTO" || c.field == "LARGURA") c.displayFormat = "#,##0.000";
+    }
     DBGrid2->setColumns(itens);
     DBGrid2->setDataSource(DataSource2);
+    DBGrid2->setMinimumWidth(DBGrid2->columnsWidth());
     root->addWidget(DBGrid2, 1);
 
     Panel1 = named(new QWidget(this), "Panel1");

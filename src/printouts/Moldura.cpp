@@ -64,6 +64,20 @@ kit::report::PreviewOptions opcoesPreview(const QString& titulo)
     return o;
 }
 
+QString nomeDoPdf(const sales::DadosImpressao& d)
+{
+    const QString numero = d.numero.trimmed();
+    if (numero.isEmpty() || numero == QLatin1String("0")) return {};
+    return (d.pedido ? QStringLiteral("Baixa ") : QStringLiteral("Reserva ")) + numero;
+}
+
+kit::report::PreviewOptions opcoesPreview(const QString& titulo, const sales::FonteDocumento& fonte)
+{
+    kit::report::PreviewOptions o = opcoesPreview(titulo);
+    o.pdfFileName = nomeDoPdf(fonte.dadosImpressao());
+    return o;
+}
+
 void addCabecalhoEmpresa(kit::report::Band& band, double x, double y)
 {
     auto& logo = band.addPicture("QRImage1", {x, y, 32, 20});

@@ -49,6 +49,11 @@ QString validade(const sales::DadosImpressao& d);
 // The preview every quote and order printout opens: modal, without the
 // minimise and maximise buttons.
 kit::report::PreviewOptions opcoesPreview(const QString& titulo);
+// The same for a document: "Salvar PDF" proposes its kind and number
+// as printed ("Reserva 1501", "Baixa 1501"); the title while it has no
+// number.
+kit::report::PreviewOptions opcoesPreview(const QString& titulo, const sales::FonteDocumento& fonte);
+QString nomeDoPdf(const sales::DadosImpressao& d);
 
 // The company heading of the page header: the logo on the left, the
 // company name beside it. Added to a band at `x`, `y`.

@@ -219,5 +219,5 @@ void TF_Comparativo::abre(QWidget* owner, const sales::FonteDocumento& fonte)
         TF_Comparativo* anterior;
         ~Volta() { F_Comparativo = anterior; }
     } volta{anterior};
-    printout.QuickRep1.preview(printouts::opcoesPreview(printout.QuickRep1.title));
+    printout.QuickRep1.preview(printouts::opcoesPreview(printout.QuickRep1.title, fonte));
 }

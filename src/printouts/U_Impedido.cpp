@@ -231,7 +231,7 @@ void TF_Impedido::abre(QWidget* owner, const sales::FonteDocumento& fonte)
         ~Volta() { F_Impedido = anterior; }
     } volta{anterior};
     // This layout keeps the preview's title-bar buttons.
-    kit::report::PreviewOptions o = printouts::opcoesPreview(printout.QuickRep1.title);
+    kit::report::PreviewOptions o = printouts::opcoesPreview(printout.QuickRep1.title, fonte);
     o.minimizeMaximizeButtons = true;
     printout.QuickRep1.preview(o);
 }

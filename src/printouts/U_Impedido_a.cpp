@@ -77,5 +77,5 @@ void TF_Impedido_a::abre(QWidget* owner, const sales::FonteDocumento& fonte)
         TF_Impedido_a* anterior;
         ~Volta() { F_Impedido_a = anterior; }
     } volta{anterior};
-    printout.QuickRep1.preview(printouts::opcoesPreview(printout.QuickRep1.title));
+    printout.QuickRep1.preview(printouts::opcoesPreview(printout.QuickRep1.title, fonte));
 }

@@ -209,7 +209,7 @@ void TF_Impedido_b::abre(QWidget* owner, const sales::FonteDocumento& fonte)
         ~Volta() { F_Impedido_b = anterior; }
     } volta{anterior};
     // This model keeps the preview's minimise and maximise buttons.
-    auto opcoes = printouts::opcoesPreview(printout.QuickRep1.title);
+    auto opcoes = printouts::opcoesPreview(printout.QuickRep1.title, fonte);
     opcoes.minimizeMaximizeButtons = true;
     printout.QuickRep1.preview(opcoes);
 }

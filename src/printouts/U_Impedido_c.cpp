@@ -432,5 +432,5 @@ void TF_impedido_c::abre(QWidget* owner, const sales::FonteDocumento& fonte)
         TF_impedido_c* anterior;
         ~Volta() { F_Impedido_c = anterior; }
     } volta{anterior};
-    printout.QuickRep1.preview(printouts::opcoesPreview(printout.QuickRep1.title));
+    printout.QuickRep1.preview(printouts::opcoesPreview(printout.QuickRep1.title, fonte));
 }

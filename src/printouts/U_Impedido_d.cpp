@@ -55,5 +55,5 @@ void TF_impedido_d::abre(QWidget* owner, const sales::FonteDocumento& fonte)
         TF_impedido_d* anterior;
         ~Volta() { F_Impedido_d = anterior; }
     } volta{anterior};
-    printout.QuickRep1.preview(printouts::opcoesPreview(printout.QuickRep1.title));
+    printout.QuickRep1.preview(printouts::opcoesPreview(printout.QuickRep1.title, fonte));
 }

@@ -180,5 +180,5 @@ void TF_Impedido_dd::abre(QWidget* owner, const sales::FonteDocumento& fonte)
         TF_Impedido_dd* anterior;
         ~Volta() { F_Impedido_dd = anterior; }
     } volta{anterior};
-    printout.QuickRep1.preview(printouts::opcoesPreview(printout.QuickRep1.title));
+    printout.QuickRep1.preview(printouts::opcoesPreview(printout.QuickRep1.title, fonte));
 }

@@ -78,5 +78,5 @@ void TF_Impedido_e::abre(QWidget* owner, const sales::FonteDocumento& fonte)
         TF_Impedido_e* anterior;
         ~Volta() { F_Impedido_e = anterior; }
     } volta{anterior};
-    printout.QuickRep1.preview(printouts::opcoesPreview(printout.QuickRep1.title));
+    printout.QuickRep1.preview(printouts::opcoesPreview(printout.QuickRep1.title, fonte));
 }

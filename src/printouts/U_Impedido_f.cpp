@@ -298,5 +298,5 @@ void TF_Impedido_f::abre(QWidget* owner, const sales::FonteDocumento& fonte)
         TF_Impedido_f* anterior;
         ~Volta() { F_Impedido_f = anterior; }
     } volta{anterior};
-    printout.QuickRep1.preview(printouts::opcoesPreview(printout.QuickRep1.title));
+    printout.QuickRep1.preview(printouts::opcoesPreview(printout.QuickRep1.title, fonte));
 }

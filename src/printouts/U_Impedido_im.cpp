@@ -61,5 +61,5 @@ void TF_Impedido_im::abre(QWidget* owner, const sales::FonteDocumento& fonte)
         TF_Impedido_im* anterior;
         ~Volta() { F_Impedido_im = anterior; }
     } volta{anterior};
-    printout.QuickRep1.preview(printouts::opcoesPreview(printout.QuickRep1.title));
+    printout.QuickRep1.preview(printouts::opcoesPreview(printout.QuickRep1.title, fonte));
 }

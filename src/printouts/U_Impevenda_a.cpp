@@ -540,7 +540,7 @@ void mostra(QWidget* owner, const sales::FonteDocumento& fonte, T*& global)
         T* anterior;
         ~Volta() { global = anterior; }
     } volta{global, anterior};
-    printout.QuickRep1.preview(printouts::opcoesPreview(printout.QuickRep1.title));
+    printout.QuickRep1.preview(printouts::opcoesPreview(printout.QuickRep1.title, fonte));
 }
 
 }  // namespace

@@ -195,5 +195,5 @@ void TF_Normas::abre(QWidget* owner, const sales::FonteDocumento& fonte)
         TF_Normas* anterior;
         ~Volta() { F_Normas = anterior; }
     } volta{anterior};
-    printout.QuickRep1.preview(printouts::opcoesPreview(printout.QuickRep1.title));
+    printout.QuickRep1.preview(printouts::opcoesPreview(printout.QuickRep1.title, fonte));
 }

@@ -17,5 +17,5 @@ void TF_Normasd::abre(QWidget* owner, const sales::FonteDocumento& fonte)
         TF_Normasd* anterior;
         ~Volta() { F_Normasd = anterior; }
     } volta{anterior};
-    printout.QuickRep1.preview(printouts::opcoesPreview(printout.QuickRep1.title));
+    printout.QuickRep1.preview(printouts::opcoesPreview(printout.QuickRep1.title, fonte));
 }

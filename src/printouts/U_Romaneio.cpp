@@ -238,5 +238,5 @@ void TF_Romaneio::abre(QWidget* owner, const sales::FonteDocumento& fonte)
         TF_Romaneio* anterior;
         ~Volta() { F_Romaneio = anterior; }
     } volta{anterior};
-    printout.QuickRep1.preview(printouts::opcoesPreview(printout.QuickRep1.title));
+    printout.QuickRep1.preview(printouts::opcoesPreview(printout.QuickRep1.title, fonte));
 }

@@ -177,5 +177,5 @@ void TF_Romaneiod::abre(QWidget* owner, const sales::FonteDocumento& fonte)
         TF_Romaneiod* anterior;
         ~Volta() { F_Romaneiod = anterior; }
     } volta{anterior};
-    printout.QuickRep1.preview(printouts::opcoesPreview(printout.QuickRep1.title));
+    printout.QuickRep1.preview(printouts::opcoesPreview(printout.QuickRep1.title, fonte));
 }

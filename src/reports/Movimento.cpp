@@ -48,6 +48,7 @@ kit::report::ChartData graficoDoMovimento(std::vector<DiaMovimento> dias)
 {
     kit::report::ChartData c;
     c.legend = false;
+    c.valueFormat = QStringLiteral("#,##0.##");
     if (dias.size() <= 1) return c;
     std::stable_sort(dias.begin(), dias.end(), [](const DiaMovimento& a, const DiaMovimento& b) { return a.dia < b.dia; });
     kit::report::ChartSeries s;

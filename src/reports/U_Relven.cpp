@@ -4,6 +4,7 @@
 #include "data/Operacao.h"
 #include "data/Sessao.h"
 #include "data/U_DM.h"
+#include "kit/report/Chart.h"
 #include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
@@ -21,9 +22,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QPushButton>
-#include <QValueAxis>
 
 using kit::ui::named;
 
@@ -149,18 +148,11 @@ void TF_Relven::BitBtn1Click()
 
 void TF_Relven::desenhaGrafico()
 {
-    auto* chart = new QChart;
-    chart->legend()->setVisible(false);
-    if (!grafico.series.empty()) {
-        auto* linha = new QLineSeries;
-        linha->setColor(Qt::blue);
-        linha->setPointsVisible(false);
-        const auto& valores = grafico.series.front().values;
-        for (size_t i = 0; i < valores.size(); ++i) linha->append(static_cast<double>(i), valores[i]);
-        chart->addSeries(linha);
-        chart->createDefaultAxes();
-    }
-    DBChart1->setChart(chart);
+    // The printouts' own chart setup: the days along the X axis, the items
+    // with the report's number pattern.
+    QChart* antes = DBChart1->chart();
+    DBChart1->setChart(kit::report::buildChart(grafico));
+    delete antes;
 }
 
 void TF_Relven::BitBtn2Click()
@@ -174,6 +166,12 @@ void TF_Relven::BitBtn2Click()
     } volta{anterior};
     kit::report::PreviewOptions o;
     o.caption = printout.QuickRep1.title;
+    // "Salvar PDF" proposes the list's title and what it covers.
+    QString titulo = printout.QuickRep1.title;
+    if (titulo.endsWith(QLatin1Char('.'))) titulo.chop(1);
+    o.pdfFileName = CheckBox1->isChecked()
+                        ? titulo + " Pedido " + Edit1->text().trimmed()
+                        : titulo + " " + MaskEdit1->text().replace('/', '-') + " a " + MaskEdit2->text().replace('/', '-');
     printout.QuickRep1.preview(o);
 }
 

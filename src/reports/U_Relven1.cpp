@@ -44,8 +44,10 @@ TF_Relven1::TF_Relven1(QWidget* owner) : QObject(owner), itens_(F_Relven->Qy_Ite
         double x, w;
     } titulos[] = {{"lbData", "Data", 0, 20},      {"lbSaida", "N. Saida", 21, 15}, {"lbChapa", "Cod.Chapa", 37, 22},
                    {"lbDescricao", "Descrição", 60, 65}, {"lbPedido", "Pedido", 126, 14}, {"lbComp", "Comp", 141, 17},
-                   {"lbAltura", "Altura", 159, 17},  {"lbM2", "M2", 177, 18}};
+                   {"lbAltura", "Altura", 159, 17},  {"lbM2", "M2", 177, 17}};
     for (const auto& t : titulos) cab.addLabel(t.nome, {t.x, 18, t.w, 4}, t.texto);
+    // The measure headings stand over their numbers, which are right-aligned.
+    for (const char* nome : {"lbComp", "lbAltura", "lbM2"}) cab.label(nome).alignment = Qt::AlignRight | Qt::AlignTop;
     cab.addLine("lnCabecalho", {0, 23, kLargura, 23});
     cab.beforePrint = [this](Band& b, bool& p) { QRBand1BeforePrint(b, p); };
 
@@ -62,13 +64,13 @@ TF_Relven1::TF_Relven1(QWidget* owner) : QObject(owner), itens_(F_Relven->Qy_Ite
         linha.addLabel(nome, {x, 0.5, 17, 4}).alignment = Qt::AlignRight | Qt::AlignTop;
     linha.beforePrint = [this](Band& b, bool& p) { QRSubDetail1BeforePrint(b, p); };
 
-    Band& resumo = QuickRep1.addSummary(80);
+    // The count and the area total; the chart is the window's, not the list's.
+    Band& resumo = QuickRep1.addSummary(8);
     resumo.addLine("lnResumo", {0, 1, kLargura, 1});
     resumo.addLabel("lbNChapas", {0, 3, 30, 4}, "N. de Chapas");
     resumo.addLabel("qrNChapas", {30, 3, 25, 4});
     resumo.addLabel("lbTotalM2", {120, 3, 25, 4}, "Total M2");
     resumo.addLabel("qrTotalM2", {145, 3, 50, 4}).alignment = Qt::AlignRight | Qt::AlignTop;
-    resumo.addChart("chGrafico", {0, 10, kLargura, 68});
     resumo.beforePrint = [this](Band& b, bool& p) { QRBand2BeforePrint(b, p); };
 }
 
@@ -104,5 +106,4 @@ void TF_Relven1::QRBand2BeforePrint(Band& band, bool&)
 {
     band.label("qrNChapas").text = QString::number(nChapas);
     band.label("qrTotalM2").text = formatFloat("##########,0.00", totalM2);
-    band.get<kit::report::Chart>("chGrafico").data = F_Relven->grafico;
 }

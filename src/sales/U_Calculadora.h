@@ -1,11 +1,14 @@
 // The calculator of the slab quote window: a small non-modal window beside
 // it, like the desk calculator it stands for (digits, the four operations
 // worked left to right, "=", "C"), so the user can reckon while entering.
+// The keyboard works as the buttons do: digits, the operation signs, the
+// comma (the point of the numeric pad too), Enter or "=" and Esc ("C").
 #pragma once
 
 #include <QDialog>
 #include <QString>
 
+class QKeyEvent;
 class QLineEdit;
 
 class TF_Calculadora : public QDialog {
@@ -18,6 +21,9 @@ public:
     QString visor() const;
 
     QLineEdit* Visor;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void opera();

@@ -139,14 +139,22 @@ void TF_Vendasd::buildControls()
     kit::ui::GridColumn marca("EXCLUIR", "0", 24);
     marca.color = Qt::red;
     marca.bold = true;
+    // Measures as the printouts write them: metres with three decimals,
+    // areas with two.
+    auto medida = [](const char* campo, const char* titulo, const char* formato) {
+        kit::ui::GridColumn c(campo, titulo, 60);
+        c.displayFormat = formato;
+        return c;
+    };
     DBGrid1->setColumns({marca,
                          {"N_FABRICANTE", "NÚMERO", 90},
                          {"DESCRICAO", "DESCRIÇÃO", 300},
                          {"QTDE", "QTDE", 50},
-                         {"COMPRIMENTO", "COMP.", 60},
-                         {"LARGURA", "LARG.", 60},
-                         {"QTDE_M2", "M2", 60}});
+                         medida("COMPRIMENTO", "COMP.", "#,##0.000"),
+                         medida("LARGURA", "LARG.", "#,##0.000"),
+                         medida("QTDE_M2", "M2", "#,##0.00")});
     DBGrid1->setReadOnly(true);
+    DBGrid1->setMinimumWidth(DBGrid1->columnsWidth());
     DBGrid1->onDblClick = [this] { kit::ui::guard([this] { DBGrid1DblClick(); }, this); };
     DBGrid1->onCellClick = [this](const QString&) { kit::ui::guard([this] { DBGrid1CellClick(); }, this); };
     DBGrid1->onKeyUp = [this](QKeyEvent*) { kit::ui::guard([this] { DBGrid1KeyUp(); }, this); };
@@ -190,14 +198,29 @@ void TF_Vendasd::buildControls()
                   buttons({BitBtn1, BitBtn4, BitBtn7, BitBtn2, BitBtn5, BitBtn6, BitBtn3}),
               }));
 
+    // The focus goes as the keys move it: Enter in the requester name goes
+    // on to the seller, and the small buttons (requester search, calculator,
+    // messages) take no focus, so Enter never clicks one of them by chance.
+    for (QPushButton* b : {SpeedButton1, SpeedButton2, SpeedButton4}) b->setFocusPolicy(Qt::NoFocus);
+    {
+        const QList<QWidget*> ordem{RadioButton1, RadioButton2, Edit2,   DBLookupComboBox1, Edit10, DBGrid1,
+                                    BitBtn1,      BitBtn2,      BitBtn7, BitBtn3,           BitBtn4, BitBtn5,
+                                    BitBtn6,      BitBtn18,     BitBtn14, Edit11,           BitBtn17};
+        for (qsizetype i = 1; i < ordem.size(); ++i) setTabOrder(ordem[i - 1], ordem[i]);
+    }
+
+    // Separator lines between the entries the menu shows; the hidden entries
+    // added later go after them and stay hidden.
     PopupMenu1 = named<QMenu>("PopupMenu1", this);
     MensagemInterna1 = PopupMenu1->addAction("Mensagem Interna");
     MensagemInterna1->setObjectName("MensagemInterna1");
     CadastrodeClientes1 = PopupMenu1->addAction("Cadastro de Clientes");
     CadastrodeClientes1->setObjectName("CadastrodeClientes1");
     CadastrodeClientes1->setVisible(false);
+    PopupMenu1->addSeparator();
     CancelarReserva1 = PopupMenu1->addAction("Cancelar Reserva");
     CancelarReserva1->setObjectName("CancelarReserva1");
+    PopupMenu1->addSeparator();
     RetornarumPedidoparaReserva1 = PopupMenu1->addAction("Retornar um Pedido para Reserva");
     RetornarumPedidoparaReserva1->setObjectName("RetornarumPedidoparaReserva1");
     setContextMenuPolicy(Qt::CustomContextMenu);
@@ -349,6 +372,8 @@ void TF_Vendasd::SpeedButton4Click()
     }
     calculadora->show();
     calculadora->raise();
+    // The keys go to it at once.
+    calculadora->activateWindow();
 }
 
 void TF_Vendasd::BitBtn14Click()
@@ -587,8 +612,9 @@ void TF_Vendasd::entraChapa(bool peloEstoque)
     op.conclui();
 
     using T = sales::ResultadoEntrada::Tipo;
-    if (r.tipo == T::NumeroInvalido) {   // the field keeps what was typed
+    if (r.tipo == T::NumeroInvalido) {   // the field keeps what was typed, to be mended
         kit::ui::prompts().message(r.mensagem);
+        if (Edit10->isEnabled()) Edit10->setFocus();
         return;
     }
     if (r.tipo == T::Aceita) {
@@ -605,6 +631,7 @@ void TF_Vendasd::entraChapa(bool peloEstoque)
     } else if (!r.mensagem.isEmpty()) {
         kit::ui::prompts().message(r.mensagem);
     }
+    // The operation gave the field back: ready for the next number.
     Edit10->clear();
     if (Edit10->isEnabled()) Edit10->setFocus();
 }

@@ -363,6 +363,14 @@ void TF_Vendasd::BitBtn2Click()
         aplicaEstado(Estado::Ocioso);
         return;
     }
+    // The commission and the reserve as the save wrote them, read back as
+    // "&Consultar" reads them: the summary printed now shows what it shows
+    // after a reload.
+    if (const auto salvo = sales::leDocumento(Transtemp, r.codigo)) {
+        doc.totais.comissao = salvo->comissaoVendedor;
+        doc.totais.totalReserva = salvo->comissaoArquiteto;
+        mostraReserva();
+    }
     doc.cabecalho.codigo = r.codigo;
     doc.cabecalho.versao = r.versao;
     doc.cabecalho.tipo = g.pedido ? sales::kTipoPedido : sales::kTipoOrcamento;

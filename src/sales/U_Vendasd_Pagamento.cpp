@@ -23,6 +23,7 @@ bool marcado(const QString& s, int pos, QChar c) { return s.size() >= pos && s.a
 
 void TF_Vendasd::criaEntradasDePagamento()
 {
+    PopupMenu1->addSeparator();
     Refazerformadepagamento1 = PopupMenu1->addAction("Refazer forma de pagamento");
     Refazerformadepagamento1->setObjectName("Refazerformadepagamento1");
     kit::ui::onClick(Refazerformadepagamento1, this, &TF_Vendasd::Refazerformadepagamento1Click);

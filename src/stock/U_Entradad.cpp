@@ -213,6 +213,9 @@ void TF_Entradad::buildControls()
     BitBtn2 = button("BitBtn2", "- Item");
     Edit6 = edit("Edit6");
     Edit6->setReadOnly(true);
+    // It shows the product's description: wide enough for one of about 40
+    // characters ("GRANITO BRANCO ITAUNAS" whole).
+    Edit6->setMinimumWidth(Edit6->fontMetrics().averageCharWidth() * 40);
     RealEdit1 = numero("RealEdit1");
     RealEdit2 = numero("RealEdit2");
     RealEdit9 = numero("RealEdit9");

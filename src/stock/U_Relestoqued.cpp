@@ -194,13 +194,18 @@ void TF_Relestoqued::buildControls()
     Ds_Chapa->setObjectName("Ds_Chapa");
     DBGrid1 = named(new kit::ui::DBGrid(Panel2), "DBGrid1");
     DBGrid1->setDataSource(Ds_Chapa);
-    DBGrid1->setColumns({{"NUMERO", "NUMERO", 80},
-                         {"DESCRICAO", "DESCRICAO", 240},
-                         {"COMP", "COMP", 60},
-                         {"ALTURA", "ALTURA", 60},
-                         {"QTDE_M2", "QTDE_M2", 70},
-                         {"CAVALETE", "CAVALETE", 100}});
+    {
+        // Metres with three decimals and areas with two, as the printouts
+        // write them; every column shows whole at the window's default size.
+        std::vector<kit::ui::GridColumn> colunas{{"NUMERO", "NUMERO", 80},  {"DESCRICAO", "DESCRICAO", 240},
+                                                 {"COMP", "COMP", 60},      {"ALTURA", "ALTURA", 60},
+                                                 {"QTDE_M2", "QTDE_M2", 70}, {"CAVALETE", "CAVALETE", 100}};
+        colunas[2].displayFormat = colunas[3].displayFormat = "#,##0.000";
+        colunas[4].displayFormat = "#,##0.00";
+        DBGrid1->setColumns(colunas);
+    }
     DBGrid1->setReadOnly(true);
+    DBGrid1->setMinimumWidth(DBGrid1->columnsWidth());
     DBGrid1->setRowSelect(true);
     DBGrid1->onDblClick = [this] { kit::ui::guard([this] { DBGrid1DblClick(); }, this); };
     p2->addWidget(DBGrid1, 1);

@@ -55,6 +55,11 @@ TEST_F(Operacao, ConcluiCommitsKeepsTheTransactionOpenAndGivesTheControlsBack)
         insereGrupo(1);
         op.conclui();
         EXPECT_TRUE(op.concluida());
+        // Back at once, still inside the handler: the focus can be given.
+        EXPECT_TRUE(grava->isEnabled());
+        EXPECT_FALSE(exclui->isEnabled());
+        grava->setFocus();
+        EXPECT_EQ(janela.focusWidget(), grava);
     }));
     EXPECT_TRUE(desabilitadosDurante);
     EXPECT_EQ(grupos(), 1);

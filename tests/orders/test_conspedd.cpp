@@ -8,6 +8,8 @@
 
 #include "kit/report/TestPreview.h"
 #include "kit/ui/Controls.h"
+#include "kit/ui/DBGrid.h"
+#include "support/TestUi.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +99,15 @@ struct Conspedd : ::testing::Test {
 };
 
 }  // namespace
+
+TEST_F(Conspedd, BothGridsShowEveryColumnWholeAtTheDefaultSize)
+{
+    pesquisa([&](TF_Conspedd& w) {
+        kit::ui::test::NaTela tela(&w);
+        EXPECT_EQ(kit::ui::test::colunasSemEspaco(*w.DBGrid1), 0) << "at " << w.width() << " pixels";
+        EXPECT_EQ(kit::ui::test::colunasSemEspaco(*w.DBGrid2), 0);
+    });
+}
 
 TEST_F(Conspedd, EachUserSeesTheQuotesHisRightsAllowWithTheNewestCurrent)
 {

@@ -124,6 +124,7 @@ TEST_F(ImpedidoDd, AReservationListsTheUsersSlabsAndTheirTotals)
     ASSERT_EQ(previews.printed.size(), 1u);
     EXPECT_TRUE(emOrdem(pageTexts(previews.printed[0], 0), {"TOTAL DE CHAPAS:  3", "TOTAL M2:  16,00"}));
     EXPECT_FALSE(previews.shown[0].options.minimizeMaximizeButtons);
+    EXPECT_EQ(previews.shown[0].options.pdfFileName, "Reserva 12");
 
     // The laid-out pages go to a PDF file as they are.
     QTemporaryDir dir;
@@ -158,6 +159,7 @@ TEST_F(ImpedidoDd, AnOrderWithoutOriginOrDiscardMarkAndTheHeadingOptions)
     fonte.d.caixas.quantidades = true;
     QStringList t = imprime();
     EXPECT_TRUE(emOrdem(t, {"BAIXA", "Numero.: 12", "TOTAL DE CHAPAS:  3", "Responsável"}));
+    EXPECT_EQ(previews.shown[0].options.pdfFileName, "Baixa 12");
     for (const char* ausente : {"RESERVA", "Descarte", "MARMORARIA PEDRA BELA", "1,00"})
         EXPECT_FALSE(t.contains(ausente)) << ausente;
     EXPECT_FALSE(t.join("|").contains("REF.:"));

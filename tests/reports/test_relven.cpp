@@ -9,6 +9,10 @@
 #include "reports/U_Relven.h"
 #include "support/AppEnv.h"
 
+#include <QBarCategoryAxis>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -122,14 +126,44 @@ TEST_F(Relven, APeriodListsItsOrderItemsCountsThemPerDayAndPrintsTheAreas)
         de = i + 1;
     }
     EXPECT_FALSE(t.contains("ORCADO"));
+    EXPECT_EQ(previews.shown.back().options.pdfFileName, "Relatório de Vendas 01-03-2024 a 31-03-2024");
     ASSERT_EQ(previews.printed.size(), 1u);
     EXPECT_TRUE(pageTexts(previews.printed[0], 0).contains("14,43"));
-    // The chart prints with the list.
-    bool temGrafico = false;
+    // The list prints the bands it has and no chart; each measure heading
+    // stands over its right-aligned numbers.
+    auto texto = [&](const QString& t) -> const kit::report::TextItem* {
+        for (const auto& item : previews.last().pages[0].items)
+            if (const auto* x = std::get_if<kit::report::TextItem>(&item); x && x->text == t) return x;
+        return nullptr;
+    };
     for (const auto& item : previews.last().pages[0].items)
-        if (const auto* c = std::get_if<kit::report::ChartItem>(&item))
-            temGrafico = c->data.categories == QStringList({"5", "7"});
-    EXPECT_TRUE(temGrafico);
+        EXPECT_FALSE(std::holds_alternative<kit::report::ChartItem>(item));
+    for (const auto& [titulo, numero] : {std::pair{"Comp", "2,60"}, std::pair{"Altura", "1,80"}, std::pair{"M2", "4,68"}}) {
+        SCOPED_TRACE(titulo);
+        const auto* t = texto(titulo);
+        const auto* n = texto(numero);
+        ASSERT_TRUE(t && n);
+        EXPECT_NEAR(t->rect.right(), n->rect.right(), 0.01);
+        EXPECT_TRUE(t->alignment & Qt::AlignRight);
+        EXPECT_TRUE(n->alignment & Qt::AlignRight);
+    }
+
+    // The window's chart is set up as the printouts' charts are: the days
+    // along the X axis, the counts in the report's number pattern.
+    QChart* grafico = w.DBChart1->chart();
+    const auto horizontais = grafico->axes(Qt::Horizontal);
+    ASSERT_EQ(horizontais.size(), 1);
+    auto* x = qobject_cast<QBarCategoryAxis*>(horizontais[0]);
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->categories(), QStringList({"5", "7"}));
+    const auto verticais = grafico->axes(Qt::Vertical);
+    ASSERT_EQ(verticais.size(), 1);
+    auto* y = qobject_cast<QCategoryAxis*>(verticais[0]);
+    ASSERT_NE(y, nullptr);
+    const QStringList rotulos = y->categoriesLabels();
+    EXPECT_TRUE(rotulos.contains("2")) << rotulos.join(" ").toStdString();
+    EXPECT_TRUE(rotulos.contains("1,5") || rotulos.contains("1,25")) << rotulos.join(" ").toStdString();
+    for (const QString& r : rotulos) EXPECT_FALSE(r.contains('.')) << r.toStdString();
     F_Relven = nullptr;
 }
 

@@ -66,14 +66,16 @@ protected:
             env.t.exec("insert into CHAPA (CODIGO, NUMERO, STATUS, MOEDA, VL_VENDA, QTDE_M2, DESCRICAO, COMP, ALTURA, "
                        "CODPRO, NLOTE) values (:C, :N, '0', 'Real', 100, 3, 'GRANITO PRETO', 2.5, 1.2, 7, 10)",
                        {{"C", c}, {"N", n(c)}});
+        pesquisaAntes = AbrePesquisaDocumentos;
         AbrePesquisaDocumentos = [](QWidget* dono) { kit::ui::runModal<TF_Conspedd>(dono, F_Conspedd); };
         entra(kit::test::comS({49, 50, 76}));
     }
     ~CicloDoDocumento() override
     {
-        AbrePesquisaDocumentos = nullptr;
+        AbrePesquisaDocumentos = pesquisaAntes;
         data::encerraSessao();
     }
+    std::function<void(QWidget*)> pesquisaAntes;
 
     void entra(const QString& libera, bool master = false)
     {
@@ -418,4 +420,40 @@ TEST_F(CicloDoDocumento, AnOrderOwesItsTermsShowsThemWhenFoundAndARedoOrAReturnR
         EXPECT_EQ(env.t.scalar("select TIPO from MOVIMENTO").toString(), "1");
         EXPECT_EQ(linhas("CONTASR") + linhas("COMISSOES") + linhas("COMIARQ"), 0);
     });
+TEST_F(CicloDoDocumento, TheSummaryRightAfterTheSaveReadsTheCommissionTheSaveWroteAsAfterAReload)
+{
+    // 300,00 of a product at 3 % and 260,00 of one at 2 %: 14,20.
+    kit::test::linhas::produto(8, "MARMORE BRANCO").com("LINHA", "1").com("COMISSAO1", 2).grava(env.t);
+    kit::test::linhas::chapa(4, 8, "MARMORE BRANCO")
+        .com("VL_VENDA", 130)
+        .com("QTDE_M2", 2)
+        .com("COMP", 2)
+        .com("ALTURA", 1)
+        .com("NLOTE", 10)
+        .grava(env.t);
+    kit::test::altera(env.t, "PARAM", {{"PEDIDO", "0"}, {"RESUMO", "1"}});
+    entra(kit::test::comS({49, 50, 76, 107}));
+    struct Lido {
+        double comissao, reserva;
+    };
+    std::vector<Lido> resumos;
+    const auto antes = sales::impressos();
+    for (const char* classe : {"TF_Impedido_dd", "TF_Check_L"})
+        sales::impressos()[classe] = [](QWidget*, const sales::FonteDocumento&) {};
+    sales::impressos()["TF_Resumod"] = [&](QWidget*, const sales::FonteDocumento& f) {
+        resumos.push_back({f.documento().totais.comissao, f.documento().totais.totalReserva});
+    };
+    abre([&](TF_Vendasd& w) {
+        novo(w, {1, 4});
+        grava(w);
+        EXPECT_DOUBLE_EQ(env.t.scalar("select COMISSAO_VEN from MOVIMENTO").toDouble(), 14.2);
+        w.BitBtn6->click();
+        consulta(w);
+        w.BitBtn6->click();
+    });
+    sales::impressos() = antes;
+    ASSERT_EQ(resumos.size(), 2u);
+    EXPECT_NEAR(resumos[0].comissao, 14.2, 1e-9) << "right after the save";
+    EXPECT_NEAR(resumos[1].comissao, 14.2, 1e-9) << "after the reload";
+    EXPECT_DOUBLE_EQ(resumos[0].reserva, resumos[1].reserva);
 }

@@ -20,6 +20,7 @@
 #include "support/Fixtures.h"
 #include "support/Janelas.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -208,6 +209,18 @@ protected:
 
 // ---------------------------------------------------------------------------
 // Entering and saving
+
+TEST_F(Compras, TheProductFieldOfTheLineShowsALongDescriptionWhole)
+{
+    entra("MARIA1");
+    abreJanela(env.seams, &env.main(), F_Entradad, [&](TF_Entradad& w) {
+        kit::ui::test::NaTela tela(&w);
+        w.Edit6->setText("GRANITO BRANCO ITAUNAS");
+        const QFontMetrics fm(w.Edit6->font());
+        EXPECT_GE(w.Edit6->contentsRect().width(), fm.horizontalAdvance(w.Edit6->text()) + 8)
+            << w.Edit6->width() << " pixels";
+    });
+}
 
 TEST_F(Compras, ANewPurchaseIsSavedAsAnApprovedOrderWithItsLinesInOneGo)
 {

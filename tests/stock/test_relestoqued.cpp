@@ -5,6 +5,7 @@
 #include "kit/ui/DBGrid.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,6 +90,23 @@ TEST_F(EstoqueQuery, ListsTheSlabsOfTheSelectedProductByStatusKindBatchAndSize)
         EXPECT_EQ(ordenados(lista.mid(0, 2)), (QStringList{n(2), n(6)}));
     });
     env.seams.prompts.expectNothingShown();
+}
+
+TEST_F(EstoqueQuery, TheSlabListShowsEveryColumnWholeAtTheDefaultSizeWithTheMeasuresAsPrinted)
+{
+    produto(7, "GRANITO PRETO");
+    chapa({1, 7, "GRANITO PRETO", 2.9, 1.8, "0", false, 10});
+    entra("MARIA1");
+    abreJanela(env.seams, &env.main(), F_Relestoqued, [&](TF_Relestoqued& w) {
+        kit::ui::test::NaTela tela(&w);
+        seleciona(w, 7);
+        w.RadioButton10->setChecked(true);
+        w.BitBtn3->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(kit::ui::test::colunasSemEspaco(*w.DBGrid1), 0) << "at " << w.width() << " pixels";
+        EXPECT_EQ(kit::ui::test::gridColumn(*w.DBGrid1, 2), QStringList{"2,900"});
+        EXPECT_EQ(kit::ui::test::gridColumn(*w.DBGrid1, 3), QStringList{"1,800"});
+    });
 }
 
 TEST_F(EstoqueQuery, BadBatchOrSizeTextsAreRefusedWithAMessageAndListNothing)

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace kit::test {
@@ -121,6 +122,8 @@ QString DataEnv::loginWithRights(std::initializer_list<int> posicoes)
 
 QString comS(int tamanho, std::initializer_list<int> posicoes, QChar resto)
 {
+    // A position beyond the size lengthens the string (never a write past it).
+    for (int p : posicoes) tamanho = std::max(tamanho, p);
     QString s(tamanho, resto);
     for (int p : posicoes) s[p - 1] = 'S';
     return s;

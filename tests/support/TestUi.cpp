@@ -2,8 +2,15 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -319,6 +326,64 @@ void pressKey(QWidget* w, int key, Qt::KeyboardModifiers modifiers) {
 void leave(QWidget* w) {
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(w, &out);
+}
+
+NaTela::NaTela(QWidget* janela) : janela_(janela) {
+    janela_->show();
+    janela_->raise();
+    janela_->activateWindow();
+    // Activation comes back from the window system as an event.
+    for (int i = 0; i < 100 && QApplication::activeWindow() != janela_->window(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    EXPECT_EQ(QApplication::activeWindow(), janela_->window()) << "the window did not become the active one";
+    QCoreApplication::processEvents();
+}
+
+NaTela::~NaTela() {
+    if (janela_) janela_->hide();
+    QCoreApplication::processEvents();
+}
+
+void NaTela::tecla(int key, Qt::KeyboardModifiers modifiers) {
+    // The window system sends keys to the window that has the focus.
+    QWindow* alvo = QGuiApplication::focusWindow();
+    if (!alvo) alvo = janela_->window()->windowHandle();
+    ASSERT_NE(alvo, nullptr);
+    QTest::keyClick(alvo, static_cast<Qt::Key>(key), modifiers);
+    QCoreApplication::processEvents();
+}
+
+void NaTela::digita(const QString& texto) {
+    for (const QChar c : texto) {
+        QWindow* alvo = QGuiApplication::focusWindow();
+        if (!alvo) alvo = janela_->window()->windowHandle();
+        ASSERT_NE(alvo, nullptr);
+        if (c.unicode() < 128) {
+            // Letters, digits, signs and the control keys ("\r" Enter and so on).
+            QTest::keyClick(alvo, static_cast<char>(c.unicode()));
+        } else {
+            QTest::sendKeyEvent(QTest::Press, alvo, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, alvo, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+        QCoreApplication::processEvents();
+    }
+}
+
+QWidget* NaTela::foco() const { return QApplication::focusWidget(); }
+
+void NaTela::clica(QWidget* w) {
+    w->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+}
+
+int colunasSemEspaco(const kit::ui::DBGrid& grid) {
+    int colunas = 0;
+    for (int i = 0; i < grid.model()->columnCount(); ++i)
+        if (!grid.isColumnHidden(i)) colunas += grid.columnWidth(i);
+    const int barra = grid.verticalScrollBar()->isVisible()
+                          ? 0
+                          : grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
+    return std::max(0, colunas + barra - grid.viewport()->width());
 }
 
 QStringList gridColumn(const kit::ui::DBGrid& grid, int column)

@@ -240,6 +240,43 @@ void pressKey(QWidget* w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModif
 // Leaves the field for another control: its exit handlers run.
 void leave(QWidget* w);
 
+// ---------------------------------------------------------------------------
+// A window on the screen, driven by the keyboard as a person does it: the
+// window is shown and made the active one, and each key goes through the
+// window system to the control that has the focus at that moment (the
+// window's key preview, shortcuts and focus moves all apply). Nothing is
+// given the focus by the test: where the keys land is what the window did.
+//
+//   kit::ui::test::NaTela tela(form);
+//   tela.digita("123\r");                 // "\r" is the Enter key
+//   EXPECT_EQ(tela.foco(), form.Edit10);
+class NaTela {
+public:
+    explicit NaTela(QWidget* janela);
+    ~NaTela();
+    NaTela(const NaTela&) = delete;
+    NaTela& operator=(const NaTela&) = delete;
+
+    // Types the text key by key; "\r" presses Enter, "\t" Tab, "\x1b" Esc,
+    // "\b" Backspace.
+    void digita(const QString& texto);
+    // Presses one key.
+    void tecla(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The control that has the focus (the application's, not a recorded one).
+    QWidget* foco() const;
+    // Gives the focus to `w` with a mouse click's reason, as a person clicking
+    // into the field would, before typing.
+    void clica(QWidget* w);
+
+private:
+    QWidget* janela_;
+};
+
+// How many pixels the grid's columns lack to show whole in the grid as it is
+// laid out now, counting a vertical scroll bar as soon as rows fill it; 0
+// when every column shows whole.
+int colunasSemEspaco(const kit::ui::DBGrid& grid);
+
 // The texts of one column of a grid, top to bottom.
 QStringList gridColumn(const kit::ui::DBGrid& grid, int column);
 

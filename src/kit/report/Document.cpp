@@ -1,5 +1,7 @@
 #include "kit/report/Document.h"
 
+#include "kit/report/Chart.h"
+
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -163,52 +165,7 @@ void paintChart(QPainter& p, const QRectF& target, const ChartData& data)
                          target.height() / p.device()->logicalDpiY() * 96.0);
 
     QGraphicsScene scene;
-    auto* chart = new QChart;   // owned by the scene
-    chart->setLocalizeNumbers(true);
-    chart->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    chart->setTitle(data.title);
-    chart->legend()->setVisible(data.legend);
-    chart->setBackgroundRoundness(0);
-    chart->setAnimationOptions(QChart::NoAnimation);
-
-    auto* axisX = new QBarCategoryAxis;
-    axisX->append(data.categories);
-    auto* axisY = new QValueAxis;
-    chart->addAxis(axisX, Qt::AlignBottom);
-    chart->addAxis(axisY, Qt::AlignLeft);
-
-    double lo = 0, hi = 0;
-    QBarSeries* bars = nullptr;
-    for (const ChartSeries& s : data.series) {
-        for (double v : s.values) {
-            lo = std::min(lo, v);
-            hi = std::max(hi, v);
-        }
-        if (s.kind == ChartSeries::Kind::Bar) {
-            if (!bars) bars = new QBarSeries;
-            auto* set = new QBarSet(s.name);
-            for (double v : s.values) *set << v;
-            if (s.color.isValid()) set->setColor(s.color);
-            bars->append(set);
-        } else {
-            auto* line = new QLineSeries;
-            line->setName(s.name);
-            for (size_t i = 0; i < s.values.size(); ++i) line->append(static_cast<double>(i), s.values[i]);
-            if (s.color.isValid()) line->setColor(s.color);
-            chart->addSeries(line);
-            line->attachAxis(axisX);
-            line->attachAxis(axisY);
-        }
-    }
-    if (bars) {
-        chart->addSeries(bars);
-        bars->attachAxis(axisX);
-        bars->attachAxis(axisY);
-    }
-    if (hi <= lo) hi = lo + 1;
-    axisY->setRange(lo, hi);
-    axisY->applyNiceNumbers();
-
+    QChart* chart = buildChart(data);   // owned by the scene
     scene.addItem(chart);
     chart->setGeometry(QRectF(QPointF(0, 0), logical));
     scene.setSceneRect(QRectF(QPointF(0, 0), logical));

@@ -94,6 +94,7 @@ struct ChartData {
     QStringList categories;
     std::vector<ChartSeries> series;
     bool legend = true;
+    QString valueFormat;               // Y axis labels (kit::text::formatFloat); empty: Qt's own
 };
 
 struct ChartItem {

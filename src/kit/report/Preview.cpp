@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -254,9 +256,22 @@ QString PreviewWindow::proposedPdfPath() const
     name = name.simplified();
     if (name.isEmpty()) name = QStringLiteral("Relatório");
     if (!name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) name += QLatin1String(".pdf");
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString folder = lastPdfFolder();
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
     return QDir(folder).filePath(name);
+}
+
+namespace {
+const QString kPastaPdf = QStringLiteral("Visualizacao/pastaPdf");
+}  // namespace
+
+QString PreviewWindow::lastPdfFolder() { return QSettings().value(kPastaPdf).toString(); }
+
+void PreviewWindow::rememberPdfFolder(const QString& savedFile)
+{
+    QSettings().setValue(kPastaPdf, QFileInfo(savedFile).absolutePath());
 }
 
 Document PreviewWindow::printable()
@@ -296,6 +311,8 @@ void PreviewWindow::savePdf()
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) path += QLatin1String(".pdf");
     if (!writePdf(printable(), path))
         QMessageBox::warning(this, windowTitle(), QStringLiteral("Não foi possível gravar o arquivo %1.").arg(path));
+    else
+        rememberPdfFolder(path);
 }
 
 }  // namespace kit::report

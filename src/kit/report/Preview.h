@@ -62,9 +62,14 @@ public:
     const QLabel* pageImage() const { return image_; }
     const QScrollArea* pageArea() const { return scroll_; }
 
-    // The file "Salvar PDF" proposes: the printout's title as its name, in
-    // the user's documents folder.
+    // The file "Salvar PDF" proposes: the name the printout asks for (the
+    // document's kind and number, a list's title and period) or else its
+    // title, in the folder the user saved the last PDF in, or else the
+    // user's documents folder.
     QString proposedPdfPath() const;
+    // The folder of the last PDF saved, kept in the user's settings.
+    static QString lastPdfFolder();
+    static void rememberPdfFolder(const QString& savedFile);
 
 public slots:
     void firstPage();

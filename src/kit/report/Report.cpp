@@ -693,8 +693,22 @@ void Report::preview(const PreviewOptions& options)
 {
     PreviewOptions o = options;
     if (o.caption.isEmpty()) o.caption = title;
-    if (!o.regenerate) o.regenerate = [this] { return generate(); };
     const Document doc = generate();
+    if (!o.regenerate) {
+        // Printed or saved from the preview, the report runs again but keeps
+        // the moment it was laid out: paper and PDF carry the date and time
+        // the preview shows, not those of the click.
+        const QDateTime disposto = printTime_;
+        o.regenerate = [this, disposto] {
+            std::function<QDateTime()> antes = clockFunction();
+            clockFunction() = [disposto] { return disposto; };
+            struct Volta {
+                std::function<QDateTime()> f;
+                ~Volta() { clockFunction() = std::move(f); }
+            } volta{std::move(antes)};
+            return generate();
+        };
+    }
     previewHost()->preview(doc, o);
 }
 

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -406,6 +407,14 @@ void DBGrid::setTealFixedCells(bool on) {
 }
 
 QString DBGrid::cellText(int row, int column) const { return model_->data(model_->index(row, column)).toString(); }
+
+int DBGrid::columnsWidth() const {
+    int w = 0;
+    for (int i = 0; i < model_->columnCount(); ++i)
+        if (!isColumnHidden(i)) w += columnWidth(i);
+    if (verticalHeader()->isVisible()) w += verticalHeader()->width();
+    return w + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) + 2 * frameWidth();
+}
 
 bool DBGrid::cellChecked(int row, int column) const {
     return model_->data(model_->index(row, column), Qt::CheckStateRole).toInt() == Qt::Checked;

@@ -122,6 +122,10 @@ public:
     int rowCount() const { return model_->rowCount(); }
     // The text a cell shows.
     QString cellText(int row, int column) const;
+    // The width the columns need side by side, with room for a vertical
+    // scroll bar once the rows fill the grid: a window gives it as the
+    // grid's least width, so every column shows at its default size.
+    int columnsWidth() const;
     bool cellChecked(int row, int column) const;
 
     std::function<void()> onDblClick;

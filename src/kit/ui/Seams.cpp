@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -112,6 +115,17 @@ std::unique_ptr<QMessageBox> AppPrompts::makeBox(const QString& text, const QStr
         box->setDefaultButton(QMessageBox::Ok);
         box->setEscapeButton(QMessageBox::Cancel);
         break;
+    }
+    // A box as narrow as a short text would cut its title in the title bar
+    // ("ZU… O"): it is made at least as wide as the title needs, with room
+    // for the title bar's icon and buttons (the window manager's font may
+    // be bold).
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+        QFont negrito = box->font();
+        negrito.setBold(true);
+        const int largura = QFontMetrics(negrito).horizontalAdvance(box->windowTitle()) + 140;
+        grid->addItem(new QSpacerItem(largura, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
     }
     return box;
 }

@@ -3,6 +3,7 @@
 // keyboard, and "Salvar PDF" proposing the printout's title.
 #include "kit/report/Preview.h"
 #include "kit/report/Report.h"
+#include "kit/report/TestPreview.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -10,7 +11,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollArea>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -119,4 +122,35 @@ TEST(Preview, PdfIsProposedUnderTheTitleInTheDocumentsFolder)
     named.pdfFileName = "Etiqueta 10 x 2";
     PreviewWindow byName(mixedPages(), named);
     EXPECT_EQ(byName.proposedPdfPath(), QDir(documents).filePath("Etiqueta 10 x 2.pdf"));
+}
+
+TEST(Preview, TheLastPdfFolderIsProposedNextTime)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    PreviewWindow::rememberPdfFolder(QDir(pasta.path()).filePath("Reserva 1501.pdf"));
+    PreviewOptions named;
+    named.pdfFileName = "Baixa 1502";
+    PreviewWindow w(mixedPages(), named);
+    EXPECT_EQ(w.proposedPdfPath(), QDir(pasta.path()).filePath("Baixa 1502.pdf"));
+    QSettings().remove("Visualizacao");
+    QStandardPaths::setTestModeEnabled(false);
+}
+
+TEST(Preview, PrintingOrSavingFromThePreviewKeepsTheMomentItWasLaidOut)
+{
+    TestPreviewHost previews;
+    Report r;
+    Band& cabecalho = r.addPageHeader(10);
+    cabecalho.addSystemData("sdHora", {0, 0, 40, 4}, SystemData::Kind::Time);
+    QDateTime agora(QDate(2024, 3, 15), QTime(10, 0, 0));
+    setClock([&] { return agora; });
+    // The click on "Imprimir" or "Salvar PDF" comes minutes later.
+    r.preview(PreviewOptions{});
+    agora = agora.addSecs(300);
+    const Document depois = previews.shown.back().options.regenerate();
+    setClock({});
+    EXPECT_EQ(pageTexts(previews.last(), 0), QStringList{"10:00:00"});
+    EXPECT_EQ(pageTexts(depois, 0), QStringList{"10:00:00"});
 }

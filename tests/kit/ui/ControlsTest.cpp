@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
@@ -238,4 +240,22 @@ TEST(AppPrompts, BoxesSpeakPortuguese) {
     EXPECT_EQ(error->windowTitle(), "Atenção!");
     EXPECT_EQ(error->icon(), QMessageBox::Critical);
     EXPECT_EQ(error->buttons().size(), 1);
+}
+
+TEST(AppPrompts, ShortBoxesShowTheirTitleWhole) {
+    using P = AppPrompts;
+    const QString antes = QGuiApplication::applicationName();
+    QGuiApplication::setApplicationName("ZUV_DEPOSITO - Marmores e Granitos");
+    for (const char* texto : {"Chapa Inexistente...", "Data Inválida !", "Não possui dados..."}) {
+        SCOPED_TRACE(texto);
+        auto box = P::makeBox(texto, {}, P::Icon::None, P::Buttons::Ok);
+        box->show();
+        QCoreApplication::processEvents();
+        QFont negrito = box->font();
+        negrito.setBold(true);
+        // The title, and room for the title bar's icon and buttons.
+        EXPECT_GE(box->width(), QFontMetrics(negrito).horizontalAdvance(box->windowTitle()) + 120);
+        box->hide();
+    }
+    QGuiApplication::setApplicationName(antes);
 }
