@@ -420,6 +420,8 @@ TEST_F(CicloDoDocumento, AnOrderOwesItsTermsShowsThemWhenFoundAndARedoOrAReturnR
         EXPECT_EQ(env.t.scalar("select TIPO from MOVIMENTO").toString(), "1");
         EXPECT_EQ(linhas("CONTASR") + linhas("COMISSOES") + linhas("COMIARQ"), 0);
     });
+}
+
 TEST_F(CicloDoDocumento, TheSummaryRightAfterTheSaveReadsTheCommissionTheSaveWroteAsAfterAReload)
 {
     // 300,00 of a product at 3 % and 260,00 of one at 2 %: 14,20.
