@@ -5,6 +5,7 @@
 #include "finance/U_Conta.h"
 #include "finance/U_Disponibilidade.h"
 #include "finance/U_Lancre.h"
+#include "finance/U_Landeb.h"
 #include "finance/U_PlconD.h"
 #include "finance/U_PlconR.h"
 
@@ -16,6 +17,7 @@ void registraJanelas()
     data::registraModal<TF_Conta>("TF_Conta", F_Conta);
     data::registraModal<TF_Disponibilidade>("TF_Disponibilidade", F_Disponibilidade);
     data::registraModal<TF_Lancre>("TF_Lancre", F_Lancre);
+    data::registraModal<TF_Landeb>("TF_Landeb", F_Landeb);
     data::registraModal<TF_PlconD>("TF_PlconD", F_PlconD);
     data::registraModal<TF_PlconR>("TF_PlconR", F_PlconR);
 }
