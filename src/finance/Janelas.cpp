@@ -6,6 +6,8 @@
 #include "finance/U_Disponibilidade.h"
 #include "finance/U_Lancre.h"
 #include "finance/U_Landeb.h"
+#include "finance/U_Pgarqui.h"
+#include "finance/U_Pgvende.h"
 #include "finance/U_PlconD.h"
 #include "finance/U_PlconR.h"
 
@@ -18,6 +20,8 @@ void registraJanelas()
     data::registraModal<TF_Disponibilidade>("TF_Disponibilidade", F_Disponibilidade);
     data::registraModal<TF_Lancre>("TF_Lancre", F_Lancre);
     data::registraModal<TF_Landeb>("TF_Landeb", F_Landeb);
+    data::registraModal<TF_Pgarqui>("TF_Pgarqui", F_Pgarqui);
+    data::registraModal<TF_Pgvende>("TF_Pgvende", F_Pgvende);
     data::registraModal<TF_PlconD>("TF_PlconD", F_PlconD);
     data::registraModal<TF_PlconR>("TF_PlconR", F_PlconR);
 }
