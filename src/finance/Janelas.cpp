@@ -2,6 +2,7 @@
 
 #include "data/Janelas.h"
 #include "finance/U_Altlanc.h"
+#include "finance/U_Cadcheq.h"
 #include "finance/U_Conta.h"
 #include "finance/U_Disponibilidade.h"
 #include "finance/U_Lancre.h"
@@ -16,6 +17,7 @@ namespace finance {
 void registraJanelas()
 {
     data::registraModal<TF_Altlanc>("TF_Altlanc", F_Altlanc);
+    data::registraModal<TF_Cadcheq>("TF_Cadcheq", F_Cadcheq);
     data::registraModal<TF_Conta>("TF_Conta", F_Conta);
     data::registraModal<TF_Disponibilidade>("TF_Disponibilidade", F_Disponibilidade);
     data::registraModal<TF_Lancre>("TF_Lancre", F_Lancre);

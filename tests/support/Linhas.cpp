@@ -241,6 +241,16 @@ Linha contaAPagar(int codigo, const QString& codfor, const QString& nomfor, cons
         .com("PC", "0");
 }
 
+Linha cheque(int codigo, int cliente, const QDate& data, double valor)
+{
+    return Linha("CHEQUES")
+        .com("CODIGO", codigo)
+        .com("CLIENTE", cliente)
+        .com("DATA", data)
+        .com("DTVEN", data.addDays(30))
+        .com("VALOR", valor);
+}
+
 }  // namespace linhas
 
 }  // namespace kit::test

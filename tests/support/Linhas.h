@@ -111,6 +111,9 @@ Linha comissao(int codigo, int cVenda, const QString& tipo, const QString& codve
 Linha comissaoArquiteto(int codigo, int cVenda, const QString& tipo, const QString& codven, double valor);
 // A payable title (CONTASP) of a supplier, due on PRED, open (PC "0").
 Linha contaAPagar(int codigo, const QString& codfor, const QString& nomfor, const QDate& vencimento, double valor);
+// A received cheque (CHEQUES) of a client, in hand (PRED null), entered on
+// `data` and due 30 days later.
+Linha cheque(int codigo, int cliente, const QDate& data, double valor);
 
 }  // namespace linhas
 
