@@ -56,7 +56,7 @@ qint64 grava(Transaction& tr, const Cheque& c, qint64 codigo)
                                 "N_BANCO = :N_BANCO, AGENCIA = :AGENCIA, CONTA = :CONTA, DOCUMENTO = :DOCUMENTO, "
                                 "VALOR = :VALOR, DATA = :DATA, DTVEN = :DTVEN WHERE CODIGO = :CODIGO RETURNING CODIGO"));
     q.setParam("CLIENTE", c.cliente);
-    q.setParam("EMITENTE", textoOuNulo(c.emitente.left(40)));
+    q.setParam("EMITENTE", textoOuNulo(c.emitente.left(60)));
     q.setParam("BANCO", textoOuNulo(c.banco.left(5)));
     q.setParam("N_BANCO", textoOuNulo(c.nBanco.left(40)));
     q.setParam("AGENCIA", textoOuNulo(c.agencia.left(5)));

@@ -179,7 +179,6 @@ void JanelaComissao::recebeDaPesquisa(const QString& codigo, const QString& nome
 void JanelaComissao::mostraSaldo()
 {
     const double s = comissoes::saldo(IBTransaction1, favorecido_, codigo_);
-    if (IBTransaction1.active()) IBTransaction1.commitRetaining();
     Label10->setText(QStringLiteral("Saldo: ") + QLocale(QLocale::Portuguese, QLocale::Brazil).toString(s, 'f', 2));
 }
 

@@ -52,7 +52,7 @@ TF_Cadcheq::TF_Cadcheq(QWidget* owner) : kit::ui::Form(owner)
     SpeedButton1 = named<QPushButton>("SpeedButton1", this, "...");
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
     Edit3 = named<QLineEdit>("Edit3", this);
-    Edit3->setMaxLength(40);
+    Edit3->setMaxLength(60);   // EMITENTE holds a client's whole name
     CheckBox1 = named<QCheckBox>("CheckBox1", this, "Cheque de Terceiro");
     ComboBox1 = named<QComboBox>("ComboBox1", this);
     ComboBox1->setEditable(true);
