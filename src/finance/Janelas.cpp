@@ -2,9 +2,13 @@
 
 #include "data/Janelas.h"
 #include "finance/U_Altlanc.h"
+#include "finance/U_Cadcheq.h"
 #include "finance/U_Conta.h"
 #include "finance/U_Disponibilidade.h"
 #include "finance/U_Lancre.h"
+#include "finance/U_Landeb.h"
+#include "finance/U_Pgarqui.h"
+#include "finance/U_Pgvende.h"
 #include "finance/U_PlconD.h"
 #include "finance/U_PlconR.h"
 #include "finance/U_fpgto.h"
@@ -15,10 +19,14 @@ namespace finance {
 void registraJanelas()
 {
     data::registraModal<TF_Altlanc>("TF_Altlanc", F_Altlanc);
+    data::registraModal<TF_Cadcheq>("TF_Cadcheq", F_Cadcheq);
     data::registraModal<TF_Conta>("TF_Conta", F_Conta);
     data::registraModal<TF_Disponibilidade>("TF_Disponibilidade", F_Disponibilidade);
     data::registraModal<TF_Fpgto>("TF_Fpgto", F_Fpgto);
     data::registraModal<TF_Lancre>("TF_Lancre", F_Lancre);
+    data::registraModal<TF_Landeb>("TF_Landeb", F_Landeb);
+    data::registraModal<TF_Pgarqui>("TF_Pgarqui", F_Pgarqui);
+    data::registraModal<TF_Pgvende>("TF_Pgvende", F_Pgvende);
     data::registraModal<TF_PlconD>("TF_PlconD", F_PlconD);
     data::registraModal<TF_PlconR>("TF_PlconR", F_PlconR);
     data::registraModal<TF_Recebimento>("TF_Recebimento", F_Recebimento);

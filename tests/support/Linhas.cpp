@@ -244,6 +244,14 @@ Linha contaAPagar(int codigo, const QString& codfor, const QString& nomfor, cons
 Linha formaDePagamento(int codigo, const QString& descri)
 {
     return Linha("TABDESH").com("CODIGO", codigo).com("DESCRI", descri);
+Linha cheque(int codigo, int cliente, const QDate& data, double valor)
+{
+    return Linha("CHEQUES")
+        .com("CODIGO", codigo)
+        .com("CLIENTE", cliente)
+        .com("DATA", data)
+        .com("DTVEN", data.addDays(30))
+        .com("VALOR", valor);
 }
 
 }  // namespace linhas

@@ -114,6 +114,9 @@ Linha contaAPagar(int codigo, const QString& codfor, const QString& nomfor, cons
 // A payment form (TABDESH) offered for credit sales (PLCON null); add
 // .com("PLCON", "X") for a cash form.
 Linha formaDePagamento(int codigo, const QString& descri);
+// A received cheque (CHEQUES) of a client, in hand (PRED null), entered on
+// `data` and due 30 days later.
+Linha cheque(int codigo, int cliente, const QDate& data, double valor);
 
 }  // namespace linhas
 

@@ -1,0 +1,24 @@
+// The seller search of the seller's commission payment ("Pesquisa de
+// Vendedor", sellers only): on closing, whatever closed it, the seller under
+// the cursor goes into the payment's code and name, and the focus into the
+// code, whose exit then looks the seller up. An empty list hands back "0".
+#pragma once
+
+#include "forms/Pesquisa.h"
+
+class QPushButton;
+
+class TF_Pesqfun1 : public pesquisa::PesquisaIncremental {
+    Q_OBJECT
+public:
+    explicit TF_Pesqfun1(QWidget* owner = nullptr);
+    ~TF_Pesqfun1() override;
+
+    void BitBtn1Click();   // "&Pesquisa"
+    QPushButton* BitBtn1;
+
+protected:
+    void FormClose() override;
+};
+
+extern TF_Pesqfun1* F_Pesqfun1;
