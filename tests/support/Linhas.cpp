@@ -244,6 +244,8 @@ Linha contaAPagar(int codigo, const QString& codfor, const QString& nomfor, cons
 Linha formaDePagamento(int codigo, const QString& descri)
 {
     return Linha("TABDESH").com("CODIGO", codigo).com("DESCRI", descri);
+}
+
 Linha cheque(int codigo, int cliente, const QDate& data, double valor)
 {
     return Linha("CHEQUES")
