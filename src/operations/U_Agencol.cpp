@@ -2,6 +2,7 @@
 
 #include "data/Commit.h"
 #include "data/Operacao.h"
+#include "data/Sessao.h"
 #include "data/U_DM.h"
 #include "kit/report/Report.h"
 #include "kit/ui/Controls.h"
@@ -98,6 +99,10 @@ TF_Agencol::~TF_Agencol() = default;
 
 void TF_Agencol::FormShow()
 {
+    if (data::sessao().resolucao800)
+        placeAt(0, 0);
+    else
+        placeAt(120, 139);
     MaskEdit1->setDate(kit::ui::today());
     Qy_Terc.close();
     Qy_Terc.open();

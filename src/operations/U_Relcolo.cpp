@@ -73,6 +73,7 @@ TF_Relcolo::~TF_Relcolo() = default;
 
 void TF_Relcolo::FormShow()
 {
+    placeAt(120, 139);
     MaskEdit2->setDate(kit::ui::today());
     MaskEdit1->setFocus();
 }
