@@ -34,8 +34,16 @@ TF_Pginstal::TF_Pginstal(QWidget* owner) : kit::ui::Form(owner)
     for (kit::db::Query* q : {&Qy_Contas, &Qy_Despesa, &Qy_Terc, &Qy_Comicolo}) {
         q->setDatabase(db);
         q->setTransaction(&IBTransaction1);
-        q->setReadOnly(true);
+        q->setReadOnly(q != &Qy_Comicolo);
     }
+    // A row changed in the account grid is written alone and committed at
+    // once; the installer of a row stays as it is.
+    kit::db::TableStatements conta;
+    conta.table = QStringLiteral("COMICOLO");
+    conta.columns = {"VENDA", "CLIENTE", "HISTORICO", "DATA", "DEBIT", "CREDI", "CODCOL", "COLOCADOR"};
+    conta.alterable = {"VENDA", "CLIENTE", "HISTORICO", "DATA", "DEBIT", "CREDI"};
+    Qy_Comicolo.setTableStatements(conta);
+    Qy_Comicolo.afterPost = [this](kit::db::Query&) { data::commitRetainingOrWarn(IBTransaction1, data::kErroGravacao); };
     Qy_Contas.setSql(QStringLiteral("Select * from Contas"));
     Qy_Despesa.setSql(QStringLiteral("Select * from Tabdes Order By Descri"));
     Qy_Terc.setSql(QStringLiteral("Select * from Tercerizado Order By Nome"));
@@ -62,12 +70,13 @@ TF_Pginstal::TF_Pginstal(QWidget* owner) : kit::ui::Form(owner)
     DBLookupComboBox3 = named<QComboBox>("DBLookupComboBox3", this);
     Ds_Comicolo = new kit::ui::DataSource(this, &Qy_Comicolo);
     DBGrid1 = named<kit::ui::DBGrid>("DBGrid1", this);
-    DBGrid1->setReadOnly(true);
     DBGrid1->setDataSource(Ds_Comicolo);
-    kit::ui::GridColumn debito("DEBIT", "DEBIT"), credito("CREDI", "CREDI");
+    kit::ui::GridColumn debito("DEBIT", "DEBIT"), credito("CREDI", "CREDI"), codcol("CODCOL", "CODCOL"),
+        colocador("COLOCADOR", "COLOCADOR");
     debito.displayFormat = credito.displayFormat = QStringLiteral("#########,0.00");
-    DBGrid1->setColumns({{"DATA", "DATA"}, {"VENDA", "VENDA"}, {"HISTORICO", "HISTORICO"}, debito, credito,
-                         {"CODCOL", "CODCOL"}, {"COLOCADOR", "COLOCADOR"}, {"CLIENTE", "CLIENTE"}});
+    codcol.readOnly = colocador.readOnly = true;
+    DBGrid1->setColumns({{"DATA", "DATA"}, {"VENDA", "VENDA"}, {"HISTORICO", "HISTORICO"}, debito, credito, codcol,
+                         colocador, {"CLIENTE", "CLIENTE"}});
     CheckBox1 = named<QCheckBox>("CheckBox1", this, "Extra Caixa");
     BitBtn1 = named<QPushButton>("BitBtn1", this, "&Confirma");
     BitBtn2 = named<QPushButton>("BitBtn2", this, "&Sair");
@@ -115,6 +124,7 @@ void TF_Pginstal::FormShow()
 
 void TF_Pginstal::FormClose()
 {
+    if (Qy_Comicolo.isEditing()) Qy_Comicolo.cancel();
     for (kit::db::Query* q : {&Qy_Contas, &Qy_Despesa, &Qy_Terc, &Qy_Comicolo}) q->close();
     if (IBTransaction1.active()) IBTransaction1.rollback();
 }
@@ -152,6 +162,7 @@ void TF_Pginstal::DBLookupComboBox2Exit() { BitBtn1->setEnabled(true); }
 
 void TF_Pginstal::abreConta(int codcol)
 {
+    if (Qy_Comicolo.isEditing()) Qy_Comicolo.post();
     Qy_Comicolo.close();
     Qy_Comicolo.setParam("C", codcol);
     Qy_Comicolo.open();

@@ -247,3 +247,37 @@ TEST_F(Pginstal, TheDateIsLockedForNonMastersHoldingPosition134)
         });
     }
 }
+
+// A row changed in the installer's account grid is written and committed
+// when the user leaves it; a failure writes nothing and is told.
+TEST_F(Pginstal, ARowChangedInTheAccountGridIsCommittedWhenLeft)
+{
+    env.loginWithRights({81});
+    env.abre(kAbridor, F_Pginstal, [&](TF_Pginstal& f) {
+        mostra(f);
+        ui::test::type(f.DBLookupComboBox3, "JOAO");
+        ui::test::leave(f.DBLookupComboBox3);
+        ASSERT_EQ(f.DBGrid1->rowCount(), 3);
+        auto* m = f.DBGrid1->gridModel();
+        f.Qy_Comicolo.first();
+        ASSERT_EQ(f.Qy_Comicolo.fieldByName("CODIGO").asInt(), 1);
+        EXPECT_FALSE(m->flags(m->index(0, 5)) & Qt::ItemIsEditable) << "the installer's code stays";
+        EXPECT_TRUE(m->setData(m->index(0, 2), "CORRIGIDO", Qt::EditRole));
+        EXPECT_TRUE(m->setData(m->index(0, 4), "450", Qt::EditRole));
+        ui::test::pressKey(f.DBGrid1, Qt::Key_Down);
+        EXPECT_EQ(env.t.rows("SELECT HISTORICO, CREDI, CODCOL FROM COMICOLO WHERE CODIGO = 1"),
+                  (QList<QVariantList>{{"CORRIGIDO", 450.0, 7}}));
+
+        env.t.db().executeImmediate("CREATE EXCEPTION TESTE_FALHA 'falha de teste'");
+        env.t.db().executeImmediate("CREATE TRIGGER TESTE_T FOR COMICOLO BEFORE UPDATE AS BEGIN EXCEPTION TESTE_FALHA; END");
+        EXPECT_TRUE(m->setData(m->index(1, 4), "1", Qt::EditRole));
+        ui::test::pressKey(f.DBGrid1, Qt::Key_Down);
+        const QStringList vistos = env.seams.prompts.texts();
+        ASSERT_FALSE(vistos.isEmpty());
+        EXPECT_TRUE(vistos.last().contains("falha de teste")) << vistos.last().toStdString();
+        env.seams.prompts.clearShown();
+        EXPECT_EQ(env.t.scalar("SELECT CREDI FROM COMICOLO WHERE CODIGO = 2").toDouble(), 200.0);
+        f.Qy_Comicolo.cancel();
+        f.BitBtn2->click();
+    });
+}
