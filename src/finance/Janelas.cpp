@@ -13,6 +13,7 @@
 #include "finance/U_PlconR.h"
 #include "finance/U_fpgto.h"
 #include "finance/U_Recebimento.h"
+#include "finance/U_Pginstal.h"
 
 namespace finance {
 
@@ -30,6 +31,7 @@ void registraJanelas()
     data::registraModal<TF_PlconD>("TF_PlconD", F_PlconD);
     data::registraModal<TF_PlconR>("TF_PlconR", F_PlconR);
     data::registraModal<TF_Recebimento>("TF_Recebimento", F_Recebimento);
+    data::registraModal<TF_Pginstal>("TF_Pginstal", F_Pginstal);
 }
 
 }  // namespace finance

@@ -166,6 +166,32 @@ Linha itemDeTrabalho(int cod1, int usuario, const QString& codProduto, const QSt
         .com("QTDE", qtde);
 }
 
+Linha colocador(int codigo, const QString& nome)
+{
+    return Linha("TERCERIZADO").com("CODIGO", codigo).com("NOME", nome);
+}
+
+Linha itemDeMaoDeObra(int iVendas, int nVendas, const QString& descricao, double qtde, double prCusto)
+{
+    return Linha("MOVIMENTO1")
+        .com("I_VENDAS", iVendas)
+        .com("N_VENDAS", nVendas)
+        .com("ID", "1")
+        .com("TIPO", "2")
+        .com("TIPO_ITEM", "4")
+        .com("DESCRICAO", descricao)
+        .com("QTDE", qtde)
+        .com("PR_CUSTO", prCusto);
+}
+
+Linha movimentoDeColocador(int codigo, int codcol, const QDate& data, double valor)
+{
+    Linha l("COMICOLO");
+    l.com("CODIGO", codigo).com("CODCOL", codcol).com("DATA", data);
+    if (valor >= 0) return l.com("CREDI", valor);
+    return l.com("DEBIT", -valor).com("VENDA", 0).com("CLIENTE", "Pagamento");
+}
+
 Linha conta(const QString& conta, const QString& descri)
 {
     return Linha("CONTAS").com("CONTA", conta).com("DESCRI", descri);

@@ -93,6 +93,16 @@ Linha itemDeDocumento(int iVendas, int nVendas, const QString& codProduto, const
 // A row of a user's working item list (X_MOVITEMP); USUARIO is the user's number.
 Linha itemDeTrabalho(int cod1, int usuario, const QString& codProduto, const QString& descricao, double qtde);
 
+// --- Installation -----------------------------------------------------------------
+// An installer (TERCERIZADO).
+Linha colocador(int codigo, const QString& nome);
+// A labour item of an order (MOVIMENTO1, TIPO_ITEM "4"): sold quantity and
+// installation price per unit (PR_CUSTO); nothing installed yet.
+Linha itemDeMaoDeObra(int iVendas, int nVendas, const QString& descricao, double qtde, double prCusto);
+// A row of an installer's account (COMICOLO): a credit when `valor` > 0,
+// a debit (a payment, VENDA 0, CLIENTE "Pagamento") when < 0.
+Linha movimentoDeColocador(int codigo, int codcol, const QDate& data, double valor);
+
 // --- Finance ----------------------------------------------------------------------
 // A bank account or the cash box (CONTAS); its balance is left empty.
 Linha conta(const QString& conta, const QString& descri);

@@ -1,0 +1,251 @@
+#include "operations/Colocacao.h"
+
+#include "data/Comandos.h"
+#include "data/Operacao.h"
+
+#include <cmath>
+
+namespace colocacao {
+
+using kit::db::Query;
+
+namespace {
+
+double centavos(double v) { return std::round(v * 100) / 100; }
+
+// Quantities are typed with two decimals; half a hundredth absorbs the
+// binary error of sums of them.
+constexpr double kFolga = 0.0005;
+
+// The item update, its conflict with another workstation's entry that has
+// not ended told in Portuguese.
+int atualizaItem(kit::db::Transaction& tr, const QString& sql, const QVariantMap& params)
+{
+    try {
+        return data::executa(tr, sql, params);
+    } catch (const kit::db::Error& e) {
+        if (!e.isUpdateConflict()) throw;
+        data::recusa(kItemEmUso);
+    }
+}
+
+qint64 novoCodigo(kit::db::Transaction& tr)
+{
+    return data::escalar(tr, QStringLiteral("SELECT GEN_ID(GEN_COMICOLO_ID, 1) FROM RDB$DATABASE"), {});
+}
+
+QString nomeNoItem(const QString& nome) { return nome.left(kTamanhoNomcol); }
+
+void confere(const Movimento& m)
+{
+    if (m.codcol <= 0) data::recusa(kColocadorObrigatorio);
+    if (centavos(m.valor) == 0) data::recusa(kValorZero);
+    if (!(m.quantidade > 0)) data::recusa(kSemSaldo);
+    if (!m.data.isValid()) data::recusa(QStringLiteral("Data inválida"));
+}
+
+// Appends the installer's row from the item's order, room and description.
+qint64 linhaDoItem(kit::db::Transaction& tr, const Movimento& m, double sinal)
+{
+    Query item(tr.database(), &tr);
+    item.setSql(QStringLiteral("SELECT N_VENDAS, AMBIENTE, DESCRICAO FROM MOVIMENTO1 WHERE I_VENDAS = :I"));
+    item.setParam("I", m.item);
+    item.open();
+    item.first();
+    if (item.eof()) data::recusa(kSemSaldo);
+    const qint64 codigo = novoCodigo(tr);
+    data::executa(tr,
+                  QStringLiteral("INSERT INTO COMICOLO (CODIGO, VENDA, CLIENTE, HISTORICO, DATA, CREDI, CODCOL, COLOCADOR, "
+                                 "METRAGEM) VALUES (:CODIGO, :VENDA, :CLIENTE, :HISTORICO, :DATA, :CREDI, :CODCOL, "
+                                 ":COLOCADOR, :METRAGEM)"),
+                  {{"CODIGO", codigo},
+                   {"VENDA", item.fieldByName("N_VENDAS").asInteger()},
+                   {"CLIENTE", item.fieldByName("AMBIENTE").asString().left(50)},
+                   {"HISTORICO", item.fieldByName("DESCRICAO").asString().left(60)},
+                   {"DATA", m.data},
+                   {"CREDI", sinal * centavos(m.valor)},
+                   {"CODCOL", m.codcol},
+                   {"COLOCADOR", m.colocador.left(50)},
+                   {"METRAGEM", sinal * m.quantidade}});
+    return codigo;
+}
+
+}  // namespace
+
+double quantidadeRestante(const Item& item) { return centavos(item.qtde - item.metragem); }
+
+double valorRestante(const Item& item) { return centavos(item.qtde * item.prCusto - item.maodeobra); }
+
+double valorDe(const Item& item, double quantidade) { return centavos(quantidade * item.prCusto); }
+
+Parte porcentagem(const Item& item, int porcento)
+{
+    const double q = centavos(quantidadeRestante(item) * porcento / 100.0);
+    return {q, valorDe(item, q)};
+}
+
+bool entradaCabe(const Item& item, double quantidade)
+{
+    return quantidade + item.metragem <= item.qtde + kTolerancia + 1e-9;
+}
+
+bool estornoCabe(const Item& item, double quantidade, double valor)
+{
+    return quantidade > 0 && quantidade <= item.metragem + kFolga && centavos(valor) <= centavos(item.maodeobra) + 1e-9;
+}
+
+qint64 lanca(kit::db::Transaction& tr, const Movimento& m)
+{
+    confere(m);
+    // The check lives in the update: another workstation's entry on the
+    // same item, committed or not, is counted (or waited for). The limit
+    // is QTDE + 0.005, a hair above so that binary sums at the edge pass.
+    const int n = atualizaItem(
+        tr,
+        QStringLiteral("UPDATE MOVIMENTO1 SET MAODEOBRA = COALESCE(MAODEOBRA, 0) + :V, METRAGEM = COALESCE(METRAGEM, 0) + :M, "
+                       "NOMCOL = :NOME, DTCOL = :DATA WHERE I_VENDAS = :I AND TIPO_ITEM = '4' "
+                       "AND COALESCE(METRAGEM, 0) + :M2 <= COALESCE(QTDE, 0) + 0.00501"),
+        {{"V", centavos(m.valor)},
+         {"M", m.quantidade},
+         {"M2", m.quantidade},
+         {"NOME", nomeNoItem(m.colocador)},
+         {"DATA", m.data},
+         {"I", m.item}});
+    if (n != 1) data::recusa(kSemSaldo);
+    return linhaDoItem(tr, m, 1);
+}
+
+qint64 estorna(kit::db::Transaction& tr, const Movimento& m)
+{
+    confere(m);
+    const int n = atualizaItem(
+        tr,
+        QStringLiteral("UPDATE MOVIMENTO1 SET MAODEOBRA = COALESCE(MAODEOBRA, 0) - :V, METRAGEM = COALESCE(METRAGEM, 0) - :M, "
+                       "NOMCOL = :NOME, DTCOL = :DATA WHERE I_VENDAS = :I AND TIPO_ITEM = '4' "
+                       "AND COALESCE(METRAGEM, 0) + 0.0005 >= :M2 AND COALESCE(MAODEOBRA, 0) + 0.0005 >= :V2"),
+        {{"V", centavos(m.valor)},
+         {"M", m.quantidade},
+         {"M2", m.quantidade},
+         {"V2", centavos(m.valor)},
+         {"NOME", nomeNoItem(m.colocador)},
+         {"DATA", m.data},
+         {"I", m.item}});
+    if (n != 1) data::recusa(kSemSaldo);
+    return linhaDoItem(tr, m, -1);
+}
+
+void agenda(kit::db::Transaction& tr, qint64 item, int codcol, const QString& nome)
+{
+    if (codcol <= 0) data::recusa(kColocadorObrigatorio);
+    data::executa(tr,
+                  QStringLiteral("UPDATE MOVIMENTO1 SET OC = 'X', CODCOL = :C, NOMCOL = :N WHERE I_VENDAS = :I "
+                                 "AND TIPO_ITEM = '4'"),
+                  {{"C", codcol}, {"N", nomeNoItem(nome)}, {"I", item}});
+}
+
+void desagenda(kit::db::Transaction& tr, qint64 item)
+{
+    data::executa(tr,
+                  QStringLiteral("UPDATE MOVIMENTO1 SET OC = '', CODCOL = NULL, NOMCOL = NULL WHERE I_VENDAS = :I "
+                                 "AND TIPO_ITEM = '4'"),
+                  {{"I", item}});
+}
+
+int agendaTodos(kit::db::Transaction& tr, int venda, int codcol, const QString& nome)
+{
+    if (codcol <= 0) data::recusa(kColocadorObrigatorio);
+    return data::executa(tr,
+                         QStringLiteral("UPDATE MOVIMENTO1 SET OC = 'X', CODCOL = :C, NOMCOL = :N WHERE N_VENDAS = :V "
+                                        "AND TIPO_ITEM = '4'"),
+                         {{"C", codcol}, {"N", nomeNoItem(nome)}, {"V", venda}});
+}
+
+void corrigeItem(kit::db::Transaction& tr, qint64 item, double prCusto, double qtde)
+{
+    data::executa(tr, QStringLiteral("UPDATE MOVIMENTO1 SET PR_CUSTO = :P, QTDE = :Q WHERE I_VENDAS = :I"),
+                  {{"P", prCusto}, {"Q", centavos(qtde)}, {"I", item}});
+}
+
+double saldo(kit::db::Transaction& tr, int codcol)
+{
+    Query q(tr.database(), &tr);
+    q.setSql(QStringLiteral("SELECT COALESCE(SUM(CREDI), 0) - COALESCE(SUM(DEBIT), 0) FROM COMICOLO WHERE CODCOL = :C"));
+    q.setParam("C", codcol);
+    q.open();
+    q.first();
+    return q.eof() ? 0 : centavos(q.field(0).asDouble());
+}
+
+std::vector<std::pair<QString, QVariant>> linhaDePagamento(int codcol, const QString& colocador, const QString& historico,
+                                                           double valor, const QDate& data)
+{
+    return {{"VENDA", 0},
+            {"CLIENTE", kClientePagamento},
+            {"CODCOL", codcol},
+            {"COLOCADOR", colocador.left(50)},
+            {"HISTORICO", historico},
+            {"DEBIT", centavos(valor)},
+            {"DATA", data}};
+}
+
+qint64 pagaForaDoCaixa(kit::db::Transaction& tr, int codcol, const QString& colocador, const QString& historico,
+                       double valor, const QDate& data)
+{
+    if (codcol <= 0) data::recusa(kColocadorObrigatorio);
+    const qint64 codigo = novoCodigo(tr);
+    QStringList colunas{"CODIGO"}, marcas{":CODIGO"};
+    QVariantMap valores{{"CODIGO", codigo}};
+    for (const auto& [coluna, v] : linhaDePagamento(codcol, colocador, historico, valor, data)) {
+        colunas << coluna;
+        marcas << ":" + coluna;
+        valores.insert(coluna, v);
+    }
+    data::executa(tr,
+                  QStringLiteral("INSERT INTO COMICOLO (%1) VALUES (%2)").arg(colunas.join(", "), marcas.join(", ")),
+                  valores);
+    return codigo;
+}
+
+Extrato extrato(kit::db::Transaction& tr, int codcol, const QDate& inicio, const QDate& fim, int venda)
+{
+    Extrato e;
+    Query ant(tr.database(), &tr);
+    ant.setSql(QStringLiteral("SELECT COALESCE(SUM(CREDI), 0) - COALESCE(SUM(DEBIT), 0) FROM COMICOLO "
+                              "WHERE CODCOL = :C AND DATA > :D0 AND DATA < :I"));
+    ant.setParam("C", codcol);
+    ant.setParam("D0", QDate(1900, 1, 1));
+    ant.setParam("I", inicio);
+    ant.open();
+    ant.first();
+    e.anterior = ant.eof() ? 0 : centavos(ant.field(0).asDouble());
+
+    Query q(tr.database(), &tr);
+    QString sql = QStringLiteral("SELECT DATA, VENDA, HISTORICO, CLIENTE, METRAGEM, CREDI, DEBIT FROM COMICOLO "
+                                 "WHERE CODCOL = :C AND DATA >= :I AND DATA < :F");
+    if (venda > 0) sql += QStringLiteral(" AND VENDA = :V");
+    q.setSql(sql + QStringLiteral(" ORDER BY DATA, CODIGO"));
+    q.setParam("C", codcol);
+    q.setParam("I", inicio);
+    // The end date counts whole, whatever time a row carries.
+    q.setParam("F", fim.addDays(1));
+    if (venda > 0) q.setParam("V", venda);
+    q.open();
+    double corrente = e.anterior;
+    for (q.first(); !q.eof(); q.next()) {
+        LinhaDoExtrato l;
+        l.data = q.fieldByName("DATA").asDate();
+        l.venda = q.fieldByName("VENDA").asInt();
+        l.historico = q.fieldByName("HISTORICO").asString() + QStringLiteral(" - ") + q.fieldByName("CLIENTE").asString();
+        l.metragem = q.fieldByName("METRAGEM").asDouble();
+        l.credito = q.fieldByName("CREDI").asDouble();
+        l.debito = q.fieldByName("DEBIT").asDouble();
+        if (l.metragem > 0) l.unitario = centavos(l.credito / l.metragem);
+        corrente = centavos(corrente + l.credito - l.debito);
+        l.saldo = corrente;
+        e.linhas.push_back(l);
+    }
+    e.total = corrente;
+    return e;
+}
+
+}  // namespace colocacao

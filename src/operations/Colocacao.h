@@ -1,0 +1,146 @@
+// The installer account (COMICOLO) and the installed quantity of an order's
+// labour items.
+//
+// Installers are paid by what they install: each part installed is a credit
+// on the installer's account and raises the item's installed quantity
+// (METRAGEM) and entered value (MAODEOBRA); a reversal does the opposite;
+// the labour payment adds the debits. An installer's balance is the sum of
+// CREDI less the sum of DEBIT of the installer's rows.
+//
+// An entry or reversal writes the installer's row and the item together in
+// the caller's transaction and never commits. The quantity is checked by the
+// statement that updates the item, so two workstations entering on one item
+// cannot pass what was sold.
+#pragma once
+
+#include "kit/db/Db.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace colocacao {
+
+// What an item may be installed beyond its sold quantity.
+inline constexpr double kTolerancia = 0.005;
+
+inline const QString kSemSaldo = QStringLiteral("Não tem saldo para este lançamento...");
+inline const QString kValorZero = QStringLiteral("O valor não pode ser 0.00");
+inline const QString kItemEmUso =
+    QStringLiteral("Este item está sendo lançado em outra estação. Tente novamente.");
+inline const QString kColocadorObrigatorio = QStringLiteral("É Obrigatório Informar o Colocador");
+// The text of CLIENTE on a payment row.
+inline const QString kClientePagamento = QStringLiteral("Pagamento");
+// NOMCOL of a sale item holds this many characters of the installer's name.
+inline constexpr int kTamanhoNomcol = 40;
+
+// A labour item as the entry window reads it.
+struct Item {
+    double qtde = 0;        // sold quantity
+    double metragem = 0;    // already installed
+    double prCusto = 0;     // installation price per unit
+    double maodeobra = 0;   // value already entered
+};
+
+// What is left to install of an item, and its value.
+double quantidadeRestante(const Item& item);
+double valorRestante(const Item& item);
+
+// The value of a quantity at the item's price, to the cent.
+double valorDe(const Item& item, double quantidade);
+
+// A part of an entry: quantity (two decimals) and value (cents).
+struct Parte {
+    double quantidade = 0;
+    double valor = 0;
+    bool operator==(const Parte&) const = default;
+};
+// The percentage buttons (25, 50, 75, 100): that share of the remaining
+// quantity, and its value.
+Parte porcentagem(const Item& item, int porcento);
+
+// Whether an entry of `quantidade` fits the item: installed plus the entry
+// at most QTDE + kTolerancia.
+bool entradaCabe(const Item& item, double quantidade);
+// Whether a reversal fits: a quantity above 0 and at most the installed
+// quantity, a value at most the entered value.
+bool estornoCabe(const Item& item, double quantidade, double valor);
+
+// One entry or reversal on one labour item.
+struct Movimento {
+    qint64 item = 0;      // MOVIMENTO1.I_VENDAS
+    QDate data;
+    double quantidade = 0;   // above 0; a reversal is given as the entry it undoes
+    double valor = 0;
+    int codcol = 0;
+    QString colocador;       // the installer's name
+};
+
+// Appends the installer's credit row (VENDA the item's order, CLIENTE its
+// room, HISTORICO its description) and raises the item's MAODEOBRA and
+// METRAGEM, writing NOMCOL (cut to its 40 characters) and DTCOL. Refuses
+// kValorZero for a value of 0, kSemSaldo when the quantity does not fit
+// (checked in the update), kItemEmUso while another workstation's entry on
+// the item has not ended, a missing installer with kColocadorObrigatorio.
+// Returns the row's key.
+qint64 lanca(kit::db::Transaction& tr, const Movimento& m);
+// The reversal: a row with CREDI and METRAGEM negated, the item lowered by
+// the same; kSemSaldo when it does not fit (estornoCabe, checked in the
+// update).
+qint64 estorna(kit::db::Transaction& tr, const Movimento& m);
+
+// Scheduling of labour items: OC "X" with the installer's code and name
+// (cut to NOMCOL's 40 characters); unscheduling empties OC and clears code
+// and name together. A missing installer is refused
+// (kColocadorObrigatorio). agendaTodos schedules every labour item of the
+// order and returns how many.
+void agenda(kit::db::Transaction& tr, qint64 item, int codcol, const QString& nome);
+void desagenda(kit::db::Transaction& tr, qint64 item);
+int agendaTodos(kit::db::Transaction& tr, int venda, int codcol, const QString& nome);
+
+// Corrects a labour item's installation price and sold quantity (stored
+// with two decimals).
+void corrigeItem(kit::db::Transaction& tr, qint64 item, double prCusto, double qtde);
+
+// The installer's balance: credits less debits of all the installer's rows.
+double saldo(kit::db::Transaction& tr, int codcol);
+
+// The columns of an installer's payment row: VENDA 0, CLIENTE "Pagamento",
+// the amount in DEBIT (the installer's balance goes down).
+std::vector<std::pair<QString, QVariant>> linhaDePagamento(int codcol, const QString& colocador,
+                                                           const QString& historico, double valor,
+                                                           const QDate& data);
+// A payment made outside the accounts ("Extra Caixa"): only the installer's
+// debit row. Returns its key.
+qint64 pagaForaDoCaixa(kit::db::Transaction& tr, int codcol, const QString& colocador, const QString& historico,
+                       double valor, const QDate& data);
+
+// --- The installer's statement ------------------------------------------------
+
+struct LinhaDoExtrato {
+    QDate data;
+    int venda = 0;
+    QString historico;      // HISTORICO + " - " + CLIENTE
+    double metragem = 0;
+    std::optional<double> unitario;   // CREDI / METRAGEM when METRAGEM > 0
+    double credito = 0, debito = 0;
+    double saldo = 0;                 // running balance after the row
+};
+
+struct Extrato {
+    double anterior = 0;   // balance before the period
+    std::vector<LinhaDoExtrato> linhas;
+    double total = 0;      // balance after the last row
+};
+
+// The installer's rows from `inicio` to `fim` (both included) in date
+// order, `venda` > 0 keeping only that sale's; the balance brought forward
+// covers every row of the installer after 01/01/1900 and before `inicio`,
+// whatever the sale.
+Extrato extrato(kit::db::Transaction& tr, int codcol, const QDate& inicio, const QDate& fim, int venda = 0);
+
+}  // namespace colocacao

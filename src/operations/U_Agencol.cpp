@@ -1,0 +1,248 @@
+#include "operations/U_Agencol.h"
+
+#include "data/Commit.h"
+#include "data/Operacao.h"
+#include "data/Sessao.h"
+#include "data/U_DM.h"
+#include "kit/report/Report.h"
+#include "kit/ui/Controls.h"
+#include "kit/ui/DBGrid.h"
+#include "kit/ui/DataControls.h"
+#include "kit/ui/Guard.h"
+#include "kit/ui/Layout.h"
+#include "kit/ui/Named.h"
+#include "kit/ui/Seams.h"
+#include "operations/Colocacao.h"
+#include "operations/U_Impordcol.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using kit::ui::named;
+
+TF_Agencol* F_Agencol = nullptr;
+
+TF_Agencol::TF_Agencol(QWidget* owner) : kit::ui::Form(owner)
+{
+    setCaption(QStringLiteral("Agendamento de Colocação"));
+    kit::db::Connection* db = &DM->IBDatabase1;
+    IBTransaction1.setDatabase(db);
+    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
+    IBTransaction1.setDefaultAction(kit::db::EndAction::Rollback);
+    for (kit::db::Query* q : {&Qy_Movimento, &Qy_Itens, &Qy_Terc}) {
+        q->setDatabase(db);
+        q->setTransaction(&IBTransaction1);
+        q->setReadOnly(true);
+    }
+    Qy_Movimento.setSql(QStringLiteral("Select * from Movimento Where CODIGO = :C and TIPO = '2'"));
+    Qy_Terc.setSql(QStringLiteral("Select * from TERCERIZADO Order By Nome"));
+
+    auto* l1 = named<QLabel>("Label1", this, "Nº DO PEDIDO");
+    Edit1 = named<QLineEdit>("Edit1", this);
+    Edit1->setMaxLength(9);
+    auto* l2 = named<QLabel>("Label2", this, "Data Prevista:");
+    MaskEdit1 = named<kit::ui::MaskDateEdit>("MaskEdit1", this);
+    Label3 = named<QLabel>("Label3", this);
+    Ds_Itens = new kit::ui::DataSource(this, &Qy_Itens);
+    DBGrid1 = named<kit::ui::DBGrid>("DBGrid1", this);
+    DBGrid1->setReadOnly(true);
+    DBGrid1->setRowSelect(true);
+    DBGrid1->setDataSource(Ds_Itens);
+    kit::ui::GridColumn om("OC", "OM");
+    om.bold = true;
+    om.color = Qt::red;
+    om.alignment = Qt::AlignCenter;
+    DBGrid1->setColumns({om, {"N_VENDAS", "VENDA"}, {"DATA", "DATA"}, {"DESCRICAO", "DESCRIÇÃO"}, {"QTDE", "QTDE"},
+                         {"UM", "UN"}, {"AMBIENTE", "AMBIENTE"}, {"DESCRICAO1", "SERVIÇO"}});
+    DBGrid1->onDblClick = [this] { DBGrid1DblClick(); };
+    auto* l4 = named<QLabel>("Label4", this, "Colocador:");
+    Edit2 = named<QLineEdit>("Edit2", this);
+    Ds_Terc = new kit::ui::DataSource(this, &Qy_Terc);
+    DBGrid2 = named<kit::ui::DBGrid>("DBGrid2", this);
+    DBGrid2->setReadOnly(true);
+    DBGrid2->setRowSelect(true);
+    DBGrid2->setDataSource(Ds_Terc);
+    DBGrid2->setColumns({{"CODIGO", "CÓDIGO"}, {"NOME", "NOME"}, {"CELULAR", "CELULAR"}});
+    DBGrid2->onCellClick = [this](const QString&) { DBGrid2CellClick(); };
+    DBGrid2->onKeyUp = [this](QKeyEvent*) { DBGrid2CellClick(); };
+    Label5 = named<QLabel>("Label5", this);
+    BitBtn1 = named<QPushButton>("BitBtn1", this, "&Confirma");
+    BitBtn2 = named<QPushButton>("BitBtn2", this, "&Marcar Todos");
+    BitBtn3 = named<QPushButton>("BitBtn3", this, "Imprimir");
+    BitBtn4 = named<QPushButton>("BitBtn4", this, "&Sair");
+    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4}) b->setAutoDefault(false);
+    BitBtn1->setEnabled(false);
+    BitBtn2->setEnabled(false);
+
+    using namespace kit::ui::layout;
+    set(this, column({
+                  row({field(l1, Edit1), field(l2, MaskEdit1), grow(Label3)}),
+                  grow(DBGrid1, 3),
+                  row({field(l4, Edit2), grow(Label5)}),
+                  grow(DBGrid2, 1),
+                  buttons({BitBtn1, BitBtn2, BitBtn3, BitBtn4}),
+              }));
+    resize(780, 520);
+    setKeyPreviewMoves(KeyMoves::Enter);
+
+    kit::ui::onExit(Edit1, this, &TF_Agencol::Edit1Exit);
+    kit::ui::onExit(MaskEdit1, this, &TF_Agencol::MaskEdit1Exit);
+    connect(Edit2, &QLineEdit::textChanged, this, [this] { Edit2Change(); });
+    kit::ui::onClick(BitBtn1, this, &TF_Agencol::BitBtn1Click);
+    kit::ui::onClick(BitBtn2, this, &TF_Agencol::BitBtn2Click);
+    kit::ui::onClick(BitBtn3, this, &TF_Agencol::BitBtn3Click);
+    kit::ui::onClick(BitBtn4, this, &TF_Agencol::BitBtn4Click);
+}
+
+TF_Agencol::~TF_Agencol() = default;
+
+void TF_Agencol::FormShow()
+{
+    if (data::sessao().resolucao800)
+        placeAt(0, 0);
+    else
+        placeAt(120, 139);
+    MaskEdit1->setDate(kit::ui::today());
+    Qy_Terc.close();
+    Qy_Terc.open();
+    Edit1->setFocus();
+}
+
+void TF_Agencol::FormClose()
+{
+    for (kit::db::Query* q : {&Qy_Movimento, &Qy_Itens, &Qy_Terc}) q->close();
+    if (IBTransaction1.active()) IBTransaction1.rollback();
+}
+
+bool TF_Agencol::temItens() { return Qy_Itens.active() && !Qy_Itens.isEmpty(); }
+
+void TF_Agencol::abreItens(bool soAgendados, qint64 posicionaEm)
+{
+    Qy_Itens.close();
+    Qy_Itens.setSql(QStringLiteral("Select * from Movimento1 Where N_VENDAS = :N and TIPO_ITEM = '4'") +
+                    (soAgendados ? QStringLiteral(" and OC = 'X'") : QString()) + QStringLiteral(" Order By I_VENDAS"));
+    Qy_Itens.setParam("N", Qy_Movimento.fieldByName("CODIGO").asInteger());
+    Qy_Itens.open();
+    if (posicionaEm) Qy_Itens.locate("I_VENDAS", posicionaEm);
+}
+
+void TF_Agencol::Edit1Exit()
+{
+    const QString texto = Edit1->text().trimmed();
+    if (texto.isEmpty()) return;
+    MaskEdit1->setDate(kit::ui::today());
+    bool ok = false;
+    const int codigo = texto.toInt(&ok);
+    if (!ok) {
+        kit::ui::prompts().message(agencol::kPedidoNaoLocalizado);
+        return;
+    }
+    Qy_Movimento.close();
+    Qy_Movimento.setParam("C", codigo);
+    Qy_Movimento.open();
+    if (Qy_Movimento.isEmpty()) {
+        kit::ui::prompts().message(agencol::kPedidoNaoLocalizado);
+        return;
+    }
+    abreItens(false, 0);
+    if (!temItens()) {
+        kit::ui::prompts().message(agencol::kSemColocacao);
+        return;
+    }
+    Label3->setText(Qy_Movimento.fieldByName("NOMCLI").asString());
+    BitBtn1->setEnabled(true);
+    BitBtn2->setEnabled(true);
+}
+
+void TF_Agencol::MaskEdit1Exit()
+{
+    if (temItens()) BitBtn1->setEnabled(true);
+}
+
+void TF_Agencol::DBGrid2CellClick()
+{
+    if (!Qy_Terc.active() || Qy_Terc.isEmpty()) return;
+    codcol_ = Qy_Terc.fieldByName("CODIGO").asInt();
+    nomcol_ = Qy_Terc.fieldByName("NOME").asString();
+    Label5->setText(nomcol_);
+}
+
+void TF_Agencol::Edit2Change()
+{
+    // A new search asks for the choice again.
+    codcol_ = 0;
+    nomcol_.clear();
+    Label5->clear();
+    Qy_Terc.close();
+    Qy_Terc.setSql(QStringLiteral("SELECT * FROM TERCERIZADO WHERE UPPER(NOME) LIKE :N Order By Nome"));
+    Qy_Terc.setParam("N", "%" + Edit2->text().toUpper() + "%");
+    Qy_Terc.open();
+    if (Qy_Terc.isEmpty()) kit::ui::prompts().message(agencol::kNenhum);
+}
+
+void TF_Agencol::DBGrid1DblClick()
+{
+    if (!temItens()) return;
+    const qint64 item = Qy_Itens.fieldByName("I_VENDAS").asInteger();
+    const bool agendado = !Qy_Itens.fieldByName("OC").asString().isEmpty();
+    if (!agendado && codcol_ == 0) {
+        kit::ui::prompts().message(colocacao::kColocadorObrigatorio);
+        return;
+    }
+    {
+        data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2, BitBtn4}, data::kErroGravacao);
+        if (agendado)
+            colocacao::desagenda(op.transacao(), item);
+        else
+            colocacao::agenda(op.transacao(), item, codcol_, nomcol_);
+        op.conclui();
+    }
+    abreItens(false, item);
+}
+
+void TF_Agencol::BitBtn1Click()
+{
+    if (!temItens()) return;
+    const QDate prevista = MaskEdit1->date();
+    if (!prevista.isValid() || prevista < kit::ui::today()) {
+        kit::ui::prompts().message(agencol::kDataInvalida);
+        return;
+    }
+    if (codcol_ == 0) {
+        kit::ui::prompts().message(colocacao::kColocadorObrigatorio);
+        return;
+    }
+    const qint64 item = Qy_Itens.fieldByName("I_VENDAS").asInteger();
+    {
+        data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2, BitBtn4}, data::kErroGravacao);
+        colocacao::agenda(op.transacao(), item, codcol_, nomcol_);
+        op.conclui();
+    }
+    abreItens(false, item);
+}
+
+void TF_Agencol::BitBtn2Click()
+{
+    if (!temItens()) return;
+    if (codcol_ == 0) {
+        kit::ui::prompts().message(colocacao::kColocadorObrigatorio);
+        return;
+    }
+    {
+        data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2, BitBtn4}, data::kErroGravacao);
+        colocacao::agendaTodos(op.transacao(), Qy_Movimento.fieldByName("CODIGO").asInt(), codcol_, nomcol_);
+        op.conclui();
+    }
+    abreItens(false, 0);
+}
+
+void TF_Agencol::BitBtn3Click()
+{
+    if (!Qy_Movimento.active() || Qy_Movimento.isEmpty()) return;
+    abreItens(true, 0);
+    kit::report::runPreview(this, F_Impordcol);
+    abreItens(false, 0);
+}
+
+void TF_Agencol::BitBtn4Click() { close(); }

@@ -1,0 +1,98 @@
+#include "operations/U_Consbol.h"
+
+#include "data/U_DM.h"
+#include "kit/ui/Controls.h"
+#include "kit/ui/DBGrid.h"
+#include "kit/ui/DataControls.h"
+#include "kit/ui/Layout.h"
+#include "kit/ui/Named.h"
+#include "kit/ui/Seams.h"
+#include "operations/U_Boletim.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+using kit::ui::named;
+
+TF_Consbol* F_Consbol = nullptr;
+
+TF_Consbol::TF_Consbol(QWidget* owner) : kit::ui::Form(owner)
+{
+    setCaption(QStringLiteral("Consulta de Boletim de Ocorrências"));
+    IBTransaction1.setDatabase(&DM->IBDatabase1);
+    IBTransaction1.setParams({"read_committed", "rec_version", "nowait", "read"});
+    IBTransaction1.setDefaultAction(kit::db::EndAction::Rollback);
+    Query1.setDatabase(&DM->IBDatabase1);
+    Query1.setTransaction(&IBTransaction1);
+    Query1.setReadOnly(true);
+    auto* l1 = named<QLabel>("Label1", this, "CLIENTE");
+    Edit1 = named<QLineEdit>("Edit1", this);
+    auto* l2 = named<QLabel>("Label2", this, "PROFISSIONAL");
+    Edit2 = named<QLineEdit>("Edit2", this);
+    DataSource1 = new kit::ui::DataSource(this, &Query1);
+    DBGrid1 = named<kit::ui::DBGrid>("DBGrid1", this);
+    DBGrid1->setReadOnly(true);
+    DBGrid1->setRowSelect(true);
+    DBGrid1->setDataSource(DataSource1);
+    DBGrid1->setColumns({{"PEDIDO", "PEDIDO"}, {"CLIENTE", "CLIENTE"}, {"COLOCADOR", "PROFISSIONAL"},
+                         {"VISTORIADOR", "VISTORIADOR"}});
+    DBGrid1->onDblClick = [this] { close(); };
+    using namespace kit::ui::layout;
+    set(this, column({row({field(l1, Edit1), field(l2, Edit2)}), grow(DBGrid1)}));
+    resize(640, 400);
+    connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+    connect(Edit2, &QLineEdit::textChanged, this, [this] { Edit2Change(); });
+}
+
+TF_Consbol::~TF_Consbol() = default;
+
+void TF_Consbol::FormShow()
+{
+    Query1.close();
+    Query1.setSql(QStringLiteral("Select * from Boletim Where COALESCE(CPD, 0) <> 9 Order By Codigo"));
+    Query1.open();
+    Query1.last();
+    Edit1->setFocus();
+}
+
+void TF_Consbol::busca(const QString& coluna, const QString& texto)
+{
+    Query1.close();
+    Query1.setSql(QStringLiteral("SELECT * FROM BOLETIM WHERE COALESCE(CPD, 0) <> 9 AND UPPER(%1) LIKE :N Order By PEDIDO").arg(coluna));
+    Query1.setParam("N", "%" + texto.toUpper() + "%");
+    Query1.open();
+    if (Query1.isEmpty()) kit::ui::prompts().message(QStringLiteral("Nenhum registro encontrado!"));
+}
+
+void TF_Consbol::Edit1Change() { busca(QStringLiteral("CLIENTE"), Edit1->text()); }
+void TF_Consbol::Edit2Change() { busca(QStringLiteral("COLOCADOR"), Edit2->text()); }
+
+void TF_Consbol::FormClose()
+{
+    if (F_Boletim && Query1.active()) {
+        TF_Boletim& b = *F_Boletim;
+        const bool vazio = Query1.isEmpty();
+        auto campo = [&](const char* c) { return vazio ? QString() : Query1.fieldByName(c).asString(); };
+        b.Edit2->setText(vazio ? QStringLiteral("0") : campo("PEDIDO"));
+        b.MaskEdit1->setDate(vazio ? QDate() : Query1.fieldByName("DATA").asDate());
+        b.Edit3->setText(vazio ? QStringLiteral("0") : campo("CODCLI"));
+        b.Edit4->setText(campo("CLIENTE"));
+        b.Edit5->setText(campo("ENDERECO"));
+        b.Edit6->setText(campo("VENDEDOR"));
+        b.Memo1->setPlainText(campo("OCORRENCIA"));
+        // The lists stand on the bulletin's installer and inspector: by code,
+        // since the name kept on the bulletin may be cut short.
+        auto posiciona = [&](QComboBox* lista, const char* codigo, const char* nome) {
+            int i = vazio ? -1 : lista->findData(Query1.fieldByName(codigo).asInt());
+            if (i < 0 && !vazio) i = lista->findText(campo(nome));
+            lista->setCurrentIndex(i);
+        };
+        posiciona(b.ComboBox1, "CODCOL", "COLOCADOR");
+        posiciona(b.ComboBox2, "CODVEN", "VISTORIADOR");
+        b.Edit1->setText(vazio ? QStringLiteral("0") : campo("CODIGO"));
+    }
+    Query1.close();
+    if (IBTransaction1.active()) IBTransaction1.rollback();
+}

@@ -1,0 +1,27 @@
+// "Controle de Colocaçao": the labour items the installation entry window
+// lists, with sold, installed and remaining quantities and the installer of
+// the last entry. Reads the window through F_Lancol.
+#pragma once
+
+#include "kit/report/QueryDataset.h"
+#include "kit/report/Report.h"
+
+#include <QObject>
+
+class QWidget;
+
+class TF_Ctrcolo : public QObject {
+public:
+    explicit TF_Ctrcolo(QWidget* owner = nullptr);
+
+    kit::report::Report QuickRep1;
+
+    void QRBand1BeforePrint(kit::report::Band& band, bool& printBand);   // page header
+    void QRBand2BeforePrint(kit::report::Band& band, bool& printBand);   // one item
+
+private:
+    kit::report::QueryDataset itens_;
+    QString titulo_;
+};
+
+extern TF_Ctrcolo* F_Ctrcolo;

@@ -1,0 +1,349 @@
+#include "operations/U_Lancol.h"
+
+#include "data/Commit.h"
+#include "data/Operacao.h"
+#include "data/Rights.h"
+#include "data/U_DM.h"
+#include "kit/report/Report.h"
+#include "kit/ui/Controls.h"
+#include "kit/ui/DBGrid.h"
+#include "kit/ui/DataControls.h"
+#include "kit/ui/Guard.h"
+#include "kit/ui/Layout.h"
+#include "kit/ui/Named.h"
+#include "kit/ui/Seams.h"
+#include "operations/U_Ctrcolo.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+
+using kit::ui::named;
+
+TF_Lancol* F_Lancol = nullptr;
+
+namespace {
+
+const QString kFormato = QStringLiteral("###########,0.00");
+
+kit::ui::GridColumn coluna(const QString& campo, const QString& titulo, bool formatado = false)
+{
+    kit::ui::GridColumn c(campo, titulo);
+    if (formatado) c.displayFormat = kFormato;
+    return c;
+}
+
+}  // namespace
+
+TF_Lancol::TF_Lancol(QWidget* owner) : kit::ui::Form(owner)
+{
+    setCaption(QStringLiteral("Lançamento de Colocação"));
+    kit::db::Connection* db = &DM->IBDatabase1;
+    IBTransaction1.setDatabase(db);
+    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
+    IBTransaction1.setDefaultAction(kit::db::EndAction::Rollback);
+    for (kit::db::Query* q : {&Qy_Movimento, &Qy_Itens, &Qy_Terc}) {
+        q->setDatabase(db);
+        q->setTransaction(&IBTransaction1);
+        q->setReadOnly(true);
+    }
+    Qy_Movimento.setSql(QStringLiteral("Select * from Movimento Where CODIGO = :C and TIPO = '2'"));
+    Qy_Itens.setSql(QStringLiteral("Select * from Movimento1 Where N_VENDAS = :N and TIPO_ITEM = '4' Order By I_VENDAS"));
+    Qy_Terc.setSql(QStringLiteral("Select * from TERCERIZADO Order By Nome"));
+
+    auto* l1 = named<QLabel>("Label1", this, "Nº DO PEDIDO");
+    Edit1 = named<QLineEdit>("Edit1", this);
+    Edit1->setMaxLength(9);
+    Label2 = named<QLabel>("Label2", this);
+    Ds_Itens = new kit::ui::DataSource(this, &Qy_Itens);
+    DBGrid1 = named<kit::ui::DBGrid>("DBGrid1", this);
+    DBGrid1->setReadOnly(true);
+    DBGrid1->setRowSelect(true);
+    DBGrid1->setDataSource(Ds_Itens);
+    DBGrid1->setColumns({coluna("N_VENDAS", "VENDA"), coluna("DATA", "DATA"), coluna("DESCRICAO", "DESCRIÇÃO"),
+                         coluna("QTDE", "QTDE", true), coluna("METRAGEM", "QTDE_L", true), coluna("UM", "UN"),
+                         coluna("PR_CUSTO", "VL.COLOC.", true), coluna("MAODEOBRA", "VL.LANÇ", true),
+                         coluna("AMBIENTE", "AMBIENTE"), coluna("CODCLI", "CODCLI"), coluna("DESCRICAO1", "SERVIÇO")});
+    DBGrid1->onCellClick = [this](const QString&) { DBGrid1CellClick(); };
+    DBGrid1->onKeyUp = [this](QKeyEvent*) { DBGrid1CellClick(); };
+    auto* l3 = named<QLabel>("Label3", this, "PESQUISA");
+    Edit2 = named<QLineEdit>("Edit2", this);
+    Ds_Terc = new kit::ui::DataSource(this, &Qy_Terc);
+    DBGrid2 = named<kit::ui::DBGrid>("DBGrid2", this);
+    DBGrid2->setReadOnly(true);
+    DBGrid2->setRowSelect(true);
+    DBGrid2->setDataSource(Ds_Terc);
+    DBGrid2->setColumns({{"CODIGO", "CÓDIGO"}, {"NOME", "NOME"}, {"CELULAR", "CELULAR"}});
+    auto* l4 = named<QLabel>("Label4", this, "DATA");
+    MaskEdit1 = named<kit::ui::MaskDateEdit>("MaskEdit1", this);
+    MaskEdit1->setEnabled(false);
+    auto numero = [this](const char* nome) {
+        auto* e = named<kit::ui::NumericEdit>(nome, this);
+        e->setFieldWidth(12);
+        e->setDecimals(2);
+        e->setValue(0);
+        return e;
+    };
+    auto* l5 = named<QLabel>("Label5", this, "VALOR");
+    RealEdit1 = numero("RealEdit1");
+    RealEdit1->setReadOnly(true);
+    auto* l6 = named<QLabel>("Label6", this, "Metragem");
+    RealEdit2 = numero("RealEdit2");
+    RadioButton1 = named<QRadioButton>("RadioButton1", this, "25%");
+    RadioButton2 = named<QRadioButton>("RadioButton2", this, "50%");
+    RadioButton3 = named<QRadioButton>("RadioButton3", this, "75%");
+    RadioButton4 = named<QRadioButton>("RadioButton4", this, "100%");
+    auto* l7 = named<QLabel>("Label7", this, "Vlr.");
+    RealEdit3 = numero("RealEdit3");
+    auto* l8 = named<QLabel>("Label8", this, "Qtde");
+    RealEdit4 = numero("RealEdit4");
+    BitBtn5 = named<QPushButton>("BitBtn5", this, "Alterar");
+    BitBtn1 = named<QPushButton>("BitBtn1", this, "&Confirma");
+    BitBtn2 = named<QPushButton>("BitBtn2", this, "&Extorno");
+    BitBtn2->setToolTip(QStringLiteral("Cancelar as Operações em Andamento."));
+    BitBtn3 = named<QPushButton>("BitBtn3", this, "Imprimir");
+    BitBtn4 = named<QPushButton>("BitBtn4", this, "&Sair");
+    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5}) b->setAutoDefault(false);
+    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn5}) b->setEnabled(false);
+
+    using namespace kit::ui::layout;
+    set(this, column({
+                  row({field(l1, Edit1), grow(Label2)}),
+                  grow(DBGrid1, 3),
+                  row({grow(column({field(l3, Edit2), grow(DBGrid2)}), 2),
+                       column({form({field(l4, MaskEdit1), field(l5, RealEdit1), field(l6, RealEdit2)}),
+                               row({RadioButton1, RadioButton2, RadioButton3, RadioButton4}),
+                               row({field(l7, RealEdit3), field(l8, RealEdit4), BitBtn5}), stretch()})}),
+                  buttons({BitBtn1, BitBtn2, BitBtn3, BitBtn4}),
+              }));
+    resize(820, 560);
+    setKeyPreviewMoves(KeyMoves::Enter);
+
+    kit::ui::onExit(Edit1, this, &TF_Lancol::Edit1Exit);
+    kit::ui::onExit(RealEdit2, this, &TF_Lancol::RealEdit2Exit);
+    connect(Edit2, &QLineEdit::textChanged, this, [this] { Edit2Change(); });
+    const std::pair<QRadioButton*, int> botoes[] = {{RadioButton1, 25}, {RadioButton2, 50}, {RadioButton3, 75}, {RadioButton4, 100}};
+    for (auto [b, p] : botoes)
+        connect(b, &QRadioButton::toggled, this, [this, p = p](bool marcado) {
+            if (marcado) porcentagemClick(p);
+        });
+    kit::ui::onClick(BitBtn1, this, &TF_Lancol::BitBtn1Click);
+    kit::ui::onClick(BitBtn2, this, &TF_Lancol::BitBtn2Click);
+    kit::ui::onClick(BitBtn3, this, &TF_Lancol::BitBtn3Click);
+    kit::ui::onClick(BitBtn4, this, &TF_Lancol::BitBtn4Click);
+    kit::ui::onClick(BitBtn5, this, &TF_Lancol::BitBtn5Click);
+}
+
+TF_Lancol::~TF_Lancol() = default;
+
+void TF_Lancol::FormShow()
+{
+    Qy_Terc.close();
+    Qy_Terc.open();
+    Edit1->setFocus();
+}
+
+void TF_Lancol::FormClose()
+{
+    for (kit::db::Query* q : {&Qy_Movimento, &Qy_Itens, &Qy_Terc}) q->close();
+    if (IBTransaction1.active()) IBTransaction1.rollback();
+}
+
+bool TF_Lancol::temItem() { return Qy_Itens.active() && !Qy_Itens.isEmpty(); }
+
+qint64 TF_Lancol::itemAtual() { return temItem() ? Qy_Itens.fieldByName("I_VENDAS").asInteger() : 0; }
+
+void TF_Lancol::abreItens(qint64 posicionaEm)
+{
+    Qy_Itens.close();
+    Qy_Itens.setParam("N", Qy_Movimento.isEmpty() ? 0 : Qy_Movimento.fieldByName("CODIGO").asInteger());
+    Qy_Itens.open();
+    if (posicionaEm) Qy_Itens.locate("I_VENDAS", posicionaEm);
+}
+
+void TF_Lancol::Edit1Exit()
+{
+    const QString texto = Edit1->text().trimmed();
+    if (texto.isEmpty()) return;
+    bool ok = false;
+    const int codigo = texto.toInt(&ok);
+    if (!ok) {
+        kit::ui::prompts().message(QStringLiteral("'%1' não é um número de pedido válido").arg(texto));
+        return;
+    }
+    Qy_Movimento.close();
+    Qy_Movimento.setParam("C", codigo);
+    Qy_Movimento.open();
+    abreItens(0);
+    if (!temItem()) {
+        kit::ui::prompts().message(lancol::kSemItens);
+        return;
+    }
+    DBGrid1->setFocus();
+    Label2->setText(Qy_Movimento.fieldByName("NOMCLI").asString());
+    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn5}) b->setEnabled(true);
+    const colocacao::Item item{Qy_Itens.fieldByName("QTDE").asDouble(), Qy_Itens.fieldByName("METRAGEM").asDouble(),
+                               Qy_Itens.fieldByName("PR_CUSTO").asDouble(), Qy_Itens.fieldByName("MAODEOBRA").asDouble()};
+    RealEdit1->setValue(colocacao::valorRestante(item));
+    RealEdit2->setValue(colocacao::quantidadeRestante(item));
+    RealEdit3->setValue(item.prCusto);
+    RealEdit4->setValue(item.qtde);
+    MaskEdit1->clear();
+    MaskEdit1->setEnabled(false);
+}
+
+static colocacao::Item itemDa(kit::db::Query& q)
+{
+    return {q.fieldByName("QTDE").asDouble(), q.fieldByName("METRAGEM").asDouble(), q.fieldByName("PR_CUSTO").asDouble(),
+            q.fieldByName("MAODEOBRA").asDouble()};
+}
+
+void TF_Lancol::limpaPorcentagens()
+{
+    for (QRadioButton* b : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) {
+        b->setAutoExclusive(false);
+        b->setChecked(false);
+        b->setAutoExclusive(true);
+    }
+}
+
+void TF_Lancol::preencheDoItem()
+{
+    limpaPorcentagens();
+    BitBtn1->setEnabled(true);
+    BitBtn2->setEnabled(true);
+    MaskEdit1->setDate(kit::ui::today());
+    MaskEdit1->setEnabled(true);
+    const colocacao::Item item = itemDa(Qy_Itens);
+    RealEdit1->setValue(colocacao::valorRestante(item));
+    RealEdit2->setValue(colocacao::quantidadeRestante(item));
+    RealEdit2->setEnabled(true);
+    RealEdit3->setValue(item.prCusto);
+    RealEdit4->setValue(item.qtde);
+}
+
+void TF_Lancol::DBGrid1CellClick()
+{
+    if (!temItem()) return;
+    preencheDoItem();
+}
+
+void TF_Lancol::Edit2Change()
+{
+    Qy_Terc.close();
+    Qy_Terc.setSql(QStringLiteral("SELECT * FROM TERCERIZADO WHERE UPPER(NOME) LIKE :N Order By Nome"));
+    Qy_Terc.setParam("N", "%" + Edit2->text().toUpper() + "%");
+    Qy_Terc.open();
+    if (Qy_Terc.isEmpty()) kit::ui::prompts().message(lancol::kNenhum);
+}
+
+void TF_Lancol::porcentagemClick(int porcento)
+{
+    if (!temItem()) return;
+    const colocacao::Parte p = colocacao::porcentagem(itemDa(Qy_Itens), porcento);
+    RealEdit2->setValue(p.quantidade);
+    RealEdit1->setValue(p.valor);
+}
+
+void TF_Lancol::RealEdit2Exit()
+{
+    if (!temItem()) return;
+    RealEdit1->setValue(colocacao::valorDe(itemDa(Qy_Itens), RealEdit2->value()));
+}
+
+std::optional<colocacao::Movimento> TF_Lancol::movimento()
+{
+    auto& prompts = kit::ui::prompts();
+    if (!temItem()) return std::nullopt;
+    const QDate data = MaskEdit1->date();
+    if (!data.isValid()) {
+        prompts.message(QStringLiteral("'%1' não é uma data válida").arg(MaskEdit1->text()));
+        return std::nullopt;
+    }
+    if (!Qy_Terc.active() || Qy_Terc.isEmpty()) {
+        prompts.message(colocacao::kColocadorObrigatorio);
+        return std::nullopt;
+    }
+    return colocacao::Movimento{itemAtual(), data, RealEdit2->value(), RealEdit1->value(),
+                                Qy_Terc.fieldByName("CODIGO").asInt(), Qy_Terc.fieldByName("NOME").asString()};
+}
+
+void TF_Lancol::BitBtn1Click()
+{
+    auto& prompts = kit::ui::prompts();
+    if (!temItem()) return;
+    if (std::llround(RealEdit1->value() * 100) == 0) {
+        prompts.message(colocacao::kValorZero);
+        return;
+    }
+    const auto m = movimento();
+    if (!m) return;
+    if (!prompts.confirm(lancol::kConfirma)) return;
+    {
+        data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2, BitBtn4, BitBtn5}, data::kErroGravacao);
+        colocacao::lanca(op.transacao(), *m);
+        op.conclui();
+    }
+    // On to the next item, ready for its entry.
+    abreItens(m->item);
+    Qy_Itens.next();
+    if (Qy_Itens.eof()) Qy_Itens.last();
+    preencheDoItem();
+}
+
+void TF_Lancol::BitBtn2Click()
+{
+    auto& prompts = kit::ui::prompts();
+    if (!temItem()) return;
+    const auto m = movimento();
+    if (!m) return;
+    if (!prompts.confirm(lancol::kConfirmaExtorno)) return;
+    const colocacao::Item item = itemDa(Qy_Itens);
+    if (!colocacao::estornoCabe(item, m->quantidade, m->valor)) {
+        prompts.message(colocacao::kSemSaldo);
+        return;
+    }
+    {
+        data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2, BitBtn4, BitBtn5}, data::kErroGravacao);
+        colocacao::estorna(op.transacao(), *m);
+        op.conclui();
+    }
+    abreItens(m->item);
+    BitBtn1->setEnabled(false);
+    BitBtn2->setEnabled(false);
+    MaskEdit1->clear();
+    RealEdit1->setValue(0);
+}
+
+void TF_Lancol::BitBtn5Click()
+{
+    if (!rights::PosicaoLiberada(lancol::kPosicaoAlterar)) {
+        kit::ui::prompts().message(lancol::kNaoAutorizado);
+        return;
+    }
+    if (!temItem()) return;
+    const qint64 i = itemAtual();
+    {
+        data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2, BitBtn4, BitBtn5}, data::kErroGravacao);
+        colocacao::corrigeItem(op.transacao(), i, RealEdit3->value(), RealEdit4->value());
+        op.conclui();
+    }
+    abreItens(i);
+    const colocacao::Item item = itemDa(Qy_Itens);
+    RealEdit1->setValue(colocacao::valorRestante(item));
+    RealEdit2->setValue(colocacao::quantidadeRestante(item));
+}
+
+void TF_Lancol::BitBtn3Click()
+{
+    if (!temItem()) {
+        kit::ui::prompts().message(lancol::kSemDados);
+        return;
+    }
+    kit::report::runPreview(this, F_Ctrcolo);
+}
+
+void TF_Lancol::BitBtn4Click() { close(); }

@@ -1,0 +1,101 @@
+// Installation entries: what an installer installed of an order's labour
+// items. Each entry is a credit on the installer's account and raises the
+// item's installed quantity and value; a reversal takes them back. Both are
+// written together and committed when the command ends. "Alterar" corrects
+// an item's price and sold quantity (rights position 137).
+#pragma once
+
+#include "kit/db/Db.h"
+#include "kit/ui/Form.h"
+#include "operations/Colocacao.h"
+
+#include <QString>
+
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace kit::ui {
+class DataSource;
+class DBGrid;
+class MaskDateEdit;
+class NumericEdit;
+}  // namespace kit::ui
+
+namespace lancol {
+inline const QString kConfirma = QStringLiteral("Confirma a gravação?");
+inline const QString kConfirmaExtorno = QStringLiteral("Confirma o extorno?");
+inline const QString kSemItens = QStringLiteral("Não existe coloção para ser lançada...");
+inline const QString kSemDados = QStringLiteral("Não possui dados para serem impressos...");
+inline const QString kNaoAutorizado = QStringLiteral("Usuario não autorizado");
+inline const QString kNenhum = QStringLiteral("Nenhum registro encontrado!");
+inline constexpr int kPosicaoAlterar = 137;
+}  // namespace lancol
+
+class TF_Lancol : public kit::ui::Form {
+    Q_OBJECT
+public:
+    explicit TF_Lancol(QWidget* owner = nullptr);
+    ~TF_Lancol() override;
+
+    // --- Handlers -----------------------------------------------------------
+    void Edit1Exit();            // leaving "Nº DO PEDIDO": loads the order
+    void DBGrid1CellClick();     // choosing an item (click or key released)
+    void Edit2Change();          // "PESQUISA" of the installers
+    void porcentagemClick(int porcento);
+    void RealEdit2Exit();        // leaving "Metragem"
+    void BitBtn1Click();         // "&Confirma"
+    void BitBtn2Click();         // "&Extorno"
+    void BitBtn3Click();         // "Imprimir"
+    void BitBtn4Click();         // "&Sair"
+    void BitBtn5Click();         // "Alterar"
+
+    // --- Datasets -------------------------------------------------------------
+    kit::db::Transaction IBTransaction1;
+    kit::db::Query Qy_Movimento;    // the order's header
+    kit::db::Query Qy_Itens;        // its labour items
+    kit::db::Query Qy_Terc;         // the installers
+
+    // --- Controls -------------------------------------------------------------
+    QLineEdit* Edit1;                  // "Nº DO PEDIDO"
+    QLabel* Label2;                    // the client's name
+    kit::ui::DBGrid* DBGrid1;          // the items
+    QLineEdit* Edit2;                  // "PESQUISA"
+    kit::ui::DBGrid* DBGrid2;          // the installers
+    kit::ui::MaskDateEdit* MaskEdit1;  // "DATA"
+    kit::ui::NumericEdit* RealEdit1;   // "VALOR", read only
+    kit::ui::NumericEdit* RealEdit2;   // "Metragem"
+    QRadioButton* RadioButton1;        // "25%"
+    QRadioButton* RadioButton2;        // "50%"
+    QRadioButton* RadioButton3;        // "75%"
+    QRadioButton* RadioButton4;        // "100%"
+    kit::ui::NumericEdit* RealEdit3;   // "Vlr."
+    kit::ui::NumericEdit* RealEdit4;   // "Qtde"
+    QPushButton* BitBtn5;              // "Alterar"
+    QPushButton* BitBtn1;              // "&Confirma"
+    QPushButton* BitBtn2;              // "&Extorno"
+    QPushButton* BitBtn3;              // "Imprimir"
+    QPushButton* BitBtn4;              // "&Sair"
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+
+private:
+    void abreItens(qint64 posicionaEm);
+    void preencheDoItem();
+    void limpaPorcentagens();
+    bool temItem();
+    qint64 itemAtual();
+    // The movement typed for the current item; none (with the message
+    // shown) when the date cannot be read or no installer is listed.
+    std::optional<colocacao::Movimento> movimento();
+
+    kit::ui::DataSource* Ds_Itens;
+    kit::ui::DataSource* Ds_Terc;
+};
+
+extern TF_Lancol* F_Lancol;

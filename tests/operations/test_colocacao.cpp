@@ -1,0 +1,258 @@
+// The installer account: what is left of a labour item, the percentage
+// buttons, entries and reversals written with the item in one transaction,
+// the balance and the statement's gathering.
+#include "data/Operacao.h"
+#include "kit/db/Db.h"
+#include "operations/Colocacao.h"
+#include "support/Fixtures.h"
+#include "support/NoServidor.h"
+
+#include <gtest/gtest.h>
+
+using namespace kit::test;
+namespace C = colocacao;
+
+namespace {
+
+const QDate kDia(2024, 5, 10);
+
+TEST(ColocacaoRegras, RemainingPartsPercentagesAndLimits)
+{
+    struct Caso {
+        const char* nome;
+        C::Item item;             // qtde, metragem, prCusto, maodeobra
+        double restante, valorRestante;
+        int porcento;
+        C::Parte parte;
+        double entrada;           // a quantity entered on top
+        bool entradaCabe;
+        double estorno, valorEstorno;
+        bool estornoCabe;
+    };
+    const Caso casos[] = {
+        {"metade do que falta", {10, 4, 12, 48}, 6, 72, 50, {3, 36}, 6, true, 2, 24, true},
+        {"tudo o que falta", {10, 4, 12, 48}, 6, 72, 100, {6, 72}, 6.005, true, 4, 48, true},
+        {"um centesimo alem", {10, 4, 12, 48}, 6, 72, 25, {1.5, 18}, 6.01, false, 4.01, 48, false},
+        {"valor alem do lancado", {10, 4, 12, 48}, 6, 72, 75, {4.5, 54}, 0, true, 1, 48.01, false},
+        {"nada instalado", {2.5, 0, 33.4, 0}, 2.5, 83.5, 75, {1.88, 62.79}, 2.5, true, 0.01, 0, false},
+        {"estorno sem quantidade", {10, 4, 12, 48}, 6, 72, 25, {1.5, 18}, 0, true, 0, 0, false},
+        {"instalado alem do vendido", {3, 3.005, 10, 30.05}, 0, -0.05, 50, {0, 0}, 0.01, false, 3.005, 30.05, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_DOUBLE_EQ(C::quantidadeRestante(c.item), c.restante);
+        EXPECT_DOUBLE_EQ(C::valorRestante(c.item), c.valorRestante);
+        const C::Parte p = C::porcentagem(c.item, c.porcento);
+        EXPECT_DOUBLE_EQ(p.quantidade, c.parte.quantidade);
+        EXPECT_DOUBLE_EQ(p.valor, c.parte.valor);
+        EXPECT_EQ(C::entradaCabe(c.item, c.entrada), c.entradaCabe);
+        EXPECT_EQ(C::estornoCabe(c.item, c.estorno, c.valorEstorno), c.estornoCabe);
+    }
+}
+
+struct Colocacao : SalesFixture<DataEnv> {
+    void SetUp() override
+    {
+        insere(linhas::colocador(7, "JOAO DA SILVA COLOCACOES E REFORMAS DE MARMORES LT"));
+        insere(linhas::pedido(100, "1", "CLIENTE UM"));
+        insere(linhas::itemDeMaoDeObra(1, 100, "COLOCACAO DE BANCADA", 10, 12).com("AMBIENTE", "COZINHA"));
+        insere(linhas::itemDeDocumento(2, 100, "5", "GRANITO", 3));
+        gerador(env.t, "GEN_COMICOLO_ID", 20);
+    }
+
+    C::Movimento movimento(double q, double v, qint64 item = 1)
+    {
+        return {item, kDia, q, v, 7, "JOAO DA SILVA COLOCACOES E REFORMAS DE MARMORES LT"};
+    }
+
+    // Runs one entry or reversal in its own transaction; returns the refusal
+    // or the error, empty when it stood.
+    QString roda(bool entrada, const C::Movimento& m)
+    {
+        kit::db::Transaction tr(&env.t.db());
+        try {
+            entrada ? C::lanca(tr, m) : C::estorna(tr, m);
+            tr.commit();
+            return {};
+        } catch (const data::Recusa& r) {
+            if (tr.active()) tr.rollback();
+            return r.text();
+        } catch (const std::exception& e) {
+            if (tr.active()) tr.rollback();
+            return QString::fromUtf8(e.what());
+        }
+    }
+
+    QList<QVariantList> item() { return env.t.rows("SELECT METRAGEM, MAODEOBRA, NOMCOL, DTCOL FROM MOVIMENTO1 WHERE I_VENDAS = 1"); }
+    QList<QVariantList> conta()
+    {
+        return env.t.rows("SELECT CODIGO, VENDA, CLIENTE, HISTORICO, DATA, CREDI, DEBIT, CODCOL, COLOCADOR, METRAGEM "
+                          "FROM COMICOLO ORDER BY CODIGO");
+    }
+};
+
+TEST_F(Colocacao, EntriesAndReversalsMoveTheItemAndTheInstallerTogether)
+{
+    const QString nome = "JOAO DA SILVA COLOCACOES E REFORMAS DE MARMORES LT";
+    EXPECT_EQ(roda(true, movimento(6, 72)), "");
+    EXPECT_EQ(roda(false, movimento(2, 24)), "");
+    // To exactly what was sold, then the tolerance at its edge.
+    EXPECT_EQ(roda(true, movimento(6, 72)), "");
+    EXPECT_EQ(roda(true, movimento(0.005, 0.06)), "");
+    EXPECT_EQ(conta().size(), 4);
+    const QDateTime dia(kDia, QTime(0, 0));
+    EXPECT_EQ(conta().mid(0, 3), (QList<QVariantList>{
+                           {21, 100, "COZINHA", "COLOCACAO DE BANCADA", dia, 72.0, QVariant(), 7, nome, 6.0},
+                           {22, 100, "COZINHA", "COLOCACAO DE BANCADA", dia, -24.0, QVariant(), 7, nome, -2.0},
+                           {23, 100, "COZINHA", "COLOCACAO DE BANCADA", dia, 72.0, QVariant(), 7, nome, 6.0},
+                                                  }));
+    // The item's name column holds 40 characters of the installer's name.
+    const QVariantList i = item().value(0);
+    ASSERT_EQ(i.size(), 4);
+    EXPECT_NEAR(i[0].toDouble(), 10.005, 1e-9);
+    EXPECT_NEAR(i[1].toDouble(), 120.06, 1e-9);
+    EXPECT_EQ(i[2], nome.left(40));
+    EXPECT_EQ(i[3], dia);
+    kit::db::Transaction tr(&env.t.db());
+    EXPECT_DOUBLE_EQ(C::saldo(tr, 7), 120.06);
+}
+
+// A refused or failed entry or reversal writes neither the installer's row
+// nor the item.
+TEST_F(Colocacao, RefusalsAndFailuresLeaveNothing)
+{
+    ASSERT_EQ(roda(true, movimento(4, 48)), "");
+    const auto itemAntes = item();
+    const auto contaAntes = conta();
+    struct Caso {
+        const char* nome;
+        bool entrada;
+        C::Movimento m;
+        const char* falhaEm;   // table whose write the server refuses
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"um centesimo alem do vendido", true, movimento(6.01, 72.12), "", C::kSemSaldo},
+        {"valor zero", true, movimento(1, 0), "", C::kValorZero},
+        {"item que nao e mao de obra", true, movimento(1, 12, 2), "", C::kSemSaldo},
+        {"estorno alem do instalado", false, movimento(4.01, 48), "", C::kSemSaldo},
+        {"estorno alem do valor", false, movimento(1, 48.01), "", C::kSemSaldo},
+        {"estorno sem quantidade", false, movimento(0, 10), "", C::kSemSaldo},
+        {"sem colocador", true, {1, kDia, 1, 12, 0, ""}, "", C::kColocadorObrigatorio},
+        {"falha no item", true, movimento(1, 12), "MOVIMENTO1", "falha de teste"},
+        {"falha na conta do colocador", true, movimento(1, 12), "COMICOLO", "falha de teste"},
+        {"falha na conta num estorno", false, movimento(1, 12), "COMICOLO", "falha de teste"},
+    };
+    env.t.db().executeImmediate("CREATE EXCEPTION TESTE_FALHA 'falha de teste'");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (*c.falhaEm)
+            env.t.db().executeImmediate(QStringLiteral("CREATE TRIGGER TESTE_T FOR %1 BEFORE %2 AS BEGIN EXCEPTION TESTE_FALHA; END")
+                                            .arg(c.falhaEm, QString(c.falhaEm) == "COMICOLO" ? "INSERT" : "UPDATE"));
+        const QString r = roda(c.entrada, c.m);
+        EXPECT_TRUE(r.contains(c.mensagem)) << r.toStdString();
+        if (*c.falhaEm) env.t.db().executeImmediate("DROP TRIGGER TESTE_T");
+        EXPECT_EQ(item(), itemAntes);
+        EXPECT_EQ(conta(), contaAntes);
+    }
+}
+
+// Two workstations entering on one item: one waits for the other's entry
+// to end and is told so; once it has, what is left is all that goes.
+TEST(ColocacaoDuasEstacoes, TwoWorkstationsCannotPassTheSoldQuantity)
+{
+    NoServidor servidor;
+    if (!servidor.disponivel()) GTEST_SKIP() << "no Firebird server started for this run";
+    DataEnv env(Start::Nothing);
+    linhas::colocador(7, "JOAO").grava(env.t);
+    linhas::pedido(100, "1", "CLIENTE UM").grava(env.t);
+    linhas::itemDeMaoDeObra(1, 100, "COLOCACAO", 10, 12).grava(env.t);
+    servidor.recebe(env);
+    auto a = servidor.conecta();
+    auto b = servidor.conecta();
+    auto transacao = [](kit::db::Connection& c) {
+        auto t = std::make_unique<kit::db::Transaction>(&c);
+        t->setParams({"read_committed", "rec_version", "nowait"});
+        return t;
+    };
+    const C::Movimento seis{1, kDia, 6, 72, 7, "JOAO"};
+    auto ta = transacao(*a);
+    C::lanca(*ta, seis);
+    auto tb = transacao(*b);
+    try {
+        C::lanca(*tb, seis);
+        ADD_FAILURE() << "the second entry went through";
+    } catch (const data::Recusa& r) {
+        EXPECT_EQ(r.text(), C::kItemEmUso);
+    }
+    tb->rollback();
+    ta->commit();
+    tb = transacao(*b);
+    try {
+        C::lanca(*tb, seis);
+        ADD_FAILURE() << "the second entry went through";
+    } catch (const data::Recusa& r) {
+        EXPECT_EQ(r.text(), C::kSemSaldo);
+    }
+    tb->rollback();
+    tb = transacao(*b);
+    C::lanca(*tb, {1, kDia, 4, 48, 7, "JOAO"});
+    tb->commit();
+    EXPECT_EQ(servidor.linha("SELECT METRAGEM, MAODEOBRA FROM MOVIMENTO1 WHERE I_VENDAS = 1"), "10 | 120");
+    EXPECT_EQ(servidor.linha("SELECT COUNT(*), SUM(METRAGEM), SUM(CREDI) FROM COMICOLO"), "2 | 10 | 120");
+}
+
+// The statement: the balance brought forward up to the day before the
+// period, whatever the sale; movements of the period (both edges), of one
+// sale when asked; payments and reversals without unit value.
+TEST_F(Colocacao, TheStatementBringsTheBalanceForwardAndRunsIt)
+{
+    const QDate inicio(2024, 5, 1), fim(2024, 5, 31);
+    insere(linhas::movimentoDeColocador(1, 7, QDate(1900, 1, 1), 1000));      // never counts
+    insere(linhas::movimentoDeColocador(2, 7, inicio.addDays(-1), 500).com("VENDA", 200).com("METRAGEM", 5.0));
+    insere(linhas::movimentoDeColocador(3, 7, QDate(2024, 4, 2), -300));
+    insere(linhas::movimentoDeColocador(4, 7, inicio, 120).com("VENDA", 100).com("METRAGEM", 10.0)
+               .com("HISTORICO", "BANCADA").com("CLIENTE", "COZINHA"));
+    insere(linhas::movimentoDeColocador(5, 7, QDate(2024, 5, 15), -250).com("HISTORICO", "PGTO"));
+    insere(linhas::movimentoDeColocador(6, 7, fim, 0).com("CREDI", -24.0).com("VENDA", 100).com("METRAGEM", -2.0));
+    insere(linhas::movimentoDeColocador(7, 7, fim.addDays(1), 77).com("VENDA", 100));
+    insere(linhas::movimentoDeColocador(8, 8, inicio, 999));                  // another installer
+    insere(linhas::movimentoDeColocador(9, 7, QDate(2024, 5, 20), 60).com("VENDA", 200).com("METRAGEM", 1.0));
+
+    kit::db::Transaction tr(&env.t.db());
+    const C::Extrato e = C::extrato(tr, 7, inicio, fim);
+    EXPECT_DOUBLE_EQ(e.anterior, 200);
+    ASSERT_EQ(e.linhas.size(), 4u);
+    struct Esperada {
+        QDate data;
+        int venda;
+        QString historico;
+        std::optional<double> unitario;
+        double saldo;
+    };
+    const Esperada esperadas[] = {{inicio, 100, "BANCADA - COZINHA", 12.0, 320},
+                                  {QDate(2024, 5, 15), 0, "PGTO - Pagamento", std::nullopt, 70},
+                                  {QDate(2024, 5, 20), 200, " - ", 60.0, 130},
+                                  {fim, 100, " - ", std::nullopt, 106}};
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(e.linhas[i].data, esperadas[i].data);
+        EXPECT_EQ(e.linhas[i].venda, esperadas[i].venda);
+        EXPECT_EQ(e.linhas[i].historico, esperadas[i].historico);
+        EXPECT_EQ(e.linhas[i].unitario, esperadas[i].unitario);
+        EXPECT_DOUBLE_EQ(e.linhas[i].saldo, esperadas[i].saldo);
+    }
+    EXPECT_DOUBLE_EQ(e.total, 106);
+
+    const C::Extrato so100 = C::extrato(tr, 7, inicio, fim, 100);
+    EXPECT_DOUBLE_EQ(so100.anterior, 200);
+    ASSERT_EQ(so100.linhas.size(), 2u);
+    EXPECT_DOUBLE_EQ(so100.total, 296);
+
+    const C::Extrato depois = C::extrato(tr, 7, QDate(2024, 7, 1), QDate(2024, 7, 31));
+    EXPECT_TRUE(depois.linhas.empty());
+    EXPECT_DOUBLE_EQ(depois.anterior, depois.total);
+    EXPECT_DOUBLE_EQ(depois.total, 183);
+}
+
+}  // namespace
