@@ -2,6 +2,7 @@
 
 #include "data/Janelas.h"
 #include "finance/U_Altlanc.h"
+#include "finance/U_ContasP.h"
 #include "finance/U_Lancre.h"
 
 namespace finance {
@@ -10,6 +11,7 @@ void registraJanelas()
 {
     data::registraModal<TF_Altlanc>("TF_Altlanc", F_Altlanc);
     data::registraModal<TF_Lancre>("TF_Lancre", F_Lancre);
+    data::registraModal<TF_ContasP>("TF_ContasP", F_ContasP);
 }
 
 }  // namespace finance
