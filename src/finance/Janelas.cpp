@@ -2,6 +2,7 @@
 
 #include "data/Janelas.h"
 #include "finance/U_Altlanc.h"
+#include "finance/U_Bpagar.h"
 #include "finance/U_ContasP.h"
 #include "finance/U_Lancre.h"
 
@@ -12,6 +13,7 @@ void registraJanelas()
     data::registraModal<TF_Altlanc>("TF_Altlanc", F_Altlanc);
     data::registraModal<TF_Lancre>("TF_Lancre", F_Lancre);
     data::registraModal<TF_ContasP>("TF_ContasP", F_ContasP);
+    data::registraModal<TF_Bpagar>("TF_Bpagar", F_Bpagar);
 }
 
 }  // namespace finance
