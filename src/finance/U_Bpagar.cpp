@@ -10,6 +10,8 @@
 #include "finance/Lancamentos.h"
 #include "finance/Pagamentos.h"
 #include "finance/U_ContasP.h"
+#include "finance/U_Rbpagar.h"
+#include "kit/report/Preview.h"
 #include "forms/Pesquisa.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
@@ -523,7 +525,12 @@ void TF_Bpagar::bt_VariosClick()
 void TF_Bpagar::bt_ImprimirClick()
 {
     bt_Confirma->setEnabled(false);
-    data::abreJanela(QStringLiteral("TF_Rbpagar"), this);
+    {
+        TF_Rbpagar relacao(*this, this);
+        kit::report::PreviewOptions o;
+        o.caption = relacao.QuickRep1.title;
+        relacao.QuickRep1.preview(o);
+    }
     if (Qy_Contasp.active()) Qy_Contasp.first();
 }
 

@@ -8,6 +8,9 @@
 #include "finance/Pagamentos.h"
 #include "finance/U_Bpagar.h"
 #include "finance/U_ContasP.h"
+#include "finance/U_Rbpagar.h"
+#include "kit/report/Document.h"
+#include "kit/report/TestPreview.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
 #include "support/AppEnv.h"
@@ -22,6 +25,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <map>
 
 using namespace kit::test;
 namespace ui = kit::ui;
@@ -376,4 +381,54 @@ TEST_F(BaixaDeContas, FromThePayablesEntryTheListHoldsTheEntryTitlesAndStays)
         env.seams.prompts.expectShown(rights::kNaoAutorizado);
         e.bt_Sair->click();
     });
+}
+
+// The list printout: the titles as listed, red amounts for a part payment,
+// no payment date while unpaid, the totals and the title of the status.
+TEST_F(BaixaDeContas, TheListPrintsTheListedTitlesWithTheirTotals)
+{
+    insere(titulo(1, 500, "P1").com("CREDI", 200.0).com("DTPAG", kHoje));
+    insere(titulo(2, 500, "P2").com("CREDI", 500.0).com("PC", "1").com("DTPAG", kHoje));
+    insere(titulo(3, 300, "P3"));
+    env.loginWithRights({3});
+    data::sessao().empresa["NOME"] = "MARMORARIA PEDRA BELA";
+    kit::report::TestPreviewHost previews;
+    env.abre(kAbridor, F_Bpagar, [&](TF_Bpagar& f) {
+        mostra(f);
+        f.rb_Todos->click();
+        vaiPara(f, 3);
+        f.bt_Imprimir->click();
+        EXPECT_FALSE(f.bt_Confirma->isEnabled());
+        EXPECT_EQ(f.Qy_Contasp.recNo(), 1) << "back on the first title";
+        ASSERT_EQ(previews.count(), 1);
+        const kit::report::Page& pagina = previews.last().pages.at(0);
+        QStringList textos;
+        std::map<QString, QColor> cores;
+        for (const auto& item : pagina.items)
+            if (const auto* t = std::get_if<kit::report::TextItem>(&item)) {
+                textos << t->text;
+                cores[t->text] = t->color;
+            }
+        int de = 0;
+        for (const QString& e : QStringList{"MARMORARIA PEDRA BELA",
+                                            QString::fromUtf8("Relação de Contas no Período de: 15/03/2024  Até  15/03/2024"),
+                                            "Vencimento", "Vl. Pago", "P1", "500,00", "200,00", "P2", "P3", "300,00",
+                                            "Valores Totais.....................:", "1.300,00", "700,00"}) {
+            const int i = textos.indexOf(e, de);
+            ASSERT_GE(i, 0) << e.toStdString() << " in " << textos.join(" | ").toStdString();
+            de = i + 1;
+        }
+        EXPECT_EQ(cores["200,00"], QColor(Qt::red));
+        EXPECT_EQ(cores["300,00"], QColor(Qt::black));
+        // The unpaid title prints no payment date between its document and amount.
+        const int p3 = textos.indexOf("P3");
+        EXPECT_EQ(textos.mid(p3, textos.indexOf("300,00", p3) - p3).count("15/03/2024"), 0);
+        const int p1 = textos.indexOf("P1");
+        EXPECT_EQ(textos.mid(p1, textos.indexOf("500,00", p1) - p1).count("15/03/2024"), 1);
+        f.bt_Sair->click();
+    });
+    EXPECT_EQ(TF_Rbpagar::titulo("Em Aberto", "01/03/2024", "31/03/2024"),
+              QString::fromUtf8("Relação de Contas a Pagar no Período de: 01/03/2024  Até  31/03/2024"));
+    EXPECT_EQ(TF_Rbpagar::titulo("Baixados", "01/03/2024", "31/03/2024"),
+              QString::fromUtf8("Relação de Contas Pagas no Período de: 01/03/2024  Até  31/03/2024"));
 }
