@@ -49,7 +49,7 @@ Titulo le(kit::db::Query& q)
 }
 
 void paga(kit::db::Transaction& tr, const Titulo& t, const QString& conta, double valor, const QDate& data,
-          const QString& cheque)
+          const QString& cheque, const std::vector<qint64>& chequesRecebidos)
 {
     lancamentos::Lancamento l = lancamentos::pagamentoDeTitulo(conta, valor, data, codigoDoFornecedor(t.codfor), t.nomfor,
                                                                t.hist, t.hist1, t.plcon, cheque);
@@ -60,6 +60,17 @@ void paga(kit::db::Transaction& tr, const Titulo& t, const QString& conta, doubl
     a.valores = {{QStringLiteral("DTPAG"), QDateTime(data, QTime())}, {QStringLiteral("CONTA"), conta}};
     a.somas = {{QStringLiteral("CREDI"), valor}};
     l.documentos.push_back(a);
+    for (qint64 c : chequesRecebidos) {
+        lancamentos::Alteracao ch;
+        ch.tabela = QStringLiteral("CHEQUES");
+        ch.codigo = c;
+        ch.valores = {{QStringLiteral("PRED"), QStringLiteral("1")},
+                      {QStringLiteral("DESTINO"), (QStringLiteral("Pgto de ") + t.nomfor).left(50)}};
+        // Still marked for this payment.
+        ch.exige = {{QStringLiteral("PRED"), QStringLiteral("X")}};
+        ch.descricao = QStringLiteral("o cheque %1").arg(c);
+        l.documentos.push_back(ch);
+    }
     lancamentos::lanca(tr, l);
     // Settled once what was paid, as the server counts it, reaches the
     // amount due; the row is this transaction's until it ends.
@@ -125,6 +136,27 @@ void pagaVarios(kit::db::Transaction& tr, const std::vector<Titulo>& titulos, co
     pagamento.numd = pagamento.nCheque = cheque;
     pagamento.diario = lancamentos::Diario::Landeb;
     lancamentos::lancaVarios(tr, pagamento, lista);
+}
+
+}  // namespace pagamentos
+
+namespace pagamentos {
+
+void registraChequePre(kit::db::Transaction& tr, const Titulo& t, const QString& conta, const QDate& data,
+                       const ChequePre& c)
+{
+    const int n = data::executa(
+        tr,
+        QStringLiteral("INSERT INTO PRED (CODIGO, BANCO, N_BANCO, AGENCIA, CONTA, EMITENTE, DATA, DTVEN, VALOR, DOCUMENTO, "
+                       "BAIXA) SELECT GEN_ID(GEN_PRED_ID, 1), BANCO, DESCRI, AGENCIA, CONTA, :E, :D, :V, :VALOR, :DOC, '0' "
+                       "FROM CONTAS WHERE CONTA = :C"),
+        {{"E", t.nomfor.isEmpty() ? QVariant() : QVariant(t.nomfor.left(50))},
+         {"D", QDateTime(data, QTime())},
+         {"V", QDateTime(c.vencimento, QTime())},
+         {"VALOR", c.valor},
+         {"DOC", c.numero.isEmpty() ? QVariant() : QVariant(c.numero)},
+         {"C", conta}});
+    if (n != 1) data::recusa(lancamentos::kContaInexistente);
 }
 
 }  // namespace pagamentos

@@ -28,8 +28,20 @@ Titulo le(kit::db::Query& q);
 
 // Pays `valor` of the title from `conta`: what was paid grows on the
 // server, and the title is settled (PC "1") once that reaches its amount.
+// The received cheques given (marked "X" for this payment) are passed on
+// to the supplier with it.
 void paga(kit::db::Transaction& tr, const Titulo& t, const QString& conta, double valor, const QDate& data,
-          const QString& cheque);
+          const QString& cheque, const std::vector<qint64>& chequesRecebidos = {});
+
+// A post-dated cheque issued to the title's supplier from `conta`, to be
+// cleared later: one PRED row, open (BAIXA "0").
+struct ChequePre {
+    QString numero;
+    QDate vencimento;
+    double valor = 0;
+};
+void registraChequePre(kit::db::Transaction& tr, const Titulo& t, const QString& conta, const QDate& data,
+                       const ChequePre& c);
 
 // Gives back `valor` of what was paid, on `conta`: above 0 and not above
 // what the title has paid, counted on the server.

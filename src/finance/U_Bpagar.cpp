@@ -13,6 +13,7 @@
 #include "finance/U_Rbpagar.h"
 #include "kit/report/Preview.h"
 #include "forms/Pesquisa.h"
+#include "forms/Relatorio.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/DataControls.h"
@@ -49,7 +50,7 @@ TF_Bpagar::TF_Bpagar(QWidget* owner) : kit::ui::Form(owner)
     IBTransaction1.setDatabase(db);
     IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
     IBTransaction1.setDefaultAction(kit::db::EndAction::Rollback);
-    for (kit::db::Query* q : {&Qy_Contasp, &Qy_Contas}) {
+    for (kit::db::Query* q : {&Qy_Contasp, &Qy_Contas, &Qy_Cheques}) {
         q->setDatabase(db);
         q->setTransaction(&IBTransaction1);
         q->setReadOnly(true);
@@ -106,6 +107,41 @@ TF_Bpagar::TF_Bpagar(QWidget* owner) : kit::ui::Form(owner)
     bt_Confirma->setEnabled(false);
     bt_Estorno->setEnabled(false);
 
+    ck_Cheques = named<QCheckBox>("ck_Cheques", this, "Usar cheques de terceiros para pagamento");
+    pn_Cheques = new QGroupBox(this);
+    pn_Cheques->setObjectName("pn_Cheques");
+    MaskEdit4 = named<kit::ui::MaskDateEdit>("MaskEdit4", this);
+    MaskEdit5 = named<kit::ui::MaskDateEdit>("MaskEdit5", this);
+    Ds_Cheques = new kit::ui::DataSource(this, &Qy_Cheques);
+    DBGrid2 = named<kit::ui::DBGrid>("DBGrid2", this);
+    DBGrid2->setReadOnly(true);
+    DBGrid2->setRowSelect(true);
+    DBGrid2->setDataSource(Ds_Cheques);
+    kit::ui::GridColumn marcaCheque("PRED", "PRED"), valorCheque("VALOR", "VALOR");
+    marcaCheque.color = Qt::red;
+    marcaCheque.bold = true;
+    valorCheque.displayFormat = QStringLiteral("#########,0.00");
+    DBGrid2->setColumns({marcaCheque, {"EMITENTE"}, {"DOCUMENTO"}, {"DTVEN"}, valorCheque, {"BANCO"}, {"AGENCIA"},
+                         {"CONTA"}, {"DATA"}, {"DESTINO"}, {"PEDIDO"}});
+    RealEdit4 = named<kit::ui::NumericEdit>("RealEdit4", this);
+    RealEdit5 = named<kit::ui::NumericEdit>("RealEdit5", this);
+    for (kit::ui::NumericEdit* e : {RealEdit4, RealEdit5}) {
+        e->setFieldWidth(12);
+        e->setDecimals(2);
+        e->setReadOnly(true);
+    }
+    bt_Fechar = named<QPushButton>("bt_Fechar", this, "&Fechar");
+    ck_ChequePre = named<QCheckBox>("ck_ChequePre", this, "Cheque Pré:");
+    ed_NumChequePre = named<QLineEdit>("ed_NumChequePre", this);
+    ed_NumChequePre->setMaxLength(10);
+    MaskEdit6 = named<kit::ui::MaskDateEdit>("MaskEdit6", this);
+    RealEdit6 = named<kit::ui::NumericEdit>("RealEdit6", this);
+    RealEdit6->setFieldWidth(12);
+    RealEdit6->setDecimals(2);
+    bt_OK = named<QPushButton>("bt_OK", this, "OK");
+    for (QPushButton* b : {bt_Fechar, bt_OK}) b->setAutoDefault(false);
+    ck_ChequePre->setEnabled(false);
+
     Ds_Contasp = new kit::ui::DataSource(this, &Qy_Contasp);
     DBNavigator1->setDataSource(Ds_Contasp);
     DBGrid1 = named<kit::ui::DBGrid>("DBGrid1", this);
@@ -129,6 +165,10 @@ TF_Bpagar::TF_Bpagar(QWidget* owner) : kit::ui::Form(owner)
     gb_Situacao->setLayout(column({rb_Aberto, rb_Baixados, rb_Todos}));
     pn_Estorno->setLayout(row({field("Vlr. Estorno:", RealEdit3), bt_ConfEstorno, bt_SairEstorno}));
     pn_Estorno->hide();
+    pn_Cheques->setLayout(column({row({field("Período:", MaskEdit4), field("Até", MaskEdit5), stretch()}), grow(DBGrid2),
+                                  row({field("Valor dos Cheques Marcados", RealEdit4), field("Diferença:", RealEdit5),
+                                       stretch(), bt_Fechar})}));
+    pn_Cheques->hide();
     set(this, column({
                   row({gb_Selecao,
                        form({field("Período:", MaskEdit1), field("Até", MaskEdit2), field("Dt. Pgto:", MaskEdit3),
@@ -139,6 +179,9 @@ TF_Bpagar::TF_Bpagar(QWidget* owner) : kit::ui::Form(owner)
                   row({DBNavigator1, ck_Varios, field("Total a Baixar", RealEdit2), bt_Varios, stretch()}),
                   grow(DBGrid1),
                   pn_Estorno,
+                  row({ck_Cheques, stretch(), ck_ChequePre, field("Nº do Cheque:", ed_NumChequePre),
+                       field("Vencimento:", MaskEdit6), field("Valor:", RealEdit6), bt_OK}),
+                  pn_Cheques,
                   buttons({bt_Estorno, bt_Confirma, bt_Imprimir, bt_Sair}),
               }));
     resize(900, 600);
@@ -153,6 +196,12 @@ TF_Bpagar::TF_Bpagar(QWidget* owner) : kit::ui::Form(owner)
     kit::ui::onClick(bt_Varios, this, &TF_Bpagar::bt_VariosClick);
     kit::ui::onClick(ck_Varios, this, &TF_Bpagar::ck_VariosClick);
     kit::ui::onClick(bt_Imprimir, this, &TF_Bpagar::bt_ImprimirClick);
+    kit::ui::onClick(ck_Cheques, this, &TF_Bpagar::ck_ChequesClick);
+    kit::ui::onClick(bt_Fechar, this, &TF_Bpagar::bt_FecharClick);
+    kit::ui::onClick(ck_ChequePre, this, &TF_Bpagar::ck_ChequePreClick);
+    kit::ui::onClick(bt_OK, this, &TF_Bpagar::bt_OKClick);
+    kit::ui::onExit(MaskEdit5, this, &TF_Bpagar::MaskEdit5Exit);
+    DBGrid2->onDblClick = [this] { kit::ui::guard([this] { DBGrid2DblClick(); }); };
     kit::ui::onClick(bt_Sair, this, &TF_Bpagar::bt_SairClick);
     for (QRadioButton* rb : {rb_Aberto, rb_Baixados, rb_Todos}) kit::ui::onClick(rb, this, &TF_Bpagar::situacaoClick);
     kit::ui::onExit(MaskEdit2, this, &TF_Bpagar::MaskEdit2Exit);
@@ -239,7 +288,12 @@ void TF_Bpagar::FormShow()
 {
     modo_ = TipoBaixaPagar;
     carregaContas();
-    for (kit::ui::MaskDateEdit* m : {MaskEdit1, MaskEdit2, MaskEdit3}) m->setDate(kit::ui::today());
+    for (kit::ui::MaskDateEdit* m : {MaskEdit1, MaskEdit2, MaskEdit3, MaskEdit4, MaskEdit5, MaskEdit6})
+        m->setDate(kit::ui::today());
+    camposChequePre(false);
+    Qy_Cheques.close();
+    Qy_Cheques.setSql(QStringLiteral("Select * from Cheques Where PRED IS NULL Order By DTVEN"));
+    Qy_Cheques.open();
     // Such a user pays only on today's date.
     if (rights::PosicaoLiberada(bpagar::kPosicaoData) && !rights::UsuarioMaster()) MaskEdit3->setEnabled(false);
     rb_Aberto->setChecked(true);
@@ -263,17 +317,25 @@ void TF_Bpagar::FormShow()
     MaskEdit1->setFocus();
 }
 
-void TF_Bpagar::FormClose()
+void TF_Bpagar::liberaMarcas()
 {
     // Only the marks this window made go back; another workstation's stay.
-    if (!marcados_.empty()) {
-        data::Operacao op(IBTransaction1, {}, data::kErroGravacao);
-        for (qint64 c : marcados_)
-            data::executa(op.transacao(), QStringLiteral("UPDATE CONTASP SET BX = NULL WHERE CODIGO = :C AND BX = 'X'"),
-                          {{"C", c}});
-        op.conclui();
-        marcados_.clear();
-    }
+    if (marcados_.empty() && chequesMarcados_.empty()) return;
+    data::Operacao op(IBTransaction1, {}, data::kErroGravacao);
+    for (qint64 c : marcados_)
+        data::executa(op.transacao(), QStringLiteral("UPDATE CONTASP SET BX = NULL WHERE CODIGO = :C AND BX = 'X'"), {{"C", c}});
+    for (qint64 c : chequesMarcados_)
+        data::executa(op.transacao(), QStringLiteral("UPDATE CHEQUES SET PRED = NULL WHERE CODIGO = :C AND PRED = 'X'"),
+                      {{"C", c}});
+    op.conclui();
+    marcados_.clear();
+    chequesMarcados_.clear();
+}
+
+void TF_Bpagar::FormClose()
+{
+    liberaMarcas();
+    Qy_Cheques.close();
     Qy_Contasp.close();
     Qy_Contas.close();
     if (IBTransaction1.active()) IBTransaction1.rollback();
@@ -304,6 +366,7 @@ void TF_Bpagar::ajustaConfirma()
 {
     const bool temTitulos = codigoAtual() != 0;
     bt_Confirma->setEnabled(temTitulos && !ck_Varios->isChecked());
+    ck_ChequePre->setEnabled(temTitulos);
 }
 
 void TF_Bpagar::MaskEdit2Exit()
@@ -352,8 +415,11 @@ void TF_Bpagar::bt_ConfirmaClick()
             if (prompts.confirm(bpagar::kConfirmaEstornoBaixada)) estorna(valor, conta);
         } else {
             data::Operacao op(IBTransaction1, {bt_Confirma, bt_Sair}, data::kErroGravacao);
-            pagamentos::paga(op.transacao(), pagamentos::le(Qy_Contasp), conta, valor, data, ed_Cheque->text());
+            std::vector<qint64> cheques;
+            if (ck_Cheques->isChecked()) cheques.assign(chequesMarcados_.begin(), chequesMarcados_.end());
+            pagamentos::paga(op.transacao(), pagamentos::le(Qy_Contasp), conta, valor, data, ed_Cheque->text(), cheques);
             op.conclui();
+            for (qint64 c : cheques) chequesMarcados_.erase(c);
             ed_Cheque->clear();
         }
     }
@@ -373,6 +439,8 @@ void TF_Bpagar::estorna(double valor, const QString& conta)
 void TF_Bpagar::depoisDaBaixa()
 {
     const qint64 codigo = codigoAtual();
+    ck_Cheques->setChecked(false);
+    pn_Cheques->hide();
     if (!modoUm()) {
         if (rb_Aberto->isChecked()) {
             listaPeriodo(QStringLiteral("AND PC <> '1' "));
@@ -386,6 +454,7 @@ void TF_Bpagar::depoisDaBaixa()
         // A user held to today's date keeps it; the others type the next one.
         if (MaskEdit3->isEnabled()) MaskEdit3->clear();
         bt_Confirma->setEnabled(false);
+        ck_ChequePre->setEnabled(false);
     } else {
         // The same titles, as they stand now.
         Qy_Contasp.close();
@@ -535,3 +604,88 @@ void TF_Bpagar::bt_ImprimirClick()
 }
 
 void TF_Bpagar::bt_SairClick() { close(); }
+
+void TF_Bpagar::listaCheques()
+{
+    Qy_Cheques.close();
+    Qy_Cheques.setSql(QStringLiteral("Select * from Cheques Where DTVEN >= :DE and DTVEN <= :ATE and "
+                                     "(PRED IS NULL or PRED = 'X') Order By DTVEN"));
+    const relatorio::Periodo p = relatorio::periodo(MaskEdit4, MaskEdit5);
+    Qy_Cheques.setParam("DE", QDateTime(p.de, QTime()));
+    Qy_Cheques.setParam("ATE", QDateTime(p.ate, QTime(23, 59, 59, 999)));
+    Qy_Cheques.open();
+}
+
+void TF_Bpagar::ck_ChequesClick()
+{
+    pn_Cheques->setVisible(ck_Cheques->isChecked());
+    if (ck_Cheques->isChecked()) listaCheques();
+}
+
+void TF_Bpagar::MaskEdit5Exit() { listaCheques(); }
+
+void TF_Bpagar::DBGrid2DblClick()
+{
+    auto& prompts = kit::ui::prompts();
+    if (!Qy_Cheques.active() || Qy_Cheques.isEmpty()) return;
+    const qint64 codigo = Qy_Cheques.fieldByName("CODIGO").asInteger();
+    const double valor = Qy_Cheques.fieldByName("VALOR").asDouble();
+    const bool marcado = Qy_Cheques.fieldByName("PRED").asString() == QLatin1String("X");
+    if (marcado && !chequesMarcados_.count(codigo))
+        return prompts.message(QStringLiteral("Este cheque está marcado em outra estação."));
+    int n = 0;
+    {
+        data::Operacao op(IBTransaction1, {}, data::kErroGravacao);
+        n = data::executa(op.transacao(),
+                          marcado ? QStringLiteral("UPDATE CHEQUES SET PRED = NULL WHERE CODIGO = :C AND PRED = 'X'")
+                                  : QStringLiteral("UPDATE CHEQUES SET PRED = 'X' WHERE CODIGO = :C AND PRED IS NULL"),
+                          {{"C", codigo}});
+        op.conclui();
+    }
+    Qy_Cheques.close();
+    Qy_Cheques.open();
+    Qy_Cheques.locate("CODIGO", codigo);
+    if (n == 0) return prompts.message(QStringLiteral("Este cheque foi usado ou marcado em outra estação."));
+    if (marcado) {
+        chequesMarcados_.erase(codigo);
+        RealEdit4->setValue(RealEdit4->value() - valor);
+    } else {
+        chequesMarcados_.insert(codigo);
+        RealEdit4->setValue(RealEdit4->value() + valor);
+    }
+    RealEdit5->setValue(RealEdit1->value() - RealEdit4->value());
+}
+
+void TF_Bpagar::bt_FecharClick()
+{
+    if (lancamentos::centavos(RealEdit4->value()) > 0) RealEdit1->setValue(RealEdit4->value());
+    pn_Cheques->hide();
+}
+
+void TF_Bpagar::camposChequePre(bool habilitados)
+{
+    ed_NumChequePre->clear();
+    MaskEdit6->setDate(kit::ui::today());
+    RealEdit6->setValue(0);
+    for (QWidget* w : std::initializer_list<QWidget*>{ed_NumChequePre, MaskEdit6, RealEdit6, bt_OK}) w->setEnabled(habilitados);
+}
+
+void TF_Bpagar::ck_ChequePreClick() { camposChequePre(ck_ChequePre->isChecked()); }
+
+void TF_Bpagar::bt_OKClick()
+{
+    auto& prompts = kit::ui::prompts();
+    if (!codigoAtual()) return;
+    if (cb_Conta->currentIndex() < 0) return prompts.message(bpagar::kInformeConta);
+    const QDate data = MaskEdit3->date();
+    if (!data.isValid()) return prompts.message(bpagar::kInformeData);
+    if (!MaskEdit6->date().isValid()) return prompts.message(naoEData(MaskEdit6->text()));
+    if (lancamentos::centavos(RealEdit6->value()) <= 0) return prompts.message(bpagar::kValorZero);
+    {
+        data::Operacao op(IBTransaction1, {bt_OK}, data::kErroGravacao);
+        pagamentos::registraChequePre(op.transacao(), pagamentos::le(Qy_Contasp), cb_Conta->currentData().toString(), data,
+                                      {ed_NumChequePre->text(), MaskEdit6->date(), RealEdit6->value()});
+        op.conclui();
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{ed_NumChequePre, MaskEdit6, RealEdit6, bt_OK}) w->setEnabled(false);
+}

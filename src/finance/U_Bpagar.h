@@ -80,6 +80,12 @@ public:
     void MaskEdit2Exit();             // leaving "Até"
     void situacaoClick();             // a status option
     void moveuNaLista(bool peloNavegador);
+    void ck_ChequesClick();           // "Usar cheques de terceiros para pagamento"
+    void DBGrid2DblClick();           // marks or unmarks a received cheque
+    void MaskEdit5Exit();             // leaving the cheque panel's "Até"
+    void bt_FecharClick();            // the cheque panel's "&Fechar"
+    void ck_ChequePreClick();         // "Cheque Pré:"
+    void bt_OKClick();                // records the post-dated cheque
 
     // ListaDePagamentos
     kit::db::Query& titulos() override { return Qy_Contasp; }
@@ -91,6 +97,7 @@ public:
     kit::db::Transaction IBTransaction1;   // the list, the accounts and every posting
     kit::db::Query Qy_Contasp;             // the list of titles
     kit::db::Query Qy_Contas;              // "Select * from CONTAS"
+    kit::db::Query Qy_Cheques;             // the received cheques in hand
 
     // --- Controls --------------------------------------------------------------
     QRadioButton* rb_Periodo;       // "Período de Vencimento"
@@ -121,6 +128,20 @@ public:
     kit::ui::NumericEdit* RealEdit3;    // "Vlr. Estorno:"
     QPushButton* bt_ConfEstorno;
     QPushButton* bt_SairEstorno;
+    QCheckBox* ck_Cheques;              // "Usar cheques de terceiros para pagamento"
+    QGroupBox* pn_Cheques;              // the received cheques
+    kit::ui::MaskDateEdit* MaskEdit4;   // the panel's period
+    kit::ui::MaskDateEdit* MaskEdit5;
+    kit::ui::DataSource* Ds_Cheques;
+    kit::ui::DBGrid* DBGrid2;
+    kit::ui::NumericEdit* RealEdit4;    // "Valor dos Cheques Marcados"
+    kit::ui::NumericEdit* RealEdit5;    // "Diferença:"
+    QPushButton* bt_Fechar;             // "&Fechar"
+    QCheckBox* ck_ChequePre;            // "Cheque Pré:"
+    QLineEdit* ed_NumChequePre;         // "Nº do Cheque:"
+    kit::ui::MaskDateEdit* MaskEdit6;   // "Vencimento:"
+    kit::ui::NumericEdit* RealEdit6;    // "Valor:"
+    QPushButton* bt_OK;                 // "OK"
     kit::ui::DataSource* Ds_Contasp;
     kit::ui::DBGrid* DBGrid1;
     QAction* act_Altlanc;               // "Ultimos Lançamentos"
@@ -143,6 +164,10 @@ private:
 
     QString modo_;                // "1": chosen titles; otherwise a period
     std::set<qint64> marcados_;   // the titles this window marked
+    std::set<qint64> chequesMarcados_;   // the received cheques this window marked
+    void listaCheques();
+    void liberaMarcas();
+    void camposChequePre(bool habilitados);
 };
 
 extern TF_Bpagar* F_Bpagar;

@@ -432,3 +432,71 @@ TEST_F(BaixaDeContas, TheListPrintsTheListedTitlesWithTheirTotals)
     EXPECT_EQ(TF_Rbpagar::titulo("Baixados", "01/03/2024", "31/03/2024"),
               QString::fromUtf8("Relação de Contas Pagas no Período de: 01/03/2024  Até  31/03/2024"));
 }
+
+// Received cheques handed over with a payment: marked at once, their total
+// brought to the amount, passed on with the payment in its transaction;
+// a mark left when the window closes goes back, another workstation's
+// stays. A post-dated cheque issued is recorded on its own.
+TEST_F(BaixaDeContas, ReceivedChequesPassOnWithThePaymentAndAPostDatedChequeIsRecorded)
+{
+    insere(titulo(1, 1000));
+    insere(linhas::chequeRecebido(1, "CLIENTE A", kHoje, 150));
+    insere(linhas::chequeRecebido(2, "CLIENTE B", kHoje, 250));
+    insere(linhas::chequeRecebido(3, "CLIENTE C", kHoje, 90));
+    insere(linhas::chequeRecebido(4, "CLIENTE D", kHoje, 60).com("PRED", "X"));   // another workstation's
+    env.loginWithRights({3});
+    env.abre(kAbridor, F_Bpagar, [&](TF_Bpagar& f) {
+        mostra(f);
+        f.ck_Cheques->click();
+        EXPECT_TRUE(f.pn_Cheques->isVisible());
+        ASSERT_EQ(f.DBGrid2->rowCount(), 4);
+        const auto marca = [&](qint64 c) {
+            ASSERT_TRUE(f.Qy_Cheques.locate("CODIGO", c));
+            f.DBGrid2->onDblClick();
+        };
+        marca(4);
+        env.seams.prompts.expectShown(QString::fromUtf8("Este cheque está marcado em outra estação."));
+        for (qint64 c : {1, 2, 3, 3}) marca(c);
+        EXPECT_EQ(f.RealEdit4->value(), 400.0);
+        EXPECT_EQ(f.RealEdit5->value(), 600.0) << "the amount less the cheques";
+        EXPECT_EQ(env.t.rows("SELECT CODIGO FROM CHEQUES WHERE PRED = 'X' ORDER BY CODIGO"),
+                  (QList<QVariantList>{{1}, {2}, {4}}));
+        f.bt_Fechar->click();
+        EXPECT_FALSE(f.pn_Cheques->isVisible());
+        EXPECT_EQ(f.RealEdit1->value(), 400.0);
+
+        // The post-dated cheque: a PRED row and nothing else.
+        vaiPara(f, 1);
+        f.RealEdit1->setValue(400);
+        escolheConta(f, "001");
+        EXPECT_TRUE(f.ck_ChequePre->isEnabled());
+        f.ck_ChequePre->click();
+        ui::test::type(f.ed_NumChequePre, "880");
+        f.MaskEdit6->clear();
+        ui::test::type(f.MaskEdit6, "15042024");
+        ui::test::type(f.RealEdit6, "123,45");
+        f.bt_OK->click();
+        EXPECT_EQ(env.t.rows("SELECT BANCO, N_BANCO, CONTA, EMITENTE, DTVEN, VALOR, DOCUMENTO, BAIXA FROM PRED"),
+                  (QList<QVariantList>{{"237", "BANCO", "001", "PEDREIRA SUL", dia(QDate(2024, 4, 15)), 123.45, "880", "0"}}));
+        EXPECT_FALSE(f.bt_OK->isEnabled());
+        EXPECT_EQ(caixa().size(), 0);
+
+        // The payment passes on the two cheques this window marked.
+        f.ck_Cheques->setChecked(true);
+        env.seams.prompts.answerYes(bpagar::kConfirmaBaixa);
+        f.bt_Confirma->click();
+        EXPECT_EQ(env.t.rows("SELECT CODIGO, PRED, DESTINO FROM CHEQUES ORDER BY CODIGO"),
+                  (QList<QVariantList>{{1, "1", "Pgto de PEDREIRA SUL"}, {2, "1", "Pgto de PEDREIRA SUL"}, {3, nulo, nulo},
+                                       {4, "X", nulo}}));
+        EXPECT_EQ(titulo1().value(0).toDouble(), 400.0);
+        EXPECT_FALSE(f.ck_Cheques->isChecked());
+
+        // Marked and left unpaid: back in hand when the window closes.
+        f.ck_Cheques->click();
+        marca(3);
+        EXPECT_EQ(env.t.scalar("SELECT PRED FROM CHEQUES WHERE CODIGO = 3").toString(), "X");
+        f.bt_Sair->click();
+    });
+    EXPECT_EQ(env.t.rows("SELECT CODIGO, PRED FROM CHEQUES WHERE CODIGO IN (3, 4) ORDER BY CODIGO"),
+              (QList<QVariantList>{{3, nulo}, {4, "X"}}));
+}

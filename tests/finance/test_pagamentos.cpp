@@ -36,28 +36,32 @@ TEST(Pagamentos, AFailureAtAnyWriteOfAPaymentAReversalOrSeveralTitlesLeavesNothi
     linhas::conta("001", "BANCO").com("BANCO", "237").com("SALDO", 1000.0).grava(t);
     linhas::contaAPagar(1, "7", "PEDREIRA", kDia, 300).com("PLCON", "5010").com("CREDI", 100.0).com("BX", "X").grava(t);
     linhas::contaAPagar(2, "7", "PEDREIRA", kDia, 200).com("PLCON", "5020").com("CREDI", 0.0).com("BX", "X").grava(t);
+    linhas::chequeRecebido(1, "CLIENTE", kDia, 40).com("PRED", "X").grava(t);
     t.db().executeImmediate("CREATE EXCEPTION TESTE_FALHA 'falha de teste'");
     const char* gatilhos[] = {
         "CREATE TRIGGER TESTE_T FOR CONTASP BEFORE UPDATE AS BEGIN EXCEPTION TESTE_FALHA; END",
         "CREATE TRIGGER TESTE_T FOR CAIXA BEFORE INSERT AS BEGIN EXCEPTION TESTE_FALHA; END",
         "CREATE TRIGGER TESTE_T FOR LANDEB BEFORE INSERT AS BEGIN EXCEPTION TESTE_FALHA; END",
         "CREATE TRIGGER TESTE_T FOR CONTAS BEFORE UPDATE AS BEGIN EXCEPTION TESTE_FALHA; END",
+        "CREATE TRIGGER TESTE_T FOR CHEQUES BEFORE UPDATE AS BEGIN EXCEPTION TESTE_FALHA; END",
     };
     const auto retrato = [&] {
         return t.rows("SELECT (SELECT COUNT(*) FROM CAIXA), (SELECT COUNT(*) FROM LANDEB), (SELECT SALDO FROM CONTAS), "
                       "(SELECT LIST(CODIGO || ':' || CREDI || ':' || COALESCE(PC, '') || ':' || COALESCE(BX, '') || ':' || "
-                      "COALESCE(NUMD, '')) FROM CONTASP) FROM RDB$DATABASE");
+                      "COALESCE(NUMD, '')) FROM CONTASP), (SELECT PRED FROM CHEQUES) FROM RDB$DATABASE");
     };
     const auto antes = retrato();
     using Operacao = std::function<void(kit::db::Transaction&)>;
     const std::pair<const char*, Operacao> operacoes[] = {
-        {"pagamento", [&](kit::db::Transaction& tr) { P::paga(tr, le(t.db(), 1), "001", 50, kDia, "9"); }},
+        {"pagamento", [&](kit::db::Transaction& tr) { P::paga(tr, le(t.db(), 1), "001", 50, kDia, "9", {1}); }},
         {"estorno", [&](kit::db::Transaction& tr) { P::estorna(tr, le(t.db(), 1), "001", 50, kDia, "9"); }},
         {"varios", [&](kit::db::Transaction& tr) { P::pagaVarios(tr, {le(t.db(), 2)}, "001", kDia, "9"); }},
     };
     for (const char* g : gatilhos) {
         t.db().executeImmediate(g);
         for (const auto& [nome, op] : operacoes) {
+            // Only a payment writes the received cheques.
+            if (QString(g).contains("CHEQUES") && std::string(nome) != "pagamento") continue;
             SCOPED_TRACE(std::string(nome) + " / " + g);
             kit::db::Transaction tr(&t.db());
             EXPECT_THROW(op(tr), std::exception);

@@ -215,6 +215,16 @@ Linha contaAPagar(int codigo, const QString& codfor, const QString& nomfor, cons
         .com("PC", "0");
 }
 
+Linha chequeRecebido(int codigo, const QString& emitente, const QDate& vencimento, double valor)
+{
+    return Linha("CHEQUES")
+        .com("CODIGO", codigo)
+        .com("EMITENTE", emitente)
+        .com("DATA", vencimento.addDays(-30))
+        .com("DTVEN", vencimento)
+        .com("VALOR", valor);
+}
+
 }  // namespace linhas
 
 }  // namespace kit::test

@@ -106,6 +106,8 @@ Linha caixa(int codigo, const QString& conta, const QDate& data, double valor);
 Linha contaAReceber(int codigo, int cVenda, int sequ, const QDate& vencimento, double valor);
 // A payable title (CONTASP) of a supplier, due on PRED, open (PC "0").
 Linha contaAPagar(int codigo, const QString& codfor, const QString& nomfor, const QDate& vencimento, double valor);
+// A received cheque (CHEQUES) in hand (PRED empty), due on DTVEN.
+Linha chequeRecebido(int codigo, const QString& emitente, const QDate& vencimento, double valor);
 
 }  // namespace linhas
 
