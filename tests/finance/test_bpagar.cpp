@@ -6,6 +6,7 @@
 #include "data/Sessao.h"
 #include "finance/Lancamentos.h"
 #include "finance/Pagamentos.h"
+#include "finance/U_Altlanc.h"
 #include "finance/U_Bpagar.h"
 #include "finance/U_ContasP.h"
 #include "finance/U_Rbpagar.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -499,4 +501,65 @@ TEST_F(BaixaDeContas, ReceivedChequesPassOnWithThePaymentAndAPostDatedChequeIsRe
     });
     EXPECT_EQ(env.t.rows("SELECT CODIGO, PRED FROM CHEQUES WHERE CODIGO IN (3, 4) ORDER BY CODIGO"),
               (QList<QVariantList>{{3, nulo}, {4, "X"}}));
+}
+
+// The list chosen by document, history or supplier, by keystroke; after a
+// payment such a list stays on its titles. The pop-up entries open the
+// last entries freely and the account statement only with position 67.
+TEST_F(BaixaDeContas, SearchesChooseTheListAndThePopUpEntriesOpenTheirWindows)
+{
+    insere(titulo(1, 100, "NF-10").com("HIST1", "AREIA FINA").com("TITUL", "PEDREIRA SUL").com("PRED", kHoje.addMonths(3)));
+    insere(titulo(2, 100, "NF-20").com("HIST1", "AREIA GROSSA").com("TITUL", "CEMIG").com("PC", "1").com("CREDI", 100.0));
+    insere(titulo(3, 100, "XX-30").com("HIST1", "BLOCOS").com("TITUL", "CEMIG"));
+    env.loginWithRights({3});
+    env.abre(kAbridor, F_Bpagar, [&](TF_Bpagar& f) {
+        mostra(f);
+        struct Caso {
+            QRadioButton* opcao;
+            QRadioButton* situacao;
+            QLineEdit* campo;
+            const char* texto;
+            std::vector<qint64> codigos;
+        };
+        const Caso casos[] = {
+            {f.rb_Documento, f.rb_Aberto, f.ed_Documento, "nf", {2, 1}},   // by document, whatever the state
+            {f.rb_Historico, f.rb_Aberto, f.ed_Historico, "areia", {1}},
+            {f.rb_Historico, f.rb_Baixados, f.ed_Historico, "areia", {2}},
+            {f.rb_Historico, f.rb_Todos, f.ed_Historico, "areia", {2, 1}},
+            {f.rb_Fornecedor, f.rb_Todos, f.ed_Historico, "cemig", {2, 3}},
+        };
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.texto);
+            c.situacao->click();
+            c.opcao->click();
+            EXPECT_TRUE(c.campo->isEnabled());
+            ui::test::type(c.campo, c.texto);
+            std::vector<qint64> codigos;
+            for (f.Qy_Contasp.first(); !f.Qy_Contasp.eof(); f.Qy_Contasp.next())
+                codigos.push_back(f.Qy_Contasp.fieldByName("CODIGO").asInteger());
+            EXPECT_EQ(codigos, c.codigos);
+        }
+        EXPECT_EQ(f.lb_Historico->text(), "Fornecedor");
+        ui::test::type(f.ed_Historico, "ninguem");
+        env.seams.prompts.expectShown(QString::fromUtf8("Nenhum registro encontrado!"));
+
+        // Paid from the search list: the list stays on its titles.
+        f.rb_Aberto->click();
+        f.rb_Historico->click();
+        ui::test::type(f.ed_Historico, "areia");
+        vaiPara(f, 1);
+        escolheConta(f, "001");
+        ui::test::type(f.RealEdit1, "40");
+        env.seams.prompts.answerYes(bpagar::kConfirmaBaixa);
+        f.bt_Confirma->click();
+        EXPECT_EQ(f.DBGrid1->rowCount(), 1);
+        EXPECT_EQ(f.cb_Conta->currentData().toString(), "001") << "the fields stay too";
+        EXPECT_EQ(f.Qy_Contasp.fieldByName("CODIGO").asInteger(), 1);
+
+        env.seams.modals.once<TF_Altlanc>([](TF_Altlanc&) { return ui::mrOk; });
+        f.act_Altlanc->trigger();
+        f.act_Extcon->trigger();
+        env.seams.prompts.expectShown(rights::kNaoAtuorizado);
+        f.bt_Sair->click();
+    });
 }
