@@ -14,6 +14,10 @@
 #include "finance/U_fpgto.h"
 #include "finance/U_Recebimento.h"
 #include "finance/U_Pginstal.h"
+#include "finance/U_Bpagar.h"
+#include "finance/U_ContasP.h"
+#include "finance/U_Lancre.h"
+#include "finance/U_Relctap.h"
 
 namespace finance {
 
@@ -32,6 +36,9 @@ void registraJanelas()
     data::registraModal<TF_PlconR>("TF_PlconR", F_PlconR);
     data::registraModal<TF_Recebimento>("TF_Recebimento", F_Recebimento);
     data::registraModal<TF_Pginstal>("TF_Pginstal", F_Pginstal);
+    data::registraModal<TF_ContasP>("TF_ContasP", F_ContasP);
+    data::registraModal<TF_Bpagar>("TF_Bpagar", F_Bpagar);
+    data::registraModal<TF_Relctap>("TF_Relctap", F_Relctap);
 }
 
 }  // namespace finance

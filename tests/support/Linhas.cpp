@@ -282,6 +282,11 @@ Linha cheque(int codigo, int cliente, const QDate& data, double valor)
         .com("VALOR", valor);
 }
 
+Linha chequeRecebido(int codigo, const QString& emitente, const QDate& vencimento, double valor)
+{
+    return cheque(codigo, 0, vencimento.addDays(-30), valor).com("CLIENTE", QVariant()).com("EMITENTE", emitente);
+}
+
 }  // namespace linhas
 
 }  // namespace kit::test

@@ -127,6 +127,8 @@ Linha formaDePagamento(int codigo, const QString& descri);
 // A received cheque (CHEQUES) of a client, in hand (PRED null), entered on
 // `data` and due 30 days later.
 Linha cheque(int codigo, int cliente, const QDate& data, double valor);
+// The same cheque of no client, by its drawer (EMITENTE), due on `vencimento`.
+Linha chequeRecebido(int codigo, const QString& emitente, const QDate& vencimento, double valor);
 
 }  // namespace linhas
 

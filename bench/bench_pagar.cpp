@@ -1,0 +1,172 @@
+// Payables over 100,000 titles: the payment window's period list and one
+// keystroke of its history search, beside the same selects run raw through
+// isql-fb; a payment of 50 marked titles (one transaction) beside its
+// statements run raw; and the payables report laid out over growing
+// numbers of titles, its time per page. isql-fb's own start and attachment
+// are taken off its figures.
+#include "BenchSupport.h"
+
+#include "data/Sessao.h"
+#include "data/U_DM.h"
+#include "finance/Despesas.h"
+#include "finance/Pagamentos.h"
+#include "finance/U_Bpagar.h"
+#include "finance/U_Relctap1.h"
+#include "kit/ui/Controls.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kTitulos = 100000;
+constexpr int kRuns = 5;
+constexpr int kMarcados = 50;
+
+// Titles due over four years (about 70 a day), a third of them paid, under
+// ten expense accounts and a hundred suppliers.
+void fill(bench::ScratchDb& s)
+{
+    s.exec("insert into CONTAS (CONTA, BANCO, DESCRI, SALDO) values ('001', '237', 'BANCO', 0)");
+    s.exec("execute block as declare i integer = 1; begin while (i <= 10) do begin "
+           "insert into TABDES (CODIGO, PLCON, DESCRI) values (:i, cast(5000 + 10 * :i as integer), 'DESPESA ' || :i); i = i + 1; end end");
+    s.exec("execute block as declare i integer = 1; begin while (i <= 100) do begin "
+           "insert into FORNECEDORES (CODIGO, RAZAO) values (:i, 'FORNECEDOR ' || :i); i = i + 1; end end");
+    s.exec(QString("execute block as declare i integer = 1; declare f integer; declare p integer; begin while (i <= %1) do "
+                   "begin f = mod(i, 100) + 1; p = 5010 + 10 * mod(i, 10); "
+                   "insert into CONTASP (CODIGO, CONTA, CODFOR, NOMFOR, TITUL, PLCON, HIST, HIST1, NUMD, DEBIT, CREDI, "
+                   "DTLAN, PRED, PC, PLCONH) values (:i, ' ', :f, 'FORNECEDOR ' || :f, 'FORNECEDOR ' || :f, :p, 'DESPESA', "
+                   "'COMPRA DE MATERIAL ' || :i, "
+                   "'NF' || :i, 100 + mod(:i, 900), case when mod(:i, 3) = 0 then 100 + mod(:i, 900) else 0 end, "
+                   "dateadd(mod(:i, 1460) - 5 day to cast('01.01.2023' as timestamp)), "
+                   "dateadd(mod(:i, 1460) day to cast('01.01.2023' as timestamp)), "
+                   "case when mod(:i, 3) = 0 then '1' else '0' end, 'NORMAL'); i = i + 1; end end")
+               .arg(kTitulos));
+    s.exec(QString("set generator GEN_CONTASP_ID to %1").arg(kTitulos));
+}
+
+const char* kPeriodo = "Select * from Contasp Where Pred >= '01.03.2024' and Pred <= '31.03.2024' and PC < '1' Order By Pred";
+const char* kBusca = "SELECT * FROM CONTASP WHERE PC < '1' AND UPPER(HIST1) LIKE '%MATERIAL 4242%' Order By PRED";
+
+// What the payment of the 50 titles runs, as literal statements.
+QString pagamentoScript()
+{
+    QStringList s;
+    for (int i = 1; i <= kMarcados; ++i) {
+        const QString c = QString::number(i * 3 + 1);
+        s << "INSERT INTO LANDEB (CODIGO, BANCO, CONTA, DEBIT, DTLAN, HIST, HIST1, PLCON, NUMD, N_CHEQUE, CODFOR, NOMFOR) "
+             "VALUES (GEN_ID(GEN_LANDEB_ID, 1), (SELECT BANCO FROM CONTAS WHERE CONTA = '001'), '001', 150, '15.03.2024', "
+             "'FORNECEDOR 1', 'FORNECEDOR 1', '5010', '999', '999', 1, 'FORNECEDOR 1') RETURNING CODIGO";
+        s << "UPDATE CONTASP SET DTPAG = '15.03.2024', PC = '1', HIST1 = 'Ref.pgto', CONTA = '001', CREDI = 150, "
+             "NUMD = '999', BX = NULL WHERE CODIGO = " + c + " AND BX = 'X'";
+    }
+    s << "INSERT INTO CAIXA (CODIGO, BANCO, CONTA, DEBIT, DTLAN, HIST, HIST1, PLCON, NUMD, N_CHEQUE) VALUES "
+         "(GEN_ID(GEN_CAIXA_ID, 1), (SELECT BANCO FROM CONTAS WHERE CONTA = '001'), '001', 7500, '15.03.2024', "
+         "'Referente', 'Referente', '5010', '999', '999') RETURNING CODIGO";
+    s << "UPDATE CONTAS SET SALDO = COALESCE(SALDO, 0) - 7500 WHERE CONTA = '001' RETURNING SALDO";
+    s << "ROLLBACK";
+    return s.join(";\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    bench::ScratchDb s;
+    std::printf("filling %d titles: %.0f ms\n", kTitulos, bench::timeMs([&] { fill(s); }));
+    std::fflush(stdout);
+    // The raw script pays the titles it finds marked.
+    s.exec(QString("update CONTASP set BX = 'X' where CODIGO <= %1 and mod(CODIGO, 3) = 1").arg(kMarcados * 3 + 1));
+
+    s.db().close();
+    const double start = bench::isqlMedianMs(s.path(), "select 1 from rdb$database", kRuns);
+    const double rawPeriodo = bench::isqlMedianMs(s.path(), kPeriodo, kRuns);
+    const double rawBusca = bench::isqlMedianMs(s.path(), kBusca, kRuns);
+    const double rawPagamento = bench::isqlMedianMs(s.path(), pagamentoScript(), kRuns);
+    const bool temIsql = start > 0 && rawPeriodo > 0;
+    if (temIsql) std::printf("isql-fb start and attachment: %.1f ms (taken off its figures below)\n", start);
+    const auto semInicio = [&](double v) { return temIsql ? v - start : -1; };
+
+    QTemporaryDir dir;
+    bench::writeProgramConfig(dir.path(), s.path());
+    DM = new TDM(dir.path());
+    DM->DataModuleCreate();
+
+    {
+        TipoBaixaPagar = "2";
+        TF_Bpagar w;
+        F_Bpagar = &w;
+        w.runShow();
+        const double periodo = bench::medianMs(kRuns, [&] {
+            w.MaskEdit1->setText("01/03/2024");
+            w.MaskEdit2->setText("31/03/2024");
+            w.MaskEdit2Exit();
+            w.Qy_Contasp.fetchAll();
+        });
+        bench::printVs("period list of one month (all rows read)", periodo, semInicio(rawPeriodo));
+        w.rb_Historico->click();
+        // Each run one keystroke: the text changes by its last character.
+        int n = 0;
+        const double busca = bench::medianMs(kRuns, [&] {
+            w.ed_Historico->setText(QStringLiteral("MATERIAL 424") + QString::number(2 + (n++ % 2)));
+            w.Qy_Contasp.fetchAll();
+        });
+        bench::printVs("one keystroke of the history search", busca, semInicio(rawBusca));
+        w.close();
+        F_Bpagar = nullptr;
+    }
+
+    {
+        std::vector<pagamentos::Titulo> titulos;
+        for (int i = 1; i <= kMarcados; ++i) {
+            pagamentos::Titulo t;
+            t.codigo = i * 3 + 1;
+            t.codfor = "1";
+            t.nomfor = "FORNECEDOR 1";
+            t.plcon = "5010";
+            t.debit = 150;
+            titulos.push_back(t);
+        }
+        const double ms = bench::medianMs(kRuns, [&] {
+            kit::db::Transaction tr(&DM->IBDatabase1);
+            tr.setParams({"read_committed", "rec_version", "nowait"});
+            pagamentos::pagaVarios(tr, titulos, "001", QDate(2024, 3, 15), "999");
+            tr.rollback();
+        });
+        bench::printVs("payment of 50 marked titles (one transaction)", ms, semInicio(rawPagamento));
+    }
+
+    data::sessao().empresa["NOME"] = "MARMORARIA";
+    for (int n : {2500, 5000, 10000}) {
+        despesas::Opcoes o;
+        o.situacao = despesas::Situacao::Todas;
+        o.de = QDate(2023, 1, 1);
+        o.ate = QDate(2026, 12, 31);
+        despesas::Dados d;
+        {
+            kit::db::Transaction tr(&DM->IBDatabase1);
+            d = despesas::reune(tr, o);
+            tr.rollback();
+        }
+        d.itens.resize(static_cast<size_t>(n));
+        for (bool simples : {false, true}) {
+            TF_Relctap1 r(d, o, simples, false);
+            int paginas = 0;
+            const double ms = bench::medianMs(3, [&] { paginas = r.QuickRep1.generate().pageCount(); });
+            std::printf("payables report, %s, %d titles: %d pages, %.0f ms, %.2f ms per page\n",
+                        simples ? "plain" : "grouped", n, paginas, ms, paginas ? ms / paginas : 0.0);
+        }
+    }
+
+    delete DM;
+    DM = nullptr;
+    return 0;
+}

@@ -1,0 +1,57 @@
+// The payment of payable titles from an account, through the posting
+// service: each call writes the title(s), the cash-book row, the journal
+// rows and the balance in the caller's transaction, or refuses
+// (data::Recusa) and the caller rolls back.
+#pragma once
+
+#include "kit/db/Db.h"
+
+#include <QDate>
+#include <QString>
+
+#include <vector>
+
+namespace pagamentos {
+
+inline const QString kEstornoZero = QStringLiteral("O Valor do Estorno não pode ser = 0.00");
+inline const QString kEstornoAcima = QStringLiteral("O Valor do Estorno não pode ser maior que o valor pago");
+inline const QString kHistEstorno = QStringLiteral("ESTORNO DE LANÇAMENTO");
+
+// A title as the window read it.
+struct Titulo {
+    qint64 codigo = 0;
+    QString codfor, nomfor, hist, hist1, plcon, numd, conta;
+    double debit = 0, credi = 0;
+};
+// The current row of a query over CONTASP.
+Titulo le(kit::db::Query& q);
+
+// Pays `valor` of the title from `conta`: what was paid grows on the
+// server, and the title is settled (PC "1") once that reaches its amount.
+// The received cheques given (marked "X" for this payment) are passed on
+// to the supplier with it.
+void paga(kit::db::Transaction& tr, const Titulo& t, const QString& conta, double valor, const QDate& data,
+          const QString& cheque, const std::vector<qint64>& chequesRecebidos = {});
+
+// A post-dated cheque issued to the title's supplier from `conta`, to be
+// cleared later: one PRED row, open (BAIXA "0").
+struct ChequePre {
+    QString numero;
+    QDate vencimento;
+    double valor = 0;
+};
+void registraChequePre(kit::db::Transaction& tr, const Titulo& t, const QString& conta, const QDate& data,
+                       const ChequePre& c);
+
+// Gives back `valor` of what was paid, on `conta`: above 0 and not above
+// what the title has paid, counted on the server.
+void estorna(kit::db::Transaction& tr, const Titulo& t, const QString& conta, double valor, const QDate& data,
+             const QString& cheque);
+
+// Pays the titles in full with one cheque: one journal row each, one
+// cash-book row for the sum under the first title's expense account. Each
+// title must still be marked (BX "X").
+void pagaVarios(kit::db::Transaction& tr, const std::vector<Titulo>& titulos, const QString& conta, const QDate& data,
+                const QString& cheque);
+
+}  // namespace pagamentos

@@ -1,0 +1,58 @@
+// Payable titles (CONTASP): the bills the depot enters, one row per
+// instalment, and the rules that keep them sound.
+//
+// A title is written only with an expense account of the chart and a
+// supplier that exist, under their own description and name as the
+// database holds them now; a whole instalment schedule is one transaction.
+// A title with any payment (CREDI above 0) is neither altered nor deleted,
+// also when the payment was made by another workstation after the title was
+// shown: the statements that write check it themselves.
+#pragma once
+
+#include "kit/db/Db.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+#include <vector>
+
+namespace titulos {
+
+inline const QString kContaNaoLocalizada = QStringLiteral("Conta não localizada no Plano de Contas");
+inline const QString kFornecedorNaoLocalizado = QStringLiteral("Fornecedor não localizado");
+inline const QString kNaoAltera = QStringLiteral("Consta baixa nesta conta, não pode ser alterada...");
+inline const QString kNaoExclui = QStringLiteral("Consta baixa nesta conta, não pode ser excluida...");
+
+// What the entry window holds for a title.
+struct Entrada {
+    QString plcon;        // the expense account's code (TABDES.PLCON)
+    QString codfor;       // the supplier's code as typed (FORNECEDORES.CODIGO)
+    QDate dtlan;          // "DATA"
+    QDate vencimento;     // "VENCIMENTO": the first due date
+    QString numd;         // "DOCUMENTO"
+    double valor = 0;     // each instalment's amount
+    QString hist1;        // "HISTÓRICOS"
+    QVariant pedido;      // a whole number, or null when "PEDIDO" is empty
+    QString forma;        // "NORMAL" or "ESPECIAL"
+};
+
+// The description of an expense account, null when no account has that code.
+QVariant descricaoDaDespesa(kit::db::Transaction& tr, const QString& plcon);
+// The corporate name of a supplier, null when the code is not a supplier's.
+QVariant nomeDoFornecedor(kit::db::Transaction& tr, const QString& codfor);
+
+// Appends one title per due date of the schedule (parcelas::vencimentos);
+// returns their keys in due-date order. Refuses (data::Recusa) an account
+// or supplier that does not exist.
+std::vector<qint64> inclui(kit::db::Transaction& tr, const Entrada& e, double parcelas);
+
+// Rewrites title `codigo` from the entry: open again (CREDI 0, PC "0",
+// CONTA " "), TITUL kept, PEDIDO kept when the entry has none. Refuses a
+// title with a payment or gone.
+void altera(kit::db::Transaction& tr, qint64 codigo, const Entrada& e);
+
+// Deletes title `codigo`; refuses one with a payment.
+void exclui(kit::db::Transaction& tr, qint64 codigo);
+
+}  // namespace titulos
