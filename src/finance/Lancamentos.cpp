@@ -1,11 +1,11 @@
 #include "finance/Lancamentos.h"
 
 #include "data/Operacao.h"
+#include "data/Reintento.h"
 #include "kit/text/Text.h"
 
 #include <QRegularExpression>
 #include <QStringList>
-#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -17,33 +17,6 @@ using kit::db::Query;
 using kit::db::Transaction;
 
 namespace {
-
-// Between two tries the row is usually held by another workstation's
-// posting, which ends within a moment: 20, 40, 60, 80 ms, then 100 ms each.
-void pausaEntreTentativas(int tentativa) { QThread::msleep(static_cast<unsigned long>(20 * std::min(tentativa, 5))); }
-
-Pausa& pausa()
-{
-    static Pausa p = pausaEntreTentativas;
-    return p;
-}
-
-// Runs `comando` again while the row it writes is held by another
-// workstation's transaction; a failed statement leaves the caller's
-// transaction as it was, so the earlier writes of the posting stand.
-template <class F>
-auto comTentativas(F comando, const QString& recusa)
-{
-    for (int tentativa = 1;; ++tentativa) {
-        try {
-            return comando();
-        } catch (const kit::db::Error& e) {
-            if (!e.isUpdateConflict()) throw;
-            if (tentativa >= kTentativas) throw data::Recusa(recusa + QStringLiteral("\n\n") + QString::fromUtf8(e.what()));
-            pausa()(tentativa);
-        }
-    }
-}
 
 QVariant texto(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
 
@@ -127,10 +100,11 @@ double moveSaldo(Transaction& tr, const QString& conta, Lado lado, double valor)
                  : QStringLiteral("UPDATE CONTAS SET SALDO = COALESCE(SALDO, 0) - :VALOR WHERE CONTA = :CONTA RETURNING SALDO"));
     q.setParam("VALOR", valor);
     q.setParam("CONTA", conta);
-    comTentativas([&] { q.open(); },
-                  QStringLiteral("A conta %1 está sendo movimentada por outra estação neste momento. Nada foi gravado; "
-                                 "confirme o lançamento novamente.")
-                      .arg(conta));
+    // A balance held by another workstation's posting is tried again for a
+    // moment (a failed statement leaves the earlier writes standing).
+    data::reintenta([&] { q.open(); }, [&](const kit::db::Error&) {
+        return QStringLiteral("A conta %1 está sendo movimentada por outra estação neste momento.").arg(conta);
+    });
     // With no account of that code the statement returns an empty value.
     if (!q.active() || q.fieldByName("SALDO").isNull()) throw data::Recusa(kContaInexistente);
     return q.fieldByName("SALDO").asDouble();
@@ -181,9 +155,9 @@ void aplica(Transaction& tr, const Alteracao& a)
     if (sets.isEmpty()) return;
     q.setSql(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(tabela, sets.join(", "), condicoes.join(" AND ")));
     q.setParam("CODIGO", a.codigo);
-    comTentativas([&] { q.execSql(); },
-                  QStringLiteral("%1 está sendo alterado por outra estação neste momento. Nada foi gravado; tente novamente.")
-                      .arg(nome));
+    data::reintenta([&] { q.execSql(); }, [&](const kit::db::Error&) {
+        return QStringLiteral("%1 está sendo alterado por outra estação neste momento.").arg(nome);
+    });
     if (q.rowsAffected() != 1)
         throw data::Recusa(QStringLiteral("%1 foi alterado ou excluído por outra estação. Nada foi gravado.").arg(nome));
 }
@@ -195,14 +169,7 @@ void validaData(const QDate& d)
 
 }  // namespace
 
-qint64 centavos(double valor) { return std::llround(valor * 100.0); }
 
-Pausa setPausa(Pausa p)
-{
-    Pausa anterior = pausa();
-    pausa() = p ? std::move(p) : Pausa(pausaEntreTentativas);
-    return anterior;
-}
 
 Gravado lanca(Transaction& tr, const Lancamento& l)
 {

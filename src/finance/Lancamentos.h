@@ -17,6 +17,7 @@
 #pragma once
 
 #include "kit/db/Db.h"
+#include "kit/text/Text.h"
 
 #include <QDate>
 #include <QString>
@@ -182,17 +183,8 @@ inline const QString kPlconRecebimento = QStringLiteral("1010");
 inline const QString kHistVariosTitulos = QStringLiteral("Referente liquidação de vários titulos");
 
 // The amount in whole cents, as money is compared.
-qint64 centavos(double valor);
+using kit::text::centavos;
 
 inline const QString kContaInexistente = QStringLiteral("Conta Inexistente...");
-
-// Tries before a row held by another workstation refuses the posting.
-inline constexpr int kTentativas = 20;
-
-// What happens between two tries (`tentativa` counts from 1): a short
-// sleep. Tests put their own step here (end the other workstation's
-// posting); an empty function puts the sleep back. Returns the previous one.
-using Pausa = std::function<void(int tentativa)>;
-Pausa setPausa(Pausa p);
 
 }  // namespace lancamentos

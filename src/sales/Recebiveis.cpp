@@ -2,6 +2,7 @@
 
 #include "data/Comandos.h"
 #include "data/Operacao.h"
+#include "kit/text/Text.h"
 #include "sales/Liberacao.h"
 #include "sales/Parcelas.h"
 
@@ -14,12 +15,11 @@
 using data::escalar;
 using data::executa;
 using kit::db::Query;
+using kit::text::centavos;
 
 namespace sales {
 
 namespace {
-
-qint64 centavos(double v) { return std::llround(v * 100); }
 
 QVariant textoOuNulo(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
 QVariant dataOuNula(const QDate& d) { return d.isValid() ? QVariant(d.startOfDay()) : QVariant(); }

@@ -1,6 +1,7 @@
 // The cash desk's work on an instalment: the entry panel's figures, the
 // receipt and its reversal with every row they leave, the refusals and
 // failures that leave nothing, and two workstations at one desk.
+#include "data/Reintento.h"
 #include "data/Operacao.h"
 #include "finance/Baixas.h"
 #include "finance/Lancamentos.h"
@@ -529,11 +530,11 @@ namespace {
 
 class PausaDeTeste {
 public:
-    explicit PausaDeTeste(L::Pausa p) : anterior_(L::setPausa(std::move(p))) {}
-    ~PausaDeTeste() { L::setPausa(anterior_); }
+    explicit PausaDeTeste(data::PausaReintento p) : anterior_(data::definePausaReintento(std::move(p))) {}
+    ~PausaDeTeste() { data::definePausaReintento(anterior_); }
 
 private:
-    L::Pausa anterior_;
+    data::PausaReintento anterior_;
 };
 
 struct CaixaDuasEstacoes : ::testing::Test {

@@ -1,5 +1,6 @@
 // Postings: cash book, journal, balance and settled document written
 // together in the caller's transaction, or not at all.
+#include "data/Reintento.h"
 #include "data/Operacao.h"
 #include "finance/Lancamentos.h"
 #include "kit/db/Db.h"
@@ -336,11 +337,11 @@ namespace {
 
 class PausaDeTeste {
 public:
-    explicit PausaDeTeste(L::Pausa p) : anterior_(L::setPausa(std::move(p))) {}
-    ~PausaDeTeste() { L::setPausa(anterior_); }
+    explicit PausaDeTeste(data::PausaReintento p) : anterior_(data::definePausaReintento(std::move(p))) {}
+    ~PausaDeTeste() { data::definePausaReintento(anterior_); }
 
 private:
-    L::Pausa anterior_;
+    data::PausaReintento anterior_;
 };
 
 }  // namespace
@@ -459,13 +460,12 @@ TEST(LancamentosDuasEstacoes, AnAccountHeldTooLongRefusesThePostingInPortuguese)
         ADD_FAILURE() << "posted over a held account";
     } catch (const data::Recusa& r) {
         EXPECT_TRUE(QString::fromUtf8(r.what()).startsWith(QString::fromUtf8(
-            "A conta 001 está sendo movimentada por outra estação neste momento. Nada foi gravado; confirme o lançamento "
-            "novamente.")))
+            "A conta 001 está sendo movimentada por outra estação neste momento. Nada foi gravado. Tente novamente.")))
             << r.what();
     }
     tb.rollback();
     ta.commit();
-    EXPECT_EQ(esperas, L::kTentativas - 1);
+    EXPECT_EQ(esperas, data::kTentativas - 1);
     EXPECT_EQ(servidor.linha("SELECT SALDO FROM CONTAS"), "110");
     EXPECT_EQ(servidor.linha("SELECT COUNT(*), SUM(CREDI), SUM(DEBIT) FROM CAIXA"), "1 | 100 | ");
     EXPECT_EQ(servidor.linha("SELECT COUNT(*) FROM LANDEB"), "0");

@@ -1,5 +1,6 @@
 // Payments of payable titles: a failure at any write leaves nothing, and
 // two workstations paying one title and one account both count.
+#include "data/Reintento.h"
 #include "data/Operacao.h"
 #include "finance/Lancamentos.h"
 #include "finance/Pagamentos.h"
@@ -130,7 +131,7 @@ TEST(PagamentosDuasEstacoes, TwoPaymentsOfOneTitleAtOnceBothCount)
     auto aberta = std::make_unique<kit::db::Transaction>(a.get());
     aberta->setParams({"read_committed", "rec_version", "nowait"});
     P::paga(*aberta, lidoA, "001", 400, kDia, "");
-    const lancamentos::Pausa anterior = lancamentos::setPausa([&](int) {
+    const data::PausaReintento anterior = data::definePausaReintento([&](int) {
         if (aberta) aberta->commit();
         aberta.reset();
     });
@@ -140,7 +141,7 @@ TEST(PagamentosDuasEstacoes, TwoPaymentsOfOneTitleAtOnceBothCount)
         P::paga(tr, lidoB, "001", 700, kDia, "");
         tr.commit();
     }
-    lancamentos::setPausa(anterior);
+    data::definePausaReintento(anterior);
     EXPECT_EQ(aberta, nullptr) << "the second payment waited for the first";
     EXPECT_EQ(lancamentos::centavos(servidor.linha("SELECT CREDI FROM CONTASP").toDouble()), 110000);
     EXPECT_EQ(servidor.linha("SELECT PC FROM CONTASP"), "1");

@@ -5,6 +5,7 @@
 #include "data/Counters.h"
 #include "data/Operacao.h"
 #include "data/U_DM.h"
+#include "kit/text/Text.h"
 #include "sales/DocumentoSalvo.h"
 #include "sales/Gravacao.h"
 #include "sales/Liberacao.h"
@@ -31,7 +32,7 @@ const QStringList kNowait{"read_committed", "rec_version", "nowait"};
 const QDate kData(2024, 3, 15);
 const QDate kHoje(2024, 3, 20);
 
-qint64 centavos(double v) { return std::llround(v * 100); }
+using kit::text::centavos;
 
 std::vector<Parcela> plano(int n, double valor, const QDate& primeiro = QDate(2024, 4, 15))
 {

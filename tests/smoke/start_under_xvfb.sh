@@ -8,13 +8,19 @@ WORK=$(mktemp -d /tmp/zuv_smoke.XXXXXX)
 XPID=""
 APID=""
 cleanup() {
-  [[ -n "$APID" ]] && kill "$APID" 2>/dev/null || true
+  # The program has nothing to save here, and the embedded engine may keep
+  # it alive after a plain termination signal: it is killed outright.
+  [[ -n "$APID" ]] && kill -9 "$APID" 2>/dev/null || true
   [[ -n "$XPID" ]] && kill "$XPID" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$WORK"
 }
 trap cleanup EXIT
 cp "$EXE" "$WORK/zuv_deposito"
+# Its embedded engine keeps its lock files apart from the other tests' own,
+# so that a program stopped half-way never holds theirs.
+export FIREBIRD_LOCK="$WORK/fblock"
+mkdir -p "$FIREBIRD_LOCK"
 if [[ -n "${ZUV_TEMPLATE_DB:-}" && -f "$ZUV_TEMPLATE_DB" ]]; then
   cp "$ZUV_TEMPLATE_DB" "$WORK/banco.fdb"
 else

@@ -428,6 +428,8 @@ double roundHalfEven(double v)
     return toDouble(d);
 }
 
+qint64 centavos(double v) { return std::llround(roundTo(v, 2) * 100.0); }
+
 QString formatFloat(const QString& mask, double v)
 {
     if (!std::isfinite(v))

@@ -43,6 +43,10 @@ double roundTo(double v, int decimals);
 // rounded discount reductions).
 double roundHalfEven(double v);
 
+// An amount in whole cents, rounded as roundTo(v, 2): money is compared and
+// divided in cents, never as doubles (2.675 -> 268).
+qint64 centavos(double v);
+
 // ---------------------------------------------------------------------------
 // Numbers to text
 
