@@ -61,6 +61,16 @@ QString nomeDa(const Parcela& p) { return QStringLiteral("a parcela %1 do pedido
 
 }  // namespace
 
+std::optional<QString> formaDaVenda(Transaction& tr, int venda)
+{
+    Query q(tr.database(), &tr);
+    q.setSql(QStringLiteral("SELECT TIPO_PGTO FROM MOVIMENTO WHERE CODIGO = :C"));
+    q.setParam("C", venda);
+    q.open();
+    if (q.eof()) return std::nullopt;
+    return q.field(0).asString();
+}
+
 Parcela carrega(Transaction& tr, qint64 codigo)
 {
     Query q(tr.database(), &tr);

@@ -23,6 +23,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 #include <utility>
 #include <vector>
 
@@ -67,6 +69,10 @@ struct Parcela {
 
 // The instalment `codigo` as it stands for `tr`; refuses kParcelaInexistente.
 Parcela carrega(kit::db::Transaction& tr, qint64 codigo);
+
+// The payment form (MOVIMENTO.TIPO_PGTO) of sale `venda`; none when there is
+// no such sale (a manual receivable).
+std::optional<QString> formaDaVenda(kit::db::Transaction& tr, int venda);
 
 // --- The entry panel -----------------------------------------------------------
 

@@ -328,6 +328,17 @@ void TF_Recebimento::mostraForma(const QString& codigo)
     ComboBox1->setCurrentIndex(ok ? ComboBox1->findData(c) : -1);
 }
 
+// Leaving the client or the order number shows the payment form of the
+// current instalment's sale, or none for an instalment of no sale.
+void TF_Recebimento::mostraFormaDaVenda()
+{
+    const std::optional<QString> forma = baixas::formaDaVenda(IBTransaction1, parcelaAtual().venda);
+    if (forma)
+        mostraForma(*forma);
+    else
+        ComboBox1->setCurrentIndex(-1);
+}
+
 // --- Handlers ----------------------------------------------------------------------
 
 void TF_Recebimento::Edit1Change() { filtroDoCliente(); }
@@ -342,7 +353,7 @@ void TF_Recebimento::Edit1Exit()
 {
     if (!Edit1->text().isEmpty() && !Qy_Parcelas.isEmpty()) {
         primeiraAberta();
-        mostraForma(parcelaAtual().fpgto);
+        mostraFormaDaVenda();
         atualiza(baixas::Via::Cliente);
     }
     MaskEdit1->clear();
@@ -368,7 +379,7 @@ void TF_Recebimento::Edit2Exit()
         return;
     }
     primeiraAberta();
-    mostraForma(parcelaAtual().fpgto);
+    mostraFormaDaVenda();
     atualiza(baixas::Via::Pedido);
 }
 

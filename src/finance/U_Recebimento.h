@@ -127,6 +127,7 @@ private:
     void atualiza(baixas::Via via);
     // The payment-form box shows the form of code `codigo` (empty when none).
     void mostraForma(const QString& codigo);
+    void mostraFormaDaVenda();
     // After an operation: the list reread, the same instalment current.
     void relista(qint64 codigo);
     void estorno();

@@ -211,6 +211,15 @@ TEST_F(Recebimento, TheFiltersFindByClientStateAndOrderNumber)
         EXPECT_EQ(ui::test::gridColumn(*f.EvDBGrid3D2, 2), QStringList{"AVULSO"});
         ui::test::type(f.Edit1, "beta");
         EXPECT_EQ(ui::test::gridColumn(*f.EvDBGrid3D2, 2), QStringList{"MARMORARIA BETA"});
+        // Leaving the client shows the payment form of the instalment's
+        // sale: none for an instalment whose sale is not there, the sale's
+        // own form (not the instalment's) otherwise.
+        ui::test::leave(f.Edit1);
+        EXPECT_EQ(f.ComboBox1->currentIndex(), -1);
+        env.t.exec("UPDATE MOVIMENTO SET TIPO_PGTO = '7' WHERE CODIGO = 50");
+        ui::test::type(f.Edit1, "ALFA");
+        ui::test::leave(f.Edit1);
+        EXPECT_EQ(f.ComboBox1->currentText(), "CHEQUE");
         ui::test::type(f.Edit1, "O'B");
         env.seams.prompts.expectShown(recebimentos::kNenhumRegistro);
         env.seams.prompts.clearShown();
