@@ -4,6 +4,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 TF_Pescolo* F_Pescolo = nullptr;
 
@@ -27,6 +29,10 @@ pesquisa::Desenho desenhoDaJanela()
 TF_Pescolo::TF_Pescolo(QWidget* owner) : pesquisa::PesquisaIncremental(owner, desenhoDaJanela())
 {
     setObjectName("F_Pescolo");
+    BitBtn1 = new QPushButton(QStringLiteral("&Pesquisa"), this);
+    BitBtn1->setObjectName("BitBtn1");
+    if (auto* root = qobject_cast<QVBoxLayout*>(layout())) root->insertWidget(root->indexOf(Edit1) + 1, BitBtn1);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { Edit1Change(); });
 }
 
 TF_Pescolo::~TF_Pescolo()

@@ -5,11 +5,16 @@
 
 #include "forms/Pesquisa.h"
 
+class QPushButton;
+
 class TF_Pescolo : public pesquisa::PesquisaIncremental {
     Q_OBJECT
 public:
     explicit TF_Pescolo(QWidget* owner = nullptr);
     ~TF_Pescolo() override;
+
+    // "&Pesquisa": runs the search the text box runs on every change.
+    QPushButton* BitBtn1 = nullptr;
 
 protected:
     void devolve(const QVariant& chave) override;

@@ -85,7 +85,15 @@ TEST_F(Relcolo, TheStatementPrintsBalanceForwardRunningBalanceAndTotal)
         // The search hands back the installer the grid stands on.
         abreDialogo(env.seams, f.SpeedButton1, F_Pescolo, [&](TF_Pescolo& p) {
             EXPECT_EQ(ui::test::gridColumn(*p.DBGrid1, 1), QStringList({"ANTONIO", "JOAO"}));
-            ui::test::type(p.Edit1, "jo");
+            ui::test::type(p.Edit1, "xx");
+            EXPECT_EQ(ui::test::gridColumn(*p.DBGrid1, 1), QStringList());
+            env.seams.prompts.clearShown();   // "Nenhum registro encontrado!"
+            // "&Pesquisa" runs the same search as the typing.
+            p.Edit1->blockSignals(true);
+            p.Edit1->setText("jo");
+            p.Edit1->blockSignals(false);
+            p.BitBtn1->click();
+            EXPECT_EQ(ui::test::gridColumn(*p.DBGrid1, 1), QStringList({"JOAO"}));
         });
         EXPECT_EQ(f.Edit1->text(), "7");
         EXPECT_EQ(f.Label4->text(), "JOAO");
