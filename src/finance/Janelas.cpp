@@ -16,7 +16,6 @@
 #include "finance/U_Pginstal.h"
 #include "finance/U_Bpagar.h"
 #include "finance/U_ContasP.h"
-#include "finance/U_Lancre.h"
 #include "finance/U_Relctap.h"
 
 namespace finance {

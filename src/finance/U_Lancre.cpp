@@ -1,175 +1,26 @@
 #include "finance/U_Lancre.h"
 
-#include "data/Commit.h"
 #include "data/Operacao.h"
-#include "data/Rights.h"
-#include "data/U_DM.h"
 #include "finance/Lancamentos.h"
-#include "kit/ui/Controls.h"
-#include "kit/ui/Guard.h"
-#include "kit/ui/Layout.h"
-#include "kit/ui/Named.h"
-#include "kit/ui/Seams.h"
-
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
-using kit::ui::named;
 
 TF_Lancre* F_Lancre = nullptr;
 
-TF_Lancre::TF_Lancre(QWidget* owner) : kit::ui::Form(owner)
+TF_Lancre::TF_Lancre(QWidget* owner)
+    : JanelaLancamento(owner, {QStringLiteral("Lançamentos de Créditos"), QStringLiteral("Receita:"),
+                               QStringLiteral("Select * from Tabrec")})
 {
-    setCaption(QStringLiteral("Lançamentos de Créditos"));
-    kit::db::Connection* db = &DM->IBDatabase1;
-    IBTransaction1.setDatabase(db);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
-    IBTransaction1.setDefaultAction(kit::db::EndAction::Rollback);
-    for (kit::db::Query* q : {&Qy_Contas, &Qy_Receita}) {
-        q->setDatabase(db);
-        q->setTransaction(&IBTransaction1);
-        q->setReadOnly(true);
-    }
-    Qy_Contas.setSql(QStringLiteral("Select * from Contas"));
-    Qy_Receita.setSql(QStringLiteral("Select * from Tabrec"));
-
-    Label1 = named<QLabel>("Label1", this, "Conta:");
-    DBLookupComboBox1 = named<QComboBox>("DBLookupComboBox1", this);
-    Label2 = named<QLabel>("Label2", this, "Receita:");
-    DBLookupComboBox2 = named<QComboBox>("DBLookupComboBox2", this);
-    Label3 = named<QLabel>("Label3", this, "Data:");
-    MaskEdit1 = named<kit::ui::MaskDateEdit>("MaskEdit1", this);
-    Label4 = named<QLabel>("Label4", this, "Valor:");
-    RealEdit1 = named<kit::ui::NumericEdit>("RealEdit1", this);
-    RealEdit1->setFieldWidth(10);
-    RealEdit1->setDecimals(2);
-    RealEdit1->setValue(0);
-    Label5 = named<QLabel>("Label5", this, "Doc.:");
-    Edit1 = named<QLineEdit>("Edit1", this);
-    Edit1->setMaxLength(10);   // NUMD
-    Label6 = named<QLabel>("Label6", this, "Histórico");
-    Edit2 = named<QLineEdit>("Edit2", this);
-    Edit2->setMaxLength(50);   // HIST, HIST1
-    BitBtn1 = named<QPushButton>("BitBtn1", this, "&Confirma");
-    BitBtn2 = named<QPushButton>("BitBtn2", this, "&Sair");
-    for (QPushButton* b : {BitBtn1, BitBtn2}) b->setAutoDefault(false);
-    BitBtn1->setEnabled(false);
-
-    using namespace kit::ui::layout;
-    set(this, column({
-                  form({field(Label1, DBLookupComboBox1), field(Label2, DBLookupComboBox2)}),
-                  row({field(Label3, MaskEdit1), field(Label4, RealEdit1), field(Label5, Edit1), stretch()}),
-                  column({Label6, Edit2}),
-                  buttons({BitBtn1, BitBtn2}),
-              }));
-    setTabOrder(DBLookupComboBox1, DBLookupComboBox2);
-    setTabOrder(DBLookupComboBox2, MaskEdit1);
-    setTabOrder(MaskEdit1, RealEdit1);
-    setTabOrder(RealEdit1, Edit1);
-    setTabOrder(Edit1, Edit2);
-    setTabOrder(Edit2, BitBtn1);
-    setTabOrder(BitBtn1, BitBtn2);
-    // Enter moves on, inside the amount too; Up and Down stay the controls'.
-    setKeyPreviewMoves(KeyMoves::Enter);
-
-    kit::ui::onClick(BitBtn1, this, &TF_Lancre::BitBtn1Click);
-    kit::ui::onClick(BitBtn2, this, &TF_Lancre::BitBtn2Click);
-    kit::ui::onExit(DBLookupComboBox1, this, &TF_Lancre::DBLookupComboBox1Exit);
 }
 
 TF_Lancre::~TF_Lancre() = default;
 
-void TF_Lancre::FormShow()
+void TF_Lancre::valida(const Tela& t) const
 {
-    carregaListas();
-    MaskEdit1->setDate(kit::ui::today());
-    // Such a user posts only on today's date.
-    if (rights::PosicaoLiberada(lancre::kPosicaoData) && !rights::UsuarioMaster()) MaskEdit1->setEnabled(false);
-    DBLookupComboBox1->setFocus();
+    if (t.conta.isEmpty()) data::recusa(lancre::kInformeConta);
+    if (t.plcon.isEmpty()) data::recusa(lancre::kInformeReceita);
+    if (lancamentos::centavos(t.valor) <= 0) data::recusa(lancre::kValorZero);
 }
 
-void TF_Lancre::FormClose()
+void TF_Lancre::lanca(kit::db::Transaction& tr, const Tela& t)
 {
-    Qy_Contas.close();
-    Qy_Receita.close();
-    if (IBTransaction1.active()) IBTransaction1.rollback();
+    lancamentos::lanca(tr, lancamentos::credito(t.conta, t.valor, t.data, t.historico, t.plcon, t.documento));
 }
-
-void TF_Lancre::carregaListas()
-{
-    Qy_Contas.close();
-    Qy_Contas.open();
-    DBLookupComboBox1->clear();
-    for (Qy_Contas.first(); !Qy_Contas.eof(); Qy_Contas.next()) {
-        const QString conta = Qy_Contas.fieldByName("CONTA").asString();
-        DBLookupComboBox1->addItem(conta + QStringLiteral("  ") + Qy_Contas.fieldByName("DESCRI").asString(), conta);
-    }
-    Qy_Receita.close();
-    Qy_Receita.open();
-    DBLookupComboBox2->clear();
-    for (Qy_Receita.first(); !Qy_Receita.eof(); Qy_Receita.next())
-        DBLookupComboBox2->addItem(Qy_Receita.fieldByName("DESCRI").asString());
-    // Nothing is shown until the user chooses.
-    DBLookupComboBox1->setCurrentIndex(-1);
-    DBLookupComboBox2->setCurrentIndex(-1);
-}
-
-QString TF_Lancre::plconDaReceita(const QString& descricao)
-{
-    for (Qy_Receita.first(); !Qy_Receita.eof(); Qy_Receita.next())
-        if (Qy_Receita.fieldByName("DESCRI").asString() == descricao) return Qy_Receita.fieldByName("PLCON").asString();
-    return {};
-}
-
-void TF_Lancre::DBLookupComboBox1Exit() { BitBtn1->setEnabled(true); }
-
-void TF_Lancre::limpa()
-{
-    DBLookupComboBox1->setCurrentIndex(-1);
-    DBLookupComboBox2->setCurrentIndex(-1);
-    RealEdit1->setValue(0);
-    MaskEdit1->setDate(kit::ui::today());
-    Edit1->clear();
-    Edit2->clear();
-}
-
-void TF_Lancre::BitBtn1Click()
-{
-    auto& prompts = kit::ui::prompts();
-    if (DBLookupComboBox1->currentIndex() < 0) {
-        prompts.message(lancre::kInformeConta);
-        DBLookupComboBox1->setFocus();
-        return;
-    }
-    if (DBLookupComboBox2->currentIndex() < 0) {
-        prompts.message(lancre::kInformeReceita);
-        DBLookupComboBox2->setFocus();
-        return;
-    }
-    const double valor = RealEdit1->value();
-    if (lancamentos::centavos(valor) <= 0) {
-        prompts.message(lancre::kValorZero);
-        RealEdit1->setFocus();
-        return;
-    }
-    const QDate data = MaskEdit1->date();
-    if (!data.isValid()) {
-        prompts.message(QStringLiteral("'%1' não é uma data válida").arg(MaskEdit1->text()));
-        if (MaskEdit1->isEnabled()) MaskEdit1->setFocus();
-        return;
-    }
-    if (!prompts.confirm(lancre::kConfirma)) return;
-
-    const QString conta = DBLookupComboBox1->currentData().toString();
-    const QString plcon = plconDaReceita(DBLookupComboBox2->currentText());
-    {
-        data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2}, data::kErroGravacao);
-        lancamentos::lanca(op.transacao(), lancamentos::credito(conta, valor, data, Edit2->text(), plcon, Edit1->text()));
-        op.conclui();
-    }
-    limpa();
-}
-
-void TF_Lancre::BitBtn2Click() { close(); }

@@ -2,27 +2,13 @@
 // receivables (a deposit, a refund, any other revenue), posted under a
 // revenue account of the chart with its cash-book row, its credit-journal
 // row and the raise of the account's balance, all in one transaction.
-//
-// It posts only what the screen shows: the account and revenue account
-// chosen in their lists and an amount above 0; after a posting both lists
-// show no choice again, so the next posting is chosen anew. A user holding
-// rights position 134 who is not a master user posts only on today's date.
+// The window is the one posting window (finance/JanelaLancamento.h) over
+// the revenue chart.
 #pragma once
 
-#include "kit/db/Db.h"
-#include "kit/ui/Form.h"
+#include "finance/JanelaLancamento.h"
 
 #include <QString>
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-namespace kit::ui {
-class MaskDateEdit;
-class NumericEdit;
-}  // namespace kit::ui
 
 namespace lancre {
 inline const QString kConfirma = QStringLiteral("Confirma o Crédito?");
@@ -33,47 +19,18 @@ inline const QString kValorZero = QStringLiteral("O Valor não pode ser 0.00");
 inline constexpr int kPosicaoData = 134;
 }  // namespace lancre
 
-class TF_Lancre : public kit::ui::Form {
+class TF_Lancre : public JanelaLancamento {
     Q_OBJECT
 public:
     explicit TF_Lancre(QWidget* owner = nullptr);
     ~TF_Lancre() override;
 
-    // --- Handlers -----------------------------------------------------------
-    void BitBtn1Click();              // "&Confirma"
-    void BitBtn2Click();              // "&Sair"
-    void DBLookupComboBox1Exit();     // leaving the account list
-
-    // --- Datasets (on DM->IBDatabase1) ----------------------------------------
-    kit::db::Transaction IBTransaction1;   // "read_committed", "rec_version", "nowait"
-    kit::db::Query Qy_Contas;              // "Select * from Contas"
-    kit::db::Query Qy_Receita;             // "Select * from Tabrec"
-
-    // --- Controls, in tab order -----------------------------------------------
-    QLabel* Label1;
-    QComboBox* DBLookupComboBox1;      // "Conta:" CONTA and DESCRI, keyed by CONTA
-    QLabel* Label2;
-    QComboBox* DBLookupComboBox2;      // "Receita:" keyed by DESCRI
-    QLabel* Label3;
-    kit::ui::MaskDateEdit* MaskEdit1;  // "Data:"
-    QLabel* Label4;
-    kit::ui::NumericEdit* RealEdit1;   // "Valor:"
-    QLabel* Label5;
-    QLineEdit* Edit1;                  // "Doc.:"
-    QLabel* Label6;
-    QLineEdit* Edit2;                  // "Histórico"
-    QPushButton* BitBtn1;              // "&Confirma"
-    QPushButton* BitBtn2;              // "&Sair"
+    kit::db::Query& Qy_Receita = Qy_Plano;   // "Select * from Tabrec"
 
 protected:
-    void FormShow() override;
-    void FormClose() override;
-
-private:
-    void carregaListas();
-    void limpa();
-    // PLCON of the first revenue account of the list with this description.
-    QString plconDaReceita(const QString& descricao);
+    void valida(const Tela& t) const override;
+    QString confirmacao() const override { return lancre::kConfirma; }
+    void lanca(kit::db::Transaction& tr, const Tela& t) override;
 };
 
 extern TF_Lancre* F_Lancre;
