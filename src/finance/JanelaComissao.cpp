@@ -4,6 +4,7 @@
 #include "data/Operacao.h"
 #include "data/Rights.h"
 #include "data/U_DM.h"
+#include "finance/Listas.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/Guard.h"
 #include "kit/ui/Layout.h"
@@ -142,27 +143,13 @@ void JanelaComissao::FormClose()
 
 void JanelaComissao::carregaListas()
 {
-    Qy_Contas.close();
-    Qy_Contas.open();
-    DBLookupComboBox1->clear();
-    for (Qy_Contas.first(); !Qy_Contas.eof(); Qy_Contas.next()) {
-        const QString conta = Qy_Contas.fieldByName("CONTA").asString();
-        DBLookupComboBox1->addItem(conta + QStringLiteral("  ") + Qy_Contas.fieldByName("DESCRI").asString(), conta);
-    }
-    Qy_Despesa.close();
-    Qy_Despesa.open();
-    DBLookupComboBox2->clear();
-    for (Qy_Despesa.first(); !Qy_Despesa.eof(); Qy_Despesa.next())
-        DBLookupComboBox2->addItem(Qy_Despesa.fieldByName("DESCRI").asString());
-    DBLookupComboBox1->setCurrentIndex(-1);
-    DBLookupComboBox2->setCurrentIndex(-1);
+    listas::preencheContas(Qy_Contas, DBLookupComboBox1);
+    listas::preenchePlano(Qy_Despesa, DBLookupComboBox2);
 }
 
 QString JanelaComissao::plconDaDespesa(const QString& descricao)
 {
-    for (Qy_Despesa.first(); !Qy_Despesa.eof(); Qy_Despesa.next())
-        if (Qy_Despesa.fieldByName("DESCRI").asString() == descricao) return Qy_Despesa.fieldByName("PLCON").asString();
-    return {};
+    return listas::plconPorDescricao(Qy_Despesa, descricao);
 }
 
 void JanelaComissao::SpeedButton1Click() { abrePesquisa(); }

@@ -4,6 +4,7 @@
 #include "data/Operacao.h"
 #include "data/Rights.h"
 #include "data/U_DM.h"
+#include "finance/Listas.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/Layout.h"
 #include "kit/ui/Named.h"
@@ -102,28 +103,8 @@ void JanelaLancamento::FormClose()
 
 void JanelaLancamento::carregaListas()
 {
-    Qy_Contas.close();
-    Qy_Contas.open();
-    DBLookupComboBox1->clear();
-    for (Qy_Contas.first(); !Qy_Contas.eof(); Qy_Contas.next()) {
-        const QString conta = Qy_Contas.fieldByName("CONTA").asString();
-        DBLookupComboBox1->addItem(conta + QStringLiteral("  ") + Qy_Contas.fieldByName("DESCRI").asString(), conta);
-    }
-    Qy_Plano.close();
-    Qy_Plano.open();
-    DBLookupComboBox2->clear();
-    for (Qy_Plano.first(); !Qy_Plano.eof(); Qy_Plano.next())
-        DBLookupComboBox2->addItem(Qy_Plano.fieldByName("DESCRI").asString());
-    // Nothing is shown until the user chooses.
-    DBLookupComboBox1->setCurrentIndex(-1);
-    DBLookupComboBox2->setCurrentIndex(-1);
-}
-
-QString JanelaLancamento::plconDoPlano(const QString& descricao)
-{
-    for (Qy_Plano.first(); !Qy_Plano.eof(); Qy_Plano.next())
-        if (Qy_Plano.fieldByName("DESCRI").asString() == descricao) return Qy_Plano.fieldByName("PLCON").asString();
-    return {};
+    listas::preencheContas(Qy_Contas, DBLookupComboBox1);
+    listas::preenchePlano(Qy_Plano, DBLookupComboBox2);
 }
 
 void JanelaLancamento::DBLookupComboBox1Exit() { BitBtn1->setEnabled(true); }
@@ -144,7 +125,7 @@ void JanelaLancamento::BitBtn1Click()
     // What the screen shows, never a row a list merely stands on.
     Tela t;
     t.conta = DBLookupComboBox1->currentIndex() < 0 ? QString() : DBLookupComboBox1->currentData().toString();
-    t.plcon = DBLookupComboBox2->currentIndex() < 0 ? QString() : plconDoPlano(DBLookupComboBox2->currentText());
+    t.plcon = DBLookupComboBox2->currentIndex() < 0 ? QString() : listas::plconPorDescricao(Qy_Plano, DBLookupComboBox2->currentText());
     t.valor = RealEdit1->value();
     t.data = MaskEdit1->date();
     t.documento = Edit1->text();

@@ -88,6 +88,4 @@ protected:
 private:
     void carregaListas();
     void limpa();
-    // PLCON of the first chart account of the list with this description.
-    QString plconDoPlano(const QString& descricao);
 };

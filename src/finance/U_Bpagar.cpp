@@ -8,12 +8,13 @@
 #include "data/Sessao.h"
 #include "data/U_DM.h"
 #include "finance/Lancamentos.h"
+#include "finance/Listas.h"
 #include "finance/Pagamentos.h"
 #include "finance/U_ContasP.h"
 #include "finance/U_Rbpagar.h"
-#include "kit/report/Preview.h"
 #include "forms/Pesquisa.h"
 #include "forms/Relatorio.h"
+#include "kit/report/Preview.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/DataControls.h"
@@ -274,14 +275,7 @@ qint64 TF_Bpagar::codigoAtual()
 
 void TF_Bpagar::carregaContas()
 {
-    Qy_Contas.close();
-    Qy_Contas.open();
-    cb_Conta->clear();
-    for (Qy_Contas.first(); !Qy_Contas.eof(); Qy_Contas.next()) {
-        const QString conta = Qy_Contas.fieldByName("CONTA").asString();
-        cb_Conta->addItem(conta + QStringLiteral("  ") + Qy_Contas.fieldByName("DESCRI").asString(), conta);
-    }
-    cb_Conta->setCurrentIndex(-1);
+    listas::preencheContas(Qy_Contas, cb_Conta);
 }
 
 void TF_Bpagar::FormShow()

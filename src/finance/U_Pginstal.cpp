@@ -5,6 +5,7 @@
 #include "data/Rights.h"
 #include "data/U_DM.h"
 #include "finance/Lancamentos.h"
+#include "finance/Listas.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/DataControls.h"
@@ -131,18 +132,8 @@ void TF_Pginstal::FormClose()
 
 void TF_Pginstal::carregaListas()
 {
-    Qy_Contas.close();
-    Qy_Contas.open();
-    DBLookupComboBox1->clear();
-    for (Qy_Contas.first(); !Qy_Contas.eof(); Qy_Contas.next()) {
-        const QString conta = Qy_Contas.fieldByName("CONTA").asString();
-        DBLookupComboBox1->addItem(conta + QStringLiteral("  ") + Qy_Contas.fieldByName("DESCRI").asString(), conta);
-    }
-    Qy_Despesa.close();
-    Qy_Despesa.open();
-    DBLookupComboBox2->clear();
-    for (Qy_Despesa.first(); !Qy_Despesa.eof(); Qy_Despesa.next())
-        DBLookupComboBox2->addItem(Qy_Despesa.fieldByName("DESCRI").asString());
+    listas::preencheContas(Qy_Contas, DBLookupComboBox1);
+    listas::preenchePlano(Qy_Despesa, DBLookupComboBox2);
     Qy_Terc.close();
     Qy_Terc.open();
     DBLookupComboBox3->clear();
@@ -153,9 +144,7 @@ void TF_Pginstal::carregaListas()
 
 QString TF_Pginstal::plconDaDespesa(const QString& descricao)
 {
-    for (Qy_Despesa.first(); !Qy_Despesa.eof(); Qy_Despesa.next())
-        if (Qy_Despesa.fieldByName("DESCRI").asString() == descricao) return Qy_Despesa.fieldByName("PLCON").asString();
-    return {};
+    return listas::plconPorDescricao(Qy_Despesa, descricao);
 }
 
 void TF_Pginstal::DBLookupComboBox2Exit() { BitBtn1->setEnabled(true); }

@@ -5,6 +5,7 @@
 #include "data/Rights.h"
 #include "data/U_DM.h"
 #include "finance/Lancamentos.h"
+#include "finance/Listas.h"
 #include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
@@ -192,14 +193,7 @@ bool TF_Recebimento::eventFilter(QObject* o, QEvent* e)
 void TF_Recebimento::FormShow()
 {
     centerOnScreen();
-    Qy_Contas.close();
-    Qy_Contas.open();
-    DBLookupComboBox1->clear();
-    for (Qy_Contas.first(); !Qy_Contas.eof(); Qy_Contas.next()) {
-        const QString conta = Qy_Contas.fieldByName("CONTA").asString();
-        DBLookupComboBox1->addItem(conta + QStringLiteral("  ") + Qy_Contas.fieldByName("DESCRI").asString(), conta);
-    }
-    DBLookupComboBox1->setCurrentIndex(-1);
+    listas::preencheContas(Qy_Contas, DBLookupComboBox1);
     Qy_Fpgto.close();
     Qy_Fpgto.open();
     ComboBox1->clear();
