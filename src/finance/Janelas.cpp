@@ -17,6 +17,10 @@
 #include "finance/U_Bpagar.h"
 #include "finance/U_ContasP.h"
 #include "finance/U_Relctap.h"
+#include "finance/U_Cheques.h"
+#include "finance/U_Lanrec.h"
+#include "finance/U_Recibos.h"
+#include "finance/U_Rsitvenda.h"
 
 namespace finance {
 
@@ -38,6 +42,10 @@ void registraJanelas()
     data::registraModal<TF_ContasP>("TF_ContasP", F_ContasP);
     data::registraModal<TF_Bpagar>("TF_Bpagar", F_Bpagar);
     data::registraModal<TF_Relctap>("TF_Relctap", F_Relctap);
+    data::registraModal<TF_Cheques>("TF_Cheques", F_Cheques);
+    data::registraModal<TF_Lanrec>("TF_Lanrec", F_Lanrec);
+    data::registraModal<TF_Recibos>("TF_Recibos", F_Recibos);
+    data::registraModal<TF_Rsitvenda>("TF_Rsitvenda", F_Rsitvenda);
 }
 
 }  // namespace finance

@@ -6,6 +6,10 @@
 #include "data/U_DM.h"
 #include "finance/Lancamentos.h"
 #include "finance/Listas.h"
+#include "finance/Programacao.h"
+#include "finance/U_Cheques.h"
+#include "finance/Recibos.h"
+#include "finance/U_Recibos.h"
 #include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
@@ -15,7 +19,11 @@
 #include "kit/ui/Named.h"
 #include "kit/ui/Seams.h"
 
+#include <QAction>
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QFrame>
+#include <QMenu>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -171,8 +179,70 @@ TF_Recebimento::TF_Recebimento(QWidget* owner) : kit::ui::Form(owner)
     kit::ui::onClick(SpeedButton7, this, &TF_Recebimento::SpeedButton7Click);
     kit::ui::onClick(SpeedButton6, this, &TF_Recebimento::SpeedButton6Click);
     kit::ui::onClick(BitBtn3, this, &TF_Recebimento::BitBtn3Click);
-    // The instalment tools' pop-up menu hangs on the grid.
-    EvDBGrid3D2->setContextMenuPolicy(Qt::NoContextMenu);
+    montaFerramentas();
+}
+
+void TF_Recebimento::montaFerramentas()
+{
+    // The instalment tools' pop-up menu: a right click anywhere on the window.
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    ImprimirBoleto1 = PopupMenu1->addAction(QStringLiteral("Imprimir Boleto"));
+    ImprimirDuplicata1 = PopupMenu1->addAction(QStringLiteral("Imprimir Duplicata"));
+    QAction* separador = PopupMenu1->addSeparator();
+    Programar1 = PopupMenu1->addAction(QStringLiteral("Programar Recebimento"));
+    PopupMenu1->addSeparator();
+    AlterarDados1 = PopupMenu1->addAction(QStringLiteral("Alterar Dados"));
+    for (QAction* a : {ImprimirBoleto1, ImprimirDuplicata1, separador}) a->setVisible(false);
+    kit::ui::onClick(Programar1, this, &TF_Recebimento::Programar1Click);
+    kit::ui::onClick(AlterarDados1, this, &TF_Recebimento::AlterarDados1Click);
+    for (QWidget* w : std::initializer_list<QWidget*>{this, EvDBGrid3D2}) {
+        w->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(w, &QWidget::customContextMenuRequested, this,
+                [this, w](const QPoint& p) { PopupMenu1->popup(w->mapToGlobal(p)); });
+    }
+
+    auto valor = [this](const char* nome) {
+        auto* e = named<kit::ui::NumericEdit>(nome, this);
+        e->setFieldWidth(10);
+        e->setDecimals(2);
+        e->setValue(0);
+        return e;
+    };
+    Panel5 = named<QFrame>("Panel5", this);
+    Panel5->setFrameShape(QFrame::StyledPanel);
+    RealEdit9 = valor("RealEdit9");
+    MaskEdit2 = named<kit::ui::MaskDateEdit>("MaskEdit2", this);
+    BitBtn1 = named<QPushButton>("BitBtn1", this, "&Confirma");
+    SpeedButton8 = named<QPushButton>("SpeedButton8", this, "X");
+    Panel6 = named<QFrame>("Panel6", this);
+    Panel6->setFrameShape(QFrame::StyledPanel);
+    MaskEdit3 = named<kit::ui::MaskDateEdit>("MaskEdit3", this);
+    RealEdit10 = valor("RealEdit10");
+    ComboBox2 = named<QComboBox>("ComboBox2", this);
+    BitBtn5 = named<QPushButton>("BitBtn5", this, "&Confirma");
+    SpeedButton9 = named<QPushButton>("SpeedButton9", this, "X");
+    BitBtn7 = named<QPushButton>("BitBtn7", this, "RECIBO");
+    BitBtn7->hide();
+    for (QPushButton* b : {BitBtn1, SpeedButton8, BitBtn5, SpeedButton9, BitBtn7}) b->setAutoDefault(false);
+    {
+        using namespace kit::ui::layout;
+        set(Panel5, row({field(QStringLiteral("Valor:"), RealEdit9), field(QStringLiteral("Vencimento:"), MaskEdit2),
+                         BitBtn1, SpeedButton8, stretch()}));
+        set(Panel6, row({field(QStringLiteral("Vencimento:"), MaskEdit3), field(QStringLiteral("Valor"), RealEdit10),
+                         field(QStringLiteral("Forma Pgto:"), ComboBox2), BitBtn5, SpeedButton9, stretch()}));
+    }
+    if (auto* raiz = qobject_cast<QBoxLayout*>(layout())) {
+        raiz->addWidget(Panel5);
+        raiz->addWidget(Panel6);
+    }
+    Panel5->hide();
+    Panel6->hide();
+    kit::ui::onClick(BitBtn1, this, &TF_Recebimento::BitBtn1Click);
+    kit::ui::onClick(BitBtn5, this, &TF_Recebimento::BitBtn5Click);
+    kit::ui::onClick(BitBtn7, this, &TF_Recebimento::BitBtn7Click);
+    kit::ui::onClick(SpeedButton8, this, [this] { Panel5->hide(); });
+    kit::ui::onClick(SpeedButton9, this, [this] { Panel6->hide(); });
 }
 
 TF_Recebimento::~TF_Recebimento()
@@ -200,6 +270,9 @@ void TF_Recebimento::FormShow()
     for (Qy_Fpgto.first(); !Qy_Fpgto.eof(); Qy_Fpgto.next())
         ComboBox1->addItem(Qy_Fpgto.fieldByName("DESCRI").asString(), Qy_Fpgto.fieldByName("CODIGO").asInt());
     ComboBox1->setCurrentIndex(-1);
+    ComboBox2->clear();
+    for (int i = 0; i < ComboBox1->count(); ++i) ComboBox2->addItem(ComboBox1->itemText(i), ComboBox1->itemData(i));
+    ComboBox2->setCurrentIndex(-1);
     {
         kit::db::Query q(&DM->IBDatabase1, &IBTransaction1);
         q.setSql(QStringLiteral("SELECT FIRST 1 JUROS, C_JUROS FROM PARAM"));
@@ -523,7 +596,8 @@ void TF_Recebimento::estorno()
 
 void TF_Recebimento::BitBtn4Click()
 {
-    // The client's cheque entry opens here.
+    if (parcelaAtual().codigo == 0) return;
+    kit::ui::runModal<TF_Cheques>(this, F_Cheques);
 }
 
 void TF_Recebimento::SpeedButton7Click()
@@ -552,3 +626,101 @@ void TF_Recebimento::SpeedButton6Click()
 }
 
 void TF_Recebimento::BitBtn3Click() { close(); }
+
+// --- The instalment tools ------------------------------------------------------------
+
+void TF_Recebimento::Programar1Click()
+{
+    Panel5->show();
+    ComboBox1->setCurrentIndex(-1);
+    RealEdit9->setFocus();
+    RealEdit9->selectAll();
+}
+
+void TF_Recebimento::BitBtn1Click()
+{
+    auto& prompts = kit::ui::prompts();
+    const baixas::Parcela p = parcelaAtual();
+    if (p.codigo == 0) return;
+    const double valor = RealEdit9->value();
+    if (lancamentos::centavos(valor) <= 0) {
+        prompts.message(programacao::kValorErrado);
+        return;
+    }
+    if (ComboBox1->currentIndex() < 0) {
+        prompts.message(programacao::kInformarForma);
+        return;
+    }
+    if (lancamentos::centavos(p.valorPa) < lancamentos::centavos(valor) + lancamentos::centavos(p.valorPg)) {
+        prompts.message(programacao::kSemSaldo);
+        return;
+    }
+    const QDate vencimento = MaskEdit2->date();
+    if (!vencimento.isValid()) {
+        prompts.message(QStringLiteral("'%1' não é uma data válida").arg(MaskEdit2->text()));
+        MaskEdit2->setFocus();
+        return;
+    }
+    if (prompts.confirm(programacao::kConfirmaProgramada)) {
+        {
+            data::Operacao op(IBTransaction2, {BitBtn1}, data::kErroGravacao);
+            programacao::programa(op.transacao(),
+                                  {p.codigo, valor, vencimento, ComboBox1->currentData().toInt(), kit::ui::today()});
+            op.conclui();
+        }
+        // The client field emptied: its filter lists every instalment.
+        Edit1->clear();
+        Edit1->setFocus();
+    }
+    relista(p.codigo);
+}
+
+void TF_Recebimento::AlterarDados1Click()
+{
+    auto& prompts = kit::ui::prompts();
+    if (!rights::PosicaoLiberada(programacao::kPosicaoAlterar)) {
+        prompts.message(programacao::kNaoAutorizado);
+        return;
+    }
+    const baixas::Parcela p = parcelaAtual();
+    if (p.codigo == 0) return;
+    if (lancamentos::centavos(p.valorPg) != 0) {
+        prompts.message(programacao::kPossuiRecebimento);
+        return;
+    }
+    Panel6->show();
+    MaskEdit3->setDate(p.vencimento);
+    RealEdit10->setValue(p.valorPa);
+    bool ok = false;
+    const int forma = p.fpgto.toInt(&ok);
+    ComboBox2->setCurrentIndex(ok ? ComboBox2->findData(forma) : -1);
+    MaskEdit3->setFocus();
+}
+
+void TF_Recebimento::BitBtn5Click()
+{
+    const baixas::Parcela p = parcelaAtual();
+    if (p.codigo == 0) return;
+    const QDate vencimento = MaskEdit3->date();
+    if (!vencimento.isValid()) {
+        kit::ui::prompts().message(QStringLiteral("'%1' não é uma data válida").arg(MaskEdit3->text()));
+        MaskEdit3->setFocus();
+        return;
+    }
+    {
+        data::Operacao op(IBTransaction2, {BitBtn5}, data::kErroGravacao);
+        programacao::alteraDados(op.transacao(), {p.codigo, vencimento, RealEdit10->value(),
+                                                  ComboBox2->currentIndex() < 0 ? -1 : ComboBox2->currentData().toInt()});
+        op.conclui();
+    }
+    relista(p.codigo);
+}
+
+void TF_Recebimento::BitBtn7Click()
+{
+    if (!rights::PosicaoLiberada(recibos::kPosicaoConsultar)) {
+        kit::ui::prompts().message(rights::kNaoAutorizado);
+        return;
+    }
+    kit::ui::runModal<TF_Recibos>(this, F_Recibos);
+}

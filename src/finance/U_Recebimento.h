@@ -15,8 +15,11 @@
 
 #include <QString>
 
+class QAction;
 class QComboBox;
+class QFrame;
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -109,12 +112,37 @@ public:
     // The instalment the grid shows as current; codigo 0 when none.
     baixas::Parcela parcelaAtual();
 
+    // --- The instalment tools: pop-up menu, split and change panels ---------
+    void Programar1Click();          // "Programar Recebimento"
+    void AlterarDados1Click();       // "Alterar Dados"
+    void BitBtn1Click();             // split panel "&Confirma"
+    void BitBtn5Click();             // change panel "&Confirma"
+    void BitBtn7Click();             // hidden "RECIBO"
+    QMenu* PopupMenu1;
+    QAction* ImprimirBoleto1;        // hidden
+    QAction* ImprimirDuplicata1;     // hidden
+    QAction* Programar1;
+    QAction* AlterarDados1;
+    QFrame* Panel5;                  // the split panel
+    kit::ui::NumericEdit* RealEdit9; // "Valor:"
+    kit::ui::MaskDateEdit* MaskEdit2;   // "Vencimento:"
+    QPushButton* BitBtn1;            // "&Confirma"
+    QPushButton* SpeedButton8;       // "X"
+    QFrame* Panel6;                  // the change panel
+    kit::ui::MaskDateEdit* MaskEdit3;   // "Vencimento:"
+    kit::ui::NumericEdit* RealEdit10;   // "Valor"
+    QComboBox* ComboBox2;            // "Forma Pgto:"
+    QPushButton* BitBtn5;            // "&Confirma"
+    QPushButton* SpeedButton9;       // "X"
+    QPushButton* BitBtn7;            // "RECIBO" (hidden)
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void FormShow() override;
     void FormClose() override;
 
 private:
+    void montaFerramentas();
     // Reopens the instalment list with `where` (after "WHERE") and its
     // parameters, in due-date order; the "Total:" label is refreshed.
     void lista(const QString& where, const QVariantMap& params);

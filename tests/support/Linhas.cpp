@@ -287,6 +287,16 @@ Linha chequeRecebido(int codigo, const QString& emitente, const QDate& venciment
     return cheque(codigo, 0, vencimento.addDays(-30), valor).com("CLIENTE", QVariant()).com("EMITENTE", emitente);
 }
 
+Linha recibo(int numero, const QString& cliente, double valor, const QDate& data)
+{
+    return Linha("RECIBO").com("NUMERO", numero).com("CLIENTE", cliente).com("VALOR", valor).com("DATA", data);
+}
+
+Linha trabalhoDeRecebiveis(int cod1, int codigo, int usuario)
+{
+    return Linha("X_RECTEMP").com("COD1", cod1).com("CODIGO", codigo).com("USUARIO", usuario);
+}
+
 }  // namespace linhas
 
 }  // namespace kit::test

@@ -129,6 +129,10 @@ Linha formaDePagamento(int codigo, const QString& descri);
 Linha cheque(int codigo, int cliente, const QDate& data, double valor);
 // The same cheque of no client, by its drawer (EMITENTE), due on `vencimento`.
 Linha chequeRecebido(int codigo, const QString& emitente, const QDate& vencimento, double valor);
+// A stored receipt (RECIBO) of a client, numbered `numero`, dated `data`.
+Linha recibo(int numero, const QString& cliente, double valor, const QDate& data);
+// A work row of a user's receivables follow-up (X_RECTEMP) copying instalment `codigo`.
+Linha trabalhoDeRecebiveis(int cod1, int codigo, int usuario);
 
 }  // namespace linhas
 

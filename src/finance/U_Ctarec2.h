@@ -1,0 +1,30 @@
+// The follow-up printout: one line per work row of the user (X_RECTEMP) in
+// printing order, with the client's name, the dates (those before 1900 left
+// blank), the amounts due, received and open (red when received in part),
+// the payment form ("Manual" when none matches), and the totals.
+#pragma once
+
+#include "kit/report/Dataset.h"
+#include "kit/report/Report.h"
+
+#include <QObject>
+
+class QWidget;
+
+class TF_Ctarec2 : public QObject {
+public:
+    explicit TF_Ctarec2(QWidget* owner = nullptr);
+
+    kit::report::Report QuickRep1;
+
+    double totalParcela = 0, totalPago = 0, totalAberto = 0;
+
+private:
+    void QRBand1BeforePrint(kit::report::Band& band);   // page header
+    void QRBand2BeforePrint(kit::report::Band& band);   // one instalment
+    void QRBand3BeforePrint(kit::report::Band& band);   // summary
+
+    kit::report::MemoryDataset linhas_;
+};
+
+extern TF_Ctarec2* F_Ctarec2;

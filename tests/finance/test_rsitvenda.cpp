@@ -1,0 +1,195 @@
+// The follow-up by seller: the seven choices of date and condition over one
+// set of instalments (what is copied, in what order, under which title),
+// one seller's instalments, the printed lines, and the refusals that leave
+// the user's old rows alone.
+#include "finance/Situacao.h"
+#include "forms/Relatorio.h"
+#include "finance/U_Rsitvenda.h"
+#include "kit/report/Document.h"
+#include "kit/report/TestPreview.h"
+#include "kit/ui/Controls.h"
+#include "support/AppEnv.h"
+#include "support/Fixtures.h"
+#include "support/TestUi.h"
+
+#include "data/Sessao.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace kit::test;
+namespace ui = kit::ui;
+
+namespace {
+
+const QString kAbridor = QStringLiteral("PorVendedor1Click");
+
+struct Rsitvenda : FinanceFixture<AppEnv> {
+    void SetUp() override
+    {
+        env.seams.clock.set(QDateTime(QDate(2024, 6, 1), QTime(9, 30)));
+        insere(linhas::funcionario(3, "ANA").com("SETOR", "1"));
+        insere(linhas::funcionario(4, "BRUNO").com("SETOR", "1"));
+        insere(linhas::cliente(5, "CONSTRUTORA ALFA"));
+        insere(linhas::formaDePagamento(4, "BOLETO"));
+        insere(linhas::pedido(50, "5", "CONSTRUTORA ALFA").com("VENDEDOR", "ANA"));
+        insere(linhas::pedido(60, "5", "CONSTRUTORA ALFA").com("VENDEDOR", "BRUNO"));
+        insere(linhas::pedido(70, "5", "CONSTRUTORA ALFA").com("VENDEDOR", "Ana"));
+        // 101 open, due 10/05; 102 received in part, due 05/05; 103 settled
+        // (due 02/05), paid 20/05; 104 with no state, due 12/05; 105 Bruno's, open, due
+        // 15/05; 106 of a seller spelled otherwise; 107 a manual receivable;
+        // 108 due outside the period.
+        auto r = [&](int codigo, int venda, const QDate& venc, double pago, const QVariant& hist) {
+            insere(linhas::contaAReceber(codigo, venda, 1, venc, 100)
+                       .com("C_CLIENTE", 5).com("DTLAN", QDate(2024, 3, 1)).com("VALOR_PG", pago)
+                       .com("HIST_PGTO", hist).com("FPGTO", "4"));
+        };
+        r(101, 50, QDate(2024, 5, 10), 0, "0");
+        r(102, 50, QDate(2024, 5, 5), 40, "0");
+        r(103, 50, QDate(2024, 5, 2), 100, "1");
+        env.t.exec("UPDATE CONTASR SET DTPGTO = '2024-05-20' WHERE CODIGO = 103");
+        r(104, 50, QDate(2024, 5, 12), 0, QVariant());
+        r(105, 60, QDate(2024, 5, 15), 0, "0");
+        r(106, 70, QDate(2024, 5, 16), 0, "0");
+        r(107, 0, QDate(2024, 5, 17), 0, "0");
+        r(108, 50, QDate(2024, 7, 1), 0, "0");
+        env.t.exec("UPDATE CONTASR SET FPGTO = '99' WHERE CODIGO = 105");
+    }
+    QList<int> copiadas()
+    {
+        QList<int> r;
+        for (const QVariantList& l : env.t.rows("SELECT CODIGO FROM X_RECTEMP WHERE USUARIO = :U ORDER BY COD1",
+                                                {{"U", data::sessao().usuario.numero}}))
+            r << l.value(0).toInt();
+        return r;
+    }
+    static void periodo(TF_Rsitvenda& f, const QString& de, const QString& ate)
+    {
+        f.MaskEdit1->setText(de);
+        f.MaskEdit2->setText(ate);
+    }
+};
+
+}  // namespace
+
+TEST_F(Rsitvenda, TheSevenChoicesOverOneSet)
+{
+    env.loginWithRights({69});
+    struct Caso {
+        QRadioButton* TF_Rsitvenda::*data;
+        QRadioButton* TF_Rsitvenda::*condicao;
+        QList<int> linhas;
+        QString titulo;
+    };
+    const Caso casos[] = {
+        {&TF_Rsitvenda::RadioButton1, &TF_Rsitvenda::RadioButton4, {102, 101, 104, 105, 106},
+         "CONTAS A RECEBER COM VENCIMENTO ENTRE:  "},
+        {&TF_Rsitvenda::RadioButton1, &TF_Rsitvenda::RadioButton5, {103}, "CONTAS RECEBIDAS COM VENCIMENTO ENTRE:  "},
+        {&TF_Rsitvenda::RadioButton1, &TF_Rsitvenda::RadioButton6, {103, 102, 101, 104, 105, 106},
+         "CONTAS A RECEBER E RECEBIDAS COM VENCIMENTO ENTRE:  "},
+        {&TF_Rsitvenda::RadioButton2, &TF_Rsitvenda::RadioButton4, {102, 101, 104, 105, 106, 108},
+         QString::fromUtf8("CONTAS A RECEBER COM DATA DE LANÇAMENTO ENTRE:  ")},
+        {&TF_Rsitvenda::RadioButton2, &TF_Rsitvenda::RadioButton5, {103},
+         QString::fromUtf8("CONTAS RECEBIDAS COM DATA DE LANÇAMENTO ENTRE:  ")},
+        {&TF_Rsitvenda::RadioButton2, &TF_Rsitvenda::RadioButton6, {103, 102, 101, 104, 105, 106, 108},
+         QString::fromUtf8("CONTAS A RECEBER E RECEBIDAS COM DATA DE LANÇAMENTO ENTRE:  ")},
+        {&TF_Rsitvenda::RadioButton3, &TF_Rsitvenda::RadioButton6, {103}, "CONTAS RECEBIDAS COM DATA DE PAGAMENTO ENTRE:  "},
+    };
+    for (const Caso& c : casos) {
+        kit::report::TestPreviewHost previews;
+        env.abre(kAbridor, F_Rsitvenda, [&](TF_Rsitvenda& f) {
+            const bool lancamento = c.data == &TF_Rsitvenda::RadioButton2;
+            periodo(f, lancamento ? "01/03/2024" : "01/05/2024", lancamento ? "01/03/2024" : "31/05/2024");
+            (f.*(c.data))->click();
+            (f.*(c.condicao))->click();
+            if (c.data == &TF_Rsitvenda::RadioButton3) {
+                // "Pagamento" chose "Recebidas" for itself; "Todas" again.
+                (f.*(c.condicao))->click();
+            }
+            f.BitBtn1->click();
+            f.BitBtn2->click();
+        });
+        SCOPED_TRACE(c.titulo.toStdString());
+        EXPECT_EQ(copiadas(), c.linhas);
+        ASSERT_EQ(previews.count(), 1);
+        const QStringList textos = kit::report::pageTexts(previews.last(), 0);
+        const bool lancamento = c.data == &TF_Rsitvenda::RadioButton2;
+        EXPECT_EQ(textos.value(0), c.titulo + (lancamento ? "01/03/2024  E  01/03/2024" : "01/05/2024  E  31/05/2024"));
+    }
+}
+
+// One seller's lines as printed: the partial receipt in red, a blank unpaid
+// payment date, "Manual" for a form that is not registered, the totals.
+TEST_F(Rsitvenda, OneSellersLinesAndTotals)
+{
+    env.loginWithRights({69});
+    kit::report::TestPreviewHost previews;
+    env.abre(kAbridor, F_Rsitvenda, [&](TF_Rsitvenda& f) {
+        f.show();
+        QApplication::processEvents();
+        ui::test::NaTela tela(&f);
+        EXPECT_EQ(tela.foco(), f.MaskEdit1);
+        tela.digita("01052024\r31052024\r");
+        f.RadioButton6->click();
+        f.CheckBox1->click();
+        EXPECT_TRUE(f.DBLookupComboBox1->isEnabled());
+        f.BitBtn1->click();
+        env.seams.prompts.expectShown(situacao::kInformeVendedor);
+        f.DBLookupComboBox1->setCurrentIndex(f.DBLookupComboBox1->findText("ANA"));
+        f.BitBtn1->click();
+        f.BitBtn2->click();
+    });
+    EXPECT_EQ(copiadas(), (QList<int>{103, 102, 101, 104})) << "106 is of \"Ana\", not \"ANA\"";
+    ASSERT_EQ(previews.count(), 1);
+    const kit::report::Page& pagina = previews.last().pages.at(0);
+    QStringList textos = kit::report::pageTexts(pagina);
+    textos.removeAll(QString());
+    EXPECT_TRUE(textos.contains("VENDEDOR..: ANA"));
+    const int l102 = textos.indexOf("05/05/2024");
+    ASSERT_GE(l102, 0);
+    // Pedido, Cliente, Dt.Venda., Dt.Vcto. (no Dt.Pgto.), Vr. Parc., Vr. Pago, Aberto, Localização.
+    EXPECT_EQ(textos.mid(l102 - 3, 8), (QStringList{"50", "CONSTRUTORA ALFA", "01/03/2024", "05/05/2024", "100,00",
+                                                    "40,00", "60,00", "BOLETO"}));
+    const kit::report::TextItem* pago = kit::report::findText(pagina, "40,00");
+    ASSERT_NE(pago, nullptr);
+    EXPECT_EQ(pago->color, QColor(Qt::red));
+    EXPECT_TRUE(textos.contains("20/05/2024")) << "the settled one's payment date";
+    const int total = textos.indexOf("Valores Totais...:");
+    ASSERT_GE(total, 0);
+    EXPECT_EQ(textos.mid(total + 1, 3), (QStringList{"400,00", "140,00", "260,00"}));
+}
+
+// A period that does not read and a missing seller refuse before the user's
+// rows are touched; "Manual" and Bruno's own rows.
+TEST_F(Rsitvenda, RefusalsKeepTheUsersRows)
+{
+    env.loginWithRights({69});
+    const int eu = data::sessao().usuario.numero;
+    insere(linhas::trabalhoDeRecebiveis(900, 1, eu));
+    kit::report::TestPreviewHost previews;
+    env.abre(kAbridor, F_Rsitvenda, [&](TF_Rsitvenda& f) {
+        periodo(f, "01/05/2024", "  /  /    ");
+        f.BitBtn1->click();
+        env.seams.prompts.expectShown(relatorio::kPeriodoInvalido);
+        EXPECT_EQ(copiadas(), QList<int>{1});
+        // Nothing in the period: the message, no preview.
+        periodo(f, "01/01/2020", "31/01/2020");
+        f.BitBtn1->click();
+        env.seams.prompts.expectShown(situacao::kSemDados);
+        EXPECT_TRUE(copiadas().isEmpty());
+        // Bruno: one line, its form not registered.
+        periodo(f, "01/05/2024", "31/05/2024");
+        f.CheckBox1->click();
+        f.DBLookupComboBox1->setCurrentIndex(f.DBLookupComboBox1->findText("BRUNO"));
+        f.BitBtn1->click();
+        f.BitBtn2->click();
+    });
+    EXPECT_EQ(copiadas(), QList<int>{105});
+    ASSERT_EQ(previews.count(), 1);
+    EXPECT_TRUE(kit::report::pageTexts(previews.last(), 0).contains("Manual"));
+}
