@@ -171,4 +171,26 @@ void alteraDados(Transaction& tr, const Dados& d)
     }
 }
 
+void marcaImpresso(Transaction& tr, qint64 parcela, Documento d)
+{
+    Query q(tr.database(), &tr);
+    q.setSql(d == Documento::Duplicata ? QStringLiteral("UPDATE CONTASR SET IE_D = '1' WHERE CODIGO = :C")
+                                       : QStringLiteral("UPDATE CONTASR SET IE_B = '1' WHERE CODIGO = :C"));
+    q.setParam("C", parcela);
+    q.execSql();
+    if (q.rowsAffected() != 1) data::recusa(kParcelaInexistente);
+}
+
+void gravaEncargos(Transaction& tr, qint64 parcela, double multa, double tarifa, double desconto)
+{
+    Query q(tr.database(), &tr);
+    q.setSql(QStringLiteral("UPDATE CONTASR SET MULTA = :M, TARIFA = :T, CARTORIO = :D WHERE CODIGO = :C"));
+    q.setParam("M", centavos(multa) / 100.0);
+    q.setParam("T", centavos(tarifa) / 100.0);
+    q.setParam("D", centavos(desconto) / 100.0);
+    q.setParam("C", parcela);
+    q.execSql();
+    if (q.rowsAffected() != 1) data::recusa(kParcelaInexistente);
+}
+
 }  // namespace programacao

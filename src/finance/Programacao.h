@@ -28,6 +28,11 @@ inline const QString kConfirmaProgramada = QStringLiteral("Confirma gerar a parc
 inline const QString kNaoAutorizado = QStringLiteral("Usuario não autorizado...");
 inline const QString kPossuiRecebimento =
     QStringLiteral("Possui recebimento neste lançamento, não pode ser alterado");
+inline const QString kNaoEDuplicata = QStringLiteral("Não se trata de Duplicata");
+inline const QString kNaoEBoleto = QStringLiteral("A forma de pagamento desta parcela não é Boleto");
+inline const QString kDuplicataEmitida = QStringLiteral("Esta duplicata já foi emitida, vai emitir novamente?");
+inline const QString kBoletoEmitido = QStringLiteral("Este boleto já foi emitido, vai emitir novamente?");
+inline const QString kClienteNaoLocalizado = QStringLiteral("Cliente não localizado...");
 inline const QString kVencimentoInvalido = QStringLiteral("Informe uma data de vencimento válida.");
 inline const QString kParcelaInexistente =
     QStringLiteral("Esta parcela não existe mais (o pedido pode ter sido refeito em outra estação). Nada foi gravado.");
@@ -60,5 +65,14 @@ struct Dados {
 // rows' DATA_VENCIMENTO and VALOR. Refuses an instalment with anything
 // received and an invalid due date.
 void alteraDados(kit::db::Transaction& tr, const Dados& d);
+
+// The printed marks: IE_D (duplicate) or IE_B (bank slip) := "1", written
+// once the document was printed.
+enum class Documento { Duplicata, Boleto };
+void marcaImpresso(kit::db::Transaction& tr, qint64 parcela, Documento d);
+
+// The fine, fee and discount kept on the instalment (MULTA, TARIFA,
+// CARTORIO).
+void gravaEncargos(kit::db::Transaction& tr, qint64 parcela, double multa, double tarifa, double desconto);
 
 }  // namespace programacao

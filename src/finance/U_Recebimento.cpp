@@ -8,6 +8,10 @@
 #include "finance/Listas.h"
 #include "finance/Programacao.h"
 #include "finance/U_Cheques.h"
+#include "finance/U_Icb.h"
+#include "finance/U_Idupli.h"
+#include "finance/U_Pesclirec.h"
+#include "kit/report/Report.h"
 #include "finance/Recibos.h"
 #include "finance/U_Recibos.h"
 #include "kit/text/Text.h"
@@ -223,8 +227,15 @@ void TF_Recebimento::montaFerramentas()
     BitBtn5 = named<QPushButton>("BitBtn5", this, "&Confirma");
     SpeedButton9 = named<QPushButton>("SpeedButton9", this, "X");
     BitBtn7 = named<QPushButton>("BitBtn7", this, "RECIBO");
-    BitBtn7->hide();
-    for (QPushButton* b : {BitBtn1, SpeedButton8, BitBtn5, SpeedButton9, BitBtn7}) b->setAutoDefault(false);
+    SpeedButton1 = named<QPushButton>("SpeedButton1", this, "?");
+    BitBtn8 = named<QPushButton>("BitBtn8", this, "&Alterar");
+    BitBtn9 = named<QPushButton>("BitBtn9", this, "&Confirmar");
+    BitBtn10 = named<QPushButton>("BitBtn10", this, "&Cancelar");
+    for (QPushButton* b : {BitBtn7, SpeedButton1, BitBtn8, BitBtn9, BitBtn10}) b->hide();
+    BitBtn9->setEnabled(false);
+    BitBtn10->setEnabled(false);
+    for (QPushButton* b : {BitBtn1, SpeedButton8, BitBtn5, SpeedButton9, BitBtn7, SpeedButton1, BitBtn8, BitBtn9, BitBtn10})
+        b->setAutoDefault(false);
     {
         using namespace kit::ui::layout;
         set(Panel5, row({field(QStringLiteral("Valor:"), RealEdit9), field(QStringLiteral("Vencimento:"), MaskEdit2),
@@ -241,6 +252,12 @@ void TF_Recebimento::montaFerramentas()
     kit::ui::onClick(BitBtn1, this, &TF_Recebimento::BitBtn1Click);
     kit::ui::onClick(BitBtn5, this, &TF_Recebimento::BitBtn5Click);
     kit::ui::onClick(BitBtn7, this, &TF_Recebimento::BitBtn7Click);
+    kit::ui::onClick(SpeedButton1, this, &TF_Recebimento::SpeedButton1Click);
+    kit::ui::onClick(BitBtn8, this, &TF_Recebimento::BitBtn8Click);
+    kit::ui::onClick(BitBtn9, this, &TF_Recebimento::BitBtn9Click);
+    kit::ui::onClick(BitBtn10, this, &TF_Recebimento::BitBtn10Click);
+    kit::ui::onClick(ImprimirDuplicata1, this, &TF_Recebimento::ImprimirDuplicata1Click);
+    kit::ui::onClick(ImprimirBoleto1, this, &TF_Recebimento::ImprimirBoleto1Click);
     kit::ui::onClick(SpeedButton8, this, [this] { Panel5->hide(); });
     kit::ui::onClick(SpeedButton9, this, [this] { Panel6->hide(); });
 }
@@ -723,4 +740,128 @@ void TF_Recebimento::BitBtn7Click()
         return;
     }
     kit::ui::runModal<TF_Recibos>(this, F_Recibos);
+}
+
+// --- Hidden tools ----------------------------------------------------------------------
+
+template <class P>
+bool TF_Recebimento::imprime(P*& global)
+{
+    // The preview generates the document again for paper (or a PDF): that
+    // is the sign that it was printed.
+    P printout(this);
+    P* antes = global;
+    global = &printout;
+    bool impresso = false;
+    kit::report::PreviewOptions o;
+    o.regenerate = [&] {
+        impresso = true;
+        return printout.QuickRep1.generate();
+    };
+    struct Volta {
+        P*& g;
+        P* antes;
+        ~Volta() { g = antes; }
+    } volta{global, antes};
+    printout.QuickRep1.preview(o);
+    return impresso;
+}
+
+void TF_Recebimento::ImprimirDuplicata1Click()
+{
+    auto& prompts = kit::ui::prompts();
+    const baixas::Parcela p = parcelaAtual();
+    if (p.codigo == 0) return;
+    if (ComboBox1->currentText().compare(QStringLiteral("Duplicata"), Qt::CaseInsensitive) != 0) {
+        prompts.message(programacao::kNaoEDuplicata);
+        return;
+    }
+    if (Qy_Parcelas.fieldByName("IE_D").asString() == QLatin1String("1") && !prompts.confirm(programacao::kDuplicataEmitida))
+        return;
+    if (!imprime(F_Idupli)) return;
+    {
+        data::Operacao op(IBTransaction2, {}, data::kErroGravacao);
+        programacao::marcaImpresso(op.transacao(), p.codigo, programacao::Documento::Duplicata);
+        op.conclui();
+    }
+    relista(p.codigo);
+}
+
+void TF_Recebimento::ImprimirBoleto1Click()
+{
+    auto& prompts = kit::ui::prompts();
+    const baixas::Parcela p = parcelaAtual();
+    if (p.codigo == 0) return;
+    if (ComboBox1->currentText().compare(QStringLiteral("Boleto"), Qt::CaseInsensitive) != 0) {
+        prompts.message(programacao::kNaoEBoleto);
+        return;
+    }
+    if (Qy_Parcelas.fieldByName("IE_B").asString() == QLatin1String("1") && !prompts.confirm(programacao::kBoletoEmitido))
+        return;
+    if (!imprime(F_Icb)) return;
+    {
+        data::Operacao op(IBTransaction2, {}, data::kErroGravacao);
+        programacao::marcaImpresso(op.transacao(), p.codigo, programacao::Documento::Boleto);
+        op.conclui();
+    }
+    relista(p.codigo);
+}
+
+void TF_Recebimento::SpeedButton1Click()
+{
+    kit::ui::runModal<TF_Pesclirec>(this, F_Pesclirec);
+    const QString texto = Edit1->text().trimmed();
+    if (texto.isEmpty()) {
+        BitBtn2->setEnabled(false);
+        return;
+    }
+    BitBtn2->setEnabled(true);
+    bool ok = false;
+    const int numero = texto.toInt(&ok);
+    kit::db::Query c(&DM->IBDatabase1, &IBTransaction1);
+    c.setSql(QStringLiteral("SELECT CLI_NOME FROM CLIENTES WHERE CLI_NUMERO = :N"));
+    c.setParam("N", numero);
+    if (ok) c.open();
+    if (!ok || c.eof()) {
+        kit::ui::prompts().message(programacao::kClienteNaoLocalizado);
+        return;
+    }
+    Label2->setText(c.field(0).asString());
+    lista(QStringLiteral("C_CLIENTE = :C"), {{"C", numero}});
+    if (Qy_Parcelas.isEmpty()) {
+        kit::ui::prompts().message(R::kNenhumRegistro);
+        BitBtn2->setEnabled(false);
+        return;
+    }
+    primeiraAberta();
+    atualiza(baixas::Via::Pedido);
+}
+
+void TF_Recebimento::encargos(bool editando)
+{
+    BitBtn8->setEnabled(!editando);
+    BitBtn2->setEnabled(!editando);
+    BitBtn9->setEnabled(editando);
+    BitBtn10->setEnabled(editando);
+    RealEdit5->setEnabled(editando);
+    RealEdit6->setEnabled(editando);
+    // The discount is the cashier's field at every receipt: it stays usable.
+    RealEdit7->setEnabled(true);
+}
+
+void TF_Recebimento::BitBtn8Click() { encargos(true); }
+
+void TF_Recebimento::BitBtn10Click() { encargos(false); }
+
+void TF_Recebimento::BitBtn9Click()
+{
+    encargos(false);
+    const baixas::Parcela p = parcelaAtual();
+    if (p.codigo == 0) return;
+    {
+        data::Operacao op(IBTransaction2, {BitBtn9}, data::kErroGravacao);
+        programacao::gravaEncargos(op.transacao(), p.codigo, RealEdit5->value(), RealEdit6->value(), RealEdit7->value());
+        op.conclui();
+    }
+    relista(p.codigo);
 }

@@ -135,6 +135,17 @@ public:
     QPushButton* BitBtn5;            // "&Confirma"
     QPushButton* SpeedButton9;       // "X"
     QPushButton* BitBtn7;            // "RECIBO" (hidden)
+    // Hidden as the window is configured, and working when shown.
+    void ImprimirDuplicata1Click();
+    void ImprimirBoleto1Click();
+    void SpeedButton1Click();        // the client search "?"
+    void BitBtn8Click();             // "&Alterar": fine, fee and discount
+    void BitBtn9Click();             // "&Confirmar"
+    void BitBtn10Click();            // "&Cancelar"
+    QPushButton* SpeedButton1;       // "?"
+    QPushButton* BitBtn8;
+    QPushButton* BitBtn9;
+    QPushButton* BitBtn10;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -143,6 +154,10 @@ protected:
 
 private:
     void montaFerramentas();
+    // Previews a duplicate or slip and tells whether it was printed.
+    template <class P>
+    bool imprime(P*& global);
+    void encargos(bool editando);
     // Reopens the instalment list with `where` (after "WHERE") and its
     // parameters, in due-date order; the "Total:" label is refreshed.
     void lista(const QString& where, const QVariantMap& params);

@@ -2,6 +2,9 @@
 // split off through the pop-up menu and its panel, the data of an
 // instalment changed, and a receipt started for the desk's client.
 #include "finance/Programacao.h"
+#include "finance/U_Pesclirec.h"
+#include "kit/report/Document.h"
+#include "kit/report/TestPreview.h"
 #include "finance/U_Recebimento.h"
 #include "finance/U_Recibos.h"
 #include "kit/ui/Controls.h"
@@ -166,6 +169,79 @@ TEST_F(Ferramentas, TheReceiptStartsForTheDesksClient)
             return ui::mrNone;
         });
         f.BitBtn7->click();
+        f.BitBtn3->click();
+    });
+}
+
+// The hidden tools, working when shown: the duplicate on its form, marked
+// only once printed; the slip refused for another form; the client search;
+// the fine, fee and discount kept.
+TEST_F(Ferramentas, TheHiddenToolsWork)
+{
+    insere(linhas::formaDePagamento(9, "DUPLICATA"));
+    insere(linhas::cliente(5, "CONSTRUTORA ALFA")
+               .com("CLI_END_COB", "RUA DO PORTO, 9").com("CLI_CIDADE_COB", "VITORIA").com("CLI_BAIRRO_COB", "CENTRO")
+               .com("CLI_UF_COB", "ES").com("CLI_CEP_COB", "29000-000").com("CLI_CPF", "11.222.333/0001-81"));
+    env.t.exec("UPDATE CONTASR SET FPGTO = '9'");
+    env.loginWithRights({68});
+    kit::report::TestPreviewHost previews;
+    env.abre("Recebimento1Click", F_Recebimento, [&](TF_Recebimento& f) {
+        mostra(f);
+        // The client search: the number into the client field, the list by it.
+        env.seams.modals.once<TF_Pesclirec>([](TF_Pesclirec& d) {
+            ui::test::type(d.Edit1, "alfa");
+            return ui::mrOk;
+        });
+        f.SpeedButton1->click();
+        EXPECT_EQ(f.Edit1->text(), "5");
+        EXPECT_EQ(f.Label2->text(), "CONSTRUTORA ALFA");
+        EXPECT_EQ(f.EvDBGrid3D2->rowCount(), 1);
+        EXPECT_TRUE(f.BitBtn2->isEnabled());
+        env.seams.prompts.expectNothingShown();
+
+        clicaLinha(f.EvDBGrid3D2, 0);
+        EXPECT_EQ(f.ComboBox1->currentText(), "DUPLICATA");
+        f.ImprimirBoleto1->trigger();
+        env.seams.prompts.expectShown(programacao::kNaoEBoleto);
+        EXPECT_EQ(previews.count(), 0);
+
+        // Previewed and closed: not printed, no mark.
+        f.ImprimirDuplicata1->trigger();
+        ASSERT_EQ(previews.count(), 1);
+        EXPECT_TRUE(env.t.scalar("SELECT IE_D FROM CONTASR").isNull());
+        const kit::report::Page& pagina = previews.last().pages.at(0);
+        EXPECT_NEAR(pagina.size.height(), 135.73, 0.01);
+        const kit::report::TextItem* valor = kit::report::findText(pagina, "100,00");
+        ASSERT_NE(valor, nullptr);
+        EXPECT_NEAR(valor->rect.right(), 10 + 71.4, 0.01);
+        EXPECT_NEAR(valor->rect.top(), 10 + 47.1, 0.01);
+        const kit::report::TextItem* emissao = kit::report::findText(pagina, "01/03/2024");
+        ASSERT_NE(emissao, nullptr);
+        EXPECT_NEAR(emissao->rect.left(), 10 + 138.1, 0.01);
+        const QStringList textos = kit::report::pageTexts(pagina);
+        for (const char* t : {"50/1", "15/04/2024", "5-CONSTRUTORA ALFA", "RUA DO PORTO, 9", "CENTRO", "29000-000",
+                              "11.222.333/0001-81", "CEM REAIS"})
+            EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t;
+
+        // Printed: marked; a second one asks first.
+        previews.printOnPreview = true;
+        f.ImprimirDuplicata1->trigger();
+        EXPECT_EQ(env.t.scalar("SELECT IE_D FROM CONTASR").toString(), "1");
+        env.seams.prompts.answerNo(programacao::kDuplicataEmitida);
+        f.ImprimirDuplicata1->trigger();
+        EXPECT_EQ(previews.count(), 2);
+
+        // Fine, fee and discount.
+        f.BitBtn8->click();
+        EXPECT_TRUE(f.RealEdit5->isEnabled());
+        EXPECT_FALSE(f.BitBtn2->isEnabled());
+        f.RealEdit5->setValue(2);
+        f.RealEdit6->setValue(1.5);
+        f.RealEdit7->setValue(3);
+        f.BitBtn9->click();
+        EXPECT_EQ(env.t.rows("SELECT MULTA, TARIFA, CARTORIO FROM CONTASR").value(0), (QVariantList{2.0, 1.5, 3.0}));
+        EXPECT_FALSE(f.RealEdit5->isEnabled());
+        EXPECT_TRUE(f.BitBtn2->isEnabled());
         f.BitBtn3->click();
     });
 }
