@@ -70,14 +70,17 @@ int main(int argc, char** argv)
         TF_Ordprod w;
         F_Ordprod = &w;
         w.runShow();
+        // The text typed once; each run is the search that keystroke runs.
+        w.Edit1->setText("cliente 4711");
         double ms = bench::medianMs(kRuns, [&] {
-            w.Edit1->setText("cliente 4711");
+            w.Edit1Change();
             w.Qy_Movimento.last();   // every row fetched, as the raw select does
         });
         bench::printVs("order search by client, one keystroke", ms, temIsql ? rawCliente - start : -1);
         w.RadioButton2->click();
+        w.Edit2->setText("4711");
         ms = bench::medianMs(kRuns, [&] {
-            w.Edit2->setText("4711");
+            w.Edit2Change();
             w.Qy_Movimento.last();
         });
         bench::printVs("order search by number, one keystroke", ms, temIsql ? rawNumero - start : -1);

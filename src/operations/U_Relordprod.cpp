@@ -64,14 +64,12 @@ void imprime(QWidget* owner, const Lista& lista)
 
 TF_Relordprod::TF_Relordprod(QWidget* owner, relordprod::Lista lista)
     : QObject(owner), lista_(std::move(lista)),
-      ordens_({"CODIGO", "N_VENDA", "DESCRICAO", "DATA_PRODUCAO", "DATA", "DATA_PREVISAO"}),
+      ordens_({"I", "N_VENDA", "DESCRICAO", "DATA_PRODUCAO", "DATA", "DATA_PREVISAO"}),
       itens_({"ORDEM", "DESCRICAO", "OE"})
 {
-    for (const relordprod::Ordem& o : lista_.ordens) {
-        ordens_.append({o.codigo, o.venda, o.descricao, formatDate(o.producao), formatDate(o.data), formatDate(o.previsao)});
-        for (const relordprod::Item& i : o.itens) itens_.append({i.ordem, i.descricao, i.oe});
-    }
-    itens_.setMaster(&ordens_, "CODIGO", "ORDEM");
+    int n = 0;
+    for (const relordprod::Ordem& o : lista_.ordens)
+        ordens_.append({n++, o.venda, o.descricao, formatDate(o.producao), formatDate(o.data), formatDate(o.previsao)});
     QuickRep1.title = QStringLiteral("Relação de Ordens de Entrega");
 
     Band& cab = QuickRep1.addPageHeader(20);
@@ -94,6 +92,16 @@ TF_Relordprod::TF_Relordprod(QWidget* owner, relordprod::Lista lista)
           std::tuple{"qrEnvio", "DATA_PRODUCAO", 112.0, 25.0}, std::tuple{"qrData", "DATA", 138.0, 25.0},
           std::tuple{"qrPrevisao", "DATA_PREVISAO", 164.0, 26.0}})
         linha.addDataField(nome, {x, 0.5, w, 4.5}, &ordens_, campo).font = kit::report::reportFont(9, true);
+
+    // The items under an order are that order's alone: filled as it prints,
+    // so that a long list lays out in time proportional to its pages.
+    linha.beforePrint = [this](Band&, bool&) {
+        itens_.clear();
+        const int i = ordens_.value("I").toInt();
+        if (i >= 0 && i < static_cast<int>(lista_.ordens.size()))
+            for (const relordprod::Item& it : lista_.ordens[static_cast<size_t>(i)].itens)
+                itens_.append({it.ordem, it.descricao, it.oe});
+    };
 
     Band& item = detalhe.addSubDetail(&itens_, 4.5).band();
     item.addDataField("qrItemOrdem", {10, 0, 20, 4.5}, &itens_, "ORDEM");
