@@ -327,6 +327,25 @@ TEST_F(Ordprod, FollowUpStateMachine)
     });
 }
 
+// A forecast before 1999 counts as none: the button stays enabled and the
+// field is cleared.
+TEST_F(Ordprod, AnOldForecastCountsAsNone)
+{
+    insere(linhas::ordemDeProducao(1, 101, 1, "OUTRO CLIENTE", kHoje).com("DATA_PREVISAO", QDate(1998, 5, 15)));
+    env.loginWithRights({120});
+    env.abre(kAbridor, F_Ordprod, [&](TF_Ordprod& f) {
+        mostra(f);
+        f.BitBtn3->click();
+        ASSERT_TRUE(f.Panel1->isVisible());
+        EXPECT_TRUE(f.BitBtn8->isEnabled());
+        EXPECT_EQ(f.MaskEdit5->text(), "  /  /    ");
+        ui::test::type(f.MaskEdit5, "20052024");
+        f.BitBtn8->click();
+        EXPECT_EQ(env.t.scalar("SELECT DATA_PREVISAO FROM MOVIPRO"), QDateTime(QDate(2024, 5, 20), QTime(0, 0)));
+        EXPECT_FALSE(f.BitBtn8->isEnabled());
+    });
+}
+
 TEST_F(Ordprod, DeletionsGiveTheItemsBack)
 {
     geraUma();

@@ -284,6 +284,10 @@ TEST_F(Producao, NumberingAfterDeletionsAndLabourOnlyMarks)
     const P::Gerada v = gera();
     EXPECT_EQ(v.itens, 0);
     EXPECT_TRUE(env.t.scalar("SELECT VALOR FROM MOVIPRO WHERE CODIGO = :C", {{"C", v.codigo}}).isNull());
+    // An order with no item goes alone.
+    const int antes = ordens().size();
+    EXPECT_EQ(roda([&](kit::db::Transaction& tr) { P::excluiOrdem(tr, v.codigo); }), "");
+    EXPECT_EQ(ordens().size(), antes - 1);
     env.t.exec("UPDATE MOVIMENTO1 SET OS = NULL WHERE I_VENDAS = 4");
     EXPECT_EQ(roda([](kit::db::Transaction& tr) { P::gera(tr, 100, kDia); }), P::kSemItens);
 }
