@@ -6,12 +6,13 @@
 -- Production order header. N_VENDA is the sale (MOVIMENTO.CODIGO),
 -- SEQUENCIA the order number within the sale. State: DATA_PRODUCAO empty
 -- = not sent, set = in production, FINAL "1" = sent to delivery.
--- DESCRICAO holds the whole client name.
+-- DESCRICAO holds the client name cut to its 50 characters. SEQUENCIA is
+-- drawn under a lock of the sale, so it is unique within the sale.
 CREATE TABLE MOVIPRO (
   CODIGO         INTEGER NOT NULL,
   N_VENDA        INTEGER,
   SEQUENCIA      INTEGER,
-  DESCRICAO      VARCHAR(60),
+  DESCRICAO      VARCHAR(50),
   QTDE           NUMERIC(9,2),
   DATA_PREVISAO  TIMESTAMP,
   DATA_DESENHO   TIMESTAMP,
@@ -37,12 +38,13 @@ CREATE INDEX MOVIPRO_IDX4 ON MOVIPRO (MEDIDOR);
 
 -- Production order items. N_VENDA is the production order (MOVIPRO.CODIGO),
 -- N_ITEM the sale item (MOVIMENTO1.I_VENDAS). DESCRICAO takes the
--- description and second description joined, AMBIENTE the whole room name.
+-- description and second description joined and AMBIENTE the room, each cut
+-- to its column.
 CREATE TABLE MOVIPRO1 (
   CODIGO        INTEGER NOT NULL,
   N_VENDA       INTEGER,
   SEQUENCIA     INTEGER,
-  DESCRICAO     VARCHAR(200),
+  DESCRICAO     VARCHAR(50),
   QTDE          NUMERIC(9,2),
   M2_SAIDA      DOUBLE PRECISION,
   M2_SALDO      DOUBLE PRECISION,
@@ -51,7 +53,7 @@ CREATE TABLE MOVIPRO1 (
   DATA          TIMESTAMP,
   N_ITEM        INTEGER,
   OE            VARCHAR(1),
-  AMBIENTE      VARCHAR(50),
+  AMBIENTE      VARCHAR(30),
   COD_PRODUTO   INTEGER,
   PR            VARCHAR(1),
   CL            VARCHAR(1),
@@ -83,8 +85,8 @@ CREATE TABLE OSI (
 CREATE GENERATOR GEN_OSI_ID;
 CREATE INDEX OSI_IDX1 ON OSI (PEDIDO);
 
--- Measurement visits. IE "X" once printed in a list. Text columns are as
--- wide as their entry fields.
+-- Measurement visits. IE "X" once printed in a list. Texts longer than
+-- their column are cut when stored.
 CREATE TABLE ORDMED (
   CODIGO       INTEGER NOT NULL,
   CODUSU       INTEGER,
@@ -97,9 +99,9 @@ CREATE TABLE ORDMED (
   DTANOT       TIMESTAMP,
   DTMARC       TIMESTAMP,
   DTMEDI       TIMESTAMP,
-  OBS          VARCHAR(60),
+  OBS          VARCHAR(50),
   CODCLI       INTEGER,
-  NOMCLI       VARCHAR(60),
+  NOMCLI       VARCHAR(50),
   ENDERECO     VARCHAR(60),
   FONE         VARCHAR(20),
   BAIRRO       VARCHAR(30),

@@ -3,6 +3,7 @@
 #include "app/U_Abertura.h"
 #include "app/U_Agenda_IN.h"
 #include "data/Janelas.h"
+#include "data/Sessao.h"
 #include "data/U_DM.h"
 #include "kit/ui/Seams.h"
 
@@ -115,7 +116,11 @@ std::vector<Abridor>& linhas()
         // Opens the production order window TF_Ordprod when the settings' ENTREGA
         // is "0" (the settings row), and the delivery order window TF_Vendas_rm
         // otherwise.
-        linha({"Rotina Diária", "Ordem de Produção(Serviço)"}, "OrdemdeProduoServio1Click", pos(120), "TF_Ordprod / TF_Vendas_rm"),
+        linha({"Rotina Diária", "Ordem de Produção(Serviço)"}, "OrdemdeProduoServio1Click", pos(120), "TF_Ordprod", {},
+              [](TF_Abertura& principal) {
+                  const bool producao = data::sessao().parametro("ENTREGA") == QLatin1String("0");
+                  data::abreJanela(producao ? QStringLiteral("TF_Ordprod") : QStringLiteral("TF_Vendas_rm"), dono(principal));
+              }),
         linha({"Rotina Diária", "Ordem de Entrega"}, "OrdemdeEntrega1Click", pos(121), "TF_Vendas_rm"),
         linha({"Rotina Diária", "Ordem de Colocação"}, "AgendadeColocao1Click", pos(119), "TF_Agencol"),
         linha({"Rotina Diária", "N.F."}, "NF1Click", pos(127), {}),

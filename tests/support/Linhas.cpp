@@ -297,6 +297,42 @@ Linha trabalhoDeRecebiveis(int cod1, int codigo, int usuario)
     return Linha("X_RECTEMP").com("COD1", cod1).com("CODIGO", codigo).com("USUARIO", usuario);
 }
 
+// --- Production -------------------------------------------------------------------
+
+Linha itemParaProducao(int iVendas, int nVendas, const QString& tipoItem, const QString& codProduto,
+                       const QString& descricao, double qtde)
+{
+    return itemDeDocumento(iVendas, nVendas, codProduto, descricao, qtde).com("TIPO", "2").com("TIPO_ITEM", tipoItem);
+}
+
+Linha ordemDeProducao(int codigo, int venda, int sequencia, const QString& descricao, const QDate& data)
+{
+    return Linha("MOVIPRO")
+        .com("CODIGO", codigo)
+        .com("N_VENDA", venda)
+        .com("SEQUENCIA", sequencia)
+        .com("DESCRICAO", descricao)
+        .com("DATA", data);
+}
+
+Linha itemDeOrdemDeProducao(int codigo, int ordem, int sequencia, int nItem, const QString& descricao, double qtde)
+{
+    return Linha("MOVIPRO1")
+        .com("CODIGO", codigo)
+        .com("N_VENDA", ordem)
+        .com("SEQUENCIA", sequencia)
+        .com("N_ITEM", nItem)
+        .com("DESCRICAO", descricao)
+        .com("QTDE", qtde)
+        .com("M2_SAIDA", 0.0)
+        .com("M2_SALDO", 0.0);
+}
+
+Linha ordemDeMedicao(int codigo, const QString& nomcli, const QDate& dtmarc)
+{
+    return Linha("ORDMED").com("CODIGO", codigo).com("NOMCLI", nomcli).com("DTMARC", dtmarc).com("DTANOT", dtmarc.addDays(-1));
+}
+
 }  // namespace linhas
 
 }  // namespace kit::test

@@ -134,6 +134,20 @@ Linha recibo(int numero, const QString& cliente, double valor, const QDate& data
 // A work row of a user's receivables follow-up (X_RECTEMP) copying instalment `codigo`.
 Linha trabalhoDeRecebiveis(int cod1, int codigo, int usuario);
 
+// --- Production -------------------------------------------------------------------
+// An item of a sale for the workshop (MOVIMENTO1, TIPO "2"): `tipoItem`
+// "1" slab, "2" product, "3" service; nothing marked yet.
+Linha itemParaProducao(int iVendas, int nVendas, const QString& tipoItem, const QString& codProduto,
+                       const QString& descricao, double qtde);
+// A production order (MOVIPRO) of a sale, made on `data`, not sent yet.
+Linha ordemDeProducao(int codigo, int venda, int sequencia, const QString& descricao, const QDate& data);
+// An item of a production order (MOVIPRO1) taken from the sale item `nItem`.
+Linha itemDeOrdemDeProducao(int codigo, int ordem, int sequencia, int nItem, const QString& descricao, double qtde);
+
+// A measurement order (ORDMED) of a client, booked for `dtmarc`, noted the
+// day before, not printed.
+Linha ordemDeMedicao(int codigo, const QString& nomcli, const QDate& dtmarc);
+
 }  // namespace linhas
 
 }  // namespace kit::test

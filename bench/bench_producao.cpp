@@ -1,0 +1,115 @@
+// Production orders over 100,000 sales and 300,000 items: the order
+// searches of the production-order window by client and by number, one
+// keystroke at a time (the list and the items of the order under the
+// cursor), each beside the same select run raw through isql-fb (its start
+// and attachment taken off); and the list of production orders by state laid
+// out over 1,250 to 5,000 orders, with its time per page, which should stay
+// flat as the pages grow.
+#include "BenchSupport.h"
+
+#include "data/U_DM.h"
+#include "kit/report/Document.h"
+#include "operations/U_Ordprod.h"
+#include "operations/U_Relordprod.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kVendas = 100000;
+constexpr int kItens = 300000;
+constexpr int kRuns = 5;
+
+void fill(bench::ScratchDb& s)
+{
+    s.exec(QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
+                   "insert into MOVIMENTO (CODIGO, ID, TIPO, CODCLI, NOMCLI, VALOR, DATA) values (:i, '1', '2', :i, "
+                   "'CLIENTE ' || :i, 1000, dateadd(mod(:i, 730) day to cast('01.01.2024' as timestamp))); i = i + 1; end end")
+               .arg(kVendas));
+    s.exec(QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
+                   "insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, ID, TIPO, TIPO_ITEM, COD_PRODUTO, DESCRICAO, QTDE, TOTAL_VISTA) "
+                   "values (:i, 1 + mod(:i, %2), '1', '2', '1', '7', 'GRANITO ' || :i, 2, 300); i = i + 1; end end")
+               .arg(kItens)
+               .arg(kVendas));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    bench::ScratchDb s;
+    std::printf("filling %d sales and %d items: %.0f ms\n", kVendas, kItens, bench::timeMs([&] { fill(s); }));
+    std::fflush(stdout);
+    s.db().close();
+
+    const QString porCliente = "Select * From Movimento WHERE TIPO = '2'AND UPPER(NOMCLI) LIKE '%CLIENTE 4711%';\n"
+                               "Select * from Movimento1 Where N_VENDAS = 4711 and TIPO_ITEM < '4' Order By I_VENDAS";
+    const QString porNumero =
+        "Select * From Movimento WHERE TIPO = '2'AND CAST(CODIGO AS VARCHAR(12)) LIKE '%4711%';\n"
+        "Select * from Movimento1 Where N_VENDAS = 4711 and TIPO_ITEM < '4' Order By I_VENDAS";
+    const double start = bench::isqlMedianMs(s.path(), "select 1 from rdb$database", kRuns);
+    const double rawCliente = bench::isqlMedianMs(s.path(), porCliente, kRuns);
+    const double rawNumero = bench::isqlMedianMs(s.path(), porNumero, kRuns);
+    const bool temIsql = start > 0 && rawCliente > 0 && rawNumero > 0;
+    if (temIsql) std::printf("isql-fb start and attachment: %.1f ms (taken off its figures below)\n", start);
+
+    QTemporaryDir dir;
+    bench::writeProgramConfig(dir.path(), s.path());
+    DM = new TDM(dir.path());
+    DM->DataModuleCreate();
+
+    {
+        TF_Ordprod w;
+        F_Ordprod = &w;
+        w.runShow();
+        // The text typed once; each run is the search that keystroke runs.
+        w.Edit1->setText("cliente 4711");
+        double ms = bench::medianMs(kRuns, [&] {
+            w.Edit1Change();
+            w.Qy_Movimento.last();   // every row fetched, as the raw select does
+        });
+        bench::printVs("order search by client, one keystroke", ms, temIsql ? rawCliente - start : -1);
+        w.RadioButton2->click();
+        w.Edit2->setText("4711");
+        ms = bench::medianMs(kRuns, [&] {
+            w.Edit2Change();
+            w.Qy_Movimento.last();
+        });
+        bench::printVs("order search by number, one keystroke", ms, temIsql ? rawNumero - start : -1);
+        F_Ordprod = nullptr;
+    }
+    for (int n : {1250, 2500, 5000}) {
+        relordprod::Lista l;
+        l.titulo = "Relação de Todos os Serviços";
+        for (int i = 0; i < n; ++i) {
+            relordprod::Ordem o;
+            o.codigo = i + 1;
+            o.venda = 1000 + i;
+            o.descricao = QString("CLIENTE %1").arg(i);
+            o.data = QDate(2025, 1, 1).addDays(i % 365);
+            o.producao = o.data.addDays(2);
+            o.previsao = o.data.addDays(20);
+            o.itens = {{o.codigo, "GRANITO PRETO - BANCADA", "X"}, {o.codigo, "CUBA INOX - ", ""}};
+            l.ordens.push_back(o);
+        }
+        int paginas = 0;
+        const double ms = bench::medianMs(3, [&] {
+            TF_Relordprod r(nullptr, l);
+            paginas = r.QuickRep1.generate().pageCount();
+        });
+        std::printf("list of %d production orders laid out: %.1f ms, %d pages, %.3f ms per page\n", n, ms, paginas,
+                    paginas ? ms / paginas : 0.0);
+    }
+
+    delete DM;
+    DM = nullptr;
+    return 0;
+}

@@ -1,0 +1,113 @@
+#include "operations/Medicao.h"
+
+#include "data/Comandos.h"
+#include "data/Operacao.h"
+
+#include <QStringList>
+
+namespace medicao {
+
+namespace {
+
+QVariant texto(const QString& t, int largura)
+{
+    if (t.isEmpty()) return {};
+    return t.left(largura);
+}
+
+QVariant inteiroDoUsuario(const QString& codigo)
+{
+    bool ok = false;
+    const int v = codigo.trimmed().toInt(&ok);
+    return ok ? QVariant(v) : QVariant();
+}
+
+const QStringList kColunas{"CODUSU",   "USUARIO", "CODMED", "NOMEDI", "CODVEN", "NOMVEN",   "DTANOT",
+                           "DTMARC",   "OBS",     "NOMCLI", "ENDERECO", "FONE",  "BAIRRO",  "CIDADE",
+                           "MOTMED",   "CODPER",  "PERFIL", "COMPLEMENTO", "REFERENCIA", "CELULAR"};
+
+}  // namespace
+
+QVariantMap colunas(const Ordem& o, const QString& codigoUsuario, const QString& nomeUsuario)
+{
+    return {
+        {"CODUSU", inteiroDoUsuario(codigoUsuario)},
+        {"USUARIO", texto(nomeUsuario, 30)},
+        {"CODMED", o.medidor ? QVariant(o.medidor->codigo) : QVariant()},
+        {"NOMEDI", o.medidor ? texto(o.medidor->nome, 30) : QVariant()},
+        {"CODVEN", o.vendedor ? QVariant(o.vendedor->codigo) : QVariant()},
+        {"NOMVEN", o.vendedor ? texto(o.vendedor->nome, 30) : QVariant()},
+        {"DTANOT", o.dtanot},
+        {"DTMARC", o.dtmarc},
+        {"OBS", texto(o.obs, 50)},
+        {"NOMCLI", texto(o.nomcli, 50)},
+        {"ENDERECO", texto(o.endereco, 60)},
+        {"FONE", texto(o.fone, 20)},
+        {"BAIRRO", texto(o.bairro, 30)},
+        {"CIDADE", texto(o.cidade, 30)},
+        {"MOTMED", texto(o.motmed, 120)},
+        {"CODPER", o.codper ? QVariant(*o.codper) : QVariant()},
+        {"PERFIL", texto(o.perfil, 60)},
+        {"COMPLEMENTO", texto(o.complemento, 60)},
+        {"REFERENCIA", texto(o.referencia, 60)},
+        {"CELULAR", texto(o.celular, 20)},
+    };
+}
+
+qint64 grava(kit::db::Transaction& tr, std::optional<qint64> codigo, const Ordem& o, const QString& codigoUsuario,
+             const QString& nomeUsuario)
+{
+    if (!o.dtanot.isValid() || !o.dtmarc.isValid()) data::recusa(kDataInvalida);
+    QVariantMap p = colunas(o, codigoUsuario, nomeUsuario);
+    if (codigo) {
+        QStringList sets;
+        for (const QString& c : kColunas) sets << c + " = :" + c;
+        p.insert("CODIGO", *codigo);
+        if (data::executa(tr, "UPDATE ORDMED SET " + sets.join(", ") + " WHERE CODIGO = :CODIGO", p) != 1)
+            data::recusa(QStringLiteral("Esta ordem de medição não existe mais."));
+        return *codigo;
+    }
+    const qint64 novo = data::escalar(tr, QStringLiteral("SELECT GEN_ID(GEN_ORDMED_ID, 1) FROM RDB$DATABASE"), {});
+    p.insert("CODIGO", novo);
+    data::executa(tr,
+                  "INSERT INTO ORDMED (CODIGO, " + kColunas.join(", ") + ") VALUES (:CODIGO, :" + kColunas.join(", :") + ")",
+                  p);
+    return novo;
+}
+
+void exclui(kit::db::Transaction& tr, qint64 codigo)
+{
+    data::executa(tr, QStringLiteral("DELETE FROM ORDMED WHERE CODIGO = :C"), {{"C", codigo}});
+}
+
+Consulta consulta(const Selecao& s)
+{
+    Consulta c;
+    c.sql = QStringLiteral("Select * from ORDMED Where DTMARC >= :DE and DTMARC <= :ATE");
+    c.params = {{"DE", QDateTime(s.de, QTime(0, 0))}, {"ATE", QDateTime(s.ate, QTime(23, 59, 59))}};
+    if (s.codmed) {
+        c.sql += QStringLiteral(" and CODMED = :MED");
+        c.params.insert("MED", *s.codmed);
+    }
+    if (s.codven) {
+        c.sql += QStringLiteral(" and CODVEN = :VEN");
+        c.params.insert("VEN", *s.codven);
+    }
+    if (s.impressao == Impressao::NaoImpresso) c.sql += QStringLiteral(" and IE IS NULL");
+    if (s.impressao == Impressao::Impresso) c.sql += QStringLiteral(" and IE = 'X'");
+    c.sql += QStringLiteral(" Order By Codigo");
+    return c;
+}
+
+void alternaImpresso(kit::db::Transaction& tr, qint64 codigo)
+{
+    data::executa(tr, QStringLiteral("UPDATE ORDMED SET IE = CASE WHEN IE = 'X' THEN NULL ELSE 'X' END WHERE CODIGO = :C"),
+                  {{"C", codigo}});
+}
+
+void marcaImpressos(kit::db::Transaction& tr, const std::vector<qint64>& codigos)
+{
+    for (qint64 c : codigos) data::executa(tr, QStringLiteral("UPDATE ORDMED SET IE = 'X' WHERE CODIGO = :C"), {{"C", c}});
+}
+
+}  // namespace medicao

@@ -1,0 +1,448 @@
+#include "operations/Producao.h"
+
+#include "data/Comandos.h"
+#include "data/Operacao.h"
+#include "data/Reintento.h"
+
+#include <vector>
+
+namespace producao {
+
+using kit::db::Query;
+using kit::db::Transaction;
+
+// --- The arithmetic ------------------------------------------------------------
+
+Contas marca(const Contas& antes, double qtde, double qtdeM2, const Lote& l)
+{
+    Contas c = antes;
+    c.os = QStringLiteral("X");
+    c.qtdeSaida = l.q;
+    c.m2Saida = antes.m2Saida + l.q;
+    c.qtdePr = l.q;
+    c.qtdeE = antes.qtdeE + l.q;
+    c.compE = l.c;
+    c.largE = l.w;
+    c.qtdeM2E = antes.qtdeM2E + l.q * (l.w * l.c);
+    c.compLan = l.c;
+    c.largLan = l.w;
+    c.qtdeLan = l.q;
+    if (antes.m2Saldo > 0)
+        c.m2Saldo = antes.m2Saldo - c.qtdeSaida;
+    else if (qtdeM2 > 0)
+        c.m2Saldo = qtdeM2 - c.qtdeSaida;
+    else
+        c.m2Saldo = qtde - c.qtdeSaida;
+    return c;
+}
+
+Contas zera(const Contas& antes, const Lote& l)
+{
+    Contas c = antes;
+    c.qtdeSaida = l.q;
+    c.m2Saida = l.q;
+    c.qtdePr = l.q;
+    c.qtdeE = l.q;
+    c.compE = l.c;
+    c.largE = l.w;
+    c.qtdeM2E = l.q * (l.w * l.c);
+    c.compLan = l.c;
+    c.largLan = l.w;
+    c.qtdeLan = l.q;
+    c.m2Saldo = 0;
+    return c;
+}
+
+Contas estorna(const Contas& antes)
+{
+    Contas c = antes;
+    c.os.clear();
+    c.m2Saldo = antes.m2Saldo + antes.qtdeLan;
+    if (antes.m2Saida > 0) c.m2Saida = antes.m2Saida - antes.qtdeLan;
+    c.qtdeSaida = antes.qtdeSaida - antes.qtdeLan;
+    c.qtdeE = antes.qtdeE - antes.qtdeLan;
+    c.compE = antes.compE - antes.compLan;
+    c.largE = antes.largE - antes.largLan;
+    c.qtdeM2E = antes.qtdeM2E - antes.compLan * antes.largLan * antes.qtdeLan;
+    return c;
+}
+
+Contas devolve(const Contas& antes, const Lote& l)
+{
+    Contas c = antes;
+    c.m2Saldo = antes.m2Saldo + l.q;
+    if (antes.m2Saida > 0) c.m2Saida = antes.m2Saida - l.q;
+    c.qtdeSaida = antes.qtdeSaida - l.q;
+    c.qtdeE = antes.qtdeE - l.q;
+    c.compE = antes.compE - l.c;
+    c.largE = antes.largE - l.w;
+    c.qtdeM2E = antes.qtdeM2E - l.w * l.c * l.q;
+    // A batch marked since then waits for the next order: it stays.
+    if (antes.os != QLatin1String("X")) {
+        c.os.clear();
+        c.qtdePr = antes.qtdePr - l.q;
+        c.compLan = 0;
+        c.largLan = 0;
+        c.qtdeLan = 0;
+    }
+    return c;
+}
+
+double percentualDesconto(double valor, double desconto)
+{
+    const double base = valor + desconto;
+    if (base == 0) return 0;
+    return desconto / base * 100;
+}
+
+double valorLiquido(double totalVista, double percentual) { return totalVista - totalVista * percentual / 100; }
+
+Estado estado(const QDate& dataProducao, const QString& final)
+{
+    if (final == QLatin1String("1")) return Estado::Entregue;
+    return dataProducao.isValid() ? Estado::EmProducao : Estado::NaoEnviada;
+}
+
+bool temPrevisao(const QDate& previsao) { return previsao.isValid() && previsao >= kPrevisaoMinima; }
+
+// --- In the database -----------------------------------------------------------
+
+namespace {
+
+const char* const kColunas[] = {"QTDE_LAN", "COMP_LAN", "LARG_LAN", "QTDE_PR", "QTDE_SAIDA", "M2_SAIDA",
+                                "M2_SALDO", "QTDE_E", "COMPRIMENTO_E", "LARGURA_E", "QTDE_M2_E"};
+
+// Takes the row's hold for this transaction (a write of nothing), so that
+// what is read next stays as read until the commit. Another workstation's
+// hold is waited for briefly, then refused naming `oque`. Returns the rows
+// found (0 or 1).
+int trava(Transaction& tr, const QString& sql, const QVariantMap& params, const QString& oque)
+{
+    int n = 0;
+    data::reintenta([&] { n = data::executa(tr, sql, params); },
+                    [&](const kit::db::Error&) { return oque + QStringLiteral(" está sendo alterado em outra estação."); });
+    return n;
+}
+
+bool travaItem(Transaction& tr, qint64 item)
+{
+    return trava(tr, QStringLiteral("UPDATE MOVIMENTO1 SET OS = OS WHERE I_VENDAS = :I"), {{"I", item}},
+                 QStringLiteral("O item %1 da venda").arg(item)) == 1;
+}
+
+struct ItemVenda {
+    Contas contas;
+    double qtde = 0, qtdeM2 = 0, totalVista = 0;
+    int venda = 0;
+};
+
+std::optional<ItemVenda> leItem(Transaction& tr, qint64 item)
+{
+    Query q(tr.database(), &tr);
+    q.setSql(QStringLiteral("SELECT * FROM MOVIMENTO1 WHERE I_VENDAS = :I"));
+    q.setParam("I", item);
+    q.open();
+    if (q.isEmpty()) return std::nullopt;
+    ItemVenda i;
+    Contas& c = i.contas;
+    c.os = q.fieldByName("OS").asString();
+    double* valores[] = {&c.qtdeLan, &c.compLan, &c.largLan, &c.qtdePr, &c.qtdeSaida, &c.m2Saida,
+                         &c.m2Saldo, &c.qtdeE,   &c.compE,   &c.largE,  &c.qtdeM2E};
+    for (int k = 0; k < 11; ++k) *valores[k] = q.fieldByName(kColunas[k]).asDouble();
+    i.qtde = q.fieldByName("QTDE").asDouble();
+    i.qtdeM2 = q.fieldByName("QTDE_M2").asDouble();
+    i.totalVista = q.fieldByName("TOTAL_VISTA").asDouble();
+    i.venda = q.fieldByName("N_VENDAS").asInt();
+    return i;
+}
+
+void escreve(Transaction& tr, qint64 item, const Contas& c)
+{
+    const double valores[] = {c.qtdeLan, c.compLan, c.largLan, c.qtdePr, c.qtdeSaida, c.m2Saida,
+                              c.m2Saldo, c.qtdeE,   c.compE,   c.largE,  c.qtdeM2E};
+    QString sql = QStringLiteral("UPDATE MOVIMENTO1 SET OS = :OS");
+    QVariantMap p{{"OS", c.os.isEmpty() ? QVariant() : QVariant(c.os)}, {"I", item}};
+    for (int k = 0; k < 11; ++k) {
+        const QString col = QString::fromLatin1(kColunas[k]);
+        sql += QStringLiteral(", %1 = :%1").arg(col);
+        p.insert(col, valores[k]);
+    }
+    data::executa(tr, sql + QStringLiteral(" WHERE I_VENDAS = :I"), p);
+}
+
+ItemVenda itemTravado(Transaction& tr, qint64 item)
+{
+    if (!travaItem(tr, item)) data::recusa(kItemInexistente);
+    auto i = leItem(tr, item);
+    if (!i) data::recusa(kItemInexistente);
+    return *i;
+}
+
+// A code stored as text, read as a whole number for an integer column;
+// empty is no code.
+QVariant inteiro(const QString& texto, const QString& refusal)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty()) return {};
+    bool ok = false;
+    const qint64 v = t.toLongLong(&ok);
+    if (!ok || v > 2147483647LL || v < -2147483648LL) data::recusa(refusal);
+    return v;
+}
+
+QVariant texto(const QString& t, int largura) { return t.left(largura); }
+
+struct Ordem {
+    int venda = 0;
+    QDate producao, previsao;
+    QString final;
+};
+
+Ordem ordemTravada(Transaction& tr, qint64 ordem)
+{
+    if (trava(tr, QStringLiteral("UPDATE MOVIPRO SET FINAL = FINAL WHERE CODIGO = :C"), {{"C", ordem}},
+              QStringLiteral("A ordem de produção")) != 1)
+        data::recusa(kOrdemInexistente);
+    Query q(tr.database(), &tr);
+    q.setSql(QStringLiteral("SELECT N_VENDA, DATA_PRODUCAO, DATA_PREVISAO, FINAL FROM MOVIPRO WHERE CODIGO = :C"));
+    q.setParam("C", ordem);
+    q.open();
+    Ordem o;
+    o.venda = q.fieldByName("N_VENDA").asInt();
+    o.producao = q.fieldByName("DATA_PRODUCAO").asDate();
+    o.previsao = q.fieldByName("DATA_PREVISAO").asDate();
+    o.final = q.fieldByName("FINAL").asString();
+    return o;
+}
+
+// The sale's discount share, as generation took it.
+double percentualDaVenda(Transaction& tr, int venda)
+{
+    Query q(tr.database(), &tr);
+    q.setSql(QStringLiteral("SELECT VALOR, DESCONTO FROM MOVIMENTO WHERE CODIGO = :V"));
+    q.setParam("V", venda);
+    q.open();
+    if (q.isEmpty()) return 0;
+    return percentualDesconto(q.fieldByName("VALOR").asDouble(), q.fieldByName("DESCONTO").asDouble());
+}
+
+}  // namespace
+
+Contas contas(Transaction& tr, qint64 item)
+{
+    auto i = leItem(tr, item);
+    if (!i) data::recusa(kItemInexistente);
+    return i->contas;
+}
+
+bool possuiOrdens(Transaction& tr, int venda)
+{
+    return data::escalar(tr, QStringLiteral("SELECT COUNT(*) FROM MOVIPRO WHERE N_VENDA = :V"), {{"V", venda}}) > 0;
+}
+
+void confirma(Transaction& tr, qint64 item, const Lote& lote, bool zerarSoSemOrdens)
+{
+    if (lote.q < 0 || lote.c < 0 || lote.w < 0) data::recusa(kValorNegativo);
+    const ItemVenda i = itemTravado(tr, item);
+    if (lote.q == 0 && zerarSoSemOrdens && possuiOrdens(tr, i.venda)) data::recusa(kPossuiOrdens);
+    if (i.contas.os == QLatin1String("X")) data::recusa(kJaMarcada);
+    escreve(tr, item, lote.q > 0 ? marca(i.contas, i.qtde, i.qtdeM2, lote) : zera(i.contas, lote));
+}
+
+void estornaMarca(Transaction& tr, qint64 item)
+{
+    const ItemVenda i = itemTravado(tr, item);
+    if (i.contas.os != QLatin1String("X")) data::recusa(kNaoMarcado);
+    escreve(tr, item, estorna(i.contas));
+}
+
+void gravaObs(Transaction& tr, qint64 item, const QString& obs)
+{
+    if (!travaItem(tr, item)) data::recusa(kItemInexistente);
+    data::executa(tr, QStringLiteral("UPDATE MOVIMENTO1 SET OBS = :O WHERE I_VENDAS = :I"),
+                  {{"O", obs.isEmpty() ? QVariant() : texto(obs, 150)}, {"I", item}});
+}
+
+Gerada gera(Transaction& tr, int venda, const QDate& data)
+{
+    // The sale's hold keeps a second workstation out until this order is
+    // committed: it then reads this order's number and takes the next.
+    if (trava(tr, QStringLiteral("UPDATE MOVIMENTO SET FINAL = FINAL WHERE CODIGO = :V"), {{"V", venda}},
+              QStringLiteral("A venda %1").arg(venda)) != 1)
+        data::recusa(QStringLiteral("A venda %1 não existe mais.").arg(venda));
+    if (data::escalar(tr, QStringLiteral("SELECT COUNT(*) FROM MOVIMENTO1 WHERE N_VENDAS = :V AND OS = 'X'"),
+                      {{"V", venda}}) == 0)
+        data::recusa(kSemItens);
+
+    Query cab(tr.database(), &tr);
+    cab.setSql(QStringLiteral("SELECT NOMCLI, CODCLI, VENDEDOR, MEDIDOR, VALOR, DESCONTO FROM MOVIMENTO WHERE CODIGO = :V"));
+    cab.setParam("V", venda);
+    cab.open();
+    const QString codcli = cab.fieldByName("CODCLI").asString();
+    const QVariant cliente = inteiro(
+        codcli, QStringLiteral("O código do cliente \"%1\" da venda %2 não é um número inteiro. A ordem de produção não foi gerada.")
+                    .arg(codcli)
+                    .arg(venda));
+    const double p = percentualDesconto(cab.fieldByName("VALOR").asDouble(), cab.fieldByName("DESCONTO").asDouble());
+
+    Query itens(tr.database(), &tr);
+    itens.setSql(QStringLiteral("SELECT * FROM MOVIMENTO1 WHERE N_VENDAS = :V AND OS = 'X' AND TIPO_ITEM < '4' "
+                                "ORDER BY I_VENDAS"));
+    itens.setParam("V", venda);
+    itens.open();
+    struct Novo {
+        qint64 item;
+        QVariantMap linha;
+        double liquido;
+    };
+    std::vector<Novo> novos;
+    for (itens.first(); !itens.eof(); itens.next()) {
+        const QString codpro = itens.fieldByName("COD_PRODUTO").asString();
+        const QVariant produto = inteiro(
+            codpro, QStringLiteral("O código do produto \"%1\" do item %2 não é um número inteiro. A ordem de produção não foi gerada.")
+                        .arg(codpro, itens.fieldByName("DESCRICAO").asString()));
+        const double qLan = itens.fieldByName("QTDE_LAN").asDouble();
+        const double cLan = itens.fieldByName("COMP_LAN").asDouble();
+        const double wLan = itens.fieldByName("LARG_LAN").asDouble();
+        const QString obs = itens.fieldByName("OBS").asString();
+        novos.push_back({itens.fieldByName("I_VENDAS").asInteger(),
+                         {{"DESCRICAO", texto(itens.fieldByName("DESCRICAO").asString() + QStringLiteral(" - ") +
+                                                  itens.fieldByName("DESCRICAO1").asString(),
+                                              50)},
+                          {"QTDE", itens.fieldByName("QTDE_PR").asDouble()},
+                          {"M2_LANC", qLan * (cLan * wLan)},
+                          {"AMBIENTE", texto(itens.fieldByName("AMBIENTE").asString(), 30)},
+                          {"COD_PRODUTO", produto},
+                          {"COMPRIMENTO", cLan},
+                          {"LARGURA", wLan},
+                          {"JUNTA", texto(itens.fieldByName("TIPO_ITEM").asString(), 2)},
+                          {"OBS", obs.isEmpty() ? QVariant() : texto(obs, 150)}},
+                         valorLiquido(itens.fieldByName("TOTAL_VISTA").asDouble(), p)});
+    }
+
+    Gerada g;
+    g.sequencia = static_cast<int>(
+        data::escalar(tr, QStringLiteral("SELECT COALESCE(MAX(SEQUENCIA), 0) FROM MOVIPRO WHERE N_VENDA = :V"), {{"V", venda}}) + 1);
+    g.codigo = data::escalar(tr, QStringLiteral("SELECT GEN_ID(GEN_MOVIPRO_ID, 1) FROM RDB$DATABASE"), {});
+    data::executa(tr,
+                  QStringLiteral("INSERT INTO MOVIPRO (CODIGO, N_VENDA, SEQUENCIA, DESCRICAO, DATA, CODCLI, VENDEDOR, MEDIDOR) "
+                                 "VALUES (:CODIGO, :N_VENDA, :SEQUENCIA, :DESCRICAO, :DATA, :CODCLI, :VENDEDOR, :MEDIDOR)"),
+                  {{"CODIGO", g.codigo},
+                   {"N_VENDA", venda},
+                   {"SEQUENCIA", g.sequencia},
+                   {"DESCRICAO", texto(cab.fieldByName("NOMCLI").asString(), 50)},
+                   {"DATA", data},
+                   {"CODCLI", cliente},
+                   {"VENDEDOR", cab.fieldByName("VENDEDOR").value()},
+                   {"MEDIDOR", cab.fieldByName("MEDIDOR").value()}});
+
+    for (Novo& n : novos) {
+        ++g.itens;
+        // The item is taken only while still marked: a reversal at another
+        // workstation meanwhile stops the generation.
+        if (!travaItem(tr, n.item) ||
+            data::executa(tr, QStringLiteral("UPDATE MOVIMENTO1 SET OS = 'G' WHERE I_VENDAS = :I AND OS = 'X'"),
+                          {{"I", n.item}}) != 1)
+            data::recusa(kNaoMarcado);
+        n.linha.insert("CODIGO", data::escalar(tr, QStringLiteral("SELECT GEN_ID(GEN_MOVIPRO1_ID, 1) FROM RDB$DATABASE"), {}));
+        n.linha.insert("N_VENDA", g.codigo);
+        n.linha.insert("SEQUENCIA", g.itens);
+        n.linha.insert("M2_SAIDA", 0.0);
+        n.linha.insert("M2_SALDO", 0.0);
+        n.linha.insert("DATA", data);
+        n.linha.insert("N_ITEM", n.item);
+        data::executa(tr,
+                      QStringLiteral("INSERT INTO MOVIPRO1 (CODIGO, N_VENDA, SEQUENCIA, DESCRICAO, QTDE, M2_SAIDA, M2_SALDO, "
+                                     "M2_LANC, DATA, N_ITEM, AMBIENTE, COD_PRODUTO, COMPRIMENTO, LARGURA, JUNTA, OBS) VALUES "
+                                     "(:CODIGO, :N_VENDA, :SEQUENCIA, :DESCRICAO, :QTDE, :M2_SAIDA, :M2_SALDO, :M2_LANC, "
+                                     ":DATA, :N_ITEM, :AMBIENTE, :COD_PRODUTO, :COMPRIMENTO, :LARGURA, :JUNTA, :OBS)"),
+                      n.linha);
+        g.valor += n.liquido;
+    }
+    // An order with no item (only labour was marked) keeps an empty value.
+    if (g.itens > 0)
+        data::executa(tr, QStringLiteral("UPDATE MOVIPRO SET VALOR = :VALOR WHERE CODIGO = :C"),
+                      {{"VALOR", g.valor}, {"C", g.codigo}});
+    return g;
+}
+
+void previsao(Transaction& tr, qint64 ordem, const QDate& data)
+{
+    const Ordem o = ordemTravada(tr, ordem);
+    if (temPrevisao(o.previsao)) return;
+    data::executa(tr, QStringLiteral("UPDATE MOVIPRO SET DATA_PREVISAO = :D WHERE CODIGO = :C"), {{"D", data}, {"C", ordem}});
+}
+
+void enviaParaProducao(Transaction& tr, qint64 ordem, const QDate& data)
+{
+    const Ordem o = ordemTravada(tr, ordem);
+    if (!o.previsao.isValid()) data::recusa(kSemPrevisao);
+    if (o.producao.isValid()) return;
+    data::executa(tr, QStringLiteral("UPDATE MOVIPRO SET DATA_PRODUCAO = :D WHERE CODIGO = :C"), {{"D", data}, {"C", ordem}});
+}
+
+void enviaParaEntrega(Transaction& tr, qint64 ordem)
+{
+    const Ordem o = ordemTravada(tr, ordem);
+    if (!o.previsao.isValid()) data::recusa(kSemPrevisao);
+    if (!o.producao.isValid()) data::recusa(kNaoEnviada);
+    if (o.final == QLatin1String("1")) data::recusa(kJaEntregue);
+    data::executa(tr, QStringLiteral("UPDATE MOVIPRO SET FINAL = '1' WHERE CODIGO = :C"), {{"C", ordem}});
+}
+
+QDate marcaImpressao(Transaction& tr, qint64 ordem, const QDate& hoje)
+{
+    ordemTravada(tr, ordem);
+    data::executa(tr, QStringLiteral("UPDATE MOVIPRO SET DATA_DESENHO = :D WHERE CODIGO = :C AND DATA_DESENHO IS NULL"),
+                  {{"D", hoje}, {"C", ordem}});
+    Query q(tr.database(), &tr);
+    q.setSql(QStringLiteral("SELECT DATA_DESENHO FROM MOVIPRO WHERE CODIGO = :C"));
+    q.setParam("C", ordem);
+    q.open();
+    return q.fieldByName("DATA_DESENHO").asDate();
+}
+
+void gravaMedidor(Transaction& tr, int venda, qint64 ordem, const QString& nome)
+{
+    if (trava(tr, QStringLiteral("UPDATE MOVIMENTO SET MEDIDOR = :M WHERE CODIGO = :V"),
+              {{"M", nome.isEmpty() ? QVariant() : texto(nome, 30)}, {"V", venda}}, QStringLiteral("A venda %1").arg(venda)) != 1)
+        data::recusa(QStringLiteral("A venda %1 não existe mais.").arg(venda));
+    ordemTravada(tr, ordem);
+    data::executa(tr, QStringLiteral("UPDATE MOVIPRO SET MEDIDOR = :M WHERE CODIGO = :C"),
+                  {{"M", nome.isEmpty() ? QVariant() : texto(nome, 50)}, {"C", ordem}});
+}
+
+void excluiItem(Transaction& tr, qint64 itemProducao)
+{
+    Query q(tr.database(), &tr);
+    q.setSql(QStringLiteral("SELECT N_VENDA, N_ITEM, QTDE, COMPRIMENTO, LARGURA FROM MOVIPRO1 WHERE CODIGO = :C"));
+    q.setParam("C", itemProducao);
+    q.open();
+    if (q.isEmpty()) data::recusa(QStringLiteral("Este item da ordem de produção não existe mais."));
+    const qint64 ordem = q.fieldByName("N_VENDA").asInteger();
+    const qint64 item = q.fieldByName("N_ITEM").asInteger();
+    const Lote lote{q.fieldByName("QTDE").asDouble(), q.fieldByName("COMPRIMENTO").asDouble(),
+                    q.fieldByName("LARGURA").asDouble()};
+    q.close();
+    const Ordem o = ordemTravada(tr, ordem);
+    if (travaItem(tr, item)) {
+        if (auto i = leItem(tr, item)) {
+            escreve(tr, item, devolve(i->contas, lote));
+            const double liquido = valorLiquido(i->totalVista, percentualDaVenda(tr, o.venda));
+            data::executa(tr, QStringLiteral("UPDATE MOVIPRO SET VALOR = COALESCE(VALOR, 0) - :V WHERE CODIGO = :C"),
+                          {{"V", liquido}, {"C", ordem}});
+        }
+    }
+    data::executa(tr, QStringLiteral("DELETE FROM MOVIPRO1 WHERE CODIGO = :C"), {{"C", itemProducao}});
+}
+
+void excluiOrdem(Transaction& tr, qint64 ordem)
+{
+    ordemTravada(tr, ordem);
+    const QStringList itens = data::primeiraColuna(
+        tr, QStringLiteral("SELECT CODIGO FROM MOVIPRO1 WHERE N_VENDA = :C ORDER BY SEQUENCIA, CODIGO"), {{"C", ordem}});
+    for (const QString& i : itens) excluiItem(tr, i.toLongLong());
+    data::executa(tr, QStringLiteral("DELETE FROM MOVIPRO WHERE CODIGO = :C"), {{"C", ordem}});
+}
+
+}  // namespace producao

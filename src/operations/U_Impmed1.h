@@ -1,0 +1,62 @@
+// "Impressão da Ordem de Medição - Folha Separada": one sheet per
+// measurement order of a selection, with a blank measuring grid and the
+// checklist the measurer fills in by hand. The printouts of measurement
+// orders print what fichas() read (the orders and their profile pictures),
+// never the cursors of the window that opened them.
+#pragma once
+
+#include "kit/db/Db.h"
+#include "kit/report/Dataset.h"
+#include "kit/report/Report.h"
+
+#include <QDate>
+#include <QImage>
+#include <QObject>
+#include <QVariantMap>
+
+#include <vector>
+
+class QWidget;
+
+namespace impmed {
+
+// A measurement order as printed: its ORDMED columns and the picture of its
+// profile (null when there is none).
+struct Ficha {
+    QVariantMap linha;
+    QImage perfil;
+};
+
+// The orders `codigos`, in that order.
+std::vector<Ficha> fichas(kit::db::Transaction& tr, const std::vector<qint64>& codigos);
+
+// The ORDMED columns the printouts read.
+const QStringList& colunas();
+
+// "Previsão:" ... "Observação:": the captions and columns of an order's
+// block, shared by the sheet and the continuous list.
+struct Campo {
+    const char* rotulo;
+    const char* coluna;
+};
+const std::vector<Campo>& campos();
+// A column's text as printed (dates dd/mm/yyyy).
+QString texto(const QVariant& v);
+
+void imprimeFolhas(QWidget* owner, const std::vector<Ficha>& fichas, const QDate& de, const QDate& ate);
+
+}  // namespace impmed
+
+class TF_Impmed1 : public QObject {
+public:
+    TF_Impmed1(QWidget* owner, std::vector<impmed::Ficha> fichas, const QDate& de, const QDate& ate);
+
+    kit::report::Report QuickRep1;
+
+private:
+    std::vector<impmed::Ficha> fichas_;
+    kit::report::MemoryDataset linhas_;
+    QDate de_, ate_;
+};
+
+extern TF_Impmed1* F_Impmed1;

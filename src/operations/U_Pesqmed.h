@@ -1,0 +1,48 @@
+// "Pesquisa de Endereço de Obra para Agenda de Medição": every sale document
+// with its items, narrowed by the client's name. "&Retornar", a double
+// click or closing the window copies the current document's client, job
+// address, district, city and phone into the agenda and chooses its seller;
+// an empty list empties them.
+#pragma once
+
+#include "kit/db/Db.h"
+#include "kit/ui/Form.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace kit::ui {
+class DataSource;
+class DBGrid;
+}  // namespace kit::ui
+
+class TF_Pesqmed : public kit::ui::Form {
+    Q_OBJECT
+public:
+    explicit TF_Pesqmed(QWidget* owner = nullptr);
+    ~TF_Pesqmed() override;
+
+    void Edit1Change();
+    void DBGrid1CellClick();
+    void BitBtn1Click();   // "&Retornar"
+
+    kit::db::Transaction IBTransaction1;
+    kit::db::Query Qy_Movimento;
+    kit::db::Query Qy_Movimento1;
+
+    QLineEdit* Edit1;
+    kit::ui::DBGrid* DBGrid1;
+    kit::ui::DBGrid* DBGrid2;
+    QPushButton* BitBtn1;
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+
+private:
+    void abreItens();
+    kit::ui::DataSource* Ds_Movimento;
+    kit::ui::DataSource* Ds_Movimento1;
+};
+
+extern TF_Pesqmed* F_Pesqmed;

@@ -1,0 +1,287 @@
+// The measurement agenda and its printouts: saving with texts cut, the
+// measurer and seller cleared together, invalid dates refused, the three
+// lookups copying on close, the selection by period, measurer, seller and
+// printed state, the printed marks, and the sheets.
+#include "app/U_Abertura.h"
+#include "kit/image/Jpeg.h"
+#include "kit/report/Document.h"
+#include "kit/report/TestPreview.h"
+#include "kit/ui/Controls.h"
+#include "kit/ui/DBGrid.h"
+#include "operations/Medicao.h"
+#include "operations/U_Impmed.h"
+#include "operations/U_Medicao.h"
+#include "operations/U_Perfil.h"
+#include "operations/U_Pesqclim.h"
+#include "operations/U_Pesqmed.h"
+#include "support/AppEnv.h"
+#include "support/Fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace kit::test;
+namespace ui = kit::ui;
+namespace M = medicao;
+
+namespace {
+
+const QDate kHoje(2024, 5, 10);
+
+QByteArray jpeg(QColor cor)
+{
+    QImage i(8, 6, QImage::Format_RGB32);
+    i.fill(cor);
+    return kit::image::encodeJpeg(i);
+}
+
+struct Medicao : SalesFixture<AppEnv> {
+    void SetUp() override
+    {
+        env.seams.clock.set(QDateTime(kHoje, QTime(9, 0)));
+        altera(env.t, "EMPRESA", {{"NOME", "MARMORES ZUV"}});
+        insere(linhas::funcionario(1, "JOSE").com("SETOR", "6"));
+        insere(linhas::funcionario(2, "PEDRO").com("SETOR", "6"));
+        insere(linhas::funcionario(3, "ANA VENDAS").com("SETOR", "1"));
+        insere(linhas::funcionario(4, "BIA VENDAS").com("SETOR", "1"));
+        insere(linhas::produto(30, "MEIA ESQUADRIA").com("LINHA", "3").com("IMAGEM", jpeg(Qt::red)));
+        insere(linhas::produto(31, "BOLEADO").com("LINHA", "3"));
+        insere(linhas::produto(32, "GRANITO").com("LINHA", "1"));
+        gerador(env.t, "GEN_ORDMED_ID", 100);
+    }
+
+    static void mostra(ui::Form& f)
+    {
+        f.show();
+        f.activateWindow();
+        QApplication::processEvents();
+    }
+
+    QVariantList ordem(int codigo, const char* colunas)
+    {
+        return env.t.rows(QStringLiteral("SELECT %1 FROM ORDMED WHERE CODIGO = :C").arg(colunas), {{"C", codigo}}).value(0);
+    }
+};
+
+TEST(MedicaoRegras, TheSelectionStatement)
+{
+    M::Selecao s{QDate(2024, 5, 1), QDate(2024, 5, 31), 6, 9, M::Impressao::Impresso};
+    EXPECT_EQ(M::consulta(s).sql,
+              "Select * from ORDMED Where DTMARC >= :DE and DTMARC <= :ATE and CODMED = :MED and CODVEN = :VEN and IE = 'X' "
+              "Order By Codigo");
+    s = {QDate(2024, 5, 1), QDate(2024, 5, 31), std::nullopt, std::nullopt, M::Impressao::Todos};
+    EXPECT_EQ(M::consulta(s).sql, "Select * from ORDMED Where DTMARC >= :DE and DTMARC <= :ATE Order By Codigo");
+    s.impressao = M::Impressao::NaoImpresso;
+    EXPECT_TRUE(M::consulta(s).sql.contains("and IE IS NULL"));
+}
+
+TEST_F(Medicao, TheAgendaSavesCutsAndClearsTogether)
+{
+    env.loginWithRights({119});
+    insere(linhas::ordemDeMedicao(5, "ANTIGA", QDate(2024, 5, 2)).com("CODMED", 2).com("NOMEDI", "PEDRO").com("CODVEN", 3)
+               .com("NOMVEN", "ANA VENDAS").com("CODPER", 30).com("PERFIL", "MEIA ESQUADRIA"));
+    env.abre("AgendadeMedio1Click", F_Medicao, [&](TF_Medicao& f) {
+        mostra(f);
+        EXPECT_EQ(f.Edit1->text(), "ANTIGA");
+        EXPECT_EQ(f.ComboBox1->currentText(), "PEDRO");
+        EXPECT_FALSE(f.Image1->pixmap().isNull());
+        EXPECT_FALSE(f.Edit1->isEnabled());
+
+        // Include with only the client and no booked date: refused, kept.
+        f.BitBtn1->click();
+        EXPECT_EQ(f.MaskEdit1->text(), "10/05/2024");
+        EXPECT_TRUE(f.Image1->pixmap().isNull());
+        EXPECT_FALSE(f.Edit11->isEnabled());
+        ui::test::type(f.Edit1, "CLIENTE NOVO");
+        f.BitBtn5->click();
+        env.seams.prompts.expectShown(M::kDataInvalida);
+        env.seams.prompts.clearShown();
+        EXPECT_EQ(f.Edit1->text(), "CLIENTE NOVO");
+        EXPECT_TRUE(f.BitBtn5->isEnabled());
+        ui::test::type(f.MaskEdit2, "15052024");
+        ui::test::type(f.Edit9, QString(60, 'O'));
+        ui::test::type(f.Edit10, QString(110, 'M'));
+        f.BitBtn5->click();
+        EXPECT_EQ(ordem(101, "NOMCLI, DTANOT, DTMARC, CODMED, NOMEDI, CODVEN, CODUSU, USUARIO, OBS, MOTMED"),
+                  (QVariantList{"CLIENTE NOVO", QDateTime(kHoje, QTime(0, 0)), QDateTime(QDate(2024, 5, 15), QTime(0, 0)),
+                                QVariant(), QVariant(), QVariant(), 1, "ANA", QString(50, 'O'), QString(110, 'M')}));
+        EXPECT_TRUE(f.DBGrid1->isEnabled());
+
+        // Altering the old one: Escape clears the measurer, code and name.
+        ui::test::pressKey(f.DBGrid1, Qt::Key_Home, Qt::ControlModifier);
+        EXPECT_EQ(f.Edit1->text(), "ANTIGA");
+        f.BitBtn3->click();
+        EXPECT_TRUE(f.Edit11->isEnabled());
+        ui::test::pressKey(f.ComboBox1, Qt::Key_Escape);
+        EXPECT_EQ(f.ComboBox1->currentIndex(), -1);
+        f.BitBtn5->click();
+        EXPECT_EQ(ordem(5, "CODMED, NOMEDI, CODVEN, NOMVEN, CODPER"),
+                  (QVariantList{QVariant(), QVariant(), 3, "ANA VENDAS", 30}));
+
+        // Cancel writes nothing; delete asks.
+        f.BitBtn3->click();
+        ui::test::type(f.Edit1, "MUDADO");
+        f.BitBtn4->click();
+        EXPECT_EQ(f.Edit1->text(), "ANTIGA");
+        env.seams.prompts.answerYes(medicao::kConfirmaExclusao);
+        f.BitBtn2->click();
+        EXPECT_EQ(env.t.scalar("SELECT COUNT(*) FROM ORDMED WHERE CODIGO = 5").toInt(), 0);
+
+        // The single order's sheet.
+        kit::report::TestPreviewHost previews;
+        f.BitBtn7->click();
+        ASSERT_EQ(previews.count(), 1);
+        const QStringList t = kit::report::pageTexts(previews.last(), 0);
+        EXPECT_TRUE(t.contains("Numero: 101"));
+        EXPECT_TRUE(t.contains("CLIENTE NOVO"));
+        EXPECT_EQ(ordem(101, "IE").value(0), QVariant());
+    });
+}
+
+TEST_F(Medicao, TheLookupsCopyOnClose)
+{
+    env.loginWithRights({119});
+    altera(env.t, "PARAM", {{"CONTROLE", QString(32, 'F') + "V"}});
+    env.loginWithRights({119});
+    insere(linhas::cliente(55, "MARIA DA SILVA").com("CLI_ENDERECO", "RUA A").com("CLI_NUM", "12").com("CLI_BAIRRO", "CENTRO")
+               .com("CLI_CIDADE", "SERRA").com("CLI_TELEFONE", "3222-1111").com("CLI_CELULAR", "9999-1111")
+               .com("CLI_REFERENCIA", "PERTO DA PRACA"));
+    insere(linhas::pedido(100, "55", "MARIA DA SILVA").com("VALOR", 500).com("ENDERECO", "AV. DA OBRA, 9").com("BAIRRO", "PRAIA")
+               .com("CIDADE", "VILA VELHA").com("VENDEDOR", "BIA VENDAS").com("TELEFONE", "3333-0000"));
+    insere(linhas::orcamento(101, "55", "MARIA ORCADA").com("VALOR", 0));
+    env.abre("AgendadeMedio1Click", F_Medicao, [&](TF_Medicao& f) {
+        mostra(f);
+        f.BitBtn1->click();
+        env.seams.modals.once<TF_Pesqclim>([&](TF_Pesqclim& p) {
+            ui::test::type(p.Edit1, "maria");
+            EXPECT_EQ(p.DBGrid1->rowCount(), 1);
+            return ui::mrNone;
+        });
+        f.BitBtn9->click();
+        EXPECT_EQ(f.Edit1->text(), "MARIA DA SILVA");
+        EXPECT_EQ(f.Edit2->text(), "RUA A, 12");
+        EXPECT_EQ(f.Edit7->text(), "9999-1111");
+        EXPECT_EQ(f.Edit8->text(), "PERTO DA PRACA");
+        EXPECT_EQ(f.Edit5->text(), "SERRA");
+
+        // The job site of a sale of value; its seller chosen.
+        env.seams.modals.once<TF_Pesqmed>([&](TF_Pesqmed& p) {
+            EXPECT_EQ(p.DBGrid1->rowCount(), 2);
+            ui::test::type(p.Edit1, "maria");
+            EXPECT_EQ(p.DBGrid1->rowCount(), 1);
+            p.BitBtn1->click();
+            return ui::mrNone;
+        });
+        f.BitBtn8->click();
+        EXPECT_EQ(f.Edit2->text(), "AV. DA OBRA, 9");
+        EXPECT_EQ(f.Edit4->text(), "PRAIA");
+        EXPECT_EQ(f.Edit6->text(), "3333-0000");
+        EXPECT_EQ(f.ComboBox2->currentText(), "BIA VENDAS");
+
+        // The profile by code, with its picture; a search that finds
+        // nothing empties it when closed.
+        env.seams.modals.once<TF_Perfil>([&](TF_Perfil& p) {
+            EXPECT_EQ(p.DBGrid1->rowCount(), 2);
+            p.RadioButtons.at(0)->click();
+            ui::test::type(p.Edit1, "30");
+            EXPECT_FALSE(p.Image1->pixmap().isNull());
+            return ui::mrNone;
+        });
+        f.SpeedButton1->click();
+        EXPECT_EQ(f.Edit11->text(), "30");
+        EXPECT_EQ(f.Edit12->text(), "MEIA ESQUADRIA");
+        EXPECT_FALSE(f.Image1->pixmap().isNull());
+        env.seams.modals.once<TF_Perfil>([&](TF_Perfil& p) {
+            ui::test::type(p.Edit1, "XYZ");
+            return ui::mrNone;
+        });
+        f.SpeedButton1->click();
+        env.seams.prompts.expectShown(pesquisa::kNenhumRegistro);
+        EXPECT_EQ(f.Edit11->text(), "");
+        EXPECT_TRUE(f.Image1->pixmap().isNull());
+    });
+}
+
+TEST_F(Medicao, SelectionMarksAndPrintouts)
+{
+    const QDate d(2024, 5, 15);
+    insere(linhas::ordemDeMedicao(1, "UM", d).com("CODMED", 1).com("NOMEDI", "JOSE").com("CODVEN", 3).com("IE", "X"));
+    insere(linhas::ordemDeMedicao(2, "DOIS", d).com("CODMED", 1).com("NOMEDI", "JOSE").com("CODVEN", 3));
+    insere(linhas::ordemDeMedicao(3, "TRES", d).com("CODMED", 2).com("CODVEN", 3).com("IE", "X"));
+    insere(linhas::ordemDeMedicao(4, "QUATRO", d.addDays(30)).com("CODPER", 30).com("PERFIL", "MEIA ESQUADRIA"));
+    env.loginWithRights({122});
+    kit::report::TestPreviewHost previews;
+    env.abre("RelaodaOrdemdeMedio1Click", F_Impmed, [&](TF_Impmed& f) {
+        mostra(f);
+        auto processa = [&](const QString& de, const QString& ate) {
+            f.MaskEdit1->clear();
+            f.MaskEdit2->clear();
+            ui::test::type(f.MaskEdit1, de);
+            ui::test::type(f.MaskEdit2, ate);
+            f.BitBtn1->click();
+            return ui::test::gridColumn(*f.DBGrid3, 2);
+        };
+        // Measurer and seller under their cursors, printed ones.
+        f.CheckBox1->setChecked(true);
+        f.CheckBox2->setChecked(true);
+        ui::test::pressKey(f.DBGrid1, Qt::Key_Home, Qt::ControlModifier);   // JOSE
+        ui::test::pressKey(f.DBGrid2, Qt::Key_Home, Qt::ControlModifier);   // ANA VENDAS
+        f.RadioButton2->click();
+        EXPECT_EQ(processa("01052024", "31052024"), QStringList({"UM"}));
+        f.RadioButton1->click();
+        EXPECT_EQ(processa("01052024", "31052024"), QStringList({"DOIS"}));
+        f.CheckBox1->setChecked(false);
+        f.CheckBox2->setChecked(false);
+        f.RadioButton3->click();
+        EXPECT_EQ(processa("01052024", "31052024"), QStringList({"UM", "DOIS", "TRES"}));
+        EXPECT_EQ(processa("31052024", "01052024"), QStringList());
+        f.BitBtn2->click();
+        env.seams.prompts.expectShown(medicao::kSemDados);
+        env.seams.prompts.clearShown();
+        EXPECT_EQ(processa("01052024", "  /  /    "), QStringList());
+        env.seams.prompts.expectShown(medicao::kDataInvalida);
+        env.seams.prompts.clearShown();
+
+        // A double click switches the mark back and forth.
+        f.RadioButton3->click();
+        processa("01052024", "31052024");
+        ui::test::pressKey(f.DBGrid3, Qt::Key_Home, Qt::ControlModifier);
+        f.DBGrid3->onDblClick();
+        EXPECT_EQ(ordem(1, "IE").value(0), QVariant());
+        f.DBGrid3->onDblClick();
+        EXPECT_EQ(ordem(1, "IE").value(0), "X");
+
+        // Printing the not printed ones marks them: the next run finds none.
+        f.RadioButton1->click();
+        EXPECT_EQ(processa("01052024", "30062024"), QStringList({"DOIS", "QUATRO"}));
+        f.BitBtn2->click();
+        ASSERT_EQ(previews.count(), 1);
+        EXPECT_EQ(previews.last().pageCount(), 2);
+        const QStringList folha = kit::report::pageTexts(previews.last(), 1);
+        for (const QString& s : {QString("AGENDA DE MEDIÇÃO / PREVISÃO"), QString("Período: 01/05/2024  Até  30/06/2024"),
+                                 QString("N. Reg.: 4"), QString("QUATRO"), QString("MEIA ESQUADRIA"),
+                                 QString("Tipo de Cuba:________________________________________")})
+            EXPECT_TRUE(folha.contains(s)) << s.toStdString();
+        EXPECT_EQ(processa("01052024", "30062024"), QStringList());
+
+        // The continuous list.
+        f.RadioButton3->click();
+        processa("01052024", "30062024");
+        f.RadioButton5->click();
+        previews.clear();
+        f.BitBtn2->click();
+        ASSERT_EQ(previews.count(), 1);
+        const QStringList lista = kit::report::pageTexts(previews.last(), 0);
+        for (const QString& s : {QString("UM"), QString("DOIS"), QString("TRES"), QString("QUATRO")})
+            EXPECT_TRUE(lista.contains(s)) << s.toStdString();
+    });
+}
+
+}  // namespace
