@@ -100,7 +100,7 @@ void TF_Ctarec2::QRBand1BeforePrint(Band& band)
 {
     if (!F_Rsitvenda) return;
     const TF_Rsitvenda& f = *F_Rsitvenda;
-    band.label("lbTitulo").text = situacao::titulo(f.data(), f.condicao()) + f.MaskEdit1->text() +
+    band.label("lbTitulo").text = situacaoVendedor::titulo(f.data(), f.condicao()) + f.MaskEdit1->text() +
                                   QStringLiteral("  E  ") + f.MaskEdit2->text();
     kit::report::Label& vendedor = band.label("lbVendedor");
     vendedor.visible = f.CheckBox1->isChecked();

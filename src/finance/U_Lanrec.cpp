@@ -3,7 +3,7 @@
 #include "data/Operacao.h"
 #include "data/Rights.h"
 #include "data/U_DM.h"
-#include "finance/Receber.h"
+#include "finance/ReceberManual.h"
 #include "finance/U_Pesqclira.h"
 #include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
@@ -125,7 +125,7 @@ void TF_Lanrec::FormShow()
 {
     centerOnScreen();
     listaManuais();
-    dataTravada_ = rights::PosicaoLiberada(receber::kPosicaoData) && !rights::UsuarioMaster();
+    dataTravada_ = rights::PosicaoLiberada(receberManual::kPosicaoData) && !rights::UsuarioMaster();
     if (dataTravada_) {
         MaskEdit1->setDate(kit::ui::today());
         MaskEdit1->setEnabled(false);
@@ -202,9 +202,9 @@ void TF_Lanrec::Edit1Exit()
         kit::ui::prompts().message(naoEInteiro(texto));
         return;
     }
-    const std::optional<QString> nome = receber::nomeDoCliente(IBTransaction1, numero);
+    const std::optional<QString> nome = receberManual::nomeDoCliente(IBTransaction1, numero);
     if (!nome) {
-        kit::ui::prompts().message(receber::kClienteNaoEncontrado);
+        kit::ui::prompts().message(receberManual::kClienteNaoEncontrado);
         return;
     }
     Edit1->setText(QString::number(numero));
@@ -254,12 +254,12 @@ void TF_Lanrec::BitBtn2Click()
     if (!temLinhas()) return;
     auto& prompts = kit::ui::prompts();
     const int venda = Qy_Contasr.fieldByName("C_VENDA").asInt();
-    if (!rights::UsuarioMaster() && receber::eDeVenda(IBTransaction1, venda)) {
-        prompts.message(receber::kRelacionado);
+    if (!rights::UsuarioMaster() && receberManual::eDeVenda(IBTransaction1, venda)) {
+        prompts.message(receberManual::kRelacionado);
         return;
     }
     if (kit::text::centavos(Qy_Contasr.fieldByName("VALOR_PG").asDouble()) > 0) {
-        prompts.message(receber::kRecebidoAlterar);
+        prompts.message(receberManual::kRecebidoAlterar);
         return;
     }
     modo_ = QStringLiteral("2");
@@ -273,14 +273,14 @@ void TF_Lanrec::BitBtn3Click()
     if (!temLinhas()) return;
     auto& prompts = kit::ui::prompts();
     const qint64 codigo = Qy_Contasr.fieldByName("CODIGO").asInteger();
-    if (receber::eDeVenda(IBTransaction1, Qy_Contasr.fieldByName("C_VENDA").asInt())) {
-        prompts.message(receber::kRelacionado);
+    if (receberManual::eDeVenda(IBTransaction1, Qy_Contasr.fieldByName("C_VENDA").asInt())) {
+        prompts.message(receberManual::kRelacionado);
         return;
     }
     if (!prompts.confirm(QStringLiteral("Confirma a exclusão?"))) return;
     {
-        data::Operacao op(IBTransaction1, {BitBtn3}, receber::kErroExclusao);
-        receber::exclui(op.transacao(), codigo);
+        data::Operacao op(IBTransaction1, {BitBtn3}, receberManual::kErroExclusao);
+        receberManual::exclui(op.transacao(), codigo);
         op.conclui();
     }
     reabre();
@@ -296,18 +296,18 @@ void TF_Lanrec::BitBtn5Click()
     auto& prompts = kit::ui::prompts();
     const QString codigo = Edit1->text().trimmed();
     if (codigo.isEmpty()) {
-        prompts.message(receber::kClienteNaoInformado);
+        prompts.message(receberManual::kClienteNaoInformado);
         repouso();
         return;
     }
     if (kit::text::centavos(RealEdit1->value()) == 0) {
-        prompts.message(receber::kValorInvalido);
+        prompts.message(receberManual::kValorInvalido);
         repouso();
         return;
     }
     // Everything typed is read before anything is written; a field that
     // does not read leaves the window editing, to correct or cancel.
-    receber::Lancamento l;
+    receberManual::Lancamento l;
     bool ok = false;
     l.cliente = codigo.toInt(&ok);
     if (!ok) {
@@ -336,16 +336,16 @@ void TF_Lanrec::BitBtn5Click()
     l.historico = Edit3->text();
     qint64 gravado = 0;
     {
-        data::Operacao op(IBTransaction1, {BitBtn5, BitBtn4}, receber::kErroGravacao);
+        data::Operacao op(IBTransaction1, {BitBtn5, BitBtn4}, receberManual::kErroGravacao);
         if (modo_ == QLatin1String("2")) {
-            receber::altera(op.transacao(), emAlteracao_, l, rights::UsuarioMaster());
+            receberManual::altera(op.transacao(), emAlteracao_, l, rights::UsuarioMaster());
             gravado = emAlteracao_;
         } else {
-            gravado = receber::inclui(op.transacao(), l);
+            gravado = receberManual::inclui(op.transacao(), l);
         }
         op.conclui();
     }
-    if (const std::optional<QString> nome = receber::nomeDoCliente(IBTransaction1, l.cliente)) Label3->setText(*nome);
+    if (const std::optional<QString> nome = receberManual::nomeDoCliente(IBTransaction1, l.cliente)) Label3->setText(*nome);
     reabre();
     Qy_Contasr.locate(QStringLiteral("CODIGO"), gravado);
     repouso();

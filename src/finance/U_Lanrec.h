@@ -6,7 +6,7 @@
 //
 // A change ("&Alterar") writes over the row it began on, whatever the list
 // shows when "&Gravar" is pressed. Codes, numbers and dates are read and
-// checked before anything is written; the writing is finance/Receber.h.
+// checked before anything is written; the writing is finance/ReceberManual.h.
 #pragma once
 
 #include "kit/db/Db.h"

@@ -91,18 +91,18 @@ void TF_Rsitvenda::FormClose()
     if (IBTransaction1.active()) IBTransaction1.rollback();
 }
 
-situacao::Data TF_Rsitvenda::data() const
+situacaoVendedor::Data TF_Rsitvenda::data() const
 {
-    if (RadioButton2->isChecked()) return situacao::Data::Lancamento;
-    if (RadioButton3->isChecked()) return situacao::Data::Pagamento;
-    return situacao::Data::Vencimento;
+    if (RadioButton2->isChecked()) return situacaoVendedor::Data::Lancamento;
+    if (RadioButton3->isChecked()) return situacaoVendedor::Data::Pagamento;
+    return situacaoVendedor::Data::Vencimento;
 }
 
-situacao::Condicao TF_Rsitvenda::condicao() const
+situacaoVendedor::Condicao TF_Rsitvenda::condicao() const
 {
-    if (RadioButton5->isChecked()) return situacao::Condicao::Recebidas;
-    if (RadioButton6->isChecked()) return situacao::Condicao::Todas;
-    return situacao::Condicao::AReceber;
+    if (RadioButton5->isChecked()) return situacaoVendedor::Condicao::Recebidas;
+    if (RadioButton6->isChecked()) return situacaoVendedor::Condicao::Todas;
+    return situacaoVendedor::Condicao::AReceber;
 }
 
 void TF_Rsitvenda::CheckBox1Click()
@@ -120,14 +120,14 @@ void TF_Rsitvenda::BitBtn1Click()
 {
     // Both dates and the seller are checked before the user's rows go.
     const relatorio::Periodo p = relatorio::periodo(MaskEdit1, MaskEdit2);
-    situacao::Selecao s;
+    situacaoVendedor::Selecao s;
     s.de = p.de;
     s.ate = p.ate;
     s.data = data();
     s.condicao = condicao();
     if (CheckBox1->isChecked()) {
         if (DBLookupComboBox1->currentIndex() < 0) {
-            kit::ui::prompts().message(situacao::kInformeVendedor);
+            kit::ui::prompts().message(situacaoVendedor::kInformeVendedor);
             DBLookupComboBox1->setFocus();
             return;
         }
@@ -137,11 +137,11 @@ void TF_Rsitvenda::BitBtn1Click()
     int linhas = 0;
     {
         data::Operacao op(IBTransaction1, {BitBtn1}, data::kErroGravacao);
-        linhas = situacao::preencheTrabalho(op.transacao(), s);
+        linhas = situacaoVendedor::preencheTrabalho(op.transacao(), s);
         op.conclui();
     }
     if (linhas == 0) {
-        kit::ui::prompts().message(situacao::kSemDados);
+        kit::ui::prompts().message(situacaoVendedor::kSemDados);
         return;
     }
     kit::report::runPreview<TF_Ctarec2>(this, F_Ctarec2);

@@ -4,7 +4,7 @@
 // The period and the seller are checked before the user's rows are touched.
 #pragma once
 
-#include "finance/Situacao.h"
+#include "finance/SituacaoVendedor.h"
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
 
@@ -44,8 +44,8 @@ public:
     QPushButton* BitBtn2;
 
     // The choices as the printout reads them.
-    situacao::Data data() const;
-    situacao::Condicao condicao() const;
+    situacaoVendedor::Data data() const;
+    situacaoVendedor::Condicao condicao() const;
 
 protected:
     void FormShow() override;

@@ -1,9 +1,9 @@
 // Manual receivables: typed by keys by a user whose launch date is fixed,
 // changed and deleted under the master and non-master rules, and the
-// client search; the rules of finance/Receber.h as a table.
+// client search; the rules of finance/ReceberManual.h as a table.
 #include "data/Operacao.h"
 #include "data/Sessao.h"
-#include "finance/Receber.h"
+#include "finance/ReceberManual.h"
 #include "finance/U_Lanrec.h"
 #include "finance/U_Pesqclira.h"
 #include "kit/ui/Controls.h"
@@ -81,7 +81,7 @@ TEST_F(Lanrec, ANonMasterTypesAReceivableOnTodaysDate)
 
         // A code no client has.
         tela.digita("7\r");
-        env.seams.prompts.expectShown(receber::kClienteNaoEncontrado);
+        env.seams.prompts.expectShown(receberManual::kClienteNaoEncontrado);
         env.seams.prompts.clearShown();
         EXPECT_FALSE(f.BitBtn1->isEnabled());
 
@@ -118,17 +118,17 @@ TEST_F(Lanrec, ANonMasterTypesAReceivableOnTodaysDate)
         // row with a receipt is not changed.
         f.Qy_Contasr.locate("CODIGO", 10);
         f.BitBtn2->click();
-        env.seams.prompts.expectShown(receber::kRelacionado);
+        env.seams.prompts.expectShown(receberManual::kRelacionado);
         f.BitBtn3->click();
-        env.seams.prompts.expectShown(receber::kRelacionado);
+        env.seams.prompts.expectShown(receberManual::kRelacionado);
         f.Qy_Contasr.locate("CODIGO", 12);
         f.BitBtn2->click();
-        env.seams.prompts.expectShown(receber::kRecebidoAlterar);
+        env.seams.prompts.expectShown(receberManual::kRecebidoAlterar);
         EXPECT_EQ(f.modo(), "");
         // Deleting it is refused after the question.
         env.seams.prompts.answerYes("Confirma a exclusão?");
         f.BitBtn3->click();
-        env.seams.prompts.expectShown(receber::kRecebidoExcluir);
+        env.seams.prompts.expectShown(receberManual::kRecebidoExcluir);
         EXPECT_EQ(env.t.scalar("SELECT COUNT(*) FROM CONTASR").toInt(), 4);
 
         // The new one: picked, changed (the launch date kept), deleted.
@@ -186,19 +186,19 @@ TEST_F(Lanrec, AMasterChangesASaleInstalmentKeepingItsNumberAndKind)
                                            0.0, "0", 2, "1"}));
         // Still nobody deletes it.
         f.BitBtn3->click();
-        env.seams.prompts.expectShown(receber::kRelacionado);
+        env.seams.prompts.expectShown(receberManual::kRelacionado);
 
         // The save refuses a missing client and a zero amount and goes back
         // to rest; a date that does not read keeps the window editing.
         f.BitBtn1->click();
         f.Edit1->clear();
         f.BitBtn5->click();
-        env.seams.prompts.expectShown(receber::kClienteNaoInformado);
+        env.seams.prompts.expectShown(receberManual::kClienteNaoInformado);
         EXPECT_EQ(f.modo(), "");
         f.BitBtn1->click();
         f.Edit1->setText("2");
         f.BitBtn5->click();
-        env.seams.prompts.expectShown(receber::kValorInvalido);
+        env.seams.prompts.expectShown(receberManual::kValorInvalido);
         f.BitBtn1->click();
         f.RealEdit1->setValue(-10);
         f.MaskEdit2->setText("31/02/2024");
@@ -221,19 +221,19 @@ TEST_F(Lanrec, TheRulesRefuseBeforeWriting)
         std::function<void(kit::db::Transaction&)> faz;
         QString recusa;
     };
-    receber::Lancamento bom{2, QDate(2024, 5, 1), QDate(2024, 6, 1), 50, {}, {}};
-    receber::Lancamento semCliente = bom;
+    receberManual::Lancamento bom{2, QDate(2024, 5, 1), QDate(2024, 6, 1), 50, {}, {}};
+    receberManual::Lancamento semCliente = bom;
     semCliente.cliente = 9;
-    receber::Lancamento zero = bom;
+    receberManual::Lancamento zero = bom;
     zero.valor = 0.004;
     const Caso casos[] = {
-        {"cliente inexistente", [&](auto& tr) { receber::inclui(tr, semCliente); }, receber::kClienteNaoEncontrado},
-        {"valor zero", [&](auto& tr) { receber::inclui(tr, zero); }, receber::kValorInvalido},
-        {"parcela de venda, nao master", [&](auto& tr) { receber::altera(tr, 10, bom, false); }, receber::kRelacionado},
-        {"recebido, master", [&](auto& tr) { receber::altera(tr, 12, bom, true); }, receber::kRecebidoAlterar},
-        {"linha que sumiu", [&](auto& tr) { receber::altera(tr, 99, bom, true); }, receber::kLancamentoInexistente},
-        {"excluir parcela de venda", [&](auto& tr) { receber::exclui(tr, 10); }, receber::kRelacionado},
-        {"excluir recebido", [&](auto& tr) { receber::exclui(tr, 12); }, receber::kRecebidoExcluir},
+        {"cliente inexistente", [&](auto& tr) { receberManual::inclui(tr, semCliente); }, receberManual::kClienteNaoEncontrado},
+        {"valor zero", [&](auto& tr) { receberManual::inclui(tr, zero); }, receberManual::kValorInvalido},
+        {"parcela de venda, nao master", [&](auto& tr) { receberManual::altera(tr, 10, bom, false); }, receberManual::kRelacionado},
+        {"recebido, master", [&](auto& tr) { receberManual::altera(tr, 12, bom, true); }, receberManual::kRecebidoAlterar},
+        {"linha que sumiu", [&](auto& tr) { receberManual::altera(tr, 99, bom, true); }, receberManual::kLancamentoInexistente},
+        {"excluir parcela de venda", [&](auto& tr) { receberManual::exclui(tr, 10); }, receberManual::kRelacionado},
+        {"excluir recebido", [&](auto& tr) { receberManual::exclui(tr, 12); }, receberManual::kRecebidoExcluir},
     };
     for (const Caso& c : casos) {
         kit::db::Transaction tr(&env.t.db());

@@ -2,7 +2,7 @@
 // set of instalments (what is copied, in what order, under which title),
 // one seller's instalments, the printed lines, and the refusals that leave
 // the user's old rows alone.
-#include "finance/Situacao.h"
+#include "finance/SituacaoVendedor.h"
 #include "forms/Relatorio.h"
 #include "finance/U_Rsitvenda.h"
 #include "kit/report/Document.h"
@@ -139,7 +139,7 @@ TEST_F(Rsitvenda, OneSellersLinesAndTotals)
         f.CheckBox1->click();
         EXPECT_TRUE(f.DBLookupComboBox1->isEnabled());
         f.BitBtn1->click();
-        env.seams.prompts.expectShown(situacao::kInformeVendedor);
+        env.seams.prompts.expectShown(situacaoVendedor::kInformeVendedor);
         f.DBLookupComboBox1->setCurrentIndex(f.DBLookupComboBox1->findText("ANA"));
         f.BitBtn1->click();
         f.BitBtn2->click();
@@ -180,7 +180,7 @@ TEST_F(Rsitvenda, RefusalsKeepTheUsersRows)
         // Nothing in the period: the message, no preview.
         periodo(f, "01/01/2020", "31/01/2020");
         f.BitBtn1->click();
-        env.seams.prompts.expectShown(situacao::kSemDados);
+        env.seams.prompts.expectShown(situacaoVendedor::kSemDados);
         EXPECT_TRUE(copiadas().isEmpty());
         // Bruno: one line, its form not registered.
         periodo(f, "01/05/2024", "31/05/2024");

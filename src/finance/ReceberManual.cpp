@@ -1,4 +1,4 @@
-#include "finance/Receber.h"
+#include "finance/ReceberManual.h"
 
 #include "data/Operacao.h"
 #include "kit/text/Text.h"
@@ -8,7 +8,7 @@
 using kit::db::Query;
 using kit::db::Transaction;
 
-namespace receber {
+namespace receberManual {
 
 namespace {
 
@@ -114,4 +114,4 @@ void exclui(Transaction& tr, qint64 codigo)
     if (q.rowsAffected() == 0) data::recusa(kRecebidoExcluir);
 }
 
-}  // namespace receber
+}  // namespace receberManual

@@ -17,7 +17,7 @@
 
 #include <optional>
 
-namespace receber {
+namespace receberManual {
 
 inline const QString kClienteNaoInformado = QStringLiteral("Cliente Não Informado");
 inline const QString kClienteNaoEncontrado = QStringLiteral("Cliente Não Encontrado");
@@ -64,4 +64,4 @@ void altera(kit::db::Transaction& tr, qint64 codigo, const Lancamento& l, bool m
 // which something was received.
 void exclui(kit::db::Transaction& tr, qint64 codigo);
 
-}  // namespace receber
+}  // namespace receberManual

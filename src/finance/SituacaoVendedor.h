@@ -12,7 +12,7 @@
 
 #include <optional>
 
-namespace situacao {
+namespace situacaoVendedor {
 
 inline const QString kSemDados = QStringLiteral("Não há dados à serem impressos...");
 inline const QString kInformeVendedor = QStringLiteral("É Obrigatório Informar o Vendedor");
@@ -37,4 +37,4 @@ struct Selecao {
 // many were copied. The copy runs on the server in one statement.
 int preencheTrabalho(kit::db::Transaction& tr, const Selecao& s);
 
-}  // namespace situacao
+}  // namespace situacaoVendedor

@@ -8,7 +8,7 @@
 
 #include "data/Sessao.h"
 #include "data/U_DM.h"
-#include "finance/Situacao.h"
+#include "finance/SituacaoVendedor.h"
 #include "finance/U_Ctarec2.h"
 #include "finance/U_Rsitvenda.h"
 #include "kit/ui/Controls.h"
@@ -86,13 +86,13 @@ int main(int argc, char** argv)
     w.MaskEdit1->setDate(QDate(2024, 1, 1));
     w.MaskEdit2->setDate(QDate(2026, 12, 31));
     auto rows = [&](const QDate& ate, std::optional<QString> vendedor) {
-        situacao::Selecao sel{QDate(2024, 1, 1), ate, situacao::Data::Vencimento, situacao::Condicao::Todas,
+        situacaoVendedor::Selecao sel{QDate(2024, 1, 1), ate, situacaoVendedor::Data::Vencimento, situacaoVendedor::Condicao::Todas,
                               std::move(vendedor), 1};
         int n = 0;
         const double ms = bench::medianMs(kRuns, [&] {
             kit::db::Transaction tr(&DM->IBDatabase1);
             tr.setParams({"read_committed", "rec_version", "nowait"});
-            n = situacao::preencheTrabalho(tr, sel);
+            n = situacaoVendedor::preencheTrabalho(tr, sel);
             tr.commit();
         });
         return std::pair{ms, n};

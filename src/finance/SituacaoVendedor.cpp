@@ -1,11 +1,11 @@
-#include "finance/Situacao.h"
+#include "finance/SituacaoVendedor.h"
 
 #include <QVariant>
 
 using kit::db::Query;
 using kit::db::Transaction;
 
-namespace situacao {
+namespace situacaoVendedor {
 
 QString titulo(Data data, Condicao condicao)
 {
@@ -63,4 +63,4 @@ int preencheTrabalho(Transaction& tr, const Selecao& s)
     return n.field(0).asInt();
 }
 
-}  // namespace situacao
+}  // namespace situacaoVendedor
