@@ -7,6 +7,14 @@
 // The panel's figures come from baixas::atualiza; every write is one
 // operation of finance/Baixas.h in one transaction, so a refused or failed
 // receipt leaves the tables and the panel as they were before the button.
+//
+// The pop-up menu carries the instalment tools of finance/Programacao.h:
+// "Programar Recebimento" splits a programmed part off the instalment,
+// "Alterar Dados" changes its due date, amount and form. Controls hidden as
+// the window is configured still work when shown: the duplicate and bank
+// slip printouts (the printed mark written only once the preview printed),
+// the client search "?", the receipt button and the fine, fee and discount
+// buttons. "Cheques" opens the client's cheque entry.
 #pragma once
 
 #include "finance/Baixas.h"

@@ -127,6 +127,8 @@ TEST_F(Rsitvenda, TheSevenChoicesOverOneSet)
 // payment date, "Manual" for a form that is not registered, the totals.
 TEST_F(Rsitvenda, OneSellersLinesAndTotals)
 {
+    // A zero date stored as a value prints blank.
+    env.t.exec("UPDATE CONTASR SET DTPGTO = '1899-12-30' WHERE CODIGO = 101");
     env.loginWithRights({69});
     kit::report::TestPreviewHost previews;
     env.abre(kAbridor, F_Rsitvenda, [&](TF_Rsitvenda& f) {
@@ -159,6 +161,7 @@ TEST_F(Rsitvenda, OneSellersLinesAndTotals)
     ASSERT_NE(pago, nullptr);
     EXPECT_EQ(pago->color, QColor(Qt::red));
     EXPECT_TRUE(textos.contains("20/05/2024")) << "the settled one's payment date";
+    EXPECT_FALSE(textos.contains("30/12/1899"));
     const int total = textos.indexOf("Valores Totais...:");
     ASSERT_GE(total, 0);
     EXPECT_EQ(textos.mid(total + 1, 3), (QStringList{"400,00", "140,00", "260,00"}));
