@@ -17,6 +17,9 @@
 #include "finance/U_Bpagar.h"
 #include "finance/U_ContasP.h"
 #include "finance/U_Relctap.h"
+#include "finance/U_Extcon.h"
+#include "finance/U_Situacao.h"
+#include "finance/U_Ctarec.h"
 
 namespace finance {
 
@@ -38,6 +41,9 @@ void registraJanelas()
     data::registraModal<TF_ContasP>("TF_ContasP", F_ContasP);
     data::registraModal<TF_Bpagar>("TF_Bpagar", F_Bpagar);
     data::registraModal<TF_Relctap>("TF_Relctap", F_Relctap);
+    data::registraModal<TF_Extcon>("TF_Extcon", F_Extcon);
+    data::registraModal<TF_Situacao>("TF_Situacao", F_Situacao);
+    data::registraModal<TF_Ctarec>("TF_Ctarec", F_Ctarec);
 }
 
 }  // namespace finance

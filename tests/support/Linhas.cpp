@@ -287,6 +287,17 @@ Linha chequeRecebido(int codigo, const QString& emitente, const QDate& venciment
     return cheque(codigo, 0, vencimento.addDays(-30), valor).com("CLIENTE", QVariant()).com("EMITENTE", emitente);
 }
 
+Linha chequePre(int codigo, const QString& conta, const QDate& data, const QDate& vencimento, double valor)
+{
+    return Linha("PRED")
+        .com("CODIGO", codigo)
+        .com("CONTA", conta)
+        .com("DATA", data)
+        .com("DTVEN", vencimento)
+        .com("VALOR", valor)
+        .com("BAIXA", "0");
+}
+
 }  // namespace linhas
 
 }  // namespace kit::test

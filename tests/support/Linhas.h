@@ -129,6 +129,9 @@ Linha formaDePagamento(int codigo, const QString& descri);
 Linha cheque(int codigo, int cliente, const QDate& data, double valor);
 // The same cheque of no client, by its drawer (EMITENTE), due on `vencimento`.
 Linha chequeRecebido(int codigo, const QString& emitente, const QDate& vencimento, double valor);
+// An issued post-dated cheque (PRED) drawn on account `conta`, written on
+// `data` and due on `vencimento`, not cleared (BAIXA "0").
+Linha chequePre(int codigo, const QString& conta, const QDate& data, const QDate& vencimento, double valor);
 
 }  // namespace linhas
 
