@@ -2,6 +2,7 @@
 // over one small depot, the printouts that lay them out, and the window's
 // options, rights and refusals.
 #include "finance/Extrato.h"
+#include "finance/U_Bpagar.h"
 #include "finance/U_Extcon.h"
 #include "finance/U_Situacao.h"
 #include "kit/report/Document.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -340,6 +342,22 @@ TEST_F(JanelaDoExtrato, BalancesAtTheEndDateAndAnEmptyPeriodWithAResultOfZeroInR
                     "Resultado....................:", "0,00"});
         EXPECT_FALSE(t.contains("Conta.:  001")) << "no cash-book row up to the end date";
         EXPECT_EQ(cores["0,00"], QColor(Qt::red)) << "a result of zero is not above zero";
+        f.bt_Sair->click();
+    });
+}
+
+TEST_F(JanelaDoExtrato, OpensFromThePaymentWindowsPopUpEntry)
+{
+    entraCom({3, 67});
+    env.abre(QStringLiteral("BaixadeContasaPagar1Click"), F_Bpagar, [&](TF_Bpagar& f) {
+        bool aberto = false;
+        env.seams.modals.once<TF_Extcon>([&](TF_Extcon& e) {
+            aberto = true;
+            EXPECT_EQ(e.MaskEdit2->date(), dia(10));
+            return kit::ui::mrNone;
+        });
+        f.act_Extcon->trigger();
+        EXPECT_TRUE(aberto);
         f.bt_Sair->click();
     });
 }
