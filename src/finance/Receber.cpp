@@ -38,22 +38,22 @@ Dados reune(kit::db::Transaction& tr, const Opcoes& o, relatorio::Progresso* pro
     std::vector<qint64> totais(d.formas.size() + 1, 0);   // the last one: manual
 
     const QString c = coluna(o.base);
-    QString sql = QStringLiteral("SELECT * FROM CONTASR WHERE %1 >= :DE AND %1 <= :ATE").arg(c);
-    if (o.condicao == Condicao::AReceber) sql += QStringLiteral(" AND COALESCE(HIST_PGTO, '0') <> '1'");
-    else if (o.condicao == Condicao::Recebidas) sql += QStringLiteral(" AND HIST_PGTO = '1'");
-    if (o.cliente) sql += QStringLiteral(" AND C_CLIENTE = :CLI");
-    sql += o.ordem == Ordem::Lancamento ? QStringLiteral(" ORDER BY DTLAN, CODIGO") : QStringLiteral(" ORDER BY DTVEN, CODIGO");
+    // Each receivable with its client and its order (both found by their keys).
+    QString sql = QStringLiteral("SELECT R.*, C.CLI_NOME, M.CODIGO AS M_CODIGO, M.TIPO_PGTO AS M_TIPO_PGTO, "
+                                 "M.VENDEDOR AS M_VENDEDOR FROM CONTASR R "
+                                 "LEFT JOIN CLIENTES C ON C.CLI_NUMERO = R.C_CLIENTE "
+                                 "LEFT JOIN MOVIMENTO M ON M.CODIGO = R.C_VENDA "
+                                 "WHERE R.%1 >= :DE AND R.%1 <= :ATE").arg(c);
+    if (o.condicao == Condicao::AReceber) sql += QStringLiteral(" AND COALESCE(R.HIST_PGTO, '0') <> '1'");
+    else if (o.condicao == Condicao::Recebidas) sql += QStringLiteral(" AND R.HIST_PGTO = '1'");
+    if (o.cliente) sql += QStringLiteral(" AND R.C_CLIENTE = :CLI");
+    sql += o.ordem == Ordem::Lancamento ? QStringLiteral(" ORDER BY R.DTLAN, R.CODIGO") : QStringLiteral(" ORDER BY R.DTVEN, R.CODIGO");
     kit::db::Query q(tr.database(), &tr);
     q.setSql(sql);
     q.setParam("DE", QDateTime(o.de, QTime(0, 0)));
     // The whole last day, also for rows written with a time of day.
     q.setParam("ATE", QDateTime(o.ate, QTime(23, 59, 59, 999)));
     if (o.cliente) q.setParam("CLI", *o.cliente);
-
-    kit::db::Query cliente(tr.database(), &tr);
-    cliente.setSql(QStringLiteral("SELECT CLI_NOME FROM CLIENTES WHERE CLI_NUMERO = :N"));
-    kit::db::Query pedido(tr.database(), &tr);
-    pedido.setSql(QStringLiteral("SELECT TIPO_PGTO, VENDEDOR FROM MOVIMENTO WHERE CODIGO = :C"));
 
     qint64 parcela = 0, pago = 0, cartorio = 0, aberto = 0, aVista = 0, manual = 0;
     q.open();
@@ -62,12 +62,7 @@ Dados reune(kit::db::Transaction& tr, const Opcoes& o, relatorio::Progresso* pro
         if (progresso) progresso->passo();
         Linha l;
         l.cVenda = q.fieldByName("C_VENDA").asInteger();
-        if (!q.fieldByName("C_CLIENTE").isNull()) {
-            cliente.close();
-            cliente.setParam("N", q.fieldByName("C_CLIENTE").asInteger());
-            cliente.open();
-            if (!cliente.eof()) l.cliente = texto(cliente, "CLI_NOME");
-        }
+        l.cliente = texto(q, "CLI_NOME");
         const QString contabil = texto(q, "CONTABIL");
         if (!contabil.isEmpty()) l.cliente += QStringLiteral(" - ") + contabil;
         l.dtlan = data(q, "DTLAN");
@@ -82,14 +77,9 @@ Dados reune(kit::db::Transaction& tr, const Opcoes& o, relatorio::Progresso* pro
         l.aberto = reais(ab);
         l.emitido = texto(q, "IE_B") == QLatin1String("1") || texto(q, "IE_D") == QLatin1String("1");
 
-        pedido.close();
-        pedido.setParam("C", l.cVenda);
-        pedido.open();
-        l.temPedido = !pedido.eof();
-        if (l.temPedido) {
-            l.tipoPgto = texto(pedido, "TIPO_PGTO").trimmed();
-            l.vendedor = texto(pedido, "VENDEDOR");
-        }
+        l.temPedido = !q.fieldByName("M_CODIGO").isNull();
+        l.tipoPgto = texto(q, "M_TIPO_PGTO").trimmed();
+        l.vendedor = texto(q, "M_VENDEDOR");
 
         const QString fpgto = texto(q, "FPGTO").trimmed();
         const auto forma = std::find_if(d.formas.begin(), d.formas.end(), [&](const Forma& f) { return f.codigo == fpgto; });
