@@ -4,7 +4,8 @@
 #include "kit/ui/Controls.h"
 #include "kit/ui/Seams.h"
 
-#include <QGridLayout>
+#include "kit/ui/Layout.h"
+
 #include <QLabel>
 
 namespace situacao {
@@ -16,10 +17,11 @@ const QString kMascara = QStringLiteral("###########,0.00");
 Painel::Painel(const QString& titulo, std::vector<Figura> figuras, QWidget* parent)
     : QGroupBox(titulo, parent), figuras_(std::move(figuras))
 {
-    auto* g = new QGridLayout(this);
-    g->addWidget(new QLabel(QStringLiteral("Por Período"), this), 0, 0, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("Geral"), this), 0, 3, 1, 3);
-    int linhaP = 1, linhaG = 1;
+    using namespace kit::ui::layout;
+    // The period's figures on the left, the overall ones on the right.
+    std::vector<std::vector<Item>> linhas{{new QLabel(QStringLiteral("Por Período"), this), gap(0), gap(0),
+                                           new QLabel(QStringLiteral("Geral"), this)}};
+    std::vector<std::size_t> proxima(2, 1);
     for (const Figura& f : figuras_) {
         auto* valor = new QLabel(this);
         valor->setObjectName(QStringLiteral("lb_") + f.chave);
@@ -29,15 +31,17 @@ Painel::Painel(const QString& titulo, std::vector<Figura> figuras, QWidget* pare
         gauge->setObjectName(QStringLiteral("Gauge_") + f.chave);
         gauge->setMaximumHeight(14);
         gauge->setMinimumWidth(50);
-        const int col = f.periodo ? 0 : 3;
-        int& linha = f.periodo ? linhaP : linhaG;
-        g->addWidget(new QLabel(f.legenda, this), linha, col);
-        g->addWidget(valor, linha, col + 1);
-        g->addWidget(gauge, linha, col + 2);
-        ++linha;
         valores_[f.chave] = valor;
         gauges_[f.chave] = gauge;
+        std::size_t& linha = proxima[f.periodo ? 0 : 1];
+        if (linhas.size() <= linha) linhas.emplace_back();
+        std::vector<Item>& itens = linhas[linha++];
+        // An overall figure with no period figure beside it keeps its column.
+        if (!f.periodo && itens.empty()) itens = {gap(0), gap(0), gap(0)};
+        itens.push_back(field(f.legenda, valor));
+        itens.push_back(gauge);
     }
+    setLayout(grid(linhas));
     zera();
 }
 

@@ -10,7 +10,6 @@
 #include "kit/ui/Named.h"
 #include "kit/ui/Seams.h"
 
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -41,22 +40,23 @@ TF_Situacao::TF_Situacao(QWidget* owner, const relatorio::Periodo& periodo) : ki
     pn_Pagar = new situacao::Painel(QStringLiteral("A Pagar"), situacao::figurasPagar(), this);
     pn_Pagar->setObjectName("pn_Pagar");
     auto* gb_Resultado = new QGroupBox(this);
-    auto* g = new QGridLayout(gb_Resultado);
-    g->addWidget(new QLabel(QStringLiteral("Resultado Por Período:"), gb_Resultado), 0, 0, 1, 2);
-    g->addWidget(new QLabel(QStringLiteral("Resultado Geral"), gb_Resultado), 0, 2, 1, 2);
-    int linha = 1;
-    for (const auto& r : kResultados) {
-        for (const auto& [sufixo, col] : {std::pair{"P", 0}, std::pair{"G", 2}}) {
-            const QString chave = QString::fromLatin1(r.chave) + QLatin1String(sufixo);
-            auto* v = new QLabel(gb_Resultado);
-            v->setObjectName(QStringLiteral("lb_") + chave);
-            v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            v->setMinimumWidth(90);
-            g->addWidget(new QLabel(QString::fromUtf8(r.legenda), gb_Resultado), linha, col);
-            g->addWidget(v, linha, col + 1);
-            resultados[chave] = v;
+    {
+        using namespace kit::ui::layout;
+        std::vector<std::vector<Item>> linhas{{new QLabel(QStringLiteral("Resultado Por Período:"), gb_Resultado), gap(0),
+                                               new QLabel(QStringLiteral("Resultado Geral"), gb_Resultado)}};
+        for (const auto& r : kResultados) {
+            std::vector<Item>& itens = linhas.emplace_back();
+            for (const char* sufixo : {"P", "G"}) {
+                const QString chave = QString::fromLatin1(r.chave) + QLatin1String(sufixo);
+                auto* v = new QLabel(gb_Resultado);
+                v->setObjectName(QStringLiteral("lb_") + chave);
+                v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                v->setMinimumWidth(90);
+                itens.push_back(field(QString::fromUtf8(r.legenda), v));
+                resultados[chave] = v;
+            }
         }
-        ++linha;
+        gb_Resultado->setLayout(grid(linhas));
     }
     bt_Processar = named<QPushButton>("bt_Processar", this, "Processar");
     bt_Imprimir = named<QPushButton>("bt_Imprimir", this, "Imprimir");
