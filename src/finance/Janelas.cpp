@@ -21,6 +21,9 @@
 #include "finance/U_Lanrec.h"
 #include "finance/U_Recibos.h"
 #include "finance/U_Rsitvenda.h"
+#include "finance/U_Extcon.h"
+#include "finance/U_Situacao.h"
+#include "finance/U_Ctarec.h"
 
 namespace finance {
 
@@ -46,6 +49,9 @@ void registraJanelas()
     data::registraModal<TF_Lanrec>("TF_Lanrec", F_Lanrec);
     data::registraModal<TF_Recibos>("TF_Recibos", F_Recibos);
     data::registraModal<TF_Rsitvenda>("TF_Rsitvenda", F_Rsitvenda);
+    data::registraModal<TF_Extcon>("TF_Extcon", F_Extcon);
+    data::registraModal<TF_Situacao>("TF_Situacao", F_Situacao);
+    data::registraModal<TF_Ctarec>("TF_Ctarec", F_Ctarec);
 }
 
 }  // namespace finance

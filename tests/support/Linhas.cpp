@@ -333,6 +333,17 @@ Linha ordemDeMedicao(int codigo, const QString& nomcli, const QDate& dtmarc)
     return Linha("ORDMED").com("CODIGO", codigo).com("NOMCLI", nomcli).com("DTMARC", dtmarc).com("DTANOT", dtmarc.addDays(-1));
 }
 
+Linha chequePre(int codigo, const QString& conta, const QDate& data, const QDate& vencimento, double valor)
+{
+    return Linha("PRED")
+        .com("CODIGO", codigo)
+        .com("CONTA", conta)
+        .com("DATA", data)
+        .com("DTVEN", vencimento)
+        .com("VALOR", valor)
+        .com("BAIXA", "0");
+}
+
 }  // namespace linhas
 
 }  // namespace kit::test

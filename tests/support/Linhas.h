@@ -147,6 +147,9 @@ Linha itemDeOrdemDeProducao(int codigo, int ordem, int sequencia, int nItem, con
 // A measurement order (ORDMED) of a client, booked for `dtmarc`, noted the
 // day before, not printed.
 Linha ordemDeMedicao(int codigo, const QString& nomcli, const QDate& dtmarc);
+// An issued post-dated cheque (PRED) drawn on account `conta`, written on
+// `data` and due on `vencimento`, not cleared (BAIXA "0").
+Linha chequePre(int codigo, const QString& conta, const QDate& data, const QDate& vencimento, double valor);
 
 }  // namespace linhas
 

@@ -1,0 +1,155 @@
+// The money reports over 100,000 cash-book rows, 100,000 receivables and
+// 20,000 payables: the statement, the cash flow, the financial situation
+// and the receivables report gathered, each beside the same selects run raw
+// through isql-fb (its own start and attachment taken off); and the
+// statement laid out over growing numbers of lines, its time per page.
+#include "BenchSupport.h"
+
+#include "data/Sessao.h"
+#include "finance/Extrato.h"
+#include "finance/Receber.h"
+#include "finance/Situacao.h"
+#include "finance/U_Extcon1.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kCaixa = 100000;
+constexpr int kReceber = 100000;
+constexpr int kPagar = 20000;
+constexpr int kRuns = 5;
+
+// Rows spread over four years from 01/01/2023: cash-book rows on five
+// accounts, receivables (a third settled, part paid every seventh) under
+// four payment forms, payables (a third paid).
+void fill(bench::ScratchDb& s)
+{
+    for (int i = 1; i <= 5; ++i) {
+        s.exec(QString("insert into CONTAS (CONTA, BANCO, DESCRI, SALDO) values ('00%1', '237', 'CONTA %1', %2)")
+                   .arg(i)
+                   .arg(1000 * i));
+        s.exec(QString("insert into TABDESH (CODIGO, DESCRI) values (%1, 'FORMA %1')").arg(i));
+    }
+    s.exec(QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
+                   "insert into CAIXA (CODIGO, CONTA, DEBIT, CREDI, DTLAN, HIST, HIST1, NUMD) values (:i, "
+                   "case mod(:i, 5) when 0 then '001' when 1 then '002' when 2 then '003' when 3 then '004' else '005' end, case when mod(:i, 2) = 0 then 10 + mod(:i, 90) else 0 end, "
+                   "case when mod(:i, 2) = 1 then 12 + mod(:i, 90) else 0 end, "
+                   "dateadd(mod(:i, 1460) day to cast('01.01.2023' as timestamp)), 'LANCAMENTO', 'HISTORICO ' || cast(:i as varchar(6)), "
+                   "'D' || cast(:i as varchar(6))); i = i + 1; end end")
+               .arg(kCaixa));
+    s.exec(QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
+                   "insert into CONTASR (CODIGO, C_VENDA, C_CLIENTE, SEQU, DTLAN, DTVEN, VALOR_PA, VALOR_PG, CARTORIO, "
+                   "TARIFA, MULTA, HIST_PGTO, FPGTO) values (:i, :i / 3, mod(:i, 500) + 1, mod(:i, 3), "
+                   "dateadd(mod(:i, 1460) - 30 day to cast('01.01.2023' as timestamp)), "
+                   "dateadd(mod(:i, 1460) day to cast('01.01.2023' as timestamp)), 100 + mod(:i, 400), "
+                   "case when mod(:i, 3) = 0 then 100 + mod(:i, 400) when mod(:i, 7) = 0 then 50 else 0 end, "
+                   "mod(:i, 5), mod(:i, 3), mod(:i, 2), case when mod(:i, 3) = 0 then '1' else '0' end, "
+                   "cast(mod(:i, 6) + 1 as varchar(10))); i = i + 1; end end")
+               .arg(kReceber));
+    s.exec(QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
+                   "insert into CONTASP (CODIGO, CODFOR, NOMFOR, DEBIT, CREDI, PRED, DTPAG, PC) values (:i, '1', 'FORNECEDOR', "
+                   "100 + mod(:i, 900), case when mod(:i, 3) = 0 then 100 + mod(:i, 900) else 0 end, "
+                   "dateadd(mod(:i, 1460) day to cast('01.01.2023' as timestamp)), "
+                   "case when mod(:i, 3) = 0 then dateadd(mod(:i, 1460) day to cast('01.01.2023' as timestamp)) end, "
+                   "case when mod(:i, 3) = 0 then '1' else '0' end); i = i + 1; end end")
+               .arg(kPagar));
+}
+
+// What each gathering reads, as the raw selects of the same rows.
+const char* kExtrato =
+    "select * from CAIXA where DTLAN < '01.03.2024';\n"
+    "select * from CAIXA where DTLAN >= '01.03.2024' and DTLAN <= '31.03.2024' order by DTLAN, CODIGO;\n"
+    "select * from CONTAS;\n"
+    "select VALOR_PA, VALOR_PG from CONTASR where DTVEN >= '01.03.2024' and HIST_PGTO <> '1';\n"
+    "select VALOR_PA, VALOR_PG from CONTASR where DTVEN < '01.03.2024' and HIST_PGTO <> '1';\n"
+    "select DEBIT, CREDI from CONTASP where PRED >= '01.03.2024' and PC <> '1';\n"
+    "select DEBIT, CREDI from CONTASP where PRED < '01.03.2024' and PC <> '1'";
+const char* kFluxo =
+    "select SALDO from CONTAS;\n"
+    "select DTVEN, VALOR_PA, VALOR_PG from CONTASR where DTVEN >= '01.03.2024' and DTVEN <= '31.03.2024' and "
+    "HIST_PGTO <> '1' order by DTVEN;\n"
+    "select PRED, DEBIT, CREDI from CONTASP where PRED >= '01.03.2024' and PRED <= '31.03.2024' and PC <> '1' order by PRED;\n"
+    "select VALOR_PA, VALOR_PG from CONTASR where DTVEN < '01.03.2024' and HIST_PGTO <> '1';\n"
+    "select DEBIT, CREDI from CONTASP where PRED < '01.03.2024' and PC <> '1'";
+const char* kSituacao =
+    "select * from CONTASR where DTVEN >= '01.03.2024' and DTVEN <= '31.03.2024' and HIST_PGTO <> '1';\n"
+    "select * from CONTASR where DTVEN >= '01.03.2024' and DTVEN <= '31.03.2024';\n"
+    "select * from CONTASR where DTVEN >= '01.03.2024' and DTVEN <= '31.03.2024' and HIST_PGTO = '1';\n"
+    "select * from CONTASR where HIST_PGTO <> '1';\n"
+    "select * from CONTASR;\n"
+    "select * from CONTASR where HIST_PGTO = '1';\n"
+    "select * from CONTASP where PRED >= '01.03.2024' and PRED <= '31.03.2024' and PC <> '1';\n"
+    "select * from CONTASP where DTPAG >= '01.03.2024' and DTPAG <= '31.03.2024' and PC = '1';\n"
+    "select * from CONTASP where PC <> '1';\n"
+    "select * from CONTASP where PC = '1';\n"
+    "select SALDO from CONTAS";
+const char* kReceberSql =
+    "select r.*, c.CLI_NOME, m.TIPO_PGTO, m.VENDEDOR from CONTASR r left join CLIENTES c on c.CLI_NUMERO = r.C_CLIENTE "
+    "left join MOVIMENTO m on m.CODIGO = r.C_VENDA where r.DTVEN >= '01.01.2024' and r.DTVEN <= '31.03.2024' "
+    "order by r.DTVEN, r.CODIGO";
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    bench::ScratchDb s;
+    std::printf("filling %d cash-book rows, %d receivables, %d payables: %.0f ms\n", kCaixa, kReceber, kPagar,
+                bench::timeMs([&] { fill(s); }));
+    std::fflush(stdout);
+
+    s.db().close();
+    const double start = bench::isqlMedianMs(s.path(), "select 1 from rdb$database", kRuns);
+    const double raw[] = {bench::isqlMedianMs(s.path(), kExtrato, kRuns), bench::isqlMedianMs(s.path(), kFluxo, kRuns),
+                          bench::isqlMedianMs(s.path(), kSituacao, kRuns), bench::isqlMedianMs(s.path(), kReceberSql, kRuns)};
+    const bool temIsql = start > 0 && raw[0] > 0;
+    if (temIsql) std::printf("isql-fb start and attachment: %.1f ms (taken off its figures below)\n", start);
+    const auto semInicio = [&](double v) { return temIsql ? v - start : -1; };
+    s.db().open();
+
+    const QDate de(2024, 3, 1), ate(2024, 3, 31);
+    extrato::Opcoes o;
+    o.de = de;
+    o.ate = ate;
+    o.chequesPre = true;
+    const auto le = [&](const std::function<void(kit::db::Transaction&)>& f) {
+        kit::db::Transaction tr(&s.db());
+        f(tr);
+        tr.rollback();
+    };
+    bench::printVs("statement of one month, whole cash book",
+                   bench::medianMs(kRuns, [&] { le([&](auto& tr) { extrato::reuneExtrato(tr, o); }); }), semInicio(raw[0]));
+    bench::printVs("cash flow of one month",
+                   bench::medianMs(kRuns, [&] { le([&](auto& tr) { extrato::reuneFluxo(tr, de, ate); }); }), semInicio(raw[1]));
+    bench::printVs("financial situation of one month and overall",
+                   bench::medianMs(kRuns, [&] { le([&](auto& tr) { situacao::calcula(tr, {de, ate}, QDate(2024, 3, 20)); }); }),
+                   semInicio(raw[2]));
+    receber::Opcoes r;
+    r.condicao = receber::Condicao::Todas;
+    r.de = QDate(2024, 1, 1);
+    r.ate = ate;
+    bench::printVs("receivables report of one quarter",
+                   bench::medianMs(kRuns, [&] { le([&](auto& tr) { receber::reune(tr, r); }); }), semInicio(raw[3]));
+
+    // The statement laid out: a year of the cash book cut to each size.
+    data::sessao().empresa["NOME"] = "MARMORARIA";
+    o.de = QDate(2023, 1, 1);
+    o.ate = QDate(2024, 12, 31);
+    extrato::Extrato e;
+    le([&](auto& tr) { e = extrato::reuneExtrato(tr, o); });
+    for (int n : {2500, 5000, 10000}) {
+        extrato::Extrato parte = e;
+        parte.linhas.resize(static_cast<size_t>(std::min<int>(n, static_cast<int>(e.linhas.size()))));
+        TF_Extcon1 relatorio(parte, o, QString());
+        int paginas = 0;
+        const double ms = bench::medianMs(3, [&] { paginas = relatorio.QuickRep1.generate().pageCount(); });
+        std::printf("statement, %d lines: %d pages, %.0f ms, %.2f ms per page\n", n, paginas, ms,
+                    paginas ? ms / paginas : 0.0);
+    }
+    return 0;
+}
