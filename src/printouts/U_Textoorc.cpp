@@ -97,11 +97,7 @@ void TF_Textoorc::bt_alterarClick()
 void TF_Textoorc::bt_gravaClick()
 {
     QVariantMap p;
-    QStringList sets;
-    for (const Coluna& c : kColunas) {
-        p[c.nome] = (this->*c.memo)->toPlainText();
-        sets << QStringLiteral("%1 = :%1").arg(QLatin1String(c.nome));
-    }
+    for (const Coluna& c : kColunas) p[c.nome] = (this->*c.memo)->toPlainText();
     // A text the database cannot hold is refused naming its field; the
     // texts then stay as typed and editable, for correction.
     int codigo = codigo_;
@@ -113,13 +109,9 @@ void TF_Textoorc::bt_gravaClick()
             codigo = static_cast<int>(
                 data::escalar(op.transacao(), "select gen_id(GEN_TEXTOS_ID, 1) from RDB$DATABASE", {}));
             p["CODIGO"] = codigo;
-            data::executa(op.transacao(),
-                          "insert into TEXTOS (CODIGO, PEDIDO, ORCAMENTO, NORMAS, ENTREGA, COLOCACAO, COND_PGTO) "
-                          "values (:CODIGO, :PEDIDO, :ORCAMENTO, :NORMAS, :ENTREGA, :COLOCACAO, :COND_PGTO)",
-                          p);
+            data::insere(op.transacao(), "TEXTOS", p);
         } else {
-            p["CODIGO"] = codigo;
-            data::executa(op.transacao(), "update TEXTOS set " + sets.join(", ") + " where CODIGO = :CODIGO", p);
+            data::altera(op.transacao(), "TEXTOS", p, {{"CODIGO", codigo}});
         }
         op.conclui();
     }

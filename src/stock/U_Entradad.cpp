@@ -1,5 +1,6 @@
 #include "stock/U_Entradad.h"
 
+#include "data/Comandos.h"
 #include "data/Commit.h"
 #include "data/Operacao.h"
 #include "data/Sessao.h"
@@ -480,12 +481,12 @@ void TF_Entradad::BitBtn3Click()
     set("COD_FOR", Edit2->text().trimmed().toInt());
     tMovEntrada1.fieldByName("FORNECEDOR").setString(Edit3->text());
     set("COD_PRO", Qy_Produtos.fieldByName("CODIGO").value());
-    set("N_FABRICANTE", textoOuNulo(Qy_Produtos.fieldByName("C_FABRICANTE").asString()));
+    set("N_FABRICANTE", data::textoOuNulo(Qy_Produtos.fieldByName("C_FABRICANTE").asString()));
     tMovEntrada1.fieldByName("PRODUTO").setString(Qy_Produtos.fieldByName("DESCRICAO").asString());
-    set("PLCON_H", textoOuNulo(Qy_Produtos.fieldByName("CODIGO_PC").asString()));
+    set("PLCON_H", data::textoOuNulo(Qy_Produtos.fieldByName("CODIGO_PC").asString()));
     tMovEntrada1.fieldByName("PLCON_D").setString(Qy_Produtos.fieldByName("DESCRI_PC").asString());
-    set("DATA_ENTRADA", dataOuNulo(MaskEdit1->date()));
-    set("DATA_LANCAMENTO", dataOuNulo(kit::ui::today()));
+    set("DATA_ENTRADA", data::dataOuNula(MaskEdit1->date()));
+    set("DATA_LANCAMENTO", data::dataOuNula(kit::ui::today()));
     set("QTDE", qtde);
     set("VALOR", custo);
     set("TIPO", "1");
