@@ -2,6 +2,7 @@
 
 #include "data/Commit.h"
 #include "data/Operacao.h"
+#include "data/Rights.h"
 #include "data/Sessao.h"
 #include "data/U_DM.h"
 #include "kit/text/Text.h"
@@ -261,8 +262,7 @@ void TF_Conspedd::buildControls()
 
 bool TF_Conspedd::todosDocumentos() const
 {
-    const QString& libera = data::sessao().usuario.libera;
-    return libera.size() >= 76 && libera.at(75) == QLatin1Char('S');
+    return rights::PosicaoLiberada(76);
 }
 
 QString TF_Conspedd::tipoCondicao() const

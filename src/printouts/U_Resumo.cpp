@@ -1,6 +1,7 @@
 #include "printouts/U_Resumo.h"
 
 #include "data/Comandos.h"
+#include "data/Rights.h"
 #include "data/Sessao.h"
 #include "kit/text/Text.h"
 #include "printouts/Moldura.h"
@@ -239,8 +240,7 @@ ValoresResumo TF_Resumo::valores() const
 void TF_Resumo::QuickRep1BeforePrint()
 {
     const sales::DadosImpressao& d = fonte_.dadosImpressao();
-    const QString& libera = data::sessao().usuario.libera;
-    const bool direito = libera.size() >= 107 && libera.at(106) == QLatin1Char('S');
+    const bool direito = rights::PosicaoLiberada(107);
     QuickRep1.addSummary(0).enabled = direito && fonte_.documento().opcoes.tipoResumo != QLatin1String("2");
     totais = {};
 

@@ -3,6 +3,7 @@
 #include "data/Comandos.h"
 #include "data/Commit.h"
 #include "data/Operacao.h"
+#include "data/Rights.h"
 #include "data/Sessao.h"
 #include "data/U_DM.h"
 #include "kit/text/Text.h"
@@ -39,18 +40,6 @@ TF_Entradad* F_Entradad = nullptr;
 namespace {
 
 const QString kDataInvalida = QStringLiteral("Data do Orçamento inválida.");
-
-QVariant dataOuNulo(const QDate& d) { return d.isValid() ? QVariant(d.startOfDay()) : QVariant(); }
-QVariant textoOuNulo(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
-
-// The position of the user's rights string, as the rights table reads it.
-bool liberada(int posicao)
-{
-    const data::Sessao& s = data::sessao();
-    return s.logado && s.usuario.libera.mid(posicao - 1, 1) == QLatin1String("S");
-}
-
-const QString kNaoAutorizado = QStringLiteral("Usuário Não Autorizado..., Acesso Negado...");
 
 }  // namespace
 
@@ -674,7 +663,7 @@ void TF_Entradad::Bt_AlterarClick()
 
 void TF_Entradad::BitBtn9Click()
 {
-    if (!liberada(54)) recusa(kNaoAutorizado);
+    if (!rights::PosicaoLiberada(54)) recusa(rights::kNaoAutorizado);
     if (!prompts().confirm(kConfirmaAprovacao)) return;
     const int codigo = numeroCompra();
     try {
@@ -695,7 +684,7 @@ void TF_Entradad::BitBtn9Click()
 
 void TF_Entradad::BitBtn12Click()
 {
-    if (!liberada(55)) recusa(kUsuarioNaoAutorizado);
+    if (!rights::PosicaoLiberada(55)) recusa(kUsuarioNaoAutorizado);
     if (!prompts().confirm(kConfirmaConversao)) return;
     const int codigo = numeroCompra();
     try {
@@ -739,7 +728,7 @@ void TF_Entradad::BitBtn5Click()
     reabreCabecalhos(codigo);
     // The slabs first, then the right.
     if (chapas::chapasOcupadasDaCompra(IBTransaction1, codigo) > 0) recusa(kChapasOcupadas);
-    if (!liberada(125)) recusa(kNaoAutorizado);
+    if (!rights::PosicaoLiberada(125)) recusa(rights::kNaoAutorizado);
     if (!prompts().confirm("Confirma a exclusão?")) return;
 
     chapas::Exclusao r;

@@ -3,6 +3,7 @@
 #include "data/Sessao.h"
 #include "data/Comandos.h"
 #include "data/Commit.h"
+#include "data/Rights.h"
 #include "data/U_DM.h"
 #include "kit/report/Report.h"
 #include "kit/text/Text.h"
@@ -48,8 +49,6 @@ QString recusaExclusao(const QString& status)
     if (status == "2") return QStringLiteral("Chapa vendida não pode ser excluída.");
     return QStringLiteral("Somente uma chapa disponível pode ser excluída.");
 }
-
-bool usuarioMaster() { return data::sessao().usuario.master; }
 
 }  // namespace
 
@@ -372,7 +371,7 @@ void TF_Relestoqued::abreProdutos(const QString& where)
 
 void TF_Relestoqued::mostraCustoSomenteMaster()
 {
-    const bool master = usuarioMaster();
+    const bool master = rights::UsuarioMaster();
     CheckBox4->setVisible(master);
     if (!master) CheckBox4->setChecked(false);
 }
@@ -530,7 +529,7 @@ void TF_Relestoqued::reabreChapas(int linha)
 
 void TF_Relestoqued::BitBtn4Click()
 {
-    if (!usuarioMaster()) {
+    if (!rights::UsuarioMaster()) {
         prompts().message("Operação não autorizada...");
         return;
     }
