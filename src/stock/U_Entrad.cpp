@@ -620,14 +620,11 @@ void TF_Entrad::BitBtn6Click()
     // invoice data: all written and committed together, or nothing.
     try {
         data::Operacao op(IBTransaction1, {BitBtn6}, data::kErroGravacao);
+        op.aoFalhar([this, linha] { reabreLinhas(linha); });
         gravado = recebimento::confirma(op.transacao(), c);
         op.conclui();
     } catch (const recebimento::EntradaMaior&) {
         RealEdit1->setValue(0);
-        reabreLinhas(linha);
-        throw;
-    } catch (...) {
-        reabreLinhas(linha);
         throw;
     }
     CheckBox1->setChecked(false);

@@ -566,17 +566,15 @@ void TF_Entradad::BitBtn6Click()
     // The header and its lines are one operation: all written and
     // committed together, or nothing.
     int codigo = 0;
-    try {
+    {
         data::Operacao op(IBTransaction1,
                           {BitBtn1, BitBtn2, BitBtn6, BitBtn7, Bt_Alterar, ComboBox1, Edit4, Edit5, BitBtn4, BitBtn13,
                            BitBtn19},
                           data::kErroGravacao);
+        op.aoFalhar([this] { abreItens(); });
         gravando();
         codigo = compras::grava(op.transacao(), c);
         op.conclui();
-    } catch (...) {
-        abreItens();
-        throw;
     }
     gravando();
 
@@ -667,18 +665,17 @@ void TF_Entradad::BitBtn9Click()
     if (!prompts().confirm(kConfirmaAprovacao)) return;
     const int codigo = numeroCompra();
     try {
-        data::Operacao op(IBTransaction1, {}, data::kErroGravacao);
-        BitBtn9->setEnabled(false);
+        // A server error gives the button back; a refusal keeps it off.
+        data::Operacao op(IBTransaction1, {BitBtn9}, data::kErroGravacao);
         compras::aprova(op.transacao(), codigo, RealEdit3->value(), RealEdit5->value(), RealEdit6->value(),
                         ComboBox1->currentText(), nomeUsuario());
         op.conclui();
     } catch (const data::Recusa&) {
+        BitBtn9->setEnabled(false);
         reabreCabecalhos(codigo);
         throw;
-    } catch (...) {
-        BitBtn9->setEnabled(true);
-        throw;
     }
+    BitBtn9->setEnabled(false);
     reabreCabecalhos(codigo);
 }
 
