@@ -9,6 +9,7 @@
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/DataControls.h"
+#include "printouts/Abre.h"
 #include "printouts/U_Relped.h"
 #include "kit/ui/Guard.h"
 #include "kit/ui/Seams.h"
@@ -553,7 +554,7 @@ void TF_Conspedd::Imprimir1Click()
     rows.sql() = listaSql_.split('\n');
     for (auto it = listaParams_.begin(); it != listaParams_.end(); ++it) rows.setParam(it.key(), it.value());
     rows.open();
-    TF_Relped::abre(this, rows);
+    printouts::abre<TF_Relped, printouts::Previa::Simples>(this, rows);
 }
 
 void TF_Conspedd::FormClose()

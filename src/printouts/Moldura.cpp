@@ -3,6 +3,7 @@
 #include "data/Sessao.h"
 #include "data/U_DM.h"
 #include "kit/text/Text.h"
+#include "printouts/Abre.h"
 #include "sales/Itens.h"
 
 using kit::db::Query;
@@ -75,6 +76,20 @@ kit::report::PreviewOptions opcoesPreview(const QString& titulo, const sales::Fo
 {
     kit::report::PreviewOptions o = opcoesPreview(titulo);
     o.pdfFileName = nomeDoPdf(fonte.dadosImpressao());
+    return o;
+}
+
+kit::report::PreviewOptions opcoesDaPrevia(Previa previa, const QString& titulo, const sales::FonteDocumento* fonte)
+{
+    kit::report::PreviewOptions o;
+    switch (previa) {
+    case Previa::Simples: o.caption = titulo; return o;
+    case Previa::SoTitulo: return opcoesPreview(titulo);
+    case Previa::Documento:
+    case Previa::DocumentoComBotoes: break;
+    }
+    o = fonte ? opcoesPreview(titulo, *fonte) : opcoesPreview(titulo);
+    if (previa == Previa::DocumentoComBotoes) o.minimizeMaximizeButtons = true;
     return o;
 }
 

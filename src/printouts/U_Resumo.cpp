@@ -13,8 +13,6 @@ using kit::report::Band;
 using kit::report::SystemData;
 using kit::text::formatFloat;
 
-TF_Resumo* F_Resumo = nullptr;
-
 namespace printouts {
 
 void somaLinha(TotaisResumo& t, const LinhaResumo& l, const Custeio& c)
@@ -423,12 +421,4 @@ void TF_Resumo::QRBand2BeforePrint(Band& band, bool&)
         band.label(QStringLiteral("qrTotMes%1").arg(k + 1)).text =
             formatFloat(kFinanc, s + a.parcelasFinanciamento[k]);
     }
-}
-
-void TF_Resumo::abre(QWidget* owner, const sales::FonteDocumento& fonte)
-{
-    TF_Resumo f(owner, fonte);
-    F_Resumo = &f;
-    f.QuickRep1.preview(printouts::opcoesPreview(f.QuickRep1.title));
-    F_Resumo = nullptr;
 }
