@@ -2,6 +2,7 @@
 
 #include "app/Codificacao.h"
 #include "data/Counters.h"
+#include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/U_DM.h"
 #include "kit/ui/DataControls.h"
@@ -86,9 +87,7 @@ TF_Codificacao::~TF_Codificacao()
 void TF_Codificacao::buildDatasets()
 {
     kit::db::Connection* db = &DM->IBDatabase1;
-    IBTransaction1.setDatabase(db);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
-    IBTransaction1.setDefaultAction(EndAction::Commit);
+    data::liga(IBTransaction1, EndAction::Commit);
 
     for (size_t i = 0; i < keyQueries.size(); ++i) {
         keyQueries[i].setDatabase(db);

@@ -1,6 +1,7 @@
 #include "orders/U_Conspedd.h"
 
 #include "data/Commit.h"
+#include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/Rights.h"
 #include "data/Sessao.h"
@@ -48,12 +49,8 @@ TF_Conspedd::TF_Conspedd(QWidget* owner) : kit::ui::Form(owner)
     setObjectName("F_Conspedd");
     setCaption("Pesquisa de Orçamentos e Pedidos");
     kit::db::Connection* db = &DM->IBDatabase1;
-    IBTransaction1.setDatabase(db);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
-    IBTransaction1.setDefaultAction(EndAction::Rollback);
-    Grava.setDatabase(db);
-    Grava.setParams({"read_committed", "rec_version", "nowait"});
-    Grava.setDefaultAction(EndAction::Rollback);
+    data::liga(IBTransaction1, EndAction::Rollback);
+    data::liga(Grava, EndAction::Rollback);
     for (kit::db::Query* q : {&Qy_Movimento, &tMovimento1, &Qy_Funcionario, &Qy_Arquiteto, &Qy_Clientes}) {
         q->setDatabase(db);
         q->setTransaction(&IBTransaction1);

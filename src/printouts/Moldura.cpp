@@ -1,5 +1,6 @@
 #include "printouts/Moldura.h"
 
+#include "data/Ligacao.h"
 #include "data/Sessao.h"
 #include "data/U_DM.h"
 #include "kit/text/Text.h"
@@ -126,7 +127,7 @@ void carregaImagem(kit::report::Picture& picture, const QByteArray& bytes)
 
 Leitura::Leitura() : tr_(&DM->IBDatabase1)
 {
-    tr_.setParams({"read_committed", "rec_version", "nowait"});
+    tr_.setParams(data::parametrosTransacao());
 }
 
 std::vector<sales::ItemTrabalho> Leitura::itens(int usuario) { return sales::itensDoUsuario(tr_, usuario); }

@@ -2,6 +2,7 @@
 
 #include "data/Commit.h"
 #include "data/Comandos.h"
+#include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/U_DM.h"
 #include "kit/ui/Layout.h"
@@ -36,8 +37,7 @@ TF_Textoorc::TF_Textoorc(QWidget* owner) : kit::ui::Form(owner)
 {
     setObjectName("F_Textoorc");
     setCaption("Edição de Textos");
-    IBTransaction1.setDatabase(&DM->IBDatabase1);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
+    data::liga(IBTransaction1, kit::db::EndAction::Commit);
 
     auto memo = [this](const char* nome) {
         auto* m = named<QPlainTextEdit>(nome, this);

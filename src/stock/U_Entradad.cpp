@@ -2,6 +2,7 @@
 
 #include "data/Comandos.h"
 #include "data/Commit.h"
+#include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/Rights.h"
 #include "data/Sessao.h"
@@ -95,11 +96,9 @@ QString TF_Entradad::nomeUsuario() { return data::sessao().usuario.nome; }
 void TF_Entradad::buildDatasets()
 {
     kit::db::Connection* db = &DM->IBDatabase1;
-    IBTransaction1.setDatabase(db);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
     // Every write is committed as it completes; what is left open at closing
     // is given up.
-    IBTransaction1.setDefaultAction(EndAction::Rollback);
+    data::liga(IBTransaction1, EndAction::Rollback);
     for (Query* q : {&Qy_MovEntrada, &tMovEntrada1, &Qy_Produtos, &Qy_Frete, &Qy_Ocorrencias}) {
         q->setDatabase(db);
         q->setTransaction(&IBTransaction1);

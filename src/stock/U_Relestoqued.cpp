@@ -1,5 +1,6 @@
 #include "stock/U_Relestoqued.h"
 
+#include "data/Ligacao.h"
 #include "data/Sessao.h"
 #include "data/Comandos.h"
 #include "data/Commit.h"
@@ -94,9 +95,7 @@ TF_Relestoqued::~TF_Relestoqued()
 void TF_Relestoqued::buildDatasets()
 {
     kit::db::Connection* db = &DM->IBDatabase1;
-    IBTransaction1.setDatabase(db);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
-    IBTransaction1.setDefaultAction(EndAction::Rollback);
+    data::liga(IBTransaction1, EndAction::Rollback);
     for (Query* q : {&Qy_Produtos, &Qy_Prd, &Qy_Chapa, &tMovitemp, &Qy_Dolar, &Qy_Euro, static_cast<Query*>(&tCavalete),
                      &tChapas}) {
         q->setDatabase(db);
