@@ -4,6 +4,7 @@
 #include "app/Openers.h"
 
 #include "data/Commit.h"
+#include "data/Ligacao.h"
 #include "data/U_DM.h"
 #include "kit/image/Jpeg.h"
 #include "kit/ui/Named.h"
@@ -325,15 +326,11 @@ void TF_Abertura::buildControls()
 void TF_Abertura::buildDatasets()
 {
     kit::db::Connection* db = &DM->IBDatabase1;
-    IBTransaction1.setDatabase(db);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
-    IBTransaction1.setDefaultAction(EndAction::Commit);
-    IB_Abertura.setDatabase(db);
+    data::liga(IBTransaction1, EndAction::Commit);
     // Read committed, not a snapshot: a snapshot taken at start-up would
     // refuse the exit's flag write whenever another workstation had saved
     // this user's row meanwhile (a password or rights change).
-    IB_Abertura.setParams({"read_committed", "rec_version", "nowait"});
-    IB_Abertura.setDefaultAction(EndAction::Commit);
+    data::liga(IB_Abertura, EndAction::Commit);
 
     Qy_Usuario.setDatabase(db);
     Qy_Usuario.setTransaction(&IBTransaction1);

@@ -1,6 +1,7 @@
 #include "app/U_Agenda_IN.h"
 
 #include "app/U_Abertura.h"
+#include "data/Ligacao.h"
 #include "data/U_DM.h"
 #include "kit/text/Text.h"
 #include "kit/ui/Named.h"
@@ -64,9 +65,7 @@ TF_Agenda_IN::~TF_Agenda_IN()
 void TF_Agenda_IN::buildDatasets()
 {
     kit::db::Connection* db = &DM->IBDatabase1;
-    IBTransaction1.setDatabase(db);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
-    IBTransaction1.setDefaultAction(EndAction::Commit);
+    data::liga(IBTransaction1, EndAction::Commit);
 
     Qy_Agenda.setDatabase(db);
     Qy_Agenda.setTransaction(&IBTransaction1);

@@ -1,7 +1,8 @@
 #include "app/U_Codificacao.h"
 
-#include "data/Comandos.h"
+#include "app/Codificacao.h"
 #include "data/Counters.h"
+#include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/U_DM.h"
 #include "kit/ui/DataControls.h"
@@ -22,37 +23,7 @@ TF_Codificacao* F_Codificacao = nullptr;
 
 namespace {
 
-// Each counter's table, read whole in the order of its key; the last row
-// holds the highest key.
-struct KeySource {
-    const char* counter;
-    const char* sql;
-    const char* key;
-    const char* table;
-};
-
-const KeySource kKeySources[18] = {
-    {"ARQUITETO", "Select * from ARQUITETO Order By Codigo", "CODIGO", "ARQUITETO"},
-    {"CLIENTES", "Select * from CLIENTES Order By Cli_Numero", "CLI_NUMERO", "CLIENTES"},
-    {"FORNECEDORES", "Select * from FORNECEDORES Order By Codigo", "CODIGO", "FORNECEDORES"},
-    {"FUNCIONARIOS", "Select * from FUNCIONARIOS Order By Codigo", "CODIGO", "FUNCIONARIOS"},
-    {"G_PRODUTO", "Select * from GRUPOS Order By Codigo", "CODIGO", "GRUPOS"},
-    {"G_SERVICO", "Select * from SERVICO Order By Codigo", "CODIGO", "SERVICO"},
-    {"G_AMBIENTE", "Select * From AMBIENTES Order By Codigo", "CODIGO", "AMBIENTES"},
-    {"MARCAS", "Select * from MARCAS Order By Codigo", "CODIGO", "MARCAS"},
-    {"PEDREIRO", "Select * from PEDREIRO Order By Codigo", "CODIGO", "PEDREIRO"},
-    {"PATRIMONIO", "Select * from PATRIMONIO Order By Codigo", "CODIGO", "PATRIMONIO"},
-    {"PRODUTOS", "Select * from PRODUTOS Order By Codigo", "CODIGO", "PRODUTOS"},
-    {"COLOCACAO", "Select * from COLOCACAO Order By Codigo", "CODIGO", "COLOCACAO"},
-    {"VENDAS", "Select * from MOVIMENTO Order By Codigo", "CODIGO", "MOVIMENTO"},
-    {"VENDAS1", "Select * from MOVIMENTO1 Order By I_Vendas", "I_VENDAS", "MOVIMENTO1"},
-    {"COMPRAS", "Select * from MOVCOMPRA Order By Sequencia", "SEQUENCIA", "MOVCOMPRA"},
-    {"COMPRAS1", "Select * from MOVCOMPRA1 Order By Sequencia", "SEQUENCIA", "MOVCOMPRA1"},
-    {"AGENDA", "Select * from AGENDA_I Order By Codigo", "CODIGO", "AGENDA_I"},
-    {"CONTATOS", "Select * from CONTATOS Order By Codigo", "CODIGO", "CONTATOS"},
-};
-
-// The boxes in order, with the counters (indexes into kKeySources) each sets.
+// The boxes in order, with the counters (indexes into codificacao::contadores()) each sets.
 struct Box {
     const char* caption;
     std::vector<int> counters;
@@ -91,7 +62,7 @@ const QStringList& TF_Codificacao::counters()
 {
     static const QStringList names = [] {
         QStringList n;
-        for (const KeySource& k : kKeySources) n << QString::fromLatin1(k.counter);
+        for (const codificacao::Contador& c : codificacao::contadores()) n << c.coluna;
         return n;
     }();
     return names;
@@ -116,14 +87,12 @@ TF_Codificacao::~TF_Codificacao()
 void TF_Codificacao::buildDatasets()
 {
     kit::db::Connection* db = &DM->IBDatabase1;
-    IBTransaction1.setDatabase(db);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
-    IBTransaction1.setDefaultAction(EndAction::Commit);
+    data::liga(IBTransaction1, EndAction::Commit);
 
     for (size_t i = 0; i < keyQueries.size(); ++i) {
         keyQueries[i].setDatabase(db);
         keyQueries[i].setTransaction(&IBTransaction1);
-        keyQueries[i].setSql(QString::fromLatin1(kKeySources[i].sql));
+        keyQueries[i].setSql(codificacao::contadores()[i].consulta);
     }
 
     Qy_Codigo.setDatabase(db);
@@ -186,7 +155,7 @@ void TF_Codificacao::FormShow()
         q.close();
         q.open();
         q.last();
-        highest_[i] = q.isEmpty() ? 0 : q.fieldByName(QString::fromLatin1(kKeySources[i].key)).asInteger();
+        highest_[i] = q.isEmpty() ? 0 : q.fieldByName(codificacao::contadores()[i].chave).asInteger();
     }
     Qy_Codigo.close();
     Qy_Codigo.open();
@@ -217,16 +186,11 @@ void TF_Codificacao::BitBtn1Click()
     // key stored now, taken on the server when the button is pressed, so
     // codes registered at other workstations since the window opened count;
     // a counter typed into its field takes the typed value.
-    struct Novo {
-        int counter;
-        qint64 value;
-        bool fromTable;
-    };
-    std::vector<Novo> novos;
+    std::vector<codificacao::Novo> novos;
     for (int i = 0; i < counters().size(); ++i) {
         const size_t at = static_cast<size_t>(i);
         if (std::find(ticked.begin(), ticked.end(), i) != ticked.end()) {
-            highest_[at] = data::escalar(IBTransaction1, highestSql(i), {});
+            highest_[at] = codificacao::maiorChave(IBTransaction1, i);
             novos.push_back({i, highest_[at], true});
         } else if (Qy_Codigo.active() && !Qy_Codigo.isEmpty()) {
             const QVariant typed = Qy_Codigo.fieldByName(counters().at(i)).value();
@@ -236,63 +200,25 @@ void TF_Codificacao::BitBtn1Click()
 
     // A counter set below its current value would hand out again codes
     // already issued: only when the user says so.
-    const bool hasRow = data::escalar(IBTransaction1, "select count(*) from CODIFICADOR", {}) > 0;
     QStringList lowered;
     std::vector<int> toLower;
-    if (hasRow) {
-        for (const Novo& n : novos) {
-            const QString& c = counters().at(n.counter);
-            const qint64 current = data::escalar(IBTransaction1, "select coalesce(" + c + ", 0) from CODIFICADOR", {});
-            if (n.value >= current) continue;
-            lowered << QStringLiteral("%1: de %2 para %3").arg(c).arg(current).arg(n.value);
-            toLower.push_back(n.counter);
-        }
+    for (const codificacao::Reducao& r : codificacao::reducoes(IBTransaction1, novos)) {
+        lowered << QStringLiteral("%1: de %2 para %3").arg(counters().at(r.contador)).arg(r.atual).arg(r.novo);
+        toLower.push_back(r.contador);
     }
     if (!lowered.isEmpty() && !kit::ui::prompts().confirm(kDiminuiContadores.arg(lowered.join('\n')))) toLower.clear();
 
     // One unit: every counter is written and committed at once, or none is.
     // Committing here, not when the window goes, keeps the counter row free
-    // for the other workstations' codes while the window stays open. Each
-    // value is computed again in the write itself, and one the user did not
-    // agree to lower never goes below what the counter holds at that moment.
+    // for the other workstations' codes while the window stays open.
     Qy_Codigo.cancel();
-    try {
+    {
         data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2}, kErroCodificacao);
-        if (!hasRow) {
-            // A missing counter row is made here, as row 1 with nothing issued yet.
-            QStringList zeros;
-            for (int i = 0; i < counters().size(); ++i) zeros << "0";
-            data::executa(op.transacao(),
-                          "insert into CODIFICADOR (CODIGO, " + counters().join(", ") + ") values (1, " +
-                              zeros.join(", ") + ")",
-                          {});
-        }
-        QStringList sets;
-        QVariantMap params;
-        for (const Novo& n : novos) {
-            const QString& c = counters().at(n.counter);
-            QString value = "(" + highestSql(n.counter) + ")";
-            if (!n.fromTable) {
-                value = "cast(:" + c + " as integer)";
-                params.insert(c, n.value);
-            }
-            if (std::find(toLower.begin(), toLower.end(), n.counter) == toLower.end())
-                value = "maxvalue(coalesce(" + c + ", 0), " + value + ")";
-            sets << c + " = " + value;
-        }
-        data::executa(op.transacao(), "update CODIFICADOR set " + sets.join(", "), params);
+        op.aoFalhar([this] { showStored(); });
+        codificacao::grava(op.transacao(), novos, toLower);
         op.conclui();
-    } catch (...) {
-        showStored();
-        throw;
     }
     showStored();
-}
-
-QString TF_Codificacao::highestSql(int counter)
-{
-    const KeySource& k = kKeySources[counter];
-    return QStringLiteral("select coalesce(max(%1), 0) from %2").arg(QLatin1String(k.key), QLatin1String(k.table));
 }
 
 void TF_Codificacao::showStored()

@@ -77,8 +77,6 @@ private:
     void buildDatasets();
     void takeStoredCounters();
     void showStored();
-    // The statement giving the highest key of a counter's table (0 when empty).
-    static QString highestSql(int counter);
 
     std::array<QCheckBox*, 16> boxes_{};
     std::array<qint64, 18> highest_{};

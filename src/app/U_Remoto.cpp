@@ -1,6 +1,7 @@
 #include "app/U_Remoto.h"
 
 #include "data/Commit.h"
+#include "data/Ligacao.h"
 #include "data/U_DM.h"
 #include "kit/ui/Named.h"
 #include "kit/ui/DBGrid.h"
@@ -40,8 +41,7 @@ TF_Remoto::~TF_Remoto()
 void TF_Remoto::buildDatasets()
 {
     kit::db::Connection* db = &DM->IBDatabase1;
-    IBTransaction1.setDatabase(db);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
+    data::liga(IBTransaction1, kit::db::EndAction::Commit);
 
     Query1.setDatabase(db);
     Query1.setTransaction(&IBTransaction1);

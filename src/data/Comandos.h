@@ -4,14 +4,41 @@
 
 #include "kit/db/Db.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVariantMap>
 
 namespace data {
 
 // Runs an insert, update or delete; returns the rows it touched.
 int executa(kit::db::Transaction& tr, const QString& sql, const QVariantMap& params);
+
+// Columns the depot leaves empty are stored as null: the empty text, the
+// invalid date (a date goes in as the timestamp of its midnight).
+QVariant textoOuNulo(const QString& s);
+QVariant dataOuNula(const QDate& d);
+
+// Inserts one row: each column of the map goes in as the bound parameter of
+// its own name. With `chaveGerada`, that column takes the next value of the
+// table's generator GEN_<TABLE>_ID. Table and column names must be plain
+// identifiers (std::invalid_argument otherwise): they are the only text
+// composed into the statement. Returns the rows inserted.
+int insere(kit::db::Transaction& tr, const QString& tabela, const QVariantMap& colunas,
+           const QString& chaveGerada = {});
+// The statement insere() runs, for a caller that prepares it once and binds
+// it row after row (parameters named after the columns).
+QString textoInsercao(const QString& tabela, const QStringList& colunas, const QString& chaveGerada = {});
+
+// Updates the rows whose key columns hold the values of `chave` (a null value
+// asks for a null column), setting each column of `colunas` from the bound
+// parameter of its name; the key's own parameters are :OLD_<COLUMN>, so a key
+// column may be set too. Each column of `somas` grows on the server by its
+// value (COLUMN = COALESCE(COLUMN, 0) + :SOMA_<COLUMN>), never by a value
+// read before. Nothing to set: nothing runs. Returns the rows touched.
+int altera(kit::db::Transaction& tr, const QString& tabela, const QVariantMap& colunas, const QVariantMap& chave,
+           const QVariantMap& somas = {});
 
 // The first column of the first row as an integer (0 when there is no row),
 // for counts and single keys.

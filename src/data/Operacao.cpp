@@ -15,11 +15,20 @@ Operacao::Operacao(kit::db::Transaction& tr, std::initializer_list<QWidget*> con
 }
 
 Operacao::~Operacao() {
+    const bool falhou = !concluida_ && std::uncaught_exceptions() > excecoes_;
     if (!concluida_) {
         desfaz();
-        if (std::uncaught_exceptions() > excecoes_) kit::ui::setErrorContext(contexto_);
+        if (falhou) kit::ui::setErrorContext(contexto_);
     }
     devolveControles();
+    if (!falhou) return;
+    for (const auto& passo : aoFalhar_) {
+        try {
+            passo();
+        } catch (...) {
+            // The failure being shown is the operation's, not the step's.
+        }
+    }
 }
 
 void Operacao::devolveControles() noexcept {

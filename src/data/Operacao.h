@@ -12,6 +12,11 @@
 // enabled states back and lets the guard show the message: a data::Recusa
 // as it is, anything else after the operation's context text. Leaving
 // early without an exception (a plain return) only rolls back and restores.
+//
+// What the window changed besides the controls (a list refreshed for the
+// write, say) is put back by a step given to aoFalhar():
+//
+//     op.aoFalhar([&] { reabreItens(); });   // runs only if something is thrown
 #pragma once
 
 #include "kit/db/Db.h"
@@ -21,6 +26,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -53,6 +59,12 @@ public:
     void conclui();
     bool concluida() const { return concluida_; }
 
+    // Steps run, in the order given, when an exception leaves the scope
+    // before conclui(): after the rollback and the controls' states, before
+    // the guard shows the message. What a step throws is dropped, so the
+    // message shown stays the operation's own.
+    void aoFalhar(std::function<void()> passo) { aoFalhar_.push_back(std::move(passo)); }
+
 private:
     void desfaz() noexcept;
     void devolveControles() noexcept;
@@ -60,6 +72,7 @@ private:
     kit::db::Transaction& tr_;
     std::vector<std::pair<QPointer<QWidget>, bool>> controles_;
     QString contexto_;
+    std::vector<std::function<void()>> aoFalhar_;
     Fim fim_;
     bool concluida_ = false;
     int excecoes_;   // exceptions already unwinding when the operation began

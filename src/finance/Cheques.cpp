@@ -1,5 +1,6 @@
 #include "finance/Cheques.h"
 
+#include "data/Comandos.h"
 #include "data/Operacao.h"
 
 #include <QVariant>
@@ -40,9 +41,7 @@ Banco bancoDaLista(const QString& texto)
     return {texto.left(3), texto.mid(6, 40)};
 }
 
-namespace {
-QVariant textoOuNulo(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
-}  // namespace
+using data::textoOuNulo;
 
 qint64 grava(Transaction& tr, const Cheque& c, qint64 codigo)
 {

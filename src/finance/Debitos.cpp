@@ -1,15 +1,15 @@
 #include "finance/Debitos.h"
 
+#include "data/Comandos.h"
 #include "data/Operacao.h"
 
 #include <QVariant>
 
+using data::textoOuNulo;
 using kit::db::Query;
 using kit::db::Transaction;
 
 namespace {
-
-QVariant textoOuNulo(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
 
 // The first column of the first row, null when there is none.
 QVariant valorDe(Transaction& tr, const QString& sql, const QString& param, const QVariant& valor)
@@ -159,16 +159,9 @@ double paga(Transaction& tr, const Favorecido& f, const Pagamento& p)
 
     if (p.extraCaixa) {
         // The ledger alone; no account moves.
-        QStringList colunas{QStringLiteral("CODIGO")}, valores{QStringLiteral("GEN_ID(GEN_%1_ID, 1)").arg(f.livro)};
-        Query q(tr.database(), &tr);
-        for (std::size_t i = 0; i < linha.valores.size(); ++i) {
-            colunas << linha.valores[i].first;
-            valores << QStringLiteral(":V%1").arg(i);
-        }
-        q.setSql(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(f.livro, colunas.join(", "), valores.join(", ")));
-        for (std::size_t i = 0; i < linha.valores.size(); ++i)
-            q.setParam(QStringLiteral("V%1").arg(i), linha.valores[i].second);
-        q.execSql();
+        QVariantMap valores;
+        for (const auto& [coluna, valor] : linha.valores) valores.insert(coluna, valor);
+        data::insere(tr, f.livro, valores, QStringLiteral("CODIGO"));
     } else {
         const QString historico = p.historico.left(debitos::kLarguraHistorico);
         const QString doc = p.documento.left(10);

@@ -1,6 +1,7 @@
 #include "finance/JanelaComissao.h"
 
 #include "data/Commit.h"
+#include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/Rights.h"
 #include "data/U_DM.h"
@@ -32,9 +33,7 @@ JanelaComissao::JanelaComissao(QWidget* owner, const comissoes::Favorecido& favo
 {
     setCaption(favorecido.legenda);
     kit::db::Connection* db = &DM->IBDatabase1;
-    IBTransaction1.setDatabase(db);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
-    IBTransaction1.setDefaultAction(kit::db::EndAction::Rollback);
+    data::liga(IBTransaction1, kit::db::EndAction::Rollback);
     for (kit::db::Query* q : {&Qy_Contas, &Qy_Despesa}) {
         q->setDatabase(db);
         q->setTransaction(&IBTransaction1);

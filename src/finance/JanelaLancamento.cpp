@@ -1,6 +1,7 @@
 #include "finance/JanelaLancamento.h"
 
 #include "data/Commit.h"
+#include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/Rights.h"
 #include "data/U_DM.h"
@@ -28,9 +29,7 @@ JanelaLancamento::JanelaLancamento(QWidget* owner, const Desenho& desenho) : kit
 {
     setCaption(desenho.legenda);
     kit::db::Connection* db = &DM->IBDatabase1;
-    IBTransaction1.setDatabase(db);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
-    IBTransaction1.setDefaultAction(kit::db::EndAction::Rollback);
+    data::liga(IBTransaction1, kit::db::EndAction::Rollback);
     for (kit::db::Query* q : {&Qy_Contas, &Qy_Plano}) {
         q->setDatabase(db);
         q->setTransaction(&IBTransaction1);

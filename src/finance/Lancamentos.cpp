@@ -1,15 +1,14 @@
 #include "finance/Lancamentos.h"
 
+#include "data/Comandos.h"
 #include "data/Operacao.h"
 #include "data/Reintento.h"
 #include "kit/text/Text.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 namespace lancamentos {
 
@@ -110,55 +109,25 @@ double moveSaldo(Transaction& tr, const QString& conta, Lado lado, double valor)
     return q.fieldByName("SALDO").asDouble();
 }
 
-const QString& identificador(const QString& nome)
-{
-    static const QRegularExpression valido(QStringLiteral("^[A-Z_][A-Z0-9_]*$"));
-    if (!valido.match(nome).hasMatch()) throw std::invalid_argument("not a column or table name: " + nome.toStdString());
-    return nome;
-}
-
 void aplica(Transaction& tr, const Alteracao& a)
 {
-    const QString& tabela = identificador(a.tabela);
     const QString nome = a.descricao.isEmpty() ? QStringLiteral("o documento") : a.descricao;
-    Query q(tr.database(), &tr);
+    QVariantMap valores;
+    for (const auto& [coluna, valor] : a.valores) valores.insert(coluna, valor);
     if (a.codigo.isNull()) {
-        QStringList colunas{QStringLiteral("CODIGO")}, valores{QStringLiteral("GEN_ID(GEN_%1_ID, 1)").arg(tabela)};
-        for (std::size_t i = 0; i < a.valores.size(); ++i) {
-            colunas << identificador(a.valores[i].first);
-            valores << QStringLiteral(":V%1").arg(i);
-        }
-        q.setSql(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabela, colunas.join(", "), valores.join(", ")));
-        for (std::size_t i = 0; i < a.valores.size(); ++i) q.setParam(QStringLiteral("V%1").arg(i), a.valores[i].second);
-        q.execSql();
+        data::insere(tr, a.tabela, valores, QStringLiteral("CODIGO"));
         return;
     }
-    QStringList sets, condicoes{QStringLiteral("CODIGO = :CODIGO")};
-    for (std::size_t i = 0; i < a.valores.size(); ++i) {
-        sets << QStringLiteral("%1 = :V%2").arg(identificador(a.valores[i].first)).arg(i);
-        q.setParam(QStringLiteral("V%1").arg(i), a.valores[i].second);
-    }
-    for (std::size_t i = 0; i < a.somas.size(); ++i) {
-        const QString& c = identificador(a.somas[i].first);
-        sets << QStringLiteral("%1 = COALESCE(%1, 0) + :S%2").arg(c).arg(i);
-        q.setParam(QStringLiteral("S%1").arg(i), a.somas[i].second);
-    }
-    for (std::size_t i = 0; i < a.exige.size(); ++i) {
-        const QString& c = identificador(a.exige[i].first);
-        if (a.exige[i].second.isNull()) {
-            condicoes << QStringLiteral("%1 IS NULL").arg(c);
-        } else {
-            condicoes << QStringLiteral("%1 = :E%2").arg(c).arg(i);
-            q.setParam(QStringLiteral("E%1").arg(i), a.exige[i].second);
-        }
-    }
-    if (sets.isEmpty()) return;
-    q.setSql(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(tabela, sets.join(", "), condicoes.join(" AND ")));
-    q.setParam("CODIGO", a.codigo);
-    data::reintenta([&] { q.execSql(); }, [&](const kit::db::Error&) {
-        return QStringLiteral("%1 está sendo alterado por outra estação neste momento.").arg(nome);
-    });
-    if (q.rowsAffected() != 1)
+    if (a.valores.empty() && a.somas.empty()) return;
+    QVariantMap chave{{QStringLiteral("CODIGO"), a.codigo}}, somas;
+    for (const auto& [coluna, valor] : a.somas) somas.insert(coluna, valor);
+    for (const auto& [coluna, valor] : a.exige) chave.insert(coluna, valor);
+    int alteradas = 0;
+    data::reintenta([&] { alteradas = data::altera(tr, a.tabela, valores, chave, somas); },
+                    [&](const kit::db::Error&) {
+                        return QStringLiteral("%1 está sendo alterado por outra estação neste momento.").arg(nome);
+                    });
+    if (alteradas != 1)
         throw data::Recusa(QStringLiteral("%1 foi alterado ou excluído por outra estação. Nada foi gravado.").arg(nome));
 }
 

@@ -1,5 +1,6 @@
 #include "finance/U_Altlanc.h"
 
+#include "data/Ligacao.h"
 #include "data/U_DM.h"
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/DataControls.h"
@@ -12,9 +13,7 @@ TF_Altlanc::TF_Altlanc(QWidget* owner) : kit::ui::Form(owner)
 {
     setCaption(QStringLiteral("Ultimos Lançamentos"));
     kit::db::Connection* db = &DM->IBDatabase1;
-    IBTransaction1.setDatabase(db);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait", "read"});
-    IBTransaction1.setDefaultAction(kit::db::EndAction::Rollback);
+    data::liga(IBTransaction1, kit::db::EndAction::Rollback, {}, data::Acesso::Leitura);
     Qy_Caixa.setDatabase(db);
     Qy_Caixa.setTransaction(&IBTransaction1);
     Qy_Caixa.setReadOnly(true);

@@ -3,6 +3,7 @@
 #include "data/Comandos.h"
 #include "data/Commit.h"
 #include "data/Janelas.h"
+#include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/Rights.h"
 #include "data/Sessao.h"
@@ -48,9 +49,7 @@ TF_Bpagar::TF_Bpagar(QWidget* owner) : kit::ui::Form(owner)
 {
     setCaption(QStringLiteral("Baixa de Contas a Pagar"));
     kit::db::Connection* db = &DM->IBDatabase1;
-    IBTransaction1.setDatabase(db);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
-    IBTransaction1.setDefaultAction(kit::db::EndAction::Rollback);
+    data::liga(IBTransaction1, kit::db::EndAction::Rollback);
     for (kit::db::Query* q : {&Qy_Contasp, &Qy_Contas, &Qy_Cheques}) {
         q->setDatabase(db);
         q->setTransaction(&IBTransaction1);

@@ -1,6 +1,7 @@
 #include "finance/U_Cadcheq.h"
 
 #include "data/Commit.h"
+#include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/U_DM.h"
 #include "finance/Cheques.h"
@@ -36,9 +37,7 @@ TF_Cadcheq::TF_Cadcheq(QWidget* owner) : kit::ui::Form(owner)
     setObjectName("F_Cadcheq");
     setCaption(QStringLiteral("Manutenção do Cadastro de Cheques"));
     kit::db::Connection* db = &DM->IBDatabase1;
-    IBTransaction1.setDatabase(db);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
-    IBTransaction1.setDefaultAction(kit::db::EndAction::Rollback);
+    data::liga(IBTransaction1, kit::db::EndAction::Rollback);
     for (kit::db::Query* q : {&Qy_Clientes, &Qy_Cheques}) {
         q->setDatabase(db);
         q->setTransaction(&IBTransaction1);

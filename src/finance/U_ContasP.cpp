@@ -2,6 +2,7 @@
 
 #include "data/Commit.h"
 #include "data/Janelas.h"
+#include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/Rights.h"
 #include "data/Sessao.h"
@@ -38,12 +39,7 @@ QString naoEData(const QString& texto) { return QStringLiteral("'%1' não é uma
 TF_ContasP::TF_ContasP(QWidget* owner) : kit::ui::Form(owner)
 {
     setCaption(QStringLiteral("Lançamentos de Contas a Pagar"));
-    kit::db::Connection* db = &DM->IBDatabase1;
-    IBTransaction1.setDatabase(db);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
-    IBTransaction1.setDefaultAction(kit::db::EndAction::Rollback);
-    Qy_ContasP.setDatabase(db);
-    Qy_ContasP.setTransaction(&IBTransaction1);
+    data::liga(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_ContasP});
     Qy_ContasP.setReadOnly(true);
     Qy_ContasP.setSql(QStringLiteral("select * from CONTASP Order By Codigo"));
 

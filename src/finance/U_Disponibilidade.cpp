@@ -1,5 +1,6 @@
 #include "finance/U_Disponibilidade.h"
 
+#include "data/Ligacao.h"
 #include "data/U_DM.h"
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/DataControls.h"
@@ -17,11 +18,7 @@ TF_Disponibilidade::TF_Disponibilidade(QWidget* owner) : kit::ui::Form(owner)
 {
     setObjectName("F_Disponibilidade");
     setCaption("Disponibilidades das Contas");
-    IBTransaction1.setDatabase(&DM->IBDatabase1);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
-    IBTransaction1.setDefaultAction(kit::db::EndAction::Rollback);
-    Qy_Contas.setDatabase(&DM->IBDatabase1);
-    Qy_Contas.setTransaction(&IBTransaction1);
+    data::liga(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_Contas});
     Qy_Contas.setReadOnly(true);
     Qy_Contas.setSql("Select * from Contas Order By Conta");
     Ds_Contas = new kit::ui::DataSource(this, &Qy_Contas);

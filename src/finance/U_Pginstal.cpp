@@ -1,6 +1,7 @@
 #include "finance/U_Pginstal.h"
 
 #include "data/Commit.h"
+#include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/Rights.h"
 #include "data/U_DM.h"
@@ -29,9 +30,7 @@ TF_Pginstal::TF_Pginstal(QWidget* owner) : kit::ui::Form(owner)
 {
     setCaption(QStringLiteral("Pagamento de Mão de Obra"));
     kit::db::Connection* db = &DM->IBDatabase1;
-    IBTransaction1.setDatabase(db);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
-    IBTransaction1.setDefaultAction(kit::db::EndAction::Rollback);
+    data::liga(IBTransaction1, kit::db::EndAction::Rollback);
     for (kit::db::Query* q : {&Qy_Contas, &Qy_Despesa, &Qy_Terc, &Qy_Comicolo}) {
         q->setDatabase(db);
         q->setTransaction(&IBTransaction1);

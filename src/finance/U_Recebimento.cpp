@@ -1,6 +1,7 @@
 #include "finance/U_Recebimento.h"
 
 #include "data/Commit.h"
+#include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/Rights.h"
 #include "data/U_DM.h"
@@ -61,11 +62,7 @@ TF_Recebimento::TF_Recebimento(QWidget* owner) : kit::ui::Form(owner)
     setObjectName("F_Recebimento");
     setCaption(QStringLiteral("Recebimento de Contas"));
     kit::db::Connection* db = &DM->IBDatabase1;
-    for (kit::db::Transaction* t : {&IBTransaction1, &IBTransaction2}) {
-        t->setDatabase(db);
-        t->setParams({"read_committed", "rec_version", "nowait"});
-        t->setDefaultAction(kit::db::EndAction::Rollback);
-    }
+    for (kit::db::Transaction* t : {&IBTransaction1, &IBTransaction2}) data::liga(*t, kit::db::EndAction::Rollback);
     for (kit::db::Query* q : {&Qy_Parcelas, &Qy_Contas, &Qy_Fpgto}) {
         q->setDatabase(db);
         q->setTransaction(&IBTransaction1);

@@ -1,6 +1,7 @@
 #include "finance/U_Relctap.h"
 
 #include "data/Commit.h"
+#include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/Sessao.h"
 #include "data/U_DM.h"
@@ -43,9 +44,7 @@ TF_Relctap::TF_Relctap(QWidget* owner) : kit::ui::Form(owner)
 {
     setCaption(QStringLiteral("Relação de Contas Pagas e a Pagar"));
     kit::db::Connection* db = &DM->IBDatabase1;
-    IBTransaction1.setDatabase(db);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
-    IBTransaction1.setDefaultAction(kit::db::EndAction::Rollback);
+    data::liga(IBTransaction1, kit::db::EndAction::Rollback);
     for (kit::db::Query* q : {&Qy_Tabdes, &Qy_Fornecedores}) {
         q->setDatabase(db);
         q->setTransaction(&IBTransaction1);

@@ -1,5 +1,6 @@
 #include "forms/Pesquisa.h"
 
+#include "data/Ligacao.h"
 #include "data/Sessao.h"
 #include "data/U_DM.h"
 #include "kit/text/Text.h"
@@ -39,10 +40,8 @@ PesquisaIncremental::PesquisaIncremental(QWidget* owner, const Desenho& desenho)
 {
     setCaption(desenho_.legenda);
     kit::db::Connection* db = &DM->IBDatabase1;
-    IBTransaction1.setDatabase(db);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
     // It only reads.
-    IBTransaction1.setDefaultAction(EndAction::Rollback);
+    data::liga(IBTransaction1, EndAction::Rollback);
     Query1.setDatabase(db);
     kit::db::Transaction* principal = data::sessao().transacaoPrincipal;
     const bool daPrincipal = !desenho_.transacaoPropria && principal;

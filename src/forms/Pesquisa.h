@@ -29,6 +29,12 @@ namespace pesquisa {
 
 inline const QString kNenhumRegistro = QStringLiteral("Nenhum registro encontrado!");
 
+// A numeric code as the searches by code match it: as text in the
+// database's character set, so that whatever is typed, an accented letter
+// included, is compared as text (and simply matches nothing) instead of
+// being refused by the server on its way to the number's text.
+inline const QString kCodigoComoTexto = QStringLiteral("CAST(CODIGO AS VARCHAR(20) CHARACTER SET ISO8859_1)");
+
 // A column the text is matched against; with more than one, radio buttons
 // choose it (the first chosen at opening).
 struct Coluna {

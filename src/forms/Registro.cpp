@@ -1,5 +1,6 @@
 #include "forms/Registro.h"
 
+#include "data/Ligacao.h"
 #include "data/Rights.h"
 #include "data/Commit.h"
 #include "data/Counters.h"
@@ -70,13 +71,8 @@ ManutencaoCadastro::ManutencaoCadastro(QWidget* owner, const Desenho& desenho, Q
     if (desenho_.recusa.isEmpty()) desenho_.recusa = rights::kNaoAutorizado;
     if (desenho_.erroExclusao.isEmpty()) desenho_.erroExclusao = data::kErroExclusao;
 
-    kit::db::Connection* db = &DM->IBDatabase1;
-    IBTransaction1.setDatabase(db);
     // A row locked by another workstation fails at once instead of waiting.
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
-    IBTransaction1.setDefaultAction(EndAction::CommitRetaining);
-    Query1.setDatabase(db);
-    Query1.setTransaction(&IBTransaction1);
+    data::liga(IBTransaction1, EndAction::CommitRetaining, {&Query1});
     Query1.afterPost = [this](Query&) { Query1AfterPost(); };
     Query1.afterDelete = [this](Query&) { Query1AfterDelete(); };
     Query1.afterCancel = [this](Query&) { Query1AfterCancel(); };

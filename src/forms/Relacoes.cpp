@@ -1,5 +1,6 @@
 #include "forms/Relacoes.h"
 
+#include "data/Ligacao.h"
 #include "data/Sessao.h"
 #include "data/U_DM.h"
 #include "kit/text/Text.h"
@@ -23,11 +24,7 @@ JanelaRelacao::JanelaRelacao(QWidget* owner, const DesenhoJanela& desenho) : kit
     setObjectName(desenho_.nome);
     setCaption(desenho_.legenda);
 
-    kit::db::Connection* db = &DM->IBDatabase1;
-    IBTransaction1.setDatabase(db);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
-    Query1.setDatabase(db);
-    Query1.setTransaction(&IBTransaction1);
+    data::liga(IBTransaction1, kit::db::EndAction::Commit, {&Query1});
     Query1.setReadOnly(true);
     Query1.setSql(desenho_.consulta);
 

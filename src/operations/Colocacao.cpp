@@ -193,16 +193,10 @@ qint64 pagaForaDoCaixa(kit::db::Transaction& tr, int codcol, const QString& colo
 {
     if (codcol <= 0) data::recusa(kColocadorObrigatorio);
     const qint64 codigo = novoCodigo(tr);
-    QStringList colunas{"CODIGO"}, marcas{":CODIGO"};
     QVariantMap valores{{"CODIGO", codigo}};
-    for (const auto& [coluna, v] : linhaDePagamento(codcol, colocador, historico, valor, data)) {
-        colunas << coluna;
-        marcas << ":" + coluna;
+    for (const auto& [coluna, v] : linhaDePagamento(codcol, colocador, historico, valor, data))
         valores.insert(coluna, v);
-    }
-    data::executa(tr,
-                  QStringLiteral("INSERT INTO COMICOLO (%1) VALUES (%2)").arg(colunas.join(", "), marcas.join(", ")),
-                  valores);
+    data::insere(tr, "COMICOLO", valores);
     return codigo;
 }
 

@@ -1,6 +1,7 @@
 #include "operations/U_Agencol.h"
 
 #include "data/Commit.h"
+#include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/Sessao.h"
 #include "data/U_DM.h"
@@ -27,9 +28,7 @@ TF_Agencol::TF_Agencol(QWidget* owner) : kit::ui::Form(owner)
 {
     setCaption(QStringLiteral("Agendamento de Colocação"));
     kit::db::Connection* db = &DM->IBDatabase1;
-    IBTransaction1.setDatabase(db);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
-    IBTransaction1.setDefaultAction(kit::db::EndAction::Rollback);
+    data::liga(IBTransaction1, kit::db::EndAction::Rollback);
     for (kit::db::Query* q : {&Qy_Movimento, &Qy_Itens, &Qy_Terc}) {
         q->setDatabase(db);
         q->setTransaction(&IBTransaction1);

@@ -1,6 +1,7 @@
 #include "operations/U_Boletim.h"
 
 #include "data/Commit.h"
+#include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/U_DM.h"
 #include "kit/report/Report.h"
@@ -26,9 +27,7 @@ TF_Boletim* F_Boletim = nullptr;
 TF_Boletim::TF_Boletim(QWidget* owner) : kit::ui::Form(owner)
 {
     setCaption(QStringLiteral("Boletim de Ocorrências"));
-    IBTransaction1.setDatabase(&DM->IBDatabase1);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
-    IBTransaction1.setDefaultAction(kit::db::EndAction::Rollback);
+    data::liga(IBTransaction1, kit::db::EndAction::Rollback);
 
     auto texto = [this](const char* nome, int max) {
         auto* e = named<QLineEdit>(nome, this);

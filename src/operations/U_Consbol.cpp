@@ -1,5 +1,6 @@
 #include "operations/U_Consbol.h"
 
+#include "data/Ligacao.h"
 #include "data/U_DM.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
@@ -21,9 +22,7 @@ TF_Consbol* F_Consbol = nullptr;
 TF_Consbol::TF_Consbol(QWidget* owner) : kit::ui::Form(owner)
 {
     setCaption(QStringLiteral("Consulta de Boletim de Ocorrências"));
-    IBTransaction1.setDatabase(&DM->IBDatabase1);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait", "read"});
-    IBTransaction1.setDefaultAction(kit::db::EndAction::Rollback);
+    data::liga(IBTransaction1, kit::db::EndAction::Rollback, {}, data::Acesso::Leitura);
     Query1.setDatabase(&DM->IBDatabase1);
     Query1.setTransaction(&IBTransaction1);
     Query1.setReadOnly(true);

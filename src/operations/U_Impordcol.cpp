@@ -1,5 +1,6 @@
 #include "operations/U_Impordcol.h"
 
+#include "data/Ligacao.h"
 #include "data/Sessao.h"
 #include "data/U_DM.h"
 #include "kit/text/Text.h"
@@ -126,7 +127,7 @@ void TF_Impordcol::QuickRep1BeforePrint()
     linhas_.append({"F", QString(), 0, 0.0, 0.0, 0.0});
 
     kit::db::Transaction tr(&DM->IBDatabase1);
-    tr.setParams({"read_committed", "rec_version", "nowait", "read"});
+    tr.setParams(data::parametrosTransacao(data::Acesso::Leitura));
     kit::db::Query q(&DM->IBDatabase1, &tr);
     q.setSql(QStringLiteral("select COLOCACAO from TEXTOS order by CODIGO"));
     q.open();

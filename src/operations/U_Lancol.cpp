@@ -1,6 +1,7 @@
 #include "operations/U_Lancol.h"
 
 #include "data/Commit.h"
+#include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/Rights.h"
 #include "data/U_DM.h"
@@ -42,9 +43,7 @@ TF_Lancol::TF_Lancol(QWidget* owner) : kit::ui::Form(owner)
 {
     setCaption(QStringLiteral("Lançamento de Colocação"));
     kit::db::Connection* db = &DM->IBDatabase1;
-    IBTransaction1.setDatabase(db);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
-    IBTransaction1.setDefaultAction(kit::db::EndAction::Rollback);
+    data::liga(IBTransaction1, kit::db::EndAction::Rollback);
     for (kit::db::Query* q : {&Qy_Movimento, &Qy_Itens, &Qy_Terc}) {
         q->setDatabase(db);
         q->setTransaction(&IBTransaction1);

@@ -1,5 +1,6 @@
 #include "operations/U_Relcolo.h"
 
+#include "data/Ligacao.h"
 #include "data/U_DM.h"
 #include "kit/ui/Form.h"
 #include "kit/report/Report.h"
@@ -87,7 +88,7 @@ void TF_Relcolo::Edit1Exit()
     QString nome;
     if (ok) {
         kit::db::Transaction tr(&DM->IBDatabase1);
-        tr.setParams({"read_committed", "rec_version", "nowait", "read"});
+        tr.setParams(data::parametrosTransacao(data::Acesso::Leitura));
         kit::db::Query q(&DM->IBDatabase1, &tr);
         q.setSql(QStringLiteral("Select NOME from TERCERIZADO Where CODIGO = :C"));
         q.setParam("C", codigo);
@@ -130,7 +131,7 @@ void TF_Relcolo::BitBtn1Click()
     }
     BitBtn1->setEnabled(false);
     kit::db::Transaction tr(&DM->IBDatabase1);
-    tr.setParams({"read_committed", "rec_version", "nowait", "read"});
+    tr.setParams(data::parametrosTransacao(data::Acesso::Leitura));
     extrato = colocacao::extrato(tr, Edit1->text().trimmed().toInt(), inicio, fim, pedido);
     tr.commit();
     kit::report::runPreview(this, F_Relcolo1);

@@ -1,5 +1,7 @@
 #include "orders/CargaDocumento.h"
 
+#include "data/Comandos.h"
+
 #include <QStringList>
 
 using kit::db::Query;
@@ -32,11 +34,8 @@ ItensCarregados copiaItensParaLista(kit::db::Transaction& tr, int codigo, int us
 
     QStringList colunas = kMesmoNome;
     colunas << "TIPO_ITEM" << "LINHA" << "USUARIO";
-    QStringList valores;
-    for (const QString& c : colunas) valores << ":" + c;
     Query grava(db, &tr);
-    grava.setSql("insert into X_MOVITEMP (COD1, " + colunas.join(", ") + ") values (gen_id(GEN_X_MOVITEMP_ID, 1), " +
-                 valores.join(", ") + ")");
+    grava.setSql(data::textoInsercao("X_MOVITEMP", colunas, "COD1"));
 
     ItensCarregados out;
     for (itens.first(); !itens.eof(); itens.next()) {

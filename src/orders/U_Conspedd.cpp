@@ -1,13 +1,16 @@
 #include "orders/U_Conspedd.h"
 
 #include "data/Commit.h"
+#include "data/Ligacao.h"
 #include "data/Operacao.h"
+#include "data/Rights.h"
 #include "data/Sessao.h"
 #include "data/U_DM.h"
 #include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/DataControls.h"
+#include "printouts/Abre.h"
 #include "printouts/U_Relped.h"
 #include "kit/ui/Guard.h"
 #include "kit/ui/Seams.h"
@@ -46,12 +49,8 @@ TF_Conspedd::TF_Conspedd(QWidget* owner) : kit::ui::Form(owner)
     setObjectName("F_Conspedd");
     setCaption("Pesquisa de Orçamentos e Pedidos");
     kit::db::Connection* db = &DM->IBDatabase1;
-    IBTransaction1.setDatabase(db);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
-    IBTransaction1.setDefaultAction(EndAction::Rollback);
-    Grava.setDatabase(db);
-    Grava.setParams({"read_committed", "rec_version", "nowait"});
-    Grava.setDefaultAction(EndAction::Rollback);
+    data::liga(IBTransaction1, EndAction::Rollback);
+    data::liga(Grava, EndAction::Rollback);
     for (kit::db::Query* q : {&Qy_Movimento, &tMovimento1, &Qy_Funcionario, &Qy_Arquiteto, &Qy_Clientes}) {
         q->setDatabase(db);
         q->setTransaction(&IBTransaction1);
@@ -261,8 +260,7 @@ void TF_Conspedd::buildControls()
 
 bool TF_Conspedd::todosDocumentos() const
 {
-    const QString& libera = data::sessao().usuario.libera;
-    return libera.size() >= 76 && libera.at(75) == QLatin1Char('S');
+    return rights::PosicaoLiberada(76);
 }
 
 QString TF_Conspedd::tipoCondicao() const
@@ -553,7 +551,7 @@ void TF_Conspedd::Imprimir1Click()
     rows.sql() = listaSql_.split('\n');
     for (auto it = listaParams_.begin(); it != listaParams_.end(); ++it) rows.setParam(it.key(), it.value());
     rows.open();
-    TF_Relped::abre(this, rows);
+    printouts::abre<TF_Relped, printouts::Previa::Simples>(this, rows);
 }
 
 void TF_Conspedd::FormClose()

@@ -1,5 +1,6 @@
 #include "orders/U_Consvenda.h"
 
+#include "data/Ligacao.h"
 #include "data/U_DM.h"
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/DataControls.h"
@@ -18,9 +19,7 @@ TF_Consvenda::TF_Consvenda(QWidget* owner) : kit::ui::Form(owner), destino_(dyna
 {
     setCaption(QStringLiteral("Consulta de Vendas"));
     kit::db::Connection* db = &DM->IBDatabase1;
-    IBTransaction1.setDatabase(db);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait", "read"});
-    IBTransaction1.setDefaultAction(kit::db::EndAction::Rollback);
+    data::liga(IBTransaction1, kit::db::EndAction::Rollback, {}, data::Acesso::Leitura);
     for (kit::db::Query* q : {&Qy_Movimento, &Qy_Itens}) {
         q->setDatabase(db);
         q->setTransaction(&IBTransaction1);

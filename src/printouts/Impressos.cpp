@@ -1,3 +1,4 @@
+#include "printouts/Abre.h"
 #include "printouts/Moldura.h"
 #include "printouts/U_Check_L.h"
 #include "printouts/U_Impedido.h"
@@ -27,37 +28,39 @@ namespace printouts {
 
 void registraImpressos()
 {
-    sales::impressos()[QStringLiteral("TF_Impedido_dd")] = &TF_Impedido_dd::abre;
-    sales::impressos()[QStringLiteral("TF_impedido_c")] = &TF_impedido_c::abre;
-    // The companion sheets the product and service window prints.
-    sales::impressos()[QStringLiteral("TF_Contserv")] = &TF_Contserv::abre;
-    sales::impressos()[QStringLiteral("TF_Dicas")] = &TF_Dicas::abre;
-    sales::impressos()[QStringLiteral("TF_Conven")] = &TF_Conven::abre;
-    sales::impressos()[QStringLiteral("TF_Contpro")] = &TF_Contpro::abre;
-    sales::impressos()[QStringLiteral("TF_Conferencia")] = &TF_Conferencia::abre;
-    sales::impressos()[QStringLiteral("TF_Comparativo")] = &TF_Comparativo::abre;
-    sales::impressos()[QStringLiteral("TF_Impedido_im")] = &TF_Impedido_im::abre;
-    sales::impressos()[QStringLiteral("TF_Check_L")] = &TF_Check_L::abre;
-    sales::impressos()[QStringLiteral("TF_Normas")] = &TF_Normas::abre;
-    sales::impressos()[QStringLiteral("TF_Normasd")] = &TF_Normasd::abre;
-    sales::impressos()[QStringLiteral("TF_Resumo")] = &TF_Resumo::abre;
-    sales::impressos()[QStringLiteral("TF_Resumod")] = &TF_Resumod::abre;
+    registra<TF_Impedido_dd>("TF_Impedido_dd");
+    registra<TF_impedido_c>("TF_impedido_c");
+    // The companion sheets the product and service window prints. They, the
+    // check list and the conference sheet leave the preview's title bar as
+    // it is; print models 1 and 3 keep its minimise and maximise buttons.
+    registra<TF_Contserv, Previa::Simples>("TF_Contserv");
+    registra<TF_Dicas, Previa::Simples>("TF_Dicas");
+    registra<TF_Conven, Previa::Simples>("TF_Conven");
+    registra<TF_Contpro, Previa::Simples>("TF_Contpro");
+    registra<TF_Conferencia, Previa::Simples>("TF_Conferencia");
+    registra<TF_Comparativo>("TF_Comparativo");
+    registra<TF_Impedido_im>("TF_Impedido_im");
+    registra<TF_Check_L, Previa::Simples>("TF_Check_L");
+    registra<TF_Normas>("TF_Normas");
+    registra<TF_Normasd>("TF_Normasd");
+    registra<TF_Resumo, Previa::SoTitulo>("TF_Resumo");
+    registra<TF_Resumod, Previa::SoTitulo>("TF_Resumod");
     // The packing lists.
-    sales::impressos()[QStringLiteral("TF_Romaneiod")] = &TF_Romaneiod::abre;
-    sales::impressos()[QStringLiteral("TF_Romaneio")] = &TF_Romaneio::abre;
+    registra<TF_Romaneiod>("TF_Romaneiod");
+    registra<TF_Romaneio>("TF_Romaneio");
     // The sale confirmation, standard and by room.
-    sales::impressos()[QStringLiteral("TF_Impevenda_a")] = &TF_Impevenda_a::abre;
-    sales::impressos()[QStringLiteral("TF_Impevenda_im")] = &TF_Impevenda_im::abre;
+    registra<TF_Impevenda_a>("TF_Impevenda_a");
+    registra<TF_Impevenda_im>("TF_Impevenda_im");
     // The room layout.
-    sales::impressos()[QStringLiteral("TF_Impedido_f")] = &TF_Impedido_f::abre;
+    registra<TF_Impedido_f>("TF_Impedido_f");
     // The quote layouts by model built on model 4.
-    sales::impressos()[QStringLiteral("TF_Impedido_a")] = &TF_Impedido_a::abre;
-    sales::impressos()[QStringLiteral("TF_impedido_d")] = &TF_impedido_d::abre;
-    sales::impressos()[QStringLiteral("TF_Impedido_e")] = &TF_Impedido_e::abre;
+    registra<TF_Impedido_a>("TF_Impedido_a");
+    registra<TF_impedido_d>("TF_impedido_d");
+    registra<TF_Impedido_e>("TF_Impedido_e");
     // Print model 1.
-    sales::impressos()[QStringLiteral("TF_Impedido")] = &TF_Impedido::abre;
+    registra<TF_Impedido, Previa::DocumentoComBotoes>("TF_Impedido");
     // Print model 3.
-    sales::impressos()[QStringLiteral("TF_Impedido_b")] = &TF_Impedido_b::abre;
+    registra<TF_Impedido_b, Previa::DocumentoComBotoes>("TF_Impedido_b");
 }
 
 }  // namespace printouts

@@ -1,8 +1,10 @@
 #include "printouts/Moldura.h"
 
+#include "data/Ligacao.h"
 #include "data/Sessao.h"
 #include "data/U_DM.h"
 #include "kit/text/Text.h"
+#include "printouts/Abre.h"
 #include "sales/Itens.h"
 
 using kit::db::Query;
@@ -78,6 +80,20 @@ kit::report::PreviewOptions opcoesPreview(const QString& titulo, const sales::Fo
     return o;
 }
 
+kit::report::PreviewOptions opcoesDaPrevia(Previa previa, const QString& titulo, const sales::FonteDocumento* fonte)
+{
+    kit::report::PreviewOptions o;
+    switch (previa) {
+    case Previa::Simples: o.caption = titulo; return o;
+    case Previa::SoTitulo: return opcoesPreview(titulo);
+    case Previa::Documento:
+    case Previa::DocumentoComBotoes: break;
+    }
+    o = fonte ? opcoesPreview(titulo, *fonte) : opcoesPreview(titulo);
+    if (previa == Previa::DocumentoComBotoes) o.minimizeMaximizeButtons = true;
+    return o;
+}
+
 void addCabecalhoEmpresa(kit::report::Band& band, double x, double y)
 {
     auto& logo = band.addPicture("QRImage1", {x, y, 32, 20});
@@ -111,7 +127,7 @@ void carregaImagem(kit::report::Picture& picture, const QByteArray& bytes)
 
 Leitura::Leitura() : tr_(&DM->IBDatabase1)
 {
-    tr_.setParams({"read_committed", "rec_version", "nowait"});
+    tr_.setParams(data::parametrosTransacao());
 }
 
 std::vector<sales::ItemTrabalho> Leitura::itens(int usuario) { return sales::itensDoUsuario(tr_, usuario); }

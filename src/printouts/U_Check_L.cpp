@@ -8,8 +8,6 @@
 using kit::report::Band;
 using kit::report::SystemData;
 
-TF_Check_L* F_Check_L = nullptr;
-
 namespace {
 
 constexpr double kLargura = 190;
@@ -144,19 +142,4 @@ void TF_Check_L::QRBand3BeforePrint(Band& band, bool&)
     band.label("qrFax").text = d.cliente.fax;
     band.label("qrEndereco").text = d.cliente.endereco;
     band.label("qrProfissional").text = fonte_.documento().cabecalho.arquiteto;
-}
-
-void TF_Check_L::abre(QWidget* owner, const sales::FonteDocumento& fonte)
-{
-    TF_Check_L* anterior = F_Check_L;
-    TF_Check_L printout(owner, fonte);
-    F_Check_L = &printout;
-    struct Volta {
-        TF_Check_L* anterior;
-        ~Volta() { F_Check_L = anterior; }
-    } volta{anterior};
-    // This sheet leaves the preview's title-bar buttons as they are.
-    kit::report::PreviewOptions o;
-    o.caption = printout.QuickRep1.title;
-    printout.QuickRep1.preview(o);
 }

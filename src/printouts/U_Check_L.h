@@ -27,10 +27,6 @@ public:
     // The sections of questions, in printing order.
     static const std::vector<std::pair<QString, QStringList>>& secoes();
 
-    static void abre(QWidget* owner, const sales::FonteDocumento& fonte);
-
 private:
     const sales::FonteDocumento& fonte_;
 };
-
-extern TF_Check_L* F_Check_L;

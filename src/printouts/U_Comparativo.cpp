@@ -10,8 +10,6 @@ using kit::report::Band;
 using kit::report::SystemData;
 using kit::text::formatFloat;
 
-TF_Comparativo* F_Comparativo = nullptr;
-
 namespace {
 
 constexpr double kLargura = 190;
@@ -208,16 +206,4 @@ void TF_Comparativo::QRBand2BeforePrint(Band& band, bool&)
     band.label("lbRodape").text = empresa("ENDERECO") + " - Fone: " + empresa("TELEFONE") + " CEP: " + empresa("CEP") +
                                   " - " + empresa("BAIRRO") + " - " + empresa("CIDADE") + "-" + empresa("ESTADO") +
                                   " - " + empresa("EMAIL");
-}
-
-void TF_Comparativo::abre(QWidget* owner, const sales::FonteDocumento& fonte)
-{
-    TF_Comparativo* anterior = F_Comparativo;
-    TF_Comparativo printout(owner, fonte);
-    F_Comparativo = &printout;
-    struct Volta {
-        TF_Comparativo* anterior;
-        ~Volta() { F_Comparativo = anterior; }
-    } volta{anterior};
-    printout.QuickRep1.preview(printouts::opcoesPreview(printout.QuickRep1.title, fonte));
 }

@@ -32,13 +32,9 @@ public:
     // (product line 4 and above).
     static bool linhaMedida(const QString& linha);
 
-    static void abre(QWidget* owner, const sales::FonteDocumento& fonte);
-
 private:
     const sales::FonteDocumento& fonte_;
     kit::report::MemoryDataset tAmbiente;
     kit::report::MemoryDataset tMovitemp;
     QString cepCliente_;
 };
-
-extern TF_Comparativo* F_Comparativo;

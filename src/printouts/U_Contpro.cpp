@@ -8,8 +8,6 @@
 
 using kit::report::Band;
 
-TF_Contpro* F_Contpro = nullptr;
-
 namespace {
 
 constexpr double kLargura = 190;
@@ -95,18 +93,4 @@ void TF_Contpro::QRSubDetailBeforePrint(int k, Band& band, bool&)
 {
     band.label("qrPedido").text = fonte_.dadosImpressao().numero + "/" + QString::number(k);
     band.label("qrValor").text = kit::text::formatFloat(QStringLiteral("#########,0.00"), valores_[k - 1].value_or(0));
-}
-
-void TF_Contpro::abre(QWidget* owner, const sales::FonteDocumento& fonte)
-{
-    TF_Contpro* anterior = F_Contpro;
-    TF_Contpro printout(owner, fonte);
-    F_Contpro = &printout;
-    struct Volta {
-        TF_Contpro* anterior;
-        ~Volta() { F_Contpro = anterior; }
-    } volta{anterior};
-    kit::report::PreviewOptions o;
-    o.caption = printout.QuickRep1.title;
-    printout.QuickRep1.preview(o);
 }

@@ -31,11 +31,7 @@ public:
     // Role k (1 to 16).
     void QRSubDetailBeforePrint(int k, kit::report::Band& band, bool& printBand);
 
-    static void abre(QWidget* owner, const sales::FonteDocumento& fonte);
-
 private:
     const sales::FonteDocumento& fonte_;
     std::array<std::optional<double>, 16> valores_;   // read at report start; empty: no row
 };
-
-extern TF_Contpro* F_Contpro;

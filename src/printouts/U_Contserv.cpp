@@ -7,8 +7,6 @@
 
 using kit::report::Band;
 
-TF_Contserv* F_Contserv = nullptr;
-
 namespace {
 
 constexpr double kLargura = 190;
@@ -127,18 +125,4 @@ void TF_Contserv::QRBand1BeforePrint(Band& band, bool&)
     band.label("qrContratante").text = empresa("NOME") + ", " + "CNPJ: " + empresa("CNPJ") + ", " + "Situada à " +
                                        empresa("ENDERECO") + ", " + " Bairro: " + empresa("BAIRRO") + ", " + "Cidade: " +
                                        empresa("CIDADE") + "-" + empresa("ESTADO");
-}
-
-void TF_Contserv::abre(QWidget* owner, const sales::FonteDocumento& fonte)
-{
-    TF_Contserv* anterior = F_Contserv;
-    TF_Contserv printout(owner, fonte);
-    F_Contserv = &printout;
-    struct Volta {
-        TF_Contserv* anterior;
-        ~Volta() { F_Contserv = anterior; }
-    } volta{anterior};
-    kit::report::PreviewOptions o;
-    o.caption = printout.QuickRep1.title;
-    printout.QuickRep1.preview(o);
 }

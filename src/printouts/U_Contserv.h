@@ -28,10 +28,6 @@ public:
     // The clauses of the contract body, as the page prints them.
     static const QStringList& corpoDoContrato();
 
-    static void abre(QWidget* owner, const sales::FonteDocumento& fonte);
-
 private:
     const sales::FonteDocumento& fonte_;
 };
-
-extern TF_Contserv* F_Contserv;

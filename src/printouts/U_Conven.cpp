@@ -8,8 +8,6 @@
 using kit::report::Band;
 using kit::text::formatFloat;
 
-TF_Conven* F_Conven = nullptr;
-
 namespace {
 
 constexpr double kLargura = 190;
@@ -146,18 +144,4 @@ void TF_Conven::QRBand1BeforePrint(Band& b, bool&)
     const bool valorColocacao = colocacao && s.parametro(QStringLiteral("VERCOLO")) == QLatin1String("1");
     b.label("lbCValor").visible = valorColocacao;
     b.label("qrCValor").visible = valorColocacao;
-}
-
-void TF_Conven::abre(QWidget* owner, const sales::FonteDocumento& fonte)
-{
-    TF_Conven* anterior = F_Conven;
-    TF_Conven printout(owner, fonte);
-    F_Conven = &printout;
-    struct Volta {
-        TF_Conven* anterior;
-        ~Volta() { F_Conven = anterior; }
-    } volta{anterior};
-    kit::report::PreviewOptions o;
-    o.caption = printout.QuickRep1.title;
-    printout.QuickRep1.preview(o);
 }

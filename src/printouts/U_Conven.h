@@ -18,12 +18,8 @@ public:
 
     void QRBand1BeforePrint(kit::report::Band& band, bool& printBand);
 
-    static void abre(QWidget* owner, const sales::FonteDocumento& fonte);
-
 private:
     const sales::FonteDocumento& fonte_;
     QStringList ficha_;        // the items of the sales card
     QStringList colocacao_;    // the items of the installation block
 };
-
-extern TF_Conven* F_Conven;

@@ -7,8 +7,6 @@
 using kit::report::Band;
 using kit::report::SystemData;
 
-TF_Dicas* F_Dicas = nullptr;
-
 namespace {
 
 constexpr double kLargura = 190;
@@ -103,18 +101,4 @@ void TF_Dicas::QRBand1BeforePrint(Band& band, bool&)
     band.label("qrCelular").text = d.cliente.celular;
     band.label("qrFax").text = d.cliente.fax;
     band.label("qrVendedor").text = d.vendedor.nome;
-}
-
-void TF_Dicas::abre(QWidget* owner, const sales::FonteDocumento& fonte)
-{
-    TF_Dicas* anterior = F_Dicas;
-    TF_Dicas printout(owner, fonte);
-    F_Dicas = &printout;
-    struct Volta {
-        TF_Dicas* anterior;
-        ~Volta() { F_Dicas = anterior; }
-    } volta{anterior};
-    kit::report::PreviewOptions o;
-    o.caption = printout.QuickRep1.title;
-    printout.QuickRep1.preview(o);
 }

@@ -19,10 +19,6 @@ public:
 
     void QRBand1BeforePrint(kit::report::Band& band, bool& printBand);   // heading and client block
 
-    static void abre(QWidget* owner, const sales::FonteDocumento& fonte);
-
 private:
     const sales::FonteDocumento& fonte_;
 };
-
-extern TF_Dicas* F_Dicas;

@@ -9,8 +9,6 @@ using kit::report::Band;
 using kit::text::formatFloat;
 using printouts::unidades;
 
-TF_Impedido* F_Impedido = nullptr;
-
 namespace {
 
 constexpr double kLinha = 5.2;
@@ -219,19 +217,4 @@ void TF_Impedido::resumo(Band& b)
     prazo.visible = !d.prazoEntrega.isEmpty();
     b.label("qrFrase").text = d.frase.isEmpty() ? data::sessao().campoEmpresa(QStringLiteral("SITE")) : d.frase;
     b.label("qrMedidor").text = fonte_.documento().cabecalho.modalidade;
-}
-
-void TF_Impedido::abre(QWidget* owner, const sales::FonteDocumento& fonte)
-{
-    TF_Impedido* anterior = F_Impedido;
-    TF_Impedido printout(owner, fonte);
-    F_Impedido = &printout;
-    struct Volta {
-        TF_Impedido* anterior;
-        ~Volta() { F_Impedido = anterior; }
-    } volta{anterior};
-    // This layout keeps the preview's title-bar buttons.
-    kit::report::PreviewOptions o = printouts::opcoesPreview(printout.QuickRep1.title, fonte);
-    o.minimizeMaximizeButtons = true;
-    printout.QuickRep1.preview(o);
 }

@@ -12,8 +12,6 @@ class TF_Impedido : public TF_impedido_c {
 public:
     TF_Impedido(QWidget* owner, const sales::FonteDocumento& fonte);
 
-    static void abre(QWidget* owner, const sales::FonteDocumento& fonte);
-
 private:
     void inicio();
     void titulo(kit::report::Band& band);
@@ -23,5 +21,3 @@ private:
     QString cepCliente_, celularArquiteto_, telefoneArquiteto_;
     std::map<QString, QByteArray> figuras_;
 };
-
-extern TF_Impedido* F_Impedido;

@@ -7,8 +7,6 @@ using kit::report::Band;
 using kit::text::formatFloat;
 using printouts::unidades;
 
-TF_Impedido_a* F_Impedido_a = nullptr;
-
 TF_Impedido_a::TF_Impedido_a(QWidget* owner, const sales::FonteDocumento& fonte) : TF_impedido_c(owner, fonte)
 {
     // The complement joins the work-site address.
@@ -66,16 +64,4 @@ void TF_Impedido_a::linha(Band& band)
     band.label("qrVlUnit").text = p.divisor == 0 ? QString() : formatFloat(mascara, l.totalVista / p.divisor);
 
     if (c.imagemAmpliada) band.label("qrDescricao").rect.setWidth(unidades(238));
-}
-
-void TF_Impedido_a::abre(QWidget* owner, const sales::FonteDocumento& fonte)
-{
-    TF_Impedido_a* anterior = F_Impedido_a;
-    TF_Impedido_a printout(owner, fonte);
-    F_Impedido_a = &printout;
-    struct Volta {
-        TF_Impedido_a* anterior;
-        ~Volta() { F_Impedido_a = anterior; }
-    } volta{anterior};
-    printout.QuickRep1.preview(printouts::opcoesPreview(printout.QuickRep1.title, fonte));
 }

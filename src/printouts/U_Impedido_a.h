@@ -9,10 +9,6 @@ class TF_Impedido_a : public TF_impedido_c {
 public:
     TF_Impedido_a(QWidget* owner, const sales::FonteDocumento& fonte);
 
-    static void abre(QWidget* owner, const sales::FonteDocumento& fonte);
-
 private:
     void linha(kit::report::Band& band);
 };
-
-extern TF_Impedido_a* F_Impedido_a;

@@ -12,8 +12,6 @@ using kit::text::formatFloat;
 using printouts::ligado;
 using printouts::unidades;
 
-TF_Impedido_b* F_Impedido_b = nullptr;
-
 namespace {
 
 const char* const kObra[] = {"Obra", "EndObra", "Bairro", "Cidade", "Cep", "Uf", "TelObra", "Celular", "Fax",
@@ -197,19 +195,4 @@ void TF_Impedido_b::linha(Band& band)
 
     const bool medidas = !c.medidas && linhaProduto <= QLatin1String("1") && !(comp == 1 && larg == 1);
     for (const char* nome : {"qrComp", "qrLarg", "qrX"}) band.label(nome).visible = medidas;
-}
-
-void TF_Impedido_b::abre(QWidget* owner, const sales::FonteDocumento& fonte)
-{
-    TF_Impedido_b* anterior = F_Impedido_b;
-    TF_Impedido_b printout(owner, fonte);
-    F_Impedido_b = &printout;
-    struct Volta {
-        TF_Impedido_b* anterior;
-        ~Volta() { F_Impedido_b = anterior; }
-    } volta{anterior};
-    // This model keeps the preview's minimise and maximise buttons.
-    auto opcoes = printouts::opcoesPreview(printout.QuickRep1.title, fonte);
-    opcoes.minimizeMaximizeButtons = true;
-    printout.QuickRep1.preview(opcoes);
 }

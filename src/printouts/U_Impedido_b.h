@@ -11,8 +11,6 @@ class TF_Impedido_b : public TF_impedido_c {
 public:
     TF_Impedido_b(QWidget* owner, const sales::FonteDocumento& fonte);
 
-    static void abre(QWidget* owner, const sales::FonteDocumento& fonte);
-
     double pesoTotal = 0;   // kilograms of raw material, figured at report start
 
 private:
@@ -21,5 +19,3 @@ private:
     void titulo(kit::report::Band& band);
     void linha(kit::report::Band& band);
 };
-
-extern TF_Impedido_b* F_Impedido_b;

@@ -11,8 +11,6 @@ using kit::text::formatFloat;
 using printouts::ligado;
 using printouts::unidades;
 
-TF_impedido_c* F_Impedido_c = nullptr;
-
 namespace {
 
 constexpr double kLargura = 190;
@@ -421,16 +419,4 @@ void TF_impedido_c::QRBand2BeforePrint(Band& band, bool&)
     auto& rodape = band.label("lbRodape");
     rodape.visible = !printouts::papelTimbrado(d);
     rodape.text = printouts::linhaRodape(d);
-}
-
-void TF_impedido_c::abre(QWidget* owner, const sales::FonteDocumento& fonte)
-{
-    TF_impedido_c* anterior = F_Impedido_c;
-    TF_impedido_c printout(owner, fonte);
-    F_Impedido_c = &printout;
-    struct Volta {
-        TF_impedido_c* anterior;
-        ~Volta() { F_Impedido_c = anterior; }
-    } volta{anterior};
-    printout.QuickRep1.preview(printouts::opcoesPreview(printout.QuickRep1.title, fonte));
 }

@@ -31,8 +31,6 @@ public:
 
     double subTotalSala = 0;   // zeroed at report start and at each room
 
-    static void abre(QWidget* owner, const sales::FonteDocumento& fonte);
-
     // A line's unit price as the layout prints it: nothing when the divisor
     // on the path taken is zero.
     struct Linha {
@@ -62,5 +60,3 @@ protected:
 private:
     std::map<QString, QByteArray> imagens_;
 };
-
-extern TF_impedido_c* F_Impedido_c;

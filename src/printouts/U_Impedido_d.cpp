@@ -6,8 +6,6 @@
 using kit::report::Band;
 using kit::text::formatFloat;
 
-TF_impedido_d* F_Impedido_d = nullptr;
-
 TF_impedido_d::TF_impedido_d(QWidget* owner, const sales::FonteDocumento& fonte) : TF_impedido_c(owner, fonte)
 {
     auto* detalhe = QuickRep1.detail();
@@ -44,16 +42,4 @@ void TF_impedido_d::linha(Band& band)
     const RegraPreco p = regraPreco(l, v);
     const char* mascara = p.sempreDuas ? "#########,0.00" : p.substituido ? "#########,0.000" : "#######,0.00";
     band.label("qrVlUnit").text = p.divisor == 0 ? QString() : formatFloat(mascara, l.totalVista / p.divisor);
-}
-
-void TF_impedido_d::abre(QWidget* owner, const sales::FonteDocumento& fonte)
-{
-    TF_impedido_d* anterior = F_Impedido_d;
-    TF_impedido_d printout(owner, fonte);
-    F_Impedido_d = &printout;
-    struct Volta {
-        TF_impedido_d* anterior;
-        ~Volta() { F_Impedido_d = anterior; }
-    } volta{anterior};
-    printout.QuickRep1.preview(printouts::opcoesPreview(printout.QuickRep1.title, fonte));
 }

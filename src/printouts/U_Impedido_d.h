@@ -9,13 +9,9 @@ class TF_impedido_d : public TF_impedido_c {
 public:
     TF_impedido_d(QWidget* owner, const sales::FonteDocumento& fonte);
 
-    static void abre(QWidget* owner, const sales::FonteDocumento& fonte);
-
     // What the quantity column shows for a line in variant `variante`.
     virtual double quantidade(const Linha& l, int variante) const;
 
 private:
     void linha(kit::report::Band& band);
 };
-
-extern TF_impedido_d* F_Impedido_d;

@@ -10,8 +10,6 @@ using kit::report::SystemData;
 using kit::text::formatFloat;
 using printouts::unidades;
 
-TF_Impedido_dd* F_Impedido_dd = nullptr;
-
 namespace {
 
 constexpr double kLargura = 190;
@@ -169,16 +167,4 @@ void TF_Impedido_dd::QRBand2BeforePrint(Band& band, bool&)
     auto& rodape = band.label("lbRodape");
     rodape.visible = !printouts::papelTimbrado(d);
     rodape.text = printouts::linhaRodape(d);
-}
-
-void TF_Impedido_dd::abre(QWidget* owner, const sales::FonteDocumento& fonte)
-{
-    TF_Impedido_dd* anterior = F_Impedido_dd;
-    TF_Impedido_dd printout(owner, fonte);
-    F_Impedido_dd = &printout;
-    struct Volta {
-        TF_Impedido_dd* anterior;
-        ~Volta() { F_Impedido_dd = anterior; }
-    } volta{anterior};
-    printout.QuickRep1.preview(printouts::opcoesPreview(printout.QuickRep1.title, fonte));
 }

@@ -27,13 +27,8 @@ public:
     int nChapas = 0;
     double totalM2 = 0;
 
-    // Previews the printout for `fonte`'s document; returns when it closes.
-    static void abre(QWidget* owner, const sales::FonteDocumento& fonte);
-
 private:
     const sales::FonteDocumento& fonte_;
     kit::report::MemoryDataset linhas_;
     double alturaLinha_ = 0;
 };
-
-extern TF_Impedido_dd* F_Impedido_dd;

@@ -6,8 +6,6 @@ using kit::report::Band;
 using printouts::ligado;
 using printouts::unidades;
 
-TF_Impedido_e* F_Impedido_e = nullptr;
-
 namespace {
 
 // Model 4's party rows this model does not print.
@@ -67,16 +65,4 @@ double TF_Impedido_e::quantidade(const Linha& l, int) const
 {
     if (l.un == QLatin1String("ML")) return l.comprimento;
     return l.qtdeM2 > 0 ? l.qtdeM2 : l.qtde;
-}
-
-void TF_Impedido_e::abre(QWidget* owner, const sales::FonteDocumento& fonte)
-{
-    TF_Impedido_e* anterior = F_Impedido_e;
-    TF_Impedido_e printout(owner, fonte);
-    F_Impedido_e = &printout;
-    struct Volta {
-        TF_Impedido_e* anterior;
-        ~Volta() { F_Impedido_e = anterior; }
-    } volta{anterior};
-    printout.QuickRep1.preview(printouts::opcoesPreview(printout.QuickRep1.title, fonte));
 }

@@ -9,9 +9,5 @@ class TF_Impedido_e : public TF_impedido_d {
 public:
     TF_Impedido_e(QWidget* owner, const sales::FonteDocumento& fonte);
 
-    static void abre(QWidget* owner, const sales::FonteDocumento& fonte);
-
     double quantidade(const Linha& l, int variante) const override;
 };
-
-extern TF_Impedido_e* F_Impedido_e;

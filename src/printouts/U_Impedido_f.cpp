@@ -12,8 +12,6 @@ using kit::text::formatFloat;
 using printouts::ligado;
 using printouts::unidades;
 
-TF_Impedido_f* F_Impedido_f = nullptr;
-
 namespace {
 
 constexpr double kLargura = 190;
@@ -287,16 +285,4 @@ void TF_Impedido_f::QRBand2BeforePrint(Band& band, bool&)
     auto& rodape = band.label("lbRodape");
     rodape.visible = !printouts::papelTimbrado(d);
     rodape.text = printouts::linhaRodape(d);
-}
-
-void TF_Impedido_f::abre(QWidget* owner, const sales::FonteDocumento& fonte)
-{
-    TF_Impedido_f* anterior = F_Impedido_f;
-    TF_Impedido_f printout(owner, fonte);
-    F_Impedido_f = &printout;
-    struct Volta {
-        TF_Impedido_f* anterior;
-        ~Volta() { F_Impedido_f = anterior; }
-    } volta{anterior};
-    printout.QuickRep1.preview(printouts::opcoesPreview(printout.QuickRep1.title, fonte));
 }

@@ -27,8 +27,6 @@ public:
 
     double totalSala = 0;   // zeroed at report start and at each room
 
-    static void abre(QWidget* owner, const sales::FonteDocumento& fonte);
-
     // Where the set value goes under a line's text in line variant "4":
     // from the font size and the width the text takes on one line.
     struct Conjunto {
@@ -41,5 +39,3 @@ private:
     kit::report::MemoryDataset salas_;
     kit::report::MemoryDataset linhas_;
 };
-
-extern TF_Impedido_f* F_Impedido_f;

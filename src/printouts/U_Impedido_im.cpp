@@ -4,8 +4,6 @@
 
 using kit::report::Band;
 
-TF_Impedido_im* F_Impedido_im = nullptr;
-
 const QStringList TF_Impedido_im::kNotas = {
     QStringLiteral("·          Os mármores e granitos, por sua natureza, estão sujeitos a variações de tonalidade veios e "
                    "ou manchas."),
@@ -50,16 +48,4 @@ TF_Impedido_im::TF_Impedido_im(QWidget* owner, const sales::FonteDocumento& font
         if (d.controle.size() >= 25) d.controle[24] = QLatin1Char('F');
         b.label("lbRodape").text = printouts::linhaRodape(d);
     });
-}
-
-void TF_Impedido_im::abre(QWidget* owner, const sales::FonteDocumento& fonte)
-{
-    TF_Impedido_im* anterior = F_Impedido_im;
-    TF_Impedido_im printout(owner, fonte);
-    F_Impedido_im = &printout;
-    struct Volta {
-        TF_Impedido_im* anterior;
-        ~Volta() { F_Impedido_im = anterior; }
-    } volta{anterior};
-    printout.QuickRep1.preview(printouts::opcoesPreview(printout.QuickRep1.title, fonte));
 }

@@ -10,13 +10,9 @@ class TF_Impedido_im : public TF_impedido_c {
 public:
     TF_Impedido_im(QWidget* owner, const sales::FonteDocumento& fonte);
 
-    static void abre(QWidget* owner, const sales::FonteDocumento& fonte);
-
     // The default notes of this layout: the first paragraph only.
     static const QStringList kNotas;
 
 private:
     const sales::FonteDocumento& fonteIm_;
 };
-
-extern TF_Impedido_im* F_Impedido_im;

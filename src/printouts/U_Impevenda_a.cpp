@@ -12,9 +12,6 @@ using kit::report::Band;
 using kit::report::SystemData;
 using kit::text::formatFloat;
 
-TF_Impevenda_a* F_Impevenda_a = nullptr;
-TF_Impevenda_im* F_Impevenda_im = nullptr;
-
 const QStringList TF_Impevenda_a::kAviso = {
     QStringLiteral("*   Os mármores e granitos, por sua natureza, estão sujeitos a variações de tonalidade, veios e "
                    "manchas."),
@@ -525,28 +522,4 @@ void TF_Impevenda_a::QRBand2BeforePrint(Band& band, bool&)
     if (porSala_ && d.controle.size() >= 25) d.controle[24] = QLatin1Char('F');
     band.label("lbRodape").text = printouts::linhaRodape(d);
     band.label("lbRodape").visible = !printouts::papelTimbrado(d);
-}
-
-namespace {
-
-template <class T>
-void mostra(QWidget* owner, const sales::FonteDocumento& fonte, T*& global)
-{
-    T* anterior = global;
-    T printout(owner, fonte);
-    global = &printout;
-    struct Volta {
-        T*& global;
-        T* anterior;
-        ~Volta() { global = anterior; }
-    } volta{global, anterior};
-    printout.QuickRep1.preview(printouts::opcoesPreview(printout.QuickRep1.title, fonte));
-}
-
-}  // namespace
-
-void TF_Impevenda_a::abre(QWidget* owner, const sales::FonteDocumento& fonte) { mostra(owner, fonte, F_Impevenda_a); }
-void TF_Impevenda_im::abre(QWidget* owner, const sales::FonteDocumento& fonte)
-{
-    mostra(owner, fonte, F_Impevenda_im);
 }

@@ -43,8 +43,6 @@ public:
     // Instalment slots of the summary.
     static constexpr int kSlots = 12;
 
-    static void abre(QWidget* owner, const sales::FonteDocumento& fonte);
-
 protected:
     struct Linha {
         QString codProduto, descricao, descricao1, histMod3, um, un, linha, ambiente;
@@ -74,8 +72,4 @@ protected:
 class TF_Impevenda_im : public TF_Impevenda_a {
 public:
     TF_Impevenda_im(QWidget* owner, const sales::FonteDocumento& fonte) : TF_Impevenda_a(owner, fonte, true) {}
-    static void abre(QWidget* owner, const sales::FonteDocumento& fonte);
 };
-
-extern TF_Impevenda_a* F_Impevenda_a;
-extern TF_Impevenda_im* F_Impevenda_im;

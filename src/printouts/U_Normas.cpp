@@ -8,8 +8,6 @@
 using kit::report::Band;
 using kit::report::SystemData;
 
-TF_Normas* F_Normas = nullptr;
-
 namespace {
 constexpr double kLargura = 190;
 }
@@ -184,16 +182,4 @@ void TF_Normas::QRBand2BeforePrint(Band& band, bool&)
 {
     band.label("qrCliente").text = fonte_.dadosImpressao().nome;
     band.label("qrVendedor").text = fonte_.documento().cabecalho.vendedor;
-}
-
-void TF_Normas::abre(QWidget* owner, const sales::FonteDocumento& fonte)
-{
-    TF_Normas* anterior = F_Normas;
-    TF_Normas printout(owner, fonte);
-    F_Normas = &printout;
-    struct Volta {
-        TF_Normas* anterior;
-        ~Volta() { F_Normas = anterior; }
-    } volta{anterior};
-    printout.QuickRep1.preview(printouts::opcoesPreview(printout.QuickRep1.title, fonte));
 }

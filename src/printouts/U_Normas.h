@@ -28,8 +28,6 @@ public:
     // The default body, line by line.
     static const QStringList kTextoPadrao;
 
-    static void abre(QWidget* owner, const sales::FonteDocumento& fonte);
-
 protected:
     enum class Janela { Produtos, Chapas };
     TF_Normas(QWidget* owner, const sales::FonteDocumento& fonte, Janela janela);
@@ -40,5 +38,3 @@ private:
     kit::report::MemoryDataset corpo_;   // the body's lines
     QString enderecoCobranca_;
 };
-
-extern TF_Normas* F_Normas;

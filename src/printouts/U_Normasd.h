@@ -8,8 +8,4 @@
 class TF_Normasd : public TF_Normas {
 public:
     TF_Normasd(QWidget* owner, const sales::FonteDocumento& fonte);
-
-    static void abre(QWidget* owner, const sales::FonteDocumento& fonte);
 };
-
-extern TF_Normasd* F_Normasd;

@@ -10,8 +10,6 @@ using kit::report::Band;
 using kit::report::SystemData;
 using kit::text::formatFloat;
 
-TF_Conferencia* F_Conferencia = nullptr;
-
 namespace {
 
 constexpr double kLargura = 190;
@@ -184,18 +182,4 @@ void TF_Conferencia::QRSubDetail1BeforePrint(Band& band, bool&)
     // Measures belong to raw material (or a line without a product line).
     const bool medidas = tMovitemp.value("LINHA").toString() <= QLatin1String("1");
     for (const char* n : {"qrComp", "qrX", "qrLarg"}) band.label(n).visible = medidas;
-}
-
-void TF_Conferencia::abre(QWidget* owner, const sales::FonteDocumento& fonte)
-{
-    TF_Conferencia* anterior = F_Conferencia;
-    TF_Conferencia printout(owner, fonte);
-    F_Conferencia = &printout;
-    struct Volta {
-        TF_Conferencia* anterior;
-        ~Volta() { F_Conferencia = anterior; }
-    } volta{anterior};
-    kit::report::PreviewOptions o;
-    o.caption = printout.QuickRep1.title;
-    printout.QuickRep1.preview(o);
 }

@@ -29,8 +29,6 @@ public:
     // otherwise the quantity.
     static double totalDaLinha(double qtde, double comprimento, double largura);
 
-    static void abre(QWidget* owner, const sales::FonteDocumento& fonte);
-
 private:
     const sales::FonteDocumento& fonte_;
     kit::report::MemoryDataset tAmbiente;
@@ -38,5 +36,3 @@ private:
     std::map<QString, QString> cliente_;     // the client's billing columns
     QString celularArquiteto_, telefoneArquiteto_;
 };
-
-extern TF_Conferencia* F_Conferencia;

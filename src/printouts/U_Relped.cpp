@@ -9,8 +9,6 @@ using kit::report::Band;
 using kit::report::SystemData;
 using kit::text::formatFloat;
 
-TF_Relped* F_Relped = nullptr;
-
 namespace {
 
 constexpr double kLargura = 190;
@@ -115,18 +113,4 @@ void TF_Relped::QRBand2BeforePrint(Band& band, bool&)
         band.label(QStringLiteral("qrPValor%1").arg(i)).text =
             i < 3 ? formatFloat(dec, parte(partesValor[i], somaValor)) + "%" : QString();
     }
-}
-
-void TF_Relped::abre(QWidget* owner, kit::db::Query& lista)
-{
-    TF_Relped* anterior = F_Relped;
-    TF_Relped printout(owner, lista);
-    F_Relped = &printout;
-    struct Volta {
-        TF_Relped* anterior;
-        ~Volta() { F_Relped = anterior; }
-    } volta{anterior};
-    kit::report::PreviewOptions o;
-    o.caption = printout.QuickRep1.title;
-    printout.QuickRep1.preview(o);
 }

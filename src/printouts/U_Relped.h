@@ -32,10 +32,7 @@ public:
     double vOrcamentos = 0, vDescartes = 0, vPedidos = 0, vTodos = 0;
 
     // Previews the list with `owner` as owner; returns when it closes.
-    static void abre(QWidget* owner, kit::db::Query& lista);
 
 private:
     kit::report::QueryDataset lista_;
 };
-
-extern TF_Relped* F_Relped;

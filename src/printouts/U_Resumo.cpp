@@ -1,6 +1,7 @@
 #include "printouts/U_Resumo.h"
 
 #include "data/Comandos.h"
+#include "data/Rights.h"
 #include "data/Sessao.h"
 #include "kit/text/Text.h"
 #include "printouts/Moldura.h"
@@ -11,8 +12,6 @@
 using kit::report::Band;
 using kit::report::SystemData;
 using kit::text::formatFloat;
-
-TF_Resumo* F_Resumo = nullptr;
 
 namespace printouts {
 
@@ -239,8 +238,7 @@ ValoresResumo TF_Resumo::valores() const
 void TF_Resumo::QuickRep1BeforePrint()
 {
     const sales::DadosImpressao& d = fonte_.dadosImpressao();
-    const QString& libera = data::sessao().usuario.libera;
-    const bool direito = libera.size() >= 107 && libera.at(106) == QLatin1Char('S');
+    const bool direito = rights::PosicaoLiberada(107);
     QuickRep1.addSummary(0).enabled = direito && fonte_.documento().opcoes.tipoResumo != QLatin1String("2");
     totais = {};
 
@@ -423,12 +421,4 @@ void TF_Resumo::QRBand2BeforePrint(Band& band, bool&)
         band.label(QStringLiteral("qrTotMes%1").arg(k + 1)).text =
             formatFloat(kFinanc, s + a.parcelasFinanciamento[k]);
     }
-}
-
-void TF_Resumo::abre(QWidget* owner, const sales::FonteDocumento& fonte)
-{
-    TF_Resumo f(owner, fonte);
-    F_Resumo = &f;
-    f.QuickRep1.preview(printouts::opcoesPreview(f.QuickRep1.title));
-    F_Resumo = nullptr;
 }

@@ -120,8 +120,6 @@ public:
 
     printouts::TotaisResumo totais;   // zeroed at every report start
 
-    static void abre(QWidget* owner, const sales::FonteDocumento& fonte);
-
 protected:
     enum class Janela { Produtos, Chapas };
     TF_Resumo(QWidget* owner, const sales::FonteDocumento& fonte, Janela janela);
@@ -138,5 +136,3 @@ private:
     printouts::Custeio custeio_;
     printouts::ValoresResumo lidos_;      // what the report start read of the settings and rates
 };
-
-extern TF_Resumo* F_Resumo;

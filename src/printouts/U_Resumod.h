@@ -9,8 +9,4 @@
 class TF_Resumod : public TF_Resumo {
 public:
     TF_Resumod(QWidget* owner, const sales::FonteDocumento& fonte);
-
-    static void abre(QWidget* owner, const sales::FonteDocumento& fonte);
 };
-
-extern TF_Resumod* F_Resumod;

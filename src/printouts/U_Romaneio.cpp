@@ -12,8 +12,6 @@ using kit::report::Band;
 using kit::report::SystemData;
 using kit::text::formatFloat;
 
-TF_Romaneio* F_Romaneio = nullptr;
-
 namespace {
 
 constexpr double kLargura = 190;
@@ -227,16 +225,4 @@ void TF_Romaneio::QRBand5BeforePrint(Band& band, bool&)
 void TF_Romaneio::QRBand2BeforePrint(Band& band, bool&)
 {
     band.label("qrRodape").text = printouts::enderecoDaEmpresa();
-}
-
-void TF_Romaneio::abre(QWidget* owner, const sales::FonteDocumento& fonte)
-{
-    TF_Romaneio* anterior = F_Romaneio;
-    TF_Romaneio printout(owner, fonte);
-    F_Romaneio = &printout;
-    struct Volta {
-        TF_Romaneio* anterior;
-        ~Volta() { F_Romaneio = anterior; }
-    } volta{anterior};
-    printout.QuickRep1.preview(printouts::opcoesPreview(printout.QuickRep1.title, fonte));
 }

@@ -30,8 +30,6 @@ public:
     void QRBand5BeforePrint(kit::report::Band& band, bool& printBand);        // deliveries and signatures
     void QRBand2BeforePrint(kit::report::Band& band, bool& printBand);        // page footer
 
-    static void abre(QWidget* owner, const sales::FonteDocumento& fonte);
-
 private:
     const sales::FonteDocumento& fonte_;
     kit::report::MemoryDataset salas_;
@@ -39,5 +37,3 @@ private:
     std::map<QString, QString> cliente_;      // the client's billing columns
     QString arquitetoCelular_, arquitetoTelefone_;
 };
-
-extern TF_Romaneio* F_Romaneio;

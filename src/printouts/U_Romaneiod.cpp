@@ -12,8 +12,6 @@ using kit::report::Band;
 using kit::report::SystemData;
 using kit::text::formatFloat;
 
-TF_Romaneiod* F_Romaneiod = nullptr;
-
 namespace {
 
 constexpr double kLargura = 190;
@@ -166,16 +164,4 @@ void TF_Romaneiod::QRBand5BeforePrint(Band& band, bool&)
 void TF_Romaneiod::QRBand2BeforePrint(Band& band, bool&)
 {
     band.label("qrRodape").text = printouts::enderecoDaEmpresa();
-}
-
-void TF_Romaneiod::abre(QWidget* owner, const sales::FonteDocumento& fonte)
-{
-    TF_Romaneiod* anterior = F_Romaneiod;
-    TF_Romaneiod printout(owner, fonte);
-    F_Romaneiod = &printout;
-    struct Volta {
-        TF_Romaneiod* anterior;
-        ~Volta() { F_Romaneiod = anterior; }
-    } volta{anterior};
-    printout.QuickRep1.preview(printouts::opcoesPreview(printout.QuickRep1.title, fonte));
 }

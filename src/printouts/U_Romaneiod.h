@@ -40,11 +40,7 @@ public:
     void QRBand5BeforePrint(kit::report::Band& band, bool& printBand);        // signatures
     void QRBand2BeforePrint(kit::report::Band& band, bool& printBand);        // page footer
 
-    static void abre(QWidget* owner, const sales::FonteDocumento& fonte);
-
 private:
     const sales::FonteDocumento& fonte_;
     kit::report::MemoryDataset itens_;
 };
-
-extern TF_Romaneiod* F_Romaneiod;

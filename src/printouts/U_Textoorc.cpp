@@ -2,6 +2,7 @@
 
 #include "data/Commit.h"
 #include "data/Comandos.h"
+#include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/U_DM.h"
 #include "kit/ui/Layout.h"
@@ -36,8 +37,7 @@ TF_Textoorc::TF_Textoorc(QWidget* owner) : kit::ui::Form(owner)
 {
     setObjectName("F_Textoorc");
     setCaption("Edição de Textos");
-    IBTransaction1.setDatabase(&DM->IBDatabase1);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
+    data::liga(IBTransaction1, kit::db::EndAction::Commit);
 
     auto memo = [this](const char* nome) {
         auto* m = named<QPlainTextEdit>(nome, this);
@@ -97,11 +97,7 @@ void TF_Textoorc::bt_alterarClick()
 void TF_Textoorc::bt_gravaClick()
 {
     QVariantMap p;
-    QStringList sets;
-    for (const Coluna& c : kColunas) {
-        p[c.nome] = (this->*c.memo)->toPlainText();
-        sets << QStringLiteral("%1 = :%1").arg(QLatin1String(c.nome));
-    }
+    for (const Coluna& c : kColunas) p[c.nome] = (this->*c.memo)->toPlainText();
     // A text the database cannot hold is refused naming its field; the
     // texts then stay as typed and editable, for correction.
     int codigo = codigo_;
@@ -113,13 +109,9 @@ void TF_Textoorc::bt_gravaClick()
             codigo = static_cast<int>(
                 data::escalar(op.transacao(), "select gen_id(GEN_TEXTOS_ID, 1) from RDB$DATABASE", {}));
             p["CODIGO"] = codigo;
-            data::executa(op.transacao(),
-                          "insert into TEXTOS (CODIGO, PEDIDO, ORCAMENTO, NORMAS, ENTREGA, COLOCACAO, COND_PGTO) "
-                          "values (:CODIGO, :PEDIDO, :ORCAMENTO, :NORMAS, :ENTREGA, :COLOCACAO, :COND_PGTO)",
-                          p);
+            data::insere(op.transacao(), "TEXTOS", p);
         } else {
-            p["CODIGO"] = codigo;
-            data::executa(op.transacao(), "update TEXTOS set " + sets.join(", ") + " where CODIGO = :CODIGO", p);
+            data::altera(op.transacao(), "TEXTOS", p, {{"CODIGO", codigo}});
         }
         op.conclui();
     }

@@ -1,6 +1,7 @@
 #include "registries/U_Dolar.h"
 
 #include "data/Commit.h"
+#include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/U_DM.h"
 #include "kit/text/Text.h"
@@ -51,10 +52,8 @@ JanelaCotacao::~JanelaCotacao() = default;
 void JanelaCotacao::montaDados()
 {
     kit::db::Connection* db = &DM->IBDatabase1;
-    IBTransaction1.setDatabase(db);
     // A row locked by another workstation fails at once instead of waiting.
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
-    IBTransaction1.setDefaultAction(EndAction::Commit);
+    data::liga(IBTransaction1, EndAction::Commit);
 
     const QString& t = moeda_.tabela;
     Qy_Dolar.setDatabase(db);

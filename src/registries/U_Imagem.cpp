@@ -1,5 +1,6 @@
 #include "registries/U_Imagem.h"
 
+#include "data/Ligacao.h"
 #include "data/Rights.h"
 #include "data/Commit.h"
 #include "data/U_DM.h"
@@ -68,10 +69,8 @@ TF_Imagem::TF_Imagem(QWidget* owner) : kit::ui::Form(owner)
     setWindowFlag(Qt::Tool);
 
     kit::db::Connection* db = &DM->IBDatabase1;
-    IBTransaction1.setDatabase(db);
     // A row locked by another workstation fails at once instead of waiting.
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
-    IBTransaction1.setDefaultAction(EndAction::CommitRetaining);
+    data::liga(IBTransaction1, EndAction::CommitRetaining);
 
     IBDataSet1.setDatabase(db);
     IBDataSet1.setTransaction(&IBTransaction1);

@@ -1,5 +1,6 @@
 #include "registries/U_Mdireta1.h"
 
+#include "data/Ligacao.h"
 #include "data/Sessao.h"
 #include "data/Commit.h"
 #include "data/U_DM.h"
@@ -49,8 +50,7 @@ TF_Mdireta1::TF_Mdireta1(QWidget* owner) : kit::ui::Form(owner)
     setKeyPreviewMoves(kit::ui::Form::KeyMoves::Enter);
 
     kit::db::Connection* db = &DM->IBDatabase1;
-    IBTransaction1.setDatabase(db);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
+    data::liga(IBTransaction1, kit::db::EndAction::Commit);
 
     tCarta.setDatabase(db);
     tCarta.setTransaction(&IBTransaction1);

@@ -1,5 +1,6 @@
 #include "registries/U_Pedreiro.h"
 
+#include "data/Rights.h"
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Seams.h"
 #include "registries/U_Pesqped.h"
@@ -24,7 +25,7 @@ registro::Desenho desenhoDaJanela()
     d.posInclui = kPosInclui;
     d.posAltera = kPosAltera;
     d.posExclui = kPosExclui;
-    d.recusa = QStringLiteral("Usuário Não Atuorizado..., Acesso Negado...");
+    d.recusa = rights::kNaoAtuorizado;
     // Drawn on the server in the window's transaction at the save, so two
     // workstations never take one code and a row that cannot be written
     // gives its code back.

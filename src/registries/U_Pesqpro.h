@@ -22,11 +22,7 @@ inline const QString kNenhumTipoMarcado = QStringLiteral("Não foi marcado nemhu
 inline const QString kConfirmaReativacao = QStringLiteral("Confirma a REATIVAÇÃO deste Produto/Serviço?");
 inline const QString kConfirmaExclusaoDefinitiva = QStringLiteral("Confirma a exclusão definitiva deste produto?");
 
-// The product code as the searches by code match it: as text in the
-// database's character set, so that whatever is typed, an accented letter
-// included, is compared as text (and simply matches nothing) instead of
-// being refused by the server on its way to the number's text.
-inline const QString kCodigoComoTexto = QStringLiteral("CAST(CODIGO AS VARCHAR(20) CHARACTER SET ISO8859_1)");
+using pesquisa::kCodigoComoTexto;
 
 class TF_Pesqpro : public pesquisa::PesquisaIncremental {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "reports/U_Relven.h"
 
 #include "data/Commit.h"
+#include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/Sessao.h"
 #include "data/U_DM.h"
@@ -33,10 +34,7 @@ TF_Relven::TF_Relven(QWidget* owner) : kit::ui::Form(owner)
     setObjectName("F_Relven");
     setCaption("Movimentação de Vendas");
     setKeyPreviewMoves(KeyMoves::EnterDownUp);
-    IBTransaction1.setDatabase(&DM->IBDatabase1);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
-    Qy_Item.setDatabase(&DM->IBDatabase1);
-    Qy_Item.setTransaction(&IBTransaction1);
+    data::liga(IBTransaction1, kit::db::EndAction::Commit, {&Qy_Item});
     Ds_Item = new kit::ui::DataSource(this, &Qy_Item);
 
     MaskEdit1 = named<kit::ui::MaskDateEdit>("MaskEdit1", this);

@@ -3,7 +3,7 @@
 #include "data/Comandos.h"
 #include "data/Operacao.h"
 #include "data/Reintento.h"
-#include "data/Sessao.h"
+#include "data/Rights.h"
 #include "sales/DocumentoSalvo.h"
 #include "sales/Reservas.h"
 
@@ -87,8 +87,7 @@ QString naoEPedido(int codigo)
 
 bool podeRetornarParaReserva()
 {
-    const data::Usuario& u = data::sessao().usuario;
-    return u.master || (u.libera.size() >= 139 && u.libera.at(138) == QLatin1Char('S'));
+    return rights::atende(rights::posOuMaster(139));
 }
 
 }  // namespace sales

@@ -12,17 +12,16 @@
 #include <cmath>
 #include <memory>
 
+using data::dataOuNula;
 using data::escalar;
 using data::executa;
+using data::textoOuNulo;
 using kit::db::Query;
 using kit::text::centavos;
 
 namespace sales {
 
 namespace {
-
-QVariant textoOuNulo(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
-QVariant dataOuNula(const QDate& d) { return d.isValid() ? QVariant(d.startOfDay()) : QVariant(); }
 
 // The first registry row of a name, its code as text; empty when none.
 QString codigoDoNome(kit::db::Transaction& tr, const QString& sql, const QString& nome)

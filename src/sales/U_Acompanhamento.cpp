@@ -1,6 +1,7 @@
 #include "sales/U_Acompanhamento.h"
 
 #include "data/Commit.h"
+#include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/Sessao.h"
 #include "data/U_DM.h"
@@ -22,9 +23,7 @@ TF_Acompanhamento::TF_Acompanhamento(QWidget* owner, int pedido) : kit::ui::Form
 {
     setObjectName("F_Acompanhamento");
     setCaption("Acompanhamento de Orçamento/Pedido");
-    IBTransaction1.setDatabase(&DM->IBDatabase1);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
-    IBTransaction1.setDefaultAction(kit::db::EndAction::Rollback);
+    data::liga(IBTransaction1, kit::db::EndAction::Rollback);
 
     Memo1 = named<QPlainTextEdit>("Memo1", this);
     Memo2 = named<QPlainTextEdit>("Memo2", this);

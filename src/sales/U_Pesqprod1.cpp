@@ -4,7 +4,6 @@
 #include "kit/ui/Guard.h"
 #include "kit/ui/Named.h"
 #include "kit/ui/Seams.h"
-#include "registries/U_Pesqpro.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -27,7 +26,7 @@ pesquisa::Desenho desenhoDaJanela(bool focaTexto)
     d.legenda = "Pesquisa de Produtos";
     d.consultaInicial = "Select * from produtos Order By Descricao";
     d.selecao = "SELECT * FROM PRODUTOS ";
-    d.colunas = {{kCodigoComoTexto, "Por Codigo"}, {"Descricao", "Por Descrição"}, {"MARCA", "Por Marca"}};
+    d.colunas = {{pesquisa::kCodigoComoTexto, "Por Codigo"}, {"Descricao", "Por Descrição"}, {"MARCA", "Por Marca"}};
     d.ordem = "Order By Descricao";
     kit::ui::GridColumn valor("VL_VENDA", "VALOR");
     valor.displayFormat = "##########,0.00";

@@ -1,5 +1,6 @@
 #include "sales/U_Sitfind.h"
 
+#include "data/Ligacao.h"
 #include "data/U_DM.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
@@ -15,12 +16,8 @@ SituacaoFinanceiraCliente::SituacaoFinanceiraCliente(QWidget* owner, const QStri
     : kit::ui::Form(owner), codigoCliente_(codigoCliente)
 {
     setCaption("Situação Financeira do Cliente");
-    IBTransaction1.setDatabase(&DM->IBDatabase1);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
     // It only reads.
-    IBTransaction1.setDefaultAction(kit::db::EndAction::Rollback);
-    Qy_Contasr.setDatabase(&DM->IBDatabase1);
-    Qy_Contasr.setTransaction(&IBTransaction1);
+    data::liga(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_Contasr});
     Qy_Contasr.setReadOnly(true);
     Qy_Contasr.setSql("Select * from CONTASR Order By DTVEN");
 

@@ -12,7 +12,6 @@
 #include "kit/ui/Guard.h"
 #include "kit/ui/Layout.h"
 #include "kit/ui/Named.h"
-#include "registries/U_Clientes.h"
 #include "sales/Itens.h"
 #include "sales/Totais.h"
 #include "sales/U_Calculadora.h"
@@ -388,7 +387,7 @@ void TF_Vendasd::BitBtn14Click()
         RecebedorDeChapas* a;
         ~Volta() { DestinoDaReserva = a; }
     } volta{anterior};
-    kit::ui::runModal<TF_Relestoqued>(this, F_Relestoqued);
+    data::abreJanela("TF_Relestoqued", this);
 }
 
 void TF_Vendasd::CadastrodeClientes1Click()
@@ -398,7 +397,7 @@ void TF_Vendasd::CadastrodeClientes1Click()
         kit::ui::prompts().message(kNaoAtuorizado);
         return;
     }
-    kit::ui::runModal<TF_Clientes>(this, F_Clientes);
+    data::abreJanela("TF_Clientes", this);
 }
 
 void TF_Vendasd::Label40Click() { Label39->setVisible(!Label39->isVisible()); }

@@ -15,7 +15,7 @@
 #include "sales/CarregadorDocumento.h"
 #include "sales/Documento.h"
 #include "sales/Totais.h"
-#include "stock/U_Relestoqued.h"
+#include "stock/RecebedorDeChapas.h"
 
 #include <QDate>
 #include <QString>

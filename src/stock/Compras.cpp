@@ -2,18 +2,13 @@
 
 #include "data/Comandos.h"
 
+using data::dataOuNula;
 using data::escalar;
 using data::executa;
+using data::textoOuNulo;
 using kit::db::Query;
 
 namespace compras {
-
-namespace {
-
-QVariant dataOuNulo(const QDate& d) { return d.isValid() ? QVariant(d.startOfDay()) : QVariant(); }
-QVariant textoOuNulo(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
-
-}  // namespace
 
 bool recebida(kit::db::Transaction& tr, int codigo)
 {
@@ -35,8 +30,8 @@ int grava(kit::db::Transaction& tr, const Compra& c)
 
     QVariantMap cab{{"COD_FOR", c.codFor},
                     {"FORNECEDOR", c.fornecedor.left(50)},
-                    {"DATA_ENTRADA", dataOuNulo(c.data)},
-                    {"DATA_MOVIMENTO", dataOuNulo(movimento)},
+                    {"DATA_ENTRADA", dataOuNula(c.data)},
+                    {"DATA_MOVIMENTO", dataOuNula(movimento)},
                     {"VALOR", total},
                     {"VLR_FRETE", c.frete},
                     {"VLR_IMPOSTOS", c.impostos},
@@ -98,8 +93,8 @@ int grava(kit::db::Transaction& tr, const Compra& c)
         linha.setParam("N_FABRICANTE", i.fabricante);
         linha.setParam("COD_PRO", i.codpro);
         linha.setParam("PRODUTO", i.produto);
-        linha.setParam("DATA_ENTRADA", dataOuNulo(c.data));
-        linha.setParam("DATA_MOVIMENTO", dataOuNulo(i.lancamento));
+        linha.setParam("DATA_ENTRADA", dataOuNula(c.data));
+        linha.setParam("DATA_MOVIMENTO", dataOuNula(i.lancamento));
         linha.setParam("QTDE", i.qtde);
         linha.setParam("VALOR", i.valor);
         linha.setParam("PLCON_H", i.plconH);

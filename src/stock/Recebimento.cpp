@@ -3,14 +3,13 @@
 #include "data/Comandos.h"
 #include "data/Reintento.h"
 
+using data::dataOuNula;
 using data::executa;
 using kit::db::Query;
 
 namespace recebimento {
 
 namespace {
-
-QVariant dataOuNulo(const QDate& d) { return d.isValid() ? QVariant(d.startOfDay()) : QVariant(); }
 
 // The pending invoice data restricted to the known columns, and the
 // " , COL = :COL" list that writes them (names from the list, values bound).
@@ -89,7 +88,7 @@ chapas::LoteGravado confirma(kit::db::Transaction& tr, const Confirmacao& c)
     const NotaSql nota = notaSql(c.nota);
     QVariantMap cab = nota.valores;
     cab["N_NOTA"] = c.numeroNota.left(15);
-    cab["DATA_MOVIMENTO"] = dataOuNulo(c.data);
+    cab["DATA_MOVIMENTO"] = dataOuNula(c.data);
     cab["CODIGO"] = c.entrada;
     const QString muda = nota.set.isEmpty()
                              ? QStringLiteral(" and (N_NOTA is distinct from :N_NOTA or "
@@ -202,7 +201,7 @@ void liquida(kit::db::Transaction& tr, int entrada, const QDate& data, bool ajus
 {
     const NotaSql n = notaSql(nota);
     QVariantMap cab = n.valores;
-    cab["D"] = dataOuNulo(data);
+    cab["D"] = dataOuNula(data);
     cab["E"] = entrada;
     // The header first: a closed order is neither closed again nor adjusted.
     recusaSeMudou(escreve(tr,

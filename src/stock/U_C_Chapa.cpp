@@ -1,6 +1,7 @@
 #include "stock/U_C_Chapa.h"
 
 #include "data/Commit.h"
+#include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/U_DM.h"
 #include "kit/ui/DBGrid.h"
@@ -41,9 +42,8 @@ TF_C_Chapa::~TF_C_Chapa()
 void TF_C_Chapa::buildDatasets()
 {
     kit::db::Connection* db = &DM->IBDatabase1;
-    IBTransaction1.setDatabase(db);
     // A slab held at another workstation is reported, never waited for.
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
+    data::liga(IBTransaction1, kit::db::EndAction::Commit);
 
     Qy_Movimento1.setDatabase(db);
     Qy_Movimento1.setTransaction(&IBTransaction1);

@@ -1,6 +1,7 @@
 #include "stock/U_Corcava.h"
 
 #include "data/Commit.h"
+#include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/U_DM.h"
 #include "kit/text/Text.h"
@@ -101,9 +102,8 @@ TF_Corcava::~TF_Corcava()
 void TF_Corcava::buildDatasets()
 {
     kit::db::Connection* db = &DM->IBDatabase1;
-    IBTransaction1.setDatabase(db);
     // A slab held at another workstation is named at once, never waited for.
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
+    data::liga(IBTransaction1, kit::db::EndAction::Commit);
 
     for (Query* q : {&Qy_Cv1, &Qy_Cv2, &Qy_Chapa, &Qy_Move}) {
         q->setDatabase(db);

@@ -1,6 +1,7 @@
 #include "stock/U_Entrad.h"
 
 #include "data/Commit.h"
+#include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/Sessao.h"
 #include "data/U_DM.h"
@@ -78,13 +79,9 @@ TF_Entrad::~TF_Entrad()
 void TF_Entrad::buildDatasets()
 {
     kit::db::Connection* db = &DM->IBDatabase1;
-    for (kit::db::Transaction* t : {&IBTransaction1, &IBTransaction2}) {
-        t->setDatabase(db);
-        t->setParams({"read_committed", "rec_version", "nowait"});
-        // Every write is committed when its operation ends; what is left
-        // open at closing is only reading.
-        t->setDefaultAction(EndAction::Rollback);
-    }
+    // Every write is committed when its operation ends; what is left open
+    // at closing is only reading.
+    for (kit::db::Transaction* t : {&IBTransaction1, &IBTransaction2}) data::liga(*t, EndAction::Rollback);
     for (Query* q : {&Qy_MovEntrada, &Qy_MovEntrada1, &Qy_Produtos, &Qy_Fornec, &Qy_Cavalete}) {
         q->setDatabase(db);
         q->setTransaction(&IBTransaction1);
@@ -620,14 +617,11 @@ void TF_Entrad::BitBtn6Click()
     // invoice data: all written and committed together, or nothing.
     try {
         data::Operacao op(IBTransaction1, {BitBtn6}, data::kErroGravacao);
+        op.aoFalhar([this, linha] { reabreLinhas(linha); });
         gravado = recebimento::confirma(op.transacao(), c);
         op.conclui();
     } catch (const recebimento::EntradaMaior&) {
         RealEdit1->setValue(0);
-        reabreLinhas(linha);
-        throw;
-    } catch (...) {
-        reabreLinhas(linha);
         throw;
     }
     CheckBox1->setChecked(false);

@@ -1,7 +1,10 @@
 #include "stock/U_Entradad.h"
 
+#include "data/Comandos.h"
 #include "data/Commit.h"
+#include "data/Ligacao.h"
 #include "data/Operacao.h"
+#include "data/Rights.h"
 #include "data/Sessao.h"
 #include "data/U_DM.h"
 #include "kit/text/Text.h"
@@ -38,18 +41,6 @@ TF_Entradad* F_Entradad = nullptr;
 namespace {
 
 const QString kDataInvalida = QStringLiteral("Data do Orçamento inválida.");
-
-QVariant dataOuNulo(const QDate& d) { return d.isValid() ? QVariant(d.startOfDay()) : QVariant(); }
-QVariant textoOuNulo(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
-
-// The position of the user's rights string, as the rights table reads it.
-bool liberada(int posicao)
-{
-    const data::Sessao& s = data::sessao();
-    return s.logado && s.usuario.libera.mid(posicao - 1, 1) == QLatin1String("S");
-}
-
-const QString kNaoAutorizado = QStringLiteral("Usuário Não Autorizado..., Acesso Negado...");
 
 }  // namespace
 
@@ -105,11 +96,9 @@ QString TF_Entradad::nomeUsuario() { return data::sessao().usuario.nome; }
 void TF_Entradad::buildDatasets()
 {
     kit::db::Connection* db = &DM->IBDatabase1;
-    IBTransaction1.setDatabase(db);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
     // Every write is committed as it completes; what is left open at closing
     // is given up.
-    IBTransaction1.setDefaultAction(EndAction::Rollback);
+    data::liga(IBTransaction1, EndAction::Rollback);
     for (Query* q : {&Qy_MovEntrada, &tMovEntrada1, &Qy_Produtos, &Qy_Frete, &Qy_Ocorrencias}) {
         q->setDatabase(db);
         q->setTransaction(&IBTransaction1);
@@ -480,12 +469,12 @@ void TF_Entradad::BitBtn3Click()
     set("COD_FOR", Edit2->text().trimmed().toInt());
     tMovEntrada1.fieldByName("FORNECEDOR").setString(Edit3->text());
     set("COD_PRO", Qy_Produtos.fieldByName("CODIGO").value());
-    set("N_FABRICANTE", textoOuNulo(Qy_Produtos.fieldByName("C_FABRICANTE").asString()));
+    set("N_FABRICANTE", data::textoOuNulo(Qy_Produtos.fieldByName("C_FABRICANTE").asString()));
     tMovEntrada1.fieldByName("PRODUTO").setString(Qy_Produtos.fieldByName("DESCRICAO").asString());
-    set("PLCON_H", textoOuNulo(Qy_Produtos.fieldByName("CODIGO_PC").asString()));
+    set("PLCON_H", data::textoOuNulo(Qy_Produtos.fieldByName("CODIGO_PC").asString()));
     tMovEntrada1.fieldByName("PLCON_D").setString(Qy_Produtos.fieldByName("DESCRI_PC").asString());
-    set("DATA_ENTRADA", dataOuNulo(MaskEdit1->date()));
-    set("DATA_LANCAMENTO", dataOuNulo(kit::ui::today()));
+    set("DATA_ENTRADA", data::dataOuNula(MaskEdit1->date()));
+    set("DATA_LANCAMENTO", data::dataOuNula(kit::ui::today()));
     set("QTDE", qtde);
     set("VALOR", custo);
     set("TIPO", "1");
@@ -576,17 +565,15 @@ void TF_Entradad::BitBtn6Click()
     // The header and its lines are one operation: all written and
     // committed together, or nothing.
     int codigo = 0;
-    try {
+    {
         data::Operacao op(IBTransaction1,
                           {BitBtn1, BitBtn2, BitBtn6, BitBtn7, Bt_Alterar, ComboBox1, Edit4, Edit5, BitBtn4, BitBtn13,
                            BitBtn19},
                           data::kErroGravacao);
+        op.aoFalhar([this] { abreItens(); });
         gravando();
         codigo = compras::grava(op.transacao(), c);
         op.conclui();
-    } catch (...) {
-        abreItens();
-        throw;
     }
     gravando();
 
@@ -673,28 +660,27 @@ void TF_Entradad::Bt_AlterarClick()
 
 void TF_Entradad::BitBtn9Click()
 {
-    if (!liberada(54)) recusa(kNaoAutorizado);
+    if (!rights::PosicaoLiberada(54)) recusa(rights::kNaoAutorizado);
     if (!prompts().confirm(kConfirmaAprovacao)) return;
     const int codigo = numeroCompra();
     try {
-        data::Operacao op(IBTransaction1, {}, data::kErroGravacao);
-        BitBtn9->setEnabled(false);
+        // A server error gives the button back; a refusal keeps it off.
+        data::Operacao op(IBTransaction1, {BitBtn9}, data::kErroGravacao);
         compras::aprova(op.transacao(), codigo, RealEdit3->value(), RealEdit5->value(), RealEdit6->value(),
                         ComboBox1->currentText(), nomeUsuario());
         op.conclui();
     } catch (const data::Recusa&) {
+        BitBtn9->setEnabled(false);
         reabreCabecalhos(codigo);
         throw;
-    } catch (...) {
-        BitBtn9->setEnabled(true);
-        throw;
     }
+    BitBtn9->setEnabled(false);
     reabreCabecalhos(codigo);
 }
 
 void TF_Entradad::BitBtn12Click()
 {
-    if (!liberada(55)) recusa(kUsuarioNaoAutorizado);
+    if (!rights::PosicaoLiberada(55)) recusa(kUsuarioNaoAutorizado);
     if (!prompts().confirm(kConfirmaConversao)) return;
     const int codigo = numeroCompra();
     try {
@@ -738,7 +724,7 @@ void TF_Entradad::BitBtn5Click()
     reabreCabecalhos(codigo);
     // The slabs first, then the right.
     if (chapas::chapasOcupadasDaCompra(IBTransaction1, codigo) > 0) recusa(kChapasOcupadas);
-    if (!liberada(125)) recusa(kNaoAutorizado);
+    if (!rights::PosicaoLiberada(125)) recusa(rights::kNaoAutorizado);
     if (!prompts().confirm("Confirma a exclusão?")) return;
 
     chapas::Exclusao r;

@@ -1,6 +1,7 @@
 #include "stock/U_Estoque.h"
 
 #include "data/Commit.h"
+#include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/U_DM.h"
 #include "kit/text/Text.h"
@@ -32,11 +33,7 @@ TF_Estoque::TF_Estoque(QWidget* owner) : kit::ui::Form(owner)
 {
     setObjectName("F_Estoque");
     setCaption("Manutenção e Acerto de Estoque");
-    IBTransaction1.setDatabase(&DM->IBDatabase1);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
-    IBTransaction1.setDefaultAction(EndAction::Rollback);
-    Qy_Produtos.setDatabase(&DM->IBDatabase1);
-    Qy_Produtos.setTransaction(&IBTransaction1);
+    data::liga(IBTransaction1, EndAction::Rollback, {&Qy_Produtos});
     Qy_Produtos.setReadOnly(true);
     Qy_Produtos.setSql("Select * from Produtos Order By DESCRICAO");
     // After a correction the grid re-reads the product's row.

@@ -1,5 +1,6 @@
 #include "stock/U_Pesqentrad.h"
 
+#include "data/Ligacao.h"
 #include "data/U_DM.h"
 #include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
@@ -32,11 +33,7 @@ TF_Pesqentrad::TF_Pesqentrad(QWidget* owner) : kit::ui::Form(owner)
     setObjectName("F_Pesqentrad");
     setCaption("Pesquisa de Orçamentos e Pedidos de Compra");
     kit::db::Connection* db = &DM->IBDatabase1;
-    IBTransaction1.setDatabase(db);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
-    IBTransaction1.setDefaultAction(EndAction::Rollback);
-    Query1.setDatabase(db);
-    Query1.setTransaction(&IBTransaction1);
+    data::liga(IBTransaction1, EndAction::Rollback, {&Query1});
     Query1.setReadOnly(true);
     Query2.setDatabase(db);
     Query2.setTransaction(&IBTransaction1);

@@ -2,7 +2,6 @@
 
 #include "kit/ui/Guard.h"
 #include "kit/ui/Named.h"
-#include "registries/U_Pesqpro.h"
 #include "stock/U_Impetio.h"
 
 #include <QHBoxLayout>
@@ -24,7 +23,7 @@ pesquisa::Desenho desenhoDaJanela()
     d.transacaoPropria = true;
     d.consultaInicial = "Select * from produtos Order By Descricao";
     d.selecao = "SELECT * FROM PRODUTOS ";
-    d.colunas = {{kCodigoComoTexto, "Por Codigo"},
+    d.colunas = {{pesquisa::kCodigoComoTexto, "Por Codigo"},
                  {"Descricao", "Por Descrição"},
                  {"MARCA", "Por Marca"},
                  {"C_FABRICANTE", "Por Código do Fabricante"}};

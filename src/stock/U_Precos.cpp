@@ -1,6 +1,7 @@
 #include "stock/U_Precos.h"
 
 #include "data/Comandos.h"
+#include "data/Ligacao.h"
 #include "data/U_DM.h"
 #include "kit/ui/Guard.h"
 #include "stock/U_Insumos.h"
@@ -44,9 +45,7 @@ TF_Precos::TF_Precos(QWidget* owner) : kit::ui::Form(owner)
     setObjectName("F_Precos");
     setCaption("Tabela de Preços");
     kit::db::Connection* db = &DM->IBDatabase1;
-    IBTransaction1.setDatabase(db);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
-    IBTransaction1.setDefaultAction(EndAction::Rollback);
+    data::liga(IBTransaction1, EndAction::Rollback);
     for (Query* q : {&Qy_Produtos, &Qy_Grupos, &Qy_Fornecedor, &Qy_Marcas, &Qy_Dolar, &Qy_Euro}) {
         q->setDatabase(db);
         q->setTransaction(&IBTransaction1);

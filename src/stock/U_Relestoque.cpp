@@ -1,5 +1,6 @@
 #include "stock/U_Relestoque.h"
 
+#include "data/Ligacao.h"
 #include "data/U_DM.h"
 #include "kit/ui/Guard.h"
 #include "kit/ui/Seams.h"
@@ -24,11 +25,7 @@ TF_Relestoque::TF_Relestoque(QWidget* owner) : kit::ui::Form(owner)
 {
     setObjectName("F_Relestoque");
     setCaption("Relação do Estoque");
-    IBTransaction1.setDatabase(&DM->IBDatabase1);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
-    IBTransaction1.setDefaultAction(EndAction::Rollback);
-    Qy_Produtos.setDatabase(&DM->IBDatabase1);
-    Qy_Produtos.setTransaction(&IBTransaction1);
+    data::liga(IBTransaction1, EndAction::Rollback, {&Qy_Produtos});
     Qy_Produtos.setReadOnly(true);
     Qy_Produtos.setSql("Select * from Produtos");
 

@@ -1,8 +1,10 @@
 #include "stock/U_Relestoqued.h"
 
+#include "data/Ligacao.h"
 #include "data/Sessao.h"
 #include "data/Comandos.h"
 #include "data/Commit.h"
+#include "data/Rights.h"
 #include "data/U_DM.h"
 #include "kit/report/Report.h"
 #include "kit/text/Text.h"
@@ -49,8 +51,6 @@ QString recusaExclusao(const QString& status)
     return QStringLiteral("Somente uma chapa disponível pode ser excluída.");
 }
 
-bool usuarioMaster() { return data::sessao().usuario.master; }
-
 }  // namespace
 
 QString marcaMoedaImpressa(const QString& un)
@@ -95,9 +95,7 @@ TF_Relestoqued::~TF_Relestoqued()
 void TF_Relestoqued::buildDatasets()
 {
     kit::db::Connection* db = &DM->IBDatabase1;
-    IBTransaction1.setDatabase(db);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
-    IBTransaction1.setDefaultAction(EndAction::Rollback);
+    data::liga(IBTransaction1, EndAction::Rollback);
     for (Query* q : {&Qy_Produtos, &Qy_Prd, &Qy_Chapa, &tMovitemp, &Qy_Dolar, &Qy_Euro, static_cast<Query*>(&tCavalete),
                      &tChapas}) {
         q->setDatabase(db);
@@ -372,7 +370,7 @@ void TF_Relestoqued::abreProdutos(const QString& where)
 
 void TF_Relestoqued::mostraCustoSomenteMaster()
 {
-    const bool master = usuarioMaster();
+    const bool master = rights::UsuarioMaster();
     CheckBox4->setVisible(master);
     if (!master) CheckBox4->setChecked(false);
 }
@@ -530,7 +528,7 @@ void TF_Relestoqued::reabreChapas(int linha)
 
 void TF_Relestoqued::BitBtn4Click()
 {
-    if (!usuarioMaster()) {
+    if (!rights::UsuarioMaster()) {
         prompts().message("Operação não autorizada...");
         return;
     }

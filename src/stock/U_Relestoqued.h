@@ -10,6 +10,7 @@
 
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
+#include "stock/RecebedorDeChapas.h"
 
 #include <QString>
 
@@ -44,17 +45,6 @@ QString marcaMoedaImpressa(const QString& un);
 // of the printing below it. The company name is filled on every page.
 void cabecalhoEstoque(kit::report::Band& header, double larguraUtil);
 void preencheCabecalhoEstoque(kit::report::Band& header);
-
-// Who takes the slabs the list hands over in reservation mode: the slab
-// quote window, which runs its own slab entry on each number (adding the
-// slab or refusing it with its message). That window sets itself here for
-// as long as the list it opened is open; the list knows nothing else of it.
-class RecebedorDeChapas {
-public:
-    virtual ~RecebedorDeChapas() = default;
-    virtual void recebeChapa(const QString& numero) = 0;
-};
-extern RecebedorDeChapas* DestinoDaReserva;
 
 class TF_Relestoqued : public kit::ui::Form {
     Q_OBJECT

@@ -148,3 +148,38 @@ TEST_F(Operacao, AnEarlyReturnRollsBackWithoutLeavingItsContextForTheNextError)
     EXPECT_FALSE(kit::ui::guard([] { throw std::runtime_error("outro erro"); }));
     EXPECT_EQ(ui.prompts.texts(), QStringList{"outro erro"});
 }
+
+TEST_F(Operacao, TheFailureStepsRunOnlyWhenSomethingIsThrownAfterTheRollback)
+{
+    // What each step saw: the rows committed and the button's state.
+    QStringList passos;
+    auto registra = [&](data::Operacao& op, const QString& nome) {
+        op.aoFalhar([&, nome] {
+            passos << QStringLiteral("%1 %2 %3").arg(nome).arg(grupos()).arg(grava->isEnabled() ? "on" : "off");
+        });
+    };
+    EXPECT_FALSE(kit::ui::guard([&] {
+        data::Operacao op(tr, {grava}, kContexto);
+        registra(op, "a");
+        op.aoFalhar([] { throw std::runtime_error("the step's own failure"); });
+        registra(op, "b");
+        insereGrupo(1);
+        data::recusa("Pedido já recebido.");
+    }));
+    EXPECT_EQ(passos, (QStringList{"a 0 on", "b 0 on"}));
+    EXPECT_EQ(ui.prompts.texts(), QStringList{"Pedido já recebido."});
+
+    passos.clear();
+    EXPECT_TRUE(kit::ui::guard([&] {
+        data::Operacao op(tr, {grava}, kContexto);
+        registra(op, "concluida");
+        insereGrupo(2);
+        op.conclui();
+    }));
+    EXPECT_TRUE(kit::ui::guard([&] {
+        data::Operacao op(tr, {grava}, kContexto);
+        registra(op, "retorno");
+    }));
+    EXPECT_TRUE(passos.isEmpty()) << passos.join(", ").toStdString();
+    EXPECT_EQ(grupos(), 1);
+}

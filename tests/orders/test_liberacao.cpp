@@ -149,6 +149,7 @@ TEST_F(Liberacao, ReturnIsAllowedByPosition139OrTheMasterFlag)
     const QString s139 = QString(138, 'N') + "S";
     const Caso casos[] = {{s139, false, true}, {QString(140, 'N'), true, true}, {QString(140, 'N'), false, false},
                           {"SSS", false, false}, {QString(139, 's'), false, false}};
+    data::sessao().logado = true;
     for (const Caso& c : casos) {
         data::sessao().usuario.libera = c.libera;
         data::sessao().usuario.master = c.master;

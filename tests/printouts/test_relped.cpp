@@ -1,6 +1,7 @@
 // The list printout of the quote and order searches over a small list.
 #include "kit/db/Db.h"
 #include "kit/report/TestPreview.h"
+#include "printouts/Abre.h"
 #include "printouts/U_Relped.h"
 #include "support/TestDb.h"
 
@@ -38,7 +39,7 @@ TEST(Relped, CountsAndSumsQuotesDiscardsAndOrdersWithTheirShares)
 
     kit::report::TestPreviewHost previews;
     previews.printOnPreview = true;
-    TF_Relped::abre(nullptr, lista);
+    printouts::abre<TF_Relped, printouts::Previa::Simples>(nullptr, lista);
     ASSERT_EQ(previews.count(), 1);
     const QStringList texts = pageTexts(previews.last(), 0);
     const QStringList esperado = {

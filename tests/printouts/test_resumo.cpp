@@ -200,6 +200,7 @@ protected:
     {
         printouts::registraImpressos();
         data::sessao().empresa["NOME"] = "MARMORARIA PEDRA BELA";
+        data::sessao().logado = true;
         data::sessao().usuario.libera = kit::test::comS({107});
         env.t.exec("insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, ORIGEM, CUSTO, PERDA, IPI, ICMS_D, POLIMENTO) "
                    "values (7, 'GRANITO VERDE', '1', '2', 0, 10, 5, 12, 3)");

@@ -1,5 +1,6 @@
 #include "support/AppEnv.h"
 
+#include "app/Janelas.h"
 #include "app/Openers.h"
 #include "app/U_Abertura.h"
 
@@ -9,6 +10,8 @@ namespace kit::test {
 
 AppEnv::AppEnv(Start start) : DataEnv(start)
 {
+    // Windows open one another by class name, with or without the main window.
+    app::registraTodasAsJanelas();
     if (start == Start::MainWindow) startMainWindow();
 }
 
