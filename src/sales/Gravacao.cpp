@@ -140,7 +140,8 @@ void confereCliente(const QString& cliente)
 ParametrosRecalculo parametrosDoParam(kit::db::Transaction& tr)
 {
     Query q(tr.database(), &tr);
-    q.setSql("select * from PARAM");
+    q.setSql("select RT, CL, IND_SER, CONTROLE, OSI, LIMITE_C1, LIMITE_C2, LIMITE_C3, LIMITE_C4, LIMITE_C5, "
+             "REDUTOR_1, REDUTOR_2, REDUTOR_3, REDUTOR_4, REDUTOR_5 from PARAM");
     q.open();
     if (q.eof()) return {};
     std::array<double, 5> limites{}, redutores{};

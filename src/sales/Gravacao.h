@@ -1,6 +1,7 @@
-// Saving a slab document: the work rows of the user become the document's
-// items, the header is written, an order gets its contract number and the
-// slabs move to the state the document gives them.
+// Saving a quote window's document (sales::Documento, of either kind): the
+// work rows of the user become the document's items, the header is written
+// (sales/Colunas.h), an order gets its contract number and the slabs move to
+// the state the document gives them.
 //
 // One call is one unit inside the caller's transaction, which commits once:
 // the totals recomputed into the work rows, the contract counter, the header,
