@@ -50,6 +50,16 @@
 
 namespace {
 
+// What a save is given: the document as a window holds it, and its context.
+struct Gravar {
+    sales::Documento d;
+    sales::Contexto c;
+};
+
+}  // namespace
+
+namespace {
+
 constexpr int kSlabs = 100000;
 constexpr int kDocs = 100000;
 constexpr int kItensPorDoc = 5;
@@ -449,23 +459,23 @@ int main(int argc, char** argv)
         listaDeTrabalho();
         // The next sale number past every generated document.
         DM->IBDatabase1.executeImmediate(QString("set generator GEN_MOVIMENTO_C_ID to %1").arg(kQuoteCodigo));
-        sales::Gravacao g;
-        g.modo = "1";
-        g.usuario = 1;
-        g.nomeUsuario = "MARIA";
-        g.codcli = "5";
-        g.nomcli = g.cliente = "CONSTRUTORA ALFA";
-        g.data = g.hoje = QDate(2024, 3, 15);
-        g.vendedor = "CARLOS";
+        Gravar g;
+        g.d.estado.modo = sales::Modo::Novo;
+        g.c.usuario = 1;
+        g.c.nomeUsuario = "MARIA";
+        g.d.cabecalho.codcli = "5";
+        g.d.cabecalho.nomcli = g.d.cabecalho.cliente = "CONSTRUTORA ALFA";
+        g.d.cabecalho.data = g.c.hoje = QDate(2024, 3, 15);
+        g.d.cabecalho.vendedor = "CARLOS";
         const double ms = bench::medianMs(kRuns, [&] {
             kit::db::Transaction tr(&DM->IBDatabase1);
             tr.setParams({"read_committed", "rec_version", "nowait"});
-            sales::Gravacao q = g;
-            const sales::ResultadoGravacao r = sales::gravaDocumento(tr, q);
-            q.modo = "2";
-            q.codigo = r.codigo;
-            q.pedido = true;
-            sales::gravaDocumento(tr, q);
+            Gravar q = g;
+            const sales::ResultadoGravacao r = sales::gravaDocumento(tr, q.d, q.c);
+            q.d.estado.modo = sales::Modo::Alteracao;
+            q.d.cabecalho.codigo = r.codigo;
+            q.d.cabecalho.baixado = true;
+            sales::gravaDocumento(tr, q.d, q.c);
             tr.rollback();
         });
         bench::printVs("save a 200-slab quote and turn it into an order", ms, rawGravacao);

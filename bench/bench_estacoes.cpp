@@ -38,6 +38,16 @@
 
 namespace {
 
+// What a save is given: the document as a window holds it, and its context.
+struct Gravar {
+    sales::Documento d;
+    sales::Contexto c;
+};
+
+}  // namespace
+
+namespace {
+
 constexpr int kPool = 300;
 // Attempts per workstation in each round: 2×1000 + 4×500 + 8×800 = 10,400.
 constexpr int kRodadas[][2] = {{2, 1000}, {4, 500}, {8, 800}};
@@ -155,23 +165,23 @@ private:
         }
         return aceitas;
     }
-    sales::Gravacao gravacao() const
+    Gravar gravacao() const
     {
-        sales::Gravacao g;
-        g.modo = "1";
-        g.usuario = usuario_;
-        g.nomeUsuario = "VENDEDOR";
-        g.codcli = "5";
-        g.nomcli = g.cliente = "CONSTRUTORA ALFA";
-        g.data = g.hoje = QDate(2024, 3, 15);
-        g.vendedor = "CARLOS";
+        Gravar g;
+        g.d.estado.modo = sales::Modo::Novo;
+        g.c.usuario = usuario_;
+        g.c.nomeUsuario = "VENDEDOR";
+        g.d.cabecalho.codcli = "5";
+        g.d.cabecalho.nomcli = g.d.cabecalho.cliente = "CONSTRUTORA ALFA";
+        g.d.cabecalho.data = g.c.hoje = QDate(2024, 3, 15);
+        g.d.cabecalho.vendedor = "CARLOS";
         return g;
     }
-    void grava(const sales::Gravacao& g)
+    void grava(const Gravar& g)
     {
         QElapsedTimer relogio;
         relogio.start();
-        emUma([&](kit::db::Transaction& tr) { sales::gravaDocumento(tr, g); });
+        emUma([&](kit::db::Transaction& tr) { sales::gravaDocumento(tr, g.d, g.c); });
         gravacoes_.push_back(static_cast<double>(relogio.nsecsElapsed()) / 1e6);
     }
 
@@ -208,12 +218,12 @@ private:
                 lancaChapas(tr, 1);
             });
         }
-        sales::Gravacao g = gravacao();
-        g.modo = "2";
-        g.codigo = codigo;
-        g.versao = doc->versao;
-        g.pedido = converte;
-        if (converte) g.tipoVenda = sales::kVendaAVista;
+        Gravar g = gravacao();
+        g.d.estado.modo = sales::Modo::Alteracao;
+        g.d.cabecalho.codigo = codigo;
+        g.d.cabecalho.versao = doc->versao;
+        g.d.cabecalho.baixado = converte;
+        if (converte) g.d.cabecalho.tipoVenda = sales::kVendaAVista;
         grava(g);
         return "ok";
     }

@@ -16,6 +16,16 @@
 
 namespace {
 
+// What a save is given: the document as a window holds it, and its context.
+struct Gravar {
+    sales::Documento d;
+    sales::Contexto c;
+};
+
+}  // namespace
+
+namespace {
+
 constexpr int kSlabs = 100000;
 constexpr int kQuote = 200;
 constexpr int kRuns = 5;
@@ -52,26 +62,26 @@ int main()
     }
     std::fflush(stdout);
 
-    sales::Gravacao g;
-    g.modo = "1";
-    g.usuario = 1;
-    g.nomeUsuario = "MARIA";
-    g.codcli = "5";
-    g.nomcli = g.cliente = "CONSTRUTORA ALFA";
-    g.data = g.hoje = QDate(2024, 3, 15);
-    g.vendedor = "CARLOS";
-    g.arquiteto = "BEATRIZ";
-    g.percentualArquiteto = 10;
+    Gravar g;
+    g.d.estado.modo = sales::Modo::Novo;
+    g.c.usuario = 1;
+    g.c.nomeUsuario = "MARIA";
+    g.d.cabecalho.codcli = "5";
+    g.d.cabecalho.nomcli = g.d.cabecalho.cliente = "CONSTRUTORA ALFA";
+    g.d.cabecalho.data = g.c.hoje = QDate(2024, 3, 15);
+    g.d.cabecalho.vendedor = "CARLOS";
+    g.d.cabecalho.arquiteto = "BEATRIZ";
+    g.d.cabecalho.indComissaoArquiteto = 10;
     const double ms = bench::medianMs(kRuns, [&] {
         kit::db::Transaction tr(&s.db());
         tr.setParams({"read_committed", "rec_version", "nowait"});
-        sales::Gravacao q = g;
-        const sales::ResultadoGravacao r = sales::gravaDocumento(tr, q);
-        q.modo = "2";
-        q.codigo = r.codigo;
-        q.versao = r.versao;
-        q.pedido = true;
-        sales::gravaDocumento(tr, q);
+        Gravar q = g;
+        const sales::ResultadoGravacao r = sales::gravaDocumento(tr, q.d, q.c);
+        q.d.estado.modo = sales::Modo::Alteracao;
+        q.d.cabecalho.codigo = r.codigo;
+        q.d.cabecalho.versao = r.versao;
+        q.d.cabecalho.baixado = true;
+        sales::gravaDocumento(tr, q.d, q.c);
         tr.rollback();
     });
 

@@ -25,6 +25,13 @@ bool PosicaoLiberada(int posicao)
     return posicaoLiberada(data::sessao().usuario.libera, posicao);
 }
 
+bool PosicaoNegada(int posicao)
+{
+    if (!haUsuario()) return false;
+    const QString& l = data::sessao().usuario.libera;
+    return posicao >= 1 && posicao <= l.size() && l.at(posicao - 1) == QLatin1Char('N');
+}
+
 bool UsuarioMaster()
 {
     if (!haUsuario()) return false;

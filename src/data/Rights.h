@@ -41,6 +41,9 @@ bool posicaoLiberada(const QString& libera, int posicao);
 bool PosicaoLiberada(int posicao);
 // MASTER of the current-user record is "S".
 bool UsuarioMaster();
+// The position of the session user's string is "N", compared exactly: a
+// restriction that only an explicit "N" sets (a short string sets none).
+bool PosicaoNegada(int posicao);
 
 // What a feature asks of the user.
 enum class Teste {

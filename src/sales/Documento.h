@@ -27,6 +27,21 @@ inline const QString kVendaAVista = QStringLiteral("1");     // TIPO_V "A Vista"
 inline const QString kVendaAPrazo = QStringLiteral("2");     // TIPO_V "A Prazo"
 inline const QString kDocumentoDeChapas = QStringLiteral("1");   // ID of a slab document
 
+// The two kinds of sales document: the slab window's and the product and
+// service window's. They share the tables; the header's ID tells them apart.
+enum class TipoDocumento { Chapas, Produtos };
+// The ID a document of the kind is written with: "1" for slabs, none (null)
+// for products and services.
+inline QString codigoDoTipo(TipoDocumento t) { return t == TipoDocumento::Chapas ? kDocumentoDeChapas : QString(); }
+
+// What a quote window is doing with its document.
+enum class Modo {
+    Nenhum,      // browsing: nothing is being typed
+    Novo,        // a new document is being typed
+    Alteracao,   // a loaded quote is being altered
+    Pagamento,   // only the payment terms of the loaded order are redone
+};
+
 // Column sizes the inputs are held to, so that a save never overflows.
 inline constexpr int kTamanhoObs = 250;          // MOVIMENTO.OBS as typed
 inline constexpr int kTamanhoCliente = 60;       // the reference client name (MOVIMENTO.ARQUITETO)
@@ -37,7 +52,9 @@ inline constexpr int kTamanhoPrazoEntrega = 30;  // MOVIMENTO.PRENTREGA
 // Header of the document.
 struct Cabecalho {
     int codigo = 0;           // "Documento:" (MOVIMENTO.CODIGO); 0 while not saved
-    QString tipo = kTipoOrcamento;   // "Reservado" / "Baixado"
+    QString tipo = kTipoOrcamento;   // "Reservado" / "Baixado" as stored (loaded or last saved)
+    bool baixado = false;     // "Baixado" chosen in the type panel: the save makes an order
+    int numeroPrevisto = 0;   // the number the next order would take, shown while a new one is typed
     QString tipoVenda;        // "A Vista" / "A Prazo" (TIPO_V), empty until chosen
     QString codcli;           // requester code (Edit5)
     QString nomcli;           // requester name (Edit2)
@@ -90,6 +107,7 @@ struct Totais {
     double totalComissao = 0;   // TotalComissao: running seller commission
     double totalParcelas = 0;   // TotalParcelas: total of the generated plan
     int mesesFinanciamento = 0; // RealEdit19: financing months of the summary, 0 to 6
+    double entrada = 0;         // the down payment of the plan ("Entrada:"), as loaded or typed
 };
 
 // One instalment of the plan (X_PARCETEMP).
@@ -99,19 +117,21 @@ struct Parcela {
     double valor = 0;
 };
 
-// Print options, as ticked when a print command starts.
+// Print options of a quote window (the boxes, most of them hidden, both
+// windows carry). The printouts read them as ticked when a print command
+// started (DadosImpressao::caixas).
 struct OpcoesImpressao {
-    bool medidas = false;          // "Medidas"
-    bool totalPorItem = false;     // "Tot.p/Item"
-    bool unidade = false;          // "Und."
-    bool m2 = false;               // "M2"
-    bool quantidades = false;      // "Qtdes"
-    bool valorUnitario = false;    // "V. Unit."
-    bool texto = false;            // "Texto"
+    bool medidas = false;          // "Medidas": hide length and width
+    bool totalPorItem = false;     // "Tot.p/Item": hide the line total
+    bool unidade = false;          // "Und.": hide the unit
+    bool m2 = false;               // "M2": hide the area
+    bool quantidades = false;      // "Qtdes": hide the quantity
+    bool valorUnitario = false;    // "V. Unit.": hide the unit price
+    bool texto = false;            // "Texto": leave the notes out
     bool semLogomarca = false;     // "Não Imprimir Logomarca"
     bool imprimirResumo = false;   // "Imprimir Resumo:" (only with its right)
     QString tipoResumo;            // "1" complete, "2" simple
-    bool valores = false;          // "Valores"
+    bool valores = false;          // "Valores": leave the money totals out
     // Item-line variants and layouts of the quote printouts (boxes "2" to
     // "6"), and the product images; their interlocks are in CaixasOpcoes.h.
     bool variante2 = false;        // "2"
@@ -121,11 +141,13 @@ struct OpcoesImpressao {
     bool layoutAmbientes = false;  // "6": the room layout (settings model 4 only)
     bool imagemPadrao = false;     // "Imagem Padrão"
     bool imagemAmpliada = false;   // "Imagem Ampliada"
+    bool fonteServico6 = false;    // "Fonte Serv = 6" (otherwise 8)
+    bool codigo = false;           // "Cod.": the product code before each description
 };
 
 // Values the window keeps while it is open.
 struct EstadoJanela {
-    QString modoDocumento;        // "1" new, "2" altering a loaded quote, "3" payment terms only, empty idle
+    Modo modo = Modo::Nenhum;
     int contadorItens = 0;        // I_VENDAS of new work rows
     QString alteraItem;           // "3" while a row is altered through the item fields
     QString gravacaoEmAndamento;  // "1" while the save recomputes the items
@@ -193,28 +215,25 @@ struct Documento {
     std::vector<Parcela> parcelas;
 };
 
-// The print option boxes of a quote window (hidden check boxes and radio
-// buttons both windows carry), as ticked when a print command starts.
-struct CaixasImpressao {
-    bool imagemPadrao = false;     // "Imagem Padrão"
-    bool imagemAmpliada = false;   // "Imagem Ampliada"
-    bool variante2 = false;        // "2"
-    bool variante3 = false;        // "3": lines from the print lines
-    bool variante4 = false;        // "4": the same, description from the whole text
-    bool juntaItens = false;       // "5": the print lines join items by their junction
-    bool layoutAmbientes = false;  // "6"
-    bool medidas = false;          // "Medidas": hide length and width
-    bool valorUnitario = false;    // "V. Unit.": hide the unit price
-    bool quantidades = false;      // "Qtdes": hide the quantity
-    bool unidade = false;          // "Und.": hide the unit
-    bool totalPorItem = false;     // "Tot.p/Item": hide the line total
-    bool m2 = false;               // "M2": hide the area
-    bool texto = false;            // "Texto": leave the notes out
-    bool valores = false;          // "Valores": leave the money totals out
-    bool semLogomarca = false;     // "Não Imprimir Logomarca"
-    bool fonteServico6 = false;    // "Fonte Serv = 6" (otherwise 8)
-    bool codigo = false;           // "Cod.": the product code before each description
+// What the module's acts on a document take besides the document (the save,
+// the print snapshot): who acts, on which day, and which kind of document it
+// is. The settings are read by the module itself.
+struct Contexto {
+    int usuario = 0;            // work rows' owner (X_MOVITEMP.USUARIO)
+    QString nomeUsuario;        // written to the header's USUARIO
+    QDate hoje;
+    TipoDocumento tipo = TipoDocumento::Chapas;
 };
+
+// What "Documento:" shows: the saved number, the number a new document
+// would take, or nothing. (The steps of a document's life are in
+// sales/Transicoes.h.)
+inline QString numeroNaTela(const Documento& d)
+{
+    if (d.cabecalho.codigo > 0) return QString::number(d.cabecalho.codigo);
+    if (d.cabecalho.numeroPrevisto > 0) return QString::number(d.cabecalho.numeroPrevisto);
+    return {};
+}
 
 // The client record as the printouts read it (CLIENTES).
 struct ClienteImpressao {
@@ -257,7 +276,7 @@ struct DadosImpressao {
     int nvias = 0;                 // PARAM.NVIAS: header height on stationery
     QString textoOrcamento;        // TEXTOS.ORCAMENTO
     QString textoCondPgto;         // TEXTOS.COND_PGTO
-    CaixasImpressao caixas;
+    OpcoesImpressao caixas;        // the print options as ticked when the command started
     // The user whose work rows print.
     int usuario = 0;
     // The instalment plan, in the order of the instalments' numbers.

@@ -22,8 +22,6 @@ namespace sales {
 
 namespace {
 
-QVariant textoOuNulo(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
-QVariant dataOuNula(const QDate& d) { return d.isValid() ? QVariant(d.startOfDay()) : QVariant(); }
 double duasCasas(double v) { return kit::text::roundTo(v, 2); }
 
 // The commission rate of the product of a row, when the registry has it.
@@ -48,7 +46,7 @@ double indiceDoServico(Query& q, int codigo)
     return q.eof() ? 0 : q.field(0).asDouble();
 }
 
-EntradaRecalculo entradaDe(kit::db::Transaction& tr, const std::vector<ItemTrabalho>& itens, const Gravacao& g)
+EntradaRecalculo entradaDe(kit::db::Transaction& tr, const std::vector<ItemTrabalho>& itens, const Documento& d)
 {
     Query produto(tr.database(), &tr);
     produto.setSql("select COMISSAO1 from PRODUTOS where CODIGO = :C");
@@ -73,53 +71,17 @@ EntradaRecalculo entradaDe(kit::db::Transaction& tr, const std::vector<ItemTraba
         l.indiceServico = indiceDoServico(servico, it.itemServ);
         e.linhas.push_back(l);
     }
-    e.percentualArquiteto = g.percentualArquiteto;
-    e.desconto = g.desconto;
-    e.frete = g.frete;
-    e.aVista = g.tipoVenda == kVendaAVista;
-    e.temArquiteto = !g.arquiteto.isEmpty();
-    e.parametros = g.parametros;
+    e.percentualArquiteto = d.cabecalho.indComissaoArquiteto;
+    e.desconto = d.totais.desconto;
+    e.frete = d.totais.frete;
+    e.aVista = d.cabecalho.tipoVenda == kVendaAVista;
+    e.temArquiteto = !d.cabecalho.arquiteto.isEmpty();
+    e.parametros = parametrosDoParam(tr);
     return e;
 }
 
-// Header columns of modes "1" and "2" as the window's values give them.
-QVariantMap colunasDoCabecalho(const Gravacao& g, const ResultadoRecalculo& r, int contrato)
-{
-    const double valor = r.totalVendas - g.desconto + g.frete;
-    QVariantMap c{{"TIPO", g.pedido ? kTipoPedido : kTipoOrcamento},
-                  {"CODCLI", textoOuNulo(g.codcli)},
-                  {"NOMCLI", textoOuNulo(g.nomcli)},
-                  {"VENDEDOR", textoOuNulo(g.vendedor)},
-                  {"REP_COM", textoOuNulo(g.vendedor)},
-                  {"ARQUITETO", textoOuNulo(g.pedidoOrigem.isEmpty() ? g.arquiteto : g.cliente)},
-                  {"COLOCADOR", textoOuNulo(g.modalidade)},
-                  {"ENTREGA", dataOuNula(g.hoje)},
-                  {"OBS", textoOuNulo(g.obs.left(kTamanhoObs))},
-                  {"DESCONTO", g.desconto},
-                  {"IND_COMARQ", g.percentualArquiteto},
-                  {"VALOR", valor},
-                  {"SITUACAO", g.terceirizado != 0 ? QVariant() : QVariant(QStringLiteral("Não Terceirizado"))},
-                  {"COMISSAO_ARQ", duasCasas(r.totalReserva)},
-                  {"COMISSAO_VEN", r.comissao},
-                  {"CF", g.totalParcelas - duasCasas(valor)},
-                  {"CT_ENTREGA", QStringLiteral("0")},
-                  {"PRENTREGA", textoOuNulo(g.prazoEntrega.left(kTamanhoPrazoEntrega))},
-                  {"USUARIO", textoOuNulo(g.nomeUsuario)},
-                  {"ID", kDocumentoDeChapas}};
-    if (!g.tipoVenda.isEmpty()) {
-        c.insert("TIPO_V", g.tipoVenda);
-        c.insert("TIPO_PGTO", textoOuNulo(g.tipoPagamento));
-    }
-    if (g.modo == QLatin1String("1") || g.pedido) c.insert("DATA", dataOuNula(g.data));
-    if (contrato > 0) c.insert("CONTRATO", contrato);
-    if (g.codColo > 0) c.insert("COD_COLO", g.codColo);
-    if (!g.pedidoOrigem.isEmpty()) {
-        bool ok = false;
-        const int n = g.pedidoOrigem.toInt(&ok);
-        c.insert("N_ORIGEM", ok ? QVariant(n) : QVariant());
-    }
-    return c;
-}
+// The header's kind, as the alteration's condition names it.
+QString condicaoDoTipo(TipoDocumento t) { return t == TipoDocumento::Chapas ? "ID = '1'" : "ID is null"; }
 
 void insereCabecalho(kit::db::Transaction& tr, int codigo, QVariantMap c)
 {
@@ -137,7 +99,7 @@ void insereCabecalho(kit::db::Transaction& tr, int codigo, QVariantMap c)
 // workstation since (its change stamp moved) is not written over. The
 // check and the write are one statement; a header held right now by
 // another workstation is tried again for a moment.
-void alteraCabecalho(kit::db::Transaction& tr, int codigo, qint64 versao, QVariantMap c)
+void alteraCabecalho(kit::db::Transaction& tr, int codigo, qint64 versao, TipoDocumento tipo, QVariantMap c)
 {
     QStringList sets;
     for (auto it = c.cbegin(); it != c.cend(); ++it) sets << it.key() + " = :" + it.key();
@@ -147,59 +109,16 @@ void alteraCabecalho(kit::db::Transaction& tr, int codigo, qint64 versao, QVaria
     data::reintenta(
         [&] {
             alterados = executa(tr,
-                                "update MOVIMENTO set " + sets.join(", ") +
-                                    " where CODIGO = :CHAVE and TIPO = '1' and ID = '1' and RDB$RECORD_VERSION = :VERSAO",
+                                "update MOVIMENTO set " + sets.join(", ") + " where CODIGO = :CHAVE and TIPO = '1' and " +
+                                    condicaoDoTipo(tipo) + " and RDB$RECORD_VERSION = :VERSAO",
                                 c);
         },
         [&](const kit::db::Error&) { return documentoOcupado(codigo); });
     if (alterados == 0) data::recusa(kDocumentoAlterado);
 }
 
-void insereItem(kit::db::Transaction& tr, const ItemTrabalho& it, int codigo, const Gravacao& g, double comissao)
+void insereItem(kit::db::Transaction& tr, const QVariantMap& v)
 {
-    const QVariant semProduto;
-    auto pr = [&](double v) { return it.temProduto ? QVariant(v) : semProduto; };
-    const QVariantMap v{{"N_VENDAS", codigo},
-                        {"TIPO", g.pedido ? kTipoPedido : kTipoOrcamento},
-                        {"DATA", dataOuNula(g.data)},
-                        {"VENDEDOR", textoOuNulo(g.vendedor.left(50))},
-                        {"CODCLI", textoOuNulo(g.codcli.left(10))},
-                        {"N_FABRICANTE", textoOuNulo(it.nFabricante)},
-                        {"COD_PRODUTO", textoOuNulo(it.codProduto)},
-                        {"DESCRICAO", textoOuNulo(it.descricao)},
-                        {"DESCRICAO1", textoOuNulo(it.descricao1)},
-                        {"MARCA", textoOuNulo(it.marca)},
-                        {"QTDE", it.qtde},
-                        {"QTDE_M2", it.qtdeM2},
-                        {"UM", textoOuNulo(it.um)},
-                        {"UN", textoOuNulo(it.un)},
-                        {"ICMS", it.icms},
-                        {"TOTAL_ICMS", it.totalIcms},
-                        {"PRECO_UNIT", it.precoUnit},
-                        {"TOTAL_PRAZO", it.totalPrazo},
-                        {"PRECO_VISTA", it.precoVista},
-                        {"PRECO_PRAZO", it.precoPrazo},
-                        {"TOTAL_VISTA", it.totalVista},
-                        {"GL", it.gl},
-                        {"DESCONTO", it.desconto},
-                        {"COMPRIMENTO", it.comprimento},
-                        {"LARGURA", it.largura},
-                        {"AMBIENTE", textoOuNulo(it.ambiente)},
-                        {"MAODEOBRA", it.maodeobra},
-                        {"GRUPO", textoOuNulo(it.grupo)},
-                        {"PR_FRETE", pr(it.prFrete)},
-                        {"PR_ICMS_D", pr(it.prIcmsD)},
-                        {"PR_CUSTO_PRODUCAO", pr(it.prCustoProducao)},
-                        {"PR_CUSTO_FIXO", pr(it.prCustoFixo)},
-                        {"PR_CUSTO_INSUMOS", pr(it.prCustoInsumos)},
-                        {"PR_GANHO_LIQ", pr(it.prGanhoLiq)},
-                        {"PR_CUSTO", pr(it.prCusto)},
-                        {"JUNTA", textoOuNulo(it.junta)},
-                        {"COMISSAO_VISTA", comissao},
-                        {"COMISSAO_PRAZO", comissao},
-                        {"TIPO_ITEM", textoOuNulo(it.linha)},
-                        {"ITEM_SERV", g.pedidoOrigem.isEmpty() ? QVariant() : QVariant(g.pedidoOrigem.toInt())},
-                        {"ID", kDocumentoDeChapas}};
     QStringList colunas, valores;
     for (auto i = v.cbegin(); i != v.cend(); ++i) {
         colunas << i.key();
@@ -221,7 +140,8 @@ void confereCliente(const QString& cliente)
 ParametrosRecalculo parametrosDoParam(kit::db::Transaction& tr)
 {
     Query q(tr.database(), &tr);
-    q.setSql("select * from PARAM");
+    q.setSql("select RT, CL, IND_SER, CONTROLE, OSI, LIMITE_C1, LIMITE_C2, LIMITE_C3, LIMITE_C4, LIMITE_C5, "
+             "REDUTOR_1, REDUTOR_2, REDUTOR_3, REDUTOR_4, REDUTOR_5 from PARAM");
     q.open();
     if (q.eof()) return {};
     std::array<double, 5> limites{}, redutores{};
@@ -234,39 +154,41 @@ ParametrosRecalculo parametrosDoParam(kit::db::Transaction& tr)
                                     redutores, q.fieldByName("OSI").asString());
 }
 
-ResultadoGravacao gravaDocumento(kit::db::Transaction& tr, const Gravacao& g)
+ResultadoGravacao gravaDocumento(kit::db::Transaction& tr, const Documento& d, const Contexto& c)
 {
+    const Cabecalho& h = d.cabecalho;
     ResultadoGravacao res;
-    res.codigo = g.codigo;
+    res.codigo = h.codigo;
 
-    if (g.modo == QLatin1String("3")) {
+    if (d.estado.modo == Modo::Pagamento) {
         // Only the payment terms of the loaded order are redone, receivables
         // included: a new kind or form over the old instalments would leave
         // the order and what it is owed disagreeing.
-        if (g.tipoVenda.isEmpty()) data::recusa(kObrigatorioFormaPagamento);
-        refazFormaDePagamento(tr, g.codigo, {g.tipoVenda, g.tipoPagamento, g.entrada, lePlano(tr, g.usuario), g.hoje});
-        res.versao = versaoDoDocumento(tr, g.codigo);
+        if (h.tipoVenda.isEmpty()) data::recusa(kObrigatorioFormaPagamento);
+        refazFormaDePagamento(tr, h.codigo,
+                              {h.tipoVenda, h.tipoPagamento, d.totais.entrada, lePlano(tr, c.usuario), c.hoje});
+        res.versao = versaoDoDocumento(tr, h.codigo);
         return res;
     }
-    if (g.modo != QLatin1String("1") && g.modo != QLatin1String("2")) data::recusa(kNadaAGravar);
+    if (d.estado.modo != Modo::Novo && d.estado.modo != Modo::Alteracao) data::recusa(kNadaAGravar);
 
     // The totals, reserve and commission the document is saved with.
-    std::vector<ItemTrabalho> itens = itensDoUsuario(tr, g.usuario);
-    res.totais = recalcula(entradaDe(tr, itens, g));
+    std::vector<ItemTrabalho> itens = itensDoUsuario(tr, c.usuario);
+    res.totais = recalcula(entradaDe(tr, itens, d));
     for (size_t i = 0; i < itens.size(); ++i) {
         const LinhaRecalculada& l = res.totais.linhas[i];
         if (!l.recalculada) continue;
         itens[i].totalVista = duasCasas(l.totalVista);
         itens[i].qtdeM2 = l.qtdeM2;
         executa(tr, "update X_MOVITEMP set TOTAL_VISTA = :T, QTDE_M2 = :M where COD1 = :K and USUARIO = :U",
-                {{"T", itens[i].totalVista}, {"M", itens[i].qtdeM2}, {"K", itens[i].cod1}, {"U", g.usuario}});
+                {{"T", itens[i].totalVista}, {"M", itens[i].qtdeM2}, {"K", itens[i].cod1}, {"U", c.usuario}});
     }
 
     bool ok = false;
-    const int requerente = g.codcli.trimmed().toInt(&ok);
+    const int requerente = h.codcli.trimmed().toInt(&ok);
     if (!ok || escalar(tr, "select count(*) from CLIENTES where CLI_NUMERO = :N", {{"N", requerente}}) == 0)
         data::recusa(kClienteNaoLocalizado);
-    if (g.pedido && g.tipoVenda == kVendaAPrazo) data::recusa(kCompletarCadastro);
+    if (h.baixado && h.tipoVenda == kVendaAPrazo) data::recusa(kCompletarCadastro);
     if (itens.empty()) data::recusa(kNadaAGravar);
 
     QStringList mantidas, marcadas;
@@ -278,22 +200,22 @@ ResultadoGravacao gravaDocumento(kit::db::Transaction& tr, const Gravacao& g)
             gravar.push_back(&it);
         }
     }
-    const bool alteracao = g.modo == QLatin1String("2");
+    const bool alteracao = d.estado.modo == Modo::Alteracao;
 
     // The contract number, drawn on the server: two workstations never share one.
-    if (alteracao && g.pedido && !g.pagamentoRefeito) res.contrato = data::nextCounter(tr, "VENDAS");
+    if (alteracao && h.baixado && d.estado.pagamentoRefeito != QLatin1String("1")) res.contrato = data::nextCounter(tr, "VENDAS");
 
     // The header first: from here on no other workstation can change the
     // document until this transaction ends, so the items read next are the
     // ones this save replaces.
-    const QVariantMap cabecalho = colunasDoCabecalho(g, res.totais, res.contrato);
+    const QVariantMap cabecalho = colunasDoCabecalho(d, c, res.totais, res.contrato);
     QStringList anteriores;   // the slabs the stored document held before this save
     if (alteracao) {
-        alteraCabecalho(tr, g.codigo, g.versao, cabecalho);
+        alteraCabecalho(tr, h.codigo, h.versao, c.tipo, cabecalho);
         anteriores = data::primeiraColuna(
             tr, "select N_FABRICANTE from MOVIMENTO1 where N_VENDAS = :C and N_FABRICANTE is not null",
-            {{"C", g.codigo}});
-        executa(tr, "delete from MOVIMENTO_C1 where N_VENDAS = :C", {{"C", g.codigo}});
+            {{"C", h.codigo}});
+        executa(tr, "delete from MOVIMENTO_C1 where N_VENDAS = :C", {{"C", h.codigo}});
     } else if (!gravar.empty()) {
         res.codigo = static_cast<int>(
             escalar(tr, "select cast(gen_id(GEN_MOVIMENTO_C_ID, 1) as integer) from RDB$DATABASE", {}));
@@ -304,9 +226,11 @@ ResultadoGravacao gravaDocumento(kit::db::Transaction& tr, const Gravacao& g)
     // of an order, then the items and the slabs of the document. Only a quote
     // is saved over (see alteraCabecalho): an order now is one it was not
     // before.
-    if (g.pedido && !gravar.empty())
-        gravaRecebiveis(tr, dadosDoPedido(tr, res.codigo, lePlano(tr, g.usuario), g.entrada, g.hoje, g.arquiteto));
-    for (const ItemTrabalho* it : gravar) insereItem(tr, *it, res.codigo, g, res.totais.comissao);
+    if (h.baixado && !gravar.empty())
+        gravaRecebiveis(tr, dadosDoPedido(tr, res.codigo, lePlano(tr, c.usuario), d.totais.entrada, c.hoje,
+                                          h.arquiteto));
+    for (const ItemTrabalho* it : gravar)
+        insereItem(tr, colunasDoItemSalvo(*it, d, c, res.codigo, res.totais.comissao));
 
     // The slabs kept move to the document's state only from free or from
     // this document's reservation; those it let go become free, and only
@@ -320,12 +244,12 @@ ResultadoGravacao gravaDocumento(kit::db::Transaction& tr, const Gravacao& g)
                      res.codigo);
     if (!mantidas.isEmpty())
         mudaSituacao(tr, mantidas, {Situacao::Livre, Situacao::Reservada},
-                     g.pedido ? Situacao::Vendida : Situacao::Reservada, res.codigo);
+                     h.baixado ? Situacao::Vendida : Situacao::Reservada, res.codigo);
 
-    executa(tr, "delete from X_MOVITEMP where USUARIO = :U and EXCLUIR = 'X'", {{"U", g.usuario}});
+    executa(tr, "delete from X_MOVITEMP where USUARIO = :U and EXCLUIR = 'X'", {{"U", c.usuario}});
     if (gravar.empty()) {
         // Every row was marked: the document goes.
-        if (alteracao) executa(tr, "delete from MOVIMENTO_C where CODIGO = :C", {{"C", g.codigo}});
+        if (alteracao) executa(tr, "delete from MOVIMENTO_C where CODIGO = :C", {{"C", h.codigo}});
         res.excluido = true;
     } else {
         res.versao = versaoDoDocumento(tr, res.codigo);

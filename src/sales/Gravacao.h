@@ -1,6 +1,7 @@
-// Saving a slab document: the work rows of the user become the document's
-// items, the header is written, an order gets its contract number and the
-// slabs move to the state the document gives them.
+// Saving a quote window's document (sales::Documento, of either kind): the
+// work rows of the user become the document's items, the header is written
+// (sales/Colunas.h), an order gets its contract number and the slabs move to
+// the state the document gives them.
 //
 // One call is one unit inside the caller's transaction, which commits once:
 // the totals recomputed into the work rows, the contract counter, the header,
@@ -11,6 +12,8 @@
 #pragma once
 
 #include "kit/db/Db.h"
+#include "sales/Colunas.h"
+#include "sales/Documento.h"
 #include "sales/Recalculo.h"
 
 #include <QDate>
@@ -28,38 +31,6 @@ inline const QString kDocumentoAlterado =
     QStringLiteral("O documento não é mais um orçamento desta estação: foi excluído ou alterado em outra estação. "
                    "Nada foi gravado.");
 
-// What the save needs of the window, as plain values.
-struct Gravacao {
-    QString modo;               // "1" new, "2" altering a loaded quote, "3" payment terms only
-    int codigo = 0;             // the loaded document (modes "2" and "3")
-    qint64 versao = 0;          // mode "2": the stored header's change stamp when it was loaded
-                                // (DocumentoSalvo::versao, or ResultadoGravacao::versao of the last save)
-    bool pedido = false;        // "Baixado" selected
-    QString tipoVenda;          // "1" "A Vista", "2" "A Prazo", empty: neither
-    QString tipoPagamento;      // TABDESH.CODIGO of the chosen payment form, as text
-    bool pagamentoRefeito = false;
-    int usuario = 0;            // work rows' owner (X_MOVITEMP.USUARIO)
-    QString nomeUsuario;        // written to the header's USUARIO
-    QString codcli, nomcli;     // requester
-    QDate data;                 // "Data:"
-    QDate hoje;
-    QString vendedor;           // seller's name
-    QString arquiteto;          // architect's name (empty: none)
-    QString modalidade;         // marketing modality (COLOCADOR)
-    QString obs;
-    QString prazoEntrega;       // PRENTREGA
-    QString pedidoOrigem;       // "N. Pedido:" (empty: none)
-    QString cliente;            // "Cliente:"
-    double percentualArquiteto = 0;   // "Comissão - Arquiteto (%)"
-    double desconto = 0;        // "Valor do Desc.:"
-    double frete = 0;           // "Frete"
-    double terceirizado = 0;    // the hidden amount that decides SITUACAO
-    double totalParcelas = 0;   // total of the instalment plan generated
-    double entrada = 0;         // the down payment the window holds ("Entrada:")
-    int codColo = 0;            // billing client confirmed (COD_COLO), 0: none
-    ParametrosRecalculo parametros;
-};
-
 struct ResultadoGravacao {
     int codigo = 0;             // the saved document's CODIGO
     int contrato = 0;           // the contract number drawn, 0 when none
@@ -72,31 +43,33 @@ struct ResultadoGravacao {
 // Throws data::Recusa with kInformarCliente when `cliente` is empty.
 void confereCliente(const QString& cliente);
 
-// Saves the document of user `g.usuario`'s work rows. Refuses (data::Recusa)
-// a requester that is no client number, an empty list, an order on credit,
-// a loaded document that is no longer the quote it was, and slabs taken by
-// another workstation; the caller's rollback then leaves everything as it
-// was.
+// Saves document `d` of a quote window: user `c.usuario`'s work rows are its
+// items; the header, the parties, the totals and the mode are the model's
+// (Documento). Refuses (data::Recusa) a requester that is no client number,
+// an empty list, an order on credit, a loaded document that is no longer the
+// quote it was, and slabs taken by another workstation; the caller's
+// rollback then leaves everything as it was.
 //
-// An alteration takes the stored header first, in one conditional statement
-// that also checks its change stamp against `g.versao`: a quote saved,
-// converted, released or deleted at another workstation since it was loaded
-// is refused with kDocumentoAlterado (nothing of the stale load is written
-// over it), and only then are the stored items read, so an item can never
-// be deleted without its slab being freed. A header held right now by
-// another workstation's release or save is tried again for a moment, then
-// refused naming the document.
+// An alteration (Modo::Alteracao) takes the stored header first, in one
+// conditional statement that also checks its change stamp against
+// `d.cabecalho.versao`: a quote saved, converted, released or deleted at
+// another workstation since it was loaded is refused with
+// kDocumentoAlterado (nothing of the stale load is written over it), and
+// only then are the stored items read, so an item can never be deleted
+// without its slab being freed. A header held right now by another
+// workstation's release or save is tried again for a moment, then refused
+// naming the document.
 //
 // After the header is written, in the same transaction, the rest of the
-// document follows: a save that makes the document an order writes its
-// receivables and commission rows (sales/Recebiveis.h) from the header just
-// written, user `g.usuario`'s instalment rows and `g.entrada`; then the
-// items, slabs and work rows. Mode "3" redoes only the payment terms of the
-// loaded order: its kind and form, and its receivables replaced by user
-// `g.usuario`'s instalment rows (see refazFormaDePagamento in
-// sales/Parcelas.h), refused when none is chosen or any receivable has a
-// payment.
-ResultadoGravacao gravaDocumento(kit::db::Transaction& tr, const Gravacao& g);
+// document follows: a save that makes the document an order ("Baixado"
+// chosen) writes its receivables and commission rows (sales/Recebiveis.h)
+// from the header just written, the user's instalment rows and the down
+// payment; then the items, slabs and work rows. Modo::Pagamento redoes only
+// the payment terms of the loaded order: its kind and form, and its
+// receivables replaced by the user's instalment rows (see
+// refazFormaDePagamento in sales/Parcelas.h), refused when none is chosen
+// or any receivable has a payment. Any other mode has nothing to save.
+ResultadoGravacao gravaDocumento(kit::db::Transaction& tr, const Documento& d, const Contexto& c);
 
 // The settings of the recomputation, from the settings row PARAM.
 ParametrosRecalculo parametrosDoParam(kit::db::Transaction& tr);

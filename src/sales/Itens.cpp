@@ -2,6 +2,7 @@
 
 #include "data/Comandos.h"
 #include "kit/text/Text.h"
+#include "sales/Colunas.h"
 
 #include <limits>
 
@@ -95,59 +96,29 @@ std::vector<ItemTrabalho> itensDoUsuario(kit::db::Transaction& tr, int usuario)
 
 namespace {
 
-// The row's values by column, COD1 aside.
+// The work row's values by column, COD1 aside: the item's own columns, and
+// those only the work list keeps.
 QVariantMap valoresDoItem(const ItemTrabalho& it)
 {
-    const QVariant semProduto;
-    auto pr = [&](double v) { return it.temProduto ? QVariant(v) : semProduto; };
-    return {{"USUARIO", it.usuario},
-            {"I_VENDAS", it.iVendas},
-            {"TIPO", textoOuNulo(it.tipo)},
-            {"DATA", dataOuNula(it.data)},
-            {"VENDEDOR", textoOuNulo(it.vendedor.left(50))},
-            {"CODCLI", textoOuNulo(it.codcli.left(10))},
-            {"N_FABRICANTE", textoOuNulo(it.nFabricante.left(30))},
-            {"COD_PRODUTO", textoOuNulo(it.codProduto.left(10))},
-            {"DESCRICAO", textoOuNulo(it.descricao.left(60))},
-            {"DESCRICAO1", textoOuNulo(it.descricao1.left(120))},
-            {"MARCA", textoOuNulo(it.marca.left(30))},
-            {"QTDE", it.qtde},
-            {"QTDE_M2", it.qtdeM2},
-            {"UM", textoOuNulo(it.um.left(5))},
-            {"UN", textoOuNulo(it.un.left(5))},
-            {"ICMS", it.icms},
-            {"TOTAL_ICMS", it.totalIcms},
-            {"PRECO_UNIT", it.precoUnit},
-            {"PRECO_VISTA", it.precoVista},
-            {"PRECO_PRAZO", it.precoPrazo},
-            {"DESCONTO", it.desconto},
-            {"TOTAL_VISTA", it.totalVista},
-            {"TOTAL_PRAZO", it.totalPrazo},
-            {"GL", it.gl},
-            {"COMISSAO_VISTA", it.comissaoVista},
-            {"COMISSAO_PRAZO", it.comissaoPrazo},
-            {"COMPRIMENTO", it.comprimento},
-            {"LARGURA", it.largura},
-            {"AMBIENTE", textoOuNulo(it.ambiente.left(50))},
-            {"MAODEOBRA", it.maodeobra},
-            {"GRUPO", textoOuNulo(it.grupo.left(40))},
-            {"TIPO_ITEM", textoOuNulo(it.tipoItem.left(1))},
-            {"LINHA", textoOuNulo(it.linha.left(1))},
-            {"PR_FRETE", pr(it.prFrete)},
-            {"PR_ICMS_D", pr(it.prIcmsD)},
-            {"PR_CUSTO_PRODUCAO", pr(it.prCustoProducao)},
-            {"PR_CUSTO_FIXO", pr(it.prCustoFixo)},
-            {"PR_CUSTO_INSUMOS", pr(it.prCustoInsumos)},
-            {"PR_GANHO_LIQ", pr(it.prGanhoLiq)},
-            {"PR_CUSTO", pr(it.prCusto)},
-            {"QTDE_E", it.qtdeE},
-            {"QTDE_M2_E", it.qtdeM2E},
-            {"COMPRIMENTO_E", it.comprimentoE},
-            {"LARGURA_E", it.larguraE},
-            {"JUNTA", textoOuNulo(it.junta.left(2))},
-            {"ITEM_SERV", it.temProduto || it.itemServ != 0 ? QVariant(it.itemServ) : QVariant()},
-            {"PEDIDO", it.pedido != 0 ? QVariant(it.pedido) : QVariant()},
-            {"EXCLUIR", it.excluir ? QVariant(QStringLiteral("X")) : QVariant()}};
+    QVariantMap v = colunasDoItem(it);
+    v.insert({{"USUARIO", it.usuario},
+              {"I_VENDAS", it.iVendas},
+              {"TIPO", textoOuNulo(it.tipo)},
+              {"DATA", dataOuNula(it.data)},
+              {"VENDEDOR", textoOuNulo(it.vendedor.left(50))},
+              {"CODCLI", textoOuNulo(it.codcli.left(10))},
+              {"COMISSAO_VISTA", it.comissaoVista},
+              {"COMISSAO_PRAZO", it.comissaoPrazo},
+              {"TIPO_ITEM", textoOuNulo(it.tipoItem.left(1))},
+              {"LINHA", textoOuNulo(it.linha.left(1))},
+              {"QTDE_E", it.qtdeE},
+              {"QTDE_M2_E", it.qtdeM2E},
+              {"COMPRIMENTO_E", it.comprimentoE},
+              {"LARGURA_E", it.larguraE},
+              {"ITEM_SERV", it.temProduto || it.itemServ != 0 ? QVariant(it.itemServ) : QVariant()},
+              {"PEDIDO", it.pedido != 0 ? QVariant(it.pedido) : QVariant()},
+              {"EXCLUIR", it.excluir ? QVariant(QStringLiteral("X")) : QVariant()}});
+    return v;
 }
 
 }  // namespace

@@ -2,10 +2,9 @@
 
 #include "data/Sessao.h"
 #include "kit/ui/Guard.h"
-#include "sales/U_Vendasd.h"
+#include "sales/RecebedorParte.h"
 
 #include <QLayout>
-#include <QLineEdit>
 #include <QPushButton>
 
 TF_Pesclivend* F_Pesclivend = nullptr;
@@ -57,12 +56,10 @@ void TF_Pesclivend::BitBtn1Click()
 
 void TF_Pesclivend::FormClose()
 {
-    if (F_Vendasd) {
+    if (auto* destino = dynamic_cast<sales::RecebedorParte*>(owner())) {
         const bool temLinha = Query1.active() && !Query1.isEmpty();
-        F_Vendasd->Edit5->setText(temLinha ? QString::number(Query1.fieldByName("CODIGO").asInteger()) : "0");
-        F_Vendasd->Edit2->setText(temLinha ? Query1.fieldByName("NOME").asString() : QString());
-        F_Vendasd->doc.cabecalho.codcli = F_Vendasd->Edit5->text();
-        F_Vendasd->doc.cabecalho.nomcli = F_Vendasd->Edit2->text();
+        destino->recebeSolicitante(temLinha ? QString::number(Query1.fieldByName("CODIGO").asInteger()) : "0",
+                                   temLinha ? Query1.fieldByName("NOME").asString() : QString());
     }
     Query1.close();
 }

@@ -1,7 +1,8 @@
-// The requester search of the slab quote window ("Pesquisa de Clientes"
-// over the requester registry SOLICITANTE): on closing, whatever closed it,
-// the requester under the cursor becomes the document's party (code and
-// name); an empty list leaves code "0" and no name.
+// The requester search of the quote windows ("Pesquisa de Clientes" over
+// the requester registry SOLICITANTE): on closing, whatever closed it, the
+// requester under the cursor becomes the document's party (code and name),
+// handed to the window that opened it (sales::RecebedorParte); an empty list
+// leaves code "0" and no name.
 #pragma once
 
 #include "forms/Pesquisa.h"

@@ -1,10 +1,10 @@
 #include "sales/U_Pesclivenf.h"
 
 #include "kit/ui/Guard.h"
-#include "sales/U_Vendasd.h"
+#include "sales/Documento.h"
+#include "sales/RecebedorParte.h"
 
 #include <QLayout>
-#include <QLineEdit>
 #include <QPushButton>
 
 TF_Pesclivenf* F_Pesclivenf = nullptr;
@@ -52,7 +52,6 @@ TF_Pesclivenf::~TF_Pesclivenf()
 
 void TF_Pesclivenf::devolve(const QVariant&)
 {
-    if (!F_Vendasd) return;
-    F_Vendasd->Edit12->setText(Query1.fieldByName("CLI_NOME").asString().left(sales::kTamanhoCliente));
-    F_Vendasd->doc.cabecalho.cliente = F_Vendasd->Edit12->text();
+    if (auto* destino = dynamic_cast<sales::RecebedorParte*>(owner()))
+        destino->recebeCliente(Query1.fieldByName("CLI_NOME").asString().left(sales::kTamanhoCliente));
 }

@@ -1,7 +1,8 @@
-// The client search of the slab quote window ("Pesquisa de Clientes" over
-// the client registry): on closing, whatever closed it, the name of the
-// client under the cursor becomes the document's client reference. An empty
-// list hands nothing back.
+// The client search of the quote windows ("Pesquisa de Clientes" over the
+// client registry): on closing, whatever closed it, the name of the client
+// under the cursor becomes the document's client reference, handed to the
+// window that opened it (sales::RecebedorParte). An empty list hands nothing
+// back.
 #pragma once
 
 #include "forms/Pesquisa.h"

@@ -4,6 +4,7 @@
 
 #include "data/Comandos.h"
 #include "data/Operacao.h"
+#include "data/Rights.h"
 #include "data/Sessao.h"
 #include "data/U_DM.h"
 #include "kit/text/Text.h"
@@ -43,11 +44,9 @@ std::function<void(QWidget*)> AbrePesquisaDocumentos = [](QWidget* dono) { data:
 
 namespace {
 
-// A 1-based position of a rights string or a switch string; a string too
-// short reads as not set there.
+// A 1-based position of a switch string; a string too short reads as not
+// set there.
 QChar posicao(const QString& s, int pos) { return s.size() >= pos ? s.at(pos - 1) : QChar(); }
-
-bool temDireito(int pos) { return posicao(data::sessao().usuario.libera, pos) == QLatin1Char('S'); }
 
 }  // namespace
 
@@ -58,6 +57,7 @@ TF_Vendasd::TF_Vendasd(QWidget* owner) : kit::ui::Form(owner)
     setKeyPreviewMoves(KeyMoves::Enter);
     buildDatasets();
     buildControls();
+    ligaCabecalho();
     criaEntradasDePagamento();
     montaPeriferia();
     montaResumo();
@@ -290,7 +290,7 @@ void TF_Vendasd::FormShow()
     o.valorUnitario = v(23);
     o.texto = v(24);
     o.semLogomarca = v(31);
-    if (!temDireito(107)) o.imprimirResumo = false;   // the option is not even shown
+    if (!rights::PosicaoLiberada(107)) o.imprimirResumo = false;   // the option is not even shown
     doc.item.descontoEmPercentual = v(3);
 
     const bool verRt = Qy_Param.fieldByName("VERRT").asString() == QLatin1String("1");
@@ -377,7 +377,7 @@ void TF_Vendasd::SpeedButton4Click()
 
 void TF_Vendasd::BitBtn14Click()
 {
-    if (!temDireito(88)) {
+    if (!rights::PosicaoLiberada(88)) {
         kit::ui::prompts().message(kNaoAutorizado);
         return;
     }
@@ -393,7 +393,7 @@ void TF_Vendasd::BitBtn14Click()
 void TF_Vendasd::CadastrodeClientes1Click()
 {
     OrigemPesqFun = "2";
-    if (!temDireito(23)) {
+    if (!rights::PosicaoLiberada(23)) {
         kit::ui::prompts().message(kNaoAtuorizado);
         return;
     }
@@ -408,7 +408,7 @@ void TF_Vendasd::BitBtn18Click()
 {
     // Writes to the requester's address as the client registry holds it.
     bool ok = false;
-    const int codigo = Edit5->text().trimmed().toInt(&ok);
+    const int codigo = doc.cabecalho.codcli.trimmed().toInt(&ok);
     const QStringList emails =
         ok ? data::primeiraColuna(Consulta, "select CLI_EMAIL from CLIENTES where CLI_NUMERO = :C", {{"C", codigo}})
            : QStringList();
@@ -435,7 +435,7 @@ void TF_Vendasd::recarregaItens()
 
 void TF_Vendasd::DBGrid1DblClick()
 {
-    if (!RadioButton1->isChecked() || !tMovitemp.active() || tMovitemp.eof()) return;
+    if (doc.cabecalho.baixado || !tMovitemp.active() || tMovitemp.eof()) return;
     const int cod1 = tMovitemp.fieldByName("COD1").asInt();
     data::Operacao op(Transtemp, {DBGrid1}, "Houve erro na gravação!");
     sales::alternaExclusao(op.transacao(), usuario(), cod1);
@@ -469,16 +469,16 @@ void TF_Vendasd::DBGrid1CellClick()
 
 void TF_Vendasd::DBGrid1KeyUp()
 {
-    if (doc.estado.modoDocumento == QLatin1String("2")) DBGrid1CellClick();
+    if (doc.estado.modo == sales::Modo::Alteracao) DBGrid1CellClick();
 }
 
 void TF_Vendasd::DBGrid1KeyDown()
 {
-    if (Edit5->text().isEmpty()) {
+    if (doc.cabecalho.codcli.isEmpty()) {
         kit::ui::prompts().message("É Obrigatório Pesquisar um Cliente que Faça Parte do Cadastro...");
         return;
     }
-    if (DBLookupComboBox1->currentText().isEmpty()) {
+    if (doc.cabecalho.vendedor.isEmpty()) {
         kit::ui::prompts().message("É Obrigatório O Representante Comercial...");
         return;
     }
@@ -510,7 +510,7 @@ void TF_Vendasd::BitBtn13Click()
         kit::ui::prompts().message("É Necessario Ter Produto...");
         return;
     }
-    if (doc.item.total <= 0 && !RadioButton2->isChecked()) {
+    if (doc.item.total <= 0 && !doc.cabecalho.baixado) {
         kit::ui::prompts().message("Não Pode Ter Lançamento Com Valor 0.00");
         return;
     }
@@ -563,8 +563,7 @@ void TF_Vendasd::cmdExcluirClick()
 
 void TF_Vendasd::RealEdit13Exit()
 {
-    const QString modo = doc.estado.modoDocumento;
-    BitBtn2->setEnabled(modo == QLatin1String("1") || modo == QLatin1String("2"));
+    BitBtn2->setEnabled(doc.estado.modo == sales::Modo::Novo || doc.estado.modo == sales::Modo::Alteracao);
     const sales::SaidaDesconto s = sales::saidaDoDesconto(doc.totais, faixas(), doc.cabecalho.tipoVenda == sales::kVendaAVista);
     descontoAguardaSenha = s.pedeSenha;
     if (s.pedeSenha) BitBtn2->setEnabled(false);
@@ -644,7 +643,7 @@ void TF_Vendasd::BitBtn17Click() { kit::ui::runModal<TF_Pesclivenf>(this, F_Pesc
 
 void TF_Vendasd::Edit11Exit()
 {
-    const QString texto = Edit11->text().trimmed();
+    const QString texto = doc.cabecalho.pedidoOrigem.trimmed();
     if (texto.isEmpty()) return;
     // Only a whole number can name an order.
     bool ok = false;
@@ -659,16 +658,14 @@ void TF_Vendasd::Edit11Exit()
     }
     if (achado.isEmpty()) {
         kit::ui::prompts().message(kPedidoNaoLocalizado);
-        Edit11->clear();
-        Edit12->clear();
         doc.cabecalho.pedidoOrigem.clear();
         doc.cabecalho.cliente.clear();
+        mostraCabecalho();
         return;
     }
-    Edit11->setText(achado[0][0].toString());
-    Edit12->setText(achado[0][1].toString().left(sales::kTamanhoCliente));
-    doc.cabecalho.pedidoOrigem = Edit11->text();
-    doc.cabecalho.cliente = Edit12->text();
+    doc.cabecalho.pedidoOrigem = achado[0][0].toString();
+    doc.cabecalho.cliente = achado[0][1].toString().left(sales::kTamanhoCliente);
+    mostraCabecalho();
 }
 
 bool TF_Vendasd::eventFilter(QObject* watched, QEvent* e)

@@ -14,6 +14,7 @@
 #include "kit/ui/Form.h"
 #include "sales/CarregadorDocumento.h"
 #include "sales/Documento.h"
+#include "sales/RecebedorParte.h"
 #include "sales/Totais.h"
 #include "stock/RecebedorDeChapas.h"
 
@@ -66,13 +67,14 @@ inline const QString kConfirmaRetorno =
 using rights::kUsuarioNaoAutorizado;
 
 class TF_Vendasd : public kit::ui::Form, public RecebedorDeChapas, public sales::FonteDocumento,
-                   public sales::CarregadorDocumento {
+                   public sales::CarregadorDocumento, public sales::RecebedorParte {
     Q_OBJECT
 public:
     explicit TF_Vendasd(QWidget* owner = nullptr);
     ~TF_Vendasd() override;
 
-    // The document's hidden values.
+    // The document. The controls of the header show it and write what is
+    // typed or chosen in them back into it; every command reads it alone.
     sales::Documento doc;
 
     // --- Handlers -----------------------------------------------------------
@@ -114,6 +116,9 @@ public:
     // The order search closed on a document, or on none.
     void carregaDocumento(const sales::DocumentoCarregado& documento) override;
     void semDocumento() override;
+    // The party searches closed on a requester or a client.
+    void recebeSolicitante(const QString& codigo, const QString& nome) override;
+    void recebeCliente(const QString& nome) override;
     void BitBtn6Click();              // "&Imprimir": work rows, document printout, summary
 
     // The stock list hands a slab over: as if its number were written into
@@ -124,15 +129,15 @@ public:
     const sales::Documento& documento() const override { return doc; }
     std::vector<sales::ItemTrabalho> itens() const override;
     const sales::DadosImpressao& dadosImpressao() const override { return impressao_; }
-    // What the printouts read, taken from the window and the database now.
-    sales::DadosImpressao tiraDadosImpressao();
+    // Takes what the printouts read now (sales::dadosImpressao).
+    void tiraDadosImpressao();
     // Set by leaving "Valor do Desc.:" with a discount above the last band:
     // a master's password must release it (the release panel's work).
     bool descontoAguardaSenha = false;
-    // The hidden instalment fields a loaded document fills: the first due
-    // date ("MaskEdit2") and the down payment ("RealEdit15").
+    // The hidden instalment field a loaded document fills: the first due
+    // date ("MaskEdit2"). The down payment is the document's
+    // (doc.totais.entrada).
     QDate primeiroVencimento;
-    double entrada = 0;
 
     // Reloads the grid on the user's rows (first row current).
     void recarregaItens();
@@ -227,9 +232,12 @@ private:
     void mostraReserva();
     QString controle() const;
     sales::FaixasComissao faixas();
-    void limpaDocumento();            // the idle state's values
+    void limpaDocumento();            // the idle state's values, shown
+    void mostraLimpo();               // the window shows a document with nothing typed
+    void mostraCabecalho();           // the header controls show the document
+    void ligaCabecalho();             // what is typed or chosen in them goes into the document
+    sales::Contexto contexto() const; // the session's user, today, the slab kind
     bool listaVazia();
-    bool posicao76Negada() const;
     bool documentoNaTela() const;
     // The document the search loaded (0: none since the last "&Consultar").
     int documentoCarregado_ = 0;

@@ -5,6 +5,7 @@
 #include "data/Comandos.h"
 #include "data/Commit.h"
 #include "data/Operacao.h"
+#include "data/Rights.h"
 #include "data/Sessao.h"
 #include "kit/text/Text.h"
 #include "kit/ui/DBGrid.h"
@@ -15,6 +16,7 @@
 #include "sales/Parcelas.h"
 #include "sales/Itens.h"
 #include "sales/Liberacao.h"
+#include "sales/Transicoes.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -23,12 +25,6 @@
 #include <QRadioButton>
 
 namespace {
-
-bool temDireito(int pos)
-{
-    const QString& l = data::sessao().usuario.libera;
-    return l.size() >= pos && l.at(pos - 1) == QLatin1Char('S');
-}
 
 // "Houve erro na Gravação!" is what a failed save shows after the server's text.
 const QString kErroNaGravacao = QStringLiteral("Houve erro na Gravação!");
@@ -72,33 +68,73 @@ bool TF_Vendasd::listaVazia()
 
 void TF_Vendasd::limpaDocumento()
 {
-    // The client reference of "N. Pedido:" and "Cliente:" stays as it was.
-    const QString pedidoOrigem = doc.cabecalho.pedidoOrigem;
-    const QString cliente = doc.cabecalho.cliente;
-    doc.cabecalho = sales::Cabecalho{};
-    doc.cabecalho.pedidoOrigem = pedidoOrigem;
-    doc.cabecalho.cliente = cliente;
-    doc.cabecalho.data = kit::ui::today();
-    doc.totais = sales::Totais{};
-    doc.item = sales::CamposItem{};
-    doc.estado = sales::EstadoJanela{};
-    doc.parcelas.clear();
+    sales::limpa(doc, kit::ui::today());
+    mostraLimpo();
+}
+
+void TF_Vendasd::mostraLimpo()
+{
     documentoCarregado_ = 0;
-    for (QLineEdit* e : {Edit1, Edit5, Edit2, Edit3}) e->clear();
-    MaskEdit1->setText(kit::text::formatDate(doc.cabecalho.data));
-    DBLookupComboBox1->setCurrentIndex(-1);
-    if (posicao76Negada()) {
+    Edit3->clear();
+    mostraCabecalho();
+    // A user whose rights say so sells only as himself.
+    if (rights::PosicaoNegada(76))
         DBLookupComboBox1->setCurrentIndex(DBLookupComboBox1->findText(data::sessao().usuario.nome));
-        doc.cabecalho.vendedor = DBLookupComboBox1->currentText();
-    }
-    RadioButton1->setChecked(true);
     mostraReserva();
 }
 
-bool TF_Vendasd::posicao76Negada() const
+void TF_Vendasd::mostraCabecalho()
 {
-    const QString& l = data::sessao().usuario.libera;
-    return l.size() >= 76 && l.at(75) == QLatin1Char('N');
+    const sales::Cabecalho& c = doc.cabecalho;
+    Edit1->setText(sales::numeroNaTela(doc));
+    MaskEdit1->setText(kit::text::formatDate(c.data));
+    // Each control writes itself back into the document (ligaCabecalho):
+    // the values are taken first, so that one shown does not change the next.
+    const QString codcli = c.codcli, nomcli = c.nomcli, vendedor = c.vendedor;
+    const QString pedidoOrigem = c.pedidoOrigem, cliente = c.cliente;
+    const bool baixado = c.baixado;
+    Edit5->setText(codcli);
+    Edit2->setText(nomcli);
+    // A seller no longer in the list is shown as none, and saved as none.
+    DBLookupComboBox1->setCurrentIndex(DBLookupComboBox1->findText(vendedor));
+    Edit11->setText(pedidoOrigem);
+    Edit12->setText(cliente);
+    if (baixado) RadioButton2->setChecked(true);
+    else RadioButton1->setChecked(true);
+}
+
+void TF_Vendasd::ligaCabecalho()
+{
+    sales::Cabecalho& c = doc.cabecalho;
+    connect(Edit5, &QLineEdit::textChanged, this, [&c](const QString& t) { c.codcli = t; });
+    connect(Edit2, &QLineEdit::textChanged, this, [&c](const QString& t) { c.nomcli = t; });
+    connect(DBLookupComboBox1, &QComboBox::currentTextChanged, this, [&c](const QString& t) { c.vendedor = t; });
+    connect(Edit11, &QLineEdit::textChanged, this, [&c](const QString& t) { c.pedidoOrigem = t; });
+    connect(Edit12, &QLineEdit::textChanged, this, [&c](const QString& t) { c.cliente = t; });
+    connect(RadioButton2, &QRadioButton::toggled, this, [&c](bool marcado) { c.baixado = marcado; });
+}
+
+sales::Contexto TF_Vendasd::contexto() const
+{
+    sales::Contexto c;
+    c.usuario = usuario();
+    c.nomeUsuario = data::sessao().usuario.nome;
+    c.hoje = kit::ui::today();
+    c.tipo = sales::TipoDocumento::Chapas;
+    return c;
+}
+
+void TF_Vendasd::recebeSolicitante(const QString& codigo, const QString& nome)
+{
+    doc.cabecalho.codcli = codigo;
+    doc.cabecalho.nomcli = nome;
+    mostraCabecalho();
+}
+
+void TF_Vendasd::recebeCliente(const QString& nome)
+{
+    doc.cabecalho.cliente = nome.left(sales::kTamanhoCliente);
+    mostraCabecalho();
 }
 
 // ---------------------------------------------------------------------------
@@ -113,28 +149,26 @@ void TF_Vendasd::BitBtn1Click()
     }
     recarregaItens();
     DBGrid1->setEnabled(true);
-    doc.totais = sales::Totais{};
-    doc.estado.comissaoLembrada = doc.estado.reservaLembrada = doc.estado.totalLembrado = 0;
-    if (!temDireito(49)) {
+    sales::listaEsvaziada(doc);
+    if (!rights::PosicaoLiberada(49)) {
         kit::ui::prompts().message(kNaoAtuorizado);
         return;
     }
-    limpaDocumento();
-    doc.estado.modoDocumento = QStringLiteral("1");
-    aplicaEstado(Estado::Novo);
     // The number the next order would take; the counter itself moves only
     // when an order is saved.
-    Edit1->setText(QString::number(data::escalar(Consulta, "select VENDAS from CODIFICADOR", {}) + 1));
-    mostraReserva();
+    const int previsto = static_cast<int>(data::escalar(Consulta, "select VENDAS from CODIFICADOR", {}) + 1);
+    sales::novo(doc, kit::ui::today(), previsto);
+    mostraLimpo();
+    aplicaEstado(Estado::Novo);
     SpeedButton1Click();
     Edit2->setFocus();
 }
 
 void TF_Vendasd::BitBtn4Click()
 {
-    if (RadioButton2->isChecked()) {
+    if (doc.cabecalho.baixado) {
         kit::ui::prompts().message(kTrataSeDePedido);
-        doc.estado.modoDocumento.clear();
+        doc.estado.modo = sales::Modo::Nenhum;
         return;
     }
     doc.totais.totalParcelas = 0;
@@ -147,33 +181,23 @@ void TF_Vendasd::BitBtn4Click()
     }
     doc.estado.gravacaoEmAndamento.clear();
     DBGrid1->setEnabled(true);
-    if (!temDireito(50)) {
+    if (!rights::PosicaoLiberada(50)) {
         kit::ui::prompts().message(kNaoAtuorizado);
         return;
     }
-    if (!RadioButton1->isChecked()) return;
-    doc.estado.modoDocumento = QStringLiteral("2");
-    doc.totais.totalReserva = doc.item.reservaTecnica;
-    doc.totais.totalComissao = doc.totais.comissao;
+    if (doc.cabecalho.baixado) return;
+    sales::alterando(doc, kit::ui::today());
     aplicaEstado(Estado::Alterando);
-    doc.cabecalho.data = kit::ui::today();
     MaskEdit1->setText(kit::text::formatDate(doc.cabecalho.data));
-    doc.cabecalho.tipoPagamento.clear();
 }
 
 void TF_Vendasd::BitBtn7Click()
 {
     if (!kit::ui::prompts().confirm(kConfirmaCancelamento)) return;
-    doc.estado.gravacaoEmAndamento.clear();
-    doc.estado.pagamentoRefeito.clear();
-    doc.estado.vencimentoLivre.clear();
-    doc.totais.totalComissao = doc.totais.totalReserva = doc.totais.totalParcelas = 0;
-    doc.estado.comissaoLembrada = doc.estado.reservaLembrada = doc.estado.totalLembrado = 0;
+    sales::cancelado(doc);
     DBGrid1->setEnabled(true);
-    if (doc.cabecalho.tipo == sales::kTipoOrcamento) RadioButton1->setChecked(true);
-    else RadioButton2->setChecked(true);
+    mostraCabecalho();
     aplicaEstado(Estado::CanceladoVazio);
-    doc.cabecalho.tipoVenda.clear();
     if (listaVazia()) return;
 
     limpaDocumento();
@@ -191,18 +215,13 @@ void TF_Vendasd::BitBtn7Click()
 
 void TF_Vendasd::BitBtn5Click()
 {
-    doc.totais.totalComissao = doc.totais.totalReserva = 0;
-    doc.estado.comissaoLembrada = doc.estado.reservaLembrada = doc.estado.totalLembrado = 0;
-    doc.estado.modoDocumento.clear();
+    sales::consultando(doc);
     BitBtn2->setEnabled(false);
     {
         data::Operacao op(Transtemp, {BitBtn5}, data::kErroExclusao);
         sales::limpaItens(op.transacao(), usuario());
         op.conclui();
     }
-    doc.parcelas.clear();
-    doc.totais.descontoPercentual = doc.totais.totalVendas = doc.totais.terceirizado = 0;
-    doc.totais.desconto = doc.totais.totalGeral = 0;
     documentoCarregado_ = 0;
     tMovitemp.close();
 
@@ -219,46 +238,16 @@ void TF_Vendasd::BitBtn5Click()
         }
     }
     if (salvo) {
-        const sales::DocumentoSalvo& s = *salvo;
-        doc.item.reservaTecnica = s.comissaoArquiteto;
-        doc.totais.totalReserva = s.comissaoArquiteto;
-        doc.totais.comissao = s.comissaoVendedor;
-        doc.cabecalho.indComissaoArquiteto = s.indComissaoArquiteto;
-        // An order shows how it is paid; a quote is not yet paid any way.
-        doc.cabecalho.tipoVenda = s.tipo == sales::kTipoPedido ? s.tipoVenda : QString();
-        doc.cabecalho.tipoPagamento = s.tipoPagamento;
-
         sales::ParcelasCarregadas p;
         {
             data::Operacao op(Transtemp, {BitBtn5}, data::kErroGravacao);
-            p = sales::carregaParcelas(op.transacao(), s.codigo, usuario());
+            p = sales::carregaParcelas(op.transacao(), salvo->codigo, usuario());
             op.conclui();
         }
-        doc.parcelas = sales::lePlano(Transtemp, usuario());
-        doc.totais.descontoPercentual =
-            doc.totais.totalVendas == 0 ? 0 : doc.totais.desconto / doc.totais.totalVendas * 100;
+        sales::carregado(doc, *salvo, p, sales::lePlano(Transtemp, usuario()));
         primeiroVencimento = p.quantidade > 0 ? p.primeiroVencimento : kit::ui::today();
-        entrada = p.entrada;
-
         aplicaEstado(Estado::Carregado);
-        doc.cabecalho.codigo = s.codigo;
-        doc.cabecalho.tipo = s.tipo;
-        doc.cabecalho.contrato = s.contrato;
-        doc.cabecalho.codColo = s.codColo;
-        doc.cabecalho.versao = s.versao;
-        doc.cabecalho.data = s.data;
-        doc.cabecalho.codcli = s.codcli;
-        doc.cabecalho.nomcli = s.nomcli;
-        doc.cabecalho.vendedor = s.vendedor;
-        doc.cabecalho.arquiteto = s.arquiteto;
-        doc.cabecalho.modalidade = s.modalidade;
-        doc.cabecalho.prazoEntrega = s.prazoEntrega;
-        doc.cabecalho.obs = s.obs;
-        Edit1->setText(QString::number(s.codigo));
-        MaskEdit1->setText(kit::text::formatDate(s.data));
-        Edit5->setText(s.codcli);
-        Edit2->setText(s.nomcli);
-        DBLookupComboBox1->setCurrentIndex(DBLookupComboBox1->findText(s.vendedor));
+        mostraCabecalho();
         mostraReserva();
     } else {
         documentoCarregado_ = 0;
@@ -270,18 +259,8 @@ void TF_Vendasd::BitBtn5Click()
 void TF_Vendasd::carregaDocumento(const sales::DocumentoCarregado& d)
 {
     documentoCarregado_ = d.codigo;
-    doc.totais.totalVendas = d.totalVendas;
-    doc.totais.terceirizado = d.maoDeObra;
-    doc.totais.desconto = d.desconto;
-    doc.totais.frete = d.frete;
-    doc.totais.totalGeral = d.totalGeral;
-    if (d.reservado) RadioButton1->setChecked(true);
-    else RadioButton2->setChecked(true);
-    doc.cabecalho.tipo = d.reservado ? sales::kTipoOrcamento : sales::kTipoPedido;
-    Edit11->setText(d.nPedido);
-    Edit12->setText(d.cliente.left(sales::kTamanhoCliente));
-    doc.cabecalho.pedidoOrigem = d.nPedido;
-    doc.cabecalho.cliente = Edit12->text();
+    sales::carregadoDaPesquisa(doc, d);
+    mostraCabecalho();
 }
 
 void TF_Vendasd::semDocumento() { documentoCarregado_ = 0; }
@@ -291,38 +270,8 @@ void TF_Vendasd::semDocumento() { documentoCarregado_ = 0; }
 
 void TF_Vendasd::BitBtn2Click()
 {
-    sales::confereCliente(Edit12->text());
+    sales::confereCliente(doc.cabecalho.cliente);
     if (!kit::ui::prompts().confirm(doc.cabecalho.prazoEntrega + ", Confirma Esta Operação?")) return;
-
-    const data::Usuario& u = data::sessao().usuario;
-    sales::Gravacao g;
-    g.modo = doc.estado.modoDocumento;
-    g.codigo = doc.cabecalho.codigo;
-    g.versao = doc.cabecalho.versao;
-    g.pedido = RadioButton2->isChecked();
-    g.tipoVenda = doc.cabecalho.tipoVenda;
-    g.tipoPagamento = doc.cabecalho.tipoPagamento;
-    g.pagamentoRefeito = doc.estado.pagamentoRefeito == QLatin1String("1");
-    g.usuario = usuario();
-    g.nomeUsuario = u.nome;
-    g.codcli = Edit5->text().trimmed();
-    g.nomcli = Edit2->text();
-    g.data = doc.cabecalho.data;
-    g.hoje = kit::ui::today();
-    g.vendedor = DBLookupComboBox1->currentText();
-    g.arquiteto = doc.cabecalho.arquiteto;
-    g.modalidade = doc.cabecalho.modalidade;
-    g.obs = doc.cabecalho.obs;
-    g.prazoEntrega = doc.cabecalho.prazoEntrega;
-    g.pedidoOrigem = Edit11->text().trimmed();
-    g.cliente = Edit12->text();
-    g.percentualArquiteto = doc.cabecalho.indComissaoArquiteto;
-    g.desconto = doc.totais.desconto;
-    g.frete = doc.totais.frete;
-    g.terceirizado = doc.totais.terceirizado;
-    g.totalParcelas = doc.totais.totalParcelas;
-    g.entrada = entrada;
-    g.codColo = doc.cabecalho.codColo;
 
     // One transaction: everything below is written, or nothing is, and every
     // control listed gets back the state it had.
@@ -337,46 +286,22 @@ void TF_Vendasd::BitBtn2Click()
                           {BitBtn1, BitBtn4, BitBtn7, BitBtn2, BitBtn5, BitBtn6, BitBtn3, Edit10, Edit2, SpeedButton1,
                            DBLookupComboBox1, RadioButton1, RadioButton2, DBGrid1},
                           kErroNaGravacao);
-        g.parametros = sales::parametrosDoParam(op.transacao());
-        r = sales::gravaDocumento(op.transacao(), g);
+        r = sales::gravaDocumento(op.transacao(), doc, contexto());
         op.conclui();
     }
 
     // Back to browsing, with the saved document on screen.
-    doc.totais.totalVendas = r.totais.totalVendas;
-    doc.totais.totalGeral = r.totais.totalGeral;
-    doc.totais.comissao = 0;
-    doc.totais.descontoPercentual = 0;
-    doc.totais.totalComissao = doc.totais.totalReserva = doc.totais.totalParcelas = 0;
-    doc.estado.modoDocumento.clear();
-    doc.estado.contadorItens = 0;
-    doc.estado.alteraItem.clear();
-    doc.estado.pagamentoRefeito.clear();
-    doc.estado.vencimentoLivre.clear();
-    doc.estado.comissaoLembrada = doc.estado.reservaLembrada = doc.estado.totalLembrado = 0;
-    doc.cabecalho.tipoPagamento.clear();
-    doc.item = sales::CamposItem{};
-    mostraReserva();
+    const auto relido = r.excluido ? std::nullopt : sales::leDocumento(Transtemp, r.codigo);
+    sales::gravado(doc, r, relido, kit::ui::today());
     recarregaItens();
     if (r.excluido) {
         limpaDocumento();
         aplicaEstado(Estado::Ocioso);
         return;
     }
-    // The commission and the reserve as the save wrote them, read back as
-    // "&Consultar" reads them: the summary printed now shows what it shows
-    // after a reload.
-    if (const auto salvo = sales::leDocumento(Transtemp, r.codigo)) {
-        doc.totais.comissao = salvo->comissaoVendedor;
-        doc.totais.totalReserva = salvo->comissaoArquiteto;
-        mostraReserva();
-    }
-    doc.cabecalho.codigo = r.codigo;
-    doc.cabecalho.versao = r.versao;
-    doc.cabecalho.tipo = g.pedido ? sales::kTipoPedido : sales::kTipoOrcamento;
-    if (r.contrato > 0) doc.cabecalho.contrato = r.contrato;
+    mostraReserva();
     documentoCarregado_ = r.codigo;
-    Edit1->setText(QString::number(r.codigo));
+    Edit1->setText(sales::numeroNaTela(doc));
     aplicaEstado(Estado::Gravado);
 }
 
@@ -387,13 +312,13 @@ bool TF_Vendasd::documentoNaTela() const
 {
     // Only the document loaded or saved and shown in "Documento:", and never
     // while a new one is being entered.
-    return doc.estado.modoDocumento != QLatin1String("1") && documentoCarregado_ > 0 &&
-           doc.cabecalho.codigo == documentoCarregado_ && Edit1->text() == QString::number(documentoCarregado_);
+    return doc.estado.modo != sales::Modo::Novo && documentoCarregado_ > 0 &&
+           doc.cabecalho.codigo == documentoCarregado_;
 }
 
 void TF_Vendasd::CancelarReserva1Click()
 {
-    if (!RadioButton1->isChecked() || !documentoNaTela()) {
+    if (doc.cabecalho.baixado || !documentoNaTela()) {
         kit::ui::prompts().message(sales::kNaoEReserva);
         return;
     }
@@ -405,7 +330,8 @@ void TF_Vendasd::CancelarReserva1Click()
         op.conclui();
     }
     tMovitemp.close();
-    limpaDocumento();
+    sales::liberado(doc, kit::ui::today());
+    mostraLimpo();
     aplicaEstado(Estado::Ocioso);
 }
 
@@ -430,7 +356,6 @@ void TF_Vendasd::RetornarumPedidoparaReserva1Click()
         versao = sales::retornaParaReserva(op.transacao(), doc.cabecalho.codigo);
         op.conclui();
     }
-    RadioButton1->setChecked(true);
-    doc.cabecalho.tipo = sales::kTipoOrcamento;
-    doc.cabecalho.versao = versao;
+    sales::retornadoParaReserva(doc, versao);
+    mostraCabecalho();
 }

@@ -3,6 +3,7 @@
 // replaces the order's receivables in one operation (sales/Gravacao.h).
 #include "data/Commit.h"
 #include "data/Operacao.h"
+#include "data/Rights.h"
 #include "data/Sessao.h"
 #include "kit/ui/Guard.h"
 #include "kit/ui/Seams.h"
@@ -35,15 +36,13 @@ void TF_Vendasd::criaEntradasDePagamento()
 void TF_Vendasd::Refazerformadepagamento1Click()
 {
     kit::ui::Prompts& p = kit::ui::prompts();
-    if (!RadioButton2->isChecked()) return p.message(sales::kNaoEPedido);
-    const QString modo = doc.estado.modoDocumento;
-    if (!modo.isEmpty() && modo != QLatin1String("0")) return p.message(sales::kOrcamentoEmEdicao);
-    const data::Usuario& u = data::sessao().usuario;
-    if (!u.master && !marcado(u.libera, 128, 'S')) return p.message(sales::kRefazerNaoAutorizado);
+    if (!doc.cabecalho.baixado) return p.message(sales::kNaoEPedido);
+    if (doc.estado.modo != sales::Modo::Nenhum) return p.message(sales::kOrcamentoEmEdicao);
+    if (!rights::atende(rights::posOuMaster(128))) return p.message(sales::kRefazerNaoAutorizado);
     if (sales::possuiPagamento(Consulta, doc.cabecalho.codigo)) return p.message(sales::kPossuiPagamento);
     if (!p.confirm(sales::kConfirmaRefazer)) return;
 
-    doc.estado.modoDocumento = "3";
+    doc.estado.modo = sales::Modo::Pagamento;
     doc.estado.pagamentoRefeito = "1";
     doc.estado.vencimentoLivre = "1";
     for (QPushButton* b : {BitBtn1, BitBtn4, BitBtn5, BitBtn6}) b->setEnabled(false);

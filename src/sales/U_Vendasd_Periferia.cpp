@@ -122,7 +122,7 @@ void TF_Vendasd::BitBtn26Click() { Panel16->setVisible(false); }
 
 void TF_Vendasd::SituaoFinanceira1Click()
 {
-    kit::ui::runModal<TF_Sitfind>(this, F_Sitfind, Edit5->text());
+    kit::ui::runModal<TF_Sitfind>(this, F_Sitfind, doc.cabecalho.codcli);
 }
 
 // ---------------------------------------------------------------------------
@@ -166,6 +166,6 @@ void TF_Vendasd::CheckBox23Click() { mudaCaixa(*this, Caixa::ImagemAmpliada, Che
 // opens the printout directly.
 void TF_Vendasd::Normasparaentregadomaterial1Click()
 {
-    impressao_ = tiraDadosImpressao();
+    tiraDadosImpressao();
     sales::abreImpresso(QStringLiteral("TF_Normasd"), this, *this);
 }

@@ -3,6 +3,7 @@
 #include "sales/U_Vendasd.h"
 
 #include "data/Operacao.h"
+#include "data/Rights.h"
 #include "data/Sessao.h"
 #include "kit/ui/Guard.h"
 #include "kit/ui/Seams.h"
@@ -51,12 +52,11 @@ void TF_Vendasd::imprimeResumo(const QString& tipo)
     }
     recarregaItens();
     if (tipo == QLatin1String("1")) {
-        const QString& libera = data::sessao().usuario.libera;
-        if (libera.size() < 107 || libera.at(106) != QLatin1Char('S')) {
+        if (!rights::PosicaoLiberada(107)) {
             kit::ui::prompts().message(kSemDireito);
             return;
         }
     }
-    impressao_ = tiraDadosImpressao();
+    tiraDadosImpressao();
     sales::abreImpresso(QStringLiteral("TF_Resumod"), this, *this);
 }

@@ -26,7 +26,7 @@ void TF_Vendasd::montaRomaneio()
 void TF_Vendasd::ImpressodeRomaneiosemordemdeproduo1Click()
 {
     // The order as chosen on screen, saved or not.
-    if (!RadioButton2->isChecked()) {
+    if (!doc.cabecalho.baixado) {
         kit::ui::prompts().message(kNaoEhPedido);
         return;
     }
@@ -39,6 +39,6 @@ void TF_Vendasd::ImpressodeRomaneiosemordemdeproduo1Click()
     recarregaItens();
     if (!Qy_Param.active()) Qy_Param.open();
     if (Qy_Param.fieldByName("ROMANEIO").asString() != QLatin1String("1")) return;
-    impressao_ = tiraDadosImpressao();
+    tiraDadosImpressao();
     sales::abreImpresso(QStringLiteral("TF_Romaneiod"), this, *this);
 }

@@ -147,7 +147,7 @@ TEST_F(CicloDoDocumento, AQuoteIsEnteredSavedFoundAlteredIntoAnOrderWithTheButto
         EXPECT_EQ(botoes(w), kMatriz.at(Estado::Ocioso));
 
         novo(w, {1, 2, 3});
-        EXPECT_EQ(w.doc.estado.modoDocumento, "1");
+        EXPECT_EQ(w.doc.estado.modo, sales::Modo::Novo);
         EXPECT_EQ(w.Edit1->text(), "41") << "the next number, shown without drawing it";
         EXPECT_EQ(env.t.scalar("select VENDAS from CODIFICADOR").toInt(), 40);
         EXPECT_EQ(botoes(w).remove(3, 1), QString(kMatriz.at(Estado::Novo)).remove(3, 1));
@@ -156,7 +156,7 @@ TEST_F(CicloDoDocumento, AQuoteIsEnteredSavedFoundAlteredIntoAnOrderWithTheButto
         const int codigo = env.t.scalar("select CODIGO from MOVIMENTO").toInt();
         EXPECT_EQ(w.Edit1->text(), QString::number(codigo));
         EXPECT_EQ(botoes(w), kMatriz.at(Estado::Gravado));
-        EXPECT_TRUE(w.doc.estado.modoDocumento.isEmpty());
+        EXPECT_EQ(w.doc.estado.modo, sales::Modo::Nenhum);
         EXPECT_EQ(estados(), "111");
 
         // The sale's receivables come back as its instalments; a row left out
@@ -170,7 +170,7 @@ TEST_F(CicloDoDocumento, AQuoteIsEnteredSavedFoundAlteredIntoAnOrderWithTheButto
         ASSERT_EQ(w.doc.parcelas.size(), 2u);
         EXPECT_EQ(w.doc.parcelas[0].parcela, "1");
         EXPECT_DOUBLE_EQ(w.doc.parcelas[1].valor, 102);
-        EXPECT_DOUBLE_EQ(w.entrada, 100);
+        EXPECT_DOUBLE_EQ(w.doc.totais.entrada, 100);
         EXPECT_EQ(w.primeiroVencimento, QDate(2024, 4, 15));
         EXPECT_EQ(botoes(w), kMatriz.at(Estado::Carregado));
         EXPECT_TRUE(w.RadioButton1->isChecked());
@@ -180,7 +180,7 @@ TEST_F(CicloDoDocumento, AQuoteIsEnteredSavedFoundAlteredIntoAnOrderWithTheButto
         EXPECT_DOUBLE_EQ(w.doc.totais.totalVendas, 900);
 
         w.BitBtn4->click();
-        EXPECT_EQ(w.doc.estado.modoDocumento, "2");
+        EXPECT_EQ(w.doc.estado.modo, sales::Modo::Alteracao);
         EXPECT_EQ(botoes(w), kMatriz.at(Estado::Alterando));
         // The reference client, which the loaded quote does not carry, from the client search.
         w.Edit12->setText("CONSTRUTORA ALFA");
@@ -200,7 +200,7 @@ TEST_F(CicloDoDocumento, AQuoteIsEnteredSavedFoundAlteredIntoAnOrderWithTheButto
         EXPECT_EQ(w.tMovitemp.recordCount(), 2);
         w.BitBtn4->click();
         env.seams.prompts.expectShown(kTrataSeDePedido);
-        EXPECT_TRUE(w.doc.estado.modoDocumento.isEmpty());
+        EXPECT_EQ(w.doc.estado.modo, sales::Modo::Nenhum);
 
         // "&Cancelar" with a list goes idle; with the list empty it only
         // gives the browsing buttons.
@@ -232,7 +232,7 @@ TEST_F(CicloDoDocumento, ASlabTakenByAnotherWorkstationStopsTheSaveWithItsNumber
         EXPECT_TRUE(env.seams.prompts.last().contains(n(2) + " (documento 77)"))
             << env.seams.prompts.last().toStdString();
         EXPECT_EQ(botoes(w), antes);
-        EXPECT_EQ(w.doc.estado.modoDocumento, "1");
+        EXPECT_EQ(w.doc.estado.modo, sales::Modo::Novo);
         EXPECT_EQ(w.Edit1->text(), "41");
         EXPECT_EQ(env.t.scalar("select count(*) from MOVIMENTO").toInt(), 1);
         EXPECT_EQ(estados(), "010");
@@ -255,7 +255,7 @@ TEST_F(CicloDoDocumento, AQuoteChangedOrDeletedElsewhereAfterItWasLoadedIsToldAn
         // workstation: this save is refused, the other one stands.
         consulta(w);
         w.BitBtn4->click();
-        ASSERT_EQ(w.doc.estado.modoDocumento, "2");
+        ASSERT_EQ(w.doc.estado.modo, sales::Modo::Alteracao);
         env.t.exec("update MOVIMENTO set OBS = 'DA OUTRA ESTACAO', VALOR = 123 where CODIGO = :C", {{"C", codigo}});
         ui::type(w.Edit10, n(3));
         ui::leave(w.Edit10);
@@ -364,7 +364,7 @@ TEST_F(CicloDoDocumento, AnOrderOwesItsTermsShowsThemWhenFoundAndARedoOrAReturnR
         w.BitBtn4->click();
         w.Edit12->setText("CONSTRUTORA ALFA");
         const auto termos = plano(3, 300);
-        w.entrada = 100;
+        w.doc.totais.entrada = 100;
         w.RadioButton2->setChecked(true);
         grava(w);
         ASSERT_EQ(env.t.scalar("select TIPO from MOVIMENTO").toString(), "2");
@@ -377,9 +377,9 @@ TEST_F(CicloDoDocumento, AnOrderOwesItsTermsShowsThemWhenFoundAndARedoOrAReturnR
         somaIgualAoCabecalho("COMIARQ", "COMISSAO_ARQ");
 
         // Found again through the order search: the same down payment and plan.
-        w.entrada = 0;
+        w.doc.totais.entrada = 0;
         consulta(w, true);
-        EXPECT_DOUBLE_EQ(w.entrada, 100);
+        EXPECT_DOUBLE_EQ(w.doc.totais.entrada, 100);
         ASSERT_EQ(w.doc.parcelas.size(), termos.size());
         for (size_t k = 0; k < termos.size(); ++k) {
             EXPECT_EQ(w.doc.parcelas[k].vencimento, termos[k].vencimento);
@@ -396,7 +396,7 @@ TEST_F(CicloDoDocumento, AnOrderOwesItsTermsShowsThemWhenFoundAndARedoOrAReturnR
         plano(4, 225);
         w.Edit12->setText("CONSTRUTORA ALFA");
         grava(w);
-        EXPECT_TRUE(w.doc.estado.modoDocumento.isEmpty());
+        EXPECT_EQ(w.doc.estado.modo, sales::Modo::Nenhum);
         EXPECT_EQ(env.t.rows("select SEQU, VALOR_PA, FPGTO from CONTASR order by SEQU"),
                   (QList<QVariantList>{{0, 100.0, "5"}, {1, 225.0, "5"}, {2, 225.0, "5"}, {3, 225.0, "5"},
                                        {4, 225.0, "5"}}));

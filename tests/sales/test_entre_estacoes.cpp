@@ -30,6 +30,16 @@ using namespace sales;
 
 namespace {
 
+// What a save is given: the document as a window holds it, and its context.
+struct Gravar {
+    Documento d;
+    Contexto c;
+};
+ResultadoGravacao gravaDocumento(kit::db::Transaction& tr, const Gravar& g)
+{
+    return sales::gravaDocumento(tr, g.d, g.c);
+}
+
 QString n(int chapa) { return QString::number(chapa).rightJustified(9, QLatin1Char('0')); }
 
 // The exception a call throws, as text ("" when none).
@@ -172,27 +182,27 @@ protected:
         return d.value_or(DocumentoSalvo{});
     }
 
-    static Gravacao novo(int usuario)
+    static Gravar novo(int usuario)
     {
-        Gravacao g;
-        g.modo = "1";
-        g.usuario = usuario;
-        g.nomeUsuario = "MARIA";
-        g.codcli = "5";
-        g.nomcli = "CONSTRUTORA ALFA";
-        g.cliente = "CONSTRUTORA ALFA";
-        g.data = g.hoje = QDate(2024, 3, 15);
-        g.vendedor = "CARLOS";
+        Gravar g;
+        g.d.estado.modo = Modo::Novo;
+        g.c.usuario = usuario;
+        g.c.nomeUsuario = "MARIA";
+        g.d.cabecalho.codcli = "5";
+        g.d.cabecalho.nomcli = "CONSTRUTORA ALFA";
+        g.d.cabecalho.cliente = "CONSTRUTORA ALFA";
+        g.d.cabecalho.data = g.c.hoje = QDate(2024, 3, 15);
+        g.d.cabecalho.vendedor = "CARLOS";
         return g;
     }
-    static Gravacao alteracao(int usuario, const DocumentoSalvo& d, bool pedido = false)
+    static Gravar alteracao(int usuario, const DocumentoSalvo& d, bool pedido = false)
     {
-        Gravacao g = novo(usuario);
-        g.modo = "2";
-        g.codigo = d.codigo;
-        g.versao = d.versao;
-        g.pedido = pedido;
-        if (pedido) g.tipoVenda = kVendaAVista;
+        Gravar g = novo(usuario);
+        g.d.estado.modo = Modo::Alteracao;
+        g.d.cabecalho.codigo = d.codigo;
+        g.d.cabecalho.versao = d.versao;
+        g.d.cabecalho.baixado = pedido;
+        if (pedido) g.d.cabecalho.tipoVenda = kVendaAVista;
         return g;
     }
     // A quote of the slabs given, saved by user `usuario` at workstation `c`.
@@ -288,7 +298,7 @@ TEST_F(EntreEstacoes, AQuoteSavedElsewhereSinceItWasLoadedIsRefusedFromTheStaleL
         limpaItens(tr, 1);
         orders::copiaItensParaLista(tr, d, 1);
         lanca(tr, 1, 4);
-        Gravacao g = alteracao(1, *doc);
+        Gravar g = alteracao(1, *doc);
         return gravaDocumento(tr, g);
     });
     EXPECT_EQ(chapasDe(d), "1 3 4");

@@ -23,6 +23,16 @@ using namespace sales;
 
 namespace {
 
+// What a save is given: the document as a window holds it, and its context.
+struct Gravar {
+    Documento d;
+    Contexto c;
+};
+ResultadoGravacao gravaDocumento(kit::db::Transaction& tr, const Gravar& g)
+{
+    return sales::gravaDocumento(tr, g.d, g.c);
+}
+
 QString n(int codigo) { return kit::text::padLeft(QString::number(codigo), 9, '0'); }
 
 const QStringList kNowait{"read_committed", "rec_version", "nowait"};
@@ -55,18 +65,18 @@ struct Deposito {
     }
 };
 
-Gravacao novo(int usuario = 1)
+Gravar novo(int usuario = 1)
 {
-    Gravacao g;
-    g.modo = "1";
-    g.usuario = usuario;
-    g.nomeUsuario = "MARIA";
-    g.codcli = "5";
-    g.nomcli = "CONSTRUTORA ALFA";
-    g.cliente = "CONSTRUTORA ALFA";
-    g.data = QDate(2024, 3, 15);
-    g.hoje = QDate(2024, 3, 15);
-    g.vendedor = "CARLOS";
+    Gravar g;
+    g.d.estado.modo = Modo::Novo;
+    g.c.usuario = usuario;
+    g.c.nomeUsuario = "MARIA";
+    g.d.cabecalho.codcli = "5";
+    g.d.cabecalho.nomcli = "CONSTRUTORA ALFA";
+    g.d.cabecalho.cliente = "CONSTRUTORA ALFA";
+    g.d.cabecalho.data = QDate(2024, 3, 15);
+    g.c.hoje = QDate(2024, 3, 15);
+    g.d.cabecalho.vendedor = "CARLOS";
     return g;
 }
 
@@ -82,7 +92,7 @@ struct Gravacoes : ::testing::Test {
         for (int c = 1; c <= 4; ++c) d.chapa(c);
     }
 
-    ResultadoGravacao grava(const Gravacao& g)
+    ResultadoGravacao grava(const Gravar& g)
     {
         Transaction tr(&t.db());
         tr.setParams(kNowait);
@@ -151,19 +161,19 @@ TEST_F(Gravacoes, AQuoteIsSavedThenAlteredIntoAnOrderWithAMarkedRowFreed)
     EXPECT_EQ(t.scalar("select VENDAS from CODIFICADOR").toInt(), 40) << "a quote draws no contract number";
 
     // Altered without "Baixado": still a quote, date and contract kept.
-    Gravacao alt = novo();
-    alt.modo = "2";
-    alt.codigo = q.codigo;
-    alt.versao = q.versao;
-    alt.data = QDate(2024, 4, 1);
-    alt.versao = grava(alt).versao;
+    Gravar alt = novo();
+    alt.d.estado.modo = Modo::Alteracao;
+    alt.d.cabecalho.codigo = q.codigo;
+    alt.d.cabecalho.versao = q.versao;
+    alt.d.cabecalho.data = QDate(2024, 4, 1);
+    alt.d.cabecalho.versao = grava(alt).versao;
     EXPECT_EQ(t.scalar("select TIPO from MOVIMENTO where CODIGO = :C", {{"C", q.codigo}}), "1");
     EXPECT_EQ(t.scalar("select DATA from MOVIMENTO where CODIGO = :C", {{"C", q.codigo}}).toDate(), QDate(2024, 3, 15));
     EXPECT_EQ(estados(), "1110");
 
     // Slab 2 marked, "Baixado": an order of two items with the next contract number.
     t.exec("update X_MOVITEMP set EXCLUIR = 'X' where N_FABRICANTE = :N", {{"N", n(2)}});
-    alt.pedido = true;
+    alt.d.cabecalho.baixado = true;
     const ResultadoGravacao o = grava(alt);
     EXPECT_EQ(o.codigo, q.codigo);
     EXPECT_EQ(o.contrato, 41);
@@ -202,10 +212,10 @@ TEST_F(Gravacoes, TheSavedFiguresCarryTheReserveTheCommissionAndTheLinkedOrder)
         t.exec("delete from MOVIMENTO");
         t.exec("update CHAPA set STATUS = '0'");
         d.linha(1, 1);
-        Gravacao g = novo();
-        g.percentualArquiteto = c.arquiteto;
-        g.arquiteto = c.nomeArquiteto;
-        g.pedidoOrigem = c.pedidoOrigem;
+        Gravar g = novo();
+        g.d.cabecalho.indComissaoArquiteto = c.arquiteto;
+        g.d.cabecalho.arquiteto = c.nomeArquiteto;
+        g.d.cabecalho.pedidoOrigem = c.pedidoOrigem;
         const ResultadoGravacao r = grava(g);
         const auto cab = t.rows("select COMISSAO_ARQ, COMISSAO_VEN, ARQUITETO, N_ORIGEM, IND_COMARQ from MOVIMENTO "
                                 "where CODIGO = :C",
@@ -232,10 +242,10 @@ TEST_F(Gravacoes, ADocumentWhoseRowsAreAllMarkedIsDeletedAndItsSlabsFreed)
     d.linha(1, 2);
     const ResultadoGravacao q = grava(novo());
     t.exec("update X_MOVITEMP set EXCLUIR = 'X'");
-    Gravacao alt = novo();
-    alt.modo = "2";
-    alt.codigo = q.codigo;
-    alt.versao = q.versao;
+    Gravar alt = novo();
+    alt.d.estado.modo = Modo::Alteracao;
+    alt.d.cabecalho.codigo = q.codigo;
+    alt.d.cabecalho.versao = q.versao;
     const ResultadoGravacao r = grava(alt);
     EXPECT_TRUE(r.excluido);
     EXPECT_EQ(t.scalar("select count(*) from MOVIMENTO").toInt(), 0);
@@ -250,21 +260,21 @@ TEST_F(Gravacoes, ARefusalWritesNothing)
     d.chapa(9, "1");
     struct Caso {
         const char* nome;
-        std::function<void(Gravacao&)> prepara;
+        std::function<void(Gravar&)> prepara;
         QString mensagem;
     };
     const Caso casos[] = {
-        {"requester is no client", [](Gravacao& g) { g.codcli = "6"; }, kClienteNaoLocalizado},
-        {"requester not a number", [](Gravacao& g) { g.codcli = "5'"; }, kClienteNaoLocalizado},
-        {"nothing in the list", [](Gravacao& g) { g.usuario = 2; }, kNadaAGravar},
-        {"an order on credit", [](Gravacao& g) { g.pedido = true; g.tipoVenda = kVendaAPrazo; }, kCompletarCadastro},
-        {"architect takes it all", [](Gravacao& g) { g.percentualArquiteto = 100; }, kPercentualArquitetoInvalido},
-        {"altering a document that is gone", [](Gravacao& g) { g.modo = "2"; g.codigo = 999; }, kDocumentoAlterado},
+        {"requester is no client", [](Gravar& g) { g.d.cabecalho.codcli = "6"; }, kClienteNaoLocalizado},
+        {"requester not a number", [](Gravar& g) { g.d.cabecalho.codcli = "5'"; }, kClienteNaoLocalizado},
+        {"nothing in the list", [](Gravar& g) { g.c.usuario = 2; }, kNadaAGravar},
+        {"an order on credit", [](Gravar& g) { g.d.cabecalho.baixado = true; g.d.cabecalho.tipoVenda = kVendaAPrazo; }, kCompletarCadastro},
+        {"architect takes it all", [](Gravar& g) { g.d.cabecalho.indComissaoArquiteto = 100; }, kPercentualArquitetoInvalido},
+        {"altering a document that is gone", [](Gravar& g) { g.d.estado.modo = Modo::Alteracao; g.d.cabecalho.codigo = 999; }, kDocumentoAlterado},
     };
     const QString antes = tudo();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        Gravacao g = novo();
+        Gravar g = novo();
         c.prepara(g);
         try {
             grava(g);
@@ -300,13 +310,13 @@ TEST_F(Gravacoes, AFailureAtAnyStepOfTheSaveWritesNothing)
         t.db().executeImmediate("execute block as declare r integer; begin r = rdb$set_context('USER_SESSION', "
                                 "'FALHA', '" + tabela + "'); end");
     };
-    Gravacao alt = novo();
-    alt.modo = "2";
-    alt.codigo = q.codigo;
-    alt.versao = q.versao;
-    alt.pedido = true;
-    alt.arquiteto = "BEATRIZ";
-    alt.percentualArquiteto = 10;
+    Gravar alt = novo();
+    alt.d.estado.modo = Modo::Alteracao;
+    alt.d.cabecalho.codigo = q.codigo;
+    alt.d.cabecalho.versao = q.versao;
+    alt.d.cabecalho.baixado = true;
+    alt.d.cabecalho.arquiteto = "BEATRIZ";
+    alt.d.cabecalho.indComissaoArquiteto = 10;
     const QString antes = tudo();
     for (const QString& tab : tabelas) {
         SCOPED_TRACE(tab.toStdString());
@@ -445,8 +455,8 @@ TEST(GravacaoEntreEstacoes, TwoSellersSavingTheSameSlabOneWinsTheOtherIsToldTheN
 TEST_F(Gravacoes, TheBillingClientIsWrittenWhenConfirmedAndReadBackByTheLoader)
 {
     d.linha(1, 1);
-    Gravacao g = novo();
-    g.codColo = 8;
+    Gravar g = novo();
+    g.d.cabecalho.codColo = 8;
     const int com = grava(g).codigo;
     t.exec("delete from X_MOVITEMP");
     d.linha(1, 2);
@@ -462,9 +472,9 @@ TEST_F(Gravacoes, RedoingThePaymentTermsWithoutAKindOfSaleIsRefusedAndWritesNoth
 {
     t.exec("insert into MOVIMENTO (CODIGO, TIPO, TIPO_V, TIPO_PGTO, CODCLI, VALOR, ID) values (7, '2', '1', '3', '5', 100, '1')");
     t.exec("insert into CONTASR (CODIGO, C_VENDA, SEQU, VALOR_PA, VALOR_PG) values (901, 7, 1, 100, 0)");
-    Gravacao g = novo();
-    g.modo = "3";
-    g.codigo = 7;
+    Gravar g = novo();
+    g.d.estado.modo = Modo::Pagamento;
+    g.d.cabecalho.codigo = 7;
     const QString antes = tudo();
     try {
         grava(g);
@@ -474,4 +484,54 @@ TEST_F(Gravacoes, RedoingThePaymentTermsWithoutAKindOfSaleIsRefusedAndWritesNoth
     }
     EXPECT_EQ(tudo(), antes);
     EXPECT_EQ(t.scalar("select count(*) from CONTASR where C_VENDA = 7").toInt(), 1);
+}
+
+TEST_F(Gravacoes, EachKindOfDocumentIsWrittenWithItsIdAndAlteredOnlyAsThatKind)
+{
+    // A product and service document carries no ID, header and items alike;
+    // a slab window's alteration never writes over it, nor the other way.
+    d.linha(1, 1);
+    Gravar produto = novo();
+    produto.c.tipo = TipoDocumento::Produtos;
+    const ResultadoGravacao p = grava(produto);
+    EXPECT_TRUE(t.scalar("select ID from MOVIMENTO where CODIGO = :C", {{"C", p.codigo}}).isNull());
+    EXPECT_TRUE(t.scalar("select ID from MOVIMENTO1 where N_VENDAS = :C", {{"C", p.codigo}}).isNull());
+
+    Gravar alt = produto;
+    alt.d.estado.modo = Modo::Alteracao;
+    alt.d.cabecalho.codigo = p.codigo;
+    alt.d.cabecalho.versao = p.versao;
+    alt.c.tipo = TipoDocumento::Chapas;
+    try {
+        grava(alt);
+        ADD_FAILURE() << "a product document altered as a slab one";
+    } catch (const data::Recusa& r) {
+        EXPECT_EQ(r.text(), kDocumentoAlterado);
+    }
+    alt.c.tipo = TipoDocumento::Produtos;
+    alt.d.cabecalho.obs = "ALTERADO";
+    EXPECT_NO_THROW(grava(alt));
+    EXPECT_EQ(t.scalar("select OBS from MOVIMENTO where CODIGO = :C", {{"C", p.codigo}}), "ALTERADO");
+}
+
+TEST_F(Gravacoes, TheItemColumnsAreTheWorkRowsOwnAndTheDocumentsWhereverAnItemIsWritten)
+{
+    // The item's own columns are the same map in the work list and in the
+    // saved document; the saved one adds what the document gives it.
+    ItemTrabalho it;
+    it.nFabricante = n(1);
+    it.descricao = QString(70, 'D');
+    it.linha = "1";
+    it.vendedor = "OUTRO";
+    Gravar g = novo();
+    g.d.cabecalho.pedidoOrigem = " 12 ";
+    const QVariantMap comum = colunasDoItem(it);
+    const QVariantMap salvo = colunasDoItemSalvo(it, g.d, g.c, 40, 27);
+    for (auto c = comum.cbegin(); c != comum.cend(); ++c) EXPECT_EQ(salvo.value(c.key()), c.value()) << qPrintable(c.key());
+    EXPECT_EQ(comum.value("DESCRICAO").toString().size(), 60) << "held to the column";
+    EXPECT_EQ(salvo.value("VENDEDOR"), "CARLOS") << "the document's seller";
+    EXPECT_EQ(salvo.value("TIPO_ITEM"), "1");
+    EXPECT_EQ(salvo.value("ITEM_SERV"), 12);
+    EXPECT_EQ(salvo.value("ID"), "1");
+    EXPECT_DOUBLE_EQ(salvo.value("COMISSAO_VISTA").toDouble(), 27);
 }

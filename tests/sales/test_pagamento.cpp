@@ -75,7 +75,7 @@ protected:
             w.doc.cabecalho.tipo = sales::kTipoPedido;
             w.doc.cabecalho.tipoVenda = sales::kVendaAPrazo;
             w.doc.cabecalho.tipoPagamento = "3";
-            w.entrada = 200;
+            w.doc.totais.entrada = 200;
             w.RadioButton2->setChecked(true);
             acts(w);
             return kit::ui::mrOk;
@@ -99,7 +99,7 @@ TEST_F(RefazerPagamento, OnlyAnIdleOrderWithoutPaymentsByAnAuthorisedUserEntersT
         EXPECT_TRUE(w.Refazerformadepagamento1->isVisible());
         w.Refazerformadepagamento1->trigger();
         env.seams.prompts.expectShown(sales::kRefazerNaoAutorizado);
-        EXPECT_TRUE(w.doc.estado.modoDocumento.isEmpty());
+        EXPECT_EQ(w.doc.estado.modo, sales::Modo::Nenhum);
     });
     env.seams.prompts.clearShown();
     entra("ANA333");
@@ -108,10 +108,10 @@ TEST_F(RefazerPagamento, OnlyAnIdleOrderWithoutPaymentsByAnAuthorisedUserEntersT
         w.Refazerformadepagamento1->trigger();
         env.seams.prompts.expectShown(sales::kNaoEPedido);
         w.RadioButton2->setChecked(true);
-        w.doc.estado.modoDocumento = "2";
+        w.doc.estado.modo = sales::Modo::Alteracao;
         w.Refazerformadepagamento1->trigger();
         env.seams.prompts.expectShown(sales::kOrcamentoEmEdicao);
-        w.doc.estado.modoDocumento.clear();
+        w.doc.estado.modo = sales::Modo::Nenhum;
 
         env.t.exec("update CONTASR set VALOR_PG = 10 where CODIGO = 903");
         w.Refazerformadepagamento1->trigger();
@@ -120,12 +120,12 @@ TEST_F(RefazerPagamento, OnlyAnIdleOrderWithoutPaymentsByAnAuthorisedUserEntersT
 
         env.seams.prompts.answerNo(sales::kConfirmaRefazer);
         w.Refazerformadepagamento1->trigger();
-        EXPECT_TRUE(w.doc.estado.modoDocumento.isEmpty());
+        EXPECT_EQ(w.doc.estado.modo, sales::Modo::Nenhum);
         EXPECT_FALSE(w.BitBtn2->isEnabled());
 
         env.seams.prompts.answerYes(sales::kConfirmaRefazer);
         w.Refazerformadepagamento1->trigger();
-        EXPECT_EQ(w.doc.estado.modoDocumento, "3");
+        EXPECT_EQ(w.doc.estado.modo, sales::Modo::Pagamento);
         EXPECT_EQ(w.doc.estado.pagamentoRefeito, "1");
         EXPECT_EQ(w.doc.estado.vencimentoLivre, "1");
         for (QPushButton* b : {w.BitBtn1, w.BitBtn4, w.BitBtn5, w.BitBtn6}) EXPECT_FALSE(b->isEnabled());
@@ -150,7 +150,7 @@ TEST_F(RefazerPagamento, TheSaveReplacesTheReceivablesAtOnceOrLeavesThemAllWhenO
     abre([&](TF_Vendasd& w) {
         env.seams.prompts.answerYes(sales::kConfirmaRefazer);
         w.Refazerformadepagamento1->trigger();
-        ASSERT_EQ(w.doc.estado.modoDocumento, "3");
+        ASSERT_EQ(w.doc.estado.modo, sales::Modo::Pagamento);
         w.doc.cabecalho.tipoPagamento = "5";
         {
             kit::db::Transaction tr(&env.t.db());
@@ -168,7 +168,7 @@ TEST_F(RefazerPagamento, TheSaveReplacesTheReceivablesAtOnceOrLeavesThemAllWhenO
         env.seams.prompts.expectShown(sales::kPossuiPagamento);
         EXPECT_EQ(recebiveis().size(), 3);
         EXPECT_EQ(env.t.scalar("select TIPO_PGTO from MOVIMENTO where CODIGO = 7").toString(), "3");
-        EXPECT_EQ(w.doc.estado.modoDocumento, "3");
+        EXPECT_EQ(w.doc.estado.modo, sales::Modo::Pagamento);
         EXPECT_TRUE(w.BitBtn2->isEnabled());
 
         env.t.exec("update CONTASR set VALOR_PG = 0 where CODIGO = 902");
@@ -182,7 +182,7 @@ TEST_F(RefazerPagamento, TheSaveReplacesTheReceivablesAtOnceOrLeavesThemAllWhenO
         EXPECT_EQ(env.t.scalar("select DTVEN from CONTASR where C_VENDA = 7 and SEQU = 2").toDate(),
                   QDate(2027, 2, 28));
         EXPECT_EQ(env.t.scalar("select TIPO_PGTO from MOVIMENTO where CODIGO = 7").toString(), "5");
-        EXPECT_TRUE(w.doc.estado.modoDocumento.isEmpty());
+        EXPECT_EQ(w.doc.estado.modo, sales::Modo::Nenhum);
         EXPECT_TRUE(w.doc.estado.pagamentoRefeito.isEmpty());
     });
 }

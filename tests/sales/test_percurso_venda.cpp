@@ -168,7 +168,7 @@ TEST(PercursoDaVenda, QuoteReservedPrintedFoundSoldPrintedReportedAndListed)
 
         // "Al&terar", "Baixado", "&Gravar": the order, with its contract number.
         w.BitBtn4->click();
-        EXPECT_EQ(w.doc.estado.modoDocumento, "2");
+        EXPECT_EQ(w.doc.estado.modo, sales::Modo::Alteracao);
         // A quote without a linked order keeps no reference client: the
         // seller picks it again.
         EXPECT_EQ(w.Edit12->text(), "");

@@ -28,6 +28,16 @@ using namespace sales;
 
 namespace {
 
+// What a save is given: the document as a window holds it, and its context.
+struct Gravar {
+    Documento d;
+    Contexto c;
+};
+ResultadoGravacao gravaDocumento(kit::db::Transaction& tr, const Gravar& g)
+{
+    return sales::gravaDocumento(tr, g.d, g.c);
+}
+
 const QStringList kNowait{"read_committed", "rec_version", "nowait"};
 const QDate kData(2024, 3, 15);
 const QDate kHoje(2024, 3, 20);
@@ -230,27 +240,27 @@ struct Recebiveis : ::testing::Test {
                     .grava(t);
     }
 
-    Gravacao quote(int usuario = 1)
+    Gravar quote(int usuario = 1)
     {
-        Gravacao g;
-        g.modo = "1";
-        g.usuario = usuario;
-        g.nomeUsuario = "MARIA";
-        g.codcli = "5";
-        g.nomcli = g.cliente = "CONSTRUTORA ALFA";
-        g.data = g.hoje = kData;
-        g.vendedor = "CARLOS";
-        g.arquiteto = "BEATRIZ";
-        g.percentualArquiteto = 10;
+        Gravar g;
+        g.d.estado.modo = Modo::Novo;
+        g.c.usuario = usuario;
+        g.c.nomeUsuario = "MARIA";
+        g.d.cabecalho.codcli = "5";
+        g.d.cabecalho.nomcli = g.d.cabecalho.cliente = "CONSTRUTORA ALFA";
+        g.d.cabecalho.data = g.c.hoje = kData;
+        g.d.cabecalho.vendedor = "CARLOS";
+        g.d.cabecalho.arquiteto = "BEATRIZ";
+        g.d.cabecalho.indComissaoArquiteto = 10;
         return g;
     }
     // The same document turned into an order on `hoje`.
-    static Gravacao conversao(Gravacao g, int codigo)
+    static Gravar conversao(Gravar g, int codigo)
     {
-        g.modo = "2";
-        g.codigo = codigo;
-        g.pedido = true;
-        g.data = g.hoje = kHoje;
+        g.d.estado.modo = Modo::Alteracao;
+        g.d.cabecalho.codigo = codigo;
+        g.d.cabecalho.baixado = true;
+        g.d.cabecalho.data = g.c.hoje = kHoje;
         return g;
     }
     template <typename F>
@@ -269,10 +279,11 @@ struct Recebiveis : ::testing::Test {
     }
     // An alteration is saved over the document as it stands now: these
     // cases load it afresh (its change stamp) right before saving.
-    ResultadoGravacao grava(Gravacao g)
+    ResultadoGravacao grava(Gravar g)
     {
         return roda([&](Transaction& tr) {
-            if (g.modo == QLatin1String("2") && !g.versao) g.versao = versaoDoDocumento(tr, g.codigo);
+            if (g.d.estado.modo == Modo::Alteracao && !g.d.cabecalho.versao)
+                g.d.cabecalho.versao = versaoDoDocumento(tr, g.d.cabecalho.codigo);
             return gravaDocumento(tr, g);
         });
     }
@@ -297,15 +308,15 @@ TEST_F(Recebiveis, TurningAQuoteIntoAnOrderWritesTheScheduleAndCommissionsAsTheC
     const int q = grava(quote()).codigo;
     EXPECT_EQ(linhasDe("CONTASR", q), 0) << "a quote owes nothing";
     // Altered as a quote still: nothing either.
-    Gravacao alt = quote();
-    alt.modo = "2";
-    alt.codigo = q;
+    Gravar alt = quote();
+    alt.d.estado.modo = Modo::Alteracao;
+    alt.d.cabecalho.codigo = q;
     grava(alt);
     EXPECT_EQ(linhasDe("CONTASR", q) + linhasDe("COMISSOES", q) + linhasDe("COMIARQ", q), 0);
 
     planoDoUsuario(1, plano(3, 200));
-    Gravacao g = conversao(quote(), q);
-    g.entrada = 66.66;
+    Gravar g = conversao(quote(), q);
+    g.d.totais.entrada = 66.66;
     grava(g);
     const auto cab = t.rows("select VALOR, COMISSAO_VEN, COMISSAO_ARQ from MOVIMENTO where CODIGO = :C", {{"C", q}});
     const double comissaoVen = cab[0][1].toDouble(), comissaoArq = cab[0][2].toDouble();
@@ -476,24 +487,24 @@ struct RecebiveisDuasEstacoes : ::testing::Test {
     kit::db::Connection& aqui() { return DM->IBDatabase1; }
     QString conta(const QString& sql, int venda) { return servidor.linha(sql, {{"V", venda}}); }
 
-    Gravacao documento(int usuario, int codigo)
+    Gravar documento(int usuario, int codigo)
     {
-        Gravacao g;
-        g.modo = codigo ? "2" : "1";
-        g.codigo = codigo;
-        g.pedido = codigo != 0;
-        g.usuario = usuario;
-        g.codcli = "5";
-        g.nomcli = g.cliente = "CONSTRUTORA ALFA";
-        g.data = g.hoje = kData;
-        g.vendedor = "CARLOS";
+        Gravar g;
+        g.d.estado.modo = codigo ? Modo::Alteracao : Modo::Novo;
+        g.d.cabecalho.codigo = codigo;
+        g.d.cabecalho.baixado = codigo != 0;
+        g.c.usuario = usuario;
+        g.d.cabecalho.codcli = "5";
+        g.d.cabecalho.nomcli = g.d.cabecalho.cliente = "CONSTRUTORA ALFA";
+        g.d.cabecalho.data = g.c.hoje = kData;
+        g.d.cabecalho.vendedor = "CARLOS";
         return g;
     }
     // The document as workstation `tr` loads it now, to be saved there.
-    Gravacao carregado(Transaction& tr, int usuario, int codigo)
+    Gravar carregado(Transaction& tr, int usuario, int codigo)
     {
-        Gravacao g = documento(usuario, codigo);
-        g.versao = versaoDoDocumento(tr, codigo);
+        Gravar g = documento(usuario, codigo);
+        g.d.cabecalho.versao = versaoDoDocumento(tr, codigo);
         return g;
     }
 };
@@ -520,7 +531,7 @@ TEST_F(RecebiveisDuasEstacoes, OneQuoteConvertedAtTwoWorkstationsGivesOneSchedul
         b.setParams(kNowait);
         a.setParams(kNowait);
         // Both load the quote before either converts it.
-        const Gravacao emB = carregado(b, 2, q), emA = carregado(a, 1, q);
+        const Gravar emB = carregado(b, 2, q), emA = carregado(a, 1, q);
         gravaDocumento(b, emB);
         if (confirmaAntes) b.commit();
         EXPECT_ANY_THROW(gravaDocumento(a, emA));

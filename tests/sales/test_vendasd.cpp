@@ -8,6 +8,7 @@
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
 #include "registries/U_Clientes.h"
+#include "sales/RecebedorParte.h"
 #include "sales/U_Calculadora.h"
 #include "sales/U_Pesclivend.h"
 #include "sales/U_Pesclivenf.h"
@@ -450,4 +451,32 @@ TEST_F(JanelaDeVendas, F5InTheGridAsksForThePartyAndTheSellerAndEscapeDropsTheAr
         EXPECT_EQ(w.doc.cabecalho.indComissaoArquiteto, 0);
         EXPECT_TRUE(w.isVisible() || !w.modalEnded());   // Escape does not close the window
     });
+}
+
+TEST_F(JanelaDeVendas, ThePartySearchesHandTheirChoiceToWhicheverQuoteWindowOpenedThem)
+{
+    env.t.exec("insert into SOLICITANTE (CODIGO, DATA_CADASTRO, NOME) values (4, '2024-01-01', 'Ana Paula Souza')");
+    env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME) values (4, 'CONSTRUTORA PAULISTA')");
+    entra("MARIA1");
+    // Another quote window than the slab one, with no slab window open.
+    struct OutraJanela : QWidget, sales::RecebedorParte {
+        QString codigo, nome, cliente;
+        void recebeSolicitante(const QString& c, const QString& n) override
+        {
+            codigo = c;
+            nome = n;
+        }
+        void recebeCliente(const QString& n) override { cliente = n; }
+    } outra;
+    ASSERT_EQ(F_Vendasd, nullptr);
+    env.seams.modals.once<TF_Pesclivend>([&](TF_Pesclivend& d) {
+        ui::type(d.Edit1, "paula");
+        return kit::ui::mrCancel;
+    });
+    kit::ui::runModal<TF_Pesclivend>(&outra, F_Pesclivend);
+    EXPECT_EQ(outra.codigo, "4");
+    EXPECT_EQ(outra.nome, "Ana Paula Souza");
+    env.seams.modals.once<TF_Pesclivenf>([&](TF_Pesclivenf&) { return kit::ui::mrCancel; });
+    kit::ui::runModal<TF_Pesclivenf>(&outra, F_Pesclivenf);
+    EXPECT_EQ(outra.cliente, "CONSTRUTORA PAULISTA");
 }

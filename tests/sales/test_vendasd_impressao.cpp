@@ -144,27 +144,21 @@ TEST_F(ImprimirChapas, TheSheetReadsEveryOptionBoxAndTheInstalmentsByNumberAsThe
     w.Edit10->setEnabled(true);
     w.Edit10->setText("1");
     w.Edit10Exit();
-    struct Caso {
-        bool sales::OpcoesImpressao::*opcao;
-        bool sales::CaixasImpressao::*caixa;
-    };
-    const std::vector<Caso> casos{{&sales::OpcoesImpressao::variante2, &sales::CaixasImpressao::variante2},
-                                  {&sales::OpcoesImpressao::variante3, &sales::CaixasImpressao::variante3},
-                                  {&sales::OpcoesImpressao::variante4, &sales::CaixasImpressao::variante4},
-                                  {&sales::OpcoesImpressao::juntaItens, &sales::CaixasImpressao::juntaItens},
-                                  {&sales::OpcoesImpressao::layoutAmbientes, &sales::CaixasImpressao::layoutAmbientes},
-                                  {&sales::OpcoesImpressao::imagemPadrao, &sales::CaixasImpressao::imagemPadrao},
-                                  {&sales::OpcoesImpressao::imagemAmpliada, &sales::CaixasImpressao::imagemAmpliada},
-                                  {&sales::OpcoesImpressao::valores, &sales::CaixasImpressao::valores},
-                                  {&sales::OpcoesImpressao::medidas, &sales::CaixasImpressao::medidas}};
-    for (const Caso& c : casos) {
+    // The printouts read the options as the window held them: each one
+    // ticked alone reaches them alone.
+    using Opcao = bool sales::OpcoesImpressao::*;
+    using O = sales::OpcoesImpressao;
+    const std::vector<Opcao> opcoes{&O::variante2,     &O::variante3,    &O::variante4,
+                                    &O::juntaItens,    &O::layoutAmbientes, &O::imagemPadrao,
+                                    &O::imagemAmpliada, &O::valores,      &O::medidas};
+    for (Opcao c : opcoes) {
         lidos.clear();
         w.doc.opcoes = sales::OpcoesImpressao{};
-        w.doc.opcoes.*c.opcao = true;
+        w.doc.opcoes.*c = true;
         w.BitBtn6Click();
         ASSERT_EQ(lidos.size(), 1u);
-        const sales::CaixasImpressao& k = lidos[0].caixas;
-        for (const Caso& o : casos) EXPECT_EQ(k.*o.caixa, o.caixa == c.caixa);
+        const sales::OpcoesImpressao& k = lidos[0].caixas;
+        for (Opcao o : opcoes) EXPECT_EQ(k.*o, o == c);
     }
     QStringList numeros;
     for (const sales::Parcela& p : lidos[0].parcelas) numeros << p.parcela;
