@@ -30,9 +30,9 @@ struct Liberacao : ::testing::Test {
         item(t, {201, 20, numeroChapa(4)});
         item(t, {202, 20, numeroChapa(5)});
         for (int p = 1; p <= 2; ++p) {
-            linhas::contaAReceber(p, 20, p, QDate(2024, 3 + p, 1), 50).grava(t);
-            linhas::comissao(p, 20, "1", "ANA", 3).grava(t);
-            linhas::comissaoArquiteto(p, 20, "1", "ARQ", 2).grava(t);
+            linhas::recebivel(p, 20, 50).com("SEQU", p).com("VALOR_PG", 0).grava(t);
+            kit::test::Linha("COMISSOES").com("CODIGO", p).com("C_VENDA", 20).grava(t);
+            kit::test::Linha("COMIARQ").com("CODIGO", p).com("C_VENDA", 20).grava(t);
         }
         // Work rows of two users.
         linhas::itemDeTrabalho(1, 1, "7", "GRANITO", 1).com("N_FABRICANTE", numeroChapa(1)).grava(t);

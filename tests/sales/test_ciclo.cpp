@@ -160,7 +160,7 @@ TEST_F(CicloDoDocumento, AQuoteIsEnteredSavedFoundAlteredIntoAnOrderWithTheButto
         // of the list (99) stays out.
         for (auto [cod, sequ, venc] : {std::tuple{901, 0, QDate(2024, 3, 15)}, std::tuple{902, 1, QDate(2024, 4, 15)},
                                        std::tuple{903, 2, QDate(2024, 5, 15)}, std::tuple{904, 99, QDate(2024, 6, 15)}})
-            insere(linhas::contaAReceber(cod, codigo, sequ, venc, 100 + sequ));
+            insere(linhas::recebivel(cod, codigo, 100 + sequ).com("SEQU", sequ).com("DTVEN", venc.startOfDay()));
         consulta(w);
         EXPECT_EQ(w.windowTitle(), kCaptionConsulta);
         ASSERT_EQ(w.doc.parcelas.size(), 2u);
@@ -300,7 +300,7 @@ TEST_F(CicloDoDocumento, ReleaseAndReturnActOnlyOnTheDocumentShownWithTheirRight
 
         // The return, by a master: the receivables without payment go.
         data::sessao().usuario.master = true;
-        insere(linhas::contaAReceber(1, codigo, 1, QDate(2024, 4, 15), 100));
+        insere(linhas::recebivel(1, codigo, 100).com("SEQU", 1).com("VALOR_PG", 0));
         env.t.exec("update CHAPA set STATUS = '2' where CODIGO in (1, 2)");
         env.t.exec("update MOVIMENTO set TIPO = '2'");
         env.seams.prompts.answerYes(kConfirmaRetorno);

@@ -47,7 +47,7 @@ protected:
 
     void receber(int codigo, int sequ, double valor)
     {
-        insere(kit::test::linhas::contaAReceber(900 + codigo, 7, sequ, QDate(2024, 4 + sequ, 10), valor));
+        insere(kit::test::linhas::recebivel(900 + codigo, 7, valor).com("SEQU", sequ).com("VALOR_PG", 0));
     }
 
     // The user of the password logged in on a newly started main window,

@@ -153,7 +153,11 @@ protected:
     }
     void receber(int codigo, int venda, int sequ, double valor, double pago)
     {
-        kit::test::linhas::contaAReceber(900 + codigo, venda, sequ, QDate(2027, 1, 10), valor).com("VALOR_PG", pago).grava(t);
+        kit::test::linhas::recebivel(900 + codigo, venda, valor)
+            .com("SEQU", sequ)
+            .com("VALOR_PG", pago)
+            .com("DTVEN", QDate(2027, 1, 10))
+            .grava(t);
     }
     QList<QVariantList> recebiveis(int venda)
     {

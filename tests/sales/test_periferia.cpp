@@ -241,8 +241,9 @@ TEST_F(Periferia, FinancialSituationTotalsEveryReceivableOfTheClientGiven)
                                    {1, 31, 5, 80.0, 90.0, "2024-01-20"},
                                    {9, 32, 6, 999.0, 0.0, QVariant()}};
     for (const QVariantList& l : linhas)
-        insere(kit::test::linhas::contaAReceber(l[0].toInt(), l[1].toInt(), 1, QDate(2024, 1, 5), l[3].toDouble())
+        insere(kit::test::linhas::recebivel(l[0].toInt(), l[1].toInt(), l[3].toDouble())
                    .com("C_CLIENTE", l[2])
+                   .com("DTVEN", QDate(2024, 1, 5))
                    .com("CLIENTE", "CLIENTE")
                    .com("DTLAN", QDate(2024, 1, 1))
                    .com("VALOR_PG", l[4])

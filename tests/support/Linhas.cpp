@@ -323,6 +323,11 @@ Linha mensagem(int codigo, const QString& origem, const QString& destino)
     return Linha("AGENDA_I").com("CODIGO", codigo).com("ORIGEM", origem).com("DESTINO", destino);
 }
 
+Linha recebivel(int codigo, int cVenda, double valor)
+{
+    return Linha("CONTASR").com("CODIGO", codigo).com("C_VENDA", cVenda).com("VALOR_PA", valor);
+}
+
 }  // namespace linhas
 
 }  // namespace kit::test

@@ -153,6 +153,10 @@ Linha producao(int codigo, const QVariant& nVenda);
 Linha boletim(int codigo, int pedido, const QString& texto);
 // A message of the internal diary (AGENDA_I) from user `origem` to `destino`.
 Linha mensagem(int codigo, const QString& origem, const QString& destino);
+// A receivable (CONTASR) of a sale holding its amount alone: no sequence,
+// due date, payment or mark (a null mark counts as open) unless `com`
+// gives them; contaAReceber gives the row the order save writes.
+Linha recebivel(int codigo, int cVenda, double valor);
 
 }  // namespace linhas
 
