@@ -155,7 +155,7 @@ Linha boletim(int codigo, int pedido, const QString& texto);
 Linha mensagem(int codigo, const QString& origem, const QString& destino);
 // A receivable (CONTASR) of a sale holding its amount alone: no sequence,
 // due date, payment or mark (a null mark counts as open) unless `com`
-// gives them; contaAReceber gives the row the order save writes.
+// gives them; contaAReceber gives a whole open instalment.
 Linha recebivel(int codigo, int cVenda, double valor);
 
 }  // namespace linhas
