@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kit/text/Text.h"
+#include "support/Linhas.h"
 #include "support/TestDb.h"
 
 #include <QDate>
@@ -49,8 +50,7 @@ struct Item {
 
 inline void chapa(kit::test::TestDb& t, int codigo, const QString& status)
 {
-    t.exec("insert into CHAPA (CODIGO, NUMERO, DESCRICAO, STATUS) values (:C, :N, 'GRANITO', :S)",
-           {{"C", codigo}, {"N", numeroChapa(codigo)}, {"S", status}});
+    kit::test::linhas::chapa(codigo, 7, "GRANITO").com("STATUS", status).grava(t);
 }
 
 inline QString status(kit::test::TestDb& t, int codigo)
@@ -60,34 +60,30 @@ inline QString status(kit::test::TestDb& t, int codigo)
 
 inline void documento(kit::test::TestDb& t, const Doc& d)
 {
-    t.exec("insert into MOVIMENTO (CODIGO, TIPO, VENDEDOR, NOMCLI, VALOR, DATA, ID, N_ORIGEM, ARQUITETO, MAODEOBRA, "
-           "DESCONTO, IPI, OP, OBRA, CODCLI) values (:C, :T, :V, :N, :VA, :D, :ID, :NO, :A, :M, :DE, :I, :OP, :OB, '5')",
-           {{"C", d.codigo},
-            {"T", d.tipo},
-            {"V", d.vendedor},
-            {"N", d.nomcli},
-            {"VA", d.valor},
-            {"D", QVariant(d.data.startOfDay())},
-            {"ID", d.id},
-            {"NO", d.nOrigem},
-            {"A", d.arquiteto},
-            {"M", d.maoDeObra},
-            {"DE", d.desconto},
-            {"I", d.ipi},
-            {"OP", d.op.isEmpty() ? QVariant() : QVariant(d.op)},
-            {"OB", d.obra}});
+    kit::test::linhas::documento(d.codigo, d.tipo, "5", d.nomcli)
+        .com("VENDEDOR", d.vendedor)
+        .com("VALOR", d.valor)
+        .com("DATA", d.data.startOfDay())
+        .com("ID", d.id)
+        .com("N_ORIGEM", d.nOrigem)
+        .com("ARQUITETO", d.arquiteto)
+        .com("MAODEOBRA", d.maoDeObra)
+        .com("DESCONTO", d.desconto)
+        .com("IPI", d.ipi)
+        .com("OP", d.op.isEmpty() ? QVariant() : QVariant(d.op))
+        .com("OBRA", d.obra)
+        .grava(t);
 }
 
 inline void item(kit::test::TestDb& t, const Item& i)
 {
-    t.exec("insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, N_FABRICANTE, TOTAL_VISTA, TIPO_ITEM, OS, ID, COD_PRODUTO, "
-           "DESCRICAO, QTDE, COMPRIMENTO, LARGURA, PRECO_UNIT) values (:I, :N, :F, :T, :TI, :OS, '1', :P, 'GRANITO "
-           "PRETO', 1, 2.5, 1.2, 100)",
-           {{"I", i.iVendas},
-            {"N", i.nVendas},
-            {"F", i.nFabricante.isEmpty() ? QVariant() : QVariant(i.nFabricante)},
-            {"T", i.totalVista},
-            {"TI", i.tipoItem},
-            {"OS", i.os.isEmpty() ? QVariant() : QVariant(i.os)},
-            {"P", i.codProduto}});
+    kit::test::linhas::itemDeDocumento(i.iVendas, i.nVendas, i.codProduto, "GRANITO PRETO", 1)
+        .com("N_FABRICANTE", i.nFabricante.isEmpty() ? QVariant() : QVariant(i.nFabricante))
+        .com("TOTAL_VISTA", i.totalVista)
+        .com("TIPO_ITEM", i.tipoItem)
+        .com("OS", i.os.isEmpty() ? QVariant() : QVariant(i.os))
+        .com("COMPRIMENTO", 2.5)
+        .com("LARGURA", 1.2)
+        .com("PRECO_UNIT", 100)
+        .grava(t);
 }

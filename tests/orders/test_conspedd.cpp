@@ -4,7 +4,7 @@
 #include "data/Sessao.h"
 #include "orders/U_Conspedd.h"
 #include "sales/CarregadorDocumento.h"
-#include "support/AppEnv.h"
+#include "support/Fixtures.h"
 
 #include "kit/report/TestPreview.h"
 #include "kit/ui/Controls.h"
@@ -20,8 +20,6 @@
 
 #include <optional>
 
-using kit::test::AppEnv;
-
 namespace {
 
 // The slab window as the search sees it.
@@ -33,9 +31,9 @@ public:
     void semDocumento() override { ++vazios; }
 };
 
-struct Conspedd : ::testing::Test {
-    AppEnv env{AppEnv::Start::DataModule};
+struct Conspedd : kit::test::SalesFixture<> {
     Janela janela;
+    int usuarios = 0;
 
     Conspedd()
     {
@@ -60,14 +58,14 @@ struct Conspedd : ::testing::Test {
     }
     ~Conspedd() override { data::encerraSessao(); }
 
+    // The next user ("00001", "00002"...) named `nome`, who sees every
+    // seller's documents when `todos`, logged in.
     void entra(const QString& nome, bool todos)
     {
-        data::Usuario& u = data::sessao().usuario;
-        u.codigo = "00001";
-        u.numero = 1;
-        u.nome = nome;
-        u.libera = kit::test::comS(todos ? std::initializer_list<int>{76} : std::initializer_list<int>{});
-        data::sessao().logado = true;
+        const QString codigo = QStringLiteral("%1").arg(++usuarios, 5, 10, QLatin1Char('0'));
+        usuario(codigo, nome, "S" + codigo, false,
+                kit::test::comS(todos ? std::initializer_list<int>{76} : std::initializer_list<int>{}));
+        entraComo(codigo);
     }
 
     // Opens the search from the slab window and runs `acts` while it is open;
@@ -208,7 +206,7 @@ TEST_F(Conspedd, FiltersByRequesterNumberPeriodAndType)
              w.DBLookupComboBox1Click();
          }, {2, 120}, true},
     };
-    env.t.exec("insert into FUNCIONARIOS (CODIGO, NOME, SETOR) values (1, 'D''AVILA', '1')");
+    insere(kit::test::linhas::funcionario(1, "D'AVILA").com("SETOR", "1"));
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         QList<int> visto;
@@ -316,10 +314,8 @@ TEST_F(Conspedd, PrintingAMarkedListNeedsTodosAndData)
 
 TEST_F(Conspedd, ARowClickedShowsItsRequesterArchitectMarketingAndCommentAndBlanksWhatIsNotFound)
 {
-    env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME, CLI_TELEFONE, CLI_CELULAR) values (5, 'CONSTRUTORA "
-               "ALFA LTDA', '3333-1111', '9999-2222')");
-    env.t.exec("insert into ARQUITETO (CODIGO, DESCRICAO, TELEFONE, CELULAR) values (1, 'ARQ UM', '3222-0000', "
-               "'9888-0000')");
+    insere(kit::test::linhas::cliente(5, "CONSTRUTORA ALFA LTDA").com("CLI_TELEFONE", "3333-1111").com("CLI_CELULAR", "9999-2222"));
+    insere(kit::test::linhas::arquiteto(1, "ARQ UM").com("TELEFONE", "3222-0000").com("CELULAR", "9888-0000"));
     env.t.exec("update MOVIMENTO set ARQUITETO = 'ARQ UM', COLOCADOR = 'INDICACAO', COMENTARIO = 'LIGAR SEXTA' "
                "where CODIGO = 312");
     env.t.exec("update MOVIMENTO set CODCLI = 'A-7' where CODIGO = 2");

@@ -9,6 +9,7 @@
 
 using kit::db::Transaction;
 using namespace sales;
+namespace linhas = kit::test::linhas;
 
 namespace {
 
@@ -29,14 +30,13 @@ struct Liberacao : ::testing::Test {
         item(t, {201, 20, numeroChapa(4)});
         item(t, {202, 20, numeroChapa(5)});
         for (int p = 1; p <= 2; ++p) {
-            t.exec("insert into CONTASR (CODIGO, C_VENDA, SEQU, VALOR_PA, VALOR_PG) values (:C, 20, :P, 50, 0)",
-                   {{"C", p}, {"P", p}});
-            t.exec("insert into COMISSOES (CODIGO, C_VENDA) values (:C, 20)", {{"C", p}});
-            t.exec("insert into COMIARQ (CODIGO, C_VENDA) values (:C, 20)", {{"C", p}});
+            linhas::recebivel(p, 20, 50).com("SEQU", p).com("VALOR_PG", 0).grava(t);
+            kit::test::Linha("COMISSOES").com("CODIGO", p).com("C_VENDA", 20).grava(t);
+            kit::test::Linha("COMIARQ").com("CODIGO", p).com("C_VENDA", 20).grava(t);
         }
         // Work rows of two users.
-        t.exec("insert into X_MOVITEMP (COD1, USUARIO, N_FABRICANTE) values (1, 1, :N)", {{"N", numeroChapa(1)}});
-        t.exec("insert into X_MOVITEMP (COD1, USUARIO, N_FABRICANTE) values (2, 2, :N)", {{"N", numeroChapa(4)}});
+        linhas::itemDeTrabalho(1, 1, "7", "GRANITO", 1).com("N_FABRICANTE", numeroChapa(1)).grava(t);
+        linhas::itemDeTrabalho(2, 2, "7", "GRANITO", 1).com("N_FABRICANTE", numeroChapa(4)).grava(t);
     }
     ~Liberacao() override { data::encerraSessao(); }
 

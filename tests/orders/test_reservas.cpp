@@ -124,8 +124,8 @@ TEST(ReservasEntreEstacoes, TwoSellersReserveTheSameSlabOnlyOneWinsAndTheOtherIs
     auto a = estacao();
     kit::db::schema::createDatabase(*a, host + ":" + path);
     kit::db::schema::load(*a, kit::test::schemaDir());
-    a->executeImmediate("insert into CHAPA (CODIGO, NUMERO, STATUS) values (41, '000000041', '0')");
-    a->executeImmediate("insert into CHAPA (CODIGO, NUMERO, STATUS) values (42, '000000042', '0')");
+    kit::test::linhas::chapa(41, 7, "GRANITO").grava(*a);
+    kit::test::linhas::chapa(42, 7, "GRANITO").grava(*a);
     auto b = estacao();
     b->open();
     const QStringList nowait{"read_committed", "rec_version", "nowait"};

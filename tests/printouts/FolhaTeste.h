@@ -8,24 +8,17 @@
 #include "sales/Composicao.h"
 #include "sales/Documento.h"
 #include "sales/Itens.h"
-#include "support/AppEnv.h"
+#include "support/Fixtures.h"
+#include "support/FonteDocumento.h"
 
 #include <gtest/gtest.h>
 
 namespace folhas {
 
-class Fonte : public sales::FonteDocumento {
-public:
-    sales::Documento doc;
-    sales::DadosImpressao d;
-    const sales::Documento& documento() const override { return doc; }
-    std::vector<sales::ItemTrabalho> itens() const override { return {}; }
-    const sales::DadosImpressao& dadosImpressao() const override { return d; }
-};
+using Fonte = kit::test::FonteDocumento;
 
-class Folha : public ::testing::Test {
+class Folha : public kit::test::SalesFixture<> {
 protected:
-    kit::test::AppEnv env{kit::test::AppEnv::Start::DataModule};
     kit::report::TestPreviewHost previews;
     Fonte fonte;
 

@@ -4,7 +4,7 @@
 #include "printouts/Moldura.h"
 #include "printouts/U_Check_L.h"
 #include "printouts/U_Normas.h"
-#include "support/AppEnv.h"
+#include "support/Fixtures.h"
 #include "FolhaTeste.h"
 
 #include <gtest/gtest.h>
@@ -17,9 +17,8 @@ using folhas::Fonte;
 
 using folhas::emOrdem;
 
-class FolhasDoPedido : public ::testing::Test {
+class FolhasDoPedido : public kit::test::SalesFixture<> {
 protected:
-    kit::test::AppEnv env{kit::test::AppEnv::Start::DataModule};
     kit::report::TestPreviewHost previews;
     Fonte fonte;
 
@@ -27,7 +26,7 @@ protected:
     {
         printouts::registraImpressos();
         data::sessao().empresa["NOME"] = "MARMORARIA PEDRA BELA";
-        env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME, CLI_END_COB) values ('77', 'MARIA', 'RUA COBRANCA, 5')");
+        insere(kit::test::linhas::cliente(77, "MARIA").com("CLI_END_COB", "RUA COBRANCA, 5"));
         auto& d = fonte.d;
         d.pedido = true;
         d.numero = "15";

@@ -34,7 +34,7 @@ protected:
         d.telefone = "4130304040";
         d.contato = "JOSE";
         d.engenheiro = "ENG. RITA";
-        env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME, CLI_CEP) values (77, 'MARIA DA SILVA', '80000-000')");
+        insere(kit::test::linhas::cliente(77, "MARIA DA SILVA").com("CLI_CEP", "80000-000"));
         item("COZINHA", "GRANITO PRETO", "BANCADA", 2, 1.2, 0.6, 1.44, "1");
         item("COZINHA", "INSTALACAO", "SERVICO", 3, 0, 0, 0, "3");
         item("COZINHA", "MAO DE OBRA", "", 1, 0, 0, 0, "4");

@@ -12,9 +12,8 @@ protected:
     // A role row: N_VENDA as given, `valor` (invalid: null) in role k's column.
     void linha(const QString& nVenda, int k, const QVariant& valor)
     {
-        env.t.exec(QStringLiteral("insert into PRODUCAO (CODIGO, N_VENDA, %1) values (:C, :N, :V)")
-                       .arg(QString::fromLatin1(TF_Contpro::kFuncoes[k - 1].coluna)),
-                   {{"C", ++codigo}, {"N", nVenda}, {"V", valor}});
+        insere(kit::test::linhas::producao(++codigo, nVenda).com(QString::fromLatin1(TF_Contpro::kFuncoes[k - 1].coluna),
+                                                                     valor));
     }
 };
 

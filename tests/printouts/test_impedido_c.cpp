@@ -7,7 +7,7 @@
 #include "printouts/U_Impedido_c.h"
 #include "sales/Composicao.h"
 #include "sales/Itens.h"
-#include "support/AppEnv.h"
+#include "support/Fixtures.h"
 #include "FolhaTeste.h"
 
 #include <gtest/gtest.h>
@@ -20,9 +20,8 @@ using folhas::Fonte;
 
 using folhas::emOrdem;
 
-class ModeloQuatro : public ::testing::Test {
+class ModeloQuatro : public kit::test::SalesFixture<> {
 protected:
-    kit::test::AppEnv env{kit::test::AppEnv::Start::DataModule};
     kit::report::TestPreviewHost previews;
     Fonte fonte;
     static constexpr int kUsuario = 3;
@@ -34,8 +33,7 @@ protected:
         data::sessao().empresa["ENDERECO"] = "RUA A, 10";
         QImage azul(16, 16, QImage::Format_RGB32);
         azul.fill(Qt::blue);
-        env.t.exec("insert into PRODUTOS (CODIGO, DESCRICAO, IMAGEM) values (9, 'GRANITO', :I)",
-                   {{"I", kit::image::encodeJpeg(azul)}});
+        insere(kit::test::linhas::produto(9, "GRANITO").com("IMAGEM", kit::image::encodeJpeg(azul)));
         auto& d = fonte.d;
         d.numero = "345";
         d.dataTexto = "28/02/2023";

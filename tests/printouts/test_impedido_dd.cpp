@@ -6,7 +6,8 @@
 #include "printouts/Moldura.h"
 #include "printouts/U_Impedido_dd.h"
 #include "sales/Itens.h"
-#include "support/AppEnv.h"
+#include "support/Fixtures.h"
+#include "support/FonteDocumento.h"
 
 #include <QFile>
 #include <QProcess>
@@ -20,18 +21,10 @@ using kit::report::pageTexts;
 
 namespace {
 
-class Fonte : public sales::FonteDocumento {
-public:
-    sales::Documento doc;
-    sales::DadosImpressao d;
-    const sales::Documento& documento() const override { return doc; }
-    std::vector<sales::ItemTrabalho> itens() const override { return {}; }
-    const sales::DadosImpressao& dadosImpressao() const override { return d; }
-};
+using Fonte = kit::test::FonteDocumento;
 
-class ImpedidoDd : public ::testing::Test {
+class ImpedidoDd : public kit::test::SalesFixture<> {
 protected:
-    kit::test::AppEnv env{kit::test::AppEnv::Start::DataModule};
     kit::report::TestPreviewHost previews;
     Fonte fonte;
     static constexpr int kUsuario = 3;

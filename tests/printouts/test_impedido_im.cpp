@@ -7,7 +7,7 @@
 #include "printouts/U_Impedido_im.h"
 #include "sales/Composicao.h"
 #include "sales/Itens.h"
-#include "support/AppEnv.h"
+#include "support/Fixtures.h"
 #include "FolhaTeste.h"
 
 #include <gtest/gtest.h>
@@ -20,9 +20,8 @@ using folhas::Fonte;
 
 using folhas::emOrdem;
 
-class LayoutAlternativo : public ::testing::Test {
+class LayoutAlternativo : public kit::test::SalesFixture<> {
 protected:
-    kit::test::AppEnv env{kit::test::AppEnv::Start::DataModule};
     kit::report::TestPreviewHost previews;
     Fonte fonte;
     static constexpr int kUsuario = 3;

@@ -42,10 +42,9 @@ TEST_F(ModeloUm, WholePage)
     auto& d = fonte.d;
     d.usuarioMovimento = "ANA";
     d.codigoSolicitante = "77";
-    env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME, CLI_CEP) values (77, 'CONSTRUTORA ALFA', '80000-000')");
+    insere(kit::test::linhas::cliente(77, "CONSTRUTORA ALFA").com("CLI_CEP", "80000-000"));
     fonte.doc.cabecalho.arquiteto = "JOAO ARQ";
-    env.t.exec("insert into ARQUITETO (CODIGO, DESCRICAO, TELEFONE, CELULAR) values (5, 'JOAO ARQ', '4130001111', "
-               "'41988887777')");
+    insere(kit::test::linhas::arquiteto(5, "JOAO ARQ").com("TELEFONE", "4130001111").com("CELULAR", "41988887777"));
     fonte.doc.cabecalho.modalidade = "INDICACAO";
     d.endereco = "RUA B, 20";
     d.bairro = "JARDIM";

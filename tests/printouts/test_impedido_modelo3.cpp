@@ -31,8 +31,8 @@ protected:
         fonte.doc.cabecalho.arquiteto = "PEDRO";
         // Granite is raw material of 45 kg; the sill is resale with a
         // weight that must not count.
-        env.t.exec("insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, PESO) values (9, 'GRANITO', '1', 45)");
-        env.t.exec("insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, PESO) values (12, 'SOLEIRA', '2', 10)");
+        insere(kit::test::linhas::produto(9, "GRANITO").com("LINHA", "1").com("PESO", 45));
+        insere(kit::test::linhas::produto(12, "SOLEIRA").com("LINHA", "2").com("PESO", 10));
         linha("COZINHA", "1", "9", "GRANITO", "POLIDO", 2, 5.4, 1080, "M2", "", 2.7, 2);
         linha("SALA", "1", "9", "GRANITO", "POLIDO", 3, 6, 1200, "M2", "", 2, 1);
         linha("SALA", "2", "12", "SOLEIRA", "", 3, 0, 750, "ML", "ML", 2.5, 0.15);

@@ -36,7 +36,7 @@ protected:
         d.vendedor.email = "carlos@pedra.com";
         d.vendedor.celular = "41999990000";
         fonte.doc.cabecalho.tipoPagamento = "7";
-        env.t.exec("insert into TABDESH (CODIGO, DESCRI) values (7, 'CARTAO DE CREDITO')");
+        insere(kit::test::linhas::formaDePagamento(7, "CARTAO DE CREDITO"));
     }
 
     void item(const QString& sala, const QString& descricao, double qtde, double total, const QString& un = "PC",
@@ -92,10 +92,9 @@ TEST_F(Confirmacao, EveryLineOfEveryRoomOverThePagesThenTotalsPaymentAndSignatur
     }
     compoe();
     fonte.d.codigoSolicitante = "77";
-    env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME, CLI_CEP) values (77, 'MARIA DA SILVA', '80000-000')");
+    insere(kit::test::linhas::cliente(77, "MARIA DA SILVA").com("CLI_CEP", "80000-000"));
     fonte.doc.cabecalho.arquiteto = "JOAO ARQ";
-    env.t.exec("insert into ARQUITETO (CODIGO, DESCRICAO, TELEFONE, CELULAR) values (5, 'JOAO ARQ', '4130001111', "
-               "'41988887777')");
+    insere(kit::test::linhas::arquiteto(5, "JOAO ARQ").com("TELEFONE", "4130001111").com("CELULAR", "41988887777"));
     fonte.d.parcelas = {{"1", QDate(2024, 6, 1), 466.67}, {"2", QDate(2024, 7, 1), 466.67},
                         {"3", QDate(2024, 8, 1), 466.66}};
 
@@ -194,7 +193,7 @@ TEST_F(Confirmacao, PaymentFormsAndDivisorsThatMatchNothingPrintEmptyCells)
         EXPECT_TRUE(i + 1 == t.size() || !t[i + 1].contains("CARTAO"));
     }
     // A cash sale looks its form up among the cash forms only.
-    env.t.exec("insert into TABDESH (CODIGO, DESCRI, PLCON) values (8, 'DINHEIRO', 'X')");
+    insere(kit::test::linhas::formaDePagamento(8, "DINHEIRO").com("PLCON", "X"));
     fonte.doc.cabecalho.tipoVenda = sales::kVendaAVista;
     for (const auto& [codigo, forma] : {std::pair{"8", "DINHEIRO"}, std::pair{"7", ""}}) {
         fonte.doc.cabecalho.tipoPagamento = codigo;

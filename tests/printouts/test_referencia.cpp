@@ -17,13 +17,20 @@ protected:
         Folha::SetUp();
         fonte.d.pedido = true;
         fonte.d.codigoSolicitante = "77";
-        env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME, CLI_END_COB, CLI_BAIRRO_COB, CLI_CIDADE_COB, "
-                   "CLI_CEP_COB, CLI_UF_COB, CLI_CPF, CLI_RG, CLI_TELEFONE, CLI_CELULAR, CLI_FAX, CLI_REFERENCIA, "
-                   "CLI_ENDERECO) values (77, 'MARIA DA SILVA', 'RUA COBRANCA, 5', 'BATEL', 'CURITIBA', '80000-000', "
-                   "'PR', '123.456.789-00', '1234567', '4133335555', '41999998888', '4133336666', 'PERTO DA PRACA', "
-                   "'RUA DA OBRA, 9')");
-        env.t.exec("insert into ARQUITETO (CODIGO, DESCRICAO, TELEFONE, CELULAR) "
-                   "values (1, 'ARQ. PAULA', '4132221111', '41988887777')");
+        insere(kit::test::linhas::cliente(77, "MARIA DA SILVA")
+                   .com("CLI_END_COB", "RUA COBRANCA, 5")
+                   .com("CLI_BAIRRO_COB", "BATEL")
+                   .com("CLI_CIDADE_COB", "CURITIBA")
+                   .com("CLI_CEP_COB", "80000-000")
+                   .com("CLI_UF_COB", "PR")
+                   .com("CLI_CPF", "123.456.789-00")
+                   .com("CLI_RG", "1234567")
+                   .com("CLI_TELEFONE", "4133335555")
+                   .com("CLI_CELULAR", "41999998888")
+                   .com("CLI_FAX", "4133336666")
+                   .com("CLI_REFERENCIA", "PERTO DA PRACA")
+                   .com("CLI_ENDERECO", "RUA DA OBRA, 9"));
+        insere(kit::test::linhas::arquiteto(1, "ARQ. PAULA").com("TELEFONE", "4132221111").com("CELULAR", "41988887777"));
         item("COZINHA", "GRANITO PRETO", "BANCADA COM CUBA E ACABAMENTO RETO NAS DUAS FACES DA PE", 2, 1.2, 0.6, "1");
         item("COZINHA", "INSTALACAO", "", 3, 0, 0, "3");
         item("COZINHA", "RODAPE REVENDA", "", 4, 1.5, 0.1, "2");

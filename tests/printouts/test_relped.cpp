@@ -3,6 +3,7 @@
 #include "kit/report/TestPreview.h"
 #include "printouts/Abre.h"
 #include "printouts/U_Relped.h"
+#include "support/Linhas.h"
 #include "support/TestDb.h"
 
 #include <gtest/gtest.h>
@@ -26,11 +27,14 @@ TEST(Relped, CountsAndSumsQuotesDiscardsAndOrdersWithTheirShares)
         {4, "3", nullptr, 50, nullptr},     {5, "2", nullptr, 0, nullptr},
     };
     for (const Doc& d : docs)
-        t.exec("insert into MOVIMENTO (CODIGO, NOMCLI, DATA, TIPO, OP, VALOR, COMENTARIO) "
-               "values (:C, :N, :D, :T, :O, :V, :M)",
-               {{"C", d.codigo}, {"N", QString("CLIENTE %1").arg(d.codigo)}, {"D", QDate(2024, 3, d.codigo).startOfDay()},
-                {"T", d.tipo}, {"O", d.op ? QVariant(d.op) : QVariant()}, {"V", d.valor},
-                {"M", d.comentario ? QVariant(d.comentario) : QVariant()}});
+        kit::test::linhas::movimento(d.codigo)
+            .com("NOMCLI", QString("CLIENTE %1").arg(d.codigo))
+            .com("DATA", QDate(2024, 3, d.codigo).startOfDay())
+            .com("TIPO", d.tipo)
+            .com("OP", d.op ? QVariant(d.op) : QVariant())
+            .com("VALOR", d.valor)
+            .com("COMENTARIO", d.comentario ? QVariant(d.comentario) : QVariant())
+            .grava(t);
 
     kit::db::Transaction tr(&t.db());
     kit::db::Query lista(&t.db(), &tr);

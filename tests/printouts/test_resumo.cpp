@@ -7,7 +7,8 @@
 #include "printouts/U_Resumo.h"
 #include "sales/Composicao.h"
 #include "sales/Itens.h"
-#include "support/AppEnv.h"
+#include "support/Fixtures.h"
+#include "support/FonteDocumento.h"
 
 #include <gtest/gtest.h>
 
@@ -168,14 +169,7 @@ TEST(ApuracaoDoResumo, CostedValueResultGainFinancingAndTheDiscountNote)
 // ---------------------------------------------------------------------------
 // The printouts over the work rows of a small document.
 
-class Fonte : public sales::FonteDocumento {
-public:
-    sales::Documento doc;
-    sales::DadosImpressao d;
-    const sales::Documento& documento() const override { return doc; }
-    std::vector<sales::ItemTrabalho> itens() const override { return {}; }
-    const sales::DadosImpressao& dadosImpressao() const override { return d; }
-};
+using Fonte = kit::test::FonteDocumento;
 
 ::testing::AssertionResult emOrdem(const QStringList& textos, const QStringList& esperados)
 {
@@ -189,9 +183,8 @@ public:
     return ::testing::AssertionSuccess();
 }
 
-class ResumoImpresso : public ::testing::Test {
+class ResumoImpresso : public kit::test::SalesFixture<> {
 protected:
-    kit::test::AppEnv env{kit::test::AppEnv::Start::DataModule};
     kit::report::TestPreviewHost previews;
     Fonte fonte;
     static constexpr int kUsuario = 3;
@@ -202,15 +195,20 @@ protected:
         data::sessao().empresa["NOME"] = "MARMORARIA PEDRA BELA";
         data::sessao().logado = true;
         data::sessao().usuario.libera = kit::test::comS({107});
-        env.t.exec("insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, ORIGEM, CUSTO, PERDA, IPI, ICMS_D, POLIMENTO) "
-                   "values (7, 'GRANITO VERDE', '1', '2', 0, 10, 5, 12, 3)");
-        env.t.exec("insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, ORIGEM, CUSTO, ICMS_D) "
-                   "values (8, 'CUBA INOX', '2', '1', 40, 10)");
-        env.t.exec("insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, CUSTO, ICMS_D) values (9, 'INSTALACAO', '3', 20, 5)");
-        env.t.exec("insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, CUSTO, PERDA, ICMS_D) "
-                   "values (10, 'ACABAMENTO', '4', 15, 5, 2)");
-        env.t.exec("insert into DOLAR (CODIGO, DATA, VALOR) values (1, '2024-01-01', 4)");
-        env.t.exec("insert into DOLAR (CODIGO, DATA, VALOR) values (2, '2024-02-01', 5)");
+        namespace linhas = kit::test::linhas;
+        insere(linhas::produto(7, "GRANITO VERDE")
+                   .com("LINHA", "1")
+                   .com("ORIGEM", "2")
+                   .com("CUSTO", 0)
+                   .com("PERDA", 10)
+                   .com("IPI", 5)
+                   .com("ICMS_D", 12)
+                   .com("POLIMENTO", 3));
+        insere(linhas::produto(8, "CUBA INOX").com("LINHA", "2").com("ORIGEM", "1").com("CUSTO", 40).com("ICMS_D", 10));
+        insere(linhas::produto(9, "INSTALACAO").com("LINHA", "3").com("CUSTO", 20).com("ICMS_D", 5));
+        insere(linhas::produto(10, "ACABAMENTO").com("LINHA", "4").com("CUSTO", 15).com("PERDA", 5).com("ICMS_D", 2));
+        insere(linhas::dolar(1, QDate(2024, 1, 1), 4));
+        insere(linhas::dolar(2, QDate(2024, 2, 1), 5));
         env.t.exec("update PARAM set LIMITE_C5 = 5, INDICE_COLOCACAO = 2");
         env.t.exec("update TAB_FINANCA set I1 = 1, I2 = 2, I3 = 3, I4 = 4, I5 = 5, I6 = 6");
         // Two slabs of the same product make one summary line of 4 m2.
@@ -318,7 +316,7 @@ TEST_F(ResumoImpresso, TheSlabSummaryCostsTheDocumentWithTheFreightLine)
 TEST_F(ResumoImpresso, TheProductSummaryTitlesItsGroupsAndTaxesTheDiscountedValues)
 {
     fonte.doc.totais.descontoPercentual = 4;
-    env.t.exec("insert into MOVIMENTO (CODIGO, MAODEOBRAS) values (40, 10)");
+    insere(kit::test::linhas::movimento(40).com("MAODEOBRAS", 10));
     fonte.doc.cabecalho.codigo = 40;
     fonte.d.pedido = true;
     const QStringList t = imprime("TF_Resumo");

@@ -116,21 +116,25 @@ class RomaneioPorSala : public Romaneio {
 protected:
     void sala(int cod1, int usuario, const QString& nome)
     {
-        env.t.exec(QStringLiteral("insert into X_AMBIENTE (COD1, NOME, USUARIO) values (%1, '%2', %3)")
-                       .arg(cod1)
-                       .arg(nome)
-                       .arg(usuario));
+        insere(kit::test::linhas::ambienteDeTrabalho(cod1, usuario, nome));
     }
 };
 
 TEST_F(RomaneioPorSala, ListsEachRoomsItemsUnderTheClientsBillingAddressAndTheArchitect)
 {
-    env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME, CLI_END_COB, CLI_BAIRRO_COB, CLI_CIDADE_COB, CLI_CEP_COB, "
-               "CLI_UF_COB, CLI_CPF, CLI_RG, CLI_TELEFONE, CLI_CELULAR, CLI_FAX, CLI_REFERENCIA) values ('77', "
-               "'MARIA DA SILVA', 'RUA COBRANCA, 5', 'BATEL', 'CURITIBA', '80000-000', 'PR', '123.456.789-09', "
-               "'12345678', '4133331111', '41999992222', '4133333333', 'PERTO DA PRACA')");
-    env.t.exec("insert into ARQUITETO (CODIGO, DESCRICAO, CELULAR, TELEFONE) values (1, 'JOAO ARQ', '41988887777', "
-               "'4132221111')");
+    insere(kit::test::linhas::cliente(77, "MARIA DA SILVA")
+               .com("CLI_END_COB", "RUA COBRANCA, 5")
+               .com("CLI_BAIRRO_COB", "BATEL")
+               .com("CLI_CIDADE_COB", "CURITIBA")
+               .com("CLI_CEP_COB", "80000-000")
+               .com("CLI_UF_COB", "PR")
+               .com("CLI_CPF", "123.456.789-09")
+               .com("CLI_RG", "12345678")
+               .com("CLI_TELEFONE", "4133331111")
+               .com("CLI_CELULAR", "41999992222")
+               .com("CLI_FAX", "4133333333")
+               .com("CLI_REFERENCIA", "PERTO DA PRACA"));
+    insere(kit::test::linhas::arquiteto(1, "JOAO ARQ").com("CELULAR", "41988887777").com("TELEFONE", "4132221111"));
     fonte.d.cliente.numero = "77";
     fonte.doc.cabecalho.arquiteto = "JOAO ARQ";
     // Rooms in the order the preparation added them, not by name.

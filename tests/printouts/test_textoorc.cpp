@@ -1,6 +1,6 @@
 // The document texts editor: the one row of TEXTOS, viewed and edited.
 #include "printouts/U_Textoorc.h"
-#include "support/AppEnv.h"
+#include "support/DataEnv.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -9,14 +9,14 @@
 
 namespace {
 
-QString coluna(kit::test::AppEnv& env, const char* c)
+QString coluna(kit::test::DataEnv& env, const char* c)
 {
     return env.t.scalar(QStringLiteral("select %1 from TEXTOS").arg(c)).toString();
 }
 
 TEST(Textoorc, TheFirstSaveInsertsTheRowAndLaterSavesUpdateIt)
 {
-    kit::test::AppEnv env(kit::test::AppEnv::Start::DataModule);
+    kit::test::DataEnv env(kit::test::Start::DataModule);
     env.t.exec("delete from TEXTOS");
     {
         TF_Textoorc w;

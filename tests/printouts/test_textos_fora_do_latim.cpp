@@ -6,7 +6,7 @@
 #include "data/Operacao.h"
 #include "printouts/U_Textoorc.h"
 #include "sales/Acompanhamento.h"
-#include "support/AppEnv.h"
+#include "support/DataEnv.h"
 #include "support/TestUi.h"
 
 #include <QPlainTextEdit>
@@ -22,7 +22,7 @@ QString recusa(const char* campo) { return QStringLiteral("O campo \"%1\" não a
 
 TEST(TextosForaDoLatim, TheDocumentTextsRefuseTheCharacterNamingTheFieldAndKeepTheTextForCorrection)
 {
-    kit::test::AppEnv env(kit::test::AppEnv::Start::DataModule);
+    kit::test::DataEnv env(kit::test::Start::DataModule);
     env.t.exec("update TEXTOS set PEDIDO = 'antes', ORCAMENTO = 'antes', NORMAS = 'antes', ENTREGA = 'antes', "
                "COND_PGTO = 'antes'");
     const struct {
@@ -56,7 +56,7 @@ TEST(TextosForaDoLatim, TheDocumentTextsRefuseTheCharacterNamingTheFieldAndKeepT
 
 TEST(TextosForaDoLatim, EveryOtherFreeTextBlobRefusesTheCharacterNamingTheFieldBeforeAnythingIsWritten)
 {
-    kit::test::AppEnv env(kit::test::AppEnv::Start::DataModule);
+    kit::test::DataEnv env(kit::test::Start::DataModule);
 
     // A follow-up note, which grows its text on the server.
     {

@@ -7,7 +7,7 @@
 #include "kit/ui/Guard.h"
 #include "reports/Movimento.h"
 #include "reports/U_Relven.h"
-#include "support/AppEnv.h"
+#include "support/DataEnv.h"
 
 #include <QBarCategoryAxis>
 #include <QCategoryAxis>
@@ -67,7 +67,7 @@ bool emOrdemSimples(const QStringList& textos, const QStringList& esperados)
 
 class Relven : public ::testing::Test {
 protected:
-    kit::test::AppEnv env{kit::test::AppEnv::Start::DataModule};
+    kit::test::DataEnv env{kit::test::Start::DataModule};
     kit::report::TestPreviewHost previews;
 
     void SetUp() override

@@ -11,7 +11,8 @@
 #include "sales/U_Pesclivend.h"
 #include "sales/Parcelas.h"
 #include "sales/U_Vendasd.h"
-#include "support/AppEnv.h"
+#include "support/Fixtures.h"
+#include "support/Janelas.h"
 #include "support/Linhas.h"
 
 #include <QComboBox>
@@ -26,8 +27,8 @@
 #include <map>
 #include <tuple>
 
-using kit::test::AppEnv;
 namespace ui = kit::ui::test;
+namespace linhas = kit::test::linhas;
 using Estado = TF_Vendasd::Estado;
 
 namespace {
@@ -52,20 +53,21 @@ const std::map<Estado, QString> kMatriz{
     {Estado::Gravado, "1100111000"},       {Estado::CanceladoVazio, "1100111000"},
 };
 
-class CicloDoDocumento : public ::testing::Test {
+class CicloDoDocumento : public kit::test::SalesFixture<> {
 protected:
-    AppEnv env{AppEnv::Start::DataModule};
-
     CicloDoDocumento()
     {
-        env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME) values (5, 'CONSTRUTORA ALFA')");
-        env.t.exec("insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, COMISSAO1) values (7, 'GRANITO PRETO', '1', 3)");
-        env.t.exec("insert into FUNCIONARIOS (CODIGO, NOME, SETOR) values (1, 'CARLOS', '1')");
-        env.t.exec("update CODIFICADOR set VENDAS = 40");
+        insere(linhas::cliente(5, "CONSTRUTORA ALFA"));
+        insere(linhas::produto(7, "GRANITO PRETO").com("LINHA", "1").com("COMISSAO1", 3));
+        insere(linhas::funcionario(1, "CARLOS").com("SETOR", "1"));
+        kit::test::codificador(env.t, "VENDAS", 40);
         for (int c = 1; c <= 3; ++c)
-            env.t.exec("insert into CHAPA (CODIGO, NUMERO, STATUS, MOEDA, VL_VENDA, QTDE_M2, DESCRICAO, COMP, ALTURA, "
-                       "CODPRO, NLOTE) values (:C, :N, '0', 'Real', 100, 3, 'GRANITO PRETO', 2.5, 1.2, 7, 10)",
-                       {{"C", c}, {"N", n(c)}});
+            insere(linhas::chapa(c, 7, "GRANITO PRETO")
+                       .com("VL_VENDA", 100)
+                       .com("QTDE_M2", 3)
+                       .com("COMP", 2.5)
+                       .com("ALTURA", 1.2)
+                       .com("NLOTE", 10));
         pesquisaAntes = AbrePesquisaDocumentos;
         AbrePesquisaDocumentos = [](QWidget* dono) { kit::ui::runModal<TF_Conspedd>(dono, F_Conspedd); };
         entra(kit::test::comS({49, 50, 76}));
@@ -77,24 +79,19 @@ protected:
     }
     std::function<void(QWidget*)> pesquisaAntes;
 
+    // The next user ("00001", "00002"...), CARLOS, with the rights `libera`,
+    // logged in.
     void entra(const QString& libera, bool master = false)
     {
-        data::Sessao& s = data::sessao();
-        s.logado = true;
-        s.usuario.codigo = "00001";
-        s.usuario.numero = 1;
-        s.usuario.nome = "CARLOS";
-        s.usuario.libera = libera;
-        s.usuario.master = master;
+        const QString codigo = QStringLiteral("%1").arg(++usuarios, 5, 10, QLatin1Char('0'));
+        usuario(codigo, "CARLOS", "S" + codigo, master, libera);
+        entraComo(codigo);
     }
+    int usuarios = 0;
 
     void abre(const std::function<void(TF_Vendasd&)>& acts)
     {
-        env.seams.modals.once<TF_Vendasd>([&](TF_Vendasd& w) {
-            acts(w);
-            return kit::ui::mrOk;
-        });
-        kit::ui::runModal<TF_Vendasd>(nullptr, F_Vendasd);
+        kit::test::abreJanela(env.seams, nullptr, F_Vendasd, acts);
     }
 
     // "&Novo", the requester search closed at once, then the requester, the
@@ -163,8 +160,7 @@ TEST_F(CicloDoDocumento, AQuoteIsEnteredSavedFoundAlteredIntoAnOrderWithTheButto
         // of the list (99) stays out.
         for (auto [cod, sequ, venc] : {std::tuple{901, 0, QDate(2024, 3, 15)}, std::tuple{902, 1, QDate(2024, 4, 15)},
                                        std::tuple{903, 2, QDate(2024, 5, 15)}, std::tuple{904, 99, QDate(2024, 6, 15)}})
-            env.t.exec("insert into CONTASR (CODIGO, C_VENDA, SEQU, DTVEN, VALOR_PA) values (:K, :C, :S, :D, :V)",
-                       {{"K", cod}, {"C", codigo}, {"S", sequ}, {"D", venc.startOfDay()}, {"V", 100 + sequ}});
+            insere(linhas::recebivel(cod, codigo, 100 + sequ).com("SEQU", sequ).com("DTVEN", venc.startOfDay()));
         consulta(w);
         EXPECT_EQ(w.windowTitle(), kCaptionConsulta);
         ASSERT_EQ(w.doc.parcelas.size(), 2u);
@@ -223,9 +219,8 @@ TEST_F(CicloDoDocumento, ASlabTakenByAnotherWorkstationStopsTheSaveWithItsNumber
         ASSERT_TRUE(w.BitBtn2->isEnabled());
 
         // Meanwhile another seller saves a quote holding slab 2.
-        env.t.exec("insert into MOVIMENTO (CODIGO, TIPO, ID) values (77, '1', '1')");
-        env.t.exec("insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, N_FABRICANTE, ID) values (900, 77, :N, '1')",
-                   {{"N", n(2)}});
+        insere(linhas::movimento(77).com("TIPO", "1").com("ID", "1"));
+        insere(linhas::itemDeMovimento(900, 77).com("N_FABRICANTE", n(2)).com("ID", "1"));
         env.t.exec("update CHAPA set STATUS = '1' where CODIGO = 2");
 
         grava(w);
@@ -305,8 +300,7 @@ TEST_F(CicloDoDocumento, ReleaseAndReturnActOnlyOnTheDocumentShownWithTheirRight
 
         // The return, by a master: the receivables without payment go.
         data::sessao().usuario.master = true;
-        env.t.exec("insert into CONTASR (CODIGO, C_VENDA, SEQU, VALOR_PA, VALOR_PG) values (1, :C, 1, 100, 0)",
-                   {{"C", codigo}});
+        insere(linhas::recebivel(1, codigo, 100).com("SEQU", 1).com("VALOR_PG", 0));
         env.t.exec("update CHAPA set STATUS = '2' where CODIGO in (1, 2)");
         env.t.exec("update MOVIMENTO set TIPO = '2'");
         env.seams.prompts.answerYes(kConfirmaRetorno);

@@ -3,6 +3,7 @@
 #include "kit/db/Db.h"
 #include "sales/Composicao.h"
 #include "sales/Itens.h"
+#include "support/Linhas.h"
 #include "support/TestDb.h"
 
 #include <gtest/gtest.h>
@@ -214,7 +215,7 @@ protected:
 
 TEST_F(ComposicaoNoBanco, EachUserGetsRowsOfHisOwnItemsOnly)
 {
-    t.exec("insert into PRODUTOS (CODIGO, DESCRICAO) values (9, 'GRANITO')");
+    kit::test::linhas::produto(9, "GRANITO").grava(t);
     linha(3, "SALA", "", "1", "9", "CHAPA A", 100);
     linha(3, "COZINHA", "", "1", "9", "CHAPA B", 200);
     linha(3, "COZINHA", "", "3", "20", "CORTE", 10);

@@ -9,6 +9,7 @@
 #include "sales/DocumentoSalvo.h"
 #include "sales/Gravacao.h"
 #include "sales/Parcelas.h"
+#include "support/Linhas.h"
 #include "support/TestDb.h"
 
 #include <QFile>
@@ -20,6 +21,7 @@
 
 using kit::db::Transaction;
 using namespace sales;
+namespace linhas = kit::test::linhas;
 
 namespace {
 
@@ -44,24 +46,24 @@ struct Deposito {
 
     void chapa(int codigo, const QString& status = "0")
     {
-        exec("insert into CHAPA (CODIGO, NUMERO, STATUS, DESCRICAO) values (:C, :N, :S, 'GRANITO')",
-             {{"C", codigo}, {"N", n(codigo)}, {"S", status}});
+        linhas::chapa(codigo, 7, "GRANITO").com("STATUS", status).grava(*db);
     }
     // A slab row of user `u`'s work list: L × C × P.
     void linha(int u, int chapa, double largura = 1.2, double comprimento = 2.5, double preco = 100,
                bool marcada = false)
     {
-        exec("insert into X_MOVITEMP (COD1, USUARIO, N_FABRICANTE, COD_PRODUTO, DESCRICAO, QTDE, LARGURA, "
-             "COMPRIMENTO, PRECO_UNIT, TOTAL_VISTA, QTDE_M2, LINHA, UN, UM, EXCLUIR) values "
-             "(gen_id(GEN_X_MOVITEMP_ID, 1), :U, :N, '7', 'GRANITO', 1, :L, :C, :P, :T, :A, '1', 'M2', 'M2', :X)",
-             {{"U", u},
-              {"N", n(chapa)},
-              {"L", largura},
-              {"C", comprimento},
-              {"P", preco},
-              {"T", largura * comprimento * preco},
-              {"A", largura * comprimento},
-              {"X", marcada ? QVariant("X") : QVariant()}});
+        linhas::itemDeTrabalho(static_cast<int>(db->generatorValue("GEN_X_MOVITEMP_ID")), u, "7", "GRANITO", 1)
+            .com("N_FABRICANTE", n(chapa))
+            .com("LARGURA", largura)
+            .com("COMPRIMENTO", comprimento)
+            .com("PRECO_UNIT", preco)
+            .com("TOTAL_VISTA", largura * comprimento * preco)
+            .com("QTDE_M2", largura * comprimento)
+            .com("LINHA", "1")
+            .com("UN", "M2")
+            .com("UM", "M2")
+            .com("EXCLUIR", marcada ? QVariant("X") : QVariant())
+            .grava(*db);
     }
 };
 
@@ -86,9 +88,9 @@ struct Gravacoes : ::testing::Test {
 
     Gravacoes()
     {
-        t.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME) values (5, 'CONSTRUTORA ALFA')");
-        t.exec("insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, COMISSAO1) values (7, 'GRANITO', '1', 3)");
-        t.exec("update CODIFICADOR set VENDAS = 40");
+        linhas::cliente(5, "CONSTRUTORA ALFA").grava(t);
+        linhas::produto(7, "GRANITO").com("LINHA", "1").com("COMISSAO1", 3).grava(t);
+        kit::test::codificador(t, "VENDAS", 40);
         for (int c = 1; c <= 4; ++c) d.chapa(c);
     }
 
@@ -372,7 +374,7 @@ TEST(GravacaoEntreEstacoes, TwoSellersSavingTheSameSlabOneWinsTheOtherIsToldTheN
         tr.commit();
     };
     Deposito da{a.get(), [&](const QString& s, const QVariantMap& p) { exec(*a, s, p); }};
-    exec(*a, "insert into CLIENTES (CLI_NUMERO, CLI_NOME) values (5, 'CONSTRUTORA ALFA')", {});
+    linhas::cliente(5, "CONSTRUTORA ALFA").grava(*a);
 
     const int rodadas = 12;
     for (int i = 0; i < rodadas; ++i) {

@@ -1,12 +1,14 @@
 // The work list of the open document and the entry of a slab by number.
 #include "kit/db/Db.h"
 #include "sales/Itens.h"
+#include "support/Linhas.h"
 #include "support/TestDb.h"
 
 #include <gtest/gtest.h>
 
 using sales::EntradaChapa;
 using sales::ResultadoEntrada;
+namespace linhas = kit::test::linhas;
 
 namespace {
 
@@ -18,12 +20,19 @@ protected:
     void SetUp() override
     {
         // Rates inserted out of date order: the latest date holds.
-        t.exec("insert into DOLAR (CODIGO, DATA, VALOR) values (1, '2024-03-10', 5)");
-        t.exec("insert into DOLAR (CODIGO, DATA, VALOR) values (2, '2024-01-10', 4.5)");
-        t.exec("insert into EURO (CODIGO, DATA, VALOR) values (1, '2024-01-10', 5.5)");
-        t.exec("insert into EURO (CODIGO, DATA, VALOR) values (2, '2024-03-10', 6)");
-        t.exec("insert into PRODUTOS (CODIGO, DESCRICAO, VL_VENDA, FRETE, PERDA, CUSTO_PRODUCAO, CUSTO_FIXO, "
-               "CUSTO_INSUMOS, GANHO_LIQ) values (9, 'GRANITO', 80, 1, 2, 3, 4, 5, 6)");
+        linhas::dolar(1, QDate(2024, 3, 10), 5).grava(t);
+        linhas::dolar(2, QDate(2024, 1, 10), 4.5).grava(t);
+        linhas::euro(1, QDate(2024, 1, 10), 5.5).grava(t);
+        linhas::euro(2, QDate(2024, 3, 10), 6).grava(t);
+        linhas::produto(9, "GRANITO")
+            .com("VL_VENDA", 80)
+            .com("FRETE", 1)
+            .com("PERDA", 2)
+            .com("CUSTO_PRODUCAO", 3)
+            .com("CUSTO_FIXO", 4)
+            .com("CUSTO_INSUMOS", 5)
+            .com("GANHO_LIQ", 6)
+            .grava(t);
         chapa(1, "000000001", "0", "Real", 100, 2.5);
         chapa(2, "000000002", "0", "Dolar", 10, 5.2);
         chapa(3, "000000003", "0", "Euro", 10, 2);
@@ -33,18 +42,26 @@ protected:
         chapa(7, "000000007", "0", "Libra", 100, 1);
         chapa(8, "7", "0", "Real", 30, 1);
         chapa(9, "1000000000", "0", "Real", 40, 1, 0);
-        t.exec("insert into MOVIMENTO_C1 (I_VENDAS, N_VENDAS, TIPO, N_FABRICANTE) values (1, 41, '1', '000000004')");
-        t.exec("insert into MOVIMENTO_C1 (I_VENDAS, N_VENDAS, TIPO, N_FABRICANTE) values (2, 40, '1', '000000005')");
-        t.exec("insert into MOVIMENTO_C1 (I_VENDAS, N_VENDAS, TIPO, N_FABRICANTE) values (3, 52, '2', '000000005')");
+        linhas::itemDeMovimento(1, 41).com("TIPO", "1").com("N_FABRICANTE", "000000004").grava(t);
+        linhas::itemDeMovimento(2, 40).com("TIPO", "1").com("N_FABRICANTE", "000000005").grava(t);
+        linhas::itemDeMovimento(3, 52).com("TIPO", "2").com("N_FABRICANTE", "000000005").grava(t);
     }
 
     void chapa(int codigo, const QString& numero, const QString& status, const QString& moeda, double venda,
                double area, int codpro = 9)
     {
-        t.exec("insert into CHAPA (CODIGO, NUMERO, STATUS, MOEDA, VL_VENDA, QTDE_M2, DESCRICAO, COMP, ALTURA, "
-               "VL_CUSTO, CODPRO, NLOTE) values (:C, :N, :S, :M, :V, :A, 'GRANITO PRETO', 2.6, 2, 33, :P, 152)",
-               {{"C", codigo}, {"N", numero}, {"S", status}, {"M", moeda.isEmpty() ? QVariant() : QVariant(moeda)},
-                {"V", venda}, {"A", area}, {"P", codpro == 0 ? QVariant() : QVariant(codpro)}});
+        linhas::chapa(codigo, codpro, "GRANITO PRETO")
+            .com("NUMERO", numero)
+            .com("STATUS", status)
+            .com("MOEDA", moeda.isEmpty() ? QVariant() : QVariant(moeda))
+            .com("VL_VENDA", venda)
+            .com("QTDE_M2", area)
+            .com("COMP", 2.6)
+            .com("ALTURA", 2)
+            .com("VL_CUSTO", 33)
+            .com("CODPRO", codpro == 0 ? QVariant() : QVariant(codpro))
+            .com("NLOTE", 152)
+            .grava(t);
     }
 
     ResultadoEntrada lanca(const QString& texto, const QString& controle = {},
@@ -160,8 +177,8 @@ TEST_F(EntradaDeChapas, SlabsFromTheStockListFollowTheirOwnSwitches)
 
 TEST_F(EntradaDeChapas, AnotherUsersListNeitherRefusesNorIsTouched)
 {
-    t.exec("insert into X_PARCETEMP (COD1, PARCELA, USUARIO) values (1, '1', :U)", {{"U", kUsuario}});
-    t.exec("insert into X_PARCETEMP (COD1, PARCELA, USUARIO) values (2, '1', 8)");
+    linhas::parcelaDeTrabalho(1, kUsuario, "1").grava(t);
+    linhas::parcelaDeTrabalho(2, 8, "1").grava(t);
     ASSERT_EQ(lanca("1", {}, sales::Origem::Digitada, 8).tipo, ResultadoEntrada::Tipo::Aceita);
     ASSERT_EQ(lanca("1").tipo, ResultadoEntrada::Tipo::Aceita);
 

@@ -1,6 +1,7 @@
 // Releases by password: whose password it is, asked of the server, and
 // what a discount or architect release leaves in the totals.
 #include "sales/Liberacoes.h"
+#include "support/Linhas.h"
 #include "support/TestDb.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +12,7 @@ TEST(ConsultaSenha, TheServerTellsMasterNonMasterOrUnknownAndAMasterSharingAPass
 {
     kit::test::TestDb t;
     auto usuario = [&](const char* codigo, const char* senha, const char* master) {
-        t.exec("insert into USUARIOS (CODIGO, NOME, SENHA, MASTER) values (:C, 'X', :S, :M)",
-               {{"C", codigo}, {"S", senha}, {"M", master}});
+        kit::test::linhas::usuario(codigo, "X", senha).com("MASTER", master).grava(t);
     };
     usuario("00001", "MARIA1", "S");
     usuario("00002", "JOAO22", "N");

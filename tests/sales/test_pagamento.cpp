@@ -7,6 +7,8 @@
 #include "sales/Parcelas.h"
 #include "sales/U_Vendasd.h"
 #include "support/AppEnv.h"
+#include "support/Fixtures.h"
+#include "support/Janelas.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -25,17 +27,18 @@ namespace {
 // A master (MARIA), a seller with the redo right (ANA) and one without
 // (JOAO); order 7 of client 25 with an unpaid down payment and two unpaid
 // instalments, whose plan the user's work rows hold as loaded.
-class RefazerPagamento : public ::testing::Test {
+class RefazerPagamento : public kit::test::SalesFixture<AppEnv> {
 protected:
-    AppEnv env{AppEnv::Start::DataModule};
-
     RefazerPagamento()
     {
-        env.addUser("00001", "MARIA", "MARIA1", "S", "");
-        env.addUser("00002", "JOAO", "JOAO22", "N", kit::test::comS({}));
-        env.addUser("00003", "ANA", "ANA333", "N", kit::test::comS({128}));
-        env.t.exec("insert into MOVIMENTO (CODIGO, TIPO, TIPO_V, TIPO_PGTO, CODCLI, NOMCLI, VALOR, ID, CONTRATO) "
-                   "values (7, '2', '2', '3', '25', 'ANA', 1000, '1', 1)");
+        usuario("00001", "MARIA", "MARIA1", true);
+        usuario("00002", "JOAO", "JOAO22", false, kit::test::comS({}));
+        usuario("00003", "ANA", "ANA333", false, kit::test::comS({128}));
+        insere(kit::test::linhas::pedido(7, "25", "ANA")
+                   .com("TIPO_V", "2")
+                   .com("TIPO_PGTO", "3")
+                   .com("VALOR", 1000)
+                   .com("CONTRATO", 1));
         receber(1, 0, 200);
         receber(2, 1, 400);
         receber(3, 2, 400);
@@ -44,33 +47,22 @@ protected:
 
     void receber(int codigo, int sequ, double valor)
     {
-        env.t.exec("insert into CONTASR (CODIGO, C_VENDA, SEQU, VALOR_PA, VALOR_PG) values (:C, 7, :S, :V, 0)",
-                   {{"C", 900 + codigo}, {"S", sequ}, {"V", valor}});
+        insere(kit::test::linhas::recebivel(900 + codigo, 7, valor).com("SEQU", sequ).com("VALOR_PG", 0));
     }
 
-    bool iniciada = false;
+    // The user of the password logged in on a newly started main window,
+    // which fills the session.
     void entra(const QString& senha)
     {
-        if (iniciada)
-            env.restartMainWindow();
-        else
-            env.startMainWindow();
-        iniciada = true;
+        env.restartMainWindow();
         env.login(senha);
-        const auto u = env.t.rows("select CODIGO, NOME, LIBERA, MASTER from USUARIOS where SENHA = :S", {{"S", senha}});
-        data::Sessao& s = data::sessao();
-        s.logado = true;
-        s.usuario.codigo = u[0][0].toString();
-        s.usuario.numero = s.usuario.codigo.toInt();
-        s.usuario.nome = u[0][1].toString();
-        s.usuario.libera = u[0][2].toString();
-        s.usuario.master = u[0][3].toString() == "S";
+        ASSERT_TRUE(data::sessao().logado) << senha.toStdString();
     }
 
     // The window with order 7 loaded as the order search leaves it.
     void abre(const std::function<void(TF_Vendasd&)>& acts)
     {
-        env.seams.modals.once<TF_Vendasd>([&](TF_Vendasd& w) {
+        kit::test::abreJanela(env.seams, &env.main(), F_Vendasd, [&](TF_Vendasd& w) {
             w.doc.cabecalho.codigo = 7;
             w.doc.cabecalho.tipo = sales::kTipoPedido;
             w.doc.cabecalho.tipoVenda = sales::kVendaAPrazo;
@@ -78,9 +70,7 @@ protected:
             w.doc.totais.entrada = 200;
             w.RadioButton2->setChecked(true);
             acts(w);
-            return kit::ui::mrOk;
         });
-        kit::ui::runModal<TF_Vendasd>(&env.main(), F_Vendasd);
     }
 
     QList<QVariantList> recebiveis()

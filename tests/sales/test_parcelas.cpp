@@ -3,6 +3,7 @@
 #include "data/Operacao.h"
 #include "sales/Liberacao.h"
 #include "sales/Parcelas.h"
+#include "support/Linhas.h"
 #include "support/TestDb.h"
 
 #include <gtest/gtest.h>
@@ -144,9 +145,7 @@ protected:
     // unpaid instalments, and another sale's receivable.
     void pedido(const QString& tipo = "2")
     {
-        t.exec("insert into MOVIMENTO (CODIGO, TIPO, TIPO_V, TIPO_PGTO, CODCLI, NOMCLI, VALOR, ID) "
-               "values (7, :T, '1', '3', '25', 'ANA', 1000, '1')",
-               {{"T", tipo}});
+        kit::test::linhas::documento(7, tipo, "25", "ANA").com("TIPO_PGTO", "3").com("VALOR", 1000).grava(t);
         receber(1, 7, 0, 200, 0);
         receber(2, 7, 1, 400, 0);
         receber(3, 7, 2, 400, 0);
@@ -154,9 +153,11 @@ protected:
     }
     void receber(int codigo, int venda, int sequ, double valor, double pago)
     {
-        t.exec("insert into CONTASR (CODIGO, C_VENDA, SEQU, VALOR_PA, VALOR_PG, DTVEN) "
-               "values (:C, :V, :S, :VA, :PG, '2027-01-10')",
-               {{"C", 900 + codigo}, {"V", venda}, {"S", sequ}, {"VA", valor}, {"PG", pago}});
+        kit::test::linhas::recebivel(900 + codigo, venda, valor)
+            .com("SEQU", sequ)
+            .com("VALOR_PG", pago)
+            .com("DTVEN", QDate(2027, 1, 10))
+            .grava(t);
     }
     QList<QVariantList> recebiveis(int venda)
     {

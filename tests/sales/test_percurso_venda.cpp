@@ -15,6 +15,7 @@
 #include "sales/U_Vendasd.h"
 #include "stock/U_Relestoqued.h"
 #include "support/AppEnv.h"
+#include "support/Linhas.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -31,6 +32,7 @@ using kit::test::AppEnv;
 using kit::ui::mrCancel;
 using kit::ui::mrOk;
 namespace ui = kit::ui::test;
+namespace linhas = kit::test::linhas;
 
 namespace {
 
@@ -69,20 +71,26 @@ TEST(PercursoDaVenda, QuoteReservedPrintedFoundSoldPrintedReportedAndListed)
     env.addUser("00001", "MARIA", "MARIA1", "S", kit::test::comS({23, 49, 50, 76, 88}));
     env.t.exec("update EMPRESA set NOME = 'MARMORARIA PEDRA BELA'");
     env.t.exec("update PARAM set PEDIDO = '1', N_DIAS_LIM = 1, RESUMO = '0', CONTROLE = :C", {{"C", QString(40, 'F')}});
-    env.t.exec("update CODIFICADOR set VENDAS = 40");
+    kit::test::codificador(env.t, "VENDAS", 40);
     // The requester, registered as a client under the same number.
-    env.t.exec("insert into SOLICITANTE (CODIGO, DATA_CADASTRO, NOME) values (5, '2024-01-01', 'CONSTRUTORA ALFA')");
-    env.t.exec("insert into SOLICITANTE (CODIGO, DATA_CADASTRO, NOME) values (6, '2024-01-01', 'BETA OBRAS')");
-    env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME) values (5, 'CONSTRUTORA ALFA')");
-    env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME) values (6, 'BETA OBRAS')");
-    env.t.exec("insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, COMISSAO1) values (7, 'GRANITO PRETO', '1', 3)");
-    env.t.exec("insert into FUNCIONARIOS (CODIGO, NOME, SETOR) values (1, 'CARLOS', '1')");
-    env.t.exec("insert into DOLAR (CODIGO, DATA, VALOR) values (1, '2024-03-10', 5)");
+    linhas::solicitante(5, "CONSTRUTORA ALFA").com("DATA_CADASTRO", QDate(2024, 1, 1)).grava(env.t);
+    linhas::solicitante(6, "BETA OBRAS").com("DATA_CADASTRO", QDate(2024, 1, 1)).grava(env.t);
+    linhas::cliente(5, "CONSTRUTORA ALFA").grava(env.t);
+    linhas::cliente(6, "BETA OBRAS").grava(env.t);
+    linhas::produto(7, "GRANITO PRETO").com("LINHA", "1").com("COMISSAO1", 3).grava(env.t);
+    linhas::funcionario(1, "CARLOS").com("SETOR", "1").grava(env.t);
+    linhas::dolar(1, QDate(2024, 3, 10), 5).grava(env.t);
     // Received slabs of 2,50 x 1,20: two in reais, one in dollars.
     for (auto [c, moeda, venda] : {std::tuple{1, "Real", 100.0}, std::tuple{2, "Dolar", 20.0}, std::tuple{3, "Real", 100.0}})
-        env.t.exec("insert into CHAPA (CODIGO, NUMERO, STATUS, MOEDA, VL_VENDA, QTDE_M2, DESCRICAO, COMP, ALTURA, "
-                   "CODPRO, NLOTE, CAVALETE) values (:C, :N, '0', :M, :V, 3, 'GRANITO PRETO', 2.5, 1.2, 7, 152, 'A1')",
-                   {{"C", c}, {"N", n(c)}, {"M", QString(moeda)}, {"V", venda}});
+        linhas::chapa(c, 7, "GRANITO PRETO")
+            .com("MOEDA", QString(moeda))
+            .com("VL_VENDA", venda)
+            .com("QTDE_M2", 3)
+            .com("COMP", 2.5)
+            .com("ALTURA", 1.2)
+            .com("NLOTE", 152)
+            .com("CAVALETE", "A1")
+            .grava(env.t);
 
     env.startMainWindow();
     env.login("MARIA1");

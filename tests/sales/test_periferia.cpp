@@ -13,6 +13,8 @@
 #include "sales/U_Sitfind.h"
 #include "sales/U_Vendasd.h"
 #include "support/AppEnv.h"
+#include "support/Fixtures.h"
+#include "support/Janelas.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -32,31 +34,18 @@ namespace ui = kit::ui::test;
 
 namespace {
 
-class Periferia : public ::testing::Test {
+class Periferia : public kit::test::SalesFixture<AppEnv> {
 protected:
-    AppEnv env{AppEnv::Start::DataModule};
-
     Periferia()
     {
-        env.addUser("00001", "MARIA", "MARIA1", "S", "");
-        env.startMainWindow();
-        env.login("MARIA1");
-        data::Sessao& s = data::sessao();
-        s.logado = true;
-        s.usuario.codigo = "00001";
-        s.usuario.numero = 1;
-        s.usuario.nome = "MARIA";
-        s.usuario.master = true;
+        usuario("00001", "MARIA", "MARIA1", true);
+        entraComo("00001");
     }
     ~Periferia() override { data::encerraSessao(); }
 
     void abreVendas(const std::function<void(TF_Vendasd&)>& acts)
     {
-        env.seams.modals.once<TF_Vendasd>([&](TF_Vendasd& w) {
-            acts(w);
-            return kit::ui::mrOk;
-        });
-        kit::ui::runModal<TF_Vendasd>(&env.main(), F_Vendasd);
+        kit::test::abreJanela(env.seams, &env.main(), F_Vendasd, acts);
     }
 };
 
@@ -72,8 +61,7 @@ TEST_F(Periferia, ExchangeSearchesKeepToTheTickedLineAndHandBackCodeAndDescripti
                                  {"5", "ASSENTAMENTO", "4"},
                                  {"6", "GRAMPO", "3"}};
     for (const auto& p : produtos)
-        env.t.exec("insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, MARCA) values (:C, :D, :L, 'X')",
-                   {{"C", p[0]}, {"D", p[1]}, {"L", p[2]}});
+        insere(kit::test::linhas::produto(QString(p[0]).toInt(), p[1]).com("LINHA", p[2]).com("MARCA", "X"));
 
     QString codigo, descricao;
     auto devolve = [&](const QString& c, const QString& d) {
@@ -132,10 +120,15 @@ TEST_F(Periferia, ExchangeSearchesKeepToTheTickedLineAndHandBackCodeAndDescripti
 
 TEST_F(Periferia, BillingPanelFillsFromTheClientSearchAndConfirmsTheClientIntoTheHeader)
 {
-    env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME, CLI_END_COB, CLI_BAIRRO_COB, CLI_CIDADE_COB, CLI_UF_COB, "
-               "CLI_CEP_COB, CLI_TELEFONE, CLI_CPF) values (8, 'CONSTRUTORA PAULISTA', 'Rua A, 10', 'Centro', "
-               "'Santos', 'SP', '11010-000', '13 3222-1111', '12.345.678/0001-90')");
-    env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME, CLI_END_COB) values (9, 'Maria das Dores', 'Av. B')");
+    insere(kit::test::linhas::cliente(8, "CONSTRUTORA PAULISTA")
+               .com("CLI_END_COB", "Rua A, 10")
+               .com("CLI_BAIRRO_COB", "Centro")
+               .com("CLI_CIDADE_COB", "Santos")
+               .com("CLI_UF_COB", "SP")
+               .com("CLI_CEP_COB", "11010-000")
+               .com("CLI_TELEFONE", "13 3222-1111")
+               .com("CLI_CPF", "12.345.678/0001-90"));
+    insere(kit::test::linhas::cliente(9, "Maria das Dores").com("CLI_END_COB", "Av. B"));
     abreVendas([&](TF_Vendasd& w) {
         EXPECT_TRUE(w.Panel16->isHidden());
         EXPECT_FALSE(w.GerarEndereodeCobrana1->isVisible());
@@ -202,7 +195,7 @@ TEST_F(Periferia, BillingPanelFillsFromTheClientSearchAndConfirmsTheClientIntoTh
 TEST_F(Periferia, FollowUpNotesGrowOneRowPerDocumentAndAreCommittedAtEachSave)
 {
     // Another kind of bulletin of the same document stays apart.
-    env.t.exec("insert into BOLETIM (CODIGO, PEDIDO, TEXTO, CPD) values (50, 12, 'vistoria', 1)");
+    insere(kit::test::linhas::boletim(50, 12, "vistoria").com("CPD", 1));
     env.seams.clock.set(QDateTime(QDate(2024, 3, 15), QTime(9, 5, 7)));
     const QString nota = " - MARIA - 15/03/2024 hr: 09:05:07 - Cliente pediu prazo.";
 
@@ -248,9 +241,13 @@ TEST_F(Periferia, FinancialSituationTotalsEveryReceivableOfTheClientGiven)
                                    {1, 31, 5, 80.0, 90.0, "2024-01-20"},
                                    {9, 32, 6, 999.0, 0.0, QVariant()}};
     for (const QVariantList& l : linhas)
-        env.t.exec("insert into CONTASR (CODIGO, C_VENDA, C_CLIENTE, CLIENTE, DTLAN, DTVEN, VALOR_PA, VALOR_PG, DTPGTO) "
-                   "values (:C, :V, :K, 'CLIENTE', '2024-01-01', '2024-01-05', :PA, :PG, :DT)",
-                   {{"C", l[0]}, {"V", l[1]}, {"K", l[2]}, {"PA", l[3]}, {"PG", l[4]}, {"DT", l[5]}});
+        insere(kit::test::linhas::recebivel(l[0].toInt(), l[1].toInt(), l[3].toDouble())
+                   .com("C_CLIENTE", l[2])
+                   .com("DTVEN", QDate(2024, 1, 5))
+                   .com("CLIENTE", "CLIENTE")
+                   .com("DTLAN", QDate(2024, 1, 1))
+                   .com("VALOR_PG", l[4])
+                   .com("DTPGTO", l[5]));
 
     struct Caso {
         QString edit5;
@@ -360,8 +357,8 @@ TEST_F(Periferia, TheSlabWindowsBoxesFollowTheInterlocksAndTheSettingsModel)
         EXPECT_FALSE(w.doc.opcoes.layoutAmbientes);
     });
     env.t.exec("update PARAM set N_DIAS_LIM = 4");
-    env.t.exec("insert into X_MOVITEMP (COD1, USUARIO, AMBIENTE, JUNTA, N_FABRICANTE) values (1, 1, 'SALA', 'B', 'um')");
-    env.t.exec("insert into X_MOVITEMP (COD1, USUARIO, AMBIENTE, JUNTA, N_FABRICANTE) values (2, 1, 'SALA', 'A', 'dois')");
+    insere(trabalho(1, "7", "GRANITO", 1).com("AMBIENTE", "SALA").com("JUNTA", "B").com("N_FABRICANTE", "um"));
+    insere(trabalho(2, "7", "GRANITO", 1).com("AMBIENTE", "SALA").com("JUNTA", "A").com("N_FABRICANTE", "dois"));
     abreVendas([&](TF_Vendasd& w) {
         // "5" lists the items by room and key, unticked by room, junction and key.
         w.CheckBox17->click();
@@ -397,7 +394,7 @@ public:
 
 TEST_F(Periferia, EmailWithoutAMailProgramSaysSoInPortuguese)
 {
-    env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME, CLI_EMAIL) values (4, 'OBRA', 'obra@x.com.br')");
+    insere(kit::test::linhas::cliente(4, "OBRA").com("CLI_EMAIL", "obra@x.com.br"));
     SemEmail semEmail;
     kit::ui::Launcher* antes = kit::ui::setLauncher(&semEmail);
     abreVendas([&](TF_Vendasd& w) {

@@ -15,6 +15,8 @@
 #include "sales/U_Vendasd.h"
 #include "stock/U_Relestoqued.h"
 #include "support/AppEnv.h"
+#include "support/Fixtures.h"
+#include "support/Janelas.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -37,25 +39,23 @@ QString n(int codigo) { return kit::text::padLeft(QString::number(codigo), 9, '0
 // A depot with a master (MARIA, empty rights string) and a seller (JOAO,
 // with the stock query and the client registry), two products, slabs in
 // reais, dollars and euros, and rates inserted out of date order.
-class JanelaDeVendas : public ::testing::Test {
+class JanelaDeVendas : public kit::test::SalesFixture<AppEnv> {
 protected:
-    AppEnv env{AppEnv::Start::DataModule};
-
     JanelaDeVendas()
     {
-        env.addUser("00001", "MARIA", "MARIA1", "S", "");
-        env.addUser("00002", "JOAO", "JOAO22", "N", kit::test::comS({23, 88}));
-        env.t.exec("insert into DOLAR (CODIGO, DATA, VALOR) values (1, '2024-03-10', 5)");
-        env.t.exec("insert into DOLAR (CODIGO, DATA, VALOR) values (2, '2024-01-10', 4.5)");
-        env.t.exec("insert into EURO (CODIGO, DATA, VALOR) values (1, '2024-03-10', 6.25)");
-        env.t.exec("insert into EURO (CODIGO, DATA, VALOR) values (2, '2023-12-01', 7)");
-        env.t.exec("insert into PRODUTOS (CODIGO, DESCRICAO, LINHA) values (7, 'GRANITO PRETO', '1')");
+        usuario("00001", "MARIA", "MARIA1", true);
+        usuario("00002", "JOAO", "JOAO22", false, kit::test::comS({23, 88}));
+        insere(kit::test::linhas::dolar(1, QDate(2024, 3, 10), 5));
+        insere(kit::test::linhas::dolar(2, QDate(2024, 1, 10), 4.5));
+        insere(kit::test::linhas::euro(1, QDate(2024, 3, 10), 6.25));
+        insere(kit::test::linhas::euro(2, QDate(2023, 12, 1), 7));
+        insere(kit::test::linhas::produto(7, "GRANITO PRETO").com("LINHA", "1"));
         chapa(1, "Real", 100, 2.5);
         chapa(2, "Dolar", 10, 5.2);
         chapa(3, "Euro", 10, 2);
         chapa(4, "Real", 50, 1);
-        env.t.exec("insert into FUNCIONARIOS (CODIGO, NOME, SETOR) values (1, 'CARLOS', '1')");
-        env.t.exec("insert into FUNCIONARIOS (CODIGO, NOME, SETOR) values (2, 'BETO', '6')");
+        insere(kit::test::linhas::funcionario(1, "CARLOS").com("SETOR", "1"));
+        insere(kit::test::linhas::funcionario(2, "BETO").com("SETOR", "6"));
         OrigemPesqPro = "1";
     }
     ~JanelaDeVendas() override
@@ -68,35 +68,28 @@ protected:
 
     void chapa(int codigo, const QString& moeda, double venda, double area)
     {
-        env.t.exec("insert into CHAPA (CODIGO, NUMERO, STATUS, MOEDA, VL_VENDA, QTDE_M2, DESCRICAO, COMP, ALTURA, "
-                   "CODPRO, NLOTE) values (:C, :N, '0', :M, :V, :A, :D, 2, 1, 7, 10)",
-                   {{"C", codigo}, {"N", n(codigo)}, {"M", moeda}, {"V", venda}, {"A", area},
-                    {"D", QString("GRANITO PRETO %1").arg(codigo)}});
+        insere(kit::test::linhas::chapa(codigo, 7, QString("GRANITO PRETO %1").arg(codigo))
+                   .com("MOEDA", moeda)
+                   .com("VL_VENDA", venda)
+                   .com("QTDE_M2", area)
+                   .com("COMP", 2)
+                   .com("ALTURA", 1)
+                   .com("NLOTE", 10));
     }
 
+    // The user of the password logged in on the main window, which fills
+    // the session.
     void entra(const QString& senha)
     {
         env.startMainWindow();
         env.login(senha);
-        // The session of the user who logged in, as the main window keeps it.
-        const auto u = env.t.rows("select CODIGO, NOME, LIBERA, MASTER from USUARIOS where SENHA = :S", {{"S", senha}});
-        data::Sessao& s = data::sessao();
-        s.logado = true;
-        s.usuario.codigo = u[0][0].toString();
-        s.usuario.numero = s.usuario.codigo.toInt();
-        s.usuario.nome = u[0][1].toString();
-        s.usuario.libera = u[0][2].toString();
-        s.usuario.master = u[0][3].toString() == "S";
+        ASSERT_TRUE(data::sessao().logado) << senha.toStdString();
     }
 
     // Opens the window as the main window does and runs `acts` while it is open.
     void abre(const std::function<void(TF_Vendasd&)>& acts)
     {
-        env.seams.modals.once<TF_Vendasd>([&](TF_Vendasd& w) {
-            acts(w);
-            return kit::ui::mrOk;
-        });
-        kit::ui::runModal<TF_Vendasd>(&env.main(), F_Vendasd);
+        kit::test::abreJanela(env.seams, &env.main(), F_Vendasd, acts);
     }
 
     // Types a slab number and leaves the field, as the user does while a
@@ -170,10 +163,10 @@ TEST_F(JanelaDeVendas, WithoutRatesTheLabelsShowZeroAndTheMessageButtonFollowsUn
         EXPECT_EQ(w.Label26->text(), "US$  0,00");
         EXPECT_EQ(w.Label24->text(), QString::fromUtf8("€  0,00"));
         EXPECT_TRUE(w.Timer1->isActive());
-        env.t.exec("insert into AGENDA_I (CODIGO, ORIGEM, DESTINO) values (1, '00002', '00002')");
+        insere(kit::test::linhas::mensagem(1, "00002", "00002"));
         w.Timer1Timer();
         EXPECT_TRUE(w.SpeedButton2->isHidden());   // another user's message
-        env.t.exec("insert into AGENDA_I (CODIGO, ORIGEM, DESTINO) values (2, '00002', '00001')");
+        insere(kit::test::linhas::mensagem(2, "00002", "00001"));
         w.Timer1Timer();
         EXPECT_FALSE(w.SpeedButton2->isHidden());
         w.SpeedButton2->click();
@@ -277,7 +270,7 @@ TEST_F(JanelaDeVendas, TheStockListInReservationModeFeedsTheListAsTypedNumbersDo
 
 TEST_F(JanelaDeVendas, TheRemovalMarkTogglesOnlyWhileReservedAndOnlyTheUsersOwnRows)
 {
-    env.t.exec("insert into X_MOVITEMP (COD1, USUARIO, N_FABRICANTE) values (900, 2, '000000001')");
+    insere(kit::test::linhas::itemDeTrabalho(900, 2, "7", "GRANITO PRETO 1", 1).com("N_FABRICANTE", "000000001"));
     entra("MARIA1");
     abre([&](TF_Vendasd& w) {
         digita(w, "1");
@@ -298,10 +291,10 @@ TEST_F(JanelaDeVendas, TheRemovalMarkTogglesOnlyWhileReservedAndOnlyTheUsersOwnR
 
 TEST_F(JanelaDeVendas, PartySearchesMatchAnywhereInTheNameAndHandBackOnAnyClose)
 {
-    env.t.exec("insert into SOLICITANTE (CODIGO, DATA_CADASTRO, NOME) values (4, '2024-01-01', 'Ana Paula Souza')");
-    env.t.exec("insert into SOLICITANTE (CODIGO, DATA_CADASTRO, NOME) values (5, '2024-01-01', 'BRUNO LIMA')");
-    env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME) values (4, 'CONSTRUTORA PAULISTA')");
-    env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME) values (5, 'Maria das Dores')");
+    insere(kit::test::linhas::solicitante(4, "Ana Paula Souza").com("DATA_CADASTRO", QDate(2024, 1, 1)));
+    insere(kit::test::linhas::solicitante(5, "BRUNO LIMA").com("DATA_CADASTRO", QDate(2024, 1, 1)));
+    insere(kit::test::linhas::cliente(4, "CONSTRUTORA PAULISTA"));
+    insere(kit::test::linhas::cliente(5, "Maria das Dores"));
     entra("MARIA1");
     abre([&](TF_Vendasd& w) {
         // Requester: typed in lower case, found in mixed case, handed back on "Sair" of the box.
@@ -349,8 +342,8 @@ TEST_F(JanelaDeVendas, PartySearchesMatchAnywhereInTheNameAndHandBackOnAnyClose)
 
 TEST_F(JanelaDeVendas, TheOrderLookupAcceptsOnlyTheNumberOfAnOrder)
 {
-    env.t.exec("insert into MOVIMENTO (CODIGO, TIPO, NOMCLI) values (12, '2', 'CONSTRUTORA PAULISTA')");
-    env.t.exec("insert into MOVIMENTO (CODIGO, TIPO, NOMCLI) values (13, '1', 'ORCAMENTO')");
+    insere(kit::test::linhas::movimento(12).com("TIPO", "2").com("NOMCLI", "CONSTRUTORA PAULISTA"));
+    insere(kit::test::linhas::movimento(13).com("TIPO", "1").com("NOMCLI", "ORCAMENTO"));
     entra("MARIA1");
     abre([&](TF_Vendasd& w) {
         ui::type(w.Edit11, " 12");

@@ -6,7 +6,7 @@
 #include "kit/ui/Controls.h"
 #include "sales/Parcelas.h"
 #include "sales/U_Vendasd.h"
-#include "support/AppEnv.h"
+#include "support/Fixtures.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -15,13 +15,10 @@
 
 #include <gtest/gtest.h>
 
-using kit::test::AppEnv;
-
 namespace {
 
-class ImprimirChapas : public ::testing::Test {
+class ImprimirChapas : public kit::test::SalesFixture<> {
 protected:
-    AppEnv env{AppEnv::Start::DataModule};
 
     struct Aberto {
         QString classe;
@@ -34,16 +31,15 @@ protected:
 
     ImprimirChapas()
     {
-        env.t.exec("insert into PRODUTOS (CODIGO, DESCRICAO, LINHA) values (7, 'GRANITO PRETO', '1')");
+        insere(kit::test::linhas::produto(7, "GRANITO PRETO").com("LINHA", "1"));
         for (int c = 1; c <= 3; ++c)
-            env.t.exec("insert into CHAPA (CODIGO, NUMERO, STATUS, MOEDA, VL_VENDA, QTDE_M2, DESCRICAO, COMP, ALTURA, "
-                       "CODPRO, NLOTE) values (:C, :N, '0', 'Real', 100, 2, 'GRANITO', 2, 1, 7, 10)",
-                       {{"C", c}, {"N", kit::text::padLeft(QString::number(c), 9, '0')}});
-        data::Sessao& s = data::sessao();
-        s.logado = true;
-        s.usuario.codigo = "00003";
-        s.usuario.numero = 3;
-        s.usuario.master = true;
+            insere(kit::test::linhas::chapa(c, 7, "GRANITO")
+                       .com("VL_VENDA", 100)
+                       .com("QTDE_M2", 2)
+                       .com("COMP", 2)
+                       .com("ALTURA", 1)
+                       .com("NLOTE", 10));
+        entraComoMaster("00003");
         antes = sales::impressos();
         for (const char* classe : {"TF_Impedido_dd", "TF_Impedido_im", "TF_Resumod", "TF_Check_L"})
             sales::impressos()[classe] = [this, classe](QWidget*, const sales::FonteDocumento& f) {

@@ -4,19 +4,16 @@
 #include "data/Sessao.h"
 #include "kit/text/Text.h"
 #include "sales/U_Vendasd.h"
-#include "support/AppEnv.h"
+#include "support/Fixtures.h"
 
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
 
-using kit::test::AppEnv;
-
 namespace {
 
-class ResumoChapas : public ::testing::Test {
+class ResumoChapas : public kit::test::SalesFixture<> {
 protected:
-    AppEnv env{AppEnv::Start::DataModule};
     struct Aberto {
         QString classe;
         QString tipo;
@@ -28,17 +25,16 @@ protected:
 
     ResumoChapas()
     {
-        env.t.exec("insert into PRODUTOS (CODIGO, DESCRICAO, LINHA) values (7, 'GRANITO PRETO', '1')");
+        insere(kit::test::linhas::produto(7, "GRANITO PRETO").com("LINHA", "1"));
         for (int c = 1; c <= 2; ++c)
-            env.t.exec("insert into CHAPA (CODIGO, NUMERO, STATUS, MOEDA, VL_VENDA, QTDE_M2, DESCRICAO, COMP, ALTURA, "
-                       "CODPRO, NLOTE) values (:C, :N, '0', 'Real', 100, 2, 'GRANITO', 2, 1, 7, 10)",
-                       {{"C", c}, {"N", kit::text::padLeft(QString::number(c), 9, '0')}});
+            insere(kit::test::linhas::chapa(c, 7, "GRANITO")
+                       .com("VL_VENDA", 100)
+                       .com("QTDE_M2", 2)
+                       .com("COMP", 2)
+                       .com("ALTURA", 1)
+                       .com("NLOTE", 10));
         env.t.exec("update PARAM set PEDIDO = '0', RESUMO = '1', CONTROLE = :C", {{"C", QString(40, 'F')}});
-        data::Sessao& s = data::sessao();
-        s.logado = true;
-        s.usuario.codigo = "00003";
-        s.usuario.numero = 3;
-        s.usuario.master = true;
+        entraComoMaster("00003");
         TF_Vendasd::TipoResumo.clear();
         antes = sales::impressos();
         for (const char* classe : {"TF_Resumod", "TF_Impedido_dd", "TF_Normasd"})

@@ -3,36 +3,31 @@
 #include "data/Sessao.h"
 #include "kit/text/Text.h"
 #include "sales/U_Vendasd.h"
-#include "support/AppEnv.h"
+#include "support/Fixtures.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
 
-using kit::test::AppEnv;
-
 namespace {
 
-class RomaneioChapas : public ::testing::Test {
+class RomaneioChapas : public kit::test::SalesFixture<> {
 protected:
-    AppEnv env{AppEnv::Start::DataModule};
     std::vector<int> abertos;   // print lines seen by each packing list opened
     std::map<QString, sales::AbreImpresso> antes;
 
     RomaneioChapas()
     {
-        env.t.exec("insert into PRODUTOS (CODIGO, DESCRICAO, LINHA) values (7, 'GRANITO PRETO', '1')");
+        insere(kit::test::linhas::produto(7, "GRANITO PRETO").com("LINHA", "1"));
         for (int c = 1; c <= 2; ++c)
-            env.t.exec("insert into CHAPA (CODIGO, NUMERO, STATUS, MOEDA, VL_VENDA, QTDE_M2, DESCRICAO, COMP, ALTURA, "
-                       "CODPRO, NLOTE) values (:C, :N, '0', 'Real', 100, 2, 'GRANITO', 2, 1, 7, 10)",
-                       {{"C", c}, {"N", kit::text::padLeft(QString::number(c), 9, '0')}});
-        data::Sessao& s = data::sessao();
-        s.logado = true;
-        s.usuario.codigo = "00003";
-        s.usuario.numero = 3;
-        s.usuario.master = true;
-        s.usuario.libera = kit::test::comS({});
+            insere(kit::test::linhas::chapa(c, 7, "GRANITO")
+                       .com("VL_VENDA", 100)
+                       .com("QTDE_M2", 2)
+                       .com("COMP", 2)
+                       .com("ALTURA", 1)
+                       .com("NLOTE", 10));
+        entraComoMaster("00003");
         antes = sales::impressos();
         sales::impressos()["TF_Romaneiod"] = [this](QWidget*, const sales::FonteDocumento&) {
             abertos.push_back(linhas());

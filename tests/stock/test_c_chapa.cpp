@@ -1,6 +1,5 @@
 #include "stock/U_C_Chapa.h"
 #include "kit/ui/DBGrid.h"
-#include "support/AppEnv.h"
 #include "support/Fixtures.h"
 #include "support/Janelas.h"
 
@@ -10,13 +9,12 @@
 
 #include <functional>
 
-using kit::test::AppEnv;
 using kit::test::abreJanela;
 namespace linhas = kit::test::linhas;
 
 namespace {
 
-class CChapa : public kit::test::StockFixture<AppEnv> {
+class CChapa : public kit::test::StockFixture<> {
 protected:
 
     void produto(int codigo, double custo, double venda)

@@ -62,6 +62,14 @@ QString AppEnv::loginWithRights(std::initializer_list<int> posicoes)
     return codigo;
 }
 
+void AppEnv::loginAs(const QString& codigo)
+{
+    const QVariant senha = t.scalar("select SENHA from USUARIOS where CODIGO = :C", {{"C", codigo}});
+    ASSERT_FALSE(senha.isNull()) << "no user " << codigo.toStdString();
+    restartMainWindow();
+    login(senha.toString());
+}
+
 TF_Abertura& AppEnv::main() { return *F_Abertura; }
 
 void AppEnv::abre(const QString& handler, std::function<void(kit::ui::Form&)> dentro, int resultado)

@@ -36,6 +36,9 @@ public:
     // "ANA") with an "S" at each of `posicoes` in its rights, logged in on a
     // newly started main window, as the next run of the program would be.
     QString loginWithRights(std::initializer_list<int> posicoes);
+    // The user `codigo`, already added, logged in by typing its password on
+    // a newly started main window, as the next run of the program would be.
+    void loginAs(const QString& codigo);
 
     TF_Abertura& main();
 

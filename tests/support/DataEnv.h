@@ -46,6 +46,8 @@ public:
     // "ANA", password "SENHA<n>") with an "S" at each of `posicoes` in its
     // rights, and the session of that user. Returns the code.
     QString loginWithRights(std::initializer_list<int> posicoes);
+    // The session of the user `codigo`, already added, as its login fills it.
+    void loginAs(const QString& codigo) { fillSession(codigo); }
 
 protected:
     // The code and password of the next user loginWithRights adds.

@@ -63,6 +63,25 @@ protected:
         return linhas::itemDeTrabalho(cod1, data::sessao().usuario.numero, codProduto, descricao, qtde);
     }
 
+    // A user of the depot (USUARIOS) with its code, name and password,
+    // master ("S") or not, and its rights string.
+    void usuario(const QString& codigo, const QString& nome, const QString& senha, bool master,
+                 const QString& libera = {})
+    {
+        this->env.addUser(codigo, nome, senha, master ? "S" : "N", libera);
+    }
+    // The user `codigo` logged in: the session filled as its login fills it
+    // (with AppEnv, by its password typed on a newly started main window).
+    void entraComo(const QString& codigo) { this->env.loginAs(codigo); }
+    // The user the test sells as when who sells does not matter to it: a
+    // master, `codigo` (the work rows carry its number; password "S" + the
+    // code), added and logged in.
+    void entraComoMaster(const QString& codigo = QStringLiteral("00003"), const QString& nome = QStringLiteral("ANA"))
+    {
+        usuario(codigo, nome, "S" + codigo, true, comS({}));
+        entraComo(codigo);
+    }
+
     // The header of a document and its items, numbered from `primeiroItem`.
     void documentoCom(const Linha& cabecalho, int primeiroItem, std::initializer_list<Linha> itens)
     {

@@ -2,6 +2,8 @@
 
 #include "support/TestDb.h"
 
+#include "kit/db/Db.h"
+
 #include <QStringList>
 
 namespace kit::test {
@@ -26,18 +28,23 @@ QVariant Linha::valor(const QString& coluna) const
     return {};
 }
 
-void Linha::grava(TestDb& t) const
+void Linha::grava(TestDb& t) const { grava(t.db()); }
+
+void Linha::grava(kit::db::Connection& db) const
 {
     QStringList nomes, marcas;
-    QVariantMap params;
+    kit::db::Transaction tr(&db);
+    kit::db::Query q(&db, &tr);
     int i = 0;
     for (const auto& [nome, v] : colunas_) {
-        const QString p = QStringLiteral("P%1").arg(i++);
         nomes << nome;
-        marcas << ":" + p;
-        params.insert(p, v);
+        marcas << QStringLiteral(":P%1").arg(i++);
     }
-    t.exec("insert into " + tabela_ + " (" + nomes.join(", ") + ") values (" + marcas.join(", ") + ")", params);
+    q.setSql("insert into " + tabela_ + " (" + nomes.join(", ") + ") values (" + marcas.join(", ") + ")");
+    i = 0;
+    for (const auto& [nome, v] : colunas_) q.setParam(QStringLiteral("P%1").arg(i++), v);
+    q.execSql();
+    tr.commit();
 }
 
 void gerador(TestDb& t, const QString& nome, qint64 valor)
@@ -342,6 +349,40 @@ Linha chequePre(int codigo, const QString& conta, const QDate& data, const QDate
         .com("DTVEN", vencimento)
         .com("VALOR", valor)
         .com("BAIXA", "0");
+}
+
+Linha movimento(int codigo) { return Linha("MOVIMENTO").com("CODIGO", codigo); }
+
+Linha itemDeMovimento(int iVendas, int nVendas)
+{
+    return Linha("MOVIMENTO1").com("I_VENDAS", iVendas).com("N_VENDAS", nVendas);
+}
+
+Linha ambienteDeTrabalho(int cod1, int usuario, const QString& nome)
+{
+    return Linha("X_AMBIENTE").com("COD1", cod1).com("USUARIO", usuario).com("NOME", nome);
+}
+
+Linha parcelaDeTrabalho(int cod1, int usuario, const QString& parcela)
+{
+    return Linha("X_PARCETEMP").com("COD1", cod1).com("USUARIO", usuario).com("PARCELA", parcela);
+}
+
+Linha producao(int codigo, const QVariant& nVenda) { return Linha("PRODUCAO").com("CODIGO", codigo).com("N_VENDA", nVenda); }
+
+Linha boletim(int codigo, int pedido, const QString& texto)
+{
+    return Linha("BOLETIM").com("CODIGO", codigo).com("PEDIDO", pedido).com("TEXTO", texto);
+}
+
+Linha mensagem(int codigo, const QString& origem, const QString& destino)
+{
+    return Linha("AGENDA_I").com("CODIGO", codigo).com("ORIGEM", origem).com("DESTINO", destino);
+}
+
+Linha recebivel(int codigo, int cVenda, double valor)
+{
+    return Linha("CONTASR").com("CODIGO", codigo).com("C_VENDA", cVenda).com("VALOR_PA", valor);
 }
 
 }  // namespace linhas

@@ -17,6 +17,10 @@
 #include <utility>
 #include <vector>
 
+namespace kit::db {
+class Connection;
+}
+
 namespace kit::test {
 
 class TestDb;
@@ -31,6 +35,9 @@ public:
 
     // Inserts the row in its own committed transaction.
     void grava(TestDb& t) const;
+    // The same through another attachment to the database (a second
+    // workstation).
+    void grava(kit::db::Connection& db) const;
 
     const QString& tabela() const { return tabela_; }
 
@@ -150,6 +157,27 @@ Linha ordemDeMedicao(int codigo, const QString& nomcli, const QDate& dtmarc);
 // An issued post-dated cheque (PRED) drawn on account `conta`, written on
 // `data` and due on `vencimento`, not cleared (BAIXA "0").
 Linha chequePre(int codigo, const QString& conta, const QDate& data, const QDate& vencimento, double valor);
+
+// --- Sales: rows the document tests set column by column ----------------------------
+// A document header (MOVIMENTO) holding its code alone; `com` gives the rest.
+Linha movimento(int codigo);
+// A document item (MOVIMENTO1) holding its keys alone.
+Linha itemDeMovimento(int iVendas, int nVendas);
+// A room of a user's working item list (X_AMBIENTE).
+Linha ambienteDeTrabalho(int cod1, int usuario, const QString& nome);
+// An instalment of a user's working plan (X_PARCETEMP).
+Linha parcelaDeTrabalho(int cod1, int usuario, const QString& parcela);
+// A role row of an order's production control (PRODUCAO): N_VENDA is the
+// order's number as text.
+Linha producao(int codigo, const QVariant& nVenda);
+// A follow-up note of an order (BOLETIM).
+Linha boletim(int codigo, int pedido, const QString& texto);
+// A message of the internal diary (AGENDA_I) from user `origem` to `destino`.
+Linha mensagem(int codigo, const QString& origem, const QString& destino);
+// A receivable (CONTASR) of a sale holding its amount alone: no sequence,
+// due date, payment or mark (a null mark counts as open) unless `com`
+// gives them; contaAReceber gives a whole open instalment.
+Linha recebivel(int codigo, int cVenda, double valor);
 
 }  // namespace linhas
 
