@@ -17,6 +17,16 @@
 #include "finance/U_Bpagar.h"
 #include "finance/U_ContasP.h"
 #include "finance/U_Relctap.h"
+#include "finance/U_Trasnfere.h"
+#include "finance/U_Corconta.h"
+#include "finance/U_Corcentro.h"
+#include "finance/U_Destch.h"
+#include "finance/U_Baixach.h"
+#include "finance/U_Consch.h"
+#include "finance/U_Relan.h"
+#include "finance/U_Chequepre.h"
+#include "finance/U_Patrimonio.h"
+#include "finance/U_Pespatri.h"
 
 namespace finance {
 
@@ -38,6 +48,16 @@ void registraJanelas()
     data::registraModal<TF_ContasP>("TF_ContasP", F_ContasP);
     data::registraModal<TF_Bpagar>("TF_Bpagar", F_Bpagar);
     data::registraModal<TF_Relctap>("TF_Relctap", F_Relctap);
+    data::registraModal<TF_Transfere>("TF_Transfere", F_Transfere);
+    data::registraModal<TF_Corconta>("TF_Corconta", F_Corconta);
+    data::registraModal<TF_Corcentro>("TF_Corcentro", F_Corcentro);
+    data::registraModal<TF_Destch>("TF_Destch", F_Destch);
+    data::registraModal<TF_Baixach>("TF_Baixach", F_Baixach);
+    data::registraModal<TF_Consch>("TF_Consch", F_Consch);
+    data::registraModal<TF_Relan>("TF_Relan", F_Relan);
+    data::registraModal<TF_Chequepre>("TF_Chequepre", F_Chequepre);
+    data::registraModal<TF_Patrimonio>("TF_Patrimonio", F_Patrimonio);
+    data::registraModal<TF_Pespatri>("TF_Pespatri", F_Pespatri);
 }
 
 }  // namespace finance

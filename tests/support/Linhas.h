@@ -129,6 +129,15 @@ Linha formaDePagamento(int codigo, const QString& descri);
 Linha cheque(int codigo, int cliente, const QDate& data, double valor);
 // The same cheque of no client, by its drawer (EMITENTE), due on `vencimento`.
 Linha chequeRecebido(int codigo, const QString& emitente, const QDate& vencimento, double valor);
+// An entry of the credit journal (LANCRE) or the debit journal (LANDEB) of
+// an account on `data`: the amount in CREDI or DEBIT, the history given.
+Linha lancamentoDeCredito(int codigo, const QString& conta, const QDate& data, double valor, const QString& hist);
+Linha lancamentoDeDebito(int codigo, const QString& conta, const QDate& data, double valor, const QString& hist);
+// An issued post-dated cheque (PRED) drawn on account `conta` to `emitente`,
+// due on `vencimento`, open (BAIXA "0").
+Linha chequeEmitido(int codigo, const QString& conta, const QString& emitente, const QDate& vencimento, double valor);
+// An asset (PATRIMONIO) of `data`.
+Linha patrimonio(int codigo, const QString& descricao, const QDate& data, double aquisicao, double atual);
 
 }  // namespace linhas
 
