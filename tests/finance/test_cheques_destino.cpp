@@ -279,6 +279,19 @@ TEST_F(ChequesDestino, TheDestinationWindowFollowsTheCurrentChequeWritesOffAndPr
         const int i = static_cast<int>(t.indexOf("COMPENSADOS:"));
         ASSERT_GE(i, 0);
         EXPECT_EQ(t.mid(i), (QStringList{"COMPENSADOS:", "150,00", "A COMPENSAR:", "150,50", "TOTAL...:", "1.450,50"}));
+
+        // The number search matches a part of the number; the drawer search
+        // keeps to the typed entry dates, the last day included.
+        tela.clica(f.Edit2);
+        tela.digita("44");
+        f.Button1->click();
+        EXPECT_EQ(codigos(f.Qy_Cheques), (QList<int>{2}));
+        tela.clica(f.MaskEdit1);
+        tela.tecla(Qt::Key_Home);
+        tela.digita("01032024\r05032024\r");
+        tela.clica(f.Edit3);
+        tela.digita("a");
+        EXPECT_EQ(codigos(f.Qy_Cheques), (QList<int>{1, 2})) << "JOANA entered on 31/03 stays out";
     });
 }
 
