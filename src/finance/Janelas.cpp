@@ -24,6 +24,16 @@
 #include "finance/U_Extcon.h"
 #include "finance/U_Situacao.h"
 #include "finance/U_Ctarec.h"
+#include "finance/U_Trasnfere.h"
+#include "finance/U_Corconta.h"
+#include "finance/U_Corcentro.h"
+#include "finance/U_Destch.h"
+#include "finance/U_Baixach.h"
+#include "finance/U_Consch.h"
+#include "finance/U_Relan.h"
+#include "finance/U_Chequepre.h"
+#include "finance/U_Patrimonio.h"
+#include "finance/U_Pespatri.h"
 
 namespace finance {
 
@@ -52,6 +62,16 @@ void registraJanelas()
     data::registraModal<TF_Extcon>("TF_Extcon", F_Extcon);
     data::registraModal<TF_Situacao>("TF_Situacao", F_Situacao);
     data::registraModal<TF_Ctarec>("TF_Ctarec", F_Ctarec);
+    data::registraModal<TF_Transfere>("TF_Transfere", F_Transfere);
+    data::registraModal<TF_Corconta>("TF_Corconta", F_Corconta);
+    data::registraModal<TF_Corcentro>("TF_Corcentro", F_Corcentro);
+    data::registraModal<TF_Destch>("TF_Destch", F_Destch);
+    data::registraModal<TF_Baixach>("TF_Baixach", F_Baixach);
+    data::registraModal<TF_Consch>("TF_Consch", F_Consch);
+    data::registraModal<TF_Relan>("TF_Relan", F_Relan);
+    data::registraModal<TF_Chequepre>("TF_Chequepre", F_Chequepre);
+    data::registraModal<TF_Patrimonio>("TF_Patrimonio", F_Patrimonio);
+    data::registraModal<TF_Pespatri>("TF_Pespatri", F_Pespatri);
 }
 
 }  // namespace finance

@@ -385,6 +385,37 @@ Linha recebivel(int codigo, int cVenda, double valor)
     return Linha("CONTASR").com("CODIGO", codigo).com("C_VENDA", cVenda).com("VALOR_PA", valor);
 }
 
+Linha lancamentoDeCredito(int codigo, const QString& conta, const QDate& data, double valor, const QString& hist)
+{
+    return Linha("LANCRE").com("CODIGO", codigo).com("CONTA", conta).com("DTLAN", data).com("CREDI", valor).com("HIST", hist);
+}
+
+Linha lancamentoDeDebito(int codigo, const QString& conta, const QDate& data, double valor, const QString& hist)
+{
+    return Linha("LANDEB").com("CODIGO", codigo).com("CONTA", conta).com("DTLAN", data).com("DEBIT", valor).com("HIST", hist);
+}
+
+Linha chequeEmitido(int codigo, const QString& conta, const QString& emitente, const QDate& vencimento, double valor)
+{
+    return Linha("PRED")
+        .com("CODIGO", codigo)
+        .com("CONTA", conta)
+        .com("EMITENTE", emitente)
+        .com("DTVEN", vencimento)
+        .com("VALOR", valor)
+        .com("BAIXA", "0");
+}
+
+Linha patrimonio(int codigo, const QString& descricao, const QDate& data, double aquisicao, double atual)
+{
+    return Linha("PATRIMONIO")
+        .com("CODIGO", codigo)
+        .com("DESCRICAO", descricao)
+        .com("DATA", data)
+        .com("VALOR_AQUISICAO", aquisicao)
+        .com("VALOR_ATUAL", atual);
+}
+
 }  // namespace linhas
 
 }  // namespace kit::test

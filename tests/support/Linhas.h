@@ -178,6 +178,15 @@ Linha mensagem(int codigo, const QString& origem, const QString& destino);
 // due date, payment or mark (a null mark counts as open) unless `com`
 // gives them; contaAReceber gives a whole open instalment.
 Linha recebivel(int codigo, int cVenda, double valor);
+// An entry of the credit journal (LANCRE) or the debit journal (LANDEB) of
+// an account on `data`: the amount in CREDI or DEBIT, the history given.
+Linha lancamentoDeCredito(int codigo, const QString& conta, const QDate& data, double valor, const QString& hist);
+Linha lancamentoDeDebito(int codigo, const QString& conta, const QDate& data, double valor, const QString& hist);
+// An issued post-dated cheque (PRED) drawn on account `conta` to `emitente`,
+// due on `vencimento`, open (BAIXA "0").
+Linha chequeEmitido(int codigo, const QString& conta, const QString& emitente, const QDate& vencimento, double valor);
+// An asset (PATRIMONIO) of `data`.
+Linha patrimonio(int codigo, const QString& descricao, const QDate& data, double aquisicao, double atual);
 
 }  // namespace linhas
 

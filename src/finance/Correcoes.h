@@ -1,0 +1,54 @@
+// Repairs of what the postings keep incrementally: the balance of each
+// account recomputed from its cash-book rows, and the expense code (and,
+// for payables, the history) of cash-book and payables rows.
+//
+// Each repair runs on the server in the caller's transaction and never
+// commits. A balance is one statement per account: a posting another
+// workstation committed before it is counted, one still under way holds
+// the account row and the repair is refused (after the usual short
+// retry) rather than overwriting it.
+#pragma once
+
+#include "kit/db/Db.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+
+namespace correcoes {
+
+// SALDO := the account's credits minus its debits over every cash-book row
+// of the account (empty amounts count 0); returns the new balance.
+double corrigeSaldo(kit::db::Transaction& tr, const QString& conta);
+
+// The two lists of the cost-centre correction.
+enum class Tabela { Caixa, Contasp };
+
+// Gives the row `codigo` of the table the expense `plcon`; a payables row
+// also gets the expense's name `descri` as its history. A row gone
+// meanwhile is refused.
+void atribui(kit::db::Transaction& tr, Tabela tabela, qint64 codigo, const QString& plcon, const QString& descri);
+
+// Sets the history of each payables row to the name of the expense its
+// code stands for; rows whose code is not in the chart stay as they are.
+// Returns how many rows were rewritten.
+int corrigeTitulos(kit::db::Transaction& tr, const QList<qint64>& codigos);
+
+// The statements of the lists, every value bound.
+struct Consulta {
+    QString sql;
+    QVariantMap params;
+};
+enum class Ordem { Codigo, Historico, Historico1 };
+// The whole table ordered by PLCON, HIST or HIST1.
+Consulta lista(Tabela tabela, Ordem ordem);
+// The rows whose history holds `texto`, in any case, by code.
+Consulta porHistorico(Tabela tabela, const QString& texto);
+// The rows entered from `de` to `ate` (both included) that carry an
+// expense code (PLCON above "5000"), by date.
+Consulta porPeriodo(Tabela tabela, const QDate& de, const QDate& ate);
+
+}  // namespace correcoes

@@ -1,0 +1,82 @@
+// The received-cheque query ("Consulta de cheques"): one criterion at a
+// time (entry or due-date period, drawer, number, bank, value, order,
+// destination) combined with a state (passed on, in hand, all), and the
+// printout of the list with a title naming the criterion. It only reads.
+#pragma once
+
+#include "finance/MovimentoCheques.h"
+#include "kit/db/Db.h"
+#include "kit/ui/Form.h"
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace kit::ui {
+class DataSource;
+class DBGrid;
+class MaskDateEdit;
+class NumericEdit;
+}  // namespace kit::ui
+
+class TF_Consch : public kit::ui::Form {
+    Q_OBJECT
+public:
+    explicit TF_Consch(QWidget* owner = nullptr);
+    ~TF_Consch() override;
+
+    // --- Handlers -----------------------------------------------------------
+    void CriterioClick();      // a criterion button
+    void EstadoClick();        // a state button
+    void MaskEdit2Exit();      // the period
+    void Edit1Change();        // the text
+    void RealEdit1Change();    // the value
+    void BitBtn1Click();       // "&Imprimir"
+    void BitBtn2Click();       // "&Sair"
+
+    kit::db::Transaction IBTransaction1;   // "read_committed", "rec_version", "nowait"; only reads
+    kit::db::Query Qy_Cheques;
+
+    QRadioButton* RadioButton1;   // "Período"
+    QRadioButton* RadioButton2;   // "Emitente"
+    QRadioButton* RadioButton3;   // "Cheque"
+    QRadioButton* RadioButton4;   // "Banco"
+    QRadioButton* RadioButton5;   // "Vencimento"
+    QRadioButton* RadioButton6;   // "Valor"
+    QRadioButton* RadioButton7;   // "Nº Pedido"
+    QRadioButton* RadioButton8;   // "Por Destino"
+    QRadioButton* RadioButton9;   // "Baixados"
+    QRadioButton* RadioButton10;  // "Não Baixados"
+    QRadioButton* RadioButton11;  // "Todos"
+    QLabel* Label1;               // the caption in front of the input
+    kit::ui::MaskDateEdit* MaskEdit1;
+    QLabel* Label2;               // "Até"
+    kit::ui::MaskDateEdit* MaskEdit2;
+    QLineEdit* Edit1;
+    kit::ui::NumericEdit* RealEdit1;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+    kit::ui::DataSource* DataSource1;
+    kit::ui::DBGrid* DBGrid1;
+
+    // "1" to "7" as the criterion buttons give it; the value sets none.
+    QString modo() const { return modo_; }
+    cheques::Estado estado() const;
+    // The printout's title, from the criterion buttons and the typed dates.
+    QString titulo() const;
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+
+private:
+    void leModo();
+    void mostraEntrada(bool datas, bool texto, bool valor);
+
+    QString modo_;
+};
+
+extern TF_Consch* F_Consch;

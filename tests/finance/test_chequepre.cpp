@@ -1,0 +1,157 @@
+// Issued post-dated cheques: the list by period, state and account, the
+// search by number, clearing and its reversal, deletion and the printout.
+#include "finance/ChequesEmitidos.h"
+#include "finance/U_Chequepre.h"
+#include "kit/report/TestPreview.h"
+#include "kit/ui/Controls.h"
+#include "support/AppEnv.h"
+#include "support/Fixtures.h"
+#include "support/TestUi.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+using namespace kit::test;
+namespace ui = kit::ui;
+
+namespace {
+
+const QString kAbridor = QStringLiteral("ControledeChequesPrEmitidos1Click");
+
+struct Chequepre : FinanceFixture<AppEnv> {
+    void SetUp() override
+    {
+        env.seams.clock.set(QDateTime(QDate(2024, 3, 15), QTime(9, 30)));
+        insere(linhas::conta("001", "BRADESCO"));
+        insere(linhas::conta("002", "ITAU"));
+        insere(linhas::chequeEmitido(1, "001", "PEDREIRA SUL", QDate(2024, 3, 1), 100).com("DOCUMENTO", "1234"));
+        insere(linhas::chequeEmitido(2, "002", "FRETES", QDate(2024, 3, 31), 200).com("DOCUMENTO", "123"));
+        insere(linhas::chequeEmitido(3, "001", "ENERGIA", QDate(2024, 3, 20), 50)
+                   .com("BAIXA", "1").com("DTBAIXA", QDate(2024, 3, 21)).com("DOCUMENTO", "9"));
+        insere(linhas::chequeEmitido(4, "001", "SEM ESTADO", QDate(2024, 3, 10), 10).com("BAIXA", QVariant()));
+        insere(linhas::chequeEmitido(5, "001", "ABRIL", QDate(2024, 4, 1), 1000));
+    }
+    static QList<int> codigos(kit::db::Query& q)
+    {
+        QList<int> out;
+        for (q.first(); !q.eof(); q.next()) out << q.fieldByName("CODIGO").asInt();
+        return out;
+    }
+    QVariantList estado(int codigo)
+    {
+        return env.t.rows("SELECT BAIXA, DTBAIXA FROM PRED WHERE CODIGO = :C", {{"C", codigo}}).value(0);
+    }
+};
+
+}  // namespace
+
+TEST_F(Chequepre, TheListFollowsPeriodStateAndAccount)
+{
+    env.loginWithRights({3});
+    env.abre(kAbridor, F_Chequepre, [&](TF_Chequepre& f) {
+        ui::test::NaTela tela(&f);
+        EXPECT_EQ(codigos(f.Qy_Pred).size(), 5);
+        EXPECT_FALSE(f.BitBtn1->isEnabled());
+        EXPECT_EQ(f.MaskEdit3->text(), "15/03/2024");
+        EXPECT_EQ(tela.foco(), f.MaskEdit1);
+        tela.digita("01032024\r31032024\r");
+        // Open only: the typed end day in, the next day out, an empty BAIXA out.
+        EXPECT_EQ(codigos(f.Qy_Pred), (QList<int>{1, 2}));
+        EXPECT_TRUE(f.BitBtn1->isEnabled());
+        f.RadioButton2->click();
+        EXPECT_EQ(codigos(f.Qy_Pred), (QList<int>{3}));
+        f.RadioButton3->click();
+        f.Qy_Pred.last();
+        EXPECT_EQ(codigos(f.Qy_Pred), (QList<int>{1, 4, 3, 2}));
+        // One account, on the period and state in force.
+        f.DBLookupComboBox1->setCurrentIndex(f.DBLookupComboBox1->findData("002"));
+        tela.clica(f.DBLookupComboBox1);
+        tela.digita("\r");
+        EXPECT_EQ(codigos(f.Qy_Pred), (QList<int>{2}));
+        // The number must match whole.
+        f.RadioButton3->click();
+        tela.clica(f.Edit1);
+        tela.digita("123\r");
+        EXPECT_EQ(f.Qy_Pred.fieldByName("CODIGO").asInt(), 2);
+        tela.clica(f.Edit1);
+        tela.tecla(Qt::Key_End);
+        tela.digita("\b\b\b12\r");
+        env.seams.prompts.expectShown(emitidos::kNaoEncontrado);
+        // A period with nothing: "Baixar" goes off.
+        tela.clica(f.MaskEdit1);
+        tela.tecla(Qt::Key_Home);
+        tela.digita("01012020\r01012020\r");
+        EXPECT_FALSE(f.BitBtn1->isEnabled());
+        f.BitBtn6->click();
+        env.seams.prompts.expectShown(emitidos::kSemRegistros);
+    });
+}
+
+TEST_F(Chequepre, ClearingReversalDeletionAndThePrintout)
+{
+    kit::report::TestPreviewHost previews;
+    env.loginWithRights({3});
+    env.abre(kAbridor, F_Chequepre, [&](TF_Chequepre& f) {
+        ui::test::NaTela tela(&f);
+        tela.digita("01032024\r31032024\r");
+        f.RadioButton3->click();
+        ASSERT_TRUE(f.Qy_Pred.locate("CODIGO", 1));
+        env.seams.prompts.answerNo(emitidos::kConfirmaBaixa);
+        f.BitBtn1->click();
+        EXPECT_EQ(estado(1), (QVariantList{"0", QVariant()}));
+        tela.clica(f.MaskEdit3);
+        tela.tecla(Qt::Key_Home);
+        tela.digita("16032024");
+        env.seams.prompts.answerYes(emitidos::kConfirmaBaixa);
+        f.BitBtn1->click();
+        EXPECT_EQ(estado(1), (QVariantList{"1", QDateTime(QDate(2024, 3, 16), QTime())}));
+        EXPECT_EQ(f.Qy_Pred.fieldByName("CODIGO").asInt(), 1);
+        // An empty BAIXA counts as cleared: "Baixar" offers the reversal.
+        ASSERT_TRUE(f.Qy_Pred.locate("CODIGO", 4));
+        env.seams.prompts.answerYes(emitidos::kConfirmaExtorno);
+        f.BitBtn1->click();
+        EXPECT_EQ(estado(4), (QVariantList{"0", QVariant()}));
+
+        f.BitBtn6->click();
+        ASSERT_EQ(previews.count(), 1);
+        const QStringList t = kit::report::pageTexts(previews.last(), 0);
+        EXPECT_TRUE(t.contains(QString::fromUtf8("Relação de Cheques Pré no Vencimento de 01/03/2024 Até 31/03/2024")));
+        const int i = static_cast<int>(t.indexOf("PEDREIRA SUL"));
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(t.mid(i, 4), (QStringList{"PEDREIRA SUL", "1234", "BAIXADO", "16/03/2024"}));
+        EXPECT_EQ(t.mid(t.indexOf("TOTAL..:")), (QStringList{"TOTAL..:", "360,00"}));
+
+        // Deleting the current cheque, committed at once.
+        ASSERT_TRUE(f.Qy_Pred.locate("CODIGO", 2));
+        env.seams.prompts.answerYes(emitidos::kConfirmaExclusao);
+        f.DBNavigator1Delete->click();
+        EXPECT_EQ(env.t.scalar("SELECT COUNT(*) FROM PRED WHERE CODIGO = 2").toInt(), 0);
+        EXPECT_EQ(codigos(f.Qy_Pred), (QList<int>{1, 4, 3}));
+    });
+}
+
+// The period last applied outlives the window: the account filter of the
+// next opening uses it while the date fields start empty.
+TEST_F(Chequepre, TheAccountFilterOfTheNextOpeningUsesThePeriodLastApplied)
+{
+    env.loginWithRights({3});
+    env.abre(kAbridor, F_Chequepre, [&](TF_Chequepre& f) {
+        ui::test::NaTela tela(&f);
+        tela.digita("01032024\r10032024\r");
+        EXPECT_EQ(codigos(f.Qy_Pred), (QList<int>{1}));
+    });
+    env.abre(kAbridor, F_Chequepre, [&](TF_Chequepre& f) {
+        ui::test::NaTela tela(&f);
+        EXPECT_TRUE(f.MaskEdit1->isEmpty());
+        f.RadioButton3->setChecked(true);
+        f.DBLookupComboBox1->setCurrentIndex(f.DBLookupComboBox1->findData("001"));
+        tela.clica(f.DBLookupComboBox1);
+        tela.digita("\r");
+        EXPECT_EQ(codigos(f.Qy_Pred), (QList<int>{1, 4}));
+    });
+}

@@ -1,0 +1,351 @@
+// Received cheques after entry: states through destination, write-off,
+// reversal and clearing; periods at their edges; the query's criteria by
+// state; the destination window typed by keys and its conference list;
+// two workstations clearing one cheque.
+#include "data/Operacao.h"
+#include "app/U_Abertura.h"
+#include "data/Reintento.h"
+#include "finance/MovimentoCheques.h"
+#include "finance/U_Baixach.h"
+#include "finance/U_Consch.h"
+#include "finance/U_Destch.h"
+#include "kit/report/TestPreview.h"
+#include "kit/ui/Controls.h"
+#include "support/AppEnv.h"
+#include "support/Fixtures.h"
+#include "support/NoServidor.h"
+#include "support/TestUi.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace kit::test;
+namespace ui = kit::ui;
+
+namespace {
+
+struct ChequesDestino : FinanceFixture<AppEnv> {
+    void SetUp() override { env.seams.clock.set(QDateTime(QDate(2024, 3, 15), QTime(9, 30))); }
+
+    // Three cheques: passed on, in hand, and picked at the payables write-off.
+    void tresCheques()
+    {
+        insere(linhas::chequeRecebido(1, "JOAO SILVA", QDate(2024, 3, 31), 150)
+                   .com("DATA", QDate(2024, 3, 1)).com("DOCUMENTO", "1234").com("N_BANCO", "BRADESCO")
+                   .com("PEDIDO", 44).com("DESTINO", "DEPOSITO").com("PRED", "1").com("DTBX", QDate(2024, 3, 2)));
+        insere(linhas::chequeRecebido(2, "MARIA", QDate(2024, 4, 1), 1150)
+                   .com("DATA", QDate(2024, 3, 5)).com("DOCUMENTO", "44").com("N_BANCO", "ITAU"));
+        insere(linhas::chequeRecebido(3, "JOANA", QDate(2024, 3, 15), 150.5)
+                   .com("DATA", QDate(2024, 3, 31)).com("DOCUMENTO", "555").com("N_BANCO", "BRADESCO")
+                   .com("PEDIDO", 7).com("DESTINO", "Pgto de PEDREIRA").com("PRED", "X"));
+    }
+
+    QVariantList estado(int codigo)
+    {
+        return env.t.rows("SELECT PRED, DTBX, DESTINO FROM CHEQUES WHERE CODIGO = :C", {{"C", codigo}}).value(0);
+    }
+
+    static QList<int> codigos(kit::db::Query& q)
+    {
+        QList<int> out;
+        for (q.first(); !q.eof(); q.next()) out << q.fieldByName("CODIGO").asInt();
+        return out;
+    }
+};
+
+QVariant dia(int d, int m) { return QDateTime(QDate(2024, m, d), QTime()); }
+
+}  // namespace
+
+TEST_F(ChequesDestino, WriteOffReversalAndClearingMoveTheStateOnlyFromTheStateExpected)
+{
+    using Passo = std::function<void(kit::db::Transaction&, qint64)>;
+    const QDate d(2024, 3, 20);
+    struct Caso {
+        const char* nome;
+        QVariant pred;   // the state before
+        Passo passo;
+        QVariantList depois;   // PRED, DTBX; empty: refused
+    };
+    const Caso casos[] = {
+        {"baixa em mãos", QVariant(), [&](auto& tr, qint64 c) { cheques::baixa(tr, c, d); }, {"1", dia(20, 3)}},
+        {"baixa do escolhido", "X", [&](auto& tr, qint64 c) { cheques::baixa(tr, c, d); }, {"1", dia(20, 3)}},
+        {"baixa do baixado", "1", [&](auto& tr, qint64 c) { cheques::baixa(tr, c, d); }, {}},
+        {"baixa sem data", QVariant(), [&](auto& tr, qint64 c) { cheques::baixa(tr, c, QDate()); }, {}},
+        {"estorno", "1", [](auto& tr, qint64 c) { cheques::estornaBaixa(tr, c); }, {QVariant(), QVariant()}},
+        {"estorno do em mãos", QVariant(), [](auto& tr, qint64 c) { cheques::estornaBaixa(tr, c); }, {}},
+        {"compensação", QVariant(), [](auto& tr, qint64 c) { cheques::compensa(tr, c); }, {"1", dia(1, 1)}},
+        {"compensação do escolhido", "X", [](auto& tr, qint64 c) { cheques::compensa(tr, c); }, {"1", dia(1, 1)}},
+        {"estorno da compensação", "1", [](auto& tr, qint64 c) { cheques::estornaCompensacao(tr, c); }, {QVariant(), dia(1, 1)}},
+        {"compensação do compensado", "1", [](auto& tr, qint64 c) { cheques::compensa(tr, c); }, {}},
+    };
+    int codigo = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ++codigo;
+        insere(linhas::cheque(codigo, 1, QDate(2024, 3, 1), 100).com("PRED", c.pred).com("DTBX", QDate(2024, 1, 1)));
+        kit::db::Transaction tr(&env.t.db());
+        bool recusado = false;
+        try {
+            c.passo(tr, codigo);
+            tr.commit();
+        } catch (const data::Recusa&) {
+            recusado = true;
+            if (tr.active()) tr.rollback();
+        }
+        EXPECT_EQ(recusado, c.depois.isEmpty());
+        if (!recusado) EXPECT_EQ(estado(codigo).mid(0, 2), c.depois);
+        else EXPECT_EQ(estado(codigo).value(0), c.pred);
+    }
+}
+
+TEST_F(ChequesDestino, APeriodTakesItsEndDayAndNotTheNext)
+{
+    insere(linhas::chequeRecebido(1, "A", QDate(2024, 2, 29), 1));
+    insere(linhas::chequeRecebido(2, "B", QDate(2024, 3, 1), 1));
+    insere(linhas::chequeRecebido(3, "C", QDate(2024, 3, 31), 1));
+    insere(linhas::chequeRecebido(4, "D", QDate(2024, 4, 1), 1));
+    kit::db::Transaction tr(&env.t.db());
+    kit::db::Query q(&env.t.db(), &tr);
+    cheques::abre(q, cheques::periodo(cheques::DataDe::Vencimento, QDate(2024, 3, 1), QDate(2024, 3, 31),
+                                      cheques::Estado::Todos, "DTVEN"));
+    EXPECT_EQ(codigos(q), (QList<int>{2, 3}));
+    // The drawer search, on the entry date (30 days before the due date).
+    cheques::abre(q, cheques::porEmitente(QDate(2024, 1, 30), QDate(2024, 2, 1), ""));
+    EXPECT_EQ(codigos(q), (QList<int>{1, 2}));
+}
+
+TEST_F(ChequesDestino, TheQueryListsEachCriterionInEachState)
+{
+    tresCheques();
+    enum Entrada { Datas, Texto, Valor };
+    struct Caso {
+        const char* criterio;   // the button's caption
+        Entrada entrada;
+        QString de, ate, texto;
+        QList<int> todos, baixados, naoBaixados;
+    };
+    const Caso casos[] = {
+        {"Período", Datas, "01032024", "31032024", "", {3, 1, 2}, {1}, {2}},
+        {"Vencimento", Datas, "01032024", "31032024", "", {3, 1}, {1}, {}},
+        {"Emitente", Texto, "", "", "jo", {3, 1}, {1}, {}},
+        {"Cheque", Texto, "", "", "44", {2}, {}, {2}},
+        {"Banco", Texto, "", "", "brad", {3, 1}, {1}, {}},
+        {"Nº Pedido", Texto, "", "", "44", {1}, {1}, {}},
+        {"Por Destino", Texto, "", "", "pgto", {3}, {}, {}},
+        {"Valor", Valor, "", "", "150", {1, 2}, {1}, {2}},
+    };
+    env.loginWithRights({101});
+    env.abre(QStringLiteral("Consulta1Click"), F_Consch, [&](TF_Consch& f) {
+        ui::test::NaTela tela(&f);
+        EXPECT_EQ(f.pos(), QPoint(120, 139));
+        EXPECT_EQ(codigos(f.Qy_Cheques), (QList<int>{1, 2, 3})) << "all, by entry date";
+        env.seams.prompts.setErrorsMustBeChecked(false);
+        for (const Caso& c : casos) {
+            for (QRadioButton* estado : {f.RadioButton11, f.RadioButton9, f.RadioButton10}) {
+                SCOPED_TRACE(std::string(c.criterio) + " / " + estado->text().toStdString());
+                estado->click();
+                QRadioButton* criterio = nullptr;
+                for (QRadioButton* r : f.findChildren<QRadioButton*>())
+                    if (r->text() == QString::fromUtf8(c.criterio)) criterio = r;
+                ASSERT_NE(criterio, nullptr);
+                criterio->click();
+                if (c.entrada == Datas) {
+                    EXPECT_EQ(tela.foco(), f.MaskEdit1);
+                    tela.tecla(Qt::Key_Home);
+                    tela.digita(c.de + "\r");
+                    tela.tecla(Qt::Key_Home);
+                    tela.digita(c.ate + "\r");
+                } else if (c.entrada == Texto) {
+                    EXPECT_EQ(tela.foco(), f.Edit1);
+                    tela.digita(QString("\b").repeated(8) + c.texto);
+                } else {
+                    EXPECT_EQ(tela.foco(), f.RealEdit1);
+                    f.RealEdit1->selectAll();
+                    tela.digita(c.texto);
+                }
+                const QList<int>& esperado =
+                    estado == f.RadioButton11 ? c.todos : estado == f.RadioButton9 ? c.baixados : c.naoBaixados;
+                EXPECT_EQ(codigos(f.Qy_Cheques), esperado);
+            }
+        }
+        env.seams.prompts.clearShown();
+        // Choosing a state replaces a search by the whole list of the state.
+        f.RadioButton9->click();
+        EXPECT_EQ(codigos(f.Qy_Cheques), (QList<int>{1}));
+        f.RadioButton11->click();
+        EXPECT_EQ(codigos(f.Qy_Cheques), (QList<int>{3, 1, 2}));
+    });
+}
+
+TEST_F(ChequesDestino, TheQueryPrintoutNamesItsPeriodAsTypedAndTotalsTheList)
+{
+    tresCheques();
+    kit::report::TestPreviewHost previews;
+    env.loginWithRights({101});
+    env.main().CheckBox1->setChecked(true);
+    data::sessao().resolucao800 = true;   // as the main window's box sets it
+    env.abre(QStringLiteral("Consulta1Click"), F_Consch, [&](TF_Consch& f) {
+        ui::test::NaTela tela(&f);
+        EXPECT_EQ(f.pos(), QPoint(0, 0));
+        f.RadioButton5->click();
+        tela.tecla(Qt::Key_Home);
+        tela.digita("01032024\r");
+        tela.tecla(Qt::Key_Home);
+        tela.digita("31032024\r");
+        f.BitBtn1->click();
+        ASSERT_EQ(previews.count(), 1);
+        const QStringList t = kit::report::pageTexts(previews.last(), 0);
+        EXPECT_TRUE(t.contains("Relação de cheques correspondentes ao vencimento de   01/03/2024  até  31/03/2024"));
+        EXPECT_EQ(t.last(), "300,50");
+        EXPECT_TRUE(t.contains("Pgto de PEDREIRA"));
+        // An empty list prints its headings and a zero total.
+        f.RadioButton8->click();
+        env.seams.prompts.setErrorsMustBeChecked(false);
+        tela.digita("NADA");
+        env.seams.prompts.expectShown("Nenhum registro encontrado!");
+        f.BitBtn1->click();
+        ASSERT_EQ(previews.count(), 2);
+        EXPECT_EQ(kit::report::pageTexts(previews.last(), 0).last(), "0,00");
+        EXPECT_TRUE(kit::report::pageTexts(previews.last(), 0).contains("Relação de Cheques"));
+    });
+}
+
+TEST_F(ChequesDestino, TheDestinationWindowFollowsTheCurrentChequeWritesOffAndPrintsTheConferenceList)
+{
+    tresCheques();
+    kit::report::TestPreviewHost previews;
+    env.loginWithRights({101});
+    env.abre(QStringLiteral("Destino1Click"), F_Destch, [&](TF_Destch& f) {
+        ui::test::NaTela tela(&f);
+        EXPECT_EQ(f.pos(), QPoint(120, 139));
+        EXPECT_EQ(f.MaskEdit3->text(), "15/03/2024");
+        EXPECT_EQ(tela.foco(), f.MaskEdit1);
+        // Due dates of March: the cheque due on 01/04 stays out.
+        tela.tecla(Qt::Key_Home);
+        tela.digita("01032024\r");
+        tela.tecla(Qt::Key_Home);
+        tela.digita("31032024\r");
+        EXPECT_EQ(tela.foco(), f.Edit1);
+        EXPECT_EQ(f.Edit1->text(), "Pgto de PEDREIRA") << "the current cheque's destination";
+        EXPECT_EQ(codigos(f.Qy_Cheques), (QList<int>{3, 1}));
+
+        // Moving to another cheque shows its destination; leaving it unchanged writes nothing.
+        f.Qy_Cheques.locate("CODIGO", 1);
+        EXPECT_EQ(f.Edit1->text(), "DEPOSITO");
+        tela.digita("\r");
+        EXPECT_EQ(estado(3).value(2), "Pgto de PEDREIRA");
+        // A destination typed for cheque 1 goes to cheque 1.
+        tela.clica(f.Edit1);
+        tela.tecla(Qt::Key_End);
+        tela.digita(QString("\b").repeated(10) + "BANCO REAL\r");
+        EXPECT_EQ(estado(1).value(2), "BANCO REAL");
+        EXPECT_EQ(estado(3).value(2), "Pgto de PEDREIRA");
+
+        // "Baixa" on the picked cheque writes it off on "Data da Baixa:".
+        f.Qy_Cheques.locate("CODIGO", 3);
+        f.BitBtn2->click();
+        EXPECT_EQ(estado(3).mid(0, 2), (QVariantList{"1", dia(15, 3)}));
+        // The reversal asks; Cancel leaves it, OK empties both.
+        env.seams.prompts.answerNo(cheques::kConfirmaExtorno);
+        f.BitBtn2->click();
+        EXPECT_EQ(estado(3).value(0), "1");
+        env.seams.prompts.answerYes(cheques::kConfirmaExtorno);
+        f.BitBtn2->click();
+        EXPECT_EQ(estado(3).mid(0, 2), (QVariantList{QVariant(), QVariant()}));
+        // An invalid write-off date is refused and nothing changes.
+        f.MaskEdit3->clear();
+        f.BitBtn2->click();
+        env.seams.prompts.expectShown(cheques::kDataBaixaInvalida);
+        EXPECT_EQ(estado(3).value(0), QVariant());
+
+        // The conference list of the whole table: "1" cleared, null to clear, "X" only in the total.
+        f.MaskEdit1->clear();
+        env.seams.prompts.clearShown();
+        env.t.exec("UPDATE CHEQUES SET PRED = 'X' WHERE CODIGO = 2");
+        tela.clica(f.MaskEdit1);
+        tela.tecla(Qt::Key_Home);
+        tela.digita("01012024\r01122024\r");
+        f.BitBtn3->click();
+        ASSERT_EQ(previews.count(), 1);
+        const QStringList t = kit::report::pageTexts(previews.last(), 0);
+        const int i = static_cast<int>(t.indexOf("COMPENSADOS:"));
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(t.mid(i), (QStringList{"COMPENSADOS:", "150,00", "A COMPENSAR:", "150,50", "TOTAL...:", "1.450,50"}));
+
+        // The number search matches a part of the number; the drawer search
+        // keeps to the typed entry dates, the last day included.
+        tela.clica(f.Edit2);
+        tela.digita("44");
+        f.Button1->click();
+        EXPECT_EQ(codigos(f.Qy_Cheques), (QList<int>{2}));
+        tela.clica(f.MaskEdit1);
+        tela.tecla(Qt::Key_Home);
+        tela.digita("01032024\r05032024\r");
+        tela.clica(f.Edit3);
+        tela.digita("a");
+        EXPECT_EQ(codigos(f.Qy_Cheques), (QList<int>{1, 2})) << "JOANA entered on 31/03 stays out";
+    });
+}
+
+TEST_F(ChequesDestino, TheClearingWindowMarksAndReversesWithoutTouchingTheWriteOffDate)
+{
+    insere(linhas::cheque(1, 1, QDate(2024, 3, 15), 100).com("DTBX", QDate(2024, 1, 1)));
+    insere(linhas::cheque(2, 1, QDate(2024, 3, 16), 100));
+    env.loginWithRights({101});
+    env.abre(QStringLiteral("Baixa1Click"), F_Baixach, [&](TF_Baixach& f) {
+        ui::test::NaTela tela(&f);
+        EXPECT_EQ(tela.foco(), f.MaskEdit1);
+        tela.digita("\r\r");   // today to today, on the entry date
+        EXPECT_EQ(codigos(f.Qy_Cheques), (QList<int>{1}));
+        f.BitBtn1->click();
+        EXPECT_EQ(estado(1).mid(0, 2), (QVariantList{"1", dia(1, 1)})) << "committed at once";
+        env.seams.prompts.answerYes(cheques::kConfirmaExtorno);
+        f.BitBtn1->click();
+        EXPECT_EQ(estado(1).mid(0, 2), (QVariantList{QVariant(), dia(1, 1)}));
+    });
+}
+
+// Two workstations clear the same cheque: the second waits for the first
+// and is then refused; the cheque is cleared once.
+TEST(ChequesDuasEstacoes, TwoWorkstationsClearingOneChequeClearItOnce)
+{
+    NoServidor servidor;
+    if (!servidor.disponivel()) GTEST_SKIP() << "no Firebird server started for this run";
+    DataEnv env(Start::Nothing);
+    linhas::cheque(1, 1, QDate(2024, 3, 1), 100).grava(env.t);
+    servidor.recebe(env);
+    auto a = servidor.conecta();
+    auto b = servidor.conecta();
+    auto primeira = std::make_unique<kit::db::Transaction>(a.get());
+    primeira->setParams({"read_committed", "rec_version", "nowait"});
+    cheques::baixa(*primeira, 1, QDate(2024, 3, 10));
+    const data::PausaReintento anterior = data::definePausaReintento([&](int) {
+        if (primeira) primeira->commit();
+        primeira.reset();
+    });
+    QString recusa;
+    {
+        kit::db::Transaction tr(b.get());
+        tr.setParams({"read_committed", "rec_version", "nowait"});
+        try {
+            cheques::compensa(tr, 1);
+            tr.commit();
+        } catch (const data::Recusa& r) {
+            recusa = r.text();
+            if (tr.active()) tr.rollback();
+        }
+    }
+    data::definePausaReintento(anterior);
+    EXPECT_EQ(primeira, nullptr) << "the second waited for the first";
+    EXPECT_EQ(recusa, cheques::kChequeAlterado);
+    EXPECT_EQ(servidor.linha("SELECT PRED FROM CHEQUES"), "1");
+    EXPECT_EQ(servidor.linha("SELECT COUNT(*) FROM CHEQUES WHERE DTBX = :D", {{"D", QDate(2024, 3, 10)}}), "1");
+}
