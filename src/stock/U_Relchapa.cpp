@@ -4,6 +4,7 @@
 #include "stock/U_Relestoqued.h"
 
 #include <QCheckBox>
+#include <QRegularExpression>
 #include <QWidget>
 
 using kit::report::Band;
@@ -36,12 +37,13 @@ Label& rotulo(Band& band, const QString& prefixo, const char* nomeColuna, double
 
 }  // namespace
 
-TF_Relchapa::TF_Relchapa(QWidget* owner) : QObject(owner), chapas_(F_Relestoqued->Qy_Chapa)
+TF_Relchapa::TF_Relchapa(QWidget* owner) : QObject(owner), chapas_(lista_)
 {
     QuickRep1.title = "Estoque de Chapas";
     QuickRep1.page().paper = kit::report::PageSetup::a4();
     QuickRep1.page().orientation = kit::report::PageSetup::Orientation::Landscape;
     QuickRep1.beforePrint = [this](kit::report::Report&) { QuickRep1BeforePrint(); };
+    QuickRep1.afterPrint = [this](kit::report::Report&) { QuickRep1AfterPrint(); };
 
     Band& header = QuickRep1.addPageHeader(25);
     cabecalhoEstoque(header, kLargura);
@@ -79,7 +81,26 @@ void TF_Relchapa::QuickRep1BeforePrint()
     totalM2 = 0;
     totalValor = 0;
     custo_ = F_Relestoqued->CheckBox4->isChecked();
+
+    // The window's statement and values, reading only what the list prints.
+    kit::db::Query& janela = F_Relestoqued->Qy_Chapa;
+    static const QRegularExpression todas(QStringLiteral("^\\s*select\\s+\\*\\s+from\\s+chapa\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    QString sql = janela.sqlText();
+    sql.replace(todas, QStringLiteral("Select NUMERO, DESCRICAO, RETALHO, NLOTE, COMP, ALTURA, %1, CAVALETE from CHAPA")
+                           .arg(custo_ ? "VL_CUSTO" : "VL_VENDA"));
+    lista_.close();
+    lista_.setDatabase(janela.database());
+    lista_.setTransaction(janela.transaction());
+    lista_.setSql(sql);
+    for (const QString& nome : lista_.paramNames()) lista_.setParam(nome, janela.paramByName(nome).value);
+    lista_.open();
+    // Every row read before the layout: the server lets go of its sort at
+    // once rather than holding it while the pages are laid out.
+    lista_.fetchAll();
 }
+
+void TF_Relchapa::QuickRep1AfterPrint() { lista_.close(); }
 
 void TF_Relchapa::QRBand1BeforePrint(Band& band, bool&)
 {
