@@ -14,9 +14,10 @@
 //   loading the items of the 200-slab quote into the slab window;
 //   the movement report "Por Pedido";
 //   saving the 200-slab quote and turning it into an order.
-// Then the peak memory (VmHWM of a process of its own) of the slab list
-// (the whole stock and one batch) and of the movement report (a year and a
-// month), each laid out, previewed and printed, against the goal of 200 MB,
+// Then the peak memory (VmHWM of a process of its own) of the slab list,
+// plain and with barcodes (the whole stock and one batch), and of the
+// movement report (a year and a month), each laid out, previewed and
+// printed, against the goal of 200 MB,
 // with the milliseconds a page of the layout and of the printing.
 // "--memoria" runs this last part alone.
 #include "BenchSupport.h"
@@ -344,7 +345,7 @@ int memoria(const QString& qual, const QString& tamanho, const QString& banco)
         w->runShow();
         w->Qy_Produtos.locate("CODIGO", 1);
         w->CheckBox3->setChecked(true);
-        w->CheckBox5->setChecked(false);
+        w->CheckBox5->setChecked(qual == "chapascb");   // with barcodes
         // The whole stock, or one batch of it.
         w->Edit3->setText(grande ? QString() : QStringLiteral("7"));
         ms = bench::timeMs([&] { w->BitBtn1Click(); });
@@ -361,26 +362,28 @@ void mostraMemoria(const char* rotulo, const QString& qual, const QString& taman
     p.waitForFinished(-1);
     const QList<QByteArray> f = p.readAllStandardOutput().trimmed().split(' ');
     if (f.size() < 6) {
-        std::printf("%-44s (failed)\n", rotulo);
+        std::printf("%-58s (failed)\n", rotulo);
         return;
     }
     const int paginas = f[2].toInt();
     const double pico = f[1].toDouble() / 1024;
     const QString nome = QString("%1 (%2 pages)").arg(rotulo).arg(paginas);
-    std::printf("%-44s %5.0f MB peak (%3.0f MB before it), goal 200 MB: %s\n", qPrintable(nome), pico,
+    std::printf("%-58s %5.0f MB peak (%3.0f MB before it), goal 200 MB: %s\n", qPrintable(nome), pico,
                 f[0].toDouble() / 1024, pico <= 200 ? "met" : "NOT met");
     if (paginas)
-        std::printf("%-44s layout %.2f ms a page, printing %.2f ms a page, document %.1f KiB a page\n", "",
+        std::printf("%-58s layout %.2f ms a page, printing %.2f ms a page, document %.1f KiB a page\n", "",
                     f[3].toDouble() / paginas, f[4].toDouble() / paginas, f[5].toDouble() / 1024 / paginas);
     std::fflush(stdout);
 }
 
-// The two largest printouts, each at two sizes (the time a page shows
+// The largest printouts, each at two sizes (the time a page shows
 // whether the cost grows with the pages alone).
 void mostraImpressoes(const QString& banco)
 {
     mostraMemoria("slab list, the whole stock", "chapas", "grande", banco);
     mostraMemoria("slab list, one batch", "chapas", "pequeno", banco);
+    mostraMemoria("slab list with barcodes, the whole stock", "chapascb", "grande", banco);
+    mostraMemoria("slab list with barcodes, one batch", "chapascb", "pequeno", banco);
     mostraMemoria("movement report, one year", "movimento", "grande", banco);
     mostraMemoria("movement report, one month", "movimento", "pequeno", banco);
 }
@@ -512,18 +515,23 @@ int main(int argc, char** argv)
         g.nomcli = g.cliente = "CONSTRUTORA ALFA";
         g.data = g.hoje = QDate(2024, 3, 15);
         g.vendedor = "CARLOS";
-        const double ms = bench::medianMs(kRuns, [&] {
-            kit::db::Transaction tr(&DM->IBDatabase1);
-            tr.setParams({"read_committed", "rec_version", "nowait"});
-            sales::Gravacao q = g;
-            const sales::ResultadoGravacao r = sales::gravaDocumento(tr, q);
-            q.modo = "2";
-            q.codigo = r.codigo;
-            q.pedido = true;
-            sales::gravaDocumento(tr, q);
-            tr.rollback();
-        });
-        bench::printVs("save a 200-slab quote and turn it into an order", ms, rawGravacao);
+        // A refused save is reported and the run goes on to the printouts.
+        try {
+            const double ms = bench::medianMs(kRuns, [&] {
+                kit::db::Transaction tr(&DM->IBDatabase1);
+                tr.setParams({"read_committed", "rec_version", "nowait"});
+                sales::Gravacao q = g;
+                const sales::ResultadoGravacao r = sales::gravaDocumento(tr, q);
+                q.modo = "2";
+                q.codigo = r.codigo;
+                q.pedido = true;
+                sales::gravaDocumento(tr, q);
+                tr.rollback();
+            });
+            bench::printVs("save a 200-slab quote and turn it into an order", ms, rawGravacao);
+        } catch (const std::exception& e) {
+            std::printf("%-52s (failed: %s)\n", "save a 200-slab quote and turn it into an order", e.what());
+        }
         DM->IBDatabase1.executeImmediate("delete from X_MOVITEMP");
     }
     delete DM;

@@ -4,7 +4,6 @@
 #include "stock/U_Relestoqued.h"
 
 #include <QCheckBox>
-#include <QRegularExpression>
 #include <QWidget>
 
 using kit::report::Band;
@@ -82,22 +81,8 @@ void TF_Relchapa::QuickRep1BeforePrint()
     totalValor = 0;
     custo_ = F_Relestoqued->CheckBox4->isChecked();
 
-    // The window's statement and values, reading only what the list prints.
-    kit::db::Query& janela = F_Relestoqued->Qy_Chapa;
-    static const QRegularExpression todas(QStringLiteral("^\\s*select\\s+\\*\\s+from\\s+chapa\\b"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    QString sql = janela.sqlText();
-    sql.replace(todas, QStringLiteral("Select NUMERO, DESCRICAO, RETALHO, NLOTE, COMP, ALTURA, %1, CAVALETE from CHAPA")
-                           .arg(custo_ ? "VL_CUSTO" : "VL_VENDA"));
-    lista_.close();
-    lista_.setDatabase(janela.database());
-    lista_.setTransaction(janela.transaction());
-    lista_.setSql(sql);
-    for (const QString& nome : lista_.paramNames()) lista_.setParam(nome, janela.paramByName(nome).value);
-    lista_.open();
-    // Every row read before the layout: the server lets go of its sort at
-    // once rather than holding it while the pages are laid out.
-    lista_.fetchAll();
+    F_Relestoqued->abreListaDeChapas(
+        lista_, QString("NUMERO, DESCRICAO, RETALHO, NLOTE, COMP, ALTURA, %1, CAVALETE").arg(custo_ ? "VL_CUSTO" : "VL_VENDA"));
 }
 
 void TF_Relchapa::QuickRep1AfterPrint() { lista_.close(); }

@@ -1,6 +1,7 @@
 #include "kit/report/Document.h"
 
 #include "kit/report/Chart.h"
+#include "kit/report/Code39.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -22,6 +23,7 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <numeric>
 #include <unordered_map>
 
 namespace kit::report {
@@ -187,11 +189,22 @@ StyleTable<ShapeStyle>& shapeStyles()
     return t;
 }
 
+struct BarStyle {
+    double ratio;
+    bool operator==(const BarStyle& o) const { return ratio == o.ratio; }
+};
+StyleTable<BarStyle>& barStyles()
+{
+    static StyleTable<BarStyle> t;
+    return t;
+}
+
 // One item of a pattern: its kind, its style and its place within the band
-// (a rectangle, or a line's two ends). Pictures, barcodes and charts are
-// kept whole on the page; their element only marks their turn.
+// (a rectangle, or a line's two ends; a barcode's left and top, narrow bar
+// and height). Pictures, charts and barcodes of given bars are kept whole
+// on the page; their element only marks their turn.
 struct Element {
-    enum Kind : std::uint8_t { Text, Line, Shape, Other };
+    enum Kind : std::uint8_t { Text, Line, Shape, Barcode, Other };
     Kind kind;
     std::uint32_t style;
     double a, b, c, d;
@@ -248,6 +261,33 @@ struct Patterns {
         return id;
     }
 };
+
+// A barcode's bars drawn again from its data, as the report's barcode
+// item draws them, with the symbol's top left corner at (left, top).
+BarcodeItem drawBarcode(const QString& data, double left, double top, double narrow, double height, double ratio)
+{
+    BarcodeItem b;
+    b.data = data;
+    b.narrow = narrow;
+    b.ratio = ratio;
+    const std::vector<double> els = code39::elements(data, ratio);
+    const double units = std::accumulate(els.begin(), els.end(), 0.0);
+    b.rect = QRectF(left, top, units * narrow, height);
+    b.bars.reserve(els.size() / 2 + 1);
+    double x = left;
+    for (std::size_t i = 0; i < els.size(); ++i) {
+        const double w = els[i] * narrow;
+        if (i % 2 == 0) b.bars.emplace_back(x, top, w, height);
+        x += w;
+    }
+    return b;
+}
+
+bool sameBars(const BarcodeItem& a, const BarcodeItem& b)
+{
+    return a.bars.size() == b.bars.size() && std::memcmp(&a.rect, &b.rect, sizeof(QRectF)) == 0 &&
+           std::memcmp(a.bars.data(), b.bars.data(), a.bars.size() * sizeof(QRectF)) == 0;
+}
 
 }  // namespace detail
 
@@ -335,6 +375,18 @@ void PageItems::place(std::vector<PageItem>& items, double x, double y, int band
                     const std::uint32_t st = detail::shapeStyles().intern({it.kind, it.penWidth, it.penColor, it.fill});
                     key.push_back({Element::Shape, st, it.rect.x(), it.rect.y(), it.rect.width(), it.rect.height()});
                 } else {
+                    if constexpr (std::is_same_v<T, BarcodeItem>) {
+                        // Kept as its data when its bars are drawn again the same.
+                        if (it.narrow > 0 && !it.bars.empty() &&
+                            detail::sameBars(detail::drawBarcode(it.data, it.rect.x(), it.rect.y(), it.narrow,
+                                                                 it.rect.height(), it.ratio),
+                                             it)) {
+                            const std::uint32_t st = detail::barStyles().intern({it.ratio});
+                            key.push_back({Element::Barcode, st, it.rect.x(), it.rect.y(), it.narrow, it.rect.height()});
+                            appendText(texts_, it.data);
+                            return;
+                        }
+                    }
                     moveItem(item, x, y);
                     others_.push_back(std::move(item));
                     key.push_back({Element::Other, 0, 0, 0, 0, 0});
@@ -358,8 +410,12 @@ void PageItems::shrink_to_fit()
 
 std::size_t PageItems::bytes() const
 {
-    return sizeof *this + placements_.capacity() * sizeof(Placement) + static_cast<std::size_t>(texts_.capacity()) +
-           others_.capacity() * sizeof(PageItem);
+    std::size_t n = sizeof *this + placements_.capacity() * sizeof(Placement) +
+                    static_cast<std::size_t>(texts_.capacity()) + others_.capacity() * sizeof(PageItem);
+    for (const PageItem& it : others_)
+        if (const auto* b = std::get_if<BarcodeItem>(&it)) n += b->bars.capacity() * sizeof(QRectF);
+        else if (const auto* im = std::get_if<ImageItem>(&it)) n += static_cast<std::size_t>(im->image.sizeInBytes());
+    return n;
 }
 
 void PageItems::visit(Visitor& v) const
@@ -389,6 +445,13 @@ void PageItems::visit(Visitor& v) const
             case Element::Shape: {
                 const detail::ShapeStyle& st = detail::shapeStyles().at(e.style);
                 v.shape(ShapeItem{QRectF(e.a + pl.x, e.b + pl.y, e.c, e.d), st.kind, st.penWidth, st.penColor, st.fill});
+                break;
+            }
+            case Element::Barcode: {
+                const QString data = readText(texts_, pos);
+                PageItem b = detail::drawBarcode(data, e.a, e.b, e.c, e.d, detail::barStyles().at(e.style).ratio);
+                moveItem(b, pl.x, pl.y);
+                v.other(b);
                 break;
             }
             case Element::Other:

@@ -81,6 +81,11 @@ struct BarcodeItem {
     QRectF rect;                       // the symbol's box, bars only
     QString data;
     std::vector<QRectF> bars;          // absolute, mm
+    // How the bars were drawn (Code 39, narrow bar in mm and wide-to-narrow
+    // ratio): a page keeps such a barcode as its data and draws the same bars
+    // again when read. Zero: the bars are all there is.
+    double narrow = 0;
+    double ratio = 0;
 };
 
 struct ChartSeries {
@@ -121,7 +126,8 @@ struct Patterns;
 // pattern (its items' places within the band and their styles, shared by
 // every band laid out alike in the document) plus the band's texts, kept
 // one after another as UTF-8. Fonts, pens and colours are held once for
-// the whole program. Pictures, barcodes and charts are kept whole.
+// the whole program. A barcode is kept as its data and drawn again when
+// read; pictures and charts are kept whole.
 //
 // Reading item by item (a range loop, operator[]) sees whole PageItems:
 // the page is expanded on the first such read and the expansion kept until

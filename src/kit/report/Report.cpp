@@ -230,6 +230,8 @@ double Barcode::lay(const LayoutContext&, std::vector<PageItem>& out) const
 
     BarcodeItem b;
     b.data = data;
+    b.narrow = narrow;
+    b.ratio = ratio;
     b.rect = QRectF(rect.left(), rect.top(), units * narrow, barsH);
     b.bars.reserve(els.size() / 2 + 1);
     double x = rect.left();
