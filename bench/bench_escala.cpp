@@ -520,6 +520,8 @@ int main(int argc, char** argv)
             const double ms = bench::medianMs(kRuns, [&] {
                 kit::db::Transaction tr(&DM->IBDatabase1);
                 tr.setParams({"read_committed", "rec_version", "nowait"});
+                // A refusal halfway must not leave the quote in the kept database.
+                tr.setDefaultAction(kit::db::EndAction::Rollback);
                 sales::Gravacao q = g;
                 const sales::ResultadoGravacao r = sales::gravaDocumento(tr, q);
                 q.modo = "2";

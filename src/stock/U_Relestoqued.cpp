@@ -16,7 +16,6 @@
 #include "stock/U_Relestoque1d.h"
 
 #include <QCheckBox>
-#include <QRegularExpression>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -27,6 +26,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include <memory>
