@@ -142,7 +142,8 @@ struct ShapeStyle {
 
 // The styles of every page of the program, each kept once. A printout uses
 // a handful, so a search from the last one found is quick; they are never
-// dropped (a style is a few dozen bytes).
+// dropped (a style is a few dozen bytes), not even at exit, where the fonts
+// would outlive the application's font system.
 template <class S>
 class StyleTable {
 public:
@@ -175,18 +176,18 @@ private:
 
 StyleTable<TextStyle>& textStyles()
 {
-    static StyleTable<TextStyle> t;
-    return t;
+    static auto* t = new StyleTable<TextStyle>;
+    return *t;
 }
 StyleTable<LineStyle>& lineStyles()
 {
-    static StyleTable<LineStyle> t;
-    return t;
+    static auto* t = new StyleTable<LineStyle>;
+    return *t;
 }
 StyleTable<ShapeStyle>& shapeStyles()
 {
-    static StyleTable<ShapeStyle> t;
-    return t;
+    static auto* t = new StyleTable<ShapeStyle>;
+    return *t;
 }
 
 struct BarStyle {
@@ -195,8 +196,8 @@ struct BarStyle {
 };
 StyleTable<BarStyle>& barStyles()
 {
-    static StyleTable<BarStyle> t;
-    return t;
+    static auto* t = new StyleTable<BarStyle>;
+    return *t;
 }
 
 // One item of a pattern: its kind, its style and its place within the band
