@@ -14,9 +14,12 @@
 //   loading the items of the 200-slab quote into the slab window;
 //   the movement report "Por Pedido";
 //   saving the 200-slab quote and turning it into an order.
-// Then the peak memory (VmHWM of a process of its own) of the slab list of
-// the whole stock and of the movement report over a year, each laid out,
-// previewed and printed.
+// Then the peak memory (VmHWM of a process of its own) of the slab list,
+// plain and with barcodes (the whole stock and one batch), and of the
+// movement report (a year and a month), each laid out, previewed and
+// printed, against the goal of 200 MB,
+// with the milliseconds a page of the layout and of the printing.
+// "--memoria" runs this last part alone.
 #include "BenchSupport.h"
 
 #include "data/Sessao.h"
@@ -39,6 +42,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -194,7 +198,8 @@ const Periodo kAno{"one year", QDate(2026, 1, 1), QDate(2026, 12, 31)};
 
 QString sqlItens(const Periodo& p)
 {
-    return QString("Select * from Movimento_c1 Where Data >= '%1' and Data < '%2' and Tipo = '2' Order By Data")
+    return QString("Select DATA, N_VENDAS, N_FABRICANTE, DESCRICAO, ITEM_SERV, COMPRIMENTO, LARGURA from Movimento_c1 "
+                   "Where Data >= '%1' and Data < '%2' and Tipo = '2' Order By Data")
         .arg(isoData(p.de), isoData(p.ate.addDays(1)));
 }
 QString sqlLista(const Periodo& p)
@@ -204,7 +209,9 @@ QString sqlLista(const Periodo& p)
         .arg(isoData(p.de), isoData(p.ate));
 }
 const QString kSqlPedido =
-    QString("Select * from Movimento_c1 Where ITEM_SERV = %1 and TIPO = '2' Order By Data + 0").arg(kPedido);
+    QString("Select DATA, N_VENDAS, N_FABRICANTE, DESCRICAO, ITEM_SERV, COMPRIMENTO, LARGURA from Movimento_c1 "
+            "Where ITEM_SERV = %1 and TIPO = '2' Order By Data + 0")
+        .arg(kPedido);
 const QString kSqlBusca = "Select * from MOVIMENTO_C Where TIPO = '1' and ID = '1' Order By Codigo";
 const QString kSqlBuscaPagina = "Select * from (Select first 200 * from MOVIMENTO_C Where TIPO = '1' and ID = '1' "
                                 "Order By CODIGO desc) Order By CODIGO";
@@ -298,52 +305,97 @@ long picoKiB()
     return -1;
 }
 
-// One printout laid out, previewed and printed (the preview host keeps the
-// document as the preview window does; printing generates it again).
-int memoria(const QString& qual, const QString& banco)
+// One printout at one size, in a process of its own: laid out, previewed
+// (its first page painted as the preview window paints it) and printed
+// (every page painted onto a printer writing a PDF file, as "Imprimir" does
+// after the printer dialog). Prints the peak memory (VmHWM) before and
+// after, the pages, the milliseconds of the layout and of the printing, and
+// the bytes the document itself takes.
+int memoria(const QString& qual, const QString& tamanho, const QString& banco)
 {
     QTemporaryDir dir;
     abreSessao(dir.path(), banco);
+    const bool grande = tamanho == "grande";
+    TF_Relven* movimento = nullptr;
+    if (qual == "movimento") {
+        // The window's own work first: "Processar" lists the items.
+        movimento = new TF_Relven();
+        F_Relven = movimento;
+        movimento->show();
+        const Periodo& p = grande ? kAno : kMes;
+        movimento->MaskEdit1->setDate(p.de);
+        movimento->MaskEdit2->setDate(p.ate);
+        movimento->BitBtn1Click();
+    }
     const long antes = picoKiB();
+
     kit::report::TestPreviewHost previews;
-    previews.printOnPreview = true;
     int paginas = 0;
-    if (qual == "chapas") {
+    double msImpressao = 0;
+    std::size_t bytes = 0;
+    previews.onPreview = [&](const kit::report::TestPreviewHost::Shown& s) {
+        const kit::report::Document& doc = s.document;
+        paginas = doc.pageCount();
+        for (const kit::report::Page& p : doc.pages) bytes += sizeof p + p.items.bytes();
+        msImpressao = bench::timeMs([&] {
+            kit::report::renderImage(doc, 0, 96);
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setFullPage(true);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(dir.filePath("impresso.pdf"));
+            kit::report::paintPages(doc, printer, 0, doc.pageCount() - 1);
+        });
+    };
+    double ms = 0;
+    if (movimento) {
+        ms = bench::timeMs([&] { movimento->BitBtn2Click(); });
+    } else {
         auto* w = new TF_Relestoqued();
         F_Relestoqued = w;
         w->runShow();
         w->Qy_Produtos.locate("CODIGO", 1);
         w->CheckBox3->setChecked(true);
-        w->CheckBox5->setChecked(false);
-        w->BitBtn1Click();
-    } else {
-        auto* w = new TF_Relven();
-        F_Relven = w;
-        w->show();
-        w->MaskEdit1->setDate(kAno.de);
-        w->MaskEdit2->setDate(kAno.ate);
-        w->BitBtn1Click();
-        w->BitBtn2Click();
+        w->CheckBox5->setChecked(qual == "chapascb");   // with barcodes
+        // The whole stock, or one batch of it.
+        w->Edit3->setText(grande ? QString() : QStringLiteral("7"));
+        ms = bench::timeMs([&] { w->BitBtn1Click(); });
     }
-    if (previews.count()) paginas = previews.last().pageCount();
-    std::printf("%ld %ld %d\n", antes, picoKiB(), paginas);
+    std::printf("%ld %ld %d %.1f %.1f %zu\n", antes, picoKiB(), paginas, ms - msImpressao, msImpressao, bytes);
     return 0;
 }
 
-void mostraMemoria(const char* rotulo, const QString& qual, const QString& banco)
+void mostraMemoria(const char* rotulo, const QString& qual, const QString& tamanho, const QString& banco)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start(QCoreApplication::applicationFilePath(), {"--memoria", qual, banco});
+    p.start(QCoreApplication::applicationFilePath(), {"--memoria", qual, tamanho, banco});
     p.waitForFinished(-1);
     const QList<QByteArray> f = p.readAllStandardOutput().trimmed().split(' ');
-    if (f.size() < 3) {
-        std::printf("%-52s (failed)\n", rotulo);
+    if (f.size() < 6) {
+        std::printf("%-58s (failed)\n", rotulo);
         return;
     }
-    std::printf("%-52s %6.0f MB peak (%4.0f MB before it), %d pages\n", rotulo, f[1].toDouble() / 1024,
-                f[0].toDouble() / 1024, f[2].toInt());
+    const int paginas = f[2].toInt();
+    const double pico = f[1].toDouble() / 1024;
+    const QString nome = QString("%1 (%2 pages)").arg(rotulo).arg(paginas);
+    std::printf("%-58s %5.0f MB peak (%3.0f MB before it), goal 200 MB: %s\n", qPrintable(nome), pico,
+                f[0].toDouble() / 1024, pico <= 200 ? "met" : "NOT met");
+    if (paginas)
+        std::printf("%-58s layout %.2f ms a page, printing %.2f ms a page, document %.1f KiB a page\n", "",
+                    f[3].toDouble() / paginas, f[4].toDouble() / paginas, f[5].toDouble() / 1024 / paginas);
     std::fflush(stdout);
+}
+
+// The largest printouts, each at two sizes (the time a page shows
+// whether the cost grows with the pages alone).
+void mostraImpressoes(const QString& banco)
+{
+    mostraMemoria("slab list, the whole stock", "chapas", "grande", banco);
+    mostraMemoria("slab list, one batch", "chapas", "pequeno", banco);
+    mostraMemoria("slab list with barcodes, the whole stock", "chapascb", "grande", banco);
+    mostraMemoria("slab list with barcodes, one batch", "chapascb", "pequeno", banco);
+    mostraMemoria("movement report, one year", "movimento", "grande", banco);
+    mostraMemoria("movement report, one month", "movimento", "pequeno", banco);
 }
 
 }  // namespace
@@ -353,7 +405,13 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() >= 4 && args[1] == "--memoria") return memoria(args[2], args[3]);
+    if (args.size() >= 5 && args[1] == "--memoria") return memoria(args[2], args[3], args[4]);
+    if (args.size() >= 2 && args[1] == "--memoria") {
+        // Only the printouts' memory and time a page.
+        const QString banco = bancoEmCache();
+        mostraImpressoes(banco);
+        return 0;
+    }
 
     const QString banco = bancoEmCache();
 
@@ -467,24 +525,31 @@ int main(int argc, char** argv)
         g.d.cabecalho.nomcli = g.d.cabecalho.cliente = "CONSTRUTORA ALFA";
         g.d.cabecalho.data = g.c.hoje = QDate(2024, 3, 15);
         g.d.cabecalho.vendedor = "CARLOS";
-        const double ms = bench::medianMs(kRuns, [&] {
-            kit::db::Transaction tr(&DM->IBDatabase1);
-            tr.setParams({"read_committed", "rec_version", "nowait"});
-            Gravar q = g;
-            const sales::ResultadoGravacao r = sales::gravaDocumento(tr, q.d, q.c);
-            q.d.estado.modo = sales::Modo::Alteracao;
-            q.d.cabecalho.codigo = r.codigo;
-            q.d.cabecalho.baixado = true;
-            sales::gravaDocumento(tr, q.d, q.c);
-            tr.rollback();
-        });
-        bench::printVs("save a 200-slab quote and turn it into an order", ms, rawGravacao);
+        // A refused save is reported and the run goes on to the printouts.
+        try {
+            const double ms = bench::medianMs(kRuns, [&] {
+                kit::db::Transaction tr(&DM->IBDatabase1);
+                tr.setParams({"read_committed", "rec_version", "nowait"});
+                // A refusal halfway must not leave the quote in the kept database.
+                tr.setDefaultAction(kit::db::EndAction::Rollback);
+                Gravar q = g;
+                const sales::ResultadoGravacao r = sales::gravaDocumento(tr, q.d, q.c);
+                q.d.estado.modo = sales::Modo::Alteracao;
+                q.d.cabecalho.codigo = r.codigo;
+                q.d.cabecalho.versao = r.versao;
+                q.d.cabecalho.baixado = true;
+                sales::gravaDocumento(tr, q.d, q.c);
+                tr.rollback();
+            });
+            bench::printVs("save a 200-slab quote and turn it into an order", ms, rawGravacao);
+        } catch (const std::exception& e) {
+            std::printf("%-52s (failed: %s)\n", "save a 200-slab quote and turn it into an order", e.what());
+        }
         DM->IBDatabase1.executeImmediate("delete from X_MOVITEMP");
     }
     delete DM;
     DM = nullptr;
 
-    mostraMemoria("peak memory: slab list of the whole stock", "chapas", banco);
-    mostraMemoria("peak memory: movement report over a year", "movimento", banco);
+    mostraImpressoes(banco);
     return 0;
 }

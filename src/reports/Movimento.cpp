@@ -6,6 +6,16 @@
 
 namespace reports {
 
+namespace {
+
+// What the count, the grid and the printed list read of each item: a year
+// runs to tens of thousands of items, kept while the window shows them,
+// and an item row holds some eighty columns.
+const QString kColunasItens =
+    QStringLiteral("Select DATA, N_VENDAS, N_FABRICANTE, DESCRICAO, ITEM_SERV, COMPRIMENTO, LARGURA");
+
+}  // namespace
+
 QString sqlItensDeSaida(const FiltroMovimento& f, QVariantMap& params)
 {
     params.clear();
@@ -15,12 +25,12 @@ QString sqlItensDeSaida(const FiltroMovimento& f, QVariantMap& params)
         // The few items of one order are found by their order number and
         // then sorted; ordered by the bare column, the server would walk the
         // date index over every item of every order instead.
-        return QStringLiteral("Select * from Movimento_c1 Where ITEM_SERV = :PEDIDO and TIPO = :TIPO\nOrder By Data + 0");
+        return kColunasItens + QStringLiteral(" from Movimento_c1 Where ITEM_SERV = :PEDIDO and TIPO = :TIPO\nOrder By Data + 0");
     }
     // The last day counts whole, whatever time the items carry.
     params["DE"] = f.de.startOfDay();
     params["ATE"] = f.ate.addDays(1).startOfDay();
-    return QStringLiteral("Select * from Movimento_c1 Where Data >= :DE and Data < :ATE and Tipo = :TIPO\nOrder By Data");
+    return kColunasItens + QStringLiteral(" from Movimento_c1 Where Data >= :DE and Data < :ATE and Tipo = :TIPO\nOrder By Data");
 }
 
 std::vector<DiaMovimento> movimentoPorDia(const std::vector<ItemSaida>& itens)

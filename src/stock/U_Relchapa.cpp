@@ -36,12 +36,13 @@ Label& rotulo(Band& band, const QString& prefixo, const char* nomeColuna, double
 
 }  // namespace
 
-TF_Relchapa::TF_Relchapa(QWidget* owner) : QObject(owner), chapas_(F_Relestoqued->Qy_Chapa)
+TF_Relchapa::TF_Relchapa(QWidget* owner) : QObject(owner), chapas_(lista_)
 {
     QuickRep1.title = "Estoque de Chapas";
     QuickRep1.page().paper = kit::report::PageSetup::a4();
     QuickRep1.page().orientation = kit::report::PageSetup::Orientation::Landscape;
     QuickRep1.beforePrint = [this](kit::report::Report&) { QuickRep1BeforePrint(); };
+    QuickRep1.afterPrint = [this](kit::report::Report&) { QuickRep1AfterPrint(); };
 
     Band& header = QuickRep1.addPageHeader(25);
     cabecalhoEstoque(header, kLargura);
@@ -79,7 +80,12 @@ void TF_Relchapa::QuickRep1BeforePrint()
     totalM2 = 0;
     totalValor = 0;
     custo_ = F_Relestoqued->CheckBox4->isChecked();
+
+    F_Relestoqued->abreListaDeChapas(
+        lista_, QString("NUMERO, DESCRICAO, RETALHO, NLOTE, COMP, ALTURA, %1, CAVALETE").arg(custo_ ? "VL_CUSTO" : "VL_VENDA"));
 }
+
+void TF_Relchapa::QuickRep1AfterPrint() { lista_.close(); }
 
 void TF_Relchapa::QRBand1BeforePrint(Band& band, bool&)
 {

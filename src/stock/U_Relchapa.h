@@ -3,6 +3,7 @@
 // query window asks for cost), and the totals. A4 landscape.
 #pragma once
 
+#include "kit/db/Db.h"
 #include "kit/report/QueryDataset.h"
 #include "kit/report/Report.h"
 
@@ -28,7 +29,13 @@ public:
     double totalM2 = 0;
     double totalValor = 0;
 
+    void QuickRep1AfterPrint();
+
 private:
+    // The slabs the query window lists, read anew for each layout with only
+    // the columns the list prints and let go once it is laid out: the whole
+    // stock runs to a hundred thousand slabs.
+    kit::db::Query lista_;
     kit::report::QueryDataset chapas_;
     bool custo_ = false;
 };

@@ -31,11 +31,12 @@ const Column kLinha2[] = {
 
 }  // namespace
 
-TF_Relchapacb::TF_Relchapacb(QWidget* owner) : QObject(owner), chapas_(F_Relestoqued->Qy_Chapa)
+TF_Relchapacb::TF_Relchapacb(QWidget* owner) : QObject(owner), chapas_(lista_)
 {
     QuickRep1.title = "Estoque de Chapas";
     QuickRep1.page().paper = kit::report::PageSetup::a4();
     QuickRep1.beforePrint = [this](kit::report::Report&) { QuickRep1BeforePrint(); };
+    QuickRep1.afterPrint = [this](kit::report::Report&) { QuickRep1AfterPrint(); };
 
     Band& header = QuickRep1.addPageHeader(29);
     cabecalhoEstoque(header, kLargura);
@@ -74,7 +75,10 @@ void TF_Relchapacb::QuickRep1BeforePrint()
     totalValor = 0;
     moeda = QStringLiteral("US$");
     custo_ = F_Relestoqued->CheckBox4->isChecked();
+    F_Relestoqued->abreListaDeChapas(lista_, "NUMERO, DESCRICAO, NLOTE, COMP, ALTURA, VL_CUSTO, VL_VENDA, MOEDA");
 }
+
+void TF_Relchapacb::QuickRep1AfterPrint() { lista_.close(); }
 
 void TF_Relchapacb::QRBand1BeforePrint(Band& band, bool&)
 {

@@ -3,6 +3,7 @@
 // the totals. A4 portrait.
 #pragma once
 
+#include "kit/db/Db.h"
 #include "kit/report/QueryDataset.h"
 #include "kit/report/Report.h"
 
@@ -29,7 +30,12 @@ public:
     // The currency mark of the last slab printed ("US$" before the first).
     QString moeda;
 
+    void QuickRep1AfterPrint();
+
 private:
+    // What the list prints of the slabs the query window lists, read anew
+    // for each layout and let go once it is laid out.
+    kit::db::Query lista_;
     kit::report::QueryDataset chapas_;
     bool custo_ = false;
 };

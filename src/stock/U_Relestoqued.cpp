@@ -28,6 +28,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -482,6 +483,24 @@ void TF_Relestoqued::MontaConsultaMaterial()
     Qy_Chapa.clearSql();
     Qy_Chapa.addSql(sql);
     Qy_Chapa.addSql(CheckBox7->isChecked() ? "Order By Numero" : "Order By DESCRICAO, RETALHO desc");
+}
+
+void TF_Relestoqued::abreListaDeChapas(kit::db::Query& lista, const QString& colunas)
+{
+    // The slab statements above all read every column of CHAPA.
+    static const QRegularExpression todas(QStringLiteral("^\\s*select\\s+\\*\\s+from\\s+chapa\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    QString sql = Qy_Chapa.sqlText();
+    sql.replace(todas, "Select " + colunas + " from CHAPA");
+    lista.close();
+    lista.setDatabase(Qy_Chapa.database());
+    lista.setTransaction(Qy_Chapa.transaction());
+    lista.setSql(sql);
+    for (const QString& nome : lista.paramNames()) lista.setParam(nome, Qy_Chapa.paramByName(nome).value);
+    lista.open();
+    // Every row read before the layout: the server lets go of its sort at
+    // once rather than holding it while the pages are laid out.
+    lista.fetchAll();
 }
 
 void TF_Relestoqued::MontaConsultaGeral()

@@ -80,6 +80,11 @@ public:
     // The slabs of every product with the status, batch, description and
     // kind filters (the summary's input).
     void MontaConsultaGeral();
+    // Opens `lista` on the slabs Qy_Chapa lists (its statement and values,
+    // in its order), reading only `colunas` and every row at once. A slab
+    // list of the whole stock reads a hundred thousand rows: a printout
+    // keeps only what it prints and closes `lista` once laid out.
+    void abreListaDeChapas(kit::db::Query& lista, const QString& colunas);
 
     // --- Datasets (all on DM->IBDatabase1) -----------------------------------
     kit::db::Transaction IBTransaction1;

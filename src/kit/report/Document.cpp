@@ -1,6 +1,7 @@
 #include "kit/report/Document.h"
 
 #include "kit/report/Chart.h"
+#include "kit/report/Code39.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -19,6 +20,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <numeric>
+#include <unordered_map>
 
 namespace kit::report {
 
@@ -99,6 +105,394 @@ void moveItem(PageItem& item, double dx, double dy)
         },
         item);
 }
+
+// ---------------------------------------------------------------------------
+// Compact pages
+
+namespace detail {
+
+struct TextStyle {
+    QFont font;
+    Qt::Alignment alignment;
+    QColor color;
+    bool clip;
+    bool operator==(const TextStyle& o) const
+    {
+        return alignment == o.alignment && clip == o.clip && color == o.color && font == o.font;
+    }
+};
+
+struct LineStyle {
+    double width;
+    QColor color;
+    Qt::PenStyle style;
+    bool operator==(const LineStyle& o) const { return width == o.width && style == o.style && color == o.color; }
+};
+
+struct ShapeStyle {
+    ShapeKind kind;
+    double penWidth;
+    QColor penColor;
+    QColor fill;
+    bool operator==(const ShapeStyle& o) const
+    {
+        return kind == o.kind && penWidth == o.penWidth && penColor == o.penColor && fill == o.fill;
+    }
+};
+
+// The styles of every page of the program, each kept once. A printout uses
+// a handful, so a search from the last one found is quick; they are never
+// dropped (a style is a few dozen bytes), not even at exit, where the fonts
+// would outlive the application's font system.
+template <class S>
+class StyleTable {
+public:
+    std::uint32_t intern(const S& s)
+    {
+        std::lock_guard<std::mutex> lock(m_);
+        const std::size_t n = styles_.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::size_t i = (last_ + k) % n;
+            if (styles_[i] == s) {
+                last_ = i;
+                return static_cast<std::uint32_t>(i);
+            }
+        }
+        styles_.push_back(s);
+        last_ = n;
+        return static_cast<std::uint32_t>(n);
+    }
+    const S& at(std::uint32_t i)
+    {
+        std::lock_guard<std::mutex> lock(m_);
+        return styles_[i];   // a deque keeps its elements in place
+    }
+
+private:
+    std::mutex m_;
+    std::deque<S> styles_;
+    std::size_t last_ = 0;
+};
+
+StyleTable<TextStyle>& textStyles()
+{
+    static auto* t = new StyleTable<TextStyle>;
+    return *t;
+}
+StyleTable<LineStyle>& lineStyles()
+{
+    static auto* t = new StyleTable<LineStyle>;
+    return *t;
+}
+StyleTable<ShapeStyle>& shapeStyles()
+{
+    static auto* t = new StyleTable<ShapeStyle>;
+    return *t;
+}
+
+struct BarStyle {
+    double ratio;
+    bool operator==(const BarStyle& o) const { return ratio == o.ratio; }
+};
+StyleTable<BarStyle>& barStyles()
+{
+    static auto* t = new StyleTable<BarStyle>;
+    return *t;
+}
+
+// One item of a pattern: its kind, its style and its place within the band
+// (a rectangle, or a line's two ends; a barcode's left and top, narrow bar
+// and height). Pictures, charts and barcodes of given bars are kept whole
+// on the page; their element only marks their turn.
+struct Element {
+    enum Kind : std::uint8_t { Text, Line, Shape, Barcode, Other };
+    Kind kind;
+    std::uint32_t style;
+    double a, b, c, d;
+
+    bool operator==(const Element& o) const
+    {
+        // Bit for bit: a pattern gives back exactly the places it was made of.
+        return kind == o.kind && style == o.style && std::memcmp(&a, &o.a, sizeof a) == 0 &&
+               std::memcmp(&b, &o.b, sizeof b) == 0 && std::memcmp(&c, &o.c, sizeof c) == 0 &&
+               std::memcmp(&d, &o.d, sizeof d) == 0;
+    }
+};
+
+std::size_t mix(std::size_t h, std::uint64_t v)
+{
+    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h;
+}
+
+std::uint64_t bits(double v)
+{
+    std::uint64_t u;
+    std::memcpy(&u, &v, sizeof u);
+    return u;
+}
+
+// The bands of a document as laid out: each different arrangement of items
+// kept once, however many times it prints.
+struct Patterns {
+    std::vector<Element> elements;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> spans;   // first element, count
+    std::unordered_multimap<std::size_t, std::uint32_t> index;    // hash -> pattern
+
+    std::uint32_t intern(const std::vector<Element>& key)
+    {
+        std::size_t h = key.size();
+        for (const Element& e : key) {
+            h = mix(h, (std::uint64_t(e.kind) << 32) | e.style);
+            h = mix(h, bits(e.a));
+            h = mix(h, bits(e.b));
+            h = mix(h, bits(e.c));
+            h = mix(h, bits(e.d));
+        }
+        const auto range = index.equal_range(h);
+        for (auto it = range.first; it != range.second; ++it) {
+            const auto [first, count] = spans[it->second];
+            if (count == key.size() && std::equal(key.begin(), key.end(), elements.begin() + first))
+                return it->second;
+        }
+        const auto id = static_cast<std::uint32_t>(spans.size());
+        spans.emplace_back(static_cast<std::uint32_t>(elements.size()), static_cast<std::uint32_t>(key.size()));
+        elements.insert(elements.end(), key.begin(), key.end());
+        index.emplace(h, id);
+        return id;
+    }
+};
+
+// A barcode's bars drawn again from its data, as the report's barcode
+// item draws them, with the symbol's top left corner at (left, top).
+BarcodeItem drawBarcode(const QString& data, double left, double top, double narrow, double height, double ratio)
+{
+    BarcodeItem b;
+    b.data = data;
+    b.narrow = narrow;
+    b.ratio = ratio;
+    const std::vector<double> els = code39::elements(data, ratio);
+    const double units = std::accumulate(els.begin(), els.end(), 0.0);
+    b.rect = QRectF(left, top, units * narrow, height);
+    b.bars.reserve(els.size() / 2 + 1);
+    double x = left;
+    for (std::size_t i = 0; i < els.size(); ++i) {
+        const double w = els[i] * narrow;
+        if (i % 2 == 0) b.bars.emplace_back(x, top, w, height);
+        x += w;
+    }
+    return b;
+}
+
+bool sameBars(const BarcodeItem& a, const BarcodeItem& b)
+{
+    return a.bars.size() == b.bars.size() && std::memcmp(&a.rect, &b.rect, sizeof(QRectF)) == 0 &&
+           std::memcmp(a.bars.data(), b.bars.data(), a.bars.size() * sizeof(QRectF)) == 0;
+}
+
+}  // namespace detail
+
+namespace {
+
+void appendText(QByteArray& buf, const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    auto n = static_cast<std::uint32_t>(utf8.size());
+    do {
+        const auto low = static_cast<char>(n & 0x7f);
+        n >>= 7;
+        buf.append(n ? static_cast<char>(low | 0x80) : low);
+    } while (n);
+    buf.append(utf8);
+}
+
+QString readText(const QByteArray& buf, qsizetype& pos)
+{
+    std::uint32_t n = 0;
+    for (int shift = 0;; shift += 7) {
+        const auto byte = static_cast<unsigned char>(buf[pos++]);
+        n |= std::uint32_t(byte & 0x7f) << shift;
+        if (!(byte & 0x80)) break;
+    }
+    QString s = QString::fromUtf8(buf.constData() + pos, n);
+    pos += n;
+    return s;
+}
+
+}  // namespace
+
+PageItems::PageItems() = default;
+
+PageItems::PageItems(std::initializer_list<PageItem> items)
+{
+    for (const PageItem& it : items) push_back(it);
+}
+
+detail::Patterns& PageItems::patterns()
+{
+    if (!patterns_) patterns_ = std::make_shared<detail::Patterns>();
+    return *patterns_;
+}
+
+void PageItems::sharePatternsWith(const PageItems& other)
+{
+    if (placements_.empty() && other.patterns_) patterns_ = other.patterns_;
+}
+
+void PageItems::push_back(const PageItem& item)
+{
+    std::vector<PageItem> one{item};
+    const auto* t = std::get_if<TextItem>(&item);
+    place(one, 0, 0, t ? t->band : 0);
+}
+
+void PageItems::clear()
+{
+    placements_.clear();
+    texts_.clear();
+    others_.clear();
+    count_ = 0;
+    changed();
+}
+
+void PageItems::place(std::vector<PageItem>& items, double x, double y, int band)
+{
+    using detail::Element;
+    thread_local std::vector<Element> key;
+    key.clear();
+    for (PageItem& item : items) {
+        std::visit(
+            [&](auto& it) {
+                using T = std::decay_t<decltype(it)>;
+                if constexpr (std::is_same_v<T, TextItem>) {
+                    const std::uint32_t st =
+                        detail::textStyles().intern({it.font, it.alignment, it.color, it.clip});
+                    key.push_back({Element::Text, st, it.rect.x(), it.rect.y(), it.rect.width(), it.rect.height()});
+                    appendText(texts_, it.text);
+                } else if constexpr (std::is_same_v<T, LineItem>) {
+                    const std::uint32_t st = detail::lineStyles().intern({it.width, it.color, it.style});
+                    key.push_back({Element::Line, st, it.line.x1(), it.line.y1(), it.line.x2(), it.line.y2()});
+                } else if constexpr (std::is_same_v<T, ShapeItem>) {
+                    const std::uint32_t st = detail::shapeStyles().intern({it.kind, it.penWidth, it.penColor, it.fill});
+                    key.push_back({Element::Shape, st, it.rect.x(), it.rect.y(), it.rect.width(), it.rect.height()});
+                } else {
+                    if constexpr (std::is_same_v<T, BarcodeItem>) {
+                        // Kept as its data when its bars are drawn again the same.
+                        if (it.narrow > 0 && !it.bars.empty() &&
+                            detail::sameBars(detail::drawBarcode(it.data, it.rect.x(), it.rect.y(), it.narrow,
+                                                                 it.rect.height(), it.ratio),
+                                             it)) {
+                            const std::uint32_t st = detail::barStyles().intern({it.ratio});
+                            key.push_back({Element::Barcode, st, it.rect.x(), it.rect.y(), it.narrow, it.rect.height()});
+                            appendText(texts_, it.data);
+                            return;
+                        }
+                    }
+                    moveItem(item, x, y);
+                    others_.push_back(std::move(item));
+                    key.push_back({Element::Other, 0, 0, 0, 0, 0});
+                }
+            },
+            item);
+    }
+    if (key.empty()) return;
+    placements_.push_back({x, y, patterns().intern(key), band});
+    count_ += key.size();
+    items.clear();
+    changed();
+}
+
+void PageItems::shrink_to_fit()
+{
+    placements_.shrink_to_fit();
+    texts_.squeeze();
+    others_.shrink_to_fit();
+}
+
+std::size_t PageItems::bytes() const
+{
+    std::size_t n = sizeof *this + placements_.capacity() * sizeof(Placement) +
+                    static_cast<std::size_t>(texts_.capacity()) + others_.capacity() * sizeof(PageItem);
+    for (const PageItem& it : others_)
+        if (const auto* b = std::get_if<BarcodeItem>(&it)) n += b->bars.capacity() * sizeof(QRectF);
+        else if (const auto* im = std::get_if<ImageItem>(&it)) n += static_cast<std::size_t>(im->image.sizeInBytes());
+    return n;
+}
+
+void PageItems::visit(Visitor& v) const
+{
+    if (placements_.empty()) return;
+    using detail::Element;
+    const detail::Patterns& pats = *patterns_;
+    qsizetype pos = 0;
+    std::size_t other = 0;
+    for (const Placement& pl : placements_) {
+        const auto [first, count] = pats.spans[pl.pattern];
+        for (std::uint32_t k = 0; k < count; ++k) {
+            const Element& e = pats.elements[first + k];
+            switch (e.kind) {
+            case Element::Text: {
+                const QString text = readText(texts_, pos);
+                const detail::TextStyle& st = detail::textStyles().at(e.style);
+                v.text(QRectF(e.a + pl.x, e.b + pl.y, e.c, e.d), text, st.font, st.alignment, st.color, st.clip,
+                       pl.band);
+                break;
+            }
+            case Element::Line: {
+                const detail::LineStyle& st = detail::lineStyles().at(e.style);
+                v.line(LineItem{QLineF(e.a + pl.x, e.b + pl.y, e.c + pl.x, e.d + pl.y), st.width, st.color, st.style});
+                break;
+            }
+            case Element::Shape: {
+                const detail::ShapeStyle& st = detail::shapeStyles().at(e.style);
+                v.shape(ShapeItem{QRectF(e.a + pl.x, e.b + pl.y, e.c, e.d), st.kind, st.penWidth, st.penColor, st.fill});
+                break;
+            }
+            case Element::Barcode: {
+                const QString data = readText(texts_, pos);
+                PageItem b = detail::drawBarcode(data, e.a, e.b, e.c, e.d, detail::barStyles().at(e.style).ratio);
+                moveItem(b, pl.x, pl.y);
+                v.other(b);
+                break;
+            }
+            case Element::Other:
+                v.other(others_[other++]);
+                break;
+            }
+        }
+    }
+}
+
+const std::vector<PageItem>& PageItems::expanded() const
+{
+    if (!expanded_) {
+        struct Expand : Visitor {
+            std::vector<PageItem> out;
+            void text(const QRectF& rect, const QString& text, const QFont& font, Qt::Alignment alignment,
+                      const QColor& color, bool clip, int band) override
+            {
+                TextItem t;
+                t.rect = rect;
+                t.text = text;
+                t.font = font;
+                t.alignment = alignment;
+                t.color = color;
+                t.clip = clip;
+                t.band = band;
+                out.push_back(std::move(t));
+            }
+            void line(const LineItem& l) override { out.push_back(l); }
+            void shape(const ShapeItem& s) override { out.push_back(s); }
+            void other(const PageItem& item) override { out.push_back(item); }
+        } e;
+        e.out.reserve(count_);
+        visit(e);
+        expanded_ = std::make_shared<const std::vector<PageItem>>(std::move(e.out));
+    }
+    return *expanded_;
+}
+
+// ---------------------------------------------------------------------------
 
 QStringList pageTexts(const Page& page)
 {
@@ -183,39 +577,67 @@ void render(const Document& doc, QPainter& p, int pageIndex)
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    for (const PageItem& item : page.items) {
-        std::visit(
-            [&](const auto& it) {
-                using T = std::decay_t<decltype(it)>;
-                if constexpr (std::is_same_v<T, TextItem>) {
-                    p.setFont(it.font);
-                    p.setPen(it.color);
-                    int flags = static_cast<int>(it.alignment) | Qt::TextSingleLine;
-                    if (!it.clip) flags |= Qt::TextDontClip;
-                    p.drawText(s.rect(it.rect), flags, it.text);
-                } else if constexpr (std::is_same_v<T, LineItem>) {
-                    p.setPen(penFor(s, it.width, it.color, it.style));
-                    p.drawLine(QLineF(s.pt(it.line.p1()), s.pt(it.line.p2())));
-                } else if constexpr (std::is_same_v<T, ShapeItem>) {
-                    if (it.penWidth > 0) p.setPen(penFor(s, it.penWidth, it.penColor));
-                    else p.setPen(Qt::NoPen);
-                    p.setBrush(it.fill.isValid() ? QBrush(it.fill) : QBrush(Qt::NoBrush));
-                    const QRectF r = s.rect(it.rect);
-                    if (it.kind == ShapeKind::Ellipse) p.drawEllipse(r);
-                    else p.drawRect(r);
-                    p.setBrush(Qt::NoBrush);
-                } else if constexpr (std::is_same_v<T, ImageItem>) {
-                    p.drawImage(s.rect(it.rect), it.image);
-                } else if constexpr (std::is_same_v<T, BarcodeItem>) {
-                    p.setRenderHint(QPainter::Antialiasing, false);
-                    for (const QRectF& b : it.bars) p.fillRect(s.rect(b), Qt::black);
-                    p.setRenderHint(QPainter::Antialiasing, true);
-                } else if constexpr (std::is_same_v<T, ChartItem>) {
-                    paintChart(p, s.rect(it.rect), it.data);
-                }
-            },
-            item);
-    }
+
+    struct Paint : PageItems::Visitor {
+        QPainter& p;
+        const Scale& s;
+        // Texts of one style follow one another: the font and pen are set
+        // when the style changes (styles are held once, so their addresses
+        // tell them apart).
+        const QFont* font = nullptr;
+        QColor color;
+        bool textPen = false;
+        Paint(QPainter& p, const Scale& s) : p(p), s(s) {}
+
+        void text(const QRectF& rect, const QString& text, const QFont& f, Qt::Alignment alignment, const QColor& c,
+                  bool clip, int) override
+        {
+            if (font != &f) {
+                p.setFont(f);
+                font = &f;
+            }
+            if (!textPen || color != c) {
+                p.setPen(c);
+                color = c;
+                textPen = true;
+            }
+            int flags = static_cast<int>(alignment) | Qt::TextSingleLine;
+            if (!clip) flags |= Qt::TextDontClip;
+            p.drawText(s.rect(rect), flags, text);
+        }
+        void line(const LineItem& it) override
+        {
+            textPen = false;
+            p.setPen(penFor(s, it.width, it.color, it.style));
+            p.drawLine(QLineF(s.pt(it.line.p1()), s.pt(it.line.p2())));
+        }
+        void shape(const ShapeItem& it) override
+        {
+            textPen = false;
+            if (it.penWidth > 0) p.setPen(penFor(s, it.penWidth, it.penColor));
+            else p.setPen(Qt::NoPen);
+            p.setBrush(it.fill.isValid() ? QBrush(it.fill) : QBrush(Qt::NoBrush));
+            const QRectF r = s.rect(it.rect);
+            if (it.kind == ShapeKind::Ellipse) p.drawEllipse(r);
+            else p.drawRect(r);
+            p.setBrush(Qt::NoBrush);
+        }
+        void other(const PageItem& item) override
+        {
+            textPen = false;
+            font = nullptr;
+            if (const auto* im = std::get_if<ImageItem>(&item)) {
+                p.drawImage(s.rect(im->rect), im->image);
+            } else if (const auto* b = std::get_if<BarcodeItem>(&item)) {
+                p.setRenderHint(QPainter::Antialiasing, false);
+                for (const QRectF& bar : b->bars) p.fillRect(s.rect(bar), Qt::black);
+                p.setRenderHint(QPainter::Antialiasing, true);
+            } else if (const auto* c = std::get_if<ChartItem>(&item)) {
+                paintChart(p, s.rect(c->rect), c->data);
+            }
+        }
+    } paint(p, s);
+    page.items.visit(paint);
     p.restore();
 }
 

@@ -17,6 +17,8 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <variant>
 #include <vector>
@@ -79,6 +81,11 @@ struct BarcodeItem {
     QRectF rect;                       // the symbol's box, bars only
     QString data;
     std::vector<QRectF> bars;          // absolute, mm
+    // How the bars were drawn (Code 39, narrow bar in mm and wide-to-narrow
+    // ratio): a page keeps such a barcode as its data and draws the same bars
+    // again when read. Zero: the bars are all there is.
+    double narrow = 0;
+    double ratio = 0;
 };
 
 struct ChartSeries {
@@ -108,16 +115,98 @@ QRectF itemBounds(const PageItem& item);
 void moveItem(PageItem& item, double dx, double dy);
 
 // ---------------------------------------------------------------------------
-// Document
+// Page
+
+namespace detail {
+struct Patterns;
+}
+
+// The items of a page, kept compact: a long list runs to thousands of pages
+// of near-identical bands. Each band a page holds is one placement of a
+// pattern (its items' places within the band and their styles, shared by
+// every band laid out alike in the document) plus the band's texts, kept
+// one after another as UTF-8. Fonts, pens and colours are held once for
+// the whole program. A barcode is kept as its data and drawn again when
+// read; pictures and charts are kept whole.
+//
+// Reading item by item (a range loop, operator[]) sees whole PageItems:
+// the page is expanded on the first such read and the expansion kept until
+// the page changes. Painting reads the compact form directly.
+class PageItems {
+public:
+    using value_type = PageItem;
+    using size_type = std::size_t;
+    using const_iterator = std::vector<PageItem>::const_iterator;
+    using iterator = const_iterator;
+
+    PageItems();
+    PageItems(std::initializer_list<PageItem> items);
+
+    size_type size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    const_iterator begin() const { return expanded().begin(); }
+    const_iterator end() const { return expanded().end(); }
+    const PageItem& operator[](size_type i) const { return expanded()[i]; }
+    const PageItem& at(size_type i) const { return expanded().at(i); }
+    const PageItem& front() const { return expanded().front(); }
+    const PageItem& back() const { return expanded().back(); }
+
+    // One item, in place on the page.
+    void push_back(const PageItem& item);
+    void clear();
+
+    // Layout engine use: the items of one band, relative to the band's top
+    // left corner, placed with that corner at (x, y); their texts read as
+    // band `band` of the page. The items are consumed.
+    void place(std::vector<PageItem>& items, double x, double y, int band);
+    // A later page of the same document keeps its patterns with this one's.
+    void sharePatternsWith(const PageItems& other);
+    void shrink_to_fit();
+
+    // What the page takes in memory, its shared patterns and styles aside.
+    std::size_t bytes() const;
+
+    // Walks the items in printing order without expanding the page (what
+    // painting does).
+    struct Visitor {
+        virtual ~Visitor() = default;
+        virtual void text(const QRectF& rect, const QString& text, const QFont& font, Qt::Alignment alignment,
+                          const QColor& color, bool clip, int band) = 0;
+        virtual void line(const LineItem& line) = 0;
+        virtual void shape(const ShapeItem& shape) = 0;
+        virtual void other(const PageItem& item) = 0;   // picture, barcode, chart
+    };
+    void visit(Visitor& v) const;
+
+private:
+    struct Placement {
+        double x, y;
+        std::uint32_t pattern;
+        std::int32_t band;
+    };
+    const std::vector<PageItem>& expanded() const;
+    void changed() { expanded_.reset(); }
+    detail::Patterns& patterns();
+
+    std::vector<Placement> placements_;
+    QByteArray texts_;               // each: its UTF-8 length (7 bits a byte), then the bytes
+    std::vector<PageItem> others_;   // pictures, barcodes, charts, in place
+    std::shared_ptr<detail::Patterns> patterns_;
+    size_type count_ = 0;
+    mutable std::shared_ptr<const std::vector<PageItem>> expanded_;
+};
 
 struct Page {
     QSizeF size;                       // mm, width x height as the sheet stands
-    std::vector<PageItem> items;       // in printing order
+    PageItems items;                   // in printing order
 };
+
+// ---------------------------------------------------------------------------
+// Document
 
 // The pages of a document, shared between copies until one of them is
 // changed: the preview, the printer and a PDF file read one laid-out copy
-// (a long list runs to hundreds of megabytes a copy). Reading goes through
+// (a long list runs to tens of megabytes a copy). Reading goes through
 // the const members; any non-const access to a shared list first makes it
 // a list of its own, so a copy still behaves as plain data.
 class Pages {

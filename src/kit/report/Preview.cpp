@@ -274,13 +274,6 @@ void PreviewWindow::rememberPdfFolder(const QString& savedFile)
     QSettings().setValue(kPastaPdf, QFileInfo(savedFile).absolutePath());
 }
 
-Document PreviewWindow::printable()
-{
-    // What goes to paper is a fresh generation, as the report is run again.
-    if (options_.regenerate) return options_.regenerate();
-    return doc_;
-}
-
 void PreviewWindow::print()
 {
     if (!doc_.pageCount()) return;
@@ -290,15 +283,15 @@ void PreviewWindow::print()
     QPrintDialog dialog(&printer, this);
     dialog.setMinMax(1, doc_.pageCount());
     if (dialog.exec() != QDialog::Accepted) return;
-    const Document doc = printable();
-    int first = 0, last = doc.pageCount() - 1;
+    // The pages shown are the pages printed: the one laid-out document.
+    int first = 0, last = doc_.pageCount() - 1;
     if (printer.printRange() == QPrinter::PageRange) {
         first = printer.fromPage() - 1;
         last = printer.toPage() - 1;
     } else if (printer.printRange() == QPrinter::CurrentPage) {
         first = last = page_;
     }
-    if (!paintPages(doc, printer, first, last))
+    if (!paintPages(doc_, printer, first, last))
         QMessageBox::warning(this, windowTitle(), QStringLiteral("Não foi possível imprimir."));
 }
 
@@ -309,7 +302,7 @@ void PreviewWindow::savePdf()
                                                 QStringLiteral("Documento PDF (*.pdf)"));
     if (path.isEmpty()) return;
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) path += QLatin1String(".pdf");
-    if (!writePdf(printable(), path))
+    if (!writePdf(doc_, path))
         QMessageBox::warning(this, windowTitle(), QStringLiteral("Não foi possível gravar o arquivo %1.").arg(path));
     else
         rememberPdfFolder(path);

@@ -20,8 +20,9 @@ struct PreviewOptions {
     QString caption;                       // window title; empty: the document's title
     bool minimizeMaximizeButtons = true;   // false takes both buttons off the title bar
     QString pdfFileName;                   // name proposed by "Salvar PDF"
-    // Generates the report again for printing or saving from the preview
-    // (every handler runs again). Valid only while the preview is open.
+    // Lays the report out again, as of the moment the preview shows (every
+    // handler runs again). Printing and saving from the preview do not need
+    // it: they paint the document shown. Valid only while the preview is open.
     std::function<Document()> regenerate;
 };
 
@@ -79,15 +80,14 @@ public slots:
     void setPage(int page);
     void setZoom(double zoom);   // 1.0 = actual size on a 96 dpi screen; fixes the zoom
     void setFit(kit::report::PreviewWindow::Fit fit);
-    void print();                // printer dialog, then prints a fresh generation
-    void savePdf();              // file dialog, then writes a fresh generation
+    void print();                // printer dialog, then prints the pages shown
+    void savePdf();              // file dialog, then writes the pages shown
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:
-    Document printable();
     void showPage();
     void applyFit();
     void syncZoomBox();

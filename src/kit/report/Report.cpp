@@ -230,6 +230,8 @@ double Barcode::lay(const LayoutContext&, std::vector<PageItem>& out) const
 
     BarcodeItem b;
     b.data = data;
+    b.narrow = narrow;
+    b.ratio = ratio;
     b.rect = QRectF(rect.left(), rect.top(), units * narrow, barsH);
     b.bars.reserve(els.size() / 2 + 1);
     double x = rect.left();
@@ -413,13 +415,9 @@ void Engine::put(std::vector<PageItem>& items, double x, double y, double height
     const int seq = bandSeq_++;
     if (background.isValid() && height > 0) {
         const double width = size_.width() - ps_.margins.left() - ps_.margins.right();
-        page.items.push_back(ShapeItem{QRectF(x, y, width, height), ShapeKind::Rectangle, 0, Qt::black, background});
+        items.insert(items.begin(), ShapeItem{QRectF(0, 0, width, height), ShapeKind::Rectangle, 0, Qt::black, background});
     }
-    for (PageItem& it : items) {
-        moveItem(it, x, y);
-        if (auto* t = std::get_if<TextItem>(&it)) t->band = seq;
-        page.items.push_back(std::move(it));
-    }
+    page.items.place(items, x, y, seq);
 }
 
 // Runs the band's handler; false when the band is not to print.
@@ -509,7 +507,10 @@ void Engine::placeBody(Band& b, Laid l)
 void Engine::newPage()
 {
     if (pageOpen_) endPage(false);
-    doc_.pages.push_back(Page{size_, {}});
+    Page page{size_, {}};
+    // Every page lays its bands out from the one set of patterns.
+    if (!doc_.pages.empty()) page.items.sharePatternsWith(doc_.pages.front().items);
+    doc_.pages.push_back(std::move(page));
     pageOpen_ = true;
     bandSeq_ = 0;
     ctx_.pageNumber = ++r_.pageNumber_;
@@ -695,9 +696,8 @@ void Report::preview(const PreviewOptions& options)
     if (o.caption.isEmpty()) o.caption = title;
     const Document doc = generate();
     if (!o.regenerate) {
-        // Printed or saved from the preview, the report runs again but keeps
-        // the moment it was laid out: paper and PDF carry the date and time
-        // the preview shows, not those of the click.
+        // Laid out again while the preview is open, the report keeps the
+        // moment it was first laid out: the date and time the preview shows.
         const QDateTime disposto = printTime_;
         o.regenerate = [this, disposto] {
             std::function<QDateTime()> antes = clockFunction();

@@ -4,9 +4,11 @@
 // fill them; generate() lays it out into a Document of pages.
 //
 // Every generation starts from scratch: the report's BeforePrint runs, then
-// each band's handler as the band comes to print. The preview generates the
-// report and printing from the preview generates it again, so every total a
-// printout keeps must be set to zero in the report's BeforePrint.
+// each band's handler as the band comes to print. A report may be generated
+// more than once (previewed again, or laid out again through the preview's
+// `regenerate`), so every total a printout keeps must be set to zero in the
+// report's BeforePrint. Printing or saving from the preview paints the pages
+// shown: one laid-out document serves the screen, the printer and the PDF.
 //
 // Geometry is in millimetres. Band items are placed relative to their band's
 // top left corner, which stands at the page's left margin; page-fixed items
@@ -412,9 +414,8 @@ public:
     // Lays the report out, running every handler from the start.
     Document generate();
 
-    // Generates the report and shows it through the preview host; printing
-    // or saving from the preview generates it again. Returns when the
-    // preview closes.
+    // Generates the report and shows it through the preview host, which
+    // prints or saves the same document. Returns when the preview closes.
     void preview(const PreviewOptions& options);
     void preview();
 

@@ -7,8 +7,8 @@
 //     EXPECT_EQ(pageTexts(previews.last(), 0).front(), "...");
 //
 // With printOnPreview set it also "prints" from each preview, as a user
-// pressing "Imprimir" would: the report is generated again (every handler
-// runs again) and that document is kept in `printed`.
+// pressing "Imprimir" would: what goes to paper is the document shown (the
+// same pages, not laid out again), kept in `printed`.
 #pragma once
 
 #include "kit/report/Preview.h"
@@ -34,7 +34,7 @@ public:
     void preview(const Document& doc, const PreviewOptions& options) override
     {
         shown.push_back({doc, options});
-        if (printOnPreview && options.regenerate) printed.push_back(options.regenerate());
+        if (printOnPreview) printed.push_back(doc);
         // Runs while the preview is "open": the opener is still waiting.
         if (onPreview) onPreview(shown.back());
     }

@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 using namespace kit::report;
@@ -209,7 +211,7 @@ TEST(DbReport, MasterAndDetailQueriesLayOutIntoNumberedPagesWithRoundedRunningTo
     EXPECT_EQ(r.itemHandlerRuns, 4 + 12);
 }
 
-TEST(DbReport, PrintingFromThePreviewGeneratesAgainAndWritesAValidPdf)
+TEST(DbReport, PrintingFromThePreviewPrintsThePagesShownAndWritesAValidPdf)
 {
     OrderReport r;
     TestPreviewHost previews;
@@ -219,10 +221,11 @@ TEST(DbReport, PrintingFromThePreviewGeneratesAgainAndWritesAValidPdf)
 
     ASSERT_EQ(previews.count(), 1);
     ASSERT_EQ(previews.printed.size(), 1u);
-    // Both generations ran every handler from the start: the totals were
-    // set to zero again, not carried over.
-    EXPECT_EQ(r.starts, 2);
-    EXPECT_EQ(r.itemHandlerRuns, 2 * (4 + 12));
+    // One layout serves the screen and the paper: the handlers ran once and
+    // the printer reads the very pages the preview holds.
+    EXPECT_EQ(r.starts, 1);
+    EXPECT_EQ(r.itemHandlerRuns, 4 + 12);
+    EXPECT_EQ(&std::as_const(previews.printed[0]).pages.at(0), &previews.last().pages.at(0));
     for (const Document* d : std::initializer_list<const Document*>{&previews.last(), &previews.printed[0]}) {
         ASSERT_EQ(d->pageCount(), 2);
         EXPECT_EQ(pageTexts(*d, 0), kPage1);

@@ -153,3 +153,97 @@ TEST(ReportOutput, CopiesOfADocumentShareItsPagesUntilOneIsChanged)
     EXPECT_TRUE(copia.pages.at(0).items.empty());
     EXPECT_EQ(pageTexts(original, 1), pageTexts(threePages(), 1));
 }
+
+TEST(ReportOutput, APageGivesBackEveryItemAsItWasPlaced)
+{
+    // Pages keep their bands compact; what is read back must be what was
+    // laid: every place to the bit, every style, every text whole (long
+    // ones and accented ones too), pictures and barcodes in their turn.
+    TextItem longo;
+    longo.rect = QRectF(10.1, 20.3, 55.7, 4.2);
+    longo.text = QString(300, QLatin1Char('x')) + "ção";
+    longo.font = reportFont(9, true);
+    longo.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    longo.color = Qt::red;
+    longo.clip = false;
+    longo.band = 3;
+    TextItem vazio;
+    vazio.rect = QRectF(0.1, 0.2, 0.3, 0.4);
+    LineItem regra{QLineF(0, 4.8, 277, 4.8), 0.3, Qt::blue, Qt::DotLine};
+    ShapeItem sombra{QRectF(1, 2, 3, 4), ShapeKind::Ellipse, 0, Qt::black, Qt::lightGray};
+    ImageItem figura{QRectF(5, 5, 10, 10), QImage(4, 4, QImage::Format_RGB32)};
+    BarcodeItem barras{QRectF(1, 1, 8, 5), "123", {QRectF(1, 1, 0.5, 5), QRectF(2, 1, 1, 5)}};
+
+    auto igual = [](const PageItem& a, const PageItem& b) {
+        if (a.index() != b.index()) return false;
+        if (const auto* x = std::get_if<TextItem>(&a)) {
+            const auto& y = std::get<TextItem>(b);
+            return x->rect.x() == y.rect.x() && x->rect.y() == y.rect.y() && x->rect.width() == y.rect.width() &&
+                   x->rect.height() == y.rect.height() && x->text == y.text && x->font == y.font &&
+                   x->alignment == y.alignment && x->color == y.color && x->clip == y.clip && x->band == y.band;
+        }
+        if (const auto* x = std::get_if<LineItem>(&a)) {
+            const auto& y = std::get<LineItem>(b);
+            return x->line == y.line && x->width == y.width && x->color == y.color && x->style == y.style;
+        }
+        if (const auto* x = std::get_if<ShapeItem>(&a)) {
+            const auto& y = std::get<ShapeItem>(b);
+            return x->rect == y.rect && x->kind == y.kind && x->penWidth == y.penWidth && x->penColor == y.penColor &&
+                   x->fill == y.fill;
+        }
+        if (const auto* x = std::get_if<BarcodeItem>(&a)) {
+            const auto& y = std::get<BarcodeItem>(b);
+            return x->rect == y.rect && x->data == y.data && x->bars == y.bars;
+        }
+        return itemBounds(a) == itemBounds(b);
+    };
+
+    const std::vector<PageItem> postos{longo, regra, figura, vazio, sombra, barras, longo};
+    Page page{QSizeF(297, 210), {}};
+    for (const PageItem& it : postos) page.items.push_back(it);
+    // A band placed twice: the same pattern, its own texts and place.
+    for (double y : {30.0, 35.0}) {
+        TextItem t = vazio;
+        t.text = QString("linha %1").arg(y);
+        std::vector<PageItem> band{t, regra};
+        page.items.place(band, 10, y, 7);
+    }
+
+    ASSERT_EQ(page.items.size(), postos.size() + 4);
+    for (size_t i = 0; i < postos.size(); ++i) EXPECT_TRUE(igual(page.items[i], postos[i])) << "item " << i;
+    for (int k = 0; k < 2; ++k) {
+        const double y = k ? 35.0 : 30.0;
+        TextItem t = vazio;
+        t.text = QString("linha %1").arg(y);
+        t.rect.translate(10, y);
+        t.band = 7;
+        LineItem l = regra;
+        l.line.translate(10, y);
+        EXPECT_TRUE(igual(page.items[postos.size() + 2 * k], t));
+        EXPECT_TRUE(igual(page.items[postos.size() + 2 * k + 1], l));
+    }
+
+    // A barcode the report drew is kept as its data: read back, its bars
+    // stand exactly where they were placed.
+    Report r;
+    Barcode& codigo = r.addTitle(20).addBarcode("bc", {3.3, 1.1, 40, 12}, 2.0);
+    codigo.data = "000012345";
+    codigo.narrowWidth = 0.25;
+    std::vector<PageItem> desenhado;
+    codigo.lay(LayoutContext{}, desenhado);
+    ASSERT_EQ(desenhado.size(), 1u);
+    PageItem esperado = desenhado[0];
+    moveItem(esperado, 10.7, 33.3);
+    Page comBarras{QSizeF(210, 297), {}};
+    comBarras.items.place(desenhado, 10.7, 33.3, 0);
+    ASSERT_EQ(comBarras.items.size(), 1u);
+    EXPECT_TRUE(igual(comBarras.items[0], esperado));
+
+    // A copy reads the same; a page changed afterwards reads its change.
+    const Page copia = page;
+    page.items.clear();
+    EXPECT_TRUE(page.items.empty());
+    EXPECT_EQ(page.items.begin(), page.items.end());
+    EXPECT_TRUE(igual(copia.items[6], longo));
+    EXPECT_TRUE(findText(copia, "linha 35"));
+}
