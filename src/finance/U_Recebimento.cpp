@@ -744,17 +744,13 @@ void TF_Recebimento::BitBtn7Click()
 template <class P>
 bool TF_Recebimento::imprime(P*& global)
 {
-    // The preview generates the document again for paper (or a PDF): that
-    // is the sign that it was printed.
+    // Marked as issued only once the preview sent it to paper (or a PDF).
     P printout(this);
     P* antes = global;
     global = &printout;
     bool impresso = false;
     kit::report::PreviewOptions o;
-    o.regenerate = [&] {
-        impresso = true;
-        return printout.QuickRep1.generate();
-    };
+    o.printed = [&] { impresso = true; };
     struct Volta {
         P*& g;
         P* antes;

@@ -293,6 +293,8 @@ void PreviewWindow::print()
     }
     if (!paintPages(doc_, printer, first, last))
         QMessageBox::warning(this, windowTitle(), QStringLiteral("Não foi possível imprimir."));
+    else if (options_.printed)
+        options_.printed();
 }
 
 void PreviewWindow::savePdf()
@@ -304,8 +306,10 @@ void PreviewWindow::savePdf()
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) path += QLatin1String(".pdf");
     if (!writePdf(doc_, path))
         QMessageBox::warning(this, windowTitle(), QStringLiteral("Não foi possível gravar o arquivo %1.").arg(path));
-    else
+    else {
         rememberPdfFolder(path);
+        if (options_.printed) options_.printed();
+    }
 }
 
 }  // namespace kit::report

@@ -24,6 +24,9 @@ struct PreviewOptions {
     // handler runs again). Printing and saving from the preview do not need
     // it: they paint the document shown. Valid only while the preview is open.
     std::function<Document()> regenerate;
+    // Called once the document shown has gone to a printer or into a PDF
+    // (a form marked "issued" is marked from here, not when only viewed).
+    std::function<void()> printed;
 };
 
 class PreviewHost {

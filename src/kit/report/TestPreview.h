@@ -34,7 +34,10 @@ public:
     void preview(const Document& doc, const PreviewOptions& options) override
     {
         shown.push_back({doc, options});
-        if (printOnPreview) printed.push_back(doc);
+        if (printOnPreview) {
+            printed.push_back(doc);
+            if (options.printed) options.printed();
+        }
         // Runs while the preview is "open": the opener is still waiting.
         if (onPreview) onPreview(shown.back());
     }
