@@ -1,6 +1,9 @@
 #include "reports/Janelas.h"
 
 #include "data/Janelas.h"
+#include "reports/U_Pesqven.h"
+#include "reports/U_Relcomi.h"
+#include "reports/U_Relextraven.h"
 #include "reports/U_Relven.h"
 
 namespace reports {
@@ -8,6 +11,9 @@ namespace reports {
 void registraJanelas()
 {
     data::registraModal<TF_Relven>("TF_Relven", F_Relven);
+    data::registraModal<TF_Relcomi>("TF_Relcomi", F_Relcomi);
+    data::registraModal<TF_Relextraven>("TF_Relextraven", F_Relextraven);
+    data::registraModal<TF_Pesqven>("TF_Pesqven", F_Pesqven);
 }
 
 }  // namespace reports
