@@ -20,21 +20,26 @@ void ligaPeriodo(kit::db::Query& q, const QDate& de, const QDate& ate)
 
 QString textoData(const QDate& d) { return d.toString("dd/MM/yyyy"); }
 
-std::vector<PedidoVendido> pedidosDoPeriodo(kit::db::Transaction& tr, const QDate& de, const QDate& ate)
+std::vector<PedidoVendido> pedidosDoPeriodo(kit::db::Transaction& tr, const QDate& de, const QDate& ate, Quem quem)
 {
+    const bool arquiteto = quem == Quem::Arquiteto;
     kit::db::Query q(tr.database(), &tr);
     // The client by its number; a code that is no number finds no client.
-    q.setSql("select m.CODIGO, m.DATA, m.VENDEDOR, m.VALOR, "
+    q.setSql(QStringLiteral("select m.CODIGO, m.DATA, m.%1 as VENDEDOR, m.VALOR, "
              "(select first 1 c.CLI_NOME from CLIENTES c where cast(c.CLI_NUMERO as varchar(20)) = trim(m.CODCLI)) "
-             "as CLI_NOME from MOVIMENTO m where m.DATA >= :DE and m.DATA < :ATE and m.TIPO = :TIPO order by m.CODIGO");
+             "as CLI_NOME from MOVIMENTO m where m.DATA >= :DE and m.DATA < :ATE and m.TIPO = :TIPO order by m.CODIGO")
+                 .arg(arquiteto ? "ARQUITETO" : "VENDEDOR"));
     ligaPeriodo(q, de, ate);
     q.setParam("TIPO", QStringLiteral("2"));
     q.open();
     std::vector<PedidoVendido> pedidos;
-    for (q.first(); !q.eof(); q.next())
+    for (q.first(); !q.eof(); q.next()) {
+        kit::db::Field& cliente = q.fieldByName("CLI_NOME");
         pedidos.push_back({q.fieldByName("CODIGO").asInt(), q.fieldByName("DATA").asDateTime(),
-                           q.fieldByName("VENDEDOR").asString(), q.fieldByName("CLI_NOME").asString(),
+                           q.fieldByName("VENDEDOR").asString(),
+                           arquiteto && cliente.isNull() ? kClienteNaoLocalizado : cliente.asString(),
                            q.fieldByName("VALOR").asDouble()});
+    }
     return pedidos;
 }
 
@@ -65,10 +70,12 @@ kit::report::ChartData graficoDeVendas(const std::vector<VendidoPorVendedor>& ve
 }
 
 void gravaVendas(kit::db::Transaction& tr, int usuario, const std::vector<VendidoPorVendedor>& vendidos,
-                 const std::vector<PedidoVendido>& pedidos)
+                 const std::vector<PedidoVendido>& pedidos, Quem quem)
 {
-    for (const char* tabela : {"X_MOVITEMP", "X_MOVITEMP1", "X_MOVPRAZO1"})
-        data::executa(tr, QStringLiteral("delete from %1 where USUARIO is null").arg(tabela), {});
+    const bool arquiteto = quem == Quem::Arquiteto;
+    if (!arquiteto)
+        for (const char* tabela : {"X_MOVITEMP", "X_MOVITEMP1", "X_MOVPRAZO1"})
+            data::executa(tr, QStringLiteral("delete from %1 where USUARIO is null").arg(tabela), {});
     data::executa(tr, "delete from X_MOVITEMP1 where USUARIO = :U", {{"U", usuario}});
     data::executa(tr, "delete from X_MOVPRAZO1 where USUARIO = :U", {{"U", usuario}});
     kit::db::Query v(tr.database(), &tr);
@@ -81,14 +88,16 @@ void gravaVendas(kit::db::Transaction& tr, int usuario, const std::vector<Vendid
         v.execSql();
     }
     kit::db::Query p(tr.database(), &tr);
-    p.setSql("insert into X_MOVITEMP1 (COD1, DESCRICAO, N_VENDAS, DATA, VENDEDOR, TOTAL_VISTA, USUARIO) "
-             "values (gen_id(GEN_X_MOVITEMP1_ID, 1), :D, :N, :DT, :V, :T, :U)");
+    p.setSql(arquiteto ? "insert into X_MOVITEMP1 (COD1, DESCRICAO, DESCRICAO1, N_VENDAS, DATA, TOTAL_VISTA, USUARIO) "
+                         "values (gen_id(GEN_X_MOVITEMP1_ID, 1), :V, :D, :N, :DT, :T, :U)"
+                       : "insert into X_MOVITEMP1 (COD1, DESCRICAO, N_VENDAS, DATA, VENDEDOR, TOTAL_VISTA, USUARIO) "
+                         "values (gen_id(GEN_X_MOVITEMP1_ID, 1), :D, :N, :DT, :V, :T, :U)");
     p.setParam("U", usuario);
     for (const auto& x : pedidos) {
         p.setParam("D", x.cliente.left(60));
         p.setParam("N", x.codigo);
         p.setParam("DT", x.data);
-        p.setParam("V", x.vendedor);
+        p.setParam("V", x.vendedor.left(arquiteto ? 60 : 30));
         p.setParam("T", x.valor);
         p.execSql();
     }
@@ -106,11 +115,14 @@ std::vector<VendidoPorVendedor> leVendidos(kit::db::Transaction& tr, int usuario
     return r;
 }
 
-std::vector<PedidoVendido> lePedidos(kit::db::Transaction& tr, int usuario)
+std::vector<PedidoVendido> lePedidos(kit::db::Transaction& tr, int usuario, Quem quem)
 {
     kit::db::Query q(tr.database(), &tr);
-    q.setSql("select N_VENDAS, DATA, VENDEDOR, DESCRICAO, TOTAL_VISTA from X_MOVITEMP1 where USUARIO = :U "
-             "order by COD1");
+    q.setSql(quem == Quem::Arquiteto
+                 ? "select N_VENDAS, DATA, DESCRICAO as VENDEDOR, DESCRICAO1 as DESCRICAO, TOTAL_VISTA from X_MOVITEMP1 "
+                   "where USUARIO = :U order by COD1"
+                 : "select N_VENDAS, DATA, VENDEDOR, DESCRICAO, TOTAL_VISTA from X_MOVITEMP1 where USUARIO = :U "
+                   "order by COD1");
     q.setParam("U", usuario);
     q.open();
     std::vector<PedidoVendido> r;
@@ -137,36 +149,56 @@ std::vector<Pessoa> vendedores(kit::db::Transaction& tr, const std::optional<QSt
     return r;
 }
 
+std::vector<Pessoa> arquitetos(kit::db::Transaction& tr, const std::optional<QString>& soCodigo)
+{
+    kit::db::Query q(tr.database(), &tr);
+    if (soCodigo) {
+        q.setSql("select CODIGO, DESCRICAO from ARQUITETO where cast(CODIGO as varchar(20)) = :C order by DESCRICAO");
+        q.setParam("C", soCodigo->trimmed());
+    } else {
+        q.setSql("select CODIGO, DESCRICAO from ARQUITETO order by DESCRICAO");
+    }
+    q.open();
+    std::vector<Pessoa> r;
+    for (q.first(); !q.eof(); q.next())
+        r.push_back({q.fieldByName("CODIGO").asString(), q.fieldByName("DESCRICAO").asString()});
+    return r;
+}
+
 DadosComissao reuneComissoes(kit::db::Transaction& tr, int usuario, const OpcoesComissao& o)
 {
     DadosComissao d;
-    d.titulo = QString(o.liquida ? "Comissão Líquida Sobre Vendas no Período de:  "
-                                 : "Comissão Bruta Sobre Vendas no Período de:  ") +
+    const bool arquiteto = o.quem == Quem::Arquiteto;
+    d.titulo = QString(arquiteto    ? "Analítico Por Arquiteto No Período de:  "
+                       : o.liquida ? "Comissão Líquida Sobre Vendas no Período de:  "
+                                   : "Comissão Bruta Sobre Vendas no Período de:  ") +
                textoData(o.de) + "    Até   " + textoData(o.ate);
     d.semTitulo = o.soVendedor.has_value();
-    d.vendedores = vendedores(tr, o.soVendedor);
+    d.vendedores = arquiteto ? arquitetos(tr, o.soVendedor) : vendedores(tr, o.soVendedor);
     d.grafico = graficoDeVendas(leVendidos(tr, usuario));
     kit::db::Query q(tr.database(), &tr);
     const QString data = o.liquida ? "DATA_PGTO" : "DATA";
-    q.setSql(QStringLiteral("select CODVEN, DATA, NOMCLI, COMISSAO_ARQ from COMISSOES where %1 >= :DE and %1 < :ATE "
-                            "and TIPO <> :T order by CODVEN, DATA, CODIGO")
-                 .arg(data));
+    q.setSql(QStringLiteral("select CODVEN, DATA, NOMCLI, COMISSAO_ARQ, C_VENDA, ARQUITETO, VALOR from %2 "
+                            "where %1 >= :DE and %1 < :ATE and TIPO <> :T order by CODVEN, DATA, CODIGO")
+                 .arg(data, arquiteto ? "COMIARQ" : "COMISSOES"));
     ligaPeriodo(q, o.de, o.ate);
     q.setParam("T", QStringLiteral("0"));
     q.open();
     for (q.first(); !q.eof(); q.next())
         d.linhas.push_back({q.fieldByName("CODVEN").asString().trimmed(), q.fieldByName("DATA").asDateTime(),
-                            q.fieldByName("NOMCLI").asString(), q.fieldByName("COMISSAO_ARQ").asDouble()});
+                            q.fieldByName("NOMCLI").asString(), q.fieldByName("COMISSAO_ARQ").asDouble(),
+                            q.fieldByName("C_VENDA").asInt(), q.fieldByName("ARQUITETO").asString(),
+                            q.fieldByName("VALOR").asDouble()});
     return d;
 }
 
 DadosPedidos reunePedidos(kit::db::Transaction& tr, int usuario, const QDate& de, const QDate& ate,
-                          const std::optional<QString>& soVendedor)
+                          const std::optional<QString>& soVendedor, Quem quem)
 {
     DadosPedidos d;
     d.titulo = "Vendas no Período de: " + textoData(de) + "    Até   " + textoData(ate);
-    d.vendedores = vendedores(tr, soVendedor);
-    d.pedidos = lePedidos(tr, usuario);
+    d.vendedores = quem == Quem::Arquiteto ? arquitetos(tr, soVendedor) : vendedores(tr, soVendedor);
+    d.pedidos = lePedidos(tr, usuario, quem);
     d.grafico = graficoDeVendas(leVendidos(tr, usuario));
     return d;
 }

@@ -16,12 +16,21 @@
 
 namespace reports {
 
+// Whose sales the report groups: the seller's (VENDEDOR of the order,
+// FUNCIONARIOS of sector "1", COMISSOES) or the architect's (ARQUITETO of
+// the order, the ARQUITETO registry, COMIARQ).
+enum class Quem { Vendedor, Arquiteto };
+
+inline const QString kClienteNaoLocalizado = QStringLiteral("Cliente não localizado");
+
 // An order (MOVIMENTO with TIPO "2") of the period.
 struct PedidoVendido {
     int codigo = 0;
     QDateTime data;
-    QString vendedor;   // the seller's name as the order carries it
-    QString cliente;    // the client's name; empty when no client has that number
+    QString vendedor;   // the seller's (architect's) name as the order carries it
+    // The client's name; when no client has that number, empty for the
+    // seller's report, "Cliente não localizado" for the architect's.
+    QString cliente;
     double valor = 0;
 };
 
@@ -42,11 +51,15 @@ struct LinhaComissao {
     QString codven;
     QDateTime data;
     QString nomcli;
-    double valor = 0;
+    double valor = 0;       // COMISSAO_ARQ
+    int cVenda = 0;         // the sale (architect's printout)
+    QString arquiteto;      // ARQUITETO as the row carries it
+    double valorParcela = 0;   // VALOR: the instalment's amount
 };
 
 // The orders of the period (both days whole), in key order.
-std::vector<PedidoVendido> pedidosDoPeriodo(kit::db::Transaction& tr, const QDate& de, const QDate& ate);
+std::vector<PedidoVendido> pedidosDoPeriodo(kit::db::Transaction& tr, const QDate& de, const QDate& ate,
+                                            Quem quem = Quem::Vendedor);
 
 // The amount per seller name, in name order; an order without a seller
 // counts under an empty name.
@@ -56,21 +69,26 @@ std::vector<VendidoPorVendedor> vendidoPorVendedor(const std::vector<PedidoVendi
 kit::report::ChartData graficoDeVendas(const std::vector<VendidoPorVendedor>& vendidos);
 
 // Rewrites the user's X_MOVPRAZO1 and X_MOVITEMP1 rows (caller's transaction).
+// The architect's order rows keep the name in DESCRICAO and the client in
+// DESCRICAO1, VENDEDOR empty.
 void gravaVendas(kit::db::Transaction& tr, int usuario, const std::vector<VendidoPorVendedor>& vendidos,
-                 const std::vector<PedidoVendido>& pedidos);
+                 const std::vector<PedidoVendido>& pedidos, Quem quem = Quem::Vendedor);
 // The user's rows as stored, in key order.
 std::vector<VendidoPorVendedor> leVendidos(kit::db::Transaction& tr, int usuario);
-std::vector<PedidoVendido> lePedidos(kit::db::Transaction& tr, int usuario);
+std::vector<PedidoVendido> lePedidos(kit::db::Transaction& tr, int usuario, Quem quem = Quem::Vendedor);
 
 // The sellers (FUNCIONARIOS of sector "1") by name, or only the one whose
 // code is given.
 std::vector<Pessoa> vendedores(kit::db::Transaction& tr, const std::optional<QString>& soCodigo = std::nullopt);
+// The architects (all of the registry) by name, or only the one given.
+std::vector<Pessoa> arquitetos(kit::db::Transaction& tr, const std::optional<QString>& soCodigo = std::nullopt);
 
 // What the commission printout lists.
 struct OpcoesComissao {
     QDate de, ate;
     bool liquida = false;                  // by payment date; otherwise by commission date
     std::optional<QString> soVendedor;     // "Imprimir Somente o Funcionário Informado"
+    Quem quem = Quem::Vendedor;
 };
 
 struct DadosComissao {
@@ -93,7 +111,7 @@ struct DadosPedidos {
     kit::report::ChartData grafico;
 };
 DadosPedidos reunePedidos(kit::db::Transaction& tr, int usuario, const QDate& de, const QDate& ate,
-                          const std::optional<QString>& soVendedor);
+                          const std::optional<QString>& soVendedor, Quem quem = Quem::Vendedor);
 
 // The period as the titles print it.
 QString textoData(const QDate& d);

@@ -12,6 +12,7 @@ void registraJanelas()
 {
     data::registraModal<TF_Relven>("TF_Relven", F_Relven);
     data::registraModal<TF_Relcomi>("TF_Relcomi", F_Relcomi);
+    data::registraModal<TF_Relarqui>("TF_Relarqui", F_Relarqui);
     data::registraModal<TF_Relextraven>("TF_Relextraven", F_Relextraven);
     data::registraModal<TF_Pesqven>("TF_Pesqven", F_Pesqven);
 }

@@ -10,6 +10,7 @@
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Layout.h"
 #include "kit/ui/Named.h"
+#include "reports/U_Relarqui1.h"
 #include "reports/U_Relcomi1.h"
 
 #include <QChart>
@@ -21,8 +22,11 @@
 using kit::ui::named;
 
 TF_Relcomi* F_Relcomi = nullptr;
+TF_Relarqui* F_Relarqui = nullptr;
 
-TF_Relcomi::TF_Relcomi(QWidget* owner) : kit::ui::Form(owner)
+TF_Relcomi::TF_Relcomi(QWidget* owner) : TF_Relcomi(owner, reports::Quem::Vendedor) {}
+
+TF_Relcomi::TF_Relcomi(QWidget* owner, reports::Quem quem) : kit::ui::Form(owner), quem_(quem)
 {
     setObjectName("F_Relcomi");
     setCaption("Comissão Sobre Vendas");
@@ -79,8 +83,12 @@ void TF_Relcomi::FormShow()
 {
     centerOnScreen();
     Qy_Vendedor.close();
-    Qy_Vendedor.setSql("Select * from Funcionarios Where Setor = :S Order By Nome");
-    Qy_Vendedor.setParam("S", QStringLiteral("1"));
+    if (quem_ == reports::Quem::Arquiteto) {
+        Qy_Vendedor.setSql("Select * from ARQUITETO Order By DESCRICAO");
+    } else {
+        Qy_Vendedor.setSql("Select * from Funcionarios Where Setor = :S Order By Nome");
+        Qy_Vendedor.setParam("S", QStringLiteral("1"));
+    }
     Qy_Vendedor.open();
 }
 
@@ -99,7 +107,8 @@ reports::OpcoesComissao TF_Relcomi::opcoes()
         MaskEdit2->setFocus();
         data::recusa(kDataInvalidaRelcomi);
     }
-    o.liquida = CheckBox3->isChecked();
+    o.liquida = !CheckBox2->isChecked();
+    o.quem = quem_;
     if (CheckBox1->isChecked() && Qy_Vendedor.active() && !Qy_Vendedor.isEmpty())
         o.soVendedor = Qy_Vendedor.fieldByName("CODIGO").asString();
     return o;
@@ -110,10 +119,10 @@ void TF_Relcomi::BitBtn1Click()
     const reports::OpcoesComissao o = opcoes();
     const int usuario = data::sessao().usuario.numero;
     data::Operacao op(IBTransaction1, {BitBtn1, BitBtn3}, data::kErroGravacao);
-    const auto pedidos = reports::pedidosDoPeriodo(op.transacao(), o.de, o.ate);
+    const auto pedidos = reports::pedidosDoPeriodo(op.transacao(), o.de, o.ate, quem_);
     Gauge1->setMaximum(static_cast<int>(pedidos.size()));
     Gauge1->setProgress(static_cast<int>(pedidos.size()));
-    reports::gravaVendas(op.transacao(), usuario, reports::vendidoPorVendedor(pedidos), pedidos);
+    reports::gravaVendas(op.transacao(), usuario, reports::vendidoPorVendedor(pedidos), pedidos, quem_);
     const auto vendidos = reports::leVendidos(op.transacao(), usuario);
     op.conclui();
     grafico = reports::graficoDeVendas(vendidos);
@@ -140,17 +149,41 @@ void TF_Relcomi::BitBtn3Click()
         data::Operacao op(IBTransaction1, {BitBtn1, BitBtn3}, data::kErroGravacao);
         const auto dados = reports::reuneComissoes(op.transacao(), usuario, o);
         op.conclui();
-        TF_Relcomi1 printout(dados, this);
-        p.caption = printout.QuickRep1.title;
-        p.pdfFileName = printout.QuickRep1.title + " " + periodo;
-        printout.QuickRep1.preview(p);
+        if (quem_ == reports::Quem::Arquiteto) {
+            TF_Relarqui1 printout(dados, this);
+            p.caption = printout.QuickRep1.title;
+            p.pdfFileName = printout.QuickRep1.title + " " + periodo;
+            p.minimizeMaximizeButtons = false;
+            printout.QuickRep1.preview(p);
+        } else {
+            TF_Relcomi1 printout(dados, this);
+            p.caption = printout.QuickRep1.title;
+            p.pdfFileName = printout.QuickRep1.title + " " + periodo;
+            printout.QuickRep1.preview(p);
+        }
     } else {
         data::Operacao op(IBTransaction1, {BitBtn1, BitBtn3}, data::kErroGravacao);
-        const auto dados = reports::reunePedidos(op.transacao(), usuario, o.de, o.ate, o.soVendedor);
+        const auto dados = reports::reunePedidos(op.transacao(), usuario, o.de, o.ate, o.soVendedor, quem_);
         op.conclui();
         TF_Relcomi2 printout(dados, this);
         p.caption = printout.QuickRep1.title;
         p.pdfFileName = QStringLiteral("Serviços por funcionarios ") + periodo;
         printout.QuickRep1.preview(p);
     }
+}
+
+TF_Relarqui::TF_Relarqui(QWidget* owner) : TF_Relcomi(owner, reports::Quem::Arquiteto)
+{
+    setObjectName("F_Relarqui");
+    setCaption("Movimento de R.T.");
+    DBGrid1->setColumns({{"CODIGO", "CÓDIGO"}, {"DESCRICAO", "DESCRIÇÃO"}});
+    CheckBox1->setText("Somente do Arquiteto Informado");
+    CheckBox2->setText("Relação de R.T.");
+    // The net choice is reached by unticking "Relação de R.T.".
+    CheckBox3->hide();
+}
+
+TF_Relarqui::~TF_Relarqui()
+{
+    if (F_Relarqui == this) F_Relarqui = nullptr;
 }

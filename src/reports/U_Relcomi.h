@@ -52,8 +52,11 @@ public:
     kit::report::ChartData grafico;
 
 protected:
+    // The architects' counterpart builds on the same window.
+    TF_Relcomi(QWidget* owner, reports::Quem quem);
     void FormShow() override;
     void FormClose() override;
+    reports::Quem quem_ = reports::Quem::Vendedor;
 
 private:
     void desenhaGrafico();
@@ -61,3 +64,16 @@ private:
 };
 
 extern TF_Relcomi* F_Relcomi;
+
+// "Movimento de R.T.": the same analysis per architect (the order's
+// ARQUITETO, the ARQUITETO registry, the reserve commissions COMIARQ);
+// "Relação de R.T." ticked lists by commission date, unticked by payment
+// date.
+class TF_Relarqui : public TF_Relcomi {
+    Q_OBJECT
+public:
+    explicit TF_Relarqui(QWidget* owner = nullptr);
+    ~TF_Relarqui() override;
+};
+
+extern TF_Relarqui* F_Relarqui;
