@@ -17,6 +17,7 @@
 namespace reports {
 
 inline const QString kVendedorNaoLocalizado = QStringLiteral("Vendedor Não Localizado...");
+inline const QString kArquitetoNaoLocalizado = QStringLiteral("Arquiteto Não Localizado...");
 
 struct OpcoesExtrato {
     QString livro = QStringLiteral("COMISSOES");   // COMISSOES or COMIARQ
@@ -25,6 +26,9 @@ struct OpcoesExtrato {
     // CM_VENDEDOR (CM_ARQUITETO) "1": the account runs on the payment date
     // and the future sections print; otherwise on the commission date.
     bool porPagamento = false;
+    // The architect's account leaves out rows of no amount, and releases
+    // after the period only positive ones.
+    bool semValorZero = false;
 };
 
 struct MovimentoExtrato {
@@ -59,6 +63,21 @@ bool parametroLigado(kit::db::Transaction& tr, const QString& coluna);
 
 // The commission account of `o.codigo`, every value bound.
 ExtratoComissao reuneExtrato(kit::db::Transaction& tr, const OpcoesExtrato& o);
+
+// What is owed to each architect up to a date (from the first day of
+// 1900), one row per CODVEN in code order: TIPO "1" and "2" add, "0"
+// subtracts, any other leaves the amount as it is.
+struct RtAPagar {
+    QString codigo;   // CODVEN
+    QString nome;     // VENDEDOR as the rows carry it
+    double total = 0;
+};
+std::vector<RtAPagar> reuneRtAPagar(kit::db::Transaction& tr, const QDate& ate, bool porPagamento);
+// Rewrites the user's X_MOVITEMP rows with the list (caller's transaction).
+void gravaRtAPagar(kit::db::Transaction& tr, int usuario, const std::vector<RtAPagar>& lista);
+
+// The architect's name by code; empty when none has it.
+QString nomeDoArquiteto(kit::db::Transaction& tr, const QString& codigo, bool* achou);
 
 // The employee's name by code (any sector); empty when none has it.
 QString nomeDoFuncionario(kit::db::Transaction& tr, const QString& codigo, bool* achou);
