@@ -176,6 +176,21 @@ TEST_F(ExtratoVendedor, TheSearchListsSellersSearchesEveryoneAndHandsBack)
     w.SpeedButton1->click();
     env.seams.prompts.expectShown(pesquisa::kNenhumRegistro);
     EXPECT_EQ(w.Edit1->text(), "0");
+
+    // Opened for the measurer report, it lists the measurers and hands
+    // nothing to the seller statement.
+    OrigemPesqVen = "2";
+    w.Edit1->setText("7");
+    {
+        TF_Pesqven d;
+        F_Pesqven = &d;
+        d.runShow();
+        EXPECT_EQ(d.Query1.recordCount(), 1);
+        EXPECT_EQ(d.Query1.fieldByName("NOME").asString(), "CARLA MEDIDORA");
+        d.close();
+    }
+    EXPECT_EQ(w.Edit1->text(), "7");
+    OrigemPesqVen = "1";
 }
 
 TEST_F(ExtratoVendedor, AnUnreadableDateRunsNothing)
