@@ -1,6 +1,11 @@
 #include "reports/Janelas.h"
 
 #include "data/Janelas.h"
+#include "reports/U_Pesqarqui1.h"
+#include "reports/U_Pesqven.h"
+#include "reports/U_Relcomi.h"
+#include "reports/U_Relexarq.h"
+#include "reports/U_Relextraven.h"
 #include "reports/U_Relven.h"
 
 namespace reports {
@@ -8,6 +13,12 @@ namespace reports {
 void registraJanelas()
 {
     data::registraModal<TF_Relven>("TF_Relven", F_Relven);
+    data::registraModal<TF_Relcomi>("TF_Relcomi", F_Relcomi);
+    data::registraModal<TF_Relarqui>("TF_Relarqui", F_Relarqui);
+    data::registraModal<TF_Relextraven>("TF_Relextraven", F_Relextraven);
+    data::registraModal<TF_Pesqven>("TF_Pesqven", F_Pesqven);
+    data::registraModal<TF_Relexarqu>("TF_Relexarqu", F_Relexarqu);
+    data::registraModal<TF_Pesqarqui1>("TF_Pesqarqui1", F_Pesqarqui1);
 }
 
 }  // namespace reports

@@ -1,0 +1,206 @@
+#include "reports/Comissoes.h"
+
+#include "data/Comandos.h"
+
+#include <algorithm>
+#include <map>
+
+namespace reports {
+
+namespace {
+
+void ligaPeriodo(kit::db::Query& q, const QDate& de, const QDate& ate)
+{
+    // The last day counts whole, whatever time the rows carry.
+    q.setParam("DE", de.startOfDay());
+    q.setParam("ATE", ate.addDays(1).startOfDay());
+}
+
+}  // namespace
+
+QString textoData(const QDate& d) { return d.toString("dd/MM/yyyy"); }
+
+std::vector<PedidoVendido> pedidosDoPeriodo(kit::db::Transaction& tr, const QDate& de, const QDate& ate, Quem quem)
+{
+    const bool arquiteto = quem == Quem::Arquiteto;
+    kit::db::Query q(tr.database(), &tr);
+    // The client by its number; a code that is no number finds no client.
+    q.setSql(QStringLiteral("select m.CODIGO, m.DATA, m.%1 as VENDEDOR, m.VALOR, "
+             "(select first 1 c.CLI_NOME from CLIENTES c where cast(c.CLI_NUMERO as varchar(20)) = trim(m.CODCLI)) "
+             "as CLI_NOME from MOVIMENTO m where m.DATA >= :DE and m.DATA < :ATE and m.TIPO = :TIPO order by m.CODIGO")
+                 .arg(arquiteto ? "ARQUITETO" : "VENDEDOR"));
+    ligaPeriodo(q, de, ate);
+    q.setParam("TIPO", QStringLiteral("2"));
+    q.open();
+    std::vector<PedidoVendido> pedidos;
+    for (q.first(); !q.eof(); q.next()) {
+        kit::db::Field& cliente = q.fieldByName("CLI_NOME");
+        pedidos.push_back({q.fieldByName("CODIGO").asInt(), q.fieldByName("DATA").asDateTime(),
+                           q.fieldByName("VENDEDOR").asString(),
+                           arquiteto && cliente.isNull() ? kClienteNaoLocalizado : cliente.asString(),
+                           q.fieldByName("VALOR").asDouble()});
+    }
+    return pedidos;
+}
+
+std::vector<VendidoPorVendedor> vendidoPorVendedor(const std::vector<PedidoVendido>& pedidos)
+{
+    std::map<QString, double> soma;
+    for (const PedidoVendido& p : pedidos) soma[p.vendedor] += p.valor;
+    std::vector<VendidoPorVendedor> vendidos;
+    for (const auto& [nome, total] : soma) vendidos.push_back({nome, total});
+    return vendidos;
+}
+
+kit::report::ChartData graficoDeVendas(const std::vector<VendidoPorVendedor>& vendidos)
+{
+    kit::report::ChartData c;
+    c.legend = false;
+    c.valueFormat = QStringLiteral("#,##0.####");
+    if (vendidos.empty()) return c;
+    kit::report::ChartSeries s;
+    s.kind = kit::report::ChartSeries::Kind::Bar;
+    s.color = Qt::blue;
+    for (const auto& v : vendidos) {
+        c.categories << v.vendedor;
+        s.values.push_back(v.total);
+    }
+    c.series.push_back(s);
+    return c;
+}
+
+void gravaVendas(kit::db::Transaction& tr, int usuario, const std::vector<VendidoPorVendedor>& vendidos,
+                 const std::vector<PedidoVendido>& pedidos, Quem quem)
+{
+    const bool arquiteto = quem == Quem::Arquiteto;
+    if (!arquiteto)
+        for (const char* tabela : {"X_MOVITEMP", "X_MOVITEMP1", "X_MOVPRAZO1"})
+            data::executa(tr, QStringLiteral("delete from %1 where USUARIO is null").arg(tabela), {});
+    data::executa(tr, "delete from X_MOVITEMP1 where USUARIO = :U", {{"U", usuario}});
+    data::executa(tr, "delete from X_MOVPRAZO1 where USUARIO = :U", {{"U", usuario}});
+    kit::db::Query v(tr.database(), &tr);
+    v.setSql("insert into X_MOVPRAZO1 (COD1, VENDEDOR, TOTAL_VISTA, USUARIO) "
+             "values (gen_id(GEN_X_MOVPRAZO1_ID, 1), :V, :T, :U)");
+    v.setParam("U", usuario);
+    for (const auto& x : vendidos) {
+        v.setParam("V", x.vendedor.left(30));
+        v.setParam("T", x.total);
+        v.execSql();
+    }
+    kit::db::Query p(tr.database(), &tr);
+    p.setSql(arquiteto ? "insert into X_MOVITEMP1 (COD1, DESCRICAO, DESCRICAO1, N_VENDAS, DATA, TOTAL_VISTA, USUARIO) "
+                         "values (gen_id(GEN_X_MOVITEMP1_ID, 1), :V, :D, :N, :DT, :T, :U)"
+                       : "insert into X_MOVITEMP1 (COD1, DESCRICAO, N_VENDAS, DATA, VENDEDOR, TOTAL_VISTA, USUARIO) "
+                         "values (gen_id(GEN_X_MOVITEMP1_ID, 1), :D, :N, :DT, :V, :T, :U)");
+    p.setParam("U", usuario);
+    for (const auto& x : pedidos) {
+        p.setParam("D", x.cliente.left(60));
+        p.setParam("N", x.codigo);
+        p.setParam("DT", x.data);
+        p.setParam("V", x.vendedor.left(arquiteto ? 60 : 30));
+        p.setParam("T", x.valor);
+        p.execSql();
+    }
+}
+
+std::vector<VendidoPorVendedor> leVendidos(kit::db::Transaction& tr, int usuario)
+{
+    kit::db::Query q(tr.database(), &tr);
+    q.setSql("select VENDEDOR, TOTAL_VISTA from X_MOVPRAZO1 where USUARIO = :U order by COD1");
+    q.setParam("U", usuario);
+    q.open();
+    std::vector<VendidoPorVendedor> r;
+    for (q.first(); !q.eof(); q.next())
+        r.push_back({q.fieldByName("VENDEDOR").asString(), q.fieldByName("TOTAL_VISTA").asDouble()});
+    return r;
+}
+
+std::vector<PedidoVendido> lePedidos(kit::db::Transaction& tr, int usuario, Quem quem)
+{
+    kit::db::Query q(tr.database(), &tr);
+    q.setSql(quem == Quem::Arquiteto
+                 ? "select N_VENDAS, DATA, DESCRICAO as VENDEDOR, DESCRICAO1 as DESCRICAO, TOTAL_VISTA from X_MOVITEMP1 "
+                   "where USUARIO = :U order by COD1"
+                 : "select N_VENDAS, DATA, VENDEDOR, DESCRICAO, TOTAL_VISTA from X_MOVITEMP1 where USUARIO = :U "
+                   "order by COD1");
+    q.setParam("U", usuario);
+    q.open();
+    std::vector<PedidoVendido> r;
+    for (q.first(); !q.eof(); q.next())
+        r.push_back({q.fieldByName("N_VENDAS").asInt(), q.fieldByName("DATA").asDateTime(),
+                     q.fieldByName("VENDEDOR").asString(), q.fieldByName("DESCRICAO").asString(),
+                     q.fieldByName("TOTAL_VISTA").asDouble()});
+    return r;
+}
+
+std::vector<Pessoa> vendedores(kit::db::Transaction& tr, const std::optional<QString>& soCodigo)
+{
+    kit::db::Query q(tr.database(), &tr);
+    if (soCodigo) {
+        q.setSql("select CODIGO, NOME from FUNCIONARIOS where cast(CODIGO as varchar(20)) = :C order by NOME");
+        q.setParam("C", soCodigo->trimmed());
+    } else {
+        q.setSql("select CODIGO, NOME from FUNCIONARIOS where SETOR = :S order by NOME");
+        q.setParam("S", QStringLiteral("1"));
+    }
+    q.open();
+    std::vector<Pessoa> r;
+    for (q.first(); !q.eof(); q.next()) r.push_back({q.fieldByName("CODIGO").asString(), q.fieldByName("NOME").asString()});
+    return r;
+}
+
+std::vector<Pessoa> arquitetos(kit::db::Transaction& tr, const std::optional<QString>& soCodigo)
+{
+    kit::db::Query q(tr.database(), &tr);
+    if (soCodigo) {
+        q.setSql("select CODIGO, DESCRICAO from ARQUITETO where cast(CODIGO as varchar(20)) = :C order by DESCRICAO");
+        q.setParam("C", soCodigo->trimmed());
+    } else {
+        q.setSql("select CODIGO, DESCRICAO from ARQUITETO order by DESCRICAO");
+    }
+    q.open();
+    std::vector<Pessoa> r;
+    for (q.first(); !q.eof(); q.next())
+        r.push_back({q.fieldByName("CODIGO").asString(), q.fieldByName("DESCRICAO").asString()});
+    return r;
+}
+
+DadosComissao reuneComissoes(kit::db::Transaction& tr, int usuario, const OpcoesComissao& o)
+{
+    DadosComissao d;
+    const bool arquiteto = o.quem == Quem::Arquiteto;
+    d.titulo = QString(arquiteto    ? "Analítico Por Arquiteto No Período de:  "
+                       : o.liquida ? "Comissão Líquida Sobre Vendas no Período de:  "
+                                   : "Comissão Bruta Sobre Vendas no Período de:  ") +
+               textoData(o.de) + "    Até   " + textoData(o.ate);
+    d.semTitulo = o.soVendedor.has_value();
+    d.vendedores = arquiteto ? arquitetos(tr, o.soVendedor) : vendedores(tr, o.soVendedor);
+    d.grafico = graficoDeVendas(leVendidos(tr, usuario));
+    kit::db::Query q(tr.database(), &tr);
+    const QString data = o.liquida ? "DATA_PGTO" : "DATA";
+    q.setSql(QStringLiteral("select CODVEN, DATA, NOMCLI, COMISSAO_ARQ, C_VENDA, ARQUITETO, VALOR from %2 "
+                            "where %1 >= :DE and %1 < :ATE and TIPO <> :T order by CODVEN, DATA, CODIGO")
+                 .arg(data, arquiteto ? "COMIARQ" : "COMISSOES"));
+    ligaPeriodo(q, o.de, o.ate);
+    q.setParam("T", QStringLiteral("0"));
+    q.open();
+    for (q.first(); !q.eof(); q.next())
+        d.linhas.push_back({q.fieldByName("CODVEN").asString().trimmed(), q.fieldByName("DATA").asDateTime(),
+                            q.fieldByName("NOMCLI").asString(), q.fieldByName("COMISSAO_ARQ").asDouble(),
+                            q.fieldByName("C_VENDA").asInt(), q.fieldByName("ARQUITETO").asString(),
+                            q.fieldByName("VALOR").asDouble()});
+    return d;
+}
+
+DadosPedidos reunePedidos(kit::db::Transaction& tr, int usuario, const QDate& de, const QDate& ate,
+                          const std::optional<QString>& soVendedor, Quem quem)
+{
+    DadosPedidos d;
+    d.titulo = "Vendas no Período de: " + textoData(de) + "    Até   " + textoData(ate);
+    d.vendedores = quem == Quem::Arquiteto ? arquitetos(tr, soVendedor) : vendedores(tr, soVendedor);
+    d.pedidos = lePedidos(tr, usuario, quem);
+    d.grafico = graficoDeVendas(leVendidos(tr, usuario));
+    return d;
+}
+
+}  // namespace reports

@@ -1,0 +1,119 @@
+// Sales and commissions per seller over a period: the amount each seller
+// sold (the user's X_MOVPRAZO1 rows, which the charts draw), the orders of
+// the period (the user's X_MOVITEMP1 rows) and the commission rows that
+// the commission printout lists per seller.
+#pragma once
+
+#include "kit/db/Db.h"
+#include "kit/report/Document.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace reports {
+
+// Whose sales the report groups: the seller's (VENDEDOR of the order,
+// FUNCIONARIOS of sector "1", COMISSOES) or the architect's (ARQUITETO of
+// the order, the ARQUITETO registry, COMIARQ).
+enum class Quem { Vendedor, Arquiteto };
+
+inline const QString kClienteNaoLocalizado = QStringLiteral("Cliente não localizado");
+
+// An order (MOVIMENTO with TIPO "2") of the period.
+struct PedidoVendido {
+    int codigo = 0;
+    QDateTime data;
+    QString vendedor;   // the seller's (architect's) name as the order carries it
+    // The client's name; when no client has that number, empty for the
+    // seller's report, "Cliente não localizado" for the architect's.
+    QString cliente;
+    double valor = 0;
+};
+
+// The amount one seller sold: one X_MOVPRAZO1 row.
+struct VendidoPorVendedor {
+    QString vendedor;
+    double total = 0;
+};
+
+// A seller (or architect) of the printouts' groups.
+struct Pessoa {
+    QString codigo;
+    QString nome;
+};
+
+// A commission row of a seller.
+struct LinhaComissao {
+    QString codven;
+    QDateTime data;
+    QString nomcli;
+    double valor = 0;       // COMISSAO_ARQ
+    int cVenda = 0;         // the sale (architect's printout)
+    QString arquiteto;      // ARQUITETO as the row carries it
+    double valorParcela = 0;   // VALOR: the instalment's amount
+};
+
+// The orders of the period (both days whole), in key order.
+std::vector<PedidoVendido> pedidosDoPeriodo(kit::db::Transaction& tr, const QDate& de, const QDate& ate,
+                                            Quem quem = Quem::Vendedor);
+
+// The amount per seller name, in name order; an order without a seller
+// counts under an empty name.
+std::vector<VendidoPorVendedor> vendidoPorVendedor(const std::vector<PedidoVendido>& pedidos);
+
+// The chart of the amounts: one bar per seller, blue, values "#,##0.####".
+kit::report::ChartData graficoDeVendas(const std::vector<VendidoPorVendedor>& vendidos);
+
+// Rewrites the user's X_MOVPRAZO1 and X_MOVITEMP1 rows (caller's transaction).
+// The architect's order rows keep the name in DESCRICAO and the client in
+// DESCRICAO1, VENDEDOR empty.
+void gravaVendas(kit::db::Transaction& tr, int usuario, const std::vector<VendidoPorVendedor>& vendidos,
+                 const std::vector<PedidoVendido>& pedidos, Quem quem = Quem::Vendedor);
+// The user's rows as stored, in key order.
+std::vector<VendidoPorVendedor> leVendidos(kit::db::Transaction& tr, int usuario);
+std::vector<PedidoVendido> lePedidos(kit::db::Transaction& tr, int usuario, Quem quem = Quem::Vendedor);
+
+// The sellers (FUNCIONARIOS of sector "1") by name, or only the one whose
+// code is given.
+std::vector<Pessoa> vendedores(kit::db::Transaction& tr, const std::optional<QString>& soCodigo = std::nullopt);
+// The architects (all of the registry) by name, or only the one given.
+std::vector<Pessoa> arquitetos(kit::db::Transaction& tr, const std::optional<QString>& soCodigo = std::nullopt);
+
+// What the commission printout lists.
+struct OpcoesComissao {
+    QDate de, ate;
+    bool liquida = false;                  // by payment date; otherwise by commission date
+    std::optional<QString> soVendedor;     // "Imprimir Somente o Funcionário Informado"
+    Quem quem = Quem::Vendedor;
+};
+
+struct DadosComissao {
+    QString titulo;                        // the page header's line
+    bool semTitulo = false;                // the chart band is left out for one seller
+    std::vector<Pessoa> vendedores;
+    std::vector<LinhaComissao> linhas;     // in seller, then date order
+    kit::report::ChartData grafico;
+};
+
+// Gathers the commission printout: the commission rows of TIPO other than
+// "0" whose date (or payment date) falls in the period, every value bound.
+DadosComissao reuneComissoes(kit::db::Transaction& tr, int usuario, const OpcoesComissao& o);
+
+// What the orders printout lists: the user's order rows by seller name.
+struct DadosPedidos {
+    QString titulo;
+    std::vector<Pessoa> vendedores;
+    std::vector<PedidoVendido> pedidos;
+    kit::report::ChartData grafico;
+};
+DadosPedidos reunePedidos(kit::db::Transaction& tr, int usuario, const QDate& de, const QDate& ate,
+                          const std::optional<QString>& soVendedor, Quem quem = Quem::Vendedor);
+
+// The period as the titles print it.
+QString textoData(const QDate& d);
+
+}  // namespace reports

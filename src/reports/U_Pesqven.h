@@ -1,0 +1,25 @@
+// "Pesquisa de Vendedor": the employee search of the seller statement
+// (OrigemPesqVen "1", sellers listed at opening) and of the measurer report
+// ("2", measurers). Typing searches every employee by name. On closing,
+// whatever closed it, the employee under the cursor goes back to the
+// opener; an empty list hands back "0".
+#pragma once
+
+#include "forms/Pesquisa.h"
+
+class QPushButton;
+
+class TF_Pesqven : public pesquisa::PesquisaIncremental {
+    Q_OBJECT
+public:
+    explicit TF_Pesqven(QWidget* owner = nullptr);
+    ~TF_Pesqven() override;
+
+    void BitBtn1Click();   // "&Pesquisa"
+    QPushButton* BitBtn1;
+
+protected:
+    void FormClose() override;
+};
+
+extern TF_Pesqven* F_Pesqven;

@@ -1,0 +1,40 @@
+// "Relatório de Comissão" and "Serviços por funcionarios.": the commission
+// rows of each seller with running totals, and the orders each seller sold,
+// both under the chart of the amount sold per seller. Each printout reads
+// the report data it is given.
+#pragma once
+
+#include "kit/report/Dataset.h"
+#include "kit/report/Report.h"
+#include "reports/Comissoes.h"
+
+#include <QObject>
+
+class QWidget;
+
+class TF_Relcomi1 : public QObject {
+public:
+    TF_Relcomi1(const reports::DadosComissao& dados, QWidget* owner = nullptr);
+
+    kit::report::Report QuickRep1;
+    double totalGeral = 0;
+    double totalVendedor = 0;
+
+private:
+    reports::DadosComissao dados_;
+    kit::report::MemoryDataset vendedores_;
+    kit::report::MemoryDataset linhas_;
+};
+
+class TF_Relcomi2 : public QObject {
+public:
+    TF_Relcomi2(const reports::DadosPedidos& dados, QWidget* owner = nullptr);
+
+    kit::report::Report QuickRep1;
+    double totalVendedor = 0;
+
+private:
+    reports::DadosPedidos dados_;
+    kit::report::MemoryDataset vendedores_;
+    kit::report::MemoryDataset pedidos_;
+};

@@ -1,0 +1,119 @@
+#include "reports/U_Relextraven1.h"
+
+#include "data/Sessao.h"
+#include "kit/text/Text.h"
+
+#include <QWidget>
+
+using kit::report::Band;
+using kit::report::SystemData;
+using kit::text::formatFloat;
+
+namespace {
+
+constexpr double kLargura = 190;   // A4 less the margins
+const QString kMascara = QStringLiteral("#########,0.00");
+
+QVariant dataOuNulo(const QDateTime& d) { return d.isValid() ? QVariant(d.date()) : QVariant(); }
+
+void direita(kit::report::Label& l) { l.alignment = Qt::AlignRight | Qt::AlignTop; }
+
+void titulosFuturos(Band& b, const QString& titulo)
+{
+    b.addLabel("lbFuturos", {0, 1, 150, 5}, titulo).font = kit::report::reportFont(9, true);
+    b.addLabel("lbDataPrev", {0, 6, 22, 4}, "Data Prevista");
+    b.addLabel("lbPedidoF", {24, 6, 18, 4}, "Pedido");
+    b.addLabel("lbClienteF", {44, 6, 80, 4}, "Cliente");
+    direita(b.addLabel("lbCreditoF", {126, 6, 30, 4}, "Crédito"));
+    direita(b.addLabel("lbSaldoF", {160, 6, 30, 4}, "Saldo"));
+}
+
+void linhaFutura(Band& b, kit::report::MemoryDataset* ds)
+{
+    b.addDataField("qrData", {0, 0.5, 22, 4}, ds, "DATA");
+    b.addDataField("qrPedido", {24, 0.5, 18, 4}, ds, "PEDIDO");
+    b.addDataField("qrCliente", {44, 0.5, 80, 4}, ds, "CLIENTE");
+    direita(b.addLabel("qrCredito", {126, 0.5, 30, 4}));
+    direita(b.addLabel("qrSaldo", {160, 0.5, 30, 4}));
+    b.beforePrint = [ds](Band& band, bool&) {
+        band.label("qrCredito").text = formatFloat(kMascara, ds->value("VALOR").toDouble());
+        band.label("qrSaldo").text = formatFloat(kMascara, ds->value("ACUMULADO").toDouble());
+    };
+}
+
+}  // namespace
+
+TF_Relextraven1::TF_Relextraven1(const reports::ExtratoComissao& extrato, const TextosExtrato& textos, QWidget* owner)
+    : QObject(owner),
+      e_(extrato),
+      textos_(textos),
+      movimentos_({"DATA", "PEDIDO", "CLIENTE", "CREDITO", "VALOR", "SALDO"}),
+      aguardando_({"DATA", "PEDIDO", "CLIENTE", "VALOR", "ACUMULADO"}),
+      posteriores_({"DATA", "PEDIDO", "CLIENTE", "VALOR", "ACUMULADO"})
+{
+    for (const auto& m : e_.movimentos)
+        movimentos_.append({dataOuNulo(m.data), m.pedido, m.cliente, m.credito, m.valor, m.saldo});
+    for (const auto& f : e_.aguardando) aguardando_.append({dataOuNulo(f.data), f.pedido, f.cliente, f.valor, f.acumulado});
+    for (const auto& f : e_.posteriores) posteriores_.append({dataOuNulo(f.data), f.pedido, f.cliente, f.valor, f.acumulado});
+
+    QuickRep1.title = textos_.titulo;
+    QuickRep1.page().paper = kit::report::PageSetup::a4();
+
+    Band& cab = QuickRep1.addPageHeader(34);
+    cab.addLabel("lbEmpresa", {0, 0, 140, 5}).font = kit::report::reportFont(10, true);
+    cab.addSystemData("sdPagina", {150, 0, 40, 4}, SystemData::Kind::PageNumber, "Pag.: ");
+    cab.addSystemData("sdData", {150, 4, 40, 4}, SystemData::Kind::Date);
+    cab.addSystemData("sdHora", {150, 8, 40, 4}, SystemData::Kind::Time);
+    cab.addLabel("lbPeriodo", {0, 8, 145, 5}, textos_.periodo).font = kit::report::reportFont(9, true);
+    cab.addLabel("lbNome", {0, 14, 120, 5}, textos_.nome);
+    cab.addLabel("lbAnterior", {120, 14, 35, 5}, "Saldo Anterior:");
+    direita(cab.addLabel("qrAnterior", {155, 14, 35, 5}, formatFloat("##########,0.00", e_.saldoAnterior)));
+    const struct {
+        const char* nome;
+        const char* texto;
+        double x, w;
+        bool numero;
+    } colunas[] = {{"lbData", "Data", 0, 22, false},        {"lbPedido", "Pedido", 24, 18, false},
+                   {"lbCliente", "Cliente", 44, 70, false},  {"lbCredito", "Crédito", 116, 24, true},
+                   {"lbDebito", "Débito", 141, 24, true},    {"lbSaldo", "Saldo", 166, 24, true}};
+    for (const auto& c : colunas) {
+        auto& l = cab.addLabel(c.nome, {c.x, 28, c.w, 4}, c.texto);
+        if (c.numero) direita(l);
+    }
+    cab.addLine("lnCabecalho", {0, 33, kLargura, 33});
+    cab.beforePrint = [](Band& b, bool&) { b.label("lbEmpresa").text = data::sessao().campoEmpresa("NOME"); };
+
+    kit::report::DataSection& corpo = QuickRep1.setDetail(nullptr, 0);
+    Band& linha = corpo.addSubDetail(&movimentos_, 5).band();
+    linha.addDataField("qrData", {0, 0.5, 22, 4}, &movimentos_, "DATA");
+    linha.addDataField("qrPedido", {24, 0.5, 18, 4}, &movimentos_, "PEDIDO");
+    linha.addDataField("qrCliente", {44, 0.5, 70, 4}, &movimentos_, "CLIENTE");
+    direita(linha.addLabel("qrCredito", {116, 0.5, 24, 4}));
+    direita(linha.addLabel("qrDebito", {141, 0.5, 24, 4}));
+    direita(linha.addLabel("qrSaldo", {166, 0.5, 24, 4}));
+    linha.beforePrint = [this](Band& b, bool&) {
+        const QString valor = formatFloat(kMascara, movimentos_.value("VALOR").toDouble());
+        const bool credito = movimentos_.value("CREDITO").toBool();
+        b.label("qrCredito").text = credito ? valor : QString();
+        b.label("qrDebito").text = credito ? QString() : valor;
+        b.label("qrSaldo").text = formatFloat(kMascara, movimentos_.value("SALDO").toDouble());
+    };
+
+    Band& disponivel = corpo.addSubDetail(nullptr, 8).band();
+    disponivel.addLine("lnDisponivel", {0, 1, kLargura, 1});
+    disponivel.addLabel("lbDisponivel", {116, 2.5, 45, 4}, textos_.disponivel);
+    direita(disponivel.addLabel("qrDisponivel", {166, 2.5, 24, 4}, formatFloat(kMascara, e_.saldoDisponivel)));
+
+    if (e_.futuros) {
+        titulosFuturos(corpo.addSubDetail(nullptr, 11).band(), "Lançamentos Futuros, Vinculados ao Recebimento");
+        linhaFutura(corpo.addSubDetail(&aguardando_, 5).band(), &aguardando_);
+        titulosFuturos(corpo.addSubDetail(nullptr, 11).band(), "Lançamentos Futuros, Não Liberados");
+        linhaFutura(corpo.addSubDetail(&posteriores_, 5).band(), &posteriores_);
+    }
+
+    Band& resumo = QuickRep1.addSummary(9);
+    resumo.addLine("lnResumo", {0, 1, kLargura, 1});
+    resumo.addLabel("qrNota", {0, 3, 110, 4}, textos_.nota);
+    resumo.addLabel("lbTotal", {116, 3, 45, 4}, "Saldo Total");
+    direita(resumo.addLabel("qrTotal", {166, 3, 24, 4}, formatFloat(kMascara, e_.saldoTotal)));
+}

@@ -1,0 +1,36 @@
+// The commission reports and statements open from the main window's menu
+// rows, each behind its position of the rights string.
+#include "data/Sessao.h"
+#include "kit/ui/Controls.h"
+#include "reports/U_Relcomi.h"
+#include "reports/U_Relexarq.h"
+#include "reports/U_Relextraven.h"
+#include "support/AppEnv.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace kit::test;
+
+namespace {
+
+TEST(RelatoriosDeComissaoNoMenu, EachRowOpensItsWindow)
+{
+    AppEnv env;
+    env.loginWithRights({59, 75, 82, 83});
+    OrigemPesqVen.clear();
+    env.abre(QStringLiteral("ComissosVendas1Click"), F_Relcomi,
+             [](TF_Relcomi& f) { EXPECT_EQ(f.objectName(), "F_Relcomi"); });
+    env.abre(QStringLiteral("MovimentoPorAquiteto1Click"), F_Relarqui,
+             [](TF_Relarqui& f) { EXPECT_EQ(f.CheckBox2->text(), "Relação de R.T."); });
+    env.abre(QStringLiteral("ExtratodeVendedor1Click"), F_Relextraven, [](TF_Relextraven& f) {
+        EXPECT_EQ(OrigemPesqVen, "1");
+        EXPECT_EQ(f.MaskEdit2->date(), kit::ui::today());
+    });
+    env.abre(QStringLiteral("ExtratodeArquiteto1Click"), F_Relexarqu,
+             [](TF_Relexarqu& f) { EXPECT_FALSE(f.BitBtn1->isEnabled()); });
+}
+
+}  // namespace
