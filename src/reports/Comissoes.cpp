@@ -60,7 +60,7 @@ kit::report::ChartData graficoDeVendas(const std::vector<VendidoPorVendedor>& ve
     if (vendidos.empty()) return c;
     kit::report::ChartSeries s;
     s.kind = kit::report::ChartSeries::Kind::Bar;
-    s.color = Qt::blue;
+    s.colourEachBar = true;
     for (const auto& v : vendidos) {
         c.categories << v.vendedor;
         s.values.push_back(v.total);

@@ -9,11 +9,26 @@
 #include <QChart>
 #include <QLineSeries>
 #include <QLocale>
+#include <QStackedBarSeries>
 #include <QValueAxis>
 
 #include <algorithm>
 
 namespace kit::report {
+
+namespace {
+
+// Bar colours in turn, strong enough for paper as for the screen.
+QColor corDaBarra(int i)
+{
+    static const QColor cores[] = {QColor(0x1f, 0x4e, 0xb4), QColor(0xd6, 0x27, 0x28), QColor(0x2c, 0xa0, 0x2c),
+                                   QColor(0xff, 0x7f, 0x0e), QColor(0x94, 0x67, 0xbd), QColor(0x8c, 0x56, 0x4b),
+                                   QColor(0xe3, 0x77, 0xc2), QColor(0x7f, 0x7f, 0x7f), QColor(0xbc, 0xbd, 0x22),
+                                   QColor(0x17, 0xbe, 0xcf)};
+    return cores[i % static_cast<int>(std::size(cores))];
+}
+
+}  // namespace
 
 QChart* buildChart(const ChartData& data)
 {
@@ -60,6 +75,24 @@ QChart* buildChart(const ChartData& data)
 
     QBarSeries* bars = nullptr;
     for (const ChartSeries& s : data.series) {
+        if (s.kind == ChartSeries::Kind::Bar && s.colourEachBar) {
+            // One stacked set per category, holding only that category's
+            // value: each bar keeps the full width and a colour of its own.
+            auto* cores = new QStackedBarSeries;
+            for (size_t i = 0; i < s.values.size(); ++i) {
+                auto* set = new QBarSet(i < static_cast<size_t>(data.categories.size())
+                                            ? data.categories.at(static_cast<int>(i))
+                                            : s.name);
+                for (size_t j = 0; j < s.values.size(); ++j) *set << (i == j ? s.values[j] : 0.0);
+                set->setColor(corDaBarra(static_cast<int>(i)));
+                set->setBorderColor(corDaBarra(static_cast<int>(i)).darker(130));
+                cores->append(set);
+            }
+            chart->addSeries(cores);
+            cores->attachAxis(axisX);
+            cores->attachAxis(axisY);
+            continue;
+        }
         if (s.kind == ChartSeries::Kind::Bar) {
             if (!bars) bars = new QBarSeries;
             auto* set = new QBarSet(s.name);

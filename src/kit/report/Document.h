@@ -94,6 +94,10 @@ struct ChartSeries {
     std::vector<double> values;        // one per category
     Kind kind = Kind::Bar;
     QColor color;                      // invalid = the chart's own colours
+    // A bar series drawn with a colour of its own for each bar (the
+    // categories of a report are people or groups, told apart by colour);
+    // `color` is then ignored.
+    bool colourEachBar = false;
 };
 
 struct ChartData {
