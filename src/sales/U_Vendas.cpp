@@ -401,6 +401,11 @@ void TF_Vendas::FormClose()
 
 void TF_Vendas::FormKeyDown(QKeyEvent* e)
 {
+    if (e->key() == Qt::Key_F5 && focusWidget() == DBGrid1) {
+        kit::ui::guard([this] { DBGrid1KeyDown(); }, this);
+        e->accept();
+        return;
+    }
     if (e->key() != Qt::Key_Escape) return;
     QWidget* f = focusWidget();
     if (f == Edit1 || f == MaskEdit1 || f == Edit2 || f == Edit5 || f == DBLookupComboBox1 || f == DBLookupComboBox2) {

@@ -97,6 +97,8 @@ public:
     void BitBtn15Click();       // "&Alterar"
     void cmdExcluirClick();     // "&Excluir"
     void DBGrid1CellClick();    // the row into the entry fields
+    void DBGrid1KeyUp();        // the same while a quote is altered
+    void DBGrid1KeyDown();      // F5: the row's copy prepared in the entry fields
 
     // The searches hand their choice over.
     void carregaDocumento(const sales::DocumentoCarregado& documento) override;

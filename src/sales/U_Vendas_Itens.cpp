@@ -90,6 +90,7 @@ void TF_Vendas::buildItemControls()
                          coluna("TOTAL_VISTA", "VL. TOTAL", 90, "#,##0.00")});
     DBGrid1->setReadOnly(true);
     DBGrid1->onCellClick = [this](const QString&) { kit::ui::guard([this] { DBGrid1CellClick(); }, this); };
+    DBGrid1->onKeyUp = [this](QKeyEvent*) { kit::ui::guard([this] { DBGrid1KeyUp(); }, this); };
 
     using namespace kit::ui::layout;
     set(this, column({
@@ -528,4 +529,30 @@ void TF_Vendas::cmdExcluirClick()
     recalculaTotais();
     Panel12->setVisible(false);
     Edit2->setReadOnly(!clienteAvulso());
+}
+
+void TF_Vendas::DBGrid1KeyUp()
+{
+    if (doc.estado.modo != sales::Modo::Alteracao) return;
+    DBGrid1CellClick();
+}
+
+void TF_Vendas::DBGrid1KeyDown()
+{
+    if (doc.cabecalho.codcli.trimmed().isEmpty()) {
+        kit::ui::prompts().message(sales::kSemCliente);
+        return;
+    }
+    if (doc.cabecalho.vendedor.trimmed().isEmpty()) {
+        kit::ui::prompts().message(sales::kSemRepresentante);
+        return;
+    }
+    if (!tMovitemp.active() || tMovitemp.eof()) return;
+    // The row's values into the entry fields: confirming appends a copy.
+    DBGrid1CellClick();
+    if (auto p = produto(doc.item.codigoProduto)) produto_ = *p;
+    doc.estado.alteraItem.clear();
+    abreEntrada(true, true, true);
+    BitBtn13->setEnabled(true);
+    RealEdit1->setFocus();
 }

@@ -348,3 +348,36 @@ TEST_F(JanelaDeProdutos, AlterarTakesALoadedQuoteIntoModeTwoWithPosition50Only)
         EXPECT_EQ(habilitados(w), (std::vector<bool>{true, false, false, false, true, false, true}));
     });
 }
+
+TEST_F(JanelaDeProdutos, F5OnARowPreparesItsCopyAndConfirmingAppendsIt)
+{
+    entra({52, 49, 76});
+    abre([&](TF_Vendas& w) {
+        ui::NaTela tela(&w);
+        w.BitBtn1->click();
+        produtoEscolhido = "8";
+        // No seller yet: F5 refuses as "Inc&luir" does.
+        tela.clica(w.DBGrid1);
+        tela.tecla(Qt::Key_F5);
+        env.seams.prompts.expectShown("É Obrigatório O Representante Comercial...");
+
+        w.DBLookupComboBox1->setCurrentIndex(w.DBLookupComboBox1->findText("CARLOS"));
+        w.cmdNovo->click();
+        tela.digita("\b\b\b\b1\r\r");   // one sink, "&Confirma"
+        ASSERT_EQ(linhasDoUsuario(), 1);
+
+        tela.clica(w.DBGrid1);
+        tela.tecla(Qt::Key_F5);
+        ASSERT_EQ(tela.foco(), w.RealEdit1);
+        EXPECT_EQ(w.Edit3->text(), "CUBA INOX");
+        tela.digita("\r");
+        EXPECT_EQ(tela.foco(), w.RealEdit2);   // the measures open as well
+        w.BitBtn13->click();
+        EXPECT_EQ(linhasDoUsuario(), 2);
+        const auto itens = w.itens();
+        ASSERT_EQ(itens.size(), 2u);
+        EXPECT_EQ(itens[1].codProduto, "8");
+        EXPECT_DOUBLE_EQ(itens[1].totalVista, 250);
+        EXPECT_DOUBLE_EQ(w.RealEdit10->value(), 500);
+    });
+}
