@@ -743,51 +743,21 @@ void TF_Vendas::BitBtn5Click()
 void TF_Vendas::carregaDocumento(const sales::DocumentoCarregado& d)
 {
     sales::carregadoDaPesquisa(doc, d);
-    sales::Cabecalho& c = doc.cabecalho;
-    c.codigo = d.codigo;
-    c.maoDeObra = d.maoDeObra;
-    c.ipi = d.frete;
-    // The rest of the header, read back by the search's code among the
-    // product and service documents (ID null).
-    Query q(&DM->IBDatabase1, &Consulta);
-    q.setSql("select * from MOVIMENTO where CODIGO = :C and ID is null");
-    q.setParam("C", d.codigo);
-    q.open();
-    if (!q.eof()) {
-        auto s = [&q](const char* campo) { return q.fieldByName(campo).asString(); };
-        c.tipo = s("TIPO");
-        c.baixado = c.tipo != sales::kTipoOrcamento;
-        c.tipoVenda = c.baixado ? s("TIPO_V") : QString();
-        c.data = q.fieldByName("DATA").asDate();
-        c.codcli = s("CODCLI");
-        c.nomcli = s("NOMCLI");
-        c.vendedor = s("VENDEDOR");
-        c.arquiteto = s("ARQUITETO");
-        c.modalidade = s("COLOCADOR");
-        c.obs = s("OBS");
-        c.prazoEntrega = s("PRENTREGA");
-        c.tipoPagamento = s("TIPO_PGTO");
-        c.indComissaoArquiteto = q.fieldByName("IND_COMARQ").asDouble();
-        c.maoDeObras = q.fieldByName("MAODEOBRAS").asDouble();
-        c.obra = {s("OBRA"),   s("ENDERECO"), s("COMPLEMENTO"), s("BAIRRO"),  s("CIDADE"),
-                  s("UF"),     s("TELEFONE"), s("CEP"),         s("CONTATO"), s("ENGENHEIRO")};
-        c.familia = {q.fieldByName("N_ORIGEM").asInt(), q.fieldByName("S_ORIGEM").asInt(), s("ORC_ORIGEM")};
-        doc.totais.totalReserva = q.fieldByName("COMISSAO_ARQ").asDouble();
-        doc.totais.comissao = q.fieldByName("COMISSAO_VEN").asDouble();
-    }
-    q.close();
-    // The receivables of the sale become the user's plan rows; the row
-    // numbered 0 is the down payment.
+    // The header read back among the product and service documents, and
+    // the receivables of the sale as the user's plan rows (the row numbered
+    // 0 is the down payment).
+    std::optional<sales::DocumentoSalvo> salvo;
+    sales::ParcelasCarregadas p;
     {
         data::Operacao op(Transtemp, {BitBtn5}, QStringLiteral("Houve erro na gravação!"));
-        const sales::ParcelasCarregadas p = sales::carregaParcelas(op.transacao(), d.codigo, usuario());
+        salvo = sales::leDocumento(op.transacao(), d.codigo, usuario(), sales::TipoDocumento::Produtos);
+        if (salvo) p = sales::carregaParcelas(op.transacao(), d.codigo, usuario());
         op.conclui();
-        doc.totais.entrada = p.entrada;
-        primeiroVencimento = p.quantidade > 0 ? p.primeiroVencimento : kit::ui::today();
     }
-    doc.parcelas = sales::lePlano(Transtemp, usuario());
-    doc.totais.descontoPercentual =
-        doc.totais.totalVendas > 0 ? doc.totais.desconto / doc.totais.totalVendas * 100 : 0;
+    if (salvo) sales::carregado(doc, *salvo, p, sales::lePlano(Transtemp, usuario()));
+    doc.cabecalho.maoDeObra = d.maoDeObra;
+    doc.cabecalho.ipi = d.frete;
+    primeiroVencimento = p.quantidade > 0 ? p.primeiroVencimento : kit::ui::today();
     mostraCabecalho();
     for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) r->setEnabled(false);
     BitBtn4->setEnabled(true);

@@ -7,6 +7,7 @@
 #include "data/Sessao.h"
 #include "kit/ui/Seams.h"
 #include "sales/CarregadorDocumento.h"
+#include "sales/U_Calculadora.h"
 #include "sales/U_Vendas.h"
 #include "support/AppEnv.h"
 #include "support/Fixtures.h"
@@ -379,5 +380,33 @@ TEST_F(JanelaDeProdutos, F5OnARowPreparesItsCopyAndConfirmingAppendsIt)
         EXPECT_EQ(itens[1].codProduto, "8");
         EXPECT_DOUBLE_EQ(itens[1].totalVista, 250);
         EXPECT_DOUBLE_EQ(w.RealEdit10->value(), 500);
+    });
+}
+
+TEST_F(JanelaDeProdutos, TheMessageButtonFollowsUnreadMessagesTheCalculatorOpensAndEscapeDropsTheArchitect)
+{
+    entra({52, 49, 76});
+    insere(linhas::arquiteto(1, "ANA ARQUITETA"));
+    abre([&](TF_Vendas& w) {
+        w.Timer1Timer();
+        EXPECT_TRUE(w.SpeedButton2->isHidden());
+        insere(linhas::mensagem(1, "00009", data::sessao().usuario.codigo));
+        w.Timer1Timer();
+        EXPECT_FALSE(w.SpeedButton2->isHidden());
+
+        w.SpeedButton4->click();
+        ASSERT_NE(w.calculadora, nullptr);
+        EXPECT_FALSE(w.calculadora->isHidden());
+        w.calculadora->close();
+
+        ui::NaTela tela(&w);
+        w.BitBtn1->click();
+        w.DBLookupComboBox2->setCurrentIndex(w.DBLookupComboBox2->findText("ANA ARQUITETA"));
+        w.RealEdit16->setValue(5);
+        EXPECT_EQ(w.doc.cabecalho.arquiteto, "ANA ARQUITETA");
+        tela.clica(w.DBLookupComboBox1);
+        tela.tecla(Qt::Key_Escape);
+        EXPECT_TRUE(w.doc.cabecalho.arquiteto.isEmpty());
+        EXPECT_DOUBLE_EQ(w.doc.cabecalho.indComissaoArquiteto, 0);
     });
 }
