@@ -410,3 +410,37 @@ TEST_F(JanelaDeProdutos, TheMessageButtonFollowsUnreadMessagesTheCalculatorOpens
         EXPECT_DOUBLE_EQ(w.doc.cabecalho.indComissaoArquiteto, 0);
     });
 }
+
+TEST_F(JanelaDeProdutos, AnAlteredItemMayTakeAnotherProductThroughItsSearchButton)
+{
+    entra({52, 49, 76});
+    abre([&](TF_Vendas& w) {
+        ui::NaTela tela(&w);
+        w.BitBtn1->click();
+        w.DBLookupComboBox1->setCurrentIndex(w.DBLookupComboBox1->findText("CARLOS"));
+        produtoEscolhido = "8";
+        w.cmdNovo->click();
+        tela.digita("\b\b\b\b1\r\r");   // one sink, "&Confirma"
+        ASSERT_EQ(linhasDoUsuario(), 1);
+
+        w.tMovitemp.first();
+        w.DBGrid1CellClick();
+        w.BitBtn15->click();
+        produtoEscolhido = "7";
+        w.SpeedButton8->click();
+        EXPECT_FALSE(w.SpeedButton8->isEnabled());
+        EXPECT_EQ(w.Edit3->text(), "GRANITO BRANCO");
+        EXPECT_DOUBLE_EQ(w.RealEdit1->value(), 1);   // an altered item keeps its quantity
+        EXPECT_EQ(w.SpeedButton9->text(), "$");      // the service's surcharge as an amount
+        ASSERT_EQ(tela.foco(), w.RealEdit1);
+        tela.digita("\r");
+        ASSERT_EQ(tela.foco(), w.BitBtn13);
+        tela.digita("\r");
+        const auto itens = w.itens();
+        ASSERT_EQ(itens.size(), 1u);
+        EXPECT_EQ(itens[0].codProduto, "7");
+        EXPECT_EQ(itens[0].descricao, "GRANITO BRANCO");
+        EXPECT_DOUBLE_EQ(itens[0].totalVista, 100);
+        EXPECT_DOUBLE_EQ(w.RealEdit10->value(), 100);
+    });
+}
