@@ -12,7 +12,7 @@ namespace sales {
 
 // What the window shows of the document loaded.
 struct DocumentoCarregado {
-    int codigo = 0;            // MOVIMENTO.CODIGO; the window reloads its header by it (slab documents only)
+    int codigo = 0;            // MOVIMENTO.CODIGO; the window reloads its header by it (sales::leDocumento)
     int itens = 0;             // work rows written
     double totalVendas = 0;    // "Total de Vendas:", the items' TOTAL_VISTA added up
     double maoDeObra = 0;      // the hidden labour field, header MAODEOBRA

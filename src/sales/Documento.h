@@ -49,6 +49,28 @@ inline constexpr int kTamanhoAmbiente = 50;      // item room label
 inline constexpr int kTamanhoDescricao1 = 60;    // second description as typed
 inline constexpr int kTamanhoPrazoEntrega = 30;  // MOVIMENTO.PRENTREGA
 
+// The work site of a product and service document ("Endereço da Obra:").
+struct Obra {
+    QString nome;             // Edit18 "Nome Obra:" (OBRA)
+    QString endereco;         // Edit10 (ENDERECO)
+    QString complemento;      // Edit32 (COMPLEMENTO)
+    QString bairro;           // Edit11 (BAIRRO)
+    QString cidade;           // Edit12 (CIDADE)
+    QString uf;               // Edit13 (UF)
+    QString telefone;         // Edit14 (TELEFONE)
+    QString cep;              // Edit31 (CEP)
+    QString contato;          // Edit19 "Resp.Obra:" (CONTATO)
+    QString engenheiro;       // Edit20 "E-Mail:" (ENGENHEIRO)
+};
+
+// The quote family: the first quote's code, the number in the family and
+// both as "code/number" (N_ORIGEM, S_ORIGEM, ORC_ORIGEM).
+struct Familia {
+    int origem = 0;
+    int sequencia = 0;
+    QString texto;
+};
+
 // Header of the document.
 struct Cabecalho {
     int codigo = 0;           // "Documento:" (MOVIMENTO.CODIGO); 0 while not saved
@@ -72,6 +94,12 @@ struct Cabecalho {
     QString usuario;          // name of the user who saved last
     int codColo = 0;          // billing client confirmed in the billing panel (COD_COLO), 0: none
     qint64 versao = 0;        // the stored header's change stamp as loaded or last saved (see sales/Gravacao.h)
+    // Kept by the product and service window only (the slab window leaves them empty).
+    Obra obra;                // "Endereço da Obra:" work site
+    Familia familia;          // the quote family the document belongs to
+    double ipi = 0;           // "IPI" (RealEdit23): tax amount
+    double maoDeObra = 0;     // hidden labour value (RealEdit12, MAODEOBRA as read back)
+    double maoDeObras = 0;    // percentage of the last change for all items (MAODEOBRAS)
 };
 
 // The item fields: the row being entered, altered or last selected.
@@ -157,6 +185,14 @@ struct EstadoJanela {
     double comissaoLembrada = 0;
     double reservaLembrada = 0;
     double totalLembrado = 0;
+    // Flags of the product and service window.
+    QString copiaOrcamento;       // "1": the document is a copy of a quote
+    QString copiaAtualizada;      // "1": a copy with updated values
+    QString documentoOrigem;      // the number of the quote copied
+    QString somenteEndereco;      // "1": the save takes no contract number (work site only, payment redo)
+    QString geraEntrega;          // "1": a delivery romaneio is requested at save
+    QString reservaCalculada;     // "1" while the save holds the items' R.T. fixed
+    QString refazPagamento;       // "1" while the payment terms are redone
 };
 
 // One item of the document: a row of X_MOVITEMP of the current user.

@@ -19,7 +19,7 @@ qint64 versaoDoDocumento(kit::db::Transaction& tr, int codigo)
                          {{"C", codigo}});
 }
 
-std::optional<DocumentoSalvo> leDocumento(kit::db::Transaction& tr, int codigo, int usuario)
+std::optional<DocumentoSalvo> leDocumento(kit::db::Transaction& tr, int codigo, int usuario, TipoDocumento tipo)
 {
     // One statement: the header, its stamp and whether the user's work rows
     // are still the items stored with that header.
@@ -29,7 +29,8 @@ std::optional<DocumentoSalvo> leDocumento(kit::db::Transaction& tr, int codigo, 
              "(select count(*) from MOVIMENTO1 I where I.N_VENDAS = M.CODIGO and exists (select 1 from X_MOVITEMP X "
              "where X.USUARIO = :U and X.I_VENDAS = I.I_VENDAS)) as ITENS_NA_LISTA, "
              "(select count(*) from X_MOVITEMP X where X.USUARIO = :U) as LINHAS_DA_LISTA "
-             "from MOVIMENTO M where M.CODIGO = :C and M.ID = '1'");
+             "from MOVIMENTO M where M.CODIGO = :C and " +
+             QString(tipo == TipoDocumento::Chapas ? "M.ID = '1'" : "M.ID is null"));
     q.setParam("C", codigo);
     q.setParam("U", usuario);
     q.open();
@@ -60,6 +61,12 @@ std::optional<DocumentoSalvo> leDocumento(kit::db::Transaction& tr, int codigo, 
     const bool listaConfere = usuario == 0 || (q.fieldByName("ITENS_NA_LISTA").asInt() == guardados &&
                                                q.fieldByName("LINHAS_DA_LISTA").asInt() == guardados);
     doc.versao = listaConfere ? static_cast<qint64>(q.fieldByName("VERSAO_LIDA").asDouble()) : 0;
+    doc.obra = {s("OBRA"), s("ENDERECO"), s("COMPLEMENTO"), s("BAIRRO"),  s("CIDADE"),
+                s("UF"),   s("TELEFONE"), s("CEP"),         s("CONTATO"), s("ENGENHEIRO")};
+    doc.familia = {q.fieldByName("N_ORIGEM").asInt(), q.fieldByName("S_ORIGEM").asInt(), s("ORC_ORIGEM")};
+    doc.maoDeObra = d("MAODEOBRA");
+    doc.maoDeObras = d("MAODEOBRAS");
+    doc.ipi = d("IPI");
     return doc;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "kit/db/Db.h"
+#include "sales/Documento.h"
 
 #include <QDate>
 #include <QString>
@@ -30,12 +31,20 @@ struct DocumentoSalvo {
     // of the user are not the stored items (a save at another workstation
     // came between the two reads), which makes that save refuse.
     qint64 versao = 0;
+    // The header values of a product and service document.
+    Obra obra;                      // OBRA, ENDERECO, ... ENGENHEIRO
+    Familia familia;                // N_ORIGEM, S_ORIGEM, ORC_ORIGEM
+    double maoDeObra = 0;           // MAODEOBRA
+    double maoDeObras = 0;          // MAODEOBRAS
+    double ipi = 0;                 // IPI
 };
 
-// The slab document `codigo` (ID "1"); nothing when there is none. When
+// The document `codigo` of kind `tipo` (slabs: ID "1"; products and
+// services: ID null); nothing when there is none. When
 // `usuario` is given, its work rows are checked to be the document's stored
 // items, as the search has just copied them.
-std::optional<DocumentoSalvo> leDocumento(kit::db::Transaction& tr, int codigo, int usuario = 0);
+std::optional<DocumentoSalvo> leDocumento(kit::db::Transaction& tr, int codigo, int usuario = 0,
+                                          TipoDocumento tipo = TipoDocumento::Chapas);
 
 // The change stamp of document `codigo`'s header: it moves with every write
 // of the header, by any workstation (the number of the transaction that

@@ -105,6 +105,9 @@ void carregado(Documento& d, const DocumentoSalvo& s, const ParcelasCarregadas& 
     h.modalidade = s.modalidade;
     h.prazoEntrega = s.prazoEntrega;
     h.obs = s.obs;
+    h.obra = s.obra;
+    h.familia = s.familia;
+    h.maoDeObras = s.maoDeObras;
 }
 
 void gravado(Documento& d, const ResultadoGravacao& r, const std::optional<DocumentoSalvo>& relido, QDate hoje)

@@ -416,6 +416,16 @@ Linha patrimonio(int codigo, const QString& descricao, const QDate& data, double
         .com("VALOR_ATUAL", atual);
 }
 
+Linha documentoDeProdutos(int codigo, const QString& tipo, const QString& codcli, const QString& nomcli)
+{
+    return Linha("MOVIMENTO")
+        .com("CODIGO", codigo)
+        .com("TIPO", tipo)
+        .com("TIPO_V", "1")
+        .com("CODCLI", codcli)
+        .com("NOMCLI", nomcli);
+}
+
 }  // namespace linhas
 
 }  // namespace kit::test

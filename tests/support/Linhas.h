@@ -188,6 +188,10 @@ Linha chequeEmitido(int codigo, const QString& conta, const QString& emitente, c
 // An asset (PATRIMONIO) of `data`.
 Linha patrimonio(int codigo, const QString& descricao, const QDate& data, double aquisicao, double atual);
 
+// A product and service document header (MOVIMENTO with ID null) of kind
+// `tipo` ("1" quote, "2" order), paid in cash.
+Linha documentoDeProdutos(int codigo, const QString& tipo, const QString& codcli, const QString& nomcli);
+
 }  // namespace linhas
 
 }  // namespace kit::test

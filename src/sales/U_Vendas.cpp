@@ -1,0 +1,890 @@
+#include "sales/U_Vendas.h"
+
+#include "data/Comandos.h"
+#include "data/Commit.h"
+#include "data/Janelas.h"
+#include "data/Operacao.h"
+#include "data/Rights.h"
+#include "data/Sessao.h"
+#include "data/U_DM.h"
+#include "kit/text/Text.h"
+#include "kit/ui/Controls.h"
+#include "kit/ui/DBGrid.h"
+#include "kit/ui/DataControls.h"
+#include "kit/ui/Guard.h"
+#include "kit/ui/Layout.h"
+#include "kit/ui/Named.h"
+#include "kit/ui/Seams.h"
+#include "sales/DocumentoSalvo.h"
+#include "sales/Itens.h"
+#include "sales/Parcelas.h"
+#include "sales/Impressao.h"
+#include "sales/Transicoes.h"
+#include "sales/U_Sitfin.h"
+#include "sales/U_Calculadora.h"
+#include "sales/U_Vendasd.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+using kit::db::EndAction;
+using kit::db::Query;
+using kit::ui::named;
+using kit::ui::NumericEdit;
+
+TF_Vendas* F_Vendas = nullptr;
+std::function<void(QWidget*)> AbrePesquisaClientesProdutos = [](QWidget* dono) {
+    data::abreJanela("TF_Pescliven", dono);
+};
+std::function<void(QWidget*)> AbrePesquisaPedidos = [](QWidget* dono) { data::abreJanela("TF_Consped", dono); };
+std::function<void(QWidget*)> AbrePesquisaProdutos = [](QWidget* dono) { data::abreJanela("TF_Pespro", dono); };
+
+namespace {
+
+const QString kClienteAvulso = QStringLiteral("000.000.000-00");
+const QString kConfirmaCancelamentoVendas = QStringLiteral("Confirma o cancelamento?");
+
+QChar posicao(const QString& s, int pos) { return s.size() >= pos ? s.at(pos - 1) : QChar(); }
+
+}  // namespace
+
+TF_Vendas::TF_Vendas(QWidget* owner) : kit::ui::Form(owner)
+{
+    setObjectName("F_Vendas");
+    setCaption("Manutenção de Orçamentos/Pedidos");
+    setKeyPreviewMoves(KeyMoves::Enter);
+    kit::db::Connection* db = &DM->IBDatabase1;
+    for (kit::db::Transaction* t : {&Transtemp, &Consulta}) {
+        t->setDatabase(db);
+        t->setParams({"read_committed", "rec_version", "nowait"});
+        t->setDefaultAction(EndAction::Rollback);
+    }
+    tMovitemp.setDatabase(db);
+    tMovitemp.setTransaction(&Transtemp);
+    tMovitemp.setReadOnly(true);
+    buildControls();
+    buildItemControls();
+    buildMenu();
+    ligaCabecalho();
+    // The unread-message poll runs from creation to release.
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(1000);
+    kit::ui::onTimeout(Timer1, this, &TF_Vendas::Timer1Timer);
+    Timer1->start();
+}
+
+TF_Vendas::~TF_Vendas()
+{
+    if (F_Vendas == this) F_Vendas = nullptr;
+}
+
+QString TF_Vendas::ModoEdicao() const
+{
+    switch (doc.estado.modo) {
+    case sales::Modo::Novo: return QStringLiteral("1");
+    case sales::Modo::Alteracao: return QStringLiteral("2");
+    case sales::Modo::Pagamento: return QStringLiteral("3");
+    case sales::Modo::Nenhum: break;
+    }
+    return {};
+}
+
+int TF_Vendas::usuario() const { return data::sessao().usuario.numero; }
+
+void TF_Vendas::buildControls()
+{
+    auto edit = [this](const char* nome, QWidget* pai = nullptr) { return named<QLineEdit>(nome, pai ? pai : this); };
+    auto botao = [this](const char* nome, const QString& texto) { return named<QPushButton>(nome, this, texto); };
+    auto numero = [this](const char* nome, int casas = 2) {
+        auto* n = named<NumericEdit>(nome, this);
+        n->setDecimals(casas);
+        return n;
+    };
+
+    Label92 = named<QLabel>("Label92", this);
+    SpeedButton2 = botao("SpeedButton2", "Mensagem");
+    SpeedButton2->setVisible(false);
+    Label26 = named<QLabel>("Label26", this);
+    Label24 = named<QLabel>("Label24", this);
+    BitBtn18 = botao("BitBtn18", "@");
+    BitBtn18->setToolTip("Enviar E-Mail");
+
+    Panel2 = named<QFrame>("Panel2", this);
+    Panel2->setFrameShape(QFrame::StyledPanel);
+    RadioButton1 = named<QRadioButton>("RadioButton1", Panel2, "Orçamento");
+    RadioButton2 = named<QRadioButton>("RadioButton2", Panel2, "Pedido");
+    SpeedButton4 = named<QPushButton>("SpeedButton4", Panel2, "Calc");
+    SpeedButton4->setToolTip("Calculadora");
+    auto* painelVenda = named<QFrame>("Panel3", this);
+    RadioButton3 = named<QRadioButton>("RadioButton3", painelVenda, "A Vista");
+    RadioButton4 = named<QRadioButton>("RadioButton4", painelVenda, "A Prazo");
+    // The payment kind is a choice of its own, apart from the document kind.
+    for (QRadioButton* r : {RadioButton3, RadioButton4}) r->setAutoExclusive(false);
+    Button1 = botao("Button1", "Parcelas");
+    for (QWidget* w : std::initializer_list<QWidget*>{RadioButton1, RadioButton2, RadioButton3, RadioButton4, Button1})
+        w->setEnabled(false);
+    RadioButton1->setChecked(true);
+
+    Edit1 = edit("Edit1");
+    MaskEdit1 = edit("MaskEdit1");
+    Edit5 = edit("Edit5");
+    Edit2 = edit("Edit2");
+    Edit2->setMaxLength(sales::kTamanhoCliente);
+    SpeedButton1 = botao("SpeedButton1", "...");
+    DBLookupComboBox1 = named<QComboBox>("DBLookupComboBox1", this);
+    DBLookupComboBox2 = named<QComboBox>("DBLookupComboBox2", this);
+    SpeedButton3 = botao("SpeedButton3", "$");
+    RealEdit16 = numero("RealEdit16");
+    DBLookupComboBox3 = named<QComboBox>("DBLookupComboBox3", this);
+    Memo1 = edit("Memo1");
+    Memo1->setMaxLength(sales::kTamanhoObs);
+    Edit16 = edit("Edit16");
+    Edit16->setMaxLength(sales::kTamanhoPrazoEntrega);
+    Label8 = named<QLabel>("Label8", this, "Comissão");
+    RealEdit8 = numero("RealEdit8");
+    Label40 = named<QLabel>("Label40", this, "R.T.=");
+    Label39 = named<QLabel>("Label39", this);
+    RealEdit9 = numero("RealEdit9");
+    RealEdit13 = numero("RealEdit13");
+    RealEdit10 = numero("RealEdit10");
+    Label96 = named<QLabel>("Label96", this, "IPI");
+    RealEdit23 = numero("RealEdit23");
+    RealEdit11 = numero("RealEdit11");
+    RealEdit12 = numero("RealEdit12");
+    RealEdit12->setVisible(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{Edit1, MaskEdit1, Edit5, Edit2, SpeedButton1, DBLookupComboBox1,
+                                                      DBLookupComboBox2, SpeedButton3, RealEdit16, DBLookupComboBox3,
+                                                      Memo1, Edit16, RealEdit8, RealEdit9, RealEdit13, RealEdit10,
+                                                      RealEdit23, RealEdit11})
+        w->setEnabled(false);
+
+    // The work site, shown when the client name is left while a document is
+    // typed.
+    Panel12 = named<QFrame>("Panel12", this);
+    Panel12->setFrameShape(QFrame::StyledPanel);
+    Edit18 = edit("Edit18", Panel12);
+    Edit10 = edit("Edit10", Panel12);
+    Edit32 = edit("Edit32", Panel12);
+    Edit11 = edit("Edit11", Panel12);
+    Edit12 = edit("Edit12", Panel12);
+    Edit13 = edit("Edit13", Panel12);
+    Edit14 = edit("Edit14", Panel12);
+    Edit31 = edit("Edit31", Panel12);
+    Edit19 = edit("Edit19", Panel12);
+    Edit20 = edit("Edit20", Panel12);
+    // Held to the header's column sizes.
+    const std::pair<QLineEdit*, int> tamanhos[] = {{Edit18, 50}, {Edit10, 60}, {Edit32, 40}, {Edit11, 30},
+                                                   {Edit12, 30}, {Edit13, 2},  {Edit14, 30}, {Edit31, 10},
+                                                   {Edit19, 40}, {Edit20, 40}};
+    for (const auto& [e, n] : tamanhos) e->setMaxLength(n);
+    BitBtn19 = named<QPushButton>("BitBtn19", Panel12, "Fechar");
+    BitBtn20 = named<QPushButton>("BitBtn20", Panel12, "? End.Cliente:");
+    {
+        using namespace kit::ui::layout;
+        set(Panel12, column({new QLabel("Endereço da Obra:", Panel12),
+                             grid({{field("Nome Obra:", Edit18)},
+                                   {field("Endereço:", Edit10), field("Complemto:", Edit32)},
+                                   {field("Bairro:", Edit11), field("Cidade:", Edit12), field("UF:", Edit13)},
+                                   {field("Telef.", Edit14), field("CEP:", Edit31)},
+                                   {field("Resp.Obra:", Edit19), field("E-Mail:", Edit20)}}),
+                             row({BitBtn20, stretch(), BitBtn19})}));
+    }
+    Panel12->setVisible(false);
+
+    BitBtn1 = botao("BitBtn1", "&Novo");
+    BitBtn4 = botao("BitBtn4", "Al&terar");
+    BitBtn7 = botao("BitBtn7", "&Cancelar");
+    BitBtn2 = botao("BitBtn2", "&Gravar");
+    BitBtn2->setToolTip("A gravação de orçamentos e pedidos de produtos ainda não está disponível nesta janela.");
+    BitBtn5 = botao("BitBtn5", "&Consultar");
+    BitBtn6 = botao("BitBtn6", "&Imprimir");
+    BitBtn3 = botao("BitBtn3", "&Sair");
+    for (QPushButton* b : {BitBtn4, BitBtn7, BitBtn2, BitBtn6}) b->setEnabled(false);
+
+    using kit::ui::onClick;
+    onClick(SpeedButton2, this, &TF_Vendas::SpeedButton2Click);
+    onClick(SpeedButton4, this, &TF_Vendas::SpeedButton4Click);
+    onClick(BitBtn18, this, &TF_Vendas::BitBtn18Click);
+    onClick(SpeedButton1, this, &TF_Vendas::SpeedButton1Click);
+    onClick(BitBtn1, this, &TF_Vendas::BitBtn1Click);
+    onClick(BitBtn4, this, &TF_Vendas::BitBtn4Click);
+    onClick(BitBtn7, this, &TF_Vendas::BitBtn7Click);
+    onClick(BitBtn5, this, &TF_Vendas::BitBtn5Click);
+    onClick(BitBtn3, this, &TF_Vendas::BitBtn3Click);
+    onClick(RadioButton1, this, &TF_Vendas::RadioButton1Click);
+    onClick(RadioButton2, this, &TF_Vendas::RadioButton2Click);
+    onClick(BitBtn19, this, [this] { Panel12->setVisible(false); });
+    kit::ui::onExit(Edit2, this, &TF_Vendas::Edit2Exit);
+}
+
+void TF_Vendas::buildMenu()
+{
+    PopupMenu1 = named<QMenu>("PopupMenu1", this);
+    // The pop-up entries in their order; those with false stay hidden.
+    const std::pair<const char*, const char*> entradas[] = {
+        {"GerarRomaneiodeEntrega1", "Gerar Romaneio de Entrega"},
+        {"GerarumOramentoaPartirDeste1", "Gerar um Orçamento a Partir Deste"},
+        {"GerarumOramentoaPartirDesteComValoresAtualizados1",
+         "Gerar um Orçamento a Partir Deste, Com Valores Atualizados"},
+        {"EfetuarDescontoAcrscimo1", "Efetuar (Desconto/Acréscimo)  para Todos o  Itens do Orçamento"},
+        {"CadastrodeClientes1", "Cadastro de Clientes"},
+        {"ManutenodoCadastrodeServios1", "Cadastro de Serviços"},
+        {"MensagemInterna1", "Mensagem Interna"},
+        {"Alterarpara000todososmateriais1", "Alterar para 0.00 todos os materiais"},
+        {"Alterarpara000SomenteoMaterialSelecionado1", "Alterar para 0.00 Somente o Material Selecionado"},
+        {"Alterarpara000osacrscimos1", "Alterar para 0.00 os acréscimos dos serviços nos materiais"},
+        {"CopiarAmbiente1", "Copiar Ambiente"},
+        {"ExcluirAmbiente1", "Excluir Ambiente"},
+        {"SubstituirMaterial1", "Substituir Material"},
+        {"Normasparaexecuodopedido1", "Normas para execução do pedido"},
+        {"PlanilhaparaMedio1", "Planilha para Medição"},
+        {"SituaoFinanceira1", "Situação Financeira"},
+        {"Refazerformadepagamento1", "Refazer forma de pagamento"},
+        {"GerarEndereodeCobrana1", "Gerar/Consultar Endereço de Cobrança"},
+        {"ImpressodoResumo1", "Impressão do Resumo Completo"},
+        {"ImpressodoResumoSimples1", "Impressão do Resumo Simples"},
+        {"ImpressodeRomaneiosemordemdeproduo1", "Impressão de Romaneio [sem ordem de produção]"},
+    };
+    const QStringList ocultas{"ManutenodoCadastrodeServios1",
+                              "Alterarpara000todososmateriais1",
+                              "Alterarpara000SomenteoMaterialSelecionado1",
+                              "Alterarpara000osacrscimos1",
+                              "CopiarAmbiente1",
+                              "ExcluirAmbiente1",
+                              "SubstituirMaterial1",
+                              "PlanilhaparaMedio1",
+                              "GerarEndereodeCobrana1",
+                              "ImpressodoResumoSimples1",
+                              "ImpressodeRomaneiosemordemdeproduo1"};
+    for (const auto& [nome, texto] : entradas) {
+        QAction* a = PopupMenu1->addAction(QString::fromUtf8(texto));
+        a->setObjectName(nome);
+        a->setVisible(!ocultas.contains(QString::fromLatin1(nome)));
+    }
+    auto acao = [this](const char* nome) { return PopupMenu1->findChild<QAction*>(nome); };
+    MensagemInterna1 = acao("MensagemInterna1");
+    CadastrodeClientes1 = acao("CadastrodeClientes1");
+    ManutenodoCadastrodeServios1 = acao("ManutenodoCadastrodeServios1");
+    SituaoFinanceira1 = acao("SituaoFinanceira1");
+    Refazerformadepagamento1 = acao("Refazerformadepagamento1");
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu1->popup(mapToGlobal(p)); });
+    using kit::ui::onClick;
+    onClick(MensagemInterna1, this, &TF_Vendas::MensagemInterna1Click);
+    onClick(CadastrodeClientes1, this, &TF_Vendas::CadastrodeClientes1Click);
+    onClick(ManutenodoCadastrodeServios1, this, &TF_Vendas::ManutenodoCadastrodeServios1Click);
+    onClick(SituaoFinanceira1, this, &TF_Vendas::SituaoFinanceira1Click);
+}
+
+void TF_Vendas::ligaCabecalho()
+{
+    sales::Cabecalho& c = doc.cabecalho;
+    sales::Obra& o = c.obra;
+    connect(Edit5, &QLineEdit::textChanged, this, [&c](const QString& t) { c.codcli = t; });
+    connect(Edit2, &QLineEdit::textChanged, this, [&c](const QString& t) { c.nomcli = t; });
+    connect(DBLookupComboBox1, &QComboBox::currentTextChanged, this, [&c](const QString& t) { c.vendedor = t; });
+    connect(DBLookupComboBox2, &QComboBox::currentTextChanged, this, [&c](const QString& t) { c.arquiteto = t; });
+    connect(DBLookupComboBox3, &QComboBox::currentTextChanged, this, [&c](const QString& t) { c.modalidade = t; });
+    connect(Memo1, &QLineEdit::textChanged, this, [&c](const QString& t) { c.obs = t; });
+    connect(Edit16, &QLineEdit::textChanged, this, [&c](const QString& t) { c.prazoEntrega = t; });
+    connect(RealEdit16, &QLineEdit::textChanged, this, [this] { doc.cabecalho.indComissaoArquiteto = RealEdit16->value(); });
+    connect(RadioButton2, &QRadioButton::toggled, this, [&c](bool marcado) { c.baixado = marcado; });
+    connect(RadioButton3, &QRadioButton::toggled, this, [this, &c](bool m) {
+        if (m) RadioButton4->setChecked(false);
+        if (m) c.tipoVenda = sales::kVendaAVista;
+        else if (c.tipoVenda == sales::kVendaAVista) c.tipoVenda.clear();
+    });
+    connect(RadioButton4, &QRadioButton::toggled, this, [this, &c](bool m) {
+        if (m) RadioButton3->setChecked(false);
+        if (m) c.tipoVenda = sales::kVendaAPrazo;
+        else if (c.tipoVenda == sales::kVendaAPrazo) c.tipoVenda.clear();
+    });
+    const std::pair<QLineEdit*, QString*> obra[] = {{Edit18, &o.nome},   {Edit10, &o.endereco}, {Edit32, &o.complemento},
+                                                    {Edit11, &o.bairro}, {Edit12, &o.cidade},   {Edit13, &o.uf},
+                                                    {Edit14, &o.telefone}, {Edit31, &o.cep},    {Edit19, &o.contato},
+                                                    {Edit20, &o.engenheiro}};
+    for (const auto& [e, campo] : obra) {
+        QString* destino = campo;
+        connect(e, &QLineEdit::textChanged, this, [destino](const QString& t) { *destino = t; });
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Opening and closing
+
+QString TF_Vendas::parametro(const char* campo) const
+{
+    const QStringList v = data::primeiraColuna(const_cast<kit::db::Transaction&>(Consulta),
+                                               QStringLiteral("select %1 from PARAM").arg(QLatin1String(campo)), {});
+    return v.isEmpty() ? QString() : v.first();
+}
+
+QString TF_Vendas::controle() const { return parametro("CONTROLE"); }
+
+void TF_Vendas::FormShow()
+{
+    const data::Usuario& u = data::sessao().usuario;
+    Label92->setText(u.codigo + " - " + u.nome);
+    doc.estado.contadorItens = 0;
+    doc.totais.totalComissao = 0;
+    doc.totais.totalReserva = 0;
+
+    auto enche = [this](QComboBox* caixa, const QString& sql) {
+        caixa->clear();
+        caixa->addItems(data::primeiraColuna(Consulta, sql, {}));
+        caixa->setCurrentIndex(-1);
+    };
+    enche(DBLookupComboBox1, "select NOME from FUNCIONARIOS where SETOR = '1' order by NOME");
+    enche(DBLookupComboBox2, "select DESCRICAO from ARQUITETO order by DESCRICAO");
+    enche(DBLookupComboBox3, "select DESCRICAO from AMBIENTES order by DESCRICAO");
+
+    auto cotacao = [this](const char* tabela) {
+        Query q(&DM->IBDatabase1, &Consulta);
+        q.setSql(QStringLiteral("Select * from %1 Order By Data").arg(QLatin1String(tabela)));
+        return data::ultimaCotacao(q);
+    };
+    Label26->setText("US$  " + kit::text::formatFloat("########,0.00", cotacao("DOLAR")));
+    Label24->setText(QStringLiteral("€  ") + kit::text::formatFloat("########,0.00", cotacao("EURO")));
+
+    const QString c = controle();
+    auto v = [&](int pos) { return posicao(c, pos) == QLatin1Char('V'); };
+    sales::OpcoesImpressao& o = doc.opcoes;
+    o.medidas = v(18);
+    o.totalPorItem = v(19);
+    o.unidade = v(20);
+    o.m2 = v(21);
+    o.quantidades = v(22);
+    o.valorUnitario = v(23);
+    o.texto = v(24);
+    o.semLogomarca = v(31);
+    if (!rights::PosicaoLiberada(107)) o.imprimirResumo = false;
+
+    const bool verComissao = parametro("VERCOMISSAO").trimmed() == QLatin1String("1");
+    Label8->setVisible(verComissao);
+    RealEdit8->setVisible(verComissao);
+    const bool verRt = parametro("VERRT").trimmed() == QLatin1String("1");
+    for (QWidget* w : std::initializer_list<QWidget*>{Label40, Label39, RealEdit6}) w->setVisible(verRt);
+    const bool ipi = parametro("IPI").toDouble() > 0;
+    Label96->setVisible(ipi);
+    RealEdit23->setVisible(ipi);
+
+    BitBtn6->setEnabled(false);
+    BitBtn4->setEnabled(false);
+    doc.cabecalho.data = kit::ui::today();
+    MaskEdit1->setText(kit::text::formatDate(doc.cabecalho.data));
+    Memo1->clear();
+    casasArea_ = sales::casasDaArea(c);
+    Refazerformadepagamento1->setVisible(!v(10));
+    mostraTotais();
+    // The grid stays closed until "&Novo" or "&Consultar".
+    tMovitemp.close();
+    Timer1Timer();
+}
+
+void TF_Vendas::FormClose()
+{
+    Timer1->stop();
+    if (calculadora) calculadora->close();
+    tMovitemp.close();
+    Consulta.rollback();
+}
+
+void TF_Vendas::FormKeyDown(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F5 && focusWidget() == DBGrid1) {
+        kit::ui::guard([this] { DBGrid1KeyDown(); }, this);
+        e->accept();
+        return;
+    }
+    if (e->key() != Qt::Key_Escape) return;
+    QWidget* f = focusWidget();
+    if (f == Edit1 || f == MaskEdit1 || f == Edit2 || f == Edit5 || f == DBLookupComboBox1 || f == DBLookupComboBox2) {
+        DBLookupComboBox2->setCurrentIndex(-1);
+        RealEdit16->setValue(0);
+        e->accept();
+    } else if (f == DBLookupComboBox3) {
+        DBLookupComboBox3->setCurrentIndex(-1);
+        e->accept();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Showing the document
+
+namespace {
+// Chooses `texto` in a list; a name the list lacks (a seller or an architect
+// since removed) is added so that the document keeps it.
+void escolhe(QComboBox* caixa, const QString& texto)
+{
+    if (texto.isEmpty()) {
+        caixa->setCurrentIndex(-1);
+        return;
+    }
+    int i = caixa->findText(texto);
+    if (i < 0) {
+        caixa->addItem(texto);
+        i = caixa->count() - 1;
+    }
+    caixa->setCurrentIndex(i);
+}
+}  // namespace
+
+void TF_Vendas::mostraCabecalho()
+{
+    // A copy: each control writes back into the document as it is set.
+    const sales::Cabecalho c = doc.cabecalho;
+    Edit1->setText(sales::numeroNaTela(doc));
+    MaskEdit1->setText(c.data.isValid() ? kit::text::formatDate(c.data) : QString());
+    Edit5->setText(c.codcli);
+    Edit2->setText(c.nomcli);
+    escolhe(DBLookupComboBox1, c.vendedor);
+    escolhe(DBLookupComboBox2, c.arquiteto);
+    escolhe(DBLookupComboBox3, c.modalidade);
+    RealEdit16->setValue(c.indComissaoArquiteto);
+    Memo1->setText(c.obs);
+    Edit16->setText(c.prazoEntrega);
+    const sales::Obra& o = c.obra;
+    Edit18->setText(o.nome);
+    Edit10->setText(o.endereco);
+    Edit32->setText(o.complemento);
+    Edit11->setText(o.bairro);
+    Edit12->setText(o.cidade);
+    Edit13->setText(o.uf);
+    Edit14->setText(o.telefone);
+    Edit31->setText(o.cep);
+    Edit19->setText(o.contato);
+    Edit20->setText(o.engenheiro);
+    RadioButton1->setChecked(!c.baixado);
+    RadioButton2->setChecked(c.baixado);
+    RadioButton3->setChecked(c.tipoVenda == sales::kVendaAVista);
+    RadioButton4->setChecked(c.tipoVenda == sales::kVendaAPrazo);
+    mostraTotais();
+}
+
+void TF_Vendas::mostraTotais()
+{
+    const sales::Totais& t = doc.totais;
+    RealEdit8->setValue(t.comissao);
+    RealEdit9->setValue(t.descontoPercentual);
+    RealEdit13->setValue(t.desconto);
+    RealEdit10->setValue(t.totalVendas);
+    RealEdit23->setValue(doc.cabecalho.ipi);
+    RealEdit11->setValue(t.totalGeral);
+    RealEdit12->setValue(doc.cabecalho.maoDeObra);
+    Label39->setText(kit::text::formatFloat("#########,0.00", t.totalReserva));
+}
+
+bool TF_Vendas::clienteAvulso()
+{
+    bool ok = false;
+    const int codigo = doc.cabecalho.codcli.trimmed().toInt(&ok);
+    if (!ok) return false;
+    const QStringList cpf =
+        data::primeiraColuna(Consulta, "select CLI_CPF from CLIENTES where CLI_NUMERO = :C", {{"C", codigo}});
+    return !cpf.isEmpty() && cpf.first().trimmed() == kClienteAvulso;
+}
+
+void TF_Vendas::recarregaItens()
+{
+    tMovitemp.close();
+    tMovitemp.setSql(sales::sqlItensDoUsuario());
+    tMovitemp.setParam("USUARIO", usuario());
+    tMovitemp.open();
+}
+
+std::vector<sales::ItemTrabalho> TF_Vendas::itens() const
+{
+    return sales::itensDoUsuario(const_cast<kit::db::Transaction&>(Transtemp), usuario());
+}
+
+void TF_Vendas::tiraDadosImpressao()
+{
+    sales::Contexto ctx;
+    ctx.usuario = usuario();
+    ctx.nomeUsuario = data::sessao().usuario.nome;
+    ctx.hoje = kit::ui::today();
+    ctx.tipo = sales::TipoDocumento::Produtos;
+    impressao_ = sales::dadosImpressao(Consulta, doc, ctx);
+    // This window keeps the work site and the tax as typed; the stored
+    // header may lag behind them.
+    const sales::Obra& o = doc.cabecalho.obra;
+    impressao_.obra = o.nome;
+    impressao_.endereco = o.endereco;
+    impressao_.complemento = o.complemento;
+    impressao_.bairro = o.bairro;
+    impressao_.cidade = o.cidade;
+    impressao_.uf = o.uf;
+    impressao_.telefone = o.telefone;
+    impressao_.cep = o.cep;
+    impressao_.contato = o.contato;
+    impressao_.engenheiro = o.engenheiro;
+    impressao_.ipi = doc.cabecalho.ipi;
+    impressao_.acrescimo = doc.cabecalho.maoDeObra;
+}
+
+void TF_Vendas::recalculaTotais()
+{
+    sales::totaisDosItens(doc.totais, itens());
+    mostraTotais();
+}
+
+// ---------------------------------------------------------------------------
+// The document life cycle
+
+void TF_Vendas::estadoMostrando()
+{
+    for (QPushButton* b : {BitBtn1, BitBtn4, BitBtn6, BitBtn3, BitBtn5}) b->setEnabled(true);
+    for (QPushButton* b : {BitBtn7, BitBtn2, BitBtn15, BitBtn13, cmdNovo, cmdExcluir}) b->setEnabled(false);
+    Panel12->setVisible(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{Edit2, SpeedButton1, DBLookupComboBox1, DBLookupComboBox2,
+                                                      SpeedButton3, RealEdit16, DBLookupComboBox3, Memo1, Edit16,
+                                                      RealEdit9, RealEdit13, Edit6})
+        w->setEnabled(false);
+    abreEntrada(false, false, false);
+    RadioButton3->setChecked(false);
+    RadioButton4->setChecked(false);
+}
+
+void TF_Vendas::limpaCampos()
+{
+    sales::limpa(doc, kit::ui::today());
+    doc.cabecalho.obra = {};
+    doc.cabecalho.ipi = doc.cabecalho.maoDeObra = doc.cabecalho.maoDeObras = 0;
+    zeraEntrada();
+    mostraCabecalho();
+}
+
+void TF_Vendas::BitBtn1Click()
+{
+    {
+        data::Operacao op(Transtemp, {BitBtn1}, data::kErroExclusao);
+        sales::limpaItens(op.transacao(), usuario());
+        op.conclui();
+    }
+    recarregaItens();
+    DBGrid1->setEnabled(true);
+    sales::listaEsvaziada(doc);
+    doc.estado.geraEntrega.clear();
+    doc.estado.copiaAtualizada.clear();
+    doc.estado.documentoOrigem.clear();
+    if (!rights::PosicaoLiberada(49)) {
+        kit::ui::prompts().message(kNaoAtuorizado);
+        return;
+    }
+    doc.estado.reservaCalculada.clear();
+    // The number the next contract would take: only shown, not reserved.
+    const int previsto = static_cast<int>(data::escalar(Consulta, "select VENDAS from CODIFICADOR", {}) + 1);
+    limpaCampos();
+    sales::novo(doc, kit::ui::today(), previsto);
+    const QStringList cond = data::primeiraColuna(Consulta, "select COND_PGTO from TEXTOS", {});
+    doc.cabecalho.obs = cond.isEmpty() ? QString() : cond.first().left(sales::kTamanhoObs);
+    // A user without position 76 sells only in his own name.
+    if (!rights::PosicaoLiberada(76)) doc.cabecalho.vendedor = data::sessao().usuario.nome;
+    mostraCabecalho();
+
+    for (QPushButton* b : {BitBtn1, BitBtn3, BitBtn4, BitBtn5, BitBtn6}) b->setEnabled(false);
+    BitBtn7->setEnabled(true);
+    cmdNovo->setEnabled(true);
+    RadioButton1->setEnabled(true);
+    for (QRadioButton* r : {RadioButton2, RadioButton3, RadioButton4}) {
+        r->setChecked(false);
+        r->setEnabled(false);
+    }
+    RadioButton1->setChecked(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton1, SpeedButton3, Edit2, Edit6, DBLookupComboBox1,
+                                                      DBLookupComboBox2, RealEdit16, DBLookupComboBox3, Memo1, Edit16,
+                                                      RealEdit9, RealEdit13})
+        w->setEnabled(true);
+
+    SpeedButton1Click();
+    Edit2->setReadOnly(!clienteAvulso());
+    // A walk-in client's name is typed; for any other the seller comes next.
+    if (!Edit2->isReadOnly()) Edit2->setFocus();
+    else DBLookupComboBox1->setFocus();
+}
+
+void TF_Vendas::BitBtn4Click()
+{
+    if (RadioButton2->isChecked()) {
+        kit::ui::prompts().message(kTrataSeDePedido);
+        doc.estado.modo = sales::Modo::Nenhum;
+        return;
+    }
+    doc.estado.geraEntrega.clear();
+    doc.totais.totalParcelas = 0;
+    doc.estado.somenteEndereco.clear();
+    doc.estado.copiaAtualizada.clear();
+    doc.estado.documentoOrigem.clear();
+    if (itens().empty()) {
+        kit::ui::prompts().message(kNadaAAlterar);
+        doc.totais.totalGeral = 0;
+        mostraTotais();
+        BitBtn4->setEnabled(false);
+        return;
+    }
+    doc.estado.reservaCalculada.clear();
+    DBGrid1->setEnabled(true);
+    if (!rights::PosicaoLiberada(50)) {
+        kit::ui::prompts().message(kNaoAtuorizado);
+        return;
+    }
+    if (RadioButton1->isChecked()) {
+        sales::alterando(doc, kit::ui::today());
+        doc.estado.modo = sales::Modo::Alteracao;
+        Edit2->setReadOnly(!clienteAvulso());
+        for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton1, SpeedButton3, DBLookupComboBox1,
+                                                          DBLookupComboBox2, DBLookupComboBox3, Edit2, Edit6,
+                                                          RadioButton2, RealEdit9, RealEdit13, Edit16, Memo1, RealEdit16})
+            w->setEnabled(true);
+        cmdNovo->setEnabled(true);
+        for (QPushButton* b : {BitBtn1, BitBtn4, BitBtn3, BitBtn5, BitBtn6}) b->setEnabled(false);
+        BitBtn7->setEnabled(true);
+        RadioButton4->setEnabled(false);
+        mostraCabecalho();
+        return;
+    }
+    // Neither kind: only the work site may change, unless an item already
+    // went into production.
+    const QStringList os = data::primeiraColuna(Consulta, "select OS from MOVIMENTO1 where N_VENDAS = :C",
+                                                {{"C", doc.cabecalho.codigo}});
+    if (os.contains(QStringLiteral("G"))) {
+        kit::ui::prompts().message("Possui lançamentos que não podem ser modificados");
+        return;
+    }
+    if (!kit::ui::prompts().confirm("Somente para alteração do endereço da obra, confirma a alteração?")) return;
+    doc.parcelas.clear();
+    doc.totais.entrada = 0;
+    doc.estado.modo = sales::Modo::Alteracao;
+    doc.estado.somenteEndereco = QStringLiteral("1");
+    Edit6->setEnabled(true);
+    Edit2->setReadOnly(!clienteAvulso());
+    for (QPushButton* b : {BitBtn1, BitBtn4, BitBtn5, BitBtn6}) b->setEnabled(false);
+    BitBtn7->setEnabled(true);
+}
+
+void TF_Vendas::BitBtn7Click()
+{
+    Panel12->setVisible(false);
+    if (!kit::ui::prompts().confirm(kConfirmaCancelamentoVendas)) return;
+    sales::EstadoJanela& e = doc.estado;
+    e.copiaOrcamento.clear();
+    e.copiaAtualizada.clear();
+    e.documentoOrigem.clear();
+    e.refazPagamento.clear();
+    e.somenteEndereco.clear();
+    e.geraEntrega.clear();
+    e.reservaCalculada.clear();
+    e.comissaoLembrada = e.reservaLembrada = e.totalLembrado = 0;
+    doc.totais.totalParcelas = 0;
+    doc.totais.totalComissao = 0;
+    doc.totais.totalReserva = 0;
+    DBGrid1->setEnabled(true);
+    sales::cancelado(doc);
+    RadioButton1->setChecked(!doc.cabecalho.baixado);
+    RadioButton2->setChecked(doc.cabecalho.baixado);
+    estadoMostrando();
+    if (!itens().empty()) {
+        {
+            data::Operacao op(Transtemp, {BitBtn7}, data::kErroExclusao);
+            sales::limpaItens(op.transacao(), usuario());
+            op.conclui();
+        }
+        recarregaItens();
+        e.modo = sales::Modo::Nenhum;
+        e.contadorItens = 0;
+        e.alteraItem.clear();
+        limpaCampos();
+        doc.cabecalho.codigo = 0;
+        doc.cabecalho.numeroPrevisto = 0;
+        if (!rights::PosicaoLiberada(76)) doc.cabecalho.vendedor = data::sessao().usuario.nome;
+        mostraCabecalho();
+        BitBtn4->setEnabled(false);
+        BitBtn6->setEnabled(false);
+    }
+}
+
+void TF_Vendas::BitBtn5Click()
+{
+    doc.totais.totalComissao = 0;
+    doc.totais.totalReserva = 0;
+    doc.estado.comissaoLembrada = doc.estado.reservaLembrada = doc.estado.totalLembrado = 0;
+    doc.estado.modo = sales::Modo::Nenhum;
+    BitBtn2->setEnabled(false);
+    SpeedButton1->setEnabled(false);
+    {
+        data::Operacao op(Transtemp, {BitBtn5}, data::kErroExclusao);
+        sales::limpaItens(op.transacao(), usuario());
+        op.conclui();
+    }
+    recarregaItens();
+    sales::consultando(doc);
+    doc.totais.descontoPercentual = doc.totais.totalVendas = doc.totais.desconto = doc.totais.totalGeral = 0;
+    doc.cabecalho.maoDeObra = 0;
+    mostraTotais();
+    if (AbrePesquisaPedidos) AbrePesquisaPedidos(this);
+    recarregaItens();
+    if (!itens().empty()) {
+        BitBtn4->setEnabled(true);
+        BitBtn6->setEnabled(true);
+    }
+    setCaption("Manutenção de Orçamentos/Pedidos");
+}
+
+void TF_Vendas::carregaDocumento(const sales::DocumentoCarregado& d)
+{
+    sales::carregadoDaPesquisa(doc, d);
+    // The header read back among the product and service documents, and
+    // the receivables of the sale as the user's plan rows (the row numbered
+    // 0 is the down payment).
+    std::optional<sales::DocumentoSalvo> salvo;
+    sales::ParcelasCarregadas p;
+    {
+        data::Operacao op(Transtemp, {BitBtn5}, QStringLiteral("Houve erro na gravação!"));
+        salvo = sales::leDocumento(op.transacao(), d.codigo, usuario(), sales::TipoDocumento::Produtos);
+        if (salvo) p = sales::carregaParcelas(op.transacao(), d.codigo, usuario());
+        op.conclui();
+    }
+    if (salvo) sales::carregado(doc, *salvo, p, sales::lePlano(Transtemp, usuario()));
+    doc.cabecalho.maoDeObra = d.maoDeObra;
+    doc.cabecalho.ipi = d.frete;
+    primeiroVencimento = p.quantidade > 0 ? p.primeiroVencimento : kit::ui::today();
+    mostraCabecalho();
+    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) r->setEnabled(false);
+    BitBtn4->setEnabled(true);
+    BitBtn6->setEnabled(true);
+}
+
+// The search said so itself; the window stays with no document.
+void TF_Vendas::semDocumento() {}
+
+void TF_Vendas::recebeSolicitante(const QString& codigo, const QString& nome)
+{
+    doc.cabecalho.codcli = codigo;
+    doc.cabecalho.nomcli = nome.left(sales::kTamanhoCliente);
+    Edit5->setText(doc.cabecalho.codcli);
+    Edit2->setText(doc.cabecalho.nomcli);
+    Edit2->setEnabled(true);
+}
+
+void TF_Vendas::recebeCliente(const QString&) {}
+
+void TF_Vendas::BitBtn3Click() { close(); }
+
+void TF_Vendas::RadioButton2Click()
+{
+    if (RadioButton2->isChecked()) {
+        for (QRadioButton* r : {RadioButton3, RadioButton4}) {
+            r->setEnabled(true);
+            r->setChecked(false);
+        }
+        for (QWidget* w : std::initializer_list<QWidget*>{BitBtn2, SpeedButton3, RealEdit9, RealEdit11, RealEdit23,
+                                                          RealEdit13, cmdNovo})
+            w->setEnabled(false);
+    } else {
+        RadioButton3->setEnabled(false);
+        RadioButton4->setEnabled(false);
+        SpeedButton3->setEnabled(true);
+    }
+}
+
+void TF_Vendas::RadioButton1Click()
+{
+    if (RadioButton1->isChecked()) {
+        RadioButton4->setEnabled(false);
+        RadioButton2Click();
+    }
+}
+
+void TF_Vendas::Edit2Exit()
+{
+    if (posicao(controle(), 30) == QLatin1Char('V')) return;
+    if (doc.estado.modo != sales::Modo::Novo && doc.estado.modo != sales::Modo::Alteracao) return;
+    Panel12->setVisible(true);
+    Edit18->setFocus();
+}
+
+// ---------------------------------------------------------------------------
+// Small services
+
+void TF_Vendas::Timer1Timer()
+{
+    const bool naoLidas =
+        data::escalar(Consulta, "select count(*) from AGENDA_I where DESTINO = :U and LIDO is null",
+                      {{"U", data::sessao().usuario.codigo}}) > 0;
+    SpeedButton2->setVisible(naoLidas);
+}
+
+void TF_Vendas::SpeedButton2Click() { MensagemInterna1Click(); }
+
+void TF_Vendas::MensagemInterna1Click()
+{
+    Timer1->stop();
+    struct Religa {
+        QTimer* t;
+        ~Religa() { t->start(); }
+    } religa{Timer1};
+    if (AbreAgendaInterna) AbreAgendaInterna(this);
+}
+
+void TF_Vendas::SpeedButton4Click()
+{
+    if (!calculadora) {
+        calculadora = new TF_Calculadora(this);
+        connect(calculadora, &QObject::destroyed, this, [this] { calculadora = nullptr; });
+    }
+    calculadora->show();
+    calculadora->raise();
+    calculadora->activateWindow();
+}
+
+void TF_Vendas::BitBtn18Click()
+{
+    bool ok = false;
+    const int codigo = doc.cabecalho.codcli.trimmed().toInt(&ok);
+    const QStringList emails =
+        ok ? data::primeiraColuna(Consulta, "select CLI_EMAIL from CLIENTES where CLI_NUMERO = :C", {{"C", codigo}})
+           : QStringList();
+    const QString email = emails.isEmpty() ? QString() : emails.first().trimmed();
+    if (email.isEmpty()) {
+        kit::ui::prompts().message("Cliente sem e-mail cadastrado.");
+        return;
+    }
+    if (!kit::ui::launcher().openUrl("mailto:" + email))
+        kit::ui::prompts().message("Não foi possível abrir o programa de e-mail.");
+}
+
+void TF_Vendas::SpeedButton1Click()
+{
+    if (AbrePesquisaClientesProdutos) AbrePesquisaClientesProdutos(this);
+}
+
+void TF_Vendas::CadastrodeClientes1Click()
+{
+    OrigemPesqFun = "2";
+    if (!rights::PosicaoLiberada(23)) {
+        kit::ui::prompts().message(kNaoAtuorizado);
+        return;
+    }
+    data::abreJanela("TF_Clientes", this);
+}
+
+void TF_Vendas::ManutenodoCadastrodeServios1Click()
+{
+    if (!rights::PosicaoLiberada(27)) {
+        kit::ui::prompts().message(kNaoAutorizado);
+        return;
+    }
+    data::abreJanela("TF_Servico", this);
+}
+
+void TF_Vendas::SituaoFinanceira1Click() { kit::ui::runModal<TF_Sitfin>(this, F_Sitfin, doc.cabecalho.codcli); }

@@ -1,0 +1,247 @@
+// The product and service quote and order window ("Manutenção de
+// Orçamentos/Pedidos"): quotes and orders of stone by area, resale
+// products, services and labour, for a client of the registry.
+//
+// A second view over the document model of sales/Documento.h, as the slab
+// window is: the header controls show `doc` and write back into it, the
+// items are the current user's rows of X_MOVITEMP, and the steps of the
+// document's life are those of sales/Transicoes.h. The item prices are the
+// plain functions of sales/PrecosProdutos.h.
+#pragma once
+
+#include "kit/db/Db.h"
+#include "kit/ui/Form.h"
+#include "sales/CarregadorDocumento.h"
+#include "sales/Documento.h"
+#include "sales/PrecosProdutos.h"
+#include "sales/RecebedorParte.h"
+#include "sales/RecebedorProduto.h"
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+
+namespace kit::ui {
+class DataSource;
+class DBGrid;
+class NumericEdit;
+}  // namespace kit::ui
+
+class TF_Calculadora;
+
+// The searches this window opens belong to other parts of the system and
+// open by their class name; tests put their own steps here. Each is shown
+// modally with the window as its owner and hands its choice back through
+// the window's interfaces.
+extern std::function<void(QWidget* dono)> AbrePesquisaClientesProdutos;   // "TF_Pescliven": sales::RecebedorParte
+extern std::function<void(QWidget* dono)> AbrePesquisaPedidos;            // "TF_Consped": sales::CarregadorDocumento
+extern std::function<void(QWidget* dono)> AbrePesquisaProdutos;           // "TF_Pespro": sales::RecebedorProduto
+
+class TF_Vendas : public kit::ui::Form, public sales::FonteDocumento, public sales::CarregadorDocumento,
+                  public sales::RecebedorParte, public sales::RecebedorProduto {
+    Q_OBJECT
+public:
+    explicit TF_Vendas(QWidget* owner = nullptr);
+    ~TF_Vendas() override;
+
+    sales::Documento doc;
+
+    // The document mode as the other commands test it: "" showing, "1" new,
+    // "2" altering a quote, "3" redoing the payment terms.
+    QString ModoEdicao() const;
+
+    // --- Document life cycle --------------------------------------------------
+    void BitBtn1Click();   // "&Novo"
+    void BitBtn4Click();   // "Al&terar"
+    void BitBtn7Click();   // "&Cancelar"
+    void BitBtn5Click();   // "&Consultar"
+    void BitBtn3Click();   // "&Sair"
+    void RadioButton1Click();   // "Orçamento"
+    void RadioButton2Click();   // "Pedido"
+    void Edit2Exit();           // the client name left: the work site is asked for
+
+    // --- Small services ----------------------------------------------------------
+    void Timer1Timer();
+    void SpeedButton2Click();          // "Mensagem"
+    void MensagemInterna1Click();      // "Mensagem Interna"
+    void SpeedButton4Click();          // "Calculadora"
+    void BitBtn18Click();              // "Enviar E-Mail"
+    void SpeedButton1Click();          // client search
+    void CadastrodeClientes1Click();   // "Cadastro de Clientes" (position 23)
+    void ManutenodoCadastrodeServios1Click();   // "Cadastro de Serviços" (position 27)
+    void SituaoFinanceira1Click();     // "Situação Financeira"
+
+    // --- Items (U_Vendas_Itens.cpp) -------------------------------------------------
+    void cmdNovoClick();        // "Inc&luir"
+    void SpeedButton8Click();   // search for the item being altered
+    void RealEdit1Exit();       // quantity
+    void RealEdit2Exit();       // length
+    void RealEdit3Exit();       // width
+    void RealEdit4Exit();       // surcharge
+    void RealEdit5Exit();       // unit price
+    void RealEdit7Exit();       // item total
+    void SpeedButton9Click();   // "%"/"$"
+    void BitBtn13Click();       // "&Confirma"
+    void BitBtn15Click();       // "&Alterar"
+    void cmdExcluirClick();     // "&Excluir"
+    void DBGrid1CellClick();    // the row into the entry fields
+    void DBGrid1KeyUp();        // the same while a quote is altered
+    void DBGrid1KeyDown();      // F5: the row's copy prepared in the entry fields
+
+    // The searches hand their choice over.
+    void carregaDocumento(const sales::DocumentoCarregado& documento) override;
+    void semDocumento() override;
+    void recebeSolicitante(const QString& codigo, const QString& nome) override;
+    void recebeCliente(const QString& nome) override;
+    QString produtoAtual() const override { return doc.item.codigoProduto; }
+    int servicoAtual() const override { return doc.item.indice; }
+    void recebeProduto(const QString& codigo, int servico) override;
+
+    // The user's work rows, as the grid lists them.
+    std::vector<sales::ItemTrabalho> itens() const override;
+    // The document as the printouts read it: the model, and what a print
+    // command took when it started (tiraDadosImpressao).
+    const sales::Documento& documento() const override { return doc; }
+    const sales::DadosImpressao& dadosImpressao() const override { return impressao_; }
+    void tiraDadosImpressao();
+    void recarregaItens();
+    int usuario() const;
+
+    // --- Datasets -----------------------------------------------------------------
+    kit::db::Transaction Transtemp;   // work rows, committed after each change
+    kit::db::Transaction Consulta;    // reading: registries, settings, messages, documents
+    kit::db::Query tMovitemp;
+    kit::ui::DataSource* Ds_Movitemp;
+
+    // --- Header controls ------------------------------------------------------------
+    QLabel* Label92;
+    QPushButton* SpeedButton2;   // "Mensagem"
+    QLabel* Label26;             // dollar
+    QLabel* Label24;             // euro
+    QPushButton* BitBtn18;       // e-mail
+    QFrame* Panel2;              // "Tipo de Documento"
+    QRadioButton* RadioButton1;  // "Orçamento"
+    QRadioButton* RadioButton2;  // "Pedido"
+    QRadioButton* RadioButton3;  // "A Vista"
+    QRadioButton* RadioButton4;  // "A Prazo"
+    QPushButton* Button1;        // "Parcelas"
+    QPushButton* SpeedButton4;   // "Calculadora"
+    QLineEdit* Edit1;            // "Documento:"
+    QLineEdit* MaskEdit1;        // "Data:"
+    QLineEdit* Edit5;            // client code
+    QLineEdit* Edit2;            // "Cliente:"
+    QPushButton* SpeedButton1;   // client search
+    QComboBox* DBLookupComboBox1;   // "Representante Comercial"
+    QComboBox* DBLookupComboBox2;   // "Arquiteto"
+    QPushButton* SpeedButton3;      // "$"
+    kit::ui::NumericEdit* RealEdit16;   // "Comissão - Arquiteto (%)"
+    QComboBox* DBLookupComboBox3;   // "Modalidade de Marketing"
+    QLineEdit* Memo1;            // "Obs/Cond. Pgto.:"
+    QLineEdit* Edit16;           // "Prazo entr.:"
+    QLabel* Label8;              // "Comissão"
+    kit::ui::NumericEdit* RealEdit8;    // seller commission
+    QLabel* Label40;             // "R.T.="
+    QLabel* Label39;             // R.T. total
+    kit::ui::NumericEdit* RealEdit9;    // "Desconto (%)"
+    kit::ui::NumericEdit* RealEdit13;   // "Valor do Desc.:"
+    kit::ui::NumericEdit* RealEdit10;   // "Total de Vendas:"
+    QLabel* Label96;             // "IPI"
+    kit::ui::NumericEdit* RealEdit23;   // IPI
+    kit::ui::NumericEdit* RealEdit11;   // "Total Geral:"
+    kit::ui::NumericEdit* RealEdit12;   // labour (hidden)
+    // "Endereço da Obra:"
+    QFrame* Panel12;
+    QLineEdit *Edit18, *Edit10, *Edit32, *Edit11, *Edit12, *Edit13, *Edit14, *Edit31, *Edit19, *Edit20;
+    QPushButton* BitBtn19;       // "Fechar"
+    QPushButton* BitBtn20;       // "? End.Cliente:"
+
+    // --- Item entry -------------------------------------------------------------------
+    QLineEdit* Edit3;            // "Descriçao....:"
+    QLineEdit* Edit6;            // "Historico......"
+    QPushButton* SpeedButton8;   // search for the item altered
+    kit::ui::NumericEdit* RealEdit1;   // "Qtde"
+    kit::ui::NumericEdit* RealEdit2;   // "Comprimento"
+    kit::ui::NumericEdit* RealEdit3;   // "Largura"
+    QLineEdit* Edit4;            // "Und."
+    kit::ui::NumericEdit* RealEdit4;   // "Acres.Serviço"
+    QPushButton* SpeedButton9;   // "%"/"$"
+    kit::ui::NumericEdit* RealEdit5;   // "Preço Unit."
+    kit::ui::NumericEdit* RealEdit6;   // "R.T."
+    kit::ui::NumericEdit* RealEdit7;   // "Total do Item"
+    QPushButton* BitBtn13;       // "&Confirma"
+    QPushButton* cmdNovo;        // "Inc&luir"
+    QPushButton* cmdExcluir;     // "&Excluir"
+    QPushButton* BitBtn15;       // "&Alterar"
+    kit::ui::DBGrid* DBGrid1;
+
+    // --- Commands ------------------------------------------------------------------------
+    QPushButton* BitBtn1;   // "&Novo"
+    QPushButton* BitBtn4;   // "Al&terar"
+    QPushButton* BitBtn7;   // "&Cancelar"
+    QPushButton* BitBtn2;   // "&Gravar": the save is not part of this window yet; it stays disabled
+    QPushButton* BitBtn5;   // "&Consultar"
+    QPushButton* BitBtn6;   // "&Imprimir"
+    QPushButton* BitBtn3;   // "&Sair"
+    QMenu* PopupMenu1;
+    QAction* MensagemInterna1;
+    QAction* CadastrodeClientes1;
+    QAction* ManutenodoCadastrodeServios1;
+    QAction* SituaoFinanceira1;
+    QAction* Refazerformadepagamento1;
+    QTimer* Timer1;
+    TF_Calculadora* calculadora = nullptr;
+
+    // The document discount with its releases and the payment terms are
+    // panels of their own (built over sales/Totais.h, sales/Liberacoes.h and
+    // sales/Parcelas.h); they are placed here, beside the totals and behind
+    // "Parcelas", when they join the window.
+    QWidget* PainelDesconto = nullptr;
+    QWidget* PainelPagamento = nullptr;
+    // The first due date of the plan: that of the loaded plan's first
+    // instalment, or today when it has none.
+    QDate primeiroVencimento;
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+    void FormKeyDown(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void buildControls();
+    void buildItemControls();
+    void buildMenu();
+    void ligaCabecalho();
+    void mostraCabecalho();
+    void mostraTotais();
+    void mostraItem();
+    void limpaCampos();
+    void estadoMostrando();
+    void abreEntrada(bool quantidade, bool medidas, bool acrescimo);
+    void zeraEntrada();
+    void recalculaTotais();
+    bool clienteAvulso();
+    QString controle() const;
+    QString parametro(const char* campo) const;
+    sales::RegrasPreco regras() const;
+    std::optional<sales::ProdutoVenda> produto(const QString& codigo);
+    sales::ServicoVenda servico(int codigo);
+    sales::ProdutoVenda produto_;   // the product of the item fields
+    sales::DadosImpressao impressao_;
+    int casasArea_ = 6;
+    QWidget* emFoco_ = nullptr;   // the item field the focus last entered
+};
+
+extern TF_Vendas* F_Vendas;
