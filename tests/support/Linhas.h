@@ -188,6 +188,15 @@ Linha chequeEmitido(int codigo, const QString& conta, const QString& emitente, c
 // An asset (PATRIMONIO) of `data`.
 Linha patrimonio(int codigo, const QString& descricao, const QDate& data, double aquisicao, double atual);
 
+// --- Delivery orders --------------------------------------------------------------
+// A delivery order (MOVENTREGA) of sale `nVenda`, numbered "nVenda/sequencia",
+// to deliver (TIPO "1"), of a client, made on `data`; not exceptional.
+Linha ordemDeEntrega(int codigo, int nVenda, int sequencia, const QString& codcli, const QString& nomcli,
+                     const QDate& data);
+// An item of a delivery order (MOVENTREGA1): product, quantity and total.
+Linha itemDeEntrega(int iVendas, int nVendas, const QString& codProduto, const QString& descricao, double qtde,
+                    double totalVista);
+
 }  // namespace linhas
 
 }  // namespace kit::test
