@@ -13,6 +13,7 @@
 #include "kit/ui/Guard.h"
 #include "kit/ui/Seams.h"
 #include "orders/U_Consped_rm.h"
+#include "printouts/Moldura.h"
 #include "sales/U_Calculadora.h"
 
 #include <QComboBox>
@@ -29,11 +30,6 @@ using kit::db::EndAction;
 
 TF_Vendas_rm* F_Vendas_rm = nullptr;
 
-namespace {
-// The item opens in the printout once it exists; until then the command
-// tells the user so.
-const QString kSemImpressao = QStringLiteral("Impressão do romaneio de entrega indisponível.");
-}  // namespace
 
 TF_Vendas_rm::TF_Vendas_rm(QWidget* owner) : kit::ui::Form(owner)
 {
@@ -275,7 +271,26 @@ void TF_Vendas_rm::limpa()
     ordem_.reset();
 }
 
-void TF_Vendas_rm::bt_imprimeClick() { kit::ui::prompts().message(kSemImpressao); }
+void TF_Vendas_rm::bt_imprimeClick()
+{
+    if (!ordem_) return;
+    if (Qy_Trabalho.isEditing()) Qy_Trabalho.post();
+    TF_Impedido_rm impresso(this, *this);
+    impresso.QuickRep1.preview(printouts::opcoesPreview(impresso.QuickRep1.title));
+}
+
+orders::RomaneioImpresso TF_Vendas_rm::romaneio() const
+{
+    // Read afresh on every generation: the order may have been confirmed
+    // since it was loaded.
+    kit::db::Transaction tr(&DM->IBDatabase1);
+    std::optional<orders::OrdemDeEntrega> o = orders::leOrdem(tr, ordem_->codigo);
+    const orders::OrdemDeEntrega cab = o ? *o : *ordem_;
+    orders::RomaneioImpresso r = orders::leRomaneio(tr, cab, data::sessao().usuario.numero, EditNomcli->text(),
+                                                    MaskEdit1->text(), DBLookupComboBox2->currentText());
+    tr.rollback();
+    return r;
+}
 
 void TF_Vendas_rm::bt_calculadoraClick()
 {

@@ -7,6 +7,7 @@
 #include "kit/ui/Form.h"
 #include "orders/CarregadorEntrega.h"
 #include "orders/OrdensDeEntrega.h"
+#include "orders/U_Impedido_rm.h"
 
 #include <QPointer>
 
@@ -26,7 +27,7 @@ class DBGrid;
 class MaskDateEdit;
 }  // namespace kit::ui
 
-class TF_Vendas_rm : public kit::ui::Form, public orders::CarregadorEntrega {
+class TF_Vendas_rm : public kit::ui::Form, public orders::CarregadorEntrega, public orders::FonteEntrega {
     Q_OBJECT
 public:
     explicit TF_Vendas_rm(QWidget* owner = nullptr);
@@ -45,6 +46,8 @@ public:
     // The search closed (orders::CarregadorEntrega).
     void carregaEntrega(int codigo) override;
     void semEntrega() override;
+    // What the printout reads (orders::FonteEntrega).
+    orders::RomaneioImpresso romaneio() const override;
 
     // The delivery order loaded, if any.
     const std::optional<orders::OrdemDeEntrega>& ordem() const { return ordem_; }

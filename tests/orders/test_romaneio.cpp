@@ -7,6 +7,7 @@
 #include "support/Fixtures.h"
 #include "support/TestUi.h"
 
+#include "kit/report/TestPreview.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
 
@@ -225,5 +226,60 @@ TEST_F(RomaneioDeEntrega, ClosingTheSearchOnAnEmptyListOrAnOrderWithoutItems)
         ASSERT_TRUE(v.ordem().has_value());
         EXPECT_EQ(v.EditCodigo->text(), "13");
         EXPECT_EQ(v.Qy_Trabalho.recordCount(), 0);
+    });
+}
+
+TEST_F(RomaneioDeEntrega, ThePrintoutShowsTheExactClientTheItemsTheDeliveryStateAndTheTerms)
+{
+    kit::test::TestDb& t = env.t;
+    // Client 12 is kept under the placeholder CPF; 112 and 120 contain "12".
+    linhas::cliente(112, "OUTRO CLIENTE").com("CLI_CPF", "111.222.333-44").grava(t);
+    linhas::cliente(12, "CONSUMIDOR").com("CLI_CPF", "000.000.000-00").com("CLI_BAIRRO", "CENTRO").grava(t);
+    linhas::cliente(13, "MARIA REGISTRADA").com("CLI_CPF", "222.333.444-55").grava(t);
+    linhas::arquiteto(2, "CARLOS").com("CELULAR", "99999-0000").com("TELEFONE", "3333-0000").grava(t);
+    t.exec("update MOVENTREGA1 set DESCRICAO1 = 'POLIDO', UM = 'M2' where I_VENDAS = 101");
+    kit::test::altera(t, "TEXTOS", {{"ENTREGA", "A conferência é feita na entrega."}});
+    entra("ANA", true);
+    kit::report::TestPreviewHost previews;
+    auto textos = [&] { return kit::report::pageTexts(previews.shown.back().document, 0).join("\n"); };
+    janela([&](TF_Vendas_rm& v) {
+        consulta(v, [&](TF_Consped_rm& w) { ASSERT_TRUE(w.Qy_Entrega.locate("CODIGO", 10)); });
+        v.bt_imprime->click();
+        ASSERT_EQ(previews.shown.size(), 1u);
+        const QString a = textos();
+        EXPECT_TRUE(a.contains("Romaneio de Entrega: 1530/1-10/EX")) << a.toStdString();
+        EXPECT_TRUE(a.contains("JOAO DA SILVA")) << "the order's name for a placeholder CPF";
+        EXPECT_TRUE(a.contains("CENTRO"));
+        EXPECT_FALSE(a.contains("OUTRO CLIENTE"));
+        EXPECT_TRUE(a.contains("GRANITO PRETO ( POLIDO ) "));
+        EXPECT_TRUE(a.contains("_____/_____/__________"));
+        EXPECT_FALSE(a.contains("Entregue em:"));
+        EXPECT_TRUE(a.contains("A conferência é feita na entrega."));
+
+        // Delivered order 12, of a registered client, with an architect chosen.
+        consulta(v, [&](TF_Consped_rm& w) {
+            w.RadioButton5->click();
+            ASSERT_TRUE(w.Qy_Entrega.locate("CODIGO", 12));
+        });
+        v.DBLookupComboBox2->setCurrentText("CARLOS");
+        v.bt_imprime->click();
+        const QString b = textos();
+        EXPECT_TRUE(b.contains("Romaneio de Entrega: 1600/2-12")) << b.toStdString();
+        EXPECT_FALSE(b.contains("/EX"));
+        EXPECT_TRUE(b.contains("MARIA REGISTRADA"));
+        EXPECT_TRUE(b.contains("Entregue em:"));
+        EXPECT_TRUE(b.contains("06/05/2024"));
+        EXPECT_TRUE(b.contains("99999-0000"));
+        EXPECT_TRUE(b.contains("Entregador:"));
+    });
+    // An empty working copy still prints heading, client block and summary.
+    t.exec("delete from MOVENTREGA1 where N_VENDAS = 13");
+    janela([&](TF_Vendas_rm& v) {
+        consulta(v, [&](TF_Consped_rm& w) { ASSERT_TRUE(w.Qy_Entrega.locate("CODIGO", 13)); });
+        v.bt_imprime->click();
+        const QString c = textos();
+        EXPECT_TRUE(c.contains("Romaneio de Entrega: 1600/3-13"));
+        EXPECT_TRUE(c.contains("MARIA REGISTRADA"));
+        EXPECT_TRUE(c.contains("Responsável pela Obra"));
     });
 }
