@@ -232,9 +232,9 @@ void TF_Consped_rm::StatusClick()
         lista({statusCondicao()}, {}, true, true);
         return;
     }
-    // A seller without the right sees his own delivery orders only.
-    lista({statusCondicao(), "Vendedor = :VENDEDOR"}, {{"VENDEDOR", data::sessao().usuario.nome}},
-          !RadioButton4->isChecked(), true);
+    // A seller without the right sees his own delivery orders only, in
+    // number order like everyone's, so the newest is the last.
+    lista({statusCondicao(), "Vendedor = :VENDEDOR"}, {{"VENDEDOR", data::sessao().usuario.nome}}, true, true);
 }
 
 void TF_Consped_rm::aEntregar()

@@ -235,7 +235,10 @@ void TF_Vendas_rm::semEntrega() { reabreTrabalho(); }
 
 void TF_Vendas_rm::bt_gravaClick()
 {
-    if (!ordem_) return;
+    if (!ordem_) {
+        kit::ui::prompts().message(orders::kNadaAGravar);
+        return;
+    }
     if (Qy_Trabalho.isEditing()) Qy_Trabalho.post();
     orders::GravacaoDeEntrega g;
     g.codigo = ordem_->codigo;

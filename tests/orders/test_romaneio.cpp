@@ -202,7 +202,9 @@ TEST_F(RomaneioDeEntrega, AnExceptionalOrderIsLoadedCorrectedAndSavedWhole)
         EXPECT_FALSE(v.bt_imprime->isEnabled());
         EXPECT_EQ(v.Qy_Trabalho.recordCount(), 0);
         EXPECT_EQ(v.EditCodigo->text(), "10");
-        // Saving again with nothing loaded.
+        // Saving again: nothing is loaded.
+        v.bt_gravaClick();
+        env.seams.prompts.expectShown("Não existe nada a ser gravado");
     });
     EXPECT_DOUBLE_EQ(env.t.scalar("select VALOR from MOVENTREGA where CODIGO = 10").toDouble(), 240);
     EXPECT_EQ(env.t.rows("select I_VENDAS, TOTAL_VISTA, OS from MOVENTREGA1 where N_VENDAS = 10 order by I_VENDAS"),
