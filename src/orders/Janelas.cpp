@@ -4,6 +4,7 @@
 #include "orders/U_Consvenda.h"
 #include "orders/U_Consped_rm.h"
 #include "orders/U_Conspedd.h"
+#include "orders/U_Excluped_rm.h"
 #include "orders/U_Vendas_rm.h"
 
 namespace orders {
@@ -14,6 +15,7 @@ void registraJanelas()
     data::registraModal<TF_Consvenda>("TF_Consvenda", F_Consvenda);
     data::registraModal<TF_Consped_rm>("TF_Consped_rm", F_Consped_rm);
     data::registraModal<TF_Vendas_rm>("TF_Vendas_rm", F_Vendas_rm);
+    data::registraModal<TF_Excluped_rm>("TF_Excluped_rm", F_Excluped_rm);
 }
 
 }  // namespace orders
