@@ -209,6 +209,7 @@ std::vector<Abridor>& linhas()
         // Opening routines no menu entry or button is bound to: each is a
         // hidden entry of the pop-up menu.
         linha({}, "ExclusaodeOrdemdeEntrega1Click", posOuMaster(130), "TF_Excluped_rm"),
+        linha({}, "ControledeEntrega1Click", sem(), "TF_Check"),
     };
     return t;
 }

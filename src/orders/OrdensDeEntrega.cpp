@@ -168,3 +168,13 @@ void excluiOrdem(kit::db::Transaction& tr, int codigo)
 }
 
 }  // namespace orders
+
+namespace orders {
+
+bool marcaItemEntregue(kit::db::Transaction& tr, int iVendas, bool entregue)
+{
+    return data::executa(tr, "update MOVIMENTO1 set ROMANEIO = :R where I_VENDAS = :I",
+                         {{"R", entregue ? QVariant(QStringLiteral("X")) : QVariant()}, {"I", iVendas}}) > 0;
+}
+
+}  // namespace orders

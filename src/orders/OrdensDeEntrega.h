@@ -80,3 +80,11 @@ void estornaEntrega(kit::db::Transaction& tr, int codigo);
 void excluiOrdem(kit::db::Transaction& tr, int codigo);
 
 }  // namespace orders
+
+namespace orders {
+
+// The delivery check-off of an order's item (MOVIMENTO1.ROMANEIO): "X"
+// delivered, empty (null) not. Returns false when the item is gone.
+bool marcaItemEntregue(kit::db::Transaction& tr, int iVendas, bool entregue);
+
+}  // namespace orders

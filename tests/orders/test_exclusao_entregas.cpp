@@ -2,6 +2,7 @@
 // open it, what it lists, and an order deleted with its items alone.
 #include "app/U_Abertura.h"
 #include "data/Sessao.h"
+#include "orders/U_Check.h"
 #include "orders/U_Excluped_rm.h"
 #include "support/AppEnv.h"
 #include "support/Fixtures.h"
@@ -102,4 +103,50 @@ TEST_F(ExclusaoDeEntregas, DeletesTheOrderWithItsItemsAndMovesToTheNeighbour)
     EXPECT_EQ(conta("select count(*) from MOVENTREGA1 where N_VENDAS = 10"), 0);
     EXPECT_EQ(conta("select count(*) from MOVENTREGA1 where N_VENDAS = 11"), 1);
     EXPECT_EQ(env.t.scalar("select ROMANEIO from MOVIMENTO where CODIGO = 1530").toString(), "1");
+}
+
+TEST_F(ExclusaoDeEntregas, TheCheckOffTogglesAnItemsDeliveryMarkAndShowsTheOrdersContacts)
+{
+    kit::test::TestDb& t = env.t;
+    linhas::movimento(20).com("TIPO", "2").com("ID", "1").com("NOMCLI", "ANA").com("CODCLI", "5")
+        .com("ARQUITETO", "CARLOS").grava(t);
+    linhas::movimento(21).com("TIPO", "2").com("NOMCLI", "BIA").com("CODCLI", "77").com("ARQUITETO", "NINGUEM").grava(t);
+    linhas::movimento(22).com("TIPO", "1").com("NOMCLI", "ANA ORCAMENTO").grava(t);
+    linhas::itemDeMovimento(201, 20).com("COD_PRODUTO", "7").grava(t);
+    linhas::itemDeMovimento(211, 21).com("COD_PRODUTO", "8").grava(t);
+    linhas::itemDeMovimento(212, 21).com("COD_PRODUTO", "9").grava(t);
+    linhas::cliente(5, "ANA CLIENTE").com("CLI_TELEFONE", "3333-1111").grava(t);
+    linhas::arquiteto(1, "CARLOS").com("CELULAR", "99999-2222").grava(t);
+    entraComo("00003");   // no rights asked
+    env.abre<TF_Check>("ControledeEntrega1Click", F_Check, [&](TF_Check& w) {
+        QList<int> lista;
+        for (w.Qy_Movimento.first(); !w.Qy_Movimento.eof(); w.Qy_Movimento.next())
+            lista << w.Qy_Movimento.fieldByName("CODIGO").asInt();
+        EXPECT_EQ(lista, (QList<int>{20, 21})) << "orders of both kinds, no quote";
+        // The last order's items; ticking one twice leaves it unmarked.
+        w.Qy_Movimento.locate("CODIGO", 21);
+        w.DBGrid1CellClick();
+        EXPECT_EQ(w.Qy_Itens.recordCount(), 2);
+        EXPECT_TRUE(w.LabelArquiteto->text().isEmpty()) << "an architect text of no architect";
+        EXPECT_TRUE(w.LabelCliente->text().isEmpty()) << "a client code of no client";
+        ASSERT_TRUE(w.Qy_Itens.locate("I_VENDAS", 212));
+        w.DBGrid2DblClick();
+        EXPECT_EQ(t.scalar("select ROMANEIO from MOVIMENTO1 where I_VENDAS = 212").toString(), "X");
+        EXPECT_EQ(w.Qy_Itens.fieldByName("I_VENDAS").asInt(), 212);
+        w.DBGrid2DblClick();
+        EXPECT_TRUE(t.scalar("select ROMANEIO from MOVIMENTO1 where I_VENDAS = 212").isNull());
+        w.DBGrid2DblClick();
+        // The contacts of an order with both registered.
+        w.Qy_Movimento.locate("CODIGO", 20);
+        w.DBGrid1CellClick();
+        EXPECT_EQ(w.LabelCliente->text(), "ANA CLIENTE");
+        EXPECT_EQ(w.LabelFoneCliente->text(), "3333-1111");
+        EXPECT_EQ(w.LabelCelularArquiteto->text(), "99999-2222");
+        // The client filter.
+        w.Edit1->setText("bi");
+        EXPECT_EQ(w.Qy_Movimento.fieldByName("CODIGO").asInt(), 21);
+        EXPECT_EQ(w.Qy_Itens.recordCount(), 2);
+    });
+    EXPECT_EQ(t.scalar("select ROMANEIO from MOVIMENTO1 where I_VENDAS = 212").toString(), "X");
+    EXPECT_TRUE(t.scalar("select ROMANEIO from MOVIMENTO1 where I_VENDAS = 211").isNull());
 }
