@@ -285,3 +285,18 @@ TEST_F(RomaneioDeEntrega, ThePrintoutShowsTheExactClientTheItemsTheDeliveryState
         EXPECT_TRUE(c.contains("Responsável pela Obra"));
     });
 }
+
+TEST_F(RomaneioDeEntrega, TheTimerLooksForTheUsersUnreadMessages)
+{
+    entra("ANA", true);
+    janela([&](TF_Vendas_rm& v) {
+        v.Timer1Timer();
+        EXPECT_FALSE(v.mensagensNaoLidas());
+        linhas::mensagem(1, "00009", data::sessao().usuario.codigo).grava(env.t);
+        v.Timer1Timer();
+        EXPECT_TRUE(v.mensagensNaoLidas());
+        env.t.exec("update AGENDA_I set LIDO = 'S'");
+        v.Timer1Timer();
+        EXPECT_FALSE(v.mensagensNaoLidas());
+    });
+}
