@@ -206,6 +206,10 @@ std::vector<Abridor>& linhas()
         linha({}, "SpeedButton2Click", pos(125), "TF_Pespro", {{&ConsultaProdutos, "1"}, {&OrigemPesqPro, "2"}}),
         linha({}, "SpeedButton5Click", pos(48), "TF_Arquiteto", {}),
         linha({}, "SpeedButton8Click", pos(121), "TF_Vendas_rm"),
+        // Opening routines no menu entry or button is bound to: each is a
+        // hidden entry of the pop-up menu.
+        linha({}, "ExclusaodeOrdemdeEntrega1Click", posOuMaster(130), "TF_Excluped_rm"),
+        linha({}, "ControledeEntrega1Click", sem(), "TF_Check"),
     };
     return t;
 }

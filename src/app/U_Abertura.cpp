@@ -409,6 +409,11 @@ void TF_Abertura::ligaAbridores()
             continue;
         }
         QAction* action = findChild<QAction*>(name);
+        if (!action && row.menu.isEmpty()) {
+            // An opening routine bound to no control: a hidden pop-up entry.
+            action = entry(PopupMenu1, name, name);
+            action->setVisible(false);
+        }
         if (!action) {
             // An entry the window declares but does not show. Inside a menu
             // that is shown, the entry (or its sub-menu) is hidden itself;

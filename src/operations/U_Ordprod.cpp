@@ -1,4 +1,5 @@
 #include "operations/U_Ordprod.h"
+#include "operations/U_OsBS.h"
 
 #include "data/Commit.h"
 #include "data/Comandos.h"
@@ -268,6 +269,7 @@ TF_Ordprod::TF_Ordprod(QWidget* owner) : kit::ui::Form(owner)
     kit::ui::onClick(BitBtn9, this, &TF_Ordprod::BitBtn9Click);
     kit::ui::onClick(BitBtn10, this, &TF_Ordprod::BitBtn10Click);
     kit::ui::onClick(BitBtn11, this, &TF_Ordprod::BitBtn11Click);
+    kit::ui::onClick(BitBtn12, this, &TF_Ordprod::BitBtn12Click);
     kit::ui::onClick(BitBtn13, this, &TF_Ordprod::BitBtn13Click);
     kit::ui::onClick(BitBtn14, this, &TF_Ordprod::BitBtn14Click);
     kit::ui::onClick(BitBtn15, this, &TF_Ordprod::BitBtn15Click);
@@ -809,4 +811,11 @@ void TF_Ordprod::BitBtn14Click()
         r->setChecked(false);
         if (grupo) grupo->setExclusive(true);
     }
+}
+
+void TF_Ordprod::BitBtn12Click()
+{
+    // The drawings belong to the delivery orders of the sale shown.
+    const int venda = Qy_Movimento.active() && !Qy_Movimento.isEmpty() ? Qy_Movimento.fieldByName("CODIGO").asInt() : 0;
+    kit::ui::runModal<TF_OsBS>(this, F_OsBS, venda);
 }

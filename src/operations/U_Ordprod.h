@@ -82,6 +82,7 @@ public:
     void BitBtn9Click();           // "Imprimir"
     void BitBtn10Click();          // "Agendar Colocação"
     void BitBtn11Click();          // "Sair" of the panel
+    void BitBtn12Click();          // "&Desenho": the drawings of the sale's delivery orders
 
     // --- Handlers: the list panel -------------------------------------------------
     void EstadoClick();            // one of the state buttons

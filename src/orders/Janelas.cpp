@@ -2,7 +2,11 @@
 
 #include "data/Janelas.h"
 #include "orders/U_Consvenda.h"
+#include "orders/U_Consped_rm.h"
+#include "orders/U_Check.h"
 #include "orders/U_Conspedd.h"
+#include "orders/U_Excluped_rm.h"
+#include "orders/U_Vendas_rm.h"
 
 namespace orders {
 
@@ -10,6 +14,10 @@ void registraJanelas()
 {
     data::registraModal<TF_Conspedd>("TF_Conspedd", F_Conspedd);
     data::registraModal<TF_Consvenda>("TF_Consvenda", F_Consvenda);
+    data::registraModal<TF_Consped_rm>("TF_Consped_rm", F_Consped_rm);
+    data::registraModal<TF_Vendas_rm>("TF_Vendas_rm", F_Vendas_rm);
+    data::registraModal<TF_Excluped_rm>("TF_Excluped_rm", F_Excluped_rm);
+    data::registraModal<TF_Check>("TF_Check", F_Check);
 }
 
 }  // namespace orders

@@ -426,6 +426,33 @@ Linha documentoDeProdutos(int codigo, const QString& tipo, const QString& codcli
         .com("NOMCLI", nomcli);
 }
 
+Linha ordemDeEntrega(int codigo, int nVenda, int sequencia, const QString& codcli, const QString& nomcli,
+                     const QDate& data)
+{
+    return Linha("MOVENTREGA")
+        .com("CODIGO", codigo)
+        .com("TIPO", "1")
+        .com("CT_ENTREGA", "0")
+        .com("N_VENDA", nVenda)
+        .com("SEQUENCIA", sequencia)
+        .com("ORC_ORIGEM", QStringLiteral("%1/%2").arg(nVenda).arg(sequencia))
+        .com("CODCLI", codcli)
+        .com("NOMCLI", nomcli)
+        .com("DATA", data);
+}
+
+Linha itemDeEntrega(int iVendas, int nVendas, const QString& codProduto, const QString& descricao, double qtde,
+                    double totalVista)
+{
+    return Linha("MOVENTREGA1")
+        .com("I_VENDAS", iVendas)
+        .com("N_VENDAS", nVendas)
+        .com("COD_PRODUTO", codProduto)
+        .com("DESCRICAO", descricao)
+        .com("QTDE", qtde)
+        .com("TOTAL_VISTA", totalVista);
+}
+
 }  // namespace linhas
 
 }  // namespace kit::test

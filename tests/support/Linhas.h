@@ -191,6 +191,14 @@ Linha patrimonio(int codigo, const QString& descricao, const QDate& data, double
 // A product and service document header (MOVIMENTO with ID null) of kind
 // `tipo` ("1" quote, "2" order), paid in cash.
 Linha documentoDeProdutos(int codigo, const QString& tipo, const QString& codcli, const QString& nomcli);
+// --- Delivery orders --------------------------------------------------------------
+// A delivery order (MOVENTREGA) of sale `nVenda`, numbered "nVenda/sequencia",
+// to deliver (TIPO "1"), of a client, made on `data`; not exceptional.
+Linha ordemDeEntrega(int codigo, int nVenda, int sequencia, const QString& codcli, const QString& nomcli,
+                     const QDate& data);
+// An item of a delivery order (MOVENTREGA1): product, quantity and total.
+Linha itemDeEntrega(int iVendas, int nVendas, const QString& codProduto, const QString& descricao, double qtde,
+                    double totalVista);
 
 }  // namespace linhas
 

@@ -1,0 +1,180 @@
+#include "orders/OrdensDeEntrega.h"
+
+#include "data/Comandos.h"
+#include "data/Operacao.h"
+
+#include <QStringList>
+
+#include <utility>
+#include <vector>
+
+using kit::db::Query;
+
+namespace orders {
+
+namespace {
+
+// Item columns the working copy carries under the same name.
+const QStringList kCopiadas = {
+    "COD_PRODUTO", "TIPO",        "DATA",        "VENDEDOR",          "CODCLI",        "COND_PGTO",
+    "N_FABRICANTE", "DESCRICAO",  "DESCRICAO1",  "MARCA",             "QTDE",          "QTDE_M2",
+    "QTDE_E",      "QTDE_M2_E",   "UM",          "ICMS",              "TOTAL_ICMS",    "PRECO_UNIT",
+    "TOTAL_PRAZO", "PRECO_VISTA", "PRECO_PRAZO", "DESCONTO",          "TOTAL_VISTA",   "COMPRIMENTO",
+    "LARGURA",     "AMBIENTE",    "MAODEOBRA",   "GRUPO",             "GL",            "PR_FRETE",
+    "PR_ICMS_D",   "PR_CUSTO_PRODUCAO", "PR_CUSTO_FIXO", "PR_CUSTO_INSUMOS", "PR_GANHO_LIQ", "PR_CUSTO",
+};
+
+// Item columns the save writes back from the working copy, text columns
+// with the width of the item's column (longer text is cut to it).
+const std::vector<std::pair<QString, int>> kGravadas = {
+    {"N_FABRICANTE", 30}, {"COD_PRODUTO", 10}, {"DESCRICAO", 60}, {"DESCRICAO1", 120}, {"MARCA", 30},
+    {"QTDE", 0},          {"QTDE_M2", 0},      {"UM", 5},         {"ICMS", 0},         {"TOTAL_ICMS", 0},
+    {"PRECO_UNIT", 0},    {"TOTAL_PRAZO", 0},  {"PRECO_VISTA", 0}, {"PRECO_PRAZO", 0}, {"TOTAL_VISTA", 0},
+    {"GL", 0},            {"DESCONTO", 0},     {"COMPRIMENTO", 0}, {"LARGURA", 0},     {"AMBIENTE", 50},
+    {"MAODEOBRA", 0},     {"GRUPO", 40},       {"PR_FRETE", 0},   {"PR_ICMS_D", 0},    {"PR_CUSTO_PRODUCAO", 0},
+    {"PR_CUSTO_FIXO", 0}, {"PR_CUSTO_INSUMOS", 0}, {"PR_GANHO_LIQ", 0}, {"PR_CUSTO", 0},
+};
+
+QVariant valorDe(kit::db::Field& f) { return f.isNull() ? QVariant() : f.value(); }
+
+bool existeOrdem(kit::db::Transaction& tr, int codigo)
+{
+    return data::escalar(tr, "select count(*) from MOVENTREGA where CODIGO = :C", {{"C", codigo}}) > 0;
+}
+
+}  // namespace
+
+std::optional<OrdemDeEntrega> leOrdem(kit::db::Transaction& tr, int codigo)
+{
+    Query q(tr.database(), &tr);
+    q.setSql("select * from MOVENTREGA where CODIGO = :C");
+    q.setParam("C", codigo);
+    q.open();
+    if (q.eof()) return std::nullopt;
+    OrdemDeEntrega o;
+    o.codigo = q.fieldByName("CODIGO").asInt();
+    o.tipo = q.fieldByName("TIPO").asString();
+    o.codcli = q.fieldByName("CODCLI").asString();
+    o.nomcli = q.fieldByName("NOMCLI").asString();
+    o.vendedor = q.fieldByName("VENDEDOR").asString();
+    o.arquiteto = q.fieldByName("ARQUITETO").asString();
+    o.orcOrigem = q.fieldByName("ORC_ORIGEM").asString();
+    o.final = q.fieldByName("FINAL").asString();
+    o.data = q.fieldByName("DATA").asDate();
+    o.dtEntrega = q.fieldByName("DT_ENTREGA").asDate();
+    o.valor = valorDe(q.fieldByName("VALOR"));
+    o.nVenda = q.fieldByName("N_VENDA").asInt();
+    return o;
+}
+
+void esvaziaTrabalho(kit::db::Transaction& tr, int usuario)
+{
+    data::executa(tr, "delete from X_MOVITEMP where USUARIO = :U", {{"U", usuario}});
+}
+
+int copiaItensParaTrabalho(kit::db::Transaction& tr, int codigo, int usuario)
+{
+    Query itens(tr.database(), &tr);
+    itens.setSql("select I_VENDAS, TIPO_ITEM, " + kCopiadas.join(", ") +
+                 " from MOVENTREGA1 where N_VENDAS = :C order by I_VENDAS");
+    itens.setParam("C", codigo);
+    itens.open();
+
+    QStringList colunas = kCopiadas;
+    colunas << "I_VENDAS" << "LINHA" << "USUARIO" << "COD2";
+    Query grava(tr.database(), &tr);
+    grava.setSql(data::textoInsercao("X_MOVITEMP", colunas, "COD1"));
+    int n = 0;
+    for (itens.first(); !itens.eof(); itens.next()) {
+        for (const QString& c : kCopiadas) grava.setParam(c, valorDe(itens.fieldByName(c)));
+        grava.setParam("I_VENDAS", itens.fieldByName("I_VENDAS").asInt());
+        grava.setParam("LINHA", valorDe(itens.fieldByName("TIPO_ITEM")));
+        grava.setParam("USUARIO", usuario);
+        grava.setParam("COD2", ++n);
+        grava.execSql();
+    }
+    return n;
+}
+
+double gravaExcepcional(kit::db::Transaction& tr, const GravacaoDeEntrega& g)
+{
+    Query trabalho(tr.database(), &tr);
+    trabalho.setSql("select * from X_MOVITEMP where USUARIO = :U order by COD2, COD1");
+    trabalho.setParam("U", g.usuario);
+    trabalho.open();
+    if (trabalho.eof()) data::recusa(kNadaAGravar);
+    if (!existeOrdem(tr, g.codigo)) data::recusa(kOrdemNaoEncontrada);
+
+    // Items removed from the working copy go.
+    data::executa(tr,
+                  "delete from MOVENTREGA1 where N_VENDAS = :C and I_VENDAS not in "
+                  "(select I_VENDAS from X_MOVITEMP where USUARIO = :U and I_VENDAS is not null)",
+                  {{"C", g.codigo}, {"U", g.usuario}});
+
+    double total = 0;
+    for (trabalho.first(); !trabalho.eof(); trabalho.next()) {
+        QVariantMap colunas{{"N_VENDAS", g.codigo},
+                            {"DATA", data::dataOuNula(g.data)},
+                            {"VENDEDOR", data::textoOuNulo(g.vendedor.left(30))},
+                            {"CODCLI", data::textoOuNulo(g.codcli.left(10))},
+                            {"TIPO_ITEM", valorDe(trabalho.fieldByName("LINHA"))}};
+        for (const auto& [coluna, largura] : kGravadas) {
+            kit::db::Field& f = trabalho.fieldByName(coluna);
+            colunas.insert(coluna, f.isNull() ? QVariant() : largura > 0 ? QVariant(f.asString().left(largura)) : f.value());
+        }
+        total += trabalho.fieldByName("TOTAL_VISTA").asDouble();
+        kit::db::Field& chave = trabalho.fieldByName("I_VENDAS");
+        const int alteradas = chave.isNull() ? 0
+                                             : data::altera(tr, "MOVENTREGA1", colunas,
+                                                            {{"I_VENDAS", chave.asInt()}, {"N_VENDAS", g.codigo}});
+        if (alteradas == 0) data::insere(tr, "MOVENTREGA1", colunas, "I_VENDAS");
+    }
+
+    data::altera(tr, "MOVENTREGA",
+                 {{"CODCLI", data::textoOuNulo(g.codcli)},
+                  {"NOMCLI", data::textoOuNulo(g.nomcli)},
+                  {"VENDEDOR", data::textoOuNulo(g.vendedor)},
+                  {"REP_COM", data::textoOuNulo(g.repCom)},
+                  {"ARQUITETO", data::textoOuNulo(g.arquiteto)},
+                  {"VALOR", total}},
+                 {{"CODIGO", g.codigo}});
+    return total;
+}
+
+bool confirmaEntrega(kit::db::Transaction& tr, int codigo, const QDate& data)
+{
+    const int n = data::executa(
+        tr, "update MOVENTREGA set TIPO = '2', DT_ENTREGA = :D where CODIGO = :C and TIPO = '1'",
+        {{"D", data::dataOuNula(data)}, {"C", codigo}});
+    if (n == 0) data::recusa(existeOrdem(tr, codigo) ? kJaConfirmada : kOrdemNaoEncontrada);
+    const qint64 venda = data::escalar(tr, "select N_VENDA from MOVENTREGA where CODIGO = :C", {{"C", codigo}});
+    data::executa(tr, "update MOVIMENTO set ROMANEIO = '1' where CODIGO = :V and FINAL = '1'", {{"V", venda}});
+    return data::escalar(tr, "select count(*) from MOVIMENTO1 where N_VENDAS = :V and TIPO_ITEM = '4'",
+                         {{"V", venda}}) > 0;
+}
+
+void estornaEntrega(kit::db::Transaction& tr, int codigo)
+{
+    const int n = data::executa(
+        tr, "update MOVENTREGA set TIPO = '1', DT_ENTREGA = null where CODIGO = :C and TIPO = '2'", {{"C", codigo}});
+    if (n == 0) data::recusa(existeOrdem(tr, codigo) ? kJaEstornada : kOrdemNaoEncontrada);
+}
+
+void excluiOrdem(kit::db::Transaction& tr, int codigo)
+{
+    data::executa(tr, "delete from MOVENTREGA1 where N_VENDAS = :C", {{"C", codigo}});
+    if (data::executa(tr, "delete from MOVENTREGA where CODIGO = :C", {{"C", codigo}}) == 0)
+        data::recusa(kOrdemNaoEncontrada);
+}
+
+}  // namespace orders
+
+namespace orders {
+
+bool marcaItemEntregue(kit::db::Transaction& tr, int iVendas, bool entregue)
+{
+    return data::executa(tr, "update MOVIMENTO1 set ROMANEIO = :R where I_VENDAS = :I",
+                         {{"R", entregue ? QVariant(QStringLiteral("X")) : QVariant()}, {"I", iVendas}}) > 0;
+}
+
+}  // namespace orders

@@ -1,0 +1,90 @@
+// Delivery orders (MOVENTREGA, items MOVENTREGA1): the working copy a user
+// corrects, the save of an exceptional order, confirming and reversing a
+// delivery, deleting an order. Each operation runs in the caller's
+// transaction and never commits; a refusal is a data::Recusa.
+#pragma once
+
+#include "kit/db/Db.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+namespace orders {
+
+inline const QString kNadaAGravar = QStringLiteral("Não existe nada a ser gravado");
+inline const QString kColocacaoPendente = QStringLiteral("Possui colocação a ser executada...");
+inline const QString kOrdemNaoEncontrada = QStringLiteral("Ordem de entrega não encontrada.");
+inline const QString kJaConfirmada =
+    QStringLiteral("Esta ordem de entrega já foi baixada por outra estação; a lista foi atualizada.");
+inline const QString kJaEstornada =
+    QStringLiteral("Esta ordem de entrega já foi estornada por outra estação; a lista foi atualizada.");
+
+// The header values the delivery-order window and its printout show.
+struct OrdemDeEntrega {
+    int codigo = 0;
+    QString tipo;          // "1" to deliver, "2" delivered
+    QString codcli, nomcli, vendedor, arquiteto, orcOrigem;
+    QString final;         // "1": exceptional
+    QDate data, dtEntrega; // DT_ENTREGA invalid while to deliver
+    QVariant valor;        // null until saved by the delivery-order window
+    int nVenda = 0;
+    bool excepcional() const { return final == QLatin1String("1"); }
+};
+
+std::optional<OrdemDeEntrega> leOrdem(kit::db::Transaction& tr, int codigo);
+
+// Empties the working copy (X_MOVITEMP) of user `usuario`.
+void esvaziaTrabalho(kit::db::Transaction& tr, int usuario);
+
+// Appends to the working copy of `usuario` one row per item of delivery
+// order `codigo`, in item order (COD2 keeps that order). The row keeps the
+// item's key in I_VENDAS, so the save writes back over the same item, and
+// its product line TIPO_ITEM in LINHA. Returns the rows written.
+int copiaItensParaTrabalho(kit::db::Transaction& tr, int codigo, int usuario);
+
+// What the save of an exceptional delivery order writes in the header.
+struct GravacaoDeEntrega {
+    int codigo = 0;
+    int usuario = 0;       // whose working copy holds the corrected items
+    QString codcli, nomcli;
+    QString vendedor;      // the seller's name
+    QString repCom;        // the seller list's text
+    QString arquiteto;
+    QDate data;            // the window's date, written in the items
+};
+
+// Saves the corrected items: the order's items no longer in the working
+// copy are deleted, the others updated in place by key with the columns the
+// window shows and carries (so the columns it does not carry keep their
+// values), a working row of no item of this order is added as a new item;
+// the header takes the client, seller, architect and VALOR = the working
+// rows' TOTAL_VISTA added up, which it returns. An empty working copy is
+// refused with kNadaAGravar; an order deleted meanwhile with
+// kOrdemNaoEncontrada.
+double gravaExcepcional(kit::db::Transaction& tr, const GravacaoDeEntrega& g);
+
+// Confirms delivery order `codigo` delivered on `data`: TIPO "1" -> "2";
+// the sale (N_VENDA) fully delivered (FINAL "1") gets ROMANEIO "1". Only
+// from "1": an order already delivered (another workstation) is refused
+// with kJaConfirmada. Returns whether the sale holds labour items.
+bool confirmaEntrega(kit::db::Transaction& tr, int codigo, const QDate& data);
+
+// Reverses a confirmation: TIPO "2" -> "1", DT_ENTREGA emptied; the sale is
+// not touched. Only from "2" (kJaEstornada otherwise).
+void estornaEntrega(kit::db::Transaction& tr, int codigo);
+
+// Deletes delivery order `codigo` with all its items. Nothing else changes.
+void excluiOrdem(kit::db::Transaction& tr, int codigo);
+
+}  // namespace orders
+
+namespace orders {
+
+// The delivery check-off of an order's item (MOVIMENTO1.ROMANEIO): "X"
+// delivered, empty (null) not. Returns false when the item is gone.
+bool marcaItemEntregue(kit::db::Transaction& tr, int iVendas, bool entregue);
+
+}  // namespace orders

@@ -1,0 +1,353 @@
+#include "orders/U_Consped_rm.h"
+
+#include "data/Commit.h"
+#include "data/Ligacao.h"
+#include "data/Operacao.h"
+#include "data/Rights.h"
+#include "data/Sessao.h"
+#include "data/U_DM.h"
+#include "kit/text/Text.h"
+#include "kit/ui/Controls.h"
+#include "kit/ui/DBGrid.h"
+#include "kit/ui/DataControls.h"
+#include "kit/ui/Guard.h"
+#include "kit/ui/Seams.h"
+#include "orders/CarregadorEntrega.h"
+#include "orders/OrdensDeEntrega.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using kit::db::EndAction;
+
+TF_Consped_rm* F_Consped_rm = nullptr;
+
+namespace {
+
+const QString kPeriodoInvalido = QStringLiteral("Período inválido: informe as duas datas como dd/mm/aaaa.");
+const QString kDataInvalida = QStringLiteral("Data da entrega inválida: informe-a como dd/mm/aaaa.");
+
+}  // namespace
+
+TF_Consped_rm::TF_Consped_rm(QWidget* owner) : kit::ui::Form(owner)
+{
+    setObjectName("F_Consped_rm");
+    setCaption("Pesquisa de Ordens de Entrega");
+    data::liga(IBTransaction1, EndAction::Rollback);
+    for (kit::db::Query* q : {&Qy_Entrega, &Qy_Itens}) {
+        q->setDatabase(&DM->IBDatabase1);
+        q->setTransaction(&IBTransaction1);
+        q->setReadOnly(true);
+    }
+    Qy_Entrega.setSql("Select * from Moventrega Order By Codigo");
+    Qy_Itens.setSql("Select * from Moventrega1 Where N_VENDAS = :CODIGO Order By I_VENDAS");
+    Qy_Itens.setMasterSource(&Qy_Entrega);
+    buildControls();
+    setKeyPreviewMoves(KeyMoves::Enter);
+}
+
+TF_Consped_rm::~TF_Consped_rm()
+{
+    DataSource2->setDataSet(nullptr);
+    DataSource1->setDataSet(nullptr);
+    if (F_Consped_rm == this) F_Consped_rm = nullptr;
+}
+
+void TF_Consped_rm::buildControls()
+{
+    auto named = [](auto* w, const char* name) {
+        w->setObjectName(name);
+        return w;
+    };
+    auto* root = new QVBoxLayout(this);
+    auto* topo = new QGridLayout;
+    root->addLayout(topo);
+    topo->addWidget(new QLabel("Localizar por...:", this), 0, 0);
+    RadioButton1 = named(new QRadioButton("Cliente", this), "RadioButton1");
+    RadioButton2 = named(new QRadioButton("Número", this), "RadioButton2");
+    RadioButton3 = named(new QRadioButton("Data", this), "RadioButton3");
+    busca_ = new QButtonGroup(this);
+    int col = 1;
+    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3}) {
+        busca_->addButton(r);
+        topo->addWidget(r, 0, col++);
+        kit::ui::onClick(r, this, &TF_Consped_rm::BuscaClick);
+    }
+    RadioButton1->setChecked(true);
+    RadioButton4 = named(new QRadioButton("A Entregar", this), "RadioButton4");
+    RadioButton5 = named(new QRadioButton("Entregues", this), "RadioButton5");
+    RadioButton6 = named(new QRadioButton("Todos", this), "RadioButton6");
+    status_ = new QButtonGroup(this);
+    for (QRadioButton* r : {RadioButton4, RadioButton5, RadioButton6}) {
+        status_->addButton(r);
+        topo->addWidget(r, 0, col++);
+        kit::ui::onClick(r, this, &TF_Consped_rm::StatusClick);
+    }
+    RadioButton4->setChecked(true);
+    Edit1 = named(new QLineEdit(this), "Edit1");
+    Edit2 = named(new QLineEdit(this), "Edit2");
+    MaskEdit1 = named(new kit::ui::MaskDateEdit(this), "MaskEdit1");
+    MaskEdit2 = named(new kit::ui::MaskDateEdit(this), "MaskEdit2");
+    Edit2->setEnabled(false);
+    MaskEdit1->setEnabled(false);
+    MaskEdit2->setEnabled(false);
+    topo->addWidget(new QLabel("Cliente:", this), 1, 0);
+    topo->addWidget(Edit1, 1, 1, 1, 2);
+    topo->addWidget(new QLabel("Número:", this), 1, 3);
+    topo->addWidget(Edit2, 1, 4);
+    topo->addWidget(new QLabel("Período:", this), 2, 0);
+    topo->addWidget(MaskEdit1, 2, 1);
+    topo->addWidget(new QLabel("Até", this), 2, 2);
+    topo->addWidget(MaskEdit2, 2, 3);
+    BitBtn1 = named(new QPushButton("&Retornar", this), "BitBtn1");
+    BitBtn1->setFocusPolicy(Qt::NoFocus);
+    topo->addWidget(BitBtn1, 2, 6);
+    root->addWidget(new QLabel("( 1 = A Entregar)     -     ( 2 = Entregue)", this));
+
+    DataSource1 = new kit::ui::DataSource(this, &Qy_Entrega);
+    DataSource2 = new kit::ui::DataSource(this, &Qy_Itens);
+    DBGrid1 = named(new kit::ui::DBGrid(this), "DBGrid1");
+    DBGrid1->setReadOnly(true);
+    DBGrid1->setRowSelect(true);
+    DBGrid1->setAlternatingRowColors(true);
+    kit::ui::GridColumn ent("TIPO", "ENT", 35);
+    ent.alignment = Qt::AlignCenter;
+    ent.color = Qt::red;
+    ent.bold = true;
+    DBGrid1->setColumns({ent,
+                         {"ORC_ORIGEM", "NÚMERO", 80},
+                         {"NOMCLI", "CLIENTE", 230},
+                         {"DATA", "DATA", 90},
+                         {"DT_ENTREGA", "DT. ENTREGA", 90},
+                         {"VALOR", "VALOR", 80},
+                         {"OBS", "OBS", 150},
+                         {"ARQUITETO", "ARQUITETO", 150},
+                         {"TIPO_ATEND", "TIPO_ATEND", 80},
+                         {"ENTREGA", "ENTREGA", 90},
+                         {"DESCONTO", "DESCONTO", 70},
+                         {"MAODEOBRA", "MAODEOBRA", 70},
+                         {"COMISSAO_ARQ", "COMISSAO_ARQ", 70},
+                         {"COMISSAO_VEN", "COMISSAO_VEN", 70},
+                         {"DATA_PGTO", "DATA_PGTO", 90},
+                         {"VALOR_PGTO", "VALOR_PGTO", 70}});
+    DBGrid1->setDataSource(DataSource1);
+    root->addWidget(DBGrid1, 2);
+    DBGrid2 = named(new kit::ui::DBGrid(this), "DBGrid2");
+    DBGrid2->setReadOnly(true);
+    DBGrid2->setColumns({{"COD_PRODUTO", "CÓDIGO", 70},
+                         {"DESCRICAO", "DESCRIÇÃO", 300},
+                         {"QTDE", "QTDE", 50},
+                         {"COMPRIMENTO", "COMP.", 60},
+                         {"LARGURA", "LARG.", 60},
+                         {"QTDE_M2", "M2", 60},
+                         {"TOTAL_VISTA", "VALOR", 80},
+                         {"AMBIENTE", "AMBIENTE", 120},
+                         {"UM", "UM", 40},
+                         {"N_VENDAS", "NUMERO", 60},
+                         {"DATA", "DATA", 90},
+                         {"COND_PGTO", "COND_PGTO", 40},
+                         {"MARCA", "MARCA", 100}});
+    DBGrid2->setDataSource(DataSource2);
+    root->addWidget(DBGrid2, 1);
+
+    PanelData = named(new QWidget(this), "PanelData");
+    auto* p = new QHBoxLayout(PanelData);
+    p->addWidget(new QLabel("Data da Entrega:", PanelData));
+    MaskEdit3 = named(new kit::ui::MaskDateEdit(PanelData), "MaskEdit3");
+    bt_confirma = named(new QPushButton("&Confirma", PanelData), "bt_confirma");
+    bt_sairPainel = named(new QPushButton("&Sair", PanelData), "bt_sairPainel");
+    p->addWidget(MaskEdit3);
+    p->addWidget(bt_confirma);
+    p->addWidget(bt_sairPainel);
+    root->addWidget(PanelData);
+    PanelData->setVisible(false);
+
+    InformaraDatadaEntrega1 = new QAction("Informar a Data da Entrega", this);
+    InformaraDatadaEntrega1->setObjectName("InformaraDatadaEntrega1");
+    addAction(InformaraDatadaEntrega1);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    kit::ui::onClick(InformaraDatadaEntrega1, this, &TF_Consped_rm::InformaraDatadaEntrega1Click);
+    kit::ui::onClick(bt_confirma, this, &TF_Consped_rm::bt_confirmaClick);
+    kit::ui::onClick(bt_sairPainel, this, &TF_Consped_rm::bt_sairPainelClick);
+    kit::ui::onClick(BitBtn1, this, &TF_Consped_rm::BitBtn1Click);
+    kit::ui::onChange(Edit1, this, &TF_Consped_rm::Edit1Change);
+    kit::ui::onChange(Edit2, this, &TF_Consped_rm::Edit2Change);
+    kit::ui::onExit(MaskEdit2, this, &TF_Consped_rm::MaskEdit2Exit);
+    DBGrid1->onDblClick = [this] { kit::ui::guard([this] { DBGrid1DblClick(); }, this); };
+    DBGrid2->onDblClick = [this] { kit::ui::guard([this] { DBGrid2DblClick(); }, this); };
+}
+
+bool TF_Consped_rm::todos() const { return rights::PosicaoLiberada(76); }
+
+QString TF_Consped_rm::statusCondicao() const
+{
+    if (RadioButton4->isChecked()) return QStringLiteral("TIPO = '1'");
+    if (RadioButton5->isChecked()) return QStringLiteral("TIPO = '2'");
+    return {};
+}
+
+void TF_Consped_rm::lista(const QStringList& condicoes, const QVariantMap& params, bool ordena, bool ultima)
+{
+    QStringList c;
+    for (const QString& s : condicoes)
+        if (!s.isEmpty()) c << s;
+    Qy_Entrega.close();
+    Qy_Entrega.clearSql();
+    Qy_Entrega.addSql("Select * from Moventrega" + (c.isEmpty() ? QString() : " Where " + c.join(" and ")));
+    if (ordena) Qy_Entrega.addSql("Order By Codigo");
+    for (auto it = params.begin(); it != params.end(); ++it) Qy_Entrega.setParam(it.key(), it.value());
+    Qy_Entrega.open();
+    if (ultima) Qy_Entrega.last();
+    else Qy_Entrega.first();
+}
+
+void TF_Consped_rm::FormShow()
+{
+    centerOnScreen();
+    if (todos()) lista({"TIPO = '1'"}, {}, true, true);
+}
+
+void TF_Consped_rm::BuscaClick()
+{
+    Edit1->setEnabled(RadioButton1->isChecked());
+    Edit2->setEnabled(RadioButton2->isChecked());
+    MaskEdit1->setEnabled(RadioButton3->isChecked());
+    MaskEdit2->setEnabled(RadioButton3->isChecked());
+    if (RadioButton1->isChecked()) Edit1->setFocus();
+    else if (RadioButton2->isChecked()) Edit2->setFocus();
+    else MaskEdit1->setFocus();
+}
+
+void TF_Consped_rm::StatusClick()
+{
+    if (todos()) {
+        lista({statusCondicao()}, {}, true, true);
+        return;
+    }
+    // A seller without the right sees his own delivery orders only, in
+    // number order like everyone's, so the newest is the last.
+    lista({statusCondicao(), "Vendedor = :VENDEDOR"}, {{"VENDEDOR", data::sessao().usuario.nome}}, true, true);
+}
+
+void TF_Consped_rm::aEntregar()
+{
+    if (todos()) lista({"TIPO = '1'"}, {}, true, true);
+    else lista({"TIPO = '1'", "Vendedor = :VENDEDOR"}, {{"VENDEDOR", data::sessao().usuario.nome}}, true, true);
+}
+
+void TF_Consped_rm::porTexto(const QString& coluna, const QString& texto)
+{
+    const QString status = RadioButton6->isChecked() ? QStringLiteral("VALOR > '0'") : statusCondicao();
+    lista({status, "UPPER(" + coluna + ") LIKE :N"},
+          {{"N", QLatin1Char('%') + kit::text::upper(texto) + QLatin1Char('%')}}, false, false);
+}
+
+void TF_Consped_rm::Edit1Change() { porTexto("NOMCLI", Edit1->text()); }
+void TF_Consped_rm::Edit2Change() { porTexto("ORC_ORIGEM", Edit2->text()); }
+
+void TF_Consped_rm::MaskEdit2Exit()
+{
+    const QDate de = MaskEdit1->date();
+    const QDate ate = MaskEdit2->date();
+    if (!de.isValid() || !ate.isValid()) {
+        kit::ui::prompts().message(kPeriodoInvalido);
+        return;
+    }
+    lista({"Data >= :DE", "Data <= :ATE", statusCondicao()},
+          {{"DE", QVariant(de.startOfDay())}, {"ATE", QVariant(ate.startOfDay())}}, true, false);
+}
+
+void TF_Consped_rm::BitBtn1Click()
+{
+    if (!Qy_Entrega.active() || Qy_Entrega.isEmpty()) {
+        kit::ui::prompts().message("É Necessario Ter Pelo Menos um Item Selecionado...");
+        return;
+    }
+    close();
+}
+
+void TF_Consped_rm::DBGrid1DblClick() { close(); }
+void TF_Consped_rm::DBGrid2DblClick() { BitBtn1Click(); }
+
+void TF_Consped_rm::InformaraDatadaEntrega1Click()
+{
+    MaskEdit3->setDate(kit::ui::clockSeam().today());
+    PanelData->setVisible(true);
+    MaskEdit3->setFocus();
+}
+
+void TF_Consped_rm::bt_sairPainelClick()
+{
+    if (Qy_Entrega.active()) Qy_Entrega.refresh();
+    PanelData->setVisible(false);
+}
+
+void TF_Consped_rm::bt_confirmaClick()
+{
+    if (!Qy_Entrega.active() || Qy_Entrega.isEmpty()) return;
+    const int codigo = Qy_Entrega.fieldByName("CODIGO").asInt();
+    bool colocacao = false;
+    if (Qy_Entrega.fieldByName("TIPO").asString() == QLatin1String("1")) {
+        const QDate dia = MaskEdit3->date();
+        if (!dia.isValid()) {
+            kit::ui::prompts().message(kDataInvalida);
+            return;
+        }
+        data::Operacao op(IBTransaction1, {bt_confirma}, data::kErroGravacao);
+        op.aoFalhar([this] { aEntregar(); });
+        colocacao = orders::confirmaEntrega(IBTransaction1, codigo, dia);
+        op.conclui();
+    } else {
+        if (!kit::ui::prompts().confirm("Já foi informado baixado esta ordem de entrega, deseja estorná-la?")) {
+            aEntregar();
+            PanelData->setVisible(false);
+            return;
+        }
+        data::Operacao op(IBTransaction1, {bt_confirma}, data::kErroGravacao);
+        op.aoFalhar([this] { aEntregar(); });
+        orders::estornaEntrega(IBTransaction1, codigo);
+        op.conclui();
+    }
+    if (colocacao) kit::ui::prompts().message(orders::kColocacaoPendente);
+    aEntregar();
+    PanelData->setVisible(false);
+}
+
+void TF_Consped_rm::FormClose()
+{
+    carrega();
+    Qy_Itens.close();
+    Qy_Entrega.close();
+}
+
+void TF_Consped_rm::carrega()
+{
+    orders::CarregadorEntrega* destino =
+        carregador_ ? carregador_ : dynamic_cast<orders::CarregadorEntrega*>(owner());
+    if (!Qy_Entrega.active() || Qy_Entrega.isEmpty()) {
+        if (destino) destino->semEntrega();
+        return;
+    }
+    const int codigo = Qy_Entrega.fieldByName("CODIGO").asInt();
+    // The items become the user's working copy in one unit.
+    const bool carregou = kit::ui::guard(
+        [&] {
+            data::Operacao op(IBTransaction1, {}, data::kErroGravacao);
+            const int usuario = data::sessao().usuario.numero;
+            orders::esvaziaTrabalho(IBTransaction1, usuario);
+            orders::copiaItensParaTrabalho(IBTransaction1, codigo, usuario);
+            op.conclui();
+        },
+        this);
+    if (!destino) return;
+    if (carregou) destino->carregaEntrega(codigo);
+    else destino->semEntrega();
+}

@@ -1,0 +1,128 @@
+// The workshop's drawings of a sale's delivery orders, opened by "&Desenho"
+// of the production order panel: created, replaced, kept on No, emptied and
+// filled again; nothing to attach to without a delivery order.
+#include "app/U_Abertura.h"
+#include "kit/image/Jpeg.h"
+#include "operations/U_Ordprod.h"
+#include "operations/U_OsBS.h"
+#include "support/AppEnv.h"
+#include "support/Fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace kit::test;
+
+namespace {
+
+struct Desenhos : SalesFixture<AppEnv> {
+    QTemporaryDir pasta;
+
+    void SetUp() override
+    {
+        altera(env.t, "PARAM", {{"ENTREGA", "0"}});
+        insere(linhas::pedido(100, "55", "CLIENTE UM"));
+        insere(linhas::pedido(101, "56", "SEM ENTREGA"));
+        insere(linhas::ordemDeEntrega(10, 100, 1, "55", "CLIENTE UM", QDate(2024, 5, 2)));
+        insere(linhas::itemDeEntrega(101, 10, "7", "GRANITO", 2, 300));
+        gerador(env.t, "GEN_OSI_ID", 40);
+        env.loginWithRights({120});
+    }
+    ~Desenhos() override { TF_OsBS::escolhaDeArquivo = nullptr; }
+
+    // A JPEG file of one colour.
+    QString jpeg(const QString& nome, QColor cor)
+    {
+        QImage img(8, 8, QImage::Format_RGB32);
+        img.fill(cor);
+        const QString caminho = pasta.filePath(nome);
+        QFile f(caminho);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kit::image::encodeJpeg(img));
+        return caminho;
+    }
+
+    // Opens the drawing window from the production order panel on sale
+    // `venda` and runs `acts` inside it.
+    void desenho(int venda, const std::function<void(TF_OsBS&)>& acts)
+    {
+        env.abre(QStringLiteral("OrdemdeProduoServio1Click"), F_Ordprod, [&](TF_Ordprod& f) {
+            ASSERT_TRUE(f.Qy_Movimento.locate("CODIGO", venda));
+            env.seams.modals.once<TF_OsBS>([&](TF_OsBS& w) {
+                acts(w);
+                return kit::ui::mrCancel;
+            });
+            f.BitBtn12->click();
+        });
+    }
+    QList<QVariantList> linhasOsi() { return env.t.rows("select CODIGO, PEDIDO, CODCLI, CLIENTE, MATERIAL from OSI"); }
+    QByteArray imagem(int codigo)
+    {
+        return env.t.scalar("select IMAGEM from OSI where CODIGO = :C", {{"C", codigo}}).toByteArray();
+    }
+};
+
+}  // namespace
+
+TEST_F(Desenhos, CreatedReplacedKeptOnNoEmptiedAndFilledAgain)
+{
+    const QString azul = jpeg("azul.jpg", Qt::blue);
+    const QString verde = jpeg("verde.jpeg", Qt::green);
+    QFile fa(azul), fv(verde);
+    ASSERT_TRUE(fa.open(QIODevice::ReadOnly) && fv.open(QIODevice::ReadOnly));
+    const QByteArray bytesAzul = fa.readAll(), bytesVerde = fv.readAll();
+    QString escolha;
+    TF_OsBS::escolhaDeArquivo = [&](const QString& filtro) {
+        EXPECT_EQ(filtro, TF_OsBS::kFiltro);
+        return escolha;
+    };
+    desenho(100, [&](TF_OsBS& w) {
+        EXPECT_EQ(w.Qy_Entregas.recordCount(), 1);
+        EXPECT_EQ(w.Qy_Itens.recordCount(), 1);
+        EXPECT_TRUE(w.SpeedButton3->isEnabled());
+        EXPECT_FALSE(w.Button3->isEnabled());
+        // The first drawing makes the row.
+        escolha = azul;
+        env.seams.prompts.answerYes("Deseja gravar este arquivo?");
+        w.SpeedButton3->click();
+        EXPECT_TRUE(w.Button3->isEnabled());
+        EXPECT_FALSE(w.Image1->pixmap().isNull());
+        // No keeps the stored one.
+        escolha = verde;
+        env.seams.prompts.answerNo("Deseja gravar este arquivo?");
+        w.SpeedButton3->click();
+        EXPECT_EQ(imagem(41), bytesAzul);
+        // A second file replaces the picture of the same row.
+        env.seams.prompts.answerYes("Deseja gravar este arquivo?");
+        w.SpeedButton3->click();
+        EXPECT_EQ(imagem(41), bytesVerde);
+        // Emptied: the row stays.
+        env.seams.prompts.answerYes("Deseja Excluir Esta Imagem?");
+        w.Button3->click();
+        EXPECT_TRUE(env.t.scalar("select IMAGEM from OSI where CODIGO = 41").isNull());
+        EXPECT_TRUE(w.Image1->pixmap().isNull());
+        // And filled again, in that row; a cancelled dialog changes nothing.
+        escolha.clear();
+        w.SpeedButton3->click();
+        escolha = azul;
+        env.seams.prompts.answerYes("Deseja gravar este arquivo?");
+        w.SpeedButton3->click();
+    });
+    EXPECT_EQ(linhasOsi(), (QList<QVariantList>{{41, 10, QVariant(), QVariant(), QVariant()}}));
+    EXPECT_EQ(imagem(41), bytesAzul);
+}
+
+TEST_F(Desenhos, ASaleWithoutDeliveryOrdersOffersNothingToAttach)
+{
+    desenho(101, [&](TF_OsBS& w) {
+        EXPECT_EQ(w.Qy_Entregas.recordCount(), 0);
+        EXPECT_FALSE(w.SpeedButton3->isEnabled());
+        EXPECT_FALSE(w.Button3->isEnabled());
+    });
+    EXPECT_TRUE(linhasOsi().isEmpty());
+}

@@ -1,0 +1,241 @@
+// Delivery orders: the working copy, the save of an exceptional order, the
+// confirmation and its reversal, the deletion — each one unit of work.
+#include "data/Operacao.h"
+#include "orders/OrdensDeEntrega.h"
+#include "support/Linhas.h"
+#include "support/TestDb.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using kit::db::Transaction;
+using namespace orders;
+namespace linhas = kit::test::linhas;
+
+namespace {
+
+constexpr int kUsuario = 7;
+
+struct Entregas : ::testing::Test {
+    kit::test::TestDb t;
+
+    Entregas()
+    {
+        // Sale 1530, fully delivered, with a labour item; its delivery order 10.
+        linhas::movimento(1530).com("FINAL", "1").grava(t);
+        linhas::itemDeMovimento(1, 1530).com("TIPO_ITEM", "4").grava(t);
+        linhas::ordemDeEntrega(10, 1530, 1, "12", "JOAO DA SILVA", QDate(2024, 5, 2)).com("FINAL", "1").grava(t);
+        linhas::itemDeEntrega(101, 10, "7", "GRANITO PRETO", 2, 300)
+            .com("TIPO_ITEM", "1").com("QTDE_SAIDA", 5).com("OS", "S").com("COD_ITEM", 55).grava(t);
+        linhas::itemDeEntrega(102, 10, "8", "PIA", 1, 150).com("TIPO_ITEM", "2").grava(t);
+        linhas::itemDeEntrega(103, 10, "9", "SOLEIRA", 3, 90).com("TIPO_ITEM", "2").grava(t);
+        // Sale 1600, not all delivered, no labour; its delivery order 20.
+        linhas::movimento(1600).com("FINAL", "0").grava(t);
+        linhas::ordemDeEntrega(20, 1600, 1, "13", "MARIA", QDate(2024, 5, 3)).grava(t);
+        linhas::itemDeEntrega(201, 20, "7", "GRANITO", 1, 10).grava(t);
+        // Another user's working copy stays out of it.
+        linhas::itemDeTrabalho(900, kUsuario + 1, "1", "ALHEIO", 1).grava(t);
+    }
+
+    int conta(const QString& sql) { return t.scalar(sql).toInt(); }
+    QString texto(const QString& sql) { return t.scalar(sql).toString(); }
+
+    // Runs `op` as one unit: commit at the end, rollback on anything thrown,
+    // whose text is returned.
+    QString roda(const std::function<void(Transaction&)>& op)
+    {
+        Transaction tr(&t.db());
+        try {
+            op(tr);
+            tr.commit();
+            return {};
+        } catch (const std::exception& e) {
+            tr.rollback();
+            return QString::fromUtf8(e.what());
+        }
+    }
+
+    void carrega(int codigo)
+    {
+        ASSERT_EQ(roda([&](Transaction& tr) {
+                      esvaziaTrabalho(tr, kUsuario);
+                      copiaItensParaTrabalho(tr, codigo, kUsuario);
+                  }),
+                  "");
+    }
+
+    GravacaoDeEntrega gravacao()
+    {
+        GravacaoDeEntrega g;
+        g.codigo = 10;
+        g.usuario = kUsuario;
+        g.codcli = "12";
+        g.nomcli = "JOAO DA SILVA";
+        g.vendedor = "ANA";
+        g.repCom = "ANA";
+        g.arquiteto = "BEATRIZ";
+        g.data = QDate(2024, 6, 1);
+        return g;
+    }
+
+    // Header and items of delivery order 10 as one text.
+    QString ordem10()
+    {
+        QString s;
+        for (const QVariantList& r : t.rows("select CODCLI, VENDEDOR, ARQUITETO, VALOR from MOVENTREGA where CODIGO = 10"))
+            for (const QVariant& v : r) s += v.toString() + "|";
+        for (const QVariantList& r :
+             t.rows("select I_VENDAS, QTDE, TOTAL_VISTA, TIPO_ITEM, QTDE_SAIDA from MOVENTREGA1 where N_VENDAS = 10 "
+                    "order by I_VENDAS"))
+            for (const QVariant& v : r) s += v.toString() + "|";
+        return s;
+    }
+};
+
+}  // namespace
+
+TEST_F(Entregas, LoadingCopiesTheItemsInOrderIntoTheUsersWorkingCopy)
+{
+    carrega(10);
+    EXPECT_EQ(t.rows("select I_VENDAS, COD_PRODUTO, LINHA, TOTAL_VISTA from X_MOVITEMP where USUARIO = 7 order by COD2"),
+              (QList<QVariantList>{{101, "7", "1", 300.0}, {102, "8", "2", 150.0}, {103, "9", "2", 90.0}}));
+    carrega(20);
+    EXPECT_EQ(conta("select count(*) from X_MOVITEMP where USUARIO = 7"), 1) << "a new load replaces the list";
+    EXPECT_EQ(conta("select count(*) from X_MOVITEMP where USUARIO = 8"), 1);
+}
+
+TEST_F(Entregas, SavingAnExceptionalOrderRemovesDroppedRowsUpdatesTheRestAndKeepsHiddenColumns)
+{
+    carrega(10);
+    t.exec("delete from X_MOVITEMP where I_VENDAS = 102");
+    t.exec("update X_MOVITEMP set QTDE = 4, TOTAL_VISTA = 600 where I_VENDAS = 101");
+    double valor = 0;
+    ASSERT_EQ(roda([&](Transaction& tr) { valor = gravaExcepcional(tr, gravacao()); }), "");
+    EXPECT_DOUBLE_EQ(valor, 690);
+    EXPECT_EQ(ordem10(), "12|ANA|BEATRIZ|690|101|4|600|1|5|103|3|90|2||");
+    EXPECT_EQ(texto("select OS from MOVENTREGA1 where I_VENDAS = 101"), "S");
+    EXPECT_EQ(conta("select COD_ITEM from MOVENTREGA1 where I_VENDAS = 101"), 55);
+    EXPECT_EQ(t.scalar("select DATA from MOVENTREGA1 where I_VENDAS = 103").toDate(), QDate(2024, 6, 1));
+}
+
+TEST_F(Entregas, AFailedOrRefusedSaveLeavesTheOrderAsItWas)
+{
+    const QString antes = ordem10();
+    // Nothing in the working copy.
+    EXPECT_EQ(roda([&](Transaction& tr) { gravaExcepcional(tr, gravacao()); }), kNadaAGravar);
+    EXPECT_EQ(ordem10(), antes);
+
+    // The server refuses an item write half-way.
+    carrega(10);
+    t.exec("delete from X_MOVITEMP where I_VENDAS = 102");
+    t.exec("create exception FALHA_TESTE 'falha provocada'");
+    t.db().executeImmediate("create trigger FALHA_ITEM for MOVENTREGA1 active before update position 99 as begin "
+                            "if (new.I_VENDAS = 103) then exception FALHA_TESTE; end");
+    EXPECT_TRUE(roda([&](Transaction& tr) { gravaExcepcional(tr, gravacao()); }).contains("falha provocada"));
+    EXPECT_EQ(ordem10(), antes);
+
+    // The order deleted by another workstation meanwhile.
+    t.exec("delete from MOVENTREGA where CODIGO = 10");
+    EXPECT_EQ(roda([&](Transaction& tr) { gravaExcepcional(tr, gravacao()); }), kOrdemNaoEncontrada);
+}
+
+TEST_F(Entregas, ConfirmationAndReversal)
+{
+    struct Caso {
+        const char* nome;
+        int ordem;
+        bool colocacao;          // labour items on the sale
+        const char* romaneio;    // the sale's ROMANEIO after
+    };
+    const Caso casos[] = {
+        {"a sale fully delivered, with labour", 10, true, "1"},
+        {"a sale not fully delivered", 20, false, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        bool colocacao = false;
+        ASSERT_EQ(roda([&](Transaction& tr) { colocacao = confirmaEntrega(tr, c.ordem, QDate(2024, 6, 3)); }), "");
+        EXPECT_EQ(colocacao, c.colocacao);
+        const QVariantMap p{{"C", c.ordem}};
+        EXPECT_EQ(t.scalar("select TIPO from MOVENTREGA where CODIGO = :C", p).toString(), "2");
+        EXPECT_EQ(t.scalar("select DT_ENTREGA from MOVENTREGA where CODIGO = :C", p).toDate(), QDate(2024, 6, 3));
+        EXPECT_EQ(t.scalar("select ROMANEIO from MOVIMENTO where CODIGO = (select N_VENDA from MOVENTREGA "
+                           "where CODIGO = :C)", p).toString(), c.romaneio);
+        // Already delivered: refused, nothing changes.
+        EXPECT_EQ(roda([&](Transaction& tr) { confirmaEntrega(tr, c.ordem, QDate(2024, 7, 1)); }), kJaConfirmada);
+        EXPECT_EQ(t.scalar("select DT_ENTREGA from MOVENTREGA where CODIGO = :C", p).toDate(), QDate(2024, 6, 3));
+
+        ASSERT_EQ(roda([&](Transaction& tr) { estornaEntrega(tr, c.ordem); }), "");
+        EXPECT_EQ(t.scalar("select TIPO from MOVENTREGA where CODIGO = :C", p).toString(), "1");
+        EXPECT_TRUE(t.scalar("select DT_ENTREGA from MOVENTREGA where CODIGO = :C", p).isNull());
+        EXPECT_EQ(t.scalar("select ROMANEIO from MOVIMENTO where CODIGO = (select N_VENDA from MOVENTREGA "
+                           "where CODIGO = :C)", p).toString(), c.romaneio) << "a reversal leaves the sale";
+        EXPECT_EQ(roda([&](Transaction& tr) { estornaEntrega(tr, c.ordem); }), kJaEstornada);
+    }
+    EXPECT_EQ(roda([&](Transaction& tr) { confirmaEntrega(tr, 99, QDate(2024, 6, 3)); }), kOrdemNaoEncontrada);
+}
+
+TEST_F(Entregas, AFailedSaleUpdateLeavesTheOrderUnconfirmed)
+{
+    t.exec("create exception FALHA_TESTE 'falha provocada'");
+    t.db().executeImmediate("create trigger FALHA_VENDA for MOVIMENTO active before update position 99 as begin "
+                            "exception FALHA_TESTE; end");
+    EXPECT_TRUE(roda([&](Transaction& tr) { confirmaEntrega(tr, 10, QDate(2024, 6, 3)); }).contains("falha provocada"));
+    EXPECT_EQ(texto("select TIPO from MOVENTREGA where CODIGO = 10"), "1");
+    EXPECT_TRUE(t.scalar("select DT_ENTREGA from MOVENTREGA where CODIGO = 10").isNull());
+}
+
+TEST_F(Entregas, TwoWorkstationsConfirmingOneOrderConfirmItOnce)
+{
+    auto outra = t.connect();
+    Transaction primeira(&t.db());
+    primeira.setParams({"read_committed", "rec_version", "nowait"});
+    Transaction segunda(outra.get());
+    segunda.setParams({"read_committed", "rec_version", "nowait"});
+    confirmaEntrega(primeira, 20, QDate(2024, 6, 3));
+    // While the first has not committed, the second meets the locked row.
+    try {
+        confirmaEntrega(segunda, 20, QDate(2024, 6, 4));
+        ADD_FAILURE() << "the second workstation should not confirm";
+    } catch (const kit::db::Error& e) {
+        EXPECT_TRUE(e.isUpdateConflict()) << e.what();
+    }
+    segunda.rollback();
+    primeira.commit();
+    // Once committed, the second is told the order is delivered already.
+    try {
+        confirmaEntrega(segunda, 20, QDate(2024, 6, 4));
+        ADD_FAILURE() << "the second workstation should not confirm";
+    } catch (const data::Recusa& r) {
+        EXPECT_EQ(r.text(), kJaConfirmada);
+    }
+    segunda.rollback();
+    EXPECT_EQ(t.scalar("select DT_ENTREGA from MOVENTREGA where CODIGO = 20").toDate(), QDate(2024, 6, 3));
+}
+
+TEST_F(Entregas, DeletionTakesTheOrderAndItsItemsTogether)
+{
+    t.exec("update MOVIMENTO set ROMANEIO = '1' where CODIGO = 1530");
+    t.exec("update MOVENTREGA set TIPO = '2' where CODIGO = 10");
+    // The header's delete refused: the items stay too.
+    t.exec("create exception FALHA_TESTE 'falha provocada'");
+    t.db().executeImmediate("create trigger FALHA_CAB for MOVENTREGA active before delete position 99 as begin "
+                            "if (rdb$get_context('USER_SESSION', 'FALHA') = '1') then exception FALHA_TESTE; end");
+    t.db().executeImmediate("execute block as declare r integer; begin r = rdb$set_context('USER_SESSION', "
+                            "'FALHA', '1'); end");
+    EXPECT_TRUE(roda([&](Transaction& tr) { excluiOrdem(tr, 10); }).contains("falha provocada"));
+    EXPECT_EQ(conta("select count(*) from MOVENTREGA1 where N_VENDAS = 10"), 3);
+    t.db().executeImmediate("execute block as declare r integer; begin r = rdb$set_context('USER_SESSION', "
+                            "'FALHA', '0'); end");
+    // A delivered order goes as readily; the sale stays as it was.
+    EXPECT_EQ(roda([&](Transaction& tr) { excluiOrdem(tr, 10); }), "");
+    EXPECT_EQ(conta("select count(*) from MOVENTREGA where CODIGO = 10"), 0);
+    EXPECT_EQ(conta("select count(*) from MOVENTREGA1 where N_VENDAS = 10"), 0);
+    EXPECT_EQ(texto("select ROMANEIO from MOVIMENTO where CODIGO = 1530"), "1");
+    EXPECT_EQ(conta("select count(*) from MOVENTREGA1 where N_VENDAS = 20"), 1);
+    // An order without items: only its header.
+    t.exec("delete from MOVENTREGA1 where N_VENDAS = 20");
+    EXPECT_EQ(roda([&](Transaction& tr) { excluiOrdem(tr, 20); }), "");
+    EXPECT_EQ(roda([&](Transaction& tr) { excluiOrdem(tr, 20); }), kOrdemNaoEncontrada);
+}
