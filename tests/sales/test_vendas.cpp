@@ -7,6 +7,7 @@
 #include "data/Sessao.h"
 #include "kit/ui/Seams.h"
 #include "sales/CarregadorDocumento.h"
+#include "sales/Liberacao.h"
 #include "sales/PainelSenha.h"
 #include "sales/Parcelas.h"
 #include "sales/U_Calculadora.h"
@@ -520,5 +521,44 @@ TEST_F(JanelaDeProdutos, AQuoteAlteredIntoACreditOrderGetsItsPlanThroughParcelas
         EXPECT_DOUBLE_EQ(soma, 300);
         ASSERT_EQ(w.doc.parcelas.size(), 3u);
         EXPECT_DOUBLE_EQ(w.doc.totais.totalParcelas, 300);
+    });
+}
+
+TEST_F(JanelaDeProdutos, RefazerFormaDePagamentoTakesAnUnpaidOrderIntoModeThree)
+{
+    entra({52, 49, 50, 128});
+    insere(linhas::documentoDeProdutos(41, "1", "5", "CONSTRUTORA ALFA").com("VENDEDOR", "CARLOS"));
+    insere(linhas::documentoDeProdutos(42, "2", "5", "CONSTRUTORA ALFA").com("VENDEDOR", "CARLOS"));
+    insere(linhas::documentoDeProdutos(43, "2", "5", "CONSTRUTORA ALFA").com("VENDEDOR", "CARLOS"));
+    insere(linhas::contaAReceber(1, 43, 1, kit::ui::today(), 100).com("VALOR_PG", 100));
+    int codigo = 41;
+    AbrePesquisaPedidos = [&](QWidget* dono) {
+        sales::DocumentoCarregado d;
+        d.codigo = codigo;
+        d.reservado = codigo == 41;
+        dynamic_cast<sales::CarregadorDocumento&>(*dono).carregaDocumento(d);
+    };
+    abre([&](TF_Vendas& w) {
+        const struct {
+            int codigo;
+            QString recusa;
+        } casos[] = {{41, sales::kNaoEPedido}, {43, sales::kPossuiPagamento}};
+        for (const auto& c : casos) {
+            codigo = c.codigo;
+            w.BitBtn5->click();
+            w.Refazerformadepagamento1->trigger();
+            env.seams.prompts.expectShown(c.recusa);
+            EXPECT_EQ(w.ModoEdicao(), "");
+        }
+
+        codigo = 42;
+        w.BitBtn5->click();
+        env.seams.prompts.answerYes(sales::kConfirmaRefazer);
+        w.Refazerformadepagamento1->trigger();
+        EXPECT_EQ(w.ModoEdicao(), "3");
+        EXPECT_EQ(w.doc.estado.refazPagamento, "1");
+        EXPECT_EQ(habilitados(w), (std::vector<bool>{false, false, true, false, false, false, true}));
+        EXPECT_TRUE(w.RadioButton3->isEnabled());
+        EXPECT_TRUE(w.RadioButton4->isEnabled());
     });
 }
