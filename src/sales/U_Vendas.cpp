@@ -17,6 +17,8 @@
 #include "kit/ui/Seams.h"
 #include "sales/DocumentoSalvo.h"
 #include "sales/Itens.h"
+#include "sales/Liberacao.h"
+#include "sales/Liberacoes.h"
 #include "sales/Parcelas.h"
 #include "sales/Impressao.h"
 #include "sales/Transicoes.h"
@@ -142,23 +144,31 @@ void TF_Vendas::buildControls()
     SpeedButton1 = botao("SpeedButton1", "...");
     DBLookupComboBox1 = named<QComboBox>("DBLookupComboBox1", this);
     DBLookupComboBox2 = named<QComboBox>("DBLookupComboBox2", this);
-    SpeedButton3 = botao("SpeedButton3", "$");
-    RealEdit16 = numero("RealEdit16");
     DBLookupComboBox3 = named<QComboBox>("DBLookupComboBox3", this);
     Memo1 = edit("Memo1");
     Memo1->setMaxLength(sales::kTamanhoObs);
     Edit16 = edit("Edit16");
     Edit16->setMaxLength(sales::kTamanhoPrazoEntrega);
+    // The panel shows "Comissão" beside its own field.
     Label8 = named<QLabel>("Label8", this, "Comissão");
-    RealEdit8 = numero("RealEdit8");
-    Label40 = named<QLabel>("Label40", this, "R.T.=");
-    Label39 = named<QLabel>("Label39", this);
-    RealEdit9 = numero("RealEdit9");
-    RealEdit13 = numero("RealEdit13");
-    RealEdit10 = numero("RealEdit10");
+    Label8->hide();
+    desconto = new sales::PainelDesconto(doc, this);
+    desconto->proximoFoco = DBLookupComboBox3;
+    desconto->consultaSenha = [this](const QString& s) { return sales::consultaSenha(Consulta, s); };
+    RealEdit8 = desconto->RealEdit8;
+    Label40 = desconto->Label40;
+    Label39 = desconto->Label39;
+    RealEdit9 = desconto->RealEdit9;
+    RealEdit13 = desconto->RealEdit13;
+    RealEdit10 = desconto->RealEdit10;
+    RealEdit11 = desconto->RealEdit11;
+    RealEdit16 = desconto->RealEdit16;
+    SpeedButton3 = desconto->SpeedButton3;
+    // The discount is reached by a click: an item field disabled under the
+    // focus must not pass it on into the discount, which leaving applies.
+    for (QWidget* w : std::initializer_list<QWidget*>{RealEdit9, RealEdit13, RealEdit16}) w->setFocusPolicy(Qt::ClickFocus);
     Label96 = named<QLabel>("Label96", this, "IPI");
     RealEdit23 = numero("RealEdit23");
-    RealEdit11 = numero("RealEdit11");
     RealEdit12 = numero("RealEdit12");
     RealEdit12->setVisible(false);
     for (QWidget* w : std::initializer_list<QWidget*>{Edit1, MaskEdit1, Edit5, Edit2, SpeedButton1, DBLookupComboBox1,
@@ -210,7 +220,22 @@ void TF_Vendas::buildControls()
     BitBtn3 = botao("BitBtn3", "&Sair");
     for (QPushButton* b : {BitBtn4, BitBtn7, BitBtn2, BitBtn6}) b->setEnabled(false);
 
+    desconto->gravar = BitBtn2;
+    pagamento = new sales::PainelPagamento(doc, Transtemp, usuario(), this);
+    pagamento->gravar = BitBtn2;
+    pagamento->cancelar = BitBtn7;
+    pagamento->parcelas = Button1;
+    pagamento->consultaSenha = [this](const QString& s) { return sales::consultaSenha(Consulta, s); };
+    pagamento->aoConfirmar = [this] {
+        SpeedButton1->setEnabled(false);
+        Edit2->setEnabled(false);
+    };
+    pagamento->aoAbortar = [this] { RadioButton3->setEnabled(true); };
+
     using kit::ui::onClick;
+    onClick(RadioButton3, pagamento, &sales::PainelPagamento::RadioButton3Click);
+    onClick(RadioButton4, pagamento, &sales::PainelPagamento::RadioButton4Click);
+    onClick(Button1, pagamento, &sales::PainelPagamento::Button1Click);
     onClick(SpeedButton2, this, &TF_Vendas::SpeedButton2Click);
     onClick(SpeedButton4, this, &TF_Vendas::SpeedButton4Click);
     onClick(BitBtn18, this, &TF_Vendas::BitBtn18Click);
@@ -281,6 +306,7 @@ void TF_Vendas::buildMenu()
             [this](const QPoint& p) { PopupMenu1->popup(mapToGlobal(p)); });
     using kit::ui::onClick;
     onClick(MensagemInterna1, this, &TF_Vendas::MensagemInterna1Click);
+    onClick(Refazerformadepagamento1, this, &TF_Vendas::Refazerformadepagamento1Click);
     onClick(CadastrodeClientes1, this, &TF_Vendas::CadastrodeClientes1Click);
     onClick(ManutenodoCadastrodeServios1, this, &TF_Vendas::ManutenodoCadastrodeServios1Click);
     onClick(SituaoFinanceira1, this, &TF_Vendas::SituaoFinanceira1Click);
@@ -297,7 +323,6 @@ void TF_Vendas::ligaCabecalho()
     connect(DBLookupComboBox3, &QComboBox::currentTextChanged, this, [&c](const QString& t) { c.modalidade = t; });
     connect(Memo1, &QLineEdit::textChanged, this, [&c](const QString& t) { c.obs = t; });
     connect(Edit16, &QLineEdit::textChanged, this, [&c](const QString& t) { c.prazoEntrega = t; });
-    connect(RealEdit16, &QLineEdit::textChanged, this, [this] { doc.cabecalho.indComissaoArquiteto = RealEdit16->value(); });
     connect(RadioButton2, &QRadioButton::toggled, this, [&c](bool marcado) { c.baixado = marcado; });
     connect(RadioButton3, &QRadioButton::toggled, this, [this, &c](bool m) {
         if (m) RadioButton4->setChecked(false);
@@ -369,8 +394,21 @@ void TF_Vendas::FormShow()
     o.semLogomarca = v(31);
     if (!rights::PosicaoLiberada(107)) o.imprimirResumo = false;
 
+    // The discount bands, the architect's limit and the interest of the
+    // plan, as the settings give them when the window opens.
+    sales::FaixasComissao& f = desconto->faixas;
+    for (int i = 0; i < 5; ++i) {
+        f.limite[i] = parametro(QStringLiteral("LIMITE_C%1").arg(i + 1).toLatin1().constData()).toDouble();
+        f.redutor[i] = parametro(QStringLiteral("REDUTOR_%1").arg(i + 1).toLatin1().constData()).toDouble();
+    }
+    f.semReducao = parametro("OSI").trimmed() == QLatin1String("1");
+    desconto->limiteArquiteto = parametro("LIMIRT").toDouble();
+    desconto->reservaForaDoTotal = parametro("CL").trimmed() == QLatin1String("1");
+    pagamento->jurosDia = parametro("PAR1").toDouble();
+    pagamento->diasSemJuros = parametro("PAR2").toDouble();
+    pagamento->carregaFormas(Consulta);
+
     const bool verComissao = parametro("VERCOMISSAO").trimmed() == QLatin1String("1");
-    Label8->setVisible(verComissao);
     RealEdit8->setVisible(verComissao);
     const bool verRt = parametro("VERRT").trimmed() == QLatin1String("1");
     for (QWidget* w : std::initializer_list<QWidget*>{Label40, Label39, RealEdit6}) w->setVisible(verRt);
@@ -410,7 +448,7 @@ void TF_Vendas::FormKeyDown(QKeyEvent* e)
     QWidget* f = focusWidget();
     if (f == Edit1 || f == MaskEdit1 || f == Edit2 || f == Edit5 || f == DBLookupComboBox1 || f == DBLookupComboBox2) {
         DBLookupComboBox2->setCurrentIndex(-1);
-        RealEdit16->setValue(0);
+        desconto->limpaArquiteto();
         e->accept();
     } else if (f == DBLookupComboBox3) {
         DBLookupComboBox3->setCurrentIndex(-1);
@@ -473,15 +511,9 @@ void TF_Vendas::mostraCabecalho()
 
 void TF_Vendas::mostraTotais()
 {
-    const sales::Totais& t = doc.totais;
-    RealEdit8->setValue(t.comissao);
-    RealEdit9->setValue(t.descontoPercentual);
-    RealEdit13->setValue(t.desconto);
-    RealEdit10->setValue(t.totalVendas);
+    desconto->mostra();
     RealEdit23->setValue(doc.cabecalho.ipi);
-    RealEdit11->setValue(t.totalGeral);
     RealEdit12->setValue(doc.cabecalho.maoDeObra);
-    Label39->setText(kit::text::formatFloat("#########,0.00", t.totalReserva));
 }
 
 bool TF_Vendas::clienteAvulso()
@@ -535,6 +567,9 @@ void TF_Vendas::tiraDadosImpressao()
 void TF_Vendas::recalculaTotais()
 {
     sales::totaisDosItens(doc.totais, itens());
+    // The rows' commission before any discount: the discount panel reduces
+    // it again from this each time the discount is left.
+    desconto->comissaoBase = doc.totais.comissao;
     mostraTotais();
 }
 
@@ -550,6 +585,11 @@ void TF_Vendas::estadoMostrando()
                                                       SpeedButton3, RealEdit16, DBLookupComboBox3, Memo1, Edit16,
                                                       RealEdit9, RealEdit13, Edit6})
         w->setEnabled(false);
+    desconto->fecha();
+    // A payment redo given up gives the quote copy back.
+    if (auto* copia = PopupMenu1->findChild<QAction*>("GerarumOramentoaPartirDeste1")) copia->setEnabled(true);
+    pagamento->hide();
+    pagamento->Panel17->hide();
     abreEntrada(false, false, false);
     RadioButton3->setChecked(false);
     RadioButton4->setChecked(false);
@@ -605,6 +645,7 @@ void TF_Vendas::BitBtn1Click()
                                                       DBLookupComboBox2, RealEdit16, DBLookupComboBox3, Memo1, Edit16,
                                                       RealEdit9, RealEdit13})
         w->setEnabled(true);
+    desconto->abre();
 
     SpeedButton1Click();
     Edit2->setReadOnly(!clienteAvulso());
@@ -646,6 +687,7 @@ void TF_Vendas::BitBtn4Click()
                                                           DBLookupComboBox2, DBLookupComboBox3, Edit2, Edit6,
                                                           RadioButton2, RealEdit9, RealEdit13, Edit16, Memo1, RealEdit16})
             w->setEnabled(true);
+        desconto->abre();
         cmdNovo->setEnabled(true);
         for (QPushButton* b : {BitBtn1, BitBtn4, BitBtn3, BitBtn5, BitBtn6}) b->setEnabled(false);
         BitBtn7->setEnabled(true);
@@ -758,6 +800,14 @@ void TF_Vendas::carregaDocumento(const sales::DocumentoCarregado& d)
     doc.cabecalho.maoDeObra = d.maoDeObra;
     doc.cabecalho.ipi = d.frete;
     primeiroVencimento = p.quantidade > 0 ? p.primeiroVencimento : kit::ui::today();
+    {
+        // The commission base comes from the rows; the loaded totals stay.
+        sales::Totais dosItens = doc.totais;
+        sales::totaisDosItens(dosItens, itens());
+        desconto->comissaoBase = dosItens.comissao;
+    }
+    pagamento->MaskEdit2->setDate(primeiroVencimento);
+    pagamento->recarregaPlano();
     mostraCabecalho();
     for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) r->setEnabled(false);
     BitBtn4->setEnabled(true);
@@ -779,6 +829,28 @@ void TF_Vendas::recebeSolicitante(const QString& codigo, const QString& nome)
 void TF_Vendas::recebeCliente(const QString&) {}
 
 void TF_Vendas::BitBtn3Click() { close(); }
+
+// "Refazer forma de pagamento": an order's payment terms are typed again,
+// nothing else of it changes.
+void TF_Vendas::Refazerformadepagamento1Click()
+{
+    kit::ui::Prompts& p = kit::ui::prompts();
+    const QString recusa =
+        sales::recusaDoRefazer(doc, rights::atende(rights::posOuMaster(128)),
+                               doc.cabecalho.baixado && sales::possuiPagamento(Consulta, doc.cabecalho.codigo));
+    if (!recusa.isEmpty()) return p.message(recusa);
+    if (!p.confirm(sales::kConfirmaRefazer)) return;
+    sales::iniciaRefazer(doc);
+    // The save keeps the order's contract number.
+    doc.estado.refazPagamento = QStringLiteral("1");
+    doc.estado.somenteEndereco = QStringLiteral("1");
+    if (RadioButton4->isChecked()) Button1->setEnabled(true);
+    if (auto* copia = PopupMenu1->findChild<QAction*>("GerarumOramentoaPartirDeste1")) copia->setEnabled(false);
+    for (QPushButton* b : {BitBtn1, BitBtn4, BitBtn5, BitBtn6}) b->setEnabled(false);
+    BitBtn7->setEnabled(true);
+    Edit6->setEnabled(true);
+    for (QRadioButton* r : {RadioButton3, RadioButton4}) r->setEnabled(true);
+}
 
 void TF_Vendas::RadioButton2Click()
 {

@@ -13,6 +13,8 @@
 #include "kit/ui/Form.h"
 #include "sales/CarregadorDocumento.h"
 #include "sales/Documento.h"
+#include "sales/PainelDesconto.h"
+#include "sales/PainelPagamento.h"
 #include "sales/PrecosProdutos.h"
 #include "sales/RecebedorParte.h"
 #include "sales/RecebedorProduto.h"
@@ -203,14 +205,13 @@ public:
     QTimer* Timer1;
     TF_Calculadora* calculadora = nullptr;
 
-    // The document discount with its releases and the payment terms are
-    // panels of their own (built over sales/Totais.h, sales/Liberacoes.h and
-    // sales/Parcelas.h); they are placed here, beside the totals and behind
-    // "Parcelas", when they join the window.
-    QWidget* PainelDesconto = nullptr;
-    QWidget* PainelPagamento = nullptr;
-    // The first due date of the plan: that of the loaded plan's first
-    // instalment, or today when it has none.
+    // The document discount with its releases, and the payment terms with
+    // their cash-form panel (pagamento->Panel17). The totals fields above
+    // (RealEdit8 to RealEdit16, SpeedButton3, Label39, Label40) are the
+    // discount panel's own.
+    sales::PainelDesconto* desconto;
+    sales::PainelPagamento* pagamento;
+    void Refazerformadepagamento1Click();   // "Refazer forma de pagamento"
     QDate primeiroVencimento;
 
 protected:

@@ -99,8 +99,7 @@ void TF_Vendas::buildItemControls()
                   grid({{field("Documento:", Edit1), field("Data:", MaskEdit1)},
                         {Edit5, field("Cliente:", Edit2), SpeedButton1},
                         {field("Representante Comercial", DBLookupComboBox1), field("Arquiteto", DBLookupComboBox2)},
-                        {SpeedButton3, field("Comissão - Arquiteto (%)", RealEdit16),
-                         field("Modalidade de Marketing", DBLookupComboBox3)},
+                        {field("Modalidade de Marketing", DBLookupComboBox3)},
                         {field("Obs/Cond. Pgto.:", Memo1), field("Prazo entr.:", Edit16)}}),
                   Panel12,
                   row({column({cmdNovo, cmdExcluir, BitBtn15, stretch()}), grow(DBGrid1)}),
@@ -109,9 +108,10 @@ void TF_Vendas::buildItemControls()
                          field("Und.", Edit4)},
                         {field("Acres.Serviço", RealEdit4), SpeedButton9, field("Preço Unit.", RealEdit5),
                          field("R.T.", RealEdit6), field("Total do Item", RealEdit7), BitBtn13}}),
-                  row({Label8, RealEdit8, Label40, Label39, field("Desconto (%)", RealEdit9),
-                       field("Valor do Desc.:", RealEdit13), field("Total de Vendas:", RealEdit10), Label96,
-                       RealEdit23, field("Total Geral:", RealEdit11), RealEdit12}),
+                  // The discount panel with the totals; the payment panels
+                  // show beside it when asked for.
+                  row({desconto, column({row({Label96, RealEdit23}), RealEdit12, stretch()}), pagamento,
+                       pagamento->Panel17, stretch()}),
                   buttons({BitBtn1, BitBtn4, BitBtn7, BitBtn2, BitBtn5, BitBtn6, BitBtn3}),
               }));
     {

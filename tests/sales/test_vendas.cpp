@@ -7,6 +7,9 @@
 #include "data/Sessao.h"
 #include "kit/ui/Seams.h"
 #include "sales/CarregadorDocumento.h"
+#include "sales/Liberacao.h"
+#include "sales/PainelSenha.h"
+#include "sales/Parcelas.h"
 #include "sales/U_Calculadora.h"
 #include "sales/U_Vendas.h"
 #include "support/AppEnv.h"
@@ -442,5 +445,120 @@ TEST_F(JanelaDeProdutos, AnAlteredItemMayTakeAnotherProductThroughItsSearchButto
         EXPECT_EQ(itens[0].descricao, "GRANITO BRANCO");
         EXPECT_DOUBLE_EQ(itens[0].totalVista, 100);
         EXPECT_DOUBLE_EQ(w.RealEdit10->value(), 100);
+    });
+}
+
+TEST_F(JanelaDeProdutos, ADiscountTypedInThePanelChangesTheTotalGeral)
+{
+    env.t.exec("update PARAM set LIMITE_C1 = 5, LIMITE_C2 = 10, LIMITE_C3 = 15, LIMITE_C4 = 20, LIMITE_C5 = 25, "
+               "REDUTOR_1 = 10, REDUTOR_2 = 20, REDUTOR_3 = 30, REDUTOR_4 = 40, REDUTOR_5 = 50",
+               {});
+    entra({52, 49, 76});
+    produtoEscolhido = "8";
+    abre([&](TF_Vendas& w) {
+        ui::NaTela tela(&w);
+        w.BitBtn1->click();
+        w.DBLookupComboBox1->setCurrentIndex(w.DBLookupComboBox1->findText("CARLOS"));
+        w.cmdNovo->click();
+        ASSERT_EQ(tela.foco(), w.RealEdit1);
+        tela.digita("\b\b\b\b1\r");
+        ASSERT_EQ(tela.foco(), w.BitBtn13);
+        tela.digita("\r");   // one sink at 250,00
+        EXPECT_EQ(tela.foco(), w.cmdNovo);
+        EXPECT_DOUBLE_EQ(w.RealEdit11->value(), 250);
+
+        // 10 % falls in the second band: no release asked, "Total Geral"
+        // less the discount.
+        tela.clica(w.RealEdit9);
+        tela.digita("\b\b\b\b\b10\r");
+        ASSERT_EQ(tela.foco(), w.RealEdit13);
+        tela.digita("\r");
+        EXPECT_DOUBLE_EQ(w.doc.totais.desconto, 25);
+        EXPECT_DOUBLE_EQ(w.RealEdit11->value(), 225);
+        EXPECT_FALSE(w.desconto->Panel6->isVisible());
+    });
+}
+
+TEST_F(JanelaDeProdutos, AQuoteAlteredIntoACreditOrderGetsItsPlanThroughParcelas)
+{
+    insere(linhas::formaDePagamento(1, "BOLETO"));
+    entra({52, 49, 50});
+    insere(linhas::documentoDeProdutos(41, "1", "5", "CONSTRUTORA ALFA").com("VENDEDOR", "CARLOS"));
+    AbrePesquisaPedidos = [this](QWidget* dono) {
+        insere(linhas::itemDeTrabalho(71, data::sessao().usuario.numero, "8", "CUBA INOX", 1)
+                   .com("TOTAL_VISTA", 300).com("PRECO_VISTA", 300));
+        sales::DocumentoCarregado d;
+        d.codigo = 41;
+        d.itens = 1;
+        d.totalVendas = d.totalGeral = 300;
+        dynamic_cast<sales::CarregadorDocumento&>(*dono).carregaDocumento(d);
+    };
+    const QDate vencimento = kit::ui::today().addDays(30);
+    abre([&](TF_Vendas& w) {
+        ui::NaTela tela(&w);
+        w.BitBtn5->click();
+        w.BitBtn4->click();
+        ASSERT_EQ(w.ModoEdicao(), "2");
+        w.RadioButton2->click();   // "Pedido"
+        w.RadioButton4->click();   // "A Prazo"
+        EXPECT_EQ(w.doc.cabecalho.tipoVenda, sales::kVendaAPrazo);
+        ASSERT_TRUE(w.Button1->isEnabled());
+        w.Button1->click();
+        ASSERT_TRUE(w.pagamento->isVisible());
+        ASSERT_EQ(tela.foco(), w.pagamento->RealEdit15);
+        tela.digita("\b\b\b\b\b0\r");
+        w.pagamento->RealEdit14->clear();
+        tela.clica(w.pagamento->RealEdit14);
+        tela.digita("3\r");
+        w.pagamento->MaskEdit2->clear();
+        ui::type(w.pagamento->MaskEdit2, vencimento.toString("ddMMyyyy"));
+        w.pagamento->BitBtn8->click();
+        const auto plano = sales::lePlano(w.Transtemp, w.usuario());
+        ASSERT_EQ(plano.size(), 3u);
+        EXPECT_EQ(plano[0].vencimento, vencimento);
+        double soma = 0;
+        for (const auto& x : plano) soma += x.valor;
+        EXPECT_DOUBLE_EQ(soma, 300);
+        ASSERT_EQ(w.doc.parcelas.size(), 3u);
+        EXPECT_DOUBLE_EQ(w.doc.totais.totalParcelas, 300);
+    });
+}
+
+TEST_F(JanelaDeProdutos, RefazerFormaDePagamentoTakesAnUnpaidOrderIntoModeThree)
+{
+    entra({52, 49, 50, 128});
+    insere(linhas::documentoDeProdutos(41, "1", "5", "CONSTRUTORA ALFA").com("VENDEDOR", "CARLOS"));
+    insere(linhas::documentoDeProdutos(42, "2", "5", "CONSTRUTORA ALFA").com("VENDEDOR", "CARLOS"));
+    insere(linhas::documentoDeProdutos(43, "2", "5", "CONSTRUTORA ALFA").com("VENDEDOR", "CARLOS"));
+    insere(linhas::contaAReceber(1, 43, 1, kit::ui::today(), 100).com("VALOR_PG", 100));
+    int codigo = 41;
+    AbrePesquisaPedidos = [&](QWidget* dono) {
+        sales::DocumentoCarregado d;
+        d.codigo = codigo;
+        d.reservado = codigo == 41;
+        dynamic_cast<sales::CarregadorDocumento&>(*dono).carregaDocumento(d);
+    };
+    abre([&](TF_Vendas& w) {
+        const struct {
+            int codigo;
+            QString recusa;
+        } casos[] = {{41, sales::kNaoEPedido}, {43, sales::kPossuiPagamento}};
+        for (const auto& c : casos) {
+            codigo = c.codigo;
+            w.BitBtn5->click();
+            w.Refazerformadepagamento1->trigger();
+            env.seams.prompts.expectShown(c.recusa);
+            EXPECT_EQ(w.ModoEdicao(), "");
+        }
+
+        codigo = 42;
+        w.BitBtn5->click();
+        env.seams.prompts.answerYes(sales::kConfirmaRefazer);
+        w.Refazerformadepagamento1->trigger();
+        EXPECT_EQ(w.ModoEdicao(), "3");
+        EXPECT_EQ(w.doc.estado.refazPagamento, "1");
+        EXPECT_EQ(habilitados(w), (std::vector<bool>{false, false, true, false, false, false, true}));
+        EXPECT_TRUE(w.RadioButton3->isEnabled());
+        EXPECT_TRUE(w.RadioButton4->isEnabled());
     });
 }
