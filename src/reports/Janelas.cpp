@@ -5,8 +5,10 @@
 #include "reports/U_Pesqven.h"
 #include "reports/U_Relcomi.h"
 #include "reports/U_Relexarq.h"
+#include "reports/U_Relmed.h"
 #include "reports/U_Relextraven.h"
 #include "reports/U_Relven.h"
+#include "reports/U_Relvenda.h"
 
 namespace reports {
 
@@ -19,6 +21,8 @@ void registraJanelas()
     data::registraModal<TF_Pesqven>("TF_Pesqven", F_Pesqven);
     data::registraModal<TF_Relexarqu>("TF_Relexarqu", F_Relexarqu);
     data::registraModal<TF_Pesqarqui1>("TF_Pesqarqui1", F_Pesqarqui1);
+    data::registraModal<TF_Relvenda>("TF_Relvenda", F_Relvenda);
+    data::registraModal<TF_Relmed>("TF_Relmed", F_Relmed);
 }
 
 }  // namespace reports

@@ -3,6 +3,7 @@
 #include "data/Sessao.h"
 #include "kit/ui/Guard.h"
 #include "reports/U_Relextraven.h"
+#include "reports/U_Relmed.h"
 
 #include <QLayout>
 #include <QPushButton>
@@ -54,7 +55,7 @@ void TF_Pesqven::FormClose()
     const bool temLinha = Query1.active() && !Query1.isEmpty();
     const QString codigo = temLinha ? QString::number(Query1.fieldByName("CODIGO").asInteger()) : QStringLiteral("0");
     const QString nome = temLinha ? Query1.fieldByName("NOME").asString() : QString();
-    // The measurer report ("2") takes its choice the same way once it exists.
     if (OrigemPesqVen == QLatin1String("1") && F_Relextraven) F_Relextraven->recebeDaPesquisa(codigo, nome);
+    if (OrigemPesqVen == QLatin1String("2") && F_Relmed) F_Relmed->recebeDaPesquisa(codigo, nome);
     Query1.close();
 }

@@ -5,10 +5,13 @@
 #include "reports/U_Relcomi.h"
 #include "reports/U_Relexarq.h"
 #include "reports/U_Relextraven.h"
+#include "reports/U_Relmed.h"
+#include "reports/U_Relvenda.h"
 #include "support/AppEnv.h"
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +34,27 @@ TEST(RelatoriosDeComissaoNoMenu, EachRowOpensItsWindow)
     });
     env.abre(QStringLiteral("ExtratodeArquiteto1Click"), F_Relexarqu,
              [](TF_Relexarqu& f) { EXPECT_FALSE(f.BitBtn1->isEnabled()); });
+}
+
+TEST(RelatoriosDeComissaoNoMenu, SalesByGroupOpensBehindItsPosition)
+{
+    AppEnv env;
+    env.loginWithRights({99});
+    env.abre(QStringLiteral("MovimentaodeVendas1Click"), F_Relvenda, [](TF_Relvenda& f) {
+        EXPECT_EQ(f.objectName(), "F_Relvenda");
+        EXPECT_TRUE(f.RadioButton1->isChecked());
+    });
+}
+
+TEST(RelatoriosDeComissaoNoMenu, ProductionByMeasurerOpensWithoutRights)
+{
+    AppEnv env;
+    env.loginWithRights({});
+    OrigemPesqVen.clear();
+    env.abre(QStringLiteral("RelatriodeProduoporMedidor1Click"), F_Relmed, [](TF_Relmed& f) {
+        EXPECT_EQ(OrigemPesqVen, "2");
+        EXPECT_FALSE(f.BitBtn1->isEnabled());
+    });
 }
 
 }  // namespace

@@ -1,0 +1,79 @@
+#include "reports/U_Relvenda1.h"
+
+#include "data/Sessao.h"
+#include "kit/text/Text.h"
+
+#include <QSet>
+#include <QWidget>
+
+using kit::report::Band;
+using kit::report::SystemData;
+using kit::text::formatFloat;
+
+namespace {
+
+constexpr double kLargura = 195.9;   // Letter less the margins
+
+}  // namespace
+
+TF_Relvenda1::TF_Relvenda1(const reports::DadosVendasGrupo& dados, QWidget* owner)
+    : QObject(owner), dados_(dados), grupos_({"CODIGO", "DESCRICAO"}),
+      itens_({"GRUPO", "DATA", "N_VENDAS", "DESCRICAO", "TOTAL_VISTA"})
+{
+    QSet<QString> comItens;
+    for (const auto& i : dados_.itens) {
+        comItens.insert(i.grupo);
+        itens_.append({i.grupo, i.data.isValid() ? QVariant(i.data.date()) : QVariant(), i.pedido, i.descricao,
+                       i.total});
+    }
+    for (const auto& g : dados_.grupos) {
+        grupos_.append({g.codigo, g.nome});
+        // A group without items still prints one empty item line.
+        if (!comItens.contains(g.nome)) itens_.append({g.nome, QVariant(), QVariant(), QVariant(), 0.0});
+    }
+    itens_.setMaster(&grupos_, "DESCRICAO", "GRUPO");
+
+    QuickRep1.title = QStringLiteral("Relatório Analítico de Vendas");
+    QuickRep1.page().paper = kit::report::PageSetup::letter();
+    QuickRep1.beforePrint = [this](kit::report::Report&) { totalRelatorio = totalGrupo = 0; };
+
+    Band& cab = QuickRep1.addPageHeader(24);
+    cab.addLabel("lbEmpresa", {0, 0, 140, 5}).font = kit::report::reportFont(10, true);
+    cab.addSystemData("sdPagina", {150, 0, 45, 4}, SystemData::Kind::PageNumber, "Pag.: ");
+    cab.addSystemData("sdData", {150, 4, 45, 4}, SystemData::Kind::Date);
+    cab.addSystemData("sdHora", {150, 8, 45, 4}, SystemData::Kind::Time);
+    cab.addLabel("lbTitulo", {0, 8, 145, 5}, dados_.titulo).font = kit::report::reportFont(9, true);
+    const QStringList colunas{"Data", "Pedido", "Descrição", "Vl. Unit.", "Total"};
+    const double xs[] = {0, 25, 45, 135, 165};
+    for (int i = 0; i < colunas.size(); ++i) {
+        auto& l = cab.addLabel(QStringLiteral("lbCol%1").arg(i), {xs[i], 18, i == 2 ? 85.0 : 30.0, 4}, colunas[i]);
+        if (i >= 3) l.alignment = Qt::AlignRight | Qt::AlignTop;
+    }
+    cab.addLine("lnCabecalho", {0, 23, kLargura, 23});
+    cab.beforePrint = [](Band& b, bool&) { b.label("lbEmpresa").text = data::sessao().campoEmpresa("NOME"); };
+
+    // The chart fills the first page, so the groups begin on the next one.
+    Band& titulo = QuickRep1.addTitle(235.4);
+    auto& c = titulo.addChart("chGrafico", {0, 0, kLargura, 235});
+    c.data = dados_.grafico;
+
+    kit::report::DataSection& grupo = QuickRep1.setDetail(&grupos_, 7);
+    Band& g = grupo.band();
+    g.addDataField("qrCodigo", {0, 1.5, 20, 4}, &grupos_, "CODIGO");
+    g.addDataField("qrDescricao", {25, 1.5, 100, 4}, &grupos_, "DESCRICAO").font = kit::report::reportFont(9, true);
+    g.beforePrint = [this](Band&, bool&) { totalGrupo = 0; };
+    Band& linha = grupo.addSubDetail(&itens_, 5).band();
+    linha.addDataField("qrData", {0, 0.5, 20, 4}, &itens_, "DATA");
+    linha.addDataField("qrPedido", {25, 0.5, 18, 4}, &itens_, "N_VENDAS");
+    linha.addDataField("qrDescricao", {45, 0.5, 88, 4}, &itens_, "DESCRICAO");
+    linha.addLabel("qrValor", {135, 0.5, 30, 4}).alignment = Qt::AlignRight | Qt::AlignTop;
+    linha.addLabel("qrAcumulado", {165, 0.5, 30, 4}).alignment = Qt::AlignRight | Qt::AlignTop;
+    linha.beforePrint = [this](Band& b, bool&) {
+        const double v = itens_.value("TOTAL_VISTA").toDouble();
+        totalGrupo += v;
+        totalRelatorio += v;
+        b.label("qrValor").text = formatFloat("##########,0.00", v);
+        b.label("qrAcumulado").text = formatFloat("##########,0.00", totalGrupo);
+    };
+    QuickRep1.addSummary(4).addLine("lnResumo", {0, 1, kLargura, 1});
+}

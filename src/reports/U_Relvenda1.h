@@ -1,0 +1,25 @@
+// "Relatório Analítico de Vendas": the chart of the sales per group, a page
+// high, then every group with its items and the group's running total.
+#pragma once
+
+#include "kit/report/Dataset.h"
+#include "kit/report/Report.h"
+#include "reports/VendasPorGrupo.h"
+
+#include <QObject>
+
+class QWidget;
+
+class TF_Relvenda1 : public QObject {
+public:
+    TF_Relvenda1(const reports::DadosVendasGrupo& dados, QWidget* owner = nullptr);
+
+    kit::report::Report QuickRep1;
+    double totalRelatorio = 0;   // every printed item; its labels do not print
+    double totalGrupo = 0;
+
+private:
+    reports::DadosVendasGrupo dados_;
+    kit::report::MemoryDataset grupos_;
+    kit::report::MemoryDataset itens_;
+};

@@ -1,0 +1,133 @@
+#include "reports/VendasPorGrupo.h"
+
+#include "data/Comandos.h"
+
+namespace reports {
+
+namespace {
+
+QString codigoDoTipo(TipoItem t)
+{
+    switch (t) {
+    case TipoItem::MateriaPrima: return QStringLiteral("1");
+    case TipoItem::Insumos: return QStringLiteral("2");
+    case TipoItem::Servicos: return QStringLiteral("3");
+    case TipoItem::Todos: break;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::vector<ItemDoGrupo> itensDoPeriodo(kit::db::Transaction& tr, const OpcoesVendasGrupo& o)
+{
+    const QString tipo = codigoDoTipo(o.tipo);
+    QString sql = QStringLiteral("select DATA, N_VENDAS, DESCRICAO, TOTAL_VISTA, GRUPO from MOVIMENTO1 "
+                                 "where DATA >= :DE and DATA < :ATE and TIPO = :TIPO");
+    if (!tipo.isEmpty()) sql += QStringLiteral(" and TIPO_ITEM = :TI");
+    if (o.soGrupo) sql += QStringLiteral(" and GRUPO = :G");
+    sql += QStringLiteral(" order by GRUPO, I_VENDAS");
+    kit::db::Query q(tr.database(), &tr);
+    q.setSql(sql);
+    q.setParam("DE", o.de.startOfDay());
+    q.setParam("ATE", o.ate.addDays(1).startOfDay());
+    q.setParam("TIPO", QStringLiteral("2"));
+    if (!tipo.isEmpty()) q.setParam("TI", tipo);
+    if (o.soGrupo) q.setParam("G", *o.soGrupo);
+    q.open();
+    std::vector<ItemDoGrupo> r;
+    for (q.first(); !q.eof(); q.next())
+        r.push_back({q.fieldByName("DATA").asDateTime(), q.fieldByName("N_VENDAS").asInt(),
+                     q.fieldByName("DESCRICAO").asString(), q.fieldByName("TOTAL_VISTA").asDouble(),
+                     q.fieldByName("GRUPO").asString()});
+    return r;
+}
+
+std::vector<VendaDoGrupo> somaPorGrupo(const std::vector<ItemDoGrupo>& itens)
+{
+    std::vector<VendaDoGrupo> r;
+    std::optional<QString> anterior;
+    for (const ItemDoGrupo& i : itens) {
+        if (!anterior || *anterior != i.grupo) r.push_back({i.grupo, 0, {}, {}});
+        anterior = i.grupo;
+        VendaDoGrupo& v = r.back();
+        v.total += i.total;
+        v.descricao = i.descricao;
+        v.data = i.data;
+    }
+    return r;
+}
+
+void gravaVendasPorGrupo(kit::db::Transaction& tr, int usuario, const std::vector<VendaDoGrupo>& somas)
+{
+    data::executa(tr, "delete from X_MOVITEMP where USUARIO = :U", {{"U", usuario}});
+    kit::db::Query q(tr.database(), &tr);
+    q.setSql("insert into X_MOVITEMP (COD1, USUARIO, VENDEDOR, COMISSAO_VISTA, DESCRICAO, DATA) "
+             "values (gen_id(GEN_X_MOVITEMP_ID, 1), :U, :V, :T, :D, :DT)");
+    q.setParam("U", usuario);
+    for (const auto& s : somas) {
+        q.setParam("V", s.grupo.left(30));
+        q.setParam("T", s.total);
+        q.setParam("D", s.descricao.left(60));
+        q.setParam("DT", s.data.isValid() ? QVariant(s.data) : QVariant());
+        q.execSql();
+    }
+}
+
+std::vector<VendaDoGrupo> leVendasPorGrupo(kit::db::Transaction& tr, int usuario)
+{
+    kit::db::Query q(tr.database(), &tr);
+    q.setSql("select VENDEDOR, COMISSAO_VISTA, DESCRICAO, DATA from X_MOVITEMP where USUARIO = :U "
+             "order by AMBIENTE, JUNTA, COD1");
+    q.setParam("U", usuario);
+    q.open();
+    std::vector<VendaDoGrupo> r;
+    for (q.first(); !q.eof(); q.next())
+        r.push_back({q.fieldByName("VENDEDOR").asString(), q.fieldByName("COMISSAO_VISTA").asDouble(),
+                     q.fieldByName("DESCRICAO").asString(), q.fieldByName("DATA").asDateTime()});
+    return r;
+}
+
+double totalDeVendas(const std::vector<VendaDoGrupo>& somas)
+{
+    double t = 0;
+    for (const auto& s : somas) t += s.total;
+    return t;
+}
+
+kit::report::ChartData graficoPorGrupo(const std::vector<VendaDoGrupo>& somas)
+{
+    kit::report::ChartData c;
+    c.legend = false;
+    c.valueFormat = QStringLiteral("#,##0.####");
+    if (somas.empty()) return c;
+    kit::report::ChartSeries s;
+    s.kind = kit::report::ChartSeries::Kind::Bar;
+    s.colourEachBar = true;
+    for (const auto& v : somas) {
+        c.categories << v.grupo;
+        s.values.push_back(v.total);
+    }
+    c.series.push_back(s);
+    return c;
+}
+
+DadosVendasGrupo reuneVendasPorGrupo(kit::db::Transaction& tr, int usuario, const OpcoesVendasGrupo& o,
+                                     const std::optional<QString>& soCodigo)
+{
+    DadosVendasGrupo d;
+    d.titulo = QStringLiteral("Vendas Por Grupo no Período de:  ") + textoData(o.de) + QStringLiteral("    Até   ")
+               + textoData(o.ate);
+    kit::db::Query g(tr.database(), &tr);
+    g.setSql(soCodigo ? "select CODIGO, DESCRICAO from GRUPOS where CODIGO = :C order by CODIGO"
+                      : "select CODIGO, DESCRICAO from GRUPOS order by CODIGO");
+    if (soCodigo) g.setParam("C", soCodigo->toInt());
+    g.open();
+    for (g.first(); !g.eof(); g.next())
+        d.grupos.push_back({g.fieldByName("CODIGO").asString(), g.fieldByName("DESCRICAO").asString()});
+    d.itens = itensDoPeriodo(tr, o);
+    d.grafico = graficoPorGrupo(leVendasPorGrupo(tr, usuario));
+    return d;
+}
+
+}  // namespace reports

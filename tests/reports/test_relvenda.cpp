@@ -1,0 +1,207 @@
+// Sales by product group: the items of the period summed per group into the
+// user's work rows, one coloured bar each, and the printout per group.
+#include "data/Sessao.h"
+#include "kit/report/TestPreview.h"
+#include "kit/ui/Controls.h"
+#include "kit/ui/Guard.h"
+#include "reports/U_Relvenda.h"
+#include "reports/VendasPorGrupo.h"
+#include "support/DataEnv.h"
+#include "support/Linhas.h"
+#include "support/TestUi.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using kit::report::pageTexts;
+using namespace kit::test;
+
+namespace {
+
+// The texts of every page, in order.
+QStringList todas(const kit::report::Document& d)
+{
+    QStringList t;
+    for (int i = 0; i < int(d.pages.size()); ++i) t += pageTexts(d, i);
+    return t;
+}
+
+QDateTime dia(int d, int m = 3) { return QDate(2024, m, d).startOfDay(); }
+
+::testing::AssertionResult emOrdem(const QStringList& t, const QStringList& esperado)
+{
+    int de = 0;
+    for (const QString& e : esperado) {
+        const int i = t.indexOf(e, de);
+        if (i < 0) return ::testing::AssertionFailure() << e.toStdString() << " not after #" << de << " in "
+                                                        << t.join(" | ").toStdString();
+        de = i + 1;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+const QString kLongo1 = QStringLiteral("GRANITOS IMPORTADOS DA ITALIA E ESPAN A");   // 40 characters
+const QString kLongo2 = QStringLiteral("GRANITOS IMPORTADOS DA ITALIA E ESPAN B");
+
+class Relvenda : public ::testing::Test {
+protected:
+    DataEnv env{Start::DataModule};
+    kit::report::TestPreviewHost previews;
+
+    void SetUp() override
+    {
+        data::sessao().usuario.numero = 3;
+        data::sessao().empresa["NOME"] = "MARMORARIA PEDRA BELA";
+        linhas::descricao("GRUPOS", 1, "MARMORES").grava(env.t);
+        linhas::descricao("GRUPOS", 2, "GRANITOS").grava(env.t);
+        linhas::descricao("GRUPOS", 3, "QUARTZO").grava(env.t);   // sells nothing
+        item(1, 500, dia(5), "MARMORES", "CARRARA", 1000, "1");
+        item(2, 500, dia(31).addSecs(3600 * 20), "MARMORES", "TRAVERTINO", 250.5, "3");   // last day whole
+        item(3, 501, dia(6), "GRANITOS", "PRETO SAO GABRIEL", 300, "1");
+        item(4, 501, dia(7), "SEM GRUPO", "AVULSO", 80, "1");              // matches no group
+        item(5, 502, dia(1, 4), "MARMORES", "DEPOIS", 999, "1");            // after the period
+        item(6, 503, dia(8), "MARMORES", "ORCADO", 777, "1", "1");          // a quote
+        item(7, 501, dia(9), "GRANITOS", "SEM VALOR", QVariant(), "1");     // empty total counts 0
+        env.t.exec("insert into X_MOVITEMP (COD1, USUARIO, VENDEDOR) values (900, 4, 'OUTRO')");
+    }
+
+    void item(int i, int n, const QDateTime& data, const QString& grupo, const QString& descricao,
+              const QVariant& total, const QString& tipoItem, const QString& tipo = "2")
+    {
+        linhas::itemDeMovimento(i, n)
+            .com("TIPO", tipo)
+            .com("DATA", data)
+            .com("GRUPO", grupo)
+            .com("DESCRICAO", descricao)
+            .com("TOTAL_VISTA", total)
+            .com("TIPO_ITEM", tipoItem)
+            .grava(env.t);
+    }
+};
+
+TEST_F(Relvenda, SumsPerGroupByTypeAndGroup)
+{
+    kit::db::Transaction tr(&env.t.db());
+    struct Caso {
+        reports::TipoItem tipo;
+        std::optional<QString> grupo;
+        QStringList grupos;
+        std::vector<double> totais;
+    } casos[] = {
+        {reports::TipoItem::Todos, std::nullopt, {"GRANITOS", "MARMORES", "SEM GRUPO"}, {300, 1250.5, 80}},
+        {reports::TipoItem::MateriaPrima, std::nullopt, {"GRANITOS", "MARMORES", "SEM GRUPO"}, {300, 1000, 80}},
+        {reports::TipoItem::Servicos, std::nullopt, {"MARMORES"}, {250.5}},
+        {reports::TipoItem::Todos, QString("GRANITOS"), {"GRANITOS"}, {300}},
+        {reports::TipoItem::Insumos, std::nullopt, {}, {}},
+    };
+    for (const auto& c : casos) {
+        const auto somas =
+            reports::somaPorGrupo(reports::itensDoPeriodo(tr, {QDate(2024, 3, 1), QDate(2024, 3, 31), c.tipo, c.grupo}));
+        QStringList grupos;
+        std::vector<double> totais;
+        for (const auto& s : somas) {
+            grupos << s.grupo;
+            totais.push_back(s.total);
+        }
+        EXPECT_EQ(grupos, c.grupos) << int(c.tipo);
+        EXPECT_EQ(totais, c.totais) << int(c.tipo);
+    }
+    // A quote's text and an apostrophe are values, never statement text.
+    const auto nada = reports::itensDoPeriodo(tr, {QDate(2024, 3, 1), QDate(2024, 3, 31), reports::TipoItem::Todos,
+                                                   QString("X' or '1'='1")});
+    EXPECT_TRUE(nada.empty());
+}
+
+TEST_F(Relvenda, GroupsSharingTheirFirst30CharactersKeepTheirOwnRows)
+{
+    kit::db::Transaction tr(&env.t.db());
+    item(20, 600, dia(10), kLongo1, "A", 10, "1");
+    item(21, 600, dia(10), kLongo2, "B", 20, "1");
+    const auto somas = reports::somaPorGrupo(
+        reports::itensDoPeriodo(tr, {QDate(2024, 3, 10), QDate(2024, 3, 10), reports::TipoItem::Todos, std::nullopt}));
+    ASSERT_EQ(somas.size(), 2u);
+    reports::gravaVendasPorGrupo(tr, 3, somas);
+    const auto lidas = reports::leVendasPorGrupo(tr, 3);
+    ASSERT_EQ(lidas.size(), 2u);
+    EXPECT_EQ(lidas[0].grupo, kLongo1.left(30));
+    EXPECT_EQ(lidas[1].grupo, kLongo1.left(30));   // same label, separate bars
+    EXPECT_EQ(lidas[1].total, 20);
+    const auto g = reports::graficoPorGrupo(lidas);
+    ASSERT_EQ(g.series.size(), 1u);
+    EXPECT_TRUE(g.series[0].colourEachBar);
+    EXPECT_EQ(g.series[0].values, std::vector<double>({10, 20}));
+    EXPECT_EQ(g.valueFormat, "#,##0.####");
+    EXPECT_DOUBLE_EQ(reports::totalDeVendas(lidas), 30);
+    // An empty period leaves no rows and an empty chart.
+    reports::gravaVendasPorGrupo(tr, 3, {});
+    EXPECT_TRUE(reports::leVendasPorGrupo(tr, 3).empty());
+    EXPECT_TRUE(reports::graficoPorGrupo({}).series.empty());
+    tr.commit();
+    EXPECT_EQ(env.t.scalar("select count(*) from X_MOVITEMP where USUARIO = 4").toInt(), 1);
+}
+
+TEST_F(Relvenda, TypedPeriodProcessesChartsAndPrintsEachGroup)
+{
+    TF_Relvenda w;
+    F_Relvenda = &w;
+    w.runShow();
+    // Printing before processing: an empty chart and the full listing.
+    {
+        kit::ui::test::NaTela tela(&w);
+        tela.clica(w.MaskEdit1);
+        tela.digita("01032024\r31032024");
+    }
+    w.BitBtn3Click();
+    ASSERT_EQ(previews.count(), 1);
+    EXPECT_TRUE(emOrdem(todas(previews.last()), {"1", "MARMORES", "05/03/2024", "500", "CARRARA", "1.000,00",
+                                                        "1.000,00", "TRAVERTINO", "250,50", "1.250,50", "2",
+                                                        "GRANITOS", "PRETO SAO GABRIEL", "300,00", "300,00",
+                                                        "SEM VALOR", "0,00", "300,00", "3", "QUARTZO", "0,00"}));
+
+    w.BitBtn1Click();
+    EXPECT_EQ(w.grafico.categories, QStringList({"GRANITOS", "MARMORES", "SEM GRUPO"}));
+    EXPECT_EQ(w.Label3->text(), "1.630,50");
+    EXPECT_EQ(env.t.scalar("select count(*) from X_MOVITEMP where USUARIO = 3").toInt(), 3);
+    EXPECT_EQ(env.t.scalar("select count(*) from X_MOVITEMP where USUARIO = 4").toInt(), 1);
+
+    w.BitBtn3Click();
+    const auto& doc = previews.last();
+    QStringList p1 = pageTexts(doc, 0);
+    EXPECT_TRUE(emOrdem(p1, {"MARMORARIA PEDRA BELA",
+                             "Vendas Por Grupo no Período de:  01/03/2024    Até   31/03/2024", "Data", "Pedido",
+                             "Descrição", "Vl. Unit.", "Total"}));
+    const kit::report::ChartItem* grafico = nullptr;
+    for (const auto& it : doc.pages[0].items)
+        if (const auto* c = std::get_if<kit::report::ChartItem>(&it)) grafico = c;
+    ASSERT_NE(grafico, nullptr);
+    EXPECT_EQ(grafico->data.categories, QStringList({"GRANITOS", "MARMORES", "SEM GRUPO"}));
+    const QStringList p2 = todas(doc);
+    EXPECT_FALSE(p2.contains("AVULSO"));   // no group of that description
+    EXPECT_FALSE(p2.contains("ORCADO"));
+
+    // Only the selected group: the grid's current row.
+    w.Qy_Funcionario.locate("CODIGO", 2);
+    w.CheckBox1->setChecked(true);
+    w.BitBtn3Click();
+    const QStringList so = todas(previews.last());
+    EXPECT_TRUE(so.contains("GRANITOS"));
+    EXPECT_FALSE(so.contains("MARMORES"));
+    EXPECT_FALSE(so.contains("QUARTZO"));
+}
+
+TEST_F(Relvenda, AnUnreadableDateRunsNothing)
+{
+    TF_Relvenda w;
+    F_Relvenda = &w;
+    w.runShow();
+    w.MaskEdit1->setText("31/02/2024");
+    w.MaskEdit2->setText("31/03/2024");
+    kit::ui::guard([&] { w.BitBtn1Click(); });
+    env.seams.prompts.expectShown(kDataInvalidaRelvenda);
+    EXPECT_EQ(env.t.scalar("select count(*) from X_MOVITEMP where USUARIO = 3").toInt(), 0);
+}
+
+}  // namespace
