@@ -3,6 +3,7 @@
 #include "data/Comandos.h"
 
 #include "kit/db/Db.h"
+#include "support/Linhas.h"
 #include "support/TestDb.h"
 
 #include <gtest/gtest.h>
@@ -37,9 +38,10 @@ TEST_F(Comandos, InsereBindsEachColumnAndDrawsTheGeneratedKey)
 
 TEST_F(Comandos, AlteraTouchesOnlyTheRowsOfItsKeyANullKeyIncluded)
 {
-    t.exec("insert into GRUPOS (CODIGO, DESCRICAO) values (1, 'MARMORES')");
-    t.exec("insert into GRUPOS (CODIGO, DESCRICAO) values (2, null)");
-    t.exec("insert into GRUPOS (CODIGO, DESCRICAO) values (3, 'GRANITOS')");
+    using kit::test::linhas::descricao;
+    descricao("GRUPOS", 1, "MARMORES").grava(t);
+    descricao("GRUPOS", 2, "").com("DESCRICAO", QVariant()).grava(t);
+    descricao("GRUPOS", 3, "GRANITOS").grava(t);
     tr.start();
     // The key column is set too: its old value is a parameter of its own.
     EXPECT_EQ(data::altera(tr, "GRUPOS", {{"CODIGO", 10}, {"DESCRICAO", "QUARTZITOS"}}, {{"CODIGO", 1}}), 1);

@@ -237,14 +237,14 @@ TEST_F(Planos, TwoWorkstationsSavingAtOnceNeverStoreOneCodeTwice)
 {
     struct Janela {
         const char* abridor;
-        const char* insercao;   // the other workstation's new account
+        Linha deles;   // the other workstation's new account
         const char* tabela;
         QList<QVariantList> aoFim;   // PLCON and DESCRI of the chart
     };
     const Janela janelas[] = {
-        {"Receita1Click", "insert into TABREC (CODIGO, PLCON, DESCRI) values (2, '1020', 'DELES')", "TABREC",
+        {"Receita1Click", linhas::receita(2, "1020", "DELES"), "TABREC",
          {{"1010", "VENDAS"}, {"1020", "DELES"}, {"1030", "NOSSA"}}},
-        {"Despesa1Click", "insert into TABDES (CODIGO, PLCON, DESCRI) values (90, '5020', 'DELES')", "TABDES",
+        {"Despesa1Click", linhas::despesa(90, "5020", "DELES"), "TABDES",
          {{"5010", "ALUGUEL"}, {"5020", "DELES"}, {"5030", "NOSSA"}}},
     };
     insere(linhas::receita(1, "1010", "VENDAS"));
@@ -261,9 +261,7 @@ TEST_F(Planos, TwoWorkstationsSavingAtOnceNeverStoreOneCodeTwice)
 
             kit::db::Transaction deles(outra.get());
             deles.setParams({"read_committed", "rec_version", "nowait"});
-            kit::db::Query q(outra.get(), &deles);
-            q.setSql(j.insercao);
-            q.execSql();
+            j.deles.grava(deles);
 
             confirma(env.seams, f.bt_grava);
             env.seams.prompts.expectShown(planos::kCodigoDisputado, Kind::Message);

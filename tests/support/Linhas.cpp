@@ -32,9 +32,15 @@ void Linha::grava(TestDb& t) const { grava(t.db()); }
 
 void Linha::grava(kit::db::Connection& db) const
 {
-    QStringList nomes, marcas;
     kit::db::Transaction tr(&db);
-    kit::db::Query q(&db, &tr);
+    grava(tr);
+    tr.commit();
+}
+
+void Linha::grava(kit::db::Transaction& tr) const
+{
+    QStringList nomes, marcas;
+    kit::db::Query q(tr.database(), &tr);
     int i = 0;
     for (const auto& [nome, v] : colunas_) {
         nomes << nome;
@@ -44,7 +50,6 @@ void Linha::grava(kit::db::Connection& db) const
     i = 0;
     for (const auto& [nome, v] : colunas_) q.setParam(QStringLiteral("P%1").arg(i++), v);
     q.execSql();
-    tr.commit();
 }
 
 void gerador(TestDb& t, const QString& nome, qint64 valor)

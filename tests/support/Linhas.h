@@ -19,6 +19,7 @@
 
 namespace kit::db {
 class Connection;
+class Transaction;
 }
 
 namespace kit::test {
@@ -38,6 +39,9 @@ public:
     // The same through another attachment to the database (a second
     // workstation).
     void grava(kit::db::Connection& db) const;
+    // Inserts the row in the caller's transaction, left open (a write
+    // another workstation has made but not committed yet).
+    void grava(kit::db::Transaction& tr) const;
 
     const QString& tabela() const { return tabela_; }
 
