@@ -9,6 +9,7 @@
 #include "reports/U_Relextraven.h"
 #include "reports/U_Relven.h"
 #include "reports/U_Relvenda.h"
+#include "reports/U_Relvenp.h"
 
 namespace reports {
 
@@ -23,6 +24,7 @@ void registraJanelas()
     data::registraModal<TF_Pesqarqui1>("TF_Pesqarqui1", F_Pesqarqui1);
     data::registraModal<TF_Relvenda>("TF_Relvenda", F_Relvenda);
     data::registraModal<TF_Relmed>("TF_Relmed", F_Relmed);
+    data::registraModal<TF_Relvenp>("TF_Relvenp", F_Relvenp);
 }
 
 }  // namespace reports
