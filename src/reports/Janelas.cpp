@@ -10,6 +10,7 @@
 #include "reports/U_Relven.h"
 #include "reports/U_Relvenda.h"
 #include "reports/U_Relvenp.h"
+#include "reports/U_Relobra.h"
 #include "reports/U_Relvendam.h"
 
 namespace reports {
@@ -27,6 +28,7 @@ void registraJanelas()
     data::registraModal<TF_Relmed>("TF_Relmed", F_Relmed);
     data::registraModal<TF_Relvenp>("TF_Relvenp", F_Relvenp);
     data::registraModal<TF_Relvendam>("TF_Relvendam", F_Relvendam);
+    data::registraModal<TF_Relobra>("TF_Relobra", F_Relobra);
 }
 
 }  // namespace reports

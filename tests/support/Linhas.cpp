@@ -458,6 +458,21 @@ Linha itemDeEntrega(int iVendas, int nVendas, const QString& codProduto, const Q
         .com("TOTAL_VISTA", totalVista);
 }
 
+Linha produtoDoAlmoxarifado(int codigo, double valor)
+{
+    return Linha("AMX_PRODUTO").com("CODIGO", codigo).com("VALOR", valor);
+}
+
+Linha saidaDoAlmoxarifado(int nSaida, int codPro, const QString& produto, double qtde, int nPedido)
+{
+    return Linha("AMX_SAIDA1")
+        .com("N_SAIDA", nSaida)
+        .com("COD_PRO", codPro)
+        .com("PRODUTO", produto)
+        .com("QTDE", qtde)
+        .com("N_PEDIDO", nPedido);
+}
+
 }  // namespace linhas
 
 }  // namespace kit::test

@@ -204,6 +204,12 @@ Linha ordemDeEntrega(int codigo, int nVenda, int sequencia, const QString& codcl
 Linha itemDeEntrega(int iVendas, int nVendas, const QString& codProduto, const QString& descricao, double qtde,
                     double totalVista);
 
+// --- Warehouse -------------------------------------------------------------------
+// A warehouse product (AMX_PRODUTO) and its unit value.
+Linha produtoDoAlmoxarifado(int codigo, double valor);
+// A warehouse issue line (AMX_SAIDA1) of issue `nSaida` for order `nPedido`.
+Linha saidaDoAlmoxarifado(int nSaida, int codPro, const QString& produto, double qtde, int nPedido);
+
 }  // namespace linhas
 
 }  // namespace kit::test
