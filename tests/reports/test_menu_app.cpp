@@ -7,6 +7,9 @@
 #include "reports/U_Relextraven.h"
 #include "reports/U_Relmed.h"
 #include "reports/U_Relvenda.h"
+#include "reports/U_Relobra.h"
+#include "reports/U_Relvendam.h"
+#include "reports/U_Relvenp.h"
 #include "support/AppEnv.h"
 
 #include <QCheckBox>
@@ -55,6 +58,22 @@ TEST(RelatoriosDeComissaoNoMenu, ProductionByMeasurerOpensWithoutRights)
         EXPECT_EQ(OrigemPesqVen, "2");
         EXPECT_FALSE(f.BitBtn1->isEnabled());
     });
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RelatoriosDeVendasNoMenu, ProductDetailMarketingAndSiteOpenBehindTheirPositions)
+{
+    AppEnv env;
+    env.loginWithRights({99, 126});
+    env.abre(QStringLiteral("MovimentodeVendasporProdutos1Click"), F_Relvenp,
+             [](TF_Relvenp& f) { EXPECT_EQ(f.objectName(), "F_Relvenp"); });
+    env.abre(QStringLiteral("EstatsticadeMarketing1Click"), F_Relvendam,
+             [](TF_Relvendam& f) { EXPECT_EQ(f.objectName(), "F_Relvendam"); });
+    env.abre(QStringLiteral("AnalticodeObra1Click"), F_Relobra,
+             [](TF_Relobra& f) { EXPECT_EQ(f.pos(), QPoint(120, 139)); });
 }
 
 }  // namespace
