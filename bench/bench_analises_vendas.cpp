@@ -1,0 +1,174 @@
+// The sales analyses over 100,000 order items, 20,000 production orders and
+// 50,000 cash-book rows: the sales detail by product, the marketing
+// statistics and the site analysis gathered, each beside the same selects
+// run raw through isql-fb (its own start and attachment taken off); and the
+// sales detail printout laid out over growing numbers of products, its time
+// per page.
+#include "BenchSupport.h"
+
+#include "data/Sessao.h"
+#include "reports/AnaliseObra.h"
+#include "reports/EstatisticaMarketing.h"
+#include "reports/U_Relvenp1.h"
+#include "reports/VendasPorProduto.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int kItens = 100000;
+constexpr int kProducao = 20000;
+constexpr int kCaixa = 50000;
+constexpr int kProdutos = 5000;
+constexpr int kRuns = 5;
+
+// (Dialect 1: mod() gives a float, so it is made an integer before it
+// becomes text.) Items of 25,000 orders over 2024, a fifth of them quotes, on 5,000
+// products of the four lines and three currencies; 40 expense accounts,
+// half of them cost-marked; the cash book over the same year.
+void fill(bench::ScratchDb& s)
+{
+    s.exec("update PARAM set INDICE_COLOCACAO = 12");
+    s.exec("insert into DOLAR (CODIGO, DATA, VALOR) values (1, '01.01.2024', 5.1)");
+    s.exec("insert into EURO (CODIGO, DATA, VALOR) values (1, '01.01.2024', 5.9)");
+    s.exec(QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
+                   "insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, ORIGEM, PERDA, VL_VENDA, GANHO_LIQ) values (:i, "
+                   "'PRODUTO ' || cast(:i as varchar(6)), cast(cast(mod(:i, 4) + 1 as integer) as varchar(1)), "
+                   "cast(cast(mod(:i, 3) + 1 as integer) as varchar(1)), 5, 100, 30); i = i + 1; end end")
+               .arg(kProdutos));
+    s.exec(QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
+                   "insert into MOVIMENTO (CODIGO, TIPO, DATA, VALOR, MAODEOBRA, DESCONTO, COLOCADOR, NOMCLI, OBRA) "
+                   "values (:i, case when mod(:i, 5) = 0 then '1' else '2' end, "
+                   "dateadd(mod(:i, 366) day to cast('01.01.2024' as timestamp)), 1000 + mod(:i, 5000), mod(:i, 300), "
+                   "mod(:i, 50), 'MODALIDADE ' || cast(cast(mod(:i, 12) as integer) as varchar(2)), 'CLIENTE ' || cast(:i as varchar(6)), "
+                   "'OBRA'); i = i + 1; end end")
+               .arg(kItens / 4));
+    s.exec(QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
+                   "insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, TIPO, DATA, TIPO_ITEM, COD_PRODUTO, DESCRICAO, "
+                   "TOTAL_VISTA, QTDE, QTDE_M2, UM, PR_CUSTO, PR_FRETE, PR_ICMS_D) values (:i, mod(:i, %2) + 1, "
+                   "case when mod(mod(:i, %2) + 1, 5) = 0 then '1' else '2' end, "
+                   "dateadd(mod(mod(:i, %2) + 1, 366) day to cast('01.01.2024' as timestamp)), "
+                   "cast(cast(mod(:i, 4) + 1 as integer) as varchar(1)), cast(cast(mod(:i * 7, %3) + 1 as integer) as varchar(10)), 'ITEM', "
+                   "case when mod(:i, 50) = 0 then -20 else 50 + mod(:i, 900) end, 1 + mod(:i, 5), 2 + mod(:i, 7), "
+                   "case when mod(:i, 3) = 0 then 'ML' else 'M2' end, 40, 2, mod(:i, 2) * 12); i = i + 1; end end")
+               .arg(kItens)
+               .arg(kItens / 4)
+               .arg(kProdutos));
+    s.exec(QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
+                   "insert into MOVIPRO (CODIGO, N_VENDA, SEQUENCIA, DESCRICAO, DATA_PRODUCAO, VALOR, MEDIDOR) values "
+                   "(:i, mod(:i, %2) + 1, 1, 'ORDEM', dateadd(mod(:i, 366) day to cast('01.01.2024' as timestamp)), "
+                   "100 + mod(:i, 400), 'MEDIDOR'); i = i + 1; end end")
+               .arg(kProducao)
+               .arg(kItens / 4));
+    for (int i = 1; i <= 40; ++i)
+        s.exec(QString("insert into TABDES (CODIGO, PLCON, DESCRI, CL) values (%1, '%2', 'DESPESA %1', %3)")
+                   .arg(i)
+                   .arg(5000 + 10 * i)
+                   .arg(i % 2 ? "'X'" : "null"));
+    s.exec(QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
+                   "insert into CAIXA (CODIGO, CONTA, DEBIT, CREDI, DTLAN, PLCON) values (:i, '001', "
+                   "case when mod(:i, 9) = 0 then 0 else 10 + mod(:i, 90) end, case when mod(:i, 9) = 0 then 15 else 0 end, "
+                   "dateadd(mod(:i, 366) day to cast('01.01.2024' as timestamp)), cast(cast(5010 + 10 * mod(:i, 40) as integer) as varchar(5))); "
+                   "i = i + 1; end end")
+               .arg(kCaixa));
+    // Every kind of row for the order analysed.
+    s.exec("insert into AMX_PRODUTO (CODIGO, VALOR) values (1, 3.5)");
+    for (int i = 1; i <= 50; ++i) {
+        s.exec(QString("insert into AMX_SAIDA1 (N_SAIDA, COD_PRO, PRODUTO, QTDE, N_PEDIDO) values (%1, 1, 'A', 2, 1234)").arg(i));
+        s.exec(QString("insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_PRO, PRODUTO, QTDE, VALOR, N_PEDIDO) values (%1, 1, 1, 'A', 3, 10, 1234)").arg(i));
+        s.exec(QString("insert into CONTASR (CODIGO, C_VENDA, VALOR_PA, VALOR_PG) values (%1, 1234, 100, 20)").arg(i));
+        s.exec(QString("insert into CONTASP (CODIGO, PEDIDO, DEBIT, CREDI) values (%1, 1234, 50, 0)").arg(i));
+        s.exec(QString("insert into COMICOLO (CODIGO, VENDA, CREDI, METRAGEM) values (%1, 1234, 30, 2)").arg(i));
+        s.exec(QString("insert into COMISSOES (CODIGO, C_VENDA, COMISSAO_ARQ) values (%1, 1234, 5)").arg(i));
+        s.exec(QString("insert into COMIARQ (CODIGO, C_VENDA, COMISSAO_ARQ) values (%1, 1234, 7)").arg(i));
+    }
+}
+
+const char* kVendasPorProduto =
+    "select * from PARAM;\n"
+    "select MAODEOBRA, DESCONTO from MOVIMENTO where DATA >= '01.01.2024' and DATA < '01.01.2025' and TIPO = '2';\n"
+    "select * from PRODUTOS;\n"
+    "select COD_PRODUTO, sum(TOTAL_VISTA), sum(QTDE), sum(QTDE_M2) from MOVIMENTO1 where DATA >= '01.01.2024' and "
+    "DATA < '01.01.2025' and TIPO = '2' group by COD_PRODUTO;\n"
+    "select sum(c.DEBIT) from TABDES t join CAIXA c on c.PLCON = t.PLCON where t.CL = 'X' and "
+    "c.DTLAN >= '01.01.2024' and c.DTLAN < '01.01.2025';\n"
+    "select * from DOLAR;\n"
+    "select * from EURO";
+const char* kMarketing =
+    "select COLOCADOR, count(*) from MOVIMENTO where DATA >= '01.01.2024' and DATA < '01.01.2025' and "
+    "COLOCADOR is not null group by COLOCADOR";
+const char* kObra =
+    "select * from MOVIMENTO where CODIGO = 1234;\n"
+    "select sum(QTDE_M2) from MOVIMENTO1 where N_VENDAS = 1234 and TIPO_ITEM = '1';\n"
+    "select * from AMX_SAIDA1 s left join AMX_PRODUTO p on p.CODIGO = s.COD_PRO where s.N_PEDIDO = 1234;\n"
+    "select * from ENTRADA1 where N_PEDIDO = 1234;\n"
+    "select * from CONTASR where C_VENDA = 1234;\n"
+    "select * from CONTASP where PEDIDO = 1234;\n"
+    "select * from COMICOLO where VENDA = 1234;\n"
+    "select * from COMISSOES where C_VENDA = 1234 and COMISSAO_ARQ > 0;\n"
+    "select * from COMIARQ where C_VENDA = 1234 and COMISSAO_ARQ > 0";
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    bench::ScratchDb s;
+    std::printf("filling %d order items, %d production orders, %d cash-book rows: %.0f ms\n", kItens, kProducao,
+                kCaixa, bench::timeMs([&] { fill(s); }));
+    std::fflush(stdout);
+
+    s.db().close();
+    const double start = bench::isqlMedianMs(s.path(), "select 1 from rdb$database", kRuns);
+    const double raw[] = {bench::isqlMedianMs(s.path(), kVendasPorProduto, kRuns),
+                          bench::isqlMedianMs(s.path(), kMarketing, kRuns), bench::isqlMedianMs(s.path(), kObra, kRuns)};
+    const bool temIsql = start > 0 && raw[0] > 0;
+    if (temIsql) std::printf("isql-fb start and attachment: %.1f ms (taken off its figures below)\n", start);
+    const auto semInicio = [&](double v) { return temIsql ? v - start : -1; };
+    s.db().open();
+
+    const QDate de(2024, 1, 1), ate(2024, 12, 31);
+    const auto le = [&](const std::function<void(kit::db::Transaction&)>& f) {
+        kit::db::Transaction tr(&s.db());
+        f(tr);
+        tr.rollback();
+    };
+    reports::DadosRelvenp d;
+    bench::printVs("sales detail by product, one year",
+                   bench::medianMs(kRuns, [&] { le([&](auto& tr) { d = reports::reuneVendasPorProduto(tr, de, ate); }); }),
+                   semInicio(raw[0]));
+    bench::printVs("sales detail by product, gathered and written",
+                   bench::medianMs(kRuns, [&] {
+                       le([&](auto& tr) { reports::gravaVendasPorProduto(tr, 1, reports::reuneVendasPorProduto(tr, de, ate)); });
+                   }),
+                   semInicio(raw[0]));
+    bench::printVs("marketing statistics, one year",
+                   bench::medianMs(kRuns, [&] { le([&](auto& tr) { reports::contaModalidades(tr, de, ate); }); }),
+                   semInicio(raw[1]));
+    bench::printVs("site analysis of one order",
+                   bench::medianMs(kRuns, [&] { le([&](auto& tr) { reports::reuneObra(tr, 1234); }); }),
+                   semInicio(raw[2]));
+
+    // The printout laid out over growing numbers of product lines.
+    data::sessao().empresa["NOME"] = "MARMORARIA";
+    std::printf("products sold in the year: %zu\n", d.produtos.size());
+    for (int n : {1250, 2500, 5000}) {
+        DadosRelvenp1 p;
+        p.titulo = "Detalhamento Geral de Vendas";
+        p.totais = d.totais;
+        // The year's products repeated up to the size.
+        for (int i = 0; i < n && !d.produtos.empty(); ++i) p.produtos.push_back(d.produtos[size_t(i) % d.produtos.size()]);
+        p.grafico = reports::graficoMaisVendidos(d.top);
+        TF_Relvenp1 relatorio(p);
+        int paginas = 0;
+        const double ms = bench::medianMs(3, [&] { paginas = relatorio.QuickRep1.generate().pageCount(); });
+        std::printf("sales detail, %d products: %d pages, %.0f ms, %.2f ms per page\n", n, paginas, ms,
+                    paginas ? ms / paginas : 0.0);
+    }
+    return 0;
+}
