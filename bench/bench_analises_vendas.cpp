@@ -13,8 +13,6 @@
 #include "reports/VendasPorProduto.h"
 
 #include <QApplication>
-
-#include <algorithm>
 #include <cstdio>
 
 namespace {
