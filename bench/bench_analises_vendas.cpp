@@ -13,6 +13,7 @@
 #include "reports/VendasPorProduto.h"
 
 #include <QApplication>
+
 #include <cstdio>
 
 namespace {
