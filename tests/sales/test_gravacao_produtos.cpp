@@ -176,16 +176,28 @@ TEST_F(GravacoesDeProdutos, ANewQuoteAndItsFamilyOfCopies)
     const struct {
         int origem;
         QString familia;
-    } copias[] = {{q.codigo, QString("%1|1|%1/1").arg(q.codigo)},
-                  {q.codigo, QString("%1|2|%1/2").arg(q.codigo)},
-                  {50, "50|1|50/1"}};
+        bool atualizada;
+    } copias[] = {{q.codigo, QString("%1|1|%1/1").arg(q.codigo), false},
+                  {q.codigo, QString("%1|2|%1/2").arg(q.codigo), true},
+                  {50, "50|1|50/1", false}};
     for (const auto& k : copias) {
         Gravar c = novo();
         c.d.estado.copiaOrcamento = "1";
         c.d.estado.documentoOrigem = QString::number(k.origem);
+        if (k.atualizada) c.d.estado.copiaAtualizada = "1";
         const int codigo = grava(c).codigo;
         EXPECT_EQ(uma("select N_ORIGEM, S_ORIGEM, ORC_ORIGEM from MOVIMENTO where CODIGO = :C", {{"C", codigo}}),
                   k.familia);
+        if (k.atualizada) {
+            // Priced again from the registry (no service: its sale price),
+            // the description after its comma renamed; the work rows too.
+            EXPECT_EQ(uma("select PRECO_UNIT, DESCRICAO, TOTAL_VISTA from MOVIMENTO1 where N_VENDAS = :C "
+                          "order by I_VENDAS",
+                          {{"C", codigo}}),
+                      "100|GRANITO|200\n100|PIA, PIA INOX|200");
+            EXPECT_EQ(uma("select PRECO_UNIT, DESCRICAO from X_MOVITEMP order by COD1"),
+                      "100|GRANITO\n100|PIA, PIA INOX");
+        }
     }
 }
 
