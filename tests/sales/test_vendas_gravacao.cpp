@@ -9,6 +9,7 @@
 #include "sales/CarregadorDocumento.h"
 #include "sales/GravacaoProdutos.h"
 #include "sales/PainelPagamento.h"
+#include "sales/Parcelas.h"
 #include "sales/U_Vendas.h"
 #include "support/AppEnv.h"
 #include "support/Fixtures.h"
@@ -230,4 +231,49 @@ TEST_F(GravarNaJanela, AFailureWritesNothingAndTheWindowStaysEditingUntilItSaves
     EXPECT_EQ(uma("select TIPO, TIPO_V, CONTRATO, VALOR from MOVIMENTO"), "2|1|301|300");
     EXPECT_EQ(uma("select I_VENDAS, TIPO from MOVIMENTO1"), "1000000101|2");
     EXPECT_EQ(uma("select SEQU, VALOR_PA from CONTASR"), "1|300");
+}
+
+// "Refazer forma de pagamento" then "&Gravar": the order's kind and form
+// and its receivables change, nothing else of it.
+TEST_F(GravarNaJanela, RedoneTermsAreSavedAsTheOrdersKindFormAndReceivablesOnly)
+{
+    entra({52, 49, 50, 76, 128});
+    insere(linhas::documentoDeProdutos(42, "2", "5", "CONSTRUTORA ALFA")
+               .com("TIPO_V", "2").com("VENDEDOR", "CARLOS").com("VALOR", 300).com("CONTRATO", 77)
+               .com("ENDERECO", "RUA A").com("BAIRRO", "CENTRO").com("CIDADE", "VITORIA").com("UF", "ES")
+               .com("TELEFONE", "2733334444"));
+    insere(linhas::itemDeDocumento(1000000101, 42, "8", "CUBA INOX", 1).com("ID", QVariant()).com("TOTAL_VISTA", 300));
+    insere(linhas::contaAReceber(1, 42, 1, kit::ui::today().addDays(30), 150));
+    insere(linhas::contaAReceber(2, 42, 2, kit::ui::today().addDays(60), 150));
+    AbrePesquisaPedidos = [this](QWidget* dono) {
+        insere(linhas::itemDeTrabalho(71, data::sessao().usuario.numero, "8", "CUBA INOX", 1)
+                   .com("I_VENDAS", 1000000101).com("LINHA", "2").com("PRECO_UNIT", 300).com("TOTAL_VISTA", 300));
+        sales::DocumentoCarregado d;
+        d.codigo = 42;
+        d.itens = 1;
+        d.totalVendas = d.totalGeral = 300;
+        d.reservado = false;
+        dynamic_cast<sales::CarregadorDocumento&>(*dono).carregaDocumento(d);
+    };
+    const QString itens = uma("select * from MOVIMENTO1");
+    abre([&](TF_Vendas& w) {
+        ui::NaTela tela(&w);
+        w.BitBtn5->click();
+        env.seams.prompts.answerYes(sales::kConfirmaRefazer);
+        w.Refazerformadepagamento1->trigger();
+        ASSERT_EQ(w.ModoEdicao(), "3");
+        w.RadioButton3->click();   // "A Vista": its form is chosen in the cash panel
+        ASSERT_TRUE(w.pagamento->Panel17->isVisible());
+        w.pagamento->Panel17->ComboBox3->setCurrentIndex(0);
+        w.pagamento->Panel17->Button3->click();
+        ASSERT_TRUE(w.BitBtn2->isEnabled());
+        env.seams.prompts.answerYes("Confirma a Gravação?");
+        w.BitBtn2->click();
+        EXPECT_EQ(w.ModoEdicao(), "");
+        EXPECT_EQ(w.Edit1->text(), "42");
+        EXPECT_TRUE(w.RadioButton3->isChecked());
+    });
+    EXPECT_EQ(uma("select TIPO, TIPO_V, TIPO_PGTO, VALOR, CONTRATO from MOVIMENTO"), "2|1|1|300|77");
+    EXPECT_EQ(uma("select SEQU, VALOR_PA, FPGTO from CONTASR"), "1|300|1");
+    EXPECT_EQ(uma("select * from MOVIMENTO1"), itens);
 }
