@@ -7,6 +7,7 @@
 #include "BenchSupport.h"
 
 #include "sales/Gravacao.h"
+#include "sales/GravacaoProdutos.h"
 #include "sales/Parcelas.h"
 #include "sales/Recebiveis.h"
 
@@ -30,6 +31,8 @@ constexpr int kSlabs = 100000;
 constexpr int kQuote = 200;
 constexpr int kRuns = 5;
 constexpr int kParcelas = 24;
+constexpr int kLinhasProdutos = 500;
+constexpr int kParcelasProdutos = 12;
 
 QString numero(int codigo) { return QString::number(codigo).rightJustified(9, QLatin1Char('0')); }
 
@@ -122,6 +125,103 @@ int main()
                           .arg(tabela, venc);
     }
 
+    // A product and service quote of 500 rows (user 2): stone by area,
+    // services and resale, saved new and then turned into a credit order of
+    // 12 instalments, in one transaction.
+    s.exec("insert into PRODUTOS (CODIGO, DESCRICAO, UN, VL_VENDA, COMISSAO1) values (900001, 'PIA INOX', 'UN', 100, 5)");
+    s.exec("insert into SERVICO (CODIGO, DESCRICAO, UM, INDICE) values (3, 'POLIMENTO', 'M2', 10)");
+    s.exec(QString("execute block as declare i integer = 0; begin while (i < %1) do begin "
+                   "insert into X_MOVITEMP (COD1, USUARIO, COD_PRODUTO, DESCRICAO, QTDE, LARGURA, COMPRIMENTO, "
+                   "PRECO_UNIT, TOTAL_PRAZO, TOTAL_VISTA, QTDE_M2, LINHA, UN, UM, ITEM_SERV, AMBIENTE) values "
+                   "(100000 + :i, 2, iif(mod(:i, 2) = 0, '1', '900001'), 'PECA ' || :i, 2, 0.6, 1.5, 100, 10, 190, "
+                   "1.8, iif(mod(:i, 3) = 0, '1', iif(mod(:i, 3) = 1, '3', '2')), 'M2', 'M2', 3, 'COZINHA'); "
+                   "i = i + 1; end end")
+               .arg(kLinhasProdutos));
+    std::vector<sales::Parcela> planoProdutos;
+    for (int k = 1; k <= kParcelasProdutos; ++k)
+        planoProdutos.push_back({QString::number(k), sales::vencimentoDaParcela(QDate(2024, 4, 15), k), 1000});
+    {
+        kit::db::Transaction tr(&s.db());
+        sales::gravaPlano(tr, 2, planoProdutos);
+        tr.commit();
+    }
+    Gravar p;
+    p.d.estado.modo = sales::Modo::Novo;
+    p.c.usuario = 2;
+    p.c.nomeUsuario = "MARIA";
+    p.c.tipo = sales::TipoDocumento::Produtos;
+    p.d.cabecalho.codcli = "5";
+    p.d.cabecalho.nomcli = "CONSTRUTORA ALFA";
+    p.d.cabecalho.data = p.c.hoje = QDate(2024, 3, 15);
+    p.d.cabecalho.vendedor = "CARLOS";
+    p.d.cabecalho.arquiteto = "BEATRIZ";
+    p.d.cabecalho.indComissaoArquiteto = 10;
+    p.d.cabecalho.obra = {"EDIFICIO SOL", "RUA A", "", "CENTRO", "VITORIA", "ES", "2733334444", "", "", ""};
+    const double msProdutos = bench::medianMs(kRuns, [&] {
+        kit::db::Transaction tr(&s.db());
+        tr.setParams({"read_committed", "rec_version", "nowait"});
+        Gravar q = p;
+        const sales::ResultadoGravacaoProdutos r = sales::gravaDocumentoDeProdutos(tr, q.d, q.c);
+        q.d.estado.modo = sales::Modo::Alteracao;
+        q.d.cabecalho.codigo = r.codigo;
+        q.d.cabecalho.baixado = true;
+        q.d.cabecalho.tipoVenda = sales::kVendaAPrazo;
+        q.d.cabecalho.tipoPagamento = "1";
+        q.d.totais.totalParcelas = 12000;
+        sales::gravaDocumentoDeProdutos(tr, q.d, q.c);
+        tr.rollback();
+    });
+    // The same writes raw: the work rows recomputed, the header, the items,
+    // then the header rewritten with its contract number, the items
+    // replaced, and the 12 instalments with both commissions.
+    QStringList rawProdutos;
+    {
+        const QString trabalho = "update X_MOVITEMP set PRECO_UNIT = 100, PR_CUSTO = 0, PR_ICMS_D = 0, DESCRICAO = "
+                                 "'PECA %1', TOTAL_VISTA = 211.11, QTDE_M2 = 1.8, I_VENDAS = %2 where COD1 = %3 and "
+                                 "USUARIO = 2";
+        const QString itemP = "insert into MOVIMENTO_C1 (I_VENDAS, N_VENDAS, TIPO, DATA, VENDEDOR, CODCLI, COD_PRODUTO, "
+                              "DESCRICAO, QTDE, QTDE_M2, UM, UN, PRECO_UNIT, TOTAL_PRAZO, TOTAL_VISTA, COMPRIMENTO, "
+                              "LARGURA, AMBIENTE, COMISSAO_VISTA, COMISSAO_PRAZO, TIPO_ITEM, ITEM_SERV) values (%1, "
+                              "1999999, '%2', '2024-03-15', 'CARLOS', '5', '900001', 'PECA %3', 2, 1.8, 'M2', 'M2', "
+                              "100, 10, 211.11, 1.5, 0.6, 'COZINHA', 4000, 4000, '3', 3)";
+        auto passada = [&](const char* tipo, int base) {
+            for (int i = 0; i < kLinhasProdutos; ++i) {
+                rawProdutos << trabalho.arg(i).arg(base + i).arg(100000 + i);
+                rawProdutos << itemP.arg(base + i).arg(tipo).arg(i);
+            }
+        };
+        rawProdutos << "insert into MOVIMENTO_C (CODIGO, TIPO, CODCLI, NOMCLI, VENDEDOR, REP_COM, ARQUITETO, DATA, "
+                       "ENTREGA, DESCONTO, IND_COMARQ, VALOR, IPI, SITUACAO, COMISSAO_ARQ, CF, COMISSAO_VEN, OBRA, "
+                       "ENDERECO, BAIRRO, CIDADE, UF, TELEFONE, CT_ENTREGA, USUARIO, N_ORIGEM, S_ORIGEM, ORC_ORIGEM) "
+                       "values (1999999, '1', '5', 'CONSTRUTORA ALFA', 'CARLOS', 'CARLOS', 'BEATRIZ', '2024-03-15', "
+                       "'2024-03-15', 0, 10, 105555, 0, 'Não Terceirizado', 10555.5, -105555, 4000, 'EDIFICIO SOL', "
+                       "'RUA A', 'CENTRO', 'VITORIA', 'ES', '2733334444', '0', 'MARIA', 1999999, 0, '1999999/0')";
+        passada("1", 1900000000);
+        rawProdutos << "update CODIFICADOR set VENDAS = coalesce(VENDAS, 0) + 1";
+        rawProdutos << "update MOVIMENTO set TIPO = '2', TIPO_V = '2', TIPO_PGTO = '1', CONTRATO = 1, VALOR = 105555, "
+                       "CF = -93555, COMISSAO_VEN = 4000 where CODIGO = 1999999 and TIPO = '1' and ID is null";
+        rawProdutos << "delete from MOVIMENTO_C1 where N_VENDAS = 1999999";
+        passada("2", 1900000000);
+        for (int k = 1; k <= kParcelasProdutos; ++k) {
+            const QString venc = sales::vencimentoDaParcela(QDate(2024, 4, 15), k).toString("yyyy-MM-dd");
+            rawProdutos << QString("insert into CONTASR (CODIGO, C_VENDA, C_CLIENTE, CLIENTE, DTLAN, DTVEN, VALOR_PA, "
+                                   "VALOR_PG, SEQU, PARCELA, TIPO, HIST_PGTO, FPGTO, PLCON) values (gen_id(GEN_CONTASR_ID, "
+                                   "1), 1999999, 5, 'CONSTRUTORA ALFA', '2024-03-15', '%1', 1000, 0, %2, %2, '0', '0', "
+                                   "'1', '1010')")
+                               .arg(venc)
+                               .arg(k);
+            for (const char* tabela : {"COMISSOES", "COMIARQ"})
+                rawProdutos << QString("insert into %1 (CODIGO, C_PARCELA, C_VENDA, TIPO, CODCLI, NOMCLI, DATA, CODVEN, "
+                                       "VENDEDOR, VALOR, REP_COM, ARQUITETO, DESCONTO, COMISSAO_ARQ, VALOR_PGTO, "
+                                       "HIST_PGTO, DATA_VENCIMENTO) values (gen_id(GEN_%1_ID, 1), "
+                                       "gen_id(GEN_CONTASR_ID, 0), 1999999, '1', '5', 'CONSTRUTORA ALFA', "
+                                       "'2024-03-15', '3', 'CARLOS', 1000, 'CARLOS', 'BEATRIZ', 0, 333.33, 0, '0', "
+                                       "'%2')")
+                                   .arg(tabela, venc);
+        }
+        rawProdutos << "rollback";
+    }
+
     // The same writes as plain statements with literal values.
     QStringList raw;
     const QString item = "insert into MOVIMENTO_C1 (I_VENDAS, N_VENDAS, TIPO, N_FABRICANTE, COD_PRODUTO, DESCRICAO, "
@@ -150,7 +250,10 @@ int main()
     s.db().close();
     const double rawMs = bench::isqlMedianMs(s.path(), raw.join(";\n"), kRuns);
     const double rawAgenda = bench::isqlMedianMs(s.path(), agenda.join(";\n"), kRuns);
+    const double rawProdutosMs = bench::isqlMedianMs(s.path(), rawProdutos.join(";\n"), kRuns);
     bench::printVs("save a quote of 200 slabs and turn it into a 24-instalment order (one transaction)", ms, rawMs);
     bench::printVs("the 24-instalment schedule with seller and architect commissions", msAgenda, rawAgenda);
+    bench::printVs("save a product quote of 500 rows and turn it into a 12-instalment credit order (one transaction)",
+                   msProdutos, rawProdutosMs);
     return 0;
 }

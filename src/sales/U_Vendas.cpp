@@ -75,6 +75,7 @@ TF_Vendas::TF_Vendas(QWidget* owner) : kit::ui::Form(owner)
     buildControls();
     buildItemControls();
     buildMenu();
+    buildGravacao();
     ligaCabecalho();
     // The unread-message poll runs from creation to release.
     Timer1 = new QTimer(this);
@@ -214,7 +215,6 @@ void TF_Vendas::buildControls()
     BitBtn4 = botao("BitBtn4", "Al&terar");
     BitBtn7 = botao("BitBtn7", "&Cancelar");
     BitBtn2 = botao("BitBtn2", "&Gravar");
-    BitBtn2->setToolTip("A gravação de orçamentos e pedidos de produtos ainda não está disponível nesta janela.");
     BitBtn5 = botao("BitBtn5", "&Consultar");
     BitBtn6 = botao("BitBtn6", "&Imprimir");
     BitBtn3 = botao("BitBtn3", "&Sair");
@@ -691,6 +691,7 @@ void TF_Vendas::BitBtn4Click()
         cmdNovo->setEnabled(true);
         for (QPushButton* b : {BitBtn1, BitBtn4, BitBtn3, BitBtn5, BitBtn6}) b->setEnabled(false);
         BitBtn7->setEnabled(true);
+        BitBtn2->setEnabled(true);
         RadioButton4->setEnabled(false);
         mostraCabecalho();
         return;
@@ -712,6 +713,7 @@ void TF_Vendas::BitBtn4Click()
     Edit2->setReadOnly(!clienteAvulso());
     for (QPushButton* b : {BitBtn1, BitBtn4, BitBtn5, BitBtn6}) b->setEnabled(false);
     BitBtn7->setEnabled(true);
+    BitBtn2->setEnabled(true);
 }
 
 void TF_Vendas::BitBtn7Click()

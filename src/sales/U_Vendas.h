@@ -38,8 +38,13 @@ class QTimer;
 namespace kit::ui {
 class DataSource;
 class DBGrid;
+class GaugeBar;
 class NumericEdit;
 }  // namespace kit::ui
+
+namespace sales {
+struct ResultadoGravacaoProdutos;
+}  // namespace sales
 
 class TF_Calculadora;
 
@@ -192,7 +197,7 @@ public:
     QPushButton* BitBtn1;   // "&Novo"
     QPushButton* BitBtn4;   // "Al&terar"
     QPushButton* BitBtn7;   // "&Cancelar"
-    QPushButton* BitBtn2;   // "&Gravar": the save is not part of this window yet; it stays disabled
+    QPushButton* BitBtn2;   // "&Gravar"
     QPushButton* BitBtn5;   // "&Consultar"
     QPushButton* BitBtn6;   // "&Imprimir"
     QPushButton* BitBtn3;   // "&Sair"
@@ -243,6 +248,24 @@ private:
     sales::DadosImpressao impressao_;
     int casasArea_ = 6;
     QWidget* emFoco_ = nullptr;   // the item field the focus last entered
+
+    // --- Saving (U_Vendas_Gravacao.cpp) -------------------------------------------
+public:
+    void BitBtn2Click();   // "&Gravar"
+    // The save of the delivery order that "Gerar Romaneio de Entrega" asks
+    // for: "&Gravar" runs it in place of the document's save while it is
+    // asked for (the window's geraEntrega "1").
+    std::function<void()> gravaEntrega;
+    QFrame* Panel10 = nullptr;              // "Processando...": the progress of the save
+    QLabel* Label10 = nullptr;
+    kit::ui::GaugeBar* Gauge1 = nullptr;
+
+private:
+    void buildGravacao();
+    void mostraProgresso(const QString& texto);
+    std::optional<QString> cpfDoCliente();
+    void gravado(const sales::ResultadoGravacaoProdutos& r);
+    void saiDaEdicao();
 };
 
 extern TF_Vendas* F_Vendas;

@@ -460,6 +460,8 @@ void TF_Vendas::BitBtn13Click()
     zeraEntrada();
     abreEntrada(false, false, false);
     SpeedButton9->setText("$");
+    // A new document can be saved from its first item on.
+    if (doc.estado.modo == sales::Modo::Novo) BitBtn2->setEnabled(true);
     if (RadioButton1->isChecked()) cmdNovo->setFocus();
 }
 

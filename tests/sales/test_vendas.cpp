@@ -332,7 +332,7 @@ TEST_F(JanelaDeProdutos, AlterarTakesALoadedQuoteIntoModeTwoWithPosition50Only)
         data::sessao().usuario.libera = kit::test::comS(200, {52, 49, 50});
         w.BitBtn4->click();
         EXPECT_EQ(w.ModoEdicao(), "2");
-        EXPECT_EQ(habilitados(w), (std::vector<bool>{false, false, true, false, false, false, false}));
+        EXPECT_EQ(habilitados(w), (std::vector<bool>{false, false, true, true, false, false, false}));
         EXPECT_TRUE(w.cmdNovo->isEnabled());
         EXPECT_TRUE(w.RadioButton2->isEnabled());   // the quote may become an order
         EXPECT_EQ(w.doc.cabecalho.data, kit::ui::today());

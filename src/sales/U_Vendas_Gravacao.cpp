@@ -1,0 +1,239 @@
+// "&Gravar" of the product and service window: the checks a person is told
+// about before anything is asked, the confirmation, then one operation that
+// saves the document (sales/GravacaoProdutos.h) while the progress panel
+// shows, and the window showing the saved document. A refusal or a failure
+// writes nothing and leaves the window as it was before "&Gravar", still
+// editing; only a refused tax number takes it out of editing.
+#include "sales/U_Vendas.h"
+
+#include "data/Comandos.h"
+#include "data/Operacao.h"
+#include "data/Sessao.h"
+#include "kit/text/Text.h"
+#include "kit/ui/Controls.h"
+#include "kit/ui/DBGrid.h"
+#include "kit/ui/Layout.h"
+#include "kit/ui/Named.h"
+#include "kit/ui/Seams.h"
+#include "sales/GravacaoProdutos.h"
+#include "sales/Parcelas.h"
+#include "sales/PainelPagamento.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using kit::ui::named;
+
+namespace {
+const QString kErroNaGravacao = QStringLiteral("Houve erro na Gravação!");
+}  // namespace
+
+void TF_Vendas::buildGravacao()
+{
+    Panel10 = named<QFrame>("Panel10", this);
+    Panel10->setFrameShape(QFrame::Box);
+    Label10 = named<QLabel>("Label10", Panel10, sales::kProcessando);
+    Gauge1 = named<kit::ui::GaugeBar>("Gauge1", Panel10);
+    {
+        using namespace kit::ui::layout;
+        set(Panel10, column({Label10, Gauge1}));
+    }
+    Panel10->setVisible(false);
+    kit::ui::onClick(BitBtn2, this, &TF_Vendas::BitBtn2Click);
+}
+
+void TF_Vendas::mostraProgresso(const QString& texto)
+{
+    Label10->setText(texto);
+    if (!Panel10->isVisible()) {
+        Panel10->adjustSize();
+        Panel10->move((width() - Panel10->width()) / 2, (height() - Panel10->height()) / 2);
+        Panel10->raise();
+        Panel10->setVisible(true);
+    }
+    Panel10->repaint();
+}
+
+std::optional<QString> TF_Vendas::cpfDoCliente()
+{
+    bool ok = false;
+    const int codigo = doc.cabecalho.codcli.trimmed().toInt(&ok);
+    if (!ok) return std::nullopt;
+    kit::db::Query q(Consulta.database(), &Consulta);
+    q.setSql("select CLI_CPF from CLIENTES where CLI_NUMERO = :N");
+    q.setParam("N", codigo);
+    q.open();
+    if (q.eof()) return std::nullopt;
+    return q.field(0).asString();
+}
+
+void TF_Vendas::BitBtn2Click()
+{
+    const sales::Modo modo = doc.estado.modo;
+    if (doc.estado.geraEntrega == QLatin1String("1")) {
+        // The delivery order asked for by "Gerar Romaneio de Entrega" is
+        // saved instead of the document.
+        if (gravaEntrega) gravaEntrega();
+        return;
+    }
+    if (modo == sales::Modo::Nenhum) return;
+
+    kit::ui::Prompts& p = kit::ui::prompts();
+    const sales::RecusaPrevia recusa = sales::recusaAntesDeConfirmar(doc, cpfDoCliente(), controle());
+    switch (recusa) {
+    case sales::RecusaPrevia::Nenhuma: break;
+    case sales::RecusaPrevia::CadastroIncompleto:
+        p.message(sales::mensagemDaRecusa(recusa));
+        saiDaEdicao();
+        return;
+    case sales::RecusaPrevia::FormaDePagamento: return p.message(sales::mensagemDaRecusa(recusa));
+    case sales::RecusaPrevia::EnderecoDaObra:
+        p.message(sales::mensagemDaRecusa(recusa));
+        Panel12->setVisible(true);
+        Edit18->setFocus();
+        return;
+    }
+    if (!p.confirm(sales::kConfirmaGravacao)) return;
+
+    // What the save hides or sets on the way, given back when it fails.
+    const bool pagamentoVisivel = pagamento->isVisible();
+    const bool formaVisivel = pagamento->Panel17->isVisible();
+    const int linhas = static_cast<int>(itens().size());
+    pagamento->Panel17->hide();
+    pagamento->hide();
+    doc.estado.reservaCalculada = QStringLiteral("1");
+    Gauge1->setMinimum(0);
+    Gauge1->setMaximum(sales::kPassosPorLinha * std::max(linhas, 1));
+    Gauge1->setProgress(0);
+    mostraProgresso(sales::kAtualizandoBanco);
+
+    sales::Contexto c;
+    c.usuario = usuario();
+    c.nomeUsuario = data::sessao().usuario.nome;
+    c.hoje = kit::ui::today();
+    c.tipo = sales::TipoDocumento::Produtos;
+    sales::ExtrasGravacao extras;
+    extras.terceirizado = RealEdit12->value();
+    extras.avanca = [this] {
+        Gauge1->addProgress(1);
+        Gauge1->repaint();
+    };
+    sales::ResultadoGravacaoProdutos r;
+    try {
+        data::Operacao op(Transtemp,
+                          {BitBtn1, BitBtn4, BitBtn7, BitBtn2, BitBtn5, BitBtn6, BitBtn3, SpeedButton1, Button1, cmdNovo,
+                           DBGrid1},
+                          kErroNaGravacao);
+        op.aoFalhar([this, pagamentoVisivel, formaVisivel] {
+            Panel10->setVisible(false);
+            doc.estado.reservaCalculada.clear();
+            pagamento->setVisible(pagamentoVisivel);
+            pagamento->Panel17->setVisible(formaVisivel);
+        });
+        r = sales::gravaDocumentoDeProdutos(op.transacao(), doc, c, extras);
+        mostraProgresso(sales::kConcluindo);
+        op.conclui();
+    } catch (const sales::CadastroIncompleto&) {
+        saiDaEdicao();
+        throw;
+    }
+    gravado(r);
+}
+
+// The window showing the document just saved.
+void TF_Vendas::gravado(const sales::ResultadoGravacaoProdutos& r)
+{
+    const sales::Modo modo = doc.estado.modo;
+    sales::Cabecalho& h = doc.cabecalho;
+    h.codigo = r.codigo;
+    h.versao = r.versao;
+    h.tipo = h.baixado ? sales::kTipoPedido : sales::kTipoOrcamento;
+    if (r.contrato > 0) h.contrato = r.contrato;
+    if (modo == sales::Modo::Novo) h.familia = r.familia;
+    if (modo != sales::Modo::Pagamento) h.ipi = r.totais.ipi;
+
+    sales::EstadoJanela& e = doc.estado;
+    e.modo = sales::Modo::Nenhum;
+    e.contadorItens = 0;
+    e.alteraItem.clear();
+    e.reservaCalculada.clear();
+    e.documentoOrigem.clear();
+    e.refazPagamento.clear();
+    e.somenteEndereco.clear();
+    e.copiaOrcamento.clear();
+    e.copiaAtualizada.clear();
+    e.pagamentoRefeito.clear();
+    sales::Totais& t = doc.totais;
+    t.totalComissao = t.totalReserva = t.totalParcelas = 0;
+    t.comissao = t.descontoPercentual = 0;
+    // "Total de Vendas:" shows the stored items' sum after an alteration and
+    // nothing after a new document; "Total Geral:" the total less the discount.
+    if (modo == sales::Modo::Novo) t.totalVendas = 0;
+    else if (modo == sales::Modo::Alteracao) t.totalVendas = r.totais.totalVendas;
+    if (modo != sales::Modo::Pagamento) t.totalGeral = kit::text::roundTo(r.totais.totalVendas - t.desconto, 2);
+    h.maoDeObra = 0;
+    h.tipoPagamento.clear();
+
+    const QString tipoVenda = h.tipoVenda;
+    recarregaItens();
+    zeraEntrada();
+    estadoMostrando();
+    // The kind of sale stays shown for the saved document.
+    RadioButton3->setChecked(tipoVenda == sales::kVendaAVista);
+    RadioButton4->setChecked(tipoVenda == sales::kVendaAPrazo);
+    for (QRadioButton* b : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) b->setEnabled(false);
+    pagamento->RealEdit14->setValue(0);
+    pagamento->RealEdit15->setValue(0);
+    SpeedButton3->setEnabled(false);
+    Edit1->setText(QString::number(r.codigo));
+    mostraTotais();
+    Panel10->setVisible(false);
+}
+
+// Leaving editing after a refused tax number: the window shows the stored
+// header's figures, nothing of the document is written.
+void TF_Vendas::saiDaEdicao()
+{
+    Panel10->setVisible(false);
+    sales::EstadoJanela& e = doc.estado;
+    e.modo = sales::Modo::Nenhum;
+    e.reservaCalculada.clear();
+    doc.totais.totalComissao = doc.totais.totalParcelas = 0;
+    estadoMostrando();
+    RadioButton1->setChecked(true);
+    RadioButton2->setChecked(false);
+    RadioButton3->setChecked(false);
+    RadioButton4->setChecked(false);
+    for (QRadioButton* b : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) b->setEnabled(false);
+
+    sales::Totais& t = doc.totais;
+    double comissaoArq = 0;
+    t.comissao = t.desconto = t.totalGeral = 0;
+    doc.cabecalho.indComissaoArquiteto = 0;
+    if (doc.cabecalho.codigo > 0) {
+        kit::db::Query q(Consulta.database(), &Consulta);
+        q.setSql("select COMISSAO_ARQ, COMISSAO_VEN, IND_COMARQ, DESCONTO, VALOR from MOVIMENTO where CODIGO = :C");
+        q.setParam("C", doc.cabecalho.codigo);
+        q.open();
+        if (!q.eof()) {
+            comissaoArq = q.field(0).asDouble();
+            t.comissao = q.field(1).asDouble();
+            doc.cabecalho.indComissaoArquiteto = q.field(2).asDouble();
+            t.desconto = q.field(3).asDouble();
+            t.totalGeral = q.field(4).asDouble();
+        }
+    }
+    doc.item.reservaTecnica = comissaoArq;
+    RealEdit6->setValue(comissaoArq);
+    mostraTotais();
+    const std::vector<sales::Parcela> plano = sales::lePlano(Transtemp, usuario());
+    pagamento->RealEdit14->setValue(static_cast<double>(plano.size()));
+    pagamento->RealEdit15->setValue(0);
+    pagamento->BitBtn10->setText("Fechar");
+    const bool comPlano = plano.size() >= 2;
+    pagamento->MaskEdit2->setDate(comPlano ? plano.front().vencimento : kit::ui::today());
+    Button1->setEnabled(comPlano);
+}
