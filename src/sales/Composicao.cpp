@@ -37,7 +37,9 @@ QVariant data(const QDate& d) { return d.isValid() ? QVariant(d.startOfDay()) : 
 const char* nomeTabela(Tabela t) { return t == Tabela::Impressao ? "X_MOVITEMP2" : "X_MOVITEMP1"; }
 const char* geradorTabela(Tabela t) { return t == Tabela::Impressao ? "GEN_X_MOVITEMP2_ID" : "GEN_X_MOVITEMP1_ID"; }
 
-void gravaLinha(kit::db::Transaction& tr, Tabela t, int usuario, const LinhaComposta& l)
+}  // namespace
+
+void gravaLinhaComposta(kit::db::Transaction& tr, Tabela t, int usuario, const LinhaComposta& l)
 {
     const bool impressao = t == Tabela::Impressao;
     QVariantMap p{{"COD1", tr.database()->generatorValue(geradorTabela(t))},
@@ -91,8 +93,6 @@ void gravaLinha(kit::db::Transaction& tr, Tabela t, int usuario, const LinhaComp
                 .arg(QLatin1String(nomeTabela(t)), colunas.join(QLatin1Char(',')), valores.join(QLatin1Char(','))),
             p);
 }
-
-}  // namespace
 
 std::optional<int> codigoDeProduto(const QString& codigo)
 {
@@ -250,7 +250,7 @@ void compoeLinhas(kit::db::Transaction& tr, int usuario)
 {
     const auto itens = itensParaComposicao(tr, usuario);
     executa(tr, "delete from X_MOVITEMP2 where USUARIO = :USUARIO", {{"USUARIO", usuario}});
-    for (const LinhaComposta& l : linhasDeImpressao(itens)) gravaLinha(tr, Tabela::Impressao, usuario, l);
+    for (const LinhaComposta& l : linhasDeImpressao(itens)) gravaLinhaComposta(tr, Tabela::Impressao, usuario, l);
 }
 
 void compoeResumo(kit::db::Transaction& tr, int usuario)
@@ -277,7 +277,7 @@ void compoeResumo(kit::db::Transaction& tr, int usuario)
         return d;
     };
     const auto resumo = linhasDeResumo(itens, descricao);
-    for (const LinhaComposta& l : resumo) gravaLinha(tr, Tabela::Resumo, usuario, l);
+    for (const LinhaComposta& l : resumo) gravaLinhaComposta(tr, Tabela::Resumo, usuario, l);
     for (const QString& g : gruposDoResumo(resumo))
         executa(tr, "insert into X_AMBIENTE (COD1, NOME, USUARIO) values (:COD1, :NOME, :USUARIO)",
                 {{"COD1", tr.database()->generatorValue("GEN_X_AMBIENTE_ID")}, {"NOME", g}, {"USUARIO", usuario}});

@@ -128,4 +128,8 @@ enum class Tabela { Impressao, Resumo };
 std::vector<LinhaComposta> leLinhas(kit::db::Transaction& tr, Tabela tabela, int usuario);
 QStringList leSalas(kit::db::Transaction& tr, int usuario);   // NOME, "Order By Nome"
 
+// Appends one row to the user's print lines or summary lines (a new COD1,
+// texts cut to their columns, empty texts as null).
+void gravaLinhaComposta(kit::db::Transaction& tr, Tabela tabela, int usuario, const LinhaComposta& l);
+
 }  // namespace sales
