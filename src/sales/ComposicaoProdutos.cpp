@@ -156,8 +156,7 @@ void compoeLinhasProdutos(kit::db::Transaction& tr, int usuario, ComposicaoLinha
 {
     const auto itens = itensParaComposicao(tr, usuario);
     data::executa(tr, "delete from X_MOVITEMP2 where USUARIO = :USUARIO", {{"USUARIO", usuario}});
-    for (const LinhaComposta& l : linhasDeImpressaoProdutos(itens, c, unidadesComoUN))
-        gravaLinhaComposta(tr, Tabela::Impressao, usuario, l);
+    gravaLinhasCompostas(tr, Tabela::Impressao, usuario, linhasDeImpressaoProdutos(itens, c, unidadesComoUN));
 }
 
 }  // namespace sales
