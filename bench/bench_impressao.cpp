@@ -3,6 +3,11 @@
 // printout of the order search over 2,500, 5,000 and 10,000 documents.
 // Prints the pages and the time per page; the layout stays linear in pages
 // when the time per page holds as the document grows.
+//
+// The product and service window's print lines of a 500-line order, in the
+// plain and the joined room compositions, beside the same rows written raw
+// through isql-fb; then the model-4 quote and the sale confirmation laid
+// out over those lines.
 #include "BenchSupport.h"
 
 #include "data/Sessao.h"
@@ -11,11 +16,15 @@
 #include "printouts/U_Impevenda_a.h"
 #include "printouts/U_Relped.h"
 #include "sales/Composicao.h"
+#include "sales/ComposicaoProdutos.h"
+#include "sales/Itens.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <tuple>
 
 namespace {
 
@@ -47,6 +56,72 @@ void linhasDoOrcamento(int linhas)
     tr.commit();
 }
 
+// The items of a product order of `n` lines: slabs by area and measured
+// pieces, sinks, services and labour joined to them, in ten rooms, every
+// fifth item under a join mark.
+constexpr int kItensProdutos = 500;
+
+std::vector<sales::ItemComposto> itensDeProdutos(int n)
+{
+    std::vector<sales::ItemComposto> itens;
+    for (int i = 1; i <= n; ++i) {
+        sales::ItemTrabalho it;
+        it.usuario = kUsuario;
+        it.ambiente = QString("AMBIENTE %1").arg(i % 10);
+        const char* linhas[] = {"1", "1", "3", "2", "4"};
+        it.linha = QString::fromLatin1(linhas[i % 5]);
+        it.junta = i % 5 == 0 ? QString("J%1").arg(i % 7) : QString();
+        it.codProduto = QString::number(i % 20 + 1);
+        it.descricao = QString("Bancada, granito %1").arg(i);
+        it.descricao1 = i % 2 ? QString("POLIDO") : QString();
+        it.qtde = 2;
+        it.qtdeM2 = 2.5;
+        it.comprimento = i % 3 ? 2.5 : 1;
+        it.largura = i % 3 ? 0.6 : 1;
+        it.um = "M2";
+        it.un = "PC";
+        it.totalVista = 100 + i;
+        itens.push_back({it, "1", 0});
+    }
+    std::stable_sort(itens.begin(), itens.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.item.ambiente, a.item.junta) < std::tie(b.item.ambiente, b.item.junta);
+    });
+    return itens;
+}
+
+QString literal(const QString& s) { return s.isEmpty() ? QStringLiteral("null") : "'" + QString(s).replace("'", "''") + "'"; }
+
+// The composed lines as plain inserts with literal values, in one
+// transaction rolled back, so that each run starts alike.
+QString insercoesBrutas(const std::vector<sales::LinhaComposta>& linhas)
+{
+    QStringList sql{QString("delete from X_MOVITEMP2 where USUARIO = %1").arg(kUsuario)};
+    for (const sales::LinhaComposta& l : linhas)
+        sql << QString("insert into X_MOVITEMP2 (COD1, USUARIO, TIPO, COND_PGTO, N_FABRICANTE, COD_PRODUTO, "
+                       "DESCRICAO, QTDE, QTDE_M2, UM, UN, TOTAL_VISTA, COMPRIMENTO, LARGURA, AMBIENTE, LINHA, "
+                       "QTDE_E, QTDE_M2_E, COMPRIMENTO_E, LARGURA_E, HIST_MOD3) values (gen_id(GEN_X_MOVITEMP2_ID, 1), "
+                       "%1, null, '1', %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, 0, 0, 0, 0, %14)")
+                   .arg(kUsuario)
+                   .arg(literal(l.nFabricante), literal(l.codProduto), literal(l.descricao.left(60)))
+                   .arg(l.qtde)
+                   .arg(l.qtdeM2)
+                   .arg(literal(l.um), literal(l.un))
+                   .arg(l.totalVista)
+                   .arg(l.comprimento)
+                   .arg(l.largura)
+                   .arg(literal(l.ambiente), literal(l.linha), literal(l.histMod3));
+    sql << "rollback";
+    return sql.join(";\n");
+}
+
+void gravaItensDeProdutos(const std::vector<sales::ItemComposto>& itens)
+{
+    DM->IBDatabase1.executeImmediate("delete from X_MOVITEMP");
+    kit::db::Transaction tr(&DM->IBDatabase1);
+    for (const sales::ItemComposto& ic : itens) sales::gravaItem(tr, ic.item);
+    tr.commit();
+}
+
 void mostra(const char* oque, int tamanho, const kit::report::Document& doc, double ms)
 {
     std::printf("%-28s %6d: %4d pages, %8.1f ms, %6.2f ms/page\n", oque, tamanho, doc.pageCount(), ms,
@@ -66,6 +141,16 @@ int main(int argc, char** argv)
            "insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, PESO) values (:i, 'GRANITO ' || :i, '1', 2); "
            "i = i + 1; end end");
     s.db().close();
+
+    // The raw writes first, while nothing else holds the database open.
+    const auto itensProdutos = itensDeProdutos(kItensProdutos);
+    const sales::ComposicaoLinhas composicoes[] = {sales::ComposicaoLinhas::Simples,
+                                                   sales::ComposicaoLinhas::SalasJuntas};
+    double brutos[2];
+    for (int k = 0; k < 2; ++k)
+        brutos[k] = bench::isqlMedianMs(
+            s.path(), insercoesBrutas(sales::linhasDeImpressaoProdutos(itensProdutos, composicoes[k], false)), kRuns);
+
     QTemporaryDir dir;
     bench::writeProgramConfig(dir.path(), s.path());
     DM = new TDM(dir.path());
@@ -91,6 +176,38 @@ int main(int argc, char** argv)
             kit::report::Document doc;
             const double ms = bench::medianMs(kRuns, [&] { doc = confirmacao.QuickRep1.generate(); });
             mostra("sale confirmation, lines", linhas, doc, ms);
+        }
+    }
+
+    // The product and service order: compose, then lay out over the lines.
+    gravaItensDeProdutos(itensProdutos);
+    const char* nomes[] = {"compose 500 product lines, plain", "compose 500 product lines, joined room"};
+    for (int k = 0; k < 2; ++k) {
+        const double ms = bench::medianMs(kRuns, [&] {
+            kit::db::Transaction tr(&DM->IBDatabase1);
+            sales::compoeSalas(tr, kUsuario);
+            sales::compoeLinhasProdutos(tr, kUsuario, composicoes[k], false);
+            tr.commit();
+        });
+        bench::printVs(nomes[k], ms, brutos[k]);
+    }
+    {
+        Fonte produtos;
+        produtos.d = fonte.d;
+        produtos.d.janela = sales::JanelaDocumento::Produtos;
+        produtos.d.caixas.variante4 = true;   // the printouts read the composed lines
+        {
+            TF_impedido_c modelo(nullptr, produtos);
+            kit::report::Document doc;
+            const double ms = bench::medianMs(kRuns, [&] { doc = modelo.QuickRep1.generate(); });
+            mostra("product quote, model 4", kItensProdutos, doc, ms);
+        }
+        {
+            produtos.d.pedido = true;
+            TF_Impevenda_a confirmacao(nullptr, produtos);
+            kit::report::Document doc;
+            const double ms = bench::medianMs(kRuns, [&] { doc = confirmacao.QuickRep1.generate(); });
+            mostra("product sale confirmation", kItensProdutos, doc, ms);
         }
     }
 

@@ -20,10 +20,6 @@ const QString kCaixa = QStringLiteral("|_________|");
 
 QString empresa(const char* coluna) { return data::sessao().campoEmpresa(QString::fromLatin1(coluna)); }
 
-// The window's "Impressora Matricial" box. The document source carries no
-// such box yet, so the sheet prints as for a page printer.
-constexpr bool kImpressoraMatricial = false;
-
 }  // namespace
 
 bool TF_Comparativo::mostraLogo(const QString& tipoEmpresa, bool impressoraMatricial)
@@ -141,13 +137,15 @@ void TF_Comparativo::QuickRep1BeforePrint()
     // The client's postcode, by the requester's number.
     cepCliente_ = printouts::cepDoCliente(leitura.tr(), d.codigoSolicitante);
 
-    QuickRep1.band(kit::report::BandType::Title)->background = kImpressoraMatricial ? QColor(Qt::white) : kCinza;
+    // The window's "Impressora Matricial" box: no grey fills on a dot-matrix printer.
+    QuickRep1.band(kit::report::BandType::Title)->background =
+        d.caixas.impressoraMatricial ? QColor(Qt::white) : kCinza;
 }
 
 void TF_Comparativo::QRBand1BeforePrint(Band& band, bool&)
 {
     const sales::DadosImpressao& d = fonte_.dadosImpressao();
-    const bool logo = mostraLogo(empresa("TIPO"), kImpressoraMatricial);
+    const bool logo = mostraLogo(empresa("TIPO"), d.caixas.impressoraMatricial);
     auto& figura = band.get<kit::report::Picture>("QRImage1");
     printouts::carregaImagem(figura, logo ? data::sessao().bytesEmpresa(QStringLiteral("LOGO")) : QByteArray());
     figura.visible = logo;

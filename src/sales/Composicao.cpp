@@ -37,62 +37,77 @@ QVariant data(const QDate& d) { return d.isValid() ? QVariant(d.startOfDay()) : 
 const char* nomeTabela(Tabela t) { return t == Tabela::Impressao ? "X_MOVITEMP2" : "X_MOVITEMP1"; }
 const char* geradorTabela(Tabela t) { return t == Tabela::Impressao ? "GEN_X_MOVITEMP2_ID" : "GEN_X_MOVITEMP1_ID"; }
 
-void gravaLinha(kit::db::Transaction& tr, Tabela t, int usuario, const LinhaComposta& l)
+QVariantMap parametrosDaLinha(Tabela t, int usuario, const LinhaComposta& l)
 {
     const bool impressao = t == Tabela::Impressao;
-    QVariantMap p{{"COD1", tr.database()->generatorValue(geradorTabela(t))},
-                  {"USUARIO", usuario},
-                  {"N_VENDAS", impressao ? QVariant(l.nVendas) : QVariant()},
-                  {"TIPO", texto(l.tipo)},
-                  {"DATA", data(l.data)},
-                  {"VENDEDOR", texto(l.vendedor.left(50))},
-                  {"CODCLI", texto(l.codcli.left(10))},
-                  {"COND_PGTO", texto(l.condPgto.left(1))},
-                  {"N_FABRICANTE", texto(l.nFabricante.left(30))},
-                  {"COD_PRODUTO", texto(l.codProduto.left(10))},
-                  {"DESCRICAO", texto(l.descricao.left(kTamanhoDescricao))},
-                  {"DESCRICAO1", texto(l.descricao1.left(120))},
-                  {"MARCA", texto(l.marca.left(30))},
-                  {"QTDE", l.qtde},
-                  {"QTDE_M2", l.qtdeM2},
-                  {"UM", texto(l.um.left(5))},
-                  {"UN", texto(l.un.left(5))},
-                  {"ICMS", l.icms},
-                  {"TOTAL_ICMS", l.totalIcms},
-                  {"PRECO_UNIT", l.precoUnit},
-                  {"PRECO_VISTA", l.precoVista},
-                  {"PRECO_PRAZO", l.precoPrazo},
-                  {"DESCONTO", l.desconto},
-                  {"TOTAL_VISTA", l.totalVista},
-                  {"GL", l.gl},
-                  {"COMPRIMENTO", l.comprimento},
-                  {"LARGURA", l.largura},
-                  {"AMBIENTE", texto(l.ambiente.left(50))},
-                  {"MAODEOBRA", l.maodeobra},
-                  {"GRUPO", texto(l.grupo.left(30))},
-                  {"LINHA", texto(l.linha.left(1))},
-                  {"PR_FRETE", l.prFrete},
-                  {"PR_ICMS_D", l.prIcmsD},
-                  {"PR_CUSTO_PRODUCAO", l.prCustoProducao},
-                  {"PR_CUSTO_FIXO", l.prCustoFixo},
-                  {"PR_CUSTO_INSUMOS", l.prCustoInsumos},
-                  {"PR_GANHO_LIQ", l.prGanhoLiq},
-                  {"PR_CUSTO", l.prCusto},
-                  {"QTDE_E", l.qtdeE},
-                  {"QTDE_M2_E", l.qtdeM2E},
-                  {"COMPRIMENTO_E", impressao ? QVariant(l.comprimentoE) : QVariant()},
-                  {"LARGURA_E", impressao ? QVariant(l.larguraE) : QVariant()},
-                  {"HIST_MOD3", impressao ? texto(l.histMod3) : QVariant()}};
-    QStringList colunas = p.keys();
-    QStringList valores;
-    for (const QString& c : colunas) valores << QLatin1Char(':') + c;
-    executa(tr,
-            QStringLiteral("insert into %1 (%2) values (%3)")
-                .arg(QLatin1String(nomeTabela(t)), colunas.join(QLatin1Char(',')), valores.join(QLatin1Char(','))),
-            p);
+    return QVariantMap{{"USUARIO", usuario},
+                       {"N_VENDAS", impressao ? QVariant(l.nVendas) : QVariant()},
+                       {"TIPO", texto(l.tipo)},
+                       {"DATA", data(l.data)},
+                       {"VENDEDOR", texto(l.vendedor.left(50))},
+                       {"CODCLI", texto(l.codcli.left(10))},
+                       {"COND_PGTO", texto(l.condPgto.left(1))},
+                       {"N_FABRICANTE", texto(l.nFabricante.left(30))},
+                       {"COD_PRODUTO", texto(l.codProduto.left(10))},
+                       {"DESCRICAO", texto(l.descricao.left(kTamanhoDescricao))},
+                       {"DESCRICAO1", texto(l.descricao1.left(120))},
+                       {"MARCA", texto(l.marca.left(30))},
+                       {"QTDE", l.qtde},
+                       {"QTDE_M2", l.qtdeM2},
+                       {"UM", texto(l.um.left(5))},
+                       {"UN", texto(l.un.left(5))},
+                       {"ICMS", l.icms},
+                       {"TOTAL_ICMS", l.totalIcms},
+                       {"PRECO_UNIT", l.precoUnit},
+                       {"PRECO_VISTA", l.precoVista},
+                       {"PRECO_PRAZO", l.precoPrazo},
+                       {"DESCONTO", l.desconto},
+                       {"TOTAL_VISTA", l.totalVista},
+                       {"GL", l.gl},
+                       {"COMPRIMENTO", l.comprimento},
+                       {"LARGURA", l.largura},
+                       {"AMBIENTE", texto(l.ambiente.left(50))},
+                       {"MAODEOBRA", l.maodeobra},
+                       {"GRUPO", texto(l.grupo.left(30))},
+                       {"LINHA", texto(l.linha.left(1))},
+                       {"PR_FRETE", l.prFrete},
+                       {"PR_ICMS_D", l.prIcmsD},
+                       {"PR_CUSTO_PRODUCAO", l.prCustoProducao},
+                       {"PR_CUSTO_FIXO", l.prCustoFixo},
+                       {"PR_CUSTO_INSUMOS", l.prCustoInsumos},
+                       {"PR_GANHO_LIQ", l.prGanhoLiq},
+                       {"PR_CUSTO", l.prCusto},
+                       {"QTDE_E", l.qtdeE},
+                       {"QTDE_M2_E", l.qtdeM2E},
+                       {"COMPRIMENTO_E", impressao ? QVariant(l.comprimentoE) : QVariant()},
+                       {"LARGURA_E", impressao ? QVariant(l.larguraE) : QVariant()},
+                       {"HIST_MOD3", impressao ? texto(l.histMod3) : QVariant()}};
 }
 
 }  // namespace
+
+void gravaLinhasCompostas(kit::db::Transaction& tr, Tabela t, int usuario, const std::vector<LinhaComposta>& linhas)
+{
+    if (linhas.empty()) return;
+    // One statement, prepared once; the key from the table's generator.
+    const QStringList colunas = parametrosDaLinha(t, usuario, linhas.front()).keys();
+    QStringList valores;
+    for (const QString& c : colunas) valores << QLatin1Char(':') + c;
+    Query q(tr.database(), &tr);
+    q.setSql(QStringLiteral("insert into %1 (COD1,%2) values (gen_id(%3, 1),%4)")
+                 .arg(QLatin1String(nomeTabela(t)), colunas.join(QLatin1Char(',')),
+                      QLatin1String(geradorTabela(t)), valores.join(QLatin1Char(','))));
+    for (const LinhaComposta& l : linhas) {
+        const QVariantMap p = parametrosDaLinha(t, usuario, l);
+        for (auto it = p.begin(); it != p.end(); ++it) q.setParam(it.key(), it.value());
+        q.execSql();
+    }
+}
+
+void gravaLinhaComposta(kit::db::Transaction& tr, Tabela t, int usuario, const LinhaComposta& l)
+{
+    gravaLinhasCompostas(tr, t, usuario, {l});
+}
 
 std::optional<int> codigoDeProduto(const QString& codigo)
 {
@@ -250,7 +265,7 @@ void compoeLinhas(kit::db::Transaction& tr, int usuario)
 {
     const auto itens = itensParaComposicao(tr, usuario);
     executa(tr, "delete from X_MOVITEMP2 where USUARIO = :USUARIO", {{"USUARIO", usuario}});
-    for (const LinhaComposta& l : linhasDeImpressao(itens)) gravaLinha(tr, Tabela::Impressao, usuario, l);
+    gravaLinhasCompostas(tr, Tabela::Impressao, usuario, linhasDeImpressao(itens));
 }
 
 void compoeResumo(kit::db::Transaction& tr, int usuario)
@@ -277,7 +292,7 @@ void compoeResumo(kit::db::Transaction& tr, int usuario)
         return d;
     };
     const auto resumo = linhasDeResumo(itens, descricao);
-    for (const LinhaComposta& l : resumo) gravaLinha(tr, Tabela::Resumo, usuario, l);
+    gravaLinhasCompostas(tr, Tabela::Resumo, usuario, resumo);
     for (const QString& g : gruposDoResumo(resumo))
         executa(tr, "insert into X_AMBIENTE (COD1, NOME, USUARIO) values (:COD1, :NOME, :USUARIO)",
                 {{"COD1", tr.database()->generatorValue("GEN_X_AMBIENTE_ID")}, {"NOME", g}, {"USUARIO", usuario}});

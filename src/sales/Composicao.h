@@ -128,4 +128,9 @@ enum class Tabela { Impressao, Resumo };
 std::vector<LinhaComposta> leLinhas(kit::db::Transaction& tr, Tabela tabela, int usuario);
 QStringList leSalas(kit::db::Transaction& tr, int usuario);   // NOME, "Order By Nome"
 
+// Appends rows to the user's print lines or summary lines (each with a new
+// COD1, texts cut to their columns, empty texts as null).
+void gravaLinhasCompostas(kit::db::Transaction& tr, Tabela tabela, int usuario, const std::vector<LinhaComposta>& linhas);
+void gravaLinhaComposta(kit::db::Transaction& tr, Tabela tabela, int usuario, const LinhaComposta& l);
+
 }  // namespace sales

@@ -171,6 +171,11 @@ struct OpcoesImpressao {
     bool imagemAmpliada = false;   // "Imagem Ampliada"
     bool fonteServico6 = false;    // "Fonte Serv = 6" (otherwise 8)
     bool codigo = false;           // "Cod.": the product code before each description
+    // Boxes of the product and service window only.
+    bool unidadesComoUN = false;   // "Aparacer as unidades como UN, ...": joined print lines carry "UN"
+    bool impressoraMatricial = false;   // "Impressora Matricial" (shown disabled, never ticked)
+    bool dicas = false;            // "Dicas Orça.": the stone-care tips after the document
+    bool contratoServico = false;  // "Contrato c/Prestador de Serviço": the service contract after it
 };
 
 // Values the window keeps while it is open.
@@ -283,6 +288,8 @@ struct VendedorImpressao {
     QString email, celular, endEmp, bairroEmp, cepEmp, cidadeEmp, teleEmp;
 };
 
+enum class JanelaDocumento { Chapas, Produtos };
+
 // Everything a printout reads of the window that opened it, taken when the
 // print command starts, so that the preview (and printing from it) shows
 // the document as it was when the command ran.
@@ -317,6 +324,8 @@ struct DadosImpressao {
     int usuario = 0;
     // The instalment plan, in the order of the instalments' numbers.
     std::vector<Parcela> parcelas;
+    // The window whose print command took the snapshot.
+    JanelaDocumento janela = JanelaDocumento::Chapas;
 };
 
 // How a printout reads the document of the window that opened it. Both quote

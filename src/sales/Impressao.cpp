@@ -126,6 +126,7 @@ DadosImpressao dadosImpressao(kit::db::Transaction& tr, const Documento& doc, co
     d.arquiteto = c.cliente;
     d.usuario = ctx.usuario;
     d.caixas = doc.opcoes;
+    d.janela = ctx.tipo == TipoDocumento::Produtos ? JanelaDocumento::Produtos : JanelaDocumento::Chapas;
     // The plan as the user's rows hold it now, by number (1, 2, ..., 10, 11).
     d.parcelas = lePlano(tr, ctx.usuario);
     if (c.codigo > 0) leCabecalhoSalvo(tr, c.codigo, d);

@@ -76,6 +76,7 @@ TF_Vendas::TF_Vendas(QWidget* owner) : kit::ui::Form(owner)
     buildItemControls();
     buildMenu();
     buildGravacao();
+    montaImpressao();
     ligaCabecalho();
     // The unread-message poll runs from creation to release.
     Timer1 = new QTimer(this);
@@ -393,6 +394,7 @@ void TF_Vendas::FormShow()
     o.texto = v(24);
     o.semLogomarca = v(31);
     if (!rights::PosicaoLiberada(107)) o.imprimirResumo = false;
+    mostraCaixas();
 
     // The discount bands, the architect's limit and the interest of the
     // plan, as the settings give them when the window opens.

@@ -266,6 +266,42 @@ private:
     std::optional<QString> cpfDoCliente();
     void gravado(const sales::ResultadoGravacaoProdutos& r);
     void saiDaEdicao();
+    // --- Printing (U_Vendas_Impressao.cpp) -------------------------------------------
+public:
+    // The summary style the sale summary prints ("1" complete, "2" simple),
+    // kept for the whole run of the program; only the summary commands set it.
+    static QString TipoResumo;
+    // "1" while the measuring sheet is previewed, empty otherwise.
+    QString ImprimeMedicao;
+    void montaImpressao();   // the print option boxes and the print entries of the pop-up menu
+    void mostraCaixas();     // the boxes show the document's print options
+    void BitBtn6Click();     // "&Imprimir"
+    void CheckBox13Click();  // "2"
+    void CheckBox14Click();  // "3" (also "Texto" and "Valores")
+    void CheckBox16Click();  // "4"
+    void CheckBox17Click();  // "5"
+    void CheckBox28Click();  // "6"
+    void CheckBox1Click();   // "Imagem Padrão"
+    void CheckBox23Click();  // "Imagem Ampliada"
+    void ImpressodoResumo1Click();         // "Impressão do Resumo Completo"
+    void ImpressodoResumoSimples1Click();  // "Impressão do Resumo Simples" (hidden)
+    void FormpMedicodeColocao1Click();     // "Planilha para Medição" (hidden)
+    void Normasparaexecu1Click();          // "Normas para execução do pedido"
+    void ImpressodeRomaneiosemordemdeproduo1Click();   // "Impressão de Romaneio [sem ordem de produção]" (hidden)
+    // The print option boxes: only "Não Imprimir Logomarca" is shown.
+    QLabel *LabelModelos, *LabelOcultar;
+    class QCheckBox *CheckBox13, *CheckBox14, *CheckBox16, *CheckBox17, *CheckBox28, *CheckBox1, *CheckBox23;
+    class QCheckBox *CheckBox9, *CheckBox19, *CheckBox12, *CheckBox20, *CheckBox11, *CheckBox10, *CheckBox15,
+        *CheckBox30;
+    class QCheckBox *CheckBox31, *CheckBox8, *CheckBox18, *CheckBox2, *CheckBox5;
+    QFrame* Panel7;          // the print panel, never shown
+    QPushButton* BitBtn11;   // its "Imprimir", disabled while the measuring sheet is previewed
+private:
+    void imprimeResumo(const QString& tipo);
+    void fimDaImpressao();
+    bool modelo4() const;   // the settings print model is 4, the only one the room layout serves
+public:
+    void reabreItens(const QString& ordem);   // the item list read again in `ordem`, first row current
 };
 
 extern TF_Vendas* F_Vendas;

@@ -175,4 +175,14 @@ TEST_F(Comparativo, EveryPageRepeatsTheHeadingAndTheCompanyLineAndOnlyTheFirstHa
     for (int i = 0; i < 30; ++i) EXPECT_EQ(pisos[i], QStringLiteral("PECA - PISO %1").arg(i + 1, 2, 10, QLatin1Char('0')));
 }
 
+TEST_F(Comparativo, ADotMatrixPrinterGetsTheCompanyNameInPlaceOfTheLogo)
+{
+    data::sessao().empresa["TIPO"] = "1";
+    data::sessao().empresa["LOGO"] = kit::image::encodeJpeg(QImage(8, 8, QImage::Format_RGB32));
+    fonte.d.caixas.impressoraMatricial = true;
+    const auto paginas = imprime("TF_Comparativo");
+    ASSERT_EQ(paginas.size(), 1u);
+    EXPECT_TRUE(paginas[0].contains("MARMORARIA PEDRA BELA"));
+}
+
 }  // namespace
