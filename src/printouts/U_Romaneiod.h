@@ -34,7 +34,6 @@ public:
     kit::report::Report QuickRep1;
 
     void QuickRep1BeforePrint();
-    void QRBand1BeforePrint(kit::report::Band& band, bool& printBand);        // page header
     void QRBand3BeforePrint(kit::report::Band& band, bool& printBand);        // title: the client
     void QRSubDetail1BeforePrint(kit::report::Band& band, bool& printBand);   // one item
     void QRBand5BeforePrint(kit::report::Band& band, bool& printBand);        // signatures

@@ -283,10 +283,13 @@ struct VendedorImpressao {
     QString email, celular, endEmp, bairroEmp, cepEmp, cidadeEmp, teleEmp;
 };
 
+enum class JanelaDocumento { Chapas, Produtos };
+
 // Everything a printout reads of the window that opened it, taken when the
 // print command starts, so that the preview (and printing from it) shows
 // the document as it was when the command ran.
 struct DadosImpressao {
+    JanelaDocumento janela = JanelaDocumento::Chapas;
     bool pedido = false;           // "Pedido"/"Baixado" chosen (otherwise quote)
     double entrada = 0;            // the down payment ("Entrada:")
     QString numero;                // "Documento:" as shown
