@@ -37,8 +37,12 @@ QString linhaRodape(const sales::DadosImpressao& d)
         return v.endEmp + " Bairro: " + v.bairroEmp + " - CEP: " + v.cepEmp + " - " + v.cidadeEmp +
                " - Fone: " + v.teleEmp;
     }
-    const data::Sessao& s = data::sessao();
-    auto e = [&](const char* c) { return s.campoEmpresa(QString::fromLatin1(c)); };
+    return enderecoDaEmpresa();
+}
+
+QString enderecoDaEmpresa()
+{
+    const auto e = [](const char* c) { return data::sessao().campoEmpresa(QString::fromLatin1(c)); };
     return e("ENDERECO") + " - Fone: " + e("TELEFONE") + " CEP: " + e("CEP") + " - " + e("BAIRRO") + " - " +
            e("CIDADE") + "-" + e("ESTADO") + " - " + e("EMAIL");
 }

@@ -37,6 +37,9 @@ QString nomeDaParte(const sales::DadosImpressao& d);
 // The page footer line: the company address, or the seller's business
 // address when switch 25 is on.
 QString linhaRodape(const sales::DadosImpressao& d);
+// The company address line (the footer of the packing lists and the
+// measurement worksheet).
+QString enderecoDaEmpresa();
 
 // The notes of a quote: the document text for quotes line by line when it
 // is not empty, the default notes otherwise.

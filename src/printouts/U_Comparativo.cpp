@@ -173,7 +173,5 @@ void TF_Comparativo::QRSubDetail1BeforePrint(Band& band, bool&)
 
 void TF_Comparativo::QRBand2BeforePrint(Band& band, bool&)
 {
-    band.label("lbRodape").text = empresa("ENDERECO") + " - Fone: " + empresa("TELEFONE") + " CEP: " + empresa("CEP") +
-                                  " - " + empresa("BAIRRO") + " - " + empresa("CIDADE") + "-" + empresa("ESTADO") +
-                                  " - " + empresa("EMAIL");
+    band.label("lbRodape").text = printouts::enderecoDaEmpresa();
 }

@@ -1,6 +1,5 @@
 #include "printouts/U_Romaneiod.h"
 
-#include "data/Sessao.h"
 #include "kit/text/Text.h"
 #include "printouts/Moldura.h"
 
@@ -32,13 +31,6 @@ std::vector<sales::ItemTrabalho> itensDoRomaneio(std::vector<sales::ItemTrabalho
     std::stable_sort(itens.begin(), itens.end(),
                      [](const sales::ItemTrabalho& a, const sales::ItemTrabalho& b) { return a.cod1 < b.cod1; });
     return itens;
-}
-
-QString enderecoDaEmpresa()
-{
-    const auto e = [](const char* c) { return data::sessao().campoEmpresa(QString::fromLatin1(c)); };
-    return e("ENDERECO") + " - Fone: " + e("TELEFONE") + " CEP: " + e("CEP") + " - " + e("BAIRRO") + " - " +
-           e("CIDADE") + "-" + e("ESTADO") + " - " + e("EMAIL");
 }
 
 }  // namespace printouts

@@ -22,9 +22,6 @@ namespace printouts {
 // The rows a packing list lists: lines sorting below "3", in key order.
 std::vector<sales::ItemTrabalho> itensDoRomaneio(std::vector<sales::ItemTrabalho> itens);
 
-// The company address line of the packing lists' page footer.
-QString enderecoDaEmpresa();
-
 }  // namespace printouts
 
 class TF_Romaneiod : public QObject {
