@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -36,6 +37,9 @@ QString nomeDaParte(const sales::DadosImpressao& d);
 // The page footer line: the company address, or the seller's business
 // address when switch 25 is on.
 QString linhaRodape(const sales::DadosImpressao& d);
+// The company address line (the footer of the packing lists and the
+// measurement worksheet).
+QString enderecoDaEmpresa();
 
 // The notes of a quote: the document text for quotes line by line when it
 // is not empty, the default notes otherwise.
@@ -66,6 +70,126 @@ void preencheCabecalhoEmpresa(kit::report::Band& band, const sales::DadosImpress
 // Pre-printed stationery also leaves the footer line out.
 bool papelTimbrado(const sales::DadosImpressao& d);
 
+// ---------------------------------------------------------------------------
+// The bands the quote layouts share (model 4, the models built on it and the
+// room layout). Each builder adds its band to the report with a handler that
+// fills it from `fonte` as it prints; a printout adds to a handler with
+// `depois`.
+
+// Runs `extra` after what the band already does before it prints.
+void depois(kit::report::Band& band, std::function<void(kit::report::Band&)> extra);
+
+// The page width and the page header's height of the quote layouts.
+constexpr double kLarguraDocumento = 190;
+constexpr double kAlturaCabecalhoDocumento = 32;
+
+// The page header: the company heading, at the top right who typed the
+// document ("lbDigitador") or its seller ("lbVendedor"), and the framed box
+// with the document's kind, number, validity, date, time, print date and
+// page.
+enum class LinhaTopo { Digitador, Vendedor };
+kit::report::Band& addCabecalhoDocumento(kit::report::Report& report, const sales::FonteDocumento& fonte,
+                                         LinhaTopo topo);
+
+// The party block, the title band: rows of a caption ("lb" + name) and its
+// value ("qr" + name), one under the other from the top, in the order given.
+enum class LinhaParte {
+    Nome,                     // the party name
+    Identificacao,            // the client's CPF/CNPJ, RG and telephone
+    EnderecoCliente,          // the client's address
+    ContatoCliente,           // the client's contact and e-mail
+    Obra,                     // the work site's name
+    ResponsavelObra,          // the document's contact and e-mail
+    AosCuidados,              // "A/C de": the document's contact
+    EnderecoObra,             // the work site's address
+    EnderecoObraComplemento,  // the same, narrower, with its complement
+    LocalObra,                // the work site's district, city, postcode and state
+    TelefonesObra,            // the work site's telephone, the client's mobile and fax
+};
+constexpr double kPassoParte = 5.2;   // mm from one row to the next
+kit::report::Band& addBlocoParte(kit::report::Report& report, const sales::FonteDocumento& fonte, double altura,
+                                 std::initializer_list<LinhaParte> linhas);
+
+// The room's total under its lines, "##########,0.00" of `total` (the
+// printout keeps it), caption and value left out with "Valores".
+kit::report::Band& addTotalSala(kit::report::DataSection& detalhe, const sales::FonteDocumento& fonte,
+                                const double& total, const QString& nome, const QString& rotulo);
+
+// The summary band: the notes, the totals, the delivery term, the payment
+// terms, the observations, the closing phrase and the two signatures. The
+// layouts differ in a few captions and rules.
+struct Resumo {
+    QString rotuloDesconto;            // "(-)Desconto....:"
+    QString rotuloIpi;                 // "(+)IPI....:"
+    bool peso = false;                 // the "Peso:" caption
+    bool descontoSoComValor = false;   // the discount line only for a discount
+    bool prazoPelaChave13 = false;     // switch 13 leaves " Dias Úteis" out of the delivery term
+};
+kit::report::Band& addResumo(kit::report::Report& report, const sales::FonteDocumento& fonte, const Resumo& r);
+
+// The page footer: the footer line (linhaRodape), left out on stationery.
+kit::report::Band& addRodapeDocumento(kit::report::Report& report, const sales::FonteDocumento& fonte);
+
+// ---------------------------------------------------------------------------
+// The bands the order's companion sheets share.
+
+// The heading of the conference report and the measurement worksheet: the
+// company name, the sheet's `titulo`, and at the right the document's kind,
+// date, number, print date and time. The worksheet has a logo slot (the name
+// a little lower, the title beside the logo) and prints the validity and the
+// page number.
+struct Cabecalho {
+    QString titulo;
+    double altura = 26;
+    bool logotipo = false;
+    bool validadeEPagina = false;
+};
+kit::report::Band& addCabecalhoFolha(kit::report::Report& report, const sales::FonteDocumento& fonte,
+                                     const Cabecalho& c);
+
+// The page header of the two packing lists: the company name, "Romaneio de
+// Entrega" and the framed box with the kind, number, date, print date and
+// time.
+kit::report::Band& addCabecalhoRomaneio(kit::report::Report& report, const sales::FonteDocumento& fonte);
+// The seller's and the deliverer's signature lines, their rules at `y`.
+void addAssinaturasEntrega(kit::report::Band& band, double y);
+
+// The client's billing block of the packing list and the conference report:
+// name, billing address, CPF/CNPJ, RG, telephones, reference point and the
+// architect with his telephones (printed only beside a name).
+struct Cobranca {
+    QString nome;                          // the name the sheet prints
+    std::map<QString, QString> cliente;    // the client's columns by name
+    QString arquiteto, celularArquiteto, telefoneArquiteto;
+    QString valor(const QString& coluna) const;   // empty without the client
+};
+// The client by the number a document shows (nothing when the text is no
+// number or no client has it; the name is the registry's) and the architect
+// by the name it holds.
+Cobranca leCobranca(kit::db::Transaction& tr, const QString& numeroCliente, const QString& arquiteto);
+// The title band over `cobranca` (the printout reads it at report start).
+// `realce` shades the band and sets the architect between rules.
+kit::report::Band& addBlocoCobranca(kit::report::Report& report, const Cobranca& cobranca, bool realce);
+
+// The columns of the sheets that list the lines with their measures:
+// quantity, description, unit, length "X" width and a last column.
+struct ColunasMedidas {
+    double larguraDescricao;
+    QString comprimento, largura;   // the titles of the two measures
+    QString ultima, tituloUltima;   // the last column's name and title
+};
+// Where a column stands: "Qtde", "Descricao", "Und", "Comp", "X", "Larg" or
+// the last column's name.
+kit::report::Column colunaMedidas(const ColunasMedidas& c, const QString& nome);
+// The room band: the room's name ("qrSala") over the column titles ("lb" +
+// column).
+void addSalaComTitulos(kit::report::Band& band, const ColunasMedidas& c);
+// The line's cells ("qr" + column; the "X" printed), at the band's top.
+void addCelulasMedidas(kit::report::Band& band, const ColunasMedidas& c);
+
+// "PEDIDO" or "ORÇAMENTO".
+QString tipoDoDocumento(const sales::DadosImpressao& d);
+
 // A read of committed rows for one generation of a printout.
 class Leitura {
 public:
@@ -77,6 +201,8 @@ public:
     // The user's print lines, in room and key order.
     std::vector<sales::LinhaComposta> linhasImpressao(int usuario);
     QStringList salas(int usuario);
+    // The same as the rows of `destino` (field "NOME"), replacing its rows.
+    void salas(int usuario, kit::report::MemoryDataset& destino);
     // The picture of the product a line names; empty when the code is no
     // product of the registry or the product has no picture, so a line
     // never shows another product's picture. Read once per product.

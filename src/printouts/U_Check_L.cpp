@@ -137,9 +137,12 @@ void TF_Check_L::QRBand3BeforePrint(Band& band, bool&)
 {
     const sales::DadosImpressao& d = fonte_.dadosImpressao();
     band.label("qrNome").text = d.nome;
-    band.label("qrTelefone").text = d.cliente.telefone;
-    band.label("qrCelular").text = d.cliente.celular;
-    band.label("qrFax").text = d.cliente.fax;
-    band.label("qrEndereco").text = d.cliente.endereco;
+    // The slab window knows the client only by number and name: its sheet
+    // leaves the contact lines for the installer to fill in.
+    const bool contato = d.janela == sales::JanelaDocumento::Produtos;
+    band.label("qrTelefone").text = contato ? d.cliente.telefone : QString();
+    band.label("qrCelular").text = contato ? d.cliente.celular : QString();
+    band.label("qrFax").text = contato ? d.cliente.fax : QString();
+    band.label("qrEndereco").text = contato ? d.cliente.endereco : QString();
     band.label("qrProfissional").text = fonte_.documento().cabecalho.arquiteto;
 }

@@ -7,7 +7,6 @@
 #include <QWidget>
 
 using kit::report::Band;
-using kit::report::SystemData;
 using kit::text::formatFloat;
 
 namespace {
@@ -17,6 +16,8 @@ constexpr Qt::Alignment kDir = Qt::AlignRight | Qt::AlignTop;
 const QColor kCinza(0xC0, 0xC0, 0xC0);
 const QColor kCinzaClaro(0xE8, 0xE8, 0xE8);
 const QString kCaixa = QStringLiteral("|_________|");
+const printouts::ColunasMedidas kColunas{80, QStringLiteral("Comp.:"), QStringLiteral("Larg.:"), QStringLiteral("M2"),
+                                         QStringLiteral("M2")};
 
 QString empresa(const char* coluna) { return data::sessao().campoEmpresa(QString::fromLatin1(coluna)); }
 
@@ -45,22 +46,9 @@ TF_Comparativo::TF_Comparativo(QWidget* owner, const sales::FonteDocumento& font
     QuickRep1.beforePrint = [this](kit::report::Report&) { QuickRep1BeforePrint(); };
     tMovitemp.setMaster(&tAmbiente, "NOME", "AMBIENTE");
 
-    Band& cab = QuickRep1.addPageHeader(30);
+    Band& cab = printouts::addCabecalhoFolha(QuickRep1, fonte_, {QStringLiteral("Planilha para Medição"), 30, true, true});
     cab.background = kCinzaClaro;
-    auto& logo = cab.addPicture("QRImage1", {0, 1, 40, 24});
-    logo.stretch = false;
-    cab.addLabel("lbEmpresa", {0, 2, 120, 6}).font = kit::report::reportFont(11, true);
-    cab.addLabel("lbTitulo", {45, 12, 80, 6}, QStringLiteral("Planilha para Medição")).font = kit::report::reportFont(12, true);
-    cab.addLabel("lbTipo", {128, 1, 62, 6}).font = kit::report::reportFont(12, true);
-    cab.addLabel("lbData", {128, 7, 12, 4}, QStringLiteral("Data"));
-    cab.addLabel("qrData", {140, 7, 50, 4});
-    cab.addLabel("lbNumero", {128, 11, 62, 4});
-    cab.addLabel("lbValidade", {128, 15, 62, 4});
-    cab.addLabel("lbDtImp", {128, 19, 12, 4}, QStringLiteral("Dt.Imp."));
-    cab.addSystemData("sdData", {140, 19, 22, 4}, SystemData::Kind::Date);
-    cab.addSystemData("sdHora", {163, 19, 27, 4}, SystemData::Kind::Time, QStringLiteral("Hora: "));
-    cab.addSystemData("sdPagina", {163, 23, 27, 4}, SystemData::Kind::PageNumber, QStringLiteral("Pag.: "));
-    cab.beforePrint = [this](Band& b, bool& p) { QRBand1BeforePrint(b, p); };
+    printouts::depois(cab, [this](Band& b) { QRBand1BeforePrint(b); });
 
     Band& titulo = QuickRep1.addTitle(42);
     auto par = [&](const QString& nome, double x, double y, const QString& rotulo, double wr, double wv) {
@@ -86,31 +74,19 @@ TF_Comparativo::TF_Comparativo(QWidget* owner, const sales::FonteDocumento& font
 
     auto& detalhe = QuickRep1.setDetail(&tAmbiente, 12);
     Band& sala = detalhe.band();
-    sala.addLabel("qrSala", {0, 1, kLargura, 5}).font = kit::report::reportFont(9, true);
-    sala.addLabel("lbQtde", {0, 7, 18, 4}, QStringLiteral("Qtde.:")).alignment = kDir;
-    sala.addLabel("lbDescricao", {20, 7, 80, 4}, QStringLiteral("Descrição:"));
-    sala.addLabel("lbUnd", {102, 7, 10, 4}, QStringLiteral("Und.:"));
-    sala.addLabel("lbComp", {113, 7, 22, 4}, QStringLiteral("Comp.:")).alignment = kDir;
-    sala.addLabel("lbLarg", {140, 7, 22, 4}, QStringLiteral("Larg.:")).alignment = kDir;
-    sala.addLabel("lbM2", {165, 7, 25, 4}, QStringLiteral("M2")).alignment = kDir;
+    printouts::addSalaComTitulos(sala, kColunas);
     sala.beforePrint = [this](Band& b, bool& p) { QRBand4BeforePrint(b, p); };
 
     Band& linha = detalhe.addSubDetail(&tMovitemp, 12).band();
-    linha.addLabel("qrQtde", {0, 0.5, 18, 4}).alignment = kDir;
-    auto& descricao = linha.addLabel("qrDescricao", {20, 0.5, 80, 4});
+    printouts::addCelulasMedidas(linha, kColunas);
+    auto& descricao = linha.label("qrDescricao");
     descricao.wordWrap = true;
     descricao.autoStretch = true;
-    linha.addLabel("qrUnd", {102, 0.5, 10, 4});
-    linha.addLabel("qrComp", {113, 0.5, 22, 4}).alignment = kDir;
-    linha.addLabel("qrX", {135, 0.5, 5, 4}, QStringLiteral("X")).alignment = Qt::AlignHCenter | Qt::AlignTop;
-    linha.addLabel("qrLarg", {140, 0.5, 22, 4}).alignment = kDir;
-    linha.addLabel("qrM2", {165, 0.5, 25, 4}).alignment = kDir;
     // The boxes the measurer fills in.
-    linha.addLabel("cxQtde", {0, 6, 18, 4}, kCaixa).alignment = kDir;
-    linha.addLabel("cxComp", {113, 6, 22, 4}, kCaixa).alignment = kDir;
-    linha.addLabel("cxX", {135, 6, 5, 4}, QStringLiteral("X")).alignment = Qt::AlignHCenter | Qt::AlignTop;
-    linha.addLabel("cxLarg", {140, 6, 22, 4}, kCaixa).alignment = kDir;
-    linha.addLabel("cxM2", {165, 6, 25, 4}, kCaixa).alignment = kDir;
+    for (const char* c : {"Qtde", "Comp", "X", "Larg", "M2"}) {
+        const QString nome = QString::fromLatin1(c);
+        linha.addLabel("cx" + nome, printouts::colunaMedidas(kColunas, nome), 6, nome == "X" ? nome : kCaixa);
+    }
     linha.addDottedRule("lnLinha", 11.5, 0, kLargura);
     linha.beforePrint = [this](Band& b, bool& p) { QRSubDetail1BeforePrint(b, p); };
     // A room total has no place on a sheet for measuring: none is printed.
@@ -125,8 +101,7 @@ void TF_Comparativo::QuickRep1BeforePrint()
 {
     const sales::DadosImpressao& d = fonte_.dadosImpressao();
     printouts::Leitura leitura;
-    tAmbiente.clear();
-    for (const QString& s : leitura.salas(d.usuario)) tAmbiente.append({s});
+    leitura.salas(d.usuario, tAmbiente);
     tMovitemp.clear();
     for (const auto& it : leitura.itens(d.usuario))
         if (linhaMedida(it.linha))
@@ -142,18 +117,14 @@ void TF_Comparativo::QuickRep1BeforePrint()
         d.caixas.impressoraMatricial ? QColor(Qt::white) : kCinza;
 }
 
-void TF_Comparativo::QRBand1BeforePrint(Band& band, bool&)
+void TF_Comparativo::QRBand1BeforePrint(Band& band)
 {
     const sales::DadosImpressao& d = fonte_.dadosImpressao();
     const bool logo = mostraLogo(empresa("TIPO"), d.caixas.impressoraMatricial);
     auto& figura = band.get<kit::report::Picture>("QRImage1");
     printouts::carregaImagem(figura, logo ? data::sessao().bytesEmpresa(QStringLiteral("LOGO")) : QByteArray());
     figura.visible = logo;
-    band.label("lbEmpresa").text = empresa("NOME");
     band.label("lbEmpresa").visible = !logo;
-    band.label("lbTipo").text = d.pedido ? QStringLiteral("PEDIDO") : QStringLiteral("ORÇAMENTO");
-    band.label("qrData").text = d.dataTexto;
-    band.label("lbNumero").text = "Numero.: " + d.numero;
     band.label("lbValidade").text = "Validade..: " + kit::text::formatDate(QDate::currentDate().addDays(10));
 }
 
@@ -201,7 +172,5 @@ void TF_Comparativo::QRSubDetail1BeforePrint(Band& band, bool&)
 
 void TF_Comparativo::QRBand2BeforePrint(Band& band, bool&)
 {
-    band.label("lbRodape").text = empresa("ENDERECO") + " - Fone: " + empresa("TELEFONE") + " CEP: " + empresa("CEP") +
-                                  " - " + empresa("BAIRRO") + " - " + empresa("CIDADE") + "-" + empresa("ESTADO") +
-                                  " - " + empresa("EMAIL");
+    band.label("lbRodape").text = printouts::enderecoDaEmpresa();
 }

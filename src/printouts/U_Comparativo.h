@@ -19,7 +19,7 @@ public:
     kit::report::Report QuickRep1;
 
     void QuickRep1BeforePrint();
-    void QRBand1BeforePrint(kit::report::Band& band, bool& printBand);       // heading
+    void QRBand1BeforePrint(kit::report::Band& band);   // heading: the logo and the validity
     void QRBand3BeforePrint(kit::report::Band& band, bool& printBand);       // party and work site
     void QRBand4BeforePrint(kit::report::Band& band, bool& printBand);       // room
     void QRSubDetail1BeforePrint(kit::report::Band& band, bool& printBand);  // one line

@@ -6,17 +6,18 @@
 #include <QWidget>
 
 using kit::report::Band;
-using kit::report::SystemData;
 using kit::text::formatFloat;
 using printouts::ligado;
 using printouts::unidades;
 
 namespace {
 
-constexpr double kLargura = 190;
-constexpr double kAlturaCabecalho = 32;
+constexpr double kLargura = printouts::kLarguraDocumento;
 constexpr Qt::Alignment kDir = Qt::AlignRight | Qt::AlignTop;
 constexpr Qt::Alignment kEsq = Qt::AlignLeft | Qt::AlignTop;
+
+const printouts::Resumo kResumo{QStringLiteral("(-)Desconto.................:"),
+                                QStringLiteral("(+)IPI..........................:"), true, true, true};
 
 const QStringList kCamposLinha = {"COD_PRODUTO", "QTDE", "DESCRICAO", "DESCRICAO1", "HIST_MOD3", "UM", "UN",
                                   "COMPRIMENTO", "LARGURA", "QTDE_M2", "TOTAL_VISTA", "LINHA", "AMBIENTE"};
@@ -71,11 +72,7 @@ TF_impedido_c::RegraPreco TF_impedido_c::regraPreco(const Linha& l, int variante
 
 void TF_impedido_c::depois(Band& band, std::function<void(Band&)> extra)
 {
-    auto antes = band.beforePrint;
-    band.beforePrint = [antes, extra](Band& b, bool& p) {
-        if (antes) antes(b, p);
-        extra(b);
-    };
+    printouts::depois(band, std::move(extra));
 }
 
 std::optional<double> TF_impedido_c::precoUnitario(const Linha& l, int variante)
@@ -93,48 +90,23 @@ TF_impedido_c::TF_impedido_c(QWidget* owner, const sales::FonteDocumento& fonte)
     QuickRep1.beforePrint = [this](kit::report::Report&) { QuickRep1BeforePrint(); };
     linhas_.setMaster(&salas_, "NOME", "AMBIENTE");
 
-    // Title: the party block, nine rows of caption and value.
-    Band& titulo = QuickRep1.addTitle(unidades(181));
-    auto par = [&](const QString& nome, double x, double y, const QString& rotulo, double w) {
-        titulo.addLabel("lb" + nome, {x, y, 26, 4}, rotulo);
-        titulo.addLabel("qr" + nome, {x + 26, y, w, 4});
-    };
-    const double r = 5.2;
-    par("Nome", 0, 1, "Nome do Cliente:", 160);
-    par("Cpf", 0, 1 + r, "CPF/CNPJ.........:", 40);
-    par("Rg", 70, 1 + r, "RG/Inscrição:", 30);
-    par("Telefone", 130, 1 + r, "Telefone:", 30);
-    par("Endereco", 0, 1 + 2 * r, "Endereço..........:", 160);
-    par("Contato", 0, 1 + 3 * r, "Contato.............:", 60);
-    par("Email", 95, 1 + 3 * r, "E-mail:", 65);
-    par("Obra", 0, 1 + 4 * r, "Nome da Obra...:", 160);
-    par("Resp", 0, 1 + 5 * r, "Resp. Obra........:", 60);
-    par("EmailObra", 95, 1 + 5 * r, "e-mail:", 65);
-    par("EndObra", 0, 1 + 6 * r, "Endereço..........:", 90);
-    par("Comp", 125, 1 + 6 * r, "Comp.", 35);
-    par("Bairro", 0, 1 + 7 * r, "Bairro...............:", 40);
-    par("Cidade", 70, 1 + 7 * r, "Cidade:", 30);
-    par("Cep", 128, 1 + 7 * r, "CEP:", 15);
-    par("Uf", 165, 1 + 7 * r, "UF:", 5);
-    par("TelObra", 0, 1 + 8 * r, "Telefone............:", 40);
-    par("Celular", 70, 1 + 8 * r, "Celular:", 30);
-    par("Fax", 128, 1 + 8 * r, "Fax:", 30);
-    titulo.beforePrint = [this](Band& b, bool& p) { QRBand3BeforePrint(b, p); };
-
-    Band& cab = QuickRep1.addPageHeader(kAlturaCabecalho);
-    printouts::addCabecalhoEmpresa(cab, 0, 5);
-    cab.addLabel("lbDigitador", {128, 0, 62, 4});
-    cab.addShape("shDocumento", {126, 4.5, 64, 27});
-    cab.addLabel("lbTipo", {128, 5, 60, 6}).font = kit::report::reportFont(12, true);
-    cab.addLabel("lbNumero", {128, 11.5, 60, 4});
-    cab.addLabel("lbValidade", {128, 15.5, 60, 4});
-    cab.addLabel("lbData", {128, 19.5, 12, 4}, "Data");
-    cab.addLabel("qrData", {140, 19.5, 22, 4});
-    cab.addSystemData("sdHora", {163, 19.5, 26, 4}, SystemData::Kind::Time, "Hora: ");
-    cab.addLabel("lbDtImp", {128, 23.5, 12, 4}, "Dt.Imp.");
-    cab.addSystemData("sdData", {140, 23.5, 22, 4}, SystemData::Kind::Date);
-    cab.addSystemData("sdPagina", {163, 23.5, 26, 4}, SystemData::Kind::PageNumber, "Pag.: ");
-    cab.beforePrint = [this](Band& b, bool& p) { QRBand1BeforePrint(b, p); };
+    // Title: the party block, nine rows of caption and value; the short form
+    // keeps rows 1 to 4.
+    using printouts::LinhaParte;
+    Band& titulo = printouts::addBlocoParte(
+        QuickRep1, fonte_, unidades(181),
+        {LinhaParte::Nome, LinhaParte::Identificacao, LinhaParte::EnderecoCliente, LinhaParte::ContatoCliente,
+         LinhaParte::Obra, LinhaParte::ResponsavelObra, LinhaParte::EnderecoObraComplemento, LinhaParte::LocalObra,
+         LinhaParte::TelefonesObra});
+    depois(titulo, [this](Band& b) {
+        const bool curto = ligado(fonte_.dadosImpressao().controle, 30);
+        for (const char* n : {"Obra", "Resp", "EmailObra", "EndObra", "Comp", "Bairro", "Cidade", "Cep", "Uf",
+                              "TelObra", "Celular", "Fax"}) {
+            b.label(QStringLiteral("lb") + n).visible = !curto;
+            b.label(QStringLiteral("qr") + n).visible = !curto;
+        }
+    });
+    printouts::addCabecalhoDocumento(QuickRep1, fonte_, printouts::LinhaTopo::Digitador);
 
     auto& detalhe = QuickRep1.setDetail(&salas_, 12);
     Band& sala = detalhe.band();
@@ -151,46 +123,9 @@ TF_impedido_c::TF_impedido_c(QWidget* owner, const sales::FonteDocumento& fonte)
     linha.addPicture("QRImage2", {col("Modelo").x, 0.5, col("Modelo").width, unidades(38)});
     linha.beforePrint = [this](Band& b, bool& p) { QRSubDetail1BeforePrint(b, p); };
 
-    Band& subtotal = detalhe.addSubDetail(nullptr, 6).band();
-    subtotal.addLabel("lbSubTotal", {110, 1, 50, 4}, "Sub Total..........:");
-    subtotal.addLabel("qrSubTotal", {160, 1, 30, 4}).alignment = kDir;
-    subtotal.beforePrint = [this](Band& b, bool& p) { QRSubDetail2BeforePrint(b, p); };
-
-    Band& resumo = QuickRep1.addSummary(90);
-    resumo.addMemo("qrNotas", {0, 2, 125, 26});
-    const std::pair<const char*, const char*> totais[] = {{"SubTotal", "Sub-Total"},
-                                                          {"Desconto", "(-)Desconto.................:"},
-                                                          {"Ipi", "(+)IPI..........................:"},
-                                                          {"Total", "Valor Total...........R$:"}};
-    double y = 2;
-    for (const auto& [n, t] : totais) {
-        resumo.addLabel(QStringLiteral("lb") + n, {130, y, 35, 4}, t);
-        resumo.addLabel(QStringLiteral("qr") + n, {165, y, 25, 4}).alignment = kDir;
-        y += 5;
-    }
-    resumo.addShape("shTotal", {129, 16.5, 61, 5}).fill = QColor(0xE0, 0xE0, 0xE0);
-    resumo.addLabel("lbPrevisao", {0, 30, 40, 4}, "Previsão de entrega:");
-    resumo.addLabel("qrPrevisao", {0, 34, 40, 4});
-    resumo.addLabel("qrCondPgto", {42, 30, 110, 4});
-    resumo.addLabel("lbPeso", {160, 30, 30, 4}, "Peso:");
-    resumo.addShape("shObs", {0, 39.5, kLargura, 15});
-    auto& obs = resumo.addMemo("qrObs", {1, 40, kLargura - 2, 14});
-    obs.wordWrap = true;
-    resumo.addLabel("qrFrase", {0, 56, kLargura, 4});
-    resumo.addLine("lnVendedor", {0, 72, 80, 72});
-    resumo.addLabel("qrVendedor", {0, 66, 80, 4}).alignment = Qt::AlignHCenter | Qt::AlignTop;
-    resumo.addLabel("lbComercial", {0, 73, 80, 4}, "Departamento Comercial").alignment = Qt::AlignHCenter | Qt::AlignTop;
-    resumo.addLabel("lbEmailVend", {0, 78, 12, 4}, "E-Mail:");
-    resumo.addLabel("qrEmailVend", {12, 78, 68, 4});
-    resumo.addLabel("lbFoneVend", {0, 82, 12, 4}, "Fone:");
-    resumo.addLabel("qrFoneVend", {12, 82, 68, 4});
-    resumo.addLine("lnCliente", {110, 72, kLargura, 72});
-    resumo.addLabel("qrCliente", {110, 73, 80, 4}).alignment = Qt::AlignHCenter | Qt::AlignTop;
-    resumo.beforePrint = [this](Band& b, bool& p) { QRBand5BeforePrint(b, p); };
-
-    Band& rodape = QuickRep1.addPageFooter(6);
-    rodape.addLabel("lbRodape", {0, 1, kLargura, 4}).alignment = Qt::AlignHCenter | Qt::AlignTop;
-    rodape.beforePrint = [this](Band& b, bool& p) { QRBand2BeforePrint(b, p); };
+    printouts::addTotalSala(detalhe, fonte_, subTotalSala, "SubTotal", "Sub Total..........:");
+    printouts::addResumo(QuickRep1, fonte_, kResumo);
+    printouts::addRodapeDocumento(QuickRep1, fonte_);
 }
 
 int TF_impedido_c::variante() const
@@ -205,8 +140,7 @@ void TF_impedido_c::QuickRep1BeforePrint()
     subTotalSala = 0;
     imagens_.clear();
     printouts::Leitura leitura;
-    salas_.clear();
-    for (const QString& s : leitura.salas(d.usuario)) salas_.append({s});
+    leitura.salas(d.usuario, salas_);
     linhas_.clear();
     QStringList produtos;
     if (variante() == 3 || variante() == 4) {
@@ -233,50 +167,6 @@ void TF_impedido_c::QuickRep1BeforePrint()
     QuickRep1.item<kit::report::Label>("qrIpi").visible = d.ipi > 0;
     const double altura = d.caixas.imagemAmpliada ? 140 : d.caixas.imagemPadrao ? 40 : 20;
     QuickRep1.detail()->subDetails()[0]->band().setHeight(unidades(altura));
-}
-
-void TF_impedido_c::QRBand3BeforePrint(Band& band, bool&)
-{
-    const sales::DadosImpressao& d = fonte_.dadosImpressao();
-    const auto& k = d.cliente;
-    auto poe = [&](const char* nome, const QString& texto) { band.label(QStringLiteral("qr") + nome).text = texto; };
-    poe("Nome", printouts::nomeDaParte(d));
-    poe("Cpf", k.cpf);
-    poe("Rg", k.rg);
-    poe("Telefone", k.telefone);
-    poe("Endereco", k.endereco + ", " + (k.numNulo ? QString() : k.num + ", ") + k.bairro + " - " + k.cidade + "-" + k.uf);
-    poe("Contato", k.contato);
-    poe("Email", k.email);
-    poe("Obra", d.obra);
-    poe("Resp", d.contato);
-    poe("EmailObra", d.engenheiro);
-    poe("EndObra", d.endereco);
-    poe("Comp", d.complemento);
-    poe("Bairro", d.bairro);
-    poe("Cidade", d.cidade);
-    poe("Cep", d.cep);
-    poe("Uf", d.uf);
-    poe("TelObra", d.telefone);
-    poe("Celular", k.celular);
-    poe("Fax", k.fax);
-    // The short form keeps rows 1 to 4.
-    const bool curto = ligado(d.controle, 30);
-    for (const char* n : {"Obra", "Resp", "EmailObra", "EndObra", "Comp", "Bairro", "Cidade", "Cep", "Uf", "TelObra",
-                          "Celular", "Fax"}) {
-        band.label(QStringLiteral("lb") + n).visible = !curto;
-        band.label(QStringLiteral("qr") + n).visible = !curto;
-    }
-}
-
-void TF_impedido_c::QRBand1BeforePrint(Band& band, bool&)
-{
-    const sales::DadosImpressao& d = fonte_.dadosImpressao();
-    printouts::preencheCabecalhoEmpresa(band, d, kAlturaCabecalho);
-    band.label("lbDigitador").text = "Digitador: " + d.usuarioMovimento;
-    band.label("lbTipo").text = d.pedido ? QStringLiteral("PEDIDO") : QStringLiteral("ORÇAMENTO");
-    band.label("lbNumero").text = "Numero.: " + d.numero;
-    band.label("lbValidade").text = "Validade..: " + printouts::validade(d);
-    band.label("qrData").text = d.dataTexto;
 }
 
 void TF_impedido_c::QRBand4BeforePrint(Band& band, bool&)
@@ -372,51 +262,4 @@ void TF_impedido_c::QRSubDetail1BeforePrint(Band& band, bool&)
     tot.text = formatFloat("#########,0.00", total);
     tot.visible = !c.totalPorItem;
     subTotalSala += total;
-}
-
-void TF_impedido_c::QRSubDetail2BeforePrint(Band& band, bool&)
-{
-    const bool valores = fonte_.dadosImpressao().caixas.valores;
-    band.label("qrSubTotal").text = formatFloat("##########,0.00", subTotalSala);
-    band.label("qrSubTotal").visible = !valores;
-    band.label("lbSubTotal").visible = !valores;
-}
-
-void TF_impedido_c::QRBand5BeforePrint(Band& band, bool&)
-{
-    const sales::DadosImpressao& d = fonte_.dadosImpressao();
-    const auto& c = d.caixas;
-    const QString m = QStringLiteral("##########,0.00");
-    band.label("qrSubTotal").text = formatFloat(m, d.totalVendas);
-    band.label("qrDesconto").text = formatFloat(m, d.desconto);
-    band.label("qrIpi").text = formatFloat(m, d.ipi);
-    band.label("qrTotal").text = formatFloat(m, d.totalGeral);
-    for (const char* n : {"SubTotal", "Total"}) {
-        band.label(QStringLiteral("lb") + n).visible = !c.valores;
-        band.label(QStringLiteral("qr") + n).visible = !c.valores;
-    }
-    const bool desconto = d.desconto > 0 && !c.valores;
-    band.label("lbDesconto").visible = desconto;
-    band.label("qrDesconto").visible = desconto;
-    band.get<kit::report::Shape>("shTotal").visible = !c.valores;
-
-    auto& notas = band.get<kit::report::Memo>("qrNotas");
-    notas.setLines(printouts::textoNotas(d));
-    notas.visible = !c.texto;
-    band.label("qrPrevisao").text = ligado(d.controle, 13) ? d.prazoEntrega : d.prazoEntrega + " Dias Úteis";
-    band.label("qrCondPgto").text = d.textoCondPgto;
-    band.get<kit::report::Memo>("qrObs").text = d.obs.left(500);
-    band.label("qrFrase").text = d.frase;
-    band.label("qrVendedor").text = d.vendedor.nome;
-    band.label("qrEmailVend").text = d.vendedor.email;
-    band.label("qrFoneVend").text = d.vendedor.celular;
-    band.label("qrCliente").text = printouts::nomeDaParte(d);
-}
-
-void TF_impedido_c::QRBand2BeforePrint(Band& band, bool&)
-{
-    const sales::DadosImpressao& d = fonte_.dadosImpressao();
-    auto& rodape = band.label("lbRodape");
-    rodape.visible = !printouts::papelTimbrado(d);
-    rodape.text = printouts::linhaRodape(d);
 }

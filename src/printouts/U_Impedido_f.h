@@ -17,13 +17,10 @@ public:
     kit::report::Report QuickRep1;
 
     void QuickRep1BeforePrint();
-    void QRBand3BeforePrint(kit::report::Band& band, bool& printBand);       // title: party and work site
-    void QRBand1BeforePrint(kit::report::Band& band, bool& printBand);       // page header
+    // The party block, page header, room total, summary and page footer are
+    // the printout frame's (printouts/Moldura.h).
     void QRBand4BeforePrint(kit::report::Band& band, bool& printBand);       // room heading
     void QRSubDetail1BeforePrint(kit::report::Band& band, bool& printBand);  // one line
-    void QRSubDetail2BeforePrint(kit::report::Band& band, bool& printBand);  // room total
-    void QRBand5BeforePrint(kit::report::Band& band, bool& printBand);       // summary
-    void QRBand2BeforePrint(kit::report::Band& band, bool& printBand);       // page footer
 
     double totalSala = 0;   // zeroed at report start and at each room
 

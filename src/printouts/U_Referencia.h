@@ -5,11 +5,11 @@
 #pragma once
 
 #include "kit/report/Report.h"
+#include "printouts/Moldura.h"
 #include "sales/Documento.h"
 
 #include <QObject>
 
-#include <map>
 
 class QWidget;
 
@@ -20,8 +20,8 @@ public:
     kit::report::Report QuickRep1;
 
     void QuickRep1BeforePrint();
-    void QRBand1BeforePrint(kit::report::Band& band, bool& printBand);       // heading
-    void QRBand3BeforePrint(kit::report::Band& band, bool& printBand);       // party block
+    // The heading and the party block are the printout frame's
+    // (printouts/Moldura.h).
     void QRBand4BeforePrint(kit::report::Band& band, bool& printBand);       // room
     void QRSubDetail1BeforePrint(kit::report::Band& band, bool& printBand);  // one line
 
@@ -33,6 +33,5 @@ private:
     const sales::FonteDocumento& fonte_;
     kit::report::MemoryDataset tAmbiente;
     kit::report::MemoryDataset tMovitemp;
-    std::map<QString, QString> cliente_;     // the client's billing columns
-    QString celularArquiteto_, telefoneArquiteto_;
+    printouts::Cobranca cobranca_;           // the client's billing columns and the architect
 };

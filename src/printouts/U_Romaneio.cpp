@@ -9,7 +9,6 @@
 
 using kit::db::Query;
 using kit::report::Band;
-using kit::report::SystemData;
 using kit::text::formatFloat;
 
 namespace {
@@ -17,9 +16,6 @@ namespace {
 constexpr double kLargura = 190;
 const QColor kSombra(0xE8, 0xE8, 0xE8);
 const QString kNumero = QStringLiteral("#########,0.00");
-const QStringList kCamposCliente = {"CLI_END_COB", "CLI_BAIRRO_COB", "CLI_CIDADE_COB", "CLI_CEP_COB",
-                                    "CLI_UF_COB",  "CLI_CPF",        "CLI_RG",         "CLI_TELEFONE",
-                                    "CLI_CELULAR", "CLI_FAX",        "CLI_REFERENCIA"};
 const QString kLinhaData = QStringLiteral("_____/_____/________        ___________________________");
 
 QString numero(double v) { return formatFloat(kNumero, v); }
@@ -36,47 +32,8 @@ TF_Romaneio::TF_Romaneio(QWidget* owner, const sales::FonteDocumento& fonte)
     QuickRep1.page().paper = kit::report::PageSetup::a4();
     QuickRep1.beforePrint = [this](kit::report::Report&) { QuickRep1BeforePrint(); };
 
-    Band& cab = QuickRep1.addPageHeader(26);
-    cab.background = kSombra;
-    cab.addLabel("lbEmpresa", {0, 1, 120, 7}).font = kit::report::reportFont(14, true);
-    auto& titulo = cab.addLabel("lbTitulo", {0, 11, 120, 6}, "Romaneio de Entrega");
-    titulo.font = kit::report::reportFont(12, true);
-    titulo.font.setItalic(true);
-    cab.addShape("shDocumento", {126, 0.5, 64, 24});
-    cab.addLabel("lbTipo", {128, 1, 60, 6}).font = kit::report::reportFont(12, true);
-    cab.addLabel("lbNumero", {128, 7.5, 60, 4});
-    cab.addLabel("lbData", {128, 12, 12, 4}, "Data");
-    cab.addLabel("qrData", {142, 12, 40, 4});
-    cab.addLabel("lbDtImp", {128, 16, 14, 4}, "Dt.Imp.");
-    cab.addSystemData("sdData", {142, 16, 40, 4}, SystemData::Kind::Date);
-    cab.addLabel("lbHora", {128, 20, 14, 4}, "Hora:");
-    cab.addSystemData("sdHora", {142, 20, 40, 4}, SystemData::Kind::Time);
-    cab.beforePrint = [this](Band& b, bool& p) { QRBand1BeforePrint(b, p); };
-
-    Band& cliente = QuickRep1.addTitle(46);
-    cliente.background = kSombra;
-    auto par = [&](const QString& nome, double x, double y, const QString& rotulo, double lw, double w) {
-        cliente.addLabel("lb" + nome, {x, y, lw, 4}, rotulo);
-        cliente.addLabel("qr" + nome, {x + lw, y, w, 4});
-    };
-    par("Nome", 0, 1, "Nome do Cliente:", 30, 160);
-    par("Endereco", 0, 6, "Endereço..........:", 30, 160);
-    par("Bairro", 0, 11, "Bairro...............:", 30, 60);
-    par("Cidade", 92, 11, "Cidade:", 14, 50);
-    par("Cep", 0, 16, "CEP:", 30, 30);
-    par("Uf", 92, 16, "UF:", 14, 10);
-    par("Cpf", 0, 21, "CPF/CNPJ.........:", 30, 50);
-    par("Rg", 92, 21, "RG/Inscrição:", 24, 60);
-    par("Telefone", 0, 26, "Telefone............:", 30, 30);
-    par("Celular", 64, 26, "Celular:", 14, 30);
-    par("Fax", 120, 26, "Fax:", 10, 30);
-    par("Referencia", 0, 31, "Ponto de Referência:", 34, 150);
-    cliente.addLine("lnArquiteto1", {0, 36, kLargura, 36});
-    par("Arquiteto", 0, 37, "Arquiteto:", 20, 70);
-    par("ArqCelular", 92, 37, "Celular:", 14, 30);
-    par("ArqTelefone", 138, 37, "Telefone:", 16, 36);
-    cliente.addLine("lnArquiteto2", {0, 42, kLargura, 42});
-    cliente.beforePrint = [this](Band& b, bool& p) { QRBand3BeforePrint(b, p); };
+    printouts::addCabecalhoRomaneio(QuickRep1, fonte_).background = kSombra;
+    printouts::addBlocoCobranca(QuickRep1, cobranca_, true);
 
     auto& detalhe = QuickRep1.setDetail(&salas_, 12);
     Band& sala = detalhe.band();
@@ -118,10 +75,7 @@ TF_Romaneio::TF_Romaneio(QWidget* owner, const sales::FonteDocumento& fonte)
         fecho.addLine(QStringLiteral("lnObs%1").arg(i), {110, y, 188, y});
     }
     fecho.addLabel("lbMateriais", {110, 46, 78, 4}, "(   ) Suporte de Ferro                  (   ) Massa Plástica");
-    fecho.addLine("lnVendedor", {5, 70, 85, 70});
-    fecho.addLabel("qrVendedor", {5, 71, 80, 4}).alignment = Qt::AlignHCenter | Qt::AlignTop;
-    fecho.addLine("lnEntregador", {105, 70, 185, 70});
-    fecho.addLabel("lbEntregador", {105, 71, 80, 4}, "ENTREGADOR").alignment = Qt::AlignHCenter | Qt::AlignTop;
+    printouts::addAssinaturasEntrega(fecho, 70);
     fecho.beforePrint = [this](Band& b, bool& p) { QRBand5BeforePrint(b, p); };
 
     Band& rodape = QuickRep1.addPageFooter(6);
@@ -148,53 +102,10 @@ void TF_Romaneio::QuickRep1BeforePrint()
     for (const sales::ItemTrabalho& i : printouts::itensDoRomaneio(leitura.itens(d.usuario)))
         itens_.append({i.ambiente, i.qtde, i.descricao, i.descricao1, i.um, i.linha, i.comprimento, i.largura});
 
-    cliente_.clear();
-    if (!d.cliente.numero.isEmpty()) {
-        Query c(tr.database(), &tr);
-        c.setSql("select " + kCamposCliente.join(", ") + " from CLIENTES where CLI_NUMERO = :N");
-        c.setParam("N", d.cliente.numero);
-        c.open();
-        if (!c.eof())
-            for (const QString& campo : kCamposCliente) cliente_[campo] = c.fieldByName(campo).asString();
-    }
-
-    const printouts::TelefonesArquiteto fones = printouts::telefonesDoArquiteto(tr, fonte_.documento().cabecalho.arquiteto);
-    arquitetoCelular_ = fones.celular;
-    arquitetoTelefone_ = fones.telefone;
-}
-
-void TF_Romaneio::QRBand1BeforePrint(Band& band, bool&)
-{
-    const sales::DadosImpressao& d = fonte_.dadosImpressao();
-    band.label("lbEmpresa").text = data::sessao().campoEmpresa("NOME");
-    band.label("lbTipo").text = d.pedido ? QStringLiteral("PEDIDO") : QStringLiteral("ORÇAMENTO");
-    band.label("lbNumero").text = "Numero.: " + d.numero;
-    band.label("qrData").text = d.dataTexto;
-}
-
-void TF_Romaneio::QRBand3BeforePrint(Band& band, bool&)
-{
-    const auto c = [this](const char* campo) {
-        const auto it = cliente_.find(QString::fromLatin1(campo));
-        return it == cliente_.end() ? QString() : it->second;
-    };
-    band.label("qrNome").text = fonte_.dadosImpressao().cliente.nome;
-    band.label("qrEndereco").text = c("CLI_END_COB");
-    band.label("qrBairro").text = c("CLI_BAIRRO_COB");
-    band.label("qrCidade").text = c("CLI_CIDADE_COB");
-    band.label("qrCep").text = c("CLI_CEP_COB");
-    band.label("qrUf").text = c("CLI_UF_COB");
-    band.label("qrCpf").text = c("CLI_CPF");
-    band.label("qrRg").text = c("CLI_RG");
-    band.label("qrTelefone").text = c("CLI_TELEFONE");
-    band.label("qrCelular").text = c("CLI_CELULAR");
-    band.label("qrFax").text = c("CLI_FAX");
-    band.label("qrReferencia").text = c("CLI_REFERENCIA");
-    const QString arquiteto = fonte_.documento().cabecalho.arquiteto;
-    band.label("qrArquiteto").text = arquiteto;
-    // The architect's numbers only beside a name.
-    band.label("qrArqCelular").text = arquiteto.isEmpty() ? QString() : arquitetoCelular_;
-    band.label("qrArqTelefone").text = arquiteto.isEmpty() ? QString() : arquitetoTelefone_;
+    // The billing address of the document's client, under the name the
+    // document shows.
+    cobranca_ = printouts::leCobranca(tr, d.cliente.numero, fonte_.documento().cabecalho.arquiteto);
+    cobranca_.nome = d.cliente.nome;
 }
 
 void TF_Romaneio::QRBand4BeforePrint(Band& band, bool&)

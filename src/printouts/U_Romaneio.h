@@ -7,6 +7,7 @@
 
 #include "kit/report/Dataset.h"
 #include "kit/report/Report.h"
+#include "printouts/Moldura.h"
 #include "sales/Documento.h"
 
 #include <QObject>
@@ -23,8 +24,8 @@ public:
     kit::report::Report QuickRep1;
 
     void QuickRep1BeforePrint();
-    void QRBand1BeforePrint(kit::report::Band& band, bool& printBand);        // page header
-    void QRBand3BeforePrint(kit::report::Band& band, bool& printBand);        // title: client and architect
+    // The page header and the client's billing block are the printout
+    // frame's (printouts/Moldura.h).
     void QRBand4BeforePrint(kit::report::Band& band, bool& printBand);        // one room
     void QRSubDetail1BeforePrint(kit::report::Band& band, bool& printBand);   // one item of the room
     void QRBand5BeforePrint(kit::report::Band& band, bool& printBand);        // deliveries and signatures
@@ -34,6 +35,5 @@ private:
     const sales::FonteDocumento& fonte_;
     kit::report::MemoryDataset salas_;
     kit::report::MemoryDataset itens_;
-    std::map<QString, QString> cliente_;      // the client's billing columns
-    QString arquitetoCelular_, arquitetoTelefone_;
+    printouts::Cobranca cobranca_;            // the client's billing columns and the architect
 };

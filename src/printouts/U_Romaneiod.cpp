@@ -1,6 +1,5 @@
 #include "printouts/U_Romaneiod.h"
 
-#include "data/Sessao.h"
 #include "kit/text/Text.h"
 #include "printouts/Moldura.h"
 
@@ -9,7 +8,6 @@
 #include <algorithm>
 
 using kit::report::Band;
-using kit::report::SystemData;
 using kit::text::formatFloat;
 
 namespace {
@@ -35,13 +33,6 @@ std::vector<sales::ItemTrabalho> itensDoRomaneio(std::vector<sales::ItemTrabalho
     return itens;
 }
 
-QString enderecoDaEmpresa()
-{
-    const auto e = [](const char* c) { return data::sessao().campoEmpresa(QString::fromLatin1(c)); };
-    return e("ENDERECO") + " - Fone: " + e("TELEFONE") + " CEP: " + e("CEP") + " - " + e("BAIRRO") + " - " +
-           e("CIDADE") + "-" + e("ESTADO") + " - " + e("EMAIL");
-}
-
 }  // namespace printouts
 
 TF_Romaneiod::TF_Romaneiod(QWidget* owner, const sales::FonteDocumento& fonte)
@@ -51,21 +42,7 @@ TF_Romaneiod::TF_Romaneiod(QWidget* owner, const sales::FonteDocumento& fonte)
     QuickRep1.page().paper = kit::report::PageSetup::a4();
     QuickRep1.beforePrint = [this](kit::report::Report&) { QuickRep1BeforePrint(); };
 
-    Band& cab = QuickRep1.addPageHeader(26);
-    cab.addLabel("lbEmpresa", {0, 1, 120, 7}).font = kit::report::reportFont(14, true);
-    auto& titulo = cab.addLabel("lbTitulo", {0, 11, 120, 6}, "Romaneio de Entrega");
-    titulo.font = kit::report::reportFont(12, true);
-    titulo.font.setItalic(true);
-    cab.addShape("shDocumento", {126, 0.5, 64, 24});
-    cab.addLabel("lbTipo", {128, 1, 60, 6}).font = kit::report::reportFont(12, true);
-    cab.addLabel("lbNumero", {128, 7.5, 60, 4});
-    cab.addLabel("lbData", {128, 12, 12, 4}, "Data");
-    cab.addLabel("qrData", {142, 12, 40, 4});
-    cab.addLabel("lbDtImp", {128, 16, 14, 4}, "Dt.Imp.");
-    cab.addSystemData("sdData", {142, 16, 40, 4}, SystemData::Kind::Date);
-    cab.addLabel("lbHora", {128, 20, 14, 4}, "Hora:");
-    cab.addSystemData("sdHora", {142, 20, 40, 4}, SystemData::Kind::Time);
-    cab.beforePrint = [this](Band& b, bool& p) { QRBand1BeforePrint(b, p); };
+    printouts::addCabecalhoRomaneio(QuickRep1, fonte_);
 
     Band& cliente = QuickRep1.addTitle(8);
     cliente.addLabel("lbNome", {0, 1, 30, 4}, "Nome do Cliente:").font = kit::report::reportFont(9, true);
@@ -103,10 +80,7 @@ TF_Romaneiod::TF_Romaneiod(QWidget* owner, const sales::FonteDocumento& fonte)
     item.beforePrint = [this](Band& b, bool& p) { QRSubDetail1BeforePrint(b, p); };
 
     Band& assinaturas = QuickRep1.addSummary(22);
-    assinaturas.addLine("lnVendedor", {5, 14, 85, 14});
-    assinaturas.addLabel("qrVendedor", {5, 15, 80, 4}).alignment = Qt::AlignHCenter | Qt::AlignTop;
-    assinaturas.addLine("lnEntregador", {105, 14, 185, 14});
-    assinaturas.addLabel("lbEntregador", {105, 15, 80, 4}, "ENTREGADOR").alignment = Qt::AlignHCenter | Qt::AlignTop;
+    printouts::addAssinaturasEntrega(assinaturas, 14);
     assinaturas.beforePrint = [this](Band& b, bool& p) { QRBand5BeforePrint(b, p); };
 
     Band& rodape = QuickRep1.addPageFooter(6);
@@ -124,15 +98,6 @@ void TF_Romaneiod::QuickRep1BeforePrint()
         const QVariant lote = i.temProduto || i.itemServ != 0 ? QVariant(i.itemServ) : QVariant();
         itens_.append({i.qtde, i.nFabricante, i.descricao, lote, i.linha, i.comprimento, i.largura, i.qtdeM2});
     }
-}
-
-void TF_Romaneiod::QRBand1BeforePrint(Band& band, bool&)
-{
-    const sales::DadosImpressao& d = fonte_.dadosImpressao();
-    band.label("lbEmpresa").text = data::sessao().campoEmpresa("NOME");
-    band.label("lbTipo").text = d.pedido ? QStringLiteral("PEDIDO") : QStringLiteral("ORÇAMENTO");
-    band.label("lbNumero").text = "Numero.: " + d.numero;
-    band.label("qrData").text = d.dataTexto;
 }
 
 void TF_Romaneiod::QRBand3BeforePrint(Band& band, bool&)

@@ -22,9 +22,6 @@ namespace printouts {
 // The rows a packing list lists: lines sorting below "3", in key order.
 std::vector<sales::ItemTrabalho> itensDoRomaneio(std::vector<sales::ItemTrabalho> itens);
 
-// The company address line of the packing lists' page footer.
-QString enderecoDaEmpresa();
-
 }  // namespace printouts
 
 class TF_Romaneiod : public QObject {
@@ -34,7 +31,6 @@ public:
     kit::report::Report QuickRep1;
 
     void QuickRep1BeforePrint();
-    void QRBand1BeforePrint(kit::report::Band& band, bool& printBand);        // page header
     void QRBand3BeforePrint(kit::report::Band& band, bool& printBand);        // title: the client
     void QRSubDetail1BeforePrint(kit::report::Band& band, bool& printBand);   // one item
     void QRBand5BeforePrint(kit::report::Band& band, bool& printBand);        // signatures

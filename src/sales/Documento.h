@@ -294,6 +294,8 @@ enum class JanelaDocumento { Chapas, Produtos };
 // print command starts, so that the preview (and printing from it) shows
 // the document as it was when the command ran.
 struct DadosImpressao {
+    // The window whose print command took the snapshot.
+    JanelaDocumento janela = JanelaDocumento::Chapas;
     bool pedido = false;           // "Pedido"/"Baixado" chosen (otherwise quote)
     double entrada = 0;            // the down payment ("Entrada:")
     QString numero;                // "Documento:" as shown
@@ -324,8 +326,6 @@ struct DadosImpressao {
     int usuario = 0;
     // The instalment plan, in the order of the instalments' numbers.
     std::vector<Parcela> parcelas;
-    // The window whose print command took the snapshot.
-    JanelaDocumento janela = JanelaDocumento::Chapas;
 };
 
 // How a printout reads the document of the window that opened it. Both quote

@@ -50,6 +50,7 @@ protected:
 
 TEST_F(FolhasDoPedido, TheCheckListAsksEveryQuestionOnOnePage)
 {
+    fonte.d.janela = sales::JanelaDocumento::Produtos;
     fonte.doc.cabecalho.arquiteto = "JOAO";
     const kit::report::Document& doc = imprime("TF_Check_L");
     ASSERT_EQ(doc.pageCount(), 1);
@@ -78,6 +79,18 @@ TEST_F(FolhasDoPedido, TheCheckListAsksEveryQuestionOnOnePage)
     const QStringList q = pageTexts(imprime("TF_Check_L"), 0);
     EXPECT_TRUE(emOrdem(q, {"ORÇAMENTO", "Profissional", "Colocador:"}));
     EXPECT_FALSE(q.contains("JOAO"));
+}
+
+TEST_F(FolhasDoPedido, FromTheSlabWindowTheCheckListLeavesTheClientContactBlank)
+{
+    fonte.d.janela = sales::JanelaDocumento::Chapas;
+    fonte.doc.cabecalho.arquiteto = "JOAO";
+    const QStringList t = pageTexts(imprime("TF_Check_L"), 0);
+    EXPECT_TRUE(emOrdem(t, {"PEDIDO", "Numero.: 15", "10/06/2024", "Nome do Cliente:", "MARIA SILVA",
+                            "Telefone............:", "Celular:", "Fax:", "Endereço...........:", "Profissional",
+                            "JOAO"}));
+    for (const char* ausente : {"1133334444", "11999998888", "1133335555", "RUA B, 20"})
+        EXPECT_FALSE(t.contains(ausente)) << ausente;
 }
 
 TEST_F(FolhasDoPedido, TheRulesPrintTheDefaultTextOrTheStoredOneAndTheSignatures)

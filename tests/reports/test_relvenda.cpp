@@ -178,6 +178,11 @@ TEST_F(Relvenda, TypedPeriodProcessesChartsAndPrintsEachGroup)
         if (const auto* c = std::get_if<kit::report::ChartItem>(&it)) grafico = c;
     ASSERT_NE(grafico, nullptr);
     EXPECT_EQ(grafico->data.categories, QStringList({"GRANITOS", "MARMORES", "SEM GRUPO"}));
+    // The chart fills page 1: the first group's heading opens page 2, on the
+    // page of its first item, under the page header.
+    ASSERT_GE(doc.pageCount(), 2);
+    EXPECT_FALSE(p1.contains("MARMORES"));
+    EXPECT_TRUE(emOrdem(pageTexts(doc, 1), {"Total", "1", "MARMORES", "05/03/2024", "500", "CARRARA"}));
     const QStringList p2 = todas(doc);
     EXPECT_FALSE(p2.contains("AVULSO"));   // no group of that description
     EXPECT_FALSE(p2.contains("ORCADO"));

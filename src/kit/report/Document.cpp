@@ -16,6 +16,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTransform>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -31,9 +32,14 @@ namespace kit::report {
 namespace {
 
 constexpr double kMmPerInch = 25.4;
-// Texts are measured at this resolution; with hinting off the widths scale
-// linearly, so what fits here fits on the screen, the printer and in PDF.
+// Texts are measured and drawn at one size in pixels of this resolution.
+// A font given in points is served at a whole number of pixels of the
+// device it meets, so its advances do not scale from one resolution to
+// another (8 points are 3% wider on a 96 dpi screen than at 1200 dpi): a
+// line wrapped to fit by the measure would lose its last characters at the
+// right edge of its box. Painting scales the same pixels to the device.
 constexpr double kMeasureDpi = 1200;
+constexpr double kMeasurePerMm = kMeasureDpi / kMmPerInch;
 
 const QImage& measureDevice()
 {
@@ -49,6 +55,14 @@ const QImage& measureDevice()
 
 double mmFromMeasure(double px) { return px * kMmPerInch / kMeasureDpi; }
 
+// The font at its size in measuring pixels, whatever the device.
+QFont measuringFont(const QFont& font)
+{
+    QFont f(font);
+    if (font.pointSizeF() > 0) f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pointSizeF() * kMeasureDpi / 72.0))));
+    return f;
+}
+
 }  // namespace
 
 QFont reportFont(double pointSize, bool bold)
@@ -63,13 +77,13 @@ QFont reportFont(double pointSize, bool bold)
 
 double textWidth(const QFont& font, const QString& text)
 {
-    QFontMetricsF fm(font, &measureDevice());
+    QFontMetricsF fm(measuringFont(font), &measureDevice());
     return mmFromMeasure(fm.horizontalAdvance(text));
 }
 
 double lineHeight(const QFont& font)
 {
-    QFontMetricsF fm(font, &measureDevice());
+    QFontMetricsF fm(measuringFont(font), &measureDevice());
     return mmFromMeasure(fm.height());
 }
 
@@ -587,13 +601,34 @@ void render(const Document& doc, QPainter& p, int pageIndex)
         const QFont* font = nullptr;
         QColor color;
         bool textPen = false;
-        Paint(QPainter& p, const Scale& s) : p(p), s(s) {}
+        // Texts are drawn in measuring pixels, scaled to the device, with
+        // the glyph advances the layout measured; the rest in device pixels.
+        const QTransform device;
+        const QTransform measuring;
+        bool inMeasuring = false;
+        Paint(QPainter& p, const Scale& s)
+            : p(p),
+              s(s),
+              device(p.worldTransform()),
+              measuring(QTransform::fromScale(s.x / kMeasurePerMm, s.y / kMeasurePerMm) * device)
+        {
+        }
+        void toDevice()
+        {
+            if (!inMeasuring) return;
+            p.setWorldTransform(device);
+            inMeasuring = false;
+        }
 
         void text(const QRectF& rect, const QString& text, const QFont& f, Qt::Alignment alignment, const QColor& c,
                   bool clip, int) override
         {
+            if (!inMeasuring) {
+                p.setWorldTransform(measuring);
+                inMeasuring = true;
+            }
             if (font != &f) {
-                p.setFont(f);
+                p.setFont(measuringFont(f));
                 font = &f;
             }
             if (!textPen || color != c) {
@@ -603,16 +638,19 @@ void render(const Document& doc, QPainter& p, int pageIndex)
             }
             int flags = static_cast<int>(alignment) | Qt::TextSingleLine;
             if (!clip) flags |= Qt::TextDontClip;
-            p.drawText(s.rect(rect), flags, text);
+            const Scale m{kMeasurePerMm, kMeasurePerMm};
+            p.drawText(m.rect(rect), flags, text);
         }
         void line(const LineItem& it) override
         {
+            toDevice();
             textPen = false;
             p.setPen(penFor(s, it.width, it.color, it.style));
             p.drawLine(QLineF(s.pt(it.line.p1()), s.pt(it.line.p2())));
         }
         void shape(const ShapeItem& it) override
         {
+            toDevice();
             textPen = false;
             if (it.penWidth > 0) p.setPen(penFor(s, it.penWidth, it.penColor));
             else p.setPen(Qt::NoPen);
@@ -624,6 +662,7 @@ void render(const Document& doc, QPainter& p, int pageIndex)
         }
         void other(const PageItem& item) override
         {
+            toDevice();
             textPen = false;
             font = nullptr;
             if (const auto* im = std::get_if<ImageItem>(&item)) {

@@ -32,11 +32,12 @@ namespace kit::report {
 // Fonts and text measures
 
 // The report font: "Arial" at `pointSize`, which fontconfig serves as the
-// metric-compatible Liberation Sans, with hinting off so that a text measures
-// the same at every resolution (layout, screen, printer, PDF).
+// metric-compatible Liberation Sans, with hinting off.
 QFont reportFont(double pointSize = 8, bool bold = false);
 
-// Width and line height of a text in `font`, in millimetres.
+// Width and line height of a text in `font`, in millimetres: the measures
+// that painting keeps on every device (screen, printer, PDF), so a text laid
+// out to fit a box fits it wherever it is drawn.
 double textWidth(const QFont& font, const QString& text);
 double lineHeight(const QFont& font);
 

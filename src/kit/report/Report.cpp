@@ -331,6 +331,7 @@ Band& Band::addChild(double height)
 Group::Group(Report& report, std::function<QVariant()> key, double headerHeight)
     : report_(report), key_(std::move(key)), header_(std::make_unique<Band>(report, BandType::GroupHeader, headerHeight))
 {
+    header_->keepWithNext = true;
 }
 
 Band& Group::addFooter(double height)
@@ -357,6 +358,7 @@ Group& DataSection::addGroup(std::function<QVariant()> key, double headerHeight)
 
 DataSection& DataSection::addSubDetail(ReportDataset* dataset, double height)
 {
+    band_->keepWithNext = true;   // it heads the rows below it
     subs_.push_back(std::make_unique<DataSection>(report_, BandType::SubDetail, dataset, height));
     return *subs_.back();
 }
@@ -377,12 +379,21 @@ private:
         QColor background;
     };
 
+    // A heading band laid out and waiting for the band it goes with.
+    struct Held {
+        Band* band;
+        Laid laid;
+    };
+
     Laid lay(const Band& b);
     void put(std::vector<PageItem>& items, double x, double y, double height, const QColor& background);
     bool prepare(Band& b);
     void printBody(Band& b);
     void printTop(Band& b);
+    bool fits(const Laid& l, double y) const;
     void placeBody(Band& b, Laid laid);
+    bool placeHeld(const Laid* next);
+    void place(Band& b, Laid laid);
     void newPage();
     void endPage(bool last);
     void runSection(DataSection& s);
@@ -393,6 +404,7 @@ private:
     QSizeF size_;
     LayoutContext ctx_;
     double y_ = 0, bodyTop_ = 0, bodyBottom_ = 0;
+    std::vector<Held> held_;
     bool pageOpen_ = false;
     int bandSeq_ = 0;
 };
@@ -447,16 +459,52 @@ void Engine::printBody(Band& b)
     if (b.child()) printBody(*b.child());
 }
 
+// A band fits at `y` when its height does, or at least everything it
+// prints does (its blank bottom may run into the margin).
+bool Engine::fits(const Laid& l, double y) const
+{
+    return y + l.height <= bodyBottom_ + kEps || y + l.contentBottom <= bodyBottom_ + kEps;
+}
+
 void Engine::placeBody(Band& b, Laid l)
+{
+    if (b.keepWithNext) {
+        held_.push_back({&b, std::move(l)});
+        return;
+    }
+    if (placeHeld(&l)) l = lay(b);   // on the new page
+    place(b, std::move(l));
+}
+
+// The headings waiting for `next` (none: the report ends) go to a new page
+// with it when they do not fit together here and a new page has more room.
+// True when they went to a new page.
+bool Engine::placeHeld(const Laid* next)
+{
+    if (held_.empty()) return false;
+    std::vector<Held> held = std::move(held_);
+    held_.clear();
+    double y = y_;
+    for (const Held& h : held) y += h.laid.height;
+    const bool together = next ? fits(*next, y) : y <= bodyBottom_ + kEps;
+    bool moved = false;
+    if (!together && y_ > bodyTop_ + kEps) {
+        newPage();
+        moved = true;
+    }
+    const int page = ctx_.pageNumber;
+    for (Held& h : held) place(*h.band, moved ? lay(*h.band) : std::move(h.laid));
+    return moved || ctx_.pageNumber != page;
+}
+
+void Engine::place(Band& b, Laid l)
 {
     const double x = ps_.margins.left();
     if (y_ + l.height > bodyBottom_ + kEps && y_ > bodyTop_ + kEps) {
         newPage();
         l = lay(b);   // what it prints may depend on the page (page number)
     }
-    // A band fits when its height does, or at least everything it prints
-    // does (its blank bottom may run into the margin).
-    if (y_ + l.height <= bodyBottom_ + kEps || y_ + l.contentBottom <= bodyBottom_ + kEps) {
+    if (fits(l, y_)) {
         put(l.items, x, y_, l.height, l.background);
         y_ += l.height;
         return;
@@ -520,9 +568,16 @@ void Engine::newPage()
 
     const bool first = ctx_.pageNumber == 1;
     if (r_.pageHeader_ && (!first || ps_.firstPageHeader)) printTop(*r_.pageHeader_);
-    if (first && r_.title_) printTop(*r_.title_);
+    double title = 0;
+    if (first && r_.title_) {
+        const double top = y_;
+        printTop(*r_.title_);
+        title = y_ - top;
+    }
     if (r_.columnHeader_) printTop(*r_.columnHeader_);
-    bodyTop_ = y_;
+    // Where a page break gains no room. The title is not part of it: a band
+    // that finds no room under a title goes to the next page, where it has.
+    bodyTop_ = y_ - title;
 }
 
 void Engine::endPage(bool last)
@@ -609,6 +664,7 @@ Document Engine::run()
         newPage();
         if (detail) runSection(*detail);
         if (r_.summary_) printBody(*r_.summary_);
+        placeHeld(nullptr);
         endPage(true);
     }
     if (r_.afterPrint) r_.afterPrint(r_);

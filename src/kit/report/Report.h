@@ -17,7 +17,9 @@
 // Printing order on a page: the page header (on the first page too unless
 // switched off), on the first page the title, the column header, then the
 // body bands; the page footer sits at the bottom margin; page-fixed items are
-// laid last, when the page ends.
+// laid last, when the page ends. A body band that does not fit where it
+// stands goes to the next page, also under a title that filled the first
+// page; a heading band (keepWithNext) goes with it.
 #pragma once
 
 #include "kit/report/Dataset.h"
@@ -243,6 +245,10 @@ public:
 
     bool enabled = true;   // a disabled band never prints, nor its child
     QColor background;     // shading of the whole band; invalid = none
+    // A heading: it goes to the next page together with the band that
+    // follows it when the two do not fit together where it stands. Group
+    // headers and the bands that head sub-details are headings.
+    bool keepWithNext = false;
 
     // Runs before the band prints, on every generation. It may change the
     // band's items and height; clearing `printBand` skips the band (and its

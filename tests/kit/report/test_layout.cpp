@@ -223,6 +223,65 @@ TEST(ReportLayout, NestedGroupsPrintHeadersAndFootersAroundEachRun)
                                               "SP: 3", "RJ", "Niteroi", "Niteroi: 1", "RJ: 1"}));
 }
 
+// A heading goes to the next page with the band after it when the two do not
+// fit together: a room heading with its first line, nested group headers
+// with their first row, and the first heading under a title that fills the
+// first page.
+TEST(ReportLayout, HeadingsKeepWithTheirFirstRow)
+{
+    // 100 mm sheet, 5 mm margins, 10 mm page header: the body holds 16 bands of 5 mm.
+    auto folha = [](Report& r) {
+        r.page().paper = {100, 100};
+        r.page().margins = {5, 5, 5, 5};
+        r.addPageHeader(10).addSystemData("sdPagina", {0, 0, 30, 5}, SystemData::Kind::PageNumber, "Pag.: ");
+    };
+    {
+        MemoryDataset salas({"NOME"}), linhas({"AMBIENTE", "DESCRICAO"});
+        salas.append({"Cozinha"});
+        salas.append({"Banheiro"});
+        for (int i = 1; i <= 14; ++i) linhas.append({"Cozinha", QString("c%1").arg(i)});
+        linhas.append({"Banheiro", "b1"});
+        linhas.setMaster(&salas, "NOME", "AMBIENTE");
+        Report r;
+        folha(r);
+        DataSection& sala = r.setDetail(&salas, 5);
+        sala.band().addDataField("dfNome", {0, 0, 90, 5}, &salas, "NOME");
+        sala.addSubDetail(&linhas, 5).band().addDataField("dfDescricao", {5, 0, 50, 5}, &linhas, "DESCRICAO");
+        const Document doc = r.generate();
+        ASSERT_EQ(doc.pageCount(), 2);
+        EXPECT_EQ(pageTexts(doc, 0).last(), "c14");
+        EXPECT_EQ(pageTexts(doc, 1), (QStringList{"Pag.: 2", "Banheiro", "b1"}));
+    }
+    {
+        MemoryDataset linhas({"UF", "CIDADE"});
+        for (int i = 1; i <= 12; ++i) linhas.append({"SP", "Campinas"});
+        linhas.append({"RJ", "Niteroi"});
+        Report r;
+        folha(r);
+        DataSection& d = r.setDetail(&linhas, 5);
+        d.band().addDataField("dfCidade", {10, 0, 40, 5}, &linhas, "CIDADE");
+        d.addGroup("UF", 5).header().addDataField("dfUf", {0, 0, 20, 5}, &linhas, "UF");
+        d.addGroup("CIDADE", 5).header().addLabel("lbCidade", {5, 0, 20, 5}, "Cidade:");
+        const Document doc = r.generate();
+        ASSERT_EQ(doc.pageCount(), 2);
+        EXPECT_EQ(pageTexts(doc, 0).last(), "Campinas");
+        EXPECT_EQ(pageTexts(doc, 1), (QStringList{"Pag.: 2", "RJ", "Cidade:", "Niteroi"}));
+    }
+    {
+        MemoryDataset grupos({"NOME"});
+        grupos.append({"MARMORES"});
+        Report r;
+        folha(r);
+        r.addTitle(80).addLabel("lbGrafico", {0, 0, 90, 5}, "(gráfico)");
+        r.setDetail(&grupos, 7).band().addDataField("dfNome", {0, 1, 90, 5}, &grupos, "NOME");
+        const Document doc = r.generate();
+        ASSERT_EQ(doc.pageCount(), 2);
+        EXPECT_EQ(pageTexts(doc, 0), (QStringList{"Pag.: 1", "(gráfico)"}));
+        EXPECT_EQ(pageTexts(doc, 1), (QStringList{"Pag.: 2", "MARMORES"}));
+        EXPECT_DOUBLE_EQ(textAt(doc.pages[1], "MARMORES").rect.top(), 16);
+    }
+}
+
 TEST(ReportLayout, PageOptions)
 {
     struct Case {

@@ -5,6 +5,10 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -246,4 +250,72 @@ TEST(ReportOutput, APageGivesBackEveryItemAsItWasPlaced)
     EXPECT_EQ(page.items.begin(), page.items.end());
     EXPECT_TRUE(igual(copia.items[6], longo));
     EXPECT_TRUE(findText(copia, "linha 35"));
+}
+
+namespace {
+
+// A word of a PDF page as pdftotext reads it back, its box in points.
+struct Palavra {
+    QString texto;
+    double xMin, xMax;
+};
+
+std::vector<Palavra> palavrasDoPdf(const QString& pdf)
+{
+    QProcess leitor;
+    leitor.start(QStandardPaths::findExecutable("pdftotext"), {"-bbox", pdf, "-"});
+    EXPECT_TRUE(leitor.waitForFinished(-1));
+    const QString html = QString::fromUtf8(leitor.readAllStandardOutput());
+    static const QRegularExpression palavra(R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
+    std::vector<Palavra> out;
+    for (auto it = palavra.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        out.push_back({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(ReportOutput, AWrappedLabelKeepsItsLastCharacterAtScreenAndPrinterResolution)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    constexpr double kMmPorPonto = 25.4 / 72;
+    for (const double tamanho : {8.0, 10.0}) {
+        // The box is as wide as the first line measures, so the line fills
+        // it to the edge and the rest wraps onto the next lines.
+        const QString primeira = QStringLiteral("Para a limpeza use apenas detergente neutro e pano macio, sempre");
+        const QString texto = primeira + QStringLiteral(" seco; evite produtos ácidos ou abrasivos.");
+        const QFont fonte = reportFont(tamanho);
+        const double largura = textWidth(fonte, primeira) + 0.05;
+        Report report;
+        Label& l = report.setDetail(nullptr, 20).band().addLabel("qrDica", {0, 0, largura, 4}, texto);
+        l.font = fonte;
+        l.wordWrap = true;
+        l.autoStretch = true;
+        const Document doc = report.generate();
+        ASSERT_EQ(pageTexts(doc, 0).value(0), primeira);
+        const double direita = report.page().margins.left() + largura;   // mm from the sheet's edge
+
+        for (const int dpi : {96, 600}) {
+            const QString arquivo = dir.filePath(QStringLiteral("dica%1.pdf").arg(dpi));
+            {
+                QPdfWriter pdf(arquivo);
+                pdf.setResolution(dpi);
+                ASSERT_TRUE(paintPages(doc, pdf, 0, 0));
+            }
+            const std::vector<Palavra> palavras = palavrasDoPdf(arquivo);
+            QStringList lidas;
+            for (const Palavra& p : palavras) lidas << p.texto;
+            EXPECT_EQ(lidas.join(' '), texto) << tamanho << " pt at " << dpi << " dpi";
+            // The first line's last word ends inside the box: nothing of it
+            // is cut at the right edge.
+            const auto ultima = std::find_if(palavras.begin(), palavras.end(),
+                                             [](const Palavra& p) { return p.texto == QLatin1String("sempre"); });
+            ASSERT_NE(ultima, palavras.end());
+            EXPECT_LE(ultima->xMax * kMmPorPonto, direita + 0.1) << tamanho << " pt at " << dpi << " dpi";
+        }
+    }
 }
