@@ -6,6 +6,8 @@
 #include "reports/U_Relcomi.h"
 #include "reports/U_Relexarq.h"
 #include "reports/U_Relmed.h"
+#include "reports/U_Relprodu.h"
+#include "reports/U_Relsai.h"
 #include "reports/U_Relextraven.h"
 #include "reports/U_Relven.h"
 #include "reports/U_Relvenda.h"
@@ -23,6 +25,8 @@ void registraJanelas()
     data::registraModal<TF_Pesqarqui1>("TF_Pesqarqui1", F_Pesqarqui1);
     data::registraModal<TF_Relvenda>("TF_Relvenda", F_Relvenda);
     data::registraModal<TF_Relmed>("TF_Relmed", F_Relmed);
+    data::registraModal<TF_Relprodu>("TF_Relprodu", F_Relprodu);
+    data::registraModal<TF_Relsai>("TF_Relsai", F_Relsai);
 }
 
 }  // namespace reports
