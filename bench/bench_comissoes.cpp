@@ -199,9 +199,6 @@ int main(int argc, char** argv)
                 int(todosVendedores.vendedores.size()), int(todosVendedores.linhas.size()),
                 int(todosArquitetos.vendedores.size()), int(todosArquitetos.linhas.size()),
                 int(todosVendedores.grafico.categories.size()));
-    if (!todosVendedores.vendedores.empty() && !todosVendedores.linhas.empty())
-        std::printf("first seller code '%s', first line's seller '%s'\n", qPrintable(todosVendedores.vendedores[0].codigo),
-                    qPrintable(todosVendedores.linhas[0].codven));
     for (int n : {2500, 5000, 10000, 20000}) {
         reports::DadosComissao parte = todosVendedores;
         parte.linhas.resize(static_cast<size_t>(std::min<int>(n, static_cast<int>(parte.linhas.size()))));
