@@ -61,6 +61,16 @@ const char* kProducaoSql =
     "from MOVIPRO o join MOVIPRO1 i on i.N_VENDA = o.CODIGO left join PRODUTOS p on p.CODIGO = i.COD_PRODUTO "
     "where o.DATA_PRODUCAO >= '01.01.2023' and o.DATA_PRODUCAO < '01.01.2027' and o.FINAL = '1' "
     "order by o.CODIGO, i.COD_PRODUTO, i.CODIGO";
+// The same rows written by the server itself (isql-fb quits without
+// committing): what writing the work rows costs the raw database.
+const char* kProducaoGravadaSql =
+    "delete from X_MOVITEMP where USUARIO = 1;\n"
+    "insert into X_MOVITEMP (COD1, USUARIO, COD_PRODUTO, DESCRICAO, LINHA, UM, QTDE_M2, QTDE) "
+    "select gen_id(GEN_X_MOVITEMP_ID, 1), 1, i.COD_PRODUTO, p.DESCRICAO, substring(p.LINHA from 1 for 1), p.UN, "
+    "i.M2_LANC, i.QTDE from MOVIPRO o join MOVIPRO1 i on i.N_VENDA = o.CODIGO left join PRODUTOS p on "
+    "p.CODIGO = i.COD_PRODUTO where o.DATA_PRODUCAO >= '01.01.2023' and o.DATA_PRODUCAO < '01.01.2027' and "
+    "o.FINAL = '1';\n"
+    "select count(*) from X_MOVITEMP where USUARIO = 1";
 const char* kEntregasSql =
     "select e.CODIGO, i.COD_PRODUTO, i.DESCRICAO, i.TIPO_ITEM, i.QTDE, i.QTDE_M2, i.UM from MOVENTREGA e join "
     "MOVENTREGA1 i on i.N_VENDAS = e.CODIGO where e.DATA >= '01.01.2023' and e.DATA < '01.01.2027' and "
@@ -86,7 +96,8 @@ int main(int argc, char** argv)
     const double start = bench::isqlMedianMs(s.path(), "select 1 from rdb$database", kRuns);
     const double raw[] = {bench::isqlMedianMs(s.path(), kProducaoSql, kRuns),
                           bench::isqlMedianMs(s.path(), kEntregasSql, kRuns),
-                          bench::isqlMedianMs(s.path(), kEntradasSql, kRuns)};
+                          bench::isqlMedianMs(s.path(), kEntradasSql, kRuns),
+                          bench::isqlMedianMs(s.path(), kProducaoGravadaSql, kRuns)};
     const bool temIsql = start > 0 && raw[0] > 0;
     if (temIsql) std::printf("isql-fb start and attachment: %.1f ms (taken off its figures below)\n", start);
     // A select quicker than isql-fb's own start reads as 0.1 ms.
@@ -118,7 +129,7 @@ int main(int argc, char** argv)
                                tr, 1, reports::analisaProducao(tr, reports::FonteProducao::OrdensDeProducao, de, ate));
                        });
                    }),
-                   semInicio(raw[0]));
+                   semInicio(raw[3]));
     std::vector<reports::LinhaDeEntrada> linhas;
     bench::printVs("entry report, every line",
                    bench::medianMs(kRuns, [&] { le([&](auto& tr) { linhas = reports::reuneEntradas(tr, {de, ate, {}}); }); }),
