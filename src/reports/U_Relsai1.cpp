@@ -13,8 +13,8 @@ namespace {
 constexpr Qt::Alignment kDireita = Qt::AlignRight | Qt::AlignTop;
 constexpr Column kColunas[] = {
     {"data", 0, 18},         {"material", 19, 80},        {"un", 100, 8},
-    {"unit", 108, 22, kDireita}, {"m2", 131, 20, kDireita}, {"total", 152, 25, kDireita},
-    {"icms", 178, 20, kDireita}, {"nf", 200, 20},          {"cfop", 221, 12},
+    {"unit", 108, 22, kDireita}, {"m2", 131, 20, kDireita}, {"total", 152, 23, kDireita},
+    {"icms", 176, 20, kDireita}, {"nf", 200, 20},          {"cfop", 221, 12},
     {"fornecedor", 234, 43},
 };
 const Column& coluna(const char* nome) { return kit::report::columnNamed(kColunas, nome); }
