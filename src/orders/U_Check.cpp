@@ -3,6 +3,7 @@
 #include "data/Commit.h"
 #include "data/Ligacao.h"
 #include "data/Operacao.h"
+#include "data/Sessao.h"
 #include "data/U_DM.h"
 #include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
@@ -137,6 +138,8 @@ TF_Check::TF_Check(QWidget* owner) : kit::ui::Form(owner)
     DBGrid1->onKeyUp = [this](QKeyEvent*) { kit::ui::guard([this] { DBGrid1CellClick(); }, this); };
     DBGrid2->onDblClick = [this] { kit::ui::guard([this] { DBGrid2DblClick(); }, this); };
     setKeyPreviewMoves(KeyMoves::Enter);
+    // Its grids scroll: the window fits an 800 x 600 screen, title bar and borders included.
+    resize(760, 520);
 }
 
 TF_Check::~TF_Check()
@@ -168,7 +171,9 @@ void TF_Check::reabreItens()
 
 void TF_Check::FormShow()
 {
-    move(120, 139);
+    // At the corner of an 800 x 600 screen, which it fits; otherwise beside the main window's menu.
+    if (data::sessao().resolucao800) placeAt(0, 0);
+    else placeAt(120, 139);
     lista({"TIPO = '2'"}, {}, true);
 }
 

@@ -6,6 +6,8 @@
 #include "reports/U_Relcomi.h"
 #include "reports/U_Relexarq.h"
 #include "reports/U_Relmed.h"
+#include "reports/U_Relprodu.h"
+#include "reports/U_Relsai.h"
 #include "reports/U_Relextraven.h"
 #include "reports/U_Relven.h"
 #include "reports/U_Relvenda.h"
@@ -29,6 +31,8 @@ void registraJanelas()
     data::registraModal<TF_Relvenp>("TF_Relvenp", F_Relvenp);
     data::registraModal<TF_Relvendam>("TF_Relvendam", F_Relvendam);
     data::registraModal<TF_Relobra>("TF_Relobra", F_Relobra);
+    data::registraModal<TF_Relprodu>("TF_Relprodu", F_Relprodu);
+    data::registraModal<TF_Relsai>("TF_Relsai", F_Relsai);
 }
 
 }  // namespace reports

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -149,4 +150,22 @@ TEST_F(ExclusaoDeEntregas, TheCheckOffTogglesAnItemsDeliveryMarkAndShowsTheOrder
     });
     EXPECT_EQ(t.scalar("select ROMANEIO from MOVIMENTO1 where I_VENDAS = 212").toString(), "X");
     EXPECT_TRUE(t.scalar("select ROMANEIO from MOVIMENTO1 where I_VENDAS = 211").isNull());
+}
+
+TEST_F(ExclusaoDeEntregas, TheCheckOffStandsAtTheCornerOfAn800x600ScreenAndFitsIt)
+{
+    entraComo("00003");
+    for (const bool tela800 : {true, false}) {
+        env.main().CheckBox1->setChecked(tela800);
+        data::sessao().resolucao800 = tela800;   // as the main window's box sets it
+        env.abre<TF_Check>("ControledeEntrega1Click", F_Check, [&](TF_Check& w) {
+            if (tela800) {
+                EXPECT_EQ(w.pos(), QPoint(0, 0));
+                EXPECT_TRUE(QRect(0, 0, 800, 600).contains(w.frameGeometry()))
+                    << w.frameGeometry().width() << "x" << w.frameGeometry().height();
+            } else {
+                EXPECT_EQ(w.pos(), QPoint(120, 139));
+            }
+        });
+    }
 }

@@ -6,6 +6,8 @@
 #include "reports/U_Relexarq.h"
 #include "reports/U_Relextraven.h"
 #include "reports/U_Relmed.h"
+#include "reports/U_Relprodu.h"
+#include "reports/U_Relsai.h"
 #include "reports/U_Relvenda.h"
 #include "reports/U_Relobra.h"
 #include "reports/U_Relvendam.h"
@@ -58,6 +60,16 @@ TEST(RelatoriosDeComissaoNoMenu, ProductionByMeasurerOpensWithoutRights)
         EXPECT_EQ(OrigemPesqVen, "2");
         EXPECT_FALSE(f.BitBtn1->isEnabled());
     });
+}
+
+TEST(RelatoriosDeComissaoNoMenu, ProductionAnalysisAndEntryReportOpenBehindTheirPositions)
+{
+    AppEnv env;
+    env.loginWithRights({99, 126});
+    env.abre(QStringLiteral("AnalisedeProduo1Click"), F_Relprodu,
+             [](TF_Relprodu& f) { EXPECT_TRUE(f.BitBtn1->isEnabled()); });
+    env.abre(QStringLiteral("RelatriodeSaidaContbil1Click"), F_Relsai,
+             [](TF_Relsai& f) { EXPECT_TRUE(f.Qy_Produtos.active()); });
 }
 
 }  // namespace

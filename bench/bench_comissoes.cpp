@@ -1,0 +1,223 @@
+// The commission reports over 100,000 seller commission rows, 100,000
+// architect commission rows and 30,000 orders: the seller's and the
+// architect's commission report, the orders sold per seller, the seller's
+// statement and the architects' payable list gathered, each beside the same
+// selects run raw through isql-fb (its own start and attachment taken off);
+// and the commission printout with its chart laid out over growing numbers
+// of lines, its time per page.
+#include "BenchSupport.h"
+
+#include "data/Sessao.h"
+#include "reports/Comissoes.h"
+#include "reports/ExtratoComissao.h"
+#include "reports/U_Relarqui1.h"
+#include "reports/U_Relcomi1.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int kComissoes = 100000;
+constexpr int kComiarq = 100000;
+constexpr int kPedidos = 30000;
+constexpr int kVendedores = 40;
+constexpr int kArquitetos = 20;
+constexpr int kRuns = 5;
+constexpr int kUsuario = 1;
+
+// Rows spread over four years from 01/01/2023: sellers (sector "1"),
+// architects, clients, orders; commission rows of every seller and
+// architect, one in ten a debit (TIPO "0"), two in three paid.
+void fill(bench::ScratchDb& s)
+{
+    s.exec(QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
+                   "insert into FUNCIONARIOS (CODIGO, NOME, SETOR) values (:i, 'VENDEDOR ' || :i, '1'); "
+                   "i = i + 1; end end")
+               .arg(kVendedores));
+    s.exec(QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
+                   "insert into ARQUITETO (CODIGO, DESCRICAO) values (:i, 'ARQUITETO ' || :i); i = i + 1; end end")
+               .arg(kArquitetos));
+    s.exec("execute block as declare i integer = 1; begin while (i <= 500) do begin "
+           "insert into CLIENTES (CLI_NUMERO, CLI_NOME) values (:i, 'CLIENTE ' || :i); i = i + 1; end end");
+    // Integer variables: in dialect 1 an expression such as mod(i, 40) + 1
+    // would turn into "10.000" as text.
+    s.exec(QString("execute block as declare i integer = 1; declare c integer; declare v integer; declare a integer; "
+                   "begin while (i <= %1) do begin c = mod(i, 500) + 1; v = mod(i, %2) + 1; a = mod(i, %3) + 1; "
+                   "insert into MOVIMENTO (CODIGO, TIPO, DATA, CODCLI, NOMCLI, VENDEDOR, ARQUITETO, VALOR) values (:i, "
+                   "'2', dateadd(mod(:i, 1460) day to cast('01.01.2023' as timestamp)), cast(:c as varchar(7)), "
+                   "'CLIENTE', 'VENDEDOR ' || :v, 'ARQUITETO ' || :a, 1000 + mod(:i, 9000)); i = i + 1; end end")
+               .arg(kPedidos)
+               .arg(kVendedores)
+               .arg(kArquitetos));
+    const auto comissoes = [&](const char* tabela, int linhas, int pessoas, const char* nome) {
+        s.exec(QString("execute block as declare i integer = 1; declare p integer; declare v integer; declare c "
+                       "integer; begin while (i <= %1) do begin p = mod(i, %3) + 1; v = mod(i, %5) + 1; c = mod(i, 500); "
+                       "insert into %2 (CODIGO, C_PARCELA, C_VENDA, TIPO, CODCLI, NOMCLI, DATA, CODVEN, VENDEDOR, "
+                       "VALOR, ARQUITETO, COMISSAO_ARQ, DATA_PGTO, HIST_PGTO, DATA_VENCIMENTO) values (:i, :i, :v, "
+                       "case when mod(:i, 10) = 0 then '0' else '1' end, '1', 'CLIENTE ' || :c, "
+                       "dateadd(mod(:i, 1460) day to cast('01.01.2023' as timestamp)), cast(:p as varchar(7)), "
+                       "'%4 ' || :p, 500 + mod(:i, 500), 'ARQUITETO', 10 + mod(:i, 90), case when mod(:i, 3) > 0 then "
+                       "dateadd(mod(:i, 1460) + 30 day to cast('01.01.2023' as timestamp)) end, case when mod(:i, 3) > 0 "
+                       "then '1' else '0' end, dateadd(mod(:i, 1460) + 30 day to cast('01.01.2023' as timestamp))); "
+                       "i = i + 1; end end")
+                   .arg(linhas)
+                   .arg(tabela)
+                   .arg(pessoas)
+                   .arg(nome)
+                   .arg(kPedidos));
+    };
+    comissoes("COMISSOES", kComissoes, kVendedores, "VENDEDOR");
+    comissoes("COMIARQ", kComiarq, kArquitetos, "ARQUITETO");
+    s.exec("update PARAM set CM_VENDEDOR = '1'");
+}
+
+// What each gathering reads, as the raw selects of the same rows.
+const char* kComissaoVendedor =
+    "select CODIGO, NOME from FUNCIONARIOS where SETOR = '1' order by NOME;\n"
+    "select VENDEDOR, TOTAL_VISTA from X_MOVPRAZO1 where USUARIO = 1 order by COD1;\n"
+    "select CODVEN, DATA, NOMCLI, COMISSAO_ARQ, C_VENDA, ARQUITETO, VALOR from COMISSOES where DATA >= '01.01.2024' "
+    "and DATA < '01.04.2024' and TIPO <> '0' order by CODVEN, DATA, CODIGO";
+const char* kComissaoArquiteto =
+    "select CODIGO, DESCRICAO from ARQUITETO order by DESCRICAO;\n"
+    "select VENDEDOR, TOTAL_VISTA from X_MOVPRAZO1 where USUARIO = 1 order by COD1;\n"
+    "select CODVEN, DATA, NOMCLI, COMISSAO_ARQ, C_VENDA, ARQUITETO, VALOR from COMIARQ where DATA_PGTO >= '01.01.2024' "
+    "and DATA_PGTO < '01.04.2024' and TIPO <> '0' order by CODVEN, DATA, CODIGO";
+const char* kPedidosSql =
+    "select m.CODIGO, m.DATA, m.VENDEDOR, m.VALOR, (select first 1 c.CLI_NOME from CLIENTES c where "
+    "cast(c.CLI_NUMERO as varchar(20)) = trim(m.CODCLI)) from MOVIMENTO m where m.DATA >= '01.01.2024' and "
+    "m.DATA < '01.04.2024' and m.TIPO = '2' order by m.CODIGO";
+const char* kExtratoSql =
+    "select first 1 CM_VENDEDOR from PARAM;\n"
+    "select coalesce(sum(case when TIPO = '0' then -COMISSAO_ARQ else COMISSAO_ARQ end), 0) from COMISSOES where "
+    "CODVEN = '7' and DATA_PGTO > '01.01.1900' and DATA_PGTO < '01.01.2024';\n"
+    "select DATA_PGTO, C_VENDA, NOMCLI, TIPO, COMISSAO_ARQ from COMISSOES where CODVEN = '7' and DATA_PGTO >= "
+    "'01.01.2024' and DATA_PGTO < '01.01.2025' order by DATA_PGTO, CODIGO;\n"
+    "select DATA_VENCIMENTO, C_VENDA, NOMCLI, COMISSAO_ARQ from COMISSOES where CODVEN = '7' and (HIST_PGTO is null "
+    "or HIST_PGTO <> '1') and TIPO <> '0' order by DATA_VENCIMENTO, CODIGO;\n"
+    "select DATA_PGTO, C_VENDA, NOMCLI, COMISSAO_ARQ from COMISSOES where CODVEN = '7' and DATA_PGTO >= '01.01.2025' "
+    "and COMISSAO_ARQ <> 0 and TIPO <> '0' order by DATA_PGTO, CODIGO";
+const char* kRtSql =
+    "select CODVEN, VENDEDOR, TIPO, COMISSAO_ARQ from COMIARQ where DATA >= '01.01.1900' and DATA < '01.01.2025' "
+    "and COMISSAO_ARQ <> 0 order by CODVEN, CODIGO";
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    bench::ScratchDb s;
+    std::printf("filling %d seller and %d architect commission rows, %d orders: %.0f ms\n", kComissoes, kComiarq,
+                kPedidos, bench::timeMs([&] { fill(s); }));
+    std::fflush(stdout);
+
+    const QDate de(2024, 1, 1), ate(2024, 3, 31);
+    const auto le = [&](const std::function<void(kit::db::Transaction&)>& f) {
+        kit::db::Transaction tr(&s.db());
+        f(tr);
+        tr.rollback();
+    };
+    // The bars per seller the commission printout draws: the user's rows of
+    // a processed quarter, committed.
+    {
+        kit::db::Transaction tr(&s.db());
+        const auto pedidos = reports::pedidosDoPeriodo(tr, de, ate);
+        reports::gravaVendas(tr, kUsuario, reports::vendidoPorVendedor(pedidos), pedidos);
+        tr.commit();
+    }
+
+    s.db().close();
+    const double start = bench::isqlMedianMs(s.path(), "select 1 from rdb$database", kRuns);
+    const double raw[] = {bench::isqlMedianMs(s.path(), kComissaoVendedor, kRuns),
+                          bench::isqlMedianMs(s.path(), kComissaoArquiteto, kRuns),
+                          bench::isqlMedianMs(s.path(), kPedidosSql, kRuns),
+                          bench::isqlMedianMs(s.path(), kExtratoSql, kRuns),
+                          bench::isqlMedianMs(s.path(), kRtSql, kRuns)};
+    const bool temIsql = start > 0 && raw[0] > 0;
+    if (temIsql) std::printf("isql-fb start and attachment: %.1f ms (taken off its figures below)\n", start);
+    // A select quicker than isql-fb's own start reads as 0.1 ms.
+    const auto semInicio = [&](double v) { return temIsql && v > 0 ? std::max(v - start, 0.1) : -1; };
+    s.db().open();
+
+    reports::OpcoesComissao vendedor;
+    vendedor.de = de;
+    vendedor.ate = ate;
+    reports::DadosComissao dados;
+    bench::printVs("seller commission report of one quarter",
+                   bench::medianMs(kRuns, [&] { le([&](auto& tr) { dados = reports::reuneComissoes(tr, kUsuario, vendedor); }); }),
+                   semInicio(raw[0]));
+    reports::OpcoesComissao arquiteto = vendedor;
+    arquiteto.quem = reports::Quem::Arquiteto;
+    arquiteto.liquida = true;
+    bench::printVs("architect commission report of one quarter, paid",
+                   bench::medianMs(kRuns, [&] { le([&](auto& tr) { reports::reuneComissoes(tr, kUsuario, arquiteto); }); }),
+                   semInicio(raw[1]));
+    bench::printVs("orders per seller of one quarter, work rows written",
+                   bench::medianMs(kRuns, [&] {
+                       le([&](auto& tr) {
+                           const auto pedidos = reports::pedidosDoPeriodo(tr, de, ate);
+                           reports::gravaVendas(tr, kUsuario, reports::vendidoPorVendedor(pedidos), pedidos);
+                       });
+                   }),
+                   semInicio(raw[2]));
+    size_t movimentos = 0;
+    reports::OpcoesExtrato extrato;
+    extrato.codigo = "7";
+    extrato.de = QDate(2024, 1, 1);
+    extrato.ate = QDate(2024, 12, 31);
+    extrato.porPagamento = true;
+    bench::printVs("seller statement of one year, by payment",
+                   bench::medianMs(kRuns, [&] {
+                       le([&](auto& tr) {
+                           reports::parametroLigado(tr, "CM_VENDEDOR");
+                           movimentos = reports::reuneExtrato(tr, extrato).movimentos.size();
+                       });
+                   }),
+                   semInicio(raw[3]));
+    std::printf("(the statement holds %d rows)\n", int(movimentos));
+    bench::printVs("architects' payable list up to a date",
+                   bench::medianMs(kRuns, [&] { le([&](auto& tr) { reports::reuneRtAPagar(tr, QDate(2024, 12, 31), false); }); }),
+                   semInicio(raw[4]));
+
+    // The commission printouts laid out: the chart a page high on the first
+    // page, then the sellers' lines of four years cut to each size.
+    data::sessao().empresa["NOME"] = "MARMORARIA";
+    vendedor.de = QDate(2023, 1, 1);
+    vendedor.ate = QDate(2026, 12, 31);
+    arquiteto.de = vendedor.de;
+    arquiteto.ate = vendedor.ate;
+    reports::DadosComissao todosVendedores, todosArquitetos;
+    le([&](auto& tr) {
+        todosVendedores = reports::reuneComissoes(tr, kUsuario, vendedor);
+        todosArquitetos = reports::reuneComissoes(tr, kUsuario, arquiteto);
+    });
+    std::printf("printouts over %d sellers with %d lines, %d architects with %d lines; chart: %d bars\n",
+                int(todosVendedores.vendedores.size()), int(todosVendedores.linhas.size()),
+                int(todosArquitetos.vendedores.size()), int(todosArquitetos.linhas.size()),
+                int(todosVendedores.grafico.categories.size()));
+    for (int n : {2500, 5000, 10000, 20000}) {
+        reports::DadosComissao parte = todosVendedores;
+        parte.linhas.resize(static_cast<size_t>(std::min<int>(n, static_cast<int>(parte.linhas.size()))));
+        TF_Relcomi1 relatorio(parte);
+        int paginas = 0;
+        const double ms = bench::medianMs(3, [&] { paginas = relatorio.QuickRep1.generate().pageCount(); });
+        std::printf("seller commission printout, %d lines: %d pages, %.0f ms, %.2f ms per page\n", n, paginas, ms,
+                    paginas ? ms / paginas : 0.0);
+        std::fflush(stdout);
+    }
+    for (int n : {2500, 5000, 10000, 20000}) {
+        reports::DadosComissao parte = todosArquitetos;
+        parte.linhas.resize(static_cast<size_t>(std::min<int>(n, static_cast<int>(parte.linhas.size()))));
+        TF_Relarqui1 relatorio(parte);
+        int paginas = 0;
+        const double ms = bench::medianMs(3, [&] { paginas = relatorio.QuickRep1.generate().pageCount(); });
+        std::printf("architect commission printout, %d lines: %d pages, %.0f ms, %.2f ms per page\n", n, paginas, ms,
+                    paginas ? ms / paginas : 0.0);
+        std::fflush(stdout);
+    }
+    return 0;
+}

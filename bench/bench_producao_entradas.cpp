@@ -1,0 +1,149 @@
+// The production analysis and the entry report at scale: 20,000 production
+// items of 5,000 finished orders, 20,000 delivery items and 20,000 purchase
+// lines. Each gathering beside the same selects run raw through isql-fb
+// (its own start and attachment taken off), and the entry report laid out
+// over growing numbers of lines, its time per page.
+#include "BenchSupport.h"
+
+#include "reports/AnaliseProducao.h"
+#include "reports/EntradaContabil.h"
+#include "reports/U_Relsai1.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int kOrdens = 5000;
+constexpr int kItensPorOrdem = 4;
+constexpr int kEntradas = 20000;
+constexpr int kRuns = 5;
+
+// Over four years from 01/01/2023: 300 products (one in three of line "1"),
+// finished production orders with stone and service items, delivery
+// orders (delivered) with items of every kind, purchase invoices of five
+// lines each. Integer variables: in dialect 1 an expression such as
+// mod(i, 300) would print as "12.000".
+void fill(bench::ScratchDb& s)
+{
+    s.exec("execute block as declare i integer = 1; begin while (i <= 300) do begin "
+           "insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, UN) values (:i, 'PRODUTO ' || :i, "
+           "case when mod(:i, 3) = 0 then '1' else '3' end, case when mod(:i, 3) = 0 then 'M2' when mod(:i, 3) = 1 "
+           "then 'ML' else 'UN' end); i = i + 1; end end");
+    s.exec(QString("execute block as declare i integer = 1; declare j integer; declare p integer; declare k integer; begin "
+                   "while (i <= %1) do begin "
+                   "insert into MOVIPRO (CODIGO, N_VENDA, SEQUENCIA, DESCRICAO, DATA_PRODUCAO, FINAL) values (:i, :i, 1, "
+                   "'ORDEM', dateadd(mod(:i, 1460) day to cast('01.01.2023' as timestamp)), '1'); "
+                   "insert into MOVENTREGA (CODIGO, TIPO, DATA) values (:i, '2', "
+                   "dateadd(mod(:i, 1460) day to cast('01.01.2023' as timestamp))); "
+                   "j = 1; while (j <= %2) do begin p = mod(:i * 7 + :j, 320) + 1; k = mod(:j, 4) + 1; "
+                   "insert into MOVIPRO1 (CODIGO, N_VENDA, DESCRICAO, COD_PRODUTO, JUNTA, M2_LANC, QTDE) values "
+                   "((:i - 1) * %2 + :j, :i, 'ITEM', :p, case when mod(:p, 3) = 0 then '1' else '3' end, 1.5, 2); "
+                   "insert into MOVENTREGA1 (I_VENDAS, N_VENDAS, COD_PRODUTO, DESCRICAO, TIPO_ITEM, QTDE, QTDE_M2, UM) "
+                   "values ((:i - 1) * %2 + :j, :i, cast(:p as varchar(10)), 'PRODUTO ' || :p, "
+                   "cast(:k as varchar(1)), 2, 1.5, 'ML'); j = j + 1; end i = i + 1; end end")
+               .arg(kOrdens)
+               .arg(kItensPorOrdem));
+    s.exec(QString("execute block as declare i integer = 1; declare n integer; declare p integer; begin "
+                   "while (i <= %1) do begin n = (i - 1 - mod(i - 1, 5)) / 5 + 1; p = mod(i, 300) + 1; "
+                   "if (mod(i, 5) = 1) then insert into ENTRADA (CODIGO, N_NOTA, CFOP, FORNECEDOR, VLICMS) values "
+                   "(:n, cast(:n as varchar(15)), '1102', 'FORNECEDOR ' || mod(:n, 50), 120); "
+                   "insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_PRO, PRODUTO, DATA_MOVIMENTO, QTDE, VALOR) values "
+                   "(:i, :n, :p, 'PRODUTO ' || :p, dateadd(mod(:i, 1460) day to cast('01.01.2023' as timestamp)), 5.5, "
+                   "80); i = i + 1; end end")
+               .arg(kEntradas));
+}
+
+const char* kProducaoSql =
+    "select o.CODIGO, i.COD_PRODUTO, i.DESCRICAO, i.JUNTA, i.M2_LANC, i.QTDE, p.CODIGO, p.DESCRICAO, p.LINHA, p.UN "
+    "from MOVIPRO o join MOVIPRO1 i on i.N_VENDA = o.CODIGO left join PRODUTOS p on p.CODIGO = i.COD_PRODUTO "
+    "where o.DATA_PRODUCAO >= '01.01.2023' and o.DATA_PRODUCAO < '01.01.2027' and o.FINAL = '1' "
+    "order by o.CODIGO, i.COD_PRODUTO, i.CODIGO";
+// The same rows written by the server itself (isql-fb quits without
+// committing): what writing the work rows costs the raw database.
+const char* kProducaoGravadaSql =
+    "delete from X_MOVITEMP where USUARIO = 1;\n"
+    "insert into X_MOVITEMP (COD1, USUARIO, COD_PRODUTO, DESCRICAO, LINHA, UM, QTDE_M2, QTDE) "
+    "select gen_id(GEN_X_MOVITEMP_ID, 1), 1, i.COD_PRODUTO, p.DESCRICAO, substring(p.LINHA from 1 for 1), p.UN, "
+    "i.M2_LANC, i.QTDE from MOVIPRO o join MOVIPRO1 i on i.N_VENDA = o.CODIGO left join PRODUTOS p on "
+    "p.CODIGO = i.COD_PRODUTO where o.DATA_PRODUCAO >= '01.01.2023' and o.DATA_PRODUCAO < '01.01.2027' and "
+    "o.FINAL = '1';\n"
+    "select count(*) from X_MOVITEMP where USUARIO = 1";
+const char* kEntregasSql =
+    "select e.CODIGO, i.COD_PRODUTO, i.DESCRICAO, i.TIPO_ITEM, i.QTDE, i.QTDE_M2, i.UM from MOVENTREGA e join "
+    "MOVENTREGA1 i on i.N_VENDAS = e.CODIGO where e.DATA >= '01.01.2023' and e.DATA < '01.01.2027' and "
+    "e.TIPO = '2' order by e.CODIGO, i.COD_PRODUTO, i.I_VENDAS";
+const char* kEntradasSql =
+    "select l.DATA_MOVIMENTO, l.COD_PRO, l.PRODUTO, l.VALOR, l.QTDE, e.CODIGO, e.VLICMS, e.N_NOTA, e.CFOP, "
+    "e.FORNECEDOR from ENTRADA1 l left join ENTRADA e on e.CODIGO = l.N_ENTRADA where l.DATA_MOVIMENTO >= "
+    "'01.01.2023' and l.DATA_MOVIMENTO < '01.01.2027' order by l.DATA_MOVIMENTO, l.CODIGO";
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    bench::ScratchDb s;
+    std::printf("filling %d production and %d delivery items, %d purchase lines: %.0f ms\n",
+                kOrdens * kItensPorOrdem, kOrdens * kItensPorOrdem, kEntradas, bench::timeMs([&] { fill(s); }));
+    std::fflush(stdout);
+
+    s.db().close();
+    const double start = bench::isqlMedianMs(s.path(), "select 1 from rdb$database", kRuns);
+    const double raw[] = {bench::isqlMedianMs(s.path(), kProducaoSql, kRuns),
+                          bench::isqlMedianMs(s.path(), kEntregasSql, kRuns),
+                          bench::isqlMedianMs(s.path(), kEntradasSql, kRuns),
+                          bench::isqlMedianMs(s.path(), kProducaoGravadaSql, kRuns)};
+    const bool temIsql = start > 0 && raw[0] > 0;
+    if (temIsql) std::printf("isql-fb start and attachment: %.1f ms (taken off its figures below)\n", start);
+    // A select quicker than isql-fb's own start reads as 0.1 ms.
+    const auto semInicio = [&](double v) { return temIsql && v > 0 ? std::max(v - start, 0.1) : -1; };
+    s.db().open();
+
+    const QDate de(2023, 1, 1), ate(2026, 12, 31);
+    const auto le = [&](const std::function<void(kit::db::Transaction&)>& f) {
+        kit::db::Transaction tr(&s.db());
+        f(tr);
+        tr.rollback();
+    };
+    bench::printVs("production analysis, production orders",
+                   bench::medianMs(kRuns, [&] {
+                       le([&](auto& tr) {
+                           reports::analisaProducao(tr, reports::FonteProducao::OrdensDeProducao, de, ate);
+                       });
+                   }),
+                   semInicio(raw[0]));
+    bench::printVs("production analysis, delivery orders",
+                   bench::medianMs(kRuns, [&] {
+                       le([&](auto& tr) { reports::analisaProducao(tr, reports::FonteProducao::OrdensDeEntrega, de, ate); });
+                   }),
+                   semInicio(raw[1]));
+    bench::printVs("production analysis with its work rows written",
+                   bench::medianMs(kRuns, [&] {
+                       le([&](auto& tr) {
+                           reports::gravaAnaliseProducao(
+                               tr, 1, reports::analisaProducao(tr, reports::FonteProducao::OrdensDeProducao, de, ate));
+                       });
+                   }),
+                   semInicio(raw[3]));
+    std::vector<reports::LinhaDeEntrada> linhas;
+    bench::printVs("entry report, every line",
+                   bench::medianMs(kRuns, [&] { le([&](auto& tr) { linhas = reports::reuneEntradas(tr, {de, ate, {}}); }); }),
+                   semInicio(raw[2]));
+
+    for (int n : {5000, 10000, 20000}) {
+        std::vector<reports::LinhaDeEntrada> parte(linhas.begin(),
+                                                   linhas.begin() + std::min<size_t>(size_t(n), linhas.size()));
+        TF_Relsai1 relatorio(parte, "01/01/2023", "31/12/2026");
+        int paginas = 0;
+        const double ms = bench::medianMs(3, [&] { paginas = relatorio.QuickRep1.generate().pageCount(); });
+        std::printf("entry report, %d lines: %d pages, %.0f ms, %.2f ms per page\n", n, paginas, ms,
+                    paginas ? ms / paginas : 0.0);
+        std::fflush(stdout);
+    }
+    return 0;
+}

@@ -1,0 +1,206 @@
+#include "reports/AnaliseProducao.h"
+
+#include "data/Comandos.h"
+#include "forms/Relatorio.h"
+
+#include <optional>
+#include <set>
+
+namespace reports {
+
+namespace {
+
+// The service row of that product code, appended when there is none.
+ServicoProduzido& servicoDe(std::vector<ServicoProduzido>& servicos, const QString& codigo)
+{
+    for (ServicoProduzido& s : servicos)
+        if (s.codProduto == codigo) return s;
+    servicos.push_back({codigo, {}, 0, {}});
+    return servicos.back();
+}
+
+// The gauge steps once per order: counts the orders first, then steps as
+// the order code changes along the rows.
+class PassoPorOrdem {
+public:
+    PassoPorOrdem(relatorio::Progresso* p, const std::vector<int>& ordens) : p_(p)
+    {
+        if (p_) p_->inicia(static_cast<int>(std::set<int>(ordens.begin(), ordens.end()).size()));
+    }
+    void em(int ordem)
+    {
+        if (anterior_ && *anterior_ == ordem) return;
+        anterior_ = ordem;
+        if (p_) p_->passo();
+    }
+
+private:
+    relatorio::Progresso* p_;
+    std::optional<int> anterior_;
+};
+
+void producaoDasOrdens(kit::db::Transaction& tr, const QDate& de, const QDate& ate, relatorio::Progresso* progresso,
+                       AnaliseProducao& a)
+{
+    kit::db::Query q(tr.database(), &tr);
+    // Every item of the finished orders, the products' registry beside it;
+    // the items of one order by product, orders one after another.
+    q.setSql("select o.CODIGO as ORDEM, i.COD_PRODUTO, i.DESCRICAO, i.JUNTA, i.M2_LANC, i.QTDE, "
+             "p.CODIGO as PRODUTO, p.DESCRICAO as DESCRICAO_PRODUTO, p.LINHA, p.UN "
+             "from MOVIPRO o join MOVIPRO1 i on i.N_VENDA = o.CODIGO "
+             "left join PRODUTOS p on p.CODIGO = i.COD_PRODUTO "
+             "where o.DATA_PRODUCAO >= :DE and o.DATA_PRODUCAO < :ATE and o.FINAL = '1' "
+             "order by o.CODIGO, i.COD_PRODUTO, i.CODIGO");
+    q.setParam("DE", de.startOfDay());
+    q.setParam("ATE", ate.addDays(1).startOfDay());
+    q.open();
+    std::vector<int> ordens;
+    for (q.first(); !q.eof(); q.next()) ordens.push_back(q.fieldByName("ORDEM").asInt());
+    PassoPorOrdem passo(progresso, ordens);
+
+    std::optional<QString> anterior;
+    for (q.first(); !q.eof(); q.next()) {
+        passo.em(q.fieldByName("ORDEM").asInt());
+        const QString junta = q.fieldByName("JUNTA").asString();
+        const bool pedra = junta == QLatin1String("1");
+        if (!pedra && junta != QLatin1String("3")) continue;
+        const QString codigo = q.fieldByName("COD_PRODUTO").asString();
+        if (!anterior || *anterior != codigo) a.producao.push_back({});
+        anterior = codigo;
+        LinhaDeProducao& l = a.producao.back();
+        l.codProduto = codigo;
+        if (!q.fieldByName("PRODUTO").isNull()) {
+            l.descricao = q.fieldByName("DESCRICAO_PRODUTO").asString();
+            l.linha = q.fieldByName("LINHA").asString().left(1);
+            l.um = q.fieldByName("UN").asString();
+        } else {
+            l.descricao = q.fieldByName("DESCRICAO").asString();
+            l.linha = junta.left(1);
+            l.um = pedra ? QStringLiteral("M2") : QStringLiteral("ML");
+        }
+        if (pedra) l.qtdeM2 += q.fieldByName("M2_LANC").asDouble();
+        else l.qtde += q.fieldByName("QTDE").asDouble();
+    }
+
+    for (const LinhaDeProducao& l : a.producao) {
+        if (l.linha == QLatin1String("1")) continue;
+        ServicoProduzido& s = servicoDe(a.servicos, l.codProduto);
+        s.descricao = l.descricao;
+        s.qtde += l.qtde;
+        s.um = l.um;
+    }
+}
+
+void producaoDasEntregas(kit::db::Transaction& tr, const QDate& de, const QDate& ate,
+                         relatorio::Progresso* progresso, AnaliseProducao& a)
+{
+    kit::db::Query q(tr.database(), &tr);
+    q.setSql("select e.CODIGO as ORDEM, i.COD_PRODUTO, i.DESCRICAO, i.TIPO_ITEM, i.QTDE, i.QTDE_M2, i.UM "
+             "from MOVENTREGA e join MOVENTREGA1 i on i.N_VENDAS = e.CODIGO "
+             "where e.DATA >= :DE and e.DATA < :ATE and e.TIPO = '2' "
+             "order by e.CODIGO, i.COD_PRODUTO, i.I_VENDAS");
+    q.setParam("DE", de.startOfDay());
+    q.setParam("ATE", ate.addDays(1).startOfDay());
+    q.open();
+    std::vector<int> ordens;
+    for (q.first(); !q.eof(); q.next()) ordens.push_back(q.fieldByName("ORDEM").asInt());
+    PassoPorOrdem passo(progresso, ordens);
+
+    for (q.first(); !q.eof(); q.next()) {
+        passo.em(q.fieldByName("ORDEM").asInt());
+        const QString tipo = q.fieldByName("TIPO_ITEM").asString();
+        LinhaDeProducao l;
+        if (tipo == QLatin1String("1")) {
+            l.qtdeM2 = q.fieldByName("QTDE_M2").asDouble();
+        } else if (tipo == QLatin1String("3")) {
+            l.qtde = q.fieldByName("QTDE").asDouble();
+            l.um = q.fieldByName("UM").asString();
+        }
+        a.producao.push_back(l);
+        if (tipo == QLatin1String("1")) continue;
+        ServicoProduzido& s = servicoDe(a.servicos, q.fieldByName("COD_PRODUTO").asString());
+        s.descricao = q.fieldByName("DESCRICAO").asString();
+        s.qtde += q.fieldByName("QTDE").asDouble();
+        s.um = q.fieldByName("UM").asString();
+    }
+}
+
+void somaPorUnidade(TotaisProducao& t, const QString& um, double qtde)
+{
+    if (um == QLatin1String("ML")) t.servicoML += qtde;
+    else if (um == QLatin1String("M2")) t.servicoM2 += qtde;
+    else t.outras += qtde;
+}
+
+}  // namespace
+
+FonteProducao fonteDaProducao(const QString& entrega)
+{
+    return QString::compare(entrega, QLatin1String("1")) < 0 ? FonteProducao::OrdensDeProducao
+                                                              : FonteProducao::OrdensDeEntrega;
+}
+
+AnaliseProducao analisaProducao(kit::db::Transaction& tr, FonteProducao fonte, const QDate& de, const QDate& ate,
+                                relatorio::Progresso* progresso)
+{
+    AnaliseProducao a;
+    if (fonte == FonteProducao::OrdensDeProducao) producaoDasOrdens(tr, de, ate, progresso, a);
+    else producaoDasEntregas(tr, de, ate, progresso, a);
+
+    for (const LinhaDeProducao& l : a.producao) a.totais.m2 += l.qtdeM2;
+    if (fonte == FonteProducao::OrdensDeProducao)
+        for (const LinhaDeProducao& l : a.producao) somaPorUnidade(a.totais, l.um, l.qtde);
+    else
+        for (const ServicoProduzido& s : a.servicos) somaPorUnidade(a.totais, s.um, s.qtde);
+    return a;
+}
+
+void gravaAnaliseProducao(kit::db::Transaction& tr, int usuario, const AnaliseProducao& a)
+{
+    relatorio::limpaTrabalho(tr, {"X_MOVITEMP", "X_MOVITEMP1", "X_MOVITEMP2"}, usuario);
+    kit::db::Query p(tr.database(), &tr);
+    p.setSql("insert into X_MOVITEMP (COD1, USUARIO, COD_PRODUTO, DESCRICAO, LINHA, UM, QTDE_M2, QTDE) "
+             "values (gen_id(GEN_X_MOVITEMP_ID, 1), :U, :C, :D, :L, :UM, :M2, :Q)");
+    p.setParam("U", usuario);
+    for (const LinhaDeProducao& l : a.producao) {
+        p.setParam("C", data::textoOuNulo(l.codProduto.left(10)));
+        p.setParam("D", data::textoOuNulo(l.descricao.left(60)));
+        p.setParam("L", data::textoOuNulo(l.linha.left(1)));
+        p.setParam("UM", data::textoOuNulo(l.um.left(5)));
+        p.setParam("M2", l.qtdeM2);
+        p.setParam("Q", l.qtde);
+        p.execSql();
+    }
+    kit::db::Query s(tr.database(), &tr);
+    s.setSql("insert into X_MOVITEMP2 (COD1, USUARIO, COD_PRODUTO, DESCRICAO, QTDE, UM) "
+             "values (gen_id(GEN_X_MOVITEMP2_ID, 1), :U, :C, :D, :Q, :UM)");
+    s.setParam("U", usuario);
+    for (const ServicoProduzido& v : a.servicos) {
+        s.setParam("C", data::textoOuNulo(v.codProduto.left(10)));
+        s.setParam("D", data::textoOuNulo(v.descricao.left(60)));
+        s.setParam("Q", v.qtde);
+        s.setParam("UM", data::textoOuNulo(v.um.left(5)));
+        s.execSql();
+    }
+}
+
+std::vector<ServicoProduzido> leServicosProduzidos(kit::db::Transaction& tr, int usuario)
+{
+    kit::db::Query q(tr.database(), &tr);
+    q.setSql("select COD_PRODUTO, DESCRICAO, QTDE, UM from X_MOVITEMP2 where USUARIO = :U order by DESCRICAO, COD1");
+    q.setParam("U", usuario);
+    q.open();
+    std::vector<ServicoProduzido> r;
+    for (q.first(); !q.eof(); q.next())
+        r.push_back({q.fieldByName("COD_PRODUTO").asString(), q.fieldByName("DESCRICAO").asString(),
+                     q.fieldByName("QTDE").asDouble(), q.fieldByName("UM").asString()});
+    return r;
+}
+
+QString descricaoImpressa(const QString& descricao)
+{
+    const QString d = descricao.startsWith(QLatin1String(".,")) ? descricao.mid(2) : descricao;
+    return d.left(58);
+}
+
+}  // namespace reports
