@@ -190,9 +190,16 @@ void TF_Excluped::Edit1Change()
 
 void TF_Excluped::Edit2Change()
 {
+    const QString numero = Edit2->text().trimmed();
+    for (const QChar c : numero) {
+        if (!c.isDigit()) {
+            kit::ui::prompts().message(QStringLiteral("Número inválido: digite apenas algarismos."));
+            return;
+        }
+    }
     // A code containing the digits typed.
     lista({tipoCondicao(), "CAST(CODIGO AS VARCHAR(11)) LIKE :N"},
-          {{"N", QLatin1Char('%') + Edit2->text().trimmed() + QLatin1Char('%')}}, false, false);
+          {{"N", QLatin1Char('%') + numero + QLatin1Char('%')}}, false, false);
 }
 
 void TF_Excluped::MaskEdit2Exit()

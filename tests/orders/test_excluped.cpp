@@ -94,6 +94,9 @@ TEST_F(Excluped, ListsProductDocumentsByKindClientNumberAndPeriodNeverSlabDocume
         ui::type(w.Edit2, "11");
         EXPECT_EQ(lista(w), (QList<int>{11, 110, -11}));
         EXPECT_EQ(w.Qy_Itens.recordCount(), 2) << "the items of the current document";
+        ui::type(w.Edit2, "1x");
+        env.seams.prompts.expectShown("Número inválido: digite apenas algarismos.");
+        EXPECT_EQ(lista(w), (QList<int>{10, 11, 12, 110, -10})) << "no query: the list of \"1\"";
         // The period, and a date that does not read as one.
         w.RadioButton3->click();
         ui::type(w.MaskEdit1, "01032024");
