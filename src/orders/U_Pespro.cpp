@@ -255,7 +255,8 @@ void TF_Pespro::FormShow()
 
 void TF_Pespro::FormClose()
 {
-    gravaCusto();
+    // A price that cannot be saved is told; the window closes all the same.
+    kit::ui::guard([this] { gravaCusto(); }, this);
     if (ConsultaProdutos != QLatin1String("1") && OrigemPesqPro == QLatin1String("1") && Qy_Produtos.active() &&
         !Qy_Produtos.isEmpty()) {
         if (auto* r = dynamic_cast<sales::RecebedorProduto*>(owner())) {
