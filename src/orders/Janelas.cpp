@@ -6,6 +6,9 @@
 #include "orders/U_Check.h"
 #include "orders/U_Conspedd.h"
 #include "orders/U_Excluped_rm.h"
+#include "orders/U_Excluped.h"
+#include "orders/U_Pespro.h"
+#include "orders/U_Corfun.h"
 #include "orders/U_Vendas_rm.h"
 
 namespace orders {
@@ -18,6 +21,9 @@ void registraJanelas()
     data::registraModal<TF_Vendas_rm>("TF_Vendas_rm", F_Vendas_rm);
     data::registraModal<TF_Excluped_rm>("TF_Excluped_rm", F_Excluped_rm);
     data::registraModal<TF_Check>("TF_Check", F_Check);
+    data::registraModal<TF_Excluped>("TF_Excluped", F_Excluped);
+    data::registraModal<TF_Pespro>("TF_Pespro", F_Pespro);
+    data::registraModal<TF_Corfun>("TF_Corfun", F_Corfun);
 }
 
 }  // namespace orders

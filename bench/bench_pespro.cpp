@@ -1,0 +1,118 @@
+// Opening the product and service search over 100,000 slabs of 2,000 slab
+// products: the recount of every slab product's balance included, timed as
+// a user opens the window, beside the raw recount statements run by isql-fb.
+#include "BenchSupport.h"
+
+#include "data/Sessao.h"
+#include "data/U_DM.h"
+#include "kit/ui/DBGrid.h"
+#include "kit/ui/Seams.h"
+#include "orders/U_Pespro.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <algorithm>
+#include <vector>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kChapas = 100000;
+constexpr int kProdutos = 2000;
+
+class SemCaixas : public kit::ui::Prompts {
+public:
+    void message(const QString&) override {}
+    void information(const QString&, const QString&) override {}
+    void warning(const QString&, const QString&) override {}
+    void error(const QString&, const QString&) override {}
+    bool confirm(const QString&, const QString&) override { return true; }
+    bool confirmOkCancel(const QString&, const QString&) override { return true; }
+    bool inputQuery(const QString&, const QString&, QString&) override { return false; }
+    bool passwordQuery(const QString&, const QString&, QString&) override { return false; }
+    void errorBox(const QString& text) override { std::fprintf(stderr, "erro: %s\n", qPrintable(text)); }
+};
+
+// One opening from the main window's "&Produtos": created, shown (the
+// recount and the lists), painted, closed.
+void abre()
+{
+    TF_Pespro p;
+    p.beginModal(false);
+    p.runShow();
+    p.show();
+    QApplication::processEvents();
+    p.endModal(kit::ui::mrCancel);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SemCaixas semCaixas;
+    kit::ui::setPrompts(&semCaixas);
+
+    bench::ScratchDb s;
+    bench::fillSlabs(s, kChapas, kProdutos);
+    s.exec("update PRODUTOS set LINHA = '1'");
+    std::printf("%d slabs of %d slab products in CHAPA, a third of them free\n", kChapas, kProdutos);
+
+    DM = new TDM(QDir::tempPath());
+    DM->IBDatabase1.setDatabaseName(s.path());
+    DM->IBDatabase1.setParam("User_Name", "SYSDBA");
+    DM->IBDatabase1.setParam("Password", "masterkey");
+    DM->IBDatabase1.open();
+    OrigemPesqPro = "2";
+    ConsultaProdutos = "1";
+
+    // Every balance and counting mark stale: the recount writes them all.
+    auto desatualiza = [&] {
+        kit::db::Transaction t(&DM->IBDatabase1);
+        kit::db::Query q(&DM->IBDatabase1, &t);
+        q.setSql("update CHAPA set CONT = null");
+        q.execSql();
+        q.setSql("update PRODUTOS set SALDO_M2 = -1");
+        q.execSql();
+        t.commit();
+    };
+    std::vector<double> vezes;
+    for (int i = 0; i < 5; ++i) {
+        desatualiza();
+        vezes.push_back(bench::timeMs(abre));
+    }
+    std::sort(vezes.begin(), vezes.end());
+    const double tudo = vezes[vezes.size() / 2];
+    // As a user meets it: the balances as the last opening left them.
+    const double igual = bench::medianMs(11, abre);
+    {
+        kit::db::Transaction t(&DM->IBDatabase1);
+        kit::db::Query q(&DM->IBDatabase1, &t);
+        q.setSql("select count(*) from PRODUTOS where SALDO_M2 < 0");
+        q.open();
+        std::printf("slab products left unrecounted: %d\n", q.field(0).asInt());
+    }
+    DM->IBDatabase1.close();
+    delete DM;
+    DM = nullptr;
+    // The embedded engine holds the file while this process is attached.
+    s.db().close();
+
+    // The recount as plain statements: every slab marked, every slab
+    // product's balance counted and written, committed.
+    const QString bruto =
+        "update CHAPA set CONT = 1; "
+        "update PRODUTOS set SALDO_M2 = (select count(*) from CHAPA where CHAPA.CODPRO = PRODUTOS.CODIGO "
+        "and CHAPA.STATUS = '0') where LINHA = '1'; commit";
+    const double raw = bench::isqlMedianMs(s.path(), bruto, 5);
+    const double partida = bench::isqlMedianMs(s.path(), "select 1 from RDB$DATABASE", 5);
+    bench::printVs("opening, every balance stale", tudo, raw);
+    bench::printVs("opening, balances as the last one left them", igual, raw);
+    if (raw > 0 && partida > 0)
+        std::printf("isql-fb's own start and attachment: %.1f ms (the raw recount less it: %.1f ms)\n", partida,
+                    raw - partida);
+    return 0;
+}

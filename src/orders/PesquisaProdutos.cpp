@@ -1,0 +1,57 @@
+#include "orders/PesquisaProdutos.h"
+
+#include "data/Comandos.h"
+
+namespace orders {
+
+void recontaChapas(kit::db::Transaction& tr)
+{
+    data::executa(tr, "update CHAPA set CONT = 1 where CONT is distinct from 1", {});
+    const QString livres = QStringLiteral(
+        "(select count(*) from CHAPA where CHAPA.CODPRO = PRODUTOS.CODIGO and CHAPA.STATUS = '0')");
+    data::executa(tr,
+                  "update PRODUTOS set SALDO_M2 = " + livres + " where LINHA = '1' and SALDO_M2 is distinct from " +
+                      livres,
+                  {});
+}
+
+QString sqlServicos(TabelaDePrecos t)
+{
+    if (!t.divide) return QStringLiteral("Select * from SERVICO Order By Descricao");
+    if (t.especial) return QStringLiteral("Select * from SERVICO Where OP = 'X' Order By Descricao");
+    return QStringLiteral("Select * from SERVICO WHERE OP <> 'X' OR OP IS NULL Order By Descricao");
+}
+
+QString sqlProdutos(TabelaDePrecos t)
+{
+    if (t.especial) return QStringLiteral("Select * from Produtos Where Linha = '1' and C_FABRICANTE = '999999' Order By Descricao");
+    if (t.divide) return QStringLiteral("Select * from Produtos Where Linha = '1' and (C_FABRICANTE <> '999999' OR C_FABRICANTE IS NULL) Order By Descricao");
+    return QStringLiteral("Select * from Produtos Where Linha = '1' Order By Descricao");
+}
+
+QString sqlPorDescricao(TabelaDePrecos t)
+{
+    if (!t.divide) return QStringLiteral("SELECT * FROM PRODUTOS WHERE UPPER(DESCRICAO) LIKE :N AND LINHA = '1' Order By Descricao");
+    if (t.especial)
+        return QStringLiteral(
+            "SELECT * FROM PRODUTOS WHERE UPPER(DESCRICAO) LIKE :N AND C_FABRICANTE = '999999' AND LINHA < '5' Order By Descricao");
+    return QStringLiteral(
+        "SELECT * FROM PRODUTOS WHERE UPPER(DESCRICAO) LIKE :N AND (C_FABRICANTE <> '999999' OR C_FABRICANTE IS NULL) AND LINHA < '5' Order By Descricao");
+}
+
+QString sqlPorFabricante()
+{
+    return QStringLiteral("SELECT * FROM PRODUTOS WHERE UPPER(C_FABRICANTE) LIKE :N and Linha = '1'");
+}
+
+QString sqlPedidosDoProduto()
+{
+    return QStringLiteral("Select * from Movimento1 Where TIPO = '2' And COD_PRODUTO = :P Order By Data");
+}
+
+void gravaPreco(kit::db::Transaction& tr, int produto, double vlVenda, double ganhoLiq)
+{
+    data::altera(tr, "PRODUTOS", {{"VL_VENDA", vlVenda}, {"GANHO_LIQ", ganhoLiq}}, {{"CODIGO", produto}});
+}
+
+}  // namespace orders
