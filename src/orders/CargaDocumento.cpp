@@ -23,12 +23,13 @@ const QStringList kMesmoNome = {
 
 }  // namespace
 
-ItensCarregados copiaItensParaLista(kit::db::Transaction& tr, int codigo, int usuario)
+ItensCarregados copiaItensParaLista(kit::db::Transaction& tr, int codigo, int usuario, sales::TipoDocumento tipo)
 {
     kit::db::Connection* db = tr.database();
     Query itens(db, &tr);
-    itens.setSql("select " + kMesmoNome.join(", ") +
-                 ", OS, TIPO_ITEM as ITEM_TIPO from MOVIMENTO_C1 where N_VENDAS = :C order by N_VENDAS, I_VENDAS");
+    const QString tabela = tipo == sales::TipoDocumento::Chapas ? QStringLiteral("MOVIMENTO_C1") : QStringLiteral("MOVIMENTO1");
+    itens.setSql("select " + kMesmoNome.join(", ") + ", OS, TIPO_ITEM as ITEM_TIPO from " + tabela +
+                 " where N_VENDAS = :C order by N_VENDAS, I_VENDAS");
     itens.setParam("C", codigo);
     itens.open();
 
