@@ -33,7 +33,7 @@ int main(int argc, char** argv)
                    "execute block as declare i integer = 1; begin while (i <= %1) do begin "
                    "insert into MOVIMENTO (CODIGO, TIPO, TIPO_V, CODCLI, NOMCLI, DATA, VENDEDOR, VALOR, OBRA, "
                    "ROMANEIO, FINAL, CONTRATO) values (:i, iif(mod(:i, 3) = 0, '2', '1'), '1', mod(:i, 5000), "
-                   "'CLIENTE ' || mod(:i, 5000), dateadd(-mod(:i, 900) day to date '2026-01-01'), "
+                   "'CLIENTE ' || mod(:i, 5000), cast('01.01.2026' as timestamp) - mod(:i, 900), "
                    "'VENDEDOR ' || mod(:i, 20), iif(mod(:i, 50) = 0, 0, 100 + mod(:i, 1000)), 'OBRA ' || mod(:i, 700), "
                    "iif(mod(:i, 6) = 0, '1', null), iif(mod(:i, 12) = 0, '1', null), iif(mod(:i, 3) = 0, :i, null)); "
                    "insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, COD_PRODUTO, DESCRICAO, QTDE, TOTAL_VISTA, TIPO_ITEM) "

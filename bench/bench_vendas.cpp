@@ -23,6 +23,7 @@
 #include "sales/U_Vendasd.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -72,7 +73,7 @@ struct Respostas : kit::ui::Prompts {
 void orcamento(bench::ScratchDb& s, int codigo, int linhas)
 {
     s.exec(QStringLiteral("insert into MOVIMENTO (CODIGO, TIPO, TIPO_V, CODCLI, NOMCLI, DATA, VENDEDOR, VALOR) "
-                          "values (%1, '1', '1', '5', 'CONSTRUTORA ALFA', current_date, 'BENCH', %2)")
+                          "values (%1, '1', '1', '5', 'CONSTRUTORA ALFA', cast('TODAY' as timestamp), 'BENCH', %2)")
                .arg(codigo)
                .arg(linhas * 10));
     s.exec(QStringLiteral("execute block as declare i integer = 1; begin while (i <= %2) do begin "
@@ -85,7 +86,7 @@ void orcamento(bench::ScratchDb& s, int codigo, int linhas)
                .arg(kProdutos));
     for (int sequ = 0; sequ <= 2; ++sequ)
         s.exec(QStringLiteral("insert into CONTASR (CODIGO, C_VENDA, SEQU, PARCELA, DTVEN, VALOR_PA, VALOR_PG) "
-                              "values (%1, %2, %3, %3, current_date + 30 * %3, %4, 0)")
+                              "values (%1, %2, %3, %3, cast('TODAY' as timestamp) + 30 * %3, %4, 0)")
                    .arg(codigo * 10 + sequ)
                    .arg(codigo)
                    .arg(sequ)
@@ -204,6 +205,9 @@ int main(int argc, char** argv)
         const size_t antes = v->itens().size();
         const double confirma = bench::medianMs(kRuns, [&] {
             v->cmdNovoClick();
+            // The quantity typed, as the user enters the field and leaves it.
+            QFocusEvent entra(QEvent::FocusIn);
+            QApplication::sendEvent(v->RealEdit1, &entra);
             v->RealEdit1->setValue(1);
             v->RealEdit1Exit();
             kit::ui::guard([&] { v->BitBtn13Click(); }, v);
