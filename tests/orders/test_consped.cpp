@@ -6,6 +6,7 @@
 #include "sales/CarregadorDocumento.h"
 #include "support/Fixtures.h"
 
+#include "kit/report/TestPreview.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
 #include "support/TestUi.h"
@@ -128,7 +129,9 @@ TEST_F(Consped, EachUserOpensOnHisQuotesOfProductsWithTheNewestCurrent)
         entra(c.nome, c.todos);
         pesquisa([&](TF_Consped& w) {
             EXPECT_EQ(codigos(w), c.lista);
-            if (!c.lista.isEmpty()) EXPECT_EQ(atual(w), c.lista.last());
+            if (!c.lista.isEmpty()) {
+                EXPECT_EQ(atual(w), c.lista.last());
+            }
             EXPECT_EQ(w.DBLookupComboBox1->isEnabled(), c.vendedorLivre);
         });
         if (c.lista.isEmpty()) env.seams.prompts.expectShown("Não possui dados...");
@@ -331,4 +334,34 @@ TEST_F(Consped, ABadPeriodIsToldAndQueriesNothing)
         EXPECT_EQ(codigos(w), (QList<int>{1, 2, 8, 9}));
     });
     env.seams.prompts.expectShown("Período inválido: informe as duas datas como dd/mm/aaaa.");
+}
+
+TEST_F(Consped, PrintingAMarkedListTakesThePeriodWithoutTheMarkedDocuments)
+{
+    env.t.exec("update MOVIMENTO set OP = 'X' where CODIGO = 3");
+    pesquisa([&](TF_Consped& w) {
+        kit::report::TestPreviewHost previews;
+        w.CheckBox2->click();
+        EXPECT_TRUE(w.RadioButton8->isChecked());
+        EXPECT_TRUE(w.RadioButton3->isChecked());
+        w.RadioButton6->setChecked(true);
+        w.Imprimir1->trigger();
+        env.seams.prompts.expectShown(
+            "Para emissão deste relatório, é necessário que as opções TODOS e DATA, estejam marcadas");
+        w.RadioButton8->setChecked(true);
+        ui::type(w.MaskEdit1, "01012020");
+        ui::type(w.MaskEdit2, "31122020");
+        w.Imprimir1->trigger();
+        env.seams.prompts.expectShown("Não possui registros a serem impressos");
+        EXPECT_EQ(previews.count(), 0);
+
+        w.MaskEdit1->clear();
+        w.MaskEdit2->clear();
+        ui::type(w.MaskEdit1, "01032024");
+        ui::type(w.MaskEdit2, "31032024");
+        w.Imprimir1->trigger();
+        // Every product document of the period but the marked one, by number.
+        EXPECT_EQ(codigos(w), (QList<int>{1, 2, 4, 5, 6, 8, 9}));
+        EXPECT_EQ(previews.count(), 1);
+    });
 }

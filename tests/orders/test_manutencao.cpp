@@ -261,3 +261,25 @@ TEST_F(Manutencao, TheSlabSearchDiscardsWithItsReasonAndReturnsTheMaterial)
     });
     EXPECT_EQ(acompanhado, 500);
 }
+
+TEST_F(Manutencao, ASubstitutionThatFailsAtTheItemLeavesBothStocksAsTheyWere)
+{
+    env.t.exec("create exception E_TESTE 'falha de teste'");
+    env.t.exec("create trigger T_TESTE for MOVIMENTO1 before update as begin "
+               "if (new.COD_PRODUTO is distinct from old.COD_PRODUTO) then exception E_TESTE; end");
+    env.seams.prompts.answerYes("Confirma esta alteração?");
+    pesquisa<TF_Consped>([&](TF_Consped& w) {
+        naOrdem(w);
+        orders::PaineisManutencao& m = *w.Manutencao;
+        w.AlterarPedido1->trigger();
+        ui::type(m.EditCodigoNovo, "8");
+        ui::type(m.EditDescricaoNova, "GRANITO PRETO");
+        m.BtGravaSubstituicao->click();
+        ASSERT_FALSE(env.seams.prompts.shown().empty());
+        EXPECT_TRUE(env.seams.prompts.last().contains("Houve erro na gravação!")) << env.seams.prompts.last().toStdString();
+        EXPECT_TRUE(env.seams.prompts.last().contains("falha de teste"));
+        env.seams.prompts.texts();
+        EXPECT_TRUE(m.PainelSubstituicao->isVisible());
+    });
+    EXPECT_EQ(estoqueEItem(31), (QVariantList{50.0, 20.0, "7", "GRANITO BRANCO"}));
+}
