@@ -23,35 +23,27 @@ const QStringList kMesmoNome = {
 
 }  // namespace
 
-ItensCarregados copiaItensParaLista(kit::db::Transaction& tr, int codigo, int usuario)
+ItensCarregados copiaItensParaLista(kit::db::Transaction& tr, int codigo, int usuario, sales::TipoDocumento tipo)
 {
-    kit::db::Connection* db = tr.database();
-    Query itens(db, &tr);
-    itens.setSql("select " + kMesmoNome.join(", ") +
-                 ", OS, TIPO_ITEM as ITEM_TIPO from MOVIMENTO_C1 where N_VENDAS = :C order by N_VENDAS, I_VENDAS");
-    itens.setParam("C", codigo);
-    itens.open();
-
+    const QString tabela = tipo == sales::TipoDocumento::Chapas ? QStringLiteral("MOVIMENTO_C1") : QStringLiteral("MOVIMENTO1");
+    // One statement on the server: every item becomes a work row, numbered
+    // in item order, with the item's mark OS in TIPO_ITEM and its TIPO_ITEM
+    // (the product line) in LINHA.
     QStringList colunas = kMesmoNome;
     colunas << "TIPO_ITEM" << "LINHA" << "USUARIO";
-    Query grava(db, &tr);
-    grava.setSql(data::textoInsercao("X_MOVITEMP", colunas, "COD1"));
-
+    QStringList origem = kMesmoNome;
+    origem << "OS" << "TIPO_ITEM" << ":U";
+    data::executa(tr,
+                  "insert into X_MOVITEMP (COD1, " + colunas.join(", ") + ") select gen_id(GEN_X_MOVITEMP_ID, 1), " +
+                      origem.join(", ") + " from " + tabela + " where N_VENDAS = :C order by N_VENDAS, I_VENDAS",
+                  {{"C", codigo}, {"U", usuario}});
+    Query soma(tr.database(), &tr);
+    soma.setSql("select count(*) as ITENS, sum(TOTAL_VISTA) as TOTAL from " + tabela + " where N_VENDAS = :C");
+    soma.setParam("C", codigo);
+    soma.open();
     ItensCarregados out;
-    for (itens.first(); !itens.eof(); itens.next()) {
-        for (const QString& c : kMesmoNome) {
-            kit::db::Field& f = itens.fieldByName(c);
-            grava.setParam(c, f.isNull() ? QVariant() : f.value());
-        }
-        grava.setParam("TIPO_ITEM", itens.fieldByName("OS").isNull() ? QVariant() : itens.fieldByName("OS").value());
-        grava.setParam("LINHA",
-                       itens.fieldByName("ITEM_TIPO").isNull() ? QVariant() : itens.fieldByName("ITEM_TIPO").value());
-        grava.setParam("USUARIO", usuario);
-        grava.execSql();
-        out.totalItens += itens.fieldByName("TOTAL_VISTA").asDouble();
-        ++out.itens;
-    }
-    itens.close();
+    out.itens = soma.fieldByName("ITENS").asInt();
+    out.totalItens = soma.fieldByName("TOTAL").asDouble();
     return out;
 }
 

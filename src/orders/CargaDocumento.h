@@ -6,6 +6,7 @@
 
 #include "kit/db/Db.h"
 #include "sales/CarregadorDocumento.h"
+#include "sales/Documento.h"
 
 #include <QVariant>
 
@@ -17,9 +18,14 @@ struct ItensCarregados {
 };
 
 // Appends a work row of user `usuario` for each item of document `codigo`.
-// In the work row LINHA carries the item's TIPO_ITEM and TIPO_ITEM the
-// item's production mark OS: the layout the window saves back.
-ItensCarregados copiaItensParaLista(kit::db::Transaction& tr, int codigo, int usuario);
+// In the work row LINHA carries the item's TIPO_ITEM (the item's product
+// line) and TIPO_ITEM the item's mark OS (production in slab documents;
+// "G" already in a delivery order in product documents): the layout the
+// windows save back. Slab items come through MOVIMENTO_C1, with the area in
+// two decimals as the slab window keeps it; product and service items
+// straight from MOVIMENTO1, with their three.
+ItensCarregados copiaItensParaLista(kit::db::Transaction& tr, int codigo, int usuario,
+                                    sales::TipoDocumento tipo = sales::TipoDocumento::Chapas);
 
 // The header values the window shows, as read from the document's row.
 struct CabecalhoCarregado {

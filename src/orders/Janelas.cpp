@@ -5,6 +5,7 @@
 #include "orders/U_Consped_rm.h"
 #include "orders/U_Check.h"
 #include "orders/U_Conspedd.h"
+#include "orders/U_Consped.h"
 #include "orders/U_Excluped_rm.h"
 #include "orders/U_Excluped.h"
 #include "orders/U_Pespro.h"
@@ -16,6 +17,7 @@ namespace orders {
 void registraJanelas()
 {
     data::registraModal<TF_Conspedd>("TF_Conspedd", F_Conspedd);
+    data::registraModal<TF_Consped>("TF_Consped", F_Consped);
     data::registraModal<TF_Consvenda>("TF_Consvenda", F_Consvenda);
     data::registraModal<TF_Consped_rm>("TF_Consped_rm", F_Consped_rm);
     data::registraModal<TF_Vendas_rm>("TF_Vendas_rm", F_Vendas_rm);

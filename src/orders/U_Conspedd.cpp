@@ -15,6 +15,7 @@
 #include "kit/ui/Guard.h"
 #include "kit/ui/Seams.h"
 #include "orders/CargaDocumento.h"
+#include "orders/PaineisManutencao.h"
 #include "sales/CarregadorDocumento.h"
 
 #include <QAction>
@@ -239,6 +240,21 @@ void TF_Conspedd::buildControls()
         a->setVisible(false);
         addAction(a);
     }
+    Manutencao = new orders::PaineisManutencao(
+        this, orders::PaineisManutencao::Pesquisa::Chapas,
+        {&IBTransaction1, &Qy_Movimento, "MOVIMENTO_C", &tMovimento1, "MOVIMENTO_C1", DBGrid1, DBGrid2});
+    root->insertWidget(root->indexOf(DBGrid1), Manutencao);
+    SpeedButton1 = named(new QPushButton("X", this), "SpeedButton1");
+    SpeedButton1->setToolTip("Considerar orçamento como perdido. (Fazer anotaçao em comentário)");
+    BitBtn2 = named(new QPushButton("Comentário", this), "BitBtn2");
+    BitBtn3 = named(new QPushButton("Descarte", this), "BitBtn3");
+    for (QPushButton* b : {SpeedButton1, BitBtn2, BitBtn3}) b->setVisible(false);
+    kit::ui::onClick(SpeedButton1, Manutencao, &orders::PaineisManutencao::alternaPerdido);
+    kit::ui::onClick(BitBtn2, Manutencao, [this] { Manutencao->mostraComentario(false); });
+    kit::ui::onClick(BitBtn3, Manutencao, &orders::PaineisManutencao::descarte);
+    kit::ui::onClick(InformarDescarte1, Manutencao, [this] { Manutencao->mostraComentario(false); });
+    kit::ui::onClick(InformarnOrigem1, Manutencao, &orders::PaineisManutencao::mostraOrigem);
+    kit::ui::onClick(Acompanhamento1, Manutencao, &orders::PaineisManutencao::acompanhamento);
 
     kit::ui::onClick(BitBtn1, this, &TF_Conspedd::BitBtn1Click);
     kit::ui::onChange(Edit1, this, &TF_Conspedd::Edit1Change);
@@ -408,6 +424,7 @@ void TF_Conspedd::MaskEdit2Exit()
 void TF_Conspedd::TipoClick()
 {
     DBLookupComboBox1->setCurrentIndex(0);
+    InformarDescarte1->setVisible(RadioButton7->isChecked() && data::sessao().usuario.master);
     const bool todos = todosDocumentos();
     const QString nome = data::sessao().usuario.nome;
     const QString descarte = CheckBox1->isChecked() ? QStringLiteral("VALOR <= 0") : QString();
@@ -490,6 +507,7 @@ void TF_Conspedd::DBGrid1CellClick()
                       LabelCelularArquiteto, LabelMarketing, LabelColocador})
         l->clear();
     Memo1->clear();
+    Manutencao->mostraDocumento();
     if (!Qy_Movimento.active() || Qy_Movimento.isEmpty()) return;
     Memo1->setPlainText(Qy_Movimento.fieldByName("COMENTARIO").asString());
 

@@ -32,6 +32,9 @@ class MaskDateEdit;
 namespace sales {
 class CarregadorDocumento;
 }
+namespace orders {
+class PaineisManutencao;
+}
 
 class TF_Conspedd : public kit::ui::Form {
     Q_OBJECT
@@ -108,6 +111,12 @@ public:
     QAction* Acompanhamento1;      // "Acompanhamento"
     kit::ui::DataSource* DataSource1;
     kit::ui::DataSource* DataSource2;
+    // The document maintenance: its panels, and its buttons this window
+    // defines but does not show (the lost toggle, "Comentário", "Descarte").
+    orders::PaineisManutencao* Manutencao;
+    QPushButton* SpeedButton1;   // lost toggle (hidden)
+    QPushButton* BitBtn2;        // "Comentário" (hidden)
+    QPushButton* BitBtn3;        // "Descarte" (hidden)
 
 protected:
     void FormShow() override;

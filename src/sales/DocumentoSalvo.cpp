@@ -26,8 +26,10 @@ std::optional<DocumentoSalvo> leDocumento(kit::db::Transaction& tr, int codigo, 
     Query q(tr.database(), &tr);
     q.setSql("select M.*, cast(M.RDB$RECORD_VERSION as double precision) as VERSAO_LIDA, "
              "(select count(*) from MOVIMENTO1 I where I.N_VENDAS = M.CODIGO) as ITENS_GUARDADOS, "
-             "(select count(*) from MOVIMENTO1 I where I.N_VENDAS = M.CODIGO and exists (select 1 from X_MOVITEMP X "
-             "where X.USUARIO = :U and X.I_VENDAS = I.I_VENDAS)) as ITENS_NA_LISTA, "
+             // The user's rows walked once, each looking its item up by key
+             // (not every item scanning the rows: a list of 500 lines).
+             "(select count(distinct X.I_VENDAS) from X_MOVITEMP X join MOVIMENTO1 I on I.I_VENDAS = X.I_VENDAS "
+             "where X.USUARIO = :U and I.N_VENDAS + 0 = M.CODIGO) as ITENS_NA_LISTA, "
              "(select count(*) from X_MOVITEMP X where X.USUARIO = :U) as LINHAS_DA_LISTA "
              "from MOVIMENTO M where M.CODIGO = :C and " +
              QString(tipo == TipoDocumento::Chapas ? "M.ID = '1'" : "M.ID is null"));

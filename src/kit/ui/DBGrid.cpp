@@ -1,5 +1,7 @@
 #include "kit/ui/DBGrid.h"
 
+#include <QBrush>
+
 #include "kit/text/Text.h"
 #include "kit/ui/Guard.h"
 
@@ -210,6 +212,13 @@ int DBGridModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(shown_.size());
 }
 
+void DBGridModel::setRowMark(RowMark mark, int columns, QColor background) {
+    rowMark_ = std::move(mark);
+    markColumns_ = columns;
+    markColor_ = std::move(background);
+    if (rows_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, columnCount() - 1));
+}
+
 QVariant DBGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rows_ || index.column() >= columnCount())
         return {};
@@ -219,6 +228,9 @@ QVariant DBGridModel::data(const QModelIndex& index, int role) const {
     Query* q = query();
     if (!f || fi < 0 || !q)
         return {};
+    if ((role == Qt::BackgroundRole || role == Qt::ForegroundRole) && rowMark_ && index.column() < markColumns_ &&
+        rowMark_(*q, datasetRow(index.row())))
+        return role == Qt::BackgroundRole ? QVariant(QBrush(markColor_)) : QVariant(QColor(Qt::black));
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole: {

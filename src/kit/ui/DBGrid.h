@@ -56,6 +56,11 @@ public:
     void setColumns(std::vector<GridColumn> columns);
     const std::vector<GridColumn>& columns() const { return columns_; }
     void setReadOnly(bool on) { readOnly_ = on; }
+    // Rows drawn marked: where `mark` answers yes for a dataset row, its
+    // first `columns` cells get `background` and black text (a selected
+    // cell keeps the selection's colours).
+    using RowMark = std::function<bool(kit::db::Query& q, int datasetRow)>;
+    void setRowMark(RowMark mark, int columns, QColor background);
 
     // Model row of the dataset's current row, or -1.
     int currentRow() const;
@@ -91,6 +96,9 @@ private:
     std::vector<GridColumn> shown_;      // columns_ or, when none given, every field
     std::vector<int> fieldIndex_;        // buffer index of each shown column's field, -1 if absent
     bool readOnly_ = false;
+    RowMark rowMark_;
+    int markColumns_ = 0;
+    QColor markColor_;
     int rows_ = 0;
     bool atEnd_ = true;
     bool filtered_ = false;
@@ -112,6 +120,10 @@ public:
     const std::vector<GridColumn>& columns() const { return model_->columns(); }
     // Makes the column of `field` a tick column, ticked for `value`.
     void setCheckColumn(const QString& field, const QString& value);
+    void setRowMark(DBGridModel::RowMark mark, int columns, QColor background)
+    {
+        model_->setRowMark(std::move(mark), columns, std::move(background));
+    }
 
     void setRowSelect(bool on);
     void setReadOnly(bool on);

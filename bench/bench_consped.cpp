@@ -1,0 +1,106 @@
+// The product and service quote and order search over 100,000 documents and
+// 300,000 items: the median time to open it (seller and architect lists,
+// then the list of quotes on its newest row) and of one keystroke in the
+// requester box, each beside isql-fb running the same statement.
+#include "BenchSupport.h"
+
+#include "data/Sessao.h"
+#include "data/U_DM.h"
+#include "kit/ui/DBGrid.h"
+#include "orders/U_Consped.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kDocumentos = 100000;
+constexpr int kRuns = 15;
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    bench::ScratchDb s;
+    const double enche = bench::timeMs([&] {
+        s.exec(QStringLiteral(
+                   "execute block as declare i integer = 1; begin while (i <= %1) do begin "
+                   "insert into MOVIMENTO (CODIGO, TIPO, TIPO_V, CODCLI, NOMCLI, DATA, VENDEDOR, VALOR, OBRA, "
+                   "ROMANEIO, FINAL, CONTRATO) values (:i, iif(mod(:i, 3) = 0, '2', '1'), '1', mod(:i, 5000), "
+                   "'CLIENTE ' || mod(:i, 5000), cast('01.01.2026' as timestamp) - mod(:i, 900), "
+                   "'VENDEDOR ' || mod(:i, 20), iif(mod(:i, 50) = 0, 0, 100 + mod(:i, 1000)), 'OBRA ' || mod(:i, 700), "
+                   "iif(mod(:i, 6) = 0, '1', null), iif(mod(:i, 12) = 0, '1', null), iif(mod(:i, 3) = 0, :i, null)); "
+                   "insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, COD_PRODUTO, DESCRICAO, QTDE, TOTAL_VISTA, TIPO_ITEM) "
+                   "values (:i * 3, :i, '7', 'GRANITO', 1, 50, '1'); "
+                   "insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, COD_PRODUTO, DESCRICAO, QTDE, TOTAL_VISTA, TIPO_ITEM) "
+                   "values (:i * 3 + 1, :i, '8', 'CUBA', 1, 30, '2'); "
+                   "insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, COD_PRODUTO, DESCRICAO, QTDE, TOTAL_VISTA, TIPO_ITEM) "
+                   "values (:i * 3 + 2, :i, '9', 'INSTALACAO', 1, 20, '4'); "
+                   "i = i + 1; end end")
+                   .arg(kDocumentos));
+        s.exec("execute block as declare i integer = 1; begin while (i <= 20) do begin "
+               "insert into FUNCIONARIOS (CODIGO, NOME, SETOR) values (:i, 'VENDEDOR ' || :i, '1'); "
+               "insert into ARQUITETO (CODIGO, DESCRICAO) values (:i, 'ARQUITETO ' || :i); i = i + 1; end end");
+    });
+    std::printf("filling %d documents and %d items: %.0f ms\n", kDocumentos, 3 * kDocumentos, enche);
+    std::fflush(stdout);
+
+    s.db().close();
+    const double rawAbre = bench::isqlMedianMs(
+        s.path(),
+        "select * from Funcionarios Where Setor = '1' Order By Nome; select * from arquiteto; "
+        "select * from MOVIMENTO Where TIPO = '1' and ID IS NULL Order By Codigo",
+        kRuns);
+    const double rawTecla = bench::isqlMedianMs(
+        s.path(),
+        "select * from MOVIMENTO Where TIPO = '1' and VALOR > 0 and ID IS NULL and UPPER(NOMCLI) LIKE '%CLIENTE 12%'",
+        kRuns);
+
+    QTemporaryDir dir;
+    bench::writeProgramConfig(dir.path(), s.path());
+    DM = new TDM(dir.path());
+    DM->DataModuleCreate();
+    data::Sessao& sessao = data::sessao();
+    sessao.logado = true;
+    sessao.usuario.codigo = "00001";
+    sessao.usuario.numero = 1;
+    sessao.usuario.nome = "BENCH";
+    sessao.usuario.master = true;
+    sessao.usuario.libera = QString(200, 'S');
+
+    int linhas = 0;
+    const double abre = bench::medianMs(kRuns, [&] {
+        auto* w = new TF_Consped();
+        F_Consped = w;
+        w->runShow();
+        linhas = w->DBGrid1->rowCount();
+        delete w;
+        F_Consped = nullptr;
+    });
+    std::printf("rows shown on opening: %d\n", linhas);
+    bench::printVs("opening the search (lists and newest quotes)", abre, rawAbre);
+
+    auto* w = new TF_Consped();
+    F_Consped = w;
+    w->runShow();
+    int vez = 0;
+    const double tecla = bench::medianMs(kRuns, [&] {
+        // One more letter typed, or taken back: the list follows each.
+        w->Edit1->setText((vez++ % 2) ? QStringLiteral("CLIENTE 12") : QStringLiteral("CLIENTE 1"));
+        linhas = w->DBGrid1->rowCount();
+    });
+    std::printf("rows shown after the keystroke: %d\n", linhas);
+    bench::printVs("one keystroke in the requester box", tecla, rawTecla);
+
+    delete w;
+    F_Consped = nullptr;
+    delete DM;
+    DM = nullptr;
+    return 0;
+}

@@ -1,0 +1,97 @@
+// The document maintenance of the two order searches, as panels and
+// handlers both windows share: the lost toggle, the comment (a discard or
+// restore in the slab search, a plain note in the other), the origin number,
+// the follow-up notes and the substitution of an item's material. Each
+// action works on the document under the list's cursor (and the item under
+// the items' cursor), writes through orders/Manutencao.h in the search's
+// own transaction, commits at once and re-reads the row it changed; the
+// search's list and cursor stay where they were.
+#pragma once
+
+#include "kit/db/Db.h"
+
+#include <QString>
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace kit::ui {
+class NumericEdit;
+}
+
+namespace orders {
+
+class PaineisManutencao : public QWidget {
+    Q_OBJECT
+public:
+    enum class Pesquisa {
+        Chapas,     // the comment panel discards or restores the document
+        Produtos,   // the comment panel saves the comment
+    };
+    struct Ligacao {
+        kit::db::Transaction* transacao;   // the search's own
+        kit::db::Query* lista;             // the documents (field CODIGO)
+        QString tabelaLista;               // the table the list reads, for re-reading a row
+        kit::db::Query* itens;             // the items of the document under the cursor (field I_VENDAS)
+        QString tabelaItens;
+        QWidget* gradeDocumentos;
+        QWidget* gradeItens;
+    };
+
+    PaineisManutencao(QWidget* janela, Pesquisa pesquisa, const Ligacao& ligacao);
+
+    // --- Actions ----------------------------------------------------------------
+    void alternaPerdido();                  // the lost toggle
+    void mostraComentario(bool comTexto);   // the comment panel; with the document's comment in its box
+    void descarte();                        // the "Descarte" button: master users only
+    void confirmaComentario();              // the comment panel's confirm button
+    void abreSubstituicao();                // "Alterar Pedido": master users only
+    void pesquisaProduto();                 // "?" of the substitution panel
+    void gravaSubstituicao();
+    void fechaSubstituicao();
+    void mostraOrigem();
+    void gravaOrigem();
+    void acompanhamento();
+    // A row chosen in the list: its comment into the comment box.
+    void mostraDocumento();
+
+    // --- Panels -------------------------------------------------------------------
+    QFrame* PainelComentario;
+    QLineEdit* EditComentario;
+    QPushButton* BtConfirmaComentario;   // "Confirmar" (slabs) / "Gravar" (products)
+    QPushButton* BtSairComentario;
+
+    QFrame* PainelSubstituicao;
+    QLineEdit* EditCodigoAtual;
+    QLineEdit* EditDescricaoAtual;
+    kit::ui::NumericEdit* AreaAtual;
+    QPushButton* BtPesquisaProduto;      // "?"
+    QLineEdit* EditCodigoNovo;
+    QLineEdit* EditDescricaoNova;
+    kit::ui::NumericEdit* AreaNova;
+    QPushButton* BtGravaSubstituicao;
+    QPushButton* BtSairSubstituicao;
+
+    QFrame* PainelOrigem;
+    QLineEdit* EditOrigem;
+    QPushButton* BtGravaOrigem;
+    QPushButton* BtSairOrigem;
+
+private:
+    bool temDocumento();
+    int documento();
+    // Commits `acao` in the search's transaction and re-reads the changed row.
+    template <class F>
+    bool grava(std::initializer_list<QWidget*> controles, F acao);
+    void releLista();
+
+    QWidget* janela_;
+    Pesquisa pesquisa_;
+    Ligacao l_;
+    int itemSubstituido_ = 0;
+};
+
+}  // namespace orders

@@ -1,0 +1,285 @@
+// The document maintenance of the two order searches: the lost toggle, the
+// comment, the discard and its return, the origin, the follow-up and the
+// substitution of an item's material with its stock moved, each committed
+// at once and shown in the list.
+#include "Documentos.h"
+#include "data/Sessao.h"
+#include "orders/PaineisManutencao.h"
+#include "orders/U_Consped.h"
+#include "orders/U_Conspedd.h"
+#include "sales/CarregadorDocumento.h"
+#include "sales/U_Acompanhamento.h"
+#include "sales/U_Pesqprod1.h"
+#include "support/Fixtures.h"
+
+#include "kit/ui/Controls.h"
+#include "kit/ui/DBGrid.h"
+#include "support/TestUi.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <type_traits>
+
+namespace linhas = kit::test::linhas;
+namespace ui = kit::ui::test;
+
+namespace {
+
+class Janela : public kit::ui::Form, public sales::CarregadorDocumento {
+public:
+    void carregaDocumento(const sales::DocumentoCarregado&) override {}
+    void semDocumento() override {}
+};
+
+struct Manutencao : kit::test::SalesFixture<> {
+    Janela janela;
+    int usuarios = 0;
+
+    Manutencao()
+    {
+        insere(linhas::produto(7, "GRANITO BRANCO").com("LINHA", "1").com("SALDO_M2", 50));
+        insere(linhas::produto(8, "GRANITO PRETO").com("LINHA", "1").com("SALDO_M2", 20));
+        insere(linhas::documentoDeProdutos(3, "2", "5", "ALFA OBRAS").com("VENDEDOR", "ANA").com("VALOR", 200)
+                   .com("DATA", QDate(2024, 3, 10).startOfDay()));
+        insere(linhas::itemDeDocumento(31, 3, "7", "GRANITO BRANCO", 1).com("ID", QVariant()).com("QTDE_M2", 2.5));
+        insere(linhas::itemDeDocumento(32, 3, "7", "GRANITO BRANCO", 1).com("ID", QVariant()));
+        Doc chapas{500, "2", "ANA", "CONSTRUTORA ALFA", 150, QDate(2024, 3, 2)};
+        documento(env.t, chapas);
+        entra(true);
+    }
+    ~Manutencao() override { data::encerraSessao(); }
+
+    void entra(bool master)
+    {
+        const QString codigo = QStringLiteral("%1").arg(++usuarios, 5, 10, QLatin1Char('0'));
+        usuario(codigo, "ANA", "S" + codigo, master, kit::test::comS({76}));
+        entraComo(codigo);
+    }
+
+    template <class F>
+    void pesquisa(const std::function<void(F&)>& acts)
+    {
+        env.seams.modals.once<F>([&](F& w) {
+            ui::NaTela tela(&w);
+            acts(w);
+            return kit::ui::mrCancel;
+        });
+        if constexpr (std::is_same_v<F, TF_Consped>) kit::ui::runModal<TF_Consped>(&janela, F_Consped);
+        else kit::ui::runModal<TF_Conspedd>(&janela, F_Conspedd);
+    }
+
+    // The order under the cursor of the product search, item `item` chosen.
+    static void naOrdem(TF_Consped& w, int item = 31)
+    {
+        w.RadioButton7->click();
+        ASSERT_TRUE(w.Qy_Movimento.locate("CODIGO", 3));
+        ASSERT_TRUE(w.tMovimento1.locate("I_VENDAS", item));
+    }
+
+    QVariantList cabecalho(int codigo)
+    {
+        return env.t.rows("select coalesce(OP, '-'), coalesce(COMENTARIO, '-'), coalesce(ORC_ORIGEM, '-') "
+                          "from MOVIMENTO where CODIGO = :C",
+                          {{"C", codigo}})
+            .value(0);
+    }
+    QVariantList estoqueEItem(int item)
+    {
+        const auto p = env.t.rows("select SALDO_M2 from PRODUTOS order by CODIGO");
+        const auto i = env.t.rows("select COD_PRODUTO, DESCRICAO from MOVIMENTO1 where I_VENDAS = :I", {{"I", item}});
+        return {p.value(0).value(0).toDouble(), p.value(1).value(0).toDouble(), i.value(0).value(0),
+                i.value(0).value(1)};
+    }
+};
+
+}  // namespace
+
+TEST_F(Manutencao, TheProductSearchMarksLostWritesCommentAndOriginAndOpensTheFollowUp)
+{
+    int acompanhado = 0;
+    env.seams.modals.once<TF_Acompanhamento>([&](TF_Acompanhamento& d) {
+        acompanhado = d.pedido();
+        return kit::ui::mrCancel;
+    });
+    pesquisa<TF_Consped>([&](TF_Consped& w) {
+        naOrdem(w);
+        orders::PaineisManutencao& m = *w.Manutencao;
+        EXPECT_TRUE(w.SpeedButton1->isVisible());
+        EXPECT_TRUE(w.BitBtn2->isVisible());
+
+        w.SpeedButton1->click();
+        EXPECT_EQ(cabecalho(3), (QVariantList{"X", "-", "-"}));
+        EXPECT_EQ(w.Qy_Movimento.fieldByName("OP").asString(), "X") << "the list shows it";
+        w.SpeedButton1->click();
+        EXPECT_EQ(cabecalho(3), (QVariantList{"-", "-", "-"})) << "twice in a row: no mark";
+
+        w.BitBtn2->click();
+        ASSERT_TRUE(m.PainelComentario->isVisible());
+        EXPECT_EQ(m.BtConfirmaComentario->text(), "Gravar");
+        ui::type(m.EditComentario, "D'AVILA desistiu");
+        m.BtConfirmaComentario->click();
+        EXPECT_EQ(cabecalho(3), (QVariantList{"-", "D'AVILA desistiu", "-"})) << "the mark is not touched";
+        EXPECT_EQ(w.Qy_Movimento.fieldByName("COMENTARIO").asString(), "D'AVILA desistiu");
+        m.BtSairComentario->click();
+        EXPECT_FALSE(m.PainelComentario->isVisible());
+
+        w.InformarnOrigem1->trigger();
+        ASSERT_TRUE(m.PainelOrigem->isVisible());
+        ui::type(m.EditOrigem, "77/2");
+        m.BtGravaOrigem->click();
+        EXPECT_EQ(cabecalho(3), (QVariantList{"-", "D'AVILA desistiu", "77/2"}));
+
+        w.Acompanhamento1->trigger();
+        // Another workstation deleted the document meanwhile: told, nothing written.
+        env.t.exec("delete from MOVIMENTO1 where N_VENDAS = 3");
+        env.t.exec("delete from MOVIMENTO where CODIGO = 3");
+        w.SpeedButton1->click();
+        env.seams.prompts.expectShown("Documento não encontrado: foi excluído em outra estação");
+    });
+    EXPECT_EQ(acompanhado, 3);
+}
+
+TEST_F(Manutencao, TheSubstitutionMovesTheItemsAreaBetweenTheProductsInOneStep)
+{
+    struct Caso {
+        const char* nome;
+        int item;
+        QString codigo;       // typed; empty: chosen with "?" (product 8)
+        QString descricao;
+        bool confirma;
+        QVariantList depois;  // stock of 7 and 8, item code and description
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"chosen with ?", 31, "", "", true, {52.5, 17.5, "8", "GRANITO PRETO"}, {}},
+        {"not confirmed", 31, "7", "X", false, {52.5, 17.5, "8", "GRANITO PRETO"}, {}},
+        {"the same product: stock as it was", 31, "8", "GRANITO PRETO POLIDO", true,
+         {52.5, 17.5, "8", "GRANITO PRETO POLIDO"}, {}},
+        {"a product that does not exist", 31, "999", "NADA", true, {52.5, 17.5, "8", "GRANITO PRETO POLIDO"},
+         "Produto Não Encontrado..."},
+        {"no area: no stock moved", 32, "8", "GRANITO PRETO", true, {52.5, 17.5, "8", "GRANITO PRETO"}, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.codigo.isEmpty())
+            env.seams.modals.once<TF_Pesqprod1>([](TF_Pesqprod1& d) {
+                d.RadioButton1->setChecked(true);
+                ui::type(d.Edit1, "8");
+                return kit::ui::mrCancel;
+            });
+        if (c.confirma) env.seams.prompts.answerYes("Confirma esta alteração?");
+        else env.seams.prompts.answerNo("Confirma esta alteração?");
+        pesquisa<TF_Consped>([&](TF_Consped& w) {
+            naOrdem(w, c.item);
+            orders::PaineisManutencao& m = *w.Manutencao;
+            w.AlterarPedido1->trigger();
+            ASSERT_TRUE(m.PainelSubstituicao->isVisible());
+            EXPECT_FALSE(w.DBGrid1->isEnabled());
+            EXPECT_FALSE(w.DBGrid2->isEnabled());
+            if (c.codigo.isEmpty()) {
+                m.BtPesquisaProduto->click();
+                EXPECT_EQ(m.EditCodigoNovo->text(), "8");
+            } else {
+                ui::type(m.EditCodigoNovo, c.codigo);
+                ui::type(m.EditDescricaoNova, c.descricao);
+            }
+            m.BtGravaSubstituicao->click();
+            if (!c.mensagem.isEmpty()) env.seams.prompts.expectShown(c.mensagem);
+            EXPECT_EQ(w.tMovimento1.fieldByName("COD_PRODUTO").asString(), c.depois.value(2).toString());
+            m.BtSairSubstituicao->click();
+            EXPECT_TRUE(w.DBGrid1->isEnabled());
+            EXPECT_FALSE(m.PainelSubstituicao->isVisible());
+        });
+        EXPECT_EQ(estoqueEItem(c.item), c.depois);
+        env.seams.prompts.clearShown();
+    }
+}
+
+TEST_F(Manutencao, OnlyAMasterSubstitutesOrDiscards)
+{
+    entra(false);
+    pesquisa<TF_Consped>([&](TF_Consped& w) {
+        naOrdem(w);
+        w.AlterarPedido1Click();
+        env.seams.prompts.expectShown("Lançamento não autorizado...");
+        EXPECT_FALSE(w.Manutencao->PainelSubstituicao->isVisible());
+    });
+    pesquisa<TF_Conspedd>([&](TF_Conspedd& w) {
+        w.RadioButton7->click();
+        EXPECT_FALSE(w.InformarDescarte1->isVisible());
+        w.BitBtn3->click();
+        env.seams.prompts.expectShown("Usuário Não Autorizado");
+        EXPECT_FALSE(w.Manutencao->PainelComentario->isVisible());
+    });
+}
+
+TEST_F(Manutencao, TheSlabSearchDiscardsWithItsReasonAndReturnsTheMaterial)
+{
+    int acompanhado = 0;
+    env.seams.modals.once<TF_Acompanhamento>([&](TF_Acompanhamento& d) {
+        acompanhado = d.pedido();
+        return kit::ui::mrCancel;
+    });
+    pesquisa<TF_Conspedd>([&](TF_Conspedd& w) {
+        orders::PaineisManutencao& m = *w.Manutencao;
+        w.RadioButton7->click();   // "Baixado"
+        ASSERT_TRUE(w.Qy_Movimento.locate("CODIGO", 500));
+        EXPECT_TRUE(w.InformarDescarte1->isVisible());
+        w.InformarDescarte1->trigger();
+        ASSERT_TRUE(m.PainelComentario->isVisible());
+        EXPECT_EQ(m.BtConfirmaComentario->text(), "Confirmar");
+        ui::type(m.EditComentario, "quebrou no corte");
+
+        env.seams.prompts.answerNo("Confirma o Descarte Destes Materiais?");
+        m.BtConfirmaComentario->click();
+        EXPECT_EQ(cabecalho(500), (QVariantList{"-", "-", "-"}));
+
+        env.seams.prompts.answerYes("Confirma o Descarte Destes Materiais?");
+        m.BtConfirmaComentario->click();
+        EXPECT_EQ(cabecalho(500), (QVariantList{"X", "quebrou no corte", "-"}));
+        EXPECT_TRUE(m.PainelComentario->isVisible()) << "the panel stays open";
+
+        env.seams.prompts.answerYes("Confirma o Descarte Destes Materiais?");
+        env.seams.prompts.answerYes("Material Descartado, Confirma o Retorno?");
+        m.BtConfirmaComentario->click();
+        EXPECT_EQ(cabecalho(500), (QVariantList{"-", "-", "-"}));
+
+        w.InformarnOrigem1->trigger();
+        ui::type(m.EditOrigem, "9/1");
+        m.BtGravaOrigem->click();
+        EXPECT_EQ(cabecalho(500), (QVariantList{"-", "-", "9/1"}));
+        w.Acompanhamento1->trigger();
+
+        w.RadioButton6->click();
+        EXPECT_FALSE(w.InformarDescarte1->isVisible());
+    });
+    EXPECT_EQ(acompanhado, 500);
+}
+
+TEST_F(Manutencao, ASubstitutionThatFailsAtTheItemLeavesBothStocksAsTheyWere)
+{
+    env.t.exec("create exception E_TESTE 'falha de teste'");
+    env.t.exec("create trigger T_TESTE for MOVIMENTO1 before update as begin "
+               "if (new.COD_PRODUTO is distinct from old.COD_PRODUTO) then exception E_TESTE; end");
+    env.seams.prompts.answerYes("Confirma esta alteração?");
+    pesquisa<TF_Consped>([&](TF_Consped& w) {
+        naOrdem(w);
+        orders::PaineisManutencao& m = *w.Manutencao;
+        w.AlterarPedido1->trigger();
+        ui::type(m.EditCodigoNovo, "8");
+        ui::type(m.EditDescricaoNova, "GRANITO PRETO");
+        m.BtGravaSubstituicao->click();
+        ASSERT_FALSE(env.seams.prompts.shown().empty());
+        EXPECT_TRUE(env.seams.prompts.last().contains("Houve erro na gravação!")) << env.seams.prompts.last().toStdString();
+        EXPECT_TRUE(env.seams.prompts.last().contains("falha de teste"));
+        env.seams.prompts.texts();
+        EXPECT_TRUE(m.PainelSubstituicao->isVisible());
+    });
+    EXPECT_EQ(estoqueEItem(31), (QVariantList{50.0, 20.0, "7", "GRANITO BRANCO"}));
+}
