@@ -76,6 +76,7 @@ TF_Vendas::TF_Vendas(QWidget* owner) : kit::ui::Form(owner)
     buildItemControls();
     buildMenu();
     ligaCabecalho();
+    montaPeriferia();
     // The unread-message poll runs from creation to release.
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -196,8 +197,8 @@ void TF_Vendas::buildControls()
                                                    {Edit12, 30}, {Edit13, 2},  {Edit14, 30}, {Edit31, 10},
                                                    {Edit19, 40}, {Edit20, 40}};
     for (const auto& [e, n] : tamanhos) e->setMaxLength(n);
-    BitBtn19 = named<QPushButton>("BitBtn19", Panel12, "Fechar");
-    BitBtn20 = named<QPushButton>("BitBtn20", Panel12, "? End.Cliente:");
+    BitBtn17 = named<QPushButton>("BitBtn17", Panel12, "Fechar");
+    BitBtn25 = named<QPushButton>("BitBtn25", Panel12, "? End.Cliente:");
     {
         using namespace kit::ui::layout;
         set(Panel12, column({new QLabel("Endereço da Obra:", Panel12),
@@ -206,7 +207,7 @@ void TF_Vendas::buildControls()
                                    {field("Bairro:", Edit11), field("Cidade:", Edit12), field("UF:", Edit13)},
                                    {field("Telef.", Edit14), field("CEP:", Edit31)},
                                    {field("Resp.Obra:", Edit19), field("E-Mail:", Edit20)}}),
-                             row({BitBtn20, stretch(), BitBtn19})}));
+                             row({BitBtn25, stretch(), BitBtn17})}));
     }
     Panel12->setVisible(false);
 
@@ -247,7 +248,6 @@ void TF_Vendas::buildControls()
     onClick(BitBtn3, this, &TF_Vendas::BitBtn3Click);
     onClick(RadioButton1, this, &TF_Vendas::RadioButton1Click);
     onClick(RadioButton2, this, &TF_Vendas::RadioButton2Click);
-    onClick(BitBtn19, this, [this] { Panel12->setVisible(false); });
     kit::ui::onExit(Edit2, this, &TF_Vendas::Edit2Exit);
 }
 
