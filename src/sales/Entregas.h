@@ -13,6 +13,7 @@
 
 #include "kit/db/Db.h"
 #include "sales/Documento.h"
+#include "sales/Parcelas.h"   // kNaoEPedido
 
 #include <QDate>
 #include <QString>
@@ -27,7 +28,6 @@ inline const QString kMarcaEntregue = QStringLiteral("G");
 
 inline const QString kNadaAGravarEntrega = QStringLiteral("Não existe nada a ser gravado");
 inline const QString kSemItensAEntregar = QStringLiteral("Não possui itens a serem entregues");
-inline const QString kNaoEPedido = QStringLiteral("Não se trada de pedido...");
 inline const QString kOutraEntrega =
     QStringLiteral("Outra ordem de entrega deste pedido já contém os itens abaixo; nada foi gravado:");
 inline const QString kItemJaEntregue = QStringLiteral("Este item já foi entregue");

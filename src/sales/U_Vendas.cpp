@@ -165,9 +165,9 @@ void TF_Vendas::buildControls()
     RealEdit11 = desconto->RealEdit11;
     RealEdit16 = desconto->RealEdit16;
     SpeedButton3 = desconto->SpeedButton3;
-    // The discount is reached by a click: an item field disabled under the
-    // focus must not pass it on into the discount, which leaving applies.
-    for (QWidget* w : std::initializer_list<QWidget*>{RealEdit9, RealEdit13, RealEdit16}) w->setFocusPolicy(Qt::ClickFocus);
+    // The discount fields are in the keyboard order (Tab and Enter reach
+    // them after the header); leaving one applies it.
+    for (QWidget* w : std::initializer_list<QWidget*>{RealEdit9, RealEdit13, RealEdit16}) w->setFocusPolicy(Qt::StrongFocus);
     Label96 = named<QLabel>("Label96", this, "IPI");
     RealEdit23 = numero("RealEdit23");
     RealEdit12 = numero("RealEdit12");

@@ -295,6 +295,9 @@ void TF_Vendas::Edit22Exit()
     if (!Edit21->text().isEmpty() && !Edit22->text().isEmpty() &&
         sales::ambientesIguais(Edit21->text(), Edit22->text())) {
         kit::ui::prompts().message(sales::kAmbientesIguais);
+        // The refused name is typed again.
+        Edit22->clear();
+        BitBtn14->setEnabled(false);
         Edit22->setFocus();
     }
 }
