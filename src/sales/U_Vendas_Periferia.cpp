@@ -381,6 +381,7 @@ void TF_Vendas::EfetuarDescontoparaTotosoItensdoOramento1Click()
     if (doc.estado.modo != sales::Modo::Novo && doc.estado.modo != sales::Modo::Alteracao)
         return p.message(sales::kForaDeEdicao);
     doc.estado.marcadosDesconto.clear();
+    CheckBox22->setChecked(true);
     CheckBoxClasseClick(CheckBox22);
     mostraMarcas();
     Panel13->setVisible(true);
@@ -400,15 +401,14 @@ void TF_Vendas::RealEdit18Exit()
     BitBtn20->setEnabled(p != 0);
 }
 
+// The class boxes are one choice; with none ticked the marked rows change.
 void TF_Vendas::CheckBoxClasseClick(QCheckBox* marcada)
 {
+    if (!marcada->isChecked()) return;
     for (QCheckBox* c : {CheckBox22, CheckBox24, CheckBox25, CheckBox26, CheckBox27}) {
+        if (c == marcada) continue;
         const QSignalBlocker quieto(c);
-        if (c == marcada) {
-            if (!c->isChecked()) c->setChecked(true);
-        } else {
-            c->setChecked(false);
-        }
+        c->setChecked(false);
     }
 }
 

@@ -106,7 +106,7 @@ DadosEntrega dados(const QString& entrega = "0")
     return d;
 }
 
-class Entregas : public ::testing::Test {
+class EntregasDeProdutos : public ::testing::Test {
 protected:
     kit::test::TestDb t;
     void SetUp() override { pedido(t.db()); }
@@ -145,7 +145,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Entregas, TheMarkedItemsGoOutOverSuccessiveDeliveryOrdersUntilTheOrderIsFinal)
+TEST_F(EntregasDeProdutos, TheMarkedItemsGoOutOverSuccessiveDeliveryOrdersUntilTheOrderIsFinal)
 {
     marca(101, "X");
     marca(102, "X");
@@ -186,7 +186,7 @@ TEST_F(Entregas, TheMarkedItemsGoOutOverSuccessiveDeliveryOrdersUntilTheOrderIsF
     EXPECT_EQ(finalDoPedido(), "1");
 }
 
-TEST_F(Entregas, TheSettingsDecideWhichItemsAreWrittenAndMarked)
+TEST_F(EntregasDeProdutos, TheSettingsDecideWhichItemsAreWrittenAndMarked)
 {
     struct Caso {
         const char* entrega;
@@ -215,7 +215,7 @@ TEST_F(Entregas, TheSettingsDecideWhichItemsAreWrittenAndMarked)
     EXPECT_EQ(falha([&] { grava(t.db(), dados("9")); }), "");
 }
 
-TEST_F(Entregas, RefusalsAndZeroDivisorsWriteNothingOdd)
+TEST_F(EntregasDeProdutos, RefusalsAndZeroDivisorsWriteNothingOdd)
 {
     // Nothing marked.
     EXPECT_EQ(falha([&] { grava(t.db(), dados()); }), kNadaAGravarEntrega);
@@ -239,7 +239,7 @@ TEST_F(Entregas, RefusalsAndZeroDivisorsWriteNothingOdd)
     EXPECT_EQ(precoUnitarioEntrega(servico), 0.0);
 }
 
-TEST_F(Entregas, AFailureAtAnyStepWritesNothing)
+TEST_F(EntregasDeProdutos, AFailureAtAnyStepWritesNothing)
 {
     marca(101, "X");
     marca(102, "X");
@@ -273,7 +273,7 @@ TEST_F(Entregas, AFailureAtAnyStepWritesNothing)
     EXPECT_TRUE(grava(t.db(), dados()).pedidoFinal);
 }
 
-TEST_F(Entregas, ChoosingItemsKeepsWhatWasDeliveredUnlessTheUserMayDeliverAgain)
+TEST_F(EntregasDeProdutos, ChoosingItemsKeepsWhatWasDeliveredUnlessTheUserMayDeliverAgain)
 {
     struct Caso {
         QString antes;
