@@ -273,6 +273,22 @@ TEST_F(EntregasDeProdutos, AFailureAtAnyStepWritesNothing)
     EXPECT_TRUE(grava(t.db(), dados()).pedidoFinal);
 }
 
+TEST_F(EntregasDeProdutos, AnItemAlreadyDeliveredGoesOutAgainOnlyWhenTheUserChoseItAsDelivered)
+{
+    t.exec("update MOVIMENTO1 set OS = 'G'");
+    recarrega();
+    // The user who may deliver again turned the delivered item's mark to "X".
+    t.exec("update X_MOVITEMP set TIPO_ITEM = 'X' where I_VENDAS = 101");
+    DadosEntrega d = dados();
+    d.entregaFinal = true;
+    EXPECT_TRUE(falha([&] { grava(t.db(), d); }).startsWith(kOutraEntrega));
+    EXPECT_EQ(t.scalar("select count(*) from MOVENTREGA").toInt(), 0);
+    d.jaEntregues = {101};
+    const ResultadoEntrega r = grava(t.db(), d);
+    EXPECT_EQ(r.itens, 1);
+    EXPECT_EQ(t.scalar("select FINAL from MOVENTREGA where CODIGO = :C", {{"C", r.codigo}}).toString(), "1");
+}
+
 TEST_F(EntregasDeProdutos, ChoosingItemsKeepsWhatWasDeliveredUnlessTheUserMayDeliverAgain)
 {
     struct Caso {
