@@ -194,10 +194,12 @@ ResultadoEntrega gravaEntrega(kit::db::Transaction& tr, const DadosEntrega& d)
         Query v(tr.database(), &tr);
         v.setSql("select count(*) from MOVIMENTO1 where N_VENDAS = :P and I_VENDAS = :I");
         QStringList tomados;
+        int vistos = 0;
         for (const ItemTrabalho& i : e.marcados) {
             m.setParam("P", d.pedido);
             m.setParam("I", i.iVendas);
             m.execSql();
+            if (d.progresso) d.progresso(++vistos, static_cast<int>(e.marcados.size()), 0, 0);
             if (m.rowsAffected() > 0) {
                 ++r.marcados;
                 continue;
@@ -271,6 +273,9 @@ ResultadoEntrega gravaEntrega(kit::db::Transaction& tr, const DadosEntrega& d)
             for (auto it = v.begin(); it != v.end(); ++it) ins.setParam(it.key(), it.value());
             ins.execSql();
             ++r.itens;
+            if (d.progresso)
+                d.progresso(static_cast<int>(e.marcados.size()), static_cast<int>(e.marcados.size()), r.itens,
+                            static_cast<int>(e.gravados.size()));
         }
     }
 

@@ -18,6 +18,7 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -90,6 +91,9 @@ struct DadosEntrega {
     double totalVendas = 0;      // "Total de Vendas:"
     double indComissaoArquiteto = 0;
     double comissao = 0;         // the seller commission shown (items' COMISSAO_VISTA/PRAZO)
+    // Told as the work goes: the order items marked and the delivery items
+    // written so far, each of how many.
+    std::function<void(int marcados, int deMarcar, int gravados, int deGravar)> progresso;
 };
 
 struct ResultadoEntrega {

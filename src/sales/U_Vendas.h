@@ -34,6 +34,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTimer;
@@ -306,6 +307,8 @@ public:
     QFrame* Panel18;
     kit::ui::DBGrid* DBGrid6;
     QPushButton *BitBtn29, *BitBtn28;   // "Marcar Todos", "&Fechar"
+    QFrame* PainelProgresso;         // shown while a delivery order is written
+    QProgressBar *Gauge1, *Gauge2;   // order items marked, delivery items written
     QString EntregaFinal;            // "1": every item was delivered already
     std::set<int> entreguesAoEscolher;   // I_VENDAS marked "G" when the delivery began
     void GerarRomaneiodeEntrega1Click();

@@ -39,6 +39,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -176,6 +177,10 @@ void TF_Vendas::montaPeriferia()
     BitBtn29 = named<QPushButton>("BitBtn29", Panel18, "Marcar Todos");
     BitBtn28 = named<QPushButton>("BitBtn28", Panel18, "&Fechar");
     set(Panel18, column({grow(DBGrid6), row({BitBtn29, stretch(), BitBtn28})}));
+    PainelProgresso = painel("PainelProgresso");
+    Gauge1 = named<QProgressBar>("Gauge1", PainelProgresso);
+    Gauge2 = named<QProgressBar>("Gauge2", PainelProgresso);
+    set(PainelProgresso, column({Gauge1, Gauge2}));
 
     // The billing panel, as the slab window has it; here a confirmed client
     // goes into the stored header at once.
@@ -193,7 +198,7 @@ void TF_Vendas::montaPeriferia()
         return true;
     };
 
-    for (QFrame* p : std::initializer_list<QFrame*>{Panel9, Panel13, Panel14, Panel15, Panel18, Panel16}) {
+    for (QFrame* p : std::initializer_list<QFrame*>{Panel9, Panel13, Panel14, Panel15, Panel18, PainelProgresso, Panel16}) {
         p->setVisible(false);
         if (auto* l = qobject_cast<QBoxLayout*>(layout())) l->insertWidget(l->count() - 1, p);
     }
@@ -686,6 +691,22 @@ bool TF_Vendas::GravaEntrega()
     d.totalVendas = doc.totais.totalVendas;
     d.indComissaoArquiteto = doc.cabecalho.indComissaoArquiteto;
     d.comissao = doc.totais.comissao;
+    // The gauges are painted as the work goes; no event is taken meanwhile.
+    for (QProgressBar* g : {Gauge1, Gauge2}) g->setValue(0);
+    PainelProgresso->setVisible(true);
+    d.progresso = [this](int marcados, int deMarcar, int gravados, int deGravar) {
+        const std::pair<QProgressBar*, std::pair<int, int>> gs[] = {{Gauge1, {marcados, deMarcar}},
+                                                                    {Gauge2, {gravados, deGravar}}};
+        for (const auto& [g, v] : gs) {
+            g->setMaximum(std::max(v.second, 1));
+            g->setValue(v.first);
+            g->repaint();
+        }
+    };
+    struct Esconde {
+        QFrame* p;
+        ~Esconde() { p->setVisible(false); }
+    } esconde{PainelProgresso};
     sales::ResultadoEntrega r;
     {
         // Refused or failed, nothing is written and the delivery state stays.

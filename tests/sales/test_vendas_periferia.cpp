@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -265,6 +266,10 @@ TEST_F(PeriferiaProdutos, AnOrderIsDeliveredFromTheChoicePanelAndTheWindowEmptie
         w.DBGrid6->onDblClick();
         EXPECT_TRUE(w.GravaEntrega());
         EXPECT_EQ(w.doc.estado.geraEntrega, "");
+        // Both gauges ran to their end; the panel is gone with the save.
+        EXPECT_EQ(w.Gauge1->value(), 1);
+        EXPECT_EQ(w.Gauge2->value(), 1);
+        EXPECT_TRUE(w.PainelProgresso->isHidden());
         const int codigo = w.Edit1->text().toInt();
         EXPECT_EQ(env.t.scalar("select ORC_ORIGEM from MOVENTREGA where CODIGO = :C", {{"C", codigo}}).toString(), "40/1");
         EXPECT_EQ(env.t.scalar("select COD_ITEM from MOVENTREGA1 where N_VENDAS = :C", {{"C", codigo}}).toInt(), 102);
