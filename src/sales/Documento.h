@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 class QWidget;
@@ -198,6 +199,7 @@ struct EstadoJanela {
     QString geraEntrega;          // "1": a delivery romaneio is requested at save
     QString reservaCalculada;     // "1" while the save holds the items' R.T. fixed
     QString refazPagamento;       // "1" while the payment terms are redone
+    std::set<int> marcadosDesconto;   // rows (COD1) marked in the discount panel for a change of all items
 };
 
 // One item of the document: a row of X_MOVITEMP of the current user.

@@ -78,6 +78,7 @@ TF_Vendas::TF_Vendas(QWidget* owner) : kit::ui::Form(owner)
     buildGravacao();
     montaImpressao();
     ligaCabecalho();
+    montaPeriferia();
     // The unread-message poll runs from creation to release.
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -166,9 +167,9 @@ void TF_Vendas::buildControls()
     RealEdit11 = desconto->RealEdit11;
     RealEdit16 = desconto->RealEdit16;
     SpeedButton3 = desconto->SpeedButton3;
-    // The discount is reached by a click: an item field disabled under the
-    // focus must not pass it on into the discount, which leaving applies.
-    for (QWidget* w : std::initializer_list<QWidget*>{RealEdit9, RealEdit13, RealEdit16}) w->setFocusPolicy(Qt::ClickFocus);
+    // The discount fields are in the keyboard order (Tab and Enter reach
+    // them after the header); leaving one applies it.
+    for (QWidget* w : std::initializer_list<QWidget*>{RealEdit9, RealEdit13, RealEdit16}) w->setFocusPolicy(Qt::StrongFocus);
     Label96 = named<QLabel>("Label96", this, "IPI");
     RealEdit23 = numero("RealEdit23");
     RealEdit12 = numero("RealEdit12");
@@ -198,8 +199,8 @@ void TF_Vendas::buildControls()
                                                    {Edit12, 30}, {Edit13, 2},  {Edit14, 30}, {Edit31, 10},
                                                    {Edit19, 40}, {Edit20, 40}};
     for (const auto& [e, n] : tamanhos) e->setMaxLength(n);
-    BitBtn19 = named<QPushButton>("BitBtn19", Panel12, "Fechar");
-    BitBtn20 = named<QPushButton>("BitBtn20", Panel12, "? End.Cliente:");
+    BitBtn17 = named<QPushButton>("BitBtn17", Panel12, "Fechar");
+    BitBtn25 = named<QPushButton>("BitBtn25", Panel12, "? End.Cliente:");
     {
         using namespace kit::ui::layout;
         set(Panel12, column({new QLabel("Endereço da Obra:", Panel12),
@@ -208,7 +209,7 @@ void TF_Vendas::buildControls()
                                    {field("Bairro:", Edit11), field("Cidade:", Edit12), field("UF:", Edit13)},
                                    {field("Telef.", Edit14), field("CEP:", Edit31)},
                                    {field("Resp.Obra:", Edit19), field("E-Mail:", Edit20)}}),
-                             row({BitBtn20, stretch(), BitBtn19})}));
+                             row({BitBtn25, stretch(), BitBtn17})}));
     }
     Panel12->setVisible(false);
 
@@ -248,7 +249,6 @@ void TF_Vendas::buildControls()
     onClick(BitBtn3, this, &TF_Vendas::BitBtn3Click);
     onClick(RadioButton1, this, &TF_Vendas::RadioButton1Click);
     onClick(RadioButton2, this, &TF_Vendas::RadioButton2Click);
-    onClick(BitBtn19, this, [this] { Panel12->setVisible(false); });
     kit::ui::onExit(Edit2, this, &TF_Vendas::Edit2Exit);
 }
 

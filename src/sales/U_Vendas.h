@@ -24,16 +24,24 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 
 class QAction;
+class QCheckBox;
 class QComboBox;
+class QTableWidget;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTimer;
+
+namespace sales {
+class PainelCobranca;
+}
 
 namespace kit::ui {
 class DataSource;
@@ -171,8 +179,8 @@ public:
     // "Endereço da Obra:"
     QFrame* Panel12;
     QLineEdit *Edit18, *Edit10, *Edit32, *Edit11, *Edit12, *Edit13, *Edit14, *Edit31, *Edit19, *Edit20;
-    QPushButton* BitBtn19;       // "Fechar"
-    QPushButton* BitBtn20;       // "? End.Cliente:"
+    QPushButton* BitBtn17;       // "Fechar"
+    QPushButton* BitBtn25;       // "? End.Cliente:"
 
     // --- Item entry -------------------------------------------------------------------
     QLineEdit* Edit3;            // "Descriçao....:"
@@ -252,10 +260,6 @@ private:
     // --- Saving (U_Vendas_Gravacao.cpp) -------------------------------------------
 public:
     void BitBtn2Click();   // "&Gravar"
-    // The save of the delivery order that "Gerar Romaneio de Entrega" asks
-    // for: "&Gravar" runs it in place of the document's save while it is
-    // asked for (the window's geraEntrega "1").
-    std::function<void()> gravaEntrega;
     QFrame* Panel10 = nullptr;              // "Processando...": the progress of the save
     QLabel* Label10 = nullptr;
     kit::ui::GaugeBar* Gauge1 = nullptr;
@@ -302,6 +306,85 @@ private:
     bool modelo4() const;   // the settings print model is 4, the only one the room layout serves
 public:
     void reabreItens(const QString& ordem);   // the item list read again in `ordem`, first row current
+    // --- Periphery (U_Vendas_Periferia.cpp): rooms and bulk price changes,
+    // material substitution, delivery orders, addresses, quote copies -------
+public:
+    void montaPeriferia();
+    // Rooms ("Copiar Ambiente", "Excluir Ambiente").
+    QFrame* Panel9;
+    QLineEdit *Edit21, *Edit22;      // "Copiar do Ambiente:", "Para o Ambiente:"
+    kit::ui::DBGrid* DBGrid2;        // the source room's rows
+    QPushButton *BitBtn14, *BitBtn19;   // "Con&firma", "&Fechar"
+    kit::db::Query tMovDupli;
+    void CopiarAmbiente1Click();
+    void Edit21Exit();
+    void Edit22Exit();
+    void BitBtn14Click();
+    void BitBtn19Click();
+    void ExcluirAmbiente1Click();
+    // Discount or surcharge for all items, and prices set to zero.
+    QFrame* Panel13;
+    QTableWidget* DBGrid5;           // the items with their selection mark "D"
+    QCheckBox *CheckBox22, *CheckBox24, *CheckBox25, *CheckBox26, *CheckBox27;
+    kit::ui::NumericEdit* RealEdit18;   // "Desconto" ... "%"
+    QPushButton *BitBtn20, *BitBtn21;   // "Con&firma", "&Fechar"
+    void EfetuarDescontoparaTotosoItensdoOramento1Click();
+    void RealEdit18Exit();
+    void CheckBoxClasseClick(QCheckBox* marcada);
+    void DBGrid5DblClick(int linha);
+    void BitBtn20Click();
+    void BitBtn21Click();
+    void Alterarpara000asquantidadesdoitemselicionado1Click();   // all materials
+    void Alterarpara000SomenteoMaterialSelecionadol1Click();    // the current item's material
+    void Alterarpara000osacrscimosdosservioesnosmateriais1Click();
+    // Print grouping codes (opened by the print options).
+    QFrame* Panel14;
+    QLineEdit* Edit23;               // "Codigo:"
+    QPushButton *Button2, *BitBtn23;   // "OK", "&Fechar"
+    kit::ui::DBGrid* DBGrid3;
+    void abreCodigosDeImpressao(bool porJunta);
+    void Button2Click();
+    void BitBtn23Click();
+    // Material substitution.
+    QFrame* Panel15;
+    QLineEdit *Edit26, *Edit24, *Edit27, *Edit25, *Edit28;
+    QPushButton* SpeedButton6;
+    QCheckBox* CheckBox21;           // "Somente do Ambiente"
+    kit::ui::DBGrid* DBGrid4;
+    QPushButton *BitBtn22, *BitBtn24;   // "Con&firma", "&Fechar"
+    void SubstituirMaterial1Click();
+    void DBGrid4CellClick();
+    void SpeedButton6Click();
+    void BitBtn22Click();
+    void BitBtn24Click();
+    // Delivery orders.
+    QFrame* Panel18;
+    kit::ui::DBGrid* DBGrid6;
+    QPushButton *BitBtn29, *BitBtn28;   // "Marcar Todos", "&Fechar"
+    QFrame* PainelProgresso;         // shown while a delivery order is written
+    QProgressBar *GaugeMarcados, *GaugeGravados;   // order items marked, delivery items written
+    QString EntregaFinal;            // "1": every item was delivered already
+    std::set<int> entreguesAoEscolher;   // I_VENDAS marked "G" when the delivery began
+    void GerarRomaneiodeEntrega1Click();
+    void DBGrid6DblClick();
+    void BitBtn29Click();
+    void BitBtn28Click();
+    // The delivery branch of "&Gravar": writes the delivery order while
+    // GeraEntrega is "1" and returns true; false otherwise.
+    bool GravaEntrega();
+    // The work site and the billing address.
+    void BitBtn25Click();            // "? End.Cliente:"
+    void BitBtn17Click();            // "Fechar" of the work site
+    sales::PainelCobranca* Panel16;
+    void GerarEndereodeCobrana1Click();
+    // Quote copies.
+    void GerarumOramentoaPartirDeste1Click();
+    void GerarumOramentoaPartirDesteComValoresAtualizados1Click();
+
+private:
+    void posAlteracaoDosItens();     // the list and the totals derived from the rows again
+    void mostraMarcas();
+    void copiaOrcamento();
 };
 
 extern TF_Vendas* F_Vendas;

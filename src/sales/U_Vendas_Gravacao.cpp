@@ -73,12 +73,9 @@ std::optional<QString> TF_Vendas::cpfDoCliente()
 void TF_Vendas::BitBtn2Click()
 {
     const sales::Modo modo = doc.estado.modo;
-    if (doc.estado.geraEntrega == QLatin1String("1")) {
-        // The delivery order asked for by "Gerar Romaneio de Entrega" is
-        // saved instead of the document.
-        if (gravaEntrega) gravaEntrega();
-        return;
-    }
+    // The delivery order asked for by "Gerar Romaneio de Entrega" is saved
+    // instead of the document.
+    if (GravaEntrega()) return;
     if (modo == sales::Modo::Nenhum) return;
 
     kit::ui::Prompts& p = kit::ui::prompts();

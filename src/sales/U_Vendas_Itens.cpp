@@ -124,7 +124,8 @@ void TF_Vendas::buildItemControls()
     for (QPushButton* b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton8, SpeedButton9})
         b->setFocusPolicy(Qt::NoFocus);
     const QList<QWidget*> ordem{Edit2,    DBLookupComboBox1, DBLookupComboBox2, RealEdit16, DBLookupComboBox3,
-                                Memo1,    Edit16,            cmdNovo,           Edit6,      RealEdit1,
+                                Memo1,    Edit16,            RealEdit9,         RealEdit13, cmdNovo,
+                                Edit6,    RealEdit1,
                                 RealEdit2, RealEdit3,        RealEdit4,         RealEdit5,  RealEdit7,
                                 BitBtn13, DBGrid1};
     for (qsizetype i = 1; i < ordem.size(); ++i) setTabOrder(ordem[i - 1], ordem[i]);

@@ -3,7 +3,7 @@
 // nothing shows them, and they run only where they are shown.
 #include "sales/CaixasOpcoes.h"
 #include "sales/Cobranca.h"
-#include "sales/U_Pescliven1.h"
+#include "sales/PainelCobranca.h"
 #include "sales/U_Sitfind.h"
 #include "sales/U_Vendasd.h"
 
@@ -33,27 +33,20 @@ void TF_Vendasd::montaPeriferia()
     Normasparaentregadomaterial1->setObjectName("Normasparaentregadomaterial1");
     for (QAction* a : {GerarEndereodeCobrana1, SituaoFinanceira1, Normasparaentregadomaterial1}) a->setVisible(false);
 
-    Panel16 = named<QFrame>("Panel16", this);
-    Panel16->setFrameShape(QFrame::StyledPanel);
-    auto valor = [this](const char* nome) { return named<QLabel>(nome, Panel16); };
-    Label78 = valor("Label78");
-    Label82 = valor("Label82");
-    Label79 = valor("Label79");
-    Label80 = valor("Label80");
-    Label81 = valor("Label81");
-    Label84 = valor("Label84");
-    SpeedButton7 = named<QPushButton>("SpeedButton7", Panel16, "...");
-    BitBtn27 = named<QPushButton>("BitBtn27", Panel16, "Con&firma");
-    BitBtn26 = named<QPushButton>("BitBtn26", Panel16, "&Fechar");
-    {
-        using namespace kit::ui::layout;
-        Panel16->setLayout(column({new QLabel("Dados p/ Cobrança", Panel16),
-                                   form({field("Cod. Cliente:", Label78), field("Nome:", Label82),
-                                         field("Endereço:", Label79), field("CEP:", Label80),
-                                         field("Telefone:", Label81), field("CNPJ/CPF", Label84)}),
-                                   row({SpeedButton7, stretch(), BitBtn27, BitBtn26})}));
-    }
-    Panel16->setVisible(false);
+    // The billing panel both quote windows place; here the confirmed client
+    // waits in the header for the save.
+    auto* cobranca = new sales::PainelCobranca(this);
+    cobranca->aoConfirmar = [this](int codigo) { return sales::confirmaCobranca(doc.cabecalho, QString::number(codigo)); };
+    Panel16 = cobranca;
+    Label78 = cobranca->Label78;
+    Label82 = cobranca->Label82;
+    Label79 = cobranca->Label79;
+    Label80 = cobranca->Label80;
+    Label81 = cobranca->Label81;
+    Label84 = cobranca->Label84;
+    SpeedButton7 = cobranca->SpeedButton7;
+    BitBtn27 = cobranca->BitBtn27;
+    BitBtn26 = cobranca->BitBtn26;
 
     auto caixa = [this](const char* nome, const QString& texto) {
         auto* c = named<QCheckBox>(nome, this, texto);
@@ -72,9 +65,6 @@ void TF_Vendasd::montaPeriferia()
     onClick(GerarEndereodeCobrana1, this, &TF_Vendasd::GerarEndereodeCobrana1Click);
     onClick(SituaoFinanceira1, this, &TF_Vendasd::SituaoFinanceira1Click);
     onClick(Normasparaentregadomaterial1, this, &TF_Vendasd::Normasparaentregadomaterial1Click);
-    onClick(SpeedButton7, this, &TF_Vendasd::SpeedButton7Click);
-    onClick(BitBtn27, this, &TF_Vendasd::BitBtn27Click);
-    onClick(BitBtn26, this, &TF_Vendasd::BitBtn26Click);
     onClick(CheckBox13, this, &TF_Vendasd::CheckBox13Click);
     onClick(CheckBox14, this, &TF_Vendasd::CheckBox14Click);
     onClick(CheckBox16, this, &TF_Vendasd::CheckBox16Click);
@@ -89,33 +79,15 @@ void TF_Vendasd::montaPeriferia()
 
 void TF_Vendasd::GerarEndereodeCobrana1Click()
 {
-    Panel16->adjustSize();
-    Panel16->setVisible(true);
+    auto* painel = static_cast<sales::PainelCobranca*>(Panel16);
+    painel->abre();
     // A header with a billing client keeps the values last shown here.
-    if (doc.cabecalho.codColo == 0)
-        for (QLabel* l : {Label78, Label82, Label79, Label80, Label81, Label84}) l->clear();
+    if (doc.cabecalho.codColo == 0) painel->limpa();
 }
 
-void TF_Vendasd::SpeedButton7Click()
-{
-    kit::ui::runModal<TF_Pescliven1>(this, F_Pescliven1, [this](const sales::ClienteCobranca& c) {
-        Label78->setText(c.codigo);
-        Label82->setText(c.nome);
-        Label79->setText(c.endereco);
-        Label80->setText(c.cep);
-        Label81->setText(c.telefone);
-        Label84->setText(c.cpf);
-    });
-}
-
-void TF_Vendasd::BitBtn27Click()
-{
-    // The save writes the header's billing client with the document.
-    if (!kit::ui::prompts().confirm(sales::kConfirmaCobranca)) return;
-    sales::confirmaCobranca(doc.cabecalho, Label78->text());
-}
-
-void TF_Vendasd::BitBtn26Click() { Panel16->setVisible(false); }
+void TF_Vendasd::SpeedButton7Click() { static_cast<sales::PainelCobranca*>(Panel16)->SpeedButton7Click(); }
+void TF_Vendasd::BitBtn27Click() { static_cast<sales::PainelCobranca*>(Panel16)->BitBtn27Click(); }
+void TF_Vendasd::BitBtn26Click() { static_cast<sales::PainelCobranca*>(Panel16)->BitBtn26Click(); }
 
 // ---------------------------------------------------------------------------
 // Financial situation

@@ -174,7 +174,7 @@ TEST_F(Periferia, BillingPanelFillsFromTheClientSearchAndConfirmsTheClientIntoTh
         EXPECT_EQ(w.Label79->text(), "Av. B, Bairro: , Cidade: -");
 
         // An empty search hands back code "0" and empty values; confirming
-        // it leaves the header's client as it was.
+        // it is refused and leaves the header's client as it was.
         env.seams.modals.once<TF_Pescliven1>([&](TF_Pescliven1& d) {
             ui::type(d.Edit1, "ninguem");
             env.seams.prompts.expectShown("Nenhum registro encontrado!");
@@ -183,8 +183,8 @@ TEST_F(Periferia, BillingPanelFillsFromTheClientSearchAndConfirmsTheClientIntoTh
         w.SpeedButton7->click();
         EXPECT_EQ(w.Label78->text(), "0");
         EXPECT_EQ(w.Label82->text(), "");
-        env.seams.prompts.answerYes();
         w.BitBtn27->click();
+        env.seams.prompts.expectShown("É Obrigatório Informar o Cliente de Cobrança");
         EXPECT_EQ(w.doc.cabecalho.codColo, 8);
     });
 }

@@ -1,0 +1,384 @@
+// Delivery orders of a product and service order: the items chosen, the
+// delivery order written with its items, the order's items marked and the
+// order closed when everything went out; a failure or a race writes nothing.
+#include "data/Comandos.h"
+#include "data/Operacao.h"
+#include "kit/db/Db.h"
+#include "sales/Entregas.h"
+#include "sales/Itens.h"
+#include "support/Linhas.h"
+#include "support/TestDb.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QUuid>
+
+#include <functional>
+#include <memory>
+
+using kit::db::Transaction;
+using namespace sales;
+namespace linhas = kit::test::linhas;
+
+namespace {
+
+const QStringList kNowait{"read_committed", "rec_version", "nowait"};
+constexpr int kUsuario = 3;
+constexpr int kPedido = 57;
+
+// The exception a call throws, as text ("" when none).
+QString falha(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const data::Recusa& r) {
+        return r.text();
+    } catch (const std::exception& e) {
+        return "erro: " + QString::fromUtf8(e.what());
+    }
+    return {};
+}
+
+ResultadoEntrega grava(kit::db::Connection& db, const DadosEntrega& d)
+{
+    Transaction tr(&db);
+    tr.setParams(kNowait);
+    try {
+        ResultadoEntrega r = gravaEntrega(tr, d);
+        tr.commit();
+        return r;
+    } catch (...) {
+        if (tr.active()) tr.rollback();
+        throw;
+    }
+}
+
+// Order 57 of client 5: a stone item (1000.00 over 4 m²), a service
+// (300.00 for 3), a labour item; each also a work row of the user, as the
+// order search loads them.
+void pedido(kit::db::Connection& db)
+{
+    auto grava = [&](const kit::test::Linha& l) { l.grava(db); };
+    grava(linhas::cliente(5, "CONSTRUTORA ALFA")
+              .com("CLI_ENDERECO", "Rua das Pedras")
+              .com("CLI_NUM", "120")
+              .com("CLI_BAIRRO", "Centro")
+              .com("CLI_CIDADE", "Santos")
+              .com("CLI_UF", "SP")
+              .com("CLI_TELEFONE", "13 3222-0000"));
+    grava(linhas::documentoDeProdutos(kPedido, "2", "5", "CONSTRUTORA ALFA"));
+    struct Item {
+        int i;
+        const char* descricao;
+        const char* linha;
+        double qtde, m2, total;
+    };
+    const Item itens[] = {{101, "BANCADA, GRANITO PRETO", "1", 2, 4, 1000},
+                          {102, "INSTALACAO DE CUBA", "3", 3, 0, 300},
+                          {103, "MAO DE OBRA", "4", 1, 0, 150}};
+    int cod1 = 1;
+    for (const Item& it : itens) {
+        grava(linhas::itemDeDocumento(it.i, kPedido, "7", it.descricao, it.qtde).com("ID", QVariant()));
+        grava(linhas::itemDeTrabalho(cod1++, kUsuario, "7", it.descricao, it.qtde)
+                  .com("I_VENDAS", it.i)
+                  .com("LINHA", it.linha)
+                  .com("QTDE_M2", it.m2)
+                  .com("TOTAL_VISTA", it.total)
+                  .com("AMBIENTE", "COZINHA"));
+    }
+}
+
+DadosEntrega dados(const QString& entrega = "0")
+{
+    DadosEntrega d;
+    d.pedido = kPedido;
+    d.usuario = kUsuario;
+    d.nomeUsuario = "MARIA";
+    d.hoje = QDate(2024, 3, 15);
+    d.dataDocumento = QDate(2024, 3, 1);
+    d.parametroEntrega = entrega;
+    d.codcli = "5";
+    d.vendedor = "CARLOS";
+    d.desconto = 145;
+    d.totalVendas = 1450;
+    d.comissao = 43.5;
+    return d;
+}
+
+class EntregasDeProdutos : public ::testing::Test {
+protected:
+    kit::test::TestDb t;
+    void SetUp() override { pedido(t.db()); }
+
+    void marca(int iVendas, const QString& m)
+    {
+        t.exec("update X_MOVITEMP set TIPO_ITEM = :M where I_VENDAS = :I and USUARIO = :U",
+               {{"M", m.isEmpty() ? QVariant() : QVariant(m)}, {"I", iVendas}, {"U", kUsuario}});
+    }
+    // The work rows as the order search loads them again after a delivery.
+    void recarrega()
+    {
+        t.exec("delete from X_MOVITEMP");
+        const auto itens = t.rows("select I_VENDAS, OS from MOVIMENTO1 where N_VENDAS = :P order by I_VENDAS",
+                                  {{"P", kPedido}});
+        int cod1 = 10;
+        for (const QVariantList& r : itens) {
+            linhas::itemDeTrabalho(cod1++, kUsuario, "7", "ITEM", 1)
+                .com("I_VENDAS", r[0])
+                .com("TIPO_ITEM", r[1])
+                .com("LINHA", r[0].toInt() == 103 ? "4" : "1")
+                .com("QTDE_M2", 1)
+                .grava(t);
+        }
+    }
+    QString os() const
+    {
+        QString s;
+        for (const QVariantList& r : const_cast<kit::test::TestDb&>(t).rows(
+                 "select coalesce(OS, '-') from MOVIMENTO1 where N_VENDAS = :P order by I_VENDAS", {{"P", kPedido}}))
+            s += r[0].toString();
+        return s;
+    }
+    QString finalDoPedido() { return t.scalar("select coalesce(FINAL, '') from MOVIMENTO where CODIGO = 57").toString(); }
+};
+
+}  // namespace
+
+TEST_F(EntregasDeProdutos, TheMarkedItemsGoOutOverSuccessiveDeliveryOrdersUntilTheOrderIsFinal)
+{
+    marca(101, "X");
+    marca(102, "X");
+    const ResultadoEntrega r = grava(t.db(), dados());
+    EXPECT_EQ(r.sequencia, 1);
+    EXPECT_EQ(r.orcOrigem, "57/1");
+    EXPECT_EQ(r.itens, 2);
+    EXPECT_FALSE(r.pedidoFinal);
+    EXPECT_EQ(os(), "GG-");
+    EXPECT_EQ(finalDoPedido(), "");
+    // The header: the client's registry values, the discount as a percentage.
+    const auto h = t.rows("select TIPO, CODCLI, NOMCLI, OBRA, ENDERECO, BAIRRO, CIDADE, UF, TELEFONE, DESCONTO, "
+                          "MAODEOBRA, CT_ENTREGA, FINAL, USUARIO, N_VENDA, SEQUENCIA, ORC_ORIGEM, ENTREGA, "
+                          "REP_COM, VENDEDOR from MOVENTREGA where CODIGO = :C",
+                          {{"C", r.codigo}});
+    ASSERT_EQ(h.size(), 1);
+    EXPECT_EQ(h[0], (QVariantList{"1", "5", "CONSTRUTORA ALFA", "CONSTRUTORA ALFA", "Rua das Pedras, N. 120",
+                                  "Centro", "Santos", "SP", "13 3222-0000", 145.0, 10.0, "0", QVariant(), "MARIA",
+                                  57, 1, "57/1", QVariant(), "CARLOS", "CARLOS"}));
+    // The items: the unit price per m² for stone, per unit otherwise.
+    const auto i = t.rows("select COD_ITEM, PRECO_UNIT, PRECO_VISTA, TIPO, COND_PGTO, COMISSAO_VISTA, TIPO_ITEM, "
+                          "AMBIENTE from MOVENTREGA1 where N_VENDAS = :C order by COD_ITEM",
+                          {{"C", r.codigo}});
+    ASSERT_EQ(i.size(), 2);
+    EXPECT_EQ(i[0], (QVariantList{101, 250.0, 1000.0, "1", "1", 43.5, "1", "COZINHA"}));
+    EXPECT_EQ(i[1], (QVariantList{102, 100.0, 300.0, "1", "1", 43.5, "3", "COZINHA"}));
+    // The window is emptied with it.
+    EXPECT_EQ(t.scalar("select count(*) from X_MOVITEMP").toInt(), 0);
+
+    // The last undelivered item closes the order.
+    recarrega();
+    t.exec("update X_MOVITEMP set TIPO_ITEM = 'X' where I_VENDAS = 103");
+    const ResultadoEntrega r2 = grava(t.db(), dados());
+    EXPECT_EQ(r2.orcOrigem, "57/2");
+    EXPECT_EQ(r2.itens, 1);
+    EXPECT_TRUE(r2.pedidoFinal);
+    EXPECT_EQ(os(), "GGG");
+    EXPECT_EQ(finalDoPedido(), "1");
+}
+
+TEST_F(EntregasDeProdutos, TheSettingsDecideWhichItemsAreWrittenAndMarked)
+{
+    struct Caso {
+        const char* entrega;
+        bool semItens;
+        int itens;
+        const char* os;
+    };
+    // "1": every item but labour, each marked; "9": a header alone; character
+    // 15 "S": a header alone and nothing marked; "0": the marked item.
+    const Caso casos[] = {{"1", false, 2, "GG-"}, {"0", false, 1, "G--"}, {"9", false, 0, "G--"}, {"0", true, 0, "---"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.entrega + std::string(c.semItens ? " S" : ""));
+        t.exec("update MOVIMENTO1 set OS = null");
+        recarrega();
+        marca(101, "X");
+        DadosEntrega d = dados(c.entrega);
+        d.semItens = c.semItens;
+        const ResultadoEntrega r = grava(t.db(), d);
+        EXPECT_EQ(r.itens, c.itens);
+        EXPECT_EQ(t.scalar("select count(*) from MOVENTREGA1 where N_VENDAS = :C", {{"C", r.codigo}}).toInt(), c.itens);
+        EXPECT_EQ(os(), c.os);
+    }
+    // "9" writes a header even with nothing marked.
+    recarrega();
+    t.exec("update X_MOVITEMP set TIPO_ITEM = null");
+    EXPECT_EQ(falha([&] { grava(t.db(), dados("9")); }), "");
+}
+
+TEST_F(EntregasDeProdutos, RefusalsAndZeroDivisorsWriteNothingOdd)
+{
+    // Nothing marked.
+    EXPECT_EQ(falha([&] { grava(t.db(), dados()); }), kNadaAGravarEntrega);
+    // A quote is no order.
+    marca(101, "X");
+    t.exec("update MOVIMENTO set TIPO = '1' where CODIGO = 57");
+    EXPECT_EQ(falha([&] { grava(t.db(), dados()); }), kNaoEPedido);
+    EXPECT_EQ(t.scalar("select count(*) from MOVENTREGA").toInt(), 0);
+    EXPECT_EQ(t.scalar("select count(*) from X_MOVITEMP").toInt(), 3);
+    t.exec("update MOVIMENTO set TIPO = '2' where CODIGO = 57");
+
+    // A zero gross gives 0 %, a zero area or quantity a unit price of 0.
+    t.exec("update X_MOVITEMP set QTDE_M2 = 0 where I_VENDAS = 101");
+    DadosEntrega d = dados();
+    d.totalVendas = 0;
+    const ResultadoEntrega r = grava(t.db(), d);
+    EXPECT_EQ(t.scalar("select MAODEOBRA from MOVENTREGA where CODIGO = :C", {{"C", r.codigo}}).toDouble(), 0.0);
+    EXPECT_EQ(t.scalar("select PRECO_UNIT from MOVENTREGA1 where N_VENDAS = :C", {{"C", r.codigo}}).toDouble(), 0.0);
+    ItemTrabalho servico;
+    servico.totalVista = 300;
+    EXPECT_EQ(precoUnitarioEntrega(servico), 0.0);
+}
+
+TEST_F(EntregasDeProdutos, AFailureAtAnyStepWritesNothing)
+{
+    marca(101, "X");
+    marca(102, "X");
+    marca(103, "X");
+    t.exec("create exception FALHA_TESTE 'falha provocada'");
+    const QStringList tabelas{"MOVENTREGA", "MOVENTREGA1", "MOVIMENTO1", "MOVIMENTO", "X_MOVITEMP"};
+    for (const QString& tab : tabelas)
+        t.db().executeImmediate("create trigger FALHA_" + tab + " for " + tab +
+                                " active after insert or update or delete position 99 as begin "
+                                "if (rdb$get_context('USER_SESSION', 'FALHA') = '" + tab +
+                                "') then exception FALHA_TESTE; end");
+    auto falhaEm = [&](const QString& tabela) {
+        t.db().executeImmediate("execute block as declare r integer; begin r = rdb$set_context('USER_SESSION', "
+                                "'FALHA', '" + tabela + "'); end");
+    };
+    auto tudo = [&] {
+        QString s;
+        for (const char* sql : {"select count(*) from MOVENTREGA", "select count(*) from MOVENTREGA1",
+                                "select count(*) from X_MOVITEMP", "select coalesce(FINAL, '-') from MOVIMENTO"})
+            s += t.scalar(sql).toString() + "|";
+        return s + os();
+    };
+    const QString antes = tudo();
+    for (const QString& tab : tabelas) {
+        SCOPED_TRACE(tab.toStdString());
+        falhaEm(tab);
+        EXPECT_TRUE(falha([&] { grava(t.db(), dados()); }).contains("falha provocada"));
+        EXPECT_EQ(tudo(), antes);
+    }
+    falhaEm({});
+    EXPECT_TRUE(grava(t.db(), dados()).pedidoFinal);
+}
+
+TEST_F(EntregasDeProdutos, AnItemAlreadyDeliveredGoesOutAgainOnlyWhenTheUserChoseItAsDelivered)
+{
+    t.exec("update MOVIMENTO1 set OS = 'G'");
+    recarrega();
+    // The user who may deliver again turned the delivered item's mark to "X".
+    t.exec("update X_MOVITEMP set TIPO_ITEM = 'X' where I_VENDAS = 101");
+    DadosEntrega d = dados();
+    d.entregaFinal = true;
+    EXPECT_TRUE(falha([&] { grava(t.db(), d); }).startsWith(kOutraEntrega));
+    EXPECT_EQ(t.scalar("select count(*) from MOVENTREGA").toInt(), 0);
+    d.jaEntregues = {101};
+    const ResultadoEntrega r = grava(t.db(), d);
+    EXPECT_EQ(r.itens, 1);
+    EXPECT_EQ(t.scalar("select FINAL from MOVENTREGA where CODIGO = :C", {{"C", r.codigo}}).toString(), "1");
+}
+
+TEST_F(EntregasDeProdutos, ChoosingItemsKeepsWhatWasDeliveredUnlessTheUserMayDeliverAgain)
+{
+    struct Caso {
+        QString antes;
+        bool reentrega;
+        QString depois;
+        QString recusa;
+    };
+    const Caso casos[] = {{"", false, "X", ""},   {"X", false, "", ""},  {"Z", false, "", ""},
+                          {"G", false, "G", kItemJaEntregue},            {"G", true, "", ""}};
+    for (const Caso& c : casos) {
+        const Alternancia a = alternaMarcaEntrega(c.antes, c.reentrega);
+        EXPECT_EQ(a.marca, c.depois) << c.antes.toStdString();
+        EXPECT_EQ(a.recusa, c.recusa) << c.antes.toStdString();
+    }
+    marca(102, "G");
+    Transaction tr(&t.db());
+    EXPECT_EQ(marcaTodosParaEntrega(tr, kUsuario), 2);
+    QString marcas;
+    for (const ItemTrabalho& i : itensDoUsuario(tr, kUsuario)) marcas += i.tipoItem;
+    EXPECT_EQ(marcas, "XGX");
+    EXPECT_TRUE(temItensAEntregar(itensDoUsuario(tr, kUsuario)));
+    tr.commit();
+}
+
+// Two workstations over the shared server deliver the same order at once:
+// the one that comes second waits for the first, is told which items the
+// other delivery order holds, and writes nothing.
+TEST(EntregaEntreEstacoes, TwoWorkstationsDeliveringOneOrderNeverSendAnItemTwice)
+{
+    const QString host = qEnvironmentVariable("ZUV_FB_SERVER");
+    const QString dir = qEnvironmentVariable("ZUV_FB_DBDIR");
+    if (host.isEmpty() || dir.isEmpty()) GTEST_SKIP() << "no Firebird server started for this run";
+    kit::test::TestDb t;
+    pedido(t.db());
+    // The second workstation's user loaded the same order.
+    for (int i : {101, 102, 103})
+        linhas::itemDeTrabalho(20 + i, 4, "7", "ITEM " + QString::number(i), 1)
+            .com("I_VENDAS", i)
+            .com("LINHA", "1")
+            .com("QTDE_M2", 1)
+            .grava(t);
+    t.exec("update X_MOVITEMP set TIPO_ITEM = 'X' where I_VENDAS in (101, 102)");
+    t.db().close();
+    const QString caminho = dir + "/e_" + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".fdb";
+    ASSERT_TRUE(QFile::copy(t.path(), caminho));
+    QFile::setPermissions(caminho, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
+                                       QFile::ReadOther | QFile::WriteOther);
+    struct Remove {
+        QString c;
+        ~Remove() { QFile::remove(c); }
+    } remove{caminho};
+    auto conecta = [&] {
+        auto c = std::make_unique<kit::db::Connection>();
+        c->setDatabaseName(host + ":" + caminho);
+        c->setDialect(1);
+        c->setParam("User_Name", "SYSDBA");
+        c->setParam("Password", qEnvironmentVariable("ZUV_FB_PASSWORD", "masterkey"));
+        c->setParam("lc_ctype", "ISO8859_1");
+        c->open();
+        return c;
+    };
+    {
+        auto a = conecta();
+        auto b = conecta();
+        DadosEntrega da = dados();
+        DadosEntrega db = dados();
+        db.usuario = 4;
+
+        // A has written and not committed yet: B, holding on the order's row,
+        // is refused with the busy message and writes nothing.
+        Transaction ta(a.get());
+        ta.setParams(kNowait);
+        gravaEntrega(ta, da);
+        const QString ocupado = falha([&] { grava(*b, db); });
+        EXPECT_TRUE(ocupado.contains("O pedido 57 está sendo entregue em outra estação.")) << ocupado.toStdString();
+        ta.commit();
+
+        // A has committed: B sees the items taken and names them.
+        const QString tomados = falha([&] { grava(*b, db); });
+        EXPECT_TRUE(tomados.startsWith(kOutraEntrega)) << tomados.toStdString();
+        EXPECT_TRUE(tomados.contains("ITEM 101") && tomados.contains("ITEM 102")) << tomados.toStdString();
+
+        Transaction tl(a.get());
+        auto valor = [&](const QString& sql) { return data::escalar(tl, sql, {}); };
+        EXPECT_EQ(valor("select count(*) from MOVENTREGA"), 1);
+        EXPECT_EQ(valor("select count(*) from MOVENTREGA1"), 2);
+        EXPECT_EQ(valor("select count(*) from MOVENTREGA1 group by COD_ITEM having count(*) > 1"), 0);
+        // B's work rows are still there, for it to load the order again.
+        EXPECT_EQ(valor("select count(*) from X_MOVITEMP where USUARIO = 4"), 3);
+        tl.commit();
+    }
+}
