@@ -89,6 +89,18 @@ const char* kPedidosSql =
     "select m.CODIGO, m.DATA, m.VENDEDOR, m.VALOR, (select first 1 c.CLI_NOME from CLIENTES c where "
     "cast(c.CLI_NUMERO as varchar(20)) = trim(m.CODCLI)) from MOVIMENTO m where m.DATA >= '01.01.2024' and "
     "m.DATA < '01.04.2024' and m.TIPO = '2' order by m.CODIGO";
+// The same orders written into the user's work rows, as one raw script.
+const char* kPedidosGravadosSql =
+    "delete from X_MOVITEMP1 where USUARIO = 1;\n"
+    "delete from X_MOVPRAZO1 where USUARIO = 1;\n"
+    "insert into X_MOVPRAZO1 (COD1, VENDEDOR, TOTAL_VISTA, USUARIO) select gen_id(GEN_X_MOVPRAZO1_ID, 1), VENDEDOR, "
+    "T, 1 from (select m.VENDEDOR, sum(m.VALOR) as T from MOVIMENTO m where m.DATA >= '01.01.2024' and "
+    "m.DATA < '01.04.2024' and m.TIPO = '2' group by m.VENDEDOR);\n"
+    "insert into X_MOVITEMP1 (COD1, DESCRICAO, N_VENDAS, DATA, VENDEDOR, TOTAL_VISTA, USUARIO) select "
+    "gen_id(GEN_X_MOVITEMP1_ID, 1), (select first 1 c.CLI_NOME from CLIENTES c where cast(c.CLI_NUMERO as "
+    "varchar(20)) = trim(m.CODCLI)), m.CODIGO, m.DATA, m.VENDEDOR, m.VALOR, 1 from MOVIMENTO m where m.DATA >= "
+    "'01.01.2024' and m.DATA < '01.04.2024' and m.TIPO = '2' order by m.CODIGO;\n"
+    "commit;";
 const char* kExtratoSql =
     "select first 1 CM_VENDEDOR from PARAM;\n"
     "select coalesce(sum(case when TIPO = '0' then -COMISSAO_ARQ else COMISSAO_ARQ end), 0) from COMISSOES where "
@@ -136,7 +148,8 @@ int main(int argc, char** argv)
                           bench::isqlMedianMs(s.path(), kComissaoArquiteto, kRuns),
                           bench::isqlMedianMs(s.path(), kPedidosSql, kRuns),
                           bench::isqlMedianMs(s.path(), kExtratoSql, kRuns),
-                          bench::isqlMedianMs(s.path(), kRtSql, kRuns)};
+                          bench::isqlMedianMs(s.path(), kRtSql, kRuns),
+                          bench::isqlMedianMs(s.path(), kPedidosGravadosSql, kRuns)};
     const bool temIsql = start > 0 && raw[0] > 0;
     if (temIsql) std::printf("isql-fb start and attachment: %.1f ms (taken off its figures below)\n", start);
     // A select quicker than isql-fb's own start reads as 0.1 ms.
@@ -156,6 +169,11 @@ int main(int argc, char** argv)
     bench::printVs("architect commission report of one quarter, paid",
                    bench::medianMs(kRuns, [&] { le([&](auto& tr) { reports::reuneComissoes(tr, kUsuario, arquiteto); }); }),
                    semInicio(raw[1]));
+    bench::printVs("orders per seller of one quarter, gathered",
+                   bench::medianMs(kRuns, [&] {
+                       le([&](auto& tr) { reports::vendidoPorVendedor(reports::pedidosDoPeriodo(tr, de, ate)); });
+                   }),
+                   semInicio(raw[2]));
     bench::printVs("orders per seller of one quarter, work rows written",
                    bench::medianMs(kRuns, [&] {
                        le([&](auto& tr) {
@@ -163,7 +181,7 @@ int main(int argc, char** argv)
                            reports::gravaVendas(tr, kUsuario, reports::vendidoPorVendedor(pedidos), pedidos);
                        });
                    }),
-                   semInicio(raw[2]));
+                   semInicio(raw[5]));
     size_t movimentos = 0;
     reports::OpcoesExtrato extrato;
     extrato.codigo = "7";
