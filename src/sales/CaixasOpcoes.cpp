@@ -64,6 +64,7 @@ private:
             break;
         case Caixa::Cinco:
             efeito.ordemItens = v ? kOrdemAmbiente : kOrdemAmbienteJunta;
+            efeito.agrupamento = v;
             break;
         case Caixa::Seis:
             if (!modelo4_) {
@@ -75,6 +76,7 @@ private:
                 break;
             }
             efeito.ordemItens = kOrdemAmbienteJunta;
+            efeito.agrupamento = v;
             muda(Caixa::Quatro, v);
             break;
         case Caixa::ImagemPadrao:

@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace sales {
 
 enum class Caixa { Dois, Tres, Quatro, Cinco, Seis, ImagemPadrao, ImagemAmpliada, Texto, Valores };
@@ -23,6 +25,9 @@ inline const QString kLayoutSoModelo4 = QStringLiteral(
 struct EfeitoCaixa {
     QString ordemItens;     // not empty: reopen the working item list in this order, first row current
     bool recusada = false;  // "6" refused: the settings are not on model 4 (show kLayoutSoModelo4)
+    // Set: the print grouping panel (the items' join codes) is shown (true,
+    // its code field focused) or hidden (false); empty: it stays as it is.
+    std::optional<bool> agrupamento;
 };
 
 // The box `caixa` has become `marcada` (a click). `modelo4`: the window's

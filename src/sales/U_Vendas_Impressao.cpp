@@ -52,6 +52,11 @@ void muda(TF_Vendas& w, Caixa caixa, bool marcada, bool modelo4)
         return;
     }
     if (!efeito.ordemItens.isEmpty()) w.reabreItens(efeito.ordemItens);
+    // The join codes are typed item after item in the grouping panel.
+    if (efeito.agrupamento) {
+        w.Panel14->setVisible(*efeito.agrupamento);
+        if (*efeito.agrupamento) w.Edit23->setFocus();
+    }
 }
 
 }  // namespace

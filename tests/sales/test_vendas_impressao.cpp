@@ -6,12 +6,17 @@
 #include "sales/U_Vendas.h"
 #include "sales/U_Vendasd.h"
 #include "support/Fixtures.h"
+#include "support/TestUi.h"
 
 #include <QCheckBox>
+#include <QFrame>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
+
+namespace ui = kit::ui::test;
 
 namespace {
 
@@ -157,10 +162,20 @@ TEST_F(ImprimirProdutos, TheRoomLayoutNeedsModelFourAndItsBoxesCascade)
     EXPECT_FALSE(w.CheckBox28->isChecked());
 
     parametros("1", 4);
+    // "5" opens the grouping panel on the code field; unticked, it closes it.
+    {
+        ui::NaTela tela(&w);
+        w.CheckBox17->click();
+        EXPECT_TRUE(w.Panel14->isVisibleTo(&w));
+        EXPECT_EQ(tela.foco(), w.Edit23);
+    }
+    w.CheckBox17->click();
+    EXPECT_FALSE(w.Panel14->isVisibleTo(&w));
     w.CheckBox17->click();
     w.CheckBox28->click();
     EXPECT_TRUE(w.CheckBox28->isChecked());
     EXPECT_TRUE(w.CheckBox16->isChecked());
+    EXPECT_TRUE(w.Panel14->isVisibleTo(&w));
     w.CheckBox18->click();
     w.BitBtn6Click();
     ASSERT_EQ(classes(), QStringList({"TF_Impedido_f"}));
@@ -175,6 +190,7 @@ TEST_F(ImprimirProdutos, TheRoomLayoutNeedsModelFourAndItsBoxesCascade)
     w.CheckBox13->click();
     EXPECT_FALSE(w.CheckBox16->isChecked());
     EXPECT_FALSE(w.CheckBox28->isChecked());
+    EXPECT_FALSE(w.Panel14->isVisibleTo(&w));
     EXPECT_FALSE(w.CheckBox8->isEnabled());
     EXPECT_TRUE(w.CheckBox31->isVisibleTo(&w));
     EXPECT_FALSE(w.CheckBox28->isVisibleTo(&w));
