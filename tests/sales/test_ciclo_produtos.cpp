@@ -38,6 +38,16 @@ namespace linhas = kit::test::linhas;
 
 namespace {
 
+// "&Novo", "Al&terar", "&Cancelar", "&Gravar", "&Consultar", "&Imprimir",
+// "&Sair": 1 enabled.
+QString botoes(TF_Vendas& w)
+{
+    QString s;
+    for (QPushButton* b : {w.BitBtn1, w.BitBtn4, w.BitBtn7, w.BitBtn2, w.BitBtn5, w.BitBtn6, w.BitBtn3})
+        s += b->isEnabled() ? '1' : '0';
+    return s;
+}
+
 class CicloProdutos : public kit::test::SalesFixture<AppEnv> {
 protected:
     CicloProdutos()
@@ -114,13 +124,14 @@ protected:
         });
         w.BitBtn1->click();
         EXPECT_EQ(w.ModoEdicao(), "1");
+        EXPECT_EQ(botoes(w), "0010000");
         EXPECT_EQ(w.Edit5->text(), "5");
         EXPECT_EQ(w.Edit2->text(), "CONSTRUTORA ALFA");
         EXPECT_EQ(w.Edit1->text(), "301") << "the next contract number, only shown";
         w.DBLookupComboBox1->setCurrentIndex(w.DBLookupComboBox1->findText("CARLOS"));
         env.seams.prompts.expectNothingShown();
-        // The work site as the client's own address.
-        w.Panel12->setVisible(true);
+        // The work site, asked for as the client name is left: the client's own address.
+        EXPECT_TRUE(w.Panel12->isVisible());
         w.BitBtn25->click();
         w.BitBtn17->click();
         EXPECT_EQ(w.Edit12->text(), "SANTOS");
@@ -132,11 +143,12 @@ protected:
         item(w, tela, "COLOCACAO DE PIA", 1, "\b\b\b\b\b\b2\r");
         EXPECT_EQ(ui::gridColumn(*w.DBGrid1, 0), (QStringList{"7", "8", "9"}));
         env.seams.prompts.expectNothingShown();
-        EXPECT_TRUE(w.BitBtn2->isEnabled());
+        EXPECT_EQ(botoes(w), "0011000");
 
         env.seams.prompts.answerYes("Confirma a Gravação?");
         w.BitBtn2->click();
         EXPECT_EQ(w.ModoEdicao(), "");
+        EXPECT_EQ(botoes(w), "1100111");
         codigo = conta("select CODIGO from MOVIMENTO");
         EXPECT_EQ(w.Edit1->text(), QString::number(codigo));
         EXPECT_EQ(env.t.rows("select TIPO, CONTRATO, ID, CODCLI, VENDEDOR from MOVIMENTO"),
@@ -157,12 +169,13 @@ protected:
         EXPECT_EQ(w.Edit1->text(), QString::number(codigo));
         EXPECT_EQ(w.tMovitemp.recordCount(), 3);
         EXPECT_TRUE(w.RadioButton1->isChecked());
-        EXPECT_TRUE(w.BitBtn4->isEnabled());
+        EXPECT_EQ(botoes(w), "1100111");
 
         // "Al&terar", made an order on credit: 100,00 down and three
         // instalments from 15/04/2024, generated and confirmed.
         w.BitBtn4->click();
         ASSERT_EQ(w.ModoEdicao(), "2");
+        EXPECT_EQ(botoes(w), "0011000");
         EXPECT_TRUE(w.RadioButton2->isEnabled());
         w.RadioButton2->click();
         EXPECT_FALSE(w.BitBtn2->isEnabled()) << "an order waits for its payment terms";
@@ -201,7 +214,7 @@ protected:
         EXPECT_EQ(centavos("select VALOR_PA from CONTASR where C_VENDA = :C and SEQU = 0", {{"C", codigo}}), 10000);
         EXPECT_GT(conta("select count(*) from COMISSOES where C_VENDA = :C", {{"C", codigo}}), 0);
         EXPECT_TRUE(w.RadioButton2->isChecked());
-        EXPECT_TRUE(w.BitBtn6->isEnabled());
+        EXPECT_EQ(botoes(w), "1100111");
     }
 
     void abre(const std::function<void(TF_Vendas&)>& acts)
@@ -230,13 +243,18 @@ TEST_F(CicloProdutos, AQuoteTypedSavedFoundMadeACreditOrderPrintedAndPartlyDeliv
         for (const auto& s : previews.shown) titulos << s.document.title;
         EXPECT_EQ(previews.count(), 4) << titulos.join(" | ").toStdString();
         for (const auto& s : previews.shown) EXPECT_FALSE(s.document.pages.empty()) << s.document.title.toStdString();
+        if (previews.count() > 0) {
+            const QString primeira = kit::report::pageTexts(previews.document(0), 0).join(' ');
+            EXPECT_TRUE(primeira.contains("CONSTRUTORA ALFA")) << primeira.toStdString();
+            EXPECT_TRUE(primeira.contains("301")) << "the contract number";
+        }
         EXPECT_TRUE(w.BitBtn6->isEnabled());
 
         // "Gerar Romaneio de Entrega": the stone and the sinks go, the fitting stays.
         w.PopupMenu1->findChild<QAction*>("GerarRomaneiodeEntrega1")->trigger();
         env.seams.prompts.expectNothingShown();
         ASSERT_TRUE(w.Panel18->isVisible());
-        EXPECT_TRUE(w.BitBtn2->isEnabled());
+        EXPECT_EQ(botoes(w), "0011011");
         for (const char* produto : {"7", "8"}) {
             ASSERT_TRUE(w.tMovitemp.locate("COD_PRODUTO", produto));
             emit w.DBGrid6->doubleClicked(w.DBGrid6->currentIndex());
@@ -252,8 +270,7 @@ TEST_F(CicloProdutos, AQuoteTypedSavedFoundMadeACreditOrderPrintedAndPartlyDeliv
                   (QList<QVariantList>{{"7"}, {"8"}}));
         EXPECT_EQ(env.t.rows("select COD_PRODUTO, OS from MOVIMENTO1 order by COD_PRODUTO"),
                   (QList<QVariantList>{{"7", "G"}, {"8", "G"}, {"9", QVariant()}}));
-        EXPECT_TRUE(w.BitBtn1->isEnabled());
-        EXPECT_FALSE(w.BitBtn2->isEnabled());
+        EXPECT_EQ(botoes(w), "1000101");
     });
 }
 
