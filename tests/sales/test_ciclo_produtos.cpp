@@ -241,7 +241,8 @@ TEST_F(CicloProdutos, AQuoteTypedSavedFoundMadeACreditOrderPrintedAndPartlyDeliv
         env.seams.prompts.expectNothingShown();
         QStringList titulos;
         for (const auto& s : previews.shown) titulos << s.document.title;
-        EXPECT_EQ(previews.count(), 4) << titulos.join(" | ").toStdString();
+        EXPECT_EQ(titulos, (QStringList{"Confirmação de Venda", "Relatório de Conferencia", "Resumo da Venda",
+                                        "Normas para execução do pedido"}));
         for (const auto& s : previews.shown) EXPECT_FALSE(s.document.pages.empty()) << s.document.title.toStdString();
         if (previews.count() > 0) {
             const QString primeira = kit::report::pageTexts(previews.document(0), 0).join(' ');
