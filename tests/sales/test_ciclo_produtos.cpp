@@ -3,7 +3,7 @@
 // and a service typed and saved; the quote found again through the order
 // search, altered into a credit order through the payment panel and saved
 // with its contract number, receivables and commissions; the order printed
-// through the preview; a delivery order made of part of its items; and the
+// through the preview; delivered in two delivery orders; and the
 // order deleted through the deletion window, leaving nothing of it.
 #include "data/Sessao.h"
 #include "kit/report/TestPreview.h"
@@ -225,7 +225,7 @@ protected:
 
 }  // namespace
 
-TEST_F(CicloProdutos, AQuoteTypedSavedFoundMadeACreditOrderPrintedAndPartlyDelivered)
+TEST_F(CicloProdutos, AQuoteTypedSavedFoundMadeACreditOrderPrintedAndDeliveredInTwoDeliveryOrders)
 {
     kit::report::TestPreviewHost previews;
     abre([&](TF_Vendas& w) {
@@ -251,7 +251,7 @@ TEST_F(CicloProdutos, AQuoteTypedSavedFoundMadeACreditOrderPrintedAndPartlyDeliv
         }
         EXPECT_TRUE(w.BitBtn6->isEnabled());
 
-        // "Gerar Romaneio de Entrega": the stone and the sinks go, the fitting stays.
+        // "Gerar Romaneio de Entrega": the stone and the sinks go first.
         w.PopupMenu1->findChild<QAction*>("GerarRomaneiodeEntrega1")->trigger();
         env.seams.prompts.expectNothingShown();
         ASSERT_TRUE(w.Panel18->isVisible());
@@ -272,6 +272,28 @@ TEST_F(CicloProdutos, AQuoteTypedSavedFoundMadeACreditOrderPrintedAndPartlyDeliv
         EXPECT_EQ(env.t.rows("select COD_PRODUTO, OS from MOVIMENTO1 order by COD_PRODUTO"),
                   (QList<QVariantList>{{"7", "G"}, {"8", "G"}, {"9", QVariant()}}));
         EXPECT_EQ(botoes(w), "1000101");
+        EXPECT_TRUE(env.t.scalar("select FINAL from MOVIMENTO").isNull()) << "an item is still to deliver";
+
+        // The order found again among those to deliver: the fitting goes in
+        // a second delivery order, and the order is delivered in full.
+        env.seams.modals.once<TF_Consped>([&](TF_Consped& s) {
+            s.RadioButton9->click();
+            EXPECT_TRUE(s.Qy_Movimento.locate("CODIGO", codigo));
+            emit s.DBGrid1->doubleClicked(s.DBGrid1->currentIndex());
+            return mrOk;
+        });
+        w.BitBtn5->click();
+        EXPECT_TRUE(w.RadioButton2->isChecked());
+        w.PopupMenu1->findChild<QAction*>("GerarRomaneiodeEntrega1")->trigger();
+        ASSERT_TRUE(w.Panel18->isVisible());
+        ASSERT_TRUE(w.tMovitemp.locate("COD_PRODUTO", "9"));
+        emit w.DBGrid6->doubleClicked(w.DBGrid6->currentIndex());
+        w.BitBtn2->click();
+        env.seams.prompts.expectNothingShown();
+        EXPECT_EQ(conta("select count(*) from MOVENTREGA where N_VENDA = :C", {{"C", codigo}}), 2);
+        EXPECT_EQ(env.t.rows("select COD_PRODUTO, OS from MOVIMENTO1 order by COD_PRODUTO"),
+                  (QList<QVariantList>{{"7", "G"}, {"8", "G"}, {"9", "G"}}));
+        EXPECT_EQ(env.t.scalar("select FINAL from MOVIMENTO").toString(), "1");
     });
 }
 
