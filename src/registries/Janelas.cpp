@@ -16,6 +16,7 @@
 #include "registries/U_Marcas.h"
 #include "registries/U_Mdireta1.h"
 #include "registries/U_Pedreiro.h"
+#include "registries/U_Pescliven.h"
 #include "registries/U_Produto.h"
 #include "registries/U_Relarquiteto.h"
 #include "registries/U_Relcli.h"
@@ -43,6 +44,7 @@ void registraJanelas()
     data::registraModal<TF_Marcas>("TF_Marcas", F_Marcas);
     data::registraModal<TF_Mdireta1>("TF_Mdireta1", F_Mdireta1);
     data::registraModal<TF_Pedreiro>("TF_Pedreiro", F_Pedreiro);
+    data::registraModal<TF_Pescliven>("TF_Pescliven", F_Pescliven);
     data::registraModal<TF_Produto>("TF_Produto", F_Produto);
     data::registraModal<TF_Relarquiteto>("TF_Relarquiteto", F_Relarquiteto);
     data::registraModal<TF_Relcli>("TF_Relcli", F_Relcli);

@@ -8,6 +8,7 @@
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/Guard.h"
 #include "kit/ui/Seams.h"
+#include "registries/U_Pescliven.h"
 #include "sales/CarregadorDocumento.h"
 #include "sales/PainelCobranca.h"
 #include "sales/U_Pescliven1.h"
@@ -432,6 +433,8 @@ TEST_F(PeriferiaProdutos, TheDiscountFieldsAreReachedWithTheKeyboard)
 {
     entra({52, 49, 50});
     abre([&](TF_Vendas& w) {
+        // "&Novo" opens the client search, closed here on its first client.
+        env.seams.modals.once<TF_Pescliven>([](TF_Pescliven&) { return kit::ui::mrCancel; });
         w.BitBtn1->click();
         ui::NaTela tela(&w);
         tela.clica(w.Edit16);
