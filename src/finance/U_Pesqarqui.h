@@ -2,18 +2,13 @@
 // Arquiteto"): hands back as the seller search does.
 #pragma once
 
-#include "forms/Pesquisa.h"
+#include "reports/PesquisaCodigoNome.h"
 
-class QPushButton;
-
-class TF_Pesqarqui : public pesquisa::PesquisaIncremental {
+class TF_Pesqarqui : public PesquisaCodigoNome {
     Q_OBJECT
 public:
     explicit TF_Pesqarqui(QWidget* owner = nullptr);
     ~TF_Pesqarqui() override;
-
-    void BitBtn1Click();   // "&Pesquisa"
-    QPushButton* BitBtn1;
 
 protected:
     void FormClose() override;

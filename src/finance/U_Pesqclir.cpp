@@ -8,9 +8,7 @@
 
 TF_Pesqclir* F_Pesqclir = nullptr;
 
-namespace {
-
-pesquisa::Desenho desenhoDaJanela()
+pesquisa::Desenho desenhoPesquisaDeClientes()
 {
     pesquisa::Desenho d;
     d.legenda = "Pesquisa de Clientes";
@@ -24,9 +22,7 @@ pesquisa::Desenho desenhoDaJanela()
     return d;
 }
 
-}  // namespace
-
-TF_Pesqclir::TF_Pesqclir(QWidget* owner) : pesquisa::PesquisaIncremental(owner, desenhoDaJanela())
+TF_Pesqclir::TF_Pesqclir(QWidget* owner) : pesquisa::PesquisaIncremental(owner, desenhoPesquisaDeClientes())
 {
     setObjectName("F_Pesqclir");
 }

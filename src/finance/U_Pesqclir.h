@@ -16,3 +16,7 @@ protected:
 };
 
 extern TF_Pesqclir* F_Pesqclir;
+
+// "Pesquisa de Clientes" by name, handing back CLI_NUMERO; the manual
+// receivables' client search is the same list.
+pesquisa::Desenho desenhoPesquisaDeClientes();

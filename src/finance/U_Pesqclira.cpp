@@ -1,6 +1,7 @@
 #include "finance/U_Pesqclira.h"
 
 #include "finance/U_Lanrec.h"
+#include "finance/U_Pesqclir.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -8,25 +9,7 @@
 
 TF_Pesqclira* F_Pesqclira = nullptr;
 
-namespace {
-
-pesquisa::Desenho desenhoDaJanela()
-{
-    pesquisa::Desenho d;
-    d.legenda = "Pesquisa de Clientes";
-    d.rotulo = "Pesquisa";
-    d.consultaInicial = "Select * from clientes Order By CLI_NOME";
-    d.selecao = "SELECT * FROM CLIENTES ";
-    d.colunas = {{"Cli_Nome", {}}};
-    d.ordem = "Order By CLI_NOME";
-    d.grade = {{"CLI_NUMERO", "CODIGO"}, {"CLI_NOME", "NOME", 320}};
-    d.chave = "CLI_NUMERO";
-    return d;
-}
-
-}  // namespace
-
-TF_Pesqclira::TF_Pesqclira(QWidget* owner) : pesquisa::PesquisaIncremental(owner, desenhoDaJanela())
+TF_Pesqclira::TF_Pesqclira(QWidget* owner) : pesquisa::PesquisaIncremental(owner, desenhoPesquisaDeClientes())
 {
     setObjectName("F_Pesqclira");
     // A double click on the text closes the search as one on the grid does.

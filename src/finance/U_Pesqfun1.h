@@ -4,18 +4,13 @@
 // code, whose exit then looks the seller up. An empty list hands back "0".
 #pragma once
 
-#include "forms/Pesquisa.h"
+#include "reports/PesquisaCodigoNome.h"
 
-class QPushButton;
-
-class TF_Pesqfun1 : public pesquisa::PesquisaIncremental {
+class TF_Pesqfun1 : public PesquisaCodigoNome {
     Q_OBJECT
 public:
     explicit TF_Pesqfun1(QWidget* owner = nullptr);
     ~TF_Pesqfun1() override;
-
-    void BitBtn1Click();   // "&Pesquisa"
-    QPushButton* BitBtn1;
 
 protected:
     void FormClose() override;

@@ -3,18 +3,13 @@
 // and name, and the focus into the code; an empty list hands back "0".
 #pragma once
 
-#include "forms/Pesquisa.h"
+#include "reports/PesquisaCodigoNome.h"
 
-class QPushButton;
-
-class TF_Pesqarqui1 : public pesquisa::PesquisaIncremental {
+class TF_Pesqarqui1 : public PesquisaCodigoNome {
     Q_OBJECT
 public:
     explicit TF_Pesqarqui1(QWidget* owner = nullptr);
     ~TF_Pesqarqui1() override;
-
-    void BitBtn1Click();   // "&Pesquisa"
-    QPushButton* BitBtn1;
 
 protected:
     void FormClose() override;

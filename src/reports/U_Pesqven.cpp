@@ -1,12 +1,8 @@
 #include "reports/U_Pesqven.h"
 
 #include "data/Sessao.h"
-#include "kit/ui/Guard.h"
 #include "reports/U_Relextraven.h"
 #include "reports/U_Relmed.h"
-
-#include <QLayout>
-#include <QPushButton>
 
 TF_Pesqven* F_Pesqven = nullptr;
 
@@ -30,13 +26,9 @@ pesquisa::Desenho desenhoDaJanela()
 
 }  // namespace
 
-TF_Pesqven::TF_Pesqven(QWidget* owner) : pesquisa::PesquisaIncremental(owner, desenhoDaJanela())
+TF_Pesqven::TF_Pesqven(QWidget* owner) : PesquisaCodigoNome(owner, desenhoDaJanela(), "NOME")
 {
     setObjectName("F_Pesqven");
-    BitBtn1 = new QPushButton("&Pesquisa", this);
-    BitBtn1->setObjectName("BitBtn1");
-    layout()->addWidget(BitBtn1);
-    kit::ui::onClick(BitBtn1, this, &TF_Pesqven::BitBtn1Click);
 }
 
 TF_Pesqven::~TF_Pesqven()
@@ -44,17 +36,10 @@ TF_Pesqven::~TF_Pesqven()
     if (F_Pesqven == this) F_Pesqven = nullptr;
 }
 
-void TF_Pesqven::BitBtn1Click()
-{
-    Edit1Change();
-    DBGrid1->setFocus();
-}
-
 void TF_Pesqven::FormClose()
 {
-    const bool temLinha = Query1.active() && !Query1.isEmpty();
-    const QString codigo = temLinha ? QString::number(Query1.fieldByName("CODIGO").asInteger()) : QStringLiteral("0");
-    const QString nome = temLinha ? Query1.fieldByName("NOME").asString() : QString();
+    const QString codigo = codigoEscolhido();
+    const QString nome = nomeEscolhido();
     if (OrigemPesqVen == QLatin1String("1") && F_Relextraven) F_Relextraven->recebeDaPesquisa(codigo, nome);
     if (OrigemPesqVen == QLatin1String("2") && F_Relmed) F_Relmed->recebeDaPesquisa(codigo, nome);
     Query1.close();

@@ -5,18 +5,13 @@
 // opener; an empty list hands back "0".
 #pragma once
 
-#include "forms/Pesquisa.h"
+#include "reports/PesquisaCodigoNome.h"
 
-class QPushButton;
-
-class TF_Pesqven : public pesquisa::PesquisaIncremental {
+class TF_Pesqven : public PesquisaCodigoNome {
     Q_OBJECT
 public:
     explicit TF_Pesqven(QWidget* owner = nullptr);
     ~TF_Pesqven() override;
-
-    void BitBtn1Click();   // "&Pesquisa"
-    QPushButton* BitBtn1;
 
 protected:
     void FormClose() override;

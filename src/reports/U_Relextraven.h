@@ -3,46 +3,18 @@
 // typed by code or chosen in the employee search.
 #pragma once
 
-#include "kit/db/Db.h"
-#include "kit/ui/Form.h"
-#include "reports/ExtratoComissao.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QToolButton;
-
-namespace kit::ui {
-class MaskDateEdit;
-}
+#include "reports/JanelaPeriodoPessoa.h"
 
 inline const QString kDataInvalidaRelextraven = QStringLiteral("Data Inválida !");
 
-class TF_Relextraven : public kit::ui::Form {
+class TF_Relextraven : public JanelaPeriodoPessoa {
     Q_OBJECT
 public:
     explicit TF_Relextraven(QWidget* owner = nullptr);
     ~TF_Relextraven() override;
 
-    void Edit1Exit();          // the seller's code
-    void SpeedButton1Click();  // the employee search
-    void BitBtn1Click();       // "&Imprimir"
-    void BitBtn2Click();       // "&Sair"
-    // What the employee search hands back.
-    void recebeDaPesquisa(const QString& codigo, const QString& nome);
-
-    kit::db::Transaction IBTransaction1;
-
-    kit::ui::MaskDateEdit* MaskEdit1;   // "Período:"
-    kit::ui::MaskDateEdit* MaskEdit2;   // "Até"
-    QLineEdit* Edit1;                   // "Vendedor:"
-    QToolButton* SpeedButton1;
-    QLabel* Label4;                     // the seller's name
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
-
-protected:
-    void FormShow() override;
+    void SpeedButton1Click() override;   // the employee search
+    void BitBtn1Click() override;        // "&Imprimir"
 };
 
 extern TF_Relextraven* F_Relextraven;

@@ -1,5 +1,6 @@
 // The architect commission report: the amount sold per architect, the
 // reserve-commission list and the orders per architect.
+#include "ApoioRelatorios.h"
 #include "data/Sessao.h"
 #include "kit/report/TestPreview.h"
 #include "kit/ui/Controls.h"
@@ -18,29 +19,15 @@ using namespace kit::test;
 
 namespace {
 
-QDateTime dia(int d, int m = 3) { return QDate(2024, m, d).startOfDay(); }
+using apoio_relatorios::emOrdem;
+using apoio_relatorios::dia;
+using apoio_relatorios::TesteDeRelatorio;
 
-::testing::AssertionResult emOrdem(const QStringList& t, const QStringList& esperado)
-{
-    int de = 0;
-    for (const QString& e : esperado) {
-        const int i = t.indexOf(e, de);
-        if (i < 0) return ::testing::AssertionFailure() << e.toStdString() << " not after #" << de << " in "
-                                                        << t.join(" | ").toStdString();
-        de = i + 1;
-    }
-    return ::testing::AssertionSuccess();
-}
-
-class Relarqui : public ::testing::Test {
+class Relarqui : public TesteDeRelatorio {
 protected:
-    DataEnv env{Start::DataModule};
-    kit::report::TestPreviewHost previews;
-
     void SetUp() override
     {
-        data::sessao().usuario.numero = 3;
-        data::sessao().empresa["NOME"] = "MARMORARIA PEDRA BELA";
+        TesteDeRelatorio::SetUp();
         linhas::arquiteto(1, "BEATRIZ ARQUITETA").grava(env.t);
         linhas::arquiteto(2, "ANDRE PROJETOS").grava(env.t);
         linhas::cliente(10, "JOAO DA SILVA").grava(env.t);

@@ -1,5 +1,6 @@
 // The seller commission report: the amount each seller sold in a period,
 // charted, and the commission and orders printouts per seller.
+#include "ApoioRelatorios.h"
 #include "data/Sessao.h"
 #include "kit/report/TestPreview.h"
 #include "kit/ui/Controls.h"
@@ -21,30 +22,15 @@ using namespace kit::test;
 
 namespace {
 
-QDateTime dia(int d, int m = 3) { return QDate(2024, m, d).startOfDay(); }
+using apoio_relatorios::emOrdem;
+using apoio_relatorios::dia;
+using apoio_relatorios::TesteDeRelatorio;
 
-// Each expected text appears in the page's texts, in this order.
-::testing::AssertionResult emOrdem(const QStringList& t, const QStringList& esperado)
-{
-    int de = 0;
-    for (const QString& e : esperado) {
-        const int i = t.indexOf(e, de);
-        if (i < 0) return ::testing::AssertionFailure() << e.toStdString() << " not after #" << de << " in "
-                                                        << t.join(" | ").toStdString();
-        de = i + 1;
-    }
-    return ::testing::AssertionSuccess();
-}
-
-class Relcomi : public ::testing::Test {
+class Relcomi : public TesteDeRelatorio {
 protected:
-    DataEnv env{Start::DataModule};
-    kit::report::TestPreviewHost previews;
-
     void SetUp() override
     {
-        data::sessao().usuario.numero = 3;
-        data::sessao().empresa["NOME"] = "MARMORARIA PEDRA BELA";
+        TesteDeRelatorio::SetUp();
         linhas::funcionario(1, "CARLOS").com("SETOR", "1").grava(env.t);
         linhas::funcionario(2, "ANA").com("SETOR", "1").grava(env.t);
         linhas::funcionario(3, "BRUNO").com("SETOR", "1").grava(env.t);   // sells nothing

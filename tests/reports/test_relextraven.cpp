@@ -1,5 +1,6 @@
 // The seller commission statement: balance brought forward, running
 // balance, the future sections, the employee search and the printout.
+#include "ApoioRelatorios.h"
 #include "data/Sessao.h"
 #include "kit/report/TestPreview.h"
 #include "kit/ui/Controls.h"
@@ -23,29 +24,15 @@ using namespace kit::test;
 
 namespace {
 
-QDateTime dia(int d, int m = 3) { return QDate(2024, m, d).startOfDay(); }
+using apoio_relatorios::emOrdem;
+using apoio_relatorios::dia;
+using apoio_relatorios::TesteDeRelatorio;
 
-::testing::AssertionResult emOrdem(const QStringList& t, const QStringList& esperado)
-{
-    int de = 0;
-    for (const QString& e : esperado) {
-        const int i = t.indexOf(e, de);
-        if (i < 0) return ::testing::AssertionFailure() << e.toStdString() << " not after #" << de << " in "
-                                                        << t.join(" | ").toStdString();
-        de = i + 1;
-    }
-    return ::testing::AssertionSuccess();
-}
-
-class ExtratoVendedor : public ::testing::Test {
+class ExtratoVendedor : public TesteDeRelatorio {
 protected:
-    DataEnv env{Start::DataModule};
-    kit::report::TestPreviewHost previews;
-
     void SetUp() override
     {
-        data::sessao().usuario.numero = 3;
-        data::sessao().empresa["NOME"] = "MARMORARIA PEDRA BELA";
+        TesteDeRelatorio::SetUp();
         linhas::funcionario(7, "CARLOS").com("SETOR", "1").grava(env.t);
         linhas::funcionario(8, "CARLA MEDIDORA").com("SETOR", "6").grava(env.t);
         linhas::funcionario(9, "ANA").com("SETOR", "1").grava(env.t);

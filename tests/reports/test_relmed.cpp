@@ -1,6 +1,7 @@
 // Production by measurer: the production orders a measurer took part in
 // over a period, with the measurer's commission, and the window that picks
 // the measurer by code or through the employee search.
+#include "ApoioRelatorios.h"
 #include "data/Sessao.h"
 #include "forms/Pesquisa.h"
 #include "kit/report/TestPreview.h"
@@ -26,27 +27,14 @@ using namespace kit::test;
 
 namespace {
 
-::testing::AssertionResult emOrdem(const QStringList& t, const QStringList& esperado)
-{
-    int de = 0;
-    for (const QString& e : esperado) {
-        const int i = t.indexOf(e, de);
-        if (i < 0) return ::testing::AssertionFailure() << e.toStdString() << " not after #" << de << " in "
-                                                        << t.join(" | ").toStdString();
-        de = i + 1;
-    }
-    return ::testing::AssertionSuccess();
-}
+using apoio_relatorios::emOrdem;
+using apoio_relatorios::TesteDeRelatorio;
 
-class Relmed : public ::testing::Test {
+class Relmed : public TesteDeRelatorio {
 protected:
-    DataEnv env{Start::DataModule};
-    kit::report::TestPreviewHost previews;
-
     void SetUp() override
     {
-        data::sessao().usuario.numero = 3;
-        data::sessao().empresa["NOME"] = "MARMORARIA PEDRA BELA";
+        TesteDeRelatorio::SetUp();
         linhas::funcionario(7, "JOSE MEDIDOR").com("SETOR", "6").grava(env.t);
         linhas::funcionario(8, "ANA").com("SETOR", "1").grava(env.t);
         ordem(1, 500, 2, "PIA COZINHA", QDate(2024, 3, 5), "JOSE MEDIDOR", 1000);

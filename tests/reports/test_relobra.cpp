@@ -1,6 +1,7 @@
 // Site analysis: one order's issues, purchases, receivables, payables,
 // installations, commissions and RT, with the job's result, and the window
 // that picks the order by number or client.
+#include "ApoioRelatorios.h"
 #include "data/Operacao.h"
 #include "data/Sessao.h"
 #include "kit/report/TestPreview.h"
@@ -21,26 +22,9 @@ using namespace kit::test;
 
 namespace {
 
-QStringList todas(const kit::report::Document& d)
-{
-    QStringList t;
-    for (int i = 0; i < int(d.pages.size()); ++i) t += pageTexts(d, i);
-    return t;
-}
-
-::testing::AssertionResult emOrdem(const QStringList& t, const QStringList& esperado)
-{
-    int de = 0;
-    for (const QString& e : esperado) {
-        const int i = t.indexOf(e, de);
-        if (i < 0) return ::testing::AssertionFailure() << e.toStdString() << " not after #" << de << " in "
-                                                        << t.join(" | ").toStdString();
-        de = i + 1;
-    }
-    return ::testing::AssertionSuccess();
-}
-
-QDateTime dia(int d, int m = 3) { return QDate(2024, m, d).startOfDay(); }
+using apoio_relatorios::emOrdem;
+using apoio_relatorios::todas;
+using apoio_relatorios::dia;
 
 class Relobra : public ::testing::Test {
 protected:

@@ -1,5 +1,6 @@
 // The entry report for the accountant: purchase lines of a period with their
 // invoices' fiscal data, all products or the one selected in the grid.
+#include "ApoioRelatorios.h"
 #include "forms/Pesquisa.h"
 #include "forms/Relatorio.h"
 #include "kit/report/TestPreview.h"
@@ -23,12 +24,7 @@ using namespace kit::test;
 
 namespace {
 
-QStringList todas(const kit::report::Document& d)
-{
-    QStringList t;
-    for (int i = 0; i < int(d.pages.size()); ++i) t += pageTexts(d, i);
-    return t;
-}
+using apoio_relatorios::todas;
 
 class Relsai : public ::testing::Test {
 protected:

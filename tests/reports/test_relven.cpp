@@ -1,5 +1,6 @@
 // The sales movement report: the order items of a period or of one order,
 // counted per day, drawn and printed.
+#include "ApoioRelatorios.h"
 #include "data/Sessao.h"
 #include "kit/report/TestPreview.h"
 #include "kit/ui/Controls.h"
@@ -25,7 +26,7 @@ using reports::ItemSaida;
 
 namespace {
 
-QDateTime dia(int d, int m = 3) { return QDate(2024, m, d).startOfDay(); }
+using apoio_relatorios::dia;
 
 TEST(Movimento, CountsPerDateAndChartsByDayOfTheMonth)
 {

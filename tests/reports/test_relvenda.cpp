@@ -1,5 +1,6 @@
 // Sales by product group: the items of the period summed per group into the
 // user's work rows, one coloured bar each, and the printout per group.
+#include "ApoioRelatorios.h"
 #include "data/Sessao.h"
 #include "kit/report/TestPreview.h"
 #include "kit/ui/Controls.h"
@@ -21,40 +22,19 @@ using namespace kit::test;
 
 namespace {
 
-// The texts of every page, in order.
-QStringList todas(const kit::report::Document& d)
-{
-    QStringList t;
-    for (int i = 0; i < int(d.pages.size()); ++i) t += pageTexts(d, i);
-    return t;
-}
-
-QDateTime dia(int d, int m = 3) { return QDate(2024, m, d).startOfDay(); }
-
-::testing::AssertionResult emOrdem(const QStringList& t, const QStringList& esperado)
-{
-    int de = 0;
-    for (const QString& e : esperado) {
-        const int i = t.indexOf(e, de);
-        if (i < 0) return ::testing::AssertionFailure() << e.toStdString() << " not after #" << de << " in "
-                                                        << t.join(" | ").toStdString();
-        de = i + 1;
-    }
-    return ::testing::AssertionSuccess();
-}
+using apoio_relatorios::emOrdem;
+using apoio_relatorios::todas;
+using apoio_relatorios::dia;
+using apoio_relatorios::TesteDeRelatorio;
 
 const QString kLongo1 = QStringLiteral("GRANITOS IMPORTADOS DA ITALIA E ESPAN A");   // 40 characters
 const QString kLongo2 = QStringLiteral("GRANITOS IMPORTADOS DA ITALIA E ESPAN B");
 
-class Relvenda : public ::testing::Test {
+class Relvenda : public TesteDeRelatorio {
 protected:
-    DataEnv env{Start::DataModule};
-    kit::report::TestPreviewHost previews;
-
     void SetUp() override
     {
-        data::sessao().usuario.numero = 3;
-        data::sessao().empresa["NOME"] = "MARMORARIA PEDRA BELA";
+        TesteDeRelatorio::SetUp();
         linhas::descricao("GRUPOS", 1, "MARMORES").grava(env.t);
         linhas::descricao("GRUPOS", 2, "GRANITOS").grava(env.t);
         linhas::descricao("GRUPOS", 3, "QUARTZO").grava(env.t);   // sells nothing

@@ -1,5 +1,6 @@
 // Marketing statistics: the documents of a period counted per modality
 // text into the user's work rows, charted one bar each, and the printout.
+#include "ApoioRelatorios.h"
 #include "data/Sessao.h"
 #include "forms/Relatorio.h"
 #include "kit/report/TestPreview.h"
@@ -20,7 +21,8 @@ using namespace kit::test;
 
 namespace {
 
-QDateTime dia(int d, int m = 3) { return QDate(2024, m, d).startOfDay(); }
+using apoio_relatorios::dia;
+using apoio_relatorios::TesteDeRelatorio;
 
 const kit::report::ChartItem* graficoDa(const kit::report::Document& doc)
 {
@@ -29,15 +31,11 @@ const kit::report::ChartItem* graficoDa(const kit::report::Document& doc)
     return nullptr;
 }
 
-class Relvendam : public ::testing::Test {
+class Relvendam : public TesteDeRelatorio {
 protected:
-    DataEnv env{Start::DataModule};
-    kit::report::TestPreviewHost previews;
-
     void SetUp() override
     {
-        data::sessao().usuario.numero = 3;
-        data::sessao().empresa["NOME"] = "MARMORARIA PEDRA BELA";
+        TesteDeRelatorio::SetUp();
         linhas::descricao("AMBIENTES", 1, "REVISTA").grava(env.t);
         linhas::descricao("AMBIENTES", 2, "INDICACAO").grava(env.t);
         venda(1, "1", dia(1), "REVISTA");                          // quotes and orders alike

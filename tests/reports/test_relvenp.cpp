@@ -1,6 +1,7 @@
 // General sales detail by product: the period's order items summed per
 // product, their cost by line and currency, the expenses of the cost-marked
 // accounts, the top products charted and the printout's summary.
+#include "ApoioRelatorios.h"
 #include "data/Sessao.h"
 #include "forms/Relatorio.h"
 #include "kit/report/TestPreview.h"
@@ -23,37 +24,18 @@ using namespace kit::test;
 
 namespace {
 
-QStringList todas(const kit::report::Document& d)
-{
-    QStringList t;
-    for (int i = 0; i < int(d.pages.size()); ++i) t += pageTexts(d, i);
-    return t;
-}
+using apoio_relatorios::emOrdem;
+using apoio_relatorios::todas;
+using apoio_relatorios::dia;
+using apoio_relatorios::TesteDeRelatorio;
 
-::testing::AssertionResult emOrdem(const QStringList& t, const QStringList& esperado)
-{
-    int de = 0;
-    for (const QString& e : esperado) {
-        const int i = t.indexOf(e, de);
-        if (i < 0) return ::testing::AssertionFailure() << e.toStdString() << " not after #" << de << " in "
-                                                        << t.join(" | ").toStdString();
-        de = i + 1;
-    }
-    return ::testing::AssertionSuccess();
-}
-
-QDateTime dia(int d, int m = 3) { return QDate(2024, m, d).startOfDay(); }
-
-class Relvenp : public ::testing::Test {
+class Relvenp : public TesteDeRelatorio {
 protected:
-    DataEnv env{Start::DataModule};
-    kit::report::TestPreviewHost previews;
     int proximo = 1;
 
     void SetUp() override
     {
-        data::sessao().usuario.numero = 3;
-        data::sessao().empresa["NOME"] = "MARMORARIA PEDRA BELA";
+        TesteDeRelatorio::SetUp();
         altera(env.t, "PARAM", {{"INDICE_COLOCACAO", 10.0}});
         linhas::dolar(1, QDate(2024, 1, 2), 4).grava(env.t);
         linhas::dolar(2, QDate(2024, 3, 1), 5).grava(env.t);   // the latest

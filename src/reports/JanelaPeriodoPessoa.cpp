@@ -1,0 +1,133 @@
+#include "reports/JanelaPeriodoPessoa.h"
+
+#include "data/Commit.h"
+#include "data/Ligacao.h"
+#include "data/Operacao.h"
+#include "kit/ui/Controls.h"
+#include "kit/ui/Guard.h"
+#include "kit/ui/Layout.h"
+#include "kit/ui/Named.h"
+#include "kit/ui/Seams.h"
+#include "reports/U_Relextraven1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+using kit::ui::named;
+
+JanelaPeriodoPessoa::JanelaPeriodoPessoa(QWidget* owner, const QString& nome, const QString& legenda, Pessoa pessoa)
+    : kit::ui::Form(owner), pessoa_(std::move(pessoa))
+{
+    setObjectName(nome);
+    setCaption(legenda);
+    setKeyPreviewMoves(KeyMoves::EnterDownUp);
+    data::liga(IBTransaction1, kit::db::EndAction::Commit, {});
+
+    MaskEdit1 = named<kit::ui::MaskDateEdit>("MaskEdit1", this);
+    MaskEdit2 = named<kit::ui::MaskDateEdit>("MaskEdit2", this);
+    Edit1 = named<QLineEdit>("Edit1", this);
+    SpeedButton1 = named<QToolButton>("SpeedButton1", this);
+    SpeedButton1->setText("...");
+    SpeedButton1->setFocusPolicy(Qt::NoFocus);
+    Label4 = named<QLabel>("Label4", this);
+}
+
+void JanelaPeriodoPessoa::monta(const std::vector<QWidget*>& extras, QLabel* rotuloPeriodo)
+{
+    BitBtn1 = named<QPushButton>("BitBtn1", this, "&Imprimir");
+    BitBtn1->setEnabled(false);
+    BitBtn2 = named<QPushButton>("BitBtn2", this, "&Sair");
+
+    using namespace kit::ui::layout;
+    QLayout* de = rotuloPeriodo ? row({rotuloPeriodo, MaskEdit1, field("Até", MaskEdit2), stretch()})
+                                : row({field("Período:", MaskEdit1), field("Até", MaskEdit2), stretch()});
+    std::vector<Item> linhas{de, row({field(pessoa_.rotulo, Edit1), SpeedButton1, grow(Label4)})};
+    for (QWidget* w : extras) linhas.emplace_back(w);
+    linhas.emplace_back(buttons({BitBtn1, BitBtn2}));
+    kit::ui::layout::set(this, column(linhas));
+
+    using kit::ui::onClick;
+    kit::ui::onExit(Edit1, this, &JanelaPeriodoPessoa::Edit1Exit);
+    onClick(SpeedButton1, this, &JanelaPeriodoPessoa::SpeedButton1Click);
+    onClick(BitBtn1, this, &JanelaPeriodoPessoa::BitBtn1Click);
+    onClick(BitBtn2, this, &JanelaPeriodoPessoa::BitBtn2Click);
+}
+
+void JanelaPeriodoPessoa::FormShow()
+{
+    centerOnScreen();
+    MaskEdit2->setDate(kit::ui::today());
+}
+
+void JanelaPeriodoPessoa::Edit1Exit()
+{
+    const QString codigo = Edit1->text().trimmed();
+    if (codigo.isEmpty()) return;
+    bool achou = false;
+    const QString nome = pessoa_.procura(IBTransaction1, codigo, &achou);
+    if (!achou) {
+        BitBtn1->setEnabled(false);
+        Label4->clear();
+        Edit1->setFocus();
+        kit::ui::prompts().message(pessoa_.naoLocalizado);
+        return;
+    }
+    Label4->setText(nome);
+    BitBtn1->setEnabled(true);
+    BitBtn1->setFocus();
+}
+
+void JanelaPeriodoPessoa::recebeDaPesquisa(const QString& codigo, const QString& nome)
+{
+    Edit1->setText(codigo);
+    Label4->setText(nome);
+    Edit1->setFocus();
+}
+
+void JanelaPeriodoPessoa::BitBtn2Click() { close(); }
+
+void JanelaPeriodoPessoa::exigePeriodo(const QString& mensagem, bool soFinal)
+{
+    for (kit::ui::MaskDateEdit* campo : {MaskEdit1, MaskEdit2}) {
+        if (soFinal && campo == MaskEdit1) continue;
+        if (!campo->date().isValid()) {
+            campo->setFocus();
+            data::recusa(mensagem);
+        }
+    }
+}
+
+QString JanelaPeriodoPessoa::periodo(const QString& prefixo) const
+{
+    return prefixo + MaskEdit1->text() + "    Até   " + MaskEdit2->text();
+}
+
+QString JanelaPeriodoPessoa::arquivoPdf(const QString& titulo) const
+{
+    return titulo + " " + Label4->text() + " " + MaskEdit1->text().replace('/', '-') + " a " +
+           MaskEdit2->text().replace('/', '-');
+}
+
+reports::ExtratoComissao JanelaPeriodoPessoa::reuneExtrato(reports::OpcoesExtrato o, const QString& parametro)
+{
+    o.codigo = Edit1->text().trimmed();
+    o.de = MaskEdit1->date();
+    o.ate = MaskEdit2->date();
+    data::Operacao op(IBTransaction1, {BitBtn1}, data::kErroGravacao);
+    o.porPagamento = reports::parametroLigado(op.transacao(), parametro);
+    reports::ExtratoComissao e = reports::reuneExtrato(op.transacao(), o);
+    op.conclui();
+    return e;
+}
+
+void JanelaPeriodoPessoa::imprimeExtrato(const reports::ExtratoComissao& e, TextosExtrato t)
+{
+    t.periodo = periodo("Extrato de Movimento do Período de:  ");
+    TF_Relextraven1 printout(e, t, this);
+    kit::report::PreviewOptions p;
+    p.caption = t.titulo;
+    p.pdfFileName = arquivoPdf(t.titulo);
+    printout.QuickRep1.preview(p);
+}

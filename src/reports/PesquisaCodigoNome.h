@@ -1,0 +1,33 @@
+// The searches that hand a person's code and name back to their opener: the
+// employee and architect searches of the commission statements here, and of
+// the commission payments. A "&Pesquisa" button runs the typed search again
+// and moves into the grid; on closing, the row under the cursor gives its
+// CODIGO and its name, or "0" and no name when the list is empty.
+#pragma once
+
+#include "forms/Pesquisa.h"
+
+class QPushButton;
+
+class PesquisaCodigoNome : public pesquisa::PesquisaIncremental {
+    Q_OBJECT
+public:
+    void BitBtn1Click();   // "&Pesquisa"
+    QPushButton* BitBtn1;
+
+protected:
+    // `campoNome`: the column that holds the name.
+    PesquisaCodigoNome(QWidget* owner, const pesquisa::Desenho& desenho, const QString& campoNome);
+
+    // The row under the cursor, as the opener takes it.
+    QString codigoEscolhido();
+    QString nomeEscolhido();
+
+private:
+    bool temLinha();
+
+    QString campoNome_;
+};
+
+// "Pesquisa de Arquiteto": every architect, by name.
+pesquisa::Desenho desenhoPesquisaDeArquiteto();
