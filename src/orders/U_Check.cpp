@@ -10,10 +10,9 @@
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Guard.h"
-#include "kit/ui/Seams.h"
+#include "orders/FiltrosPesquisa.h"
 #include "orders/OrdensDeEntrega.h"
 
-#include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,33 +46,7 @@ TF_Check::TF_Check(QWidget* owner) : kit::ui::Form(owner)
     auto* root = new QVBoxLayout(this);
     auto* topo = new QGridLayout;
     root->addLayout(topo);
-    topo->addWidget(new QLabel("Localizar por...:", this), 0, 0);
-    RadioButton1 = named(new QRadioButton("Cliente", this), "RadioButton1");
-    RadioButton2 = named(new QRadioButton("Número", this), "RadioButton2");
-    RadioButton3 = named(new QRadioButton("Data", this), "RadioButton3");
-    busca_ = new QButtonGroup(this);
-    int col = 1;
-    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3}) {
-        busca_->addButton(r);
-        topo->addWidget(r, 0, col++);
-        kit::ui::onClick(r, this, &TF_Check::BuscaClick);
-    }
-    RadioButton1->setChecked(true);
-    Edit1 = named(new QLineEdit(this), "Edit1");
-    Edit2 = named(new QLineEdit(this), "Edit2");
-    MaskEdit1 = named(new kit::ui::MaskDateEdit(this), "MaskEdit1");
-    MaskEdit2 = named(new kit::ui::MaskDateEdit(this), "MaskEdit2");
-    Edit2->setEnabled(false);
-    MaskEdit1->setEnabled(false);
-    MaskEdit2->setEnabled(false);
-    topo->addWidget(new QLabel("Cliente:", this), 1, 0);
-    topo->addWidget(Edit1, 1, 1, 1, 2);
-    topo->addWidget(new QLabel("Número:", this), 1, 3);
-    topo->addWidget(Edit2, 1, 4);
-    topo->addWidget(new QLabel("Período:", this), 2, 0);
-    topo->addWidget(MaskEdit1, 2, 1);
-    topo->addWidget(new QLabel("Até", this), 2, 2);
-    topo->addWidget(MaskEdit2, 2, 3);
+    orders::montaLocalizar(this, topo);
     BitBtn1 = named(new QPushButton("&Retornar", this), "BitBtn1");
     topo->addWidget(BitBtn1, 2, 5);
 
@@ -131,9 +104,6 @@ TF_Check::TF_Check(QWidget* owner) : kit::ui::Form(owner)
     root->addWidget(DBGrid2, 1);
 
     QObject::connect(BitBtn1, &QPushButton::clicked, this, [this] { close(); });
-    kit::ui::onChange(Edit1, this, &TF_Check::Edit1Change);
-    kit::ui::onChange(Edit2, this, &TF_Check::Edit2Change);
-    kit::ui::onExit(MaskEdit2, this, &TF_Check::MaskEdit2Exit);
     DBGrid1->onCellClick = [this](const QString&) { kit::ui::guard([this] { DBGrid1CellClick(); }, this); };
     DBGrid1->onKeyUp = [this](QKeyEvent*) { kit::ui::guard([this] { DBGrid1CellClick(); }, this); };
     DBGrid2->onDblClick = [this] { kit::ui::guard([this] { DBGrid2DblClick(); }, this); };
@@ -151,14 +121,8 @@ TF_Check::~TF_Check()
 
 void TF_Check::lista(const QStringList& condicoes, const QVariantMap& params, bool ultima)
 {
-    Qy_Movimento.close();
-    Qy_Movimento.clearSql();
-    Qy_Movimento.addSql("Select * from Movimento Where " + condicoes.join(" and "));
-    if (ultima) Qy_Movimento.addSql("Order By Codigo");
-    for (auto it = params.begin(); it != params.end(); ++it) Qy_Movimento.setParam(it.key(), it.value());
-    Qy_Movimento.open();
-    if (ultima) Qy_Movimento.last();
-    else Qy_Movimento.first();
+    orders::abreLista(Qy_Movimento, orders::selecao("Movimento", condicoes, ultima ? "Codigo" : QString()), params,
+                      ultima);
     reabreItens();
 }
 
@@ -185,37 +149,26 @@ void TF_Check::FormClose()
 
 void TF_Check::BuscaClick()
 {
-    Edit1->setEnabled(RadioButton1->isChecked());
-    Edit2->setEnabled(RadioButton2->isChecked());
-    MaskEdit1->setEnabled(RadioButton3->isChecked());
-    MaskEdit2->setEnabled(RadioButton3->isChecked());
-    if (RadioButton1->isChecked()) Edit1->setFocus();
-    else if (RadioButton2->isChecked()) Edit2->setFocus();
-    else MaskEdit1->setFocus();
+    orders::CamposBusca{Edit1, Edit2, MaskEdit1, MaskEdit2}.habilita(RadioButton1->isChecked(), RadioButton2->isChecked(), RadioButton3->isChecked());
 }
 
 void TF_Check::Edit1Change()
 {
     lista({"TIPO = '2'", "UPPER(NOMCLI) LIKE :N"},
-          {{"N", QLatin1Char('%') + kit::text::upper(Edit1->text()) + QLatin1Char('%')}}, false);
+          orders::contendo(kit::text::upper(Edit1->text())), false);
 }
 
 void TF_Check::Edit2Change()
 {
     lista({"TIPO = '2'", "CAST(CODIGO AS VARCHAR(11)) LIKE :N"},
-          {{"N", QLatin1Char('%') + Edit2->text().trimmed() + QLatin1Char('%')}}, false);
+          orders::contendo(Edit2->text().trimmed()), false);
 }
 
 void TF_Check::MaskEdit2Exit()
 {
-    const QDate de = MaskEdit1->date();
-    const QDate ate = MaskEdit2->date();
-    if (!de.isValid() || !ate.isValid()) {
-        kit::ui::prompts().message(QStringLiteral("Período inválido: informe as duas datas como dd/mm/aaaa."));
-        return;
-    }
-    lista({"Data >= :DE", "Data <= :ATE", "Tipo = '2'"},
-          {{"DE", QVariant(de.startOfDay())}, {"ATE", QVariant(ate.startOfDay())}}, false);
+    QVariantMap p;
+    if (!orders::periodo(MaskEdit1, MaskEdit2, p)) return;
+    lista({"Data >= :DE", "Data <= :ATE", "Tipo = '2'"}, p, false);
 }
 
 void TF_Check::DBGrid1CellClick()

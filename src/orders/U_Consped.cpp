@@ -13,6 +13,7 @@
 #include "kit/ui/Guard.h"
 #include "kit/ui/Seams.h"
 #include "orders/CargaDocumento.h"
+#include "orders/FiltrosPesquisa.h"
 #include "orders/PaineisManutencao.h"
 #include "printouts/Abre.h"
 #include "printouts/U_Relped.h"
@@ -30,8 +31,6 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using kit::db::EndAction;
@@ -40,7 +39,6 @@ TF_Consped* F_Consped = nullptr;
 
 namespace {
 
-const QString kPeriodoInvalido = QStringLiteral("Período inválido: informe as duas datas como dd/mm/aaaa.");
 // The pieces the filters join.
 const QString P = QStringLiteral("ID IS NULL");
 const QString T1 = QStringLiteral("TIPO = '1'");
@@ -318,14 +316,8 @@ void TF_Consped::buildControls()
     DBGrid2->onDblClick = [this] { kit::ui::guard([this] { DBGrid2DblClick(); }, this); };
     DBGrid1->onCellClick = [this](const QString&) { DBGrid1CellClick(); };
     DBGrid1->onKeyUp = [this](QKeyEvent*) { DBGrid1CellClick(); };
-    // Reaching the top of the newest page (by cursor or by scroll bar) brings
-    // the older documents.
-    Qy_Movimento.afterScroll = [this](kit::db::Query& q) {
-        if (parcial_ && q.recNo() == 1) pedeResto();
-    };
-    QObject::connect(DBGrid1->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
-        if (parcial_ && v == DBGrid1->verticalScrollBar()->minimum()) pedeResto();
-    });
+    // Reaching the top of the newest page brings the older documents.
+    documentos_.vigia(DBGrid1);
     resize(1000, 680);
 }
 
@@ -360,52 +352,7 @@ QString TF_Consped::valorPrejuizo() const
 void TF_Consped::lista(const QStringList& condicoes, const QString& ordem, const QVariantMap& params, bool ultima,
                        bool recentes)
 {
-    QStringList c;
-    for (const QString& s : condicoes)
-        if (!s.isEmpty()) c << s;
-    const QString onde = c.isEmpty() ? QString() : " Where " + c.join(" and ");
-    listaSql_ = "Select * from MOVIMENTO" + onde + (ordem.isEmpty() ? QString() : "\nOrder By " + ordem);
-    listaParams_ = params;
-    parcial_ = false;
-    Qy_Movimento.close();
-    Qy_Movimento.clearSql();
-    if (recentes) {
-        // Only the newest page, read backwards over the descending index on
-        // the number and shown in the list's own order; the older documents
-        // come when the user reaches the top of the list.
-        Qy_Movimento.addSql(
-            QStringLiteral("Select * from (Select first %1 * from MOVIMENTO%2 Order By CODIGO desc)").arg(kPaginaRecentes).arg(onde));
-        Qy_Movimento.addSql("Order By CODIGO");
-    } else {
-        Qy_Movimento.sql() = listaSql_.split('\n');
-    }
-    for (auto it = params.begin(); it != params.end(); ++it) Qy_Movimento.setParam(it.key(), it.value());
-    Qy_Movimento.open();
-    if (ultima) Qy_Movimento.last();
-    else Qy_Movimento.first();
-    parcial_ = recentes && Qy_Movimento.fetchedCount() >= kPaginaRecentes;
-}
-
-void TF_Consped::pedeResto()
-{
-    if (!parcial_ || restoPedido_) return;
-    restoPedido_ = true;
-    QTimer::singleShot(0, this, [this] {
-        restoPedido_ = false;
-        kit::ui::guard([this] { carregaResto(); }, this);
-    });
-}
-
-void TF_Consped::carregaResto()
-{
-    if (!parcial_ || !Qy_Movimento.active()) return;
-    const QVariant atual = Qy_Movimento.isEmpty() ? QVariant() : Qy_Movimento.fieldByName("CODIGO").value();
-    parcial_ = false;
-    Qy_Movimento.close();
-    Qy_Movimento.sql() = listaSql_.split('\n');
-    for (auto it = listaParams_.begin(); it != listaParams_.end(); ++it) Qy_Movimento.setParam(it.key(), it.value());
-    Qy_Movimento.open();
-    if (!atual.isValid() || !Qy_Movimento.locate("CODIGO", atual)) Qy_Movimento.last();
+    documentos_.abre("MOVIMENTO", condicoes, ordem, params, ultima, recentes);
 }
 
 void TF_Consped::FormShow()
@@ -438,7 +385,7 @@ void TF_Consped::FormShow()
 
 void TF_Consped::porTexto(const QString& alvo, const QString& texto, bool numero)
 {
-    const QVariantMap n{{"N", QLatin1Char('%') + kit::text::upper(texto) + QLatin1Char('%')}};
+    const QVariantMap n = orders::contendo(kit::text::upper(texto));
     const QString m = alvo + " LIKE :N";
     switch (tipo()) {
     case Tipo::Orcamento: lista({T1, valor(), P, m}, {}, n, false); break;
@@ -465,19 +412,6 @@ void TF_Consped::Edit2Change()
     porTexto(alvo, Edit2->text(), true);
 }
 
-bool TF_Consped::periodo(QVariantMap& params) const
-{
-    const QDate de = MaskEdit1->date();
-    const QDate ate = MaskEdit2->date();
-    if (!de.isValid() || !ate.isValid()) {
-        kit::ui::prompts().message(kPeriodoInvalido);
-        return false;
-    }
-    params.insert("DE", QVariant(de.startOfDay()));
-    params.insert("ATE", QVariant(ate.startOfDay()));
-    return true;
-}
-
 bool TF_Consped::comPeriodo() const
 {
     return RadioButton3->isChecked() && !MaskEdit1->isEmpty() && !MaskEdit2->isEmpty();
@@ -486,7 +420,7 @@ bool TF_Consped::comPeriodo() const
 void TF_Consped::MaskEdit2Exit()
 {
     QVariantMap p;
-    if (!periodo(p)) return;
+    if (!orders::periodo(MaskEdit1, MaskEdit2, p)) return;
     switch (tipo()) {
     case Tipo::Orcamento: lista({D1, D2, T1, valor(), P}, "DATA", p, false); break;
     case Tipo::Pedidos: lista({D1, D2, T2, valor(), P}, "DATA", p, false); break;
@@ -533,13 +467,7 @@ void TF_Consped::BuscaClick()
     const bool texto = RadioButton1->isChecked() || RadioButton5->isChecked();
     const bool numero = RadioButton2->isChecked() || RadioButton4->isChecked() || RadioButton11->isChecked();
     const bool data = RadioButton3->isChecked();
-    Edit1->setEnabled(texto);
-    Edit2->setEnabled(numero);
-    MaskEdit1->setEnabled(data);
-    MaskEdit2->setEnabled(data);
-    if (texto) Edit1->setFocus();
-    else if (numero) Edit2->setFocus();
-    else MaskEdit1->setFocus();
+    orders::CamposBusca{Edit1, Edit2, MaskEdit1, MaskEdit2}.habilita(texto, numero, data);
 }
 
 void TF_Consped::CheckBox1Click()
@@ -575,7 +503,7 @@ void TF_Consped::porVendedor(bool tecla)
     QVariantMap p{{"VENDEDOR", DBLookupComboBox1->currentText()}};
     const Tipo t = tipo();
     if (comPeriodo()) {
-        if (!periodo(p)) return;
+        if (!orders::periodo(MaskEdit1, MaskEdit2, p)) return;
         switch (t) {
         case Tipo::Orcamento: lista({D1, D2, T1, valor(), S, P}, "DATA", p, false); break;
         case Tipo::Todos: lista({D1, D2, valor(), S, P}, "DATA", p, false); break;
@@ -603,7 +531,7 @@ void TF_Consped::DBLookupComboBox2Click()
     QVariantMap p{{"ARQUITETO", DBLookupComboBox2->currentText()}};
     const Tipo t = tipo();
     if (comPeriodo()) {
-        if (!periodo(p)) return;
+        if (!orders::periodo(MaskEdit1, MaskEdit2, p)) return;
         switch (t) {
         case Tipo::Orcamento: lista({D1, D2, T1, valor(), A, P}, "DATA", p, false); break;
         case Tipo::Todos: lista({D1, D2, valor(), A, P}, "DATA", p, false); break;
@@ -676,7 +604,7 @@ void TF_Consped::Imprimir1Click()
             return;
         }
         QVariantMap p;
-        if (!periodo(p)) return;
+        if (!orders::periodo(MaskEdit1, MaskEdit2, p)) return;
         if (CheckBox1->isChecked()) lista({D1, D2, "VALOR <= 0", "OP <> 'X'", P}, "CODIGO", p, false);
         else lista({D1, D2, "OP IS NULL", P}, "CODIGO", p, false);
     }
@@ -688,9 +616,7 @@ void TF_Consped::Imprimir1Click()
     // window's list keeps its cursor, and may hold only the newest page.
     kit::db::Query rows(&DM->IBDatabase1, &IBTransaction1);
     rows.setReadOnly(true);
-    rows.sql() = listaSql_.split('\n');
-    for (auto it = listaParams_.begin(); it != listaParams_.end(); ++it) rows.setParam(it.key(), it.value());
-    rows.open();
+    documentos_.abreInteira(rows);
     printouts::abre<TF_Relped, printouts::Previa::Simples>(this, rows);
 }
 

@@ -15,6 +15,7 @@
 #include "kit/ui/Guard.h"
 #include "kit/ui/Seams.h"
 #include "orders/CargaDocumento.h"
+#include "orders/FiltrosPesquisa.h"
 #include "orders/PaineisManutencao.h"
 #include "sales/CarregadorDocumento.h"
 
@@ -30,8 +31,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using kit::db::EndAction;
@@ -40,7 +39,6 @@ TF_Conspedd* F_Conspedd = nullptr;
 
 namespace {
 
-const QString kPeriodoInvalido = QStringLiteral("Período inválido: informe as duas datas como dd/mm/aaaa.");
 const QString kSlab = QStringLiteral("ID = '1'");
 
 }  // namespace
@@ -264,14 +262,8 @@ void TF_Conspedd::buildControls()
     DBGrid2->onDblClick = [this] { kit::ui::guard([this] { DBGrid2DblClick(); }, this); };
     DBGrid1->onCellClick = [this](const QString&) { DBGrid1CellClick(); };
     DBGrid1->onKeyUp = [this](QKeyEvent*) { DBGrid1CellClick(); };
-    // Reaching the top of the newest page (by cursor or by scroll bar) brings
-    // the older documents.
-    Qy_Movimento.afterScroll = [this](kit::db::Query& q) {
-        if (parcial_ && q.recNo() == 1) pedeResto();
-    };
-    QObject::connect(DBGrid1->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
-        if (parcial_ && v == DBGrid1->verticalScrollBar()->minimum()) pedeResto();
-    });
+    // Reaching the top of the newest page brings the older documents.
+    documentos_.vigia(DBGrid1);
 }
 
 bool TF_Conspedd::todosDocumentos() const
@@ -294,53 +286,7 @@ QString TF_Conspedd::valorCondicao() const
 void TF_Conspedd::lista(const QString& tabela, const QStringList& condicoes, const QString& ordem,
                         const QVariantMap& params, bool ultima, bool recentes)
 {
-    QStringList c;
-    for (const QString& s : condicoes)
-        if (!s.isEmpty()) c << s;
-    const QString onde = c.isEmpty() ? QString() : " Where " + c.join(" and ");
-    listaSql_ = "Select * from " + tabela + onde + (ordem.isEmpty() ? QString() : "\nOrder By " + ordem);
-    listaParams_ = params;
-    parcial_ = false;
-    Qy_Movimento.close();
-    Qy_Movimento.clearSql();
-    if (recentes) {
-        // Only the newest page, read backwards over the descending index on
-        // the number and shown in the list's own order; the older documents
-        // come when the user reaches the top of the list.
-        Qy_Movimento.addSql(QStringLiteral("Select * from (Select first %1 * from %2%3 Order By CODIGO desc)")
-                                .arg(kPaginaRecentes)
-                                .arg(tabela, onde));
-        Qy_Movimento.addSql("Order By CODIGO");
-    } else {
-        Qy_Movimento.sql() = listaSql_.split('\n');
-    }
-    for (auto it = params.begin(); it != params.end(); ++it) Qy_Movimento.setParam(it.key(), it.value());
-    Qy_Movimento.open();
-    if (ultima) Qy_Movimento.last();
-    else Qy_Movimento.first();
-    parcial_ = recentes && Qy_Movimento.fetchedCount() >= kPaginaRecentes;
-}
-
-void TF_Conspedd::pedeResto()
-{
-    if (!parcial_ || restoPedido_) return;
-    restoPedido_ = true;
-    QTimer::singleShot(0, this, [this] {
-        restoPedido_ = false;
-        kit::ui::guard([this] { carregaResto(); }, this);
-    });
-}
-
-void TF_Conspedd::carregaResto()
-{
-    if (!parcial_ || !Qy_Movimento.active()) return;
-    const QVariant atual = Qy_Movimento.isEmpty() ? QVariant() : Qy_Movimento.fieldByName("CODIGO").value();
-    parcial_ = false;
-    Qy_Movimento.close();
-    Qy_Movimento.sql() = listaSql_.split('\n');
-    for (auto it = listaParams_.begin(); it != listaParams_.end(); ++it) Qy_Movimento.setParam(it.key(), it.value());
-    Qy_Movimento.open();
-    if (!atual.isValid() || !Qy_Movimento.locate("CODIGO", atual)) Qy_Movimento.last();
+    documentos_.abre(tabela, condicoes, ordem, params, ultima, recentes);
 }
 
 void TF_Conspedd::FormShow()
@@ -374,7 +320,7 @@ void TF_Conspedd::FormShow()
 
 void TF_Conspedd::porTexto(const QString& coluna, const QString& texto, bool semSlab)
 {
-    const QVariantMap n{{"N", QLatin1Char('%') + kit::text::upper(texto) + QLatin1Char('%')}};
+    const QVariantMap n = orders::contendo(kit::text::upper(texto));
     // Numbers are matched as the digits they are written with.
     const QString alvo = (coluna == QLatin1String("CODIGO") || coluna == QLatin1String("N_ORIGEM"))
                              ? QStringLiteral("CAST(%1 AS VARCHAR(11))").arg(coluna)
@@ -401,23 +347,10 @@ void TF_Conspedd::Edit2Change()
     else porTexto("CODIGO", Edit2->text(), false);
 }
 
-bool TF_Conspedd::periodo(QVariantMap& params) const
-{
-    const QDate de = MaskEdit1->date();
-    const QDate ate = MaskEdit2->date();
-    if (!de.isValid() || !ate.isValid()) {
-        kit::ui::prompts().message(kPeriodoInvalido);
-        return false;
-    }
-    params.insert("DE", QVariant(de.startOfDay()));
-    params.insert("ATE", QVariant(ate.startOfDay()));
-    return true;
-}
-
 void TF_Conspedd::MaskEdit2Exit()
 {
     QVariantMap p;
-    if (!periodo(p)) return;
+    if (!orders::periodo(MaskEdit1, MaskEdit2, p)) return;
     lista("MOVIMENTO_C", {"DATA >= :DE", "DATA <= :ATE", tipoCondicao(), valorCondicao(), kSlab}, "DATA", p, false);
 }
 
@@ -447,13 +380,7 @@ void TF_Conspedd::BuscaClick()
     const bool texto = RadioButton1->isChecked() || RadioButton5->isChecked();
     const bool numero = RadioButton2->isChecked() || RadioButton4->isChecked();
     const bool data = RadioButton3->isChecked();
-    Edit1->setEnabled(texto);
-    Edit2->setEnabled(numero);
-    MaskEdit1->setEnabled(data);
-    MaskEdit2->setEnabled(data);
-    if (texto) Edit1->setFocus();
-    else if (numero) Edit2->setFocus();
-    else MaskEdit1->setFocus();
+    orders::CamposBusca{Edit1, Edit2, MaskEdit1, MaskEdit2}.habilita(texto, numero, data);
 }
 
 void TF_Conspedd::CheckBox1Click() { lista("MOVIMENTO_C", {"OP = 'X'"}, "CODIGO", {}, true); }
@@ -477,7 +404,7 @@ void TF_Conspedd::porPessoa(const QString& coluna, const QString& nome, bool sem
     QVariantMap p{{"PESSOA", nome}};
     const QString pessoa = coluna + " = :PESSOA";
     if (RadioButton3->isChecked() && !MaskEdit1->isEmpty() && !MaskEdit2->isEmpty()) {
-        if (!periodo(p)) return;
+        if (!orders::periodo(MaskEdit1, MaskEdit2, p)) return;
         const bool semSlab = !sempreSlab && RadioButton8->isChecked() && !CheckBox1->isChecked();
         lista("MOVIMENTO_C",
               {"DATA >= :DE", "DATA <= :ATE", tipoCondicao(), valorCondicao(), pessoa, semSlab ? QString() : kSlab},
@@ -551,7 +478,7 @@ void TF_Conspedd::Imprimir1Click()
             return;
         }
         QVariantMap p;
-        if (!periodo(p)) return;
+        if (!orders::periodo(MaskEdit1, MaskEdit2, p)) return;
         if (CheckBox1->isChecked())
             lista("MOVIMENTO_C", {"DATA >= :DE", "DATA <= :ATE", "VALOR <= 0", "OP <> 'X'", kSlab}, "CODIGO", p, false);
         else lista("MOVIMENTO_C", {"DATA >= :DE", "DATA <= :ATE", "OP IS NULL"}, "CODIGO", p, false);
@@ -566,9 +493,7 @@ void TF_Conspedd::Imprimir1Click()
     // newest page.
     kit::db::Query rows(&DM->IBDatabase1, &IBTransaction1);
     rows.setReadOnly(true);
-    rows.sql() = listaSql_.split('\n');
-    for (auto it = listaParams_.begin(); it != listaParams_.end(); ++it) rows.setParam(it.key(), it.value());
-    rows.open();
+    documentos_.abreInteira(rows);
     printouts::abre<TF_Relped, printouts::Previa::Simples>(this, rows);
 }
 
