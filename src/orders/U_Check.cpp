@@ -10,6 +10,7 @@
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Guard.h"
+#include "orders/DetalhesPesquisa.h"
 #include "orders/FiltrosPesquisa.h"
 #include "orders/OrdensDeEntrega.h"
 
@@ -181,25 +182,11 @@ void TF_Check::DBGrid1CellClick()
     Qy_Arquiteto.close();
     Qy_Arquiteto.setParam("D", Qy_Movimento.fieldByName("ARQUITETO").asString());
     Qy_Arquiteto.open();
-    if (!Qy_Arquiteto.isEmpty()) {
-        LabelArquiteto->setText(Qy_Arquiteto.fieldByName("DESCRICAO").asString());
-        LabelFoneArquiteto->setText(Qy_Arquiteto.fieldByName("TELEFONE").asString());
-        LabelCelularArquiteto->setText(Qy_Arquiteto.fieldByName("CELULAR").asString());
-    }
+    if (!Qy_Arquiteto.isEmpty())
+        orders::Contato{LabelArquiteto, LabelFoneArquiteto, LabelCelularArquiteto}.mostraArquiteto(Qy_Arquiteto);
     Qy_Arquiteto.close();
-    // The client code is text; one that is no number names no client.
-    bool numero = false;
-    const int codcli = Qy_Movimento.fieldByName("CODCLI").asString().trimmed().toInt(&numero);
-    if (!numero) return;
-    Qy_Clientes.close();
-    Qy_Clientes.setParam("N", codcli);
-    Qy_Clientes.open();
-    if (!Qy_Clientes.isEmpty()) {
-        LabelCliente->setText(Qy_Clientes.fieldByName("CLI_NOME").asString());
-        LabelFoneCliente->setText(Qy_Clientes.fieldByName("CLI_TELEFONE").asString());
-        LabelCelularCliente->setText(Qy_Clientes.fieldByName("CLI_CELULAR").asString());
-    }
-    Qy_Clientes.close();
+    orders::Contato{LabelCliente, LabelFoneCliente, LabelCelularCliente}.mostraCliente(
+        Qy_Clientes, Qy_Movimento.fieldByName("CODCLI").asString());
 }
 
 void TF_Check::DBGrid2DblClick()

@@ -1,8 +1,6 @@
 #include "orders/U_Consped.h"
 
-#include "data/Commit.h"
 #include "data/Ligacao.h"
-#include "data/Operacao.h"
 #include "data/Rights.h"
 #include "data/Sessao.h"
 #include "data/U_DM.h"
@@ -12,7 +10,7 @@
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Guard.h"
 #include "kit/ui/Seams.h"
-#include "orders/CargaDocumento.h"
+#include "orders/DetalhesPesquisa.h"
 #include "orders/FiltrosPesquisa.h"
 #include "orders/PaineisManutencao.h"
 #include "printouts/Abre.h"
@@ -360,18 +358,8 @@ void TF_Consped::FormShow()
     centerOnScreen();
     const data::Usuario& u = data::sessao().usuario;
 
-    DBLookupComboBox1->clear();
-    DBLookupComboBox1->addItem(QString());
-    Qy_Funcionario.close();
-    Qy_Funcionario.open();
-    for (Qy_Funcionario.first(); !Qy_Funcionario.eof(); Qy_Funcionario.next())
-        DBLookupComboBox1->addItem(Qy_Funcionario.fieldByName("NOME").asString());
-    DBLookupComboBox2->clear();
-    DBLookupComboBox2->addItem(QString());
-    Qy_Arquiteto.close();
-    Qy_Arquiteto.open();
-    for (Qy_Arquiteto.first(); !Qy_Arquiteto.eof(); Qy_Arquiteto.next())
-        DBLookupComboBox2->addItem(Qy_Arquiteto.fieldByName("DESCRICAO").asString());
+    orders::preencheNomes(DBLookupComboBox1, Qy_Funcionario, "NOME");
+    orders::preencheNomes(DBLookupComboBox2, Qy_Arquiteto, "DESCRICAO");
 
     if (todosDocumentos()) {
         lista({T1, P}, "Codigo", {}, true, true);
@@ -561,38 +549,18 @@ void TF_Consped::DBGrid2DblClick() { BitBtn1Click(); }
 
 void TF_Consped::DBGrid1CellClick()
 {
-    for (QLabel* l : {LabelCliente, LabelFoneCliente, LabelCelularCliente, LabelArquiteto, LabelFoneArquiteto,
-                      LabelCelularArquiteto, LabelMarketing, LabelColocador})
-        l->clear();
+    detalhes().limpa();
     Manutencao->mostraDocumento();
     if (!Qy_Movimento.active() || Qy_Movimento.isEmpty()) return;
+    detalhes().mostra(Qy_Movimento, Qy_Clientes, Qy_Arquiteto);
+}
 
-    // The requester's code is text in the document; a code that is no
-    // number names no client.
-    bool numero = false;
-    const int codcli = Qy_Movimento.fieldByName("CODCLI").asString().trimmed().toInt(&numero);
-    if (numero) {
-        Qy_Clientes.close();
-        Qy_Clientes.setParam("N", codcli);
-        Qy_Clientes.open();
-        if (!Qy_Clientes.isEmpty()) {
-            LabelCliente->setText(Qy_Clientes.fieldByName("CLI_NOME").asString());
-            LabelFoneCliente->setText(Qy_Clientes.fieldByName("CLI_TELEFONE").asString());
-            LabelCelularCliente->setText(Qy_Clientes.fieldByName("CLI_CELULAR").asString());
-        }
-        Qy_Clientes.close();
-    }
-    const QString arquiteto = Qy_Movimento.fieldByName("ARQUITETO").asString();
-    if (!arquiteto.isEmpty() && Qy_Arquiteto.active() && Qy_Arquiteto.locate("DESCRICAO", arquiteto)) {
-        LabelArquiteto->setText(Qy_Arquiteto.fieldByName("DESCRICAO").asString());
-        LabelFoneArquiteto->setText(Qy_Arquiteto.fieldByName("TELEFONE").asString());
-        LabelCelularArquiteto->setText(Qy_Arquiteto.fieldByName("CELULAR").asString());
-    }
-    const QString colocador = Qy_Movimento.fieldByName("COLOCADOR").asString();
-    if (!colocador.isEmpty()) {
-        LabelMarketing->setText("Marketing");
-        LabelColocador->setText(colocador);
-    }
+orders::DetalhesDocumento TF_Consped::detalhes() const
+{
+    return {{LabelCliente, LabelFoneCliente, LabelCelularCliente},
+            {LabelArquiteto, LabelFoneArquiteto, LabelCelularArquiteto},
+            LabelMarketing,
+            LabelColocador};
 }
 
 void TF_Consped::Imprimir1Click()
@@ -635,40 +603,6 @@ void TF_Consped::FormClose()
 void TF_Consped::carrega()
 {
     sales::CarregadorDocumento* destino = carregador_ ? carregador_ : dynamic_cast<sales::CarregadorDocumento*>(owner());
-    if (!Qy_Movimento.active() || Qy_Movimento.isEmpty()) {
-        kit::ui::prompts().message("Não possui dados...");
-        if (destino) destino->semDocumento();
-        return;
-    }
-    // No order number nor order client: the product window has neither.
-    orders::CabecalhoCarregado cab;
-    cab.codigo = Qy_Movimento.fieldByName("CODIGO").asInt();
-    cab.tipo = Qy_Movimento.fieldByName("TIPO").asString();
-    cab.maoDeObra = Qy_Movimento.fieldByName("MAODEOBRA").asDouble();
-    cab.desconto = Qy_Movimento.fieldByName("DESCONTO").asDouble();
-    cab.ipi = Qy_Movimento.fieldByName("IPI").asDouble();
-
-    DataSource2->setDataSet(nullptr);
-    DBGrid2->setVisible(false);
-    Panel1->setVisible(true);
-    Gauge1->setMinimum(0);
-    Gauge1->setProgress(0);
-
-    // The whole list is written, or none of it.
-    orders::ItensCarregados itens;
-    const bool carregou = kit::ui::guard(
-        [&] {
-            data::Operacao op(Grava, {}, data::kErroGravacao, data::Operacao::Fim::Fechando);
-            itens = orders::copiaItensParaLista(Grava, cab.codigo, data::sessao().usuario.numero,
-                                                sales::TipoDocumento::Produtos);
-            op.conclui();
-        },
-        this);
-    Gauge1->setMaximum(itens.itens);
-    Gauge1->setProgress(itens.itens);
-    if (destino) {
-        if (carregou) destino->carregaDocumento(orders::documentoCarregado(cab, itens));
-        else destino->semDocumento();
-    }
-    Panel1->setVisible(false);
+    orders::carregaDocumento(this, Qy_Movimento, Grava, sales::TipoDocumento::Produtos,
+                             {DataSource2, DBGrid2, Panel1, Gauge1}, destino);
 }

@@ -9,6 +9,7 @@
 
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
+#include "orders/DetalhesPesquisa.h"
 #include "orders/ListaRecente.h"
 
 #include <QVariantMap>
@@ -139,6 +140,7 @@ private:
     bool comPeriodo() const;   // "Data" chosen and both dates typed
     void porVendedor(bool tecla);
     void carrega();
+    orders::DetalhesDocumento detalhes() const;   // the labels of the document's details
 
     orders::ListaRecente documentos_{Qy_Movimento, this};
 

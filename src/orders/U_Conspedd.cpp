@@ -1,8 +1,6 @@
 #include "orders/U_Conspedd.h"
 
-#include "data/Commit.h"
 #include "data/Ligacao.h"
-#include "data/Operacao.h"
 #include "data/Rights.h"
 #include "data/Sessao.h"
 #include "data/U_DM.h"
@@ -14,7 +12,7 @@
 #include "printouts/U_Relped.h"
 #include "kit/ui/Guard.h"
 #include "kit/ui/Seams.h"
-#include "orders/CargaDocumento.h"
+#include "orders/DetalhesPesquisa.h"
 #include "orders/FiltrosPesquisa.h"
 #include "orders/PaineisManutencao.h"
 #include "sales/CarregadorDocumento.h"
@@ -294,18 +292,8 @@ void TF_Conspedd::FormShow()
     centerOnScreen();
     const data::Usuario& u = data::sessao().usuario;
 
-    DBLookupComboBox1->clear();
-    DBLookupComboBox1->addItem(QString());
-    Qy_Funcionario.close();
-    Qy_Funcionario.open();
-    for (Qy_Funcionario.first(); !Qy_Funcionario.eof(); Qy_Funcionario.next())
-        DBLookupComboBox1->addItem(Qy_Funcionario.fieldByName("NOME").asString());
-    DBLookupComboBox2->clear();
-    DBLookupComboBox2->addItem(QString());
-    Qy_Arquiteto.close();
-    Qy_Arquiteto.open();
-    for (Qy_Arquiteto.first(); !Qy_Arquiteto.eof(); Qy_Arquiteto.next())
-        DBLookupComboBox2->addItem(Qy_Arquiteto.fieldByName("DESCRICAO").asString());
+    orders::preencheNomes(DBLookupComboBox1, Qy_Funcionario, "NOME");
+    orders::preencheNomes(DBLookupComboBox2, Qy_Arquiteto, "DESCRICAO");
 
     if (todosDocumentos()) {
         lista("MOVIMENTO_C", {"TIPO = '1'", kSlab}, "Codigo", {}, true, true);
@@ -430,41 +418,20 @@ void TF_Conspedd::DBGrid1DblClick() { close(); }
 
 void TF_Conspedd::DBGrid1CellClick()
 {
-    for (QLabel* l : {LabelCliente, LabelFoneCliente, LabelCelularCliente, LabelArquiteto, LabelFoneArquiteto,
-                      LabelCelularArquiteto, LabelMarketing, LabelColocador})
-        l->clear();
+    detalhes().limpa();
     Memo1->clear();
     Manutencao->mostraDocumento();
     if (!Qy_Movimento.active() || Qy_Movimento.isEmpty()) return;
     Memo1->setPlainText(Qy_Movimento.fieldByName("COMENTARIO").asString());
+    detalhes().mostra(Qy_Movimento, Qy_Clientes, Qy_Arquiteto);
+}
 
-    // The requester's code is text in the document; a code that is no
-    // number names no client.
-    bool numero = false;
-    const int codcli = Qy_Movimento.fieldByName("CODCLI").asString().trimmed().toInt(&numero);
-    if (numero) {
-        Qy_Clientes.close();
-        Qy_Clientes.setParam("N", codcli);
-        Qy_Clientes.open();
-        if (!Qy_Clientes.isEmpty()) {
-            LabelCliente->setText(Qy_Clientes.fieldByName("CLI_NOME").asString());
-            LabelFoneCliente->setText(Qy_Clientes.fieldByName("CLI_TELEFONE").asString());
-            LabelCelularCliente->setText(Qy_Clientes.fieldByName("CLI_CELULAR").asString());
-        }
-        Qy_Clientes.close();
-    }
-    const QString arquiteto = Qy_Movimento.fieldByName("ARQUITETO").asString();
-    if (!arquiteto.isEmpty() && Qy_Arquiteto.active() &&
-        Qy_Arquiteto.locate("DESCRICAO", arquiteto)) {
-        LabelArquiteto->setText(Qy_Arquiteto.fieldByName("DESCRICAO").asString());
-        LabelFoneArquiteto->setText(Qy_Arquiteto.fieldByName("TELEFONE").asString());
-        LabelCelularArquiteto->setText(Qy_Arquiteto.fieldByName("CELULAR").asString());
-    }
-    const QString colocador = Qy_Movimento.fieldByName("COLOCADOR").asString();
-    if (!colocador.isEmpty()) {
-        LabelMarketing->setText("Marketing");
-        LabelColocador->setText(colocador);
-    }
+orders::DetalhesDocumento TF_Conspedd::detalhes() const
+{
+    return {{LabelCliente, LabelFoneCliente, LabelCelularCliente},
+            {LabelArquiteto, LabelFoneArquiteto, LabelCelularArquiteto},
+            LabelMarketing,
+            LabelColocador};
 }
 
 void TF_Conspedd::DBGrid2DblClick() { BitBtn1Click(); }
@@ -510,40 +477,6 @@ void TF_Conspedd::FormClose()
 void TF_Conspedd::carrega()
 {
     sales::CarregadorDocumento* destino = carregador_ ? carregador_ : dynamic_cast<sales::CarregadorDocumento*>(owner());
-    if (!Qy_Movimento.active() || Qy_Movimento.isEmpty()) {
-        kit::ui::prompts().message("Não possui dados...");
-        if (destino) destino->semDocumento();
-        return;
-    }
-    orders::CabecalhoCarregado cab;
-    cab.codigo = Qy_Movimento.fieldByName("CODIGO").asInt();
-    cab.tipo = Qy_Movimento.fieldByName("TIPO").asString();
-    cab.maoDeObra = Qy_Movimento.fieldByName("MAODEOBRA").asDouble();
-    cab.desconto = Qy_Movimento.fieldByName("DESCONTO").asDouble();
-    cab.ipi = Qy_Movimento.fieldByName("IPI").asDouble();
-    cab.nOrigem = Qy_Movimento.fieldByName("N_ORIGEM").isNull() ? QVariant() : Qy_Movimento.fieldByName("N_ORIGEM").value();
-    cab.arquiteto = Qy_Movimento.fieldByName("ARQUITETO").asString();
-
-    DataSource2->setDataSet(nullptr);
-    DBGrid2->setVisible(false);
-    Panel1->setVisible(true);
-    Gauge1->setMinimum(0);
-    Gauge1->setProgress(0);
-
-    // The whole list is written, or none of it.
-    orders::ItensCarregados itens;
-    const bool carregou = kit::ui::guard(
-        [&] {
-            data::Operacao op(Grava, {}, data::kErroGravacao, data::Operacao::Fim::Fechando);
-            itens = orders::copiaItensParaLista(Grava, cab.codigo, data::sessao().usuario.numero);
-            op.conclui();
-        },
-        this);
-    Gauge1->setMaximum(itens.itens);
-    Gauge1->setProgress(itens.itens);
-    if (destino) {
-        if (carregou) destino->carregaDocumento(orders::documentoCarregado(cab, itens));
-        else destino->semDocumento();
-    }
-    Panel1->setVisible(false);
+    orders::carregaDocumento(this, Qy_Movimento, Grava, sales::TipoDocumento::Chapas,
+                             {DataSource2, DBGrid2, Panel1, Gauge1}, destino);
 }

@@ -8,6 +8,7 @@
 
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
+#include "orders/DetalhesPesquisa.h"
 #include "orders/ListaRecente.h"
 
 #include <QVariantMap>
@@ -135,6 +136,7 @@ private:
     void porTexto(const QString& coluna, const QString& texto, bool semSlab);
     void porPessoa(const QString& coluna, const QString& nome, bool sempreSlab);
     void carrega();
+    orders::DetalhesDocumento detalhes() const;   // the labels of the document's details
 
     // The list, its whole statement and values (the printout reads them too).
     orders::ListaRecente documentos_{Qy_Movimento, this};
