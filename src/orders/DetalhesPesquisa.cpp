@@ -4,6 +4,7 @@
 #include "data/Operacao.h"
 #include "data/Sessao.h"
 #include "kit/ui/Controls.h"
+#include "kit/ui/DBGrid.h"
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Guard.h"
 #include "kit/ui/Seams.h"
@@ -12,8 +13,25 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPalette>
 
 namespace orders {
+
+void preparaConsultas(kit::db::Query& funcionarios, kit::db::Query& arquitetos, kit::db::Query& clientes)
+{
+    funcionarios.setSql("Select * from Funcionarios Where Setor = '1' and setor = '1'\nOrder By Nome");
+    arquitetos.setSql("Select * from arquiteto");
+    clientes.setSql("Select CLI_NOME, CLI_TELEFONE, CLI_CELULAR from CLIENTES Where CLI_NUMERO = :N");
+}
+
+void coresDaLista(kit::ui::DBGrid* lista)
+{
+    QPalette cores = lista->palette();
+    cores.setColor(QPalette::AlternateBase, kit::ui::colorFromBgr(15398143));
+    cores.setColor(QPalette::Highlight, kit::ui::colorFromBgr(16766935));
+    cores.setColor(QPalette::HighlightedText, Qt::black);
+    lista->setPalette(cores);
+}
 
 void preencheNomes(QComboBox* combo, kit::db::Query& tabela, const QString& campo)
 {

@@ -13,6 +13,7 @@ class QWidget;
 
 namespace kit::ui {
 class DataSource;
+class DBGrid;
 class GaugeBar;
 }  // namespace kit::ui
 
@@ -21,6 +22,13 @@ class CarregadorDocumento;
 }
 
 namespace orders {
+
+// The statements of the sellers, the architects and the requester of a
+// document, as both searches read them.
+void preparaConsultas(kit::db::Query& funcionarios, kit::db::Query& arquitetos, kit::db::Query& clientes);
+
+// The colours of the document list: alternate rows and the selected one.
+void coresDaLista(kit::ui::DBGrid* lista);
 
 // An empty entry, then `campo` of every row of `tabela` (reopened), in `combo`.
 void preencheNomes(QComboBox* combo, kit::db::Query& tabela, const QString& campo);

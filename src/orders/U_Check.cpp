@@ -4,7 +4,6 @@
 #include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/Sessao.h"
-#include "data/U_DM.h"
 #include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
@@ -31,11 +30,7 @@ TF_Check::TF_Check(QWidget* owner) : kit::ui::Form(owner)
     setObjectName("F_Check");
     setCaption("Controle de Entrega");
     data::liga(IBTransaction1, EndAction::Rollback);
-    for (kit::db::Query* q : {&Qy_Movimento, &Qy_Itens, &Qy_Arquiteto, &Qy_Clientes}) {
-        q->setDatabase(&DM->IBDatabase1);
-        q->setTransaction(&IBTransaction1);
-        q->setReadOnly(true);
-    }
+    orders::somenteLeitura(IBTransaction1, {&Qy_Movimento, &Qy_Itens, &Qy_Arquiteto, &Qy_Clientes});
     Qy_Itens.setSql("Select * from Movimento1 Where N_VENDAS = :C order by I_VENDAS");
     Qy_Arquiteto.setSql("Select * from arquiteto Where DESCRICAO = :D");
     Qy_Clientes.setSql("Select * from clientes Where CLI_NUMERO = :N");

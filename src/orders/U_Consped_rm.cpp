@@ -5,7 +5,6 @@
 #include "data/Operacao.h"
 #include "data/Rights.h"
 #include "data/Sessao.h"
-#include "data/U_DM.h"
 #include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
@@ -41,11 +40,7 @@ TF_Consped_rm::TF_Consped_rm(QWidget* owner) : kit::ui::Form(owner)
     setObjectName("F_Consped_rm");
     setCaption("Pesquisa de Ordens de Entrega");
     data::liga(IBTransaction1, EndAction::Rollback);
-    for (kit::db::Query* q : {&Qy_Entrega, &Qy_Itens}) {
-        q->setDatabase(&DM->IBDatabase1);
-        q->setTransaction(&IBTransaction1);
-        q->setReadOnly(true);
-    }
+    orders::somenteLeitura(IBTransaction1, {&Qy_Entrega, &Qy_Itens});
     Qy_Entrega.setSql("Select * from Moventrega Order By Codigo");
     Qy_Itens.setSql("Select * from Moventrega1 Where N_VENDAS = :CODIGO Order By I_VENDAS");
     Qy_Itens.setMasterSource(&Qy_Entrega);

@@ -25,7 +25,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -45,19 +44,12 @@ TF_Conspedd::TF_Conspedd(QWidget* owner) : kit::ui::Form(owner)
 {
     setObjectName("F_Conspedd");
     setCaption("Pesquisa de Orçamentos e Pedidos");
-    kit::db::Connection* db = &DM->IBDatabase1;
     data::liga(IBTransaction1, EndAction::Rollback);
     data::liga(Grava, EndAction::Rollback);
-    for (kit::db::Query* q : {&Qy_Movimento, &tMovimento1, &Qy_Funcionario, &Qy_Arquiteto, &Qy_Clientes}) {
-        q->setDatabase(db);
-        q->setTransaction(&IBTransaction1);
-        q->setReadOnly(true);
-    }
+    orders::somenteLeitura(IBTransaction1, {&Qy_Movimento, &tMovimento1, &Qy_Funcionario, &Qy_Arquiteto, &Qy_Clientes});
     tMovimento1.setSql("Select * from MOVIMENTO_C1 Where N_VENDAS = :CODIGO Order By N_VENDAS, I_VENDAS");
     tMovimento1.setMasterSource(&Qy_Movimento);
-    Qy_Funcionario.setSql("Select * from Funcionarios Where Setor = '1' and setor = '1'\nOrder By Nome");
-    Qy_Arquiteto.setSql("Select * from arquiteto");
-    Qy_Clientes.setSql("Select CLI_NOME, CLI_TELEFONE, CLI_CELULAR from CLIENTES Where CLI_NUMERO = :N");
+    orders::preparaConsultas(Qy_Funcionario, Qy_Arquiteto, Qy_Clientes);
     buildControls();
     setKeyPreviewMoves(KeyMoves::Enter);
 }
@@ -172,11 +164,7 @@ void TF_Conspedd::buildControls()
     DBGrid1->setReadOnly(true);
     DBGrid1->setRowSelect(true);
     DBGrid1->setAlternatingRowColors(true);
-    QPalette cores = DBGrid1->palette();
-    cores.setColor(QPalette::AlternateBase, kit::ui::colorFromBgr(15398143));
-    cores.setColor(QPalette::Highlight, kit::ui::colorFromBgr(16766935));
-    cores.setColor(QPalette::HighlightedText, Qt::black);
-    DBGrid1->setPalette(cores);
+    orders::coresDaLista(DBGrid1);
     kit::ui::GridColumn des("OP", "DES");
     des.alignment = Qt::AlignCenter;
     des.color = Qt::red;

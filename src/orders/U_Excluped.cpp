@@ -3,7 +3,6 @@
 #include "data/Commit.h"
 #include "data/Ligacao.h"
 #include "data/Operacao.h"
-#include "data/U_DM.h"
 #include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
@@ -29,11 +28,7 @@ TF_Excluped::TF_Excluped(QWidget* owner) : kit::ui::Form(owner)
     setObjectName("F_Excluped");
     setCaption("Exclusão de Orçamento/Pedidos");
     data::liga(IBTransaction1, EndAction::Rollback);
-    for (kit::db::Query* q : {&Qy_Movimento, &Qy_Itens}) {
-        q->setDatabase(&DM->IBDatabase1);
-        q->setTransaction(&IBTransaction1);
-        q->setReadOnly(true);
-    }
+    orders::somenteLeitura(IBTransaction1, {&Qy_Movimento, &Qy_Itens});
     Qy_Movimento.setSql("Select * from Movimento Where ID IS NULL Order By Codigo");
     Qy_Itens.setSql("Select * from Movimento1 Where N_VENDAS = :CODIGO");
     Qy_Itens.setMasterSource(&Qy_Movimento);
