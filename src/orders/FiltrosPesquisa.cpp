@@ -3,13 +3,19 @@
 #include "data/U_DM.h"
 #include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
+#include "kit/ui/DBGrid.h"
+#include "kit/ui/DataControls.h"
+#include "kit/ui/Form.h"
 #include "kit/ui/Seams.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace orders {
 
@@ -121,6 +127,39 @@ LinhaLocalizar montaLinhaLocalizar(QWidget* janela, QGridLayout* topo, const QSt
     topo->addWidget(new QLabel("Até", janela), 2, 2);
     topo->addWidget(c.ate, 2, 3);
     return l;
+}
+
+ParteExclusao montaParteExclusao(kit::ui::Form* janela, QVBoxLayout* root, kit::ui::DataSource* itens)
+{
+    ParteExclusao p;
+    p.itens = new kit::ui::DBGrid(janela);
+    p.itens->setObjectName("DBGrid2");
+    p.itens->setReadOnly(true);
+    p.itens->setColumns({{"N_VENDAS", "NÚMERO", 60},
+                         {"COD_PRODUTO", "CÓD. PRODUTO", 80},
+                         {"DESCRICAO", "DESCRIÇÃO", 260},
+                         {"COND_PGTO", "COND. PGTO", 50},
+                         {"MARCA", "MARCA", 90},
+                         {"QTDE", "QTDE", 50},
+                         {"QTDE_M2", "M2", 60},
+                         {"DATA", "DATA", 90},
+                         {"UM", "UM", 40},
+                         {"VENDEDOR", "VENDEDOR", 100},
+                         {"COMPRIMENTO", "COMPRIMENTO", 70},
+                         {"LARGURA", "LARGURA", 70}});
+    p.itens->setDataSource(itens);
+    root->addWidget(p.itens, 1);
+    auto* botoes = new QHBoxLayout;
+    root->addLayout(botoes);
+    p.exclui = new QPushButton("Excluir", janela);
+    p.exclui->setObjectName("bt_exclui");
+    p.sair = new QPushButton("Sair", janela);
+    p.sair->setObjectName("bt_sair");
+    botoes->addStretch();
+    botoes->addWidget(p.exclui);
+    botoes->addWidget(p.sair);
+    QObject::connect(p.sair, &QPushButton::clicked, janela, [janela] { janela->close(); });
+    return p;
 }
 
 }  // namespace orders

@@ -14,7 +14,15 @@
 #include <QVariantMap>
 
 class QGridLayout;
+class QPushButton;
+class QVBoxLayout;
 class QWidget;
+
+namespace kit::ui {
+class DataSource;
+class DBGrid;
+class Form;
+}  // namespace kit::ui
 
 namespace orders {
 
@@ -85,5 +93,15 @@ LinhaLocalizar montaLocalizar(W* w, QGridLayout* topo, const QStringList& escolh
     kit::ui::onExit(w->MaskEdit2, w, &W::MaskEdit2Exit);
     return l;
 }
+
+// The lower part of the two deletion windows, added to `root`: the items of
+// the document under the cursor (DBGrid2, over `itens`) and the "Excluir"
+// and "Sair" buttons (bt_exclui, bt_sair; "Sair" closes the window).
+struct ParteExclusao {
+    kit::ui::DBGrid* itens = nullptr;
+    QPushButton* exclui = nullptr;
+    QPushButton* sair = nullptr;
+};
+ParteExclusao montaParteExclusao(kit::ui::Form* janela, QVBoxLayout* root, kit::ui::DataSource* itens);
 
 }  // namespace orders

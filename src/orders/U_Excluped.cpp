@@ -13,7 +13,6 @@
 #include "orders/FiltrosPesquisa.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -61,31 +60,11 @@ TF_Excluped::TF_Excluped(QWidget* owner) : kit::ui::Form(owner)
                          valor});
     DBGrid1->setDataSource(DataSource1);
     root->addWidget(DBGrid1, 2);
-    DBGrid2 = named(new kit::ui::DBGrid(this), "DBGrid2");
-    DBGrid2->setReadOnly(true);
-    DBGrid2->setColumns({{"N_VENDAS", "NÚMERO", 60},
-                         {"COD_PRODUTO", "CÓD. PRODUTO", 80},
-                         {"DESCRICAO", "DESCRIÇÃO", 260},
-                         {"COND_PGTO", "COND. PGTO", 50},
-                         {"MARCA", "MARCA", 90},
-                         {"QTDE", "QTDE", 50},
-                         {"QTDE_M2", "M2", 60},
-                         {"DATA", "DATA", 90},
-                         {"UM", "UM", 40},
-                         {"VENDEDOR", "VENDEDOR", 100},
-                         {"COMPRIMENTO", "COMPRIMENTO", 70},
-                         {"LARGURA", "LARGURA", 70}});
-    DBGrid2->setDataSource(DataSource2);
-    root->addWidget(DBGrid2, 1);
-    auto* botoes = new QHBoxLayout;
-    root->addLayout(botoes);
-    bt_exclui = named(new QPushButton("Excluir", this), "bt_exclui");
-    bt_sair = named(new QPushButton("Sair", this), "bt_sair");
-    botoes->addStretch();
-    botoes->addWidget(bt_exclui);
-    botoes->addWidget(bt_sair);
+    const orders::ParteExclusao baixo = orders::montaParteExclusao(this, root, DataSource2);
+    DBGrid2 = baixo.itens;
+    bt_exclui = baixo.exclui;
+    bt_sair = baixo.sair;
     kit::ui::onClick(bt_exclui, this, &TF_Excluped::bt_excluiClick);
-    QObject::connect(bt_sair, &QPushButton::clicked, this, [this] { close(); });
     setKeyPreviewMoves(KeyMoves::Enter);
 }
 
