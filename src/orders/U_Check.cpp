@@ -4,16 +4,15 @@
 #include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/Sessao.h"
-#include "data/U_DM.h"
 #include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Guard.h"
-#include "kit/ui/Seams.h"
+#include "orders/DetalhesPesquisa.h"
+#include "orders/FiltrosPesquisa.h"
 #include "orders/OrdensDeEntrega.h"
 
-#include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,11 +30,7 @@ TF_Check::TF_Check(QWidget* owner) : kit::ui::Form(owner)
     setObjectName("F_Check");
     setCaption("Controle de Entrega");
     data::liga(IBTransaction1, EndAction::Rollback);
-    for (kit::db::Query* q : {&Qy_Movimento, &Qy_Itens, &Qy_Arquiteto, &Qy_Clientes}) {
-        q->setDatabase(&DM->IBDatabase1);
-        q->setTransaction(&IBTransaction1);
-        q->setReadOnly(true);
-    }
+    orders::somenteLeitura(IBTransaction1, {&Qy_Movimento, &Qy_Itens, &Qy_Arquiteto, &Qy_Clientes});
     Qy_Itens.setSql("Select * from Movimento1 Where N_VENDAS = :C order by I_VENDAS");
     Qy_Arquiteto.setSql("Select * from arquiteto Where DESCRICAO = :D");
     Qy_Clientes.setSql("Select * from clientes Where CLI_NUMERO = :N");
@@ -47,33 +42,7 @@ TF_Check::TF_Check(QWidget* owner) : kit::ui::Form(owner)
     auto* root = new QVBoxLayout(this);
     auto* topo = new QGridLayout;
     root->addLayout(topo);
-    topo->addWidget(new QLabel("Localizar por...:", this), 0, 0);
-    RadioButton1 = named(new QRadioButton("Cliente", this), "RadioButton1");
-    RadioButton2 = named(new QRadioButton("Número", this), "RadioButton2");
-    RadioButton3 = named(new QRadioButton("Data", this), "RadioButton3");
-    busca_ = new QButtonGroup(this);
-    int col = 1;
-    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3}) {
-        busca_->addButton(r);
-        topo->addWidget(r, 0, col++);
-        kit::ui::onClick(r, this, &TF_Check::BuscaClick);
-    }
-    RadioButton1->setChecked(true);
-    Edit1 = named(new QLineEdit(this), "Edit1");
-    Edit2 = named(new QLineEdit(this), "Edit2");
-    MaskEdit1 = named(new kit::ui::MaskDateEdit(this), "MaskEdit1");
-    MaskEdit2 = named(new kit::ui::MaskDateEdit(this), "MaskEdit2");
-    Edit2->setEnabled(false);
-    MaskEdit1->setEnabled(false);
-    MaskEdit2->setEnabled(false);
-    topo->addWidget(new QLabel("Cliente:", this), 1, 0);
-    topo->addWidget(Edit1, 1, 1, 1, 2);
-    topo->addWidget(new QLabel("Número:", this), 1, 3);
-    topo->addWidget(Edit2, 1, 4);
-    topo->addWidget(new QLabel("Período:", this), 2, 0);
-    topo->addWidget(MaskEdit1, 2, 1);
-    topo->addWidget(new QLabel("Até", this), 2, 2);
-    topo->addWidget(MaskEdit2, 2, 3);
+    orders::montaLocalizar(this, topo);
     BitBtn1 = named(new QPushButton("&Retornar", this), "BitBtn1");
     topo->addWidget(BitBtn1, 2, 5);
 
@@ -131,9 +100,6 @@ TF_Check::TF_Check(QWidget* owner) : kit::ui::Form(owner)
     root->addWidget(DBGrid2, 1);
 
     QObject::connect(BitBtn1, &QPushButton::clicked, this, [this] { close(); });
-    kit::ui::onChange(Edit1, this, &TF_Check::Edit1Change);
-    kit::ui::onChange(Edit2, this, &TF_Check::Edit2Change);
-    kit::ui::onExit(MaskEdit2, this, &TF_Check::MaskEdit2Exit);
     DBGrid1->onCellClick = [this](const QString&) { kit::ui::guard([this] { DBGrid1CellClick(); }, this); };
     DBGrid1->onKeyUp = [this](QKeyEvent*) { kit::ui::guard([this] { DBGrid1CellClick(); }, this); };
     DBGrid2->onDblClick = [this] { kit::ui::guard([this] { DBGrid2DblClick(); }, this); };
@@ -151,14 +117,8 @@ TF_Check::~TF_Check()
 
 void TF_Check::lista(const QStringList& condicoes, const QVariantMap& params, bool ultima)
 {
-    Qy_Movimento.close();
-    Qy_Movimento.clearSql();
-    Qy_Movimento.addSql("Select * from Movimento Where " + condicoes.join(" and "));
-    if (ultima) Qy_Movimento.addSql("Order By Codigo");
-    for (auto it = params.begin(); it != params.end(); ++it) Qy_Movimento.setParam(it.key(), it.value());
-    Qy_Movimento.open();
-    if (ultima) Qy_Movimento.last();
-    else Qy_Movimento.first();
+    orders::abreLista(Qy_Movimento, orders::selecao("Movimento", condicoes, ultima ? "Codigo" : QString()), params,
+                      ultima);
     reabreItens();
 }
 
@@ -185,37 +145,26 @@ void TF_Check::FormClose()
 
 void TF_Check::BuscaClick()
 {
-    Edit1->setEnabled(RadioButton1->isChecked());
-    Edit2->setEnabled(RadioButton2->isChecked());
-    MaskEdit1->setEnabled(RadioButton3->isChecked());
-    MaskEdit2->setEnabled(RadioButton3->isChecked());
-    if (RadioButton1->isChecked()) Edit1->setFocus();
-    else if (RadioButton2->isChecked()) Edit2->setFocus();
-    else MaskEdit1->setFocus();
+    orders::CamposBusca{Edit1, Edit2, MaskEdit1, MaskEdit2}.habilita(RadioButton1->isChecked(), RadioButton2->isChecked(), RadioButton3->isChecked());
 }
 
 void TF_Check::Edit1Change()
 {
     lista({"TIPO = '2'", "UPPER(NOMCLI) LIKE :N"},
-          {{"N", QLatin1Char('%') + kit::text::upper(Edit1->text()) + QLatin1Char('%')}}, false);
+          orders::contendo(kit::text::upper(Edit1->text())), false);
 }
 
 void TF_Check::Edit2Change()
 {
     lista({"TIPO = '2'", "CAST(CODIGO AS VARCHAR(11)) LIKE :N"},
-          {{"N", QLatin1Char('%') + Edit2->text().trimmed() + QLatin1Char('%')}}, false);
+          orders::contendo(Edit2->text().trimmed()), false);
 }
 
 void TF_Check::MaskEdit2Exit()
 {
-    const QDate de = MaskEdit1->date();
-    const QDate ate = MaskEdit2->date();
-    if (!de.isValid() || !ate.isValid()) {
-        kit::ui::prompts().message(QStringLiteral("Período inválido: informe as duas datas como dd/mm/aaaa."));
-        return;
-    }
-    lista({"Data >= :DE", "Data <= :ATE", "Tipo = '2'"},
-          {{"DE", QVariant(de.startOfDay())}, {"ATE", QVariant(ate.startOfDay())}}, false);
+    QVariantMap p;
+    if (!orders::periodo(MaskEdit1, MaskEdit2, p)) return;
+    lista({"Data >= :DE", "Data <= :ATE", "Tipo = '2'"}, p, false);
 }
 
 void TF_Check::DBGrid1CellClick()
@@ -228,25 +177,11 @@ void TF_Check::DBGrid1CellClick()
     Qy_Arquiteto.close();
     Qy_Arquiteto.setParam("D", Qy_Movimento.fieldByName("ARQUITETO").asString());
     Qy_Arquiteto.open();
-    if (!Qy_Arquiteto.isEmpty()) {
-        LabelArquiteto->setText(Qy_Arquiteto.fieldByName("DESCRICAO").asString());
-        LabelFoneArquiteto->setText(Qy_Arquiteto.fieldByName("TELEFONE").asString());
-        LabelCelularArquiteto->setText(Qy_Arquiteto.fieldByName("CELULAR").asString());
-    }
+    if (!Qy_Arquiteto.isEmpty())
+        orders::Contato{LabelArquiteto, LabelFoneArquiteto, LabelCelularArquiteto}.mostraArquiteto(Qy_Arquiteto);
     Qy_Arquiteto.close();
-    // The client code is text; one that is no number names no client.
-    bool numero = false;
-    const int codcli = Qy_Movimento.fieldByName("CODCLI").asString().trimmed().toInt(&numero);
-    if (!numero) return;
-    Qy_Clientes.close();
-    Qy_Clientes.setParam("N", codcli);
-    Qy_Clientes.open();
-    if (!Qy_Clientes.isEmpty()) {
-        LabelCliente->setText(Qy_Clientes.fieldByName("CLI_NOME").asString());
-        LabelFoneCliente->setText(Qy_Clientes.fieldByName("CLI_TELEFONE").asString());
-        LabelCelularCliente->setText(Qy_Clientes.fieldByName("CLI_CELULAR").asString());
-    }
-    Qy_Clientes.close();
+    orders::Contato{LabelCliente, LabelFoneCliente, LabelCelularCliente}.mostraCliente(
+        Qy_Clientes, Qy_Movimento.fieldByName("CODCLI").asString());
 }
 
 void TF_Check::DBGrid2DblClick()

@@ -9,7 +9,6 @@
 
 #include <QVariantMap>
 
-class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -68,7 +67,6 @@ protected:
 private:
     void lista(const QStringList& condicoes, const QVariantMap& params, bool ultima);
     void reabreItens();
-    QButtonGroup* busca_;
 };
 
 extern TF_Check* F_Check;

@@ -1,8 +1,6 @@
 #include "orders/U_Consped.h"
 
-#include "data/Commit.h"
 #include "data/Ligacao.h"
-#include "data/Operacao.h"
 #include "data/Rights.h"
 #include "data/Sessao.h"
 #include "data/U_DM.h"
@@ -12,7 +10,8 @@
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Guard.h"
 #include "kit/ui/Seams.h"
-#include "orders/CargaDocumento.h"
+#include "orders/DetalhesPesquisa.h"
+#include "orders/FiltrosPesquisa.h"
 #include "orders/PaineisManutencao.h"
 #include "printouts/Abre.h"
 #include "printouts/U_Relped.h"
@@ -27,11 +26,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using kit::db::EndAction;
@@ -40,7 +36,6 @@ TF_Consped* F_Consped = nullptr;
 
 namespace {
 
-const QString kPeriodoInvalido = QStringLiteral("Período inválido: informe as duas datas como dd/mm/aaaa.");
 // The pieces the filters join.
 const QString P = QStringLiteral("ID IS NULL");
 const QString T1 = QStringLiteral("TIPO = '1'");
@@ -69,19 +64,12 @@ TF_Consped::TF_Consped(QWidget* owner) : kit::ui::Form(owner)
 {
     setObjectName("F_Consped");
     setCaption("Pesquisa de Orçamentos e Pedidos");
-    kit::db::Connection* db = &DM->IBDatabase1;
     data::liga(IBTransaction1, EndAction::Rollback);
     data::liga(Grava, EndAction::Rollback);
-    for (kit::db::Query* q : {&Qy_Movimento, &tMovimento1, &Qy_Funcionario, &Qy_Arquiteto, &Qy_Clientes}) {
-        q->setDatabase(db);
-        q->setTransaction(&IBTransaction1);
-        q->setReadOnly(true);
-    }
+    orders::somenteLeitura(IBTransaction1, {&Qy_Movimento, &tMovimento1, &Qy_Funcionario, &Qy_Arquiteto, &Qy_Clientes});
     tMovimento1.setSql("Select * from MOVIMENTO1 Where N_VENDAS = :CODIGO Order By N_VENDAS, I_VENDAS");
     tMovimento1.setMasterSource(&Qy_Movimento);
-    Qy_Funcionario.setSql("Select * from Funcionarios Where Setor = '1' and setor = '1'\nOrder By Nome");
-    Qy_Arquiteto.setSql("Select * from arquiteto");
-    Qy_Clientes.setSql("Select CLI_NOME, CLI_TELEFONE, CLI_CELULAR from CLIENTES Where CLI_NUMERO = :N");
+    orders::preparaConsultas(Qy_Funcionario, Qy_Arquiteto, Qy_Clientes);
     buildControls();
     setKeyPreviewMoves(KeyMoves::Enter);
 }
@@ -204,11 +192,7 @@ void TF_Consped::buildControls()
     DBGrid1->setReadOnly(true);
     DBGrid1->setRowSelect(true);
     DBGrid1->setAlternatingRowColors(true);
-    QPalette cores = DBGrid1->palette();
-    cores.setColor(QPalette::AlternateBase, kit::ui::colorFromBgr(15398143));
-    cores.setColor(QPalette::Highlight, kit::ui::colorFromBgr(16766935));
-    cores.setColor(QPalette::HighlightedText, Qt::black);
-    DBGrid1->setPalette(cores);
+    orders::coresDaLista(DBGrid1);
     kit::ui::GridColumn per("OP", "PER", 40);
     per.alignment = Qt::AlignCenter;
     per.color = Qt::red;
@@ -318,14 +302,8 @@ void TF_Consped::buildControls()
     DBGrid2->onDblClick = [this] { kit::ui::guard([this] { DBGrid2DblClick(); }, this); };
     DBGrid1->onCellClick = [this](const QString&) { DBGrid1CellClick(); };
     DBGrid1->onKeyUp = [this](QKeyEvent*) { DBGrid1CellClick(); };
-    // Reaching the top of the newest page (by cursor or by scroll bar) brings
-    // the older documents.
-    Qy_Movimento.afterScroll = [this](kit::db::Query& q) {
-        if (parcial_ && q.recNo() == 1) pedeResto();
-    };
-    QObject::connect(DBGrid1->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
-        if (parcial_ && v == DBGrid1->verticalScrollBar()->minimum()) pedeResto();
-    });
+    // Reaching the top of the newest page brings the older documents.
+    documentos_.vigia(DBGrid1);
     resize(1000, 680);
 }
 
@@ -360,52 +338,7 @@ QString TF_Consped::valorPrejuizo() const
 void TF_Consped::lista(const QStringList& condicoes, const QString& ordem, const QVariantMap& params, bool ultima,
                        bool recentes)
 {
-    QStringList c;
-    for (const QString& s : condicoes)
-        if (!s.isEmpty()) c << s;
-    const QString onde = c.isEmpty() ? QString() : " Where " + c.join(" and ");
-    listaSql_ = "Select * from MOVIMENTO" + onde + (ordem.isEmpty() ? QString() : "\nOrder By " + ordem);
-    listaParams_ = params;
-    parcial_ = false;
-    Qy_Movimento.close();
-    Qy_Movimento.clearSql();
-    if (recentes) {
-        // Only the newest page, read backwards over the descending index on
-        // the number and shown in the list's own order; the older documents
-        // come when the user reaches the top of the list.
-        Qy_Movimento.addSql(
-            QStringLiteral("Select * from (Select first %1 * from MOVIMENTO%2 Order By CODIGO desc)").arg(kPaginaRecentes).arg(onde));
-        Qy_Movimento.addSql("Order By CODIGO");
-    } else {
-        Qy_Movimento.sql() = listaSql_.split('\n');
-    }
-    for (auto it = params.begin(); it != params.end(); ++it) Qy_Movimento.setParam(it.key(), it.value());
-    Qy_Movimento.open();
-    if (ultima) Qy_Movimento.last();
-    else Qy_Movimento.first();
-    parcial_ = recentes && Qy_Movimento.fetchedCount() >= kPaginaRecentes;
-}
-
-void TF_Consped::pedeResto()
-{
-    if (!parcial_ || restoPedido_) return;
-    restoPedido_ = true;
-    QTimer::singleShot(0, this, [this] {
-        restoPedido_ = false;
-        kit::ui::guard([this] { carregaResto(); }, this);
-    });
-}
-
-void TF_Consped::carregaResto()
-{
-    if (!parcial_ || !Qy_Movimento.active()) return;
-    const QVariant atual = Qy_Movimento.isEmpty() ? QVariant() : Qy_Movimento.fieldByName("CODIGO").value();
-    parcial_ = false;
-    Qy_Movimento.close();
-    Qy_Movimento.sql() = listaSql_.split('\n');
-    for (auto it = listaParams_.begin(); it != listaParams_.end(); ++it) Qy_Movimento.setParam(it.key(), it.value());
-    Qy_Movimento.open();
-    if (!atual.isValid() || !Qy_Movimento.locate("CODIGO", atual)) Qy_Movimento.last();
+    documentos_.abre("MOVIMENTO", condicoes, ordem, params, ultima, recentes);
 }
 
 void TF_Consped::FormShow()
@@ -413,18 +346,8 @@ void TF_Consped::FormShow()
     centerOnScreen();
     const data::Usuario& u = data::sessao().usuario;
 
-    DBLookupComboBox1->clear();
-    DBLookupComboBox1->addItem(QString());
-    Qy_Funcionario.close();
-    Qy_Funcionario.open();
-    for (Qy_Funcionario.first(); !Qy_Funcionario.eof(); Qy_Funcionario.next())
-        DBLookupComboBox1->addItem(Qy_Funcionario.fieldByName("NOME").asString());
-    DBLookupComboBox2->clear();
-    DBLookupComboBox2->addItem(QString());
-    Qy_Arquiteto.close();
-    Qy_Arquiteto.open();
-    for (Qy_Arquiteto.first(); !Qy_Arquiteto.eof(); Qy_Arquiteto.next())
-        DBLookupComboBox2->addItem(Qy_Arquiteto.fieldByName("DESCRICAO").asString());
+    orders::preencheNomes(DBLookupComboBox1, Qy_Funcionario, "NOME");
+    orders::preencheNomes(DBLookupComboBox2, Qy_Arquiteto, "DESCRICAO");
 
     if (todosDocumentos()) {
         lista({T1, P}, "Codigo", {}, true, true);
@@ -438,7 +361,7 @@ void TF_Consped::FormShow()
 
 void TF_Consped::porTexto(const QString& alvo, const QString& texto, bool numero)
 {
-    const QVariantMap n{{"N", QLatin1Char('%') + kit::text::upper(texto) + QLatin1Char('%')}};
+    const QVariantMap n = orders::contendo(kit::text::upper(texto));
     const QString m = alvo + " LIKE :N";
     switch (tipo()) {
     case Tipo::Orcamento: lista({T1, valor(), P, m}, {}, n, false); break;
@@ -465,19 +388,6 @@ void TF_Consped::Edit2Change()
     porTexto(alvo, Edit2->text(), true);
 }
 
-bool TF_Consped::periodo(QVariantMap& params) const
-{
-    const QDate de = MaskEdit1->date();
-    const QDate ate = MaskEdit2->date();
-    if (!de.isValid() || !ate.isValid()) {
-        kit::ui::prompts().message(kPeriodoInvalido);
-        return false;
-    }
-    params.insert("DE", QVariant(de.startOfDay()));
-    params.insert("ATE", QVariant(ate.startOfDay()));
-    return true;
-}
-
 bool TF_Consped::comPeriodo() const
 {
     return RadioButton3->isChecked() && !MaskEdit1->isEmpty() && !MaskEdit2->isEmpty();
@@ -486,7 +396,7 @@ bool TF_Consped::comPeriodo() const
 void TF_Consped::MaskEdit2Exit()
 {
     QVariantMap p;
-    if (!periodo(p)) return;
+    if (!orders::periodo(MaskEdit1, MaskEdit2, p)) return;
     switch (tipo()) {
     case Tipo::Orcamento: lista({D1, D2, T1, valor(), P}, "DATA", p, false); break;
     case Tipo::Pedidos: lista({D1, D2, T2, valor(), P}, "DATA", p, false); break;
@@ -533,13 +443,7 @@ void TF_Consped::BuscaClick()
     const bool texto = RadioButton1->isChecked() || RadioButton5->isChecked();
     const bool numero = RadioButton2->isChecked() || RadioButton4->isChecked() || RadioButton11->isChecked();
     const bool data = RadioButton3->isChecked();
-    Edit1->setEnabled(texto);
-    Edit2->setEnabled(numero);
-    MaskEdit1->setEnabled(data);
-    MaskEdit2->setEnabled(data);
-    if (texto) Edit1->setFocus();
-    else if (numero) Edit2->setFocus();
-    else MaskEdit1->setFocus();
+    orders::CamposBusca{Edit1, Edit2, MaskEdit1, MaskEdit2}.habilita(texto, numero, data);
 }
 
 void TF_Consped::CheckBox1Click()
@@ -575,7 +479,7 @@ void TF_Consped::porVendedor(bool tecla)
     QVariantMap p{{"VENDEDOR", DBLookupComboBox1->currentText()}};
     const Tipo t = tipo();
     if (comPeriodo()) {
-        if (!periodo(p)) return;
+        if (!orders::periodo(MaskEdit1, MaskEdit2, p)) return;
         switch (t) {
         case Tipo::Orcamento: lista({D1, D2, T1, valor(), S, P}, "DATA", p, false); break;
         case Tipo::Todos: lista({D1, D2, valor(), S, P}, "DATA", p, false); break;
@@ -603,7 +507,7 @@ void TF_Consped::DBLookupComboBox2Click()
     QVariantMap p{{"ARQUITETO", DBLookupComboBox2->currentText()}};
     const Tipo t = tipo();
     if (comPeriodo()) {
-        if (!periodo(p)) return;
+        if (!orders::periodo(MaskEdit1, MaskEdit2, p)) return;
         switch (t) {
         case Tipo::Orcamento: lista({D1, D2, T1, valor(), A, P}, "DATA", p, false); break;
         case Tipo::Todos: lista({D1, D2, valor(), A, P}, "DATA", p, false); break;
@@ -633,38 +537,18 @@ void TF_Consped::DBGrid2DblClick() { BitBtn1Click(); }
 
 void TF_Consped::DBGrid1CellClick()
 {
-    for (QLabel* l : {LabelCliente, LabelFoneCliente, LabelCelularCliente, LabelArquiteto, LabelFoneArquiteto,
-                      LabelCelularArquiteto, LabelMarketing, LabelColocador})
-        l->clear();
+    detalhes().limpa();
     Manutencao->mostraDocumento();
     if (!Qy_Movimento.active() || Qy_Movimento.isEmpty()) return;
+    detalhes().mostra(Qy_Movimento, Qy_Clientes, Qy_Arquiteto);
+}
 
-    // The requester's code is text in the document; a code that is no
-    // number names no client.
-    bool numero = false;
-    const int codcli = Qy_Movimento.fieldByName("CODCLI").asString().trimmed().toInt(&numero);
-    if (numero) {
-        Qy_Clientes.close();
-        Qy_Clientes.setParam("N", codcli);
-        Qy_Clientes.open();
-        if (!Qy_Clientes.isEmpty()) {
-            LabelCliente->setText(Qy_Clientes.fieldByName("CLI_NOME").asString());
-            LabelFoneCliente->setText(Qy_Clientes.fieldByName("CLI_TELEFONE").asString());
-            LabelCelularCliente->setText(Qy_Clientes.fieldByName("CLI_CELULAR").asString());
-        }
-        Qy_Clientes.close();
-    }
-    const QString arquiteto = Qy_Movimento.fieldByName("ARQUITETO").asString();
-    if (!arquiteto.isEmpty() && Qy_Arquiteto.active() && Qy_Arquiteto.locate("DESCRICAO", arquiteto)) {
-        LabelArquiteto->setText(Qy_Arquiteto.fieldByName("DESCRICAO").asString());
-        LabelFoneArquiteto->setText(Qy_Arquiteto.fieldByName("TELEFONE").asString());
-        LabelCelularArquiteto->setText(Qy_Arquiteto.fieldByName("CELULAR").asString());
-    }
-    const QString colocador = Qy_Movimento.fieldByName("COLOCADOR").asString();
-    if (!colocador.isEmpty()) {
-        LabelMarketing->setText("Marketing");
-        LabelColocador->setText(colocador);
-    }
+orders::DetalhesDocumento TF_Consped::detalhes() const
+{
+    return {{LabelCliente, LabelFoneCliente, LabelCelularCliente},
+            {LabelArquiteto, LabelFoneArquiteto, LabelCelularArquiteto},
+            LabelMarketing,
+            LabelColocador};
 }
 
 void TF_Consped::Imprimir1Click()
@@ -676,7 +560,7 @@ void TF_Consped::Imprimir1Click()
             return;
         }
         QVariantMap p;
-        if (!periodo(p)) return;
+        if (!orders::periodo(MaskEdit1, MaskEdit2, p)) return;
         if (CheckBox1->isChecked()) lista({D1, D2, "VALOR <= 0", "OP <> 'X'", P}, "CODIGO", p, false);
         else lista({D1, D2, "OP IS NULL", P}, "CODIGO", p, false);
     }
@@ -688,9 +572,7 @@ void TF_Consped::Imprimir1Click()
     // window's list keeps its cursor, and may hold only the newest page.
     kit::db::Query rows(&DM->IBDatabase1, &IBTransaction1);
     rows.setReadOnly(true);
-    rows.sql() = listaSql_.split('\n');
-    for (auto it = listaParams_.begin(); it != listaParams_.end(); ++it) rows.setParam(it.key(), it.value());
-    rows.open();
+    documentos_.abreInteira(rows);
     printouts::abre<TF_Relped, printouts::Previa::Simples>(this, rows);
 }
 
@@ -709,40 +591,6 @@ void TF_Consped::FormClose()
 void TF_Consped::carrega()
 {
     sales::CarregadorDocumento* destino = carregador_ ? carregador_ : dynamic_cast<sales::CarregadorDocumento*>(owner());
-    if (!Qy_Movimento.active() || Qy_Movimento.isEmpty()) {
-        kit::ui::prompts().message("Não possui dados...");
-        if (destino) destino->semDocumento();
-        return;
-    }
-    // No order number nor order client: the product window has neither.
-    orders::CabecalhoCarregado cab;
-    cab.codigo = Qy_Movimento.fieldByName("CODIGO").asInt();
-    cab.tipo = Qy_Movimento.fieldByName("TIPO").asString();
-    cab.maoDeObra = Qy_Movimento.fieldByName("MAODEOBRA").asDouble();
-    cab.desconto = Qy_Movimento.fieldByName("DESCONTO").asDouble();
-    cab.ipi = Qy_Movimento.fieldByName("IPI").asDouble();
-
-    DataSource2->setDataSet(nullptr);
-    DBGrid2->setVisible(false);
-    Panel1->setVisible(true);
-    Gauge1->setMinimum(0);
-    Gauge1->setProgress(0);
-
-    // The whole list is written, or none of it.
-    orders::ItensCarregados itens;
-    const bool carregou = kit::ui::guard(
-        [&] {
-            data::Operacao op(Grava, {}, data::kErroGravacao, data::Operacao::Fim::Fechando);
-            itens = orders::copiaItensParaLista(Grava, cab.codigo, data::sessao().usuario.numero,
-                                                sales::TipoDocumento::Produtos);
-            op.conclui();
-        },
-        this);
-    Gauge1->setMaximum(itens.itens);
-    Gauge1->setProgress(itens.itens);
-    if (destino) {
-        if (carregou) destino->carregaDocumento(orders::documentoCarregado(cab, itens));
-        else destino->semDocumento();
-    }
-    Panel1->setVisible(false);
+    orders::carregaDocumento(this, Qy_Movimento, Grava, sales::TipoDocumento::Produtos,
+                             {DataSource2, DBGrid2, Panel1, Gauge1}, destino);
 }

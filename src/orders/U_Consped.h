@@ -9,6 +9,8 @@
 
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
+#include "orders/DetalhesPesquisa.h"
+#include "orders/ListaRecente.h"
 
 #include <QVariantMap>
 
@@ -134,19 +136,13 @@ private:
     // row; with `recentes`, only the newest page (by number) is read first.
     void lista(const QStringList& condicoes, const QString& ordem, const QVariantMap& params, bool ultima,
                bool recentes = false);
-    void pedeResto();
-    void carregaResto();
     void porTexto(const QString& alvo, const QString& texto, bool numero);
-    bool periodo(QVariantMap& params) const;
     bool comPeriodo() const;   // "Data" chosen and both dates typed
     void porVendedor(bool tecla);
     void carrega();
+    orders::DetalhesDocumento detalhes() const;   // the labels of the document's details
 
-    QString listaSql_;
-    QVariantMap listaParams_;
-    bool parcial_ = false;
-    bool restoPedido_ = false;
-    static constexpr int kPaginaRecentes = 200;
+    orders::ListaRecente documentos_{Qy_Movimento, this};
 
     sales::CarregadorDocumento* carregador_ = nullptr;
     QButtonGroup* busca_;

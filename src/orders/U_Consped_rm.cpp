@@ -5,7 +5,6 @@
 #include "data/Operacao.h"
 #include "data/Rights.h"
 #include "data/Sessao.h"
-#include "data/U_DM.h"
 #include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
@@ -13,10 +12,10 @@
 #include "kit/ui/Guard.h"
 #include "kit/ui/Seams.h"
 #include "orders/CarregadorEntrega.h"
+#include "orders/FiltrosPesquisa.h"
 #include "orders/OrdensDeEntrega.h"
 
 #include <QAction>
-#include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,7 +31,6 @@ TF_Consped_rm* F_Consped_rm = nullptr;
 
 namespace {
 
-const QString kPeriodoInvalido = QStringLiteral("Período inválido: informe as duas datas como dd/mm/aaaa.");
 const QString kDataInvalida = QStringLiteral("Data da entrega inválida: informe-a como dd/mm/aaaa.");
 
 }  // namespace
@@ -42,11 +40,7 @@ TF_Consped_rm::TF_Consped_rm(QWidget* owner) : kit::ui::Form(owner)
     setObjectName("F_Consped_rm");
     setCaption("Pesquisa de Ordens de Entrega");
     data::liga(IBTransaction1, EndAction::Rollback);
-    for (kit::db::Query* q : {&Qy_Entrega, &Qy_Itens}) {
-        q->setDatabase(&DM->IBDatabase1);
-        q->setTransaction(&IBTransaction1);
-        q->setReadOnly(true);
-    }
+    orders::somenteLeitura(IBTransaction1, {&Qy_Entrega, &Qy_Itens});
     Qy_Entrega.setSql("Select * from Moventrega Order By Codigo");
     Qy_Itens.setSql("Select * from Moventrega1 Where N_VENDAS = :CODIGO Order By I_VENDAS");
     Qy_Itens.setMasterSource(&Qy_Entrega);
@@ -70,43 +64,11 @@ void TF_Consped_rm::buildControls()
     auto* root = new QVBoxLayout(this);
     auto* topo = new QGridLayout;
     root->addLayout(topo);
-    topo->addWidget(new QLabel("Localizar por...:", this), 0, 0);
-    RadioButton1 = named(new QRadioButton("Cliente", this), "RadioButton1");
-    RadioButton2 = named(new QRadioButton("Número", this), "RadioButton2");
-    RadioButton3 = named(new QRadioButton("Data", this), "RadioButton3");
-    busca_ = new QButtonGroup(this);
-    int col = 1;
-    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3}) {
-        busca_->addButton(r);
-        topo->addWidget(r, 0, col++);
-        kit::ui::onClick(r, this, &TF_Consped_rm::BuscaClick);
-    }
-    RadioButton1->setChecked(true);
-    RadioButton4 = named(new QRadioButton("A Entregar", this), "RadioButton4");
-    RadioButton5 = named(new QRadioButton("Entregues", this), "RadioButton5");
-    RadioButton6 = named(new QRadioButton("Todos", this), "RadioButton6");
-    status_ = new QButtonGroup(this);
-    for (QRadioButton* r : {RadioButton4, RadioButton5, RadioButton6}) {
-        status_->addButton(r);
-        topo->addWidget(r, 0, col++);
-        kit::ui::onClick(r, this, &TF_Consped_rm::StatusClick);
-    }
-    RadioButton4->setChecked(true);
-    Edit1 = named(new QLineEdit(this), "Edit1");
-    Edit2 = named(new QLineEdit(this), "Edit2");
-    MaskEdit1 = named(new kit::ui::MaskDateEdit(this), "MaskEdit1");
-    MaskEdit2 = named(new kit::ui::MaskDateEdit(this), "MaskEdit2");
-    Edit2->setEnabled(false);
-    MaskEdit1->setEnabled(false);
-    MaskEdit2->setEnabled(false);
-    topo->addWidget(new QLabel("Cliente:", this), 1, 0);
-    topo->addWidget(Edit1, 1, 1, 1, 2);
-    topo->addWidget(new QLabel("Número:", this), 1, 3);
-    topo->addWidget(Edit2, 1, 4);
-    topo->addWidget(new QLabel("Período:", this), 2, 0);
-    topo->addWidget(MaskEdit1, 2, 1);
-    topo->addWidget(new QLabel("Até", this), 2, 2);
-    topo->addWidget(MaskEdit2, 2, 3);
+    const orders::LinhaLocalizar l = orders::montaLocalizar(this, topo, {"A Entregar", "Entregues", "Todos"});
+    RadioButton4 = l.escolha[0];
+    RadioButton5 = l.escolha[1];
+    RadioButton6 = l.escolha[2];
+    for (QRadioButton* r : l.escolha) kit::ui::onClick(r, this, &TF_Consped_rm::StatusClick);
     BitBtn1 = named(new QPushButton("&Retornar", this), "BitBtn1");
     BitBtn1->setFocusPolicy(Qt::NoFocus);
     topo->addWidget(BitBtn1, 2, 6);
@@ -178,9 +140,6 @@ void TF_Consped_rm::buildControls()
     kit::ui::onClick(bt_confirma, this, &TF_Consped_rm::bt_confirmaClick);
     kit::ui::onClick(bt_sairPainel, this, &TF_Consped_rm::bt_sairPainelClick);
     kit::ui::onClick(BitBtn1, this, &TF_Consped_rm::BitBtn1Click);
-    kit::ui::onChange(Edit1, this, &TF_Consped_rm::Edit1Change);
-    kit::ui::onChange(Edit2, this, &TF_Consped_rm::Edit2Change);
-    kit::ui::onExit(MaskEdit2, this, &TF_Consped_rm::MaskEdit2Exit);
     DBGrid1->onDblClick = [this] { kit::ui::guard([this] { DBGrid1DblClick(); }, this); };
     DBGrid2->onDblClick = [this] { kit::ui::guard([this] { DBGrid2DblClick(); }, this); };
 }
@@ -196,17 +155,8 @@ QString TF_Consped_rm::statusCondicao() const
 
 void TF_Consped_rm::lista(const QStringList& condicoes, const QVariantMap& params, bool ordena, bool ultima)
 {
-    QStringList c;
-    for (const QString& s : condicoes)
-        if (!s.isEmpty()) c << s;
-    Qy_Entrega.close();
-    Qy_Entrega.clearSql();
-    Qy_Entrega.addSql("Select * from Moventrega" + (c.isEmpty() ? QString() : " Where " + c.join(" and ")));
-    if (ordena) Qy_Entrega.addSql("Order By Codigo");
-    for (auto it = params.begin(); it != params.end(); ++it) Qy_Entrega.setParam(it.key(), it.value());
-    Qy_Entrega.open();
-    if (ultima) Qy_Entrega.last();
-    else Qy_Entrega.first();
+    orders::abreLista(Qy_Entrega, orders::selecao("Moventrega", condicoes, ordena ? "Codigo" : QString()), params,
+                      ultima);
 }
 
 void TF_Consped_rm::FormShow()
@@ -217,13 +167,7 @@ void TF_Consped_rm::FormShow()
 
 void TF_Consped_rm::BuscaClick()
 {
-    Edit1->setEnabled(RadioButton1->isChecked());
-    Edit2->setEnabled(RadioButton2->isChecked());
-    MaskEdit1->setEnabled(RadioButton3->isChecked());
-    MaskEdit2->setEnabled(RadioButton3->isChecked());
-    if (RadioButton1->isChecked()) Edit1->setFocus();
-    else if (RadioButton2->isChecked()) Edit2->setFocus();
-    else MaskEdit1->setFocus();
+    orders::CamposBusca{Edit1, Edit2, MaskEdit1, MaskEdit2}.habilita(RadioButton1->isChecked(), RadioButton2->isChecked(), RadioButton3->isChecked());
 }
 
 void TF_Consped_rm::StatusClick()
@@ -247,7 +191,7 @@ void TF_Consped_rm::porTexto(const QString& coluna, const QString& texto)
 {
     const QString status = RadioButton6->isChecked() ? QStringLiteral("VALOR > '0'") : statusCondicao();
     lista({status, "UPPER(" + coluna + ") LIKE :N"},
-          {{"N", QLatin1Char('%') + kit::text::upper(texto) + QLatin1Char('%')}}, false, false);
+          orders::contendo(kit::text::upper(texto)), false, false);
 }
 
 void TF_Consped_rm::Edit1Change() { porTexto("NOMCLI", Edit1->text()); }
@@ -255,14 +199,9 @@ void TF_Consped_rm::Edit2Change() { porTexto("ORC_ORIGEM", Edit2->text()); }
 
 void TF_Consped_rm::MaskEdit2Exit()
 {
-    const QDate de = MaskEdit1->date();
-    const QDate ate = MaskEdit2->date();
-    if (!de.isValid() || !ate.isValid()) {
-        kit::ui::prompts().message(kPeriodoInvalido);
-        return;
-    }
-    lista({"Data >= :DE", "Data <= :ATE", statusCondicao()},
-          {{"DE", QVariant(de.startOfDay())}, {"ATE", QVariant(ate.startOfDay())}}, true, false);
+    QVariantMap p;
+    if (!orders::periodo(MaskEdit1, MaskEdit2, p)) return;
+    lista({"Data >= :DE", "Data <= :ATE", statusCondicao()}, p, true, false);
 }
 
 void TF_Consped_rm::BitBtn1Click()

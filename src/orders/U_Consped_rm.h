@@ -11,7 +11,6 @@
 #include <QVariantMap>
 
 class QAction;
-class QButtonGroup;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -89,8 +88,6 @@ private:
     void carrega();
 
     orders::CarregadorEntrega* carregador_ = nullptr;
-    QButtonGroup* busca_;
-    QButtonGroup* status_;
 };
 
 extern TF_Consped_rm* F_Consped_rm;

@@ -1,8 +1,6 @@
 #include "orders/U_Conspedd.h"
 
-#include "data/Commit.h"
 #include "data/Ligacao.h"
-#include "data/Operacao.h"
 #include "data/Rights.h"
 #include "data/Sessao.h"
 #include "data/U_DM.h"
@@ -14,7 +12,8 @@
 #include "printouts/U_Relped.h"
 #include "kit/ui/Guard.h"
 #include "kit/ui/Seams.h"
-#include "orders/CargaDocumento.h"
+#include "orders/DetalhesPesquisa.h"
+#include "orders/FiltrosPesquisa.h"
 #include "orders/PaineisManutencao.h"
 #include "sales/CarregadorDocumento.h"
 
@@ -26,12 +25,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using kit::db::EndAction;
@@ -40,7 +36,6 @@ TF_Conspedd* F_Conspedd = nullptr;
 
 namespace {
 
-const QString kPeriodoInvalido = QStringLiteral("Período inválido: informe as duas datas como dd/mm/aaaa.");
 const QString kSlab = QStringLiteral("ID = '1'");
 
 }  // namespace
@@ -49,19 +44,12 @@ TF_Conspedd::TF_Conspedd(QWidget* owner) : kit::ui::Form(owner)
 {
     setObjectName("F_Conspedd");
     setCaption("Pesquisa de Orçamentos e Pedidos");
-    kit::db::Connection* db = &DM->IBDatabase1;
     data::liga(IBTransaction1, EndAction::Rollback);
     data::liga(Grava, EndAction::Rollback);
-    for (kit::db::Query* q : {&Qy_Movimento, &tMovimento1, &Qy_Funcionario, &Qy_Arquiteto, &Qy_Clientes}) {
-        q->setDatabase(db);
-        q->setTransaction(&IBTransaction1);
-        q->setReadOnly(true);
-    }
+    orders::somenteLeitura(IBTransaction1, {&Qy_Movimento, &tMovimento1, &Qy_Funcionario, &Qy_Arquiteto, &Qy_Clientes});
     tMovimento1.setSql("Select * from MOVIMENTO_C1 Where N_VENDAS = :CODIGO Order By N_VENDAS, I_VENDAS");
     tMovimento1.setMasterSource(&Qy_Movimento);
-    Qy_Funcionario.setSql("Select * from Funcionarios Where Setor = '1' and setor = '1'\nOrder By Nome");
-    Qy_Arquiteto.setSql("Select * from arquiteto");
-    Qy_Clientes.setSql("Select CLI_NOME, CLI_TELEFONE, CLI_CELULAR from CLIENTES Where CLI_NUMERO = :N");
+    orders::preparaConsultas(Qy_Funcionario, Qy_Arquiteto, Qy_Clientes);
     buildControls();
     setKeyPreviewMoves(KeyMoves::Enter);
 }
@@ -176,11 +164,7 @@ void TF_Conspedd::buildControls()
     DBGrid1->setReadOnly(true);
     DBGrid1->setRowSelect(true);
     DBGrid1->setAlternatingRowColors(true);
-    QPalette cores = DBGrid1->palette();
-    cores.setColor(QPalette::AlternateBase, kit::ui::colorFromBgr(15398143));
-    cores.setColor(QPalette::Highlight, kit::ui::colorFromBgr(16766935));
-    cores.setColor(QPalette::HighlightedText, Qt::black);
-    DBGrid1->setPalette(cores);
+    orders::coresDaLista(DBGrid1);
     kit::ui::GridColumn des("OP", "DES");
     des.alignment = Qt::AlignCenter;
     des.color = Qt::red;
@@ -264,14 +248,8 @@ void TF_Conspedd::buildControls()
     DBGrid2->onDblClick = [this] { kit::ui::guard([this] { DBGrid2DblClick(); }, this); };
     DBGrid1->onCellClick = [this](const QString&) { DBGrid1CellClick(); };
     DBGrid1->onKeyUp = [this](QKeyEvent*) { DBGrid1CellClick(); };
-    // Reaching the top of the newest page (by cursor or by scroll bar) brings
-    // the older documents.
-    Qy_Movimento.afterScroll = [this](kit::db::Query& q) {
-        if (parcial_ && q.recNo() == 1) pedeResto();
-    };
-    QObject::connect(DBGrid1->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
-        if (parcial_ && v == DBGrid1->verticalScrollBar()->minimum()) pedeResto();
-    });
+    // Reaching the top of the newest page brings the older documents.
+    documentos_.vigia(DBGrid1);
 }
 
 bool TF_Conspedd::todosDocumentos() const
@@ -294,53 +272,7 @@ QString TF_Conspedd::valorCondicao() const
 void TF_Conspedd::lista(const QString& tabela, const QStringList& condicoes, const QString& ordem,
                         const QVariantMap& params, bool ultima, bool recentes)
 {
-    QStringList c;
-    for (const QString& s : condicoes)
-        if (!s.isEmpty()) c << s;
-    const QString onde = c.isEmpty() ? QString() : " Where " + c.join(" and ");
-    listaSql_ = "Select * from " + tabela + onde + (ordem.isEmpty() ? QString() : "\nOrder By " + ordem);
-    listaParams_ = params;
-    parcial_ = false;
-    Qy_Movimento.close();
-    Qy_Movimento.clearSql();
-    if (recentes) {
-        // Only the newest page, read backwards over the descending index on
-        // the number and shown in the list's own order; the older documents
-        // come when the user reaches the top of the list.
-        Qy_Movimento.addSql(QStringLiteral("Select * from (Select first %1 * from %2%3 Order By CODIGO desc)")
-                                .arg(kPaginaRecentes)
-                                .arg(tabela, onde));
-        Qy_Movimento.addSql("Order By CODIGO");
-    } else {
-        Qy_Movimento.sql() = listaSql_.split('\n');
-    }
-    for (auto it = params.begin(); it != params.end(); ++it) Qy_Movimento.setParam(it.key(), it.value());
-    Qy_Movimento.open();
-    if (ultima) Qy_Movimento.last();
-    else Qy_Movimento.first();
-    parcial_ = recentes && Qy_Movimento.fetchedCount() >= kPaginaRecentes;
-}
-
-void TF_Conspedd::pedeResto()
-{
-    if (!parcial_ || restoPedido_) return;
-    restoPedido_ = true;
-    QTimer::singleShot(0, this, [this] {
-        restoPedido_ = false;
-        kit::ui::guard([this] { carregaResto(); }, this);
-    });
-}
-
-void TF_Conspedd::carregaResto()
-{
-    if (!parcial_ || !Qy_Movimento.active()) return;
-    const QVariant atual = Qy_Movimento.isEmpty() ? QVariant() : Qy_Movimento.fieldByName("CODIGO").value();
-    parcial_ = false;
-    Qy_Movimento.close();
-    Qy_Movimento.sql() = listaSql_.split('\n');
-    for (auto it = listaParams_.begin(); it != listaParams_.end(); ++it) Qy_Movimento.setParam(it.key(), it.value());
-    Qy_Movimento.open();
-    if (!atual.isValid() || !Qy_Movimento.locate("CODIGO", atual)) Qy_Movimento.last();
+    documentos_.abre(tabela, condicoes, ordem, params, ultima, recentes);
 }
 
 void TF_Conspedd::FormShow()
@@ -348,18 +280,8 @@ void TF_Conspedd::FormShow()
     centerOnScreen();
     const data::Usuario& u = data::sessao().usuario;
 
-    DBLookupComboBox1->clear();
-    DBLookupComboBox1->addItem(QString());
-    Qy_Funcionario.close();
-    Qy_Funcionario.open();
-    for (Qy_Funcionario.first(); !Qy_Funcionario.eof(); Qy_Funcionario.next())
-        DBLookupComboBox1->addItem(Qy_Funcionario.fieldByName("NOME").asString());
-    DBLookupComboBox2->clear();
-    DBLookupComboBox2->addItem(QString());
-    Qy_Arquiteto.close();
-    Qy_Arquiteto.open();
-    for (Qy_Arquiteto.first(); !Qy_Arquiteto.eof(); Qy_Arquiteto.next())
-        DBLookupComboBox2->addItem(Qy_Arquiteto.fieldByName("DESCRICAO").asString());
+    orders::preencheNomes(DBLookupComboBox1, Qy_Funcionario, "NOME");
+    orders::preencheNomes(DBLookupComboBox2, Qy_Arquiteto, "DESCRICAO");
 
     if (todosDocumentos()) {
         lista("MOVIMENTO_C", {"TIPO = '1'", kSlab}, "Codigo", {}, true, true);
@@ -374,7 +296,7 @@ void TF_Conspedd::FormShow()
 
 void TF_Conspedd::porTexto(const QString& coluna, const QString& texto, bool semSlab)
 {
-    const QVariantMap n{{"N", QLatin1Char('%') + kit::text::upper(texto) + QLatin1Char('%')}};
+    const QVariantMap n = orders::contendo(kit::text::upper(texto));
     // Numbers are matched as the digits they are written with.
     const QString alvo = (coluna == QLatin1String("CODIGO") || coluna == QLatin1String("N_ORIGEM"))
                              ? QStringLiteral("CAST(%1 AS VARCHAR(11))").arg(coluna)
@@ -401,23 +323,10 @@ void TF_Conspedd::Edit2Change()
     else porTexto("CODIGO", Edit2->text(), false);
 }
 
-bool TF_Conspedd::periodo(QVariantMap& params) const
-{
-    const QDate de = MaskEdit1->date();
-    const QDate ate = MaskEdit2->date();
-    if (!de.isValid() || !ate.isValid()) {
-        kit::ui::prompts().message(kPeriodoInvalido);
-        return false;
-    }
-    params.insert("DE", QVariant(de.startOfDay()));
-    params.insert("ATE", QVariant(ate.startOfDay()));
-    return true;
-}
-
 void TF_Conspedd::MaskEdit2Exit()
 {
     QVariantMap p;
-    if (!periodo(p)) return;
+    if (!orders::periodo(MaskEdit1, MaskEdit2, p)) return;
     lista("MOVIMENTO_C", {"DATA >= :DE", "DATA <= :ATE", tipoCondicao(), valorCondicao(), kSlab}, "DATA", p, false);
 }
 
@@ -447,13 +356,7 @@ void TF_Conspedd::BuscaClick()
     const bool texto = RadioButton1->isChecked() || RadioButton5->isChecked();
     const bool numero = RadioButton2->isChecked() || RadioButton4->isChecked();
     const bool data = RadioButton3->isChecked();
-    Edit1->setEnabled(texto);
-    Edit2->setEnabled(numero);
-    MaskEdit1->setEnabled(data);
-    MaskEdit2->setEnabled(data);
-    if (texto) Edit1->setFocus();
-    else if (numero) Edit2->setFocus();
-    else MaskEdit1->setFocus();
+    orders::CamposBusca{Edit1, Edit2, MaskEdit1, MaskEdit2}.habilita(texto, numero, data);
 }
 
 void TF_Conspedd::CheckBox1Click() { lista("MOVIMENTO_C", {"OP = 'X'"}, "CODIGO", {}, true); }
@@ -477,7 +380,7 @@ void TF_Conspedd::porPessoa(const QString& coluna, const QString& nome, bool sem
     QVariantMap p{{"PESSOA", nome}};
     const QString pessoa = coluna + " = :PESSOA";
     if (RadioButton3->isChecked() && !MaskEdit1->isEmpty() && !MaskEdit2->isEmpty()) {
-        if (!periodo(p)) return;
+        if (!orders::periodo(MaskEdit1, MaskEdit2, p)) return;
         const bool semSlab = !sempreSlab && RadioButton8->isChecked() && !CheckBox1->isChecked();
         lista("MOVIMENTO_C",
               {"DATA >= :DE", "DATA <= :ATE", tipoCondicao(), valorCondicao(), pessoa, semSlab ? QString() : kSlab},
@@ -503,41 +406,20 @@ void TF_Conspedd::DBGrid1DblClick() { close(); }
 
 void TF_Conspedd::DBGrid1CellClick()
 {
-    for (QLabel* l : {LabelCliente, LabelFoneCliente, LabelCelularCliente, LabelArquiteto, LabelFoneArquiteto,
-                      LabelCelularArquiteto, LabelMarketing, LabelColocador})
-        l->clear();
+    detalhes().limpa();
     Memo1->clear();
     Manutencao->mostraDocumento();
     if (!Qy_Movimento.active() || Qy_Movimento.isEmpty()) return;
     Memo1->setPlainText(Qy_Movimento.fieldByName("COMENTARIO").asString());
+    detalhes().mostra(Qy_Movimento, Qy_Clientes, Qy_Arquiteto);
+}
 
-    // The requester's code is text in the document; a code that is no
-    // number names no client.
-    bool numero = false;
-    const int codcli = Qy_Movimento.fieldByName("CODCLI").asString().trimmed().toInt(&numero);
-    if (numero) {
-        Qy_Clientes.close();
-        Qy_Clientes.setParam("N", codcli);
-        Qy_Clientes.open();
-        if (!Qy_Clientes.isEmpty()) {
-            LabelCliente->setText(Qy_Clientes.fieldByName("CLI_NOME").asString());
-            LabelFoneCliente->setText(Qy_Clientes.fieldByName("CLI_TELEFONE").asString());
-            LabelCelularCliente->setText(Qy_Clientes.fieldByName("CLI_CELULAR").asString());
-        }
-        Qy_Clientes.close();
-    }
-    const QString arquiteto = Qy_Movimento.fieldByName("ARQUITETO").asString();
-    if (!arquiteto.isEmpty() && Qy_Arquiteto.active() &&
-        Qy_Arquiteto.locate("DESCRICAO", arquiteto)) {
-        LabelArquiteto->setText(Qy_Arquiteto.fieldByName("DESCRICAO").asString());
-        LabelFoneArquiteto->setText(Qy_Arquiteto.fieldByName("TELEFONE").asString());
-        LabelCelularArquiteto->setText(Qy_Arquiteto.fieldByName("CELULAR").asString());
-    }
-    const QString colocador = Qy_Movimento.fieldByName("COLOCADOR").asString();
-    if (!colocador.isEmpty()) {
-        LabelMarketing->setText("Marketing");
-        LabelColocador->setText(colocador);
-    }
+orders::DetalhesDocumento TF_Conspedd::detalhes() const
+{
+    return {{LabelCliente, LabelFoneCliente, LabelCelularCliente},
+            {LabelArquiteto, LabelFoneArquiteto, LabelCelularArquiteto},
+            LabelMarketing,
+            LabelColocador};
 }
 
 void TF_Conspedd::DBGrid2DblClick() { BitBtn1Click(); }
@@ -551,7 +433,7 @@ void TF_Conspedd::Imprimir1Click()
             return;
         }
         QVariantMap p;
-        if (!periodo(p)) return;
+        if (!orders::periodo(MaskEdit1, MaskEdit2, p)) return;
         if (CheckBox1->isChecked())
             lista("MOVIMENTO_C", {"DATA >= :DE", "DATA <= :ATE", "VALOR <= 0", "OP <> 'X'", kSlab}, "CODIGO", p, false);
         else lista("MOVIMENTO_C", {"DATA >= :DE", "DATA <= :ATE", "OP IS NULL"}, "CODIGO", p, false);
@@ -566,9 +448,7 @@ void TF_Conspedd::Imprimir1Click()
     // newest page.
     kit::db::Query rows(&DM->IBDatabase1, &IBTransaction1);
     rows.setReadOnly(true);
-    rows.sql() = listaSql_.split('\n');
-    for (auto it = listaParams_.begin(); it != listaParams_.end(); ++it) rows.setParam(it.key(), it.value());
-    rows.open();
+    documentos_.abreInteira(rows);
     printouts::abre<TF_Relped, printouts::Previa::Simples>(this, rows);
 }
 
@@ -585,40 +465,6 @@ void TF_Conspedd::FormClose()
 void TF_Conspedd::carrega()
 {
     sales::CarregadorDocumento* destino = carregador_ ? carregador_ : dynamic_cast<sales::CarregadorDocumento*>(owner());
-    if (!Qy_Movimento.active() || Qy_Movimento.isEmpty()) {
-        kit::ui::prompts().message("Não possui dados...");
-        if (destino) destino->semDocumento();
-        return;
-    }
-    orders::CabecalhoCarregado cab;
-    cab.codigo = Qy_Movimento.fieldByName("CODIGO").asInt();
-    cab.tipo = Qy_Movimento.fieldByName("TIPO").asString();
-    cab.maoDeObra = Qy_Movimento.fieldByName("MAODEOBRA").asDouble();
-    cab.desconto = Qy_Movimento.fieldByName("DESCONTO").asDouble();
-    cab.ipi = Qy_Movimento.fieldByName("IPI").asDouble();
-    cab.nOrigem = Qy_Movimento.fieldByName("N_ORIGEM").isNull() ? QVariant() : Qy_Movimento.fieldByName("N_ORIGEM").value();
-    cab.arquiteto = Qy_Movimento.fieldByName("ARQUITETO").asString();
-
-    DataSource2->setDataSet(nullptr);
-    DBGrid2->setVisible(false);
-    Panel1->setVisible(true);
-    Gauge1->setMinimum(0);
-    Gauge1->setProgress(0);
-
-    // The whole list is written, or none of it.
-    orders::ItensCarregados itens;
-    const bool carregou = kit::ui::guard(
-        [&] {
-            data::Operacao op(Grava, {}, data::kErroGravacao, data::Operacao::Fim::Fechando);
-            itens = orders::copiaItensParaLista(Grava, cab.codigo, data::sessao().usuario.numero);
-            op.conclui();
-        },
-        this);
-    Gauge1->setMaximum(itens.itens);
-    Gauge1->setProgress(itens.itens);
-    if (destino) {
-        if (carregou) destino->carregaDocumento(orders::documentoCarregado(cab, itens));
-        else destino->semDocumento();
-    }
-    Panel1->setVisible(false);
+    orders::carregaDocumento(this, Qy_Movimento, Grava, sales::TipoDocumento::Chapas,
+                             {DataSource2, DBGrid2, Panel1, Gauge1}, destino);
 }

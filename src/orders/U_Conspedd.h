@@ -8,6 +8,8 @@
 
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
+#include "orders/DetalhesPesquisa.h"
+#include "orders/ListaRecente.h"
 
 #include <QVariantMap>
 
@@ -131,21 +133,13 @@ private:
     // row; with `recentes`, only the newest page (by number) is read first.
     void lista(const QString& tabela, const QStringList& condicoes, const QString& ordem, const QVariantMap& params,
                bool ultima, bool recentes = false);
-    // The rest of a list opened on its newest page, read once the event
-    // loop turns (never from inside a cursor move).
-    void pedeResto();
-    void carregaResto();
     void porTexto(const QString& coluna, const QString& texto, bool semSlab);
-    bool periodo(QVariantMap& params) const;
     void porPessoa(const QString& coluna, const QString& nome, bool sempreSlab);
     void carrega();
+    orders::DetalhesDocumento detalhes() const;   // the labels of the document's details
 
-    // The list's whole statement and values (the printout reads them too).
-    QString listaSql_;
-    QVariantMap listaParams_;
-    bool parcial_ = false;        // only the newest page is read
-    bool restoPedido_ = false;
-    static constexpr int kPaginaRecentes = 200;
+    // The list, its whole statement and values (the printout reads them too).
+    orders::ListaRecente documentos_{Qy_Movimento, this};
 
     sales::CarregadorDocumento* carregador_ = nullptr;
     QButtonGroup* busca_;

@@ -10,7 +10,6 @@
 
 #include <QVariantMap>
 
-class QButtonGroup;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -62,8 +61,6 @@ protected:
 private:
     QString tipoCondicao() const;
     void lista(const QStringList& condicoes, const QVariantMap& params, bool ordena, bool ultima);
-    QButtonGroup* busca_;
-    QButtonGroup* tipo_;
 };
 
 extern TF_Excluped* F_Excluped;

@@ -3,19 +3,16 @@
 #include "data/Commit.h"
 #include "data/Ligacao.h"
 #include "data/Operacao.h"
-#include "data/U_DM.h"
 #include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Guard.h"
 #include "kit/ui/Seams.h"
+#include "orders/FiltrosPesquisa.h"
 #include "orders/OrdensDeEntrega.h"
 
-#include <QButtonGroup>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,11 +27,7 @@ TF_Excluped_rm::TF_Excluped_rm(QWidget* owner) : kit::ui::Form(owner)
     setObjectName("F_Excluped_rm");
     setCaption("Exclusão de Ordem de Produção ");
     data::liga(IBTransaction1, EndAction::Rollback);
-    for (kit::db::Query* q : {&Qy_Entrega, &Qy_Itens}) {
-        q->setDatabase(&DM->IBDatabase1);
-        q->setTransaction(&IBTransaction1);
-        q->setReadOnly(true);
-    }
+    orders::somenteLeitura(IBTransaction1, {&Qy_Entrega, &Qy_Itens});
     Qy_Entrega.setSql("Select * from Moventrega Order By Codigo");
     Qy_Itens.setSql("Select * from Moventrega1 Where N_VENDAS = :CODIGO");
     Qy_Itens.setMasterSource(&Qy_Entrega);
@@ -46,43 +39,11 @@ TF_Excluped_rm::TF_Excluped_rm(QWidget* owner) : kit::ui::Form(owner)
     auto* root = new QVBoxLayout(this);
     auto* topo = new QGridLayout;
     root->addLayout(topo);
-    topo->addWidget(new QLabel("Localizar por...:", this), 0, 0);
-    RadioButton1 = named(new QRadioButton("Cliente", this), "RadioButton1");
-    RadioButton2 = named(new QRadioButton("Número", this), "RadioButton2");
-    RadioButton3 = named(new QRadioButton("Data", this), "RadioButton3");
-    RadioButton4 = named(new QRadioButton("A Entregar", this), "RadioButton4");
-    RadioButton5 = named(new QRadioButton("Entregue", this), "RadioButton5");
-    RadioButton6 = named(new QRadioButton("Todos", this), "RadioButton6");
-    busca_ = new QButtonGroup(this);
-    status_ = new QButtonGroup(this);
-    int col = 1;
-    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3}) {
-        busca_->addButton(r);
-        topo->addWidget(r, 0, col++);
-        kit::ui::onClick(r, this, &TF_Excluped_rm::BuscaClick);
-    }
-    for (QRadioButton* r : {RadioButton4, RadioButton5, RadioButton6}) {
-        status_->addButton(r);
-        topo->addWidget(r, 0, col++);
-        kit::ui::onClick(r, this, &TF_Excluped_rm::StatusClick);
-    }
-    RadioButton1->setChecked(true);
-    RadioButton4->setChecked(true);
-    Edit1 = named(new QLineEdit(this), "Edit1");
-    Edit2 = named(new QLineEdit(this), "Edit2");
-    MaskEdit1 = named(new kit::ui::MaskDateEdit(this), "MaskEdit1");
-    MaskEdit2 = named(new kit::ui::MaskDateEdit(this), "MaskEdit2");
-    Edit2->setEnabled(false);
-    MaskEdit1->setEnabled(false);
-    MaskEdit2->setEnabled(false);
-    topo->addWidget(new QLabel("Cliente:", this), 1, 0);
-    topo->addWidget(Edit1, 1, 1, 1, 2);
-    topo->addWidget(new QLabel("Número:", this), 1, 3);
-    topo->addWidget(Edit2, 1, 4);
-    topo->addWidget(new QLabel("Período:", this), 2, 0);
-    topo->addWidget(MaskEdit1, 2, 1);
-    topo->addWidget(new QLabel("Até", this), 2, 2);
-    topo->addWidget(MaskEdit2, 2, 3);
+    const orders::LinhaLocalizar l = orders::montaLocalizar(this, topo, {"A Entregar", "Entregue", "Todos"});
+    RadioButton4 = l.escolha[0];
+    RadioButton5 = l.escolha[1];
+    RadioButton6 = l.escolha[2];
+    for (QRadioButton* r : l.escolha) kit::ui::onClick(r, this, &TF_Excluped_rm::StatusClick);
 
     DataSource1 = new kit::ui::DataSource(this, &Qy_Entrega);
     DataSource2 = new kit::ui::DataSource(this, &Qy_Itens);
@@ -98,34 +59,11 @@ TF_Excluped_rm::TF_Excluped_rm(QWidget* owner) : kit::ui::Form(owner)
                          {"VALOR", "VALOR", 80}});
     DBGrid1->setDataSource(DataSource1);
     root->addWidget(DBGrid1, 2);
-    DBGrid2 = named(new kit::ui::DBGrid(this), "DBGrid2");
-    DBGrid2->setReadOnly(true);
-    DBGrid2->setColumns({{"N_VENDAS", "NÚMERO", 60},
-                         {"COD_PRODUTO", "CÓD. PRODUTO", 80},
-                         {"DESCRICAO", "DESCRIÇÃO", 260},
-                         {"COND_PGTO", "COND. PGTO", 50},
-                         {"MARCA", "MARCA", 90},
-                         {"QTDE", "QTDE", 50},
-                         {"QTDE_M2", "M2", 60},
-                         {"DATA", "DATA", 90},
-                         {"UM", "UM", 40},
-                         {"VENDEDOR", "VENDEDOR", 100},
-                         {"COMPRIMENTO", "COMPRIMENTO", 70},
-                         {"LARGURA", "LARGURA", 70}});
-    DBGrid2->setDataSource(DataSource2);
-    root->addWidget(DBGrid2, 1);
-    auto* botoes = new QHBoxLayout;
-    root->addLayout(botoes);
-    bt_exclui = named(new QPushButton("Excluir", this), "bt_exclui");
-    bt_sair = named(new QPushButton("Sair", this), "bt_sair");
-    botoes->addStretch();
-    botoes->addWidget(bt_exclui);
-    botoes->addWidget(bt_sair);
+    const orders::ParteExclusao baixo = orders::montaParteExclusao(this, root, DataSource2);
+    DBGrid2 = baixo.itens;
+    bt_exclui = baixo.exclui;
+    bt_sair = baixo.sair;
     kit::ui::onClick(bt_exclui, this, &TF_Excluped_rm::bt_excluiClick);
-    QObject::connect(bt_sair, &QPushButton::clicked, this, [this] { close(); });
-    kit::ui::onChange(Edit1, this, &TF_Excluped_rm::Edit1Change);
-    kit::ui::onChange(Edit2, this, &TF_Excluped_rm::Edit2Change);
-    kit::ui::onExit(MaskEdit2, this, &TF_Excluped_rm::MaskEdit2Exit);
     setKeyPreviewMoves(KeyMoves::Enter);
 }
 
@@ -145,17 +83,8 @@ QString TF_Excluped_rm::statusCondicao() const
 
 void TF_Excluped_rm::lista(const QStringList& condicoes, const QVariantMap& params, bool ordena, bool ultima)
 {
-    QStringList c;
-    for (const QString& s : condicoes)
-        if (!s.isEmpty()) c << s;
-    Qy_Entrega.close();
-    Qy_Entrega.clearSql();
-    Qy_Entrega.addSql("Select * from Moventrega" + (c.isEmpty() ? QString() : " Where " + c.join(" and ")));
-    if (ordena) Qy_Entrega.addSql("Order By Codigo");
-    for (auto it = params.begin(); it != params.end(); ++it) Qy_Entrega.setParam(it.key(), it.value());
-    Qy_Entrega.open();
-    if (ultima) Qy_Entrega.last();
-    else Qy_Entrega.first();
+    orders::abreLista(Qy_Entrega, orders::selecao("Moventrega", condicoes, ordena ? "Codigo" : QString()), params,
+                      ultima);
 }
 
 void TF_Excluped_rm::FormShow()
@@ -172,13 +101,7 @@ void TF_Excluped_rm::FormClose()
 
 void TF_Excluped_rm::BuscaClick()
 {
-    Edit1->setEnabled(RadioButton1->isChecked());
-    Edit2->setEnabled(RadioButton2->isChecked());
-    MaskEdit1->setEnabled(RadioButton3->isChecked());
-    MaskEdit2->setEnabled(RadioButton3->isChecked());
-    if (RadioButton1->isChecked()) Edit1->setFocus();
-    else if (RadioButton2->isChecked()) Edit2->setFocus();
-    else MaskEdit1->setFocus();
+    orders::CamposBusca{Edit1, Edit2, MaskEdit1, MaskEdit2}.habilita(RadioButton1->isChecked(), RadioButton2->isChecked(), RadioButton3->isChecked());
 }
 
 void TF_Excluped_rm::StatusClick() { lista({statusCondicao()}, {}, true, true); }
@@ -186,26 +109,21 @@ void TF_Excluped_rm::StatusClick() { lista({statusCondicao()}, {}, true, true); 
 void TF_Excluped_rm::Edit1Change()
 {
     lista({statusCondicao(), "UPPER(NOMCLI) LIKE :N"},
-          {{"N", QLatin1Char('%') + kit::text::upper(Edit1->text()) + QLatin1Char('%')}}, false, false);
+          orders::contendo(kit::text::upper(Edit1->text())), false, false);
 }
 
 void TF_Excluped_rm::Edit2Change()
 {
     // The key as the digits it is written with.
     lista({statusCondicao(), "CAST(CODIGO AS VARCHAR(11)) LIKE :N"},
-          {{"N", QLatin1Char('%') + Edit2->text().trimmed() + QLatin1Char('%')}}, false, false);
+          orders::contendo(Edit2->text().trimmed()), false, false);
 }
 
 void TF_Excluped_rm::MaskEdit2Exit()
 {
-    const QDate de = MaskEdit1->date();
-    const QDate ate = MaskEdit2->date();
-    if (!de.isValid() || !ate.isValid()) {
-        kit::ui::prompts().message(QStringLiteral("Período inválido: informe as duas datas como dd/mm/aaaa."));
-        return;
-    }
-    lista({"Data >= :DE", "Data <= :ATE", statusCondicao()},
-          {{"DE", QVariant(de.startOfDay())}, {"ATE", QVariant(ate.startOfDay())}}, true, true);
+    QVariantMap p;
+    if (!orders::periodo(MaskEdit1, MaskEdit2, p)) return;
+    lista({"Data >= :DE", "Data <= :ATE", statusCondicao()}, p, true, true);
 }
 
 void TF_Excluped_rm::bt_excluiClick()

@@ -9,7 +9,6 @@
 
 #include <QVariantMap>
 
-class QButtonGroup;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -61,8 +60,6 @@ protected:
 private:
     QString statusCondicao() const;
     void lista(const QStringList& condicoes, const QVariantMap& params, bool ordena, bool ultima);
-    QButtonGroup* busca_;
-    QButtonGroup* status_;
 };
 
 extern TF_Excluped_rm* F_Excluped_rm;

@@ -1,0 +1,72 @@
+#include "orders/ListaRecente.h"
+
+#include "kit/ui/DBGrid.h"
+#include "kit/ui/Guard.h"
+#include "orders/FiltrosPesquisa.h"
+
+#include <QScrollBar>
+#include <QTimer>
+
+namespace orders {
+
+ListaRecente::ListaRecente(kit::db::Query& lista, QWidget* janela) : lista_(lista), janela_(janela) {}
+
+void ListaRecente::vigia(kit::ui::DBGrid* grade)
+{
+    lista_.afterScroll = [this](kit::db::Query& q) {
+        if (parcial_ && q.recNo() == 1) pedeResto();
+    };
+    QObject::connect(grade->verticalScrollBar(), &QScrollBar::valueChanged, janela_, [this, grade](int v) {
+        if (parcial_ && v == grade->verticalScrollBar()->minimum()) pedeResto();
+    });
+}
+
+void ListaRecente::abre(const QString& tabela, const QStringList& condicoes, const QString& ordem,
+                        const QVariantMap& params, bool ultima, bool recentes)
+{
+    sql_ = selecao(tabela, condicoes, ordem);
+    params_ = params;
+    parcial_ = false;
+    QStringList sql = sql_;
+    if (recentes) {
+        // Only the newest page, read backwards over the descending index on
+        // the number and shown in the list's own order.
+        sql = QStringList{QStringLiteral("Select * from (Select first %1 * from %2%3 Order By CODIGO desc)")
+                              .arg(kPagina)
+                              .arg(tabela, onde(condicoes)),
+                          QStringLiteral("Order By CODIGO")};
+    }
+    abreLista(lista_, sql, params, ultima);
+    parcial_ = recentes && lista_.fetchedCount() >= kPagina;
+}
+
+void ListaRecente::abreInteira(kit::db::Query& rows) const
+{
+    rows.sql() = sql_;
+    for (auto it = params_.begin(); it != params_.end(); ++it) rows.setParam(it.key(), it.value());
+    rows.open();
+}
+
+void ListaRecente::pedeResto()
+{
+    if (!parcial_ || restoPedido_) return;
+    restoPedido_ = true;
+    QTimer::singleShot(0, janela_, [this] {
+        restoPedido_ = false;
+        kit::ui::guard([this] { carregaResto(); }, janela_);
+    });
+}
+
+void ListaRecente::carregaResto()
+{
+    if (!parcial_ || !lista_.active()) return;
+    const QVariant atual = lista_.isEmpty() ? QVariant() : lista_.fieldByName("CODIGO").value();
+    parcial_ = false;
+    lista_.close();
+    lista_.sql() = sql_;
+    for (auto it = params_.begin(); it != params_.end(); ++it) lista_.setParam(it.key(), it.value());
+    lista_.open();
+    if (!atual.isValid() || !lista_.locate("CODIGO", atual)) lista_.last();
+}
+
+}  // namespace orders

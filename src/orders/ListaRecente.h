@@ -1,0 +1,52 @@
+// The document list of the two quote and order searches: it may open on the
+// newest page of documents only, and then reads the older ones once the user
+// reaches the top of the list (by cursor or by scroll bar), after the event
+// loop turns (never from inside a cursor move).
+#pragma once
+
+#include "kit/db/Db.h"
+
+#include <QStringList>
+#include <QVariantMap>
+
+class QWidget;
+
+namespace kit::ui {
+class DBGrid;
+}
+
+namespace orders {
+
+class ListaRecente {
+public:
+    // `lista` is the window's document list, shown in `grade` of `janela`.
+    ListaRecente(kit::db::Query& lista, QWidget* janela);
+
+    // Watches the list's cursor and the grid's scroll bar for the top of a
+    // newest page.
+    void vigia(kit::ui::DBGrid* grade);
+
+    // Replaces the list's statement, opens it and goes to its first or last
+    // row; with `recentes`, only the newest page (by number) is read first.
+    void abre(const QString& tabela, const QStringList& condicoes, const QString& ordem, const QVariantMap& params,
+              bool ultima, bool recentes = false);
+
+    // The list's whole statement and values, opened in `rows` (the printout
+    // reads them there: the window's list keeps its cursor).
+    void abreInteira(kit::db::Query& rows) const;
+
+    static constexpr int kPagina = 200;
+
+private:
+    void pedeResto();
+    void carregaResto();
+
+    kit::db::Query& lista_;
+    QWidget* janela_;
+    QStringList sql_;
+    QVariantMap params_;
+    bool parcial_ = false;        // only the newest page is read
+    bool restoPedido_ = false;
+};
+
+}  // namespace orders
