@@ -25,7 +25,14 @@ target_link_libraries(zuv_pch PRIVATE Qt6::Widgets)
 target_precompile_headers(zuv_pch PRIVATE ${ZUV_PCH_QT})
 set_target_properties(zuv_pch PROPERTIES AUTOMOC OFF)
 
+# The test programs are built lighter than the program: no debug
+# information and less optimisation halve the time of their units, which
+# are most of a clean build. They still call the program's libraries as
+# those are built. Their shared header must be built the same way.
+set(ZUV_TESTES_OPCOES -g0 -O1)
+
 add_library(zuv_pch_test STATIC ${ZUV_PCH_DIR}/pch.cpp)
+target_compile_options(zuv_pch_test PRIVATE ${ZUV_TESTES_OPCOES})
 target_link_libraries(zuv_pch_test PRIVATE Qt6::Widgets GTest::gtest)
 target_precompile_headers(zuv_pch_test PRIVATE ${ZUV_PCH_QT} <gtest/gtest.h>)
 set_target_properties(zuv_pch_test PROPERTIES AUTOMOC OFF)
