@@ -49,8 +49,8 @@ protected:
         comissao(4, "2", "2", dia(10), QDateTime(), 12.25);
         comissao(5, "2", "1", dia(1, 2), dia(15), 7);   // paid inside the period
         // Rows of another user stay as they are.
-        env.t.exec("insert into X_MOVPRAZO1 (COD1, USUARIO, VENDEDOR, TOTAL_VISTA) values (900, 4, 'OUTRO', 1)");
-        env.t.exec("insert into X_MOVITEMP1 (COD1, USUARIO, VENDEDOR) values (900, 4, 'OUTRO')");
+        linhas::linhaDeTrabalho("X_MOVPRAZO1", 900, 4).com("VENDEDOR", "OUTRO").com("TOTAL_VISTA", 1).grava(env.t);
+        linhas::linhaDeTrabalho("X_MOVITEMP1", 900, 4).com("VENDEDOR", "OUTRO").grava(env.t);
     }
 
     void pedido(int codigo, const QDateTime& data, const QString& vendedor, const QString& codcli, double valor,

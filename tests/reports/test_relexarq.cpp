@@ -47,7 +47,7 @@ protected:
         rt(7, "2", "0", dia(9), 40);     // cancels out: listed with 0,00
         rt(8, "3", "0", dia(9), 12);     // negative: lowers the total
         rt(9, "1", "1", dia(1, 4), 500); // after the date
-        env.t.exec("insert into X_MOVITEMP (COD1, USUARIO, DESCRICAO) values (900, 4, 'DE OUTRO')");
+        linhas::linhaDeTrabalho("X_MOVITEMP", 900, 4).com("DESCRICAO", "DE OUTRO").grava(env.t);
     }
 
     void rt(int codigo, const QString& codven, const QString& tipo, const QDateTime& data, double valor)

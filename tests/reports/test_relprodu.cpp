@@ -211,10 +211,10 @@ TEST_F(Relprodu, DeliveryOrdersListEveryItemKindButStoneAmongServices)
 
 TEST_F(Relprodu, WorkRowsAreTheUsersOwn)
 {
-    env.t.exec("insert into X_MOVITEMP (COD1, USUARIO) values (900, 4)");
-    env.t.exec("insert into X_MOVITEMP1 (COD1, USUARIO) values (901, 4)");
-    env.t.exec("insert into X_MOVITEMP1 (COD1, USUARIO) values (902, 3)");
-    env.t.exec("insert into X_MOVITEMP2 (COD1, USUARIO, DESCRICAO) values (903, 3, 'DE ANTES')");
+    linhas::linhaDeTrabalho("X_MOVITEMP", 900, 4).grava(env.t);
+    linhas::linhaDeTrabalho("X_MOVITEMP1", 901, 4).grava(env.t);
+    linhas::linhaDeTrabalho("X_MOVITEMP1", 902, 3).grava(env.t);
+    linhas::linhaDeTrabalho("X_MOVITEMP2", 903, 3).com("DESCRICAO", "DE ANTES").grava(env.t);
     kit::db::Transaction tr(&env.t.db());
     const auto a = reports::analisaProducao(tr, reports::FonteProducao::OrdensDeProducao, QDate(2024, 3, 1),
                                             QDate(2024, 3, 31));

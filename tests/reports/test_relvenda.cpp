@@ -45,7 +45,7 @@ protected:
         item(5, 502, dia(1, 4), "MARMORES", "DEPOIS", 999, "1");            // after the period
         item(6, 503, dia(8), "MARMORES", "ORCADO", 777, "1", "1");          // a quote
         item(7, 501, dia(9), "GRANITOS", "SEM VALOR", QVariant(), "1");     // empty total counts 0
-        env.t.exec("insert into X_MOVITEMP (COD1, USUARIO, VENDEDOR) values (900, 4, 'OUTRO')");
+        linhas::linhaDeTrabalho("X_MOVITEMP", 900, 4).com("VENDEDOR", "OUTRO").grava(env.t);
     }
 
     void item(int i, int n, const QDateTime& data, const QString& grupo, const QString& descricao,

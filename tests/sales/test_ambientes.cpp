@@ -180,8 +180,8 @@ TEST(Substituicoes, TheDescriptionIsRewrittenOnceAfterItsFirstComma)
 TEST_F(Ambientes, AMaterialIsSubstitutedInOneRoomOrInAllWithItsPricesTakenAgain)
 {
     linhas::produto(12, "MARMORE BRANCO").com("VL_VENDA", 300).com("CUSTO", 180).com("LINHA", "1").grava(t);
-    t.exec("insert into SERVICO (CODIGO, DESCRICAO, UM, INDICE) values (1, 'POLIMENTO', 'M2', 20)");
-    t.exec("insert into SERVICO (CODIGO, DESCRICAO, UM, INDICE) values (2, 'FILETE', 'ML', 10)");
+    linhas::descricao("SERVICO", 1, "POLIMENTO").com("UM", "M2").com("INDICE", 20).grava(t);
+    linhas::descricao("SERVICO", 2, "FILETE").com("UM", "ML").com("INDICE", 10).grava(t);
     t.exec("update X_MOVITEMP set ITEM_SERV = 1, UM = 'M2', COMPRIMENTO = 2, LARGURA = 0.5 where COD1 = 1");
     t.exec("update X_MOVITEMP set ITEM_SERV = 2, UM = 'M2', COMPRIMENTO = 3, LARGURA = 1 where COD1 = 3");
     auto substitui = [&](std::optional<QString> ambiente, bool indSer, const QString& novo = "12") {

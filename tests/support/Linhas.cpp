@@ -473,6 +473,11 @@ Linha saidaDoAlmoxarifado(int nSaida, int codPro, const QString& produto, double
         .com("N_PEDIDO", nPedido);
 }
 
+Linha linhaDeTrabalho(const QString& tabela, int cod1, int usuario)
+{
+    return Linha(tabela).com("COD1", cod1).com("USUARIO", usuario);
+}
+
 }  // namespace linhas
 
 }  // namespace kit::test

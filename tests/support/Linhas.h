@@ -210,6 +210,10 @@ Linha produtoDoAlmoxarifado(int codigo, double valor);
 // A warehouse issue line (AMX_SAIDA1) of issue `nSaida` for order `nPedido`.
 Linha saidaDoAlmoxarifado(int nSaida, int codPro, const QString& produto, double qtde, int nPedido);
 
+// A row of one of a user's work tables (X_MOVITEMP, X_MOVITEMP1, X_MOVITEMP2,
+// X_MOVITEMP3, X_MOVPRAZO1...); USUARIO is the user's number.
+Linha linhaDeTrabalho(const QString& tabela, int cod1, int usuario);
+
 }  // namespace linhas
 
 }  // namespace kit::test
