@@ -112,4 +112,9 @@ double ultimaCotacao(kit::db::Query& q)
     return q.fieldByName("VALOR").asDouble();
 }
 
+bool haMensagensNaoLidas(kit::db::Transaction& tr, const QString& usuario)
+{
+    return escalar(tr, "select count(*) from AGENDA_I where DESTINO = :U and LIDO is null", {{"U", usuario}}) > 0;
+}
+
 }  // namespace data

@@ -51,4 +51,8 @@ QStringList primeiraColuna(kit::db::Transaction& tr, const QString& sql, const Q
 // VALOR of its last row, 0 when the table is empty. Opens the query if needed.
 double ultimaCotacao(kit::db::Query& q);
 
+// True while the internal messages addressed to `usuario` hold one unread
+// (the document windows poll it to show their message button).
+bool haMensagensNaoLidas(kit::db::Transaction& tr, const QString& usuario);
+
 }  // namespace data

@@ -297,16 +297,12 @@ orders::RomaneioImpresso TF_Vendas_rm::romaneio() const
 
 void TF_Vendas_rm::bt_calculadoraClick()
 {
-    if (!calculadora_) calculadora_ = new TF_Calculadora(this);
-    calculadora_->show();
-    calculadora_->raise();
-    calculadora_->activateWindow();
+    mostraCalculadora(this, calculadora_);
 }
 
 void TF_Vendas_rm::Timer1Timer()
 {
-    naoLidas_ = data::escalar(IBTransaction1, "select count(*) from AGENDA_I where DESTINO = :U and LIDO is null",
-                              {{"U", data::sessao().usuario.codigo}}) > 0;
+    naoLidas_ = data::haMensagensNaoLidas(IBTransaction1, data::sessao().usuario.codigo);
 }
 
 void TF_Vendas_rm::bt_excluiItemClick()

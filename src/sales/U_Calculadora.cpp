@@ -115,3 +115,11 @@ void TF_Calculadora::tecla(const QString& t)
     Visor->setText(erro_ ? QStringLiteral("Não é possível dividir por zero")
                          : kit::text::formatNumber(acumulado_, 10, false).remove(QRegularExpression(",?0+$")));
 }
+
+void mostraCalculadora(QWidget* dono, QPointer<TF_Calculadora>& calculadora)
+{
+    if (!calculadora) calculadora = new TF_Calculadora(dono);
+    calculadora->show();
+    calculadora->raise();
+    calculadora->activateWindow();
+}

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 
 class QKeyEvent;
@@ -32,3 +33,8 @@ private:
     QString digitando_;         // the number being typed
     bool erro_ = false;
 };
+
+// Shows the one calculator of `dono` beside it, made the first time and
+// again after the user closed it; the window does not wait for it and the
+// keys go to it at once.
+void mostraCalculadora(QWidget* dono, QPointer<TF_Calculadora>& calculadora);

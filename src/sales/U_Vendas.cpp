@@ -894,10 +894,7 @@ void TF_Vendas::Edit2Exit()
 
 void TF_Vendas::Timer1Timer()
 {
-    const bool naoLidas =
-        data::escalar(Consulta, "select count(*) from AGENDA_I where DESTINO = :U and LIDO is null",
-                      {{"U", data::sessao().usuario.codigo}}) > 0;
-    SpeedButton2->setVisible(naoLidas);
+    SpeedButton2->setVisible(data::haMensagensNaoLidas(Consulta, data::sessao().usuario.codigo));
 }
 
 void TF_Vendas::SpeedButton2Click() { MensagemInterna1Click(); }
@@ -914,13 +911,7 @@ void TF_Vendas::MensagemInterna1Click()
 
 void TF_Vendas::SpeedButton4Click()
 {
-    if (!calculadora) {
-        calculadora = new TF_Calculadora(this);
-        connect(calculadora, &QObject::destroyed, this, [this] { calculadora = nullptr; });
-    }
-    calculadora->show();
-    calculadora->raise();
-    calculadora->activateWindow();
+    mostraCalculadora(this, calculadora);
 }
 
 void TF_Vendas::BitBtn18Click()

@@ -19,6 +19,7 @@
 #include "sales/RecebedorParte.h"
 #include "sales/RecebedorProduto.h"
 
+#include <QPointer>
 #include <QDate>
 #include <QString>
 
@@ -216,7 +217,7 @@ public:
     QAction* SituaoFinanceira1;
     QAction* Refazerformadepagamento1;
     QTimer* Timer1;
-    TF_Calculadora* calculadora = nullptr;
+    QPointer<TF_Calculadora> calculadora;
 
     // The document discount with its releases, and the payment terms with
     // their cash-form panel (pagamento->Panel17). The totals fields above

@@ -344,10 +344,7 @@ void TF_Vendasd::mostraReserva()
 
 void TF_Vendasd::Timer1Timer()
 {
-    const bool naoLidas =
-        data::escalar(Consulta, "select count(*) from AGENDA_I where DESTINO = :U and LIDO is null",
-                      {{"U", data::sessao().usuario.codigo}}) > 0;
-    SpeedButton2->setVisible(naoLidas);
+    SpeedButton2->setVisible(data::haMensagensNaoLidas(Consulta, data::sessao().usuario.codigo));
 }
 
 void TF_Vendasd::SpeedButton2Click() { MensagemInterna1Click(); }
@@ -364,15 +361,7 @@ void TF_Vendasd::MensagemInterna1Click()
 
 void TF_Vendasd::SpeedButton4Click()
 {
-    // One calculator beside the window; the window does not wait for it.
-    if (!calculadora) {
-        calculadora = new TF_Calculadora(this);
-        connect(calculadora, &QObject::destroyed, this, [this] { calculadora = nullptr; });
-    }
-    calculadora->show();
-    calculadora->raise();
-    // The keys go to it at once.
-    calculadora->activateWindow();
+    mostraCalculadora(this, calculadora);
 }
 
 void TF_Vendasd::BitBtn14Click()

@@ -18,6 +18,7 @@
 #include "sales/Totais.h"
 #include "stock/RecebedorDeChapas.h"
 
+#include <QPointer>
 #include <QDate>
 #include <QString>
 
@@ -192,7 +193,7 @@ public:
     QAction* CancelarReserva1;
     QAction* RetornarumPedidoparaReserva1;
     QTimer* Timer1;
-    TF_Calculadora* calculadora = nullptr;   // the built-in calculator, while open
+    QPointer<TF_Calculadora> calculadora;   // the built-in calculator, while open
 
     // --- Billing address, financial situation and print-option boxes -------
     // (created hidden, in U_Vendasd_Periferia.cpp; nothing in this window shows them)
