@@ -62,6 +62,18 @@ Abridor mostrada(Abridor a)
     return a;
 }
 
+Abridor separado(Abridor a)
+{
+    a.separadorAntes = true;
+    return a;
+}
+
+Abridor noPopup(Abridor a, const QString& rotulo)
+{
+    a.rotulo = rotulo;
+    return a;
+}
+
 Abridor recusando(Abridor a, const QString& recusa)
 {
     a.recusa = recusa;
@@ -145,7 +157,7 @@ std::vector<Abridor>& linhas()
         linha({"Relatórios", "Analítico de Obra"}, "AnalticodeObra1Click", pos(126), "TF_Relobra"),
         linha({"Relatórios", "Análise Gráfica", "Estatística de Marketing"}, "EstatsticadeMarketing1Click", pos(99), "TF_Relvendam"),
         linha({"Relatórios", "Análise Gráfica", "Analise de Produção"}, "AnalisedeProduo1Click", pos(99), "TF_Relprodu"),
-        linha({"Relatórios", "Relatório de Entrada (Contábil)"}, "RelatriodeSaidaContbil1Click", pos(126), "TF_Relsai"),
+        separado(linha({"Relatórios", "Relatório de Entrada (Contábil)"}, "RelatriodeSaidaContbil1Click", pos(126), "TF_Relsai")),
         linha({"Financeiro", "Cadastros", "Plano de Contas", "Receita"}, "Receita1Click", pos(65), "TF_PlconR"),
         linha({"Financeiro", "Cadastros", "Plano de Contas", "Despesa"}, "Despesa1Click", pos(65), "TF_PlconD"),
         linha({"Financeiro", "Cadastros", "Contas Correntes"}, "ContasCorrentes1Click", pos(66), "TF_Conta"),
@@ -207,9 +219,9 @@ std::vector<Abridor>& linhas()
         linha({}, "SpeedButton5Click", pos(48), "TF_Arquiteto", {}),
         linha({}, "SpeedButton8Click", pos(121), "TF_Vendas_rm"),
         // Opening routines no menu entry or button is bound to: each is a
-        // hidden entry of the pop-up menu.
-        linha({}, "ExclusaodeOrdemdeEntrega1Click", posOuMaster(130), "TF_Excluped_rm"),
-        linha({}, "ControledeEntrega1Click", sem(), "TF_Check"),
+        // hidden entry of the pop-up menu, named after the window it opens.
+        noPopup(linha({}, "ExclusaodeOrdemdeEntrega1Click", posOuMaster(130), "TF_Excluped_rm"), "Exclusão de Ordem de Produção"),
+        noPopup(linha({}, "ControledeEntrega1Click", sem(), "TF_Check"), "Controle de Entrega"),
     };
     return t;
 }

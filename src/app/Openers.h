@@ -53,8 +53,16 @@ struct Abridor {
     QString recusa = rights::kNaoAutorizado;
     // The entry is shown by the main window; the others are declared hidden.
     bool visivel = false;
+    // A separator stands before the entry in its menu.
+    bool separadorAntes = false;
+    // The text of a pop-up entry that no menu or button shows (empty for
+    // the others, whose text is the last step of `menu` or their button's).
+    QString rotulo;
 
     QString controle() const { return handler.chopped(5); }
+    // Whether choosing it opens (or starts) something once its test lets it
+    // through; the others only test a right.
+    bool abreAlgo() const { return !janela.isEmpty() || static_cast<bool>(abre); }
 };
 
 // Every row, the shown entries first.

@@ -28,6 +28,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using kit::db::EndAction;
 using kit::db::FieldType;
 using kit::db::Query;
@@ -60,6 +62,30 @@ void postOuAvisa(Query& q)
         kit::ui::prompts().message(data::kErroGravacao);
     }
 }
+
+// A status-bar panel: as wide as the window's design gives it when there is
+// room, narrower (never below its text) on a screen too narrow for all the
+// panels, so that the status bar never makes the window wider than the
+// screen.
+class PainelDeStatus : public QLabel {
+public:
+    explicit PainelDeStatus(QWidget* parent) : QLabel(parent) {}
+    void defineLargura(int largura)
+    {
+        largura_ = largura;
+        setMaximumWidth(largura);
+        updateGeometry();
+    }
+    QSize sizeHint() const override { return {largura_, QLabel::sizeHint().height()}; }
+    QSize minimumSizeHint() const override
+    {
+        const QSize texto = QLabel::minimumSizeHint();
+        return {std::min(texto.width(), largura_), texto.height()};
+    }
+
+private:
+    int largura_ = 0;
+};
 
 QAction* entry(QMenu* menu, const QString& name, const QString& text)
 {
@@ -144,11 +170,8 @@ void TF_Abertura::buildControls()
     GerarNotaFiscalContribuinte1 = entry(RotinaDiaria1, "GerarNotaFiscalContribuinte1", "Saida de Chapas");
     VendasporPerodo1 = entry(Relatorios1, "VendasporPerodo1", "Movimento de Saidas");
     RelaodeChapas1 = entry(Relatorios1, "RelaodeChapas1", "Relação de Chapas");
-    // Declared but not shown; a user who is not master loses it at login.
-    SeparadorEntradaContabil = Relatorios1->addSeparator();
-    SeparadorEntradaContabil->setVisible(false);
-    RelatriodeSaidaContbil1 = entry(Relatorios1, "RelatriodeSaidaContbil1", "Relatório de Entrada (Contábil)");
-    RelatriodeSaidaContbil1->setVisible(false);
+    // "Relatório de Entrada (Contábil)" and the separator before it close
+    // the menu, after the entries declared hidden (ligaAbridores).
     ParametrosdoSistema1 = entry(Utilitarios1, "ParametrosdoSistema1", "Parametros do Sistema");
     for (QMenu* m : {Cadastros, RotinaDiaria1, Relatorios1, Financeiro1, Utilitarios1, Eventuais1, CadastrodeUsurios1}) m->setEnabled(false);
 
@@ -266,6 +289,12 @@ void TF_Abertura::buildControls()
     auto* dateButtons = new QHBoxLayout;
     BitBtn2 = named<QPushButton>("BitBtn2", Panel2, "&Data e Hora OK");
     BitBtn3 = named<QPushButton>("BitBtn3", Panel2, "&Fechar e Corrigir");
+    // Nor do the date check buttons: the password field has the focus at
+    // start, and a click that took it away would run the login on what was
+    // typed so far (nothing, at first); its "Usuario não localizado" would
+    // swallow the click and the keys typed after it, and leave the focus on
+    // the button instead of in the field.
+    for (QPushButton* b : {BitBtn2, BitBtn3}) b->setFocusPolicy(Qt::NoFocus);
     dateButtons->addWidget(BitBtn2);
     dateButtons->addWidget(BitBtn3);
     dateCheck->addLayout(dateButtons);
@@ -291,8 +320,8 @@ void TF_Abertura::buildControls()
     StatusBar1->setSizeGripEnabled(false);
     const int widths[] = {350, 150, 90, 90, 80};
     for (int i = 0; i < 5; ++i) {
-        auto* p = new QLabel(StatusBar1);
-        p->setFixedWidth(widths[i]);
+        auto* p = new PainelDeStatus(StatusBar1);
+        p->defineLargura(widths[i]);
         p->setFrameShape(QFrame::Panel);
         p->setFrameShadow(QFrame::Sunken);
         if (i > 0) p->setAlignment(Qt::AlignCenter);
@@ -411,7 +440,7 @@ void TF_Abertura::ligaAbridores()
         QAction* action = findChild<QAction*>(name);
         if (!action && row.menu.isEmpty()) {
             // An opening routine bound to no control: a hidden pop-up entry.
-            action = entry(PopupMenu1, name, name);
+            action = entry(PopupMenu1, name, row.rotulo.isEmpty() ? name : row.rotulo);
             action->setVisible(false);
         }
         if (!action) {
@@ -434,11 +463,44 @@ void TF_Abertura::ligaAbridores()
                 mostrado = mostrado && sub->menuAction()->isVisible();
                 menu = sub;
             }
+            QAction* separador = row.separadorAntes ? menu->addSeparator() : nullptr;
             action = entry(menu, name, row.menu.last());
             action->setVisible(!mostrado);
+            if (separador) separador->setVisible(!mostrado);
+            if (name == QLatin1String("RelatriodeSaidaContbil1")) {
+                RelatriodeSaidaContbil1 = action;
+                SeparadorEntradaContabil = separador;
+            }
         }
         kit::ui::onClick(action, this, run);
     }
+    Q_ASSERT(RelatriodeSaidaContbil1 && SeparadorEntradaContabil);
+    if (DM && DM->menus() == TDM::Menus::Completo) mostraMenusCompletos();
+}
+
+void TF_Abertura::mostraMenusCompletos()
+{
+    // Every menu, sub-menu, entry and button the window declares, each one
+    // still behind its own rights test. The entries that only test a right
+    // and open nothing stay hidden: choosing them would do nothing a person
+    // could see.
+    for (QMenu* hidden : {Cadastros, Financeiro1, Eventuais1, CadastrodeUsurios1}) hidden->menuAction()->setVisible(true);
+    for (const openers::Abridor& row : openers::tabela()) {
+        const QString name = row.controle();
+        if (auto* b = findChild<QPushButton*>(name)) {
+            // The indicator's button shows only while unread messages exist.
+            if (b != SpeedButton7) b->setVisible(true);
+            continue;
+        }
+        QAction* action = findChild<QAction*>(name);
+        Q_ASSERT(action);
+        if (!action) continue;
+        action->setVisible(row.abreAlgo());
+        if (!row.abreAlgo()) continue;
+        for (auto* m = qobject_cast<QMenu*>(action->parent()); m && m != PopupMenu1; m = qobject_cast<QMenu*>(m->parent()))
+            m->menuAction()->setVisible(true);
+    }
+    SeparadorEntradaContabil->setVisible(RelatriodeSaidaContbil1->isVisible());
 }
 
 void TF_Abertura::executaAbridor(const QString& handler)
@@ -555,7 +617,7 @@ void TF_Abertura::Sair1Click()
 
 void TF_Abertura::Edit2Exit()
 {
-    statusPanels[1]->setFixedWidth(CheckBox1->isChecked() ? 150 : 400);
+    static_cast<PainelDeStatus*>(statusPanels[1])->defineLargura(CheckBox1->isChecked() ? 150 : 400);
     const QString typed = Edit2->text();
     if (typed.toUpper() == kCodigoSetup) {
         // The menu is hidden in normal use; an enabled but hidden menu would

@@ -124,8 +124,8 @@ public:
     QAction* GerarNotaFiscalContribuinte1;
     QAction* VendasporPerodo1;
     QAction* RelaodeChapas1;
-    QAction* SeparadorEntradaContabil;
-    QAction* RelatriodeSaidaContbil1;
+    QAction* SeparadorEntradaContabil = nullptr;
+    QAction* RelatriodeSaidaContbil1 = nullptr;
     QAction* ParametrosdoSistema1;
     QAction* Sair1;
     QMenu* PopupMenu1;
@@ -180,8 +180,10 @@ private:
     void buildDatasets();
     void purgeWorkTables();
     // Declares the hidden entries of the opener table in their menus and
-    // connects every opener's control to its row.
+    // connects every opener's control to its row; shows them all when the
+    // workstation asks for the complete menus (line 3 of CONFIG.INI).
     void ligaAbridores();
+    void mostraMenusCompletos();
     // Whether the session is this window's (a newer main window takes it).
     bool daSessao() const;
 

@@ -77,9 +77,35 @@ void TDM::DataModuleCreate()
     if (IBDatabase1.connected()) IBDatabase1.close();
     IBDatabase1.setParam("User_Name", "SYSDBA");
     IBDatabase1.setParam("Password", lines.value(1));
+    // Line 3 (older files have none): the menus of the main window. A text
+    // that is not understood is told now, and the usual menus stay.
+    bool aceita = true;
+    menus_ = leMenus(lines.value(2), &aceita);
+    if (!aceita) kit::ui::prompts().message(avisoLinha3(lines.value(2)));
     // 10-11.
     IBDatabase1.open();
     Conexao.open();
+}
+
+TDM::Menus TDM::leMenus(const QString& linha3, bool* aceita)
+{
+    *aceita = true;
+    const QString texto = linha3.trimmed();
+    if (texto.isEmpty()) return Menus::Padrao;
+    const int igual = texto.indexOf('=');
+    const QString opcao = igual < 0 ? texto : texto.left(igual).trimmed() + '=' + texto.mid(igual + 1).trimmed();
+    if (opcao.compare(QLatin1String(MenusCompleto), Qt::CaseInsensitive) == 0) return Menus::Completo;
+    *aceita = false;
+    return Menus::Padrao;
+}
+
+QString TDM::avisoLinha3(const QString& linha3)
+{
+    return QStringLiteral("A linha 3 do arquivo CONFIG.INI (\"%1\") não é um valor aceito.\n"
+                          "Valores aceitos na linha 3: MENUS=COMPLETO, para mostrar todos os menus, "
+                          "ou a linha vazia, para os menus padrão.\n"
+                          "O sistema abre com os menus padrão.")
+        .arg(linha3.trimmed());
 }
 
 void TDM::CriaArqConexao(const QString& sectionName)

@@ -5,6 +5,10 @@
 // ISO8859_1, database path and password from CONFIG.INI). `Conexao` is the
 // second connection of the quote and order windows, governed by the section
 // "MARMORE" of Connect.ini, which is written at the first start.
+//
+// Line 3 of CONFIG.INI chooses the menus of this workstation's main window:
+// empty or absent, the depot's usual menus; "MENUS=COMPLETO", every menu,
+// entry and tool button the main window declares.
 #pragma once
 
 #include "kit/db/Db.h"
@@ -30,6 +34,18 @@ public:
     kit::db::Connection Conexao;
     QString ArquivoBanco;
 
+    // The menus line 3 of CONFIG.INI asks for, as DataModuleCreate read it.
+    enum class Menus { Padrao, Completo };
+    Menus menus() const { return menus_; }
+    // The one value of line 3 besides an empty line.
+    static constexpr const char* MenusCompleto = "MENUS=COMPLETO";
+    // What a line 3 asks for. Blanks around the text and around "=", and the
+    // letter case, do not count. `*aceita` is false for any other text,
+    // which gives the usual menus.
+    static Menus leMenus(const QString& linha3, bool* aceita);
+    // The message shown at start for a line 3 that is not accepted.
+    static QString avisoLinha3(const QString& linha3);
+
     // Name of the second connection, and the section of Connect.ini.
     static constexpr const char* ConnectionName = "MARMORE";
 
@@ -46,6 +62,7 @@ private:
 
     QString exeDir_;
     QStringList conexaoParams_;
+    Menus menus_ = Menus::Padrao;
 };
 
 // The program's one data module.

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <memory>
@@ -163,7 +164,9 @@ TEST(MainWindow, StatusBarShowsUserDateTimeWithMinutesAndVersion)
     EXPECT_EQ(p[2]->text(), "07/03/2026");
     EXPECT_EQ(p[3]->text(), "08:45:03");
     EXPECT_EQ(p[4]->text(), "V.001.08");
-    EXPECT_EQ(p[1]->width(), 400);
+    // Its width when the window has room for it.
+    EXPECT_EQ(p[1]->sizeHint().width(), 400);
+    EXPECT_EQ(p[1]->maximumWidth(), 400);
 }
 
 TEST(MainWindow, LoginWritesTheAccessLogAndInUseFlagAndExitSetsItBack)
@@ -323,7 +326,8 @@ TEST(MainWindow, LoginSizesTheUserPanelAndTakesTheAccountingReportFromNonMasters
         w.RelatriodeSaidaContbil1->setVisible(true);
         env.login(c.senha);
         EXPECT_TRUE(w.loggedIn());
-        EXPECT_EQ(w.statusPanels[1]->width(), c.largura);
+        EXPECT_EQ(w.statusPanels[1]->sizeHint().width(), c.largura);
+        EXPECT_EQ(w.statusPanels[1]->maximumWidth(), c.largura);
         EXPECT_EQ(w.RelatriodeSaidaContbil1->isVisible(), c.relatorio);
         EXPECT_EQ(w.SeparadorEntradaContabil->isVisible(), c.relatorio);
     }
@@ -401,5 +405,45 @@ TEST(MainWindow, SairAsksFirstAndTheButtonsCloseAtOnce)
     EXPECT_TRUE(DM->IBDatabase1.connected());
     env.seams.prompts.answerYes("Tem certeza que deseja sair do sistema?");
     w.Sair1Click();
+    EXPECT_FALSE(DM->IBDatabase1.connected());
+}
+
+TEST(MainWindow, TheFirstClickOnTheDateButtonCountsAndTheKeysGoOnIntoThePasswordField)
+{
+    AppEnv env(AppEnv::Start::DataModule);
+    env.addUser("00001", "ANA", "SENHA1", "S");
+    env.startMainWindow();
+    TF_Abertura& w = env.main();
+    kit::ui::test::NaTela tela(&w);
+    // At start the keys go into the password field.
+    EXPECT_EQ(tela.foco(), w.Edit2);
+    tela.digita("sen");
+
+    // One click, as the mouse gives it: the date is confirmed at once, the
+    // empty or half-typed password is not looked up.
+    QTest::mouseClick(w.BitBtn2, Qt::LeftButton);
+    QApplication::processEvents();
+    env.seams.prompts.expectNothingShown();
+    EXPECT_TRUE(w.Panel2->isHidden());
+    EXPECT_FALSE(w.loggedIn());
+    EXPECT_EQ(tela.foco(), w.Edit2);
+
+    // The typing goes on where it was, and Enter logs in.
+    tela.digita("ha1\r");
+    env.seams.prompts.expectNothingShown();
+    EXPECT_TRUE(w.loggedIn());
+    EXPECT_EQ(w.Edit1->text(), "ANA");
+}
+
+TEST(MainWindow, ClosingToCorrectTheClockTakesOneClickAndNoLookup)
+{
+    AppEnv env(AppEnv::Start::DataModule);
+    env.startMainWindow();
+    TF_Abertura& w = env.main();
+    kit::ui::test::NaTela tela(&w);
+    ASSERT_EQ(tela.foco(), w.Edit2);
+    QTest::mouseClick(w.BitBtn3, Qt::LeftButton);
+    QApplication::processEvents();
+    env.seams.prompts.expectNothingShown();
     EXPECT_FALSE(DM->IBDatabase1.connected());
 }

@@ -1,6 +1,7 @@
 // What a user sees on a 1366x768 screen with a window manager, read back
 // from the screen itself: the maximised main window with its status bar,
-// the file dialog in Portuguese, a landscape page whole in the preview.
+// and with every menu and tool button, the file dialog in Portuguese, a
+// landscape page whole in the preview.
 // Runs under tests/smoke/under_window_manager.sh (a virtual X server with a
 // window manager); skipped where there is no X display.
 #include "app/U_Abertura.h"
@@ -12,11 +13,13 @@
 #include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeView>
 #include <QWindow>
 
@@ -82,6 +85,48 @@ TEST(Screen, MainWindowMaximisedWithItsStatusBarOnScreen)
     const QRect onScreen(bar->mapToGlobal(QPoint(0, 0)), bar->size());
     EXPECT_TRUE(screen.contains(onScreen));
     EXPECT_GT(sameOnScreen(onScreen, bar->grab().toImage()), 0.9);
+    w.hide();
+}
+
+TEST(Screen, EveryMenuAndToolButtonOfTheCompleteMenusOnScreen)
+{
+    if (!onX()) GTEST_SKIP() << "no X display";
+    kit::test::AppEnv env(kit::test::AppEnv::Start::Nothing);
+    env.writeConfigIni(env.t.path() + "\r\nmasterkey\r\nMENUS=COMPLETO\r\n");
+    env.startDataModule();
+    env.addUser("00001", "ADMINISTRADOR", "MESTRE", "S", QString(202, 'S'));
+    env.startMainWindow();
+    env.login("MESTRE");
+    TF_Abertura& w = env.main();
+    ASSERT_TRUE(w.loggedIn());
+    w.FormActivate();
+    w.show();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_TRUE(waitFor([&] { return framed(w) && area.contains(w.frameGeometry()); }));
+
+    // The menu bar on one line, nothing put away behind its extension.
+    QMenuBar* barra = w.MainMenu1;
+    int menus = 0;
+    for (QAction* a : barra->actions()) {
+        if (!a->isVisible()) continue;
+        ++menus;
+        EXPECT_TRUE(barra->rect().contains(barra->actionGeometry(a))) << a->text().toStdString();
+    }
+    EXPECT_EQ(menus, 8);
+    if (auto* extensao = barra->findChild<QToolButton*>()) {
+        EXPECT_FALSE(extensao->isVisible());
+    }
+    // The tool buttons whole and on the screen, as the screen shows them.
+    int botoes = 0;
+    for (QPushButton* b : w.Panel1->findChildren<QPushButton*>()) {
+        if (!b->isVisible()) continue;
+        ++botoes;
+        const QRect r(b->mapToGlobal(QPoint(0, 0)), b->size());
+        EXPECT_TRUE(area.contains(r)) << b->text().toStdString();
+        EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+        EXPECT_GT(sameOnScreen(r, b->grab().toImage()), 0.9) << b->text().toStdString();
+    }
+    EXPECT_EQ(botoes, 9);
     w.hide();
 }
 
