@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds everything (ccache keeps rebuilds fast).
+# Configures and builds everything (ccache keeps rebuilds fast), or only the
+# targets named:  bash scripts/build.sh [TARGET...]
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${ZUV_BUILD_DIR:-$ROOT/build}"
@@ -18,6 +19,8 @@ if [[ ! -f "$LISTA" || "$(cat "$LISTA")" != "$ATUAL" ]]; then
   find "$BUILD" -path '*_autogen/timestamp' -delete 2>/dev/null || true
   STAMP_NOVO=1
 fi
-cmake --build "$BUILD" -- -j"$(nproc)"
+ALVOS=()
+for alvo in "$@"; do ALVOS+=(--target "$alvo"); done
+cmake --build "$BUILD" "${ALVOS[@]}" -- -j"$(nproc)"
 # Written after a build that went through, so that a failed one looks again.
 if [[ -n "${STAMP_NOVO:-}" ]]; then printf '%s\n' "$ATUAL" > "$LISTA"; fi
