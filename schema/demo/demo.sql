@@ -1,6 +1,8 @@
 -- Demo data for trying the program by hand: two users, a few trestles,
--- suppliers, products, slabs on trestles, clients with their requesters,
--- sellers, payment forms and exchange rates. Tests never load this file.
+-- suppliers, products, services and labour, slabs on trestles, clients with
+-- their requesters, sellers, a measurer, an installer, payment forms,
+-- exchange rates, the cash box and a bank account, and the revenue and
+-- expense charts. Tests never load this file.
 --
 -- Users: 00001 ADMINISTRADOR, password ADMIN, master with every right.
 --        00002 CARLOS, password VENDA, seller: requesters, slab sales,
@@ -29,6 +31,14 @@ INSERT INTO FUNCIONARIOS (CODIGO, DTADM, NOME, FUNCAO, SETOR, TIPO, CIDADE, UF, 
 VALUES (1, '2020-02-01', 'CARLOS', 'VENDEDOR', '1', '2', 'VITORIA', 'ES', 0);
 INSERT INTO FUNCIONARIOS (CODIGO, DTADM, NOME, FUNCAO, SETOR, TIPO, CIDADE, UF, SALARIO)
 VALUES (2, '2021-06-15', 'MARIA', 'VENDEDORA', '1', '1', 'VITORIA', 'ES', 2500);
+-- The measurer (SETOR 6) of the measurement agenda and production reports.
+INSERT INTO FUNCIONARIOS (CODIGO, DTADM, NOME, FUNCAO, SETOR, TIPO, CIDADE, UF, SALARIO)
+VALUES (3, '2022-03-10', 'JOAO BATISTA', 'MEDIDOR', '6', '1', 'CARIACICA', 'ES', 2800);
+
+-- The installer who lays what is sold with labour.
+INSERT INTO TERCERIZADO (CODIGO, NOME, ENDERECO, CIDADE, UF, BAIRRO, CEP, TELEFONE, CELULAR, EMAIL)
+VALUES (1, 'PEDRO ALVES COLOCACOES', 'RUA DO PORTO, 80', 'CARIACICA', 'ES', 'ITACIBA', '29150-000',
+        '(27) 3343-5566', '(27) 99988-7766', 'pedro@exemplo.com.br');
 
 -- Trestles.
 INSERT INTO CAVALETE (CODIGO, DESCRI, LOCAL, CAPAC) VALUES (1, 'CAV-01', 'PATIO A', 40);
@@ -46,11 +56,20 @@ VALUES (2, '2023-01-12', '2', '44.555.666/0001-81', 'MARMORES IMPORTADOS LTDA', 
 -- Product groups and marketing modalities.
 INSERT INTO GRUPOS (CODIGO, DESCRICAO) VALUES (1, 'GRANITOS');
 INSERT INTO GRUPOS (CODIGO, DESCRICAO) VALUES (2, 'MARMORES');
+INSERT INTO GRUPOS (CODIGO, DESCRICAO) VALUES (3, 'SERVICOS');
+INSERT INTO GRUPOS (CODIGO, DESCRICAO) VALUES (4, 'MAO DE OBRA');
+INSERT INTO GRUPOS (CODIGO, DESCRICAO) VALUES (5, 'ACESSORIOS');
+-- Service groups, chosen with each item of a product and service quote.
+-- INDICE 0: no surcharge on the item's price.
+INSERT INTO SERVICO (CODIGO, DESCRICAO, UM, INDICE) VALUES (1, 'ACABAMENTO', 'ML', 0);
+INSERT INTO SERVICO (CODIGO, DESCRICAO, UM, INDICE) VALUES (2, 'INSTALACAO', 'M2', 0);
 INSERT INTO AMBIENTES (CODIGO, DESCRICAO) VALUES (1, 'INDICACAO');
 INSERT INTO AMBIENTES (CODIGO, DESCRICAO) VALUES (2, 'INTERNET');
 
--- Products: three slab products (LINHA 1, priced per m2 in reais) and one
--- service (LINHA 3). SALDO_M2 of a slab product counts its free slabs.
+-- Products: three slab products (LINHA 1, priced per m2 in reais), a resale
+-- product (LINHA 2), a service (LINHA 3) and a labour item (LINHA 4: CUSTO
+-- is the installer's cost per unit, PERDA the assistant's). SALDO_M2 of a
+-- slab product counts its free slabs.
 INSERT INTO PRODUTOS (CODIGO, GRUPO, C_FABRICANTE, DTCAD, DESCRICAO, UN, SALDO_M2, COMISSAO1, GANHO,
                       CUSTO, CUSTO_FIXO, CUSTO_PRODUCAO, CUSTO_INSUMOS, IPI, AD_DESCONTO, ICMS_D, FRETE,
                       POLIMENTO, PERDA, VL_VENDA, LINHA, FORNECEDOR, ORIGEM)
@@ -66,11 +85,21 @@ INSERT INTO PRODUTOS (CODIGO, GRUPO, C_FABRICANTE, DTCAD, DESCRICAO, UN, SALDO_M
                       POLIMENTO, PERDA, VL_VENDA, LINHA, FORNECEDOR, ORIGEM)
 VALUES (3, 'MARMORES', '0', '2023-02-05', 'MARMORE BRANCO CARRARA', 'M2', 2, 3, 35,
         520, 0, 0, 0, 0, 0, 0, 0, 0, 8, 890, '1', 'MARMORES IMPORTADOS LTDA', '1');
-INSERT INTO PRODUTOS (CODIGO, C_FABRICANTE, DTCAD, DESCRICAO, UN, COMISSAO1, GANHO,
+INSERT INTO PRODUTOS (CODIGO, GRUPO, C_FABRICANTE, DTCAD, DESCRICAO, UN, COMISSAO1, GANHO,
                       CUSTO, CUSTO_FIXO, CUSTO_PRODUCAO, CUSTO_INSUMOS, IPI, AD_DESCONTO, ICMS_D, FRETE,
                       POLIMENTO, PERDA, VL_VENDA, LINHA, ORIGEM)
-VALUES (4, '0', '2023-02-10', 'ACABAMENTO MEIA ESQUADRIA', 'ML', 3, 40,
+VALUES (4, 'SERVICOS', '0', '2023-02-10', 'ACABAMENTO MEIA ESQUADRIA', 'ML', 3, 40,
         25, 0, 0, 0, 0, 0, 0, 0, 0, 0, 60, '3', '1');
+INSERT INTO PRODUTOS (CODIGO, GRUPO, C_FABRICANTE, DTCAD, DESCRICAO, UN, COMISSAO1, GANHO,
+                      CUSTO, CUSTO_FIXO, CUSTO_PRODUCAO, CUSTO_INSUMOS, IPI, AD_DESCONTO, ICMS_D, FRETE,
+                      POLIMENTO, PERDA, VL_VENDA, LINHA, ORIGEM)
+VALUES (5, 'MAO DE OBRA', '0', '2023-02-10', 'COLOCACAO DE BANCADA', 'M2', 3, 40,
+        45, 0, 0, 0, 0, 0, 0, 0, 0, 15, 95, '4', '1');
+INSERT INTO PRODUTOS (CODIGO, GRUPO, C_FABRICANTE, DTCAD, DESCRICAO, UN, SALDO_M2, COMISSAO1, GANHO,
+                      CUSTO, CUSTO_FIXO, CUSTO_PRODUCAO, CUSTO_INSUMOS, IPI, AD_DESCONTO, ICMS_D, FRETE,
+                      POLIMENTO, PERDA, VL_VENDA, LINHA, FORNECEDOR, ORIGEM)
+VALUES (6, 'ACESSORIOS', '0', '2023-02-12', 'CUBA DE INOX 50X40', 'PC', 10, 3, 45,
+        180, 0, 0, 0, 0, 0, 0, 0, 0, 0, 320, '2', 'MARMORES IMPORTADOS LTDA', '1');
 
 -- Receipt batches and their slabs, all free, priced in reais.
 -- NUMERO is the key left-padded to nine digits.
@@ -158,17 +187,37 @@ INSERT INTO TABDESH (CODIGO, DESCRI, PLCON) VALUES (2, 'CARTAO DE DEBITO', 'X');
 INSERT INTO TABDESH (CODIGO, DESCRI, PLCON) VALUES (3, 'CHEQUE PRE-DATADO', NULL);
 INSERT INTO TABDESH (CODIGO, DESCRI, PLCON) VALUES (4, 'BOLETO', NULL);
 
+-- Where the money is: the cash box and a bank account, both starting at
+-- zero (the balance is the sum of the account's cash-book rows, and there
+-- are none yet).
+INSERT INTO CONTAS (CONTA, BANCO, DESCRI, AGENCIA, TITUL, RECUR, SALDO)
+VALUES ('CAIXA', '000', 'CAIXA DA LOJA', NULL, 'PEDRA FORTE MARMORES', 'PROPRIO', 0);
+INSERT INTO CONTAS (CONTA, BANCO, DESCRI, AGENCIA, TITUL, RECUR, SALDO)
+VALUES ('12345-6', '001', 'BANCO DO BRASIL', '1234-5', 'PEDRA FORTE MARMORES', 'PROPRIO', 0);
+
+-- The charts of accounts: money in by a revenue account ("1010" is also the
+-- code every instalment receipt takes), money out by an expense account (CL
+-- "X": a cost account).
+INSERT INTO TABREC (CODIGO, DESCRI, PLCON) VALUES (1, 'VENDAS DE PRODUTOS E SERVICOS', '1010');
+INSERT INTO TABREC (CODIGO, DESCRI, PLCON) VALUES (2, 'OUTRAS RECEITAS', '1020');
+INSERT INTO TABDES (CODIGO, DESCRI, PLCON, CL) VALUES (1, 'COMPRA DE MATERIAL', '5010', 'X');
+INSERT INTO TABDES (CODIGO, DESCRI, PLCON, CL) VALUES (2, 'DESPESAS ADMINISTRATIVAS', '5020', NULL);
+INSERT INTO TABDES (CODIGO, DESCRI, PLCON, CL) VALUES (3, 'MAO DE OBRA DE COLOCACAO', '5030', 'X');
+
 -- Exchange rates in force.
 INSERT INTO DOLAR (CODIGO, DATA, VALOR) VALUES (1, '2024-03-01', 5.00);
 INSERT INTO EURO (CODIGO, DATA, VALOR) VALUES (1, '2024-03-01', 5.40);
 
 -- Generators past the keys above, and the code counters to match.
-SET GENERATOR GEN_FUNCIONARIOS_ID TO 2;
+SET GENERATOR GEN_FUNCIONARIOS_ID TO 3;
+SET GENERATOR GEN_TERCERIZADO_ID TO 1;
+SET GENERATOR GEN_SERVICO_ID TO 2;
+SET GENERATOR GEN_TABDES_ID TO 3;
 SET GENERATOR GEN_CAVALETE_ID TO 3;
 SET GENERATOR GEN_FORNECEDORES_ID TO 2;
-SET GENERATOR GEN_GRUPOS_ID TO 2;
+SET GENERATOR GEN_GRUPOS_ID TO 5;
 SET GENERATOR GEN_AMBIENTES_ID TO 2;
-SET GENERATOR GEN_PRODUTOS_ID TO 4;
+SET GENERATOR GEN_PRODUTOS_ID TO 6;
 SET GENERATOR GEN_CONCHAPA_ID TO 3;
 SET GENERATOR GEN_CHAPA_ID TO 9;
 SET GENERATOR GEN_CLIENTES_ID TO 3;
@@ -179,8 +228,8 @@ SET GENERATOR GEN_DOLAR_ID TO 1;
 SET GENERATOR GEN_EURO_ID TO 1;
 
 UPDATE CODIFICADOR
-SET ARQUITETO = 1, CLIENTES = 3, FORNECEDORES = 2, FUNCIONARIOS = 2,
-    G_PRODUTO = 2, G_AMBIENTE = 2, PRODUTOS = 4, DOLAR = 1
+SET ARQUITETO = 1, CLIENTES = 3, FORNECEDORES = 2, FUNCIONARIOS = 3,
+    G_PRODUTO = 5, G_SERVICO = 2, G_AMBIENTE = 2, PRODUTOS = 6, DOLAR = 1
 WHERE CODIGO = 1;
 
 -- The demo company: what every printout heading and footer shows.
