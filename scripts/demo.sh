@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Loads the demo rows (the demo company, a master user, trestles, suppliers,
-# products, slabs, clients) into the local database that scripts/run.sh
-# created. The loading is one transaction: it goes in whole or not at all.
+# products, services and labour, slabs, clients, a measurer, an installer,
+# the cash box and a bank account, the revenue and expense charts) into the
+# local database that scripts/run.sh created. CONFIG.INI is not touched. The loading is one transaction: it goes in whole or not at all.
 # Says in words when the program still holds the database (close it first)
 # and when the demo rows are there already.
 set -euo pipefail
