@@ -21,8 +21,14 @@ FimLiberacao liberaDescontoProdutos(Totais& t, double comissaoBase, const Faixas
     SaidaDesconto lembrado;
     lembrado.totalGeralAnterior = v + t.frete;
     lembrado.comissaoAnterior = comissaoBase;
+    const double recusado = v != 0 ? t.desconto / v * 100 : 0;
     const FimLiberacao fim = liberaDesconto(t, f, lembrado, s, continuaSemDesconto);
-    if (fim == FimLiberacao::Desfeito) t.totalComissao = comissaoBase;
+    if (fim == FimLiberacao::Desfeito) {
+        t.totalComissao = comissaoBase;
+        // A seller who goes on without the release still sees the rate he
+        // asked for; only its amount is gone.
+        if (s == Senha::NaoMaster) t.descontoPercentual = recusado;
+    }
     return fim;
 }
 

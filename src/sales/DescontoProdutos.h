@@ -25,7 +25,9 @@ SaidaDesconto saidaDoDescontoProdutos(Totais& t, double comissaoBase, const Faix
 
 // Leaving the discount release's password (see liberaDesconto): an accepted
 // discount keeps its band's reduction; a refused one leaves no discount and
-// the commission of the items.
+// the commission of the items. A non-master who goes on without the release
+// ("Continua a Venda") keeps the refused "Desconto (%)" on show; only the
+// amount goes.
 FimLiberacao liberaDescontoProdutos(Totais& t, double comissaoBase, const FaixasComissao& f, Senha s,
                                     bool continuaSemDesconto);
 

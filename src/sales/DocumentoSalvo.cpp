@@ -48,6 +48,7 @@ std::optional<DocumentoSalvo> leDocumento(kit::db::Transaction& tr, int codigo, 
     doc.codcli = s("CODCLI");
     doc.nomcli = s("NOMCLI");
     doc.vendedor = s("VENDEDOR");
+    doc.repCom = s("REP_COM");
     doc.arquiteto = s("ARQUITETO");
     doc.obs = s("OBS");
     doc.modalidade = s("COLOCADOR");

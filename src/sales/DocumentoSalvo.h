@@ -19,6 +19,7 @@ struct DocumentoSalvo {
     QString tipo, tipoVenda, tipoPagamento;
     QDate data;
     QString codcli, nomcli, vendedor, arquiteto, obs, modalidade, prazoEntrega;
+    QString repCom;                 // REP_COM: the seller box's text (the product window's seller)
     double comissaoArquiteto = 0;   // COMISSAO_ARQ
     double comissaoVendedor = 0;    // COMISSAO_VEN
     double indComissaoArquiteto = 0;   // IND_COMARQ

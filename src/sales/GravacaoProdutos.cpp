@@ -152,7 +152,7 @@ Familia familiaDoNovo(kit::db::Transaction& tr, const EstadoJanela& e, int codig
 }
 
 QVariantMap colunasDoCabecalho(const Documento& d, const Contexto& c, const ResultadoProdutos& r,
-                               const ExtrasGravacao& x, int contrato)
+                               const ExtrasGravacao& x)
 {
     const Cabecalho& h = d.cabecalho;
     const Obra& o = h.obra;
@@ -192,7 +192,6 @@ QVariantMap colunasDoCabecalho(const Documento& d, const Contexto& c, const Resu
         m.insert("TIPO_PGTO", texto(h.tipoPagamento, 10));
     }
     if (d.estado.modo == Modo::Novo || h.baixado) m.insert("DATA", data::dataOuNula(h.data));
-    if (contrato > 0) m.insert("CONTRATO", contrato);
     if (h.maoDeObras > 0) m.insert("MAODEOBRAS", h.maoDeObras);
     return m;
 }
@@ -236,6 +235,26 @@ const QStringList& colunasDoItem()
         "PR_CUSTO_FIXO", "PR_CUSTO_INSUMOS", "PR_GANHO_LIQ", "PR_CUSTO", "JUNTA",    "ITEM_SERV",    "OS",
         "OC",          "QTDE_E",        "QTDE_M2_E",   "COMPRIMENTO_E", "LARGURA_E", "ID"};
     return c;
+}
+
+// Every conversion at every workstation queues at the one counter row, and
+// each holds it until its commit is written: with several converting at
+// once, a conversion may have to wait for all the commits ahead of it. So
+// the contract number waits there longer than a held row usually does
+// (kRodadasDoContrato rounds of the usual retry, some eight seconds in all)
+// before the save is refused.
+constexpr int kRodadasDoContrato = 5;
+
+int contratoNovo(kit::db::Transaction& tr)
+{
+    for (int rodada = 1;; ++rodada) {
+        try {
+            return data::nextCounter(tr, "VENDAS");
+        } catch (const data::Recusa&) {
+            // Still held after a round; a failed draw leaves the transaction as it was.
+            if (rodada >= kRodadasDoContrato) throw;
+        }
+    }
 }
 
 void pagamentoRefeito(kit::db::Transaction& tr, const Documento& d, const Contexto& c, const ResultadoProdutos& r)
@@ -315,6 +334,28 @@ ParametrosProdutos parametrosDeProdutos(kit::db::Transaction& tr)
                                    q.fieldByName("IND_SER").asString(), q.fieldByName("IPI").asDouble(),
                                    q.fieldByName("OSI").asString(), q.fieldByName("CONTROLE").asString(), limites,
                                    redutores);
+}
+
+double comissaoDasLinhas(kit::db::Transaction& tr, int usuario, double percentualArquiteto, const QString& tipoVenda)
+{
+    const bool aPrazo = tipoVenda == kVendaAPrazo;
+    // The save takes the architect's share off the products' commission.
+    const double fator = percentualArquiteto > 0 ? 1 - percentualArquiteto / 100 : 1;
+    Registros reg(tr);
+    Query q(tr.database(), &tr);
+    q.setSql("update X_MOVITEMP set COMISSAO_VISTA = :V, COMISSAO_PRAZO = :P where COD1 = :K and USUARIO = :U");
+    q.setParam("U", usuario);
+    double soma = 0;
+    for (const ItemTrabalho& it : itensDoUsuario(tr, usuario)) {
+        const std::optional<ProdutoDaLinha> p = reg.produto(it.codProduto);
+        const double comissao = p ? it.totalVista * p->comissao / 100 * fator : 0;
+        soma += comissao;
+        q.setParam("V", aPrazo ? 0.0 : comissao);
+        q.setParam("P", aPrazo ? comissao : 0.0);
+        q.setParam("K", it.cod1);
+        q.execSql();
+    }
+    return kit::text::roundTo(soma, 2);
 }
 
 ResultadoGravacaoProdutos gravaDocumentoDeProdutos(kit::db::Transaction& tr, const Documento& d, const Contexto& c,
@@ -401,11 +442,7 @@ ResultadoGravacaoProdutos gravaDocumentoDeProdutos(kit::db::Transaction& tr, con
     }
 
     const bool alteracao = modo == Modo::Alteracao;
-    // The contract number, drawn on the server: two workstations never share one.
-    if (alteracao && h.baixado && d.estado.somenteEndereco != QLatin1String("1"))
-        res.contrato = data::nextCounter(tr, "VENDAS");
-
-    QVariantMap cabecalho = colunasDoCabecalho(d, c, res.totais, x, res.contrato);
+    QVariantMap cabecalho = colunasDoCabecalho(d, c, res.totais, x);
     QHash<int, ItemGuardado> guardados;
     if (alteracao) {
         // The header first: from here on no other workstation changes the
@@ -526,7 +563,17 @@ ResultadoGravacaoProdutos gravaDocumentoDeProdutos(kit::db::Transaction& tr, con
     if (h.baixado)
         gravaRecebiveis(tr, dadosDoPedido(tr, res.codigo, lePlano(tr, c.usuario), d.totais.entrada, c.hoje,
                                           h.arquiteto));
+
+    // The header's stamp before the last write: this transaction's own
+    // writes do not move it.
     res.versao = versaoDoDocumento(tr, res.codigo);
+    // The contract number last, drawn on the server: two workstations never
+    // share one, and the one counter row every conversion needs is held only
+    // from here to the commit, not through the whole save.
+    if (alteracao && h.baixado && d.estado.somenteEndereco != QLatin1String("1")) {
+        res.contrato = contratoNovo(tr);
+        executa(tr, "update MOVIMENTO set CONTRATO = :N where CODIGO = :C", {{"N", res.contrato}, {"C", res.codigo}});
+    }
     return res;
 }
 

@@ -87,7 +87,7 @@ inline constexpr int kPassosPorLinha = 7;
 //   the work rows; a row loaded from the stored items keeps its key, its
 //   production and installation marks and its measured quantities. Saved
 //   as an order ("Pedido" chosen) it takes a contract number unless
-//   `somenteEndereco` is "1";
+//   `somenteEndereco` is "1", drawn as the save's last write;
 // - Pagamento: only the order's payment kind and form, and its receivables
 //   replaced by those of the user's instalment rows.
 // Whenever the document becomes an order here, and in Pagamento, the
@@ -105,5 +105,17 @@ ResultadoGravacaoProdutos gravaDocumentoDeProdutos(kit::db::Transaction& tr, con
 
 // The settings the recomputation reads, from the settings row PARAM.
 ParametrosProdutos parametrosDeProdutos(kit::db::Transaction& tr);
+
+// Gives each of user `usuario`'s work rows the seller's commission the save
+// computes for it before any discount: its total at its product's rate
+// (COMISSAO1), less the architect's percentage `percentualArquiteto`; a row
+// of no registered product earns none. The amount goes into COMISSAO_PRAZO
+// for a credit sale (`tipoVenda` "2"), else into COMISSAO_VISTA, the other
+// column 0. Returns the rows' sum, the commission the discount then reduces.
+//
+// For the rows of a saved document loaded into the window: its stored items
+// carry the document's commission after its discount, the same on every
+// item, which is no item's own.
+double comissaoDasLinhas(kit::db::Transaction& tr, int usuario, double percentualArquiteto, const QString& tipoVenda);
 
 }  // namespace sales

@@ -16,6 +16,7 @@
 #include "kit/ui/Named.h"
 #include "kit/ui/Seams.h"
 #include "sales/DocumentoSalvo.h"
+#include "sales/GravacaoProdutos.h"
 #include "sales/Itens.h"
 #include "sales/Liberacao.h"
 #include "sales/Liberacoes.h"
@@ -797,10 +798,21 @@ void TF_Vendas::carregaDocumento(const sales::DocumentoCarregado& d)
     {
         data::Operacao op(Transtemp, {BitBtn5}, QStringLiteral("Houve erro na gravação!"));
         salvo = sales::leDocumento(op.transacao(), d.codigo, usuario(), sales::TipoDocumento::Produtos);
-        if (salvo) p = sales::carregaParcelas(op.transacao(), d.codigo, usuario());
+        if (salvo) {
+            p = sales::carregaParcelas(op.transacao(), d.codigo, usuario());
+            // The stored items carry the document's commission, not their
+            // own: the rows get theirs as the save computes it, so that a
+            // discount typed now shows the commission the save then stores.
+            sales::comissaoDasLinhas(op.transacao(), usuario(), salvo->indComissaoArquiteto,
+                                     salvo->tipo == sales::kTipoPedido ? salvo->tipoVenda : QString());
+        }
         op.conclui();
     }
-    if (salvo) sales::carregado(doc, *salvo, p, sales::lePlano(Transtemp, usuario()));
+    if (salvo) {
+        sales::carregado(doc, *salvo, p, sales::lePlano(Transtemp, usuario()));
+        // This window's seller box shows the stored representative.
+        doc.cabecalho.vendedor = salvo->repCom;
+    }
     doc.cabecalho.maoDeObra = d.maoDeObra;
     doc.cabecalho.ipi = d.frete;
     primeiroVencimento = p.quantidade > 0 ? p.primeiroVencimento : kit::ui::today();

@@ -35,7 +35,7 @@ protected:
                    {{"C", QString(40, 'N')}});
         const QDate hoje = kit::ui::today();
         insere(linhas::documentoDeProdutos(40, "2", "5", "CONSTRUTORA ALFA")
-                   .com("VENDEDOR", "CARLOS").com("VALOR", 330).com("DATA", hoje.startOfDay())
+                   .com("VENDEDOR", "CARLOS").com("REP_COM", "CARLOS").com("VALOR", 330).com("DATA", hoje.startOfDay())
                    .com("OBRA", "EDIFICIO SOL").com("CIDADE", "VITORIA").com("DESCONTO", 20).com("TIPO_V", "2"));
         insere(linhas::itemDeDocumento(401, 40, "7", "GRANITO BRANCO", 2).com("ID", QVariant())
                    .com("TIPO_ITEM", "1").com("OS", "G").com("QTDE_M2", 2.125).com("TOTAL_VISTA", 300)

@@ -103,13 +103,13 @@ TEST(DescontoProdutos, AMasterKeepsADiscountAboveTheBandsAnyoneElseLeavesTheItem
         Senha senha;
         bool continua;
         FimLiberacao fim;
-        double desconto, totalGeral, comissao;
+        double desconto, totalGeral, comissao, percentual;
     };
     const Caso casos[] = {
-        {Senha::Master, false, FimLiberacao::Liberado, 150, 850, 42.5},   // 85 less REDUTOR_5
-        {Senha::NaoLocalizada, false, FimLiberacao::Desfeito, 0, 1000, 100},
-        {Senha::NaoMaster, true, FimLiberacao::Desfeito, 0, 1000, 100},
-        {Senha::NaoMaster, false, FimLiberacao::Pendente, 150, 1000, 42.5},   // stays as the exit left it
+        {Senha::Master, false, FimLiberacao::Liberado, 150, 850, 42.5, 15},   // 85 less REDUTOR_5
+        {Senha::NaoLocalizada, false, FimLiberacao::Desfeito, 0, 1000, 100, 0},
+        {Senha::NaoMaster, true, FimLiberacao::Desfeito, 0, 1000, 100, 15},   // "Continua a Venda": the rate stays
+        {Senha::NaoMaster, false, FimLiberacao::Pendente, 150, 1000, 42.5, 15},   // stays as the exit left it
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(static_cast<int>(c.senha) * 10 + c.continua);
@@ -120,6 +120,7 @@ TEST(DescontoProdutos, AMasterKeepsADiscountAboveTheBandsAnyoneElseLeavesTheItem
         EXPECT_DOUBLE_EQ(t.desconto, c.desconto);
         EXPECT_DOUBLE_EQ(t.totalGeral, c.totalGeral);
         EXPECT_NEAR(t.comissao, c.comissao, 1e-9);
+        EXPECT_NEAR(t.descontoPercentual, c.percentual, 1e-9);
     }
 }
 
@@ -222,12 +223,13 @@ TEST_F(PainelDeDesconto, ADiscountAboveTheBandsWaitsForAPasswordAndItsOutcomeDec
         bool pergunta, sim;
         double desconto, totalGeral, comissao;
         bool gravarHabilitado;
+        const char* percentual;   // "Desconto (%)" as shown
     };
     const Caso casos[] = {
-        {"M", false, false, 150, 850, 42.5, true},
-        {"X", false, false, 0, 1000, 100, true},   // "Usuario Não Localizado"
-        {"C", true, true, 0, 1000, 100, true},
-        {"C", true, false, 150, 1000, 42.5, false},
+        {"M", false, false, 150, 850, 42.5, true, "15,00"},
+        {"X", false, false, 0, 1000, 100, true, "0,00"},   // "Usuario Não Localizado"
+        {"C", true, true, 0, 1000, 100, true, "15,00"},    // "Continua a Venda": the refused rate stays
+        {"C", true, false, 150, 1000, 42.5, false, "15,00"},
     };
     ui::NaTela tela(&janela);
     for (const Caso& c : casos) {
@@ -251,6 +253,7 @@ TEST_F(PainelDeDesconto, ADiscountAboveTheBandsWaitsForAPasswordAndItsOutcomeDec
         EXPECT_NEAR(doc.totais.comissao, c.comissao, 1e-9);
         EXPECT_EQ(campo(p->RealEdit11), kit::text::formatFloat("#########,0.00", c.totalGeral));
         EXPECT_EQ(gravar->isEnabled(), c.gravarHabilitado);
+        EXPECT_EQ(campo(p->RealEdit9), c.percentual);
         EXPECT_EQ(seams.prompts.wasShown(kUsuarioNaoLocalizado), std::string(c.senha) == "X");
         seams.prompts.clearShown();
     }

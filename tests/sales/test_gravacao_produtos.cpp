@@ -12,7 +12,9 @@
 #include "sales/GravacaoProdutos.h"
 #include "sales/Liberacao.h"
 #include "sales/Parcelas.h"
+#include "support/DataEnv.h"
 #include "support/Linhas.h"
+#include "support/NoServidor.h"
 #include "support/TestDb.h"
 
 #include <QFile>
@@ -21,6 +23,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <latch>
+#include <mutex>
+#include <thread>
 
 using kit::db::Transaction;
 using namespace sales;
@@ -465,15 +470,14 @@ TEST(GravacaoDeProdutosEntreEstacoes, ContractNumbersFamilyNumbersAndOneConversi
     auto fimDaPrimeira = [&](int) {
         if (ta.active()) ta.commit();
     };
-    const auto pausaContador = data::setCounterPause(fimDaPrimeira);
+    // The counter's tries pause where every held row's do: one pause set,
+    // and the one it replaced put back at the end, so that no later test
+    // pauses into this test's gone transactions.
     const auto pausa = data::definePausaReintento(fimDaPrimeira);
     struct Repoe {
         std::function<void()> f;
         ~Repoe() { f(); }
-    } repoe{[&] {
-        data::setCounterPause(pausaContador);
-        data::definePausaReintento(pausa);
-    }};
+    } repoe{[&] { data::definePausaReintento(pausa); }};
     auto emParalelo = [&](const Gravar& primeira, const Gravar& segunda) {
         ta.start();
         tb.start();
@@ -526,4 +530,60 @@ TEST(GravacaoDeProdutosEntreEstacoes, ContractNumbersFamilyNumbersAndOneConversi
     EXPECT_EQ(leitura("select S_ORIGEM from MOVIMENTO where N_ORIGEM = 44 order by S_ORIGEM"), "0\n1\n2");
     b->close();
     a->close();
+}
+
+// Eight workstations turning quotes into orders at the same moment, fifteen
+// each, every one in its own "nowait" transaction: none is refused, and no
+// two orders share a contract number. The counter row is drawn last in each
+// save, so a conversion waits for the others only while they commit.
+TEST(GravacaoDeProdutosEntreEstacoes, EightWorkstationsConvertingAtOnceAreAllServed)
+{
+    kit::test::NoServidor servidor;
+    if (!servidor.disponivel()) GTEST_SKIP() << "no Firebird server started for this run";
+    constexpr int estacoes = 8, rodadas = 15;
+    kit::test::DataEnv env(kit::test::Start::Nothing);
+    linhas::cliente(5, "CONSTRUTORA ALFA").com("CLI_CPF", "12.345.678/0001-90").grava(env.t);
+    linhas::produto(8, "PIA INOX").com("LINHA", "3").com("COMISSAO1", 5).grava(env.t);
+    kit::test::codificador(env.t, "VENDAS", 300);
+    auto quote = [](int e, int r) { return 1000 + 100 * e + r; };
+    for (int e = 1; e <= estacoes; ++e) {
+        linha(env.t.db(), e, 1, 100);
+        for (int r = 0; r < rodadas; ++r)
+            linhas::documentoDeProdutos(quote(e, r), "1", "5", "CONSTRUTORA ALFA").grava(env.t);
+    }
+    servidor.recebe(env);
+    std::vector<std::unique_ptr<kit::db::Connection>> conexoes;
+    for (int e = 0; e < estacoes; ++e) conexoes.push_back(servidor.conecta());
+
+    std::mutex m;
+    QStringList recusas;
+    std::latch largada(estacoes);
+    auto converte = [&](int e) {
+        largada.arrive_and_wait();
+        for (int r = 0; r < rodadas; ++r) {
+            Gravar g = alteracao(quote(e, r), kVendaAVista);
+            g.c.usuario = e;
+            Transaction tr(conexoes[e - 1].get());
+            tr.setParams(kNowait);
+            try {
+                gravaDocumentoDeProdutos(tr, g.d, g.c);
+                tr.commit();
+            } catch (const std::exception& x) {
+                if (tr.active()) tr.rollback();
+                std::lock_guard<std::mutex> trava(m);
+                recusas << QString("%1: %2").arg(quote(e, r)).arg(QString::fromUtf8(x.what()));
+            }
+        }
+    };
+    std::vector<std::thread> ts;
+    for (int e = 1; e <= estacoes; ++e) ts.emplace_back(converte, e);
+    for (std::thread& t : ts) t.join();
+
+    EXPECT_TRUE(recusas.isEmpty()) << recusas.size() << " refused:\n" << recusas.join("\n").toStdString();
+    const int n = estacoes * rodadas;
+    EXPECT_EQ(servidor.linha("select count(*), count(distinct CONTRATO), min(CONTRATO), max(CONTRATO) from MOVIMENTO "
+                             "where TIPO = '2'"),
+              QString("%1 | %1 | 301 | %2").arg(n).arg(300 + n));
+    EXPECT_EQ(servidor.linha("select VENDAS from CODIFICADOR"), QString::number(300 + n));
+    EXPECT_EQ(servidor.linha("select count(*) from CONTASR"), QString::number(n)) << "each order its receivable";
 }

@@ -56,12 +56,16 @@ protected:
             dynamic_cast<sales::RecebedorProduto&>(*dono).recebeProduto(produtoEscolhido, 3);
         };
     }
+    // The searches as they were before the test, put back after it: a later
+    // test in this program finds the program's own openers.
     ~JanelaDeProdutos() override
     {
-        AbrePesquisaClientesProdutos = {};
-        AbrePesquisaProdutos = {};
-        AbrePesquisaPedidos = {};
+        AbrePesquisaClientesProdutos = clientes_;
+        AbrePesquisaProdutos = produtos_;
+        AbrePesquisaPedidos = pedidos_;
     }
+    const std::function<void(QWidget*)> clientes_ = AbrePesquisaClientesProdutos, produtos_ = AbrePesquisaProdutos,
+                                        pedidos_ = AbrePesquisaPedidos;
 
     void abre(const std::function<void(TF_Vendas&)>& acts)
     {
@@ -117,7 +121,7 @@ TEST_F(JanelaDeProdutos, NovoStartsAQuoteForTheChosenClientAndCancelarRightAfter
     abre([&](TF_Vendas& w) {
         w.BitBtn1->click();
         EXPECT_EQ(w.ModoEdicao(), "1");
-        EXPECT_EQ(w.Edit1->text(), "301");   // the next contract number, only shown
+        EXPECT_EQ(w.Edit1->text(), "");   // no number until the save draws it
         EXPECT_EQ(w.Edit5->text(), "5");
         EXPECT_EQ(w.Edit2->text(), "CONSTRUTORA ALFA");
         EXPECT_TRUE(w.Edit2->isReadOnly());   // a registered client's name is not typed
@@ -207,7 +211,7 @@ TEST_F(JanelaDeProdutos, ItemsAreTypedWithEnterPricedAndListedAndTheTotalsAreTho
         ASSERT_EQ(itens.size(), 2u);
         EXPECT_DOUBLE_EQ(itens[0].qtdeM2, 6);
         EXPECT_EQ(itens[0].itemServ, 3);
-        EXPECT_EQ(itens[0].pedido, 301);
+        EXPECT_EQ(itens[0].pedido, 0);   // the document has no number yet
         EXPECT_EQ(itens[1].codProduto, "8");
         EXPECT_DOUBLE_EQ(itens[1].totalVista, 500);
 
@@ -262,7 +266,7 @@ TEST_F(JanelaDeProdutos, ConsultarLoadsAnOrderWithItsWorkSiteDownPaymentAndPlanA
     const QDate hoje = kit::ui::today();
     insere(linhas::documentoDeProdutos(40, "2", "5", "CONSTRUTORA ALFA")
                .com("OBRA", "EDIFICIO SOL").com("CIDADE", "VITORIA").com("VENDEDOR", "CARLOS")
-               .com("DESCONTO", 20).com("COMISSAO_ARQ", 12.5).com("IND_COMARQ", 5));
+               .com("REP_COM", "CARLOS").com("DESCONTO", 20).com("COMISSAO_ARQ", 12.5).com("IND_COMARQ", 5));
     insere(linhas::contaAReceber(1, 40, 0, hoje, 100));
     insere(linhas::contaAReceber(2, 40, 1, hoje.addDays(30), 60));
     insere(linhas::contaAReceber(3, 40, 2, hoje.addDays(60), 60));

@@ -53,12 +53,16 @@ protected:
             dynamic_cast<sales::RecebedorProduto&>(*dono).recebeProduto("7", 3);
         };
     }
+    // The searches as they were before the test, put back after it: a later
+    // test in this program finds the program's own openers.
     ~GravarNaJanela() override
     {
-        AbrePesquisaClientesProdutos = {};
-        AbrePesquisaProdutos = {};
-        AbrePesquisaPedidos = {};
+        AbrePesquisaClientesProdutos = clientes_;
+        AbrePesquisaProdutos = produtos_;
+        AbrePesquisaPedidos = pedidos_;
     }
+    const std::function<void(QWidget*)> clientes_ = AbrePesquisaClientesProdutos, produtos_ = AbrePesquisaProdutos,
+                                        pedidos_ = AbrePesquisaPedidos;
 
     void abre(const std::function<void(TF_Vendas&)>& acts)
     {
@@ -150,7 +154,7 @@ TEST_F(GravarNaJanela, AQuoteTypedAndSavedShowsItsNumberAndLeavesEditing)
         EXPECT_EQ(uma("select VENDAS from CODIFICADOR"), "300");
         EXPECT_EQ(habilitados(w), (std::vector<bool>{true, true, false, false, true, true, true}));
         EXPECT_FALSE(w.Panel10->isVisible());
-        EXPECT_DOUBLE_EQ(w.RealEdit10->value(), 0);   // "Total de Vendas:" after a new document
+        EXPECT_DOUBLE_EQ(w.RealEdit10->value(), 610);   // "Total de Vendas:" as stored
         EXPECT_EQ(w.itens().size(), 1u);              // the work rows stay
         EXPECT_FALSE(w.Edit2->isEnabled());
     });

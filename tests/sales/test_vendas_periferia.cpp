@@ -85,7 +85,8 @@ protected:
             dynamic_cast<sales::CarregadorDocumento&>(*dono).carregaDocumento(d);
         };
     }
-    ~PeriferiaProdutos() override { AbrePesquisaPedidos = {}; }
+    ~PeriferiaProdutos() override { AbrePesquisaPedidos = pedidos_; }
+    const std::function<void(QWidget*)> pedidos_ = AbrePesquisaPedidos;   // as it was before the test
 
     // Document 40 of client 5, a quote or an order, with its three items.
     void documento40(bool ehPedido)
