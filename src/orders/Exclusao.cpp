@@ -3,37 +3,15 @@
 #include "data/Comandos.h"
 #include "data/Operacao.h"
 
-#include <vector>
-
-using kit::db::Query;
+#include <QStringList>
 
 namespace orders {
 
-namespace {
-
-struct Devolucao {
-    int produto = 0;
-    double qtde = 0;
-    double qtdeM2 = 0;
-};
-
-std::vector<Devolucao> itensDoPedido(kit::db::Transaction& tr, int codigo)
+QString ordemBaixada(int ordem)
 {
-    std::vector<Devolucao> out;
-    Query q(tr.database(), &tr);
-    q.setSql("select COD_PRODUTO, QTDE, QTDE_M2 from MOVIMENTO1 where N_VENDAS = :C order by I_VENDAS");
-    q.setParam("C", codigo);
-    q.open();
-    for (; !q.eof(); q.next()) {
-        bool ok = false;
-        const int produto = q.fieldByName("COD_PRODUTO").asString().trimmed().toInt(&ok);
-        if (!ok) continue;   // a code no product can carry
-        out.push_back({produto, q.fieldByName("QTDE").asDouble(), q.fieldByName("QTDE_M2").asDouble()});
-    }
-    return out;
+    return QStringLiteral("A ordem de entrega %1 deste pedido já foi baixada; o pedido não pode ser excluído.")
+        .arg(ordem);
 }
-
-}  // namespace
 
 void excluiDocumento(kit::db::Transaction& tr, int codigo)
 {
@@ -42,8 +20,6 @@ void excluiDocumento(kit::db::Transaction& tr, int codigo)
     // gone meanwhile stops everything.
     if (data::executa(tr, "update MOVIMENTO set CODIGO = CODIGO where CODIGO = :C and ID is null", c) == 0)
         data::recusa(kDocumentoExcluido);
-    const QString tipo =
-        data::primeiraColuna(tr, "select TIPO from MOVIMENTO where CODIGO = :C", c).value(0).trimmed();
 
     // The receivables are held before they are read: a receipt committed at
     // another workstation is seen, one still open there fails the lock.
@@ -53,6 +29,14 @@ void excluiDocumento(kit::db::Transaction& tr, int codigo)
     if (data::escalar(tr, "select count(*) from CONTASR where C_VENDA = :C and (IE_B = '1' or IE_D = '1')", c) > 0)
         data::recusa(kDocumentoCobranca);
 
+    // So are its delivery orders: one delivered is a fact the document must
+    // keep, and refuses the deletion by its number.
+    data::executa(tr, "update MOVENTREGA set N_VENDA = N_VENDA where N_VENDA = :C", c);
+    const QStringList baixadas = data::primeiraColuna(
+        tr, "select CODIGO from MOVENTREGA where N_VENDA = :C and TIPO = '2' order by CODIGO", c);
+    if (!baixadas.isEmpty()) data::recusa(ordemBaixada(baixadas.first().toInt()));
+    const QStringList ordens = data::primeiraColuna(tr, "select CODIGO from MOVENTREGA where N_VENDA = :C", c);
+
     data::executa(tr, "delete from COMIARQ where C_VENDA = :C", c);
     data::executa(tr, "delete from COMISSOES where C_VENDA = :C", c);
     data::executa(tr, "delete from CONTASR where C_VENDA = :C", c);
@@ -60,12 +44,11 @@ void excluiDocumento(kit::db::Transaction& tr, int codigo)
     data::executa(tr, "delete from PRODUCAO where N_VENDA in (:N1, :N2, :N3, :N4)",
                   {{"N1", n + "/1"}, {"N2", n + "/2"}, {"N3", n + "/3"}, {"N4", n + "/4"}});
 
-    if (tipo == QLatin1String("2")) {
-        for (const Devolucao& d : itensDoPedido(tr, codigo)) {
-            data::altera(tr, "PRODUTOS", {}, {{"CODIGO", d.produto}, {"LINHA", "1"}}, {{"SALDO_M2", d.qtdeM2}});
-            data::altera(tr, "PRODUTOS", {}, {{"CODIGO", d.produto}, {"LINHA", "2"}}, {{"SALDO_M2", d.qtde}});
-        }
-    }
+    // Every delivery order of the document goes with it, each one's items
+    // found by the order's number.
+    for (const QString& ordem : ordens)
+        data::executa(tr, "delete from MOVENTREGA1 where N_VENDAS = :O", {{"O", ordem.toInt()}});
+    data::executa(tr, "delete from MOVENTREGA where N_VENDA = :C", c);
 
     data::executa(tr, "delete from MOVIMENTO1 where N_VENDAS = :C", c);
     data::executa(tr, "delete from MOVIMENTO where CODIGO = :C", c);

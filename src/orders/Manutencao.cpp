@@ -4,8 +4,6 @@
 #include "data/Operacao.h"
 #include "sales/DocumentoSalvo.h"
 
-#include <cmath>
-
 using data::executa;
 
 namespace orders {
@@ -77,27 +75,14 @@ void substituiMaterial(kit::db::Transaction& tr, const Substituicao& s)
         data::escalar(tr, "select count(*) from PRODUTOS where CODIGO = :C", {{"C", novo}}) == 0)
         data::recusa(kProdutoNaoEncontrado);
 
-    // The item is locked as it is read: its area and former product are
-    // those the write below replaces.
-    kit::db::Query item(tr.database(), &tr);
-    item.setSql("select COD_PRODUTO, QTDE_M2 from MOVIMENTO1 where I_VENDAS = :I with lock");
-    item.setParam("I", s.iVendas);
-    item.open();
-    if (item.eof()) data::recusa(kItemNaoEncontrado);
-    const int antigo = codigoDeProduto(item.fieldByName("COD_PRODUTO").asString());
-    // Stock areas are kept with two decimals; the moved area with four.
-    const double area = std::round(item.fieldByName("QTDE_M2").asDouble() * 10000.0) / 10000.0;
-    item.close();
-
-    if (area != 0) {
-        const QString move = QStringLiteral("update PRODUTOS set SALDO_M2 = coalesce(SALDO_M2, 0) + :A where CODIGO = :C");
-        if (antigo != 0) executa(tr, move, {{"A", area}, {"C", antigo}});
-        executa(tr, move, {{"A", -area}, {"C", novo}});
-    }
-    executa(tr, "update MOVIMENTO1 set COD_PRODUTO = :P, DESCRICAO = :D where I_VENDAS = :I",
-            {{"P", QString::number(novo)},
-             {"D", data::textoOuNulo(s.descricaoNova.left(kTamanhoDescricaoItem))},
-             {"I", s.iVendas}});
+    // No step of the product road takes stock: the item changes its
+    // material and no product balance moves.
+    const int alterados =
+        executa(tr, "update MOVIMENTO1 set COD_PRODUTO = :P, DESCRICAO = :D where I_VENDAS = :I",
+                {{"P", QString::number(novo)},
+                 {"D", data::textoOuNulo(s.descricaoNova.left(kTamanhoDescricaoItem))},
+                 {"I", s.iVendas}});
+    if (alterados == 0) data::recusa(kItemNaoEncontrado);
 }
 
 }  // namespace orders

@@ -1,7 +1,6 @@
 // Annotations a search makes on a saved quote or order without opening it:
 // the lost or discarded mark (OP 'X'), the comment, the origin number and
-// the material of one item, with the stock area moved between the two
-// products. Each function writes in the caller's transaction with bound
+// the material of one item. Each function writes in the caller's transaction with bound
 // statements and never commits; a document or item that is no longer there
 // (deleted at another workstation) is refused rather than silently skipped.
 #pragma once
@@ -33,11 +32,11 @@ void retornaDescarte(kit::db::Transaction& tr, int codigo);
 void gravaComentario(kit::db::Transaction& tr, int codigo, const QString& comentario);
 void gravaOrigem(kit::db::Transaction& tr, int codigo, const QString& origem);
 
-// Item `iVendas` gets product `codigoNovo` with `descricaoNova`; the item's
-// area (QTDE_M2, none when empty) goes back to the stock of the product it
-// had and out of the new one's, on the server. A replacement code that
-// names no product is refused with kProdutoNaoEncontrado before anything
-// is written; a former product that no longer exists is left alone.
+// Item `iVendas` gets product `codigoNovo` with `descricaoNova`. No product
+// balance (SALDO_M2) moves: the product road takes no stock, so there is
+// none to give back or take again. A replacement code that names no product
+// is refused with kProdutoNaoEncontrado, an item gone with
+// kItemNaoEncontrado; nothing is written then.
 struct Substituicao {
     int iVendas = 0;
     QString codigoNovo;

@@ -1,18 +1,23 @@
 #include "orders/PesquisaProdutos.h"
 
 #include "data/Comandos.h"
+#include "data/Operacao.h"
+#include "data/Reintento.h"
 
 namespace orders {
 
 void recontaChapas(kit::db::Transaction& tr)
 {
-    data::executa(tr, "update CHAPA set CONT = 1 where CONT is distinct from 1", {});
+    // A slab or a product held at another workstation (a save or a receipt
+    // under way) is waited for a moment, as every held row is; a failed try
+    // leaves the transaction as it was.
+    auto executa = [&](const QString& sql) {
+        if (data::tentaAteLiberar([&] { data::executa(tr, sql, {}); })) data::recusa(kRecontagemOcupada);
+    };
+    executa("update CHAPA set CONT = 1 where CONT is distinct from 1");
     const QString livres = QStringLiteral(
         "(select count(*) from CHAPA where CHAPA.CODPRO = PRODUTOS.CODIGO and CHAPA.STATUS = '0')");
-    data::executa(tr,
-                  "update PRODUTOS set SALDO_M2 = " + livres + " where LINHA = '1' and SALDO_M2 is distinct from " +
-                      livres,
-                  {});
+    executa("update PRODUTOS set SALDO_M2 = " + livres + " where LINHA = '1' and SALDO_M2 is distinct from " + livres);
 }
 
 QString sqlServicos(TabelaDePrecos t)

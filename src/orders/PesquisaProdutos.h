@@ -18,9 +18,16 @@ namespace orders {
 inline const QString kProdutoNaoEncontrado = QStringLiteral("Produto Não Encontrado...");
 inline const QString kNenhumRegistro = QStringLiteral("Nenhum registro encontrado!");
 
+inline const QString kRecontagemOcupada =
+    QStringLiteral("Os saldos dos produtos não foram recontados: outra estação está gravando uma chapa ou um "
+                   "produto. A lista mostra os saldos da última contagem.");
+
 // Sets CONT to 1 on every slab and each slab product's (LINHA "1") SALDO_M2
 // to the number of its free slabs (STATUS "0"), 0 for none. Set-based, in
-// the caller's transaction; rows already right are not written again.
+// the caller's transaction; rows already right are not written again. A
+// row held by another workstation is tried again for a moment
+// (data/Reintento.h); still held, the recount is refused with
+// kRecontagemOcupada and the caller's rollback leaves the last count.
 void recontaChapas(kit::db::Transaction& tr);
 
 struct TabelaDePrecos {

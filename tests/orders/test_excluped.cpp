@@ -132,7 +132,7 @@ TEST_F(Excluped, ExcluirDeletesTheDocumentAfterTheQuestionAndShowsTheRefusals)
         EXPECT_EQ(conta("select count(*) from CONTASR where C_VENDA = 11"), 1);
         env.t.exec("drop trigger T_TESTE");
         EXPECT_EQ(lista(w), (QList<int>{11, 110, -11}));
-        // Now it goes, with its rows, and its area goes back to stock.
+        // Now it goes, with its rows; no product balance changes.
         env.seams.prompts.answerYes("Tem certeza que deseja excluir este Orçamento/Pedio?");
         w.bt_exclui->click();
         EXPECT_EQ(lista(w), (QList<int>{110, -110}));
@@ -144,8 +144,51 @@ TEST_F(Excluped, ExcluirDeletesTheDocumentAfterTheQuestionAndShowsTheRefusals)
     });
     EXPECT_EQ(conta("select count(*) from MOVIMENTO1 where N_VENDAS = 11"), 0);
     EXPECT_EQ(conta("select count(*) from COMISSOES where C_VENDA = 11"), 0);
-    EXPECT_DOUBLE_EQ(env.t.scalar("select SALDO_M2 from PRODUTOS where CODIGO = 7").toDouble(), 14);
+    EXPECT_DOUBLE_EQ(env.t.scalar("select SALDO_M2 from PRODUTOS where CODIGO = 7").toDouble(), 10);
     EXPECT_EQ(conta("select count(*) from MOVIMENTO where CODIGO = 110"), 1);
+}
+
+// An order with two delivery orders, one of them confirmed: found by its
+// number typed in the window, "Excluir" is refused naming the confirmed one;
+// once that delivery is reversed, the order goes with both delivery orders,
+// and the resale product it sold keeps its balance.
+TEST_F(Excluped, AnOrderGoesWithItsDeliveryOrdersUnlessOneWasConfirmed)
+{
+    insere(linhas::produto(8, "CUBA INOX").com("LINHA", "2").com("SALDO_M2", 5));
+    insere(linhas::itemDeMovimento(113, 11).com("COD_PRODUTO", "8").com("QTDE", 3));
+    insere(linhas::ordemDeEntrega(60, 11, 1, "5", "CONSTRUTORA ALFA", QDate(2024, 3, 20)));
+    insere(linhas::itemDeEntrega(601, 60, "7", "GRANITO BRANCO", 1, 100).com("COD_ITEM", 111));
+    insere(linhas::ordemDeEntrega(61, 11, 2, "5", "CONSTRUTORA ALFA", QDate(2024, 3, 21)).com("TIPO", "2"));
+    insere(linhas::itemDeEntrega(611, 61, "8", "CUBA INOX", 3, 750).com("COD_ITEM", 113));
+    auto entregas = [&] {
+        return conta("select count(*) from MOVENTREGA where N_VENDA = 11") * 10 +
+               conta("select count(*) from MOVENTREGA1 where N_VENDAS in (60, 61)");
+    };
+    entraComo("00001");
+    env.abre<TF_Excluped>("ExclusodeOramentoPedidos1Click", F_Excluped, [&](TF_Excluped& w) {
+        ui::NaTela tela(&w);
+        w.RadioButton5->click();   // "Pedido"
+        w.RadioButton2->click();   // "Número"
+        ASSERT_EQ(tela.foco(), w.Edit2);
+        tela.digita("11");
+        ASSERT_EQ(lista(w), (QList<int>{11, 110, -11}));
+
+        env.seams.prompts.answerYes("Tem certeza que deseja excluir este Orçamento/Pedio?");
+        w.bt_exclui->click();
+        env.seams.prompts.expectShown(orders::ordemBaixada(61));
+        EXPECT_EQ(conta("select count(*) from MOVIMENTO1 where N_VENDAS = 11"), 3);
+        EXPECT_EQ(entregas(), 22);
+
+        env.t.exec("update MOVENTREGA set TIPO = '1', DT_ENTREGA = null where CODIGO = 61");
+        env.seams.prompts.answerYes("Tem certeza que deseja excluir este Orçamento/Pedio?");
+        w.bt_exclui->click();
+        EXPECT_EQ(lista(w), (QList<int>{110, -110}));
+    });
+    EXPECT_EQ(conta("select count(*) from MOVIMENTO where CODIGO = 11"), 0);
+    EXPECT_EQ(entregas(), 0);
+    EXPECT_DOUBLE_EQ(env.t.scalar("select SALDO_M2 from PRODUTOS where CODIGO = 7").toDouble(), 10);
+    EXPECT_DOUBLE_EQ(env.t.scalar("select SALDO_M2 from PRODUTOS where CODIGO = 8").toDouble(), 5)
+        << "the resale product sold keeps its balance";
 }
 
 // Two workstations through the server: the list is read here, an

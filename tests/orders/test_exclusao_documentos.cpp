@@ -1,6 +1,7 @@
 // Deleting a product and service quote or order with everything hanging on
-// it, as one unit: the rows left afterwards, the stock given back, the
-// refusals, and a failure at any step leaving the document whole.
+// it, as one unit: the rows left afterwards (its delivery orders among
+// them), no product balance changed, the refusals (a confirmed delivery
+// order among them), and a failure at any step leaving the document whole.
 #include "data/Operacao.h"
 #include "orders/Exclusao.h"
 #include "sales/Recebiveis.h"
@@ -44,6 +45,9 @@ struct ExclusaoDeDocumentos : ::testing::Test {
         for (int i = 1; i <= 4; ++i) linhas::producao(i, QString("500/%1").arg(i)).grava(t);
         linhas::producao(5, "500/1").grava(t);
         linhas::producao(6, "5000/1").grava(t);   // another sale's
+        // Two delivery orders of order 500, still to deliver.
+        entrega(50, 500, 1, "1", {5001, 5002});
+        entrega(51, 500, 2, "1", {5003});
         // Quote 600 with the same products; sale 700 keeps its rows.
         linhas::documentoDeProdutos(600, "1", "5", "CONSTRUTORA ALFA").grava(t);
         item(6001, 600, "7", 1, 8);
@@ -53,6 +57,19 @@ struct ExclusaoDeDocumentos : ::testing::Test {
         item(7001, 700, "7", 1, 3);
         linhas::contaAReceber(4, 700, 1, QDate(2024, 4, 1), 100).grava(t);
         linhas::comissao(3, 700, "1", "3", 5).grava(t);
+        entrega(70, 700, 1, "2", {7001});   // delivered, of another sale
+    }
+
+    // Delivery order `codigo` of sale `venda` in state `tipo` ("1" to
+    // deliver, "2" delivered), one item per order item given.
+    void entrega(int codigo, int venda, int sequencia, const QString& tipo, std::initializer_list<int> itens)
+    {
+        linhas::ordemDeEntrega(codigo, venda, sequencia, "5", "CONSTRUTORA ALFA", QDate(2024, 3, 20))
+            .com("TIPO", tipo)
+            .grava(t);
+        int i = codigo * 10;
+        for (int item : itens)
+            linhas::itemDeEntrega(i++, codigo, "7", "ITEM", 1, 10).com("COD_ITEM", item).grava(t);
     }
 
     void item(int iVendas, int nVendas, const QString& produto, double qtde, double m2)
@@ -66,7 +83,8 @@ struct ExclusaoDeDocumentos : ::testing::Test {
     {
         return t.scalar("select SALDO_M2 from PRODUTOS where CODIGO = :C", {{"C", produto}}).toDouble();
     }
-    // The rows hanging on sale `c`, table by table.
+    // The rows hanging on sale `c`, table by table, its delivery orders and
+    // their items last.
     std::vector<int> linhasDe(int c)
     {
         const QVariantMap p{{"C", c}};
@@ -76,7 +94,12 @@ struct ExclusaoDeDocumentos : ::testing::Test {
                 t.scalar("select count(*) from CONTASR where C_VENDA = :C", p).toInt(),
                 t.scalar("select count(*) from COMISSOES where C_VENDA = :C", p).toInt(),
                 t.scalar("select count(*) from COMIARQ where C_VENDA = :C", p).toInt(),
-                t.scalar("select count(*) from PRODUCAO where N_VENDA starting with :N", {{"N", n + "/"}}).toInt()};
+                t.scalar("select count(*) from PRODUCAO where N_VENDA starting with :N", {{"N", n + "/"}}).toInt(),
+                t.scalar("select count(*) from MOVENTREGA where N_VENDA = :C", p).toInt(),
+                t.scalar("select count(*) from MOVENTREGA1 I join MOVENTREGA E on E.CODIGO = I.N_VENDAS "
+                         "where E.N_VENDA = :C",
+                         p)
+                    .toInt()};
     }
 
     // The deletion as one unit: commit at the end, rollback on anything
@@ -97,25 +120,41 @@ struct ExclusaoDeDocumentos : ::testing::Test {
 
 }  // namespace
 
-TEST_F(ExclusaoDeDocumentos, AnOrderGoesWithEverythingOnItAndGivesTheSlabAreaAndTheResaleUnitsBack)
+// No step of the product road takes stock, so the deletion gives none back:
+// a resale product's balance that nothing lowered is not raised.
+TEST_F(ExclusaoDeDocumentos, AnOrderGoesWithEverythingOnItItsDeliveryOrdersIncludedAndNoBalanceChanges)
 {
-    ASSERT_EQ(linhasDe(500), (std::vector<int>{1, 5, 2, 2, 1, 5}));
+    ASSERT_EQ(linhasDe(500), (std::vector<int>{1, 5, 2, 2, 1, 5, 2, 3}));
     EXPECT_EQ(exclui(500), "");
-    EXPECT_EQ(linhasDe(500), (std::vector<int>{0, 0, 0, 0, 0, 0})) << "both production rows of suffix /1 go";
-    EXPECT_DOUBLE_EQ(saldo(7), 52.5);
-    EXPECT_DOUBLE_EQ(saldo(8), 8);
-    EXPECT_DOUBLE_EQ(saldo(9), 0) << "labour holds no stock";
-    EXPECT_DOUBLE_EQ(saldo(10), 1) << "a service holds no stock";
+    EXPECT_EQ(linhasDe(500), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0})) << "both production rows of suffix /1 go";
+    const std::pair<int, double> saldos[] = {{7, 40}, {8, 5}, {9, 0}, {10, 1}};
+    for (auto [produto, antes] : saldos) EXPECT_DOUBLE_EQ(saldo(produto), antes) << produto;
     // Nothing of the other sales.
-    EXPECT_EQ(linhasDe(700), (std::vector<int>{1, 1, 1, 1, 0, 0}));
+    EXPECT_EQ(linhasDe(700), (std::vector<int>{1, 1, 1, 1, 0, 0, 1, 1}));
     EXPECT_EQ(conta("select count(*) from PRODUCAO where N_VENDA = '5000/1'"), 1);
-    EXPECT_EQ(linhasDe(600), (std::vector<int>{1, 2, 1, 0, 0, 0}));
+    EXPECT_EQ(linhasDe(600), (std::vector<int>{1, 2, 1, 0, 0, 0, 0, 0}));
+}
+
+// A delivery order confirmed is a fact the order keeps: the deletion is
+// refused naming it, and nothing goes, the orders still to deliver neither.
+TEST_F(ExclusaoDeDocumentos, AConfirmedDeliveryOrderRefusesTheDeletionByItsNumber)
+{
+    entrega(53, 500, 4, "2", {5004});
+    entrega(52, 500, 3, "2", {5005});
+    const std::vector<int> antes = linhasDe(500);
+    EXPECT_EQ(exclui(500), ordemBaixada(52));
+    EXPECT_EQ(ordemBaixada(52), "A ordem de entrega 52 deste pedido já foi baixada; o pedido não pode ser excluído.");
+    EXPECT_EQ(linhasDe(500), antes);
+    // Its delivery reversed, the order goes with all four.
+    t.exec("update MOVENTREGA set TIPO = '1' where N_VENDA = 500");
+    EXPECT_EQ(exclui(500), "");
+    EXPECT_EQ(linhasDe(500), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(ExclusaoDeDocumentos, AQuoteGoesWithItsUnpaidInstalmentsAndChangesNoStock)
 {
     EXPECT_EQ(exclui(600), "");
-    EXPECT_EQ(linhasDe(600), (std::vector<int>{0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(linhasDe(600), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_DOUBLE_EQ(saldo(7), 40);
     EXPECT_DOUBLE_EQ(saldo(8), 5);
 }
@@ -144,9 +183,9 @@ TEST_F(ExclusaoDeDocumentos, TheRowsTheOrderSaveWritesAreAllTaken)
         sales::gravaRecebiveis(tr, d);
         tr.commit();
     }
-    ASSERT_EQ(linhasDe(800), (std::vector<int>{1, 0, 3, 3, 3, 0}));
+    ASSERT_EQ(linhasDe(800), (std::vector<int>{1, 0, 3, 3, 3, 0, 0, 0}));
     EXPECT_EQ(exclui(800), "");
-    EXPECT_EQ(linhasDe(800), (std::vector<int>{0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(linhasDe(800), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(ExclusaoDeDocumentos, APaymentOrAnIssuedCollectionDocumentRefusesBeforeAnythingGoes)
@@ -174,7 +213,7 @@ TEST_F(ExclusaoDeDocumentos, APaymentOrAnIssuedCollectionDocumentRefusesBeforeAn
         linhas::comissao(90, 900, "1", "3", 5).grava(t);
         EXPECT_EQ(exclui(900), c.recusa);
         const int fica = c.recusa.isEmpty() ? 0 : 1;
-        EXPECT_EQ(linhasDe(900), (std::vector<int>{fica, 0, 2 * fica, fica, 0, 0}));
+        EXPECT_EQ(linhasDe(900), (std::vector<int>{fica, 0, 2 * fica, fica, 0, 0, 0, 0}));
     }
 }
 
@@ -183,7 +222,7 @@ TEST_F(ExclusaoDeDocumentos, ASlabDocumentOrOneGoneIsNotDeleted)
     linhas::documento(1000, "2", "5", "CHAPAS").grava(t);   // ID "1"
     linhas::contaAReceber(100, 1000, 1, QDate(2024, 4, 1), 100).grava(t);
     EXPECT_EQ(exclui(1000), kDocumentoExcluido);
-    EXPECT_EQ(linhasDe(1000), (std::vector<int>{1, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(linhasDe(1000), (std::vector<int>{1, 0, 1, 0, 0, 0, 0, 0}));
     EXPECT_EQ(exclui(4242), kDocumentoExcluido);
 }
 
@@ -191,8 +230,9 @@ TEST_F(ExclusaoDeDocumentos, AFailureAtAnyStepLeavesTheDocumentWholeAndTheStockA
 {
     t.exec("create exception E_TESTE 'falha de teste'");
     const char* passos[] = {
-        "COMIARQ before delete", "COMISSOES before delete", "CONTASR before delete", "PRODUCAO before delete",
-        "PRODUTOS before update", "MOVIMENTO1 before delete", "MOVIMENTO after delete",
+        "COMIARQ before delete",    "COMISSOES before delete",  "CONTASR before delete",
+        "PRODUCAO before delete",   "MOVENTREGA1 before delete", "MOVENTREGA after delete",
+        "MOVIMENTO1 before delete", "MOVIMENTO after delete",
     };
     for (const char* passo : passos) {
         SCOPED_TRACE(passo);
@@ -200,7 +240,7 @@ TEST_F(ExclusaoDeDocumentos, AFailureAtAnyStepLeavesTheDocumentWholeAndTheStockA
         t.exec(QString("create trigger T_TESTE for %1 %2 as begin exception E_TESTE; end")
                    .arg(QString(passo).section(' ', 0, 0), momento));
         EXPECT_TRUE(exclui(500).contains("falha de teste"));
-        EXPECT_EQ(linhasDe(500), (std::vector<int>{1, 5, 2, 2, 1, 5}));
+        EXPECT_EQ(linhasDe(500), (std::vector<int>{1, 5, 2, 2, 1, 5, 2, 3}));
         EXPECT_DOUBLE_EQ(saldo(7), 40);
         EXPECT_DOUBLE_EQ(saldo(8), 5);
         t.exec("drop trigger T_TESTE");

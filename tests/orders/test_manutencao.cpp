@@ -1,7 +1,7 @@
 // The document maintenance of the two order searches: the lost toggle, the
 // comment, the discard and its return, the origin, the follow-up and the
-// substitution of an item's material with its stock moved, each committed
-// at once and shown in the list.
+// substitution of an item's material (no product balance moved), each
+// committed at once and shown in the list.
 #include "Documentos.h"
 #include "data/Sessao.h"
 #include "orders/PaineisManutencao.h"
@@ -145,7 +145,9 @@ TEST_F(Manutencao, TheProductSearchMarksLostWritesCommentAndOriginAndOpensTheFol
     EXPECT_EQ(acompanhado, 3);
 }
 
-TEST_F(Manutencao, TheSubstitutionMovesTheItemsAreaBetweenTheProductsInOneStep)
+// The product road takes no stock: substituting the material of an order's
+// item moves no balance, whatever its area.
+TEST_F(Manutencao, TheSubstitutionChangesTheItemsMaterialAndNoProductBalance)
 {
     struct Caso {
         const char* nome;
@@ -157,13 +159,12 @@ TEST_F(Manutencao, TheSubstitutionMovesTheItemsAreaBetweenTheProductsInOneStep)
         QString mensagem;
     };
     const Caso casos[] = {
-        {"chosen with ?", 31, "", "", true, {52.5, 17.5, "8", "GRANITO PRETO"}, {}},
-        {"not confirmed", 31, "7", "X", false, {52.5, 17.5, "8", "GRANITO PRETO"}, {}},
-        {"the same product: stock as it was", 31, "8", "GRANITO PRETO POLIDO", true,
-         {52.5, 17.5, "8", "GRANITO PRETO POLIDO"}, {}},
-        {"a product that does not exist", 31, "999", "NADA", true, {52.5, 17.5, "8", "GRANITO PRETO POLIDO"},
+        {"chosen with ?", 31, "", "", true, {50.0, 20.0, "8", "GRANITO PRETO"}, {}},
+        {"not confirmed", 31, "7", "X", false, {50.0, 20.0, "8", "GRANITO PRETO"}, {}},
+        {"the same product", 31, "8", "GRANITO PRETO POLIDO", true, {50.0, 20.0, "8", "GRANITO PRETO POLIDO"}, {}},
+        {"a product that does not exist", 31, "999", "NADA", true, {50.0, 20.0, "8", "GRANITO PRETO POLIDO"},
          "Produto Não Encontrado..."},
-        {"no area: no stock moved", 32, "8", "GRANITO PRETO", true, {52.5, 17.5, "8", "GRANITO PRETO"}, {}},
+        {"no area", 32, "8", "GRANITO PRETO", true, {50.0, 20.0, "8", "GRANITO PRETO"}, {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -4,6 +4,7 @@
 // handed back into the product and service quote window.
 #include "app/U_Abertura.h"
 #include "data/Janelas.h"
+#include "data/Reintento.h"
 #include "data/Sessao.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
@@ -13,6 +14,7 @@
 #include "sales/U_Vendas.h"
 #include "support/AppEnv.h"
 #include "support/Fixtures.h"
+#include "support/NoServidor.h"
 #include "support/TestUi.h"
 
 #include <gtest/gtest.h>
@@ -306,4 +308,58 @@ TEST_F(PespronaVenda, TheChosenProductAndServiceGroupGoIntoTheItemWhileAddingAnd
         EXPECT_DOUBLE_EQ(w.RealEdit5->value(), 30);
         EXPECT_DOUBLE_EQ(w.RealEdit1->value(), 2);
     });
+}
+
+// Two workstations through the server: a slab product held by the other
+// one's open save when the search opens here. The recount waits for it as
+// for any held row: let go at the first retry, it is recounted; held on, the
+// opening is told in Portuguese, writes nothing and lists the last count.
+TEST(PesproDuasEstacoes, TheRecountWaitsForAProductHeldAtTheOtherWorkstation)
+{
+    kit::test::NoServidor servidor;
+    if (!servidor.disponivel()) GTEST_SKIP() << "no Firebird server started for this run";
+    AppEnv env(AppEnv::Start::Nothing);
+    linhas::produto(7, "GRANITO BRANCO").com("LINHA", "1").com("SALDO_M2", 99).com("UN", "M2").grava(env.t);
+    for (int c : {100, 101}) linhas::chapa(c, 7, "GRANITO BRANCO").com("STATUS", "0").com("CONT", 1).grava(env.t);
+    env.addUser("00001", "ANA", "ANA111", "N", kit::test::comS({125}));
+    servidor.recebe(env);
+    env.startDataModule();
+    env.startMainWindow();
+    env.login("ANA111");
+
+    struct Caso {
+        const char* nome;
+        bool soltaNaPrimeira;   // the other workstation commits at the first retry
+        double saldo;           // SALDO_M2 of product 7 afterwards
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"let go at the first retry", true, 2, {}},
+        {"held on", false, 99, orders::kRecontagemOcupada},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        servidor.executa("update PRODUTOS set SALDO_M2 = 99 where CODIGO = 7");
+        kit::db::Transaction outra(&servidor.outra());
+        outra.setParams({"read_committed", "rec_version", "nowait"});
+        kit::db::Query q(&servidor.outra(), &outra);
+        q.setSql("update PRODUTOS set VL_VENDA = 120 where CODIGO = 7");
+        q.execSql();
+        int tentativas = 0;
+        const data::PausaReintento antes = data::definePausaReintento([&](int) {
+            ++tentativas;
+            if (c.soltaNaPrimeira && outra.active()) outra.commit();
+        });
+        env.abre<TF_Pespro>("SpeedButton2Click", F_Pespro, [&](TF_Pespro& w) {
+            EXPECT_TRUE(w.Qy_Produtos.locate("CODIGO", 7)) << "the list shows the product all the same";
+        });
+        data::definePausaReintento(antes);
+        if (outra.active()) outra.rollback();
+        EXPECT_EQ(tentativas, c.soltaNaPrimeira ? 1 : data::kTentativas - 1);
+        if (c.mensagem.isEmpty()) env.seams.prompts.expectNothingShown();
+        else EXPECT_EQ(env.seams.prompts.texts(), QStringList{c.mensagem});
+        env.seams.prompts.clearShown();
+        EXPECT_EQ(servidor.linha("select cast(SALDO_M2 as integer) from PRODUTOS where CODIGO = 7"),
+                  QString::number(c.saldo));
+    }
 }
