@@ -154,6 +154,28 @@ ParametrosRecalculo parametrosDoParam(kit::db::Transaction& tr)
                                     redutores, q.fieldByName("OSI").asString());
 }
 
+// Every conversion at every workstation queues at the one counter row, and
+// each holds it until its commit is written: with several converting at
+// once, a conversion may have to wait for all the commits ahead of it. So
+// the contract number waits there longer than a held row usually does
+// (kRodadasDoContrato rounds of the usual retry, some eight seconds in all)
+// before the save is refused.
+namespace {
+constexpr int kRodadasDoContrato = 5;
+}  // namespace
+
+int contratoNovo(kit::db::Transaction& tr)
+{
+    for (int rodada = 1;; ++rodada) {
+        try {
+            return data::nextCounter(tr, "VENDAS");
+        } catch (const data::Recusa&) {
+            // Still held after a round; a failed draw leaves the transaction as it was.
+            if (rodada >= kRodadasDoContrato) throw;
+        }
+    }
+}
+
 ResultadoGravacao gravaDocumento(kit::db::Transaction& tr, const Documento& d, const Contexto& c)
 {
     const Cabecalho& h = d.cabecalho;
@@ -202,9 +224,6 @@ ResultadoGravacao gravaDocumento(kit::db::Transaction& tr, const Documento& d, c
     }
     const bool alteracao = d.estado.modo == Modo::Alteracao;
 
-    // The contract number, drawn on the server: two workstations never share one.
-    if (alteracao && h.baixado && d.estado.pagamentoRefeito != QLatin1String("1")) res.contrato = data::nextCounter(tr, "VENDAS");
-
     // The header first: from here on no other workstation can change the
     // document until this transaction ends, so the items read next are the
     // ones this save replaces.
@@ -252,6 +271,14 @@ ResultadoGravacao gravaDocumento(kit::db::Transaction& tr, const Documento& d, c
         if (alteracao) executa(tr, "delete from MOVIMENTO_C where CODIGO = :C", {{"C", h.codigo}});
         res.excluido = true;
     } else {
+        // The contract number last, drawn on the server: two workstations
+        // never share one, and the one counter row every conversion needs is
+        // held only from here to the commit, not through the whole save.
+        if (alteracao && h.baixado && d.estado.pagamentoRefeito != QLatin1String("1")) {
+            res.contrato = contratoNovo(tr);
+            executa(tr, "update MOVIMENTO set CONTRATO = :N where CODIGO = :C",
+                    {{"N", res.contrato}, {"C", res.codigo}});
+        }
         res.versao = versaoDoDocumento(tr, res.codigo);
     }
     return res;

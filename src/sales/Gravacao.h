@@ -71,6 +71,10 @@ void confereCliente(const QString& cliente);
 // or any receivable has a payment. Any other mode has nothing to save.
 ResultadoGravacao gravaDocumento(kit::db::Transaction& tr, const Documento& d, const Contexto& c);
 
+// A new contract number for a document becoming an order, drawn from the
+// shared counter; it waits longer than other held rows (see its definition).
+int contratoNovo(kit::db::Transaction& tr);
+
 // The settings of the recomputation, from the settings row PARAM.
 ParametrosRecalculo parametrosDoParam(kit::db::Transaction& tr);
 

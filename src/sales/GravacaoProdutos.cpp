@@ -237,26 +237,6 @@ const QStringList& colunasDoItem()
     return c;
 }
 
-// Every conversion at every workstation queues at the one counter row, and
-// each holds it until its commit is written: with several converting at
-// once, a conversion may have to wait for all the commits ahead of it. So
-// the contract number waits there longer than a held row usually does
-// (kRodadasDoContrato rounds of the usual retry, some eight seconds in all)
-// before the save is refused.
-constexpr int kRodadasDoContrato = 5;
-
-int contratoNovo(kit::db::Transaction& tr)
-{
-    for (int rodada = 1;; ++rodada) {
-        try {
-            return data::nextCounter(tr, "VENDAS");
-        } catch (const data::Recusa&) {
-            // Still held after a round; a failed draw leaves the transaction as it was.
-            if (rodada >= kRodadasDoContrato) throw;
-        }
-    }
-}
-
 void pagamentoRefeito(kit::db::Transaction& tr, const Documento& d, const Contexto& c, const ResultadoProdutos& r)
 {
     const Cabecalho& h = d.cabecalho;
