@@ -1,6 +1,7 @@
 #include "data/Reintento.h"
 
 #include "data/Operacao.h"
+#include "data/Registro.h"
 
 #include <QThread>
 
@@ -10,7 +11,7 @@ namespace data {
 
 namespace {
 
-void dorme(int tentativa) { QThread::msleep(static_cast<unsigned long>(20 * std::min(tentativa, 5))); }
+void dorme(int tentativa) { QThread::msleep(static_cast<unsigned long>(5 * std::min(tentativa, 5))); }
 
 PausaReintento& pausa()
 {
@@ -27,9 +28,9 @@ PausaReintento definePausaReintento(PausaReintento p)
     return anterior;
 }
 
-QString textoOcupado(const QString& ocupado, const kit::db::Error& e)
+QString textoOcupado(const QString& ocupado)
 {
-    return ocupado + QStringLiteral(" Nada foi gravado. Tente novamente.\n\n") + QString::fromUtf8(e.what());
+    return ocupado + QStringLiteral(" Nada foi gravado. Tente novamente.");
 }
 
 std::optional<kit::db::Error> tentaAteLiberar(const std::function<void()>& passo)
@@ -49,7 +50,13 @@ std::optional<kit::db::Error> tentaAteLiberar(const std::function<void()>& passo
 
 void reintenta(const std::function<void()>& passo, const std::function<QString(const kit::db::Error&)>& ocupado)
 {
-    if (const std::optional<kit::db::Error> e = tentaAteLiberar(passo)) throw Recusa(textoOcupado(ocupado(*e), *e));
+    if (const std::optional<kit::db::Error> e = tentaAteLiberar(passo)) {
+        const QString texto = textoOcupado(ocupado(*e));
+        // The staff read the sentence; the server's reason is kept for
+        // whoever looks into it.
+        registra(texto, QString::fromUtf8(e->what()));
+        throw Recusa(texto);
+    }
 }
 
 }  // namespace data

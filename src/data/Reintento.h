@@ -7,8 +7,9 @@
 // hold lasts as long as the other save, usually a moment, so the statement
 // is tried again a few times with a short pause between (a failed statement
 // leaves the caller's transaction as it was). Still held after that, the
-// operation is refused in Portuguese, naming what is busy, with the server's
-// text below; the caller's rollback then writes nothing.
+// operation is refused in Portuguese alone, naming what is busy; the
+// server's own text goes to the program's log (data/Registro.h). The
+// caller's rollback then writes nothing.
 //
 //     data::reintenta([&] { q.execSql(); },
 //                     [&](const kit::db::Error&) { return "a compra 12 está sendo alterada em outra estação"; });
@@ -23,14 +24,14 @@
 
 namespace data {
 
-inline constexpr int kTentativas = 20;
+inline constexpr int kTentativas = 80;
 
 // Runs `passo` until it ends without an update conflict, at most
 // kTentativas times. Any other failure goes on as it is. When the row is
 // still held after the last try, throws a data::Recusa whose first line is
 // the text `ocupado` gives for the last error (e.g. "O documento 12 está
 // sendo alterado em outra estação."), then "Nada foi gravado. Tente
-// novamente." and the server's message.
+// novamente."; the server's message goes to the log with that sentence.
 void reintenta(const std::function<void()>& passo, const std::function<QString(const kit::db::Error&)>& ocupado);
 
 // As reintenta, for a caller that reports many held rows at once: the
@@ -39,15 +40,15 @@ void reintenta(const std::function<void()>& passo, const std::function<QString(c
 std::optional<kit::db::Error> tentaAteLiberar(const std::function<void()>& passo);
 
 // What happens between two tries (`tentativa` counts from 1): a short sleep,
-// 20, 40, 60, 80 ms, then 100 ms each, under two seconds in all. Tests put
-// their own step here (end the other workstation's transaction, or nothing
-// to refuse at once); an empty function puts the sleep back. Returns the
-// previous one.
+// 5, 10, 15, 20 ms, then 25 ms each, under two seconds in all: frequent
+// tries find the row free between two other postings that keep taking it,
+// where a few long sleeps would miss every gap. Tests put their own step
+// here (end the other workstation's transaction, or nothing to refuse at
+// once); an empty function puts the sleep back. Returns the previous one.
 using PausaReintento = std::function<void(int tentativa)>;
 PausaReintento definePausaReintento(PausaReintento pausa);
 
-// The refusal text reintenta gives up with: `ocupado`, then the advice, then
-// the server's message.
-QString textoOcupado(const QString& ocupado, const kit::db::Error& e);
+// The refusal text reintenta gives up with: `ocupado`, then the advice.
+QString textoOcupado(const QString& ocupado);
 
 }  // namespace data

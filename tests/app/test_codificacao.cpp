@@ -402,8 +402,8 @@ TEST(Counters, TwoWorkstationsInterleavedNeverDrawTheSameCode)
     tb.commit();
 
     // Held for longer than the tries last: refused with the counter named
-    // and the server's text, nothing drawn; a rolled-back draw gives its
-    // code back, and the same transaction draws once the row is free.
+    // (the server's text goes to the log), nothing drawn; a rolled-back draw
+    // gives its code back, and the same transaction draws once the row is free.
     EXPECT_EQ(data::nextCounter(ta, "PEDREIRO"), 52);
     pauses.clear();
     pausa.troca([&](int attempt) { pauses.push_back(attempt); });
@@ -414,8 +414,8 @@ TEST(Counters, TwoWorkstationsInterleavedNeverDrawTheSameCode)
         EXPECT_TRUE(r.text().startsWith(QString::fromUtf8("Não foi possível obter o próximo código de PEDREIRO: "
                                                           "outra estação está gravando ao mesmo tempo.")))
             << r.what();
-        EXPECT_TRUE(r.text().contains("update conflicts", Qt::CaseInsensitive) ||
-                    r.text().contains("deadlock", Qt::CaseInsensitive))
+        EXPECT_FALSE(r.text().contains("update conflicts", Qt::CaseInsensitive) ||
+                     r.text().contains("deadlock", Qt::CaseInsensitive))
             << r.what();
     }
     EXPECT_EQ(static_cast<int>(pauses.size()), data::kCounterTries - 1);

@@ -391,7 +391,7 @@ TEST_F(EntreEstacoes, ReleaseAndConversionOfOneQuoteAtOnceOneWinsTheOtherIsToldT
         }
         if (primeiro->active()) primeiro->commit();
 
-        // A refusal after the last try carries the server's text below.
+        // A refusal after the last try names the document in Portuguese.
         const QString esperado = c.segundoOuve.contains("%1") ? c.segundoOuve.arg(d) : c.segundoOuve;
         EXPECT_TRUE(ouvido.startsWith(esperado)) << ouvido.toStdString();
         EXPECT_EQ(tentativas, c.primeiroTermina ? 1 : data::kTentativas - 1);

@@ -227,13 +227,14 @@ TEST_F(EstoqueProdutos, AdjustmentMeetingAnotherOpenChangeIsRefused)
         q.execSql();
         w.RealEdit3->setValue(2);
         // Tried again while the other change holds the row (here it never
-        // ends), then refused naming the product, the server's reason below.
+        // ends), then refused naming the product; the server's reason goes
+        // to the log, not into the box.
         const auto pausaAnterior = data::definePausaReintento([](int) {});
         w.BitBtn5->click();
         data::definePausaReintento(pausaAnterior);
         const QString erro = env.seams.prompts.last();
         EXPECT_TRUE(erro.startsWith("O produto 1 está sendo alterado em outra estação. Nada foi gravado.")) << erro.toStdString();
-        EXPECT_TRUE(erro.contains("conflict", Qt::CaseInsensitive) || erro.contains("deadlock", Qt::CaseInsensitive))
+        EXPECT_FALSE(erro.contains("conflict", Qt::CaseInsensitive) || erro.contains("deadlock", Qt::CaseInsensitive))
             << erro.toStdString();
         env.seams.prompts.clearShown();
         tr.commit();

@@ -339,8 +339,8 @@ TEST_F(DuasEstacoesEstoque, AlteringAPurchaseNeverLosesAReceiptMadeMeanwhile)
     EXPECT_EQ(conta("select count(*) from CHAPA"), 5);
 
     // The save is open when the receipt comes: the receipt, having tried
-    // again for a moment, is refused naming the line the save holds, with
-    // the server's reason below, and writes nothing; the save stands.
+    // again for a moment, is refused naming the line the save holds (the
+    // server's reason goes to the log), and writes nothing; the save stands.
     executa("delete from CHAPA");
     executa("delete from CONCHAPA");
     executa("update ENTRADA1 set QTDE_ENTRADA = null, ENTRADA = null");
@@ -351,8 +351,8 @@ TEST_F(DuasEstacoesEstoque, AlteringAPurchaseNeverLosesAReceiptMadeMeanwhile)
         auto tb = transacao(*b);
         const QString erro = falha([&] { recebimento::confirma(*tb, confirmacao(11, 1)); });
         data::definePausaReintento(pausaAnterior);
-        EXPECT_TRUE(erro.startsWith("recusa:A linha 11 da compra 1 está sendo recebida em outra estação. Nada foi "
-                                    "gravado. Tente novamente.\n\n"))
+        EXPECT_EQ(erro, "recusa:A linha 11 da compra 1 está sendo recebida em outra estação. Nada foi "
+                        "gravado. Tente novamente.")
             << erro.toStdString();
         tb->rollback();
         ta->commit();
@@ -439,7 +439,7 @@ TEST_F(DuasEstacoesEstoque, AWriteMeetingARowHeldElsewhereTriesAgainThenGoesThro
         if (c.primeiroTermina) {
             EXPECT_EQ(erro, QString());
         } else {
-            EXPECT_TRUE(erro.startsWith("recusa:" + c.ocupado + " Nada foi gravado. Tente novamente.\n\n"))
+            EXPECT_EQ(erro, "recusa:" + c.ocupado + " Nada foi gravado. Tente novamente.")
                 << erro.toStdString();
         }
         EXPECT_EQ(valor("select coalesce(QTDE_ENTRADA, 0) from ENTRADA1 where CODIGO = 10").toString() + "|" +
