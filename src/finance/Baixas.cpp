@@ -57,7 +57,12 @@ std::vector<Comissao> comissoesDa(Transaction& tr, const Parcela& p)
     return r;
 }
 
-QString nomeDa(const Parcela& p) { return QStringLiteral("a parcela %1 do pedido %2").arg(p.codigo).arg(p.venda); }
+// How a refusal names the instalment; a manual receivable has no order.
+QString nomeDa(const Parcela& p)
+{
+    if (p.venda == 0) return QStringLiteral("a parcela %1").arg(p.codigo);
+    return QStringLiteral("a parcela %1 do pedido %2").arg(p.codigo).arg(p.venda);
+}
 
 }  // namespace
 

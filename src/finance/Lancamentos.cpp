@@ -109,9 +109,22 @@ double moveSaldo(Transaction& tr, const QString& conta, Lado lado, double valor)
     return q.fieldByName("SALDO").asDouble();
 }
 
+// "O título 12" / "A parcela 3", and the ending its participles take.
+struct Nome {
+    QString sujeito;
+    QString genero;   // "o" or "a"
+};
+Nome nomeDe(const Alteracao& a)
+{
+    QString n = a.descricao.isEmpty() ? QStringLiteral("o documento") : a.descricao;
+    const bool feminino = n.startsWith(QLatin1String("a "));
+    n[0] = n[0].toUpper();
+    return {n, feminino ? QStringLiteral("a") : QStringLiteral("o")};
+}
+
 void aplica(Transaction& tr, const Alteracao& a)
 {
-    const QString nome = a.descricao.isEmpty() ? QStringLiteral("o documento") : a.descricao;
+    const Nome nome = nomeDe(a);
     QVariantMap valores;
     for (const auto& [coluna, valor] : a.valores) valores.insert(coluna, valor);
     if (a.codigo.isNull()) {
@@ -125,10 +138,13 @@ void aplica(Transaction& tr, const Alteracao& a)
     int alteradas = 0;
     data::reintenta([&] { alteradas = data::altera(tr, a.tabela, valores, chave, somas); },
                     [&](const kit::db::Error&) {
-                        return QStringLiteral("%1 está sendo alterado por outra estação neste momento.").arg(nome);
+                        return QStringLiteral("%1 está sendo alterad%2 por outra estação neste momento.")
+                            .arg(nome.sujeito, nome.genero);
                     });
-    if (alteradas != 1)
-        throw data::Recusa(QStringLiteral("%1 foi alterado ou excluído por outra estação. Nada foi gravado.").arg(nome));
+    if (alteradas == 1) return;
+    if (!a.recusa.isEmpty()) throw data::Recusa(a.recusa);
+    throw data::Recusa(QStringLiteral("%1 foi alterad%2 ou excluíd%2 por outra estação. Nada foi gravado.")
+                           .arg(nome.sujeito, nome.genero));
 }
 
 void validaData(const QDate& d)
@@ -138,17 +154,31 @@ void validaData(const QDate& d)
 
 }  // namespace
 
+QString valorAlemDoCampo(const QString& campo)
+{
+    return QStringLiteral("O campo \"%1\" aceita no máximo 9.999.999.999.999,99. Nada foi gravado.").arg(campo);
+}
 
+void validaValor(double valor, const QString& campo)
+{
+    // Checked on the double first: an amount past what cents can count in
+    // a whole number is refused before it is counted.
+    if (std::isnan(valor)) data::recusa(valorAlemDoCampo(campo));
+    if (valor < 0) data::recusa(kValorNegativo);
+    if (!std::isfinite(valor) || valor >= 1e13 || centavos(valor) > kMaximoCentavos) data::recusa(valorAlemDoCampo(campo));
+    if (centavos(valor) < 1) data::recusa(kValorMinimo);
+}
 
 Gravado lanca(Transaction& tr, const Lancamento& l)
 {
     validaData(l.data);
+    validaValor(l.valor);
     const double valor = emReais(l.valor);
     Gravado g;
+    for (const Alteracao& a : l.documentos) aplica(tr, a);
     g.caixa = insereCaixa(tr, l, valor);
     if (l.diario != Diario::Nenhum) g.diario = insereDiario(tr, l, ladoDoDiario(l.diario, l.lado) ? valor : -valor);
     g.saldo = moveSaldo(tr, l.conta, l.lado, valor);
-    for (const Alteracao& a : l.documentos) aplica(tr, a);
     return g;
 }
 
@@ -164,8 +194,10 @@ Lancamento estorno(const Lancamento& original, const QString& hist, const QStrin
 
 TransferenciaGravada transfere(Transaction& tr, const Transferencia& t)
 {
+    validaData(t.data);
+    validaValor(t.valor);
+    const double valor = emReais(t.valor);
     Lancamento l;
-    l.valor = t.valor;
     l.data = t.data;
     l.hist = l.hist1 = t.hist;
     l.plcon = kPlconTransferencia;
@@ -174,10 +206,20 @@ TransferenciaGravada transfere(Transaction& tr, const Transferencia& t)
     TransferenciaGravada g;
     l.conta = t.origem;
     l.lado = Lado::Debito;
-    g.origem = lanca(tr, l);
+    g.origem.caixa = insereCaixa(tr, l, valor);
     l.conta = t.destino;
     l.lado = Lado::Credito;
-    g.destino = lanca(tr, l);
+    g.destino.caixa = insereCaixa(tr, l, valor);
+    // The two balances in the order of their codes, whichever way the money
+    // goes: two opposite transfers then wait for each other at the first
+    // balance instead of holding one each.
+    if (QString::compare(t.origem, t.destino) <= 0) {
+        g.origem.saldo = moveSaldo(tr, t.origem, Lado::Debito, valor);
+        g.destino.saldo = moveSaldo(tr, t.destino, Lado::Credito, valor);
+    } else {
+        g.destino.saldo = moveSaldo(tr, t.destino, Lado::Credito, valor);
+        g.origem.saldo = moveSaldo(tr, t.origem, Lado::Debito, valor);
+    }
     return g;
 }
 
@@ -186,6 +228,7 @@ Gravado lancaVarios(Transaction& tr, const Lancamento& pagamento, const std::vec
     validaData(pagamento.data);
     Gravado g;
     qint64 total = 0;
+    for (const Titulo& t : titulos) validaValor(t.valor);
     for (const Titulo& t : titulos) {
         total += centavos(t.valor);
         if (pagamento.diario != Diario::Nenhum) {
@@ -201,9 +244,10 @@ Gravado lancaVarios(Transaction& tr, const Lancamento& pagamento, const std::vec
         for (const Alteracao& a : t.documentos) aplica(tr, a);
     }
     const double valor = static_cast<double>(total) / 100.0;
+    validaValor(valor);
+    for (const Alteracao& a : pagamento.documentos) aplica(tr, a);
     g.caixa = insereCaixa(tr, pagamento, valor);
     g.saldo = moveSaldo(tr, pagamento.conta, pagamento.lado, valor);
-    for (const Alteracao& a : pagamento.documentos) aplica(tr, a);
     return g;
 }
 

@@ -14,6 +14,15 @@
 // A balance or document held by another workstation's posting that has not
 // ended yet is tried again a few times; still held, the posting is refused
 // with a data::Recusa in Portuguese and the caller rolls back.
+//
+// The documents a posting settles are written before its balances, and two
+// balances are always taken in the order of their account codes: every
+// posting takes the rows it shares with others in one order, so two of them
+// never hold one row each while waiting for the other's.
+//
+// The amount moved is refused below one cent (negative, zero, 0,004) and
+// beyond what the money columns keep to the cent, whatever the window
+// checked.
 #pragma once
 
 #include "kit/db/Db.h"
@@ -58,8 +67,12 @@ struct Alteracao {
     // QVariant: COLUNA IS NULL), checked by the statement that writes. A row
     // gone or changed meanwhile refuses the whole posting.
     std::vector<std::pair<QString, QVariant>> exige;
-    // How the refusal names the row ("o título 12"); empty: "o documento".
+    // How the refusals name the row, with its article ("o título 12", "a
+    // parcela 3"): the sentence agrees with it. Empty: "o documento".
     QString descricao;
+    // The refusal when the row is gone or not as expected; empty: "O título
+    // 12 foi alterado ou excluído por outra estação. Nada foi gravado."
+    QString recusa;
 };
 
 // One posting on one account.
@@ -90,12 +103,13 @@ struct Gravado {
     double saldo = 0;     // the account's balance after the posting
 };
 
-// Writes the posting: the cash-book row (key from GEN_CAIXA_ID; BANCO the
-// account's), the journal row (LANCRE keyed from GEN_LANCRE_ID, LANDEB
-// always from GEN_LANDEB_ID) with the amount in the journal's own column
-// (CREDI for LANCRE, DEBIT for LANDEB) and negated when the cash-book side
-// is the journal's opposite (a reversal), the balance, then the documents.
-// An account that does not exist refuses it ("Conta Inexistente...").
+// Writes the posting: the documents, the cash-book row (key from
+// GEN_CAIXA_ID; BANCO the account's), the journal row (LANCRE keyed from
+// GEN_LANCRE_ID, LANDEB always from GEN_LANDEB_ID) with the amount in the
+// journal's own column (CREDI for LANCRE, DEBIT for LANDEB) and negated when
+// the cash-book side is the journal's opposite (a reversal), then the
+// balance. Refuses an amount validaValor() refuses, an invalid date and an
+// account that does not exist ("Conta Inexistente...").
 Gravado lanca(kit::db::Transaction& tr, const Lancamento& l);
 
 // The posting that undoes `original`: same account, amount, chart code and
@@ -105,7 +119,8 @@ Gravado lanca(kit::db::Transaction& tr, const Lancamento& l);
 Lancamento estorno(const Lancamento& original, const QString& hist, const QString& hist1);
 
 // A transfer between two accounts: a debit on `origem` then a credit on
-// `destino`, both under PLCON "0000", no journal row, both balances moved.
+// `destino`, both under PLCON "0000", no journal row, both balances moved,
+// the lower account code first whichever way the money goes.
 struct Transferencia {
     QString origem, destino;
     double valor = 0;
@@ -133,7 +148,8 @@ struct Titulo {
 // cheque number of `pagamento`), written title by title with its
 // documents, then one cash-book row for the sum of the titles and one
 // change of the balance. `pagamento.valor` is not read; its documents are
-// applied last.
+// applied before the balance. Each title's amount and the sum are checked
+// as validaValor() checks an amount.
 Gravado lancaVarios(kit::db::Transaction& tr, const Lancamento& pagamento, const std::vector<Titulo>& titulos);
 
 // The postings of the windows that move money, with the texts, chart code,
@@ -184,6 +200,19 @@ inline const QString kHistVariosTitulos = QStringLiteral("Referente liquidação
 
 // The amount in whole cents, as money is compared.
 using kit::text::centavos;
+
+// The most a posting moves: thirteen digits of reais and the cents, what a
+// double-precision money column keeps to the cent and shows back as typed.
+inline constexpr qint64 kMaximoCentavos = 999'999'999'999'999;
+inline const QString kValorNegativo = QStringLiteral("O valor não pode ser negativo. Nada foi gravado.");
+inline const QString kValorMinimo = QStringLiteral("O valor deve ser de pelo menos 0,01. Nada foi gravado.");
+// The refusal of an amount beyond kMaximoCentavos, naming the field (the
+// window's label, "Valor" at the service).
+QString valorAlemDoCampo(const QString& campo);
+// Refuses (data::Recusa) an amount that may not move: negative
+// (kValorNegativo), below one cent once held to the cent, as 0,004
+// (kValorMinimo), or beyond kMaximoCentavos, never rounded or cut to fit.
+void validaValor(double valor, const QString& campo = QStringLiteral("Valor"));
 
 inline const QString kContaInexistente = QStringLiteral("Conta Inexistente...");
 

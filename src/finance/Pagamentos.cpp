@@ -21,12 +21,15 @@ int codigoDoFornecedor(const QString& codfor)
 
 QString texto(kit::db::Query& q, const char* coluna) { return q.fieldByName(coluna).asString(); }
 
+// The change of the title, from the state the window showed it in.
 lancamentos::Alteracao doTitulo(const Titulo& t)
 {
     lancamentos::Alteracao a;
     a.tabela = QStringLiteral("CONTASP");
     a.codigo = t.codigo;
+    a.exige = t.estado;
     a.descricao = QStringLiteral("o título %1").arg(t.codigo);
+    a.recusa = kTituloAlterado;
     return a;
 }
 
@@ -45,20 +48,29 @@ Titulo le(kit::db::Query& q)
     t.conta = texto(q, "CONTA");
     t.debit = q.fieldByName("DEBIT").asDouble();
     t.credi = q.fieldByName("CREDI").asDouble();
+    t.estado = {{QStringLiteral("PC"), q.fieldByName("PC").value()},
+                {QStringLiteral("CREDI"), q.fieldByName("CREDI").value()},
+                {QStringLiteral("DEBIT"), q.fieldByName("DEBIT").value()}};
     return t;
 }
 
 void paga(kit::db::Transaction& tr, const Titulo& t, const QString& conta, double valor, const QDate& data,
           const QString& cheque, const std::vector<qint64>& chequesRecebidos)
 {
+    lancamentos::validaValor(valor);
     lancamentos::Lancamento l = lancamentos::pagamentoDeTitulo(conta, valor, data, codigoDoFornecedor(t.codfor), t.nomfor,
                                                                t.hist, t.hist1, t.plcon, cheque);
     // The cash book and the journal keep the title's document; the cheque
     // has its own column.
     l.numd = t.numd;
     lancamentos::Alteracao a = doTitulo(t);
-    a.valores = {{QStringLiteral("DTPAG"), QDateTime(data, QTime())}, {QStringLiteral("CONTA"), conta}};
-    a.somas = {{QStringLiteral("CREDI"), valor}};
+    // Settled once what was paid reaches the amount due: the statement
+    // finds the title as read, so the sum is known here to the cent.
+    const qint64 pago = lancamentos::centavos(t.credi) + lancamentos::centavos(valor);
+    a.valores = {{QStringLiteral("DTPAG"), QDateTime(data, QTime())},
+                 {QStringLiteral("CONTA"), conta},
+                 {QStringLiteral("PC"), pago >= lancamentos::centavos(t.debit) ? QStringLiteral("1") : QStringLiteral("0")}};
+    a.somas = {{QStringLiteral("CREDI"), static_cast<double>(lancamentos::centavos(valor)) / 100.0}};
     l.documentos.push_back(a);
     for (qint64 c : chequesRecebidos) {
         lancamentos::Alteracao ch;
@@ -72,12 +84,6 @@ void paga(kit::db::Transaction& tr, const Titulo& t, const QString& conta, doubl
         l.documentos.push_back(ch);
     }
     lancamentos::lanca(tr, l);
-    // Settled once what was paid, as the server counts it, reaches the
-    // amount due; the row is this transaction's until it ends.
-    data::executa(tr,
-                  QStringLiteral("UPDATE CONTASP SET PC = IIF(ROUND(COALESCE(CREDI, 0), 2) >= ROUND(COALESCE(DEBIT, 0), 2), "
-                                 "'1', '0') WHERE CODIGO = :C"),
-                  {{"C", t.codigo}});
 }
 
 void estorna(kit::db::Transaction& tr, const Titulo& t, const QString& conta, double valor, const QDate& data,
@@ -91,13 +97,9 @@ void estorna(kit::db::Transaction& tr, const Titulo& t, const QString& conta, do
     l.numd = t.numd;
     lancamentos::Alteracao a = doTitulo(t);
     a.valores = {{QStringLiteral("DTPAG"), QVariant()}, {QStringLiteral("PC"), QStringLiteral("0")}};
-    a.somas = {{QStringLiteral("CREDI"), -valor}};
+    a.somas = {{QStringLiteral("CREDI"), -static_cast<double>(lancamentos::centavos(valor)) / 100.0}};
     l.documentos.push_back(a);
     lancamentos::lanca(tr, l);
-    // Another workstation may have given part of it back meanwhile.
-    if (data::escalar(tr, QStringLiteral("SELECT COUNT(*) FROM CONTASP WHERE CODIGO = :C AND ROUND(CREDI, 2) < 0"),
-                      {{"C", t.codigo}}) > 0)
-        data::recusa(kEstornoAcima);
 }
 
 void pagaVarios(kit::db::Transaction& tr, const std::vector<Titulo>& titulos, const QString& conta, const QDate& data,
@@ -122,8 +124,8 @@ void pagaVarios(kit::db::Transaction& tr, const std::vector<Titulo>& titulos, co
                      {QStringLiteral("CREDI"), t.debit},
                      {QStringLiteral("NUMD"), cheque.isEmpty() ? QVariant() : QVariant(cheque)},
                      {QStringLiteral("BX"), QVariant()}};
-        // Still marked, as when it was chosen.
-        a.exige = {{QStringLiteral("BX"), QStringLiteral("X")}};
+        // Still marked, and as the list showed it.
+        a.exige.push_back({QStringLiteral("BX"), QStringLiteral("X")});
         ti.documentos.push_back(a);
         lista.push_back(ti);
     }

@@ -2,13 +2,21 @@
 // service: each call writes the title(s), the cash-book row, the journal
 // rows and the balance in the caller's transaction, or refuses
 // (data::Recusa) and the caller rolls back.
+//
+// Each call writes a title only from the state the window showed: its
+// settled mark, what it had paid and its amount, as read into Titulo, are
+// checked by the statement that changes it. A title paid, altered or
+// deleted at another workstation since refuses the whole posting
+// (kTituloAlterado), so a bill is never paid twice from two lists.
 #pragma once
 
 #include "kit/db/Db.h"
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 
+#include <utility>
 #include <vector>
 
 namespace pagamentos {
@@ -16,20 +24,26 @@ namespace pagamentos {
 inline const QString kEstornoZero = QStringLiteral("O Valor do Estorno não pode ser = 0.00");
 inline const QString kEstornoAcima = QStringLiteral("O Valor do Estorno não pode ser maior que o valor pago");
 inline const QString kHistEstorno = QStringLiteral("ESTORNO DE LANÇAMENTO");
+inline const QString kTituloAlterado =
+    QStringLiteral("Este título foi pago ou alterado em outra estação. Nada foi gravado.");
 
 // A title as the window read it.
 struct Titulo {
     qint64 codigo = 0;
     QString codfor, nomfor, hist, hist1, plcon, numd, conta;
     double debit = 0, credi = 0;
+    // PC, CREDI and DEBIT as read (null stays null): the state a payment or
+    // reversal expects to find.
+    std::vector<std::pair<QString, QVariant>> estado;
 };
 // The current row of a query over CONTASP.
 Titulo le(kit::db::Query& q);
 
-// Pays `valor` of the title from `conta`: what was paid grows on the
-// server, and the title is settled (PC "1") once that reaches its amount.
-// The received cheques given (marked "X" for this payment) are passed on
-// to the supplier with it.
+// Pays `valor` of the title from `conta`: what was paid grows by it, and
+// the title is settled (PC "1") once that reaches its amount; more than is
+// open is paid as asked (the window asks first). The received cheques given
+// (marked "X" for this payment) are passed on to the supplier with it.
+// Refuses an amount lancamentos::validaValor() refuses.
 void paga(kit::db::Transaction& tr, const Titulo& t, const QString& conta, double valor, const QDate& data,
           const QString& cheque, const std::vector<qint64>& chequesRecebidos = {});
 

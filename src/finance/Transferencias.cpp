@@ -13,6 +13,7 @@ QString historico(const QString& origem, const QString& destino)
 void valida(const lancamentos::Transferencia& t)
 {
     if (lancamentos::centavos(t.valor) <= 0) data::recusa(kValorZero);
+    lancamentos::validaValor(t.valor);
     if (t.origem.trimmed().isEmpty() || t.destino.trimmed().isEmpty()) data::recusa(lancamentos::kContaInexistente);
     if (t.origem == t.destino) data::recusa(kMesmaConta);
     if (!t.data.isValid()) data::recusa(kDataInvalida);

@@ -20,8 +20,9 @@ inline const QString kContaNaoExiste = QStringLiteral("Esta Conta Não Existe");
 QString historico(const QString& origem, const QString& destino);
 
 // Refuses (data::Recusa) a transfer that may not be written: an amount
-// that is not above 0 in whole cents, an empty or equal pair of accounts,
-// an invalid date. Reads nothing.
+// that is not above 0 in whole cents or is beyond what the posting takes
+// (lancamentos::validaValor), an empty or equal pair of accounts, an
+// invalid date. Reads nothing.
 void valida(const lancamentos::Transferencia& t);
 
 // Checks the transfer, then refuses it with "Conta Inexistente..." when

@@ -631,33 +631,49 @@ TEST_F(CaixaDuasEstacoes, ManyReceiptsIntoOneAccountLoseNoUpdate)
 }
 
 // Two receipts of one instalment, the second begun while the first is
-// still open: whether the first is a full or a partial receipt, the second
-// never passes the state check, and nothing of it stays.
+// still open: whether the first is a full or a partial receipt, of a sale's
+// instalment or of a manual receivable, the second never passes the state
+// check, is told which instalment in Portuguese, and nothing of it stays.
 TEST_F(CaixaDuasEstacoes, TwoReceiptsOfOneInstalmentNeverBothPass)
 {
     termos(*a, 2, 100);
     const std::vector<qint64> p = parcelas();
+    linhas::contaAReceber(900, 0, 1, QDate(2024, 4, 20), 100).com("C_CLIENTE", 5).com("CLIENTE", "AVULSO").grava(*a);
     std::unique_ptr<Transaction> aberta;
     PausaDeTeste pausa([&](int) {
         if (aberta) aberta->commit();
         aberta.reset();
     });
-    int i = 0;
-    for (double valor : {100.0, 60.0}) {
-        SCOPED_TRACE(valor);
+    struct Caso {
+        qint64 parcela;
+        double valor;
+        QString recusa;
+    };
+    const QString alterada = QString::fromUtf8(" foi alterada ou excluída por outra estação. Nada foi gravado.");
+    const Caso casos[] = {
+        {p[0], 100.0, QString("A parcela %1 do pedido 50").arg(p[0]) + alterada},
+        {p[1], 60.0, QString("A parcela %1 do pedido 50").arg(p[1]) + alterada},
+        {900, 40.0, "A parcela 900" + alterada},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.parcela);
         aberta = std::make_unique<Transaction>(a.get());
         aberta->setParams(kNowait);
-        B::recebe(*aberta, baixa(p[i], valor));
+        B::recebe(*aberta, baixa(c.parcela, c.valor));
         Transaction tr(b.get());
         tr.setParams(kNowait);
-        EXPECT_THROW(B::recebe(tr, baixa(p[i], valor)), data::Recusa);
+        try {
+            B::recebe(tr, baixa(c.parcela, c.valor));
+            ADD_FAILURE() << "received twice";
+        } catch (const data::Recusa& r) {
+            EXPECT_EQ(r.text(), c.recusa);
+        }
         tr.rollback();
         EXPECT_EQ(aberta, nullptr);
-        EXPECT_EQ(servidor.linha("SELECT VALOR_PG FROM CONTASR WHERE CODIGO = :C", {{"C", p[i]}}).toDouble(), valor);
-        ++i;
+        EXPECT_EQ(servidor.linha("SELECT VALOR_PG FROM CONTASR WHERE CODIGO = :C", {{"C", c.parcela}}).toDouble(), c.valor);
     }
-    EXPECT_EQ(servidor.linha("SELECT COUNT(*), CAST(SUM(CREDI) AS INTEGER) FROM CAIXA"), "2 | 160");
-    EXPECT_EQ(L::centavos(servidor.linha("SELECT SALDO FROM CONTAS").toDouble()), 50000 + 16000);
+    EXPECT_EQ(servidor.linha("SELECT COUNT(*), CAST(SUM(CREDI) AS INTEGER) FROM CAIXA"), "3 | 200");
+    EXPECT_EQ(L::centavos(servidor.linha("SELECT SALDO FROM CONTAS").toDouble()), 50000 + 20000);
 }
 
 // A receipt racing a redo of the same sale's terms: once the redo stands,

@@ -2,6 +2,7 @@
 // together in the caller's transaction, or not at all.
 #include "data/Reintento.h"
 #include "data/Operacao.h"
+#include "data/Registro.h"
 #include "finance/Lancamentos.h"
 #include "kit/db/Db.h"
 #include "support/Linhas.h"
@@ -10,7 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
 #include <functional>
+#include <limits>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -96,9 +103,9 @@ TEST_F(Lancamentos, EachPostingWritesItsCashBookRowJournalRowAndBalance)
     // payable, the seller's payment row.
     Lancamento debito = L::debito("001", 30.10, kDia, "ENERGIA", "5020", "778");
     debito.documentos.push_back({"CONTASP", {}, {{"CODFOR", "99999"}, {"NOMFOR", QString::fromUtf8("Fornecedor Não Informado")},
-                                                 {"DEBIT", 30.10}, {"CREDI", 30.10}, {"PC", "1"}}, {}, {}, {}});
+                                                 {"DEBIT", 30.10}, {"CREDI", 30.10}, {"PC", "1"}}, {}, {}, {}, {}});
     Lancamento vendedor = L::pagamentoDeVendedor("001", 10, kDia, "JOAO", "COMISSAO MARCO", "5060", "9");
-    vendedor.documentos.push_back({"COMISSOES", {}, {{"TIPO", "0"}, {"CODVEN", "3"}, {"COMISSAO_ARQ", 10.0}}, {}, {}, {}});
+    vendedor.documentos.push_back({"COMISSOES", {}, {{"TIPO", "0"}, {"CODVEN", "3"}, {"COMISSAO_ARQ", 10.0}}, {}, {}, {}, {}});
     kit::test::gerador(t, "GEN_CONTASP_ID", 40);
     kit::test::gerador(t, "GEN_COMISSOES_ID", 60);
     const Caso casos[] = {
@@ -125,8 +132,8 @@ TEST_F(Lancamentos, EachPostingWritesItsCashBookRowJournalRowAndBalance)
          "COMISSAO MARCO", "5060", "9", "", true, "LANDEB", "DEBIT", 10, 0, "", 240.40},
         {"arquiteto", L::pagamentoDeArquiteto("001", 40.4, kDia, "BRUNO", "RT", "5070", ""), "DEBIT", "PGTO DO ARQUITETO BRUNO",
          "RT", "5070", "", "", true, "LANDEB", "DEBIT", 40.4, 0, "", 200},
-        {"zero", L::credito("001", 0, kDia, "ZERO", "1020", ""), "CREDI", "ZERO", "ZERO", "1020", "", "", false, "LANCRE", "CREDI",
-         0, 0, "", 200},
+        {"um centavo", L::credito("001", 0.01, kDia, "CENTAVO", "1020", ""), "CREDI", "CENTAVO", "CENTAVO", "1020", "", "", false,
+         "LANCRE", "CREDI", 0.01, 0, "", 200.01},
     };
     // The journal's own generators, whatever the cash book's: the debit
     // journal never takes its keys from the cash book's generator.
@@ -226,7 +233,7 @@ TEST_F(Lancamentos, SeveralTitlesArePaidByOneCashBookRowAndOneJournalRowEach)
         ti.hist1 = ti.hist;
         ti.plcon = QString::number(5010 + 10 * i);
         ti.documentos.push_back({"CONTASP", i + 1, {{"PC", "1"}, {"DTPAG", kDia}, {"NUMD", "88"}},
-                                 {{"CREDI", valores[i]}}, {{"PC", "0"}}, "o título " + QString::number(i + 1)});
+                                 {{"CREDI", valores[i]}}, {{"PC", "0"}}, "o título " + QString::number(i + 1), {}});
         titulos.push_back(ti);
     }
     Lancamento pg = L::debito("002", 0, kDia, L::kHistVariosTitulos, "5010", "88");
@@ -258,14 +265,18 @@ TEST_F(Lancamentos, AnAccountOrDocumentNotAsExpectedRefusesThePostingWhole)
         QString mensagem;
     };
     Lancamento pago = L::pagamentoDeTitulo("001", 80, kDia, 5, "FORN", {}, {}, "5010", "");
-    pago.documentos.push_back({"CONTASP", 1, {{"PC", "1"}}, {{"CREDI", 80}}, {{"PC", "0"}}, QString::fromUtf8("o título 1")});
+    pago.documentos.push_back({"CONTASP", 1, {{"PC", "1"}}, {{"CREDI", 80}}, {{"PC", "0"}}, QString::fromUtf8("o título 1"), {}});
     Lancamento semTitulo = pago;
     semTitulo.documentos[0].codigo = 99;
     semTitulo.documentos[0].descricao.clear();
+    // The sentence agrees with the row it names.
+    Lancamento parcela = L::recebimento("001", 10, kDia, 0, 5, "ANA");
+    parcela.documentos.push_back({"CONTASR", 7, {{"HIST_PGTO", "1"}}, {}, {}, "a parcela 7", {}});
     const Caso casos[] = {
         {"conta inexistente", L::credito("999", 10, kDia, "X", "1010", ""), L::kContaInexistente},
-        {"titulo ja pago", pago, QString::fromUtf8("o título 1 foi alterado ou excluído por outra estação. Nada foi gravado.")},
-        {"titulo excluido", semTitulo, QString::fromUtf8("o documento foi alterado ou excluído por outra estação. Nada foi gravado.")},
+        {"titulo ja pago", pago, QString::fromUtf8("O título 1 foi alterado ou excluído por outra estação. Nada foi gravado.")},
+        {"titulo excluido", semTitulo, QString::fromUtf8("O documento foi alterado ou excluído por outra estação. Nada foi gravado.")},
+        {"parcela", parcela, QString::fromUtf8("A parcela 7 foi alterada ou excluída por outra estação. Nada foi gravado.")},
         {"data invalida", L::credito("001", 10, QDate(), "X", "1010", ""), QString::fromUtf8("Data do lançamento inválida.")},
     };
     const Retrato antes = retrato();
@@ -282,6 +293,75 @@ TEST_F(Lancamentos, AnAccountOrDocumentNotAsExpectedRefusesThePostingWhole)
         EXPECT_TRUE(retrato() == antes);
     }
     EXPECT_EQ(t.scalar("SELECT CREDI FROM CONTASP WHERE CODIGO = 1").isNull(), true);
+}
+
+// The service refuses an amount that may not move, whatever the window
+// checked: negative, zero, below a cent once held to the cent, and beyond
+// what the columns keep to the cent (never rounded or cut to fit), at every
+// kind of posting; nothing of it is written. One cent goes through, and so
+// does a reversal, whose journal holds the amount negated.
+TEST_F(Lancamentos, AnAmountBelowOneCentOrBeyondTheColumnIsRefusedAtEveryPosting)
+{
+    linhas::contaAPagar(1, "5", "FORN", kDia, 80).com("PLCON", "5010").grava(t);
+    const QString alemDoCampo = L::valorAlemDoCampo("Valor");
+    struct Valor {
+        const char* nome;
+        double valor;
+        QString recusa;
+    };
+    const Valor valores[] = {
+        {"negativo", -50, L::kValorNegativo},
+        {"meio centavo negativo", -0.004, L::kValorNegativo},
+        {"zero", 0, L::kValorMinimo},
+        {"abaixo de um centavo", 0.004, L::kValorMinimo},
+        {"alem da coluna", 10000000000000.0, alemDoCampo},
+        {"dezessete digitos", 12345678901234567.0, alemDoCampo},
+        {"infinito", std::numeric_limits<double>::infinity(), alemDoCampo},
+    };
+    using Posta = std::function<void(kit::db::Transaction&, double)>;
+    const std::pair<const char*, Posta> postagens[] = {
+        {"credito", [](kit::db::Transaction& tr, double v) { L::lanca(tr, L::credito("001", v, kDia, "C", "1020", "")); }},
+        {"debito", [](kit::db::Transaction& tr, double v) { L::lanca(tr, L::debito("001", v, kDia, "D", "5010", "")); }},
+        {"estorno de recebimento",
+         [](kit::db::Transaction& tr, double v) { L::lanca(tr, L::estornoDoRecebimento("002", v, kDia, 3, 4, "ANA")); }},
+        {"transferencia", [](kit::db::Transaction& tr, double v) { L::transfere(tr, {"002", "001", v, kDia, "T", ""}); }},
+        {"varios titulos",
+         [](kit::db::Transaction& tr, double v) {
+             L::Titulo ti;
+             ti.valor = v;
+             ti.documentos.push_back({"CONTASP", 1, {{"PC", "1"}}, {}, {}, "o título 1", {}});
+             L::lancaVarios(tr, L::debito("002", 0, kDia, L::kHistVariosTitulos, "5010", ""), {ti});
+         }},
+    };
+    const Retrato antes = retrato();
+    for (const auto& [nome, posta] : postagens) {
+        for (const Valor& v : valores) {
+            SCOPED_TRACE(std::string(nome) + " / " + v.nome);
+            kit::db::Transaction tr(&t.db());
+            try {
+                posta(tr, v.valor);
+                ADD_FAILURE() << "posted";
+            } catch (const data::Recusa& r) {
+                EXPECT_EQ(r.text(), v.recusa);
+            }
+            if (tr.active()) tr.rollback();
+            EXPECT_TRUE(retrato() == antes);
+        }
+    }
+    EXPECT_EQ(t.scalar("SELECT PC FROM CONTASP").toString(), "0");
+    // The smallest and the largest amounts go through, the reversal too.
+    for (const auto& [nome, posta] : postagens) {
+        SCOPED_TRACE(nome);
+        for (double v : {0.01, 9999999999999.99}) {
+            kit::db::Transaction tr(&t.db());
+            posta(tr, v);
+            tr.rollback();
+        }
+    }
+    EXPECT_TRUE(retrato() == antes);
+    grava(L::estornoDoRecebimento("002", 0.01, kDia, 3, 4, "ANA"));
+    EXPECT_EQ(t.scalar("SELECT CREDI FROM LANCRE").toDouble(), -0.01);
+    EXPECT_EQ(L::centavos(saldo("002")), 49999);
 }
 
 // A test trigger makes the journal, the balance or the settled title fail:
@@ -301,7 +381,7 @@ TEST_F(Lancamentos, AFailureAnywhereInThePostingLeavesNothingWritten)
         {"titulo", "CREATE TRIGGER TESTE_T FOR CONTASP BEFORE UPDATE AS BEGIN EXCEPTION TESTE_FALHA; END"},
     };
     Lancamento l = L::pagamentoDeTitulo("002", 80, kDia, 5, "FORN", {}, {}, "5010", "");
-    l.documentos.push_back({"CONTASP", 1, {{"PC", "1"}}, {{"CREDI", 80}}, {{"PC", "0"}}, {}});
+    l.documentos.push_back({"CONTASP", 1, {{"PC", "1"}}, {{"CREDI", 80}}, {{"PC", "0"}}, {}, {}});
     const Retrato antes = retrato();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -435,10 +515,14 @@ TEST(LancamentosDuasEstacoes, TwoWorkstationsPostingFreelyLeaveTheBalanceOfTheCa
     EXPECT_EQ(servidor.linha("SELECT COUNT(*) FROM CAIXA"), QString::number(2 * n));
 }
 
-// A posting held up for longer than the tries is refused in Portuguese and
-// leaves nothing; the one that held the account stands.
+// A posting held up for longer than the tries is refused in Portuguese
+// alone and leaves nothing; the server's own text goes to the program's
+// log, dated; the one that held the account stands.
 TEST(LancamentosDuasEstacoes, AnAccountHeldTooLongRefusesThePostingInPortuguese)
 {
+    QTemporaryDir pasta;
+    const QString log = pasta.filePath("zuv_deposito.log");
+    const QString logAnterior = data::defineCaminhoDoLog(log);
     kit::test::NoServidor servidor;
     if (!servidor.disponivel()) GTEST_SKIP() << "no Firebird server started for this run";
     kit::test::DataEnv env(kit::test::Start::Nothing);
@@ -455,18 +539,125 @@ TEST(LancamentosDuasEstacoes, AnAccountHeldTooLongRefusesThePostingInPortuguese)
 
     kit::db::Transaction tb(b.get());
     tb.setParams({"read_committed", "rec_version", "nowait"});
+    const QString sentenca =
+        QString::fromUtf8("A conta 001 está sendo movimentada por outra estação neste momento. Nada foi gravado. Tente novamente.");
     try {
         L::lanca(tb, L::debito("001", 30, kDia, "B", "5010", ""));
         ADD_FAILURE() << "posted over a held account";
     } catch (const data::Recusa& r) {
-        EXPECT_TRUE(QString::fromUtf8(r.what()).startsWith(QString::fromUtf8(
-            "A conta 001 está sendo movimentada por outra estação neste momento. Nada foi gravado. Tente novamente.")))
-            << r.what();
+        EXPECT_EQ(r.text(), sentenca);
     }
+    data::defineCaminhoDoLog(logAnterior);
+    QFile f(log);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString registro = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(QRegularExpression("^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d  ").match(registro).hasMatch()) << registro.toStdString();
+    EXPECT_TRUE(registro.contains(sentenca + ": ")) << registro.toStdString();
+    EXPECT_TRUE(registro.contains("conflict", Qt::CaseInsensitive) || registro.contains("deadlock", Qt::CaseInsensitive))
+        << registro.toStdString();
+    EXPECT_EQ(registro.count('\n'), 1);
     tb.rollback();
     ta.commit();
     EXPECT_EQ(esperas, data::kTentativas - 1);
     EXPECT_EQ(servidor.linha("SELECT SALDO FROM CONTAS"), "110");
     EXPECT_EQ(servidor.linha("SELECT COUNT(*), SUM(CREDI), SUM(DEBIT) FROM CAIXA"), "1 | 100 | ");
     EXPECT_EQ(servidor.linha("SELECT COUNT(*) FROM LANDEB"), "0");
+}
+
+// A transfer takes the lower account code first whichever way the money
+// goes: held up at account 001 by another workstation's posting, a transfer
+// from 002 to 001 has not taken 002 yet, so a third workstation still moves
+// 002 freely meanwhile.
+TEST(LancamentosDuasEstacoes, ATransferTakesTheLowerAccountCodeFirstWhicheverWayItGoes)
+{
+    kit::test::NoServidor servidor;
+    if (!servidor.disponivel()) GTEST_SKIP() << "no Firebird server started for this run";
+    kit::test::DataEnv env(kit::test::Start::Nothing);
+    linhas::conta("001", "BANCO").com("SALDO", 1000.0).grava(env.t);
+    linhas::conta("002", "CAIXA").com("SALDO", 1000.0).grava(env.t);
+    servidor.recebe(env);
+    auto a = servidor.conecta();
+    auto b = servidor.conecta();
+
+    auto aberta = std::make_unique<kit::db::Transaction>(a.get());
+    aberta->setParams({"read_committed", "rec_version", "nowait"});
+    L::lanca(*aberta, L::credito("001", 10, kDia, "A", "1010", ""));
+    QStringList vistos;
+    PausaDeTeste pausa([&](int) {
+        try {
+            servidor.executa("UPDATE CONTAS SET SALDO = SALDO + 5 WHERE CONTA = '002'");
+            vistos << "002 livre";
+        } catch (const kit::db::Error&) {
+            vistos << "002 tomada";
+        }
+        if (aberta) aberta->commit();
+        aberta.reset();
+    });
+    kit::db::Transaction tr(b.get());
+    tr.setParams({"read_committed", "rec_version", "nowait"});
+    const L::TransferenciaGravada g = L::transfere(tr, {"002", "001", 100, kDia, "T", ""});
+    tr.commit();
+    EXPECT_EQ(vistos, QStringList{"002 livre"});
+    EXPECT_EQ(L::centavos(g.origem.saldo), 90500);
+    EXPECT_EQ(L::centavos(g.destino.saldo), 111000);
+    EXPECT_EQ(L::centavos(servidor.linha("SELECT SALDO FROM CONTAS WHERE CONTA = '001'").toDouble()), 111000);
+    EXPECT_EQ(L::centavos(servidor.linha("SELECT SALDO FROM CONTAS WHERE CONTA = '002'").toDouble()), 90500);
+}
+
+// Opposite transfers between two accounts at full speed, beside postings on
+// each account, from four workstations: none is refused (each waits its
+// turn at the first balance it needs) and both balances are exact.
+TEST(LancamentosDuasEstacoes, OppositeTransfersRacingPostingsOnBothAccountsAreAllServed)
+{
+    kit::test::NoServidor servidor;
+    if (!servidor.disponivel()) GTEST_SKIP() << "no Firebird server started for this run";
+    kit::test::DataEnv env(kit::test::Start::Nothing);
+    linhas::conta("001", "BANCO").com("SALDO", 5000.0).grava(env.t);
+    linhas::conta("002", "CAIXA").com("SALDO", 5000.0).grava(env.t);
+    servidor.recebe(env);
+    std::unique_ptr<kit::db::Connection> estacoes[] = {servidor.conecta(), servidor.conecta(), servidor.conecta(),
+                                                       servidor.conecta()};
+    constexpr int n = 40;
+    std::mutex m;
+    QStringList erros;
+    std::map<QString, qint64> esperado{{"001", 500000}, {"002", 500000}};
+    auto trabalha = [&](int e) {
+        for (int i = 0; i < n; ++i) {
+            const double v = 1 + (e * n + i) * 0.13;
+            kit::db::Transaction tr(estacoes[e].get());
+            tr.setParams({"read_committed", "rec_version", "nowait"});
+            try {
+                // 0 and 1 transfer in opposite directions; 2 and 3 post on one account each.
+                const QString conta = e % 2 ? "002" : "001", outra = e % 2 ? "001" : "002";
+                if (e < 2) L::transfere(tr, {conta, outra, v, kDia, "T", ""});
+                else L::lanca(tr, i % 2 ? L::credito(conta, v, kDia, "C", "1010", "") : L::debito(conta, v, kDia, "D", "5010", ""));
+                tr.commit();
+                std::lock_guard<std::mutex> g(m);
+                if (e < 2) {
+                    esperado[conta] -= L::centavos(v);
+                    esperado[outra] += L::centavos(v);
+                } else {
+                    esperado[conta] += i % 2 ? L::centavos(v) : -L::centavos(v);
+                }
+            } catch (const std::exception& x) {
+                if (tr.active()) tr.rollback();
+                std::lock_guard<std::mutex> g(m);
+                erros << QString::fromUtf8(x.what());
+            }
+        }
+    };
+    std::vector<std::thread> fios;
+    for (int e = 0; e < 4; ++e) fios.emplace_back(trabalha, e);
+    for (std::thread& f : fios) f.join();
+    EXPECT_TRUE(erros.isEmpty()) << erros.size() << " refused: " << erros.join("\n").toStdString();
+    for (const auto& [conta, centavos] : esperado) {
+        SCOPED_TRACE(conta.toStdString());
+        EXPECT_EQ(L::centavos(servidor.linha("SELECT SALDO FROM CONTAS WHERE CONTA = :C", {{"C", conta}}).toDouble()), centavos);
+        EXPECT_EQ(L::centavos(servidor.linha("SELECT 5000 + SUM(COALESCE(CREDI, 0)) - SUM(COALESCE(DEBIT, 0)) FROM CAIXA "
+                                             "WHERE CONTA = :C",
+                                             {{"C", conta}})
+                                  .toDouble()),
+                  centavos);
+    }
+    EXPECT_EQ(servidor.linha("SELECT COUNT(*) FROM CAIXA"), QString::number(2 * n * 2 + 2 * n));
 }

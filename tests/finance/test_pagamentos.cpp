@@ -1,5 +1,7 @@
-// Payments of payable titles: a failure at any write leaves nothing, and
-// two workstations paying one title and one account both count.
+// Payments of payable titles: a failure at any write leaves nothing, a
+// title is paid only as the list showed it, so workstations paying the
+// same bills at once pay each once, and amounts below a cent or beyond the
+// column are refused.
 #include "data/Reintento.h"
 #include "data/Operacao.h"
 #include "finance/Lancamentos.h"
@@ -10,6 +12,12 @@
 #include "support/TestDb.h"
 
 #include <gtest/gtest.h>
+
+#include <barrier>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
 
 using kit::test::TestDb;
 namespace linhas = kit::test::linhas;
@@ -114,9 +122,103 @@ TEST(Pagamentos, AReversalAboveWhatWasPaidIsRefused)
     EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM CAIXA").toInt(), 0);
 }
 
-// Each pays while the other's payment of the same title from the same
-// account is still open: both amounts reach the title and the balance.
-TEST(PagamentosDuasEstacoes, TwoPaymentsOfOneTitleAtOnceBothCount)
+// A title read into a list, then paid, altered or deleted at another
+// workstation: paying it, reversing it or paying it among several from that
+// list is refused in Portuguese and writes nothing.
+TEST(Pagamentos, ATitleChangedSinceTheListWasReadRefusesThePostingWhole)
+{
+    TestDb t;
+    linhas::conta("001", "BANCO").com("SALDO", 1000.0).grava(t);
+    struct Mudanca {
+        const char* nome;
+        const char* sql;
+    };
+    const Mudanca mudancas[] = {
+        {"paga em outra estacao", "UPDATE CONTASP SET CREDI = 300, PC = '1' WHERE CODIGO = 1"},
+        {"parte paga em outra estacao", "UPDATE CONTASP SET CREDI = 150 WHERE CODIGO = 1"},
+        {"valor alterado", "UPDATE CONTASP SET DEBIT = 350 WHERE CODIGO = 1"},
+        {"excluida", "DELETE FROM CONTASP WHERE CODIGO = 1"},
+    };
+    using Operacao = std::function<void(kit::db::Transaction&, const P::Titulo&)>;
+    const std::pair<const char*, Operacao> operacoes[] = {
+        {"pagamento", [](kit::db::Transaction& tr, const P::Titulo& ti) { P::paga(tr, ti, "001", 50, kDia, ""); }},
+        {"estorno", [](kit::db::Transaction& tr, const P::Titulo& ti) { P::estorna(tr, ti, "001", 50, kDia, ""); }},
+        {"varios", [](kit::db::Transaction& tr, const P::Titulo& ti) { P::pagaVarios(tr, {ti}, "001", kDia, ""); }},
+    };
+    for (const auto& [nome, op] : operacoes) {
+        for (const Mudanca& m : mudancas) {
+            SCOPED_TRACE(std::string(nome) + " / " + m.nome);
+            t.exec("DELETE FROM CONTASP");
+            linhas::contaAPagar(1, "7", "PEDREIRA", kDia, 300).com("CREDI", 100.0).com("BX", "X").grava(t);
+            const P::Titulo lido = le(t.db(), 1);
+            t.exec(m.sql);
+            const auto antes = t.rows("SELECT (SELECT COUNT(*) FROM CAIXA), (SELECT COUNT(*) FROM LANDEB), "
+                                      "(SELECT SALDO FROM CONTAS), (SELECT LIST(CREDI || PC || DEBIT) FROM CONTASP) "
+                                      "FROM RDB$DATABASE");
+            kit::db::Transaction tr(&t.db());
+            tr.setParams({"read_committed", "rec_version", "nowait"});
+            try {
+                op(tr, lido);
+                ADD_FAILURE() << "posted";
+            } catch (const data::Recusa& r) {
+                EXPECT_EQ(r.text(), P::kTituloAlterado);
+            }
+            if (tr.active()) tr.rollback();
+            EXPECT_EQ(t.rows("SELECT (SELECT COUNT(*) FROM CAIXA), (SELECT COUNT(*) FROM LANDEB), (SELECT SALDO FROM CONTAS), "
+                             "(SELECT LIST(CREDI || PC || DEBIT) FROM CONTASP) FROM RDB$DATABASE"),
+                      antes);
+        }
+    }
+}
+
+// The amount of a payment at the service, whatever the window checked:
+// negative, zero, below a cent and beyond the column are refused with
+// nothing written; above what is open goes through (the window asks
+// first) and settles the title.
+TEST(Pagamentos, APaymentBelowOneCentOrBeyondTheColumnIsRefused)
+{
+    TestDb t;
+    linhas::conta("001", "BANCO").com("SALDO", 1000.0).grava(t);
+    linhas::contaAPagar(1, "7", "PEDREIRA", kDia, 300).com("CREDI", 100.0).grava(t);
+    struct Caso {
+        const char* nome;
+        double valor;
+        QString recusa;
+    };
+    const Caso casos[] = {
+        {"negativo", -50, lancamentos::kValorNegativo},
+        {"zero", 0, lancamentos::kValorMinimo},
+        {"abaixo de um centavo", 0.004, lancamentos::kValorMinimo},
+        {"alem da coluna", 99999999999999.0, lancamentos::valorAlemDoCampo("Valor")},
+    };
+    const auto retrato = [&] {
+        return t.rows("SELECT (SELECT COUNT(*) FROM CAIXA), (SELECT COUNT(*) FROM LANDEB), (SELECT SALDO FROM CONTAS), "
+                      "(SELECT CREDI || PC FROM CONTASP) FROM RDB$DATABASE");
+    };
+    const auto antes = retrato();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        kit::db::Transaction tr(&t.db());
+        try {
+            P::paga(tr, le(t.db(), 1), "001", c.valor, kDia, "");
+            ADD_FAILURE() << "paid";
+        } catch (const data::Recusa& r) {
+            EXPECT_EQ(r.text(), c.recusa);
+        }
+        if (tr.active()) tr.rollback();
+        EXPECT_EQ(retrato(), antes);
+    }
+    kit::db::Transaction tr(&t.db());
+    P::paga(tr, le(t.db(), 1), "001", 250, kDia, "");
+    tr.commit();
+    EXPECT_EQ(t.rows("SELECT CREDI, PC FROM CONTASP"), (QList<QVariantList>{{350.0, "1"}}));
+    EXPECT_EQ(t.scalar("SELECT SALDO FROM CONTAS").toDouble(), 750.0);
+}
+
+// One workstation pays a title while another's payment of it, from a list
+// read before, is still open: the second waits for the first to end, then
+// finds the title paid and is refused; only the first stands.
+TEST(PagamentosDuasEstacoes, ASecondPaymentFromAListReadBeforeIsRefused)
 {
     kit::test::NoServidor servidor;
     if (!servidor.disponivel()) GTEST_SKIP() << "no Firebird server started for this run";
@@ -138,14 +240,86 @@ TEST(PagamentosDuasEstacoes, TwoPaymentsOfOneTitleAtOnceBothCount)
     {
         kit::db::Transaction tr(b.get());
         tr.setParams({"read_committed", "rec_version", "nowait"});
-        P::paga(tr, lidoB, "001", 700, kDia, "");
-        tr.commit();
+        try {
+            P::paga(tr, lidoB, "001", 1000, kDia, "");
+            ADD_FAILURE() << "paid over the other payment";
+        } catch (const data::Recusa& r) {
+            EXPECT_EQ(r.text(), P::kTituloAlterado);
+        }
+        tr.rollback();
     }
     data::definePausaReintento(anterior);
     EXPECT_EQ(aberta, nullptr) << "the second payment waited for the first";
-    EXPECT_EQ(lancamentos::centavos(servidor.linha("SELECT CREDI FROM CONTASP").toDouble()), 110000);
-    EXPECT_EQ(servidor.linha("SELECT PC FROM CONTASP"), "1");
-    EXPECT_EQ(lancamentos::centavos(servidor.linha("SELECT SALDO FROM CONTAS").toDouble()), 90000);
-    EXPECT_EQ(lancamentos::centavos(servidor.linha("SELECT SUM(DEBIT) FROM CAIXA").toDouble()), 110000);
-    EXPECT_EQ(servidor.linha("SELECT COUNT(*) FROM LANDEB"), "2");
+    EXPECT_EQ(servidor.linha("SELECT CREDI, PC FROM CONTASP"), "400 | 0");
+    EXPECT_EQ(lancamentos::centavos(servidor.linha("SELECT SALDO FROM CONTAS").toDouble()), 160000);
+    EXPECT_EQ(servidor.linha("SELECT COUNT(*) FROM CAIXA"), "1");
+    EXPECT_EQ(servidor.linha("SELECT COUNT(*) FROM LANDEB"), "1");
+}
+
+// Two, then four workstations pay the same bills at the same moment, each
+// from a list that showed the bill open (60 rounds): every bill is paid
+// once, every other workstation is told in Portuguese and writes nothing,
+// and the balance is the opening one plus the cash book.
+TEST(PagamentosDuasEstacoes, WorkstationsPayingTheSameBillsAtOncePayEachOnce)
+{
+    if (!kit::test::NoServidor().disponivel()) GTEST_SKIP() << "no Firebird server started for this run";
+    constexpr int rodadas = 60;
+    for (int estacoes : {2, 4}) {
+        SCOPED_TRACE(estacoes);
+        kit::test::NoServidor neste;
+        kit::test::DataEnv env(kit::test::Start::Nothing);
+        linhas::conta("001", "BANCO").com("SALDO", 100000.0).grava(env.t);
+        qint64 contas = 0;
+        for (int r = 1; r <= rodadas; ++r) {
+            const double valor = (1000 + r * 137) / 100.0;
+            linhas::contaAPagar(r, "7", "PEDREIRA", kDia, valor).com("CREDI", 0.0).com("PLCON", "5010").grava(env.t);
+            contas += lancamentos::centavos(valor);
+        }
+        neste.recebe(env);
+        std::vector<std::unique_ptr<kit::db::Connection>> conexoes;
+        for (int e = 0; e < estacoes; ++e) conexoes.push_back(neste.conecta());
+
+        std::barrier todasLeram(estacoes);
+        std::mutex m;
+        std::map<int, int> pagas;          // bill -> payments that stood
+        QStringList recusas, erros;
+        auto paga = [&](int e) {
+            for (int r = 1; r <= rodadas; ++r) {
+                const P::Titulo lido = le(*conexoes[e], r);
+                todasLeram.arrive_and_wait();
+                kit::db::Transaction tr(conexoes[e].get());
+                tr.setParams({"read_committed", "rec_version", "nowait"});
+                try {
+                    P::paga(tr, lido, "001", lido.debit - lido.credi, kDia, "");
+                    tr.commit();
+                    std::lock_guard<std::mutex> g(m);
+                    ++pagas[r];
+                } catch (const data::Recusa& x) {
+                    tr.rollback();
+                    std::lock_guard<std::mutex> g(m);
+                    recusas << x.text();
+                } catch (const std::exception& x) {
+                    if (tr.active()) tr.rollback();
+                    std::lock_guard<std::mutex> g(m);
+                    erros << QString::fromUtf8(x.what());
+                }
+            }
+        };
+        std::vector<std::thread> fios;
+        for (int e = 0; e < estacoes; ++e) fios.emplace_back(paga, e);
+        for (std::thread& f : fios) f.join();
+
+        EXPECT_TRUE(erros.isEmpty()) << erros.join("\n").toStdString();
+        EXPECT_EQ(static_cast<int>(pagas.size()), rodadas);
+        for (const auto& [r, n] : pagas) EXPECT_EQ(n, 1) << "bill " << r;
+        EXPECT_EQ(recusas.size(), rodadas * (estacoes - 1));
+        EXPECT_EQ(recusas.count(P::kTituloAlterado), recusas.size()) << recusas.join("\n").toStdString();
+        EXPECT_EQ(neste.linha("SELECT COUNT(*) FROM LANDEB"), QString::number(rodadas));
+        EXPECT_EQ(neste.linha("SELECT COUNT(*) FROM CONTASP WHERE PC = '1' AND CREDI = DEBIT"), QString::number(rodadas));
+        EXPECT_EQ(neste.linha("SELECT COUNT(*) FROM CAIXA"), QString::number(rodadas));
+        const qint64 saldo = lancamentos::centavos(neste.linha("SELECT SALDO FROM CONTAS").toDouble());
+        EXPECT_EQ(saldo, 10000000 - contas);
+        EXPECT_EQ(lancamentos::centavos(neste.linha("SELECT 100000 + COALESCE(SUM(CREDI), 0) - SUM(DEBIT) FROM CAIXA").toDouble()),
+                  saldo);
+    }
 }

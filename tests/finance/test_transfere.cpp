@@ -59,6 +59,7 @@ TEST_F(Transferencias, ATransferWritesTwoRowsAndMovesBothBalancesOrIsRefusedWith
         {"valor zero", {"001", "002", 0, dia, "X", ""}, transferencias::kValorZero},
         {"menos de um centavo", {"001", "002", 0.004, dia, "X", ""}, transferencias::kValorZero},
         {"valor negativo", {"001", "002", -10, dia, "X", ""}, transferencias::kValorZero},
+        {"alem da coluna", {"001", "002", 12345678901234.0, dia, "X", ""}, L::valorAlemDoCampo("Valor")},
         {"mesma conta", {"001", "001", 10, dia, "X", ""}, transferencias::kMesmaConta},
         {"destino inexistente", {"001", "999", 10, dia, "X", ""}, L::kContaInexistente},
         {"origem inexistente", {"999", "001", 10, dia, "X", ""}, L::kContaInexistente},
