@@ -139,7 +139,8 @@ void JanelaLancamento::BitBtn1Click()
         return;
     }
     if (!t.data.isValid()) {
-        prompts.message(QStringLiteral("'%1' não é uma data válida").arg(MaskEdit1->text()));
+        prompts.message(MaskEdit1->isEmpty() ? kInformeData
+                                             : QStringLiteral("'%1' não é uma data válida").arg(MaskEdit1->text()));
         if (MaskEdit1->isEnabled()) MaskEdit1->setFocus();
         return;
     }

@@ -56,6 +56,9 @@ public:
     QPushButton* BitBtn1;              // "&Confirma"
     QPushButton* BitBtn2;              // "&Sair"
 
+    // The date field left empty.
+    static inline const QString kInformeData = QStringLiteral("É necessario informar a data...");
+
     // What the screen shows when "&Confirma" is pressed; an account or chart
     // account not chosen is empty.
     struct Tela {

@@ -400,14 +400,21 @@ void TF_Bpagar::bt_ConfirmaClick()
     if (MaskEdit1->isEmpty() || MaskEdit2->isEmpty()) return prompts.message(bpagar::kInformePeriodo);
     const double valor = RealEdit1->value();
     if (lancamentos::centavos(valor) == 0) return prompts.message(bpagar::kValorZero);
+    // Negative, or more than the columns hold: refused as typed.
+    lancamentos::validaValor(valor, QStringLiteral("Vlr. Pgto"));
     const QDate data = MaskEdit3->date();
     if (!data.isValid()) return prompts.message(naoEData(MaskEdit3->text()));
     const QString conta = cb_Conta->currentData().toString();
     if (prompts.confirm(bpagar::kConfirmaBaixa)) {
         if (Qy_Contasp.fieldByName("PC").asString() == QLatin1String("1")) {
             if (prompts.confirm(bpagar::kConfirmaEstornoBaixada)) estorna(valor, conta);
-        } else {
+        } else if (lancamentos::centavos(valor) <= lancamentos::centavos(Qy_Contasp.fieldByName("DEBIT").asDouble()) -
+                                                        lancamentos::centavos(Qy_Contasp.fieldByName("CREDI").asDouble()) ||
+                   prompts.confirm(bpagar::kValorMaiorQueSaldo)) {
             data::Operacao op(IBTransaction1, {bt_Confirma, bt_Sair}, data::kErroGravacao);
+            // Refused (paid or altered elsewhere, say): the list shows the
+            // titles as they stand now.
+            op.aoFalhar([this, codigo] { releLista(codigo); });
             std::vector<qint64> cheques;
             if (ck_Cheques->isChecked()) cheques.assign(chequesMarcados_.begin(), chequesMarcados_.end());
             pagamentos::paga(op.transacao(), pagamentos::le(Qy_Contasp), conta, valor, data, ed_Cheque->text(), cheques);
@@ -424,9 +431,17 @@ void TF_Bpagar::estorna(double valor, const QString& conta)
     const QDate data = MaskEdit3->date();
     if (!data.isValid()) data::recusa(naoEData(MaskEdit3->text()));
     data::Operacao op(IBTransaction1, {bt_Confirma, bt_ConfEstorno, bt_Sair}, data::kErroGravacao);
+    op.aoFalhar([this, codigo = codigoAtual()] { releLista(codigo); });
     pagamentos::estorna(op.transacao(), pagamentos::le(Qy_Contasp), conta, valor, data, ed_Cheque->text());
     op.conclui();
     ed_Cheque->clear();
+}
+
+void TF_Bpagar::releLista(qint64 codigo)
+{
+    Qy_Contasp.close();
+    Qy_Contasp.open();
+    if (codigo) Qy_Contasp.locate("CODIGO", codigo);
 }
 
 void TF_Bpagar::depoisDaBaixa()
@@ -477,6 +492,7 @@ void TF_Bpagar::bt_ConfEstornoClick()
     if (!kit::ui::prompts().confirm(bpagar::kConfirmaEstorno)) return;
     const double valor = RealEdit3->value();
     if (lancamentos::centavos(valor) <= 0) return kit::ui::prompts().message(pagamentos::kEstornoZero);
+    lancamentos::validaValor(valor, QStringLiteral("Vlr. Estorno"));
     // The reversal goes back to the account that paid the title.
     const QString conta = Qy_Contasp.fieldByName("CONTA").asString();
     const int i = cb_Conta->findData(conta);
@@ -575,6 +591,7 @@ void TF_Bpagar::bt_VariosClick()
     if (titulos.empty()) return prompts.message(bpagar::kValorZero);
     {
         data::Operacao op(IBTransaction1, {bt_Varios, bt_Sair}, data::kErroGravacao);
+        op.aoFalhar([this, atual] { releLista(atual); });
         pagamentos::pagaVarios(op.transacao(), titulos, cb_Conta->currentData().toString(), data, ed_Cheque->text());
         op.conclui();
     }
@@ -598,9 +615,16 @@ void TF_Bpagar::bt_ImprimirClick()
 
 void TF_Bpagar::bt_SairClick() { close(); }
 
-void TF_Bpagar::listaCheques()
+void TF_Bpagar::listaCheques(bool doPeriodo)
 {
+    // The marks stay listed ("X"), so that a cheque marked here can be
+    // unmarked; another workstation's refuse their double click.
     Qy_Cheques.close();
+    if (!doPeriodo) {
+        Qy_Cheques.setSql(QStringLiteral("Select * from Cheques Where (PRED IS NULL or PRED = 'X') Order By DTVEN"));
+        Qy_Cheques.open();
+        return;
+    }
     Qy_Cheques.setSql(QStringLiteral("Select * from Cheques Where DTVEN >= :DE and DTVEN <= :ATE and "
                                      "(PRED IS NULL or PRED = 'X') Order By DTVEN"));
     const relatorio::Periodo p = relatorio::periodo(MaskEdit4, MaskEdit5);
@@ -612,10 +636,12 @@ void TF_Bpagar::listaCheques()
 void TF_Bpagar::ck_ChequesClick()
 {
     pn_Cheques->setVisible(ck_Cheques->isChecked());
-    if (ck_Cheques->isChecked()) listaCheques();
+    // Every cheque in hand, whatever its due date; the panel's "Até"
+    // narrows it to a period.
+    if (ck_Cheques->isChecked()) listaCheques(false);
 }
 
-void TF_Bpagar::MaskEdit5Exit() { listaCheques(); }
+void TF_Bpagar::MaskEdit5Exit() { listaCheques(true); }
 
 void TF_Bpagar::DBGrid2DblClick()
 {

@@ -3,8 +3,9 @@
 //
 // Each payment or reversal is one posting of the posting service: the
 // title(s), the cash-book row, the journal rows and the balance are written
-// in one transaction or not at all. The title's paid amount grows on the
-// server, so two workstations paying one title both count.
+// in one transaction or not at all. A title is paid or reversed only in the
+// state the list shows it: one paid, altered or deleted at another
+// workstation meanwhile refuses the posting, and the list is read again.
 //
 // Marks for the payment of several titles are stored at once in the shared
 // table (BX "X"), and only on a title with nothing paid; closing the window
@@ -40,6 +41,7 @@ inline const QString kInformeConta = QStringLiteral("É necessario informar a co
 inline const QString kInformeData = QStringLiteral("É necessario informar a data...");
 inline const QString kInformePeriodo = QStringLiteral("É necessario informar período...");
 inline const QString kValorZero = QStringLiteral("O Valor a ser baixado não pode ser 0.00");
+inline const QString kValorMaiorQueSaldo = QStringLiteral("O valor é maior que o saldo do título. Confirma?");
 inline const QString kConfirmaBaixa = QStringLiteral("Confirma a Baixa?");
 inline const QString kConfirmaEstornoBaixada = QStringLiteral("Conta Baixada, Confirma o Estorno?");
 inline const QString kConfirmaEstorno = QStringLiteral("Confirma o Estorno?");
@@ -165,7 +167,10 @@ private:
     QString modo_;                // "1": chosen titles; otherwise a period
     std::set<qint64> marcados_;   // the titles this window marked
     std::set<qint64> chequesMarcados_;   // the received cheques this window marked
-    void listaCheques();
+    // The received cheques in hand (and this window's marks), by due date;
+    // within the panel's period when `doPeriodo`.
+    void listaCheques(bool doPeriodo);
+    void releLista(qint64 codigo);
     void liberaMarcas();
     void camposChequePre(bool habilitados);
 };

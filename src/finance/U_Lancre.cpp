@@ -17,7 +17,10 @@ void TF_Lancre::valida(const Tela& t) const
 {
     if (t.conta.isEmpty()) data::recusa(lancre::kInformeConta);
     if (t.plcon.isEmpty()) data::recusa(lancre::kInformeReceita);
+    // A negative amount is told as such, not as a zero.
+    if (t.valor < 0) data::recusa(lancre::kValorNegativo);
     if (lancamentos::centavos(t.valor) <= 0) data::recusa(lancre::kValorZero);
+    lancamentos::validaValor(t.valor);
 }
 
 void TF_Lancre::lanca(kit::db::Transaction& tr, const Tela& t)

@@ -570,8 +570,16 @@ void TF_Recebimento::BitBtn2Click()
         baixas::recebe(op.transacao(), b);
         op.conclui();
     }
-    relista(p.codigo);
+    depoisDoLancamento(p.codigo);
+}
+
+void TF_Recebimento::depoisDoLancamento(qint64 codigo)
+{
+    relista(codigo);
     MaskEdit1->clear();
+    // The list is read again and no instalment is the cashier's choice any
+    // more: the next one is received after a click on it.
+    BitBtn2->setEnabled(false);
 }
 
 void TF_Recebimento::BitBtn6Click()
@@ -604,8 +612,7 @@ void TF_Recebimento::estorno()
         baixas::estorna(op.transacao(), {p.codigo, contaEscolhida(), data, RealEdit3->value()});
         op.conclui();
     }
-    relista(p.codigo);
-    MaskEdit1->clear();
+    depoisDoLancamento(p.codigo);
 }
 
 void TF_Recebimento::BitBtn4Click()

@@ -181,6 +181,9 @@ private:
     void mostraFormaDaVenda();
     // After an operation: the list reread, the same instalment current.
     void relista(qint64 codigo);
+    // After a receipt or a reversal: the list again, the date emptied and
+    // "&Baixar" disabled until an instalment is chosen.
+    void depoisDoLancamento(qint64 codigo);
     void estorno();
     QString contaEscolhida() const;
 

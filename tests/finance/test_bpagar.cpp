@@ -12,6 +12,7 @@
 #include "finance/U_Rbpagar.h"
 #include "kit/report/Document.h"
 #include "kit/report/TestPreview.h"
+#include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
 #include "support/AppEnv.h"
@@ -129,10 +130,11 @@ TEST_F(BaixaDeContas, OneTitlePaidInPartsAndReversedBothWays)
         EXPECT_TRUE(f.MaskEdit3->isEmpty());
         EXPECT_FALSE(f.bt_Confirma->isEnabled());
 
-        // 700 more: over the amount, settled.
+        // 700 more: over the amount, asked first, settled.
         vaiPara(f, 1);
         digita(f, "001", "16032024", "700", "");
         env.seams.prompts.answerYes(bpagar::kConfirmaBaixa);
+        env.seams.prompts.answerYes(bpagar::kValorMaiorQueSaldo);
         f.bt_Confirma->click();
         EXPECT_EQ(titulo1(), (QVariantList{1100.0, "1", "001", dia(kHoje.addDays(1))}));
         EXPECT_EQ(saldo("001"), 3900.0);
@@ -194,8 +196,9 @@ TEST_F(BaixaDeContas, OneTitlePaidInPartsAndReversedBothWays)
     });
 }
 
-// Checks in their order, a question answered No and a failure on the
-// server: nothing written, the window as it was.
+// Checks in their order, the amounts a payment may not take, a question
+// answered No and a failure on the server, typed with keys: nothing
+// written, the window as it was.
 TEST_F(BaixaDeContas, RefusedPaymentsWriteNothingAndKeepTheFields)
 {
     insere(titulo(1, 1000));
@@ -208,13 +211,18 @@ TEST_F(BaixaDeContas, RefusedPaymentsWriteNothingAndKeepTheFields)
         QString mensagem;
         bool pergunta = false;
         bool falha = false;
+        bool acimaDoSaldo = false;   // "O valor é maior..." asked after "Confirma a Baixa?", answered No
     };
     const Caso casos[] = {
         {"sem conta", "", "", "10", bpagar::kInformeConta},
         {"sem data", "001", "-", "10", bpagar::kInformeData},
         {"valor zero", "001", "", "0", bpagar::kValorZero},
+        {"abaixo de um centavo", "001", "", "0,004", bpagar::kValorZero},
+        {"valor negativo", "001", "", "-50", lancamentos::kValorNegativo},
+        {"alem da coluna", "001", "", "99999999999999", lancamentos::valorAlemDoCampo("Vlr. Pgto")},
         {"data invalida", "001", "3102", "10", QString::fromUtf8("'31/02/    ' não é uma data válida")},
         {"nao confirmado", "001", "", "10", "", true},
+        {"acima do saldo nao confirmado", "001", "", "1000,01", "", true, false, true},
         {"falha no servidor", "001", "", "10", data::kErroGravacao, true, true},
     };
     for (const Caso& c : casos) {
@@ -230,18 +238,20 @@ TEST_F(BaixaDeContas, RefusedPaymentsWriteNothingAndKeepTheFields)
             if (QString(c.data) == "-") f.MaskEdit3->clear();
             digita(f, c.conta, QString(c.data) == "-" ? "" : c.data, c.valor, "77");
             if (c.pergunta) {
-                if (c.falha)
+                if (c.falha || c.acimaDoSaldo)
                     env.seams.prompts.answerYes(bpagar::kConfirmaBaixa);
                 else
                     env.seams.prompts.answerNo(bpagar::kConfirmaBaixa);
+                if (c.acimaDoSaldo) env.seams.prompts.answerNo(bpagar::kValorMaiorQueSaldo);
             }
-                f.bt_Confirma->click();
+            ui::test::pressKey(f.bt_Confirma, Qt::Key_Space);
             const QStringList vistos = env.seams.prompts.texts();
             if (!c.mensagem.isEmpty()) {
                 ASSERT_FALSE(vistos.isEmpty());
                 EXPECT_TRUE(vistos.last().startsWith(c.mensagem)) << vistos.last().toStdString();
                 EXPECT_EQ(f.ed_Cheque->text(), "77");
-                EXPECT_EQ(f.RealEdit1->value(), QString(c.valor).toDouble());
+                // As the field shows it once left: at two decimals.
+                EXPECT_EQ(f.RealEdit1->value(), kit::text::roundTo(kit::text::numericFieldValue(c.valor), 2));
             }
             env.seams.prompts.clearShown();
             EXPECT_EQ(titulo1(), (QVariantList{0.0, "0", nulo, nulo}));
@@ -250,6 +260,79 @@ TEST_F(BaixaDeContas, RefusedPaymentsWriteNothingAndKeepTheFields)
             f.bt_Sair->click();
         });
     }
+}
+
+// The list showed the title open; another workstation paid it meanwhile.
+// The payment typed here is refused in Portuguese alone, writes nothing,
+// and the list is read again (the paid title leaves the open list).
+TEST_F(BaixaDeContas, ATitlePaidAtAnotherWorkstationSinceTheListWasReadIsNotPaidAgain)
+{
+    insere(titulo(1, 1000));
+    insere(titulo(2, 500, "NF2"));
+    env.loginWithRights({3});
+    env.abre(kAbridor, F_Bpagar, [&](TF_Bpagar& f) {
+        mostra(f);
+        ASSERT_EQ(f.DBGrid1->rowCount(), 2);
+        vaiPara(f, 1);
+        {
+            // The other workstation, from its own list.
+            kit::db::Transaction tr(&env.t.db());
+            kit::db::Query q(&env.t.db(), &tr);
+            q.setSql("SELECT * FROM CONTASP WHERE CODIGO = 1");
+            q.open();
+            pagamentos::paga(tr, pagamentos::le(q), "002", 1000, kHoje, "");
+            q.close();
+            tr.commit();
+        }
+        digita(f, "001", "", "1000", "55");
+        env.seams.prompts.answerYes(bpagar::kConfirmaBaixa);
+        ui::test::pressKey(f.bt_Confirma, Qt::Key_Space);
+        EXPECT_EQ(env.seams.prompts.texts(), (QStringList{bpagar::kConfirmaBaixa, pagamentos::kTituloAlterado}));
+        env.seams.prompts.clearShown();
+        EXPECT_EQ(caixa(), (QList<QVariantList>{{"002", 1000.0, nulo, "PEDREIRA SUL", "5010", "NF1", nulo}}));
+        EXPECT_EQ(landeb().size(), 1);
+        EXPECT_EQ(saldo("001"), 5000.0);
+        EXPECT_EQ(titulo1(), (QVariantList{1000.0, "1", "002", dia(kHoje)}));
+        EXPECT_EQ(f.DBGrid1->rowCount(), 1) << "the list as it stands now";
+        EXPECT_EQ(f.Qy_Contasp.fieldByName("CODIGO").asInteger(), 2);
+        f.bt_Sair->click();
+    });
+}
+
+// Ticking "Usar cheques de terceiros para pagamento" lists every received
+// cheque in hand by due date, those due before today too; leaving the
+// panel's "Até" narrows it to the panel's period.
+TEST_F(BaixaDeContas, TheChequePanelListsEveryChequeInHandUntilAPeriodIsLeft)
+{
+    insere(titulo(1, 1000));
+    insere(linhas::chequeRecebido(1, "CLIENTE A", kHoje.addDays(40), 150));
+    insere(linhas::chequeRecebido(2, "CLIENTE B", kHoje.addDays(-45), 250));
+    insere(linhas::chequeRecebido(3, "CLIENTE C", kHoje, 90));
+    insere(linhas::chequeRecebido(4, "CLIENTE D", kHoje.addDays(-10), 60).com("PRED", "1"));   // passed on
+    env.loginWithRights({3});
+    env.abre(kAbridor, F_Bpagar, [&](TF_Bpagar& f) {
+        mostra(f);
+        const auto emitentes = [&] { return ui::test::gridColumn(*f.DBGrid2, 1); };
+        ui::test::pressKey(f.ck_Cheques, Qt::Key_Space);
+        ASSERT_TRUE(f.ck_Cheques->isChecked());
+        EXPECT_TRUE(f.pn_Cheques->isVisible());
+        EXPECT_EQ(emitentes(), (QStringList{"CLIENTE B", "CLIENTE C", "CLIENTE A"}));
+
+        // The panel's period, typed: the cheques due within it.
+        f.MaskEdit4->clear();
+        ui::test::type(f.MaskEdit4, "01012024");
+        f.MaskEdit5->clear();
+        ui::test::type(f.MaskEdit5, "15032024");
+        ui::test::leave(f.MaskEdit5);
+        EXPECT_EQ(emitentes(), (QStringList{"CLIENTE B", "CLIENTE C"}));
+
+        // Unticked and ticked again: all of them again.
+        ui::test::pressKey(f.ck_Cheques, Qt::Key_Space);
+        EXPECT_FALSE(f.pn_Cheques->isVisible());
+        ui::test::pressKey(f.ck_Cheques, Qt::Key_Space);
+        EXPECT_EQ(emitentes(), (QStringList{"CLIENTE B", "CLIENTE C", "CLIENTE A"}));
+        f.bt_Sair->click();
+    });
 }
 
 // Marks taken at once and only on unpaid titles; the payment writes a

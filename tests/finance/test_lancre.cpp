@@ -4,6 +4,7 @@
 #include "data/Commit.h"
 #include "finance/Lancamentos.h"
 #include "finance/U_Lancre.h"
+#include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
 #include "support/AppEnv.h"
 #include "support/Fixtures.h"
@@ -132,7 +133,7 @@ TEST_F(Creditos, RefusedPostingsWriteNothingAndKeepWhatWasTyped)
         const char* conta;     // typed in the account list; "" none
         const char* receita;
         const char* valor;
-        const char* data;      // typed over the date; "" as it opened
+        const char* data;      // typed over the date; "" as it opened; "-" emptied
         bool pergunta;         // "Confirma o Crédito?" asked (answered No unless `falha`)
         bool falha;            // the journal refuses the row on the server
         QString mensagem;      // "" none
@@ -141,6 +142,10 @@ TEST_F(Creditos, RefusedPostingsWriteNothingAndKeepWhatWasTyped)
         {"sem conta", "", "REC", "10", "", false, false, lancre::kInformeConta},
         {"sem receita", "001", "", "10", "", false, false, lancre::kInformeReceita},
         {"valor zero", "001", "REC", "0", "", false, false, lancre::kValorZero},
+        {"abaixo de um centavo", "001", "REC", "0,004", "", false, false, lancre::kValorZero},
+        {"valor negativo", "001", "REC", "-50", "", false, false, lancre::kValorNegativo},
+        {"alem da coluna", "001", "REC", "99999999999999", "", false, false, lancamentos::valorAlemDoCampo("Valor")},
+        {"sem data", "001", "REC", "10", "-", false, false, JanelaLancamento::kInformeData},
         {"data incompleta", "001", "REC", "10", "1203", false, false, QString::fromUtf8("'12/03/    ' não é uma data válida")},
         {"nao confirmado", "001", "REC", "10", "", true, false, ""},
         {"falha no servidor", "001", "REC", "10", "", true, true, data::kErroGravacao},
@@ -158,7 +163,7 @@ TEST_F(Creditos, RefusedPostingsWriteNothingAndKeepWhatWasTyped)
             if (*c.receita) ui::test::type(f.DBLookupComboBox2, c.receita);
             if (*c.data) {
                 f.MaskEdit1->clear();
-                ui::test::type(f.MaskEdit1, c.data);
+                if (QString(c.data) != "-") ui::test::type(f.MaskEdit1, c.data);
             }
             ui::test::type(f.RealEdit1, c.valor);
             ui::test::type(f.Edit1, "9");
@@ -170,7 +175,7 @@ TEST_F(Creditos, RefusedPostingsWriteNothingAndKeepWhatWasTyped)
                 else
                     env.seams.prompts.answerNo(lancre::kConfirma);
             }
-            f.BitBtn1->click();
+            ui::test::pressKey(f.BitBtn1, Qt::Key_Space);
             if (c.mensagem.isEmpty()) {
                 EXPECT_EQ(env.seams.prompts.texts(), QStringList{lancre::kConfirma});
             } else {
@@ -184,7 +189,8 @@ TEST_F(Creditos, RefusedPostingsWriteNothingAndKeepWhatWasTyped)
             EXPECT_EQ(saldo("001"), 0.0);
             EXPECT_EQ(f.DBLookupComboBox1->currentText(), *c.conta ? "001  BANCO DO BRASIL" : "");
             EXPECT_EQ(f.DBLookupComboBox2->currentText(), *c.receita ? "RECEBIMENTOS" : "");
-            EXPECT_EQ(f.RealEdit1->value(), QString(c.valor).toDouble());
+            // As the field shows it once left: at two decimals.
+            EXPECT_EQ(f.RealEdit1->value(), kit::text::roundTo(kit::text::numericFieldValue(c.valor), 2));
             EXPECT_EQ(f.MaskEdit1->text(), data);
             EXPECT_EQ(f.Edit1->text(), "9");
             EXPECT_EQ(f.Edit2->text(), "TESTE");

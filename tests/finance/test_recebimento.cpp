@@ -150,6 +150,7 @@ TEST_F(Recebimento, AnInstalmentReceivedInTwoPartsThenPartlyReversed)
         EXPECT_EQ(comissao(50, 1), "0");
         EXPECT_EQ(saldo(), 1060.0);
         EXPECT_EQ(f.MaskEdit1->text(), "  /  /    ") << "emptied after the receipt";
+        EXPECT_FALSE(f.BitBtn2->isEnabled()) << "no instalment is chosen after a receipt";
 
         // The rest: clicking proposes the 40,00 still due.
         clica(f, 0);
@@ -175,6 +176,7 @@ TEST_F(Recebimento, AnInstalmentReceivedInTwoPartsThenPartlyReversed)
         EXPECT_EQ(parcela(50, 1), (QVariantList{70.0, "0", "0"}));
         EXPECT_EQ(comissao(50, 1), "0");
         EXPECT_EQ(saldo(), 1070.0);
+        EXPECT_FALSE(f.BitBtn2->isEnabled()) << "nor after a reversal";
 
         // Account and payment form.
         clica(f, 0);
@@ -185,6 +187,43 @@ TEST_F(Recebimento, AnInstalmentReceivedInTwoPartsThenPartlyReversed)
         EXPECT_EQ(env.t.rows("SELECT CONTA, DESCRI, FPGTO FROM CONTASR WHERE C_VENDA = 50 AND SEQU = 1").value(0),
                   (QVariantList{"002", "CAIXA", "7"}));
         EXPECT_EQ(env.t.scalar("SELECT TIPO_PGTO FROM MOVIMENTO WHERE CODIGO = 50").toString(), "7");
+        f.BitBtn3->click();
+    });
+}
+
+// In the open list a settled instalment leaves the list when it is read
+// again after the receipt, so none is current: "&Baixar" is disabled until
+// the cashier clicks the next one, and after a reversal the same.
+TEST_F(Recebimento, AfterAReceiptOrAReversalBaixarWaitsForTheNextInstalment)
+{
+    env.loginWithRights({68});
+    env.abre(kAbridor, F_Recebimento, [&](TF_Recebimento& f) {
+        mostra(f);
+        ASSERT_EQ(f.EvDBGrid3D2->rowCount(), 3);
+        ui::test::pressKey(f.DBLookupComboBox1, Qt::Key_Down);
+        clica(f, 0);
+        EXPECT_TRUE(f.BitBtn2->isEnabled());
+        ui::test::pressKey(f.BitBtn2, Qt::Key_Space);
+        EXPECT_EQ(parcela(50, 1), (QVariantList{100.0, "1", "2"}));
+        EXPECT_EQ(f.EvDBGrid3D2->rowCount(), 2) << "the settled instalment left the open list";
+        EXPECT_FALSE(f.BitBtn2->isEnabled());
+
+        // The next one, in part, then part of it reversed.
+        clica(f, 0);
+        EXPECT_TRUE(f.BitBtn2->isEnabled());
+        ui::test::type(f.RealEdit3, "30");
+        ui::test::pressKey(f.RealEdit3, Qt::Key_Return);
+        ui::test::pressKey(f.BitBtn2, Qt::Key_Space);
+        EXPECT_EQ(parcela(50, 2), (QVariantList{30.0, "0", "2"}));
+        EXPECT_FALSE(f.BitBtn2->isEnabled());
+        clica(f, 0);
+        ui::test::type(f.RealEdit3, "10");
+        env.seams.prompts.answerYes(recebimentos::kDesejaEstorno);
+        ui::test::pressKey(f.BitBtn6, Qt::Key_Space);
+        EXPECT_EQ(parcela(50, 2), (QVariantList{20.0, "0", "0"}));
+        EXPECT_FALSE(f.BitBtn2->isEnabled());
+        EXPECT_EQ(env.seams.prompts.texts(), QStringList{recebimentos::kDesejaEstorno});
+        EXPECT_EQ(linhasDe("CAIXA"), 3);
         f.BitBtn3->click();
     });
 }
