@@ -328,8 +328,9 @@ TEST_F(Caixa, ReceiptsLeaveTheInstalmentCommissionsCashBookJournalAndBalance)
             else
                 EXPECT_EQ(comissao(tabela, p).value(0), "0");
             // The sale's other instalments keep theirs waiting.
-            for (qint64 outra : parcelas)
+            for (qint64 outra : parcelas) {
                 if (outra != p) EXPECT_EQ(comissao(tabela, outra), (QVariantList{"0", 0.0, QVariant()}));
+            }
         }
         EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM CAIXA").toInt(), caixa + int(c.passos.size()));
         const QVariantMap h{{"H", QStringLiteral("PEDIDO Nº %1- CONSTRUTORA ALFA").arg(venda)}};
