@@ -329,7 +329,8 @@ TEST_F(Caixa, ReceiptsLeaveTheInstalmentCommissionsCashBookJournalAndBalance)
                 EXPECT_EQ(comissao(tabela, p).value(0), "0");
             // The sale's other instalments keep theirs waiting.
             for (qint64 outra : parcelas) {
-                if (outra != p) EXPECT_EQ(comissao(tabela, outra), (QVariantList{"0", 0.0, QVariant()}));
+                if (outra == p) continue;
+                EXPECT_EQ(comissao(tabela, outra), (QVariantList{"0", 0.0, QVariant()}));
             }
         }
         EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM CAIXA").toInt(), caixa + int(c.passos.size()));
