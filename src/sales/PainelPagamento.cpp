@@ -17,7 +17,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace sales {
 
@@ -140,12 +143,35 @@ PainelPagamento::PainelPagamento(Documento& doc, kit::db::Transaction& tr, int u
     Panel11 = new PainelSenha("Panel11", "Edit9", this);
     Panel17 = new PainelFormaAVista(doc, parent);
 
+    // The plan beside the terms, so that the panel takes no more height than
+    // the totals beside it. The plan shows its columns whole and four rows
+    // at least; more scroll.
+    {
+        QHeaderView* h = EvDBGrid3D1->horizontalHeader();
+        const QFontMetrics fm = EvDBGrid3D1->fontMetrics();
+        const int folga = 2 * fm.averageCharWidth() + 2 * EvDBGrid3D1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin);
+        const int larguras[] = {fm.horizontalAdvance("999") + folga, fm.horizontalAdvance("99/99/9999") + folga,
+                                fm.horizontalAdvance("9.999.999,99") + folga};
+        int soma = 0;
+        for (int c = 0; c < 3; ++c) {
+            const int largura = std::max(larguras[c], h->sectionSizeHint(c));
+            EvDBGrid3D1->setColumnWidth(c, largura);
+            soma += largura;
+        }
+        h->setStretchLastSection(true);
+        QHeaderView* v = EvDBGrid3D1->verticalHeader();
+        v->setDefaultSectionSize(fm.height() + 6);
+        v->setSectionResizeMode(QHeaderView::Fixed);
+        const int quadro = 2 * EvDBGrid3D1->frameWidth();
+        EvDBGrid3D1->setMinimumWidth(soma + EvDBGrid3D1->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + quadro);
+        EvDBGrid3D1->setMinimumHeight(h->sizeHint().height() + 4 * v->defaultSectionSize() + quadro);
+        EvDBGrid3D1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
     using namespace kit::ui::layout;
-    set(this, column({form({field("Entrada:", RealEdit15), field("Forma  Pgto.:", ComboBox1),
-                            field("Nº de Parcelas:", RealEdit14), field("Vcto 1º Parc.", MaskEdit2)}),
-                      row({BitBtn8, BitBtn10, BitBtn9}), grow(EvDBGrid3D1),
-                      row({field("Total das Parcelas:", Label46), stretch()}),
-                      row({field("F.Pgto:", ComboBox2), Sbt1}), Panel11}));
+    set(this, row({column({form({field("Entrada:", RealEdit15), field("Forma  Pgto.:", ComboBox1),
+                                 field("Nº de Parcelas:", RealEdit14), field("Vcto 1º Parc.", MaskEdit2)}),
+                           row({BitBtn8, BitBtn10, BitBtn9}), row({field("F.Pgto:", ComboBox2), Sbt1}), stretch()}),
+                   column({grow(EvDBGrid3D1), row({field("Total das Parcelas:", Label46), stretch()}), Panel11})}));
 
     kit::ui::onExit(RealEdit15, this, &PainelPagamento::RealEdit15Exit);
     kit::ui::onExit(ComboBox1, this, &PainelPagamento::ComboBox1Exit);

@@ -204,13 +204,14 @@ void TF_Vendas::buildControls()
     BitBtn25 = named<QPushButton>("BitBtn25", Panel12, "? End.Cliente:");
     {
         using namespace kit::ui::layout;
-        set(Panel12, column({new QLabel("Endereço da Obra:", Panel12),
-                             grid({{field("Nome Obra:", Edit18)},
-                                   {field("Endereço:", Edit10), field("Complemto:", Edit32)},
-                                   {field("Bairro:", Edit11), field("Cidade:", Edit12), field("UF:", Edit13)},
-                                   {field("Telef.", Edit14), field("CEP:", Edit31)},
-                                   {field("Resp.Obra:", Edit19), field("E-Mail:", Edit20)}}),
-                             row({BitBtn25, stretch(), BitBtn17})}));
+        // Beside the header when it opens: few rows, read in the order the
+        // keyboard walks them.
+        set(Panel12, column({row({new QLabel("Endereço da Obra:", Panel12), stretch(), BitBtn25, BitBtn17}),
+                             grid({{field("Nome Obra:", Edit18), field("Endereço:", Edit10)},
+                                   {field("Complemto:", Edit32), field("Bairro:", Edit11)},
+                                   {field("Cidade:", Edit12), field("UF:", Edit13), field("Telef.", Edit14)},
+                                   {field("CEP:", Edit31), field("Resp.Obra:", Edit19), field("E-Mail:", Edit20)}})}));
+        Panel12->layout()->setContentsMargins(4, 4, 4, 4);
     }
     Panel12->setVisible(false);
 
@@ -625,10 +626,10 @@ void TF_Vendas::BitBtn1Click()
         return;
     }
     doc.estado.reservaCalculada.clear();
-    // The number the next contract would take: only shown, not reserved.
-    const int previsto = static_cast<int>(data::escalar(Consulta, "select VENDAS from CODIFICADOR", {}) + 1);
     limpaCampos();
-    sales::novo(doc, kit::ui::today(), previsto);
+    // "Documento:" stays empty until the save: the document's number is
+    // drawn then, and no number shown now could be promised to it.
+    sales::novo(doc, kit::ui::today(), 0);
     const QStringList cond = data::primeiraColuna(Consulta, "select COND_PGTO from TEXTOS", {});
     doc.cabecalho.obs = cond.isEmpty() ? QString() : cond.first().left(sales::kTamanhoObs);
     // A user without position 76 sells only in his own name.

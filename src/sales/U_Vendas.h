@@ -38,6 +38,7 @@ class QMenu;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QTimer;
 
 namespace sales {
@@ -237,6 +238,13 @@ protected:
 private:
     void buildControls();
     void buildItemControls();
+    // The body of the window scrolls when the panels open at once need more
+    // than the screen gives; the command buttons stay below it, in view. A
+    // panel of the body is brought into view each time it opens
+    // (mostraAoAbrir), and so is the control that takes the focus.
+    QScrollArea* rolagem_ = nullptr;
+    QWidget* corpo_ = nullptr;
+    void mostraAoAbrir(QWidget* painel);
     void buildMenu();
     void ligaCabecalho();
     void mostraCabecalho();

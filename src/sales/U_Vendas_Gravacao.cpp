@@ -165,12 +165,15 @@ void TF_Vendas::gravado(const sales::ResultadoGravacaoProdutos& r)
     e.pagamentoRefeito.clear();
     sales::Totais& t = doc.totais;
     t.totalComissao = t.totalReserva = t.totalParcelas = 0;
-    t.comissao = t.descontoPercentual = 0;
-    // "Total de Vendas:" shows the stored items' sum after an alteration and
-    // nothing after a new document; "Total Geral:" the total less the discount.
-    if (modo == sales::Modo::Novo) t.totalVendas = 0;
-    else if (modo == sales::Modo::Alteracao) t.totalVendas = r.totais.totalVendas;
-    if (modo != sales::Modo::Pagamento) t.totalGeral = kit::text::roundTo(r.totais.totalVendas - t.desconto, 2);
+    t.comissao = 0;
+    // The totals show what was stored: the items' sum, the discount as a
+    // percentage of it and the header's value (tax + items - discount). A
+    // redo of the payment terms stores no totals and keeps those shown.
+    if (modo != sales::Modo::Pagamento) {
+        t.totalVendas = r.totais.totalVendas;
+        t.descontoPercentual = r.totais.percentualDesconto;
+        t.totalGeral = r.totais.totalGeral;
+    }
     h.maoDeObra = 0;
     h.tipoPagamento.clear();
 

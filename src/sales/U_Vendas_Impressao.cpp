@@ -98,8 +98,11 @@ void TF_Vendas::montaImpressao()
         w->setVisible(w == CheckBox31);
     }
     linha->addStretch();
-    // Above the command buttons.
-    if (auto* principal = qobject_cast<QBoxLayout*>(layout())) principal->insertWidget(principal->count() - 1, painel);
+    // On the command buttons' row, at its left: in view with them, below the
+    // window's body.
+    if (auto* principal = qobject_cast<QBoxLayout*>(layout()))
+        if (auto* botoes = qobject_cast<QBoxLayout*>(principal->itemAt(principal->count() - 1)->layout()))
+            botoes->insertWidget(0, painel);
 
     // The print panel: nothing shows it and its "Imprimir" does nothing.
     Panel7 = named<QFrame>("Panel7", this);

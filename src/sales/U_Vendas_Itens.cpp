@@ -17,14 +17,20 @@
 #include "kit/ui/Seams.h"
 #include "sales/Itens.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QTimer>
+
+#include <functional>
 
 using kit::db::Query;
 using kit::ui::named;
@@ -34,7 +40,48 @@ namespace {
 
 const QString kErroGravacao = QStringLiteral("Houve erro na gravação!");
 
+// The body's scroll area asks for the whole body, as the window would
+// without it: only a screen too small for the body makes it scroll.
+class RolagemDoCorpo : public QScrollArea {
+public:
+    explicit RolagemDoCorpo(QWidget* pai) : QScrollArea(pai)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setFocusPolicy(Qt::NoFocus);
+    }
+    QSize sizeHint() const override
+    {
+        return widget() ? widget()->sizeHint() + QSize(2 * frameWidth(), 2 * frameWidth()) : QScrollArea::sizeHint();
+    }
+};
+
+// Calls `aoAbrir` each time the watched panel is shown, once the layout has
+// placed it.
+class AoAbrir : public QObject {
+public:
+    AoAbrir(QWidget* painel, std::function<void()> aoAbrir) : QObject(painel), aoAbrir_(std::move(aoAbrir))
+    {
+        painel->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && !e->spontaneous()) QTimer::singleShot(0, this, aoAbrir_);
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    std::function<void()> aoAbrir_;
+};
+
 }  // namespace
+
+void TF_Vendas::mostraAoAbrir(QWidget* painel)
+{
+    new AoAbrir(painel, [this, painel] {
+        if (isVisible() && painel->isVisible()) rolagem_->ensureWidgetVisible(painel, 0, 0);
+    });
+}
 
 void TF_Vendas::buildItemControls()
 {
@@ -93,32 +140,63 @@ void TF_Vendas::buildItemControls()
     DBGrid1->onKeyUp = [this](QKeyEvent*) { kit::ui::guard([this] { DBGrid1KeyUp(); }, this); };
 
     using namespace kit::ui::layout;
-    set(this, column({
-                  row({Label92, SpeedButton2, stretch(), Label26, Label24, BitBtn18}),
-                  row({Panel2, findChild<QFrame*>("Panel3"), Button1}),
-                  grid({{field("Documento:", Edit1), field("Data:", MaskEdit1)},
-                        {Edit5, field("Cliente:", Edit2), SpeedButton1},
-                        {field("Representante Comercial", DBLookupComboBox1), field("Arquiteto", DBLookupComboBox2)},
-                        {field("Modalidade de Marketing", DBLookupComboBox3)},
-                        {field("Obs/Cond. Pgto.:", Memo1), field("Prazo entr.:", Edit16)}}),
-                  Panel12,
-                  row({column({cmdNovo, cmdExcluir, BitBtn15, stretch()}), grow(DBGrid1)}),
-                  grid({{field("Descriçao....:", Edit3), SpeedButton8, field("Historico......", Edit6)},
-                        {field("Qtde", RealEdit1), field("Comprimento", RealEdit2), field("Largura", RealEdit3),
-                         field("Und.", Edit4)},
-                        {field("Acres.Serviço", RealEdit4), SpeedButton9, field("Preço Unit.", RealEdit5),
-                         field("R.T.", RealEdit6), field("Total do Item", RealEdit7), BitBtn13}}),
-                  // The discount panel with the totals; the payment panels
-                  // show beside it when asked for.
-                  row({desconto, column({row({Label96, RealEdit23}), RealEdit12, stretch()}), pagamento,
-                       pagamento->Panel17, stretch()}),
-                  buttons({BitBtn1, BitBtn4, BitBtn7, BitBtn2, BitBtn5, BitBtn6, BitBtn3}),
-              }));
+    // The body, in a scroll area that asks for the whole body (only a screen
+    // too small for it makes it scroll); the print options and the command
+    // buttons below it. The work site opens beside the header, the payment
+    // panels beside the totals, so that opening them adds little height.
+    QGridLayout* cabecalho = grid({{field("Documento:", Edit1), field("Data:", MaskEdit1)},
+                                   {},
+                                   {field("Representante Comercial", DBLookupComboBox1),
+                                    field("Arquiteto", DBLookupComboBox2)},
+                                   {field("Modalidade de Marketing", DBLookupComboBox3)},
+                                   {field("Obs/Cond. Pgto.:", Memo1), field("Prazo entr.:", Edit16)}});
+    {
+        // The client: its caption, its code, its name over two columns (it
+        // stays readable while the work site shares the row) and the search.
+        auto* rotulo = new QLabel("Cliente:", this);
+        rotulo->setBuddy(Edit2);
+        cabecalho->addWidget(rotulo, 1, 0);
+        cabecalho->addWidget(Edit5, 1, 1);
+        cabecalho->addWidget(Edit2, 1, 2, 1, 2);
+        cabecalho->addWidget(SpeedButton1, 1, 4);
+    }
+    // The delivery choice opens beside the items (montaPeriferia).
+    QHBoxLayout* linhaDosItens = row({column({cmdNovo, cmdExcluir, BitBtn15, stretch()}), grow(DBGrid1)});
+    linhaDosItens->setObjectName("LinhaDosItens");
+    rolagem_ = new RolagemDoCorpo(this);
+    rolagem_->setObjectName("RolagemDoCorpo");
+    corpo_ = new QWidget(rolagem_->viewport());
+    corpo_->setObjectName("CorpoDaJanela");
+    rolagem_->setWidget(corpo_);
+    set(corpo_, column({
+                    row({Panel2, findChild<QFrame*>("Panel3"), Button1, stretch(), Label92, SpeedButton2, gap(12),
+                         Label26, Label24, BitBtn18}),
+                    row({grow(cabecalho), grow(Panel12)}),
+                    grow(linhaDosItens),
+                    grid({{field("Descriçao....:", Edit3), SpeedButton8, field("Historico......", Edit6)},
+                          {field("Qtde", RealEdit1), field("Comprimento", RealEdit2), field("Largura", RealEdit3),
+                           field("Und.", Edit4)},
+                          {field("Acres.Serviço", RealEdit4), SpeedButton9, field("Preço Unit.", RealEdit5),
+                           field("R.T.", RealEdit6), field("Total do Item", RealEdit7), BitBtn13}}),
+                    // The discount panel with the totals; the payment panels
+                    // show beside it when asked for.
+                    row({desconto, column({row({Label96, RealEdit23}), RealEdit12, stretch()}), pagamento,
+                         pagamento->Panel17, stretch()}),
+                }));
+    corpo_->layout()->setContentsMargins(0, 0, 0, 0);
+    set(this, column({grow(rolagem_), buttons({BitBtn1, BitBtn4, BitBtn7, BitBtn2, BitBtn5, BitBtn6, BitBtn3})}));
     {
         auto* p3 = findChild<QFrame*>("Panel3");
         set(p3, row({RadioButton3, RadioButton4}));
         set(Panel2, row({new QLabel("Tipo de Documento", Panel2), RadioButton1, RadioButton2, SpeedButton4}));
+        for (QFrame* f : {Panel2, p3}) f->layout()->setContentsMargins(4, 2, 4, 2);
     }
+    // The panels of the body come into view as they open, and so does the
+    // control that takes the focus.
+    for (QWidget* p : std::initializer_list<QWidget*>{Panel12, pagamento, pagamento->Panel17}) mostraAoAbrir(p);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) {
+        if (agora && isVisible() && corpo_->isAncestorOf(agora)) rolagem_->ensureWidgetVisible(agora, 0, 0);
+    });
     // The small buttons take no focus, so Enter never clicks one by chance;
     // Enter walks the item fields in this order.
     for (QPushButton* b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton8, SpeedButton9})

@@ -198,9 +198,16 @@ void TF_Vendas::montaPeriferia()
         return true;
     };
 
+    // The delivery choice beside the item grid, its columns whole; the
+    // other panels at the foot of the window's body. Each is brought into
+    // view as it opens.
+    DBGrid6->setMinimumWidth(DBGrid6->columnsWidth());
     for (QFrame* p : std::initializer_list<QFrame*>{Panel9, Panel13, Panel14, Panel15, Panel18, PainelProgresso, Panel16}) {
         p->setVisible(false);
-        if (auto* l = qobject_cast<QBoxLayout*>(layout())) l->insertWidget(l->count() - 1, p);
+        auto* l = p == Panel18 ? corpo_->findChild<QBoxLayout*>("LinhaDosItens")
+                               : qobject_cast<QBoxLayout*>(corpo_->layout());
+        if (l) l->addWidget(p);
+        mostraAoAbrir(p);
     }
 
     // The room of the item last selected in the item grid, while a quote.
@@ -621,15 +628,9 @@ void TF_Vendas::GerarRomaneiodeEntrega1Click()
     entreguesAoEscolher.clear();
     for (const sales::ItemTrabalho& i : lista)
         if (i.tipoItem.trimmed() == sales::kMarcaEntregue) entreguesAoEscolher.insert(i.iVendas);
-    // The delivery state: the kind radios show a cash quote (what the
-    // delivery items are written as), the order itself stays an order.
-    {
-        const QSignalBlocker a(RadioButton1), b(RadioButton2), c(RadioButton3), d(RadioButton4);
-        RadioButton1->setChecked(true);
-        RadioButton2->setChecked(false);
-        RadioButton3->setChecked(true);
-        RadioButton4->setChecked(false);
-    }
+    // The delivery state. The kind and payment radios go on showing the
+    // order as it is: the delivery order writes its own kind, whatever they
+    // show.
     RadioButton4->setEnabled(false);
     for (QPushButton* b : {BitBtn1, BitBtn4, BitBtn5}) b->setEnabled(false);
     for (QPushButton* b : {BitBtn7, BitBtn2}) b->setEnabled(true);

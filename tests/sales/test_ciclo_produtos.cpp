@@ -127,7 +127,7 @@ protected:
         EXPECT_EQ(botoes(w), "0010000");
         EXPECT_EQ(w.Edit5->text(), "5");
         EXPECT_EQ(w.Edit2->text(), "CONSTRUTORA ALFA");
-        EXPECT_EQ(w.Edit1->text(), "301") << "the next contract number, only shown";
+        EXPECT_EQ(w.Edit1->text(), "") << "no number until the save draws it";
         w.DBLookupComboBox1->setCurrentIndex(w.DBLookupComboBox1->findText("CARLOS"));
         env.seams.prompts.expectNothingShown();
         // The work site, asked for as the client name is left: the client's own address.
