@@ -277,6 +277,16 @@ void TF_Pespro::FormKeyDown(QKeyEvent* e)
     if (e->key() == Qt::Key_Up && focusWidget() == Edit2) {
         DBGrid1->setFocus();
         e->accept();
+        return;
+    }
+    // A filter that found nothing is told when its text is ended with Enter,
+    // not at each key: a box shown while typing would take the keys that
+    // follow. The field keeps the focus, to be typed again.
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && (focusWidget() == Edit2 || focusWidget() == Edit3) && Qy_Produtos.active() &&
+        Qy_Produtos.isEmpty()) {
+        e->accept();
+        kit::ui::prompts().message(orders::kNenhumRegistro);
     }
 }
 
@@ -320,7 +330,6 @@ void TF_Pespro::Edit2Change()
     gravaCusto();
     abreProdutos(orders::sqlPorDescricao(tabela(IBTransaction1)), Edit2->text());
     Qy_ProdutosAfterScroll();
-    if (Qy_Produtos.isEmpty()) kit::ui::prompts().message(orders::kNenhumRegistro);
 }
 
 void TF_Pespro::Edit3Change()
@@ -328,7 +337,6 @@ void TF_Pespro::Edit3Change()
     gravaCusto();
     abreProdutos(orders::sqlPorFabricante(), Edit3->text());
     Qy_ProdutosAfterScroll();
-    if (Qy_Produtos.isEmpty()) kit::ui::prompts().message(orders::kNenhumRegistro);
 }
 
 void TF_Pespro::DBGrid1DblClick()

@@ -156,11 +156,14 @@ TEST_F(Pespro, FindsByCodeDescriptionAndMakersCodeAndSaysWhenNothingIsThere)
         ui::type(w.Edit3, "99");
         EXPECT_EQ(codigos(w.Qy_Produtos), (QList<int>{9}));
         ui::type(w.Edit3, "b2");   // a resale product's code: slabs only
+        tela.digita("\r");
         env.seams.prompts.expectShown("Nenhum registro encontrado!");
         EXPECT_TRUE(codigos(w.Qy_Produtos).isEmpty());
         ui::type(w.Edit2, "inexistente");
+        tela.digita("\r");
         env.seams.prompts.expectShown("Nenhum registro encontrado!");
         ui::type(w.Edit2, "o'brien");   // only a value
+        tela.digita("\r");
         env.seams.prompts.expectShown("Nenhum registro encontrado!");
         // Up from the description goes into the grid; leaving the grid
         // comes back to the description.
