@@ -1,13 +1,18 @@
-// The product and service quote and order search over 100,000 documents and
-// 300,000 items: the median time to open it (seller and architect lists,
-// then the list of quotes on its newest row) and of one keystroke in the
-// requester box, each beside isql-fb running the same statement.
+// The quote and order searches over 100,000 documents (half of slabs, half
+// of products and services; a third of each orders) and 300,000 items: the
+// median time to open the product search (seller and architect lists, then
+// the list of quotes on its newest row) and of one keystroke in the
+// requester box of the product search and of the slab search, each beside
+// isql-fb running the same statement.
 #include "BenchSupport.h"
 
 #include "data/Sessao.h"
 #include "data/U_DM.h"
+#include "kit/db/Schema.h"
 #include "kit/ui/DBGrid.h"
 #include "orders/U_Consped.h"
+#include "orders/U_Conspedd.h"
+#include "sales/CarregadorDocumento.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -19,6 +24,13 @@ namespace {
 
 constexpr int kDocumentos = 100000;
 constexpr int kRuns = 15;
+
+// The slab search hands the chosen quote to the window that opened it.
+class Janela : public kit::ui::Form, public sales::CarregadorDocumento {
+public:
+    void carregaDocumento(const sales::DocumentoCarregado&) override {}
+    void semDocumento() override {}
+};
 
 }  // namespace
 
@@ -32,10 +44,11 @@ int main(int argc, char** argv)
         s.exec(QStringLiteral(
                    "execute block as declare i integer = 1; begin while (i <= %1) do begin "
                    "insert into MOVIMENTO (CODIGO, TIPO, TIPO_V, CODCLI, NOMCLI, DATA, VENDEDOR, VALOR, OBRA, "
-                   "ROMANEIO, FINAL, CONTRATO) values (:i, iif(mod(:i, 3) = 0, '2', '1'), '1', mod(:i, 5000), "
+                   "ROMANEIO, FINAL, CONTRATO, ID) values (:i, iif(mod(:i, 3) = 0, '2', '1'), '1', mod(:i, 5000), "
                    "'CLIENTE ' || mod(:i, 5000), cast('01.01.2026' as timestamp) - mod(:i, 900), "
                    "'VENDEDOR ' || mod(:i, 20), iif(mod(:i, 50) = 0, 0, 100 + mod(:i, 1000)), 'OBRA ' || mod(:i, 700), "
-                   "iif(mod(:i, 6) = 0, '1', null), iif(mod(:i, 12) = 0, '1', null), iif(mod(:i, 3) = 0, :i, null)); "
+                   "iif(mod(:i, 6) = 0, '1', null), iif(mod(:i, 12) = 0, '1', null), iif(mod(:i, 3) = 0, :i, null), "
+                   "iif(mod(:i, 2) = 0, '1', null)); "
                    "insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, COD_PRODUTO, DESCRICAO, QTDE, TOTAL_VISTA, TIPO_ITEM) "
                    "values (:i * 3, :i, '7', 'GRANITO', 1, 50, '1'); "
                    "insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, COD_PRODUTO, DESCRICAO, QTDE, TOTAL_VISTA, TIPO_ITEM) "
@@ -50,6 +63,7 @@ int main(int argc, char** argv)
     });
     std::printf("filling %d documents and %d items: %.0f ms\n", kDocumentos, 3 * kDocumentos, enche);
     std::fflush(stdout);
+    kit::db::schema::recomputeStatistics(s.db());
 
     s.db().close();
     const double rawAbre = bench::isqlMedianMs(
@@ -60,6 +74,10 @@ int main(int argc, char** argv)
     const double rawTecla = bench::isqlMedianMs(
         s.path(),
         "select * from MOVIMENTO Where TIPO = '1' and VALOR > 0 and ID IS NULL and UPPER(NOMCLI) LIKE '%CLIENTE 12%'",
+        kRuns);
+    const double rawTeclaChapas = bench::isqlMedianMs(
+        s.path(),
+        "select * from MOVIMENTO_C Where TIPO = '1' and VALOR > 0 and ID = '1' and UPPER(NOMCLI) LIKE '%CLIENTE 12%'",
         kRuns);
 
     QTemporaryDir dir;
@@ -100,6 +118,21 @@ int main(int argc, char** argv)
 
     delete w;
     F_Consped = nullptr;
+
+    {
+        Janela janela;
+        TF_Conspedd d(&janela);
+        d.setCarregador(&janela);
+        d.show();
+        vez = 0;
+        const double teclaChapas = bench::medianMs(kRuns, [&] {
+            d.Edit1->setText((vez++ % 2) ? QStringLiteral("CLIENTE 12") : QStringLiteral("CLIENTE 1"));
+            linhas = d.DBGrid1->rowCount();
+        });
+        std::printf("rows shown after the keystroke in the slab search: %d\n", linhas);
+        bench::printVs("one keystroke in the slab search's client box", teclaChapas, rawTeclaChapas);
+        d.hide();
+    }
     delete DM;
     DM = nullptr;
     return 0;

@@ -80,9 +80,12 @@ CREATE INDEX MOVIMENTO_IDX1 ON MOVIMENTO (DATA);
 CREATE INDEX MOVIMENTO_IDX2 ON MOVIMENTO (CODCLI);
 CREATE INDEX MOVIMENTO_IDX3 ON MOVIMENTO (NOMCLI);
 CREATE INDEX MOVIMENTO_IDX4 ON MOVIMENTO (VENDEDOR);
--- The searches of quotes and orders filter by TIPO and ID, but each value
--- covers half the documents: an index on them only adds a filter over
--- every key to each plan, so there is none.
+-- The searches of quotes and orders filter by document type and kind
+-- (slab or product), and a keystroke in their client box can use nothing
+-- else: read through this index it visits the quotes of its kind only, not
+-- every document. The newest page still reads backwards by number, the
+-- period search by date, with this index as a filter beside them.
+CREATE INDEX MOVIMENTO_IDX5 ON MOVIMENTO (TIPO, ID);
 CREATE INDEX MOVIMENTO_IDX6 ON MOVIMENTO (CONTRATO);
 CREATE INDEX MOVIMENTO_IDX7 ON MOVIMENTO (N_ORIGEM);
 -- The order search opens on the newest documents: read backwards by number.
