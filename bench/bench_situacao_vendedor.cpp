@@ -1,9 +1,10 @@
 // The receivables follow-up by seller over 100,000 sale instalments of 200
 // sellers: the user's work rows built (delete + one INSERT ... SELECT on the
-// server) and the printout laid out, for every seller and for one; beside
-// the same statements and the printout's select run raw through isql-fb.
-// The layout is timed for a tenth of the rows and for all of them, per
-// page, to show it grows linearly with the pages.
+// server) and read back by the printout, for every seller and for one,
+// beside the same statements and the printout's select run raw through
+// isql-fb (their own elapsed time). The layout, which has no raw
+// counterpart, is printed per page, for a tenth of the rows and for all of
+// them, to show it grows linearly with the pages.
 #include "BenchSupport.h"
 
 #include "data/Sessao.h"
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -70,10 +72,8 @@ int main(int argc, char** argv)
     std::printf("filling %d instalments of %d sellers: %.0f ms\n", kRows, kSellers, bench::timeMs([&] { fill(s); }));
     std::fflush(stdout);
     s.db().close();
-    const double start = bench::isqlMedianMs(s.path(), "select 1 from rdb$database", kRuns);
     const double rawAll = bench::isqlMedianMs(s.path(), raw("", "01.01.2027"), kRuns);
     const double rawOne = bench::isqlMedianMs(s.path(), raw(" AND M.VENDEDOR = 'VENDEDOR 17'", "01.01.2027"), kRuns);
-    const bool temIsql = start > 0 && rawAll > 0 && rawOne > 0;
 
     QTemporaryDir dir;
     bench::writeProgramConfig(dir.path(), s.path());
@@ -97,31 +97,32 @@ int main(int argc, char** argv)
         });
         return std::pair{ms, n};
     };
+    // The printout's rows read (as its constructor reads them), and the
+    // layout of its pages on top, which has no raw counterpart.
+    auto read = [&] { return bench::medianMs(kRuns, [&] { TF_Ctarec2 r; }); };
     auto layout = [&](int* pages) {
         return bench::medianMs(kRuns, [&] {
             TF_Ctarec2 r;
             *pages = static_cast<int>(r.QuickRep1.generate().pages.size());
         });
     };
+    auto report = [&](const char* label, double rowsMs, int n, double rawMs) {
+        const double readMs = read();
+        int pages = 0;
+        const double layoutMs = std::max(layout(&pages) - readMs, 0.0);
+        bench::printVs(label, rowsMs + readMs, rawMs);
+        std::printf("  %d rows written in %.1f ms (%.3f ms per 1,000 rows), read in %.1f ms; %d pages, layout %.3f ms "
+                    "per page\n",
+                    n, rowsMs, n ? rowsMs * 1000 / n : 0, readMs, pages, pages ? layoutMs / pages : 0);
+        std::fflush(stdout);
+    };
 
     const auto [allMs, all] = rows(QDate(2026, 12, 31), std::nullopt);
-    int pages = 0;
-    const double allLayout = layout(&pages);
-    bench::printVs("work rows, every seller (100,000)", allMs, -1);
-    bench::printVs("work rows + layout, every seller", allMs + allLayout, temIsql ? rawAll - start : -1);
-    std::printf("  %d rows, %d pages, layout %.3f ms per page\n", all, pages, allLayout / pages);
-
+    report("work rows written and read, every seller", allMs, all, rawAll);
     const auto [oneMs, one] = rows(QDate(2026, 12, 31), QString("VENDEDOR 17"));
-    int pagesOne = 0;
-    const double oneLayout = layout(&pagesOne);
-    bench::printVs("work rows + layout, one seller", oneMs + oneLayout, temIsql ? rawOne - start : -1);
-    std::printf("  %d rows, %d pages, layout %.3f ms per page\n", one, pagesOne, oneLayout / pagesOne);
-
+    report("work rows written and read, one seller", oneMs, one, rawOne);
     const auto [tenthMs, tenth] = rows(QDate(2024, 4, 10), std::nullopt);
-    int pagesTenth = 0;
-    const double tenthLayout = layout(&pagesTenth);
-    std::printf("a tenth of the period: %d rows in %.1f ms, %d pages, layout %.3f ms per page\n", tenth, tenthMs,
-                pagesTenth, tenthLayout / pagesTenth);
+    report("work rows written and read, a tenth of the period", tenthMs, tenth, -1);
 
     F_Rsitvenda = nullptr;
     delete DM;

@@ -56,11 +56,9 @@ int preencheTrabalho(Transaction& tr, const Selecao& s)
     q.setParam("ATE", s.ate.addDays(1));
     if (s.vendedor) q.setParam("VENDEDOR", *s.vendedor);
     q.execSql();
-    Query n(tr.database(), &tr);
-    n.setSql(QStringLiteral("SELECT COUNT(*) FROM X_RECTEMP WHERE USUARIO = :U"));
-    n.setParam("U", s.usuario);
-    n.open();
-    return n.field(0).asInt();
+    // The statement says how many rows it wrote: no second pass over the
+    // user's rows, which at this point still meet the ones just deleted.
+    return q.rowsAffected();
 }
 
 }  // namespace situacaoVendedor

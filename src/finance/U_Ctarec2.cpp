@@ -57,10 +57,12 @@ TF_Ctarec2::TF_Ctarec2(QWidget* owner)
             "WHERE X.USUARIO = :U ORDER BY X.COD1"));
         q.setParam("U", data::sessao().usuario.numero);
         q.open();
+        kit::ui::GaugeBar* gauge = F_Rsitvenda->Gauge1;
         for (; !q.eof(); q.next()) {
             QVariantList linha;
             for (int i = 0; i < 8; ++i) linha << q.field(i).value();
             linhas_.append(linha);
+            gauge->addProgress(1);
         }
     }
     QuickRep1.title = QStringLiteral("Acompanhamento do Recebimento Por Funcionario");

@@ -20,6 +20,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using kit::ui::named;
 
 TF_Rsitvenda* F_Rsitvenda = nullptr;
@@ -54,12 +56,14 @@ TF_Rsitvenda::TF_Rsitvenda(QWidget* owner) : kit::ui::Form(owner)
     BitBtn1 = named<QPushButton>("BitBtn1", this, "&Imprimir");
     BitBtn2 = named<QPushButton>("BitBtn2", this, "&Sair");
     for (QPushButton* b : {BitBtn1, BitBtn2}) b->setAutoDefault(false);
+    Gauge1 = named<kit::ui::GaugeBar>("Gauge1", this);
 
     using namespace kit::ui::layout;
     set(this, column({
                   row({field(QStringLiteral("De:"), MaskEdit1), field(QStringLiteral("Até"), MaskEdit2), stretch()}),
                   row({CheckBox1, grow(DBLookupComboBox1)}),
                   row({periodo, cond}),
+                  row({grow(Gauge1)}),
                   buttons({BitBtn1, BitBtn2}),
               }));
     setKeyPreviewMoves(KeyMoves::EnterDownUp);
@@ -135,11 +139,16 @@ void TF_Rsitvenda::BitBtn1Click()
     }
     s.usuario = data::sessao().usuario.numero;
     int linhas = 0;
+    Gauge1->setMaximum(1);
+    Gauge1->setProgress(0);
     {
         data::Operacao op(IBTransaction1, {BitBtn1}, data::kErroGravacao);
         linhas = situacaoVendedor::preencheTrabalho(op.transacao(), s);
         op.conclui();
     }
+    // The rows are written: the gauge now counts them as the printout reads them.
+    Gauge1->setMaximum(std::max(linhas, 1));
+    Gauge1->setProgress(0);
     if (linhas == 0) {
         kit::ui::prompts().message(situacaoVendedor::kSemDados);
         return;

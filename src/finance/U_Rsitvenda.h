@@ -14,6 +14,7 @@ class QPushButton;
 class QRadioButton;
 
 namespace kit::ui {
+class GaugeBar;
 class MaskDateEdit;
 }
 
@@ -42,6 +43,9 @@ public:
     QRadioButton* RadioButton6;         // "Todas"
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
+    // Moves once the rows are written and then with each row the printout
+    // reads (its maximum: the rows written).
+    kit::ui::GaugeBar* Gauge1;
 
     // The choices as the printout reads them.
     situacaoVendedor::Data data() const;
