@@ -106,28 +106,53 @@ double isqlMedianMs(const QString& database, const QString& select, int runs)
 {
     const QString isql = QStandardPaths::findExecutable("isql-fb");
     if (isql.isEmpty()) return -1;
-    const QString script = QString("set heading off;\n%1;\nquit;\n").arg(select);
-    bool failed = false;
-    const double ms = medianMs(runs, [&] {
-        QProcess p;
-        p.setStandardOutputFile(QProcess::nullDevice());
-        p.start(isql, {"-q", "-user", "SYSDBA", "-password", "masterkey", "-ch", "ISO8859_1", database});
-        p.waitForStarted();
-        p.write(script.toLatin1());
-        p.closeWriteChannel();
-        p.waitForFinished(-1);
-        // A database still attached by this process is locked against
-        // isql-fb (embedded engine): a failed run is no figure.
-        if (p.exitCode() != 0) failed = true;
-    });
-    if (failed) std::fprintf(stderr, "isql-fb failed on %s (is the database still attached?)\n", qPrintable(database));
-    return failed ? -1 : ms;
+    // One attachment for every run: the script repeats the statements, once
+    // more first to warm the cache as the program's own attachment is, and
+    // isql-fb reports each statement's own elapsed time (SET STATS), so its
+    // start and the engine's attach stay out of the figure.
+    QString script = QStringLiteral("set heading off;\nset stats on;\n");
+    for (int i = 0; i <= runs; ++i) script += select + QStringLiteral(";\n");
+    script += QStringLiteral("quit;\n");
+    QTemporaryDir dir;
+    const QString out = dir.path() + "/isql.out";
+    QProcess p;
+    p.setStandardOutputFile(out);
+    p.setStandardErrorFile(QProcess::nullDevice());
+    p.start(isql, {"-q", "-user", "SYSDBA", "-password", "masterkey", "-ch", "ISO8859_1", database});
+    p.waitForStarted();
+    p.write(script.toLatin1());
+    p.closeWriteChannel();
+    p.waitForFinished(-1);
+    // A database still attached by this process is locked against isql-fb
+    // (embedded engine): a failed run is no figure.
+    std::vector<double> elapsed;
+    QFile f(out);
+    if (p.exitCode() == 0 && f.open(QIODevice::ReadOnly)) {
+        while (!f.atEnd()) {
+            const QByteArray l = f.readLine().trimmed();
+            if (l.startsWith("Elapsed time=")) elapsed.push_back(l.mid(13).trimmed().split(' ').front().toDouble() * 1000);
+        }
+    }
+    const size_t porVez = elapsed.size() / (runs + 1);
+    if (porVez == 0 || elapsed.size() % (runs + 1) != 0) {
+        std::fprintf(stderr, "isql-fb failed on %s (is the database still attached?)\n", qPrintable(database));
+        return -1;
+    }
+    std::vector<double> v;
+    for (int r = 1; r <= runs; ++r) {
+        double ms = 0;
+        for (size_t i = 0; i < porVez; ++i) ms += elapsed[r * porVez + i];
+        v.push_back(ms);
+    }
+    std::sort(v.begin(), v.end());
+    // isql-fb reports whole milliseconds: a quicker statement reads as 0.5 ms.
+    return std::max(v[v.size() / 2], 0.5);
 }
 
 void printVs(const char* label, double ms, double rawMs)
 {
     if (rawMs > 0)
-        std::printf("%-52s %9.1f ms   isql-fb %9.1f ms   ratio %.2f\n", label, ms, rawMs, ms / rawMs);
+        std::printf("%-52s %9.1f ms   raw %9.1f ms   ratio %.2f\n", label, ms, rawMs, ms / rawMs);
     else
         std::printf("%-52s %9.1f ms   (isql-fb not found)\n", label, ms);
     std::fflush(stdout);

@@ -41,11 +41,15 @@ double timeMs(const std::function<void()>& fn);
 // Median milliseconds of `runs` runs.
 double medianMs(int runs, const std::function<void()>& fn);
 
-// Median milliseconds that isql-fb takes to run `select` over `database` and
-// read every row (output to /dev/null); negative when isql-fb is missing.
+// Median milliseconds of `select` (one statement or several, `;` between
+// them) run by isql-fb over `database` and every row read, as isql-fb reports
+// each statement's own elapsed time through one attachment reused for every
+// run (its start and attach left out; the first run only warms up). Whole
+// milliseconds, 0.5 at least; negative when isql-fb is missing or fails.
 double isqlMedianMs(const QString& database, const QString& select, int runs);
 
-// One line "label: X ms  (isql-fb: Y ms, ratio Z)".
+// One line "label  X ms   raw Y ms   ratio Z": the program's time, the raw
+// statement's own, and the first divided by the second.
 void printVs(const char* label, double ms, double rawMs);
 
 }  // namespace bench
