@@ -138,6 +138,9 @@ CREATE INDEX TERCERIZADO_IDX1 ON TERCERIZADO (NOME);
 
 -- Installer account: credits for installed items, debits for payments.
 -- Balance = sum(CREDI) - sum(DEBIT). VENDA is the sale, 0 on payments.
+-- CODCAIXA is the cash-book row (CAIXA.CODIGO) of a payment made from an
+-- account, so that deleting the payment can reverse that movement; empty on
+-- installed items and on payments made outside the accounts.
 CREATE TABLE COMICOLO (
   CODIGO     INTEGER NOT NULL,
   VENDA      INTEGER,
@@ -149,6 +152,7 @@ CREATE TABLE COMICOLO (
   CODCOL     INTEGER,
   COLOCADOR  VARCHAR(50),
   METRAGEM   DOUBLE PRECISION,
+  CODCAIXA   INTEGER,
   CONSTRAINT PK_COMICOLO PRIMARY KEY (CODIGO)
 );
 CREATE GENERATOR GEN_COMICOLO_ID;

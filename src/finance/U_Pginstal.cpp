@@ -7,6 +7,7 @@
 #include "data/U_DM.h"
 #include "finance/Lancamentos.h"
 #include "finance/Listas.h"
+#include "finance/MaoDeObra.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/DataControls.h"
@@ -16,11 +17,15 @@
 #include "kit/ui/Seams.h"
 #include "operations/Colocacao.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 using kit::ui::named;
 
@@ -221,16 +226,16 @@ void TF_Pginstal::BitBtn1Click()
         if (extra) {
             colocacao::pagaForaDoCaixa(op.transacao(), codcol, nome, Edit1->text(), valor, data);
         } else {
-            lancamentos::Lancamento l =
-                lancamentos::pagamentoDeMaoDeObra(DBLookupComboBox1->currentData().toString(), valor, data, QString(),
-                                                  Edit1->text(), plconDaDespesa(DBLookupComboBox2->currentText()),
-                                                  Edit2->text());
-            l.nCheque = Edit2->text();
-            lancamentos::Alteracao linha;
-            linha.tabela = QStringLiteral("COMICOLO");
-            linha.valores = colocacao::linhaDePagamento(codcol, nome, Edit1->text(), valor, data);
-            l.documentos.push_back(linha);
-            lancamentos::lanca(op.transacao(), l);
+            maodeobra::Pagamento p;
+            p.codcol = codcol;
+            p.colocador = nome;
+            p.historico = Edit1->text();
+            p.valor = valor;
+            p.data = data;
+            p.conta = DBLookupComboBox1->currentData().toString();
+            p.plcon = plconDaDespesa(DBLookupComboBox2->currentText());
+            p.documento = Edit2->text();
+            maodeobra::paga(op.transacao(), p);
         }
         op.conclui();
     }
@@ -242,6 +247,48 @@ void TF_Pginstal::BitBtn1Click()
     }
     limpa();
     abreConta(codcol);
+}
+
+void TF_Pginstal::FormKeyDown(QKeyEvent* e)
+{
+    // As in any data grid, Ctrl+Delete deletes the current row; in a cell
+    // being typed the key stays the cell's.
+    if (e->key() == Qt::Key_Delete && (e->modifiers() & Qt::ControlModifier) &&
+        QApplication::focusWidget() == DBGrid1) {
+        e->accept();
+        DBGrid1ExcluiLinha();
+    }
+}
+
+void TF_Pginstal::DBGrid1ExcluiLinha()
+{
+    if (!Qy_Comicolo.active() || Qy_Comicolo.isEmpty()) return;
+    // A change typed into the row and not yet written goes with the row.
+    if (Qy_Comicolo.isEditing()) Qy_Comicolo.cancel();
+    maodeobra::Linha linha;
+    linha.codigo = Qy_Comicolo.fieldByName("CODIGO").asInteger();
+    linha.venda = Qy_Comicolo.fieldByName("VENDA").value();
+    linha.cliente = Qy_Comicolo.fieldByName("CLIENTE").value();
+    linha.debit = Qy_Comicolo.fieldByName("DEBIT").value();
+    linha.credi = Qy_Comicolo.fieldByName("CREDI").value();
+    linha.codcaixa = Qy_Comicolo.fieldByName("CODCAIXA").value();
+    auto& prompts = kit::ui::prompts();
+    if (maodeobra::exclusao(linha) == maodeobra::Exclusao::NaoPermitida) {
+        prompts.message(maodeobra::kNaoEPagamento);
+        return;
+    }
+    if (!prompts.confirm(pginstal::kConfirmaExclusao)) return;
+    const int codcol = Qy_Comicolo.fieldByName("CODCOL").asInt();
+    const int linhaAtual = Qy_Comicolo.recNo();
+    {
+        data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2, DBGrid1}, data::kErroExclusao);
+        maodeobra::exclui(op.transacao(), linha, kit::ui::today());
+        op.conclui();
+    }
+    // The account as it stands now, on the row that took the deleted one's place.
+    abreConta(codcol);
+    if (!Qy_Comicolo.isEmpty()) Qy_Comicolo.setRecNo(std::min(linhaAtual, Qy_Comicolo.recordCount()));
+    DBGrid1->setFocus();
 }
 
 void TF_Pginstal::BitBtn2Click() { close(); }

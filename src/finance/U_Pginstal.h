@@ -5,6 +5,10 @@
 // is a payment made outside the accounts: only the installer's debit row.
 // A user holding rights position 134 who is not a master user pays on
 // today's date only. A payment leaves every sale unchanged.
+// Ctrl+Delete in the account grid deletes a payment row after asking: one
+// made outside the accounts goes alone, one made from an account goes with
+// the reversal of its cash movement (see finance/MaoDeObra.h); the rows of
+// installed items are refused with the reason.
 #pragma once
 
 #include "kit/db/Db.h"
@@ -26,6 +30,7 @@ class NumericEdit;
 }  // namespace kit::ui
 
 namespace pginstal {
+inline const QString kConfirmaExclusao = QStringLiteral("Confirma a exclusão?");
 inline const QString kHistoricoEmBranco = QStringLiteral("Histórico não pode ser em branco");
 inline const QString kCamposObrigatorios = QStringLiteral("Ficaram campos obrigatório sem preenchimento...");
 inline constexpr int kPosicaoData = 134;
@@ -43,6 +48,7 @@ public:
     void DBLookupComboBox2Exit();     // leaving "Despesa:"
     void DBLookupComboBox3Exit();     // leaving "Colocador": the installer's account
     void CheckBox1Click();            // "Extra Caixa"
+    void DBGrid1ExcluiLinha();        // Ctrl+Delete in the account grid: deletes its current row
 
     // --- Datasets -------------------------------------------------------------
     kit::db::Transaction IBTransaction1;   // "read_committed", "rec_version", "nowait"
@@ -67,6 +73,7 @@ public:
 protected:
     void FormShow() override;
     void FormClose() override;
+    void FormKeyDown(QKeyEvent* e) override;
 
 private:
     void carregaListas();

@@ -1,14 +1,17 @@
 // Labour payments typed by a user: the installer's balance, the normal
 // payment with its cash-book and journal rows, "Extra Caixa", the
-// refusals, the failures at each write and the date lock.
+// refusals, the failures at each write and the date lock; the deletion of
+// a payment row from the installer's account, its cash movement reversed.
 #include "app/U_Abertura.h"
 #include "data/Commit.h"
+#include "finance/MaoDeObra.h"
 #include "finance/U_Pginstal.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
 #include "operations/Colocacao.h"
 #include "support/AppEnv.h"
 #include "support/Fixtures.h"
+#include "support/TestUi.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +20,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 using namespace kit::test;
 namespace ui = kit::ui;
@@ -280,4 +284,224 @@ TEST_F(Pginstal, ARowChangedInTheAccountGridIsCommittedWhenLeft)
         f.Qy_Comicolo.cancel();
         f.BitBtn2->click();
     });
+}
+
+// --- Deleting a row of the installer's account --------------------------------
+
+namespace {
+
+// JOAO (balance 400) paid 400 from account 002 (balance 1000) on 10/03,
+// with a typed history and document.
+struct ExclusaoDePagamento : Pginstal {
+    void SetUp() override
+    {
+        Pginstal::SetUp();
+        pago = pagaJoao();
+        env.loginWithRights({81});
+    }
+
+    qint64 pagaJoao()
+    {
+        maodeobra::Pagamento p;
+        p.codcol = 7;
+        p.colocador = "JOAO";
+        p.historico = "ADIANTAMENTO";
+        p.valor = 400;
+        p.data = QDate(2024, 3, 10);
+        p.conta = "002";
+        p.plcon = "5010";
+        p.documento = "77";
+        kit::db::Transaction tr(&env.t.db());
+        const qint64 codigo = maodeobra::paga(tr, p);
+        tr.commit();
+        return codigo;
+    }
+
+    // The window on the screen with JOAO's account chosen by keys.
+    static void escolheJoao(TF_Pginstal& f, ui::test::NaTela& tela)
+    {
+        tela.clica(f.DBLookupComboBox3);
+        tela.digita("JOAO\r");
+        ASSERT_EQ(f.Qy_Comicolo.fieldByName("CODCOL").asInt(), 7);
+    }
+    // A click on the row of the account whose key is `codigo`, then Ctrl+Delete.
+    static void excluiComTeclas(TF_Pginstal& f, ui::test::NaTela& tela, qint64 codigo)
+    {
+        int linha = -1;
+        for (int i = 0; i < f.DBGrid1->rowCount(); ++i)
+            if (f.Qy_Comicolo.valueAt(i, f.Qy_Comicolo.fieldByName("CODIGO").index()).toLongLong() == codigo) linha = i;
+        ASSERT_GE(linha, 0) << codigo;
+        const QPoint p = f.DBGrid1->visualRect(f.DBGrid1->model()->index(linha, 2)).center();
+        QTest::mouseClick(f.DBGrid1->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+        ASSERT_EQ(tela.foco(), f.DBGrid1);
+        ASSERT_EQ(f.Qy_Comicolo.fieldByName("CODIGO").asInteger(), codigo);
+        tela.tecla(Qt::Key_Delete, Qt::ControlModifier);
+    }
+
+    // The account 002 as its balance, cash book and debit journal hold it:
+    // the balance moved from its 1000 by exactly the cash book's movements.
+    void contaConfere(double saldoEsperado)
+    {
+        EXPECT_EQ(saldo("002"), saldoEsperado);
+        const double movimento =
+            env.t.scalar("SELECT COALESCE(SUM(CREDI), 0) - COALESCE(SUM(DEBIT), 0) FROM CAIXA WHERE CONTA = '002'")
+                .toDouble();
+        EXPECT_EQ(1000.0 + movimento, saldoEsperado) << "the cash book and the balance agree";
+        const double diario =
+            env.t.scalar("SELECT COALESCE(SUM(DEBIT), 0) FROM LANDEB WHERE CONTA = '002'").toDouble();
+        EXPECT_EQ(diario, -movimento) << "the debit journal and the cash book agree";
+    }
+    double saldoDoColocador(int codcol)
+    {
+        kit::db::Transaction tr(&env.t.db());
+        return colocacao::saldo(tr, codcol);
+    }
+
+    qint64 pago = 0;
+};
+
+}  // namespace
+
+// The paid row goes with the reversal of its cash movement, dated the day
+// of the deletion; the question comes first, and a row of an installed item
+// is refused with the reason.
+TEST_F(ExclusaoDePagamento, APaidRowDeletedByKeysReversesItsCashMovement)
+{
+    env.abre(kAbridor, F_Pginstal, [&](TF_Pginstal& f) {
+        ui::test::NaTela tela(&f);
+        escolheJoao(f, tela);
+        ASSERT_EQ(f.DBGrid1->rowCount(), 4);
+        contaConfere(600);
+
+        excluiComTeclas(f, tela, 1);   // the credit of an installed item
+        EXPECT_EQ(env.seams.prompts.texts(), QStringList{maodeobra::kNaoEPagamento}) << "refused before asking";
+        env.seams.prompts.clearShown();
+
+        env.seams.prompts.answerNo(pginstal::kConfirmaExclusao);
+        excluiComTeclas(f, tela, pago);
+        EXPECT_EQ(f.DBGrid1->rowCount(), 4);
+        EXPECT_EQ(linhasDe("CAIXA"), 1);
+
+        env.seams.prompts.clearShown();
+        env.seams.prompts.answerYes(pginstal::kConfirmaExclusao);
+        excluiComTeclas(f, tela, pago);
+        EXPECT_EQ(env.seams.prompts.texts(), QStringList{pginstal::kConfirmaExclusao}) << "nothing after the question";
+        EXPECT_EQ(env.t.scalar("SELECT COUNT(*) FROM COMICOLO WHERE CODIGO = :C", {{"C", pago}}).toInt(), 0);
+        EXPECT_EQ(env.t.rows("SELECT CODIGO FROM COMICOLO ORDER BY CODIGO"),
+                  (QList<QVariantList>{{1}, {2}, {3}, {4}})) << "the other rows stay";
+        const QDateTime hoje(kHoje, QTime(0, 0)), pagamento(QDate(2024, 3, 10), QTime(0, 0));
+        const QString hist = QString::fromUtf8("Pgto mão de obra, conf. pedido n. ");
+        EXPECT_EQ(env.t.rows("SELECT CONTA, DEBIT, CREDI, DTLAN, HIST, HIST1, PLCON, NUMD, N_CHEQUE FROM CAIXA ORDER BY CODIGO"),
+                  (QList<QVariantList>{{"002", 400.0, QVariant(), pagamento, hist, "ADIANTAMENTO", "5010", "77", "77"},
+                                       {"002", QVariant(), 400.0, hoje, maodeobra::kHistEstorno, "ADIANTAMENTO", "5010",
+                                        "77", "77"}}));
+        EXPECT_EQ(env.t.rows("SELECT DEBIT, DTLAN, HIST, PLCON FROM LANDEB ORDER BY CODIGO"),
+                  (QList<QVariantList>{{400.0, pagamento, hist, "5010"}, {-400.0, hoje, maodeobra::kHistEstorno, "5010"}}));
+        contaConfere(1000);
+        EXPECT_EQ(saldoDoColocador(7), 400.0);
+        // The grid shows the account as it stands, on the row that took the
+        // deleted one's place, and the window goes on.
+        EXPECT_EQ(f.DBGrid1->rowCount(), 3);
+        EXPECT_EQ(tela.foco(), f.DBGrid1);
+        EXPECT_TRUE(f.BitBtn2->isEnabled());
+        f.BitBtn2->click();
+    });
+}
+
+// A row written with "Extra Caixa" goes alone: no account moves.
+TEST_F(ExclusaoDePagamento, AnExtraCaixaRowDeletesAlone)
+{
+    env.abre(kAbridor, F_Pginstal, [&](TF_Pginstal& f) {
+        ui::test::NaTela tela(&f);
+        f.CheckBox1->click();
+        escolheJoao(f, tela);
+        ui::test::type(f.RealEdit1, "60");
+        ui::test::type(f.Edit1, "POR FORA");
+        f.BitBtn1->click();
+        ASSERT_EQ(f.DBGrid1->rowCount(), 5);
+        const qint64 extra = env.t.scalar("SELECT MAX(CODIGO) FROM COMICOLO").toLongLong();
+        EXPECT_EQ(saldoDoColocador(7), -60.0);
+
+        env.seams.prompts.answerYes(pginstal::kConfirmaExclusao);
+        excluiComTeclas(f, tela, extra);
+        EXPECT_EQ(env.seams.prompts.texts(), QStringList{pginstal::kConfirmaExclusao}) << "nothing after the question";
+        EXPECT_EQ(env.t.scalar("SELECT COUNT(*) FROM COMICOLO WHERE CODIGO = :C", {{"C", extra}}).toInt(), 0);
+        EXPECT_EQ(saldoDoColocador(7), 0.0);
+        EXPECT_EQ(linhasDe("CAIXA"), 1);
+        EXPECT_EQ(linhasDe("LANDEB"), 1);
+        contaConfere(600);
+        EXPECT_EQ(f.DBGrid1->rowCount(), 4);
+        f.BitBtn2->click();
+    });
+}
+
+// A deletion that fails at any write, or finds the row changed or gone at
+// another workstation, or its cash-book row missing, leaves everything as
+// it was, the row in the grid included, and says why.
+TEST_F(ExclusaoDePagamento, AFailedDeletionLeavesTheAccountsAsTheyWere)
+{
+    struct Caso {
+        const char* nome;
+        // A trigger that fails a write of the deletion, or what another
+        // workstation does to the payment row (:K) or its cash-book row (:X).
+        const char* antes;
+        QString mensagem;
+        bool falhaDeTeste;   // the server's error follows the message
+    };
+    const Caso casos[] = {
+        {"falha no estorno do caixa", "CREATE TRIGGER TESTE_T FOR CAIXA BEFORE INSERT AS BEGIN EXCEPTION TESTE_FALHA; END",
+         data::kErroExclusao, true},
+        {"falha no diario", "CREATE TRIGGER TESTE_T FOR LANDEB BEFORE INSERT AS BEGIN EXCEPTION TESTE_FALHA; END",
+         data::kErroExclusao, true},
+        {"falha no saldo", "CREATE TRIGGER TESTE_T FOR CONTAS BEFORE UPDATE AS BEGIN EXCEPTION TESTE_FALHA; END",
+         data::kErroExclusao, true},
+        {"falha na conta do colocador",
+         "CREATE TRIGGER TESTE_T FOR COMICOLO BEFORE DELETE AS BEGIN EXCEPTION TESTE_FALHA; END", data::kErroExclusao,
+         true},
+        {"alterado em outra estacao", "UPDATE COMICOLO SET DEBIT = 300 WHERE CODIGO = :K",
+         maodeobra::kAlteradoEmOutraEstacao, false},
+        {"excluido em outra estacao", "DELETE FROM COMICOLO WHERE CODIGO = :K", maodeobra::kAlteradoEmOutraEstacao,
+         false},
+        {"sem o lancamento de caixa", "UPDATE CAIXA SET CODIGO = CODIGO + 1000 WHERE CODIGO = :X", maodeobra::kSemCaixa,
+         false},
+    };
+    env.t.db().executeImmediate("CREATE EXCEPTION TESTE_FALHA 'falha de teste'");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const bool gatilho = QString(c.antes).startsWith("CREATE TRIGGER");
+        env.abre(kAbridor, F_Pginstal, [&](TF_Pginstal& f) {
+            ui::test::NaTela tela(&f);
+            escolheJoao(f, tela);
+            const int linhas = f.DBGrid1->rowCount();
+            if (gatilho)
+                env.t.db().executeImmediate(c.antes);
+            else
+                env.t.exec(c.antes, {{"K", pago},
+                                     {"X", env.t.scalar("SELECT CODCAIXA FROM COMICOLO WHERE CODIGO = :K", {{"K", pago}})}});
+            const QList<QVariantList> conta = env.t.rows("SELECT * FROM COMICOLO ORDER BY CODIGO");
+            const QList<QVariantList> caixa = env.t.rows("SELECT * FROM CAIXA ORDER BY CODIGO");
+            const QList<QVariantList> diario = env.t.rows("SELECT * FROM LANDEB ORDER BY CODIGO");
+            const double saldoAntes = saldo("002");
+
+            env.seams.prompts.answerYes(pginstal::kConfirmaExclusao);
+            excluiComTeclas(f, tela, pago);
+            const QStringList vistos = env.seams.prompts.texts();
+            ASSERT_EQ(vistos.size(), 2);
+            EXPECT_EQ(vistos.first(), pginstal::kConfirmaExclusao);
+            EXPECT_TRUE(vistos.last().startsWith(c.mensagem)) << vistos.last().toStdString();
+            EXPECT_EQ(vistos.last().contains("falha de teste"), c.falhaDeTeste) << vistos.last().toStdString();
+            env.seams.prompts.clearShown();
+
+            EXPECT_EQ(env.t.rows("SELECT * FROM COMICOLO ORDER BY CODIGO"), conta);
+            EXPECT_EQ(env.t.rows("SELECT * FROM CAIXA ORDER BY CODIGO"), caixa);
+            EXPECT_EQ(env.t.rows("SELECT * FROM LANDEB ORDER BY CODIGO"), diario);
+            EXPECT_EQ(saldo("002"), saldoAntes);
+            EXPECT_EQ(f.DBGrid1->rowCount(), linhas) << "the grid as it was";
+            EXPECT_TRUE(f.DBGrid1->isEnabled());
+            f.BitBtn2->click();
+        });
+        if (gatilho) env.t.db().executeImmediate("DROP TRIGGER TESTE_T");
+        // The next case deletes a payment of its own.
+        pago = pagaJoao();
+    }
 }
