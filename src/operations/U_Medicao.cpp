@@ -83,11 +83,25 @@ TF_Medicao::TF_Medicao(QWidget* owner) : kit::ui::Form(owner)
     DBGrid1->setReadOnly(true);
     DBGrid1->setRowSelect(true);
     DBGrid1->setDataSource(Ds_Ordmed);
-    DBGrid1->setColumns({{"CODIGO", "CODIGO"},   {"NOMCLI", "CLIENTE"}, {"DTMARC", "DT. AGENDADA"}, {"NOMVEN", "VENDEDOR"},
-                         {"NOMEDI", "MEDIDOR"},  {"ENDERECO", "ENDEREÇO"}, {"BAIRRO", "BAIRRO"},   {"CIDADE", "CIDADE"},
-                         {"FONE", "FONE"},       {"ORCPED", "ORCPED"},   {"DTANOT", "DTANOT"},      {"DTMEDI", "DTMEDI"},
-                         {"OBS", "OBS"},         {"MOTMED", "MOTMED"},   {"IE", "IE"},              {"CODUSU", "CODUSU"},
-                         {"USUARIO", "USUARIO"}, {"CODMED", "CODMED"},   {"CODVEN", "CODVEN"}});
+    DBGrid1->setColumns({{"CODIGO", "CÓDIGO"},
+                         {"NOMCLI", "CLIENTE"},
+                         {"DTMARC", "DT. AGENDADA"},
+                         {"NOMVEN", "VENDEDOR"},
+                         {"NOMEDI", "MEDIDOR"},
+                         {"ENDERECO", "ENDEREÇO"},
+                         {"BAIRRO", "BAIRRO"},
+                         {"CIDADE", "CIDADE"},
+                         {"FONE", "FONE"},
+                         {"ORCPED", "ORÇ./PEDIDO"},
+                         {"DTANOT", "DT. ANOTAÇÃO"},
+                         {"DTMEDI", "DT. MEDIÇÃO"},
+                         {"OBS", "OBS."},
+                         {"MOTMED", "MOTIVO MEDIÇÃO"},
+                         {"IE", "IMPRESSO"},
+                         {"CODUSU", "CÓD. USUÁRIO"},
+                         {"USUARIO", "USUÁRIO"},
+                         {"CODMED", "CÓD. MEDIDOR"},
+                         {"CODVEN", "CÓD. VENDEDOR"}});
     DBGrid1->onCellClick = [this](const QString&) { DBGrid1CellClick(); };
     DBGrid1->onKeyUp = [this](QKeyEvent*) { DBGrid1CellClick(); };
 

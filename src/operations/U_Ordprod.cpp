@@ -152,12 +152,12 @@ TF_Ordprod::TF_Ordprod(QWidget* owner) : kit::ui::Form(owner)
                                                          {"DESCRICAO", "DESCRIÇÃO"},
                                                          {"DATA", "DATA"},
                                                          {"DATA_PRODUCAO", "DT. PRODUÇÃO"},
-                                                         {"DATA_PREVISAO", "DATA_PREVISAO"}};
+                                                         {"DATA_PREVISAO", "DT. PREVISÃO"}};
     const std::vector<kit::ui::GridColumn> colunasItens{{"QTDE", "QTDE"},
                                                         {"DESCRICAO", "DESCRIÇÃO"},
                                                         {"COMPRIMENTO", "COMPRIMENTO"},
                                                         {"LARGURA", "LARGURA"},
-                                                        {"M2_LANC", "M2_LANC"}};
+                                                        {"M2_LANC", "M2 LANÇADO"}};
     Panel1 = named<QWidget>("Panel1", this);
     auto* l10 = named<QLabel>("Label10", Panel1, "Medidor");
     ComboBox1 = named<QComboBox>("ComboBox1", Panel1);

@@ -66,7 +66,7 @@ TF_OsBS::TF_OsBS(QWidget* owner, int venda) : kit::ui::Form(owner), venda_(venda
     DBGrid1 = new kit::ui::DBGrid(this);
     DBGrid1->setObjectName("DBGrid1");
     DBGrid1->setReadOnly(true);
-    DBGrid1->setColumns({{"CODIGO", "CODIGO", 70}, {"CODCLI", "CODCLI", 70}, {"NOMCLI", "NOMCLI", 240},
+    DBGrid1->setColumns({{"CODIGO", "CÓDIGO", 70}, {"CODCLI", "CÓD. CLIENTE"}, {"NOMCLI", "CLIENTE", 240},
                          {"DATA", "DATA", 90}, {"VALOR", "VALOR", 80}});
     DBGrid1->setDataSource(DataSource1);
     root->addWidget(DBGrid1, 1);
@@ -76,7 +76,7 @@ TF_OsBS::TF_OsBS(QWidget* owner, int venda) : kit::ui::Form(owner), venda_(venda
     DBGrid2->setColumns({{"COD_PRODUTO", "CÓDIGO", 70}, {"DESCRICAO", "DESCRIÇÃO", 240}, {"QTDE", "QTDE", 50},
                          {"COMPRIMENTO", "COMP.", 60}, {"LARGURA", "LARG.", 60}, {"QTDE_M2", "M2", 60},
                          {"TOTAL_VISTA", "VALOR", 80}, {"AMBIENTE", "AMBIENTE", 100}, {"UM", "UM", 40},
-                         {"N_VENDAS", "NUMERO", 60}, {"DATA", "DATA", 90}, {"COND_PGTO", "COND_PGTO", 40},
+                         {"N_VENDAS", "NUMERO"}, {"DATA", "DATA", 90}, {"COND_PGTO", "COND. PGTO"},
                          {"MARCA", "MARCA", 90}});
     DBGrid2->setDataSource(DataSource2);
     root->addWidget(DBGrid2, 1);

@@ -34,15 +34,15 @@ TF_Pesqmed::TF_Pesqmed(QWidget* owner) : kit::ui::Form(owner)
     DBGrid1->setDataSource(Ds_Movimento);
     DBGrid1->setColumns({{"OP", "PER"},         {"CODIGO", "NÚMERO"},    {"ORC_ORIGEM", "N. ORIGEM"}, {"NOMCLI", "CLIENTE"},
                          {"CONTRATO", "CONTRATO"}, {"VALOR", "VALOR"},   {"OBRA", "OBRA"},            {"DATA", "DATA"},
-                         {"VENDEDOR", "VENDEDOR"}, {"OBS", "OBS"},       {"ARQUITETO", "ARQUITETO"},  {"TIPO_ATEND", "TIPO_ATEND"},
-                         {"ENTREGA", "ENTREGA"},   {"DESCONTO", "DESCONTO"}, {"MAODEOBRA", "MAODEOBRA"},
-                         {"COMISSAO_ARQ", "COMISSAO_ARQ"}, {"COMISSAO_VEN", "COMISSAO_VEN"}, {"DATA_PGTO", "DATA_PGTO"}});
+                         {"VENDEDOR", "VENDEDOR"}, {"OBS", "OBS."},      {"ARQUITETO", "ARQUITETO"},  {"TIPO_ATEND", "TIPO ATEND."},
+                         {"ENTREGA", "ENTREGA"},   {"DESCONTO", "DESCONTO"}, {"MAODEOBRA", "MÃO DE OBRA"},
+                         {"COMISSAO_ARQ", "COMISSÃO ARQ."}, {"COMISSAO_VEN", "COMISSÃO VEND."}, {"DATA_PGTO", "DATA PGTO"}});
     DBGrid2 = named<kit::ui::DBGrid>("DBGrid2", this);
     DBGrid2->setDataSource(Ds_Movimento1);
     DBGrid2->setColumns({{"COD_PRODUTO", "CÓDIGO"}, {"DESCRICAO", "DESCRIÇÃO"}, {"QTDE", "QTDE"}, {"COMPRIMENTO", "COMP."},
                          {"LARGURA", "LARG."},      {"QTDE_M2", "M2"},          {"TOTAL_VISTA", "VALOR"},
                          {"AMBIENTE", "AMBIENTE"},  {"UM", "UM"},               {"N_VENDAS", "NUMERO"},
-                         {"DATA", "DATA"},          {"COND_PGTO", "COND_PGTO"}, {"MARCA", "MARCA"}});
+                         {"DATA", "DATA"},          {"COND_PGTO", "COND. PGTO"}, {"MARCA", "MARCA"}});
     for (kit::ui::DBGrid* g : {DBGrid1, DBGrid2}) {
         g->setReadOnly(true);
         g->setRowSelect(true);

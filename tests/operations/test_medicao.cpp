@@ -16,6 +16,7 @@
 #include "operations/U_Pesqmed.h"
 #include "support/AppEnv.h"
 #include "support/Fixtures.h"
+#include "support/TestUi.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +143,38 @@ TEST_F(Medicao, TheAgendaSavesCutsAndClearsTogether)
         EXPECT_TRUE(t.contains("Numero: 101"));
         EXPECT_TRUE(t.contains("CLIENTE NOVO"));
         EXPECT_EQ(ordem(101, "IE").value(0), QVariant());
+    });
+}
+
+// The agenda's grid and the job-site search head their columns in
+// Portuguese; the agenda's titles and cells show whole.
+TEST_F(Medicao, TheGridsHeadTheirColumnsInPortuguese)
+{
+    env.loginWithRights({119});
+    insere(linhas::ordemDeMedicao(5, "MARIA APARECIDA DOS SANTOS", QDate(2024, 5, 2)).com("ORCPED", "1000123")
+               .com("NOMEDI", "PEDRO").com("NOMVEN", "ANA VENDAS").com("USUARIO", "ADMINISTRADOR"));
+    insere(linhas::pedido(100, "55", "MARIA DA SILVA").com("VALOR", 500));
+    env.abre("AgendadeMedio1Click", F_Medicao, [&](TF_Medicao& f) {
+        mostra(f);
+        EXPECT_EQ(ui::test::titulos(*f.DBGrid1),
+                  (QStringList{"CÓDIGO", "CLIENTE", "DT. AGENDADA", "VENDEDOR", "MEDIDOR", "ENDEREÇO", "BAIRRO", "CIDADE",
+                               "FONE", "ORÇ./PEDIDO", "DT. ANOTAÇÃO", "DT. MEDIÇÃO", "OBS.", "MOTIVO MEDIÇÃO", "IMPRESSO",
+                               "CÓD. USUÁRIO", "USUÁRIO", "CÓD. MEDIDOR", "CÓD. VENDEDOR"}));
+        ASSERT_EQ(f.DBGrid1->rowCount(), 1);
+        EXPECT_EQ(ui::test::cortados(f.DBGrid1), QStringList());
+        f.BitBtn1->click();
+        env.seams.modals.once<TF_Pesqmed>([&](TF_Pesqmed& p) {
+            EXPECT_EQ(ui::test::titulos(*p.DBGrid1),
+                      (QStringList{"PER", "NÚMERO", "N. ORIGEM", "CLIENTE", "CONTRATO", "VALOR", "OBRA", "DATA", "VENDEDOR",
+                                   "OBS.", "ARQUITETO", "TIPO ATEND.", "ENTREGA", "DESCONTO", "MÃO DE OBRA",
+                                   "COMISSÃO ARQ.", "COMISSÃO VEND.", "DATA PGTO"}));
+            EXPECT_EQ(ui::test::titulos(*p.DBGrid2),
+                      (QStringList{"CÓDIGO", "DESCRIÇÃO", "QTDE", "COMP.", "LARG.", "M2", "VALOR", "AMBIENTE", "UM",
+                                   "NUMERO", "DATA", "COND. PGTO", "MARCA"}));
+            return ui::mrNone;
+        });
+        f.BitBtn8->click();
+        f.BitBtn4->click();
     });
 }
 

@@ -488,3 +488,30 @@ TEST_F(Ordprod, TheOrderSheet)
 }
 
 }  // namespace
+
+// The production orders and their items are headed in Portuguese, in both
+// panels, and every title and cell shows whole.
+TEST_F(Ordprod, TheProductionGridsHeadTheirColumnsInPortuguese)
+{
+    geraUma();
+    env.loginWithRights({120});
+    env.abre(kAbridor, F_Ordprod, [&](TF_Ordprod& f) {
+        mostra(f);
+        const QStringList ordens{"SEQ", "DESCRIÇÃO", "DATA", "DT. PRODUÇÃO", "DT. PREVISÃO"};
+        const QStringList itens{"QTDE", "DESCRIÇÃO", "COMPRIMENTO", "LARGURA", "M2 LANÇADO"};
+        ui::test::type(f.Edit1, "CLIENTE UM");
+        f.BitBtn3->click();
+        ASSERT_TRUE(f.Panel1->isVisible());
+        EXPECT_EQ(ui::test::titulos(*f.DBGrid3), ordens);
+        EXPECT_EQ(ui::test::titulos(*f.DBGrid4), itens);
+        ASSERT_EQ(f.DBGrid4->rowCount(), 1);
+        EXPECT_EQ(ui::test::cortados(f.Panel1), QStringList());
+        f.BitBtn11->click();
+        f.RadioButton6->click();   // "Todos": the list panel
+        ASSERT_TRUE(f.Panel2->isVisible());
+        EXPECT_EQ(ui::test::titulos(*f.DBGrid5), ordens);
+        EXPECT_EQ(ui::test::titulos(*f.DBGrid6), itens);
+        ASSERT_GT(f.DBGrid5->rowCount(), 0);
+        EXPECT_EQ(ui::test::cortados(f.Panel2), QStringList());
+    });
+}

@@ -1,9 +1,16 @@
 #include "TestUi.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
@@ -390,6 +397,89 @@ QStringList gridColumn(const kit::ui::DBGrid& grid, int column)
 {
     QStringList r;
     for (int i = 0; i < grid.rowCount(); ++i) r << grid.cellText(i, column);
+    return r;
+}
+
+QStringList titulos(const kit::ui::DBGrid& grid)
+{
+    QStringList r;
+    const QHeaderView* h = grid.horizontalHeader();
+    for (int v = 0; v < h->count(); ++v) {
+        const int c = h->logicalIndex(v);
+        if (!grid.isColumnHidden(c)) r << grid.model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    }
+    return r;
+}
+
+namespace {
+
+// A caption's text as it shows: the mnemonic marks ("&Sair") take no room.
+QString semMarcas(QString t)
+{
+    t.replace(QLatin1String("&&"), QString(QChar(0x1)));
+    t.remove(QLatin1Char('&'));
+    t.replace(QChar(0x1), QLatin1Char('&'));
+    return t;
+}
+
+QString nomeDe(const QWidget* w)
+{
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+}  // namespace
+
+QStringList cortados(QWidget* janela)
+{
+    QStringList r;
+    for (QLabel* l : janela->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(janela) || l->wordWrap() || l->text().isEmpty() || Qt::mightBeRichText(l->text()))
+            continue;
+        const QString t = semMarcas(l->text());
+        if (l->contentsRect().width() < l->fontMetrics().horizontalAdvance(t)) r << nomeDe(l) + ": " + t;
+    }
+    for (QAbstractButton* b : janela->findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(janela) || b->text().isEmpty()) continue;
+        const QString t = semMarcas(b->text());
+        // A check box or radio button needs its mark beside the text; a
+        // button its frame around it.
+        const bool cabe = qobject_cast<QPushButton*>(b)
+                              ? b->width() >= b->fontMetrics().horizontalAdvance(t) + 8
+                              : b->width() >= b->sizeHint().width();
+        if (!cabe && (qobject_cast<QPushButton*>(b) || qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)))
+            r << nomeDe(b) + ": " + t;
+    }
+    for (QLineEdit* e : janela->findChildren<QLineEdit*>()) {
+        if (!e->isVisibleTo(janela) || e->text().isEmpty() || e->echoMode() != QLineEdit::Normal) continue;
+        // The frame and the edit's own margin of 2 pixels on each side.
+        const int moldura = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0;
+        const int livre =
+            e->contentsRect().width() - e->textMargins().left() - e->textMargins().right() - 2 * moldura - 4;
+        if (livre < e->fontMetrics().horizontalAdvance(e->displayText())) r << nomeDe(e) + ": " + e->displayText();
+    }
+    for (kit::ui::DBGrid* g : janela->findChildren<kit::ui::DBGrid*>()) {
+        if (!g->isVisibleTo(janela)) continue;
+        QAbstractItemModel* m = g->model();
+        const QFontMetrics cabecalho = g->horizontalHeader()->fontMetrics();
+        const QFontMetrics celula = g->fontMetrics();
+        for (int c = 0; c < m->columnCount(); ++c) {
+            if (g->isColumnHidden(c)) continue;
+            const int largura = g->columnWidth(c);
+            const QString titulo = m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+            // A header cell's and a cell's own margins, as the styles draw them.
+            if (largura < cabecalho.horizontalAdvance(titulo) + 8) {
+                r << nomeDe(g) + " coluna " + titulo;
+                continue;
+            }
+            for (int i = 0; i < m->rowCount(); ++i) {
+                const QString texto = g->cellText(i, c);
+                if (largura < celula.horizontalAdvance(texto) + 6) {
+                    r << nomeDe(g) + " coluna " + titulo + ": " + texto;
+                    break;
+                }
+            }
+        }
+    }
     return r;
 }
 

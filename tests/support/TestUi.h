@@ -280,4 +280,16 @@ int colunasSemEspaco(const kit::ui::DBGrid& grid);
 // The texts of one column of a grid, top to bottom.
 QStringList gridColumn(const kit::ui::DBGrid& grid, int column);
 
+// The column titles a grid's header shows, left to right (hidden columns
+// left out).
+QStringList titulos(const kit::ui::DBGrid& grid);
+
+// What the window, as it is laid out now, shows cut short, one line each
+// ("Label3: Descrição:", "DBGrid1 coluna AGÊNCIA: 0001-X"): a shown caption,
+// check box, radio button or button narrower than its text, an entry box
+// narrower than the text it holds, and a shown grid column narrower than
+// its title or than one of the cells it shows now. Empty when everything
+// shows whole.
+QStringList cortados(QWidget* janela);
+
 }  // namespace kit::ui::test
