@@ -111,7 +111,7 @@ TF_Cadcheq::TF_Cadcheq(QWidget* owner) : kit::ui::Form(owner)
                          {"N_BANCO", "BANCO"},
                          {"AGENCIA", QString::fromUtf8("AGÊNCIA")},
                          {"CONTA", "CONTA"},
-                         {"EMITENTE", "EMITENTE", 200},
+                         {"EMITENTE", "EMITENTE"},
                          {"DATA", "DATA"},
                          {"DTVEN", "VENCIMENTO"},
                          {"VALOR", "VALOR"}});

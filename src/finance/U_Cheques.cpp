@@ -84,7 +84,7 @@ TF_Cheques::TF_Cheques(QWidget* owner) : kit::ui::Form(owner)
                          {"N_BANCO", "N_BANCO"},
                          {"AGENCIA", QStringLiteral("AGÊNCIA")},
                          {"CONTA", "CONTA"},
-                         {"EMITENTE", "EMITENTE", 200},
+                         {"EMITENTE", "EMITENTE"},
                          {"DATA", "DATA"},
                          {"PRED", "PRED"},
                          {"DTVEN", "DTVEN"},

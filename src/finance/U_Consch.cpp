@@ -76,14 +76,14 @@ TF_Consch::TF_Consch(QWidget* owner) : kit::ui::Form(owner)
     DBGrid1->setObjectName("DBGrid1");
     DBGrid1->setReadOnly(true);
     DBGrid1->setDataSource(DataSource1);
-    DBGrid1->setColumns({{"N_BANCO", "BANCO", 120},
-                         {"EMITENTE", "EMITENTE", 180},
+    DBGrid1->setColumns({{"N_BANCO", "BANCO"},
+                         {"EMITENTE", "EMITENTE"},
                          {"DOCUMENTO", "DOCUMENTO"},
                          {"DATA", "DATA"},
                          {"DTVEN", "VENCIMENTO"},
                          {"VALOR", "VALOR"},
                          {"PEDIDO", "PEDIDO"},
-                         {"DESTINO", "DESTINO", 180},
+                         {"DESTINO", "DESTINO"},
                          {"CONTA", "CONTA"},
                          {"AGENCIA", QStringLiteral("AGÊNCIA")},
                          {"CLIENTE", "CLIENTE"},

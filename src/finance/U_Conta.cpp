@@ -7,6 +7,8 @@
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Seams.h"
 
+#include <utility>
+
 using kit::db::DatasetState;
 using kit::ui::DBEdit;
 
@@ -58,6 +60,12 @@ TF_Conta::TF_Conta(QWidget* owner) : registro::ManutencaoCadastro(owner, desenho
     adicionaCampo("AGÊNCIA", DBEdit4, "Label4");
     adicionaCampo("TITULAR", DBEdit5, "Label5");
     adicionaCampo("RECURSO", DBEdit6, "Label6");
+    // Each box as wide as its column's text at full length.
+    const QFontMetrics fm(DBEdit3->font());
+    const double letra = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ")) / 26.0;
+    for (auto [caixa, caracteres] : {std::pair{DBEdit1, 10}, {DBEdit2, 5}, {DBEdit3, 20}, {DBEdit4, 10}, {DBEdit5, 30},
+                                     {DBEdit6, 20}})
+        caixa->setMinimumWidth(static_cast<int>(letra * caracteres) + 12);
     campoChave = DBEdit1;
     campoInicial = DBEdit1;
     camposGuardados = {DBEdit1, DBEdit2, DBEdit3, DBEdit4, DBEdit5, DBEdit6};
@@ -69,6 +77,17 @@ TF_Conta::TF_Conta(QWidget* owner) : registro::ManutencaoCadastro(owner, desenho
                          {"AGENCIA", "AGÊNCIA"},
                          {"TITUL", "TITULAR"},
                          {"RECUR", "RECURSO"}});
+}
+
+void TF_Conta::FormShow()
+{
+    registro::ManutencaoCadastro::FormShow();
+    // The columns took their widths from the rows just read: the grid asks
+    // for them side by side and the window grows to hold it (on a screen
+    // too small for that, the window's content scrolls).
+    DBGrid1->setMinimumWidth(DBGrid1->columnsWidth());
+    resize(size().expandedTo(minimumSizeHint()));
+    centerOnScreen();
 }
 
 TF_Conta::~TF_Conta()

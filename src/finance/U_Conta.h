@@ -3,7 +3,9 @@
 // the grid's current row (no search dialog). The balance is neither shown
 // nor written here: only postings move it, so an edit leaves a balance that
 // another workstation changed meanwhile as it is. A changed code would not
-// be stored, so the code is read-only while an account is altered.
+// be stored, so the code is read-only while an account is altered. Each
+// box holds its column's text whole, and the window opens as wide as the
+// grid's columns need.
 #pragma once
 
 #include "forms/Registro.h"
@@ -35,6 +37,7 @@ public:
     kit::ui::DBEdit* DBEdit6;   // RECUR
 
 protected:
+    void FormShow() override;
     void aoConfirmarGravacao() override;
 };
 

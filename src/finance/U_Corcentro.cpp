@@ -71,6 +71,9 @@ TF_Corcentro::TF_Corcentro(QWidget* owner) : kit::ui::Form(owner)
     Button1 = named<QPushButton>("Button1", this, "Corrigir Titulos das Contas");
     MaskEdit1 = named<kit::ui::MaskDateEdit>("MaskEdit1", this);
     MaskEdit2 = named<kit::ui::MaskDateEdit>("MaskEdit2", this);
+    // The period's dates show whole in their crowded row.
+    for (kit::ui::MaskDateEdit* e : {MaskEdit1, MaskEdit2})
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 10);
     Edit1 = named<QLineEdit>("Edit1", this);
     SpeedButton1 = named<QPushButton>("SpeedButton1", this, "X");
     RadioButton3 = named<QRadioButton>("RadioButton3", this, "Ordem Código");

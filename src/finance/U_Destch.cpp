@@ -49,6 +49,12 @@ TF_Destch::TF_Destch(QWidget* owner) : kit::ui::Form(owner)
     Edit2 = named<QLineEdit>("Edit2", this);
     Button1 = named<QPushButton>("Button1", this, "OK");
     Edit3 = named<QLineEdit>("Edit3", this);
+    // The dates and the drawer's name show whole beside the other filters.
+    const QFontMetrics fm(Edit3->font());
+    for (QLineEdit* e : {static_cast<QLineEdit*>(MaskEdit1), static_cast<QLineEdit*>(MaskEdit2),
+                         static_cast<QLineEdit*>(MaskEdit3)})
+        e->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("00/00/0000")) + 10);
+    Edit3->setMinimumWidth(fm.horizontalAdvance(QString(12, QLatin1Char('N'))) + 10);
     BitBtn2 = named<QPushButton>("BitBtn2", this, "Baixa");
     BitBtn3 = named<QPushButton>("BitBtn3", this, "Imprimir");
     BitBtn1 = named<QPushButton>("BitBtn1", this, "&Sair");
@@ -64,8 +70,8 @@ TF_Destch::TF_Destch(QWidget* owner) : kit::ui::Form(owner)
                          {"DOCUMENTO", "CHEQUE"},
                          {"DTVEN", "DTVEN"},
                          {"VALOR", "VALOR"},
-                         {"EMITENTE", "EMITENTE", 200},
-                         {"DESTINO", "DESTINO", 220}});
+                         {"EMITENTE", "EMITENTE"},
+                         {"DESTINO", "DESTINO"}});
 
     using namespace kit::ui::layout;
     set(this, column({

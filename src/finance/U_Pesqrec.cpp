@@ -28,10 +28,10 @@ pesquisa::Desenho desenhoDaJanela()
     kit::ui::GridColumn valor("VALOR", "VALOR");
     valor.displayFormat = QStringLiteral("##########,0.00");
     d.grade = {{"NUMERO", QStringLiteral("NÚMERO")},
-               {"CLIENTE", "CLIENTE", 220},
+               {"CLIENTE", "CLIENTE"},
                {"DATA", "DATA"},
                valor,
-               {"HISTORICO", QStringLiteral("HISTÓRICO"), 240}};
+               {"HISTORICO", QStringLiteral("HISTÓRICO")}};
     d.chave = "NUMERO";
     return d;
 }
