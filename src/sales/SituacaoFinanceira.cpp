@@ -2,10 +2,10 @@
 
 namespace sales {
 
-SomasSituacao somaSituacao(const std::vector<Recebivel>& recebiveis)
+SomasSituacao somaSituacao(const std::vector<ParcelaDoCliente>& recebiveis)
 {
     SomasSituacao s;
-    for (const Recebivel& r : recebiveis) {
+    for (const ParcelaDoCliente& r : recebiveis) {
         s.parcela += r.parcela;
         s.pagamento += r.pago;
     }

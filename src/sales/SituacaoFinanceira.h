@@ -9,7 +9,7 @@
 
 namespace sales {
 
-struct Recebivel {
+struct ParcelaDoCliente {
     double parcela = 0;   // VALOR_PA, amount due (null: 0)
     double pago = 0;      // VALOR_PG, amount paid (null: 0)
 };
@@ -20,7 +20,7 @@ struct SomasSituacao {
     double aberto = 0;      // "Aberto": billed less paid (negative when overpaid)
 };
 
-SomasSituacao somaSituacao(const std::vector<Recebivel>& recebiveis);
+SomasSituacao somaSituacao(const std::vector<ParcelaDoCliente>& recebiveis);
 
 // The client code as the receivables carry it (an integer), from the text
 // the quote window holds; null when the text is not a client number, so

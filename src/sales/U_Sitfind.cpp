@@ -66,7 +66,7 @@ void SituacaoFinanceiraCliente::FormShow()
     Qy_Contasr.setSql("Select * from Contasr Where C_CLIENTE = :C\nOrder By Codigo");
     Qy_Contasr.setParam("C", sales::codigoDoCliente(codigoCliente_));
     Qy_Contasr.open();
-    std::vector<sales::Recebivel> recebiveis;
+    std::vector<sales::ParcelaDoCliente> recebiveis;
     for (Qy_Contasr.first(); !Qy_Contasr.eof(); Qy_Contasr.next())
         recebiveis.push_back({Qy_Contasr.fieldByName("VALOR_PA").asDouble(), Qy_Contasr.fieldByName("VALOR_PG").asDouble()});
     Qy_Contasr.first();
