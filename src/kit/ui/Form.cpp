@@ -143,6 +143,9 @@ void Form::keepInsideScreen() {
             !findChild<QScrollArea*>(QStringLiteral("_rolagemDaJanela"), Qt::FindDirectChildrenOnly)) {
             // The content cannot be squeezed that far: it moves into a
             // scroll area as it is, and scrolls within the shortened window.
+            // Moving takes the focus away from the control the show handler
+            // gave it to: it goes back there.
+            QPointer<QWidget> focused = focusWidget();
             auto* inner = new QWidget;
             inner->setObjectName(QStringLiteral("_conteudoDaJanela"));
             inner->setLayout(content);   // takes the layout and its widgets
@@ -154,6 +157,8 @@ void Form::keepInsideScreen() {
             auto* outer = new QVBoxLayout(this);
             outer->setContentsMargins(0, 0, 0, 0);
             outer->addWidget(scroll);
+            if (focused)
+                focused->setFocus();
         }
         setMinimumSize(std::min(minimumWidth(), wanted.width()), std::min(minimumHeight(), wanted.height()));
         resize(wanted);

@@ -86,6 +86,39 @@ TEST(Placement, ContentTallerThanTheScreenScrollsInTheShortenedWindow) {
 
 namespace {
 
+// A window whose show handler puts the cursor in its last field.
+class CursorOnTheLast : public Form {
+public:
+    using Form::Form;
+    QLineEdit* last = nullptr;
+
+protected:
+    void FormShow() override { last->setFocus(); }
+};
+
+}  // namespace
+
+TEST(Placement, TheFieldTheShowHandlerFocusedKeepsTheFocusWhenTheContentScrolls) {
+    const QRect area = workArea();
+    CursorOnTheLast f;
+    auto* layout = new QVBoxLayout(&f);
+    layout->addWidget(new QLineEdit(&f));
+    auto* tall = new QLabel("Observações", &f);
+    tall->setMinimumHeight(area.height() + 400);
+    layout->addWidget(tall);
+    f.last = new QLineEdit(&f);
+    layout->addWidget(f.last);
+    f.resize(600, area.height() + 500);
+    f.show();
+    f.activateWindow();
+    for (int i = 0; i < 100 && QApplication::activeWindow() != &f; ++i) QApplication::processEvents();
+    ASSERT_NE(f.findChild<QScrollArea*>(), nullptr);
+    EXPECT_EQ(f.focusWidget(), f.last);
+    EXPECT_EQ(QApplication::focusWidget(), f.last) << "the keys typed go there";
+}
+
+namespace {
+
 class Searching : public Form {
 public:
     using Form::Form;
