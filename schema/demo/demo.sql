@@ -2,9 +2,13 @@
 -- suppliers, products, services and labour, slabs on trestles, clients with
 -- their requesters, sellers, a measurer, an installer, payment forms,
 -- exchange rates, the cash box and a bank account, and the revenue and
--- expense charts. Tests never load this file.
+-- expense charts. One road test, the depot's day, runs on these rows alone;
+-- no other test uses them.
 --
--- Users: 00001 ADMINISTRADOR, password ADMIN, master with every right.
+-- Users: 00001 ADMINISTRADOR, password ADMIN, master with the rights the
+--        user registry's master tick gives: every position but 123 (no
+--        receipt of an issued document), 131 (the special price table
+--        alone), 135, 136 (surcharges only) and 137.
 --        00002 CARLOS, password VENDA, seller: requesters, slab sales,
 --        sales movement, slab list, and clients/products lookups.
 -- Passwords are checked case-sensitively (upper case here).
@@ -13,7 +17,7 @@
 
 INSERT INTO USUARIOS (CODIGO, NOME, SENHA, LIBERA, MASTER, ALIAS_REMOTO)
 VALUES ('00001', 'ADMINISTRADOR', 'ADMIN',
-'SSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSS',
+'SSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSNSSSSSSSNSSSNNNSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSS',
 'S', 'TMP_M');
 
 -- The seller rights string: 5, 11, 23 clients (include, alter, look up),
@@ -231,6 +235,11 @@ UPDATE CODIFICADOR
 SET ARQUITETO = 1, CLIENTES = 3, FORNECEDORES = 2, FUNCIONARIOS = 3,
     G_PRODUTO = 5, G_SERVICO = 2, G_AMBIENTE = 2, PRODUTOS = 6, DOLAR = 1
 WHERE CODIGO = 1;
+
+-- Settings: character 11 of CONTROLE on, so that the product search of a
+-- quote finds resale products, services and labour by their description
+-- too (off, it lists the slab products alone).
+UPDATE PARAM SET CONTROLE = OVERLAY(CONTROLE PLACING 'V' FROM 11 FOR 1) WHERE CODIGO = 1;
 
 -- The demo company: what every printout heading and footer shows.
 UPDATE EMPRESA
