@@ -119,4 +119,6 @@ QList<QVariantList> TestDb::rows(const QString& sql, const QVariantMap& params)
     return out;
 }
 
+void carregaDemo(TestDb& t) { kit::db::schema::runScript(t.db(), schemaDir() + "/demo/demo.sql"); }
+
 }  // namespace kit::test

@@ -39,4 +39,8 @@ private:
     std::unique_ptr<kit::db::Connection> db_;
 };
 
+// The demo rows of schema/demo/demo.sql loaded into `t` as scripts/demo.sh
+// loads them: the whole script in one transaction.
+void carregaDemo(TestDb& t);
+
 }  // namespace kit::test
