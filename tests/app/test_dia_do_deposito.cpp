@@ -27,6 +27,7 @@
 #include "sales/U_Vendas.h"
 #include "support/AppEnv.h"
 #include "support/TestDb.h"
+#include "support/TextosEmOrdem.h"
 
 #include <QAction>
 #include <QApplication>
@@ -118,20 +119,6 @@ protected:
             ui::NaTela tela(&f);
             return dentro(f, tela);
         });
-    }
-
-    // The texts that must appear, in this order, among `textos`.
-    static ::testing::AssertionResult emOrdem(const QStringList& textos, const QStringList& esperados)
-    {
-        int de = 0;
-        for (const QString& e : esperados) {
-            const int i = textos.indexOf(e, de);
-            if (i < 0)
-                return ::testing::AssertionFailure() << "missing or out of order: \"" << e.toStdString() << "\" in\n"
-                                                     << textos.join(" | ").toStdString();
-            de = i + 1;
-        }
-        return ::testing::AssertionSuccess();
     }
 
     // Every text of every page, in order.
@@ -359,7 +346,7 @@ TEST_F(DiaDoDeposito, QuoteOrderDeliveryReceiptBillPaymentStatementAndCashFlowFr
         EXPECT_EQ(r.DBGrid1->rowCount(), 3);
         clica(r.bt_imprime);
         ASSERT_EQ(previews.count(), 1);
-        EXPECT_TRUE(emOrdem(textos(previews.last()),
+        EXPECT_TRUE(kit::test::emOrdem(textos(previews.last()),
                             {QString("Romaneio de Entrega: %1/1-1").arg(pedido), "JOSE DA SILVA", "RUA DAS PALMEIRAS",
                              "1,00", "GRANITO SAO GABRIEL", "1,00", "CUBA DE INOX 50X40", "3,00",
                              "ACABAMENTO MEIA ESQUADRIA", "Entregue em:", "18/03/2024"}));
@@ -421,7 +408,7 @@ TEST_F(DiaDoDeposito, QuoteOrderDeliveryReceiptBillPaymentStatementAndCashFlowFr
                                         QDateTime(kHoje, {})}}));
         clica(r.BitBtn6);   // "Imprimir"
         ASSERT_EQ(previews.count(), 2);
-        EXPECT_TRUE(emOrdem(kit::report::pageTexts(previews.last(), 0),
+        EXPECT_TRUE(kit::test::emOrdem(kit::report::pageTexts(previews.last(), 0),
                             {"MARMORARIA PEDRA FORTE LTDA", "RECIBO", "306,00", "Recebi de:", "JOSE DA SILVA",
                              "TREZENTOS E SEIS REAIS", QString("PARCELA 1 DO PEDIDO %1").arg(pedido),
                              QString::fromUtf8("CARIACICA-ES, 18 de Março de 2024"), "27.150.438/0001-02"}));
@@ -492,7 +479,7 @@ TEST_F(DiaDoDeposito, QuoteOrderDeliveryReceiptBillPaymentStatementAndCashFlowFr
         ASSERT_EQ(previews.count(), 3);
         // The day's lines: the instalment in, the bill out, what is left in
         // the cash box; and what is still to come in.
-        EXPECT_TRUE(emOrdem(textos(previews.last()),
+        EXPECT_TRUE(kit::test::emOrdem(textos(previews.last()),
                             {QString::fromUtf8("MOVIMENTO DE CAIXA NO PERÍODO DE:   18/03/2024   ATÉ   18/03/2024"),
                              "Saldo Anterior..............", "0,00",
                              "18/03/2024", historico, "CAIXA", money(recebido), money(recebido),
@@ -524,7 +511,7 @@ TEST_F(DiaDoDeposito, QuoteOrderDeliveryReceiptBillPaymentStatementAndCashFlowFr
         EXPECT_EQ(e.MaskEdit2->text(), "18/05/2024");
         clica(e.bt_Imprimir);
         ASSERT_EQ(previews.count(), 5);
-        EXPECT_TRUE(emOrdem(textos(previews.last()),
+        EXPECT_TRUE(kit::test::emOrdem(textos(previews.last()),
                             {"Saldo das Contas", money(recebido - pago), "18/04/2024", "Contas a Receber", "307,00",
                              "Saldo do Dia", money(recebido - pago + 307), "18/05/2024", "Contas a Receber", "307,00",
                              "Saldo do Dia", money(recebido - pago + 614), "Saldo Final", money(recebido - pago + 614)}));

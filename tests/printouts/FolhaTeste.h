@@ -10,6 +10,7 @@
 #include "sales/Itens.h"
 #include "support/Fixtures.h"
 #include "support/FonteDocumento.h"
+#include "support/TextosEmOrdem.h"
 
 #include <gtest/gtest.h>
 
@@ -98,19 +99,7 @@ protected:
     }
 };
 
-// The texts that must appear, in this order, among `textos`.
-inline ::testing::AssertionResult emOrdem(const QStringList& textos, const QStringList& esperados)
-{
-    int de = 0;
-    for (const QString& e : esperados) {
-        const int i = textos.indexOf(e, de);
-        if (i < 0)
-            return ::testing::AssertionFailure() << "missing or out of order: \"" << e.toStdString() << "\" in\n"
-                                                 << textos.join(" | ").toStdString();
-        de = i + 1;
-    }
-    return ::testing::AssertionSuccess();
-}
+using kit::test::emOrdem;
 
 // The same over the page's texts joined by blanks, for texts that wrap over
 // several lines.

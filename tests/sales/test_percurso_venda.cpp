@@ -16,6 +16,7 @@
 #include "stock/U_Relestoqued.h"
 #include "support/AppEnv.h"
 #include "support/Linhas.h"
+#include "support/TextosEmOrdem.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -38,19 +39,7 @@ namespace {
 
 QString n(int codigo) { return kit::text::padLeft(QString::number(codigo), 9, '0'); }
 
-// The texts that must appear, in this order, among `textos`.
-::testing::AssertionResult emOrdem(const QStringList& textos, const QStringList& esperados)
-{
-    int de = 0;
-    for (const QString& e : esperados) {
-        const int i = textos.indexOf(e, de);
-        if (i < 0)
-            return ::testing::AssertionFailure() << "missing or out of order: \"" << e.toStdString() << "\" in\n"
-                                                 << textos.join(" | ").toStdString();
-        de = i + 1;
-    }
-    return ::testing::AssertionSuccess();
-}
+using kit::test::emOrdem;
 
 QString estados(AppEnv& env)
 {
