@@ -12,6 +12,7 @@
 #include "sales/U_Vendas.h"
 #include "support/AppEnv.h"
 #include "support/Fixtures.h"
+#include "RegrasDeComissao.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -39,11 +40,7 @@ protected:
                    .com("COMISSAO1", 2));
         insere(linhas::produto(9, "COLOCACAO").com("LINHA", "3").com("UN", "UN").com("VL_VENDA", 500)
                    .com("COMISSAO1", 6));
-        env.t.exec("update PARAM set CONTROLE = :C, CL = '0', RT = '', ACRESCIMO = '0', IND_SER = '0', VERRT = '1', "
-                   "VERCOMISSAO = '1', IPI = 0, OSI = '0', LIMIRT = 0, "
-                   "LIMITE_C1 = 5, LIMITE_C2 = 10, LIMITE_C3 = 15, LIMITE_C4 = 20, LIMITE_C5 = 25, "
-                   "REDUTOR_1 = 10, REDUTOR_2 = 20, REDUTOR_3 = 30, REDUTOR_4 = 40, REDUTOR_5 = 50",
-                   {{"C", QString(40, 'N')}});
+        kit::test::regrasDeComissao(env.t);
         // Quote 41 as its save left it: sold by CARLOS for the representative
         // ANA; two sinks and a fitting, 1.000,00, the document's commission
         // of 40,00 on every item.

@@ -10,6 +10,7 @@
 #include "sales/U_Vendas.h"
 #include "support/AppEnv.h"
 #include "support/Fixtures.h"
+#include "RegrasDeComissao.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,11 +65,8 @@ protected:
         insere(linhas::descricao("SERVICO", 1, "NENHUM").com("UM", "UN").com("INDICE", 0));
         insere(linhas::formaDePagamento(1, "BOLETO"));
         env.t.exec("update CODIFICADOR set VENDAS = 300");
-        env.t.exec("update PARAM set CONTROLE = :C, CL = '0', RT = '', ACRESCIMO = '0', IND_SER = '0', VERRT = '1', "
-                   "VERCOMISSAO = '1', IPI = 0, OSI = '0', LIMIRT = 0, ENTREGA = '0', "
-                   "LIMITE_C1 = 5, LIMITE_C2 = 10, LIMITE_C3 = 15, LIMITE_C4 = 20, LIMITE_C5 = 25, "
-                   "REDUTOR_1 = 10, REDUTOR_2 = 20, REDUTOR_3 = 30, REDUTOR_4 = 40, REDUTOR_5 = 50",
-                   {{"C", QString(40, 'N')}});
+        kit::test::regrasDeComissao(env.t);
+        env.t.exec("update PARAM set ENTREGA = '0'");
         // Quote 41, and order 40 on credit with a sink still to deliver.
         insere(linhas::documentoDeProdutos(41, "1", "5", "CONSTRUTORA ALFA")
                    .com("TIPO_V", QVariant()).com("VENDEDOR", "CARLOS").com("REP_COM", "CARLOS").com("VALOR", 1000));
