@@ -34,6 +34,10 @@ mkdir -p "$FIREBIRD_LOCK"
 
 # One template database per run; each test copies it.
 "$BUILD/tools/zuv_dbcreate" "$WORK/template.fdb" "$ROOT/schema" >/dev/null
+# The tests' databases are scratch copies that no one needs after a power
+# cut: the template, and so every copy, writes without waiting for the disk
+# at each commit (the depot's own database keeps its forced writes).
+gfix -write async "$WORK/template.fdb" -user SYSDBA -password "$ZUV_FB_PASSWORD"
 export ZUV_TEMPLATE_DB="$WORK/template.fdb"
 export ZUV_SCHEMA_DIR="$ROOT/schema"
 export ZUV_BUILD_DIR="$BUILD"
