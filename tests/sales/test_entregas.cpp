@@ -6,6 +6,7 @@
 #include "kit/db/Db.h"
 #include "sales/Entregas.h"
 #include "sales/Itens.h"
+#include "support/FalhaProvocada.h"
 #include "support/Linhas.h"
 #include "support/TestDb.h"
 
@@ -244,17 +245,7 @@ TEST_F(EntregasDeProdutos, AFailureAtAnyStepWritesNothing)
     marca(101, "X");
     marca(102, "X");
     marca(103, "X");
-    t.exec("create exception FALHA_TESTE 'falha provocada'");
-    const QStringList tabelas{"MOVENTREGA", "MOVENTREGA1", "MOVIMENTO1", "MOVIMENTO", "X_MOVITEMP"};
-    for (const QString& tab : tabelas)
-        t.db().executeImmediate("create trigger FALHA_" + tab + " for " + tab +
-                                " active after insert or update or delete position 99 as begin "
-                                "if (rdb$get_context('USER_SESSION', 'FALHA') = '" + tab +
-                                "') then exception FALHA_TESTE; end");
-    auto falhaEm = [&](const QString& tabela) {
-        t.db().executeImmediate("execute block as declare r integer; begin r = rdb$set_context('USER_SESSION', "
-                                "'FALHA', '" + tabela + "'); end");
-    };
+    kit::test::FalhaProvocada falhas(t, {"MOVENTREGA", "MOVENTREGA1", "MOVIMENTO1", "MOVIMENTO", "X_MOVITEMP"});
     auto tudo = [&] {
         QString s;
         for (const char* sql : {"select count(*) from MOVENTREGA", "select count(*) from MOVENTREGA1",
@@ -263,13 +254,10 @@ TEST_F(EntregasDeProdutos, AFailureAtAnyStepWritesNothing)
         return s + os();
     };
     const QString antes = tudo();
-    for (const QString& tab : tabelas) {
-        SCOPED_TRACE(tab.toStdString());
-        falhaEm(tab);
+    falhas.emCada([&] {
         EXPECT_TRUE(falha([&] { grava(t.db(), dados()); }).contains("falha provocada"));
         EXPECT_EQ(tudo(), antes);
-    }
-    falhaEm({});
+    });
     EXPECT_TRUE(grava(t.db(), dados()).pedidoFinal);
 }
 

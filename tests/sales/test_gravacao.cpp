@@ -9,6 +9,7 @@
 #include "sales/DocumentoSalvo.h"
 #include "sales/Gravacao.h"
 #include "sales/Parcelas.h"
+#include "support/FalhaProvocada.h"
 #include "support/Linhas.h"
 #include "support/TestDb.h"
 
@@ -299,19 +300,8 @@ TEST_F(Gravacoes, AFailureAtAnyStepOfTheSaveWritesNothing)
     const ResultadoGravacao q = grava(novo());
     t.exec("update X_MOVITEMP set EXCLUIR = 'X' where N_FABRICANTE = :N", {{"N", n(2)}});
     d.linha(1, 3);
-    t.exec("create exception FALHA_TESTE 'falha provocada'");
-    const QStringList tabelas{"CODIFICADOR", "MOVIMENTO", "MOVIMENTO1", "CHAPA",
-                              "X_MOVITEMP",  "CONTASR",   "COMISSOES",  "COMIARQ"};
-    for (const QString& tab : tabelas)
-        t.db().executeImmediate("create trigger FALHA_" + tab + " for " + tab +
-                                " active after insert or update or delete position 99 as begin "
-                                "if (rdb$get_context('USER_SESSION', 'FALHA') = '" + tab +
-                                "') then exception FALHA_TESTE; end");
-    // The failing table is named in the attachment's session context.
-    auto falhaEm = [&](const QString& tabela) {
-        t.db().executeImmediate("execute block as declare r integer; begin r = rdb$set_context('USER_SESSION', "
-                                "'FALHA', '" + tabela + "'); end");
-    };
+    kit::test::FalhaProvocada falhas(
+        t, {"CODIFICADOR", "MOVIMENTO", "MOVIMENTO1", "CHAPA", "X_MOVITEMP", "CONTASR", "COMISSOES", "COMIARQ"});
     Gravar alt = novo();
     alt.d.estado.modo = Modo::Alteracao;
     alt.d.cabecalho.codigo = q.codigo;
@@ -320,9 +310,7 @@ TEST_F(Gravacoes, AFailureAtAnyStepOfTheSaveWritesNothing)
     alt.d.cabecalho.arquiteto = "BEATRIZ";
     alt.d.cabecalho.indComissaoArquiteto = 10;
     const QString antes = tudo();
-    for (const QString& tab : tabelas) {
-        SCOPED_TRACE(tab.toStdString());
-        falhaEm(tab);
+    falhas.emCada([&] {
         try {
             grava(alt);
             ADD_FAILURE() << "the step should have failed";
@@ -330,8 +318,7 @@ TEST_F(Gravacoes, AFailureAtAnyStepOfTheSaveWritesNothing)
             EXPECT_TRUE(QString(e.what()).contains("falha provocada")) << e.what();
         }
         EXPECT_EQ(tudo(), antes);
-    }
-    falhaEm({});
+    });
     grava(alt);
     EXPECT_EQ(estados(), "2020");
     for (const char* tabela : {"CONTASR", "COMISSOES", "COMIARQ"})

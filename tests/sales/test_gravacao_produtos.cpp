@@ -13,6 +13,7 @@
 #include "sales/Liberacao.h"
 #include "sales/Parcelas.h"
 #include "support/DataEnv.h"
+#include "support/FalhaProvocada.h"
 #include "support/Linhas.h"
 #include "support/NoServidor.h"
 #include "support/TestDb.h"
@@ -375,25 +376,13 @@ TEST_F(GravacoesDeProdutos, AFailureAtAnyWriteOfTheSaveWritesNothing)
     linhas::itemDeDocumento(1000000101, 41, "8", "PIA", 1).com("ID", QVariant()).grava(t);
     linha(1, 1, 100, 1000000101);
     linha(1, 2, 100);
-    t.exec("create exception FALHA_TESTE 'falha provocada'");
-    const QStringList tabelas{"CODIFICADOR", "MOVIMENTO", "MOVIMENTO1", "X_MOVITEMP",
-                              "CONTASR",     "COMISSOES", "COMIARQ"};
-    for (const QString& tab : tabelas)
-        t.db().executeImmediate("create trigger FALHA_" + tab + " for " + tab +
-                                " active after insert or update or delete position 99 as begin "
-                                "if (rdb$get_context('USER_SESSION', 'FALHA') = '" + tab +
-                                "') then exception FALHA_TESTE; end");
-    auto falhaEm = [&](const QString& tabela) {
-        t.db().executeImmediate("execute block as declare r integer; begin r = rdb$set_context('USER_SESSION', "
-                                "'FALHA', '" + tabela + "'); end");
-    };
+    kit::test::FalhaProvocada falhas(
+        t, {"CODIFICADOR", "MOVIMENTO", "MOVIMENTO1", "X_MOVITEMP", "CONTASR", "COMISSOES", "COMIARQ"});
     Gravar g = alteracao(41, kVendaAVista);
     g.d.cabecalho.arquiteto = "BEATRIZ";
     g.d.cabecalho.indComissaoArquiteto = 10;
     const QString antes = tudo();
-    for (const QString& tab : tabelas) {
-        SCOPED_TRACE(tab.toStdString());
-        falhaEm(tab);
+    falhas.emCada([&] {
         try {
             grava(g);
             ADD_FAILURE() << "the step should have failed";
@@ -401,8 +390,7 @@ TEST_F(GravacoesDeProdutos, AFailureAtAnyWriteOfTheSaveWritesNothing)
             EXPECT_TRUE(QString(e.what()).contains("falha provocada")) << e.what();
         }
         EXPECT_EQ(tudo(), antes);
-    }
-    falhaEm({});
+    });
     grava(g);
     for (const char* tabela : {"CONTASR", "COMISSOES", "COMIARQ"})
         EXPECT_EQ(t.scalar(QStringLiteral("select count(*) from %1").arg(tabela)).toInt(), 1) << tabela;
