@@ -16,69 +16,73 @@ bool recebida(kit::db::Transaction& tr, int codigo)
            escalar(tr, "select count(*) from ENTRADA1 where N_ENTRADA = :C and QTDE_ENTRADA > 0", {{"C", codigo}}) > 0;
 }
 
-int grava(kit::db::Transaction& tr, const Compra& c)
+namespace {
+
+QVariantMap cabecalho(const Compra& c)
 {
-    kit::db::Connection& db = *tr.database();
-    const bool nova = c.codigo == 0;
     double total = 0;
     for (const Item& i : c.itens) total += i.comp * i.altura * i.qtde * i.valor;
-    QDate movimento = c.itens.empty() ? QDate() : c.itens.back().lancamento;
+    const QDate movimento = c.itens.empty() ? QDate() : c.itens.back().lancamento;
+    return {{"COD_FOR", c.codFor},
+            {"FORNECEDOR", c.fornecedor.left(50)},
+            {"DATA_ENTRADA", dataOuNula(c.data)},
+            {"DATA_MOVIMENTO", dataOuNula(movimento)},
+            {"VALOR", total},
+            {"VLR_FRETE", c.frete},
+            {"VLR_IMPOSTOS", c.impostos},
+            {"VLR_OUTROS", c.outros},
+            {"TIPO_FRETE", textoOuNulo(c.tipoFrete.left(20))},
+            {"PRAZO_PGTO", textoOuNulo(c.prazo.left(100))},
+            {"CONDI_PGTO", textoOuNulo(c.condicao.left(100))},
+            {"APROVADOR", textoOuNulo(c.usuario.left(30))}};
+}
 
-    if (c.trabalhoDoUsuario != 0)
-        executa(tr, "update X_AMX_ENTRADA1 set QTDE_M2 = COMP * ALTURA * QTDE where USUARIO = :U",
-                {{"U", c.trabalhoDoUsuario}});
+int insereCabecalho(kit::db::Transaction& tr, const Compra& c, QVariantMap cab)
+{
+    const int codigo = static_cast<int>(tr.database()->generatorValue("GEN_ENTRADA_ID"));
+    cab["CODIGO"] = codigo;
+    cab["N_ENTRADA"] = c.numero;
+    cab["USUARIO"] = textoOuNulo(c.usuario.left(30));
+    executa(tr,
+            "insert into ENTRADA (CODIGO, N_ENTRADA, COD_FOR, FORNECEDOR, DATA_ENTRADA, DATA_MOVIMENTO, VALOR, "
+            "VLR_FRETE, VLR_IMPOSTOS, VLR_OUTROS, TIPO_FRETE, PRAZO_PGTO, CONDI_PGTO, APROVADO, APROVADOR, "
+            "TIPO, USUARIO) values (:CODIGO, :N_ENTRADA, :COD_FOR, :FORNECEDOR, :DATA_ENTRADA, "
+            ":DATA_MOVIMENTO, :VALOR, :VLR_FRETE, :VLR_IMPOSTOS, :VLR_OUTROS, :TIPO_FRETE, :PRAZO_PGTO, "
+            ":CONDI_PGTO, 'OK', :APROVADOR, '2', :USUARIO)",
+            cab);
+    return codigo;
+}
 
-    QVariantMap cab{{"COD_FOR", c.codFor},
-                    {"FORNECEDOR", c.fornecedor.left(50)},
-                    {"DATA_ENTRADA", dataOuNula(c.data)},
-                    {"DATA_MOVIMENTO", dataOuNula(movimento)},
-                    {"VALOR", total},
-                    {"VLR_FRETE", c.frete},
-                    {"VLR_IMPOSTOS", c.impostos},
-                    {"VLR_OUTROS", c.outros},
-                    {"TIPO_FRETE", textoOuNulo(c.tipoFrete.left(20))},
-                    {"PRAZO_PGTO", textoOuNulo(c.prazo.left(100))},
-                    {"CONDI_PGTO", textoOuNulo(c.condicao.left(100))},
-                    {"APROVADOR", textoOuNulo(c.usuario.left(30))}};
-    int codigo = c.codigo;
-    if (nova) {
-        codigo = static_cast<int>(db.generatorValue("GEN_ENTRADA_ID"));
-        cab["CODIGO"] = codigo;
-        cab["N_ENTRADA"] = c.numero;
-        cab["USUARIO"] = textoOuNulo(c.usuario.left(30));
-        executa(tr,
-                "insert into ENTRADA (CODIGO, N_ENTRADA, COD_FOR, FORNECEDOR, DATA_ENTRADA, DATA_MOVIMENTO, VALOR, "
-                "VLR_FRETE, VLR_IMPOSTOS, VLR_OUTROS, TIPO_FRETE, PRAZO_PGTO, CONDI_PGTO, APROVADO, APROVADOR, "
-                "TIPO, USUARIO) values (:CODIGO, :N_ENTRADA, :COD_FOR, :FORNECEDOR, :DATA_ENTRADA, "
-                ":DATA_MOVIMENTO, :VALOR, :VLR_FRETE, :VLR_IMPOSTOS, :VLR_OUTROS, :TIPO_FRETE, :PRAZO_PGTO, "
-                ":CONDI_PGTO, 'OK', :APROVADOR, '2', :USUARIO)",
-                cab);
-    } else {
-        cab["CODIGO"] = codigo;
-        // The header keeps everything the receipt wrote on it; a liquidated
-        // or deleted purchase is not written.
-        const int n = executa(tr,
-                              "update ENTRADA set N_ENTRADA = :CODIGO, COD_FOR = :COD_FOR, FORNECEDOR = :FORNECEDOR, "
-                              "DATA_ENTRADA = :DATA_ENTRADA, DATA_MOVIMENTO = :DATA_MOVIMENTO, VALOR = :VALOR, "
-                              "VLR_FRETE = :VLR_FRETE, VLR_IMPOSTOS = :VLR_IMPOSTOS, VLR_OUTROS = :VLR_OUTROS, "
-                              "TIPO_FRETE = :TIPO_FRETE, PRAZO_PGTO = :PRAZO_PGTO, CONDI_PGTO = :CONDI_PGTO, "
-                              "APROVADO = 'OK', APROVADOR = :APROVADOR, TIPO = '2' where CODIGO = :CODIGO and "
-                              "(CONFIRMACAO is null or CONFIRMACAO <> '1')",
-                              cab);
-        if (n != 1) throw data::Recusa(kCompraMudou);
-        // Then the lines, only the unreceived ones: a receipt committed
-        // at another workstation leaves its line standing, and one still
-        // being written holds its line, so the delete fails rather than
-        // pass over it.
-        executa(tr,
-                "delete from ENTRADA1 where N_ENTRADA = :C and coalesce(QTDE_ENTRADA, 0) = 0 and "
-                "(ENTRADA is null or ENTRADA <> 'OK')",
-                {{"C", codigo}});
-        if (escalar(tr, "select count(*) from ENTRADA1 where N_ENTRADA = :C", {{"C", codigo}}) > 0 ||
-            escalar(tr, "select count(*) from CONCHAPA where ENTRADA = :C", {{"C", codigo}}) > 0)
-            throw data::Recusa(kPedidoComEntrada);
-    }
+void alteraCabecalho(kit::db::Transaction& tr, int codigo, QVariantMap cab)
+{
+    cab["CODIGO"] = codigo;
+    // The header keeps everything the receipt wrote on it; a liquidated
+    // or deleted purchase is not written.
+    const int n = executa(tr,
+                          "update ENTRADA set N_ENTRADA = :CODIGO, COD_FOR = :COD_FOR, FORNECEDOR = :FORNECEDOR, "
+                          "DATA_ENTRADA = :DATA_ENTRADA, DATA_MOVIMENTO = :DATA_MOVIMENTO, VALOR = :VALOR, "
+                          "VLR_FRETE = :VLR_FRETE, VLR_IMPOSTOS = :VLR_IMPOSTOS, VLR_OUTROS = :VLR_OUTROS, "
+                          "TIPO_FRETE = :TIPO_FRETE, PRAZO_PGTO = :PRAZO_PGTO, CONDI_PGTO = :CONDI_PGTO, "
+                          "APROVADO = 'OK', APROVADOR = :APROVADOR, TIPO = '2' where CODIGO = :CODIGO and "
+                          "(CONFIRMACAO is null or CONFIRMACAO <> '1')",
+                          cab);
+    if (n != 1) throw data::Recusa(kCompraMudou);
+    // Then the lines, only the unreceived ones: a receipt committed
+    // at another workstation leaves its line standing, and one still
+    // being written holds its line, so the delete fails rather than
+    // pass over it.
+    executa(tr,
+            "delete from ENTRADA1 where N_ENTRADA = :C and coalesce(QTDE_ENTRADA, 0) = 0 and "
+            "(ENTRADA is null or ENTRADA <> 'OK')",
+            {{"C", codigo}});
+    if (escalar(tr, "select count(*) from ENTRADA1 where N_ENTRADA = :C", {{"C", codigo}}) > 0 ||
+        escalar(tr, "select count(*) from CONCHAPA where ENTRADA = :C", {{"C", codigo}}) > 0)
+        throw data::Recusa(kPedidoComEntrada);
+}
 
+void gravaLinhas(kit::db::Transaction& tr, const Compra& c, int codigo)
+{
+    kit::db::Connection& db = *tr.database();
     Query linha(&db, &tr);
     linha.setSql(
         "insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_FOR, FORNECEDOR, N_FABRICANTE, COD_PRO, PRODUTO, DATA_ENTRADA, "
@@ -105,6 +109,19 @@ int grava(kit::db::Transaction& tr, const Compra& c)
         linha.setParam("VL_TOTAL", i.vlTotal);
         linha.execSql();
     }
+}
+
+}  // namespace
+
+int grava(kit::db::Transaction& tr, const Compra& c)
+{
+    if (c.trabalhoDoUsuario != 0)
+        executa(tr, "update X_AMX_ENTRADA1 set QTDE_M2 = COMP * ALTURA * QTDE where USUARIO = :U",
+                {{"U", c.trabalhoDoUsuario}});
+    int codigo = c.codigo;
+    if (codigo == 0) codigo = insereCabecalho(tr, c, cabecalho(c));
+    else alteraCabecalho(tr, codigo, cabecalho(c));
+    gravaLinhas(tr, c, codigo);
     return codigo;
 }
 
