@@ -8,6 +8,7 @@
 #include "stock/Compras.h"
 #include "stock/Recebimento.h"
 #include "stock/Saldos.h"
+#include "support/Linhas.h"
 #include "support/TestDb.h"
 
 #include <gtest/gtest.h>
@@ -17,22 +18,43 @@
 
 using kit::db::Connection;
 using kit::db::Transaction;
+namespace linhas = kit::test::linhas;
 
 namespace {
 
 // A purchase order 1 with two lines: 10 (10 slabs of product 7) and 11 (2
 // slabs of product 9), invoice "NF-1" of 14/03/2024.
-void compraAberta(const std::function<void(const QString&, const QVariantMap&)>& exec)
+void compraAberta(Connection& db)
 {
-    exec("insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, CUSTO, VL_VENDA) values (7, 'GRANITO PRETO', '1', 45, 120)", {});
-    exec("insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, CUSTO, VL_VENDA) values (9, 'MARMORE BRANCO', '1', 0, 200)", {});
-    exec("insert into ENTRADA (CODIGO, N_ENTRADA, COD_FOR, FORNECEDOR, TIPO, APROVADO, N_NOTA, DATA_MOVIMENTO) values "
-         "(1, 1, 3, 'PEDREIRA SUL LTDA', '2', 'OK', 'NF-1', '14.03.2024')",
-         {});
+    linhas::produto(7, "GRANITO PRETO").com("LINHA", "1").com("CUSTO", 45).com("VL_VENDA", 120).grava(db);
+    linhas::produto(9, "MARMORE BRANCO").com("LINHA", "1").com("CUSTO", 0).com("VL_VENDA", 200).grava(db);
+    const QString fornecedor = "PEDREIRA SUL LTDA";
+    linhas::compra(1, 3, fornecedor)
+        .com("N_ENTRADA", 1)
+        .com("N_NOTA", "NF-1")
+        .com("DATA_MOVIMENTO", QDate(2024, 3, 14))
+        .grava(db);
     for (auto [linha, produto, qtde] : {std::tuple{10, 7, 10}, std::tuple{11, 9, 2}})
-        exec("insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_FOR, FORNECEDOR, COD_PRO, PRODUTO, QTDE, COMP, ALTURA, VALOR, "
-             "TIPO) values (:C, 1, 3, 'PEDREIRA SUL LTDA', :P, 'PEDRA', :Q, 3, 2, 40, '2')",
-             {{"C", linha}, {"P", produto}, {"Q", qtde}});
+        linhas::itemDeCompra(linha, 1, produto, "PEDRA", qtde)
+            .com("COD_FOR", 3)
+            .com("FORNECEDOR", fornecedor)
+            .com("COMP", 3)
+            .com("ALTURA", 2)
+            .com("VALOR", 40)
+            .grava(db);
+}
+
+// A slab of product `codpro` on trestle `cavalete`, free and unpriced unless
+// the test says otherwise.
+kit::test::Linha chapaNoCavalete(int codigo, const QVariant& codpro, const QString& cavalete)
+{
+    return kit::test::Linha("CHAPA")
+        .com("CODIGO", codigo)
+        .com("NUMERO", chapas::numeroDaChapa(codigo))
+        .com("CODPRO", codpro)
+        .com("STATUS", "0")
+        .com("VL_VENDA", 0)
+        .com("CAVALETE", cavalete);
 }
 
 recebimento::Confirmacao confirmacao(int linha, int nchapas)
@@ -95,7 +117,7 @@ protected:
     OperacoesEstoque()
     {
         tr.setParams({"read_committed", "rec_version", "nowait"});
-        compraAberta([this](const QString& s, const QVariantMap& p) { t.exec(s, p); });
+        compraAberta(t.db());
     }
     int conta(const QString& sql) { return t.scalar(sql).toInt(); }
 };
@@ -142,7 +164,7 @@ TEST_F(OperacoesEstoque, AReceiptWritesWithinTheOrderAndOnlyWhileItIsOpen)
         t.exec("delete from ENTRADA1");
         t.exec("delete from ENTRADA");
         t.exec("delete from PRODUTOS");
-        compraAberta([this](const QString& s, const QVariantMap& p) { t.exec(s, p); });
+        compraAberta(t.db());
     }
 }
 
@@ -220,8 +242,7 @@ TEST_F(OperacoesEstoque, ThePricingPassWritesOnlyThePriceOfSlabsStillFreeAndUnpr
     };
     std::vector<chapas::SemPreco> lista;
     for (const Caso& c : casos) {
-        t.exec("insert into CHAPA (CODIGO, NUMERO, CODPRO, STATUS, VL_VENDA, CAVALETE) values (:C, :N, :P, :S, :V, 'B2')",
-               {{"C", c.chapa}, {"N", chapas::numeroDaChapa(c.chapa)}, {"P", c.produto}, {"S", c.status}, {"V", c.antes}});
+        chapaNoCavalete(c.chapa, c.produto, "B2").com("STATUS", c.status).com("VL_VENDA", c.antes).grava(t);
         lista.push_back({c.chapa, chapas::numeroDaChapa(c.chapa), c.produto});
     }
     for (const Caso& c : casos)
@@ -244,8 +265,7 @@ TEST_F(OperacoesEstoque, ThePricingPassWritesOnlyThePriceOfSlabsStillFreeAndUnpr
 TEST_F(OperacoesEstoque, TheTrestleTransferMovesOnlySlabsStillAsListed)
 {
     for (int c : {1, 2, 3})
-        t.exec("insert into CHAPA (CODIGO, NUMERO, STATUS, CAVALETE) values (:C, :N, '0', 'A1')",
-               {{"C", c}, {"N", chapas::numeroDaChapa(c)}});
+        chapaNoCavalete(c, QVariant(), "A1").grava(t);
     std::vector<chapas::NoCavalete> lista;
     for (int c : {1, 2, 3}) lista.push_back({c, chapas::numeroDaChapa(c), "A1", "0"});
     t.exec("update CHAPA set STATUS = '2' where CODIGO = 2");
@@ -287,7 +307,7 @@ protected:
     {
         DuasEstacoes::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        compraAberta([this](const QString& s, const QVariantMap& p) { executa(s, p); });
+        compraAberta(*a);
     }
     int conta(const QString& sql) { return valor(sql).toInt(); }
 };
@@ -365,9 +385,7 @@ TEST_F(DuasEstacoesEstoque, AlteringAPurchaseNeverLosesAReceiptMadeMeanwhile)
 TEST_F(DuasEstacoesEstoque, ThePricingPassAndTheTransferNameASlabHeldElsewhereWithoutWaiting)
 {
     for (int c : {1, 2})
-        executa("insert into CHAPA (CODIGO, NUMERO, CODPRO, STATUS, VL_VENDA, CAVALETE) values (:C, :N, 7, '0', 0, "
-                "'A1')",
-                {{"C", c}, {"N", chapas::numeroDaChapa(c)}});
+        chapaNoCavalete(c, 7, "A1").grava(*a);
     // Workstation B reserves slab 2 and has not committed yet.
     auto tb = transacao(*b);
     kit::db::Query reserva(b.get(), tb.get());
@@ -456,8 +474,7 @@ TEST_F(DuasEstacoesEstoque, AWriteMeetingARowHeldElsewhereTriesAgainThenGoesThro
 
 TEST_F(DuasEstacoesEstoque, ASlabDeletedElsewhereUnderTheTransferOrThePricingPassIsNamed)
 {
-    executa("insert into CHAPA (CODIGO, NUMERO, CODPRO, STATUS, VL_VENDA, CAVALETE) values (1, :N, 7, '0', 0, 'A1')",
-            {{"N", chapas::numeroDaChapa(1)}});
+    chapaNoCavalete(1, 7, "A1").grava(*a);
     // The slab goes, committed by another transaction, at the moment the
     // operation writes it.
     executa("create trigger SOME_NO_MEIO for CHAPA before update as begin if (old.CODIGO = 1) then in autonomous "
@@ -465,8 +482,7 @@ TEST_F(DuasEstacoesEstoque, ASlabDeletedElsewhereUnderTheTransferOrThePricingPas
     auto ta = transacao(*a);
     EXPECT_EQ(chapas::transfereCavalete(*ta, "B2", {{1, "000000001", "A1", "0"}}), QStringList{"000000001"});
     ta->rollback();
-    executa("insert into CHAPA (CODIGO, NUMERO, CODPRO, STATUS, VL_VENDA, CAVALETE) values (1, :N, 7, '0', 0, 'A1')",
-            {{"N", chapas::numeroDaChapa(1)}});
+    chapaNoCavalete(1, 7, "A1").grava(*a);
     auto tb = transacao(*b);
     EXPECT_EQ(chapas::precificaSemPreco(*tb, {{1, "000000001", 7}}), QStringList{"000000001"});
     tb->rollback();
