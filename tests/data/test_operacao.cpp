@@ -5,6 +5,7 @@
 
 #include "kit/db/Db.h"
 #include "kit/ui/Guard.h"
+#include "support/Linhas.h"
 #include "support/TestDb.h"
 #include "support/TestUi.h"
 
@@ -36,10 +37,7 @@ protected:
 
     void insereGrupo(int codigo)
     {
-        kit::db::Query q(&t.db(), &tr);
-        q.setSql("insert into GRUPOS (CODIGO, DESCRICAO) values (:C, 'MARMORES')");
-        q.setParam("C", codigo);
-        q.execSql();
+        kit::test::linhas::descricao("GRUPOS", codigo, "MARMORES").grava(tr);
     }
     int grupos() { return t.scalar("select count(*) from GRUPOS").toInt(); }
 };

@@ -5,6 +5,7 @@
 #include "data/Operacao.h"
 #include "kit/db/Schema.h"
 #include "sales/Reservas.h"
+#include "support/Linhas.h"
 
 #include <gtest/gtest.h>
 
@@ -151,9 +152,7 @@ TEST(ReservasEntreEstacoes, TwoSellersReserveTheSameSlabOnlyOneWinsAndTheOtherIs
         ta.setParams(nowait);
         tb.setParams(nowait);
         reserva(ta, {"000000042"});
-        kit::db::Query q(a.get(), &ta);
-        q.setSql("insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, N_FABRICANTE, ID) values (1, 7, '000000042', '1')");
-        q.execSql();
+        kit::test::linhas::itemDeMovimento(1, 7).com("N_FABRICANTE", "000000042").com("ID", "1").grava(ta);
         ta.commit();
         try {
             reserva(tb, {"000000042"});

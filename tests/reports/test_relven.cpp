@@ -9,6 +9,7 @@
 #include "reports/Movimento.h"
 #include "reports/U_Relven.h"
 #include "support/DataEnv.h"
+#include "support/Linhas.h"
 
 #include <QBarCategoryAxis>
 #include <QCategoryAxis>
@@ -81,16 +82,21 @@ protected:
         item(4, 5, dia(7), "1", "ORCADO", 2, 2, 700);        // a quote's item: never listed
         item(5, 6, dia(20, 4), "2", "OUTRO MES", 1, 1, 700);  // another period, same order
         // Rows of another user stay as they are.
-        env.t.exec("insert into X_MOVITEMP3 (COD1, USUARIO, DESCRICAO) values (900, 4, 'DE OUTRO')");
+        kit::test::linhas::linhaDeTrabalho("X_MOVITEMP3", 900, 4).com("DESCRICAO", "DE OUTRO").grava(env.t);
     }
 
     void item(int i, int n, const QDateTime& data, const QString& tipo, const QString& descricao, double comp,
               double larg, int pedido)
     {
-        env.t.exec("insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, DATA, TIPO, N_FABRICANTE, DESCRICAO, COMPRIMENTO, "
-                   "LARGURA, ITEM_SERV) values (:I, :N, :D, :T, :F, :DE, :C, :L, :P)",
-                   {{"I", i}, {"N", n}, {"D", data}, {"T", tipo}, {"F", QString("00000000%1").arg(i)},
-                    {"DE", descricao}, {"C", comp}, {"L", larg}, {"P", pedido}});
+        kit::test::linhas::itemDeMovimento(i, n)
+            .com("DATA", data)
+            .com("TIPO", tipo)
+            .com("N_FABRICANTE", QString("00000000%1").arg(i))
+            .com("DESCRICAO", descricao)
+            .com("COMPRIMENTO", comp)
+            .com("LARGURA", larg)
+            .com("ITEM_SERV", pedido)
+            .grava(env.t);
     }
 };
 
