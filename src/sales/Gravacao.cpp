@@ -83,37 +83,26 @@ EntradaRecalculo entradaDe(kit::db::Transaction& tr, const std::vector<ItemTraba
 // The header's kind, as the alteration's condition names it.
 QString condicaoDoTipo(TipoDocumento t) { return t == TipoDocumento::Chapas ? "ID = '1'" : "ID is null"; }
 
-void insereCabecalho(kit::db::Transaction& tr, int codigo, QVariantMap c)
-{
-    c.insert("CODIGO", codigo);
-    QStringList colunas, valores;
-    for (auto it = c.cbegin(); it != c.cend(); ++it) {
-        colunas << it.key();
-        valores << ":" + it.key();
-    }
-    executa(tr, "insert into MOVIMENTO_C (" + colunas.join(", ") + ") values (" + valores.join(", ") + ")", c);
-}
-
-// Only the loaded quote of a slab document is altered, and only as it was
-// loaded: one deleted, turned into an order or saved again at another
-// workstation since (its change stamp moved) is not written over. The
-// check and the write are one statement; a header held right now by
-// another workstation is tried again for a moment.
-void alteraCabecalho(kit::db::Transaction& tr, int codigo, qint64 versao, TipoDocumento tipo, QVariantMap c)
+// Only the loaded quote of the kind is altered: one deleted or turned into
+// an order at another workstation since is not written over, nor, when
+// `versao` is given, one saved again (its change stamp moved). The check
+// and the write are one statement; a header held right now by another
+// workstation is tried again for a moment.
+void alteraCabecalho(kit::db::Transaction& tr, int codigo, TipoDocumento tipo, std::optional<qint64> versao,
+                     QVariantMap c)
 {
     QStringList sets;
     for (auto it = c.cbegin(); it != c.cend(); ++it) sets << it.key() + " = :" + it.key();
+    QString sql = "update MOVIMENTO set " + sets.join(", ") + " where CODIGO = :CHAVE and TIPO = '1' and " +
+                  condicaoDoTipo(tipo);
     c.insert("CHAVE", codigo);
-    c.insert("VERSAO", versao);
+    if (versao) {
+        sql += " and RDB$RECORD_VERSION = :VERSAO";
+        c.insert("VERSAO", *versao);
+    }
     int alterados = 0;
-    data::reintenta(
-        [&] {
-            alterados = executa(tr,
-                                "update MOVIMENTO set " + sets.join(", ") + " where CODIGO = :CHAVE and TIPO = '1' and " +
-                                    condicaoDoTipo(tipo) + " and RDB$RECORD_VERSION = :VERSAO",
-                                c);
-        },
-        [&](const kit::db::Error&) { return documentoOcupado(codigo); });
+    data::reintenta([&] { alterados = executa(tr, sql, c); },
+                    [&](const kit::db::Error&) { return documentoOcupado(codigo); });
     if (alterados == 0) data::recusa(kDocumentoAlterado);
 }
 
@@ -130,6 +119,163 @@ void insereItem(kit::db::Transaction& tr, const QVariantMap& v)
             v);
 }
 
+// The slab document's own steps: its items are numbered slabs, reserved by
+// a quote and sold by an order.
+class PassosDeChapas : public PassosDoTipo {
+public:
+    PassosDeChapas(const Documento& d, const Contexto& c) : d_(d), c_(c) {}
+
+    const ResultadoRecalculo& totais() const { return totais_; }
+
+    TipoDocumento tipo() const override { return c_.tipo; }
+
+    // The totals, reserve and commission the document is saved with, written
+    // back into the work rows at once.
+    std::size_t recalcula(kit::db::Transaction& tr) override
+    {
+        itens_ = itensDoUsuario(tr, c_.usuario);
+        totais_ = sales::recalcula(entradaDe(tr, itens_, d_));
+        for (size_t i = 0; i < itens_.size(); ++i) {
+            const LinhaRecalculada& l = totais_.linhas[i];
+            if (!l.recalculada) continue;
+            itens_[i].totalVista = duasCasas(l.totalVista);
+            itens_[i].qtdeM2 = l.qtdeM2;
+            executa(tr, "update X_MOVITEMP set TOTAL_VISTA = :T, QTDE_M2 = :M where COD1 = :K and USUARIO = :U",
+                    {{"T", itens_[i].totalVista}, {"M", itens_[i].qtdeM2}, {"K", itens_[i].cod1}, {"U", c_.usuario}});
+        }
+        for (const ItemTrabalho& it : itens_) {
+            if (it.excluir) continue;
+            mantidas_ << it.nFabricante;
+            gravar_.push_back(&it);
+        }
+        return itens_.size();
+    }
+
+    // The slab window redoes the terms of the order as it was saved.
+    bool recalculaAoRefazer() const override { return false; }
+
+    // An order on credit is refused here whoever the client is (the slab
+    // window leaves the client's registration to the registry).
+    void confereCadastro(const QString&) const override
+    {
+        if (d_.cabecalho.baixado && d_.cabecalho.tipoVenda == kVendaAPrazo) data::recusa(kCompletarCadastro);
+    }
+
+    std::optional<TermosDeProdutos> antesDeRefazer(kit::db::Transaction&) override
+    {
+        // A new kind or form over the old instalments would leave the order
+        // and what it is owed disagreeing: one must be chosen.
+        if (d_.cabecalho.tipoVenda.isEmpty()) data::recusa(kObrigatorioFormaPagamento);
+        return std::nullopt;
+    }
+
+    QVariantMap colunasDoCabecalho() const override { return sales::colunasDoCabecalho(d_, c_, totais_, 0); }
+
+    std::optional<qint64> versaoConferida() const override { return d_.cabecalho.versao; }
+
+    void guardaItens(kit::db::Transaction& tr, int codigo) override
+    {
+        anteriores_ = data::primeiraColuna(
+            tr, "select N_FABRICANTE from MOVIMENTO1 where N_VENDAS = :C and N_FABRICANTE is not null",
+            {{"C", codigo}});
+    }
+
+    bool temItens() const override { return !gravar_.empty(); }
+
+    int codigoNovo(kit::db::Transaction& tr, QVariantMap& cabecalho) override
+    {
+        const int codigo = static_cast<int>(
+            escalar(tr, "select cast(gen_id(GEN_MOVIMENTO_C_ID, 1) as integer) from RDB$DATABASE", {}));
+        cabecalho.insert("CODIGO", codigo);
+        return codigo;
+    }
+
+    void gravaItens(kit::db::Transaction& tr, int codigo) override
+    {
+        for (const ItemTrabalho* it : gravar_)
+            insereItem(tr, colunasDoItemSalvo(*it, d_, c_, codigo, totais_.comissao));
+    }
+
+    // The slabs kept move to the document's state only from free or from
+    // this document's reservation; those it let go become free, and only
+    // those it held (a marked row of a new document never held its slab).
+    // Then the marked work rows go.
+    void depoisDosItens(kit::db::Transaction& tr, int codigo) override
+    {
+        const QSet<QString> mantidas(mantidas_.cbegin(), mantidas_.cend());
+        QStringList liberadas;
+        for (const QString& n : anteriores_)
+            if (!mantidas.contains(n) && !liberadas.contains(n)) liberadas << n;
+        if (!liberadas.isEmpty())
+            mudaSituacao(tr, liberadas, {Situacao::Reservada, Situacao::Vendida, Situacao::Livre}, Situacao::Livre,
+                         codigo);
+        if (!mantidas_.isEmpty())
+            mudaSituacao(tr, mantidas_, {Situacao::Livre, Situacao::Reservada},
+                         d_.cabecalho.baixado ? Situacao::Vendida : Situacao::Reservada, codigo);
+        executa(tr, "delete from X_MOVITEMP where USUARIO = :U and EXCLUIR = 'X'", {{"U", c_.usuario}});
+    }
+
+    // A redo of the payment terms that ends in a save takes no new number.
+    bool semContrato() const override { return d_.estado.pagamentoRefeito == QLatin1String("1"); }
+
+private:
+    const Documento& d_;
+    const Contexto& c_;
+    std::vector<ItemTrabalho> itens_;
+    ResultadoRecalculo totais_;
+    QStringList mantidas_;                 // the slabs the document keeps
+    std::vector<const ItemTrabalho*> gravar_;
+    QStringList anteriores_;               // the slabs the stored document held before this save
+};
+
+// The requester must be a client; the kind checks his registration by his
+// tax number.
+void confereRequerente(kit::db::Transaction& tr, const Cabecalho& h, const PassosDoTipo& passos)
+{
+    bool ok = false;
+    const int requerente = h.codcli.trimmed().toInt(&ok);
+    const QStringList cpf =
+        ok ? data::primeiraColuna(tr, "select CLI_CPF from CLIENTES where CLI_NUMERO = :N", {{"N", requerente}})
+           : QStringList();
+    if (cpf.isEmpty()) data::recusa(kClienteNaoLocalizado);
+    passos.confereCadastro(cpf.first());
+}
+
+// Only the payment terms of the loaded order are redone, receivables
+// included: a new kind or form over the old instalments would leave the
+// order and what it is owed disagreeing.
+Gravado refazPagamento(kit::db::Transaction& tr, const Documento& d, const Contexto& c, PassosDoTipo& passos)
+{
+    const Cabecalho& h = d.cabecalho;
+    const std::optional<TermosDeProdutos> termos = passos.antesDeRefazer(tr);
+    refazFormaDePagamento(tr, h.codigo, {h.tipoVenda, h.tipoPagamento, d.totais.entrada, lePlano(tr, c.usuario), c.hoje},
+                          termos);
+    Gravado g;
+    g.codigo = h.codigo;
+    g.versao = versaoDoDocumento(tr, h.codigo);
+    return g;
+}
+
+// The header first: from here on no other workstation can change the
+// document until this transaction ends, so the items an alteration reads
+// next are the ones this save replaces. A new document whose rows were all
+// marked writes none.
+int gravaCabecalho(kit::db::Transaction& tr, const Documento& d, PassosDoTipo& passos)
+{
+    const int codigo = d.cabecalho.codigo;
+    QVariantMap cabecalho = passos.colunasDoCabecalho();
+    if (d.estado.modo == Modo::Alteracao) {
+        alteraCabecalho(tr, codigo, passos.tipo(), passos.versaoConferida(), cabecalho);
+        passos.guardaItens(tr, codigo);
+        executa(tr, "delete from MOVIMENTO_C1 where N_VENDAS = :C", {{"C", codigo}});
+        return codigo;
+    }
+    if (!passos.temItens()) return codigo;
+    const int novo = passos.codigoNovo(tr, cabecalho);
+    data::insere(tr, "MOVIMENTO_C", cabecalho);
+    return novo;
+}
+
 }  // namespace
 
 void confereCliente(const QString& cliente)
@@ -137,21 +283,27 @@ void confereCliente(const QString& cliente)
     if (cliente.trimmed().isEmpty()) data::recusa(kInformarCliente);
 }
 
-ParametrosRecalculo parametrosDoParam(kit::db::Transaction& tr)
+std::optional<ParamDasVendas> leParamDasVendas(kit::db::Transaction& tr)
 {
     Query q(tr.database(), &tr);
-    q.setSql("select RT, CL, IND_SER, CONTROLE, OSI, LIMITE_C1, LIMITE_C2, LIMITE_C3, LIMITE_C4, LIMITE_C5, "
+    q.setSql("select RT, CL, IND_SER, IPI, OSI, CONTROLE, LIMITE_C1, LIMITE_C2, LIMITE_C3, LIMITE_C4, LIMITE_C5, "
              "REDUTOR_1, REDUTOR_2, REDUTOR_3, REDUTOR_4, REDUTOR_5 from PARAM");
     q.open();
-    if (q.eof()) return {};
-    std::array<double, 5> limites{}, redutores{};
+    if (q.eof()) return std::nullopt;
+    auto s = [&](const char* c) { return q.fieldByName(c).asString(); };
+    ParamDasVendas p{s("RT"), s("CL"), s("IND_SER"), s("CONTROLE"), s("OSI"), q.fieldByName("IPI").asDouble()};
     for (int i = 0; i < 5; ++i) {
-        limites[i] = q.fieldByName(QStringLiteral("LIMITE_C%1").arg(i + 1)).asDouble();
-        redutores[i] = q.fieldByName(QStringLiteral("REDUTOR_%1").arg(i + 1)).asDouble();
+        p.limites[i] = q.fieldByName(QStringLiteral("LIMITE_C%1").arg(i + 1)).asDouble();
+        p.redutores[i] = q.fieldByName(QStringLiteral("REDUTOR_%1").arg(i + 1)).asDouble();
     }
-    return ParametrosRecalculo::dos(q.fieldByName("RT").asString(), q.fieldByName("CL").asString(),
-                                    q.fieldByName("IND_SER").asString(), q.fieldByName("CONTROLE").asString(), limites,
-                                    redutores, q.fieldByName("OSI").asString());
+    return p;
+}
+
+ParametrosRecalculo parametrosDoParam(kit::db::Transaction& tr)
+{
+    const std::optional<ParamDasVendas> p = leParamDasVendas(tr);
+    if (!p) return {};
+    return ParametrosRecalculo::dos(p->rt, p->cl, p->indSer, p->controle, p->limites, p->redutores, p->osi);
 }
 
 // Every conversion at every workstation queues at the one counter row, and
@@ -176,112 +328,56 @@ int contratoNovo(kit::db::Transaction& tr)
     }
 }
 
-ResultadoGravacao gravaDocumento(kit::db::Transaction& tr, const Documento& d, const Contexto& c)
+Gravado grava(kit::db::Transaction& tr, const Documento& d, const Contexto& c, PassosDoTipo& passos)
 {
     const Cabecalho& h = d.cabecalho;
-    ResultadoGravacao res;
-    res.codigo = h.codigo;
-
-    if (d.estado.modo == Modo::Pagamento) {
-        // Only the payment terms of the loaded order are redone, receivables
-        // included: a new kind or form over the old instalments would leave
-        // the order and what it is owed disagreeing.
-        if (h.tipoVenda.isEmpty()) data::recusa(kObrigatorioFormaPagamento);
-        refazFormaDePagamento(tr, h.codigo,
-                              {h.tipoVenda, h.tipoPagamento, d.totais.entrada, lePlano(tr, c.usuario), c.hoje});
-        res.versao = versaoDoDocumento(tr, h.codigo);
-        return res;
+    const Modo modo = d.estado.modo;
+    if (modo != Modo::Novo && modo != Modo::Alteracao && modo != Modo::Pagamento) data::recusa(kNadaAGravar);
+    if (modo != Modo::Pagamento || passos.recalculaAoRefazer()) {
+        const std::size_t linhas = passos.recalcula(tr);
+        confereRequerente(tr, h, passos);
+        if (linhas == 0) data::recusa(kNadaAGravar);
     }
-    if (d.estado.modo != Modo::Novo && d.estado.modo != Modo::Alteracao) data::recusa(kNadaAGravar);
+    if (modo == Modo::Pagamento) return refazPagamento(tr, d, c, passos);
 
-    // The totals, reserve and commission the document is saved with.
-    std::vector<ItemTrabalho> itens = itensDoUsuario(tr, c.usuario);
-    res.totais = recalcula(entradaDe(tr, itens, d));
-    for (size_t i = 0; i < itens.size(); ++i) {
-        const LinhaRecalculada& l = res.totais.linhas[i];
-        if (!l.recalculada) continue;
-        itens[i].totalVista = duasCasas(l.totalVista);
-        itens[i].qtdeM2 = l.qtdeM2;
-        executa(tr, "update X_MOVITEMP set TOTAL_VISTA = :T, QTDE_M2 = :M where COD1 = :K and USUARIO = :U",
-                {{"T", itens[i].totalVista}, {"M", itens[i].qtdeM2}, {"K", itens[i].cod1}, {"U", c.usuario}});
-    }
-
-    bool ok = false;
-    const int requerente = h.codcli.trimmed().toInt(&ok);
-    if (!ok || escalar(tr, "select count(*) from CLIENTES where CLI_NUMERO = :N", {{"N", requerente}}) == 0)
-        data::recusa(kClienteNaoLocalizado);
-    if (h.baixado && h.tipoVenda == kVendaAPrazo) data::recusa(kCompletarCadastro);
-    if (itens.empty()) data::recusa(kNadaAGravar);
-
-    QStringList mantidas, marcadas;
-    std::vector<const ItemTrabalho*> gravar;
-    for (const ItemTrabalho& it : itens) {
-        if (it.excluir) marcadas << it.nFabricante;
-        else {
-            mantidas << it.nFabricante;
-            gravar.push_back(&it);
-        }
-    }
-    const bool alteracao = d.estado.modo == Modo::Alteracao;
-
-    // The header first: from here on no other workstation can change the
-    // document until this transaction ends, so the items read next are the
-    // ones this save replaces.
-    const QVariantMap cabecalho = colunasDoCabecalho(d, c, res.totais, res.contrato);
-    QStringList anteriores;   // the slabs the stored document held before this save
-    if (alteracao) {
-        alteraCabecalho(tr, h.codigo, h.versao, c.tipo, cabecalho);
-        anteriores = data::primeiraColuna(
-            tr, "select N_FABRICANTE from MOVIMENTO1 where N_VENDAS = :C and N_FABRICANTE is not null",
-            {{"C", h.codigo}});
-        executa(tr, "delete from MOVIMENTO_C1 where N_VENDAS = :C", {{"C", h.codigo}});
-    } else if (!gravar.empty()) {
-        res.codigo = static_cast<int>(
-            escalar(tr, "select cast(gen_id(GEN_MOVIMENTO_C_ID, 1) as integer) from RDB$DATABASE", {}));
-        insereCabecalho(tr, res.codigo, cabecalho);
-    }
-
-    // After the header is written, in the same transaction: the receivables
-    // of an order, then the items and the slabs of the document. Only a quote
-    // is saved over (see alteraCabecalho): an order now is one it was not
-    // before.
-    if (h.baixado && !gravar.empty())
-        gravaRecebiveis(tr, dadosDoPedido(tr, res.codigo, lePlano(tr, c.usuario), d.totais.entrada, c.hoje,
+    const bool alteracao = modo == Modo::Alteracao;
+    Gravado g;
+    g.codigo = gravaCabecalho(tr, d, passos);
+    passos.gravaItens(tr, g.codigo);
+    // An order now that was none before (only a quote is altered): what it
+    // is owed and what its seller and architect earn on it.
+    if (h.baixado && passos.temItens())
+        gravaRecebiveis(tr, dadosDoPedido(tr, g.codigo, lePlano(tr, c.usuario), d.totais.entrada, c.hoje,
                                           h.arquiteto));
-    for (const ItemTrabalho* it : gravar)
-        insereItem(tr, colunasDoItemSalvo(*it, d, c, res.codigo, res.totais.comissao));
-
-    // The slabs kept move to the document's state only from free or from
-    // this document's reservation; those it let go become free, and only
-    // those it held (a marked row of a new document never held its slab).
-    const QSet<QString> mantidasSet(mantidas.cbegin(), mantidas.cend());
-    QStringList liberadas;
-    for (const QString& n : anteriores)
-        if (!mantidasSet.contains(n) && !liberadas.contains(n)) liberadas << n;
-    if (!liberadas.isEmpty())
-        mudaSituacao(tr, liberadas, {Situacao::Reservada, Situacao::Vendida, Situacao::Livre}, Situacao::Livre,
-                     res.codigo);
-    if (!mantidas.isEmpty())
-        mudaSituacao(tr, mantidas, {Situacao::Livre, Situacao::Reservada},
-                     h.baixado ? Situacao::Vendida : Situacao::Reservada, res.codigo);
-
-    executa(tr, "delete from X_MOVITEMP where USUARIO = :U and EXCLUIR = 'X'", {{"U", c.usuario}});
-    if (gravar.empty()) {
+    passos.depoisDosItens(tr, g.codigo);
+    if (!passos.temItens()) {
         // Every row was marked: the document goes.
         if (alteracao) executa(tr, "delete from MOVIMENTO_C where CODIGO = :C", {{"C", h.codigo}});
-        res.excluido = true;
-    } else {
-        // The contract number last, drawn on the server: two workstations
-        // never share one, and the one counter row every conversion needs is
-        // held only from here to the commit, not through the whole save.
-        if (alteracao && h.baixado && d.estado.pagamentoRefeito != QLatin1String("1")) {
-            res.contrato = contratoNovo(tr);
-            executa(tr, "update MOVIMENTO set CONTRATO = :N where CODIGO = :C",
-                    {{"N", res.contrato}, {"C", res.codigo}});
-        }
-        res.versao = versaoDoDocumento(tr, res.codigo);
+        g.excluido = true;
+        return g;
     }
-    return res;
+    // The contract number last, drawn on the server: two workstations never
+    // share one, and the one counter row every conversion needs is held
+    // only from here to the commit, not through the whole save.
+    if (alteracao && h.baixado && !passos.semContrato()) {
+        g.contrato = contratoNovo(tr);
+        executa(tr, "update MOVIMENTO set CONTRATO = :N where CODIGO = :C", {{"N", g.contrato}, {"C", g.codigo}});
+    }
+    g.versao = versaoDoDocumento(tr, g.codigo);
+    return g;
+}
+
+ResultadoGravacao gravaDocumento(kit::db::Transaction& tr, const Documento& d, const Contexto& c)
+{
+    PassosDeChapas passos(d, c);
+    const Gravado g = grava(tr, d, c, passos);
+    ResultadoGravacao r;
+    r.codigo = g.codigo;
+    r.contrato = g.contrato;
+    r.excluido = g.excluido;
+    r.versao = g.versao;
+    r.totais = passos.totais();
+    return r;
 }
 
 }  // namespace sales

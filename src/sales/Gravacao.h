@@ -14,10 +14,16 @@
 #include "kit/db/Db.h"
 #include "sales/Colunas.h"
 #include "sales/Documento.h"
+#include "sales/Parcelas.h"
 #include "sales/Recalculo.h"
 
 #include <QDate>
 #include <QString>
+#include <QVariantMap>
+
+#include <array>
+#include <cstddef>
+#include <optional>
 
 namespace sales {
 
@@ -71,9 +77,74 @@ void confereCliente(const QString& cliente);
 // or any receivable has a payment. Any other mode has nothing to save.
 ResultadoGravacao gravaDocumento(kit::db::Transaction& tr, const Documento& d, const Contexto& c);
 
+// What a save of either kind of document gives back.
+struct Gravado {
+    int codigo = 0;          // the saved document's CODIGO
+    int contrato = 0;        // the contract number drawn, 0 when none
+    bool excluido = false;   // every row was marked: the document is gone
+    qint64 versao = 0;       // the header's change stamp as this save leaves it
+};
+
+// The steps of a save that are the kind's own (slabs; products and
+// services): grava() calls them on its one road, in the order below. An
+// object serves one save of one document.
+class PassosDoTipo {
+public:
+    virtual ~PassosDoTipo() = default;
+    // The kind whose headers the save alters.
+    virtual TipoDocumento tipo() const = 0;
+    // Recomputes the document's figures from the user's work rows; returns
+    // how many rows there are.
+    virtual std::size_t recalcula(kit::db::Transaction& tr) = 0;
+    // Whether a redo of the payment terms recomputes and checks the client
+    // first.
+    virtual bool recalculaAoRefazer() const = 0;
+    // Refuses the document for client's registration, `cpf` its CLI_CPF.
+    virtual void confereCadastro(const QString& cpf) const = 0;
+    // Before a loaded order's payment terms are redone; what the kind's redo
+    // credits, when not the slab order's (see refazFormaDePagamento).
+    virtual std::optional<TermosDeProdutos> antesDeRefazer(kit::db::Transaction& tr) = 0;
+    // The header's columns, as the recomputation left the figures.
+    virtual QVariantMap colunasDoCabecalho() const = 0;
+    // The change stamp an alteration is checked against; none: the stored
+    // header need only still be a quote of the kind.
+    virtual std::optional<qint64> versaoConferida() const = 0;
+    // An alteration, after its header is written: what the stored items
+    // hold that the save keeps, read before they go.
+    virtual void guardaItens(kit::db::Transaction& tr, int codigo) = 0;
+    // Whether any row stays in the document (none: every row was marked).
+    virtual bool temItens() const = 0;
+    // A new document: its code, the kind's own columns added to `cabecalho`.
+    virtual int codigoNovo(kit::db::Transaction& tr, QVariantMap& cabecalho) = 0;
+    virtual void gravaItens(kit::db::Transaction& tr, int codigo) = 0;
+    // After the items and the receivables (the slabs, the marked work rows).
+    virtual void depoisDosItens(kit::db::Transaction& tr, int codigo) = 0;
+    // An order made here takes no contract number.
+    virtual bool semContrato() const = 0;
+};
+
+// The one road of a save, for either kind, inside the caller's transaction
+// (which commits once): the mode checked, the figures recomputed, the
+// client checked (kClienteNaoLocalizado), the list checked (kNadaAGravar);
+// in Modo::Pagamento the one redo of the payment terms; otherwise the
+// header, conditional on being the quote it was when altered
+// (kDocumentoAlterado), the items, the receivables and commission rows of
+// an order, and the contract number last. See gravaDocumento and
+// gravaDocumentoDeProdutos for each kind.
+Gravado grava(kit::db::Transaction& tr, const Documento& d, const Contexto& c, PassosDoTipo& passos);
+
 // A new contract number for a document becoming an order, drawn from the
 // shared counter; it waits longer than other held rows (see its definition).
 int contratoNovo(kit::db::Transaction& tr);
+
+// The settings row's columns the recomputations of both kinds read (PARAM).
+struct ParamDasVendas {
+    QString rt, cl, indSer, controle, osi;
+    double ipi = 0;
+    std::array<double, 5> limites{}, redutores{};   // LIMITE_C1..5, REDUTOR_1..5
+};
+// Nothing when there is no settings row.
+std::optional<ParamDasVendas> leParamDasVendas(kit::db::Transaction& tr);
 
 // The settings of the recomputation, from the settings row PARAM.
 ParametrosRecalculo parametrosDoParam(kit::db::Transaction& tr);

@@ -151,8 +151,8 @@ Familia familiaDoNovo(kit::db::Transaction& tr, const EstadoJanela& e, int codig
     return f;
 }
 
-QVariantMap colunasDoCabecalho(const Documento& d, const Contexto& c, const ResultadoProdutos& r,
-                               const ExtrasGravacao& x)
+QVariantMap cabecalhoDeProdutos(const Documento& d, const Contexto& c, const ResultadoProdutos& r,
+                                const ExtrasGravacao& x)
 {
     const Cabecalho& h = d.cabecalho;
     const Obra& o = h.obra;
@@ -196,27 +196,6 @@ QVariantMap colunasDoCabecalho(const Documento& d, const Contexto& c, const Resu
     return m;
 }
 
-// Only the stored quote is altered, and only while it is one: a quote turned
-// into an order or deleted at another workstation since it was loaded is
-// not written over. The check and the write are one statement; a header
-// held right now by another workstation is tried again for a moment.
-void alteraCabecalho(kit::db::Transaction& tr, int codigo, QVariantMap m)
-{
-    QStringList sets;
-    for (auto it = m.cbegin(); it != m.cend(); ++it) sets << it.key() + " = :" + it.key();
-    m.insert("CHAVE", codigo);
-    int alterados = 0;
-    data::reintenta(
-        [&] {
-            alterados = executa(tr,
-                                "update MOVIMENTO set " + sets.join(", ") +
-                                    " where CODIGO = :CHAVE and TIPO = '1' and ID is null",
-                                m);
-        },
-        [&](const kit::db::Error&) { return documentoOcupado(codigo); });
-    if (alterados == 0) data::recusa(kDocumentoAlterado);
-}
-
 // What a stored item keeps through an alteration that the work row does not
 // carry: its installation mark.
 struct ItemGuardado {
@@ -237,29 +216,255 @@ const QStringList& colunasDoItem()
     return c;
 }
 
-void pagamentoRefeito(kit::db::Transaction& tr, const Documento& d, const Contexto& c, const ResultadoProdutos& r)
+// The item row of work row `it` in document `codigo` under key `chave`; a
+// row `mantido` from the stored document keeps what was measured and
+// marked on it (`oc` its installation mark).
+QVariantMap valoresDoItem(const ItemTrabalho& it, const Cabecalho& h, int codigo, int chave, bool mantido,
+                          const QVariant& oc, double comissao)
 {
-    const Cabecalho& h = d.cabecalho;
-    int alterados = 0;
-    data::reintenta(
-        [&] {
-            alterados = executa(tr,
-                                "update MOVIMENTO set TIPO_V = :TV, TIPO_PGTO = :TP "
-                                "where CODIGO = :C and TIPO = '2' and ID is null",
-                                {{"TV", h.tipoVenda}, {"TP", texto(h.tipoPagamento, 10)}, {"C", h.codigo}});
-        },
-        [&](const kit::db::Error&) { return documentoOcupado(h.codigo); });
-    if (alterados == 0) {
-        if (escalar(tr, "select count(*) from MOVIMENTO where CODIGO = :C", {{"C", h.codigo}}) == 0)
-            data::recusa(kDocumentoNaoEncontrado);
-        data::recusa(kNaoEPedido);
-    }
-    apagaRecebiveisEmAberto(tr, h.codigo);
-    DadosRecebiveis dados = dadosDoPedido(tr, h.codigo, lePlano(tr, c.usuario), d.totais.entrada, c.hoje, h.arquiteto);
-    dados.comissaoVendedor = r.comissao;
-    dados.comissaoArquiteto = r.reservaTecnica;
-    gravaRecebiveis(tr, dados);
+    auto quatro = [](double v) { return kit::text::roundTo(v, 4); };
+    auto ou = [&](double v) { return mantido ? QVariant(v) : QVariant(); };
+    return {{"I_VENDAS", chave},
+            {"N_VENDAS", codigo},
+            {"TIPO", h.baixado ? kTipoPedido : kTipoOrcamento},
+            {"DATA", data::dataOuNula(h.data)},
+            {"VENDEDOR", texto(h.vendedor, 30)},
+            {"CODCLI", texto(h.codcli.trimmed(), 10)},
+            {"N_FABRICANTE", texto(it.nFabricante, 30)},
+            {"COD_PRODUTO", texto(it.codProduto, 10)},
+            {"DESCRICAO", texto(it.descricao, 60)},
+            {"DESCRICAO1", texto(it.descricao1, 60)},
+            {"MARCA", texto(it.marca, 30)},
+            {"QTDE", quatro(it.qtde)},
+            {"QTDE_M2", it.qtdeM2},
+            {"UM", texto(it.um, 5)},
+            {"UN", texto(it.un, 5)},
+            {"ICMS", quatro(it.icms)},
+            {"TOTAL_ICMS", quatro(it.totalIcms)},
+            {"PRECO_UNIT", it.precoUnit},
+            {"TOTAL_PRAZO", it.totalPrazo},
+            {"PRECO_VISTA", it.precoVista},
+            {"PRECO_PRAZO", it.precoPrazo},
+            {"TOTAL_VISTA", it.totalVista},
+            {"GL", it.gl},
+            {"DESCONTO", it.desconto},
+            {"COMPRIMENTO", it.comprimento},
+            {"LARGURA", it.largura},
+            {"AMBIENTE", texto(it.ambiente, 50)},
+            {"MAODEOBRA", it.maodeobra},
+            {"GRUPO", texto(it.grupo, 40)},
+            {"COMISSAO_VISTA", comissao},
+            {"COMISSAO_PRAZO", comissao},
+            {"TIPO_ITEM", texto(it.linha.trimmed(), 1)},
+            {"PR_FRETE", it.prFrete},
+            {"PR_ICMS_D", it.prIcmsD},
+            {"PR_CUSTO_PRODUCAO", it.prCustoProducao},
+            {"PR_CUSTO_FIXO", it.prCustoFixo},
+            {"PR_CUSTO_INSUMOS", it.prCustoInsumos},
+            {"PR_GANHO_LIQ", it.prGanhoLiq},
+            {"PR_CUSTO", it.prCusto},
+            {"JUNTA", texto(it.junta, 2)},
+            {"ITEM_SERV", it.itemServ != 0 ? QVariant(it.itemServ) : QVariant()},
+            // The load carries the stored item's production mark in the
+            // work row's TIPO_ITEM.
+            {"OS", mantido ? texto(it.tipoItem.trimmed(), 1) : QVariant()},
+            {"OC", mantido ? oc : QVariant()},
+            {"QTDE_E", ou(it.qtdeE)},
+            {"QTDE_M2_E", ou(it.qtdeM2E)},
+            {"COMPRIMENTO_E", ou(it.comprimentoE)},
+            {"LARGURA_E", ou(it.larguraE)},
+            {"ID", QVariant()}};
 }
+
+// The product and service document's own steps: its items are sold by
+// area, quantity or service, keep their keys through an alteration, and a
+// new document joins a quote family.
+class PassosDeProdutos : public PassosDoTipo {
+public:
+    PassosDeProdutos(const Documento& d, const Contexto& c, const ExtrasGravacao& x) : d_(d), c_(c), x_(x) {}
+
+    const ResultadoProdutos& totais() const { return totais_; }
+    const Familia& familia() const { return familia_; }
+
+    TipoDocumento tipo() const override { return TipoDocumento::Produtos; }
+
+    // The figures, recomputed from the work rows; they are written back into
+    // the rows with the items' keys (regravaTrabalho).
+    std::size_t recalcula(kit::db::Transaction& tr) override
+    {
+        itens_ = itensDoUsuario(tr, c_.usuario);
+        EntradaProdutos e = entrada(tr);
+        totais_ = recalculaProdutos(e);
+        for (size_t i = 0; i < itens_.size(); ++i) {
+            ItemTrabalho& it = itens_[i];
+            const LinhaProduto& l = e.linhas[i];
+            it.precoUnit = l.precoUnit;
+            it.prCusto = l.prCusto;
+            it.prIcmsD = l.prIcmsD;
+            it.descricao = l.descricao;
+            it.totalVista = totais_.linhas[i].totalVista;
+            it.qtdeM2 = totais_.linhas[i].qtdeM2;
+            for (int passo = 0; passo < 4; ++passo) avanca();   // item totals, document totals, commission
+        }
+        return itens_.size();
+    }
+
+    // The product window recomputes in every mode, a redo of the terms too.
+    bool recalculaAoRefazer() const override { return true; }
+
+    // Only the placeholder tax number refuses an order on credit here.
+    void confereCadastro(const QString& cpf) const override
+    {
+        const Cabecalho& h = d_.cabecalho;
+        if (h.baixado && h.tipoVenda == kVendaAPrazo && cpf.trimmed() == QLatin1String("000.000.000-00"))
+            throw CadastroIncompleto();
+    }
+
+    std::optional<TermosDeProdutos> antesDeRefazer(kit::db::Transaction& tr) override
+    {
+        regravaTrabalho(tr, {});
+        return TermosDeProdutos{d_.cabecalho.arquiteto, totais_.comissao, totais_.reservaTecnica};
+    }
+
+    QVariantMap colunasDoCabecalho() const override { return cabecalhoDeProdutos(d_, c_, totais_, x_); }
+
+    // The product window's alteration checks the stored quote's kind and
+    // type only.
+    std::optional<qint64> versaoConferida() const override { return std::nullopt; }
+
+    void guardaItens(kit::db::Transaction& tr, int codigo) override
+    {
+        Query q(tr.database(), &tr);
+        q.setSql("select I_VENDAS, OC from MOVIMENTO1 where N_VENDAS = :C");
+        q.setParam("C", codigo);
+        for (q.open(); !q.eof(); q.next())
+            guardados_.insert(q.field(0).asInt(), {q.field(1).isNull() ? QVariant() : q.field(1).value()});
+        q.close();
+    }
+
+    bool temItens() const override { return !itens_.empty(); }
+
+    int codigoNovo(kit::db::Transaction& tr, QVariantMap& cabecalho) override
+    {
+        const int codigo = static_cast<int>(
+            escalar(tr, "select cast(gen_id(GEN_MOVIMENTO_ID, 1) as integer) from RDB$DATABASE", {}));
+        familia_ = familiaDoNovo(tr, d_.estado, codigo);
+        cabecalho.insert("CODIGO", codigo);
+        cabecalho.insert("N_ORIGEM", familia_.origem);
+        cabecalho.insert("S_ORIGEM", familia_.sequencia);
+        cabecalho.insert("ORC_ORIGEM", texto(familia_.texto, 20));
+        return codigo;
+    }
+
+    // The items, one per work row in the grid's order. A row loaded from
+    // this document keeps its key, so what refers to the item (a delivery
+    // order's rows) still finds it, and with it what was measured and marked.
+    void gravaItens(kit::db::Transaction& tr, int codigo) override
+    {
+        std::vector<bool> mantidos;
+        const std::vector<int> chaves = chavesDosItens(tr, mantidos);
+        regravaTrabalho(tr, chaves);
+        Query q(tr.database(), &tr);
+        q.setSql(data::textoInsercao("MOVIMENTO_C1", colunasDoItem()));
+        for (size_t i = 0; i < itens_.size(); ++i) {
+            const auto guardado = guardados_.constFind(itens_[i].iVendas);
+            const QVariantMap v = valoresDoItem(itens_[i], d_.cabecalho, codigo, chaves[i], mantidos[i],
+                                                mantidos[i] ? guardado->oc : QVariant(), totais_.comissao);
+            for (auto c = v.cbegin(); c != v.cend(); ++c) q.setParam(c.key(), c.value());
+            q.execSql();
+            avanca();
+        }
+    }
+
+    void depoisDosItens(kit::db::Transaction&, int) override {}
+
+    bool semContrato() const override { return d_.estado.somenteEndereco == QLatin1String("1"); }
+
+private:
+    void avanca() const
+    {
+        if (x_.avanca) x_.avanca();
+    }
+
+    EntradaProdutos entrada(kit::db::Transaction& tr) const
+    {
+        const Cabecalho& h = d_.cabecalho;
+        EntradaProdutos e;
+        {
+            Registros reg(tr);
+            for (const ItemTrabalho& it : itens_) e.linhas.push_back(linhaDe(it, reg));
+        }
+        e.parametros = parametrosDeProdutos(tr);
+        e.percentualArquiteto = h.indComissaoArquiteto;
+        e.desconto = d_.totais.desconto;
+        e.percentualDescontoAntes = d_.totais.descontoPercentual;
+        e.aVista = h.tipoVenda == kVendaAVista;
+        e.temArquiteto = !h.arquiteto.trimmed().isEmpty();
+        if (d_.estado.copiaAtualizada == QLatin1String("1"))
+            for (LinhaProduto& l : e.linhas) {
+                reprecaCopia(l, e.parametros);
+                avanca();
+            }
+        return e;
+    }
+
+    // Each stored key goes to the first row that carries it (a row copied
+    // from another carries its key too); the others take new keys, all
+    // drawn at once.
+    std::vector<int> chavesDosItens(kit::db::Transaction& tr, std::vector<bool>& mantidos) const
+    {
+        QSet<int> usadas;
+        for (const ItemTrabalho& it : itens_) {
+            const bool m = guardados_.contains(it.iVendas) && !usadas.contains(it.iVendas);
+            if (m) usadas.insert(it.iVendas);
+            mantidos.push_back(m);
+        }
+        const qint64 novas = static_cast<qint64>(std::count(mantidos.begin(), mantidos.end(), false));
+        qint64 proxima =
+            novas == 0
+                ? 0
+                : escalar(tr,
+                          QStringLiteral("select cast(gen_id(GEN_MOVIMENTO1_ID, %1) as integer) from RDB$DATABASE")
+                              .arg(novas),
+                          {}) -
+                      novas;
+        std::vector<int> chaves;
+        for (size_t i = 0; i < itens_.size(); ++i)
+            chaves.push_back(mantidos[i] ? itens_[i].iVendas : static_cast<int>(++proxima));
+        return chaves;
+    }
+
+    // The work rows take what was recomputed and the keys of the items they
+    // became (none given: their own), so that they stay the saved document's.
+    void regravaTrabalho(kit::db::Transaction& tr, const std::vector<int>& chaves) const
+    {
+        Query q(tr.database(), &tr);
+        q.setSql("update X_MOVITEMP set PRECO_UNIT = :P, PR_CUSTO = :PC, PR_ICMS_D = :PI, DESCRICAO = :D, "
+                 "TOTAL_VISTA = :T, QTDE_M2 = :M, I_VENDAS = :I where COD1 = :K and USUARIO = :U");
+        q.setParam("U", c_.usuario);
+        for (size_t i = 0; i < itens_.size(); ++i) {
+            const ItemTrabalho& it = itens_[i];
+            q.setParam("P", it.precoUnit);
+            q.setParam("PC", it.prCusto);
+            q.setParam("PI", it.prIcmsD);
+            q.setParam("D", texto(it.descricao, 60));
+            q.setParam("T", it.totalVista);
+            q.setParam("M", it.qtdeM2);
+            q.setParam("I", chaves.empty() ? QVariant(it.iVendas) : QVariant(chaves[i]));
+            q.setParam("K", it.cod1);
+            q.execSql();
+            avanca();
+        }
+    }
+
+    const Documento& d_;
+    const Contexto& c_;
+    const ExtrasGravacao& x_;
+    std::vector<ItemTrabalho> itens_;
+    ResultadoProdutos totais_;
+    QHash<int, ItemGuardado> guardados_;
+    Familia familia_;
+};
 
 }  // namespace
 
@@ -300,20 +505,9 @@ QString mensagemDaRecusa(RecusaPrevia r)
 
 ParametrosProdutos parametrosDeProdutos(kit::db::Transaction& tr)
 {
-    Query q(tr.database(), &tr);
-    q.setSql("select RT, CL, IND_SER, IPI, OSI, CONTROLE, LIMITE_C1, LIMITE_C2, LIMITE_C3, LIMITE_C4, LIMITE_C5, "
-             "REDUTOR_1, REDUTOR_2, REDUTOR_3, REDUTOR_4, REDUTOR_5 from PARAM");
-    q.open();
-    if (q.eof()) return {};
-    std::array<double, 5> limites{}, redutores{};
-    for (int i = 0; i < 5; ++i) {
-        limites[i] = q.fieldByName(QStringLiteral("LIMITE_C%1").arg(i + 1)).asDouble();
-        redutores[i] = q.fieldByName(QStringLiteral("REDUTOR_%1").arg(i + 1)).asDouble();
-    }
-    return ParametrosProdutos::dos(q.fieldByName("RT").asString(), q.fieldByName("CL").asString(),
-                                   q.fieldByName("IND_SER").asString(), q.fieldByName("IPI").asDouble(),
-                                   q.fieldByName("OSI").asString(), q.fieldByName("CONTROLE").asString(), limites,
-                                   redutores);
+    const std::optional<ParamDasVendas> p = leParamDasVendas(tr);
+    if (!p) return {};
+    return ParametrosProdutos::dos(p->rt, p->cl, p->indSer, p->ipi, p->osi, p->controle, p->limites, p->redutores);
 }
 
 double comissaoDasLinhas(kit::db::Transaction& tr, int usuario, double percentualArquiteto, const QString& tipoVenda)
@@ -341,220 +535,15 @@ double comissaoDasLinhas(kit::db::Transaction& tr, int usuario, double percentua
 ResultadoGravacaoProdutos gravaDocumentoDeProdutos(kit::db::Transaction& tr, const Documento& d, const Contexto& c,
                                                   const ExtrasGravacao& x)
 {
-    const Cabecalho& h = d.cabecalho;
-    const Modo modo = d.estado.modo;
-    if (modo != Modo::Novo && modo != Modo::Alteracao && modo != Modo::Pagamento) data::recusa(kNadaAGravar);
-    auto avanca = [&] {
-        if (x.avanca) x.avanca();
-    };
-    ResultadoGravacaoProdutos res;
-    res.codigo = h.codigo;
-
-    // The figures, recomputed from the work rows and written back into them.
-    std::vector<ItemTrabalho> itens = itensDoUsuario(tr, c.usuario);
-    EntradaProdutos e;
-    {
-        Registros reg(tr);
-        for (const ItemTrabalho& it : itens) e.linhas.push_back(linhaDe(it, reg));
-    }
-    e.parametros = parametrosDeProdutos(tr);
-    e.percentualArquiteto = h.indComissaoArquiteto;
-    e.desconto = d.totais.desconto;
-    e.percentualDescontoAntes = d.totais.descontoPercentual;
-    e.aVista = h.tipoVenda == kVendaAVista;
-    e.temArquiteto = !h.arquiteto.trimmed().isEmpty();
-    const bool atualizada = d.estado.copiaAtualizada == QLatin1String("1");
-    if (atualizada)
-        for (LinhaProduto& l : e.linhas) {
-            reprecaCopia(l, e.parametros);
-            avanca();
-        }
-    res.totais = recalculaProdutos(e);
-    for (size_t i = 0; i < itens.size(); ++i) {
-        ItemTrabalho& it = itens[i];
-        const LinhaProduto& l = e.linhas[i];
-        const LinhaProdutoRecalculada& r = res.totais.linhas[i];
-        it.precoUnit = l.precoUnit;
-        it.prCusto = l.prCusto;
-        it.prIcmsD = l.prIcmsD;
-        it.descricao = l.descricao;
-        it.totalVista = r.totalVista;
-        it.qtdeM2 = r.qtdeM2;
-        for (int passo = 0; passo < 4; ++passo) avanca();   // item totals, document totals, commission
-    }
-    // The work rows take what was recomputed and the keys of the items they
-    // became, so that they stay the saved document's.
-    auto regravaTrabalho = [&](const std::vector<int>& chaves) {
-        Query q(tr.database(), &tr);
-        q.setSql("update X_MOVITEMP set PRECO_UNIT = :P, PR_CUSTO = :PC, PR_ICMS_D = :PI, DESCRICAO = :D, "
-                 "TOTAL_VISTA = :T, QTDE_M2 = :M, I_VENDAS = :I where COD1 = :K and USUARIO = :U");
-        q.setParam("U", c.usuario);
-        for (size_t i = 0; i < itens.size(); ++i) {
-            const ItemTrabalho& it = itens[i];
-            q.setParam("P", it.precoUnit);
-            q.setParam("PC", it.prCusto);
-            q.setParam("PI", it.prIcmsD);
-            q.setParam("D", texto(it.descricao, 60));
-            q.setParam("T", it.totalVista);
-            q.setParam("M", it.qtdeM2);
-            q.setParam("I", chaves.empty() ? QVariant(it.iVendas) : QVariant(chaves[i]));
-            q.setParam("K", it.cod1);
-            q.execSql();
-            avanca();
-        }
-    };
-
-    bool ok = false;
-    const int cliente = h.codcli.trimmed().toInt(&ok);
-    const QStringList cpf =
-        ok ? data::primeiraColuna(tr, "select CLI_CPF from CLIENTES where CLI_NUMERO = :N", {{"N", cliente}})
-           : QStringList();
-    if (!ok || cpf.isEmpty()) data::recusa(kClienteNaoLocalizado);
-    if (h.baixado && h.tipoVenda == kVendaAPrazo && cpf.first().trimmed() == QLatin1String("000.000.000-00"))
-        throw CadastroIncompleto();
-    if (itens.empty()) data::recusa(kNadaAGravar);
-
-    if (modo == Modo::Pagamento) {
-        regravaTrabalho({});
-        pagamentoRefeito(tr, d, c, res.totais);
-        res.versao = versaoDoDocumento(tr, h.codigo);
-        return res;
-    }
-
-    const bool alteracao = modo == Modo::Alteracao;
-    QVariantMap cabecalho = colunasDoCabecalho(d, c, res.totais, x);
-    QHash<int, ItemGuardado> guardados;
-    if (alteracao) {
-        // The header first: from here on no other workstation changes the
-        // document until this transaction ends.
-        alteraCabecalho(tr, h.codigo, cabecalho);
-        Query q(tr.database(), &tr);
-        q.setSql("select I_VENDAS, OC from MOVIMENTO1 where N_VENDAS = :C");
-        q.setParam("C", h.codigo);
-        for (q.open(); !q.eof(); q.next())
-            guardados.insert(q.field(0).asInt(), {q.field(1).isNull() ? QVariant() : q.field(1).value()});
-        q.close();
-        executa(tr, "delete from MOVIMENTO_C1 where N_VENDAS = :C", {{"C", h.codigo}});
-    } else {
-        res.codigo = static_cast<int>(
-            escalar(tr, "select cast(gen_id(GEN_MOVIMENTO_ID, 1) as integer) from RDB$DATABASE", {}));
-        res.familia = familiaDoNovo(tr, d.estado, res.codigo);
-        cabecalho.insert("CODIGO", res.codigo);
-        cabecalho.insert("N_ORIGEM", res.familia.origem);
-        cabecalho.insert("S_ORIGEM", res.familia.sequencia);
-        cabecalho.insert("ORC_ORIGEM", texto(res.familia.texto, 20));
-        data::insere(tr, "MOVIMENTO_C", cabecalho);
-    }
-
-    // The items, one per work row in the grid's order. A row loaded from
-    // this document keeps its key, so what refers to the item (a delivery
-    // order's rows) still finds it, and with it what was measured and marked.
-    {
-        Query q(tr.database(), &tr);
-        q.setSql(data::textoInsercao("MOVIMENTO_C1", colunasDoItem()));
-        const double comissao = res.totais.comissao;
-        // Each stored key goes to the first row that carries it (a row
-        // copied from another carries its key too); the others take new
-        // keys, all drawn at once.
-        QSet<int> usadas;
-        std::vector<bool> mantidos;
-        for (const ItemTrabalho& it : itens) {
-            const bool m = guardados.contains(it.iVendas) && !usadas.contains(it.iVendas);
-            if (m) usadas.insert(it.iVendas);
-            mantidos.push_back(m);
-        }
-        const qint64 novas = static_cast<qint64>(std::count(mantidos.begin(), mantidos.end(), false));
-        qint64 proxima =
-            novas == 0 ? 0
-                       : escalar(tr,
-                                 QStringLiteral("select cast(gen_id(GEN_MOVIMENTO1_ID, %1) as integer) from RDB$DATABASE")
-                                     .arg(novas),
-                                 {}) -
-                             novas;
-        std::vector<int> chaves;
-        for (size_t i = 0; i < itens.size(); ++i) chaves.push_back(mantidos[i] ? itens[i].iVendas : static_cast<int>(++proxima));
-        regravaTrabalho(chaves);
-        for (size_t i = 0; i < itens.size(); ++i) {
-            const ItemTrabalho& it = itens[i];
-            const bool mantido = mantidos[i];
-            const auto guardado = guardados.constFind(it.iVendas);
-            const int chave = chaves[i];
-            auto quatro = [](double v) { return kit::text::roundTo(v, 4); };
-            auto ou = [&](double v) { return mantido ? QVariant(v) : QVariant(); };
-            const QVariantMap v{
-                {"I_VENDAS", chave},
-                {"N_VENDAS", res.codigo},
-                {"TIPO", h.baixado ? kTipoPedido : kTipoOrcamento},
-                {"DATA", data::dataOuNula(h.data)},
-                {"VENDEDOR", texto(h.vendedor, 30)},
-                {"CODCLI", texto(h.codcli.trimmed(), 10)},
-                {"N_FABRICANTE", texto(it.nFabricante, 30)},
-                {"COD_PRODUTO", texto(it.codProduto, 10)},
-                {"DESCRICAO", texto(it.descricao, 60)},
-                {"DESCRICAO1", texto(it.descricao1, 60)},
-                {"MARCA", texto(it.marca, 30)},
-                {"QTDE", quatro(it.qtde)},
-                {"QTDE_M2", it.qtdeM2},
-                {"UM", texto(it.um, 5)},
-                {"UN", texto(it.un, 5)},
-                {"ICMS", quatro(it.icms)},
-                {"TOTAL_ICMS", quatro(it.totalIcms)},
-                {"PRECO_UNIT", it.precoUnit},
-                {"TOTAL_PRAZO", it.totalPrazo},
-                {"PRECO_VISTA", it.precoVista},
-                {"PRECO_PRAZO", it.precoPrazo},
-                {"TOTAL_VISTA", it.totalVista},
-                {"GL", it.gl},
-                {"DESCONTO", it.desconto},
-                {"COMPRIMENTO", it.comprimento},
-                {"LARGURA", it.largura},
-                {"AMBIENTE", texto(it.ambiente, 50)},
-                {"MAODEOBRA", it.maodeobra},
-                {"GRUPO", texto(it.grupo, 40)},
-                {"COMISSAO_VISTA", comissao},
-                {"COMISSAO_PRAZO", comissao},
-                {"TIPO_ITEM", texto(it.linha.trimmed(), 1)},
-                {"PR_FRETE", it.prFrete},
-                {"PR_ICMS_D", it.prIcmsD},
-                {"PR_CUSTO_PRODUCAO", it.prCustoProducao},
-                {"PR_CUSTO_FIXO", it.prCustoFixo},
-                {"PR_CUSTO_INSUMOS", it.prCustoInsumos},
-                {"PR_GANHO_LIQ", it.prGanhoLiq},
-                {"PR_CUSTO", it.prCusto},
-                {"JUNTA", texto(it.junta, 2)},
-                {"ITEM_SERV", it.itemServ != 0 ? QVariant(it.itemServ) : QVariant()},
-                // The load carries the stored item's production mark in the
-                // work row's TIPO_ITEM.
-                {"OS", mantido ? texto(it.tipoItem.trimmed(), 1) : QVariant()},
-                {"OC", mantido ? guardado->oc : QVariant()},
-                {"QTDE_E", ou(it.qtdeE)},
-                {"QTDE_M2_E", ou(it.qtdeM2E)},
-                {"COMPRIMENTO_E", ou(it.comprimentoE)},
-                {"LARGURA_E", ou(it.larguraE)},
-                {"ID", QVariant()}};
-            for (auto i = v.cbegin(); i != v.cend(); ++i) q.setParam(i.key(), i.value());
-            q.execSql();
-            avanca();
-        }
-    }
-
-    // An order now that was none before (an altered document was a quote):
-    // what it is owed and what its seller and architect earn on it.
-    if (h.baixado)
-        gravaRecebiveis(tr, dadosDoPedido(tr, res.codigo, lePlano(tr, c.usuario), d.totais.entrada, c.hoje,
-                                          h.arquiteto));
-
-    // The header's stamp before the last write: this transaction's own
-    // writes do not move it.
-    res.versao = versaoDoDocumento(tr, res.codigo);
-    // The contract number last, drawn on the server: two workstations never
-    // share one, and the one counter row every conversion needs is held only
-    // from here to the commit, not through the whole save.
-    if (alteracao && h.baixado && d.estado.somenteEndereco != QLatin1String("1")) {
-        res.contrato = contratoNovo(tr);
-        executa(tr, "update MOVIMENTO set CONTRATO = :N where CODIGO = :C", {{"N", res.contrato}, {"C", res.codigo}});
-    }
-    return res;
+    PassosDeProdutos passos(d, c, x);
+    const Gravado g = grava(tr, d, c, passos);
+    ResultadoGravacaoProdutos r;
+    r.codigo = g.codigo;
+    r.contrato = g.contrato;
+    r.familia = passos.familia();
+    r.totais = passos.totais();
+    r.versao = g.versao;
+    return r;
 }
 
 }  // namespace sales

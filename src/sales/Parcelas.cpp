@@ -2,7 +2,9 @@
 
 #include "data/Comandos.h"
 #include "data/Operacao.h"
+#include "data/Reintento.h"
 #include "kit/text/Text.h"
+#include "sales/DocumentoSalvo.h"
 #include "sales/Liberacao.h"
 #include "sales/Recebiveis.h"
 
@@ -104,27 +106,55 @@ std::vector<Parcela> lePlano(kit::db::Transaction& tr, int usuario)
     return plano;
 }
 
-void refazFormaDePagamento(kit::db::Transaction& tr, int codigo, const FormaDePagamento& f)
+namespace {
+
+// Touching the header first holds the order against another workstation
+// for the rest of the operation, and tells whether it is one.
+void tocaPedido(kit::db::Transaction& tr, int codigo, const QString& sql, const QVariantMap& valores)
+{
+    int alterados = 0;
+    data::reintenta([&] { alterados = executa(tr, sql, valores); },
+                    [&](const kit::db::Error&) { return documentoOcupado(codigo); });
+    if (alterados > 0) return;
+    if (escalar(tr, "select count(*) from MOVIMENTO where CODIGO = :C", {{"C", codigo}}) == 0)
+        data::recusa(kDocumentoNaoEncontrado);
+    data::recusa(kNaoEPedido);
+}
+
+}  // namespace
+
+void refazFormaDePagamento(kit::db::Transaction& tr, int codigo, const FormaDePagamento& f,
+                           const std::optional<TermosDeProdutos>& produtos)
 {
     // A credit sale without instalments would lose its receivables.
     if (f.tipoVenda == kVendaAPrazo && f.parcelas.empty()) data::recusa(kObrigatorioGerarParcelas);
-    double total = 0;
-    for (const Parcela& x : f.parcelas) total += x.valor;
-    total = kit::text::roundTo(total, 2);
-    // Touching the header first holds the order against another workstation
-    // for the rest of the operation, and tells whether it is one.
-    if (executa(tr,
-                "update MOVIMENTO set TIPO_V = :TV, TIPO_PGTO = :TP, CF = :T - coalesce(VALOR, 0) "
-                "where CODIGO = :C and TIPO = '2'",
-                {{"TV", f.tipoVenda}, {"TP", f.tipoPagamento}, {"T", total}, {"C", codigo}}) == 0) {
-        if (escalar(tr, "select count(*) from MOVIMENTO where CODIGO = :C", {{"C", codigo}}) == 0)
-            data::recusa(kDocumentoNaoEncontrado);
-        data::recusa(kNaoEPedido);
+    if (produtos) {
+        // The product and service order's redo writes only its kind and form of payment.
+        const QString forma = f.tipoPagamento.left(10);
+        tocaPedido(tr, codigo,
+                   "update MOVIMENTO set TIPO_V = :TV, TIPO_PGTO = :TP where CODIGO = :C and TIPO = '2' and ID is null",
+                   {{"TV", f.tipoVenda}, {"TP", forma.isEmpty() ? QVariant() : QVariant(forma)}, {"C", codigo}});
+    } else {
+        // A slab order's CF follows the new plan: its total less the order's value.
+        double total = 0;
+        for (const Parcela& x : f.parcelas) total += x.valor;
+        tocaPedido(tr, codigo,
+                   "update MOVIMENTO set TIPO_V = :TV, TIPO_PGTO = :TP, CF = :T - coalesce(VALOR, 0) "
+                   "where CODIGO = :C and TIPO = '2'",
+                   {{"TV", f.tipoVenda}, {"TP", f.tipoPagamento}, {"T", kit::text::roundTo(total, 2)}, {"C", codigo}});
     }
-    // The architect as the sale's own rows credit him, before they go.
-    const QString arquiteto = arquitetoDoPedido(tr, codigo);
+    // A slab header linked to another order names that order's client as
+    // its architect: the architect is then the one the sale's own rows
+    // credit, read before they go.
+    const QString arquiteto = produtos ? produtos->arquiteto : arquitetoDoPedido(tr, codigo);
     apagaRecebiveisEmAberto(tr, codigo);
-    gravaRecebiveis(tr, dadosDoPedido(tr, codigo, f.parcelas, f.entrada, f.lancamento, arquiteto));
+    DadosRecebiveis dados = dadosDoPedido(tr, codigo, f.parcelas, f.entrada, f.lancamento, arquiteto);
+    if (produtos) {
+        // The product save recomputes the commission and the R.T. in every mode, this one too.
+        dados.comissaoVendedor = produtos->comissaoVendedor;
+        dados.comissaoArquiteto = produtos->comissaoArquiteto;
+    }
+    gravaRecebiveis(tr, dados);
 }
 
 }  // namespace sales

@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace sales {
@@ -104,15 +105,28 @@ struct FormaDePagamento {
     QDate lancamento;       // DTLAN of the new receivables
 };
 
+// Where the redo of a product and service order's terms differs from a
+// slab order's: that save recomputes the document first, and its rows
+// credit the figures and the architect of that recomputation.
+struct TermosDeProdutos {
+    QString arquiteto;             // the architect chosen in the window (empty: none)
+    double comissaoVendedor = 0;   // the seller's commission just recomputed
+    double comissaoArquiteto = 0;  // the R.T. just recomputed
+};
+
 // Sets the order's payment kind and form and replaces its receivables and
 // commission credits by those of the new terms (sales/Recebiveis.h): the
 // down payment as SEQU 0, the instalments as SEQU 1..n, or one row for the
-// order's value when it is paid in cash. CF becomes the plan's total less
-// the order's value. Refuses a credit sale without instalments
-// (kObrigatorioGerarParcelas), kNaoEPedido when the document is not an
-// order, kDocumentoNaoEncontrado when it is gone, and kPossuiPagamento when
-// any receivable of the sale has a payment, also one taken meanwhile at
-// another workstation. Nothing is committed here.
-void refazFormaDePagamento(kit::db::Transaction& tr, int codigo, const FormaDePagamento& f);
+// order's value when it is paid in cash. A slab order's CF becomes the
+// plan's total less the order's value and its rows credit the architect its
+// own rows credit; a product and service order (`produtos` given) keeps its
+// CF and credits what `produtos` holds. A header held right now by another
+// workstation is tried again for a moment. Refuses a credit sale without
+// instalments (kObrigatorioGerarParcelas), kNaoEPedido when the document is
+// not an order (of its kind), kDocumentoNaoEncontrado when it is gone, and
+// kPossuiPagamento when any receivable of the sale has a payment, also one
+// taken meanwhile at another workstation. Nothing is committed here.
+void refazFormaDePagamento(kit::db::Transaction& tr, int codigo, const FormaDePagamento& f,
+                           const std::optional<TermosDeProdutos>& produtos = std::nullopt);
 
 }  // namespace sales
