@@ -4,9 +4,6 @@
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/DataControls.h"
 
-#include <QLabel>
-
-using kit::db::FieldType;
 using registro::Apaga;
 
 TF_Ambientes* F_Ambientes = nullptr;
@@ -18,15 +15,8 @@ QString modoEdicaoDaUnidade;
 
 registro::Desenho desenhoDaJanela()
 {
-    registro::Desenho d = registro::Desenho::lista();
-    d.posInclui = 29;
-    d.posAltera = 30;
-    d.posExclui = 31;
+    registro::Desenho d = cadastro::listaQueApaga(29, 30, 31);
     d.guardaCampos = true;
-    d.aoMostrar = Apaga::ChaveEPrimeiro;
-    d.aoPesquisar = Apaga::ChaveEPrimeiro;
-    d.aoGravar = Apaga::ChaveEPrimeiro;
-    d.aoExcluir = Apaga::ChaveEPrimeiro;
     // A cancel leaves the edits showing the row.
     d.aoCancelar = Apaga::Nada;
     // The form does not preview keys: Enter moves nothing.
@@ -37,24 +27,14 @@ registro::Desenho desenhoDaJanela()
 }  // namespace
 
 TF_Ambientes::TF_Ambientes(QWidget* owner)
-    : registro::ManutencaoCadastro(owner, desenhoDaJanela(), modoEdicaoDaUnidade)
+    : cadastro::Cadastro(owner, desenhoDaJanela(), modoEdicaoDaUnidade, "F_Ambientes",
+                         "Manutenção de Modalidades de Marketing",
+                         {"select * from Ambientes Order By DESCRICAO", "AMBIENTES", {"DESCRICAO"}, "GEN_AMBIENTES_ID",
+                          {"DESCRICAO"}})
 {
-    setObjectName("F_Ambientes");
-    setCaption("Manutenção de Modalidades de Marketing");
-
-    Query1.setSql("select * from Ambientes Order By DESCRICAO");
-    Query1.declareField("DESCRICAO").setRequired(true);
-    kit::db::TableStatements tabela;
-    tabela.table = "AMBIENTES";
-    tabela.columns = QStringList{"DESCRICAO"};
-    Query1.setTableStatements(tabela);
-    Query1.setGeneratorField("CODIGO", "GEN_AMBIENTES_ID");
-
-    DBEdit1 = kit::ui::bound<kit::ui::DBEdit>("DBEdit1", DataSource1, "CODIGO");
+    DBEdit1 = campo("CÓDIGO", "DBEdit1", "CODIGO", &Label1, "Label1");
     DBEdit1->setEnabled(false);
-    DBEdit2 = kit::ui::bound<kit::ui::DBEdit>("DBEdit2", DataSource1, "DESCRICAO");
-    Label1 = adicionaCampo("CÓDIGO", DBEdit1, "Label1");
-    Label2 = adicionaCampo("DESCRIÇÃO", DBEdit2, "Label2");
+    DBEdit2 = campo("DESCRIÇÃO", "DBEdit2", "DESCRICAO", &Label2, "Label2");
     campoChave = DBEdit1;
     campoInicial = DBEdit2;
     camposGuardados = {DBEdit2};

@@ -3,7 +3,7 @@
 // them.
 #pragma once
 
-#include "forms/Registro.h"
+#include "registries/Cadastro.h"
 
 class QLabel;
 
@@ -11,7 +11,7 @@ namespace kit::ui {
 class DBEdit;
 }
 
-class TF_Ambientes : public registro::ManutencaoCadastro {
+class TF_Ambientes : public cadastro::Cadastro {
     Q_OBJECT
 public:
     explicit TF_Ambientes(QWidget* owner = nullptr);

@@ -12,8 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-using kit::db::FieldType;
-
 TF_Arquiteto* F_Arquiteto = nullptr;
 
 namespace {
@@ -27,10 +25,7 @@ constexpr int kPosExclui = 47;
 
 registro::Desenho desenhoDaJanela()
 {
-    registro::Desenho d = registro::Desenho::ficha();
-    d.posInclui = kPosInclui;
-    d.posAltera = kPosAltera;
-    d.posExclui = kPosExclui;
+    registro::Desenho d = cadastro::comDireitos(registro::Desenho::ficha(), kPosInclui, kPosAltera, kPosExclui);
     d.guardaCampos = true;
     return d;
 }
@@ -38,61 +33,33 @@ registro::Desenho desenhoDaJanela()
 }  // namespace
 
 TF_Arquiteto::TF_Arquiteto(QWidget* owner)
-    : registro::ManutencaoCadastro(owner, desenhoDaJanela(), modoEdicaoDaUnidade)
+    : cadastro::Cadastro(owner, desenhoDaJanela(), modoEdicaoDaUnidade, "F_Arquiteto",
+                         "Manutenção do Cadastro de Arquitetos",
+                         {"select * from Arquiteto", "ARQUITETO",
+                          {"TIPO", "DESCRICAO", "ENDERECO", "BAIRRO", "CIDADE", "UF", "CEP", "TELEFONE", "CELULAR",
+                           "CPF", "DTNAS", "EMAIL", "BANCO", "AGENCIA", "CONTA", "FAVORECIDO", "IE"},
+                          "GEN_ARQUITETO_ID", {"DESCRICAO"}})
 {
-    setObjectName("F_Arquiteto");
-    setCaption("Manutenção do Cadastro de Arquitetos");
-
-    Query1.setSql("select * from Arquiteto");
-    Query1.declareField("DESCRICAO").setRequired(true);
-    kit::db::TableStatements tabela;
-    tabela.table = "ARQUITETO";
-    tabela.columns = QStringList{
-        "TIPO", "DESCRICAO", "ENDERECO", "BAIRRO", "CIDADE", "UF", "CEP", "TELEFONE", "CELULAR", "CPF", "DTNAS",
-        "EMAIL", "BANCO", "AGENCIA", "CONTA", "FAVORECIDO", "IE"};
-    Query1.setTableStatements(tabela);
-    Query1.setGeneratorField("CODIGO", "GEN_ARQUITETO_ID");
-
-    using kit::ui::DBEdit;
-    auto campo = [this](const char* nome, const char* coluna) { return kit::ui::bound<DBEdit>(nome, DataSource1, coluna); };
-    DBEdit1 = campo("DBEdit1", "CODIGO");
-    DBEdit16 = campo("DBEdit16", "TIPO");
-    DBEdit2 = campo("DBEdit2", "DESCRICAO");
-    DBEdit3 = campo("DBEdit3", "ENDERECO");
-    DBEdit4 = campo("DBEdit4", "BAIRRO");
-    DBEdit5 = campo("DBEdit5", "CIDADE");
-    DBEdit6 = campo("DBEdit6", "UF");
-    DBEdit15 = campo("DBEdit15", "CEP");
-    DBEdit7 = campo("DBEdit7", "TELEFONE");
-    DBEdit8 = campo("DBEdit8", "CELULAR");
-    DBEdit13 = campo("DBEdit13", "CPF");
-    DBEdit14 = campo("DBEdit14", "DTNAS");
-    DBEdit9 = campo("DBEdit9", "EMAIL");
-    DBEdit10 = campo("DBEdit10", "BANCO");
-    DBEdit11 = campo("DBEdit11", "AGENCIA");
-    DBEdit12 = campo("DBEdit12", "CONTA");
-    DBEdit17 = campo("DBEdit17", "FAVORECIDO");
-
     // In tab order: from the type through the edits below it.
-    adicionaCampo("Código", DBEdit1);
-    adicionaCampo("Tipo", DBEdit16);
+    DBEdit1 = campo("Código", "DBEdit1", "CODIGO");
+    DBEdit16 = campo("Tipo", "DBEdit16", "TIPO");
     gradePainel()->addWidget(kit::ui::named<QLabel>({}, Painel1, QStringLiteral("1=Fisica - 2=Juridica")),
                              gradePainel()->rowCount() - 1, 2);
-    adicionaCampo("Nome", DBEdit2);
-    adicionaCampo("Endereço", DBEdit3);
-    adicionaCampo("Bairro", DBEdit4);
-    adicionaCampo("Cidade", DBEdit5);
-    adicionaCampo("UF", DBEdit6);
-    adicionaCampo("CEP", DBEdit15);
-    adicionaCampo("Telefone", DBEdit7);
-    adicionaCampo("Celular", DBEdit8);
-    adicionaCampo("CPF/CNPJ", DBEdit13);
-    adicionaCampo("Dt. Nascimento", DBEdit14);
-    adicionaCampo("E-Mail", DBEdit9);
-    adicionaCampo("Banco", DBEdit10);
-    adicionaCampo("Agência", DBEdit11);
-    adicionaCampo("Conta", DBEdit12);
-    adicionaCampo("Favorecido", DBEdit17);
+    DBEdit2 = campo("Nome", "DBEdit2", "DESCRICAO");
+    DBEdit3 = campo("Endereço", "DBEdit3", "ENDERECO");
+    DBEdit4 = campo("Bairro", "DBEdit4", "BAIRRO");
+    DBEdit5 = campo("Cidade", "DBEdit5", "CIDADE");
+    DBEdit6 = campo("UF", "DBEdit6", "UF");
+    DBEdit15 = campo("CEP", "DBEdit15", "CEP");
+    DBEdit7 = campo("Telefone", "DBEdit7", "TELEFONE");
+    DBEdit8 = campo("Celular", "DBEdit8", "CELULAR");
+    DBEdit13 = campo("CPF/CNPJ", "DBEdit13", "CPF");
+    DBEdit14 = campo("Dt. Nascimento", "DBEdit14", "DTNAS");
+    DBEdit9 = campo("E-Mail", "DBEdit9", "EMAIL");
+    DBEdit10 = campo("Banco", "DBEdit10", "BANCO");
+    DBEdit11 = campo("Agência", "DBEdit11", "AGENCIA");
+    DBEdit12 = campo("Conta", "DBEdit12", "CONTA");
+    DBEdit17 = campo("Favorecido", "DBEdit17", "FAVORECIDO");
 
     mascara_ = kMascaraCPF;
     DBEdit13->setEditMask(mascara_);
@@ -100,9 +67,8 @@ TF_Arquiteto::TF_Arquiteto(QWidget* owner)
     DBEdit1->setEnabled(false);
     campoChave = DBEdit1;
     campoInicial = DBEdit16;
-    camposGuardados = {DBEdit2,  DBEdit3,  DBEdit4,  DBEdit5,  DBEdit6,  DBEdit7,  DBEdit8,  DBEdit9,
-                       DBEdit10, DBEdit11, DBEdit12, DBEdit13, DBEdit14, DBEdit15, DBEdit16, DBEdit17};
-    for (QWidget* w : camposGuardados) w->setEnabled(false);
+    guarda({DBEdit2, DBEdit3, DBEdit4, DBEdit5, DBEdit6, DBEdit7, DBEdit8, DBEdit9, DBEdit10, DBEdit11, DBEdit12,
+            DBEdit13, DBEdit14, DBEdit15, DBEdit16, DBEdit17});
 
     kit::ui::onExit(DBEdit16, this, &TF_Arquiteto::DBEdit16Exit);
     kit::ui::onExit(DBEdit13, this, &TF_Arquiteto::DBEdit13Exit);
@@ -115,7 +81,7 @@ TF_Arquiteto::~TF_Arquiteto()
 
 void TF_Arquiteto::FormShow()
 {
-    registro::ManutencaoCadastro::FormShow();
+    cadastro::Cadastro::FormShow();
     ajustaMascara(QStringLiteral("1"));
 }
 
@@ -123,13 +89,13 @@ void TF_Arquiteto::abrePesquisa() { kit::ui::runModal<TF_Pesqarq>(this, F_Pesqar
 
 void TF_Arquiteto::bt_pesquisaClick()
 {
-    registro::ManutencaoCadastro::bt_pesquisaClick();
+    cadastro::Cadastro::bt_pesquisaClick();
     mascaraDaLinha();
 }
 
 void TF_Arquiteto::DBNavigator1Click()
 {
-    registro::ManutencaoCadastro::DBNavigator1Click();
+    cadastro::Cadastro::DBNavigator1Click();
     mascaraDaLinha();
 }
 

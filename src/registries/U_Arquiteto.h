@@ -9,7 +9,7 @@
 // it.
 #pragma once
 
-#include "forms/Registro.h"
+#include "registries/Cadastro.h"
 
 class QKeyEvent;
 class QLabel;
@@ -18,7 +18,7 @@ namespace kit::ui {
 class DBEdit;
 }
 
-class TF_Arquiteto : public registro::ManutencaoCadastro {
+class TF_Arquiteto : public cadastro::Cadastro {
     Q_OBJECT
 public:
     explicit TF_Arquiteto(QWidget* owner = nullptr);

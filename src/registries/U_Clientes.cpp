@@ -74,21 +74,17 @@ const QStringList& colunasGravadas()
     return c;
 }
 
-kit::db::TableStatements comandosDeAtualizacao()
+cadastro::Tabela tabela()
 {
-    kit::db::TableStatements t;
-    t.table = "CLIENTES";
-    t.keys = QStringList{"CLI_NUMERO"};
-    t.columns = colunasGravadas().mid(1);
+    cadastro::Tabela t{"select * from clientes", "CLIENTES", colunasGravadas().mid(1), "GEN_CLIENTES_ID",
+                       {"CLI_TIPO", "CLI_DATA_CADASTRO", "CLI_NOME", "CLI_CPF"}};
+    t.chave = QStringLiteral("CLI_NUMERO");
     return t;
 }
 
 registro::Desenho desenhoDaJanela()
 {
-    registro::Desenho d = registro::Desenho::ficha();
-    d.posInclui = kPosInclui;
-    d.posAltera = kPosAltera;
-    d.posExclui = kPosExclui;
+    registro::Desenho d = cadastro::comDireitos(registro::Desenho::ficha(), kPosInclui, kPosAltera, kPosExclui);
     d.chave = QStringLiteral("CLI_NUMERO");
     d.guardaCampos = true;
     // A deleted client leaves the window on the next one.
@@ -103,18 +99,9 @@ bool tipoValido(const QString& tipo) { return tipo == QLatin1String("1") || tipo
 }  // namespace
 
 TF_Clientes::TF_Clientes(QWidget* owner)
-    : registro::ManutencaoCadastro(owner, desenhoDaJanela(), modoEdicaoDaUnidade)
+    : cadastro::Cadastro(owner, desenhoDaJanela(), modoEdicaoDaUnidade, "F_Clientes", "Manutenção do Cadastro de Clientes",
+                         tabela())
 {
-    setObjectName("F_Clientes");
-    setCaption("Manutenção do Cadastro de Clientes");
-
-    Query1.setSql("select * from clientes");
-    Query1.declareField("CLI_TIPO").setRequired(true);
-    Query1.declareField("CLI_DATA_CADASTRO").setRequired(true);
-    Query1.declareField("CLI_NOME").setRequired(true);
-    Query1.declareField("CLI_CPF").setRequired(true);
-    Query1.setTableStatements(comandosDeAtualizacao());
-    Query1.setGeneratorField("CLI_NUMERO", "GEN_CLIENTES_ID");
 
     for (kit::db::Query* q : {&Qy_Cli, &Qy_Movimento}) {
         q->setDatabase(&DM->IBDatabase1);
@@ -124,7 +111,6 @@ TF_Clientes::TF_Clientes(QWidget* owner)
     Qy_Cli.setSql("select CLI_NOME from CLIENTES where CLI_CPF = :CLI_CPF");
     Qy_Movimento.setSql("select first 1 CODIGO from MOVIMENTO where CODCLI = :CODCLI");
 
-    auto campo = [this](const char* nome, const QString& coluna) { return kit::ui::bound<DBEdit>(nome, DataSource1, coluna); };
 
     PageControl1 = kit::ui::named<QTabWidget>("PageControl1", Painel1);
     gradePainel()->addWidget(PageControl1, 0, 0, 1, 2);
@@ -143,36 +129,36 @@ TF_Clientes::TF_Clientes(QWidget* owner)
         return l;
     };
 
-    DBEdit1 = campo("DBEdit1", "CLI_NUMERO");
-    DBEdit2 = campo("DBEdit2", "CLI_TIPO");
-    DBEdit6 = campo("DBEdit6", "CLI_NOME");
-    DBEdit7 = campo("DBEdit7", "CLI_CPF");
-    DBEdit8 = campo("DBEdit8", "CLI_RG");
-    DBEdit9 = campo("DBEdit9", "CLI_DATA_EXP");
-    DBEdit10 = campo("DBEdit10", "CLI_COMPLEMENTO");
-    DBEdit5 = campo("DBEdit5", "CLI_DATA_NASC");
-    DBEdit11 = campo("DBEdit11", "CLI_LOCAL_NASC");
-    DBEdit12 = campo("DBEdit12", "CLI_NACIONALIDADE");
-    DBEdit13 = campo("DBEdit13", "CLI_ENDERECO");
-    DBEdit28 = campo("DBEdit28", "CLI_NUM");
-    DBEdit14 = campo("DBEdit14", "CLI_BAIRRO");
-    DBEdit30 = campo("DBEdit30", "CLI_COMPLEMENTO");
-    DBEdit15 = campo("DBEdit15", "CLI_CIDADE");
-    DBEdit16 = campo("DBEdit16", "CLI_UF");
-    DBEdit29 = campo("DBEdit29", "CLI_CODMUN");
-    DBEdit17 = campo("DBEdit17", "CLI_CEP");
-    DBEdit23 = campo("DBEdit23", "CLI_TELEFONE");
-    DBEdit24 = campo("DBEdit24", "CLI_FAX");
-    DBEdit25 = campo("DBEdit25", "CLI_CELULAR");
-    DBEdit26 = campo("DBEdit26", "CLI_CONTATO");
-    DBEdit27 = campo("DBEdit27", "CLI_EMAIL");
-    DBEdit4 = campo("DBEdit4", "CLI_SITE");
-    DBEdit18 = campo("DBEdit18", "CLI_END_COB");
-    DBEdit20 = campo("DBEdit20", "CLI_BAIRRO_COB");
-    DBEdit19 = campo("DBEdit19", "CLI_CIDADE_COB");
-    DBEdit22 = campo("DBEdit22", "CLI_UF_COB");
-    DBEdit21 = campo("DBEdit21", "CLI_CEP_COB");
-    DBEdit3 = campo("DBEdit3", "CLI_REFERENCIA");
+    DBEdit1 = edita("DBEdit1", "CLI_NUMERO");
+    DBEdit2 = edita("DBEdit2", "CLI_TIPO");
+    DBEdit6 = edita("DBEdit6", "CLI_NOME");
+    DBEdit7 = edita("DBEdit7", "CLI_CPF");
+    DBEdit8 = edita("DBEdit8", "CLI_RG");
+    DBEdit9 = edita("DBEdit9", "CLI_DATA_EXP");
+    DBEdit10 = edita("DBEdit10", "CLI_COMPLEMENTO");
+    DBEdit5 = edita("DBEdit5", "CLI_DATA_NASC");
+    DBEdit11 = edita("DBEdit11", "CLI_LOCAL_NASC");
+    DBEdit12 = edita("DBEdit12", "CLI_NACIONALIDADE");
+    DBEdit13 = edita("DBEdit13", "CLI_ENDERECO");
+    DBEdit28 = edita("DBEdit28", "CLI_NUM");
+    DBEdit14 = edita("DBEdit14", "CLI_BAIRRO");
+    DBEdit30 = edita("DBEdit30", "CLI_COMPLEMENTO");
+    DBEdit15 = edita("DBEdit15", "CLI_CIDADE");
+    DBEdit16 = edita("DBEdit16", "CLI_UF");
+    DBEdit29 = edita("DBEdit29", "CLI_CODMUN");
+    DBEdit17 = edita("DBEdit17", "CLI_CEP");
+    DBEdit23 = edita("DBEdit23", "CLI_TELEFONE");
+    DBEdit24 = edita("DBEdit24", "CLI_FAX");
+    DBEdit25 = edita("DBEdit25", "CLI_CELULAR");
+    DBEdit26 = edita("DBEdit26", "CLI_CONTATO");
+    DBEdit27 = edita("DBEdit27", "CLI_EMAIL");
+    DBEdit4 = edita("DBEdit4", "CLI_SITE");
+    DBEdit18 = edita("DBEdit18", "CLI_END_COB");
+    DBEdit20 = edita("DBEdit20", "CLI_BAIRRO_COB");
+    DBEdit19 = edita("DBEdit19", "CLI_CIDADE_COB");
+    DBEdit22 = edita("DBEdit22", "CLI_UF_COB");
+    DBEdit21 = edita("DBEdit21", "CLI_CEP_COB");
+    DBEdit3 = edita("DBEdit3", "CLI_REFERENCIA");
     for (DBEdit* e : {DBEdit1,  DBEdit2,  DBEdit6,  DBEdit7,  DBEdit8,  DBEdit9,  DBEdit10, DBEdit5,
                       DBEdit11, DBEdit12, DBEdit13, DBEdit28, DBEdit14, DBEdit30, DBEdit15, DBEdit16,
                       DBEdit29, DBEdit17, DBEdit23, DBEdit24, DBEdit25, DBEdit26, DBEdit27, DBEdit4,
@@ -317,7 +303,7 @@ TF_Clientes::~TF_Clientes()
 
 void TF_Clientes::FormShow()
 {
-    registro::ManutencaoCadastro::FormShow();
+    cadastro::Cadastro::FormShow();
     focaBarra();
 }
 
@@ -326,7 +312,7 @@ void TF_Clientes::FormShow()
 
 void TF_Clientes::bt_incluiClick()
 {
-    registro::ManutencaoCadastro::bt_incluiClick();
+    cadastro::Cadastro::bt_incluiClick();
     if (Query1.state() != DatasetState::Insert) return;
     SpeedButton3->setEnabled(false);
     MaskEdit1->setDate(kit::ui::today());
@@ -335,7 +321,7 @@ void TF_Clientes::bt_incluiClick()
 
 void TF_Clientes::bt_alterarClick()
 {
-    registro::ManutencaoCadastro::bt_alterarClick();
+    cadastro::Cadastro::bt_alterarClick();
     if (Query1.isEditing()) SpeedButton3->setEnabled(false);
 }
 
@@ -427,7 +413,7 @@ void TF_Clientes::abrePesquisa() { kit::ui::runModal<TF_Pesqcli>(this, F_Pesqcli
 
 void TF_Clientes::DBNavigator1Click()
 {
-    registro::ManutencaoCadastro::DBNavigator1Click();
+    cadastro::Cadastro::DBNavigator1Click();
     mostraLinha();
 }
 
@@ -447,7 +433,7 @@ void TF_Clientes::mostraCadastroEVendedor()
 
 void TF_Clientes::DataSource1StateChange()
 {
-    registro::ManutencaoCadastro::DataSource1StateChange();
+    cadastro::Cadastro::DataSource1StateChange();
     const bool editando = Query1.isEditing();
     SpeedButton1->setEnabled(editando);
     SpeedButton2->setEnabled(editando);
@@ -545,7 +531,7 @@ bool TF_Clientes::eventFilter(QObject* watched, QEvent* e)
             return true;
         }
     }
-    return registro::ManutencaoCadastro::eventFilter(watched, e);
+    return cadastro::Cadastro::eventFilter(watched, e);
 }
 
 // ---------------------------------------------------------------------------

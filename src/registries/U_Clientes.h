@@ -14,7 +14,7 @@
 // client prints as a record sheet.
 #pragma once
 
-#include "forms/Registro.h"
+#include "registries/Cadastro.h"
 
 class QLabel;
 class QLineEdit;
@@ -35,7 +35,7 @@ inline const QString kObrigatorioCEPCliente = QStringLiteral("É obrigatório in
 inline const QString kObrigatorioCEPCobranca = QStringLiteral("É obrigatório informar o CEP no endereço de cobrança");
 inline const QString kClienteComMovimento = QStringLiteral("Este Cliente Possui Movimento, Não Pode Ser Excluido");
 
-class TF_Clientes : public registro::ManutencaoCadastro {
+class TF_Clientes : public cadastro::Cadastro {
     Q_OBJECT
 public:
     explicit TF_Clientes(QWidget* owner = nullptr);

@@ -6,9 +6,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-using kit::db::FieldType;
-using kit::ui::DBEdit;
-
 TF_Comprodu* F_Comprodu = nullptr;
 
 namespace {
@@ -40,27 +37,14 @@ const QStringList& TF_Comprodu::funcoes()
 }
 
 TF_Comprodu::TF_Comprodu(QWidget* owner)
-    : registro::ManutencaoCadastro(owner, registro::Desenho::ficha(), modoEdicaoDaUnidade)
+    : cadastro::Cadastro(owner, registro::Desenho::ficha(), modoEdicaoDaUnidade, "F_Comprodu",
+                         "Manutenção do Cadastro  -  Funcionários da Produção",
+                         {"select * from COMPRODU", "COMPRODU",
+                          {"NOME", "FUNCAO", "ENDERECO", "BAIRRO", "CIDADE", "UF", "TELEFONE", "CELULAR"},
+                          "GEN_COMPRODU_ID"})
 {
-    setObjectName("F_Comprodu");
-    setCaption("Manutenção do Cadastro  -  Funcionários da Produção");
-
-    Query1.setSql("select * from COMPRODU");
-    kit::db::TableStatements tabela;
-    tabela.table = "COMPRODU";
-    tabela.columns = QStringList{"NOME", "FUNCAO", "ENDERECO", "BAIRRO", "CIDADE", "UF", "TELEFONE", "CELULAR"};
-    Query1.setTableStatements(tabela);
-    Query1.setGeneratorField("CODIGO", "GEN_COMPRODU_ID");
-
-    auto campo = [this](const char* nome, const char* coluna) { return kit::ui::bound<DBEdit>(nome, DataSource1, coluna); };
-    DBEdit1 = campo("DBEdit1", "CODIGO");
-    DBEdit2 = campo("DBEdit2", "NOME");
-    DBEdit3 = campo("DBEdit3", "ENDERECO");
-    DBEdit4 = campo("DBEdit4", "BAIRRO");
-    DBEdit5 = campo("DBEdit5", "CIDADE");
-    DBEdit6 = campo("DBEdit6", "UF");
-    DBEdit7 = campo("DBEdit7", "TELEFONE");
-    DBEdit8 = campo("DBEdit8", "CELULAR");
+    DBEdit1 = campo("CÓDIGO", "DBEdit1", "CODIGO");
+    DBEdit2 = campo("NOME", "DBEdit2", "NOME");
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName("ComboBox1");
     ComboBox1->setEditable(true);
@@ -70,16 +54,13 @@ TF_Comprodu::TF_Comprodu(QWidget* owner)
     ComboBox1->lineEdit()->setMaxLength(30);
     ComboBox1->setCurrentIndex(-1);
     ComboBox1->setEnabled(false);
-
-    adicionaCampo("CÓDIGO", DBEdit1);
-    adicionaCampo("NOME", DBEdit2);
     adicionaCampo("FUNÇÃO", ComboBox1);
-    adicionaCampo("ENDEREÇO", DBEdit3);
-    adicionaCampo("BAIRRO", DBEdit4);
-    adicionaCampo("CIDADE", DBEdit5);
-    adicionaCampo("UF", DBEdit6);
-    adicionaCampo("TELEFONE", DBEdit7);
-    adicionaCampo("CELULAR", DBEdit8);
+    DBEdit3 = campo("ENDEREÇO", "DBEdit3", "ENDERECO");
+    DBEdit4 = campo("BAIRRO", "DBEdit4", "BAIRRO");
+    DBEdit5 = campo("CIDADE", "DBEdit5", "CIDADE");
+    DBEdit6 = campo("UF", "DBEdit6", "UF");
+    DBEdit7 = campo("TELEFONE", "DBEdit7", "TELEFONE");
+    DBEdit8 = campo("CELULAR", "DBEdit8", "CELULAR");
 
     DBEdit1->setEnabled(false);
     campoChave = DBEdit1;
@@ -112,7 +93,7 @@ void TF_Comprodu::bt_alterarClick()
 void TF_Comprodu::bt_gravaClick()
 {
     ComboBox1->setEnabled(false);
-    registro::ManutencaoCadastro::bt_gravaClick();
+    cadastro::Cadastro::bt_gravaClick();
     // After a "No" (or a post the server refused) the row is still being
     // edited: its function stays open to change with the rest of it.
     if (Query1.isEditing()) ComboBox1->setEnabled(true);
@@ -121,7 +102,7 @@ void TF_Comprodu::bt_gravaClick()
 void TF_Comprodu::bt_cancelaClick()
 {
     ComboBox1->setEnabled(false);
-    registro::ManutencaoCadastro::bt_cancelaClick();
+    cadastro::Cadastro::bt_cancelaClick();
     if (Query1.isEditing()) ComboBox1->setEnabled(true);
 }
 
@@ -129,7 +110,7 @@ void TF_Comprodu::aoConfirmarGravacao() { Query1.fieldByName("FUNCAO").setString
 
 void TF_Comprodu::DBNavigator1Click()
 {
-    registro::ManutencaoCadastro::DBNavigator1Click();
+    cadastro::Cadastro::DBNavigator1Click();
     if (Query1.active() && !Query1.isEmpty()) ComboBox1->setEditText(Query1.fieldByName("FUNCAO").asString());
 }
 

@@ -7,7 +7,7 @@
 // the rows (the navigation bar, the search) shows the row's function in it.
 #pragma once
 
-#include "forms/Registro.h"
+#include "registries/Cadastro.h"
 
 class QComboBox;
 
@@ -15,7 +15,7 @@ namespace kit::ui {
 class DBEdit;
 }
 
-class TF_Comprodu : public registro::ManutencaoCadastro {
+class TF_Comprodu : public cadastro::Cadastro {
     Q_OBJECT
 public:
     explicit TF_Comprodu(QWidget* owner = nullptr);

@@ -6,13 +6,13 @@
 // guarded.
 #pragma once
 
-#include "forms/Registro.h"
+#include "registries/Cadastro.h"
 
 namespace kit::ui {
 class DBEdit;
 }
 
-class TF_Contatos : public registro::ManutencaoCadastro {
+class TF_Contatos : public cadastro::Cadastro {
     Q_OBJECT
 public:
     explicit TF_Contatos(QWidget* owner = nullptr);

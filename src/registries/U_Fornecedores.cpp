@@ -35,10 +35,7 @@ const QString kCNPJZerado = QStringLiteral("00.000.000/0000-00");
 
 registro::Desenho desenhoDaJanela()
 {
-    registro::Desenho d = registro::Desenho::ficha();
-    d.posInclui = kPosInclui;
-    d.posAltera = kPosAltera;
-    d.posExclui = kPosExclui;
+    registro::Desenho d = cadastro::comDireitos(registro::Desenho::ficha(), kPosInclui, kPosAltera, kPosExclui);
     d.guardaCampos = true;
     return d;
 }
@@ -46,72 +43,43 @@ registro::Desenho desenhoDaJanela()
 }  // namespace
 
 TF_Fornecedores::TF_Fornecedores(QWidget* owner)
-    : registro::ManutencaoCadastro(owner, desenhoDaJanela(), modoEdicaoDaUnidade)
+    : cadastro::Cadastro(owner, desenhoDaJanela(), modoEdicaoDaUnidade, "F_Fornecedores",
+                         "Manutenção do Cadastro de Fornecedores",
+                         {"select * from Fornecedores", "FORNECEDORES",
+                          {"DTCAD", "TIPO", "INSCRICAO", "CGC", "RAZAO", "FANTAZIA", "ENDERECO", "BAIRRO", "CIDADE", "UF",
+                           "CEP", "TELEFONE", "FAX", "CONTATO", "EMAIL", "SITE", "OBS"},
+                          "GEN_FORNECEDORES_ID", {"RAZAO"}})
 {
-    setObjectName("F_Fornecedores");
-    setCaption("Manutenção do Cadastro de Fornecedores");
-
-    Query1.setSql("select * from Fornecedores");
-    Query1.declareField("RAZAO").setRequired(true);
-    kit::db::TableStatements tabela;
-    tabela.table = "FORNECEDORES";
-    tabela.columns = QStringList{
-        "DTCAD", "TIPO", "INSCRICAO", "CGC", "RAZAO", "FANTAZIA", "ENDERECO", "BAIRRO", "CIDADE", "UF", "CEP",
-        "TELEFONE", "FAX", "CONTATO", "EMAIL", "SITE", "OBS"};
-    Query1.setTableStatements(tabela);
-    Query1.setGeneratorField("CODIGO", "GEN_FORNECEDORES_ID");
-
     Qy_Cli.setDatabase(&DM->IBDatabase1);
     Qy_Cli.setTransaction(&IBTransaction1);
     Qy_Cli.setReadOnly(true);
     Qy_Cli.setSql("select RAZAO from FORNECEDORES where CGC = :CGC");
 
-    using kit::ui::DBEdit;
-    auto campo = [this](const char* nome, const char* coluna) { return kit::ui::bound<DBEdit>(nome, DataSource1, coluna); };
-    DBEdit1 = campo("DBEdit1", "CODIGO");
-    DBEdit2 = campo("DBEdit2", "DTCAD");
-    DBEdit18 = campo("DBEdit18", "TIPO");
-    DBEdit3 = campo("DBEdit3", "INSCRICAO");
-    DBEdit4 = campo("DBEdit4", "CGC");
-    DBEdit5 = campo("DBEdit5", "RAZAO");
-    DBEdit6 = campo("DBEdit6", "FANTAZIA");
-    DBEdit7 = campo("DBEdit7", "ENDERECO");
-    DBEdit8 = campo("DBEdit8", "BAIRRO");
-    DBEdit9 = campo("DBEdit9", "CIDADE");
-    DBEdit11 = campo("DBEdit11", "UF");
-    DBEdit10 = campo("DBEdit10", "CEP");
-    DBEdit13 = campo("DBEdit13", "TELEFONE");
-    DBEdit14 = campo("DBEdit14", "FAX");
-    DBEdit12 = campo("DBEdit12", "CONTATO");
-    DBEdit15 = campo("DBEdit15", "EMAIL");
-    DBEdit16 = campo("DBEdit16", "SITE");
-    DBEdit17 = campo("DBEdit17", "OBS");
+    // In tab order: Enter moves from the type through the edits below it.
+    DBEdit1 = campo("Código", "DBEdit1", "CODIGO");
+    DBEdit2 = campo("Dt. Cadastro", "DBEdit2", "DTCAD");
+    DBEdit18 = campo("Tipo", "DBEdit18", "TIPO");
+    auto* tipos = kit::ui::named<QLabel>({}, Painel1, QStringLiteral("1=Física:  2=Jurídica:"));
+    gradePainel()->addWidget(tipos, gradePainel()->rowCount() - 1, 2);
+    DBEdit3 = campo("Insc. Estadual", "DBEdit3", "INSCRICAO");
+    DBEdit4 = campo("CNPJ", "DBEdit4", "CGC", &Label4, "Label4");
+    DBEdit5 = campo("Razão Social", "DBEdit5", "RAZAO");
+    DBEdit6 = campo("Nome de Fantasia", "DBEdit6", "FANTAZIA");
+    DBEdit7 = campo("Endereço", "DBEdit7", "ENDERECO");
+    DBEdit8 = campo("Bairro", "DBEdit8", "BAIRRO");
+    DBEdit9 = campo("Cidade", "DBEdit9", "CIDADE");
+    DBEdit11 = campo("UF", "DBEdit11", "UF");
+    DBEdit10 = campo("CEP", "DBEdit10", "CEP");
+    DBEdit13 = campo("Telefone", "DBEdit13", "TELEFONE");
+    DBEdit14 = campo("Fax", "DBEdit14", "FAX");
+    DBEdit12 = campo("Contato", "DBEdit12", "CONTATO");
+    DBEdit15 = campo("E-Mail", "DBEdit15", "EMAIL");
+    DBEdit16 = campo("Site", "DBEdit16", "SITE");
+    DBEdit17 = campo("Obs", "DBEdit17", "OBS");
     DBEdit2->setDateMask(true);
     // The field's own mask is the CNPJ's; the person type switches it.
     mascara_ = kMascaraCNPJ;
     DBEdit4->setEditMask(mascara_);
-
-    // In tab order: Enter moves from the type through the edits below it.
-    adicionaCampo("Código", DBEdit1);
-    adicionaCampo("Dt. Cadastro", DBEdit2);
-    adicionaCampo("Tipo", DBEdit18);
-    auto* tipos = kit::ui::named<QLabel>({}, Painel1, QStringLiteral("1=Física:  2=Jurídica:"));
-    gradePainel()->addWidget(tipos, gradePainel()->rowCount() - 1, 2);
-    adicionaCampo("Insc. Estadual", DBEdit3);
-    Label4 = adicionaCampo("CNPJ", DBEdit4, "Label4");
-    adicionaCampo("Razão Social", DBEdit5);
-    adicionaCampo("Nome de Fantasia", DBEdit6);
-    adicionaCampo("Endereço", DBEdit7);
-    adicionaCampo("Bairro", DBEdit8);
-    adicionaCampo("Cidade", DBEdit9);
-    adicionaCampo("UF", DBEdit11);
-    adicionaCampo("CEP", DBEdit10);
-    adicionaCampo("Telefone", DBEdit13);
-    adicionaCampo("Fax", DBEdit14);
-    adicionaCampo("Contato", DBEdit12);
-    adicionaCampo("E-Mail", DBEdit15);
-    adicionaCampo("Site", DBEdit16);
-    adicionaCampo("Obs", DBEdit17);
 
     ComboBox1 = kit::ui::named<QComboBox>("ComboBox1", Painel1);
     ComboBox1->addItems({"Granito", "Zevovor", "Silestone", "Outros"});
@@ -124,9 +92,8 @@ TF_Fornecedores::TF_Fornecedores(QWidget* owner)
     DBEdit2->setEnabled(false);
     campoChave = DBEdit1;
     campoInicial = DBEdit18;
-    camposGuardados = {DBEdit3,  DBEdit4,  DBEdit5,  DBEdit6,  DBEdit7,  DBEdit8,  DBEdit9,  DBEdit10,
-                       DBEdit11, DBEdit12, DBEdit13, DBEdit14, DBEdit15, DBEdit16, DBEdit17};
-    for (QWidget* w : camposGuardados) w->setEnabled(false);
+    guarda({DBEdit3, DBEdit4, DBEdit5, DBEdit6, DBEdit7, DBEdit8, DBEdit9, DBEdit10, DBEdit11, DBEdit12, DBEdit13,
+            DBEdit14, DBEdit15, DBEdit16, DBEdit17});
 
     BitBtn1 = bt_pesquisa;
     BitBtn1->setObjectName("BitBtn1");
@@ -154,14 +121,14 @@ TF_Fornecedores::~TF_Fornecedores()
 
 void TF_Fornecedores::FormShow()
 {
-    registro::ManutencaoCadastro::FormShow();
+    cadastro::Cadastro::FormShow();
     focaBarra();
 }
 
 void TF_Fornecedores::FormClose()
 {
     Timer1->stop();
-    registro::ManutencaoCadastro::FormClose();
+    cadastro::Cadastro::FormClose();
 }
 
 // ---------------------------------------------------------------------------
@@ -171,7 +138,7 @@ void TF_Fornecedores::bt_incluiClick()
 {
     if (!liberado(kPosInclui)) return;
     ComboBox1->setCurrentIndex(-1);
-    registro::ManutencaoCadastro::bt_incluiClick();
+    cadastro::Cadastro::bt_incluiClick();
     if (!Query1.isEditing()) return;
     Timer1->stop();
     Query1.fieldByName("DTCAD").setDate(kit::ui::today());
@@ -179,7 +146,7 @@ void TF_Fornecedores::bt_incluiClick()
 
 void TF_Fornecedores::bt_alterarClick()
 {
-    registro::ManutencaoCadastro::bt_alterarClick();
+    cadastro::Cadastro::bt_alterarClick();
     if (Query1.isEditing()) Timer1->stop();
 }
 
@@ -213,7 +180,7 @@ void TF_Fornecedores::bt_pesquisaClick() { BitBtn1Click(); }
 void TF_Fornecedores::BitBtn1Click()
 {
     if (!liberado(kPosPesquisa)) return;
-    registro::ManutencaoCadastro::bt_pesquisaClick();
+    cadastro::Cadastro::bt_pesquisaClick();
     const bool pessoa = Query1.active() && !Query1.isEmpty() && Query1.fieldByName("TIPO").asString() == QLatin1String("1");
     Label4->setText(pessoa ? QStringLiteral("CPF") : QStringLiteral("CNPJ"));
     ajustaDocumento(DBEdit18->text());
@@ -223,7 +190,7 @@ void TF_Fornecedores::abrePesquisa() { kit::ui::runModal<TF_Pesqfor>(this, F_Pes
 
 void TF_Fornecedores::DBNavigator1Click()
 {
-    registro::ManutencaoCadastro::DBNavigator1Click();
+    cadastro::Cadastro::DBNavigator1Click();
     ajustaDocumento(DBEdit18->text());
 }
 

@@ -10,7 +10,7 @@
 // being edited, so that changes made on other workstations show.
 #pragma once
 
-#include "forms/Registro.h"
+#include "registries/Cadastro.h"
 
 class QComboBox;
 class QLabel;
@@ -25,7 +25,7 @@ inline const QString kCodificacaoErrada = QStringLiteral("Codificação Errada..
 inline const QString kFornecedorCadastrado = QStringLiteral("Fornecedor cadastrado com o nome de: ");
 inline const QString kObrigatorioCNPJ = QStringLiteral("É obrigatório informar o CNPJ");
 
-class TF_Fornecedores : public registro::ManutencaoCadastro {
+class TF_Fornecedores : public cadastro::Cadastro {
     Q_OBJECT
 public:
     explicit TF_Fornecedores(QWidget* owner = nullptr);

@@ -115,21 +115,19 @@ const char* const kColunas[] = {
     "CELU_EMP",
 };
 
-kit::db::TableStatements instrucoes()
+cadastro::Tabela tabela()
 {
-    kit::db::TableStatements t;
-    t.table = "FUNCIONARIOS";
+    // The generator is used only when a new row reaches the post without
+    // the counter step.
+    cadastro::Tabela t{"select * from Funcionarios", "FUNCIONARIOS", {}, "GEN_FUNCIONARIOS_ID", {"DTADM"}};
     for (const char* c : kColunas)
-        if (QLatin1String(c) != QLatin1String("CODIGO")) t.columns << QLatin1String(c);
+        if (QLatin1String(c) != QLatin1String("CODIGO")) t.colunas << QLatin1String(c);
     return t;
 }
 
 registro::Desenho desenhoDaJanela()
 {
-    registro::Desenho d = registro::Desenho::ficha();
-    d.posInclui = kPosInclui;
-    d.posAltera = kPosAltera;
-    d.posExclui = kPosExclui;
+    registro::Desenho d = cadastro::comDireitos(registro::Desenho::ficha(), kPosInclui, kPosAltera, kPosExclui);
     d.contador = QStringLiteral("FUNCIONARIOS");
     d.guardaCampos = true;
     d.comNavegador = false;
@@ -171,36 +169,24 @@ private:
 }  // namespace
 
 TF_Funcionarios::TF_Funcionarios(QWidget* owner)
-    : registro::ManutencaoCadastro(owner, desenhoDaJanela(), modoEdicaoDaUnidade)
+    : cadastro::Cadastro(owner, desenhoDaJanela(), modoEdicaoDaUnidade, "F_Funcionarios",
+                         "Manutenção do Cadastro de Funcionários", tabela())
 {
-    setObjectName("F_Funcionarios");
-    setCaption("Manutenção do Cadastro de Funcionários");
-
-    Query1.setSql("select * from Funcionarios");
-    Query1.declareField("DTADM").setRequired(true);
-    Query1.setTableStatements(instrucoes());
-    // Used only when a new row reaches the post without the counter step.
-    Query1.setGeneratorField("CODIGO", "GEN_FUNCIONARIOS_ID");
-
     using kit::ui::DBEdit;
-    auto campo = [this](const char* nome, const char* coluna) { return kit::ui::bound<DBEdit>(nome, DataSource1, coluna); };
-    auto data = [&](const char* nome, const char* coluna) {
-        DBEdit* e = campo(nome, coluna);
+    auto data = [this](const char* nome, const char* coluna) {
+        DBEdit* e = edita(nome, coluna);
         e->setDateMask(true);
         return e;
     };
 
     // --- The top: code, dates, name, function, sector and pay type ---------
-    DBEdit1 = campo("DBEdit1", "CODIGO");
-    DBEdit2 = data("DBEdit2", "DTADM");
-    DBEdit3 = data("DBEdit3", "DTDEM");
-    DBEdit4 = campo("DBEdit4", "NOME");
-    DBEdit5 = campo("DBEdit5", "FUNCAO");
-    adicionaCampo("Código:", DBEdit1);
-    adicionaCampo("Data Admissão:", DBEdit2);
-    adicionaCampo("Data Demissão:", DBEdit3);
-    adicionaCampo("Nome:", DBEdit4);
-    adicionaCampo("Funcão de Trabalho:", DBEdit5);
+    DBEdit1 = campo("Código:", "DBEdit1", "CODIGO");
+    DBEdit2 = campo("Data Admissão:", "DBEdit2", "DTADM");
+    DBEdit2->setDateMask(true);
+    DBEdit3 = campo("Data Demissão:", "DBEdit3", "DTDEM");
+    DBEdit3->setDateMask(true);
+    DBEdit4 = campo("Nome:", "DBEdit4", "NOME");
+    DBEdit5 = campo("Funcão de Trabalho:", "DBEdit5", "FUNCAO");
 
     auto* grupos = new QWidget(Painel1);
     auto* gruposLayout = new QHBoxLayout(grupos);
@@ -233,26 +219,26 @@ TF_Funcionarios::TF_Funcionarios(QWidget* owner)
     gradePainel()->addWidget(PageControl1, gradePainel()->rowCount(), 0, 1, 3);
 
     Pagina pessoais(PageControl1, "Dados Pessoais", "TabSheet1");
-    DBEdit6 = pessoais.campo("Endereço", campo("DBEdit6", "ENDERECO"));
-    DBEdit7 = pessoais.campo("Bairro", campo("DBEdit7", "BAIRRO"));
-    DBEdit8 = pessoais.campo("Cidade", campo("DBEdit8", "CIDADE"));
-    DBEdit9 = pessoais.campo("CEP", campo("DBEdit9", "CEP"));
-    DBEdit10 = pessoais.campo("UF", campo("DBEdit10", "UF"));
+    DBEdit6 = pessoais.campo("Endereço", edita("DBEdit6", "ENDERECO"));
+    DBEdit7 = pessoais.campo("Bairro", edita("DBEdit7", "BAIRRO"));
+    DBEdit8 = pessoais.campo("Cidade", edita("DBEdit8", "CIDADE"));
+    DBEdit9 = pessoais.campo("CEP", edita("DBEdit9", "CEP"));
+    DBEdit10 = pessoais.campo("UF", edita("DBEdit10", "UF"));
     DBEdit11 = pessoais.campo("Dt. Nasc.", data("DBEdit11", "DTNASC"));
-    DBEdit12 = pessoais.campo("Telefone", campo("DBEdit12", "TELEFONE"));
+    DBEdit12 = pessoais.campo("Telefone", edita("DBEdit12", "TELEFONE"));
     ComboBox1 = pessoais.campo("Est. Civil", kit::ui::named<QComboBox>("ComboBox1", nullptr));
-    DBEdit13 = pessoais.campo("Cônjuge", campo("DBEdit13", "CONJUGE"));
-    DBEdit14 = pessoais.campo("N. Depend.", campo("DBEdit14", "N_DEPEND"));
+    DBEdit13 = pessoais.campo("Cônjuge", edita("DBEdit13", "CONJUGE"));
+    DBEdit14 = pessoais.campo("N. Depend.", edita("DBEdit14", "N_DEPEND"));
     DBMemo1 = pessoais.campo("Filhos", kit::ui::bound<kit::ui::DBMemo>("DBMemo1", DataSource1, "FILHOS"));
-    DBEdit15 = pessoais.campo("Pai", campo("DBEdit15", "PAI"));
-    DBEdit16 = pessoais.campo("Mãe", campo("DBEdit16", "MAE"));
-    DBEdit17 = pessoais.campo("CPF", campo("DBEdit17", "CPF"));
-    DBEdit18 = pessoais.campo("RG", campo("DBEdit18", "RG"));
+    DBEdit15 = pessoais.campo("Pai", edita("DBEdit15", "PAI"));
+    DBEdit16 = pessoais.campo("Mãe", edita("DBEdit16", "MAE"));
+    DBEdit17 = pessoais.campo("CPF", edita("DBEdit17", "CPF"));
+    DBEdit18 = pessoais.campo("RG", edita("DBEdit18", "RG"));
     DBEdit31 = pessoais.campo("Data de Emissão", data("DBEdit31", "DT_RG"));
-    DBEdit19 = pessoais.campo("Carteira de Trabalho", campo("DBEdit19", "CART_TRAB"));
-    DBEdit20 = pessoais.campo("Titulo de Eleitor", campo("DBEdit20", "TIT_ELEITOR"));
+    DBEdit19 = pessoais.campo("Carteira de Trabalho", edita("DBEdit19", "CART_TRAB"));
+    DBEdit20 = pessoais.campo("Titulo de Eleitor", edita("DBEdit20", "TIT_ELEITOR"));
     ComboBox2 = pessoais.campo("Grau de Escolaridade", kit::ui::named<QComboBox>("ComboBox2", nullptr));
-    DBEdit22 = pessoais.campo("Salário", campo("DBEdit22", "SALARIO"));
+    DBEdit22 = pessoais.campo("Salário", edita("DBEdit22", "SALARIO"));
     SpeedButton3 = kit::ui::named<QToolButton>("SpeedButton3", nullptr);
     SpeedButton3->setText("&Imprimir");
     pessoais.linha(SpeedButton3);
@@ -266,22 +252,22 @@ TF_Funcionarios::TF_Funcionarios(QWidget* owner)
     ComboBox2->addItems(grausDeEscolaridade());
 
     Pagina complemento(PageControl1, "Complemento", "TabSheet2");
-    DBEdit21 = complemento.campo("Celular", campo("DBEdit21", "CELULAR"));
-    DBEdit23 = complemento.campo("E-Mail", campo("DBEdit23", "EMAIL"));
-    DBEdit24 = complemento.campo("Ultima Empresa Em que Trabalhou", campo("DBEdit24", "EMPRESA_ULT_EMPREGO"));
-    DBEdit25 = complemento.campo("Telefone da Empresa", campo("DBEdit25", "TELEFONE_ULT_EMPREGO"));
-    DBEdit26 = complemento.campo("Proprietário da Empresa", campo("DBEdit26", "PROPRIETARIO"));
+    DBEdit21 = complemento.campo("Celular", edita("DBEdit21", "CELULAR"));
+    DBEdit23 = complemento.campo("E-Mail", edita("DBEdit23", "EMAIL"));
+    DBEdit24 = complemento.campo("Ultima Empresa Em que Trabalhou", edita("DBEdit24", "EMPRESA_ULT_EMPREGO"));
+    DBEdit25 = complemento.campo("Telefone da Empresa", edita("DBEdit25", "TELEFONE_ULT_EMPREGO"));
+    DBEdit26 = complemento.campo("Proprietário da Empresa", edita("DBEdit26", "PROPRIETARIO"));
     DBEdit27 = complemento.campo("Data de Admissão no Ultimo Emprego", data("DBEdit27", "DATA_ADM_ULT_EMPREGO"));
     DBEdit28 = complemento.campo("Data de Demissão no Ultimo Emprego", data("DBEdit28", "DATA_DEM_ULT_EMPREGO"));
-    DBEdit32 = complemento.campo("Data do Afastamento", campo("DBEdit32", "DT_AFASTAMENTO"));
-    DBEdit33 = complemento.campo("Previsão de Retorno", campo("DBEdit33", "DT_PREVRETORNO"));
-    DBEdit34 = complemento.campo("Motivo", campo("DBEdit34", "MOTIVO"));
-    DBEdit35 = complemento.campo("Vale Transporte", campo("DBEdit35", "VALE_TRANSP"));
-    DBEdit36 = complemento.campo("Banco", campo("DBEdit36", "BANCO"));
-    DBEdit37 = complemento.campo("Agencia", campo("DBEdit37", "AGENCIA"));
-    DBEdit38 = complemento.campo("Conta", campo("DBEdit38", "CONTA"));
-    DBEdit39 = complemento.campo("PIS", campo("DBEdit39", "PIS"));
-    DBEdit40 = complemento.campo("Reservista", campo("DBEdit40", "RESERVISTA"));
+    DBEdit32 = complemento.campo("Data do Afastamento", edita("DBEdit32", "DT_AFASTAMENTO"));
+    DBEdit33 = complemento.campo("Previsão de Retorno", edita("DBEdit33", "DT_PREVRETORNO"));
+    DBEdit34 = complemento.campo("Motivo", edita("DBEdit34", "MOTIVO"));
+    DBEdit35 = complemento.campo("Vale Transporte", edita("DBEdit35", "VALE_TRANSP"));
+    DBEdit36 = complemento.campo("Banco", edita("DBEdit36", "BANCO"));
+    DBEdit37 = complemento.campo("Agencia", edita("DBEdit37", "AGENCIA"));
+    DBEdit38 = complemento.campo("Conta", edita("DBEdit38", "CONTA"));
+    DBEdit39 = complemento.campo("PIS", edita("DBEdit39", "PIS"));
+    DBEdit40 = complemento.campo("Reservista", edita("DBEdit40", "RESERVISTA"));
 
     Pagina exames(PageControl1, "Exames Médicos Períodicos", "TabSheet3");
     DBEdit29 = exames.campo("DATA DO ÚLTIMO EXAME", data("DBEdit29", "ULTIMO_EXAME"));
@@ -290,11 +276,11 @@ TF_Funcionarios::TF_Funcionarios(QWidget* owner)
     exames.linha(MonthCalendar1);
 
     Pagina empresa(PageControl1, "Empresa", "TabSheet4");
-    DBEdit41 = empresa.campo("ENDEREÇO", campo("DBEdit41", "END_EMP"));
-    DBEdit42 = empresa.campo("BAIRRO", campo("DBEdit42", "BAIRRO_EMP"));
-    DBEdit45 = empresa.campo("CIDADE", campo("DBEdit45", "CIDADE_EMP"));
-    DBEdit43 = empresa.campo("CEP", campo("DBEdit43", "CEP_EMP"));
-    DBEdit44 = empresa.campo("TELEFONES", campo("DBEdit44", "TELE_EMP"));
+    DBEdit41 = empresa.campo("ENDEREÇO", edita("DBEdit41", "END_EMP"));
+    DBEdit42 = empresa.campo("BAIRRO", edita("DBEdit42", "BAIRRO_EMP"));
+    DBEdit45 = empresa.campo("CIDADE", edita("DBEdit45", "CIDADE_EMP"));
+    DBEdit43 = empresa.campo("CEP", edita("DBEdit43", "CEP_EMP"));
+    DBEdit44 = empresa.campo("TELEFONES", edita("DBEdit44", "TELE_EMP"));
 
     DBEdit17->setEditMask(kMascaraCPF);
 
@@ -368,7 +354,7 @@ std::vector<QRadioButton*> TF_Funcionarios::setores() const
 
 void TF_Funcionarios::FormShow()
 {
-    registro::ManutencaoCadastro::FormShow();
+    cadastro::Cadastro::FormShow();
     MonthCalendar1->setSelectedDate(kit::ui::today());
     DBEdit17->setEditMask(kMascaraCPF);
 }
@@ -391,7 +377,7 @@ void TF_Funcionarios::bt_incluiClick()
     RadioButton1->setChecked(true);
     RadioButton9->setChecked(true);
     esvaziaListas();
-    registro::ManutencaoCadastro::bt_incluiClick();
+    cadastro::Cadastro::bt_incluiClick();
 }
 
 void TF_Funcionarios::aoConfirmarGravacao()
@@ -423,7 +409,7 @@ void TF_Funcionarios::abrePesquisa() { kit::ui::runModal<TF_Pesqfun>(this, F_Pes
 
 void TF_Funcionarios::bt_pesquisaClick()
 {
-    registro::ManutencaoCadastro::bt_pesquisaClick();
+    cadastro::Cadastro::bt_pesquisaClick();
     BitBtn1->setEnabled(true);
     SpeedButton3->setEnabled(true);
     if (!Query1.active() || Query1.isEmpty()) return;

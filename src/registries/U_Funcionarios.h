@@ -12,7 +12,7 @@
 // employee's record sheet and the list of periodic exams.
 #pragma once
 
-#include "forms/Registro.h"
+#include "registries/Cadastro.h"
 
 #include <QString>
 
@@ -31,7 +31,7 @@ class DBMemo;
 const QStringList& estadosCivis();
 const QStringList& grausDeEscolaridade();
 
-class TF_Funcionarios : public registro::ManutencaoCadastro {
+class TF_Funcionarios : public cadastro::Cadastro {
     Q_OBJECT
 public:
     explicit TF_Funcionarios(QWidget* owner = nullptr);

@@ -4,11 +4,6 @@
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/DataControls.h"
 
-#include <QLabel>
-
-using kit::db::FieldType;
-using registro::Apaga;
-
 TF_Grupos* F_Grupos = nullptr;
 
 namespace {
@@ -18,43 +13,31 @@ QString modoEdicaoDaUnidade;
 
 registro::Desenho desenhoDaJanela()
 {
-    registro::Desenho d = registro::Desenho::lista();
-    d.posInclui = 8;
-    d.posAltera = 14;
-    d.posExclui = 20;
+    registro::Desenho d = cadastro::listaQueApaga(8, 14, 20);
     d.guardaCampos = true;
-    d.aoMostrar = Apaga::ChaveEPrimeiro;
-    d.aoPesquisar = Apaga::ChaveEPrimeiro;
-    d.aoGravar = Apaga::ChaveEPrimeiro;
-    d.aoCancelar = Apaga::ChaveEPrimeiro;
-    d.aoExcluir = Apaga::ChaveEPrimeiro;
+    d.aoCancelar = registro::Apaga::ChaveEPrimeiro;
     // The window has an Enter handler, but the form does not preview keys:
     // it never acts while a control has the focus.
     d.teclas = kit::ui::Form::KeyMoves::None;
     return d;
 }
 
+cadastro::Tabela tabela()
+{
+    cadastro::Tabela t{"select * from Grupos Order By Descricao", "GRUPOS", {"DESCRICAO"}, "GEN_GRUPOS_ID", {"DESCRICAO"}};
+    t.alteraveis = QStringList{"CODIGO", "DESCRICAO"};
+    return t;
+}
+
 }  // namespace
 
-TF_Grupos::TF_Grupos(QWidget* owner) : registro::ManutencaoCadastro(owner, desenhoDaJanela(), modoEdicaoDaUnidade)
+TF_Grupos::TF_Grupos(QWidget* owner)
+    : cadastro::Cadastro(owner, desenhoDaJanela(), modoEdicaoDaUnidade, "F_Grupos",
+                         "Manutenção do Cadastro de Grupos de Produtos", tabela())
 {
-    setObjectName("F_Grupos");
-    setCaption("Manutenção do Cadastro de Grupos de Produtos");
-
-    Query1.setSql("select * from Grupos Order By Descricao");
-    Query1.declareField("DESCRICAO").setRequired(true);
-    kit::db::TableStatements tabela;
-    tabela.table = "GRUPOS";
-    tabela.columns = QStringList{"DESCRICAO"};
-    tabela.alterable = QStringList{"CODIGO", "DESCRICAO"};
-    Query1.setTableStatements(tabela);
-    Query1.setGeneratorField("CODIGO", "GEN_GRUPOS_ID");
-
-    DBEdit1 = kit::ui::bound<kit::ui::DBEdit>("DBEdit1", DataSource1, "CODIGO");
+    DBEdit1 = campo("CÓDIGO", "DBEdit1", "CODIGO", &Label1, "Label1");
     DBEdit1->setEnabled(false);
-    DBEdit2 = kit::ui::bound<kit::ui::DBEdit>("DBEdit2", DataSource1, "DESCRICAO");
-    Label1 = adicionaCampo("CÓDIGO", DBEdit1, "Label1");
-    Label2 = adicionaCampo("DESCRIÇÃO", DBEdit2, "Label2");
+    DBEdit2 = campo("DESCRIÇÃO", "DBEdit2", "DESCRICAO", &Label2, "Label2");
     campoChave = DBEdit1;
     campoInicial = DBEdit2;
     camposGuardados = {DBEdit2};
@@ -69,7 +52,7 @@ TF_Grupos::~TF_Grupos()
 
 void TF_Grupos::bt_gravaClick()
 {
-    registro::ManutencaoCadastro::bt_gravaClick();
+    cadastro::Cadastro::bt_gravaClick();
     // A save carried out ends the include or alteration.
     if (!Query1.isEditing()) ModoEdicao.clear();
 }
@@ -77,7 +60,7 @@ void TF_Grupos::bt_gravaClick()
 void TF_Grupos::bt_cancelaClick()
 {
     ModoEdicao.clear();
-    registro::ManutencaoCadastro::bt_cancelaClick();
+    cadastro::Cadastro::bt_cancelaClick();
 }
 
 void TF_Grupos::abrePesquisa() { kit::ui::runModal<TF_Pesqgru>(this, F_Pesqgru); }

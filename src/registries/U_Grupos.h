@@ -3,7 +3,7 @@
 // reports group products by it.
 #pragma once
 
-#include "forms/Registro.h"
+#include "registries/Cadastro.h"
 
 class QLabel;
 
@@ -11,7 +11,7 @@ namespace kit::ui {
 class DBEdit;
 }
 
-class TF_Grupos : public registro::ManutencaoCadastro {
+class TF_Grupos : public cadastro::Cadastro {
     Q_OBJECT
 public:
     explicit TF_Grupos(QWidget* owner = nullptr);

@@ -6,7 +6,6 @@
 
 #include <QLabel>
 
-using kit::db::FieldType;
 using registro::Apaga;
 
 TF_Marcas* F_Marcas = nullptr;
@@ -18,41 +17,24 @@ QString modoEdicaoDaUnidade;
 
 registro::Desenho desenhoDaJanela()
 {
-    registro::Desenho d = registro::Desenho::lista();
-    d.posInclui = 33;
-    d.posAltera = 34;
-    d.posExclui = 35;
-    d.aoMostrar = Apaga::ChaveEPrimeiro;
+    registro::Desenho d = cadastro::listaQueApaga(33, 34, 35);
     d.aoPesquisar = Apaga::Chave;
-    d.aoGravar = Apaga::ChaveEPrimeiro;
-    d.aoExcluir = Apaga::ChaveEPrimeiro;
     d.aoNavegar = Apaga::Chave;
     return d;
 }
 
 }  // namespace
 
-TF_Marcas::TF_Marcas(QWidget* owner) : registro::ManutencaoCadastro(owner, desenhoDaJanela(), modoEdicaoDaUnidade)
+TF_Marcas::TF_Marcas(QWidget* owner)
+    : cadastro::Cadastro(owner, desenhoDaJanela(), modoEdicaoDaUnidade, "F_Marcas", "Manutenção do Cadastro de Marcas",
+                         {"select * from CAVALETE order by DESCRI", "CAVALETE", {"DESCRI", "LOCAL", "QTDE", "CAPAC"},
+                          "GEN_CAVALETE_ID"})
 {
-    setObjectName("F_Marcas");
-    setCaption("Manutenção do Cadastro de Marcas");
-
-    Query1.setSql("select * from CAVALETE order by DESCRI");
-    kit::db::TableStatements tabela;
-    tabela.table = "CAVALETE";
-    tabela.columns = QStringList{"DESCRI", "LOCAL", "QTDE", "CAPAC"};
-    Query1.setTableStatements(tabela);
-    Query1.setGeneratorField("CODIGO", "GEN_CAVALETE_ID");
-
-    DBEdit1 = kit::ui::bound<kit::ui::DBEdit>("DBEdit1", DataSource1, "CODIGO");
+    DBEdit1 = campo("Código", "DBEdit1", "CODIGO", &Label1, "Label1");
     DBEdit1->setEnabled(false);
-    DBEdit2 = kit::ui::bound<kit::ui::DBEdit>("DBEdit2", DataSource1, "DESCRI");
-    DBEdit3 = kit::ui::bound<kit::ui::DBEdit>("DBEdit3", DataSource1, "LOCAL");
-    DBEdit4 = kit::ui::bound<kit::ui::DBEdit>("DBEdit4", DataSource1, "CAPAC");
-    Label1 = adicionaCampo("Código", DBEdit1, "Label1");
-    Label2 = adicionaCampo("Descrição/Codificação", DBEdit2, "Label2");
-    Label3 = adicionaCampo("Localização", DBEdit3, "Label3");
-    Label4 = adicionaCampo("Capacidade", DBEdit4, "Label4");
+    DBEdit2 = campo("Descrição/Codificação", "DBEdit2", "DESCRI", &Label2, "Label2");
+    DBEdit3 = campo("Localização", "DBEdit3", "LOCAL", &Label3, "Label3");
+    DBEdit4 = campo("Capacidade", "DBEdit4", "CAPAC", &Label4, "Label4");
     // The key is not shown: the trestle is known by its name.
     DBEdit1->setVisible(false);
     Label1->setVisible(false);

@@ -3,7 +3,7 @@
 // its place.
 #pragma once
 
-#include "forms/Registro.h"
+#include "registries/Cadastro.h"
 
 class QLabel;
 
@@ -11,7 +11,7 @@ namespace kit::ui {
 class DBEdit;
 }
 
-class TF_Marcas : public registro::ManutencaoCadastro {
+class TF_Marcas : public cadastro::Cadastro {
     Q_OBJECT
 public:
     explicit TF_Marcas(QWidget* owner = nullptr);

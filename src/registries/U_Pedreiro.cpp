@@ -5,9 +5,6 @@
 #include "kit/ui/Seams.h"
 #include "registries/U_Pesqped.h"
 
-using kit::db::FieldType;
-using kit::ui::DBEdit;
-
 TF_Pedreiro* F_Pedreiro = nullptr;
 
 namespace {
@@ -21,10 +18,7 @@ constexpr int kPosExclui = 93;
 
 registro::Desenho desenhoDaJanela()
 {
-    registro::Desenho d = registro::Desenho::ficha();
-    d.posInclui = kPosInclui;
-    d.posAltera = kPosAltera;
-    d.posExclui = kPosExclui;
+    registro::Desenho d = cadastro::comDireitos(registro::Desenho::ficha(), kPosInclui, kPosAltera, kPosExclui);
     d.recusa = rights::kNaoAtuorizado;
     // Drawn on the server in the window's transaction at the save, so two
     // workstations never take one code and a row that cannot be written
@@ -37,37 +31,20 @@ registro::Desenho desenhoDaJanela()
 }  // namespace
 
 TF_Pedreiro::TF_Pedreiro(QWidget* owner)
-    : registro::ManutencaoCadastro(owner, desenhoDaJanela(), modoEdicaoDaUnidade)
+    : cadastro::Cadastro(owner, desenhoDaJanela(), modoEdicaoDaUnidade, "F_Pedreiro",
+                         "Manutenção do Cadastro de Mestres de Obras e Pedreiros",
+                         {"select * from PEDREIRO", "PEDREIRO",
+                          {"NOME", "ENDERECO", "CIDADE", "UF", "TELEFONE", "DTNAS", "DTLAN", "FUNCAO"}})
 {
-    setObjectName("F_Pedreiro");
-    setCaption("Manutenção do Cadastro de Mestres de Obras e Pedreiros");
-
-    Query1.setSql("select * from PEDREIRO");
-    kit::db::TableStatements tabela;
-    tabela.table = "PEDREIRO";
-    tabela.columns = QStringList{"NOME", "ENDERECO", "CIDADE", "UF", "TELEFONE", "DTNAS", "DTLAN", "FUNCAO"};
-    Query1.setTableStatements(tabela);
-
-    auto campo = [this](const char* nome, const char* coluna) { return kit::ui::bound<DBEdit>(nome, DataSource1, coluna); };
-    DBEdit1 = campo("DBEdit1", "CODIGO");
-    DBEdit2 = campo("DBEdit2", "NOME");
-    DBEdit3 = campo("DBEdit3", "ENDERECO");
-    DBEdit4 = campo("DBEdit4", "CIDADE");
-    DBEdit5 = campo("DBEdit5", "UF");
-    DBEdit6 = campo("DBEdit6", "TELEFONE");
-    DBEdit7 = campo("DBEdit7", "DTNAS");
-    DBEdit8 = campo("DBEdit8", "DTLAN");
-    DBEdit9 = campo("DBEdit9", "FUNCAO");
-
-    adicionaCampo("Código", DBEdit1);
-    adicionaCampo("Data", DBEdit8);
-    adicionaCampo("Nome", DBEdit2);
-    adicionaCampo("Endereço", DBEdit3);
-    adicionaCampo("Cidade", DBEdit4);
-    adicionaCampo("UF", DBEdit5);
-    adicionaCampo("Telefone", DBEdit6);
-    adicionaCampo("Data de Nascimento", DBEdit7);
-    adicionaCampo("Função", DBEdit9);
+    DBEdit1 = campo("Código", "DBEdit1", "CODIGO");
+    DBEdit8 = campo("Data", "DBEdit8", "DTLAN");
+    DBEdit2 = campo("Nome", "DBEdit2", "NOME");
+    DBEdit3 = campo("Endereço", "DBEdit3", "ENDERECO");
+    DBEdit4 = campo("Cidade", "DBEdit4", "CIDADE");
+    DBEdit5 = campo("UF", "DBEdit5", "UF");
+    DBEdit6 = campo("Telefone", "DBEdit6", "TELEFONE");
+    DBEdit7 = campo("Data de Nascimento", "DBEdit7", "DTNAS");
+    DBEdit9 = campo("Função", "DBEdit9", "FUNCAO");
     DBEdit7->setDateMask(true);
     DBEdit8->setDateMask(true);
 
@@ -75,8 +52,7 @@ TF_Pedreiro::TF_Pedreiro(QWidget* owner)
     DBEdit8->setEnabled(false);
     campoChave = DBEdit1;
     campoInicial = DBEdit2;
-    camposGuardados = {DBEdit2, DBEdit3, DBEdit4, DBEdit5, DBEdit6, DBEdit7, DBEdit9};
-    for (QWidget* w : camposGuardados) w->setEnabled(false);
+    guarda({DBEdit2, DBEdit3, DBEdit4, DBEdit5, DBEdit6, DBEdit7, DBEdit9});
 }
 
 TF_Pedreiro::~TF_Pedreiro()
@@ -86,7 +62,7 @@ TF_Pedreiro::~TF_Pedreiro()
 
 void TF_Pedreiro::bt_incluiClick()
 {
-    registro::ManutencaoCadastro::bt_incluiClick();
+    cadastro::Cadastro::bt_incluiClick();
     if (!Query1.isEditing()) return;
     Query1.fieldByName("DTLAN").setDate(kit::ui::today());
 }

@@ -6,13 +6,13 @@
 // rights position, and the edits take typing only while a row is edited.
 #pragma once
 
-#include "forms/Registro.h"
+#include "registries/Cadastro.h"
 
 namespace kit::ui {
 class DBEdit;
 }
 
-class TF_Pedreiro : public registro::ManutencaoCadastro {
+class TF_Pedreiro : public cadastro::Cadastro {
     Q_OBJECT
 public:
     explicit TF_Pedreiro(QWidget* owner = nullptr);

@@ -4,7 +4,7 @@
 // are kept by whoever fills them in the database.
 #pragma once
 
-#include "forms/Registro.h"
+#include "registries/Cadastro.h"
 
 class QLabel;
 
@@ -12,7 +12,7 @@ namespace kit::ui {
 class DBEdit;
 }
 
-class TF_Servico : public registro::ManutencaoCadastro {
+class TF_Servico : public cadastro::Cadastro {
     Q_OBJECT
 public:
     explicit TF_Servico(QWidget* owner = nullptr);

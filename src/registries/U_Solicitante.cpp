@@ -4,8 +4,6 @@
 
 #include <QLabel>
 
-using kit::db::FieldType;
-
 TF_Solicitante* F_Solicitante = nullptr;
 
 namespace {
@@ -24,27 +22,15 @@ registro::Desenho desenhoDaJanela()
 
 }  // namespace
 
-TF_Solicitante::TF_Solicitante(QWidget* owner) : registro::ManutencaoCadastro(owner, desenhoDaJanela(), modoEdicaoDaUnidade)
+TF_Solicitante::TF_Solicitante(QWidget* owner)
+    : cadastro::Cadastro(owner, desenhoDaJanela(), modoEdicaoDaUnidade, "F_Solicitante", "Manutenção do Cadastro Contatos",
+                         // Only a code left empty is drawn.
+                         {"select * from SOLICITANTE", "SOLICITANTE", {"DATA_CADASTRO", "NOME"}, "GEN_SOLICITANTE_ID",
+                          {"DATA_CADASTRO", "NOME"}})
 {
-    setObjectName("F_Solicitante");
-    setCaption("Manutenção do Cadastro Contatos");
-
-    Query1.setSql("select * from SOLICITANTE");
-    Query1.declareField("DATA_CADASTRO").setRequired(true);
-    Query1.declareField("NOME").setRequired(true);
-    kit::db::TableStatements tabela;
-    tabela.table = "SOLICITANTE";
-    tabela.columns = QStringList{"DATA_CADASTRO", "NOME"};
-    Query1.setTableStatements(tabela);
-    // Only a code left empty is drawn.
-    Query1.setGeneratorField("CODIGO", "GEN_SOLICITANTE_ID");
-
-    DBEdit1 = kit::ui::bound<kit::ui::DBEdit>("DBEdit1", DataSource1, "CODIGO");
-    DBEdit3 = kit::ui::bound<kit::ui::DBEdit>("DBEdit3", DataSource1, "DATA_CADASTRO");
-    DBEdit4 = kit::ui::bound<kit::ui::DBEdit>("DBEdit4", DataSource1, "NOME");
-    Label1 = adicionaCampo("CÓDIGO", DBEdit1, "Label1");
-    Label3 = adicionaCampo("DATA_CADASTRO", DBEdit3, "Label3");
-    Label4 = adicionaCampo("NOME", DBEdit4, "Label4");
+    DBEdit1 = campo("CÓDIGO", "DBEdit1", "CODIGO", &Label1, "Label1");
+    DBEdit3 = campo("DATA_CADASTRO", "DBEdit3", "DATA_CADASTRO", &Label3, "Label3");
+    DBEdit4 = campo("NOME", "DBEdit4", "NOME", &Label4, "Label4");
     campoInicial = DBEdit3;
 }
 
@@ -55,7 +41,7 @@ TF_Solicitante::~TF_Solicitante()
 
 void TF_Solicitante::FormShow()
 {
-    registro::ManutencaoCadastro::FormShow();
+    cadastro::Cadastro::FormShow();
     // Available from the opening; once an include, alter, delete or cancel
     // has disabled them they stay so, as there is no search to enable them.
     habilitaAlteraExclui(true);

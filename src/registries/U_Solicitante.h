@@ -3,7 +3,7 @@
 // row at a time through the navigation bar; there is no search.
 #pragma once
 
-#include "forms/Registro.h"
+#include "registries/Cadastro.h"
 
 class QLabel;
 
@@ -11,7 +11,7 @@ namespace kit::ui {
 class DBEdit;
 }
 
-class TF_Solicitante : public registro::ManutencaoCadastro {
+class TF_Solicitante : public cadastro::Cadastro {
     Q_OBJECT
 public:
     explicit TF_Solicitante(QWidget* owner = nullptr);

@@ -1,0 +1,63 @@
+#include "registries/Cadastro.h"
+
+#include "kit/ui/DataControls.h"
+
+namespace cadastro {
+
+registro::Desenho comDireitos(registro::Desenho base, int inclui, int altera, int exclui)
+{
+    base.posInclui = inclui;
+    base.posAltera = altera;
+    base.posExclui = exclui;
+    return base;
+}
+
+registro::Desenho listaQueApaga(int inclui, int altera, int exclui)
+{
+    registro::Desenho d = comDireitos(registro::Desenho::lista(), inclui, altera, exclui);
+    d.aoMostrar = registro::Apaga::ChaveEPrimeiro;
+    d.aoPesquisar = registro::Apaga::ChaveEPrimeiro;
+    d.aoGravar = registro::Apaga::ChaveEPrimeiro;
+    d.aoExcluir = registro::Apaga::ChaveEPrimeiro;
+    return d;
+}
+
+Cadastro::Cadastro(QWidget* owner, const registro::Desenho& desenho, QString& modoEdicao, const QString& nome,
+                   const QString& legenda, const Tabela& tabela)
+    : registro::ManutencaoCadastro(owner, desenho, modoEdicao)
+{
+    setObjectName(nome);
+    setCaption(legenda);
+
+    Query1.setSql(tabela.consulta);
+    for (const QString& c : tabela.obrigatorias) Query1.declareField(c).setRequired(true);
+    kit::db::TableStatements comandos;
+    comandos.table = tabela.nome;
+    comandos.keys = QStringList{tabela.chave};
+    comandos.columns = tabela.colunas;
+    comandos.alterable = tabela.alteraveis;
+    Query1.setTableStatements(comandos);
+    if (!tabela.gerador.isEmpty()) Query1.setGeneratorField(tabela.chave, tabela.gerador);
+}
+
+kit::ui::DBEdit* Cadastro::edita(const char* nome, const QString& coluna)
+{
+    return kit::ui::bound<kit::ui::DBEdit>(nome, DataSource1, coluna);
+}
+
+kit::ui::DBEdit* Cadastro::campo(const QString& rotulo, const char* nome, const QString& coluna,
+                                 QLabel** rotuloCriado, const QString& nomeRotulo)
+{
+    kit::ui::DBEdit* e = edita(nome, coluna);
+    QLabel* l = adicionaCampo(rotulo, e, nomeRotulo);
+    if (rotuloCriado) *rotuloCriado = l;
+    return e;
+}
+
+void Cadastro::guarda(std::initializer_list<QWidget*> campos)
+{
+    camposGuardados.assign(campos);
+    for (QWidget* w : camposGuardados) w->setEnabled(false);
+}
+
+}  // namespace cadastro
