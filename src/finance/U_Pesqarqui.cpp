@@ -4,7 +4,8 @@
 
 TF_Pesqarqui* F_Pesqarqui = nullptr;
 
-TF_Pesqarqui::TF_Pesqarqui(QWidget* owner) : PesquisaCodigoNome(owner, desenhoPesquisaDeArquiteto(), "DESCRICAO")
+TF_Pesqarqui::TF_Pesqarqui(QWidget* owner)
+    : pesquisa::PesquisaCodigoNome(owner, pesquisa::desenhoPesquisaDeArquiteto(), "DESCRICAO")
 {
     setObjectName("F_Pesqarqui");
 }

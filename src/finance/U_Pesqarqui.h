@@ -2,9 +2,9 @@
 // Arquiteto"): hands back as the seller search does.
 #pragma once
 
-#include "reports/PesquisaCodigoNome.h"
+#include "forms/PesquisaCodigoNome.h"
 
-class TF_Pesqarqui : public PesquisaCodigoNome {
+class TF_Pesqarqui : public pesquisa::PesquisaCodigoNome {
     Q_OBJECT
 public:
     explicit TF_Pesqarqui(QWidget* owner = nullptr);

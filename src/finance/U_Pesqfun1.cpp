@@ -20,7 +20,7 @@ pesquisa::Desenho desenhoDaJanela()
 
 }  // namespace
 
-TF_Pesqfun1::TF_Pesqfun1(QWidget* owner) : PesquisaCodigoNome(owner, desenhoDaJanela(), "NOME")
+TF_Pesqfun1::TF_Pesqfun1(QWidget* owner) : pesquisa::PesquisaCodigoNome(owner, desenhoDaJanela(), "NOME")
 {
     setObjectName("F_Pesqfun1");
 }

@@ -4,9 +4,9 @@
 // code, whose exit then looks the seller up. An empty list hands back "0".
 #pragma once
 
-#include "reports/PesquisaCodigoNome.h"
+#include "forms/PesquisaCodigoNome.h"
 
-class TF_Pesqfun1 : public PesquisaCodigoNome {
+class TF_Pesqfun1 : public pesquisa::PesquisaCodigoNome {
     Q_OBJECT
 public:
     explicit TF_Pesqfun1(QWidget* owner = nullptr);

@@ -8,14 +8,14 @@ namespace {
 
 pesquisa::Desenho desenhoDaJanela()
 {
-    pesquisa::Desenho d = desenhoPesquisaDeArquiteto();
+    pesquisa::Desenho d = pesquisa::desenhoPesquisaDeArquiteto();
     d.gradeAlternada = true;
     return d;
 }
 
 }  // namespace
 
-TF_Pesqarqui1::TF_Pesqarqui1(QWidget* owner) : PesquisaCodigoNome(owner, desenhoDaJanela(), "DESCRICAO")
+TF_Pesqarqui1::TF_Pesqarqui1(QWidget* owner) : pesquisa::PesquisaCodigoNome(owner, desenhoDaJanela(), "DESCRICAO")
 {
     setObjectName("F_Pesqarqui1");
 }

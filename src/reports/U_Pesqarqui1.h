@@ -3,9 +3,9 @@
 // and name, and the focus into the code; an empty list hands back "0".
 #pragma once
 
-#include "reports/PesquisaCodigoNome.h"
+#include "forms/PesquisaCodigoNome.h"
 
-class TF_Pesqarqui1 : public PesquisaCodigoNome {
+class TF_Pesqarqui1 : public pesquisa::PesquisaCodigoNome {
     Q_OBJECT
 public:
     explicit TF_Pesqarqui1(QWidget* owner = nullptr);

@@ -26,7 +26,7 @@ pesquisa::Desenho desenhoDaJanela()
 
 }  // namespace
 
-TF_Pesqven::TF_Pesqven(QWidget* owner) : PesquisaCodigoNome(owner, desenhoDaJanela(), "NOME")
+TF_Pesqven::TF_Pesqven(QWidget* owner) : pesquisa::PesquisaCodigoNome(owner, desenhoDaJanela(), "NOME")
 {
     setObjectName("F_Pesqven");
 }

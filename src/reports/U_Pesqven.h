@@ -5,9 +5,9 @@
 // opener; an empty list hands back "0".
 #pragma once
 
-#include "reports/PesquisaCodigoNome.h"
+#include "forms/PesquisaCodigoNome.h"
 
-class TF_Pesqven : public PesquisaCodigoNome {
+class TF_Pesqven : public pesquisa::PesquisaCodigoNome {
     Q_OBJECT
 public:
     explicit TF_Pesqven(QWidget* owner = nullptr);

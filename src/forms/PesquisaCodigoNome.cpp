@@ -1,12 +1,14 @@
-#include "reports/PesquisaCodigoNome.h"
+#include "forms/PesquisaCodigoNome.h"
 
 #include "kit/ui/Guard.h"
 
 #include <QLayout>
 #include <QPushButton>
 
-PesquisaCodigoNome::PesquisaCodigoNome(QWidget* owner, const pesquisa::Desenho& desenho, const QString& campoNome)
-    : pesquisa::PesquisaIncremental(owner, desenho), campoNome_(campoNome)
+namespace pesquisa {
+
+PesquisaCodigoNome::PesquisaCodigoNome(QWidget* owner, const Desenho& desenho, const QString& campoNome)
+    : PesquisaIncremental(owner, desenho), campoNome_(campoNome)
 {
     BitBtn1 = new QPushButton("&Pesquisa", this);
     BitBtn1->setObjectName("BitBtn1");
@@ -32,9 +34,9 @@ QString PesquisaCodigoNome::nomeEscolhido()
     return temLinha() ? Query1.fieldByName(campoNome_).asString() : QString();
 }
 
-pesquisa::Desenho desenhoPesquisaDeArquiteto()
+Desenho desenhoPesquisaDeArquiteto()
 {
-    pesquisa::Desenho d;
+    Desenho d;
     d.legenda = "Pesquisa de Arquiteto";
     d.consultaInicial = "Select * from Arquiteto Order By Descricao";
     d.selecao = "SELECT * FROM ARQUITETO ";
@@ -43,3 +45,5 @@ pesquisa::Desenho desenhoPesquisaDeArquiteto()
     d.grade = {{"CODIGO", "CÓDIGO"}, {"DESCRICAO", "NOME", 300}};
     return d;
 }
+
+}  // namespace pesquisa

@@ -1,6 +1,6 @@
 // The searches that hand a person's code and name back to their opener: the
-// employee and architect searches of the commission statements here, and of
-// the commission payments. A "&Pesquisa" button runs the typed search again
+// employee and architect searches of the commission statements and of the
+// commission payments. A "&Pesquisa" button runs the typed search again
 // and moves into the grid; on closing, the row under the cursor gives its
 // CODIGO and its name, or "0" and no name when the list is empty.
 #pragma once
@@ -9,7 +9,9 @@
 
 class QPushButton;
 
-class PesquisaCodigoNome : public pesquisa::PesquisaIncremental {
+namespace pesquisa {
+
+class PesquisaCodigoNome : public PesquisaIncremental {
     Q_OBJECT
 public:
     void BitBtn1Click();   // "&Pesquisa"
@@ -17,7 +19,7 @@ public:
 
 protected:
     // `campoNome`: the column that holds the name.
-    PesquisaCodigoNome(QWidget* owner, const pesquisa::Desenho& desenho, const QString& campoNome);
+    PesquisaCodigoNome(QWidget* owner, const Desenho& desenho, const QString& campoNome);
 
     // The row under the cursor, as the opener takes it.
     QString codigoEscolhido();
@@ -30,4 +32,6 @@ private:
 };
 
 // "Pesquisa de Arquiteto": every architect, by name.
-pesquisa::Desenho desenhoPesquisaDeArquiteto();
+Desenho desenhoPesquisaDeArquiteto();
+
+}  // namespace pesquisa
