@@ -3,7 +3,6 @@
 #include "data/Commit.h"
 #include "data/Ligacao.h"
 #include "data/Operacao.h"
-#include "data/U_DM.h"
 #include "finance/Cheques.h"
 #include "finance/U_Pesqclich.h"
 #include "kit/text/Text.h"
@@ -36,13 +35,8 @@ TF_Cadcheq::TF_Cadcheq(QWidget* owner) : kit::ui::Form(owner)
 {
     setObjectName("F_Cadcheq");
     setCaption(QStringLiteral("Manutenção do Cadastro de Cheques"));
-    kit::db::Connection* db = &DM->IBDatabase1;
-    data::liga(IBTransaction1, kit::db::EndAction::Rollback);
-    for (kit::db::Query* q : {&Qy_Clientes, &Qy_Cheques}) {
-        q->setDatabase(db);
-        q->setTransaction(&IBTransaction1);
-        q->setReadOnly(true);
-    }
+    data::liga(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_Clientes, &Qy_Cheques});
+    for (kit::db::Query* q : {&Qy_Clientes, &Qy_Cheques}) q->setReadOnly(true);
     Qy_Clientes.setSql(QStringLiteral("Select * from Clientes Order By CLI_NOME"));
     Qy_Cheques.setSql(kTodos);
 

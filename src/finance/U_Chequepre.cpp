@@ -1,8 +1,8 @@
 #include "finance/U_Chequepre.h"
 
 #include "data/Commit.h"
+#include "data/Ligacao.h"
 #include "data/Operacao.h"
-#include "data/U_DM.h"
 #include "finance/Listas.h"
 #include "finance/U_Chequepre1.h"
 #include "forms/Relatorio.h"
@@ -48,15 +48,8 @@ TF_Chequepre::TF_Chequepre(QWidget* owner) : kit::ui::Form(owner)
 {
     setObjectName("F_Chequepre");
     setCaption(QStringLiteral("Controle de Cheques Pré Datados - EMITIDOS"));
-    kit::db::Connection* db = &DM->IBDatabase1;
-    IBTransaction1.setDatabase(db);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
-    IBTransaction1.setDefaultAction(kit::db::EndAction::Rollback);
-    for (kit::db::Query* q : {&Qy_Contas, &Qy_Pred}) {
-        q->setDatabase(db);
-        q->setTransaction(&IBTransaction1);
-        q->setReadOnly(true);
-    }
+    data::liga(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_Contas, &Qy_Pred});
+    for (kit::db::Query* q : {&Qy_Contas, &Qy_Pred}) q->setReadOnly(true);
     Qy_Contas.setSql(QStringLiteral("Select * from Contas"));
     consulta_ = {QStringLiteral("Select * from Pred"), {}};
 

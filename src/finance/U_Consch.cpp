@@ -1,18 +1,13 @@
 #include "finance/U_Consch.h"
 
 #include "data/Sessao.h"
-#include "data/U_DM.h"
 #include "finance/U_Rconsch.h"
-#include "forms/Pesquisa.h"
 #include "forms/Relatorio.h"
-#include "kit/report/Preview.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
-#include "kit/ui/DataControls.h"
 #include "kit/ui/Guard.h"
 #include "kit/ui/Layout.h"
 #include "kit/ui/Named.h"
-#include "kit/ui/Seams.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -24,18 +19,9 @@ using kit::ui::named;
 
 TF_Consch* F_Consch = nullptr;
 
-TF_Consch::TF_Consch(QWidget* owner) : kit::ui::Form(owner)
+TF_Consch::TF_Consch(QWidget* owner)
+    : JanelaCheques(owner, QStringLiteral("F_Consch"), QStringLiteral("Consulta de cheques"))
 {
-    setObjectName("F_Consch");
-    setCaption(QStringLiteral("Consulta de cheques"));
-    kit::db::Connection* db = &DM->IBDatabase1;
-    IBTransaction1.setDatabase(db);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
-    IBTransaction1.setDefaultAction(kit::db::EndAction::Rollback);
-    Qy_Cheques.setDatabase(db);
-    Qy_Cheques.setTransaction(&IBTransaction1);
-    Qy_Cheques.setReadOnly(true);
-
     auto* criterios = new QButtonGroup(this);
     const struct {
         QRadioButton*& b;
@@ -70,25 +56,19 @@ TF_Consch::TF_Consch(QWidget* owner) : kit::ui::Form(owner)
     BitBtn1 = named<QPushButton>("BitBtn1", this, "&Imprimir");
     BitBtn2 = named<QPushButton>("BitBtn2", this, "&Sair");
     for (QPushButton* b : {BitBtn1, BitBtn2}) b->setAutoDefault(false);
-    DataSource1 = new kit::ui::DataSource(this, &Qy_Cheques);
-    DataSource1->setAutoEdit(false);
-    DBGrid1 = new kit::ui::DBGrid(this);
-    DBGrid1->setObjectName("DBGrid1");
-    DBGrid1->setReadOnly(true);
-    DBGrid1->setDataSource(DataSource1);
-    DBGrid1->setColumns({{"N_BANCO", "BANCO"},
-                         {"EMITENTE", "EMITENTE"},
-                         {"DOCUMENTO", "DOCUMENTO"},
-                         {"DATA", "DATA"},
-                         {"DTVEN", "VENCIMENTO"},
-                         {"VALOR", "VALOR"},
-                         {"PEDIDO", "PEDIDO"},
-                         {"DESTINO", "DESTINO"},
-                         {"CONTA", "CONTA"},
-                         {"AGENCIA", QStringLiteral("AGÊNCIA")},
-                         {"CLIENTE", "CLIENTE"},
-                         {"BANCO", "BANCO"},
-                         {"PRED", "PRED"}});
+    criaGrade({{"N_BANCO", "BANCO"},
+               {"EMITENTE", "EMITENTE"},
+               {"DOCUMENTO", "DOCUMENTO"},
+               {"DATA", "DATA"},
+               {"DTVEN", "VENCIMENTO"},
+               {"VALOR", "VALOR"},
+               {"PEDIDO", "PEDIDO"},
+               {"DESTINO", "DESTINO"},
+               {"CONTA", "CONTA"},
+               {"AGENCIA", QStringLiteral("AGÊNCIA")},
+               {"CLIENTE", "CLIENTE"},
+               {"BANCO", "BANCO"},
+               {"PRED", "PRED"}});
 
     using namespace kit::ui::layout;
     set(this, column({
@@ -119,13 +99,7 @@ void TF_Consch::FormShow()
 {
     if (data::sessao().resolucao800) placeAt(0, 0);
     else placeAt(120, 139);
-    cheques::abre(Qy_Cheques, {QStringLiteral("Select * from Cheques Order By Data"), {}});
-}
-
-void TF_Consch::FormClose()
-{
-    Qy_Cheques.close();
-    if (IBTransaction1.active()) IBTransaction1.rollback();
+    lista(consulta_);
 }
 
 cheques::Estado TF_Consch::estado() const
@@ -178,14 +152,14 @@ void TF_Consch::CriterioClick()
     }
 }
 
-void TF_Consch::EstadoClick() { cheques::abre(Qy_Cheques, cheques::porEstado(estado())); }
+void TF_Consch::EstadoClick() { lista(cheques::porEstado(estado())); }
 
 void TF_Consch::MaskEdit2Exit()
 {
     leModo();
     const relatorio::Periodo p = relatorio::periodo(MaskEdit1, MaskEdit2);
     const cheques::DataDe coluna = modo_ == QStringLiteral("1") ? cheques::DataDe::Lancamento : cheques::DataDe::Vencimento;
-    cheques::abre(Qy_Cheques, cheques::periodo(coluna, p.de, p.ate, estado(), QStringLiteral("DTVEN")));
+    lista(cheques::periodo(coluna, p.de, p.ate, estado(), QStringLiteral("DTVEN")));
 }
 
 void TF_Consch::Edit1Change()
@@ -198,15 +172,15 @@ void TF_Consch::Edit1Change()
     else if (modo_ == QStringLiteral("6")) campo = cheques::Campo::Pedido;
     else if (modo_ == QStringLiteral("7")) campo = cheques::Campo::Destino;
     else return;
-    cheques::abre(Qy_Cheques, cheques::porTexto(campo, Edit1->text(), estado()));
-    if (Qy_Cheques.isEmpty()) kit::ui::prompts().message(pesquisa::kNenhumRegistro);
+    lista(cheques::porTexto(campo, Edit1->text(), estado()));
+    avisaSeVazia();
 }
 
 void TF_Consch::RealEdit1Change()
 {
     if (!isVisible()) return;
-    cheques::abre(Qy_Cheques, cheques::porValor(RealEdit1->value(), estado()));
-    if (Qy_Cheques.isEmpty()) kit::ui::prompts().message(pesquisa::kNenhumRegistro);
+    lista(cheques::porValor(RealEdit1->value(), estado()));
+    avisaSeVazia();
 }
 
 QString TF_Consch::titulo() const
@@ -227,9 +201,7 @@ void TF_Consch::BitBtn1Click()
 {
     if (!Qy_Cheques.active()) return;
     TF_Rconsch relatorio(Qy_Cheques, titulo(), this);
-    kit::report::PreviewOptions po;
-    po.caption = relatorio.QuickRep1.title;
-    relatorio.QuickRep1.preview(po);
+    previa(relatorio.QuickRep1);
 }
 
 void TF_Consch::BitBtn2Click() { close(); }

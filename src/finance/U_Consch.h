@@ -4,9 +4,7 @@
 // printout of the list with a title naming the criterion. It only reads.
 #pragma once
 
-#include "finance/MovimentoCheques.h"
-#include "kit/db/Db.h"
-#include "kit/ui/Form.h"
+#include "finance/JanelaCheques.h"
 
 #include <QString>
 
@@ -16,13 +14,11 @@ class QPushButton;
 class QRadioButton;
 
 namespace kit::ui {
-class DataSource;
-class DBGrid;
 class MaskDateEdit;
 class NumericEdit;
 }  // namespace kit::ui
 
-class TF_Consch : public kit::ui::Form {
+class TF_Consch : public JanelaCheques {
     Q_OBJECT
 public:
     explicit TF_Consch(QWidget* owner = nullptr);
@@ -36,9 +32,6 @@ public:
     void RealEdit1Change();    // the value
     void BitBtn1Click();       // "&Imprimir"
     void BitBtn2Click();       // "&Sair"
-
-    kit::db::Transaction IBTransaction1;   // "read_committed", "rec_version", "nowait"; only reads
-    kit::db::Query Qy_Cheques;
 
     QRadioButton* RadioButton1;   // "Período"
     QRadioButton* RadioButton2;   // "Emitente"
@@ -59,8 +52,6 @@ public:
     kit::ui::NumericEdit* RealEdit1;
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
-    kit::ui::DataSource* DataSource1;
-    kit::ui::DBGrid* DBGrid1;
 
     // "1" to "7" as the criterion buttons give it; the value sets none.
     QString modo() const { return modo_; }
@@ -70,7 +61,6 @@ public:
 
 protected:
     void FormShow() override;
-    void FormClose() override;
 
 private:
     void leModo();

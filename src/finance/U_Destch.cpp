@@ -1,19 +1,12 @@
 #include "finance/U_Destch.h"
 
-#include "data/Commit.h"
-#include "data/Operacao.h"
-#include "data/U_DM.h"
 #include "finance/U_Relche.h"
-#include "forms/Pesquisa.h"
 #include "forms/Relatorio.h"
-#include "kit/report/Preview.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
-#include "kit/ui/DataControls.h"
 #include "kit/ui/Guard.h"
 #include "kit/ui/Layout.h"
 #include "kit/ui/Named.h"
-#include "kit/ui/Seams.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -24,19 +17,9 @@ using kit::ui::named;
 
 TF_Destch* F_Destch = nullptr;
 
-TF_Destch::TF_Destch(QWidget* owner) : kit::ui::Form(owner)
+TF_Destch::TF_Destch(QWidget* owner)
+    : JanelaCheques(owner, QStringLiteral("F_Destch"), QStringLiteral("Destinação e Baixa de Cheques"))
 {
-    setObjectName("F_Destch");
-    setCaption(QStringLiteral("Destinação e Baixa de Cheques"));
-    kit::db::Connection* db = &DM->IBDatabase1;
-    IBTransaction1.setDatabase(db);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
-    IBTransaction1.setDefaultAction(kit::db::EndAction::Rollback);
-    Qy_Cheques.setDatabase(db);
-    Qy_Cheques.setTransaction(&IBTransaction1);
-    Qy_Cheques.setReadOnly(true);
-    consulta_ = {QStringLiteral("Select * from Cheques Order By Data"), {}};
-
     RadioButton1 = named<QRadioButton>("RadioButton1", this, "Vencimento");
     RadioButton2 = named<QRadioButton>("RadioButton2", this, "Data de Lançamento");
     RadioButton1->setChecked(true);
@@ -59,19 +42,13 @@ TF_Destch::TF_Destch(QWidget* owner) : kit::ui::Form(owner)
     BitBtn3 = named<QPushButton>("BitBtn3", this, "Imprimir");
     BitBtn1 = named<QPushButton>("BitBtn1", this, "&Sair");
     for (QPushButton* b : {Button1, BitBtn1, BitBtn2, BitBtn3}) b->setAutoDefault(false);
-    DataSource1 = new kit::ui::DataSource(this, &Qy_Cheques);
-    DataSource1->setAutoEdit(false);
-    DBGrid1 = new kit::ui::DBGrid(this);
-    DBGrid1->setObjectName("DBGrid1");
-    DBGrid1->setReadOnly(true);
+    criaGrade({{"PRED", "BX", 30},
+               {"DOCUMENTO", "CHEQUE"},
+               {"DTVEN", "DTVEN"},
+               {"VALOR", "VALOR"},
+               {"EMITENTE", "EMITENTE"},
+               {"DESTINO", "DESTINO"}});
     DBGrid1->setRowSelect(true);
-    DBGrid1->setDataSource(DataSource1);
-    DBGrid1->setColumns({{"PRED", "BX", 30},
-                         {"DOCUMENTO", "CHEQUE"},
-                         {"DTVEN", "DTVEN"},
-                         {"VALOR", "VALOR"},
-                         {"EMITENTE", "EMITENTE"},
-                         {"DESTINO", "DESTINO"}});
 
     using namespace kit::ui::layout;
     set(this, column({
@@ -112,31 +89,13 @@ void TF_Destch::FormShow()
     MaskEdit1->setFocus();
 }
 
-void TF_Destch::FormClose()
-{
-    Qy_Cheques.close();
-    if (IBTransaction1.active()) IBTransaction1.rollback();
-}
-
-void TF_Destch::lista(const cheques::Consulta& c)
-{
-    consulta_ = c;
-    cheques::abre(Qy_Cheques, c);
-}
-
-void TF_Destch::relista(qint64 codigo)
-{
-    cheques::abre(Qy_Cheques, consulta_);
-    Qy_Cheques.locate(QStringLiteral("CODIGO"), codigo);
-}
-
 void TF_Destch::mostraDestino()
 {
-    if (!Qy_Cheques.active() || Qy_Cheques.isEmpty()) {
+    if (!temCheque()) {
         destinoDe_ = 0;
         destinoMostrado_.clear();
     } else {
-        destinoDe_ = Qy_Cheques.fieldByName("CODIGO").asInteger();
+        destinoDe_ = chequeAtual();
         destinoMostrado_ = Qy_Cheques.fieldByName("DESTINO").asString();
     }
     Edit1->setText(destinoMostrado_);
@@ -154,14 +113,14 @@ void TF_Destch::MaskEdit2Exit()
 void TF_Destch::Button1Click()
 {
     lista(cheques::porNumero(Edit2->text()));
-    if (Qy_Cheques.isEmpty()) kit::ui::prompts().message(pesquisa::kNenhumRegistro);
+    avisaSeVazia();
 }
 
 void TF_Destch::Edit3Change()
 {
     const relatorio::Periodo p = relatorio::periodo(MaskEdit1, MaskEdit2);
     lista(cheques::porEmitente(p.de, p.ate, Edit3->text()));
-    if (Qy_Cheques.isEmpty()) kit::ui::prompts().message(pesquisa::kNenhumRegistro);
+    avisaSeVazia();
 }
 
 void TF_Destch::Edit1Exit()
@@ -170,45 +129,31 @@ void TF_Destch::Edit1Exit()
     const QString texto = Edit1->text();
     if (texto.isEmpty() || destinoDe_ == 0 || texto == destinoMostrado_) return;
     const qint64 codigo = destinoDe_;
-    {
-        data::Operacao op(IBTransaction1, {}, data::kErroGravacao);
-        cheques::destina(op.transacao(), codigo, texto);
-        op.conclui();
-    }
-    const qint64 atual = Qy_Cheques.isEmpty() ? codigo : Qy_Cheques.fieldByName("CODIGO").asInteger();
-    relista(atual);
+    grava({}, codigo, [&](kit::db::Transaction& tr, qint64 c) { cheques::destina(tr, c, texto); });
+    relista(Qy_Cheques.isEmpty() ? codigo : chequeAtual());
 }
 
 void TF_Destch::BitBtn2Click()
 {
-    if (!Qy_Cheques.active() || Qy_Cheques.isEmpty()) return;
-    const qint64 codigo = Qy_Cheques.fieldByName("CODIGO").asInteger();
-    const bool baixado = cheques::baixado(Qy_Cheques.fieldByName("PRED").value());
-    if (baixado) {
-        if (!kit::ui::prompts().confirmOkCancel(cheques::kConfirmaExtorno)) return;
-    } else if (!MaskEdit3->date().isValid()) {
+    const QDate data = MaskEdit3->date();
+    const auto dataValida = [&] {
+        if (data.isValid()) return true;
         kit::ui::prompts().message(cheques::kDataBaixaInvalida);
         MaskEdit3->setFocus();
-        return;
-    }
-    {
-        data::Operacao op(IBTransaction1, {BitBtn2}, data::kErroGravacao);
-        if (baixado) cheques::estornaBaixa(op.transacao(), codigo);
-        else cheques::baixa(op.transacao(), codigo, MaskEdit3->date());
-        op.conclui();
-    }
-    relista(codigo);
+        return false;
+    };
+    passaOuEstorna(
+        BitBtn2, [&](kit::db::Transaction& tr, qint64 c) { cheques::baixa(tr, c, data); }, &cheques::estornaBaixa,
+        dataValida);
 }
 
 void TF_Destch::BitBtn3Click()
 {
     if (!Qy_Cheques.active()) return;
-    const qint64 atual = Qy_Cheques.isEmpty() ? 0 : Qy_Cheques.fieldByName("CODIGO").asInteger();
+    const qint64 atual = Qy_Cheques.isEmpty() ? 0 : chequeAtual();
     {
         TF_Relche relatorio(Qy_Cheques, this);
-        kit::report::PreviewOptions po;
-        po.caption = relatorio.QuickRep1.title;
-        relatorio.QuickRep1.preview(po);
+        previa(relatorio.QuickRep1);
     }
     if (atual) Qy_Cheques.locate(QStringLiteral("CODIGO"), atual);
 }

@@ -6,9 +6,7 @@
 // "Imprimir" prints the conference list. Each change is committed at once.
 #pragma once
 
-#include "finance/MovimentoCheques.h"
-#include "kit/db/Db.h"
-#include "kit/ui/Form.h"
+#include "finance/JanelaCheques.h"
 
 #include <QString>
 
@@ -17,12 +15,10 @@ class QPushButton;
 class QRadioButton;
 
 namespace kit::ui {
-class DataSource;
-class DBGrid;
 class MaskDateEdit;
-}  // namespace kit::ui
+}
 
-class TF_Destch : public kit::ui::Form {
+class TF_Destch : public JanelaCheques {
     Q_OBJECT
 public:
     explicit TF_Destch(QWidget* owner = nullptr);
@@ -37,9 +33,6 @@ public:
     void BitBtn3Click();     // "Imprimir"
     void BitBtn1Click();     // "&Sair"
 
-    kit::db::Transaction IBTransaction1;   // "read_committed", "rec_version", "nowait"
-    kit::db::Query Qy_Cheques;             // the list
-
     QRadioButton* RadioButton1;            // "Vencimento"
     QRadioButton* RadioButton2;            // "Data de Lançamento"
     kit::ui::MaskDateEdit* MaskEdit3;      // "Data da Baixa:"
@@ -52,20 +45,13 @@ public:
     QPushButton* BitBtn2;                  // "Baixa"
     QPushButton* BitBtn3;                  // "Imprimir"
     QPushButton* BitBtn1;                  // "&Sair"
-    kit::ui::DataSource* DataSource1;
-    kit::ui::DBGrid* DBGrid1;
 
 protected:
     void FormShow() override;
-    void FormClose() override;
 
 private:
-    void lista(const cheques::Consulta& c);
     void mostraDestino();
-    // Opens the list again as it was, on the cheque `codigo`.
-    void relista(qint64 codigo);
 
-    cheques::Consulta consulta_;
     qint64 destinoDe_ = 0;   // the cheque "Destino:" shows
     QString destinoMostrado_;
 };
