@@ -5,6 +5,7 @@
 #include "kit/report/Report.h"
 #include "kit/report/TestPreview.h"
 #include "kit/text/Text.h"
+#include "support/Linhas.h"
 #include "support/TestDb.h"
 #include "support/TestUi.h"
 
@@ -52,12 +53,17 @@ struct OrderReport {
         t.db().executeImmediate("CREATE TABLE KR_ITEM (CODIGO INTEGER NOT NULL PRIMARY KEY, PEDIDO INTEGER, "
                                 "DESCRICAO VARCHAR(40), VALOR DOUBLE PRECISION, SITUACAO CHAR(1))");
         auto pedido = [&](int n, const QString& cliente, const QDate& data) {
-            t.exec("insert into KR_PEDIDO values (:N, :C, :D)", {{"N", n}, {"C", cliente}, {"D", data}});
+            kit::test::Linha("KR_PEDIDO").com("NUMERO", n).com("CLIENTE", cliente).com("DATA", data).grava(t);
         };
         int codigo = 0;
         auto item = [&](int pedido, const QString& descricao, double valor, const QString& situacao = "A") {
-            t.exec("insert into KR_ITEM values (:C, :P, :D, :V, :S)",
-                   {{"C", ++codigo}, {"P", pedido}, {"D", descricao}, {"V", valor}, {"S", situacao}});
+            kit::test::Linha("KR_ITEM")
+                .com("CODIGO", ++codigo)
+                .com("PEDIDO", pedido)
+                .com("DESCRICAO", descricao)
+                .com("VALOR", valor)
+                .com("SITUACAO", situacao)
+                .grava(t);
         };
         pedido(1, QString::fromUtf8("Marmoraria São José"), QDate(2026, 3, 5));
         item(1, "A1", 0.333);

@@ -3,6 +3,7 @@
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Form.h"
 #include "kit/ui/Guard.h"
+#include "support/Linhas.h"
 #include "support/TestDb.h"
 #include "support/TestUi.h"
 
@@ -32,9 +33,12 @@ struct Data : ::testing::Test {
         t.db().executeImmediate(
             "CREATE TABLE KT (CODIGO INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(10), DESCRICAO VARCHAR(40), "
             "VALOR NUMERIC(9,2), DATA TIMESTAMP, OBS BLOB SUB_TYPE 1, FOTO BLOB SUB_TYPE 0, FLAG CHAR(1))");
-        t.exec("insert into KT (CODIGO, NOME, DESCRICAO, VALOR, DATA, FLAG) values (1, 'UM', 'GRANITO', 1234.57, '2024-03-05', 'S')");
-        t.exec("insert into KT (CODIGO, NOME, DESCRICAO, VALOR, FLAG) values (2, 'DOIS', 'MARMORE', 10, 'N')");
-        t.exec("insert into KT (CODIGO, NOME, DESCRICAO) values (3, 'TRES', 'QUARTZO')");
+        const auto kt = [](int codigo, const QString& nome, const QString& descricao) {
+            return kit::test::Linha("KT").com("CODIGO", codigo).com("NOME", nome).com("DESCRICAO", descricao);
+        };
+        kt(1, "UM", "GRANITO").com("VALOR", 1234.57).com("DATA", QDate(2024, 3, 5)).com("FLAG", "S").grava(t);
+        kt(2, "DOIS", "MARMORE").com("VALOR", 10).com("FLAG", "N").grava(t);
+        kt(3, "TRES", "QUARTZO").grava(t);
         tr = std::make_unique<Transaction>(&t.db());
         q = std::make_unique<Query>(&t.db(), tr.get());
         q->setSql("select * from KT order by CODIGO");

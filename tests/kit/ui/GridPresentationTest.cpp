@@ -2,6 +2,7 @@
 // titles in words, money as money, the description in the free width.
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/DataControls.h"
+#include "support/Linhas.h"
 #include "support/TestDb.h"
 #include "support/TestUi.h"
 
@@ -37,9 +38,12 @@ TEST(GridPresentation, UndescribedGridShowsMoneyTitlesAndWidensTheDescription) {
     t.db().executeImmediate(
         "CREATE TABLE GP (CODIGO INTEGER NOT NULL PRIMARY KEY, DESCRI VARCHAR(50), VL_CUSTO DOUBLE PRECISION, "
         "QTDE_M2 DOUBLE PRECISION, OBS VARCHAR(60))");
-    t.exec("insert into GP values (1, 'GRANITO SAO GABRIEL POLIDO 2CM', 12122, 3.25, NULL)");
-    t.exec("insert into GP values (2, 'GRANITO SANTA CECILIA', 1234.5, 10, NULL)");
-    t.exec("insert into GP values (3, 'MARMORE', -0.5, NULL, NULL)");
+    const auto gp = [](int codigo, const QString& descri, double custo, const QVariant& m2) {
+        return kit::test::Linha("GP").com("CODIGO", codigo).com("DESCRI", descri).com("VL_CUSTO", custo).com("QTDE_M2", m2);
+    };
+    gp(1, "GRANITO SAO GABRIEL POLIDO 2CM", 12122, 3.25).grava(t);
+    gp(2, "GRANITO SANTA CECILIA", 1234.5, 10).grava(t);
+    gp(3, "MARMORE", -0.5, QVariant()).grava(t);
     kit::db::Transaction tr(&t.db());
     kit::db::Query q(&t.db(), &tr);
     q.setSql("select * from GP order by CODIGO");
