@@ -24,4 +24,20 @@ void liga(kit::db::Transaction& tr, kit::db::EndAction fim, std::initializer_lis
     }
 }
 
+void somenteLeitura(kit::db::Transaction& tr, std::initializer_list<kit::db::Query*> consultas)
+{
+    for (kit::db::Query* q : consultas) {
+        q->setDatabase(&DM->IBDatabase1);
+        q->setTransaction(&tr);
+        q->setReadOnly(true);
+    }
+}
+
+void ligaSomenteLeitura(kit::db::Transaction& tr, kit::db::EndAction fim, std::initializer_list<kit::db::Query*> consultas,
+                        Acesso acesso)
+{
+    liga(tr, fim, {}, acesso);
+    somenteLeitura(tr, consultas);
+}
+
 }  // namespace data

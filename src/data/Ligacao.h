@@ -28,4 +28,12 @@ QStringList parametrosTransacao(Acesso acesso = Acesso::Escrita);
 void liga(kit::db::Transaction& tr, kit::db::EndAction fim, std::initializer_list<kit::db::Query*> consultas = {},
           Acesso acesso = Acesso::Escrita);
 
+// Puts each query on the main connection and `tr` (already wired), read
+// only: a list that only shows rows.
+void somenteLeitura(kit::db::Transaction& tr, std::initializer_list<kit::db::Query*> consultas);
+
+// liga() for queries that only show rows: each is read only as well.
+void ligaSomenteLeitura(kit::db::Transaction& tr, kit::db::EndAction fim, std::initializer_list<kit::db::Query*> consultas,
+                        Acesso acesso = Acesso::Escrita);
+
 }  // namespace data

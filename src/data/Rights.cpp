@@ -38,6 +38,8 @@ bool UsuarioMaster()
     return data::sessao().usuario.master;
 }
 
+bool DataTravada() { return PosicaoLiberada(kPosicaoDataTravada) && !UsuarioMaster(); }
+
 bool atende(const Exigencia& e, const QString& libera, const QString& master)
 {
     const bool isMaster = master == QLatin1String("S");

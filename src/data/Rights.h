@@ -45,6 +45,12 @@ bool UsuarioMaster();
 // restriction that only an explicit "N" sets (a short string sets none).
 bool PosicaoNegada(int posicao);
 
+// The date lock of the money windows: a user holding position 134 who is
+// not a master user posts, receives and pays on today's date only (the date
+// box stays disabled).
+inline constexpr int kPosicaoDataTravada = 134;
+bool DataTravada();
+
 // What a feature asks of the user.
 enum class Teste {
     Nenhum,            // no test: always granted

@@ -4,7 +4,6 @@
 #include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/Rights.h"
-#include "data/U_DM.h"
 #include "finance/Listas.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/Guard.h"
@@ -23,22 +22,11 @@
 
 using kit::ui::named;
 
-namespace {
-// The position of the rights string that locks the date for non-masters.
-constexpr int kPosicaoData = 134;
-}  // namespace
-
 JanelaComissao::JanelaComissao(QWidget* owner, const comissoes::Favorecido& favorecido)
     : kit::ui::Form(owner), favorecido_(favorecido)
 {
     setCaption(favorecido.legenda);
-    kit::db::Connection* db = &DM->IBDatabase1;
-    data::liga(IBTransaction1, kit::db::EndAction::Rollback);
-    for (kit::db::Query* q : {&Qy_Contas, &Qy_Despesa}) {
-        q->setDatabase(db);
-        q->setTransaction(&IBTransaction1);
-        q->setReadOnly(true);
-    }
+    data::ligaSomenteLeitura(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_Contas, &Qy_Despesa});
     Qy_Contas.setSql(QStringLiteral("Select * from Contas"));
     Qy_Despesa.setSql(QStringLiteral("Select * from Tabdes Order By Descri"));
 
@@ -129,7 +117,7 @@ void JanelaComissao::FormShow()
     carregaListas();
     MaskEdit1->setDate(kit::ui::today());
     // Such a user pays only on today's date.
-    if (rights::PosicaoLiberada(kPosicaoData) && !rights::UsuarioMaster()) MaskEdit1->setEnabled(false);
+    if (rights::DataTravada()) MaskEdit1->setEnabled(false);
     Edit1->setFocus();
 }
 

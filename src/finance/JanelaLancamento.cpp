@@ -4,7 +4,6 @@
 #include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/Rights.h"
-#include "data/U_DM.h"
 #include "finance/Listas.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/Layout.h"
@@ -18,23 +17,10 @@
 
 using kit::ui::named;
 
-namespace {
-
-// The position of the rights string that locks the date for non-masters.
-constexpr int kPosicaoData = 134;
-
-}  // namespace
-
 JanelaLancamento::JanelaLancamento(QWidget* owner, const Desenho& desenho) : kit::ui::Form(owner)
 {
     setCaption(desenho.legenda);
-    kit::db::Connection* db = &DM->IBDatabase1;
-    data::liga(IBTransaction1, kit::db::EndAction::Rollback);
-    for (kit::db::Query* q : {&Qy_Contas, &Qy_Plano}) {
-        q->setDatabase(db);
-        q->setTransaction(&IBTransaction1);
-        q->setReadOnly(true);
-    }
+    data::ligaSomenteLeitura(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_Contas, &Qy_Plano});
     Qy_Contas.setSql(QStringLiteral("Select * from Contas"));
     Qy_Plano.setSql(desenho.consultaPlano);
 
@@ -89,7 +75,7 @@ void JanelaLancamento::FormShow()
     carregaListas();
     MaskEdit1->setDate(kit::ui::today());
     // Such a user posts only on today's date.
-    if (rights::PosicaoLiberada(kPosicaoData) && !rights::UsuarioMaster()) MaskEdit1->setEnabled(false);
+    if (rights::DataTravada()) MaskEdit1->setEnabled(false);
     DBLookupComboBox1->setFocus();
 }
 

@@ -32,9 +32,8 @@ inline const QString kErroGravacao = QStringLiteral("Houve erro na Gravação!")
 inline const QString kErroExclusao = QStringLiteral("Houve erro na exclusão!");
 inline const QString kLancamentoInexistente =
     QStringLiteral("Este lançamento não existe mais (excluído em outra estação). Nada foi gravado.");
-// Rights: the window; the launch date fixed to today for non-masters.
+// Rights: the window.
 inline constexpr int kPosicaoJanela = 116;
-inline constexpr int kPosicaoData = 134;
 
 struct Lancamento {
     int cliente = 0;              // C_CLIENTE

@@ -1,7 +1,6 @@
 #include "finance/U_Altlanc.h"
 
 #include "data/Ligacao.h"
-#include "data/U_DM.h"
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Layout.h"
@@ -12,11 +11,7 @@ TF_Altlanc* F_Altlanc = nullptr;
 TF_Altlanc::TF_Altlanc(QWidget* owner) : kit::ui::Form(owner)
 {
     setCaption(QStringLiteral("Ultimos Lançamentos"));
-    kit::db::Connection* db = &DM->IBDatabase1;
-    data::liga(IBTransaction1, kit::db::EndAction::Rollback, {}, data::Acesso::Leitura);
-    Qy_Caixa.setDatabase(db);
-    Qy_Caixa.setTransaction(&IBTransaction1);
-    Qy_Caixa.setReadOnly(true);
+    data::ligaSomenteLeitura(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_Caixa}, data::Acesso::Leitura);
     // Only the columns the grid shows; rows of one day in the order they
     // were posted, so the last row is the latest posting.
     Qy_Caixa.setSql(QStringLiteral("Select CODIGO, CONTA, DTLAN, HIST1, DEBIT, CREDI from Caixa Order By Dtlan, Codigo"));

@@ -7,7 +7,6 @@
 #include "data/Operacao.h"
 #include "data/Rights.h"
 #include "data/Sessao.h"
-#include "data/U_DM.h"
 #include "finance/Lancamentos.h"
 #include "finance/Listas.h"
 #include "finance/Pagamentos.h"
@@ -48,13 +47,7 @@ QString naoEData(const QString& texto) { return QStringLiteral("'%1' não é uma
 TF_Bpagar::TF_Bpagar(QWidget* owner) : kit::ui::Form(owner)
 {
     setCaption(QStringLiteral("Baixa de Contas a Pagar"));
-    kit::db::Connection* db = &DM->IBDatabase1;
-    data::liga(IBTransaction1, kit::db::EndAction::Rollback);
-    for (kit::db::Query* q : {&Qy_Contasp, &Qy_Contas, &Qy_Cheques}) {
-        q->setDatabase(db);
-        q->setTransaction(&IBTransaction1);
-        q->setReadOnly(true);
-    }
+    data::ligaSomenteLeitura(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_Contasp, &Qy_Contas, &Qy_Cheques});
     Qy_Contas.setSql(QStringLiteral("Select * from CONTAS Order By CONTA"));
 
     rb_Periodo = named<QRadioButton>("rb_Periodo", this, "Período de Vencimento");
@@ -288,7 +281,7 @@ void TF_Bpagar::FormShow()
     Qy_Cheques.setSql(QStringLiteral("Select * from Cheques Where PRED IS NULL Order By DTVEN"));
     Qy_Cheques.open();
     // Such a user pays only on today's date.
-    if (rights::PosicaoLiberada(bpagar::kPosicaoData) && !rights::UsuarioMaster()) MaskEdit3->setEnabled(false);
+    if (rights::DataTravada()) MaskEdit3->setEnabled(false);
     rb_Aberto->setChecked(true);
     ed_Cheque->clear();
     if (modoUm() && F_ContasP) {

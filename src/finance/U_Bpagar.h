@@ -47,8 +47,7 @@ inline const QString kConfirmaEstornoBaixada = QStringLiteral("Conta Baixada, Co
 inline const QString kConfirmaEstorno = QStringLiteral("Confirma o Estorno?");
 inline const QString kVariosDesmarcado = QStringLiteral("A opção Baixar Varios Titulos esta desmarcada");
 inline const QString kExisteBaixa = QStringLiteral("Existe baixa nesta conta");
-// Rights: the date lock and the account statement.
-inline constexpr int kPosicaoData = 134;
+// Rights: the account statement.
 inline constexpr int kPosicaoExtrato = 67;
 }  // namespace bpagar
 

@@ -1,7 +1,7 @@
 #include "finance/U_Cheques.h"
 
+#include "data/Ligacao.h"
 #include "data/Operacao.h"
-#include "data/U_DM.h"
 #include "finance/Cheques.h"
 #include "finance/U_Recebimento.h"
 #include "kit/text/Text.h"
@@ -26,12 +26,7 @@ TF_Cheques::TF_Cheques(QWidget* owner) : kit::ui::Form(owner)
 {
     setObjectName("F_Cheques");
     setCaption(QStringLiteral("Lançamento de Cheques Recebidos"));
-    IBTransaction1.setDatabase(&DM->IBDatabase1);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
-    IBTransaction1.setDefaultAction(kit::db::EndAction::Rollback);
-    Qy_Cheques.setDatabase(&DM->IBDatabase1);
-    Qy_Cheques.setTransaction(&IBTransaction1);
-    Qy_Cheques.setReadOnly(true);
+    data::ligaSomenteLeitura(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_Cheques});
 
     ComboBox1 = named<QComboBox>("ComboBox1", this);
     ComboBox1->addItems(cheques::bancos());

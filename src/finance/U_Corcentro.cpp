@@ -1,8 +1,8 @@
 #include "finance/U_Corcentro.h"
 
 #include "data/Commit.h"
+#include "data/Ligacao.h"
 #include "data/Operacao.h"
-#include "data/U_DM.h"
 #include "forms/Pesquisa.h"
 #include "forms/Relatorio.h"
 #include "kit/ui/Controls.h"
@@ -41,15 +41,7 @@ TF_Corcentro::TF_Corcentro(QWidget* owner) : kit::ui::Form(owner)
 {
     setObjectName("F_Corcentro");
     setCaption(QStringLiteral("Correção do Centro de Custo"));
-    kit::db::Connection* db = &DM->IBDatabase1;
-    IBTransaction1.setDatabase(db);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
-    IBTransaction1.setDefaultAction(kit::db::EndAction::Rollback);
-    for (kit::db::Query* q : {&Qy_Tabdes, &Qy_Caixa, &Qy_Contasp}) {
-        q->setDatabase(db);
-        q->setTransaction(&IBTransaction1);
-        q->setReadOnly(true);
-    }
+    data::ligaSomenteLeitura(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_Tabdes, &Qy_Caixa, &Qy_Contasp});
     Qy_Tabdes.setSql(QStringLiteral("Select * from TABDES Order By PLCON"));
     consultaCaixa_ = {QStringLiteral("Select * from CAIXA Order By PLCON"), {}};
     consultaContasp_ = {QStringLiteral("Select * from CONTASP"), {}};

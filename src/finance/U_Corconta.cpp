@@ -1,8 +1,8 @@
 #include "finance/U_Corconta.h"
 
 #include "data/Commit.h"
+#include "data/Ligacao.h"
 #include "data/Operacao.h"
-#include "data/U_DM.h"
 #include "finance/Correcoes.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
@@ -23,15 +23,7 @@ TF_Corconta::TF_Corconta(QWidget* owner) : kit::ui::Form(owner)
 {
     setObjectName("F_Corconta");
     setCaption(QStringLiteral("Utilitário Para Correção de Saldo das Contas."));
-    kit::db::Connection* db = &DM->IBDatabase1;
-    IBTransaction1.setDatabase(db);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
-    IBTransaction1.setDefaultAction(kit::db::EndAction::Rollback);
-    for (kit::db::Query* q : {&Qy_Contas, &Qy_Caixa}) {
-        q->setDatabase(db);
-        q->setTransaction(&IBTransaction1);
-        q->setReadOnly(true);
-    }
+    data::ligaSomenteLeitura(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_Contas, &Qy_Caixa});
     Qy_Contas.setSql(QStringLiteral("Select * from Contas"));
     Qy_Caixa.setSql(QStringLiteral("Select * From CAIXA Order By Codigo"));
 

@@ -1,9 +1,10 @@
 #include "finance/U_Ctarec.h"
 
 #include "data/Commit.h"
+#include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/Sessao.h"
-#include "data/U_DM.h"
+#include "finance/Extrato.h"
 #include "finance/U_Ctarec1.h"
 #include "forms/Pesquisa.h"
 #include "kit/report/Preview.h"
@@ -14,7 +15,6 @@
 #include "kit/ui/Layout.h"
 #include "kit/ui/Named.h"
 #include "kit/ui/Seams.h"
-#include "finance/Extrato.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -29,13 +29,7 @@ TF_Ctarec* F_Ctarec = nullptr;
 TF_Ctarec::TF_Ctarec(QWidget* owner) : kit::ui::Form(owner)
 {
     setCaption(QStringLiteral("Relatório de Contas a Receber e Recebidas"));
-    kit::db::Connection* db = &DM->IBDatabase1;
-    IBTransaction1.setDatabase(db);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
-    IBTransaction1.setDefaultAction(kit::db::EndAction::Rollback);
-    Qy_Clientes.setDatabase(db);
-    Qy_Clientes.setTransaction(&IBTransaction1);
-    Qy_Clientes.setReadOnly(true);
+    data::ligaSomenteLeitura(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_Clientes});
 
     MaskEdit1 = named<kit::ui::MaskDateEdit>("MaskEdit1", this);
     MaskEdit2 = named<kit::ui::MaskDateEdit>("MaskEdit2", this);

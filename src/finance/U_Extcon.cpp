@@ -1,10 +1,10 @@
 #include "finance/U_Extcon.h"
 
 #include "data/Commit.h"
+#include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/Rights.h"
 #include "data/Sessao.h"
-#include "data/U_DM.h"
 #include "finance/Listas.h"
 #include "finance/U_Extcon1.h"
 #include "finance/U_Relfluxo.h"
@@ -28,13 +28,7 @@ TF_Extcon* F_Extcon = nullptr;
 TF_Extcon::TF_Extcon(QWidget* owner) : kit::ui::Form(owner)
 {
     setCaption(QStringLiteral("Extrato de Conta Corrente"));
-    kit::db::Connection* db = &DM->IBDatabase1;
-    IBTransaction1.setDatabase(db);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
-    IBTransaction1.setDefaultAction(kit::db::EndAction::Rollback);
-    Qy_Contas.setDatabase(db);
-    Qy_Contas.setTransaction(&IBTransaction1);
-    Qy_Contas.setReadOnly(true);
+    data::ligaSomenteLeitura(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_Contas});
     Qy_Contas.setSql(QStringLiteral("Select * from CONTAS Order By CONTA"));
 
     MaskEdit1 = named<kit::ui::MaskDateEdit>("MaskEdit1", this);

@@ -16,8 +16,6 @@ inline const QString kInformeConta = QStringLiteral("É necessario informar a co
 inline const QString kInformeReceita = QStringLiteral("É necessario informar a receita...");
 inline const QString kValorZero = QStringLiteral("O Valor não pode ser 0.00");
 inline const QString kValorNegativo = QStringLiteral("O Valor do crédito não pode ser negativo.");
-// The position of the rights string that locks the date for non-masters.
-inline constexpr int kPosicaoData = 134;
 }  // namespace lancre
 
 class TF_Lancre : public JanelaLancamento {

@@ -1,8 +1,8 @@
 #include "finance/U_Lanrec.h"
 
+#include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/Rights.h"
-#include "data/U_DM.h"
 #include "finance/ReceberManual.h"
 #include "finance/U_Pesqclira.h"
 #include "kit/text/Text.h"
@@ -33,12 +33,7 @@ TF_Lanrec::TF_Lanrec(QWidget* owner) : kit::ui::Form(owner)
 {
     setObjectName("F_Lanrec");
     setCaption(QStringLiteral("Lançamento no Contas a Receber"));
-    IBTransaction1.setDatabase(&DM->IBDatabase1);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
-    IBTransaction1.setDefaultAction(kit::db::EndAction::Rollback);
-    Qy_Contasr.setDatabase(&DM->IBDatabase1);
-    Qy_Contasr.setTransaction(&IBTransaction1);
-    Qy_Contasr.setReadOnly(true);
+    data::ligaSomenteLeitura(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_Contasr});
 
     Edit1 = named<QLineEdit>("Edit1", this);
     Edit1->setMaxLength(9);
@@ -125,7 +120,7 @@ void TF_Lanrec::FormShow()
 {
     centerOnScreen();
     listaManuais();
-    dataTravada_ = rights::PosicaoLiberada(receberManual::kPosicaoData) && !rights::UsuarioMaster();
+    dataTravada_ = rights::DataTravada();
     if (dataTravada_) {
         MaskEdit1->setDate(kit::ui::today());
         MaskEdit1->setEnabled(false);

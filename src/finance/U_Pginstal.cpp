@@ -4,7 +4,6 @@
 #include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/Rights.h"
-#include "data/U_DM.h"
 #include "finance/Lancamentos.h"
 #include "finance/Listas.h"
 #include "finance/MaoDeObra.h"
@@ -34,13 +33,8 @@ TF_Pginstal* F_Pginstal = nullptr;
 TF_Pginstal::TF_Pginstal(QWidget* owner) : kit::ui::Form(owner)
 {
     setCaption(QStringLiteral("Pagamento de Mão de Obra"));
-    kit::db::Connection* db = &DM->IBDatabase1;
-    data::liga(IBTransaction1, kit::db::EndAction::Rollback);
-    for (kit::db::Query* q : {&Qy_Contas, &Qy_Despesa, &Qy_Terc, &Qy_Comicolo}) {
-        q->setDatabase(db);
-        q->setTransaction(&IBTransaction1);
-        q->setReadOnly(q != &Qy_Comicolo);
-    }
+    data::ligaSomenteLeitura(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_Contas, &Qy_Despesa, &Qy_Terc});
+    data::liga(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_Comicolo});
     // A row changed in the account grid is written alone and committed at
     // once; the installer of a row stays as it is.
     kit::db::TableStatements conta;
@@ -123,7 +117,7 @@ void TF_Pginstal::FormShow()
     carregaListas();
     MaskEdit1->setDate(kit::ui::today());
     // Such a user pays on today's date only.
-    if (rights::PosicaoLiberada(pginstal::kPosicaoData) && !rights::UsuarioMaster()) MaskEdit1->setEnabled(false);
+    if (rights::DataTravada()) MaskEdit1->setEnabled(false);
     DBLookupComboBox1->setFocus();
 }
 

@@ -33,7 +33,6 @@ namespace pginstal {
 inline const QString kConfirmaExclusao = QStringLiteral("Confirma a exclusão?");
 inline const QString kHistoricoEmBranco = QStringLiteral("Histórico não pode ser em branco");
 inline const QString kCamposObrigatorios = QStringLiteral("Ficaram campos obrigatório sem preenchimento...");
-inline constexpr int kPosicaoData = 134;
 }  // namespace pginstal
 
 class TF_Pginstal : public kit::ui::Form {

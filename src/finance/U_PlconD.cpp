@@ -1,8 +1,8 @@
 #include "finance/U_PlconD.h"
 
 #include "data/Commit.h"
+#include "data/Ligacao.h"
 #include "data/Operacao.h"
-#include "data/U_DM.h"
 #include "finance/U_Relplano.h"
 #include "kit/report/Report.h"
 #include "kit/ui/DBGrid.h"
@@ -50,9 +50,7 @@ TF_PlconD::TF_PlconD(QWidget* owner) : planos::JanelaPlano(owner, planos::Plano:
     Query1.setGeneratorField("CODIGO", "GEN_TABDES_ID");
     DBGrid1->setColumns({{"PLCON", "CÓDIGO"}, {"DESCRI", "DESCRIÇÃO"}, colunaCusto()});
 
-    Qy_Custo.setDatabase(&DM->IBDatabase1);
-    Qy_Custo.setTransaction(&IBTransaction1);
-    Qy_Custo.setReadOnly(true);
+    data::somenteLeitura(IBTransaction1, {&Qy_Custo});
     Qy_Custo.setSql("Select * from TABDES Order By PLCON");
     Ds_Custo = new kit::ui::DataSource(this, &Qy_Custo);
 

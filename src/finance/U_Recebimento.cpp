@@ -8,13 +8,13 @@
 #include "finance/Lancamentos.h"
 #include "finance/Listas.h"
 #include "finance/Programacao.h"
+#include "finance/Recibos.h"
 #include "finance/U_Cheques.h"
 #include "finance/U_Icb.h"
 #include "finance/U_Idupli.h"
 #include "finance/U_Pesclirec.h"
-#include "kit/report/Report.h"
-#include "finance/Recibos.h"
 #include "finance/U_Recibos.h"
+#include "kit/report/Report.h"
 #include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
@@ -61,13 +61,8 @@ TF_Recebimento::TF_Recebimento(QWidget* owner) : kit::ui::Form(owner)
 {
     setObjectName("F_Recebimento");
     setCaption(QStringLiteral("Recebimento de Contas"));
-    kit::db::Connection* db = &DM->IBDatabase1;
-    for (kit::db::Transaction* t : {&IBTransaction1, &IBTransaction2}) data::liga(*t, kit::db::EndAction::Rollback);
-    for (kit::db::Query* q : {&Qy_Parcelas, &Qy_Contas, &Qy_Fpgto}) {
-        q->setDatabase(db);
-        q->setTransaction(&IBTransaction1);
-        q->setReadOnly(true);
-    }
+    data::ligaSomenteLeitura(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_Parcelas, &Qy_Contas, &Qy_Fpgto});
+    data::liga(IBTransaction2, kit::db::EndAction::Rollback);
     Qy_Contas.setSql(QStringLiteral("Select * from CONTAS Order By Conta"));
     Qy_Fpgto.setSql(QStringLiteral("Select * from TABDESH Order By Codigo"));
     Ds_Parcelas = new kit::ui::DataSource(this, &Qy_Parcelas);
@@ -296,7 +291,7 @@ void TF_Recebimento::FormShow()
     }
     MaskEdit1->setDate(kit::ui::today());
     // Such a user receives only on the date the window puts there.
-    if (rights::PosicaoLiberada(R::kPosicaoData) && !rights::UsuarioMaster()) MaskEdit1->setEnabled(false);
+    if (rights::DataTravada()) MaskEdit1->setEnabled(false);
     lista(kAbertas, {});
     Edit1->setFocus();
 }

@@ -43,10 +43,9 @@ namespace recebimentos {
 inline const QString kNenhumRegistro = QStringLiteral("Nenhum registro encontrado!");
 inline const QString kNaoLocalizado = QStringLiteral("Lançamento não localizado");
 inline const QString kDesejaEstorno = QStringLiteral("Deseja Fazer o Estorno...?");
-// Rights positions: receiving or changing the form of an instalment whose
-// slip or duplicate was printed; the date locked for non-masters.
+// Rights position: receiving or changing the form of an instalment whose
+// slip or duplicate was printed.
 inline constexpr int kPosicaoImpresso = 123;
-inline constexpr int kPosicaoData = 134;
 }  // namespace recebimentos
 
 class TF_Recebimento : public kit::ui::Form {

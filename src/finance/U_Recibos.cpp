@@ -1,10 +1,10 @@
 #include "finance/U_Recibos.h"
 
 #include "data/Commit.h"
+#include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/Rights.h"
 #include "data/Sessao.h"
-#include "data/U_DM.h"
 #include "finance/Recibos.h"
 #include "finance/U_Pesqclir.h"
 #include "finance/U_Pesqrec.h"
@@ -40,12 +40,7 @@ TF_Recibos::TF_Recibos(QWidget* owner) : kit::ui::Form(owner)
 {
     setObjectName("F_Recibos");
     setCaption(QStringLiteral("Emissão de Recibos"));
-    IBTransaction1.setDatabase(&DM->IBDatabase1);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
-    IBTransaction1.setDefaultAction(kit::db::EndAction::Rollback);
-    Qy_Recibo.setDatabase(&DM->IBDatabase1);
-    Qy_Recibo.setTransaction(&IBTransaction1);
-    Qy_Recibo.setReadOnly(true);
+    data::ligaSomenteLeitura(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_Recibo});
     Qy_Recibo.setSql(QStringLiteral("Select * from RECIBO Order By Numero"));
 
     Edit1 = named<QLineEdit>("Edit1", this);

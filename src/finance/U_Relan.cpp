@@ -1,9 +1,9 @@
 #include "finance/U_Relan.h"
 
 #include "data/Commit.h"
+#include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/Sessao.h"
-#include "data/U_DM.h"
 #include "finance/U_Relan1.h"
 #include "forms/Pesquisa.h"
 #include "forms/Relatorio.h"
@@ -45,15 +45,7 @@ TF_Relan::TF_Relan(QWidget* owner) : kit::ui::Form(owner)
 {
     setObjectName("F_Relan");
     setCaption(QStringLiteral("Relação de Lançamentos de Créditos e Débitos"));
-    kit::db::Connection* db = &DM->IBDatabase1;
-    IBTransaction1.setDatabase(db);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
-    IBTransaction1.setDefaultAction(kit::db::EndAction::Rollback);
-    for (kit::db::Query* q : {&Qy_Clientes, &Qy_Fornecedores}) {
-        q->setDatabase(db);
-        q->setTransaction(&IBTransaction1);
-        q->setReadOnly(true);
-    }
+    data::ligaSomenteLeitura(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_Clientes, &Qy_Fornecedores});
     Qy_Clientes.setSql(QStringLiteral("Select * from CLIENTES"));
     Qy_Fornecedores.setSql(QStringLiteral("Select * from FORNECEDORES"));
 

@@ -4,7 +4,6 @@
 #include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/Sessao.h"
-#include "data/U_DM.h"
 #include "finance/U_Relctap1.h"
 #include "forms/Pesquisa.h"
 #include "forms/Relatorio.h"
@@ -43,13 +42,7 @@ void desmarca(QRadioButton* rb)
 TF_Relctap::TF_Relctap(QWidget* owner) : kit::ui::Form(owner)
 {
     setCaption(QStringLiteral("Relação de Contas Pagas e a Pagar"));
-    kit::db::Connection* db = &DM->IBDatabase1;
-    data::liga(IBTransaction1, kit::db::EndAction::Rollback);
-    for (kit::db::Query* q : {&Qy_Tabdes, &Qy_Fornecedores}) {
-        q->setDatabase(db);
-        q->setTransaction(&IBTransaction1);
-        q->setReadOnly(true);
-    }
+    data::ligaSomenteLeitura(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_Tabdes, &Qy_Fornecedores});
     Qy_Fornecedores.setSql(QStringLiteral("Select * from Fornecedores Order By Razao"));
 
     rb_Vencimento = named<QRadioButton>("rb_Vencimento", this, "Dt. Vencimento:");

@@ -1,6 +1,7 @@
 #include "finance/U_Rsitvenda.h"
 
 #include "data/Commit.h"
+#include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/Sessao.h"
 #include "data/U_DM.h"
@@ -30,9 +31,7 @@ TF_Rsitvenda::TF_Rsitvenda(QWidget* owner) : kit::ui::Form(owner)
 {
     setObjectName("F_Rsitvenda");
     setCaption(QStringLiteral("Relatório Para Acompanhamento da Situação do Recebimento Por Funcionario"));
-    IBTransaction1.setDatabase(&DM->IBDatabase1);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
-    IBTransaction1.setDefaultAction(kit::db::EndAction::Rollback);
+    data::liga(IBTransaction1, kit::db::EndAction::Rollback);
 
     MaskEdit1 = named<kit::ui::MaskDateEdit>("MaskEdit1", this);
     MaskEdit2 = named<kit::ui::MaskDateEdit>("MaskEdit2", this);

@@ -1,8 +1,8 @@
 #include "finance/U_Trasnfere.h"
 
 #include "data/Commit.h"
+#include "data/Ligacao.h"
 #include "data/Operacao.h"
-#include "data/U_DM.h"
 #include "finance/Transferencias.h"
 #include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
@@ -45,13 +45,7 @@ TF_Transfere::TF_Transfere(QWidget* owner) : kit::ui::Form(owner)
 {
     setObjectName("F_Transfere");
     setCaption(QStringLiteral("Lançamento de Transferências"));
-    kit::db::Connection* db = &DM->IBDatabase1;
-    IBTransaction1.setDatabase(db);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
-    IBTransaction1.setDefaultAction(kit::db::EndAction::Rollback);
-    Qy_Contas.setDatabase(db);
-    Qy_Contas.setTransaction(&IBTransaction1);
-    Qy_Contas.setReadOnly(true);
+    data::ligaSomenteLeitura(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_Contas});
     Qy_Contas.setSql(QStringLiteral("Select * from Contas"));
 
     Edit1 = named<QLineEdit>("Edit1", this);
