@@ -1,5 +1,6 @@
 #include "registries/Cadastro.h"
 
+#include "kit/ui/DBGrid.h"
 #include "kit/ui/DataControls.h"
 
 namespace cadastro {
@@ -58,6 +59,19 @@ void Cadastro::guarda(std::initializer_list<QWidget*> campos)
 {
     camposGuardados.assign(campos);
     for (QWidget* w : camposGuardados) w->setEnabled(false);
+}
+
+CadastroDeDescricao::CadastroDeDescricao(QWidget* owner, const registro::Desenho& desenho, QString& modoEdicao,
+                                         const QString& nome, const QString& legenda, const Tabela& tabela)
+    : Cadastro(owner, desenho, modoEdicao, nome, legenda, tabela)
+{
+    DBEdit1 = campo("CÓDIGO", "DBEdit1", "CODIGO", &Label1, "Label1");
+    DBEdit1->setEnabled(false);
+    DBEdit2 = campo("DESCRIÇÃO", "DBEdit2", "DESCRICAO", &Label2, "Label2");
+    campoChave = DBEdit1;
+    campoInicial = DBEdit2;
+    camposGuardados = {DBEdit2};
+    DBGrid1->setColumns({{"CODIGO", "CÓDIGO"}, {"DESCRICAO", "DESCRIÇÃO"}});
 }
 
 }  // namespace cadastro

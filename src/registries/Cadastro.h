@@ -54,4 +54,21 @@ protected:
     void guarda(std::initializer_list<QWidget*> campos);
 };
 
+// A list registry of a code and a description: the code (never typed into)
+// and DESCRICAO under "CÓDIGO" and "DESCRIÇÃO", the description the first
+// edit and the one guarded, the grid showing both under those titles.
+class CadastroDeDescricao : public Cadastro {
+    Q_OBJECT
+public:
+    // --- Controls -------------------------------------------------------------
+    kit::ui::DBEdit* DBEdit1;   // CODIGO, never typed into
+    kit::ui::DBEdit* DBEdit2;   // DESCRICAO
+    QLabel* Label1;
+    QLabel* Label2;
+
+protected:
+    CadastroDeDescricao(QWidget* owner, const registro::Desenho& desenho, QString& modoEdicao, const QString& nome,
+                        const QString& legenda, const Tabela& tabela);
+};
+
 }  // namespace cadastro

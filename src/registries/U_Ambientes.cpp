@@ -27,19 +27,11 @@ registro::Desenho desenhoDaJanela()
 }  // namespace
 
 TF_Ambientes::TF_Ambientes(QWidget* owner)
-    : cadastro::Cadastro(owner, desenhoDaJanela(), modoEdicaoDaUnidade, "F_Ambientes",
-                         "Manutenção de Modalidades de Marketing",
-                         {"select * from Ambientes Order By DESCRICAO", "AMBIENTES", {"DESCRICAO"}, "GEN_AMBIENTES_ID",
-                          {"DESCRICAO"}})
+    : cadastro::CadastroDeDescricao(owner, desenhoDaJanela(), modoEdicaoDaUnidade, "F_Ambientes",
+                                   "Manutenção de Modalidades de Marketing",
+                                   {"select * from Ambientes Order By DESCRICAO", "AMBIENTES", {"DESCRICAO"},
+                                    "GEN_AMBIENTES_ID", {"DESCRICAO"}})
 {
-    DBEdit1 = campo("CÓDIGO", "DBEdit1", "CODIGO", &Label1, "Label1");
-    DBEdit1->setEnabled(false);
-    DBEdit2 = campo("DESCRIÇÃO", "DBEdit2", "DESCRICAO", &Label2, "Label2");
-    campoChave = DBEdit1;
-    campoInicial = DBEdit2;
-    camposGuardados = {DBEdit2};
-
-    DBGrid1->setColumns({{"CODIGO", "CÓDIGO"}, {"DESCRICAO", "DESCRIÇÃO"}});
 }
 
 TF_Ambientes::~TF_Ambientes()

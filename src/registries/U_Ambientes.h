@@ -5,23 +5,11 @@
 
 #include "registries/Cadastro.h"
 
-class QLabel;
-
-namespace kit::ui {
-class DBEdit;
-}
-
-class TF_Ambientes : public cadastro::Cadastro {
+class TF_Ambientes : public cadastro::CadastroDeDescricao {
     Q_OBJECT
 public:
     explicit TF_Ambientes(QWidget* owner = nullptr);
     ~TF_Ambientes() override;
-
-    // --- Controls -------------------------------------------------------------
-    kit::ui::DBEdit* DBEdit1;   // CODIGO, never typed into
-    kit::ui::DBEdit* DBEdit2;   // DESCRICAO
-    QLabel* Label1;
-    QLabel* Label2;
 
 protected:
     void abrePesquisa() override;

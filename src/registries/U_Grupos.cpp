@@ -32,17 +32,9 @@ cadastro::Tabela tabela()
 }  // namespace
 
 TF_Grupos::TF_Grupos(QWidget* owner)
-    : cadastro::Cadastro(owner, desenhoDaJanela(), modoEdicaoDaUnidade, "F_Grupos",
-                         "Manutenção do Cadastro de Grupos de Produtos", tabela())
+    : cadastro::CadastroDeDescricao(owner, desenhoDaJanela(), modoEdicaoDaUnidade, "F_Grupos",
+                                   "Manutenção do Cadastro de Grupos de Produtos", tabela())
 {
-    DBEdit1 = campo("CÓDIGO", "DBEdit1", "CODIGO", &Label1, "Label1");
-    DBEdit1->setEnabled(false);
-    DBEdit2 = campo("DESCRIÇÃO", "DBEdit2", "DESCRICAO", &Label2, "Label2");
-    campoChave = DBEdit1;
-    campoInicial = DBEdit2;
-    camposGuardados = {DBEdit2};
-
-    DBGrid1->setColumns({{"CODIGO", "CÓDIGO"}, {"DESCRICAO", "DESCRIÇÃO"}});
 }
 
 TF_Grupos::~TF_Grupos()
@@ -52,7 +44,7 @@ TF_Grupos::~TF_Grupos()
 
 void TF_Grupos::bt_gravaClick()
 {
-    cadastro::Cadastro::bt_gravaClick();
+    cadastro::CadastroDeDescricao::bt_gravaClick();
     // A save carried out ends the include or alteration.
     if (!Query1.isEditing()) ModoEdicao.clear();
 }
@@ -60,7 +52,7 @@ void TF_Grupos::bt_gravaClick()
 void TF_Grupos::bt_cancelaClick()
 {
     ModoEdicao.clear();
-    cadastro::Cadastro::bt_cancelaClick();
+    cadastro::CadastroDeDescricao::bt_cancelaClick();
 }
 
 void TF_Grupos::abrePesquisa() { kit::ui::runModal<TF_Pesqgru>(this, F_Pesqgru); }

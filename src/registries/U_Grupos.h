@@ -5,13 +5,7 @@
 
 #include "registries/Cadastro.h"
 
-class QLabel;
-
-namespace kit::ui {
-class DBEdit;
-}
-
-class TF_Grupos : public cadastro::Cadastro {
+class TF_Grupos : public cadastro::CadastroDeDescricao {
     Q_OBJECT
 public:
     explicit TF_Grupos(QWidget* owner = nullptr);
@@ -19,12 +13,6 @@ public:
 
     void bt_gravaClick() override;
     void bt_cancelaClick() override;
-
-    // --- Controls -------------------------------------------------------------
-    kit::ui::DBEdit* DBEdit1;   // CODIGO, never typed into
-    kit::ui::DBEdit* DBEdit2;   // DESCRICAO
-    QLabel* Label1;
-    QLabel* Label2;
 
 protected:
     void abrePesquisa() override;

@@ -1,5 +1,6 @@
 #include "registries/U_Relarq1.h"
 
+#include "registries/ImpressoCadastro.h"
 #include "registries/U_Relarquiteto.h"
 
 TF_Relarq1* F_Relarq1 = nullptr;
@@ -8,18 +9,7 @@ namespace {
 
 relacao::DesenhoImpresso desenhoDoImpresso()
 {
-    relacao::DesenhoImpresso d;
-    d.titulo = "Relação de Arquitetos";
-    d.empresaSublinhada = true;
-    d.comPagina = true;
-    d.regraNoPe = false;
-    d.colunaCodigo = "CODIGO";
-    d.colunaNome = "DESCRICAO";
-    d.colunaEndereco = "ENDERECO";
-    d.colunaBairro = "BAIRRO";
-    d.colunaCep = "CEP";
-    d.colunaCidade = "CIDADE";
-    d.colunaUf = "UF";
+    relacao::DesenhoImpresso d = cadastro::impressoDeEnderecos("Relação de Arquitetos", "DESCRICAO", {true, true, false});
     d.linhas = {
         {{"CÓDIGO/NOME", relacao::Valor::CodigoNome, "", 0, 28, 160}},
         {{"ENDEREÇO:", relacao::Valor::Endereco, "", 0, 28, 160}},

@@ -1,5 +1,6 @@
 #include "registries/U_Relarq2.h"
 
+#include "registries/ImpressoCadastro.h"
 #include "registries/U_Relfor.h"
 
 TF_Relarq2* F_Relarq2 = nullptr;
@@ -8,18 +9,7 @@ namespace {
 
 relacao::DesenhoImpresso desenhoDoImpresso()
 {
-    relacao::DesenhoImpresso d;
-    d.titulo = "Relação de Fornecedores";
-    d.empresaSublinhada = false;
-    d.comPagina = false;
-    d.regraNoPe = true;
-    d.colunaCodigo = "CODIGO";
-    d.colunaNome = "RAZAO";
-    d.colunaEndereco = "ENDERECO";
-    d.colunaBairro = "BAIRRO";
-    d.colunaCep = "CEP";
-    d.colunaCidade = "CIDADE";
-    d.colunaUf = "UF";
+    relacao::DesenhoImpresso d = cadastro::impressoDeEnderecos("Relação de Fornecedores", "RAZAO", {false, false, true});
     d.linhas = {
         {{"CÓDIGO/NOME", relacao::Valor::CodigoNome, "", 0, 28, 160}},
         {{"Endereço....:", relacao::Valor::Endereco, "", 0, 28, 160}},

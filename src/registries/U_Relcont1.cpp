@@ -1,5 +1,6 @@
 #include "registries/U_Relcont1.h"
 
+#include "registries/ImpressoCadastro.h"
 #include "registries/U_Relcont.h"
 
 TF_Relcont1* F_Relcont1 = nullptr;
@@ -8,18 +9,7 @@ namespace {
 
 relacao::DesenhoImpresso desenhoDoImpresso()
 {
-    relacao::DesenhoImpresso d;
-    d.titulo = "Relação de Contatos";
-    d.empresaSublinhada = true;
-    d.comPagina = true;
-    d.regraNoPe = true;
-    d.colunaCodigo = "CODIGO";
-    d.colunaNome = "NOME";
-    d.colunaEndereco = "ENDERECO";
-    d.colunaBairro = "BAIRRO";
-    d.colunaCep = "CEP";
-    d.colunaCidade = "CIDADE";
-    d.colunaUf = "UF";
+    relacao::DesenhoImpresso d = cadastro::impressoDeEnderecos("Relação de Contatos", "NOME", {true, true, true});
     d.linhas = {
         {{"CÓDIGO/NOME:", relacao::Valor::CodigoNome, "", 0, 28, 160}},
         {{"ENDEREÇO.....:", relacao::Valor::Endereco, "", 0, 28, 160}},

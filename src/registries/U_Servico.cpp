@@ -31,22 +31,17 @@ registro::Desenho desenhoDaJanela()
 }  // namespace
 
 TF_Servico::TF_Servico(QWidget* owner)
-    : cadastro::Cadastro(owner, desenhoDaJanela(), modoEdicaoDaUnidade, "F_Servico",
-                         "Manutenção do Cadastro de Grupos de Serviços",
-                         {"select * from Servico Order By DESCRICAO", "SERVICO", {"DESCRICAO", "UM", "INDICE", "OP"},
-                          "GEN_SERVICO_ID", {"DESCRICAO"}})
+    : cadastro::CadastroDeDescricao(owner, desenhoDaJanela(), modoEdicaoDaUnidade, "F_Servico",
+                                   "Manutenção do Cadastro de Grupos de Serviços",
+                                   {"select * from Servico Order By DESCRICAO", "SERVICO", {"DESCRICAO", "UM", "INDICE", "OP"},
+                                    "GEN_SERVICO_ID", {"DESCRICAO"}})
 {
-    DBEdit1 = campo("CÓDIGO", "DBEdit1", "CODIGO", &Label1, "Label1");
-    DBEdit1->setEnabled(false);
-    DBEdit2 = campo("DESCRIÇÃO", "DBEdit2", "DESCRICAO", &Label2, "Label2");
     DBEdit3 = campo("UN", "DBEdit3", "UM", &Label3, "Label3");
     DBEdit4 = campo("INDICE (%)", "DBEdit4", "INDICE", &Label4, "Label4");
     DBEdit5 = campo("ES", "DBEdit5", "OP", &Label5, "Label5");
     // Only the name is edited here.
     for (QWidget* w : std::initializer_list<QWidget*>{DBEdit3, DBEdit4, DBEdit5, Label3, Label4, Label5})
         w->setVisible(false);
-    campoChave = DBEdit1;
-    campoInicial = DBEdit2;
     camposGuardados = {DBEdit2, DBEdit3, DBEdit4, DBEdit5};
 
     DBGrid1->setColumns({{"CODIGO"}, {"DESCRICAO"}, {"UM"}, {"INDICE"}, {"OP"}});
@@ -60,7 +55,7 @@ TF_Servico::~TF_Servico()
 void TF_Servico::bt_cancelaClick()
 {
     ModoEdicao.clear();
-    cadastro::Cadastro::bt_cancelaClick();
+    cadastro::CadastroDeDescricao::bt_cancelaClick();
 }
 
 void TF_Servico::abrePesquisa() { kit::ui::runModal<TF_Pesqserv>(this, F_Pesqserv); }

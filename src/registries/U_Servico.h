@@ -12,7 +12,7 @@ namespace kit::ui {
 class DBEdit;
 }
 
-class TF_Servico : public cadastro::Cadastro {
+class TF_Servico : public cadastro::CadastroDeDescricao {
     Q_OBJECT
 public:
     explicit TF_Servico(QWidget* owner = nullptr);
@@ -21,13 +21,9 @@ public:
     void bt_cancelaClick() override;
 
     // --- Controls -------------------------------------------------------------
-    kit::ui::DBEdit* DBEdit1;   // CODIGO, never typed into
-    kit::ui::DBEdit* DBEdit2;   // DESCRICAO
     kit::ui::DBEdit* DBEdit3;   // UM, hidden
     kit::ui::DBEdit* DBEdit4;   // INDICE, hidden
     kit::ui::DBEdit* DBEdit5;   // OP, hidden
-    QLabel* Label1;
-    QLabel* Label2;
     QLabel* Label3;
     QLabel* Label4;
     QLabel* Label5;
