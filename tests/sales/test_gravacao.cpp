@@ -459,8 +459,8 @@ TEST_F(Gravacoes, TheBillingClientIsWrittenWhenConfirmedAndReadBackByTheLoader)
 
 TEST_F(Gravacoes, RedoingThePaymentTermsWithoutAKindOfSaleIsRefusedAndWritesNothing)
 {
-    t.exec("insert into MOVIMENTO (CODIGO, TIPO, TIPO_V, TIPO_PGTO, CODCLI, VALOR, ID) values (7, '2', '1', '3', '5', 100, '1')");
-    t.exec("insert into CONTASR (CODIGO, C_VENDA, SEQU, VALOR_PA, VALOR_PG) values (901, 7, 1, 100, 0)");
+    linhas::pedido(7, "5", "CONSTRUTORA ALFA").com("TIPO_PGTO", "3").com("VALOR", 100).grava(t);
+    linhas::recebivel(901, 7, 100).com("SEQU", 1).com("VALOR_PG", 0).grava(t);
     Gravar g = novo();
     g.d.estado.modo = Modo::Pagamento;
     g.d.cabecalho.codigo = 7;

@@ -1,11 +1,22 @@
 // The sales document tables: one set of rows under two names, the two
 // generator pairs, and the area's decimals under each name.
 #include "kit/db/Db.h"
+#include "support/Linhas.h"
 #include "support/TestDb.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+namespace linhas = kit::test::linhas;
+
+// A header and an item written through the second names, as the slab
+// windows write them.
+kit::test::Linha cabecalhoC(int codigo) { return kit::test::Linha("MOVIMENTO_C").com("CODIGO", codigo); }
+kit::test::Linha itemC(int iVendas, int nVendas)
+{
+    return kit::test::Linha("MOVIMENTO_C1").com("I_VENDAS", iVendas).com("N_VENDAS", nVendas);
+}
 
 class TabelasDeVenda : public ::testing::Test {
 protected:
@@ -30,9 +41,14 @@ TEST_F(TabelasDeVenda, EveryTableTheQuoteWindowsUseExists)
         "RDB$RELATION_FIELDS b where b.RDB$RELATION_NAME = :B and b.RDB$FIELD_NAME = a.RDB$FIELD_NAME)";
     EXPECT_EQ(t.scalar(faltando, {{"A", "MOVIMENTO"}, {"B", "MOVIMENTO_C"}}).toInt(), 0);
     EXPECT_EQ(t.scalar(faltando, {{"A", "MOVIMENTO1"}, {"B", "MOVIMENTO_C1"}}).toInt(), 0);
-    t.exec("insert into MOVIMENTO_C (CODIGO, CODEMP) values (1, 4)");
-    t.exec("insert into MOVIMENTO_C1 (I_VENDAS, N_VENDAS, TOTAL_PRAZO_M, PRECO_UNIT_M, TOTAL_VISTA_M, SOMA, ID_FRETE) "
-           "values (1, 1, 1, 2, 3, 'x', 4)");
+    cabecalhoC(1).com("CODEMP", 4).grava(t);
+    itemC(1, 1)
+        .com("TOTAL_PRAZO_M", 1)
+        .com("PRECO_UNIT_M", 2)
+        .com("TOTAL_VISTA_M", 3)
+        .com("SOMA", "x")
+        .com("ID_FRETE", 4)
+        .grava(t);
     EXPECT_EQ(t.scalar("select CODEMP from MOVIMENTO_C").toInt(), 4);
     EXPECT_EQ(t.scalar("select ID_FRETE from MOVIMENTO_C1").toDouble(), 4.0);
 }
@@ -40,9 +56,8 @@ TEST_F(TabelasDeVenda, EveryTableTheQuoteWindowsUseExists)
 TEST_F(TabelasDeVenda, RowsWrittenUnderOneNameAreTheRowsOfTheOther)
 {
     // A slab document saved through the second names is found through the first.
-    t.exec("insert into MOVIMENTO_C (CODIGO, TIPO, ID, NOMCLI, VALOR) values (7, '1', '1', 'ANA', 260)");
-    t.exec("insert into MOVIMENTO_C1 (I_VENDAS, N_VENDAS, N_FABRICANTE, ID, TOTAL_VISTA) values (70, 7, '000000041', "
-           "'1', 260)");
+    cabecalhoC(7).com("TIPO", "1").com("ID", "1").com("NOMCLI", "ANA").com("VALOR", 260).grava(t);
+    itemC(70, 7).com("N_FABRICANTE", "000000041").com("ID", "1").com("TOTAL_VISTA", 260).grava(t);
     EXPECT_EQ(t.rows("select CODIGO, NOMCLI, VALOR from MOVIMENTO where ID = '1'"),
               (QList<QVariantList>{{7, "ANA", 260.0}}));
     EXPECT_EQ(t.rows("select I_VENDAS, N_FABRICANTE from MOVIMENTO1 where N_VENDAS = 7 and ID = '1'"),
@@ -69,13 +84,13 @@ TEST_F(TabelasDeVenda, RowsWrittenUnderOneNameAreTheRowsOfTheOther)
 
 TEST_F(TabelasDeVenda, TheAreaHasTwoDecimalsThroughTheSecondNameAndThreeThroughTheFirst)
 {
-    t.exec("insert into MOVIMENTO_C1 (I_VENDAS, N_VENDAS, QTDE_M2) values (1, 1, 5.2371)");
+    itemC(1, 1).com("QTDE_M2", 5.2371).grava(t);
     EXPECT_DOUBLE_EQ(t.scalar("select QTDE_M2 from MOVIMENTO1 where I_VENDAS = 1").toDouble(), 5.24);
     EXPECT_DOUBLE_EQ(t.scalar("select QTDE_M2 from MOVIMENTO_C1 where I_VENDAS = 1").toDouble(), 5.24);
     t.exec("update MOVIMENTO_C1 set QTDE_M2 = 2.005 where I_VENDAS = 1");
     EXPECT_DOUBLE_EQ(t.scalar("select QTDE_M2 from MOVIMENTO1 where I_VENDAS = 1").toDouble(), 2.01);
 
-    t.exec("insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, QTDE_M2) values (2, 1, 5.2371)");
+    linhas::itemDeMovimento(2, 1).com("QTDE_M2", 5.2371).grava(t);
     EXPECT_DOUBLE_EQ(t.scalar("select QTDE_M2 from MOVIMENTO1 where I_VENDAS = 2").toDouble(), 5.237);
     EXPECT_DOUBLE_EQ(t.scalar("select QTDE_M2 from MOVIMENTO_C1 where I_VENDAS = 2").toDouble(), 5.24);
 }
@@ -86,12 +101,12 @@ TEST_F(TabelasDeVenda, KeysOfTheTwoGeneratorPairsNeverMeet)
     for (int i = 0; i < 3; ++i) {
         const qint64 slab = t.db().generatorValue("Gen_MOVIMENTO_C_ID");
         const qint64 produto = t.db().generatorValue("GEN_MOVIMENTO_ID");
-        t.exec("insert into MOVIMENTO_C (CODIGO) values (:K)", {{"K", slab}});
-        t.exec("insert into MOVIMENTO (CODIGO) values (:K)", {{"K", produto}});
+        cabecalhoC(static_cast<int>(slab)).grava(t);
+        linhas::movimento(static_cast<int>(produto)).grava(t);
         const qint64 itemSlab = t.db().generatorValue("Gen_MOVIMENTO_C1_ID");
         const qint64 itemProduto = t.db().generatorValue("GEN_MOVIMENTO1_ID");
-        t.exec("insert into MOVIMENTO_C1 (I_VENDAS, N_VENDAS) values (:K, :N)", {{"K", itemSlab}, {"N", slab}});
-        t.exec("insert into MOVIMENTO1 (I_VENDAS, N_VENDAS) values (:K, :N)", {{"K", itemProduto}, {"N", produto}});
+        itemC(static_cast<int>(itemSlab), static_cast<int>(slab)).grava(t);
+        linhas::itemDeMovimento(static_cast<int>(itemProduto), static_cast<int>(produto)).grava(t);
     }
     EXPECT_EQ(t.scalar("select count(*) from MOVIMENTO").toInt(), 6);
     EXPECT_EQ(t.scalar("select count(*) from MOVIMENTO1").toInt(), 6);

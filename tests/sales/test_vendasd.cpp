@@ -448,8 +448,8 @@ TEST_F(JanelaDeVendas, F5InTheGridAsksForThePartyAndTheSellerAndEscapeDropsTheAr
 
 TEST_F(JanelaDeVendas, ThePartySearchesHandTheirChoiceToWhicheverQuoteWindowOpenedThem)
 {
-    env.t.exec("insert into SOLICITANTE (CODIGO, DATA_CADASTRO, NOME) values (4, '2024-01-01', 'Ana Paula Souza')");
-    env.t.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME) values (4, 'CONSTRUTORA PAULISTA')");
+    insere(kit::test::linhas::solicitante(4, "Ana Paula Souza").com("DATA_CADASTRO", QDate(2024, 1, 1)));
+    insere(kit::test::linhas::cliente(4, "CONSTRUTORA PAULISTA"));
     entra("MARIA1");
     // Another quote window than the slab one, with no slab window open.
     struct OutraJanela : QWidget, sales::RecebedorParte {
