@@ -274,8 +274,8 @@ TEST(Codificacao, CodesRegisteredElsewhereAfterOpeningAreNotHandedOutAgain)
     // Clients up to 20; brands up to 12, though codes up to 30 were drawn.
     naOutra([](kit::db::Transaction& tr) {
         data::executa(tr, "update CODIFICADOR set CLIENTES = 20, MARCAS = 30", {});
-        for (int k : {1, 7, 20}) data::executa(tr, "insert into CLIENTES (CLI_NUMERO) values (:K)", {{"K", k}});
-        data::executa(tr, "insert into MARCAS (CODIGO) values (12)", {});
+        for (int k : {1, 7, 20}) kit::test::Linha("CLIENTES").com("CLI_NUMERO", k).grava(tr);
+        kit::test::Linha("MARCAS").com("CODIGO", 12).grava(tr);
     });
     const QString marcas = kDiminuiContadores.arg("MARCAS: de 30 para 12");
 
@@ -285,7 +285,7 @@ TEST(Codificacao, CodesRegisteredElsewhereAfterOpeningAreNotHandedOutAgain)
         naOutra([](kit::db::Transaction& tr) {
             const int codigo = data::nextCounter(tr, "CLIENTES");
             EXPECT_EQ(codigo, 21);
-            data::executa(tr, "insert into CLIENTES (CLI_NUMERO) values (:K)", {{"K", codigo}});
+            kit::test::Linha("CLIENTES").com("CLI_NUMERO", codigo).grava(tr);
         });
 
         env.seams.prompts.answerNo(marcas);
@@ -455,7 +455,7 @@ TEST(Counters, ARegistrySaveWaitsForTheOtherWorkstationsDraw)
     tb.setParams({"read_committed", "rec_version", "nowait"});
     const auto outraInclui = [&](const QString& nome) {
         const int codigo = data::nextCounter(tb, "PEDREIRO");
-        data::executa(tb, "insert into PEDREIRO (CODIGO, NOME) values (:C, :N)", {{"C", codigo}, {"N", nome}});
+        kit::test::linhas::pedreiro(codigo, nome).grava(tb);
     };
     const auto grava = [&](TF_Pedreiro& f) {
         env.seams.prompts.answerYes("Confirma a gravação?");

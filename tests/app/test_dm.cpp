@@ -2,6 +2,7 @@
 #include "data/U_DM.h"
 #include "kit/ui/Guard.h"
 #include "support/AppEnv.h"
+#include "support/Linhas.h"
 
 #include <gtest/gtest.h>
 
@@ -63,14 +64,7 @@ TEST(DataModule, FirstStartWritesConnectIniOnceNamingTheConfiguredDatabase)
     // Text written through the second connection reads back whole through
     // the first, accents and quotes included.
     const QString nome = QString::fromUtf8("São João d'Água");
-    {
-        kit::db::Transaction tr(&DM->Conexao);
-        kit::db::Query q(&DM->Conexao, &tr);
-        q.setSql("insert into SOLICITANTE (CODIGO, NOME) values (1, :NOME)");
-        q.setParam("NOME", nome);
-        q.execSql();
-        tr.commit();
-    }
+    kit::test::linhas::solicitante(1, nome).grava(DM->Conexao);
     {
         kit::db::Transaction tr(&DM->IBDatabase1);
         kit::db::Query q(&DM->IBDatabase1, &tr);
