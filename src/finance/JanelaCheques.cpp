@@ -4,8 +4,6 @@
 #include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "forms/Pesquisa.h"
-#include "kit/report/Preview.h"
-#include "kit/report/Report.h"
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Seams.h"
@@ -77,11 +75,4 @@ void JanelaCheques::passaOuEstorna(QWidget* botao, const Passo& passa, const Pas
     }
     grava({botao}, codigo, baixado ? estorna : passa);
     relista(codigo);
-}
-
-void JanelaCheques::previa(kit::report::Report& r)
-{
-    kit::report::PreviewOptions po;
-    po.caption = r.title;
-    r.preview(po);
 }

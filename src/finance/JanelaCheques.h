@@ -16,9 +16,6 @@
 #include <initializer_list>
 #include <vector>
 
-namespace kit::report {
-class Report;
-}
 namespace kit::ui {
 class DataSource;
 class DBGrid;
@@ -63,9 +60,6 @@ protected:
     // opens again on the cheque.
     void passaOuEstorna(QWidget* botao, const Passo& passa, const Passo& estorna,
                         const std::function<bool()>& pronto = {});
-
-    // Previews a printout of the list under its title.
-    static void previa(kit::report::Report& r);
 
     cheques::Consulta consulta_;
 };

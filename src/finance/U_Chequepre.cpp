@@ -6,7 +6,6 @@
 #include "finance/Listas.h"
 #include "finance/U_Chequepre1.h"
 #include "forms/Relatorio.h"
-#include "kit/report/Preview.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/DataControls.h"
@@ -227,9 +226,7 @@ void TF_Chequepre::BitBtn6Click()
     const qint64 atual = Qy_Pred.fieldByName("CODIGO").asInteger();
     {
         TF_Chequepre1 relatorio(Qy_Pred, MaskEdit1->text(), MaskEdit2->text(), this);
-        kit::report::PreviewOptions po;
-        po.caption = relatorio.QuickRep1.title;
-        relatorio.QuickRep1.preview(po);
+        relatorio.QuickRep1.preview();
     }
     Qy_Pred.locate(QStringLiteral("CODIGO"), atual);
 }

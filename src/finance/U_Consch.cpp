@@ -201,7 +201,7 @@ void TF_Consch::BitBtn1Click()
 {
     if (!Qy_Cheques.active()) return;
     TF_Rconsch relatorio(Qy_Cheques, titulo(), this);
-    previa(relatorio.QuickRep1);
+    relatorio.QuickRep1.preview();
 }
 
 void TF_Consch::BitBtn2Click() { close(); }

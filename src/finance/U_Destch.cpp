@@ -153,7 +153,7 @@ void TF_Destch::BitBtn3Click()
     const qint64 atual = Qy_Cheques.isEmpty() ? 0 : chequeAtual();
     {
         TF_Relche relatorio(Qy_Cheques, this);
-        previa(relatorio.QuickRep1);
+        relatorio.QuickRep1.preview();
     }
     if (atual) Qy_Cheques.locate(QStringLiteral("CODIGO"), atual);
 }
