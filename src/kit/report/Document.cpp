@@ -20,6 +20,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <malloc.h>
 #include <cmath>
 #include <cstring>
 #include <deque>
@@ -712,8 +713,38 @@ QPageLayout layoutFor(const Page& page)
 
 }  // namespace
 
+namespace {
+
+// Qt's PDF writer (also behind the printer) compresses each finished page
+// through two fresh buffers of 10 MB; the C library hands such blocks back
+// to the system at every free and the next page takes them again, page by
+// page of memory, which costs more than drawing the page. While pages are
+// painted the freed memory is kept for the next page, and given back once
+// at the end.
+class KeepFreedMemory {
+public:
+    KeepFreedMemory()
+    {
+#ifdef __GLIBC__
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+#endif
+    }
+    ~KeepFreedMemory()
+    {
+#ifdef __GLIBC__
+        mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+        mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+        malloc_trim(0);
+#endif
+    }
+};
+
+}  // namespace
+
 bool paintPages(const Document& doc, QPagedPaintDevice& device, int first, int last)
 {
+    const KeepFreedMemory keep;
     first = std::max(first, 0);
     last = std::min(last, doc.pageCount() - 1);
     if (first > last) return false;
