@@ -1,7 +1,6 @@
 #include "reports/JanelaPeriodoPessoa.h"
 
 #include "data/Commit.h"
-#include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/Guard.h"
@@ -18,15 +17,8 @@
 using kit::ui::named;
 
 JanelaPeriodoPessoa::JanelaPeriodoPessoa(QWidget* owner, const QString& nome, const QString& legenda, Pessoa pessoa)
-    : kit::ui::Form(owner), pessoa_(std::move(pessoa))
+    : JanelaPeriodo(owner, nome, legenda), pessoa_(std::move(pessoa))
 {
-    setObjectName(nome);
-    setCaption(legenda);
-    setKeyPreviewMoves(KeyMoves::EnterDownUp);
-    data::liga(IBTransaction1, kit::db::EndAction::Commit, {});
-
-    MaskEdit1 = named<kit::ui::MaskDateEdit>("MaskEdit1", this);
-    MaskEdit2 = named<kit::ui::MaskDateEdit>("MaskEdit2", this);
     Edit1 = named<QLineEdit>("Edit1", this);
     SpeedButton1 = named<QToolButton>("SpeedButton1", this);
     SpeedButton1->setText("...");
@@ -36,9 +28,8 @@ JanelaPeriodoPessoa::JanelaPeriodoPessoa(QWidget* owner, const QString& nome, co
 
 void JanelaPeriodoPessoa::monta(const std::vector<QWidget*>& extras, QLabel* rotuloPeriodo)
 {
-    BitBtn1 = named<QPushButton>("BitBtn1", this, "&Imprimir");
+    criaBotoes({"&Imprimir", "&Sair"});
     BitBtn1->setEnabled(false);
-    BitBtn2 = named<QPushButton>("BitBtn2", this, "&Sair");
 
     using namespace kit::ui::layout;
     QLayout* de = rotuloPeriodo ? row({rotuloPeriodo, MaskEdit1, field("Até", MaskEdit2), stretch()})
@@ -57,7 +48,7 @@ void JanelaPeriodoPessoa::monta(const std::vector<QWidget*>& extras, QLabel* rot
 
 void JanelaPeriodoPessoa::FormShow()
 {
-    centerOnScreen();
+    JanelaPeriodo::FormShow();
     MaskEdit2->setDate(kit::ui::today());
 }
 
@@ -88,26 +79,9 @@ void JanelaPeriodoPessoa::recebeDaPesquisa(const QString& codigo, const QString&
 
 void JanelaPeriodoPessoa::BitBtn2Click() { close(); }
 
-void JanelaPeriodoPessoa::exigePeriodo(const QString& mensagem, bool soFinal)
-{
-    for (kit::ui::MaskDateEdit* campo : {MaskEdit1, MaskEdit2}) {
-        if (soFinal && campo == MaskEdit1) continue;
-        if (!campo->date().isValid()) {
-            campo->setFocus();
-            data::recusa(mensagem);
-        }
-    }
-}
-
-QString JanelaPeriodoPessoa::periodo(const QString& prefixo) const
-{
-    return prefixo + MaskEdit1->text() + "    Até   " + MaskEdit2->text();
-}
-
 QString JanelaPeriodoPessoa::arquivoPdf(const QString& titulo) const
 {
-    return titulo + " " + Label4->text() + " " + MaskEdit1->text().replace('/', '-') + " a " +
-           MaskEdit2->text().replace('/', '-');
+    return titulo + " " + Label4->text() + " " + periodoArquivo();
 }
 
 reports::ExtratoComissao JanelaPeriodoPessoa::reuneExtrato(reports::OpcoesExtrato o, const QString& parametro)

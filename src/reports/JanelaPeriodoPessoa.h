@@ -10,23 +10,17 @@
 // window says so.
 #pragma once
 
-#include "kit/db/Db.h"
-#include "kit/ui/Form.h"
 #include "reports/ExtratoComissao.h"
+#include "reports/JanelaRelatorio.h"
 
 #include <vector>
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QToolButton;
 struct TextosExtrato;
 
-namespace kit::ui {
-class MaskDateEdit;
-}
-
-class JanelaPeriodoPessoa : public kit::ui::Form {
+class JanelaPeriodoPessoa : public JanelaPeriodo {
     Q_OBJECT
 public:
     // How the window names and finds its person.
@@ -43,15 +37,9 @@ public:
     // What the search hands back.
     void recebeDaPesquisa(const QString& codigo, const QString& nome);
 
-    kit::db::Transaction IBTransaction1;
-
-    kit::ui::MaskDateEdit* MaskEdit1;   // "Período:"
-    kit::ui::MaskDateEdit* MaskEdit2;   // "Até"
     QLineEdit* Edit1;                   // the person's code
     QToolButton* SpeedButton1;
     QLabel* Label4;                     // the person's name
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
 
 protected:
     // Makes the period and the person's controls; the window adds its own
@@ -67,11 +55,6 @@ protected:
     // Centres the window; the period ends today.
     void FormShow() override;
 
-    // Refuses an unreadable date with `mensagem`, the focus on it.
-    // `soFinal`: the first date is not asked for.
-    void exigePeriodo(const QString& mensagem, bool soFinal = false);
-    // `prefixo` followed by the period as typed.
-    QString periodo(const QString& prefixo) const;
     // The name the printout is saved under: the title, the person's name
     // and the period.
     QString arquivoPdf(const QString& titulo) const;

@@ -1,10 +1,7 @@
 #include "reports/U_Relobra.h"
 
 #include "data/Commit.h"
-#include "data/Ligacao.h"
 #include "data/Operacao.h"
-#include "kit/ui/DBGrid.h"
-#include "kit/ui/DataControls.h"
 #include "kit/ui/Guard.h"
 #include "kit/ui/Layout.h"
 #include "kit/ui/Named.h"
@@ -18,25 +15,17 @@ using kit::ui::named;
 
 TF_Relobra* F_Relobra = nullptr;
 
-TF_Relobra::TF_Relobra(QWidget* owner) : kit::ui::Form(owner)
+TF_Relobra::TF_Relobra(QWidget* owner)
+    : JanelaRelatorio(owner, "F_Relobra", "Relatório Análitico de Obra", KeyMoves::None)
 {
-    setObjectName("F_Relobra");
-    setCaption("Relatório Análitico de Obra");
-    data::liga(IBTransaction1, kit::db::EndAction::Commit, {&Qy_Movimento});
-    Ds_Movimento = new kit::ui::DataSource(this, &Qy_Movimento);
-
     Edit1 = named<QLineEdit>("Edit1", this);
     // An order number is digits: nothing else reaches the search.
     Edit1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), Edit1));
     Edit2 = named<QLineEdit>("Edit2", this);
-    DBGrid1 = named<kit::ui::DBGrid>("DBGrid1", this);
-    DBGrid1->setReadOnly(true);
     kit::ui::GridColumn valor("VALOR", "VALOR");
     valor.displayFormat = QStringLiteral("##########,0.00");
-    DBGrid1->setColumns({{"CODIGO", "CODIGO"}, {"NOMCLI", "NOMCLI", 260}, {"OBRA", "OBRA", 220}, valor});
-    DBGrid1->setDataSource(Ds_Movimento);
-    BitBtn1 = named<QPushButton>("BitBtn1", this, "Imprimir");
-    BitBtn2 = named<QPushButton>("BitBtn2", this, "Sair");
+    criaGrade({{"CODIGO", "CODIGO"}, {"NOMCLI", "NOMCLI", 260}, {"OBRA", "OBRA", 220}, valor});
+    criaBotoes({"Imprimir", "Sair"});
 
     using namespace kit::ui::layout;
     QLayout* busca = row({field("Pedido:", Edit1), field("Cliente:", Edit2), stretch()});
@@ -50,32 +39,24 @@ TF_Relobra::TF_Relobra(QWidget* owner) : kit::ui::Form(owner)
 
 TF_Relobra::~TF_Relobra()
 {
-    DBGrid1->setDataSource(nullptr);
-    Ds_Movimento->setDataSet(nullptr);
     if (F_Relobra == this) F_Relobra = nullptr;
 }
 
 void TF_Relobra::FormShow()
 {
     placeAt(120, 139);
-    Qy_Movimento.close();
-    Qy_Movimento.setSql("Select CODIGO, NOMCLI, OBRA, VALOR from MOVIMENTO where TIPO = '2' Order By CODIGO");
-    Qy_Movimento.open();
+    abreLista("Select CODIGO, NOMCLI, OBRA, VALOR from MOVIMENTO where TIPO = '2' Order By CODIGO");
     Qy_Movimento.last();
 }
-
-void TF_Relobra::FormClose() { Qy_Movimento.close(); }
 
 // After a search the list holds only orders of some value.
 void TF_Relobra::procura(const char* coluna, const QString& texto)
 {
-    Qy_Movimento.close();
-    Qy_Movimento.setSql(QStringLiteral("SELECT CODIGO, NOMCLI, OBRA, VALOR FROM MOVIMENTO\n"
-                                       "WHERE TIPO = '2' and VALOR > 0 AND %1 LIKE :N\n"
-                                       "Order By Codigo")
-                            .arg(QLatin1String(coluna)));
-    Qy_Movimento.setParam("N", QStringLiteral("%") + texto.toUpper() + QStringLiteral("%"));
-    Qy_Movimento.open();
+    abreLista(QStringLiteral("SELECT CODIGO, NOMCLI, OBRA, VALOR FROM MOVIMENTO\n"
+                             "WHERE TIPO = '2' and VALOR > 0 AND %1 LIKE :N\n"
+                             "Order By Codigo")
+                  .arg(QLatin1String(coluna)),
+              {{"N", QStringLiteral("%") + texto.toUpper() + QStringLiteral("%")}});
 }
 
 void TF_Relobra::Edit1Change() { procura("CAST(CODIGO AS VARCHAR(12))", Edit1->text()); }
@@ -91,10 +72,7 @@ void TF_Relobra::BitBtn1Click()
     op.conclui();
     ValorRelobra = dados.ValorRelobra;
     TF_Relobra1 printout(dados, this);
-    kit::report::PreviewOptions o;
-    o.caption = printout.QuickRep1.title;
-    o.pdfFileName = printout.QuickRep1.title + " " + QString::number(codigo);
-    printout.QuickRep1.preview(o);
+    previa(printout.QuickRep1, printout.QuickRep1.title + " " + QString::number(codigo));
 }
 
 void TF_Relobra::BitBtn2Click() { close(); }

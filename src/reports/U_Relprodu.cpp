@@ -1,18 +1,13 @@
 #include "reports/U_Relprodu.h"
 
 #include "data/Commit.h"
-#include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/Sessao.h"
-#include "forms/Relatorio.h"
 #include "kit/text/Text.h"
-#include "kit/ui/Controls.h"
-#include "kit/ui/DBGrid.h"
-#include "kit/ui/DataControls.h"
 #include "kit/ui/Guard.h"
+#include "kit/ui/Controls.h"
 #include "kit/ui/Layout.h"
 #include "kit/ui/Named.h"
-#include "kit/ui/Seams.h"
 #include "reports/U_Relproducao.h"
 
 #include <QLabel>
@@ -26,20 +21,10 @@ namespace {
 QString total(double v) { return kit::text::formatFloat("#########,0.00", v); }
 }  // namespace
 
-TF_Relprodu::TF_Relprodu(QWidget* owner) : kit::ui::Form(owner)
+TF_Relprodu::TF_Relprodu(QWidget* owner) : JanelaPeriodo(owner, "F_Relprodu", "Ánalise da Produção")
 {
-    setObjectName("F_Relprodu");
-    setCaption("Ánalise da Produção");
-    setKeyPreviewMoves(KeyMoves::EnterDownUp);
-    data::liga(IBTransaction1, kit::db::EndAction::Commit, {&tMovitemp2});
-    Ds_Movitemp2 = new kit::ui::DataSource(this, &tMovitemp2);
-
-    MaskEdit1 = named<kit::ui::MaskDateEdit>("MaskEdit1", this);
-    MaskEdit2 = named<kit::ui::MaskDateEdit>("MaskEdit2", this);
-    BitBtn1 = named<QPushButton>("BitBtn1", this, "&Processar");
-    BitBtn2 = named<QPushButton>("BitBtn2", this, "&Imprimir");
-    BitBtn3 = named<QPushButton>("BitBtn3", this, "&Sair");
-    Gauge1 = named<kit::ui::GaugeBar>("Gauge1", this);
+    criaBotoes({"&Processar", "&Imprimir", "&Sair"});
+    criaGauge();
     lbMetragem = named<QLabel>("lbMetragem", this);
     lbServicoML = named<QLabel>("lbServicoML", this);
     lbServicoM2 = named<QLabel>("lbServicoM2", this);
@@ -48,21 +33,17 @@ TF_Relprodu::TF_Relprodu(QWidget* owner) : kit::ui::Form(owner)
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l->setMinimumWidth(110);
     }
-    DBGrid1 = named<kit::ui::DBGrid>("DBGrid1", this);
-    DBGrid1->setReadOnly(true);
     kit::ui::GridColumn qtde("QTDE", "QTDE", 90);
     qtde.displayFormat = "#########,0.00";
-    DBGrid1->setColumns({{"COD_PRODUTO", "COD_PRODUTO", 90}, {"DESCRICAO", "DESCRICAO", 330}, qtde, {"UM", "UN", 45}});
-    DBGrid1->setDataSource(Ds_Movitemp2);
+    criaGrade({{"COD_PRODUTO", "COD_PRODUTO", 90}, {"DESCRICAO", "DESCRICAO", 330}, qtde, {"UM", "UN", 45}});
 
     using namespace kit::ui::layout;
-    QLayout* periodo = row({field("Período:", MaskEdit1), MaskEdit2, stretch()});
     QLayout* progresso = row({named<QLabel>("Label2", this, "Processando"), grow(Gauge1)});
     QLayout* totais = form({field("Metragem Quadrada (M2):", lbMetragem),
                             field("Serviço.......................(ML):", lbServicoML),
                             field("Serviço.......................(M2):", lbServicoM2),
                             field("Outras.......(UN, PC, CX,..):", lbOutras)});
-    kit::ui::layout::set(this, column({periodo, progresso, row({totais, stretch()}), grow(DBGrid1),
+    kit::ui::layout::set(this, column({linhaPeriodo(), progresso, row({totais, stretch()}), grow(DBGrid1),
                                        buttons({BitBtn1, BitBtn2, BitBtn3})}));
     resize(620, 480);
 
@@ -75,23 +56,15 @@ TF_Relprodu::TF_Relprodu(QWidget* owner) : kit::ui::Form(owner)
 
 TF_Relprodu::~TF_Relprodu()
 {
-    DBGrid1->setDataSource(nullptr);
-    Ds_Movitemp2->setDataSet(nullptr);
     if (F_Relprodu == this) F_Relprodu = nullptr;
 }
-
-void TF_Relprodu::FormShow() { centerOnScreen(); }
-
-void TF_Relprodu::FormClose() { tMovitemp2.close(); }
 
 void TF_Relprodu::MaskEdit2Exit() { BitBtn1->setEnabled(true); }
 
 void TF_Relprodu::reabreServicos()
 {
-    tMovitemp2.close();
-    tMovitemp2.setSql("select * from X_MOVITEMP2 where USUARIO = :U order by DESCRICAO, COD1");
-    tMovitemp2.setParam("U", data::sessao().usuario.numero);
-    tMovitemp2.open();
+    abreLista("select * from X_MOVITEMP2 where USUARIO = :U order by DESCRICAO, COD1",
+              {{"U", data::sessao().usuario.numero}});
 }
 
 void TF_Relprodu::BitBtn1Click()
@@ -119,11 +92,7 @@ void TF_Relprodu::BitBtn2Click()
     TextosProducao t{MaskEdit1->text(), MaskEdit2->text(), lbMetragem->text(), lbServicoML->text(),
                      lbServicoM2->text(), lbOutras->text()};
     TF_Relproducao printout(t, servicos, this);
-    kit::report::PreviewOptions o;
-    o.caption = printout.QuickRep1.title;
-    o.pdfFileName = printout.QuickRep1.title + " " + MaskEdit1->text().replace('/', '-') + " a "
-                    + MaskEdit2->text().replace('/', '-');
-    printout.QuickRep1.preview(o);
+    previaDoPeriodo(printout.QuickRep1);
 }
 
 void TF_Relprodu::BitBtn3Click() { close(); }

@@ -4,23 +4,14 @@
 // product; "&Imprimir" prints them.
 #pragma once
 
-#include "kit/db/Db.h"
-#include "kit/ui/Form.h"
 #include "reports/AnaliseProducao.h"
+#include "reports/JanelaRelatorio.h"
 
 #include <vector>
 
 class QLabel;
-class QPushButton;
 
-namespace kit::ui {
-class DataSource;
-class DBGrid;
-class GaugeBar;
-class MaskDateEdit;
-}  // namespace kit::ui
-
-class TF_Relprodu : public kit::ui::Form {
+class TF_Relprodu : public JanelaPeriodo {
     Q_OBJECT
 public:
     explicit TF_Relprodu(QWidget* owner = nullptr);
@@ -31,28 +22,15 @@ public:
     void BitBtn3Click();     // "&Sair"
     void MaskEdit2Exit();    // gives "&Processar" back
 
-    kit::db::Transaction IBTransaction1;
-    kit::db::Query tMovitemp2;   // the user's service rows, by description
-    kit::ui::DataSource* Ds_Movitemp2;
+    kit::db::Query& tMovitemp2 = consultaLista;   // the user's service rows, by description
 
-    kit::ui::MaskDateEdit* MaskEdit1;   // "Período:"
-    kit::ui::MaskDateEdit* MaskEdit2;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
-    QPushButton* BitBtn3;
-    kit::ui::GaugeBar* Gauge1;          // beside "Processando"
     QLabel* lbMetragem;                 // "Metragem Quadrada (M2):"
     QLabel* lbServicoML;                // "Serviço (ML):"
     QLabel* lbServicoM2;                // "Serviço (M2):"
     QLabel* lbOutras;                   // "Outras (UN, PC, CX,..):"
-    kit::ui::DBGrid* DBGrid1;
 
     // The service rows as last processed (none before the first run).
     std::vector<reports::ServicoProduzido> servicos;
-
-protected:
-    void FormShow() override;
-    void FormClose() override;
 
 private:
     void reabreServicos();

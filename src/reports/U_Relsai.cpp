@@ -1,12 +1,8 @@
 #include "reports/U_Relsai.h"
 
-#include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "forms/Pesquisa.h"
-#include "forms/Relatorio.h"
 #include "kit/ui/Controls.h"
-#include "kit/ui/DBGrid.h"
-#include "kit/ui/DataControls.h"
 #include "kit/ui/Guard.h"
 #include "kit/ui/Layout.h"
 #include "kit/ui/Named.h"
@@ -22,25 +18,15 @@ using kit::ui::named;
 
 TF_Relsai* F_Relsai = nullptr;
 
-TF_Relsai::TF_Relsai(QWidget* owner) : kit::ui::Form(owner)
+TF_Relsai::TF_Relsai(QWidget* owner)
+    : JanelaPeriodo(owner, "F_Relsai", "Relatório de Entrada (Contábil)", KeyMoves::Enter,
+                    kit::db::EndAction::Rollback)
 {
-    setObjectName("F_Relsai");
-    setCaption("Relatório de Entrada (Contábil)");
-    setKeyPreviewMoves(KeyMoves::Enter);
-    data::liga(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_Produtos});
-    Ds_Produtos = new kit::ui::DataSource(this, &Qy_Produtos);
-
-    MaskEdit1 = named<kit::ui::MaskDateEdit>("MaskEdit1", this);
-    MaskEdit2 = named<kit::ui::MaskDateEdit>("MaskEdit2", this);
-    DBGrid1 = named<kit::ui::DBGrid>("DBGrid1", this);
-    DBGrid1->setReadOnly(true);
-    DBGrid1->setColumns({{"CODIGO", "CODIGO", 70}, {"DESCRICAO", "DESCRICAO", 360}});
-    DBGrid1->setDataSource(Ds_Produtos);
+    criaGrade({{"CODIGO", "CODIGO", 70}, {"DESCRICAO", "DESCRICAO", 360}});
     Edit1 = named<QLineEdit>("Edit1", this);
     Edit2 = named<QLineEdit>("Edit2", this);
     CheckBox1 = named<QCheckBox>("CheckBox1", this, "Imprimir somente o selecionado");
-    BitBtn1 = named<QPushButton>("BitBtn1", this, "Imprimir");
-    BitBtn2 = named<QPushButton>("BitBtn2", this, "&Sair");
+    criaBotoes({"Imprimir", "&Sair"});
 
     using namespace kit::ui::layout;
     QLayout* periodo = row({field("Período:", MaskEdit1), field("Até", MaskEdit2), stretch()});
@@ -57,20 +43,14 @@ TF_Relsai::TF_Relsai(QWidget* owner) : kit::ui::Form(owner)
 
 TF_Relsai::~TF_Relsai()
 {
-    DBGrid1->setDataSource(nullptr);
-    Ds_Produtos->setDataSet(nullptr);
     if (F_Relsai == this) F_Relsai = nullptr;
 }
 
 void TF_Relsai::FormShow()
 {
-    centerOnScreen();
-    Qy_Produtos.close();
-    Qy_Produtos.setSql("Select * from Produtos");
-    Qy_Produtos.open();
+    JanelaPeriodo::FormShow();
+    abreLista("Select * from Produtos");
 }
-
-void TF_Relsai::FormClose() { Qy_Produtos.close(); }
 
 void TF_Relsai::Edit1Exit()
 {
@@ -85,10 +65,8 @@ void TF_Relsai::Edit1Exit()
 
 void TF_Relsai::Edit2Change()
 {
-    Qy_Produtos.close();
-    Qy_Produtos.setSql("SELECT * FROM PRODUTOS WHERE UPPER(DESCRICAO) LIKE :N AND LINHA = '1' Order By Descricao");
-    Qy_Produtos.setParam("N", "%" + Edit2->text().toUpper() + "%");
-    Qy_Produtos.open();
+    abreLista("SELECT * FROM PRODUTOS WHERE UPPER(DESCRICAO) LIKE :N AND LINHA = '1' Order By Descricao",
+              {{"N", "%" + Edit2->text().toUpper() + "%"}});
     if (Qy_Produtos.isEmpty()) kit::ui::prompts().message(pesquisa::kNenhumRegistro);
 }
 
@@ -102,11 +80,7 @@ void TF_Relsai::BitBtn1Click()
     }
     const std::vector<reports::LinhaDeEntrada> linhas = reports::reuneEntradas(IBTransaction1, o);
     TF_Relsai1 printout(linhas, MaskEdit1->text(), MaskEdit2->text(), this);
-    kit::report::PreviewOptions po;
-    po.caption = printout.QuickRep1.title;
-    po.pdfFileName = printout.QuickRep1.title + " " + MaskEdit1->text().replace('/', '-') + " a "
-                     + MaskEdit2->text().replace('/', '-');
-    printout.QuickRep1.preview(po);
+    previaDoPeriodo(printout.QuickRep1);
 }
 
 void TF_Relsai::BitBtn2Click() { close(); }

@@ -1,19 +1,14 @@
 #include "reports/U_Relvenda.h"
 
 #include "data/Commit.h"
-#include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/Sessao.h"
-#include "kit/report/Chart.h"
 #include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
-#include "kit/ui/DBGrid.h"
-#include "kit/ui/DataControls.h"
 #include "kit/ui/Layout.h"
 #include "kit/ui/Named.h"
 #include "reports/U_Relvenda1.h"
 
-#include <QChart>
 #include <QChartView>
 #include <QCheckBox>
 #include <QLabel>
@@ -24,33 +19,18 @@ using kit::ui::named;
 
 TF_Relvenda* F_Relvenda = nullptr;
 
-TF_Relvenda::TF_Relvenda(QWidget* owner) : kit::ui::Form(owner)
+TF_Relvenda::TF_Relvenda(QWidget* owner) : JanelaPeriodo(owner, "F_Relvenda", "Vendas Por Grupo")
 {
-    setObjectName("F_Relvenda");
-    setCaption("Vendas Por Grupo");
-    setKeyPreviewMoves(KeyMoves::EnterDownUp);
-    data::liga(IBTransaction1, kit::db::EndAction::Commit, {&Qy_Funcionario});
-    Ds_Funcionario = new kit::ui::DataSource(this, &Qy_Funcionario);
-
-    MaskEdit1 = named<kit::ui::MaskDateEdit>("MaskEdit1", this);
-    MaskEdit2 = named<kit::ui::MaskDateEdit>("MaskEdit2", this);
     CheckBox1 = named<QCheckBox>("CheckBox1", this, "Somento o Grupo Selecionado");
     RadioButton1 = named<QRadioButton>("RadioButton1", this, "Todos");
     RadioButton2 = named<QRadioButton>("RadioButton2", this, "Materia Prima");
     RadioButton3 = named<QRadioButton>("RadioButton3", this, "Insumos");
     RadioButton4 = named<QRadioButton>("RadioButton4", this, "Serviços");
     RadioButton1->setChecked(true);
-    BitBtn1 = named<QPushButton>("BitBtn1", this, "&Processar");
-    BitBtn2 = named<QPushButton>("BitBtn2", this, "&Sair");
-    BitBtn3 = named<QPushButton>("BitBtn3", this, "Impressão");
-    Gauge1 = named<kit::ui::GaugeBar>("Gauge1", this);
-    DBGrid1 = named<kit::ui::DBGrid>("DBGrid1", this);
-    DBGrid1->setReadOnly(true);
-    DBGrid1->setColumns({{"CODIGO", "CÓDIGO"}, {"DESCRICAO", "DESCRIÇÃO"}});
-    DBGrid1->setDataSource(Ds_Funcionario);
-    DBChart1 = new QChartView(this);
-    DBChart1->setObjectName("DBChart1");
-    DBChart1->setMinimumHeight(200);
+    criaBotoes({"&Processar", "&Sair", "Impressão"});
+    criaGauge();
+    criaGrade({{"CODIGO", "CÓDIGO"}, {"DESCRICAO", "DESCRIÇÃO"}});
+    criaGrafico(200);
     Label3 = named<QLabel>("Label3", this, "0,00");
 
     // One group at a time goes with every item type; another type drops the group.
@@ -73,11 +53,10 @@ TF_Relvenda::TF_Relvenda(QWidget* owner) : kit::ui::Form(owner)
     total->setObjectName("Panel3");
     kit::ui::layout::set(total, row({lbTotal, Label3}));
     total->hide();
-    QLayout* periodo = row({field("Período:", MaskEdit1), MaskEdit2, CheckBox1, stretch()});
     QLayout* progresso = row({lbVendas, grow(Gauge1)});
     QLayout* comandos = buttons({BitBtn1, BitBtn3, BitBtn2});
     kit::ui::layout::set(this,
-                         column({periodo, tipos, grow(DBGrid1), progresso, DBChart1, total, comandos}));
+                         column({linhaPeriodo({CheckBox1}), tipos, grow(DBGrid1), progresso, DBChart1, total, comandos}));
 
     using kit::ui::onClick;
     onClick(BitBtn1, this, &TF_Relvenda::BitBtn1Click);
@@ -87,34 +66,21 @@ TF_Relvenda::TF_Relvenda(QWidget* owner) : kit::ui::Form(owner)
 
 TF_Relvenda::~TF_Relvenda()
 {
-    DBGrid1->setDataSource(nullptr);
-    Ds_Funcionario->setDataSet(nullptr);
     if (F_Relvenda == this) F_Relvenda = nullptr;
 }
 
 void TF_Relvenda::FormShow()
 {
-    centerOnScreen();
-    Qy_Funcionario.close();
-    Qy_Funcionario.setSql("Select * from Grupos Order By Codigo");
-    Qy_Funcionario.open();
+    JanelaPeriodo::FormShow();
+    abreLista("Select * from Grupos Order By Codigo");
 }
-
-void TF_Relvenda::FormClose() { Qy_Funcionario.close(); }
 
 reports::OpcoesVendasGrupo TF_Relvenda::opcoes()
 {
+    const relatorio::Periodo p = exigePeriodo(kDataInvalidaRelvenda);
     reports::OpcoesVendasGrupo o;
-    o.de = MaskEdit1->date();
-    o.ate = MaskEdit2->date();
-    if (!o.de.isValid()) {
-        MaskEdit1->setFocus();
-        data::recusa(kDataInvalidaRelvenda);
-    }
-    if (!o.ate.isValid()) {
-        MaskEdit2->setFocus();
-        data::recusa(kDataInvalidaRelvenda);
-    }
+    o.de = p.de;
+    o.ate = p.ate;
     if (RadioButton2->isChecked()) o.tipo = reports::TipoItem::MateriaPrima;
     if (RadioButton3->isChecked()) o.tipo = reports::TipoItem::Insumos;
     if (RadioButton4->isChecked()) o.tipo = reports::TipoItem::Servicos;
@@ -130,8 +96,7 @@ void TF_Relvenda::BitBtn1Click()
     totalGeral = 0;
     data::Operacao op(IBTransaction1, {BitBtn1, BitBtn3}, data::kErroGravacao);
     const auto itens = reports::itensDoPeriodo(op.transacao(), o);
-    Gauge1->setMaximum(static_cast<int>(itens.size()));
-    Gauge1->setProgress(static_cast<int>(itens.size()));
+    mostraContagem(static_cast<int>(itens.size()));
     reports::gravaVendasPorGrupo(op.transacao(), usuario, reports::somaPorGrupo(itens));
     const auto somas = reports::leVendasPorGrupo(op.transacao(), usuario);
     op.conclui();
@@ -139,13 +104,6 @@ void TF_Relvenda::BitBtn1Click()
     Label3->setText(kit::text::formatFloat("#############,0.00", totalGeral));
     grafico = reports::graficoPorGrupo(somas);
     desenhaGrafico();
-}
-
-void TF_Relvenda::desenhaGrafico()
-{
-    QChart* antes = DBChart1->chart();
-    DBChart1->setChart(kit::report::buildChart(grafico));
-    delete antes;
 }
 
 void TF_Relvenda::BitBtn2Click() { close(); }
@@ -160,9 +118,5 @@ void TF_Relvenda::BitBtn3Click()
     const auto dados = reports::reuneVendasPorGrupo(op.transacao(), usuario, o, soCodigo);
     op.conclui();
     TF_Relvenda1 printout(dados, this);
-    kit::report::PreviewOptions p;
-    p.caption = printout.QuickRep1.title;
-    p.pdfFileName = printout.QuickRep1.title + " " + MaskEdit1->text().replace('/', '-') + " a "
-                    + MaskEdit2->text().replace('/', '-');
-    printout.QuickRep1.preview(p);
+    previaDoPeriodo(printout.QuickRep1);
 }
