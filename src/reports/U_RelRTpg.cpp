@@ -1,12 +1,11 @@
 #include "reports/U_RelRTpg.h"
 
-#include "data/Sessao.h"
 #include "kit/text/Text.h"
+#include "reports/PaginaRelatorio.h"
 
 #include <QWidget>
 
 using kit::report::Band;
-using kit::report::SystemData;
 using kit::text::formatFloat;
 
 TF_RelRTpg::TF_RelRTpg(const std::vector<reports::RtAPagar>& lista, const QString& ateTexto, QWidget* owner)
@@ -18,16 +17,8 @@ TF_RelRTpg::TF_RelRTpg(const std::vector<reports::RtAPagar>& lista, const QStrin
     QuickRep1.beforePrint = [this](kit::report::Report&) { total = 0; };
 
     Band& cab = QuickRep1.addPageHeader(22);
-    cab.addLabel("lbEmpresa", {0, 0, 140, 5}).font = kit::report::reportFont(10, true);
-    cab.addSystemData("sdPagina", {150, 0, 40, 4}, SystemData::Kind::PageNumber, "Pag.: ");
-    cab.addSystemData("sdData", {150, 4, 40, 4}, SystemData::Kind::Date);
-    cab.addLabel("lbTitulo", {0, 8, 145, 5}, "Relação de RT a pagar até a data de: " + ateTexto).font =
-        kit::report::reportFont(9, true);
-    cab.addLabel("lbCodigo", {0, 16, 20, 4}, "Código");
-    cab.addLabel("lbProfissional", {22, 16, 110, 4}, "Profissional");
-    cab.addLabel("lbValor", {150, 16, 40, 4}, "Valor").alignment = Qt::AlignRight | Qt::AlignTop;
-    cab.addLine("lnCabecalho", {0, 21, 190, 21});
-    cab.beforePrint = [](Band& b, bool&) { b.label("lbEmpresa").text = data::sessao().campoEmpresa("NOME"); };
+    reports::topoDaPagina(cab, "Relação de RT a pagar até a data de: " + ateTexto, 150, 40, false);
+    reports::legendas(cab, 16, 190, {{"Código", 0, 20}, {"Profissional", 22, 110}, {"Valor", 150, 40, true}});
 
     Band& linha = QuickRep1.setDetail(&linhas_, 5).band();
     linha.addDataField("qrCodigo", {0, 0.5, 20, 4}, &linhas_, "CODCLI");

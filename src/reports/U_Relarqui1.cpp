@@ -1,20 +1,18 @@
 #include "reports/U_Relarqui1.h"
 
-#include "data/Sessao.h"
 #include "kit/text/Text.h"
+#include "reports/PaginaRelatorio.h"
 
 #include <QWidget>
 
 using kit::report::Band;
-using kit::report::SystemData;
+using reports::direita;
 using kit::text::formatFloat;
 
 namespace {
 
 constexpr double kLargura = 195.9;   // Letter less the margins
 const QString kMascara = QStringLiteral("##########,0.00");
-
-void direita(kit::report::Label& l) { l.alignment = Qt::AlignRight | Qt::AlignTop; }
 
 }  // namespace
 
@@ -26,8 +24,7 @@ TF_Relarqui1::TF_Relarqui1(const reports::DadosComissao& dados, QWidget* owner)
 {
     for (const auto& a : dados_.vendedores) arquitetos_.append({a.codigo, a.nome});
     for (const auto& l : dados_.linhas)
-        linhas_.append({l.codven, l.data.isValid() ? QVariant(l.data.date()) : QVariant(), l.cVenda, l.arquiteto,
-                        l.valorParcela, l.valor});
+        linhas_.append({l.codven, reports::dataOuNulo(l.data), l.cVenda, l.arquiteto, l.valorParcela, l.valor});
     linhas_.setMaster(&arquitetos_, "CODIGO", "CODVEN");
 
     QuickRep1.title = QStringLiteral("Relatório de Vendas por Arquiteto");
@@ -35,19 +32,10 @@ TF_Relarqui1::TF_Relarqui1(const reports::DadosComissao& dados, QWidget* owner)
     QuickRep1.beforePrint = [this](kit::report::Report&) { totalGeral = totalArquiteto = 0; };
 
     Band& cab = QuickRep1.addPageHeader(24);
-    cab.addLabel("lbEmpresa", {0, 0, 140, 5}).font = kit::report::reportFont(10, true);
-    cab.addSystemData("sdPagina", {150, 0, 45, 4}, SystemData::Kind::PageNumber, "Pag.: ");
-    cab.addSystemData("sdData", {150, 4, 45, 4}, SystemData::Kind::Date);
-    cab.addSystemData("sdHora", {150, 8, 45, 4}, SystemData::Kind::Time);
-    cab.addLabel("lbTitulo", {0, 8, 145, 5}, dados_.titulo).font = kit::report::reportFont(9, true);
-    cab.addLabel("lbCodigo", {0, 18, 20, 4}, "Código");
-    cab.addLabel("lbData", {21, 18, 20, 4}, "Data");
-    cab.addLabel("lbDescricao", {58, 18, 70, 4}, "Descrição");
-    cab.addLabel("lbVenda", {42, 18, 15, 4}, "Venda");
-    direita(cab.addLabel("lbTotal", {129, 18, 22, 4}, "Total"));
-    direita(cab.addLabel("lbComissao", {152, 18, 22, 4}, "Comissão"));
-    cab.addLine("lnCabecalho", {0, 23, kLargura, 23});
-    cab.beforePrint = [](Band& b, bool&) { b.label("lbEmpresa").text = data::sessao().campoEmpresa("NOME"); };
+    reports::topoDaPagina(cab, dados_.titulo);
+    reports::legendas(cab, 18, kLargura,
+                      {{"Código", 0, 20}, {"Data", 21, 20}, {"Descrição", 58, 70}, {"Venda", 42, 15},
+                       {"Total", 129, 22, true}, {"Comissão", 152, 22, true}});
 
     if (!dados_.semTitulo) {
         auto& c = QuickRep1.addTitle(70).addChart("chGrafico", {0, 0, kLargura, 68});

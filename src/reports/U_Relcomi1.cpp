@@ -1,34 +1,25 @@
 #include "reports/U_Relcomi1.h"
 
-#include "data/Sessao.h"
 #include "kit/text/Text.h"
+#include "reports/PaginaRelatorio.h"
 
 #include <QWidget>
 
 using kit::report::Band;
-using kit::report::SystemData;
+using reports::dataOuNulo;
 using kit::text::formatFloat;
 
 namespace {
 
 constexpr double kLargura = 195.9;   // Letter less the margins
 
-QVariant dataOuNulo(const QDateTime& d) { return d.isValid() ? QVariant(d.date()) : QVariant(); }
-
-void cabecalho(Band& cab, const QString& titulo, const QStringList& colunas)
+// The captions of the sellers' lines: date and client, then three numbers.
+void cabecalho(Band& cab, const QString& titulo, const QStringList& c)
 {
-    cab.addLabel("lbEmpresa", {0, 0, 140, 5}).font = kit::report::reportFont(10, true);
-    cab.addSystemData("sdPagina", {150, 0, 45, 4}, SystemData::Kind::PageNumber, "Pag.: ");
-    cab.addSystemData("sdData", {150, 4, 45, 4}, SystemData::Kind::Date);
-    cab.addSystemData("sdHora", {150, 8, 45, 4}, SystemData::Kind::Time);
-    cab.addLabel("lbTitulo", {0, 8, 145, 5}, titulo).font = kit::report::reportFont(9, true);
-    const double xs[] = {0, 25, 120, 140, 165};
-    for (int i = 0; i < colunas.size() && i < 5; ++i) {
-        auto& l = cab.addLabel(QStringLiteral("lbCol%1").arg(i), {xs[i], 18, i < 2 ? 90.0 : 30.0, 4}, colunas[i]);
-        if (i >= 2) l.alignment = Qt::AlignRight | Qt::AlignTop;
-    }
-    cab.addLine("lnCabecalho", {0, 23, kLargura, 23});
-    cab.beforePrint = [](Band& b, bool&) { b.label("lbEmpresa").text = data::sessao().campoEmpresa("NOME"); };
+    reports::topoDaPagina(cab, titulo);
+    reports::legendas(cab, 18, kLargura,
+                      {{c[0], 0, 90}, {c[1], 25, 90}, {c[2], 120, 30, true}, {c[3], 140, 30, true},
+                       {c[4], 165, 30, true}});
 }
 
 void grafico(kit::report::Report& r, const kit::report::ChartData& g)

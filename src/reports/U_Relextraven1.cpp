@@ -1,22 +1,19 @@
 #include "reports/U_Relextraven1.h"
 
-#include "data/Sessao.h"
 #include "kit/text/Text.h"
+#include "reports/PaginaRelatorio.h"
 
 #include <QWidget>
 
 using kit::report::Band;
-using kit::report::SystemData;
+using reports::dataOuNulo;
+using reports::direita;
 using kit::text::formatFloat;
 
 namespace {
 
 constexpr double kLargura = 190;   // A4 less the margins
 const QString kMascara = QStringLiteral("#########,0.00");
-
-QVariant dataOuNulo(const QDateTime& d) { return d.isValid() ? QVariant(d.date()) : QVariant(); }
-
-void direita(kit::report::Label& l) { l.alignment = Qt::AlignRight | Qt::AlignTop; }
 
 void titulosFuturos(Band& b, const QString& titulo)
 {
@@ -60,28 +57,13 @@ TF_Relextraven1::TF_Relextraven1(const reports::ExtratoComissao& extrato, const 
     QuickRep1.page().paper = kit::report::PageSetup::a4();
 
     Band& cab = QuickRep1.addPageHeader(34);
-    cab.addLabel("lbEmpresa", {0, 0, 140, 5}).font = kit::report::reportFont(10, true);
-    cab.addSystemData("sdPagina", {150, 0, 40, 4}, SystemData::Kind::PageNumber, "Pag.: ");
-    cab.addSystemData("sdData", {150, 4, 40, 4}, SystemData::Kind::Date);
-    cab.addSystemData("sdHora", {150, 8, 40, 4}, SystemData::Kind::Time);
-    cab.addLabel("lbPeriodo", {0, 8, 145, 5}, textos_.periodo).font = kit::report::reportFont(9, true);
+    reports::topoDaPagina(cab, textos_.periodo, 150, 40);
     cab.addLabel("lbNome", {0, 14, 120, 5}, textos_.nome);
     cab.addLabel("lbAnterior", {120, 14, 35, 5}, "Saldo Anterior:");
     direita(cab.addLabel("qrAnterior", {155, 14, 35, 5}, formatFloat("##########,0.00", e_.saldoAnterior)));
-    const struct {
-        const char* nome;
-        const char* texto;
-        double x, w;
-        bool numero;
-    } colunas[] = {{"lbData", "Data", 0, 22, false},        {"lbPedido", "Pedido", 24, 18, false},
-                   {"lbCliente", "Cliente", 44, 70, false},  {"lbCredito", "Crédito", 116, 24, true},
-                   {"lbDebito", "Débito", 141, 24, true},    {"lbSaldo", "Saldo", 166, 24, true}};
-    for (const auto& c : colunas) {
-        auto& l = cab.addLabel(c.nome, {c.x, 28, c.w, 4}, c.texto);
-        if (c.numero) direita(l);
-    }
-    cab.addLine("lnCabecalho", {0, 33, kLargura, 33});
-    cab.beforePrint = [](Band& b, bool&) { b.label("lbEmpresa").text = data::sessao().campoEmpresa("NOME"); };
+    reports::legendas(cab, 28, kLargura,
+                      {{"Data", 0, 22}, {"Pedido", 24, 18}, {"Cliente", 44, 70}, {"Crédito", 116, 24, true},
+                       {"Débito", 141, 24, true}, {"Saldo", 166, 24, true}});
 
     kit::report::DataSection& corpo = QuickRep1.setDetail(nullptr, 0);
     Band& linha = corpo.addSubDetail(&movimentos_, 5).band();

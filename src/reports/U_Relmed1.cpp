@@ -1,12 +1,11 @@
 #include "reports/U_Relmed1.h"
 
-#include "data/Sessao.h"
 #include "kit/text/Text.h"
+#include "reports/PaginaRelatorio.h"
 
 #include <QWidget>
 
 using kit::report::Band;
-using kit::report::SystemData;
 using kit::text::formatFloat;
 
 namespace {
@@ -18,7 +17,7 @@ TF_Relmed1::TF_Relmed1(const reports::ProducaoDoMedidor& dados, const TextosMedi
       ordens_({"DATA_PRODUCAO", "PEDIDO", "DESCRICAO", "VALOR", "COMISSAO"})
 {
     for (const auto& o : dados_.ordens)
-        ordens_.append({o.data.isValid() ? QVariant(o.data.date()) : QVariant(),
+        ordens_.append({reports::dataOuNulo(o.data),
                         QStringLiteral("%1/%2").arg(o.venda).arg(o.sequencia), o.descricao, o.valor, o.comissao});
 
     QuickRep1.title = QStringLiteral("Relatorio de Producao por Medidor");
@@ -26,20 +25,11 @@ TF_Relmed1::TF_Relmed1(const reports::ProducaoDoMedidor& dados, const TextosMedi
     QuickRep1.beforePrint = [this](kit::report::Report&) { totalValor = totalComissao = 0; };
 
     Band& cab = QuickRep1.addPageHeader(28);
-    cab.addLabel("lbEmpresa", {0, 0, 140, 5}).font = kit::report::reportFont(10, true);
-    cab.addSystemData("sdPagina", {145, 0, 45, 4}, SystemData::Kind::PageNumber, "Pag.: ");
-    cab.addSystemData("sdData", {145, 4, 45, 4}, SystemData::Kind::Date);
-    cab.addSystemData("sdHora", {145, 8, 45, 4}, SystemData::Kind::Time);
-    cab.addLabel("lbPeriodo", {0, 8, 140, 5}, textos_.periodo).font = kit::report::reportFont(9, true);
+    reports::topoDaPagina(cab, textos_.periodo, 145);
     cab.addLabel("lbMedidor", {0, 14, 140, 5}, textos_.medidor);
-    const QStringList colunas{"Data", "Ped./Prod.", "Cliente", "Vlr. Op.", "Valor"};
-    const double xs[] = {0, 22, 45, 130, 160};
-    for (int i = 0; i < colunas.size(); ++i) {
-        auto& l = cab.addLabel(QStringLiteral("lbCol%1").arg(i), {xs[i], 21, i == 2 ? 80.0 : 30.0, 4}, colunas[i]);
-        if (i >= 3) l.alignment = Qt::AlignRight | Qt::AlignTop;
-    }
-    cab.addLine("lnCabecalho", {0, 26, kLargura, 26});
-    cab.beforePrint = [](Band& b, bool&) { b.label("lbEmpresa").text = data::sessao().campoEmpresa("NOME"); };
+    reports::legendas(cab, 21, kLargura,
+                      {{"Data", 0, 30}, {"Ped./Prod.", 22, 30}, {"Cliente", 45, 80}, {"Vlr. Op.", 130, 30, true},
+                       {"Valor", 160, 30, true}});
 
     kit::report::DataSection& detalhe = QuickRep1.setDetail(&ordens_, 5);
     Band& linha = detalhe.band();

@@ -1,13 +1,12 @@
 #include "reports/U_Relvenda1.h"
 
-#include "data/Sessao.h"
 #include "kit/text/Text.h"
+#include "reports/PaginaRelatorio.h"
 
 #include <QSet>
 #include <QWidget>
 
 using kit::report::Band;
-using kit::report::SystemData;
 using kit::text::formatFloat;
 
 namespace {
@@ -23,8 +22,7 @@ TF_Relvenda1::TF_Relvenda1(const reports::DadosVendasGrupo& dados, QWidget* owne
     QSet<QString> comItens;
     for (const auto& i : dados_.itens) {
         comItens.insert(i.grupo);
-        itens_.append({i.grupo, i.data.isValid() ? QVariant(i.data.date()) : QVariant(), i.pedido, i.descricao,
-                       i.total});
+        itens_.append({i.grupo, reports::dataOuNulo(i.data), i.pedido, i.descricao, i.total});
     }
     for (const auto& g : dados_.grupos) {
         grupos_.append({g.codigo, g.nome});
@@ -37,20 +35,7 @@ TF_Relvenda1::TF_Relvenda1(const reports::DadosVendasGrupo& dados, QWidget* owne
     QuickRep1.page().paper = kit::report::PageSetup::letter();
     QuickRep1.beforePrint = [this](kit::report::Report&) { totalRelatorio = totalGrupo = 0; };
 
-    Band& cab = QuickRep1.addPageHeader(24);
-    cab.addLabel("lbEmpresa", {0, 0, 140, 5}).font = kit::report::reportFont(10, true);
-    cab.addSystemData("sdPagina", {150, 0, 45, 4}, SystemData::Kind::PageNumber, "Pag.: ");
-    cab.addSystemData("sdData", {150, 4, 45, 4}, SystemData::Kind::Date);
-    cab.addSystemData("sdHora", {150, 8, 45, 4}, SystemData::Kind::Time);
-    cab.addLabel("lbTitulo", {0, 8, 145, 5}, dados_.titulo).font = kit::report::reportFont(9, true);
-    const QStringList colunas{"Data", "Pedido", "Descrição", "Vl. Unit.", "Total"};
-    const double xs[] = {0, 25, 45, 135, 165};
-    for (int i = 0; i < colunas.size(); ++i) {
-        auto& l = cab.addLabel(QStringLiteral("lbCol%1").arg(i), {xs[i], 18, i == 2 ? 85.0 : 30.0, 4}, colunas[i]);
-        if (i >= 3) l.alignment = Qt::AlignRight | Qt::AlignTop;
-    }
-    cab.addLine("lnCabecalho", {0, 23, kLargura, 23});
-    cab.beforePrint = [](Band& b, bool&) { b.label("lbEmpresa").text = data::sessao().campoEmpresa("NOME"); };
+    reports::cabecalhoDeVendas(QuickRep1.addPageHeader(24), dados_.titulo, kLargura);
 
     // The chart fills the first page, so the groups begin on the next one.
     Band& titulo = QuickRep1.addTitle(235.4);

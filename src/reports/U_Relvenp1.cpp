@@ -1,12 +1,11 @@
 #include "reports/U_Relvenp1.h"
 
-#include "data/Sessao.h"
 #include "kit/text/Text.h"
+#include "reports/PaginaRelatorio.h"
 
 #include <QWidget>
 
 using kit::report::Band;
-using kit::report::SystemData;
 using kit::text::formatFloat;
 
 namespace {
@@ -28,18 +27,10 @@ TF_Relvenp1::TF_Relvenp1(const DadosRelvenp1& dados, QWidget* owner)
     QuickRep1.page().paper = kit::report::PageSetup::a4();
 
     Band& cab = QuickRep1.addPageHeader(24);
-    cab.addLabel("lbEmpresa", {0, 0, 140, 5}).font = kit::report::reportFont(10, true);
-    cab.addSystemData("sdPagina", {145, 0, 45, 4}, SystemData::Kind::PageNumber, "Pag.: ");
-    cab.addSystemData("sdData", {145, 4, 45, 4}, SystemData::Kind::Date);
-    cab.addSystemData("sdHora", {145, 8, 45, 4}, SystemData::Kind::Time);
-    cab.addLabel("lbTitulo", {0, 8, 140, 5}, dados_.titulo).font = kit::report::reportFont(9, true);
-    cab.addLabel("lbCodigo", {0, 18, 20, 4}, "Código");
-    cab.addLabel("lbDescricao", {22, 18, 100, 4}, "Descrição");
-    cab.addLabel("lbQtde", {124, 18, 25, 4}, "Qtde").alignment = kDireita;
-    cab.addLabel("lbUn", {152, 18, 10, 4}, "UN");
-    cab.addLabel("lbTotal", {160, 18, 30, 4}, "Total").alignment = kDireita;
-    cab.addLine("lnCabecalho", {0, 23, kLargura, 23});
-    cab.beforePrint = [](Band& b, bool&) { b.label("lbEmpresa").text = data::sessao().campoEmpresa("NOME"); };
+    reports::topoDaPagina(cab, dados_.titulo, 145);
+    reports::legendas(cab, 18, kLargura,
+                      {{"Código", 0, 20}, {"Descrição", 22, 100}, {"Qtde", 124, 25, true}, {"UN", 152, 10},
+                       {"Total", 160, 30, true}});
 
     // The chart fills the first page, so the product lines begin on the next one.
     kit::report::DataSection& detalhe = QuickRep1.setDetail(nullptr, 250);
