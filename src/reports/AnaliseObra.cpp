@@ -15,27 +15,34 @@ void abre(kit::db::Query& q, const char* sql, int codigo)
     q.open();
 }
 
-std::vector<ComissaoDaObra> comissoesDe(kit::db::Transaction& tr, const char* sql, int codigo)
+// Each row of `sql` (the order's code as :C) read by `le`.
+template <class T, class Le>
+std::vector<T> linhasDe(kit::db::Transaction& tr, const char* sql, int codigo, Le le)
 {
     kit::db::Query q(tr.database(), &tr);
     abre(q, sql, codigo);
-    std::vector<ComissaoDaObra> r;
-    for (q.first(); !q.eof(); q.next())
-        r.push_back({q.field(0).asDateTime(), q.field(1).asString(), q.field(2).asString(), q.field(3).asDouble()});
+    std::vector<T> r;
+    for (q.first(); !q.eof(); q.next()) r.push_back(le(q));
     return r;
+}
+
+std::vector<ComissaoDaObra> comissoesDe(kit::db::Transaction& tr, const char* sql, int codigo)
+{
+    return linhasDe<ComissaoDaObra>(tr, sql, codigo, [](kit::db::Query& q) {
+        return ComissaoDaObra{q.field(0).asDateTime(), q.field(1).asString(), q.field(2).asString(),
+                              q.field(3).asDouble()};
+    });
 }
 
 double percentual(double parte, double todo) { return todo != 0 ? parte / todo * 100 : 0; }
 
-}  // namespace
-
-DadosObra reuneObra(kit::db::Transaction& tr, int codigo)
+// The order's header, the square metres it sold and the fixed cost per
+// square metre.
+void leCabecalho(kit::db::Transaction& tr, DadosObra& d)
 {
-    DadosObra d;
-    d.codigo = codigo;
     {
         kit::db::Query q(tr.database(), &tr);
-        abre(q, "select OBRA, NOMCLI, VALOR from MOVIMENTO where CODIGO = :C and TIPO = '2'", codigo);
+        abre(q, "select OBRA, NOMCLI, VALOR from MOVIMENTO where CODIGO = :C and TIPO = '2'", d.codigo);
         if (q.eof()) data::recusa(kPedidoNaoEncontrado);
         d.obra = q.field(0).asString();
         d.cliente = q.field(1).asString();
@@ -43,82 +50,94 @@ DadosObra reuneObra(kit::db::Transaction& tr, int codigo)
     }
     {
         kit::db::Query q(tr.database(), &tr);
-        abre(q, "select sum(QTDE_M2) from MOVIMENTO1 where N_VENDAS = :C and TIPO_ITEM = '1'", codigo);
+        abre(q, "select sum(QTDE_M2) from MOVIMENTO1 where N_VENDAS = :C and TIPO_ITEM = '1'", d.codigo);
         d.ValorRelobra = q.field(0).asDouble();
     }
-    {
-        kit::db::Query q(tr.database(), &tr);
-        q.setSql("select first 1 INDICE_COLOCACAO from PARAM");
-        q.open();
-        if (!q.eof()) d.indiceColocacao = q.field(0).asDouble();
-    }
-    {
-        kit::db::Query q(tr.database(), &tr);
-        abre(q,
-             "select s.DATA_SAIDA, s.N_SAIDA, s.COD_PRO, s.PRODUTO, s.QTDE, p.VALOR from AMX_SAIDA1 s "
-             "left join AMX_PRODUTO p on p.CODIGO = s.COD_PRO where s.N_PEDIDO = :C "
-             "order by s.DATA_SAIDA, s.N_SAIDA",
-             codigo);
-        for (q.first(); !q.eof(); q.next()) {
+    kit::db::Query q(tr.database(), &tr);
+    q.setSql("select first 1 INDICE_COLOCACAO from PARAM");
+    q.open();
+    if (!q.eof()) d.indiceColocacao = q.field(0).asDouble();
+}
+
+// What the warehouse issued for the job and what was bought for it.
+void leMateriais(kit::db::Transaction& tr, DadosObra& d)
+{
+    d.saidas = linhasDe<SaidaDaObra>(
+        tr,
+        "select s.DATA_SAIDA, s.N_SAIDA, s.COD_PRO, s.PRODUTO, s.QTDE, p.VALOR from AMX_SAIDA1 s "
+        "left join AMX_PRODUTO p on p.CODIGO = s.COD_PRO where s.N_PEDIDO = :C "
+        "order by s.DATA_SAIDA, s.N_SAIDA",
+        d.codigo, [](kit::db::Query& q) {
             const double qtde = q.field(4).asDouble();
-            d.saidas.push_back({q.field(0).asDateTime(), q.field(1).asInt(),
-                                juntos(q.field(2).asString(), q.field(3).asString()), qtde,
-                                qtde * q.field(5).asDouble()});
-        }
-    }
-    {
-        kit::db::Query q(tr.database(), &tr);
-        abre(q,
-             "select DATA_ENTRADA, N_ENTRADA, COD_PRO, PRODUTO, QTDE, VALOR from ENTRADA1 where N_PEDIDO = :C "
-             "order by DATA_ENTRADA, CODIGO",
-             codigo);
-        for (q.first(); !q.eof(); q.next()) {
+            return SaidaDaObra{q.field(0).asDateTime(), q.field(1).asInt(),
+                               juntos(q.field(2).asString(), q.field(3).asString()), qtde,
+                               qtde * q.field(5).asDouble()};
+        });
+    d.compras = linhasDe<CompraDaObra>(
+        tr,
+        "select DATA_ENTRADA, N_ENTRADA, COD_PRO, PRODUTO, QTDE, VALOR from ENTRADA1 where N_PEDIDO = :C "
+        "order by DATA_ENTRADA, CODIGO",
+        d.codigo, [](kit::db::Query& q) {
             const double qtde = q.field(4).asDouble();
             const double valor = q.field(5).asDouble();
-            d.compras.push_back({q.field(0).asDateTime(), q.field(1).asInt(),
-                                 juntos(q.field(2).asString(), q.field(3).asString()), qtde, valor, valor * qtde});
-        }
-    }
-    {
-        kit::db::Query q(tr.database(), &tr);
-        abre(q,
-             "select DTVEN, C_CLIENTE, CLIENTE, VALOR_PA, VALOR_PG, DTPGTO from CONTASR where C_VENDA = :C "
-             "order by DTVEN, SEQU, CODIGO",
-             codigo);
-        for (q.first(); !q.eof(); q.next()) {
+            return CompraDaObra{q.field(0).asDateTime(), q.field(1).asInt(),
+                                juntos(q.field(2).asString(), q.field(3).asString()), qtde, valor, valor * qtde};
+        });
+}
+
+// The job's receivables and payables.
+void leContas(kit::db::Transaction& tr, DadosObra& d)
+{
+    d.receber = linhasDe<ReceberDaObra>(
+        tr,
+        "select DTVEN, C_CLIENTE, CLIENTE, VALOR_PA, VALOR_PG, DTPGTO from CONTASR where C_VENDA = :C "
+        "order by DTVEN, SEQU, CODIGO",
+        d.codigo, [](kit::db::Query& q) {
             const double pa = q.field(3).asDouble(), pg = q.field(4).asDouble();
-            d.receber.push_back({q.field(0).asDateTime(), juntos(q.field(1).asString(), q.field(2).asString()), pa,
-                                 pg, q.field(5).asDateTime(), pa - pg});
-        }
-    }
-    {
-        kit::db::Query q(tr.database(), &tr);
-        abre(q,
-             "select PRED, CODFOR, NOMFOR, DEBIT, CREDI, DTPAG from CONTASP where PEDIDO = :C "
-             "order by PRED, CODIGO",
-             codigo);
-        for (q.first(); !q.eof(); q.next()) {
+            return ReceberDaObra{q.field(0).asDateTime(), juntos(q.field(1).asString(), q.field(2).asString()), pa,
+                                 pg, q.field(5).asDateTime(), pa - pg};
+        });
+    d.pagar = linhasDe<PagarDaObra>(
+        tr,
+        "select PRED, CODFOR, NOMFOR, DEBIT, CREDI, DTPAG from CONTASP where PEDIDO = :C "
+        "order by PRED, CODIGO",
+        d.codigo, [](kit::db::Query& q) {
             const double debito = q.field(3).asDouble(), credito = q.field(4).asDouble();
-            d.pagar.push_back({q.field(0).asDateTime(), juntos(q.field(1).asString(), q.field(2).asString()), debito,
-                               credito, q.field(5).asDateTime(), debito - credito});
-        }
-    }
-    {
-        kit::db::Query q(tr.database(), &tr);
-        abre(q, "select DATA, HISTORICO, CLIENTE, METRAGEM, CREDI from COMICOLO where VENDA = :C order by DATA, CODIGO",
-             codigo);
-        for (q.first(); !q.eof(); q.next())
-            d.colocacoes.push_back({q.field(0).asDateTime(), juntos(q.field(1).asString(), q.field(2).asString()),
-                                    q.field(3).asDouble(), q.field(4).asDouble()});
-    }
+            return PagarDaObra{q.field(0).asDateTime(), juntos(q.field(1).asString(), q.field(2).asString()),
+                               debito, credito, q.field(5).asDateTime(), debito - credito};
+        });
+}
+
+// The installation entries, the seller commissions and the architect's
+// reserve.
+void leServicos(kit::db::Transaction& tr, DadosObra& d)
+{
+    d.colocacoes = linhasDe<ColocacaoDaObra>(
+        tr, "select DATA, HISTORICO, CLIENTE, METRAGEM, CREDI from COMICOLO where VENDA = :C order by DATA, CODIGO",
+        d.codigo, [](kit::db::Query& q) {
+            return ColocacaoDaObra{q.field(0).asDateTime(), juntos(q.field(1).asString(), q.field(2).asString()),
+                                   q.field(3).asDouble(), q.field(4).asDouble()};
+        });
     d.comissoes = comissoesDe(tr,
                               "select DATA, NOMCLI, VENDEDOR, COMISSAO_ARQ from COMISSOES where C_VENDA = :C "
                               "and COMISSAO_ARQ > 0 order by DATA, CODIGO",
-                              codigo);
+                              d.codigo);
     d.rt = comissoesDe(tr,
                        "select DATA, NOMCLI, VENDEDOR, COMISSAO_ARQ from COMIARQ where C_VENDA = :C "
                        "and COMISSAO_ARQ > 0 order by DATA, CODIGO",
-                       codigo);
+                       d.codigo);
+}
+
+}  // namespace
+
+DadosObra reuneObra(kit::db::Transaction& tr, int codigo)
+{
+    DadosObra d;
+    d.codigo = codigo;
+    leCabecalho(tr, d);
+    leMateriais(tr, d);
+    leContas(tr, d);
+    leServicos(tr, d);
     totalizaObra(d);
     return d;
 }

@@ -19,13 +19,24 @@ ServicoProduzido& servicoDe(std::vector<ServicoProduzido>& servicos, const QStri
     return servicos.back();
 }
 
-// The gauge steps once per order: counts the orders first, then steps as
-// the order code changes along the rows.
+// Opens `q` on the period, its last day whole.
+void abreNoPeriodo(kit::db::Query& q, const QDate& de, const QDate& ate)
+{
+    q.setParam("DE", de.startOfDay());
+    q.setParam("ATE", ate.addDays(1).startOfDay());
+    q.open();
+}
+
+// The gauge steps once per order: counts the orders of the open query's
+// rows (column ORDEM) first, then steps as the order code changes along
+// the rows.
 class PassoPorOrdem {
 public:
-    PassoPorOrdem(relatorio::Progresso* p, const std::vector<int>& ordens) : p_(p)
+    PassoPorOrdem(relatorio::Progresso* p, kit::db::Query& q) : p_(p)
     {
-        if (p_) p_->inicia(static_cast<int>(std::set<int>(ordens.begin(), ordens.end()).size()));
+        std::set<int> ordens;
+        for (q.first(); !q.eof(); q.next()) ordens.insert(q.fieldByName("ORDEM").asInt());
+        if (p_) p_->inicia(static_cast<int>(ordens.size()));
     }
     void em(int ordem)
     {
@@ -51,12 +62,8 @@ void producaoDasOrdens(kit::db::Transaction& tr, const QDate& de, const QDate& a
              "left join PRODUTOS p on p.CODIGO = i.COD_PRODUTO "
              "where o.DATA_PRODUCAO >= :DE and o.DATA_PRODUCAO < :ATE and o.FINAL = '1' "
              "order by o.CODIGO, i.COD_PRODUTO, i.CODIGO");
-    q.setParam("DE", de.startOfDay());
-    q.setParam("ATE", ate.addDays(1).startOfDay());
-    q.open();
-    std::vector<int> ordens;
-    for (q.first(); !q.eof(); q.next()) ordens.push_back(q.fieldByName("ORDEM").asInt());
-    PassoPorOrdem passo(progresso, ordens);
+    abreNoPeriodo(q, de, ate);
+    PassoPorOrdem passo(progresso, q);
 
     std::optional<QString> anterior;
     for (q.first(); !q.eof(); q.next()) {
@@ -99,12 +106,8 @@ void producaoDasEntregas(kit::db::Transaction& tr, const QDate& de, const QDate&
              "from MOVENTREGA e join MOVENTREGA1 i on i.N_VENDAS = e.CODIGO "
              "where e.DATA >= :DE and e.DATA < :ATE and e.TIPO = '2' "
              "order by e.CODIGO, i.COD_PRODUTO, i.I_VENDAS");
-    q.setParam("DE", de.startOfDay());
-    q.setParam("ATE", ate.addDays(1).startOfDay());
-    q.open();
-    std::vector<int> ordens;
-    for (q.first(); !q.eof(); q.next()) ordens.push_back(q.fieldByName("ORDEM").asInt());
-    PassoPorOrdem passo(progresso, ordens);
+    abreNoPeriodo(q, de, ate);
+    PassoPorOrdem passo(progresso, q);
 
     for (q.first(); !q.eof(); q.next()) {
         passo.em(q.fieldByName("ORDEM").asInt());
