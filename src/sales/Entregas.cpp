@@ -128,15 +128,13 @@ double precoUnitarioEntrega(const ItemTrabalho& i)
     return divisor == 0 ? 0 : i.totalVista / divisor;
 }
 
-ResultadoEntrega gravaEntrega(kit::db::Transaction& tr, const DadosEntrega& d)
-{
-    const std::vector<ItemTrabalho> itens = itensDoUsuario(tr, d.usuario);
-    const bool soCabecalho = d.parametroEntrega.trimmed() == QLatin1String("9");
-    if (!soCabecalho && std::none_of(itens.begin(), itens.end(), marcado)) data::recusa(kNadaAGravarEntrega);
+namespace {
 
-    // The order's header row is held first: a second workstation delivering
-    // the same order waits here until this one ends, and then sees the
-    // items this one marked.
+// The order's header row is held first: a second workstation delivering
+// the same order waits here until this one ends, and then sees the items
+// this one marked.
+void seguraPedido(kit::db::Transaction& tr, const DadosEntrega& d)
+{
     int pedidos = 0;
     data::reintenta(
         [&] {
@@ -147,146 +145,172 @@ ResultadoEntrega gravaEntrega(kit::db::Transaction& tr, const DadosEntrega& d)
             return QStringLiteral("O pedido %1 está sendo entregue em outra estação.").arg(d.pedido);
         });
     if (pedidos == 0) data::recusa(kNaoEPedido);
+}
+
+QVariantMap cabecalhoDaEntrega(const DadosEntrega& d, const ResultadoEntrega& r, const Cliente& c)
+{
+    return {{"CODIGO", r.codigo},
+            {"TIPO", "1"},
+            {"CODCLI", texto(c.numero, 7)},
+            {"NOMCLI", texto(c.nome, 60)},
+            {"DATA", data::dataOuNula(d.hoje)},
+            {"VENDEDOR", texto(d.vendedor, 30)},
+            {"REP_COM", texto(d.vendedor, 40)},
+            {"ARQUITETO", texto(d.arquiteto, 40)},
+            {"COLOCADOR", texto(d.modalidade, 50)},
+            {"ENTREGA", data::dataOuNula(d.previsao)},
+            {"OBS", texto(d.obs, 250)},
+            {"DESCONTO", d.desconto},
+            {"MAODEOBRA", percentualDesconto(d.desconto, d.totalVendas)},
+            {"IND_COMARQ", d.indComissaoArquiteto},
+            {"COMISSAO_ARQ", 0.0},
+            {"OBRA", texto(c.nome, 50)},
+            {"ENDERECO", texto(c.numero.isEmpty() ? QString() : c.endereco, 50)},
+            {"BAIRRO", texto(c.bairro, 30)},
+            {"CIDADE", texto(c.cidade, 30)},
+            {"UF", texto(c.uf, 2)},
+            {"TELEFONE", texto(c.telefone, 30)},
+            {"CT_ENTREGA", "0"},
+            {"FINAL", d.entregaFinal ? QVariant(QStringLiteral("1")) : QVariant()},
+            {"USUARIO", texto(d.nomeUsuario, 30)},
+            {"N_VENDA", d.pedido},
+            {"SEQUENCIA", r.sequencia},
+            {"ORC_ORIGEM", r.orcOrigem}};
+}
+
+// Marked first, each only while it is not yet delivered: what another
+// delivery order took is named and the whole delivery refused.
+void marcaItens(kit::db::Transaction& tr, const DadosEntrega& d, const EscolhaEntrega& e, ResultadoEntrega& r)
+{
+    Query m(tr.database(), &tr);
+    m.setSql("update MOVIMENTO1 set OS = 'G' where N_VENDAS = :P and I_VENDAS = :I and "
+             "(OS is null or OS <> 'G')");
+    Query v(tr.database(), &tr);
+    v.setSql("select count(*) from MOVIMENTO1 where N_VENDAS = :P and I_VENDAS = :I");
+    QStringList tomados;
+    int vistos = 0;
+    for (const ItemTrabalho& i : e.marcados) {
+        m.setParam("P", d.pedido);
+        m.setParam("I", i.iVendas);
+        m.execSql();
+        if (d.progresso) d.progresso(++vistos, static_cast<int>(e.marcados.size()), 0, 0);
+        if (m.rowsAffected() > 0) {
+            ++r.marcados;
+            continue;
+        }
+        // Not marked: gone from the order, or already delivered. Only an
+        // item the user saw delivered may go out again.
+        if (d.jaEntregues.count(i.iVendas)) continue;
+        v.setParam("P", d.pedido);
+        v.setParam("I", i.iVendas);
+        v.open();
+        const bool existe = !v.eof() && v.field(0).asInt() > 0;
+        v.close();
+        if (existe) tomados << " - " + i.descricao;
+    }
+    if (!tomados.isEmpty()) data::recusa(kOutraEntrega + "\n" + tomados.join("\n"));
+}
+
+QVariantMap itemDaEntrega(const DadosEntrega& d, const ResultadoEntrega& r, const ItemTrabalho& i)
+{
+    return {{"N_VENDAS", r.codigo},
+            {"COD_ITEM", i.iVendas},
+            {"TIPO", "1"},
+            {"DATA", data::dataOuNula(d.dataDocumento)},
+            {"VENDEDOR", texto(d.vendedor, 30)},
+            {"CODCLI", texto(d.codcli, 10)},
+            {"COND_PGTO", "1"},
+            {"N_FABRICANTE", texto(i.nFabricante, 15)},
+            {"COD_PRODUTO", texto(i.codProduto, 10)},
+            {"DESCRICAO", texto(i.descricao, 60)},
+            {"DESCRICAO1", texto(i.descricao1, 60)},
+            {"MARCA", texto(i.marca, 30)},
+            {"QTDE", escala(i.qtde, 2)},
+            {"QTDE_M2", escala(i.qtdeM2, 3)},
+            {"UM", texto(i.um, 5)},
+            {"UN", texto(i.un, 5)},
+            {"ICMS", escala(i.icms, 2)},
+            {"TOTAL_ICMS", escala(i.totalIcms, 2)},
+            {"PRECO_UNIT", precoUnitarioEntrega(i)},
+            {"PRECO_VISTA", i.totalVista},
+            {"PRECO_PRAZO", i.precoPrazo},
+            {"DESCONTO", i.desconto},
+            {"TOTAL_VISTA", i.totalVista},
+            {"TOTAL_PRAZO", i.totalPrazo},
+            {"GL", i.gl},
+            {"COMISSAO_VISTA", d.comissao},
+            {"COMISSAO_PRAZO", d.comissao},
+            {"COMPRIMENTO", escala(i.comprimento, 3)},
+            {"LARGURA", escala(i.largura, 3)},
+            {"AMBIENTE", texto(i.ambiente, 30)},
+            {"MAODEOBRA", i.maodeobra},
+            {"GRUPO", texto(i.grupo, 40)},
+            {"TIPO_ITEM", texto(i.linha, 1)},
+            {"PR_FRETE", i.prFrete},
+            {"PR_ICMS_D", i.prIcmsD},
+            {"PR_CUSTO_PRODUCAO", i.prCustoProducao},
+            {"PR_CUSTO_FIXO", i.prCustoFixo},
+            {"PR_CUSTO_INSUMOS", i.prCustoInsumos},
+            {"PR_GANHO_LIQ", i.prGanhoLiq},
+            {"PR_CUSTO", i.prCusto}};
+}
+
+void gravaItensDaEntrega(kit::db::Transaction& tr, const DadosEntrega& d, const EscolhaEntrega& e,
+                         ResultadoEntrega& r)
+{
+    if (e.gravados.empty()) return;
+    const QStringList colunas{"N_VENDAS",     "COD_ITEM",    "TIPO",        "DATA",
+                              "VENDEDOR",     "CODCLI",      "COND_PGTO",   "N_FABRICANTE", "COD_PRODUTO",
+                              "DESCRICAO",    "DESCRICAO1",  "MARCA",       "QTDE",        "QTDE_M2",
+                              "UM",           "UN",          "ICMS",        "TOTAL_ICMS",  "PRECO_UNIT",
+                              "PRECO_VISTA",  "PRECO_PRAZO", "DESCONTO",    "TOTAL_VISTA", "TOTAL_PRAZO",
+                              "GL",           "COMISSAO_VISTA", "COMISSAO_PRAZO", "COMPRIMENTO", "LARGURA",
+                              "AMBIENTE",     "MAODEOBRA",   "GRUPO",       "TIPO_ITEM",   "PR_FRETE",
+                              "PR_ICMS_D",    "PR_CUSTO_PRODUCAO", "PR_CUSTO_FIXO", "PR_CUSTO_INSUMOS",
+                              "PR_GANHO_LIQ", "PR_CUSTO"};
+    Query ins(tr.database(), &tr);
+    ins.setSql(data::textoInsercao("MOVENTREGA1", colunas, "I_VENDAS"));
+    for (const ItemTrabalho& i : e.gravados) {
+        const QVariantMap v = itemDaEntrega(d, r, i);
+        for (auto it = v.begin(); it != v.end(); ++it) ins.setParam(it.key(), it.value());
+        ins.execSql();
+        ++r.itens;
+        if (d.progresso)
+            d.progresso(static_cast<int>(e.marcados.size()), static_cast<int>(e.marcados.size()), r.itens,
+                        static_cast<int>(e.gravados.size()));
+    }
+}
+
+// Every item of the order delivered: the order is final.
+void fechaPedido(kit::db::Transaction& tr, const DadosEntrega& d, ResultadoEntrega& r)
+{
+    const qint64 pendentes = data::escalar(
+        tr, "select count(*) from MOVIMENTO1 where N_VENDAS = :P and (OS is null or OS <> 'G')", {{"P", d.pedido}});
+    if (pendentes == 0) {
+        executa(tr, "update MOVIMENTO set FINAL = '1' where CODIGO = :P", {{"P", d.pedido}});
+        r.pedidoFinal = true;
+    }
+}
+
+}  // namespace
+
+ResultadoEntrega gravaEntrega(kit::db::Transaction& tr, const DadosEntrega& d)
+{
+    const std::vector<ItemTrabalho> itens = itensDoUsuario(tr, d.usuario);
+    const bool soCabecalho = d.parametroEntrega.trimmed() == QLatin1String("9");
+    if (!soCabecalho && std::none_of(itens.begin(), itens.end(), marcado)) data::recusa(kNadaAGravarEntrega);
+    seguraPedido(tr, d);
 
     ResultadoEntrega r;
     r.sequencia = entregasDoPedido(tr, d.pedido).ultimaSequencia + 1;
     r.orcOrigem = (QString::number(d.pedido) + "/" + QString::number(r.sequencia)).left(10);
     r.codigo = static_cast<int>(tr.database()->generatorValue("GEN_MOVENTREGA_ID"));
-
-    const Cliente c = leCliente(tr, d.codcli);
-    QVariantMap h{{"CODIGO", r.codigo},
-                  {"TIPO", "1"},
-                  {"CODCLI", texto(c.numero, 7)},
-                  {"NOMCLI", texto(c.nome, 60)},
-                  {"DATA", data::dataOuNula(d.hoje)},
-                  {"VENDEDOR", texto(d.vendedor, 30)},
-                  {"REP_COM", texto(d.vendedor, 40)},
-                  {"ARQUITETO", texto(d.arquiteto, 40)},
-                  {"COLOCADOR", texto(d.modalidade, 50)},
-                  {"ENTREGA", data::dataOuNula(d.previsao)},
-                  {"OBS", texto(d.obs, 250)},
-                  {"DESCONTO", d.desconto},
-                  {"MAODEOBRA", percentualDesconto(d.desconto, d.totalVendas)},
-                  {"IND_COMARQ", d.indComissaoArquiteto},
-                  {"COMISSAO_ARQ", 0.0},
-                  {"OBRA", texto(c.nome, 50)},
-                  {"ENDERECO", texto(c.numero.isEmpty() ? QString() : c.endereco, 50)},
-                  {"BAIRRO", texto(c.bairro, 30)},
-                  {"CIDADE", texto(c.cidade, 30)},
-                  {"UF", texto(c.uf, 2)},
-                  {"TELEFONE", texto(c.telefone, 30)},
-                  {"CT_ENTREGA", "0"},
-                  {"FINAL", d.entregaFinal ? QVariant(QStringLiteral("1")) : QVariant()},
-                  {"USUARIO", texto(d.nomeUsuario, 30)},
-                  {"N_VENDA", d.pedido},
-                  {"SEQUENCIA", r.sequencia},
-                  {"ORC_ORIGEM", r.orcOrigem}};
-    data::insere(tr, "MOVENTREGA", h);
+    data::insere(tr, "MOVENTREGA", cabecalhoDaEntrega(d, r, leCliente(tr, d.codcli)));
 
     const EscolhaEntrega e = escolheItens(itens, d.parametroEntrega, d.semItens);
-
-    // Marked first, each only while it is not yet delivered: what another
-    // delivery order took is named and the whole delivery refused.
-    {
-        Query m(tr.database(), &tr);
-        m.setSql("update MOVIMENTO1 set OS = 'G' where N_VENDAS = :P and I_VENDAS = :I and "
-                 "(OS is null or OS <> 'G')");
-        Query v(tr.database(), &tr);
-        v.setSql("select count(*) from MOVIMENTO1 where N_VENDAS = :P and I_VENDAS = :I");
-        QStringList tomados;
-        int vistos = 0;
-        for (const ItemTrabalho& i : e.marcados) {
-            m.setParam("P", d.pedido);
-            m.setParam("I", i.iVendas);
-            m.execSql();
-            if (d.progresso) d.progresso(++vistos, static_cast<int>(e.marcados.size()), 0, 0);
-            if (m.rowsAffected() > 0) {
-                ++r.marcados;
-                continue;
-            }
-            // Not marked: gone from the order, or already delivered. Only an
-            // item the user saw delivered may go out again.
-            if (d.jaEntregues.count(i.iVendas)) continue;
-            v.setParam("P", d.pedido);
-            v.setParam("I", i.iVendas);
-            v.open();
-            const bool existe = !v.eof() && v.field(0).asInt() > 0;
-            v.close();
-            if (existe) tomados << " - " + i.descricao;
-        }
-        if (!tomados.isEmpty()) data::recusa(kOutraEntrega + "\n" + tomados.join("\n"));
-    }
-
-    if (!e.gravados.empty()) {
-        const QStringList colunas{"N_VENDAS",    "COD_ITEM",    "TIPO",        "DATA",
-                                  "VENDEDOR",     "CODCLI",      "COND_PGTO",   "N_FABRICANTE", "COD_PRODUTO",
-                                  "DESCRICAO",    "DESCRICAO1",  "MARCA",       "QTDE",        "QTDE_M2",
-                                  "UM",           "UN",          "ICMS",        "TOTAL_ICMS",  "PRECO_UNIT",
-                                  "PRECO_VISTA",  "PRECO_PRAZO", "DESCONTO",    "TOTAL_VISTA", "TOTAL_PRAZO",
-                                  "GL",           "COMISSAO_VISTA", "COMISSAO_PRAZO", "COMPRIMENTO", "LARGURA",
-                                  "AMBIENTE",     "MAODEOBRA",   "GRUPO",       "TIPO_ITEM",   "PR_FRETE",
-                                  "PR_ICMS_D",    "PR_CUSTO_PRODUCAO", "PR_CUSTO_FIXO", "PR_CUSTO_INSUMOS",
-                                  "PR_GANHO_LIQ", "PR_CUSTO"};
-        Query ins(tr.database(), &tr);
-        ins.setSql(data::textoInsercao("MOVENTREGA1", colunas, "I_VENDAS"));
-        for (const ItemTrabalho& i : e.gravados) {
-            const QVariantMap v{{"N_VENDAS", r.codigo},
-                                {"COD_ITEM", i.iVendas},
-                                {"TIPO", "1"},
-                                {"DATA", data::dataOuNula(d.dataDocumento)},
-                                {"VENDEDOR", texto(d.vendedor, 30)},
-                                {"CODCLI", texto(d.codcli, 10)},
-                                {"COND_PGTO", "1"},
-                                {"N_FABRICANTE", texto(i.nFabricante, 15)},
-                                {"COD_PRODUTO", texto(i.codProduto, 10)},
-                                {"DESCRICAO", texto(i.descricao, 60)},
-                                {"DESCRICAO1", texto(i.descricao1, 60)},
-                                {"MARCA", texto(i.marca, 30)},
-                                {"QTDE", escala(i.qtde, 2)},
-                                {"QTDE_M2", escala(i.qtdeM2, 3)},
-                                {"UM", texto(i.um, 5)},
-                                {"UN", texto(i.un, 5)},
-                                {"ICMS", escala(i.icms, 2)},
-                                {"TOTAL_ICMS", escala(i.totalIcms, 2)},
-                                {"PRECO_UNIT", precoUnitarioEntrega(i)},
-                                {"PRECO_VISTA", i.totalVista},
-                                {"PRECO_PRAZO", i.precoPrazo},
-                                {"DESCONTO", i.desconto},
-                                {"TOTAL_VISTA", i.totalVista},
-                                {"TOTAL_PRAZO", i.totalPrazo},
-                                {"GL", i.gl},
-                                {"COMISSAO_VISTA", d.comissao},
-                                {"COMISSAO_PRAZO", d.comissao},
-                                {"COMPRIMENTO", escala(i.comprimento, 3)},
-                                {"LARGURA", escala(i.largura, 3)},
-                                {"AMBIENTE", texto(i.ambiente, 30)},
-                                {"MAODEOBRA", i.maodeobra},
-                                {"GRUPO", texto(i.grupo, 40)},
-                                {"TIPO_ITEM", texto(i.linha, 1)},
-                                {"PR_FRETE", i.prFrete},
-                                {"PR_ICMS_D", i.prIcmsD},
-                                {"PR_CUSTO_PRODUCAO", i.prCustoProducao},
-                                {"PR_CUSTO_FIXO", i.prCustoFixo},
-                                {"PR_CUSTO_INSUMOS", i.prCustoInsumos},
-                                {"PR_GANHO_LIQ", i.prGanhoLiq},
-                                {"PR_CUSTO", i.prCusto}};
-            for (auto it = v.begin(); it != v.end(); ++it) ins.setParam(it.key(), it.value());
-            ins.execSql();
-            ++r.itens;
-            if (d.progresso)
-                d.progresso(static_cast<int>(e.marcados.size()), static_cast<int>(e.marcados.size()), r.itens,
-                            static_cast<int>(e.gravados.size()));
-        }
-    }
-
-    if (!d.semItens) {
-        const qint64 pendentes = data::escalar(
-            tr, "select count(*) from MOVIMENTO1 where N_VENDAS = :P and (OS is null or OS <> 'G')", {{"P", d.pedido}});
-        if (pendentes == 0) {
-            executa(tr, "update MOVIMENTO set FINAL = '1' where CODIGO = :P", {{"P", d.pedido}});
-            r.pedidoFinal = true;
-        }
-    }
+    marcaItens(tr, d, e, r);
+    gravaItensDaEntrega(tr, d, e, r);
+    if (!d.semItens) fechaPedido(tr, d, r);
 
     // The window is emptied with the delivery order written.
     limpaItens(tr, d.usuario);

@@ -223,6 +223,61 @@ Cotacoes cotacoesAtuais(kit::db::Transaction& tr)
     return c;
 }
 
+namespace {
+
+// The document holding slab `numero`: an item row with that slab number,
+// preferring one of the kind its status names.
+QString documentoDaChapa(kit::db::Transaction& tr, const QString& numero, const QString& status)
+{
+    Query mov(tr.database(), &tr);
+    mov.setSql(
+        "select first 1 N_VENDAS from MOVIMENTO_C1 where N_FABRICANTE = :N "
+        "order by case when TIPO = :T then 0 else 1 end, I_VENDAS");
+    mov.setParam("N", numero);
+    mov.setParam("T", status);
+    mov.open();
+    return mov.eof() ? QString() : mov.fieldByName("N_VENDAS").asString();
+}
+
+// The work row of a free slab as the entry writes it (its number aside):
+// `chapa` the slab's row, `produto` its product's row when it has one.
+ItemTrabalho itemDaChapa(const EntradaChapa& e, Query& chapa, Query* produto, const Preco& preco)
+{
+    ItemTrabalho it;
+    const double area = chapa.fieldByName("QTDE_M2").asDouble();
+    it.usuario = e.usuario;
+    it.iVendas = e.contadorItens;
+    it.data = e.data;
+    it.codProduto = produto ? produto->fieldByName("CODIGO").asString() : QStringLiteral("0");
+    it.temProduto = produto != nullptr;
+    if (produto) {
+        it.prFrete = produto->fieldByName("FRETE").asDouble();
+        it.prIcmsD = produto->fieldByName("PERDA").asDouble();
+        it.prCustoProducao = produto->fieldByName("CUSTO_PRODUCAO").asDouble();
+        it.prCustoFixo = produto->fieldByName("CUSTO_FIXO").asDouble();
+        it.prCustoInsumos = produto->fieldByName("CUSTO_INSUMOS").asDouble();
+        it.prGanhoLiq = produto->fieldByName("GANHO_LIQ").asDouble();
+        it.prCusto = chapa.fieldByName("VL_CUSTO").asDouble();
+        it.itemServ = chapa.fieldByName("NLOTE").asInt();
+    }
+    it.un = it.um = QStringLiteral("M2");
+    it.linha = QStringLiteral("1");
+    it.descricao = chapa.fieldByName("DESCRICAO").asString();
+    it.ambiente = e.ambiente.left(kTamanhoAmbiente);
+    it.qtde = 1;
+    it.qtdeM2 = area;
+    it.comprimento = chapa.fieldByName("COMP").asDouble();
+    it.largura = chapa.fieldByName("ALTURA").asDouble();
+    it.precoUnit = preco.unitario;
+    it.totalVista = preco.total;
+    it.desconto = e.descontoDocumento;
+    it.totalPrazo = e.descontoItem;
+    it.precoVista = precoAVista(preco.total, e.reservaTecnica);
+    return it;
+}
+
+}  // namespace
+
 ResultadoEntrada lancaChapa(kit::db::Transaction& tr, const EntradaChapa& e)
 {
     ResultadoEntrada r;
@@ -255,19 +310,9 @@ ResultadoEntrada lancaChapa(kit::db::Transaction& tr, const EntradaChapa& e)
     if (chapa.eof()) return recusa(kChapaInexistente);
 
     const QString status = chapa.fieldByName("STATUS").asString();
-    if (status == QLatin1String("1") || status == QLatin1String("2")) {
-        // The document holding it: an item row with that slab number,
-        // preferring one of the kind the status names.
-        Query mov(tr.database(), &tr);
-        mov.setSql(
-            "select first 1 N_VENDAS from MOVIMENTO_C1 where N_FABRICANTE = :N "
-            "order by case when TIPO = :T then 0 else 1 end, I_VENDAS");
-        mov.setParam("N", r.numero);
-        mov.setParam("T", status);
-        mov.open();
-        const QString doc = mov.eof() ? QString() : mov.fieldByName("N_VENDAS").asString();
-        return recusa((status == QLatin1String("1") ? kNoOrcamento : kNoPedido) + doc);
-    }
+    if (status == QLatin1String("1") || status == QLatin1String("2"))
+        return recusa((status == QLatin1String("1") ? kNoOrcamento : kNoPedido) +
+                      documentoDaChapa(tr, r.numero, status));
     if (status != QLatin1String("0")) {
         r.tipo = ResultadoEntrada::Tipo::Ignorada;
         return r;
@@ -295,36 +340,9 @@ ResultadoEntrada lancaChapa(kit::db::Transaction& tr, const EntradaChapa& e)
                              e.cotacoes);
     if (!preco) return recusa(kMoedaDesconhecida);
 
+    r.item = itemDaChapa(e, chapa, temProduto ? &produto : nullptr, *preco);
+    r.item.nFabricante = r.numero;
     ItemTrabalho& it = r.item;
-    it.usuario = e.usuario;
-    it.iVendas = e.contadorItens;
-    it.data = e.data;
-    it.codProduto = temProduto ? produto.fieldByName("CODIGO").asString() : QStringLiteral("0");
-    it.temProduto = temProduto;
-    if (temProduto) {
-        it.prFrete = produto.fieldByName("FRETE").asDouble();
-        it.prIcmsD = produto.fieldByName("PERDA").asDouble();
-        it.prCustoProducao = produto.fieldByName("CUSTO_PRODUCAO").asDouble();
-        it.prCustoFixo = produto.fieldByName("CUSTO_FIXO").asDouble();
-        it.prCustoInsumos = produto.fieldByName("CUSTO_INSUMOS").asDouble();
-        it.prGanhoLiq = produto.fieldByName("GANHO_LIQ").asDouble();
-        it.prCusto = chapa.fieldByName("VL_CUSTO").asDouble();
-        it.itemServ = chapa.fieldByName("NLOTE").asInt();
-    }
-    it.nFabricante = r.numero;
-    it.un = it.um = QStringLiteral("M2");
-    it.linha = QStringLiteral("1");
-    it.descricao = chapa.fieldByName("DESCRICAO").asString();
-    it.ambiente = e.ambiente.left(kTamanhoAmbiente);
-    it.qtde = 1;
-    it.qtdeM2 = area;
-    it.comprimento = chapa.fieldByName("COMP").asDouble();
-    it.largura = chapa.fieldByName("ALTURA").asDouble();
-    it.precoUnit = preco->unitario;
-    it.totalVista = preco->total;
-    it.desconto = e.descontoDocumento;
-    it.totalPrazo = e.descontoItem;
-    it.precoVista = precoAVista(preco->total, e.reservaTecnica);
     it.cod1 = gravaItem(tr, it);
     r.tipo = ResultadoEntrada::Tipo::Aceita;
     return r;

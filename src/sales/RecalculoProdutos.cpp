@@ -67,54 +67,92 @@ void reprecaCopia(LinhaProduto& l, const ParametrosProdutos& p)
     l.descricao = descricaoAtualizada(l.descricao, pr.descricao);
 }
 
+namespace {
+
+// One row's total and R.T.; a stone row adds its total to `baseIpi` when
+// the settings charge IPI. The line kept out of the R.T. stays as it is.
+LinhaProdutoRecalculada recalculaLinha(const LinhaProduto& l, const ParametrosProdutos& par, double ind,
+                                       double& baseIpi)
+{
+    const bool fora = par.rtForaDoItem;
+    const QString semReserva = par.rtNaRevenda ? QStringLiteral("5") : QStringLiteral("2");
+    LinhaProdutoRecalculada out{false, l.totalVista, l.qtdeM2, 0};
+    if (l.linha == semReserva) return out;
+    out.recalculada = true;
+    const double tp = l.totalPrazo;
+    double total = 0, x = 0;
+    if (l.linha != QLatin1String("1")) {
+        const double m = l.qtde * l.precoUnit;
+        x = !fora && !par.rtSemAcrescimo ? tp + m : m;
+        total = tp + m;
+    } else {
+        if (par.ipi > 0) baseIpi += l.totalVista;
+        const double indice = l.servico ? l.servico->indice : 0;
+        if (par.indiceServico && l.un.trimmed() == QLatin1String("ML") && indice > 0) {
+            const double a = l.comprimento * l.precoUnit * l.qtde;
+            x = tp + a;
+            total = tp + a;
+        } else {
+            const double a = l.largura * l.comprimento * l.precoUnit * l.qtde;
+            x = par.rtSemAcrescimo ? a : tp + a;
+            if (!par.areaEmDuasCasas) {
+                total = tp + a;
+            } else {
+                const double area = kit::text::roundTo(l.qtde * l.largura * l.comprimento, 2);
+                out.qtdeM2 = area;
+                total = tp + area * l.precoUnit;
+            }
+        }
+    }
+    out.reserva = reservaDe(x, ind, fora);
+    if (!fora) total += out.reserva;
+    out.totalVista = campo(total);
+    return out;
+}
+
+// The seller's commission `re8` at the same rate on the discounted total
+// `g` − `d`, then the ladder of the discount's band.
+double comissaoPelaEscada(const ParametrosProdutos& par, bool aVista, double re8, double g, double d, double p)
+{
+    const double taxa = g == 0 ? 0 : re8 / g * 100;
+    const double c = (g - d) * taxa / 100;
+    const double pc = kit::text::roundTo(p, 6);
+    const auto& lim = par.limites;
+    const auto& red = par.redutores;
+    auto reduz = [&](int faixa) { return c * (1 - red[faixa] / 100); };
+    double comissao = re8;
+    if (pc <= lim[4]) {
+        if (par.osi && aVista) {
+            comissao = c;
+        } else {
+            if (pc <= lim[0]) comissao = reduz(0);
+            if (lim[0] < pc && pc <= lim[1]) comissao = reduz(1);
+            if (lim[1] < pc && pc <= lim[2]) comissao = reduz(2);
+            if (lim[2] < pc && pc <= lim[3]) comissao = reduz(3);
+            if (lim[3] < pc && pc <= lim[4]) comissao = reduz(4);
+            if (pc >= lim[4]) comissao = reduz(4);
+            if (d == 0) comissao = c;
+        }
+    } else {
+        comissao = c - red[4] * c / 100;
+    }
+    return campo(comissao);
+}
+
+}  // namespace
+
 ResultadoProdutos recalculaProdutos(const EntradaProdutos& e)
 {
     const ParametrosProdutos& par = e.parametros;
     const double ind = e.percentualArquiteto;
-    const bool fora = par.rtForaDoItem;
-    if (!fora && ind >= 100) data::recusa(kPercentualArquitetoInvalido);
+    if (!par.rtForaDoItem && ind >= 100) data::recusa(kPercentualArquitetoInvalido);
 
-    const QString semReserva = par.rtNaRevenda ? QStringLiteral("5") : QStringLiteral("2");
     ResultadoProdutos r;
     r.linhas.reserve(e.linhas.size());
     double baseIpi = 0;
     for (const LinhaProduto& l : e.linhas) {
-        LinhaProdutoRecalculada out{false, l.totalVista, l.qtdeM2, 0};
-        if (l.linha == semReserva) {
-            r.linhas.push_back(out);
-            continue;
-        }
-        out.recalculada = true;
-        const double tp = l.totalPrazo;
-        double total = 0, x = 0;
-        if (l.linha != QLatin1String("1")) {
-            const double m = l.qtde * l.precoUnit;
-            x = !fora && !par.rtSemAcrescimo ? tp + m : m;
-            total = tp + m;
-        } else {
-            if (par.ipi > 0) baseIpi += l.totalVista;
-            const double indice = l.servico ? l.servico->indice : 0;
-            if (par.indiceServico && l.un.trimmed() == QLatin1String("ML") && indice > 0) {
-                const double a = l.comprimento * l.precoUnit * l.qtde;
-                x = tp + a;
-                total = tp + a;
-            } else {
-                const double a = l.largura * l.comprimento * l.precoUnit * l.qtde;
-                x = par.rtSemAcrescimo ? a : tp + a;
-                if (!par.areaEmDuasCasas) {
-                    total = tp + a;
-                } else {
-                    const double area = kit::text::roundTo(l.qtde * l.largura * l.comprimento, 2);
-                    out.qtdeM2 = area;
-                    total = tp + area * l.precoUnit;
-                }
-            }
-        }
-        out.reserva = reservaDe(x, ind, fora);
-        if (!fora) total += out.reserva;
-        out.totalVista = campo(total);
-        r.reservaLinhas += out.reserva;
-        r.linhas.push_back(out);
+        r.linhas.push_back(recalculaLinha(l, par, ind, baseIpi));
+        r.reservaLinhas += r.linhas.back().reserva;
     }
 
     // Document totals.
@@ -136,32 +174,9 @@ ResultadoProdutos recalculaProdutos(const EntradaProdutos& e)
     for (size_t i = 0; i < e.linhas.size(); ++i)
         if (e.linhas[i].produto) c0 += r.linhas[i].totalVista * e.linhas[i].produto->comissao / 100;
     if (c0 > 0 && ind > 0) c0 -= ind * c0 / 100;
-    const double re8 = campo(c0);
-    const double taxa = g == 0 ? 0 : re8 / g * 100;
-    const double c = (g - d) * taxa / 100;
     const double p = g == 0 ? 0 : d / g * 100;
     r.percentualDesconto = campo(p);
-    const double pc = kit::text::roundTo(p, 6);
-    const auto& lim = par.limites;
-    const auto& red = par.redutores;
-    auto reduz = [&](int faixa) { return c * (1 - red[faixa] / 100); };
-    double comissao = re8;
-    if (pc <= lim[4]) {
-        if (par.osi && e.aVista) {
-            comissao = c;
-        } else {
-            if (pc <= lim[0]) comissao = reduz(0);
-            if (lim[0] < pc && pc <= lim[1]) comissao = reduz(1);
-            if (lim[1] < pc && pc <= lim[2]) comissao = reduz(2);
-            if (lim[2] < pc && pc <= lim[3]) comissao = reduz(3);
-            if (lim[3] < pc && pc <= lim[4]) comissao = reduz(4);
-            if (pc >= lim[4]) comissao = reduz(4);
-            if (d == 0) comissao = c;
-        }
-    } else {
-        comissao = c - red[4] * c / 100;
-    }
-    r.comissao = campo(comissao);
+    r.comissao = comissaoPelaEscada(par, e.aVista, campo(c0), g, d, p);
 
     // The reserve the header keeps: none without an architect, and less the
     // discount percentage.
