@@ -599,9 +599,7 @@ void TF_Bpagar::bt_ImprimirClick()
     bt_Confirma->setEnabled(false);
     {
         TF_Rbpagar relacao(*this, this);
-        kit::report::PreviewOptions o;
-        o.caption = relacao.QuickRep1.title;
-        relacao.QuickRep1.preview(o);
+        relacao.QuickRep1.preview();
     }
     if (Qy_Contasp.active()) Qy_Contasp.first();
 }

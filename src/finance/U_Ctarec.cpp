@@ -184,9 +184,7 @@ void TF_Ctarec::bt_ImprimirClick()
     }
     if (dados.linhas.empty()) return kit::ui::prompts().message(receber::kSemDados);
     TF_Ctarec1 relatorio(dados, o, this);
-    kit::report::PreviewOptions po;
-    po.caption = relatorio.QuickRep1.title;
-    relatorio.QuickRep1.preview(po);
+    relatorio.QuickRep1.preview();
 }
 
 void TF_Ctarec::bt_SairClick() { close(); }

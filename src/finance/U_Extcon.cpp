@@ -133,7 +133,6 @@ void TF_Extcon::bt_ImprimirClick()
     bt_Situacao->setEnabled(false);
     const int usuario = data::sessao().usuario.numero;
     relatorio::Progresso progresso(Gauge1);
-    kit::report::PreviewOptions po;
     if (ck_Fluxo->isChecked()) {
         {
             data::Operacao op(IBTransaction1, {}, data::kErroGravacao);
@@ -142,8 +141,7 @@ void TF_Extcon::bt_ImprimirClick()
             op.conclui();
         }
         TF_Relfluxo relatorio(fluxo, p, this);
-        po.caption = relatorio.QuickRep1.title;
-        relatorio.QuickRep1.preview(po);
+        relatorio.QuickRep1.preview();
         return;
     }
     {
@@ -154,8 +152,7 @@ void TF_Extcon::bt_ImprimirClick()
         op.conclui();
     }
     TF_Extcon1 relatorio(extrato, o, textoDaConta(), this);
-    po.caption = relatorio.QuickRep1.title;
-    relatorio.QuickRep1.preview(po);
+    relatorio.QuickRep1.preview();
 }
 
 void TF_Extcon::bt_SituacaoClick()

@@ -212,9 +212,7 @@ void TF_Patrimonio::bt_ImpressaoClick()
     const qint64 atual = Query1.isEmpty() ? 0 : Query1.fieldByName("CODIGO").asInteger();
     {
         TF_Relpatri relatorio(Query1, this);
-        kit::report::PreviewOptions po;
-        po.caption = relatorio.QuickRep1.title;
-        relatorio.QuickRep1.preview(po);
+        relatorio.QuickRep1.preview();
     }
     if (atual) Query1.locate(QStringLiteral("CODIGO"), atual);
     habilitaAlteraExclui(true);

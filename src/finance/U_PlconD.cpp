@@ -162,6 +162,10 @@ void TF_PlconD::DBGrid2DblClick()
     Qy_Custo.locate("CODIGO", codigo);
 }
 
-void TF_PlconD::bt_imprimeClick() { kit::report::runPreview(this, F_Relplano); }
+void TF_PlconD::bt_imprimeClick()
+{
+    TF_Relplano relacao({&IBTransaction1, Query1.sqlText()}, this);
+    relacao.QuickRep1.preview();
+}
 
 void TF_PlconD::exclui(kit::db::Transaction& tr, int codigo) { planos::excluiDespesa(tr, codigo); }

@@ -747,18 +747,10 @@ template <class P>
 bool TF_Recebimento::imprime(P*& global)
 {
     // Marked as issued only once the preview sent it to paper (or a PDF).
-    P printout(this);
-    P* antes = global;
-    global = &printout;
     bool impresso = false;
     kit::report::PreviewOptions o;
     o.printed = [&] { impresso = true; };
-    struct Volta {
-        P*& g;
-        P* antes;
-        ~Volta() { g = antes; }
-    } volta{global, antes};
-    printout.QuickRep1.preview(o);
+    kit::report::runPreview(this, global, o);
     return impresso;
 }
 

@@ -193,9 +193,7 @@ void TF_Relan::BitBtn1Click()
         subtitulo = QStringLiteral("Fornecedor : ") + QString::number(*o.fornecedor) + QStringLiteral(" - ") +
                     Qy_Fornecedores.fieldByName("RAZAO").asString();
     TF_Relan1 relatorio(linhas, relan::titulo(o.condicao, MaskEdit1->text(), MaskEdit2->text()), subtitulo, this);
-    kit::report::PreviewOptions po;
-    po.caption = relatorio.QuickRep1.title;
-    relatorio.QuickRep1.preview(po);
+    relatorio.QuickRep1.preview();
 }
 
 void TF_Relan::BitBtn2Click() { close(); }

@@ -240,9 +240,7 @@ void TF_Relctap::bt_ImprimirClick()
         op.conclui();
     }
     TF_Relctap1 relatorio(dados, o, ck_Simples->isChecked(), ck_Descricao->isChecked(), this);
-    kit::report::PreviewOptions po;
-    po.caption = relatorio.QuickRep1.title;
-    relatorio.QuickRep1.preview(po);
+    relatorio.QuickRep1.preview();
 }
 
 void TF_Relctap::bt_SairClick() { close(); }

@@ -1,7 +1,6 @@
 #include "finance/U_Relplano.h"
 
-#include "data/U_DM.h"
-#include "finance/U_PlconD.h"
+#include "data/Ligacao.h"
 
 #include <QWidget>
 
@@ -15,12 +14,10 @@ constexpr double kLargura = 190;   // A4 portrait less the 10 mm margins
 
 }  // namespace
 
-TF_Relplano::TF_Relplano(QWidget* owner) : QObject(owner), contas_(Query1)
+TF_Relplano::TF_Relplano(const ListaDoPlano& lista, QWidget* owner) : QObject(owner), contas_(Query1)
 {
-    Query1.setDatabase(&DM->IBDatabase1);
-    Query1.setTransaction(&F_PlconD->IBTransaction1);
-    Query1.setReadOnly(true);
-    Query1.setSql(F_PlconD->Query1.sqlText());
+    data::somenteLeitura(*lista.transacao, {&Query1});
+    Query1.setSql(lista.sql);
 
     QuickRep1.title = QStringLiteral("Relação do Plano de Contas da Despesa");
     Band& cabecalho = QuickRep1.addPageHeader(12);

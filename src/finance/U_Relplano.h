@@ -11,12 +11,17 @@
 
 class QWidget;
 
+// What the expense window hands down: its statement as it stands (filter
+// and order) and its transaction, on which the printout reads its own copy
+// of the rows, so that the window's list keeps its current row.
+struct ListaDoPlano {
+    kit::db::Transaction* transacao = nullptr;
+    QString sql;
+};
+
 class TF_Relplano : public QObject {
 public:
-    // Reads the rows of the expense window's statement on its transaction
-    // (through F_PlconD, which must be open); the window's own list keeps
-    // its current row.
-    explicit TF_Relplano(QWidget* owner = nullptr);
+    explicit TF_Relplano(const ListaDoPlano& lista, QWidget* owner = nullptr);
     ~TF_Relplano() override;
 
     kit::db::Query Query1;
