@@ -1,12 +1,17 @@
 // Rows edited in memory and written by key inside the caller's transaction.
+#include "support/Linhas.h"
 #include "support/TestDb.h"
 
 #include <gtest/gtest.h>
 
 using namespace kit::db;
+using kit::test::Linha;
 using kit::test::TestDb;
 
 namespace {
+
+// An item row of document `numero` under its sequence key.
+Linha linhaItem(int numero, const QString& seq) { return Linha("ITEM").com("NUMERO", numero).com("SEQ", seq); }
 
 const QStringList kNowait{"read_committed", "rec_version", "nowait"};
 
@@ -21,9 +26,9 @@ struct Client : ::testing::Test {
                                 "M2 NUMERIC(9,3), PRIMARY KEY (NUMERO, SEQ))");
         t.db().executeImmediate("CREATE GENERATOR GEN_DOC_ID");
         t.db().executeImmediate("SET GENERATOR GEN_DOC_ID TO 1");
-        t.exec("insert into DOC (NUMERO, CLIENTE, TOTAL, OBS) values (1, 'ANA', 100, 'nota')");
-        t.exec("insert into ITEM (NUMERO, SEQ, CHAPA, M2) values (1, 'A', '000000001', 2.5)");
-        t.exec("insert into ITEM (NUMERO, SEQ, CHAPA, M2) values (1, 'B''X', '000000002', 3)");
+        Linha("DOC").com("NUMERO", 1).com("CLIENTE", "ANA").com("TOTAL", 100).com("OBS", "nota").grava(t);
+        linhaItem(1, "A").com("CHAPA", "000000001").com("M2", 2.5).grava(t);
+        linhaItem(1, "B'X").com("CHAPA", "000000002").com("M2", 3).grava(t);
         second = t.connect();
         second->open();
     }
@@ -152,7 +157,7 @@ TEST_F(Client, FailuresAreCountedWithTheirMessagesAndTheLogsAreKeptForTheCallerT
 
     // Another workstation removes one item and adds the key this one adds.
     t.exec("delete from ITEM where SEQ = 'A'");
-    t.exec("insert into ITEM (NUMERO, SEQ) values (1, 'C')");
+    linhaItem(1, "C").grava(t);
 
     Transaction save(second.get());
     save.setParams(kNowait);
@@ -172,7 +177,7 @@ TEST_F(Client, FailuresAreCountedWithTheirMessagesAndTheLogsAreKeptForTheCallerT
 
     // Once the conflicting row is gone the same log applies whole.
     t.exec("delete from ITEM where SEQ = 'C'");
-    t.exec("insert into ITEM (NUMERO, SEQ, M2) values (1, 'A', 1)");
+    linhaItem(1, "A").com("M2", 1).grava(t);
     Transaction again(second.get());
     EXPECT_EQ(ClientDataset::apply(again, {&doc, &it}), 0);
     EXPECT_FALSE(doc.hasChanges() || it.hasChanges());

@@ -1,13 +1,20 @@
+#include "support/Linhas.h"
 #include "support/TestDb.h"
 
 #include <gtest/gtest.h>
 
 #include <QTimeZone>
 
+#include <tuple>
+
 using namespace kit::db;
+using kit::test::Linha;
 using kit::test::TestDb;
 
 namespace {
+
+// A row of the scratch table with its key and its required description.
+Linha linhaKt(int codigo, const QString& descricao) { return Linha("KT").com("CODIGO", codigo).com("DESCRICAO", descricao); }
 
 struct Db : ::testing::Test {
     TestDb t;
@@ -83,7 +90,7 @@ TEST_F(Db, AReopenedStatementTakesALongerTextThanItsLastRun)
 {
     // A search dialog reopens one statement on every keystroke, each time
     // with a longer pattern.
-    t.exec("insert into KT (CODIGO, DESCRICAO) values (1, 'GRANITO')");
+    linhaKt(1, "GRANITO").grava(t);
     Transaction tr(&t.db());
     Query q(&t.db(), &tr);
     q.setSql("select CODIGO from KT where DESCRICAO LIKE :N");
@@ -198,7 +205,7 @@ TEST_F(Db, RequiredFieldIsReportedAndTheRowStaysInEditing)
 
 TEST_F(Db, WritingOutsideEditingIsRefused)
 {
-    t.exec("insert into KT (CODIGO, DESCRICAO) values (1, 'A')");
+    linhaKt(1, "A").grava(t);
     Transaction tr(&t.db());
     Query q(&t.db(), &tr);
     q.setSql("select * from KT");
@@ -211,7 +218,7 @@ TEST_F(Db, WritingOutsideEditingIsRefused)
 
 TEST_F(Db, CommitRetainingKeepsTheCursorAndRollbackRetainingUndoesToTheLastCommit)
 {
-    for (int i = 1; i <= 5; ++i) t.exec("insert into KT (CODIGO, DESCRICAO) values (:C, 'X')", {{"C", i}});
+    for (int i = 1; i <= 5; ++i) linhaKt(i, "X").grava(t);
     Transaction tr(&t.db());
     Query q(&t.db(), &tr);
     q.setSql("select * from KT order by CODIGO");
@@ -258,7 +265,7 @@ TEST_F(Db, TransactionEndsWithItsDefaultActionWhenReleased)
 
 TEST_F(Db, NowaitWriteOnARowHeldByAnotherWorkstationFailsAtOnceAsAConflict)
 {
-    t.exec("insert into KT (CODIGO, DESCRICAO) values (1, 'A')");
+    linhaKt(1, "A").grava(t);
     auto other = t.connect();
     const QStringList nowait{"read_committed", "rec_version", "nowait"};
     Transaction t1(&t.db()), t2(other.get());
@@ -295,8 +302,8 @@ TEST_F(Db, ServerErrorsCarryTheServersMessageAndAreNotConflicts)
 
 TEST_F(Db, OpeningAStatementThatReturnsNoRowsRunsIt)
 {
-    t.exec("insert into KT (CODIGO, DESCRICAO, NOME) values (1, 'A', null)");
-    t.exec("insert into KT (CODIGO, DESCRICAO, NOME) values (2, 'B', '')");
+    linhaKt(1, "A").com("NOME", QVariant()).grava(t);
+    linhaKt(2, "B").com("NOME", "").grava(t);
     Transaction tr(&t.db());
     Query q(&t.db(), &tr);
     q.setSql("Delete from KT Where Nome IS NULL");
@@ -308,7 +315,7 @@ TEST_F(Db, OpeningAStatementThatReturnsNoRowsRunsIt)
 
 TEST_F(Db, ParameterValuesSurviveLinesAddedAfterThem)
 {
-    for (int i = 1; i <= 3; ++i) t.exec("insert into KT (CODIGO, DESCRICAO) values (:C, :D)", {{"C", i}, {"D", QString("ITEM %1").arg(i)}});
+    for (int i = 1; i <= 3; ++i) linhaKt(i, QString("ITEM %1").arg(i)).grava(t);
     Transaction tr(&t.db());
     Query q(&t.db(), &tr);
     q.clearSql();
@@ -323,7 +330,7 @@ TEST_F(Db, ParameterValuesSurviveLinesAddedAfterThem)
 
 TEST_F(Db, CursorNavigationLocateAndFilter)
 {
-    for (int i = 1; i <= 250; ++i) t.exec("insert into KT (CODIGO, DESCRICAO, VALOR) values (:C, :D, :V)", {{"C", i}, {"D", QString("D%1").arg(i)}, {"V", i * 1.5}});
+    for (int i = 1; i <= 250; ++i) linhaKt(i, QString("D%1").arg(i)).com("VALOR", i * 1.5).grava(t);
     Transaction tr(&t.db());
     Query q(&t.db(), &tr);
     q.setSql("select * from KT order by CODIGO");
@@ -363,11 +370,10 @@ TEST_F(Db, CursorNavigationLocateAndFilter)
 TEST_F(Db, DetailFollowsItsMaster)
 {
     t.db().executeImmediate("CREATE TABLE KT1 (CODIGO INTEGER NOT NULL, N_VENDAS INTEGER, ITEM VARCHAR(10))");
-    t.exec("insert into KT (CODIGO, DESCRICAO) values (1, 'A')");
-    t.exec("insert into KT (CODIGO, DESCRICAO) values (2, 'B')");
-    t.exec("insert into KT1 values (1, 1, 'a1')");
-    t.exec("insert into KT1 values (2, 1, 'a2')");
-    t.exec("insert into KT1 values (3, 2, 'b1')");
+    linhaKt(1, "A").grava(t);
+    linhaKt(2, "B").grava(t);
+    for (const auto& [codigo, nVendas, item] : {std::tuple{1, 1, "a1"}, std::tuple{2, 1, "a2"}, std::tuple{3, 2, "b1"}})
+        Linha("KT1").com("CODIGO", codigo).com("N_VENDAS", nVendas).com("ITEM", item).grava(t);
     Transaction tr(&t.db());
     Query master(&t.db(), &tr), detail(&t.db(), &tr);
     master.setSql("select * from KT order by CODIGO");
@@ -384,7 +390,7 @@ TEST_F(Db, DetailFollowsItsMaster)
 
 TEST_F(Db, TableComposesItsOwnUpdateStatements)
 {
-    t.exec("insert into KT (CODIGO, DESCRICAO) values (1, 'A')");
+    linhaKt(1, "A").grava(t);
     Transaction tr(&t.db());
     Table tb(&t.db(), &tr);
     tb.setTableName("KT");
@@ -423,7 +429,7 @@ TEST(SqlParams, NamesOutsideQuotesAndCommentsOnly)
 
 TEST_F(Db, UpdateReturningGivesTheNewValueAsOneRow)
 {
-    t.exec("insert into KT (CODIGO, DESCRICAO, VALOR) values (1, 'A', 10)");
+    linhaKt(1, "A").com("VALOR", 10).grava(t);
     Transaction tr(&t.db());
     Query q(&t.db(), &tr);
     q.setSql("update KT set CODIGO = CODIGO + 1 where DESCRICAO = :D returning CODIGO");

@@ -1,13 +1,23 @@
 // Update statements generated from a table, its key and its columns, and
 // the refusal of text a column cannot hold.
+#include "support/Linhas.h"
 #include "support/TestDb.h"
 
 #include <gtest/gtest.h>
 
 using namespace kit::db;
+using kit::test::Linha;
 using kit::test::TestDb;
 
 namespace {
+
+// Rows of the two scratch tables: KT by its key and required description,
+// KX by its two-column text key.
+Linha linhaKt(int codigo, const QString& descricao) { return Linha("KT").com("CODIGO", codigo).com("DESCRICAO", descricao); }
+Linha linhaKx(const QString& serie, const QString& numero, const QString& nota)
+{
+    return Linha("KX").com("SERIE", serie).com("NUMERO", numero).com("NOTA", nota);
+}
 
 const QStringList kNowait{"read_committed", "rec_version", "nowait"};
 
@@ -36,7 +46,7 @@ struct Statements : ::testing::Test {
 
 TEST_F(Statements, AnAlterationWritesOnlyTheListedColumnsItChanged)
 {
-    t.exec("insert into KT (CODIGO, NOME, DESCRICAO, VALOR, SALDO) values (1, 'A', 'GRANITO', 100, 10)");
+    linhaKt(1, "GRANITO").com("NOME", "A").com("VALOR", 100).com("SALDO", 10).grava(t);
     Transaction tr(&t.db());
     tr.setParams(kNowait);
     Query q(&t.db(), &tr);
@@ -62,7 +72,7 @@ TEST_F(Statements, AnAlterationWritesOnlyTheListedColumnsItChanged)
 
 TEST_F(Statements, AnUnchangedRowWritesNothingEvenWhileAnotherWorkstationHoldsIt)
 {
-    t.exec("insert into KT (CODIGO, DESCRICAO) values (1, 'A')");
+    linhaKt(1, "A").grava(t);
     auto other = t.connect();
     Transaction held(other.get());
     held.setParams(kNowait);
@@ -121,8 +131,8 @@ TEST_F(Statements, InsertRefreshAndDeleteGoByTheBoundKey)
 
 TEST_F(Statements, AKeyHoldingQuotesIsBoundNotSpliced)
 {
-    t.exec("insert into KX (SERIE, NUMERO, NOTA) values ('A''1', 'X\"2', 'antes')");
-    t.exec("insert into KX (SERIE, NUMERO, NOTA) values ('A', '1', 'outra')");
+    linhaKx("A'1", "X\"2", "antes").grava(t);
+    linhaKx("A", "1", "outra").grava(t);
     Transaction tr(&t.db());
     Query q(&t.db(), &tr);
     q.setSql("select * from KX order by SERIE desc");
@@ -162,7 +172,7 @@ TEST(TableStatementsText, NamesThatAreNotPlainIdentifiersAreRefused)
 // Text the database's character set cannot hold, or longer than its column.
 TEST_F(Statements, TextTheColumnCannotHoldIsRefusedNamingTheFieldBeforeAnythingIsWritten)
 {
-    t.exec("insert into KT (CODIGO, NOME, DESCRICAO) values (1, 'A', 'GRANITO')");
+    linhaKt(1, "GRANITO").com("NOME", "A").grava(t);
     struct Case {
         const char* field;
         QString text;
@@ -223,8 +233,8 @@ TEST_F(Statements, TextTheColumnCannotHoldIsRefusedNamingTheFieldBeforeAnythingI
 // column's length first.
 TEST_F(Statements, ASearchValueLongerThanItsColumnIsMatchedWhole)
 {
-    t.exec("insert into KT (CODIGO, NOME, DESCRICAO) values (1, '0123456789', 'GRANITO')");
-    t.exec("insert into KT (CODIGO, NOME, DESCRICAO) values (2, '01234', 'MARMORE')");
+    linhaKt(1, "GRANITO").com("NOME", "0123456789").grava(t);
+    linhaKt(2, "MARMORE").com("NOME", "01234").grava(t);
     struct Case {
         const char* where;
         QString value;
@@ -266,7 +276,7 @@ TEST_F(Statements, ASearchValueLongerThanItsColumnIsMatchedWhole)
 
 TEST_F(Statements, FieldsComeFromTheDescribeAndADeclarationStatesOnlyWhatDiffers)
 {
-    t.exec("insert into KT (CODIGO, NOME, DESCRICAO) values (1, 'A', 'GRANITO')");
+    linhaKt(1, "GRANITO").com("NOME", "A").grava(t);
     Transaction tr(&t.db());
     Query q(&t.db(), &tr);
     q.setSql("select * from KT");
