@@ -1,9 +1,9 @@
 // The sales analyses over 100,000 order items, 20,000 production orders and
 // 50,000 cash-book rows: the sales detail by product, the marketing
 // statistics and the site analysis gathered, each beside the same selects
-// run raw through isql-fb (its own start and attachment taken off); and the
-// sales detail printout laid out over growing numbers of products, its time
-// per page.
+// run raw through isql-fb (each statement's own elapsed time); and the sales
+// detail printout laid out over growing numbers of products, its time per
+// page.
 #include "BenchSupport.h"
 
 #include "data/Sessao.h"
@@ -123,12 +123,8 @@ int main(int argc, char** argv)
     std::fflush(stdout);
 
     s.db().close();
-    const double start = bench::isqlMedianMs(s.path(), "select 1 from rdb$database", kRuns);
     const double raw[] = {bench::isqlMedianMs(s.path(), kVendasPorProduto, kRuns),
                           bench::isqlMedianMs(s.path(), kMarketing, kRuns), bench::isqlMedianMs(s.path(), kObra, kRuns)};
-    const bool temIsql = start > 0 && raw[0] > 0;
-    if (temIsql) std::printf("isql-fb start and attachment: %.1f ms (taken off its figures below)\n", start);
-    const auto semInicio = [&](double v) { return temIsql ? v - start : -1; };
     s.db().open();
 
     const QDate de(2024, 1, 1), ate(2024, 12, 31);
@@ -140,18 +136,18 @@ int main(int argc, char** argv)
     reports::DadosRelvenp d;
     bench::printVs("sales detail by product, one year",
                    bench::medianMs(kRuns, [&] { le([&](auto& tr) { d = reports::reuneVendasPorProduto(tr, de, ate); }); }),
-                   semInicio(raw[0]));
+                   raw[0]);
     bench::printVs("sales detail by product, gathered and written",
                    bench::medianMs(kRuns, [&] {
                        le([&](auto& tr) { reports::gravaVendasPorProduto(tr, 1, reports::reuneVendasPorProduto(tr, de, ate)); });
                    }),
-                   semInicio(raw[0]));
+                   raw[0]);
     bench::printVs("marketing statistics, one year",
                    bench::medianMs(kRuns, [&] { le([&](auto& tr) { reports::contaModalidades(tr, de, ate); }); }),
-                   semInicio(raw[1]));
+                   raw[1]);
     bench::printVs("site analysis of one order",
                    bench::medianMs(kRuns, [&] { le([&](auto& tr) { reports::reuneObra(tr, 1234); }); }),
-                   semInicio(raw[2]));
+                   raw[2]);
 
     // The printout laid out over growing numbers of product lines.
     data::sessao().empresa["NOME"] = "MARMORARIA";

@@ -119,12 +119,10 @@ int main(int argc, char** argv)
     const QString lista = "SELECT * FROM CONTASR WHERE " + kOpen + " ORDER BY DTVEN";
     const QString filtro = "SELECT * FROM CONTASR WHERE UPPER(CLIENTE) LIKE '%CLIENTE 17%' AND " + kOpen + " ORDER BY DTVEN";
     const QString soma = "SELECT SUM(VALOR_PA) FROM CONTASR WHERE " + kOpen;
-    const double start = bench::isqlMedianMs(s.path(), "select 1 from rdb$database", kRuns);
     const double rawList = bench::isqlMedianMs(s.path(), lista + ";\n" + soma, kRuns);
     const double rawFilter = bench::isqlMedianMs(s.path(), filtro, kRuns);
     const double rawReceipts = bench::isqlMedianMs(s.path(), receiptScript(1, kReceipts), kRuns);
-    const bool temIsql = start > 0 && rawList > 0 && rawFilter > 0 && rawReceipts > 0;
-    if (temIsql) std::printf("isql-fb start and attachment: %.1f ms (taken off its figures below)\n", start);
+    const bool temIsql = rawList > 0 && rawFilter > 0 && rawReceipts > 0;
 
     QTemporaryDir dir;
     bench::writeProgramConfig(dir.path(), s.path());
@@ -136,23 +134,23 @@ int main(int argc, char** argv)
         F_Recebimento = &w;
         const double openMs = bench::medianMs(kRuns, [&] { w.runShow(); });
         bench::printVs("settlement window opened on the open list (10,000 of 100,000)", openMs,
-                       temIsql ? rawList - start : -1);
+                       temIsql ? rawList : -1);
         int n = 0;
         const double filterMs = bench::medianMs(kRuns, [&] {
             w.Edit1->setText(n++ % 2 ? "CLIENTE 17" : "cliente 17");
         });
-        bench::printVs("client filter \"CLIENTE 17\" on the open list", filterMs, temIsql ? rawFilter - start : -1);
+        bench::printVs("client filter \"CLIENTE 17\" on the open list", filterMs, temIsql ? rawFilter : -1);
         F_Recebimento = nullptr;
     }
 
     bench::printVs("one receipt (5 reads, 5 writes + commit), cash book 100,000", receipts(kReceipts + 1),
-                   temIsql ? (rawReceipts - start) / kReceipts : -1);
+                   temIsql ? rawReceipts / kReceipts : -1);
     // The cash book doubled through the scratch connection, opened again.
     s.db().open();
     s.exec(cashBook(kRows + 1, kRows));
     s.exec(QString("set generator GEN_CAIXA_ID to %1").arg(kRows * 3));
     bench::printVs("one receipt, cash book 200,000", receipts(2 * kReceipts + 1),
-                   temIsql ? (rawReceipts - start) / kReceipts : -1);
+                   temIsql ? rawReceipts / kReceipts : -1);
 
     delete DM;
     DM = nullptr;

@@ -1,7 +1,7 @@
 // The installer account over 100,000 COMICOLO rows and 100,000 sale items:
 // choosing an installer in the labour payment (the account's rows and the
 // balance) and gathering the installer statement, each beside the same
-// selects run raw through isql-fb (its start and attachment taken off); and
+// selects run raw through isql-fb (each statement's own elapsed time); and
 // the statement printout laid out over 1,250 to 5,000 movements, with its
 // time per page, which should stay flat as the pages grow.
 #include "BenchSupport.h"
@@ -68,11 +68,9 @@ int main(int argc, char** argv)
                 "Select DATA, VENDA, HISTORICO, CLIENTE, METRAGEM, CREDI, DEBIT from COMICOLO Where CODCOL = %1 and "
                 "DATA >= '01.01.2025' and DATA < '01.01.2026' Order By DATA, CODIGO")
             .arg(kEscolhido);
-    const double start = bench::isqlMedianMs(s.path(), "select 1 from rdb$database", kRuns);
     const double rawConta = bench::isqlMedianMs(s.path(), conta, kRuns);
     const double rawExtrato = bench::isqlMedianMs(s.path(), extrato, kRuns);
-    const bool temIsql = start > 0 && rawConta > 0 && rawExtrato > 0;
-    if (temIsql) std::printf("isql-fb start and attachment: %.1f ms (taken off its figures below)\n", start);
+    const bool temIsql = rawConta > 0 && rawExtrato > 0;
 
     QTemporaryDir dir;
     bench::writeProgramConfig(dir.path(), s.path());
@@ -89,7 +87,7 @@ int main(int argc, char** argv)
             w.DBLookupComboBox3Exit();
             w.Qy_Comicolo.last();   // every row fetched, as the raw select does
         });
-        bench::printVs("labour payment: an installer's rows and balance", ms, temIsql ? rawConta - start : -1);
+        bench::printVs("labour payment: an installer's rows and balance", ms, temIsql ? rawConta : -1);
         F_Pginstal = nullptr;
     }
     {
@@ -99,7 +97,7 @@ int main(int argc, char** argv)
             colocacao::extrato(tr, kEscolhido, QDate(2025, 1, 1), QDate(2025, 12, 31));
         });
         tr.commit();
-        bench::printVs("installer statement gathered for one year", ms, temIsql ? rawExtrato - start : -1);
+        bench::printVs("installer statement gathered for one year", ms, temIsql ? rawExtrato : -1);
     }
     {
         TF_Relcolo w;

@@ -2,8 +2,8 @@
 // architect commission rows and 30,000 orders: the seller's and the
 // architect's commission report, the orders sold per seller, the seller's
 // statement and the architects' payable list gathered, each beside the same
-// selects run raw through isql-fb (its own start and attachment taken off);
-// and the commission printout with its chart laid out over growing numbers
+// selects run raw through isql-fb (each statement's own elapsed time); and
+// the commission printout with its chart laid out over growing numbers
 // of lines, its time per page.
 #include "BenchSupport.h"
 
@@ -143,17 +143,12 @@ int main(int argc, char** argv)
     }
 
     s.db().close();
-    const double start = bench::isqlMedianMs(s.path(), "select 1 from rdb$database", kRuns);
     const double raw[] = {bench::isqlMedianMs(s.path(), kComissaoVendedor, kRuns),
                           bench::isqlMedianMs(s.path(), kComissaoArquiteto, kRuns),
                           bench::isqlMedianMs(s.path(), kPedidosSql, kRuns),
                           bench::isqlMedianMs(s.path(), kExtratoSql, kRuns),
                           bench::isqlMedianMs(s.path(), kRtSql, kRuns),
                           bench::isqlMedianMs(s.path(), kPedidosGravadosSql, kRuns)};
-    const bool temIsql = start > 0 && raw[0] > 0;
-    if (temIsql) std::printf("isql-fb start and attachment: %.1f ms (taken off its figures below)\n", start);
-    // A select quicker than isql-fb's own start reads as 0.1 ms.
-    const auto semInicio = [&](double v) { return temIsql && v > 0 ? std::max(v - start, 0.1) : -1; };
     s.db().open();
 
     reports::OpcoesComissao vendedor;
@@ -162,18 +157,18 @@ int main(int argc, char** argv)
     reports::DadosComissao dados;
     bench::printVs("seller commission report of one quarter",
                    bench::medianMs(kRuns, [&] { le([&](auto& tr) { dados = reports::reuneComissoes(tr, kUsuario, vendedor); }); }),
-                   semInicio(raw[0]));
+                   raw[0]);
     reports::OpcoesComissao arquiteto = vendedor;
     arquiteto.quem = reports::Quem::Arquiteto;
     arquiteto.liquida = true;
     bench::printVs("architect commission report of one quarter, paid",
                    bench::medianMs(kRuns, [&] { le([&](auto& tr) { reports::reuneComissoes(tr, kUsuario, arquiteto); }); }),
-                   semInicio(raw[1]));
+                   raw[1]);
     bench::printVs("orders per seller of one quarter, gathered",
                    bench::medianMs(kRuns, [&] {
                        le([&](auto& tr) { reports::vendidoPorVendedor(reports::pedidosDoPeriodo(tr, de, ate)); });
                    }),
-                   semInicio(raw[2]));
+                   raw[2]);
     bench::printVs("orders per seller of one quarter, work rows written",
                    bench::medianMs(kRuns, [&] {
                        le([&](auto& tr) {
@@ -181,7 +176,7 @@ int main(int argc, char** argv)
                            reports::gravaVendas(tr, kUsuario, reports::vendidoPorVendedor(pedidos), pedidos);
                        });
                    }),
-                   semInicio(raw[5]));
+                   raw[5]);
     size_t movimentos = 0;
     reports::OpcoesExtrato extrato;
     extrato.codigo = "7";
@@ -195,11 +190,11 @@ int main(int argc, char** argv)
                            movimentos = reports::reuneExtrato(tr, extrato).movimentos.size();
                        });
                    }),
-                   semInicio(raw[3]));
+                   raw[3]);
     std::printf("(the statement holds %d rows)\n", int(movimentos));
     bench::printVs("architects' payable list up to a date",
                    bench::medianMs(kRuns, [&] { le([&](auto& tr) { reports::reuneRtAPagar(tr, QDate(2024, 12, 31), false); }); }),
-                   semInicio(raw[4]));
+                   raw[4]);
 
     // The commission printouts laid out: the chart a page high on the first
     // page, then the sellers' lines of four years cut to each size.

@@ -3,8 +3,8 @@
 // by the server) beside the same aggregate run raw through isql-fb; one
 // debit posting (cash book, journal, balance, paid payable, commit) beside
 // its statements run raw, timed over a cash book of 10,000 rows and again
-// over 100,000. isql-fb's own start and attachment are taken off its
-// figures.
+// over 100,000. The raw figures are each statement's own elapsed time as
+// isql-fb reports it.
 #include "BenchSupport.h"
 
 #include "data/U_DM.h"
@@ -85,10 +85,10 @@ QString payeeScript(int n)
     return s.join(";\n");
 }
 
-double rawPer(const QString& path, const QString& script, int n, double start)
+double rawPer(const QString& path, const QString& script, int n)
 {
     const double ms = bench::isqlMedianMs(path, script, kRuns);
-    return start > 0 && ms > 0 ? (ms - start) / n : -1;
+    return ms > 0 ? ms / n : -1;
 }
 
 void timeDebit(const char* label, double raw)
@@ -116,10 +116,8 @@ int main(int argc, char** argv)
     std::fflush(stdout);
 
     s.db().close();
-    const double start = bench::isqlMedianMs(s.path(), "select 1 from rdb$database", kRuns);
-    if (start > 0) std::printf("isql-fb start and attachment: %.1f ms (taken off its figures below)\n", start);
-    const double rawPayee = rawPer(s.path(), payeeScript(kPayees), kPayees, start);
-    const double rawDebitSmall = rawPer(s.path(), postingScript(kPostings), kPostings, start);
+    const double rawPayee = rawPer(s.path(), payeeScript(kPayees), kPayees);
+    const double rawDebitSmall = rawPer(s.path(), postingScript(kPostings), kPostings);
 
     QTemporaryDir dir;
     bench::writeProgramConfig(dir.path(), s.path());
@@ -144,7 +142,7 @@ int main(int argc, char** argv)
     s.db().open();
     fillCash(s, kRows);
     s.db().close();
-    const double rawDebitLarge = rawPer(s.path(), postingScript(kPostings), kPostings, start);
+    const double rawDebitLarge = rawPer(s.path(), postingScript(kPostings), kPostings);
     DM = new TDM(dir.path());
     DM->DataModuleCreate();
     timeDebit("one debit posting over 100,000 cash-book rows (4 statements + commit)", rawDebitLarge);

@@ -1,9 +1,9 @@
 // The delivery orders at scale: 100,000 delivery orders with 300,000 items.
 // The search's opening list (the orders to deliver, standing on the last
 // with its items) and one keystroke of its client filter, timed as the
-// window does them, beside the same selects run raw through isql-fb (its
-// own start and attachment taken off); and the printed delivery order laid
-// out with growing numbers of items, its time per page.
+// window does them, beside the same selects run raw through isql-fb (each
+// statement's own elapsed time); and the printed delivery order laid out
+// with growing numbers of items, its time per page.
 #include "BenchSupport.h"
 
 #include "data/Sessao.h"
@@ -123,26 +123,20 @@ int main(int argc, char** argv)
     DM = nullptr;
     // isql-fb can attach only once this process holds the file no longer.
     s.db().close();
-    const double partida = bench::isqlMedianMs(s.path(), "select 1 from rdb$database", 5);
-    // A select quicker than isql-fb's own start reads as 0.1 ms.
-    const auto semPartida = [&](double v) { return v > 0 && partida > 0 ? std::max(v - partida, 0.1) : -1; };
-    if (partida > 0) std::printf("isql-fb start and attachment: %.1f ms (taken off its figures below)\n", partida);
     bench::printVs("search opened: orders to deliver, last one's items", abertura,
-                   semPartida(bench::isqlMedianMs(s.path(),
-                                                  "Select * from Moventrega Where TIPO = '1' Order By Codigo;\n"
-                                                  "Select * from Moventrega1 Where N_VENDAS = 100000 Order By I_VENDAS",
-                                                  5)));
+                   bench::isqlMedianMs(s.path(),
+                                       "Select * from Moventrega Where TIPO = '1' Order By Codigo;\n"
+                                       "Select * from Moventrega1 Where N_VENDAS = 100000 Order By I_VENDAS",
+                                       5));
     bench::printVs("keystroke of the client filter (\"CLIENTE 12\")", tecla,
-                   semPartida(bench::isqlMedianMs(s.path(),
-                                                  "Select * From Moventrega WHERE TIPO = '1' AND UPPER(NOMCLI) LIKE "
-                                                  "'%CLIENTE 12%';\nSelect * from Moventrega1 Where N_VENDAS = 12 "
-                                                  "Order By I_VENDAS",
-                                                  5)));
+                   bench::isqlMedianMs(s.path(),
+                                       "Select * From Moventrega WHERE TIPO = '1' AND UPPER(NOMCLI) LIKE "
+                                       "'%CLIENTE 12%';\nSelect * from Moventrega1 Where N_VENDAS = 12 "
+                                       "Order By I_VENDAS",
+                                       5));
     bench::printVs("keystroke of the client filter, nothing matches", nada,
-                   semPartida(bench::isqlMedianMs(s.path(),
-                                                  "Select * From Moventrega WHERE TIPO = '1' AND UPPER(NOMCLI) LIKE "
-                                                  "'%XY%'",
-                                                  5)));
+                   bench::isqlMedianMs(s.path(), "Select * From Moventrega WHERE TIPO = '1' AND UPPER(NOMCLI) LIKE '%XY%'",
+                                       5));
 
     // The printed delivery order, laid out with growing numbers of items.
     data::sessao().empresa["NOME"] = "MARMORARIA";

@@ -2,8 +2,8 @@
 // row, journal row, balance, commit) through the posting service, beside
 // the same three statements and commit run raw through isql-fb; and the
 // last-entries window opened on its last row, beside its select run raw.
-// isql-fb's own start and attachment (a script that does nothing) are taken
-// off its figures, so that both sides time the statements alone.
+// The raw figures are each statement's own elapsed time as isql-fb reports
+// it, so that both sides time the statements alone.
 #include "BenchSupport.h"
 
 #include "data/U_DM.h"
@@ -70,13 +70,11 @@ int main(int argc, char** argv)
     // engine), so this process holds no attachment meanwhile.
     s.db().close();
     const QString select = "Select CODIGO, CONTA, DTLAN, HIST1, DEBIT, CREDI from Caixa Order By Dtlan, Codigo";
-    const double start = bench::isqlMedianMs(s.path(), "select 1 from rdb$database", kRuns);
     const double rawPostings = bench::isqlMedianMs(s.path(), postingScript(kPostings), kRuns);
     const double rawSelect = bench::isqlMedianMs(s.path(), select, kRuns);
-    const bool temIsql = start > 0 && rawPostings > 0 && rawSelect > 0;
-    const double rawPosting = temIsql ? (rawPostings - start) / kPostings : -1;
-    const double rawOpen = temIsql ? rawSelect - start : -1;
-    if (temIsql) std::printf("isql-fb start and attachment: %.1f ms (taken off its figures below)\n", start);
+    const bool temIsql = rawPostings > 0 && rawSelect > 0;
+    const double rawPosting = temIsql ? rawPostings / kPostings : -1;
+    const double rawOpen = temIsql ? rawSelect : -1;
 
     QTemporaryDir dir;
     bench::writeProgramConfig(dir.path(), s.path());

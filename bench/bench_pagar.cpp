@@ -2,8 +2,8 @@
 // keystroke of its history search, beside the same selects run raw through
 // isql-fb; a payment of 50 marked titles (one transaction) beside its
 // statements run raw; and the payables report laid out over growing
-// numbers of titles, its time per page. isql-fb's own start and attachment
-// are taken off its figures.
+// numbers of titles, its time per page. The raw figures are each
+// statement's own elapsed time as isql-fb reports it.
 #include "BenchSupport.h"
 
 #include "data/Sessao.h"
@@ -87,13 +87,9 @@ int main(int argc, char** argv)
     s.exec(QString("update CONTASP set BX = 'X' where CODIGO <= %1 and mod(CODIGO, 3) = 1").arg(kMarcados * 3 + 1));
 
     s.db().close();
-    const double start = bench::isqlMedianMs(s.path(), "select 1 from rdb$database", kRuns);
     const double rawPeriodo = bench::isqlMedianMs(s.path(), kPeriodo, kRuns);
     const double rawBusca = bench::isqlMedianMs(s.path(), kBusca, kRuns);
     const double rawPagamento = bench::isqlMedianMs(s.path(), pagamentoScript(), kRuns);
-    const bool temIsql = start > 0 && rawPeriodo > 0;
-    if (temIsql) std::printf("isql-fb start and attachment: %.1f ms (taken off its figures below)\n", start);
-    const auto semInicio = [&](double v) { return temIsql ? v - start : -1; };
 
     QTemporaryDir dir;
     bench::writeProgramConfig(dir.path(), s.path());
@@ -111,7 +107,7 @@ int main(int argc, char** argv)
             w.MaskEdit2Exit();
             w.Qy_Contasp.fetchAll();
         });
-        bench::printVs("period list of one month (all rows read)", periodo, semInicio(rawPeriodo));
+        bench::printVs("period list of one month (all rows read)", periodo, rawPeriodo);
         w.rb_Historico->click();
         // Each run one keystroke: the text changes by its last character.
         int n = 0;
@@ -119,7 +115,7 @@ int main(int argc, char** argv)
             w.ed_Historico->setText(QStringLiteral("MATERIAL 424") + QString::number(2 + (n++ % 2)));
             w.Qy_Contasp.fetchAll();
         });
-        bench::printVs("one keystroke of the history search", busca, semInicio(rawBusca));
+        bench::printVs("one keystroke of the history search", busca, rawBusca);
         w.close();
         F_Bpagar = nullptr;
     }
@@ -141,7 +137,7 @@ int main(int argc, char** argv)
             pagamentos::pagaVarios(tr, titulos, "001", QDate(2024, 3, 15), "999");
             tr.rollback();
         });
-        bench::printVs("payment of 50 marked titles (one transaction)", ms, semInicio(rawPagamento));
+        bench::printVs("payment of 50 marked titles (one transaction)", ms, rawPagamento);
     }
 
     data::sessao().empresa["NOME"] = "MARMORARIA";

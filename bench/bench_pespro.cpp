@@ -108,11 +108,7 @@ int main(int argc, char** argv)
         "update PRODUTOS set SALDO_M2 = (select count(*) from CHAPA where CHAPA.CODPRO = PRODUTOS.CODIGO "
         "and CHAPA.STATUS = '0') where LINHA = '1'; commit";
     const double raw = bench::isqlMedianMs(s.path(), bruto, 5);
-    const double partida = bench::isqlMedianMs(s.path(), "select 1 from RDB$DATABASE", 5);
     bench::printVs("opening, every balance stale", tudo, raw);
     bench::printVs("opening, balances as the last one left them", igual, raw);
-    if (raw > 0 && partida > 0)
-        std::printf("isql-fb's own start and attachment: %.1f ms (the raw recount less it: %.1f ms)\n", partida,
-                    raw - partida);
     return 0;
 }

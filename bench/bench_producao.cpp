@@ -1,10 +1,10 @@
 // Production orders over 100,000 sales and 300,000 items: the order
 // searches of the production-order window by client and by number, one
 // keystroke at a time (the list and the items of the order under the
-// cursor), each beside the same select run raw through isql-fb (its start
-// and attachment taken off); and the list of production orders by state laid
-// out over 1,250 to 5,000 orders, with its time per page, which should stay
-// flat as the pages grow.
+// cursor), each beside the same select run raw through isql-fb (each
+// statement's own elapsed time); and the list of production orders by state
+// laid out over 1,250 to 5,000 orders, with its time per page, which should
+// stay flat as the pages grow.
 #include "BenchSupport.h"
 
 #include "data/U_DM.h"
@@ -55,11 +55,9 @@ int main(int argc, char** argv)
     const QString porNumero =
         "Select * From Movimento WHERE TIPO = '2'AND CAST(CODIGO AS VARCHAR(12)) LIKE '%4711%';\n"
         "Select * from Movimento1 Where N_VENDAS = 4711 and TIPO_ITEM < '4' Order By I_VENDAS";
-    const double start = bench::isqlMedianMs(s.path(), "select 1 from rdb$database", kRuns);
     const double rawCliente = bench::isqlMedianMs(s.path(), porCliente, kRuns);
     const double rawNumero = bench::isqlMedianMs(s.path(), porNumero, kRuns);
-    const bool temIsql = start > 0 && rawCliente > 0 && rawNumero > 0;
-    if (temIsql) std::printf("isql-fb start and attachment: %.1f ms (taken off its figures below)\n", start);
+    const bool temIsql = rawCliente > 0 && rawNumero > 0;
 
     QTemporaryDir dir;
     bench::writeProgramConfig(dir.path(), s.path());
@@ -76,14 +74,14 @@ int main(int argc, char** argv)
             w.Edit1Change();
             w.Qy_Movimento.last();   // every row fetched, as the raw select does
         });
-        bench::printVs("order search by client, one keystroke", ms, temIsql ? rawCliente - start : -1);
+        bench::printVs("order search by client, one keystroke", ms, temIsql ? rawCliente : -1);
         w.RadioButton2->click();
         w.Edit2->setText("4711");
         ms = bench::medianMs(kRuns, [&] {
             w.Edit2Change();
             w.Qy_Movimento.last();
         });
-        bench::printVs("order search by number, one keystroke", ms, temIsql ? rawNumero - start : -1);
+        bench::printVs("order search by number, one keystroke", ms, temIsql ? rawNumero : -1);
         F_Ordprod = nullptr;
     }
     for (int n : {1250, 2500, 5000}) {
