@@ -66,10 +66,16 @@ int main(int argc, char** argv)
     kit::db::schema::recomputeStatistics(s.db());
 
     s.db().close();
+    // What the window reads on opening: the seller and architect lists, the
+    // newest page of quotes (read backwards over the number), and the items
+    // and client of the newest quote, where the list stands.
     const double rawAbre = bench::isqlMedianMs(
         s.path(),
         "select * from Funcionarios Where Setor = '1' Order By Nome; select * from arquiteto; "
-        "select * from MOVIMENTO Where TIPO = '1' and ID IS NULL Order By Codigo",
+        "Select * from (Select first 200 * from MOVIMENTO Where TIPO = '1' and ID IS NULL Order By CODIGO desc) "
+        "Order By CODIGO; "
+        "Select * from MOVIMENTO1 Where N_VENDAS = 99997 Order By N_VENDAS, I_VENDAS; "
+        "Select CLI_NOME, CLI_TELEFONE, CLI_CELULAR from CLIENTES Where CLI_NUMERO = 4997",
         kRuns);
     const double rawTecla = bench::isqlMedianMs(
         s.path(),
@@ -102,7 +108,7 @@ int main(int argc, char** argv)
         F_Consped = nullptr;
     });
     std::printf("rows shown on opening: %d\n", linhas);
-    bench::printVs("opening the search (lists and newest quotes)", abre, rawAbre);
+    bench::printVs("opening the search (lists and newest 200 quotes)", abre, rawAbre);
 
     auto* w = new TF_Consped();
     F_Consped = w;
