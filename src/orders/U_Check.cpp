@@ -1,16 +1,13 @@
 #include "orders/U_Check.h"
 
 #include "data/Commit.h"
-#include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/Sessao.h"
-#include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Guard.h"
 #include "orders/DetalhesPesquisa.h"
-#include "orders/FiltrosPesquisa.h"
 #include "orders/OrdensDeEntrega.h"
 
 #include <QGridLayout>
@@ -21,17 +18,13 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using kit::db::EndAction;
-
 TF_Check* F_Check = nullptr;
 
-TF_Check::TF_Check(QWidget* owner) : kit::ui::Form(owner)
+TF_Check::TF_Check(QWidget* owner) : orders::JanelaPesquisa(owner, "F_Check", "Controle de Entrega")
 {
-    setObjectName("F_Check");
-    setCaption("Controle de Entrega");
-    data::liga(IBTransaction1, EndAction::Rollback);
-    orders::somenteLeitura(IBTransaction1, {&Qy_Movimento, &Qy_Itens, &Qy_Arquiteto, &Qy_Clientes});
-    Qy_Itens.setSql("Select * from Movimento1 Where N_VENDAS = :C order by I_VENDAS");
+    // The items follow the order chosen, not every move of the list's cursor.
+    ligaConsultas(Qy_Movimento, Qy_Itens, "Movimento", "Select * from Movimento1 Where N_VENDAS = :C order by I_VENDAS",
+                  {&Qy_Arquiteto, &Qy_Clientes}, false);
     Qy_Arquiteto.setSql("Select * from arquiteto Where DESCRICAO = :D");
     Qy_Clientes.setSql("Select * from clientes Where CLI_NUMERO = :N");
 
@@ -42,25 +35,19 @@ TF_Check::TF_Check(QWidget* owner) : kit::ui::Form(owner)
     auto* root = new QVBoxLayout(this);
     auto* topo = new QGridLayout;
     root->addLayout(topo);
-    orders::montaLocalizar(this, topo);
+    montaLocalizar(topo);
     BitBtn1 = named(new QPushButton("&Retornar", this), "BitBtn1");
     topo->addWidget(BitBtn1, 2, 5);
 
-    DataSource1 = new kit::ui::DataSource(this, &Qy_Movimento);
-    DataSource2 = new kit::ui::DataSource(this, &Qy_Itens);
-    DBGrid1 = named(new kit::ui::DBGrid(this), "DBGrid1");
-    DBGrid1->setReadOnly(true);
-    DBGrid1->setRowSelect(true);
     kit::ui::GridColumn valor("VALOR", "VALOR", 80);
     valor.displayFormat = "########,0.00";
-    DBGrid1->setColumns({{"CODIGO", "NÚMERO", 70}, {"NOMCLI", "CLIENTE", 220}, {"DATA", "DATA", 90},
-                         {"VENDEDOR", "VENDEDOR", 110}, valor, {"OBS", "OBS", 150}, {"ARQUITETO", "ARQUITETO", 150},
-                         {"TIPO_ATEND", "TIPO_ATEND", 80}, {"ENTREGA", "ENTREGA", 90}, {"DESCONTO", "DESCONTO", 70},
-                         {"MAODEOBRA", "MAODEOBRA", 70}, {"COMISSAO_ARQ", "COMISSAO_ARQ", 70},
-                         {"COMISSAO_VEN", "COMISSAO_VEN", 70}, {"DATA_PGTO", "DATA_PGTO", 90},
-                         {"VALOR_PGTO", "VALOR_PGTO", 70}, {"HIST_PGTO", "HIST_PGTO", 40}});
-    DBGrid1->setDataSource(DataSource1);
-    root->addWidget(DBGrid1, 2);
+    montaLista(root, {{"CODIGO", "NÚMERO", 70}, {"NOMCLI", "CLIENTE", 220}, {"DATA", "DATA", 90},
+                      {"VENDEDOR", "VENDEDOR", 110}, valor, {"OBS", "OBS", 150}, {"ARQUITETO", "ARQUITETO", 150},
+                      {"TIPO_ATEND", "TIPO_ATEND", 80}, {"ENTREGA", "ENTREGA", 90}, {"DESCONTO", "DESCONTO", 70},
+                      {"MAODEOBRA", "MAODEOBRA", 70}, {"COMISSAO_ARQ", "COMISSAO_ARQ", 70},
+                      {"COMISSAO_VEN", "COMISSAO_VEN", 70}, {"DATA_PGTO", "DATA_PGTO", 90},
+                      {"VALOR_PGTO", "VALOR_PGTO", 70}, {"HIST_PGTO", "HIST_PGTO", 40}},
+               false);
     DBNavigator1 = named(new kit::ui::DBNavigator(this), "DBNavigator1");
     DBNavigator1->setDataSource(DataSource1);
     root->addWidget(DBNavigator1);
@@ -86,18 +73,14 @@ TF_Check::TF_Check(QWidget* owner) : kit::ui::Form(owner)
     contatos->addWidget(new QLabel("Celular:", this), 1, 4);
     contatos->addWidget(LabelCelularCliente, 1, 5);
 
-    DBGrid2 = named(new kit::ui::DBGrid(this), "DBGrid2");
-    DBGrid2->setReadOnly(true);
     kit::ui::GridColumn marca("ROMANEIO", "", 25);
     marca.color = Qt::red;
     marca.bold = true;
-    DBGrid2->setColumns({marca, {"COD_PRODUTO", "CÓDIGO", 70}, {"DESCRICAO", "DESCRIÇÃO", 260}, {"QTDE", "QTDE", 50},
-                         {"COMPRIMENTO", "COMP.", 60}, {"LARGURA", "LARG.", 60}, {"QTDE_M2", "M2", 60},
-                         {"TOTAL_VISTA", "VALOR", 80}, {"AMBIENTE", "AMBIENTE", 110}, {"UM", "UM", 40},
-                         {"N_VENDAS", "NUMERO", 60}, {"DATA", "DATA", 90}, {"COND_PGTO", "COND_PGTO", 40},
-                         {"MARCA", "MARCA", 90}});
-    DBGrid2->setDataSource(DataSource2);
-    root->addWidget(DBGrid2, 1);
+    montaItens(root, {marca, {"COD_PRODUTO", "CÓDIGO", 70}, {"DESCRICAO", "DESCRIÇÃO", 260}, {"QTDE", "QTDE", 50},
+                      {"COMPRIMENTO", "COMP.", 60}, {"LARGURA", "LARG.", 60}, {"QTDE_M2", "M2", 60},
+                      {"TOTAL_VISTA", "VALOR", 80}, {"AMBIENTE", "AMBIENTE", 110}, {"UM", "UM", 40},
+                      {"N_VENDAS", "NUMERO", 60}, {"DATA", "DATA", 90}, {"COND_PGTO", "COND_PGTO", 40},
+                      {"MARCA", "MARCA", 90}});
 
     QObject::connect(BitBtn1, &QPushButton::clicked, this, [this] { close(); });
     DBGrid1->onCellClick = [this](const QString&) { kit::ui::guard([this] { DBGrid1CellClick(); }, this); };
@@ -110,15 +93,12 @@ TF_Check::TF_Check(QWidget* owner) : kit::ui::Form(owner)
 
 TF_Check::~TF_Check()
 {
-    DataSource2->setDataSet(nullptr);
-    DataSource1->setDataSet(nullptr);
     if (F_Check == this) F_Check = nullptr;
 }
 
-void TF_Check::lista(const QStringList& condicoes, const QVariantMap& params, bool ultima)
+void TF_Check::abre(const QStringList& condicoes, const QVariantMap& params, bool ordena, bool ultima)
 {
-    orders::abreLista(Qy_Movimento, orders::selecao("Movimento", condicoes, ultima ? "Codigo" : QString()), params,
-                      ultima);
+    orders::JanelaPesquisa::abre(condicoes, params, ordena, ultima);
     reabreItens();
 }
 
@@ -134,38 +114,12 @@ void TF_Check::FormShow()
     // At the corner of an 800 x 600 screen, which it fits; otherwise beside the main window's menu.
     if (data::sessao().resolucao800) placeAt(0, 0);
     else placeAt(120, 139);
-    lista({"TIPO = '2'"}, {}, true);
+    abre({"TIPO = '2'"}, {}, true, true);
 }
 
-void TF_Check::FormClose()
-{
-    Qy_Itens.close();
-    Qy_Movimento.close();
-}
-
-void TF_Check::BuscaClick()
-{
-    orders::CamposBusca{Edit1, Edit2, MaskEdit1, MaskEdit2}.habilita(RadioButton1->isChecked(), RadioButton2->isChecked(), RadioButton3->isChecked());
-}
-
-void TF_Check::Edit1Change()
-{
-    lista({"TIPO = '2'", "UPPER(NOMCLI) LIKE :N"},
-          orders::contendo(kit::text::upper(Edit1->text())), false);
-}
-
-void TF_Check::Edit2Change()
-{
-    lista({"TIPO = '2'", "CAST(CODIGO AS VARCHAR(11)) LIKE :N"},
-          orders::contendo(Edit2->text().trimmed()), false);
-}
-
-void TF_Check::MaskEdit2Exit()
-{
-    QVariantMap p;
-    if (!orders::periodo(MaskEdit1, MaskEdit2, p)) return;
-    lista({"Data >= :DE", "Data <= :ATE", "Tipo = '2'"}, p, false);
-}
+void TF_Check::Edit1Change() { porCliente("TIPO = '2'"); }
+void TF_Check::Edit2Change() { porNumero("TIPO = '2'"); }
+void TF_Check::MaskEdit2Exit() { porPeriodo("Tipo = '2'", false, false); }
 
 void TF_Check::DBGrid1CellClick()
 {

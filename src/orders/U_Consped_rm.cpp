@@ -35,23 +35,18 @@ const QString kDataInvalida = QStringLiteral("Data da entrega inválida: informe
 
 }  // namespace
 
-TF_Consped_rm::TF_Consped_rm(QWidget* owner) : kit::ui::Form(owner)
+TF_Consped_rm::TF_Consped_rm(QWidget* owner)
+    : orders::JanelaPesquisa(owner, "F_Consped_rm", "Pesquisa de Ordens de Entrega")
 {
-    setObjectName("F_Consped_rm");
-    setCaption("Pesquisa de Ordens de Entrega");
-    data::liga(IBTransaction1, EndAction::Rollback);
-    orders::somenteLeitura(IBTransaction1, {&Qy_Entrega, &Qy_Itens});
+    ligaConsultas(Qy_Entrega, Qy_Itens, "Moventrega",
+                  "Select * from Moventrega1 Where N_VENDAS = :CODIGO Order By I_VENDAS");
     Qy_Entrega.setSql("Select * from Moventrega Order By Codigo");
-    Qy_Itens.setSql("Select * from Moventrega1 Where N_VENDAS = :CODIGO Order By I_VENDAS");
-    Qy_Itens.setMasterSource(&Qy_Entrega);
     buildControls();
     setKeyPreviewMoves(KeyMoves::Enter);
 }
 
 TF_Consped_rm::~TF_Consped_rm()
 {
-    DataSource2->setDataSet(nullptr);
-    DataSource1->setDataSet(nullptr);
     if (F_Consped_rm == this) F_Consped_rm = nullptr;
 }
 
@@ -64,61 +59,49 @@ void TF_Consped_rm::buildControls()
     auto* root = new QVBoxLayout(this);
     auto* topo = new QGridLayout;
     root->addLayout(topo);
-    const orders::LinhaLocalizar l = orders::montaLocalizar(this, topo, {"A Entregar", "Entregues", "Todos"});
-    RadioButton4 = l.escolha[0];
-    RadioButton5 = l.escolha[1];
-    RadioButton6 = l.escolha[2];
-    for (QRadioButton* r : l.escolha) kit::ui::onClick(r, this, &TF_Consped_rm::StatusClick);
-    BitBtn1 = named(new QPushButton("&Retornar", this), "BitBtn1");
-    BitBtn1->setFocusPolicy(Qt::NoFocus);
-    topo->addWidget(BitBtn1, 2, 6);
+    const QList<QRadioButton*> status = montaLocalizar(topo, {"A Entregar", "Entregues", "Todos"});
+    RadioButton4 = status[0];
+    RadioButton5 = status[1];
+    RadioButton6 = status[2];
+    for (QRadioButton* r : status) kit::ui::onClick(r, this, &TF_Consped_rm::StatusClick);
+    montaRetornar(topo, 6);
     root->addWidget(new QLabel("( 1 = A Entregar)     -     ( 2 = Entregue)", this));
 
-    DataSource1 = new kit::ui::DataSource(this, &Qy_Entrega);
-    DataSource2 = new kit::ui::DataSource(this, &Qy_Itens);
-    DBGrid1 = named(new kit::ui::DBGrid(this), "DBGrid1");
-    DBGrid1->setReadOnly(true);
-    DBGrid1->setRowSelect(true);
-    DBGrid1->setAlternatingRowColors(true);
     kit::ui::GridColumn ent("TIPO", "ENT", 35);
     ent.alignment = Qt::AlignCenter;
     ent.color = Qt::red;
     ent.bold = true;
-    DBGrid1->setColumns({ent,
-                         {"ORC_ORIGEM", "NÚMERO", 80},
-                         {"NOMCLI", "CLIENTE", 230},
-                         {"DATA", "DATA", 90},
-                         {"DT_ENTREGA", "DT. ENTREGA", 90},
-                         {"VALOR", "VALOR", 80},
-                         {"OBS", "OBS", 150},
-                         {"ARQUITETO", "ARQUITETO", 150},
-                         {"TIPO_ATEND", "TIPO_ATEND", 80},
-                         {"ENTREGA", "ENTREGA", 90},
-                         {"DESCONTO", "DESCONTO", 70},
-                         {"MAODEOBRA", "MAODEOBRA", 70},
-                         {"COMISSAO_ARQ", "COMISSAO_ARQ", 70},
-                         {"COMISSAO_VEN", "COMISSAO_VEN", 70},
-                         {"DATA_PGTO", "DATA_PGTO", 90},
-                         {"VALOR_PGTO", "VALOR_PGTO", 70}});
-    DBGrid1->setDataSource(DataSource1);
-    root->addWidget(DBGrid1, 2);
-    DBGrid2 = named(new kit::ui::DBGrid(this), "DBGrid2");
-    DBGrid2->setReadOnly(true);
-    DBGrid2->setColumns({{"COD_PRODUTO", "CÓDIGO", 70},
-                         {"DESCRICAO", "DESCRIÇÃO", 300},
-                         {"QTDE", "QTDE", 50},
-                         {"COMPRIMENTO", "COMP.", 60},
-                         {"LARGURA", "LARG.", 60},
-                         {"QTDE_M2", "M2", 60},
-                         {"TOTAL_VISTA", "VALOR", 80},
-                         {"AMBIENTE", "AMBIENTE", 120},
-                         {"UM", "UM", 40},
-                         {"N_VENDAS", "NUMERO", 60},
-                         {"DATA", "DATA", 90},
-                         {"COND_PGTO", "COND_PGTO", 40},
-                         {"MARCA", "MARCA", 100}});
-    DBGrid2->setDataSource(DataSource2);
-    root->addWidget(DBGrid2, 1);
+    montaLista(root,
+               {ent,
+                {"ORC_ORIGEM", "NÚMERO", 80},
+                {"NOMCLI", "CLIENTE", 230},
+                {"DATA", "DATA", 90},
+                {"DT_ENTREGA", "DT. ENTREGA", 90},
+                {"VALOR", "VALOR", 80},
+                {"OBS", "OBS", 150},
+                {"ARQUITETO", "ARQUITETO", 150},
+                {"TIPO_ATEND", "TIPO_ATEND", 80},
+                {"ENTREGA", "ENTREGA", 90},
+                {"DESCONTO", "DESCONTO", 70},
+                {"MAODEOBRA", "MAODEOBRA", 70},
+                {"COMISSAO_ARQ", "COMISSAO_ARQ", 70},
+                {"COMISSAO_VEN", "COMISSAO_VEN", 70},
+                {"DATA_PGTO", "DATA_PGTO", 90},
+                {"VALOR_PGTO", "VALOR_PGTO", 70}},
+               true);
+    montaItens(root, {{"COD_PRODUTO", "CÓDIGO", 70},
+                      {"DESCRICAO", "DESCRIÇÃO", 300},
+                      {"QTDE", "QTDE", 50},
+                      {"COMPRIMENTO", "COMP.", 60},
+                      {"LARGURA", "LARG.", 60},
+                      {"QTDE_M2", "M2", 60},
+                      {"TOTAL_VISTA", "VALOR", 80},
+                      {"AMBIENTE", "AMBIENTE", 120},
+                      {"UM", "UM", 40},
+                      {"N_VENDAS", "NUMERO", 60},
+                      {"DATA", "DATA", 90},
+                      {"COND_PGTO", "COND_PGTO", 40},
+                      {"MARCA", "MARCA", 100}});
 
     PanelData = named(new QWidget(this), "PanelData");
     auto* p = new QHBoxLayout(PanelData);
@@ -139,9 +122,7 @@ void TF_Consped_rm::buildControls()
     kit::ui::onClick(InformaraDatadaEntrega1, this, &TF_Consped_rm::InformaraDatadaEntrega1Click);
     kit::ui::onClick(bt_confirma, this, &TF_Consped_rm::bt_confirmaClick);
     kit::ui::onClick(bt_sairPainel, this, &TF_Consped_rm::bt_sairPainelClick);
-    kit::ui::onClick(BitBtn1, this, &TF_Consped_rm::BitBtn1Click);
-    DBGrid1->onDblClick = [this] { kit::ui::guard([this] { DBGrid1DblClick(); }, this); };
-    DBGrid2->onDblClick = [this] { kit::ui::guard([this] { DBGrid2DblClick(); }, this); };
+    ligaGrades();
 }
 
 bool TF_Consped_rm::todos() const { return rights::PosicaoLiberada(76); }
@@ -153,68 +134,43 @@ QString TF_Consped_rm::statusCondicao() const
     return {};
 }
 
-void TF_Consped_rm::lista(const QStringList& condicoes, const QVariantMap& params, bool ordena, bool ultima)
-{
-    orders::abreLista(Qy_Entrega, orders::selecao("Moventrega", condicoes, ordena ? "Codigo" : QString()), params,
-                      ultima);
-}
-
 void TF_Consped_rm::FormShow()
 {
     centerOnScreen();
-    if (todos()) lista({"TIPO = '1'"}, {}, true, true);
-}
-
-void TF_Consped_rm::BuscaClick()
-{
-    orders::CamposBusca{Edit1, Edit2, MaskEdit1, MaskEdit2}.habilita(RadioButton1->isChecked(), RadioButton2->isChecked(), RadioButton3->isChecked());
+    if (todos()) abre({"TIPO = '1'"}, {}, true, true);
 }
 
 void TF_Consped_rm::StatusClick()
 {
     if (todos()) {
-        lista({statusCondicao()}, {}, true, true);
+        abre({statusCondicao()}, {}, true, true);
         return;
     }
     // A seller without the right sees his own delivery orders only, in
     // number order like everyone's, so the newest is the last.
-    lista({statusCondicao(), "Vendedor = :VENDEDOR"}, {{"VENDEDOR", data::sessao().usuario.nome}}, true, true);
+    abre({statusCondicao(), "Vendedor = :VENDEDOR"}, {{"VENDEDOR", data::sessao().usuario.nome}}, true, true);
 }
 
 void TF_Consped_rm::aEntregar()
 {
-    if (todos()) lista({"TIPO = '1'"}, {}, true, true);
-    else lista({"TIPO = '1'", "Vendedor = :VENDEDOR"}, {{"VENDEDOR", data::sessao().usuario.nome}}, true, true);
+    if (todos()) abre({"TIPO = '1'"}, {}, true, true);
+    else abre({"TIPO = '1'", "Vendedor = :VENDEDOR"}, {{"VENDEDOR", data::sessao().usuario.nome}}, true, true);
 }
 
-void TF_Consped_rm::porTexto(const QString& coluna, const QString& texto)
+QString TF_Consped_rm::textoCondicao() const
 {
-    const QString status = RadioButton6->isChecked() ? QStringLiteral("VALOR > '0'") : statusCondicao();
-    lista({status, "UPPER(" + coluna + ") LIKE :N"},
-          orders::contendo(kit::text::upper(texto)), false, false);
+    return RadioButton6->isChecked() ? QStringLiteral("VALOR > '0'") : statusCondicao();
 }
 
-void TF_Consped_rm::Edit1Change() { porTexto("NOMCLI", Edit1->text()); }
-void TF_Consped_rm::Edit2Change() { porTexto("ORC_ORIGEM", Edit2->text()); }
+void TF_Consped_rm::Edit1Change() { porCliente(textoCondicao()); }
 
-void TF_Consped_rm::MaskEdit2Exit()
+void TF_Consped_rm::Edit2Change()
 {
-    QVariantMap p;
-    if (!orders::periodo(MaskEdit1, MaskEdit2, p)) return;
-    lista({"Data >= :DE", "Data <= :ATE", statusCondicao()}, p, true, false);
+    abre({textoCondicao(), "UPPER(ORC_ORIGEM) LIKE :N"}, orders::contendo(kit::text::upper(Edit2->text())), false,
+         false);
 }
 
-void TF_Consped_rm::BitBtn1Click()
-{
-    if (!Qy_Entrega.active() || Qy_Entrega.isEmpty()) {
-        kit::ui::prompts().message("É Necessario Ter Pelo Menos um Item Selecionado...");
-        return;
-    }
-    close();
-}
-
-void TF_Consped_rm::DBGrid1DblClick() { close(); }
-void TF_Consped_rm::DBGrid2DblClick() { BitBtn1Click(); }
+void TF_Consped_rm::MaskEdit2Exit() { porPeriodo(statusCondicao(), true, false); }
 
 void TF_Consped_rm::InformaraDatadaEntrega1Click()
 {
@@ -263,8 +219,7 @@ void TF_Consped_rm::bt_confirmaClick()
 void TF_Consped_rm::FormClose()
 {
     carrega();
-    Qy_Itens.close();
-    Qy_Entrega.close();
+    orders::JanelaPesquisa::FormClose();
 }
 
 void TF_Consped_rm::carrega()

@@ -1,0 +1,92 @@
+#include "orders/JanelaExclusao.h"
+
+#include "data/Commit.h"
+#include "data/Operacao.h"
+#include "kit/ui/Controls.h"
+#include "kit/ui/DBGrid.h"
+#include "kit/ui/Seams.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace orders {
+
+JanelaExclusao::JanelaExclusao(QWidget* owner, const char* nome, const QString& legenda, const QString& pergunta,
+                               Exclui exclui)
+    : JanelaPesquisa(owner, nome, legenda), pergunta_(pergunta), exclui_(exclui)
+{
+}
+
+void JanelaExclusao::monta(const QStringList& escolha, std::vector<kit::ui::GridColumn> colunas, bool alternadas)
+{
+    auto* root = new QVBoxLayout(this);
+    auto* topo = new QGridLayout;
+    root->addLayout(topo);
+    const QList<QRadioButton*> tipos = montaLocalizar(topo, escolha);
+    RadioButton4 = tipos[0];
+    RadioButton5 = tipos[1];
+    RadioButton6 = tipos[2];
+    montaLista(root, std::move(colunas), alternadas);
+    montaItens(root, {{"N_VENDAS", "NÚMERO", 60},
+                      {"COD_PRODUTO", "CÓD. PRODUTO", 80},
+                      {"DESCRICAO", "DESCRIÇÃO", 260},
+                      {"COND_PGTO", "COND. PGTO", 50},
+                      {"MARCA", "MARCA", 90},
+                      {"QTDE", "QTDE", 50},
+                      {"QTDE_M2", "M2", 60},
+                      {"DATA", "DATA", 90},
+                      {"UM", "UM", 40},
+                      {"VENDEDOR", "VENDEDOR", 100},
+                      {"COMPRIMENTO", "COMPRIMENTO", 70},
+                      {"LARGURA", "LARGURA", 70}});
+    auto* botoes = new QHBoxLayout;
+    root->addLayout(botoes);
+    bt_exclui = new QPushButton("Excluir", this);
+    bt_exclui->setObjectName("bt_exclui");
+    bt_sair = new QPushButton("Sair", this);
+    bt_sair->setObjectName("bt_sair");
+    botoes->addStretch();
+    botoes->addWidget(bt_exclui);
+    botoes->addWidget(bt_sair);
+    QObject::connect(bt_sair, &QPushButton::clicked, this, [this] { close(); });
+    kit::ui::onClick(bt_exclui, this, &JanelaExclusao::bt_excluiClick);
+    setKeyPreviewMoves(KeyMoves::Enter);
+}
+
+void JanelaExclusao::listaEscolha() { abre({condicao()}, {}, true, true); }
+
+void JanelaExclusao::FormShow()
+{
+    centerOnScreen();
+    listaEscolha();
+}
+
+void JanelaExclusao::Edit1Change() { porCliente(condicao()); }
+void JanelaExclusao::Edit2Change() { porNumero(condicao()); }
+void JanelaExclusao::MaskEdit2Exit() { porPeriodo(condicao(), true, true); }
+
+void JanelaExclusao::bt_excluiClick()
+{
+    if (lista().isEmpty()) return;
+    const int codigo = lista().fieldByName("CODIGO").asInt();
+    if (!kit::ui::prompts().confirm(pergunta_)) return;
+    const int linha = lista().recNo();
+    auto relista = [this, linha] {
+        // The list as it stands now: the neighbouring row is current.
+        lista().close();
+        lista().open();
+        if (!lista().isEmpty()) lista().setRecNo(qMin(linha, lista().recordCount()));
+    };
+    {
+        data::Operacao op(IBTransaction1, {bt_exclui}, data::kErroExclusao);
+        op.aoFalhar(relista);
+        exclui_(IBTransaction1, codigo);
+        op.conclui();
+    }
+    relista();
+}
+
+}  // namespace orders

@@ -1,0 +1,51 @@
+// The base of the two deletion windows (quotes and orders, delivery orders):
+// the "Localizar por...:" rows with a choice of three kinds, the list, the
+// items of its current row, and "Excluir" and "Sair". "Excluir" asks, then
+// deletes the row under the cursor with all that hangs on it in one unit of
+// the window's transaction, and lists again with the neighbouring row
+// current (also when the deletion is refused, so that the list stays open).
+#pragma once
+
+#include "orders/JanelaPesquisa.h"
+
+namespace orders {
+
+class JanelaExclusao : public JanelaPesquisa {
+    Q_OBJECT
+public:
+    // How a window deletes the row of code `codigo`, in the caller's transaction.
+    using Exclui = void (*)(kit::db::Transaction& tr, int codigo);
+
+    void Edit1Change() override;     // the rows of the kind chosen by client
+    void Edit2Change() override;     // by number (the code)
+    void MaskEdit2Exit() override;   // by period
+    void bt_excluiClick();           // "Excluir"
+
+    QRadioButton* RadioButton4 = nullptr;   // the three kinds
+    QRadioButton* RadioButton5 = nullptr;
+    QRadioButton* RadioButton6 = nullptr;
+    QPushButton* bt_exclui = nullptr;   // "Excluir"
+    QPushButton* bt_sair = nullptr;     // "Sair"
+
+protected:
+    // `pergunta`: the confirmation asked before deleting.
+    JanelaExclusao(QWidget* owner, const char* nome, const QString& legenda, const QString& pergunta, Exclui exclui);
+
+    // The window, once its queries are bound: the search rows with the kinds
+    // `escolha`, the list with `colunas` (in alternate colours when
+    // `alternadas`), the items and the buttons.
+    void monta(const QStringList& escolha, std::vector<kit::ui::GridColumn> colunas, bool alternadas);
+
+    // The filter of the kind chosen.
+    virtual QString condicao() const = 0;
+    // Every row of the kind chosen, in code order, the last one current.
+    void listaEscolha();
+
+    void FormShow() override;   // centred; every row of the first kind
+
+private:
+    QString pergunta_;
+    Exclui exclui_;
+};
+
+}  // namespace orders
