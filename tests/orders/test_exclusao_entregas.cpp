@@ -106,6 +106,31 @@ TEST_F(ExclusaoDeEntregas, DeletesTheOrderWithItsItemsAndMovesToTheNeighbour)
     EXPECT_EQ(env.t.scalar("select ROMANEIO from MOVIMENTO where CODIGO = 1530").toString(), "1");
 }
 
+// A deletion the server refuses takes nothing, says so, and leaves the list
+// open on the order it stood on.
+TEST_F(ExclusaoDeEntregas, ARefusedDeletionKeepsTheOrderAndTheListWhereTheyWere)
+{
+    entraComo("00001");
+    env.t.exec("create exception E_TESTE 'falha de teste'");
+    env.t.exec("create trigger T_TESTE for MOVENTREGA1 before delete as begin exception E_TESTE; end");
+    env.abre<TF_Excluped_rm>("ExclusaodeOrdemdeEntrega1Click", F_Excluped_rm, [&](TF_Excluped_rm& w) {
+        w.RadioButton6->click();
+        ASSERT_TRUE(w.Qy_Entrega.locate("CODIGO", 10));
+        env.seams.prompts.answerYes("Tem certeza que deseja excluir esta ordem de entrega?");
+        w.bt_exclui->click();
+        ASSERT_FALSE(env.seams.prompts.shown().empty());
+        EXPECT_TRUE(env.seams.prompts.last().startsWith("Houve erro na exclusão!"));
+        env.seams.prompts.clearShown();
+        EXPECT_EQ(lista(w), (QList<int>{10, 11, 12, 13, -10}));
+        EXPECT_EQ(w.Qy_Itens.recordCount(), 2);
+        EXPECT_TRUE(w.bt_exclui->isEnabled());
+    });
+    env.t.exec("drop trigger T_TESTE");
+    env.t.exec("drop exception E_TESTE");
+    EXPECT_EQ(conta("select count(*) from MOVENTREGA where CODIGO = 10"), 1);
+    EXPECT_EQ(conta("select count(*) from MOVENTREGA1 where N_VENDAS = 10"), 2);
+}
+
 TEST_F(ExclusaoDeEntregas, TheCheckOffTogglesAnItemsDeliveryMarkAndShowsTheOrdersContacts)
 {
     kit::test::TestDb& t = env.t;
