@@ -153,12 +153,16 @@ struct Campo {
     double largura;   // the value's
 };
 
+}  // namespace
+
 void addCampo(Band& band, const QString& nome, double x, double y, const QString& rotulo, double larguraRotulo,
               double largura)
 {
     band.addLabel("lb" + nome, {x, y, larguraRotulo, 4}, rotulo);
     band.addLabel("qr" + nome, {x + larguraRotulo, y, largura, 4});
 }
+
+namespace {
 
 std::vector<Campo> camposDaLinha(LinhaParte linha)
 {
@@ -350,9 +354,6 @@ Band& addRodapeDocumento(kit::report::Report& report, const sales::FonteDocument
 // ---------------------------------------------------------------------------
 // The companion sheets
 
-namespace {
-
-// The company name, kind, date and number of a sheet's heading.
 void preencheCabecalhoFolha(Band& band, const sales::DadosImpressao& d)
 {
     band.label("lbEmpresa").text = data::sessao().campoEmpresa("NOME");
@@ -360,8 +361,6 @@ void preencheCabecalhoFolha(Band& band, const sales::DadosImpressao& d)
     band.label("qrData").text = d.dataTexto;
     band.label("lbNumero").text = "Numero.: " + d.numero;
 }
-
-}  // namespace
 
 Band& addCabecalhoFolha(kit::report::Report& report, const sales::FonteDocumento& fonte, const Cabecalho& c)
 {

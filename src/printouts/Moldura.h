@@ -146,6 +146,9 @@ struct Cabecalho {
 };
 kit::report::Band& addCabecalhoFolha(kit::report::Report& report, const sales::FonteDocumento& fonte,
                                      const Cabecalho& c);
+// Fills a sheet's heading: the company name ("lbEmpresa"), the kind
+// ("lbTipo"), the date ("qrData") and the number ("lbNumero").
+void preencheCabecalhoFolha(kit::report::Band& band, const sales::DadosImpressao& d);
 
 // The page header of the two packing lists: the company name, "Romaneio de
 // Entrega" and the framed box with the kind, number, date, print date and
@@ -186,6 +189,11 @@ kit::report::Column colunaMedidas(const ColunasMedidas& c, const QString& nome);
 void addSalaComTitulos(kit::report::Band& band, const ColunasMedidas& c);
 // The line's cells ("qr" + column; the "X" printed), at the band's top.
 void addCelulasMedidas(kit::report::Band& band, const ColunasMedidas& c);
+
+// A caption ("lb" + nome) and its value ("qr" + nome) beside it on one row
+// at `y`: the caption from `x`, `larguraRotulo` wide, then the value.
+void addCampo(kit::report::Band& band, const QString& nome, double x, double y, const QString& rotulo,
+              double larguraRotulo, double largura);
 
 // "PEDIDO" or "ORÇAMENTO".
 QString tipoDoDocumento(const sales::DadosImpressao& d);

@@ -1,11 +1,11 @@
 #include "printouts/U_Check_L.h"
 
-#include "data/Sessao.h"
 #include "printouts/Moldura.h"
 
 #include <QWidget>
 
 using kit::report::Band;
+using printouts::addCampo;
 using kit::report::SystemData;
 
 namespace {
@@ -75,17 +75,13 @@ TF_Check_L::TF_Check_L(QWidget* owner, const sales::FonteDocumento& fonte) : QOb
 
     Band& titulo = QuickRep1.addTitle(33);
     titulo.background = kSombra;
-    auto par = [&](const QString& nome, double x, double y, const QString& rotulo, double w, double lw = 30) {
-        titulo.addLabel("lb" + nome, {x, y, lw, 4}, rotulo);
-        titulo.addLabel("qr" + nome, {x + lw, y, w, 4});
-    };
-    par("Nome", 0, 1, "Nome do Cliente:", 160);
-    par("Telefone", 0, 6, "Telefone............:", 30);
-    par("Celular", 64, 6, "Celular:", 30, 14);
-    par("Fax", 112, 6, "Fax:", 30, 8);
-    par("Endereco", 0, 11, "Endereço...........:", 160);
+    addCampo(titulo, "Nome", 0, 1, "Nome do Cliente:", 30, 160);
+    addCampo(titulo, "Telefone", 0, 6, "Telefone............:", 30, 30);
+    addCampo(titulo, "Celular", 64, 6, "Celular:", 14, 30);
+    addCampo(titulo, "Fax", 112, 6, "Fax:", 8, 30);
+    addCampo(titulo, "Endereco", 0, 11, "Endereço...........:", 30, 160);
     titulo.addLine("lnProf1", {0, 15.5, kLargura, 15.5});
-    par("Profissional", 0, 16.5, "Profissional", 160);
+    addCampo(titulo, "Profissional", 0, 16.5, "Profissional", 30, 160);
     titulo.addLine("lnProf2", {0, 21, kLargura, 21});
     titulo.addLabel("lbColocador", {0, 23, 20, 4}, "Colocador:");
     titulo.addLabel("lbLinhaColocador", {20, 23, 110, 4},
@@ -126,11 +122,7 @@ TF_Check_L::TF_Check_L(QWidget* owner, const sales::FonteDocumento& fonte) : QOb
 
 void TF_Check_L::QRBand1BeforePrint(Band& band, bool&)
 {
-    const sales::DadosImpressao& d = fonte_.dadosImpressao();
-    band.label("lbEmpresa").text = data::sessao().campoEmpresa("NOME");
-    band.label("lbTipo").text = d.pedido ? QStringLiteral("PEDIDO") : QStringLiteral("ORÇAMENTO");
-    band.label("lbNumero").text = "Numero.: " + d.numero;
-    band.label("qrData").text = d.dataTexto;
+    printouts::preencheCabecalhoFolha(band, fonte_.dadosImpressao());
 }
 
 void TF_Check_L::QRBand3BeforePrint(Band& band, bool&)

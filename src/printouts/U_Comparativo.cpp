@@ -7,6 +7,7 @@
 #include <QWidget>
 
 using kit::report::Band;
+using printouts::addCampo;
 using kit::text::formatFloat;
 
 namespace {
@@ -51,25 +52,21 @@ TF_Comparativo::TF_Comparativo(QWidget* owner, const sales::FonteDocumento& font
     printouts::depois(cab, [this](Band& b) { QRBand1BeforePrint(b); });
 
     Band& titulo = QuickRep1.addTitle(42);
-    auto par = [&](const QString& nome, double x, double y, const QString& rotulo, double wr, double wv) {
-        titulo.addLabel("lb" + nome, {x, y, wr, 4}, rotulo);
-        titulo.addLabel("qr" + nome, {x + wr, y, wv, 4});
-    };
-    par("Nome", 0, 1, QStringLiteral("Nome do Cliente:"), 30, 160);
-    par("Cpf", 0, 6, QStringLiteral("CPF/CNPJ.........:"), 30, 40);
-    par("Rg", 72, 6, QStringLiteral("RG/Inscrição:"), 24, 30);
-    par("Usuario", 128, 6, QStringLiteral("Usuário:"), 16, 46);
-    par("Obra", 0, 11, QStringLiteral("Nome da Obra...:"), 30, 160);
-    par("Endereco", 0, 16, QStringLiteral("Endereço..........:"), 30, 160);
-    par("Bairro", 0, 21, QStringLiteral("Bairro...............:"), 30, 40);
-    par("Cidade", 72, 21, QStringLiteral("Cidade:"), 14, 40);
-    par("Uf", 128, 21, QStringLiteral("UF:"), 7, 10);
-    par("Cep", 148, 21, QStringLiteral("CEP:"), 9, 33);
-    par("Telefone", 0, 26, QStringLiteral("Telefone............:"), 30, 40);
-    par("Celular", 72, 26, QStringLiteral("Celular:"), 14, 40);
-    par("Fax", 128, 26, QStringLiteral("Fax:"), 9, 40);
-    par("Contato", 0, 31, QStringLiteral("Contato:"), 30, 60);
-    par("Engenheiro", 92, 31, QStringLiteral("Engenheiro:"), 20, 78);
+    addCampo(titulo, "Nome", 0, 1, QStringLiteral("Nome do Cliente:"), 30, 160);
+    addCampo(titulo, "Cpf", 0, 6, QStringLiteral("CPF/CNPJ.........:"), 30, 40);
+    addCampo(titulo, "Rg", 72, 6, QStringLiteral("RG/Inscrição:"), 24, 30);
+    addCampo(titulo, "Usuario", 128, 6, QStringLiteral("Usuário:"), 16, 46);
+    addCampo(titulo, "Obra", 0, 11, QStringLiteral("Nome da Obra...:"), 30, 160);
+    addCampo(titulo, "Endereco", 0, 16, QStringLiteral("Endereço..........:"), 30, 160);
+    addCampo(titulo, "Bairro", 0, 21, QStringLiteral("Bairro...............:"), 30, 40);
+    addCampo(titulo, "Cidade", 72, 21, QStringLiteral("Cidade:"), 14, 40);
+    addCampo(titulo, "Uf", 128, 21, QStringLiteral("UF:"), 7, 10);
+    addCampo(titulo, "Cep", 148, 21, QStringLiteral("CEP:"), 9, 33);
+    addCampo(titulo, "Telefone", 0, 26, QStringLiteral("Telefone............:"), 30, 40);
+    addCampo(titulo, "Celular", 72, 26, QStringLiteral("Celular:"), 14, 40);
+    addCampo(titulo, "Fax", 128, 26, QStringLiteral("Fax:"), 9, 40);
+    addCampo(titulo, "Contato", 0, 31, QStringLiteral("Contato:"), 30, 60);
+    addCampo(titulo, "Engenheiro", 92, 31, QStringLiteral("Engenheiro:"), 20, 78);
     titulo.beforePrint = [this](Band& b, bool& p) { QRBand3BeforePrint(b, p); };
 
     auto& detalhe = QuickRep1.setDetail(&tAmbiente, 12);

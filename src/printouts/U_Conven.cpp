@@ -2,6 +2,7 @@
 
 #include "data/Sessao.h"
 #include "kit/text/Text.h"
+#include "printouts/Moldura.h"
 
 #include <QWidget>
 
@@ -23,8 +24,7 @@ TF_Conven::TF_Conven(QWidget* owner, const sales::FonteDocumento& fonte) : QObje
     // Caption and value side by side; `lista` collects both names.
     auto par = [&](QStringList* lista, const QString& nome, double x, double y, const QString& rotulo, double wr,
                    double wv) {
-        b.addLabel("lb" + nome, {x, y, wr, 4}, rotulo);
-        b.addLabel("qr" + nome, {x + wr, y, wv, 4});
+        printouts::addCampo(b, nome, x, y, rotulo, wr, wv);
         if (lista) *lista << "lb" + nome << "qr" + nome;
     };
     auto caixa = [&](QStringList* lista, const QString& nome, double x, double y, const QString& rotulo) {

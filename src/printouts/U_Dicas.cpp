@@ -1,10 +1,12 @@
 #include "printouts/U_Dicas.h"
 
 #include "data/Sessao.h"
+#include "printouts/Moldura.h"
 
 #include <QWidget>
 
 using kit::report::Band;
+using printouts::addCampo;
 using kit::report::SystemData;
 
 namespace {
@@ -51,15 +53,11 @@ TF_Dicas::TF_Dicas(QWidget* owner, const sales::FonteDocumento& fonte) : QObject
     cab.addLabel("lbData", {130, 11, 12, 4}, QStringLiteral("Data:"));
     cab.addSystemData("sdData", {142, 11, 22, 4}, SystemData::Kind::Date);
     cab.addSystemData("sdHora", {164, 11, 26, 4}, SystemData::Kind::Time, QStringLiteral("Hora: "));
-    auto par = [&](const QString& nome, double x, double y, const QString& rotulo, double w) {
-        cab.addLabel("lb" + nome, {x, y, 28, 4}, rotulo);
-        cab.addLabel("qr" + nome, {x + 28, y, w, 4});
-    };
-    par("Nome", 0, 17, QStringLiteral("Nome do Cliente:"), 150);
-    par("Telefone", 0, 22, QStringLiteral("Telefone............:"), 35);
-    par("Celular", 70, 22, QStringLiteral("Celular:"), 30);
-    par("Fax", 130, 22, QStringLiteral("Fax:"), 30);
-    par("Vendedor", 0, 27, QStringLiteral("Vendedor..........:"), 100);
+    addCampo(cab, "Nome", 0, 17, QStringLiteral("Nome do Cliente:"), 28, 150);
+    addCampo(cab, "Telefone", 0, 22, QStringLiteral("Telefone............:"), 28, 35);
+    addCampo(cab, "Celular", 70, 22, QStringLiteral("Celular:"), 28, 30);
+    addCampo(cab, "Fax", 130, 22, QStringLiteral("Fax:"), 28, 30);
+    addCampo(cab, "Vendedor", 0, 27, QStringLiteral("Vendedor..........:"), 28, 100);
     cab.beforePrint = [this](Band& b, bool& p) { QRBand1BeforePrint(b, p); };
 
     // The tips: a heading, five paragraphs under the section headings that

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 using kit::report::Band;
+using printouts::addCampo;
 using kit::report::SystemData;
 using kit::text::formatFloat;
 
@@ -65,30 +66,26 @@ TF_Impevenda_a::TF_Impevenda_a(QWidget* owner, const sales::FonteDocumento& font
 
     // Party, work site and architect.
     Band& titulo = QuickRep1.addTitle(47);
-    auto par = [&](const QString& nome, double x, double y, const QString& rotulo, double w, double lw = 30) {
-        titulo.addLabel("lb" + nome, {x, y, lw, 4}, rotulo);
-        titulo.addLabel("qr" + nome, {x + lw, y, w, 4});
-    };
-    par("Nome", 0, 1, "Nome do Cliente:", 160);
-    par("Endereco", 0, 5, "Endereço..........:", 160);
-    par("Bairro", 0, 9, "Bairro...............:", 40);
-    par("Cidade", 72, 9, "Cidade:", 50, 14);
-    par("Cep", 138, 9, "CEP:", 22, 9);
-    par("Uf", 172, 9, "UF:", 10, 7);
-    par("Cpf", 0, 13, "CPF/CNPJ.........:", 40);
-    par("Rg", 72, 13, "RG/Inscrição:", 50, 24);
-    par("Telefone", 0, 17, "Telefone............:", 30);
-    par("Celular", 72, 17, "Celular:", 30, 14);
-    par("Fax", 138, 17, "Fax:", 30, 9);
-    par("Obra", 0, 22, "Nome da Obra...:", 160);
-    par("EndObra", 0, 26, "Endereço..........:", 160);
-    par("BairroObra", 0, 30, "Bairro...............:", 40);
-    par("CidadeObra", 72, 30, "Cidade:", 50, 14);
-    par("CepObra", 138, 30, "CEP:", 22, 9);
-    par("UfObra", 172, 30, "UF:", 10, 7);
-    par("Arquiteto", 0, 35, "Arquiteto:", 60);
-    par("CelArq", 92, 35, "Celular:", 30, 14);
-    par("TelArq", 138, 35, "Telefone:", 30, 16);
+    addCampo(titulo, "Nome", 0, 1, "Nome do Cliente:", 30, 160);
+    addCampo(titulo, "Endereco", 0, 5, "Endereço..........:", 30, 160);
+    addCampo(titulo, "Bairro", 0, 9, "Bairro...............:", 30, 40);
+    addCampo(titulo, "Cidade", 72, 9, "Cidade:", 14, 50);
+    addCampo(titulo, "Cep", 138, 9, "CEP:", 9, 22);
+    addCampo(titulo, "Uf", 172, 9, "UF:", 7, 10);
+    addCampo(titulo, "Cpf", 0, 13, "CPF/CNPJ.........:", 30, 40);
+    addCampo(titulo, "Rg", 72, 13, "RG/Inscrição:", 24, 50);
+    addCampo(titulo, "Telefone", 0, 17, "Telefone............:", 30, 30);
+    addCampo(titulo, "Celular", 72, 17, "Celular:", 14, 30);
+    addCampo(titulo, "Fax", 138, 17, "Fax:", 9, 30);
+    addCampo(titulo, "Obra", 0, 22, "Nome da Obra...:", 30, 160);
+    addCampo(titulo, "EndObra", 0, 26, "Endereço..........:", 30, 160);
+    addCampo(titulo, "BairroObra", 0, 30, "Bairro...............:", 30, 40);
+    addCampo(titulo, "CidadeObra", 72, 30, "Cidade:", 14, 50);
+    addCampo(titulo, "CepObra", 138, 30, "CEP:", 9, 22);
+    addCampo(titulo, "UfObra", 172, 30, "UF:", 7, 10);
+    addCampo(titulo, "Arquiteto", 0, 35, "Arquiteto:", 30, 60);
+    addCampo(titulo, "CelArq", 92, 35, "Celular:", 14, 30);
+    addCampo(titulo, "TelArq", 138, 35, "Telefone:", 16, 30);
     titulo.beforePrint = [this](Band& b, bool& p) { QRBand3BeforePrint(b, p); };
 
     // Column headings: once, or once per room.

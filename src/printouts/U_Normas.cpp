@@ -1,11 +1,11 @@
 #include "printouts/U_Normas.h"
 
-#include "data/Sessao.h"
 #include "printouts/Moldura.h"
 
 #include <QWidget>
 
 using kit::report::Band;
+using printouts::addCampo;
 using kit::report::SystemData;
 
 namespace {
@@ -97,15 +97,11 @@ TF_Normas::TF_Normas(QWidget* owner, const sales::FonteDocumento& fonte, Janela 
     cab.beforePrint = [this](Band& b, bool& p) { QRBand4BeforePrint(b, p); };
 
     Band& titulo = QuickRep1.addTitle(23);
-    auto par = [&](const QString& nome, double x, double y, const QString& rotulo, double w, double lw = 30) {
-        titulo.addLabel("lb" + nome, {x, y, lw, 4}, rotulo);
-        titulo.addLabel("qr" + nome, {x + lw, y, w, 4});
-    };
-    par("Nome", 0, 1, "Nome do Cliente:", 160);
-    par("Telefone", 0, 6, "Telefone............:", 30);
-    par("Celular", 64, 6, "Celular:", 30, 14);
-    par("Endereco", 0, 11, "Endereço...........:", 160);
-    par("Profissional", 0, 16, "Profissional", 160);
+    addCampo(titulo, "Nome", 0, 1, "Nome do Cliente:", 30, 160);
+    addCampo(titulo, "Telefone", 0, 6, "Telefone............:", 30, 30);
+    addCampo(titulo, "Celular", 64, 6, "Celular:", 14, 30);
+    addCampo(titulo, "Endereco", 0, 11, "Endereço...........:", 30, 160);
+    addCampo(titulo, "Profissional", 0, 16, "Profissional", 30, 160);
     titulo.beforePrint = [this](Band& b, bool& p) { QRBand3BeforePrint(b, p); };
 
     // The body, one band per stored line: a long text runs on over as many
@@ -155,11 +151,7 @@ void TF_Normas::QuickRep1BeforePrint()
 
 void TF_Normas::QRBand4BeforePrint(Band& band, bool&)
 {
-    const sales::DadosImpressao& d = fonte_.dadosImpressao();
-    band.label("lbEmpresa").text = data::sessao().campoEmpresa("NOME");
-    band.label("lbTipo").text = d.pedido ? QStringLiteral("PEDIDO") : QStringLiteral("ORÇAMENTO");
-    band.label("lbNumero").text = "Numero.: " + d.numero;
-    band.label("qrData").text = d.dataTexto;
+    printouts::preencheCabecalhoFolha(band, fonte_.dadosImpressao());
 }
 
 void TF_Normas::QRBand3BeforePrint(Band& band, bool&)

@@ -2,7 +2,6 @@
 
 #include "data/Comandos.h"
 #include "data/Rights.h"
-#include "data/Sessao.h"
 #include "kit/text/Text.h"
 #include "printouts/Moldura.h"
 #include "sales/Composicao.h"
@@ -10,6 +9,7 @@
 #include <QWidget>
 
 using kit::report::Band;
+using printouts::addCampo;
 using kit::report::SystemData;
 using kit::text::formatFloat;
 
@@ -153,14 +153,10 @@ void TF_Resumo::monta()
     cab.beforePrint = [this](Band& b, bool& p) { QRBand1BeforePrint(b, p); };
 
     Band& titulo = QuickRep1.addTitle(12);
-    titulo.addLabel("lbNome", {0, 1, 30, 4}, "Nome do Cliente:");
-    titulo.addLabel("qrNome", {30, 1, 160, 4});
-    titulo.addLabel("lbTelefone", {0, 6, 30, 4}, "Telefone............:");
-    titulo.addLabel("qrTelefone", {30, 6, 30, 4});
-    titulo.addLabel("lbCelular", {62, 6, 14, 4}, "Celular:");
-    titulo.addLabel("qrCelular", {76, 6, 30, 4});
-    titulo.addLabel("lbFax", {108, 6, 8, 4}, "Fax:");
-    titulo.addLabel("qrFax", {116, 6, 30, 4});
+    addCampo(titulo, "Nome", 0, 1, "Nome do Cliente:", 30, 160);
+    addCampo(titulo, "Telefone", 0, 6, "Telefone............:", 30, 30);
+    addCampo(titulo, "Celular", 62, 6, "Celular:", 14, 30);
+    addCampo(titulo, "Fax", 108, 6, "Fax:", 8, 30);
     titulo.addLabel("lbProfis", {148, 6, 20, 4}, "Profissional");
     titulo.addLabel("qrProfissional", {168, 6, 22, 4});
     titulo.beforePrint = [this](Band& b, bool& p) { QRBand3BeforePrint(b, p); };
@@ -304,11 +300,7 @@ void TF_Resumo::QuickRep1BeforePrint()
 
 void TF_Resumo::QRBand1BeforePrint(Band& band, bool&)
 {
-    const sales::DadosImpressao& d = fonte_.dadosImpressao();
-    band.label("lbEmpresa").text = data::sessao().campoEmpresa("NOME");
-    band.label("lbTipo").text = d.pedido ? QStringLiteral("PEDIDO") : QStringLiteral("ORÇAMENTO");
-    band.label("lbNumero").text = "Numero.: " + d.numero;
-    band.label("qrData").text = d.dataTexto;
+    printouts::preencheCabecalhoFolha(band, fonte_.dadosImpressao());
 }
 
 void TF_Resumo::QRBand3BeforePrint(Band& band, bool&)
