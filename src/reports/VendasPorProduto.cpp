@@ -23,6 +23,13 @@ const ProdutoRegistrado* procura(const RegistroDeProdutos& produtos, const QStri
 
 QVariant texto(const QString& s, int largura) { return s.left(largura); }
 
+// The seven cost columns from column `primeira` on.
+CustosDoItem custosDe(kit::db::Query& q, int primeira)
+{
+    auto v = [&](int i) { return q.field(primeira + i).asDouble(); };
+    return {v(0), v(1), v(2), v(3), v(4), v(5), v(6)};
+}
+
 }  // namespace
 
 std::vector<ProdutoVendido> somaPorProduto(const std::vector<ItemDeProduto>& itens, const RegistroDeProdutos& produtos)
@@ -45,13 +52,7 @@ std::vector<ProdutoVendido> somaPorProduto(const std::vector<ItemDeProduto>& ite
         p.qtde += i.qtde;
         if (i.um == QLatin1String("M2")) p.qtdeM2 += i.qtdeM2;
         p.um = i.um;
-        p.prFrete = i.prFrete;
-        p.prIcmsD = i.prIcmsD;
-        p.prCustoProducao = i.prCustoProducao;
-        p.prCustoFixo = i.prCustoFixo;
-        p.prCustoInsumos = i.prCustoInsumos;
-        p.prGanhoLiq = i.prGanhoLiq;
-        p.prCusto = i.prCusto;
+        static_cast<CustosDoItem&>(p) = i;
         if (p.total > 0) {
             if (mesma) r.back() = p;
             else r.push_back(p);
@@ -170,13 +171,7 @@ DadosRelvenp reuneVendasPorProduto(kit::db::Transaction& tr, const QDate& de, co
             i.qtde = q.field(3).asDouble();
             i.qtdeM2 = q.field(4).asDouble();
             i.um = q.field(5).asString();
-            i.prFrete = q.field(6).asDouble();
-            i.prIcmsD = q.field(7).asDouble();
-            i.prCustoProducao = q.field(8).asDouble();
-            i.prCustoFixo = q.field(9).asDouble();
-            i.prCustoInsumos = q.field(10).asDouble();
-            i.prGanhoLiq = q.field(11).asDouble();
-            i.prCusto = q.field(12).asDouble();
+            static_cast<CustosDoItem&>(i) = custosDe(q, 6);
             itens.push_back(std::move(i));
         }
     }

@@ -22,16 +22,22 @@
 
 namespace reports {
 
+// The cost columns an order item carries (PR_FRETE, PR_ICMS_D,
+// PR_CUSTO_PRODUCAO, PR_CUSTO_FIXO, PR_CUSTO_INSUMOS, PR_GANHO_LIQ,
+// PR_CUSTO), in that order.
+struct CustosDoItem {
+    double prFrete = 0, prIcmsD = 0, prCustoProducao = 0, prCustoFixo = 0, prCustoInsumos = 0, prGanhoLiq = 0,
+           prCusto = 0;
+};
+
 // An order item (MOVIMENTO1, TIPO "2") of the period.
-struct ItemDeProduto {
+struct ItemDeProduto : CustosDoItem {
     QString codProduto;
     QString descricao;
     double total = 0;     // TOTAL_VISTA
     double qtde = 0;
     double qtdeM2 = 0;
     QString um;
-    double prFrete = 0, prIcmsD = 0, prCustoProducao = 0, prCustoFixo = 0, prCustoInsumos = 0, prGanhoLiq = 0,
-           prCusto = 0;
 };
 
 // What the cost pass reads of the product registry (PRODUTOS).
@@ -48,15 +54,13 @@ using RegistroDeProdutos = QHash<QString, ProdutoRegistrado>;
 
 // One product row (X_MOVITEMP): the product's items summed; the cost
 // columns are its last kept item's.
-struct ProdutoVendido {
+struct ProdutoVendido : CustosDoItem {
     QString codProduto;
     QString descricao;    // the registry's, else the item's
     QString linha;        // empty when the product is not registered
     bool registrado = false;
     double total = 0, qtde = 0, qtdeM2 = 0;
     QString um;
-    double prFrete = 0, prIcmsD = 0, prCustoProducao = 0, prCustoFixo = 0, prCustoInsumos = 0, prGanhoLiq = 0,
-           prCusto = 0;
 };
 
 // The unit-level totals the printout reads, in reais.
