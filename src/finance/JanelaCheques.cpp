@@ -12,8 +12,7 @@ JanelaCheques::JanelaCheques(QWidget* owner, const QString& nome, const QString&
 {
     setObjectName(nome);
     setCaption(legenda);
-    data::liga(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_Cheques});
-    Qy_Cheques.setReadOnly(true);
+    data::ligaSomenteLeitura(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_Cheques});
     consulta_ = {QStringLiteral("Select * from Cheques Order By Data"), {}};
 }
 

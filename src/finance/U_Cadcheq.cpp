@@ -35,8 +35,7 @@ TF_Cadcheq::TF_Cadcheq(QWidget* owner) : kit::ui::Form(owner)
 {
     setObjectName("F_Cadcheq");
     setCaption(QStringLiteral("Manutenção do Cadastro de Cheques"));
-    data::liga(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_Clientes, &Qy_Cheques});
-    for (kit::db::Query* q : {&Qy_Clientes, &Qy_Cheques}) q->setReadOnly(true);
+    data::ligaSomenteLeitura(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_Clientes, &Qy_Cheques});
     Qy_Clientes.setSql(QStringLiteral("Select * from Clientes Order By CLI_NOME"));
     Qy_Cheques.setSql(kTodos);
 

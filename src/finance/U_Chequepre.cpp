@@ -47,8 +47,7 @@ TF_Chequepre::TF_Chequepre(QWidget* owner) : kit::ui::Form(owner)
 {
     setObjectName("F_Chequepre");
     setCaption(QStringLiteral("Controle de Cheques Pré Datados - EMITIDOS"));
-    data::liga(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_Contas, &Qy_Pred});
-    for (kit::db::Query* q : {&Qy_Contas, &Qy_Pred}) q->setReadOnly(true);
+    data::ligaSomenteLeitura(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_Contas, &Qy_Pred});
     Qy_Contas.setSql(QStringLiteral("Select * from Contas"));
     consulta_ = {QStringLiteral("Select * from Pred"), {}};
 
