@@ -1,8 +1,8 @@
 // The money reports over 100,000 cash-book rows, 100,000 receivables and
 // 20,000 payables: the statement, the cash flow, the financial situation
 // and the receivables report gathered, each beside the same selects run raw
-// through isql-fb (its own start and attachment taken off); and the
-// statement laid out over growing numbers of lines, its time per page.
+// through isql-fb (each statement's own elapsed time); and the statement
+// laid out over growing numbers of lines, its time per page.
 #include "BenchSupport.h"
 
 #include "data/Sessao.h"
@@ -74,7 +74,18 @@ const char* kFluxo =
     "select PRED, DEBIT, CREDI from CONTASP where PRED >= '01.03.2024' and PRED <= '31.03.2024' and PC <> '1' order by PRED;\n"
     "select VALOR_PA, VALOR_PG from CONTASR where DTVEN < '01.03.2024' and HIST_PGTO <> '1';\n"
     "select DEBIT, CREDI from CONTASP where PRED < '01.03.2024' and PC <> '1'";
+// The financial situation reads each table once, only the columns its
+// figures use (dates as their parts), and sorts the period's rows from the
+// overall ones itself.
 const char* kSituacao =
+    "select first 1 JUROS from PARAM;\n"
+    "select EXTRACT(YEAR FROM DTVEN), EXTRACT(MONTH FROM DTVEN), EXTRACT(DAY FROM DTVEN), VALOR_PA, VALOR_PG, "
+    "CARTORIO, TARIFA, MULTA, HIST_PGTO from CONTASR;\n"
+    "select EXTRACT(YEAR FROM PRED), EXTRACT(MONTH FROM PRED), EXTRACT(DAY FROM PRED), EXTRACT(YEAR FROM DTPAG), "
+    "EXTRACT(MONTH FROM DTPAG), EXTRACT(DAY FROM DTPAG), DEBIT, CREDI, PC from CONTASP;\n"
+    "select SALDO from CONTAS";
+// What the situation read before: each row set by a select of its own.
+const char* kSituacaoPorConjunto =
     "select * from CONTASR where DTVEN >= '01.03.2024' and DTVEN <= '31.03.2024' and HIST_PGTO <> '1';\n"
     "select * from CONTASR where DTVEN >= '01.03.2024' and DTVEN <= '31.03.2024';\n"
     "select * from CONTASR where DTVEN >= '01.03.2024' and DTVEN <= '31.03.2024' and HIST_PGTO = '1';\n"
@@ -104,12 +115,9 @@ int main(int argc, char** argv)
     std::fflush(stdout);
 
     s.db().close();
-    const double start = bench::isqlMedianMs(s.path(), "select 1 from rdb$database", kRuns);
     const double raw[] = {bench::isqlMedianMs(s.path(), kExtrato, kRuns), bench::isqlMedianMs(s.path(), kFluxo, kRuns),
-                          bench::isqlMedianMs(s.path(), kSituacao, kRuns), bench::isqlMedianMs(s.path(), kReceberSql, kRuns)};
-    const bool temIsql = start > 0 && raw[0] > 0;
-    if (temIsql) std::printf("isql-fb start and attachment: %.1f ms (taken off its figures below)\n", start);
-    const auto semInicio = [&](double v) { return temIsql ? v - start : -1; };
+                          bench::isqlMedianMs(s.path(), kSituacao, kRuns), bench::isqlMedianMs(s.path(), kReceberSql, kRuns),
+                          bench::isqlMedianMs(s.path(), kSituacaoPorConjunto, kRuns)};
     s.db().open();
 
     const QDate de(2024, 3, 1), ate(2024, 3, 31);
@@ -123,18 +131,19 @@ int main(int argc, char** argv)
         tr.rollback();
     };
     bench::printVs("statement of one month, whole cash book",
-                   bench::medianMs(kRuns, [&] { le([&](auto& tr) { extrato::reuneExtrato(tr, o); }); }), semInicio(raw[0]));
+                   bench::medianMs(kRuns, [&] { le([&](auto& tr) { extrato::reuneExtrato(tr, o); }); }), raw[0]);
     bench::printVs("cash flow of one month",
-                   bench::medianMs(kRuns, [&] { le([&](auto& tr) { extrato::reuneFluxo(tr, de, ate); }); }), semInicio(raw[1]));
+                   bench::medianMs(kRuns, [&] { le([&](auto& tr) { extrato::reuneFluxo(tr, de, ate); }); }), raw[1]);
     bench::printVs("financial situation of one month and overall",
                    bench::medianMs(kRuns, [&] { le([&](auto& tr) { situacao::calcula(tr, {de, ate}, QDate(2024, 3, 20)); }); }),
-                   semInicio(raw[2]));
+                   raw[2]);
+    if (raw[4] > 0) std::printf("%-52s %9s      raw %9.1f ms   (each row set by a select of its own)\n", "", "", raw[4]);
     receber::Opcoes r;
     r.condicao = receber::Condicao::Todas;
     r.de = QDate(2024, 1, 1);
     r.ate = ate;
     bench::printVs("receivables report of one quarter",
-                   bench::medianMs(kRuns, [&] { le([&](auto& tr) { receber::reune(tr, r); }); }), semInicio(raw[3]));
+                   bench::medianMs(kRuns, [&] { le([&](auto& tr) { receber::reune(tr, r); }); }), raw[3]);
 
     // The statement laid out: a year of the cash book cut to each size.
     data::sessao().empresa["NOME"] = "MARMORARIA";
