@@ -1,7 +1,7 @@
 // The production analysis and the entry report at scale: 20,000 production
 // items of 5,000 finished orders, 20,000 delivery items and 20,000 purchase
 // lines. Each gathering beside the same selects run raw through isql-fb
-// (its own start and attachment taken off), and the entry report laid out
+// (each statement's own elapsed time), and the entry report laid out
 // over growing numbers of lines, its time per page.
 #include "BenchSupport.h"
 
@@ -75,9 +75,12 @@ const char* kEntregasSql =
     "select e.CODIGO, i.COD_PRODUTO, i.DESCRICAO, i.TIPO_ITEM, i.QTDE, i.QTDE_M2, i.UM from MOVENTREGA e join "
     "MOVENTREGA1 i on i.N_VENDAS = e.CODIGO where e.DATA >= '01.01.2023' and e.DATA < '01.01.2027' and "
     "e.TIPO = '2' order by e.CODIGO, i.COD_PRODUTO, i.I_VENDAS";
+// The movement's moment read as its parts, as the report reads it.
 const char* kEntradasSql =
-    "select l.DATA_MOVIMENTO, l.COD_PRO, l.PRODUTO, l.VALOR, l.QTDE, e.CODIGO, e.VLICMS, e.N_NOTA, e.CFOP, "
-    "e.FORNECEDOR from ENTRADA1 l left join ENTRADA e on e.CODIGO = l.N_ENTRADA where l.DATA_MOVIMENTO >= "
+    "select EXTRACT(YEAR FROM l.DATA_MOVIMENTO), EXTRACT(MONTH FROM l.DATA_MOVIMENTO), "
+    "EXTRACT(DAY FROM l.DATA_MOVIMENTO), EXTRACT(HOUR FROM l.DATA_MOVIMENTO), EXTRACT(MINUTE FROM l.DATA_MOVIMENTO), "
+    "EXTRACT(SECOND FROM l.DATA_MOVIMENTO), l.COD_PRO, l.PRODUTO, l.VALOR, l.QTDE, e.CODIGO, e.VLICMS, e.N_NOTA, "
+    "e.CFOP, e.FORNECEDOR from ENTRADA1 l left join ENTRADA e on e.CODIGO = l.N_ENTRADA where l.DATA_MOVIMENTO >= "
     "'01.01.2023' and l.DATA_MOVIMENTO < '01.01.2027' order by l.DATA_MOVIMENTO, l.CODIGO";
 
 }  // namespace
@@ -93,15 +96,10 @@ int main(int argc, char** argv)
     std::fflush(stdout);
 
     s.db().close();
-    const double start = bench::isqlMedianMs(s.path(), "select 1 from rdb$database", kRuns);
     const double raw[] = {bench::isqlMedianMs(s.path(), kProducaoSql, kRuns),
                           bench::isqlMedianMs(s.path(), kEntregasSql, kRuns),
                           bench::isqlMedianMs(s.path(), kEntradasSql, kRuns),
                           bench::isqlMedianMs(s.path(), kProducaoGravadaSql, kRuns)};
-    const bool temIsql = start > 0 && raw[0] > 0;
-    if (temIsql) std::printf("isql-fb start and attachment: %.1f ms (taken off its figures below)\n", start);
-    // A select quicker than isql-fb's own start reads as 0.1 ms.
-    const auto semInicio = [&](double v) { return temIsql && v > 0 ? std::max(v - start, 0.1) : -1; };
     s.db().open();
 
     const QDate de(2023, 1, 1), ate(2026, 12, 31);
@@ -116,12 +114,12 @@ int main(int argc, char** argv)
                            reports::analisaProducao(tr, reports::FonteProducao::OrdensDeProducao, de, ate);
                        });
                    }),
-                   semInicio(raw[0]));
+                   raw[0]);
     bench::printVs("production analysis, delivery orders",
                    bench::medianMs(kRuns, [&] {
                        le([&](auto& tr) { reports::analisaProducao(tr, reports::FonteProducao::OrdensDeEntrega, de, ate); });
                    }),
-                   semInicio(raw[1]));
+                   raw[1]);
     bench::printVs("production analysis with its work rows written",
                    bench::medianMs(kRuns, [&] {
                        le([&](auto& tr) {
@@ -129,11 +127,11 @@ int main(int argc, char** argv)
                                tr, 1, reports::analisaProducao(tr, reports::FonteProducao::OrdensDeProducao, de, ate));
                        });
                    }),
-                   semInicio(raw[3]));
+                   raw[3]);
     std::vector<reports::LinhaDeEntrada> linhas;
     bench::printVs("entry report, every line",
                    bench::medianMs(kRuns, [&] { le([&](auto& tr) { linhas = reports::reuneEntradas(tr, {de, ate, {}}); }); }),
-                   semInicio(raw[2]));
+                   raw[2]);
 
     for (int n : {5000, 10000, 20000}) {
         std::vector<reports::LinhaDeEntrada> parte(linhas.begin(),

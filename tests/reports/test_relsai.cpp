@@ -180,6 +180,20 @@ TEST_F(Relsai, TheSelectedProductByGridCodeOrSearch)
     env.seams.prompts.expectShown(pesquisa::kNenhumRegistro);
 }
 
+TEST_F(Relsai, EachLineKeepsItsMomentToTheMillisecond)
+{
+    // Lines sharing a moment and one at the period's last millisecond.
+    const QDateTime ultimo(QDate(2024, 3, 31), QTime(23, 59, 59, 987));
+    for (int codigo : {6, 7})
+        linhas::itemDeCompra(codigo, 1, 10, "GRANITO PRETO", 1).com("DATA_MOVIMENTO", ultimo).grava(env.t);
+    kit::db::Transaction tr(&env.t.db());
+    QList<QDateTime> momentos;
+    for (const auto& l : reports::reuneEntradas(tr, {QDate(2024, 3, 1), QDate(2024, 3, 31), std::nullopt}))
+        momentos << l.data;
+    const auto tarde = [](int dia) { return QDateTime(QDate(2024, 3, dia), QTime(16, 30)); };
+    EXPECT_EQ(momentos, (QList<QDateTime>{tarde(5), tarde(6), tarde(7), tarde(31), ultimo, ultimo}));
+}
+
 TEST_F(Relsai, AnUnreadableDatePrintsNothing)
 {
     TF_Relsai w;
