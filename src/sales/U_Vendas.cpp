@@ -59,20 +59,12 @@ QChar posicao(const QString& s, int pos) { return s.size() >= pos ? s.at(pos - 1
 
 }  // namespace
 
-TF_Vendas::TF_Vendas(QWidget* owner) : kit::ui::Form(owner)
+TF_Vendas::TF_Vendas(QWidget* owner)
+    : JanelaDeVenda(owner, QStringLiteral("Não foi possível abrir o programa de e-mail."))
 {
     setObjectName("F_Vendas");
     setCaption("Manutenção de Orçamentos/Pedidos");
     setKeyPreviewMoves(KeyMoves::Enter);
-    kit::db::Connection* db = &DM->IBDatabase1;
-    for (kit::db::Transaction* t : {&Transtemp, &Consulta}) {
-        t->setDatabase(db);
-        t->setParams({"read_committed", "rec_version", "nowait"});
-        t->setDefaultAction(EndAction::Rollback);
-    }
-    tMovitemp.setDatabase(db);
-    tMovitemp.setTransaction(&Transtemp);
-    tMovitemp.setReadOnly(true);
     buildControls();
     buildItemControls();
     buildMenu();
@@ -80,12 +72,7 @@ TF_Vendas::TF_Vendas(QWidget* owner) : kit::ui::Form(owner)
     montaImpressao();
     ligaCabecalho();
     montaPeriferia();
-    // The unread-message poll runs from creation to release.
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName("Timer1");
-    Timer1->setInterval(1000);
-    kit::ui::onTimeout(Timer1, this, &TF_Vendas::Timer1Timer);
-    Timer1->start();
+    iniciaAvisoDeMensagens();
 }
 
 TF_Vendas::~TF_Vendas()
@@ -104,8 +91,6 @@ QString TF_Vendas::ModoEdicao() const
     return {};
 }
 
-int TF_Vendas::usuario() const { return data::sessao().usuario.numero; }
-
 void TF_Vendas::buildControls()
 {
     auto edit = [this](const char* nome, QWidget* pai = nullptr) { return named<QLineEdit>(nome, pai ? pai : this); };
@@ -116,13 +101,7 @@ void TF_Vendas::buildControls()
         return n;
     };
 
-    Label92 = named<QLabel>("Label92", this);
-    SpeedButton2 = botao("SpeedButton2", "Mensagem");
-    SpeedButton2->setVisible(false);
-    Label26 = named<QLabel>("Label26", this);
-    Label24 = named<QLabel>("Label24", this);
-    BitBtn18 = botao("BitBtn18", "@");
-    BitBtn18->setToolTip("Enviar E-Mail");
+    montaBarraLateral();
 
     Panel2 = named<QFrame>("Panel2", this);
     Panel2->setFrameShape(QFrame::StyledPanel);
@@ -240,9 +219,7 @@ void TF_Vendas::buildControls()
     onClick(RadioButton3, pagamento, &sales::PainelPagamento::RadioButton3Click);
     onClick(RadioButton4, pagamento, &sales::PainelPagamento::RadioButton4Click);
     onClick(Button1, pagamento, &sales::PainelPagamento::Button1Click);
-    onClick(SpeedButton2, this, &TF_Vendas::SpeedButton2Click);
     onClick(SpeedButton4, this, &TF_Vendas::SpeedButton4Click);
-    onClick(BitBtn18, this, &TF_Vendas::BitBtn18Click);
     onClick(SpeedButton1, this, &TF_Vendas::SpeedButton1Click);
     onClick(BitBtn1, this, &TF_Vendas::BitBtn1Click);
     onClick(BitBtn4, this, &TF_Vendas::BitBtn4Click);
@@ -361,8 +338,7 @@ QString TF_Vendas::controle() const { return parametro("CONTROLE"); }
 
 void TF_Vendas::FormShow()
 {
-    const data::Usuario& u = data::sessao().usuario;
-    Label92->setText(u.codigo + " - " + u.nome);
+    mostraUsuario();
     doc.estado.contadorItens = 0;
     doc.totais.totalComissao = 0;
     doc.totais.totalReserva = 0;
@@ -536,11 +512,6 @@ void TF_Vendas::recarregaItens()
     tMovitemp.setSql(sales::sqlItensDoUsuario());
     tMovitemp.setParam("USUARIO", usuario());
     tMovitemp.open();
-}
-
-std::vector<sales::ItemTrabalho> TF_Vendas::itens() const
-{
-    return sales::itensDoUsuario(const_cast<kit::db::Transaction&>(Transtemp), usuario());
 }
 
 void TF_Vendas::tiraDadosImpressao()
@@ -904,44 +875,6 @@ void TF_Vendas::Edit2Exit()
 
 // ---------------------------------------------------------------------------
 // Small services
-
-void TF_Vendas::Timer1Timer()
-{
-    SpeedButton2->setVisible(data::haMensagensNaoLidas(Consulta, data::sessao().usuario.codigo));
-}
-
-void TF_Vendas::SpeedButton2Click() { MensagemInterna1Click(); }
-
-void TF_Vendas::MensagemInterna1Click()
-{
-    Timer1->stop();
-    struct Religa {
-        QTimer* t;
-        ~Religa() { t->start(); }
-    } religa{Timer1};
-    if (AbreAgendaInterna) AbreAgendaInterna(this);
-}
-
-void TF_Vendas::SpeedButton4Click()
-{
-    mostraCalculadora(this, calculadora);
-}
-
-void TF_Vendas::BitBtn18Click()
-{
-    bool ok = false;
-    const int codigo = doc.cabecalho.codcli.trimmed().toInt(&ok);
-    const QStringList emails =
-        ok ? data::primeiraColuna(Consulta, "select CLI_EMAIL from CLIENTES where CLI_NUMERO = :C", {{"C", codigo}})
-           : QStringList();
-    const QString email = emails.isEmpty() ? QString() : emails.first().trimmed();
-    if (email.isEmpty()) {
-        kit::ui::prompts().message("Cliente sem e-mail cadastrado.");
-        return;
-    }
-    if (!kit::ui::launcher().openUrl("mailto:" + email))
-        kit::ui::prompts().message("Não foi possível abrir o programa de e-mail.");
-}
 
 void TF_Vendas::SpeedButton1Click()
 {

@@ -10,9 +10,9 @@
 #pragma once
 
 #include "kit/db/Db.h"
-#include "kit/ui/Form.h"
 #include "sales/CarregadorDocumento.h"
 #include "sales/Documento.h"
+#include "sales/JanelaDeVenda.h"
 #include "sales/PainelDesconto.h"
 #include "sales/PainelPagamento.h"
 #include "sales/PrecosProdutos.h"
@@ -66,14 +66,12 @@ extern std::function<void(QWidget* dono)> AbrePesquisaClientesProdutos;   // "TF
 extern std::function<void(QWidget* dono)> AbrePesquisaPedidos;            // "TF_Consped": sales::CarregadorDocumento
 extern std::function<void(QWidget* dono)> AbrePesquisaProdutos;           // "TF_Pespro": sales::RecebedorProduto
 
-class TF_Vendas : public kit::ui::Form, public sales::FonteDocumento, public sales::CarregadorDocumento,
-                  public sales::RecebedorParte, public sales::RecebedorProduto {
+class TF_Vendas : public JanelaDeVenda, public sales::CarregadorDocumento, public sales::RecebedorParte,
+                  public sales::RecebedorProduto {
     Q_OBJECT
 public:
     explicit TF_Vendas(QWidget* owner = nullptr);
     ~TF_Vendas() override;
-
-    sales::Documento doc;
 
     // The document mode as the other commands test it: "" showing, "1" new,
     // "2" altering a quote, "3" redoing the payment terms.
@@ -90,11 +88,6 @@ public:
     void Edit2Exit();           // the client name left: the work site is asked for
 
     // --- Small services ----------------------------------------------------------
-    void Timer1Timer();
-    void SpeedButton2Click();          // "Mensagem"
-    void MensagemInterna1Click();      // "Mensagem Interna"
-    void SpeedButton4Click();          // "Calculadora"
-    void BitBtn18Click();              // "Enviar E-Mail"
     void SpeedButton1Click();          // client search
     void CadastrodeClientes1Click();   // "Cadastro de Clientes" (position 23)
     void ManutenodoCadastrodeServios1Click();   // "Cadastro de Serviços" (position 27)
@@ -126,28 +119,11 @@ public:
     int servicoAtual() const override { return doc.item.indice; }
     void recebeProduto(const QString& codigo, int servico) override;
 
-    // The user's work rows, as the grid lists them.
-    std::vector<sales::ItemTrabalho> itens() const override;
-    // The document as the printouts read it: the model, and what a print
-    // command took when it started (tiraDadosImpressao).
-    const sales::Documento& documento() const override { return doc; }
-    const sales::DadosImpressao& dadosImpressao() const override { return impressao_; }
+    // What the printouts read, taken when a print command starts.
     void tiraDadosImpressao();
     void recarregaItens();
-    int usuario() const;
-
-    // --- Datasets -----------------------------------------------------------------
-    kit::db::Transaction Transtemp;   // work rows, committed after each change
-    kit::db::Transaction Consulta;    // reading: registries, settings, messages, documents
-    kit::db::Query tMovitemp;
-    kit::ui::DataSource* Ds_Movitemp;
 
     // --- Header controls ------------------------------------------------------------
-    QLabel* Label92;
-    QPushButton* SpeedButton2;   // "Mensagem"
-    QLabel* Label26;             // dollar
-    QLabel* Label24;             // euro
-    QPushButton* BitBtn18;       // e-mail
     QFrame* Panel2;              // "Tipo de Documento"
     QRadioButton* RadioButton1;  // "Orçamento"
     QRadioButton* RadioButton2;  // "Pedido"
@@ -217,8 +193,6 @@ public:
     QAction* ManutenodoCadastrodeServios1;
     QAction* SituaoFinanceira1;
     QAction* Refazerformadepagamento1;
-    QTimer* Timer1;
-    QPointer<TF_Calculadora> calculadora;
 
     // The document discount with its releases, and the payment terms with
     // their cash-form panel (pagamento->Panel17). The totals fields above
@@ -262,7 +236,6 @@ private:
     std::optional<sales::ProdutoVenda> produto(const QString& codigo);
     sales::ServicoVenda servico(int codigo);
     sales::ProdutoVenda produto_;   // the product of the item fields
-    sales::DadosImpressao impressao_;
     int casasArea_ = 6;
     QWidget* emFoco_ = nullptr;   // the item field the focus last entered
 

@@ -39,7 +39,6 @@ using kit::ui::named;
 
 TF_Vendasd* F_Vendasd = nullptr;
 // Both windows live above this folder; they are reached by class name.
-std::function<void(QWidget*)> AbreAgendaInterna = [](QWidget* dono) { data::abreJanela("TF_Agenda_IN", dono); };
 std::function<void(QWidget*)> AbrePesquisaDocumentos = [](QWidget* dono) { data::abreJanela("TF_Conspedd", dono); };
 
 namespace {
@@ -50,7 +49,8 @@ QChar posicao(const QString& s, int pos) { return s.size() >= pos ? s.at(pos - 1
 
 }  // namespace
 
-TF_Vendasd::TF_Vendasd(QWidget* owner) : kit::ui::Form(owner)
+TF_Vendasd::TF_Vendasd(QWidget* owner)
+    : JanelaDeVenda(owner, QStringLiteral("Não há programa de e-mail configurado neste computador."))
 {
     setObjectName("F_Vendasd");
     setCaption("Manutenção de Orçamentos/Pedidos");
@@ -62,12 +62,7 @@ TF_Vendasd::TF_Vendasd(QWidget* owner) : kit::ui::Form(owner)
     montaPeriferia();
     montaResumo();
     montaRomaneio();
-    // The unread-message poll runs from creation to release.
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName("Timer1");
-    Timer1->setInterval(1000);
-    kit::ui::onTimeout(Timer1, this, &TF_Vendasd::Timer1Timer);
-    Timer1->start();
+    iniciaAvisoDeMensagens();
 }
 
 TF_Vendasd::~TF_Vendasd()
@@ -79,14 +74,6 @@ TF_Vendasd::~TF_Vendasd()
 void TF_Vendasd::buildDatasets()
 {
     kit::db::Connection* db = &DM->IBDatabase1;
-    for (kit::db::Transaction* t : {&Transtemp, &Consulta}) {
-        t->setDatabase(db);
-        t->setParams({"read_committed", "rec_version", "nowait"});
-        t->setDefaultAction(EndAction::Rollback);
-    }
-    tMovitemp.setDatabase(db);
-    tMovitemp.setTransaction(&Transtemp);
-    tMovitemp.setReadOnly(true);
     for (Query* q : {&Qy_Dolar, &Qy_Euro, &Qy_Param, &Qy_Funciona}) {
         q->setDatabase(db);
         q->setTransaction(&Consulta);
@@ -102,13 +89,7 @@ void TF_Vendasd::buildControls()
     auto edit = [this](const char* nome) { return named<QLineEdit>(nome, this); };
     auto botao = [this](const char* nome, const QString& texto) { return named<QPushButton>(nome, this, texto); };
 
-    Label92 = named<QLabel>("Label92", this);
-    SpeedButton2 = botao("SpeedButton2", "Mensagem");
-    SpeedButton2->setVisible(false);
-    Label26 = named<QLabel>("Label26", this);
-    Label24 = named<QLabel>("Label24", this);
-    BitBtn18 = botao("BitBtn18", "@");
-    BitBtn18->setToolTip("Enviar E-Mail");
+    montaBarraLateral();
 
     Panel2 = named<QFrame>("Panel2", this);
     Panel2->setFrameShape(QFrame::StyledPanel);
@@ -227,13 +208,11 @@ void TF_Vendasd::buildControls()
             [this](const QPoint& p) { PopupMenu1->popup(mapToGlobal(p)); });
 
     using kit::ui::onClick;
-    onClick(SpeedButton2, this, &TF_Vendasd::SpeedButton2Click);
     onClick(MensagemInterna1, this, &TF_Vendasd::MensagemInterna1Click);
     onClick(CadastrodeClientes1, this, &TF_Vendasd::CadastrodeClientes1Click);
     onClick(SpeedButton4, this, &TF_Vendasd::SpeedButton4Click);
     onClick(BitBtn14, this, &TF_Vendasd::BitBtn14Click);
     onClick(BitBtn3, this, &TF_Vendasd::BitBtn3Click);
-    onClick(BitBtn18, this, &TF_Vendasd::BitBtn18Click);
     onClick(SpeedButton1, this, &TF_Vendasd::SpeedButton1Click);
     onClick(BitBtn6, this, &TF_Vendasd::BitBtn6Click);
     onClick(BitBtn17, this, &TF_Vendasd::BitBtn17Click);
@@ -258,12 +237,9 @@ QString TF_Vendasd::controle() const
     return Qy_Param.active() ? const_cast<Query&>(Qy_Param).fieldByName("CONTROLE").asString() : QString();
 }
 
-int TF_Vendasd::usuario() const { return data::sessao().usuario.numero; }
-
 void TF_Vendasd::FormShow()
 {
-    const data::Usuario& u = data::sessao().usuario;
-    Label92->setText(u.codigo + " - " + u.nome);
+    mostraUsuario();
     doc.estado.contadorItens = 0;
     doc.totais.totalComissao = 0;
     doc.totais.totalReserva = 0;
@@ -342,28 +318,6 @@ void TF_Vendasd::mostraReserva()
 // ---------------------------------------------------------------------------
 // Side buttons
 
-void TF_Vendasd::Timer1Timer()
-{
-    SpeedButton2->setVisible(data::haMensagensNaoLidas(Consulta, data::sessao().usuario.codigo));
-}
-
-void TF_Vendasd::SpeedButton2Click() { MensagemInterna1Click(); }
-
-void TF_Vendasd::MensagemInterna1Click()
-{
-    Timer1->stop();
-    struct Religa {
-        QTimer* t;
-        ~Religa() { t->start(); }
-    } religa{Timer1};
-    if (AbreAgendaInterna) AbreAgendaInterna(this);
-}
-
-void TF_Vendasd::SpeedButton4Click()
-{
-    mostraCalculadora(this, calculadora);
-}
-
 void TF_Vendasd::BitBtn14Click()
 {
     if (!rights::PosicaoLiberada(88)) {
@@ -392,23 +346,6 @@ void TF_Vendasd::CadastrodeClientes1Click()
 void TF_Vendasd::Label40Click() { Label39->setVisible(!Label39->isVisible()); }
 
 void TF_Vendasd::BitBtn3Click() { close(); }
-
-void TF_Vendasd::BitBtn18Click()
-{
-    // Writes to the requester's address as the client registry holds it.
-    bool ok = false;
-    const int codigo = doc.cabecalho.codcli.trimmed().toInt(&ok);
-    const QStringList emails =
-        ok ? data::primeiraColuna(Consulta, "select CLI_EMAIL from CLIENTES where CLI_NUMERO = :C", {{"C", codigo}})
-           : QStringList();
-    const QString email = emails.isEmpty() ? QString() : emails.first().trimmed();
-    if (email.isEmpty()) {
-        kit::ui::prompts().message("Cliente sem e-mail cadastrado.");
-        return;
-    }
-    if (!kit::ui::launcher().openUrl("mailto:" + email))
-        kit::ui::prompts().message("Não há programa de e-mail configurado neste computador.");
-}
 
 // ---------------------------------------------------------------------------
 // Item list
@@ -472,12 +409,6 @@ void TF_Vendasd::DBGrid1KeyDown()
         return;
     }
     if (tMovitemp.active() && !tMovitemp.eof()) doc.item.indice = tMovitemp.fieldByName("ITEM_SERV").asInt();
-}
-
-std::vector<sales::ItemTrabalho> TF_Vendasd::itens() const
-{
-    auto& tr = const_cast<kit::db::Transaction&>(Transtemp);
-    return sales::itensDoUsuario(tr, usuario());
 }
 
 sales::FaixasComissao TF_Vendasd::faixas()

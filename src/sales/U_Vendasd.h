@@ -11,9 +11,9 @@
 
 #include "data/Rights.h"
 #include "kit/db/Db.h"
-#include "kit/ui/Form.h"
 #include "sales/CarregadorDocumento.h"
 #include "sales/Documento.h"
+#include "sales/JanelaDeVenda.h"
 #include "sales/RecebedorParte.h"
 #include "sales/Totais.h"
 #include "stock/RecebedorDeChapas.h"
@@ -46,11 +46,6 @@ inline const QString kNaoAutorizado = QStringLiteral("Usuário Não Autorizado..
 inline const QString kNaoAtuorizado = QStringLiteral("Usuário Não Atuorizado..., Acesso Negado...");
 inline const QString kPedidoNaoLocalizado = QStringLiteral("Pedido não localizado");
 
-// Opens the internal-message window with the given owner. The message
-// window belongs to the program's shell and opens by its class name; tests
-// put their own step here.
-extern std::function<void(QWidget* dono)> AbreAgendaInterna;
-
 // Opens the slab quote and order search with the given owner, shown modally;
 // on closing it hands the document it stands on to the owner (a
 // sales::CarregadorDocumento). The search belongs to the order subsystem
@@ -67,27 +62,18 @@ inline const QString kConfirmaRetorno =
     QStringLiteral("Deseja retornar este pedido para reserva, confirma a alteração?");
 using rights::kUsuarioNaoAutorizado;
 
-class TF_Vendasd : public kit::ui::Form, public RecebedorDeChapas, public sales::FonteDocumento,
-                   public sales::CarregadorDocumento, public sales::RecebedorParte {
+class TF_Vendasd : public JanelaDeVenda, public RecebedorDeChapas, public sales::CarregadorDocumento,
+                   public sales::RecebedorParte {
     Q_OBJECT
 public:
     explicit TF_Vendasd(QWidget* owner = nullptr);
     ~TF_Vendasd() override;
 
-    // The document. The controls of the header show it and write what is
-    // typed or chosen in them back into it; every command reads it alone.
-    sales::Documento doc;
-
     // --- Handlers -----------------------------------------------------------
-    void Timer1Timer();               // unread messages
-    void SpeedButton2Click();         // "Mensagem"
-    void MensagemInterna1Click();     // "Mensagem Interna"
-    void SpeedButton4Click();         // calculator
     void BitBtn14Click();             // "C.Estoque"
     void CadastrodeClientes1Click();  // hidden "Cadastro de Clientes"
     void Label40Click();              // shows or hides the technical-reserve total
     void BitBtn3Click();              // "&Sair"
-    void BitBtn18Click();             // e-mail to the requester
     void Edit10Exit();                // slab entry by number
     void AtalhoClick();               // the same, for a number handed over by the stock list
     void DBGrid1DblClick();           // removal mark
@@ -126,10 +112,6 @@ public:
     // the slab-number field and the hidden shortcut clicked.
     void recebeChapa(const QString& numero) override;
 
-    // The document as the printouts read it.
-    const sales::Documento& documento() const override { return doc; }
-    std::vector<sales::ItemTrabalho> itens() const override;
-    const sales::DadosImpressao& dadosImpressao() const override { return impressao_; }
     // Takes what the printouts read now (sales::dadosImpressao).
     void tiraDadosImpressao();
     // Set by leaving "Valor do Desc.:" with a discount above the last band:
@@ -142,25 +124,14 @@ public:
 
     // Reloads the grid on the user's rows (first row current).
     void recarregaItens();
-    // The user's code as the work rows carry it.
-    int usuario() const;
 
     // --- Datasets -------------------------------------------------------------
-    kit::db::Transaction Transtemp;   // work rows, committed after each change
-    kit::db::Transaction Consulta;    // reading: rates, settings, sellers, orders, messages
-    kit::db::Query tMovitemp;
     kit::db::Query Qy_Dolar;
     kit::db::Query Qy_Euro;
     kit::db::Query Qy_Param;
     kit::db::Query Qy_Funciona;
-    kit::ui::DataSource* Ds_Movitemp;
 
     // --- Controls (what the window shows) ---------------------------------------
-    QLabel* Label92;           // the user
-    QPushButton* SpeedButton2; // "Mensagem"
-    QLabel* Label26;           // dollar rate
-    QLabel* Label24;           // euro rate
-    QPushButton* BitBtn18;     // e-mail
     QFrame* Panel2;            // "Tipo de Documento"
     QRadioButton* RadioButton1;   // "Reservado"
     QRadioButton* RadioButton2;   // "Baixado"
@@ -192,8 +163,6 @@ public:
     QAction* CadastrodeClientes1;   // hidden entry
     QAction* CancelarReserva1;
     QAction* RetornarumPedidoparaReserva1;
-    QTimer* Timer1;
-    QPointer<TF_Calculadora> calculadora;   // the built-in calculator, while open
 
     // --- Billing address, financial situation and print-option boxes -------
     // (created hidden, in U_Vendasd_Periferia.cpp; nothing in this window shows them)
@@ -226,7 +195,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    sales::DadosImpressao impressao_;   // taken when "&Imprimir" starts
     void buildDatasets();
     void buildControls();
     void entraChapa(bool peloEstoque);
