@@ -22,13 +22,11 @@ JanelaExclusao::JanelaExclusao(QWidget* owner, const char* nome, const QString& 
 
 void JanelaExclusao::monta(const QStringList& escolha, std::vector<kit::ui::GridColumn> colunas, bool alternadas)
 {
-    auto* root = new QVBoxLayout(this);
-    auto* topo = new QGridLayout;
-    root->addLayout(topo);
-    const QList<QRadioButton*> tipos = montaLocalizar(topo, escolha);
-    RadioButton4 = tipos[0];
-    RadioButton5 = tipos[1];
-    RadioButton6 = tipos[2];
+    const Corpo c = montaLocalizar(escolha);
+    RadioButton4 = c.escolha[0];
+    RadioButton5 = c.escolha[1];
+    RadioButton6 = c.escolha[2];
+    QVBoxLayout* root = c.raiz;
     montaLista(root, std::move(colunas), alternadas);
     montaItens(root, {{"N_VENDAS", "NÚMERO", 60},
                       {"COD_PRODUTO", "CÓD. PRODUTO", 80},
@@ -53,7 +51,6 @@ void JanelaExclusao::monta(const QStringList& escolha, std::vector<kit::ui::Grid
     botoes->addWidget(bt_sair);
     QObject::connect(bt_sair, &QPushButton::clicked, this, [this] { close(); });
     kit::ui::onClick(bt_exclui, this, &JanelaExclusao::bt_excluiClick);
-    setKeyPreviewMoves(KeyMoves::Enter);
 }
 
 void JanelaExclusao::listaEscolha() { abre({condicao()}, {}, true, true); }

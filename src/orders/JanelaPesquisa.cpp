@@ -19,22 +19,12 @@
 
 namespace orders {
 
-namespace {
-
-template <class W>
-W* named(W* w, const QString& name)
-{
-    w->setObjectName(name);
-    return w;
-}
-
-}  // namespace
-
 JanelaPesquisa::JanelaPesquisa(QWidget* owner, const char* nome, const QString& legenda) : kit::ui::Form(owner)
 {
     setObjectName(nome);
     setCaption(legenda);
     data::liga(IBTransaction1, kit::db::EndAction::Rollback);
+    setKeyPreviewMoves(KeyMoves::Enter);
 }
 
 void JanelaPesquisa::ligaConsultas(kit::db::Query& lista, kit::db::Query& itens, const QString& tabela,
@@ -66,8 +56,11 @@ void JanelaPesquisa::criaCaixas()
     kit::ui::onExit(MaskEdit2, this, &JanelaPesquisa::MaskEdit2Exit);
 }
 
-QList<QRadioButton*> JanelaPesquisa::montaLocalizar(QGridLayout* topo, const QStringList& escolha)
+JanelaPesquisa::Corpo JanelaPesquisa::montaLocalizar(const QStringList& escolha)
 {
+    auto* root = new QVBoxLayout(this);
+    auto* topo = new QGridLayout;
+    root->addLayout(topo);
     topo->addWidget(new QLabel("Localizar por...:", this), 0, 0);
     auto* busca = new QButtonGroup(this);
     const char* textos[] = {"Cliente", "Número", "Data"};
@@ -101,7 +94,7 @@ QList<QRadioButton*> JanelaPesquisa::montaLocalizar(QGridLayout* topo, const QSt
     topo->addWidget(MaskEdit1, 2, 1);
     topo->addWidget(new QLabel("Até", this), 2, 2);
     topo->addWidget(MaskEdit2, 2, 3);
-    return escolhas;
+    return {root, topo, escolhas};
 }
 
 void JanelaPesquisa::montaCaixas(QGridLayout* topo)

@@ -67,8 +67,17 @@ public:
 
 protected:
     // The window `nome` with caption `legenda`; its transaction rolls back
-    // whatever is left open when the window goes.
+    // whatever is left open when the window goes; Enter moves to the next
+    // control.
     JanelaPesquisa(QWidget* owner, const char* nome, const QString& legenda);
+
+    // `w`, named `nome`.
+    template <class W>
+    static W* named(W* w, const QString& nome)
+    {
+        w->setObjectName(nome);
+        return w;
+    }
 
     // The window's list, its items and any `outras` queries read the main
     // database through IBTransaction1 and write nothing; the items read
@@ -81,12 +90,18 @@ protected:
     kit::db::Query& itens() const { return *itens_; }
     const QString& tabela() const { return tabela_; }
 
-    // The "Localizar por...:" rows in `topo`: "Cliente", "Número" and "Data"
-    // (RadioButton1 to 3, the first chosen), then on the same row one more
-    // choice of the texts `escolha` (handed back in order, the first chosen,
-    // named from RadioButton4 on), and below them the client, number and
-    // period boxes (but for the client's, disabled), wired to the handlers.
-    QList<QRadioButton*> montaLocalizar(QGridLayout* topo, const QStringList& escolha = {});
+    // The window's column, its first row the grid of the "Localizar por...:"
+    // rows: "Cliente", "Número" and "Data" (RadioButton1 to 3, the first
+    // chosen), then on the same row one more choice of the texts `escolha`
+    // (in order, the first chosen, named from RadioButton4 on), and below
+    // them the client, number and period boxes (but for the client's,
+    // disabled), wired to the handlers.
+    struct Corpo {
+        QVBoxLayout* raiz;
+        QGridLayout* topo;
+        QList<QRadioButton*> escolha;
+    };
+    Corpo montaLocalizar(const QStringList& escolha = {});
     // The boxes of the two quote and order searches, in rows 1 and 2 of
     // `topo`: "Cliente/Obra", "Número:", "Período:" and "Até" (but for the
     // first, disabled).

@@ -29,13 +29,6 @@ namespace orders {
 
 namespace {
 
-template <class W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(name);
-    return w;
-}
-
 bool chapas(sales::TipoDocumento tipo) { return tipo == sales::TipoDocumento::Chapas; }
 
 }  // namespace

@@ -28,16 +28,10 @@ TF_Check::TF_Check(QWidget* owner) : orders::JanelaPesquisa(owner, "F_Check", "C
     Qy_Arquiteto.setSql("Select * from arquiteto Where DESCRICAO = :D");
     Qy_Clientes.setSql("Select * from clientes Where CLI_NUMERO = :N");
 
-    auto named = [](auto* w, const char* name) {
-        w->setObjectName(name);
-        return w;
-    };
-    auto* root = new QVBoxLayout(this);
-    auto* topo = new QGridLayout;
-    root->addLayout(topo);
-    montaLocalizar(topo);
+    const Corpo c = montaLocalizar();
+    QVBoxLayout* root = c.raiz;
     BitBtn1 = named(new QPushButton("&Retornar", this), "BitBtn1");
-    topo->addWidget(BitBtn1, 2, 5);
+    c.topo->addWidget(BitBtn1, 2, 5);
 
     kit::ui::GridColumn valor("VALOR", "VALOR", 80);
     valor.displayFormat = "########,0.00";
@@ -86,7 +80,6 @@ TF_Check::TF_Check(QWidget* owner) : orders::JanelaPesquisa(owner, "F_Check", "C
     DBGrid1->onCellClick = [this](const QString&) { kit::ui::guard([this] { DBGrid1CellClick(); }, this); };
     DBGrid1->onKeyUp = [this](QKeyEvent*) { kit::ui::guard([this] { DBGrid1CellClick(); }, this); };
     DBGrid2->onDblClick = [this] { kit::ui::guard([this] { DBGrid2DblClick(); }, this); };
-    setKeyPreviewMoves(KeyMoves::Enter);
     // Its grids scroll: the window fits an 800 x 600 screen, title bar and borders included.
     resize(760, 520);
 }

@@ -45,17 +45,6 @@ const QColor kAmarelo = kit::ui::colorFromBgr(65535);
 
 TF_Consped::TF_Consped(QWidget* owner) : orders::PesquisaDocumentos(owner, "F_Consped", sales::TipoDocumento::Produtos)
 {
-    buildControls();
-    setKeyPreviewMoves(KeyMoves::Enter);
-}
-
-TF_Consped::~TF_Consped()
-{
-    if (F_Consped == this) F_Consped = nullptr;
-}
-
-void TF_Consped::buildControls()
-{
     auto* root = new QVBoxLayout(this);
 
     // The type selector and its two marks.
@@ -195,6 +184,11 @@ void TF_Consped::buildControls()
     kit::ui::onClick(AlterarPedido1, this, &TF_Consped::AlterarPedido1Click);
     ligaHandlers();
     resize(1000, 680);
+}
+
+TF_Consped::~TF_Consped()
+{
+    if (F_Consped == this) F_Consped = nullptr;
 }
 
 bool TF_Consped::eventFilter(QObject* watched, QEvent* e)

@@ -41,7 +41,6 @@ protected:
 
 private:
     enum class Tipo { Orcamento, Pedidos, Todos, AEntregar, Entregues };
-    void buildControls();
     Tipo tipo() const;
     QString valor() const;          // V
     QString valorPrejuizo() const;  // V≤

@@ -1,7 +1,6 @@
 #include "orders/U_Consped_rm.h"
 
 #include "data/Commit.h"
-#include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/Rights.h"
 #include "data/Sessao.h"
@@ -25,7 +24,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using kit::db::EndAction;
 
 TF_Consped_rm* F_Consped_rm = nullptr;
 
@@ -41,30 +39,13 @@ TF_Consped_rm::TF_Consped_rm(QWidget* owner)
     ligaConsultas(Qy_Entrega, Qy_Itens, "Moventrega",
                   "Select * from Moventrega1 Where N_VENDAS = :CODIGO Order By I_VENDAS");
     Qy_Entrega.setSql("Select * from Moventrega Order By Codigo");
-    buildControls();
-    setKeyPreviewMoves(KeyMoves::Enter);
-}
-
-TF_Consped_rm::~TF_Consped_rm()
-{
-    if (F_Consped_rm == this) F_Consped_rm = nullptr;
-}
-
-void TF_Consped_rm::buildControls()
-{
-    auto named = [](auto* w, const char* name) {
-        w->setObjectName(name);
-        return w;
-    };
-    auto* root = new QVBoxLayout(this);
-    auto* topo = new QGridLayout;
-    root->addLayout(topo);
-    const QList<QRadioButton*> status = montaLocalizar(topo, {"A Entregar", "Entregues", "Todos"});
-    RadioButton4 = status[0];
-    RadioButton5 = status[1];
-    RadioButton6 = status[2];
-    for (QRadioButton* r : status) kit::ui::onClick(r, this, &TF_Consped_rm::StatusClick);
-    montaRetornar(topo, 6);
+    const Corpo c = montaLocalizar({"A Entregar", "Entregues", "Todos"});
+    QVBoxLayout* root = c.raiz;
+    RadioButton4 = c.escolha[0];
+    RadioButton5 = c.escolha[1];
+    RadioButton6 = c.escolha[2];
+    for (QRadioButton* r : c.escolha) kit::ui::onClick(r, this, &TF_Consped_rm::StatusClick);
+    montaRetornar(c.topo, 6);
     root->addWidget(new QLabel("( 1 = A Entregar)     -     ( 2 = Entregue)", this));
 
     kit::ui::GridColumn ent("TIPO", "ENT", 35);
@@ -123,6 +104,11 @@ void TF_Consped_rm::buildControls()
     kit::ui::onClick(bt_confirma, this, &TF_Consped_rm::bt_confirmaClick);
     kit::ui::onClick(bt_sairPainel, this, &TF_Consped_rm::bt_sairPainelClick);
     ligaGrades();
+}
+
+TF_Consped_rm::~TF_Consped_rm()
+{
+    if (F_Consped_rm == this) F_Consped_rm = nullptr;
 }
 
 bool TF_Consped_rm::todos() const { return rights::PosicaoLiberada(76); }

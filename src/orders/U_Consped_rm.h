@@ -50,7 +50,6 @@ protected:
     void FormClose() override;
 
 private:
-    void buildControls();
     bool todos() const;   // rights position 76: every seller's orders
     QString statusCondicao() const;
     QString textoCondicao() const;   // the status of a search by client or number

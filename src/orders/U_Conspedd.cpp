@@ -31,17 +31,6 @@ const QString kSlab = QStringLiteral("ID = '1'");
 TF_Conspedd::TF_Conspedd(QWidget* owner)
     : orders::PesquisaDocumentos(owner, "F_Conspedd", sales::TipoDocumento::Chapas)
 {
-    buildControls();
-    setKeyPreviewMoves(KeyMoves::Enter);
-}
-
-TF_Conspedd::~TF_Conspedd()
-{
-    if (F_Conspedd == this) F_Conspedd = nullptr;
-}
-
-void TF_Conspedd::buildControls()
-{
     auto* root = new QVBoxLayout(this);
 
     // The search kinds and their boxes.
@@ -137,6 +126,11 @@ void TF_Conspedd::buildControls()
     kit::ui::onClick(BitBtn3, Manutencao, &orders::PaineisManutencao::descarte);
     kit::ui::onClick(InformarDescarte1, Manutencao, [this] { Manutencao->mostraComentario(false); });
     ligaHandlers();
+}
+
+TF_Conspedd::~TF_Conspedd()
+{
+    if (F_Conspedd == this) F_Conspedd = nullptr;
 }
 
 QString TF_Conspedd::tipoCondicao() const

@@ -42,7 +42,6 @@ protected:
     void listaSemMarcados(const QVariantMap& periodo) override;
 
 private:
-    void buildControls();
     QString tipoCondicao() const;   // T
     QString valorCondicao() const;  // V
     void porTexto(const QString& coluna, const QString& texto, bool semSlab);
