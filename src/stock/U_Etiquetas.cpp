@@ -81,6 +81,17 @@ QString comLocal(const Textos& t, const QString& separador)
     return t.cavalete.isEmpty() ? t.descricao : t.descricao + separador + t.cavalete;
 }
 
+void preparaFolha(kit::report::Report& relatorio, QSizeF papel, kit::report::PageSetup::Orientation orientacao,
+                  QMarginsF margens)
+{
+    relatorio.title = kCaptionQuick;
+    kit::report::PageSetup& p = relatorio.page();
+    p.paper = papel;
+    p.orientation = orientacao;
+    p.margins = margens;
+    p.printIfEmpty = false;
+}
+
 double poeBarras(kit::report::Barcode& barras, const QString& numero, double modulo, double largura)
 {
     barras.data = numero;

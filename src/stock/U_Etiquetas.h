@@ -76,6 +76,11 @@ QString comLocal(const Textos& t, const QString& separador);
 // width (0 when the number cannot be encoded).
 double poeBarras(kit::report::Barcode& barras, const QString& numero, double modulo, double largura);
 
+// The sheet of a label layout of its own unit: `papel` mm in `orientacao`
+// with `margens`, titled kCaptionQuick; an empty list prints nothing.
+void preparaFolha(kit::report::Report& relatorio, QSizeF papel, kit::report::PageSetup::Orientation orientacao,
+                  QMarginsF margens);
+
 // --- The 10 x 2 and the two-column 103 x 17 layouts -------------------------
 
 class TEtiquetasEntrada : public QObject {

@@ -20,12 +20,8 @@ constexpr double kBarras = 60;      // room for the barcode, centred
 TF_Impeti::TF_Impeti(QWidget* owner, kit::db::Query& chapas, const QString& empresa)
     : QObject(owner), chapas_(chapas), empresa_(empresa)
 {
-    QuickRep1.title = etiquetas::kCaptionQuick;
-    kit::report::PageSetup& p = QuickRep1.page();
-    p.paper = QSizeF(100, 100);
-    p.orientation = kit::report::PageSetup::Orientation::Landscape;
-    p.margins = QMarginsF(3, 5, 5, 0);
-    p.printIfEmpty = false;
+    etiquetas::preparaFolha(QuickRep1, QSizeF(100, 100), kit::report::PageSetup::Orientation::Landscape,
+                            QMarginsF(3, 5, 5, 0));
 
     // The three labels fill the 95 mm the margins leave: one slab a sheet.
     Band& band = QuickRep1.setDetail(&chapas_, 95).band();

@@ -20,12 +20,8 @@ constexpr Qt::Alignment kDireita = Qt::AlignRight | Qt::AlignTop;
 TF_Impeti50::TF_Impeti50(QWidget* owner, kit::db::Query& chapas, const QString& empresa1)
     : QObject(owner), chapas_(chapas), empresa1_(empresa1)
 {
-    QuickRep1.title = etiquetas::kCaptionQuick;
-    kit::report::PageSetup& p = QuickRep1.page();
-    p.paper = QSizeF(100, 30);
-    p.orientation = kit::report::PageSetup::Orientation::Portrait;
-    p.margins = QMarginsF(2, 3, 3, 2);
-    p.printIfEmpty = false;
+    etiquetas::preparaFolha(QuickRep1, QSizeF(100, 30), kit::report::PageSetup::Orientation::Portrait,
+                            QMarginsF(2, 3, 3, 2));
 
     Band& band = QuickRep1.setDetail(&chapas_, 25).band();
     const QFont fonte = kit::report::reportFont(8, true);

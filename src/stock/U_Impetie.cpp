@@ -18,12 +18,8 @@ constexpr double kModulo = 0.25;
 
 TF_Impetie::TF_Impetie(QWidget* owner, kit::db::Query& chapas) : QObject(owner), chapas_(chapas)
 {
-    QuickRep1.title = etiquetas::kCaptionQuick;
-    kit::report::PageSetup& p = QuickRep1.page();
-    p.paper = QSizeF(100, 60);
-    p.orientation = kit::report::PageSetup::Orientation::Portrait;
-    p.margins = QMarginsF(3, 5, 5, 0);
-    p.printIfEmpty = false;
+    etiquetas::preparaFolha(QuickRep1, QSizeF(100, 60), kit::report::PageSetup::Orientation::Portrait,
+                            QMarginsF(3, 5, 5, 0));
 
     Band& band = QuickRep1.setDetail(&chapas_, 41).band();
     const QFont fonte = kit::report::reportFont(8, true);

@@ -1,5 +1,6 @@
 #include "stock/U_Insumos.h"
 
+#include "stock/Colunas.h"
 #include "stock/U_Precos.h"
 #include "stock/U_Relestoqued.h"
 
@@ -7,13 +8,13 @@
 
 using kit::report::Band;
 using kit::report::Column;
+using estoque::kDir;
+using estoque::kEsq;
 
 namespace {
 
 const QString kMascara = QStringLiteral("###########,0.00");
 constexpr double kLargura = 190;   // A4 portrait less the 10 mm margins
-constexpr Qt::Alignment kEsq = Qt::AlignLeft | Qt::AlignTop;
-constexpr Qt::Alignment kDir = Qt::AlignRight | Qt::AlignTop;
 
 const Column kColunas[] = {
     {"Fabricante", 0, 26, kEsq}, {"Descricao", 27, 72, kEsq}, {"Un", 100, 10, kEsq},

@@ -1,6 +1,7 @@
 #include "stock/U_Precos1.h"
 
 #include "kit/text/Text.h"
+#include "stock/Colunas.h"
 #include "stock/U_Precos.h"
 #include "stock/U_Relestoqued.h"
 
@@ -9,13 +10,13 @@
 using kit::report::Band;
 using kit::report::Column;
 using kit::text::formatFloat;
+using estoque::kDir;
+using estoque::kEsq;
 
 namespace {
 
 const QString kMascara = QStringLiteral("###########,0.00");
 constexpr double kLargura = 195.9;   // letter portrait less the 10 mm margins
-constexpr Qt::Alignment kEsq = Qt::AlignLeft | Qt::AlignTop;
-constexpr Qt::Alignment kDir = Qt::AlignRight | Qt::AlignTop;
 
 const Column kColunas[] = {
     {"Fabricante", 0, 24, kEsq}, {"Descricao", 25, 62, kEsq}, {"Un", 88, 8, kEsq},

@@ -1,6 +1,7 @@
 #include "stock/U_Rbalanco.h"
 
 #include "kit/text/Text.h"
+#include "stock/Colunas.h"
 #include "stock/U_Precos.h"
 #include "stock/U_Relestoqued.h"
 
@@ -10,14 +11,14 @@ using kit::report::Band;
 using kit::report::Column;
 using kit::text::formatFloat;
 using kit::text::roundTo;
+using estoque::kDir;
+using estoque::kEsq;
 
 namespace {
 
 const QString kMascara = QStringLiteral("########,0.00");
 const QString kMascaraTotal = QStringLiteral("#########,0.00");
 constexpr double kLargura = 190;   // A4 portrait less the 10 mm margins
-constexpr Qt::Alignment kEsq = Qt::AlignLeft | Qt::AlignTop;
-constexpr Qt::Alignment kDir = Qt::AlignRight | Qt::AlignTop;
 
 const Column kColunas[] = {
     {"Fab", 0, 22, kEsq},     {"Descricao", 23, 56, kEsq}, {"IPI", 80, 14, kDir},   {"ICMS", 95, 14, kDir},

@@ -1,6 +1,7 @@
 #include "stock/U_Relcaval.h"
 
 #include "kit/text/Text.h"
+#include "stock/Colunas.h"
 #include "stock/U_Relestoqued.h"
 
 #include <QWidget>
@@ -8,6 +9,8 @@
 using kit::report::Band;
 using kit::report::Label;
 using kit::text::formatFloat;
+using estoque::kDir;
+using estoque::kEsq;
 
 TF_Relcaval* F_Relcaval = nullptr;
 
@@ -15,8 +18,6 @@ namespace {
 
 const QString kMedida = QStringLiteral("########,0.000");
 constexpr double kLargura = 190;   // A4 portrait less the 10 mm margins
-constexpr Qt::Alignment kEsq = Qt::AlignLeft | Qt::AlignTop;
-constexpr Qt::Alignment kDir = Qt::AlignRight | Qt::AlignTop;
 
 // Sequence, number, description, length "X" height, area, running area, kind.
 const kit::report::Column kColunas[] = {

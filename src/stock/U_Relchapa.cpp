@@ -1,6 +1,8 @@
 #include "stock/U_Relchapa.h"
 
 #include "kit/text/Text.h"
+#include "stock/Colunas.h"
+#include "stock/ListaDeChapas.h"
 #include "stock/U_Relestoqued.h"
 
 #include <QCheckBox>
@@ -8,20 +10,18 @@
 
 using kit::report::Band;
 using kit::report::Label;
-using kit::text::formatFloat;
 using kit::text::roundTo;
+using estoque::kDir;
+using estoque::kEsq;
 
 TF_Relchapa* F_Relchapa = nullptr;
 
 namespace {
 
-const QString kMascara = QStringLiteral("########,0.00");
 constexpr double kLargura = 277;   // A4 landscape less the 10 mm margins
 
 // Left to right: number, description, kind, batch, length, height, area,
 // unit value, value, trestle.
-constexpr Qt::Alignment kEsq = Qt::AlignLeft | Qt::AlignTop;
-constexpr Qt::Alignment kDir = Qt::AlignRight | Qt::AlignTop;
 const kit::report::Column kColunas[] = {
     {"Numero", 0, 20, kEsq},   {"Descricao", 21, 78, kEsq}, {"Tipo", 100, 5, kEsq},
     {"Lote", 106, 16, kEsq},   {"Comp", 123, 20, kDir},     {"Altura", 144, 20, kDir},
@@ -90,40 +90,23 @@ void TF_Relchapa::QuickRep1AfterPrint() { lista_.close(); }
 void TF_Relchapa::QRBand1BeforePrint(Band& band, bool&)
 {
     preencheCabecalhoEstoque(band);
-    kit::db::Query& produtos = F_Relestoqued->Qy_Produtos;
-    band.label("lbTitulo").text = produtos.fieldByName("CODIGO").asString() + " - " +
-                                  produtos.fieldByName("DESCRICAO").asString() +
-                                  (custo_ ? " (Vl. Custo)" : " (Vl. Venda)");
+    band.label("lbTitulo").text = estoque::tituloDoProduto(custo_);
     band.label("lbValor").text = custo_ ? "Vlr. Custo" : "Vlr.Venda";
 }
 
 void TF_Relchapa::QRSubDetail1BeforePrint(Band& band, bool&)
 {
-    const double comp = chapas_.value("COMP").toDouble();
-    const double altura = chapas_.value("ALTURA").toDouble();
-    const double area = comp * altura;
     const double unitario = chapas_.value(custo_ ? "VL_CUSTO" : "VL_VENDA").toDouble();
-    const double valor = area * unitario;
-
-    band.label("qrNumero").text = chapas_.text("NUMERO");
-    band.label("qrDescricao").text = chapas_.text("DESCRICAO");
+    const estoque::ValoresDaChapa v = estoque::preencheChapa(band, chapas_, unitario);
     band.label("qrTipo").text = chapas_.text("RETALHO") == "1" ? "R" : "C";
-    band.label("qrLote").text = chapas_.text("NLOTE");
-    band.label("qrComp").text = formatFloat(kMascara, comp);
-    band.label("qrAltura").text = formatFloat(kMascara, altura);
-    band.label("qrM2").text = formatFloat(kMascara, area);
-    band.label("qrUnitario").text = formatFloat(kMascara, unitario);
-    band.label("qrValor").text = formatFloat(kMascara, valor);
     band.label("qrCavalete").text = chapas_.text("CAVALETE");
 
     ++nChapas;
-    totalM2 = roundTo(totalM2 + area, 2);
-    totalValor = roundTo(totalValor + valor, 2);
+    totalM2 = roundTo(totalM2 + v.area, 2);
+    totalValor = roundTo(totalValor + v.valor, 2);
 }
 
 void TF_Relchapa::QRBand2BeforePrint(Band& band, bool&)
 {
-    band.label("lbQtdeChapas").text = QString::number(nChapas) + "  " + "Chapas";
-    band.label("totM2").text = formatFloat(kMascara, totalM2);
-    band.label("totValor").text = formatFloat(kMascara, totalValor);
+    estoque::preencheTotais(band, nChapas, totalM2, totalValor);
 }

@@ -1,6 +1,8 @@
 #include "stock/U_Relchapacb.h"
 
 #include "kit/text/Text.h"
+#include "stock/Colunas.h"
+#include "stock/ListaDeChapas.h"
 #include "stock/U_Relestoqued.h"
 
 #include <QCheckBox>
@@ -8,17 +10,15 @@
 
 using kit::report::Band;
 using kit::report::Label;
-using kit::text::formatFloat;
 using kit::text::roundTo;
+using estoque::kDir;
+using estoque::kEsq;
 
 TF_Relchapacb* F_Relchapacb = nullptr;
 
 namespace {
 
-const QString kMascara = QStringLiteral("########,0.00");
 constexpr double kLargura = 190;   // A4 portrait less the 10 mm margins
-constexpr Qt::Alignment kEsq = Qt::AlignLeft | Qt::AlignTop;
-constexpr Qt::Alignment kDir = Qt::AlignRight | Qt::AlignTop;
 
 // Right of the barcode: the first line holds the number and description,
 // the second the batch, measures, values and currency mark.
@@ -83,20 +83,13 @@ void TF_Relchapacb::QuickRep1AfterPrint() { lista_.close(); }
 void TF_Relchapacb::QRBand1BeforePrint(Band& band, bool&)
 {
     preencheCabecalhoEstoque(band);
-    kit::db::Query& produtos = F_Relestoqued->Qy_Produtos;
-    band.label("lbTitulo").text = produtos.fieldByName("CODIGO").asString() + " - " +
-                                  produtos.fieldByName("DESCRICAO").asString() +
-                                  (custo_ ? " (Vl. Custo)" : " (Vl. Venda)");
+    band.label("lbTitulo").text = estoque::tituloDoProduto(custo_);
 }
 
 void TF_Relchapacb::QRSubDetail1BeforePrint(Band& band, bool&)
 {
-    const double comp = chapas_.value("COMP").toDouble();
-    const double altura = chapas_.value("ALTURA").toDouble();
-    const double area = comp * altura;
     const double custo = chapas_.value("VL_CUSTO").toDouble();
     const double unitario = custo_ ? custo : chapas_.value("VL_VENDA").toDouble();
-    const double valor = area * unitario;
     if (custo_) {
         moeda = QStringLiteral("R$");
     } else {
@@ -108,27 +101,18 @@ void TF_Relchapacb::QRSubDetail1BeforePrint(Band& band, bool&)
     }
 
     band.get<kit::report::Barcode>("qrCodigoBarras").data = chapas_.text("NUMERO");
-    band.label("qrNumero").text = chapas_.text("NUMERO");
-    band.label("qrDescricao").text = chapas_.text("DESCRICAO");
-    band.label("qrLote").text = chapas_.text("NLOTE");
-    band.label("qrComp").text = formatFloat(kMascara, comp);
-    band.label("qrAltura").text = formatFloat(kMascara, altura);
-    band.label("qrM2").text = formatFloat(kMascara, area);
-    band.label("qrUnitario").text = formatFloat(kMascara, unitario);
-    band.label("qrValor").text = formatFloat(kMascara, valor);
+    const estoque::ValoresDaChapa v = estoque::preencheChapa(band, chapas_, unitario);
     band.label("qrMoeda").text = moeda;
 
     ++nChapas;
-    totalM2 = roundTo(totalM2 + area, 2);
-    totalCusto = roundTo(totalCusto + area * custo, 2);
-    totalValor = roundTo(totalValor + valor, 2);
+    totalM2 = roundTo(totalM2 + v.area, 2);
+    totalCusto = roundTo(totalCusto + v.area * custo, 2);
+    totalValor = roundTo(totalValor + v.valor, 2);
 }
 
 void TF_Relchapacb::QRBand2BeforePrint(Band& band, bool&)
 {
-    band.label("lbQtdeChapas").text = QString::number(nChapas) + "  " + "Chapas";
-    band.label("totM2").text = formatFloat(kMascara, totalM2);
-    band.label("totUnitario").text = formatFloat(kMascara, totalCusto);
-    band.label("totValor").text = formatFloat(kMascara, totalValor);
+    estoque::preencheTotais(band, nChapas, totalM2, totalValor);
+    band.label("totUnitario").text = kit::text::formatFloat(estoque::kMascaraChapa, totalCusto);
     band.label("totMoeda").text = moeda;
 }

@@ -1,6 +1,7 @@
 #include "stock/U_Relestoque1.h"
 
 #include "kit/text/Text.h"
+#include "stock/Colunas.h"
 #include "stock/U_Relestoque.h"
 #include "stock/U_Relestoqued.h"
 
@@ -10,14 +11,14 @@ using kit::report::Band;
 using kit::report::Column;
 using kit::text::formatFloat;
 using kit::text::roundTo;
+using estoque::kDir;
+using estoque::kEsq;
 
 namespace {
 
 const QString kMascaraSaldo = QStringLiteral("######,0.00");
 const QString kMascaraValor = QStringLiteral("##########,0.00");
 constexpr double kLargura = 190;   // A4 portrait less the 10 mm margins
-constexpr Qt::Alignment kEsq = Qt::AlignLeft | Qt::AlignTop;
-constexpr Qt::Alignment kDir = Qt::AlignRight | Qt::AlignTop;
 
 const Column kColunas[] = {
     {"Codigo", 0, 16, kDir},   {"Descricao", 18, 92, kEsq}, {"Un", 111, 10, kEsq},

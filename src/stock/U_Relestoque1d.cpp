@@ -1,6 +1,7 @@
 #include "stock/U_Relestoque1d.h"
 
 #include "kit/text/Text.h"
+#include "stock/Colunas.h"
 #include "stock/U_Relestoqued.h"
 
 #include <QCheckBox>
@@ -10,14 +11,14 @@ using kit::report::Band;
 using kit::report::Label;
 using kit::text::formatFloat;
 using kit::text::roundTo;
+using estoque::kDir;
+using estoque::kEsq;
 
 TF_Relestoque1d* F_Relestoque1d = nullptr;
 
 namespace {
 
 constexpr double kLargura = 190;   // A4 portrait less the 10 mm margins
-constexpr Qt::Alignment kEsq = Qt::AlignLeft | Qt::AlignTop;
-constexpr Qt::Alignment kDir = Qt::AlignRight | Qt::AlignTop;
 
 using kit::report::Column;
 const Column kColunas[] = {

@@ -3,6 +3,7 @@
 #include "data/Sessao.h"
 #include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
+#include "stock/Colunas.h"
 #include "stock/U_Entradad.h"
 
 #include <QLineEdit>
@@ -10,6 +11,8 @@
 
 using kit::report::Band;
 using kit::text::formatFloat;
+using estoque::kDir;
+using estoque::kEsq;
 
 TF_Relpedfab* F_Relpedfab = nullptr;
 
@@ -19,8 +22,6 @@ const QString kQtde = QStringLiteral("###########,0");
 const QString kValor = QStringLiteral("###########,0.00");
 constexpr double kLargura = 190;   // A4 portrait less the 10 mm margins
 
-constexpr Qt::Alignment kEsq = Qt::AlignLeft | Qt::AlignTop;
-constexpr Qt::Alignment kDir = Qt::AlignRight | Qt::AlignTop;
 const kit::report::Column kColunas[] = {
     {"Codigo", 1, 18, kEsq},  {"Qtde", 20, 13, kDir},    {"Produto", 35, 60, kEsq}, {"Comp", 96, 16, kDir},
     {"Larg", 113, 16, kDir},  {"M2", 130, 18, kDir},     {"Unit", 149, 19, kDir},   {"Total", 169, 20, kDir},
