@@ -263,39 +263,66 @@ void gravaObs(Transaction& tr, qint64 item, const QString& obs)
                   {{"O", obs.isEmpty() ? QVariant() : texto(obs, 150)}, {"I", item}});
 }
 
-Gerada gera(Transaction& tr, int venda, const QDate& data)
+namespace {
+
+// Holds the sale against a second generation (the other workstation waits
+// for this order's commit, then reads its number and takes the next) and
+// refuses a sale that is gone or has no item marked.
+void seguraVenda(Transaction& tr, int venda)
 {
-    // The sale's hold keeps a second workstation out until this order is
-    // committed: it then reads this order's number and takes the next.
     if (trava(tr, QStringLiteral("UPDATE MOVIMENTO SET FINAL = FINAL WHERE CODIGO = :V"), {{"V", venda}},
               QStringLiteral("A venda %1").arg(venda)) != 1)
         data::recusa(QStringLiteral("A venda %1 não existe mais.").arg(venda));
     if (data::escalar(tr, QStringLiteral("SELECT COUNT(*) FROM MOVIMENTO1 WHERE N_VENDAS = :V AND OS = 'X'"),
                       {{"V", venda}}) == 0)
         data::recusa(kSemItens);
+}
 
+// What the order takes from the sale's header.
+struct CabecalhoVenda {
+    QString nomcli;
+    QVariant cliente;     // CODCLI as the whole number the order keeps
+    QVariant vendedor;
+    QVariant medidor;
+    double percentual = 0;   // the discount's share of the value
+};
+
+CabecalhoVenda leCabecalho(Transaction& tr, int venda)
+{
     Query cab(tr.database(), &tr);
     cab.setSql(QStringLiteral("SELECT NOMCLI, CODCLI, VENDEDOR, MEDIDOR, VALOR, DESCONTO FROM MOVIMENTO WHERE CODIGO = :V"));
     cab.setParam("V", venda);
     cab.open();
+    CabecalhoVenda c;
+    c.nomcli = cab.fieldByName("NOMCLI").asString();
     const QString codcli = cab.fieldByName("CODCLI").asString();
-    const QVariant cliente = inteiro(
+    c.cliente = inteiro(
         codcli, QStringLiteral("O código do cliente \"%1\" da venda %2 não é um número inteiro. A ordem de produção não foi gerada.")
                     .arg(codcli)
                     .arg(venda));
-    const double p = percentualDesconto(cab.fieldByName("VALOR").asDouble(), cab.fieldByName("DESCONTO").asDouble());
+    c.vendedor = cab.fieldByName("VENDEDOR").value();
+    c.medidor = cab.fieldByName("MEDIDOR").value();
+    c.percentual = percentualDesconto(cab.fieldByName("VALOR").asDouble(), cab.fieldByName("DESCONTO").asDouble());
+    return c;
+}
 
+// A marked item as its order row will hold it.
+struct ItemNovo {
+    qint64 item;
+    QVariantMap linha;
+    double liquido;
+};
+
+// The sale's marked items (not labour), in item order, with their value
+// net of the sale's discount share `percentual`.
+std::vector<ItemNovo> itensMarcados(Transaction& tr, int venda, double percentual)
+{
     Query itens(tr.database(), &tr);
     itens.setSql(QStringLiteral("SELECT * FROM MOVIMENTO1 WHERE N_VENDAS = :V AND OS = 'X' AND TIPO_ITEM < '4' "
                                 "ORDER BY I_VENDAS"));
     itens.setParam("V", venda);
     itens.open();
-    struct Novo {
-        qint64 item;
-        QVariantMap linha;
-        double liquido;
-    };
-    std::vector<Novo> novos;
+    std::vector<ItemNovo> novos;
     for (itens.first(); !itens.eof(); itens.next()) {
         const QString codpro = itens.fieldByName("COD_PRODUTO").asString();
         const QVariant produto = inteiro(
@@ -317,9 +344,14 @@ Gerada gera(Transaction& tr, int venda, const QDate& data)
                           {"LARGURA", wLan},
                           {"JUNTA", texto(itens.fieldByName("TIPO_ITEM").asString(), 2)},
                           {"OBS", obs.isEmpty() ? QVariant() : texto(obs, 150)}},
-                         valorLiquido(itens.fieldByName("TOTAL_VISTA").asDouble(), p)});
+                         valorLiquido(itens.fieldByName("TOTAL_VISTA").asDouble(), percentual)});
     }
+    return novos;
+}
 
+// The order's header row: the sale's next sequence and a new code.
+Gerada insereOrdem(Transaction& tr, int venda, const QDate& data, const CabecalhoVenda& cab)
+{
     Gerada g;
     g.sequencia = static_cast<int>(
         data::escalar(tr, QStringLiteral("SELECT COALESCE(MAX(SEQUENCIA), 0) FROM MOVIPRO WHERE N_VENDA = :V"), {{"V", venda}}) + 1);
@@ -330,35 +362,49 @@ Gerada gera(Transaction& tr, int venda, const QDate& data)
                   {{"CODIGO", g.codigo},
                    {"N_VENDA", venda},
                    {"SEQUENCIA", g.sequencia},
-                   {"DESCRICAO", texto(cab.fieldByName("NOMCLI").asString(), 50)},
+                   {"DESCRICAO", texto(cab.nomcli, 50)},
                    {"DATA", data},
-                   {"CODCLI", cliente},
-                   {"VENDEDOR", cab.fieldByName("VENDEDOR").value()},
-                   {"MEDIDOR", cab.fieldByName("MEDIDOR").value()}});
+                   {"CODCLI", cab.cliente},
+                   {"VENDEDOR", cab.vendedor},
+                   {"MEDIDOR", cab.medidor}});
+    return g;
+}
 
-    for (Novo& n : novos) {
-        ++g.itens;
-        // The item is taken only while still marked: a reversal at another
-        // workstation meanwhile stops the generation.
-        if (!travaItem(tr, n.item) ||
-            data::executa(tr, QStringLiteral("UPDATE MOVIMENTO1 SET OS = 'G' WHERE I_VENDAS = :I AND OS = 'X'"),
-                          {{"I", n.item}}) != 1)
-            data::recusa(kNaoMarcado);
-        n.linha.insert("CODIGO", data::escalar(tr, QStringLiteral("SELECT GEN_ID(GEN_MOVIPRO1_ID, 1) FROM RDB$DATABASE"), {}));
-        n.linha.insert("N_VENDA", g.codigo);
-        n.linha.insert("SEQUENCIA", g.itens);
-        n.linha.insert("M2_SAIDA", 0.0);
-        n.linha.insert("M2_SALDO", 0.0);
-        n.linha.insert("DATA", data);
-        n.linha.insert("N_ITEM", n.item);
-        data::executa(tr,
-                      QStringLiteral("INSERT INTO MOVIPRO1 (CODIGO, N_VENDA, SEQUENCIA, DESCRICAO, QTDE, M2_SAIDA, M2_SALDO, "
-                                     "M2_LANC, DATA, N_ITEM, AMBIENTE, COD_PRODUTO, COMPRIMENTO, LARGURA, JUNTA, OBS) VALUES "
-                                     "(:CODIGO, :N_VENDA, :SEQUENCIA, :DESCRICAO, :QTDE, :M2_SAIDA, :M2_SALDO, :M2_LANC, "
-                                     ":DATA, :N_ITEM, :AMBIENTE, :COD_PRODUTO, :COMPRIMENTO, :LARGURA, :JUNTA, :OBS)"),
-                      n.linha);
-        g.valor += n.liquido;
-    }
+// Item `n` taken from the sale into order `g`, as its next row.
+void insereItem(Transaction& tr, Gerada& g, ItemNovo& n, const QDate& data)
+{
+    ++g.itens;
+    // The item is taken only while still marked: a reversal at another
+    // workstation meanwhile stops the generation.
+    if (!travaItem(tr, n.item) ||
+        data::executa(tr, QStringLiteral("UPDATE MOVIMENTO1 SET OS = 'G' WHERE I_VENDAS = :I AND OS = 'X'"),
+                      {{"I", n.item}}) != 1)
+        data::recusa(kNaoMarcado);
+    n.linha.insert("CODIGO", data::escalar(tr, QStringLiteral("SELECT GEN_ID(GEN_MOVIPRO1_ID, 1) FROM RDB$DATABASE"), {}));
+    n.linha.insert("N_VENDA", g.codigo);
+    n.linha.insert("SEQUENCIA", g.itens);
+    n.linha.insert("M2_SAIDA", 0.0);
+    n.linha.insert("M2_SALDO", 0.0);
+    n.linha.insert("DATA", data);
+    n.linha.insert("N_ITEM", n.item);
+    data::executa(tr,
+                  QStringLiteral("INSERT INTO MOVIPRO1 (CODIGO, N_VENDA, SEQUENCIA, DESCRICAO, QTDE, M2_SAIDA, M2_SALDO, "
+                                 "M2_LANC, DATA, N_ITEM, AMBIENTE, COD_PRODUTO, COMPRIMENTO, LARGURA, JUNTA, OBS) VALUES "
+                                 "(:CODIGO, :N_VENDA, :SEQUENCIA, :DESCRICAO, :QTDE, :M2_SAIDA, :M2_SALDO, :M2_LANC, "
+                                 ":DATA, :N_ITEM, :AMBIENTE, :COD_PRODUTO, :COMPRIMENTO, :LARGURA, :JUNTA, :OBS)"),
+                  n.linha);
+    g.valor += n.liquido;
+}
+
+}  // namespace
+
+Gerada gera(Transaction& tr, int venda, const QDate& data)
+{
+    seguraVenda(tr, venda);
+    const CabecalhoVenda cab = leCabecalho(tr, venda);
+    std::vector<ItemNovo> novos = itensMarcados(tr, venda, cab.percentual);
+    Gerada g = insereOrdem(tr, venda, data, cab);
+    for (ItemNovo& n : novos) insereItem(tr, g, n, data);
     // An order with no item (only labour was marked) keeps an empty value.
     if (g.itens > 0)
         data::executa(tr, QStringLiteral("UPDATE MOVIPRO SET VALOR = :VALOR WHERE CODIGO = :C"),
