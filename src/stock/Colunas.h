@@ -1,12 +1,8 @@
 // How the stock printouts align the text of their columns: left or right,
-// against the top of the band.
+// against the top of the band. Only the stock printouts include it.
 #pragma once
 
 #include <Qt>
 
-namespace estoque {
-
-constexpr Qt::Alignment kEsq = Qt::AlignLeft | Qt::AlignTop;
-constexpr Qt::Alignment kDir = Qt::AlignRight | Qt::AlignTop;
-
-}  // namespace estoque
+inline constexpr Qt::Alignment kEsq = Qt::AlignLeft | Qt::AlignTop;
+inline constexpr Qt::Alignment kDir = Qt::AlignRight | Qt::AlignTop;

@@ -8,8 +8,6 @@
 
 using kit::report::Band;
 using kit::report::Column;
-using estoque::kDir;
-using estoque::kEsq;
 
 namespace {
 

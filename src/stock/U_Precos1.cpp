@@ -10,8 +10,6 @@
 using kit::report::Band;
 using kit::report::Column;
 using kit::text::formatFloat;
-using estoque::kDir;
-using estoque::kEsq;
 
 namespace {
 

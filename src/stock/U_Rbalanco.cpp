@@ -11,8 +11,6 @@ using kit::report::Band;
 using kit::report::Column;
 using kit::text::formatFloat;
 using kit::text::roundTo;
-using estoque::kDir;
-using estoque::kEsq;
 
 namespace {
 

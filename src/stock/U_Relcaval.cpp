@@ -9,8 +9,6 @@
 using kit::report::Band;
 using kit::report::Label;
 using kit::text::formatFloat;
-using estoque::kDir;
-using estoque::kEsq;
 
 TF_Relcaval* F_Relcaval = nullptr;
 

@@ -11,8 +11,6 @@
 using kit::report::Band;
 using kit::report::Label;
 using kit::text::roundTo;
-using estoque::kDir;
-using estoque::kEsq;
 
 TF_Relchapa* F_Relchapa = nullptr;
 

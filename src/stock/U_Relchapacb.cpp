@@ -11,8 +11,6 @@
 using kit::report::Band;
 using kit::report::Label;
 using kit::text::roundTo;
-using estoque::kDir;
-using estoque::kEsq;
 
 TF_Relchapacb* F_Relchapacb = nullptr;
 

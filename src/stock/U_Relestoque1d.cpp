@@ -11,8 +11,6 @@ using kit::report::Band;
 using kit::report::Label;
 using kit::text::formatFloat;
 using kit::text::roundTo;
-using estoque::kDir;
-using estoque::kEsq;
 
 TF_Relestoque1d* F_Relestoque1d = nullptr;
 

@@ -11,8 +11,6 @@
 
 using kit::report::Band;
 using kit::text::formatFloat;
-using estoque::kDir;
-using estoque::kEsq;
 
 TF_Relpedfab* F_Relpedfab = nullptr;
 
