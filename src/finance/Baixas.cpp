@@ -76,34 +76,53 @@ std::optional<QString> formaDaVenda(Transaction& tr, int venda)
     return q.field(0).asString();
 }
 
-Parcela carrega(Transaction& tr, qint64 codigo)
+Parcela daLinha(Query& q)
+{
+    auto f = [&](const char* n) -> kit::db::Field& { return q.fieldByName(n); };
+    Parcela p;
+    p.codigo = f("CODIGO").asInteger();
+    p.venda = f("C_VENDA").asInt();
+    p.cliente = f("C_CLIENTE").asInt();
+    p.nomeCliente = f("CLIENTE").asString();
+    p.lancamento = f("DTLAN").asDate();
+    p.vencimento = f("DTVEN").asDate();
+    p.sequencia = f("SEQU").asString();
+    p.valorPa = f("VALOR_PA").asDouble();
+    p.valorPg = f("VALOR_PG").asDouble();
+    p.histPgto = f("HIST_PGTO").value();
+    p.tipo = f("TIPO").asString();
+    p.juros = f("JUROS").asDouble();
+    p.multa = f("MULTA").asDouble();
+    p.tarifa = f("TARIFA").asDouble();
+    p.cartorio = f("CARTORIO").asDouble();
+    p.impresso = f("IE_B").asString() == QLatin1String("1") || f("IE_D").asString() == QLatin1String("1");
+    p.fpgto = f("FPGTO").asString();
+    for (const char* c : {"VALOR_PA", "VALOR_PG", "HIST_PGTO"}) p.estado.emplace_back(QString::fromLatin1(c), f(c).value());
+    return p;
+}
+
+std::optional<Parcela> procura(Transaction& tr, qint64 codigo)
 {
     Query q(tr.database(), &tr);
-    q.setSql(QStringLiteral("SELECT C_VENDA, C_CLIENTE, CLIENTE, DTVEN, VALOR_PA, VALOR_PG, HIST_PGTO, TIPO, JUROS, "
-                            "MULTA, TARIFA, CARTORIO, IE_B, IE_D, FPGTO FROM CONTASR WHERE CODIGO = :C"));
+    q.setSql(QStringLiteral("SELECT CODIGO, C_VENDA, C_CLIENTE, CLIENTE, DTLAN, DTVEN, SEQU, VALOR_PA, VALOR_PG, "
+                            "HIST_PGTO, TIPO, JUROS, MULTA, TARIFA, CARTORIO, IE_B, IE_D, FPGTO FROM CONTASR "
+                            "WHERE CODIGO = :C"));
     q.setParam("C", codigo);
     q.open();
-    if (q.eof()) data::recusa(kParcelaInexistente);
-    Parcela p;
-    p.codigo = codigo;
-    p.venda = q.field(0).asInt();
-    p.cliente = q.field(1).asInt();
-    p.nomeCliente = q.field(2).asString();
-    p.vencimento = q.field(3).asDate();
-    p.valorPa = q.field(4).asDouble();
-    p.valorPg = q.field(5).asDouble();
-    p.histPgto = q.field(6).value();
-    p.tipo = q.field(7).asString();
-    p.juros = q.field(8).asDouble();
-    p.multa = q.field(9).asDouble();
-    p.tarifa = q.field(10).asDouble();
-    p.cartorio = q.field(11).asDouble();
-    p.impresso = q.field(12).asString() == QLatin1String("1") || q.field(13).asString() == QLatin1String("1");
-    p.fpgto = q.field(14).asString();
-    p.estado = {{QStringLiteral("VALOR_PA"), q.field(4).value()},
-                {QStringLiteral("VALOR_PG"), q.field(5).value()},
-                {QStringLiteral("HIST_PGTO"), q.field(6).value()}};
-    return p;
+    if (q.eof()) return std::nullopt;
+    return daLinha(q);
+}
+
+Parcela carrega(Transaction& tr, qint64 codigo)
+{
+    std::optional<Parcela> p = procura(tr, codigo);
+    if (!p) data::recusa(kParcelaInexistente);
+    return *p;
+}
+
+void recusaSeImpresso(const Parcela& p, bool bloqueiaImpressos, const QString& texto)
+{
+    if (bloqueiaImpressos && p.impresso) data::recusa(texto);
 }
 
 Painel atualiza(const Parcela& p, Via via, const Ajustes& a, const Painel& atual, const QDate& hoje)
@@ -174,7 +193,7 @@ Painel atualiza(const Parcela& p, Via via, const Ajustes& a, const Painel& atual
 Resultado recebe(Transaction& tr, const Baixa& b)
 {
     const Parcela p = carrega(tr, b.parcela);
-    if (b.bloqueiaImpressos && p.impresso) data::recusa(kJaEmitidoRecebimento);
+    recusaSeImpresso(p, b.bloqueiaImpressos, kJaEmitidoRecebimento);
     if (!b.data.isValid()) data::recusa(kDataNaoInformada);
     if (p.quitada()) data::recusa(kParcelaJaBaixada);
     if (b.conta.trimmed().isEmpty()) data::recusa(kCampoEmBranco);
@@ -280,7 +299,7 @@ void atribuiConta(Transaction& tr, qint64 parcela, const QString& conta)
 void mudaFormaDePagamento(Transaction& tr, qint64 parcela, int forma, bool bloqueiaImpressos)
 {
     const Parcela p = carrega(tr, parcela);
-    if (bloqueiaImpressos && p.impresso) data::recusa(kJaEmitidoForma);
+    recusaSeImpresso(p, bloqueiaImpressos, kJaEmitidoForma);
     if (data::escalar(tr, QStringLiteral("SELECT COUNT(*) FROM TABDESH WHERE CODIGO = :F"), {{"F", forma}}) == 0)
         data::recusa(kFormaInexistente);
     const QString codigo = QString::number(forma);

@@ -53,7 +53,9 @@ struct Parcela {
     int venda = 0;          // C_VENDA (0: a manual receivable)
     int cliente = 0;        // C_CLIENTE
     QString nomeCliente;    // CLIENTE
+    QDate lancamento;       // DTLAN
     QDate vencimento;       // DTVEN
+    QString sequencia;      // SEQU, as printed after the order number
     double valorPa = 0, valorPg = 0;
     QVariant histPgto;      // HIST_PGTO as stored (null counts as open)
     QString tipo;
@@ -67,8 +69,18 @@ struct Parcela {
     double restante() const { return valorPa - valorPg; }
 };
 
-// The instalment `codigo` as it stands for `tr`; refuses kParcelaInexistente.
+// The one reader of a receivable row: the instalment on the current row of
+// `q`, a select of CONTASR that names its columns.
+Parcela daLinha(kit::db::Query& q);
+// The instalment `codigo` as it stands for `tr`; none when it is gone.
+std::optional<Parcela> procura(kit::db::Transaction& tr, qint64 codigo);
+// The same; refuses kParcelaInexistente.
 Parcela carrega(kit::db::Transaction& tr, qint64 codigo);
+
+// Where printed documents lock an instalment, one whose slip or duplicate
+// was printed is refused with `texto`: checked by the window before it asks
+// anything and again by the operation on the row it reads.
+void recusaSeImpresso(const Parcela& p, bool bloqueiaImpressos, const QString& texto);
 
 // The payment form (MOVIMENTO.TIPO_PGTO) of sale `venda`; none when there is
 // no such sale (a manual receivable).

@@ -1,6 +1,7 @@
 #include "finance/Programacao.h"
 
 #include "data/Operacao.h"
+#include "finance/Baixas.h"
 #include "kit/text/Text.h"
 
 #include <QVariant>
@@ -24,18 +25,8 @@ struct Parcela {
 
 Parcela le(Transaction& tr, qint64 codigo)
 {
-    Query q(tr.database(), &tr);
-    q.setSql(QStringLiteral("SELECT C_VENDA, DTVEN, VALOR_PA, VALOR_PG, HIST_PGTO FROM CONTASR WHERE CODIGO = :C"));
-    q.setParam("C", codigo);
-    q.open();
-    if (q.eof()) data::recusa(kParcelaInexistente);
-    Parcela p;
-    p.venda = q.field(0).asInt();
-    p.vencimento = q.field(1).isNull() ? QDate() : q.field(1).asDate();
-    p.valorPa = centavos(q.field(2).asDouble());
-    p.valorPg = centavos(q.field(3).asDouble());
-    p.histPgto = q.field(4).value();
-    return p;
+    const baixas::Parcela b = baixas::carrega(tr, codigo);
+    return {b.venda, b.vencimento, centavos(b.valorPa), centavos(b.valorPg), b.histPgto};
 }
 
 // The commission rows riding on the instalment in `tabela`: those naming it
@@ -191,6 +182,18 @@ void gravaEncargos(Transaction& tr, qint64 parcela, double multa, double tarifa,
     q.setParam("C", parcela);
     q.execSql();
     if (q.rowsAffected() != 1) data::recusa(kParcelaInexistente);
+}
+
+Cobranca cobranca(Transaction& tr, int cliente)
+{
+    Query c(tr.database(), &tr);
+    c.setSql(QStringLiteral("SELECT CLI_END_COB, CLI_CIDADE_COB, CLI_BAIRRO_COB, CLI_UF_COB, CLI_CEP_COB, CLI_CPF "
+                            "FROM CLIENTES WHERE CLI_NUMERO = :N"));
+    c.setParam("N", cliente);
+    c.open();
+    if (c.eof()) return {};
+    return {c.field(0).asString(), c.field(1).asString(), c.field(2).asString(),
+            c.field(3).asString(), c.field(4).asString(), c.field(5).asString()};
 }
 
 }  // namespace programacao

@@ -71,6 +71,13 @@ void alteraDados(kit::db::Transaction& tr, const Dados& d);
 enum class Documento { Duplicata, Boleto };
 void marcaImpresso(kit::db::Transaction& tr, qint64 parcela, Documento d);
 
+// The client's billing data a duplicate prints (all empty when there is no
+// such client).
+struct Cobranca {
+    QString endereco, cidade, bairro, uf, cep, cpf;
+};
+Cobranca cobranca(kit::db::Transaction& tr, int cliente);
+
 // The fine, fee and discount kept on the instalment (MULTA, TARIFA,
 // CARTORIO).
 void gravaEncargos(kit::db::Transaction& tr, qint64 parcela, double multa, double tarifa, double desconto);

@@ -1,6 +1,7 @@
 #include "finance/ReceberManual.h"
 
 #include "data/Operacao.h"
+#include "finance/Baixas.h"
 #include "kit/text/Text.h"
 
 #include <QVariant>
@@ -19,12 +20,9 @@ struct Linha {
 
 std::optional<Linha> le(Transaction& tr, qint64 codigo)
 {
-    Query q(tr.database(), &tr);
-    q.setSql(QStringLiteral("SELECT C_VENDA, VALOR_PG FROM CONTASR WHERE CODIGO = :C"));
-    q.setParam("C", codigo);
-    q.open();
-    if (q.eof()) return std::nullopt;
-    return Linha{q.field(0).asInt(), q.field(1).asDouble()};
+    const std::optional<baixas::Parcela> p = baixas::procura(tr, codigo);
+    if (!p) return std::nullopt;
+    return Linha{p->venda, p->valorPg};
 }
 
 QString confere(Transaction& tr, const Lancamento& l)

@@ -3,7 +3,6 @@
 #include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "finance/Cheques.h"
-#include "finance/U_Recebimento.h"
 #include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
@@ -22,7 +21,8 @@ using kit::ui::named;
 
 TF_Cheques* F_Cheques = nullptr;
 
-TF_Cheques::TF_Cheques(QWidget* owner) : kit::ui::Form(owner)
+TF_Cheques::TF_Cheques(QWidget* owner, const chequesDoCliente::Parcela& parcela)
+    : kit::ui::Form(owner), parcela_(parcela)
 {
     setObjectName("F_Cheques");
     setCaption(QStringLiteral("Lançamento de Cheques Recebidos"));
@@ -127,17 +127,8 @@ bool TF_Cheques::eventFilter(QObject* o, QEvent* e)
 void TF_Cheques::FormShow()
 {
     centerOnScreen();
-    // The selected instalment of the cash desk: its client's cheques, and
+    // The instalment the cash desk handed down: its client's cheques, and
     // the proposals.
-    if (F_Recebimento && F_Recebimento->Qy_Parcelas.active() && !F_Recebimento->Qy_Parcelas.isEmpty()) {
-        kit::db::Query& p = F_Recebimento->Qy_Parcelas;
-        parcela_.cliente = p.fieldByName("C_CLIENTE").asInt();
-        parcela_.nome = p.fieldByName("CLIENTE").asString();
-        parcela_.dtlan = p.fieldByName("DTLAN").asDate();
-        parcela_.dtven = p.fieldByName("DTVEN").asDate();
-        parcela_.valorPa = p.fieldByName("VALOR_PA").asDouble();
-        parcela_.venda = p.fieldByName("C_VENDA").asInt();
-    }
     abre();
     mostraCheque();
     bt_inclui->setFocus();

@@ -27,7 +27,8 @@ class NumericEdit;
 class TF_Cheques : public kit::ui::Form {
     Q_OBJECT
 public:
-    explicit TF_Cheques(QWidget* owner = nullptr);
+    // `parcela`: the instalment selected at the cash desk that opens it.
+    explicit TF_Cheques(QWidget* owner = nullptr, const chequesDoCliente::Parcela& parcela = {});
     ~TF_Cheques() override;
 
     // --- Handlers -----------------------------------------------------------

@@ -2,19 +2,13 @@
 
 #include "data/Sessao.h"
 #include "data/U_DM.h"
-#include "finance/U_Rsitvenda.h"
 #include "kit/text/Text.h"
-#include "kit/ui/Controls.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QWidget>
 
 using kit::report::Band;
 using kit::report::SystemData;
 using kit::text::formatFloat;
-
-TF_Ctarec2* F_Ctarec2 = nullptr;
 
 namespace {
 
@@ -44,12 +38,13 @@ QString dia(const QVariant& v)
 
 }  // namespace
 
-TF_Ctarec2::TF_Ctarec2(QWidget* owner)
+TF_Ctarec2::TF_Ctarec2(const Acompanhamento& a, QWidget* owner)
     : QObject(owner),
+      acompanhamento_(a),
       linhas_({"C_VENDA", "CLIENTE", "DTLAN", "DTVEN", "DTPGTO", "VALOR_PA", "VALOR_PG", "LOCAL"})
 {
-    if (F_Rsitvenda) {
-        kit::db::Query q(&DM->IBDatabase1, &F_Rsitvenda->IBTransaction1);
+    {
+        kit::db::Query q(&DM->IBDatabase1, a.transacao);
         q.setSql(QStringLiteral(
             "SELECT X.C_VENDA, C.CLI_NOME, X.DTLAN, X.DTVEN, X.DTPGTO, X.VALOR_PA, X.VALOR_PG, "
             "(SELECT FIRST 1 T.DESCRI FROM TABDESH T WHERE CAST(T.CODIGO AS VARCHAR(11)) = X.HIST1) "
@@ -57,12 +52,11 @@ TF_Ctarec2::TF_Ctarec2(QWidget* owner)
             "WHERE X.USUARIO = :U ORDER BY X.COD1"));
         q.setParam("U", data::sessao().usuario.numero);
         q.open();
-        kit::ui::GaugeBar* gauge = F_Rsitvenda->Gauge1;
         for (; !q.eof(); q.next()) {
             QVariantList linha;
             for (int i = 0; i < 8; ++i) linha << q.field(i).value();
             linhas_.append(linha);
-            gauge->addProgress(1);
+            if (a.passo) a.passo();
         }
     }
     QuickRep1.title = QStringLiteral("Acompanhamento do Recebimento Por Funcionario");
@@ -100,13 +94,10 @@ TF_Ctarec2::TF_Ctarec2(QWidget* owner)
 
 void TF_Ctarec2::QRBand1BeforePrint(Band& band)
 {
-    if (!F_Rsitvenda) return;
-    const TF_Rsitvenda& f = *F_Rsitvenda;
-    band.label("lbTitulo").text = situacaoVendedor::titulo(f.data(), f.condicao()) + f.MaskEdit1->text() +
-                                  QStringLiteral("  E  ") + f.MaskEdit2->text();
+    band.label("lbTitulo").text = acompanhamento_.titulo;
     kit::report::Label& vendedor = band.label("lbVendedor");
-    vendedor.visible = f.CheckBox1->isChecked();
-    vendedor.text = QStringLiteral("VENDEDOR..: ") + f.DBLookupComboBox1->currentText();
+    vendedor.visible = acompanhamento_.mostraVendedor;
+    vendedor.text = QStringLiteral("VENDEDOR..: ") + acompanhamento_.vendedor;
 }
 
 void TF_Ctarec2::QRBand2BeforePrint(Band& band)

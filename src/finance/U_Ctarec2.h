@@ -9,11 +9,28 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QWidget;
+
+namespace kit::db {
+class Transaction;
+}
+
+// What the follow-up window hands down: the transaction its work rows were
+// written in, the heading as the options read, the seller (shown when one
+// was chosen) and a step of its gauge per row read.
+struct Acompanhamento {
+    kit::db::Transaction* transacao = nullptr;
+    QString titulo;
+    bool mostraVendedor = false;
+    QString vendedor;
+    std::function<void()> passo;
+};
 
 class TF_Ctarec2 : public QObject {
 public:
-    explicit TF_Ctarec2(QWidget* owner = nullptr);
+    explicit TF_Ctarec2(const Acompanhamento& a, QWidget* owner = nullptr);
 
     kit::report::Report QuickRep1;
 
@@ -24,7 +41,6 @@ private:
     void QRBand2BeforePrint(kit::report::Band& band);   // one instalment
     void QRBand3BeforePrint(kit::report::Band& band);   // summary
 
+    Acompanhamento acompanhamento_;
     kit::report::MemoryDataset linhas_;
 };
-
-extern TF_Ctarec2* F_Ctarec2;

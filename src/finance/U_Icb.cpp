@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-TF_Icb* F_Icb = nullptr;
-
 TF_Icb::TF_Icb(QWidget* owner) : QObject(owner)
 {
     QuickRep1.title = QStringLiteral("F_ICB");

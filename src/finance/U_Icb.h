@@ -14,5 +14,3 @@ public:
 
     kit::report::Report QuickRep1;
 };
-
-extern TF_Icb* F_Icb;

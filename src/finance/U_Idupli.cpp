@@ -1,16 +1,13 @@
 #include "finance/U_Idupli.h"
 
-#include "data/U_DM.h"
-#include "finance/U_Recebimento.h"
 #include "kit/text/Text.h"
 
 #include <QWidget>
 
 using kit::report::Band;
 
-TF_Idupli* F_Idupli = nullptr;
-
-TF_Idupli::TF_Idupli(QWidget* owner) : QObject(owner), umaVez_({"UM"})
+TF_Idupli::TF_Idupli(const Duplicata& duplicata, QWidget* owner)
+    : QObject(owner), duplicata_(duplicata), umaVez_({"UM"})
 {
     umaVez_.append({1});
     QuickRep1.title = QStringLiteral("Impressão de Duplicatas.");
@@ -44,31 +41,22 @@ TF_Idupli::TF_Idupli(QWidget* owner) : QObject(owner), umaVez_({"UM"})
 
 void TF_Idupli::QRBand1BeforePrint(Band& band)
 {
-    if (!F_Recebimento || !F_Recebimento->Qy_Parcelas.active() || F_Recebimento->Qy_Parcelas.isEmpty()) return;
-    kit::db::Query& p = F_Recebimento->Qy_Parcelas;
-    auto data = [](kit::db::Field& f) { return f.isNull() ? QString() : kit::text::formatDate(f.asDate()); };
-    const double valor = p.fieldByName("VALOR_PA").asDouble();
-    const QString venda = p.fieldByName("C_VENDA").asString();
-    band.label("qrEmissao").text = data(p.fieldByName("DTLAN"));
+    const baixas::Parcela& p = duplicata_.parcela;
+    auto data = [](const QDate& d) { return d.isValid() ? kit::text::formatDate(d) : QString(); };
+    const QString venda = QString::number(p.venda);
+    band.label("qrEmissao").text = data(p.lancamento);
     band.label("qrPedido").text = venda;
-    band.label("qrValor").text = kit::text::formatFloat(QStringLiteral("########,0.00"), valor);
-    band.label("qrNumero").text = venda + QStringLiteral("/") + p.fieldByName("SEQU").asString();
-    band.label("qrVencimento").text = data(p.fieldByName("DTVEN"));
-    band.label("qrCliente").text = p.fieldByName("C_CLIENTE").asString() + QStringLiteral("-") + p.fieldByName("CLIENTE").asString();
-    band.label("qrExtenso").text = kit::text::upper(kit::text::amountInWords(valor));
-    // The client's billing data.
-    kit::db::Query c(&DM->IBDatabase1, &F_Recebimento->IBTransaction1);
-    c.setSql(QStringLiteral("SELECT CLI_END_COB, CLI_CIDADE_COB, CLI_BAIRRO_COB, CLI_UF_COB, CLI_CEP_COB, CLI_CPF "
-                            "FROM CLIENTES WHERE CLI_NUMERO = :N"));
-    c.setParam("N", p.fieldByName("C_CLIENTE").asInt());
-    c.open();
-    const bool ha = !c.eof();
-    auto campo = [&](int i) { return ha ? c.field(i).asString() : QString(); };
-    band.label("qrEndereco").text = campo(0);
-    band.label("qrCidade").text = campo(1);
-    band.label("qrBairro").text = campo(2);
-    band.label("qrUf").text = campo(3);
-    band.label("qrPraca").text = campo(1);
-    band.label("qrCep").text = campo(4);
-    band.label("qrCpf").text = campo(5);
+    band.label("qrValor").text = kit::text::formatFloat(QStringLiteral("########,0.00"), p.valorPa);
+    band.label("qrNumero").text = venda + QStringLiteral("/") + p.sequencia;
+    band.label("qrVencimento").text = data(p.vencimento);
+    band.label("qrCliente").text = QString::number(p.cliente) + QStringLiteral("-") + p.nomeCliente;
+    band.label("qrExtenso").text = kit::text::upper(kit::text::amountInWords(p.valorPa));
+    const programacao::Cobranca& c = duplicata_.cobranca;
+    band.label("qrEndereco").text = c.endereco;
+    band.label("qrCidade").text = c.cidade;
+    band.label("qrBairro").text = c.bairro;
+    band.label("qrUf").text = c.uf;
+    band.label("qrPraca").text = c.cidade;
+    band.label("qrCep").text = c.cep;
+    band.label("qrCpf").text = c.cpf;
 }

@@ -3,6 +3,8 @@
 // form, with the amount in words.
 #pragma once
 
+#include "finance/Baixas.h"
+#include "finance/Programacao.h"
 #include "kit/report/Dataset.h"
 #include "kit/report/Report.h"
 
@@ -10,16 +12,22 @@
 
 class QWidget;
 
+// What the cash desk hands down: the instalment and its client's billing
+// data.
+struct Duplicata {
+    baixas::Parcela parcela;
+    programacao::Cobranca cobranca;
+};
+
 class TF_Idupli : public QObject {
 public:
-    explicit TF_Idupli(QWidget* owner = nullptr);
+    explicit TF_Idupli(const Duplicata& duplicata, QWidget* owner = nullptr);
 
     kit::report::Report QuickRep1;
 
 private:
     void QRBand1BeforePrint(kit::report::Band& band);
 
+    Duplicata duplicata_;
     kit::report::MemoryDataset umaVez_;
 };
-
-extern TF_Idupli* F_Idupli;

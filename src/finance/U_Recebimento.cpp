@@ -4,6 +4,7 @@
 #include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/Rights.h"
+#include "data/Sessao.h"
 #include "data/U_DM.h"
 #include "finance/Lancamentos.h"
 #include "finance/Listas.h"
@@ -282,13 +283,9 @@ void TF_Recebimento::FormShow()
     ComboBox2->clear();
     for (int i = 0; i < ComboBox1->count(); ++i) ComboBox2->addItem(ComboBox1->itemText(i), ComboBox1->itemData(i));
     ComboBox2->setCurrentIndex(-1);
-    {
-        kit::db::Query q(&DM->IBDatabase1, &IBTransaction1);
-        q.setSql(QStringLiteral("SELECT FIRST 1 JUROS, C_JUROS FROM PARAM"));
-        q.open();
-        ajustes_.taxa = q.eof() ? 0 : q.field(0).asDouble();
-        ajustes_.cobraJuros = !q.eof() && q.field(1).asString() == QLatin1String("1");
-    }
+    const data::Sessao& s = data::sessao();
+    ajustes_.taxa = s.parametros.value(QStringLiteral("JUROS")).toDouble();
+    ajustes_.cobraJuros = s.parametro(QStringLiteral("C_JUROS")) == QLatin1String("1");
     MaskEdit1->setDate(kit::ui::today());
     // Such a user receives only on the date the window puts there.
     if (rights::DataTravada()) MaskEdit1->setEnabled(false);
@@ -339,25 +336,8 @@ void TF_Recebimento::primeiraAberta()
 
 baixas::Parcela TF_Recebimento::parcelaAtual()
 {
-    baixas::Parcela p;
-    if (!Qy_Parcelas.active() || Qy_Parcelas.isEmpty()) return p;
-    auto f = [&](const char* n) -> kit::db::Field& { return Qy_Parcelas.fieldByName(n); };
-    p.codigo = f("CODIGO").asInteger();
-    p.venda = f("C_VENDA").asInt();
-    p.cliente = f("C_CLIENTE").asInt();
-    p.nomeCliente = f("CLIENTE").asString();
-    p.vencimento = f("DTVEN").asDate();
-    p.valorPa = f("VALOR_PA").asDouble();
-    p.valorPg = f("VALOR_PG").asDouble();
-    p.histPgto = f("HIST_PGTO").value();
-    p.tipo = f("TIPO").asString();
-    p.juros = f("JUROS").asDouble();
-    p.multa = f("MULTA").asDouble();
-    p.tarifa = f("TARIFA").asDouble();
-    p.cartorio = f("CARTORIO").asDouble();
-    p.impresso = f("IE_B").asString() == QLatin1String("1") || f("IE_D").asString() == QLatin1String("1");
-    p.fpgto = f("FPGTO").asString();
-    return p;
+    if (!Qy_Parcelas.active() || Qy_Parcelas.isEmpty()) return {};
+    return baixas::daLinha(Qy_Parcelas);
 }
 
 // --- The panel -------------------------------------------------------------------
@@ -528,10 +508,7 @@ void TF_Recebimento::BitBtn2Click()
     auto& prompts = kit::ui::prompts();
     const baixas::Parcela p = parcelaAtual();
     if (p.codigo == 0) return;
-    if (rights::PosicaoLiberada(R::kPosicaoImpresso) && p.impresso) {
-        prompts.message(baixas::kJaEmitidoRecebimento);
-        return;
-    }
+    baixas::recusaSeImpresso(p, rights::PosicaoLiberada(R::kPosicaoImpresso), baixas::kJaEmitidoRecebimento);
     if (MaskEdit1->isEmpty()) {
         prompts.message(baixas::kDataNaoInformada);
         return;
@@ -612,8 +589,10 @@ void TF_Recebimento::estorno()
 
 void TF_Recebimento::BitBtn4Click()
 {
-    if (parcelaAtual().codigo == 0) return;
-    kit::ui::runModal<TF_Cheques>(this, F_Cheques);
+    const baixas::Parcela p = parcelaAtual();
+    if (p.codigo == 0) return;
+    kit::ui::runModal<TF_Cheques>(this, F_Cheques,
+                                  chequesDoCliente::Parcela{p.cliente, p.nomeCliente, p.lancamento, p.vencimento, p.valorPa, p.venda});
 }
 
 void TF_Recebimento::SpeedButton7Click()
@@ -738,61 +717,58 @@ void TF_Recebimento::BitBtn7Click()
         kit::ui::prompts().message(rights::kNaoAutorizado);
         return;
     }
-    kit::ui::runModal<TF_Recibos>(this, F_Recibos);
+    kit::ui::runModal<TF_Recibos>(this, F_Recibos, ClienteDoCaixa{Edit1->text(), Label2->text()});
 }
 
 // --- Hidden tools ----------------------------------------------------------------------
 
-template <class P>
-bool TF_Recebimento::imprime(P*& global)
+namespace {
+
+// Shows the printout; true once the preview sent it to paper (or a PDF).
+bool imprimiu(kit::report::Report& r)
 {
-    // Marked as issued only once the preview sent it to paper (or a PDF).
     bool impresso = false;
     kit::report::PreviewOptions o;
     o.printed = [&] { impresso = true; };
-    kit::report::runPreview(this, global, o);
+    r.preview(o);
     return impresso;
 }
 
-void TF_Recebimento::ImprimirDuplicata1Click()
+}  // namespace
+
+void TF_Recebimento::emite(programacao::Documento d)
 {
+    namespace P = programacao;
+    const bool duplicata = d == P::Documento::Duplicata;
     auto& prompts = kit::ui::prompts();
     const baixas::Parcela p = parcelaAtual();
     if (p.codigo == 0) return;
-    if (ComboBox1->currentText().compare(QStringLiteral("Duplicata"), Qt::CaseInsensitive) != 0) {
-        prompts.message(programacao::kNaoEDuplicata);
+    if (ComboBox1->currentText().compare(duplicata ? QStringLiteral("Duplicata") : QStringLiteral("Boleto"),
+                                         Qt::CaseInsensitive) != 0) {
+        prompts.message(duplicata ? P::kNaoEDuplicata : P::kNaoEBoleto);
         return;
     }
-    if (Qy_Parcelas.fieldByName("IE_D").asString() == QLatin1String("1") && !prompts.confirm(programacao::kDuplicataEmitida))
+    if (Qy_Parcelas.fieldByName(duplicata ? "IE_D" : "IE_B").asString() == QLatin1String("1") &&
+        !prompts.confirm(duplicata ? P::kDuplicataEmitida : P::kBoletoEmitido))
         return;
-    if (!imprime(F_Idupli)) return;
+    if (duplicata) {
+        TF_Idupli impresso({p, P::cobranca(IBTransaction1, p.cliente)}, this);
+        if (!imprimiu(impresso.QuickRep1)) return;
+    } else {
+        TF_Icb impresso(this);
+        if (!imprimiu(impresso.QuickRep1)) return;
+    }
     {
         data::Operacao op(IBTransaction2, {}, data::kErroGravacao);
-        programacao::marcaImpresso(op.transacao(), p.codigo, programacao::Documento::Duplicata);
+        P::marcaImpresso(op.transacao(), p.codigo, d);
         op.conclui();
     }
     relista(p.codigo);
 }
 
-void TF_Recebimento::ImprimirBoleto1Click()
-{
-    auto& prompts = kit::ui::prompts();
-    const baixas::Parcela p = parcelaAtual();
-    if (p.codigo == 0) return;
-    if (ComboBox1->currentText().compare(QStringLiteral("Boleto"), Qt::CaseInsensitive) != 0) {
-        prompts.message(programacao::kNaoEBoleto);
-        return;
-    }
-    if (Qy_Parcelas.fieldByName("IE_B").asString() == QLatin1String("1") && !prompts.confirm(programacao::kBoletoEmitido))
-        return;
-    if (!imprime(F_Icb)) return;
-    {
-        data::Operacao op(IBTransaction2, {}, data::kErroGravacao);
-        programacao::marcaImpresso(op.transacao(), p.codigo, programacao::Documento::Boleto);
-        op.conclui();
-    }
-    relista(p.codigo);
-}
+void TF_Recebimento::ImprimirDuplicata1Click() { emite(programacao::Documento::Duplicata); }
+
+void TF_Recebimento::ImprimirBoleto1Click() { emite(programacao::Documento::Boleto); }
 
 void TF_Recebimento::SpeedButton1Click()
 {

@@ -18,6 +18,7 @@
 #pragma once
 
 #include "finance/Baixas.h"
+#include "finance/Programacao.h"
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
 
@@ -161,9 +162,10 @@ protected:
 
 private:
     void montaFerramentas();
-    // Previews a duplicate or slip and tells whether it was printed.
-    template <class P>
-    bool imprime(P*& global);
+    // The duplicate or slip of the current instalment: checked against its
+    // payment form and printed mark, previewed, and marked as issued once
+    // the preview sent it to paper (or a PDF).
+    void emite(programacao::Documento d);
     void encargos(bool editando);
     // Reopens the instalment list with `where` (after "WHERE") and its
     // parameters, in due-date order; the "Total:" label is refreshed.

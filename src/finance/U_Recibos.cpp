@@ -8,7 +8,6 @@
 #include "finance/Recibos.h"
 #include "finance/U_Pesqclir.h"
 #include "finance/U_Pesqrec.h"
-#include "finance/U_Recebimento.h"
 #include "finance/U_Recibos1.h"
 #include "kit/report/Report.h"
 #include "kit/text/Text.h"
@@ -36,7 +35,8 @@ const QString kNaoAutorizadoPesquisar = QStringLiteral("Usuario Não Autorizado"
 
 }  // namespace
 
-TF_Recibos::TF_Recibos(QWidget* owner) : kit::ui::Form(owner)
+TF_Recibos::TF_Recibos(QWidget* owner, std::optional<ClienteDoCaixa> doCaixa)
+    : kit::ui::Form(owner), doCaixa_(std::move(doCaixa))
 {
     setObjectName("F_Recibos");
     setCaption(QStringLiteral("Emissão de Recibos"));
@@ -135,12 +135,10 @@ void TF_Recibos::FormShow()
     MaskEdit1->setDate(kit::ui::today());
     // From the cash desk: a new receipt for the desk's client, ready for
     // the amount (when the user may include receipts).
-    if (OrigemRecibo == QLatin1String("1") && F_Recebimento) {
-        const QString codigo = F_Recebimento->Edit1->text();
-        const QString nome = F_Recebimento->Label2->text();
+    if (OrigemRecibo == QLatin1String("1") && doCaixa_) {
         if (rights::PosicaoLiberada(recibos::kPosicaoIncluir)) novoRecibo();
-        Edit1->setText(codigo);
-        Edit2->setText(nome);
+        Edit1->setText(doCaixa_->codigo);
+        Edit2->setText(doCaixa_->nome);
         RealEdit1->setFocus();
     }
 }

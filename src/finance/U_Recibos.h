@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -19,10 +21,17 @@ class MaskDateEdit;
 class NumericEdit;
 }  // namespace kit::ui
 
+// The client the cash desk hands down when it opens the window: its code
+// and name as the desk shows them.
+struct ClienteDoCaixa {
+    QString codigo;
+    QString nome;
+};
+
 class TF_Recibos : public kit::ui::Form {
     Q_OBJECT
 public:
-    explicit TF_Recibos(QWidget* owner = nullptr);
+    explicit TF_Recibos(QWidget* owner = nullptr, std::optional<ClienteDoCaixa> doCaixa = std::nullopt);
     ~TF_Recibos() override;
 
     // --- Handlers -----------------------------------------------------------
@@ -72,6 +81,8 @@ private:
     void abreLista();
     void novoRecibo();
     void repouso();
+
+    std::optional<ClienteDoCaixa> doCaixa_;
 };
 
 extern TF_Recibos* F_Recibos;

@@ -152,7 +152,14 @@ void TF_Rsitvenda::BitBtn1Click()
         kit::ui::prompts().message(situacaoVendedor::kSemDados);
         return;
     }
-    kit::report::runPreview<TF_Ctarec2>(this, F_Ctarec2);
+    Acompanhamento a;
+    a.transacao = &IBTransaction1;
+    a.titulo = situacaoVendedor::titulo(data(), condicao()) + MaskEdit1->text() + QStringLiteral("  E  ") + MaskEdit2->text();
+    a.mostraVendedor = CheckBox1->isChecked();
+    a.vendedor = DBLookupComboBox1->currentText();
+    a.passo = [g = Gauge1] { g->addProgress(1); };
+    TF_Ctarec2 relatorio(a, this);
+    relatorio.QuickRep1.preview();
 }
 
 void TF_Rsitvenda::BitBtn2Click() { close(); }
