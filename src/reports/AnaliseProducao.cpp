@@ -2,6 +2,7 @@
 
 #include "data/Comandos.h"
 #include "forms/Relatorio.h"
+#include "reports/Trabalho.h"
 
 #include <optional>
 #include <set>
@@ -161,30 +162,15 @@ AnaliseProducao analisaProducao(kit::db::Transaction& tr, FonteProducao fonte, c
 void gravaAnaliseProducao(kit::db::Transaction& tr, int usuario, const AnaliseProducao& a)
 {
     relatorio::limpaTrabalho(tr, {"X_MOVITEMP", "X_MOVITEMP1", "X_MOVITEMP2"}, usuario);
-    kit::db::Query p(tr.database(), &tr);
-    p.setSql("insert into X_MOVITEMP (COD1, USUARIO, COD_PRODUTO, DESCRICAO, LINHA, UM, QTDE_M2, QTDE) "
-             "values (gen_id(GEN_X_MOVITEMP_ID, 1), :U, :C, :D, :L, :UM, :M2, :Q)");
-    p.setParam("U", usuario);
-    for (const LinhaDeProducao& l : a.producao) {
-        p.setParam("C", data::textoOuNulo(l.codProduto.left(10)));
-        p.setParam("D", data::textoOuNulo(l.descricao.left(60)));
-        p.setParam("L", data::textoOuNulo(l.linha.left(1)));
-        p.setParam("UM", data::textoOuNulo(l.um.left(5)));
-        p.setParam("M2", l.qtdeM2);
-        p.setParam("Q", l.qtde);
-        p.execSql();
-    }
-    kit::db::Query s(tr.database(), &tr);
-    s.setSql("insert into X_MOVITEMP2 (COD1, USUARIO, COD_PRODUTO, DESCRICAO, QTDE, UM) "
-             "values (gen_id(GEN_X_MOVITEMP2_ID, 1), :U, :C, :D, :Q, :UM)");
-    s.setParam("U", usuario);
-    for (const ServicoProduzido& v : a.servicos) {
-        s.setParam("C", data::textoOuNulo(v.codProduto.left(10)));
-        s.setParam("D", data::textoOuNulo(v.descricao.left(60)));
-        s.setParam("Q", v.qtde);
-        s.setParam("UM", data::textoOuNulo(v.um.left(5)));
-        s.execSql();
-    }
+    using data::textoOuNulo;
+    LinhasDeTrabalho p(tr, "X_MOVITEMP", {"COD_PRODUTO", "DESCRICAO", "LINHA", "UM", "QTDE_M2", "QTDE"}, usuario);
+    for (const LinhaDeProducao& l : a.producao)
+        p.grava({textoOuNulo(l.codProduto.left(10)), textoOuNulo(l.descricao.left(60)), textoOuNulo(l.linha.left(1)),
+                 textoOuNulo(l.um.left(5)), l.qtdeM2, l.qtde});
+    LinhasDeTrabalho s(tr, "X_MOVITEMP2", {"COD_PRODUTO", "DESCRICAO", "QTDE", "UM"}, usuario);
+    for (const ServicoProduzido& v : a.servicos)
+        s.grava({textoOuNulo(v.codProduto.left(10)), textoOuNulo(v.descricao.left(60)), v.qtde,
+                 textoOuNulo(v.um.left(5))});
 }
 
 std::vector<ServicoProduzido> leServicosProduzidos(kit::db::Transaction& tr, int usuario)

@@ -1,6 +1,7 @@
 #include "reports/Comissoes.h"
 
 #include "data/Comandos.h"
+#include "reports/Trabalho.h"
 
 #include <algorithm>
 #include <map>
@@ -78,28 +79,19 @@ void gravaVendas(kit::db::Transaction& tr, int usuario, const std::vector<Vendid
             data::executa(tr, QStringLiteral("delete from %1 where USUARIO is null").arg(tabela), {});
     data::executa(tr, "delete from X_MOVITEMP1 where USUARIO = :U", {{"U", usuario}});
     data::executa(tr, "delete from X_MOVPRAZO1 where USUARIO = :U", {{"U", usuario}});
-    kit::db::Query v(tr.database(), &tr);
-    v.setSql("insert into X_MOVPRAZO1 (COD1, VENDEDOR, TOTAL_VISTA, USUARIO) "
-             "values (gen_id(GEN_X_MOVPRAZO1_ID, 1), :V, :T, :U)");
-    v.setParam("U", usuario);
-    for (const auto& x : vendidos) {
-        v.setParam("V", x.vendedor.left(30));
-        v.setParam("T", x.total);
-        v.execSql();
-    }
-    kit::db::Query p(tr.database(), &tr);
-    p.setSql(arquiteto ? "insert into X_MOVITEMP1 (COD1, DESCRICAO, DESCRICAO1, N_VENDAS, DATA, TOTAL_VISTA, USUARIO) "
-                         "values (gen_id(GEN_X_MOVITEMP1_ID, 1), :V, :D, :N, :DT, :T, :U)"
-                       : "insert into X_MOVITEMP1 (COD1, DESCRICAO, N_VENDAS, DATA, VENDEDOR, TOTAL_VISTA, USUARIO) "
-                         "values (gen_id(GEN_X_MOVITEMP1_ID, 1), :D, :N, :DT, :V, :T, :U)");
-    p.setParam("U", usuario);
+    LinhasDeTrabalho v(tr, "X_MOVPRAZO1", {"VENDEDOR", "TOTAL_VISTA"}, usuario);
+    for (const auto& x : vendidos) v.grava({x.vendedor.left(30), x.total});
+    // The architect's name goes where the seller's client goes, the client
+    // beside it.
+    LinhasDeTrabalho p(tr, "X_MOVITEMP1",
+                       arquiteto ? QStringList{"DESCRICAO", "DESCRICAO1", "N_VENDAS", "DATA", "TOTAL_VISTA"}
+                                 : QStringList{"DESCRICAO", "N_VENDAS", "DATA", "VENDEDOR", "TOTAL_VISTA"},
+                       usuario);
     for (const auto& x : pedidos) {
-        p.setParam("D", x.cliente.left(60));
-        p.setParam("N", x.codigo);
-        p.setParam("DT", x.data);
-        p.setParam("V", x.vendedor.left(arquiteto ? 60 : 30));
-        p.setParam("T", x.valor);
-        p.execSql();
+        const QVariant quem = x.vendedor.left(arquiteto ? 60 : 30);
+        const QVariant cliente = x.cliente.left(60);
+        p.grava(arquiteto ? QVariantList{quem, cliente, x.codigo, x.data, x.valor}
+                          : QVariantList{cliente, x.codigo, x.data, quem, x.valor});
     }
 }
 

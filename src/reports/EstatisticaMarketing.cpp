@@ -1,6 +1,7 @@
 #include "reports/EstatisticaMarketing.h"
 
 #include "data/Comandos.h"
+#include "reports/Trabalho.h"
 
 namespace reports {
 
@@ -26,17 +27,8 @@ Marketing contaModalidades(kit::db::Transaction& tr, const QDate& de, const QDat
 void gravaMarketing(kit::db::Transaction& tr, int usuario, const Marketing& m)
 {
     data::executa(tr, "delete from X_MOVITEMP where USUARIO = :U", {{"U", usuario}});
-    kit::db::Query q(tr.database(), &tr);
-    q.setSql("insert into X_MOVITEMP (COD1, USUARIO, VENDEDOR, DESCRICAO, N_VENDAS, TOTAL_VISTA) "
-             "values (gen_id(GEN_X_MOVITEMP_ID, 1), :U, :V, :D, :N, :P)");
-    q.setParam("U", usuario);
-    for (const auto& c : m.modalidades) {
-        q.setParam("V", c.modalidade.left(50));
-        q.setParam("D", c.modalidade.left(60));
-        q.setParam("N", c.vendas);
-        q.setParam("P", c.percentual);
-        q.execSql();
-    }
+    LinhasDeTrabalho q(tr, "X_MOVITEMP", {"VENDEDOR", "DESCRICAO", "N_VENDAS", "TOTAL_VISTA"}, usuario);
+    for (const auto& c : m.modalidades) q.grava({c.modalidade.left(50), c.modalidade.left(60), c.vendas, c.percentual});
 }
 
 Marketing leMarketing(kit::db::Transaction& tr, int usuario)

@@ -1,6 +1,7 @@
 #include "reports/ExtratoComissao.h"
 
 #include "kit/text/Text.h"
+#include "reports/Trabalho.h"
 
 namespace reports {
 
@@ -193,16 +194,8 @@ void gravaRtAPagar(kit::db::Transaction& tr, int usuario, const std::vector<RtAP
         d.setParam("U", usuario);
         d.execSql();
     }
-    kit::db::Query g(tr.database(), &tr);
-    g.setSql("insert into X_MOVITEMP (COD1, CODCLI, DESCRICAO, TOTAL_VISTA, USUARIO) "
-             "values (gen_id(GEN_X_MOVITEMP_ID, 1), :C, :D, :T, :U)");
-    g.setParam("U", usuario);
-    for (const RtAPagar& r : lista) {
-        g.setParam("C", r.codigo.left(10));
-        g.setParam("D", r.nome.left(60));
-        g.setParam("T", r.total);
-        g.execSql();
-    }
+    LinhasDeTrabalho g(tr, "X_MOVITEMP", {"CODCLI", "DESCRICAO", "TOTAL_VISTA"}, usuario);
+    for (const RtAPagar& r : lista) g.grava({r.codigo.left(10), r.nome.left(60), r.total});
 }
 
 }  // namespace reports

@@ -100,8 +100,5 @@ void JanelaPeriodoPessoa::imprimeExtrato(const reports::ExtratoComissao& e, Text
 {
     t.periodo = periodo("Extrato de Movimento do Período de:  ");
     TF_Relextraven1 printout(e, t, this);
-    kit::report::PreviewOptions p;
-    p.caption = t.titulo;
-    p.pdfFileName = arquivoPdf(t.titulo);
-    printout.QuickRep1.preview(p);
+    previa(printout.QuickRep1, arquivoPdf(t.titulo));
 }

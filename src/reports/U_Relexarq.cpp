@@ -73,10 +73,7 @@ void TF_Relexarqu::BitBtn1Click()
         reports::gravaRtAPagar(op.transacao(), usuario, rts);
         op.conclui();
         TF_RelRTpg printout(rts, MaskEdit2->text(), this);
-        kit::report::PreviewOptions p;
-        p.caption = printout.QuickRep1.title;
-        p.pdfFileName = printout.QuickRep1.title + " " + MaskEdit2->text().replace('/', '-');
-        printout.QuickRep1.preview(p);
+        previa(printout.QuickRep1, printout.QuickRep1.title + " " + MaskEdit2->text().replace('/', '-'));
     } else {
         saldoAnterior = 0;
         reports::OpcoesExtrato o;

@@ -51,8 +51,5 @@ void TF_Relmed::BitBtn1Click()
     t.periodo = periodo("Relatório de Ordem de Produção por Medidor no Período de:  ");
     t.medidor = "Medidor:  " + Label4->text();
     TF_Relmed1 printout(dados, t, this);
-    kit::report::PreviewOptions p;
-    p.caption = printout.QuickRep1.title;
-    p.pdfFileName = arquivoPdf(printout.QuickRep1.title);
-    printout.QuickRep1.preview(p);
+    previa(printout.QuickRep1, arquivoPdf(printout.QuickRep1.title));
 }

@@ -1,6 +1,7 @@
 #include "reports/VendasPorGrupo.h"
 
 #include "data/Comandos.h"
+#include "reports/Trabalho.h"
 
 namespace reports {
 
@@ -61,17 +62,9 @@ std::vector<VendaDoGrupo> somaPorGrupo(const std::vector<ItemDoGrupo>& itens)
 void gravaVendasPorGrupo(kit::db::Transaction& tr, int usuario, const std::vector<VendaDoGrupo>& somas)
 {
     data::executa(tr, "delete from X_MOVITEMP where USUARIO = :U", {{"U", usuario}});
-    kit::db::Query q(tr.database(), &tr);
-    q.setSql("insert into X_MOVITEMP (COD1, USUARIO, VENDEDOR, COMISSAO_VISTA, DESCRICAO, DATA) "
-             "values (gen_id(GEN_X_MOVITEMP_ID, 1), :U, :V, :T, :D, :DT)");
-    q.setParam("U", usuario);
-    for (const auto& s : somas) {
-        q.setParam("V", s.grupo.left(30));
-        q.setParam("T", s.total);
-        q.setParam("D", s.descricao.left(60));
-        q.setParam("DT", s.data.isValid() ? QVariant(s.data) : QVariant());
-        q.execSql();
-    }
+    LinhasDeTrabalho q(tr, "X_MOVITEMP", {"VENDEDOR", "COMISSAO_VISTA", "DESCRICAO", "DATA"}, usuario);
+    for (const auto& s : somas)
+        q.grava({s.grupo.left(30), s.total, s.descricao.left(60), s.data.isValid() ? QVariant(s.data) : QVariant()});
 }
 
 std::vector<VendaDoGrupo> leVendasPorGrupo(kit::db::Transaction& tr, int usuario)

@@ -1,6 +1,7 @@
 #include "reports/VendasPorProduto.h"
 
 #include "data/Comandos.h"
+#include "reports/Trabalho.h"
 #include "sales/Itens.h"
 
 #include <algorithm>
@@ -207,37 +208,17 @@ void limpaVendasPorProduto(kit::db::Transaction& tr, int usuario)
 void gravaVendasPorProduto(kit::db::Transaction& tr, int usuario, const DadosRelvenp& dados)
 {
     limpaVendasPorProduto(tr, usuario);
-    kit::db::Query q(tr.database(), &tr);
-    q.setSql("insert into X_MOVITEMP (COD1, USUARIO, COD_PRODUTO, DESCRICAO, LINHA, TOTAL_VISTA, QTDE, QTDE_M2, UM, "
-             "PR_FRETE, PR_ICMS_D, PR_CUSTO_PRODUCAO, PR_CUSTO_FIXO, PR_CUSTO_INSUMOS, PR_GANHO_LIQ, PR_CUSTO) "
-             "values (gen_id(GEN_X_MOVITEMP_ID, 1), :U, :C, :D, :L, :T, :Q, :M2, :UM, :F, :I, :CP, :CF, :CI, :G, :PC)");
-    q.setParam("U", usuario);
-    for (const ProdutoVendido& p : dados.produtos) {
-        q.setParam("C", texto(p.codProduto, 10));
-        q.setParam("D", texto(p.descricao, 60));
-        q.setParam("L", p.registrado ? texto(p.linha, 1) : QVariant());
-        q.setParam("T", p.total);
-        q.setParam("Q", p.qtde);
-        q.setParam("M2", p.qtdeM2);
-        q.setParam("UM", texto(p.um, 5));
-        q.setParam("F", p.prFrete);
-        q.setParam("I", p.prIcmsD);
-        q.setParam("CP", p.prCustoProducao);
-        q.setParam("CF", p.prCustoFixo);
-        q.setParam("CI", p.prCustoInsumos);
-        q.setParam("G", p.prGanhoLiq);
-        q.setParam("PC", p.prCusto);
-        q.execSql();
-    }
-    kit::db::Query t(tr.database(), &tr);
-    t.setSql("insert into X_MOVITEMP1 (COD1, USUARIO, DESCRICAO, TOTAL_VISTA) "
-             "values (gen_id(GEN_X_MOVITEMP1_ID, 1), :U, :D, :T)");
-    t.setParam("U", usuario);
-    for (const ProdutoVendido& p : dados.top) {
-        t.setParam("D", texto(p.descricao, 60));
-        t.setParam("T", p.total);
-        t.execSql();
-    }
+    LinhasDeTrabalho q(tr, "X_MOVITEMP",
+                       {"COD_PRODUTO", "DESCRICAO", "LINHA", "TOTAL_VISTA", "QTDE", "QTDE_M2", "UM", "PR_FRETE",
+                        "PR_ICMS_D", "PR_CUSTO_PRODUCAO", "PR_CUSTO_FIXO", "PR_CUSTO_INSUMOS", "PR_GANHO_LIQ",
+                        "PR_CUSTO"},
+                       usuario);
+    for (const ProdutoVendido& p : dados.produtos)
+        q.grava({texto(p.codProduto, 10), texto(p.descricao, 60), p.registrado ? texto(p.linha, 1) : QVariant(),
+                 p.total, p.qtde, p.qtdeM2, texto(p.um, 5), p.prFrete, p.prIcmsD, p.prCustoProducao, p.prCustoFixo,
+                 p.prCustoInsumos, p.prGanhoLiq, p.prCusto});
+    LinhasDeTrabalho t(tr, "X_MOVITEMP1", {"DESCRICAO", "TOTAL_VISTA"}, usuario);
+    for (const ProdutoVendido& p : dados.top) t.grava({texto(p.descricao, 60), p.total});
 }
 
 std::vector<ProdutoVendido> leVendasPorProduto(kit::db::Transaction& tr, int usuario, bool porValor)
