@@ -1,13 +1,17 @@
 #include "sales/JanelaDeVenda.h"
 
 #include "data/Comandos.h"
+#include "data/Commit.h"
 #include "data/Janelas.h"
+#include "data/Operacao.h"
 #include "data/Sessao.h"
 #include "data/U_DM.h"
 #include "kit/ui/Guard.h"
 #include "kit/ui/Named.h"
 #include "kit/ui/Seams.h"
+#include "kit/ui/DBGrid.h"
 #include "sales/Itens.h"
+#include "sales/Transicoes.h"
 #include "sales/U_Calculadora.h"
 
 #include <QLabel>
@@ -100,4 +104,32 @@ void JanelaDeVenda::BitBtn18Click()
         return;
     }
     if (!kit::ui::launcher().openUrl("mailto:" + email)) kit::ui::prompts().message(semProgramaDeEmail_);
+}
+
+void JanelaDeVenda::recarregaItens()
+{
+    tMovitemp.close();
+    tMovitemp.setSql(sales::sqlItensDoUsuario());
+    tMovitemp.setParam("USUARIO", usuario());
+    tMovitemp.open();
+}
+
+void JanelaDeVenda::esvaziaLista()
+{
+    {
+        data::Operacao op(Transtemp, {BitBtn1}, data::kErroExclusao);
+        sales::limpaItens(op.transacao(), usuario());
+        op.conclui();
+    }
+    recarregaItens();
+    DBGrid1->setEnabled(true);
+    sales::listaEsvaziada(doc);
+}
+
+void JanelaDeVenda::FormClose()
+{
+    Timer1->stop();
+    if (calculadora) calculadora->close();
+    tMovitemp.close();
+    Consulta.rollback();
 }

@@ -18,13 +18,16 @@
 #include <functional>
 #include <vector>
 
+class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QTimer;
 class TF_Calculadora;
 
 namespace kit::ui {
 class DataSource;
+class DBGrid;
 }  // namespace kit::ui
 
 // Opens the internal-message window with the given owner. The message
@@ -48,6 +51,8 @@ public:
 
     // The user's code as the work rows carry it.
     int usuario() const;
+    // The grid reads the user's work rows again, from the first.
+    virtual void recarregaItens();
     // The user's work rows, as the grid lists them.
     std::vector<sales::ItemTrabalho> itens() const override;
     // The document as the printouts read it: the model, and what a print
@@ -69,6 +74,18 @@ public:
     QPushButton* BitBtn18 = nullptr;     // e-mail
     QTimer* Timer1 = nullptr;
     QPointer<TF_Calculadora> calculadora;   // the built-in calculator, while open
+    kit::ui::DBGrid* DBGrid1 = nullptr;     // the items: the user's work rows
+    // The command row, made by each window.
+    QPushButton* BitBtn1 = nullptr;   // "&Novo"
+    QPushButton* BitBtn4 = nullptr;   // "Al&terar"
+    QPushButton* BitBtn7 = nullptr;   // "&Cancelar"
+    QPushButton* BitBtn2 = nullptr;   // "&Gravar"
+    QPushButton* BitBtn5 = nullptr;   // "&Consultar"
+    QPushButton* BitBtn6 = nullptr;   // "&Imprimir"
+    QPushButton* BitBtn3 = nullptr;   // "&Sair"
+    QMenu* PopupMenu1 = nullptr;
+    QAction* MensagemInterna1 = nullptr;
+    QAction* CadastrodeClientes1 = nullptr;
 
 protected:
     // `semProgramaDeEmail`: what the e-mail button says when no mail program
@@ -81,6 +98,12 @@ protected:
     void iniciaAvisoDeMensagens();
     // The user shown on the side bar.
     void mostraUsuario();
+    // "&Novo" begins with the user's work list emptied and the grid on it.
+    void esvaziaLista();
+    // The window closed: the poll and the calculator stop, the reading
+    // ends. The work rows stay: the next "&Novo", "&Consultar" or
+    // "&Cancelar" clears them.
+    void FormClose() override;
 
     sales::DadosImpressao impressao_;   // taken when a print command starts
 

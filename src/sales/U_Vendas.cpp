@@ -409,14 +409,6 @@ void TF_Vendas::FormShow()
     Timer1Timer();
 }
 
-void TF_Vendas::FormClose()
-{
-    Timer1->stop();
-    if (calculadora) calculadora->close();
-    tMovitemp.close();
-    Consulta.rollback();
-}
-
 void TF_Vendas::FormKeyDown(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_F5 && focusWidget() == DBGrid1) {
@@ -506,14 +498,6 @@ bool TF_Vendas::clienteAvulso()
     return !cpf.isEmpty() && cpf.first().trimmed() == kClienteAvulso;
 }
 
-void TF_Vendas::recarregaItens()
-{
-    tMovitemp.close();
-    tMovitemp.setSql(sales::sqlItensDoUsuario());
-    tMovitemp.setParam("USUARIO", usuario());
-    tMovitemp.open();
-}
-
 void TF_Vendas::tiraDadosImpressao()
 {
     sales::Contexto ctx;
@@ -581,14 +565,7 @@ void TF_Vendas::limpaCampos()
 
 void TF_Vendas::BitBtn1Click()
 {
-    {
-        data::Operacao op(Transtemp, {BitBtn1}, data::kErroExclusao);
-        sales::limpaItens(op.transacao(), usuario());
-        op.conclui();
-    }
-    recarregaItens();
-    DBGrid1->setEnabled(true);
-    sales::listaEsvaziada(doc);
+    esvaziaLista();
     doc.estado.geraEntrega.clear();
     doc.estado.copiaAtualizada.clear();
     doc.estado.documentoOrigem.clear();

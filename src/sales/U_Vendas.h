@@ -121,7 +121,6 @@ public:
 
     // What the printouts read, taken when a print command starts.
     void tiraDadosImpressao();
-    void recarregaItens();
 
     // --- Header controls ------------------------------------------------------------
     QFrame* Panel2;              // "Tipo de Documento"
@@ -177,19 +176,8 @@ public:
     QPushButton* cmdNovo;        // "Inc&luir"
     QPushButton* cmdExcluir;     // "&Excluir"
     QPushButton* BitBtn15;       // "&Alterar"
-    kit::ui::DBGrid* DBGrid1;
 
     // --- Commands ------------------------------------------------------------------------
-    QPushButton* BitBtn1;   // "&Novo"
-    QPushButton* BitBtn4;   // "Al&terar"
-    QPushButton* BitBtn7;   // "&Cancelar"
-    QPushButton* BitBtn2;   // "&Gravar"
-    QPushButton* BitBtn5;   // "&Consultar"
-    QPushButton* BitBtn6;   // "&Imprimir"
-    QPushButton* BitBtn3;   // "&Sair"
-    QMenu* PopupMenu1;
-    QAction* MensagemInterna1;
-    QAction* CadastrodeClientes1;
     QAction* ManutenodoCadastrodeServios1;
     QAction* SituaoFinanceira1;
     QAction* Refazerformadepagamento1;
@@ -205,7 +193,6 @@ public:
 
 protected:
     void FormShow() override;
-    void FormClose() override;
     void FormKeyDown(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 

@@ -284,15 +284,6 @@ void TF_Vendasd::FormShow()
     Timer1Timer();
 }
 
-void TF_Vendasd::FormClose()
-{
-    Timer1->stop();
-    if (calculadora) calculadora->close();
-    tMovitemp.close();
-    Consulta.rollback();
-    // The work rows stay: the next "&Novo", "&Consultar" or "&Cancelar" clears them.
-}
-
 void TF_Vendasd::FormKeyDown(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_F5 && focusWidget() == DBGrid1) {
@@ -352,10 +343,7 @@ void TF_Vendasd::BitBtn3Click() { close(); }
 
 void TF_Vendasd::recarregaItens()
 {
-    tMovitemp.close();
-    tMovitemp.setSql(sales::sqlItensDoUsuario());
-    tMovitemp.setParam("USUARIO", usuario());
-    tMovitemp.open();
+    JanelaDeVenda::recarregaItens();
     tMovitemp.first();
 }
 

@@ -123,7 +123,7 @@ public:
     QDate primeiroVencimento;
 
     // Reloads the grid on the user's rows (first row current).
-    void recarregaItens();
+    void recarregaItens() override;
 
     // --- Datasets -------------------------------------------------------------
     kit::db::Query Qy_Dolar;
@@ -142,7 +142,6 @@ public:
     QLineEdit* Edit2;          // "Solicitante"
     QPushButton* SpeedButton1; // requester search
     QComboBox* DBLookupComboBox1;   // "Funcionário - Responsável"
-    kit::ui::DBGrid* DBGrid1;
     QLabel* Label40;           // "R.T.="
     QLabel* Label39;           // technical-reserve total
     QLineEdit* Edit10;         // slab number
@@ -151,16 +150,6 @@ public:
     QLineEdit* Edit11;         // "N. Pedido:"
     QLineEdit* Edit12;         // "Cliente:"
     QPushButton* BitBtn17;     // "Pesquisar"
-    QPushButton* BitBtn1;      // "&Novo"
-    QPushButton* BitBtn4;      // "Al&terar"
-    QPushButton* BitBtn7;      // "&Cancelar"
-    QPushButton* BitBtn2;      // "&Gravar"
-    QPushButton* BitBtn5;      // "&Consultar"
-    QPushButton* BitBtn6;      // "&Imprimir"
-    QPushButton* BitBtn3;      // "&Sair"
-    QMenu* PopupMenu1;
-    QAction* MensagemInterna1;
-    QAction* CadastrodeClientes1;   // hidden entry
     QAction* CancelarReserva1;
     QAction* RetornarumPedidoparaReserva1;
 
@@ -190,7 +179,6 @@ public:
 
 protected:
     void FormShow() override;
-    void FormClose() override;
     void FormKeyDown(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 

@@ -142,14 +142,7 @@ void TF_Vendasd::recebeCliente(const QString& nome)
 
 void TF_Vendasd::BitBtn1Click()
 {
-    {
-        data::Operacao op(Transtemp, {BitBtn1}, data::kErroExclusao);
-        sales::limpaItens(op.transacao(), usuario());
-        op.conclui();
-    }
-    recarregaItens();
-    DBGrid1->setEnabled(true);
-    sales::listaEsvaziada(doc);
+    esvaziaLista();
     if (!rights::PosicaoLiberada(49)) {
         kit::ui::prompts().message(kNaoAtuorizado);
         return;
