@@ -146,36 +146,30 @@ Linha chapa(int codigo, int codpro, const QString& descricao)
         .com("MOEDA", "Real");
 }
 
+namespace {
+
+// The product, its description and the quantity of a line of a document,
+// a work list or a delivery.
+Linha deProduto(Linha linha, const QString& codProduto, const QString& descricao, double qtde)
+{
+    return linha.com("COD_PRODUTO", codProduto).com("DESCRICAO", descricao).com("QTDE", qtde);
+}
+
+}  // namespace
+
 Linha documento(int codigo, const QString& tipo, const QString& codcli, const QString& nomcli)
 {
-    return Linha("MOVIMENTO")
-        .com("CODIGO", codigo)
-        .com("ID", "1")
-        .com("TIPO", tipo)
-        .com("TIPO_V", "1")
-        .com("CODCLI", codcli)
-        .com("NOMCLI", nomcli);
+    return documentoDeProdutos(codigo, tipo, codcli, nomcli).com("ID", "1");
 }
 
 Linha itemDeDocumento(int iVendas, int nVendas, const QString& codProduto, const QString& descricao, double qtde)
 {
-    return Linha("MOVIMENTO1")
-        .com("I_VENDAS", iVendas)
-        .com("N_VENDAS", nVendas)
-        .com("ID", "1")
-        .com("COD_PRODUTO", codProduto)
-        .com("DESCRICAO", descricao)
-        .com("QTDE", qtde);
+    return deProduto(itemDeMovimento(iVendas, nVendas).com("ID", "1"), codProduto, descricao, qtde);
 }
 
 Linha itemDeTrabalho(int cod1, int usuario, const QString& codProduto, const QString& descricao, double qtde)
 {
-    return Linha("X_MOVITEMP")
-        .com("COD1", cod1)
-        .com("USUARIO", usuario)
-        .com("COD_PRODUTO", codProduto)
-        .com("DESCRICAO", descricao)
-        .com("QTDE", qtde);
+    return deProduto(linhaDeTrabalho("X_MOVITEMP", cod1, usuario), codProduto, descricao, qtde);
 }
 
 Linha colocador(int codigo, const QString& nome)
@@ -185,9 +179,7 @@ Linha colocador(int codigo, const QString& nome)
 
 Linha itemDeMaoDeObra(int iVendas, int nVendas, const QString& descricao, double qtde, double prCusto)
 {
-    return Linha("MOVIMENTO1")
-        .com("I_VENDAS", iVendas)
-        .com("N_VENDAS", nVendas)
+    return itemDeMovimento(iVendas, nVendas)
         .com("ID", "1")
         .com("TIPO", "2")
         .com("TIPO_ITEM", "4")
@@ -345,15 +337,30 @@ Linha ordemDeMedicao(int codigo, const QString& nomcli, const QDate& dtmarc)
     return Linha("ORDMED").com("CODIGO", codigo).com("NOMCLI", nomcli).com("DTMARC", dtmarc).com("DTANOT", dtmarc.addDays(-1));
 }
 
-Linha chequePre(int codigo, const QString& conta, const QDate& data, const QDate& vencimento, double valor)
+namespace {
+
+// An issued post-dated cheque (PRED) drawn on `conta`, due on `vencimento`, not cleared.
+Linha chequeDaConta(int codigo, const QString& conta, const QDate& vencimento, double valor)
 {
     return Linha("PRED")
         .com("CODIGO", codigo)
         .com("CONTA", conta)
-        .com("DATA", data)
         .com("DTVEN", vencimento)
         .com("VALOR", valor)
         .com("BAIXA", "0");
+}
+
+Linha lancamento(const QString& tabela, const QString& coluna, int codigo, const QString& conta, const QDate& data,
+                 double valor, const QString& hist)
+{
+    return Linha(tabela).com("CODIGO", codigo).com("CONTA", conta).com("DTLAN", data).com(coluna, valor).com("HIST", hist);
+}
+
+}  // namespace
+
+Linha chequePre(int codigo, const QString& conta, const QDate& data, const QDate& vencimento, double valor)
+{
+    return chequeDaConta(codigo, conta, vencimento, valor).com("DATA", data);
 }
 
 Linha movimento(int codigo) { return Linha("MOVIMENTO").com("CODIGO", codigo); }
@@ -392,23 +399,17 @@ Linha recebivel(int codigo, int cVenda, double valor)
 
 Linha lancamentoDeCredito(int codigo, const QString& conta, const QDate& data, double valor, const QString& hist)
 {
-    return Linha("LANCRE").com("CODIGO", codigo).com("CONTA", conta).com("DTLAN", data).com("CREDI", valor).com("HIST", hist);
+    return lancamento("LANCRE", "CREDI", codigo, conta, data, valor, hist);
 }
 
 Linha lancamentoDeDebito(int codigo, const QString& conta, const QDate& data, double valor, const QString& hist)
 {
-    return Linha("LANDEB").com("CODIGO", codigo).com("CONTA", conta).com("DTLAN", data).com("DEBIT", valor).com("HIST", hist);
+    return lancamento("LANDEB", "DEBIT", codigo, conta, data, valor, hist);
 }
 
 Linha chequeEmitido(int codigo, const QString& conta, const QString& emitente, const QDate& vencimento, double valor)
 {
-    return Linha("PRED")
-        .com("CODIGO", codigo)
-        .com("CONTA", conta)
-        .com("EMITENTE", emitente)
-        .com("DTVEN", vencimento)
-        .com("VALOR", valor)
-        .com("BAIXA", "0");
+    return chequeDaConta(codigo, conta, vencimento, valor).com("EMITENTE", emitente);
 }
 
 Linha patrimonio(int codigo, const QString& descricao, const QDate& data, double aquisicao, double atual)
@@ -449,12 +450,7 @@ Linha ordemDeEntrega(int codigo, int nVenda, int sequencia, const QString& codcl
 Linha itemDeEntrega(int iVendas, int nVendas, const QString& codProduto, const QString& descricao, double qtde,
                     double totalVista)
 {
-    return Linha("MOVENTREGA1")
-        .com("I_VENDAS", iVendas)
-        .com("N_VENDAS", nVendas)
-        .com("COD_PRODUTO", codProduto)
-        .com("DESCRICAO", descricao)
-        .com("QTDE", qtde)
+    return deProduto(Linha("MOVENTREGA1").com("I_VENDAS", iVendas).com("N_VENDAS", nVendas), codProduto, descricao, qtde)
         .com("TOTAL_VISTA", totalVista);
 }
 

@@ -70,31 +70,26 @@ public:
     // One statement at the other workstation, committed at once.
     void executa(const QString& sql, const QVariantMap& p = {})
     {
-        kit::db::Transaction t(outra_.get());
-        t.setParams({"read_committed", "rec_version", "nowait"});
-        kit::db::Query q(outra_.get(), &t);
-        q.setSql(sql);
-        for (auto it = p.begin(); it != p.end(); ++it) q.setParam(it.key(), it.value());
-        q.execSql();
-        t.commit();
+        numaTransacao(*outra_, sql, p, [](kit::db::Query& q) { q.execSql(); }, kNowait);
     }
 
     // The first row of a select as the other workstation reads it now, each
     // column as text joined by " | ".
     QString linha(const QString& sql, const QVariantMap& p = {})
     {
-        kit::db::Transaction t(outra_.get());
-        t.setParams({"read_committed", "rec_version", "nowait"});
-        kit::db::Query q(outra_.get(), &t);
-        q.setSql(sql);
-        for (auto it = p.begin(); it != p.end(); ++it) q.setParam(it.key(), it.value());
-        q.open();
         QStringList colunas;
-        for (int i = 0; i < q.fieldCount(); ++i) colunas << q.field(i).asString();
+        numaTransacao(
+            *outra_, sql, p,
+            [&](kit::db::Query& q) {
+                q.open();
+                for (int i = 0; i < q.fieldCount(); ++i) colunas << q.field(i).asString();
+            },
+            kNowait);
         return colunas.join(QLatin1String(" | "));
     }
 
 private:
+    inline static const QStringList kNowait{"read_committed", "rec_version", "nowait"};
     QString host_ = qEnvironmentVariable("ZUV_FB_SERVER");
     QString dir_ = qEnvironmentVariable("ZUV_FB_DBDIR");
     QString senha_ = qEnvironmentVariable("ZUV_FB_PASSWORD", "masterkey");

@@ -86,12 +86,7 @@ std::unique_ptr<kit::db::Connection> TestDb::connect(int dialect) const
 
 void TestDb::exec(const QString& sql, const QVariantMap& params)
 {
-    kit::db::Transaction t(db_.get());
-    kit::db::Query q(db_.get(), &t);
-    q.setSql(sql);
-    for (auto it = params.begin(); it != params.end(); ++it) q.setParam(it.key(), it.value());
-    q.execSql();
-    t.commit();
+    numaTransacao(*db_, sql, params, [](kit::db::Query& q) { q.execSql(); });
 }
 
 QVariant TestDb::scalar(const QString& sql, const QVariantMap& params)
@@ -102,21 +97,30 @@ QVariant TestDb::scalar(const QString& sql, const QVariantMap& params)
 
 QList<QVariantList> TestDb::rows(const QString& sql, const QVariantMap& params)
 {
-    kit::db::Transaction t(db_.get());
-    kit::db::Query q(db_.get(), &t);
-    q.setSql(sql);
-    for (auto it = params.begin(); it != params.end(); ++it) q.setParam(it.key(), it.value());
-    q.open();
     QList<QVariantList> out;
-    while (!q.eof()) {
-        QVariantList row;
-        for (int i = 0; i < q.fieldCount(); ++i) row << q.field(i).value();
-        out << row;
-        q.next();
-    }
-    q.close();
-    t.commit();
+    numaTransacao(*db_, sql, params, [&](kit::db::Query& q) {
+        q.open();
+        while (!q.eof()) {
+            QVariantList row;
+            for (int i = 0; i < q.fieldCount(); ++i) row << q.field(i).value();
+            out << row;
+            q.next();
+        }
+        q.close();
+    });
     return out;
+}
+
+void numaTransacao(kit::db::Connection& db, const QString& sql, const QVariantMap& valores,
+                   const std::function<void(kit::db::Query&)>& faz, const QStringList& parametros)
+{
+    kit::db::Transaction t(&db);
+    if (!parametros.isEmpty()) t.setParams(parametros);
+    kit::db::Query q(&db, &t);
+    q.setSql(sql);
+    for (auto it = valores.begin(); it != valores.end(); ++it) q.setParam(it.key(), it.value());
+    faz(q);
+    t.commit();
 }
 
 void carregaDemo(TestDb& t) { kit::db::schema::runScript(t.db(), schemaDir() + "/demo/demo.sql"); }

@@ -7,6 +7,7 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 namespace kit::test {
@@ -38,6 +39,11 @@ private:
     QString path_;
     std::unique_ptr<kit::db::Connection> db_;
 };
+
+// `faz` over `sql`, its values bound, in a transaction of its own on `db`
+// (started with `parametros` when any are given), committed after it.
+void numaTransacao(kit::db::Connection& db, const QString& sql, const QVariantMap& valores,
+                   const std::function<void(kit::db::Query&)>& faz, const QStringList& parametros = {});
 
 // The demo rows of schema/demo/demo.sql loaded into `t` as scripts/demo.sh
 // loads them: the whole script in one transaction.
