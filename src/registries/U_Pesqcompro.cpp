@@ -1,5 +1,6 @@
 #include "registries/U_Pesqcompro.h"
 
+#include "registries/Pesquisas.h"
 #include "registries/U_Comprodu.h"
 
 #include <QComboBox>
@@ -12,14 +13,8 @@ namespace {
 
 pesquisa::Desenho desenhoDaJanela()
 {
-    pesquisa::Desenho d;
-    d.legenda = "Pesquisa de Funcionários da Produção";
-    d.rotulo = "Descrição:";
-    d.nomeTexto = "Edit3";
-    d.nomeGrade = "EvDBGrid3D2";
-    d.gradeAlternada = true;
+    pesquisa::Desenho d = cadastro::pesquisaEmGradeAlternada("Pesquisa de Funcionários da Produção");
     d.linhaInteira = true;
-    d.transacaoPropria = true;
     d.consultaInicial = "Select * from COMPRODU Order By Nome";
     d.selecao = "SELECT * FROM COMPRODU ";
     d.colunas = {{"NOME", {}}};

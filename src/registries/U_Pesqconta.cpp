@@ -1,5 +1,6 @@
 #include "registries/U_Pesqconta.h"
 
+#include "registries/Pesquisas.h"
 #include "registries/U_Contatos.h"
 
 TF_Pesqconta* F_Pesqconta = nullptr;
@@ -8,14 +9,8 @@ namespace {
 
 pesquisa::Desenho desenhoDaJanela()
 {
-    pesquisa::Desenho d;
-    d.legenda = "Pesquisa de Contatos";
-    d.rotulo = "Descrição:";
-    d.nomeTexto = "Edit3";
-    d.nomeGrade = "EvDBGrid3D2";
-    d.gradeAlternada = true;
+    pesquisa::Desenho d = cadastro::pesquisaEmGradeAlternada("Pesquisa de Contatos");
     d.linhaInteira = true;
-    d.transacaoPropria = true;
     d.consultaInicial = "Select * from CONTATOS Order By Nome";
     d.selecao = "SELECT * FROM CONTATOS ";
     d.colunas = {{"NOME", "Por Nome:"}, {"CONTATO", "Por Obs/Ramo Atividade/Contato"}};

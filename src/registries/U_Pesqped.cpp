@@ -1,5 +1,6 @@
 #include "registries/U_Pesqped.h"
 
+#include "registries/Pesquisas.h"
 #include "registries/U_Pedreiro.h"
 
 TF_Pesqped* F_Pesqped = nullptr;
@@ -8,13 +9,7 @@ namespace {
 
 pesquisa::Desenho desenhoDaJanela()
 {
-    pesquisa::Desenho d;
-    d.legenda = "Pesquisa de Mestre de Obras / Pedreiro";
-    d.rotulo = "Descrição:";
-    d.nomeTexto = "Edit3";
-    d.nomeGrade = "EvDBGrid3D2";
-    d.gradeAlternada = true;
-    d.transacaoPropria = true;
+    pesquisa::Desenho d = cadastro::pesquisaEmGradeAlternada("Pesquisa de Mestre de Obras / Pedreiro");
     d.consultaInicial = "Select * from PEDREIRO Order By Nome";
     d.selecao = "SELECT * FROM PEDREIRO ";
     d.colunas = {{"NOME", {}}};
