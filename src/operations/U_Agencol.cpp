@@ -1,10 +1,8 @@
 #include "operations/U_Agencol.h"
 
 #include "data/Commit.h"
-#include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/Sessao.h"
-#include "data/U_DM.h"
 #include "kit/report/Report.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
@@ -24,45 +22,20 @@ using kit::ui::named;
 
 TF_Agencol* F_Agencol = nullptr;
 
-TF_Agencol::TF_Agencol(QWidget* owner) : kit::ui::Form(owner)
+TF_Agencol::TF_Agencol(QWidget* owner) : colocacao::JanelaColocacao(owner, QStringLiteral("Agendamento de Colocação"))
 {
-    setCaption(QStringLiteral("Agendamento de Colocação"));
-    kit::db::Connection* db = &DM->IBDatabase1;
-    data::liga(IBTransaction1, kit::db::EndAction::Rollback);
-    for (kit::db::Query* q : {&Qy_Movimento, &Qy_Itens, &Qy_Terc}) {
-        q->setDatabase(db);
-        q->setTransaction(&IBTransaction1);
-        q->setReadOnly(true);
-    }
-    Qy_Movimento.setSql(QStringLiteral("Select * from Movimento Where CODIGO = :C and TIPO = '2'"));
-    Qy_Terc.setSql(QStringLiteral("Select * from TERCERIZADO Order By Nome"));
-
-    auto* l1 = named<QLabel>("Label1", this, "Nº DO PEDIDO");
-    Edit1 = named<QLineEdit>("Edit1", this);
-    Edit1->setMaxLength(9);
+    auto* l1 = montaPedido();
     auto* l2 = named<QLabel>("Label2", this, "Data Prevista:");
     MaskEdit1 = named<kit::ui::MaskDateEdit>("MaskEdit1", this);
     Label3 = named<QLabel>("Label3", this);
-    Ds_Itens = new kit::ui::DataSource(this, &Qy_Itens);
-    DBGrid1 = named<kit::ui::DBGrid>("DBGrid1", this);
-    DBGrid1->setReadOnly(true);
-    DBGrid1->setRowSelect(true);
-    DBGrid1->setDataSource(Ds_Itens);
     kit::ui::GridColumn om("OC", "OM");
     om.bold = true;
     om.color = Qt::red;
     om.alignment = Qt::AlignCenter;
-    DBGrid1->setColumns({om, {"N_VENDAS", "VENDA"}, {"DATA", "DATA"}, {"DESCRICAO", "DESCRIÇÃO"}, {"QTDE", "QTDE"},
-                         {"UM", "UN"}, {"AMBIENTE", "AMBIENTE"}, {"DESCRICAO1", "SERVIÇO"}});
+    montaItens({om, {"N_VENDAS", "VENDA"}, {"DATA", "DATA"}, {"DESCRICAO", "DESCRIÇÃO"}, {"QTDE", "QTDE"},
+                {"UM", "UN"}, {"AMBIENTE", "AMBIENTE"}, {"DESCRICAO1", "SERVIÇO"}});
     DBGrid1->onDblClick = [this] { DBGrid1DblClick(); };
-    auto* l4 = named<QLabel>("Label4", this, "Colocador:");
-    Edit2 = named<QLineEdit>("Edit2", this);
-    Ds_Terc = new kit::ui::DataSource(this, &Qy_Terc);
-    DBGrid2 = named<kit::ui::DBGrid>("DBGrid2", this);
-    DBGrid2->setReadOnly(true);
-    DBGrid2->setRowSelect(true);
-    DBGrid2->setDataSource(Ds_Terc);
-    DBGrid2->setColumns({{"CODIGO", "CÓDIGO"}, {"NOME", "NOME"}, {"CELULAR", "CELULAR"}});
+    auto* l4 = montaColocadores("Label4", "Colocador:");
     DBGrid2->onCellClick = [this](const QString&) { DBGrid2CellClick(); };
     DBGrid2->onKeyUp = [this](QKeyEvent*) { DBGrid2CellClick(); };
     Label5 = named<QLabel>("Label5", this);
@@ -87,7 +60,6 @@ TF_Agencol::TF_Agencol(QWidget* owner) : kit::ui::Form(owner)
 
     kit::ui::onExit(Edit1, this, &TF_Agencol::Edit1Exit);
     kit::ui::onExit(MaskEdit1, this, &TF_Agencol::MaskEdit1Exit);
-    connect(Edit2, &QLineEdit::textChanged, this, [this] { Edit2Change(); });
     kit::ui::onClick(BitBtn1, this, &TF_Agencol::BitBtn1Click);
     kit::ui::onClick(BitBtn2, this, &TF_Agencol::BitBtn2Click);
     kit::ui::onClick(BitBtn3, this, &TF_Agencol::BitBtn3Click);
@@ -103,15 +75,7 @@ void TF_Agencol::FormShow()
     else
         placeAt(120, 139);
     MaskEdit1->setDate(kit::ui::today());
-    Qy_Terc.close();
-    Qy_Terc.open();
-    Edit1->setFocus();
-}
-
-void TF_Agencol::FormClose()
-{
-    for (kit::db::Query* q : {&Qy_Movimento, &Qy_Itens, &Qy_Terc}) q->close();
-    if (IBTransaction1.active()) IBTransaction1.rollback();
+    colocacao::JanelaColocacao::FormShow();
 }
 
 bool TF_Agencol::temItens() { return Qy_Itens.active() && !Qy_Itens.isEmpty(); }
@@ -173,11 +137,7 @@ void TF_Agencol::Edit2Change()
     codcol_ = 0;
     nomcol_.clear();
     Label5->clear();
-    Qy_Terc.close();
-    Qy_Terc.setSql(QStringLiteral("SELECT * FROM TERCERIZADO WHERE UPPER(NOME) LIKE :N Order By Nome"));
-    Qy_Terc.setParam("N", "%" + Edit2->text().toUpper() + "%");
-    Qy_Terc.open();
-    if (Qy_Terc.isEmpty()) kit::ui::prompts().message(agencol::kNenhum);
+    colocacao::JanelaColocacao::Edit2Change();
 }
 
 void TF_Agencol::DBGrid1DblClick()
@@ -244,4 +204,3 @@ void TF_Agencol::BitBtn3Click()
     abreItens(false, 0);
 }
 
-void TF_Agencol::BitBtn4Click() { close(); }

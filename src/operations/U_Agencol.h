@@ -5,8 +5,7 @@
 // the installation order of the scheduled items.
 #pragma once
 
-#include "kit/db/Db.h"
-#include "kit/ui/Form.h"
+#include "operations/JanelaColocacao.h"
 
 #include <QString>
 
@@ -27,7 +26,7 @@ inline const QString kDataInvalida = QStringLiteral("Data Invalida");
 inline const QString kNenhum = QStringLiteral("Nenhum registro encontrado!");
 }  // namespace agencol
 
-class TF_Agencol : public kit::ui::Form {
+class TF_Agencol : public colocacao::JanelaColocacao {
     Q_OBJECT
 public:
     explicit TF_Agencol(QWidget* owner = nullptr);
@@ -38,25 +37,15 @@ public:
     void MaskEdit1Exit();      // leaving "Data Prevista:"
     void DBGrid1DblClick();    // toggles the current item
     void DBGrid2CellClick();   // chooses the installer
-    void Edit2Change();        // installer search
+    void Edit2Change() override;   // installer search: the choice is asked again
     void BitBtn1Click();       // "&Confirma"
     void BitBtn2Click();       // "&Marcar Todos"
     void BitBtn3Click();       // "Imprimir"
-    void BitBtn4Click();       // "&Sair"
 
-    // --- Datasets -------------------------------------------------------------
-    kit::db::Transaction IBTransaction1;
-    kit::db::Query Qy_Movimento;   // the order's header
-    kit::db::Query Qy_Itens;       // its labour items (the scheduled ones while printing)
-    kit::db::Query Qy_Terc;        // the installers
-
-    // --- Controls -------------------------------------------------------------
-    QLineEdit* Edit1;                  // "Nº DO PEDIDO"
+    // --- Controls (the order, its items and the installers are the base's) ------
+    // Qy_Itens holds the scheduled items alone while printing.
     kit::ui::MaskDateEdit* MaskEdit1;  // "Data Prevista:"
     QLabel* Label3;                    // the client's name
-    kit::ui::DBGrid* DBGrid1;          // the items
-    QLineEdit* Edit2;                  // installer search
-    kit::ui::DBGrid* DBGrid2;          // the installers
     QLabel* Label5;                    // the installer chosen
     QPushButton* BitBtn1;              // "&Confirma"
     QPushButton* BitBtn2;              // "&Marcar Todos"
@@ -65,7 +54,6 @@ public:
 
 protected:
     void FormShow() override;
-    void FormClose() override;
 
 private:
     bool temItens();
@@ -73,9 +61,6 @@ private:
     // The installer the user chose: code (0 none) and name.
     int codcol_ = 0;
     QString nomcol_;
-
-    kit::ui::DataSource* Ds_Itens;
-    kit::ui::DataSource* Ds_Terc;
 };
 
 extern TF_Agencol* F_Agencol;

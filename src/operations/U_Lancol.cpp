@@ -1,10 +1,8 @@
 #include "operations/U_Lancol.h"
 
 #include "data/Commit.h"
-#include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/Rights.h"
-#include "data/U_DM.h"
 #include "kit/report/Report.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
@@ -39,43 +37,19 @@ kit::ui::GridColumn coluna(const QString& campo, const QString& titulo, bool for
 
 }  // namespace
 
-TF_Lancol::TF_Lancol(QWidget* owner) : kit::ui::Form(owner)
+TF_Lancol::TF_Lancol(QWidget* owner) : colocacao::JanelaColocacao(owner, QStringLiteral("Lançamento de Colocação"))
 {
-    setCaption(QStringLiteral("Lançamento de Colocação"));
-    kit::db::Connection* db = &DM->IBDatabase1;
-    data::liga(IBTransaction1, kit::db::EndAction::Rollback);
-    for (kit::db::Query* q : {&Qy_Movimento, &Qy_Itens, &Qy_Terc}) {
-        q->setDatabase(db);
-        q->setTransaction(&IBTransaction1);
-        q->setReadOnly(true);
-    }
-    Qy_Movimento.setSql(QStringLiteral("Select * from Movimento Where CODIGO = :C and TIPO = '2'"));
     Qy_Itens.setSql(QStringLiteral("Select * from Movimento1 Where N_VENDAS = :N and TIPO_ITEM = '4' Order By I_VENDAS"));
-    Qy_Terc.setSql(QStringLiteral("Select * from TERCERIZADO Order By Nome"));
 
-    auto* l1 = named<QLabel>("Label1", this, "Nº DO PEDIDO");
-    Edit1 = named<QLineEdit>("Edit1", this);
-    Edit1->setMaxLength(9);
+    auto* l1 = montaPedido();
     Label2 = named<QLabel>("Label2", this);
-    Ds_Itens = new kit::ui::DataSource(this, &Qy_Itens);
-    DBGrid1 = named<kit::ui::DBGrid>("DBGrid1", this);
-    DBGrid1->setReadOnly(true);
-    DBGrid1->setRowSelect(true);
-    DBGrid1->setDataSource(Ds_Itens);
-    DBGrid1->setColumns({coluna("N_VENDAS", "VENDA"), coluna("DATA", "DATA"), coluna("DESCRICAO", "DESCRIÇÃO"),
-                         coluna("QTDE", "QTDE", true), coluna("METRAGEM", "QTDE_L", true), coluna("UM", "UN"),
-                         coluna("PR_CUSTO", "VL.COLOC.", true), coluna("MAODEOBRA", "VL.LANÇ", true),
-                         coluna("AMBIENTE", "AMBIENTE"), coluna("CODCLI", "CODCLI"), coluna("DESCRICAO1", "SERVIÇO")});
+    montaItens({coluna("N_VENDAS", "VENDA"), coluna("DATA", "DATA"), coluna("DESCRICAO", "DESCRIÇÃO"),
+                coluna("QTDE", "QTDE", true), coluna("METRAGEM", "QTDE_L", true), coluna("UM", "UN"),
+                coluna("PR_CUSTO", "VL.COLOC.", true), coluna("MAODEOBRA", "VL.LANÇ", true),
+                coluna("AMBIENTE", "AMBIENTE"), coluna("CODCLI", "CODCLI"), coluna("DESCRICAO1", "SERVIÇO")});
     DBGrid1->onCellClick = [this](const QString&) { DBGrid1CellClick(); };
     DBGrid1->onKeyUp = [this](QKeyEvent*) { DBGrid1CellClick(); };
-    auto* l3 = named<QLabel>("Label3", this, "PESQUISA");
-    Edit2 = named<QLineEdit>("Edit2", this);
-    Ds_Terc = new kit::ui::DataSource(this, &Qy_Terc);
-    DBGrid2 = named<kit::ui::DBGrid>("DBGrid2", this);
-    DBGrid2->setReadOnly(true);
-    DBGrid2->setRowSelect(true);
-    DBGrid2->setDataSource(Ds_Terc);
-    DBGrid2->setColumns({{"CODIGO", "CÓDIGO"}, {"NOME", "NOME"}, {"CELULAR", "CELULAR"}});
+    auto* l3 = montaColocadores("Label3", "PESQUISA");
     auto* l4 = named<QLabel>("Label4", this, "DATA");
     MaskEdit1 = named<kit::ui::MaskDateEdit>("MaskEdit1", this);
     MaskEdit1->setEnabled(false);
@@ -123,7 +97,6 @@ TF_Lancol::TF_Lancol(QWidget* owner) : kit::ui::Form(owner)
 
     kit::ui::onExit(Edit1, this, &TF_Lancol::Edit1Exit);
     kit::ui::onExit(RealEdit2, this, &TF_Lancol::RealEdit2Exit);
-    connect(Edit2, &QLineEdit::textChanged, this, [this] { Edit2Change(); });
     const std::pair<QRadioButton*, int> botoes[] = {{RadioButton1, 25}, {RadioButton2, 50}, {RadioButton3, 75}, {RadioButton4, 100}};
     for (auto [b, p] : botoes)
         connect(b, &QRadioButton::toggled, this, [this, p = p](bool marcado) {
@@ -137,19 +110,6 @@ TF_Lancol::TF_Lancol(QWidget* owner) : kit::ui::Form(owner)
 }
 
 TF_Lancol::~TF_Lancol() = default;
-
-void TF_Lancol::FormShow()
-{
-    Qy_Terc.close();
-    Qy_Terc.open();
-    Edit1->setFocus();
-}
-
-void TF_Lancol::FormClose()
-{
-    for (kit::db::Query* q : {&Qy_Movimento, &Qy_Itens, &Qy_Terc}) q->close();
-    if (IBTransaction1.active()) IBTransaction1.rollback();
-}
 
 bool TF_Lancol::temItem() { return Qy_Itens.active() && !Qy_Itens.isEmpty(); }
 
@@ -228,15 +188,6 @@ void TF_Lancol::DBGrid1CellClick()
 {
     if (!temItem()) return;
     preencheDoItem();
-}
-
-void TF_Lancol::Edit2Change()
-{
-    Qy_Terc.close();
-    Qy_Terc.setSql(QStringLiteral("SELECT * FROM TERCERIZADO WHERE UPPER(NOME) LIKE :N Order By Nome"));
-    Qy_Terc.setParam("N", "%" + Edit2->text().toUpper() + "%");
-    Qy_Terc.open();
-    if (Qy_Terc.isEmpty()) kit::ui::prompts().message(lancol::kNenhum);
 }
 
 void TF_Lancol::porcentagemClick(int porcento)
@@ -345,4 +296,3 @@ void TF_Lancol::BitBtn3Click()
     kit::report::runPreview(this, F_Ctrcolo);
 }
 
-void TF_Lancol::BitBtn4Click() { close(); }

@@ -5,9 +5,8 @@
 // an item's price and sold quantity (rights position 137).
 #pragma once
 
-#include "kit/db/Db.h"
-#include "kit/ui/Form.h"
 #include "operations/Colocacao.h"
+#include "operations/JanelaColocacao.h"
 
 #include <QString>
 
@@ -35,7 +34,7 @@ inline const QString kNenhum = QStringLiteral("Nenhum registro encontrado!");
 inline constexpr int kPosicaoAlterar = 137;
 }  // namespace lancol
 
-class TF_Lancol : public kit::ui::Form {
+class TF_Lancol : public colocacao::JanelaColocacao {
     Q_OBJECT
 public:
     explicit TF_Lancol(QWidget* owner = nullptr);
@@ -44,27 +43,15 @@ public:
     // --- Handlers -----------------------------------------------------------
     void Edit1Exit();            // leaving "Nº DO PEDIDO": loads the order
     void DBGrid1CellClick();     // choosing an item (click or key released)
-    void Edit2Change();          // "PESQUISA" of the installers
     void porcentagemClick(int porcento);
     void RealEdit2Exit();        // leaving "Metragem"
     void BitBtn1Click();         // "&Confirma"
     void BitBtn2Click();         // "&Extorno"
     void BitBtn3Click();         // "Imprimir"
-    void BitBtn4Click();         // "&Sair"
     void BitBtn5Click();         // "Alterar"
 
-    // --- Datasets -------------------------------------------------------------
-    kit::db::Transaction IBTransaction1;
-    kit::db::Query Qy_Movimento;    // the order's header
-    kit::db::Query Qy_Itens;        // its labour items
-    kit::db::Query Qy_Terc;         // the installers
-
-    // --- Controls -------------------------------------------------------------
-    QLineEdit* Edit1;                  // "Nº DO PEDIDO"
+    // --- Controls (the order, its items and the installers, "PESQUISA", are the base's)
     QLabel* Label2;                    // the client's name
-    kit::ui::DBGrid* DBGrid1;          // the items
-    QLineEdit* Edit2;                  // "PESQUISA"
-    kit::ui::DBGrid* DBGrid2;          // the installers
     kit::ui::MaskDateEdit* MaskEdit1;  // "DATA"
     kit::ui::NumericEdit* RealEdit1;   // "VALOR", read only
     kit::ui::NumericEdit* RealEdit2;   // "Metragem"
@@ -80,10 +67,6 @@ public:
     QPushButton* BitBtn3;              // "Imprimir"
     QPushButton* BitBtn4;              // "&Sair"
 
-protected:
-    void FormShow() override;
-    void FormClose() override;
-
 private:
     void abreItens(qint64 posicionaEm);
     void preencheDoItem();
@@ -93,9 +76,6 @@ private:
     // The movement typed for the current item; none (with the message
     // shown) when the date cannot be read or no installer is listed.
     std::optional<colocacao::Movimento> movimento();
-
-    kit::ui::DataSource* Ds_Itens;
-    kit::ui::DataSource* Ds_Terc;
 };
 
 extern TF_Lancol* F_Lancol;
