@@ -29,23 +29,24 @@ QString coluna(Base b)
 QString texto(kit::db::Query& q, const char* c) { return q.fieldByName(c).asString(); }
 QDate data(kit::db::Query& q, const char* c) { return q.fieldByName(c).asDateTime().date(); }
 
-}  // namespace
-
-Dados reune(kit::db::Transaction& tr, const Opcoes& o, relatorio::Progresso* progresso)
+// The chart the groups come from: every expense account, or the one.
+std::map<QString, QString> planoDasContas(kit::db::Transaction& tr, const Opcoes& o)
 {
-    Dados d;
-    // The chart the groups come from: every expense account, or the one.
     std::map<QString, QString> plano;
-    {
-        kit::db::Query q(tr.database(), &tr);
-        q.setSql(o.plcon ? QStringLiteral("SELECT PLCON, DESCRI FROM TABDES WHERE PLCON = :P")
-                         : QStringLiteral("SELECT PLCON, DESCRI FROM TABDES"));
-        if (o.plcon) q.setParam("P", *o.plcon);
-        for (q.open(); !q.eof(); q.next()) plano.emplace(texto(q, "PLCON"), texto(q, "DESCRI"));
-    }
-    std::map<QString, bool> comGrupo;
     kit::db::Query q(tr.database(), &tr);
-    const bool porFornecedor = o.fornecedor.has_value() && !o.caixa;
+    q.setSql(o.plcon ? QStringLiteral("SELECT PLCON, DESCRI FROM TABDES WHERE PLCON = :P")
+                     : QStringLiteral("SELECT PLCON, DESCRI FROM TABDES"));
+    if (o.plcon) q.setParam("P", *o.plcon);
+    for (q.open(); !q.eof(); q.next()) plano.emplace(texto(q, "PLCON"), texto(q, "DESCRI"));
+    return plano;
+}
+
+bool porFornecedor(const Opcoes& o) { return o.fornecedor.has_value() && !o.caixa; }
+
+// The rows of the period: the cash-book movements, or the titles by the
+// chosen date, status, supplier or form.
+void preparaLista(kit::db::Query& q, const Opcoes& o)
+{
     if (o.caixa) {
         q.setSql(QStringLiteral("SELECT * FROM CAIXA WHERE DTLAN >= :DE AND DTLAN <= :ATE") +
                  (o.plcon ? QStringLiteral(" AND PLCON = :P") : QString()) + QStringLiteral(" ORDER BY CODIGO"));
@@ -64,50 +65,67 @@ Dados reune(kit::db::Transaction& tr, const Opcoes& o, relatorio::Progresso* pro
         }
         sql = QStringLiteral("SELECT * FROM CONTASP WHERE %1 >= :DE AND %1 <= :ATE").arg(p) + estado;
         if (o.plcon) sql += QStringLiteral(" AND PLCON = :P");
-        if (porFornecedor) sql += QStringLiteral(" AND CODFOR = :F");
+        if (porFornecedor(o)) sql += QStringLiteral(" AND CODFOR = :F");
         else if (o.forma) sql += QStringLiteral(" AND PLCONH = :FORMA");
         q.setSql(sql + QStringLiteral(" ORDER BY CODIGO"));
-        if (porFornecedor) q.setParam("F", QString::number(*o.fornecedor));
+        if (porFornecedor(o)) q.setParam("F", QString::number(*o.fornecedor));
         else if (o.forma) q.setParam("FORMA", *o.forma);
     }
     q.setParam("DE", QDateTime(o.de, QTime(0, 0)));
     // The whole last day, also for rows written with a time of day.
     q.setParam("ATE", QDateTime(o.ate, QTime(23, 59, 59, 999)));
     if (o.plcon) q.setParam("P", *o.plcon);
+}
 
+// The item of the current row; `fornecedor` reads a title's supplier name.
+Item item(kit::db::Query& q, const Opcoes& o, kit::db::Query& fornecedor)
+{
+    Item it;
+    it.codigo = q.fieldByName("CODIGO").asInteger();
+    it.plcon = texto(q, "PLCON");
+    it.cVenda = inteiro(it.plcon);
+    it.dtlan = data(q, "DTLAN");
+    if (o.caixa) {
+        const double credi = q.fieldByName("CREDI").asDouble();
+        it.devido = it.pago = credi > 0 ? -credi : q.fieldByName("DEBIT").asDouble();
+        it.dtven = it.dtpgto = it.dtlan;
+        it.hist1 = texto(q, "HIST1").left(40);
+        return it;
+    }
+    it.cCliente = inteiro(texto(q, "CODFOR"));
+    it.dtven = data(q, "PRED");
+    it.dtpgto = data(q, "DTPAG");
+    it.devido = q.fieldByName("DEBIT").asDouble();
+    it.pago = q.fieldByName("CREDI").asDouble();
+    it.hist1 = (texto(q, "NUMD") + QStringLiteral(" - ") + texto(q, "HIST1")).left(40);
+    const QString forma = texto(q, "PLCONH");
+    it.tipo = forma == QLatin1String("NORMAL") ? QStringLiteral("N")
+              : forma == QLatin1String("ESPECIAL") ? QStringLiteral("E") : QString();
+    if (it.cCliente.isValid()) {
+        fornecedor.close();
+        fornecedor.setParam("C", it.cCliente);
+        fornecedor.open();
+        if (!fornecedor.eof()) it.fornec = texto(fornecedor, "RAZAO");
+    }
+    return it;
+}
+
+}  // namespace
+
+Dados reune(kit::db::Transaction& tr, const Opcoes& o, relatorio::Progresso* progresso)
+{
+    Dados d;
+    const std::map<QString, QString> plano = planoDasContas(tr, o);
+    std::map<QString, bool> comGrupo;
+    kit::db::Query q(tr.database(), &tr);
+    preparaLista(q, o);
     kit::db::Query fornecedor(tr.database(), &tr);
     fornecedor.setSql(QStringLiteral("SELECT RAZAO FROM FORNECEDORES WHERE CODIGO = :C"));
     q.open();
     if (progresso) progresso->inicia(q.recordCount());
     for (q.first(); !q.eof(); q.next()) {
         if (progresso) progresso->passo();
-        Item it;
-        it.codigo = q.fieldByName("CODIGO").asInteger();
-        it.plcon = texto(q, "PLCON");
-        it.cVenda = inteiro(it.plcon);
-        it.dtlan = data(q, "DTLAN");
-        if (o.caixa) {
-            const double credi = q.fieldByName("CREDI").asDouble();
-            it.devido = it.pago = credi > 0 ? -credi : q.fieldByName("DEBIT").asDouble();
-            it.dtven = it.dtpgto = it.dtlan;
-            it.hist1 = texto(q, "HIST1").left(40);
-        } else {
-            it.cCliente = inteiro(texto(q, "CODFOR"));
-            it.dtven = data(q, "PRED");
-            it.dtpgto = data(q, "DTPAG");
-            it.devido = q.fieldByName("DEBIT").asDouble();
-            it.pago = q.fieldByName("CREDI").asDouble();
-            it.hist1 = (texto(q, "NUMD") + QStringLiteral(" - ") + texto(q, "HIST1")).left(40);
-            const QString forma = texto(q, "PLCONH");
-            it.tipo = forma == QLatin1String("NORMAL") ? QStringLiteral("N")
-                      : forma == QLatin1String("ESPECIAL") ? QStringLiteral("E") : QString();
-            if (it.cCliente.isValid()) {
-                fornecedor.close();
-                fornecedor.setParam("C", it.cCliente);
-                fornecedor.open();
-                if (!fornecedor.eof()) it.fornec = texto(fornecedor, "RAZAO");
-            }
-        }
+        const Item it = item(q, o, fornecedor);
         const auto conta = plano.find(it.plcon);
         if (conta != plano.end() && !comGrupo[it.plcon]) {
             comGrupo[it.plcon] = true;

@@ -87,119 +87,140 @@ Resumo resumo(kit::db::Transaction& tr, const QDate& d)
     return r;
 }
 
+namespace {
+
+// The accounts band of the general cash: each account's balance as stored,
+// or, from the cash book, its balance at the end date and the period's
+// movement.
+std::vector<Conta> contasDoCaixaGeral(kit::db::Transaction& tr, const Opcoes& o, relatorio::Progresso* progresso)
+{
+    std::vector<Conta> contas;
+    if (!o.saldosPeloCaixa) {
+        percorre(tr, QStringLiteral("SELECT CONTA, SALDO FROM CONTAS ORDER BY CONTA"), {}, [&](kit::db::Query& q) {
+            Conta c;
+            c.conta = texto(q, "CONTA");
+            c.saldo = reais(cent(q, "SALDO"));
+            contas.push_back(c);
+        });
+        return contas;
+    }
+    std::map<QString, std::size_t> indice;
+    std::vector<std::array<qint64, 3>> somas;   // saldo, debito, credito
+    percorre(
+        tr, QStringLiteral("SELECT CONTA, DEBIT, CREDI, DTLAN FROM CAIXA WHERE DTLAN <= :ATE ORDER BY CONTA, CODIGO"),
+        {{"ATE", fim(o.ate)}},
+        [&](kit::db::Query& q) {
+            const QString conta = texto(q, "CONTA");
+            auto [it, novo] = indice.emplace(conta, contas.size());
+            if (novo) {
+                contas.push_back({conta});
+                somas.push_back({0, 0, 0});
+            }
+            auto& s = somas[it->second];
+            const qint64 d = cent(q, "DEBIT"), c = cent(q, "CREDI");
+            s[0] += c - d;
+            if (data(q, "DTLAN") >= o.de) {
+                s[1] += d;
+                s[2] += c;
+            }
+        },
+        progresso);
+    for (std::size_t i = 0; i < contas.size(); ++i) {
+        contas[i].saldo = reais(somas[i][0]);
+        contas[i].debito = reais(somas[i][1]);
+        contas[i].credito = reais(somas[i][2]);
+    }
+    return contas;
+}
+
+// The cash-book rows of one account or all: `daConta` narrows a statement
+// to it, with `conta` as its parameter.
+struct Filtro {
+    QString daConta;
+    QVariantMap conta;
+};
+
+// The balance brought forward (every row before the first day) and the
+// period's lines with their running balance; returns the final balance.
+qint64 movimento(kit::db::Transaction& tr, const Opcoes& o, const Filtro& f, Extrato& e)
+{
+    qint64 saldo = 0;
+    QVariantMap p = f.conta;
+    p.insert("DE", inicio(o.de));
+    percorre(tr, QStringLiteral("SELECT DEBIT, CREDI FROM CAIXA WHERE DTLAN < :DE") + f.daConta, p,
+             [&](kit::db::Query& q) { saldo += cent(q, "CREDI") - cent(q, "DEBIT"); });
+    e.saldoAnterior = reais(saldo);
+
+    qint64 debitos = 0, creditos = 0;
+    p.insert("ATE", fim(o.ate));
+    percorre(tr,
+             QStringLiteral("SELECT * FROM CAIXA WHERE DTLAN >= :DE AND DTLAN <= :ATE") + f.daConta +
+                 QStringLiteral(" ORDER BY DTLAN, CODIGO"),
+             p, [&](kit::db::Query& q) {
+                 Linha l;
+                 l.dtlan = data(q, "DTLAN");
+                 const QString hist = texto(q, "HIST"), hist1 = texto(q, "HIST1");
+                 l.historico = hist != hist1 ? hist + QStringLiteral(" - ") + hist1 : hist;
+                 l.conta = texto(q, "CONTA");
+                 l.nCheque = texto(q, "N_CHEQUE");
+                 l.numd = texto(q, "NUMD");
+                 const qint64 d = cent(q, "DEBIT"), c = cent(q, "CREDI");
+                 l.debito = reais(d);
+                 l.credito = reais(c);
+                 debitos += d;
+                 creditos += c;
+                 saldo += c - d;
+                 l.saldo = reais(saldo);
+                 e.linhas.push_back(l);
+             });
+    e.totalDebitos = reais(debitos);
+    e.totalCreditos = reais(creditos);
+    e.saldoFinal = reais(saldo);
+    return saldo;
+}
+
+// Uncleared post-dated cheques, counted on top of the final balance.
+void chequesPre(kit::db::Transaction& tr, const Filtro& f, qint64 saldo, Extrato& e)
+{
+    qint64 cheques = 0;
+    percorre(tr,
+             QStringLiteral("SELECT * FROM PRED WHERE COALESCE(BAIXA, '0') <> '1'") + f.daConta +
+                 QStringLiteral(" ORDER BY DTVEN, CODIGO"),
+             f.conta, [&](kit::db::Query& q) {
+                 Cheque c;
+                 c.conta = texto(q, "CONTA");
+                 c.dtven = data(q, "DTVEN");
+                 c.data = data(q, "DATA");
+                 c.documento = texto(q, "DOCUMENTO");
+                 const qint64 v = cent(q, "VALOR");
+                 c.valor = reais(v);
+                 cheques += v;
+                 c.saldo = reais(saldo + cheques);
+                 e.cheques.push_back(c);
+             });
+    e.totalCheques = reais(cheques);
+}
+
+}  // namespace
+
 Extrato reuneExtrato(kit::db::Transaction& tr, const Opcoes& o, relatorio::Progresso* progresso)
 {
     Extrato e;
     e.resumo = resumo(tr, o.de);
-    const bool umaConta = !o.caixaGeral;
-
-    // The accounts band.
     qint64 saldoContas = 0;
     if (o.caixaGeral) {
-        if (!o.saldosPeloCaixa) {
-            percorre(tr, QStringLiteral("SELECT CONTA, SALDO FROM CONTAS ORDER BY CONTA"), {}, [&](kit::db::Query& q) {
-                Conta c;
-                c.conta = texto(q, "CONTA");
-                c.saldo = reais(cent(q, "SALDO"));
-                e.contas.push_back(c);
-            });
-        } else {
-            // The balance at the end date and the period's movement, from the cash book.
-            std::map<QString, std::size_t> indice;
-            std::vector<std::array<qint64, 3>> somas;   // saldo, debito, credito
-            percorre(
-                tr, QStringLiteral("SELECT CONTA, DEBIT, CREDI, DTLAN FROM CAIXA WHERE DTLAN <= :ATE ORDER BY CONTA, CODIGO"),
-                {{"ATE", fim(o.ate)}},
-                [&](kit::db::Query& q) {
-                    const QString conta = texto(q, "CONTA");
-                    auto [it, novo] = indice.emplace(conta, e.contas.size());
-                    if (novo) {
-                        e.contas.push_back({conta});
-                        somas.push_back({0, 0, 0});
-                    }
-                    auto& s = somas[it->second];
-                    const qint64 d = cent(q, "DEBIT"), c = cent(q, "CREDI");
-                    s[0] += c - d;
-                    if (data(q, "DTLAN") >= o.de) {
-                        s[1] += d;
-                        s[2] += c;
-                    }
-                },
-                progresso);
-            for (std::size_t i = 0; i < e.contas.size(); ++i) {
-                e.contas[i].saldo = reais(somas[i][0]);
-                e.contas[i].debito = reais(somas[i][1]);
-                e.contas[i].credito = reais(somas[i][2]);
-            }
-        }
+        e.contas = contasDoCaixaGeral(tr, o, progresso);
         for (const Conta& c : e.contas) saldoContas += centavos(c.saldo);
     }
     e.saldoContas = reais(saldoContas);
 
-    const QString daConta = umaConta ? QStringLiteral(" AND CONTA = :C") : QString();
-    QVariantMap conta;
-    if (umaConta) conta.insert("C", o.conta);
-
-    // The balance brought forward: every row before the first day.
-    qint64 saldo = 0;
-    {
-        QVariantMap p = conta;
-        p.insert("DE", inicio(o.de));
-        percorre(tr, QStringLiteral("SELECT DEBIT, CREDI FROM CAIXA WHERE DTLAN < :DE") + daConta, p,
-                 [&](kit::db::Query& q) { saldo += cent(q, "CREDI") - cent(q, "DEBIT"); });
+    Filtro f;
+    if (!o.caixaGeral) {
+        f.daConta = QStringLiteral(" AND CONTA = :C");
+        f.conta.insert("C", o.conta);
     }
-    e.saldoAnterior = reais(saldo);
-
-    qint64 debitos = 0, creditos = 0;
-    {
-        QVariantMap p = conta;
-        p.insert("DE", inicio(o.de));
-        p.insert("ATE", fim(o.ate));
-        percorre(tr,
-                 QStringLiteral("SELECT * FROM CAIXA WHERE DTLAN >= :DE AND DTLAN <= :ATE") + daConta +
-                     QStringLiteral(" ORDER BY DTLAN, CODIGO"),
-                 p, [&](kit::db::Query& q) {
-                     Linha l;
-                     l.dtlan = data(q, "DTLAN");
-                     const QString hist = texto(q, "HIST"), hist1 = texto(q, "HIST1");
-                     l.historico = hist != hist1 ? hist + QStringLiteral(" - ") + hist1 : hist;
-                     l.conta = texto(q, "CONTA");
-                     l.nCheque = texto(q, "N_CHEQUE");
-                     l.numd = texto(q, "NUMD");
-                     const qint64 d = cent(q, "DEBIT"), c = cent(q, "CREDI");
-                     l.debito = reais(d);
-                     l.credito = reais(c);
-                     debitos += d;
-                     creditos += c;
-                     saldo += c - d;
-                     l.saldo = reais(saldo);
-                     e.linhas.push_back(l);
-                 });
-    }
-    e.totalDebitos = reais(debitos);
-    e.totalCreditos = reais(creditos);
-    e.saldoFinal = reais(saldo);
-
-    // Uncleared post-dated cheques, counted on top of the final balance.
-    if (o.chequesPre) {
-        qint64 cheques = 0;
-        percorre(tr,
-                 QStringLiteral("SELECT * FROM PRED WHERE COALESCE(BAIXA, '0') <> '1'") + daConta +
-                     QStringLiteral(" ORDER BY DTVEN, CODIGO"),
-                 conta, [&](kit::db::Query& q) {
-                     Cheque c;
-                     c.conta = texto(q, "CONTA");
-                     c.dtven = data(q, "DTVEN");
-                     c.data = data(q, "DATA");
-                     c.documento = texto(q, "DOCUMENTO");
-                     const qint64 v = cent(q, "VALOR");
-                     c.valor = reais(v);
-                     cheques += v;
-                     c.saldo = reais(saldo + cheques);
-                     e.cheques.push_back(c);
-                 });
-        e.totalCheques = reais(cheques);
-    }
+    const qint64 saldo = movimento(tr, o, f, e);
+    if (o.chequesPre) chequesPre(tr, f, saldo, e);
 
     const Resumo& r = e.resumo;
     e.resultado = reais(centavos(r.receberAVencer) + centavos(r.receberVencidas) - centavos(r.pagarAVencer) -

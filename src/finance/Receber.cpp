@@ -25,75 +25,92 @@ QString coluna(Base b)
     }
 }
 
-}  // namespace
-
-Dados reune(kit::db::Transaction& tr, const Opcoes& o, relatorio::Progresso* progresso)
+std::vector<Forma> formasDePagamento(kit::db::Transaction& tr)
 {
-    Dados d;
-    {
-        kit::db::Query q(tr.database(), &tr);
-        q.setSql(QStringLiteral("SELECT CODIGO, DESCRI FROM TABDESH ORDER BY CODIGO"));
-        for (q.open(); !q.eof(); q.next()) d.formas.push_back({texto(q, "CODIGO"), texto(q, "DESCRI"), 0});
-    }
-    std::vector<qint64> totais(d.formas.size() + 1, 0);   // the last one: manual
+    std::vector<Forma> formas;
+    kit::db::Query q(tr.database(), &tr);
+    q.setSql(QStringLiteral("SELECT CODIGO, DESCRI FROM TABDESH ORDER BY CODIGO"));
+    for (q.open(); !q.eof(); q.next()) formas.push_back({texto(q, "CODIGO"), texto(q, "DESCRI"), 0});
+    return formas;
+}
 
-    const QString c = coluna(o.base);
-    // Each receivable with its client and its order (both found by their keys).
+// Each receivable of the period with its client and its order (both found
+// by their keys).
+void preparaLista(kit::db::Query& q, const Opcoes& o)
+{
     QString sql = QStringLiteral("SELECT R.*, C.CLI_NOME, M.CODIGO AS M_CODIGO, M.TIPO_PGTO AS M_TIPO_PGTO, "
                                  "M.VENDEDOR AS M_VENDEDOR FROM CONTASR R "
                                  "LEFT JOIN CLIENTES C ON C.CLI_NUMERO = R.C_CLIENTE "
                                  "LEFT JOIN MOVIMENTO M ON M.CODIGO = R.C_VENDA "
-                                 "WHERE R.%1 >= :DE AND R.%1 <= :ATE").arg(c);
+                                 "WHERE R.%1 >= :DE AND R.%1 <= :ATE").arg(coluna(o.base));
     if (o.condicao == Condicao::AReceber) sql += QStringLiteral(" AND COALESCE(R.HIST_PGTO, '0') <> '1'");
     else if (o.condicao == Condicao::Recebidas) sql += QStringLiteral(" AND R.HIST_PGTO = '1'");
     if (o.cliente) sql += QStringLiteral(" AND R.C_CLIENTE = :CLI");
     sql += o.ordem == Ordem::Lancamento ? QStringLiteral(" ORDER BY R.DTLAN, R.CODIGO") : QStringLiteral(" ORDER BY R.DTVEN, R.CODIGO");
-    kit::db::Query q(tr.database(), &tr);
     q.setSql(sql);
     q.setParam("DE", QDateTime(o.de, QTime(0, 0)));
     // The whole last day, also for rows written with a time of day.
     q.setParam("ATE", QDateTime(o.ate, QTime(23, 59, 59, 999)));
     if (o.cliente) q.setParam("CLI", *o.cliente);
+}
+
+// The line of the current row (amounts in cents given), with its colours;
+// its place is the caller's, from the payment forms.
+Linha linha(kit::db::Query& q, qint64 pa, qint64 pg, qint64 ca)
+{
+    Linha l;
+    l.cVenda = q.fieldByName("C_VENDA").asInteger();
+    l.cliente = texto(q, "CLI_NOME");
+    const QString contabil = texto(q, "CONTABIL");
+    if (!contabil.isEmpty()) l.cliente += QStringLiteral(" - ") + contabil;
+    l.dtlan = data(q, "DTLAN");
+    l.dtven = data(q, "DTVEN");
+    const QDate pgto = data(q, "DTPGTO");
+    if (pgto.isValid() && pgto >= QDate(1900, 1, 1)) l.dtpgto = pgto;
+    l.parcela = reais(pa);
+    l.pago = reais(pg);
+    l.cartorio = reais(ca);
+    l.aberto = reais(pa - (pg + ca));
+    l.emitido = texto(q, "IE_B") == QLatin1String("1") || texto(q, "IE_D") == QLatin1String("1");
+
+    l.temPedido = !q.fieldByName("M_CODIGO").isNull();
+    l.tipoPgto = texto(q, "M_TIPO_PGTO").trimmed();
+    l.vendedor = texto(q, "M_VENDEDOR");
+
+    l.cor = l.temPedido && l.tipoPgto == QLatin1String("2") ? QColor(Qt::blue) : QColor(Qt::black);
+    l.corPagoAberto = !l.temPedido && pg > 0 && pg < pa ? QColor(Qt::red) : l.cor;
+    if (!l.temPedido) l.corLocalizacao = QColor(128, 0, 0);   // maroon
+    else if (l.tipoPgto == QLatin1String("1")) l.corLocalizacao = QColor(0, 128, 0);
+    else if (l.tipoPgto == QLatin1String("2")) l.corLocalizacao = QColor(Qt::blue);
+    else if (l.tipoPgto == QLatin1String("5")) l.corLocalizacao = QColor(Qt::red);
+    else l.corLocalizacao = QColor(Qt::black);
+    return l;
+}
+
+}  // namespace
+
+Dados reune(kit::db::Transaction& tr, const Opcoes& o, relatorio::Progresso* progresso)
+{
+    Dados d;
+    d.formas = formasDePagamento(tr);
+    std::vector<qint64> totais(d.formas.size() + 1, 0);   // the last one: manual
+    kit::db::Query q(tr.database(), &tr);
+    preparaLista(q, o);
 
     qint64 parcela = 0, pago = 0, cartorio = 0, aberto = 0, aVista = 0, manual = 0;
     q.open();
     if (progresso) progresso->inicia(q.recordCount());
     for (q.first(); !q.eof(); q.next()) {
         if (progresso) progresso->passo();
-        Linha l;
-        l.cVenda = q.fieldByName("C_VENDA").asInteger();
-        l.cliente = texto(q, "CLI_NOME");
-        const QString contabil = texto(q, "CONTABIL");
-        if (!contabil.isEmpty()) l.cliente += QStringLiteral(" - ") + contabil;
-        l.dtlan = data(q, "DTLAN");
-        l.dtven = data(q, "DTVEN");
-        const QDate pgto = data(q, "DTPGTO");
-        if (pgto.isValid() && pgto >= QDate(1900, 1, 1)) l.dtpgto = pgto;
         const qint64 pa = cent(q, "VALOR_PA"), pg = cent(q, "VALOR_PG"), ca = cent(q, "CARTORIO");
         const qint64 ab = pa - (pg + ca);
-        l.parcela = reais(pa);
-        l.pago = reais(pg);
-        l.cartorio = reais(ca);
-        l.aberto = reais(ab);
-        l.emitido = texto(q, "IE_B") == QLatin1String("1") || texto(q, "IE_D") == QLatin1String("1");
-
-        l.temPedido = !q.fieldByName("M_CODIGO").isNull();
-        l.tipoPgto = texto(q, "M_TIPO_PGTO").trimmed();
-        l.vendedor = texto(q, "M_VENDEDOR");
+        Linha l = linha(q, pa, pg, ca);
 
         const QString fpgto = texto(q, "FPGTO").trimmed();
         const auto forma = std::find_if(d.formas.begin(), d.formas.end(), [&](const Forma& f) { return f.codigo == fpgto; });
         const bool temForma = forma != d.formas.end();
         totais[temForma ? std::size_t(forma - d.formas.begin()) : d.formas.size()] += ab;
         l.localizacao = temForma && l.temPedido ? forma->descricao : QStringLiteral("Manual");
-
-        l.cor = l.temPedido && l.tipoPgto == QLatin1String("2") ? QColor(Qt::blue) : QColor(Qt::black);
-        l.corPagoAberto = !l.temPedido && pg > 0 && pg < pa ? QColor(Qt::red) : l.cor;
-        if (!l.temPedido) l.corLocalizacao = QColor(128, 0, 0);   // maroon
-        else if (l.tipoPgto == QLatin1String("1")) l.corLocalizacao = QColor(0, 128, 0);
-        else if (l.tipoPgto == QLatin1String("2")) l.corLocalizacao = QColor(Qt::blue);
-        else if (l.tipoPgto == QLatin1String("5")) l.corLocalizacao = QColor(Qt::red);
-        else l.corLocalizacao = QColor(Qt::black);
 
         parcela += pa;
         pago += pg;
