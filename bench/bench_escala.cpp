@@ -18,7 +18,8 @@
 // plain and with barcodes (the whole stock and one batch), and of the
 // movement report (a year and a month), each laid out, previewed and
 // printed, against the goal of 200 MB,
-// with the milliseconds a page of the layout and of the printing.
+// with the milliseconds a page of the layout and of the printing, and what
+// each page adds to the printing between the two sizes.
 // "--memoria" runs this last part alone.
 #include "BenchSupport.h"
 
@@ -364,7 +365,13 @@ int memoria(const QString& qual, const QString& tamanho, const QString& banco)
     return 0;
 }
 
-void mostraMemoria(const char* rotulo, const QString& qual, const QString& tamanho, const QString& banco)
+// The pages of one printout and the milliseconds of their printing.
+struct Impressao {
+    int paginas = 0;
+    double ms = 0;
+};
+
+Impressao mostraMemoria(const char* rotulo, const QString& qual, const QString& tamanho, const QString& banco)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -373,7 +380,7 @@ void mostraMemoria(const char* rotulo, const QString& qual, const QString& taman
     const QList<QByteArray> f = p.readAllStandardOutput().trimmed().split(' ');
     if (f.size() < 6) {
         std::printf("%-58s (failed)\n", rotulo);
-        return;
+        return {};
     }
     const int paginas = f[2].toInt();
     const double pico = f[1].toDouble() / 1024;
@@ -384,18 +391,32 @@ void mostraMemoria(const char* rotulo, const QString& qual, const QString& taman
         std::printf("%-58s layout %.2f ms a page, printing %.2f ms a page, document %.1f KiB a page\n", "",
                     f[3].toDouble() / paginas, f[4].toDouble() / paginas, f[5].toDouble() / 1024 / paginas);
     std::fflush(stdout);
+    return {paginas, f[4].toDouble()};
+}
+
+// What each page adds to the printing, from the two sizes of a printout,
+// and what is paid once (the preview's first page, the fonts written at the
+// end): the cost grows with the pages alone when the first is steady.
+void mostraLinearidade(const char* rotulo, const Impressao& grande, const Impressao& pequena)
+{
+    if (grande.paginas <= pequena.paginas || pequena.paginas == 0) return;
+    const double porPagina = (grande.ms - pequena.ms) / (grande.paginas - pequena.paginas);
+    std::printf("%-58s printing %.2f ms each page more, %.0f ms once\n", rotulo, porPagina,
+                pequena.ms - porPagina * pequena.paginas);
+    std::fflush(stdout);
 }
 
 // The largest printouts, each at two sizes (the time a page shows
 // whether the cost grows with the pages alone).
 void mostraImpressoes(const QString& banco)
 {
-    mostraMemoria("slab list, the whole stock", "chapas", "grande", banco);
-    mostraMemoria("slab list, one batch", "chapas", "pequeno", banco);
-    mostraMemoria("slab list with barcodes, the whole stock", "chapascb", "grande", banco);
-    mostraMemoria("slab list with barcodes, one batch", "chapascb", "pequeno", banco);
-    mostraMemoria("movement report, one year", "movimento", "grande", banco);
-    mostraMemoria("movement report, one month", "movimento", "pequeno", banco);
+    const Impressao chapas = mostraMemoria("slab list, the whole stock", "chapas", "grande", banco);
+    mostraLinearidade("slab list", chapas, mostraMemoria("slab list, one batch", "chapas", "pequeno", banco));
+    const Impressao barras = mostraMemoria("slab list with barcodes, the whole stock", "chapascb", "grande", banco);
+    mostraLinearidade("slab list with barcodes", barras,
+                      mostraMemoria("slab list with barcodes, one batch", "chapascb", "pequeno", banco));
+    const Impressao ano = mostraMemoria("movement report, one year", "movimento", "grande", banco);
+    mostraLinearidade("movement report", ano, mostraMemoria("movement report, one month", "movimento", "pequeno", banco));
 }
 
 }  // namespace
@@ -443,7 +464,7 @@ int main(int argc, char** argv)
             w.MaskEdit1->setDate(p->de);
             w.MaskEdit2->setDate(p->ate);
             const double ms = bench::medianMs(kRuns, [&] { w.BitBtn1Click(); });
-            const QString rotulo = QString("\"Processar\", %1 (%2 items)").arg(p->nome, w.Label4->text().trimmed());
+            const QString rotulo = QString("\"Processar\", %1 (%2 items)").arg(p->nome).arg(w.totalItens);
             bench::printVs(qPrintable(rotulo), ms, p == &kMes ? rawMes : rawAno);
         }
         // "Por Pedido": the items of one order.
