@@ -125,16 +125,9 @@ int main(int argc, char** argv)
     s.db().close();
     if (!isqlAbre(s.path())) std::printf("isql-fb could not open the database: its figures below mean nothing\n");
 
-    // isql-fb's figure holds its own start and attachment; the same run of a
-    // statement that reads nothing tells how much of it that is.
-    const double partida = bench::isqlMedianMs(s.path(), "select 1 from RDB$DATABASE", 5);
     for (int i = 0; i < 3; ++i) {
         const QString select = "SELECT * FROM CAVALETE WHERE UPPER(DESCRI) LIKE '" + casos[i].padrao + "' Order By DESCRI";
-        const double bruto = bench::isqlMedianMs(s.path(), select, 5);
-        bench::printVs(casos[i].rotulo, ms[i], bruto);
-        if (bruto > 0 && partida > 0)
-            std::printf("%-52s %9s      isql-fb less its start (%.1f ms): %.1f ms, ratio %.2f\n", "", "", partida,
-                        bruto - partida, bruto - partida > 0 ? ms[i] / (bruto - partida) : 0.0);
+        bench::printVs(casos[i].rotulo, ms[i], bench::isqlMedianMs(s.path(), select, 5));
     }
     return 0;
 }
