@@ -58,14 +58,7 @@ std::vector<Ficha> fichas(kit::db::Transaction& tr, const std::vector<qint64>& c
 
 void imprimeFolhas(QWidget* owner, const std::vector<Ficha>& f, const QDate& de, const QDate& ate)
 {
-    TF_Impmed1* anterior = F_Impmed1;
-    TF_Impmed1 rel(owner, f, de, ate);
-    F_Impmed1 = &rel;
-    struct Volta {
-        TF_Impmed1* a;
-        ~Volta() { F_Impmed1 = a; }
-    } volta{anterior};
-    rel.QuickRep1.preview(printouts::opcoesPreview(rel.QuickRep1.title));
+    previa(owner, F_Impmed1, f, de, ate);
 }
 
 }  // namespace impmed

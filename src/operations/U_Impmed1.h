@@ -8,6 +8,7 @@
 #include "kit/db/Db.h"
 #include "kit/report/Dataset.h"
 #include "kit/report/Report.h"
+#include "printouts/Moldura.h"
 
 #include <QDate>
 #include <QImage>
@@ -44,6 +45,21 @@ const std::vector<Campo>& campos();
 QString texto(const QVariant& v);
 
 void imprimeFolhas(QWidget* owner, const std::vector<Ficha>& fichas, const QDate& de, const QDate& ate);
+
+// Builds printout R of `fichas` for the period, keeps it in its global
+// instance `global` while its preview is open, and previews it.
+template <class R>
+void previa(QWidget* owner, R*& global, const std::vector<Ficha>& fichas, const QDate& de, const QDate& ate)
+{
+    R rel(owner, fichas, de, ate);
+    struct Volta {
+        R*& global;
+        R* anterior;
+        ~Volta() { global = anterior; }
+    } volta{global, global};
+    global = &rel;
+    rel.QuickRep1.preview(printouts::opcoesPreview(rel.QuickRep1.title));
+}
 
 }  // namespace impmed
 

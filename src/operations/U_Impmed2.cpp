@@ -13,14 +13,7 @@ namespace impmed {
 
 void imprimeRelacao(QWidget* owner, const std::vector<Ficha>& f, const QDate& de, const QDate& ate)
 {
-    TF_Impmed2* anterior = F_Impmed2;
-    TF_Impmed2 rel(owner, f, de, ate);
-    F_Impmed2 = &rel;
-    struct Volta {
-        TF_Impmed2* a;
-        ~Volta() { F_Impmed2 = a; }
-    } volta{anterior};
-    rel.QuickRep1.preview(printouts::opcoesPreview(rel.QuickRep1.title));
+    previa(owner, F_Impmed2, f, de, ate);
 }
 
 }  // namespace impmed
