@@ -57,6 +57,18 @@ std::vector<Comissao> comissoesDa(Transaction& tr, const Parcela& p)
     return r;
 }
 
+// The change of a commission row released or taken back with its
+// instalment, from the mark it was read with.
+lancamentos::Alteracao alteracaoDa(const Comissao& c)
+{
+    lancamentos::Alteracao a;
+    a.tabela = c.tabela;
+    a.codigo = c.codigo;
+    a.descricao = QStringLiteral("a comissão %1").arg(c.codigo);
+    a.exige = {{QStringLiteral("HIST_PGTO"), c.hist}};
+    return a;
+}
+
 // How a refusal names the instalment; a manual receivable has no order.
 QString nomeDa(const Parcela& p)
 {
@@ -223,11 +235,7 @@ Resultado recebe(Transaction& tr, const Baixa& b)
     l.documentos.push_back(parcela);
     if (quita) {
         for (const Comissao& c : comissoesDa(tr, p)) {
-            lancamentos::Alteracao a;
-            a.tabela = c.tabela;
-            a.codigo = c.codigo;
-            a.descricao = QStringLiteral("a comissão %1").arg(c.codigo);
-            a.exige = {{QStringLiteral("HIST_PGTO"), c.hist}};
+            lancamentos::Alteracao a = alteracaoDa(c);
             a.valores = {{QStringLiteral("DATA_PGTO"), b.data},
                          {QStringLiteral("VALOR_PGTO"), reais(valor)},
                          {QStringLiteral("HIST_PGTO"), QStringLiteral("1")}};
@@ -268,11 +276,7 @@ Resultado estorna(Transaction& tr, const Estorno& e)
     // Only a settled instalment had released its commission rows.
     if (p.quitada()) {
         for (const Comissao& c : comissoesDa(tr, p)) {
-            lancamentos::Alteracao a;
-            a.tabela = c.tabela;
-            a.codigo = c.codigo;
-            a.descricao = QStringLiteral("a comissão %1").arg(c.codigo);
-            a.exige = {{QStringLiteral("HIST_PGTO"), c.hist}};
+            lancamentos::Alteracao a = alteracaoDa(c);
             a.valores = {{QStringLiteral("DATA_PGTO"), QVariant()}, {QStringLiteral("HIST_PGTO"), QStringLiteral("0")}};
             // What the row recorded as paid never goes below 0.
             const qint64 pago = std::max<qint64>(0, lancamentos::centavos(c.valorPgto));

@@ -2,22 +2,9 @@
 
 #include "data/Comandos.h"
 #include "data/Operacao.h"
-#include "data/Reintento.h"
+#include "finance/MovimentoCheques.h"
 
 namespace emitidos {
-
-namespace {
-
-void altera(kit::db::Transaction& tr, const QString& sql, const QVariantMap& p, qint64 codigo)
-{
-    int n = 0;
-    data::reintenta([&] { n = data::executa(tr, sql, p); }, [&](const kit::db::Error&) {
-        return QStringLiteral("O cheque %1 está sendo alterado em outra estação.").arg(codigo);
-    });
-    if (n == 0) data::recusa(kChequeAlterado);
-}
-
-}  // namespace
 
 bool emAberto(const QVariant& baixa) { return !baixa.isNull() && baixa.toString() == QStringLiteral("0"); }
 
@@ -37,20 +24,20 @@ Consulta lista(const QDate& de, const QDate& ate, Estado estado, const std::opti
 void baixa(kit::db::Transaction& tr, qint64 codigo, const QDate& data)
 {
     if (!data.isValid()) data::recusa(kDataBaixaInvalida);
-    altera(tr, QStringLiteral("UPDATE PRED SET BAIXA = '1', DTBAIXA = :D WHERE CODIGO = :C AND BAIXA = '0'"),
-           {{"D", data}, {"C", codigo}}, codigo);
+    cheques::alteraCheque(tr, QStringLiteral("UPDATE PRED SET BAIXA = '1', DTBAIXA = :D WHERE CODIGO = :C AND BAIXA = '0'"),
+                          {{"D", data}, {"C", codigo}}, codigo);
 }
 
 void estorna(kit::db::Transaction& tr, qint64 codigo)
 {
-    altera(tr,
-           QStringLiteral("UPDATE PRED SET BAIXA = '0', DTBAIXA = NULL WHERE CODIGO = :C AND (BAIXA IS NULL OR BAIXA <> '0')"),
-           {{"C", codigo}}, codigo);
+    cheques::alteraCheque(tr,
+                          QStringLiteral("UPDATE PRED SET BAIXA = '0', DTBAIXA = NULL WHERE CODIGO = :C AND (BAIXA IS NULL OR BAIXA <> '0')"),
+                          {{"C", codigo}}, codigo);
 }
 
 void exclui(kit::db::Transaction& tr, qint64 codigo)
 {
-    altera(tr, QStringLiteral("DELETE FROM PRED WHERE CODIGO = :C"), {{"C", codigo}}, codigo);
+    cheques::alteraCheque(tr, QStringLiteral("DELETE FROM PRED WHERE CODIGO = :C"), {{"C", codigo}}, codigo);
 }
 
 }  // namespace emitidos

@@ -4,6 +4,7 @@
 // the window showed in the statement that writes; nothing here commits.
 #pragma once
 
+#include "finance/MovimentoCheques.h"
 #include "kit/db/Db.h"
 
 #include <QDate>
@@ -21,8 +22,8 @@ inline const QString kNaoEncontrado = QStringLiteral("Documento Não Encontrato"
 inline const QString kSemRegistros = QStringLiteral("Não possui registros a serem impressos");
 inline const QString kInformePeriodo = QStringLiteral("Informe o período antes de escolher a conta.");
 inline const QString kDataBaixaInvalida = QStringLiteral("Informe uma data da baixa válida.");
-inline const QString kChequeAlterado =
-    QStringLiteral("Este cheque foi baixado, estornado ou excluído em outra estação. Nada foi gravado.");
+// The same refusal as a received cheque's: both are written through one update.
+inline const QString kChequeAlterado = cheques::kChequeAlterado;
 
 enum class Estado { EmAberto, Baixados, Todos };
 

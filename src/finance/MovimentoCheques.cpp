@@ -8,15 +8,6 @@ namespace cheques {
 
 namespace {
 
-void altera(kit::db::Transaction& tr, const QString& sql, const QVariantMap& p, qint64 codigo)
-{
-    int n = 0;
-    data::reintenta([&] { n = data::executa(tr, sql, p); }, [&](const kit::db::Error&) {
-        return QStringLiteral("O cheque %1 está sendo alterado em outra estação.").arg(codigo);
-    });
-    if (n == 0) data::recusa(kChequeAlterado);
-}
-
 QString condicao(Estado e)
 {
     switch (e) {
@@ -31,37 +22,46 @@ QString contem(const QString& texto) { return QStringLiteral("%") + texto.toUppe
 
 }  // namespace
 
+void alteraCheque(kit::db::Transaction& tr, const QString& sql, const QVariantMap& p, qint64 codigo)
+{
+    int n = 0;
+    data::reintenta([&] { n = data::executa(tr, sql, p); }, [&](const kit::db::Error&) {
+        return QStringLiteral("O cheque %1 está sendo alterado em outra estação.").arg(codigo);
+    });
+    if (n == 0) data::recusa(kChequeAlterado);
+}
+
 bool baixado(const QVariant& pred) { return !pred.isNull() && pred.toString() == QStringLiteral("1"); }
 
 void destina(kit::db::Transaction& tr, qint64 codigo, const QString& destino)
 {
-    altera(tr, QStringLiteral("UPDATE CHEQUES SET DESTINO = :D WHERE CODIGO = :C"),
-           {{"D", destino.isEmpty() ? QVariant() : QVariant(destino.left(50))}, {"C", codigo}}, codigo);
+    alteraCheque(tr, QStringLiteral("UPDATE CHEQUES SET DESTINO = :D WHERE CODIGO = :C"),
+                 {{"D", destino.isEmpty() ? QVariant() : QVariant(destino.left(50))}, {"C", codigo}}, codigo);
 }
 
 void baixa(kit::db::Transaction& tr, qint64 codigo, const QDate& dtbx)
 {
     if (!dtbx.isValid()) data::recusa(kDataBaixaInvalida);
-    altera(tr,
-           QStringLiteral("UPDATE CHEQUES SET PRED = '1', DTBX = :D WHERE CODIGO = :C AND (PRED IS NULL OR PRED <> '1')"),
-           {{"D", dtbx}, {"C", codigo}}, codigo);
+    alteraCheque(tr,
+                 QStringLiteral("UPDATE CHEQUES SET PRED = '1', DTBX = :D WHERE CODIGO = :C AND (PRED IS NULL OR PRED <> '1')"),
+                 {{"D", dtbx}, {"C", codigo}}, codigo);
 }
 
 void estornaBaixa(kit::db::Transaction& tr, qint64 codigo)
 {
-    altera(tr, QStringLiteral("UPDATE CHEQUES SET PRED = NULL, DTBX = NULL WHERE CODIGO = :C AND PRED = '1'"),
-           {{"C", codigo}}, codigo);
+    alteraCheque(tr, QStringLiteral("UPDATE CHEQUES SET PRED = NULL, DTBX = NULL WHERE CODIGO = :C AND PRED = '1'"),
+                 {{"C", codigo}}, codigo);
 }
 
 void compensa(kit::db::Transaction& tr, qint64 codigo)
 {
-    altera(tr, QStringLiteral("UPDATE CHEQUES SET PRED = '1' WHERE CODIGO = :C AND (PRED IS NULL OR PRED <> '1')"),
-           {{"C", codigo}}, codigo);
+    alteraCheque(tr, QStringLiteral("UPDATE CHEQUES SET PRED = '1' WHERE CODIGO = :C AND (PRED IS NULL OR PRED <> '1')"),
+                 {{"C", codigo}}, codigo);
 }
 
 void estornaCompensacao(kit::db::Transaction& tr, qint64 codigo)
 {
-    altera(tr, QStringLiteral("UPDATE CHEQUES SET PRED = NULL WHERE CODIGO = :C AND PRED = '1'"), {{"C", codigo}}, codigo);
+    alteraCheque(tr, QStringLiteral("UPDATE CHEQUES SET PRED = NULL WHERE CODIGO = :C AND PRED = '1'"), {{"C", codigo}}, codigo);
 }
 
 Consulta periodo(DataDe coluna, const QDate& de, const QDate& ate, Estado estado, const QString& ordem)

@@ -22,6 +22,11 @@ inline const QString kConfirmaExtorno = QStringLiteral("Cheque Baixado, Confirma
 inline const QString kChequeAlterado =
     QStringLiteral("Este cheque foi baixado, estornado ou excluído em outra estação. Nada foi gravado.");
 inline const QString kDataBaixaInvalida = QStringLiteral("Informe uma data da baixa válida.");
+// Runs one update of a cheque row that checks its state in the statement:
+// a row held at another workstation is retried, then refused naming cheque
+// `codigo`; a statement that changed no row refuses kChequeAlterado.
+void alteraCheque(kit::db::Transaction& tr, const QString& sql, const QVariantMap& p, qint64 codigo);
+
 // The destination window takes at most 35 characters.
 inline constexpr int kTamanhoDestino = 35;
 
