@@ -1,6 +1,7 @@
 #include "stock/U_Insumos.h"
 
 #include "stock/Colunas.h"
+#include "stock/TabelaDeProdutos.h"
 #include "stock/U_Precos.h"
 #include "stock/U_Relestoqued.h"
 
@@ -28,24 +29,12 @@ TF_Insumos::TF_Insumos(TF_Precos* owner) : QObject(owner), precos_(owner), produ
     QuickRep1.title = "Controle de Insummos";
     QuickRep1.page().paper = kit::report::PageSetup::a4();
 
-    Band& header = QuickRep1.addPageHeader(25);
-    cabecalhoEstoque(header, kLargura);
-    header.find("sdHora")->visible = false;
-    header.addLabel("lbTitulo", {0, 13, 150, 5}, "Controle de Produtos de Revenda").font =
-        kit::report::reportFont(9, true);
-    for (size_t i = 0; i < std::size(kColunas); ++i)
-        header.addLabel(QString("lb") + kColunas[i].name, kColunas[i], 19.5, QString::fromUtf8(kTitulos[i]));
-    header.addLine("lnCabecalho", {0, 24.5, kLargura, 24.5});
+    Band& header = estoque::cabecalhoDaTabela(QuickRep1, kLargura, "Controle de Produtos de Revenda", kColunas, kTitulos);
     header.beforePrint = [this](Band& b, bool& p) { QRBand1BeforePrint(b, p); };
 
     Band& line = QuickRep1.setDetail(&produtos_, 6).band();
-    for (size_t i = 0; i + 1 < std::size(kColunas); ++i) {
-        const bool numero = i >= 3;
-        line.add(std::make_unique<kit::report::DataField>(QString("qr") + kColunas[i].name,
-                                                          QRectF(kColunas[i].x, 1, kColunas[i].width, 4), &produtos_,
-                                                          kCampos[i], numero ? kMascara : QString()))
-            .alignment = kColunas[i].alignment;
-    }
+    // The last column is the box the counted quantity is written in.
+    estoque::camposDaLinha(line, produtos_, std::span(kColunas).first(std::size(kColunas) - 1), kCampos, 1, 3, kMascara);
     line.addLabel("qrQuantidade", kColunas[5], 1, "|__________|");
     line.beforePrint = [this](Band& b, bool& p) { QRBand2BeforePrint(b, p); };
 }

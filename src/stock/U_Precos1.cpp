@@ -2,6 +2,7 @@
 
 #include "kit/text/Text.h"
 #include "stock/Colunas.h"
+#include "stock/TabelaDeProdutos.h"
 #include "stock/U_Precos.h"
 #include "stock/U_Relestoqued.h"
 
@@ -33,23 +34,11 @@ TF_Precos1::TF_Precos1(TF_Precos* owner) : QObject(owner), precos_(owner), produ
     QuickRep1.title = "Tabela de Preços";
     QuickRep1.page().paper = kit::report::PageSetup::letter();
 
-    Band& header = QuickRep1.addPageHeader(25);
-    cabecalhoEstoque(header, kLargura);
-    header.find("sdHora")->visible = false;
-    header.addLabel("lbTitulo", {0, 13, 150, 5}, "Tabela de Preços").font = kit::report::reportFont(9, true);
-    for (size_t i = 0; i < std::size(kColunas); ++i)
-        header.addLabel(QString("lb") + kColunas[i].name, kColunas[i], 19.5, QString::fromUtf8(kTitulos[i]));
-    header.addLine("lnCabecalho", {0, 24.5, kLargura, 24.5});
+    Band& header = estoque::cabecalhoDaTabela(QuickRep1, kLargura, "Tabela de Preços", kColunas, kTitulos);
     header.beforePrint = [this](Band& b, bool& p) { QRBand1BeforePrint(b, p); };
 
     Band& line = QuickRep1.setDetail(&produtos_, 5).band();
-    for (size_t i = 0; i < std::size(kColunas); ++i) {
-        const bool numero = i >= 3;
-        line.add(std::make_unique<kit::report::DataField>(QString("qr") + kColunas[i].name,
-                                                          QRectF(kColunas[i].x, 0.5, kColunas[i].width, 4),
-                                                          &produtos_, kCampos[i], numero ? kMascara : QString()))
-            .alignment = kColunas[i].alignment;
-    }
+    estoque::camposDaLinha(line, produtos_, kColunas, kCampos, 0.5, 3, kMascara);
     line.beforePrint = [this](Band& b, bool& p) { QRBand2BeforePrint(b, p); };
 }
 

@@ -1,0 +1,27 @@
+// What the product lists printed from the price table window (the price
+// table and the resale control sheet) build alike: the page heading with
+// the list's title and its column titles, and the line's data fields.
+#pragma once
+
+#include "kit/report/QueryDataset.h"
+#include "kit/report/Report.h"
+
+#include <QString>
+
+#include <span>
+
+namespace estoque {
+
+// The stock heading without the time, `titulo` and the titles of
+// `colunas` over a rule; the heading's band, so the caller sets its
+// handler.
+kit::report::Band& cabecalhoDaTabela(kit::report::Report& relatorio, double largura, const QString& titulo,
+                                     std::span<const kit::report::Column> colunas, const char* const* titulos);
+
+// The fields `campos` of the products under `colunas` at `y` in `linha`,
+// from the column `primeiroNumero` on as numbers through `mascara`.
+void camposDaLinha(kit::report::Band& linha, kit::report::QueryDataset& produtos,
+                   std::span<const kit::report::Column> colunas, const char* const* campos, double y,
+                   size_t primeiroNumero, const QString& mascara);
+
+}  // namespace estoque
