@@ -9,12 +9,14 @@
 #include "kit/ui/Guard.h"
 #include "kit/ui/Named.h"
 #include "kit/ui/Seams.h"
+#include "kit/text/Text.h"
 #include "kit/ui/DBGrid.h"
 #include "sales/Itens.h"
 #include "sales/Transicoes.h"
 #include "sales/U_Calculadora.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -132,4 +134,18 @@ void JanelaDeVenda::FormClose()
     if (calculadora) calculadora->close();
     tMovitemp.close();
     Consulta.rollback();
+}
+
+void JanelaDeVenda::mostraSemDocumento()
+{
+    BitBtn6->setEnabled(false);
+    BitBtn4->setEnabled(false);
+    doc.cabecalho.data = kit::ui::today();
+    MaskEdit1->setText(kit::text::formatDate(doc.cabecalho.data));
+}
+
+void JanelaDeVenda::aguardaPrimeiroComando()
+{
+    tMovitemp.close();
+    Timer1Timer();
 }

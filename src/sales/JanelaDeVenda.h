@@ -20,6 +20,7 @@
 
 class QAction;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTimer;
@@ -83,6 +84,7 @@ public:
     QPushButton* BitBtn5 = nullptr;   // "&Consultar"
     QPushButton* BitBtn6 = nullptr;   // "&Imprimir"
     QPushButton* BitBtn3 = nullptr;   // "&Sair"
+    QLineEdit* MaskEdit1 = nullptr;   // "Data:"
     QMenu* PopupMenu1 = nullptr;
     QAction* MensagemInterna1 = nullptr;
     QAction* CadastrodeClientes1 = nullptr;
@@ -98,6 +100,11 @@ protected:
     void iniciaAvisoDeMensagens();
     // The user shown on the side bar.
     void mostraUsuario();
+    // Shown without a document: nothing to print or alter yet, today's date.
+    void mostraSemDocumento();
+    // The end of showing: the grid stays closed until the first command of
+    // the document's life, and the unread messages are looked at once.
+    void aguardaPrimeiroComando();
     // "&Novo" begins with the user's work list emptied and the grid on it.
     void esvaziaLista();
     // The window closed: the poll and the calculator stop, the reading

@@ -396,17 +396,12 @@ void TF_Vendas::FormShow()
     Label96->setVisible(ipi);
     RealEdit23->setVisible(ipi);
 
-    BitBtn6->setEnabled(false);
-    BitBtn4->setEnabled(false);
-    doc.cabecalho.data = kit::ui::today();
-    MaskEdit1->setText(kit::text::formatDate(doc.cabecalho.data));
+    mostraSemDocumento();
     Memo1->clear();
     casasArea_ = sales::casasDaArea(c);
     Refazerformadepagamento1->setVisible(!v(10));
     mostraTotais();
-    // The grid stays closed until "&Novo" or "&Consultar".
-    tMovitemp.close();
-    Timer1Timer();
+    aguardaPrimeiroComando();
 }
 
 void TF_Vendas::FormKeyDown(QKeyEvent* e)

@@ -131,7 +131,6 @@ public:
     QPushButton* Button1;        // "Parcelas"
     QPushButton* SpeedButton4;   // "Calculadora"
     QLineEdit* Edit1;            // "Documento:"
-    QLineEdit* MaskEdit1;        // "Data:"
     QLineEdit* Edit5;            // client code
     QLineEdit* Edit2;            // "Cliente:"
     QPushButton* SpeedButton1;   // client search

@@ -272,16 +272,11 @@ void TF_Vendasd::FormShow()
     const bool verRt = Qy_Param.fieldByName("VERRT").asString() == QLatin1String("1");
     Label40->setVisible(verRt);
     Label39->setVisible(verRt);
-    BitBtn6->setEnabled(false);
-    BitBtn4->setEnabled(false);
-    doc.cabecalho.data = kit::ui::today();
-    MaskEdit1->setText(kit::text::formatDate(doc.cabecalho.data));
+    mostraSemDocumento();
     doc.cabecalho.obs.clear();
     doc.item.area = 0;
     mostraReserva();
-    // The grid stays closed until the first command of the life cycle.
-    tMovitemp.close();
-    Timer1Timer();
+    aguardaPrimeiroComando();
 }
 
 void TF_Vendasd::FormKeyDown(QKeyEvent* e)

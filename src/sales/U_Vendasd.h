@@ -137,7 +137,6 @@ public:
     QRadioButton* RadioButton2;   // "Baixado"
     QPushButton* SpeedButton4;    // calculator
     QLineEdit* Edit1;          // "Documento:"
-    QLineEdit* MaskEdit1;      // "Data:"
     QLineEdit* Edit5;          // requester code
     QLineEdit* Edit2;          // "Solicitante"
     QPushButton* SpeedButton1; // requester search
