@@ -326,11 +326,14 @@ Lancamento estornoDePagamento(const QString& conta, double valor, const QDate& d
     return estorno(pagamentoDeTitulo(conta, valor, data, codfor, nomfor, {}, {}, plcon, cheque), h, h);
 }
 
-Lancamento pagamentoDeMaoDeObra(const QString& conta, double valor, const QDate& data, const QString& pedido,
-                                const QString& historico, const QString& plcon, const QString& numd)
+namespace {
+
+// A payment to a person (installer, seller, architect) under `hist`.
+Lancamento pagamentoAoTitular(const QString& conta, double valor, const QDate& data, const QString& hist,
+                              const QString& historico, const QString& plcon, const QString& numd)
 {
     Lancamento l = base(conta, Lado::Debito, valor, data, Diario::Landeb);
-    l.hist = QStringLiteral("Pgto mão de obra, conf. pedido n. ") + pedido;
+    l.hist = hist;
     l.hist1 = historico;
     l.plcon = plcon;
     l.numd = numd;
@@ -338,16 +341,20 @@ Lancamento pagamentoDeMaoDeObra(const QString& conta, double valor, const QDate&
     return l;
 }
 
+}  // namespace
+
+Lancamento pagamentoDeMaoDeObra(const QString& conta, double valor, const QDate& data, const QString& pedido,
+                                const QString& historico, const QString& plcon, const QString& numd)
+{
+    return pagamentoAoTitular(conta, valor, data, QStringLiteral("Pgto mão de obra, conf. pedido n. ") + pedido,
+                              historico, plcon, numd);
+}
+
 Lancamento pagamentoDeVendedor(const QString& conta, double valor, const QDate& data, const QString& nome,
                                const QString& historico, const QString& plcon, const QString& numd)
 {
-    Lancamento l = base(conta, Lado::Debito, valor, data, Diario::Landeb);
-    l.hist = QStringLiteral("PAGAMENTO DO VENDEDOR  ") + nome;
-    l.hist1 = historico;
-    l.plcon = plcon;
-    l.numd = numd;
-    l.titular = true;
-    return l;
+    return pagamentoAoTitular(conta, valor, data, QStringLiteral("PAGAMENTO DO VENDEDOR  ") + nome, historico, plcon,
+                              numd);
 }
 
 Lancamento pagamentoDeArquiteto(const QString& conta, double valor, const QDate& data, const QString& nome,
