@@ -19,11 +19,7 @@ JanelaColocacao::JanelaColocacao(QWidget* owner, const QString& legenda) : kit::
 {
     setCaption(legenda);
     data::liga(IBTransaction1, kit::db::EndAction::Rollback);
-    for (kit::db::Query* q : {&Qy_Movimento, &Qy_Itens, &Qy_Terc}) {
-        q->setDatabase(&DM->IBDatabase1);
-        q->setTransaction(&IBTransaction1);
-        q->setReadOnly(true);
-    }
+    data::somenteLeitura(IBTransaction1, {&Qy_Movimento, &Qy_Itens, &Qy_Terc});
     Qy_Movimento.setSql(QStringLiteral("Select * from Movimento Where CODIGO = :C and TIPO = '2'"));
     Qy_Terc.setSql(QStringLiteral("Select * from TERCERIZADO Order By Nome"));
 }

@@ -1,5 +1,6 @@
 #include "operations/U_Medicao.h"
 
+#include "data/Ligacao.h"
 #include "data/Commit.h"
 #include "data/Operacao.h"
 #include "data/Sessao.h"
@@ -65,15 +66,7 @@ std::optional<medicao::Pessoa> escolhido(const QComboBox* c)
 TF_Medicao::TF_Medicao(QWidget* owner) : kit::ui::Form(owner)
 {
     setCaption(QStringLiteral("Agenda de Medição"));
-    kit::db::Connection* db = &DM->IBDatabase1;
-    IBTransaction1.setDatabase(db);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
-    IBTransaction1.setDefaultAction(kit::db::EndAction::Rollback);
-    for (kit::db::Query* q : {&Qy_Ordmed, &Qy_Medidor, &Qy_Vendedor}) {
-        q->setDatabase(db);
-        q->setTransaction(&IBTransaction1);
-        q->setReadOnly(true);
-    }
+    data::ligaSomenteLeitura(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_Ordmed, &Qy_Medidor, &Qy_Vendedor});
     Qy_Ordmed.setSql(QStringLiteral("select * from ORDMED Order By CODIGO"));
     Qy_Medidor.setSql(QStringLiteral("Select * from FUNCIONARIOS Where SETOR = '6' Order By NOME"));
     Qy_Vendedor.setSql(QStringLiteral("Select * from FUNCIONARIOS Where SETOR = '1' Order By NOME"));

@@ -1,6 +1,7 @@
 #include "operations/U_Ordprod.h"
 #include "operations/U_OsBS.h"
 
+#include "data/Ligacao.h"
 #include "data/Commit.h"
 #include "data/Comandos.h"
 #include "data/Janelas.h"
@@ -49,15 +50,7 @@ kit::ui::NumericEdit* numero(const char* nome, QWidget* dono)
 TF_Ordprod::TF_Ordprod(QWidget* owner) : kit::ui::Form(owner)
 {
     setCaption(QStringLiteral("Manutenção da Ordem de Produção"));
-    kit::db::Connection* db = &DM->IBDatabase1;
-    IBTransaction1.setDatabase(db);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
-    IBTransaction1.setDefaultAction(kit::db::EndAction::Rollback);
-    for (kit::db::Query* q : {&Qy_Movimento, &Qy_Movimento1, &Qy_Movpro, &Qy_Movpro1, &Qy_Funciona1}) {
-        q->setDatabase(db);
-        q->setTransaction(&IBTransaction1);
-        q->setReadOnly(true);
-    }
+    data::ligaSomenteLeitura(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_Movimento, &Qy_Movimento1, &Qy_Movpro, &Qy_Movpro1, &Qy_Funciona1});
     Qy_Funciona1.setSql(QStringLiteral("Select * from  Funcionarios where setor = '6' Order By Nome"));
 
     // --- Order search and the orders ---------------------------------------------

@@ -50,11 +50,7 @@ TF_OsBS::TF_OsBS(QWidget* owner, int venda) : kit::ui::Form(owner), venda_(venda
     setObjectName("F_OsBS");
     setCaption("Elaboração de Ordem de Serviços Interna");
     data::liga(IBTransaction1, EndAction::Rollback);
-    for (kit::db::Query* q : {&Qy_Entregas, &Qy_Itens, &Qy_Osi}) {
-        q->setDatabase(&DM->IBDatabase1);
-        q->setTransaction(&IBTransaction1);
-        q->setReadOnly(true);
-    }
+    data::somenteLeitura(IBTransaction1, {&Qy_Entregas, &Qy_Itens, &Qy_Osi});
     Qy_Entregas.setSql("Select * from MovEntrega Where N_VENDA = :V\nOrder By CODIGO");
     Qy_Itens.setSql("Select * from MovEntrega1 Where N_VENDAS = :CODIGO\nOrder By I_VENDAS");
     Qy_Itens.setMasterSource(&Qy_Entregas);

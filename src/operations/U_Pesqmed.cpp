@@ -1,5 +1,6 @@
 #include "operations/U_Pesqmed.h"
 
+#include "data/Ligacao.h"
 #include "data/U_DM.h"
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/DataControls.h"
@@ -18,15 +19,7 @@ TF_Pesqmed* F_Pesqmed = nullptr;
 TF_Pesqmed::TF_Pesqmed(QWidget* owner) : kit::ui::Form(owner)
 {
     setCaption(QStringLiteral("Pesquisa de Endereço de Obra para Agenda de Medição"));
-    kit::db::Connection* db = &DM->IBDatabase1;
-    IBTransaction1.setDatabase(db);
-    IBTransaction1.setParams({"read_committed", "rec_version", "nowait"});
-    IBTransaction1.setDefaultAction(kit::db::EndAction::Rollback);
-    for (kit::db::Query* q : {&Qy_Movimento, &Qy_Movimento1}) {
-        q->setDatabase(db);
-        q->setTransaction(&IBTransaction1);
-        q->setReadOnly(true);
-    }
+    data::ligaSomenteLeitura(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_Movimento, &Qy_Movimento1});
     Edit1 = named<QLineEdit>("Edit1", this);
     Ds_Movimento = new kit::ui::DataSource(this, &Qy_Movimento);
     Ds_Movimento1 = new kit::ui::DataSource(this, &Qy_Movimento1);

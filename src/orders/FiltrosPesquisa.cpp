@@ -1,20 +1,10 @@
 #include "orders/FiltrosPesquisa.h"
 
-#include "data/U_DM.h"
 #include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/Seams.h"
 
 namespace orders {
-
-void somenteLeitura(kit::db::Transaction& tr, std::initializer_list<kit::db::Query*> consultas)
-{
-    for (kit::db::Query* q : consultas) {
-        q->setDatabase(&DM->IBDatabase1);
-        q->setTransaction(&tr);
-        q->setReadOnly(true);
-    }
-}
 
 QString onde(const QStringList& condicoes)
 {

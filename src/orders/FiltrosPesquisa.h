@@ -14,9 +14,6 @@ class MaskDateEdit;
 
 namespace orders {
 
-// Each of `consultas` reads the main database, through `tr`, and writes nothing.
-void somenteLeitura(kit::db::Transaction& tr, std::initializer_list<kit::db::Query*> consultas);
-
 // "Select * from <tabela>", with " Where " and the conditions that are not
 // empty joined by " and " when there are any, and a second line
 // "Order By <ordem>" when an order is given.

@@ -34,8 +34,8 @@ void JanelaPesquisa::ligaConsultas(kit::db::Query& lista, kit::db::Query& itens,
     lista_ = &lista;
     itens_ = &itens;
     tabela_ = tabela;
-    somenteLeitura(IBTransaction1, {&lista, &itens});
-    somenteLeitura(IBTransaction1, outras);
+    data::somenteLeitura(IBTransaction1, {&lista, &itens});
+    data::somenteLeitura(IBTransaction1, outras);
     itens.setSql(sqlItens);
     if (itensSeguemLista) itens.setMasterSource(&lista);
     DataSource1 = new kit::ui::DataSource(this, &lista);

@@ -18,13 +18,8 @@ TF_Consvenda* F_Consvenda = nullptr;
 TF_Consvenda::TF_Consvenda(QWidget* owner) : kit::ui::Form(owner), destino_(dynamic_cast<orders::DestinoDaVenda*>(owner))
 {
     setCaption(QStringLiteral("Consulta de Vendas"));
-    kit::db::Connection* db = &DM->IBDatabase1;
     data::liga(IBTransaction1, kit::db::EndAction::Rollback, {}, data::Acesso::Leitura);
-    for (kit::db::Query* q : {&Qy_Movimento, &Qy_Itens}) {
-        q->setDatabase(db);
-        q->setTransaction(&IBTransaction1);
-        q->setReadOnly(true);
-    }
+    data::somenteLeitura(IBTransaction1, {&Qy_Movimento, &Qy_Itens});
     Qy_Itens.setSql(QStringLiteral("Select * from Movimento1 Where N_VENDAS = :N Order By I_VENDAS"));
 
     auto* l1 = named<QLabel>("Label1", this, "Cliente:");

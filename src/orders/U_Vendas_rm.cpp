@@ -37,11 +37,7 @@ TF_Vendas_rm::TF_Vendas_rm(QWidget* owner) : kit::ui::Form(owner)
     setCaption("Romaneio de Entrega");
     data::liga(IBTransaction1, EndAction::Rollback);
     data::liga(Trabalho, EndAction::Rollback);
-    for (kit::db::Query* q : {&Qy_Funcionario, &Qy_Arquiteto}) {
-        q->setDatabase(&DM->IBDatabase1);
-        q->setTransaction(&IBTransaction1);
-        q->setReadOnly(true);
-    }
+    data::somenteLeitura(IBTransaction1, {&Qy_Funcionario, &Qy_Arquiteto});
     Qy_Funcionario.setSql("Select * from Funcionarios Where Setor = '1' and setor = '1'\nOrder By Nome");
     Qy_Arquiteto.setSql("Select * from ARQUITETO Order By DESCRICAO");
     Qy_Trabalho.setDatabase(&DM->IBDatabase1);
