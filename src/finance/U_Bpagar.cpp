@@ -10,7 +10,6 @@
 #include "finance/Lancamentos.h"
 #include "finance/Listas.h"
 #include "finance/Pagamentos.h"
-#include "finance/U_ContasP.h"
 #include "finance/U_Rbpagar.h"
 #include "forms/Pesquisa.h"
 #include "forms/Relatorio.h"
@@ -44,7 +43,8 @@ QString naoEData(const QString& texto) { return QStringLiteral("'%1' não é uma
 
 }  // namespace
 
-TF_Bpagar::TF_Bpagar(QWidget* owner) : kit::ui::Form(owner)
+TF_Bpagar::TF_Bpagar(QWidget* owner, std::optional<TituloDoLancamento> titulo)
+    : kit::ui::Form(owner), titulo_(std::move(titulo))
 {
     setCaption(QStringLiteral("Baixa de Contas a Pagar"));
     data::ligaSomenteLeitura(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_Contasp, &Qy_Contas, &Qy_Cheques});
@@ -284,13 +284,13 @@ void TF_Bpagar::FormShow()
     if (rights::DataTravada()) MaskEdit3->setEnabled(false);
     rb_Aberto->setChecked(true);
     ed_Cheque->clear();
-    if (modoUm() && F_ContasP) {
+    if (modoUm() && titulo_) {
         // The titles of the entry's title: its history and document.
         Qy_Contasp.close();
         Qy_Contasp.setSql(QStringLiteral("SELECT * FROM CONTASP WHERE COALESCE(UPPER(HIST1), '') LIKE :N "
                                          "and COALESCE(NUMD, '') = :D Order By PRED"));
-        Qy_Contasp.setParam("N", QStringLiteral("%") + F_ContasP->hist1Atual().toUpper() + QStringLiteral("%"));
-        Qy_Contasp.setParam("D", F_ContasP->numdAtual());
+        Qy_Contasp.setParam("N", QStringLiteral("%") + titulo_->hist1.toUpper() + QStringLiteral("%"));
+        Qy_Contasp.setParam("D", titulo_->numd);
         Qy_Contasp.open();
         RealEdit1->setValue(codigoAtual() ? Qy_Contasp.fieldByName("DEBIT").asDouble() : 0.0);
         ajustaConfirma();

@@ -17,6 +17,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <set>
 
 class QAction;
@@ -51,6 +52,13 @@ inline const QString kExisteBaixa = QStringLiteral("Existe baixa nesta conta");
 inline constexpr int kPosicaoExtrato = 67;
 }  // namespace bpagar
 
+// What the payables entry hands down when it opens the window on its
+// current title: the titles of the same history and document are listed.
+struct TituloDoLancamento {
+    QString hist1;
+    QString numd;
+};
+
 // What the list printout reads of the payment window.
 class ListaDePagamentos {
 public:
@@ -65,7 +73,7 @@ public:
 class TF_Bpagar : public kit::ui::Form, public ListaDePagamentos {
     Q_OBJECT
 public:
-    explicit TF_Bpagar(QWidget* owner = nullptr);
+    explicit TF_Bpagar(QWidget* owner = nullptr, std::optional<TituloDoLancamento> titulo = std::nullopt);
     ~TF_Bpagar() override;
 
     // --- Handlers -----------------------------------------------------------
@@ -164,6 +172,7 @@ private:
     bool modoUm() const;
 
     QString modo_;                // "1": chosen titles; otherwise a period
+    std::optional<TituloDoLancamento> titulo_;
     std::set<qint64> marcados_;   // the titles this window marked
     std::set<qint64> chequesMarcados_;   // the received cheques this window marked
     // The received cheques in hand (and this window's marks), by due date;

@@ -8,6 +8,7 @@
 #include "data/Sessao.h"
 #include "data/U_DM.h"
 #include "finance/Titulos.h"
+#include "finance/U_Bpagar.h"
 #include "finance/U_Pespag.h"
 #include "finance/U_Pesplan.h"
 #include "forms/Pesquisa.h"
@@ -450,7 +451,7 @@ void TF_ContasP::BaixaClick()
         ~Repoe() { TipoBaixaPagar = valor; }
     } repoe{anterior};
     const qint64 codigo = codigoAtual();
-    data::abreJanela(QStringLiteral("TF_Bpagar"), this);
+    kit::ui::runModal<TF_Bpagar>(this, F_Bpagar, TituloDoLancamento{hist1Atual(), numdAtual()});
     abreLista(codigo);
     mostraTitulo();
 }
