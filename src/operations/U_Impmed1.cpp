@@ -56,6 +56,19 @@ std::vector<Ficha> fichas(kit::db::Transaction& tr, const std::vector<qint64>& c
     return r;
 }
 
+Band& cabecalho(kit::report::Report& rep, double altura, const QDate& de, const QDate& ate)
+{
+    Band& cab = rep.addPageHeader(altura);
+    cab.addLabel("lbTitulo", {0, 0, 120, 6}, QStringLiteral("AGENDA DE MEDIÇÃO / PREVISÃO")).font =
+        kit::report::reportFont(12, true);
+    cab.addSystemData("sdPagina", {150, 0, 40, 4}, SystemData::Kind::PageNumber, "Pag.: ");
+    cab.addSystemData("sdData", {150, 4, 40, 4}, SystemData::Kind::Date, "Data: ");
+    cab.addLabel("lbEmpresa", {0, 7, 140, 5}, data::sessao().campoEmpresa("NOME"));
+    cab.addLabel("lbPeriodo", {0, 12, 120, 5},
+                 QStringLiteral("Período: ") + kit::text::formatDate(de) + QStringLiteral("  Até  ") + kit::text::formatDate(ate));
+    return cab;
+}
+
 void imprimeFolhas(QWidget* owner, const std::vector<Ficha>& f, const QDate& de, const QDate& ate)
 {
     previa(owner, F_Impmed1, f, de, ate);
@@ -69,14 +82,7 @@ TF_Impmed1::TF_Impmed1(QWidget* owner, std::vector<impmed::Ficha> fichas, const 
     for (size_t i = 0; i < fichas_.size(); ++i) linhas_.append({static_cast<int>(i)});
     QuickRep1.title = QStringLiteral("Impressão da Ordem de Medição - Folha Separada");
 
-    Band& cab = QuickRep1.addPageHeader(24);
-    cab.addLabel("lbTitulo", {0, 0, 120, 6}, QStringLiteral("AGENDA DE MEDIÇÃO / PREVISÃO")).font =
-        kit::report::reportFont(12, true);
-    cab.addSystemData("sdPagina", {150, 0, 40, 4}, SystemData::Kind::PageNumber, "Pag.: ");
-    cab.addSystemData("sdData", {150, 4, 40, 4}, SystemData::Kind::Date, "Data: ");
-    cab.addLabel("lbEmpresa", {0, 7, 140, 5}, data::sessao().campoEmpresa("NOME"));
-    cab.addLabel("lbPeriodo", {0, 12, 120, 5},
-                 QStringLiteral("Período: ") + kit::text::formatDate(de_) + QStringLiteral("  Até  ") + kit::text::formatDate(ate_));
+    Band& cab = impmed::cabecalho(QuickRep1, 24, de_, ate_);
     cab.addLabel("lbRegistro", {140, 12, 50, 5});
     cab.addLine("lnCab", {0, 23, 190, 23});
     cab.beforePrint = [this](Band& b, bool&) {

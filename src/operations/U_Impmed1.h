@@ -46,6 +46,10 @@ QString texto(const QVariant& v);
 
 void imprimeFolhas(QWidget* owner, const std::vector<Ficha>& fichas, const QDate& de, const QDate& ate);
 
+// The page header both printouts open with, `altura` high: the title, the
+// page and the date, the company and the period.
+kit::report::Band& cabecalho(kit::report::Report& rep, double altura, const QDate& de, const QDate& ate);
+
 // Builds printout R of `fichas` for the period, keeps it in its global
 // instance `global` while its preview is open, and previews it.
 template <class R>

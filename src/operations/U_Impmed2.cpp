@@ -28,14 +28,7 @@ TF_Impmed2::TF_Impmed2(QWidget* owner, std::vector<impmed::Ficha> fichas, const 
     }
     QuickRep1.title = QStringLiteral("Impressão da Ordem de Medição - Relação Continua");
 
-    Band& cab = QuickRep1.addPageHeader(20);
-    cab.addLabel("lbTitulo", {0, 0, 120, 6}, QStringLiteral("AGENDA DE MEDIÇÃO / PREVISÃO")).font =
-        kit::report::reportFont(12, true);
-    cab.addSystemData("sdPagina", {150, 0, 40, 4}, SystemData::Kind::PageNumber, "Pag.: ");
-    cab.addSystemData("sdData", {150, 4, 40, 4}, SystemData::Kind::Date, "Data: ");
-    cab.addLabel("lbEmpresa", {0, 7, 140, 5}, data::sessao().campoEmpresa("NOME"));
-    cab.addLabel("lbPeriodo", {0, 12, 120, 5},
-                 QStringLiteral("Período: ") + kit::text::formatDate(de) + QStringLiteral("  Até  ") + kit::text::formatDate(ate));
+    Band& cab = impmed::cabecalho(QuickRep1, 20, de, ate);
     cab.addLine("lnCab", {0, 19, 190, 19});
 
     // The report has no dataset of its own: one block per order of the selection.
