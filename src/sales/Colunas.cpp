@@ -8,9 +8,9 @@ namespace {
 
 QVariant textoOuNulo(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
 QVariant dataOuNula(const QDate& d) { return d.isValid() ? QVariant(d.startOfDay()) : QVariant(); }
-double duasCasas(double v) { return kit::text::roundTo(v, 2); }
-
 }  // namespace
+
+double duasCasas(double v) { return kit::text::roundTo(v, 2); }
 
 QVariantMap colunasDoCabecalho(const Documento& d, const Contexto& ctx, const ResultadoRecalculo& r, int contrato)
 {

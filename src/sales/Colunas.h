@@ -14,6 +14,9 @@
 
 namespace sales {
 
+// An amount held to the cents the money columns keep.
+double duasCasas(double v);
+
 // The header (MOVIMENTO_C) of a new or altered document: the totals
 // recomputed `r`, the contract number drawn (0: none), the kind's ID.
 QVariantMap colunasDoCabecalho(const Documento& d, const Contexto& c, const ResultadoRecalculo& r, int contrato);

@@ -22,8 +22,6 @@ namespace sales {
 
 namespace {
 
-double duasCasas(double v) { return kit::text::roundTo(v, 2); }
-
 // The commission rate of the product of a row, when the registry has it.
 std::optional<double> comissaoDoProduto(Query& q, const QString& codigo)
 {

@@ -27,8 +27,6 @@ namespace sales {
 
 namespace {
 
-double duasCasas(double v) { return kit::text::roundTo(v, 2); }
-
 // A text cut to its column, an empty one stored as null.
 QVariant texto(const QString& s, int largura)
 {
