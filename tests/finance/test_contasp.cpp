@@ -2,6 +2,7 @@
 // "&Grava", the titles with payments, and the two search dialogs.
 #include "data/Commit.h"
 #include "finance/Titulos.h"
+#include "finance/U_Bpagar.h"
 #include "finance/U_ContasP.h"
 #include "finance/U_Pespag.h"
 #include "finance/U_Pesplan.h"
@@ -249,6 +250,29 @@ TEST_F(EntradaDeContas, TheSearchDialogsFillTheEntryAndTheListSearchesFindTitles
         env.seams.prompts.expectShown(QString::fromUtf8("Nenhum registro encontrado!"));
         EXPECT_EQ(f.ed_PesqHistorico->text(), "");
         EXPECT_EQ(f.ed_Fornecedor->text(), "");
+        f.bt_Sair->click();
+    });
+}
+
+// The payment opened from the entry lists the titles of the current title's
+// history and document, and no other.
+TEST_F(EntradaDeContas, ThePaymentListsTheTitlesOfTheCurrentTitle)
+{
+    env.loginWithRights({2, 3});
+    insere(linhas::contaAPagar(1, "8", "CEMIG", QDate(2024, 1, 20), 300).com("HIST1", "Aluguel sala").com("NUMD", "NF 1"));
+    insere(linhas::contaAPagar(2, "8", "CEMIG", QDate(2024, 2, 20), 300).com("HIST1", "ALUGUEL SALA").com("NUMD", "NF 1"));
+    insere(linhas::contaAPagar(3, "8", "CEMIG", QDate(2024, 3, 20), 300).com("HIST1", "ALUGUEL SALA").com("NUMD", "NF 2"));
+    env.abre(kAbridor, F_ContasP, [&](TF_ContasP& f) {
+        mostra(f);
+        ASSERT_TRUE(f.Qy_ContasP.locate("CODIGO", 1));
+        env.seams.modals.once<TF_Bpagar>([](TF_Bpagar& b) {
+            QList<qint64> codigos;
+            for (b.Qy_Contasp.first(); !b.Qy_Contasp.eof(); b.Qy_Contasp.next())
+                codigos << b.Qy_Contasp.fieldByName("CODIGO").asInteger();
+            EXPECT_EQ(codigos, (QList<qint64>{1, 2}));
+            return ui::mrNone;
+        });
+        f.act_Baixa->trigger();
         f.bt_Sair->click();
     });
 }
