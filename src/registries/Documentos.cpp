@@ -224,3 +224,13 @@ bool ConfereDocumentoNaSaida(kit::ui::DBEdit& campo, const QString& tipoPessoa, 
 }
 
 bool ConfereCPFNaSaida(kit::ui::DBEdit& campo) { return confereCPFDoCampo(campo); }
+
+QString ConfereTipoNaSaida(kit::ui::DBEdit& tipo, bool editando)
+{
+    if (!editando) return {};
+    const QString t = tipo.text();
+    if (t == QLatin1String("1") || t == QLatin1String("2")) return t;
+    kit::ui::prompts().message(kCodificacaoErrada);
+    tipo.setFocus(Qt::OtherFocusReason);
+    return {};
+}

@@ -70,5 +70,13 @@ QString separadoresCNPJ(const QString& texto);
 // on a refusal.
 bool ConfereDocumentoNaSaida(kit::ui::DBEdit& campo, const QString& tipoPessoa,
                              const QString& cnpjDigitoErrado = kCGCInvalido);
+// The exit check of a registry's person-type field: while a row is being
+// edited (the field takes no typing otherwise, and holding the focus in it
+// would keep the user from ever leaving it) the type is "1" or "2"; any
+// other text is refused with kCodificacaoErrada and the field gets the
+// focus back. Returns the accepted type; empty when nothing was checked or
+// the type was refused.
+inline const QString kCodificacaoErrada = QStringLiteral("Codificação Errada...");
+QString ConfereTipoNaSaida(kit::ui::DBEdit& tipo, bool editando);
 // The employee registry's exit check: only CPFs, the same way.
 bool ConfereCPFNaSaida(kit::ui::DBEdit& campo);

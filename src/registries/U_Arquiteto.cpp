@@ -5,7 +5,6 @@
 #include "kit/ui/Named.h"
 #include "kit/ui/Seams.h"
 #include "registries/Documentos.h"
-#include "registries/U_Fornecedores.h"
 #include "registries/U_Pesqarq.h"
 
 #include <QGridLayout>
@@ -121,16 +120,8 @@ void TF_Arquiteto::ajustaMascara(const QString& tipo)
 
 void TF_Arquiteto::DBEdit16Exit()
 {
-    // The type takes typing only while a row is being edited; holding the
-    // focus in a field that takes none would keep the user from leaving it.
-    if (!Query1.isEditing()) return;
-    const QString tipo = DBEdit16->text();
-    if (tipo != QLatin1String("1") && tipo != QLatin1String("2")) {
-        kit::ui::prompts().message(kCodificacaoErrada);
-        DBEdit16->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    ajustaMascara(tipo);
+    const QString tipo = ConfereTipoNaSaida(*DBEdit16, Query1.isEditing());
+    if (!tipo.isEmpty()) ajustaMascara(tipo);
 }
 
 void TF_Arquiteto::DBEdit13Exit() { ConfereDocumentoNaSaida(*DBEdit13, DBEdit16->text()); }

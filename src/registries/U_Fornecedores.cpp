@@ -219,17 +219,8 @@ void TF_Fornecedores::ajustaDocumento(const QString& tipo)
 
 void TF_Fornecedores::DBEdit18Exit()
 {
-    // The type can be typed only while a row is being edited; holding the
-    // focus in a field that takes no typing would keep the user from ever
-    // leaving it.
-    if (!Query1.isEditing()) return;
-    const QString tipo = DBEdit18->text();
-    if (tipo != QLatin1String("1") && tipo != QLatin1String("2")) {
-        kit::ui::prompts().message(kCodificacaoErrada);
-        DBEdit18->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    ajustaDocumento(tipo);
+    const QString tipo = ConfereTipoNaSaida(*DBEdit18, Query1.isEditing());
+    if (!tipo.isEmpty()) ajustaDocumento(tipo);
 }
 
 void TF_Fornecedores::duplicidade()

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "registries/Cadastro.h"
+#include "registries/Documentos.h"
 
 class QComboBox;
 class QLabel;
@@ -21,7 +22,6 @@ class DBEdit;
 }
 
 // Messages of the window.
-inline const QString kCodificacaoErrada = QStringLiteral("Codificação Errada...");
 inline const QString kFornecedorCadastrado = QStringLiteral("Fornecedor cadastrado com o nome de: ");
 inline const QString kObrigatorioCNPJ = QStringLiteral("É obrigatório informar o CNPJ");
 
