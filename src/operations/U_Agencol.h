@@ -10,12 +10,9 @@
 #include <QString>
 
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace kit::ui {
-class DataSource;
-class DBGrid;
 class MaskDateEdit;
 }  // namespace kit::ui
 
@@ -23,7 +20,6 @@ namespace agencol {
 inline const QString kPedidoNaoLocalizado = QStringLiteral("Não foi localizado nenhum pedido com este numero...");
 inline const QString kSemColocacao = QStringLiteral("Não existe coloção para ser agendada...");
 inline const QString kDataInvalida = QStringLiteral("Data Invalida");
-inline const QString kNenhum = QStringLiteral("Nenhum registro encontrado!");
 }  // namespace agencol
 
 class TF_Agencol : public colocacao::JanelaColocacao {

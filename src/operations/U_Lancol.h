@@ -13,13 +13,10 @@
 #include <optional>
 
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
 namespace kit::ui {
-class DataSource;
-class DBGrid;
 class MaskDateEdit;
 class NumericEdit;
 }  // namespace kit::ui
@@ -30,7 +27,6 @@ inline const QString kConfirmaExtorno = QStringLiteral("Confirma o extorno?");
 inline const QString kSemItens = QStringLiteral("Não existe coloção para ser lançada...");
 inline const QString kSemDados = QStringLiteral("Não possui dados para serem impressos...");
 inline const QString kNaoAutorizado = QStringLiteral("Usuario não autorizado");
-inline const QString kNenhum = QStringLiteral("Nenhum registro encontrado!");
 inline constexpr int kPosicaoAlterar = 137;
 }  // namespace lancol
 
