@@ -234,3 +234,15 @@ QString ConfereTipoNaSaida(kit::ui::DBEdit& tipo, bool editando)
     tipo.setFocus(Qt::OtherFocusReason);
     return {};
 }
+
+bool MascaraDoTipo(kit::ui::DBEdit& campo, QString& atual, const QString& tipo)
+{
+    QString mascara;
+    if (tipo == QLatin1String("1")) mascara = kMascaraCPF;
+    else if (tipo == QLatin1String("2")) mascara = kMascaraCNPJ;
+    else return false;
+    if (mascara == atual) return true;
+    atual = mascara;
+    campo.setEditMask(mascara);
+    return true;
+}

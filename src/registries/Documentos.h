@@ -78,5 +78,9 @@ bool ConfereDocumentoNaSaida(kit::ui::DBEdit& campo, const QString& tipoPessoa,
 // the type was refused.
 inline const QString kCodificacaoErrada = QStringLiteral("Codificação Errada...");
 QString ConfereTipoNaSaida(kit::ui::DBEdit& tipo, bool editando);
+// Puts the mask of person type `tipo` ("1" the CPF's, "2" the CNPJ's) on
+// `campo`, whose mask is `atual`; setting a mask shows the field again, so
+// only a change is set. False, and nothing changed, for any other type.
+bool MascaraDoTipo(kit::ui::DBEdit& campo, QString& atual, const QString& tipo);
 // The employee registry's exit check: only CPFs, the same way.
 bool ConfereCPFNaSaida(kit::ui::DBEdit& campo);

@@ -106,17 +106,7 @@ void TF_Arquiteto::mascaraDaLinha()
     ajustaMascara(Query1.fieldByName("TIPO").asString());
 }
 
-void TF_Arquiteto::ajustaMascara(const QString& tipo)
-{
-    QString mascara;
-    if (tipo == QLatin1String("1")) mascara = kMascaraCPF;
-    else if (tipo == QLatin1String("2")) mascara = kMascaraCNPJ;
-    else return;
-    // Setting the mask shows the field again: only on a change.
-    if (mascara == mascara_) return;
-    mascara_ = mascara;
-    DBEdit13->setEditMask(mascara);
-}
+void TF_Arquiteto::ajustaMascara(const QString& tipo) { MascaraDoTipo(*DBEdit13, mascara_, tipo); }
 
 void TF_Arquiteto::DBEdit16Exit()
 {

@@ -199,22 +199,8 @@ void TF_Fornecedores::DBNavigator1Click()
 
 void TF_Fornecedores::ajustaDocumento(const QString& tipo)
 {
-    QString rotulo;
-    QString mascara;
-    if (tipo == QLatin1String("1")) {
-        rotulo = QStringLiteral("CPF");
-        mascara = kMascaraCPF;
-    } else if (tipo == QLatin1String("2")) {
-        rotulo = QStringLiteral("CNPJ");
-        mascara = kMascaraCNPJ;
-    } else {
-        return;
-    }
-    Label4->setText(rotulo);
-    // Setting the mask shows the field again: only on a change.
-    if (mascara == mascara_) return;
-    mascara_ = mascara;
-    DBEdit4->setEditMask(mascara);
+    if (MascaraDoTipo(*DBEdit4, mascara_, tipo))
+        Label4->setText(tipo == QLatin1String("1") ? QStringLiteral("CPF") : QStringLiteral("CNPJ"));
 }
 
 void TF_Fornecedores::DBEdit18Exit()
