@@ -1,5 +1,7 @@
 #include "sales/Precos.h"
 
+#include "kit/text/Text.h"
+
 namespace sales {
 
 namespace {
@@ -51,7 +53,7 @@ QString saidaQuantidade(CamposItem& c, const RegrasPreco& r, const ProdutoPreco&
 
 QString saidaComprimento(const CamposItem& c) { return c.qtde > 0 ? QString() : kQuantidadeInvalida; }
 
-void saidaLargura(CamposItem& c, const RegrasPreco& r, double percentualArquiteto)
+void saidaLargura(CamposItem& c, const RegrasPreco& r, double percentualArquiteto, int casas)
 {
     if (c.um.trimmed() != QLatin1String("M2")) return;
     if (c.comprimento == 0 || c.largura == 0) {
@@ -62,6 +64,7 @@ void saidaLargura(CamposItem& c, const RegrasPreco& r, double percentualArquitet
         c.total = c.comprimento * c.qtde * c.precoUnit;
     } else {
         c.area = c.largura * c.comprimento * c.qtde;
+        if (casas >= 0) c.area = kit::text::roundTo(c.area, casas);
         c.total = c.precoUnit * c.area;
     }
     c.reservaTecnica = percentualArquiteto * c.total / 100;

@@ -44,7 +44,9 @@ QString saidaComprimento(const CamposItem& c);
 // Leaving the width of an "M2" item (other units: nothing). A length or
 // width of 0 makes both 1; the item is priced by area, or by length for a
 // linear service item.
-void saidaLargura(CamposItem& c, const RegrasPreco& r, double percentualArquiteto);
+// `casas`: the decimals the area is rounded to (the product window's);
+// below 0 the area is kept whole, as the slab window keeps it.
+void saidaLargura(CamposItem& c, const RegrasPreco& r, double percentualArquiteto, int casas = -1);
 
 // Leaving the discount field.
 struct SaidaDescontoItem {

@@ -108,19 +108,7 @@ SaidaQuantidadeProduto saidaQuantidadeProduto(CamposItem& c, const RegrasPreco& 
 
 void saidaLarguraProduto(CamposItem& c, const RegrasPreco& r, double percentualArquiteto, int casas)
 {
-    if (c.um.trimmed() != QLatin1String("M2")) return;
-    if (c.comprimento == 0 || c.largura == 0) {
-        c.comprimento = 1;
-        c.largura = 1;
-    }
-    if (r.servicoLinear && c.un.trimmed() == QLatin1String("ML")) {
-        c.total = c.comprimento * c.qtde * c.precoUnit;
-    } else {
-        c.area = kit::text::roundTo(c.comprimento * c.largura * c.qtde, casas);
-        c.total = c.precoUnit * c.area;
-    }
-    c.reservaTecnica = c.total * percentualArquiteto / 100;
-    somaReserva(c, r);
+    saidaLargura(c, r, percentualArquiteto, casas);
 }
 
 SaidaDescontoItem saidaAcrescimo(CamposItem& c, const RegrasPreco& r, double adDesconto, bool master)
