@@ -14,6 +14,7 @@
 // moves their due date and amount with the instalment's.
 #pragma once
 
+#include "finance/Baixas.h"
 #include "kit/db/Db.h"
 
 #include <QDate>
@@ -34,8 +35,8 @@ inline const QString kDuplicataEmitida = QStringLiteral("Esta duplicata já foi 
 inline const QString kBoletoEmitido = QStringLiteral("Este boleto já foi emitido, vai emitir novamente?");
 inline const QString kClienteNaoLocalizado = QStringLiteral("Cliente não localizado...");
 inline const QString kVencimentoInvalido = QStringLiteral("Informe uma data de vencimento válida.");
-inline const QString kParcelaInexistente =
-    QStringLiteral("Esta parcela não existe mais (o pedido pode ter sido refeito em outra estação). Nada foi gravado.");
+// The instalment is read through the cash desk's one reader, with its refusal.
+inline const QString kParcelaInexistente = baixas::kParcelaInexistente;
 inline const QString kParcelaMudou =
     QStringLiteral("Esta parcela foi alterada em outra estação. Nada foi gravado.");
 // Rights: "Alterar Dados".
