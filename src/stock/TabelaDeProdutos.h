@@ -6,11 +6,30 @@
 #include "kit/report/QueryDataset.h"
 #include "kit/report/Report.h"
 
+#include <QObject>
 #include <QString>
 
 #include <span>
 
+class TF_Precos;
+
 namespace estoque {
+
+// A product list of the price table window: the products the window lists,
+// its column boxes read as the bands print.
+class TabelaDeProdutos : public QObject {
+public:
+    kit::report::Report QuickRep1;
+
+    virtual void QRBand1BeforePrint(kit::report::Band& band, bool& printBand) = 0;
+    virtual void QRBand2BeforePrint(kit::report::Band& band, bool& printBand) = 0;
+
+protected:
+    explicit TabelaDeProdutos(TF_Precos* owner);
+
+    TF_Precos* precos_;
+    kit::report::QueryDataset produtos_;
+};
 
 // The stock heading without the time, `titulo` and the titles of
 // `colunas` over a rule; the heading's band, so the caller sets its

@@ -24,7 +24,7 @@ const char* const kCampos[] = {"C_FABRICANTE", "DESCRICAO", "UN", "VL_VENDA", "S
 
 }  // namespace
 
-TF_Insumos::TF_Insumos(TF_Precos* owner) : QObject(owner), precos_(owner), produtos_(owner->Qy_Produtos)
+TF_Insumos::TF_Insumos(TF_Precos* owner) : estoque::TabelaDeProdutos(owner)
 {
     QuickRep1.title = "Controle de Insummos";
     QuickRep1.page().paper = kit::report::PageSetup::a4();

@@ -5,23 +5,12 @@
 // column. A4 portrait.
 #pragma once
 
-#include "kit/report/QueryDataset.h"
-#include "kit/report/Report.h"
+#include "stock/TabelaDeProdutos.h"
 
-#include <QObject>
-
-class TF_Precos;
-
-class TF_Insumos : public QObject {
+class TF_Insumos : public estoque::TabelaDeProdutos {
 public:
     explicit TF_Insumos(TF_Precos* owner);
 
-    kit::report::Report QuickRep1;
-
-    void QRBand1BeforePrint(kit::report::Band& band, bool& printBand);
-    void QRBand2BeforePrint(kit::report::Band& band, bool& printBand);
-
-private:
-    TF_Precos* precos_;
-    kit::report::QueryDataset produtos_;
+    void QRBand1BeforePrint(kit::report::Band& band, bool& printBand) override;
+    void QRBand2BeforePrint(kit::report::Band& band, bool& printBand) override;
 };

@@ -29,7 +29,7 @@ const char* const kCampos[] = {"C_FABRICANTE", "DESCRICAO", "UN",     "SALDO_M2"
 
 }  // namespace
 
-TF_Precos1::TF_Precos1(TF_Precos* owner) : QObject(owner), precos_(owner), produtos_(owner->Qy_Produtos)
+TF_Precos1::TF_Precos1(TF_Precos* owner) : estoque::TabelaDeProdutos(owner)
 {
     QuickRep1.title = "Tabela de Preços";
     QuickRep1.page().paper = kit::report::PageSetup::letter();

@@ -4,23 +4,12 @@
 // hide the number, description, balance and price. Letter, portrait.
 #pragma once
 
-#include "kit/report/QueryDataset.h"
-#include "kit/report/Report.h"
+#include "stock/TabelaDeProdutos.h"
 
-#include <QObject>
-
-class TF_Precos;
-
-class TF_Precos1 : public QObject {
+class TF_Precos1 : public estoque::TabelaDeProdutos {
 public:
     explicit TF_Precos1(TF_Precos* owner);
 
-    kit::report::Report QuickRep1;
-
-    void QRBand1BeforePrint(kit::report::Band& band, bool& printBand);
-    void QRBand2BeforePrint(kit::report::Band& band, bool& printBand);
-
-private:
-    TF_Precos* precos_;
-    kit::report::QueryDataset produtos_;
+    void QRBand1BeforePrint(kit::report::Band& band, bool& printBand) override;
+    void QRBand2BeforePrint(kit::report::Band& band, bool& printBand) override;
 };
