@@ -81,6 +81,14 @@ QString comLocal(const Textos& t, const QString& separador)
     return t.cavalete.isEmpty() ? t.descricao : t.descricao + separador + t.cavalete;
 }
 
+void poeTextos(kit::report::Band& band, const Textos& t, const QString& sufixo)
+{
+    band.label("QRNumero" + sufixo).text = t.numero;
+    band.label("QRMedidas" + sufixo).text = t.medidas;
+    band.label("QRLote" + sufixo).text = t.lote;
+    band.label("QRArea" + sufixo).text = t.area;
+}
+
 void preparaFolha(kit::report::Report& relatorio, QSizeF papel, kit::report::PageSetup::Orientation orientacao,
                   QMarginsF margens)
 {

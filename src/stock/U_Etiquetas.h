@@ -66,6 +66,9 @@ struct Textos {
     QString sequencia;
 };
 Textos textos(const kit::report::ReportDataset& chapa);
+// The number, measures, batch and area of `t` into the labels QRNumero,
+// QRMedidas, QRLote and QRArea of `band`, each name followed by `sufixo`.
+void poeTextos(kit::report::Band& band, const Textos& t, const QString& sufixo);
 
 // The description followed by `separador` and the trestle, when the slab
 // stands on one.

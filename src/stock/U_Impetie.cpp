@@ -51,10 +51,7 @@ void TF_Impetie::QRSubDetail1BeforePrint(Band& band, bool&)
         auto& barras = band.get<kit::report::Barcode>("QRImage" + n);
         const double largura = etiquetas::poeBarras(barras, t.numero, kModulo, kEtiqueta);
         barras.rect.moveLeft(xs[i] + (kEtiqueta - largura) / 2);
-        band.label("QRNumero" + n).text = t.numero;
-        band.label("QRMedidas" + n).text = t.medidas;
-        band.label("QRLote" + n).text = t.lote;
-        band.label("QRArea" + n).text = t.area;
+        etiquetas::poeTextos(band, t, n);
     }
 }
 
