@@ -9,9 +9,9 @@
 
 #include "data/Sessao.h"
 #include "data/U_DM.h"
-#include "finance/SituacaoVendedor.h"
-#include "finance/U_Ctarec2.h"
-#include "finance/U_Rsitvenda.h"
+#include "finance/receber/SituacaoVendedor.h"
+#include "finance/receber/U_Ctarec2.h"
+#include "finance/receber/U_Rsitvenda.h"
 #include "kit/ui/Controls.h"
 
 #include <QApplication>
@@ -99,10 +99,17 @@ int main(int argc, char** argv)
     };
     // The printout's rows read (as its constructor reads them), and the
     // layout of its pages on top, which has no raw counterpart.
-    auto read = [&] { return bench::medianMs(kRuns, [&] { TF_Ctarec2 r; }); };
+    // The printout reads the work rows in a transaction of its opener's.
+    auto read = [&] {
+        return bench::medianMs(kRuns, [&] {
+            kit::db::Transaction tr(&DM->IBDatabase1);
+            TF_Ctarec2 r(Acompanhamento{&tr, {}, false, {}, {}});
+        });
+    };
     auto layout = [&](int* pages) {
         return bench::medianMs(kRuns, [&] {
-            TF_Ctarec2 r;
+            kit::db::Transaction tr(&DM->IBDatabase1);
+            TF_Ctarec2 r(Acompanhamento{&tr, {}, false, {}, {}});
             *pages = static_cast<int>(r.QuickRep1.generate().pages.size());
         });
     };
