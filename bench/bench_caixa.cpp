@@ -8,8 +8,8 @@
 #include "BenchSupport.h"
 
 #include "data/U_DM.h"
-#include "finance/Baixas.h"
-#include "finance/U_Recebimento.h"
+#include "finance/receber/Baixas.h"
+#include "finance/receber/U_Recebimento.h"
 
 #include <QApplication>
 #include <QLineEdit>

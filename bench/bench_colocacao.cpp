@@ -7,7 +7,7 @@
 #include "BenchSupport.h"
 
 #include "data/U_DM.h"
-#include "finance/U_Pginstal.h"
+#include "finance/contas/U_Pginstal.h"
 #include "kit/report/Document.h"
 #include "operations/Colocacao.h"
 #include "operations/U_Relcolo.h"

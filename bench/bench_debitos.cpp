@@ -8,7 +8,7 @@
 #include "BenchSupport.h"
 
 #include "data/U_DM.h"
-#include "finance/Debitos.h"
+#include "finance/contas/Debitos.h"
 
 #include <QApplication>
 #include <QStringList>

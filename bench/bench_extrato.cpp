@@ -6,10 +6,10 @@
 #include "BenchSupport.h"
 
 #include "data/Sessao.h"
-#include "finance/Extrato.h"
-#include "finance/Receber.h"
-#include "finance/Situacao.h"
-#include "finance/U_Extcon1.h"
+#include "finance/relatorios/Extrato.h"
+#include "finance/receber/Receber.h"
+#include "finance/relatorios/Situacao.h"
+#include "finance/relatorios/U_Extcon1.h"
 
 #include <QApplication>
 

@@ -7,8 +7,8 @@
 #include "BenchSupport.h"
 
 #include "data/U_DM.h"
-#include "finance/Lancamentos.h"
-#include "finance/U_Altlanc.h"
+#include "finance/contas/Lancamentos.h"
+#include "finance/contas/U_Altlanc.h"
 
 #include <QApplication>
 #include <QStringList>

@@ -8,10 +8,10 @@
 
 #include "data/Sessao.h"
 #include "data/U_DM.h"
-#include "finance/Despesas.h"
-#include "finance/Pagamentos.h"
-#include "finance/U_Bpagar.h"
-#include "finance/U_Relctap1.h"
+#include "finance/pagar/Despesas.h"
+#include "finance/pagar/Pagamentos.h"
+#include "finance/pagar/U_Bpagar.h"
+#include "finance/pagar/U_Relctap1.h"
 #include "kit/ui/Controls.h"
 
 #include <QApplication>

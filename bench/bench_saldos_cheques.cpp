@@ -3,8 +3,8 @@
 // and by value; each beside the same statements run raw through isql-fb.
 #include "BenchSupport.h"
 
-#include "finance/Correcoes.h"
-#include "finance/MovimentoCheques.h"
+#include "finance/contas/Correcoes.h"
+#include "finance/cheques/MovimentoCheques.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -6,15 +6,11 @@
 #pragma once
 
 #include "kit/ui/Form.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QString>
 
 #include <array>
-
-class QLabel;
-class QProgressBar;
-class QStatusBar;
-class QToolButton;
 
 inline const QString kIndexaConcluido = QStringLiteral("Operação Concluida com Sucesso");
 

@@ -7,23 +7,12 @@
 #include "data/Sessao.h"
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QString>
 
 #include <memory>
 #include <vector>
-
-class QAction;
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QMenuBar;
-class QPushButton;
-class QStatusBar;
-class QTimer;
-class QWidget;
-class QFrame;
 
 namespace kit::ui {
 class Label3D;

@@ -11,19 +11,12 @@
 
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QString>
 #include <QVariant>
 
 #include <array>
-
-class QCheckBox;
-class QPushButton;
-
-namespace kit::ui {
-class DataSource;
-class DBEdit;
-}
 
 // The question before lowering counters; %1 lists them, one a line
 // ("CLIENTES: de 77 para 11").

@@ -12,10 +12,7 @@
 #pragma once
 
 #include "forms/Registro.h"
-
-namespace kit::ui {
-class DBEdit;
-}
+#include "kit/ui/Declaracoes.h"
 
 // Shown on "&Alterar" when the table has no company row to correct.
 inline const QString kEmpresaSemDados = QStringLiteral("Dados da empresa não cadastrados.");

@@ -10,13 +10,11 @@
 #pragma once
 
 #include "forms/Registro.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QString>
 
 #include <array>
-
-class QCheckBox;
-class QTabWidget;
 
 class TF_Parametro : public registro::ManutencaoCadastro {
     Q_OBJECT

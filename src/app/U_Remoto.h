@@ -5,16 +5,9 @@
 
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QString>
-
-class QLineEdit;
-class QPushButton;
-
-namespace kit::ui {
-class DataSource;
-class DBGrid;
-}  // namespace kit::ui
 
 // The alias a user gets when none is typed and the row holds none.
 inline const QString kAliasPadrao = QStringLiteral("TMP_M");

@@ -7,20 +7,9 @@
 
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QString>
-
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-
-namespace kit::ui {
-class DataSource;
-class DBGrid;
-class DBNavigator;
-}  // namespace kit::ui
 
 // Eight characters: five capital letters, an underscore and two digits.
 inline const QString kChaveSql = QStringLiteral("QTRVN_64");

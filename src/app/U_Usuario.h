@@ -12,17 +12,11 @@
 
 #include "app/Rights.h"
 #include "forms/Registro.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QString>
 
 #include <array>
-
-class QCheckBox;
-class QTabWidget;
-
-namespace kit::ui {
-class DBEdit;
-}
 
 // Told when the list is asked to move while a user is being edited.
 inline const QString kGraveOuCancele =

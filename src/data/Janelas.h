@@ -6,13 +6,12 @@
 #pragma once
 
 #include "kit/ui/Form.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-
-class QWidget;
 
 namespace data {
 

@@ -2,13 +2,12 @@
 // settings row and the caller-mode strings. The main window fills it at
 // login; every other window reads it here and never reaches the main window.
 #pragma once
+#include "kit/ui/Declaracoes.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
-
-class QWidget;
 
 namespace kit::db {
 class Query;

@@ -16,14 +16,11 @@
 #include "kit/db/Db.h"
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/Form.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QString>
 
 #include <vector>
-
-class QLabel;
-class QLineEdit;
-class QRadioButton;
 
 namespace pesquisa {
 

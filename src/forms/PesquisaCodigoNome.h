@@ -6,8 +6,7 @@
 #pragma once
 
 #include "forms/Pesquisa.h"
-
-class QPushButton;
+#include "kit/ui/Declaracoes.h"
 
 namespace pesquisa {
 

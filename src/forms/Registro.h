@@ -23,23 +23,11 @@
 
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QString>
 
 #include <vector>
-
-class QAbstractButton;
-class QGridLayout;
-class QLabel;
-class QToolButton;
-class QWidget;
-
-namespace kit::ui {
-class DataSource;
-class DBEdit;
-class DBGrid;
-class DBNavigator;
-}  // namespace kit::ui
 
 namespace registro {
 

@@ -11,15 +11,13 @@
 #include "kit/report/Dataset.h"
 #include "kit/report/Report.h"
 #include "kit/ui/Form.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QObject>
 #include <QString>
 
 #include <memory>
 #include <vector>
-
-class QPushButton;
-class QRadioButton;
 
 namespace relacao {
 

@@ -10,16 +10,12 @@
 #pragma once
 
 #include "kit/db/Db.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QDate>
 #include <QString>
 
 #include <initializer_list>
-
-namespace kit::ui {
-class GaugeBar;
-class MaskDateEdit;
-}  // namespace kit::ui
 
 namespace relatorio {
 

@@ -7,11 +7,9 @@
 
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <vector>
-
-class QLabel;
-class QLineEdit;
 
 namespace kit::ui {
 class DataSource;

@@ -6,15 +6,9 @@
 #pragma once
 
 #include "operations/JanelaColocacao.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QString>
-
-class QLabel;
-class QPushButton;
-
-namespace kit::ui {
-class MaskDateEdit;
-}  // namespace kit::ui
 
 namespace agencol {
 inline const QString kPedidoNaoLocalizado = QStringLiteral("Não foi localizado nenhum pedido com este numero...");

@@ -6,17 +6,9 @@
 
 #include "kit/ui/Form.h"
 #include "orders/U_Consvenda.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QString>
-
-class QComboBox;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-
-namespace kit::ui {
-class MaskDateEdit;
-}
 
 namespace boletim {
 inline const QString kConfirmaExclusao = QStringLiteral("Confirma a exclusão?");

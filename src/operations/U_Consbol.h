@@ -6,13 +6,7 @@
 
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
-
-class QLineEdit;
-
-namespace kit::ui {
-class DataSource;
-class DBGrid;
-}  // namespace kit::ui
+#include "kit/ui/Declaracoes.h"
 
 class TF_Consbol : public kit::ui::Form {
     Q_OBJECT

@@ -6,18 +6,9 @@
 
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <vector>
-
-class QCheckBox;
-class QPushButton;
-class QRadioButton;
-
-namespace kit::ui {
-class DataSource;
-class DBGrid;
-class MaskDateEdit;
-}  // namespace kit::ui
 
 class TF_Impmed : public kit::ui::Form {
     Q_OBJECT

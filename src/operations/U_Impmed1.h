@@ -9,6 +9,7 @@
 #include "kit/report/Dataset.h"
 #include "kit/report/Report.h"
 #include "printouts/Moldura.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QDate>
 #include <QImage>
@@ -16,8 +17,6 @@
 #include <QVariantMap>
 
 #include <vector>
-
-class QWidget;
 
 namespace impmed {
 

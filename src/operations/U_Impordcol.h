@@ -7,12 +7,11 @@
 
 #include "kit/report/Dataset.h"
 #include "kit/report/Report.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
-
-class QWidget;
 
 namespace impordcol {
 

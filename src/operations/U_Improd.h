@@ -8,6 +8,7 @@
 #include "kit/db/Db.h"
 #include "kit/report/Dataset.h"
 #include "kit/report/Report.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QDate>
 #include <QObject>
@@ -15,8 +16,6 @@
 #include <QVariantMap>
 
 #include <vector>
-
-class QWidget;
 
 namespace improd {
 

@@ -7,19 +7,11 @@
 
 #include "operations/Colocacao.h"
 #include "operations/JanelaColocacao.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QString>
 
 #include <optional>
-
-class QLabel;
-class QPushButton;
-class QRadioButton;
-
-namespace kit::ui {
-class MaskDateEdit;
-class NumericEdit;
-}  // namespace kit::ui
 
 namespace lancol {
 inline const QString kConfirma = QStringLiteral("Confirma a gravação?");

@@ -9,20 +9,10 @@
 
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QImage>
 #include <QString>
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-namespace kit::ui {
-class DataSource;
-class DBGrid;
-class MaskDateEdit;
-}  // namespace kit::ui
 
 namespace medicao {
 inline const QString kConfirmaExclusao = QStringLiteral("Confirma a exclusão?");

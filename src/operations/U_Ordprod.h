@@ -14,23 +14,9 @@
 
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QString>
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QWidget;
-
-namespace kit::ui {
-class DataSource;
-class DBGrid;
-class MaskDateEdit;
-class NumericEdit;
-}  // namespace kit::ui
 
 namespace ordprod {
 inline const QString kConfirmaGravacao = QStringLiteral("Confirma a gravação?");

@@ -5,19 +5,12 @@
 
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <functional>
-
-class QLabel;
-class QPushButton;
-
-namespace kit::ui {
-class DataSource;
-class DBGrid;
-}  // namespace kit::ui
 
 namespace operations {
 // Stores `imagem` as the drawing of delivery order `pedido`: over drawing

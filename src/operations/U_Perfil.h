@@ -5,11 +5,9 @@
 #pragma once
 
 #include "forms/Pesquisa.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QImage>
-
-class QLabel;
-class QPushButton;
 
 class TF_Perfil : public pesquisa::PesquisaIncremental {
     Q_OBJECT

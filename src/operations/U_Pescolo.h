@@ -4,8 +4,7 @@
 #pragma once
 
 #include "forms/Pesquisa.h"
-
-class QPushButton;
+#include "kit/ui/Declaracoes.h"
 
 class TF_Pescolo : public pesquisa::PesquisaIncremental {
     Q_OBJECT

@@ -7,14 +7,7 @@
 
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
-
-class QLineEdit;
-class QPushButton;
-
-namespace kit::ui {
-class DataSource;
-class DBGrid;
-}  // namespace kit::ui
+#include "kit/ui/Declaracoes.h"
 
 class TF_Pesqmed : public kit::ui::Form {
     Q_OBJECT

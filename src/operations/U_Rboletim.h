@@ -3,10 +3,9 @@
 #pragma once
 
 #include "kit/report/Report.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QObject>
-
-class QWidget;
 
 class TF_Rboletim : public QObject {
 public:

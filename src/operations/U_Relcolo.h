@@ -6,18 +6,9 @@
 
 #include "kit/ui/Form.h"
 #include "operations/Colocacao.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QString>
-
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QToolButton;
-
-namespace kit::ui {
-class MaskDateEdit;
-}
 
 namespace relcolo {
 inline const QString kColocadorNaoEncontrado = QStringLiteral("Colocador não cadastrado...");

@@ -6,14 +6,13 @@
 #include "kit/db/Db.h"
 #include "kit/report/Dataset.h"
 #include "kit/report/Report.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QDate>
 #include <QObject>
 #include <QString>
 
 #include <vector>
-
-class QWidget;
 
 namespace relordprod {
 

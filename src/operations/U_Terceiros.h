@@ -9,10 +9,7 @@
 #pragma once
 
 #include "forms/Registro.h"
-
-namespace kit::ui {
-class DBEdit;
-}
+#include "kit/ui/Declaracoes.h"
 
 class TF_Terceiros : public registro::ManutencaoCadastro {
     Q_OBJECT

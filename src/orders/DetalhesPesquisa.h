@@ -6,16 +6,7 @@
 
 #include "kit/db/Db.h"
 #include "sales/Documento.h"
-
-class QComboBox;
-class QLabel;
-class QWidget;
-
-namespace kit::ui {
-class DataSource;
-class DBGrid;
-class GaugeBar;
-}  // namespace kit::ui
+#include "kit/ui/Declaracoes.h"
 
 namespace sales {
 class CarregadorDocumento;

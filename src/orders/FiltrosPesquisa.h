@@ -4,13 +4,10 @@
 #pragma once
 
 #include "kit/db/Db.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QStringList>
 #include <QVariantMap>
-
-namespace kit::ui {
-class MaskDateEdit;
-}
 
 namespace orders {
 

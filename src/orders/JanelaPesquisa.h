@@ -9,6 +9,7 @@
 
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QList>
 #include <QStringList>
@@ -16,12 +17,6 @@
 
 #include <initializer_list>
 #include <vector>
-
-class QGridLayout;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QVBoxLayout;
 
 namespace kit::ui {
 class DataSource;

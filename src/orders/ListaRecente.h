@@ -5,15 +5,10 @@
 #pragma once
 
 #include "kit/db/Db.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QStringList>
 #include <QVariantMap>
-
-class QWidget;
-
-namespace kit::ui {
-class DBGrid;
-}
 
 namespace orders {
 

@@ -9,18 +9,10 @@
 #pragma once
 
 #include "kit/db/Db.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QString>
 #include <QWidget>
-
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-namespace kit::ui {
-class NumericEdit;
-}
 
 namespace orders {
 

@@ -14,16 +14,7 @@
 #include "orders/JanelaPesquisa.h"
 #include "orders/ListaRecente.h"
 #include "sales/Documento.h"
-
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QWidget;
-
-namespace kit::ui {
-class GaugeBar;
-}
+#include "kit/ui/Declaracoes.h"
 
 namespace sales {
 class CarregadorDocumento;

@@ -5,12 +5,7 @@
 #pragma once
 
 #include "orders/JanelaPesquisa.h"
-
-class QLabel;
-
-namespace kit::ui {
-class DBNavigator;
-}
+#include "kit/ui/Declaracoes.h"
 
 class TF_Check : public orders::JanelaPesquisa {
     Q_OBJECT

@@ -6,9 +6,7 @@
 #pragma once
 
 #include "orders/JanelaPesquisa.h"
-
-class QAction;
-class QWidget;
+#include "kit/ui/Declaracoes.h"
 
 namespace orders {
 class CarregadorEntrega;

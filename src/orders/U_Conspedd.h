@@ -7,8 +7,7 @@
 #pragma once
 
 #include "orders/PesquisaDocumentos.h"
-
-class QPlainTextEdit;
+#include "kit/ui/Declaracoes.h"
 
 class TF_Conspedd : public orders::PesquisaDocumentos {
     Q_OBJECT

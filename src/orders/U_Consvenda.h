@@ -7,17 +7,11 @@
 
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QDate>
 #include <optional>
 #include <QString>
-
-class QLineEdit;
-
-namespace kit::ui {
-class DataSource;
-class DBGrid;
-}  // namespace kit::ui
 
 namespace orders {
 

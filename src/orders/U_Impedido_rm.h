@@ -8,13 +8,12 @@
 #include "kit/report/Dataset.h"
 #include "kit/report/Report.h"
 #include "orders/OrdensDeEntrega.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QObject>
 #include <QString>
 
 #include <vector>
-
-class QWidget;
 
 namespace orders {
 

@@ -11,19 +11,7 @@
 
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
-
-class QAction;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-
-namespace kit::ui {
-class DataSource;
-class DBGrid;
-class NumericEdit;
-}  // namespace kit::ui
+#include "kit/ui/Declaracoes.h"
 
 class TF_Pespro : public kit::ui::Form {
     Q_OBJECT

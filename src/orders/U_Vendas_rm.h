@@ -8,24 +8,13 @@
 #include "orders/CarregadorEntrega.h"
 #include "orders/OrdensDeEntrega.h"
 #include "orders/U_Impedido_rm.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QPointer>
 
 #include <optional>
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QTimer;
-class QToolButton;
-class QWidget;
 class TF_Calculadora;
-
-namespace kit::ui {
-class DataSource;
-class DBGrid;
-class MaskDateEdit;
-}  // namespace kit::ui
 
 class TF_Vendas_rm : public kit::ui::Form, public orders::CarregadorEntrega, public orders::FonteEntrega {
     Q_OBJECT

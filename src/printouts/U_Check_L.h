@@ -6,14 +6,13 @@
 
 #include "kit/report/Report.h"
 #include "sales/Documento.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QObject>
 #include <QStringList>
 
 #include <utility>
 #include <vector>
-
-class QWidget;
 
 class TF_Check_L : public QObject {
 public:

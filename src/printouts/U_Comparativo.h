@@ -7,10 +7,9 @@
 
 #include "kit/report/Report.h"
 #include "sales/Documento.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QObject>
-
-class QWidget;
 
 class TF_Comparativo : public QObject {
 public:

@@ -6,13 +6,12 @@
 
 #include "kit/report/Report.h"
 #include "sales/Documento.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QObject>
 
 #include <array>
 #include <optional>
-
-class QWidget;
 
 class TF_Contpro : public QObject {
 public:

@@ -6,11 +6,10 @@
 
 #include "kit/report/Report.h"
 #include "sales/Documento.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QDate>
 #include <QObject>
-
-class QWidget;
 
 // "5 de Março de 2024": the day without leading zero, the month's name and
 // the four-digit year.

@@ -6,10 +6,9 @@
 
 #include "kit/report/Report.h"
 #include "sales/Documento.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QObject>
-
-class QWidget;
 
 class TF_Dicas : public QObject {
 public:

@@ -11,6 +11,7 @@
 #include "kit/report/Report.h"
 #include "printouts/Moldura.h"
 #include "sales/Documento.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QObject>
 #include <QStringList>
@@ -18,8 +19,6 @@
 #include <map>
 #include <memory>
 #include <vector>
-
-class QWidget;
 
 class TF_Impevenda_a : public QObject {
 public:

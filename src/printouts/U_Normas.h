@@ -7,11 +7,10 @@
 
 #include "kit/report/Report.h"
 #include "sales/Documento.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QObject>
 #include <QStringList>
-
-class QWidget;
 
 class TF_Normas : public QObject {
 public:

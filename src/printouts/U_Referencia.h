@@ -7,11 +7,9 @@
 #include "kit/report/Report.h"
 #include "printouts/Moldura.h"
 #include "sales/Documento.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QObject>
-
-
-class QWidget;
 
 class TF_Conferencia : public QObject {
 public:

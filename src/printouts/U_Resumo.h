@@ -11,6 +11,7 @@
 
 #include "kit/report/Report.h"
 #include "sales/Documento.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QObject>
 #include <QString>
@@ -18,8 +19,6 @@
 #include <array>
 #include <map>
 #include <optional>
-
-class QWidget;
 
 namespace printouts {
 

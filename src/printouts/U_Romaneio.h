@@ -9,13 +9,12 @@
 #include "kit/report/Report.h"
 #include "printouts/Moldura.h"
 #include "sales/Documento.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QObject>
 #include <QString>
 
 #include <map>
-
-class QWidget;
 
 class TF_Romaneio : public QObject {
 public:

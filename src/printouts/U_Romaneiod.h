@@ -9,13 +9,12 @@
 #include "kit/report/Dataset.h"
 #include "kit/report/Report.h"
 #include "sales/Documento.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QObject>
 #include <QString>
 
 #include <vector>
-
-class QWidget;
 
 namespace printouts {
 

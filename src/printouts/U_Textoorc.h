@@ -6,10 +6,7 @@
 
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
-
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
+#include "kit/ui/Declaracoes.h"
 
 class TF_Textoorc : public kit::ui::Form {
     Q_OBJECT

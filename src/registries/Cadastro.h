@@ -7,16 +7,11 @@
 #pragma once
 
 #include "forms/Registro.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QStringList>
 
 #include <initializer_list>
-
-class QLabel;
-
-namespace kit::ui {
-class DBEdit;
-}
 
 namespace cadastro {
 

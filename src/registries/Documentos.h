@@ -9,12 +9,9 @@
 // ("12.ABC.345/01DE-35"); each character counts as its ASCII code minus 48,
 // so digits keep their value, and the two check digits stay digits.
 #pragma once
+#include "kit/ui/Declaracoes.h"
 
 #include <QString>
-
-namespace kit::ui {
-class DBEdit;
-}
 
 // Input masks of the tax-number edits. "_" marks a position not typed yet;
 // the separators stay in the text. The CNPJ mask takes letters or digits in

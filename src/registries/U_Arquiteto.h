@@ -10,13 +10,7 @@
 #pragma once
 
 #include "registries/Cadastro.h"
-
-class QKeyEvent;
-class QLabel;
-
-namespace kit::ui {
-class DBEdit;
-}
+#include "kit/ui/Declaracoes.h"
 
 class TF_Arquiteto : public cadastro::Cadastro {
     Q_OBJECT

@@ -8,13 +8,11 @@
 #pragma once
 
 #include "kit/ui/Form.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QString>
 
 #include <array>
-
-class QLabel;
-class QRadioButton;
 
 class TF_Catalogo : public kit::ui::Form {
     Q_OBJECT

@@ -15,16 +15,7 @@
 #pragma once
 
 #include "registries/Cadastro.h"
-
-class QLabel;
-class QLineEdit;
-class QTabWidget;
-class QToolButton;
-
-namespace kit::ui {
-class DBEdit;
-class MaskDateEdit;
-}  // namespace kit::ui
+#include "kit/ui/Declaracoes.h"
 
 // Messages of the window.
 inline const QString kClienteCodificacaoErrada = QStringLiteral("Codificação Errada...");

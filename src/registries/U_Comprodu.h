@@ -8,12 +8,7 @@
 #pragma once
 
 #include "registries/Cadastro.h"
-
-class QComboBox;
-
-namespace kit::ui {
-class DBEdit;
-}
+#include "kit/ui/Declaracoes.h"
 
 class TF_Comprodu : public cadastro::Cadastro {
     Q_OBJECT

@@ -17,21 +17,12 @@
 
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QString>
 #include <QVariant>
 
 #include <optional>
-
-class QLabel;
-class QPushButton;
-
-namespace kit::ui {
-class DataSource;
-class DBGrid;
-class MaskDateEdit;
-class NumericEdit;
-}  // namespace kit::ui
 
 namespace cotacao {
 

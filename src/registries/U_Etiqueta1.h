@@ -5,10 +5,9 @@
 
 #include "kit/report/QueryDataset.h"
 #include "kit/report/Report.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QObject>
-
-class QWidget;
 
 class TfrmEtiqueta1 : public QObject {
 public:

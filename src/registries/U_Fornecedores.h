@@ -12,14 +12,7 @@
 
 #include "registries/Cadastro.h"
 #include "registries/Documentos.h"
-
-class QComboBox;
-class QLabel;
-class QTimer;
-
-namespace kit::ui {
-class DBEdit;
-}
+#include "kit/ui/Declaracoes.h"
 
 // Messages of the window.
 inline const QString kFornecedorCadastrado = QStringLiteral("Fornecedor cadastrado com o nome de: ");

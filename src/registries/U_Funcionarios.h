@@ -13,19 +13,9 @@
 #pragma once
 
 #include "registries/Cadastro.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QString>
-
-class QCalendarWidget;
-class QComboBox;
-class QGroupBox;
-class QRadioButton;
-class QTabWidget;
-
-namespace kit::ui {
-class DBEdit;
-class DBMemo;
-}  // namespace kit::ui
 
 // Items of the two drop-down lists.
 const QStringList& estadosCivis();

@@ -5,20 +5,11 @@
 
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QString>
 
 #include <functional>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-namespace kit::ui {
-class DataSource;
-class DBGrid;
-class DBNavigator;
-}  // namespace kit::ui
 
 inline const QString kDesejaGravarArquivo = QStringLiteral("Deseja gravar este arquivo?");
 inline const QString kDesejaExcluirImagem = QStringLiteral("Deseja Excluir Esta Imagem?");

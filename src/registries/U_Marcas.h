@@ -4,12 +4,7 @@
 #pragma once
 
 #include "registries/Cadastro.h"
-
-class QLabel;
-
-namespace kit::ui {
-class DBEdit;
-}
+#include "kit/ui/Declaracoes.h"
 
 class TF_Marcas : public cadastro::Cadastro {
     Q_OBJECT

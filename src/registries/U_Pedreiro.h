@@ -7,10 +7,7 @@
 #pragma once
 
 #include "registries/Cadastro.h"
-
-namespace kit::ui {
-class DBEdit;
-}
+#include "kit/ui/Declaracoes.h"
 
 class TF_Pedreiro : public cadastro::Cadastro {
     Q_OBJECT

@@ -11,14 +11,7 @@
 #pragma once
 
 #include "forms/Pesquisa.h"
-
-class QFrame;
-class QPushButton;
-class QToolButton;
-
-namespace kit::ui {
-class DBEdit;
-}
+#include "kit/ui/Declaracoes.h"
 
 class TF_Pescliven : public pesquisa::PesquisaIncremental {
     Q_OBJECT

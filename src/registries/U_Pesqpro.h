@@ -10,11 +10,7 @@
 #pragma once
 
 #include "forms/Pesquisa.h"
-
-class QCheckBox;
-class QGroupBox;
-class QPushButton;
-class QRadioButton;
+#include "kit/ui/Declaracoes.h"
 
 inline const QString kConfirmaDesativar = QStringLiteral("Confirma DESATIVAR este Produto/Serviço?");
 inline const QString kAbrirReativacao = QStringLiteral("Abrir opção para REATIVAÇÃO do Produto/Serviço?");

@@ -4,10 +4,9 @@
 #pragma once
 
 #include "kit/report/Report.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QObject>
-
-class QWidget;
 
 class TF_Printcli : public QObject {
 public:

@@ -12,22 +12,9 @@
 #pragma once
 
 #include "forms/Registro.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QString>
-
-class QButtonGroup;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
-
-namespace kit::ui {
-class DBEdit;
-class NumericEdit;
-}  // namespace kit::ui
 
 // Messages of the window.
 inline const QString kProdutoComDependente =

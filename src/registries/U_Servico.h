@@ -5,12 +5,7 @@
 #pragma once
 
 #include "registries/Cadastro.h"
-
-class QLabel;
-
-namespace kit::ui {
-class DBEdit;
-}
+#include "kit/ui/Declaracoes.h"
 
 class TF_Servico : public cadastro::CadastroDeDescricao {
     Q_OBJECT

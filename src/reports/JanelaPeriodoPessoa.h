@@ -12,12 +12,10 @@
 
 #include "reports/ExtratoComissao.h"
 #include "reports/JanelaRelatorio.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <vector>
 
-class QLabel;
-class QLineEdit;
-class QToolButton;
 struct TextosExtrato;
 
 class JanelaPeriodoPessoa : public JanelaPeriodo {

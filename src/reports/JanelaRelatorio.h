@@ -19,24 +19,16 @@
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/Form.h"
 #include "kit/ui/Layout.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QVariantMap>
 
 #include <initializer_list>
 #include <vector>
 
-class QChartView;
-class QPushButton;
-
 namespace kit::report {
 class Report;
 }
-
-namespace kit::ui {
-class DataSource;
-class GaugeBar;
-class MaskDateEdit;
-}  // namespace kit::ui
 
 class JanelaRelatorio : public kit::ui::Form {
     Q_OBJECT

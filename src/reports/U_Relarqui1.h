@@ -6,10 +6,9 @@
 #include "kit/report/Dataset.h"
 #include "kit/report/Report.h"
 #include "reports/Comissoes.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QObject>
-
-class QWidget;
 
 class TF_Relarqui1 : public QObject {
 public:

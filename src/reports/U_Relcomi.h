@@ -6,8 +6,7 @@
 
 #include "reports/Comissoes.h"
 #include "reports/JanelaRelatorio.h"
-
-class QCheckBox;
+#include "kit/ui/Declaracoes.h"
 
 inline const QString kDataInvalidaRelcomi = QStringLiteral("Data Inválida !");
 

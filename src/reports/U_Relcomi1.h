@@ -7,10 +7,9 @@
 #include "kit/report/Dataset.h"
 #include "kit/report/Report.h"
 #include "reports/Comissoes.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QObject>
-
-class QWidget;
 
 class TF_Relcomi1 : public QObject {
 public:

@@ -4,9 +4,7 @@
 #pragma once
 
 #include "reports/JanelaPeriodoPessoa.h"
-
-class QCheckBox;
-class QPlainTextEdit;
+#include "kit/ui/Declaracoes.h"
 
 inline const QString kDataInvalidaRelexarq = QStringLiteral("Data Inválida !");
 

@@ -8,10 +8,9 @@
 #include "kit/report/Dataset.h"
 #include "kit/report/Report.h"
 #include "reports/ExtratoComissao.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QObject>
-
-class QWidget;
 
 struct TextosExtrato {
     QString titulo;        // "Extrato de Vendedor"

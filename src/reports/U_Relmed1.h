@@ -5,10 +5,9 @@
 #include "kit/report/Dataset.h"
 #include "kit/report/Report.h"
 #include "reports/ProducaoMedidor.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QObject>
-
-class QWidget;
 
 struct TextosMedidor {
     QString periodo;   // "Relatório de Ordem de Produção por Medidor no Período de:  ..."

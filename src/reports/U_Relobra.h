@@ -5,8 +5,7 @@
 
 #include "reports/AnaliseObra.h"
 #include "reports/JanelaRelatorio.h"
-
-class QLineEdit;
+#include "kit/ui/Declaracoes.h"
 
 inline const QString kEscolhaPedido = QStringLiteral("Escolha um pedido na lista.");
 

@@ -6,10 +6,9 @@
 
 #include "reports/AnaliseProducao.h"
 #include "reports/JanelaRelatorio.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <vector>
-
-class QLabel;
 
 class TF_Relprodu : public JanelaPeriodo {
     Q_OBJECT

@@ -5,12 +5,11 @@
 #include "kit/report/Dataset.h"
 #include "kit/report/Report.h"
 #include "reports/AnaliseProducao.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QObject>
 
 #include <vector>
-
-class QWidget;
 
 struct TextosProducao {
     QString de, ate;   // the period fields' texts

@@ -4,9 +4,7 @@
 #pragma once
 
 #include "reports/JanelaRelatorio.h"
-
-class QCheckBox;
-class QLineEdit;
+#include "kit/ui/Declaracoes.h"
 
 inline const QString kProdutoNaoEncontradoRelsai = QStringLiteral("Produto Não Encontrado...");
 inline const QString kNenhumProdutoRelsai = QStringLiteral("Selecione o produto a imprimir.");

@@ -6,12 +6,11 @@
 #include "kit/report/Dataset.h"
 #include "kit/report/Report.h"
 #include "reports/EntradaContabil.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QObject>
 
 #include <vector>
-
-class QWidget;
 
 class TF_Relsai1 : public QObject {
 public:

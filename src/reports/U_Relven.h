@@ -6,19 +6,7 @@
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
 #include "reports/Movimento.h"
-
-class QCheckBox;
-class QChartView;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-namespace kit::ui {
-class DataSource;
-class DBGrid;
-class GaugeBar;
-class MaskDateEdit;
-}  // namespace kit::ui
+#include "kit/ui/Declaracoes.h"
 
 inline const QString kDataInvalidaRelven = QStringLiteral("Data Inválida !");
 inline const QString kPedidoInvalidoRelven = QStringLiteral("Número do pedido inválido");

@@ -5,10 +5,7 @@
 
 #include "reports/JanelaRelatorio.h"
 #include "reports/VendasPorGrupo.h"
-
-class QCheckBox;
-class QLabel;
-class QRadioButton;
+#include "kit/ui/Declaracoes.h"
 
 inline const QString kDataInvalidaRelvenda = QStringLiteral("Data Inválida !");
 

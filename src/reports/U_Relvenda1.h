@@ -5,10 +5,9 @@
 #include "kit/report/Dataset.h"
 #include "kit/report/Report.h"
 #include "reports/VendasPorGrupo.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QObject>
-
-class QWidget;
 
 class TF_Relvenda1 : public QObject {
 public:

@@ -5,8 +5,7 @@
 
 #include "reports/EstatisticaMarketing.h"
 #include "reports/JanelaRelatorio.h"
-
-class QLabel;
+#include "kit/ui/Declaracoes.h"
 
 class TF_Relvendam : public JanelaPeriodo {
     Q_OBJECT

@@ -6,9 +6,7 @@
 
 #include "reports/JanelaRelatorio.h"
 #include "reports/VendasPorProduto.h"
-
-class QCheckBox;
-class QLabel;
+#include "kit/ui/Declaracoes.h"
 
 class TF_Relvenp : public JanelaPeriodo {
     Q_OBJECT

@@ -6,10 +6,9 @@
 #include "kit/report/Dataset.h"
 #include "kit/report/Report.h"
 #include "reports/VendasPorProduto.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QObject>
-
-class QWidget;
 
 // What the window hands its printout.
 struct DadosRelvenp1 {

@@ -4,10 +4,9 @@
 
 #include "kit/report/Document.h"
 #include "kit/report/Report.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QObject>
-
-class QWidget;
 
 class TF_relvendam1 : public QObject {
 public:

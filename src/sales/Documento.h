@@ -8,6 +8,7 @@
 // X_MOVITEMP (one ItemTrabalho per row). The save, the recomputations and
 // the printouts read these structs; no widget is reached for a value.
 #pragma once
+#include "kit/ui/Declaracoes.h"
 
 #include <QDate>
 #include <QString>
@@ -16,8 +17,6 @@
 #include <map>
 #include <set>
 #include <vector>
-
-class QWidget;
 
 namespace sales {
 

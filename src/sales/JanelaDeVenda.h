@@ -11,6 +11,7 @@
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
 #include "sales/Documento.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QPointer>
 #include <QString>
@@ -18,18 +19,7 @@
 #include <functional>
 #include <vector>
 
-class QAction;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QTimer;
 class TF_Calculadora;
-
-namespace kit::ui {
-class DataSource;
-class DBGrid;
-}  // namespace kit::ui
 
 // Opens the internal-message window with the given owner. The message
 // window belongs to the program's shell and opens by its class name; tests

@@ -7,13 +7,11 @@
 #pragma once
 
 #include "sales/Cobranca.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QFrame>
 
 #include <functional>
-
-class QLabel;
-class QPushButton;
 
 namespace sales {
 

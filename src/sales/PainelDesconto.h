@@ -15,18 +15,12 @@
 
 #include "sales/DescontoProdutos.h"
 #include "sales/Documento.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
-
-class QLabel;
-class QPushButton;
-
-namespace kit::ui {
-class NumericEdit;
-}
 
 namespace sales {
 

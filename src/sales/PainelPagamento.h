@@ -13,6 +13,7 @@
 #include "kit/db/Db.h"
 #include "sales/Documento.h"
 #include "sales/Liberacoes.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QFrame>
 #include <QPointer>
@@ -20,16 +21,6 @@
 
 #include <functional>
 #include <vector>
-
-class QComboBox;
-class QLabel;
-class QPushButton;
-class QTableWidget;
-
-namespace kit::ui {
-class MaskDateEdit;
-class NumericEdit;
-}
 
 namespace sales {
 

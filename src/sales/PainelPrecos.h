@@ -9,15 +9,9 @@
 
 #include "sales/Documento.h"
 #include "sales/Precos.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QWidget>
-
-class QLineEdit;
-class QPushButton;
-
-namespace kit::ui {
-class NumericEdit;
-}
 
 namespace sales {
 

@@ -3,13 +3,12 @@
 // the window) hands the typed text to `aoSair`; the panel itself decides
 // nothing. It starts hidden.
 #pragma once
+#include "kit/ui/Declaracoes.h"
 
 #include <QFrame>
 #include <QString>
 
 #include <functional>
-
-class QLineEdit;
 
 namespace sales {
 

@@ -5,9 +5,7 @@
 
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
-
-class QPlainTextEdit;
-class QPushButton;
+#include "kit/ui/Declaracoes.h"
 
 class TF_Acompanhamento : public kit::ui::Form {
     Q_OBJECT

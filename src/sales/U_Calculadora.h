@@ -4,13 +4,11 @@
 // The keyboard works as the buttons do: digits, the operation signs, the
 // comma (the point of the numeric pad too), Enter or "=" and Esc ("C").
 #pragma once
+#include "kit/ui/Declaracoes.h"
 
 #include <QDialog>
 #include <QPointer>
 #include <QString>
-
-class QKeyEvent;
-class QLineEdit;
 
 class TF_Calculadora : public QDialog {
     Q_OBJECT

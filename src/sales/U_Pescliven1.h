@@ -6,10 +6,9 @@
 
 #include "forms/Pesquisa.h"
 #include "sales/Cobranca.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <functional>
-
-class QPushButton;
 
 using DevolveCobranca = std::function<void(const sales::ClienteCobranca&)>;
 

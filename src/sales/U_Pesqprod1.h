@@ -10,13 +10,11 @@
 #pragma once
 
 #include "forms/Pesquisa.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QString>
 
 #include <functional>
-
-class QPushButton;
-class QRadioButton;
 
 // What an exchange search hands back: code (as text) and description.
 using DevolveProduto = std::function<void(const QString& codigo, const QString& descricao)>;

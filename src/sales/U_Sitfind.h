@@ -8,14 +8,9 @@
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
 #include "sales/SituacaoFinanceira.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QString>
-
-namespace kit::ui {
-class DataSource;
-class DBGrid;
-class NumericEdit;
-}  // namespace kit::ui
 
 class SituacaoFinanceiraCliente : public kit::ui::Form {
     Q_OBJECT

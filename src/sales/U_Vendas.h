@@ -18,6 +18,7 @@
 #include "sales/PrecosProdutos.h"
 #include "sales/RecebedorParte.h"
 #include "sales/RecebedorProduto.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QPointer>
 #include <QDate>
@@ -27,30 +28,9 @@
 #include <optional>
 #include <set>
 
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QTableWidget;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QScrollArea;
-class QTimer;
-
 namespace sales {
 class PainelCobranca;
 }
-
-namespace kit::ui {
-class DataSource;
-class DBGrid;
-class GaugeBar;
-class NumericEdit;
-}  // namespace kit::ui
 
 namespace sales {
 struct ResultadoGravacaoProdutos;

@@ -17,27 +17,13 @@
 #include "sales/RecebedorParte.h"
 #include "sales/Totais.h"
 #include "stock/RecebedorDeChapas.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QPointer>
 #include <QDate>
 #include <QString>
 
 #include <functional>
-
-class QAction;
-class QComboBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QRadioButton;
-class QTimer;
-
-namespace kit::ui {
-class DataSource;
-class DBGrid;
-}  // namespace kit::ui
 
 class TF_Calculadora;
 

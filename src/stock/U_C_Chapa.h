@@ -7,15 +7,9 @@
 
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QString>
-
-class QPushButton;
-
-namespace kit::ui {
-class DataSource;
-class DBGrid;
-}  // namespace kit::ui
 
 inline const QString kProcessoEncerrado = QStringLiteral("Processo encerrado");
 // Before "Processo encerrado", when slabs changed at another workstation

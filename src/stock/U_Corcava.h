@@ -12,17 +12,9 @@
 
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QString>
-
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
-
-namespace kit::ui {
-class DataSource;
-class DBGrid;
-}  // namespace kit::ui
 
 inline const QString kNenhumCavalete = QStringLiteral("Nenhum CAVALETE encontrado!");
 inline const QString kNenhumaChapa = QStringLiteral("Nenhum CHAPA encontrada!");

@@ -15,28 +15,13 @@
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
 #include "stock/Recebimento.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QString>
 #include <QVariantMap>
 
 #include <functional>
 #include <vector>
-
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
-
-namespace kit::ui {
-class DataSource;
-class DBEdit;
-class DBGrid;
-class MaskDateEdit;
-class NumericEdit;
-}  // namespace kit::ui
 
 class TF_Entrad : public kit::ui::Form {
     Q_OBJECT

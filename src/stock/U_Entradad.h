@@ -14,21 +14,9 @@
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
 #include "stock/Compras.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QString>
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-namespace kit::ui {
-class DataSource;
-class DBGrid;
-class MaskDateEdit;
-class NumericEdit;
-}  // namespace kit::ui
 
 // Where a purchase stands (ENTRADA.APROVADO, TIPO and CONFIRMACAO).
 enum class EstadoCompra { Orcamento, OrcamentoAprovado, Pedido, PedidoLiquidado, Outro };

@@ -8,19 +8,9 @@
 
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <functional>
-
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-
-namespace kit::ui {
-class DataSource;
-class DBGrid;
-class DBNavigator;
-class NumericEdit;
-}  // namespace kit::ui
 
 class TF_Estoque : public kit::ui::Form {
     Q_OBJECT

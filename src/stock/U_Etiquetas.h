@@ -14,11 +14,10 @@
 
 #include "kit/report/QueryDataset.h"
 #include "kit/report/Report.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QObject>
 #include <QString>
-
-class QWidget;
 
 namespace kit::db {
 class Query;

@@ -5,14 +5,7 @@
 #pragma once
 
 #include "kit/ui/Form.h"
-
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
-
-namespace kit::ui {
-class NumericEdit;
-}
+#include "kit/ui/Declaracoes.h"
 
 class TF_Impetio : public kit::ui::Form {
     Q_OBJECT

@@ -5,10 +5,9 @@
 #pragma once
 
 #include "kit/report/Report.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QObject>
-
-class QWidget;
 
 class TF_impetiz : public QObject {
 public:

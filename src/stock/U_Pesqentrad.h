@@ -7,16 +7,7 @@
 
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
-
-class QLineEdit;
-class QRadioButton;
-class QTabWidget;
-
-namespace kit::ui {
-class DataSource;
-class DBGrid;
-class MaskDateEdit;
-}  // namespace kit::ui
+#include "kit/ui/Declaracoes.h"
 
 class TF_Pesqentrad : public kit::ui::Form {
     Q_OBJECT

@@ -5,8 +5,7 @@
 #pragma once
 
 #include "forms/Pesquisa.h"
-
-class QPushButton;
+#include "kit/ui/Declaracoes.h"
 
 class TF_Pesqproe : public pesquisa::PesquisaIncremental {
     Q_OBJECT

@@ -8,13 +8,7 @@
 
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
-
-class QCheckBox;
-class QComboBox;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
-class QTextEdit;
+#include "kit/ui/Declaracoes.h"
 
 class TF_Precos : public kit::ui::Form {
     Q_OBJECT

@@ -6,10 +6,9 @@
 #include "kit/db/Db.h"
 #include "kit/report/QueryDataset.h"
 #include "kit/report/Report.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QObject>
-
-class QWidget;
 
 class TF_Relchapacb : public QObject {
 public:

@@ -5,10 +5,7 @@
 
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
-
-class QCheckBox;
-class QPushButton;
-class QRadioButton;
+#include "kit/ui/Declaracoes.h"
 
 class TF_Relestoque : public kit::ui::Form {
     Q_OBJECT

@@ -11,25 +11,13 @@
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
 #include "stock/RecebedorDeChapas.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QString>
-
-class QCheckBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
 
 namespace kit::report {
 class Band;
 }
-namespace kit::ui {
-class DataSource;
-class DBGrid;
-class NumericEdit;
-}  // namespace kit::ui
 
 // The summary keeps the euro in X_MOVITEMP.UN as the one character 0x80,
 // the euro sign of the Windows-1252 code page: the database's character set

@@ -6,17 +6,9 @@
 
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
+#include "kit/ui/Declaracoes.h"
 
 #include <QString>
-
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-
-namespace kit::ui {
-class DataSource;
-class DBGrid;
-}  // namespace kit::ui
 
 // The question before the pass: this text, the extension, then "?".
 inline const QString kConfirmaCriacao = QStringLiteral("Confirma a Criação dos Produtos com a extensão = ");

@@ -7,12 +7,12 @@
 // bill entered and paid from the cash box; and the day's statement and cash
 // flow, whose figures are what came in and what went out.
 #include "app/U_Abertura.h"
-#include "finance/U_Bpagar.h"
-#include "finance/U_ContasP.h"
-#include "finance/U_Extcon.h"
-#include "finance/U_Pesqclir.h"
-#include "finance/U_Recebimento.h"
-#include "finance/U_Recibos.h"
+#include "finance/pagar/U_Bpagar.h"
+#include "finance/pagar/U_ContasP.h"
+#include "finance/relatorios/U_Extcon.h"
+#include "finance/receber/U_Pesqclir.h"
+#include "finance/receber/U_Recebimento.h"
+#include "finance/receber/U_Recibos.h"
 #include "kit/report/Document.h"
 #include "kit/report/TestPreview.h"
 #include "kit/text/Text.h"

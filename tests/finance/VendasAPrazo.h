@@ -2,7 +2,7 @@
 // instalments by the order save's function, a receipt by the cash desk's.
 #pragma once
 
-#include "finance/Baixas.h"
+#include "finance/receber/Baixas.h"
 #include "sales/Recebiveis.h"
 #include "support/TestDb.h"
 

@@ -1,5 +1,5 @@
 // The last entries of the cash book.
-#include "finance/U_Altlanc.h"
+#include "finance/contas/U_Altlanc.h"
 #include "kit/ui/DBGrid.h"
 #include "support/Fixtures.h"
 #include "support/Janelas.h"

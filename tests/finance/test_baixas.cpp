@@ -3,8 +3,8 @@
 // failures that leave nothing, and two workstations at one desk.
 #include "data/Reintento.h"
 #include "data/Operacao.h"
-#include "finance/Baixas.h"
-#include "finance/Lancamentos.h"
+#include "finance/receber/Baixas.h"
+#include "finance/contas/Lancamentos.h"
 #include "sales/Liberacao.h"
 #include "sales/Parcelas.h"
 #include "sales/Recebiveis.h"

@@ -2,9 +2,9 @@
 // third person, the bank list, a change after the client rule reloaded the
 // list, deletion and the client search.
 #include "data/Commit.h"
-#include "finance/Cheques.h"
-#include "finance/U_Cadcheq.h"
-#include "finance/U_Pesqclich.h"
+#include "finance/cheques/Cheques.h"
+#include "finance/cheques/U_Cadcheq.h"
+#include "finance/cheques/U_Pesqclich.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
 #include "support/AppEnv.h"

@@ -1,7 +1,7 @@
 // Issued post-dated cheques: the list by period, state and account, the
 // search by number, clearing and its reversal, deletion and the printout.
-#include "finance/ChequesEmitidos.h"
-#include "finance/U_Chequepre.h"
+#include "finance/cheques/ChequesEmitidos.h"
+#include "finance/cheques/U_Chequepre.h"
 #include "kit/report/TestPreview.h"
 #include "kit/ui/Controls.h"
 #include "support/AppEnv.h"

@@ -1,8 +1,8 @@
 // The cheques a client hands over at the cash desk, typed by keys from the
 // settlement window: the proposals of the instalment, the bank list, a
 // change and a deletion, and a list of that client's cheques only.
-#include "finance/U_Cheques.h"
-#include "finance/U_Recebimento.h"
+#include "finance/cheques/U_Cheques.h"
+#include "finance/receber/U_Recebimento.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
 #include "sales/Recebiveis.h"

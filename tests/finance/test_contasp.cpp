@@ -1,11 +1,11 @@
 // Payables entry typed by a user: the schedule written whole, the checks of
 // "&Grava", the titles with payments, and the two search dialogs.
 #include "data/Commit.h"
-#include "finance/Titulos.h"
-#include "finance/U_Bpagar.h"
-#include "finance/U_ContasP.h"
-#include "finance/U_Pespag.h"
-#include "finance/U_Pesplan.h"
+#include "finance/pagar/Titulos.h"
+#include "finance/pagar/U_Bpagar.h"
+#include "finance/pagar/U_ContasP.h"
+#include "finance/pagar/U_Pespag.h"
+#include "finance/pagar/U_Pesplan.h"
 #include "kit/ui/Controls.h"
 #include "support/AppEnv.h"
 #include "support/Fixtures.h"

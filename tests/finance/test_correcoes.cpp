@@ -2,10 +2,10 @@
 // a correction while another workstation posts, and the expense codes and
 // histories the cost-centre window rewrites.
 #include "data/Operacao.h"
-#include "finance/Correcoes.h"
-#include "finance/Lancamentos.h"
-#include "finance/U_Corcentro.h"
-#include "finance/U_Corconta.h"
+#include "finance/contas/Correcoes.h"
+#include "finance/contas/Lancamentos.h"
+#include "finance/contas/U_Corcentro.h"
+#include "finance/contas/U_Corconta.h"
 #include "forms/Relatorio.h"
 #include "kit/ui/Controls.h"
 #include "support/AppEnv.h"

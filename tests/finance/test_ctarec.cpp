@@ -1,8 +1,8 @@
 // The receivables report: what each combination of options selects, the
 // lines' colours and the totals by payment form; the window's interlocked
 // options, client search, on-screen figures and refusals.
-#include "finance/Receber.h"
-#include "finance/U_Ctarec.h"
+#include "finance/receber/Receber.h"
+#include "finance/receber/U_Ctarec.h"
 #include "kit/report/Document.h"
 #include "kit/report/TestPreview.h"
 #include "kit/ui/Controls.h"

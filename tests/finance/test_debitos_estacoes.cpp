@@ -1,8 +1,8 @@
 // Two workstations on the server: one posts debits and architect
 // commission payments, the other receipts and seller commission payments,
 // on one account at once, each from a thread of its own.
-#include "finance/Debitos.h"
-#include "finance/Lancamentos.h"
+#include "finance/contas/Debitos.h"
+#include "finance/contas/Lancamentos.h"
 #include "support/DataEnv.h"
 #include "support/Linhas.h"
 #include "support/NoServidor.h"

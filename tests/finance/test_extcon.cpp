@@ -1,10 +1,10 @@
 // The account statement and the cash flow: the figures each mode gathers
 // over one small depot, the printouts that lay them out, and the window's
 // options, rights and refusals.
-#include "finance/Extrato.h"
-#include "finance/U_Bpagar.h"
-#include "finance/U_Extcon.h"
-#include "finance/U_Situacao.h"
+#include "finance/relatorios/Extrato.h"
+#include "finance/pagar/U_Bpagar.h"
+#include "finance/relatorios/U_Extcon.h"
+#include "finance/relatorios/U_Situacao.h"
 #include "kit/report/Document.h"
 #include "kit/report/TestPreview.h"
 #include "kit/ui/Controls.h"

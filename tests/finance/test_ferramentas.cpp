@@ -1,12 +1,12 @@
 // The instalment tools on the cash desk, driven as the cashier: a part
 // split off through the pop-up menu and its panel, the data of an
 // instalment changed, and a receipt started for the desk's client.
-#include "finance/Programacao.h"
-#include "finance/U_Pesclirec.h"
+#include "finance/receber/Programacao.h"
+#include "finance/receber/U_Pesclirec.h"
 #include "kit/report/Document.h"
 #include "kit/report/TestPreview.h"
-#include "finance/U_Recebimento.h"
-#include "finance/U_Recibos.h"
+#include "finance/receber/U_Recebimento.h"
+#include "finance/receber/U_Recibos.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
 #include "sales/Recebiveis.h"

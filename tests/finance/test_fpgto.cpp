@@ -1,7 +1,7 @@
 // The payment-form registry: forms kept by the user, the cash and credit
 // lists the sale windows read, the marks an alter keeps, and the rights.
 #include "data/Rights.h"
-#include "finance/U_fpgto.h"
+#include "finance/receber/U_fpgto.h"
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/DataControls.h"
 #include "support/AppEnv.h"

@@ -3,7 +3,7 @@
 #include "data/Reintento.h"
 #include "data/Operacao.h"
 #include "data/Registro.h"
-#include "finance/Lancamentos.h"
+#include "finance/contas/Lancamentos.h"
 #include "kit/db/Db.h"
 #include "support/Linhas.h"
 #include "support/NoServidor.h"

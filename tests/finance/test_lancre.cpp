@@ -2,8 +2,8 @@
 // after it and the date lock.
 #include "app/U_Abertura.h"
 #include "data/Commit.h"
-#include "finance/Lancamentos.h"
-#include "finance/U_Lancre.h"
+#include "finance/contas/Lancamentos.h"
+#include "finance/contas/U_Lancre.h"
 #include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
 #include "support/AppEnv.h"

@@ -3,8 +3,8 @@
 // a failure at any of its writes.
 #include "data/Commit.h"
 #include "data/Operacao.h"
-#include "finance/Debitos.h"
-#include "finance/U_Landeb.h"
+#include "finance/contas/Debitos.h"
+#include "finance/contas/U_Landeb.h"
 #include "kit/ui/Controls.h"
 #include "support/AppEnv.h"
 #include "support/Fixtures.h"

@@ -3,9 +3,9 @@
 // client search; the rules of finance/ReceberManual.h as a table.
 #include "data/Operacao.h"
 #include "data/Sessao.h"
-#include "finance/ReceberManual.h"
-#include "finance/U_Lanrec.h"
-#include "finance/U_Pesqclira.h"
+#include "finance/receber/ReceberManual.h"
+#include "finance/receber/U_Lanrec.h"
+#include "finance/receber/U_Pesqclira.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
 #include "support/AppEnv.h"

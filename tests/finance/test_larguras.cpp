@@ -2,11 +2,11 @@
 // bank accounts, the columns of the cheque and receipt lists with a long
 // drawer, bank and history, and the dates and drawer box of the cheque
 // destination.
-#include "finance/U_Cadcheq.h"
-#include "finance/U_Consch.h"
-#include "finance/U_Conta.h"
-#include "finance/U_Destch.h"
-#include "finance/U_Pesqrec.h"
+#include "finance/cheques/U_Cadcheq.h"
+#include "finance/cheques/U_Consch.h"
+#include "finance/contas/U_Conta.h"
+#include "finance/cheques/U_Destch.h"
+#include "finance/receber/U_Pesqrec.h"
 #include "kit/ui/DBGrid.h"
 #include "support/AppEnv.h"
 #include "support/Fixtures.h"

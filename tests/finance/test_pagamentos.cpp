@@ -4,8 +4,8 @@
 // column are refused.
 #include "data/Reintento.h"
 #include "data/Operacao.h"
-#include "finance/Lancamentos.h"
-#include "finance/Pagamentos.h"
+#include "finance/contas/Lancamentos.h"
+#include "finance/pagar/Pagamentos.h"
 #include "kit/db/Db.h"
 #include "support/Linhas.h"
 #include "support/NoServidor.h"

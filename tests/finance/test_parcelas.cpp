@@ -1,6 +1,6 @@
 // The instalment schedule: the typed day kept, cut in short months, the
 // turn of the year, and the counts that are not plain whole numbers.
-#include "finance/Parcelas.h"
+#include "finance/pagar/Parcelas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The asset registry: include, alter and delete through the toolbar, the
 // date picker that follows the current asset, the sort orders, the totals
 // and the printout that sums its own totals.
-#include "finance/U_Patrimonio.h"
-#include "finance/U_Pespatri.h"
+#include "finance/relatorios/U_Patrimonio.h"
+#include "finance/relatorios/U_Pespatri.h"
 #include "kit/report/TestPreview.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"

@@ -2,12 +2,12 @@
 // architect's window, told apart by their design. The payee's credits are
 // written by the order save's receivables writer.
 #include "data/Commit.h"
-#include "finance/Debitos.h"
-#include "finance/JanelaComissao.h"
-#include "finance/U_Pesqarqui.h"
-#include "finance/U_Pesqfun1.h"
-#include "finance/U_Pgarqui.h"
-#include "finance/U_Pgvende.h"
+#include "finance/contas/Debitos.h"
+#include "finance/contas/JanelaComissao.h"
+#include "finance/contas/U_Pesqarqui.h"
+#include "finance/contas/U_Pesqfun1.h"
+#include "finance/contas/U_Pgarqui.h"
+#include "finance/contas/U_Pgvende.h"
 #include "kit/ui/Controls.h"
 #include "sales/Recebiveis.h"
 #include "support/AppEnv.h"

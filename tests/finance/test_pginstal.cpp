@@ -4,8 +4,8 @@
 // a payment row from the installer's account, its cash movement reversed.
 #include "app/U_Abertura.h"
 #include "data/Commit.h"
-#include "finance/MaoDeObra.h"
-#include "finance/U_Pginstal.h"
+#include "finance/contas/MaoDeObra.h"
+#include "finance/contas/U_Pginstal.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
 #include "operations/Colocacao.h"

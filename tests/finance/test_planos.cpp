@@ -1,10 +1,10 @@
 // The charts of accounts: the codes a new account takes, the revenue and
 // expense windows as a user drives them, the expense list's filters, the
 // cost marks, the printed list, and two workstations saving at once.
-#include "finance/Planos.h"
-#include "finance/U_PlconD.h"
-#include "finance/U_PlconR.h"
-#include "finance/U_Relplano.h"
+#include "finance/contas/Planos.h"
+#include "finance/contas/U_PlconD.h"
+#include "finance/contas/U_PlconR.h"
+#include "finance/contas/U_Relplano.h"
 #include "kit/report/Document.h"
 #include "kit/report/TestPreview.h"
 #include "kit/ui/DBGrid.h"

@@ -3,7 +3,7 @@
 // (its commission rows moved with it), the refusals, and a failure midway
 // that leaves nothing written.
 #include "data/Operacao.h"
-#include "finance/Programacao.h"
+#include "finance/receber/Programacao.h"
 #include "sales/Recebiveis.h"
 #include "support/Fixtures.h"
 

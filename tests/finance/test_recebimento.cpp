@@ -1,8 +1,8 @@
 // The cash desk window driven as a cashier: finding an instalment, receiving
 // it in two parts, the reversal, the account and the payment form, the
 // refusals and a failure that leave the tables and the panel as they were.
-#include "finance/Baixas.h"
-#include "finance/U_Recebimento.h"
+#include "finance/receber/Baixas.h"
+#include "finance/receber/U_Recebimento.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
 #include "sales/Recebiveis.h"

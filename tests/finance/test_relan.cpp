@@ -1,7 +1,7 @@
 // The listing of credit and debit entries: what each condition and filter
 // gathers into the user's work rows, and the printout's lines and totals.
-#include "finance/RelacaoLancamentos.h"
-#include "finance/U_Relan.h"
+#include "finance/contas/RelacaoLancamentos.h"
+#include "finance/contas/U_Relan.h"
 #include "kit/report/TestPreview.h"
 #include "kit/ui/Controls.h"
 #include "support/AppEnv.h"

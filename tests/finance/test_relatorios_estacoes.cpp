@@ -1,8 +1,8 @@
 // Two workstations on the server gathering the cash flow, the statement's
 // accounts and the receivables report at once, each for its own user and
 // period, from a thread of its own: each keeps to its own work rows.
-#include "finance/Extrato.h"
-#include "finance/Receber.h"
+#include "finance/relatorios/Extrato.h"
+#include "finance/receber/Receber.h"
 #include "support/DataEnv.h"
 #include "support/Linhas.h"
 #include "support/NoServidor.h"

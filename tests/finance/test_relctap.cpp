@@ -1,8 +1,8 @@
 // The payables report: which titles each combination of options selects,
 // in which order and under which heading; the window's interlocked options,
 // the user's work rows and the grouped and plain layouts.
-#include "finance/Despesas.h"
-#include "finance/U_Relctap.h"
+#include "finance/pagar/Despesas.h"
+#include "finance/pagar/U_Relctap.h"
 #include "kit/report/Document.h"
 #include "kit/report/TestPreview.h"
 #include "kit/ui/Controls.h"

@@ -2,9 +2,9 @@
 // set of instalments (what is copied, in what order, under which title),
 // one seller's instalments, the printed lines, and the refusals that leave
 // the user's old rows alone.
-#include "finance/SituacaoVendedor.h"
+#include "finance/receber/SituacaoVendedor.h"
 #include "forms/Relatorio.h"
-#include "finance/U_Rsitvenda.h"
+#include "finance/receber/U_Rsitvenda.h"
 #include "kit/report/Document.h"
 #include "kit/report/TestPreview.h"
 #include "kit/ui/Controls.h"

@@ -2,10 +2,10 @@
 // today (due today is to come, interest per day late, a mark left empty
 // counted as open), the window opened from the statement with its period,
 // its colours and its printout.
-#include "finance/PainelSituacao.h"
-#include "finance/Situacao.h"
-#include "finance/U_Extcon.h"
-#include "finance/U_Situacao.h"
+#include "finance/relatorios/PainelSituacao.h"
+#include "finance/relatorios/Situacao.h"
+#include "finance/relatorios/U_Extcon.h"
+#include "finance/relatorios/U_Situacao.h"
 #include "kit/report/Document.h"
 #include "kit/report/TestPreview.h"
 #include "kit/ui/Controls.h"

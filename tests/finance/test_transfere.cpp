@@ -2,8 +2,8 @@
 // is refused without writing, the window typed by keys, and two
 // workstations moving money into one account at once.
 #include "data/Operacao.h"
-#include "finance/Transferencias.h"
-#include "finance/U_Trasnfere.h"
+#include "finance/contas/Transferencias.h"
+#include "finance/contas/U_Trasnfere.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
 #include "support/AppEnv.h"

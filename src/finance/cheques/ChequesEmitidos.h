@@ -1,0 +1,47 @@
+// Issued post-dated cheques (PRED): the cheques of the depot's own
+// accounts written by the payables write-off, open (BAIXA "0") until they
+// are cleared ("1", with the clearing date). Each change checks the state
+// the window showed in the statement that writes; nothing here commits.
+#pragma once
+
+#include "finance/cheques/MovimentoCheques.h"
+#include "kit/db/Db.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariantMap>
+
+#include <optional>
+
+namespace emitidos {
+
+inline const QString kConfirmaBaixa = QStringLiteral("Confirma a Baixa?");
+inline const QString kConfirmaExtorno = QStringLiteral("Cheque Baixado, Confirma o Extorno da Baixa?");
+inline const QString kConfirmaExclusao = QStringLiteral("Excluir o registro?");
+inline const QString kNaoEncontrado = QStringLiteral("Documento Não Encontrato");
+inline const QString kSemRegistros = QStringLiteral("Não possui registros a serem impressos");
+inline const QString kInformePeriodo = QStringLiteral("Informe o período antes de escolher a conta.");
+inline const QString kDataBaixaInvalida = QStringLiteral("Informe uma data da baixa válida.");
+// The same refusal as a received cheque's: both are written through one update.
+inline const QString kChequeAlterado = cheques::kChequeAlterado;
+
+enum class Estado { EmAberto, Baixados, Todos };
+
+// Whether a stored BAIXA means open: only "0" does.
+bool emAberto(const QVariant& baixa);
+
+struct Consulta {
+    QString sql;
+    QVariantMap params;
+};
+// The cheques due from `de` to `ate` (both included) in the state, of one
+// account when given, by due date.
+Consulta lista(const QDate& de, const QDate& ate, Estado estado, const std::optional<QString>& conta = {});
+
+// "0" -> "1" with the clearing date.
+void baixa(kit::db::Transaction& tr, qint64 codigo, const QDate& data);
+// anything but "0" -> "0", the clearing date emptied.
+void estorna(kit::db::Transaction& tr, qint64 codigo);
+void exclui(kit::db::Transaction& tr, qint64 codigo);
+
+}  // namespace emitidos

@@ -1,0 +1,77 @@
+#include "finance/cheques/JanelaCheques.h"
+
+#include "data/Commit.h"
+#include "data/Ligacao.h"
+#include "data/Operacao.h"
+#include "forms/Pesquisa.h"
+#include "kit/ui/DBGrid.h"
+#include "kit/ui/DataControls.h"
+#include "kit/ui/Seams.h"
+
+JanelaCheques::JanelaCheques(QWidget* owner, const QString& nome, const QString& legenda) : kit::ui::Form(owner)
+{
+    setObjectName(nome);
+    setCaption(legenda);
+    data::ligaSomenteLeitura(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_Cheques});
+    consulta_ = {QStringLiteral("Select * from Cheques Order By Data"), {}};
+}
+
+void JanelaCheques::criaGrade(const std::vector<kit::ui::GridColumn>& colunas)
+{
+    DataSource1 = new kit::ui::DataSource(this, &Qy_Cheques);
+    DataSource1->setAutoEdit(false);
+    DBGrid1 = new kit::ui::DBGrid(this);
+    DBGrid1->setObjectName("DBGrid1");
+    DBGrid1->setReadOnly(true);
+    DBGrid1->setDataSource(DataSource1);
+    DBGrid1->setColumns(colunas);
+}
+
+void JanelaCheques::FormClose()
+{
+    Qy_Cheques.close();
+    if (IBTransaction1.active()) IBTransaction1.rollback();
+}
+
+void JanelaCheques::lista(const cheques::Consulta& c)
+{
+    consulta_ = c;
+    cheques::abre(Qy_Cheques, c);
+}
+
+void JanelaCheques::relista(qint64 codigo)
+{
+    cheques::abre(Qy_Cheques, consulta_);
+    Qy_Cheques.locate(QStringLiteral("CODIGO"), codigo);
+}
+
+void JanelaCheques::avisaSeVazia()
+{
+    if (Qy_Cheques.isEmpty()) kit::ui::prompts().message(pesquisa::kNenhumRegistro);
+}
+
+bool JanelaCheques::temCheque() { return Qy_Cheques.active() && !Qy_Cheques.isEmpty(); }
+
+qint64 JanelaCheques::chequeAtual() { return Qy_Cheques.fieldByName("CODIGO").asInteger(); }
+
+void JanelaCheques::grava(std::initializer_list<QWidget*> controles, qint64 codigo, const Passo& passo)
+{
+    data::Operacao op(IBTransaction1, controles, data::kErroGravacao);
+    passo(op.transacao(), codigo);
+    op.conclui();
+}
+
+void JanelaCheques::passaOuEstorna(QWidget* botao, const Passo& passa, const Passo& estorna,
+                                   const std::function<bool()>& pronto)
+{
+    if (!temCheque()) return;
+    const qint64 codigo = chequeAtual();
+    const bool baixado = cheques::baixado(Qy_Cheques.fieldByName("PRED").value());
+    if (baixado) {
+        if (!kit::ui::prompts().confirmOkCancel(cheques::kConfirmaExtorno)) return;
+    } else if (pronto && !pronto()) {
+        return;
+    }
+    grava({botao}, codigo, baixado ? estorna : passa);
+    relista(codigo);
+}

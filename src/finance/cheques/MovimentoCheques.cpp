@@ -1,0 +1,127 @@
+#include "finance/cheques/MovimentoCheques.h"
+
+#include "data/Comandos.h"
+#include "data/Operacao.h"
+#include "data/Reintento.h"
+
+namespace cheques {
+
+namespace {
+
+QString condicao(Estado e)
+{
+    switch (e) {
+    case Estado::Baixados: return QStringLiteral(" AND PRED = '1'");
+    case Estado::NaoBaixados: return QStringLiteral(" AND PRED IS NULL");
+    case Estado::Todos: break;
+    }
+    return {};
+}
+
+QString contem(const QString& texto) { return QStringLiteral("%") + texto.toUpper() + QStringLiteral("%"); }
+
+}  // namespace
+
+void alteraCheque(kit::db::Transaction& tr, const QString& sql, const QVariantMap& p, qint64 codigo)
+{
+    int n = 0;
+    data::reintenta([&] { n = data::executa(tr, sql, p); }, [&](const kit::db::Error&) {
+        return QStringLiteral("O cheque %1 está sendo alterado em outra estação.").arg(codigo);
+    });
+    if (n == 0) data::recusa(kChequeAlterado);
+}
+
+bool baixado(const QVariant& pred) { return !pred.isNull() && pred.toString() == QStringLiteral("1"); }
+
+void destina(kit::db::Transaction& tr, qint64 codigo, const QString& destino)
+{
+    alteraCheque(tr, QStringLiteral("UPDATE CHEQUES SET DESTINO = :D WHERE CODIGO = :C"),
+                 {{"D", destino.isEmpty() ? QVariant() : QVariant(destino.left(50))}, {"C", codigo}}, codigo);
+}
+
+void baixa(kit::db::Transaction& tr, qint64 codigo, const QDate& dtbx)
+{
+    if (!dtbx.isValid()) data::recusa(kDataBaixaInvalida);
+    alteraCheque(tr,
+                 QStringLiteral("UPDATE CHEQUES SET PRED = '1', DTBX = :D WHERE CODIGO = :C AND (PRED IS NULL OR PRED <> '1')"),
+                 {{"D", dtbx}, {"C", codigo}}, codigo);
+}
+
+void estornaBaixa(kit::db::Transaction& tr, qint64 codigo)
+{
+    alteraCheque(tr, QStringLiteral("UPDATE CHEQUES SET PRED = NULL, DTBX = NULL WHERE CODIGO = :C AND PRED = '1'"),
+                 {{"C", codigo}}, codigo);
+}
+
+void compensa(kit::db::Transaction& tr, qint64 codigo)
+{
+    alteraCheque(tr, QStringLiteral("UPDATE CHEQUES SET PRED = '1' WHERE CODIGO = :C AND (PRED IS NULL OR PRED <> '1')"),
+                 {{"C", codigo}}, codigo);
+}
+
+void estornaCompensacao(kit::db::Transaction& tr, qint64 codigo)
+{
+    alteraCheque(tr, QStringLiteral("UPDATE CHEQUES SET PRED = NULL WHERE CODIGO = :C AND PRED = '1'"), {{"C", codigo}}, codigo);
+}
+
+Consulta periodo(DataDe coluna, const QDate& de, const QDate& ate, Estado estado, const QString& ordem)
+{
+    const QString c = coluna == DataDe::Lancamento ? QStringLiteral("DATA") : QStringLiteral("DTVEN");
+    const QString o = ordem == QStringLiteral("DATA") ? QStringLiteral("DATA") : QStringLiteral("DTVEN");
+    return {QStringLiteral("Select * from Cheques Where %1 >= :DE and %1 < :ATE%2 Order By %3").arg(c, condicao(estado), o),
+            {{"DE", de}, {"ATE", ate.addDays(1)}}};
+}
+
+Consulta porEstado(Estado estado)
+{
+    QString where;
+    if (estado == Estado::Baixados) where = QStringLiteral(" Where PRED = '1'");
+    else if (estado == Estado::NaoBaixados) where = QStringLiteral(" Where PRED IS NULL");
+    return {QStringLiteral("Select * from Cheques%1 Order By DTVEN").arg(where), {}};
+}
+
+Consulta porNumero(const QString& texto)
+{
+    return {QStringLiteral("SELECT * FROM CHEQUES WHERE UPPER(DOCUMENTO) LIKE :N Order By DATA"), {{"N", contem(texto)}}};
+}
+
+Consulta porEmitente(const QDate& de, const QDate& ate, const QString& texto)
+{
+    return {QStringLiteral("SELECT * FROM CHEQUES WHERE DATA >= :DE AND DATA < :ATE AND UPPER(EMITENTE) LIKE :N "
+                           "Order By DATA"),
+            {{"DE", de}, {"ATE", ate.addDays(1)}, {"N", contem(texto)}}};
+}
+
+Consulta porTexto(Campo campo, const QString& texto, Estado estado)
+{
+    QString coluna;
+    switch (campo) {
+    case Campo::Emitente: coluna = QStringLiteral("UPPER(EMITENTE)"); break;
+    case Campo::Documento: coluna = QStringLiteral("UPPER(DOCUMENTO)"); break;
+    case Campo::Banco: coluna = QStringLiteral("UPPER(N_BANCO)"); break;
+    case Campo::Pedido: coluna = QStringLiteral("CAST(PEDIDO AS VARCHAR(12))"); break;
+    case Campo::Destino: coluna = QStringLiteral("UPPER(DESTINO)"); break;
+    }
+    return {QStringLiteral("SELECT * FROM CHEQUES WHERE %1 LIKE :N%2 Order By DTVEN").arg(coluna, condicao(estado)),
+            {{"N", contem(texto)}}};
+}
+
+Consulta porValor(double valor, Estado estado)
+{
+    // NUMERIC(9,2) is an exact scaled integer, also in dialect 1, so its
+    // text is the amount with two decimals.
+    return {QStringLiteral("SELECT * FROM CHEQUES WHERE CASE WHEN VALOR BETWEEN -21000000 AND 21000000 THEN CAST(CAST(VALOR AS NUMERIC(9,2)) AS VARCHAR(16)) END LIKE :N%1 "
+                           "Order By DTVEN")
+                .arg(condicao(estado)),
+            {{"N", contem(QString::number(valor, 'f', 2))}}};
+}
+
+void abre(kit::db::Query& q, const Consulta& c)
+{
+    q.close();
+    q.setSql(c.sql);
+    for (auto it = c.params.begin(); it != c.params.end(); ++it) q.setParam(it.key(), it.value());
+    q.open();
+}
+
+}  // namespace cheques

@@ -1,0 +1,21 @@
+// "Relação de Cheques Para Conferência": the cheques of the destination
+// window's list, with the sums of those passed on ("COMPENSADOS:"), those
+// in hand ("A COMPENSAR:") and of all ("TOTAL...:").
+#pragma once
+
+#include "kit/report/QueryDataset.h"
+#include "kit/report/Report.h"
+#include "kit/ui/Declaracoes.h"
+
+#include <QObject>
+
+class TF_Relche : public QObject {
+public:
+    TF_Relche(kit::db::Query& cheques, QWidget* owner = nullptr);
+
+    kit::report::Report QuickRep1;
+    double compensados = 0, aCompensar = 0, total = 0;
+
+private:
+    kit::report::QueryDataset cheques_;
+};

@@ -1,0 +1,86 @@
+#include "finance/contas/Correcoes.h"
+
+#include "data/Comandos.h"
+#include "data/Operacao.h"
+#include "data/Reintento.h"
+#include "finance/contas/Lancamentos.h"
+
+namespace correcoes {
+
+namespace {
+
+QString nome(Tabela t) { return t == Tabela::Caixa ? QStringLiteral("CAIXA") : QStringLiteral("CONTASP"); }
+
+const QString kLinhaAlterada = QStringLiteral("Este lançamento foi excluído por outra estação. Nada foi gravado.");
+
+}  // namespace
+
+double corrigeSaldo(kit::db::Transaction& tr, const QString& conta)
+{
+    kit::db::Query q(tr.database(), &tr);
+    q.setSql(QStringLiteral("UPDATE CONTAS SET SALDO = (SELECT COALESCE(SUM(CREDI), 0) - COALESCE(SUM(DEBIT), 0) FROM "
+                            "CAIXA WHERE CAIXA.CONTA = CONTAS.CONTA) WHERE CONTA = :CONTA RETURNING SALDO"));
+    q.setParam("CONTA", conta);
+    data::reintenta([&] { q.open(); }, [&](const kit::db::Error&) {
+        return QStringLiteral("A conta %1 está sendo movimentada por outra estação neste momento.").arg(conta);
+    });
+    if (!q.active() || q.fieldByName("SALDO").isNull()) data::recusa(lancamentos::kContaInexistente);
+    return q.fieldByName("SALDO").asDouble();
+}
+
+void atribui(kit::db::Transaction& tr, Tabela tabela, qint64 codigo, const QString& plcon, const QString& descri)
+{
+    QVariantMap p{{"PLCON", plcon.left(5)}, {"CODIGO", codigo}};
+    QString sql;
+    if (tabela == Tabela::Caixa) {
+        sql = QStringLiteral("UPDATE CAIXA SET PLCON = :PLCON WHERE CODIGO = :CODIGO");
+    } else {
+        sql = QStringLiteral("UPDATE CONTASP SET PLCON = :PLCON, HIST = :HIST WHERE CODIGO = :CODIGO");
+        p.insert("HIST", descri.isEmpty() ? QVariant() : QVariant(descri.left(50)));
+    }
+    int n = 0;
+    data::reintenta([&] { n = data::executa(tr, sql, p); }, [&](const kit::db::Error&) {
+        return QStringLiteral("O lançamento %1 está sendo alterado em outra estação.").arg(codigo);
+    });
+    if (n == 0) data::recusa(kLinhaAlterada);
+}
+
+int corrigeTitulos(kit::db::Transaction& tr, const QList<qint64>& codigos)
+{
+    int n = 0;
+    for (qint64 codigo : codigos) {
+        data::reintenta(
+            [&] {
+                n += data::executa(tr,
+                                   QStringLiteral("UPDATE CONTASP SET HIST = (SELECT FIRST 1 DESCRI FROM TABDES WHERE "
+                                                  "TABDES.PLCON = CONTASP.PLCON ORDER BY CODIGO) WHERE CODIGO = :CODIGO "
+                                                  "AND EXISTS (SELECT 1 FROM TABDES WHERE TABDES.PLCON = CONTASP.PLCON)"),
+                                   {{"CODIGO", codigo}});
+            },
+            [&](const kit::db::Error&) {
+                return QStringLiteral("O lançamento %1 está sendo alterado em outra estação.").arg(codigo);
+            });
+    }
+    return n;
+}
+
+Consulta lista(Tabela tabela, Ordem ordem)
+{
+    const char* coluna = ordem == Ordem::Codigo ? "PLCON" : ordem == Ordem::Historico ? "HIST" : "HIST1";
+    return {QStringLiteral("Select * from %1 Order By %2").arg(nome(tabela), QLatin1String(coluna)), {}};
+}
+
+Consulta porHistorico(Tabela tabela, const QString& texto)
+{
+    return {QStringLiteral("SELECT * FROM %1 WHERE UPPER(HIST) LIKE :N Order By PLCON").arg(nome(tabela)),
+            {{"N", QStringLiteral("%") + texto.toUpper() + QStringLiteral("%")}}};
+}
+
+Consulta porPeriodo(Tabela tabela, const QDate& de, const QDate& ate)
+{
+    return {QStringLiteral("Select * from %1 WHERE DTLAN >= :DE and DTLAN <= :ATE and PLCON > '5000' Order By DTLAN")
+                .arg(nome(tabela)),
+            {{"DE", de}, {"ATE", ate}}};
+}
+
+}  // namespace correcoes

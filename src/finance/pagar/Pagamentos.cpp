@@ -1,0 +1,164 @@
+#include "finance/pagar/Pagamentos.h"
+
+#include "data/Comandos.h"
+#include "data/Operacao.h"
+#include "finance/contas/Lancamentos.h"
+
+#include <QDateTime>
+
+namespace pagamentos {
+
+namespace {
+
+// The supplier code of a title as the journal holds it: a whole number, or
+// 0 when the title's code is not one (its name still goes with it).
+int codigoDoFornecedor(const QString& codfor)
+{
+    bool ok = false;
+    const int n = codfor.trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
+QString texto(kit::db::Query& q, const char* coluna) { return q.fieldByName(coluna).asString(); }
+
+// The change of the title, from the state the window showed it in.
+lancamentos::Alteracao doTitulo(const Titulo& t)
+{
+    lancamentos::Alteracao a;
+    a.tabela = QStringLiteral("CONTASP");
+    a.codigo = t.codigo;
+    a.exige = t.estado;
+    a.descricao = QStringLiteral("o título %1").arg(t.codigo);
+    a.recusa = kTituloAlterado;
+    return a;
+}
+
+}  // namespace
+
+Titulo le(kit::db::Query& q)
+{
+    Titulo t;
+    t.codigo = q.fieldByName("CODIGO").asInteger();
+    t.codfor = texto(q, "CODFOR");
+    t.nomfor = texto(q, "NOMFOR");
+    t.hist = texto(q, "HIST");
+    t.hist1 = texto(q, "HIST1");
+    t.plcon = texto(q, "PLCON");
+    t.numd = texto(q, "NUMD");
+    t.conta = texto(q, "CONTA");
+    t.debit = q.fieldByName("DEBIT").asDouble();
+    t.credi = q.fieldByName("CREDI").asDouble();
+    t.estado = {{QStringLiteral("PC"), q.fieldByName("PC").value()},
+                {QStringLiteral("CREDI"), q.fieldByName("CREDI").value()},
+                {QStringLiteral("DEBIT"), q.fieldByName("DEBIT").value()}};
+    return t;
+}
+
+void paga(kit::db::Transaction& tr, const Titulo& t, const QString& conta, double valor, const QDate& data,
+          const QString& cheque, const std::vector<qint64>& chequesRecebidos)
+{
+    lancamentos::validaValor(valor);
+    lancamentos::Lancamento l = lancamentos::pagamentoDeTitulo(conta, valor, data, codigoDoFornecedor(t.codfor), t.nomfor,
+                                                               t.hist, t.hist1, t.plcon, cheque);
+    // The cash book and the journal keep the title's document; the cheque
+    // has its own column.
+    l.numd = t.numd;
+    lancamentos::Alteracao a = doTitulo(t);
+    // Settled once what was paid reaches the amount due: the statement
+    // finds the title as read, so the sum is known here to the cent.
+    const qint64 pago = lancamentos::centavos(t.credi) + lancamentos::centavos(valor);
+    a.valores = {{QStringLiteral("DTPAG"), QDateTime(data, QTime())},
+                 {QStringLiteral("CONTA"), conta},
+                 {QStringLiteral("PC"), pago >= lancamentos::centavos(t.debit) ? QStringLiteral("1") : QStringLiteral("0")}};
+    a.somas = {{QStringLiteral("CREDI"), static_cast<double>(lancamentos::centavos(valor)) / 100.0}};
+    l.documentos.push_back(a);
+    for (qint64 c : chequesRecebidos) {
+        lancamentos::Alteracao ch;
+        ch.tabela = QStringLiteral("CHEQUES");
+        ch.codigo = c;
+        ch.valores = {{QStringLiteral("PRED"), QStringLiteral("1")},
+                      {QStringLiteral("DESTINO"), (QStringLiteral("Pgto de ") + t.nomfor).left(50)}};
+        // Still marked for this payment.
+        ch.exige = {{QStringLiteral("PRED"), QStringLiteral("X")}};
+        ch.descricao = QStringLiteral("o cheque %1").arg(c);
+        l.documentos.push_back(ch);
+    }
+    lancamentos::lanca(tr, l);
+}
+
+void estorna(kit::db::Transaction& tr, const Titulo& t, const QString& conta, double valor, const QDate& data,
+             const QString& cheque)
+{
+    if (lancamentos::centavos(valor) <= 0) data::recusa(kEstornoZero);
+    if (lancamentos::centavos(valor) > lancamentos::centavos(t.credi)) data::recusa(kEstornoAcima);
+    // The supplier goes with the journal row only when the title names one.
+    lancamentos::Lancamento l = lancamentos::estornoDePagamento(
+        conta, valor, data, t.nomfor.isEmpty() ? 0 : codigoDoFornecedor(t.codfor), t.nomfor, t.plcon, cheque);
+    l.numd = t.numd;
+    lancamentos::Alteracao a = doTitulo(t);
+    a.valores = {{QStringLiteral("DTPAG"), QVariant()}, {QStringLiteral("PC"), QStringLiteral("0")}};
+    a.somas = {{QStringLiteral("CREDI"), -static_cast<double>(lancamentos::centavos(valor)) / 100.0}};
+    l.documentos.push_back(a);
+    lancamentos::lanca(tr, l);
+}
+
+void pagaVarios(kit::db::Transaction& tr, const std::vector<Titulo>& titulos, const QString& conta, const QDate& data,
+                const QString& cheque)
+{
+    if (titulos.empty()) return;
+    const QString hist1 = QStringLiteral("Ref.pgto.vários títulos - Conta: %1 - ch.: %2").arg(conta, cheque);
+    std::vector<lancamentos::Titulo> lista;
+    for (const Titulo& t : titulos) {
+        lancamentos::Titulo ti;
+        ti.valor = t.debit;
+        ti.nomfor = t.nomfor;
+        ti.codfor = codigoDoFornecedor(t.codfor);
+        ti.hist = t.nomfor.isEmpty() ? t.hist : t.nomfor;
+        ti.hist1 = t.nomfor.isEmpty() ? hist1 : t.nomfor;
+        ti.plcon = t.plcon;
+        lancamentos::Alteracao a = doTitulo(t);
+        a.valores = {{QStringLiteral("DTPAG"), QDateTime(data, QTime())},
+                     {QStringLiteral("PC"), QStringLiteral("1")},
+                     {QStringLiteral("HIST1"), hist1},
+                     {QStringLiteral("CONTA"), conta},
+                     {QStringLiteral("CREDI"), t.debit},
+                     {QStringLiteral("NUMD"), cheque.isEmpty() ? QVariant() : QVariant(cheque)},
+                     {QStringLiteral("BX"), QVariant()}};
+        // Still marked, and as the list showed it.
+        a.exige.push_back({QStringLiteral("BX"), QStringLiteral("X")});
+        ti.documentos.push_back(a);
+        lista.push_back(ti);
+    }
+    lancamentos::Lancamento pagamento;
+    pagamento.conta = conta;
+    pagamento.lado = lancamentos::Lado::Debito;
+    pagamento.data = data;
+    pagamento.hist = pagamento.hist1 = lancamentos::kHistVariosTitulos;
+    pagamento.plcon = titulos.front().plcon;
+    pagamento.numd = pagamento.nCheque = cheque;
+    pagamento.diario = lancamentos::Diario::Landeb;
+    lancamentos::lancaVarios(tr, pagamento, lista);
+}
+
+}  // namespace pagamentos
+
+namespace pagamentos {
+
+void registraChequePre(kit::db::Transaction& tr, const Titulo& t, const QString& conta, const QDate& data,
+                       const ChequePre& c)
+{
+    const int n = data::executa(
+        tr,
+        QStringLiteral("INSERT INTO PRED (CODIGO, BANCO, N_BANCO, AGENCIA, CONTA, EMITENTE, DATA, DTVEN, VALOR, DOCUMENTO, "
+                       "BAIXA) SELECT GEN_ID(GEN_PRED_ID, 1), BANCO, DESCRI, AGENCIA, CONTA, :E, :D, :V, :VALOR, :DOC, '0' "
+                       "FROM CONTAS WHERE CONTA = :C"),
+        {{"E", t.nomfor.isEmpty() ? QVariant() : QVariant(t.nomfor.left(50))},
+         {"D", QDateTime(data, QTime())},
+         {"V", QDateTime(c.vencimento, QTime())},
+         {"VALOR", c.valor},
+         {"DOC", c.numero.isEmpty() ? QVariant() : QVariant(c.numero)},
+         {"C", conta}});
+    if (n != 1) data::recusa(lancamentos::kContaInexistente);
+}
+
+}  // namespace pagamentos

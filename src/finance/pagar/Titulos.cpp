@@ -1,0 +1,121 @@
+#include "finance/pagar/Titulos.h"
+
+#include "data/Comandos.h"
+#include "data/Operacao.h"
+#include "finance/pagar/Parcelas.h"
+
+namespace titulos {
+
+namespace {
+
+QVariant primeiro(kit::db::Transaction& tr, const QString& sql, const QString& param, const QVariant& valor)
+{
+    kit::db::Query q(tr.database(), &tr);
+    q.setSql(sql);
+    if (!param.isEmpty()) q.setParam(param, valor);
+    q.open();
+    if (q.eof()) return {};
+    kit::db::Field& f = q.field(0);
+    return f.isNull() ? QVariant(QString()) : QVariant(f.asString());
+}
+
+// A supplier code is a whole number; anything else names no supplier.
+QVariant codigoNumerico(const QString& texto)
+{
+    bool ok = false;
+    const qint64 n = texto.trimmed().toLongLong(&ok);
+    return ok ? QVariant(n) : QVariant();
+}
+
+struct Resolvida {
+    QString hist;     // the account's description
+    QString nomfor;   // the supplier's name
+    QString codfor;   // the supplier's code as the registry writes it
+    QVariant recur;
+};
+
+Resolvida resolve(kit::db::Transaction& tr, const Entrada& e)
+{
+    Resolvida r;
+    const QVariant hist = descricaoDaDespesa(tr, e.plcon);
+    if (!hist.isValid()) data::recusa(kContaNaoLocalizada);
+    const QVariant nome = nomeDoFornecedor(tr, e.codfor);
+    if (!nome.isValid()) data::recusa(kFornecedorNaoLocalizado);
+    r.hist = hist.toString();
+    r.nomfor = nome.toString();
+    r.codfor = QString::number(codigoNumerico(e.codfor).toLongLong());
+    // The fund of the first account by code: a choice that does not change
+    // from one run to the next.
+    r.recur = primeiro(tr, QStringLiteral("SELECT FIRST 1 RECUR FROM CONTAS ORDER BY CONTA"), {}, {});
+    return r;
+}
+
+QVariant texto(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
+
+QVariantMap comuns(const Entrada& e, const Resolvida& r)
+{
+    return {{"CODFOR", r.codfor},       {"NOMFOR", texto(r.nomfor)}, {"RECUR", r.recur.toString().isEmpty() ? QVariant() : r.recur},
+            {"PLCON", e.plcon},         {"HIST", texto(r.hist)},     {"DTLAN", e.dtlan},
+            {"NUMD", texto(e.numd)},    {"DEBIT", e.valor},          {"HIST1", texto(e.hist1)},
+            {"PEDIDO", e.pedido},       {"PLCONH", texto(e.forma)}};
+}
+
+}  // namespace
+
+QVariant descricaoDaDespesa(kit::db::Transaction& tr, const QString& plcon)
+{
+    if (plcon.trimmed().isEmpty()) return {};
+    return primeiro(tr, QStringLiteral("SELECT FIRST 1 DESCRI FROM TABDES WHERE PLCON = :P ORDER BY CODIGO"),
+                    QStringLiteral("P"), plcon.trimmed());
+}
+
+QVariant nomeDoFornecedor(kit::db::Transaction& tr, const QString& codfor)
+{
+    const QVariant n = codigoNumerico(codfor);
+    if (!n.isValid()) return {};
+    return primeiro(tr, QStringLiteral("SELECT RAZAO FROM FORNECEDORES WHERE CODIGO = :C"), QStringLiteral("C"), n);
+}
+
+std::vector<qint64> inclui(kit::db::Transaction& tr, const Entrada& e, double parcelas)
+{
+    const Resolvida r = resolve(tr, e);
+    std::vector<qint64> codigos;
+    for (const QDate& venc : parcelas::vencimentos(e.vencimento, parcelas)) {
+        QVariantMap p = comuns(e, r);
+        p.insert("TITUL", texto(r.nomfor));
+        p.insert("PRED", venc);
+        codigos.push_back(data::escalar(
+            tr,
+            QStringLiteral("INSERT INTO CONTASP (CODIGO, CONTA, CODFOR, TITUL, NOMFOR, RECUR, PLCON, HIST, PRED, DTLAN, NUMD, "
+                           "DEBIT, HIST1, PEDIDO, CREDI, PC, PLCONH) VALUES (GEN_ID(GEN_CONTASP_ID, 1), ' ', :CODFOR, "
+                           ":TITUL, :NOMFOR, :RECUR, :PLCON, :HIST, :PRED, :DTLAN, :NUMD, :DEBIT, :HIST1, :PEDIDO, 0, '0', "
+                           ":PLCONH) RETURNING CODIGO"),
+            p));
+    }
+    return codigos;
+}
+
+void altera(kit::db::Transaction& tr, qint64 codigo, const Entrada& e)
+{
+    const Resolvida r = resolve(tr, e);
+    QVariantMap p = comuns(e, r);
+    p.insert("CODIGO", codigo);
+    p.insert("PRED", e.vencimento);
+    const int n = data::executa(
+        tr,
+        QStringLiteral("UPDATE CONTASP SET CONTA = ' ', CODFOR = :CODFOR, NOMFOR = :NOMFOR, RECUR = :RECUR, PLCON = :PLCON, "
+                       "HIST = :HIST, DTLAN = :DTLAN, PRED = :PRED, NUMD = :NUMD, DEBIT = :DEBIT, HIST1 = :HIST1, "
+                       "PEDIDO = COALESCE(CAST(:PEDIDO AS INTEGER), PEDIDO), CREDI = 0, PC = '0', PLCONH = :PLCONH "
+                       "WHERE CODIGO = :CODIGO AND COALESCE(CREDI, 0) = 0"),
+        p);
+    if (n == 0) data::recusa(kNaoAltera);
+}
+
+void exclui(kit::db::Transaction& tr, qint64 codigo)
+{
+    const int n = data::executa(tr, QStringLiteral("DELETE FROM CONTASP WHERE CODIGO = :C AND COALESCE(CREDI, 0) = 0"),
+                                {{"C", codigo}});
+    if (n == 0) data::recusa(kNaoExclui);
+}
+
+}  // namespace titulos

@@ -1,0 +1,169 @@
+// The cash desk's work on a receivable instalment (CONTASR): what the entry
+// panel proposes for it, and the four things the cashier does to it —
+// receive it, reverse a receipt, assign it an account, change its payment
+// form.
+//
+// Each operation runs inside the caller's transaction and never commits:
+// the instalment, its commission rows (COMISSOES, COMIARQ), the cash book,
+// the credit journal and the balance are written together by one commit or
+// not at all. The instalment is read again inside the operation and every
+// write checks, in its own statement, that the row is still as read, so an
+// instalment another workstation received, reversed or deleted meanwhile
+// (a sale whose terms were redone) refuses the whole operation.
+//
+// Money is compared in whole cents: an instalment is settled when what is
+// due is at most what was received before + this receipt + the discount +
+// R$ 0,01.
+#pragma once
+
+#include "finance/contas/Lancamentos.h"
+#include "kit/db/Db.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+#include <utility>
+#include <vector>
+
+namespace baixas {
+
+inline const QString kJaEmitidoRecebimento =
+    QStringLiteral("Já foi emitido o documento, não pode ser recebido pelo caixa");
+inline const QString kJaEmitidoForma =
+    QStringLiteral("Já foi emitido o documento, não pode ser alterada a forma de pagamento");
+inline const QString kDataNaoInformada = QStringLiteral("Data do Recebimento Não Informada");
+inline const QString kCampoEmBranco = QStringLiteral("Tem campo obrigatório em branco...");
+inline const QString kValorBaixaZero = QStringLiteral("Valor da Baixa deve ser maior que zero");
+inline const QString kEstornoSemConta = QStringLiteral("Não Possível Fazer o Estorno, Conta Não Informada...");
+inline const QString kEstornoZero = QStringLiteral("Valor do Estorno não pode ser = 0");
+inline const QString kEstornoAcima = QStringLiteral("Valor do Estorno maior que o valor recebido");
+inline const QString kParcelaBaixada = QStringLiteral("Parcela Baixada, Deseja Fazer o Estorno...?");
+inline const QString kParcelaJaBaixada =
+    QStringLiteral("Esta parcela já foi baixada (talvez em outra estação). Nada foi gravado.");
+inline const QString kParcelaInexistente =
+    QStringLiteral("Esta parcela não existe mais (o pedido pode ter sido refeito em outra estação). Nada foi gravado.");
+inline const QString kFormaInexistente = QStringLiteral("Forma de pagamento não cadastrada.");
+
+// An instalment as the desk reads it.
+struct Parcela {
+    qint64 codigo = 0;
+    int venda = 0;          // C_VENDA (0: a manual receivable)
+    int cliente = 0;        // C_CLIENTE
+    QString nomeCliente;    // CLIENTE
+    QDate lancamento;       // DTLAN
+    QDate vencimento;       // DTVEN
+    QString sequencia;      // SEQU, as printed after the order number
+    double valorPa = 0, valorPg = 0;
+    QVariant histPgto;      // HIST_PGTO as stored (null counts as open)
+    QString tipo;
+    double juros = 0, multa = 0, tarifa = 0, cartorio = 0;
+    bool impresso = false;  // IE_B or IE_D is "1"
+    QString fpgto;
+    // VALOR_PA, VALOR_PG and HIST_PGTO as read (null stays null): the state
+    // the writes expect.
+    std::vector<std::pair<QString, QVariant>> estado;
+    bool quitada() const { return histPgto.toString() == QLatin1String("1"); }
+    double restante() const { return valorPa - valorPg; }
+};
+
+// The one reader of a receivable row: the instalment on the current row of
+// `q`, a select of CONTASR that names its columns.
+Parcela daLinha(kit::db::Query& q);
+// The instalment `codigo` as it stands for `tr`; none when it is gone.
+std::optional<Parcela> procura(kit::db::Transaction& tr, qint64 codigo);
+// The same; refuses kParcelaInexistente.
+Parcela carrega(kit::db::Transaction& tr, qint64 codigo);
+
+// Where printed documents lock an instalment, one whose slip or duplicate
+// was printed is refused with `texto`: checked by the window before it asks
+// anything and again by the operation on the row it reads.
+void recusaSeImpresso(const Parcela& p, bool bloqueiaImpressos, const QString& texto);
+
+// The payment form (MOVIMENTO.TIPO_PGTO) of sale `venda`; none when there is
+// no such sale (a manual receivable).
+std::optional<QString> formaDaVenda(kit::db::Transaction& tr, int venda);
+
+// --- The entry panel -----------------------------------------------------------
+
+// How the cashier reached the instalment shown.
+enum class Via {
+    Clique,             // a click on a grid row
+    TeclaSolta,         // a key released in the grid
+    TeclaPressionada,   // a key pressed in the grid (before the row moves)
+    Estado,             // a state button with a client text
+    Cliente,            // leaving the client field
+    Pedido,             // the order-number search
+    SaidaData,          // leaving the date field
+    SaidaValor,         // leaving the amount field
+};
+
+// The settings the panel reads (PARAM).
+struct Ajustes {
+    bool cobraJuros = false;   // C_JUROS "1"
+    double taxa = 0;           // JUROS: daily interest in percent
+};
+
+// The panel's figures; each held to the cent, as its field shows it.
+struct Painel {
+    QDate data;                // the date field; null: empty
+    double valor = 0;          // "Vl. Baixa:"
+    double taxa = 0;           // the hidden daily rate
+    double juros = 0, multa = 0, tarifa = 0, desconto = 0;
+    double total = 0;          // "Valor Total"
+    double valorParcela = 0;   // the hidden instalment value
+};
+
+// The panel after the instalment `p` is reached by `via`, from the panel as
+// it stood (`atual`: what the fields held, the typed date and amount for the
+// two ways of leaving a field). `hoje` is the day the window puts into the
+// date field.
+Painel atualiza(const Parcela& p, Via via, const Ajustes& a, const Painel& atual, const QDate& hoje);
+
+// --- The operations --------------------------------------------------------------
+
+struct Baixa {
+    qint64 parcela = 0;
+    QString conta;            // CONTAS.CONTA chosen; empty: none
+    QDate data;               // the receipt date typed; null or invalid: refused
+    double valor = 0;         // what the cashier received
+    double desconto = 0, juros = 0, multa = 0, tarifa = 0;
+    QDate hoje;               // DATAD: the workstation's day
+    // The user's rights forbid receiving an instalment whose slip or
+    // duplicate was printed (position 123 "S").
+    bool bloqueiaImpressos = false;
+};
+
+struct Resultado {
+    bool quitada = false;      // the instalment is settled after it
+    lancamentos::Gravado gravado;
+};
+
+// A receipt: the instalment, its commission rows when it settles, the cash
+// book, the journal and the balance. Refuses a settled instalment
+// (kParcelaJaBaixada: the window offers the reversal), a missing date, a
+// missing account, an amount of 0 or less.
+Resultado recebe(kit::db::Transaction& tr, const Baixa& b);
+
+struct Estorno {
+    qint64 parcela = 0;
+    QString conta;
+    QDate data;
+    double valor = 0;
+};
+
+// A reversal of `valor` of what was received: the debit, the journal, the
+// balance, the instalment reopened, and the commission rows' release undone
+// when the instalment was settled.
+Resultado estorna(kit::db::Transaction& tr, const Estorno& e);
+
+// The instalment's account: CONTA, BANCO and DESCRI of CONTAS row `conta`.
+void atribuiConta(kit::db::Transaction& tr, qint64 parcela, const QString& conta);
+
+// The payment form `forma` (TABDESH.CODIGO) for the instalment (FPGTO) and
+// its sale (MOVIMENTO.TIPO_PGTO), both as text.
+void mudaFormaDePagamento(kit::db::Transaction& tr, qint64 parcela, int forma, bool bloqueiaImpressos);
+
+}  // namespace baixas

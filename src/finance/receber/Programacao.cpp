@@ -1,0 +1,199 @@
+#include "finance/receber/Programacao.h"
+
+#include "data/Operacao.h"
+#include "finance/receber/Baixas.h"
+#include "kit/text/Text.h"
+
+#include <QVariant>
+
+#include <vector>
+
+using kit::db::Query;
+using kit::db::Transaction;
+using kit::text::centavos;
+
+namespace programacao {
+
+namespace {
+
+struct Parcela {
+    int venda = 0;
+    QDate vencimento;
+    qint64 valorPa = 0, valorPg = 0;   // cents
+    QVariant histPgto;
+};
+
+Parcela le(Transaction& tr, qint64 codigo)
+{
+    const baixas::Parcela b = baixas::carrega(tr, codigo);
+    return {b.venda, b.vencimento, centavos(b.valorPa), centavos(b.valorPg), b.histPgto};
+}
+
+// The commission rows riding on the instalment in `tabela`: those naming it
+// in C_PARCELA, and those of its sale due on its day that name no
+// instalment; credits only.
+std::vector<std::pair<qint64, qint64>> comissoes(Transaction& tr, const QString& tabela, qint64 codigo, const Parcela& p)
+{
+    Query q(tr.database(), &tr);
+    q.setSql(QStringLiteral("SELECT CODIGO, COMISSAO_ARQ FROM %1 WHERE C_VENDA = :V AND (TIPO IS NULL OR TIPO <> '0') "
+                            "AND (C_PARCELA = :P OR ((C_PARCELA IS NULL OR C_PARCELA = 0) AND DATA_VENCIMENTO = :D)) "
+                            "ORDER BY CODIGO")
+                 .arg(tabela));
+    q.setParam("V", p.venda);
+    q.setParam("P", codigo);
+    q.setParam("D", p.vencimento.isValid() ? QVariant(p.vencimento) : QVariant());
+    q.open();
+    std::vector<std::pair<qint64, qint64>> r;
+    for (; !q.eof(); q.next()) r.emplace_back(q.field(0).asInteger(), centavos(q.field(1).asDouble()));
+    return r;
+}
+
+QString colunasComissao(const QString& tabela)
+{
+    QString c = QStringLiteral("C_VENDA, TIPO, CODCLI, NOMCLI, DATA, CODVEN, VENDEDOR, REP_COM, ARQUITETO, TIPO_ATEND, "
+                               "ENTREGA, DESCONTO");
+    if (tabela == QLatin1String("COMISSOES")) c += QStringLiteral(", OBS, MAODEOBRA");
+    return c;
+}
+
+void exigeData(const QDate& d)
+{
+    if (!d.isValid()) data::recusa(kVencimentoInvalido);
+}
+
+}  // namespace
+
+qint64 programa(Transaction& tr, const Programa& p)
+{
+    const qint64 valor = centavos(p.valor);
+    if (valor <= 0) data::recusa(kValorErrado);
+    if (p.forma < 0) data::recusa(kInformarForma);
+    exigeData(p.vencimento);
+    const Parcela antes = le(tr, p.parcela);
+    if (antes.valorPa < valor + antes.valorPg) data::recusa(kSemSaldo);
+
+    const qint64 codigo = [&] {
+        Query q(tr.database(), &tr);
+        q.setSql(QStringLiteral("SELECT GEN_ID(GEN_CONTASR_ID, 1) FROM RDB$DATABASE"));
+        q.open();
+        return q.field(0).asInteger();
+    }();
+    Query novo(tr.database(), &tr);
+    novo.setSql(QStringLiteral(
+        "INSERT INTO CONTASR (CODIGO, C_VENDA, C_CLIENTE, CLIENTE, DTLAN, DTVEN, DATAD, VALOR_PA, VALOR_PG, SEQU, TIPO, "
+        "HIST_PGTO, PLCON, CONTABIL, MULTA, JUROS, CARTORIO, TARIFA, PARCELA, FPGTO) "
+        "SELECT :K, C_VENDA, C_CLIENTE, CLIENTE, :HOJE, :VENC, DATAD, :VALOR, 0, SEQU, '6', "
+        "HIST_PGTO, PLCON, CONTABIL, MULTA, JUROS, CARTORIO, TARIFA, PARCELA, :FPGTO FROM CONTASR WHERE CODIGO = :C"));
+    novo.setParam("HOJE", p.hoje);
+    novo.setParam("VENC", p.vencimento);
+    novo.setParam("VALOR", valor / 100.0);
+    novo.setParam("FPGTO", QString::number(p.forma));
+    novo.setParam("C", p.parcela);
+    novo.setParam("K", codigo);
+    novo.execSql();
+
+    // The part counts as received on the instalment it came from, which is
+    // settled when nothing of it remains; written only if it is as read.
+    const qint64 pago = antes.valorPg + valor;
+    Query orig(tr.database(), &tr);
+    orig.setSql(QStringLiteral("UPDATE CONTASR SET VALOR_PG = :PG, DTPGTO = :VENC%1 WHERE CODIGO = :C "
+                               "AND ABS(COALESCE(VALOR_PG, 0) - :PG_ANTES) < 0.005")
+                    .arg(antes.valorPa - pago <= 0 ? QStringLiteral(", HIST_PGTO = '1'") : QString()));
+    orig.setParam("PG", pago / 100.0);
+    orig.setParam("VENC", p.vencimento);
+    orig.setParam("C", p.parcela);
+    orig.setParam("PG_ANTES", antes.valorPg / 100.0);
+    orig.execSql();
+    if (orig.rowsAffected() != 1) data::recusa(kParcelaMudou);
+
+    for (const QString tabela : {QStringLiteral("COMISSOES"), QStringLiteral("COMIARQ")}) {
+        for (const auto& [linha, comissao] : comissoes(tr, tabela, p.parcela, antes)) {
+            // The commission left on the instalment covers what remains of it.
+            const qint64 restante = antes.valorPa - antes.valorPg;
+            const qint64 parte = restante <= 0 ? 0 : (comissao * valor + restante / 2) / restante;
+            Query q(tr.database(), &tr);
+            q.setSql(QStringLiteral("INSERT INTO %1 (CODIGO, C_PARCELA, %2, VALOR, COMISSAO_ARQ, DATA_PGTO, VALOR_PGTO, "
+                                    "HIST_PGTO, DATA_VENCIMENTO) SELECT GEN_ID(GEN_%1_ID, 1), :P, %2, :VALOR, :PARTE, "
+                                    "NULL, 0, '0', :VENC FROM %1 WHERE CODIGO = :C")
+                         .arg(tabela, colunasComissao(tabela)));
+            q.setParam("P", codigo);
+            q.setParam("VALOR", valor / 100.0);
+            q.setParam("PARTE", parte / 100.0);
+            q.setParam("VENC", p.vencimento);
+            q.setParam("C", linha);
+            q.execSql();
+            Query resto(tr.database(), &tr);
+            resto.setSql(QStringLiteral("UPDATE %1 SET COMISSAO_ARQ = :RESTO WHERE CODIGO = :C").arg(tabela));
+            resto.setParam("RESTO", (comissao - parte) / 100.0);
+            resto.setParam("C", linha);
+            resto.execSql();
+        }
+    }
+    return codigo;
+}
+
+void alteraDados(Transaction& tr, const Dados& d)
+{
+    exigeData(d.vencimento);
+    const Parcela antes = le(tr, d.parcela);
+    if (antes.valorPg != 0) data::recusa(kPossuiRecebimento);
+    const auto moveis = [&] {
+        std::vector<std::pair<QString, qint64>> r;
+        for (const QString tabela : {QStringLiteral("COMISSOES"), QStringLiteral("COMIARQ")})
+            for (const auto& c : comissoes(tr, tabela, d.parcela, antes)) r.emplace_back(tabela, c.first);
+        return r;
+    }();
+    Query q(tr.database(), &tr);
+    q.setSql(QStringLiteral("UPDATE CONTASR SET DTVEN = :VENC, VALOR_PA = :VALOR, FPGTO = :FPGTO WHERE CODIGO = :C "
+                            "AND ABS(COALESCE(VALOR_PG, 0)) < 0.005"));
+    q.setParam("VENC", d.vencimento);
+    q.setParam("VALOR", centavos(d.valor) / 100.0);
+    q.setParam("FPGTO", d.forma < 0 ? QVariant() : QVariant(QString::number(d.forma)));
+    q.setParam("C", d.parcela);
+    q.execSql();
+    if (q.rowsAffected() != 1) data::recusa(kParcelaMudou);
+    for (const auto& [tabela, linha] : moveis) {
+        Query c(tr.database(), &tr);
+        c.setSql(QStringLiteral("UPDATE %1 SET DATA_VENCIMENTO = :VENC, VALOR = :VALOR WHERE CODIGO = :C").arg(tabela));
+        c.setParam("VENC", d.vencimento);
+        c.setParam("VALOR", centavos(d.valor) / 100.0);
+        c.setParam("C", linha);
+        c.execSql();
+    }
+}
+
+void marcaImpresso(Transaction& tr, qint64 parcela, Documento d)
+{
+    Query q(tr.database(), &tr);
+    q.setSql(d == Documento::Duplicata ? QStringLiteral("UPDATE CONTASR SET IE_D = '1' WHERE CODIGO = :C")
+                                       : QStringLiteral("UPDATE CONTASR SET IE_B = '1' WHERE CODIGO = :C"));
+    q.setParam("C", parcela);
+    q.execSql();
+    if (q.rowsAffected() != 1) data::recusa(kParcelaInexistente);
+}
+
+void gravaEncargos(Transaction& tr, qint64 parcela, double multa, double tarifa, double desconto)
+{
+    Query q(tr.database(), &tr);
+    q.setSql(QStringLiteral("UPDATE CONTASR SET MULTA = :M, TARIFA = :T, CARTORIO = :D WHERE CODIGO = :C"));
+    q.setParam("M", centavos(multa) / 100.0);
+    q.setParam("T", centavos(tarifa) / 100.0);
+    q.setParam("D", centavos(desconto) / 100.0);
+    q.setParam("C", parcela);
+    q.execSql();
+    if (q.rowsAffected() != 1) data::recusa(kParcelaInexistente);
+}
+
+Cobranca cobranca(Transaction& tr, int cliente)
+{
+    Query c(tr.database(), &tr);
+    c.setSql(QStringLiteral("SELECT CLI_END_COB, CLI_CIDADE_COB, CLI_BAIRRO_COB, CLI_UF_COB, CLI_CEP_COB, CLI_CPF "
+                            "FROM CLIENTES WHERE CLI_NUMERO = :N"));
+    c.setParam("N", cliente);
+    c.open();
+    if (c.eof()) return {};
+    return {c.field(0).asString(), c.field(1).asString(), c.field(2).asString(),
+            c.field(3).asString(), c.field(4).asString(), c.field(5).asString()};
+}
+
+}  // namespace programacao

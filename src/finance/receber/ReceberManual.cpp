@@ -1,0 +1,115 @@
+#include "finance/receber/ReceberManual.h"
+
+#include "data/Operacao.h"
+#include "finance/receber/Baixas.h"
+#include "kit/text/Text.h"
+
+#include <QVariant>
+
+using kit::db::Query;
+using kit::db::Transaction;
+
+namespace receberManual {
+
+namespace {
+
+struct Linha {
+    int venda = 0;
+    double valorPg = 0;
+};
+
+std::optional<Linha> le(Transaction& tr, qint64 codigo)
+{
+    const std::optional<baixas::Parcela> p = baixas::procura(tr, codigo);
+    if (!p) return std::nullopt;
+    return Linha{p->venda, p->valorPg};
+}
+
+QString confere(Transaction& tr, const Lancamento& l)
+{
+    if (kit::text::centavos(l.valor) == 0) data::recusa(kValorInvalido);
+    const std::optional<QString> nome = nomeDoCliente(tr, l.cliente);
+    if (!nome) data::recusa(kClienteNaoEncontrado);
+    return *nome;
+}
+
+void parametros(Query& q, const Lancamento& l, const QString& nome)
+{
+    q.setParam("C_VENDA", l.pedido.value_or(0));
+    q.setParam("C_CLIENTE", l.cliente);
+    q.setParam("CLIENTE", nome.isEmpty() ? QVariant() : QVariant(nome.left(60)));
+    q.setParam("DTLAN", l.dtlan);
+    q.setParam("DTVEN", l.dtven);
+    q.setParam("VALOR_PA", kit::text::centavos(l.valor) / 100.0);
+}
+
+}  // namespace
+
+std::optional<QString> nomeDoCliente(Transaction& tr, int numero)
+{
+    Query q(tr.database(), &tr);
+    q.setSql(QStringLiteral("SELECT CLI_NOME FROM CLIENTES WHERE CLI_NUMERO = :N"));
+    q.setParam("N", numero);
+    q.open();
+    if (q.eof()) return std::nullopt;
+    return q.field(0).asString();
+}
+
+bool eDeVenda(Transaction& tr, int venda)
+{
+    Query q(tr.database(), &tr);
+    q.setSql(QStringLiteral("SELECT COUNT(*) FROM MOVIMENTO WHERE CODIGO = :V"));
+    q.setParam("V", venda);
+    q.open();
+    return q.field(0).asInt() > 0;
+}
+
+qint64 inclui(Transaction& tr, const Lancamento& l)
+{
+    const QString nome = confere(tr, l);
+    Query q(tr.database(), &tr);
+    q.setSql(QStringLiteral(
+        "INSERT INTO CONTASR (CODIGO, C_VENDA, C_CLIENTE, CLIENTE, DTLAN, DTVEN, VALOR_PA, CONTABIL, VALOR_PG, "
+        "HIST_PGTO, SEQU, TIPO) VALUES (GEN_ID(GEN_CONTASR_ID, 1), :C_VENDA, :C_CLIENTE, :CLIENTE, :DTLAN, :DTVEN, "
+        ":VALOR_PA, :CONTABIL, 0, '0', 0, '0') RETURNING CODIGO"));
+    parametros(q, l, nome);
+    q.setParam("CONTABIL", l.historico.isEmpty() ? QVariant() : QVariant(l.historico.left(35)));
+    q.open();
+    return q.field(0).asInteger();
+}
+
+void altera(Transaction& tr, qint64 codigo, const Lancamento& l, bool master)
+{
+    const std::optional<Linha> antes = le(tr, codigo);
+    if (!antes) data::recusa(kLancamentoInexistente);
+    if (!master && eDeVenda(tr, antes->venda)) data::recusa(kRelacionado);
+    if (kit::text::centavos(antes->valorPg) > 0) data::recusa(kRecebidoAlterar);
+    const QString nome = confere(tr, l);
+    Query q(tr.database(), &tr);
+    // The row as read: nothing received meanwhile by another workstation.
+    q.setSql(QStringLiteral("UPDATE CONTASR SET C_VENDA = :C_VENDA, C_CLIENTE = :C_CLIENTE, CLIENTE = :CLIENTE, "
+                            "DTLAN = :DTLAN, DTVEN = :DTVEN, VALOR_PA = :VALOR_PA%1 "
+                            "WHERE CODIGO = :CODIGO AND COALESCE(VALOR_PG, 0) < 0.005")
+                 .arg(l.historico.isEmpty() ? QString() : QStringLiteral(", CONTABIL = :CONTABIL")));
+    parametros(q, l, nome);
+    if (!l.historico.isEmpty()) q.setParam("CONTABIL", l.historico.left(35));
+    q.setParam("CODIGO", codigo);
+    q.execSql();
+    if (q.rowsAffected() == 0) data::recusa(le(tr, codigo) ? kRecebidoAlterar : kLancamentoInexistente);
+}
+
+void exclui(Transaction& tr, qint64 codigo)
+{
+    const std::optional<Linha> antes = le(tr, codigo);
+    if (!antes) data::recusa(kLancamentoInexistente);
+    if (eDeVenda(tr, antes->venda)) data::recusa(kRelacionado);
+    if (kit::text::centavos(antes->valorPg) > 0) data::recusa(kRecebidoExcluir);
+    Query q(tr.database(), &tr);
+    q.setSql(QStringLiteral("DELETE FROM CONTASR WHERE CODIGO = :C AND COALESCE(VALOR_PG, 0) < 0.005 "
+                            "AND NOT EXISTS (SELECT 1 FROM MOVIMENTO M WHERE M.CODIGO = CONTASR.C_VENDA)"));
+    q.setParam("C", codigo);
+    q.execSql();
+    if (q.rowsAffected() == 0) data::recusa(kRecebidoExcluir);
+}
+
+}  // namespace receberManual

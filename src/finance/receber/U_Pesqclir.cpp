@@ -1,0 +1,43 @@
+#include "finance/receber/U_Pesqclir.h"
+
+#include "finance/receber/Recibos.h"
+#include "finance/receber/U_Recibos.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+TF_Pesqclir* F_Pesqclir = nullptr;
+
+pesquisa::Desenho desenhoPesquisaDeClientes()
+{
+    pesquisa::Desenho d;
+    d.legenda = "Pesquisa de Clientes";
+    d.rotulo = "Pesquisa";
+    d.consultaInicial = "Select * from clientes Order By CLI_NOME";
+    d.selecao = "SELECT * FROM CLIENTES ";
+    d.colunas = {{"Cli_Nome", {}}};
+    d.ordem = "Order By CLI_NOME";
+    d.grade = {{"CLI_NUMERO", "CODIGO"}, {"CLI_NOME", "NOME", 320}};
+    d.chave = "CLI_NUMERO";
+    return d;
+}
+
+TF_Pesqclir::TF_Pesqclir(QWidget* owner) : pesquisa::PesquisaIncremental(owner, desenhoPesquisaDeClientes())
+{
+    setObjectName("F_Pesqclir");
+}
+
+TF_Pesqclir::~TF_Pesqclir()
+{
+    if (F_Pesqclir == this) F_Pesqclir = nullptr;
+}
+
+void TF_Pesqclir::devolve(const QVariant& chave)
+{
+    if (!F_Recibos) return;
+    auto f = [&](const char* n) { return Query1.fieldByName(n).asString(); };
+    F_Recibos->Edit1->setText(chave.toString());
+    F_Recibos->Edit2->setText(f("CLI_NOME"));
+    F_Recibos->Label9->setText(f("CLI_ENDERECO"));
+    F_Recibos->Label10->setText(recibos::endereco2(f("CLI_BAIRRO"), f("CLI_CIDADE"), f("CLI_UF")));
+}

@@ -1,0 +1,830 @@
+#include "finance/receber/U_Recebimento.h"
+
+#include "data/Commit.h"
+#include "data/Ligacao.h"
+#include "data/Operacao.h"
+#include "data/Rights.h"
+#include "data/Sessao.h"
+#include "data/U_DM.h"
+#include "finance/contas/Lancamentos.h"
+#include "finance/contas/Listas.h"
+#include "finance/receber/Programacao.h"
+#include "finance/receber/Recibos.h"
+#include "finance/cheques/U_Cheques.h"
+#include "finance/receber/U_Icb.h"
+#include "finance/receber/U_Idupli.h"
+#include "finance/receber/U_Pesclirec.h"
+#include "finance/receber/U_Recibos.h"
+#include "kit/report/Report.h"
+#include "kit/text/Text.h"
+#include "kit/ui/Controls.h"
+#include "kit/ui/DBGrid.h"
+#include "kit/ui/DataControls.h"
+#include "kit/ui/Guard.h"
+#include "kit/ui/Layout.h"
+#include "kit/ui/Named.h"
+#include "kit/ui/Seams.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QFrame>
+#include <QMenu>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using kit::ui::named;
+namespace R = recebimentos;
+
+TF_Recebimento* F_Recebimento = nullptr;
+
+namespace {
+
+// Open: HIST_PGTO not "1", null included.
+const QString kAbertas = QStringLiteral("(HIST_PGTO IS NULL OR HIST_PGTO <> '1')");
+const QString kRecebidas = QStringLiteral("HIST_PGTO = '1'");
+
+kit::ui::NumericEdit* valor(const char* nome, QWidget* pai)
+{
+    auto* e = named<kit::ui::NumericEdit>(nome, pai);
+    e->setFieldWidth(10);
+    e->setDecimals(2);
+    e->setValue(0);
+    return e;
+}
+
+}  // namespace
+
+TF_Recebimento::TF_Recebimento(QWidget* owner) : kit::ui::Form(owner)
+{
+    setObjectName("F_Recebimento");
+    setCaption(QStringLiteral("Recebimento de Contas"));
+    data::ligaSomenteLeitura(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_Parcelas, &Qy_Contas, &Qy_Fpgto});
+    data::liga(IBTransaction2, kit::db::EndAction::Rollback);
+    Qy_Contas.setSql(QStringLiteral("Select * from CONTAS Order By Conta"));
+    Qy_Fpgto.setSql(QStringLiteral("Select * from TABDESH Order By Codigo"));
+    Ds_Parcelas = new kit::ui::DataSource(this, &Qy_Parcelas);
+
+    Label1 = named<QLabel>("Label1", this, "Cliente");
+    Edit1 = named<QLineEdit>("Edit1", this);
+    Edit1->setMaxLength(60);
+    Label2 = named<QLabel>("Label2", this, "");
+    Label3 = named<QLabel>("Label3", this, "Conta:");
+    DBLookupComboBox1 = named<QComboBox>("DBLookupComboBox1", this);
+    SpeedButton7 = named<QPushButton>("SpeedButton7", this, "OK");
+    SpeedButton7->setToolTip(QStringLiteral("Alterar a Forma de Pagamento"));
+    Label4 = named<QLabel>("Label4", this, "Nº Pedido");
+    Edit2 = named<QLineEdit>("Edit2", this);
+    Edit2->setMaxLength(10);
+    RadioButton1 = named<QRadioButton>("RadioButton1", this, "Todas");
+    RadioButton2 = named<QRadioButton>("RadioButton2", this, "Abertas");
+    RadioButton3 = named<QRadioButton>("RadioButton3", this, "Recebidas");
+    RadioButton2->setChecked(true);
+    ComboBox1 = named<QComboBox>("ComboBox1", this);
+    SpeedButton6 = named<QPushButton>("SpeedButton6", this, "OK");
+    SpeedButton6->setToolTip(QStringLiteral("Alterar a Forma de Pagamento"));
+    Label15 = named<QLabel>("Label15", this, "Impresso");
+    Label15->hide();
+
+    EvDBGrid3D2 = named<kit::ui::DBGrid>("EvDBGrid3D2", this);
+    EvDBGrid3D2->setReadOnly(true);
+    EvDBGrid3D2->setRowSelect(true);
+    auto dinheiro = [](const char* campo, const char* titulo) {
+        kit::ui::GridColumn c(campo, titulo);
+        c.displayFormat = QStringLiteral("##########,0.00");
+        return c;
+    };
+    EvDBGrid3D2->setColumns({{"C_VENDA", "Nº PED."},
+                             {"SEQU", "PARC"},
+                             {"CLIENTE", "CLIENTE", 220},
+                             {"DTLAN", "DATA"},
+                             {"DTVEN", "VENCIMENTO"},
+                             dinheiro("VALOR_PA", "VLR. PARC."),
+                             dinheiro("VALOR_PG", "VLR. PAGO"),
+                             dinheiro("CARTORIO", "DESC."),
+                             {"DTPGTO", "DT. PGTO"},
+                             {"C_CLIENTE", "CLIENTE"}});
+    EvDBGrid3D2->setDataSource(Ds_Parcelas);
+
+    Label5 = named<QLabel>("Label5", this, "Data:");
+    MaskEdit1 = named<kit::ui::MaskDateEdit>("MaskEdit1", this);
+    Label6 = named<QLabel>("Label6", this, "Vl. Baixa:");
+    RealEdit3 = valor("RealEdit3", this);
+    Label7 = named<QLabel>("Label7", this, "Desconto");
+    RealEdit7 = valor("RealEdit7", this);
+    Label9 = named<QLabel>("Label9", this, "Valor Total");
+    RealEdit8 = valor("RealEdit8", this);
+    RealEdit8->setReadOnly(true);
+    RealEdit8->setFocusPolicy(Qt::NoFocus);
+    RealEdit1 = valor("RealEdit1", this);
+    RealEdit2 = valor("RealEdit2", this);
+    RealEdit4 = valor("RealEdit4", this);
+    RealEdit5 = valor("RealEdit5", this);
+    RealEdit6 = valor("RealEdit6", this);
+    for (QWidget* w : {RealEdit1, RealEdit2, RealEdit4, RealEdit5, RealEdit6}) w->hide();
+    RealEdit5->setEnabled(false);
+    RealEdit6->setEnabled(false);
+    Label10 = named<QLabel>("Label10", this, "Total:");
+    Label8 = named<QLabel>("Label8", this, "0,00");
+
+    BitBtn6 = named<QPushButton>("BitBtn6", this, "Estorno");
+    BitBtn4 = named<QPushButton>("BitBtn4", this, "Cheques");
+    BitBtn2 = named<QPushButton>("BitBtn2", this, "&Baixar");
+    BitBtn3 = named<QPushButton>("BitBtn3", this, "&Sair");
+    for (QPushButton* b : {SpeedButton7, SpeedButton6, BitBtn6, BitBtn4, BitBtn2, BitBtn3}) b->setAutoDefault(false);
+    for (QPushButton* b : {SpeedButton7, SpeedButton6, BitBtn6, BitBtn4, BitBtn2}) b->setEnabled(false);
+
+    using namespace kit::ui::layout;
+    set(this, column({
+                  row({field(Label1, Edit1), Label2, field(Label3, DBLookupComboBox1), SpeedButton7}),
+                  row({field(Label4, Edit2), RadioButton1, RadioButton2, RadioButton3, ComboBox1, SpeedButton6, Label15,
+                       stretch()}),
+                  grow(EvDBGrid3D2),
+                  row({field(Label5, MaskEdit1), field(Label6, RealEdit3), field(Label7, RealEdit7),
+                       field(Label9, RealEdit8), stretch(), Label10, Label8}),
+                  buttons({BitBtn6, BitBtn4, BitBtn2, BitBtn3}),
+              }));
+    resize(900, 520);
+    setTabOrder(Edit1, DBLookupComboBox1);
+    setTabOrder(DBLookupComboBox1, Edit2);
+    setTabOrder(Edit2, EvDBGrid3D2);
+    setTabOrder(EvDBGrid3D2, MaskEdit1);
+    setTabOrder(MaskEdit1, RealEdit3);
+    setTabOrder(RealEdit3, RealEdit7);
+    setTabOrder(RealEdit7, BitBtn2);
+    // Enter moves on in the client, order and amount fields.
+    setKeyPreviewMoves(KeyMoves::Enter);
+
+    kit::ui::onChange(Edit1, this, &TF_Recebimento::Edit1Change);
+    kit::ui::onExit(Edit1, this, &TF_Recebimento::Edit1Exit);
+    kit::ui::onExit(Edit2, this, &TF_Recebimento::Edit2Exit);
+    kit::ui::onExit(MaskEdit1, this, &TF_Recebimento::MaskEdit1Exit);
+    kit::ui::onExit(RealEdit3, this, &TF_Recebimento::RealEdit3Exit);
+    kit::ui::onExit(RealEdit7, this, &TF_Recebimento::RealEdit7Exit);
+    Edit1->installEventFilter(this);
+    // A key pressed in the grid fills the panel before the row moves.
+    EvDBGrid3D2->installEventFilter(this);
+    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3}) kit::ui::onClick(r, this, &TF_Recebimento::RadioClick);
+    EvDBGrid3D2->onCellClick = [this](const QString&) { kit::ui::guard([this] { GridClick(); }, this); };
+    EvDBGrid3D2->onKeyUp = [this](QKeyEvent*) { kit::ui::guard([this] { GridKeyUp(); }, this); };
+    kit::ui::onClick(BitBtn2, this, &TF_Recebimento::BitBtn2Click);
+    kit::ui::onClick(BitBtn6, this, &TF_Recebimento::BitBtn6Click);
+    kit::ui::onClick(BitBtn4, this, &TF_Recebimento::BitBtn4Click);
+    kit::ui::onClick(SpeedButton7, this, &TF_Recebimento::SpeedButton7Click);
+    kit::ui::onClick(SpeedButton6, this, &TF_Recebimento::SpeedButton6Click);
+    kit::ui::onClick(BitBtn3, this, &TF_Recebimento::BitBtn3Click);
+    montaFerramentas();
+}
+
+void TF_Recebimento::montaFerramentas()
+{
+    // The instalment tools' pop-up menu: a right click anywhere on the window.
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    ImprimirBoleto1 = PopupMenu1->addAction(QStringLiteral("Imprimir Boleto"));
+    ImprimirDuplicata1 = PopupMenu1->addAction(QStringLiteral("Imprimir Duplicata"));
+    QAction* separador = PopupMenu1->addSeparator();
+    Programar1 = PopupMenu1->addAction(QStringLiteral("Programar Recebimento"));
+    PopupMenu1->addSeparator();
+    AlterarDados1 = PopupMenu1->addAction(QStringLiteral("Alterar Dados"));
+    for (QAction* a : {ImprimirBoleto1, ImprimirDuplicata1, separador}) a->setVisible(false);
+    kit::ui::onClick(Programar1, this, &TF_Recebimento::Programar1Click);
+    kit::ui::onClick(AlterarDados1, this, &TF_Recebimento::AlterarDados1Click);
+    for (QWidget* w : std::initializer_list<QWidget*>{this, EvDBGrid3D2}) {
+        w->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(w, &QWidget::customContextMenuRequested, this,
+                [this, w](const QPoint& p) { PopupMenu1->popup(w->mapToGlobal(p)); });
+    }
+
+    auto valor = [this](const char* nome) {
+        auto* e = named<kit::ui::NumericEdit>(nome, this);
+        e->setFieldWidth(10);
+        e->setDecimals(2);
+        e->setValue(0);
+        return e;
+    };
+    Panel5 = named<QFrame>("Panel5", this);
+    Panel5->setFrameShape(QFrame::StyledPanel);
+    RealEdit9 = valor("RealEdit9");
+    MaskEdit2 = named<kit::ui::MaskDateEdit>("MaskEdit2", this);
+    BitBtn1 = named<QPushButton>("BitBtn1", this, "&Confirma");
+    SpeedButton8 = named<QPushButton>("SpeedButton8", this, "X");
+    Panel6 = named<QFrame>("Panel6", this);
+    Panel6->setFrameShape(QFrame::StyledPanel);
+    MaskEdit3 = named<kit::ui::MaskDateEdit>("MaskEdit3", this);
+    RealEdit10 = valor("RealEdit10");
+    ComboBox2 = named<QComboBox>("ComboBox2", this);
+    BitBtn5 = named<QPushButton>("BitBtn5", this, "&Confirma");
+    SpeedButton9 = named<QPushButton>("SpeedButton9", this, "X");
+    BitBtn7 = named<QPushButton>("BitBtn7", this, "RECIBO");
+    SpeedButton1 = named<QPushButton>("SpeedButton1", this, "?");
+    BitBtn8 = named<QPushButton>("BitBtn8", this, "&Alterar");
+    BitBtn9 = named<QPushButton>("BitBtn9", this, "&Confirmar");
+    BitBtn10 = named<QPushButton>("BitBtn10", this, "&Cancelar");
+    for (QPushButton* b : {BitBtn7, SpeedButton1, BitBtn8, BitBtn9, BitBtn10}) b->hide();
+    BitBtn9->setEnabled(false);
+    BitBtn10->setEnabled(false);
+    for (QPushButton* b : {BitBtn1, SpeedButton8, BitBtn5, SpeedButton9, BitBtn7, SpeedButton1, BitBtn8, BitBtn9, BitBtn10})
+        b->setAutoDefault(false);
+    {
+        using namespace kit::ui::layout;
+        set(Panel5, row({field(QStringLiteral("Valor:"), RealEdit9), field(QStringLiteral("Vencimento:"), MaskEdit2),
+                         BitBtn1, SpeedButton8, stretch()}));
+        set(Panel6, row({field(QStringLiteral("Vencimento:"), MaskEdit3), field(QStringLiteral("Valor"), RealEdit10),
+                         field(QStringLiteral("Forma Pgto:"), ComboBox2), BitBtn5, SpeedButton9, stretch()}));
+    }
+    if (auto* raiz = qobject_cast<QBoxLayout*>(layout())) {
+        raiz->addWidget(Panel5);
+        raiz->addWidget(Panel6);
+    }
+    Panel5->hide();
+    Panel6->hide();
+    kit::ui::onClick(BitBtn1, this, &TF_Recebimento::BitBtn1Click);
+    kit::ui::onClick(BitBtn5, this, &TF_Recebimento::BitBtn5Click);
+    kit::ui::onClick(BitBtn7, this, &TF_Recebimento::BitBtn7Click);
+    kit::ui::onClick(SpeedButton1, this, &TF_Recebimento::SpeedButton1Click);
+    kit::ui::onClick(BitBtn8, this, &TF_Recebimento::BitBtn8Click);
+    kit::ui::onClick(BitBtn9, this, &TF_Recebimento::BitBtn9Click);
+    kit::ui::onClick(BitBtn10, this, &TF_Recebimento::BitBtn10Click);
+    kit::ui::onClick(ImprimirDuplicata1, this, &TF_Recebimento::ImprimirDuplicata1Click);
+    kit::ui::onClick(ImprimirBoleto1, this, &TF_Recebimento::ImprimirBoleto1Click);
+    kit::ui::onClick(SpeedButton8, this, [this] { Panel5->hide(); });
+    kit::ui::onClick(SpeedButton9, this, [this] { Panel6->hide(); });
+}
+
+TF_Recebimento::~TF_Recebimento()
+{
+    EvDBGrid3D2->setDataSource(nullptr);
+    Ds_Parcelas->setDataSet(nullptr);
+    if (F_Recebimento == this) F_Recebimento = nullptr;
+}
+
+bool TF_Recebimento::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == Edit1 && e->type() == QEvent::FocusIn) kit::ui::guard([this] { Edit1Enter(); }, this);
+    if (o == EvDBGrid3D2 && e->type() == QEvent::KeyPress)
+        kit::ui::guard([this] { atualiza(baixas::Via::TeclaPressionada); }, this);
+    return kit::ui::Form::eventFilter(o, e);
+}
+
+void TF_Recebimento::FormShow()
+{
+    centerOnScreen();
+    listas::preencheContas(Qy_Contas, DBLookupComboBox1);
+    Qy_Fpgto.close();
+    Qy_Fpgto.open();
+    ComboBox1->clear();
+    for (Qy_Fpgto.first(); !Qy_Fpgto.eof(); Qy_Fpgto.next())
+        ComboBox1->addItem(Qy_Fpgto.fieldByName("DESCRI").asString(), Qy_Fpgto.fieldByName("CODIGO").asInt());
+    ComboBox1->setCurrentIndex(-1);
+    ComboBox2->clear();
+    for (int i = 0; i < ComboBox1->count(); ++i) ComboBox2->addItem(ComboBox1->itemText(i), ComboBox1->itemData(i));
+    ComboBox2->setCurrentIndex(-1);
+    const data::Sessao& s = data::sessao();
+    ajustes_.taxa = s.parametros.value(QStringLiteral("JUROS")).toDouble();
+    ajustes_.cobraJuros = s.parametro(QStringLiteral("C_JUROS")) == QLatin1String("1");
+    MaskEdit1->setDate(kit::ui::today());
+    // Such a user receives only on the date the window puts there.
+    if (rights::DataTravada()) MaskEdit1->setEnabled(false);
+    lista(kAbertas, {});
+    Edit1->setFocus();
+}
+
+void TF_Recebimento::FormClose()
+{
+    Qy_Parcelas.close();
+    Qy_Contas.close();
+    Qy_Fpgto.close();
+    for (kit::db::Transaction* t : {&IBTransaction1, &IBTransaction2})
+        if (t->active()) t->rollback();
+}
+
+// --- The list --------------------------------------------------------------------
+
+void TF_Recebimento::lista(const QString& where, const QVariantMap& params)
+{
+    where_ = where;
+    params_ = params;
+    Qy_Parcelas.close();
+    Qy_Parcelas.setSql(QStringLiteral("SELECT * FROM CONTASR WHERE %1 ORDER BY DTVEN").arg(where));
+    for (auto it = params.begin(); it != params.end(); ++it) Qy_Parcelas.setParam(it.key(), it.value());
+    Qy_Parcelas.open();
+    kit::db::Query soma(&DM->IBDatabase1, &IBTransaction1);
+    soma.setSql(QStringLiteral("SELECT SUM(VALOR_PA) FROM CONTASR WHERE %1").arg(where));
+    for (auto it = params.begin(); it != params.end(); ++it) soma.setParam(it.key(), it.value());
+    soma.open();
+    Label8->setText(kit::text::formatFloat(QStringLiteral("##########,0.00"), soma.field(0).asDouble()));
+}
+
+void TF_Recebimento::filtroDoCliente()
+{
+    QString where = QStringLiteral("UPPER(CLIENTE) LIKE :N");
+    if (RadioButton2->isChecked()) where += QStringLiteral(" AND ") + kAbertas;
+    if (RadioButton3->isChecked()) where += QStringLiteral(" AND ") + kRecebidas;
+    lista(where, {{"N", QStringLiteral("%") + Edit1->text().toUpper() + QStringLiteral("%")}});
+    if (Qy_Parcelas.isEmpty()) kit::ui::prompts().message(R::kNenhumRegistro);
+}
+
+void TF_Recebimento::primeiraAberta()
+{
+    if (Qy_Parcelas.isEmpty()) return;
+    if (!Qy_Parcelas.locate(QStringLiteral("VALOR_PG"), 0.0)) Qy_Parcelas.first();
+}
+
+baixas::Parcela TF_Recebimento::parcelaAtual()
+{
+    if (!Qy_Parcelas.active() || Qy_Parcelas.isEmpty()) return {};
+    return baixas::daLinha(Qy_Parcelas);
+}
+
+// --- The panel -------------------------------------------------------------------
+
+baixas::Painel TF_Recebimento::painel() const
+{
+    baixas::Painel p;
+    p.data = MaskEdit1->date();
+    p.valor = RealEdit3->value();
+    p.taxa = RealEdit4->value();
+    p.juros = RealEdit2->value();
+    p.multa = RealEdit5->value();
+    p.tarifa = RealEdit6->value();
+    p.desconto = RealEdit7->value();
+    p.total = RealEdit8->value();
+    p.valorParcela = RealEdit1->value();
+    return p;
+}
+
+void TF_Recebimento::mostra(const baixas::Painel& p)
+{
+    MaskEdit1->setDate(p.data);
+    RealEdit3->setValue(p.valor);
+    RealEdit4->setValue(p.taxa);
+    RealEdit2->setValue(p.juros);
+    RealEdit5->setValue(p.multa);
+    RealEdit6->setValue(p.tarifa);
+    RealEdit7->setValue(p.desconto);
+    RealEdit8->setValue(p.total);
+    RealEdit1->setValue(p.valorParcela);
+}
+
+void TF_Recebimento::atualiza(baixas::Via via)
+{
+    const baixas::Parcela p = parcelaAtual();
+    if (p.codigo == 0) return;
+    mostra(baixas::atualiza(p, via, ajustes_, painel(), kit::ui::today()));
+}
+
+void TF_Recebimento::mostraForma(const QString& codigo)
+{
+    bool ok = false;
+    const int c = codigo.toInt(&ok);
+    ComboBox1->setCurrentIndex(ok ? ComboBox1->findData(c) : -1);
+}
+
+// Leaving the client or the order number shows the payment form of the
+// current instalment's sale, or none for an instalment of no sale.
+void TF_Recebimento::mostraFormaDaVenda()
+{
+    const std::optional<QString> forma = baixas::formaDaVenda(IBTransaction1, parcelaAtual().venda);
+    if (forma)
+        mostraForma(*forma);
+    else
+        ComboBox1->setCurrentIndex(-1);
+}
+
+// --- Handlers ----------------------------------------------------------------------
+
+void TF_Recebimento::Edit1Change() { filtroDoCliente(); }
+
+void TF_Recebimento::Edit1Enter()
+{
+    BitBtn2->setEnabled(false);
+    BitBtn4->setEnabled(false);
+}
+
+void TF_Recebimento::Edit1Exit()
+{
+    if (!Edit1->text().isEmpty() && !Qy_Parcelas.isEmpty()) {
+        primeiraAberta();
+        mostraFormaDaVenda();
+        atualiza(baixas::Via::Cliente);
+    }
+    MaskEdit1->clear();
+}
+
+void TF_Recebimento::Edit2Exit()
+{
+    const QString texto = Edit2->text().trimmed();
+    if (texto.isEmpty()) {
+        BitBtn2->setEnabled(false);
+        return;
+    }
+    BitBtn2->setEnabled(true);
+    bool ok = false;
+    const int pedido = texto.toInt(&ok);
+    if (!ok) {
+        kit::ui::prompts().message(R::kNaoLocalizado);
+        return;
+    }
+    lista(QStringLiteral("C_VENDA = :V"), {{"V", pedido}});
+    if (Qy_Parcelas.isEmpty()) {
+        kit::ui::prompts().message(R::kNaoLocalizado);
+        return;
+    }
+    primeiraAberta();
+    mostraFormaDaVenda();
+    atualiza(baixas::Via::Pedido);
+}
+
+void TF_Recebimento::RadioClick()
+{
+    filtroDoCliente();
+    if (!Edit1->text().isEmpty() && !Qy_Parcelas.isEmpty()) {
+        primeiraAberta();
+        atualiza(baixas::Via::Estado);
+    }
+}
+
+void TF_Recebimento::GridClick()
+{
+    const baixas::Parcela p = parcelaAtual();
+    if (p.codigo == 0) return;
+    atualiza(baixas::Via::Clique);
+    for (QPushButton* b : {SpeedButton7, SpeedButton6, BitBtn4, BitBtn2}) b->setEnabled(true);
+    Label15->setVisible(p.impresso);
+    mostraForma(p.fpgto);
+    BitBtn6->setEnabled(lancamentos::centavos(p.valorPg) > 0);
+}
+
+void TF_Recebimento::GridKeyUp()
+{
+    const baixas::Parcela p = parcelaAtual();
+    if (p.codigo == 0) return;
+    atualiza(baixas::Via::TeclaSolta);
+    for (QPushButton* b : {SpeedButton7, SpeedButton6}) b->setEnabled(true);
+    Label15->setVisible(p.impresso);
+    mostraForma(p.fpgto);
+    BitBtn6->setEnabled(lancamentos::centavos(p.valorPg) > 0);
+}
+
+void TF_Recebimento::MaskEdit1Exit()
+{
+    if (!MaskEdit1->isEmpty() && !MaskEdit1->date().isValid()) {
+        kit::ui::prompts().message(QStringLiteral("'%1' não é uma data válida").arg(MaskEdit1->text()));
+        return;
+    }
+    atualiza(baixas::Via::SaidaData);
+}
+
+void TF_Recebimento::RealEdit3Exit()
+{
+    RealEdit3->reformat();
+    atualiza(baixas::Via::SaidaValor);
+}
+
+void TF_Recebimento::RealEdit7Exit()
+{
+    RealEdit7->reformat();
+    // Each time the discount is left, the amount goes down by it again.
+    RealEdit3->setValue(RealEdit3->value() - RealEdit7->value());
+}
+
+QString TF_Recebimento::contaEscolhida() const
+{
+    return DBLookupComboBox1->currentIndex() < 0 ? QString() : DBLookupComboBox1->currentData().toString();
+}
+
+void TF_Recebimento::relista(qint64 codigo)
+{
+    lista(where_, params_);
+    if (!Qy_Parcelas.locate(QStringLiteral("CODIGO"), codigo)) Qy_Parcelas.first();
+}
+
+void TF_Recebimento::BitBtn2Click()
+{
+    auto& prompts = kit::ui::prompts();
+    const baixas::Parcela p = parcelaAtual();
+    if (p.codigo == 0) return;
+    baixas::recusaSeImpresso(p, rights::PosicaoLiberada(R::kPosicaoImpresso), baixas::kJaEmitidoRecebimento);
+    if (MaskEdit1->isEmpty()) {
+        prompts.message(baixas::kDataNaoInformada);
+        return;
+    }
+    if (p.quitada()) {
+        if (prompts.confirm(baixas::kParcelaBaixada)) estorno();
+        return;
+    }
+    if (contaEscolhida().isEmpty() || lancamentos::centavos(RealEdit3->value()) == 0) {
+        prompts.message(baixas::kCampoEmBranco);
+        return;
+    }
+    const QDate data = MaskEdit1->date();
+    if (!data.isValid()) {
+        prompts.message(QStringLiteral("'%1' não é uma data válida").arg(MaskEdit1->text()));
+        return;
+    }
+    baixas::Baixa b;
+    b.parcela = p.codigo;
+    b.conta = contaEscolhida();
+    b.data = data;
+    b.valor = RealEdit3->value();
+    b.desconto = RealEdit7->value();
+    b.juros = RealEdit2->value();
+    b.multa = RealEdit5->value();
+    b.tarifa = RealEdit6->value();
+    b.hoje = kit::ui::today();
+    b.bloqueiaImpressos = rights::PosicaoLiberada(R::kPosicaoImpresso);
+    {
+        data::Operacao op(IBTransaction2, {BitBtn2, BitBtn6}, data::kErroGravacao);
+        baixas::recebe(op.transacao(), b);
+        op.conclui();
+    }
+    depoisDoLancamento(p.codigo);
+}
+
+void TF_Recebimento::depoisDoLancamento(qint64 codigo)
+{
+    relista(codigo);
+    MaskEdit1->clear();
+    // The list is read again and no instalment is the cashier's choice any
+    // more: the next one is received after a click on it.
+    BitBtn2->setEnabled(false);
+}
+
+void TF_Recebimento::BitBtn6Click()
+{
+    if (kit::ui::prompts().confirm(R::kDesejaEstorno)) estorno();
+}
+
+void TF_Recebimento::estorno()
+{
+    auto& prompts = kit::ui::prompts();
+    const baixas::Parcela p = parcelaAtual();
+    if (p.codigo == 0) return;
+    if (contaEscolhida().isEmpty()) {
+        prompts.message(baixas::kEstornoSemConta);
+        return;
+    }
+    if (lancamentos::centavos(RealEdit3->value()) <= 0) {
+        prompts.message(baixas::kEstornoZero);
+        RealEdit3->setFocus();
+        return;
+    }
+    const QDate data = MaskEdit1->date();
+    if (!data.isValid()) {
+        prompts.message(MaskEdit1->isEmpty() ? baixas::kDataNaoInformada
+                                             : QStringLiteral("'%1' não é uma data válida").arg(MaskEdit1->text()));
+        return;
+    }
+    {
+        data::Operacao op(IBTransaction2, {BitBtn2, BitBtn6}, data::kErroGravacao);
+        baixas::estorna(op.transacao(), {p.codigo, contaEscolhida(), data, RealEdit3->value()});
+        op.conclui();
+    }
+    depoisDoLancamento(p.codigo);
+}
+
+void TF_Recebimento::BitBtn4Click()
+{
+    const baixas::Parcela p = parcelaAtual();
+    if (p.codigo == 0) return;
+    kit::ui::runModal<TF_Cheques>(this, F_Cheques,
+                                  chequesDoCliente::Parcela{p.cliente, p.nomeCliente, p.lancamento, p.vencimento, p.valorPa, p.venda});
+}
+
+void TF_Recebimento::SpeedButton7Click()
+{
+    const baixas::Parcela p = parcelaAtual();
+    if (p.codigo == 0) return;
+    {
+        data::Operacao op(IBTransaction2, {SpeedButton7}, data::kErroGravacao);
+        baixas::atribuiConta(op.transacao(), p.codigo, contaEscolhida());
+        op.conclui();
+    }
+    relista(p.codigo);
+}
+
+void TF_Recebimento::SpeedButton6Click()
+{
+    const baixas::Parcela p = parcelaAtual();
+    if (p.codigo == 0 || ComboBox1->currentIndex() < 0) return;
+    {
+        data::Operacao op(IBTransaction2, {SpeedButton6}, data::kErroGravacao);
+        baixas::mudaFormaDePagamento(op.transacao(), p.codigo, ComboBox1->currentData().toInt(),
+                                     rights::PosicaoLiberada(R::kPosicaoImpresso));
+        op.conclui();
+    }
+    relista(p.codigo);
+}
+
+void TF_Recebimento::BitBtn3Click() { close(); }
+
+// --- The instalment tools ------------------------------------------------------------
+
+void TF_Recebimento::Programar1Click()
+{
+    Panel5->show();
+    ComboBox1->setCurrentIndex(-1);
+    RealEdit9->setFocus();
+    RealEdit9->selectAll();
+}
+
+void TF_Recebimento::BitBtn1Click()
+{
+    auto& prompts = kit::ui::prompts();
+    const baixas::Parcela p = parcelaAtual();
+    if (p.codigo == 0) return;
+    const double valor = RealEdit9->value();
+    if (lancamentos::centavos(valor) <= 0) {
+        prompts.message(programacao::kValorErrado);
+        return;
+    }
+    if (ComboBox1->currentIndex() < 0) {
+        prompts.message(programacao::kInformarForma);
+        return;
+    }
+    if (lancamentos::centavos(p.valorPa) < lancamentos::centavos(valor) + lancamentos::centavos(p.valorPg)) {
+        prompts.message(programacao::kSemSaldo);
+        return;
+    }
+    const QDate vencimento = MaskEdit2->date();
+    if (!vencimento.isValid()) {
+        prompts.message(QStringLiteral("'%1' não é uma data válida").arg(MaskEdit2->text()));
+        MaskEdit2->setFocus();
+        return;
+    }
+    if (prompts.confirm(programacao::kConfirmaProgramada)) {
+        {
+            data::Operacao op(IBTransaction2, {BitBtn1}, data::kErroGravacao);
+            programacao::programa(op.transacao(),
+                                  {p.codigo, valor, vencimento, ComboBox1->currentData().toInt(), kit::ui::today()});
+            op.conclui();
+        }
+        // The client field emptied: its filter lists every instalment.
+        Edit1->clear();
+        Edit1->setFocus();
+    }
+    relista(p.codigo);
+}
+
+void TF_Recebimento::AlterarDados1Click()
+{
+    auto& prompts = kit::ui::prompts();
+    if (!rights::PosicaoLiberada(programacao::kPosicaoAlterar)) {
+        prompts.message(programacao::kNaoAutorizado);
+        return;
+    }
+    const baixas::Parcela p = parcelaAtual();
+    if (p.codigo == 0) return;
+    if (lancamentos::centavos(p.valorPg) != 0) {
+        prompts.message(programacao::kPossuiRecebimento);
+        return;
+    }
+    Panel6->show();
+    MaskEdit3->setDate(p.vencimento);
+    RealEdit10->setValue(p.valorPa);
+    bool ok = false;
+    const int forma = p.fpgto.toInt(&ok);
+    ComboBox2->setCurrentIndex(ok ? ComboBox2->findData(forma) : -1);
+    MaskEdit3->setFocus();
+}
+
+void TF_Recebimento::BitBtn5Click()
+{
+    const baixas::Parcela p = parcelaAtual();
+    if (p.codigo == 0) return;
+    const QDate vencimento = MaskEdit3->date();
+    if (!vencimento.isValid()) {
+        kit::ui::prompts().message(QStringLiteral("'%1' não é uma data válida").arg(MaskEdit3->text()));
+        MaskEdit3->setFocus();
+        return;
+    }
+    {
+        data::Operacao op(IBTransaction2, {BitBtn5}, data::kErroGravacao);
+        programacao::alteraDados(op.transacao(), {p.codigo, vencimento, RealEdit10->value(),
+                                                  ComboBox2->currentIndex() < 0 ? -1 : ComboBox2->currentData().toInt()});
+        op.conclui();
+    }
+    relista(p.codigo);
+}
+
+void TF_Recebimento::BitBtn7Click()
+{
+    if (!rights::PosicaoLiberada(recibos::kPosicaoConsultar)) {
+        kit::ui::prompts().message(rights::kNaoAutorizado);
+        return;
+    }
+    kit::ui::runModal<TF_Recibos>(this, F_Recibos, ClienteDoCaixa{Edit1->text(), Label2->text()});
+}
+
+// --- Hidden tools ----------------------------------------------------------------------
+
+namespace {
+
+// Shows the printout; true once the preview sent it to paper (or a PDF).
+bool imprimiu(kit::report::Report& r)
+{
+    bool impresso = false;
+    kit::report::PreviewOptions o;
+    o.printed = [&] { impresso = true; };
+    r.preview(o);
+    return impresso;
+}
+
+}  // namespace
+
+void TF_Recebimento::emite(programacao::Documento d)
+{
+    namespace P = programacao;
+    const bool duplicata = d == P::Documento::Duplicata;
+    auto& prompts = kit::ui::prompts();
+    const baixas::Parcela p = parcelaAtual();
+    if (p.codigo == 0) return;
+    if (ComboBox1->currentText().compare(duplicata ? QStringLiteral("Duplicata") : QStringLiteral("Boleto"),
+                                         Qt::CaseInsensitive) != 0) {
+        prompts.message(duplicata ? P::kNaoEDuplicata : P::kNaoEBoleto);
+        return;
+    }
+    if (Qy_Parcelas.fieldByName(duplicata ? "IE_D" : "IE_B").asString() == QLatin1String("1") &&
+        !prompts.confirm(duplicata ? P::kDuplicataEmitida : P::kBoletoEmitido))
+        return;
+    if (duplicata) {
+        TF_Idupli impresso({p, P::cobranca(IBTransaction1, p.cliente)}, this);
+        if (!imprimiu(impresso.QuickRep1)) return;
+    } else {
+        TF_Icb impresso(this);
+        if (!imprimiu(impresso.QuickRep1)) return;
+    }
+    {
+        data::Operacao op(IBTransaction2, {}, data::kErroGravacao);
+        P::marcaImpresso(op.transacao(), p.codigo, d);
+        op.conclui();
+    }
+    relista(p.codigo);
+}
+
+void TF_Recebimento::ImprimirDuplicata1Click() { emite(programacao::Documento::Duplicata); }
+
+void TF_Recebimento::ImprimirBoleto1Click() { emite(programacao::Documento::Boleto); }
+
+void TF_Recebimento::SpeedButton1Click()
+{
+    kit::ui::runModal<TF_Pesclirec>(this, F_Pesclirec);
+    const QString texto = Edit1->text().trimmed();
+    if (texto.isEmpty()) {
+        BitBtn2->setEnabled(false);
+        return;
+    }
+    BitBtn2->setEnabled(true);
+    bool ok = false;
+    const int numero = texto.toInt(&ok);
+    kit::db::Query c(&DM->IBDatabase1, &IBTransaction1);
+    c.setSql(QStringLiteral("SELECT CLI_NOME FROM CLIENTES WHERE CLI_NUMERO = :N"));
+    c.setParam("N", numero);
+    if (ok) c.open();
+    if (!ok || c.eof()) {
+        kit::ui::prompts().message(programacao::kClienteNaoLocalizado);
+        return;
+    }
+    Label2->setText(c.field(0).asString());
+    lista(QStringLiteral("C_CLIENTE = :C"), {{"C", numero}});
+    if (Qy_Parcelas.isEmpty()) {
+        kit::ui::prompts().message(R::kNenhumRegistro);
+        BitBtn2->setEnabled(false);
+        return;
+    }
+    primeiraAberta();
+    atualiza(baixas::Via::Pedido);
+}
+
+void TF_Recebimento::encargos(bool editando)
+{
+    BitBtn8->setEnabled(!editando);
+    BitBtn2->setEnabled(!editando);
+    BitBtn9->setEnabled(editando);
+    BitBtn10->setEnabled(editando);
+    RealEdit5->setEnabled(editando);
+    RealEdit6->setEnabled(editando);
+    // The discount is the cashier's field at every receipt: it stays usable.
+    RealEdit7->setEnabled(true);
+}
+
+void TF_Recebimento::BitBtn8Click() { encargos(true); }
+
+void TF_Recebimento::BitBtn10Click() { encargos(false); }
+
+void TF_Recebimento::BitBtn9Click()
+{
+    encargos(false);
+    const baixas::Parcela p = parcelaAtual();
+    if (p.codigo == 0) return;
+    {
+        data::Operacao op(IBTransaction2, {BitBtn9}, data::kErroGravacao);
+        programacao::gravaEncargos(op.transacao(), p.codigo, RealEdit5->value(), RealEdit6->value(), RealEdit7->value());
+        op.conclui();
+    }
+    relista(p.codigo);
+}

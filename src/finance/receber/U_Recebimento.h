@@ -1,0 +1,181 @@
+// "Recebimento de Contas": the cash desk. The cashier finds a client's
+// instalment (by client name, by order number, open, received or all),
+// the panel proposes what is still due with late interest, and "&Baixar"
+// receives it whole or in part; "Estorno" reverses a receipt; the two "OK"
+// buttons give the instalment an account and a payment form.
+//
+// The panel's figures come from baixas::atualiza; every write is one
+// operation of finance/Baixas.h in one transaction, so a refused or failed
+// receipt leaves the tables and the panel as they were before the button.
+//
+// The pop-up menu carries the instalment tools of finance/Programacao.h:
+// "Programar Recebimento" splits a programmed part off the instalment,
+// "Alterar Dados" changes its due date, amount and form. Controls hidden as
+// the window is configured still work when shown: the duplicate and bank
+// slip printouts (the printed mark written only once the preview printed),
+// the client search "?", the receipt button and the fine, fee and discount
+// buttons. "Cheques" opens the client's cheque entry.
+#pragma once
+
+#include "finance/receber/Baixas.h"
+#include "finance/receber/Programacao.h"
+#include "kit/db/Db.h"
+#include "kit/ui/Form.h"
+#include "kit/ui/Declaracoes.h"
+
+#include <QString>
+
+namespace recebimentos {
+inline const QString kNenhumRegistro = QStringLiteral("Nenhum registro encontrado!");
+inline const QString kNaoLocalizado = QStringLiteral("Lançamento não localizado");
+inline const QString kDesejaEstorno = QStringLiteral("Deseja Fazer o Estorno...?");
+// Rights position: receiving or changing the form of an instalment whose
+// slip or duplicate was printed.
+inline constexpr int kPosicaoImpresso = 123;
+}  // namespace recebimentos
+
+class TF_Recebimento : public kit::ui::Form {
+    Q_OBJECT
+public:
+    explicit TF_Recebimento(QWidget* owner = nullptr);
+    ~TF_Recebimento() override;
+
+    // --- Handlers -----------------------------------------------------------
+    void Edit1Change();              // client filter
+    void Edit1Enter();
+    void Edit1Exit();
+    void Edit2Exit();                // order-number search
+    void RadioClick();               // the three state buttons
+    void GridClick();                // a click on a row
+    void GridKeyUp();                // a key released in the grid
+    void MaskEdit1Exit();
+    void RealEdit3Exit();            // the amount
+    void RealEdit7Exit();            // the discount
+    void BitBtn2Click();             // "&Baixar"
+    void BitBtn6Click();             // "Estorno"
+    void BitBtn4Click();             // "Cheques"
+    void SpeedButton7Click();        // account "OK"
+    void SpeedButton6Click();        // payment-form "OK"
+    void BitBtn3Click();             // "&Sair"
+
+    // --- Datasets (on DM->IBDatabase1) ----------------------------------------
+    kit::db::Transaction IBTransaction1;   // the lists, read only
+    kit::db::Transaction IBTransaction2;   // the operations
+    kit::db::Query Qy_Parcelas;            // CONTASR, rebuilt by the filters
+    kit::db::Query Qy_Contas;              // "Select * from CONTAS Order By Conta"
+    kit::db::Query Qy_Fpgto;               // "Select * from TABDESH Order By Codigo"
+    kit::ui::DataSource* Ds_Parcelas;
+
+    // --- Controls ---------------------------------------------------------------
+    QLabel* Label1;
+    QLineEdit* Edit1;                   // "Cliente"
+    QLabel* Label2;                     // the client's name (client search)
+    QLabel* Label3;
+    QComboBox* DBLookupComboBox1;       // "Conta:"
+    QPushButton* SpeedButton7;          // "OK": the account
+    QLabel* Label4;
+    QLineEdit* Edit2;                   // "Nº Pedido"
+    QRadioButton* RadioButton1;         // "Todas"
+    QRadioButton* RadioButton2;         // "Abertas"
+    QRadioButton* RadioButton3;         // "Recebidas"
+    QComboBox* ComboBox1;               // payment form
+    QPushButton* SpeedButton6;          // "OK": the payment form
+    QLabel* Label15;                    // "Impresso"
+    kit::ui::DBGrid* EvDBGrid3D2;
+    QLabel* Label5;
+    kit::ui::MaskDateEdit* MaskEdit1;   // "Data:"
+    QLabel* Label6;
+    kit::ui::NumericEdit* RealEdit3;    // "Vl. Baixa:"
+    QLabel* Label7;
+    kit::ui::NumericEdit* RealEdit7;    // "Desconto"
+    QLabel* Label9;
+    kit::ui::NumericEdit* RealEdit8;    // "Valor Total", read only
+    kit::ui::NumericEdit* RealEdit1;    // hidden: the instalment's value
+    kit::ui::NumericEdit* RealEdit2;    // hidden: interest
+    kit::ui::NumericEdit* RealEdit4;    // hidden: daily rate
+    kit::ui::NumericEdit* RealEdit5;    // hidden: fine
+    kit::ui::NumericEdit* RealEdit6;    // hidden: fee
+    QLabel* Label10;                    // "Total:"
+    QLabel* Label8;                     // sum of the listed instalments
+    QPushButton* BitBtn6;               // "Estorno"
+    QPushButton* BitBtn4;               // "Cheques"
+    QPushButton* BitBtn2;               // "&Baixar"
+    QPushButton* BitBtn3;               // "&Sair"
+
+    // The instalment the grid shows as current; codigo 0 when none.
+    baixas::Parcela parcelaAtual();
+
+    // --- The instalment tools: pop-up menu, split and change panels ---------
+    void Programar1Click();          // "Programar Recebimento"
+    void AlterarDados1Click();       // "Alterar Dados"
+    void BitBtn1Click();             // split panel "&Confirma"
+    void BitBtn5Click();             // change panel "&Confirma"
+    void BitBtn7Click();             // hidden "RECIBO"
+    QMenu* PopupMenu1;
+    QAction* ImprimirBoleto1;        // hidden
+    QAction* ImprimirDuplicata1;     // hidden
+    QAction* Programar1;
+    QAction* AlterarDados1;
+    QFrame* Panel5;                  // the split panel
+    kit::ui::NumericEdit* RealEdit9; // "Valor:"
+    kit::ui::MaskDateEdit* MaskEdit2;   // "Vencimento:"
+    QPushButton* BitBtn1;            // "&Confirma"
+    QPushButton* SpeedButton8;       // "X"
+    QFrame* Panel6;                  // the change panel
+    kit::ui::MaskDateEdit* MaskEdit3;   // "Vencimento:"
+    kit::ui::NumericEdit* RealEdit10;   // "Valor"
+    QComboBox* ComboBox2;            // "Forma Pgto:"
+    QPushButton* BitBtn5;            // "&Confirma"
+    QPushButton* SpeedButton9;       // "X"
+    QPushButton* BitBtn7;            // "RECIBO" (hidden)
+    // Hidden as the window is configured, and working when shown.
+    void ImprimirDuplicata1Click();
+    void ImprimirBoleto1Click();
+    void SpeedButton1Click();        // the client search "?"
+    void BitBtn8Click();             // "&Alterar": fine, fee and discount
+    void BitBtn9Click();             // "&Confirmar"
+    void BitBtn10Click();            // "&Cancelar"
+    QPushButton* SpeedButton1;       // "?"
+    QPushButton* BitBtn8;
+    QPushButton* BitBtn9;
+    QPushButton* BitBtn10;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void FormShow() override;
+    void FormClose() override;
+
+private:
+    void montaFerramentas();
+    // The duplicate or slip of the current instalment: checked against its
+    // payment form and printed mark, previewed, and marked as issued once
+    // the preview sent it to paper (or a PDF).
+    void emite(programacao::Documento d);
+    void encargos(bool editando);
+    // Reopens the instalment list with `where` (after "WHERE") and its
+    // parameters, in due-date order; the "Total:" label is refreshed.
+    void lista(const QString& where, const QVariantMap& params);
+    void filtroDoCliente();
+    // Makes current the first listed instalment with nothing received (the
+    // first row when none).
+    void primeiraAberta();
+    baixas::Painel painel() const;
+    void mostra(const baixas::Painel& p);
+    void atualiza(baixas::Via via);
+    // The payment-form box shows the form of code `codigo` (empty when none).
+    void mostraForma(const QString& codigo);
+    void mostraFormaDaVenda();
+    // After an operation: the list reread, the same instalment current.
+    void relista(qint64 codigo);
+    // After a receipt or a reversal: the list again, the date emptied and
+    // "&Baixar" disabled until an instalment is chosen.
+    void depoisDoLancamento(qint64 codigo);
+    void estorno();
+    QString contaEscolhida() const;
+
+    QString where_;
+    QVariantMap params_;
+    baixas::Ajustes ajustes_;
+};
+
+extern TF_Recebimento* F_Recebimento;
