@@ -1,0 +1,112 @@
+# Unity build in batches. Most of a clean build is each unit reading the
+# precompiled header and the Qt headers over again, and compiling the same
+# inline Qt code again; a batch of units compiled as one reads and compiles
+# them once.
+#
+# The units of this project keep their helpers in anonymous namespaces
+# under the same few names (kLargura, kMascara, desenhoDaJanela, ...); two
+# such units in one batch would clash. So the batches are made here, not by
+# CMake's plain count: each unit's names declared at the start of a line
+# (the file-scope declarations: constants, functions, types, aliases,
+# macros) are read, and a unit joins the first batch that has room and
+# shares none of its names. A unit added later, or a name added to a unit,
+# changes the batches at the next configure, which every edit of a unit
+# triggers (the batches follow the code, never a list kept by hand).
+#
+# ZUV_UNITY=OFF compiles every unit on its own (for a developer who edits
+# one unit over and over and wants only that unit rebuilt).
+option(ZUV_UNITY "Compile the units of each target in batches" ON)
+set(ZUV_UNITY_LOTE 8 CACHE STRING "Units per batch of the unity build")
+
+# The names a unit declares at file scope: a declaration starts a line (the
+# contents of namespaces are not indented here) and its name is the first
+# unqualified identifier followed by "(", "=", "[", "{" or ";".
+function(_zuv_nomes_da_unidade arquivo saida)
+  file(STRINGS "${arquivo}" linhas REGEX "^[A-Za-z_#]")
+  set(nomes)
+  foreach(linha IN LISTS linhas)
+    if(linha MATCHES "^(namespace|return|public|private|protected|template|TEST|Q_)")
+      continue()
+    elseif(linha MATCHES "^#define +([A-Za-z_][A-Za-z0-9_]*)")
+      list(APPEND nomes "${CMAKE_MATCH_1}")
+    elseif(linha MATCHES "^#")
+      continue()
+    elseif(linha MATCHES "^(struct|class|union|enum class|enum struct|enum) +([A-Za-z_][A-Za-z0-9_]*)")
+      list(APPEND nomes "${CMAKE_MATCH_2}")
+    elseif(linha MATCHES "^using +([A-Za-z_][A-Za-z0-9_]*) *=")
+      list(APPEND nomes "${CMAKE_MATCH_1}")
+    elseif(linha MATCHES "[ *&]([A-Za-z_][A-Za-z0-9_]*) *[(=[{;]")
+      list(APPEND nomes "${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES nomes)
+  set(${saida} "${nomes}" PARENT_SCOPE)
+endfunction()
+
+# zuv_unity(target): the target's units are compiled in batches of at most
+# ZUV_UNITY_LOTE units that share no file-scope name.
+function(zuv_unity target)
+  if(NOT ZUV_UNITY)
+    return()
+  endif()
+  get_target_property(fontes ${target} SOURCES)
+  get_target_property(pasta ${target} SOURCE_DIR)
+  set(lotes 0)
+  foreach(fonte IN LISTS fontes)
+    if(NOT fonte MATCHES "\\.cpp$")
+      continue()
+    endif()
+    cmake_path(ABSOLUTE_PATH fonte BASE_DIRECTORY "${pasta}" OUTPUT_VARIABLE arquivo)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${arquivo}")
+    _zuv_nomes_da_unidade("${arquivo}" nomes)
+    # The first batch with room that shares none of the unit's names.
+    set(escolhido -1)
+    set(i 0)
+    while(i LESS lotes)
+      if(tamanho_${i} LESS ZUV_UNITY_LOTE)
+        set(livre TRUE)
+        foreach(nome IN LISTS nomes)
+          if(nome IN_LIST nomes_${i})
+            set(livre FALSE)
+            break()
+          endif()
+        endforeach()
+        if(livre)
+          set(escolhido ${i})
+          break()
+        endif()
+      endif()
+      math(EXPR i "${i} + 1")
+    endwhile()
+    if(escolhido EQUAL -1)
+      set(escolhido ${lotes})
+      set(tamanho_${escolhido} 0)
+      set(nomes_${escolhido})
+      math(EXPR lotes "${lotes} + 1")
+    endif()
+    math(EXPR tamanho_${escolhido} "${tamanho_${escolhido}} + 1")
+    list(APPEND nomes_${escolhido} ${nomes})
+    set_property(SOURCE "${arquivo}" DIRECTORY "${pasta}" PROPERTY UNITY_GROUP "lote${escolhido}")
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
+# zuv_unity_em_tudo(): zuv_unity for every library and program of the
+# project, called once after all folders are read.
+function(zuv_unity_em_tudo)
+  _zuv_unity_na_pasta("${CMAKE_SOURCE_DIR}")
+endfunction()
+
+function(_zuv_unity_na_pasta pasta)
+  get_property(alvos DIRECTORY "${pasta}" PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(alvo IN LISTS alvos)
+    get_target_property(tipo ${alvo} TYPE)
+    if(tipo MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+      zuv_unity(${alvo})
+    endif()
+  endforeach()
+  get_property(subpastas DIRECTORY "${pasta}" PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subpastas)
+    _zuv_unity_na_pasta("${sub}")
+  endforeach()
+endfunction()
