@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# What a clean build costs, as CI meets it: a new build folder, the compiler
+# cache off, two jobs (the fewest cores CI may have).
+#   bash bench/compilacao.sh            processor-seconds and wall time
+#   bash bench/compilacao.sh --cache    also: a second checkout in another
+#                                       folder, after a first one filled an
+#                                       empty cache, and how much of it the
+#                                       cache served
+# ZUV_BENCH_JOBS changes the number of jobs (default 2).
+#
+# Processor-seconds count every compiler and linker the build started (user
+# plus system time of the build's children). On a machine other builds load
+# they grow too (each compiler waits for memory and caches), so the load
+# average is printed beside them: compare figures taken on a quiet machine.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+JOBS="${ZUV_BENCH_JOBS:-2}"
+CACHE=0
+[[ "${1:-}" == "--cache" ]] && CACHE=1
+
+TMP="$(mktemp -d /tmp/zuv_compilacao.XXXXXX)"
+trap 'rm -rf "$TMP"' EXIT
+
+carga() { cut -d' ' -f1-3 /proc/loadavg; }
+
+# A copy of the checkout as it is now (committed or not) in a folder of its
+# own, so the measure never touches the developer's build folder.
+copia() {
+  mkdir -p "$1"
+  (cd "$ROOT" && git ls-files -z --cached --others --exclude-standard | xargs -0 tar cf - 2>/dev/null) | (cd "$1" && tar xf -)
+}
+
+compila() {  # compila PASTA -> "parede user sys" in $TMP/tempo
+  cmake -S "$1" -B "$1/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  /usr/bin/time -f '%e %U %S' -o "$TMP/tempo" cmake --build "$1/build" -- -j"$JOBS" >"$TMP/saida" 2>&1 \
+    || { tail -30 "$TMP/saida"; echo "A compilação falhou." >&2; exit 1; }
+}
+
+copia "$TMP/limpa/zuv"
+cmake -S "$TMP/limpa/zuv" -B "$TMP/limpa/zuv/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+PASSOS="$(ninja -C "$TMP/limpa/zuv/build" -t commands all | wc -l)"
+UNIDADES="$(ninja -C "$TMP/limpa/zuv/build" -t commands all | grep -c ' -c ' || true)"
+echo "Compilação limpa, cache do compilador desligado, -j$JOBS: $PASSOS passos, $UNIDADES compilações"
+echo "  carga da máquina antes: $(carga)"
+CCACHE_DISABLE=1 compila "$TMP/limpa/zuv"
+read -r PAREDE USR SYS < "$TMP/tempo"
+awk -v p="$PAREDE" -v u="$USR" -v s="$SYS" 'BEGIN {
+  printf "  processador: %.0f s (usuário %.0f + sistema %.0f)   meta: até 1000 s\n", u + s, u, s
+  printf "  relógio:     %.0f s (%.1f min)\n", p, p / 60 }'
+echo "  carga da máquina depois: $(carga)"
+rm -rf "$TMP/limpa"
+
+if ((CACHE)); then
+  command -v ccache >/dev/null || { echo "ccache não está instalado." >&2; exit 1; }
+  export CCACHE_DIR="$TMP/ccache"
+  unset CCACHE_DISABLE
+  # Two checkouts in folders of different names and depths, as a developer's
+  # and CI's clone are.
+  copia "$TMP/um/zuv"
+  copia "$TMP/dois/outra/zuv_deposito"
+  compila "$TMP/um/zuv"
+  ccache -z >/dev/null
+  compila "$TMP/dois/outra/zuv_deposito"
+  read -r PAREDE2 USR2 SYS2 < "$TMP/tempo"
+  ccache --print-stats > "$TMP/stats"
+  valor() { awk -v k="$1" '$1 == k {print $2}' "$TMP/stats"; }
+  ACERTOS=$(( $(valor direct_cache_hit) + $(valor preprocessed_cache_hit) ))
+  FALTAS="$(valor cache_miss)"
+  TOTAL=$(( ACERTOS + FALTAS ))
+  echo "Segunda cópia do projeto (outra pasta), depois de uma primeira com o cache vazio:"
+  awk -v a="$ACERTOS" -v t="$TOTAL" -v p="$PAREDE2" -v u="$USR2" -v s="$SYS2" 'BEGIN {
+    printf "  do cache: %d de %d compilações (%.0f%%)   meta: pelo menos 80%%\n", a, t, t ? 100 * a / t : 0
+    printf "  processador: %.0f s, relógio: %.0f s\n", u + s, p }'
+fi
