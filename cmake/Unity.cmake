@@ -8,22 +8,26 @@
 # such units in one batch would clash. So the batches are made here, not by
 # CMake's plain count: each unit's names declared at the start of a line
 # (the file-scope declarations: constants, functions, types, aliases,
-# macros) are read, and a unit joins the first batch that has room and
-# shares none of its names. A unit added later, or a name added to a unit,
-# changes the batches at the next configure, which every edit of a unit
-# triggers (the batches follow the code, never a list kept by hand).
+# macros) and the names its using-declarations bring in are read, and a unit
+# joins the first batch that has room where none of its names meets a name
+# another unit declares (two units may bring in the same name). A unit
+# added later, or a name added to a unit, changes the batches at the next
+# configure, which every edit of a unit triggers (the batches follow the
+# code, never a list kept by hand).
 #
 # ZUV_UNITY=OFF compiles every unit on its own (for a developer who edits
 # one unit over and over and wants only that unit rebuilt).
 option(ZUV_UNITY "Compile the units of each target in batches" ON)
 set(ZUV_UNITY_LOTE 8 CACHE STRING "Units per batch of the unity build")
 
-# The names a unit declares at file scope: a declaration starts a line (the
+# The names a unit declares at file scope (into saida) and brings in by
+# using-declarations (into trazidos): a declaration starts a line (the
 # contents of namespaces are not indented here) and its name is the first
 # unqualified identifier followed by "(", "=", "[", "{" or ";".
-function(_zuv_nomes_da_unidade arquivo saida)
+function(_zuv_nomes_da_unidade arquivo saida trazidos)
   file(STRINGS "${arquivo}" linhas REGEX "^[A-Za-z_#]")
   set(nomes)
+  set(usados)
   foreach(linha IN LISTS linhas)
     if(linha MATCHES "^(namespace|return|public|private|protected|template|TEST|Q_)")
       continue()
@@ -35,12 +39,17 @@ function(_zuv_nomes_da_unidade arquivo saida)
       list(APPEND nomes "${CMAKE_MATCH_2}")
     elseif(linha MATCHES "^using +([A-Za-z_][A-Za-z0-9_]*) *=")
       list(APPEND nomes "${CMAKE_MATCH_1}")
+    elseif(linha MATCHES "^using +[A-Za-z_:]*::([A-Za-z_][A-Za-z0-9_]*) *;")
+      # A name brought in stays visible to the units after it in the batch.
+      list(APPEND usados "${CMAKE_MATCH_1}")
     elseif(linha MATCHES "[ *&]([A-Za-z_][A-Za-z0-9_]*) *[(=[{;]")
       list(APPEND nomes "${CMAKE_MATCH_1}")
     endif()
   endforeach()
   list(REMOVE_DUPLICATES nomes)
+  list(REMOVE_DUPLICATES usados)
   set(${saida} "${nomes}" PARENT_SCOPE)
+  set(${trazidos} "${usados}" PARENT_SCOPE)
 endfunction()
 
 # zuv_unity(target): the target's units are compiled in batches of at most
@@ -58,7 +67,7 @@ function(zuv_unity target)
     endif()
     cmake_path(ABSOLUTE_PATH fonte BASE_DIRECTORY "${pasta}" OUTPUT_VARIABLE arquivo)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${arquivo}")
-    _zuv_nomes_da_unidade("${arquivo}" nomes)
+    _zuv_nomes_da_unidade("${arquivo}" nomes usados)
     # The first batch with room that shares none of the unit's names.
     set(escolhido -1)
     set(i 0)
@@ -66,6 +75,12 @@ function(zuv_unity target)
       if(tamanho_${i} LESS ZUV_UNITY_LOTE)
         set(livre TRUE)
         foreach(nome IN LISTS nomes)
+          if(nome IN_LIST nomes_${i} OR nome IN_LIST usados_${i})
+            set(livre FALSE)
+            break()
+          endif()
+        endforeach()
+        foreach(nome IN LISTS usados)
           if(nome IN_LIST nomes_${i})
             set(livre FALSE)
             break()
@@ -82,10 +97,12 @@ function(zuv_unity target)
       set(escolhido ${lotes})
       set(tamanho_${escolhido} 0)
       set(nomes_${escolhido})
+      set(usados_${escolhido})
       math(EXPR lotes "${lotes} + 1")
     endif()
     math(EXPR tamanho_${escolhido} "${tamanho_${escolhido}} + 1")
     list(APPEND nomes_${escolhido} ${nomes})
+    list(APPEND usados_${escolhido} ${usados})
     set_property(SOURCE "${arquivo}" DIRECTORY "${pasta}" PROPERTY UNITY_GROUP "lote${escolhido}")
   endforeach()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
