@@ -68,6 +68,14 @@ function(zuv_unity target)
     cmake_path(ABSOLUTE_PATH fonte BASE_DIRECTORY "${pasta}" OUTPUT_VARIABLE arquivo)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${arquivo}")
     _zuv_nomes_da_unidade("${arquivo}" nomes usados)
+    # The unit's own header declares its types: two units whose headers
+    # give one name to different types are kept apart too.
+    cmake_path(REPLACE_EXTENSION arquivo LAST_ONLY ".h" OUTPUT_VARIABLE cabecalho)
+    if(EXISTS "${cabecalho}")
+      _zuv_nomes_da_unidade("${cabecalho}" nomes_h usados_h)
+      list(APPEND nomes ${nomes_h})
+      list(REMOVE_DUPLICATES nomes)
+    endif()
     # The first batch with room that shares none of the unit's names.
     set(escolhido -1)
     set(i 0)
