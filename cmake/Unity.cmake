@@ -15,9 +15,11 @@
 # configure, which every edit of a unit triggers (the batches follow the
 # code, never a list kept by hand).
 #
-# ZUV_UNITY=OFF compiles every unit on its own (for a developer who edits
-# one unit over and over and wants only that unit rebuilt).
-option(ZUV_UNITY "Compile the units of each target in batches" ON)
+# Off by default for now: only the names a unit and its own header declare
+# are read, and two headers that give one name to different types (two
+# sales::Recebivel today) still meet in a batch. -DZUV_UNITY=ON turns the
+# batches on in a build folder.
+option(ZUV_UNITY "Compile the units of each target in batches" OFF)
 set(ZUV_UNITY_LOTE 8 CACHE STRING "Units per batch of the unity build")
 
 # The names a unit declares at file scope (into saida) and brings in by
