@@ -30,9 +30,16 @@ copia() {
   (cd "$ROOT" && git ls-files -z --cached --others --exclude-standard | xargs -0 tar cf - 2>/dev/null) | (cd "$1" && tar xf -)
 }
 
+# On a machine with more cores the build is held to as many processors as it
+# has jobs (the last ones), as on a machine that has only those.
+NUCLEOS=()
+if command -v taskset >/dev/null && (( $(nproc) > JOBS )); then
+  NUCLEOS=(taskset -c "$(( $(nproc) - JOBS ))-$(( $(nproc) - 1 ))")
+fi
+
 compila() {  # compila PASTA -> "parede user sys" in $TMP/tempo
   cmake -S "$1" -B "$1/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  /usr/bin/time -f '%e %U %S' -o "$TMP/tempo" cmake --build "$1/build" -- -j"$JOBS" >"$TMP/saida" 2>&1 \
+  "${NUCLEOS[@]}" /usr/bin/time -f '%e %U %S' -o "$TMP/tempo" cmake --build "$1/build" -- -j"$JOBS" >"$TMP/saida" 2>&1 \
     || { tail -30 "$TMP/saida"; echo "A compilação falhou." >&2; exit 1; }
 }
 
@@ -40,7 +47,7 @@ copia "$TMP/limpa/zuv"
 cmake -S "$TMP/limpa/zuv" -B "$TMP/limpa/zuv/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 PASSOS="$(ninja -C "$TMP/limpa/zuv/build" -t commands all | wc -l)"
 UNIDADES="$(ninja -C "$TMP/limpa/zuv/build" -t commands all | grep -c ' -c ' || true)"
-echo "Compilação limpa, cache do compilador desligado, -j$JOBS: $PASSOS passos, $UNIDADES compilações"
+echo "Compilação limpa, cache do compilador desligado, -j$JOBS${NUCLEOS:+ em $JOBS processadores}: $PASSOS passos, $UNIDADES compilações"
 echo "  carga da máquina antes: $(carga)"
 CCACHE_DISABLE=1 compila "$TMP/limpa/zuv"
 read -r PAREDE USR SYS < "$TMP/tempo"

@@ -15,11 +15,13 @@
 # configure, which every edit of a unit triggers (the batches follow the
 # code, never a list kept by hand).
 #
-# Off by default for now: only the names a unit and its own header declare
-# are read, and two headers that give one name to different types (two
-# sales::Recebivel today) still meet in a batch. -DZUV_UNITY=ON turns the
-# batches on in a build folder.
-option(ZUV_UNITY "Compile the units of each target in batches" OFF)
+# On by default: a clean build (CI's, a new checkout's) costs about half.
+# A developer who rebuilds one unit at a time may turn it off in a build
+# folder (-DZUV_UNITY=OFF): a batch recompiles all its units at each edit.
+# A unit whose using-directive or namespace alias the reading misses can
+# still meet a name of another unit of its batch: the compiler says so, and
+# the test command, which builds in batches as CI does, shows it first.
+option(ZUV_UNITY "Compile the units of each target in batches" ON)
 set(ZUV_UNITY_LOTE 8 CACHE STRING "Units per batch of the unity build")
 
 # The names a unit declares at file scope (into saida) and brings in by
