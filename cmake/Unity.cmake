@@ -15,7 +15,8 @@
 # configure, which every edit of a unit triggers (the batches follow the
 # code, never a list kept by hand).
 #
-# On by default: a clean build (CI's, a new checkout's) costs about half.
+# On by default: a clean build (CI's, a new checkout's) reads the precompiled
+# header and compiles the inline Qt code once per batch, not once per unit.
 # A developer who rebuilds one unit at a time may turn it off in a build
 # folder (-DZUV_UNITY=OFF): a batch recompiles all its units at each edit.
 # A unit whose using-directive or namespace alias the reading misses can
