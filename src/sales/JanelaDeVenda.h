@@ -2,17 +2,21 @@
 // TF_Vendas) build alike: the document they hold, the two transactions and
 // the user's work rows, the side bar (the user, the unread-message button,
 // the dollar and euro rates, the e-mail button) with its message poll, the
-// calculator and the reading of the items and the print snapshot. Each
-// window builds its own header, items and commands around it, and calls
-// the builders below where its controls are made, so that the tab order
-// stays as it was.
+// calculator, the header panels (the document kind, the party and the
+// seller), the item grid, the command row, the pop-up menu, the model
+// boxes of the print options, the summary printout and the reading of the
+// items and the print snapshot. Each window builds what is its own around
+// them, and calls the builders below where its controls are made, so that
+// the tab order stays as it was.
 #pragma once
 
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
+#include "sales/CaixasOpcoes.h"
 #include "sales/Documento.h"
 #include "kit/ui/Declaracoes.h"
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 
@@ -20,6 +24,13 @@
 #include <vector>
 
 class TF_Calculadora;
+namespace kit::ui {
+struct GridColumn;
+}
+
+// Rights refusals, each as its handler words it.
+inline const QString kNaoAutorizado = QStringLiteral("Usuário Não Autorizado..., Acesso Negado...");
+inline const QString kNaoAtuorizado = QStringLiteral("Usuário Não Atuorizado..., Acesso Negado...");
 
 // Opens the internal-message window with the given owner. The message
 // window belongs to the program's shell and opens by its class name; tests
@@ -39,11 +50,33 @@ public:
     void MensagemInterna1Click();  // "Mensagem Interna"
     void SpeedButton4Click();      // "Calculadora"
     void BitBtn18Click();          // e-mail to the client of the document
+    void CadastrodeClientes1Click();   // "Cadastro de Clientes" (position 23)
+
+    // --- Item grid ---------------------------------------------------------------
+    virtual void DBGrid1CellClick() = 0;   // the row into the item fields
+    void DBGrid1KeyUp();                   // the same while a loaded quote is altered
+    virtual void DBGrid1KeyDown() = 0;     // F5 on the grid
+
+    // --- Model boxes of the print options ----------------------------------------------
+    void CheckBox13Click();   // "2"
+    void CheckBox14Click();   // "3"
+    void CheckBox16Click();   // "4"
+    void CheckBox17Click();   // "5"
+    void CheckBox28Click();   // "6"
+    void CheckBox1Click();    // "Imagem Padrão"
+    void CheckBox23Click();   // "Imagem Ampliada"
+    class QCheckBox *CheckBox13 = nullptr, *CheckBox14 = nullptr, *CheckBox16 = nullptr, *CheckBox17 = nullptr,
+                    *CheckBox28 = nullptr, *CheckBox1 = nullptr, *CheckBox23 = nullptr;
+
+    // Takes what the printouts read now.
+    virtual void tiraDadosImpressao() = 0;
 
     // The user's code as the work rows carry it.
     int usuario() const;
     // The grid reads the user's work rows again, from the first.
     virtual void recarregaItens();
+    // The item list read again in `ordem`, first row current.
+    void reabreItens(const QString& ordem);
     // The user's work rows, as the grid lists them.
     std::vector<sales::ItemTrabalho> itens() const override;
     // The document as the printouts read it: the model, and what a print
@@ -58,6 +91,16 @@ public:
     kit::ui::DataSource* Ds_Movitemp = nullptr;
 
     // --- Controls -----------------------------------------------------------------
+    // The header panels.
+    QFrame* Panel2 = nullptr;               // "Tipo de Documento"
+    QRadioButton* RadioButton1 = nullptr;   // quote ("Orçamento" / "Reservado")
+    QRadioButton* RadioButton2 = nullptr;   // order ("Pedido" / "Baixado")
+    QPushButton* SpeedButton4 = nullptr;    // "Calculadora"
+    QLineEdit* Edit1 = nullptr;             // "Documento:"
+    QLineEdit* Edit5 = nullptr;             // the party's code
+    QLineEdit* Edit2 = nullptr;             // the party's name
+    QPushButton* SpeedButton1 = nullptr;    // the party search
+    QComboBox* DBLookupComboBox1 = nullptr; // the seller
     QLabel* Label92 = nullptr;           // the user
     QPushButton* SpeedButton2 = nullptr; // "Mensagem", shown while messages wait unread
     QLabel* Label26 = nullptr;           // dollar rate
@@ -80,12 +123,60 @@ public:
     QAction* CadastrodeClientes1 = nullptr;
 
 protected:
-    // `semProgramaDeEmail`: what the e-mail button says when no mail program
-    // opens (each window words it its own way).
-    JanelaDeVenda(QWidget* owner, const QString& semProgramaDeEmail);
+    // `nome`: the window's object name; the caption and Enter moving on are
+    // the same for both. `semProgramaDeEmail`: what the e-mail button says
+    // when no mail program opens (each window words it its own way).
+    JanelaDeVenda(QWidget* owner, const QString& nome, const QString& semProgramaDeEmail);
 
     // The side bar's controls, made where the window's tab order wants them.
     void montaBarraLateral();
+    // "Tipo de Documento" with its two kinds (the first ticked, both
+    // disabled) and the calculator.
+    void montaTipoDeDocumento(const QString& primeiro, const QString& segundo);
+    // "Documento:", "Data:", the party's code, name (up to `tamanhoNome`) and
+    // search, and the seller list; all disabled.
+    void montaParte(int tamanhoNome);
+    // What is typed or chosen in the party, the seller and the kind goes
+    // into the document's header.
+    void ligaParte();
+    // The item grid on the user's work rows, read-only, with these columns.
+    void montaGrade(const std::vector<kit::ui::GridColumn>& colunas);
+    // The command row: "&Novo" to "&Sair", those without a document disabled.
+    void montaComandos();
+    // The pop-up menu, opened by the window's context menu.
+    void montaMenu();
+    // An entry of the pop-up menu with its object name.
+    QAction* entrada(const char* nome, const QString& texto, bool visivel = true);
+    // "Mensagem Interna" and "Cadastro de Clientes" to their handlers.
+    void ligaMenu();
+    // The model boxes, "2" to "Imagem Ampliada", in `pai`.
+    void montaCaixasDeModelo(QWidget* pai);
+    // A model box clicked: its rule, as the window applies it.
+    virtual void mudaCaixa(sales::Caixa caixa, bool marcada) = 0;
+    // These small buttons take no focus (Enter never clicks one by chance),
+    // and Tab and Enter walk `ordem`.
+    void ordemDoTeclado(std::initializer_list<QPushButton*> semFoco, const QList<QWidget*>& ordem);
+    // The start of showing: the user on the side bar, no item counted and no
+    // commission or reserve total.
+    void comecaExibicao();
+    // The rates on the side bar.
+    void mostraCotacoes(double dolar, double euro);
+    // The print options the settings' switch string `controle` sets, and the
+    // summary only for a user with position 107.
+    void leOpcoesDoControle(const QString& controle);
+    // F5 on the grid runs DBGrid1KeyDown; Escape in a field is the window's
+    // (escapaNoCampo, true when it took the key).
+    void FormKeyDown(QKeyEvent* e) override;
+    virtual bool escapaNoCampo(QWidget* campo) = 0;
+    // The fields of the header where Escape takes the architect off.
+    bool campoDoCabecalho(QWidget* campo) const;
+    // The sale summary, complete ("1", position 107) or simple ("2"), of the
+    // document on screen: `lembrado` keeps the style for the windows opened
+    // later; `impresso` is the printout's class.
+    void imprimeResumo(const QString& tipo, QString& lembrado, const QString& impresso);
+    // The print work rows, each in a transaction of its own.
+    void compoeResumo();
+    void compoeSalas(bool comLinhas);
     // The unread-message poll, from creation to release.
     void iniciaAvisoDeMensagens();
     // The user shown on the side bar.
@@ -95,6 +186,9 @@ protected:
     // The end of showing: the grid stays closed until the first command of
     // the document's life, and the unread messages are looked at once.
     void aguardaPrimeiroComando();
+    // The user's work rows and plan rows deleted, in one transaction;
+    // `comando` is disabled meanwhile.
+    void limpaLista(QWidget* comando);
     // "&Novo" begins with the user's work list emptied and the grid on it.
     void esvaziaLista();
     // The window closed: the poll and the calculator stop, the reading
@@ -104,6 +198,11 @@ protected:
 
     sales::DadosImpressao impressao_;   // taken when a print command starts
 
+    // A 1-based position of a switch string; a string too short reads as not
+    // set there.
+    static QChar posicao(const QString& s, int pos) { return s.size() >= pos ? s.at(pos - 1) : QChar(); }
+
 private:
+    void abreItens(const QString& sql);
     QString semProgramaDeEmail_;
 };

@@ -116,20 +116,13 @@ void gravado(Documento& d, const ResultadoGravacao& r, const std::optional<Docum
         limpa(d, hoje);
         return;
     }
+    gravadoComo(d, r.codigo, r.versao, r.contrato);
     Totais& t = d.totais;
     t.totalVendas = r.totais.totalVendas;
     t.totalGeral = r.totais.totalGeral;
-    t.comissao = 0;
     t.descontoPercentual = 0;
-    t.totalComissao = t.totalReserva = t.totalParcelas = 0;
-    EstadoJanela& e = d.estado;
-    e.modo = Modo::Nenhum;
-    e.contadorItens = 0;
-    e.alteraItem.clear();
-    e.pagamentoRefeito.clear();
-    e.vencimentoLivre.clear();
-    esqueceAlteracaoDeItem(e);
-    d.cabecalho.tipoPagamento.clear();
+    d.estado.vencimentoLivre.clear();
+    esqueceAlteracaoDeItem(d.estado);
     d.item = CamposItem{};
     // The commission and the reserve as the save wrote them, read back as
     // "&Consultar" reads them: the summary printed now shows what it shows
@@ -138,10 +131,24 @@ void gravado(Documento& d, const ResultadoGravacao& r, const std::optional<Docum
         t.comissao = relido->comissaoVendedor;
         t.totalReserva = relido->comissaoArquiteto;
     }
-    d.cabecalho.codigo = r.codigo;
-    d.cabecalho.versao = r.versao;
-    d.cabecalho.tipo = d.cabecalho.baixado ? kTipoPedido : kTipoOrcamento;
-    if (r.contrato > 0) d.cabecalho.contrato = r.contrato;
+}
+
+void gravadoComo(Documento& d, int codigo, qint64 versao, int contrato)
+{
+    Cabecalho& h = d.cabecalho;
+    h.codigo = codigo;
+    h.versao = versao;
+    h.tipo = h.baixado ? kTipoPedido : kTipoOrcamento;
+    if (contrato > 0) h.contrato = contrato;
+    h.tipoPagamento.clear();
+    EstadoJanela& e = d.estado;
+    e.modo = Modo::Nenhum;
+    e.contadorItens = 0;
+    e.alteraItem.clear();
+    e.pagamentoRefeito.clear();
+    Totais& t = d.totais;
+    t.comissao = 0;
+    t.totalComissao = t.totalReserva = t.totalParcelas = 0;
 }
 
 void liberado(Documento& d, QDate hoje) { limpa(d, hoje); }

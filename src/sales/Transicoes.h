@@ -49,6 +49,13 @@ void carregadoDaPesquisa(Documento& d, const DocumentoCarregado& c);
 // into the user's rows (`p`, the plan as now read: `plano`).
 void carregado(Documento& d, const DocumentoSalvo& s, const ParcelasCarregadas& p, std::vector<Parcela> plano);
 
+// What every save leaves alike, whatever its kind: the header stamped with
+// the number, change stamp and contract (0: none drawn, the one held stays)
+// the save gave it and the type of its kind; browsing again, with no item
+// counted or being altered, no running commission, reserve or plan total,
+// and no payment kind chosen.
+void gravadoComo(Documento& d, int codigo, qint64 versao, int contrato);
+
 // After a save `r`: back to browsing with the saved document; `relido` is
 // the header as the save left it (the commission and reserve shown are the
 // stored ones). A document whose every row was marked is gone: nothing on

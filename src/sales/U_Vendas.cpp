@@ -55,16 +55,11 @@ namespace {
 const QString kClienteAvulso = QStringLiteral("000.000.000-00");
 const QString kConfirmaCancelamentoVendas = QStringLiteral("Confirma o cancelamento?");
 
-QChar posicao(const QString& s, int pos) { return s.size() >= pos ? s.at(pos - 1) : QChar(); }
-
 }  // namespace
 
 TF_Vendas::TF_Vendas(QWidget* owner)
-    : JanelaDeVenda(owner, QStringLiteral("Não foi possível abrir o programa de e-mail."))
+    : JanelaDeVenda(owner, QStringLiteral("F_Vendas"), QStringLiteral("Não foi possível abrir o programa de e-mail."))
 {
-    setObjectName("F_Vendas");
-    setCaption("Manutenção de Orçamentos/Pedidos");
-    setKeyPreviewMoves(KeyMoves::Enter);
     buildControls();
     buildItemControls();
     buildMenu();
@@ -102,30 +97,16 @@ void TF_Vendas::buildControls()
     };
 
     montaBarraLateral();
-
-    Panel2 = named<QFrame>("Panel2", this);
-    Panel2->setFrameShape(QFrame::StyledPanel);
-    RadioButton1 = named<QRadioButton>("RadioButton1", Panel2, "Orçamento");
-    RadioButton2 = named<QRadioButton>("RadioButton2", Panel2, "Pedido");
-    SpeedButton4 = named<QPushButton>("SpeedButton4", Panel2, "Calc");
-    SpeedButton4->setToolTip("Calculadora");
+    montaTipoDeDocumento("Orçamento", "Pedido");
     auto* painelVenda = named<QFrame>("Panel3", this);
     RadioButton3 = named<QRadioButton>("RadioButton3", painelVenda, "A Vista");
     RadioButton4 = named<QRadioButton>("RadioButton4", painelVenda, "A Prazo");
     // The payment kind is a choice of its own, apart from the document kind.
     for (QRadioButton* r : {RadioButton3, RadioButton4}) r->setAutoExclusive(false);
     Button1 = botao("Button1", "Parcelas");
-    for (QWidget* w : std::initializer_list<QWidget*>{RadioButton1, RadioButton2, RadioButton3, RadioButton4, Button1})
-        w->setEnabled(false);
-    RadioButton1->setChecked(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{RadioButton3, RadioButton4, Button1}) w->setEnabled(false);
 
-    Edit1 = edit("Edit1");
-    MaskEdit1 = edit("MaskEdit1");
-    Edit5 = edit("Edit5");
-    Edit2 = edit("Edit2");
-    Edit2->setMaxLength(sales::kTamanhoCliente);
-    SpeedButton1 = botao("SpeedButton1", "...");
-    DBLookupComboBox1 = named<QComboBox>("DBLookupComboBox1", this);
+    montaParte(sales::kTamanhoCliente);
     DBLookupComboBox2 = named<QComboBox>("DBLookupComboBox2", this);
     DBLookupComboBox3 = named<QComboBox>("DBLookupComboBox3", this);
     Memo1 = edit("Memo1");
@@ -154,8 +135,7 @@ void TF_Vendas::buildControls()
     RealEdit23 = numero("RealEdit23");
     RealEdit12 = numero("RealEdit12");
     RealEdit12->setVisible(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{Edit1, MaskEdit1, Edit5, Edit2, SpeedButton1, DBLookupComboBox1,
-                                                      DBLookupComboBox2, SpeedButton3, RealEdit16, DBLookupComboBox3,
+    for (QWidget* w : std::initializer_list<QWidget*>{DBLookupComboBox2, SpeedButton3, RealEdit16, DBLookupComboBox3,
                                                       Memo1, Edit16, RealEdit8, RealEdit9, RealEdit13, RealEdit10,
                                                       RealEdit23, RealEdit11})
         w->setEnabled(false);
@@ -194,14 +174,7 @@ void TF_Vendas::buildControls()
     }
     Panel12->setVisible(false);
 
-    BitBtn1 = botao("BitBtn1", "&Novo");
-    BitBtn4 = botao("BitBtn4", "Al&terar");
-    BitBtn7 = botao("BitBtn7", "&Cancelar");
-    BitBtn2 = botao("BitBtn2", "&Gravar");
-    BitBtn5 = botao("BitBtn5", "&Consultar");
-    BitBtn6 = botao("BitBtn6", "&Imprimir");
-    BitBtn3 = botao("BitBtn3", "&Sair");
-    for (QPushButton* b : {BitBtn4, BitBtn7, BitBtn2, BitBtn6}) b->setEnabled(false);
+    montaComandos();
 
     desconto->gravar = BitBtn2;
     pagamento = new sales::PainelPagamento(doc, Transtemp, usuario(), this);
@@ -219,7 +192,6 @@ void TF_Vendas::buildControls()
     onClick(RadioButton3, pagamento, &sales::PainelPagamento::RadioButton3Click);
     onClick(RadioButton4, pagamento, &sales::PainelPagamento::RadioButton4Click);
     onClick(Button1, pagamento, &sales::PainelPagamento::Button1Click);
-    onClick(SpeedButton4, this, &TF_Vendas::SpeedButton4Click);
     onClick(SpeedButton1, this, &TF_Vendas::SpeedButton1Click);
     onClick(BitBtn1, this, &TF_Vendas::BitBtn1Click);
     onClick(BitBtn4, this, &TF_Vendas::BitBtn4Click);
@@ -233,7 +205,7 @@ void TF_Vendas::buildControls()
 
 void TF_Vendas::buildMenu()
 {
-    PopupMenu1 = named<QMenu>("PopupMenu1", this);
+    montaMenu();
     // The pop-up entries in their order; those with false stay hidden.
     const std::pair<const char*, const char*> entradas[] = {
         {"GerarRomaneiodeEntrega1", "Gerar Romaneio de Entrega"},
@@ -270,40 +242,30 @@ void TF_Vendas::buildMenu()
                               "GerarEndereodeCobrana1",
                               "ImpressodoResumoSimples1",
                               "ImpressodeRomaneiosemordemdeproduo1"};
-    for (const auto& [nome, texto] : entradas) {
-        QAction* a = PopupMenu1->addAction(QString::fromUtf8(texto));
-        a->setObjectName(nome);
-        a->setVisible(!ocultas.contains(QString::fromLatin1(nome)));
-    }
+    for (const auto& [nome, texto] : entradas)
+        entrada(nome, QString::fromUtf8(texto), !ocultas.contains(QString::fromLatin1(nome)));
     auto acao = [this](const char* nome) { return PopupMenu1->findChild<QAction*>(nome); };
     MensagemInterna1 = acao("MensagemInterna1");
     CadastrodeClientes1 = acao("CadastrodeClientes1");
     ManutenodoCadastrodeServios1 = acao("ManutenodoCadastrodeServios1");
     SituaoFinanceira1 = acao("SituaoFinanceira1");
     Refazerformadepagamento1 = acao("Refazerformadepagamento1");
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { PopupMenu1->popup(mapToGlobal(p)); });
+    ligaMenu();
     using kit::ui::onClick;
-    onClick(MensagemInterna1, this, &TF_Vendas::MensagemInterna1Click);
     onClick(Refazerformadepagamento1, this, &TF_Vendas::Refazerformadepagamento1Click);
-    onClick(CadastrodeClientes1, this, &TF_Vendas::CadastrodeClientes1Click);
     onClick(ManutenodoCadastrodeServios1, this, &TF_Vendas::ManutenodoCadastrodeServios1Click);
     onClick(SituaoFinanceira1, this, &TF_Vendas::SituaoFinanceira1Click);
 }
 
 void TF_Vendas::ligaCabecalho()
 {
+    ligaParte();
     sales::Cabecalho& c = doc.cabecalho;
     sales::Obra& o = c.obra;
-    connect(Edit5, &QLineEdit::textChanged, this, [&c](const QString& t) { c.codcli = t; });
-    connect(Edit2, &QLineEdit::textChanged, this, [&c](const QString& t) { c.nomcli = t; });
-    connect(DBLookupComboBox1, &QComboBox::currentTextChanged, this, [&c](const QString& t) { c.vendedor = t; });
     connect(DBLookupComboBox2, &QComboBox::currentTextChanged, this, [&c](const QString& t) { c.arquiteto = t; });
     connect(DBLookupComboBox3, &QComboBox::currentTextChanged, this, [&c](const QString& t) { c.modalidade = t; });
     connect(Memo1, &QLineEdit::textChanged, this, [&c](const QString& t) { c.obs = t; });
     connect(Edit16, &QLineEdit::textChanged, this, [&c](const QString& t) { c.prazoEntrega = t; });
-    connect(RadioButton2, &QRadioButton::toggled, this, [&c](bool marcado) { c.baixado = marcado; });
     connect(RadioButton3, &QRadioButton::toggled, this, [this, &c](bool m) {
         if (m) RadioButton4->setChecked(false);
         if (m) c.tipoVenda = sales::kVendaAVista;
@@ -338,10 +300,7 @@ QString TF_Vendas::controle() const { return parametro("CONTROLE"); }
 
 void TF_Vendas::FormShow()
 {
-    mostraUsuario();
-    doc.estado.contadorItens = 0;
-    doc.totais.totalComissao = 0;
-    doc.totais.totalReserva = 0;
+    comecaExibicao();
 
     auto enche = [this](QComboBox* caixa, const QString& sql) {
         caixa->clear();
@@ -357,21 +316,10 @@ void TF_Vendas::FormShow()
         q.setSql(QStringLiteral("Select * from %1 Order By Data").arg(QLatin1String(tabela)));
         return data::ultimaCotacao(q);
     };
-    Label26->setText("US$  " + kit::text::formatFloat("########,0.00", cotacao("DOLAR")));
-    Label24->setText(QStringLiteral("€  ") + kit::text::formatFloat("########,0.00", cotacao("EURO")));
+    mostraCotacoes(cotacao("DOLAR"), cotacao("EURO"));
 
     const QString c = controle();
-    auto v = [&](int pos) { return posicao(c, pos) == QLatin1Char('V'); };
-    sales::OpcoesImpressao& o = doc.opcoes;
-    o.medidas = v(18);
-    o.totalPorItem = v(19);
-    o.unidade = v(20);
-    o.m2 = v(21);
-    o.quantidades = v(22);
-    o.valorUnitario = v(23);
-    o.texto = v(24);
-    o.semLogomarca = v(31);
-    if (!rights::PosicaoLiberada(107)) o.imprimirResumo = false;
+    leOpcoesDoControle(c);
     mostraCaixas();
 
     // The discount bands, the architect's limit and the interest of the
@@ -399,28 +347,23 @@ void TF_Vendas::FormShow()
     mostraSemDocumento();
     Memo1->clear();
     casasArea_ = sales::casasDaArea(c);
-    Refazerformadepagamento1->setVisible(!v(10));
+    Refazerformadepagamento1->setVisible(posicao(c, 10) != QLatin1Char('V'));
     mostraTotais();
     aguardaPrimeiroComando();
 }
 
-void TF_Vendas::FormKeyDown(QKeyEvent* e)
+// Escape in the header takes the architect off; in the marketing list, the
+// modality.
+bool TF_Vendas::escapaNoCampo(QWidget* f)
 {
-    if (e->key() == Qt::Key_F5 && focusWidget() == DBGrid1) {
-        kit::ui::guard([this] { DBGrid1KeyDown(); }, this);
-        e->accept();
-        return;
-    }
-    if (e->key() != Qt::Key_Escape) return;
-    QWidget* f = focusWidget();
-    if (f == Edit1 || f == MaskEdit1 || f == Edit2 || f == Edit5 || f == DBLookupComboBox1 || f == DBLookupComboBox2) {
+    if (campoDoCabecalho(f) || f == DBLookupComboBox2) {
         DBLookupComboBox2->setCurrentIndex(-1);
         desconto->limpaArquiteto();
-        e->accept();
-    } else if (f == DBLookupComboBox3) {
-        DBLookupComboBox3->setCurrentIndex(-1);
-        e->accept();
+        return true;
     }
+    if (f != DBLookupComboBox3) return false;
+    DBLookupComboBox3->setCurrentIndex(-1);
+    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -685,11 +628,7 @@ void TF_Vendas::BitBtn7Click()
     RadioButton2->setChecked(doc.cabecalho.baixado);
     estadoMostrando();
     if (!itens().empty()) {
-        {
-            data::Operacao op(Transtemp, {BitBtn7}, data::kErroExclusao);
-            sales::limpaItens(op.transacao(), usuario());
-            op.conclui();
-        }
+        limpaLista(BitBtn7);
         recarregaItens();
         e.modo = sales::Modo::Nenhum;
         e.contadorItens = 0;
@@ -712,11 +651,7 @@ void TF_Vendas::BitBtn5Click()
     doc.estado.modo = sales::Modo::Nenhum;
     BitBtn2->setEnabled(false);
     SpeedButton1->setEnabled(false);
-    {
-        data::Operacao op(Transtemp, {BitBtn5}, data::kErroExclusao);
-        sales::limpaItens(op.transacao(), usuario());
-        op.conclui();
-    }
+    limpaLista(BitBtn5);
     recarregaItens();
     sales::consultando(doc);
     doc.totais.descontoPercentual = doc.totais.totalVendas = doc.totais.desconto = doc.totais.totalGeral = 0;
@@ -851,16 +786,6 @@ void TF_Vendas::Edit2Exit()
 void TF_Vendas::SpeedButton1Click()
 {
     if (AbrePesquisaClientesProdutos) AbrePesquisaClientesProdutos(this);
-}
-
-void TF_Vendas::CadastrodeClientes1Click()
-{
-    OrigemPesqFun = "2";
-    if (!rights::PosicaoLiberada(23)) {
-        kit::ui::prompts().message(kNaoAtuorizado);
-        return;
-    }
-    data::abreJanela("TF_Clientes", this);
 }
 
 void TF_Vendas::ManutenodoCadastrodeServios1Click()

@@ -69,7 +69,6 @@ public:
 
     // --- Small services ----------------------------------------------------------
     void SpeedButton1Click();          // client search
-    void CadastrodeClientes1Click();   // "Cadastro de Clientes" (position 23)
     void ManutenodoCadastrodeServios1Click();   // "Cadastro de Serviços" (position 27)
     void SituaoFinanceira1Click();     // "Situação Financeira"
 
@@ -86,9 +85,8 @@ public:
     void BitBtn13Click();       // "&Confirma"
     void BitBtn15Click();       // "&Alterar"
     void cmdExcluirClick();     // "&Excluir"
-    void DBGrid1CellClick();    // the row into the entry fields
-    void DBGrid1KeyUp();        // the same while a quote is altered
-    void DBGrid1KeyDown();      // F5: the row's copy prepared in the entry fields
+    void DBGrid1CellClick() override;   // the row into the entry fields
+    void DBGrid1KeyDown() override;     // F5: the row's copy prepared in the entry fields
 
     // The searches hand their choice over.
     void carregaDocumento(const sales::DocumentoCarregado& documento) override;
@@ -100,21 +98,15 @@ public:
     void recebeProduto(const QString& codigo, int servico) override;
 
     // What the printouts read, taken when a print command starts.
-    void tiraDadosImpressao();
+    void tiraDadosImpressao() override;
 
     // --- Header controls ------------------------------------------------------------
-    QFrame* Panel2;              // "Tipo de Documento"
-    QRadioButton* RadioButton1;  // "Orçamento"
-    QRadioButton* RadioButton2;  // "Pedido"
+    // The base's: Panel2 with RadioButton1 "Orçamento" and RadioButton2
+    // "Pedido", Edit1, Edit5 the client code, Edit2 "Cliente:", SpeedButton1
+    // the client search, DBLookupComboBox1 "Representante Comercial".
     QRadioButton* RadioButton3;  // "A Vista"
     QRadioButton* RadioButton4;  // "A Prazo"
     QPushButton* Button1;        // "Parcelas"
-    QPushButton* SpeedButton4;   // "Calculadora"
-    QLineEdit* Edit1;            // "Documento:"
-    QLineEdit* Edit5;            // client code
-    QLineEdit* Edit2;            // "Cliente:"
-    QPushButton* SpeedButton1;   // client search
-    QComboBox* DBLookupComboBox1;   // "Representante Comercial"
     QComboBox* DBLookupComboBox2;   // "Arquiteto"
     QPushButton* SpeedButton3;      // "$"
     kit::ui::NumericEdit* RealEdit16;   // "Comissão - Arquiteto (%)"
@@ -172,7 +164,7 @@ public:
 
 protected:
     void FormShow() override;
-    void FormKeyDown(QKeyEvent* e) override;
+    bool escapaNoCampo(QWidget* campo) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -196,6 +188,8 @@ private:
     void zeraEntrada();
     void recalculaTotais();
     bool clienteAvulso();
+    // An item needs the client and the seller chosen; false: the user was told.
+    bool clienteEVendedor();
     QString controle() const;
     QString parametro(const char* campo) const;
     sales::RegrasPreco regras() const;
@@ -228,13 +222,6 @@ public:
     void montaImpressao();   // the print option boxes and the print entries of the pop-up menu
     void mostraCaixas();     // the boxes show the document's print options
     void BitBtn6Click();     // "&Imprimir"
-    void CheckBox13Click();  // "2"
-    void CheckBox14Click();  // "3" (also "Texto" and "Valores")
-    void CheckBox16Click();  // "4"
-    void CheckBox17Click();  // "5"
-    void CheckBox28Click();  // "6"
-    void CheckBox1Click();   // "Imagem Padrão"
-    void CheckBox23Click();  // "Imagem Ampliada"
     void ImpressodoResumo1Click();         // "Impressão do Resumo Completo"
     void ImpressodoResumoSimples1Click();  // "Impressão do Resumo Simples" (hidden)
     void FormpMedicodeColocao1Click();     // "Planilha para Medição" (hidden)
@@ -242,18 +229,15 @@ public:
     void ImpressodeRomaneiosemordemdeproduo1Click();   // "Impressão de Romaneio [sem ordem de produção]" (hidden)
     // The print option boxes: only "Não Imprimir Logomarca" is shown.
     QLabel *LabelModelos, *LabelOcultar;
-    class QCheckBox *CheckBox13, *CheckBox14, *CheckBox16, *CheckBox17, *CheckBox28, *CheckBox1, *CheckBox23;
     class QCheckBox *CheckBox9, *CheckBox19, *CheckBox12, *CheckBox20, *CheckBox11, *CheckBox10, *CheckBox15,
         *CheckBox30;
     class QCheckBox *CheckBox31, *CheckBox8, *CheckBox18, *CheckBox2, *CheckBox5;
     QFrame* Panel7;          // the print panel, never shown
     QPushButton* BitBtn11;   // its "Imprimir", disabled while the measuring sheet is previewed
 private:
-    void imprimeResumo(const QString& tipo);
+    void mudaCaixa(sales::Caixa caixa, bool marcada) override;
     void fimDaImpressao();
     bool modelo4() const;   // the settings print model is 4, the only one the room layout serves
-public:
-    void reabreItens(const QString& ordem);   // the item list read again in `ordem`, first row current
     // --- Periphery (U_Vendas_Periferia.cpp): rooms and bulk price changes,
     // material substitution, delivery orders, addresses, quote copies -------
 public:

@@ -18,6 +18,7 @@
 #include "sales/GravacaoProdutos.h"
 #include "sales/Parcelas.h"
 #include "sales/PainelPagamento.h"
+#include "sales/Transicoes.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -144,28 +145,20 @@ void TF_Vendas::BitBtn2Click()
 void TF_Vendas::gravado(const sales::ResultadoGravacaoProdutos& r)
 {
     const sales::Modo modo = doc.estado.modo;
+    sales::gravadoComo(doc, r.codigo, r.versao, r.contrato);
     sales::Cabecalho& h = doc.cabecalho;
-    h.codigo = r.codigo;
-    h.versao = r.versao;
-    h.tipo = h.baixado ? sales::kTipoPedido : sales::kTipoOrcamento;
-    if (r.contrato > 0) h.contrato = r.contrato;
     if (modo == sales::Modo::Novo) h.familia = r.familia;
     if (modo != sales::Modo::Pagamento) h.ipi = r.totais.ipi;
 
+    // This window's own marks of a copy, a redo or an address-only change.
     sales::EstadoJanela& e = doc.estado;
-    e.modo = sales::Modo::Nenhum;
-    e.contadorItens = 0;
-    e.alteraItem.clear();
     e.reservaCalculada.clear();
     e.documentoOrigem.clear();
     e.refazPagamento.clear();
     e.somenteEndereco.clear();
     e.copiaOrcamento.clear();
     e.copiaAtualizada.clear();
-    e.pagamentoRefeito.clear();
     sales::Totais& t = doc.totais;
-    t.totalComissao = t.totalReserva = t.totalParcelas = 0;
-    t.comissao = 0;
     // The totals show what was stored: the items' sum, the discount as a
     // percentage of it and the header's value (tax + items - discount). A
     // redo of the payment terms stores no totals and keeps those shown.
@@ -175,7 +168,6 @@ void TF_Vendas::gravado(const sales::ResultadoGravacaoProdutos& r)
         t.totalGeral = r.totais.totalGeral;
     }
     h.maoDeObra = 0;
-    h.tipoPagamento.clear();
 
     const QString tipoVenda = h.tipoVenda;
     recarregaItens();

@@ -33,8 +33,6 @@ QString TF_Vendas::TipoResumo;
 namespace {
 
 const QString kErroGravacao = QStringLiteral("Houve erro na gravação!");
-const QString kSemDocumento = QStringLiteral("Não possui orçamento ou pedido para impressão do resumo...");
-const QString kSemDireito = QStringLiteral("Usuário não atuorizado...");
 const QString kNaoEhPedido = QStringLiteral("Não se trada de pedido, romaneio cancelado");
 
 }  // namespace
@@ -66,13 +64,7 @@ void TF_Vendas::montaImpressao()
     auto* painel = named<QFrame>("PanelOpcoes", this);
     auto caixa = [painel](const char* nome, const QString& texto) { return named<QCheckBox>(nome, painel, texto); };
     LabelModelos = named<QLabel>("LabelModelos", painel, "Modelos:");
-    CheckBox13 = caixa("CheckBox13", "2");
-    CheckBox14 = caixa("CheckBox14", "3");
-    CheckBox16 = caixa("CheckBox16", "4");
-    CheckBox17 = caixa("CheckBox17", "5");
-    CheckBox28 = caixa("CheckBox28", "6");
-    CheckBox1 = caixa("CheckBox1", "Imagem Padrão");
-    CheckBox23 = caixa("CheckBox23", "Imagem Ampliada");
+    montaCaixasDeModelo(painel);
     LabelOcultar = named<QLabel>("LabelOcultar", painel, "Ocultar:");
     CheckBox9 = caixa("CheckBox9", "Medidas");
     CheckBox19 = caixa("CheckBox19", "Tot.p/Item");
@@ -111,17 +103,10 @@ void TF_Vendas::montaImpressao()
 
     using kit::ui::onClick;
     onClick(BitBtn6, this, &TF_Vendas::BitBtn6Click);
-    onClick(CheckBox13, this, &TF_Vendas::CheckBox13Click);
-    onClick(CheckBox14, this, &TF_Vendas::CheckBox14Click);
     // "Texto" and "Valores" set their option and run the rule of "3" on its
     // present state.
     onClick(CheckBox15, this, [this] { muda(*this, Caixa::Texto, CheckBox15->isChecked(), modelo4()); });
     onClick(CheckBox30, this, [this] { muda(*this, Caixa::Valores, CheckBox30->isChecked(), modelo4()); });
-    onClick(CheckBox16, this, &TF_Vendas::CheckBox16Click);
-    onClick(CheckBox17, this, &TF_Vendas::CheckBox17Click);
-    onClick(CheckBox28, this, &TF_Vendas::CheckBox28Click);
-    onClick(CheckBox1, this, &TF_Vendas::CheckBox1Click);
-    onClick(CheckBox23, this, &TF_Vendas::CheckBox23Click);
     // The boxes without rules of their own only set their option.
     const std::pair<QCheckBox*, bool sales::OpcoesImpressao::*> simples[] = {
         {CheckBox9, &sales::OpcoesImpressao::medidas},         {CheckBox19, &sales::OpcoesImpressao::totalPorItem},
@@ -162,28 +147,12 @@ void TF_Vendas::mostraCaixas()
     }
 }
 
-void TF_Vendas::reabreItens(const QString& ordem)
-{
-    tMovitemp.close();
-    tMovitemp.setSql("Select * from X_Movitemp Where Usuario = :USUARIO\n" + ordem);
-    tMovitemp.setParam("USUARIO", usuario());
-    tMovitemp.open();
-    tMovitemp.first();
-}
-
 // ---------------------------------------------------------------------------
 // Option boxes
 
 bool TF_Vendas::modelo4() const { return parametro("N_DIAS_LIM").trimmed().toInt() == 4; }
 
-void TF_Vendas::CheckBox13Click() { muda(*this, Caixa::Dois, CheckBox13->isChecked(), modelo4()); }
-void TF_Vendas::CheckBox16Click() { muda(*this, Caixa::Quatro, CheckBox16->isChecked(), modelo4()); }
-void TF_Vendas::CheckBox17Click() { muda(*this, Caixa::Cinco, CheckBox17->isChecked(), modelo4()); }
-void TF_Vendas::CheckBox28Click() { muda(*this, Caixa::Seis, CheckBox28->isChecked(), modelo4()); }
-void TF_Vendas::CheckBox1Click() { muda(*this, Caixa::ImagemPadrao, CheckBox1->isChecked(), modelo4()); }
-void TF_Vendas::CheckBox23Click() { muda(*this, Caixa::ImagemAmpliada, CheckBox23->isChecked(), modelo4()); }
-
-void TF_Vendas::CheckBox14Click() { muda(*this, Caixa::Tres, CheckBox14->isChecked(), modelo4()); }
+void TF_Vendas::mudaCaixa(Caixa caixa, bool marcada) { muda(*this, caixa, marcada, modelo4()); }
 
 // ---------------------------------------------------------------------------
 // "&Imprimir"
@@ -241,11 +210,7 @@ void TF_Vendas::BitBtn6Click()
         reabreItens(sales::kOrdemAmbienteJunta);
         for (const QString& impresso : plano.documento) sales::abreImpresso(impresso, this, *this);
     }
-    {
-        data::Operacao op(Transtemp, {}, kErroGravacao);
-        sales::compoeResumo(op.transacao(), usuario());
-        op.conclui();
-    }
+    compoeResumo();
     reabreItens(sales::kOrdemAmbienteJunta);
     if (plano.resumo) sales::abreImpresso(QStringLiteral("TF_Resumo"), this, *this);
     doc.totais.mesesFinanciamento = 0;
@@ -255,30 +220,11 @@ void TF_Vendas::BitBtn6Click()
 // ---------------------------------------------------------------------------
 // Summary, measuring sheet, execution rules, packing list
 
-void TF_Vendas::ImpressodoResumo1Click() { imprimeResumo(QStringLiteral("1")); }
+void TF_Vendas::ImpressodoResumo1Click() { imprimeResumo(QStringLiteral("1"), TipoResumo, QStringLiteral("TF_Resumo")); }
 
-void TF_Vendas::ImpressodoResumoSimples1Click() { imprimeResumo(QStringLiteral("2")); }
-
-void TF_Vendas::imprimeResumo(const QString& tipo)
+void TF_Vendas::ImpressodoResumoSimples1Click()
 {
-    if (itens().empty()) {
-        kit::ui::prompts().message(kSemDocumento);
-        return;
-    }
-    TipoResumo = tipo;
-    doc.opcoes.tipoResumo = tipo;
-    {
-        data::Operacao op(Transtemp, {}, kErroGravacao);
-        sales::compoeResumo(op.transacao(), usuario());
-        op.conclui();
-    }
-    reabreItens(sales::kOrdemAmbienteJunta);
-    if (tipo == QLatin1String("1") && !rights::PosicaoLiberada(107)) {
-        kit::ui::prompts().message(kSemDireito);
-        return;
-    }
-    tiraDadosImpressao();
-    sales::abreImpresso(QStringLiteral("TF_Resumo"), this, *this);
+    imprimeResumo(QStringLiteral("2"), TipoResumo, QStringLiteral("TF_Resumo"));
 }
 
 void TF_Vendas::FormpMedicodeColocao1Click()
@@ -294,11 +240,7 @@ void TF_Vendas::FormpMedicodeColocao1Click()
             w->Panel7->setVisible(false);
         }
     } volta{this};
-    {
-        data::Operacao op(Transtemp, {}, kErroGravacao);
-        sales::compoeSalas(op.transacao(), usuario());
-        op.conclui();
-    }
+    compoeSalas(false);
     reabreItens(sales::kOrdemAmbienteJunta);
     tiraDadosImpressao();
     sales::abreImpresso(QStringLiteral("TF_Comparativo"), this, *this);
@@ -316,11 +258,7 @@ void TF_Vendas::ImpressodeRomaneiosemordemdeproduo1Click()
         kit::ui::prompts().message(kNaoEhPedido);
         return;
     }
-    {
-        data::Operacao op(Transtemp, {}, kErroGravacao);
-        sales::compoeSalas(op.transacao(), usuario());
-        op.conclui();
-    }
+    compoeSalas(false);
     reabreItens(sales::kOrdemAmbienteJunta);
     if (parametro("ROMANEIO").trimmed() != QLatin1String("1")) return;
     tiraDadosImpressao();

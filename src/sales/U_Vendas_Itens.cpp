@@ -118,26 +118,19 @@ void TF_Vendas::buildItemControls()
         w->setEnabled(false);
     abreEntrada(false, false, false);
 
-    Ds_Movitemp = new kit::ui::DataSource(this, &tMovitemp);
-    Ds_Movitemp->setObjectName("Ds_Movitemp");
-    DBGrid1 = named<kit::ui::DBGrid>("DBGrid1", this);
-    DBGrid1->setDataSource(Ds_Movitemp);
     auto coluna = [](const char* campo, const char* titulo, int largura, const char* formato) {
         kit::ui::GridColumn c(campo, titulo, largura);
         c.displayFormat = formato;
         return c;
     };
-    DBGrid1->setColumns({{"COD_PRODUTO", "CÓDIGO", 60},
-                         {"DESCRICAO", "DESCRIÇÃO", 260},
-                         coluna("QTDE", "QTDE", 50, "#,##0.00"),
-                         coluna("COMPRIMENTO", "COMP.", 60, "#,##0.000"),
-                         coluna("LARGURA", "LARG.", 60, "#,##0.000"),
-                         coluna("QTDE_M2", "M2", 70, "#,##0.00####"),
-                         coluna("PRECO_UNIT", "VL. VENDA", 80, "#,##0.00"),
-                         coluna("TOTAL_VISTA", "VL. TOTAL", 90, "#,##0.00")});
-    DBGrid1->setReadOnly(true);
-    DBGrid1->onCellClick = [this](const QString&) { kit::ui::guard([this] { DBGrid1CellClick(); }, this); };
-    DBGrid1->onKeyUp = [this](QKeyEvent*) { kit::ui::guard([this] { DBGrid1KeyUp(); }, this); };
+    montaGrade({{"COD_PRODUTO", "CÓDIGO", 60},
+                {"DESCRICAO", "DESCRIÇÃO", 260},
+                coluna("QTDE", "QTDE", 50, "#,##0.00"),
+                coluna("COMPRIMENTO", "COMP.", 60, "#,##0.000"),
+                coluna("LARGURA", "LARG.", 60, "#,##0.000"),
+                coluna("QTDE_M2", "M2", 70, "#,##0.00####"),
+                coluna("PRECO_UNIT", "VL. VENDA", 80, "#,##0.00"),
+                coluna("TOTAL_VISTA", "VL. TOTAL", 90, "#,##0.00")});
 
     using namespace kit::ui::layout;
     // The body, in a scroll area that asks for the whole body (only a screen
@@ -197,16 +190,11 @@ void TF_Vendas::buildItemControls()
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) {
         if (agora && isVisible() && corpo_->isAncestorOf(agora)) rolagem_->ensureWidgetVisible(agora, 0, 0);
     });
-    // The small buttons take no focus, so Enter never clicks one by chance;
     // Enter walks the item fields in this order.
-    for (QPushButton* b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton8, SpeedButton9})
-        b->setFocusPolicy(Qt::NoFocus);
-    const QList<QWidget*> ordem{Edit2,    DBLookupComboBox1, DBLookupComboBox2, RealEdit16, DBLookupComboBox3,
-                                Memo1,    Edit16,            RealEdit9,         RealEdit13, cmdNovo,
-                                Edit6,    RealEdit1,
-                                RealEdit2, RealEdit3,        RealEdit4,         RealEdit5,  RealEdit7,
-                                BitBtn13, DBGrid1};
-    for (qsizetype i = 1; i < ordem.size(); ++i) setTabOrder(ordem[i - 1], ordem[i]);
+    ordemDoTeclado({SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton8, SpeedButton9},
+                   {Edit2, DBLookupComboBox1, DBLookupComboBox2, RealEdit16, DBLookupComboBox3, Memo1, Edit16,
+                    RealEdit9, RealEdit13, cmdNovo, Edit6, RealEdit1, RealEdit2, RealEdit3, RealEdit4, RealEdit5,
+                    RealEdit7, BitBtn13, DBGrid1});
 
     using kit::ui::onClick;
     using kit::ui::onExit;
@@ -352,16 +340,22 @@ sales::ServicoVenda TF_Vendas::servico(int codigo)
 // ---------------------------------------------------------------------------
 // The search
 
-void TF_Vendas::cmdNovoClick()
+bool TF_Vendas::clienteEVendedor()
 {
     if (doc.cabecalho.codcli.trimmed().isEmpty()) {
         kit::ui::prompts().message(sales::kSemCliente);
-        return;
+        return false;
     }
     if (doc.cabecalho.vendedor.trimmed().isEmpty()) {
         kit::ui::prompts().message(sales::kSemRepresentante);
-        return;
+        return false;
     }
+    return true;
+}
+
+void TF_Vendas::cmdNovoClick()
+{
+    if (!clienteEVendedor()) return;
     DBGrid1->setEnabled(false);
     OrigemPesqPro = "1";
     zeraEntrada();
@@ -612,22 +606,9 @@ void TF_Vendas::cmdExcluirClick()
     Edit2->setReadOnly(!clienteAvulso());
 }
 
-void TF_Vendas::DBGrid1KeyUp()
-{
-    if (doc.estado.modo != sales::Modo::Alteracao) return;
-    DBGrid1CellClick();
-}
-
 void TF_Vendas::DBGrid1KeyDown()
 {
-    if (doc.cabecalho.codcli.trimmed().isEmpty()) {
-        kit::ui::prompts().message(sales::kSemCliente);
-        return;
-    }
-    if (doc.cabecalho.vendedor.trimmed().isEmpty()) {
-        kit::ui::prompts().message(sales::kSemRepresentante);
-        return;
-    }
+    if (!clienteEVendedor()) return;
     if (!tMovitemp.active() || tMovitemp.eof()) return;
     // The row's values into the entry fields: confirming appends a copy.
     DBGrid1CellClick();

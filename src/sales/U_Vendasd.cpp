@@ -41,20 +41,10 @@ TF_Vendasd* F_Vendasd = nullptr;
 // Both windows live above this folder; they are reached by class name.
 std::function<void(QWidget*)> AbrePesquisaDocumentos = [](QWidget* dono) { data::abreJanela("TF_Conspedd", dono); };
 
-namespace {
-
-// A 1-based position of a switch string; a string too short reads as not
-// set there.
-QChar posicao(const QString& s, int pos) { return s.size() >= pos ? s.at(pos - 1) : QChar(); }
-
-}  // namespace
-
 TF_Vendasd::TF_Vendasd(QWidget* owner)
-    : JanelaDeVenda(owner, QStringLiteral("Não há programa de e-mail configurado neste computador."))
+    : JanelaDeVenda(owner, QStringLiteral("F_Vendasd"),
+                    QStringLiteral("Não há programa de e-mail configurado neste computador."))
 {
-    setObjectName("F_Vendasd");
-    setCaption("Manutenção de Orçamentos/Pedidos");
-    setKeyPreviewMoves(KeyMoves::Enter);
     buildDatasets();
     buildControls();
     ligaCabecalho();
@@ -90,32 +80,10 @@ void TF_Vendasd::buildControls()
     auto botao = [this](const char* nome, const QString& texto) { return named<QPushButton>(nome, this, texto); };
 
     montaBarraLateral();
-
-    Panel2 = named<QFrame>("Panel2", this);
-    Panel2->setFrameShape(QFrame::StyledPanel);
-    RadioButton1 = named<QRadioButton>("RadioButton1", Panel2, "Reservado");
-    RadioButton2 = named<QRadioButton>("RadioButton2", Panel2, "Baixado");
-    RadioButton1->setChecked(true);
-    RadioButton1->setEnabled(false);
-    RadioButton2->setEnabled(false);
-    SpeedButton4 = named<QPushButton>("SpeedButton4", Panel2, "Calc");
-    SpeedButton4->setToolTip("Calculadora");
-
-    Edit1 = edit("Edit1");
-    MaskEdit1 = edit("MaskEdit1");
-    Edit5 = edit("Edit5");
-    Edit2 = edit("Edit2");
-    Edit2->setMaxLength(60);
-    SpeedButton1 = botao("SpeedButton1", "...");
-    DBLookupComboBox1 = named<QComboBox>("DBLookupComboBox1", this);
-    for (QWidget* w : std::initializer_list<QWidget*>{Edit1, MaskEdit1, Edit5, Edit2, SpeedButton1, DBLookupComboBox1})
-        w->setEnabled(false);
+    montaTipoDeDocumento("Reservado", "Baixado");
+    montaParte(60);
 
     // The item list.
-    Ds_Movitemp = new kit::ui::DataSource(this, &tMovitemp);
-    Ds_Movitemp->setObjectName("Ds_Movitemp");
-    DBGrid1 = named<kit::ui::DBGrid>("DBGrid1", this);
-    DBGrid1->setDataSource(Ds_Movitemp);
     kit::ui::GridColumn marca("EXCLUIR", "0", 24);
     marca.color = Qt::red;
     marca.bold = true;
@@ -126,18 +94,15 @@ void TF_Vendasd::buildControls()
         c.displayFormat = formato;
         return c;
     };
-    DBGrid1->setColumns({marca,
-                         {"N_FABRICANTE", "NÚMERO", 90},
-                         {"DESCRICAO", "DESCRIÇÃO", 300},
-                         {"QTDE", "QTDE", 50},
-                         medida("COMPRIMENTO", "COMP.", "#,##0.000"),
-                         medida("LARGURA", "LARG.", "#,##0.000"),
-                         medida("QTDE_M2", "M2", "#,##0.00")});
-    DBGrid1->setReadOnly(true);
+    montaGrade({marca,
+                {"N_FABRICANTE", "NÚMERO", 90},
+                {"DESCRICAO", "DESCRIÇÃO", 300},
+                {"QTDE", "QTDE", 50},
+                medida("COMPRIMENTO", "COMP.", "#,##0.000"),
+                medida("LARGURA", "LARG.", "#,##0.000"),
+                medida("QTDE_M2", "M2", "#,##0.00")});
     DBGrid1->setMinimumWidth(DBGrid1->columnsWidth());
     DBGrid1->onDblClick = [this] { kit::ui::guard([this] { DBGrid1DblClick(); }, this); };
-    DBGrid1->onCellClick = [this](const QString&) { kit::ui::guard([this] { DBGrid1CellClick(); }, this); };
-    DBGrid1->onKeyUp = [this](QKeyEvent*) { kit::ui::guard([this] { DBGrid1KeyUp(); }, this); };
 
     Label40 = named<QLabel>("Label40", this, "R.T.=");
     Label39 = named<QLabel>("Label39", this);
@@ -154,14 +119,7 @@ void TF_Vendasd::buildControls()
     BitBtn17 = botao("BitBtn17", "Pesquisar");
 
     // Commands. Their document life cycle is the save's and the search's.
-    BitBtn1 = botao("BitBtn1", "&Novo");
-    BitBtn4 = botao("BitBtn4", "Al&terar");
-    BitBtn7 = botao("BitBtn7", "&Cancelar");
-    BitBtn2 = botao("BitBtn2", "&Gravar");
-    BitBtn5 = botao("BitBtn5", "&Consultar");
-    BitBtn6 = botao("BitBtn6", "&Imprimir");
-    BitBtn3 = botao("BitBtn3", "&Sair");
-    for (QPushButton* b : {BitBtn4, BitBtn7, BitBtn2, BitBtn6}) b->setEnabled(false);
+    montaComandos();
 
     using namespace kit::ui::layout;
     Panel2->setLayout(row({new QLabel("Tipo de Documento", Panel2), RadioButton1, RadioButton2, SpeedButton4}));
@@ -181,36 +139,22 @@ void TF_Vendasd::buildControls()
     // The focus goes as the keys move it: Enter in the requester name goes
     // on to the seller, and the small buttons (requester search, calculator,
     // messages) take no focus, so Enter never clicks one of them by chance.
-    for (QPushButton* b : {SpeedButton1, SpeedButton2, SpeedButton4}) b->setFocusPolicy(Qt::NoFocus);
-    {
-        const QList<QWidget*> ordem{RadioButton1, RadioButton2, Edit2,   DBLookupComboBox1, Edit10, DBGrid1,
-                                    BitBtn1,      BitBtn2,      BitBtn7, BitBtn3,           BitBtn4, BitBtn5,
-                                    BitBtn6,      BitBtn18,     BitBtn14, Edit11,           BitBtn17};
-        for (qsizetype i = 1; i < ordem.size(); ++i) setTabOrder(ordem[i - 1], ordem[i]);
-    }
+    ordemDoTeclado({SpeedButton1, SpeedButton2, SpeedButton4},
+                   {RadioButton1, RadioButton2, Edit2, DBLookupComboBox1, Edit10, DBGrid1, BitBtn1, BitBtn2, BitBtn7,
+                    BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn18, BitBtn14, Edit11, BitBtn17});
 
     // Separator lines between the entries the menu shows; the hidden entries
     // added later go after them and stay hidden.
-    PopupMenu1 = named<QMenu>("PopupMenu1", this);
-    MensagemInterna1 = PopupMenu1->addAction("Mensagem Interna");
-    MensagemInterna1->setObjectName("MensagemInterna1");
-    CadastrodeClientes1 = PopupMenu1->addAction("Cadastro de Clientes");
-    CadastrodeClientes1->setObjectName("CadastrodeClientes1");
-    CadastrodeClientes1->setVisible(false);
+    montaMenu();
+    MensagemInterna1 = entrada("MensagemInterna1", "Mensagem Interna");
+    CadastrodeClientes1 = entrada("CadastrodeClientes1", "Cadastro de Clientes", false);
     PopupMenu1->addSeparator();
-    CancelarReserva1 = PopupMenu1->addAction("Cancelar Reserva");
-    CancelarReserva1->setObjectName("CancelarReserva1");
+    CancelarReserva1 = entrada("CancelarReserva1", "Cancelar Reserva");
     PopupMenu1->addSeparator();
-    RetornarumPedidoparaReserva1 = PopupMenu1->addAction("Retornar um Pedido para Reserva");
-    RetornarumPedidoparaReserva1->setObjectName("RetornarumPedidoparaReserva1");
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { PopupMenu1->popup(mapToGlobal(p)); });
+    RetornarumPedidoparaReserva1 = entrada("RetornarumPedidoparaReserva1", "Retornar um Pedido para Reserva");
+    ligaMenu();
 
     using kit::ui::onClick;
-    onClick(MensagemInterna1, this, &TF_Vendasd::MensagemInterna1Click);
-    onClick(CadastrodeClientes1, this, &TF_Vendasd::CadastrodeClientes1Click);
-    onClick(SpeedButton4, this, &TF_Vendasd::SpeedButton4Click);
     onClick(BitBtn14, this, &TF_Vendasd::BitBtn14Click);
     onClick(BitBtn3, this, &TF_Vendasd::BitBtn3Click);
     onClick(SpeedButton1, this, &TF_Vendasd::SpeedButton1Click);
@@ -239,10 +183,7 @@ QString TF_Vendasd::controle() const
 
 void TF_Vendasd::FormShow()
 {
-    mostraUsuario();
-    doc.estado.contadorItens = 0;
-    doc.totais.totalComissao = 0;
-    doc.totais.totalReserva = 0;
+    comecaExibicao();
 
     Qy_Funciona.open();
     Qy_Param.open();
@@ -252,22 +193,11 @@ void TF_Vendasd::FormShow()
     DBLookupComboBox1->setCurrentIndex(-1);
 
     // The latest rates: the rows of the latest date.
-    Label26->setText("US$  " + kit::text::formatFloat("########,0.00", data::ultimaCotacao(Qy_Dolar)));
-    Label24->setText(QStringLiteral("€  ") + kit::text::formatFloat("########,0.00", data::ultimaCotacao(Qy_Euro)));
+    mostraCotacoes(data::ultimaCotacao(Qy_Dolar), data::ultimaCotacao(Qy_Euro));
 
     const QString c = controle();
-    auto v = [&](int pos) { return posicao(c, pos) == QLatin1Char('V'); };
-    sales::OpcoesImpressao& o = doc.opcoes;
-    o.medidas = v(18);
-    o.totalPorItem = v(19);
-    o.unidade = v(20);
-    o.m2 = v(21);
-    o.quantidades = v(22);
-    o.valorUnitario = v(23);
-    o.texto = v(24);
-    o.semLogomarca = v(31);
-    if (!rights::PosicaoLiberada(107)) o.imprimirResumo = false;   // the option is not even shown
-    doc.item.descontoEmPercentual = v(3);
+    leOpcoesDoControle(c);
+    doc.item.descontoEmPercentual = posicao(c, 3) == QLatin1Char('V');
 
     const bool verRt = Qy_Param.fieldByName("VERRT").asString() == QLatin1String("1");
     Label40->setVisible(verRt);
@@ -279,21 +209,13 @@ void TF_Vendasd::FormShow()
     aguardaPrimeiroComando();
 }
 
-void TF_Vendasd::FormKeyDown(QKeyEvent* e)
+// Escape in the header fields takes the architect off the document.
+bool TF_Vendasd::escapaNoCampo(QWidget* f)
 {
-    if (e->key() == Qt::Key_F5 && focusWidget() == DBGrid1) {
-        kit::ui::guard([this] { DBGrid1KeyDown(); }, this);
-        e->accept();
-        return;
-    }
-    // Escape in the header fields takes the architect off the document.
-    if (e->key() != Qt::Key_Escape) return;
-    QWidget* f = focusWidget();
-    if (f == Edit1 || f == MaskEdit1 || f == Edit2 || f == Edit5 || f == DBLookupComboBox1) {
-        doc.cabecalho.arquiteto.clear();
-        doc.cabecalho.indComissaoArquiteto = 0;
-        e->accept();
-    }
+    if (!campoDoCabecalho(f)) return false;
+    doc.cabecalho.arquiteto.clear();
+    doc.cabecalho.indComissaoArquiteto = 0;
+    return true;
 }
 
 void TF_Vendasd::mostraReserva()
@@ -317,16 +239,6 @@ void TF_Vendasd::BitBtn14Click()
         ~Volta() { DestinoDaReserva = a; }
     } volta{anterior};
     data::abreJanela("TF_Relestoqued", this);
-}
-
-void TF_Vendasd::CadastrodeClientes1Click()
-{
-    OrigemPesqFun = "2";
-    if (!rights::PosicaoLiberada(23)) {
-        kit::ui::prompts().message(kNaoAtuorizado);
-        return;
-    }
-    data::abreJanela("TF_Clientes", this);
 }
 
 void TF_Vendasd::Label40Click() { Label39->setVisible(!Label39->isVisible()); }
@@ -374,11 +286,6 @@ void TF_Vendasd::DBGrid1CellClick()
     doc.estado.reservaLembrada = i.reservaTecnica;
     i.indice = tMovitemp.fieldByName("ITEM_SERV").asInt();
     Edit3->setText(i.descricao);
-}
-
-void TF_Vendasd::DBGrid1KeyUp()
-{
-    if (doc.estado.modo == sales::Modo::Alteracao) DBGrid1CellClick();
 }
 
 void TF_Vendasd::DBGrid1KeyDown()

@@ -27,9 +27,7 @@
 
 class TF_Calculadora;
 
-// Rights refusals, each as its handler words it.
-inline const QString kNaoAutorizado = QStringLiteral("Usuário Não Autorizado..., Acesso Negado...");
-inline const QString kNaoAtuorizado = QStringLiteral("Usuário Não Atuorizado..., Acesso Negado...");
+// The rights refusals are the base's (kNaoAutorizado, kNaoAtuorizado).
 inline const QString kPedidoNaoLocalizado = QStringLiteral("Pedido não localizado");
 
 // Opens the slab quote and order search with the given owner, shown modally;
@@ -57,15 +55,13 @@ public:
 
     // --- Handlers -----------------------------------------------------------
     void BitBtn14Click();             // "C.Estoque"
-    void CadastrodeClientes1Click();  // hidden "Cadastro de Clientes"
     void Label40Click();              // shows or hides the technical-reserve total
     void BitBtn3Click();              // "&Sair"
     void Edit10Exit();                // slab entry by number
     void AtalhoClick();               // the same, for a number handed over by the stock list
     void DBGrid1DblClick();           // removal mark
-    void DBGrid1CellClick();          // row into the item fields
-    void DBGrid1KeyUp();              // the same while a loaded quote is altered
-    void DBGrid1KeyDown();            // F5: the party and the seller must be chosen
+    void DBGrid1CellClick() override;   // row into the item fields
+    void DBGrid1KeyDown() override;     // F5: the party and the seller must be chosen
     // Hidden item fields and totals: what their handlers do to the document.
     void BitBtn13Click();             // "&Confirma": the item fields into a row
     void cmdExcluirClick();           // "&Excluir": the current row out
@@ -99,7 +95,7 @@ public:
     void recebeChapa(const QString& numero) override;
 
     // Takes what the printouts read now (sales::dadosImpressao).
-    void tiraDadosImpressao();
+    void tiraDadosImpressao() override;
     // Set by leaving "Valor do Desc.:" with a discount above the last band:
     // a master's password must release it (the release panel's work).
     bool descontoAguardaSenha = false;
@@ -118,15 +114,10 @@ public:
     kit::db::Query Qy_Funciona;
 
     // --- Controls (what the window shows) ---------------------------------------
-    QFrame* Panel2;            // "Tipo de Documento"
-    QRadioButton* RadioButton1;   // "Reservado"
-    QRadioButton* RadioButton2;   // "Baixado"
-    QPushButton* SpeedButton4;    // calculator
-    QLineEdit* Edit1;          // "Documento:"
-    QLineEdit* Edit5;          // requester code
-    QLineEdit* Edit2;          // "Solicitante"
-    QPushButton* SpeedButton1; // requester search
-    QComboBox* DBLookupComboBox1;   // "Funcionário - Responsável"
+    // The base's: Panel2 with RadioButton1 "Reservado" and RadioButton2
+    // "Baixado", Edit1, Edit5 the requester code, Edit2 "Solicitante",
+    // SpeedButton1 the requester search, DBLookupComboBox1 "Funcionário -
+    // Responsável".
     QLabel* Label40;           // "R.T.="
     QLabel* Label39;           // technical-reserve total
     QLineEdit* Edit10;         // slab number
@@ -147,24 +138,17 @@ public:
     void BitBtn26Click();                 // "&Fechar"
     void SituaoFinanceira1Click();        // "Situação Financeira"
     void Normasparaentregadomaterial1Click();   // "Normas para entrega do material"
-    void CheckBox13Click();               // "2"
-    void CheckBox14Click();               // "3"
-    void CheckBox16Click();               // "4"
-    void CheckBox17Click();               // "5"
-    void CheckBox28Click();               // "6"
-    void CheckBox1Click();                // "Imagem Padrão"
-    void CheckBox23Click();               // "Imagem Ampliada"
     QAction* GerarEndereodeCobrana1;
     QAction* SituaoFinanceira1;
     QAction* Normasparaentregadomaterial1;
     QFrame* Panel16;                      // "Dados p/ Cobrança"
     QLabel *Label78, *Label82, *Label79, *Label80, *Label81, *Label84;
     QPushButton *SpeedButton7, *BitBtn27, *BitBtn26;
-    class QCheckBox *CheckBox13, *CheckBox14, *CheckBox16, *CheckBox17, *CheckBox28, *CheckBox1, *CheckBox23;
 
 protected:
     void FormShow() override;
-    void FormKeyDown(QKeyEvent* e) override;
+    bool escapaNoCampo(QWidget* campo) override;
+    void mudaCaixa(sales::Caixa caixa, bool marcada) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -201,8 +185,6 @@ public:
     void montaResumo();
     void ImpressodoResumo1Click();
     void ImpressodoResumoSimples1Click();
-private:
-    void imprimeResumo(const QString& tipo);
 
     // --- Packing-list preparation (U_Vendasd_Romaneio.cpp) ----------------------
 public:

@@ -105,13 +105,10 @@ void TF_Vendasd::mostraCabecalho()
 
 void TF_Vendasd::ligaCabecalho()
 {
+    ligaParte();
     sales::Cabecalho& c = doc.cabecalho;
-    connect(Edit5, &QLineEdit::textChanged, this, [&c](const QString& t) { c.codcli = t; });
-    connect(Edit2, &QLineEdit::textChanged, this, [&c](const QString& t) { c.nomcli = t; });
-    connect(DBLookupComboBox1, &QComboBox::currentTextChanged, this, [&c](const QString& t) { c.vendedor = t; });
     connect(Edit11, &QLineEdit::textChanged, this, [&c](const QString& t) { c.pedidoOrigem = t; });
     connect(Edit12, &QLineEdit::textChanged, this, [&c](const QString& t) { c.cliente = t; });
-    connect(RadioButton2, &QRadioButton::toggled, this, [&c](bool marcado) { c.baixado = marcado; });
 }
 
 sales::Contexto TF_Vendasd::contexto() const
@@ -194,11 +191,7 @@ void TF_Vendasd::BitBtn7Click()
     if (listaVazia()) return;
 
     limpaDocumento();
-    {
-        data::Operacao op(Transtemp, {BitBtn7}, data::kErroExclusao);
-        sales::limpaItens(op.transacao(), usuario());
-        op.conclui();
-    }
+    limpaLista(BitBtn7);
     recarregaItens();
     aplicaEstado(Estado::Ocioso);
 }
@@ -210,11 +203,7 @@ void TF_Vendasd::BitBtn5Click()
 {
     sales::consultando(doc);
     BitBtn2->setEnabled(false);
-    {
-        data::Operacao op(Transtemp, {BitBtn5}, data::kErroExclusao);
-        sales::limpaItens(op.transacao(), usuario());
-        op.conclui();
-    }
+    limpaLista(BitBtn5);
     documentoCarregado_ = 0;
     tMovitemp.close();
 

@@ -54,17 +54,10 @@ void TF_Vendasd::BitBtn6Click()
 
     tiraDadosImpressao();
     if (plano.compoeDocumento) {
-        data::Operacao op(Transtemp, {}, "Houve erro na gravação!");
-        sales::compoeSalas(op.transacao(), usuario());
-        sales::compoeLinhas(op.transacao(), usuario());
-        op.conclui();
+        compoeSalas(true);
         if (!plano.documento.isEmpty()) sales::abreImpresso(plano.documento, this, *this);
     }
-    {
-        data::Operacao op(Transtemp, {}, "Houve erro na gravação!");
-        sales::compoeResumo(op.transacao(), usuario());
-        op.conclui();
-    }
+    compoeResumo();
     if (plano.resumo) sales::abreImpresso(QStringLiteral("TF_Resumod"), this, *this);
     doc.totais.mesesFinanciamento = 0;
     if (plano.checkList) sales::abreImpresso(QStringLiteral("TF_Check_L"), this, *this);

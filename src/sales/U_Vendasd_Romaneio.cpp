@@ -17,9 +17,8 @@ const QString kNaoEhPedido = QStringLiteral("Não se trada de pedido, romaneio c
 
 void TF_Vendasd::montaRomaneio()
 {
-    ImpressodeRomaneiosemordemdeproduo1 = PopupMenu1->addAction("Impressão do Romaneio de Entrega");
-    ImpressodeRomaneiosemordemdeproduo1->setObjectName("ImpressodeRomaneiosemordemdeproduo1");
-    ImpressodeRomaneiosemordemdeproduo1->setVisible(false);
+    ImpressodeRomaneiosemordemdeproduo1 =
+        entrada("ImpressodeRomaneiosemordemdeproduo1", "Impressão do Romaneio de Entrega", false);
     kit::ui::onClick(ImpressodeRomaneiosemordemdeproduo1, this, &TF_Vendasd::ImpressodeRomaneiosemordemdeproduo1Click);
 }
 
@@ -30,12 +29,7 @@ void TF_Vendasd::ImpressodeRomaneiosemordemdeproduo1Click()
         kit::ui::prompts().message(kNaoEhPedido);
         return;
     }
-    {
-        data::Operacao op(Transtemp, {}, "Houve erro na gravação!");
-        sales::compoeSalas(op.transacao(), usuario());
-        sales::compoeLinhas(op.transacao(), usuario());
-        op.conclui();
-    }
+    compoeSalas(true);
     recarregaItens();
     if (!Qy_Param.active()) Qy_Param.open();
     if (Qy_Param.fieldByName("ROMANEIO").asString() != QLatin1String("1")) return;
