@@ -37,51 +37,47 @@ QVariant data(const QDate& d) { return d.isValid() ? QVariant(d.startOfDay()) : 
 const char* nomeTabela(Tabela t) { return t == Tabela::Impressao ? "X_MOVITEMP2" : "X_MOVITEMP1"; }
 const char* geradorTabela(Tabela t) { return t == Tabela::Impressao ? "GEN_X_MOVITEMP2_ID" : "GEN_X_MOVITEMP1_ID"; }
 
+// The columns of a print or summary line and the member that holds each:
+// the save writes them (a text cut to its column's size; -1: not cut) and
+// the reading takes them back.
+using L = LinhaComposta;
+struct ColunaTexto {
+    const char* nome;
+    QString L::*campo;
+    int tamanho;
+};
+struct ColunaNumero {
+    const char* nome;
+    double L::*campo;
+};
+const ColunaTexto kTextos[] = {
+    {"TIPO", &L::tipo, -1}, {"VENDEDOR", &L::vendedor, 50}, {"CODCLI", &L::codcli, 10},
+    {"COND_PGTO", &L::condPgto, 1}, {"N_FABRICANTE", &L::nFabricante, 30}, {"COD_PRODUTO", &L::codProduto, 10},
+    {"DESCRICAO", &L::descricao, kTamanhoDescricao}, {"DESCRICAO1", &L::descricao1, 120}, {"MARCA", &L::marca, 30},
+    {"UM", &L::um, 5}, {"UN", &L::un, 5}, {"AMBIENTE", &L::ambiente, 50}, {"GRUPO", &L::grupo, 30},
+    {"LINHA", &L::linha, 1}};
+const ColunaNumero kNumeros[] = {
+    {"QTDE", &L::qtde}, {"QTDE_M2", &L::qtdeM2}, {"ICMS", &L::icms}, {"TOTAL_ICMS", &L::totalIcms},
+    {"PRECO_UNIT", &L::precoUnit}, {"PRECO_VISTA", &L::precoVista}, {"PRECO_PRAZO", &L::precoPrazo},
+    {"DESCONTO", &L::desconto}, {"TOTAL_VISTA", &L::totalVista}, {"GL", &L::gl}, {"COMPRIMENTO", &L::comprimento},
+    {"LARGURA", &L::largura}, {"MAODEOBRA", &L::maodeobra}, {"PR_FRETE", &L::prFrete}, {"PR_ICMS_D", &L::prIcmsD},
+    {"PR_CUSTO_PRODUCAO", &L::prCustoProducao}, {"PR_CUSTO_FIXO", &L::prCustoFixo},
+    {"PR_CUSTO_INSUMOS", &L::prCustoInsumos}, {"PR_GANHO_LIQ", &L::prGanhoLiq}, {"PR_CUSTO", &L::prCusto},
+    {"QTDE_E", &L::qtdeE}, {"QTDE_M2_E", &L::qtdeM2E}};
+// Written on the print lines only (null on the summary's); read from both.
+const ColunaNumero kMedidasDeImpressao[] = {{"COMPRIMENTO_E", &L::comprimentoE}, {"LARGURA_E", &L::larguraE}};
+
 QVariantMap parametrosDaLinha(Tabela t, int usuario, const LinhaComposta& l)
 {
     const bool impressao = t == Tabela::Impressao;
-    return QVariantMap{{"USUARIO", usuario},
-                       {"N_VENDAS", impressao ? QVariant(l.nVendas) : QVariant()},
-                       {"TIPO", texto(l.tipo)},
-                       {"DATA", data(l.data)},
-                       {"VENDEDOR", texto(l.vendedor.left(50))},
-                       {"CODCLI", texto(l.codcli.left(10))},
-                       {"COND_PGTO", texto(l.condPgto.left(1))},
-                       {"N_FABRICANTE", texto(l.nFabricante.left(30))},
-                       {"COD_PRODUTO", texto(l.codProduto.left(10))},
-                       {"DESCRICAO", texto(l.descricao.left(kTamanhoDescricao))},
-                       {"DESCRICAO1", texto(l.descricao1.left(120))},
-                       {"MARCA", texto(l.marca.left(30))},
-                       {"QTDE", l.qtde},
-                       {"QTDE_M2", l.qtdeM2},
-                       {"UM", texto(l.um.left(5))},
-                       {"UN", texto(l.un.left(5))},
-                       {"ICMS", l.icms},
-                       {"TOTAL_ICMS", l.totalIcms},
-                       {"PRECO_UNIT", l.precoUnit},
-                       {"PRECO_VISTA", l.precoVista},
-                       {"PRECO_PRAZO", l.precoPrazo},
-                       {"DESCONTO", l.desconto},
-                       {"TOTAL_VISTA", l.totalVista},
-                       {"GL", l.gl},
-                       {"COMPRIMENTO", l.comprimento},
-                       {"LARGURA", l.largura},
-                       {"AMBIENTE", texto(l.ambiente.left(50))},
-                       {"MAODEOBRA", l.maodeobra},
-                       {"GRUPO", texto(l.grupo.left(30))},
-                       {"LINHA", texto(l.linha.left(1))},
-                       {"PR_FRETE", l.prFrete},
-                       {"PR_ICMS_D", l.prIcmsD},
-                       {"PR_CUSTO_PRODUCAO", l.prCustoProducao},
-                       {"PR_CUSTO_FIXO", l.prCustoFixo},
-                       {"PR_CUSTO_INSUMOS", l.prCustoInsumos},
-                       {"PR_GANHO_LIQ", l.prGanhoLiq},
-                       {"PR_CUSTO", l.prCusto},
-                       {"QTDE_E", l.qtdeE},
-                       {"QTDE_M2_E", l.qtdeM2E},
-                       {"COMPRIMENTO_E", impressao ? QVariant(l.comprimentoE) : QVariant()},
-                       {"LARGURA_E", impressao ? QVariant(l.larguraE) : QVariant()},
-                       {"HIST_MOD3", impressao ? texto(l.histMod3) : QVariant()}};
+    QVariantMap p{{"USUARIO", usuario},
+                  {"N_VENDAS", impressao ? QVariant(l.nVendas) : QVariant()},
+                  {"DATA", data(l.data)},
+                  {"HIST_MOD3", impressao ? texto(l.histMod3) : QVariant()}};
+    for (const ColunaTexto& c : kTextos) p.insert(c.nome, texto((l.*c.campo).left(c.tamanho)));
+    for (const ColunaNumero& c : kNumeros) p.insert(c.nome, l.*c.campo);
+    for (const ColunaNumero& c : kMedidasDeImpressao) p.insert(c.nome, impressao ? QVariant(l.*c.campo) : QVariant());
+    return p;
 }
 
 }  // namespace
@@ -306,50 +302,13 @@ std::vector<LinhaComposta> leLinhas(kit::db::Transaction& tr, Tabela tabela, int
     q.open();
     std::vector<LinhaComposta> linhas;
     for (q.first(); !q.eof(); q.next()) {
-        auto s = [&](const char* c) { return q.fieldByName(c).asString(); };
-        auto f = [&](const char* c) { return q.fieldByName(c).asDouble(); };
         LinhaComposta l;
         l.nVendas = q.fieldByName("N_VENDAS").asInt();
-        l.tipo = s("TIPO");
         l.data = q.fieldByName("DATA").asDate();
-        l.vendedor = s("VENDEDOR");
-        l.codcli = s("CODCLI");
-        l.condPgto = s("COND_PGTO");
-        l.nFabricante = s("N_FABRICANTE");
-        l.codProduto = s("COD_PRODUTO");
-        l.descricao = s("DESCRICAO");
-        l.descricao1 = s("DESCRICAO1");
-        l.marca = s("MARCA");
-        l.qtde = f("QTDE");
-        l.qtdeM2 = f("QTDE_M2");
-        l.um = s("UM");
-        l.un = s("UN");
-        l.icms = f("ICMS");
-        l.totalIcms = f("TOTAL_ICMS");
-        l.precoUnit = f("PRECO_UNIT");
-        l.precoVista = f("PRECO_VISTA");
-        l.precoPrazo = f("PRECO_PRAZO");
-        l.desconto = f("DESCONTO");
-        l.totalVista = f("TOTAL_VISTA");
-        l.gl = f("GL");
-        l.comprimento = f("COMPRIMENTO");
-        l.largura = f("LARGURA");
-        l.ambiente = s("AMBIENTE");
-        l.maodeobra = f("MAODEOBRA");
-        l.grupo = s("GRUPO");
-        l.linha = s("LINHA");
-        l.prFrete = f("PR_FRETE");
-        l.prIcmsD = f("PR_ICMS_D");
-        l.prCustoProducao = f("PR_CUSTO_PRODUCAO");
-        l.prCustoFixo = f("PR_CUSTO_FIXO");
-        l.prCustoInsumos = f("PR_CUSTO_INSUMOS");
-        l.prGanhoLiq = f("PR_GANHO_LIQ");
-        l.prCusto = f("PR_CUSTO");
-        l.qtdeE = f("QTDE_E");
-        l.qtdeM2E = f("QTDE_M2_E");
-        l.comprimentoE = f("COMPRIMENTO_E");
-        l.larguraE = f("LARGURA_E");
-        l.histMod3 = tabela == Tabela::Impressao ? s("HIST_MOD3") : QString();
+        for (const ColunaTexto& c : kTextos) l.*c.campo = q.fieldByName(c.nome).asString();
+        for (const ColunaNumero& c : kNumeros) l.*c.campo = q.fieldByName(c.nome).asDouble();
+        for (const ColunaNumero& c : kMedidasDeImpressao) l.*c.campo = q.fieldByName(c.nome).asDouble();
+        l.histMod3 = tabela == Tabela::Impressao ? q.fieldByName("HIST_MOD3").asString() : QString();
         linhas.push_back(l);
     }
     return linhas;

@@ -1,6 +1,7 @@
 #include "sales/Impressao.h"
 
 #include "kit/text/Text.h"
+#include "sales/LeituraDeColunas.h"
 #include "sales/Parcelas.h"
 
 using kit::db::Query;
@@ -22,19 +23,12 @@ void leCabecalhoSalvo(kit::db::Transaction& tr, int codigo, DadosImpressao& d)
     if (m.eof()) return;
     if (!m.fieldByName("DATA").isNull()) d.dataMovimento = m.fieldByName("DATA").asDate();
     if (!m.fieldByName("USUARIO").isNull()) d.usuarioMovimento = campo(m, "USUARIO");
-    d.op = campo(m, "OP");
-    d.nOrigem = campo(m, "N_ORIGEM");
-    d.arquiteto = campo(m, "ARQUITETO");
-    d.obra = campo(m, "OBRA");
-    d.contato = campo(m, "CONTATO");
-    d.engenheiro = campo(m, "ENGENHEIRO");
-    d.endereco = campo(m, "ENDERECO");
-    d.complemento = campo(m, "COMPLEMENTO");
-    d.bairro = campo(m, "BAIRRO");
-    d.cidade = campo(m, "CIDADE");
-    d.cep = campo(m, "CEP");
-    d.uf = campo(m, "UF");
-    d.telefone = campo(m, "TELEFONE");
+    using D = DadosImpressao;
+    leColunas(m, d,
+              {{"OP", &D::op}, {"N_ORIGEM", &D::nOrigem}, {"ARQUITETO", &D::arquiteto}, {"OBRA", &D::obra},
+               {"CONTATO", &D::contato}, {"ENGENHEIRO", &D::engenheiro}, {"ENDERECO", &D::endereco},
+               {"COMPLEMENTO", &D::complemento}, {"BAIRRO", &D::bairro}, {"CIDADE", &D::cidade}, {"CEP", &D::cep},
+               {"UF", &D::uf}, {"TELEFONE", &D::telefone}});
 }
 
 void leCliente(kit::db::Transaction& tr, const QString& numero, ClienteImpressao& k)
@@ -44,21 +38,13 @@ void leCliente(kit::db::Transaction& tr, const QString& numero, ClienteImpressao
     q.setParam("N", numero);
     q.open();
     if (q.eof()) return;
-    k.numero = campo(q, "CLI_NUMERO");
-    k.nome = campo(q, "CLI_NOME");
-    k.cpf = campo(q, "CLI_CPF");
-    k.rg = campo(q, "CLI_RG");
-    k.telefone = campo(q, "CLI_TELEFONE");
-    k.celular = campo(q, "CLI_CELULAR");
-    k.fax = campo(q, "CLI_FAX");
-    k.endereco = campo(q, "CLI_ENDERECO");
-    k.num = campo(q, "CLI_NUM");
+    using K = ClienteImpressao;
+    leColunas(q, k,
+              {{"CLI_NUMERO", &K::numero}, {"CLI_NOME", &K::nome}, {"CLI_CPF", &K::cpf}, {"CLI_RG", &K::rg},
+               {"CLI_TELEFONE", &K::telefone}, {"CLI_CELULAR", &K::celular}, {"CLI_FAX", &K::fax},
+               {"CLI_ENDERECO", &K::endereco}, {"CLI_NUM", &K::num}, {"CLI_BAIRRO", &K::bairro},
+               {"CLI_CIDADE", &K::cidade}, {"CLI_UF", &K::uf}, {"CLI_CONTATO", &K::contato}, {"CLI_EMAIL", &K::email}});
     k.numNulo = q.fieldByName("CLI_NUM").isNull();
-    k.bairro = campo(q, "CLI_BAIRRO");
-    k.cidade = campo(q, "CLI_CIDADE");
-    k.uf = campo(q, "CLI_UF");
-    k.contato = campo(q, "CLI_CONTATO");
-    k.email = campo(q, "CLI_EMAIL");
 }
 
 // The seller of the document among the sales staff (FUNCIONARIOS of sector
@@ -72,13 +58,10 @@ void leVendedor(kit::db::Transaction& tr, VendedorImpressao& v)
     q.setParam("N", v.nome);
     q.open();
     if (q.eof()) return;
-    v.email = campo(q, "EMAIL");
-    v.celular = campo(q, "CELULAR");
-    v.endEmp = campo(q, "END_EMP");
-    v.bairroEmp = campo(q, "BAIRRO_EMP");
-    v.cepEmp = campo(q, "CEP_EMP");
-    v.cidadeEmp = campo(q, "CIDADE_EMP");
-    v.teleEmp = campo(q, "TELE_EMP");
+    using V = VendedorImpressao;
+    leColunas(q, v,
+              {{"EMAIL", &V::email}, {"CELULAR", &V::celular}, {"END_EMP", &V::endEmp}, {"BAIRRO_EMP", &V::bairroEmp},
+               {"CEP_EMP", &V::cepEmp}, {"CIDADE_EMP", &V::cidadeEmp}, {"TELE_EMP", &V::teleEmp}});
 }
 
 void leConfiguracao(kit::db::Transaction& tr, DadosImpressao& d)

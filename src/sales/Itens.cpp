@@ -3,6 +3,7 @@
 #include "data/Comandos.h"
 #include "kit/text/Text.h"
 #include "sales/Colunas.h"
+#include "sales/LeituraDeColunas.h"
 
 #include <limits>
 
@@ -19,60 +20,28 @@ QVariant dataOuNula(const QDate& d) { return d.isValid() ? QVariant(d.startOfDay
 
 ItemTrabalho leItem(Query& q)
 {
-    auto s = [&](const char* c) { return q.fieldByName(c).asString(); };
-    auto f = [&](const char* c) { return q.fieldByName(c).asDouble(); };
-    auto i = [&](const char* c) { return q.fieldByName(c).asInt(); };
+    using I = ItemTrabalho;
     ItemTrabalho it;
-    it.cod1 = i("COD1");
-    it.usuario = i("USUARIO");
-    it.iVendas = i("I_VENDAS");
-    it.tipo = s("TIPO");
+    leColunas(q, it,
+              {{"TIPO", &I::tipo}, {"VENDEDOR", &I::vendedor}, {"CODCLI", &I::codcli},
+               {"N_FABRICANTE", &I::nFabricante}, {"COD_PRODUTO", &I::codProduto}, {"DESCRICAO", &I::descricao},
+               {"DESCRICAO1", &I::descricao1}, {"MARCA", &I::marca}, {"UM", &I::um}, {"UN", &I::un},
+               {"AMBIENTE", &I::ambiente}, {"GRUPO", &I::grupo}, {"TIPO_ITEM", &I::tipoItem}, {"LINHA", &I::linha},
+               {"JUNTA", &I::junta}},
+              {{"QTDE", &I::qtde}, {"QTDE_M2", &I::qtdeM2}, {"ICMS", &I::icms}, {"TOTAL_ICMS", &I::totalIcms},
+               {"PRECO_UNIT", &I::precoUnit}, {"PRECO_VISTA", &I::precoVista}, {"PRECO_PRAZO", &I::precoPrazo},
+               {"DESCONTO", &I::desconto}, {"TOTAL_VISTA", &I::totalVista}, {"TOTAL_PRAZO", &I::totalPrazo},
+               {"GL", &I::gl}, {"COMISSAO_VISTA", &I::comissaoVista}, {"COMISSAO_PRAZO", &I::comissaoPrazo},
+               {"COMPRIMENTO", &I::comprimento}, {"LARGURA", &I::largura}, {"MAODEOBRA", &I::maodeobra},
+               {"PR_FRETE", &I::prFrete}, {"PR_ICMS_D", &I::prIcmsD}, {"PR_CUSTO_PRODUCAO", &I::prCustoProducao},
+               {"PR_CUSTO_FIXO", &I::prCustoFixo}, {"PR_CUSTO_INSUMOS", &I::prCustoInsumos},
+               {"PR_GANHO_LIQ", &I::prGanhoLiq}, {"PR_CUSTO", &I::prCusto}, {"QTDE_E", &I::qtdeE},
+               {"QTDE_M2_E", &I::qtdeM2E}, {"COMPRIMENTO_E", &I::comprimentoE}, {"LARGURA_E", &I::larguraE}},
+              {{"COD1", &I::cod1}, {"USUARIO", &I::usuario}, {"I_VENDAS", &I::iVendas}, {"ITEM_SERV", &I::itemServ},
+               {"PEDIDO", &I::pedido}});
     it.data = q.fieldByName("DATA").asDate();
-    it.vendedor = s("VENDEDOR");
-    it.codcli = s("CODCLI");
-    it.nFabricante = s("N_FABRICANTE");
-    it.codProduto = s("COD_PRODUTO");
-    it.descricao = s("DESCRICAO");
-    it.descricao1 = s("DESCRICAO1");
-    it.marca = s("MARCA");
-    it.qtde = f("QTDE");
-    it.qtdeM2 = f("QTDE_M2");
-    it.um = s("UM");
-    it.un = s("UN");
-    it.icms = f("ICMS");
-    it.totalIcms = f("TOTAL_ICMS");
-    it.precoUnit = f("PRECO_UNIT");
-    it.precoVista = f("PRECO_VISTA");
-    it.precoPrazo = f("PRECO_PRAZO");
-    it.desconto = f("DESCONTO");
-    it.totalVista = f("TOTAL_VISTA");
-    it.totalPrazo = f("TOTAL_PRAZO");
-    it.gl = f("GL");
-    it.comissaoVista = f("COMISSAO_VISTA");
-    it.comissaoPrazo = f("COMISSAO_PRAZO");
-    it.comprimento = f("COMPRIMENTO");
-    it.largura = f("LARGURA");
-    it.ambiente = s("AMBIENTE");
-    it.maodeobra = f("MAODEOBRA");
-    it.grupo = s("GRUPO");
-    it.tipoItem = s("TIPO_ITEM");
-    it.linha = s("LINHA");
-    it.prFrete = f("PR_FRETE");
-    it.prIcmsD = f("PR_ICMS_D");
-    it.prCustoProducao = f("PR_CUSTO_PRODUCAO");
-    it.prCustoFixo = f("PR_CUSTO_FIXO");
-    it.prCustoInsumos = f("PR_CUSTO_INSUMOS");
-    it.prGanhoLiq = f("PR_GANHO_LIQ");
-    it.prCusto = f("PR_CUSTO");
     it.temProduto = !q.fieldByName("PR_CUSTO").isNull();
-    it.qtdeE = f("QTDE_E");
-    it.qtdeM2E = f("QTDE_M2_E");
-    it.comprimentoE = f("COMPRIMENTO_E");
-    it.larguraE = f("LARGURA_E");
-    it.junta = s("JUNTA");
-    it.itemServ = i("ITEM_SERV");
-    it.pedido = i("PEDIDO");
-    it.excluir = s("EXCLUIR") == QLatin1String("X");
+    it.excluir = q.fieldByName("EXCLUIR").asString() == QLatin1String("X");
     return it;
 }
 
@@ -162,18 +131,11 @@ std::optional<Produto> produtoDoCodigo(kit::db::Transaction& tr, const QString& 
     q.open();
     if (q.eof()) return std::nullopt;
     Produto p;
-    p.codigo = q.fieldByName("CODIGO").asString();
-    p.marca = q.fieldByName("MARCA").asString();
-    p.grupo = q.fieldByName("GRUPO").asString();
-    p.linha = q.fieldByName("LINHA").asString();
-    p.ganhoLiq = q.fieldByName("GANHO_LIQ").asDouble();
-    p.frete = q.fieldByName("FRETE").asDouble();
-    p.perda = q.fieldByName("PERDA").asDouble();
-    p.custoProducao = q.fieldByName("CUSTO_PRODUCAO").asDouble();
-    p.custoFixo = q.fieldByName("CUSTO_FIXO").asDouble();
-    p.custoInsumos = q.fieldByName("CUSTO_INSUMOS").asDouble();
-    p.custo = q.fieldByName("CUSTO").asDouble();
-    p.comissao = q.fieldByName("COMISSAO1").asDouble();
+    using P = Produto;
+    leColunas(q, p, {{"CODIGO", &P::codigo}, {"MARCA", &P::marca}, {"GRUPO", &P::grupo}, {"LINHA", &P::linha}},
+              {{"GANHO_LIQ", &P::ganhoLiq}, {"FRETE", &P::frete}, {"PERDA", &P::perda},
+               {"CUSTO_PRODUCAO", &P::custoProducao}, {"CUSTO_FIXO", &P::custoFixo},
+               {"CUSTO_INSUMOS", &P::custoInsumos}, {"CUSTO", &P::custo}, {"COMISSAO1", &P::comissao}});
     return p;
 }
 

@@ -265,7 +265,7 @@ void JanelaDeVenda::CadastrodeClientes1Click()
 {
     OrigemPesqFun = "2";
     if (!rights::PosicaoLiberada(23)) {
-        kit::ui::prompts().message(kNaoAtuorizado);
+        kit::ui::prompts().message(rights::kNaoAtuorizado);
         return;
     }
     data::abreJanela("TF_Clientes", this);

@@ -28,10 +28,6 @@ namespace kit::ui {
 struct GridColumn;
 }
 
-// Rights refusals, each as its handler words it.
-inline const QString kNaoAutorizado = QStringLiteral("Usuário Não Autorizado..., Acesso Negado...");
-inline const QString kNaoAtuorizado = QStringLiteral("Usuário Não Atuorizado..., Acesso Negado...");
-
 // Opens the internal-message window with the given owner. The message
 // window belongs to the program's shell and opens by its class name; tests
 // put their own step here.

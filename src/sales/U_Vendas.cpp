@@ -55,6 +55,27 @@ namespace {
 const QString kClienteAvulso = QStringLiteral("000.000.000-00");
 const QString kConfirmaCancelamentoVendas = QStringLiteral("Confirma o cancelamento?");
 
+// The work site's fields: the control, its name, its column's size, the
+// document's value it shows and the printouts' copy of it.
+struct CampoDaObra {
+    QLineEdit* TF_Vendas::*controle;
+    const char* nome;
+    int tamanho;
+    QString sales::Obra::*valor;
+    QString sales::DadosImpressao::*impresso;
+};
+const CampoDaObra kObra[] = {
+    {&TF_Vendas::Edit18, "Edit18", 50, &sales::Obra::nome, &sales::DadosImpressao::obra},
+    {&TF_Vendas::Edit10, "Edit10", 60, &sales::Obra::endereco, &sales::DadosImpressao::endereco},
+    {&TF_Vendas::Edit32, "Edit32", 40, &sales::Obra::complemento, &sales::DadosImpressao::complemento},
+    {&TF_Vendas::Edit11, "Edit11", 30, &sales::Obra::bairro, &sales::DadosImpressao::bairro},
+    {&TF_Vendas::Edit12, "Edit12", 30, &sales::Obra::cidade, &sales::DadosImpressao::cidade},
+    {&TF_Vendas::Edit13, "Edit13", 2, &sales::Obra::uf, &sales::DadosImpressao::uf},
+    {&TF_Vendas::Edit14, "Edit14", 30, &sales::Obra::telefone, &sales::DadosImpressao::telefone},
+    {&TF_Vendas::Edit31, "Edit31", 10, &sales::Obra::cep, &sales::DadosImpressao::cep},
+    {&TF_Vendas::Edit19, "Edit19", 40, &sales::Obra::contato, &sales::DadosImpressao::contato},
+    {&TF_Vendas::Edit20, "Edit20", 40, &sales::Obra::engenheiro, &sales::DadosImpressao::engenheiro}};
+
 }  // namespace
 
 TF_Vendas::TF_Vendas(QWidget* owner)
@@ -144,21 +165,12 @@ void TF_Vendas::buildControls()
     // typed.
     Panel12 = named<QFrame>("Panel12", this);
     Panel12->setFrameShape(QFrame::StyledPanel);
-    Edit18 = edit("Edit18", Panel12);
-    Edit10 = edit("Edit10", Panel12);
-    Edit32 = edit("Edit32", Panel12);
-    Edit11 = edit("Edit11", Panel12);
-    Edit12 = edit("Edit12", Panel12);
-    Edit13 = edit("Edit13", Panel12);
-    Edit14 = edit("Edit14", Panel12);
-    Edit31 = edit("Edit31", Panel12);
-    Edit19 = edit("Edit19", Panel12);
-    Edit20 = edit("Edit20", Panel12);
     // Held to the header's column sizes.
-    const std::pair<QLineEdit*, int> tamanhos[] = {{Edit18, 50}, {Edit10, 60}, {Edit32, 40}, {Edit11, 30},
-                                                   {Edit12, 30}, {Edit13, 2},  {Edit14, 30}, {Edit31, 10},
-                                                   {Edit19, 40}, {Edit20, 40}};
-    for (const auto& [e, n] : tamanhos) e->setMaxLength(n);
+    for (const CampoDaObra& c : kObra) {
+        QLineEdit* e = edit(c.nome, Panel12);
+        e->setMaxLength(c.tamanho);
+        this->*c.controle = e;
+    }
     BitBtn17 = named<QPushButton>("BitBtn17", Panel12, "Fechar");
     BitBtn25 = named<QPushButton>("BitBtn25", Panel12, "? End.Cliente:");
     {
@@ -276,13 +288,9 @@ void TF_Vendas::ligaCabecalho()
         if (m) c.tipoVenda = sales::kVendaAPrazo;
         else if (c.tipoVenda == sales::kVendaAPrazo) c.tipoVenda.clear();
     });
-    const std::pair<QLineEdit*, QString*> obra[] = {{Edit18, &o.nome},   {Edit10, &o.endereco}, {Edit32, &o.complemento},
-                                                    {Edit11, &o.bairro}, {Edit12, &o.cidade},   {Edit13, &o.uf},
-                                                    {Edit14, &o.telefone}, {Edit31, &o.cep},    {Edit19, &o.contato},
-                                                    {Edit20, &o.engenheiro}};
-    for (const auto& [e, campo] : obra) {
-        QString* destino = campo;
-        connect(e, &QLineEdit::textChanged, this, [destino](const QString& t) { *destino = t; });
+    for (const CampoDaObra& campo : kObra) {
+        QString* destino = &(o.*campo.valor);
+        connect(this->*campo.controle, &QLineEdit::textChanged, this, [destino](const QString& t) { *destino = t; });
     }
 }
 
@@ -401,17 +409,7 @@ void TF_Vendas::mostraCabecalho()
     RealEdit16->setValue(c.indComissaoArquiteto);
     Memo1->setText(c.obs);
     Edit16->setText(c.prazoEntrega);
-    const sales::Obra& o = c.obra;
-    Edit18->setText(o.nome);
-    Edit10->setText(o.endereco);
-    Edit32->setText(o.complemento);
-    Edit11->setText(o.bairro);
-    Edit12->setText(o.cidade);
-    Edit13->setText(o.uf);
-    Edit14->setText(o.telefone);
-    Edit31->setText(o.cep);
-    Edit19->setText(o.contato);
-    Edit20->setText(o.engenheiro);
+    for (const CampoDaObra& campo : kObra) (this->*campo.controle)->setText(c.obra.*campo.valor);
     RadioButton1->setChecked(!c.baixado);
     RadioButton2->setChecked(c.baixado);
     RadioButton3->setChecked(c.tipoVenda == sales::kVendaAVista);
@@ -446,17 +444,7 @@ void TF_Vendas::tiraDadosImpressao()
     impressao_ = sales::dadosImpressao(Consulta, doc, ctx);
     // This window keeps the work site and the tax as typed; the stored
     // header may lag behind them.
-    const sales::Obra& o = doc.cabecalho.obra;
-    impressao_.obra = o.nome;
-    impressao_.endereco = o.endereco;
-    impressao_.complemento = o.complemento;
-    impressao_.bairro = o.bairro;
-    impressao_.cidade = o.cidade;
-    impressao_.uf = o.uf;
-    impressao_.telefone = o.telefone;
-    impressao_.cep = o.cep;
-    impressao_.contato = o.contato;
-    impressao_.engenheiro = o.engenheiro;
+    for (const CampoDaObra& campo : kObra) impressao_.*campo.impresso = doc.cabecalho.obra.*campo.valor;
     impressao_.ipi = doc.cabecalho.ipi;
     impressao_.acrescimo = doc.cabecalho.maoDeObra;
 }

@@ -27,7 +27,9 @@
 
 class TF_Calculadora;
 
-// The rights refusals are the base's (kNaoAutorizado, kNaoAtuorizado).
+// Rights refusals, each as its handler words it.
+using rights::kNaoAtuorizado;
+using rights::kNaoAutorizado;
 inline const QString kPedidoNaoLocalizado = QStringLiteral("Pedido não localizado");
 
 // Opens the slab quote and order search with the given owner, shown modally;

@@ -6,16 +6,9 @@
 #include "kit/ui/DBGrid.h"
 #include "sales/Composicao.h"
 #include "sales/Impressao.h"
+#include "sales/LeituraDeColunas.h"
 
 #include <QPushButton>
-
-using kit::db::Query;
-
-namespace {
-
-QString campo(Query& q, const char* c) { return q.fieldByName(c).asString(); }
-
-}  // namespace
 
 void TF_Vendasd::tiraDadosImpressao()
 {
@@ -40,13 +33,12 @@ void TF_Vendasd::BitBtn6Click()
     } volta{this};
 
     if (!Qy_Param.active()) Qy_Param.open();
-    sales::ConfiguracaoImpressao cfg;
-    cfg.pedido = campo(Qy_Param, "PEDIDO");
-    cfg.controle = campo(Qy_Param, "CONTROLE");
-    cfg.nDiasLim = Qy_Param.fieldByName("N_DIAS_LIM").asInt();
-    cfg.romaneio = campo(Qy_Param, "ROMANEIO");
-    cfg.resumo = campo(Qy_Param, "RESUMO");
-    cfg.checkL = campo(Qy_Param, "CHECK_L");
+    using C = sales::ConfiguracaoImpressao;
+    C cfg;
+    sales::leColunas(Qy_Param, cfg,
+                     {{"PEDIDO", &C::pedido}, {"CONTROLE", &C::controle}, {"ROMANEIO", &C::romaneio},
+                      {"RESUMO", &C::resumo}, {"CHECK_L", &C::checkL}},
+                     {}, {{"N_DIAS_LIM", &C::nDiasLim}});
     cfg.direitoResumo = rights::PosicaoLiberada(107);
     cfg.ehPedido = doc.cabecalho.baixado;
     cfg.terceirizado = doc.totais.terceirizado;
