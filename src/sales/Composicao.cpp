@@ -67,6 +67,23 @@ const ColunaNumero kNumeros[] = {
 // Written on the print lines only (null on the summary's); read from both.
 const ColunaNumero kMedidasDeImpressao[] = {{"COMPRIMENTO_E", &L::comprimentoE}, {"LARGURA_E", &L::larguraE}};
 
+// What a summary line takes of its items: the last item's texts and
+// values, and the sums of the quantities, measures and totals.
+using I = ItemTrabalho;
+const std::pair<QString L::*, QString I::*> kTextosDoResumo[] = {
+    {&L::descricao1, &I::descricao1}, {&L::marca, &I::marca}, {&L::um, &I::um},
+    {&L::ambiente, &I::ambiente},     {&L::grupo, &I::grupo}, {&L::linha, &I::linha}};
+const std::pair<double L::*, double I::*> kValoresDoResumo[] = {
+    {&L::icms, &I::icms}, {&L::totalIcms, &I::totalIcms}, {&L::precoUnit, &I::precoUnit},
+    {&L::precoVista, &I::precoVista}, {&L::precoPrazo, &I::precoPrazo}, {&L::desconto, &I::desconto},
+    {&L::maodeobra, &I::maodeobra}, {&L::prFrete, &I::prFrete}, {&L::prIcmsD, &I::prIcmsD},
+    {&L::prCustoProducao, &I::prCustoProducao}, {&L::prCustoFixo, &I::prCustoFixo},
+    {&L::prCustoInsumos, &I::prCustoInsumos}, {&L::prGanhoLiq, &I::prGanhoLiq}, {&L::prCusto, &I::prCusto}};
+const std::pair<double L::*, double I::*> kSomasDoResumo[] = {
+    {&L::qtde, &I::qtde}, {&L::qtdeM2, &I::qtdeM2}, {&L::qtdeE, &I::qtdeE}, {&L::qtdeM2E, &I::qtdeM2E},
+    {&L::gl, &I::gl}, {&L::totalVista, &I::totalVista}, {&L::comprimento, &I::comprimento},
+    {&L::largura, &I::largura}};
+
 QVariantMap parametrosDaLinha(Tabela t, int usuario, const LinhaComposta& l)
 {
     const bool impressao = t == Tabela::Impressao;
@@ -167,34 +184,9 @@ std::vector<LinhaComposta> linhasDeResumo(
         LinhaComposta& l = linhas.back();
         cabecalhoDoItem(l, ic);
         if (auto d = descricaoProduto(it.codProduto)) l.descricao = *d;
-        l.descricao1 = it.descricao1;
-        l.marca = it.marca;
-        l.qtde += it.qtde;
-        l.qtdeM2 += it.qtdeM2;
-        l.qtdeE += it.qtdeE;
-        l.qtdeM2E += it.qtdeM2E;
-        l.gl += it.gl;
-        l.um = it.um;
-        l.icms = it.icms;
-        l.totalIcms = it.totalIcms;
-        l.precoUnit = it.precoUnit;
-        l.precoVista = it.precoVista;
-        l.precoPrazo = it.precoPrazo;
-        l.desconto = it.desconto;
-        l.totalVista += it.totalVista;
-        l.comprimento += it.comprimento;
-        l.largura += it.largura;
-        l.ambiente = it.ambiente;
-        l.maodeobra = it.maodeobra;
-        l.grupo = it.grupo;
-        l.linha = it.linha;
-        l.prFrete = it.prFrete;
-        l.prIcmsD = it.prIcmsD;
-        l.prCustoProducao = it.prCustoProducao;
-        l.prCustoFixo = it.prCustoFixo;
-        l.prCustoInsumos = it.prCustoInsumos;
-        l.prGanhoLiq = it.prGanhoLiq;
-        l.prCusto = it.prCusto;
+        for (const auto& [linha, item] : kTextosDoResumo) l.*linha = it.*item;
+        for (const auto& [linha, item] : kValoresDoResumo) l.*linha = it.*item;
+        for (const auto& [linha, item] : kSomasDoResumo) l.*linha += it.*item;
         anterior = it.codProduto;
     }
     return linhas;
