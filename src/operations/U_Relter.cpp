@@ -1,28 +1,15 @@
 #include "operations/U_Relter.h"
 
 #include "operations/U_Relter1.h"
+#include "registries/ImpressoCadastro.h"
 
 TF_Relter* F_Relter = nullptr;
 
-namespace {
-
-relacao::DesenhoJanela desenhoDaJanela()
+TF_Relter::TF_Relter(QWidget* owner)
+    : relacao::JanelaRelacao(owner, cadastro::janelaDeEnderecos("F_Relter", "Relação de Tercerizados", "TERCERIZADO",
+                                                                "SELECT * FROM TERCERIZADO Order By NOME"))
 {
-    relacao::DesenhoJanela d;
-    d.nome = "F_Relter";
-    d.legenda = "Relação de Tercerizados";
-    d.consulta = "SELECT * FROM TERCERIZADO Order By NOME";
-    d.selecao = "SELECT * FROM TERCERIZADO ";
-    d.ordemCodigo = "Order By CODIGO";
-    d.ordemNome = "Order By NOME";
-    d.rotuloCodigo = "Em Ordem de Código";
-    d.rotuloNome = "Em Ordem Alfabética";
-    return d;
 }
-
-}  // namespace
-
-TF_Relter::TF_Relter(QWidget* owner) : relacao::JanelaRelacao(owner, desenhoDaJanela()) {}
 
 TF_Relter::~TF_Relter()
 {

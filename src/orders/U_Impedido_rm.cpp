@@ -101,12 +101,9 @@ TF_Impedido_rm::TF_Impedido_rm(QWidget* owner, const orders::FonteEntrega& fonte
     cab.addLabel("lbNumero", {114, 2, 74, 6}).font = kit::report::reportFont(11, true);
     cab.addLabel("lbData", {114, 9, 14, 4}, "Data");
     cab.addLabel("qrData", {130, 9, 40, 4});
-    cab.addLabel("lbDtImp", {114, 13, 14, 4}, "Dt.Imp.");
-    cab.addSystemData("sdData", {130, 13, 40, 4}, SystemData::Kind::Date);
-    cab.addLabel("lbHora", {114, 17, 14, 4}, "Hora:");
-    cab.addSystemData("sdHora", {130, 17, 40, 4}, SystemData::Kind::Time);
-    cab.addLabel("lbPag", {114, 21, 14, 4}, "Pag.:");
-    cab.addSystemData("sdPagina", {130, 21, 20, 4}, SystemData::Kind::PageNumber);
+    printouts::addCarimbo(cab, "lbDtImp", "Dt.Imp.", {114, 13, 14, 4}, "sdData", SystemData::Kind::Date, 130, 40);
+    printouts::addCarimbo(cab, "lbHora", "Hora:", {114, 17, 14, 4}, "sdHora", SystemData::Kind::Time, 130, 40);
+    printouts::addCarimbo(cab, "lbPag", "Pag.:", {114, 21, 14, 4}, "sdPagina", SystemData::Kind::PageNumber, 130, 20);
     cab.beforePrint = [this](Band& b, bool& p) { QRBand1BeforePrint(b, p); };
 
     Band& cliente = QuickRep1.addTitle(42);

@@ -162,6 +162,19 @@ void addCampo(Band& band, const QString& nome, double x, double y, const QString
     band.addLabel("qr" + nome, {x + larguraRotulo, y, largura, 4});
 }
 
+void addCarimbo(Band& band, const QString& rotuloNome, const QString& rotulo, const QRectF& r, const QString& nome,
+                SystemData::Kind tipo, double xValor, double larguraValor)
+{
+    band.addLabel(rotuloNome, r, rotulo);
+    band.addSystemData(nome, {xValor, r.y(), larguraValor, r.height()}, tipo);
+}
+
+void addCampos(Band& band, const std::vector<CampoRotulado>& campos)
+{
+    for (const CampoRotulado& c : campos)
+        addCampo(band, QString::fromLatin1(c.nome), c.x, c.y, QString::fromUtf8(c.rotulo), c.larguraRotulo, c.largura);
+}
+
 namespace {
 
 std::vector<Campo> camposDaLinha(LinhaParte linha)

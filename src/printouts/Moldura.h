@@ -21,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace printouts {
 
@@ -194,6 +195,19 @@ void addCelulasMedidas(kit::report::Band& band, const ColunasMedidas& c);
 // at `y`: the caption from `x`, `larguraRotulo` wide, then the value.
 void addCampo(kit::report::Band& band, const QString& nome, double x, double y, const QString& rotulo,
               double larguraRotulo, double largura);
+// Several of them, each placed as addCampo places it.
+struct CampoRotulado {
+    const char* nome;
+    double x, y;
+    const char* rotulo;
+    double larguraRotulo, largura;
+};
+void addCampos(kit::report::Band& band, const std::vector<CampoRotulado>& campos);
+
+// A caption (`rotuloNome`) and beside it, from `xValor`, the system data
+// `nome` of kind `tipo` (date, time or page number): the printing's stamp.
+void addCarimbo(kit::report::Band& band, const QString& rotuloNome, const QString& rotulo, const QRectF& r,
+                const QString& nome, kit::report::SystemData::Kind tipo, double xValor, double larguraValor);
 
 // "PEDIDO" or "ORÇAMENTO".
 QString tipoDoDocumento(const sales::DadosImpressao& d);

@@ -1,6 +1,7 @@
 #include "printouts/U_Conven.h"
 
 #include "data/Sessao.h"
+#include "forms/Impresso.h"
 #include "kit/text/Text.h"
 #include "printouts/Moldura.h"
 
@@ -13,6 +14,23 @@ namespace {
 
 constexpr double kLargura = 190;
 
+const std::vector<printouts::CampoRotulado> kFicha = {
+    {"FVendedor", 0, 0, "Vendedor..:", 20, 80},          {"FData", 110, 0, "Data da Venda:", 26, 40},
+    {"FPedido", 0, 5, "Nº Pedido:", 20, 30},             {"FNome", 60, 5, "Nome do Cliente:", 30, 100},
+    {"FArquiteto", 0, 10, "Arquiteto:", 20, 100},        {"FValor", 0, 15, "Valor da Venda.:", 30, 28},
+    {"FComissao", 65, 15, "Comissão:", 20, 28},          {"FDesconto", 125, 15, "Desconto:", 20, 28},
+};
+const std::vector<printouts::CampoRotulado> kQualidade = {
+    {"QNome", 0, 37, "Nome do Cliente:", 30, 100}, {"QTelefone", 135, 37, "Telefone:", 18, 37},
+};
+const std::vector<printouts::CampoRotulado> kColocacao = {
+    {"CPedido", 0, 81, "Nº Pedido:", 20, 30},       {"CEntrega", 110, 81, "Data da Entrega:", 30, 40},
+    {"CNome", 0, 86, "Nome do Cliente:", 30, 150},  {"CEndereco", 0, 91, "Endereço:", 20, 160},
+    {"CBairro", 0, 96, "Bairro:", 20, 50},          {"CCidade", 75, 96, "Cidade:", 15, 45},
+    {"CFones", 140, 96, "Fones:", 12, 38},          {"CVendedor", 0, 101, "Vendedor:", 20, 70},
+    {"CArquiteto", 95, 101, "Arquiteto:", 20, 75},
+};
+
 }  // namespace
 
 TF_Conven::TF_Conven(QWidget* owner, const sales::FonteDocumento& fonte) : QObject(owner), fonte_(fonte)
@@ -21,11 +39,11 @@ TF_Conven::TF_Conven(QWidget* owner, const sales::FonteDocumento& fonte) : QObje
     QuickRep1.page().paper = kit::report::PageSetup::a4();
 
     Band& b = QuickRep1.addTitle(277);
-    // Caption and value side by side; `lista` collects both names.
-    auto par = [&](QStringList* lista, const QString& nome, double x, double y, const QString& rotulo, double wr,
-                   double wv) {
-        printouts::addCampo(b, nome, x, y, rotulo, wr, wv);
-        if (lista) *lista << "lb" + nome << "qr" + nome;
+    // Captions and values side by side; `lista` collects their names.
+    auto pares = [&](QStringList* lista, const std::vector<printouts::CampoRotulado>& campos) {
+        printouts::addCampos(b, campos);
+        for (const auto& c : campos)
+            if (lista) *lista << QStringLiteral("lb") + c.nome << QStringLiteral("qr") + c.nome;
     };
     auto caixa = [&](QStringList* lista, const QString& nome, double x, double y, const QString& rotulo) {
         b.addShape("sh" + nome, {x, y, 4, 4});
@@ -39,14 +57,7 @@ TF_Conven::TF_Conven(QWidget* owner, const sales::FonteDocumento& fonte) : QObje
     };
 
     // Sales card.
-    par(&ficha_, "FVendedor", 0, 0, QStringLiteral("Vendedor..:"), 20, 80);
-    par(&ficha_, "FData", 110, 0, QStringLiteral("Data da Venda:"), 26, 40);
-    par(&ficha_, "FPedido", 0, 5, QStringLiteral("Nº Pedido:"), 20, 30);
-    par(&ficha_, "FNome", 60, 5, QStringLiteral("Nome do Cliente:"), 30, 100);
-    par(&ficha_, "FArquiteto", 0, 10, QStringLiteral("Arquiteto:"), 20, 100);
-    par(&ficha_, "FValor", 0, 15, QStringLiteral("Valor da Venda.:"), 30, 28);
-    par(&ficha_, "FComissao", 65, 15, QStringLiteral("Comissão:"), 20, 28);
-    par(&ficha_, "FDesconto", 125, 15, QStringLiteral("Desconto:"), 20, 28);
+    pares(&ficha_, kFicha);
     for (const char* n : {"qrFValor", "qrFComissao", "qrFDesconto"}) b.label(n).alignment = Qt::AlignRight | Qt::AlignTop;
 
     b.addLine("lnSeparador", {0, 22, kLargura, 22});
@@ -56,8 +67,7 @@ TF_Conven::TF_Conven(QWidget* owner, const sales::FonteDocumento& fonte) : QObje
     // Quality block.
     b.addLabel("lbQualidade", {0, 31, kLargura, 5}, QStringLiteral("CONTROLE DE QUALIDADE")).font =
         kit::report::reportFont(10, true);
-    par(nullptr, "QNome", 0, 37, QStringLiteral("Nome do Cliente:"), 30, 100);
-    par(nullptr, "QTelefone", 135, 37, QStringLiteral("Telefone:"), 18, 37);
+    pares(nullptr, kQualidade);
     const char* const itens[] = {"Acabamento", "Corte", "Projeto", "Quantidade de Peças", "Polimento",
                                  "Polimento de Bordas"};
     for (int i = 0; i < 6; ++i)
@@ -69,20 +79,12 @@ TF_Conven::TF_Conven(QWidget* owner, const sales::FonteDocumento& fonte) : QObje
     b.addLabel("lbColocacao", {0, 75, kLargura, 5}, QStringLiteral("CONTROLE DO SERVIÇO TERCERIZADO DE COLOCAÇÃO")).font =
         kit::report::reportFont(10, true);
     colocacao_ << "lbColocacao";
-    par(&colocacao_, "CPedido", 0, 81, QStringLiteral("Nº Pedido:"), 20, 30);
-    par(&colocacao_, "CEntrega", 110, 81, QStringLiteral("Data da Entrega:"), 30, 40);
-    par(&colocacao_, "CNome", 0, 86, QStringLiteral("Nome do Cliente:"), 30, 150);
-    par(&colocacao_, "CEndereco", 0, 91, QStringLiteral("Endereço:"), 20, 160);
-    par(&colocacao_, "CBairro", 0, 96, QStringLiteral("Bairro:"), 20, 50);
-    par(&colocacao_, "CCidade", 75, 96, QStringLiteral("Cidade:"), 15, 45);
-    par(&colocacao_, "CFones", 140, 96, QStringLiteral("Fones:"), 12, 38);
-    par(&colocacao_, "CVendedor", 0, 101, QStringLiteral("Vendedor:"), 20, 70);
-    par(&colocacao_, "CArquiteto", 95, 101, QStringLiteral("Arquiteto:"), 20, 75);
+    pares(&colocacao_, kColocacao);
     b.addLabel("lbClassificacao", {0, 107, 50, 4}, QStringLiteral("Classificação dos Serviços:"));
     colocacao_ << "lbClassificacao";
     const char* const notas[] = {"Otimo", "Bom", "Regular", "Ruim"};
     for (int i = 0; i < 4; ++i) caixa(&colocacao_, QStringLiteral("C%1").arg(i + 1), 52 + i * 34.0, 107, QString::fromUtf8(notas[i]));
-    par(nullptr, "CValor", 0, 113, QStringLiteral("Valor da Colocação:"), 35, 30);
+    pares(nullptr, {{"CValor", 0, 113, "Valor da Colocação:", 35, 30}});
     b.label("qrCValor").alignment = Qt::AlignRight | Qt::AlignTop;
     assinatura(&colocacao_, "Aceite", 0, 119, 90, QStringLiteral("Visto de Aceito e Padrão de Qualidade"));
     b.addLabel("qrAceiteNome", {1, 120, 88, 4}).alignment = Qt::AlignHCenter | Qt::AlignTop;
@@ -109,34 +111,34 @@ void TF_Conven::QRBand1BeforePrint(Band& b, bool&)
     const QString valor = QStringLiteral("###########,0.00");
     const QString arquiteto = doc.cabecalho.arquiteto;
 
-    b.label("qrFVendedor").text = d.vendedor.nome;
-    b.label("qrFData").text = d.dataTexto;
-    b.label("qrFPedido").text = d.numero;
-    b.label("qrFNome").text = d.nome;
-    b.label("qrFArquiteto").text = arquiteto;
-    b.label("qrFValor").text = formatFloat(valor, d.totalGeral);
-    b.label("qrFComissao").text = formatFloat(valor, doc.totais.comissao);
-    b.label("qrFDesconto").text = formatFloat(valor, d.desconto);
+    impresso::preenche(b, {
+        {"qrFVendedor", d.vendedor.nome},
+        {"qrFData", d.dataTexto},
+        {"qrFPedido", d.numero},
+        {"qrFNome", d.nome},
+        {"qrFArquiteto", arquiteto},
+        {"qrFValor", formatFloat(valor, d.totalGeral)},
+        {"qrFComissao", formatFloat(valor, doc.totais.comissao)},
+        {"qrFDesconto", formatFloat(valor, d.desconto)},
+        {"lbEmpresa", s.campoEmpresa(QStringLiteral("NOME"))},
+        {"lbSite", "Site:  " + s.campoEmpresa(QStringLiteral("SITE"))},
+        {"qrQNome", d.nome},
+        {"qrQTelefone", d.cliente.telefone},
+        {"qrCPedido", d.numero},
+        {"qrCEntrega", QString()},
+        {"qrCNome", d.cliente.nome},
+        {"qrCEndereco", d.cliente.endereco},
+        {"qrCBairro", d.cliente.bairro},
+        {"qrCCidade", d.cliente.cidade},
+        {"qrCFones", d.cliente.telefone},
+        {"qrCVendedor", d.vendedor.nome},
+        {"qrCArquiteto", arquiteto},
+        {"qrAceiteNome", d.cliente.nome},
+    });
     const bool ficha = s.parametro(QStringLiteral("FICHA_CONTROLE")) == QLatin1String("1");
     for (const QString& n : ficha_) b.find(n)->visible = ficha;
 
-    b.label("lbEmpresa").text = s.campoEmpresa(QStringLiteral("NOME"));
-    b.label("lbSite").text = "Site:  " + s.campoEmpresa(QStringLiteral("SITE"));
-
-    b.label("qrQNome").text = d.nome;
-    b.label("qrQTelefone").text = d.cliente.telefone;
-
     const double base = doc.totais.terceirizado;
-    b.label("qrCPedido").text = d.numero;
-    b.label("qrCEntrega").text.clear();
-    b.label("qrCNome").text = d.cliente.nome;
-    b.label("qrCEndereco").text = d.cliente.endereco;
-    b.label("qrCBairro").text = d.cliente.bairro;
-    b.label("qrCCidade").text = d.cliente.cidade;
-    b.label("qrCFones").text = d.cliente.telefone;
-    b.label("qrCVendedor").text = d.vendedor.nome;
-    b.label("qrCArquiteto").text = arquiteto;
-    b.label("qrAceiteNome").text = d.cliente.nome;
     const double indice = s.parametros.value(QStringLiteral("INDICE_COLOCACAO")).toDouble();
     b.label("qrCValor").text = formatFloat(QStringLiteral("##########,0.00"), base * indice / 100);
     const bool colocacao = base > 0;

@@ -1,5 +1,6 @@
 #include "printouts/U_Impevenda_a.h"
 
+#include "forms/Impresso.h"
 #include "data/Sessao.h"
 #include "kit/db/Db.h"
 #include "kit/text/Text.h"
@@ -9,7 +10,6 @@
 #include <algorithm>
 
 using kit::report::Band;
-using printouts::addCampo;
 using kit::report::SystemData;
 using kit::text::formatFloat;
 
@@ -56,36 +56,25 @@ TF_Impevenda_a::TF_Impevenda_a(QWidget* owner, const sales::FonteDocumento& font
     cab.addLabel("lbNumero", {126, 10, 64, 4});
     cab.addLabel("lbContrato", {126, 14, 64, 4});
     cab.addLabel("lbSite", {126, 18, 64, 4});
-    cab.addLabel("lbDtImp", {80, 20, 12, 4}, "Dt.Imp.");
-    cab.addSystemData("sdData", {92, 20, 22, 4}, SystemData::Kind::Date);
-    cab.addLabel("lbHora", {126, 22, 10, 4}, "Hora:");
-    cab.addSystemData("sdHora", {136, 22, 20, 4}, SystemData::Kind::Time);
-    cab.addLabel("lbPag", {160, 22, 10, 4}, "Pag.:");
-    cab.addSystemData("sdPag", {170, 22, 20, 4}, SystemData::Kind::PageNumber);
+    printouts::addCarimbo(cab, "lbDtImp", "Dt.Imp.", {80, 20, 12, 4}, "sdData", SystemData::Kind::Date, 92, 22);
+    printouts::addCarimbo(cab, "lbHora", "Hora:", {126, 22, 10, 4}, "sdHora", SystemData::Kind::Time, 136, 20);
+    printouts::addCarimbo(cab, "lbPag", "Pag.:", {160, 22, 10, 4}, "sdPag", SystemData::Kind::PageNumber, 170, 20);
     cab.beforePrint = [this](Band& b, bool& p) { QRBand1BeforePrint(b, p); };
 
     // Party, work site and architect.
     Band& titulo = QuickRep1.addTitle(47);
-    addCampo(titulo, "Nome", 0, 1, "Nome do Cliente:", 30, 160);
-    addCampo(titulo, "Endereco", 0, 5, "Endereço..........:", 30, 160);
-    addCampo(titulo, "Bairro", 0, 9, "Bairro...............:", 30, 40);
-    addCampo(titulo, "Cidade", 72, 9, "Cidade:", 14, 50);
-    addCampo(titulo, "Cep", 138, 9, "CEP:", 9, 22);
-    addCampo(titulo, "Uf", 172, 9, "UF:", 7, 10);
-    addCampo(titulo, "Cpf", 0, 13, "CPF/CNPJ.........:", 30, 40);
-    addCampo(titulo, "Rg", 72, 13, "RG/Inscrição:", 24, 50);
-    addCampo(titulo, "Telefone", 0, 17, "Telefone............:", 30, 30);
-    addCampo(titulo, "Celular", 72, 17, "Celular:", 14, 30);
-    addCampo(titulo, "Fax", 138, 17, "Fax:", 9, 30);
-    addCampo(titulo, "Obra", 0, 22, "Nome da Obra...:", 30, 160);
-    addCampo(titulo, "EndObra", 0, 26, "Endereço..........:", 30, 160);
-    addCampo(titulo, "BairroObra", 0, 30, "Bairro...............:", 30, 40);
-    addCampo(titulo, "CidadeObra", 72, 30, "Cidade:", 14, 50);
-    addCampo(titulo, "CepObra", 138, 30, "CEP:", 9, 22);
-    addCampo(titulo, "UfObra", 172, 30, "UF:", 7, 10);
-    addCampo(titulo, "Arquiteto", 0, 35, "Arquiteto:", 30, 60);
-    addCampo(titulo, "CelArq", 92, 35, "Celular:", 14, 30);
-    addCampo(titulo, "TelArq", 138, 35, "Telefone:", 16, 30);
+    printouts::addCampos(titulo, {
+        {"Nome", 0, 1, "Nome do Cliente:", 30, 160}, {"Endereco", 0, 5, "Endereço..........:", 30, 160},
+        {"Bairro", 0, 9, "Bairro...............:", 30, 40}, {"Cidade", 72, 9, "Cidade:", 14, 50},
+        {"Cep", 138, 9, "CEP:", 9, 22}, {"Uf", 172, 9, "UF:", 7, 10},
+        {"Cpf", 0, 13, "CPF/CNPJ.........:", 30, 40}, {"Rg", 72, 13, "RG/Inscrição:", 24, 50},
+        {"Telefone", 0, 17, "Telefone............:", 30, 30}, {"Celular", 72, 17, "Celular:", 14, 30},
+        {"Fax", 138, 17, "Fax:", 9, 30}, {"Obra", 0, 22, "Nome da Obra...:", 30, 160},
+        {"EndObra", 0, 26, "Endereço..........:", 30, 160}, {"BairroObra", 0, 30, "Bairro...............:", 30, 40},
+        {"CidadeObra", 72, 30, "Cidade:", 14, 50}, {"CepObra", 138, 30, "CEP:", 9, 22},
+        {"UfObra", 172, 30, "UF:", 7, 10}, {"Arquiteto", 0, 35, "Arquiteto:", 30, 60},
+        {"CelArq", 92, 35, "Celular:", 14, 30}, {"TelArq", 138, 35, "Telefone:", 16, 30},
+    });
     titulo.beforePrint = [this](Band& b, bool& p) { QRBand3BeforePrint(b, p); };
 
     // Column headings: once, or once per room.
@@ -283,23 +272,25 @@ void TF_Impevenda_a::QRBand3BeforePrint(Band& band, bool&)
 {
     const sales::DadosImpressao& d = fonte_.dadosImpressao();
     const auto& cli = d.cliente;
-    band.label("qrNome").text = cli.nome;
-    band.label("qrEndereco").text = cli.endereco + (cli.numNulo ? QString() : ", " + cli.num);
-    band.label("qrBairro").text = cli.bairro;
-    band.label("qrCidade").text = cli.cidade;
-    band.label("qrCep").text = cepCliente_;
-    band.label("qrUf").text = cli.uf;
-    band.label("qrCpf").text = cli.cpf;
-    band.label("qrRg").text = cli.rg;
-    band.label("qrTelefone").text = cli.telefone;
-    band.label("qrCelular").text = cli.celular;
-    band.label("qrFax").text = cli.fax;
-    band.label("qrObra").text = d.obra;
-    band.label("qrEndObra").text = d.endereco + (d.complemento.isEmpty() ? QString() : ", Compl.: " + d.complemento);
-    band.label("qrBairroObra").text = d.bairro;
-    band.label("qrCidadeObra").text = d.cidade;
-    band.label("qrCepObra").text = d.cep;
-    band.label("qrUfObra").text = d.uf;
+    impresso::preenche(band, {
+        {"qrNome", cli.nome},
+        {"qrEndereco", cli.endereco + (cli.numNulo ? QString() : ", " + cli.num)},
+        {"qrBairro", cli.bairro},
+        {"qrCidade", cli.cidade},
+        {"qrCep", cepCliente_},
+        {"qrUf", cli.uf},
+        {"qrCpf", cli.cpf},
+        {"qrRg", cli.rg},
+        {"qrTelefone", cli.telefone},
+        {"qrCelular", cli.celular},
+        {"qrFax", cli.fax},
+        {"qrObra", d.obra},
+        {"qrEndObra", d.endereco + (d.complemento.isEmpty() ? QString() : ", Compl.: " + d.complemento)},
+        {"qrBairroObra", d.bairro},
+        {"qrCidadeObra", d.cidade},
+        {"qrCepObra", d.cep},
+        {"qrUfObra", d.uf},
+    });
     const QString arquiteto = fonte_.documento().cabecalho.arquiteto;
     band.label("qrArquiteto").text = arquiteto;
     // The telephones only beside an architect's name.
@@ -381,11 +372,13 @@ void TF_Impevenda_a::QRSubDetail1BeforePrint(Band& band, bool&)
         if (porMetro3e4) prevEntrega_ = l.un == "M2" || l.um == "M2";
     }
 
-    band.label("qrUnd").text = und;
-    band.label("qrQtde").text = qtde;
-    band.label("qrM2").text = m2;
-    band.label("qrVlUnit").text = unit;
-    band.label("qrVlTotal").text = formatFloat("#########,0.00", l.totalVista);
+    impresso::preenche(band, {
+        {"qrUnd", und},
+        {"qrQtde", qtde},
+        {"qrM2", m2},
+        {"qrVlUnit", unit},
+        {"qrVlTotal", formatFloat("#########,0.00", l.totalVista)},
+    });
     const bool emM2 = und == "M2";
     band.label("qrM2").visible = emM2;
     band.label("qrQtde").visible = !emM2;
@@ -432,10 +425,12 @@ void TF_Impevenda_a::QRBand5BeforePrint(Band& band, bool&)
     const sales::Documento& doc = fonte_.documento();
     const bool valores = !c.valores;
 
-    band.label("qrSubTot").text = formatFloat("##########,0.00", d.totalVendas);
-    band.label("qrDesconto").text = formatFloat("##########,0.00", d.desconto);
-    band.label("qrIpi").text = formatFloat("##########,0.00", d.ipi);
-    band.label("qrTotal").text = formatFloat("##########,0.00", d.totalGeral);
+    impresso::preenche(band, {
+        {"qrSubTot", formatFloat("##########,0.00", d.totalVendas)},
+        {"qrDesconto", formatFloat("##########,0.00", d.desconto)},
+        {"qrIpi", formatFloat("##########,0.00", d.ipi)},
+        {"qrTotal", formatFloat("##########,0.00", d.totalGeral)},
+    });
     for (const char* n : {"SubTot", "Total"}) {
         band.label(QStringLiteral("lb") + n).visible = valores;
         band.label(QStringLiteral("qr") + n).visible = valores;

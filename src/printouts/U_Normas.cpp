@@ -1,11 +1,11 @@
 #include "printouts/U_Normas.h"
 
+#include "forms/Impresso.h"
 #include "printouts/Moldura.h"
 
 #include <QWidget>
 
 using kit::report::Band;
-using printouts::addCampo;
 using kit::report::SystemData;
 
 namespace {
@@ -90,18 +90,17 @@ TF_Normas::TF_Normas(QWidget* owner, const sales::FonteDocumento& fonte, Janela 
     cab.addLabel("lbNumero", {130, 6.5, 60, 4});
     cab.addLabel("lbData", {130, 11, 12, 4}, "Data");
     cab.addLabel("qrData", {142, 11, 40, 4});
-    cab.addLabel("lbDtImp", {130, 15.5, 12, 4}, "Dt.Imp.");
-    cab.addSystemData("sdData", {142, 15.5, 24, 4}, SystemData::Kind::Date);
+    printouts::addCarimbo(cab, "lbDtImp", "Dt.Imp.", {130, 15.5, 12, 4}, "sdData", SystemData::Kind::Date, 142, 24);
     cab.addSystemData("sdPagina", {166, 15.5, 24, 4}, SystemData::Kind::PageNumber, "Pag.:");
     cab.addLine("lnCab", {0, 25, kLargura, 25});
     cab.beforePrint = [this](Band& b, bool& p) { QRBand4BeforePrint(b, p); };
 
     Band& titulo = QuickRep1.addTitle(23);
-    addCampo(titulo, "Nome", 0, 1, "Nome do Cliente:", 30, 160);
-    addCampo(titulo, "Telefone", 0, 6, "Telefone............:", 30, 30);
-    addCampo(titulo, "Celular", 64, 6, "Celular:", 14, 30);
-    addCampo(titulo, "Endereco", 0, 11, "Endereço...........:", 30, 160);
-    addCampo(titulo, "Profissional", 0, 16, "Profissional", 30, 160);
+    printouts::addCampos(titulo, {
+        {"Nome", 0, 1, "Nome do Cliente:", 30, 160}, {"Telefone", 0, 6, "Telefone............:", 30, 30},
+        {"Celular", 64, 6, "Celular:", 14, 30}, {"Endereco", 0, 11, "Endereço...........:", 30, 160},
+        {"Profissional", 0, 16, "Profissional", 30, 160},
+    });
     titulo.beforePrint = [this](Band& b, bool& p) { QRBand3BeforePrint(b, p); };
 
     // The body, one band per stored line: a long text runs on over as many
@@ -158,11 +157,13 @@ void TF_Normas::QRBand3BeforePrint(Band& band, bool&)
 {
     const sales::DadosImpressao& d = fonte_.dadosImpressao();
     const bool produtos = janela_ == Janela::Produtos;
-    band.label("qrNome").text = d.nome;
-    band.label("qrTelefone").text = produtos ? d.cliente.telefone : QString();
-    band.label("qrCelular").text = produtos ? d.cliente.celular : QString();
-    band.label("qrEndereco").text = produtos ? enderecoCobranca_ : QString();
-    band.label("qrProfissional").text = fonte_.documento().cabecalho.arquiteto;
+    impresso::preenche(band, {
+        {"qrNome", d.nome},
+        {"qrTelefone", produtos ? d.cliente.telefone : QString()},
+        {"qrCelular", produtos ? d.cliente.celular : QString()},
+        {"qrEndereco", produtos ? enderecoCobranca_ : QString()},
+        {"qrProfissional", fonte_.documento().cabecalho.arquiteto},
+    });
 }
 
 void TF_Normas::QRBand1BeforePrint(Band& band, bool&)

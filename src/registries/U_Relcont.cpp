@@ -1,28 +1,15 @@
 #include "registries/U_Relcont.h"
 
+#include "registries/ImpressoCadastro.h"
 #include "registries/U_Relcont1.h"
 
 TF_Relcont* F_Relcont = nullptr;
 
-namespace {
-
-relacao::DesenhoJanela desenhoDaJanela()
+TF_Relcont::TF_Relcont(QWidget* owner)
+    : relacao::JanelaRelacao(owner, cadastro::janelaDeEnderecos("F_Relcont", "Relação de Contatos", "CONTATOS",
+                                                                "Select * from Contatos Order By NOME"))
 {
-    relacao::DesenhoJanela d;
-    d.nome = "F_Relcont";
-    d.legenda = "Relação de Contatos";
-    d.consulta = "Select * from Contatos Order By NOME";
-    d.selecao = "SELECT * FROM CONTATOS ";
-    d.ordemCodigo = "Order By CODIGO";
-    d.ordemNome = "Order By NOME";
-    d.rotuloCodigo = "Em Ordem de Código";
-    d.rotuloNome = "Em Ordem Alfabética";
-    return d;
 }
-
-}  // namespace
-
-TF_Relcont::TF_Relcont(QWidget* owner) : relacao::JanelaRelacao(owner, desenhoDaJanela()) {}
 
 TF_Relcont::~TF_Relcont()
 {

@@ -7,22 +7,16 @@
 #include "kit/report/Dataset.h"
 #include "kit/report/Report.h"
 #include "reports/Comissoes.h"
+#include "reports/ImpressoPorPessoa.h"
 #include "kit/ui/Declaracoes.h"
 
 #include <QObject>
 
-class TF_Relcomi1 : public QObject {
+class TF_Relcomi1 : public reports::ImpressoPorPessoa {
 public:
     TF_Relcomi1(const reports::DadosComissao& dados, QWidget* owner = nullptr);
 
-    kit::report::Report QuickRep1;
-    double totalGeral = 0;
     double totalVendedor = 0;
-
-private:
-    reports::DadosComissao dados_;
-    kit::report::MemoryDataset vendedores_;
-    kit::report::MemoryDataset linhas_;
 };
 
 class TF_Relcomi2 : public QObject {

@@ -1,6 +1,7 @@
 #include "reports/U_Relextraven1.h"
 
 #include "kit/text/Text.h"
+#include "forms/Impresso.h"
 #include "reports/PaginaRelatorio.h"
 
 #include <QWidget>
@@ -27,9 +28,7 @@ void titulosFuturos(Band& b, const QString& titulo)
 
 void linhaFutura(Band& b, kit::report::MemoryDataset* ds)
 {
-    b.addDataField("qrData", {0, 0.5, 22, 4}, ds, "DATA");
-    b.addDataField("qrPedido", {24, 0.5, 18, 4}, ds, "PEDIDO");
-    b.addDataField("qrCliente", {44, 0.5, 80, 4}, ds, "CLIENTE");
+    impresso::campos(b, ds, {{"qrData", "DATA", 0, 22}, {"qrPedido", "PEDIDO", 24, 18}, {"qrCliente", "CLIENTE", 44, 80}});
     direita(b.addLabel("qrCredito", {126, 0.5, 30, 4}));
     direita(b.addLabel("qrSaldo", {160, 0.5, 30, 4}));
     b.beforePrint = [ds](Band& band, bool&) {
@@ -67,9 +66,8 @@ TF_Relextraven1::TF_Relextraven1(const reports::ExtratoComissao& extrato, const 
 
     kit::report::DataSection& corpo = QuickRep1.setDetail(nullptr, 0);
     Band& linha = corpo.addSubDetail(&movimentos_, 5).band();
-    linha.addDataField("qrData", {0, 0.5, 22, 4}, &movimentos_, "DATA");
-    linha.addDataField("qrPedido", {24, 0.5, 18, 4}, &movimentos_, "PEDIDO");
-    linha.addDataField("qrCliente", {44, 0.5, 70, 4}, &movimentos_, "CLIENTE");
+    impresso::campos(linha, &movimentos_,
+                     {{"qrData", "DATA", 0, 22}, {"qrPedido", "PEDIDO", 24, 18}, {"qrCliente", "CLIENTE", 44, 70}});
     direita(linha.addLabel("qrCredito", {116, 0.5, 24, 4}));
     direita(linha.addLabel("qrDebito", {141, 0.5, 24, 4}));
     direita(linha.addLabel("qrSaldo", {166, 0.5, 24, 4}));

@@ -1,6 +1,7 @@
 #include "reports/U_Relmed1.h"
 
 #include "kit/text/Text.h"
+#include "forms/Impresso.h"
 #include "reports/PaginaRelatorio.h"
 
 #include <QWidget>
@@ -33,11 +34,10 @@ TF_Relmed1::TF_Relmed1(const reports::ProducaoDoMedidor& dados, const TextosMedi
 
     kit::report::DataSection& detalhe = QuickRep1.setDetail(&ordens_, 5);
     Band& linha = detalhe.band();
-    linha.addDataField("qrData", {0, 0.5, 20, 4}, &ordens_, "DATA_PRODUCAO");
-    linha.addDataField("qrPedido", {22, 0.5, 22, 4}, &ordens_, "PEDIDO");
-    linha.addDataField("qrDescricao", {45, 0.5, 85, 4}, &ordens_, "DESCRICAO");
-    linha.addLabel("qrValor", {130, 0.5, 30, 4}).alignment = Qt::AlignRight | Qt::AlignTop;
-    linha.addLabel("qrComissao", {160, 0.5, 30, 4}).alignment = Qt::AlignRight | Qt::AlignTop;
+    impresso::campos(linha, &ordens_,
+                     {{"qrData", "DATA_PRODUCAO", 0, 20}, {"qrPedido", "PEDIDO", 22, 22}, {"qrDescricao", "DESCRICAO", 45, 85}});
+    reports::direita(linha.addLabel("qrValor", {130, 0.5, 30, 4}));
+    reports::direita(linha.addLabel("qrComissao", {160, 0.5, 30, 4}));
     linha.beforePrint = [this](Band& b, bool&) {
         const double v = ordens_.value("VALOR").toDouble();
         const double c = ordens_.value("COMISSAO").toDouble();
@@ -47,13 +47,8 @@ TF_Relmed1::TF_Relmed1(const reports::ProducaoDoMedidor& dados, const TextosMedi
         b.label("qrComissao").text = formatFloat("##########,0.00", c);
     };
 
-    Band& resumo = QuickRep1.addSummary(8);
-    resumo.addLine("lnResumo", {0, 1, kLargura, 1});
-    resumo.addLabel("lbTotais", {100, 3, 25, 4}, "Totais:");
-    resumo.addLabel("qrTotalValor", {130, 3, 30, 4}).alignment = Qt::AlignRight | Qt::AlignTop;
-    resumo.addLabel("qrTotalComissao", {160, 3, 30, 4}).alignment = Qt::AlignRight | Qt::AlignTop;
-    resumo.beforePrint = [this](Band& b, bool&) {
-        b.label("qrTotalValor").text = formatFloat("##########,0.00", totalValor);
-        b.label("qrTotalComissao").text = formatFloat("##########,0.00", totalComissao);
-    };
+    impresso::resumo(QuickRep1, 8, kLargura, "##########,0.00",
+                     {{{"lbTotais", "Totais:", 100, 25},
+                       3,
+                       {{"qrTotalValor", 130, 30, &totalValor}, {"qrTotalComissao", 160, 30, &totalComissao}}}});
 }

@@ -1,26 +1,18 @@
 #include "reports/U_Relven.h"
 
 #include "data/Commit.h"
-#include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/Sessao.h"
-#include "data/U_DM.h"
-#include "kit/report/Chart.h"
 #include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
-#include "kit/ui/DBGrid.h"
-#include "kit/ui/DataControls.h"
 #include "kit/ui/Guard.h"
 #include "kit/ui/Layout.h"
 #include "kit/ui/Named.h"
 #include "kit/ui/Seams.h"
 #include "reports/U_Relven1.h"
 
-#include <QBoxLayout>
-#include <QChart>
 #include <QChartView>
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,42 +21,26 @@ using kit::ui::named;
 
 TF_Relven* F_Relven = nullptr;
 
-TF_Relven::TF_Relven(QWidget* owner) : kit::ui::Form(owner)
+TF_Relven::TF_Relven(QWidget* owner) : JanelaPeriodo(owner, "F_Relven", "Movimentação de Vendas")
 {
-    setObjectName("F_Relven");
-    setCaption("Movimentação de Vendas");
-    setKeyPreviewMoves(KeyMoves::EnterDownUp);
-    data::liga(IBTransaction1, kit::db::EndAction::Commit, {&Qy_Item});
-    Ds_Item = new kit::ui::DataSource(this, &Qy_Item);
-
-    MaskEdit1 = named<kit::ui::MaskDateEdit>("MaskEdit1", this);
-    MaskEdit2 = named<kit::ui::MaskDateEdit>("MaskEdit2", this);
     CheckBox1 = named<QCheckBox>("CheckBox1", this, "Por Pedido");
     Edit1 = named<QLineEdit>("Edit1", this);
-    BitBtn1 = named<QPushButton>("BitBtn1", this, "&Processar");
-    BitBtn2 = named<QPushButton>("BitBtn2", this, "Imprimir");
-    BitBtn3 = named<QPushButton>("BitBtn3", this, "&Sair");
-    Gauge1 = named<kit::ui::GaugeBar>("Gauge1", this);
+    criaBotoes({"&Processar", "Imprimir", "&Sair"});
+    criaGauge();
     Label4 = named<QLabel>("Label4", this);
     auto* vendas = named<QLabel>("Label5", this, "Vendas..:");
-    DBGrid1 = named<kit::ui::DBGrid>("DBGrid1", this);
-    DBGrid1->setReadOnly(true);
     kit::ui::GridColumn data("DATA", "DATA");
     data.color = Qt::darkBlue;
     kit::ui::GridColumn descricao("DESCRICAO", "DESCRICAO");
     descricao.color = Qt::darkBlue;
-    DBGrid1->setColumns({data, {"N_VENDAS", "N.Saida"}, {"N_FABRICANTE", "COD. CHAPA"}, descricao,
-                         {"COMPRIMENTO", "COMP."}, {"LARGURA", "ALTURA"}});
-    DBGrid1->setDataSource(Ds_Item);
-    DBChart1 = new QChartView(this);
-    DBChart1->setObjectName("DBChart1");
-    DBChart1->setMinimumHeight(180);
+    criaGrade({data, {"N_VENDAS", "N.Saida"}, {"N_FABRICANTE", "COD. CHAPA"}, descricao, {"COMPRIMENTO", "COMP."},
+               {"LARGURA", "ALTURA"}});
+    criaGrafico(180);
 
     using namespace kit::ui::layout;
-    QLayout* periodo = row({field("Período:", MaskEdit1), MaskEdit2, CheckBox1, Edit1, stretch()});
     QLayout* qtde = row({field("Qtde....:", Label4), vendas, stretch(), Gauge1});
     QLayout* comandos = buttons({BitBtn1, BitBtn2, BitBtn3});
-    kit::ui::layout::set(this, column({periodo, grow(DBGrid1), DBChart1, qtde, comandos}));
+    kit::ui::layout::set(this, column({linhaPeriodo({CheckBox1, Edit1}), grow(DBGrid1), DBChart1, qtde, comandos}));
 
     using kit::ui::onClick;
     onClick(BitBtn1, this, &TF_Relven::BitBtn1Click);
@@ -74,18 +50,14 @@ TF_Relven::TF_Relven(QWidget* owner) : kit::ui::Form(owner)
 
 TF_Relven::~TF_Relven()
 {
-    DBGrid1->setDataSource(nullptr);
-    Ds_Item->setDataSet(nullptr);
     if (F_Relven == this) F_Relven = nullptr;
 }
 
 void TF_Relven::FormShow()
 {
-    centerOnScreen();
+    JanelaPeriodo::FormShow();
     totalItens = 0;
 }
-
-void TF_Relven::FormClose() { Qy_Item.close(); }
 
 void TF_Relven::BitBtn1Click()
 {
@@ -104,10 +76,8 @@ void TF_Relven::BitBtn1Click()
     desenhaGrafico();
 
     QVariantMap params;
-    Qy_Item.close();
-    Qy_Item.setSql(reports::sqlItensDeSaida(f, params));
-    for (auto it = params.begin(); it != params.end(); ++it) Qy_Item.setParam(it.key(), it.value());
-    Qy_Item.open();
+    const QString sql = reports::sqlItensDeSaida(f, params);
+    abreLista(sql, params);
 
     std::vector<reports::ItemSaida> itens;
     Gauge1->setMaximum(Qy_Item.recordCount());
@@ -144,15 +114,6 @@ void TF_Relven::BitBtn1Click()
     desenhaGrafico();
 }
 
-void TF_Relven::desenhaGrafico()
-{
-    // The printouts' own chart setup: the days along the X axis, the items
-    // with the report's number pattern.
-    QChart* antes = DBChart1->chart();
-    DBChart1->setChart(kit::report::buildChart(grafico));
-    delete antes;
-}
-
 void TF_Relven::BitBtn2Click()
 {
     TF_Relven1 printout(this);
@@ -162,15 +123,11 @@ void TF_Relven::BitBtn2Click()
         TF_Relven1* anterior;
         ~Volta() { F_Relven1 = anterior; }
     } volta{anterior};
-    kit::report::PreviewOptions o;
-    o.caption = printout.QuickRep1.title;
     // "Salvar PDF" proposes the list's title and what it covers.
     QString titulo = printout.QuickRep1.title;
     if (titulo.endsWith(QLatin1Char('.'))) titulo.chop(1);
-    o.pdfFileName = CheckBox1->isChecked()
-                        ? titulo + " Pedido " + Edit1->text().trimmed()
-                        : titulo + " " + MaskEdit1->text().replace('/', '-') + " a " + MaskEdit2->text().replace('/', '-');
-    printout.QuickRep1.preview(o);
+    previa(printout.QuickRep1, CheckBox1->isChecked() ? titulo + " Pedido " + Edit1->text().trimmed()
+                                                      : titulo + " " + periodoArquivo());
 }
 
 void TF_Relven::BitBtn3Click() { close(); }

@@ -1,8 +1,13 @@
-// How the stock printouts align the text of their columns: left or right,
-// against the top of the band. Only the stock printouts include it.
+// How the stock printouts align the text of their columns (left or right,
+// against the top of the band) and how wide an A4 portrait page prints.
+// Only the stock printouts include it.
 #pragma once
+
+#include "forms/Impresso.h"
 
 #include <Qt>
 
 inline constexpr Qt::Alignment kEsq = Qt::AlignLeft | Qt::AlignTop;
 inline constexpr Qt::Alignment kDir = Qt::AlignRight | Qt::AlignTop;
+
+using impresso::kLarguraA4;

@@ -31,11 +31,16 @@ protected:
     kit::report::QueryDataset produtos_;
 };
 
-// The stock heading without the time, `titulo` and the titles of
-// `colunas` over a rule; the heading's band, so the caller sets its
-// handler.
+// The stock heading (the time only with `comHora`), `titulo` and the
+// titles of `colunas` (a column with an empty title has none) over a rule;
+// the heading's band, so the caller sets its handler.
 kit::report::Band& cabecalhoDaTabela(kit::report::Report& relatorio, double largura, const QString& titulo,
-                                     std::span<const kit::report::Column> colunas, const char* const* titulos);
+                                     std::span<const kit::report::Column> colunas, const char* const* titulos,
+                                     bool comHora = false);
+
+// A label "qr" + name for each of `colunas` at `y` in `linha`, filled by the
+// line's handler.
+void rotulosDaLinha(kit::report::Band& linha, std::span<const kit::report::Column> colunas, double y);
 
 // The fields `campos` of the products under `colunas` at `y` in `linha`,
 // from the column `primeiroNumero` on as numbers through `mascara`.

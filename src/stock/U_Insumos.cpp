@@ -13,7 +13,6 @@ using kit::report::Column;
 namespace {
 
 const QString kMascara = QStringLiteral("###########,0.00");
-constexpr double kLargura = 190;   // A4 portrait less the 10 mm margins
 
 const Column kColunas[] = {
     {"Fabricante", 0, 26, kEsq}, {"Descricao", 27, 72, kEsq}, {"Un", 100, 10, kEsq},
@@ -29,7 +28,7 @@ TF_Insumos::TF_Insumos(TF_Precos* owner) : estoque::TabelaDeProdutos(owner)
     QuickRep1.title = "Controle de Insummos";
     QuickRep1.page().paper = kit::report::PageSetup::a4();
 
-    Band& header = estoque::cabecalhoDaTabela(QuickRep1, kLargura, "Controle de Produtos de Revenda", kColunas, kTitulos);
+    Band& header = estoque::cabecalhoDaTabela(QuickRep1, kLarguraA4, "Controle de Produtos de Revenda", kColunas, kTitulos);
     header.beforePrint = [this](Band& b, bool& p) { QRBand1BeforePrint(b, p); };
 
     Band& line = QuickRep1.setDetail(&produtos_, 6).band();

@@ -3,6 +3,7 @@
 #include "data/Comandos.h"
 #include "data/Ligacao.h"
 #include "data/U_DM.h"
+#include "forms/Escolha.h"
 #include "kit/ui/Guard.h"
 #include "stock/U_Insumos.h"
 #include "stock/U_Precos1.h"
@@ -66,9 +67,6 @@ void TF_Precos::buildControls()
         w->setObjectName(name);
         return w;
     };
-    auto radio = [&](const char* name, const QString& text, QWidget* parent) {
-        return named(new QRadioButton(text, parent), name);
-    };
     auto check = [&](const char* name, const QString& text, QWidget* parent, bool checked = true) {
         auto* c = named(new QCheckBox(text, parent), name);
         c->setChecked(checked);
@@ -97,44 +95,33 @@ void TF_Precos::buildControls()
             [this] { kit::ui::guard([this] { DBLookupComboBox3Click(); }, this); });
 
     auto* opcoes = new QHBoxLayout;
-    auto* linhas = new QGroupBox(this);
-    auto* ll = new QVBoxLayout(linhas);
-    RadioButton14 = radio("RadioButton14", "Todos", linhas);
-    RadioButton3 = radio("RadioButton3", "Matéria Prima", linhas);
-    RadioButton4 = radio("RadioButton4", "Produto de Revenda", linhas);
-    RadioButton5 = radio("RadioButton5", "Serviços", linhas);
-    RadioButton15 = radio("RadioButton15", "Mão de Obra", linhas);
-    for (QRadioButton* r : {RadioButton14, RadioButton3, RadioButton4, RadioButton5, RadioButton15}) {
-        ll->addWidget(r);
+    opcoes->addWidget(escolha::grupo(this, {},
+                                    {{RadioButton14, "RadioButton14", "Todos"},
+                                     {RadioButton3, "RadioButton3", "Matéria Prima"},
+                                     {RadioButton4, "RadioButton4", "Produto de Revenda"},
+                                     {RadioButton5, "RadioButton5", "Serviços"},
+                                     {RadioButton15, "RadioButton15", "Mão de Obra"}},
+                                    0));
+    for (QRadioButton* r : {RadioButton14, RadioButton3, RadioButton4, RadioButton5, RadioButton15})
         onClick(r, this, &TF_Precos::RadioLinhaClick);
-    }
     RadioButton5->setVisible(false);
     RadioButton15->setVisible(false);
-    RadioButton14->setChecked(true);
-    opcoes->addWidget(linhas);
 
-    auto* ordem = new QGroupBox("Ordem dos Dados", this);
-    auto* ol = new QVBoxLayout(ordem);
-    RadioButton6 = radio("RadioButton6", "Nº Fabricante", ordem);
-    RadioButton7 = radio("RadioButton7", "Descrição", ordem);
-    RadioButton8 = radio("RadioButton8", "Marca", ordem);
-    RadioButton9 = radio("RadioButton9", "Grupo", ordem);
-    for (QRadioButton* r : {RadioButton6, RadioButton7, RadioButton8, RadioButton9}) ol->addWidget(r);
-    RadioButton7->setChecked(true);
-    opcoes->addWidget(ordem);
+    opcoes->addWidget(escolha::grupo(this, "Ordem dos Dados",
+                                    {{RadioButton6, "RadioButton6", "Nº Fabricante"},
+                                     {RadioButton7, "RadioButton7", "Descrição"},
+                                     {RadioButton8, "RadioButton8", "Marca"},
+                                     {RadioButton9, "RadioButton9", "Grupo"}},
+                                    1));
 
-    auto* impressos = new QGroupBox(this);
-    auto* il = new QVBoxLayout(impressos);
-    RadioButton10 = radio("RadioButton10", "(01) - Tabela de Preços", impressos);
-    RadioButton11 = radio("RadioButton11", "(02) - Tabela Completa", impressos);
-    RadioButton12 = radio("RadioButton12", "(03) - Tabela de Custos", impressos);
-    RadioButton13 = radio("RadioButton13", "(04) - Controle de Produtos de Revenda", impressos);
-    for (QRadioButton* r : {RadioButton10, RadioButton11, RadioButton12, RadioButton13}) {
-        il->addWidget(r);
+    opcoes->addWidget(escolha::grupo(this, {},
+                                    {{RadioButton10, "RadioButton10", "(01) - Tabela de Preços"},
+                                     {RadioButton11, "RadioButton11", "(02) - Tabela Completa"},
+                                     {RadioButton12, "RadioButton12", "(03) - Tabela de Custos"},
+                                     {RadioButton13, "RadioButton13", "(04) - Controle de Produtos de Revenda"}},
+                                    0));
+    for (QRadioButton* r : {RadioButton10, RadioButton11, RadioButton12, RadioButton13})
         onClick(r, this, &TF_Precos::RadioImpressoClick);
-    }
-    RadioButton10->setChecked(true);
-    opcoes->addWidget(impressos);
     root->addLayout(opcoes);
 
     PageControl1 = named(new QTabWidget(this), "PageControl1");

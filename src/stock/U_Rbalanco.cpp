@@ -2,6 +2,7 @@
 
 #include "kit/text/Text.h"
 #include "stock/Colunas.h"
+#include "stock/TabelaDeProdutos.h"
 #include "stock/U_Precos.h"
 #include "stock/U_Relestoqued.h"
 
@@ -16,7 +17,6 @@ namespace {
 
 const QString kMascara = QStringLiteral("########,0.00");
 const QString kMascaraTotal = QStringLiteral("#########,0.00");
-constexpr double kLargura = 190;   // A4 portrait less the 10 mm margins
 
 const Column kColunas[] = {
     {"Fab", 0, 22, kEsq},     {"Descricao", 23, 56, kEsq}, {"IPI", 80, 14, kDir},   {"ICMS", 95, 14, kDir},
@@ -32,20 +32,15 @@ TF_Rbalanco::TF_Rbalanco(TF_Precos* owner) : QObject(owner), precos_(owner), pro
     QuickRep1.page().paper = kit::report::PageSetup::a4();
     QuickRep1.beforePrint = [this](kit::report::Report&) { QuickRep1BeforePrint(); };
 
-    Band& header = QuickRep1.addPageHeader(25);
-    cabecalhoEstoque(header, kLargura);
-    header.addLabel("lbTitulo", {0, 13, 150, 5}, "Relação de Custos").font = kit::report::reportFont(9, true);
-    for (size_t i = 0; i < std::size(kColunas); ++i)
-        header.addLabel(QString("lb") + kColunas[i].name, kColunas[i], 19.5, QString::fromUtf8(kTitulos[i]));
-    header.addLine("lnCabecalho", {0, 24.5, kLargura, 24.5});
+    Band& header = estoque::cabecalhoDaTabela(QuickRep1, kLarguraA4, "Relação de Custos", kColunas, kTitulos, true);
     header.beforePrint = [this](Band& b, bool& p) { QRBand1BeforePrint(b, p); };
 
     Band& line = QuickRep1.setDetail(&produtos_, 5).band();
-    for (const Column& c : kColunas) line.addLabel(QString("qr") + c.name, c, 0.5);
+    estoque::rotulosDaLinha(line, kColunas, 0.5);
     line.beforePrint = [this](Band& b, bool& p) { QRBand2BeforePrint(b, p); };
 
     Band& summary = QuickRep1.addSummary(8);
-    summary.addLine("lnTotais", {0, 0.5, kLargura, 0.5});
+    summary.addLine("lnTotais", {0, 0.5, kLarguraA4, 0.5});
     summary.addLabel("lbTotais", {23, 2, 40, 4}, "TOTAIS");
     summary.addLabel("totCusto", kit::report::columnNamed(kColunas, "Unitario"), 2);
     summary.addLabel("totGeral", kit::report::columnNamed(kColunas, "Total"), 2);

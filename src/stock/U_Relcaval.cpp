@@ -15,7 +15,6 @@ TF_Relcaval* F_Relcaval = nullptr;
 namespace {
 
 const QString kMedida = QStringLiteral("########,0.000");
-constexpr double kLargura = 190;   // A4 portrait less the 10 mm margins
 
 // Sequence, number, description, length "X" height, area, running area, kind.
 const kit::report::Column kColunas[] = {
@@ -36,17 +35,17 @@ TF_Relcaval::TF_Relcaval(QWidget* owner)
     Band& header = QuickRep1.addPageHeader(12);
     header.addLabel("lbTitulo", {0, 0, 140, 6}, "RELAÇÃO DE CHAPAS/RETALHOS P/ CAVALETE").font =
         kit::report::reportFont(10, true);
-    header.addSystemData("sdPagina", {kLargura - 40, 0, 40, 4}, kit::report::SystemData::Kind::PageNumber, "Pag.: ")
+    header.addSystemData("sdPagina", {kLarguraA4 - 40, 0, 40, 4}, kit::report::SystemData::Kind::PageNumber, "Pag.: ")
         .alignment = kDir;
-    header.addSystemData("sdData", {kLargura - 40, 4, 40, 4}, kit::report::SystemData::Kind::Date, "Data: ")
+    header.addSystemData("sdData", {kLarguraA4 - 40, 4, 40, 4}, kit::report::SystemData::Kind::Date, "Data: ")
         .alignment = kDir;
-    header.addLine("lnCabecalho", {0, 11, kLargura, 11});
+    header.addLine("lnCabecalho", {0, 11, kLarguraA4, 11});
 
     kit::report::DataSection& trestles = QuickRep1.setDetail(&cavaletes_, 7);
     Band& trestle = trestles.band();
     trestle.addDataField("qrDescri", {0, 1, 70, 5}, &cavaletes_, "DESCRI").font = kit::report::reportFont(9, true);
     trestle.addDataField("qrLocal", {75, 1, 80, 5}, &cavaletes_, "LOCAL");
-    trestle.addDottedRule("lnPontilhado", 6.5, 0, kLargura);
+    trestle.addDottedRule("lnPontilhado", 6.5, 0, kLarguraA4);
     trestle.beforePrint = [this](Band& b, bool& p) { QRBand2BeforePrint(b, p); };
 
     Band& slab = trestles.addSubDetail(&chapas_, 5).band();

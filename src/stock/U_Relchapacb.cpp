@@ -2,6 +2,7 @@
 
 #include "kit/text/Text.h"
 #include "stock/Colunas.h"
+#include "stock/TabelaDeProdutos.h"
 #include "stock/ListaDeChapas.h"
 #include "stock/U_Relestoqued.h"
 
@@ -16,7 +17,6 @@ TF_Relchapacb* F_Relchapacb = nullptr;
 
 namespace {
 
-constexpr double kLargura = 190;   // A4 portrait less the 10 mm margins
 
 // Right of the barcode: the first line holds the number and description,
 // the second the batch, measures, values and currency mark.
@@ -37,26 +37,26 @@ TF_Relchapacb::TF_Relchapacb(QWidget* owner) : QObject(owner), chapas_(lista_)
     QuickRep1.afterPrint = [this](kit::report::Report&) { QuickRep1AfterPrint(); };
 
     Band& header = QuickRep1.addPageHeader(29);
-    cabecalhoEstoque(header, kLargura);
+    cabecalhoEstoque(header, kLarguraA4);
     header.addLabel("lbTitulo", {0, 13, 150, 5}).font = kit::report::reportFont(9, true);
     const QString titulos1[] = {"Código", "Descrição"};
     for (int i = 0; i < 2; ++i) header.addLabel(QString("lbTit1_%1").arg(i), kLinha1[i], 19, titulos1[i]);
     const QString titulos2[] = {"Cód./Lote", "Descr/Comp.", "Altura", "M2", "Vlr. Unit.", "Vlr. Venda"};
     for (int i = 0; i < 6; ++i) header.addLabel(QString("lbTit2_%1").arg(i), kLinha2[i], 23, titulos2[i]);
-    header.addLine("lnCabecalho", {0, 28, kLargura, 28});
+    header.addLine("lnCabecalho", {0, 28, kLarguraA4, 28});
     header.beforePrint = [this](Band& b, bool& p) { QRBand1BeforePrint(b, p); };
 
     Band& line = QuickRep1.setDetail(&chapas_, 15).band();
     kit::report::Barcode& barras = line.addBarcode("qrCodigoBarras", {0, 1, 40, 12}, 2.0);
     barras.narrowWidth = 0.25;
     barras.showText = true;
-    for (const Column& c : kLinha1) line.addLabel(QString("qr") + c.name, c, 1.5);
-    for (const Column& c : kLinha2) line.addLabel(QString("qr") + c.name, c, 6.5);
-    line.addDottedRule("lnPontilhado", 14.5, 0, kLargura);
+    estoque::rotulosDaLinha(line, kLinha1, 1.5);
+    estoque::rotulosDaLinha(line, kLinha2, 6.5);
+    line.addDottedRule("lnPontilhado", 14.5, 0, kLarguraA4);
     line.beforePrint = [this](Band& b, bool& p) { QRSubDetail1BeforePrint(b, p); };
 
     Band& summary = QuickRep1.addSummary(8);
-    summary.addLine("lnTotais", {0, 0.5, kLargura, 0.5});
+    summary.addLine("lnTotais", {0, 0.5, kLarguraA4, 0.5});
     summary.addLabel("lbTotais", {0, 2, 40, 4}, "Totais............:");
     summary.addLabel("lbQtdeChapas", {44, 2, 40, 4});
     for (const Column& c : kLinha2)

@@ -1,6 +1,7 @@
 #include "stock/U_Relcomp.h"
 
 #include "kit/text/Text.h"
+#include "stock/Colunas.h"
 #include "stock/U_Precos.h"
 #include "stock/U_Relestoqued.h"
 
@@ -10,7 +11,6 @@ using kit::text::formatFloat;
 namespace {
 
 const QString kMascara = QStringLiteral("#########,0.00");
-constexpr double kLargura = 190;   // A4 portrait less the 10 mm margins
 
 struct Valor {
     const char* nome;   // label name and the column it prints
@@ -36,13 +36,13 @@ TF_Relcomp::TF_Relcomp(TF_Precos* owner) : QObject(owner), produtos_(owner->Qy_P
     QuickRep1.page().paper = kit::report::PageSetup::a4();
 
     Band& header = QuickRep1.addPageHeader(25);
-    cabecalhoEstoque(header, kLargura);
+    cabecalhoEstoque(header, kLarguraA4);
     header.addLabel("lbTitulo", {0, 13, 150, 5}, "Relação de Custos").font = kit::report::reportFont(9, true);
     header.addLabel("lbFab", {0, 19.5, 24, 4}, "Nº Fab.");
     header.addLabel("lbDescricao", {25, 19.5, 85, 4}, "Descrição");
     header.addLabel("lbMarca", {111, 19.5, 38, 4}, "Marca");
     header.addLabel("lbGrupo", {150, 19.5, 40, 4}, "Grupo");
-    header.addLine("lnCabecalho", {0, 24.5, kLargura, 24.5});
+    header.addLine("lnCabecalho", {0, 24.5, kLarguraA4, 24.5});
     header.beforePrint = [this](Band& b, bool& p) { QRBand1BeforePrint(b, p); };
 
     Band& line = QuickRep1.setDetail(&produtos_, 15).band();
@@ -56,7 +56,7 @@ TF_Relcomp::TF_Relcomp(TF_Precos* owner) : QObject(owner), produtos_(owner->Qy_P
                           kMascara)
             .alignment = Qt::AlignRight | Qt::AlignTop;
     }
-    line.addLine("lnSeparador", {0, 14.8, kLargura, 14.8});
+    line.addLine("lnSeparador", {0, 14.8, kLarguraA4, 14.8});
     line.beforePrint = [this](Band& b, bool& p) { QRBand2BeforePrint(b, p); };
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/Ligacao.h"
 #include "data/U_DM.h"
+#include "forms/Escolha.h"
 #include "kit/ui/Guard.h"
 #include "kit/ui/Seams.h"
 #include "stock/U_Relestoque1.h"
@@ -33,29 +34,19 @@ TF_Relestoque::TF_Relestoque(QWidget* owner) : kit::ui::Form(owner)
         w->setObjectName(name);
         return w;
     };
-    auto radio = [&](const char* name, const QString& text, QWidget* parent) {
-        return named(new QRadioButton(text, parent), name);
-    };
     auto* root = new QVBoxLayout(this);
     auto* opcoes = new QHBoxLayout;
-    auto* linhas = new QGroupBox(this);
-    auto* ll = new QVBoxLayout(linhas);
-    RadioButton1 = radio("RadioButton1", "Matéria Prima", linhas);
-    RadioButton2 = radio("RadioButton2", "Produtos de Revenda", linhas);
-    RadioButton4 = radio("RadioButton4", "Todos", linhas);
-    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton4}) ll->addWidget(r);
-    RadioButton4->setChecked(true);
-    opcoes->addWidget(linhas);
-
-    auto* saldos = new QGroupBox("Com Saldos:", this);
-    auto* sl = new QVBoxLayout(saldos);
-    RadioButton6 = radio("RadioButton6", "Somente Positivo", saldos);
-    RadioButton7 = radio("RadioButton7", "Somente zerados", saldos);
-    RadioButton8 = radio("RadioButton8", "Somente Negativos", saldos);
-    RadioButton9 = radio("RadioButton9", "Todos", saldos);
-    for (QRadioButton* r : {RadioButton6, RadioButton7, RadioButton8, RadioButton9}) sl->addWidget(r);
-    RadioButton9->setChecked(true);
-    opcoes->addWidget(saldos);
+    opcoes->addWidget(escolha::grupo(this, {},
+                                    {{RadioButton1, "RadioButton1", "Matéria Prima"},
+                                     {RadioButton2, "RadioButton2", "Produtos de Revenda"},
+                                     {RadioButton4, "RadioButton4", "Todos"}},
+                                    2));
+    opcoes->addWidget(escolha::grupo(this, "Com Saldos:",
+                                    {{RadioButton6, "RadioButton6", "Somente Positivo"},
+                                     {RadioButton7, "RadioButton7", "Somente zerados"},
+                                     {RadioButton8, "RadioButton8", "Somente Negativos"},
+                                     {RadioButton9, "RadioButton9", "Todos"}},
+                                    3));
     root->addLayout(opcoes);
 
     CheckBox1 = named(new QCheckBox("Relação Para Conferência", this), "CheckBox1");

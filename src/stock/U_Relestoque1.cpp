@@ -2,6 +2,7 @@
 
 #include "kit/text/Text.h"
 #include "stock/Colunas.h"
+#include "stock/TabelaDeProdutos.h"
 #include "stock/U_Relestoque.h"
 #include "stock/U_Relestoqued.h"
 
@@ -16,7 +17,6 @@ namespace {
 
 const QString kMascaraSaldo = QStringLiteral("######,0.00");
 const QString kMascaraValor = QStringLiteral("##########,0.00");
-constexpr double kLargura = 190;   // A4 portrait less the 10 mm margins
 
 const Column kColunas[] = {
     {"Codigo", 0, 16, kDir},   {"Descricao", 18, 92, kEsq}, {"Un", 111, 10, kEsq},
@@ -40,23 +40,18 @@ TF_Relestoque1::TF_Relestoque1(TF_Relestoque* owner)
     QuickRep1.page().paper = kit::report::PageSetup::a4();
     QuickRep1.beforePrint = [this](kit::report::Report&) { QuickRep1BeforePrint(); };
 
-    Band& header = QuickRep1.addPageHeader(25);
-    cabecalhoEstoque(header, kLargura);
-    header.addLabel("lbTipoValor", {kLargura - 90, 0, 48, 4}).alignment = kDir;
-    header.addLabel("lbTitulo", {0, 13, 150, 5}).font = kit::report::reportFont(9, true);
-    for (size_t i = 0; i < std::size(kColunas); ++i)
-        header.addLabel(QString("lb") + kColunas[i].name, kColunas[i], 19.5, QString::fromUtf8(kTitulos[i]));
-    header.addLine("lnCabecalho", {0, 24.5, kLargura, 24.5});
+    Band& header = estoque::cabecalhoDaTabela(QuickRep1, kLarguraA4, {}, kColunas, kTitulos, true);
+    header.addLabel("lbTipoValor", {kLarguraA4 - 90, 0, 48, 4}).alignment = kDir;
     header.beforePrint = [this](Band& b, bool& p) { QRBand1BeforePrint(b, p); };
 
     Band& line = QuickRep1.setDetail(&produtos_, 5).band();
-    for (const Column& c : kColunas) line.addLabel(QString("qr") + c.name, c, 0.5);
+    estoque::rotulosDaLinha(line, kColunas, 0.5);
     line.beforePrint = [this](Band& b, bool& p) { QRBand2BeforePrint(b, p); };
 
     const Column& atual = kit::report::columnNamed(kColunas, "Atual");
     const Column& valor = kit::report::columnNamed(kColunas, "Valor");
     Band& summary = QuickRep1.addSummary(44);
-    summary.addLine("lnTotais", {0, 0.5, kLargura, 0.5});
+    summary.addLine("lnTotais", {0, 0.5, kLarguraA4, 0.5});
     summary.addLabel("lbFisico", {70, 2, 50, 4}, "ESTOQUE FÍSICO:");
     summary.addLabel("totQuantidade", atual, 2);
     summary.addLabel("totValor", valor, 2);

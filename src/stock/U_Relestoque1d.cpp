@@ -2,6 +2,7 @@
 
 #include "kit/text/Text.h"
 #include "stock/Colunas.h"
+#include "stock/TabelaDeProdutos.h"
 #include "stock/U_Relestoqued.h"
 
 #include <QCheckBox>
@@ -16,7 +17,6 @@ TF_Relestoque1d* F_Relestoque1d = nullptr;
 
 namespace {
 
-constexpr double kLargura = 190;   // A4 portrait less the 10 mm margins
 
 using kit::report::Column;
 const Column kColunas[] = {
@@ -39,21 +39,16 @@ TF_Relestoque1d::TF_Relestoque1d(QWidget* owner) : QObject(owner), linhas_(F_Rel
     QuickRep1.page().paper = kit::report::PageSetup::a4();
     QuickRep1.beforePrint = [this](kit::report::Report&) { QuickRep1BeforePrint(); };
 
-    Band& header = QuickRep1.addPageHeader(25);
-    cabecalhoEstoque(header, kLargura);
-    header.addLabel("lbTitulo", {0, 13, 150, 5}).font = kit::report::reportFont(9, true);
-    for (size_t i = 0; i < std::size(kColunas); ++i)
-        if (*kTitulos[i]) rotulo(header, "lb", kColunas[i], 19.5, QString::fromUtf8(kTitulos[i]));
-    header.addLine("lnCabecalho", {0, 24.5, kLargura, 24.5});
+    Band& header = estoque::cabecalhoDaTabela(QuickRep1, kLarguraA4, {}, kColunas, kTitulos, true);
     header.beforePrint = [this](Band& b, bool& p) { QRBand1BeforePrint(b, p); };
 
     Band& line = QuickRep1.setDetail(&linhas_, 5).band();
-    for (const Column& c : kColunas) rotulo(line, "qr", c, 0.5);
-    line.addDottedRule("lnPontilhado", 4.8, 0, kLargura);
+    estoque::rotulosDaLinha(line, kColunas, 0.5);
+    line.addDottedRule("lnPontilhado", 4.8, 0, kLarguraA4);
     line.beforePrint = [this](Band& b, bool& p) { QRSubDetail1BeforePrint(b, p); };
 
     Band& summary = QuickRep1.addSummary(8);
-    summary.addLine("lnTotais", {0, 0.5, kLargura, 0.5});
+    summary.addLine("lnTotais", {0, 0.5, kLarguraA4, 0.5});
     summary.addLabel("lbTotais", {17, 2, 40, 4}, "Totais............:");
     rotulo(summary, "tot", kit::report::columnNamed(kColunas, "Chapas"), 2);
     rotulo(summary, "tot", kit::report::columnNamed(kColunas, "M2"), 2);

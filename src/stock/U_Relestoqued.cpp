@@ -6,6 +6,7 @@
 #include "data/Commit.h"
 #include "data/Rights.h"
 #include "data/U_DM.h"
+#include "forms/Escolha.h"
 #include "kit/report/Report.h"
 #include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
@@ -139,9 +140,6 @@ void TF_Relestoqued::buildControls()
         c->setChecked(checked);
         return c;
     };
-    auto radio = [&](const char* name, const QString& text, QWidget* parent) {
-        return named(new QRadioButton(text, parent), name);
-    };
     auto edit = [&](const char* name, QWidget* parent) { return named(new QLineEdit(parent), name); };
     auto button = [&](const char* name, const QString& text, QWidget* parent) {
         return named(new QPushButton(text, parent), name);
@@ -235,23 +233,16 @@ void TF_Relestoqued::buildControls()
     // Right: the filters and print options.
     auto* right = new QVBoxLayout;
     body->addLayout(right, 2);
-    auto* status = new QGroupBox(Panel1);
-    auto* statusLayout = new QVBoxLayout(status);
-    RadioButton3 = radio("RadioButton3", "Diponíveis", status);
-    RadioButton5 = radio("RadioButton5", "Reservadas", status);
-    RadioButton10 = radio("RadioButton10", "Todas", status);
-    for (QRadioButton* r : {RadioButton3, RadioButton5, RadioButton10}) statusLayout->addWidget(r);
-    RadioButton3->setChecked(true);
-    right->addWidget(status);
-
-    auto* kind = new QGroupBox(Panel1);
-    auto* kindLayout = new QVBoxLayout(kind);
-    RadioButton11 = radio("RadioButton11", "Chapas", kind);
-    RadioButton12 = radio("RadioButton12", "Retalhos", kind);
-    RadioButton13 = radio("RadioButton13", "Chapas/Retalhos", kind);
-    for (QRadioButton* r : {RadioButton11, RadioButton12, RadioButton13}) kindLayout->addWidget(r);
-    RadioButton13->setChecked(true);
-    right->addWidget(kind);
+    right->addWidget(escolha::grupo(Panel1, {},
+                                   {{RadioButton3, "RadioButton3", "Diponíveis"},
+                                    {RadioButton5, "RadioButton5", "Reservadas"},
+                                    {RadioButton10, "RadioButton10", "Todas"}},
+                                   0));
+    right->addWidget(escolha::grupo(Panel1, {},
+                                   {{RadioButton11, "RadioButton11", "Chapas"},
+                                    {RadioButton12, "RadioButton12", "Retalhos"},
+                                    {RadioButton13, "RadioButton13", "Chapas/Retalhos"}},
+                                   2));
 
     CheckBox3 = check("CheckBox3", "Somente do Material Selecionado", true, Panel1);
     right->addWidget(CheckBox3);
@@ -264,15 +255,12 @@ void TF_Relestoqued::buildControls()
     RealEdit2 = edit("RealEdit2", Panel4);
     RealEdit5 = edit("RealEdit5", Panel4);
     RealEdit3 = edit("RealEdit3", Panel4);
-    sizes->addWidget(new QLabel("De Comprimento", Panel4), 1, 0);
-    sizes->addWidget(RealEdit4, 1, 1);
-    sizes->addWidget(new QLabel("Até Comprimento", Panel4), 2, 0);
-    sizes->addWidget(RealEdit2, 2, 1);
-    sizes->addWidget(new QLabel("De Altura", Panel4), 3, 0);
-    sizes->addWidget(RealEdit5, 3, 1);
-    sizes->addWidget(new QLabel("Até Altura", Panel4), 4, 0);
-    sizes->addWidget(RealEdit3, 4, 1);
-    for (QLineEdit* e : {RealEdit4, RealEdit2, RealEdit5, RealEdit3}) {
+    const std::pair<const char*, QLineEdit*> medidas[] = {
+        {"De Comprimento", RealEdit4}, {"Até Comprimento", RealEdit2}, {"De Altura", RealEdit5}, {"Até Altura", RealEdit3}};
+    int linha = 1;
+    for (const auto& [rotulo, e] : medidas) {
+        sizes->addWidget(new QLabel(QString::fromUtf8(rotulo), Panel4), linha, 0);
+        sizes->addWidget(e, linha++, 1);
         e->setAlignment(Qt::AlignRight);
         e->setToolTip("Decimais com , ou . (ex.: 2,80)");
     }

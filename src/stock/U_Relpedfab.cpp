@@ -18,7 +18,6 @@ namespace {
 
 const QString kQtde = QStringLiteral("###########,0");
 const QString kValor = QStringLiteral("###########,0.00");
-constexpr double kLargura = 190;   // A4 portrait less the 10 mm margins
 
 const kit::report::Column kColunas[] = {
     {"Codigo", 1, 18, kEsq},  {"Qtde", 20, 13, kDir},    {"Produto", 35, 60, kEsq}, {"Comp", 96, 16, kDir},
@@ -47,12 +46,12 @@ TF_Relpedfab::TF_Relpedfab(QWidget* owner) : QObject(owner), itens_(F_Entradad->
     Band& header = QuickRep1.addPageHeader(42);
     auto& logo = header.addPicture("QRImage1", {0, 0, 45, 22});
     logo.stretch = true;
-    header.addSystemData("sdPagina", {kLargura - 40, 0, 40, 4}, kit::report::SystemData::Kind::PageNumber, "Pag.: ")
+    header.addSystemData("sdPagina", {kLarguraA4 - 40, 0, 40, 4}, kit::report::SystemData::Kind::PageNumber, "Pag.: ")
         .alignment = kDir;
-    header.addLabel("lbData", {kLargura - 40, 5, 40, 4}).alignment = kDir;
+    header.addLabel("lbData", {kLarguraA4 - 40, 5, 40, 4}).alignment = kDir;
     header.addLabel("lbNumero", {50, 6, 100, 6}).font = kit::report::reportFont(12, true);
     header.addLabel("lbFornecedor", {50, 14, 140, 5}).font = kit::report::reportFont(9);
-    header.addShape("shColunas", {0, 35, kLargura, 6});
+    header.addShape("shColunas", {0, 35, kLarguraA4, 6});
     const std::pair<const char*, const char*> titulos[] = {{"Codigo", "COD. PROD."}, {"Qtde", "QTDE"},
                                                            {"Produto", "PRODUTO"},   {"Comp", "COMP."},
                                                            {"Larg", "LARG."},        {"M2", "M2."},
@@ -78,16 +77,16 @@ TF_Relpedfab::TF_Relpedfab(QWidget* owner) : QObject(owner), itens_(F_Entradad->
     auto& geral = resumo.addLabel("lbGeral", {155, 13, 34, 4});
     geral.alignment = kDir;
     geral.font = kit::report::reportFont(8, true);
-    resumo.addShape("shAssinaturas", {0, 21, kLargura, 6});
+    resumo.addShape("shAssinaturas", {0, 21, kLarguraA4, 6});
     resumo.addLabel("lbElaborador", {2, 22, 90, 4});
     resumo.addLabel("lbAutorizado", {97, 22, 90, 4});
-    resumo.addShape("shOcorrencia", {0, 29, kLargura, 12});
-    auto& ocorrencia = resumo.addLabel("lbOcorrencia", {2, 30, kLargura - 4, 10});
+    resumo.addShape("shOcorrencia", {0, 29, kLarguraA4, 12});
+    auto& ocorrencia = resumo.addLabel("lbOcorrencia", {2, 30, kLarguraA4 - 4, 10});
     ocorrencia.wordWrap = true;
     resumo.beforePrint = [this](Band& b, bool& p) { SummaryBeforePrint(b, p); };
 
     Band& rodape = QuickRep1.addPageFooter(6);
-    rodape.addLabel("lbEndereco", {0, 1, kLargura, 4}).alignment = Qt::AlignHCenter | Qt::AlignTop;
+    rodape.addLabel("lbEndereco", {0, 1, kLarguraA4, 4}).alignment = Qt::AlignHCenter | Qt::AlignTop;
     rodape.beforePrint = [this](Band& b, bool& p) { PageFooterBeforePrint(b, p); };
 }
 

@@ -1,6 +1,6 @@
 #include "finance/contas/U_Relan1.h"
 
-#include "kit/text/Text.h"
+#include "forms/Impresso.h"
 
 #include <QWidget>
 
@@ -8,7 +8,6 @@ using kit::report::Band;
 using kit::report::SystemData;
 
 namespace {
-constexpr double kLargura = 190;
 const QString kMascara = QStringLiteral("#########,0.00");
 }  // namespace
 
@@ -30,38 +29,26 @@ TF_Relan1::TF_Relan1(const std::vector<relan::Linha>& linhas, const QString& tit
     cab.addSystemData("sdPagina", {155, 0, 35, 4}, SystemData::Kind::PageNumber, "Pag.: ");
     cab.addSystemData("sdData", {155, 4, 35, 4}, SystemData::Kind::Date, "Data: ");
     cab.addSystemData("sdHora", {155, 8, 35, 4}, SystemData::Kind::Time, "Hora: ");
-    const struct {
-        const char* nome;
-        const char* texto;
-        double x, w;
-    } colunas[] = {{"lbData", "Data", 0, 18},       {"lbHist", "Historico", 19, 70}, {"lbConta", "Conta", 90, 20},
-                   {"lbCheque", "N_Cheque", 111, 20}, {"lbCredito", "Crédito", 132, 28}, {"lbDebito", "Débito", 161, 28}};
-    for (const auto& c : colunas) cab.addLabel(c.nome, {c.x, 20, c.w, 4}, QString::fromUtf8(c.texto));
-    cab.addLine("lnCabecalho", {0, 25, kLargura, 25});
+    impresso::legendas(cab, 20, impresso::kLarguraA4,
+                       {{"lbData", "Data", 0, 18}, {"lbHist", "Historico", 19, 70}, {"lbConta", "Conta", 90, 20},
+                        {"lbCheque", "N_Cheque", 111, 20}, {"lbCredito", "Crédito", 132, 28}, {"lbDebito", "Débito", 161, 28}});
     cab.beforePrint = [this](Band& b, bool&) {
         b.label("lbTitulo").text = titulo_;
         b.label("lbSubtitulo").text = subtitulo_;
     };
 
     Band& linha = QuickRep1.setDetail(&linhas_, 5).band();
-    linha.addDataField("qrData", {0, 0.5, 18, 4}, &linhas_, "DTVEN");
-    linha.addDataField("qrHist", {19, 0.5, 70, 4}, &linhas_, "HIST");
-    linha.addDataField("qrConta", {90, 0.5, 20, 4}, &linhas_, "HIST1");
-    linha.addDataField("qrCheque", {111, 0.5, 20, 4}, &linhas_, "N_CHEQUE");
-    linha.addDataField("qrCredito", {132, 0.5, 28, 4}, &linhas_, "VALOR_PA", kMascara).alignment = Qt::AlignRight | Qt::AlignTop;
-    linha.addDataField("qrDebito", {161, 0.5, 28, 4}, &linhas_, "VALOR_PG", kMascara).alignment = Qt::AlignRight | Qt::AlignTop;
+    impresso::campos(linha, &linhas_,
+                     {{"qrData", "DTVEN", 0, 18}, {"qrHist", "HIST", 19, 70}, {"qrConta", "HIST1", 90, 20},
+                      {"qrCheque", "N_CHEQUE", 111, 20}, {"qrCredito", "VALOR_PA", 132, 28, kMascara},
+                      {"qrDebito", "VALOR_PG", 161, 28, kMascara}});
     linha.beforePrint = [this](Band&, bool&) {
         totalCredito += linhas_.value("VALOR_PA").toDouble();
         totalDebito += linhas_.value("VALOR_PG").toDouble();
     };
 
-    Band& resumo = QuickRep1.addSummary(8);
-    resumo.addLine("lnResumo", {0, 1, kLargura, 1});
-    resumo.addLabel("lbTotais", {90, 2.5, 30, 4}, QStringLiteral("Totais:"));
-    resumo.addLabel("qrTotalCredito", {132, 2.5, 28, 4}).alignment = Qt::AlignRight | Qt::AlignTop;
-    resumo.addLabel("qrTotalDebito", {161, 2.5, 28, 4}).alignment = Qt::AlignRight | Qt::AlignTop;
-    resumo.beforePrint = [this](Band& b, bool&) {
-        b.label("qrTotalCredito").text = kit::text::formatFloat(kMascara, totalCredito);
-        b.label("qrTotalDebito").text = kit::text::formatFloat(kMascara, totalDebito);
-    };
+    impresso::resumo(QuickRep1, 8, impresso::kLarguraA4, kMascara,
+                     {{{"lbTotais", "Totais:", 90, 30},
+                       2.5,
+                       {{"qrTotalCredito", 132, 28, &totalCredito}, {"qrTotalDebito", 161, 28, &totalDebito}}}});
 }

@@ -1,5 +1,6 @@
 #include "finance/receber/U_Idupli.h"
 
+#include "forms/Impresso.h"
 #include "kit/text/Text.h"
 
 #include <QWidget>
@@ -44,19 +45,23 @@ void TF_Idupli::QRBand1BeforePrint(Band& band)
     const baixas::Parcela& p = duplicata_.parcela;
     auto data = [](const QDate& d) { return d.isValid() ? kit::text::formatDate(d) : QString(); };
     const QString venda = QString::number(p.venda);
-    band.label("qrEmissao").text = data(p.lancamento);
-    band.label("qrPedido").text = venda;
-    band.label("qrValor").text = kit::text::formatFloat(QStringLiteral("########,0.00"), p.valorPa);
-    band.label("qrNumero").text = venda + QStringLiteral("/") + p.sequencia;
-    band.label("qrVencimento").text = data(p.vencimento);
-    band.label("qrCliente").text = QString::number(p.cliente) + QStringLiteral("-") + p.nomeCliente;
-    band.label("qrExtenso").text = kit::text::upper(kit::text::amountInWords(p.valorPa));
+    impresso::preenche(band, {
+        {"qrEmissao", data(p.lancamento)},
+        {"qrPedido", venda},
+        {"qrValor", kit::text::formatFloat(QStringLiteral("########,0.00"), p.valorPa)},
+        {"qrNumero", venda + QStringLiteral("/") + p.sequencia},
+        {"qrVencimento", data(p.vencimento)},
+        {"qrCliente", QString::number(p.cliente) + QStringLiteral("-") + p.nomeCliente},
+        {"qrExtenso", kit::text::upper(kit::text::amountInWords(p.valorPa))},
+    });
     const programacao::Cobranca& c = duplicata_.cobranca;
-    band.label("qrEndereco").text = c.endereco;
-    band.label("qrCidade").text = c.cidade;
-    band.label("qrBairro").text = c.bairro;
-    band.label("qrUf").text = c.uf;
-    band.label("qrPraca").text = c.cidade;
-    band.label("qrCep").text = c.cep;
-    band.label("qrCpf").text = c.cpf;
+    impresso::preenche(band, {
+        {"qrEndereco", c.endereco},
+        {"qrCidade", c.cidade},
+        {"qrBairro", c.bairro},
+        {"qrUf", c.uf},
+        {"qrPraca", c.cidade},
+        {"qrCep", c.cep},
+        {"qrCpf", c.cpf},
+    });
 }
