@@ -85,11 +85,14 @@ protected:
         AbrePesquisaProdutos = [](QWidget* dono) { dynamic_cast<sales::RecebedorProduto&>(*dono).recebeProduto("8", 1); };
         env.seams.prompts.clearShown();
     }
+    // The searches as they were before the test, put back after it: a later
+    // test in this program finds the program's own openers.
     ~TelaDeProdutos() override
     {
-        AbrePesquisaClientesProdutos = {};
-        AbrePesquisaProdutos = {};
+        AbrePesquisaClientesProdutos = clientes_;
+        AbrePesquisaProdutos = produtos_;
     }
+    const std::function<void(QWidget*)> clientes_ = AbrePesquisaClientesProdutos, produtos_ = AbrePesquisaProdutos;
 
     // The window from its menu row, shown.
     void abre(const std::function<void(TF_Vendas&, ui::NaTela&)>& acts)
