@@ -652,7 +652,7 @@ void TF_Vendas::BitBtn4Click()
         return;
     }
     if (!kit::ui::prompts().confirm("Somente para alteração do endereço da obra, confirma a alteração?")) return;
-    doc.parcelas.clear();
+    pagamento->mudaPlano({});
     doc.totais.entrada = 0;
     doc.estado.modo = sales::Modo::Alteracao;
     doc.estado.somenteEndereco = QStringLiteral("1");
@@ -753,7 +753,7 @@ void TF_Vendas::carregaDocumento(const sales::DocumentoCarregado& d)
         op.conclui();
     }
     if (salvo) {
-        sales::carregado(doc, *salvo, p, sales::lePlano(Transtemp, usuario()));
+        sales::carregado(doc, *salvo, p, p.plano);
         // This window's seller box shows the stored representative.
         doc.cabecalho.vendedor = salvo->repCom;
     }
