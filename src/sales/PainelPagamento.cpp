@@ -1,6 +1,7 @@
 #include "sales/PainelPagamento.h"
 
 #include "data/Operacao.h"
+#include "data/Rights.h"
 #include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/Guard.h"
@@ -62,20 +63,18 @@ std::vector<FormaPgto> formasDePagamento(kit::db::Transaction& tr, bool aVista)
     return formas;
 }
 
-QString recusaDoRefazer(const Documento& d, bool autorizado, bool possuiPagamento)
+bool comecaRefazer(Documento& d, kit::db::Transaction& tr)
 {
-    if (!d.cabecalho.baixado) return kNaoEPedido;
-    if (d.estado.modo != Modo::Nenhum) return kOrcamentoEmEdicao;
-    if (!autorizado) return kRefazerNaoAutorizado;
-    if (possuiPagamento) return kPossuiPagamento;
-    return {};
-}
-
-void iniciaRefazer(Documento& d)
-{
-    d.estado.modo = Modo::Pagamento;
-    d.estado.pagamentoRefeito = "1";
-    d.estado.vencimentoLivre = "1";
+    kit::ui::Prompts& p = kit::ui::prompts();
+    const QString recusa = recusaDoRefazer(d, rights::atende(rights::posOuMaster(128)),
+                                           d.cabecalho.baixado && possuiPagamento(tr, d.cabecalho.codigo));
+    if (!recusa.isEmpty()) {
+        p.message(recusa);
+        return false;
+    }
+    if (!p.confirm(kConfirmaRefazer)) return false;
+    iniciaRefazer(d);
+    return true;
 }
 
 // ---------------------------------------------------------------------------

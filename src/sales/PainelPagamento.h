@@ -38,13 +38,11 @@ struct FormaPgto {
 // The cash forms (PLCON "X") or the credit forms (PLCON null), by DESCRI.
 std::vector<FormaPgto> formasDePagamento(kit::db::Transaction& tr, bool aVista);
 
-// Why "Refazer forma de pagamento" cannot start, or empty: the document
-// must be an order, nothing in edit, the user with position 128 or master,
-// and no receivable of the order paid.
-QString recusaDoRefazer(const Documento& d, bool autorizado, bool possuiPagamento);
-// The redo starts: only the payment terms of the order change, and a past
-// first due date is accepted.
-void iniciaRefazer(Documento& d);
+// "Refazer forma de pagamento" on a quote window's document: tells why it
+// cannot start (recusaDoRefazer: the session's rights, a payment read
+// through `tr`), asks kConfirmaRefazer and starts the redo. False when it
+// did not start.
+bool comecaRefazer(Documento& d, kit::db::Transaction& tr);
 
 // Panel17: "Forma  Pgto.:" of a cash sale and "OK".
 class PainelFormaAVista : public QFrame {

@@ -121,6 +121,22 @@ std::vector<Parcela> lePlano(kit::db::Transaction& tr, int usuario)
     return plano;
 }
 
+QString recusaDoRefazer(const Documento& d, bool autorizado, bool possuiPagamento)
+{
+    if (!d.cabecalho.baixado) return kNaoEPedido;
+    if (d.estado.modo != Modo::Nenhum) return kOrcamentoEmEdicao;
+    if (!autorizado) return kRefazerNaoAutorizado;
+    if (possuiPagamento) return kPossuiPagamento;
+    return {};
+}
+
+void iniciaRefazer(Documento& d)
+{
+    d.estado.modo = Modo::Pagamento;
+    d.estado.pagamentoRefeito = "1";
+    d.estado.vencimentoLivre = "1";
+}
+
 namespace {
 
 // Touching the header first holds the order against another workstation

@@ -109,6 +109,14 @@ std::vector<Parcela> lePlano(kit::db::Transaction& tr, int usuario);
 
 // --- Redoing the terms of a saved order ---------------------------------------
 
+// Why "Refazer forma de pagamento" cannot start, or empty: the document
+// must be an order, nothing in edit, the user with position 128 or master,
+// and no receivable of the order paid.
+QString recusaDoRefazer(const Documento& d, bool autorizado, bool possuiPagamento);
+// The redo starts: only the payment terms of the order change, and a past
+// first due date is accepted.
+void iniciaRefazer(Documento& d);
+
 struct FormaDePagamento {
     QString tipoVenda;      // TIPO_V: "1" cash, "2" credit
     QString tipoPagamento;  // TIPO_PGTO: TABDESH.CODIGO as text

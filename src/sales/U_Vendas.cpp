@@ -794,13 +794,7 @@ void TF_Vendas::BitBtn3Click() { close(); }
 // nothing else of it changes.
 void TF_Vendas::Refazerformadepagamento1Click()
 {
-    kit::ui::Prompts& p = kit::ui::prompts();
-    const QString recusa =
-        sales::recusaDoRefazer(doc, rights::atende(rights::posOuMaster(128)),
-                               doc.cabecalho.baixado && sales::possuiPagamento(Consulta, doc.cabecalho.codigo));
-    if (!recusa.isEmpty()) return p.message(recusa);
-    if (!p.confirm(sales::kConfirmaRefazer)) return;
-    sales::iniciaRefazer(doc);
+    if (!sales::comecaRefazer(doc, Consulta)) return;
     // The save keeps the order's contract number.
     doc.estado.refazPagamento = QStringLiteral("1");
     doc.estado.somenteEndereco = QStringLiteral("1");
