@@ -1,6 +1,7 @@
 #include "sales/DocumentoSalvo.h"
 
 #include "data/Comandos.h"
+#include "sales/Parcelas.h"
 
 using data::executa;
 
@@ -75,7 +76,6 @@ std::optional<DocumentoSalvo> leDocumento(kit::db::Transaction& tr, int codigo, 
 
 ParcelasCarregadas carregaParcelas(kit::db::Transaction& tr, int codigo, int usuario)
 {
-    executa(tr, "delete from X_PARCETEMP where USUARIO = :U", {{"U", usuario}});
     Query q(tr.database(), &tr);
     q.setSql("select SEQU, DTVEN, VALOR_PA from CONTASR where C_VENDA = :C and (SEQU is null or SEQU <> 99) "
              "order by SEQU");
@@ -89,15 +89,14 @@ ParcelasCarregadas carregaParcelas(kit::db::Transaction& tr, int codigo, int usu
             p.entrada = valor;
             continue;
         }
-        const QVariant vencimento = q.fieldByName("DTVEN").isNull() ? QVariant() : q.fieldByName("DTVEN").value();
-        if (p.quantidade == 0 && !q.fieldByName("DTVEN").isNull())
-            p.primeiroVencimento = q.fieldByName("DTVEN").asDateTime().date();
-        executa(tr,
-                "insert into X_PARCETEMP (COD1, PARCELA, VENCIMENTO, VALOR, USUARIO) values "
-                "(gen_id(GEN_X_PARCETEMP_ID, 1), :P, :V, :VA, :U)",
-                {{"P", QString::number(sequ)}, {"V", vencimento}, {"VA", valor}, {"U", usuario}});
+        const QDate vencimento =
+            q.fieldByName("DTVEN").isNull() ? QDate() : q.fieldByName("DTVEN").asDateTime().date();
+        if (p.quantidade == 0) p.primeiroVencimento = vencimento;
+        p.plano.push_back({QString::number(sequ), vencimento, valor});
         ++p.quantidade;
     }
+    q.close();
+    gravaPlano(tr, usuario, p.plano);
     return p;
 }
 

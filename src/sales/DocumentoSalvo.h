@@ -1,6 +1,6 @@
 // A saved slab document read back for the slab window: its header, and its
-// instalments copied from the sale's receivables into the user's instalment
-// rows (X_PARCETEMP). The items come into the work list through the order
+// instalment plan read from the sale's receivables (and written to the
+// user's instalment rows, X_PARCETEMP). The items come into the work list through the order
 // search (sales/CarregadorDocumento.h). Nothing here commits.
 #pragma once
 
@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace sales {
 
@@ -62,10 +63,12 @@ struct ParcelasCarregadas {
     int quantidade = 0;          // instalment rows written
     double entrada = 0;          // the down payment (SEQU 0), 0 when none
     QDate primeiroVencimento;    // due date of the first instalment (invalid: none)
+    std::vector<Parcela> plano;  // the plan the document takes, as its rows were written
 };
 
-// Replaces user `usuario`'s instalment rows with the receivables of sale
-// `codigo` (a row left out of the list, SEQU 99, stays out), in SEQU order.
+// The plan of the receivables of sale `codigo` (a row left out of the list,
+// SEQU 99, stays out), in SEQU order; user `usuario`'s instalment rows are
+// written from it.
 ParcelasCarregadas carregaParcelas(kit::db::Transaction& tr, int codigo, int usuario);
 
 }  // namespace sales

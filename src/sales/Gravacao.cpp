@@ -246,8 +246,7 @@ Gravado refazPagamento(kit::db::Transaction& tr, const Documento& d, const Conte
 {
     const Cabecalho& h = d.cabecalho;
     const std::optional<TermosDeProdutos> termos = passos.antesDeRefazer(tr);
-    refazFormaDePagamento(tr, h.codigo, {h.tipoVenda, h.tipoPagamento, d.totais.entrada, lePlano(tr, c.usuario), c.hoje},
-                          termos);
+    refazFormaDePagamento(tr, h.codigo, {h.tipoVenda, h.tipoPagamento, d.totais.entrada, d.parcelas, c.hoje}, termos);
     Gravado g;
     g.codigo = h.codigo;
     g.versao = versaoDoDocumento(tr, h.codigo);
@@ -345,8 +344,7 @@ Gravado grava(kit::db::Transaction& tr, const Documento& d, const Contexto& c, P
     // An order now that was none before (only a quote is altered): what it
     // is owed and what its seller and architect earn on it.
     if (h.baixado && passos.temItens())
-        gravaRecebiveis(tr, dadosDoPedido(tr, g.codigo, lePlano(tr, c.usuario), d.totais.entrada, c.hoje,
-                                          h.arquiteto));
+        gravaRecebiveis(tr, dadosDoPedido(tr, g.codigo, d.parcelas, d.totais.entrada, c.hoje, h.arquiteto));
     passos.depoisDosItens(tr, g.codigo);
     if (!passos.temItens()) {
         // Every row was marked: the document goes.

@@ -69,10 +69,10 @@ void confereCliente(const QString& cliente);
 // After the header is written, in the same transaction, the rest of the
 // document follows: a save that makes the document an order ("Baixado"
 // chosen) writes its receivables and commission rows (sales/Recebiveis.h)
-// from the header just written, the user's instalment rows and the down
-// payment; then the items, slabs and work rows. Modo::Pagamento redoes only
-// the payment terms of the loaded order: its kind and form, and its
-// receivables replaced by the user's instalment rows (see
+// from the header just written, the document's plan (d.parcelas) and the
+// down payment; then the items, slabs and work rows. Modo::Pagamento redoes
+// only the payment terms of the loaded order: its kind and form, and its
+// receivables replaced by those of the document's plan (see
 // refazFormaDePagamento in sales/Parcelas.h), refused when none is chosen
 // or any receivable has a payment. Any other mode has nothing to save.
 ResultadoGravacao gravaDocumento(kit::db::Transaction& tr, const Documento& d, const Contexto& c);

@@ -89,9 +89,9 @@ inline constexpr int kPassosPorLinha = 7;
 //   as an order ("Pedido" chosen) it takes a contract number unless
 //   `somenteEndereco` is "1", drawn as the save's last write;
 // - Pagamento: only the order's payment kind and form, and its receivables
-//   replaced by those of the user's instalment rows.
+//   replaced by those of the document's plan.
 // Whenever the document becomes an order here, and in Pagamento, the
-// receivables of the order are written from the user's instalment rows, the
+// receivables of the order are written from the document's plan, the
 // down payment, the seller and architect chosen and the commission and R.T.
 // recomputed here.
 //

@@ -1,6 +1,7 @@
 #include "sales/PainelPagamento.h"
 
 #include "data/Operacao.h"
+#include "data/Rights.h"
 #include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/Guard.h"
@@ -62,20 +63,18 @@ std::vector<FormaPgto> formasDePagamento(kit::db::Transaction& tr, bool aVista)
     return formas;
 }
 
-QString recusaDoRefazer(const Documento& d, bool autorizado, bool possuiPagamento)
+bool comecaRefazer(Documento& d, kit::db::Transaction& tr)
 {
-    if (!d.cabecalho.baixado) return kNaoEPedido;
-    if (d.estado.modo != Modo::Nenhum) return kOrcamentoEmEdicao;
-    if (!autorizado) return kRefazerNaoAutorizado;
-    if (possuiPagamento) return kPossuiPagamento;
-    return {};
-}
-
-void iniciaRefazer(Documento& d)
-{
-    d.estado.modo = Modo::Pagamento;
-    d.estado.pagamentoRefeito = "1";
-    d.estado.vencimentoLivre = "1";
+    kit::ui::Prompts& p = kit::ui::prompts();
+    const QString recusa = recusaDoRefazer(d, rights::atende(rights::posOuMaster(128)),
+                                           d.cabecalho.baixado && possuiPagamento(tr, d.cabecalho.codigo));
+    if (!recusa.isEmpty()) {
+        p.message(recusa);
+        return false;
+    }
+    if (!p.confirm(kConfirmaRefazer)) return false;
+    iniciaRefazer(d);
+    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -273,10 +272,7 @@ void PainelPagamento::RealEdit14Exit()
         BitBtn8->setEnabled(true);
         return;
     }
-    data::Operacao op(tr_, {}, kErroGravacao);
-    apagaPlano(op.transacao(), usuario_);
-    op.conclui();
-    recarregaPlano();
+    mudaPlano({});
     doc_.totais.totalParcelas = 0;
     Label46->setText(valorTexto(0));
     BitBtn8->setEnabled(false);
@@ -309,10 +305,7 @@ void PainelPagamento::BitBtn8Click()
     }
     doc_.totais.entrada = p.entrada;
     const Plano plano = geraPlano(p);   // refuses before anything is written
-    data::Operacao op(tr_, {BitBtn8}, kErroGravacao);
-    gravaPlano(op.transacao(), usuario_, plano.parcelas);
-    op.conclui();
-    recarregaPlano();
+    mudaPlano(plano.parcelas, {BitBtn8});
     doc_.totais.totalParcelas = plano.total;
     Label46->setText(valorTexto(plano.total));
     ComboBox2->setFocus();
@@ -321,10 +314,7 @@ void PainelPagamento::BitBtn8Click()
 void PainelPagamento::BitBtn9Click()
 {
     if (aoAbortar) aoAbortar();
-    data::Operacao op(tr_, {}, kErroGravacao);
-    apagaPlano(op.transacao(), usuario_);
-    op.conclui();
-    recarregaPlano();
+    mudaPlano({});
     doc_.totais.totalParcelas = 0;
     Label46->setText(valorTexto(0));
     travaGrade();
@@ -376,9 +366,17 @@ void PainelPagamento::BitBtn10Click()
     travaGrade();
 }
 
-void PainelPagamento::recarregaPlano()
+void PainelPagamento::recarregaPlano() { mostraPlano(); }
+
+void PainelPagamento::mudaPlano(std::vector<Parcela> plano, std::initializer_list<QWidget*> controles)
 {
-    doc_.parcelas = lePlano(tr_, usuario_);
+    plano = emOrdemDeNumero(std::move(plano));
+    data::Operacao op(tr_, controles, kErroGravacao);
+    // The grid may hold an edit the plan did not take.
+    op.aoFalhar([this] { mostraPlano(); });
+    gravaPlano(op.transacao(), usuario_, plano);
+    op.conclui();
+    doc_.parcelas = std::move(plano);
     mostraPlano();
 }
 
@@ -434,15 +432,9 @@ void PainelPagamento::gradeEditada()
         x.valor = kit::text::roundTo(x.valor, 2);
         plano.push_back(x);
     }
-    data::Operacao op(tr_, {}, kErroGravacao);
-    op.aoFalhar([this] { mostraPlano(); });
-    gravaPlano(op.transacao(), usuario_, plano);
-    op.conclui();
-    recarregaPlano();
+    mudaPlano(std::move(plano));
     // The total follows the rows as edited.
-    double soma = 0;
-    for (const Parcela& x : doc_.parcelas) soma += x.valor;
-    doc_.totais.totalParcelas = kit::text::roundTo(soma, 2);
+    doc_.totais.totalParcelas = totalDoPlano(doc_.parcelas);
     Label46->setText(valorTexto(doc_.totais.totalParcelas));
 }
 

@@ -2,8 +2,9 @@
 // (Panel17) and the instalment panel (Panel4) with its plan, the plan's
 // release by any user's password (Panel11) and "Confirmar". The panels work
 // on the window's document: the payment kind and form of its header, the
-// down payment and TotalParcelas of its totals, and its plan, which is the
-// current user's rows of X_PARCETEMP (doc.parcelas shows them as read back).
+// down payment and TotalParcelas of its totals, and its plan (doc.parcelas),
+// which the grid shows and edits; each change of the plan rewrites the
+// current user's rows of X_PARCETEMP from it.
 //
 // The window places the panel and its `Panel17`, gives them its "&Gravar",
 // "&Cancelar" and "Parcelas" buttons, and connects "A Vista", "A Prazo" and
@@ -20,6 +21,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace sales {
@@ -36,13 +38,11 @@ struct FormaPgto {
 // The cash forms (PLCON "X") or the credit forms (PLCON null), by DESCRI.
 std::vector<FormaPgto> formasDePagamento(kit::db::Transaction& tr, bool aVista);
 
-// Why "Refazer forma de pagamento" cannot start, or empty: the document
-// must be an order, nothing in edit, the user with position 128 or master,
-// and no receivable of the order paid.
-QString recusaDoRefazer(const Documento& d, bool autorizado, bool possuiPagamento);
-// The redo starts: only the payment terms of the order change, and a past
-// first due date is accepted.
-void iniciaRefazer(Documento& d);
+// "Refazer forma de pagamento" on a quote window's document: tells why it
+// cannot start (recusaDoRefazer: the session's rights, a payment read
+// through `tr`), asks kConfirmaRefazer and starts the redo. False when it
+// did not start.
+bool comecaRefazer(Documento& d, kit::db::Transaction& tr);
 
 // Panel17: "Forma  Pgto.:" of a cash sale and "OK".
 class PainelFormaAVista : public QFrame {
@@ -95,8 +95,12 @@ public:
     void Sbt1Click();           // locks the plan again
     void BitBtn10Click();       // "Confirmar" / "Fechar"
 
-    // The plan rows read back into the document and the grid.
+    // The grid shows the document's plan again.
     void recarregaPlano();
+    // The document takes plan `plano` (kept in the order of its numbers) and
+    // the user's plan rows are rewritten from it, committed at once; the
+    // grid shows it. A failed write leaves the document's plan as it was.
+    void mudaPlano(std::vector<Parcela> plano, std::initializer_list<QWidget*> controles = {});
     bool planoLiberado() const;
 
     // --- Controls -------------------------------------------------------------

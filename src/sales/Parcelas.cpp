@@ -10,6 +10,8 @@
 
 #include <QVariantMap>
 
+#include <algorithm>
+
 using data::escalar;
 using data::executa;
 
@@ -56,10 +58,23 @@ Plano geraPlano(const PedidoPlano& p)
         plano.parcelas.push_back({QString::number(k), vencimentoDaParcela(p.primeiroVencimento, k), cada});
     plano.parcelas.front().valor = kit::text::roundTo(a - cada * (p.quantidade - 1), 2);
     plano.financiado = a;
-    double soma = 0;
-    for (const Parcela& x : plano.parcelas) soma += x.valor;
-    plano.total = kit::text::roundTo(soma, 2);
+    plano.total = totalDoPlano(plano.parcelas);
     return plano;
+}
+
+std::vector<Parcela> emOrdemDeNumero(std::vector<Parcela> plano)
+{
+    std::stable_sort(plano.begin(), plano.end(), [](const Parcela& a, const Parcela& b) {
+        return a.parcela.trimmed().toInt() < b.parcela.trimmed().toInt();
+    });
+    return plano;
+}
+
+double totalDoPlano(const std::vector<Parcela>& plano)
+{
+    double soma = 0;
+    for (const Parcela& x : plano) soma += x.valor;
+    return kit::text::roundTo(soma, 2);
 }
 
 QString saidaFormaDaEntrada(double entrada, const QString& forma)
@@ -88,7 +103,7 @@ void gravaPlano(kit::db::Transaction& tr, int usuario, const std::vector<Parcela
         executa(tr,
                 "insert into X_PARCETEMP (COD1, PARCELA, VENCIMENTO, VALOR, USUARIO) "
                 "values (gen_id(GEN_X_PARCETEMP_ID, 1), :P, :V, :VALOR, :U)",
-                {{"P", x.parcela}, {"V", x.vencimento}, {"VALOR", x.valor}, {"U", usuario}});
+                {{"P", x.parcela}, {"V", data::dataOuNula(x.vencimento)}, {"VALOR", x.valor}, {"U", usuario}});
 }
 
 std::vector<Parcela> lePlano(kit::db::Transaction& tr, int usuario)
@@ -104,6 +119,22 @@ std::vector<Parcela> lePlano(kit::db::Transaction& tr, int usuario)
                          q.fieldByName("VALOR").asDouble()});
     q.close();
     return plano;
+}
+
+QString recusaDoRefazer(const Documento& d, bool autorizado, bool possuiPagamento)
+{
+    if (!d.cabecalho.baixado) return kNaoEPedido;
+    if (d.estado.modo != Modo::Nenhum) return kOrcamentoEmEdicao;
+    if (!autorizado) return kRefazerNaoAutorizado;
+    if (possuiPagamento) return kPossuiPagamento;
+    return {};
+}
+
+void iniciaRefazer(Documento& d)
+{
+    d.estado.modo = Modo::Pagamento;
+    d.estado.pagamentoRefeito = "1";
+    d.estado.vencimentoLivre = "1";
 }
 
 namespace {
@@ -136,12 +167,10 @@ void refazFormaDePagamento(kit::db::Transaction& tr, int codigo, const FormaDePa
                    {{"TV", f.tipoVenda}, {"TP", forma.isEmpty() ? QVariant() : QVariant(forma)}, {"C", codigo}});
     } else {
         // A slab order's CF follows the new plan: its total less the order's value.
-        double total = 0;
-        for (const Parcela& x : f.parcelas) total += x.valor;
         tocaPedido(tr, codigo,
                    "update MOVIMENTO set TIPO_V = :TV, TIPO_PGTO = :TP, CF = :T - coalesce(VALOR, 0) "
                    "where CODIGO = :C and TIPO = '2'",
-                   {{"TV", f.tipoVenda}, {"TP", f.tipoPagamento}, {"T", kit::text::roundTo(total, 2)}, {"C", codigo}});
+                   {{"TV", f.tipoVenda}, {"TP", f.tipoPagamento}, {"T", totalDoPlano(f.parcelas)}, {"C", codigo}});
     }
     // A slab header linked to another order names that order's client as
     // its architect: the architect is then the one the sale's own rows

@@ -1,6 +1,6 @@
 // Payment terms of a sale: the instalment plan generated from the grand
-// total, the per-user plan rows of X_PARCETEMP, and the redoing of a saved
-// order's receivables.
+// total, the per-user plan rows of X_PARCETEMP written from the document's
+// plan, and the redoing of a saved order's receivables.
 //
 // The plan rules are plain functions over plain values; the rows are
 // written with bound statements in the caller's transaction, which commits.
@@ -87,15 +87,35 @@ QString confirmaParcelas(bool temParcelas, const QString& formaDePagamento);
 // Financing months printed by the summary: 0 to 6.
 bool mesesDeFinanciamentoValidos(int meses);
 
-// --- The user's plan rows (X_PARCETEMP) -------------------------------------
+// The plan in the order of the instalments' numbers as numbers (1, 2, ...,
+// 10), instalments of one number in the order given: the order the plan is
+// kept, shown and listed in.
+std::vector<Parcela> emOrdemDeNumero(std::vector<Parcela> plano);
 
-// Replaces the user's rows by `parcelas` (keys from GEN_X_PARCETEMP_ID).
+// The sum of the instalments, rounded to cents (TotalParcelas).
+double totalDoPlano(const std::vector<Parcela>& plano);
+
+// --- The user's plan rows (X_PARCETEMP) -------------------------------------
+// The plan is the document's (Documento::parcelas): the save reads it there.
+// The user's rows are written from it each time it changes, so that the
+// work table the printouts list holds the plan the window shows.
+
+// Replaces the user's rows by `parcelas` (keys from GEN_X_PARCETEMP_ID); an
+// instalment with no due date is written without one.
 void gravaPlano(kit::db::Transaction& tr, int usuario, const std::vector<Parcela>& parcelas);
 void apagaPlano(kit::db::Transaction& tr, int usuario);
 // The user's rows in the order of their numbers as numbers (1, 2, ..., 10).
 std::vector<Parcela> lePlano(kit::db::Transaction& tr, int usuario);
 
 // --- Redoing the terms of a saved order ---------------------------------------
+
+// Why "Refazer forma de pagamento" cannot start, or empty: the document
+// must be an order, nothing in edit, the user with position 128 or master,
+// and no receivable of the order paid.
+QString recusaDoRefazer(const Documento& d, bool autorizado, bool possuiPagamento);
+// The redo starts: only the payment terms of the order change, and a past
+// first due date is accepted.
+void iniciaRefazer(Documento& d);
 
 struct FormaDePagamento {
     QString tipoVenda;      // TIPO_V: "1" cash, "2" credit

@@ -43,7 +43,7 @@ struct DadosRecebiveis {
     QString tipoPagamento;       // TIPO_PGTO, written as every row's FPGTO
     double valor = 0;            // the header's VALOR
     double entrada = 0;          // the down payment
-    std::vector<Parcela> plano;  // the instalment plan (X_PARCETEMP)
+    std::vector<Parcela> plano;  // the document's instalment plan
     double comissaoVendedor = 0;    // the header's COMISSAO_VEN
     double comissaoArquiteto = 0;   // the header's COMISSAO_ARQ (the R.T. total)
     Beneficiario vendedor, arquiteto;

@@ -32,6 +32,7 @@ void novo(Documento& d, QDate hoje, int numeroPrevisto)
 void listaEsvaziada(Documento& d)
 {
     d.totais = Totais{};
+    d.parcelas.clear();
     esqueceAlteracaoDeItem(d.estado);
 }
 

@@ -26,8 +26,8 @@ void limpa(Documento& d, QDate hoje);
 // number the next order would take, shown until the document is saved.
 void novo(Documento& d, QDate hoje, int numeroPrevisto);
 
-// The work list was emptied for a new document: no totals, and nothing
-// remembered of an item alteration.
+// The work list and the plan rows were emptied for a new document: no
+// totals, no plan, and nothing remembered of an item alteration.
 void listaEsvaziada(Documento& d);
 
 // "Al&terar" on a loaded quote: the alteration is dated `hoje`, runs with

@@ -583,7 +583,7 @@ void TF_Vendas::BitBtn4Click()
         return;
     }
     if (!kit::ui::prompts().confirm("Somente para alteração do endereço da obra, confirma a alteração?")) return;
-    doc.parcelas.clear();
+    pagamento->mudaPlano({});
     doc.totais.entrada = 0;
     doc.estado.modo = sales::Modo::Alteracao;
     doc.estado.somenteEndereco = QStringLiteral("1");
@@ -676,7 +676,7 @@ void TF_Vendas::carregaDocumento(const sales::DocumentoCarregado& d)
         op.conclui();
     }
     if (salvo) {
-        sales::carregado(doc, *salvo, p, sales::lePlano(Transtemp, usuario()));
+        sales::carregado(doc, *salvo, p, p.plano);
         // This window's seller box shows the stored representative.
         doc.cabecalho.vendedor = salvo->repCom;
     }
@@ -717,13 +717,7 @@ void TF_Vendas::BitBtn3Click() { close(); }
 // nothing else of it changes.
 void TF_Vendas::Refazerformadepagamento1Click()
 {
-    kit::ui::Prompts& p = kit::ui::prompts();
-    const QString recusa =
-        sales::recusaDoRefazer(doc, rights::atende(rights::posOuMaster(128)),
-                               doc.cabecalho.baixado && sales::possuiPagamento(Consulta, doc.cabecalho.codigo));
-    if (!recusa.isEmpty()) return p.message(recusa);
-    if (!p.confirm(sales::kConfirmaRefazer)) return;
-    sales::iniciaRefazer(doc);
+    if (!sales::comecaRefazer(doc, Consulta)) return;
     // The save keeps the order's contract number.
     doc.estado.refazPagamento = QStringLiteral("1");
     doc.estado.somenteEndereco = QStringLiteral("1");

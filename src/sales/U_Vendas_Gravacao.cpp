@@ -221,7 +221,7 @@ void TF_Vendas::saiDaEdicao()
     doc.item.reservaTecnica = comissaoArq;
     RealEdit6->setValue(comissaoArq);
     mostraTotais();
-    const std::vector<sales::Parcela> plano = sales::lePlano(Transtemp, usuario());
+    const std::vector<sales::Parcela>& plano = doc.parcelas;
     pagamento->RealEdit14->setValue(static_cast<double>(plano.size()));
     pagamento->RealEdit15->setValue(0);
     pagamento->BitBtn10->setText("Fechar");

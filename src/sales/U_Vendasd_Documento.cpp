@@ -226,7 +226,7 @@ void TF_Vendasd::BitBtn5Click()
             p = sales::carregaParcelas(op.transacao(), salvo->codigo, usuario());
             op.conclui();
         }
-        sales::carregado(doc, *salvo, p, sales::lePlano(Transtemp, usuario()));
+        sales::carregado(doc, *salvo, p, p.plano);
         primeiroVencimento = p.quantidade > 0 ? p.primeiroVencimento : kit::ui::today();
         aplicaEstado(Estado::Carregado);
         mostraCabecalho();

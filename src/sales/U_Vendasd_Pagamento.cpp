@@ -8,6 +8,7 @@
 #include "kit/ui/Guard.h"
 #include "kit/ui/Seams.h"
 #include "sales/Liberacao.h"
+#include "sales/PainelPagamento.h"
 #include "sales/Parcelas.h"
 #include "sales/U_Vendasd.h"
 
@@ -35,16 +36,7 @@ void TF_Vendasd::criaEntradasDePagamento()
 
 void TF_Vendasd::Refazerformadepagamento1Click()
 {
-    kit::ui::Prompts& p = kit::ui::prompts();
-    if (!doc.cabecalho.baixado) return p.message(sales::kNaoEPedido);
-    if (doc.estado.modo != sales::Modo::Nenhum) return p.message(sales::kOrcamentoEmEdicao);
-    if (!rights::atende(rights::posOuMaster(128))) return p.message(sales::kRefazerNaoAutorizado);
-    if (sales::possuiPagamento(Consulta, doc.cabecalho.codigo)) return p.message(sales::kPossuiPagamento);
-    if (!p.confirm(sales::kConfirmaRefazer)) return;
-
-    doc.estado.modo = sales::Modo::Pagamento;
-    doc.estado.pagamentoRefeito = "1";
-    doc.estado.vencimentoLivre = "1";
+    if (!sales::comecaRefazer(doc, Consulta)) return;
     for (QPushButton* b : {BitBtn1, BitBtn4, BitBtn5, BitBtn6}) b->setEnabled(false);
     for (QPushButton* b : {BitBtn7, BitBtn2}) b->setEnabled(true);
 }

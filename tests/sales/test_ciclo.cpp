@@ -325,15 +325,17 @@ TEST_F(CicloDoDocumento, ReleaseAndReturnActOnlyOnTheDocumentShownWithTheirRight
 TEST_F(CicloDoDocumento, AnOrderOwesItsTermsShowsThemWhenFoundAndARedoOrAReturnReplacesOrRemovesEveryRow)
 {
     kit::test::linhas::arquiteto(4, "BEATRIZ").grava(env.t);
-    // The instalment panel is hidden in this window: the user's plan rows
-    // and the down payment stand as a generated plan leaves them.
-    auto plano = [&](int n, double valor) {
+    // The instalment panel is hidden in this window: the document's plan,
+    // the user's plan rows and the down payment stand as a generated plan
+    // leaves them.
+    auto plano = [&](sales::Documento& d, int n, double valor) {
         std::vector<sales::Parcela> p;
         for (int k = 1; k <= n; ++k)
             p.push_back({QString::number(k), sales::vencimentoDaParcela(QDate(2030, 1, 31), k), valor});
         kit::db::Transaction tr(&env.t.db());
         sales::gravaPlano(tr, 1, p);
         tr.commit();
+        d.parcelas = p;
         return p;
     };
     auto linhas = [&](const char* tabela) {
@@ -357,7 +359,7 @@ TEST_F(CicloDoDocumento, AnOrderOwesItsTermsShowsThemWhenFoundAndARedoOrAReturnR
         consulta(w);
         w.BitBtn4->click();
         w.Edit12->setText("CONSTRUTORA ALFA");
-        const auto termos = plano(3, 300);
+        const auto termos = plano(w.doc, 3, 300);
         w.doc.totais.entrada = 100;
         w.RadioButton2->setChecked(true);
         grava(w);
@@ -387,7 +389,7 @@ TEST_F(CicloDoDocumento, AnOrderOwesItsTermsShowsThemWhenFoundAndARedoOrAReturnR
         w.Refazerformadepagamento1->trigger();
         w.doc.cabecalho.tipoVenda = sales::kVendaAPrazo;   // the window has no kind-of-sale box of its own
         w.doc.cabecalho.tipoPagamento = "5";
-        plano(4, 225);
+        plano(w.doc, 4, 225);
         w.Edit12->setText("CONSTRUTORA ALFA");
         grava(w);
         EXPECT_EQ(w.doc.estado.modo, sales::Modo::Nenhum);

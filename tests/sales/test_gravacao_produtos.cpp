@@ -258,17 +258,15 @@ TEST_F(GravacoesDeProdutos, AnAlterationKeepsTheLoadedItemsThenTheQuoteBecomesAC
     EXPECT_EQ(tudo(), antes);
 }
 
-// A quote turned into a credit order: the plan of the user's instalment
-// rows and the down payment are what the order is owed. Then its payment
-// terms are redone in cash: only its kind, its form and its receivables.
+// A quote turned into a credit order: the document's plan and the down
+// payment are what the order is owed. Then its payment terms are redone in
+// cash: only its kind, its form and its receivables.
 TEST_F(GravacoesDeProdutos, ACreditOrderOwesItsPlanAndRedoingTheTermsChangesOnlyThem)
 {
     linhas::documentoDeProdutos(41, "1", "5", "CONSTRUTORA ALFA").grava(t);
     linha(1, 3, 100);
-    for (int i = 1; i <= 2; ++i)
-        linhas::parcelaDeTrabalho(i, 1, QString::number(i)).com("VENCIMENTO", QDate(2024, 4, 15).addMonths(i - 1))
-            .com("VALOR", 100).grava(t);
     Gravar g = alteracao(41, kVendaAPrazo);
+    for (int i = 1; i <= 2; ++i) g.d.parcelas.push_back({QString::number(i), QDate(2024, 4, 15).addMonths(i - 1), 100});
     g.d.totais.entrada = 100;
     g.d.totais.totalParcelas = 200;
     grava(g);
@@ -284,7 +282,6 @@ TEST_F(GravacoesDeProdutos, ACreditOrderOwesItsPlanAndRedoingTheTermsChangesOnly
     refaz.d.cabecalho.tipoVenda = kVendaAVista;
     refaz.d.cabecalho.tipoPagamento = "7";
     refaz.d.cabecalho.vendedor = "OUTRO";   // nothing else of the header is written
-    t.exec("delete from X_PARCETEMP");
     grava(refaz);
     EXPECT_EQ(uma("select TIPO_V, TIPO_PGTO, VALOR, CF, VENDEDOR from MOVIMENTO"), "1|7|300|-100|CARLOS");
     EXPECT_EQ(uma("select SEQU, VALOR_PA, FPGTO from CONTASR order by SEQU"), "1|300|7");

@@ -149,6 +149,7 @@ TEST_F(RefazerPagamento, TheSaveReplacesTheReceivablesAtOnceOrLeavesThemAllWhenO
                 plano.push_back({QString::number(k), sales::vencimentoDaParcela(QDate(2027, 1, 31), k), 80});
             sales::gravaPlano(tr, 1, plano);
             tr.commit();
+            w.doc.parcelas = plano;
         }
         // Paid at another workstation after the entry was chosen: refused, nothing changed.
         env.t.exec("update CONTASR set VALOR_PG = 400 where CODIGO = 902");

@@ -252,6 +252,8 @@ TEST_F(Pagamento, AnyUsersPasswordReleasesThePlanWhoseEditsAreWrittenAndAddedUp)
 
     p->EvDBGrid3D1->item(1, 2)->setText("400,50");
     EXPECT_EQ(valoresGravados(), (std::vector<double>{354, 400.5, 353}));
+    ASSERT_EQ(doc.parcelas.size(), 3u);
+    EXPECT_DOUBLE_EQ(doc.parcelas[1].valor, 400.5) << "the edit is the document's plan";
     EXPECT_DOUBLE_EQ(doc.totais.totalParcelas, 1107.5);
     EXPECT_EQ(p->Label46->text(), "1.107,50");
     p->EvDBGrid3D1->item(2, 1)->setText("15/04/2027");
@@ -290,8 +292,7 @@ TEST_F(Pagamento, AbortingDropsThePlanAndAShownDocumentOnlyClosesThePanel)
     EXPECT_TRUE(doc.parcelas.empty());
 
     // A saved document only shown: "Fechar" closes without any check.
-    gravaPlano(*tr, kUsuario, {{"1", QDate(2027, 1, 11), 500}});
-    tr->commit();
+    doc.parcelas = {{"1", QDate(2027, 1, 11), 500}};
     doc.estado.modo = Modo::Nenhum;
     p->Button1Click();
     EXPECT_EQ(p->BitBtn10->text(), "Fechar");

@@ -204,6 +204,34 @@ TEST_F(PlanoGravado, EachUserHasHisOwnRowsReadInTheOrderOfTheirNumbers)
     tr.commit();
 }
 
+// The document keeps its plan in the order the rows are read in: by number
+// as a number, rows of one number as they came; an instalment with no due
+// date is written and read back without one.
+TEST_F(PlanoGravado, TheDocumentsPlanIsKeptAndWrittenInTheOrderOfItsNumbers)
+{
+    const std::vector<Parcela> dado{
+        {"10", d(10, 10, 2027), 10}, {"2", QDate(), 2}, {"1", d(10, 1, 2027), 1}, {"2", d(10, 3, 2027), 3}};
+    const std::vector<Parcela> emOrdem = emOrdemDeNumero(dado);
+    QStringList numeros;
+    for (const Parcela& p : emOrdem) numeros << p.parcela + "=" + QString::number(p.valor);
+    EXPECT_EQ(numeros, QString("1=1 2=2 2=3 10=10").split(' '));
+    EXPECT_DOUBLE_EQ(totalDoPlano(dado), 16);
+
+    kit::db::Transaction tr(&t.db());
+    gravaPlano(tr, 1, emOrdem);
+    tr.commit();
+    const auto lido = lePlano(tr, 1);
+    ASSERT_EQ(lido.size(), emOrdem.size());
+    for (size_t i = 0; i < lido.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(lido[i].parcela, emOrdem[i].parcela);
+        EXPECT_EQ(lido[i].vencimento, emOrdem[i].vencimento);
+        EXPECT_DOUBLE_EQ(lido[i].valor, emOrdem[i].valor);
+    }
+    EXPECT_EQ(t.scalar("select count(*) from X_PARCETEMP where VENCIMENTO is null").toInt(), 1);
+    tr.commit();
+}
+
 TEST_F(PlanoGravado, RedoingTheTermsReplacesTheOrdersReceivablesAndLeavesOtherSalesAlone)
 {
     pedido();

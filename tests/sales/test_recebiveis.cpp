@@ -314,8 +314,8 @@ TEST_F(Recebiveis, TurningAQuoteIntoAnOrderWritesTheScheduleAndCommissionsAsTheC
     grava(alt);
     EXPECT_EQ(linhasDe("CONTASR", q) + linhasDe("COMISSOES", q) + linhasDe("COMIARQ", q), 0);
 
-    planoDoUsuario(1, plano(3, 200));
     Gravar g = conversao(quote(), q);
+    g.d.parcelas = plano(3, 200);
     g.d.totais.entrada = 66.66;
     grava(g);
     const auto cab = t.rows("select VALOR, COMISSAO_VEN, COMISSAO_ARQ from MOVIMENTO where CODIGO = :C", {{"C", q}});
@@ -387,10 +387,12 @@ TEST_F(Recebiveis, AnOrderWithoutPlanOwesItsValueOnTheDocumentDateAndABadPlanRef
 {
     const int q = grava(quote()).codigo;
     // The second instalment's date cleared in the unlocked grid.
-    planoDoUsuario(1, plano(2, 300));
-    t.exec("update X_PARCETEMP set VENCIMENTO = null where USUARIO = 1 and PARCELA = '2'");
+    Gravar mau = conversao(quote(), q);
+    mau.d.parcelas = plano(2, 300);
+    mau.d.parcelas[1].vencimento = QDate();
+    planoDoUsuario(1, mau.d.parcelas);
     try {
-        grava(conversao(quote(), q));
+        grava(mau);
         ADD_FAILURE() << "saved";
     } catch (const data::Recusa& r) {
         EXPECT_EQ(r.text(), kParcelaInvalida.arg(2));
@@ -399,10 +401,8 @@ TEST_F(Recebiveis, AnOrderWithoutPlanOwesItsValueOnTheDocumentDateAndABadPlanRef
     EXPECT_EQ(t.scalar("select VENDAS from CODIFICADOR").toInt(), 40);
     EXPECT_EQ(linhasDe("CONTASR", q) + linhasDe("COMISSOES", q) + linhasDe("COMIARQ", q), 0);
 
-    roda([](Transaction& tr) {
-        apagaPlano(tr, 1);
-        return 0;
-    });
+    // The order's plan is the document's: plan rows left in the work table
+    // by an earlier plan are not what the order owes.
     grava(conversao(quote(), q));
     const QVariant valor = t.scalar("select VALOR from MOVIMENTO where CODIGO = :C", {{"C", q}});
     EXPECT_EQ(t.rows("select SEQU, DTVEN, VALOR_PA from CONTASR where C_VENDA = :C", {{"C", q}}),
