@@ -1,5 +1,6 @@
 #include "operations/U_Relter1.h"
 
+#include "forms/RelacaoDeEnderecos.h"
 #include "operations/U_Relter.h"
 
 TF_Relter1* F_Relter1 = nullptr;
@@ -11,17 +12,7 @@ namespace {
 
 relacao::DesenhoImpresso desenhoDoImpresso()
 {
-    relacao::DesenhoImpresso d;
-    d.titulo = "Relação de Tercerizados";
-    d.empresaSublinhada = false;
-    d.comPagina = true;
-    d.colunaCodigo = "CODIGO";
-    d.colunaNome = "NOME";
-    d.colunaEndereco = "ENDERECO";
-    d.colunaBairro = "BAIRRO";
-    d.colunaCep = "CEP";
-    d.colunaCidade = "CIDADE";
-    d.colunaUf = "UF";
+    relacao::DesenhoImpresso d = relacao::impressoDeEnderecos("Relação de Tercerizados", "NOME", {false, true, false});
     d.linhas = {
         {{"CODIGO/NOME:", relacao::Valor::CodigoNome, "", 2, 28, 158}},
         {{"ENDEREÇO.....:", relacao::Valor::Endereco, "", 2, 28, 158}},
