@@ -15,28 +15,24 @@ namespace {
 // The unit's ModoEdicao: it keeps its value from one opening to the next.
 QString modoEdicaoDaUnidade;
 
-registro::Desenho desenhoDaJanela()
+// Of the eight edited columns, only those changed in an edit are written:
+// the others are filled outside the program, and a column saved meanwhile
+// at another workstation keeps what it holds.
+registro::Tabela tabela()
 {
-    registro::Desenho d = registro::Desenho::ficha();
-    // The one row stays open from the show on.
-    d.fechaAoMostrar = false;
-    d.comPesquisa = false;
-    d.comNavegador = false;
-    return d;
+    return {"Select * from Empresa", "EMPRESA", {"ENDERECO", "BAIRRO", "CIDADE", "ESTADO", "CEP", "TELEFONE", "EMAIL", "SITE"}};
 }
 
 }  // namespace
 
 TF_Empresa::TF_Empresa(QWidget* owner)
-    : registro::ManutencaoCadastro(owner, desenhoDaJanela(), modoEdicaoDaUnidade), Qy_Empresa(Query1), Ds_Param(DataSource1)
+    : registro::ManutencaoDeLinhaUnica(owner, modoEdicaoDaUnidade, KeyMoves::EnterDownUp, "F_Empresa",
+                                       "Manutenção de Dados da Empresa", tabela()),
+      Qy_Empresa(Query1), Ds_Param(DataSource1)
 {
-    setObjectName("F_Empresa");
-    setCaption("Manutenção de Dados da Empresa");
-    Ds_Param->setObjectName("Ds_Param");
     // The fields edit the row directly.
     Ds_Param->setAutoEdit(true);
 
-    Qy_Empresa.setSql("Select * from Empresa");
     Qy_Empresa.declareField("CODIGO", FieldType::Integer);
     Qy_Empresa.declareField("ENDERECO", FieldType::Text, 40);
     Qy_Empresa.declareField("BAIRRO", FieldType::Text, 30);
@@ -46,14 +42,6 @@ TF_Empresa::TF_Empresa(QWidget* owner)
     Qy_Empresa.declareField("TELEFONE", FieldType::Text, 30);
     Qy_Empresa.declareField("EMAIL", FieldType::Text, 40);
     Qy_Empresa.declareField("SITE", FieldType::Text, 40);
-    // Of the eight edited columns, only those changed in this edit are
-    // written: the others are filled outside the program, and a column saved
-    // meanwhile at another workstation keeps what it holds.
-    kit::db::TableStatements tabela;
-    tabela.table = "EMPRESA";
-    tabela.alterable = {"ENDERECO", "BAIRRO", "CIDADE", "ESTADO", "CEP", "TELEFONE", "EMAIL", "SITE"};
-    tabela.columns = tabela.alterable;
-    Qy_Empresa.setTableStatements(tabela);
 
     using kit::ui::DBEdit;
     auto campo = [this](const char* nome, const char* coluna) {
@@ -71,11 +59,6 @@ TF_Empresa::TF_Empresa(QWidget* owner)
     DBEdit8 = campo("DBEdit8", "SITE");
     campoInicial = DBEdit1;
 
-    // Alter, save and close are the window's only steps.
-    for (QToolButton* b : {bt_inclui, bt_excluir, bt_cancela}) {
-        b->setVisible(false);
-        b->setEnabled(false);
-    }
     bt_alterar->setEnabled(true);
     bt_grava->setEnabled(false);
     bt_sair->setEnabled(true);
@@ -88,7 +71,7 @@ TF_Empresa::~TF_Empresa()
 
 void TF_Empresa::FormShow()
 {
-    registro::ManutencaoCadastro::FormShow();
+    registro::ManutencaoDeLinhaUnica::FormShow();
     focaBarra();
 }
 
@@ -103,12 +86,12 @@ void TF_Empresa::bt_alterarClick()
     }
     bt_alterar->setEnabled(false);
     bt_grava->setEnabled(true);
-    registro::ManutencaoCadastro::bt_alterarClick();
+    registro::ManutencaoDeLinhaUnica::bt_alterarClick();
 }
 
 void TF_Empresa::bt_gravaClick()
 {
     bt_alterar->setEnabled(true);
     bt_grava->setEnabled(false);
-    registro::ManutencaoCadastro::bt_gravaClick();
+    registro::ManutencaoDeLinhaUnica::bt_gravaClick();
 }

@@ -11,13 +11,13 @@
 // printouts that read it there at the next start of the program.
 #pragma once
 
-#include "forms/Registro.h"
+#include "forms/RegistroDeTabela.h"
 #include "kit/ui/Declaracoes.h"
 
 // Shown on "&Alterar" when the table has no company row to correct.
 inline const QString kEmpresaSemDados = QStringLiteral("Dados da empresa não cadastrados.");
 
-class TF_Empresa : public registro::ManutencaoCadastro {
+class TF_Empresa : public registro::ManutencaoDeLinhaUnica {
     Q_OBJECT
 public:
     explicit TF_Empresa(QWidget* owner = nullptr);

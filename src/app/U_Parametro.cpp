@@ -25,44 +25,20 @@ QString modoEdicaoDaUnidade;
 // The key of the settings row when the table holds none yet.
 constexpr int kCodigoDoParametro = 1;
 
-registro::Desenho desenhoDaJanela()
-{
-    registro::Desenho d = registro::Desenho::ficha();
-    // The one row stays open from the show on.
-    d.fechaAoMostrar = false;
-    d.comPesquisa = false;
-    d.comNavegador = false;
-    d.teclas = kit::ui::Form::KeyMoves::None;
-    return d;
-}
-
 }  // namespace
 
 TF_Parametro::TF_Parametro(QWidget* owner)
-    : registro::ManutencaoCadastro(owner, desenhoDaJanela(), modoEdicaoDaUnidade), Qy_Param(Query1), Ds_Param(DataSource1)
-{
-    setObjectName("F_Parametro");
-    setCaption("Parametros do Sistema");
-    Ds_Param->setObjectName("Ds_Param");
-
-    Qy_Param.setSql("Select * from Param");
-    Qy_Param.declareField("CODIGO", FieldType::Integer);
-    Qy_Param.declareField("CONTROLE2", FieldType::Text, 10);
     // Only the switches are written: the other settings are kept by hand on
     // the server, and writing back the values read when the window opened
     // would undo any change made to them meanwhile.
-    kit::db::TableStatements tabela;
-    tabela.table = "PARAM";
-    tabela.columns = {"CONTROLE2"};
-    Qy_Param.setTableStatements(tabela);
+    : registro::ManutencaoDeLinhaUnica(owner, modoEdicaoDaUnidade, KeyMoves::None, "F_Parametro", "Parametros do Sistema",
+                                       {"Select * from Param", "PARAM", {"CONTROLE2"}}),
+      Qy_Param(Query1), Ds_Param(DataSource1)
+{
+    Qy_Param.declareField("CODIGO", FieldType::Integer);
+    Qy_Param.declareField("CONTROLE2", FieldType::Text, 10);
     // With the table still empty, "&Alterar" starts the one row.
     Qy_Param.onNewRecord = [](Query& q) { q.fieldByName("CODIGO").setInteger(kCodigoDoParametro); };
-
-    // Alter, save and close are the window's only steps.
-    for (QToolButton* b : {bt_inclui, bt_excluir, bt_cancela}) {
-        b->setVisible(false);
-        b->setEnabled(false);
-    }
 
     montaChaves();
 }
@@ -125,7 +101,7 @@ QString TF_Parametro::controle2() const
 
 void TF_Parametro::FormShow()
 {
-    registro::ManutencaoCadastro::FormShow();
+    registro::ManutencaoDeLinhaUnica::FormShow();
     mostraChaves();
     PageControl1->setCurrentWidget(TabSheet1);
 }

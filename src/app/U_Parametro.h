@@ -9,14 +9,14 @@
 // changed here reaches the windows that read it there at the next start.
 #pragma once
 
-#include "forms/Registro.h"
+#include "forms/RegistroDeTabela.h"
 #include "kit/ui/Declaracoes.h"
 
 #include <QString>
 
 #include <array>
 
-class TF_Parametro : public registro::ManutencaoCadastro {
+class TF_Parametro : public registro::ManutencaoDeLinhaUnica {
     Q_OBJECT
 public:
     // Switches edited by the window, positions 1 to 7 of CONTROLE2.

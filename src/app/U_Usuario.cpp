@@ -4,6 +4,7 @@
 #include "data/Comandos.h"
 #include "data/Commit.h"
 #include "data/U_DM.h"
+#include "forms/RegistroDeTabela.h"
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Guard.h"
@@ -78,21 +79,17 @@ TF_Usuario::TF_Usuario(QWidget* owner) : registro::ManutencaoCadastro(owner, des
     setObjectName("F_Usuario");
     setCaption("Manutenção do Cadastro de Usuários");
 
-    Query1.setSql("Select * from usuarios");
+    // An alteration writes only the columns it changed: a password or rights
+    // change saved meanwhile at another workstation is not undone by values
+    // this window read before it.
+    registro::ligaTabela(Query1, {"Select * from usuarios", "USUARIOS", {"NOME", "SENHA", "LIBERA", "MASTER", "ALIAS_REMOTO"},
+                                  {}, {}, {"NOME", "SENHA", "LIBERA", "MASTER"}});
     Query1CODIGO = &Query1.declareField("CODIGO", FieldType::Text, 5);
     Query1NOME = &Query1.declareField("NOME", FieldType::Text, 30);
     Query1SENHA = &Query1.declareField("SENHA", FieldType::Text, 6);
     Query1LIBERA = &Query1.declareField("LIBERA", FieldType::Text, rights::kTamanhoLibera);
     Query1MASTER = &Query1.declareField("MASTER", FieldType::Text, 1);
     Query1ALIAS_REMOTO = &Query1.declareField("ALIAS_REMOTO", FieldType::Text, 10);
-    // An alteration writes only the columns it changed: a password or rights
-    // change saved meanwhile at another workstation is not undone by values
-    // this window read before it.
-    kit::db::TableStatements tabela;
-    tabela.table = "USUARIOS";
-    tabela.columns = {"NOME", "SENHA", "LIBERA", "MASTER", "ALIAS_REMOTO"};
-    tabela.alterable = {"NOME", "SENHA", "LIBERA", "MASTER"};
-    Query1.setTableStatements(tabela);
     // A user is written only by a confirmed save, which gives it its code
     // and rights. Moving off a row being edited would post it without them.
     Query1.beforePost = [this](Query& q) {

@@ -33,7 +33,42 @@ public:
 
 }  // namespace
 
+void sobreTabela(Desenho& d, const QString& tabela, std::vector<Coluna> colunas, const QString& ordem)
+{
+    d.consultaInicial = QStringLiteral("Select * from %1 Order By %2").arg(tabela, ordem);
+    d.selecao = QStringLiteral("SELECT * FROM %1 ").arg(tabela);
+    d.colunas = std::move(colunas);
+    d.ordem = QStringLiteral("Order By %1").arg(ordem);
+}
+
+Desenho desenhoDeTabela(const QString& legenda, const QString& tabela, std::vector<Coluna> colunas,
+                        const QString& ordem)
+{
+    Desenho d;
+    d.legenda = legenda;
+    sobreTabela(d, tabela, std::move(colunas), ordem);
+    return d;
+}
+
+Desenho desenhoDeClientes()
+{
+    Desenho d = desenhoDeTabela(QStringLiteral("Pesquisa de Clientes"), QStringLiteral("CLIENTES"),
+                                {{QStringLiteral("Cli_Nome"), {}}}, QStringLiteral("CLI_NOME"));
+    d.chave = QStringLiteral("CLI_NUMERO");
+    return d;
+}
+
+Desenho desenhoDeClientesDeVendas()
+{
+    Desenho d = desenhoDeClientes();
+    d.nomeGrade = QStringLiteral("EvDBGrid3D1");
+    d.gradeAlternada = true;
+    d.transacaoPropria = true;
+    return d;
+}
+
 void PesquisaIncremental::textoEmMaiusculas() { Edit1->setValidator(new Maiusculas(Edit1)); }
+
 
 PesquisaIncremental::PesquisaIncremental(QWidget* owner, const Desenho& desenho)
     : kit::ui::Form(owner), desenho_(desenho)

@@ -60,6 +60,18 @@ struct Desenho {
     bool focaTexto = true;       // the text box gets the focus at show
 };
 
+// A search of one table: at show every row in the order of `ordem`; each
+// change of the text then lists the rows whose column chosen in `colunas`
+// contains it, in the same order. Fills the statements of `d`.
+void sobreTabela(Desenho& d, const QString& tabela, std::vector<Coluna> colunas, const QString& ordem);
+Desenho desenhoDeTabela(const QString& legenda, const QString& tabela, std::vector<Coluna> colunas,
+                        const QString& ordem);
+// "Pesquisa de Clientes": the clients by name, handing back CLI_NUMERO.
+Desenho desenhoDeClientes();
+// The same on the alternating-colour grid EvDBGrid3D1 and a transaction of
+// the dialog's own: the client searches of the sales windows.
+Desenho desenhoDeClientesDeVendas();
+
 class PesquisaIncremental : public kit::ui::Form {
     Q_OBJECT
 public:

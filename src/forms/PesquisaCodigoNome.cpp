@@ -26,7 +26,7 @@ bool PesquisaCodigoNome::temLinha() { return Query1.active() && !Query1.isEmpty(
 
 QString PesquisaCodigoNome::codigoEscolhido()
 {
-    return temLinha() ? QString::number(Query1.fieldByName("CODIGO").asInteger()) : QStringLiteral("0");
+    return temLinha() ? QString::number(Query1.fieldByName(desenho().chave).asInteger()) : QStringLiteral("0");
 }
 
 QString PesquisaCodigoNome::nomeEscolhido()

@@ -1,8 +1,9 @@
 // The searches that hand a person's code and name back to their opener: the
 // employee and architect searches of the commission statements and of the
-// commission payments. A "&Pesquisa" button runs the typed search again
-// and moves into the grid; on closing, the row under the cursor gives its
-// CODIGO and its name, or "0" and no name when the list is empty.
+// commission payments, and the party searches of the sales windows. A
+// "&Pesquisa" button runs the typed search again and moves into the grid;
+// on closing, the row under the cursor gives its key (the design's `chave`)
+// and its name, or "0" and no name when the list is empty.
 #pragma once
 
 #include "forms/Pesquisa.h"

@@ -8,13 +8,8 @@ namespace {
 
 pesquisa::Desenho desenhoDaJanela()
 {
-    pesquisa::Desenho d;
-    d.legenda = "Pesquisa de Tercerizados";
+    pesquisa::Desenho d = pesquisa::desenhoDeTabela("Pesquisa de Tercerizados", "TERCERIZADO", {{"NOME", {}}}, "Nome");
     d.rotulo = "Descrição:";
-    d.consultaInicial = "Select * from TERCERIZADO Order By Nome";
-    d.selecao = "SELECT * FROM TERCERIZADO ";
-    d.colunas = {{"NOME", {}}};
-    d.ordem = "Order By Nome";
     d.grade = {{"CODIGO", "CÓDIGO"}, {"NOME"},  {"TELEFONE"}, {"CELULAR"},
                {"ENDERECO", "ENDEREÇO"}, {"CIDADE"}, {"UF"}};
     return d;

@@ -1,7 +1,7 @@
 #include "operations/U_Relter1.h"
 
+#include "forms/RelacaoDeEnderecos.h"
 #include "operations/U_Relter.h"
-#include "registries/ImpressoCadastro.h"
 
 TF_Relter1* F_Relter1 = nullptr;
 
@@ -12,7 +12,7 @@ namespace {
 
 relacao::DesenhoImpresso desenhoDoImpresso()
 {
-    relacao::DesenhoImpresso d = cadastro::impressoDeEnderecos("Relação de Tercerizados", "NOME", {false, true, false});
+    relacao::DesenhoImpresso d = relacao::impressoDeEnderecos("Relação de Tercerizados", "NOME", {false, true, false});
     d.linhas = {
         {{"CODIGO/NOME:", relacao::Valor::CodigoNome, "", 2, 28, 158}},
         {{"ENDEREÇO.....:", relacao::Valor::Endereco, "", 2, 28, 158}},

@@ -30,15 +30,7 @@ Cadastro::Cadastro(QWidget* owner, const registro::Desenho& desenho, QString& mo
     setObjectName(nome);
     setCaption(legenda);
 
-    Query1.setSql(tabela.consulta);
-    for (const QString& c : tabela.obrigatorias) Query1.declareField(c).setRequired(true);
-    kit::db::TableStatements comandos;
-    comandos.table = tabela.nome;
-    comandos.keys = QStringList{tabela.chave};
-    comandos.columns = tabela.colunas;
-    comandos.alterable = tabela.alteraveis;
-    Query1.setTableStatements(comandos);
-    if (!tabela.gerador.isEmpty()) Query1.setGeneratorField(tabela.chave, tabela.gerador);
+    registro::ligaTabela(Query1, tabela);
 }
 
 kit::ui::DBEdit* Cadastro::edita(const char* nome, const QString& coluna)

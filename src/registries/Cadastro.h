@@ -6,7 +6,7 @@
 // the order the focus moves through them.
 #pragma once
 
-#include "forms/Registro.h"
+#include "forms/RegistroDeTabela.h"
 #include "kit/ui/Declaracoes.h"
 
 #include <QStringList>
@@ -15,15 +15,7 @@
 
 namespace cadastro {
 
-struct Tabela {
-    QString consulta;            // Query1's select
-    QString nome;                // the table written
-    QStringList colunas;         // written by an insert besides the key
-    QString gerador;             // fills an empty key on insert (empty: none)
-    QStringList obrigatorias;    // refused empty on post
-    QStringList alteraveis;      // an alteration may write these (empty: `colunas`)
-    QString chave = QStringLiteral("CODIGO");
-};
+using registro::Tabela;
 
 // `base` with the rights positions of include, alter and delete.
 registro::Desenho comDireitos(registro::Desenho base, int inclui, int altera, int exclui);

@@ -1,8 +1,8 @@
 #include "registries/U_Clientes.h"
 
+#include "data/Ligacao.h"
 #include "data/Rights.h"
 #include "data/Sessao.h"
-#include "data/U_DM.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Guard.h"
@@ -103,11 +103,7 @@ TF_Clientes::TF_Clientes(QWidget* owner)
                          tabela())
 {
 
-    for (kit::db::Query* q : {&Qy_Cli, &Qy_Movimento}) {
-        q->setDatabase(&DM->IBDatabase1);
-        q->setTransaction(&IBTransaction1);
-        q->setReadOnly(true);
-    }
+    data::somenteLeitura(IBTransaction1, {&Qy_Cli, &Qy_Movimento});
     Qy_Cli.setSql("select CLI_NOME from CLIENTES where CLI_CPF = :CLI_CPF");
     Qy_Movimento.setSql("select first 1 CODIGO from MOVIMENTO where CODCLI = :CODCLI");
 

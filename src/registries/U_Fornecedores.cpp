@@ -1,6 +1,6 @@
 #include "registries/U_Fornecedores.h"
 
-#include "data/U_DM.h"
+#include "data/Ligacao.h"
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Guard.h"
 #include "kit/ui/Named.h"
@@ -50,9 +50,7 @@ TF_Fornecedores::TF_Fornecedores(QWidget* owner)
                            "CEP", "TELEFONE", "FAX", "CONTATO", "EMAIL", "SITE", "OBS"},
                           "GEN_FORNECEDORES_ID", {"RAZAO"}})
 {
-    Qy_Cli.setDatabase(&DM->IBDatabase1);
-    Qy_Cli.setTransaction(&IBTransaction1);
-    Qy_Cli.setReadOnly(true);
+    data::somenteLeitura(IBTransaction1, {&Qy_Cli});
     Qy_Cli.setSql("select RAZAO from FORNECEDORES where CGC = :CGC");
 
     // In tab order: Enter moves from the type through the edits below it.

@@ -23,15 +23,7 @@ namespace {
 
 pesquisa::Desenho desenhoDaJanela()
 {
-    pesquisa::Desenho d;
-    d.legenda = "Pesquisa de Clientes";
-    d.nomeGrade = "EvDBGrid3D1";
-    d.gradeAlternada = true;
-    d.transacaoPropria = true;
-    d.consultaInicial = "Select * from clientes Order By CLI_NOME";
-    d.selecao = "SELECT * FROM CLIENTES ";
-    d.colunas = {{"Cli_Nome", {}}};
-    d.ordem = "Order By CLI_NOME";
+    pesquisa::Desenho d = pesquisa::desenhoDeClientesDeVendas();
     d.grade = {{"CLI_NUMERO", "CÓDIGO"},  {"CLI_NOME", "NOME"},         {"CLI_CIDADE", "CIDADE"},
                {"CLI_TELEFONE", "TELEFONE"}, {"CLI_CELULAR", "CELULAR"}, {"CLI_CONTATO", "CONTATO"},
                {"CLI_DATA_CADASTRO", "DATA"}};
@@ -41,7 +33,6 @@ pesquisa::Desenho desenhoDaJanela()
                           "CLI_CIDADE_COB", "CLI_BAIRRO_COB", "CLI_CEP_COB",  "CLI_UF_COB",  "CLI_FAX",
                           "CLI_EMAIL",   "CLI_REFERENCIA"})
         d.grade.emplace_back(QString::fromLatin1(c));
-    d.chave = "CLI_NUMERO";
     return d;
 }
 
@@ -65,7 +56,7 @@ const std::pair<const char*, const char*> kFicha[] = {
 
 }  // namespace
 
-TF_Pescliven::TF_Pescliven(QWidget* owner) : pesquisa::PesquisaIncremental(owner, desenhoDaJanela())
+TF_Pescliven::TF_Pescliven(QWidget* owner) : pesquisa::PesquisaCodigoNome(owner, desenhoDaJanela(), "CLI_NOME")
 {
     setObjectName("F_Pescliven");
     EvDBGrid3D1 = DBGrid1;
@@ -79,7 +70,7 @@ TF_Pescliven::TF_Pescliven(QWidget* owner) : pesquisa::PesquisaIncremental(owner
     linhaPesquisa->addWidget(Edit1, 1);
     root->addLayout(linhaPesquisa);
     auto* botoes = new QHBoxLayout;
-    BitBtn1 = kit::ui::named<QPushButton>("BitBtn1", this, QStringLiteral("&Pesquisa"));
+    root->removeWidget(BitBtn1);
     BitBtn3 = kit::ui::named<QPushButton>("BitBtn3", this, QStringLiteral("Cadastro de Clientes"));
     BitBtn2 = kit::ui::named<QPushButton>("BitBtn2", this, QStringLiteral("Ficha Detalhada"));
     for (QPushButton* b : {BitBtn1, BitBtn3, BitBtn2}) {
@@ -113,7 +104,6 @@ TF_Pescliven::TF_Pescliven(QWidget* owner) : pesquisa::PesquisaIncremental(owner
     Panel1->installEventFilter(this);
 
     using kit::ui::onClick;
-    onClick(BitBtn1, this, &TF_Pescliven::BitBtn1Click);
     onClick(BitBtn2, this, &TF_Pescliven::BitBtn2Click);
     onClick(BitBtn3, this, &TF_Pescliven::BitBtn3Click);
     onClick(SpeedButton1, this, &TF_Pescliven::SpeedButton1Click);
@@ -129,16 +119,10 @@ void TF_Pescliven::FormShow()
 {
     Panel1->setVisible(false);
     EvDBGrid3D1->setVisible(true);
-    pesquisa::PesquisaIncremental::FormShow();
+    pesquisa::PesquisaCodigoNome::FormShow();
     const bool tela800 = data::sessao().resolucao800;
     if (tela800) placeAt(0, 0);
     else placeAt(108, 122);
-}
-
-void TF_Pescliven::BitBtn1Click()
-{
-    Edit1Change();
-    EvDBGrid3D1->setFocus();
 }
 
 void TF_Pescliven::EvDBGrid3D1DblClick() { close(); }
@@ -163,7 +147,7 @@ bool TF_Pescliven::eventFilter(QObject* watched, QEvent* e)
         kit::ui::guard([this] { Panel1DblClick(); }, this);
         return true;
     }
-    return pesquisa::PesquisaIncremental::eventFilter(watched, e);
+    return pesquisa::PesquisaCodigoNome::eventFilter(watched, e);
 }
 
 void TF_Pescliven::BitBtn3Click()
@@ -177,9 +161,8 @@ void TF_Pescliven::FormClose()
 {
     // Whatever closed the dialog, the client under the cursor goes back to
     // the window that opened it; an empty list gives code "0" and no name.
-    const bool temLinha = Query1.active() && !Query1.isEmpty();
-    const QString codigo = QString::number(temLinha ? Query1.fieldByName("CLI_NUMERO").asInteger() : 0);
-    const QString nome = temLinha ? Query1.fieldByName("CLI_NOME").asString() : QString();
+    const QString codigo = codigoEscolhido();
+    const QString nome = nomeEscolhido();
     if (QWidget* chamador = owner()) {
         // The quote window of products and services and the delivery window
         // both offer these two plain edits.

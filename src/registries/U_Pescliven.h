@@ -10,17 +10,16 @@
 // and the name in its Edit2, enabled and focused.
 #pragma once
 
-#include "forms/Pesquisa.h"
+#include "forms/PesquisaCodigoNome.h"
 #include "kit/ui/Declaracoes.h"
 
-class TF_Pescliven : public pesquisa::PesquisaIncremental {
+class TF_Pescliven : public pesquisa::PesquisaCodigoNome {
     Q_OBJECT
 public:
     explicit TF_Pescliven(QWidget* owner = nullptr);
     ~TF_Pescliven() override;
 
     // --- Handlers -----------------------------------------------------------
-    void BitBtn1Click();        // "&Pesquisa"
     void EvDBGrid3D1DblClick();
     void BitBtn2Click();        // "Ficha Detalhada"
     void SpeedButton1Click();   // "Sair" of the detail sheet
@@ -29,7 +28,6 @@ public:
 
     // --- Controls -------------------------------------------------------------
     kit::ui::DBGrid* EvDBGrid3D1;   // the grid of the pattern, under its name
-    QPushButton* BitBtn1;
     QPushButton* BitBtn3;
     QPushButton* BitBtn2;
     QFrame* Panel1;                 // the detail sheet, hidden at opening

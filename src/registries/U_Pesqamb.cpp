@@ -8,13 +8,8 @@ namespace {
 
 pesquisa::Desenho desenhoDaJanela()
 {
-    pesquisa::Desenho d;
-    d.legenda = "Pesquisa de Ambientes";
+    pesquisa::Desenho d = pesquisa::desenhoDeTabela("Pesquisa de Ambientes", "AMBIENTES", {{"DESCRICAO", {}}}, "DESCRICAO");
     d.transacaoPropria = true;
-    d.consultaInicial = "SELECT * FROM AMBIENTES ORDER BY DESCRICAO";
-    d.selecao = "SELECT * FROM AMBIENTES";
-    d.colunas = {{"DESCRICAO", {}}};
-    d.ordem = "Order By DESCRICAO";
     d.grade = {{"CODIGO", "CÓDIGO"}, {"DESCRICAO", "DESCRIÇÃO"}};
     return d;
 }

@@ -15,10 +15,7 @@ pesquisa::Desenho desenhoDaJanela()
 {
     pesquisa::Desenho d = cadastro::pesquisaEmGradeAlternada("Pesquisa de Funcionários da Produção");
     d.linhaInteira = true;
-    d.consultaInicial = "Select * from COMPRODU Order By Nome";
-    d.selecao = "SELECT * FROM COMPRODU ";
-    d.colunas = {{"NOME", {}}};
-    d.ordem = "Order By Nome";
+    pesquisa::sobreTabela(d, "COMPRODU", {{"NOME", {}}}, "Nome");
     d.grade = {{"CODIGO", "CÓDIGO"}, {"NOME"},   {"TELEFONE"}, {"CELULAR"}, {"FUNCAO", "FUNÇÃO"},
                {"ENDERECO", "ENDEREÇO"}, {"BAIRRO"}, {"CIDADE"},   {"UF"}};
     return d;

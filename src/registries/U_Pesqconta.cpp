@@ -11,10 +11,7 @@ pesquisa::Desenho desenhoDaJanela()
 {
     pesquisa::Desenho d = cadastro::pesquisaEmGradeAlternada("Pesquisa de Contatos");
     d.linhaInteira = true;
-    d.consultaInicial = "Select * from CONTATOS Order By Nome";
-    d.selecao = "SELECT * FROM CONTATOS ";
-    d.colunas = {{"NOME", "Por Nome:"}, {"CONTATO", "Por Obs/Ramo Atividade/Contato"}};
-    d.ordem = "Order By Nome";
+    pesquisa::sobreTabela(d, "CONTATOS", {{"NOME", "Por Nome:"}, {"CONTATO", "Por Obs/Ramo Atividade/Contato"}}, "Nome");
     d.grade = {{"CODIGO", "CÓDIGO"}, {"NOME"},    {"CONTATO", "OBS/ATIVIDADE/CONTATO"},
                {"TELEFONE"},         {"CELULAR"}, {"CIDADE"},
                {"UF"}};

@@ -2,7 +2,6 @@
 
 #include "data/Rights.h"
 #include "data/Commit.h"
-#include "kit/text/Text.h"
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Guard.h"
@@ -10,7 +9,6 @@
 #include "kit/ui/Seams.h"
 #include "registries/U_Produto.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -31,19 +29,8 @@ const QString kInativo = QStringLiteral("5");
 
 pesquisa::Desenho desenhoDaJanela()
 {
-    pesquisa::Desenho d;
-    d.legenda = "Pesquisa de Produtos";
+    pesquisa::Desenho d = pesquisa::desenhoDeProdutos(true);
     d.transacaoPropria = true;
-    d.consultaInicial = "Select * from produtos Order By Descricao";
-    d.selecao = "SELECT * FROM PRODUTOS ";
-    d.colunas = {{kCodigoComoTexto, "Por Codigo"},
-                 {"Descricao", "Por Descrição"},
-                 {"MARCA", "Por Marca"},
-                 {"C_FABRICANTE", "Por Código do Fabricante"}};
-    d.ordem = "Order By Descricao";
-    kit::ui::GridColumn valor("VL_VENDA", "VALOR");
-    valor.displayFormat = "##########,0.00";
-    d.grade = {{"CODIGO"}, {"C_FABRICANTE", "COD. FAB."}, {"DESCRICAO", {}, 280}, {"UN"}, valor};
     return d;
 }
 
@@ -63,7 +50,8 @@ private:
 
 }  // namespace
 
-TF_Pesqpro::TF_Pesqpro(QWidget* owner) : pesquisa::PesquisaIncremental(owner, desenhoDaJanela()), Ib_Query(IBTransaction1)
+TF_Pesqpro::TF_Pesqpro(QWidget* owner)
+    : pesquisa::PesquisaPorLinha(owner, desenhoDaJanela(), true), Ib_Query(IBTransaction1)
 {
     setObjectName("F_Pesqpro");
 
@@ -78,29 +66,12 @@ TF_Pesqpro::TF_Pesqpro(QWidget* owner) : pesquisa::PesquisaIncremental(owner, de
     Query1.afterPost = [this](Query&) { Query1AfterPost(); };
     Query1.afterDelete = [this](Query&) { Query1AfterDelete(); };
 
-    RadioButton1 = RadioButtons.at(0);
-    RadioButton2 = RadioButtons.at(1);
-    RadioButton3 = RadioButtons.at(2);
     RadioButton8 = RadioButtons.at(3);
     RadioButton8->setObjectName("RadioButton8");
-    RadioButton2->setChecked(true);
 
     auto* raiz = static_cast<QVBoxLayout*>(layout());
-
-    auto* tipos = named<QGroupBox>("GroupBox1", this);
-    auto* tiposLayout = new QHBoxLayout(tipos);
-    RadioButton4 = named<QRadioButton>("RadioButton4", tipos, QStringLiteral("Materia Prima"));
-    RadioButton5 = named<QRadioButton>("RadioButton5", tipos, QStringLiteral("Insumos"));
-    RadioButton6 = named<QRadioButton>("RadioButton6", tipos, QStringLiteral("Serviços"));
-    RadioButton7 = named<QRadioButton>("RadioButton7", tipos, QStringLiteral("Mão de Obra"));
-    auto* grupoTipos = new QButtonGroup(this);
-    for (QRadioButton* b : {RadioButton4, RadioButton5, RadioButton6, RadioButton7}) {
-        grupoTipos->addButton(b);
-        tiposLayout->addWidget(b);
-    }
-    CheckBox1 = named<QCheckBox>("CheckBox1", tipos, QStringLiteral("Listar Produtos Inativos"));
-    tiposLayout->addWidget(CheckBox1);
-    raiz->insertWidget(3, tipos);
+    CheckBox1 = named<QCheckBox>("CheckBox1", GroupBox1, QStringLiteral("Listar Produtos Inativos"));
+    GroupBox1->layout()->addWidget(CheckBox1);
 
     Panel3 = named<QGroupBox>("Panel3", this);
     auto* reativa = new QHBoxLayout(Panel3);
@@ -128,22 +99,8 @@ TF_Pesqpro::TF_Pesqpro(QWidget* owner) : pesquisa::PesquisaIncremental(owner, de
     }
     raiz->addLayout(botoes);
 
-    textoEmMaiusculas();
-
-    // The dialog's own rebuild replaces the plain one.
-    disconnect(Edit1, &QLineEdit::textChanged, this, nullptr);
-    kit::ui::onChange(Edit1, this, &TF_Pesqpro::Edit1Change);
-    auto aoMarcar = [this](QRadioButton* b, void (TF_Pesqpro::*h)()) {
-        connect(b, &QRadioButton::toggled, this, [this, h](bool marcado) {
-            if (marcado) kit::ui::guard([&] { (this->*h)(); }, this);
-        });
-    };
-    aoMarcar(RadioButton4, &TF_Pesqpro::RadioButton4Click);
-    aoMarcar(RadioButton5, &TF_Pesqpro::RadioButton5Click);
-    aoMarcar(RadioButton6, &TF_Pesqpro::RadioButton6Click);
-    aoMarcar(RadioButton7, &TF_Pesqpro::RadioButton7Click);
     for (QRadioButton* b : {RadioButton9, RadioButton10, RadioButton11, RadioButton12})
-        aoMarcar(b, &TF_Pesqpro::RadioButton9Click);
+        aoMarcar(b, [this] { RadioButton9Click(); });
     kit::ui::onClick(CheckBox1, this, &TF_Pesqpro::CheckBox1Click);
     kit::ui::onClick(BitBtn1, this, &TF_Pesqpro::BitBtn1Click);
     kit::ui::onClick(BitBtn3, this, &TF_Pesqpro::BitBtn3Click);
@@ -160,14 +117,9 @@ TF_Pesqpro::~TF_Pesqpro()
     if (F_Pesqpro == this) F_Pesqpro = nullptr;
 }
 
-QString TF_Pesqpro::tipoSelecionado() const
-{
-    if (RadioButton4->isChecked()) return QStringLiteral("1");
-    if (RadioButton5->isChecked()) return QStringLiteral("2");
-    if (RadioButton6->isChecked()) return QStringLiteral("3");
-    if (RadioButton7->isChecked()) return QStringLiteral("4");
-    return {};
-}
+QString TF_Pesqpro::tipoSelecionado() const { return linhaMarcada(); }
+
+QString TF_Pesqpro::linhaDoFiltro() const { return CheckBox1->isChecked() ? kInativo : tipoSelecionado(); }
 
 // ---------------------------------------------------------------------------
 // Show and close
@@ -175,7 +127,7 @@ QString TF_Pesqpro::tipoSelecionado() const
 void TF_Pesqpro::FormShow()
 {
     if (!Ib_Query.active()) Ib_Query.start();
-    pesquisa::PesquisaIncremental::FormShow();
+    pesquisa::PesquisaPorLinha::FormShow();
     // The list keeps to the registry's kind.
     const QString tipo = F_Produto ? F_Produto->tipoSelecionado() : QString();
     QRadioButton* const botoes[] = {RadioButton4, RadioButton5, RadioButton6, RadioButton7};
@@ -203,51 +155,17 @@ void TF_Pesqpro::devolve(const QVariant& chave)
 
 void TF_Pesqpro::FormClose()
 {
-    pesquisa::PesquisaIncremental::FormClose();
+    pesquisa::PesquisaPorLinha::FormClose();
     if (Ib_Query.active()) Ib_Query.rollback();
 }
 
 // ---------------------------------------------------------------------------
 // The list
 
-void TF_Pesqpro::Edit1Change()
-{
-    QString linha;
-    if (CheckBox1->isChecked()) linha = kInativo;
-    else linha = tipoSelecionado();
-    Query1.close();
-    Query1.clearSql();
-    Query1.addSql(desenho().selecao);
-    // The column is the dialog's own; only the typed text is a value.
-    QString condicao = QStringLiteral("WHERE UPPER(%1) LIKE :N").arg(colunaPesquisada());
-    if (!linha.isEmpty()) condicao += QStringLiteral(" AND LINHA = :LINHA");
-    Query1.addSql(condicao);
-    Query1.setParam(QStringLiteral("N"), QLatin1Char('%') + kit::text::upper(Edit1->text()) + QLatin1Char('%'));
-    Query1.setParam(QStringLiteral("LINHA"), linha);
-    Query1.addSql(desenho().ordem);
-    Query1.open();
-    if (Query1.eof()) kit::ui::prompts().message(pesquisa::kNenhumRegistro);
-}
-
-void TF_Pesqpro::abre(const QString& linha)
-{
-    Query1.close();
-    Query1.clearSql();
-    Query1.addSql(QStringLiteral("SELECT * FROM PRODUTOS WHERE LINHA = :LINHA"));
-    Query1.addSql(desenho().ordem);
-    Query1.setParam(QStringLiteral("LINHA"), linha);
-    Query1.open();
-}
-
-void TF_Pesqpro::RadioButton4Click() { abre("1"); }
-void TF_Pesqpro::RadioButton5Click() { abre("2"); }
-void TF_Pesqpro::RadioButton6Click() { abre("3"); }
-void TF_Pesqpro::RadioButton7Click() { abre("4"); }
-
 void TF_Pesqpro::CheckBox1Click()
 {
-    if (CheckBox1->isChecked()) abre(kInativo);
-    else if (!tipoSelecionado().isEmpty()) abre(tipoSelecionado());
+    if (CheckBox1->isChecked()) abreLinha(kInativo);
+    else if (!tipoSelecionado().isEmpty()) abreLinha(tipoSelecionado());
 }
 
 QString TF_Pesqpro::linhaAtual()

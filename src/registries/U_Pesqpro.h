@@ -9,7 +9,7 @@
 // the row's lists, cost, picture, kind and currency.
 #pragma once
 
-#include "forms/Pesquisa.h"
+#include "forms/PesquisaDeProdutos.h"
 #include "kit/ui/Declaracoes.h"
 
 inline const QString kConfirmaDesativar = QStringLiteral("Confirma DESATIVAR este Produto/Serviço?");
@@ -20,20 +20,15 @@ inline const QString kConfirmaExclusaoDefinitiva = QStringLiteral("Confirma a ex
 
 using pesquisa::kCodigoComoTexto;
 
-class TF_Pesqpro : public pesquisa::PesquisaIncremental {
+class TF_Pesqpro : public pesquisa::PesquisaPorLinha {
     Q_OBJECT
 public:
     explicit TF_Pesqpro(QWidget* owner = nullptr);
     ~TF_Pesqpro() override;
 
     // --- Handlers -----------------------------------------------------------
-    // The rebuild on every change of the text, kept to the kind chosen (or
-    // to the deactivated products).
-    void Edit1Change();
-    void RadioButton4Click();   // "Materia Prima"
-    void RadioButton5Click();   // "Insumos"
-    void RadioButton6Click();   // "Serviços"
-    void RadioButton7Click();   // "Mão de Obra"
+    // The typed search keeps to the kind chosen, or to the deactivated
+    // products.
     void CheckBox1Click();      // "Listar Produtos Inativos"
     // A click, a key or the focus in the grid: the registry follows.
     void DBGrid1CellClick();
@@ -50,16 +45,9 @@ public:
     kit::db::Transaction& Ib_Query;
 
     // --- Controls -------------------------------------------------------------
-    // Search columns.
-    QRadioButton* RadioButton1;   // "Por Codigo"
-    QRadioButton* RadioButton2;   // "Por Descrição"
-    QRadioButton* RadioButton3;   // "Por Marca"
+    // Search columns besides code, description and brand.
     QRadioButton* RadioButton8;   // "Por Código do Fabricante"
-    // Kinds.
-    QRadioButton* RadioButton4;   // "Materia Prima" (1)
-    QRadioButton* RadioButton5;   // "Insumos" (2)
-    QRadioButton* RadioButton6;   // "Serviços" (3)
-    QRadioButton* RadioButton7;   // "Mão de Obra" (4)
+    // Beside the kinds.
     QCheckBox* CheckBox1;
     QPushButton* BitBtn1;   // "Desativar"
     QGroupBox* Panel3;      // the reactivation
@@ -79,9 +67,9 @@ protected:
     void FormShow() override;
     void FormClose() override;
     void devolve(const QVariant& chave) override;
+    QString linhaDoFiltro() const override;
 
 private:
-    void abre(const QString& linha);
     QString linhaAtual();
     void desmarcaReativacao();
     // Runs `muda` on the current row in editing and posts it; a post the

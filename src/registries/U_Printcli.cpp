@@ -1,5 +1,6 @@
 #include "registries/U_Printcli.h"
 
+#include "forms/FichaCadastral.h"
 #include "kit/text/Text.h"
 #include "registries/U_Clientes.h"
 
@@ -11,19 +12,11 @@ TF_Printcli* F_Printcli = nullptr;
 
 namespace {
 
-constexpr double kLargura = 190;   // A4 portrait less the 10 mm margins
-constexpr double kLinha = 6;
+using ficha::Campo;
+using ficha::kLinha;
 
-// A caption and the value beside it, on one line of the sheet.
-struct Campo {
-    const char* rotulo;
-    const char* coluna;   // the value's item is "qr" + the column
-    double x;             // where the caption starts (mm)
-    double larguraRotulo;
-    double larguraValor;
-};
-
-// The lines of the sheet, top to bottom; an empty column is a heading.
+// The lines of the sheet, top to bottom; an empty column is a heading. The
+// value's item is "qr" + the column.
 const std::vector<std::vector<Campo>>& linhas()
 {
     static const std::vector<std::vector<Campo>> l{
@@ -54,14 +47,7 @@ const std::vector<std::vector<Campo>>& linhas()
 
 TF_Printcli::TF_Printcli(QWidget* owner) : QObject(owner)
 {
-    QuickRep1.title = caption();
-    QuickRep1.page().paper = kit::report::PageSetup::a4();
-
-    Band& cabecalho = QuickRep1.addPageHeader(12);
-    cabecalho.addLabel("lbTitulo", {0, 0, 120, 7}, "Ficha Cadastral do Cliente").font = kit::report::reportFont(12, true);
-    cabecalho.addSystemData("sdData", {kLargura - 40, 0, 40, 5}, kit::report::SystemData::Kind::Date, "Data: ").alignment =
-        Qt::AlignRight | Qt::AlignTop;
-    cabecalho.addLine("lnCabecalho", {0, 10, kLargura, 10});
+    ficha::monta(QuickRep1, caption(), "Ficha Cadastral do Cliente", 120, 0);
 
     Band& ficha = QuickRep1.setDetail(nullptr, kLinha * static_cast<double>(linhas().size()) + 2).band();
     double y = 1;

@@ -1,5 +1,6 @@
 #include "registries/U_Printfun.h"
 
+#include "forms/FichaCadastral.h"
 #include "kit/report/Preview.h"
 #include "registries/U_Funcionarios.h"
 
@@ -13,24 +14,18 @@ TF_Printfun* F_Printfun = nullptr;
 
 namespace {
 
-constexpr double kLargura = 190;   // A4 portrait less the 10 mm margins
-constexpr double kLinha = 6;
+using ficha::kLargura;
+using ficha::kLinha;
 
-// A caption followed by the field's value, on one line of the sheet.
-struct Par {
-    const char* rotulo;
-    const char* coluna;   // null: a value the band's handler fills
-    double x;
-    double largura;       // of the caption; the value takes what follows
-    double larguraValor;
-};
-
-void linha(Band& band, const kit::report::ReportDataset* ds, double y, std::initializer_list<Par> pares)
+// A line of captions, each followed by its field's value; a null column is
+// a value the band's handler fills.
+void linha(Band& band, const kit::report::ReportDataset* ds, double y, std::initializer_list<ficha::Campo> pares)
 {
-    for (const Par& p : pares) {
-        band.addLabel(QString("lb") + (p.coluna ? p.coluna : p.rotulo), {p.x, y, p.largura, 5}, QString::fromUtf8(p.rotulo))
+    for (const ficha::Campo& p : pares) {
+        band.addLabel(QString("lb") + (p.coluna ? p.coluna : p.rotulo), {p.x, y, p.larguraRotulo, 5},
+                      QString::fromUtf8(p.rotulo))
             .font = kit::report::reportFont(8, true);
-        const QRectF valor{p.x + p.largura, y, p.larguraValor, 5};
+        const QRectF valor{p.x + p.larguraRotulo, y, p.larguraValor, 5};
         if (p.coluna) band.addDataField(QString("qr") + p.coluna, valor, ds, p.coluna);
     }
 }
@@ -39,15 +34,7 @@ void linha(Band& band, const kit::report::ReportDataset* ds, double y, std::init
 
 TF_Printfun::TF_Printfun(QWidget* owner) : QObject(owner), funcionario_(F_Funcionarios->Query1)
 {
-    QuickRep1.title = caption();
-    QuickRep1.page().paper = kit::report::PageSetup::a4();
-
-    Band& cabecalho = QuickRep1.addPageHeader(12);
-    cabecalho.addLabel("lbTitulo", {0, 0, 140, 7}, "Ficha Cadastral do Funcionário").font = kit::report::reportFont(12, true);
-    cabecalho
-        .addSystemData("sdData", {kLargura - 40, 1, 40, 5}, kit::report::SystemData::Kind::Date, "Data: ")
-        .alignment = Qt::AlignRight | Qt::AlignTop;
-    cabecalho.addLine("lnCabecalho", {0, 10, kLargura, 10});
+    ficha::monta(QuickRep1, caption(), "Ficha Cadastral do Funcionário", 140, 1);
 
     Band& ficha = QuickRep1.setDetail(nullptr, 120).band();
     const auto* ds = &funcionario_;

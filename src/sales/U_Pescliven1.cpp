@@ -15,19 +15,10 @@ namespace {
 
 pesquisa::Desenho desenhoDaJanela()
 {
-    pesquisa::Desenho d;
-    d.legenda = "Pesquisa de Clientes";
-    d.nomeGrade = "EvDBGrid3D1";
-    d.gradeAlternada = true;
-    d.transacaoPropria = true;
-    d.consultaInicial = "Select * from clientes Order By CLI_NOME";
-    d.selecao = "SELECT * FROM CLIENTES ";
-    d.colunas = {{"Cli_Nome", {}}};
-    d.ordem = "Order By CLI_NOME";
+    pesquisa::Desenho d = pesquisa::desenhoDeClientesDeVendas();
     d.grade = {{"CLI_NUMERO", "CÓDIGO"},       {"CLI_NOME", "NOME", 260},   {"CLI_END_COB", "ENDEREÇO COBRANÇA"},
                {"CLI_BAIRRO_COB", "BAIRRO"},   {"CLI_CIDADE_COB", "CIDADE"}, {"CLI_UF_COB", "UF"},
                {"CLI_CEP_COB", "CEP"},         {"CLI_TELEFONE", "TELEFONE"}, {"CLI_CPF", "CNPJ/CPF"}};
-    d.chave = "CLI_NUMERO";
     return d;
 }
 

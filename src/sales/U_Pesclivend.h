@@ -5,17 +5,14 @@
 // leaves code "0" and no name.
 #pragma once
 
-#include "forms/Pesquisa.h"
+#include "forms/PesquisaCodigoNome.h"
 #include "kit/ui/Declaracoes.h"
 
-class TF_Pesclivend : public pesquisa::PesquisaIncremental {
+class TF_Pesclivend : public pesquisa::PesquisaCodigoNome {
     Q_OBJECT
 public:
     explicit TF_Pesclivend(QWidget* owner = nullptr);
     ~TF_Pesclivend() override;
-
-    void BitBtn1Click();   // "&Pesquisa"
-    QPushButton* BitBtn1;
 
 protected:
     void FormShow() override;

@@ -13,15 +13,9 @@ namespace {
 
 pesquisa::Desenho desenhoDaJanela()
 {
-    pesquisa::Desenho d;
-    d.legenda = "Pesquisa de Clientes";
+    pesquisa::Desenho d = pesquisa::desenhoDeClientes();
     d.transacaoPropria = true;
     d.gradeAlternada = true;
-    d.consultaInicial = "Select * from Clientes\nOrder By CLI_NOME";
-    d.selecao = "SELECT * FROM CLIENTES";
-    d.colunas = {{"Cli_Nome", {}}};
-    d.ordem = "Order By CLI_NOME";
-    d.chave = "CLI_NUMERO";
     d.grade = {{"CLI_NUMERO", "CÓDIGO"},    {"CLI_NOME", "NOME", 260}, {"CLI_CIDADE", "CIDADE"},
                {"CLI_TELEFONE", "TELEFONE"}, {"CLI_CELULAR", "CELULAR"}, {"CLI_CONTATO", "CONTATO"},
                {"CLI_TIPO", "CLI_TIPO"},     {"CLI_DATA_CADASTRO", "DATA"}};

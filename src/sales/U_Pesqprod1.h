@@ -9,7 +9,7 @@
 // the row under the cursor to the opener (empty texts for an empty list).
 #pragma once
 
-#include "forms/Pesquisa.h"
+#include "forms/PesquisaDeProdutos.h"
 #include "kit/ui/Declaracoes.h"
 
 #include <QString>
@@ -19,7 +19,7 @@
 // What an exchange search hands back: code (as text) and description.
 using DevolveProduto = std::function<void(const QString& codigo, const QString& descricao)>;
 
-class PesquisaProdutoTroca : public pesquisa::PesquisaIncremental {
+class PesquisaProdutoTroca : public pesquisa::PesquisaPorLinha {
     Q_OBJECT
 public:
     // `comMaoDeObra`: the line filter "Mão de Obra" is offered and the
@@ -28,36 +28,18 @@ public:
     PesquisaProdutoTroca(QWidget* owner, DevolveProduto devolve, bool comMaoDeObra, bool materiaPrimaMarcada);
     ~PesquisaProdutoTroca() override;
 
-    // --- Handlers -----------------------------------------------------------
-    void Edit1Change();
-    void RadioButton4Click();   // "Materia Prima"
-    void RadioButton5Click();   // "Insumos"
-    void RadioButton6Click();   // "Serviços"
-    void RadioButton7Click();   // "Mão de Obra"
-    void BitBtn2Click();        // "&Sair"
-
-    // The line ticked ("1" to "4"), or empty.
-    QString linhaMarcada() const;
+    void BitBtn2Click();   // "&Sair"
 
     // The choice handed back when the dialog closed.
     QString codigoEscolhido;
     QString descricaoEscolhida;
 
-    // --- Controls -------------------------------------------------------------
-    QRadioButton* RadioButton1;   // "Por Codigo"
-    QRadioButton* RadioButton2;   // "Por Descrição"
-    QRadioButton* RadioButton3;   // "Por Marca"
-    QRadioButton* RadioButton4;   // "Materia Prima" (1)
-    QRadioButton* RadioButton5;   // "Insumos" (2)
-    QRadioButton* RadioButton6;   // "Serviços" (3)
-    QRadioButton* RadioButton7;   // "Mão de Obra" (4), null where not offered
-    QPushButton* BitBtn2;         // "&Sair"
+    QPushButton* BitBtn2;   // "&Sair"
 
 protected:
     void FormClose() override;
 
 private:
-    void abreLinha(const QString& linha);
     DevolveProduto devolve_;
 };
 

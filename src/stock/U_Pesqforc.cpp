@@ -10,14 +10,10 @@ namespace {
 
 pesquisa::Desenho desenhoDaJanela()
 {
-    pesquisa::Desenho d;
-    d.legenda = "Pesquisa de Fornecedor";
+    pesquisa::Desenho d = pesquisa::desenhoDeTabela("Pesquisa de Fornecedor", "FORNECEDORES",
+                                                    {{"RAZAO", "Razão Social"}, {"FANTAZIA", "Fantasia"}}, "Razao");
     d.transacaoPropria = true;
     d.focaTexto = false;
-    d.consultaInicial = "Select * from Fornecedores Order By Razao";
-    d.selecao = "SELECT * FROM FORNECEDORES ";
-    d.colunas = {{"RAZAO", "Razão Social"}, {"FANTAZIA", "Fantasia"}};
-    d.ordem = "Order By Razao";
     d.grade = {{"CODIGO", "CÓDIGO"}, {"RAZAO", "NOME"}, {"FANTAZIA", "FANTASIA"}};
     return d;
 }

@@ -16,13 +16,12 @@ namespace {
 
 pesquisa::Desenho desenhoDaJanela()
 {
-    pesquisa::Desenho d;
-    d.legenda = "Pesquisa de Produtos";
+    pesquisa::Desenho d = pesquisa::desenhoDeTabela(
+        "Pesquisa de Produtos", "PRODUTOS", {{"DESCRICAO", "Descrição"}, {"C_FABRICANTE", "Código Fabricante"}},
+        "Descricao");
+    // At show, only the slab products.
+    d.consultaInicial = "Select * from PRODUTOS where LINHA = '1' Order By DESCRICAO";
     d.transacaoPropria = true;
-    d.consultaInicial = "Select * from PRODUTOS where LINHA = '1'Order By DESCRICAO";
-    d.selecao = "SELECT * FROM PRODUTOS";
-    d.colunas = {{"DESCRICAO", "Descrição"}, {"C_FABRICANTE", "Código Fabricante"}};
-    d.ordem = "Order By Descricao";
     d.grade = {{"CODIGO"}, {"C_FABRICANTE", "COD. FABR."}, {"DESCRICAO"}};
     return d;
 }

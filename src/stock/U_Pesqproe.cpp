@@ -1,5 +1,7 @@
 #include "stock/U_Pesqproe.h"
 
+#include "forms/PesquisaDeProdutos.h"
+
 #include "kit/ui/Guard.h"
 #include "kit/ui/Named.h"
 #include "stock/U_Impetio.h"
@@ -18,16 +20,9 @@ namespace {
 
 pesquisa::Desenho desenhoDaJanela()
 {
-    pesquisa::Desenho d;
-    d.legenda = "Pesquisa de Produtos";
+    pesquisa::Desenho d = pesquisa::desenhoDeProdutos(true);
     d.transacaoPropria = true;
-    d.consultaInicial = "Select * from produtos Order By Descricao";
-    d.selecao = "SELECT * FROM PRODUTOS ";
-    d.colunas = {{pesquisa::kCodigoComoTexto, "Por Codigo"},
-                 {"Descricao", "Por Descrição"},
-                 {"MARCA", "Por Marca"},
-                 {"C_FABRICANTE", "Por Código do Fabricante"}};
-    d.ordem = "Order By Descricao";
+    d.grade.clear();   // every column of the table
     return d;
 }
 

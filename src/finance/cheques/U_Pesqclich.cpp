@@ -10,19 +10,12 @@ namespace {
 
 pesquisa::Desenho desenhoDaJanela()
 {
-    pesquisa::Desenho d;
-    d.legenda = "Pesquisa de Clientes";
-    d.rotulo = "Pesquisa";
+    pesquisa::Desenho d = pesquisa::desenhoDeClientes();
     d.gradeAlternada = true;
-    d.consultaInicial = "Select * from clientes Order By CLI_NOME";
-    d.selecao = "SELECT * FROM CLIENTES ";
-    d.colunas = {{"Cli_Nome", {}}};
-    d.ordem = "Order By CLI_NOME";
     d.grade = {{"CLI_NUMERO", "CLI_NUMERO"},
                {"CLI_NOME", "CLI_NOME", 300},
                {"CLI_TELEFONE", "CLI_TELEFONE"},
                {"CLI_CELULAR", "CLI_CELULAR"}};
-    d.chave = "CLI_NUMERO";
     return d;
 }
 

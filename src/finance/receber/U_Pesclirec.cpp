@@ -13,16 +13,9 @@ namespace {
 
 pesquisa::Desenho desenhoDaJanela()
 {
-    pesquisa::Desenho d;
-    d.legenda = "Pesquisa de Clientes";
-    d.rotulo = "Pesquisa";
+    pesquisa::Desenho d = pesquisa::desenhoDeClientes();
     d.transacaoPropria = true;
-    d.consultaInicial = "Select * from clientes Order By CLI_NOME";
-    d.selecao = "SELECT * FROM CLIENTES ";
-    d.colunas = {{"Cli_Nome", {}}};
-    d.ordem = "Order By CLI_NOME";
     d.grade = {{"CLI_NUMERO", QStringLiteral("Código")}, {"CLI_NOME", "Nome", 320}};
-    d.chave = "CLI_NUMERO";
     return d;
 }
 

@@ -10,15 +10,8 @@ TF_Pesqclir* F_Pesqclir = nullptr;
 
 pesquisa::Desenho desenhoPesquisaDeClientes()
 {
-    pesquisa::Desenho d;
-    d.legenda = "Pesquisa de Clientes";
-    d.rotulo = "Pesquisa";
-    d.consultaInicial = "Select * from clientes Order By CLI_NOME";
-    d.selecao = "SELECT * FROM CLIENTES ";
-    d.colunas = {{"Cli_Nome", {}}};
-    d.ordem = "Order By CLI_NOME";
+    pesquisa::Desenho d = pesquisa::desenhoDeClientes();
     d.grade = {{"CLI_NUMERO", "CODIGO"}, {"CLI_NOME", "NOME", 320}};
-    d.chave = "CLI_NUMERO";
     return d;
 }
 
