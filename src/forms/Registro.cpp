@@ -90,7 +90,13 @@ ManutencaoCadastro::~ManutencaoCadastro()
 void ManutencaoCadastro::montaJanela()
 {
     auto* root = new QVBoxLayout(this);
+    montaCorpo(root);
+    montaBarra(root);
+    ligaHandlers();
+}
 
+void ManutencaoCadastro::montaCorpo(QVBoxLayout* root)
+{
     auto* corpo = new QHBoxLayout;
     Painel1 = new QWidget(this);
     Painel1->setObjectName("Painel1");
@@ -113,7 +119,10 @@ void ManutencaoCadastro::montaJanela()
         corpo->addWidget(DBGrid1, 1);
     }
     root->addLayout(corpo, 1);
+}
 
+void ManutencaoCadastro::montaBarra(QVBoxLayout* root)
+{
     ToolBar1 = new QWidget(this);
     ToolBar1->setObjectName("ToolBar1");
     ToolBar1->setFocusPolicy(Qt::StrongFocus);
@@ -160,7 +169,10 @@ void ManutencaoCadastro::montaJanela()
     bt_excluir->setEnabled(false);
     bt_grava->setEnabled(false);
     bt_cancela->setEnabled(false);
+}
 
+void ManutencaoCadastro::ligaHandlers()
+{
     using kit::ui::onClick;
     onClick(bt_inclui, this, &ManutencaoCadastro::bt_incluiClick);
     onClick(bt_alterar, this, &ManutencaoCadastro::bt_alterarClick);

@@ -195,7 +195,12 @@ protected:
     void abreSeFechada();
 
 private:
+    // The window, built in three steps: the panel of edits (and the list in
+    // the list layout), the tool bar, the handlers.
     void montaJanela();
+    void montaCorpo(QVBoxLayout* root);
+    void montaBarra(QVBoxLayout* root);
+    void ligaHandlers();
     // After a commit that failed: the query shows again what the database
     // holds, on the row of `chave` when it is still there.
     void reabre(const QVariant& chave);

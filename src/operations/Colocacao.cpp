@@ -94,44 +94,47 @@ bool estornoCabe(const Item& item, double quantidade, double valor)
     return quantidade > 0 && quantidade <= item.metragem + kFolga && centavos(valor) <= centavos(item.maodeobra) + 1e-9;
 }
 
-qint64 lanca(kit::db::Transaction& tr, const Movimento& m)
+namespace {
+
+// Moves the item by `m` through `sql`, which touches no row when the item's
+// balance does not hold the movement, and writes the installer's row with
+// `sinal`. `mais` holds the statement's parameters beyond the movement's own.
+qint64 moveItem(kit::db::Transaction& tr, const Movimento& m, const QString& sql, QVariantMap mais, double sinal)
 {
     confere(m);
+    mais.insert("V", centavos(m.valor));
+    mais.insert("M", m.quantidade);
+    mais.insert("M2", m.quantidade);
+    mais.insert("NOME", nomeNoItem(m.colocador));
+    mais.insert("DATA", m.data);
+    mais.insert("I", m.item);
+    if (atualizaItem(tr, sql, mais) != 1) data::recusa(kSemSaldo);
+    return linhaDoItem(tr, m, sinal);
+}
+
+}  // namespace
+
+qint64 lanca(kit::db::Transaction& tr, const Movimento& m)
+{
     // The check lives in the update: another workstation's entry on the
     // same item, committed or not, is counted (or waited for). The limit
     // is QTDE + 0.005, a hair above so that binary sums at the edge pass.
-    const int n = atualizaItem(
-        tr,
+    return moveItem(
+        tr, m,
         QStringLiteral("UPDATE MOVIMENTO1 SET MAODEOBRA = COALESCE(MAODEOBRA, 0) + :V, METRAGEM = COALESCE(METRAGEM, 0) + :M, "
                        "NOMCOL = :NOME, DTCOL = :DATA WHERE I_VENDAS = :I AND TIPO_ITEM = '4' "
                        "AND COALESCE(METRAGEM, 0) + :M2 <= COALESCE(QTDE, 0) + 0.00501"),
-        {{"V", centavos(m.valor)},
-         {"M", m.quantidade},
-         {"M2", m.quantidade},
-         {"NOME", nomeNoItem(m.colocador)},
-         {"DATA", m.data},
-         {"I", m.item}});
-    if (n != 1) data::recusa(kSemSaldo);
-    return linhaDoItem(tr, m, 1);
+        {}, 1);
 }
 
 qint64 estorna(kit::db::Transaction& tr, const Movimento& m)
 {
-    confere(m);
-    const int n = atualizaItem(
-        tr,
+    return moveItem(
+        tr, m,
         QStringLiteral("UPDATE MOVIMENTO1 SET MAODEOBRA = COALESCE(MAODEOBRA, 0) - :V, METRAGEM = COALESCE(METRAGEM, 0) - :M, "
                        "NOMCOL = :NOME, DTCOL = :DATA WHERE I_VENDAS = :I AND TIPO_ITEM = '4' "
                        "AND COALESCE(METRAGEM, 0) + 0.0005 >= :M2 AND COALESCE(MAODEOBRA, 0) + 0.0005 >= :V2"),
-        {{"V", centavos(m.valor)},
-         {"M", m.quantidade},
-         {"M2", m.quantidade},
-         {"V2", centavos(m.valor)},
-         {"NOME", nomeNoItem(m.colocador)},
-         {"DATA", m.data},
-         {"I", m.item}});
-    if (n != 1) data::recusa(kSemSaldo);
-    return linhaDoItem(tr, m, -1);
+        {{"V2", centavos(m.valor)}}, -1);
 }
 
 void agenda(kit::db::Transaction& tr, qint64 item, int codcol, const QString& nome)

@@ -13,20 +13,32 @@ using kit::db::Transaction;
 
 // --- The arithmetic ------------------------------------------------------------
 
-Contas marca(const Contas& antes, double qtde, double qtdeM2, const Lote& l)
+namespace {
+
+// The figures with batch `l` as the current one: it is what goes out and
+// what is in production, and the running totals of `totais` grow by it.
+Contas comLote(const Contas& antes, const Contas& totais, const Lote& l)
 {
     Contas c = antes;
-    c.os = QStringLiteral("X");
     c.qtdeSaida = l.q;
-    c.m2Saida = antes.m2Saida + l.q;
+    c.m2Saida = totais.m2Saida + l.q;
     c.qtdePr = l.q;
-    c.qtdeE = antes.qtdeE + l.q;
+    c.qtdeE = totais.qtdeE + l.q;
     c.compE = l.c;
     c.largE = l.w;
-    c.qtdeM2E = antes.qtdeM2E + l.q * (l.w * l.c);
+    c.qtdeM2E = totais.qtdeM2E + l.q * (l.w * l.c);
     c.compLan = l.c;
     c.largLan = l.w;
     c.qtdeLan = l.q;
+    return c;
+}
+
+}  // namespace
+
+Contas marca(const Contas& antes, double qtde, double qtdeM2, const Lote& l)
+{
+    Contas c = comLote(antes, antes, l);
+    c.os = QStringLiteral("X");
     if (antes.m2Saldo > 0)
         c.m2Saldo = antes.m2Saldo - c.qtdeSaida;
     else if (qtdeM2 > 0)
@@ -38,36 +50,17 @@ Contas marca(const Contas& antes, double qtde, double qtdeM2, const Lote& l)
 
 Contas zera(const Contas& antes, const Lote& l)
 {
-    Contas c = antes;
-    c.qtdeSaida = l.q;
-    c.m2Saida = l.q;
-    c.qtdePr = l.q;
-    c.qtdeE = l.q;
-    c.compE = l.c;
-    c.largE = l.w;
-    c.qtdeM2E = l.q * (l.w * l.c);
-    c.compLan = l.c;
-    c.largLan = l.w;
-    c.qtdeLan = l.q;
+    // The totals start again from this batch.
+    Contas c = comLote(antes, Contas{}, l);
     c.m2Saldo = 0;
     return c;
 }
 
-Contas estorna(const Contas& antes)
-{
-    Contas c = antes;
-    c.os.clear();
-    c.m2Saldo = antes.m2Saldo + antes.qtdeLan;
-    if (antes.m2Saida > 0) c.m2Saida = antes.m2Saida - antes.qtdeLan;
-    c.qtdeSaida = antes.qtdeSaida - antes.qtdeLan;
-    c.qtdeE = antes.qtdeE - antes.qtdeLan;
-    c.compE = antes.compE - antes.compLan;
-    c.largE = antes.largE - antes.largLan;
-    c.qtdeM2E = antes.qtdeM2E - antes.compLan * antes.largLan * antes.qtdeLan;
-    return c;
-}
+namespace {
 
-Contas devolve(const Contas& antes, const Lote& l)
+// The figures with batch `l` taken back: the balance grows by it and the
+// totals of what went out shrink by it.
+Contas semLote(const Contas& antes, const Lote& l)
 {
     Contas c = antes;
     c.m2Saldo = antes.m2Saldo + l.q;
@@ -76,7 +69,22 @@ Contas devolve(const Contas& antes, const Lote& l)
     c.qtdeE = antes.qtdeE - l.q;
     c.compE = antes.compE - l.c;
     c.largE = antes.largE - l.w;
-    c.qtdeM2E = antes.qtdeM2E - l.w * l.c * l.q;
+    c.qtdeM2E = antes.qtdeM2E - l.c * l.w * l.q;
+    return c;
+}
+
+}  // namespace
+
+Contas estorna(const Contas& antes)
+{
+    Contas c = semLote(antes, {antes.qtdeLan, antes.compLan, antes.largLan});
+    c.os.clear();
+    return c;
+}
+
+Contas devolve(const Contas& antes, const Lote& l)
+{
+    Contas c = semLote(antes, l);
     // A batch marked since then waits for the next order: it stays.
     if (antes.os != QLatin1String("X")) {
         c.os.clear();

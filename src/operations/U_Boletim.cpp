@@ -21,6 +21,7 @@
 #include <QPushButton>
 
 using kit::ui::named;
+using kit::ui::namedText;
 
 TF_Boletim* F_Boletim = nullptr;
 
@@ -29,25 +30,20 @@ TF_Boletim::TF_Boletim(QWidget* owner) : kit::ui::Form(owner)
     setCaption(QStringLiteral("Boletim de Ocorrências"));
     data::liga(IBTransaction1, kit::db::EndAction::Rollback);
 
-    auto texto = [this](const char* nome, int max) {
-        auto* e = named<QLineEdit>(nome, this);
-        e->setMaxLength(max);
-        return e;
-    };
     auto* l1 = named<QLabel>("Label1", this, "Numero");
-    Edit1 = texto("Edit1", 10);
+    Edit1 = namedText("Edit1", this, 10);
     Edit1->setReadOnly(true);
     auto* l2 = named<QLabel>("Label2", this, "Data............:");
     MaskEdit1 = named<kit::ui::MaskDateEdit>("MaskEdit1", this);
     auto* l3 = named<QLabel>("Label3", this, "Nº do Pedido:");
-    Edit2 = texto("Edit2", 9);
+    Edit2 = namedText("Edit2", this, 9);
     auto* l4 = named<QLabel>("Label4", this, "Cliente.........:");
-    Edit3 = texto("Edit3", 9);
-    Edit4 = texto("Edit4", 60);
+    Edit3 = namedText("Edit3", this, 9);
+    Edit4 = namedText("Edit4", this, 60);
     auto* l5 = named<QLabel>("Label5", this, "Endereço:");
-    Edit5 = texto("Edit5", 130);
+    Edit5 = namedText("Edit5", this, 130);
     auto* l6 = named<QLabel>("Label6", this, "Vendedor......:");
-    Edit6 = texto("Edit6", 30);
+    Edit6 = namedText("Edit6", this, 30);
     auto* l7 = named<QLabel>("Label7", this, "Ocorrência na Obra:");
     Memo1 = named<QPlainTextEdit>("Memo1", this);
     Memo2 = named<QPlainTextEdit>("Memo2", this);

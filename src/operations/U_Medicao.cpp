@@ -28,6 +28,7 @@
 #include <QPushButton>
 
 using kit::ui::named;
+using kit::ui::namedText;
 
 TF_Medicao* F_Medicao = nullptr;
 
@@ -98,29 +99,24 @@ TF_Medicao::TF_Medicao(QWidget* owner) : kit::ui::Form(owner)
     DBGrid1->onCellClick = [this](const QString&) { DBGrid1CellClick(); };
     DBGrid1->onKeyUp = [this](QKeyEvent*) { DBGrid1CellClick(); };
 
-    auto campo = [this](const char* nome, int largura) {
-        auto* e = named<QLineEdit>(nome, this);
-        e->setMaxLength(largura);
-        return e;
-    };
-    Edit1 = campo("Edit1", 60);
-    Edit2 = campo("Edit2", 60);
-    Edit3 = campo("Edit3", 40);
-    Edit4 = campo("Edit4", 30);
-    Edit5 = campo("Edit5", 30);
-    Edit6 = campo("Edit6", 20);
-    Edit7 = campo("Edit7", 20);
-    Edit8 = campo("Edit8", 60);
+    Edit1 = namedText("Edit1", this, 60);
+    Edit2 = namedText("Edit2", this, 60);
+    Edit3 = namedText("Edit3", this, 40);
+    Edit4 = namedText("Edit4", this, 30);
+    Edit5 = namedText("Edit5", this, 30);
+    Edit6 = namedText("Edit6", this, 20);
+    Edit7 = namedText("Edit7", this, 20);
+    Edit8 = namedText("Edit8", this, 60);
     ComboBox1 = named<QComboBox>("ComboBox1", this);
     ComboBox2 = named<QComboBox>("ComboBox2", this);
     MaskEdit1 = named<kit::ui::MaskDateEdit>("MaskEdit1", this);
     MaskEdit2 = named<kit::ui::MaskDateEdit>("MaskEdit2", this);
     MaskEdit3 = named<kit::ui::MaskDateEdit>("MaskEdit3", this);
     MaskEdit3->setVisible(false);
-    Edit9 = campo("Edit9", 60);
-    Edit10 = campo("Edit10", 110);
-    Edit11 = campo("Edit11", 9);
-    Edit12 = campo("Edit12", 60);
+    Edit9 = namedText("Edit9", this, 60);
+    Edit10 = namedText("Edit10", this, 110);
+    Edit11 = namedText("Edit11", this, 9);
+    Edit12 = namedText("Edit12", this, 60);
     Image1 = named<QLabel>("Image1", this);
     Image1->setFixedSize(96, 72);
     Image1->setScaledContents(true);

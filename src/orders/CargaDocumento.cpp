@@ -8,18 +8,24 @@ using kit::db::Query;
 
 namespace orders {
 
+const QStringList& colunasDoItem()
+{
+    static const QStringList colunas = {
+        "COD_PRODUTO", "TIPO",        "DATA",        "VENDEDOR",    "CODCLI",        "N_FABRICANTE",
+        "DESCRICAO",   "DESCRICAO1",  "MARCA",       "QTDE",        "QTDE_M2",       "QTDE_E",
+        "QTDE_M2_E",   "UM",          "ICMS",        "TOTAL_ICMS",  "PRECO_UNIT",    "TOTAL_PRAZO",
+        "PRECO_VISTA", "PRECO_PRAZO", "DESCONTO",    "TOTAL_VISTA", "COMPRIMENTO",   "LARGURA",
+        "AMBIENTE",    "MAODEOBRA",   "GRUPO",       "GL",          "PR_FRETE",      "PR_ICMS_D",
+        "PR_CUSTO_PRODUCAO", "PR_CUSTO_FIXO", "PR_CUSTO_INSUMOS", "PR_GANHO_LIQ", "PR_CUSTO",
+    };
+    return colunas;
+}
+
 namespace {
 
 // Item columns copied into the work row column of the same name.
-const QStringList kMesmoNome = {
-    "I_VENDAS",   "COD_PRODUTO",  "TIPO",        "DATA",        "VENDEDOR",          "CODCLI",
-    "N_FABRICANTE", "DESCRICAO",  "DESCRICAO1",  "MARCA",       "QTDE",              "QTDE_M2",
-    "QTDE_E",     "QTDE_M2_E",    "UM",          "UN",          "ICMS",              "TOTAL_ICMS",
-    "PRECO_UNIT", "TOTAL_PRAZO",  "PRECO_VISTA", "PRECO_PRAZO", "DESCONTO",          "TOTAL_VISTA",
-    "COMPRIMENTO", "LARGURA",     "COMPRIMENTO_E", "LARGURA_E", "AMBIENTE",          "MAODEOBRA",
-    "GRUPO",      "GL",           "JUNTA",       "ITEM_SERV",   "PR_FRETE",          "PR_ICMS_D",
-    "PR_CUSTO_PRODUCAO", "PR_CUSTO_FIXO", "PR_CUSTO_INSUMOS", "PR_GANHO_LIQ", "PR_CUSTO",
-};
+const QStringList kMesmoNome =
+    colunasDoItem() + QStringList{"I_VENDAS", "UN", "COMPRIMENTO_E", "LARGURA_E", "JUNTA", "ITEM_SERV"};
 
 }  // namespace
 

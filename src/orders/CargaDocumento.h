@@ -8,9 +8,15 @@
 #include "sales/CarregadorDocumento.h"
 #include "sales/Documento.h"
 
+#include <QStringList>
 #include <QVariant>
 
 namespace orders {
+
+// The item columns every copy of a document's items into work rows carries
+// under the same name (the slab window's list, a delivery order's working
+// copy); each copy adds its own.
+const QStringList& colunasDoItem();
 
 struct ItensCarregados {
     int itens = 0;

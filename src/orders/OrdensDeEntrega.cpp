@@ -2,6 +2,7 @@
 
 #include "data/Comandos.h"
 #include "data/Operacao.h"
+#include "orders/CargaDocumento.h"
 
 #include <QStringList>
 
@@ -15,14 +16,7 @@ namespace orders {
 namespace {
 
 // Item columns the working copy carries under the same name.
-const QStringList kCopiadas = {
-    "COD_PRODUTO", "TIPO",        "DATA",        "VENDEDOR",          "CODCLI",        "COND_PGTO",
-    "N_FABRICANTE", "DESCRICAO",  "DESCRICAO1",  "MARCA",             "QTDE",          "QTDE_M2",
-    "QTDE_E",      "QTDE_M2_E",   "UM",          "ICMS",              "TOTAL_ICMS",    "PRECO_UNIT",
-    "TOTAL_PRAZO", "PRECO_VISTA", "PRECO_PRAZO", "DESCONTO",          "TOTAL_VISTA",   "COMPRIMENTO",
-    "LARGURA",     "AMBIENTE",    "MAODEOBRA",   "GRUPO",             "GL",            "PR_FRETE",
-    "PR_ICMS_D",   "PR_CUSTO_PRODUCAO", "PR_CUSTO_FIXO", "PR_CUSTO_INSUMOS", "PR_GANHO_LIQ", "PR_CUSTO",
-};
+const QStringList kCopiadas = colunasDoItem() + QStringList{"COND_PGTO"};
 
 // Item columns the save writes back from the working copy, text columns
 // with the width of the item's column (longer text is cut to it).

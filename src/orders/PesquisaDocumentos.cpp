@@ -19,6 +19,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -58,6 +59,40 @@ QList<QRadioButton*> PesquisaDocumentos::montaEscolhas(QWidget* pai, std::initia
     }
     botoes.first()->setChecked(true);
     return botoes;
+}
+
+QGridLayout* PesquisaDocumentos::montaBuscas(QVBoxLayout* root, std::initializer_list<Escolha> escolhas)
+{
+    auto* topo = new QGridLayout;
+    root->addLayout(topo);
+    int coluna = 0;
+    for (QRadioButton* r : montaEscolhas(this, escolhas, &PesquisaDocumentos::BuscaClick)) topo->addWidget(r, 0, coluna++);
+    montaCaixas(topo);
+    return topo;
+}
+
+kit::ui::GridColumn PesquisaDocumentos::centrada(const char* campo, const char* titulo, int largura, bool marcada)
+{
+    kit::ui::GridColumn c(campo, titulo, largura);
+    c.alignment = Qt::AlignCenter;
+    if (marcada) {
+        c.color = Qt::red;
+        c.bold = true;
+    }
+    return c;
+}
+
+void PesquisaDocumentos::pintaItens(std::vector<kit::ui::GridColumn>& itens)
+{
+    for (auto& c : itens) {
+        if (c.field != "OS") c.color = QColor(0, 0, 128);
+        if (c.field == "COMPRIMENTO" || c.field == "LARGURA" || c.field == "QTDE_M2") c.displayFormat = "#,##0.000";
+    }
+}
+
+QString PesquisaDocumentos::valorMarcado() const
+{
+    return CheckBox1->isChecked() ? QStringLiteral("VALOR <= 0") : QStringLiteral("VALOR > 0");
 }
 
 void PesquisaDocumentos::montaMarcas(QWidget* pai, const char* marca)

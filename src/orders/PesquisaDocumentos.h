@@ -90,6 +90,18 @@ protected:
     };
     QList<QRadioButton*> montaEscolhas(QWidget* pai, std::initializer_list<Escolha> escolhas,
                                        void (PesquisaDocumentos::*clique)());
+    // A grid put in `root`: the search kinds (`escolhas`, wired to
+    // BuscaClick) side by side in its first row, the text, number and date
+    // boxes under them.
+    QGridLayout* montaBuscas(QVBoxLayout* root, std::initializer_list<Escolha> escolhas);
+    // A centred column of the list; a `marcada` one in bold red.
+    static kit::ui::GridColumn centrada(const char* campo, const char* titulo, int largura, bool marcada);
+    // The items in navy (but the delivery order's number), metres and square
+    // metres with three decimals, as the printouts write them.
+    static void pintaItens(std::vector<kit::ui::GridColumn>& itens);
+    // The value condition of the loss or discard mark: "VALOR <= 0" when
+    // ticked, "VALOR > 0" when not.
+    QString valorMarcado() const;
     // "Prejuízo"/"Descarte" (`marca`) and "Não imprimir marcados" in `pai`, wired.
     void montaMarcas(QWidget* pai, const char* marca);
     // The seller and architect boxes in `pai`, wired to their handlers.

@@ -69,20 +69,13 @@ TF_Consped::TF_Consped(QWidget* owner) : orders::PesquisaDocumentos(owner, "F_Co
     tipos->addWidget(BitBtn2);
 
     // The search kinds and their boxes.
-    auto* topo = new QGridLayout;
-    root->addLayout(topo);
-    int coluna = 0;
-    for (QRadioButton* r : montaEscolhas(this,
-                                         {{&RadioButton1, "RadioButton1", "Cliente"},
-                                          {&RadioButton2, "RadioButton2", "Número"},
-                                          {&RadioButton3, "RadioButton3", "Data"},
-                                          {&RadioButton4, "RadioButton4", "N. Origem"},
-                                          {&RadioButton11, "RadioButton11", "Contrato"},
-                                          {&RadioButton5, "RadioButton5", "P/Obra"}},
-                                         &PesquisaDocumentos::BuscaClick))
-        topo->addWidget(r, 0, coluna++);
+    QGridLayout* topo = montaBuscas(root, {{&RadioButton1, "RadioButton1", "Cliente"},
+                                           {&RadioButton2, "RadioButton2", "Número"},
+                                           {&RadioButton3, "RadioButton3", "Data"},
+                                           {&RadioButton4, "RadioButton4", "N. Origem"},
+                                           {&RadioButton11, "RadioButton11", "Contrato"},
+                                           {&RadioButton5, "RadioButton5", "P/Obra"}});
     buscaAtual_ = RadioButton1;
-    montaCaixas(topo);
     montaNomes(this);
     topo->addWidget(new QLabel("Funcionário:", this), 1, 4);
     topo->addWidget(DBLookupComboBox1, 2, 4);
@@ -110,21 +103,7 @@ TF_Consped::TF_Consped(QWidget* owner) : orders::PesquisaDocumentos(owner, "F_Co
     dl->setColumnStretch(1, 1);
     root->addWidget(detalhes);
 
-    kit::ui::GridColumn per("OP", "PER", 40);
-    per.alignment = Qt::AlignCenter;
-    per.color = Qt::red;
-    per.bold = true;
-    kit::ui::GridColumn data("DATA", "DATA", 84);
-    data.alignment = Qt::AlignCenter;
-    kit::ui::GridColumn contrato("CONTRATO", "CONTRATO", 62);
-    contrato.alignment = Qt::AlignCenter;
-    contrato.color = Qt::red;
-    contrato.bold = true;
-    kit::ui::GridColumn oe("OS", "OE", 30);
-    oe.alignment = Qt::AlignCenter;
-    oe.color = Qt::red;
-    oe.bold = true;
-    std::vector<kit::ui::GridColumn> itens{oe,
+    std::vector<kit::ui::GridColumn> itens{centrada("OS", "OE", 30, true),
                                            {"COD_PRODUTO", "CÓDIGO", 48},
                                            {"DESCRICAO", "DESCRIÇÃO", 383},
                                            {"QTDE", "QTDE", 46},
@@ -132,19 +111,16 @@ TF_Consped::TF_Consped(QWidget* owner) : orders::PesquisaDocumentos(owner, "F_Co
                                            {"LARGURA", "LARG.", 63},
                                            {"QTDE_M2", "M2", 49},
                                            {"TOTAL_VISTA", "VALOR", 82}};
-    for (auto& c : itens) {
-        if (c.field != "OS") c.color = QColor(0, 0, 128);
-        if (c.field == "COMPRIMENTO" || c.field == "LARGURA" || c.field == "QTDE_M2") c.displayFormat = "#,##0.000";
-    }
+    pintaItens(itens);
     montaGrades(root,
-                {per,
+                {centrada("OP", "PER", 40, true),
                  {"CODIGO", "NÚMERO", 70},
                  {"ORC_ORIGEM", "N. ORIGEM", 80},
                  {"NOMCLI", "CLIENTE", 292},
                  {"VALOR", "VALOR", 95},
                  {"VENDEDOR", "VENDEDOR", 107},
-                 data,
-                 contrato,
+                 centrada("DATA", "DATA", 84, false),
+                 centrada("CONTRATO", "CONTRATO", 62, true),
                  {"OBRA", "OBRA", 200},
                  {"OBS", "OBS", 200},
                  {"ARQUITETO", "ARQUITETO", 200},
@@ -207,10 +183,7 @@ TF_Consped::Tipo TF_Consped::tipo() const
     return Tipo::Orcamento;
 }
 
-QString TF_Consped::valor() const
-{
-    return CheckBox1->isChecked() ? QStringLiteral("VALOR <= 0") : QStringLiteral("VALOR > 0");
-}
+QString TF_Consped::valor() const { return valorMarcado(); }
 
 QString TF_Consped::valorPrejuizo() const
 {

@@ -34,18 +34,11 @@ TF_Conspedd::TF_Conspedd(QWidget* owner)
     auto* root = new QVBoxLayout(this);
 
     // The search kinds and their boxes.
-    auto* topo = new QGridLayout;
-    root->addLayout(topo);
-    int coluna = 0;
-    for (QRadioButton* r : montaEscolhas(this,
-                                         {{&RadioButton1, "RadioButton1", "Cliente"},
-                                          {&RadioButton2, "RadioButton2", "Número"},
-                                          {&RadioButton3, "RadioButton3", "Data"},
-                                          {&RadioButton4, "RadioButton4", "Por Pedido"},
-                                          {&RadioButton5, "RadioButton5", "Por Obra"}},
-                                         &PesquisaDocumentos::BuscaClick))
-        topo->addWidget(r, 0, coluna++);
-    montaCaixas(topo);
+    QGridLayout* topo = montaBuscas(root, {{&RadioButton1, "RadioButton1", "Cliente"},
+                                           {&RadioButton2, "RadioButton2", "Número"},
+                                           {&RadioButton3, "RadioButton3", "Data"},
+                                           {&RadioButton4, "RadioButton4", "Por Pedido"},
+                                           {&RadioButton5, "RadioButton5", "Por Obra"}});
     RadioButton4->setVisible(false);
     RadioButton5->setVisible(false);
     montaRetornar(topo, 5);
@@ -85,31 +78,21 @@ TF_Conspedd::TF_Conspedd(QWidget* owner)
     root->addWidget(detalhes);
     detalhes->setVisible(false);
 
-    kit::ui::GridColumn des("OP", "DES");
-    des.alignment = Qt::AlignCenter;
-    des.color = Qt::red;
-    des.bold = true;
-    kit::ui::GridColumn data("DATA", "DATA", 95);
-    data.alignment = Qt::AlignCenter;
     std::vector<kit::ui::GridColumn> itens{{"COD_PRODUTO", "CÓDIGO", 70},
                                            {"N_FABRICANTE", "N_FABRICANTE", 100},
                                            {"DESCRICAO", "DESCRIÇÃO", 452},
                                            {"QTDE", "QTDE", 50},
                                            {"COMPRIMENTO", "COMP.", 60},
                                            {"LARGURA", "LARG.", 60}};
-    for (auto& c : itens) {
-        c.color = QColor(0, 0, 128);
-        // Metres with three decimals, as the printouts write them.
-        if (c.field == "COMPRIMENTO" || c.field == "LARGURA") c.displayFormat = "#,##0.000";
-    }
+    pintaItens(itens);
     // Every column shows whole at the window's default size.
     montaGrades(root,
-                {des,
+                {centrada("OP", "DES", -1, true),
                  {"CODIGO", "NÚMERO", 70},
                  {"N_ORIGEM", "N. PEDIDO", 80},
                  {"NOMCLI", "SOLICITANTE", 234},
                  {"VENDEDOR", "FUNC. RESP.", 107},
-                 data,
+                 centrada("DATA", "DATA", 95, false),
                  {"ARQUITETO", "CLIENTE PEDIDO", 200}},
                 itens);
     DBGrid1->setMinimumWidth(DBGrid1->columnsWidth());
@@ -140,10 +123,7 @@ QString TF_Conspedd::tipoCondicao() const
     return {};
 }
 
-QString TF_Conspedd::valorCondicao() const
-{
-    return CheckBox1->isChecked() ? QStringLiteral("VALOR <= 0") : QStringLiteral("VALOR > 0");
-}
+QString TF_Conspedd::valorCondicao() const { return valorMarcado(); }
 
 void TF_Conspedd::porTexto(const QString& coluna, const QString& texto, bool semSlab)
 {

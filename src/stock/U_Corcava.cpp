@@ -9,6 +9,7 @@
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Guard.h"
 #include "kit/ui/Named.h"
+#include "stock/BotoesConfirma.h"
 #include "stock/Chapas.h"
 
 #include <QCheckBox>
@@ -176,20 +177,11 @@ void TF_Corcava::buildControls()
     DBGrid2->setDataSource(DataSource2);
     root->addWidget(DBGrid2, 1);
 
-    auto* botoes = new QHBoxLayout;
     CheckBox1 = named<QCheckBox>("CheckBox1", this, "Somente Selecionada");
-    botoes->addWidget(CheckBox1);
-    botoes->addStretch();
-    BitBtn1 = named<QPushButton>("BitBtn1", this, "Confirma");
-    BitBtn2 = named<QPushButton>("BitBtn2", this, "Sair");
-    botoes->addWidget(BitBtn1);
-    botoes->addWidget(BitBtn2);
-    root->addLayout(botoes);
+    estoque::montaConfirmaSair(this, root, CheckBox1);
 
     kit::ui::onChange(Edit1, this, &TF_Corcava::Edit1Change);
     kit::ui::onChange(Edit2, this, &TF_Corcava::Edit2Change);
-    kit::ui::onClick(BitBtn1, this, &TF_Corcava::BitBtn1Click);
-    kit::ui::onClick(BitBtn2, this, &TF_Corcava::BitBtn2Click);
 
     resize(1000, 650);
 }

@@ -6,6 +6,7 @@
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Guard.h"
 #include "kit/ui/Named.h"
+#include "stock/BotoesConfirma.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -82,16 +83,7 @@ void TF_Retalho::buildControls()
     DBGrid1->setDataSource(DataSource1);
     root->addWidget(DBGrid1, 1);
 
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    BitBtn1 = named<QPushButton>("BitBtn1", this, "Confirma");
-    BitBtn2 = named<QPushButton>("BitBtn2", this, "Sair");
-    botoes->addWidget(BitBtn1);
-    botoes->addWidget(BitBtn2);
-    root->addLayout(botoes);
-
-    kit::ui::onClick(BitBtn1, this, &TF_Retalho::BitBtn1Click);
-    kit::ui::onClick(BitBtn2, this, &TF_Retalho::BitBtn2Click);
+    estoque::montaConfirmaSair(this, root);
 
     resize(900, 550);
 }

@@ -7,6 +7,7 @@
 #include "registries/U_Pedreiro.h"
 #include "kit/ui/DataControls.h"
 #include "support/AppEnv.h"
+#include "support/BancoNoServidor.h"
 #include "support/Linhas.h"
 #include "support/TestDb.h"
 
@@ -14,9 +15,7 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QFile>
 #include <QPushButton>
-#include <QUuid>
 
 #include <functional>
 #include <set>
@@ -90,42 +89,12 @@ private:
 
 // A copy of the template database on the loopback server, when the test
 // run started one: each workstation reaches it as the program does.
-class BaseNoServidor {
+class BaseNoServidor : public kit::test::BancoNoServidor {
 public:
     BaseNoServidor()
     {
-        if (!disponivel()) return;
-        path_ = dir_ + "/t_" + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".fdb";
-        if (!QFile::copy(kit::test::templatePath(), path_)) ADD_FAILURE() << "cannot copy the template to the server";
-        QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
-                                         QFile::ReadOther | QFile::WriteOther);
+        if (disponivel() && !copia(kit::test::templatePath())) ADD_FAILURE() << "cannot copy the template to the server";
     }
-    ~BaseNoServidor()
-    {
-        if (!path_.isEmpty()) QFile::remove(path_);
-    }
-    bool disponivel() const { return !host_.isEmpty() && !dir_.isEmpty(); }
-    void liga(kit::db::Connection& c) const
-    {
-        if (c.connected()) c.close();
-        c.setDatabaseName(host_ + ":" + path_);
-        c.setDialect(1);
-        c.setParam("User_Name", "SYSDBA");
-        c.setParam("Password", qEnvironmentVariable("ZUV_FB_PASSWORD", "masterkey"));
-        c.setParam("lc_ctype", "ISO8859_1");
-        c.open();
-    }
-    std::unique_ptr<kit::db::Connection> conecta() const
-    {
-        auto c = std::make_unique<kit::db::Connection>();
-        liga(*c);
-        return c;
-    }
-
-private:
-    QString host_ = qEnvironmentVariable("ZUV_FB_SERVER");
-    QString dir_ = qEnvironmentVariable("ZUV_FB_DBDIR");
-    QString path_;
 };
 
 kit::ui::DBEdit* editOf(TF_Codificacao& f, const QString& counter)

@@ -3,14 +3,12 @@
 // named in the refusal.
 #include "Documentos.h"
 #include "data/Operacao.h"
-#include "kit/db/Schema.h"
 #include "sales/Reservas.h"
+#include "support/BancoNoServidor.h"
 #include "support/Linhas.h"
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QUuid>
 
 using kit::db::Transaction;
 using namespace sales;
@@ -105,30 +103,12 @@ TEST_F(Reservas, ARefusalNamesEverySlabTakenAndTheRollbackUndoesTheOnesMoved)
 // Two workstations over the shared server reserve the same free slab.
 TEST(ReservasEntreEstacoes, TwoSellersReserveTheSameSlabOnlyOneWinsAndTheOtherIsToldTheNumber)
 {
-    const QString host = qEnvironmentVariable("ZUV_FB_SERVER");
-    const QString dir = qEnvironmentVariable("ZUV_FB_DBDIR");
-    if (host.isEmpty() || dir.isEmpty()) GTEST_SKIP() << "no Firebird server started for this run";
-    const QString path = dir + "/r_" + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".fdb";
-    struct Remove {
-        QString p;
-        ~Remove() { QFile::remove(p); }
-    } remove{path};
-    auto estacao = [&] {
-        auto c = std::make_unique<kit::db::Connection>();
-        c->setDatabaseName(host + ":" + path);
-        c->setDialect(1);
-        c->setParam("User_Name", "SYSDBA");
-        c->setParam("Password", qEnvironmentVariable("ZUV_FB_PASSWORD", "masterkey"));
-        c->setParam("lc_ctype", "ISO8859_1");
-        return c;
-    };
-    auto a = estacao();
-    kit::db::schema::createDatabase(*a, host + ":" + path);
-    kit::db::schema::load(*a, kit::test::schemaDir());
+    kit::test::BancoNoServidor banco;
+    if (!banco.disponivel()) GTEST_SKIP() << "no Firebird server started for this run";
+    auto a = banco.cria();
     kit::test::linhas::chapa(41, 7, "GRANITO").grava(*a);
     kit::test::linhas::chapa(42, 7, "GRANITO").grava(*a);
-    auto b = estacao();
-    b->open();
+    auto b = banco.conecta();
     const QStringList nowait{"read_committed", "rec_version", "nowait"};
 
     // Interleaving 1: A reserves and has not committed when B tries.

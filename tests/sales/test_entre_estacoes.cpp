@@ -13,13 +13,12 @@
 #include "sales/Gravacao.h"
 #include "sales/Itens.h"
 #include "sales/Liberacao.h"
+#include "support/BancoNoServidor.h"
 #include "support/Linhas.h"
 #include "support/TestDb.h"
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QUuid>
 
 #include <functional>
 #include <memory>
@@ -65,14 +64,12 @@ struct Pausa {
 class EntreEstacoes : public ::testing::Test {
 protected:
     kit::test::TestDb t;   // the rows are written here, then the database moves to the server
-    QString host = qEnvironmentVariable("ZUV_FB_SERVER");
-    QString dir = qEnvironmentVariable("ZUV_FB_DBDIR");
-    QString caminho;
+    kit::test::BancoNoServidor banco;
     std::unique_ptr<Connection> a, b;   // the two workstations
 
     void SetUp() override
     {
-        if (host.isEmpty() || dir.isEmpty()) GTEST_SKIP() << "no Firebird server started for this run";
+        if (!banco.disponivel()) GTEST_SKIP() << "no Firebird server started for this run";
         using namespace kit::test;
         linhas::cliente(5, "CONSTRUTORA ALFA").grava(t);
         linhas::produto(7, "GRANITO").com("LINHA", "1").com("COMISSAO1", 3).grava(t);
@@ -81,11 +78,7 @@ protected:
             linhas::chapa(c, 7, "GRANITO").com("VL_VENDA", 100).com("COMP", 2.5).com("ALTURA", 1.2).com("QTDE_M2", 3)
                 .com("CAVALETE", "A1").grava(t);
         t.db().close();
-        caminho = dir + "/v_" + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".fdb";
-        ASSERT_TRUE(QFile::copy(t.path(), caminho));
-        // The server runs as its own user.
-        QFile::setPermissions(caminho, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
-                                           QFile::ReadOther | QFile::WriteOther);
+        ASSERT_TRUE(banco.copia(t.path()));
         a = conecta();
         b = conecta();
     }
@@ -93,20 +86,9 @@ protected:
     {
         b.reset();
         a.reset();
-        if (!caminho.isEmpty()) QFile::remove(caminho);
     }
 
-    std::unique_ptr<Connection> conecta()
-    {
-        auto c = std::make_unique<Connection>();
-        c->setDatabaseName(host + ":" + caminho);
-        c->setDialect(1);
-        c->setParam("User_Name", "SYSDBA");
-        c->setParam("Password", qEnvironmentVariable("ZUV_FB_PASSWORD", "masterkey"));
-        c->setParam("lc_ctype", "ISO8859_1");
-        c->open();
-        return c;
-    }
+    std::unique_ptr<Connection> conecta() { return banco.conecta(); }
 
     // A window's transaction at workstation `c`.
     static std::unique_ptr<Transaction> transacao(Connection& c)

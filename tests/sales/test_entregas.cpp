@@ -6,14 +6,13 @@
 #include "kit/db/Db.h"
 #include "sales/Entregas.h"
 #include "sales/Itens.h"
+#include "support/BancoNoServidor.h"
 #include "support/FalhaProvocada.h"
 #include "support/Linhas.h"
 #include "support/TestDb.h"
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QUuid>
 
 #include <functional>
 #include <memory>
@@ -307,9 +306,8 @@ TEST_F(EntregasDeProdutos, ChoosingItemsKeepsWhatWasDeliveredUnlessTheUserMayDel
 // other delivery order holds, and writes nothing.
 TEST(EntregaEntreEstacoes, TwoWorkstationsDeliveringOneOrderNeverSendAnItemTwice)
 {
-    const QString host = qEnvironmentVariable("ZUV_FB_SERVER");
-    const QString dir = qEnvironmentVariable("ZUV_FB_DBDIR");
-    if (host.isEmpty() || dir.isEmpty()) GTEST_SKIP() << "no Firebird server started for this run";
+    kit::test::BancoNoServidor banco;
+    if (!banco.disponivel()) GTEST_SKIP() << "no Firebird server started for this run";
     kit::test::TestDb t;
     pedido(t.db());
     // The second workstation's user loaded the same order.
@@ -321,27 +319,10 @@ TEST(EntregaEntreEstacoes, TwoWorkstationsDeliveringOneOrderNeverSendAnItemTwice
             .grava(t);
     t.exec("update X_MOVITEMP set TIPO_ITEM = 'X' where I_VENDAS in (101, 102)");
     t.db().close();
-    const QString caminho = dir + "/e_" + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".fdb";
-    ASSERT_TRUE(QFile::copy(t.path(), caminho));
-    QFile::setPermissions(caminho, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
-                                       QFile::ReadOther | QFile::WriteOther);
-    struct Remove {
-        QString c;
-        ~Remove() { QFile::remove(c); }
-    } remove{caminho};
-    auto conecta = [&] {
-        auto c = std::make_unique<kit::db::Connection>();
-        c->setDatabaseName(host + ":" + caminho);
-        c->setDialect(1);
-        c->setParam("User_Name", "SYSDBA");
-        c->setParam("Password", qEnvironmentVariable("ZUV_FB_PASSWORD", "masterkey"));
-        c->setParam("lc_ctype", "ISO8859_1");
-        c->open();
-        return c;
-    };
+    ASSERT_TRUE(banco.copia(t.path()));
     {
-        auto a = conecta();
-        auto b = conecta();
+        auto a = banco.conecta();
+        auto b = banco.conecta();
         DadosEntrega da = dados();
         DadosEntrega db = dados();
         db.usuario = 4;

@@ -3,18 +3,16 @@
 // over the same slabs.
 #include "data/Counters.h"
 #include "data/Operacao.h"
-#include "kit/db/Schema.h"
 #include "kit/text/Text.h"
 #include "sales/Documento.h"
 #include "sales/DocumentoSalvo.h"
 #include "sales/Gravacao.h"
 #include "sales/Parcelas.h"
+#include "support/BancoNoServidor.h"
 #include "support/FalhaProvocada.h"
 #include "support/Linhas.h"
 #include "support/TestDb.h"
 
-#include <QFile>
-#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -330,28 +328,10 @@ TEST_F(Gravacoes, AFailureAtAnyStepOfTheSaveWritesNothing)
 // work waits uncommitted at the first, or the first has committed.
 TEST(GravacaoEntreEstacoes, TwoSellersSavingTheSameSlabOneWinsTheOtherIsToldTheNumberAndWritesNothing)
 {
-    const QString host = qEnvironmentVariable("ZUV_FB_SERVER");
-    const QString dir = qEnvironmentVariable("ZUV_FB_DBDIR");
-    if (host.isEmpty() || dir.isEmpty()) GTEST_SKIP() << "no Firebird server started for this run";
-    const QString path = dir + "/g_" + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".fdb";
-    struct Remove {
-        QString p;
-        ~Remove() { QFile::remove(p); }
-    } remove{path};
-    auto estacao = [&] {
-        auto c = std::make_unique<kit::db::Connection>();
-        c->setDatabaseName(host + ":" + path);
-        c->setDialect(1);
-        c->setParam("User_Name", "SYSDBA");
-        c->setParam("Password", qEnvironmentVariable("ZUV_FB_PASSWORD", "masterkey"));
-        c->setParam("lc_ctype", "ISO8859_1");
-        return c;
-    };
-    auto a = estacao();
-    kit::db::schema::createDatabase(*a, host + ":" + path);
-    kit::db::schema::load(*a, kit::test::schemaDir());
-    auto b = estacao();
-    b->open();
+    kit::test::BancoNoServidor banco;
+    if (!banco.disponivel()) GTEST_SKIP() << "no Firebird server started for this run";
+    auto a = banco.cria();
+    auto b = banco.conecta();
     auto exec = [](kit::db::Connection& c, const QString& sql, const QVariantMap& p) {
         Transaction tr(&c);
         kit::db::Query q(&c, &tr);

@@ -5,7 +5,6 @@
 #include "data/Counters.h"
 #include "data/Operacao.h"
 #include "data/Reintento.h"
-#include "kit/db/Schema.h"
 #include "kit/text/Text.h"
 #include "sales/Documento.h"
 #include "sales/Gravacao.h"
@@ -13,13 +12,12 @@
 #include "sales/Liberacao.h"
 #include "sales/Parcelas.h"
 #include "support/DataEnv.h"
+#include "support/BancoNoServidor.h"
 #include "support/FalhaProvocada.h"
 #include "support/Linhas.h"
 #include "support/NoServidor.h"
 #include "support/TestDb.h"
 
-#include <QFile>
-#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -398,28 +396,10 @@ TEST_F(GravacoesDeProdutos, AFailureAtAnyWriteOfTheSaveWritesNothing)
 // is what the second one's retry waits for.
 TEST(GravacaoDeProdutosEntreEstacoes, ContractNumbersFamilyNumbersAndOneConversionOfAQuote)
 {
-    const QString host = qEnvironmentVariable("ZUV_FB_SERVER");
-    const QString dir = qEnvironmentVariable("ZUV_FB_DBDIR");
-    if (host.isEmpty() || dir.isEmpty()) GTEST_SKIP() << "no Firebird server started for this run";
-    const QString path = dir + "/gp_" + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".fdb";
-    struct Remove {
-        QString p;
-        ~Remove() { QFile::remove(p); }
-    } remove{path};
-    auto estacao = [&] {
-        auto c = std::make_unique<kit::db::Connection>();
-        c->setDatabaseName(host + ":" + path);
-        c->setDialect(1);
-        c->setParam("User_Name", "SYSDBA");
-        c->setParam("Password", qEnvironmentVariable("ZUV_FB_PASSWORD", "masterkey"));
-        c->setParam("lc_ctype", "ISO8859_1");
-        return c;
-    };
-    auto a = estacao();
-    kit::db::schema::createDatabase(*a, host + ":" + path);
-    kit::db::schema::load(*a, kit::test::schemaDir());
-    auto b = estacao();
-    b->open();
+    kit::test::BancoNoServidor banco;
+    if (!banco.disponivel()) GTEST_SKIP() << "no Firebird server started for this run";
+    auto a = banco.cria();
+    auto b = banco.conecta();
     linhas::cliente(5, "CONSTRUTORA ALFA").com("CLI_CPF", "12.345.678/0001-90").grava(*a);
     linhas::produto(8, "PIA INOX").grava(*a);
     linhas::documentoDeProdutos(41, "1", "5", "CONSTRUTORA ALFA").com("N_ORIGEM", 41).com("S_ORIGEM", 0).grava(*a);

@@ -5,31 +5,23 @@
 #pragma once
 
 #include "kit/db/Db.h"
+#include "support/BancoNoServidor.h"
 #include "support/TestDb.h"
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QUuid>
 
 #include <memory>
 
 class DuasEstacoes : public ::testing::Test {
 protected:
-    QString host = qEnvironmentVariable("ZUV_FB_SERVER");
-    QString dir = qEnvironmentVariable("ZUV_FB_DBDIR");
-    QString senha = qEnvironmentVariable("ZUV_FB_PASSWORD", "masterkey");
-    QString caminho;
+    kit::test::BancoNoServidor banco;
     std::unique_ptr<kit::db::Connection> a, b;   // the two workstations
 
     void SetUp() override
     {
-        if (host.isEmpty() || dir.isEmpty()) GTEST_SKIP() << "no Firebird server started for this run";
-        caminho = dir + "/e_" + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".fdb";
-        ASSERT_TRUE(QFile::copy(kit::test::templatePath(), caminho));
-        // The server runs as its own user.
-        QFile::setPermissions(caminho, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
-                                           QFile::ReadOther | QFile::WriteOther);
+        if (!banco.disponivel()) GTEST_SKIP() << "no Firebird server started for this run";
+        ASSERT_TRUE(banco.copia(kit::test::templatePath()));
         a = conecta();
         b = conecta();
     }
@@ -37,20 +29,9 @@ protected:
     {
         b.reset();
         a.reset();
-        if (!caminho.isEmpty()) QFile::remove(caminho);
     }
 
-    std::unique_ptr<kit::db::Connection> conecta()
-    {
-        auto c = std::make_unique<kit::db::Connection>();
-        c->setDatabaseName(host + ":" + caminho);
-        c->setDialect(1);
-        c->setParam("User_Name", "SYSDBA");
-        c->setParam("Password", senha);
-        c->setParam("lc_ctype", "ISO8859_1");
-        c->open();
-        return c;
-    }
+    std::unique_ptr<kit::db::Connection> conecta() { return banco.conecta(); }
 
     // A window's transaction at workstation `c`.
     static std::unique_ptr<kit::db::Transaction> transacao(kit::db::Connection& c)

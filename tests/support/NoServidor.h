@@ -10,14 +10,13 @@
 //   servidor.executa("update ...");  // committed at once at the other workstation
 #pragma once
 
+#include "support/BancoNoServidor.h"
 #include "support/DataEnv.h"
 
 #include "kit/db/Db.h"
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QUuid>
 #include <QVariantMap>
 
 #include <memory>
@@ -29,13 +28,8 @@ public:
     NoServidor() = default;
     NoServidor(const NoServidor&) = delete;
     NoServidor& operator=(const NoServidor&) = delete;
-    ~NoServidor()
-    {
-        outra_.reset();
-        if (!caminho_.isEmpty()) QFile::remove(caminho_);
-    }
 
-    bool disponivel() const { return !host_.isEmpty() && !dir_.isEmpty(); }
+    bool disponivel() const { return banco_.disponivel(); }
 
     // Moves `env`'s database, as its rows stand, into the server's folder and
     // points the program's configuration at it; the other workstation
@@ -43,29 +37,15 @@ public:
     void recebe(DataEnv& env)
     {
         env.t.db().close();
-        caminho_ = dir_ + "/s_" + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".fdb";
-        ASSERT_TRUE(QFile::copy(env.t.path(), caminho_));
-        // The server runs as its own user.
-        QFile::setPermissions(caminho_, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
-                                            QFile::ReadOther | QFile::WriteOther);
-        env.writeConfigIni(host_ + ":" + caminho_ + "\r\n" + senha_ + "\r\n");
+        ASSERT_TRUE(banco_.copia(env.t.path()));
+        env.writeConfigIni(banco_.endereco() + "\r\n" + banco_.senha() + "\r\n");
         outra_ = conecta();
     }
 
     kit::db::Connection& outra() { return *outra_; }
 
     // One more workstation on the same database, after recebe().
-    std::unique_ptr<kit::db::Connection> conecta() const
-    {
-        auto c = std::make_unique<kit::db::Connection>();
-        c->setDatabaseName(host_ + ":" + caminho_);
-        c->setDialect(1);
-        c->setParam("User_Name", "SYSDBA");
-        c->setParam("Password", senha_);
-        c->setParam("lc_ctype", "ISO8859_1");
-        c->open();
-        return c;
-    }
+    std::unique_ptr<kit::db::Connection> conecta() const { return banco_.conecta(); }
 
     // One statement at the other workstation, committed at once.
     void executa(const QString& sql, const QVariantMap& p = {})
@@ -90,10 +70,7 @@ public:
 
 private:
     inline static const QStringList kNowait{"read_committed", "rec_version", "nowait"};
-    QString host_ = qEnvironmentVariable("ZUV_FB_SERVER");
-    QString dir_ = qEnvironmentVariable("ZUV_FB_DBDIR");
-    QString senha_ = qEnvironmentVariable("ZUV_FB_PASSWORD", "masterkey");
-    QString caminho_;
+    BancoNoServidor banco_;   // outlives the workstation
     std::unique_ptr<kit::db::Connection> outra_;
 };
 

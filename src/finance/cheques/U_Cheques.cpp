@@ -18,6 +18,7 @@
 #include <QPushButton>
 
 using kit::ui::named;
+using kit::ui::namedText;
 
 TF_Cheques* F_Cheques = nullptr;
 
@@ -31,24 +32,19 @@ TF_Cheques::TF_Cheques(QWidget* owner, const chequesDoCliente::Parcela& parcela)
     ComboBox1 = named<QComboBox>("ComboBox1", this);
     ComboBox1->addItems(cheques::bancos());
     ComboBox1->setCurrentIndex(-1);
-    auto texto = [this](const char* nome, int largura) {
-        auto* e = named<QLineEdit>(nome, this);
-        e->setMaxLength(largura);
-        return e;
-    };
-    DBEdit1 = texto("DBEdit1", 5);
-    DBEdit2 = texto("DBEdit2", 40);
-    DBEdit3 = texto("DBEdit3", 5);
-    DBEdit4 = texto("DBEdit4", 10);
-    DBEdit5 = texto("DBEdit5", 60);
+    DBEdit1 = namedText("DBEdit1", this, 5);
+    DBEdit2 = namedText("DBEdit2", this, 40);
+    DBEdit3 = namedText("DBEdit3", this, 5);
+    DBEdit4 = namedText("DBEdit4", this, 10);
+    DBEdit5 = namedText("DBEdit5", this, 60);
     DBEdit6 = named<kit::ui::MaskDateEdit>("DBEdit6", this);
-    DBEdit7 = texto("DBEdit7", 10);
+    DBEdit7 = namedText("DBEdit7", this, 10);
     DBEdit8 = named<kit::ui::MaskDateEdit>("DBEdit8", this);
     DBEdit9 = named<kit::ui::NumericEdit>("DBEdit9", this);
     DBEdit9->setFieldWidth(10);
     DBEdit9->setDecimals(2);
     DBEdit9->setValue(0);
-    DBEdit10 = texto("DBEdit10", 9);
+    DBEdit10 = namedText("DBEdit10", this, 9);
 
     struct Botao {
         QPushButton*& b;

@@ -73,39 +73,22 @@ lancamentos::Gravado lancaDebito(Transaction& tr, const Debito& d)
 
 namespace comissoes {
 
+// The payees' settings, in the order of Favorecido's members.
 const Favorecido& vendedor()
 {
-    static const Favorecido f = [] {
-        Favorecido v;
-        v.legenda = QStringLiteral("Lançar Pagamento de Vendedor");
-        v.rotulo = QStringLiteral("Vendedor:");
-        v.cadastro = QStringLiteral("FUNCIONARIOS");
-        v.colunaNome = QStringLiteral("NOME");
-        v.filtro = QStringLiteral(" AND SETOR = '1'");
-        v.naoLocalizado = QStringLiteral("Vendedor Não Localizado");
-        v.livro = QStringLiteral("COMISSOES");
-        v.caixaCredito = QStringLiteral("A Crédito (Diferença de Comissão)");
-        return v;
-    }();
+    static const Favorecido f{QStringLiteral("Lançar Pagamento de Vendedor"), QStringLiteral("Vendedor:"),
+                              QStringLiteral("FUNCIONARIOS"), QStringLiteral("NOME"), QStringLiteral(" AND SETOR = '1'"),
+                              QStringLiteral("Vendedor Não Localizado"), QStringLiteral("COMISSOES"),
+                              QStringLiteral("A Crédito (Diferença de Comissão)"), false, false, false};
     return f;
 }
 
 const Favorecido& arquiteto()
 {
-    static const Favorecido f = [] {
-        Favorecido a;
-        a.legenda = QStringLiteral("Pagamento de Comissão de Arquiteto");
-        a.rotulo = QStringLiteral("Arquiteto:");
-        a.cadastro = QStringLiteral("ARQUITETO");
-        a.colunaNome = QStringLiteral("DESCRICAO");
-        a.naoLocalizado = QStringLiteral("Arquiteto Não Localizado...");
-        a.livro = QStringLiteral("COMIARQ");
-        a.caixaCredito = QStringLiteral("Lançamento de R.T. a Credito");
-        a.arquiteto = true;
-        a.confirmaAposExtraCaixa = true;
-        a.creditoAposPagamento = true;
-        return a;
-    }();
+    static const Favorecido f{QStringLiteral("Pagamento de Comissão de Arquiteto"), QStringLiteral("Arquiteto:"),
+                              QStringLiteral("ARQUITETO"), QStringLiteral("DESCRICAO"), QString(),
+                              QStringLiteral("Arquiteto Não Localizado..."), QStringLiteral("COMIARQ"),
+                              QStringLiteral("Lançamento de R.T. a Credito"), true, true, true};
     return f;
 }
 

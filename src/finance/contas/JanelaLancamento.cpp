@@ -41,10 +41,7 @@ JanelaLancamento::JanelaLancamento(QWidget* owner, const Desenho& desenho) : kit
     Label6 = named<QLabel>("Label6", this, "Histórico");
     Edit2 = named<QLineEdit>("Edit2", this);
     Edit2->setMaxLength(50);   // HIST, HIST1
-    BitBtn1 = named<QPushButton>("BitBtn1", this, "&Confirma");
-    BitBtn2 = named<QPushButton>("BitBtn2", this, "&Sair");
-    for (QPushButton* b : {BitBtn1, BitBtn2}) b->setAutoDefault(false);
-    BitBtn1->setEnabled(false);
+    CamposLancamento::montaBotoes(this, BitBtn1, BitBtn2);
 
     using namespace kit::ui::layout;
     set(this, column({
@@ -70,13 +67,40 @@ JanelaLancamento::JanelaLancamento(QWidget* owner, const Desenho& desenho) : kit
 
 JanelaLancamento::~JanelaLancamento() = default;
 
+void CamposLancamento::abre() const
+{
+    data->setDate(kit::ui::today());
+    if (rights::DataTravada()) data->setEnabled(false);
+    conta->setFocus();
+}
+
+void CamposLancamento::limpa() const
+{
+    conta->setCurrentIndex(-1);
+    plano->setCurrentIndex(-1);
+    valor->setValue(0);
+    data->setDate(kit::ui::today());
+    documento->clear();
+    historico->clear();
+}
+
+void CamposLancamento::montaBotoes(QWidget* janela, QPushButton*& confirma, QPushButton*& sair)
+{
+    confirma = named<QPushButton>("BitBtn1", janela, "&Confirma");
+    sair = named<QPushButton>("BitBtn2", janela, "&Sair");
+    for (QPushButton* b : {confirma, sair}) b->setAutoDefault(false);
+    confirma->setEnabled(false);
+}
+
+CamposLancamento JanelaLancamento::campos() const
+{
+    return {DBLookupComboBox1, DBLookupComboBox2, MaskEdit1, RealEdit1, Edit1, Edit2};
+}
+
 void JanelaLancamento::FormShow()
 {
     carregaListas();
-    MaskEdit1->setDate(kit::ui::today());
-    // Such a user posts only on today's date.
-    if (rights::DataTravada()) MaskEdit1->setEnabled(false);
-    DBLookupComboBox1->setFocus();
+    campos().abre();
 }
 
 void JanelaLancamento::FormClose()
@@ -93,16 +117,6 @@ void JanelaLancamento::carregaListas()
 }
 
 void JanelaLancamento::DBLookupComboBox1Exit() { BitBtn1->setEnabled(true); }
-
-void JanelaLancamento::limpa()
-{
-    DBLookupComboBox1->setCurrentIndex(-1);
-    DBLookupComboBox2->setCurrentIndex(-1);
-    RealEdit1->setValue(0);
-    MaskEdit1->setDate(kit::ui::today());
-    Edit1->clear();
-    Edit2->clear();
-}
 
 void JanelaLancamento::BitBtn1Click()
 {
@@ -136,7 +150,7 @@ void JanelaLancamento::BitBtn1Click()
         lanca(op.transacao(), t);
         op.conclui();
     }
-    limpa();
+    campos().limpa();
 }
 
 void JanelaLancamento::BitBtn2Click() { close(); }

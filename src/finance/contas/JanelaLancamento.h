@@ -17,6 +17,28 @@
 #include <QDate>
 #include <QString>
 
+// The fields of a posting typed by hand, as this window and the labour
+// payment (TF_Pginstal) lay them out.
+struct CamposLancamento {
+    QComboBox* conta;
+    QComboBox* plano;
+    kit::ui::MaskDateEdit* data;
+    kit::ui::NumericEdit* valor;
+    QLineEdit* documento;
+    QLineEdit* historico;
+
+    // On showing: today's date, which a user held to it (rights position
+    // 134) may not change; the cursor on the account.
+    void abre() const;
+    // After a posting: no account or chart account chosen, no amount,
+    // today's date, no texts.
+    void limpa() const;
+
+    // "&Confirma" (BitBtn1), disabled until the window enables it, and
+    // "&Sair" (BitBtn2); Enter moves on and presses neither.
+    static void montaBotoes(QWidget* janela, QPushButton*& confirma, QPushButton*& sair);
+};
+
 class JanelaLancamento : public kit::ui::Form {
     Q_OBJECT
 public:
@@ -81,5 +103,5 @@ protected:
 
 private:
     void carregaListas();
-    void limpa();
+    CamposLancamento campos() const;
 };

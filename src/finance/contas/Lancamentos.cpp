@@ -253,14 +253,22 @@ Gravado lancaVarios(Transaction& tr, const Lancamento& pagamento, const std::vec
 
 namespace {
 
-Lancamento base(const QString& conta, Lado lado, double valor, const QDate& data, Diario diario)
+// A posting of `valor` on `data` to `conta`, under its histories, chart
+// account and document number: a credit goes to the credit journal, a
+// debit to the debit one.
+Lancamento base(const QString& conta, Lado lado, double valor, const QDate& data, const QString& hist,
+                const QString& hist1, const QString& plcon, const QString& numd)
 {
     Lancamento l;
     l.conta = conta;
     l.lado = lado;
     l.valor = valor;
     l.data = data;
-    l.diario = diario;
+    l.diario = lado == Lado::Credito ? Diario::Lancre : Diario::Landeb;
+    l.hist = hist;
+    l.hist1 = hist1;
+    l.plcon = plcon;
+    l.numd = numd;
     return l;
 }
 
@@ -269,29 +277,22 @@ Lancamento base(const QString& conta, Lado lado, double valor, const QDate& data
 Lancamento credito(const QString& conta, double valor, const QDate& data, const QString& historico,
                    const QString& plcon, const QString& numd)
 {
-    Lancamento l = base(conta, Lado::Credito, valor, data, Diario::Lancre);
-    l.hist = l.hist1 = historico;
-    l.plcon = plcon;
-    l.numd = numd;
-    return l;
+    return base(conta, Lado::Credito, valor, data, historico, historico, plcon, numd);
 }
 
 Lancamento debito(const QString& conta, double valor, const QDate& data, const QString& historico,
                   const QString& plcon, const QString& numd)
 {
-    Lancamento l = base(conta, Lado::Debito, valor, data, Diario::Landeb);
-    l.hist = l.hist1 = historico;
-    l.plcon = plcon;
-    l.numd = l.nCheque = numd;
+    Lancamento l = base(conta, Lado::Debito, valor, data, historico, historico, plcon, numd);
+    l.nCheque = numd;
     return l;
 }
 
 Lancamento recebimento(const QString& conta, double valor, const QDate& data, int pedido, int codcli,
                        const QString& cliente)
 {
-    Lancamento l = base(conta, Lado::Credito, valor, data, Diario::Lancre);
-    l.hist = l.hist1 = QStringLiteral("PEDIDO Nº %1- %2").arg(pedido).arg(cliente);
-    l.plcon = kPlconRecebimento;
+    const QString h = QStringLiteral("PEDIDO Nº %1- %2").arg(pedido).arg(cliente);
+    Lancamento l = base(conta, Lado::Credito, valor, data, h, h, kPlconRecebimento, {});
     l.titular = true;
     l.codfor = codcli;
     l.nomfor = cliente;
@@ -309,11 +310,9 @@ Lancamento pagamentoDeTitulo(const QString& conta, double valor, const QDate& da
                              const QString& nomfor, const QString& histTitulo, const QString& hist1Titulo,
                              const QString& plcon, const QString& cheque)
 {
-    Lancamento l = base(conta, Lado::Debito, valor, data, Diario::Landeb);
-    l.hist = nomfor.isEmpty() ? histTitulo : nomfor;
-    l.hist1 = nomfor.isEmpty() ? hist1Titulo : nomfor;
-    l.plcon = plcon;
-    l.numd = l.nCheque = cheque;
+    Lancamento l = base(conta, Lado::Debito, valor, data, nomfor.isEmpty() ? histTitulo : nomfor,
+                        nomfor.isEmpty() ? hist1Titulo : nomfor, plcon, cheque);
+    l.nCheque = cheque;
     l.codfor = codfor;
     l.nomfor = nomfor;
     return l;
@@ -332,11 +331,7 @@ namespace {
 Lancamento pagamentoAoTitular(const QString& conta, double valor, const QDate& data, const QString& hist,
                               const QString& historico, const QString& plcon, const QString& numd)
 {
-    Lancamento l = base(conta, Lado::Debito, valor, data, Diario::Landeb);
-    l.hist = hist;
-    l.hist1 = historico;
-    l.plcon = plcon;
-    l.numd = numd;
+    Lancamento l = base(conta, Lado::Debito, valor, data, hist, historico, plcon, numd);
     l.titular = true;
     return l;
 }

@@ -3,7 +3,6 @@
 #include "data/Commit.h"
 #include "data/Ligacao.h"
 #include "data/Operacao.h"
-#include "data/Rights.h"
 #include "finance/contas/Lancamentos.h"
 #include "finance/contas/Listas.h"
 #include "finance/contas/MaoDeObra.h"
@@ -77,10 +76,7 @@ TF_Pginstal::TF_Pginstal(QWidget* owner) : kit::ui::Form(owner)
     DBGrid1->setColumns({{"DATA", "DATA"}, {"VENDA", "VENDA"}, {"HISTORICO", "HISTORICO"}, debito, credito, codcol,
                          colocador, {"CLIENTE", "CLIENTE"}});
     CheckBox1 = named<QCheckBox>("CheckBox1", this, "Extra Caixa");
-    BitBtn1 = named<QPushButton>("BitBtn1", this, "&Confirma");
-    BitBtn2 = named<QPushButton>("BitBtn2", this, "&Sair");
-    for (QPushButton* b : {BitBtn1, BitBtn2}) b->setAutoDefault(false);
-    BitBtn1->setEnabled(false);
+    CamposLancamento::montaBotoes(this, BitBtn1, BitBtn2);
 
     using namespace kit::ui::layout;
     set(this, column({
@@ -112,13 +108,15 @@ TF_Pginstal::TF_Pginstal(QWidget* owner) : kit::ui::Form(owner)
 
 TF_Pginstal::~TF_Pginstal() = default;
 
+CamposLancamento TF_Pginstal::campos() const
+{
+    return {DBLookupComboBox1, DBLookupComboBox2, MaskEdit1, RealEdit1, Edit2, Edit1};
+}
+
 void TF_Pginstal::FormShow()
 {
     carregaListas();
-    MaskEdit1->setDate(kit::ui::today());
-    // Such a user pays on today's date only.
-    if (rights::DataTravada()) MaskEdit1->setEnabled(false);
-    DBLookupComboBox1->setFocus();
+    campos().abre();
 }
 
 void TF_Pginstal::FormClose()
@@ -176,16 +174,6 @@ void TF_Pginstal::CheckBox1Click()
     BitBtn1->setEnabled(extra);
 }
 
-void TF_Pginstal::limpa()
-{
-    DBLookupComboBox1->setCurrentIndex(-1);
-    DBLookupComboBox2->setCurrentIndex(-1);
-    RealEdit1->setValue(0);
-    MaskEdit1->setDate(kit::ui::today());
-    Edit1->clear();
-    Edit2->clear();
-}
-
 void TF_Pginstal::BitBtn1Click()
 {
     auto& prompts = kit::ui::prompts();
@@ -239,7 +227,7 @@ void TF_Pginstal::BitBtn1Click()
         CheckBox1Click();
         BitBtn1->setEnabled(false);
     }
-    limpa();
+    campos().limpa();
     abreConta(codcol);
 }
 

@@ -11,6 +11,7 @@
 // installed items are refused with the reason.
 #pragma once
 
+#include "finance/contas/JanelaLancamento.h"
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
 #include "kit/ui/Declaracoes.h"
@@ -64,7 +65,7 @@ protected:
 
 private:
     void carregaListas();
-    void limpa();
+    CamposLancamento campos() const;
     void abreConta(int codcol);
     QString plconDaDespesa(const QString& descricao);
 

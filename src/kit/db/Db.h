@@ -451,6 +451,9 @@ private:
     void masterScrolled();
     void buildFields();
     void checkRequired();
+    // Puts a blank row at `at` and starts inserting it; `saved` is the row
+    // a cancel goes back to.
+    void beginInsert(int at, int saved);
     QVariant newOrOld(const QString& name, bool old) const;
     void releaseCursor();
 

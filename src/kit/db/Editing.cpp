@@ -73,20 +73,7 @@ void Query::insert()
     if (isEditing()) post();
     if (readOnly_) throw DatasetError("Cannot modify a read-only dataset");
     if (beforeInsert) beforeInsert(*this);
-    const int at = cur_ < 0 ? 0 : cur_;
-    auto blank = std::make_unique<Row>();
-    blank->v.resize(static_cast<size_t>(stmt_ ? stmt_->out->sqld : 0));
-    savedCur_ = cur_;
-    rows_.insert(rows_.begin() + at, std::make_unique<Row>(*blank));
-    insertedAt_ = at;
-    cur_ = at;
-    editRow_ = std::move(blank);
-    oldRow_ = std::make_unique<Row>(*editRow_);
-    eof_ = bof_ = false;
-    setState(DatasetState::Insert);
-    if (onNewRecord) onNewRecord(*this);
-    if (afterInsert) afterInsert(*this);
-    notifyScrolled();
+    beginInsert(cur_ < 0 ? 0 : cur_, cur_);
 }
 
 void Query::append()
@@ -101,11 +88,17 @@ void Query::append()
         throw DatasetError("Cannot modify a read-only dataset");
     }
     if (beforeInsert) beforeInsert(*this);
+    beginInsert(static_cast<int>(rows_.size()), saved);
+}
+
+void Query::beginInsert(int at, int saved)
+{
     auto blank = std::make_unique<Row>();
     blank->v.resize(static_cast<size_t>(stmt_ ? stmt_->out->sqld : 0));
     savedCur_ = saved;
-    rows_.push_back(std::make_unique<Row>(*blank));
-    insertedAt_ = cur_;
+    rows_.insert(rows_.begin() + at, std::make_unique<Row>(*blank));
+    insertedAt_ = at;
+    cur_ = at;
     editRow_ = std::move(blank);
     oldRow_ = std::make_unique<Row>(*editRow_);
     eof_ = bof_ = false;

@@ -180,6 +180,97 @@ void Query::prepare(Statement& st, const QString& sql, bool describeOutput, Tran
     }
 }
 
+namespace {
+
+// A number typed as text ("1,5" or "1.5"); `what` names the kind refused.
+double numberFromText(const QVariant& v, const char* what)
+{
+    QString s = v.toString().trimmed();
+    s.replace(',', '.');
+    bool ok = false;
+    const double d = s.toDouble(&ok);
+    if (!ok) throw DatasetError("'" + v.toString().toStdString() + "' is not a valid " + what);
+    return d;
+}
+
+// An integer parameter as the server keeps it: scaled by 10^scale.
+qint64 scaledInteger(const QVariant& v, int scale)
+{
+    if (v.typeId() == QMetaType::QString)
+        return std::llround(numberFromText(v, "number") * static_cast<double>(pow10(scale)));
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
+        return std::llround(v.toDouble() * static_cast<double>(pow10(scale)));
+    return v.toLongLong() * pow10(scale);
+}
+
+double floatingValue(const QVariant& v)
+{
+    return v.typeId() == QMetaType::QString ? numberFromText(v, "floating point value") : v.toDouble();
+}
+
+// The text a value goes to a text parameter as.
+QString parameterText(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate)
+        return toDateTime(v).toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+    if (v.typeId() == QMetaType::Double) return QString::number(v.toDouble(), 'g', 15);
+    return v.toString();
+}
+
+// `x` as the parameter's value, sent as server type `type`.
+template <class T>
+void setBinary(XSQLVAR& var, std::vector<char>& buf, const T& x, int type)
+{
+    buf.resize(sizeof x);
+    std::memcpy(buf.data(), &x, sizeof x);
+    var.sqltype = static_cast<short>(type | 1);
+    var.sqllen = sizeof x;
+    var.sqldata = buf.data();
+}
+
+// A new blob holding `bytes`, written through transaction `t`.
+ISC_QUAD createBlob(Connection& db, Transaction& t, const QByteArray& bytes)
+{
+    ISC_STATUS_ARRAY s;
+    isc_blob_handle bh = 0;
+    ISC_QUAD id{};
+    check(isc_create_blob2(s, static_cast<isc_db_handle*>(db.handle()), static_cast<isc_tr_handle*>(t.handle()), &bh, &id, 0, nullptr), s);
+    for (qsizetype off = 0; off < bytes.size(); off += 32000) {
+        const auto len = static_cast<unsigned short>(std::min<qsizetype>(32000, bytes.size() - off));
+        check(isc_put_segment(s, &bh, len, bytes.constData() + off), s);
+    }
+    check(isc_close_blob(s, &bh), s);
+    return id;
+}
+
+// A text parameter: what a write cannot store is refused; a search value
+// longer than its placeholder asks for a wider one (Widen) where it may.
+void bindText(const Connection& db, bool mayWiden, XSQLVAR& var, std::vector<char>& buf, int index,
+              const QString& name, const QVariant& v, bool writes)
+{
+    const QString s = parameterText(v);
+    QByteArray b = db.encode(s);
+    if (writes) {
+        // What a write cannot store as given is refused before
+        // anything is written: never "?" for a character, never cut.
+        checkStorable(db, name, s, var.sqllen / db.bytesPerChar());
+    } else if (var.sqllen > 0 && b.size() > var.sqllen) {
+        // A search value longer than the column is matched whole
+        // ("%texto%" keeps its closing "%"; a longer number matches
+        // nothing rather than its first characters): the caller
+        // prepares the statement again with a wider placeholder.
+        if (mayWiden && b.size() <= kWidestPlaceholder) throw Widen{index, static_cast<int>(b.size())};
+        b.truncate(var.sqllen);
+    }
+    buf.assign(b.begin(), b.end());
+    buf.push_back(0);
+    var.sqltype = SQL_TEXT | 1;
+    var.sqllen = static_cast<short>(b.size());
+    var.sqldata = buf.data();
+}
+
+}  // namespace
+
 void Query::bindParams(Statement& st, const std::vector<QString>& names, const std::function<QVariant(const QString&)>& valueOf,
                        Transaction* via)
 {
@@ -197,7 +288,8 @@ void Query::bindParams(Statement& st, const std::vector<QString>& names, const s
         var.sqllen = described.len;
         var.sqlscale = described.scale;
         var.sqlsubtype = described.subtype;
-        const QVariant v = i < static_cast<int>(names.size()) ? valueOf(names[static_cast<size_t>(i)]) : QVariant();
+        const QString name = i < static_cast<int>(names.size()) ? names[static_cast<size_t>(i)] : QString();
+        const QVariant v = i < static_cast<int>(names.size()) ? valueOf(name) : QVariant();
         auto& buf = storage[static_cast<size_t>(i)];
         short& ind = inds[static_cast<size_t>(i)];
         var.sqlind = &ind;
@@ -212,91 +304,19 @@ void Query::bindParams(Statement& st, const std::vector<QString>& names, const s
         ind = 0;
         switch (base) {
         case SQL_TEXT:
-        case SQL_VARYING: {
-            QString s;
-            if (v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate)
-                s = toDateTime(v).toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
-            else if (v.typeId() == QMetaType::Double)
-                s = QString::number(v.toDouble(), 'g', 15);
-            else
-                s = v.toString();
-            QByteArray b = db_->encode(s);
-            if (writes) {
-                // What a write cannot store as given is refused before
-                // anything is written: never "?" for a character, never cut.
-                const QString name = i < static_cast<int>(names.size()) ? names[static_cast<size_t>(i)] : QString();
-                checkStorable(*db_, name, s, var.sqllen / db_->bytesPerChar());
-            } else if (var.sqllen > 0 && b.size() > var.sqllen) {
-                // A search value longer than the column is matched whole
-                // ("%texto%" keeps its closing "%"; a longer number matches
-                // nothing rather than its first characters): the caller
-                // prepares the statement again with a wider placeholder.
-                if (st.widenLongText && b.size() <= kWidestPlaceholder) throw Widen{i, static_cast<int>(b.size())};
-                b.truncate(var.sqllen);
-            }
-            buf.assign(b.begin(), b.end());
-            buf.push_back(0);
-            var.sqltype = SQL_TEXT | 1;
-            var.sqllen = static_cast<short>(b.size());
-            var.sqldata = buf.data();
-            break;
-        }
+        case SQL_VARYING: bindText(*db_, st.widenLongText, var, buf, i, name, v, writes); break;
         case SQL_SHORT:
         case SQL_LONG:
-        case SQL_INT64: {
-            qint64 x;
-            const int scale = -var.sqlscale;
-            if (v.typeId() == QMetaType::QString) {
-                QString s = v.toString().trimmed();
-                s.replace(',', '.');
-                bool ok = false;
-                const double d = s.toDouble(&ok);
-                if (!ok) throw DatasetError("'" + v.toString().toStdString() + "' is not a valid number");
-                x = std::llround(d * static_cast<double>(pow10(scale)));
-            } else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
-                x = std::llround(v.toDouble() * static_cast<double>(pow10(scale)));
-            } else {
-                x = v.toLongLong() * pow10(scale);
-            }
-            buf.resize(8);
-            std::memcpy(buf.data(), &x, 8);
-            var.sqltype = SQL_INT64 | 1;
-            var.sqllen = 8;
-            var.sqldata = buf.data();
-            break;
-        }
+        case SQL_INT64: setBinary(var, buf, scaledInteger(v, -var.sqlscale), SQL_INT64); break;
         case SQL_FLOAT:
         case SQL_DOUBLE:
-        case SQL_D_FLOAT: {
-            double d;
-            if (v.typeId() == QMetaType::QString) {
-                QString s = v.toString().trimmed();
-                s.replace(',', '.');
-                bool ok = false;
-                d = s.toDouble(&ok);
-                if (!ok) throw DatasetError("'" + v.toString().toStdString() + "' is not a valid floating point value");
-            } else {
-                d = v.toDouble();
-            }
-            buf.resize(8);
-            std::memcpy(buf.data(), &d, 8);
-            var.sqltype = SQL_DOUBLE | 1;
-            var.sqllen = 8;
+        case SQL_D_FLOAT:
+            setBinary(var, buf, floatingValue(v), SQL_DOUBLE);
             var.sqlscale = 0;
-            var.sqldata = buf.data();
             break;
-        }
         case SQL_TIMESTAMP:
         case SQL_TYPE_DATE:
-        case SQL_TYPE_TIME: {
-            const ISC_TIMESTAMP ts = encodeTimestamp(toDateTime(v));
-            buf.resize(sizeof ts);
-            std::memcpy(buf.data(), &ts, sizeof ts);
-            var.sqltype = SQL_TIMESTAMP | 1;
-            var.sqllen = sizeof ts;
-            var.sqldata = buf.data();
-            break;
-        }
+        case SQL_TYPE_TIME: setBinary(var, buf, encodeTimestamp(toDateTime(v)), SQL_TIMESTAMP); break;
         case SQL_BLOB: {
             QByteArray bytes;
             if (v.typeId() == QMetaType::QByteArray) {
@@ -306,19 +326,10 @@ void Query::bindParams(Statement& st, const std::vector<QString>& names, const s
                 // a column: a character the database cannot hold is refused
                 // with the field's name, never stored as "?".
                 const QString text = v.toString();
-                const QString name = i < static_cast<int>(names.size()) ? names[static_cast<size_t>(i)] : QString();
                 checkStorable(*db_, name, text, 0);
                 bytes = db_->encode(text);
             }
-            ISC_STATUS_ARRAY s;
-            isc_blob_handle bh = 0;
-            ISC_QUAD id{};
-            check(isc_create_blob2(s, static_cast<isc_db_handle*>(db_->handle()), static_cast<isc_tr_handle*>(t->handle()), &bh, &id, 0, nullptr), s);
-            for (qsizetype off = 0; off < bytes.size(); off += 32000) {
-                const auto len = static_cast<unsigned short>(std::min<qsizetype>(32000, bytes.size() - off));
-                check(isc_put_segment(s, &bh, len, bytes.constData() + off), s);
-            }
-            check(isc_close_blob(s, &bh), s);
+            const ISC_QUAD id = createBlob(*db_, *t, bytes);
             buf.resize(sizeof id);
             std::memcpy(buf.data(), &id, sizeof id);
             var.sqldata = buf.data();
@@ -565,86 +576,53 @@ bool Query::fetchInto(Statement& st, Row& into)
     return true;
 }
 
+namespace {
+
+// A value of type T as the server laid it out in a row's buffer.
+template <class T>
+T raw(const char* d)
+{
+    T x;
+    std::memcpy(&x, d, sizeof x);
+    return x;
+}
+
+QVariant decodeValue(Connection& db, const XSQLVAR& var)
+{
+    const char* d = var.sqldata;
+    switch (var.sqltype & ~1) {
+    case SQL_TEXT: return db.decode(d, var.sqllen);
+    case SQL_VARYING: return db.decode(d + sizeof(short), raw<short>(d));
+    case SQL_SHORT: return QVariant::fromValue<qint64>(raw<short>(d));
+    case SQL_LONG: return QVariant::fromValue<qint64>(raw<ISC_LONG>(d));
+    case SQL_INT64: return QVariant::fromValue<qint64>(raw<ISC_INT64>(d));
+    case SQL_FLOAT: return static_cast<double>(raw<float>(d));
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT: return raw<double>(d);
+    case SQL_TIMESTAMP: return decodeTimestamp(raw<ISC_TIMESTAMP>(d));
+    case SQL_TYPE_DATE: return QDateTime(kFbEpoch.addDays(raw<ISC_DATE>(d)), QTime(0, 0));
+    case SQL_TYPE_TIME:
+        return QDateTime(kFbEpoch, QTime::fromMSecsSinceStartOfDay(static_cast<int>(raw<ISC_TIME>(d) / 10)));
+    case SQL_BLOB: {
+        BlobRef r;
+        r.id = raw<ISC_QUAD>(d);
+        return QVariant::fromValue(r);
+    }
+    case SQL_BOOLEAN: return QVariant::fromValue<qint64>(*d ? 1 : 0);
+    default: return {};
+    }
+}
+
+}  // namespace
+
 void Query::decodeRow(Statement& st, Row& into)
 {
-    Row* row = &into;
     const int n = st.out->sqld;
-    row->v.assign(static_cast<size_t>(n), QVariant());
+    into.v.assign(static_cast<size_t>(n), QVariant());
     for (int i = 0; i < n; ++i) {
         const XSQLVAR& var = st.out->sqlvar[i];
         if ((var.sqltype & 1) && *var.sqlind == kNullInd) continue;
-        QVariant& out = row->v[static_cast<size_t>(i)];
-        const char* d = var.sqldata;
-        switch (var.sqltype & ~1) {
-        case SQL_TEXT: {
-            int len = var.sqllen;
-            out = db_->decode(d, len);
-            break;
-        }
-        case SQL_VARYING: {
-            short len;
-            std::memcpy(&len, d, sizeof len);
-            out = db_->decode(d + sizeof(short), len);
-            break;
-        }
-        case SQL_SHORT: {
-            short x;
-            std::memcpy(&x, d, sizeof x);
-            out = QVariant::fromValue<qint64>(x);
-            break;
-        }
-        case SQL_LONG: {
-            ISC_LONG x;
-            std::memcpy(&x, d, sizeof x);
-            out = QVariant::fromValue<qint64>(x);
-            break;
-        }
-        case SQL_INT64: {
-            ISC_INT64 x;
-            std::memcpy(&x, d, sizeof x);
-            out = QVariant::fromValue<qint64>(x);
-            break;
-        }
-        case SQL_FLOAT: {
-            float x;
-            std::memcpy(&x, d, sizeof x);
-            out = static_cast<double>(x);
-            break;
-        }
-        case SQL_DOUBLE:
-        case SQL_D_FLOAT: {
-            double x;
-            std::memcpy(&x, d, sizeof x);
-            out = x;
-            break;
-        }
-        case SQL_TIMESTAMP: {
-            ISC_TIMESTAMP ts;
-            std::memcpy(&ts, d, sizeof ts);
-            out = decodeTimestamp(ts);
-            break;
-        }
-        case SQL_TYPE_DATE: {
-            ISC_DATE x;
-            std::memcpy(&x, d, sizeof x);
-            out = QDateTime(kFbEpoch.addDays(x), QTime(0, 0));
-            break;
-        }
-        case SQL_TYPE_TIME: {
-            ISC_TIME x;
-            std::memcpy(&x, d, sizeof x);
-            out = QDateTime(kFbEpoch, QTime::fromMSecsSinceStartOfDay(static_cast<int>(x / 10)));
-            break;
-        }
-        case SQL_BLOB: {
-            BlobRef r;
-            std::memcpy(&r.id, d, sizeof r.id);
-            out = QVariant::fromValue(r);
-            break;
-        }
-        case SQL_BOOLEAN: out = QVariant::fromValue<qint64>(*d ? 1 : 0); break;
-        default: break;
-        }
+        into.v[static_cast<size_t>(i)] = decodeValue(*db_, var);
     }
 }
 

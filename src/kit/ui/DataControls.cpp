@@ -207,6 +207,35 @@ bool FieldLink::canModify() const {
     return f && !f->readOnly() && (ds_->editing() || ds_->autoEdit());
 }
 
+// ---------------------------------------------------------------------------
+// FieldBinding, TextBinding
+
+FieldBinding::FieldBinding(QWidget* control) : control_(control), link_(control) { link_.load = [this] { load(); }; }
+
+Query* FieldBinding::boundDataset() const { return dataSource() ? dataSource()->dataSet() : nullptr; }
+
+TextBinding::TextBinding(QWidget* control) : FieldBinding(control) {
+    link_.store = [this] { updateRecord(); };
+    link_.stateChanged = [this] { refreshReadOnly(); };
+}
+
+void TextBinding::setReadOnly(bool on) {
+    userReadOnly_ = on;
+    refreshReadOnly();
+}
+
+bool TextBinding::startTyping() {
+    Field* f = link_.field();
+    if (userReadOnly_ || !f || f->readOnly())
+        return true;   // the control itself takes or refuses the key
+    bool editing = false;
+    const bool ok = guard([&] { editing = dataSource()->startEdit(); }, control_);
+    if (!ok || !editing)
+        return false;
+    refreshReadOnly();
+    return true;
+}
+
 namespace {
 
 // Keys that change the text of an edit.
@@ -226,14 +255,7 @@ bool isEditingKey(QKeyEvent* e) {
 // ---------------------------------------------------------------------------
 // DBEdit
 
-DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent), link_(this) {
-    link_.load = [this] { load(); };
-    link_.store = [this] { updateRecord(); };
-    link_.stateChanged = [this] { refreshReadOnly(); };
-    refreshReadOnly();
-}
-
-Query* DBEdit::boundDataset() const { return dataSource() ? dataSource()->dataSet() : nullptr; }
+DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent), TextBinding(this) { refreshReadOnly(); }
 
 void DBEdit::setDateMask(bool on) {
     dateMask_ = on;
@@ -282,11 +304,6 @@ void DBEdit::setText(const QString& text) {
     QLineEdit::setText(t);
 }
 
-void DBEdit::setReadOnly(bool on) {
-    userReadOnly_ = on;
-    refreshReadOnly();
-}
-
 void DBEdit::refreshReadOnly() {
     Field* f = link_.field();
     QLineEdit::setReadOnly(userReadOnly_ || !link_.canModify());
@@ -321,14 +338,9 @@ void DBEdit::updateRecord() {
 }
 
 void DBEdit::keyPressEvent(QKeyEvent* e) {
-    if (isEditingKey(e) && !userReadOnly_ && link_.field() && !link_.field()->readOnly()) {
-        bool editing = false;
-        const bool ok = guard([&] { editing = dataSource()->startEdit(); }, this);
-        if (!ok || !editing) {
-            e->accept();
-            return;
-        }
-        refreshReadOnly();
+    if (isEditingKey(e) && !startTyping()) {
+        e->accept();
+        return;
     }
     QLineEdit::keyPressEvent(e);
 }
@@ -347,10 +359,7 @@ void DBEdit::focusOutEvent(QFocusEvent* e) {
 // ---------------------------------------------------------------------------
 // DBMemo
 
-DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent), link_(this) {
-    link_.load = [this] { load(); };
-    link_.store = [this] { updateRecord(); };
-    link_.stateChanged = [this] { refreshReadOnly(); };
+DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent), TextBinding(this) {
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (loading_)
             return;
@@ -373,13 +382,6 @@ DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent), link_(this) {
         c.setPosition(at);
         setTextCursor(c);
     });
-    refreshReadOnly();
-}
-
-Query* DBMemo::boundDataset() const { return dataSource() ? dataSource()->dataSet() : nullptr; }
-
-void DBMemo::setReadOnly(bool on) {
-    userReadOnly_ = on;
     refreshReadOnly();
 }
 
@@ -407,16 +409,10 @@ void DBMemo::updateRecord() {
 }
 
 void DBMemo::keyPressEvent(QKeyEvent* e) {
-    if (isEditingKey(e) || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        if (!userReadOnly_ && link_.field() && !link_.field()->readOnly()) {
-            bool editing = false;
-            const bool ok = guard([&] { editing = dataSource()->startEdit(); }, this);
-            if (!ok || !editing) {
-                e->accept();
-                return;
-            }
-            refreshReadOnly();
-        }
+    const bool typing = isEditingKey(e) || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (typing && !startTyping()) {
+        e->accept();
+        return;
     }
     QPlainTextEdit::keyPressEvent(e);
 }
@@ -430,11 +426,10 @@ void DBMemo::focusOutEvent(QFocusEvent* e) {
 // ---------------------------------------------------------------------------
 // DBComboBox
 
-DBComboBox::DBComboBox(QWidget* parent) : QComboBox(parent), link_(this) {
+DBComboBox::DBComboBox(QWidget* parent) : QComboBox(parent), FieldBinding(this) {
     // Whether the combo is enabled is the window's choice (a guarded edit,
     // a look-up kept still): without a field to write, a choice is simply
     // taken back.
-    link_.load = [this] { load(); };
     connect(this, &QComboBox::activated, this, [this](int index) {
         if (loading_)
             return;
@@ -448,8 +443,6 @@ DBComboBox::DBComboBox(QWidget* parent) : QComboBox(parent), link_(this) {
             load();   // back to what the field holds
     });
 }
-
-Query* DBComboBox::boundDataset() const { return dataSource() ? dataSource()->dataSet() : nullptr; }
 
 void DBComboBox::choose(int index) {
     setCurrentIndex(index);
@@ -473,9 +466,7 @@ void DBComboBox::load() {
 // ---------------------------------------------------------------------------
 // DBCheckBox
 
-DBCheckBox::DBCheckBox(QWidget* parent) : QCheckBox(parent), link_(this) { link_.load = [this] { load(); }; }
-
-Query* DBCheckBox::boundDataset() const { return dataSource() ? dataSource()->dataSet() : nullptr; }
+DBCheckBox::DBCheckBox(QWidget* parent) : QCheckBox(parent), FieldBinding(this) {}
 
 void DBCheckBox::load() {
     Field* f = link_.field();
@@ -495,12 +486,9 @@ void DBCheckBox::nextCheckState() {
 // ---------------------------------------------------------------------------
 // DBImage
 
-DBImage::DBImage(QWidget* parent) : QLabel(parent), link_(this) {
+DBImage::DBImage(QWidget* parent) : QLabel(parent), FieldBinding(this) {
     setAlignment(Qt::AlignCenter);
-    link_.load = [this] { load(); };
 }
-
-Query* DBImage::boundDataset() const { return dataSource() ? dataSource()->dataSet() : nullptr; }
 
 void DBImage::load() {
     Field* f = link_.field();

@@ -108,19 +108,54 @@ private:
     QMetaObject::Connection c1_, c2_, c3_;
 };
 
-// ---------------------------------------------------------------------------
-
-class DBEdit : public QLineEdit, public DataBound {
-    Q_OBJECT
+// What the controls below share: the source and field they are bound to,
+// told through DataBound too, and the showing of the field's value
+// (load) whenever the source's state, row or field changes.
+class FieldBinding : public DataBound {
 public:
-    explicit DBEdit(QWidget* parent = nullptr);
-
     void setDataSource(DataSource* ds) { link_.setDataSource(ds); }
     DataSource* dataSource() const { return link_.dataSource(); }
     void setDataField(const QString& name) { link_.setFieldName(name); }
     QString dataField() const override { return link_.fieldName(); }
     kit::db::Query* boundDataset() const override;
     kit::db::Field* field() const { return link_.field(); }
+
+protected:
+    explicit FieldBinding(QWidget* control);
+    virtual void load() = 0;
+
+    QWidget* control_;
+    FieldLink link_;
+};
+
+// What the two text controls add: the window's own read-only choice, the
+// writing of what was typed, and the start of editing by typing.
+class TextBinding : public FieldBinding {
+public:
+    // Read-only by the window's choice, whatever the dataset's state.
+    void setReadOnly(bool on);
+    // Writes the text into the field now if the user changed it.
+    virtual void updateRecord() = 0;
+
+protected:
+    explicit TextBinding(QWidget* control);
+    // The control takes typing only while its field may be written.
+    virtual void refreshReadOnly() = 0;
+    // Before a key that changes the text: a field that may be written puts
+    // the dataset into editing first. False when it did not go into
+    // editing: the key is dropped.
+    bool startTyping();
+
+    bool userReadOnly_ = false;
+    bool loading_ = false;
+};
+
+// ---------------------------------------------------------------------------
+
+class DBEdit : public QLineEdit, public TextBinding {
+    Q_OBJECT
+public:
+    explicit DBEdit(QWidget* parent = nullptr);
 
     // The date mask "!99/99/0000;1;_": empty reads "  /  /    ".
     void setDateMask(bool on);
@@ -134,87 +169,57 @@ public:
     QString text() const;
     void setText(const QString& text);
 
-    // Read-only by the window's choice, whatever the dataset's state.
-    void setReadOnly(bool on);
-
-    // Writes the text into the field now if the user changed it.
-    void updateRecord();
+    using TextBinding::setReadOnly;
+    void updateRecord() override;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
-    void load();
-    void refreshReadOnly();
-    FieldLink link_;
+    void load() override;
+    void refreshReadOnly() override;
     bool dateMask_ = false;
-    bool userReadOnly_ = false;
-    bool loading_ = false;
 };
 
-class DBMemo : public QPlainTextEdit, public DataBound {
+class DBMemo : public QPlainTextEdit, public TextBinding {
     Q_OBJECT
 public:
     explicit DBMemo(QWidget* parent = nullptr);
 
-    void setDataSource(DataSource* ds) { link_.setDataSource(ds); }
-    DataSource* dataSource() const { return link_.dataSource(); }
-    void setDataField(const QString& name) { link_.setFieldName(name); }
-    QString dataField() const override { return link_.fieldName(); }
-    kit::db::Query* boundDataset() const override;
-    kit::db::Field* field() const { return link_.field(); }
-    void setReadOnly(bool on);
-    void updateRecord();
+    using TextBinding::setReadOnly;
+    void updateRecord() override;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
-    void load();
-    void refreshReadOnly();
-    FieldLink link_;
-    bool userReadOnly_ = false;
+    void load() override;
+    void refreshReadOnly() override;
     bool modified_ = false;
-    bool loading_ = false;
 };
 
 // A fixed list of items; choosing one writes its text into the field.
-class DBComboBox : public QComboBox, public DataBound {
+class DBComboBox : public QComboBox, public FieldBinding {
     Q_OBJECT
 public:
     explicit DBComboBox(QWidget* parent = nullptr);
-
-    void setDataSource(DataSource* ds) { link_.setDataSource(ds); }
-    DataSource* dataSource() const { return link_.dataSource(); }
-    void setDataField(const QString& name) { link_.setFieldName(name); }
-    QString dataField() const override { return link_.fieldName(); }
-    kit::db::Query* boundDataset() const override;
-    kit::db::Field* field() const { return link_.field(); }
 
     // Chooses the item as a person does (writes the field).
     void choose(int index);
 
 private:
-    void load();
-    FieldLink link_;
+    void load() override;
     bool loading_ = false;
 };
 
 // Ticked when the field holds valueChecked ("S"), unticked otherwise;
 // ticking writes valueChecked or valueUnchecked ("N").
-class DBCheckBox : public QCheckBox, public DataBound {
+class DBCheckBox : public QCheckBox, public FieldBinding {
     Q_OBJECT
 public:
     explicit DBCheckBox(QWidget* parent = nullptr);
-
-    void setDataSource(DataSource* ds) { link_.setDataSource(ds); }
-    DataSource* dataSource() const { return link_.dataSource(); }
-    void setDataField(const QString& name) { link_.setFieldName(name); }
-    QString dataField() const override { return link_.fieldName(); }
-    kit::db::Query* boundDataset() const override;
-    kit::db::Field* field() const { return link_.field(); }
 
     void setValueChecked(const QString& v) { checked_ = v; load(); }
     void setValueUnchecked(const QString& v) { unchecked_ = v; load(); }
@@ -225,24 +230,17 @@ protected:
     void nextCheckState() override;
 
 private:
-    void load();
-    FieldLink link_;
+    void load() override;
     QString checked_ = QStringLiteral("True");
     QString unchecked_ = QStringLiteral("False");
 };
 
 // The JPEG picture of a blob field, scaled to the control keeping its
 // proportions. Shows nothing when the field is empty or not a picture.
-class DBImage : public QLabel, public DataBound {
+class DBImage : public QLabel, public FieldBinding {
     Q_OBJECT
 public:
     explicit DBImage(QWidget* parent = nullptr);
-
-    void setDataSource(DataSource* ds) { link_.setDataSource(ds); }
-    DataSource* dataSource() const { return link_.dataSource(); }
-    void setDataField(const QString& name) { link_.setFieldName(name); }
-    QString dataField() const override { return link_.fieldName(); }
-    kit::db::Query* boundDataset() const override;
 
     const QImage& image() const { return image_; }
 
@@ -250,9 +248,8 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    void load();
+    void load() override;
     void rescale();
-    FieldLink link_;
     QImage image_;
 };
 

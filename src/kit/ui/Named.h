@@ -2,6 +2,7 @@
 // their handlers and tests refer to it.
 #pragma once
 
+#include <QLineEdit>
 #include <QString>
 #include <QWidget>
 
@@ -17,6 +18,15 @@ W* named(const QString& name, QWidget* parent, Args&&... args)
     auto* w = new W(std::forward<Args>(args)..., parent);
     if (!name.isEmpty()) w->setObjectName(name);
     return w;
+}
+
+// A line edit named `name` that takes no more than `maxLength` characters
+// (the size of the column it is typed for).
+inline QLineEdit* namedText(const QString& name, QWidget* parent, int maxLength)
+{
+    auto* e = named<QLineEdit>(name, parent);
+    e->setMaxLength(maxLength);
+    return e;
 }
 
 }  // namespace kit::ui

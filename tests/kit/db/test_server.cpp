@@ -2,41 +2,20 @@
 // Firebird server ("host:path"). Runs when the test script has started the
 // server on loopback (ZUV_FB_SERVER, ZUV_FB_DBDIR, ZUV_FB_PASSWORD).
 #include "kit/db/Schema.h"
-#include "support/TestDb.h"
+#include "support/BancoNoServidor.h"
 
 #include <gtest/gtest.h>
-
-#include <QFile>
-#include <QUuid>
 
 using namespace kit::db;
 
 namespace {
 
 struct Server : ::testing::Test {
-    QString host = qEnvironmentVariable("ZUV_FB_SERVER");
-    QString dir = qEnvironmentVariable("ZUV_FB_DBDIR");
-    QString password = qEnvironmentVariable("ZUV_FB_PASSWORD", "masterkey");
-    QString path;
+    kit::test::BancoNoServidor banco;
 
     void SetUp() override
     {
-        if (host.isEmpty() || dir.isEmpty()) GTEST_SKIP() << "no Firebird server started for this run";
-        path = dir + "/t_" + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".fdb";
-    }
-    void TearDown() override
-    {
-        if (!path.isEmpty()) QFile::remove(path);
-    }
-    std::unique_ptr<Connection> connect()
-    {
-        auto c = std::make_unique<Connection>();
-        c->setDatabaseName(host + ":" + path);
-        c->setDialect(1);
-        c->setParam("User_Name", "SYSDBA");
-        c->setParam("Password", password);
-        c->setParam("lc_ctype", "ISO8859_1");
-        return c;
+        if (!banco.disponivel()) GTEST_SKIP() << "no Firebird server started for this run";
     }
 };
 
@@ -44,13 +23,10 @@ struct Server : ::testing::Test {
 
 TEST_F(Server, SchemaBuildsThroughTheServerAndTwoWorkstationsShareIt)
 {
-    auto a = connect();
-    schema::createDatabase(*a, host + ":" + path);
-    schema::load(*a, kit::test::schemaDir());
+    auto a = banco.cria();
     EXPECT_GT(schema::userTableCount(*a), 50);
 
-    auto b = connect();
-    b->open();
+    auto b = banco.conecta();
     // A generator is drawn once across workstations.
     EXPECT_EQ(a->generatorValue("GEN_QUEGAL_ID"), 1);
     EXPECT_EQ(b->generatorValue("GEN_QUEGAL_ID"), 2);
