@@ -26,10 +26,10 @@ target_precompile_headers(zuv_pch PRIVATE ${ZUV_PCH_QT})
 set_target_properties(zuv_pch PROPERTIES AUTOMOC OFF)
 
 # The test programs are built lighter than the program: no debug
-# information and less optimisation halve the time of their units, which
-# are most of a clean build. They still call the program's libraries as
-# those are built. Their shared header must be built the same way.
-set(ZUV_TESTES_OPCOES -g0 -O1)
+# information and no optimisation of their own units (a test spends its
+# time in the program's libraries and the database, which are built as the
+# program is). Their shared header must be built the same way.
+set(ZUV_TESTES_OPCOES -g0 -O0)
 
 add_library(zuv_pch_test STATIC ${ZUV_PCH_DIR}/pch.cpp)
 target_compile_options(zuv_pch_test PRIVATE ${ZUV_TESTES_OPCOES})
