@@ -116,7 +116,11 @@ void TF_Relven::BitBtn1Click()
 
 void TF_Relven::BitBtn2Click()
 {
-    TF_Relven1 printout(this);
+    TF_Relven1 printout(this, Qy_Item,
+                        CheckBox1->isChecked()
+                            ? "Movimentação de Chapas para o Pedido N. " + Edit1->text()
+                            : "Movimentação de Chapas no período de:  " + MaskEdit1->text() + "    Até   " +
+                                  MaskEdit2->text());
     TF_Relven1* anterior = F_Relven1;
     F_Relven1 = &printout;
     struct Volta {

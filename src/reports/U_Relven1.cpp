@@ -2,12 +2,11 @@
 
 #include "data/Sessao.h"
 #include "kit/text/Text.h"
-#include "kit/ui/Controls.h"
-#include "reports/U_Relven.h"
+#include "kit/db/Db.h"
 
-#include <QCheckBox>
-#include <QLineEdit>
 #include <QWidget>
+
+#include <utility>
 
 #include <cmath>
 
@@ -26,7 +25,8 @@ double quatroCasas(double v) { return std::round(v * 10000) / 10000; }
 
 }  // namespace
 
-TF_Relven1::TF_Relven1(QWidget* owner) : QObject(owner), itens_(F_Relven->Qy_Item)
+TF_Relven1::TF_Relven1(QWidget* owner, kit::db::Query& itens, QString titulo)
+    : QObject(owner), titulo_(std::move(titulo)), itens_(itens)
 {
     QuickRep1.title = QStringLiteral("Relatório de Vendas.");
     QuickRep1.page().paper = kit::report::PageSetup::letter();
@@ -53,7 +53,7 @@ TF_Relven1::TF_Relven1(QWidget* owner) : QObject(owner), itens_(F_Relven->Qy_Ite
 
     // Printed before any processing, the list is empty.
     Band& linha =
-        QuickRep1.setDetail(F_Relven->Qy_Item.active() ? static_cast<kit::report::ReportDataset*>(&itens_) : &nenhum_, 5)
+        QuickRep1.setDetail(itens.active() ? static_cast<kit::report::ReportDataset*>(&itens_) : &nenhum_, 5)
             .band();
     linha.addDataField("qrData", {0, 0.5, 20, 4}, &itens_, "DATA");
     linha.addDataField("qrSaida", {21, 0.5, 15, 4}, &itens_, "N_VENDAS");
@@ -83,11 +83,7 @@ void TF_Relven1::QuickRep1BeforePrint()
 void TF_Relven1::QRBand1BeforePrint(Band& band, bool&)
 {
     band.label("lbEmpresa").text = data::sessao().campoEmpresa("NOME");
-    band.label("lbTitulo").text =
-        F_Relven->CheckBox1->isChecked()
-            ? "Movimentação de Chapas para o Pedido N. " + F_Relven->Edit1->text()
-            : "Movimentação de Chapas no período de:  " + F_Relven->MaskEdit1->text() + "    Até   " +
-                  F_Relven->MaskEdit2->text();
+    band.label("lbTitulo").text = titulo_;
 }
 
 void TF_Relven1::QRSubDetail1BeforePrint(Band& band, bool&)

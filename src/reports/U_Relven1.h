@@ -1,6 +1,7 @@
 // "Relatório de Vendas.": the order items the sales movement window lists,
 // with each slab's size and area, the number of slabs, the total area and
-// the chart of items per day. Reads the window through F_Relven.
+// the chart of items per day. The window hands down its item list and the
+// heading it covers (an order, or a period).
 #pragma once
 
 #include "kit/report/QueryDataset.h"
@@ -8,10 +9,15 @@
 #include "kit/ui/Declaracoes.h"
 
 #include <QObject>
+#include <QString>
+
+namespace kit::db {
+class Query;
+}
 
 class TF_Relven1 : public QObject {
 public:
-    explicit TF_Relven1(QWidget* owner = nullptr);
+    TF_Relven1(QWidget* owner, kit::db::Query& itens, QString titulo);
 
     kit::report::Report QuickRep1;
 
@@ -24,6 +30,7 @@ public:
     double totalM2 = 0;
 
 private:
+    QString titulo_;
     kit::report::QueryDataset itens_;
     kit::report::MemoryDataset nenhum_;   // before any processing: no item
 };
