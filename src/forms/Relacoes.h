@@ -60,13 +60,13 @@ protected:
     // Creates the list, shows its preview and releases it.
     virtual void imprime() = 0;
 
-    // Shows the printout P with this window as owner, kept in its global
-    // instance while its preview is open.
+    // Shows the printout P of this window's rows (its query handed down), kept
+    // in its global instance while its preview is open.
     template <class P>
     void mostra(P*& global)
     {
         P* anterior = global;
-        auto impresso = std::make_unique<P>(this);
+        auto impresso = std::make_unique<P>(this, Query1);
         global = impresso.get();
         struct Restaura {
             P*& g;

@@ -1,7 +1,6 @@
 #include "operations/U_Relter1.h"
 
 #include "forms/RelacaoDeEnderecos.h"
-#include "operations/U_Relter.h"
 
 TF_Relter1* F_Relter1 = nullptr;
 
@@ -25,7 +24,7 @@ relacao::DesenhoImpresso desenhoDoImpresso()
 
 }  // namespace
 
-TF_Relter1::TF_Relter1(QWidget* owner) : relacao::ImpressoRelacao(owner, F_Relter->Query1, desenhoDoImpresso())
+TF_Relter1::TF_Relter1(QWidget* owner, kit::db::Query& lista) : relacao::ImpressoRelacao(owner, lista, desenhoDoImpresso())
 {
     // The heading is the list's title: it prints on the first page only.
     if (Band* cabecalho = QuickRep1.band(BandType::PageHeader)) {

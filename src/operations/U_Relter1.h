@@ -8,8 +8,8 @@
 
 class TF_Relter1 : public relacao::ImpressoRelacao {
 public:
-    // Reads the list window's query through F_Relter, which must be open.
-    explicit TF_Relter1(QWidget* owner = nullptr);
+    // The rows of the list window that opens it, in their order.
+    TF_Relter1(QWidget* owner, kit::db::Query& lista);
 };
 
 extern TF_Relter1* F_Relter1;

@@ -1,7 +1,6 @@
 #include "registries/U_Relarq1.h"
 
 #include "registries/ImpressoCadastro.h"
-#include "registries/U_Relarquiteto.h"
 
 TF_Relarq1* F_Relarq1 = nullptr;
 
@@ -21,4 +20,4 @@ relacao::DesenhoImpresso desenhoDoImpresso()
 
 }  // namespace
 
-TF_Relarq1::TF_Relarq1(QWidget* owner) : relacao::ImpressoRelacao(owner, F_Relarquiteto->Query1, desenhoDoImpresso()) {}
+TF_Relarq1::TF_Relarq1(QWidget* owner, kit::db::Query& lista) : relacao::ImpressoRelacao(owner, lista, desenhoDoImpresso()) {}

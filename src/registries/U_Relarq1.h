@@ -6,8 +6,8 @@
 
 class TF_Relarq1 : public relacao::ImpressoRelacao {
 public:
-    // Reads the list window's query through F_Relarquiteto, which must be open.
-    explicit TF_Relarq1(QWidget* owner = nullptr);
+    // The rows of the list window that opens it, in their order.
+    TF_Relarq1(QWidget* owner, kit::db::Query& lista);
 };
 
 extern TF_Relarq1* F_Relarq1;

@@ -1,7 +1,6 @@
 #include "registries/U_Relarq2.h"
 
 #include "registries/ImpressoCadastro.h"
-#include "registries/U_Relfor.h"
 
 TF_Relarq2* F_Relarq2 = nullptr;
 
@@ -22,4 +21,4 @@ relacao::DesenhoImpresso desenhoDoImpresso()
 
 }  // namespace
 
-TF_Relarq2::TF_Relarq2(QWidget* owner) : relacao::ImpressoRelacao(owner, F_Relfor->Query1, desenhoDoImpresso()) {}
+TF_Relarq2::TF_Relarq2(QWidget* owner, kit::db::Query& lista) : relacao::ImpressoRelacao(owner, lista, desenhoDoImpresso()) {}

@@ -6,8 +6,8 @@
 
 class TF_Relarq2 : public relacao::ImpressoRelacao {
 public:
-    // Reads the list window's query through F_Relfor, which must be open.
-    explicit TF_Relarq2(QWidget* owner = nullptr);
+    // The rows of the list window that opens it, in their order.
+    TF_Relarq2(QWidget* owner, kit::db::Query& lista);
 };
 
 extern TF_Relarq2* F_Relarq2;

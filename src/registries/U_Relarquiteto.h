@@ -1,6 +1,6 @@
 // "Relação de Arquitetos": the printed list of the architects, by code or by
 // name. "Imprimir" reads the table afresh in the chosen order and previews the
-// list (TF_Relarq1), which reads this window's query through F_Relarquiteto.
+// list (TF_Relarq1), to which it hands its query.
 #pragma once
 
 #include "forms/Relacoes.h"

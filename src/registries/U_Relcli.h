@@ -1,6 +1,6 @@
 // "Relação de Clientes": the printed list of the clients, by number or by
 // name. "Imprimir" reads the table afresh in the chosen order and previews the
-// list (TF_Relcli1), which reads this window's query through F_Relcli.
+// list (TF_Relcli1), to which it hands its query.
 #pragma once
 
 #include "forms/Relacoes.h"

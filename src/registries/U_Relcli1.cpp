@@ -1,6 +1,5 @@
 #include "registries/U_Relcli1.h"
 
-#include "registries/U_Relcli.h"
 
 TF_Relcli1* F_Relcli1 = nullptr;
 
@@ -32,4 +31,4 @@ relacao::DesenhoImpresso desenhoDoImpresso()
 
 }  // namespace
 
-TF_Relcli1::TF_Relcli1(QWidget* owner) : relacao::ImpressoRelacao(owner, F_Relcli->Query1, desenhoDoImpresso()) {}
+TF_Relcli1::TF_Relcli1(QWidget* owner, kit::db::Query& lista) : relacao::ImpressoRelacao(owner, lista, desenhoDoImpresso()) {}

@@ -6,8 +6,8 @@
 
 class TF_Relcli1 : public relacao::ImpressoRelacao {
 public:
-    // Reads the list window's query through F_Relcli, which must be open.
-    explicit TF_Relcli1(QWidget* owner = nullptr);
+    // The rows of the list window that opens it, in their order.
+    TF_Relcli1(QWidget* owner, kit::db::Query& lista);
 };
 
 extern TF_Relcli1* F_Relcli1;

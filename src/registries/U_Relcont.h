@@ -1,6 +1,6 @@
 // "Relação de Contatos": the printed list of the contacts, by code or by name.
 // "Imprimir" reads the table afresh in the chosen order and previews the list
-// (TF_Relcont1), which reads this window's query through F_Relcont.
+// (TF_Relcont1), to which it hands its query.
 #pragma once
 
 #include "forms/Relacoes.h"

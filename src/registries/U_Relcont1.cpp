@@ -1,7 +1,6 @@
 #include "registries/U_Relcont1.h"
 
 #include "registries/ImpressoCadastro.h"
-#include "registries/U_Relcont.h"
 
 TF_Relcont1* F_Relcont1 = nullptr;
 
@@ -21,4 +20,4 @@ relacao::DesenhoImpresso desenhoDoImpresso()
 
 }  // namespace
 
-TF_Relcont1::TF_Relcont1(QWidget* owner) : relacao::ImpressoRelacao(owner, F_Relcont->Query1, desenhoDoImpresso()) {}
+TF_Relcont1::TF_Relcont1(QWidget* owner, kit::db::Query& lista) : relacao::ImpressoRelacao(owner, lista, desenhoDoImpresso()) {}

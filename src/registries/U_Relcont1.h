@@ -6,8 +6,8 @@
 
 class TF_Relcont1 : public relacao::ImpressoRelacao {
 public:
-    // Reads the list window's query through F_Relcont, which must be open.
-    explicit TF_Relcont1(QWidget* owner = nullptr);
+    // The rows of the list window that opens it, in their order.
+    TF_Relcont1(QWidget* owner, kit::db::Query& lista);
 };
 
 extern TF_Relcont1* F_Relcont1;

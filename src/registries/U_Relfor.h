@@ -1,7 +1,6 @@
 // "Relação de Fornecedores": the printed list of the suppliers, by code or by
 // company name. "Imprimir" reads the table afresh in the chosen order and
-// previews the list (TF_Relarq2), which reads this window's query through
-// F_Relfor.
+// previews the list (TF_Relarq2), to which it hands its query.
 #pragma once
 
 #include "forms/Relacoes.h"
