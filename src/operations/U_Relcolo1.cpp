@@ -2,11 +2,8 @@
 
 #include "data/Sessao.h"
 #include "kit/text/Text.h"
-#include "kit/ui/Controls.h"
-#include "operations/U_Relcolo.h"
 
-#include <QLabel>
-#include <QPlainTextEdit>
+#include <utility>
 
 using kit::report::Band;
 using kit::report::SystemData;
@@ -19,8 +16,8 @@ const QString kValor = QStringLiteral("#########,0.00");
 constexpr double kLargura = 190;
 }  // namespace
 
-TF_Relcolo1::TF_Relcolo1(QWidget* owner)
-    : QObject(owner), linhas_({"DATA", "VENDA", "HISTORICO", "METRAGEM", "UNITARIO", "CREDI", "DEBIT", "SALDO"})
+TF_Relcolo1::TF_Relcolo1(QWidget* owner, const colocacao::Extrato& extrato, Textos textos)
+    : QObject(owner), extrato_(extrato), textos_(std::move(textos)), linhas_({"DATA", "VENDA", "HISTORICO", "METRAGEM", "UNITARIO", "CREDI", "DEBIT", "SALDO"})
 {
     QuickRep1.title = QStringLiteral("Extrato de Colocador");
     QuickRep1.beforePrint = [this](kit::report::Report&) { QuickRep1BeforePrint(); };
@@ -72,7 +69,7 @@ TF_Relcolo1::TF_Relcolo1(QWidget* owner)
 void TF_Relcolo1::QuickRep1BeforePrint()
 {
     linhas_.clear();
-    for (const colocacao::LinhaDoExtrato& l : F_Relcolo->extrato.linhas)
+    for (const colocacao::LinhaDoExtrato& l : extrato_.linhas)
         linhas_.append({l.data, l.venda, l.historico, l.metragem, l.unitario ? QVariant(*l.unitario) : QVariant(),
                         l.credito, l.debito, l.saldo});
 }
@@ -80,10 +77,10 @@ void TF_Relcolo1::QuickRep1BeforePrint()
 void TF_Relcolo1::QRBand1BeforePrint(Band& band, bool&)
 {
     band.label("lbEmpresa").text = data::sessao().campoEmpresa("NOME");
-    band.label("lbTitulo").text = QStringLiteral("Extrato de Movimento do Período de:  ") + F_Relcolo->MaskEdit1->text() +
-                                  QStringLiteral("    Até   ") + F_Relcolo->MaskEdit2->text();
-    band.label("lbColocador").text = QStringLiteral("Colocador:  ") + F_Relcolo->Label4->text();
-    band.label("qrSaldoAnterior").text = formatFloat(QStringLiteral("##########,0.00"), F_Relcolo->extrato.anterior);
+    band.label("lbTitulo").text = QStringLiteral("Extrato de Movimento do Período de:  ") + textos_.inicio +
+                                  QStringLiteral("    Até   ") + textos_.fim;
+    band.label("lbColocador").text = QStringLiteral("Colocador:  ") + textos_.colocador;
+    band.label("qrSaldoAnterior").text = formatFloat(QStringLiteral("##########,0.00"), extrato_.anterior);
 }
 
 void TF_Relcolo1::QRBand2BeforePrint(Band& band, bool& imprime)
@@ -107,6 +104,6 @@ void TF_Relcolo1::QRBand2BeforePrint(Band& band, bool& imprime)
 
 void TF_Relcolo1::QRBand3BeforePrint(Band& band, bool&)
 {
-    band.label("qrSaldoTotal").text = formatFloat(kValor, F_Relcolo->extrato.total);
-    band.label("qrObs").text = F_Relcolo->Memo1->toPlainText();
+    band.label("qrSaldoTotal").text = formatFloat(kValor, extrato_.total);
+    band.label("qrObs").text = textos_.obs;
 }
