@@ -122,7 +122,7 @@ int main(int argc, char** argv)
             w.extrato = e;
             int paginas = 0;
             const double ms = bench::medianMs(3, [&] {
-                TF_Relcolo1 r;
+                TF_Relcolo1 r(&w, w.extrato, {});
                 paginas = r.QuickRep1.generate().pageCount();
             });
             std::printf("statement of %d movements laid out: %.1f ms, %d pages, %.3f ms per page\n", n, ms, paginas,
