@@ -72,8 +72,10 @@ function(_zuv_nomes_da_unidade arquivo saida trazidos diretiva macros testes)
     elseif(linha MATCHES "^(struct|class|union|enum class|enum struct|enum) +([A-Za-z_][A-Za-z0-9_]*)")
       list(APPEND nomes "${CMAKE_MATCH_2}")
     elseif(linha MATCHES "^using +([A-Za-z_][A-Za-z0-9_]*) *= *([^;]*)")
+      # The name is kept before the REPLACE below clears CMAKE_MATCH_1.
+      set(apelido "${CMAKE_MATCH_1}")
       string(REGEX REPLACE " " "" tipo "${CMAKE_MATCH_2}")
-      list(APPEND nomes "${CMAKE_MATCH_1}==${tipo}")
+      list(APPEND nomes "${apelido}==${tipo}")
     elseif(linha MATCHES "^using +[A-Za-z_:]*::([A-Za-z_][A-Za-z0-9_]*) *;")
       # A name brought in stays visible to the units after it in the batch.
       list(APPEND usados "${CMAKE_MATCH_1}")

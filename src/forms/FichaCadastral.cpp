@@ -8,9 +8,9 @@ void monta(kit::report::Report& r, const QString& legenda, const QString& titulo
     r.page().paper = kit::report::PageSetup::a4();
     kit::report::Band& cabecalho = r.addPageHeader(12);
     cabecalho.addLabel("lbTitulo", {0, 0, larguraTitulo, 7}, titulo).font = kit::report::reportFont(12, true);
-    cabecalho.addSystemData("sdData", {kLargura - 40, yData, 40, 5}, kit::report::SystemData::Kind::Date, "Data: ")
+    cabecalho.addSystemData("sdData", {kLarguraDaFicha - 40, yData, 40, 5}, kit::report::SystemData::Kind::Date, "Data: ")
         .alignment = Qt::AlignRight | Qt::AlignTop;
-    cabecalho.addLine("lnCabecalho", {0, 10, kLargura, 10});
+    cabecalho.addLine("lnCabecalho", {0, 10, kLarguraDaFicha, 10});
 }
 
 }  // namespace ficha

@@ -10,8 +10,8 @@
 
 namespace ficha {
 
-constexpr double kLargura = 190;   // A4 portrait less the 10 mm margins
-constexpr double kLinha = 6;
+constexpr double kLarguraDaFicha = 190;   // A4 portrait less the 10 mm margins
+constexpr double kLinhaDaFicha = 6;
 
 // A caption and the value beside it, on one line of the sheet.
 struct Campo {

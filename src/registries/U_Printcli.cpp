@@ -13,7 +13,7 @@ TF_Printcli* F_Printcli = nullptr;
 namespace {
 
 using ficha::Campo;
-using ficha::kLinha;
+using ficha::kLinhaDaFicha;
 
 // The lines of the sheet, top to bottom; an empty column is a heading. The
 // value's item is "qr" + the column.
@@ -49,7 +49,7 @@ TF_Printcli::TF_Printcli(QWidget* owner) : QObject(owner)
 {
     ficha::monta(QuickRep1, caption(), "Ficha Cadastral do Cliente", 120, 0);
 
-    Band& ficha = QuickRep1.setDetail(nullptr, kLinha * static_cast<double>(linhas().size()) + 2).band();
+    Band& ficha = QuickRep1.setDetail(nullptr, kLinhaDaFicha * static_cast<double>(linhas().size()) + 2).band();
     double y = 1;
     int n = 0;
     for (const auto& linha : linhas()) {
@@ -62,7 +62,7 @@ TF_Printcli::TF_Printcli(QWidget* owner) : QObject(owner)
             }
             ficha.addLabel("qr" + QString::fromLatin1(c.coluna), {c.x + c.larguraRotulo + 1, y, c.larguraValor, 5});
         }
-        y += kLinha;
+        y += kLinhaDaFicha;
     }
     ficha.beforePrint = [this](Band& b, bool& p) { DetailBand1BeforePrint(b, p); };
 }
