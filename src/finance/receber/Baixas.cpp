@@ -45,7 +45,7 @@ struct Comissao {
 std::vector<Comissao> comissoesDa(Transaction& tr, const Parcela& p)
 {
     std::vector<Comissao> r;
-    for (const QString tabela : {QStringLiteral("COMISSOES"), QStringLiteral("COMIARQ")}) {
+    for (const QString& tabela : {QStringLiteral("COMISSOES"), QStringLiteral("COMIARQ")}) {
         const qint64 c = comissaoDa(tr, tabela, p);
         if (c == 0) continue;
         Query q(tr.database(), &tr);

@@ -106,7 +106,7 @@ qint64 programa(Transaction& tr, const Programa& p)
     orig.execSql();
     if (orig.rowsAffected() != 1) data::recusa(kParcelaMudou);
 
-    for (const QString tabela : {QStringLiteral("COMISSOES"), QStringLiteral("COMIARQ")}) {
+    for (const QString& tabela : {QStringLiteral("COMISSOES"), QStringLiteral("COMIARQ")}) {
         for (const auto& [linha, comissao] : comissoes(tr, tabela, p.parcela, antes)) {
             // The commission left on the instalment covers what remains of it.
             const qint64 restante = antes.valorPa - antes.valorPg;
@@ -139,7 +139,7 @@ void alteraDados(Transaction& tr, const Dados& d)
     if (antes.valorPg != 0) data::recusa(kPossuiRecebimento);
     const auto moveis = [&] {
         std::vector<std::pair<QString, qint64>> r;
-        for (const QString tabela : {QStringLiteral("COMISSOES"), QStringLiteral("COMIARQ")})
+        for (const QString& tabela : {QStringLiteral("COMISSOES"), QStringLiteral("COMIARQ")})
             for (const auto& c : comissoes(tr, tabela, d.parcela, antes)) r.emplace_back(tabela, c.first);
         return r;
     }();
