@@ -15,13 +15,11 @@
 
 namespace bench {
 
-namespace {
 QString schemaDir()
 {
     const QString env = qEnvironmentVariable("ZUV_SCHEMA_DIR");
     return env.isEmpty() ? QStringLiteral(ZUV_BENCH_SCHEMA_DIR) : env;
 }
-}  // namespace
 
 ScratchDb::ScratchDb()
 {

@@ -12,6 +12,9 @@
 
 namespace bench {
 
+// The schema folder: ZUV_SCHEMA_DIR, or the source tree's schema/.
+QString schemaDir();
+
 // A new database in a scratch folder, loaded from schema/ (ZUV_SCHEMA_DIR,
 // or the source tree's), removed when the object goes.
 class ScratchDb {

@@ -4,6 +4,7 @@
 // run raw through isql-fb (each statement's own elapsed time); and the sales
 // detail printout laid out over growing numbers of products, its time per
 // page.
+#include "Bancadas.h"
 #include "BenchSupport.h"
 
 #include "data/Sessao.h"
@@ -28,7 +29,7 @@ constexpr int kRuns = 5;
 // becomes text.) Items of 25,000 orders over 2024, a fifth of them quotes, on 5,000
 // products of the four lines and three currencies; 40 expense accounts,
 // half of them cost-marked; the cash book over the same year.
-void fill(bench::ScratchDb& s)
+void povoa(bench::ScratchDb& s)
 {
     s.exec("update PARAM set INDICE_COLOCACAO = 12");
     s.exec("insert into DOLAR (CODIGO, DATA, VALOR) values (1, '01.01.2024', 5.1)");
@@ -112,14 +113,14 @@ const char* kObra =
 
 }  // namespace
 
-int main(int argc, char** argv)
+ZUV_BANCADA(analises_vendas)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
     bench::ScratchDb s;
     std::printf("filling %d order items, %d production orders, %d cash-book rows: %.0f ms\n", kItens, kProducao,
-                kCaixa, bench::timeMs([&] { fill(s); }));
+                kCaixa, bench::timeMs([&] { povoa(s); }));
     std::fflush(stdout);
 
     s.db().close();

@@ -5,6 +5,7 @@
 // commit) through the cash desk's operation; each beside the same
 // statements run raw through isql-fb. The receipt is timed again after the
 // cash book has doubled, to show it does not grow with it.
+#include "Bancadas.h"
 #include "BenchSupport.h"
 
 #include "data/U_DM.h"
@@ -40,7 +41,7 @@ QString cashBook(int from, int count)
 
 // Every instalment a sale of its own (C_VENDA = CODIGO), 2,000 clients, due
 // dates over three years; each tenth open, the rest settled.
-void fill(bench::ScratchDb& s)
+void povoa(bench::ScratchDb& s)
 {
     for (const char* c : {"001", "002", "003"})
         s.exec(QString("insert into CONTAS (CONTA, BANCO, DESCRI, SALDO) values ('%1', '237', 'CONTA %1', 0)").arg(c));
@@ -103,14 +104,14 @@ double receipts(int first)
 
 }  // namespace
 
-int main(int argc, char** argv)
+ZUV_BANCADA(caixa)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
     bench::ScratchDb s;
     std::printf("filling %d instalments, their commission rows and %d cash-book rows: %.0f ms\n", kRows, kRows,
-                bench::timeMs([&] { fill(s); }));
+                bench::timeMs([&] { povoa(s); }));
     std::fflush(stdout);
 
     // The raw database first: isql-fb opens the file itself (embedded

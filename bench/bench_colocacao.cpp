@@ -4,6 +4,7 @@
 // selects run raw through isql-fb (each statement's own elapsed time); and
 // the statement printout laid out over 1,250 to 5,000 movements, with its
 // time per page, which should stay flat as the pages grow.
+#include "Bancadas.h"
 #include "BenchSupport.h"
 
 #include "data/U_DM.h"
@@ -26,7 +27,7 @@ constexpr int kInstaladores = 50;
 constexpr int kRuns = 5;
 constexpr int kEscolhido = 7;
 
-void fill(bench::ScratchDb& s)
+void povoa(bench::ScratchDb& s)
 {
     s.exec(QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
                    "insert into TERCERIZADO (CODIGO, NOME) values (:i, 'COLOCADOR ' || :i); i = i + 1; end end")
@@ -49,13 +50,13 @@ void fill(bench::ScratchDb& s)
 
 }  // namespace
 
-int main(int argc, char** argv)
+ZUV_BANCADA(colocacao)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
     bench::ScratchDb s;
-    std::printf("filling %d installer rows and %d sale items: %.0f ms\n", kRows, kRows, bench::timeMs([&] { fill(s); }));
+    std::printf("filling %d installer rows and %d sale items: %.0f ms\n", kRows, kRows, bench::timeMs([&] { povoa(s); }));
     std::fflush(stdout);
 
     s.db().close();

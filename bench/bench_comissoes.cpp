@@ -5,6 +5,7 @@
 // selects run raw through isql-fb (each statement's own elapsed time); and
 // the commission printout with its chart laid out over growing numbers
 // of lines, its time per page.
+#include "Bancadas.h"
 #include "BenchSupport.h"
 
 #include "data/Sessao.h"
@@ -31,7 +32,7 @@ constexpr int kUsuario = 1;
 // Rows spread over four years from 01/01/2023: sellers (sector "1"),
 // architects, clients, orders; commission rows of every seller and
 // architect, one in ten a debit (TIPO "0"), two in three paid.
-void fill(bench::ScratchDb& s)
+void povoa(bench::ScratchDb& s)
 {
     s.exec(QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
                    "insert into FUNCIONARIOS (CODIGO, NOME, SETOR) values (:i, 'VENDEDOR ' || :i, '1'); "
@@ -117,14 +118,14 @@ const char* kRtSql =
 
 }  // namespace
 
-int main(int argc, char** argv)
+ZUV_BANCADA(comissoes)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
     bench::ScratchDb s;
     std::printf("filling %d seller and %d architect commission rows, %d orders: %.0f ms\n", kComissoes, kComiarq,
-                kPedidos, bench::timeMs([&] { fill(s); }));
+                kPedidos, bench::timeMs([&] { povoa(s); }));
     std::fflush(stdout);
 
     const QDate de(2024, 1, 1), ate(2024, 3, 31);

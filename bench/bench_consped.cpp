@@ -4,6 +4,7 @@
 // the list of quotes on its newest row) and of one keystroke in the
 // requester box of the product search and of the slab search, each beside
 // isql-fb running the same statement.
+#include "Bancadas.h"
 #include "BenchSupport.h"
 
 #include "data/Sessao.h"
@@ -34,7 +35,7 @@ public:
 
 }  // namespace
 
-int main(int argc, char** argv)
+ZUV_BANCADA(consped)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

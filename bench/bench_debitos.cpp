@@ -5,6 +5,7 @@
 // its statements run raw, timed over a cash book of 10,000 rows and again
 // over 100,000. The raw figures are each statement's own elapsed time as
 // isql-fb reports it.
+#include "Bancadas.h"
 #include "BenchSupport.h"
 
 #include "data/U_DM.h"
@@ -38,7 +39,7 @@ void fillCash(bench::ScratchDb& s, int to)
                .arg(to));
 }
 
-void fill(bench::ScratchDb& s)
+void povoa(bench::ScratchDb& s)
 {
     for (const char* c : {"001", "002", "003"})
         s.exec(QString("insert into CONTAS (CONTA, BANCO, DESCRI, SALDO) values ('%1', '237', 'CONTA %1', 0)").arg(c));
@@ -105,14 +106,14 @@ void timeDebit(const char* label, double raw)
 
 }  // namespace
 
-int main(int argc, char** argv)
+ZUV_BANCADA(debitos)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
     bench::ScratchDb s;
     std::printf("filling %d commission rows over %d payees, %d cash-book rows: %.0f ms\n", kRows, kPayees, kFirst,
-                bench::timeMs([&] { fill(s); }));
+                bench::timeMs([&] { povoa(s); }));
     std::fflush(stdout);
 
     s.db().close();

@@ -4,6 +4,7 @@
 // window does them, beside the same selects run raw through isql-fb (each
 // statement's own elapsed time); and the printed delivery order laid out
 // with growing numbers of items, its time per page.
+#include "Bancadas.h"
 #include "BenchSupport.h"
 
 #include "data/Sessao.h"
@@ -70,7 +71,7 @@ public:
 
 }  // namespace
 
-int main(int argc, char** argv)
+ZUV_BANCADA(entregas)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

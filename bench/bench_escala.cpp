@@ -21,6 +21,7 @@
 // with the milliseconds a page of the layout and of the printing, and what
 // each page adds to the printing between the two sizes.
 // "--memoria" runs this last part alone.
+#include "Bancadas.h"
 #include "BenchSupport.h"
 
 #include "data/Sessao.h"
@@ -73,19 +74,13 @@ constexpr int kQuoteCodigo = kDocs + 1;
 constexpr int kPedido = 99998;         // an order of five items ("Por Pedido")
 constexpr int kRuns = 5;
 
-QString schemaDir()
-{
-    const QString env = qEnvironmentVariable("ZUV_SCHEMA_DIR");
-    return env.isEmpty() ? QStringLiteral(ZUV_BENCH_SCHEMA_DIR) : env;
-}
-
 // A digest of the schema and of this generator's version: a changed schema
 // (an index added) builds a new database.
 QString schemaDigest()
 {
     QCryptographicHash h(QCryptographicHash::Sha1);
     h.addData(QByteArrayLiteral("escala-2"));
-    const QDir d(schemaDir() + "/ddl");
+    const QDir d(bench::schemaDir() + "/ddl");
     for (const QString& f : d.entryList({"*.sql"}, QDir::Files, QDir::Name)) {
         QFile file(d.filePath(f));
         file.open(QIODevice::ReadOnly);
@@ -111,7 +106,7 @@ void gera(const QString& path)
     kit::db::Connection db;
     conecta(db);
     kit::db::schema::createDatabase(db, path);
-    kit::db::schema::load(db, schemaDir());
+    kit::db::schema::load(db, bench::schemaDir());
     exec(db, "insert into PRODUTOS (CODIGO, DESCRICAO, UN, LINHA, ORIGEM, CUSTO, FRETE, VL_VENDA) "
              "values (1, 'GRANITO PRETO SAO GABRIEL', 'M2', '1', '1', 0, 0, 250)");
     exec(db, "insert into CLIENTES (CLI_NUMERO, CLI_NOME) values (5, 'CONSTRUTORA ALFA')");
@@ -421,7 +416,7 @@ void mostraImpressoes(const QString& banco)
 
 }  // namespace
 
-int main(int argc, char** argv)
+ZUV_BANCADA(escala)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

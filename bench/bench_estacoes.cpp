@@ -11,6 +11,8 @@
 // never a server error) and the save's median and 95th-percentile time.
 //
 //   build/bench/zuv_bench_estacoes            (the workstations are this same program)
+#include "Bancadas.h"
+#include "BenchSupport.h"
 #include "data/Comandos.h"
 #include "data/Operacao.h"
 #include "kit/db/Db.h"
@@ -51,12 +53,6 @@ namespace {
 constexpr int kPool = 300;
 // Attempts per workstation in each round: 2×1000 + 4×500 + 8×800 = 10,400.
 constexpr int kRodadas[][2] = {{2, 1000}, {4, 500}, {8, 800}};
-
-QString schemaDir()
-{
-    const QString env = qEnvironmentVariable("ZUV_SCHEMA_DIR");
-    return env.isEmpty() ? QStringLiteral(ZUV_BENCH_SCHEMA_DIR) : env;
-}
 
 std::unique_ptr<kit::db::Connection> conecta(const QString& banco)
 {
@@ -311,7 +307,7 @@ int coordena(const QString& programa)
     const QString banco = host + ":" + caminho;
     auto db = conecta(banco);
     kit::db::schema::createDatabase(*db, banco);
-    kit::db::schema::load(*db, schemaDir());
+    kit::db::schema::load(*db, bench::schemaDir());
     db->executeImmediate("insert into CLIENTES (CLI_NUMERO, CLI_NOME) values (5, 'CONSTRUTORA ALFA')");
     db->executeImmediate("insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, COMISSAO1) values (7, 'GRANITO', '1', 3)");
     db->executeImmediate(QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
@@ -368,7 +364,7 @@ int coordena(const QString& programa)
 
 }  // namespace
 
-int main(int argc, char** argv)
+ZUV_BANCADA(estacoes)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();

@@ -3,6 +3,7 @@
 // list's query (every row fetched, as its count needs) and laying out the whole printout, beside isql-fb running the same
 // SELECT; then the layout time per page for lists of about 500, 1000, 2000
 // and 3000 pages, which should stay flat as the report grows.
+#include "Bancadas.h"
 #include "BenchSupport.h"
 
 #include "app/U_Abertura.h"
@@ -27,7 +28,7 @@ constexpr int kRuns = 3;
 // Product 1 holds every slab; lengths come in four tiers so that the size
 // filter lists 16,500, 33,000, 66,000 or (without it) all 100,000 slabs:
 // about 500, 1000, 2000 and 3000 pages of 33 lines.
-void fill(bench::ScratchDb& s)
+void povoa(bench::ScratchDb& s)
 {
     s.exec("insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, ORIGEM, CUSTO, FRETE) "
            "values (1, 'GRANITO PRETO SAO GABRIEL', '1', '1', 0, 0)");
@@ -49,13 +50,13 @@ struct Tier {
 
 }  // namespace
 
-int main(int argc, char** argv)
+ZUV_BANCADA(estoque)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
     bench::ScratchDb s;
-    std::printf("filling %d slabs: %.0f ms\n", kSlabs, bench::timeMs([&] { fill(s); }));
+    std::printf("filling %d slabs: %.0f ms\n", kSlabs, bench::timeMs([&] { povoa(s); }));
     std::fflush(stdout);
 
     // The raw database first: isql-fb opens the file itself (embedded

@@ -3,6 +3,7 @@
 // and the receivables report gathered, each beside the same selects run raw
 // through isql-fb (each statement's own elapsed time); and the statement
 // laid out over growing numbers of lines, its time per page.
+#include "Bancadas.h"
 #include "BenchSupport.h"
 
 #include "data/Sessao.h"
@@ -25,7 +26,7 @@ constexpr int kRuns = 5;
 // Rows spread over four years from 01/01/2023: cash-book rows on five
 // accounts, receivables (a third settled, part paid every seventh) under
 // four payment forms, payables (a third paid).
-void fill(bench::ScratchDb& s)
+void povoa(bench::ScratchDb& s)
 {
     for (int i = 1; i <= 5; ++i) {
         s.exec(QString("insert into CONTAS (CONTA, BANCO, DESCRI, SALDO) values ('00%1', '237', 'CONTA %1', %2)")
@@ -104,14 +105,14 @@ const char* kReceberSql =
 
 }  // namespace
 
-int main(int argc, char** argv)
+ZUV_BANCADA(extrato)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
     bench::ScratchDb s;
     std::printf("filling %d cash-book rows, %d receivables, %d payables: %.0f ms\n", kCaixa, kReceber, kPagar,
-                bench::timeMs([&] { fill(s); }));
+                bench::timeMs([&] { povoa(s); }));
     std::fflush(stdout);
 
     s.db().close();

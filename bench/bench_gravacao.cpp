@@ -4,6 +4,7 @@
 // in one transaction (header, items, slab states, the contract counter, the
 // items rewritten, the receivables and both commissions); and the schedule
 // alone beside its raw inserts.
+#include "Bancadas.h"
 #include "BenchSupport.h"
 
 #include "sales/Gravacao.h"
@@ -38,7 +39,7 @@ QString numero(int codigo) { return QString::number(codigo).rightJustified(9, QL
 
 }  // namespace
 
-int main()
+ZUV_BANCADA(gravacao)
 {
     bench::ScratchDb s;
     std::printf("filling %d slabs: %.0f ms\n", kSlabs,

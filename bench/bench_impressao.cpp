@@ -8,6 +8,7 @@
 // plain and the joined room compositions, beside the same rows written raw
 // through isql-fb; then the model-4 quote and the sale confirmation laid
 // out over those lines.
+#include "Bancadas.h"
 #include "BenchSupport.h"
 
 #include "data/Sessao.h"
@@ -131,7 +132,7 @@ void mostra(const char* oque, int tamanho, const kit::report::Document& doc, dou
 
 }  // namespace
 
-int main(int argc, char** argv)
+ZUV_BANCADA(impressao)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

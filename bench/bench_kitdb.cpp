@@ -1,6 +1,7 @@
 // The data layer against the raw database: opening a query over 100,000
 // slab rows and fetching them all into the cursor, beside isql-fb running
 // the same SELECT; and the program's start-up to its login panel.
+#include "Bancadas.h"
 #include "BenchSupport.h"
 
 #include "app/U_Abertura.h"
@@ -62,7 +63,7 @@ void startUp(bench::ScratchDb& s)
 
 }  // namespace
 
-int main(int argc, char** argv)
+ZUV_BANCADA(kitdb)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -4,6 +4,7 @@
 // last-entries window opened on its last row, beside its select run raw.
 // The raw figures are each statement's own elapsed time as isql-fb reports
 // it, so that both sides time the statements alone.
+#include "Bancadas.h"
 #include "BenchSupport.h"
 
 #include "data/U_DM.h"
@@ -24,7 +25,7 @@ constexpr int kRuns = 5;
 
 // Three accounts, the cash book spread over them and over two years, and
 // balances that agree with it.
-void fill(bench::ScratchDb& s)
+void povoa(bench::ScratchDb& s)
 {
     for (const char* c : {"001", "002", "003"})
         s.exec(QString("insert into CONTAS (CONTA, BANCO, DESCRI) values ('%1', '237', 'CONTA %1')").arg(c));
@@ -57,13 +58,13 @@ QString postingScript(int n)
 
 }  // namespace
 
-int main(int argc, char** argv)
+ZUV_BANCADA(lancamentos)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
     bench::ScratchDb s;
-    std::printf("filling %d cash-book rows: %.0f ms\n", kRows, bench::timeMs([&] { fill(s); }));
+    std::printf("filling %d cash-book rows: %.0f ms\n", kRows, bench::timeMs([&] { povoa(s); }));
     std::fflush(stdout);
 
     // The raw database first: isql-fb opens the file itself (embedded

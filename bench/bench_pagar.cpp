@@ -4,6 +4,7 @@
 // statements run raw; and the payables report laid out over growing
 // numbers of titles, its time per page. The raw figures are each
 // statement's own elapsed time as isql-fb reports it.
+#include "Bancadas.h"
 #include "BenchSupport.h"
 
 #include "data/Sessao.h"
@@ -30,7 +31,7 @@ constexpr int kMarcados = 50;
 
 // Titles due over four years (about 70 a day), a third of them paid, under
 // ten expense accounts and a hundred suppliers.
-void fill(bench::ScratchDb& s)
+void povoa(bench::ScratchDb& s)
 {
     s.exec("insert into CONTAS (CONTA, BANCO, DESCRI, SALDO) values ('001', '237', 'BANCO', 0)");
     s.exec("execute block as declare i integer = 1; begin while (i <= 10) do begin "
@@ -75,13 +76,13 @@ QString pagamentoScript()
 
 }  // namespace
 
-int main(int argc, char** argv)
+ZUV_BANCADA(pagar)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
     bench::ScratchDb s;
-    std::printf("filling %d titles: %.0f ms\n", kTitulos, bench::timeMs([&] { fill(s); }));
+    std::printf("filling %d titles: %.0f ms\n", kTitulos, bench::timeMs([&] { povoa(s); }));
     std::fflush(stdout);
     // The raw script pays the titles it finds marked.
     s.exec(QString("update CONTASP set BX = 'X' where CODIGO <= %1 and mod(CODIGO, 3) = 1").arg(kMarcados * 3 + 1));

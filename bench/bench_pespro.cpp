@@ -1,6 +1,7 @@
 // Opening the product and service search over 100,000 slabs of 2,000 slab
 // products: the recount of every slab product's balance included, timed as
 // a user opens the window, beside the raw recount statements run by isql-fb.
+#include "Bancadas.h"
 #include "BenchSupport.h"
 
 #include "data/Sessao.h"
@@ -49,7 +50,7 @@ void abre()
 
 }  // namespace
 
-int main(int argc, char** argv)
+ZUV_BANCADA(pespro)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -1,6 +1,7 @@
 // One keystroke of a search dialog over 100,000 rows: the query rebuilt with
 // the typed text, run on the server and the grid filled, timed as the
 // trestle search does it, beside the same SELECT run by isql-fb.
+#include "Bancadas.h"
 #include "BenchSupport.h"
 
 #include "app/U_Abertura.h"
@@ -76,7 +77,7 @@ bool isqlAbre(const QString& caminho)
 
 }  // namespace
 
-int main(int argc, char** argv)
+ZUV_BANCADA(pesquisa)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -5,6 +5,7 @@
 // statement's own elapsed time); and the list of production orders by state
 // laid out over 1,250 to 5,000 orders, with its time per page, which should
 // stay flat as the pages grow.
+#include "Bancadas.h"
 #include "BenchSupport.h"
 
 #include "data/U_DM.h"
@@ -25,7 +26,7 @@ constexpr int kVendas = 100000;
 constexpr int kItens = 300000;
 constexpr int kRuns = 5;
 
-void fill(bench::ScratchDb& s)
+void povoa(bench::ScratchDb& s)
 {
     s.exec(QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
                    "insert into MOVIMENTO (CODIGO, ID, TIPO, CODCLI, NOMCLI, VALOR, DATA) values (:i, '1', '2', :i, "
@@ -40,13 +41,13 @@ void fill(bench::ScratchDb& s)
 
 }  // namespace
 
-int main(int argc, char** argv)
+ZUV_BANCADA(producao)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
     bench::ScratchDb s;
-    std::printf("filling %d sales and %d items: %.0f ms\n", kVendas, kItens, bench::timeMs([&] { fill(s); }));
+    std::printf("filling %d sales and %d items: %.0f ms\n", kVendas, kItens, bench::timeMs([&] { povoa(s); }));
     std::fflush(stdout);
     s.db().close();
 

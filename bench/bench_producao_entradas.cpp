@@ -3,6 +3,7 @@
 // lines. Each gathering beside the same selects run raw through isql-fb
 // (each statement's own elapsed time), and the entry report laid out
 // over growing numbers of lines, its time per page.
+#include "Bancadas.h"
 #include "BenchSupport.h"
 
 #include "reports/AnaliseProducao.h"
@@ -26,7 +27,7 @@ constexpr int kRuns = 5;
 // orders (delivered) with items of every kind, purchase invoices of five
 // lines each. Integer variables: in dialect 1 an expression such as
 // mod(i, 300) would print as "12.000".
-void fill(bench::ScratchDb& s)
+void povoa(bench::ScratchDb& s)
 {
     s.exec("execute block as declare i integer = 1; begin while (i <= 300) do begin "
            "insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, UN) values (:i, 'PRODUTO ' || :i, "
@@ -85,14 +86,14 @@ const char* kEntradasSql =
 
 }  // namespace
 
-int main(int argc, char** argv)
+ZUV_BANCADA(producao_entradas)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
     bench::ScratchDb s;
     std::printf("filling %d production and %d delivery items, %d purchase lines: %.0f ms\n",
-                kOrdens * kItensPorOrdem, kOrdens * kItensPorOrdem, kEntradas, bench::timeMs([&] { fill(s); }));
+                kOrdens * kItensPorOrdem, kOrdens * kItensPorOrdem, kEntradas, bench::timeMs([&] { povoa(s); }));
     std::fflush(stdout);
 
     s.db().close();

@@ -8,6 +8,7 @@
 // Needs the server (scripts/fbserver.sh start); reads ZUV_FB_SERVER (default
 // localhost), ZUV_FB_DBDIR (default /var/tmp/zuv_fbserver/db),
 // ZUV_FB_PASSWORD (default masterkey) and ZUV_SCHEMA_DIR.
+#include "Bancadas.h"
 #include "kit/db/Db.h"
 #include "kit/db/Schema.h"
 #include "stock/Recebimento.h"
@@ -124,7 +125,7 @@ double mediana(std::vector<double> v)
 
 }  // namespace
 
-int main(int argc, char** argv)
+ZUV_BANCADA(recebimento)
 {
     QCoreApplication app(argc, argv);
     const QString host = env("ZUV_FB_SERVER", "localhost");

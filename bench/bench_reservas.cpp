@@ -4,6 +4,7 @@
 // runs on loopback (ZUV_FB_SERVER, ZUV_FB_DBDIR), two workstations reserving
 // overlapping slabs at alternating interleavings: tries, conflicts reported
 // and slabs held by two documents (must be 0).
+#include "Bancadas.h"
 #include "BenchSupport.h"
 
 #include "data/Operacao.h"
@@ -23,15 +24,9 @@ constexpr int kSlabs = 100000;
 constexpr int kQuote = 200;
 constexpr int kRuns = 5;
 
-QString schemaDir()
-{
-    const QString env = qEnvironmentVariable("ZUV_SCHEMA_DIR");
-    return env.isEmpty() ? QStringLiteral(ZUV_BENCH_SCHEMA_DIR) : env;
-}
-
 QString numero(int codigo) { return QString::number(codigo).rightJustified(9, QLatin1Char('0')); }
 
-void fill(bench::ScratchDb& s)
+void povoa(bench::ScratchDb& s)
 {
     s.exec("insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, ORIGEM) values (1, 'GRANITO PRETO', '1', '1')");
     s.exec(QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
@@ -64,7 +59,7 @@ void concorrencia()
     };
     auto a = estacao();
     kit::db::schema::createDatabase(*a, host + ":" + path);
-    kit::db::schema::load(*a, schemaDir());
+    kit::db::schema::load(*a, bench::schemaDir());
     constexpr int kPool = 300;
     a->executeImmediate(QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
                                 "insert into CHAPA (CODIGO, NUMERO, STATUS) values (:i, lpad(:i, 9, '0'), '0'); "
@@ -138,10 +133,10 @@ void concorrencia()
 
 }  // namespace
 
-int main()
+ZUV_BANCADA(reservas)
 {
     bench::ScratchDb s;
-    std::printf("filling %d slabs: %.0f ms\n", kSlabs, bench::timeMs([&] { fill(s); }));
+    std::printf("filling %d slabs: %.0f ms\n", kSlabs, bench::timeMs([&] { povoa(s); }));
     std::fflush(stdout);
 
     // A quote of 200 free slabs spread over the stock.

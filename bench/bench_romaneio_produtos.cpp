@@ -2,6 +2,7 @@
 // 500-line order: a delivery order of 300 items (and of 50 and 500, for the
 // time per item), and a discount for all 500 work rows, each beside isql-fb
 // running the same statements raw in one transaction.
+#include "Bancadas.h"
 #include "BenchSupport.h"
 
 #include "sales/Ambientes.h"
@@ -18,7 +19,7 @@ constexpr int kPedido = 1000;
 constexpr int kUsuario = 3;
 constexpr int kRuns = 5;
 
-void fill(bench::ScratchDb& s)
+void povoa(bench::ScratchDb& s)
 {
     s.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME, CLI_ENDERECO, CLI_NUM, CLI_CIDADE, CLI_UF) values "
            "(5, 'CONSTRUTORA ALFA', 'Rua das Pedras', '120', 'Santos', 'SP')");
@@ -96,10 +97,10 @@ QString descontoRaw()
 
 }  // namespace
 
-int main()
+ZUV_BANCADA(romaneio_produtos)
 {
     bench::ScratchDb s;
-    std::printf("filling an order of %d lines: %.0f ms\n", kLinhas, bench::timeMs([&] { fill(s); }));
+    std::printf("filling an order of %d lines: %.0f ms\n", kLinhas, bench::timeMs([&] { povoa(s); }));
     std::fflush(stdout);
 
     double ms[3] = {};

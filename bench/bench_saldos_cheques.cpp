@@ -1,6 +1,7 @@
 // The balance correction over a cash book of 100,000 rows on 50 accounts,
 // and the received-cheque query over 100,000 cheques by a due-date period
 // and by value; each beside the same statements run raw through isql-fb.
+#include "Bancadas.h"
 #include "BenchSupport.h"
 
 #include "finance/contas/Correcoes.h"
@@ -18,7 +19,7 @@ constexpr int kRows = 100000;
 constexpr int kContas = 50;
 constexpr int kRuns = 5;
 
-void fill(bench::ScratchDb& s)
+void povoa(bench::ScratchDb& s)
 {
     s.exec(QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
                    "insert into CONTAS (CONTA, BANCO, DESCRI, SALDO) values (lpad(:i, 3, '0'), '237', 'CONTA ' || :i, 0); "
@@ -66,12 +67,12 @@ double lista(kit::db::Connection& db, const cheques::Consulta& c)
 
 }  // namespace
 
-int main(int argc, char** argv)
+ZUV_BANCADA(saldos_cheques)
 {
     QCoreApplication app(argc, argv);
     bench::ScratchDb s;
     std::printf("filling %d cash-book rows on %d accounts and %d cheques: %.0f ms\n", kRows, kContas, kRows,
-                bench::timeMs([&] { fill(s); }));
+                bench::timeMs([&] { povoa(s); }));
 
     const cheques::Consulta periodo = cheques::periodo(cheques::DataDe::Vencimento, QDate(2024, 3, 1), QDate(2024, 3, 31),
                                                        cheques::Estado::Todos, "DTVEN");

@@ -5,6 +5,7 @@
 // isql-fb (their own elapsed time). The layout, which has no raw
 // counterpart, is printed per page, for a tenth of the rows and for all of
 // them, to show it grows linearly with the pages.
+#include "Bancadas.h"
 #include "BenchSupport.h"
 
 #include "data/Sessao.h"
@@ -30,7 +31,7 @@ constexpr int kRuns = 3;
 
 // Each instalment a sale of its own; sellers "VENDEDOR 0".."VENDEDOR 199";
 // due dates over 1,000 days; a third received.
-void fill(bench::ScratchDb& s)
+void povoa(bench::ScratchDb& s)
 {
     s.exec(QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
                    "insert into MOVIMENTO (CODIGO, TIPO, CODCLI, NOMCLI, VENDEDOR) values (:i, '2', mod(:i, 2000), "
@@ -63,13 +64,13 @@ QString raw(const QString& where, const QString& until)
 
 }  // namespace
 
-int main(int argc, char** argv)
+ZUV_BANCADA(situacao_vendedor)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
     bench::ScratchDb s;
-    std::printf("filling %d instalments of %d sellers: %.0f ms\n", kRows, kSellers, bench::timeMs([&] { fill(s); }));
+    std::printf("filling %d instalments of %d sellers: %.0f ms\n", kRows, kSellers, bench::timeMs([&] { povoa(s); }));
     std::fflush(stdout);
     s.db().close();
     const double rawAll = bench::isqlMedianMs(s.path(), raw("", "01.01.2027"), kRuns);

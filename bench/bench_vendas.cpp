@@ -9,6 +9,7 @@
 // same rows and writing the work rows; and one item confirmed into the
 // altered quote of 500 lines and into one of 50, beside the statements a
 // confirm makes (product read, work row written, list read back).
+#include "Bancadas.h"
 #include "BenchSupport.h"
 
 #include "data/Sessao.h"
@@ -95,7 +96,7 @@ void orcamento(bench::ScratchDb& s, int codigo, int linhas)
 
 }  // namespace
 
-int main(int argc, char** argv)
+ZUV_BANCADA(vendas)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
