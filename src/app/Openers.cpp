@@ -80,10 +80,10 @@ Abridor recusando(Abridor a, const QString& recusa)
     return a;
 }
 
-std::vector<Abridor>& linhas()
+// The entries the main window shows.
+std::vector<Abridor> mostradas()
 {
-    static std::vector<Abridor> t{
-        // --- Shown by the main window --------------------------------------------
+    return {
         mostrada(linha({"Rotina Diária", "Cadastro de Cavaletes"}, "CadastrodeCavaletes1Click", sem(), "TF_Marcas", {})),
         mostrada(linha({"Rotina Diária", "Transferência/Correção de Cavalete"}, "LanamentodeCompras1Click", posOuMaster(42),
                        "TF_Corcava", {})),
@@ -100,8 +100,14 @@ std::vector<Abridor>& linhas()
         // Shown while unread messages exist.
         mostrada(linha({}, "SpeedButton7Click", sem(), "TF_Agenda_IN", {}, abreAgendaComPollPausado)),
         mostrada(linha({}, "sp1Click", sem(), "TF_Sql", {})),
+    };
+}
 
-        // --- Declared hidden --------------------------------------------------------
+// From here on the entries the main window declares hidden, menu by menu:
+// the "Cadastros" menu.
+std::vector<Abridor> cadastros()
+{
+    return {
         linha({"Cadastros", "Cadastros Pessoais", "Clientes"}, "ManutenodeRuas1Click", pos(23), "TF_Clientes", {{&OrigemPesqFun, "2"}}),
         linha({"Cadastros", "Grupos", "Marcas"}, "Marcas1Click", pos(36), "TF_Marcas", {}),
         linha({"Cadastros", "Cadastros Pessoais", "Funcionários"}, "Funcionarios1Click", pos(24), "TF_Funcionarios", {{&OrigemPesqFun, "1"}}),
@@ -117,6 +123,13 @@ std::vector<Abridor>& linhas()
         linha({"Cadastros", "Cadastros Pessoais", "Contatos"}, "ContatosExternos1Click", pos(98), "TF_Contatos", {}),
         linha({"Cadastros", "Cadastros Pessoais", "Colocadores"}, "ERCEIROS1Click", pos(108), "TF_Terceiros", {}),
         linha({"Cadastros", "Cadastros Pessoais", "Funcionários da Produção"}, "FuncionriosdaProduo1Click", pos(113), "TF_Comprodu", {}),
+    };
+}
+
+// The "Rotina Diária" menu.
+std::vector<Abridor> rotinaDiaria()
+{
+    return {
         linha({"Rotina Diária", "Mala Direta e Marketing"}, "MalaDireta1Click", pos(70), "TF_Mdireta1", {}),
         linha({"Rotina Diária", "Controle de Entrega e Colocação"}, "LanamentodaDatadeEntrega1Click", pos(79), {}),
         linha({"Rotina Diária", "Lançamento de Comissão Pós Venda"}, "ConfirmaodareadeProduo1Click", pos(106), {}),
@@ -136,6 +149,13 @@ std::vector<Abridor>& linhas()
         linha({"Rotina Diária", "Ordem de Entrega"}, "OrdemdeEntrega1Click", pos(121), "TF_Vendas_rm"),
         linha({"Rotina Diária", "Ordem de Colocação"}, "AgendadeColocao1Click", pos(119), "TF_Agencol"),
         linha({"Rotina Diária", "N.F."}, "NF1Click", pos(127), {}),
+    };
+}
+
+// The "Relatórios" menu.
+std::vector<Abridor> relatorios()
+{
+    return {
         linha({"Relatórios", "Tabela de Colocação"}, "CadastrodeAcabamento1Click", pos(28), {}),
         linha({"Relatórios", "Tabela de Preços"}, "ControledeNF1Click", pos(57), "TF_Precos", {}),
         linha({"Relatórios", "Análise Gráfica", "Analítico Vendedor"}, "ComissosVendas1Click", pos(59), "TF_Relcomi"),
@@ -158,6 +178,13 @@ std::vector<Abridor>& linhas()
         linha({"Relatórios", "Análise Gráfica", "Estatística de Marketing"}, "EstatsticadeMarketing1Click", pos(99), "TF_Relvendam"),
         linha({"Relatórios", "Análise Gráfica", "Analise de Produção"}, "AnalisedeProduo1Click", pos(99), "TF_Relprodu"),
         separado(linha({"Relatórios", "Relatório de Entrada (Contábil)"}, "RelatriodeSaidaContbil1Click", pos(126), "TF_Relsai")),
+    };
+}
+
+// The "Financeiro" menu.
+std::vector<Abridor> financeiro()
+{
+    return {
         linha({"Financeiro", "Cadastros", "Plano de Contas", "Receita"}, "Receita1Click", pos(65), "TF_PlconR"),
         linha({"Financeiro", "Cadastros", "Plano de Contas", "Despesa"}, "Despesa1Click", pos(65), "TF_PlconD"),
         linha({"Financeiro", "Cadastros", "Contas Correntes"}, "ContasCorrentes1Click", pos(66), "TF_Conta"),
@@ -187,6 +214,13 @@ std::vector<Abridor>& linhas()
         linha({"Financeiro", "Lançamentos", "Pagamento de Mão de Obra"}, "PagamentodeModeObra1Click", pos(81), "TF_Pginstal"),
         linha({"Financeiro", "Cadastros", "Formas de Pagamentos"}, "FormasdePagamentos1Click", pos(65), "TF_Fpgto"),
         linha({"Financeiro", "Relatórios do Financeiro", "Relação de Débito e Crédito"}, "RelaodeDbitoeCrdito1Click", pos(133), "TF_Relan"),
+    };
+}
+
+// The "Utilitários", "Manutenção do Sistema" and "Cadastro de Usuários" menus.
+std::vector<Abridor> utilitariosEUsuarios()
+{
+    return {
         linha({"Utilitários", "Manutenção do Estoque"}, "ManutenoeAcertodeEstoque1Click", pos(85), "TF_Estoque", {}),
         linha({"Utilitários", "Parametro de Codificações"}, "ParametrodeCodificaes1Click", pos(95), "TF_Codificacao", {}),
         linha({"Utilitários", "Agenda Interna"}, "AgendaInterna1Click", sem(), "TF_Agenda_IN", {}),
@@ -213,6 +247,13 @@ std::vector<Abridor>& linhas()
         recusando(linha({"Cadastro de Usuários", "Informar ALIAS para acesso remoto"}, "InformarALIASparaacessoremoto1Click", soMaster(),
                         "TF_Remoto", {}),
                   rights::kAcessoNegado),
+    };
+}
+
+// The tool buttons and the pop-up entries.
+std::vector<Abridor> botoesEPopup()
+{
+    return {
         linha({}, "SpeedButton1Click", pos(52), "TF_Vendas", {{&OrigemPesqPro, "1"}, {&ConsultaProdutos, ""}}),
         linha({}, "SpeedButton3Click", pos(23), "TF_Clientes", {{&OrigemPesqFun, "2"}}),
         linha({}, "SpeedButton2Click", pos(125), "TF_Pespro", {{&ConsultaProdutos, "1"}, {&OrigemPesqPro, "2"}}),
@@ -223,6 +264,17 @@ std::vector<Abridor>& linhas()
         noPopup(linha({}, "ExclusaodeOrdemdeEntrega1Click", posOuMaster(130), "TF_Excluped_rm"), "Exclusão de Ordem de Produção"),
         noPopup(linha({}, "ControledeEntrega1Click", sem(), "TF_Check"), "Controle de Entrega"),
     };
+}
+
+// Every row, in the groups' order: the shown entries first.
+std::vector<Abridor>& linhas()
+{
+    static std::vector<Abridor> t = [] {
+        std::vector<Abridor> todas;
+        for (auto grupo : {mostradas, cadastros, rotinaDiaria, relatorios, financeiro, utilitariosEUsuarios, botoesEPopup})
+            for (Abridor& a : grupo()) todas.push_back(std::move(a));
+        return todas;
+    }();
     return t;
 }
 

@@ -2,6 +2,7 @@
 // confirmation and its reversal, the deletion — each one unit of work.
 #include "data/Operacao.h"
 #include "orders/OrdensDeEntrega.h"
+#include "support/FalhaProvocada.h"
 #include "support/Linhas.h"
 #include "support/TestDb.h"
 
@@ -129,9 +130,8 @@ TEST_F(Entregas, AFailedOrRefusedSaveLeavesTheOrderAsItWas)
     // The server refuses an item write half-way.
     carrega(10);
     t.exec("delete from X_MOVITEMP where I_VENDAS = 102");
-    t.exec("create exception FALHA_TESTE 'falha provocada'");
-    t.db().executeImmediate("create trigger FALHA_ITEM for MOVENTREGA1 active before update position 99 as begin "
-                            "if (new.I_VENDAS = 103) then exception FALHA_TESTE; end");
+    kit::test::FalhaProvocada falha(t, {{"MOVENTREGA1", "before update", "new.I_VENDAS = 103"}});
+    falha.em("MOVENTREGA1");
     EXPECT_TRUE(roda([&](Transaction& tr) { gravaExcepcional(tr, gravacao()); }).contains("falha provocada"));
     EXPECT_EQ(ordem10(), antes);
 
@@ -178,9 +178,8 @@ TEST_F(Entregas, ConfirmationAndReversal)
 
 TEST_F(Entregas, AFailedSaleUpdateLeavesTheOrderUnconfirmed)
 {
-    t.exec("create exception FALHA_TESTE 'falha provocada'");
-    t.db().executeImmediate("create trigger FALHA_VENDA for MOVIMENTO active before update position 99 as begin "
-                            "exception FALHA_TESTE; end");
+    kit::test::FalhaProvocada falha(t, {{"MOVIMENTO", "before update"}});
+    falha.em("MOVIMENTO");
     EXPECT_TRUE(roda([&](Transaction& tr) { confirmaEntrega(tr, 10, QDate(2024, 6, 3)); }).contains("falha provocada"));
     EXPECT_EQ(texto("select TIPO from MOVENTREGA where CODIGO = 10"), "1");
     EXPECT_TRUE(t.scalar("select DT_ENTREGA from MOVENTREGA where CODIGO = 10").isNull());
@@ -219,15 +218,11 @@ TEST_F(Entregas, DeletionTakesTheOrderAndItsItemsTogether)
     t.exec("update MOVIMENTO set ROMANEIO = '1' where CODIGO = 1530");
     t.exec("update MOVENTREGA set TIPO = '2' where CODIGO = 10");
     // The header's delete refused: the items stay too.
-    t.exec("create exception FALHA_TESTE 'falha provocada'");
-    t.db().executeImmediate("create trigger FALHA_CAB for MOVENTREGA active before delete position 99 as begin "
-                            "if (rdb$get_context('USER_SESSION', 'FALHA') = '1') then exception FALHA_TESTE; end");
-    t.db().executeImmediate("execute block as declare r integer; begin r = rdb$set_context('USER_SESSION', "
-                            "'FALHA', '1'); end");
+    kit::test::FalhaProvocada falha(t, {{"MOVENTREGA", "before delete"}});
+    falha.em("MOVENTREGA");
     EXPECT_TRUE(roda([&](Transaction& tr) { excluiOrdem(tr, 10); }).contains("falha provocada"));
     EXPECT_EQ(conta("select count(*) from MOVENTREGA1 where N_VENDAS = 10"), 3);
-    t.db().executeImmediate("execute block as declare r integer; begin r = rdb$set_context('USER_SESSION', "
-                            "'FALHA', '0'); end");
+    falha.em({});
     // A delivered order goes as readily; the sale stays as it was.
     EXPECT_EQ(roda([&](Transaction& tr) { excluiOrdem(tr, 10); }), "");
     EXPECT_EQ(conta("select count(*) from MOVENTREGA where CODIGO = 10"), 0);

@@ -8,6 +8,7 @@
 #include "orders/Exclusao.h"
 #include "orders/U_Excluped.h"
 #include "support/AppEnv.h"
+#include "support/FalhaProvocada.h"
 #include "support/Fixtures.h"
 #include "support/NoServidor.h"
 #include "support/TestUi.h"
@@ -121,16 +122,16 @@ TEST_F(Excluped, ExcluirDeletesTheDocumentAfterTheQuestionAndShowsTheRefusals)
         w.bt_exclui->click();
         EXPECT_EQ(conta("select count(*) from MOVIMENTO where CODIGO = 11"), 1);
         // A failing step: nothing goes, and the server's words are told.
-        env.t.exec("create exception E_TESTE 'falha de teste'");
-        env.t.exec("create trigger T_TESTE for MOVIMENTO1 before delete as begin exception E_TESTE; end");
+        kit::test::FalhaProvocada falha(env.t, {{"MOVIMENTO1", "before delete"}});
+        falha.em("MOVIMENTO1");
         env.seams.prompts.answerYes("Tem certeza que deseja excluir este Orçamento/Pedio?");
         w.bt_exclui->click();
         ASSERT_FALSE(env.seams.prompts.shown().empty());
         EXPECT_TRUE(env.seams.prompts.last().startsWith("Houve erro na exclusão!"));
-        EXPECT_TRUE(env.seams.prompts.last().contains("falha de teste"));
+        EXPECT_TRUE(env.seams.prompts.last().contains("falha provocada"));
         env.seams.prompts.clearShown();
         EXPECT_EQ(conta("select count(*) from CONTASR where C_VENDA = 11"), 1);
-        env.t.exec("drop trigger T_TESTE");
+        falha.em({});
         EXPECT_EQ(lista(w), (QList<int>{11, 110, -11}));
         // Now it goes, with its rows; no product balance changes.
         env.seams.prompts.answerYes("Tem certeza que deseja excluir este Orçamento/Pedio?");

@@ -5,6 +5,7 @@
 #include "data/Operacao.h"
 #include "orders/Exclusao.h"
 #include "sales/Recebiveis.h"
+#include "support/FalhaProvocada.h"
 #include "support/Linhas.h"
 #include "support/TestDb.h"
 
@@ -228,22 +229,16 @@ TEST_F(ExclusaoDeDocumentos, ASlabDocumentOrOneGoneIsNotDeleted)
 
 TEST_F(ExclusaoDeDocumentos, AFailureAtAnyStepLeavesTheDocumentWholeAndTheStockAsItWas)
 {
-    t.exec("create exception E_TESTE 'falha de teste'");
-    const char* passos[] = {
-        "COMIARQ before delete",    "COMISSOES before delete",  "CONTASR before delete",
-        "PRODUCAO before delete",   "MOVENTREGA1 before delete", "MOVENTREGA after delete",
-        "MOVIMENTO1 before delete", "MOVIMENTO after delete",
-    };
-    for (const char* passo : passos) {
-        SCOPED_TRACE(passo);
-        const QString momento = QString(passo).section(' ', 1);
-        t.exec(QString("create trigger T_TESTE for %1 %2 as begin exception E_TESTE; end")
-                   .arg(QString(passo).section(' ', 0, 0), momento));
-        EXPECT_TRUE(exclui(500).contains("falha de teste"));
+    kit::test::FalhaProvocada falhas(t, {
+        {"COMIARQ", "before delete"},    {"COMISSOES", "before delete"},  {"CONTASR", "before delete"},
+        {"PRODUCAO", "before delete"},   {"MOVENTREGA1", "before delete"}, {"MOVENTREGA", "after delete"},
+        {"MOVIMENTO1", "before delete"}, {"MOVIMENTO", "after delete"},
+    });
+    falhas.emCada([&] {
+        EXPECT_TRUE(exclui(500).contains("falha provocada"));
         EXPECT_EQ(linhasDe(500), (std::vector<int>{1, 5, 2, 2, 1, 5, 2, 3}));
         EXPECT_DOUBLE_EQ(saldo(7), 40);
         EXPECT_DOUBLE_EQ(saldo(8), 5);
-        t.exec("drop trigger T_TESTE");
-    }
+    });
     EXPECT_EQ(exclui(500), "");
 }

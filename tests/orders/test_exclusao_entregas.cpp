@@ -5,6 +5,7 @@
 #include "orders/U_Check.h"
 #include "orders/U_Excluped_rm.h"
 #include "support/AppEnv.h"
+#include "support/FalhaProvocada.h"
 #include "support/Fixtures.h"
 
 #include "kit/ui/Controls.h"
@@ -111,8 +112,8 @@ TEST_F(ExclusaoDeEntregas, DeletesTheOrderWithItsItemsAndMovesToTheNeighbour)
 TEST_F(ExclusaoDeEntregas, ARefusedDeletionKeepsTheOrderAndTheListWhereTheyWere)
 {
     entraComo("00001");
-    env.t.exec("create exception E_TESTE 'falha de teste'");
-    env.t.exec("create trigger T_TESTE for MOVENTREGA1 before delete as begin exception E_TESTE; end");
+    kit::test::FalhaProvocada falha(env.t, {{"MOVENTREGA1", "before delete"}});
+    falha.em("MOVENTREGA1");
     env.abre<TF_Excluped_rm>("ExclusaodeOrdemdeEntrega1Click", F_Excluped_rm, [&](TF_Excluped_rm& w) {
         w.RadioButton6->click();
         ASSERT_TRUE(w.Qy_Entrega.locate("CODIGO", 10));
@@ -125,8 +126,7 @@ TEST_F(ExclusaoDeEntregas, ARefusedDeletionKeepsTheOrderAndTheListWhereTheyWere)
         EXPECT_EQ(w.Qy_Itens.recordCount(), 2);
         EXPECT_TRUE(w.bt_exclui->isEnabled());
     });
-    env.t.exec("drop trigger T_TESTE");
-    env.t.exec("drop exception E_TESTE");
+    falha.em({});
     EXPECT_EQ(conta("select count(*) from MOVENTREGA where CODIGO = 10"), 1);
     EXPECT_EQ(conta("select count(*) from MOVENTREGA1 where N_VENDAS = 10"), 2);
 }

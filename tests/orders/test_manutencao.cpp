@@ -10,6 +10,7 @@
 #include "sales/CarregadorDocumento.h"
 #include "sales/U_Acompanhamento.h"
 #include "sales/U_Pesqprod1.h"
+#include "support/FalhaProvocada.h"
 #include "support/Fixtures.h"
 
 #include "kit/ui/Controls.h"
@@ -265,9 +266,9 @@ TEST_F(Manutencao, TheSlabSearchDiscardsWithItsReasonAndReturnsTheMaterial)
 
 TEST_F(Manutencao, ASubstitutionThatFailsAtTheItemLeavesBothStocksAsTheyWere)
 {
-    env.t.exec("create exception E_TESTE 'falha de teste'");
-    env.t.exec("create trigger T_TESTE for MOVIMENTO1 before update as begin "
-               "if (new.COD_PRODUTO is distinct from old.COD_PRODUTO) then exception E_TESTE; end");
+    kit::test::FalhaProvocada falha(
+        env.t, {{"MOVIMENTO1", "before update", "new.COD_PRODUTO is distinct from old.COD_PRODUTO"}});
+    falha.em("MOVIMENTO1");
     env.seams.prompts.answerYes("Confirma esta alteração?");
     pesquisa<TF_Consped>([&](TF_Consped& w) {
         naOrdem(w);
@@ -278,7 +279,7 @@ TEST_F(Manutencao, ASubstitutionThatFailsAtTheItemLeavesBothStocksAsTheyWere)
         m.BtGravaSubstituicao->click();
         ASSERT_FALSE(env.seams.prompts.shown().empty());
         EXPECT_TRUE(env.seams.prompts.last().contains("Houve erro na gravação!")) << env.seams.prompts.last().toStdString();
-        EXPECT_TRUE(env.seams.prompts.last().contains("falha de teste"));
+        EXPECT_TRUE(env.seams.prompts.last().contains("falha provocada"));
         env.seams.prompts.texts();
         EXPECT_TRUE(m.PainelSubstituicao->isVisible());
     });

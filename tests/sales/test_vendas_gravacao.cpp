@@ -12,6 +12,7 @@
 #include "sales/Parcelas.h"
 #include "sales/U_Vendas.h"
 #include "support/AppEnv.h"
+#include "support/FalhaProvocada.h"
 #include "support/Fixtures.h"
 
 #include <QComboBox>
@@ -203,10 +204,8 @@ TEST_F(GravarNaJanela, AFailureWritesNothingAndTheWindowStaysEditingUntilItSaves
 {
     entra({52, 49, 50, 76});
     cotacao41("5");
-    env.t.exec("create exception E_TESTE 'falha de teste'");
-    env.t.exec("create trigger T_TESTE for CONTASR before insert as begin "
-               "if (exists(select 1 from CLIENTES where CLI_NUMERO = 99)) then exception E_TESTE; end");
-    insere(linhas::cliente(99, "FALHA"));
+    kit::test::FalhaProvocada falha(env.t, {{"CONTASR", "before insert"}});
+    falha.em("CONTASR");
     abre([&](TF_Vendas& w) {
         pedido(w, w.RadioButton3);
         for (QLineEdit* e : {w.Edit10, w.Edit11, w.Edit12, w.Edit13, w.Edit14}) e->setText("X");
@@ -215,7 +214,7 @@ TEST_F(GravarNaJanela, AFailureWritesNothingAndTheWindowStaysEditingUntilItSaves
         w.BitBtn2->click();
         ASSERT_FALSE(env.seams.prompts.shown().empty());
         EXPECT_TRUE(env.seams.prompts.last().startsWith("Houve erro na Gravação!")) << env.seams.prompts.last().toStdString();
-        EXPECT_TRUE(env.seams.prompts.last().contains("falha de teste"));
+        EXPECT_TRUE(env.seams.prompts.last().contains("falha provocada"));
         env.seams.prompts.texts();
         EXPECT_EQ(w.ModoEdicao(), "2");
         EXPECT_EQ(habilitados(w), antes);
@@ -224,7 +223,7 @@ TEST_F(GravarNaJanela, AFailureWritesNothingAndTheWindowStaysEditingUntilItSaves
         EXPECT_EQ(uma("select VENDAS from CODIFICADOR"), "300");
         EXPECT_EQ(uma("select count(*) from CONTASR"), "0");
 
-        env.t.exec("delete from CLIENTES where CLI_NUMERO = 99");
+        falha.em({});
         env.seams.prompts.answerYes("Confirma a Gravação?");
         w.BitBtn2->click();
         EXPECT_EQ(w.ModoEdicao(), "");

@@ -5,6 +5,7 @@
 #include "kit/ui/DBGrid.h"
 #include "sales/U_Vendas.h"
 #include "sales/U_Vendasd.h"
+#include "support/FalhaProvocada.h"
 #include "support/Fixtures.h"
 #include "support/TestUi.h"
 
@@ -276,9 +277,8 @@ TEST_F(ImprimirProdutos, AFailureWhileTheRowsAreRewrittenKeepsTheOldRowsAndGives
 {
     itens();
     insere(kit::test::linhas::ambienteDeTrabalho(901, 3, "ANTIGA"));
-    env.t.exec("create exception FALHA_TESTE 'falha provocada'");
-    env.t.db().executeImmediate("create trigger FALHA_LINHAS for X_MOVITEMP2 active before insert position 99 as "
-                                "begin exception FALHA_TESTE; end");
+    kit::test::FalhaProvocada falha(env.t, {{"X_MOVITEMP2", "before insert"}});
+    falha.em("X_MOVITEMP2");
     TF_Vendas w;
     w.runShow();
     w.BitBtn6->setEnabled(true);

@@ -6,23 +6,28 @@
 
 namespace kit::test {
 
-FalhaProvocada::FalhaProvocada(TestDb& t, QStringList tabelas) : t_(t), tabelas_(std::move(tabelas))
+FalhaProvocada::FalhaProvocada(TestDb& t, QList<PontoDeFalha> pontos) : t_(t), pontos_(std::move(pontos))
 {
     t_.exec("create exception FALHA_TESTE 'falha provocada'");
-    // A trigger's name and table cannot be parameters; both are the test's own.
-    for (const QString& tab : tabelas_)
-        t_.db().executeImmediate("create trigger FALHA_" + tab + " for " + tab +
-                                 " active after insert or update or delete position 99 as begin "
-                                 "if (rdb$get_context('USER_SESSION', 'FALHA') = '" + tab +
-                                 "') then exception FALHA_TESTE; end");
+    t_.exec("create generator FALHA_ARMADA");
+    // A trigger's name, table, moment and condition cannot be parameters;
+    // all are the test's own. Point i fails while the generator holds i + 1.
+    for (qsizetype i = 0; i < pontos_.size(); ++i) {
+        const PontoDeFalha& p = pontos_[i];
+        const QString condicao = p.condicao.isEmpty() ? QString() : " and (" + p.condicao + ")";
+        t_.db().executeImmediate("create trigger FALHA_" + p.tabela + " for " + p.tabela + " active " + p.momento +
+                                 " position 99 as begin if (gen_id(FALHA_ARMADA, 0) = " + QString::number(i + 1) +
+                                 condicao + ") then exception FALHA_TESTE; end");
+    }
 }
 
 FalhaProvocada::~FalhaProvocada()
 {
     try {
         em({});
-        for (const QString& tab : tabelas_) t_.db().executeImmediate("drop trigger FALHA_" + tab);
+        for (const PontoDeFalha& p : pontos_) t_.db().executeImmediate("drop trigger FALHA_" + p.tabela);
         t_.db().executeImmediate("drop exception FALHA_TESTE");
+        t_.db().executeImmediate("drop generator FALHA_ARMADA");
     } catch (const std::exception& e) {
         ADD_FAILURE() << "the failure triggers could not be dropped: " << e.what();
     }
@@ -30,16 +35,20 @@ FalhaProvocada::~FalhaProvocada()
 
 void FalhaProvocada::em(const QString& tabela)
 {
-    // The session context lives as long as the attachment, across its
-    // transactions, so it is set in a transaction of its own.
-    t_.scalar("select rdb$set_context('USER_SESSION', 'FALHA', :T) from rdb$database", {{"T", tabela}});
+    qsizetype armado = 0;
+    for (qsizetype i = 0; i < pontos_.size(); ++i)
+        if (pontos_[i].tabela == tabela) armado = i + 1;
+    if (armado == 0 && !tabela.isEmpty()) ADD_FAILURE() << "no failure point at " << tabela.toStdString();
+    // A generator's value is outside every transaction: once set, each
+    // attachment's next write sees it.
+    t_.scalar("select gen_id(FALHA_ARMADA, cast(:N as integer) - gen_id(FALHA_ARMADA, 0)) from rdb$database", {{"N", armado}});
 }
 
 void FalhaProvocada::emCada(const std::function<void()>& passo)
 {
-    for (const QString& tab : tabelas_) {
-        SCOPED_TRACE(tab.toStdString());
-        em(tab);
+    for (const PontoDeFalha& p : pontos_) {
+        SCOPED_TRACE(p.tabela.toStdString());
+        em(p.tabela);
         passo();
     }
     em({});

@@ -10,13 +10,20 @@
 //   grava(...);                                     // disarmed: it saves
 //
 // Each table gets a trigger that raises FALHA_TESTE ("falha provocada")
-// after any insert, update or delete while the attachment's session names
-// that table, so only writes through `t`'s own attachment fail. The
-// triggers and the exception are dropped when the helper goes.
+// after any insert, update or delete while the failure is armed at that
+// table. A point may name its own moment and a condition on the row:
+//
+//   FalhaProvocada falha(t, {{"MOVENTREGA1", "before update", "new.I_VENDAS = 103"}});
+//   falha.em("MOVENTREGA1");
+//
+// The armed table is held by a generator, which every attachment reads
+// alike, so a window writing through the data module's own connection
+// meets the failure as the test's writes do. The triggers, the exception
+// and the generator are dropped when the helper goes.
 #pragma once
 
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 
@@ -24,15 +31,26 @@ namespace kit::test {
 
 class TestDb;
 
+// Where a failure can be armed: the table, when its trigger fires, and the
+// rows it fails for (a condition on new./old.; none: every row).
+struct PontoDeFalha {
+    PontoDeFalha(const char* tabela, const char* momento = "after insert or update or delete",
+                 const char* condicao = "")
+        : tabela(tabela), momento(momento), condicao(condicao)
+    {
+    }
+    QString tabela;
+    QString momento;
+    QString condicao;
+};
+
 class FalhaProvocada {
 public:
-    // Creates the exception and one trigger per table, none armed yet.
-    FalhaProvocada(TestDb& t, QStringList tabelas);
+    // Creates the exception and one trigger per point, none armed yet.
+    FalhaProvocada(TestDb& t, QList<PontoDeFalha> pontos);
     ~FalhaProvocada();
     FalhaProvocada(const FalhaProvocada&) = delete;
     FalhaProvocada& operator=(const FalhaProvocada&) = delete;
-
-    const QStringList& tabelas() const { return tabelas_; }
 
     // The next write to `tabela` fails; an empty name disarms the failure.
     void em(const QString& tabela);
@@ -43,7 +61,7 @@ public:
 
 private:
     TestDb& t_;
-    QStringList tabelas_;
+    QList<PontoDeFalha> pontos_;
 };
 
 }  // namespace kit::test
