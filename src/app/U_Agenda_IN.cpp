@@ -1,7 +1,7 @@
 #include "app/U_Agenda_IN.h"
 
-#include "app/U_Abertura.h"
 #include "data/Ligacao.h"
+#include "data/Sessao.h"
 #include "data/U_DM.h"
 #include "kit/text/Text.h"
 #include "kit/ui/Named.h"
@@ -184,7 +184,7 @@ void TF_Agenda_IN::buildControls()
     EvDBGrid3D2->onDblClick = [this] { EvDBGrid3D2DblClick(); };
 }
 
-QString TF_Agenda_IN::codigoUsuario() const { return F_Abertura->Qy_UsuarioCODIGO->asString(); }
+QString TF_Agenda_IN::codigoUsuario() const { return data::sessao().usuario.codigo; }
 
 void TF_Agenda_IN::FormShow()
 {
@@ -194,7 +194,7 @@ void TF_Agenda_IN::FormShow()
     Qy_Agenda.setParam("CODIGO", codigoUsuario());
     Qy_Agenda.open();
     Qy_Agenda.last();   // the newest message
-    Label2->setText(F_Abertura->Qy_UsuarioNOME->asString());
+    Label2->setText(data::sessao().usuario.nome);
     mostraMensagem();
     BitBtn1->setFocus();
 }
@@ -325,8 +325,8 @@ void TF_Agenda_IN::BitBtn5Click()
     else
         Qy_Agenda.edit();
     try {
-        Qy_Agenda.fieldByName("ORIGEM").setString(F_Abertura->Qy_UsuarioCODIGO->asString());
-        Qy_Agenda.fieldByName("ORIGEM_NOM").setString(F_Abertura->Qy_UsuarioNOME->asString());
+        Qy_Agenda.fieldByName("ORIGEM").setString(codigoUsuario());
+        Qy_Agenda.fieldByName("ORIGEM_NOM").setString(data::sessao().usuario.nome);
         Qy_Agenda.fieldByName("DESTINO").setString(Qy_Usuario.fieldByName("CODIGO").asString());
         Qy_Agenda.fieldByName("DESTINO_NOM").setString(Qy_Usuario.fieldByName("NOME").asString());
         const QDate data = kit::text::parseDate(Label4->text());

@@ -65,15 +65,7 @@ protected:
     template <class P>
     void mostra(P*& global)
     {
-        P* anterior = global;
-        auto impresso = std::make_unique<P>(this, Query1);
-        global = impresso.get();
-        struct Restaura {
-            P*& g;
-            P* anterior;
-            ~Restaura() { g = anterior; }
-        } restaura{global, anterior};
-        impresso->QuickRep1.preview();
+        kit::report::runPreview(this, global, {}, Query1);
     }
 
 private:

@@ -200,7 +200,7 @@ void TF_Agencol::BitBtn3Click()
 {
     if (!Qy_Movimento.active() || Qy_Movimento.isEmpty()) return;
     abreItens(true, 0);
-    kit::report::runPreview(this, F_Impordcol);
+    kit::report::runPreview(this, F_Impordcol, {}, Qy_Movimento, Qy_Itens);
     abreItens(false, 0);
 }
 

@@ -2,7 +2,6 @@
 
 #include "data/Sessao.h"
 #include "kit/text/Text.h"
-#include "operations/U_Lancol.h"
 
 using kit::report::Band;
 using kit::report::SystemData;
@@ -15,12 +14,12 @@ const QString kMascara = QStringLiteral("#########,0.00");
 constexpr double kLargura = 190;
 }  // namespace
 
-TF_Ctrcolo::TF_Ctrcolo(QWidget* owner) : QObject(owner), itens_(F_Lancol->Qy_Itens)
+TF_Ctrcolo::TF_Ctrcolo(QWidget* owner, kit::db::Query& itens, const QString& obra) : QObject(owner), itens_(itens)
 {
     QuickRep1.title = QStringLiteral("Controle de Colocaçao");
     // The title names the item the window stands on when printing starts.
-    titulo_ = QStringLiteral("Controle de Colocaçao do Pedido:  ") + F_Lancol->Qy_Itens.fieldByName("N_VENDAS").asString() +
-              QStringLiteral("  -  ") + F_Lancol->Qy_Movimento.fieldByName("OBRA").asString();
+    titulo_ = QStringLiteral("Controle de Colocaçao do Pedido:  ") + itens.fieldByName("N_VENDAS").asString() +
+              QStringLiteral("  -  ") + obra;
 
     Band& cab = QuickRep1.addPageHeader(22);
     cab.addLabel("lbEmpresa", {0, 0, 140, 5}).font = kit::report::reportFont(10, true);

@@ -1,6 +1,7 @@
 // "Controle de Colocaçao": the labour items the installation entry window
 // lists, with sold, installed and remaining quantities and the installer of
-// the last entry. Reads the window through F_Lancol.
+// the last entry. The entry window hands down its items and the order's
+// site name.
 #pragma once
 
 #include "kit/report/QueryDataset.h"
@@ -11,7 +12,8 @@
 
 class TF_Ctrcolo : public QObject {
 public:
-    explicit TF_Ctrcolo(QWidget* owner = nullptr);
+    // `itens` stands on the item the title names; `obra` is the order's site.
+    TF_Ctrcolo(QWidget* owner, kit::db::Query& itens, const QString& obra);
 
     kit::report::Report QuickRep1;
 

@@ -5,7 +5,6 @@
 #include "data/U_DM.h"
 #include "kit/text/Text.h"
 #include "kit/ui/Seams.h"
-#include "operations/U_Agencol.h"
 
 using kit::report::Band;
 using kit::text::formatFloat;
@@ -47,8 +46,8 @@ constexpr double kAlturaFecho = 30;
 constexpr double kAlturaTermo = 4.5;
 }  // namespace
 
-TF_Impordcol::TF_Impordcol(QWidget* owner)
-    : QObject(owner), linhas_({"TIPO", "TEXTO", "PONTOS", "QTDE", "COMPRIMENTO", "LARGURA"})
+TF_Impordcol::TF_Impordcol(QWidget* owner, kit::db::Query& movimento, kit::db::Query& itens)
+    : QObject(owner), movimento_(movimento), itens_(itens), linhas_({"TIPO", "TEXTO", "PONTOS", "QTDE", "COMPRIMENTO", "LARGURA"})
 {
     QuickRep1.title = QStringLiteral("Ordem de Entrega");
     QuickRep1.beforePrint = [this](kit::report::Report&) { QuickRep1BeforePrint(); };
@@ -109,7 +108,7 @@ TF_Impordcol::TF_Impordcol(QWidget* owner)
 void TF_Impordcol::QuickRep1BeforePrint()
 {
     linhas_.clear();
-    kit::db::Query& itens = F_Agencol->Qy_Itens;
+    kit::db::Query& itens = itens_;
     compra_ = entrega_ = QDate();
     bool primeiro = true;
     if (itens.active())
@@ -138,7 +137,7 @@ void TF_Impordcol::QuickRep1BeforePrint()
 
     cliente_.clear();
     q.setSql(QStringLiteral("select CLI_CEP, CLI_TELEFONE, CLI_CELULAR, CLI_FAX, CLI_UF from CLIENTES where CLI_NUMERO = :N"));
-    q.setParam("N", F_Agencol->Qy_Movimento.fieldByName("CODCLI").asString());
+    q.setParam("N", movimento_.fieldByName("CODCLI").asString());
     q.open();
     if (!q.eof())
         for (const char* c : {"CLI_CEP", "CLI_TELEFONE", "CLI_CELULAR", "CLI_FAX", "CLI_UF"})
@@ -148,7 +147,7 @@ void TF_Impordcol::QuickRep1BeforePrint()
 
 void TF_Impordcol::PageHeaderBeforePrint(Band& band, bool&)
 {
-    kit::db::Query& cab = F_Agencol->Qy_Movimento;
+    kit::db::Query& cab = movimento_;
     auto& logo = band.get<kit::report::Picture>("QRImage1");
     logo.clear();
     const QByteArray bytes = data::sessao().bytesEmpresa("LOGO");
@@ -162,7 +161,7 @@ void TF_Impordcol::PageHeaderBeforePrint(Band& band, bool&)
 
 void TF_Impordcol::TitleBeforePrint(Band& band, bool&)
 {
-    kit::db::Query& cab = F_Agencol->Qy_Movimento;
+    kit::db::Query& cab = movimento_;
     const bool achado = !cliente_.isEmpty();
     auto doCliente = [&](const char* rotulo, const char* coluna) {
         return achado ? QString::fromUtf8(rotulo) + cliente_.value(coluna).toString() : QString();

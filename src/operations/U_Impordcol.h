@@ -2,9 +2,11 @@
 // the scheduled labour items of the order the scheduling window shows, boxes
 // for the progress of each item, a signature block and the installation
 // terms (TEXTOS.COLOCACAO) wrapped line by line, running on to the next page
-// when they do not fit. Reads the window through F_Agencol.
+// when they do not fit. The scheduling window hands down its order and the
+// order's items.
 #pragma once
 
+#include "kit/db/Db.h"
 #include "kit/report/Dataset.h"
 #include "kit/report/Report.h"
 #include "kit/ui/Declaracoes.h"
@@ -35,7 +37,8 @@ inline constexpr int kLarguraTermos = 110;
 
 class TF_Impordcol : public QObject {
 public:
-    explicit TF_Impordcol(QWidget* owner = nullptr);
+    // `movimento` stands on the order; `itens` holds its scheduled items.
+    TF_Impordcol(QWidget* owner, kit::db::Query& movimento, kit::db::Query& itens);
 
     kit::report::Report QuickRep1;
 
@@ -46,6 +49,8 @@ public:
     void SummaryBeforePrint(kit::report::Band& band, bool& printBand);
 
 private:
+    kit::db::Query& movimento_;
+    kit::db::Query& itens_;
     // One row per item ("I"), then the closing block ("F"), then one per
     // line of the terms ("T").
     kit::report::MemoryDataset linhas_;

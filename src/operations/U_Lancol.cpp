@@ -293,6 +293,6 @@ void TF_Lancol::BitBtn3Click()
         kit::ui::prompts().message(lancol::kSemDados);
         return;
     }
-    kit::report::runPreview(this, F_Ctrcolo);
+    kit::report::runPreview(this, F_Ctrcolo, {}, Qy_Itens, Qy_Movimento.fieldByName("OBRA").asString());
 }
 

@@ -345,4 +345,11 @@ void TF_Medicao::BitBtn8Click() { kit::ui::runModal<TF_Pesqmed>(this, F_Pesqmed)
 
 void TF_Medicao::BitBtn9Click() { kit::ui::runModal<TF_Pesqclim>(this, F_Pesqclim); }
 
-void TF_Medicao::SpeedButton1Click() { kit::ui::runModal<TF_Perfil>(this, F_Perfil); }
+void TF_Medicao::SpeedButton1Click()
+{
+    kit::ui::runModal<TF_Perfil>(this, F_Perfil, [this](const QString& codigo, const QString& descricao, const QImage& figura) {
+        Edit11->setText(codigo);
+        Edit12->setText(descricao);
+        mostraPerfil(figura);
+    });
+}

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <utility>
+
 TF_Perfil* F_Perfil = nullptr;
 
 namespace {
@@ -31,7 +33,8 @@ pesquisa::Desenho desenhoDaJanela()
 
 }  // namespace
 
-TF_Perfil::TF_Perfil(QWidget* owner) : pesquisa::PesquisaIncremental(owner, desenhoDaJanela())
+TF_Perfil::TF_Perfil(QWidget* owner, DevolvePerfil devolve)
+    : pesquisa::PesquisaIncremental(owner, desenhoDaJanela()), devolve_(std::move(devolve))
 {
     setObjectName("F_Perfil");
     textoEmMaiusculas();
@@ -77,11 +80,10 @@ void TF_Perfil::BitBtn1Click() { close(); }
 
 void TF_Perfil::FormClose()
 {
-    if (F_Medicao) {
+    if (devolve_) {
         const bool tem = Query1.active() && !Query1.isEmpty();
-        F_Medicao->Edit11->setText(tem ? Query1.fieldByName("CODIGO").asString() : QString());
-        F_Medicao->Edit12->setText(tem ? Query1.fieldByName("DESCRICAO").asString() : QString());
-        F_Medicao->mostraPerfil(figura);
+        devolve_(tem ? Query1.fieldByName("CODIGO").asString() : QString(),
+                 tem ? Query1.fieldByName("DESCRICAO").asString() : QString(), figura);
     }
     Query1.close();
 }

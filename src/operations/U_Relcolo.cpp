@@ -134,14 +134,8 @@ void TF_Relcolo::BitBtn1Click()
     tr.setParams(data::parametrosTransacao(data::Acesso::Leitura));
     extrato = colocacao::extrato(tr, Edit1->text().trimmed().toInt(), inicio, fim, pedido);
     tr.commit();
-    TF_Relcolo1 impresso(this, extrato, {MaskEdit1->text(), MaskEdit2->text(), Label4->text(), Memo1->toPlainText()});
-    TF_Relcolo1* anterior = F_Relcolo1;
-    F_Relcolo1 = &impresso;
-    struct Volta {
-        TF_Relcolo1* anterior;
-        ~Volta() { F_Relcolo1 = anterior; }
-    } volta{anterior};
-    impresso.QuickRep1.preview();
+    kit::report::runPreview(this, F_Relcolo1, {}, extrato,
+                            TF_Relcolo1::Textos{MaskEdit1->text(), MaskEdit2->text(), Label4->text(), Memo1->toPlainText()});
 }
 
 void TF_Relcolo::BitBtn2Click() { close(); }

@@ -561,7 +561,7 @@ void TF_Clientes::SpeedButton3Click()
 {
     // The sheet prints the client shown; an empty window has none.
     if (!Query1.active() || Query1.isEmpty()) return;
-    kit::report::runPreview(this, F_Printcli);
+    kit::report::runPreview(this, F_Printcli, {}, Query1);
 }
 
 // ---------------------------------------------------------------------------

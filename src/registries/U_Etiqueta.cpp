@@ -1,7 +1,5 @@
 #include "registries/U_Etiqueta.h"
 
-#include "registries/U_Mdireta1.h"
-
 #include <QWidget>
 
 using kit::report::Band;
@@ -33,7 +31,7 @@ QString cidadeDe(kit::db::Query& q)
 
 }  // namespace
 
-TfrmEtiqueta::TfrmEtiqueta(QWidget* owner) : QObject(owner), pares_(kCampos)
+TfrmEtiqueta::TfrmEtiqueta(QWidget* owner, kit::db::Query& carta) : QObject(owner), carta_(carta), pares_(kCampos)
 {
     QuickRep1.title = "Etiquetas";
     auto& pagina = QuickRep1.page();
@@ -58,7 +56,7 @@ void TfrmEtiqueta::QuickRep1BeforePrint()
 {
     // The pairs of the list from its first row, in the order it holds them.
     pares_.clear();
-    kit::db::Query& carta = F_Mdireta1->tCarta;
+    kit::db::Query& carta = carta_;
     if (!carta.active()) return;
     QVariantList par;
     for (carta.first(); !carta.eof(); carta.next()) {

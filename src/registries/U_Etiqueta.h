@@ -5,6 +5,7 @@
 // an odd last row prints alone on the left.
 #pragma once
 
+#include "kit/db/Db.h"
 #include "kit/report/Dataset.h"
 #include "kit/report/Report.h"
 #include "kit/ui/Declaracoes.h"
@@ -13,8 +14,8 @@
 
 class TfrmEtiqueta : public QObject {
 public:
-    // Reads the mailing window's list through F_Mdireta1, which must be open.
-    explicit TfrmEtiqueta(QWidget* owner = nullptr);
+    // Reads the mailing window's list `carta`.
+    TfrmEtiqueta(QWidget* owner, kit::db::Query& carta);
 
     kit::report::Report QuickRep1;
 
@@ -22,6 +23,7 @@ public:
     void DetailBand1BeforePrint(kit::report::Band& band, bool& printBand);
 
 private:
+    kit::db::Query& carta_;
     // One row per pair of labels, read afresh on every generation.
     kit::report::MemoryDataset pares_;
 };

@@ -1,7 +1,6 @@
 #include "registries/U_Etiqueta1.h"
 
 #include "kit/text/Text.h"
-#include "registries/U_Mdireta1.h"
 
 #include <QWidget>
 
@@ -15,7 +14,7 @@ constexpr double kLargura = 195.9;   // Letter portrait less the 10 mm margins
 
 }  // namespace
 
-TfrmEtiqueta1::TfrmEtiqueta1(QWidget* owner) : QObject(owner), carta_(F_Mdireta1->tCarta)
+TfrmEtiqueta1::TfrmEtiqueta1(QWidget* owner, kit::db::Query& carta) : QObject(owner), carta_(carta)
 {
     QuickRep1.title = "Relação de Aniversariantes";
     QuickRep1.page().paper = kit::report::PageSetup::letter();
@@ -42,7 +41,7 @@ TfrmEtiqueta1::TfrmEtiqueta1(QWidget* owner) : QObject(owner), carta_(F_Mdireta1
 
 void TfrmEtiqueta1::DetailBand1BeforePrint(Band& band, bool&)
 {
-    kit::db::Query& q = F_Mdireta1->tCarta;
+    kit::db::Query& q = carta_.query();
     auto t = [&q](const char* c) { return q.fieldByName(c).asString(); };
     band.label("qrNome").text = t("NOME");
     band.label("qrFone").text = t("FONE");

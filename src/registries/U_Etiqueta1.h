@@ -11,8 +11,8 @@
 
 class TfrmEtiqueta1 : public QObject {
 public:
-    // Reads the mailing window's list through F_Mdireta1, which must be open.
-    explicit TfrmEtiqueta1(QWidget* owner = nullptr);
+    // Reads the mailing window's list `carta`.
+    TfrmEtiqueta1(QWidget* owner, kit::db::Query& carta);
 
     kit::report::Report QuickRep1;
 

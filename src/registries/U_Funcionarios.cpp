@@ -477,6 +477,6 @@ void TF_Funcionarios::MonthCalendar1Click(const QDate& dia)
 // ---------------------------------------------------------------------------
 // Printouts
 
-void TF_Funcionarios::SpeedButton3Click() { imprimeFichaDoFuncionario(this); }
+void TF_Funcionarios::SpeedButton3Click() { kit::report::runPreview(this, F_Printfun, {}, Query1); }
 
-void TF_Funcionarios::BitBtn1Click() { imprimeRelacaoDeExames(this); }
+void TF_Funcionarios::BitBtn1Click() { kit::report::runPreview(this, F_Rexame, {}, IBTransaction1, Query1.sqlText()); }

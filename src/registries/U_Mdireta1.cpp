@@ -466,6 +466,6 @@ void TF_Mdireta1::BitBtn3Click()
 void TF_Mdireta1::BitBtn1Click()
 {
     if (!tCarta.active()) reabreLista();
-    if (RadioButton5->isChecked()) kit::report::runPreview(this, frmEtiqueta);
-    else kit::report::runPreview(this, frmEtiqueta1);
+    if (RadioButton5->isChecked()) kit::report::runPreview(this, frmEtiqueta, {}, tCarta);
+    else kit::report::runPreview(this, frmEtiqueta1, {}, tCarta);
 }

@@ -4,7 +4,7 @@
 // takes a row out) or by birthday ("Processar": the clients and architects
 // born in a range of days of one month). "Imprimir" previews the list as
 // address labels two across (TfrmEtiqueta) or as a birthday list
-// (TfrmEtiqueta1); both read `tCarta` through F_Mdireta1.
+// (TfrmEtiqueta1); both are handed `tCarta`.
 #pragma once
 
 #include "kit/db/Db.h"

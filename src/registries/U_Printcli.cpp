@@ -2,7 +2,6 @@
 
 #include "forms/FichaCadastral.h"
 #include "kit/text/Text.h"
-#include "registries/U_Clientes.h"
 
 #include <QWidget>
 
@@ -45,7 +44,7 @@ const std::vector<std::vector<Campo>>& linhas()
 
 }  // namespace
 
-TF_Printcli::TF_Printcli(QWidget* owner) : QObject(owner)
+TF_Printcli::TF_Printcli(QWidget* owner, kit::db::Query& cliente) : QObject(owner), cliente_(cliente)
 {
     ficha::monta(QuickRep1, caption(), "Ficha Cadastral do Cliente", 120, 0);
 
@@ -69,14 +68,13 @@ TF_Printcli::TF_Printcli(QWidget* owner) : QObject(owner)
 
 void TF_Printcli::DetailBand1BeforePrint(Band& band, bool&)
 {
-    kit::db::Query* q = F_Clientes ? &F_Clientes->Query1 : nullptr;
-    const bool temLinha = q && q->active() && !q->isEmpty();
+    const bool temLinha = cliente_.active() && !cliente_.isEmpty();
     for (const auto& linha : linhas())
         for (const Campo& c : linha) {
             if (!*c.coluna) continue;
             QString texto;
             if (temLinha) {
-                const kit::db::Field& f = q->fieldByName(QString::fromLatin1(c.coluna));
+                const kit::db::Field& f = cliente_.fieldByName(QString::fromLatin1(c.coluna));
                 const bool data = f.type() == kit::db::FieldType::DateTime || f.type() == kit::db::FieldType::Date;
                 texto = f.isNull() ? QString() : data ? kit::text::formatDate(f.asDate()) : f.asString().trimmed();
             }

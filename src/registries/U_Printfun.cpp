@@ -1,12 +1,8 @@
 #include "registries/U_Printfun.h"
 
 #include "forms/FichaCadastral.h"
-#include "kit/report/Preview.h"
-#include "registries/U_Funcionarios.h"
 
 #include <QWidget>
-
-#include <memory>
 
 using kit::report::Band;
 
@@ -32,7 +28,7 @@ void linha(Band& band, const kit::report::ReportDataset* ds, double y, std::init
 
 }  // namespace
 
-TF_Printfun::TF_Printfun(QWidget* owner) : QObject(owner), funcionario_(F_Funcionarios->Query1)
+TF_Printfun::TF_Printfun(QWidget* owner, kit::db::Query& funcionario) : QObject(owner), funcionario_(funcionario)
 {
     ficha::monta(QuickRep1, caption(), "Ficha Cadastral do Funcionário", 140, 1);
 
@@ -83,9 +79,4 @@ void TF_Printfun::QRBand1BeforePrint(Band& band, bool&)
 {
     band.label("qrEstCivil").text = funcionario_.text("EST_CIVIL");
     band.label("qrFilhos").text = funcionario_.text("FILHOS");
-}
-
-void imprimeFichaDoFuncionario(QWidget* owner)
-{
-    kit::report::runPreview(owner, F_Printfun);
 }

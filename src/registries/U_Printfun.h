@@ -10,8 +10,8 @@
 
 class TF_Printfun : public QObject {
 public:
-    // Reads the current row of the employee registry through F_Funcionarios.
-    explicit TF_Printfun(QWidget* owner = nullptr);
+    // Reads the current row of the employee registry's `funcionario`.
+    TF_Printfun(QWidget* owner, kit::db::Query& funcionario);
 
     QString caption() const { return QStringLiteral("Ficha Cadastral do Funcionario"); }
 
@@ -26,6 +26,3 @@ private:
 };
 
 extern TF_Printfun* F_Printfun;
-
-// Creates the record sheet with `owner`, previews it and releases it.
-void imprimeFichaDoFuncionario(QWidget* owner);

@@ -2,12 +2,8 @@
 
 #include "data/Sessao.h"
 #include "data/U_DM.h"
-#include "kit/report/Preview.h"
-#include "registries/U_Funcionarios.h"
 
 #include <QWidget>
-
-#include <memory>
 
 using kit::report::Band;
 
@@ -28,12 +24,12 @@ const char* const kTitulos[] = {"Cod.", "Nome", "Função", "Ultimo Exame", "Pr�
 
 }  // namespace
 
-TF_Rexame::TF_Rexame(QWidget* owner) : QObject(owner), funcionarios_(Query1)
+TF_Rexame::TF_Rexame(QWidget* owner, kit::db::Transaction& tr, const QString& sql) : QObject(owner), funcionarios_(Query1)
 {
     Query1.setDatabase(&DM->IBDatabase1);
-    Query1.setTransaction(&F_Funcionarios->IBTransaction1);
+    Query1.setTransaction(&tr);
     Query1.setReadOnly(true);
-    Query1.setSql(F_Funcionarios->Query1.sqlText());
+    Query1.setSql(sql);
 
     QuickRep1.title = caption();
     QuickRep1.page().paper = kit::report::PageSetup::letter();
@@ -61,9 +57,4 @@ TF_Rexame::~TF_Rexame() { Query1.close(); }
 void TF_Rexame::PageHeaderBand1BeforePrint(Band& band, bool&)
 {
     band.label("lbEmpresa").text = data::sessao().campoEmpresa("NOME");
-}
-
-void imprimeRelacaoDeExames(QWidget* owner)
-{
-    kit::report::runPreview(owner, F_Rexame);
 }

@@ -11,11 +11,10 @@
 
 class TF_Rexame : public QObject {
 public:
-    // Lists the rows of the employee registry's statement, read on the
-    // registry's transaction (through F_Funcionarios). The registry's own
-    // query is not walked: its current row, and a row being edited, stay
-    // as they are.
-    explicit TF_Rexame(QWidget* owner = nullptr);
+    // Lists the rows of the employee registry's statement `sql`, read on the
+    // registry's transaction `tr`. The registry's own query is not walked:
+    // its current row, and a row being edited, stay as they are.
+    TF_Rexame(QWidget* owner, kit::db::Transaction& tr, const QString& sql);
     ~TF_Rexame() override;
 
     QString caption() const { return QStringLiteral("Relação de Exames Períodicos"); }
@@ -31,6 +30,3 @@ private:
 };
 
 extern TF_Rexame* F_Rexame;
-
-// Creates the exam list with `owner`, previews it and releases it.
-void imprimeRelacaoDeExames(QWidget* owner);

@@ -32,6 +32,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace kit::report {
@@ -446,16 +447,16 @@ private:
 void setClock(std::function<QDateTime()> now);
 QDateTime now();
 
-// Creates a printout of class P with `owner`, keeps it in its global
-// instance while its preview is open (its handlers reach the window that
-// opened it, and the opener reaches it, through these instances), shows the
-// preview and releases it. The global instance is back to what it was once
-// the printout is gone. P holds its report as `QuickRep1`.
-template <class P, class Owner>
-void runPreview(Owner* owner, P*& globalInstance, const PreviewOptions& options = {})
+// Creates a printout of class P with `owner` and `args` (what the opener
+// hands down to it: its datasets, the texts of its fields), keeps it in its
+// global instance while its preview is open (the opener and tests reach it
+// there), shows the preview and releases it. The global instance is back to
+// what it was once the printout is gone. P holds its report as `QuickRep1`.
+template <class P, class Owner, class... Args>
+void runPreview(Owner* owner, P*& globalInstance, const PreviewOptions& options = {}, Args&&... args)
 {
     P* previous = globalInstance;
-    auto printout = std::make_unique<P>(owner);
+    auto printout = std::make_unique<P>(owner, std::forward<Args>(args)...);
     globalInstance = printout.get();
     struct Restore {
         P*& slot;
