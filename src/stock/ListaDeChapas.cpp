@@ -1,17 +1,35 @@
 #include "stock/ListaDeChapas.h"
 
 #include "kit/text/Text.h"
-#include "stock/U_Relestoqued.h"
+
+#include <QRegularExpression>
 
 using kit::text::formatFloat;
 
 namespace estoque {
 
-QString tituloDoProduto(bool custo)
+QString tituloDoProduto(const ChapasDoProduto& origem)
 {
-    kit::db::Query& produtos = F_Relestoqued->Qy_Produtos;
-    return produtos.fieldByName("CODIGO").asString() + " - " + produtos.fieldByName("DESCRICAO").asString() +
-           (custo ? " (Vl. Custo)" : " (Vl. Venda)");
+    return origem.produto + (origem.custo ? " (Vl. Custo)" : " (Vl. Venda)");
+}
+
+void abreListaDeChapas(kit::db::Query& lista, const ChapasDoProduto& origem, const QString& colunas)
+{
+    // The window's slab statements all read every column of CHAPA.
+    static const QRegularExpression todas(QStringLiteral("^\\s*select\\s+\\*\\s+from\\s+chapa\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    kit::db::Query& chapas = origem.chapas;
+    QString sql = chapas.sqlText();
+    sql.replace(todas, "Select " + colunas + " from CHAPA");
+    lista.close();
+    lista.setDatabase(chapas.database());
+    lista.setTransaction(chapas.transaction());
+    lista.setSql(sql);
+    for (const QString& nome : lista.paramNames()) lista.setParam(nome, chapas.paramByName(nome).value);
+    lista.open();
+    // Every row read before the layout: the server lets go of its sort at
+    // once rather than holding it while the pages are laid out.
+    lista.fetchAll();
 }
 
 ValoresDaChapa preencheChapa(kit::report::Band& band, const kit::report::QueryDataset& chapas, double unitario)

@@ -5,8 +5,9 @@
 #include "stock/ListaDeChapas.h"
 #include "stock/U_Relestoqued.h"
 
-#include <QCheckBox>
 #include <QWidget>
+
+#include <utility>
 
 using kit::report::Band;
 using kit::report::Label;
@@ -34,7 +35,8 @@ Label& rotulo(Band& band, const QString& prefixo, const char* nomeColuna, double
 
 }  // namespace
 
-TF_Relchapa::TF_Relchapa(QWidget* owner) : QObject(owner), chapas_(lista_)
+TF_Relchapa::TF_Relchapa(QWidget* owner, estoque::ChapasDoProduto origem)
+    : QObject(owner), origem_(std::move(origem)), chapas_(lista_)
 {
     QuickRep1.title = "Estoque de Chapas";
     QuickRep1.page().paper = kit::report::PageSetup::a4();
@@ -77,10 +79,11 @@ void TF_Relchapa::QuickRep1BeforePrint()
     nChapas = 0;
     totalM2 = 0;
     totalValor = 0;
-    custo_ = F_Relestoqued->CheckBox4->isChecked();
+    custo_ = origem_.custo;
 
-    F_Relestoqued->abreListaDeChapas(
-        lista_, QString("NUMERO, DESCRICAO, RETALHO, NLOTE, COMP, ALTURA, %1, CAVALETE").arg(custo_ ? "VL_CUSTO" : "VL_VENDA"));
+    estoque::abreListaDeChapas(
+        lista_, origem_,
+        QString("NUMERO, DESCRICAO, RETALHO, NLOTE, COMP, ALTURA, %1, CAVALETE").arg(custo_ ? "VL_CUSTO" : "VL_VENDA"));
 }
 
 void TF_Relchapa::QuickRep1AfterPrint() { lista_.close(); }
@@ -88,7 +91,7 @@ void TF_Relchapa::QuickRep1AfterPrint() { lista_.close(); }
 void TF_Relchapa::QRBand1BeforePrint(Band& band, bool&)
 {
     preencheCabecalhoEstoque(band);
-    band.label("lbTitulo").text = estoque::tituloDoProduto(custo_);
+    band.label("lbTitulo").text = estoque::tituloDoProduto(origem_);
     band.label("lbValor").text = custo_ ? "Vlr. Custo" : "Vlr.Venda";
 }
 

@@ -7,13 +7,14 @@
 #include "kit/report/QueryDataset.h"
 #include "kit/report/Report.h"
 #include "kit/ui/Declaracoes.h"
+#include "stock/ListaDeChapas.h"
 
 #include <QObject>
 
 class TF_Relchapa : public QObject {
 public:
-    // Reads the query window through F_Relestoqued, which must be open.
-    explicit TF_Relchapa(QWidget* owner = nullptr);
+    // `origem`: what the query window lists, handed down when it opens the list.
+    TF_Relchapa(QWidget* owner, estoque::ChapasDoProduto origem);
 
     kit::report::Report QuickRep1;
 
@@ -34,6 +35,7 @@ private:
     // The slabs the query window lists, read anew for each layout with only
     // the columns the list prints and let go once it is laid out: the whole
     // stock runs to a hundred thousand slabs.
+    estoque::ChapasDoProduto origem_;
     kit::db::Query lista_;
     kit::report::QueryDataset chapas_;
     bool custo_ = false;

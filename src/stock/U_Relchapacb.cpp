@@ -6,17 +6,16 @@
 #include "stock/ListaDeChapas.h"
 #include "stock/U_Relestoqued.h"
 
-#include <QCheckBox>
 #include <QWidget>
 
+#include <utility>
+
 using kit::report::Band;
-using kit::report::Label;
 using kit::text::roundTo;
 
 TF_Relchapacb* F_Relchapacb = nullptr;
 
 namespace {
-
 
 // Right of the barcode: the first line holds the number and description,
 // the second the batch, measures, values and currency mark.
@@ -29,7 +28,8 @@ const Column kLinha2[] = {
 
 }  // namespace
 
-TF_Relchapacb::TF_Relchapacb(QWidget* owner) : QObject(owner), chapas_(lista_)
+TF_Relchapacb::TF_Relchapacb(QWidget* owner, estoque::ChapasDoProduto origem)
+    : QObject(owner), origem_(std::move(origem)), chapas_(lista_)
 {
     QuickRep1.title = "Estoque de Chapas";
     QuickRep1.page().paper = kit::report::PageSetup::a4();
@@ -72,8 +72,8 @@ void TF_Relchapacb::QuickRep1BeforePrint()
     totalCusto = 0;
     totalValor = 0;
     moeda = QStringLiteral("US$");
-    custo_ = F_Relestoqued->CheckBox4->isChecked();
-    F_Relestoqued->abreListaDeChapas(lista_, "NUMERO, DESCRICAO, NLOTE, COMP, ALTURA, VL_CUSTO, VL_VENDA, MOEDA");
+    custo_ = origem_.custo;
+    estoque::abreListaDeChapas(lista_, origem_, "NUMERO, DESCRICAO, NLOTE, COMP, ALTURA, VL_CUSTO, VL_VENDA, MOEDA");
 }
 
 void TF_Relchapacb::QuickRep1AfterPrint() { lista_.close(); }
@@ -81,7 +81,7 @@ void TF_Relchapacb::QuickRep1AfterPrint() { lista_.close(); }
 void TF_Relchapacb::QRBand1BeforePrint(Band& band, bool&)
 {
     preencheCabecalhoEstoque(band);
-    band.label("lbTitulo").text = estoque::tituloDoProduto(custo_);
+    band.label("lbTitulo").text = estoque::tituloDoProduto(origem_);
 }
 
 void TF_Relchapacb::QRSubDetail1BeforePrint(Band& band, bool&)

@@ -32,6 +32,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace kit::report {
@@ -446,23 +447,39 @@ private:
 void setClock(std::function<QDateTime()> now);
 QDateTime now();
 
-// Creates a printout of class P with `owner`, keeps it in its global
-// instance while its preview is open (its handlers reach the window that
-// opened it, and the opener reaches it, through these instances), shows the
-// preview and releases it. The global instance is back to what it was once
-// the printout is gone. P holds its report as `QuickRep1`.
-template <class P, class Owner>
-void runPreview(Owner* owner, P*& globalInstance, const PreviewOptions& options = {})
+// Keeps `printout` in its global instance while its preview is open (the
+// opener, and tests, reach it through that instance), shows the preview and
+// puts the global instance back to what it was. P holds its report as
+// `QuickRep1`.
+template <class P>
+void previewAs(P& printout, P*& globalInstance, const PreviewOptions& options = {})
 {
     P* previous = globalInstance;
-    auto printout = std::make_unique<P>(owner);
-    globalInstance = printout.get();
+    globalInstance = &printout;
     struct Restore {
         P*& slot;
         P* previous;
         ~Restore() { slot = previous; }
     } restore{globalInstance, previous};
-    printout->QuickRep1.preview(options);
+    printout.QuickRep1.preview(options);
+}
+
+// Creates a printout of class P with `owner`, previews it as above and
+// releases it.
+template <class P, class Owner>
+void runPreview(Owner* owner, P*& globalInstance, const PreviewOptions& options = {})
+{
+    auto printout = std::make_unique<P>(owner);
+    previewAs(*printout, globalInstance, options);
+}
+
+// As runPreview, for a printout built from what the window that opens it
+// hands down (`args`, after the owner) rather than reading that window.
+template <class P, class Owner, class... Args>
+void runPreviewWith(Owner* owner, P*& globalInstance, Args&&... args)
+{
+    auto printout = std::make_unique<P>(owner, std::forward<Args>(args)...);
+    previewAs(*printout, globalInstance);
 }
 
 }  // namespace kit::report
