@@ -29,12 +29,11 @@ const Column kLinha2[] = {
 }  // namespace
 
 TF_Relchapacb::TF_Relchapacb(QWidget* owner, estoque::ChapasDoProduto origem)
-    : QObject(owner), origem_(std::move(origem)), chapas_(lista_)
+    : estoque::ImpressoDeChapas(owner, std::move(origem))
 {
     QuickRep1.title = "Estoque de Chapas";
     QuickRep1.page().paper = kit::report::PageSetup::a4();
     QuickRep1.beforePrint = [this](kit::report::Report&) { QuickRep1BeforePrint(); };
-    QuickRep1.afterPrint = [this](kit::report::Report&) { QuickRep1AfterPrint(); };
 
     Band& header = QuickRep1.addPageHeader(29);
     cabecalhoEstoque(header, kLarguraA4);
@@ -67,28 +66,18 @@ TF_Relchapacb::TF_Relchapacb(QWidget* owner, estoque::ChapasDoProduto origem)
 
 void TF_Relchapacb::QuickRep1BeforePrint()
 {
-    nChapas = 0;
-    totalM2 = 0;
     totalCusto = 0;
-    totalValor = 0;
     moeda = QStringLiteral("US$");
-    custo_ = origem_.custo;
-    estoque::abreListaDeChapas(lista_, origem_, "NUMERO, DESCRICAO, NLOTE, COMP, ALTURA, VL_CUSTO, VL_VENDA, MOEDA");
+    abreLista("NUMERO, DESCRICAO, NLOTE, COMP, ALTURA, VL_CUSTO, VL_VENDA, MOEDA");
 }
 
-void TF_Relchapacb::QuickRep1AfterPrint() { lista_.close(); }
-
-void TF_Relchapacb::QRBand1BeforePrint(Band& band, bool&)
-{
-    preencheCabecalhoEstoque(band);
-    band.label("lbTitulo").text = estoque::tituloDoProduto(origem_);
-}
+void TF_Relchapacb::QRBand1BeforePrint(Band& band, bool&) { preencheTitulo(band); }
 
 void TF_Relchapacb::QRSubDetail1BeforePrint(Band& band, bool&)
 {
-    const double custo = chapas_.value("VL_CUSTO").toDouble();
-    const double unitario = custo_ ? custo : chapas_.value("VL_VENDA").toDouble();
-    if (custo_) {
+    const double custoDaChapa = chapas_.value("VL_CUSTO").toDouble();
+    const double unitario = custo() ? custoDaChapa : chapas_.value("VL_VENDA").toDouble();
+    if (custo()) {
         moeda = QStringLiteral("R$");
     } else {
         // A slab with no known currency keeps the mark of the slab before it.
@@ -99,18 +88,14 @@ void TF_Relchapacb::QRSubDetail1BeforePrint(Band& band, bool&)
     }
 
     band.get<kit::report::Barcode>("qrCodigoBarras").data = chapas_.text("NUMERO");
-    const estoque::ValoresDaChapa v = estoque::preencheChapa(band, chapas_, unitario);
+    const estoque::ValoresDaChapa v = contaChapa(band, unitario);
     band.label("qrMoeda").text = moeda;
-
-    ++nChapas;
-    totalM2 = roundTo(totalM2 + v.area, 2);
-    totalCusto = roundTo(totalCusto + v.area * custo, 2);
-    totalValor = roundTo(totalValor + v.valor, 2);
+    totalCusto = roundTo(totalCusto + v.area * custoDaChapa, 2);
 }
 
 void TF_Relchapacb::QRBand2BeforePrint(Band& band, bool&)
 {
-    estoque::preencheTotais(band, nChapas, totalM2, totalValor);
+    preencheTotais(band);
     band.label("totUnitario").text = kit::text::formatFloat(estoque::kMascaraChapa, totalCusto);
     band.label("totMoeda").text = moeda;
 }
