@@ -104,7 +104,7 @@ ZUV_BANCADA(estoque)
         const double queryMs = bench::medianMs(kRuns, [&] { w->BitBtn3Click(); });
         int pages = 0;
         const double layoutMs = bench::medianMs(kRuns, [&] {
-            TF_Relchapa printout(w);
+            TF_Relchapa printout(w, w->chapasDoProduto());
             pages = printout.QuickRep1.generate().pageCount();
         });
         std::printf("%-14s rows %6s  query %8.1f ms   layout %8.1f ms for %4d pages = %.3f ms/page\n", t.name,

@@ -1,32 +1,75 @@
 // What the two slab lists of the stock query window ("Estoque de Chapas",
-// plain and with barcodes) print alike: the heading of the product the
-// window stands on, the measures and value of each slab, and the totals.
+// plain and with barcodes) do alike: what the window hands them, the slabs
+// read for each layout, the heading of the product the window stands on,
+// the measures and value of each slab, and the totals.
 #pragma once
 
+#include "kit/db/Db.h"
 #include "kit/report/QueryDataset.h"
 #include "kit/report/Report.h"
+#include "kit/ui/Declaracoes.h"
 
+#include <QObject>
 #include <QString>
 
 namespace estoque {
 
 inline const QString kMascaraChapa = QStringLiteral("########,0.00");
 
-// "<code> - <description> (Vl. Custo)" or "(Vl. Venda)" of the product the
-// query window (F_Relestoqued, open) stands on.
-QString tituloDoProduto(bool custo);
+// What the query window hands to a slab list: the slabs it lists (its
+// statement and values), the product it stands on and whether the list
+// shows cost.
+struct ChapasDoProduto {
+    kit::db::Query& chapas;
+    QString produto;   // "<code> - <description>"
+    bool custo = false;
+};
 
 struct ValoresDaChapa {
     double area = 0;
     double valor = 0;
 };
 
-// The slab under `chapas` at `unitario` a square metre: its number,
-// description, batch, length, height, area, unit value and value written
-// into the labels qr<Name> of `band`.
-ValoresDaChapa preencheChapa(kit::report::Band& band, const kit::report::QueryDataset& chapas, double unitario);
+// The base of both slab lists. The slabs the window lists are read anew for
+// each layout, only the columns the list prints and every row at once, and
+// let go once the list is laid out: the whole stock runs to a hundred
+// thousand slabs.
+class ImpressoDeChapas : public QObject {
+public:
+    kit::report::Report QuickRep1;
 
-// The summary's slab count and its area and value totals.
-void preencheTotais(kit::report::Band& band, int chapas, double area, double valor);
+    // Running totals, each partial sum kept at two decimals.
+    int nChapas = 0;
+    double totalM2 = 0;
+    double totalValor = 0;
+
+    void QuickRep1AfterPrint();
+
+protected:
+    ImpressoDeChapas(QWidget* owner, ChapasDoProduto origem);
+
+    bool custo() const { return origem_.custo; }
+
+    // Zeroes the totals and opens the list on `colunas` of the slabs the
+    // window lists (its statement and values, in its order).
+    void abreLista(const QString& colunas);
+    // The stock page header and "<code> - <description> (Vl. Custo)" or
+    // "(Vl. Venda)" in its lbTitulo.
+    void preencheTitulo(kit::report::Band& band);
+    // The slab under the list at `unitario` a square metre: its number,
+    // description, batch, length, height, area, unit value and value written
+    // into the labels qr<Name> of `band`, and counted in the totals.
+    ValoresDaChapa contaChapa(kit::report::Band& band, double unitario);
+    // The summary's slab count and its area and value totals.
+    void preencheTotais(kit::report::Band& band);
+
+private:
+    ChapasDoProduto origem_;
+    kit::db::Query lista_;
+
+protected:
+    // The list as the bands read it.
+    kit::report::QueryDataset chapas_;
+};
 
 }  // namespace estoque

@@ -14,7 +14,6 @@
 #include "forms/Pesquisa.h"
 #include "stock/Chapas.h"
 #include "stock/Recebimento.h"
-#include "stock/U_Entradad.h"
 #include "stock/U_Etiquetas.h"
 
 #include <QCheckBox>
@@ -60,7 +59,7 @@ protected:
 
 const QStringList& TF_Entrad::colunasNota() { return recebimento::colunasDaNota(); }
 
-TF_Entrad::TF_Entrad(QWidget* owner) : kit::ui::Form(owner)
+TF_Entrad::TF_Entrad(QWidget* owner, int entrada) : kit::ui::Form(owner), entrada_(entrada)
 {
     setObjectName("F_Entrad");
     setCaption("Manutenção de Entradas");
@@ -378,10 +377,6 @@ void TF_Entrad::FormShow()
     if (data::sessao().resolucao800) placeAt(0, 0);
     else placeAt(120, 139);
     MaskEdit2->setDate(kit::ui::today());
-
-    entrada_ = 0;
-    if (F_Entradad && F_Entradad->Qy_MovEntrada.active() && F_Entradad->Qy_MovEntrada.fetchedCount() > 0)
-        entrada_ = F_Entradad->Qy_MovEntrada.fieldByName("CODIGO").asInt();
 
     Qy_Produtos.open();
     reabreCabecalho();

@@ -9,7 +9,7 @@
 // printed from Qy_Chapa.
 //
 // Opened only by the purchase window, for the purchase its header dataset
-// stands on (F_Entradad->Qy_MovEntrada).
+// stands on, whose key it hands down.
 #pragma once
 
 #include "kit/db/Db.h"
@@ -26,7 +26,8 @@
 class TF_Entrad : public kit::ui::Form {
     Q_OBJECT
 public:
-    explicit TF_Entrad(QWidget* owner = nullptr);
+    // `entrada`: the purchase to receive for (ENTRADA.CODIGO), 0 for none.
+    TF_Entrad(QWidget* owner, int entrada);
     ~TF_Entrad() override;
 
     // --- Handlers -----------------------------------------------------------
@@ -61,8 +62,8 @@ public:
     // Opens Qy_Chapa on the slabs of the batch of key `lote`.
     void AbreChapas(int lote);
 
-    // The purchase the window receives for (ENTRADA.CODIGO), taken from the
-    // purchase window when shown.
+    // The purchase the window receives for (ENTRADA.CODIGO), as the purchase
+    // window handed it down.
     int codigoEntrada() const { return entrada_; }
 
     // --- Datasets ---------------------------------------------------------------

@@ -699,7 +699,11 @@ void TF_Entradad::BitBtn12Click()
 // ---------------------------------------------------------------------------
 // Receipt, deletion, printing
 
-void TF_Entradad::AbreEntradaDeChapas() { kit::ui::runModal<TF_Entrad>(this, F_Entrad); }
+void TF_Entradad::AbreEntradaDeChapas()
+{
+    const bool temCompra = Qy_MovEntrada.active() && Qy_MovEntrada.fetchedCount() > 0;
+    kit::ui::runModal<TF_Entrad>(this, F_Entrad, temCompra ? Qy_MovEntrada.fieldByName("CODIGO").asInt() : 0);
+}
 
 void TF_Entradad::BitBtn11Click()
 {
@@ -753,7 +757,11 @@ void TF_Entradad::BitBtn5Click()
 void TF_Entradad::BitBtn19Click()
 {
     BitBtn19->setEnabled(false);
-    kit::report::runPreview(this, F_Relpedfab);
+    kit::report::runPreview(this, F_Relpedfab, {},
+                            TF_Relpedfab::Pedido{tMovEntrada1, Qy_MovEntrada, Qy_Ocorrencias, Edit1->text(),
+                                                 Edit2->text(), Edit3->text(), Edit4->text(), Edit5->text(),
+                                                 RealEdit8->text().trimmed(), RealEdit7->text().trimmed(),
+                                                 RealEdit4->text().trimmed()});
 }
 
 void TF_Entradad::CheckBox1Click()

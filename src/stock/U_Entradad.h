@@ -5,9 +5,9 @@
 // converted here; a purchase is found again through its search, deleted with
 // its batches and slabs, printed, and handed to the slab receipt.
 //
-// The searches (TF_Pesqforc, TF_Pesqmatfd, TF_Pesqentrad), the printout
-// TF_Relpedfab and the receipt window read and fill this window through
-// F_Entradad.
+// The searches (TF_Pesqforc, TF_Pesqmatfd, TF_Pesqentrad) read and fill
+// this window through F_Entradad; the printout TF_Relpedfab and the receipt
+// window are handed what they need when it opens them.
 #pragma once
 
 #include "data/Rights.h"

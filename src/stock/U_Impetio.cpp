@@ -72,9 +72,7 @@ void TF_Impetio::BitBtn1Click() { kit::ui::runModal<TF_Pesqproe>(this, F_Pesqpro
 
 void TF_Impetio::BitBtn31Click()
 {
-    // The label report reads this window through F_Impetio while its
-    // preview is open.
-    kit::report::runPreview(this, F_impetiz);
+    kit::report::runPreview(this, F_impetiz, {}, TF_impetiz::Etiqueta{Label1->text(), Memo1->toPlainText()});
 }
 
 void TF_Impetio::BitBtn32Click() { close(); }

@@ -1,14 +1,12 @@
 #include "stock/U_Impetiz.h"
 
 #include "kit/report/Code39.h"
-#include "stock/U_Impetio.h"
 
-#include <QLabel>
-#include <QPlainTextEdit>
 #include <QWidget>
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 using kit::report::Band;
 
@@ -33,7 +31,7 @@ double barraEstreita(const QString& codigo)
 
 }  // namespace
 
-TF_impetiz::TF_impetiz(QWidget* owner) : QObject(owner)
+TF_impetiz::TF_impetiz(QWidget* owner, Etiqueta etiqueta) : QObject(owner), etiqueta_(std::move(etiqueta))
 {
     QuickRep1.title = "Impressão de Etiqueta";
     FormCreate();
@@ -61,8 +59,8 @@ void TF_impetiz::FormCreate()
 
 void TF_impetiz::QRBand1BeforePrint(Band& band, bool&)
 {
-    const QString codigo = F_Impetio->Label1->text();
-    const QString texto = F_Impetio->Memo1->toPlainText();
+    const QString& codigo = etiqueta_.codigo;
+    const QString& texto = etiqueta_.texto;
     for (const char* memo : {"QRMemo1", "QRMemo2"}) band.get<kit::report::Memo>(memo).text = texto;
     for (const char* imagem : {"QRImage1", "QRImage2"}) {
         auto& barras = band.get<kit::report::Barcode>(imagem);

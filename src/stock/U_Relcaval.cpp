@@ -2,12 +2,10 @@
 
 #include "kit/text/Text.h"
 #include "stock/Colunas.h"
-#include "stock/U_Relestoqued.h"
 
 #include <QWidget>
 
 using kit::report::Band;
-using kit::report::Label;
 using kit::text::formatFloat;
 
 TF_Relcaval* F_Relcaval = nullptr;
@@ -25,8 +23,8 @@ const kit::report::Column kColunas[] = {
 
 }  // namespace
 
-TF_Relcaval::TF_Relcaval(QWidget* owner)
-    : QObject(owner), cavaletes_(F_Relestoqued->tCavalete), chapas_(F_Relestoqued->tChapas)
+TF_Relcaval::TF_Relcaval(QWidget* owner, kit::db::Query& cavaletes, kit::db::Query& chapas)
+    : QObject(owner), cavaletes_(cavaletes), chapas_(chapas)
 {
     QuickRep1.title = "Relação de Chapas/Retalhos p/ Cavalete";
     QuickRep1.page().paper = kit::report::PageSetup::a4();

@@ -3,6 +3,7 @@
 // A4 portrait.
 #pragma once
 
+#include "kit/db/Db.h"
 #include "kit/report/QueryDataset.h"
 #include "kit/report/Report.h"
 #include "kit/ui/Declaracoes.h"
@@ -11,9 +12,9 @@
 
 class TF_Relcaval : public QObject {
 public:
-    // Reads the query window's trestles and their slabs through
-    // F_Relestoqued, both open and the slabs filtered to the free ones.
-    explicit TF_Relcaval(QWidget* owner = nullptr);
+    // The query window's trestles and their slabs, both open and the slabs
+    // filtered to the free ones.
+    TF_Relcaval(QWidget* owner, kit::db::Query& cavaletes, kit::db::Query& chapas);
 
     kit::report::Report QuickRep1;
 

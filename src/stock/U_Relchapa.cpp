@@ -1,16 +1,15 @@
 #include "stock/U_Relchapa.h"
 
-#include "kit/text/Text.h"
 #include "stock/Colunas.h"
 #include "stock/ListaDeChapas.h"
 #include "stock/U_Relestoqued.h"
 
-#include <QCheckBox>
 #include <QWidget>
+
+#include <utility>
 
 using kit::report::Band;
 using kit::report::Label;
-using kit::text::roundTo;
 
 TF_Relchapa* F_Relchapa = nullptr;
 
@@ -34,13 +33,13 @@ Label& rotulo(Band& band, const QString& prefixo, const char* nomeColuna, double
 
 }  // namespace
 
-TF_Relchapa::TF_Relchapa(QWidget* owner) : QObject(owner), chapas_(lista_)
+TF_Relchapa::TF_Relchapa(QWidget* owner, estoque::ChapasDoProduto origem)
+    : estoque::ImpressoDeChapas(owner, std::move(origem))
 {
     QuickRep1.title = "Estoque de Chapas";
     QuickRep1.page().paper = kit::report::PageSetup::a4();
     QuickRep1.page().orientation = kit::report::PageSetup::Orientation::Landscape;
     QuickRep1.beforePrint = [this](kit::report::Report&) { QuickRep1BeforePrint(); };
-    QuickRep1.afterPrint = [this](kit::report::Report&) { QuickRep1AfterPrint(); };
 
     Band& header = QuickRep1.addPageHeader(25);
     cabecalhoEstoque(header, kLargura);
@@ -74,37 +73,20 @@ TF_Relchapa::TF_Relchapa(QWidget* owner) : QObject(owner), chapas_(lista_)
 
 void TF_Relchapa::QuickRep1BeforePrint()
 {
-    nChapas = 0;
-    totalM2 = 0;
-    totalValor = 0;
-    custo_ = F_Relestoqued->CheckBox4->isChecked();
-
-    F_Relestoqued->abreListaDeChapas(
-        lista_, QString("NUMERO, DESCRICAO, RETALHO, NLOTE, COMP, ALTURA, %1, CAVALETE").arg(custo_ ? "VL_CUSTO" : "VL_VENDA"));
+    abreLista(QString("NUMERO, DESCRICAO, RETALHO, NLOTE, COMP, ALTURA, %1, CAVALETE").arg(custo() ? "VL_CUSTO" : "VL_VENDA"));
 }
-
-void TF_Relchapa::QuickRep1AfterPrint() { lista_.close(); }
 
 void TF_Relchapa::QRBand1BeforePrint(Band& band, bool&)
 {
-    preencheCabecalhoEstoque(band);
-    band.label("lbTitulo").text = estoque::tituloDoProduto(custo_);
-    band.label("lbValor").text = custo_ ? "Vlr. Custo" : "Vlr.Venda";
+    preencheTitulo(band);
+    band.label("lbValor").text = custo() ? "Vlr. Custo" : "Vlr.Venda";
 }
 
 void TF_Relchapa::QRSubDetail1BeforePrint(Band& band, bool&)
 {
-    const double unitario = chapas_.value(custo_ ? "VL_CUSTO" : "VL_VENDA").toDouble();
-    const estoque::ValoresDaChapa v = estoque::preencheChapa(band, chapas_, unitario);
+    contaChapa(band, chapas_.value(custo() ? "VL_CUSTO" : "VL_VENDA").toDouble());
     band.label("qrTipo").text = chapas_.text("RETALHO") == "1" ? "R" : "C";
     band.label("qrCavalete").text = chapas_.text("CAVALETE");
-
-    ++nChapas;
-    totalM2 = roundTo(totalM2 + v.area, 2);
-    totalValor = roundTo(totalValor + v.valor, 2);
 }
 
-void TF_Relchapa::QRBand2BeforePrint(Band& band, bool&)
-{
-    estoque::preencheTotais(band, nChapas, totalM2, totalValor);
-}
+void TF_Relchapa::QRBand2BeforePrint(Band& band, bool&) { preencheTotais(band); }

@@ -6,17 +6,16 @@
 #include "stock/ListaDeChapas.h"
 #include "stock/U_Relestoqued.h"
 
-#include <QCheckBox>
 #include <QWidget>
 
+#include <utility>
+
 using kit::report::Band;
-using kit::report::Label;
 using kit::text::roundTo;
 
 TF_Relchapacb* F_Relchapacb = nullptr;
 
 namespace {
-
 
 // Right of the barcode: the first line holds the number and description,
 // the second the batch, measures, values and currency mark.
@@ -29,12 +28,12 @@ const Column kLinha2[] = {
 
 }  // namespace
 
-TF_Relchapacb::TF_Relchapacb(QWidget* owner) : QObject(owner), chapas_(lista_)
+TF_Relchapacb::TF_Relchapacb(QWidget* owner, estoque::ChapasDoProduto origem)
+    : estoque::ImpressoDeChapas(owner, std::move(origem))
 {
     QuickRep1.title = "Estoque de Chapas";
     QuickRep1.page().paper = kit::report::PageSetup::a4();
     QuickRep1.beforePrint = [this](kit::report::Report&) { QuickRep1BeforePrint(); };
-    QuickRep1.afterPrint = [this](kit::report::Report&) { QuickRep1AfterPrint(); };
 
     Band& header = QuickRep1.addPageHeader(29);
     cabecalhoEstoque(header, kLarguraA4);
@@ -67,28 +66,18 @@ TF_Relchapacb::TF_Relchapacb(QWidget* owner) : QObject(owner), chapas_(lista_)
 
 void TF_Relchapacb::QuickRep1BeforePrint()
 {
-    nChapas = 0;
-    totalM2 = 0;
     totalCusto = 0;
-    totalValor = 0;
     moeda = QStringLiteral("US$");
-    custo_ = F_Relestoqued->CheckBox4->isChecked();
-    F_Relestoqued->abreListaDeChapas(lista_, "NUMERO, DESCRICAO, NLOTE, COMP, ALTURA, VL_CUSTO, VL_VENDA, MOEDA");
+    abreLista("NUMERO, DESCRICAO, NLOTE, COMP, ALTURA, VL_CUSTO, VL_VENDA, MOEDA");
 }
 
-void TF_Relchapacb::QuickRep1AfterPrint() { lista_.close(); }
-
-void TF_Relchapacb::QRBand1BeforePrint(Band& band, bool&)
-{
-    preencheCabecalhoEstoque(band);
-    band.label("lbTitulo").text = estoque::tituloDoProduto(custo_);
-}
+void TF_Relchapacb::QRBand1BeforePrint(Band& band, bool&) { preencheTitulo(band); }
 
 void TF_Relchapacb::QRSubDetail1BeforePrint(Band& band, bool&)
 {
-    const double custo = chapas_.value("VL_CUSTO").toDouble();
-    const double unitario = custo_ ? custo : chapas_.value("VL_VENDA").toDouble();
-    if (custo_) {
+    const double custoDaChapa = chapas_.value("VL_CUSTO").toDouble();
+    const double unitario = custo() ? custoDaChapa : chapas_.value("VL_VENDA").toDouble();
+    if (custo()) {
         moeda = QStringLiteral("R$");
     } else {
         // A slab with no known currency keeps the mark of the slab before it.
@@ -99,18 +88,14 @@ void TF_Relchapacb::QRSubDetail1BeforePrint(Band& band, bool&)
     }
 
     band.get<kit::report::Barcode>("qrCodigoBarras").data = chapas_.text("NUMERO");
-    const estoque::ValoresDaChapa v = estoque::preencheChapa(band, chapas_, unitario);
+    const estoque::ValoresDaChapa v = contaChapa(band, unitario);
     band.label("qrMoeda").text = moeda;
-
-    ++nChapas;
-    totalM2 = roundTo(totalM2 + v.area, 2);
-    totalCusto = roundTo(totalCusto + v.area * custo, 2);
-    totalValor = roundTo(totalValor + v.valor, 2);
+    totalCusto = roundTo(totalCusto + v.area * custoDaChapa, 2);
 }
 
 void TF_Relchapacb::QRBand2BeforePrint(Band& band, bool&)
 {
-    estoque::preencheTotais(band, nChapas, totalM2, totalValor);
+    preencheTotais(band);
     band.label("totUnitario").text = kit::text::formatFloat(estoque::kMascaraChapa, totalCusto);
     band.label("totMoeda").text = moeda;
 }

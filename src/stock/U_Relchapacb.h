@@ -3,40 +3,25 @@
 // the totals. A4 portrait.
 #pragma once
 
-#include "kit/db/Db.h"
-#include "kit/report/QueryDataset.h"
 #include "kit/report/Report.h"
 #include "kit/ui/Declaracoes.h"
+#include "stock/ListaDeChapas.h"
 
-#include <QObject>
+#include <QString>
 
-class TF_Relchapacb : public QObject {
+class TF_Relchapacb : public estoque::ImpressoDeChapas {
 public:
-    // Reads the query window through F_Relestoqued, which must be open.
-    explicit TF_Relchapacb(QWidget* owner = nullptr);
-
-    kit::report::Report QuickRep1;
+    // `origem`: what the query window lists, handed down when it opens the list.
+    TF_Relchapacb(QWidget* owner, estoque::ChapasDoProduto origem);
 
     void QuickRep1BeforePrint();
     void QRBand1BeforePrint(kit::report::Band& band, bool& printBand);
     void QRSubDetail1BeforePrint(kit::report::Band& band, bool& printBand);
     void QRBand2BeforePrint(kit::report::Band& band, bool& printBand);
 
-    int nChapas = 0;
-    double totalM2 = 0;
     double totalCusto = 0;   // area x cost, whatever the window asks to show
-    double totalValor = 0;
     // The currency mark of the last slab printed ("US$" before the first).
     QString moeda;
-
-    void QuickRep1AfterPrint();
-
-private:
-    // What the list prints of the slabs the query window lists, read anew
-    // for each layout and let go once it is laid out.
-    kit::db::Query lista_;
-    kit::report::QueryDataset chapas_;
-    bool custo_ = false;
 };
 
 extern TF_Relchapacb* F_Relchapacb;

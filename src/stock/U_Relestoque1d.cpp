@@ -5,7 +5,6 @@
 #include "stock/TabelaDeProdutos.h"
 #include "stock/U_Relestoqued.h"
 
-#include <QCheckBox>
 #include <QWidget>
 
 using kit::report::Band;
@@ -16,7 +15,6 @@ using kit::text::roundTo;
 TF_Relestoque1d* F_Relestoque1d = nullptr;
 
 namespace {
-
 
 using kit::report::Column;
 const Column kColunas[] = {
@@ -33,7 +31,8 @@ Label& rotulo(Band& band, const QString& prefixo, const Column& c, double y, con
 
 }  // namespace
 
-TF_Relestoque1d::TF_Relestoque1d(QWidget* owner) : QObject(owner), linhas_(F_Relestoqued->tMovitemp)
+TF_Relestoque1d::TF_Relestoque1d(QWidget* owner, kit::db::Query& linhas, bool custo)
+    : QObject(owner), linhas_(linhas), custo_(custo)
 {
     QuickRep1.title = "Relação do Estoque";
     QuickRep1.page().paper = kit::report::PageSetup::a4();
@@ -61,7 +60,6 @@ void TF_Relestoque1d::QuickRep1BeforePrint()
     totalChapas = 0;
     totalM2 = 0;
     totalValor = 0;
-    custo_ = F_Relestoqued->CheckBox4->isChecked();
 }
 
 void TF_Relestoque1d::QRBand1BeforePrint(Band& band, bool&)

@@ -4,6 +4,7 @@
 // or cost in reais when the query window asks for cost). A4 portrait.
 #pragma once
 
+#include "kit/db/Db.h"
 #include "kit/report/QueryDataset.h"
 #include "kit/report/Report.h"
 #include "kit/ui/Declaracoes.h"
@@ -12,8 +13,9 @@
 
 class TF_Relestoque1d : public QObject {
 public:
-    // Reads the query window through F_Relestoqued, which must be open.
-    explicit TF_Relestoque1d(QWidget* owner = nullptr);
+    // `linhas`: the query window's summary rows; `custo`: whether it asks
+    // for cost ("Valor de Custo (Inventário)").
+    TF_Relestoque1d(QWidget* owner, kit::db::Query& linhas, bool custo);
 
     kit::report::Report QuickRep1;
 

@@ -29,7 +29,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -473,22 +472,11 @@ void TF_Relestoqued::MontaConsultaMaterial()
     Qy_Chapa.addSql(CheckBox7->isChecked() ? "Order By Numero" : "Order By DESCRICAO, RETALHO desc");
 }
 
-void TF_Relestoqued::abreListaDeChapas(kit::db::Query& lista, const QString& colunas)
+estoque::ChapasDoProduto TF_Relestoqued::chapasDoProduto()
 {
-    // The slab statements above all read every column of CHAPA.
-    static const QRegularExpression todas(QStringLiteral("^\\s*select\\s+\\*\\s+from\\s+chapa\\b"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    QString sql = Qy_Chapa.sqlText();
-    sql.replace(todas, "Select " + colunas + " from CHAPA");
-    lista.close();
-    lista.setDatabase(Qy_Chapa.database());
-    lista.setTransaction(Qy_Chapa.transaction());
-    lista.setSql(sql);
-    for (const QString& nome : lista.paramNames()) lista.setParam(nome, Qy_Chapa.paramByName(nome).value);
-    lista.open();
-    // Every row read before the layout: the server lets go of its sort at
-    // once rather than holding it while the pages are laid out.
-    lista.fetchAll();
+    return {Qy_Chapa,
+            Qy_Produtos.fieldByName("CODIGO").asString() + " - " + Qy_Produtos.fieldByName("DESCRICAO").asString(),
+            CheckBox4->isChecked()};
 }
 
 void TF_Relestoqued::MontaConsultaGeral()
@@ -633,7 +621,7 @@ void TF_Relestoqued::BitBtn1Click()
         tCavalete.openTable();
         tChapas.setFilter([](Query& q) { return q.fieldByName("STATUS").asString() == QLatin1String("0"); });
         tChapas.open();
-        if (CheckBox9->isChecked()) kit::report::runPreview(this, F_Relcaval);
+        if (CheckBox9->isChecked()) kit::report::runPreview(this, F_Relcaval, {}, tCavalete, tChapas);
         return;
     }
     if (CheckBox3->isChecked()) {
@@ -644,8 +632,8 @@ void TF_Relestoqued::BitBtn1Click()
             prompts().message(kSemChapas);
             return;
         }
-        if (CheckBox5->isChecked()) kit::report::runPreview(this, F_Relchapacb);
-        else kit::report::runPreview(this, F_Relchapa);
+        if (CheckBox5->isChecked()) kit::report::runPreview(this, F_Relchapacb, {}, chapasDoProduto());
+        else kit::report::runPreview(this, F_Relchapa, {}, chapasDoProduto());
         return;
     }
     resumoGeral();
@@ -704,7 +692,7 @@ void TF_Relestoqued::resumoGeral()
     }
     tMovitemp.first();
     Qy_Chapa.first();
-    kit::report::runPreview(this, F_Relestoque1d);
+    kit::report::runPreview(this, F_Relestoque1d, {}, tMovitemp, CheckBox4->isChecked());
 
     // The rows carry the user's code, as the quote windows' item rows do:
     // left behind they would turn up in this user's next quote. Nothing

@@ -5,11 +5,13 @@
 // when the slab quote window opened it, hands chosen slabs to that quote.
 //
 // The printouts (TF_Relchapa, TF_Relchapacb, TF_Relestoque1d, TF_Relcaval)
-// read this window's datasets and boxes through F_Relestoqued.
+// are handed this window's datasets and what its boxes say when it opens
+// them.
 #pragma once
 
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
+#include "stock/ListaDeChapas.h"
 #include "stock/RecebedorDeChapas.h"
 #include "kit/ui/Declaracoes.h"
 
@@ -68,11 +70,9 @@ public:
     // The slabs of every product with the status, batch, description and
     // kind filters (the summary's input).
     void MontaConsultaGeral();
-    // Opens `lista` on the slabs Qy_Chapa lists (its statement and values,
-    // in its order), reading only `colunas` and every row at once. A slab
-    // list of the whole stock reads a hundred thousand rows: a printout
-    // keeps only what it prints and closes `lista` once laid out.
-    void abreListaDeChapas(kit::db::Query& lista, const QString& colunas);
+    // What the slab lists are handed: the slabs Qy_Chapa lists, the product
+    // the grid stands on and "Valor de Custo (Inventário)".
+    estoque::ChapasDoProduto chapasDoProduto();
 
     // --- Datasets (all on DM->IBDatabase1) -----------------------------------
     kit::db::Transaction IBTransaction1;

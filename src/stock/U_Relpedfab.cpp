@@ -2,12 +2,11 @@
 
 #include "data/Sessao.h"
 #include "kit/text/Text.h"
-#include "kit/ui/Controls.h"
 #include "stock/Colunas.h"
-#include "stock/U_Entradad.h"
 
-#include <QLineEdit>
 #include <QWidget>
+
+#include <utility>
 
 using kit::report::Band;
 using kit::text::formatFloat;
@@ -38,7 +37,8 @@ QString TF_Relpedfab::legendaCodigo(const QString& controle)
     return QStringLiteral("COD. PROD.");
 }
 
-TF_Relpedfab::TF_Relpedfab(QWidget* owner) : QObject(owner), itens_(F_Entradad->tMovEntrada1)
+TF_Relpedfab::TF_Relpedfab(QWidget* owner, Pedido pedido)
+    : QObject(owner), pedido_(std::move(pedido)), itens_(pedido_.itens)
 {
     QuickRep1.title = "Orçamento e Pedidos";
     QuickRep1.page().paper = kit::report::PageSetup::a4();
@@ -97,9 +97,9 @@ void TF_Relpedfab::PageHeaderBeforePrint(Band& band, bool&)
     // No logo, or one that does not load: the frame stays empty.
     const QByteArray bytes = data::sessao().bytesEmpresa("LOGO");
     if (!bytes.isEmpty()) logo.loadData(bytes);
-    band.label("lbNumero").text = "Ordem de Compra - N. " + F_Entradad->Edit1->text();
-    band.label("lbFornecedor").text = "Fornecedor: " + F_Entradad->Edit2->text() + " - " + F_Entradad->Edit3->text();
-    kit::db::Query& cab = F_Entradad->Qy_MovEntrada;
+    band.label("lbNumero").text = "Ordem de Compra - N. " + pedido_.numero;
+    band.label("lbFornecedor").text = "Fornecedor: " + pedido_.fornecedor + " - " + pedido_.razao;
+    kit::db::Query& cab = pedido_.cabecalho;
     band.label("lbData").text =
         cab.active() && cab.fetchedCount() > 0 ? kit::text::formatDate(cab.fieldByName("DATA_ENTRADA").asDate()) : QString();
     const QString controle = data::sessao().parametro("CONTROLE");
@@ -124,16 +124,16 @@ void TF_Relpedfab::DetailBeforePrint(Band& band, bool&)
 
 void TF_Relpedfab::SummaryBeforePrint(Band& band, bool&)
 {
-    band.label("lbPrazo").text = "Prazo Pgto: " + F_Entradad->Edit4->text();
-    band.label("lbObs").text = "Observação: " + F_Entradad->Edit5->text();
-    band.label("lbProdutos").text = F_Entradad->RealEdit8->text().trimmed();
-    band.label("lbFrete").text = F_Entradad->RealEdit7->text().trimmed();
-    band.label("lbGeral").text = F_Entradad->RealEdit4->text().trimmed();
-    kit::db::Query& cab = F_Entradad->Qy_MovEntrada;
+    band.label("lbPrazo").text = "Prazo Pgto: " + pedido_.prazo;
+    band.label("lbObs").text = "Observação: " + pedido_.obs;
+    band.label("lbProdutos").text = pedido_.produtos;
+    band.label("lbFrete").text = pedido_.frete;
+    band.label("lbGeral").text = pedido_.geral;
+    kit::db::Query& cab = pedido_.cabecalho;
     const bool temCab = cab.active() && cab.fetchedCount() > 0;
     band.label("lbElaborador").text = "Elaborador por: " + (temCab ? cab.fieldByName("USUARIO").asString() : QString());
     band.label("lbAutorizado").text = "Autorizado por: " + (temCab ? cab.fieldByName("APROVADOR").asString() : QString());
-    kit::db::Query& oc = F_Entradad->Qy_Ocorrencias;
+    kit::db::Query& oc = pedido_.ocorrencias;
     band.label("lbOcorrencia").text = oc.active() && oc.fetchedCount() > 0 ? oc.fieldByName("TEXTO").asString() : QString();
 }
 

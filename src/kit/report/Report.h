@@ -447,23 +447,31 @@ private:
 void setClock(std::function<QDateTime()> now);
 QDateTime now();
 
-// Creates a printout of class P with `owner` and `args` (what the opener
-// hands down to it: its datasets, the texts of its fields), keeps it in its
-// global instance while its preview is open (the opener and tests reach it
-// there), shows the preview and releases it. The global instance is back to
-// what it was once the printout is gone. P holds its report as `QuickRep1`.
-template <class P, class Owner, class... Args>
-void runPreview(Owner* owner, P*& globalInstance, const PreviewOptions& options = {}, Args&&... args)
+// Keeps `printout` in its global instance while its preview is open (the
+// opener, and tests, reach it through that instance), shows the preview and
+// puts the global instance back to what it was. P holds its report as
+// `QuickRep1`.
+template <class P>
+void previewAs(P& printout, P*& globalInstance, const PreviewOptions& options = {})
 {
     P* previous = globalInstance;
-    auto printout = std::make_unique<P>(owner, std::forward<Args>(args)...);
-    globalInstance = printout.get();
+    globalInstance = &printout;
     struct Restore {
         P*& slot;
         P* previous;
         ~Restore() { slot = previous; }
     } restore{globalInstance, previous};
-    printout->QuickRep1.preview(options);
+    printout.QuickRep1.preview(options);
+}
+
+// Creates a printout of class P with `owner` and `args` (what the opener
+// hands down to it: its datasets, the texts of its fields), previews it as
+// above and releases it.
+template <class P, class Owner, class... Args>
+void runPreview(Owner* owner, P*& globalInstance, const PreviewOptions& options = {}, Args&&... args)
+{
+    auto printout = std::make_unique<P>(owner, std::forward<Args>(args)...);
+    previewAs(*printout, globalInstance, options);
 }
 
 }  // namespace kit::report
