@@ -330,7 +330,9 @@ TEST_F(Recebimento, RefusedOrFailedReceiptsLeaveTablesAndPanelAsTheyWere)
             const QStringList vistos = env.seams.prompts.texts();
             ASSERT_FALSE(vistos.isEmpty());
             EXPECT_TRUE(vistos.last().startsWith(c.mensagem)) << vistos.last().toStdString();
-            if (c.falha) EXPECT_NE(vistos.last().indexOf("falha de teste"), -1) << "the server's text";
+            if (c.falha) {
+                EXPECT_NE(vistos.last().indexOf("falha de teste"), -1) << "the server's text";
+            }
             env.seams.prompts.clearShown();
             EXPECT_EQ(linhasDe("CAIXA") + linhasDe("LANCRE"), 0);
             EXPECT_EQ(env.t.scalar("SELECT COUNT(*) FROM CONTASR WHERE VALOR_PG <> 0").toInt(), 0);
