@@ -28,6 +28,53 @@ QColor corDaBarra(int i)
     return cores[i % static_cast<int>(std::size(cores))];
 }
 
+// The value axis over every series' values (zero always shown), at round
+// steps; labelled with the report's own pattern when it has one.
+QAbstractAxis* eixoDeValores(const ChartData& data)
+{
+    double lo = 0, hi = 0;
+    for (const ChartSeries& s : data.series)
+        for (double v : s.values) {
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
+        }
+    if (hi <= lo) hi = lo + 1;
+    auto* valores = new QValueAxis;
+    valores->setRange(lo, hi);
+    valores->applyNiceNumbers();
+    if (data.valueFormat.isEmpty()) return valores;
+    // Qt's value axis knows only printf patterns: the same round steps,
+    // each labelled with the report's own pattern.
+    auto* rotulado = new QCategoryAxis;
+    rotulado->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    const double min = valores->min(), max = valores->max();
+    const int n = std::max(2, valores->tickCount());
+    rotulado->setStartValue(min);
+    for (int i = 0; i < n; ++i) {
+        const double v = min + (max - min) * i / (n - 1);
+        rotulado->append(kit::text::formatFloat(data.valueFormat, v), v);
+    }
+    rotulado->setRange(min, max);
+    delete valores;
+    return rotulado;
+}
+
+// A bar series whose every bar has a colour of its own: one stacked set per
+// category, holding only that category's value, so each bar keeps the full
+// width.
+QStackedBarSeries* barrasColoridas(const ChartSeries& s, const QStringList& categorias)
+{
+    auto* cores = new QStackedBarSeries;
+    for (size_t i = 0; i < s.values.size(); ++i) {
+        auto* set = new QBarSet(i < static_cast<size_t>(categorias.size()) ? categorias.at(static_cast<int>(i)) : s.name);
+        for (size_t j = 0; j < s.values.size(); ++j) *set << (i == j ? s.values[j] : 0.0);
+        set->setColor(corDaBarra(static_cast<int>(i)));
+        set->setBorderColor(corDaBarra(static_cast<int>(i)).darker(130));
+        cores->append(set);
+    }
+    return cores;
+}
+
 }  // namespace
 
 QChart* buildChart(const ChartData& data)
@@ -40,54 +87,16 @@ QChart* buildChart(const ChartData& data)
     chart->setBackgroundRoundness(0);
     chart->setAnimationOptions(QChart::NoAnimation);
 
-    double lo = 0, hi = 0;
-    for (const ChartSeries& s : data.series)
-        for (double v : s.values) {
-            lo = std::min(lo, v);
-            hi = std::max(hi, v);
-        }
-    if (hi <= lo) hi = lo + 1;
-    auto* valores = new QValueAxis;
-    valores->setRange(lo, hi);
-    valores->applyNiceNumbers();
-
     auto* axisX = new QBarCategoryAxis;
     axisX->append(data.categories);
     chart->addAxis(axisX, Qt::AlignBottom);
-    QAbstractAxis* axisY = valores;
-    if (!data.valueFormat.isEmpty()) {
-        // Qt's value axis knows only printf patterns: the same round steps,
-        // each labelled with the report's own pattern.
-        auto* rotulado = new QCategoryAxis;
-        rotulado->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-        const double min = valores->min(), max = valores->max();
-        const int n = std::max(2, valores->tickCount());
-        rotulado->setStartValue(min);
-        for (int i = 0; i < n; ++i) {
-            const double v = min + (max - min) * i / (n - 1);
-            rotulado->append(kit::text::formatFloat(data.valueFormat, v), v);
-        }
-        rotulado->setRange(min, max);
-        delete valores;
-        axisY = rotulado;
-    }
+    QAbstractAxis* axisY = eixoDeValores(data);
     chart->addAxis(axisY, Qt::AlignLeft);
 
     QBarSeries* bars = nullptr;
     for (const ChartSeries& s : data.series) {
         if (s.kind == ChartSeries::Kind::Bar && s.colourEachBar) {
-            // One stacked set per category, holding only that category's
-            // value: each bar keeps the full width and a colour of its own.
-            auto* cores = new QStackedBarSeries;
-            for (size_t i = 0; i < s.values.size(); ++i) {
-                auto* set = new QBarSet(i < static_cast<size_t>(data.categories.size())
-                                            ? data.categories.at(static_cast<int>(i))
-                                            : s.name);
-                for (size_t j = 0; j < s.values.size(); ++j) *set << (i == j ? s.values[j] : 0.0);
-                set->setColor(corDaBarra(static_cast<int>(i)));
-                set->setBorderColor(corDaBarra(static_cast<int>(i)).darker(130));
-                cores->append(set);
-            }
+            auto* cores = barrasColoridas(s, data.categories);
             chart->addSeries(cores);
             cores->attachAxis(axisX);
             cores->attachAxis(axisY);

@@ -581,6 +581,92 @@ void paintChart(QPainter& p, const QRectF& target, const ChartData& data)
     scene.render(&p, target, scene.sceneRect(), Qt::IgnoreAspectRatio);
 }
 
+// Draws the items of one page, as they come.
+struct Paint : PageItems::Visitor {
+    QPainter& p;
+    const Scale& s;
+    // Texts of one style follow one another: the font and pen are set
+    // when the style changes (styles are held once, so their addresses
+    // tell them apart).
+    const QFont* font = nullptr;
+    QColor color;
+    bool textPen = false;
+    // Texts are drawn in measuring pixels, scaled to the device, with
+    // the glyph advances the layout measured; the rest in device pixels.
+    const QTransform device;
+    const QTransform measuring;
+    bool inMeasuring = false;
+    Paint(QPainter& p, const Scale& s)
+        : p(p),
+          s(s),
+          device(p.worldTransform()),
+          measuring(QTransform::fromScale(s.x / kMeasurePerMm, s.y / kMeasurePerMm) * device)
+    {
+    }
+    void toDevice()
+    {
+        if (!inMeasuring) return;
+        p.setWorldTransform(device);
+        inMeasuring = false;
+    }
+
+    void text(const QRectF& rect, const QString& text, const QFont& f, Qt::Alignment alignment, const QColor& c,
+              bool clip, int) override
+    {
+        if (!inMeasuring) {
+            p.setWorldTransform(measuring);
+            inMeasuring = true;
+        }
+        if (font != &f) {
+            p.setFont(measuringFont(f));
+            font = &f;
+        }
+        if (!textPen || color != c) {
+            p.setPen(c);
+            color = c;
+            textPen = true;
+        }
+        int flags = static_cast<int>(alignment) | Qt::TextSingleLine;
+        if (!clip) flags |= Qt::TextDontClip;
+        const Scale m{kMeasurePerMm, kMeasurePerMm};
+        p.drawText(m.rect(rect), flags, text);
+    }
+    void line(const LineItem& it) override
+    {
+        toDevice();
+        textPen = false;
+        p.setPen(penFor(s, it.width, it.color, it.style));
+        p.drawLine(QLineF(s.pt(it.line.p1()), s.pt(it.line.p2())));
+    }
+    void shape(const ShapeItem& it) override
+    {
+        toDevice();
+        textPen = false;
+        if (it.penWidth > 0) p.setPen(penFor(s, it.penWidth, it.penColor));
+        else p.setPen(Qt::NoPen);
+        p.setBrush(it.fill.isValid() ? QBrush(it.fill) : QBrush(Qt::NoBrush));
+        const QRectF r = s.rect(it.rect);
+        if (it.kind == ShapeKind::Ellipse) p.drawEllipse(r);
+        else p.drawRect(r);
+        p.setBrush(Qt::NoBrush);
+    }
+    void other(const PageItem& item) override
+    {
+        toDevice();
+        textPen = false;
+        font = nullptr;
+        if (const auto* im = std::get_if<ImageItem>(&item)) {
+            p.drawImage(s.rect(im->rect), im->image);
+        } else if (const auto* b = std::get_if<BarcodeItem>(&item)) {
+            p.setRenderHint(QPainter::Antialiasing, false);
+            for (const QRectF& bar : b->bars) p.fillRect(s.rect(bar), Qt::black);
+            p.setRenderHint(QPainter::Antialiasing, true);
+        } else if (const auto* c = std::get_if<ChartItem>(&item)) {
+            paintChart(p, s.rect(c->rect), c->data);
+        }
+    }
+};
+
 }  // namespace
 
 void render(const Document& doc, QPainter& p, int pageIndex)
@@ -593,90 +679,7 @@ void render(const Document& doc, QPainter& p, int pageIndex)
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
 
-    struct Paint : PageItems::Visitor {
-        QPainter& p;
-        const Scale& s;
-        // Texts of one style follow one another: the font and pen are set
-        // when the style changes (styles are held once, so their addresses
-        // tell them apart).
-        const QFont* font = nullptr;
-        QColor color;
-        bool textPen = false;
-        // Texts are drawn in measuring pixels, scaled to the device, with
-        // the glyph advances the layout measured; the rest in device pixels.
-        const QTransform device;
-        const QTransform measuring;
-        bool inMeasuring = false;
-        Paint(QPainter& p, const Scale& s)
-            : p(p),
-              s(s),
-              device(p.worldTransform()),
-              measuring(QTransform::fromScale(s.x / kMeasurePerMm, s.y / kMeasurePerMm) * device)
-        {
-        }
-        void toDevice()
-        {
-            if (!inMeasuring) return;
-            p.setWorldTransform(device);
-            inMeasuring = false;
-        }
-
-        void text(const QRectF& rect, const QString& text, const QFont& f, Qt::Alignment alignment, const QColor& c,
-                  bool clip, int) override
-        {
-            if (!inMeasuring) {
-                p.setWorldTransform(measuring);
-                inMeasuring = true;
-            }
-            if (font != &f) {
-                p.setFont(measuringFont(f));
-                font = &f;
-            }
-            if (!textPen || color != c) {
-                p.setPen(c);
-                color = c;
-                textPen = true;
-            }
-            int flags = static_cast<int>(alignment) | Qt::TextSingleLine;
-            if (!clip) flags |= Qt::TextDontClip;
-            const Scale m{kMeasurePerMm, kMeasurePerMm};
-            p.drawText(m.rect(rect), flags, text);
-        }
-        void line(const LineItem& it) override
-        {
-            toDevice();
-            textPen = false;
-            p.setPen(penFor(s, it.width, it.color, it.style));
-            p.drawLine(QLineF(s.pt(it.line.p1()), s.pt(it.line.p2())));
-        }
-        void shape(const ShapeItem& it) override
-        {
-            toDevice();
-            textPen = false;
-            if (it.penWidth > 0) p.setPen(penFor(s, it.penWidth, it.penColor));
-            else p.setPen(Qt::NoPen);
-            p.setBrush(it.fill.isValid() ? QBrush(it.fill) : QBrush(Qt::NoBrush));
-            const QRectF r = s.rect(it.rect);
-            if (it.kind == ShapeKind::Ellipse) p.drawEllipse(r);
-            else p.drawRect(r);
-            p.setBrush(Qt::NoBrush);
-        }
-        void other(const PageItem& item) override
-        {
-            toDevice();
-            textPen = false;
-            font = nullptr;
-            if (const auto* im = std::get_if<ImageItem>(&item)) {
-                p.drawImage(s.rect(im->rect), im->image);
-            } else if (const auto* b = std::get_if<BarcodeItem>(&item)) {
-                p.setRenderHint(QPainter::Antialiasing, false);
-                for (const QRectF& bar : b->bars) p.fillRect(s.rect(bar), Qt::black);
-                p.setRenderHint(QPainter::Antialiasing, true);
-            } else if (const auto* c = std::get_if<ChartItem>(&item)) {
-                paintChart(p, s.rect(c->rect), c->data);
-            }
-        }
-    } paint(p, s);
+    Paint paint(p, s);
     page.items.visit(paint);
     p.restore();
 }
