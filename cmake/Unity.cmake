@@ -33,7 +33,7 @@
 # of its batch: the compiler says so, and the test command, which builds in
 # batches as CI does, shows it first.
 option(ZUV_UNITY "Compile the units of each target in batches" ON)
-set(ZUV_UNITY_LOTE 8 CACHE STRING "Units per batch of the unity build")
+set(ZUV_UNITY_LOTE 16 CACHE STRING "Units per batch of the unity build")
 find_program(ZUV_GREP grep)
 
 # The names a unit declares at file scope (into saida; a namespace alias as

@@ -50,8 +50,6 @@ using kit::ui::NumericEdit;
 
 namespace {
 
-QChar posicao(const QString& s, int pos) { return s.size() >= pos ? s.at(pos - 1) : QChar(); }
-
 const QString kErroGravacao = QStringLiteral("Houve erro na gravação!");
 const QString kErroExclusao = QStringLiteral("Houve erro na exclusão!");
 

@@ -7,7 +7,7 @@
 
 #include <Qt>
 
-inline constexpr Qt::Alignment kEsq = Qt::AlignLeft | Qt::AlignTop;
-inline constexpr Qt::Alignment kDir = Qt::AlignRight | Qt::AlignTop;
+inline constexpr Qt::Alignment kColunaEsq = Qt::AlignLeft | Qt::AlignTop;
+inline constexpr Qt::Alignment kColunaDir = Qt::AlignRight | Qt::AlignTop;
 
 using impresso::kLarguraA4;

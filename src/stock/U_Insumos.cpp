@@ -15,8 +15,8 @@ namespace {
 const QString kMascara = QStringLiteral("###########,0.00");
 
 const Column kColunas[] = {
-    {"Fabricante", 0, 26, kEsq}, {"Descricao", 27, 72, kEsq}, {"Un", 100, 10, kEsq},
-    {"Venda", 111, 22, kDir},    {"Saldo", 134, 22, kDir},    {"Quantidade", 160, 30, kEsq},
+    {"Fabricante", 0, 26, kColunaEsq}, {"Descricao", 27, 72, kColunaEsq}, {"Un", 100, 10, kColunaEsq},
+    {"Venda", 111, 22, kColunaDir},    {"Saldo", 134, 22, kColunaDir},    {"Quantidade", 160, 30, kColunaEsq},
 };
 const char* const kTitulos[] = {"Nº Fabricante", "Descrição", "UN", "Pr. Venda", "Saldo", "Quantidade"};
 const char* const kCampos[] = {"C_FABRICANTE", "DESCRICAO", "UN", "VL_VENDA", "SALDO_M2", ""};

@@ -18,9 +18,9 @@ const QString kMascara = QStringLiteral("###########,0.00");
 constexpr double kLargura = 195.9;   // letter portrait less the 10 mm margins
 
 const Column kColunas[] = {
-    {"Fabricante", 0, 24, kEsq}, {"Descricao", 25, 62, kEsq}, {"Un", 88, 8, kEsq},
-    {"Saldo", 97, 16, kDir},     {"Prev15", 114, 15, kDir},   {"Prev30", 130, 15, kDir},
-    {"Prev60", 146, 15, kDir},   {"Prev90", 162, 15, kDir},   {"Vista", 178, 17.9, kDir},
+    {"Fabricante", 0, 24, kColunaEsq}, {"Descricao", 25, 62, kColunaEsq}, {"Un", 88, 8, kColunaEsq},
+    {"Saldo", 97, 16, kColunaDir},     {"Prev15", 114, 15, kColunaDir},   {"Prev30", 130, 15, kColunaDir},
+    {"Prev60", 146, 15, kColunaDir},   {"Prev90", 162, 15, kColunaDir},   {"Vista", 178, 17.9, kColunaDir},
 };
 const char* const kTitulos[] = {"Nº Fabricante", "Descrição", "UN",      "Saldo",     "Prev_15",
                                 "Prev_30",       "Prev_60",   "Prev_90", "Vlr. Vista"};

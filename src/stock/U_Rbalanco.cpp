@@ -19,8 +19,8 @@ const QString kMascara = QStringLiteral("########,0.00");
 const QString kMascaraTotal = QStringLiteral("#########,0.00");
 
 const Column kColunas[] = {
-    {"Fab", 0, 22, kEsq},     {"Descricao", 23, 56, kEsq}, {"IPI", 80, 14, kDir},   {"ICMS", 95, 14, kDir},
-    {"Saldo", 110, 16, kDir}, {"Unitario", 127, 20, kDir}, {"Frete", 148, 14, kDir}, {"Total", 163, 27, kDir},
+    {"Fab", 0, 22, kColunaEsq},     {"Descricao", 23, 56, kColunaEsq}, {"IPI", 80, 14, kColunaDir},   {"ICMS", 95, 14, kColunaDir},
+    {"Saldo", 110, 16, kColunaDir}, {"Unitario", 127, 20, kColunaDir}, {"Frete", 148, 14, kColunaDir}, {"Total", 163, 27, kColunaDir},
 };
 const char* const kTitulos[] = {"Nº Fab.", "Descrição", "IPI", "ICMS", "Saldo", "Custo Un.", "Frete", "Custo Total"};
 

@@ -16,9 +16,9 @@ const QString kMedida = QStringLiteral("########,0.000");
 
 // Sequence, number, description, length "X" height, area, running area, kind.
 const kit::report::Column kColunas[] = {
-    {"Sequencia", 2, 10, kDir}, {"Numero", 15, 20, kEsq},  {"Descricao", 37, 70, kEsq},
-    {"Comp", 108, 16, kDir},    {"X", 125, 4, kEsq},       {"Altura", 130, 16, kDir},
-    {"M2", 147, 18, kDir},      {"Acumulado", 166, 18, kDir}, {"Retalho", 186, 4, kEsq},
+    {"Sequencia", 2, 10, kColunaDir}, {"Numero", 15, 20, kColunaEsq},  {"Descricao", 37, 70, kColunaEsq},
+    {"Comp", 108, 16, kColunaDir},    {"X", 125, 4, kColunaEsq},       {"Altura", 130, 16, kColunaDir},
+    {"M2", 147, 18, kColunaDir},      {"Acumulado", 166, 18, kColunaDir}, {"Retalho", 186, 4, kColunaEsq},
 };
 
 }  // namespace
@@ -34,9 +34,9 @@ TF_Relcaval::TF_Relcaval(QWidget* owner, kit::db::Query& cavaletes, kit::db::Que
     header.addLabel("lbTitulo", {0, 0, 140, 6}, "RELAÇÃO DE CHAPAS/RETALHOS P/ CAVALETE").font =
         kit::report::reportFont(10, true);
     header.addSystemData("sdPagina", {kLarguraA4 - 40, 0, 40, 4}, kit::report::SystemData::Kind::PageNumber, "Pag.: ")
-        .alignment = kDir;
+        .alignment = kColunaDir;
     header.addSystemData("sdData", {kLarguraA4 - 40, 4, 40, 4}, kit::report::SystemData::Kind::Date, "Data: ")
-        .alignment = kDir;
+        .alignment = kColunaDir;
     header.addLine("lnCabecalho", {0, 11, kLarguraA4, 11});
 
     kit::report::DataSection& trestles = QuickRep1.setDetail(&cavaletes_, 7);

@@ -20,10 +20,10 @@ constexpr double kLargura = 277;   // A4 landscape less the 10 mm margins
 // Left to right: number, description, kind, batch, length, height, area,
 // unit value, value, trestle.
 const kit::report::Column kColunas[] = {
-    {"Numero", 0, 20, kEsq},   {"Descricao", 21, 78, kEsq}, {"Tipo", 100, 5, kEsq},
-    {"Lote", 106, 16, kEsq},   {"Comp", 123, 20, kDir},     {"Altura", 144, 20, kDir},
-    {"M2", 165, 20, kDir},     {"Unitario", 186, 24, kDir}, {"Valor", 211, 28, kDir},
-    {"Cavalete", 242, 35, kEsq},
+    {"Numero", 0, 20, kColunaEsq},   {"Descricao", 21, 78, kColunaEsq}, {"Tipo", 100, 5, kColunaEsq},
+    {"Lote", 106, 16, kColunaEsq},   {"Comp", 123, 20, kColunaDir},     {"Altura", 144, 20, kColunaDir},
+    {"M2", 165, 20, kColunaDir},     {"Unitario", 186, 24, kColunaDir}, {"Valor", 211, 28, kColunaDir},
+    {"Cavalete", 242, 35, kColunaEsq},
 };
 
 Label& rotulo(Band& band, const QString& prefixo, const char* nomeColuna, double y, const QString& texto = {})

@@ -20,10 +20,10 @@ namespace {
 // Right of the barcode: the first line holds the number and description,
 // the second the batch, measures, values and currency mark.
 using kit::report::Column;
-const Column kLinha1[] = {{"Numero", 44, 22, kEsq}, {"Descricao", 67, 110, kEsq}};
+const Column kLinha1[] = {{"Numero", 44, 22, kColunaEsq}, {"Descricao", 67, 110, kColunaEsq}};
 const Column kLinha2[] = {
-    {"Lote", 44, 22, kEsq},     {"Comp", 67, 20, kDir},      {"Altura", 88, 18, kDir}, {"M2", 107, 18, kDir},
-    {"Unitario", 126, 22, kDir}, {"Valor", 149, 24, kDir}, {"Moeda", 175, 15, kEsq},
+    {"Lote", 44, 22, kColunaEsq},     {"Comp", 67, 20, kColunaDir},      {"Altura", 88, 18, kColunaDir}, {"M2", 107, 18, kColunaDir},
+    {"Unitario", 126, 22, kColunaDir}, {"Valor", 149, 24, kColunaDir}, {"Moeda", 175, 15, kColunaEsq},
 };
 
 }  // namespace

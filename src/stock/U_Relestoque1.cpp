@@ -19,8 +19,8 @@ const QString kMascaraSaldo = QStringLiteral("######,0.00");
 const QString kMascaraValor = QStringLiteral("##########,0.00");
 
 const Column kColunas[] = {
-    {"Codigo", 0, 16, kDir},   {"Descricao", 18, 92, kEsq}, {"Un", 111, 10, kEsq},
-    {"Minimo", 122, 20, kDir}, {"Atual", 143, 20, kDir},    {"Valor", 164, 26, kDir},
+    {"Codigo", 0, 16, kColunaDir},   {"Descricao", 18, 92, kColunaEsq}, {"Un", 111, 10, kColunaEsq},
+    {"Minimo", 122, 20, kColunaDir}, {"Atual", 143, 20, kColunaDir},    {"Valor", 164, 26, kColunaDir},
 };
 const char* const kTitulos[] = {"Código", "Descrição", "UN", "Sal.Min.", "Sal.At.", "Vlr.Est."};
 
@@ -41,7 +41,7 @@ TF_Relestoque1::TF_Relestoque1(TF_Relestoque* owner)
     QuickRep1.beforePrint = [this](kit::report::Report&) { QuickRep1BeforePrint(); };
 
     Band& header = estoque::cabecalhoDaTabela(QuickRep1, kLarguraA4, {}, kColunas, kTitulos, true);
-    header.addLabel("lbTipoValor", {kLarguraA4 - 90, 0, 48, 4}).alignment = kDir;
+    header.addLabel("lbTipoValor", {kLarguraA4 - 90, 0, 48, 4}).alignment = kColunaDir;
     header.beforePrint = [this](Band& b, bool& p) { QRBand1BeforePrint(b, p); };
 
     Band& line = QuickRep1.setDetail(&produtos_, 5).band();

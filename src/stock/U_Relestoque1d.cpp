@@ -18,8 +18,8 @@ namespace {
 
 using kit::report::Column;
 const Column kColunas[] = {
-    {"Codigo", 0, 14, kDir},    {"Descricao", 17, 74, kEsq}, {"Chapas", 92, 18, kDir}, {"M2", 111, 22, kDir},
-    {"Unitario", 134, 22, kDir}, {"Valor", 157, 25, kDir},    {"Moeda", 183, 7, kEsq},
+    {"Codigo", 0, 14, kColunaDir},    {"Descricao", 17, 74, kColunaEsq}, {"Chapas", 92, 18, kColunaDir}, {"M2", 111, 22, kColunaDir},
+    {"Unitario", 134, 22, kColunaDir}, {"Valor", 157, 25, kColunaDir},    {"Moeda", 183, 7, kColunaEsq},
 };
 // The column titles, in the order of the columns (the currency has none).
 const char* const kTitulos[] = {"Código", "Descrição", "N.CHAPAS", "Est. (M2)", "Vl.Unit.", "Vlr.Est.", ""};

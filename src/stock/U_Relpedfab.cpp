@@ -19,8 +19,8 @@ const QString kQtde = QStringLiteral("###########,0");
 const QString kValor = QStringLiteral("###########,0.00");
 
 const kit::report::Column kColunas[] = {
-    {"Codigo", 1, 18, kEsq},  {"Qtde", 20, 13, kDir},    {"Produto", 35, 60, kEsq}, {"Comp", 96, 16, kDir},
-    {"Larg", 113, 16, kDir},  {"M2", 130, 18, kDir},     {"Unit", 149, 19, kDir},   {"Total", 169, 20, kDir},
+    {"Codigo", 1, 18, kColunaEsq},  {"Qtde", 20, 13, kColunaDir},    {"Produto", 35, 60, kColunaEsq}, {"Comp", 96, 16, kColunaDir},
+    {"Larg", 113, 16, kColunaDir},  {"M2", 130, 18, kColunaDir},     {"Unit", 149, 19, kColunaDir},   {"Total", 169, 20, kColunaDir},
 };
 
 QString empresa(const char* campo)
@@ -47,8 +47,8 @@ TF_Relpedfab::TF_Relpedfab(QWidget* owner, Pedido pedido)
     auto& logo = header.addPicture("QRImage1", {0, 0, 45, 22});
     logo.stretch = true;
     header.addSystemData("sdPagina", {kLarguraA4 - 40, 0, 40, 4}, kit::report::SystemData::Kind::PageNumber, "Pag.: ")
-        .alignment = kDir;
-    header.addLabel("lbData", {kLarguraA4 - 40, 5, 40, 4}).alignment = kDir;
+        .alignment = kColunaDir;
+    header.addLabel("lbData", {kLarguraA4 - 40, 5, 40, 4}).alignment = kColunaDir;
     header.addLabel("lbNumero", {50, 6, 100, 6}).font = kit::report::reportFont(12, true);
     header.addLabel("lbFornecedor", {50, 14, 140, 5}).font = kit::report::reportFont(9);
     header.addShape("shColunas", {0, 35, kLarguraA4, 6});
@@ -69,13 +69,13 @@ TF_Relpedfab::TF_Relpedfab(QWidget* owner, Pedido pedido)
     resumo.addLabel("lbPrazo", {0, 2, 120, 4});
     resumo.addLabel("lbObs", {0, 8, 120, 4});
     resumo.addLabel("lbTitProdutos", {125, 2, 30, 4}, "Total Produtos:");
-    resumo.addLabel("lbProdutos", {155, 2, 35, 4}).alignment = kDir;
+    resumo.addLabel("lbProdutos", {155, 2, 35, 4}).alignment = kColunaDir;
     resumo.addLabel("lbTitFrete", {125, 7, 30, 4}, "Frete-Outros:");
-    resumo.addLabel("lbFrete", {155, 7, 35, 4}).alignment = kDir;
+    resumo.addLabel("lbFrete", {155, 7, 35, 4}).alignment = kColunaDir;
     resumo.addShape("shGeral", {124, 12, 66, 6});
     resumo.addLabel("lbTitGeral", {125, 13, 30, 4}, "Total Geral:").font = kit::report::reportFont(8, true);
     auto& geral = resumo.addLabel("lbGeral", {155, 13, 34, 4});
-    geral.alignment = kDir;
+    geral.alignment = kColunaDir;
     geral.font = kit::report::reportFont(8, true);
     resumo.addShape("shAssinaturas", {0, 21, kLarguraA4, 6});
     resumo.addLabel("lbElaborador", {2, 22, 90, 4});

@@ -182,7 +182,9 @@ TEST_F(Creditos, RefusedPostingsWriteNothingAndKeepWhatWasTyped)
                 const QStringList vistos = env.seams.prompts.texts();
                 ASSERT_FALSE(vistos.isEmpty());
                 EXPECT_TRUE(vistos.last().startsWith(c.mensagem)) << vistos.last().toStdString();
-                if (c.falha) EXPECT_NE(vistos.last().indexOf("falha de teste"), -1) << "the server's message";
+                if (c.falha) {
+                    EXPECT_NE(vistos.last().indexOf("falha de teste"), -1) << "the server's message";
+                }
             }
             env.seams.prompts.clearShown();
             EXPECT_EQ(linhasDe("CAIXA") + linhasDe("LANCRE"), 0);

@@ -213,7 +213,9 @@ TEST_F(Debitos, RefusalsAndAFailureAtEachWriteLeaveNothingAndTheScreenAsTyped)
                 EXPECT_EQ(vistos, QStringList{debitos::kConfirma});
             } else {
                 EXPECT_TRUE(vistos.last().startsWith(c.mensagem)) << vistos.last().toStdString();
-                if (falha) EXPECT_NE(vistos.last().indexOf("falha de teste"), -1) << "the server's message";
+                if (falha) {
+                    EXPECT_NE(vistos.last().indexOf("falha de teste"), -1) << "the server's message";
+                }
             }
             env.seams.prompts.clearShown();
             EXPECT_EQ(escritas(), 0);

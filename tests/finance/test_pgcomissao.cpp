@@ -344,7 +344,9 @@ TEST_F(Comissoes, RefusalsAndAFailureAtEachWriteLeaveNothing)
                 ASSERT_FALSE(vistos.isEmpty());
                 const QString esperada = c.mensagem.isEmpty() ? j.favorecido->naoLocalizado : c.mensagem;
                 EXPECT_TRUE(vistos.last().startsWith(esperada)) << vistos.last().toStdString();
-                if (!falha.isEmpty()) EXPECT_NE(vistos.last().indexOf("falha de teste"), -1) << "the server's message";
+                if (!falha.isEmpty()) {
+                    EXPECT_NE(vistos.last().indexOf("falha de teste"), -1) << "the server's message";
+                }
                 env.seams.prompts.clearShown();
                 EXPECT_EQ(linhasDe("CAIXA") + linhasDe("LANDEB"), 0);
                 EXPECT_EQ(linhasDe(livro), linhasAntes);

@@ -164,11 +164,16 @@ TEST(CalculaRecebiveis, TheRowsOwedAndTheCommissionSharesAddingUpToTheHeader)
             EXPECT_EQ(r[i].comissaoArquiteto.has_value(), c.arquiteto);
             vendedor += centavos(r[i].comissaoVendedor.value_or(0));
             arquiteto += centavos(r[i].comissaoArquiteto.value_or(0));
-            if (!c.partesVendedor.empty())
+            if (!c.partesVendedor.empty()) {
                 EXPECT_EQ(centavos(*r[i].comissaoVendedor), centavos(c.partesVendedor[i]));
+            }
         }
-        if (c.vendedor) EXPECT_EQ(vendedor, centavos(d.comissaoVendedor));
-        if (c.arquiteto) EXPECT_EQ(arquiteto, centavos(d.comissaoArquiteto));
+        if (c.vendedor) {
+            EXPECT_EQ(vendedor, centavos(d.comissaoVendedor));
+        }
+        if (c.arquiteto) {
+            EXPECT_EQ(arquiteto, centavos(d.comissaoArquiteto));
+        }
     }
 }
 
