@@ -2,6 +2,7 @@
 
 #include "kit/db/Schema.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -19,6 +20,11 @@ QString schemaDir()
 {
     const QString env = qEnvironmentVariable("ZUV_SCHEMA_DIR");
     return env.isEmpty() ? QStringLiteral(ZUV_BENCH_SCHEMA_DIR) : env;
+}
+
+QString atalho(const char* nome)
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/zuv_bench_") + QString::fromUtf8(nome);
 }
 
 ScratchDb::ScratchDb()

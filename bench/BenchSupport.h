@@ -15,6 +15,10 @@ namespace bench {
 // The schema folder: ZUV_SCHEMA_DIR, or the source tree's schema/.
 QString schemaDir();
 
+// The link that runs benchmark `nome` (zuv_bench_<nome>, beside the
+// benchmark program), for a benchmark that starts copies of itself.
+QString atalho(const char* nome);
+
 // A new database in a scratch folder, loaded from schema/ (ZUV_SCHEMA_DIR,
 // or the source tree's), removed when the object goes.
 class ScratchDb {

@@ -370,7 +370,7 @@ Impressao mostraMemoria(const char* rotulo, const QString& qual, const QString& 
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start(QCoreApplication::applicationFilePath(), {"--memoria", qual, tamanho, banco});
+    p.start(bench::atalho("escala"), {"--memoria", qual, tamanho, banco});
     p.waitForFinished(-1);
     const QList<QByteArray> f = p.readAllStandardOutput().trimmed().split(' ');
     if (f.size() < 6) {

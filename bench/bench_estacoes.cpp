@@ -369,5 +369,5 @@ ZUV_BANCADA(estacoes)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.value(1) == QLatin1String("--estacao")) return estacao(args);
-    return coordena(app.applicationFilePath());
+    return coordena(bench::atalho("estacoes"));
 }
