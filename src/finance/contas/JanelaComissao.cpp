@@ -30,7 +30,15 @@ JanelaComissao::JanelaComissao(QWidget* owner, const comissoes::Favorecido& favo
     Qy_Contas.setSql(QStringLiteral("Select * from Contas"));
     Qy_Despesa.setSql(QStringLiteral("Select * from Tabdes Order By Descri"));
 
-    Label1 = named<QLabel>("Label1", this, favorecido.rotulo);
+    criaControles();
+    dispoe();
+    ligaControles();
+}
+
+// The controls, with the payee's captions.
+void JanelaComissao::criaControles()
+{
+    Label1 = named<QLabel>("Label1", this, favorecido_.rotulo);
     Edit1 = named<QLineEdit>("Edit1", this);
     Edit1->setMaxLength(7);   // CODVEN
     SpeedButton1 = named<QPushButton>("SpeedButton1", this, "...");
@@ -55,7 +63,7 @@ JanelaComissao::JanelaComissao(QWidget* owner, const comissoes::Favorecido& favo
     Edit3 = named<QLineEdit>("Edit3", this);
     Edit3->setMaxLength(debitos::kLarguraHistorico);
     CheckBox1 = named<QCheckBox>("CheckBox1", this, "Extra Caixa");
-    CheckBox2 = named<QCheckBox>("CheckBox2", this, favorecido.caixaCredito);
+    CheckBox2 = named<QCheckBox>("CheckBox2", this, favorecido_.caixaCredito);
     CheckBox2->setEnabled(false);
     Panel1 = named<QFrame>("Panel1", this);
     Panel1->setFrameShape(QFrame::StyledPanel);
@@ -67,7 +75,11 @@ JanelaComissao::JanelaComissao(QWidget* owner, const comissoes::Favorecido& favo
     BitBtn2 = named<QPushButton>("BitBtn2", this, "&Sair");
     for (QPushButton* b : {BitBtn1, BitBtn2}) b->setAutoDefault(false);
     BitBtn1->setEnabled(false);
+}
 
+// Where the controls stand and the order Tab and Enter take through them.
+void JanelaComissao::dispoe()
+{
     using namespace kit::ui::layout;
     Panel1->setLayout(column({Label8, field(QStringLiteral("Senha......:"), Edit5)}));
     set(this, column({
@@ -91,7 +103,10 @@ JanelaComissao::JanelaComissao(QWidget* owner, const comissoes::Favorecido& favo
     setTabOrder(Edit5, BitBtn1);
     setTabOrder(BitBtn1, BitBtn2);
     setKeyPreviewMoves(KeyMoves::Enter);
+}
 
+void JanelaComissao::ligaControles()
+{
     kit::ui::onClick(BitBtn1, this, &JanelaComissao::BitBtn1Click);
     kit::ui::onClick(BitBtn2, this, &JanelaComissao::BitBtn2Click);
     kit::ui::onClick(SpeedButton1, this, &JanelaComissao::SpeedButton1Click);

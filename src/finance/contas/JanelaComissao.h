@@ -83,6 +83,9 @@ protected:
     virtual void abrePesquisa() = 0;
 
 private:
+    void criaControles();
+    void dispoe();
+    void ligaControles();
     void carregaListas();
     void limpa();
     void mostraSaldo();
