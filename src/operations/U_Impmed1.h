@@ -55,13 +55,7 @@ template <class R>
 void previa(QWidget* owner, R*& global, const std::vector<Ficha>& fichas, const QDate& de, const QDate& ate)
 {
     R rel(owner, fichas, de, ate);
-    struct Volta {
-        R*& global;
-        R* anterior;
-        ~Volta() { global = anterior; }
-    } volta{global, global};
-    global = &rel;
-    rel.QuickRep1.preview(printouts::opcoesPreview(rel.QuickRep1.title));
+    kit::report::previewAs(rel, global, printouts::opcoesPreview(rel.QuickRep1.title));
 }
 
 }  // namespace impmed

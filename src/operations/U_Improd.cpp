@@ -80,14 +80,8 @@ Descricao descricao(const QString& d)
 
 void imprime(QWidget* owner, const Folha& folha, bool imprimeM2)
 {
-    TF_Improd* anterior = F_Improd;
     TF_Improd rel(owner, folha, imprimeM2);
-    F_Improd = &rel;
-    struct Volta {
-        TF_Improd* a;
-        ~Volta() { F_Improd = a; }
-    } volta{anterior};
-    rel.QuickRep1.preview(printouts::opcoesPreview(rel.QuickRep1.title));
+    kit::report::previewAs(rel, F_Improd, printouts::opcoesPreview(rel.QuickRep1.title));
 }
 
 }  // namespace improd

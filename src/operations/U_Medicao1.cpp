@@ -13,14 +13,8 @@ namespace impmed {
 
 void imprimeUma(QWidget* owner, const Ficha& f)
 {
-    TF_Medicao1* anterior = F_Medicao1;
     TF_Medicao1 rel(owner, f);
-    F_Medicao1 = &rel;
-    struct Volta {
-        TF_Medicao1* a;
-        ~Volta() { F_Medicao1 = a; }
-    } volta{anterior};
-    rel.QuickRep1.preview(printouts::opcoesPreview(rel.QuickRep1.title));
+    kit::report::previewAs(rel, F_Medicao1, printouts::opcoesPreview(rel.QuickRep1.title));
 }
 
 }  // namespace impmed

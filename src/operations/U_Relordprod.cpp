@@ -50,14 +50,8 @@ Lista leLista(kit::db::Transaction& tr, const QString& titulo, const std::vector
 
 void imprime(QWidget* owner, const Lista& lista)
 {
-    TF_Relordprod* anterior = F_Relordprod;
     TF_Relordprod rel(owner, lista);
-    F_Relordprod = &rel;
-    struct Volta {
-        TF_Relordprod* a;
-        ~Volta() { F_Relordprod = a; }
-    } volta{anterior};
-    rel.QuickRep1.preview(printouts::opcoesPreview(rel.QuickRep1.title));
+    kit::report::previewAs(rel, F_Relordprod, printouts::opcoesPreview(rel.QuickRep1.title));
 }
 
 }  // namespace relordprod

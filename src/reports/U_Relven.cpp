@@ -121,17 +121,14 @@ void TF_Relven::BitBtn2Click()
                             ? "Movimentação de Chapas para o Pedido N. " + Edit1->text()
                             : "Movimentação de Chapas no período de:  " + MaskEdit1->text() + "    Até   " +
                                   MaskEdit2->text());
-    TF_Relven1* anterior = F_Relven1;
-    F_Relven1 = &printout;
-    struct Volta {
-        TF_Relven1* anterior;
-        ~Volta() { F_Relven1 = anterior; }
-    } volta{anterior};
     // "Salvar PDF" proposes the list's title and what it covers.
     QString titulo = printout.QuickRep1.title;
     if (titulo.endsWith(QLatin1Char('.'))) titulo.chop(1);
-    previa(printout.QuickRep1, CheckBox1->isChecked() ? titulo + " Pedido " + Edit1->text().trimmed()
-                                                      : titulo + " " + periodoArquivo());
+    kit::report::PreviewOptions opcoes;
+    opcoes.caption = printout.QuickRep1.title;
+    opcoes.pdfFileName = CheckBox1->isChecked() ? titulo + " Pedido " + Edit1->text().trimmed()
+                                                : titulo + " " + periodoArquivo();
+    kit::report::previewAs(printout, F_Relven1, opcoes);
 }
 
 void TF_Relven::BitBtn3Click() { close(); }
