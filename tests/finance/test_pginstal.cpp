@@ -4,6 +4,7 @@
 // a payment row from the installer's account, its cash movement reversed.
 #include "app/U_Abertura.h"
 #include "data/Commit.h"
+#include "finance/contas/Lancamentos.h"
 #include "finance/contas/MaoDeObra.h"
 #include "finance/contas/U_Pginstal.h"
 #include "kit/ui/Controls.h"
@@ -179,7 +180,8 @@ TEST_F(Pginstal, RefusedOrFailedPaymentsWriteNothing)
         {"valor zero", false, "001", "0", "H", "", "", colocacao::kValorZero},
         {"historico em branco", false, "001", "10", "", "", "", pginstal::kHistoricoEmBranco},
         {"sem conta", false, "", "10", "H", "", "", pginstal::kCamposObrigatorios},
-        {"valor negativo", true, "", "-10", "H", "", "", pginstal::kCamposObrigatorios},
+        {"valor negativo", false, "001", "-50", "H", "", "", lancamentos::kValorNegativo},
+        {"valor negativo extra caixa", true, "", "-10", "H", "", "", lancamentos::kValorNegativo},
         {"data incompleta", false, "001", "10", "H", "1203", "", QString::fromUtf8("'12/03/    ' não é uma data válida")},
         {"falha no caixa", false, "001", "10", "H", "", "CAIXA", data::kErroGravacao},
         {"falha no diario", false, "001", "10", "H", "", "LANDEB", data::kErroGravacao},

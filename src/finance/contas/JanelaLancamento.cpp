@@ -4,6 +4,7 @@
 #include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/Rights.h"
+#include "finance/contas/Lancamentos.h"
 #include "finance/contas/Listas.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/Layout.h"
@@ -66,6 +67,11 @@ JanelaLancamento::JanelaLancamento(QWidget* owner, const Desenho& desenho) : kit
 }
 
 JanelaLancamento::~JanelaLancamento() = default;
+
+bool valorConfirmado(double valor)
+{
+    return !lancamentos::acimaDoTeto(valor) || kit::ui::prompts().confirm(lancamentos::perguntaAcimaDoTeto(valor));
+}
 
 void CamposLancamento::abre() const
 {
@@ -131,6 +137,8 @@ void JanelaLancamento::BitBtn1Click()
     t.historico = Edit2->text();
     try {
         valida(t);
+        // Beyond what the columns keep is refused, never asked.
+        lancamentos::validaValor(t.valor);
     } catch (const data::Recusa& r) {
         prompts.message(r.text());
         if (t.conta.isEmpty()) DBLookupComboBox1->setFocus();
@@ -142,6 +150,10 @@ void JanelaLancamento::BitBtn1Click()
         prompts.message(MaskEdit1->isEmpty() ? kInformeData
                                              : QStringLiteral("'%1' não é uma data válida").arg(MaskEdit1->text()));
         if (MaskEdit1->isEnabled()) MaskEdit1->setFocus();
+        return;
+    }
+    if (!valorConfirmado(t.valor)) {
+        RealEdit1->setFocus();
         return;
     }
     if (!prompts.confirm(confirmacao())) return;

@@ -39,6 +39,11 @@ struct CamposLancamento {
     static void montaBotoes(QWidget* janela, QPushButton*& confirma, QPushButton*& sair);
 };
 
+// True when the amount may be posted: at or below the ceiling of the
+// postings typed by hand (lancamentos::kTetoCentavos), or above it and
+// confirmed by the person.
+bool valorConfirmado(double valor);
+
 class JanelaLancamento : public kit::ui::Form {
     Q_OBJECT
 public:

@@ -169,6 +169,14 @@ void validaValor(double valor, const QString& campo)
     if (centavos(valor) < 1) data::recusa(kValorMinimo);
 }
 
+bool acimaDoTeto(double valor) { return centavos(valor) > kTetoCentavos; }
+
+QString perguntaAcimaDoTeto(double valor)
+{
+    return QStringLiteral("O valor de R$ %1 passa de R$ %2. Confirma este valor?")
+        .arg(kit::text::money(valor), kit::text::money(kTetoCentavos / 100.0));
+}
+
 Gravado lanca(Transaction& tr, const Lancamento& l)
 {
     validaData(l.data);

@@ -214,6 +214,18 @@ QString valorAlemDoCampo(const QString& campo);
 // (kValorMinimo), or beyond kMaximoCentavos, never rounded or cut to fit.
 void validaValor(double valor, const QString& campo = QStringLiteral("Valor"));
 
+// The amount above which a posting typed by hand (a credit, a debit, a
+// labour payment, a transfer) is asked again before it is written: R$
+// 100.000,00. No single posting of the depot's day comes near it, so past
+// it a slipped key (the comma left out, a zero too many) is the likely
+// cause, and the person confirms before the money moves. Only a question:
+// the posting itself takes up to kMaximoCentavos.
+inline constexpr qint64 kTetoCentavos = 10'000'000;
+bool acimaDoTeto(double valor);
+// The question: "O valor de R$ 250.000,00 passa de R$ 100.000,00. Confirma
+// este valor?"
+QString perguntaAcimaDoTeto(double valor);
+
 inline const QString kContaInexistente = QStringLiteral("Conta Inexistente...");
 
 }  // namespace lancamentos

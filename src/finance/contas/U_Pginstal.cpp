@@ -183,6 +183,9 @@ void TF_Pginstal::BitBtn1Click()
         prompts.message(colocacao::kValorZero);
         return;
     }
+    // A negative amount, one below a cent or beyond the columns is told for
+    // what it is, whether paid from an account or outside them.
+    lancamentos::validaValor(valor, QStringLiteral("Valor"));
     if (Edit1->text().trimmed().isEmpty()) {
         prompts.message(pginstal::kHistoricoEmBranco);
         return;
@@ -192,13 +195,17 @@ void TF_Pginstal::BitBtn1Click()
         return;
     }
     const bool extra = CheckBox1->isChecked();
-    if (centavos < 0 || (!extra && (DBLookupComboBox1->currentIndex() < 0 || DBLookupComboBox2->currentIndex() < 0))) {
+    if (!extra && (DBLookupComboBox1->currentIndex() < 0 || DBLookupComboBox2->currentIndex() < 0)) {
         prompts.message(pginstal::kCamposObrigatorios);
         return;
     }
     const QDate data = MaskEdit1->date();
     if (!data.isValid()) {
         prompts.message(QStringLiteral("'%1' não é uma data válida").arg(MaskEdit1->text()));
+        return;
+    }
+    if (!valorConfirmado(valor)) {
+        RealEdit1->setFocus();
         return;
     }
     const int codcol = DBLookupComboBox3->currentData().toInt();

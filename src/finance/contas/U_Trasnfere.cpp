@@ -3,6 +3,7 @@
 #include "data/Commit.h"
 #include "data/Ligacao.h"
 #include "data/Operacao.h"
+#include "finance/contas/JanelaLancamento.h"
 #include "finance/contas/Transferencias.h"
 #include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
@@ -225,6 +226,12 @@ void TF_Transfere::BitBtn3Click()
     t.data = MaskEdit1->date();
     t.hist = Edit3->text();
     t.numd = Edit4->text();
+    // What may not be written is told before the amount is asked about.
+    transferencias::valida(t);
+    if (!valorConfirmado(t.valor)) {
+        RealEdit1->setFocus();
+        return;
+    }
     lancamentos::TransferenciaGravada g;
     {
         data::Operacao op(IBTransaction1, {BitBtn3, BitBtn2, BitBtn4}, data::kErroGravacao);
