@@ -166,6 +166,52 @@ TEST_F(Transferencias, TheWindowTypedByKeysLooksUpTheAccountsProposesTheHistoryA
     });
 }
 
+// "&Incluir" pressed before the accounts are chosen: the history it
+// proposed follows the accounts chosen after it and names them as stored;
+// a history the user typed is saved as typed.
+TEST_F(Transferencias, TheProposedHistoryNamesTheAccountsChosenAfterIncluir)
+{
+    insere(linhas::conta("CX1", "CAIXA DA LOJA").com("SALDO", 10.0));
+    env.loginWithRights({86});
+    env.abre(kAbridor, F_Transfere, [&](TF_Transfere& f) {
+        ui::test::NaTela tela(&f);
+        f.BitBtn1->click();
+        EXPECT_EQ(f.Edit3->text(), "Transf. da C/  P/ C/: ");
+        EXPECT_EQ(tela.foco(), f.MaskEdit1);
+        tela.clica(f.Edit1);
+        tela.digita("001\r002\r");
+        EXPECT_EQ(f.Edit3->text(), "Transf. da C/ 001 P/ C/: 002") << "shown as it will be saved";
+        tela.digita("\r\rdoc1\r10\r");
+        EXPECT_EQ(tela.foco(), f.BitBtn3);
+        tela.digita(" ");
+        EXPECT_EQ(env.t.rows("SELECT CONTA, HIST, HIST1 FROM CAIXA ORDER BY CODIGO"),
+                  (QList<QVariantList>{{"001", "Transf. da C/ 001 P/ C/: 002", "Transf. da C/ 001 P/ C/: 002"},
+                                       {"002", "Transf. da C/ 001 P/ C/: 002", "Transf. da C/ 001 P/ C/: 002"}}));
+
+        // The destination picked from its grid after "&Incluir".
+        f.BitBtn1->click();
+        EXPECT_EQ(f.Edit3->text(), "Transf. da C/ 001 P/ C/: 002");
+        f.SpeedButton2->click();
+        f.Qy_Contas.locate("CONTA", "CX1");
+        f.DBGrid2DblClick();
+        EXPECT_EQ(f.Edit3->text(), "Transf. da C/ 001 P/ C/: CX1");
+        ui::test::type(f.RealEdit1, "5");
+        f.BitBtn3->click();
+        EXPECT_EQ(env.t.scalar("SELECT HIST FROM CAIXA WHERE CONTA = 'CX1'").toString(), "Transf. da C/ 001 P/ C/: CX1");
+
+        // A history of the user's own stays, whatever account follows.
+        f.BitBtn1->click();
+        ui::test::type(f.Edit3, "acerto de caixa");
+        tela.clica(f.Edit2);
+        tela.digita("\b\b\b002\r");
+        EXPECT_EQ(f.Edit3->text(), "ACERTO DE CAIXA");
+        ui::test::type(f.RealEdit1, "1");
+        f.BitBtn3->click();
+        EXPECT_EQ(env.t.scalar("SELECT HIST FROM CAIXA WHERE CODIGO = (SELECT MAX(CODIGO) FROM CAIXA)").toString(),
+                  "ACERTO DE CAIXA");
+    });
+}
+
 // Two workstations: one moves money from A into B while the other moves
 // money from C into B; B ends with exactly what both moved in.
 TEST(TransferenciasDuasEstacoes, TwoWorkstationsTransferringIntoOneAccountKeepEveryBalance)

@@ -155,6 +155,7 @@ void TF_Transfere::procura(QLineEdit* campo, QLabel* descri, QLabel* saldo)
     if (!Qy_Contas.active()) releContas();
     if (Qy_Contas.locate(QStringLiteral("CONTA"), campo->text())) {
         mostraConta(campo, descri, saldo);
+        atualizaHistorico();
     } else {
         descri->clear();
         saldo->clear();
@@ -181,6 +182,7 @@ void TF_Transfere::escolhe(kit::ui::DBGrid* grade, QLineEdit* campo, QLabel* des
 {
     if (!Qy_Contas.active() || Qy_Contas.isEmpty()) return;
     mostraConta(campo, descri, saldo);
+    atualizaHistorico();
     grade->hide();
     campo->setFocus();
 }
@@ -203,11 +205,19 @@ void TF_Transfere::limpa()
     RealEdit1->setValue(0);
 }
 
+void TF_Transfere::atualizaHistorico()
+{
+    if (!BitBtn3->isEnabled() || Edit3->text() != historicoProposto_) return;
+    historicoProposto_ = transferencias::historico(Edit1->text(), Edit2->text());
+    Edit3->setText(historicoProposto_);
+}
+
 void TF_Transfere::BitBtn1Click()
 {
     emEntrada(true);
     MaskEdit1->setDate(kit::ui::today());
-    Edit3->setText(transferencias::historico(Edit1->text(), Edit2->text()));
+    historicoProposto_ = transferencias::historico(Edit1->text(), Edit2->text());
+    Edit3->setText(historicoProposto_);
     MaskEdit1->setFocus();
 }
 
@@ -224,7 +234,9 @@ void TF_Transfere::BitBtn3Click()
     t.destino = Edit2->text();
     t.valor = RealEdit1->value();
     t.data = MaskEdit1->date();
-    t.hist = Edit3->text();
+    // The history proposed and left as it was names the accounts the
+    // transfer moves, whenever they were chosen; a history typed stays.
+    t.hist = Edit3->text() == historicoProposto_ ? transferencias::historico(t.origem, t.destino) : Edit3->text();
     t.numd = Edit4->text();
     // What may not be written is told before the amount is asked about.
     transferencias::valida(t);

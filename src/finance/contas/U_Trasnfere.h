@@ -68,6 +68,11 @@ private:
     void releContas();
     void emEntrada(bool on);
     void limpa();
+    // While the proposed history is untouched, it follows the accounts
+    // chosen after "&Incluir".
+    void atualizaHistorico();
+
+    QString historicoProposto_;   // what "&Incluir" (or a later account) proposed
 };
 
 extern TF_Transfere* F_Transfere;
