@@ -3,12 +3,15 @@
 // list, deletion and the client search.
 #include "data/Commit.h"
 #include "finance/cheques/Cheques.h"
+#include "finance/cheques/MovimentoCheques.h"
 #include "finance/cheques/U_Cadcheq.h"
+#include "finance/cheques/U_Destch.h"
 #include "finance/cheques/U_Pesqclich.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
 #include "support/AppEnv.h"
 #include "support/Fixtures.h"
+#include "support/TestUi.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +173,50 @@ TEST_F(Cheques, ChequesOfAClientAndOfThirdPersons)
         f.BitBtn5->click();
         f.BitBtn6->click();
     });
+}
+
+// Nothing is required: a cheque typed with no bank, branch, account, number
+// or drawer keeps them as empty text, and the searches that list every
+// cheque with a number, a bank or a drawer list it too.
+TEST_F(Cheques, FieldsLeftEmptyAreSavedAsEmptyTextAndTheSearchesStillFindTheCheque)
+{
+    env.abre(kAbridor, F_Cadcheq, [&](TF_Cadcheq& f) {
+        ui::test::NaTela tela(&f);
+        f.BitBtn1->click();
+        EXPECT_EQ(tela.foco(), f.Edit1);
+        // client, bank list, bank number, bank name, branch, account, number
+        tela.digita("\r\r\r\r\r\r\r");
+        EXPECT_EQ(tela.foco(), f.RealEdit2);
+        tela.digita("80\r");
+        EXPECT_EQ(tela.foco(), f.DateTimePicker1);
+        tela.digita("\r");
+        EXPECT_EQ(tela.foco(), f.BitBtn4);
+        tela.digita(" ");
+        f.BitBtn1->click();
+        ui::test::pressKey(f.CheckBox1, Qt::Key_Space);
+        ui::test::type(f.RealEdit2, "20");
+        f.BitBtn4->click();
+        EXPECT_EQ(env.t.rows("SELECT CLIENTE, EMITENTE, BANCO, N_BANCO, AGENCIA, CONTA, DOCUMENTO, VALOR FROM CHEQUES "
+                             "ORDER BY CODIGO"),
+                  (QList<QVariantList>{{1, "ANA SILVA", "", "", "", "", "", 80.0}, {999999, "", "", "", "", "", "", 20.0}}));
+        f.BitBtn6->click();
+    });
+    QList<QVariantList> todos{{1}, {2}};
+    env.abre(QStringLiteral("Destino1Click"), F_Destch, [&](TF_Destch& f) {
+        ui::test::NaTela tela(&f);
+        tela.clica(f.Edit2);
+        f.Button1->click();
+        QList<QVariantList> achados;
+        for (f.Qy_Cheques.first(); !f.Qy_Cheques.eof(); f.Qy_Cheques.next())
+            achados << QVariantList{f.Qy_Cheques.fieldByName("CODIGO").asInt()};
+        EXPECT_EQ(achados, todos) << "every cheque whose number is not null";
+    });
+    kit::db::Transaction tr(&env.t.db());
+    for (cheques::Campo campo : {cheques::Campo::Documento, cheques::Campo::Banco, cheques::Campo::Emitente}) {
+        kit::db::Query q(&env.t.db(), &tr);
+        cheques::abre(q, cheques::porTexto(campo, "", cheques::Estado::Todos));
+        EXPECT_EQ(q.recordCount(), 2) << "the cheque query, field " << static_cast<int>(campo);
+    }
 }
 
 // "&Alterar" writes over the cheque it began on, although the client rule

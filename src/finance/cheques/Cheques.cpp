@@ -1,6 +1,5 @@
 #include "finance/cheques/Cheques.h"
 
-#include "data/Comandos.h"
 #include "data/Operacao.h"
 
 #include <QVariant>
@@ -41,7 +40,14 @@ Banco bancoDaLista(const QString& texto)
     return {texto.left(3), texto.mid(6, 40)};
 }
 
-using data::textoOuNulo;
+namespace {
+
+// The cheque's texts are stored as typed, an empty one as empty text and
+// never null: the searches by number, bank or drawer ("LIKE '%...%'") then
+// find every cheque, one entered without a number too.
+QVariant texto(const QString& s) { return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s); }
+
+}  // namespace
 
 qint64 grava(Transaction& tr, const Cheque& c, qint64 codigo)
 {
@@ -55,12 +61,12 @@ qint64 grava(Transaction& tr, const Cheque& c, qint64 codigo)
                                 "N_BANCO = :N_BANCO, AGENCIA = :AGENCIA, CONTA = :CONTA, DOCUMENTO = :DOCUMENTO, "
                                 "VALOR = :VALOR, DATA = :DATA, DTVEN = :DTVEN WHERE CODIGO = :CODIGO RETURNING CODIGO"));
     q.setParam("CLIENTE", c.cliente);
-    q.setParam("EMITENTE", textoOuNulo(c.emitente.left(60)));
-    q.setParam("BANCO", textoOuNulo(c.banco.left(5)));
-    q.setParam("N_BANCO", textoOuNulo(c.nBanco.left(40)));
-    q.setParam("AGENCIA", textoOuNulo(c.agencia.left(5)));
-    q.setParam("CONTA", textoOuNulo(c.conta.left(10)));
-    q.setParam("DOCUMENTO", textoOuNulo(c.documento.left(10)));
+    q.setParam("EMITENTE", texto(c.emitente.left(60)));
+    q.setParam("BANCO", texto(c.banco.left(5)));
+    q.setParam("N_BANCO", texto(c.nBanco.left(40)));
+    q.setParam("AGENCIA", texto(c.agencia.left(5)));
+    q.setParam("CONTA", texto(c.conta.left(10)));
+    q.setParam("DOCUMENTO", texto(c.documento.left(10)));
     q.setParam("VALOR", c.valor);
     q.setParam("DATA", c.data);
     q.setParam("DTVEN", c.dtven.isValid() ? QVariant(c.dtven) : QVariant());

@@ -4,7 +4,8 @@
 // picked in the payables write-off, "1" once it is passed on (with DESTINO
 // and DTBX). The registry writes the cheque's own data only: a new cheque
 // starts in hand, a change leaves the state, destination, order and
-// write-off date as they are.
+// write-off date as they are. A bank, branch, account, number or drawer left
+// empty is stored as empty text.
 #pragma once
 
 #include "kit/db/Db.h"
