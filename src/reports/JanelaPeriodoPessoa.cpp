@@ -74,6 +74,11 @@ void JanelaPeriodoPessoa::recebeDaPesquisa(const QString& codigo, const QString&
 {
     Edit1->setText(codigo);
     Label4->setText(nome);
+    // A person picked in the search may be printed at once, as one whose
+    // code was typed and left; the "0" of an empty search finds no one.
+    bool achou = false;
+    if (!codigo.trimmed().isEmpty()) pessoa_.procura(IBTransaction1, codigo.trimmed(), &achou);
+    BitBtn1->setEnabled(achou);
     Edit1->setFocus();
 }
 

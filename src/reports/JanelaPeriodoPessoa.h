@@ -8,6 +8,8 @@
 // code and "&Imprimir" is enabled with the focus on it; not found, the name
 // is cleared, printing is disabled, the focus goes back to the code and the
 // window says so.
+// A person handed back by the search enables "&Imprimir" the same way, the
+// focus staying on the code.
 #pragma once
 
 #include "reports/ExtratoComissao.h"

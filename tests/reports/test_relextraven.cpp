@@ -180,6 +180,41 @@ TEST_F(ExtratoVendedor, TheSearchListsSellersSearchesEveryoneAndHandsBack)
     OrigemPesqVen = "1";
 }
 
+// A seller picked in the search may be printed at once: "&Imprimir" is
+// enabled with no Enter in the code; an empty search's "0" finds no one.
+TEST_F(ExtratoVendedor, ASellerPickedInTheSearchEnablesPrinting)
+{
+    TF_Relextraven w;
+    F_Relextraven = &w;
+    w.runShow();
+    kit::ui::test::NaTela tela(&w);
+    w.MaskEdit2->setText("31/03/2024");
+    tela.clica(w.MaskEdit1);
+    tela.digita("01032024\r\r");
+    EXPECT_EQ(tela.foco(), w.Edit1);
+    env.seams.modals.once<TF_Pesqven>([](TF_Pesqven& d) {
+        kit::ui::test::type(d.Edit1, "carlos");
+        return kit::ui::mrOk;
+    });
+    w.SpeedButton1->click();
+    EXPECT_EQ(w.Edit1->text(), "7");
+    EXPECT_EQ(tela.foco(), w.Edit1);
+    EXPECT_TRUE(w.BitBtn1->isEnabled());
+    w.BitBtn1->click();
+    ASSERT_EQ(previews.count(), 1);
+    EXPECT_TRUE(pageTexts(previews.last(), 0).contains("Vendedor:  CARLOS"));
+    EXPECT_FALSE(w.BitBtn1->isEnabled());
+
+    env.seams.modals.once<TF_Pesqven>([](TF_Pesqven& d) {
+        kit::ui::test::type(d.Edit1, "z");
+        return kit::ui::mrOk;
+    });
+    w.SpeedButton1->click();
+    env.seams.prompts.expectShown(pesquisa::kNenhumRegistro);
+    EXPECT_EQ(w.Edit1->text(), "0");
+    EXPECT_FALSE(w.BitBtn1->isEnabled());
+}
+
 TEST_F(ExtratoVendedor, AnUnreadableDateRunsNothing)
 {
     TF_Relextraven w;
