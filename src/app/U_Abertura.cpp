@@ -475,7 +475,8 @@ void TF_Abertura::ligaAbridores()
         kit::ui::onClick(action, this, run);
     }
     Q_ASSERT(RelatriodeSaidaContbil1 && SeparadorEntradaContabil);
-    if (DM && DM->menus() == TDM::Menus::Completo) mostraMenusCompletos();
+    data::sessao().controlesCompletos = DM && DM->menus() == TDM::Menus::Completo;
+    if (data::sessao().controlesCompletos) mostraMenusCompletos();
 }
 
 void TF_Abertura::mostraMenusCompletos()

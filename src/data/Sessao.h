@@ -39,6 +39,11 @@ struct Sessao {
     QWidget* janelaPrincipal = nullptr;
     // The main window's option "Resolução 800 X 600".
     bool resolucao800 = false;
+    // Line 3 of CONFIG.INI said "MENUS=COMPLETO": besides the main window's
+    // hidden menus, every window shows the controls it otherwise keeps
+    // hidden, each still behind its own right. Read once with the
+    // configuration; the main window hands it here and windows ask it.
+    bool controlesCompletos = false;
 
     QString campoEmpresa(const QString& coluna) const { return empresa.value(coluna.toUpper()).toString(); }
     QByteArray bytesEmpresa(const QString& coluna) const { return empresa.value(coluna.toUpper()).toByteArray(); }
