@@ -1,5 +1,6 @@
 #include "data/Reintento.h"
 
+#include "data/Comandos.h"
 #include "data/Operacao.h"
 #include "data/Registro.h"
 
@@ -48,15 +49,25 @@ std::optional<kit::db::Error> tentaAteLiberar(const std::function<void()>& passo
     }
 }
 
-void reintenta(const std::function<void()>& passo, const std::function<QString(const kit::db::Error&)>& ocupado)
+void reintenta(const std::function<void()>& passo, const std::function<QString(const kit::db::Error&)>& ocupado,
+               const QString& excluido)
 {
     if (const std::optional<kit::db::Error> e = tentaAteLiberar(passo)) {
-        const QString texto = textoOcupado(ocupado(*e));
+        // A row gone is gone: trying again later would not bring it back.
+        const QString texto = e->isRecordDeleted() ? excluido : textoOcupado(ocupado(*e));
         // The staff read the sentence; the server's reason is kept for
         // whoever looks into it.
         registra(texto, QString::fromUtf8(e->what()));
         throw Recusa(texto);
     }
+}
+
+int escreve(kit::db::Transaction& tr, const QString& sql, const QVariantMap& params, const QString& ocupado,
+            const QString& excluido)
+{
+    int n = 0;
+    reintenta([&] { n = executa(tr, sql, params); }, [&](const kit::db::Error&) { return ocupado; }, excluido);
+    return n;
 }
 
 }  // namespace data

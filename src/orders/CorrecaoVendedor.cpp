@@ -1,6 +1,7 @@
 #include "orders/CorrecaoVendedor.h"
 
 #include "data/Comandos.h"
+#include "data/Reintento.h"
 
 #include <QHash>
 #include <QMap>
@@ -52,14 +53,17 @@ CorrecaoDeVendedores corrigeVendedores(kit::db::Transaction& tr)
     for (auto it = primeiro.cbegin(); it != primeiro.cend(); ++it) {
         const QString* nome = funcionario(nomes, it.value());
         if (!nome) continue;
-        r.itens += data::executa(tr, "update MOVIMENTO1 set VENDEDOR = :V where N_VENDAS = :S and VENDEDOR is distinct from :V2",
-                                 {{"V", *nome}, {"V2", *nome}, {"S", it.key()}});
+        r.itens += data::escreve(tr, "update MOVIMENTO1 set VENDEDOR = :V where N_VENDAS = :S and VENDEDOR is distinct from :V2",
+                                 {{"V", *nome}, {"V2", *nome}, {"S", it.key()}},
+                                 QStringLiteral("Os itens da venda %1 estão sendo alterados em outra estação.").arg(it.key()));
     }
     for (auto it = codigos.cbegin(); it != codigos.cend(); ++it) {
         const QString* nome = funcionario(nomes, it.key());
         if (!nome) continue;
-        r.comissoes += data::executa(tr, "update COMISSOES set VENDEDOR = :V where CODVEN = :C and VENDEDOR is distinct from :V2",
-                                     {{"V", *nome}, {"V2", *nome}, {"C", it.key()}});
+        r.comissoes += data::escreve(tr, "update COMISSOES set VENDEDOR = :V where CODVEN = :C and VENDEDOR is distinct from :V2",
+                                     {{"V", *nome}, {"V2", *nome}, {"C", it.key()}},
+                                     QStringLiteral("As comissões do vendedor %1 estão sendo alteradas em outra estação.")
+                                         .arg(it.key()));
     }
     return r;
 }

@@ -6,11 +6,13 @@
 // balances stay as they are (the slab balances as the product search
 // recounts them). Slab documents are never deleted here.
 //
-// One operation in the caller's transaction: the document's receivables and
-// delivery orders are locked before they are checked, so an instalment
-// received or a delivery confirmed at another workstation after the list was
-// read still refuses the deletion. Never commits; a refusal is a
-// data::Recusa.
+// One operation in the caller's transaction: the document's header, then its
+// receivables and delivery orders are locked before they are checked, so an
+// instalment received or a delivery confirmed at another workstation after
+// the list was read still refuses the deletion. A row another workstation
+// is writing at that moment is waited for a moment (data::reintenta), and
+// still held, the deletion is refused in Portuguese naming it. Never
+// commits; a refusal is a data::Recusa.
 #pragma once
 
 #include "kit/db/Db.h"

@@ -2,17 +2,19 @@
 
 #include "data/Comandos.h"
 #include "data/Operacao.h"
+#include "data/Reintento.h"
 #include "sales/DocumentoSalvo.h"
-
-using data::executa;
 
 namespace orders {
 
 namespace {
 
-void documentoAlterado(int linhas)
+// One write of document `codigo`'s header, waiting a moment while another
+// workstation holds it; a document gone is refused.
+void escreveDocumento(kit::db::Transaction& tr, int codigo, const QString& sql, const QVariantMap& p)
 {
-    if (linhas == 0) data::recusa(sales::kDocumentoExcluido);
+    if (data::escreve(tr, sql, p, sales::documentoOcupado(codigo), sales::kDocumentoExcluido) == 0)
+        data::recusa(sales::kDocumentoExcluido);
 }
 
 // A product code as the registry keeps it (a whole number), or 0.
@@ -37,35 +39,32 @@ QString marcaDoDocumento(kit::db::Transaction& tr, int codigo)
 
 QString alternaPerdido(kit::db::Transaction& tr, int codigo)
 {
-    documentoAlterado(executa(tr,
-                              "update MOVIMENTO set OP = case when OP = 'X' then null else 'X' end "
-                              "where CODIGO = :C",
-                              {{"C", codigo}}));
+    escreveDocumento(tr, codigo, "update MOVIMENTO set OP = case when OP = 'X' then null else 'X' end where CODIGO = :C",
+                     {{"C", codigo}});
     return marcaDoDocumento(tr, codigo);
 }
 
 void marcaDescarte(kit::db::Transaction& tr, int codigo, const QString& comentario)
 {
-    documentoAlterado(executa(tr, "update MOVIMENTO set OP = 'X', COMENTARIO = :T where CODIGO = :C",
-                              {{"C", codigo}, {"T", data::textoOuNulo(comentario.left(kTamanhoComentario))}}));
+    escreveDocumento(tr, codigo, "update MOVIMENTO set OP = 'X', COMENTARIO = :T where CODIGO = :C",
+                     {{"C", codigo}, {"T", data::textoOuNulo(comentario.left(kTamanhoComentario))}});
 }
 
 void retornaDescarte(kit::db::Transaction& tr, int codigo)
 {
-    documentoAlterado(
-        executa(tr, "update MOVIMENTO set OP = null, COMENTARIO = null where CODIGO = :C", {{"C", codigo}}));
+    escreveDocumento(tr, codigo, "update MOVIMENTO set OP = null, COMENTARIO = null where CODIGO = :C", {{"C", codigo}});
 }
 
 void gravaComentario(kit::db::Transaction& tr, int codigo, const QString& comentario)
 {
-    documentoAlterado(executa(tr, "update MOVIMENTO set COMENTARIO = :T where CODIGO = :C",
-                              {{"C", codigo}, {"T", data::textoOuNulo(comentario.left(kTamanhoComentario))}}));
+    escreveDocumento(tr, codigo, "update MOVIMENTO set COMENTARIO = :T where CODIGO = :C",
+                     {{"C", codigo}, {"T", data::textoOuNulo(comentario.left(kTamanhoComentario))}});
 }
 
 void gravaOrigem(kit::db::Transaction& tr, int codigo, const QString& origem)
 {
-    documentoAlterado(executa(tr, "update MOVIMENTO set ORC_ORIGEM = :T where CODIGO = :C",
-                              {{"C", codigo}, {"T", data::textoOuNulo(origem.left(kTamanhoOrigem))}}));
+    escreveDocumento(tr, codigo, "update MOVIMENTO set ORC_ORIGEM = :T where CODIGO = :C",
+                     {{"C", codigo}, {"T", data::textoOuNulo(origem.left(kTamanhoOrigem))}});
 }
 
 void substituiMaterial(kit::db::Transaction& tr, const Substituicao& s)
@@ -77,11 +76,12 @@ void substituiMaterial(kit::db::Transaction& tr, const Substituicao& s)
 
     // No step of the product road takes stock: the item changes its
     // material and no product balance moves.
-    const int alterados =
-        executa(tr, "update MOVIMENTO1 set COD_PRODUTO = :P, DESCRICAO = :D where I_VENDAS = :I",
-                {{"P", QString::number(novo)},
-                 {"D", data::textoOuNulo(s.descricaoNova.left(kTamanhoDescricaoItem))},
-                 {"I", s.iVendas}});
+    const int alterados = data::escreve(
+        tr, "update MOVIMENTO1 set COD_PRODUTO = :P, DESCRICAO = :D where I_VENDAS = :I",
+        {{"P", QString::number(novo)},
+         {"D", data::textoOuNulo(s.descricaoNova.left(kTamanhoDescricaoItem))},
+         {"I", s.iVendas}},
+        QStringLiteral("O item %1 está sendo alterado em outra estação.").arg(s.iVendas), kItemNaoEncontrado);
     if (alterados == 0) data::recusa(kItemNaoEncontrado);
 }
 

@@ -2,7 +2,9 @@
 
 #include "data/Comandos.h"
 #include "data/Operacao.h"
+#include "data/Reintento.h"
 #include "orders/CargaDocumento.h"
+#include "sales/DocumentoSalvo.h"
 
 #include <QStringList>
 
@@ -34,6 +36,24 @@ QVariant valorDe(kit::db::Field& f) { return f.isNull() ? QVariant() : f.value()
 bool existeOrdem(kit::db::Transaction& tr, int codigo)
 {
     return data::escalar(tr, "select count(*) from MOVENTREGA where CODIGO = :C", {{"C", codigo}}) > 0;
+}
+
+// One write of delivery order `codigo`'s rows (its header or its items),
+// waiting a moment while another workstation holds them; returns the rows
+// touched.
+int escreveOrdem(kit::db::Transaction& tr, int codigo, const QString& sql, const QVariantMap& p)
+{
+    return data::escreve(tr, sql, p, QStringLiteral("A ordem de entrega %1 está sendo alterada em outra estação.").arg(codigo),
+                         kOrdemNaoEncontrada);
+}
+
+// Takes delivery order `codigo`'s header before its items are written: every
+// writer of an order takes it first, so two never wait on each other.
+// Refuses an order gone.
+void tomaOrdem(kit::db::Transaction& tr, int codigo)
+{
+    if (escreveOrdem(tr, codigo, "update MOVENTREGA set CODIGO = CODIGO where CODIGO = :C", {{"C", codigo}}) == 0)
+        data::recusa(kOrdemNaoEncontrada);
 }
 
 }  // namespace
@@ -97,13 +117,13 @@ double gravaExcepcional(kit::db::Transaction& tr, const GravacaoDeEntrega& g)
     trabalho.setParam("U", g.usuario);
     trabalho.open();
     if (trabalho.eof()) data::recusa(kNadaAGravar);
-    if (!existeOrdem(tr, g.codigo)) data::recusa(kOrdemNaoEncontrada);
+    tomaOrdem(tr, g.codigo);
 
     // Items removed from the working copy go.
-    data::executa(tr,
-                  "delete from MOVENTREGA1 where N_VENDAS = :C and I_VENDAS not in "
-                  "(select I_VENDAS from X_MOVITEMP where USUARIO = :U and I_VENDAS is not null)",
-                  {{"C", g.codigo}, {"U", g.usuario}});
+    escreveOrdem(tr, g.codigo,
+                 "delete from MOVENTREGA1 where N_VENDAS = :C and I_VENDAS not in "
+                 "(select I_VENDAS from X_MOVITEMP where USUARIO = :U and I_VENDAS is not null)",
+                 {{"C", g.codigo}, {"U", g.usuario}});
 
     double total = 0;
     for (trabalho.first(); !trabalho.eof(); trabalho.next()) {
@@ -118,12 +138,20 @@ double gravaExcepcional(kit::db::Transaction& tr, const GravacaoDeEntrega& g)
         }
         total += trabalho.fieldByName("TOTAL_VISTA").asDouble();
         kit::db::Field& chave = trabalho.fieldByName("I_VENDAS");
-        const int alteradas = chave.isNull() ? 0
-                                             : data::altera(tr, "MOVENTREGA1", colunas,
-                                                            {{"I_VENDAS", chave.asInt()}, {"N_VENDAS", g.codigo}});
+        int alteradas = 0;
+        if (!chave.isNull()) {
+            const int item = chave.asInt();
+            data::reintenta(
+                [&] { alteradas = data::altera(tr, "MOVENTREGA1", colunas, {{"I_VENDAS", item}, {"N_VENDAS", g.codigo}}); },
+                [&](const kit::db::Error&) {
+                    return QStringLiteral("A ordem de entrega %1 está sendo alterada em outra estação.").arg(g.codigo);
+                },
+                kOrdemNaoEncontrada);
+        }
         if (alteradas == 0) data::insere(tr, "MOVENTREGA1", colunas, "I_VENDAS");
     }
 
+    // The header is this operation's own since tomaOrdem.
     data::altera(tr, "MOVENTREGA",
                  {{"CODCLI", data::textoOuNulo(g.codcli)},
                   {"NOMCLI", data::textoOuNulo(g.nomcli)},
@@ -137,28 +165,33 @@ double gravaExcepcional(kit::db::Transaction& tr, const GravacaoDeEntrega& g)
 
 bool confirmaEntrega(kit::db::Transaction& tr, int codigo, const QDate& data)
 {
-    const int n = data::executa(
-        tr, "update MOVENTREGA set TIPO = '2', DT_ENTREGA = :D where CODIGO = :C and TIPO = '1'",
-        {{"D", data::dataOuNula(data)}, {"C", codigo}});
-    if (n == 0) data::recusa(existeOrdem(tr, codigo) ? kJaConfirmada : kOrdemNaoEncontrada);
     const qint64 venda = data::escalar(tr, "select N_VENDA from MOVENTREGA where CODIGO = :C", {{"C", codigo}});
-    data::executa(tr, "update MOVIMENTO set ROMANEIO = '1' where CODIGO = :V and FINAL = '1'", {{"V", venda}});
+    // The sale's header before the order, in the order the deletion of the
+    // sale takes them, so the two never wait on each other (a refusal
+    // below rolls it back with the rest).
+    data::escreve(tr, "update MOVIMENTO set ROMANEIO = '1' where CODIGO = :V and FINAL = '1'", {{"V", venda}},
+                  sales::documentoOcupado(static_cast<int>(venda)), kOrdemNaoEncontrada);
+    const int n = escreveOrdem(tr, codigo, "update MOVENTREGA set TIPO = '2', DT_ENTREGA = :D where CODIGO = :C and TIPO = '1'",
+                               {{"D", data::dataOuNula(data)}, {"C", codigo}});
+    if (n == 0) data::recusa(existeOrdem(tr, codigo) ? kJaConfirmada : kOrdemNaoEncontrada);
     return data::escalar(tr, "select count(*) from MOVIMENTO1 where N_VENDAS = :V and TIPO_ITEM = '4'",
                          {{"V", venda}}) > 0;
 }
 
 void estornaEntrega(kit::db::Transaction& tr, int codigo)
 {
-    const int n = data::executa(
-        tr, "update MOVENTREGA set TIPO = '1', DT_ENTREGA = null where CODIGO = :C and TIPO = '2'", {{"C", codigo}});
+    const int n = escreveOrdem(tr, codigo,
+                               "update MOVENTREGA set TIPO = '1', DT_ENTREGA = null where CODIGO = :C and TIPO = '2'",
+                               {{"C", codigo}});
     if (n == 0) data::recusa(existeOrdem(tr, codigo) ? kJaEstornada : kOrdemNaoEncontrada);
 }
 
 void excluiOrdem(kit::db::Transaction& tr, int codigo)
 {
-    data::executa(tr, "delete from MOVENTREGA1 where N_VENDAS = :C", {{"C", codigo}});
-    if (data::executa(tr, "delete from MOVENTREGA where CODIGO = :C", {{"C", codigo}}) == 0)
-        data::recusa(kOrdemNaoEncontrada);
+    // The header first, as every writer of the order takes it.
+    tomaOrdem(tr, codigo);
+    escreveOrdem(tr, codigo, "delete from MOVENTREGA1 where N_VENDAS = :C", {{"C", codigo}});
+    escreveOrdem(tr, codigo, "delete from MOVENTREGA where CODIGO = :C", {{"C", codigo}});
 }
 
 }  // namespace orders
@@ -167,8 +200,10 @@ namespace orders {
 
 bool marcaItemEntregue(kit::db::Transaction& tr, int iVendas, bool entregue)
 {
-    return data::executa(tr, "update MOVIMENTO1 set ROMANEIO = :R where I_VENDAS = :I",
-                         {{"R", entregue ? QVariant(QStringLiteral("X")) : QVariant()}, {"I", iVendas}}) > 0;
+    return data::escreve(tr, "update MOVIMENTO1 set ROMANEIO = :R where I_VENDAS = :I",
+                         {{"R", entregue ? QVariant(QStringLiteral("X")) : QVariant()}, {"I", iVendas}},
+                         QStringLiteral("O item %1 está sendo alterado em outra estação.").arg(iVendas),
+                         QStringLiteral("O item %1 foi excluído em outra estação. Nada foi gravado.").arg(iVendas)) > 0;
 }
 
 }  // namespace orders

@@ -2,6 +2,12 @@
 // corrects, the save of an exceptional order, confirming and reversing a
 // delivery, deleting an order. Each operation runs in the caller's
 // transaction and never commits; a refusal is a data::Recusa.
+//
+// Every write waits a moment for another workstation's hold on its rows
+// (data::reintenta), and an order's header is taken before its items (the
+// sale's header before either), in the order the deletion of a sale takes
+// them, so two workstations never wait on each other; an order deleted
+// meanwhile is refused with kOrdemNaoEncontrada.
 #pragma once
 
 #include "kit/db/Db.h"

@@ -3,6 +3,7 @@
 #include "data/Comandos.h"
 #include "data/Operacao.h"
 #include "data/Reintento.h"
+#include "stock/Saldos.h"
 
 namespace orders {
 
@@ -56,7 +57,13 @@ QString sqlPedidosDoProduto()
 
 void gravaPreco(kit::db::Transaction& tr, int produto, double vlVenda, double ganhoLiq)
 {
-    data::altera(tr, "PRODUTOS", {{"VL_VENDA", vlVenda}, {"GANHO_LIQ", ganhoLiq}}, {{"CODIGO", produto}});
+    // A product another workstation is receiving or saving is waited for.
+    int n = 0;
+    data::reintenta(
+        [&] { n = data::altera(tr, "PRODUTOS", {{"VL_VENDA", vlVenda}, {"GANHO_LIQ", ganhoLiq}}, {{"CODIGO", produto}}); },
+        [&](const kit::db::Error&) { return QStringLiteral("O produto %1 está sendo alterado em outra estação.").arg(produto); },
+        saldos::kProdutoExcluido);
+    if (n == 0) data::recusa(saldos::kProdutoExcluido);
 }
 
 }  // namespace orders

@@ -46,7 +46,8 @@ QString sqlPorFabricante();
 // The order items of product :P, by date.
 QString sqlPedidosDoProduto();
 
-// Saves the sale price and net gain typed in the cost panel.
+// Saves the sale price and net gain typed in the cost panel; refuses a
+// product deleted meanwhile (saldos::kProdutoExcluido).
 void gravaPreco(kit::db::Transaction& tr, int produto, double vlVenda, double ganhoLiq);
 
 }  // namespace orders

@@ -43,8 +43,10 @@ inline std::vector<qint64> vendeAPrazo(TestDb& t, int venda, int cliente, const 
 inline void recebe(TestDb& t, qint64 parcela, const QString& conta, const QDate& data, double valor,
                    double desconto = 0, double tarifa = 0, double multa = 0)
 {
+    kit::db::Transaction tr(&t.db());
     baixas::Baixa b;
     b.parcela = parcela;
+    b.estado = baixas::carrega(tr, parcela).estado;   // as the desk's list shows it
     b.conta = conta;
     b.data = data;
     b.hoje = data;
@@ -52,7 +54,6 @@ inline void recebe(TestDb& t, qint64 parcela, const QString& conta, const QDate&
     b.desconto = desconto;
     b.tarifa = tarifa;
     b.multa = multa;
-    kit::db::Transaction tr(&t.db());
     baixas::recebe(tr, b);
     tr.commit();
 }

@@ -5,12 +5,14 @@
 #include "data/Operacao.h"
 #include "finance/receber/Baixas.h"
 #include "finance/contas/Lancamentos.h"
+#include "finance/receber/Programacao.h"
 #include "sales/Liberacao.h"
 #include "sales/Parcelas.h"
 #include "sales/Recebiveis.h"
 #include "support/Fixtures.h"
 #include "support/Linhas.h"
 #include "support/NoServidor.h"
+#include "DuasEstacoes.h"
 
 #include <gtest/gtest.h>
 
@@ -187,10 +189,20 @@ protected:
         return r;
     }
 
+    // The instalment as a list read now shows it.
+    B::Parcela::Estado listada(qint64 parcela)
+    {
+        Transaction tr(&t.db());
+        const std::optional<B::Parcela> p = B::procura(tr, parcela);
+        tr.commit();
+        return p ? p->estado : B::Parcela::Estado{};
+    }
+
     B::Baixa baixa(qint64 parcela, double valor, double desconto = 0)
     {
         B::Baixa b;
         b.parcela = parcela;
+        b.estado = listada(parcela);
         b.conta = "001";
         b.data = kHoje;
         b.hoje = kHoje;
@@ -200,7 +212,7 @@ protected:
     }
     B::Estorno estorno(qint64 parcela, double valor)
     {
-        return {parcela, "001", kHoje, valor};
+        return {parcela, "001", kHoje, valor, listada(parcela)};
     }
 
     template <typename F>
@@ -450,12 +462,12 @@ TEST_F(Caixa, RefusalsWriteNothing)
         {"amount rounding to 0", com(p[0], 0.004, nada), B::kValorBaixaZero},
         {"account unknown", com(p[0], 70, [](B::Baixa& b) { b.conta = "999"; }), L::kContaInexistente},
         {"instalment gone", com(12345, 70, nada), B::kParcelaInexistente},
-        {"reversal without account", [&](Transaction& tr) { B::estorna(tr, {p[0], "", kHoje, 10}); }, B::kEstornoSemConta},
-        {"reversal of 0", [&](Transaction& tr) { B::estorna(tr, {p[0], "001", kHoje, 0}); }, B::kEstornoZero},
-        {"reversal below 0", [&](Transaction& tr) { B::estorna(tr, {p[0], "001", kHoje, -30}); }, B::kEstornoZero},
-        {"reversal above what was received", [&](Transaction& tr) { B::estorna(tr, {p[0], "001", kHoje, 30.01}); }, B::kEstornoAcima},
-        {"reversal of an open instalment", [&](Transaction& tr) { B::estorna(tr, {impressa, "001", kHoje, 1}); }, B::kEstornoAcima},
-        {"reversal without date", [&](Transaction& tr) { B::estorna(tr, {p[0], "001", QDate(), 10}); }, B::kDataNaoInformada},
+        {"reversal without account", [&](Transaction& tr) { B::estorna(tr, {p[0], "", kHoje, 10, listada(p[0])}); }, B::kEstornoSemConta},
+        {"reversal of 0", [&](Transaction& tr) { B::estorna(tr, {p[0], "001", kHoje, 0, listada(p[0])}); }, B::kEstornoZero},
+        {"reversal below 0", [&](Transaction& tr) { B::estorna(tr, {p[0], "001", kHoje, -30, listada(p[0])}); }, B::kEstornoZero},
+        {"reversal above what was received", [&](Transaction& tr) { B::estorna(tr, {p[0], "001", kHoje, 30.01, listada(p[0])}); }, B::kEstornoAcima},
+        {"reversal of an open instalment", [&](Transaction& tr) { B::estorna(tr, {impressa, "001", kHoje, 1, listada(impressa)}); }, B::kEstornoAcima},
+        {"reversal without date", [&](Transaction& tr) { B::estorna(tr, {p[0], "001", QDate(), 10, listada(p[0])}); }, B::kDataNaoInformada},
         {"form of a printed instalment", [&](Transaction& tr) { B::mudaFormaDePagamento(tr, impressa, 4, true); }, B::kJaEmitidoForma},
         {"unknown form", [&](Transaction& tr) { B::mudaFormaDePagamento(tr, p[0], 77, false); }, B::kFormaInexistente},
         {"unknown account assigned", [&](Transaction& tr) { B::atribuiConta(tr, p[0], "999"); }, L::kContaInexistente},
@@ -530,39 +542,14 @@ TEST_F(Caixa, AssigningAnAccountAndChangingThePaymentForm)
 
 namespace {
 
-class PausaDeTeste {
-public:
-    explicit PausaDeTeste(data::PausaReintento p) : anterior_(data::definePausaReintento(std::move(p))) {}
-    ~PausaDeTeste() { data::definePausaReintento(anterior_); }
-
-private:
-    data::PausaReintento anterior_;
-};
-
-struct CaixaDuasEstacoes : ::testing::Test {
-    kit::test::NoServidor servidor;
-    std::unique_ptr<kit::test::DataEnv> env;
-    std::unique_ptr<kit::db::Connection> a, b;
-
-    void SetUp() override
+struct CaixaDuasEstacoes : kit::test::DuasEstacoes {
+    void preenche(kit::test::TestDb& t) override
     {
-        if (!servidor.disponivel()) GTEST_SKIP() << "no Firebird server started for this run";
-        env = std::make_unique<kit::test::DataEnv>(kit::test::Start::Nothing);
-        kit::test::TestDb& t = env->t;
         linhas::cliente(5, "CONSTRUTORA ALFA").grava(t);
         linhas::funcionario(3, "CARLOS").grava(t);
         linhas::conta("001", "BANCO").com("SALDO", 500.0).grava(t);
         linhas::pedido(50, "5", "CONSTRUTORA ALFA").com("VENDEDOR", "CARLOS").com("VALOR", 4000.0)
             .com("COMISSAO_VEN", 120.0).grava(t);
-        servidor.recebe(*env);
-        a = servidor.conecta();
-        b = servidor.conecta();
-    }
-    void TearDown() override
-    {
-        a.reset();
-        b.reset();
-        env.reset();
     }
 
     // Order 50's terms: `n` instalments of `valor`, written by the redo of
@@ -584,14 +571,22 @@ struct CaixaDuasEstacoes : ::testing::Test {
             r.push_back(s.toLongLong());
         return r;
     }
-    static B::Baixa baixa(qint64 p, double valor)
+    // A receipt of `valor` on instalment `p` as the list read through
+    // `lista` shows it.
+    static B::Baixa baixa(Transaction& lista, qint64 p, double valor)
     {
         B::Baixa x;
         x.parcela = p;
+        x.estado = listada(lista, p);
         x.conta = "001";
         x.data = x.hoje = kHoje;
         x.valor = valor;
         return x;
+    }
+    static B::Parcela::Estado listada(Transaction& lista, qint64 p)
+    {
+        const std::optional<B::Parcela> x = B::procura(lista, p);
+        return x ? x->estado : B::Parcela::Estado{};
     }
 };
 
@@ -613,7 +608,7 @@ TEST_F(CaixaDuasEstacoes, ManyReceiptsIntoOneAccountLoseNoUpdate)
                 const double v = 100;
                 Transaction tr(e ? b.get() : a.get());
                 tr.setParams(kNowait);
-                B::recebe(tr, baixa(p[i], v));
+                B::recebe(tr, baixa(tr, p[i], v));
                 tr.commit();
                 std::lock_guard<std::mutex> g(m);
                 soma += L::centavos(v);
@@ -642,7 +637,7 @@ TEST_F(CaixaDuasEstacoes, TwoReceiptsOfOneInstalmentNeverBothPass)
     const std::vector<qint64> p = parcelas();
     linhas::contaAReceber(900, 0, 1, QDate(2024, 4, 20), 100).com("C_CLIENTE", 5).com("CLIENTE", "AVULSO").grava(*a);
     std::unique_ptr<Transaction> aberta;
-    PausaDeTeste pausa([&](int) {
+    data::PausaNoEscopo pausa([&](int) {
         if (aberta) aberta->commit();
         aberta.reset();
     });
@@ -661,11 +656,11 @@ TEST_F(CaixaDuasEstacoes, TwoReceiptsOfOneInstalmentNeverBothPass)
         SCOPED_TRACE(c.parcela);
         aberta = std::make_unique<Transaction>(a.get());
         aberta->setParams(kNowait);
-        B::recebe(*aberta, baixa(c.parcela, c.valor));
+        B::recebe(*aberta, baixa(*aberta, c.parcela, c.valor));
         Transaction tr(b.get());
         tr.setParams(kNowait);
         try {
-            B::recebe(tr, baixa(c.parcela, c.valor));
+            B::recebe(tr, baixa(tr, c.parcela, c.valor));
             ADD_FAILURE() << "received twice";
         } catch (const data::Recusa& r) {
             EXPECT_EQ(r.text(), c.recusa);
@@ -688,13 +683,13 @@ TEST_F(CaixaDuasEstacoes, AReceiptAgainstARedoOfTheTermsNeverLosesEither)
     {
         std::unique_ptr<Transaction> redo = std::make_unique<Transaction>(a.get());
         termos(*a, 3, 200, false, redo.get());
-        PausaDeTeste pausa([&](int) {
+        data::PausaNoEscopo pausa([&](int) {
             if (redo) redo->commit();
             redo.reset();
         });
         Transaction tr(b.get());
         tr.setParams(kNowait);
-        EXPECT_THROW(B::recebe(tr, baixa(antiga, 300)), data::Recusa);
+        EXPECT_THROW(B::recebe(tr, baixa(tr, antiga, 300)), data::Recusa);
         tr.rollback();
     }
     EXPECT_EQ(servidor.linha("SELECT COUNT(*), CAST(SUM(VALOR_PG) AS INTEGER) FROM CONTASR"), "3 | 0");
@@ -705,7 +700,7 @@ TEST_F(CaixaDuasEstacoes, AReceiptAgainstARedoOfTheTermsNeverLosesEither)
     {
         Transaction tr(b.get());
         tr.setParams(kNowait);
-        B::recebe(tr, baixa(nova, 200));
+        B::recebe(tr, baixa(tr, nova, 200));
         tr.commit();
     }
     Transaction redo(a.get());
@@ -717,4 +712,89 @@ TEST_F(CaixaDuasEstacoes, AReceiptAgainstARedoOfTheTermsNeverLosesEither)
     }
     redo.rollback();
     EXPECT_EQ(servidor.linha("SELECT COUNT(*), CAST(SUM(VALOR_PG) AS INTEGER) FROM CONTASR"), "3 | 200");
+}
+
+// The cashier's list is read, then another workstation changes the
+// instalment: splits 40,00 off it (committed before "Baixar", or still
+// under way and ending while the receipt waits), receives part of it, or
+// reverses part of a settled one. The receipt of what the list showed
+// (100,00; the reversal of the 40,00 it believed paid beyond the 60,00
+// reversed) is refused in Portuguese naming the instalment, and the desk
+// writes nothing: the instalment stays as the other workstation left it,
+// never with more received than it is worth.
+TEST_F(CaixaDuasEstacoes, AReceiptOrReversalFromAListOlderThanAnotherWorkstationsChangeWritesNothing)
+{
+    termos(*a, 4, 100);
+    const std::vector<qint64> p = parcelas();
+    ASSERT_EQ(p.size(), 4u);
+    // At A, as one unit, committed at once unless `aberta` takes it.
+    std::unique_ptr<Transaction> aberta;
+    auto emA = [&](const std::function<void(Transaction&)>& f, bool confirma = true) {
+        aberta = std::make_unique<Transaction>(a.get());
+        aberta->setParams(kNowait);
+        f(*aberta);
+        if (confirma) {
+            aberta->commit();
+            aberta.reset();
+        }
+    };
+    const auto divide = [&](qint64 x) {
+        return [x](Transaction& tr) { programacao::programa(tr, {x, 40, QDate(2024, 8, 15), 4, kHoje}); };
+    };
+    const auto recebeEmA = [&](qint64 x, double v) { return [=](Transaction& tr) { B::recebe(tr, baixa(tr, x, v)); }; };
+    // Instalment 4 is settled before the list is read.
+    emA(recebeEmA(p[3], 100));
+
+    struct Caso {
+        const char* nome;
+        qint64 parcela;
+        std::function<void(Transaction&)> outra;   // at A, after the list is read at B
+        bool emCurso;                                // A's change still open when B writes
+        bool estorno;                                // B reverses 40,00; else receives 100,00
+        QString depois;                              // VALOR_PA | VALOR_PG | HIST_PGTO after
+    };
+    const Caso casos[] = {
+        {"split off, committed", p[0], divide(p[0]), false, false, "100 | 40 | 0"},
+        {"split off, still under way", p[1], divide(p[1]), true, false, "100 | 40 | 0"},
+        {"part received", p[2], recebeEmA(p[2], 30), false, false, "100 | 30 | 0"},
+        {"part of a settled one reversed",
+         p[3],
+         [&](Transaction& tr) { B::estorna(tr, {p[3], "001", kHoje, 60, listada(tr, p[3])}); },
+         false, true, "100 | 40 | 0"},
+    };
+    data::PausaNoEscopo pausa([&](int) {
+        if (aberta) aberta->commit();
+        aberta.reset();
+    });
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Transaction tr(b.get());
+        tr.setParams(kNowait);
+        const B::Parcela::Estado lista = listada(tr, c.parcela);
+        emA(c.outra, !c.emCurso);
+        const QString caixa = servidor.linha("SELECT COUNT(*), CAST(SUM(CREDI) - SUM(DEBIT) AS INTEGER) FROM CAIXA");
+        const QString saldo = servidor.linha("SELECT SALDO FROM CONTAS");
+        try {
+            if (c.estorno) {
+                B::estorna(tr, {c.parcela, "001", kHoje, 40, lista});
+            } else {
+                B::Baixa x = baixa(tr, c.parcela, 100);
+                x.estado = lista;
+                B::recebe(tr, x);
+            }
+            ADD_FAILURE() << "written over another workstation's change";
+        } catch (const data::Recusa& r) {
+            EXPECT_EQ(r.text(), QString("A parcela %1 do pedido 50 foi alterada ou excluída por outra estação. "
+                                        "Nada foi gravado.").arg(c.parcela));
+        }
+        tr.rollback();
+        EXPECT_EQ(aberta, nullptr) << "A's change ended while B waited";
+        EXPECT_EQ(servidor.linha("SELECT CAST(VALOR_PA AS INTEGER), CAST(VALOR_PG AS INTEGER), HIST_PGTO FROM CONTASR "
+                                 "WHERE CODIGO = :C",
+                                 {{"C", c.parcela}}),
+                  c.depois);
+        EXPECT_EQ(servidor.linha("SELECT COUNT(*), CAST(SUM(CREDI) - SUM(DEBIT) AS INTEGER) FROM CAIXA"), caixa);
+        EXPECT_EQ(servidor.linha("SELECT SALDO FROM CONTAS"), saldo);
+    }
+    EXPECT_EQ(servidor.linha("SELECT COUNT(*) FROM CONTASR WHERE VALOR_PG > VALOR_PA"), "0");
 }

@@ -3,6 +3,7 @@
 // it stands when the delete is asked for.
 #include "app/Rights.h"
 #include "data/Operacao.h"
+#include "data/Reintento.h"
 #include "data/U_DM.h"
 #include "finance/contas/Contas.h"
 #include "finance/contas/U_Conta.h"
@@ -189,14 +190,20 @@ TEST_F(Contas, TheDeleteReadsTheCashBookInItsOwnTransaction)
     postaDeOutraEstacao(1, "0002", 30.0);
     EXPECT_EQ(recusa("0002"), contas::kContaComMovimento);
 
-    // A posting still under way at another workstation holds the account.
+    // A posting still under way at another workstation holds the account:
+    // waited for, and still under way after the last try, refused.
     auto outra = env.t.connect();
     kit::db::Transaction deles(outra.get());
     deles.setParams({"read_committed", "rec_version", "nowait"});
     kit::db::Query saldo(outra.get(), &deles);
     saldo.setSql("update CONTAS set SALDO = coalesce(SALDO, 0) + 5 where CONTA = '0001'");
     saldo.execSql();
-    EXPECT_EQ(recusa("0001"), contas::kContaEmUso);
+    {
+        int pausas = 0;
+        data::PausaNoEscopo semEspera([&](int) { ++pausas; });
+        EXPECT_EQ(recusa("0001"), contas::kContaEmUso);
+        EXPECT_EQ(pausas, data::kTentativas - 1);
+    }
     deles.commit();
 
     EXPECT_EQ(recusa("0001"), "");

@@ -2,12 +2,14 @@
 // it in two parts, the reversal, the account and the payment form, the
 // refusals and a failure that leave the tables and the panel as they were.
 #include "finance/receber/Baixas.h"
+#include "finance/receber/Programacao.h"
 #include "finance/receber/U_Recebimento.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
 #include "sales/Recebiveis.h"
 #include "support/AppEnv.h"
 #include "support/Fixtures.h"
+#include "support/NoServidor.h"
 
 #include "data/Commit.h"
 #include "data/Operacao.h"
@@ -30,6 +32,29 @@ namespace {
 const QString kAbridor = QStringLiteral("Recebimento1Click");
 const QDate kHoje(2024, 5, 20);
 
+// Credit sale `venda`: its instalments `valores`, due a month apart from
+// 15/04 (60: from 15/06), with the seller's commission rows, written as the
+// order save writes them.
+void vende(kit::test::TestDb& t, int venda, const QString& cliente, const std::vector<double>& valores)
+{
+    sales::DadosRecebiveis d;
+    d.venda = venda;
+    d.codcli = "5";
+    d.nomcli = cliente;
+    d.data = d.hoje = QDate(2024, 3, 1);
+    d.tipoVenda = sales::kVendaAPrazo;
+    d.tipoPagamento = "4";
+    for (std::size_t k = 0; k < valores.size(); ++k) {
+        d.valor += valores[k];
+        d.plano.push_back({QString::number(k + 1), QDate(2024, 4, 15).addMonths(int(k) + (venda == 60 ? 2 : 0)), valores[k]});
+    }
+    d.comissaoVendedor = d.valor * 0.03;
+    d.vendedor = {"3", "CARLOS"};
+    kit::db::Transaction tr(&t.db());
+    sales::gravaRecebiveis(tr, d);
+    tr.commit();
+}
+
 struct Recebimento : FinanceFixture<AppEnv> {
     void SetUp() override
     {
@@ -41,28 +66,8 @@ struct Recebimento : FinanceFixture<AppEnv> {
         insere(linhas::pedido(50, "5", "CONSTRUTORA ALFA").com("TIPO_PGTO", "4"));
         // Order 50: two instalments of 100,00 (15/04 and 15/05) with the
         // seller's commission rows; another client's instalment due later.
-        vende(50, "CONSTRUTORA ALFA", {100, 100});
-        vende(60, "MARMORARIA BETA", {250});
-    }
-
-    void vende(int venda, const QString& cliente, const std::vector<double>& valores)
-    {
-        sales::DadosRecebiveis d;
-        d.venda = venda;
-        d.codcli = "5";
-        d.nomcli = cliente;
-        d.data = d.hoje = QDate(2024, 3, 1);
-        d.tipoVenda = sales::kVendaAPrazo;
-        d.tipoPagamento = "4";
-        for (std::size_t k = 0; k < valores.size(); ++k) {
-            d.valor += valores[k];
-            d.plano.push_back({QString::number(k + 1), QDate(2024, 4, 15).addMonths(int(k) + (venda == 60 ? 2 : 0)), valores[k]});
-        }
-        d.comissaoVendedor = d.valor * 0.03;
-        d.vendedor = {"3", "CARLOS"};
-        kit::db::Transaction tr(&env.t.db());
-        sales::gravaRecebiveis(tr, d);
-        tr.commit();
+        vende(env.t, 50, "CONSTRUTORA ALFA", {100, 100});
+        vende(env.t, 60, "MARMORARIA BETA", {250});
     }
 
     static void mostra(TF_Recebimento& f)
@@ -370,4 +375,60 @@ TEST_F(Recebimento, TheDateIsLockedForNonMastersHoldingPosition134)
             f.BitBtn3->click();
         });
     }
+}
+
+// Two workstations through the server. The cashier clicks the first
+// instalment of order 50 (the panel proposes its 100,00), then another
+// workstation splits 40,00 off it, then "&Baixar" with the 100,00 proposed:
+// refused in Portuguese and nothing written, never 140,00 received on an
+// instalment of 100,00. The list then shows the instalment as it stands,
+// "&Baixar" waits for a click, and the click proposes the 60,00 left.
+TEST(RecebimentoDuasEstacoes, BaixarAfterAnotherWorkstationSplitTheInstalmentWritesNothingAndTheClickProposesWhatIsLeft)
+{
+    kit::test::NoServidor servidor;
+    if (!servidor.disponivel()) GTEST_SKIP() << "no Firebird server started for this run";
+    AppEnv env(AppEnv::Start::Nothing);
+    env.seams.clock.set(QDateTime(kHoje, QTime(9, 30)));
+    linhas::conta("001", "BANCO DO BRASIL").com("BANCO", "001").com("SALDO", 1000.0).grava(env.t);
+    linhas::formaDePagamento(4, "BOLETO").grava(env.t);
+    linhas::pedido(50, "5", "CONSTRUTORA ALFA").com("TIPO_PGTO", "4").grava(env.t);
+    vende(env.t, 50, "CONSTRUTORA ALFA", {100, 100});
+    env.addUser("00001", "ANA", "ANA111", "N", kit::test::comS({68}));
+    servidor.recebe(env);
+    env.startDataModule();
+    env.startMainWindow();
+    env.login("ANA111");
+    const qint64 parcela = servidor.linha("SELECT CODIGO FROM CONTASR WHERE C_VENDA = 50 AND SEQU = 1").toLongLong();
+    const QString estado = "SELECT CAST(VALOR_PA AS INTEGER), CAST(VALOR_PG AS INTEGER), HIST_PGTO FROM CONTASR "
+                           "WHERE CODIGO = :C";
+    env.abre(kAbridor, F_Recebimento, [&](TF_Recebimento& f) {
+        Recebimento::mostra(f);
+        ui::test::pressKey(f.DBLookupComboBox1, Qt::Key_Down);
+        Recebimento::clica(f, 0);
+        ASSERT_EQ(f.RealEdit3->value(), 100.0);
+        {
+            kit::db::Transaction outra(&servidor.outra());
+            programacao::programa(outra, {parcela, 40, QDate(2024, 8, 15), 4, kHoje});
+            outra.commit();
+        }
+        ui::test::pressKey(f.BitBtn2, Qt::Key_Space);
+        EXPECT_EQ(env.seams.prompts.texts(),
+                  QStringList{QString("A parcela %1 do pedido 50 foi alterada ou excluída por outra estação. "
+                                      "Nada foi gravado.").arg(parcela)});
+        env.seams.prompts.clearShown();
+        EXPECT_EQ(servidor.linha(estado, {{"C", parcela}}), "100 | 40 | 0");
+        EXPECT_EQ(servidor.linha("SELECT COUNT(*) FROM CAIXA"), "0");
+        EXPECT_EQ(servidor.linha("SELECT CAST(SALDO AS INTEGER) FROM CONTAS"), "1000");
+        EXPECT_FALSE(f.BitBtn2->isEnabled()) << "the panel's 100,00 came from the list as it was";
+        EXPECT_EQ(f.MaskEdit1->text(), "  /  /    ");
+        EXPECT_EQ(f.EvDBGrid3D2->rowCount(), 3) << "the part split off is listed too";
+
+        Recebimento::clica(f, 0);
+        EXPECT_EQ(f.RealEdit3->value(), 60.0);
+        ui::test::pressKey(f.BitBtn2, Qt::Key_Space);
+        env.seams.prompts.expectNothingShown();
+        EXPECT_EQ(servidor.linha(estado, {{"C", parcela}}), "100 | 100 | 1");
+        EXPECT_EQ(servidor.linha("SELECT CAST(SALDO AS INTEGER) FROM CONTAS"), "1060");
+        f.BitBtn3->click();
+    });
 }

@@ -1,6 +1,7 @@
 // Delivery orders: the working copy, the save of an exceptional order, the
 // confirmation and its reversal, the deletion — each one unit of work.
 #include "data/Operacao.h"
+#include "data/Reintento.h"
 #include "orders/OrdensDeEntrega.h"
 #include "support/FalhaProvocada.h"
 #include "support/Linhas.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 using kit::db::Transaction;
 using namespace orders;
@@ -188,21 +190,17 @@ TEST_F(Entregas, AFailedSaleUpdateLeavesTheOrderUnconfirmed)
 TEST_F(Entregas, TwoWorkstationsConfirmingOneOrderConfirmItOnce)
 {
     auto outra = t.connect();
-    Transaction primeira(&t.db());
-    primeira.setParams({"read_committed", "rec_version", "nowait"});
+    auto primeira = std::make_unique<Transaction>(&t.db());
+    primeira->setParams({"read_committed", "rec_version", "nowait"});
     Transaction segunda(outra.get());
     segunda.setParams({"read_committed", "rec_version", "nowait"});
-    confirmaEntrega(primeira, 20, QDate(2024, 6, 3));
-    // While the first has not committed, the second meets the locked row.
-    try {
-        confirmaEntrega(segunda, 20, QDate(2024, 6, 4));
-        ADD_FAILURE() << "the second workstation should not confirm";
-    } catch (const kit::db::Error& e) {
-        EXPECT_TRUE(e.isUpdateConflict()) << e.what();
-    }
-    segunda.rollback();
-    primeira.commit();
-    // Once committed, the second is told the order is delivered already.
+    confirmaEntrega(*primeira, 20, QDate(2024, 6, 3));
+    // The second meets the row the first holds and waits; the first ends
+    // meanwhile, and the second is told the order is delivered already.
+    data::PausaNoEscopo pausa([&](int) {
+        if (primeira) primeira->commit();
+        primeira.reset();
+    });
     try {
         confirmaEntrega(segunda, 20, QDate(2024, 6, 4));
         ADD_FAILURE() << "the second workstation should not confirm";
@@ -210,6 +208,7 @@ TEST_F(Entregas, TwoWorkstationsConfirmingOneOrderConfirmItOnce)
         EXPECT_EQ(r.text(), kJaConfirmada);
     }
     segunda.rollback();
+    EXPECT_EQ(primeira, nullptr) << "the second waited for the first";
     EXPECT_EQ(t.scalar("select DT_ENTREGA from MOVENTREGA where CODIGO = 20").toDate(), QDate(2024, 6, 3));
 }
 

@@ -1,6 +1,8 @@
 #include "finance/cheques/Cheques.h"
 
 #include "data/Operacao.h"
+#include "data/Reintento.h"
+#include "finance/cheques/MovimentoCheques.h"
 
 #include <QVariant>
 
@@ -71,17 +73,16 @@ qint64 grava(Transaction& tr, const Cheque& c, qint64 codigo)
     q.setParam("DATA", c.data);
     q.setParam("DTVEN", c.dtven.isValid() ? QVariant(c.dtven) : QVariant());
     if (codigo != 0) q.setParam("CODIGO", codigo);
-    q.open();
+    // A cheque another workstation is passing on or clearing is waited for.
+    data::reintenta([&] { q.open(); }, [&](const kit::db::Error&) { return chequeOcupado(codigo); }, kChequeExcluido);
     if (!q.active() || q.eof() || q.fieldByName("CODIGO").isNull()) data::recusa(kChequeExcluido);
     return q.fieldByName("CODIGO").asInteger();
 }
 
 void exclui(Transaction& tr, qint64 codigo)
 {
-    Query q(tr.database(), &tr);
-    q.setSql(QStringLiteral("DELETE FROM CHEQUES WHERE CODIGO = :CODIGO"));
-    q.setParam("CODIGO", codigo);
-    q.execSql();
+    data::escreve(tr, QStringLiteral("DELETE FROM CHEQUES WHERE CODIGO = :CODIGO"), {{"CODIGO", codigo}},
+                  chequeOcupado(codigo), kChequeExcluido);
 }
 
 }  // namespace cheques

@@ -22,13 +22,11 @@ QString contem(const QString& texto) { return QStringLiteral("%") + texto.toUppe
 
 }  // namespace
 
+QString chequeOcupado(qint64 codigo) { return QStringLiteral("O cheque %1 está sendo alterado em outra estação.").arg(codigo); }
+
 void alteraCheque(kit::db::Transaction& tr, const QString& sql, const QVariantMap& p, qint64 codigo)
 {
-    int n = 0;
-    data::reintenta([&] { n = data::executa(tr, sql, p); }, [&](const kit::db::Error&) {
-        return QStringLiteral("O cheque %1 está sendo alterado em outra estação.").arg(codigo);
-    });
-    if (n == 0) data::recusa(kChequeAlterado);
+    if (data::escreve(tr, sql, p, chequeOcupado(codigo), kChequeAlterado) == 0) data::recusa(kChequeAlterado);
 }
 
 bool baixado(const QVariant& pred) { return !pred.isNull() && pred.toString() == QStringLiteral("1"); }

@@ -22,6 +22,10 @@ inline const QString kConfirmaExtorno = QStringLiteral("Cheque Baixado, Confirma
 inline const QString kChequeAlterado =
     QStringLiteral("Este cheque foi baixado, estornado ou excluído em outra estação. Nada foi gravado.");
 inline const QString kDataBaixaInvalida = QStringLiteral("Informe uma data da baixa válida.");
+// "O cheque N está sendo alterado em outra estação.": a cheque row held by
+// another workstation's open transaction.
+QString chequeOcupado(qint64 codigo);
+
 // Runs one update of a cheque row that checks its state in the statement:
 // a row held at another workstation is retried, then refused naming cheque
 // `codigo`; a statement that changed no row refuses kChequeAlterado.

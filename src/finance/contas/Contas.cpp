@@ -2,6 +2,7 @@
 
 #include "data/Comandos.h"
 #include "data/Operacao.h"
+#include "data/Reintento.h"
 
 namespace contas {
 
@@ -18,12 +19,8 @@ bool existe(kit::db::Transaction& tr, const QString& conta)
 
 void exclui(kit::db::Transaction& tr, const QString& conta)
 {
-    try {
-        data::executa(tr, "delete from CONTAS where CONTA = :C", {{"C", conta}});
-    } catch (const kit::db::Error& e) {
-        if (!e.isUpdateConflict()) throw;
+    if (data::tentaAteLiberar([&] { data::executa(tr, "delete from CONTAS where CONTA = :C", {{"C", conta}}); }))
         data::recusa(kContaEmUso);
-    }
     if (temMovimento(tr, conta)) data::recusa(kContaComMovimento);
 }
 

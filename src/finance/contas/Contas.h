@@ -25,7 +25,8 @@ bool temMovimento(kit::db::Transaction& tr, const QString& conta);
 // the same transaction: a posting committed before is seen and refuses the
 // delete, and one still under way finds its account row held or gone and
 // fails on its balance, so no cash-book row is left without its account.
-// A row held by another workstation's posting refuses with kContaEmUso.
+// A row held by another workstation's posting is waited for a moment
+// (data::reintenta), and still held, refuses with kContaEmUso.
 void exclui(kit::db::Transaction& tr, const QString& conta);
 
 }  // namespace contas

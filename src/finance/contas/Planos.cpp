@@ -2,6 +2,7 @@
 
 #include "data/Comandos.h"
 #include "data/Operacao.h"
+#include "data/Reintento.h"
 
 #include <algorithm>
 
@@ -16,6 +17,16 @@ constexpr long kChaveDuplicada = 335544665;     // isc_unique_key_violation
 constexpr qint64 kMaiorCodigo = 99999;          // five digits
 
 QString tabela(Plano p) { return p == Plano::Receita ? QStringLiteral("TABREC") : QStringLiteral("TABDES"); }
+
+const QString kContaExcluida = QStringLiteral("Esta conta foi excluída por outra estação.");
+
+// One write of the chart's row `codigo`, waiting a moment while another
+// workstation holds it; returns the rows touched.
+int escreveConta(kit::db::Transaction& tr, const QString& sql, int codigo, const QVariantMap& p)
+{
+    return data::escreve(tr, sql, p, QStringLiteral("A conta %1 do plano está sendo alterada em outra estação.").arg(codigo),
+                         kContaExcluida + QStringLiteral(" Nada foi gravado."));
+}
 
 }  // namespace
 
@@ -61,19 +72,19 @@ void excluiDespesa(kit::db::Transaction& tr, int codigo)
         data::escalar(tr, "select count(*) from RDB$DATABASE where exists (select 1 from CAIXA where PLCON = :P)",
                       {{"P", plcon}}) > 0)
         data::recusa(kCodigoEmUso);
-    data::executa(tr, "delete from TABDES where CODIGO = :C", {{"C", codigo}});
+    escreveConta(tr, "delete from TABDES where CODIGO = :C", codigo, {{"C", codigo}});
 }
 
 void excluiReceita(kit::db::Transaction& tr, int codigo)
 {
-    data::executa(tr, "delete from TABREC where CODIGO = :C", {{"C", codigo}});
+    escreveConta(tr, "delete from TABREC where CODIGO = :C", codigo, {{"C", codigo}});
 }
 
 void marcaCusto(kit::db::Transaction& tr, int codigo, bool marcar)
 {
-    const int n = data::executa(tr, "update TABDES set CL = :CL where CODIGO = :C",
-                                {{"CL", marcar ? QVariant(QStringLiteral("X")) : QVariant()}, {"C", codigo}});
-    if (n != 1) data::recusa(QStringLiteral("Esta conta foi excluída por outra estação."));
+    const int n = escreveConta(tr, "update TABDES set CL = :CL where CODIGO = :C", codigo,
+                               {{"CL", marcar ? QVariant(QStringLiteral("X")) : QVariant()}, {"C", codigo}});
+    if (n != 1) data::recusa(kContaExcluida);
 }
 
 }  // namespace planos

@@ -2,6 +2,7 @@
 
 #include "data/Comandos.h"
 #include "data/Operacao.h"
+#include "data/Reintento.h"
 #include "finance/pagar/Parcelas.h"
 
 namespace titulos {
@@ -52,6 +53,21 @@ Resolvida resolve(kit::db::Transaction& tr, const Entrada& e)
 
 QVariant texto(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
 
+// One write of title `codigo` (an update or delete that only touches a title
+// without payment), waiting a moment for another workstation's hold on it.
+// Nothing touched: refused with `comPagamento` when the title is still
+// there, kTituloExcluido when it is gone.
+void escreveTitulo(kit::db::Transaction& tr, qint64 codigo, const QString& sql, const QVariantMap& p,
+                   const QString& comPagamento)
+{
+    const int n = data::escreve(tr, sql, p, QStringLiteral("O título %1 está sendo alterado em outra estação.").arg(codigo),
+                                kTituloExcluido);
+    if (n > 0) return;
+    if (data::escalar(tr, QStringLiteral("SELECT COUNT(*) FROM CONTASP WHERE CODIGO = :C"), {{"C", codigo}}) == 0)
+        data::recusa(kTituloExcluido);
+    data::recusa(comPagamento);
+}
+
 QVariantMap comuns(const Entrada& e, const Resolvida& r)
 {
     return {{"CODFOR", r.codfor},       {"NOMFOR", texto(r.nomfor)}, {"RECUR", r.recur.toString().isEmpty() ? QVariant() : r.recur},
@@ -101,21 +117,19 @@ void altera(kit::db::Transaction& tr, qint64 codigo, const Entrada& e)
     QVariantMap p = comuns(e, r);
     p.insert("CODIGO", codigo);
     p.insert("PRED", e.vencimento);
-    const int n = data::executa(
-        tr,
+    escreveTitulo(
+        tr, codigo,
         QStringLiteral("UPDATE CONTASP SET CONTA = ' ', CODFOR = :CODFOR, NOMFOR = :NOMFOR, RECUR = :RECUR, PLCON = :PLCON, "
                        "HIST = :HIST, DTLAN = :DTLAN, PRED = :PRED, NUMD = :NUMD, DEBIT = :DEBIT, HIST1 = :HIST1, "
                        "PEDIDO = COALESCE(CAST(:PEDIDO AS INTEGER), PEDIDO), CREDI = 0, PC = '0', PLCONH = :PLCONH "
                        "WHERE CODIGO = :CODIGO AND COALESCE(CREDI, 0) = 0"),
-        p);
-    if (n == 0) data::recusa(kNaoAltera);
+        p, kNaoAltera);
 }
 
 void exclui(kit::db::Transaction& tr, qint64 codigo)
 {
-    const int n = data::executa(tr, QStringLiteral("DELETE FROM CONTASP WHERE CODIGO = :C AND COALESCE(CREDI, 0) = 0"),
-                                {{"C", codigo}});
-    if (n == 0) data::recusa(kNaoExclui);
+    escreveTitulo(tr, codigo, QStringLiteral("DELETE FROM CONTASP WHERE CODIGO = :C AND COALESCE(CREDI, 0) = 0"),
+                  {{"C", codigo}}, kNaoExclui);
 }
 
 }  // namespace titulos

@@ -6,7 +6,9 @@
 // database holds them now; a whole instalment schedule is one transaction.
 // A title with any payment (CREDI above 0) is neither altered nor deleted,
 // also when the payment was made by another workstation after the title was
-// shown: the statements that write check it themselves.
+// shown: the statements that write check it themselves. A title another
+// workstation is writing at that moment is waited for a moment
+// (data::reintenta); one it deleted is refused as such.
 #pragma once
 
 #include "kit/db/Db.h"
@@ -23,6 +25,8 @@ inline const QString kContaNaoLocalizada = QStringLiteral("Conta não localizada
 inline const QString kFornecedorNaoLocalizado = QStringLiteral("Fornecedor não localizado");
 inline const QString kNaoAltera = QStringLiteral("Consta baixa nesta conta, não pode ser alterada...");
 inline const QString kNaoExclui = QStringLiteral("Consta baixa nesta conta, não pode ser excluida...");
+inline const QString kTituloExcluido =
+    QStringLiteral("Este título foi excluído em outra estação. Nada foi gravado.");
 
 // What the entry window holds for a title.
 struct Entrada {
@@ -49,10 +53,11 @@ std::vector<qint64> inclui(kit::db::Transaction& tr, const Entrada& e, double pa
 
 // Rewrites title `codigo` from the entry: open again (CREDI 0, PC "0",
 // CONTA " "), TITUL kept, PEDIDO kept when the entry has none. Refuses a
-// title with a payment or gone.
+// title with a payment (kNaoAltera) or gone (kTituloExcluido).
 void altera(kit::db::Transaction& tr, qint64 codigo, const Entrada& e);
 
-// Deletes title `codigo`; refuses one with a payment.
+// Deletes title `codigo`; refuses one with a payment (kNaoExclui) or gone
+// already (kTituloExcluido).
 void exclui(kit::db::Transaction& tr, qint64 codigo);
 
 }  // namespace titulos

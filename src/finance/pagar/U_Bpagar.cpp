@@ -5,11 +5,13 @@
 #include "data/Janelas.h"
 #include "data/Ligacao.h"
 #include "data/Operacao.h"
+#include "data/Reintento.h"
 #include "data/Rights.h"
 #include "data/Sessao.h"
 #include "finance/contas/Lancamentos.h"
 #include "finance/contas/Listas.h"
 #include "finance/pagar/Pagamentos.h"
+#include "finance/pagar/Titulos.h"
 #include "finance/pagar/U_Rbpagar.h"
 #include "forms/Pesquisa.h"
 #include "forms/Relatorio.h"
@@ -40,6 +42,19 @@ namespace {
 const QString kMarcadoEmOutra = QStringLiteral("Este título está marcado em outra estação.");
 
 QString naoEData(const QString& texto) { return QStringLiteral("'%1' não é uma data válida").arg(texto); }
+
+// A mark for a payment of several titles (CONTASP.BX) or for a cheque passed
+// on (CHEQUES.PRED), set or taken back on row `codigo`, waiting a moment while
+// another workstation's payment holds the row; returns the rows touched (0:
+// changed meanwhile, or gone).
+int marca(kit::db::Transaction& tr, const QString& sql, qint64 codigo, bool cheque)
+{
+    if (cheque)
+        return data::escreve(tr, sql, {{"C", codigo}}, QStringLiteral("O cheque %1 está sendo alterado em outra estação.").arg(codigo),
+                             QStringLiteral("Este cheque foi excluído em outra estação. Nada foi gravado."));
+    return data::escreve(tr, sql, {{"C", codigo}}, QStringLiteral("O título %1 está sendo alterado em outra estação.").arg(codigo),
+                         titulos::kTituloExcluido);
+}
 
 }  // namespace
 
@@ -309,10 +324,9 @@ void TF_Bpagar::liberaMarcas()
     if (marcados_.empty() && chequesMarcados_.empty()) return;
     data::Operacao op(IBTransaction1, {}, data::kErroGravacao);
     for (qint64 c : marcados_)
-        data::executa(op.transacao(), QStringLiteral("UPDATE CONTASP SET BX = NULL WHERE CODIGO = :C AND BX = 'X'"), {{"C", c}});
+        marca(op.transacao(), QStringLiteral("UPDATE CONTASP SET BX = NULL WHERE CODIGO = :C AND BX = 'X'"), c, false);
     for (qint64 c : chequesMarcados_)
-        data::executa(op.transacao(), QStringLiteral("UPDATE CHEQUES SET PRED = NULL WHERE CODIGO = :C AND PRED = 'X'"),
-                      {{"C", c}});
+        marca(op.transacao(), QStringLiteral("UPDATE CHEQUES SET PRED = NULL WHERE CODIGO = :C AND PRED = 'X'"), c, true);
     op.conclui();
     marcados_.clear();
     chequesMarcados_.clear();
@@ -514,8 +528,7 @@ void TF_Bpagar::ck_VariosClick()
     if (!marcados_.empty()) {
         data::Operacao op(IBTransaction1, {}, data::kErroGravacao);
         for (qint64 c : marcados_)
-            data::executa(op.transacao(), QStringLiteral("UPDATE CONTASP SET BX = NULL WHERE CODIGO = :C AND BX = 'X'"),
-                          {{"C", c}});
+            marca(op.transacao(), QStringLiteral("UPDATE CONTASP SET BX = NULL WHERE CODIGO = :C AND BX = 'X'"), c, false);
         op.conclui();
         marcados_.clear();
     }
@@ -539,12 +552,11 @@ void TF_Bpagar::DBGrid1DblClick()
     int n = 0;
     {
         data::Operacao op(IBTransaction1, {}, data::kErroGravacao);
-        n = marcado ? data::executa(op.transacao(), QStringLiteral("UPDATE CONTASP SET BX = NULL WHERE CODIGO = :C AND BX = 'X'"),
-                                    {{"C", codigo}})
-                    : data::executa(op.transacao(),
-                                    QStringLiteral("UPDATE CONTASP SET BX = 'X' WHERE CODIGO = :C AND BX IS NULL AND "
-                                                   "COALESCE(CREDI, 0) = 0"),
-                                    {{"C", codigo}});
+        n = marca(op.transacao(),
+                  marcado ? QStringLiteral("UPDATE CONTASP SET BX = NULL WHERE CODIGO = :C AND BX = 'X'")
+                          : QStringLiteral("UPDATE CONTASP SET BX = 'X' WHERE CODIGO = :C AND BX IS NULL AND "
+                                           "COALESCE(CREDI, 0) = 0"),
+                  codigo, false);
         op.conclui();
     }
     Qy_Contasp.close();
@@ -646,10 +658,10 @@ void TF_Bpagar::DBGrid2DblClick()
     int n = 0;
     {
         data::Operacao op(IBTransaction1, {}, data::kErroGravacao);
-        n = data::executa(op.transacao(),
-                          marcado ? QStringLiteral("UPDATE CHEQUES SET PRED = NULL WHERE CODIGO = :C AND PRED = 'X'")
-                                  : QStringLiteral("UPDATE CHEQUES SET PRED = 'X' WHERE CODIGO = :C AND PRED IS NULL"),
-                          {{"C", codigo}});
+        n = marca(op.transacao(),
+                  marcado ? QStringLiteral("UPDATE CHEQUES SET PRED = NULL WHERE CODIGO = :C AND PRED = 'X'")
+                          : QStringLiteral("UPDATE CHEQUES SET PRED = 'X' WHERE CODIGO = :C AND PRED IS NULL"),
+                  codigo, true);
         op.conclui();
     }
     Qy_Cheques.close();

@@ -2,9 +2,12 @@
 
 #include "data/Comandos.h"
 #include "data/Operacao.h"
+#include "data/Reintento.h"
+#include "sales/DocumentoSalvo.h"
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 using kit::db::Query;
 using kit::db::Transaction;
@@ -76,6 +79,19 @@ QString nomeDa(const Parcela& p)
     return QStringLiteral("a parcela %1 do pedido %2").arg(p.codigo).arg(p.venda);
 }
 
+// The instalment's write, expecting the state the cashier's list showed.
+lancamentos::Alteracao escritaDa(const Parcela& p, const Parcela::Estado& listado)
+{
+    // Money is never moved on an instalment from a state nobody saw.
+    if (listado.empty()) throw std::logic_error("the listed state of the instalment was not given");
+    lancamentos::Alteracao a;
+    a.tabela = QStringLiteral("CONTASR");
+    a.codigo = p.codigo;
+    a.descricao = nomeDa(p);
+    a.exige = listado;
+    return a;
+}
+
 }  // namespace
 
 std::optional<QString> formaDaVenda(Transaction& tr, int venda)
@@ -130,6 +146,18 @@ Parcela carrega(Transaction& tr, qint64 codigo)
     std::optional<Parcela> p = procura(tr, codigo);
     if (!p) data::recusa(kParcelaInexistente);
     return *p;
+}
+
+int escreveParcela(Transaction& tr, qint64 codigo, const QString& sql, const QVariantMap& params)
+{
+    return data::escreve(tr, sql, params, QStringLiteral("A parcela %1 está sendo alterada em outra estação.").arg(codigo),
+                         kParcelaInexistente);
+}
+
+bool mudou(Transaction& tr, const Parcela& listada)
+{
+    const std::optional<Parcela> agora = procura(tr, listada.codigo);
+    return !agora || agora->estado != listada.estado;
 }
 
 void recusaSeImpresso(const Parcela& p, bool bloqueiaImpressos, const QString& texto)
@@ -215,11 +243,7 @@ Resultado recebe(Transaction& tr, const Baixa& b)
     const qint64 devido = lancamentos::centavos(p.valorPa);
     const bool quita = devido <= lancamentos::centavos(p.valorPg) + valor + lancamentos::centavos(b.desconto) + 1;
 
-    lancamentos::Alteracao parcela;
-    parcela.tabela = QStringLiteral("CONTASR");
-    parcela.codigo = p.codigo;
-    parcela.descricao = nomeDa(p);
-    parcela.exige = p.estado;
+    lancamentos::Alteracao parcela = escritaDa(p, b.estado);
     parcela.valores = {{QStringLiteral("DTPGTO"), b.data},
                        {QStringLiteral("JUROS"), campo(b.juros)},
                        {QStringLiteral("MULTA"), campo(b.multa)},
@@ -255,11 +279,7 @@ Resultado estorna(Transaction& tr, const Estorno& e)
     const qint64 recebido = lancamentos::centavos(p.valorPg);
     if (valor > recebido) data::recusa(kEstornoAcima);
 
-    lancamentos::Alteracao parcela;
-    parcela.tabela = QStringLiteral("CONTASR");
-    parcela.codigo = p.codigo;
-    parcela.descricao = nomeDa(p);
-    parcela.exige = p.estado;
+    lancamentos::Alteracao parcela = escritaDa(p, e.estado);
     parcela.valores = {{QStringLiteral("TIPO"), QStringLiteral("0")},
                        {QStringLiteral("HIST_PGTO"), QStringLiteral("0")},
                        {QStringLiteral("JUROS"), 0.0},
@@ -294,8 +314,8 @@ void atribuiConta(Transaction& tr, qint64 parcela, const QString& conta)
     q.setParam("C", conta);
     q.open();
     if (conta.trimmed().isEmpty() || q.eof()) data::recusa(lancamentos::kContaInexistente);
-    const int n = data::executa(
-        tr, QStringLiteral("UPDATE CONTASR SET CONTA = :C, BANCO = :B, DESCRI = :D WHERE CODIGO = :K"),
+    const int n = escreveParcela(
+        tr, parcela, QStringLiteral("UPDATE CONTASR SET CONTA = :C, BANCO = :B, DESCRI = :D WHERE CODIGO = :K"),
         {{"C", conta}, {"B", q.field(0).value()}, {"D", q.field(1).value()}, {"K", parcela}});
     if (n != 1) data::recusa(kParcelaInexistente);
 }
@@ -308,10 +328,10 @@ void mudaFormaDePagamento(Transaction& tr, qint64 parcela, int forma, bool bloqu
         data::recusa(kFormaInexistente);
     const QString codigo = QString::number(forma);
     if (p.venda != 0)
-        data::executa(tr, QStringLiteral("UPDATE MOVIMENTO SET TIPO_PGTO = :F WHERE CODIGO = :V"),
-                      {{"F", codigo}, {"V", p.venda}});
-    if (data::executa(tr, QStringLiteral("UPDATE CONTASR SET FPGTO = :F WHERE CODIGO = :K"),
-                      {{"F", codigo}, {"K", parcela}}) != 1)
+        data::escreve(tr, QStringLiteral("UPDATE MOVIMENTO SET TIPO_PGTO = :F WHERE CODIGO = :V"),
+                      {{"F", codigo}, {"V", p.venda}}, sales::documentoOcupado(p.venda), sales::kDocumentoExcluido);
+    if (escreveParcela(tr, parcela, QStringLiteral("UPDATE CONTASR SET FPGTO = :F WHERE CODIGO = :K"),
+                       {{"F", codigo}, {"K", parcela}}) != 1)
         data::recusa(kParcelaInexistente);
 }
 

@@ -6,10 +6,12 @@
 // Each operation runs inside the caller's transaction and never commits:
 // the instalment, its commission rows (COMISSOES, COMIARQ), the cash book,
 // the credit journal and the balance are written together by one commit or
-// not at all. The instalment is read again inside the operation and every
-// write checks, in its own statement, that the row is still as read, so an
-// instalment another workstation received, reversed or deleted meanwhile
-// (a sale whose terms were redone) refuses the whole operation.
+// not at all. A receipt or a reversal writes the instalment only as the
+// cashier's list showed it: the statement that writes it checks the
+// listed VALOR_PA, VALOR_PG and HIST_PGTO, so an instalment another
+// workstation received, reversed, split or deleted since the list was read
+// (a sale whose terms were redone) refuses the whole operation. The other
+// rows are checked, in their own statements, as the operation read them.
 //
 // Money is compared in whole cents: an instalment is settled when what is
 // due is at most what was received before + this receipt + the discount +
@@ -22,6 +24,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <optional>
 
@@ -64,7 +67,8 @@ struct Parcela {
     QString fpgto;
     // VALOR_PA, VALOR_PG and HIST_PGTO as read (null stays null): the state
     // the writes expect.
-    std::vector<std::pair<QString, QVariant>> estado;
+    using Estado = std::vector<std::pair<QString, QVariant>>;
+    Estado estado;
     bool quitada() const { return histPgto.toString() == QLatin1String("1"); }
     double restante() const { return valorPa - valorPg; }
 };
@@ -76,6 +80,17 @@ Parcela daLinha(kit::db::Query& q);
 std::optional<Parcela> procura(kit::db::Transaction& tr, qint64 codigo);
 // The same; refuses kParcelaInexistente.
 Parcela carrega(kit::db::Transaction& tr, qint64 codigo);
+
+// The instalment `listada` is gone for `tr`, or its VALOR_PA, VALOR_PG or
+// HIST_PGTO are no longer as the list showed them: a receipt or reversal
+// from that list is refused, and the list is to be read again.
+bool mudou(kit::db::Transaction& tr, const Parcela& listada);
+
+// One write of instalment `codigo`'s row (an update or delete naming it),
+// waiting a moment while another workstation holds the row
+// (data::reintenta); deleted under it, refused with kParcelaInexistente.
+// Returns the rows touched.
+int escreveParcela(kit::db::Transaction& tr, qint64 codigo, const QString& sql, const QVariantMap& params);
 
 // Where printed documents lock an instalment, one whose slip or duplicate
 // was printed is refused with `texto`: checked by the window before it asks
@@ -126,6 +141,9 @@ Painel atualiza(const Parcela& p, Via via, const Ajustes& a, const Painel& atual
 
 struct Baixa {
     qint64 parcela = 0;
+    // The instalment's state as the list the cashier chose it from showed
+    // it (Parcela::estado of that row); required.
+    Parcela::Estado estado;
     QString conta;            // CONTAS.CONTA chosen; empty: none
     QDate data;               // the receipt date typed; null or invalid: refused
     double valor = 0;         // what the cashier received
@@ -144,7 +162,9 @@ struct Resultado {
 // A receipt: the instalment, its commission rows when it settles, the cash
 // book, the journal and the balance. Refuses a settled instalment
 // (kParcelaJaBaixada: the window offers the reversal), a missing date, a
-// missing account, an amount of 0 or less.
+// missing account, an amount of 0 or less, and an instalment no longer as
+// listed ("A parcela 12 do pedido 50 foi alterada ou excluída por outra
+// estação. Nada foi gravado.").
 Resultado recebe(kit::db::Transaction& tr, const Baixa& b);
 
 struct Estorno {
@@ -152,11 +172,13 @@ struct Estorno {
     QString conta;
     QDate data;
     double valor = 0;
+    Parcela::Estado estado;   // as listed, as for a receipt; required
 };
 
 // A reversal of `valor` of what was received: the debit, the journal, the
 // balance, the instalment reopened, and the commission rows' release undone
-// when the instalment was settled.
+// when the instalment was settled. Refuses as a receipt does an
+// instalment no longer as listed.
 Resultado estorna(kit::db::Transaction& tr, const Estorno& e);
 
 // The instalment's account: CONTA, BANCO and DESCRI of CONTAS row `conta`.

@@ -1,7 +1,9 @@
 #include "finance/receber/ChequesDoCliente.h"
 
 #include "data/Operacao.h"
+#include "data/Reintento.h"
 #include "finance/cheques/Cheques.h"
+#include "finance/cheques/MovimentoCheques.h"
 #include "kit/text/Text.h"
 
 #include <QVariant>
@@ -41,7 +43,9 @@ qint64 grava(Transaction& tr, const Cheque& c, qint64 codigo)
     q.setParam("VALOR", kit::text::centavos(c.valor) / 100.0);
     q.setParam("PEDIDO", c.pedido ? QVariant(*c.pedido) : QVariant());
     if (codigo != 0) q.setParam("CODIGO", codigo);
-    q.open();
+    // A cheque another workstation is passing on or clearing is waited for.
+    data::reintenta([&] { q.open(); }, [&](const kit::db::Error&) { return cheques::chequeOcupado(codigo); },
+                    cheques::kChequeExcluido);
     if (!q.active() || q.eof() || q.fieldByName("CODIGO").isNull()) data::recusa(cheques::kChequeExcluido);
     return q.fieldByName("CODIGO").asInteger();
 }

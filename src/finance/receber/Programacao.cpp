@@ -1,6 +1,8 @@
 #include "finance/receber/Programacao.h"
 
+#include "data/Comandos.h"
 #include "data/Operacao.h"
+#include "data/Reintento.h"
 #include "finance/receber/Baixas.h"
 #include "kit/text/Text.h"
 
@@ -61,6 +63,22 @@ void exigeData(const QDate& d)
     if (!d.isValid()) data::recusa(kVencimentoInvalido);
 }
 
+// One write of commission row `codigo`, waiting a moment while another
+// workstation (the cash desk releasing it, say) holds it.
+void escreveComissao(Transaction& tr, qint64 codigo, const QString& sql, const QVariantMap& p)
+{
+    data::escreve(tr, sql, p, QStringLiteral("A comissão %1 está sendo alterada em outra estação.").arg(codigo),
+                  QStringLiteral("A comissão %1 foi excluída em outra estação. Nada foi gravado.").arg(codigo));
+}
+
+// The instalment's own write, which expects it as read: nothing touched is
+// told apart, a row gone from one changed.
+void alteraComoLida(Transaction& tr, qint64 codigo, const QString& sql, const QVariantMap& p)
+{
+    if (baixas::escreveParcela(tr, codigo, sql, p) == 1) return;
+    data::recusa(baixas::procura(tr, codigo) ? kParcelaMudou : kParcelaInexistente);
+}
+
 }  // namespace
 
 qint64 programa(Transaction& tr, const Programa& p)
@@ -95,16 +113,11 @@ qint64 programa(Transaction& tr, const Programa& p)
     // The part counts as received on the instalment it came from, which is
     // settled when nothing of it remains; written only if it is as read.
     const qint64 pago = antes.valorPg + valor;
-    Query orig(tr.database(), &tr);
-    orig.setSql(QStringLiteral("UPDATE CONTASR SET VALOR_PG = :PG, DTPGTO = :VENC%1 WHERE CODIGO = :C "
-                               "AND ABS(COALESCE(VALOR_PG, 0) - :PG_ANTES) < 0.005")
-                    .arg(antes.valorPa - pago <= 0 ? QStringLiteral(", HIST_PGTO = '1'") : QString()));
-    orig.setParam("PG", pago / 100.0);
-    orig.setParam("VENC", p.vencimento);
-    orig.setParam("C", p.parcela);
-    orig.setParam("PG_ANTES", antes.valorPg / 100.0);
-    orig.execSql();
-    if (orig.rowsAffected() != 1) data::recusa(kParcelaMudou);
+    alteraComoLida(tr, p.parcela,
+                   QStringLiteral("UPDATE CONTASR SET VALOR_PG = :PG, DTPGTO = :VENC%1 WHERE CODIGO = :C "
+                                  "AND ABS(COALESCE(VALOR_PG, 0) - :PG_ANTES) < 0.005")
+                       .arg(antes.valorPa - pago <= 0 ? QStringLiteral(", HIST_PGTO = '1'") : QString()),
+                   {{"PG", pago / 100.0}, {"VENC", p.vencimento}, {"C", p.parcela}, {"PG_ANTES", antes.valorPg / 100.0}});
 
     for (const QString& tabela : {QStringLiteral("COMISSOES"), QStringLiteral("COMIARQ")}) {
         for (const auto& [linha, comissao] : comissoes(tr, tabela, p.parcela, antes)) {
@@ -122,11 +135,8 @@ qint64 programa(Transaction& tr, const Programa& p)
             q.setParam("VENC", p.vencimento);
             q.setParam("C", linha);
             q.execSql();
-            Query resto(tr.database(), &tr);
-            resto.setSql(QStringLiteral("UPDATE %1 SET COMISSAO_ARQ = :RESTO WHERE CODIGO = :C").arg(tabela));
-            resto.setParam("RESTO", (comissao - parte) / 100.0);
-            resto.setParam("C", linha);
-            resto.execSql();
+            escreveComissao(tr, linha, QStringLiteral("UPDATE %1 SET COMISSAO_ARQ = :RESTO WHERE CODIGO = :C").arg(tabela),
+                            {{"RESTO", (comissao - parte) / 100.0}, {"C", linha}});
         }
     }
     return codigo;
@@ -143,45 +153,35 @@ void alteraDados(Transaction& tr, const Dados& d)
             for (const auto& c : comissoes(tr, tabela, d.parcela, antes)) r.emplace_back(tabela, c.first);
         return r;
     }();
-    Query q(tr.database(), &tr);
-    q.setSql(QStringLiteral("UPDATE CONTASR SET DTVEN = :VENC, VALOR_PA = :VALOR, FPGTO = :FPGTO WHERE CODIGO = :C "
-                            "AND ABS(COALESCE(VALOR_PG, 0)) < 0.005"));
-    q.setParam("VENC", d.vencimento);
-    q.setParam("VALOR", centavos(d.valor) / 100.0);
-    q.setParam("FPGTO", d.forma < 0 ? QVariant() : QVariant(QString::number(d.forma)));
-    q.setParam("C", d.parcela);
-    q.execSql();
-    if (q.rowsAffected() != 1) data::recusa(kParcelaMudou);
-    for (const auto& [tabela, linha] : moveis) {
-        Query c(tr.database(), &tr);
-        c.setSql(QStringLiteral("UPDATE %1 SET DATA_VENCIMENTO = :VENC, VALOR = :VALOR WHERE CODIGO = :C").arg(tabela));
-        c.setParam("VENC", d.vencimento);
-        c.setParam("VALOR", centavos(d.valor) / 100.0);
-        c.setParam("C", linha);
-        c.execSql();
-    }
+    alteraComoLida(tr, d.parcela,
+                   QStringLiteral("UPDATE CONTASR SET DTVEN = :VENC, VALOR_PA = :VALOR, FPGTO = :FPGTO WHERE CODIGO = :C "
+                                  "AND ABS(COALESCE(VALOR_PG, 0)) < 0.005"),
+                   {{"VENC", d.vencimento},
+                    {"VALOR", centavos(d.valor) / 100.0},
+                    {"FPGTO", d.forma < 0 ? QVariant() : QVariant(QString::number(d.forma))},
+                    {"C", d.parcela}});
+    for (const auto& [tabela, linha] : moveis)
+        escreveComissao(tr, linha,
+                        QStringLiteral("UPDATE %1 SET DATA_VENCIMENTO = :VENC, VALOR = :VALOR WHERE CODIGO = :C").arg(tabela),
+                        {{"VENC", d.vencimento}, {"VALOR", centavos(d.valor) / 100.0}, {"C", linha}});
 }
 
 void marcaImpresso(Transaction& tr, qint64 parcela, Documento d)
 {
-    Query q(tr.database(), &tr);
-    q.setSql(d == Documento::Duplicata ? QStringLiteral("UPDATE CONTASR SET IE_D = '1' WHERE CODIGO = :C")
-                                       : QStringLiteral("UPDATE CONTASR SET IE_B = '1' WHERE CODIGO = :C"));
-    q.setParam("C", parcela);
-    q.execSql();
-    if (q.rowsAffected() != 1) data::recusa(kParcelaInexistente);
+    const QString sql = d == Documento::Duplicata ? QStringLiteral("UPDATE CONTASR SET IE_D = '1' WHERE CODIGO = :C")
+                                                  : QStringLiteral("UPDATE CONTASR SET IE_B = '1' WHERE CODIGO = :C");
+    if (baixas::escreveParcela(tr, parcela, sql, {{"C", parcela}}) != 1) data::recusa(kParcelaInexistente);
 }
 
 void gravaEncargos(Transaction& tr, qint64 parcela, double multa, double tarifa, double desconto)
 {
-    Query q(tr.database(), &tr);
-    q.setSql(QStringLiteral("UPDATE CONTASR SET MULTA = :M, TARIFA = :T, CARTORIO = :D WHERE CODIGO = :C"));
-    q.setParam("M", centavos(multa) / 100.0);
-    q.setParam("T", centavos(tarifa) / 100.0);
-    q.setParam("D", centavos(desconto) / 100.0);
-    q.setParam("C", parcela);
-    q.execSql();
-    if (q.rowsAffected() != 1) data::recusa(kParcelaInexistente);
+    if (baixas::escreveParcela(tr, parcela,
+                               QStringLiteral("UPDATE CONTASR SET MULTA = :M, TARIFA = :T, CARTORIO = :D WHERE CODIGO = :C"),
+                               {{"M", centavos(multa) / 100.0},
+                                {"T", centavos(tarifa) / 100.0},
+                                {"D", centavos(desconto) / 100.0},
+                                {"C", parcela}}) != 1)
+        data::recusa(kParcelaInexistente);
 }
 
 Cobranca cobranca(Transaction& tr, int cliente)

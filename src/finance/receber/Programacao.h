@@ -3,7 +3,9 @@
 // changing the due date, amount and payment form of an instalment on which
 // nothing was received ("Alterar Dados"). Each is one operation in the
 // caller's transaction; everything typed is checked before anything is
-// written.
+// written. A row the cash desk of another workstation holds at that moment
+// is waited for (data::reintenta); an instalment changed meanwhile is
+// refused with kParcelaMudou, one deleted with kParcelaInexistente.
 //
 // The instalment's commission rows (COMISSOES, COMIARQ) go with it: a split
 // divides each of them between the part split off and what stays of the

@@ -1,6 +1,8 @@
 #include "finance/receber/ReceberManual.h"
 
+#include "data/Comandos.h"
 #include "data/Operacao.h"
+#include "data/Reintento.h"
 #include "finance/receber/Baixas.h"
 #include "kit/text/Text.h"
 
@@ -33,14 +35,22 @@ QString confere(Transaction& tr, const Lancamento& l)
     return *nome;
 }
 
-void parametros(Query& q, const Lancamento& l, const QString& nome)
+QVariantMap parametros(const Lancamento& l, const QString& nome)
 {
-    q.setParam("C_VENDA", l.pedido.value_or(0));
-    q.setParam("C_CLIENTE", l.cliente);
-    q.setParam("CLIENTE", nome.isEmpty() ? QVariant() : QVariant(nome.left(60)));
-    q.setParam("DTLAN", l.dtlan);
-    q.setParam("DTVEN", l.dtven);
-    q.setParam("VALOR_PA", kit::text::centavos(l.valor) / 100.0);
+    return {{"C_VENDA", l.pedido.value_or(0)},
+            {"C_CLIENTE", l.cliente},
+            {"CLIENTE", nome.isEmpty() ? QVariant() : QVariant(nome.left(60))},
+            {"DTLAN", l.dtlan},
+            {"DTVEN", l.dtven},
+            {"VALOR_PA", kit::text::centavos(l.valor) / 100.0}};
+}
+
+// One write of row `codigo`, waiting a moment while another workstation
+// (a receipt at the cash desk, say) holds it; returns the rows touched.
+int escreveLinha(Transaction& tr, qint64 codigo, const QString& sql, const QVariantMap& p)
+{
+    return data::escreve(tr, sql, p, QStringLiteral("O lançamento %1 está sendo alterado em outra estação.").arg(codigo),
+                         kLancamentoInexistente);
 }
 
 }  // namespace
@@ -67,15 +77,14 @@ bool eDeVenda(Transaction& tr, int venda)
 qint64 inclui(Transaction& tr, const Lancamento& l)
 {
     const QString nome = confere(tr, l);
-    Query q(tr.database(), &tr);
-    q.setSql(QStringLiteral(
-        "INSERT INTO CONTASR (CODIGO, C_VENDA, C_CLIENTE, CLIENTE, DTLAN, DTVEN, VALOR_PA, CONTABIL, VALOR_PG, "
-        "HIST_PGTO, SEQU, TIPO) VALUES (GEN_ID(GEN_CONTASR_ID, 1), :C_VENDA, :C_CLIENTE, :CLIENTE, :DTLAN, :DTVEN, "
-        ":VALOR_PA, :CONTABIL, 0, '0', 0, '0') RETURNING CODIGO"));
-    parametros(q, l, nome);
-    q.setParam("CONTABIL", l.historico.isEmpty() ? QVariant() : QVariant(l.historico.left(35)));
-    q.open();
-    return q.field(0).asInteger();
+    QVariantMap p = parametros(l, nome);
+    p.insert("CONTABIL", l.historico.isEmpty() ? QVariant() : QVariant(l.historico.left(35)));
+    return data::escalar(
+        tr,
+        QStringLiteral("INSERT INTO CONTASR (CODIGO, C_VENDA, C_CLIENTE, CLIENTE, DTLAN, DTVEN, VALOR_PA, CONTABIL, VALOR_PG, "
+                       "HIST_PGTO, SEQU, TIPO) VALUES (GEN_ID(GEN_CONTASR_ID, 1), :C_VENDA, :C_CLIENTE, :CLIENTE, :DTLAN, "
+                       ":DTVEN, :VALOR_PA, :CONTABIL, 0, '0', 0, '0') RETURNING CODIGO"),
+        p);
 }
 
 void altera(Transaction& tr, qint64 codigo, const Lancamento& l, bool master)
@@ -85,17 +94,18 @@ void altera(Transaction& tr, qint64 codigo, const Lancamento& l, bool master)
     if (!master && eDeVenda(tr, antes->venda)) data::recusa(kRelacionado);
     if (kit::text::centavos(antes->valorPg) > 0) data::recusa(kRecebidoAlterar);
     const QString nome = confere(tr, l);
-    Query q(tr.database(), &tr);
+    QVariantMap p = parametros(l, nome);
+    if (!l.historico.isEmpty()) p.insert("CONTABIL", l.historico.left(35));
+    p.insert("CODIGO", codigo);
     // The row as read: nothing received meanwhile by another workstation.
-    q.setSql(QStringLiteral("UPDATE CONTASR SET C_VENDA = :C_VENDA, C_CLIENTE = :C_CLIENTE, CLIENTE = :CLIENTE, "
-                            "DTLAN = :DTLAN, DTVEN = :DTVEN, VALOR_PA = :VALOR_PA%1 "
-                            "WHERE CODIGO = :CODIGO AND COALESCE(VALOR_PG, 0) < 0.005")
-                 .arg(l.historico.isEmpty() ? QString() : QStringLiteral(", CONTABIL = :CONTABIL")));
-    parametros(q, l, nome);
-    if (!l.historico.isEmpty()) q.setParam("CONTABIL", l.historico.left(35));
-    q.setParam("CODIGO", codigo);
-    q.execSql();
-    if (q.rowsAffected() == 0) data::recusa(le(tr, codigo) ? kRecebidoAlterar : kLancamentoInexistente);
+    const int n = escreveLinha(
+        tr, codigo,
+        QStringLiteral("UPDATE CONTASR SET C_VENDA = :C_VENDA, C_CLIENTE = :C_CLIENTE, CLIENTE = :CLIENTE, "
+                       "DTLAN = :DTLAN, DTVEN = :DTVEN, VALOR_PA = :VALOR_PA%1 "
+                       "WHERE CODIGO = :CODIGO AND COALESCE(VALOR_PG, 0) < 0.005")
+            .arg(l.historico.isEmpty() ? QString() : QStringLiteral(", CONTABIL = :CONTABIL")),
+        p);
+    if (n == 0) data::recusa(le(tr, codigo) ? kRecebidoAlterar : kLancamentoInexistente);
 }
 
 void exclui(Transaction& tr, qint64 codigo)
@@ -104,12 +114,16 @@ void exclui(Transaction& tr, qint64 codigo)
     if (!antes) data::recusa(kLancamentoInexistente);
     if (eDeVenda(tr, antes->venda)) data::recusa(kRelacionado);
     if (kit::text::centavos(antes->valorPg) > 0) data::recusa(kRecebidoExcluir);
-    Query q(tr.database(), &tr);
-    q.setSql(QStringLiteral("DELETE FROM CONTASR WHERE CODIGO = :C AND COALESCE(VALOR_PG, 0) < 0.005 "
-                            "AND NOT EXISTS (SELECT 1 FROM MOVIMENTO M WHERE M.CODIGO = CONTASR.C_VENDA)"));
-    q.setParam("C", codigo);
-    q.execSql();
-    if (q.rowsAffected() == 0) data::recusa(kRecebidoExcluir);
+    const int n = escreveLinha(tr, codigo,
+                               QStringLiteral("DELETE FROM CONTASR WHERE CODIGO = :C AND COALESCE(VALOR_PG, 0) < 0.005 "
+                                              "AND NOT EXISTS (SELECT 1 FROM MOVIMENTO M WHERE M.CODIGO = CONTASR.C_VENDA)"),
+                               {{"C", codigo}});
+    if (n > 0) return;
+    // What another workstation did meanwhile, told as such.
+    const std::optional<Linha> agora = le(tr, codigo);
+    if (!agora) data::recusa(kLancamentoInexistente);
+    if (eDeVenda(tr, agora->venda)) data::recusa(kRelacionado);
+    data::recusa(kRecebidoExcluir);
 }
 
 }  // namespace receberManual

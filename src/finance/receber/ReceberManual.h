@@ -4,7 +4,9 @@
 // A manual receivable carries C_VENDA 0, or the order number the user
 // typed. Writing one checks, in the caller's transaction, that the client
 // exists (its name is taken from the registry) and, for a change or a
-// deletion, that nothing was received on the row meanwhile; a change writes
+// deletion, that nothing was received on the row meanwhile (a row another
+// workstation holds at that moment is waited for, one it deleted is refused
+// with kLancamentoInexistente); a change writes
 // only the columns the window edits, so an instalment of a sale changed by a
 // master user keeps its number (SEQU), its kind (TIPO) and its state
 // (HIST_PGTO).

@@ -1,6 +1,7 @@
 #include "finance/receber/Recibos.h"
 
 #include "data/Operacao.h"
+#include "data/Reintento.h"
 #include "kit/text/Text.h"
 
 #include <QThread>
@@ -78,10 +79,9 @@ int grava(Transaction& tr, const Recibo& r)
 
 void exclui(Transaction& tr, int numero)
 {
-    Query q(tr.database(), &tr);
-    q.setSql(QStringLiteral("DELETE FROM RECIBO WHERE NUMERO = :N"));
-    q.setParam("N", numero);
-    q.execSql();
+    // Gone already (deleted at another workstation): nothing is left to do.
+    data::escreve(tr, QStringLiteral("DELETE FROM RECIBO WHERE NUMERO = :N"), {{"N", numero}},
+                  QStringLiteral("O recibo %1 está sendo alterado em outra estação.").arg(numero));
 }
 
 }  // namespace recibos

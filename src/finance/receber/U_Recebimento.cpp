@@ -528,6 +528,7 @@ void TF_Recebimento::BitBtn2Click()
     }
     baixas::Baixa b;
     b.parcela = p.codigo;
+    b.estado = p.estado;
     b.conta = contaEscolhida();
     b.data = data;
     b.valor = RealEdit3->value();
@@ -539,6 +540,7 @@ void TF_Recebimento::BitBtn2Click()
     b.bloqueiaImpressos = rights::PosicaoLiberada(R::kPosicaoImpresso);
     {
         data::Operacao op(IBTransaction2, {BitBtn2, BitBtn6}, data::kErroGravacao);
+        op.aoFalhar([this, p] { seMudou(p); });
         baixas::recebe(op.transacao(), b);
         op.conclui();
     }
@@ -552,6 +554,15 @@ void TF_Recebimento::depoisDoLancamento(qint64 codigo)
     // The list is read again and no instalment is the cashier's choice any
     // more: the next one is received after a click on it.
     BitBtn2->setEnabled(false);
+}
+
+void TF_Recebimento::seMudou(const baixas::Parcela& listada)
+{
+    // Refused because another workstation changed the instalment: the list
+    // shows it as it stands, and the panel's figures, worked out from what
+    // the list showed before, are taken again by a click on it. Any other
+    // refusal leaves the list and the panel as they were.
+    if (baixas::mudou(IBTransaction1, listada)) depoisDoLancamento(listada.codigo);
 }
 
 void TF_Recebimento::BitBtn6Click()
@@ -581,7 +592,8 @@ void TF_Recebimento::estorno()
     }
     {
         data::Operacao op(IBTransaction2, {BitBtn2, BitBtn6}, data::kErroGravacao);
-        baixas::estorna(op.transacao(), {p.codigo, contaEscolhida(), data, RealEdit3->value()});
+        op.aoFalhar([this, p] { seMudou(p); });
+        baixas::estorna(op.transacao(), {p.codigo, contaEscolhida(), data, RealEdit3->value(), p.estado});
         op.conclui();
     }
     depoisDoLancamento(p.codigo);

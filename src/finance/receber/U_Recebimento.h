@@ -170,6 +170,9 @@ private:
     // After a receipt or a reversal: the list again, the date emptied and
     // "&Baixar" disabled until an instalment is chosen.
     void depoisDoLancamento(qint64 codigo);
+    // After a refused receipt or reversal: as after one, when the refusal
+    // came from another workstation's change to the instalment.
+    void seMudou(const baixas::Parcela& listada);
     void estorno();
     QString contaEscolhida() const;
 
