@@ -57,7 +57,7 @@ class CicloDoDocumento : public kit::test::SalesFixture<> {
 protected:
     CicloDoDocumento()
     {
-        insere(linhas::cliente(5, "CONSTRUTORA ALFA"));
+        insere(linhas::cliente(5, "CONSTRUTORA ALFA").com("CLI_CPF", "12.345.678/0001-95"));
         insere(linhas::produto(7, "GRANITO PRETO").com("LINHA", "1").com("COMISSAO1", 3));
         insere(linhas::funcionario(1, "CARLOS").com("SETOR", "1"));
         kit::test::codificador(env.t, "VENDAS", 40);
@@ -361,6 +361,7 @@ TEST_F(CicloDoDocumento, AnOrderOwesItsTermsShowsThemWhenFoundAndARedoOrAReturnR
         w.Edit12->setText("CONSTRUTORA ALFA");
         const auto termos = plano(w.doc, 3, 300);
         w.doc.totais.entrada = 100;
+        w.doc.cabecalho.tipoVenda = sales::kVendaAPrazo;   // the window has no kind-of-sale box of its own
         w.RadioButton2->setChecked(true);
         grava(w);
         ASSERT_EQ(env.t.scalar("select TIPO from MOVIMENTO").toString(), "2");
