@@ -145,7 +145,7 @@ TEST_F(CicloDoDocumento, AQuoteIsEnteredSavedFoundAlteredIntoAnOrderWithTheButto
 
         novo(w, {1, 2, 3});
         EXPECT_EQ(w.doc.estado.modo, sales::Modo::Novo);
-        EXPECT_EQ(w.Edit1->text(), "41") << "the next number, shown without drawing it";
+        EXPECT_EQ(w.Edit1->text(), "") << "no number before the save draws one";
         EXPECT_EQ(env.t.scalar("select VENDAS from CODIFICADOR").toInt(), 40);
         EXPECT_EQ(botoes(w).remove(3, 1), QString(kMatriz.at(Estado::Novo)).remove(3, 1));
 
@@ -228,7 +228,7 @@ TEST_F(CicloDoDocumento, ASlabTakenByAnotherWorkstationStopsTheSaveWithItsNumber
             << env.seams.prompts.last().toStdString();
         EXPECT_EQ(botoes(w), antes);
         EXPECT_EQ(w.doc.estado.modo, sales::Modo::Novo);
-        EXPECT_EQ(w.Edit1->text(), "41");
+        EXPECT_EQ(w.Edit1->text(), "");
         EXPECT_EQ(env.t.scalar("select count(*) from MOVIMENTO").toInt(), 1);
         EXPECT_EQ(estados(), "010");
 

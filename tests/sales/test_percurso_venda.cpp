@@ -96,7 +96,7 @@ TEST(PercursoDaVenda, QuoteReservedPrintedFoundSoldPrintedReportedAndListed)
         w.BitBtn1->click();
         EXPECT_EQ(w.Edit5->text(), "5");
         EXPECT_EQ(w.Edit2->text(), "CONSTRUTORA ALFA");
-        EXPECT_EQ(w.Edit1->text(), "41");
+        EXPECT_EQ(w.Edit1->text(), "") << "the number comes with the save";
         env.seams.modals.once<TF_Pesclivenf>([](TF_Pesclivenf& d) {
             ui::type(d.Edit1, "alfa");
             d.Button1->click();
