@@ -45,7 +45,7 @@ ZUV_BANCADA(gravacao)
     std::printf("filling %d slabs: %.0f ms\n", kSlabs,
                 bench::timeMs([&] { bench::fillSlabs(s, kSlabs); }));
     s.exec("update CHAPA set STATUS = '0'");
-    s.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME) values (5, 'CONSTRUTORA ALFA')");
+    s.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME, CLI_CPF) values (5, 'CONSTRUTORA ALFA', '12.345.678/0001-95')");
     // The seller's work list: 200 slabs spread over the stock.
     s.exec(QString("execute block as declare i integer = 0; begin while (i < %1) do begin "
                    "insert into X_MOVITEMP (COD1, USUARIO, N_FABRICANTE, COD_PRODUTO, DESCRICAO, QTDE, LARGURA, "
@@ -85,6 +85,9 @@ ZUV_BANCADA(gravacao)
         q.d.cabecalho.codigo = r.codigo;
         q.d.cabecalho.versao = r.versao;
         q.d.cabecalho.baixado = true;
+        // On credit, its plan given: the order owes its schedule.
+        q.d.cabecalho.tipoVenda = sales::kVendaAPrazo;
+        q.d.parcelas = plano;
         sales::gravaDocumento(tr, q.d, q.c);
         tr.rollback();
     });
@@ -169,6 +172,7 @@ ZUV_BANCADA(gravacao)
         q.d.cabecalho.tipoVenda = sales::kVendaAPrazo;
         q.d.cabecalho.tipoPagamento = "1";
         q.d.totais.totalParcelas = 12000;
+        q.d.parcelas = planoProdutos;
         sales::gravaDocumentoDeProdutos(tr, q.d, q.c);
         tr.rollback();
     });

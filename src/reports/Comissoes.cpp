@@ -2,6 +2,7 @@
 
 #include "data/Comandos.h"
 #include "reports/Trabalho.h"
+#include "sales/Recebiveis.h"
 
 #include <algorithm>
 #include <map>
@@ -28,8 +29,9 @@ std::vector<PedidoVendido> pedidosDoPeriodo(kit::db::Transaction& tr, const QDat
     // The client by its number; a code that is no number finds no client.
     q.setSql(QStringLiteral("select m.CODIGO, m.DATA, m.%1 as VENDEDOR, m.VALOR, "
              "(select first 1 c.CLI_NOME from CLIENTES c where cast(c.CLI_NUMERO as varchar(20)) = trim(m.CODCLI)) "
-             "as CLI_NOME from MOVIMENTO m where m.DATA >= :DE and m.DATA < :ATE and m.TIPO = :TIPO order by m.CODIGO")
-                 .arg(arquiteto ? "ARQUITETO" : "VENDEDOR"));
+             "as CLI_NOME from MOVIMENTO m where m.DATA >= :DE and m.DATA < :ATE and m.TIPO = :TIPO and %2 "
+             "order by m.CODIGO")
+                 .arg(arquiteto ? "ARQUITETO" : "VENDEDOR", sales::vendaComTermos(QStringLiteral("m"))));
     ligaPeriodo(q, de, ate);
     q.setParam("TIPO", QStringLiteral("2"));
     q.open();

@@ -2,6 +2,7 @@
 
 #include "data/Comandos.h"
 #include "reports/Trabalho.h"
+#include "sales/Recebiveis.h"
 
 namespace reports {
 
@@ -23,8 +24,11 @@ QString codigoDoTipo(TipoItem t)
 std::vector<ItemDoGrupo> itensDoPeriodo(kit::db::Transaction& tr, const OpcoesVendasGrupo& o)
 {
     const QString tipo = codigoDoTipo(o.tipo);
+    // The items of sales: none of a slab withdrawal saved without payment terms.
     QString sql = QStringLiteral("select DATA, N_VENDAS, DESCRICAO, TOTAL_VISTA, GRUPO from MOVIMENTO1 "
-                                 "where DATA >= :DE and DATA < :ATE and TIPO = :TIPO");
+                                 "where DATA >= :DE and DATA < :ATE and TIPO = :TIPO and not exists (select 1 from "
+                                 "MOVIMENTO m where m.CODIGO = MOVIMENTO1.N_VENDAS and not ") +
+                  sales::vendaComTermos(QStringLiteral("m")) + QStringLiteral(")");
     if (!tipo.isEmpty()) sql += QStringLiteral(" and TIPO_ITEM = :TI");
     if (o.soGrupo) sql += QStringLiteral(" and GRUPO = :G");
     sql += QStringLiteral(" order by GRUPO, I_VENDAS");

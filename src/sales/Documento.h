@@ -267,6 +267,13 @@ struct Contexto {
     TipoDocumento tipo = TipoDocumento::Chapas;
 };
 
+// Whether the document's payment terms were given: "A Vista" or "A Prazo"
+// chosen (a credit sale's instalments are then its plan, `parcelas`). Only
+// an order whose terms were given owes anything and earns its seller and
+// architect a commission: a slab withdrawal saved as "Baixado" without
+// terms writes no receivable and no commission row.
+inline bool termosDados(const Cabecalho& h) { return h.tipoVenda == kVendaAVista || h.tipoVenda == kVendaAPrazo; }
+
 // What "Documento:" shows: the saved number, the number a new document
 // would take, or nothing. (The steps of a document's life are in
 // sales/Transicoes.h.)

@@ -7,6 +7,7 @@
 #include "kit/text/Text.h"
 #include "sales/Documento.h"
 #include "sales/DocumentoSalvo.h"
+#include "sales/GravacaoProdutos.h"
 #include "sales/Itens.h"
 #include "sales/Parcelas.h"
 #include "sales/Recebiveis.h"
@@ -152,12 +153,18 @@ public:
     // The slab window redoes the terms of the order as it was saved.
     bool recalculaAoRefazer() const override { return false; }
 
-    // An order on credit is refused here whoever the client is (the slab
-    // window leaves the client's registration to the registry).
-    void confereCadastro(const QString&) const override
+    // An order on credit is sold only to a client registered with his real
+    // tax number, as the product window holds it: none, or a placeholder,
+    // refuses it.
+    void confereCadastro(const QString& cpf) const override
     {
-        if (d_.cabecalho.baixado && d_.cabecalho.tipoVenda == kVendaAPrazo) data::recusa(kCompletarCadastro);
+        if (d_.cabecalho.baixado && d_.cabecalho.tipoVenda == kVendaAPrazo &&
+            (cpf.trimmed().isEmpty() || cpfProvisorio(cpf)))
+            data::recusa(kCompletarCadastro);
     }
+
+    // A slab withdrawal owes nothing until its payment terms are given.
+    bool temTermos() const override { return termosDados(d_.cabecalho); }
 
     std::optional<TermosDeProdutos> antesDeRefazer(kit::db::Transaction&) override
     {
@@ -167,7 +174,18 @@ public:
         return std::nullopt;
     }
 
-    QVariantMap colunasDoCabecalho() const override { return sales::colunasDoCabecalho(d_, c_, totais_, 0); }
+    // The header says how the document is paid only when its terms were
+    // given now: a withdrawal saved without them is no sale to the readers
+    // of orders (sales/Recebiveis.h), whatever an earlier save stored.
+    QVariantMap colunasDoCabecalho() const override
+    {
+        QVariantMap m = sales::colunasDoCabecalho(d_, c_, totais_, 0);
+        if (!termosDados(d_.cabecalho)) {
+            m.insert("TIPO_V", QVariant());
+            m.insert("TIPO_PGTO", QVariant());
+        }
+        return m;
+    }
 
     std::optional<qint64> versaoConferida() const override { return d_.cabecalho.versao; }
 
@@ -342,8 +360,9 @@ Gravado grava(kit::db::Transaction& tr, const Documento& d, const Contexto& c, P
     g.codigo = gravaCabecalho(tr, d, passos);
     passos.gravaItens(tr, g.codigo);
     // An order now that was none before (only a quote is altered): what it
-    // is owed and what its seller and architect earn on it.
-    if (h.baixado && passos.temItens())
+    // is owed and what its seller and architect earn on it, when its terms
+    // say how it is paid.
+    if (h.baixado && passos.temItens() && passos.temTermos())
         gravaRecebiveis(tr, dadosDoPedido(tr, g.codigo, d.parcelas, d.totais.entrada, c.hoje, h.arquiteto));
     passos.depoisDosItens(tr, g.codigo);
     if (!passos.temItens()) {

@@ -52,7 +52,8 @@ void confereCliente(const QString& cliente);
 // Saves document `d` of a quote window: user `c.usuario`'s work rows are its
 // items; the header, the parties, the totals and the mode are the model's
 // (Documento). Refuses (data::Recusa) a requester that is no client number,
-// an empty list, an order on credit, a loaded document that is no longer the
+// an empty list, an order on credit to a client registered without his real
+// tax number (kCompletarCadastro), a loaded document that is no longer the
 // quote it was, and slabs taken by another workstation; the caller's
 // rollback then leaves everything as it was.
 //
@@ -68,9 +69,11 @@ void confereCliente(const QString& cliente);
 //
 // After the header is written, in the same transaction, the rest of the
 // document follows: a save that makes the document an order ("Baixado"
-// chosen) writes its receivables and commission rows (sales/Recebiveis.h)
-// from the header just written, the document's plan (d.parcelas) and the
-// down payment; then the items, slabs and work rows. Modo::Pagamento redoes
+// chosen) with its payment terms given (termosDados: "A Vista", or "A
+// Prazo" with its plan) writes its receivables and commission rows
+// (sales/Recebiveis.h) from the header just written, the document's plan
+// (d.parcelas) and the down payment; an order without terms writes none.
+// Then the items, slabs and work rows. Modo::Pagamento redoes
 // only the payment terms of the loaded order: its kind and form, and its
 // receivables replaced by those of the document's plan (see
 // refazFormaDePagamento in sales/Parcelas.h), refused when none is chosen
@@ -121,6 +124,10 @@ public:
     virtual void depoisDosItens(kit::db::Transaction& tr, int codigo) = 0;
     // An order made here takes no contract number.
     virtual bool semContrato() const = 0;
+    // Whether an order made here owes its schedule and earns its
+    // commissions: a product document's terms are always on screen; a slab
+    // document's only when they were given (termosDados).
+    virtual bool temTermos() const { return true; }
 };
 
 // The one road of a save, for either kind, inside the caller's transaction

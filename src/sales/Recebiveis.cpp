@@ -233,6 +233,13 @@ QString arquitetoDoPedido(kit::db::Transaction& tr, int codigo)
     return q.eof() ? QString() : q.field(0).asString();
 }
 
+QString vendaComTermos(const QString& m)
+{
+    // True or false, never unknown: it may stand under a "not".
+    return QStringLiteral("(%1.ID is distinct from '%2' or coalesce(%1.TIPO_V, '') in ('%3', '%4'))")
+        .arg(m, kDocumentoDeChapas, kVendaAVista, kVendaAPrazo);
+}
+
 void apagaRecebiveisEmAberto(kit::db::Transaction& tr, int codigo)
 {
     executa(tr, "delete from CONTASR where C_VENDA = :C and (VALOR_PG is null or VALOR_PG <= 0)", {{"C", codigo}});

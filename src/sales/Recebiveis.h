@@ -88,6 +88,13 @@ DadosRecebiveis dadosDoPedido(kit::db::Transaction& tr, int codigo, const std::v
 // architect of the sale's own commission rows is taken then.
 QString arquitetoDoPedido(kit::db::Transaction& tr, int codigo);
 
+// The condition, over an order's header MOVIMENTO aliased `m`, that the
+// order is a sale the readers of sales count: a product order always; a
+// slab order only when its payment terms were given (TIPO_V "1" or "2"),
+// as it then owes its schedule. A slab withdrawal saved without terms is
+// stock leaving the depot: no sale of the day, of a seller or of a group.
+QString vendaComTermos(const QString& m);
+
 // Deletes the sale's unpaid receivables and its commission credits (TIPO
 // other than "0"); refuses with kPossuiPagamento when an instalment has a
 // payment, also one received meanwhile at another workstation.

@@ -159,6 +159,10 @@ void retornadoParaReserva(Documento& d, qint64 versao)
     d.cabecalho.tipo = kTipoOrcamento;
     d.cabecalho.baixado = false;
     d.cabecalho.versao = versao;
+    // Its receivables are gone: as a loaded quote, it is not yet paid any
+    // way, and an order made of it again takes the terms then given.
+    d.cabecalho.tipoVenda.clear();
+    d.cabecalho.tipoPagamento.clear();
 }
 
 }  // namespace sales

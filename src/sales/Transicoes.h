@@ -66,7 +66,7 @@ void gravado(Documento& d, const ResultadoGravacao& r, const std::optional<Docum
 void liberado(Documento& d, QDate hoje);
 
 // "Retornar um Pedido para Reserva": the order is a quote again, its header
-// stamped `versao` by the return.
+// stamped `versao` by the return, with no payment terms.
 void retornadoParaReserva(Documento& d, qint64 versao);
 
 }  // namespace sales

@@ -144,10 +144,9 @@ void TF_Vendasd::BitBtn1Click()
         kit::ui::prompts().message(kNaoAtuorizado);
         return;
     }
-    // The number the next order would take; the counter itself moves only
-    // when an order is saved.
-    const int previsto = static_cast<int>(data::escalar(Consulta, "select VENDAS from CODIFICADOR", {}) + 1);
-    sales::novo(doc, kit::ui::today(), previsto);
+    // "Documento:" stays empty until the save: the document's number is
+    // drawn then, and no number shown now could be promised to it.
+    sales::novo(doc, kit::ui::today(), 0);
     mostraLimpo();
     aplicaEstado(Estado::Novo);
     SpeedButton1Click();

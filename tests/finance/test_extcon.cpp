@@ -29,10 +29,11 @@ namespace {
 QDate dia(int d, int m = 3) { return QDate(2024, m, d); }
 
 // Two accounts with cash-book rows before, inside (10/03 to 20/03) and
-// after the period; post-dated cheques; an order and a quote of the first
-// day; a credit sale of three instalments (the first due before the period
-// and part paid after it), a legacy instalment with no mark, and payables
-// open, part paid, paid and with no mark.
+// after the period; post-dated cheques; an order, a quote and a slab
+// withdrawal without payment terms (no sale) of the first day; a credit
+// sale of three instalments (the first due before the period and part paid
+// after it), a legacy instalment with no mark, and payables open, part
+// paid, paid and with no mark.
 void deposito(TestDb& t)
 {
     const auto grava = [&](const Linha& l) { l.grava(t); };
@@ -49,6 +50,7 @@ void deposito(TestDb& t)
     grava(linhas::chequePre(3, "001", dia(2), dia(14), 70).com("BAIXA", "1"));
     grava(linhas::pedido(1, "9", "CLIENTE").com("DATA", dia(10)).com("VALOR", 1234.5));
     grava(linhas::orcamento(2, "9", "CLIENTE").com("DATA", dia(10)).com("VALOR", 99.0));
+    grava(linhas::pedido(3, "9", "CLIENTE").com("DATA", dia(10)).com("VALOR", 3528.0).com("TIPO_V", QVariant()));
     gerador(t, "GEN_CAIXA_ID", 100);   // the receipt's cash-book row after the fixture's
     const auto parcelas = vendeAPrazo(t, 1, 9, "CLIENTE", dia(1), {{dia(5), 300}, {dia(10), 200}, {dia(15), 500}});
     recebe(t, parcelas[0], "002", dia(25), 100);   // 002 goes to 50

@@ -42,6 +42,9 @@ protected:
         pedido(503, dia(6), "SEM CADASTRO", "10", 80);   // a name no seller has
         pedido(504, dia(1, 4), "ANA", "10", 999);        // after the period
         pedido(505, dia(7), "ANA", "10", 777, "1");      // a quote
+        // A slab withdrawal without payment terms: no sale.
+        linhas::pedido(506, "10", "JOAO DA SILVA").com("DATA", dia(8)).com("VENDEDOR", "CARLOS").com("VALOR", 3528.0)
+            .com("TIPO_V", QVariant()).grava(env.t);
         // Commissions: gross by commission date, net by payment date.
         comissao(1, "1", "1", dia(5), dia(2, 4), 50);
         comissao(2, "1", "1", dia(20), dia(21), 30);

@@ -45,6 +45,9 @@ protected:
         item(5, 502, dia(1, 4), "MARMORES", "DEPOIS", 999, "1");            // after the period
         item(6, 503, dia(8), "MARMORES", "ORCADO", 777, "1", "1");          // a quote
         item(7, 501, dia(9), "GRANITOS", "SEM VALOR", QVariant(), "1");     // empty total counts 0
+        // A slab withdrawal without payment terms: no sale, no unnamed bar.
+        linhas::pedido(504, "5", "CONSTRUTORA ALFA").com("DATA", dia(8)).com("TIPO_V", QVariant()).grava(env.t);
+        item(8, 504, dia(8), QString(), "000000001 GRANITO", 3528, "1");
         linhas::linhaDeTrabalho("X_MOVITEMP", 900, 4).com("VENDEDOR", "OUTRO").grava(env.t);
     }
 

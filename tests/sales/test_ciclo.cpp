@@ -57,7 +57,7 @@ class CicloDoDocumento : public kit::test::SalesFixture<> {
 protected:
     CicloDoDocumento()
     {
-        insere(linhas::cliente(5, "CONSTRUTORA ALFA"));
+        insere(linhas::cliente(5, "CONSTRUTORA ALFA").com("CLI_CPF", "12.345.678/0001-95"));
         insere(linhas::produto(7, "GRANITO PRETO").com("LINHA", "1").com("COMISSAO1", 3));
         insere(linhas::funcionario(1, "CARLOS").com("SETOR", "1"));
         kit::test::codificador(env.t, "VENDAS", 40);
@@ -145,7 +145,7 @@ TEST_F(CicloDoDocumento, AQuoteIsEnteredSavedFoundAlteredIntoAnOrderWithTheButto
 
         novo(w, {1, 2, 3});
         EXPECT_EQ(w.doc.estado.modo, sales::Modo::Novo);
-        EXPECT_EQ(w.Edit1->text(), "41") << "the next number, shown without drawing it";
+        EXPECT_EQ(w.Edit1->text(), "") << "no number before the save draws one";
         EXPECT_EQ(env.t.scalar("select VENDAS from CODIFICADOR").toInt(), 40);
         EXPECT_EQ(botoes(w).remove(3, 1), QString(kMatriz.at(Estado::Novo)).remove(3, 1));
 
@@ -228,7 +228,7 @@ TEST_F(CicloDoDocumento, ASlabTakenByAnotherWorkstationStopsTheSaveWithItsNumber
             << env.seams.prompts.last().toStdString();
         EXPECT_EQ(botoes(w), antes);
         EXPECT_EQ(w.doc.estado.modo, sales::Modo::Novo);
-        EXPECT_EQ(w.Edit1->text(), "41");
+        EXPECT_EQ(w.Edit1->text(), "");
         EXPECT_EQ(env.t.scalar("select count(*) from MOVIMENTO").toInt(), 1);
         EXPECT_EQ(estados(), "010");
 
@@ -361,6 +361,7 @@ TEST_F(CicloDoDocumento, AnOrderOwesItsTermsShowsThemWhenFoundAndARedoOrAReturnR
         w.Edit12->setText("CONSTRUTORA ALFA");
         const auto termos = plano(w.doc, 3, 300);
         w.doc.totais.entrada = 100;
+        w.doc.cabecalho.tipoVenda = sales::kVendaAPrazo;   // the window has no kind-of-sale box of its own
         w.RadioButton2->setChecked(true);
         grava(w);
         ASSERT_EQ(env.t.scalar("select TIPO from MOVIMENTO").toString(), "2");

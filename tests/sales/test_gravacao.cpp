@@ -268,7 +268,7 @@ TEST_F(Gravacoes, ARefusalWritesNothing)
         {"requester is no client", [](Gravar& g) { g.d.cabecalho.codcli = "6"; }, kClienteNaoLocalizado},
         {"requester not a number", [](Gravar& g) { g.d.cabecalho.codcli = "5'"; }, kClienteNaoLocalizado},
         {"nothing in the list", [](Gravar& g) { g.c.usuario = 2; }, kNadaAGravar},
-        {"an order on credit", [](Gravar& g) { g.d.cabecalho.baixado = true; g.d.cabecalho.tipoVenda = kVendaAPrazo; }, kCompletarCadastro},
+        {"an order on credit to a client with no tax number", [](Gravar& g) { g.d.cabecalho.baixado = true; g.d.cabecalho.tipoVenda = kVendaAPrazo; }, kCompletarCadastro},
         {"architect takes it all", [](Gravar& g) { g.d.cabecalho.indComissaoArquiteto = 100; }, kPercentualArquitetoInvalido},
         {"altering a document that is gone", [](Gravar& g) { g.d.estado.modo = Modo::Alteracao; g.d.cabecalho.codigo = 999; }, kDocumentoAlterado},
     };
@@ -305,6 +305,7 @@ TEST_F(Gravacoes, AFailureAtAnyStepOfTheSaveWritesNothing)
     alt.d.cabecalho.codigo = q.codigo;
     alt.d.cabecalho.versao = q.versao;
     alt.d.cabecalho.baixado = true;
+    alt.d.cabecalho.tipoVenda = kVendaAVista;   // a cash order: its receivable and commissions too
     alt.d.cabecalho.arquiteto = "BEATRIZ";
     alt.d.cabecalho.indComissaoArquiteto = 10;
     const QString antes = tudo();

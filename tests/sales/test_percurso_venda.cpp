@@ -96,7 +96,7 @@ TEST(PercursoDaVenda, QuoteReservedPrintedFoundSoldPrintedReportedAndListed)
         w.BitBtn1->click();
         EXPECT_EQ(w.Edit5->text(), "5");
         EXPECT_EQ(w.Edit2->text(), "CONSTRUTORA ALFA");
-        EXPECT_EQ(w.Edit1->text(), "41");
+        EXPECT_EQ(w.Edit1->text(), "") << "the number comes with the save";
         env.seams.modals.once<TF_Pesclivenf>([](TF_Pesclivenf& d) {
             ui::type(d.Edit1, "alfa");
             d.Button1->click();
@@ -230,4 +230,81 @@ TEST(PercursoDaVenda, QuoteReservedPrintedFoundSoldPrintedReportedAndListed)
         EXPECT_TRUE(emOrdem(pageTexts(previews.last(), 0), esperado));
     });
     env.seams.prompts.expectNothingShown();
+}
+
+// A slab output from the menu "Saida de Chapas": a quote of two slabs made an
+// order ("Baixado") with no payment terms given. It is stock leaving, not a
+// sale on terms: what other sales owe and earn stays as it was, and nothing
+// is added for it, though its seller's commission figure is on the header.
+TEST(PercursoDaVenda, ASlabOutputWithoutTermsLeavesReceivablesAndCommissionsUntouched)
+{
+    AppEnv env{AppEnv::Start::DataModule};
+    env.seams.clock.set(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
+    env.addUser("00001", "MARIA", "MARIA1", "S", kit::test::comS({49, 50, 76}));
+    kit::test::codificador(env.t, "VENDAS", 40);
+    linhas::solicitante(5, "CONSTRUTORA ALFA").grava(env.t);
+    linhas::cliente(5, "CONSTRUTORA ALFA").grava(env.t);
+    linhas::produto(7, "GRANITO PRETO").com("LINHA", "1").com("COMISSAO1", 3).grava(env.t);
+    linhas::funcionario(1, "CARLOS").com("SETOR", "1").grava(env.t);
+    for (int c : {1, 2})
+        linhas::chapa(c, 7, "GRANITO PRETO").com("VL_VENDA", 100.0).com("QTDE_M2", 3).com("COMP", 2.5).com("ALTURA", 1.2).grava(env.t);
+    // What an earlier sale owes and earns; new rows would take keys past these.
+    for (const char* g : {"GEN_CONTASR_ID", "GEN_COMISSOES_ID", "GEN_COMIARQ_ID"}) kit::test::gerador(env.t, g, 100);
+    linhas::recebivel(1, 900, 450).com("SEQU", 1).grava(env.t);
+    linhas::comissao(1, 900, "1", "1", 13.5).grava(env.t);
+    linhas::comissaoArquiteto(1, 900, "1", "4", 45).grava(env.t);
+    const auto dinheiro = [&] {
+        return std::tuple{env.t.rows("select * from CONTASR order by CODIGO"),
+                          env.t.rows("select * from COMISSOES order by CODIGO"),
+                          env.t.rows("select * from COMIARQ order by CODIGO")};
+    };
+    const auto antes = dinheiro();
+
+    env.startMainWindow();
+    env.login("MARIA1");
+    env.seams.prompts.clearShown();
+    const auto clienteDeReferencia = [&](TF_Vendasd& w) {
+        env.seams.modals.once<TF_Pesclivenf>([](TF_Pesclivenf& d) {
+            ui::type(d.Edit1, "alfa");
+            d.Button1->click();
+            return mrCancel;
+        });
+        w.BitBtn17->click();
+    };
+    const auto grava = [&](TF_Vendasd& w) {
+        if (w.Edit10->isEnabled()) ui::leave(w.Edit10);
+        env.seams.prompts.answerYes(", Confirma Esta Operação?");
+        w.BitBtn2->click();
+        env.seams.prompts.clearShown();
+    };
+    env.abre<TF_Vendasd>("GerarNotaFiscalContribuinte1Click", [&](TF_Vendasd& w) {
+        env.seams.modals.once<TF_Pesclivend>([](TF_Pesclivend& d) {
+            ui::type(d.Edit1, "alfa");
+            return mrOk;
+        });
+        w.BitBtn1->click();
+        clienteDeReferencia(w);
+        w.DBLookupComboBox1->setCurrentIndex(w.DBLookupComboBox1->findText("CARLOS"));
+        for (int c : {1, 2}) {
+            ui::type(w.Edit10, n(c));
+            ui::leave(w.Edit10);
+        }
+        grava(w);
+        const int codigo = env.t.scalar("select CODIGO from MOVIMENTO").toInt();
+
+        env.seams.modals.once<TF_Conspedd>([&](TF_Conspedd& s) {
+            EXPECT_TRUE(s.Qy_Movimento.locate("CODIGO", codigo));
+            return mrCancel;
+        });
+        w.BitBtn5->click();
+        w.BitBtn4->click();
+        clienteDeReferencia(w);
+        w.RadioButton2->setChecked(true);
+        grava(w);
+        EXPECT_EQ(env.t.rows("select CODIGO, TIPO, CONTRATO from MOVIMENTO"), (QList<QVariantList>{{codigo, "2", 41}}));
+        EXPECT_GT(env.t.scalar("select COMISSAO_VEN from MOVIMENTO").toDouble(), 0);
+        EXPECT_EQ(estados(env), "22");
+    }, mrOk);
+    env.seams.prompts.expectNothingShown();
+    EXPECT_EQ(dinheiro(), antes) << "CONTASR, COMISSOES and COMIARQ as they were";
 }

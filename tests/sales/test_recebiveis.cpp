@@ -215,16 +215,18 @@ TEST(CalculaRecebiveis, ACreditSaleWithoutPlanOrWithABadPlanRowIsRefused)
 
 namespace {
 
-// A depot with a client, a product paying 3 % commission, two registry rows
-// named CARLOS (the first is the seller's), an architect, four slabs, and
-// the work rows of users 1 and 2, each holding two slabs of 1,20 × 2,50 at
-// 100,00 (300,00 each).
+// A depot with a client registered with his tax number (and one with a
+// placeholder), a product paying 3 % commission, two registry rows named
+// CARLOS (the first is the seller's), an architect, four slabs, and the work
+// rows of users 1 and 2, each holding two slabs of 1,20 × 2,50 at 100,00
+// (300,00 each).
 struct Recebiveis : ::testing::Test {
     kit::test::TestDb t;
 
     Recebiveis()
     {
-        linhas::cliente(5, "CONSTRUTORA ALFA").grava(t);
+        linhas::cliente(5, "CONSTRUTORA ALFA").com("CLI_CPF", "12.345.678/0001-95").grava(t);
+        linhas::cliente(6, "OBRA SEM CADASTRO").com("CLI_CPF", "000.000.000-00").grava(t);
         linhas::produto(7, "GRANITO").com("LINHA", "1").com("COMISSAO1", 3).grava(t);
         linhas::funcionario(3, "CARLOS").grava(t);
         linhas::funcionario(9, "CARLOS").grava(t);
@@ -259,12 +261,14 @@ struct Recebiveis : ::testing::Test {
         g.d.cabecalho.indComissaoArquiteto = 10;
         return g;
     }
-    // The same document turned into an order on `hoje`.
-    static Gravar conversao(Gravar g, int codigo)
+    // The same document turned into an order on `hoje`, with the payment
+    // terms `termos` (TIPO_V; empty: none given).
+    static Gravar conversao(Gravar g, int codigo, const QString& termos = {})
     {
         g.d.estado.modo = Modo::Alteracao;
         g.d.cabecalho.codigo = codigo;
         g.d.cabecalho.baixado = true;
+        g.d.cabecalho.tipoVenda = termos;
         g.d.cabecalho.data = g.c.hoje = kHoje;
         return g;
     }
@@ -308,6 +312,127 @@ struct Recebiveis : ::testing::Test {
 
 }  // namespace
 
+// What an order owes follows the payment terms given at its save: none
+// (a slab withdrawal, whatever plan the document holds) writes no
+// receivable and no commission, and the header keeps no kind of sale; cash
+// owes the order's value on its date; credit owes its down payment and its
+// plan. Whatever was written, the return to reservation takes it all.
+TEST_F(Recebiveis, AnOrderOwesAndEarnsOnlyOnThePaymentTermsGivenAndTheReturnToReservationTakesItAll)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(Gravar&)> termos;
+        QList<QVariantList> contas;   // SEQU, DTVEN, VALOR_PA (null: the header's VALOR), FPGTO
+        QVariant tipoV;               // the header's TIPO_V
+    };
+    const QDateTime hoje = kHoje.startOfDay();
+    const auto semTermos = [](Gravar& g) {
+        g.d.parcelas = plano(3, 200);   // a plan left in the document is no terms
+        g.d.totais.entrada = 50;
+    };
+    const Caso casos[] = {
+        {"no terms", semTermos, {}, QVariant()},
+        {"no terms, the quote saved earlier as a cash sale",
+         [&](Gravar& g) {
+             Gravar q = quote();
+             q.d.estado.modo = Modo::Alteracao;
+             q.d.cabecalho.codigo = g.d.cabecalho.codigo;
+             q.d.cabecalho.tipoVenda = kVendaAVista;
+             grava(q);
+             ASSERT_EQ(t.scalar("select TIPO_V from MOVIMENTO where CODIGO = :C", {{"C", q.d.cabecalho.codigo}})
+                           .toString(),
+                       "1");
+             semTermos(g);
+         },
+         {}, QVariant()},
+        {"cash",
+         [](Gravar& g) {
+             g.d.cabecalho.tipoVenda = kVendaAVista;
+             g.d.cabecalho.tipoPagamento = "2";
+             g.d.parcelas = plano(3, 200);   // not a cash sale's
+         },
+         {{1, hoje, QVariant(), "2"}}, "1"},
+        {"credit with its plan and down payment",
+         [](Gravar& g) {
+             g.d.cabecalho.tipoVenda = kVendaAPrazo;
+             g.d.cabecalho.tipoPagamento = "6";
+             g.d.parcelas = plano(3, 200);
+             g.d.totais.entrada = 50;
+         },
+         {{0, hoje, 50.0, "6"},
+          {1, QDate(2024, 4, 15).startOfDay(), 200.0, "6"},
+          {2, QDate(2024, 5, 15).startOfDay(), 200.0, "6"},
+          {3, QDate(2024, 6, 15).startOfDay(), 200.0, "6"}},
+         "2"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const int q = grava(quote()).codigo;
+        Gravar g = conversao(quote(), q);
+        c.termos(g);
+        const ResultadoGravacao r = grava(g);
+        EXPECT_GT(r.contrato, 0) << "an order all the same";
+        EXPECT_EQ(t.rows("select TIPO, TIPO_V from MOVIMENTO where CODIGO = :C", {{"C", q}}),
+                  (QList<QVariantList>{{"2", c.tipoV}}));
+        QList<QVariantList> contas = c.contas;
+        for (QVariantList& l : contas)
+            if (l[2].isNull()) l[2] = t.scalar("select VALOR from MOVIMENTO where CODIGO = :C", {{"C", q}});
+        EXPECT_EQ(t.rows("select SEQU, DTVEN, VALOR_PA, FPGTO from CONTASR where C_VENDA = :C order by SEQU",
+                         {{"C", q}}),
+                  contas);
+        // A commission row of each kind per instalment, adding up to the header.
+        const auto cab = t.rows("select COMISSAO_VEN, COMISSAO_ARQ from MOVIMENTO where CODIGO = :C", {{"C", q}});
+        ASSERT_GT(cab[0][0].toDouble(), 0);
+        ASSERT_GT(cab[0][1].toDouble(), 0);
+        for (int k : {0, 1}) {
+            const char* tabela = k == 0 ? "COMISSOES" : "COMIARQ";
+            SCOPED_TRACE(tabela);
+            const auto com = t.rows(
+                QStringLiteral("select count(*), sum(COMISSAO_ARQ) from %1 where C_VENDA = :C").arg(tabela), {{"C", q}});
+            EXPECT_EQ(com[0][0].toInt(), c.contas.size());
+            EXPECT_EQ(centavos(com[0][1].toDouble()), c.contas.isEmpty() ? 0 : centavos(cab[0][k].toDouble()));
+        }
+
+        roda([&](Transaction& tr) { return retornaParaReserva(tr, q); });
+        EXPECT_EQ(linhasDe("CONTASR", q) + linhasDe("COMISSOES", q) + linhasDe("COMIARQ", q), 0);
+        // Released, its slabs free for the next case; the work rows it
+        // deletes are another user's (none), user 1's stay.
+        roda([&](Transaction& tr) {
+            cancelaReserva(tr, q, 99);
+            return 0;
+        });
+    }
+
+    // Credit is sold only to a client registered with his tax number, and
+    // only with its plan: refused, nothing is written.
+    const struct {
+        const char* nome;
+        QString cliente;
+        bool comPlano;
+        QString recusa;
+    } recusas[] = {
+        {"a placeholder tax number", "6", true, kCompletarCadastro},
+        {"no plan", "5", false, kObrigatorioGerarParcelas},
+    };
+    const int q = grava(quote()).codigo;
+    for (const auto& c : recusas) {
+        SCOPED_TRACE(c.nome);
+        Gravar g = conversao(quote(), q, kVendaAPrazo);
+        g.d.cabecalho.codcli = c.cliente;
+        if (c.comPlano) g.d.parcelas = plano(3, 200);
+        try {
+            grava(g);
+            ADD_FAILURE() << "saved";
+        } catch (const data::Recusa& r) {
+            EXPECT_EQ(r.text(), c.recusa);
+        }
+        EXPECT_EQ(t.scalar("select TIPO from MOVIMENTO where CODIGO = :C", {{"C", q}}).toString(), "1");
+        EXPECT_EQ(t.scalar("select count(*) from CONTASR").toInt() + t.scalar("select count(*) from COMISSOES").toInt() +
+                      t.scalar("select count(*) from COMIARQ").toInt(),
+                  0);
+    }
+}
+
 TEST_F(Recebiveis, TurningAQuoteIntoAnOrderWritesTheScheduleAndCommissionsAsTheCashDeskAndReportsReadThem)
 {
     const int q = grava(quote()).codigo;
@@ -319,7 +444,7 @@ TEST_F(Recebiveis, TurningAQuoteIntoAnOrderWritesTheScheduleAndCommissionsAsTheC
     grava(alt);
     EXPECT_EQ(linhasDe("CONTASR", q) + linhasDe("COMISSOES", q) + linhasDe("COMIARQ", q), 0);
 
-    Gravar g = conversao(quote(), q);
+    Gravar g = conversao(quote(), q, kVendaAPrazo);
     g.d.parcelas = plano(3, 200);
     g.d.totais.entrada = 66.66;
     grava(g);
@@ -388,11 +513,11 @@ TEST_F(Recebiveis, TurningAQuoteIntoAnOrderWritesTheScheduleAndCommissionsAsTheC
     EXPECT_EQ(centavos(saldo), centavos(comissaoVen) - 500);
 }
 
-TEST_F(Recebiveis, AnOrderWithoutPlanOwesItsValueOnTheDocumentDateAndABadPlanRefusesTheWholeSave)
+TEST_F(Recebiveis, ACashOrderOwesItsValueOnTheDocumentDateAndABadPlanRefusesTheWholeSave)
 {
     const int q = grava(quote()).codigo;
     // The second instalment's date cleared in the unlocked grid.
-    Gravar mau = conversao(quote(), q);
+    Gravar mau = conversao(quote(), q, kVendaAPrazo);
     mau.d.parcelas = plano(2, 300);
     mau.d.parcelas[1].vencimento = QDate();
     planoDoUsuario(1, mau.d.parcelas);
@@ -406,9 +531,9 @@ TEST_F(Recebiveis, AnOrderWithoutPlanOwesItsValueOnTheDocumentDateAndABadPlanRef
     EXPECT_EQ(t.scalar("select VENDAS from CODIFICADOR").toInt(), 40);
     EXPECT_EQ(linhasDe("CONTASR", q) + linhasDe("COMISSOES", q) + linhasDe("COMIARQ", q), 0);
 
-    // The order's plan is the document's: plan rows left in the work table
-    // by an earlier plan are not what the order owes.
-    grava(conversao(quote(), q));
+    // Cash: one amount owed, whatever plan rows an earlier plan left in the
+    // work table.
+    grava(conversao(quote(), q, kVendaAVista));
     const QVariant valor = t.scalar("select VALOR from MOVIMENTO where CODIGO = :C", {{"C", q}});
     EXPECT_EQ(t.rows("select SEQU, DTVEN, VALOR_PA from CONTASR where C_VENDA = :C", {{"C", q}}),
               (QList<QVariantList>{{1, QDate(kHoje).startOfDay(), valor}}));
@@ -418,7 +543,7 @@ TEST_F(Recebiveis, AnOrderWithoutPlanOwesItsValueOnTheDocumentDateAndABadPlanRef
 TEST_F(Recebiveis, ARedoReplacesTheUnpaidRowsKeepsPaymentsToTheSellerAndAReturnToReservationLeavesNone)
 {
     const int q = grava(quote()).codigo;
-    grava(conversao(quote(), q));
+    grava(conversao(quote(), q, kVendaAVista));
     linhas::contaAReceber(800, q + 1, 1, kData, 50).grava(t);   // another sale's
     linhas::comissao(801, q, "0", "3", 4).grava(t);            // a payment to the seller on this sale
 
@@ -498,6 +623,7 @@ struct RecebiveisDuasEstacoes : ::testing::Test {
         g.d.estado.modo = codigo ? Modo::Alteracao : Modo::Novo;
         g.d.cabecalho.codigo = codigo;
         g.d.cabecalho.baixado = codigo != 0;
+        if (g.d.cabecalho.baixado) g.d.cabecalho.tipoVenda = kVendaAVista;
         g.c.usuario = usuario;
         g.d.cabecalho.codcli = "5";
         g.d.cabecalho.nomcli = g.d.cabecalho.cliente = "CONSTRUTORA ALFA";

@@ -159,7 +159,15 @@ TEST(Transicoes, LoadingTakesTheSearchFiguresThenTheStoredHeader)
     cancelado(d);
     EXPECT_FALSE(d.cabecalho.baixado);
 
+    // An order with its terms returned to reservation: a quote again, with
+    // none, so that an order made of it again owes what is given then.
+    d.cabecalho.baixado = true;
+    d.cabecalho.tipoVenda = kVendaAPrazo;
+    d.cabecalho.tipoPagamento = "6";
+    ASSERT_TRUE(termosDados(d.cabecalho));
     retornadoParaReserva(d, 13);
     EXPECT_EQ(d.cabecalho.tipo, kTipoOrcamento);
     EXPECT_EQ(d.cabecalho.versao, 13);
+    EXPECT_FALSE(termosDados(d.cabecalho));
+    EXPECT_TRUE(d.cabecalho.tipoPagamento.isEmpty());
 }

@@ -4,8 +4,10 @@
 // key goes to wherever the focus is.
 #include "kit/text/Text.h"
 #include "kit/ui/DBGrid.h"
+#include "orders/U_Conspedd.h"
 #include "sales/U_Calculadora.h"
 #include "sales/U_Pesclivend.h"
+#include "sales/U_Pesclivenf.h"
 #include "sales/U_Vendasd.h"
 #include "support/AppEnv.h"
 #include "support/Fixtures.h"
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -202,4 +205,89 @@ TEST_F(TecladoDeVendas, TheGridShowsEveryColumnWholeAtTheDefaultSizeWithTheMeasu
         EXPECT_EQ(ui::gridColumn(*w.DBGrid1, 5).first(), "1,200");
         EXPECT_EQ(ui::gridColumn(*w.DBGrid1, 6).first(), "3,00");
     });
+}
+
+// A quote typed at the keyboard takes its number when the save draws it, not
+// the contract counter's next; made an order ("Baixado") without payment
+// terms, it is a slab withdrawal: it owes nothing and earns no commission,
+// and the receivables and commissions of other sales stay as they were.
+TEST_F(TecladoDeVendas, ASlabOutputWithoutTermsTakesItsNumberAtTheSaveAndOwesNothing)
+{
+    entra({49, 50, 76, 88, 175});   // every seller's documents in the search
+    insere(linhas::solicitante(5, "CONSTRUTORA ALFA"));
+    insere(linhas::cliente(5, "CONSTRUTORA ALFA"));
+    kit::test::codificador(env.t, "VENDAS", 40);
+    kit::test::gerador(env.t, "GEN_MOVIMENTO_C_ID", 500);
+    kit::test::gerador(env.t, "GEN_MOVIMENTO_C1_ID", 100);   // past the fixture's items
+    // What order 31 owes and earns; new rows would take keys past these.
+    for (const char* g : {"GEN_CONTASR_ID", "GEN_COMISSOES_ID", "GEN_COMIARQ_ID"}) kit::test::gerador(env.t, g, 100);
+    insere(linhas::recebivel(1, 31, 300).com("SEQU", 1));
+    insere(linhas::comissao(1, 31, "1", "1", 9));
+    insere(linhas::comissaoArquiteto(1, 31, "1", "4", 30));
+    const auto dinheiro = [&] {
+        QList<QVariantList> r;
+        for (const char* sql : {"select CODIGO, C_VENDA, VALOR_PA, VALOR_PG, HIST_PGTO from CONTASR order by CODIGO",
+                                "select CODIGO, C_VENDA, COMISSAO_ARQ, TIPO from COMISSOES order by CODIGO",
+                                "select CODIGO, C_VENDA, COMISSAO_ARQ, TIPO from COMIARQ order by CODIGO"})
+            r += env.t.rows(sql) << QVariantList{"--"};
+        return r;
+    };
+    const auto antes = dinheiro();
+    const auto gravaPeloTeclado = [&](ui::NaTela& tela, TF_Vendasd& w) {
+        // The reference client, from its search (its button takes no focus:
+        // the mouse opens it).
+        env.seams.modals.once<TF_Pesclivenf>([](TF_Pesclivenf& d) {
+            ui::type(d.Edit1, "alfa");
+            d.Button1->click();
+            return kit::ui::mrCancel;
+        });
+        w.BitBtn17->click();
+        ASSERT_EQ(w.Edit12->text(), "CONSTRUTORA ALFA");
+        tela.clica(w.Edit10);
+        tela.digita("\r");
+        ASSERT_EQ(tela.foco(), w.BitBtn2);
+        env.seams.prompts.clearShown();
+        env.seams.prompts.answerYes(", Confirma Esta Operação?");
+        tela.digita(" ");
+        EXPECT_EQ(env.seams.prompts.last(), ", Confirma Esta Operação?") << "and nothing after it";
+    };
+
+    abre([&](TF_Vendasd& w) {
+        ui::NaTela tela(&w);
+        env.seams.modals.once<TF_Pesclivend>([](TF_Pesclivend& d) {
+            ui::type(d.Edit1, "alfa");
+            return kit::ui::mrOk;
+        });
+        w.BitBtn1->click();
+        EXPECT_EQ(w.Edit5->text(), "5");
+        EXPECT_EQ(w.Edit1->text(), "") << "no number is promised before the save";
+        tela.digita("\r\r" + n(1) + "\r" + n(2) + "\r");
+        EXPECT_EQ(w.Edit1->text(), "");
+        gravaPeloTeclado(tela, w);
+        EXPECT_EQ(env.t.rows("select CODIGO, TIPO from MOVIMENTO where CODIGO > 31"),
+                  (QList<QVariantList>{{501, "1"}}));
+        EXPECT_EQ(w.Edit1->text(), "501") << "the number the save drew";
+        EXPECT_EQ(env.t.scalar("select VENDAS from CODIFICADOR").toInt(), 40);
+
+        // Found, altered and saved as "Baixado": no terms were given.
+        env.seams.modals.once<TF_Conspedd>([](TF_Conspedd& s) {
+            EXPECT_TRUE(s.Qy_Movimento.locate("CODIGO", 501));
+            return kit::ui::mrCancel;
+        });
+        w.BitBtn5->click();
+        ASSERT_EQ(w.Edit1->text(), "501");
+        w.BitBtn4->click();
+        ASSERT_EQ(w.doc.estado.modo, sales::Modo::Alteracao);
+        tela.clica(w.RadioButton2);
+        tela.digita(" ");
+        ASSERT_TRUE(w.RadioButton2->isChecked());
+        gravaPeloTeclado(tela, w);
+        EXPECT_EQ(env.t.rows("select TIPO, CONTRATO, TIPO_V from MOVIMENTO where CODIGO = 501"),
+                  (QList<QVariantList>{{"2", 41, QVariant()}}));
+        EXPECT_EQ(env.t.rows("select STATUS from CHAPA where CODIGO in (1, 2)"),
+                  (QList<QVariantList>{{"2"}, {"2"}}));
+        EXPECT_EQ(w.Edit1->text(), "501");
+        EXPECT_TRUE(w.RadioButton2->isChecked());
+    });
+    EXPECT_EQ(dinheiro(), antes) << "no receivable and no commission for a withdrawal without terms";
 }

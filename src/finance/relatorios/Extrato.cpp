@@ -4,6 +4,7 @@
 #include "data/Operacao.h"
 #include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
+#include "sales/Recebiveis.h"
 
 #include <array>
 #include <map>
@@ -77,7 +78,10 @@ Resumo resumo(kit::db::Transaction& tr, const QDate& d)
 {
     Resumo r;
     qint64 vendas = 0;
-    percorre(tr, QStringLiteral("SELECT VALOR FROM MOVIMENTO WHERE DATA >= :DE AND DATA <= :ATE AND TIPO = '2'"),
+    // Only sales: a slab withdrawal without payment terms sold nothing.
+    percorre(tr,
+             QStringLiteral("SELECT VALOR FROM MOVIMENTO M WHERE M.DATA >= :DE AND M.DATA <= :ATE AND M.TIPO = '2' AND ") +
+                 sales::vendaComTermos(QStringLiteral("M")),
              {{"DE", inicio(d)}, {"ATE", fim(d)}}, [&](kit::db::Query& q) { vendas += cent(q, "VALOR"); });
     r.vendasDoDia = reais(vendas);
     r.receberAVencer = reais(receber(tr, QStringLiteral(">="), d));
