@@ -2,6 +2,7 @@
 
 #include "data/Comandos.h"
 #include "data/Operacao.h"
+#include "operations/Campos.h"
 
 #include <QStringList>
 
@@ -27,6 +28,11 @@ const QStringList kColunas{"CODUSU",   "USUARIO", "CODMED", "NOMEDI", "CODVEN", 
                            "MOTMED",   "CODPER",  "PERFIL", "COMPLEMENTO", "REFERENCIA", "CELULAR"};
 
 }  // namespace
+
+QString dataInvalida(const QString& rotulo)
+{
+    return QStringLiteral("Data Invalida em \"%1\": informe dia, mês e ano (dd/mm/aaaa).").arg(rotulo);
+}
 
 QVariantMap colunas(const Ordem& o, const QString& codigoUsuario, const QString& nomeUsuario)
 {
@@ -57,7 +63,15 @@ QVariantMap colunas(const Ordem& o, const QString& codigoUsuario, const QString&
 qint64 grava(kit::db::Transaction& tr, std::optional<qint64> codigo, const Ordem& o, const QString& codigoUsuario,
              const QString& nomeUsuario)
 {
-    if (!o.dtanot.isValid() || !o.dtmarc.isValid()) data::recusa(kDataInvalida);
+    if (!o.dtanot.isValid()) data::recusa(dataInvalida(kDataAnotacao));
+    if (!o.dtmarc.isValid()) data::recusa(dataInvalida(kDataMarcada));
+    for (const auto& [rotulo, texto] : {std::pair{"Cliente", &o.nomcli}, std::pair{"Endereço", &o.endereco},
+                                        std::pair{"Compl.", &o.complemento}, std::pair{"Bairro", &o.bairro},
+                                        std::pair{"Cidade", &o.cidade}, std::pair{"Telefone", &o.fone},
+                                        std::pair{"Celular", &o.celular}, std::pair{"P. Ref.", &o.referencia},
+                                        std::pair{"Obs.", &o.obs}, std::pair{"Motivo Medição", &o.motmed},
+                                        std::pair{"Perfil de Acabamento", &o.perfil}})
+        campos::confereTexto(tr, QString::fromUtf8(rotulo), *texto);
     QVariantMap p = colunas(o, codigoUsuario, nomeUsuario);
     if (codigo) {
         QStringList sets;

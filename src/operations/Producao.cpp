@@ -3,6 +3,7 @@
 #include "data/Comandos.h"
 #include "data/Operacao.h"
 #include "data/Reintento.h"
+#include "operations/Campos.h"
 
 #include <vector>
 
@@ -112,6 +113,35 @@ Estado estado(const QDate& dataProducao, const QString& final)
 }
 
 bool temPrevisao(const QDate& previsao) { return previsao.isValid() && previsao >= kPrevisaoMinima; }
+
+QString rotulo(Campo campo)
+{
+    switch (campo) {
+    case Campo::Qtde: return QStringLiteral("Qtde.");
+    case Campo::Comp: return QStringLiteral("Comp.");
+    case Campo::Larg: return QStringLiteral("Larg.");
+    }
+    return {};
+}
+
+QString recusaDoCampo(Campo campo, double valor)
+{
+    if (valor < 0) return kValorNegativo;
+    // The quantity goes into the production item with two decimals; the
+    // measures keep the three the fields take.
+    return campo == Campo::Qtde ? campos::foraDaFaixa(rotulo(campo), valor, kQtdeMaxima, 2)
+                                : campos::foraDaFaixa(rotulo(campo), valor, kMedidaMaxima, 3);
+}
+
+std::optional<CampoRecusado> recusaDoLote(const Lote& lote)
+{
+    for (const auto& [campo, valor] : {std::pair{Campo::Qtde, lote.q}, std::pair{Campo::Comp, lote.c},
+                                       std::pair{Campo::Larg, lote.w}}) {
+        const QString texto = recusaDoCampo(campo, valor);
+        if (!texto.isEmpty()) return CampoRecusado{campo, texto};
+    }
+    return std::nullopt;
+}
 
 // --- In the database -----------------------------------------------------------
 
@@ -250,7 +280,7 @@ bool possuiOrdens(Transaction& tr, int venda)
 
 void confirma(Transaction& tr, qint64 item, const Lote& lote, bool zerarSoSemOrdens)
 {
-    if (lote.q < 0 || lote.c < 0 || lote.w < 0) data::recusa(kValorNegativo);
+    if (const auto r = recusaDoLote(lote)) data::recusa(r->texto);
     const ItemVenda i = itemTravado(tr, item);
     if (lote.q == 0 && zerarSoSemOrdens && possuiOrdens(tr, i.venda)) data::recusa(kPossuiOrdens);
     if (i.contas.os == QLatin1String("X")) data::recusa(kJaMarcada);
@@ -266,6 +296,7 @@ void estornaMarca(Transaction& tr, qint64 item)
 
 void gravaObs(Transaction& tr, qint64 item, const QString& obs)
 {
+    campos::confereTexto(tr, QStringLiteral("Obs."), obs);
     if (!travaItem(tr, item)) data::recusa(kItemInexistente);
     data::executa(tr, QStringLiteral("UPDATE MOVIMENTO1 SET OBS = :O WHERE I_VENDAS = :I"),
                   {{"O", obs.isEmpty() ? QVariant() : texto(obs, 150)}, {"I", item}});

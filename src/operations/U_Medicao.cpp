@@ -283,11 +283,12 @@ void TF_Medicao::BitBtn4Click()
 
 void TF_Medicao::BitBtn5Click()
 {
-    if (!MaskEdit1->date().isValid() || !MaskEdit2->date().isValid()) {
-        kit::ui::prompts().message(medicao::kDataInvalida);
-        (MaskEdit1->date().isValid() ? MaskEdit2 : MaskEdit1)->setFocus();
-        return;
-    }
+    for (const auto& [campo, rotulo] : {std::pair{MaskEdit1, medicao::kDataAnotacao}, std::pair{MaskEdit2, medicao::kDataMarcada}})
+        if (!campo->date().isValid()) {
+            kit::ui::prompts().message(medicao::dataInvalida(rotulo));
+            campo->setFocus();
+            return;
+        }
     medicao::Ordem o;
     o.nomcli = Edit1->text();
     o.endereco = Edit2->text();

@@ -390,24 +390,36 @@ void TF_Ordprod::preparaCampos()
 
 void TF_Ordprod::DBGrid2CellClick() { preparaCampos(); }
 
+kit::ui::NumericEdit* TF_Ordprod::campoDoLote(producao::Campo campo) const
+{
+    switch (campo) {
+    case producao::Campo::Qtde: return RealEdit1;
+    case producao::Campo::Comp: return RealEdit2;
+    case producao::Campo::Larg: return RealEdit3;
+    }
+    return RealEdit1;
+}
+
 void TF_Ordprod::QtdeExit(kit::ui::NumericEdit* campo)
 {
-    if (campo->value() < 0) {
-        kit::ui::prompts().message(producao::kValorNegativo);
-        campo->setFocus();
-    }
+    for (const producao::Campo c : {producao::Campo::Qtde, producao::Campo::Comp, producao::Campo::Larg})
+        if (campoDoLote(c) == campo) {
+            const QString recusa = producao::recusaDoCampo(c, campo->value());
+            if (recusa.isEmpty()) return;
+            kit::ui::prompts().message(recusa);
+            campo->setFocus();
+        }
 }
 
 void TF_Ordprod::BitBtn1Click()
 {
     if (!temItem()) return;
     const producao::Lote lote{RealEdit1->value(), RealEdit2->value(), RealEdit3->value()};
-    for (kit::ui::NumericEdit* e : {RealEdit1, RealEdit2, RealEdit3})
-        if (e->value() < 0) {
-            kit::ui::prompts().message(producao::kValorNegativo);
-            e->setFocus();
-            return;
-        }
+    if (const auto r = producao::recusaDoLote(lote)) {
+        kit::ui::prompts().message(r->texto);
+        campoDoLote(r->campo)->setFocus();
+        return;
+    }
     bool soSemOrdens = false;
     if (lote.q == 0 && kit::ui::prompts().confirm(producao::kZerarItem)) {
         soSemOrdens = true;

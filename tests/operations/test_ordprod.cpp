@@ -14,6 +14,7 @@
 #include "operations/U_Relordprod.h"
 #include "support/AppEnv.h"
 #include "support/Fixtures.h"
+#include "support/TestUi.h"
 
 #include <gtest/gtest.h>
 
@@ -228,6 +229,57 @@ TEST_F(Ordprod, SearchesAndMarkingAtTheKeyboard)
         f.BitBtn4->click();
         env.seams.prompts.expectShown(ordprod::kSelecione);
         EXPECT_TRUE(f.isVisible());
+    });
+}
+
+// A batch field beyond what the production order keeps, or below its
+// smallest step, is refused naming the field when it is left and again at
+// "Confirma", the cursor back in it and nothing written; an observation the
+// database cannot keep is refused naming "Obs.".
+TEST_F(Ordprod, OutOfRangeBatchesAndObservationsAreRefusedByTheirLabels)
+{
+    env.loginWithRights({120});
+    env.abre(kAbridor, F_Ordprod, [&](TF_Ordprod& f) {
+        mostra(f);
+        ui::test::type(f.Edit1, "cliente um");
+        ui::test::pressKey(f.DBGrid1, Qt::Key_Home, Qt::ControlModifier);
+        ui::test::pressKey(f.DBGrid2, Qt::Key_Home, Qt::ControlModifier);
+        ASSERT_TRUE(f.RealEdit2->isEnabled()) << "a slab";
+        ui::test::NaTela tela(&f);
+        tela.clica(f.RealEdit1);
+        tela.digita("99999999999\r");
+        env.seams.prompts.expectShown(QStringLiteral("O campo \"Qtde.\" aceita valores de 0,01 a 9.999.999,99, ou 0."));
+        env.seams.prompts.clearShown();
+        EXPECT_EQ(tela.foco(), f.RealEdit1);
+        ui::test::type(f.RealEdit1, "0,004");
+        tela.digita("\r");
+        env.seams.prompts.expectShown(QStringLiteral("O campo \"Qtde.\" aceita valores de 0,01 a 9.999.999,99, ou 0."));
+        env.seams.prompts.clearShown();
+        ui::test::type(f.RealEdit1, "2");
+        tela.digita("\r99999999\r");
+        env.seams.prompts.expectShown(QStringLiteral("O campo \"Comp.\" aceita valores de 0,001 a 999.999,999, ou 0."));
+        env.seams.prompts.clearShown();
+        EXPECT_EQ(tela.foco(), f.RealEdit2);
+        ui::test::type(f.RealEdit2, "1,5");
+        tela.digita("\r0,6\r");
+        env.seams.prompts.expectNothingShown();
+
+        // "Confirma" checks the batch as it stands, before asking anything.
+        ui::test::type(f.RealEdit3, "99999999");
+        f.BitBtn1->click();
+        env.seams.prompts.expectShown(QStringLiteral("O campo \"Larg.\" aceita valores de 0,001 a 999.999,999, ou 0."));
+        env.seams.prompts.clearShown();
+        EXPECT_EQ(item(1).value(0), QVariant()) << "not marked";
+        EXPECT_EQ(tela.foco(), f.RealEdit3);
+        ui::test::type(f.RealEdit3, "0,6");
+
+        ui::test::type(f.Edit3, QString::fromUtf8("BORDA \u2603"));
+        f.BitBtn15->click();
+        EXPECT_EQ(env.seams.prompts.texts(),
+                  QStringList({QString::fromUtf8("O campo \"Obs.\" não aceita o caractere \"\u2603\": o banco de dados "
+                                                 "guarda apenas letras, números e sinais do alfabeto latino.")}));
+        env.seams.prompts.clearShown();
+        EXPECT_EQ(item(1).value(7), QVariant());
     });
 }
 

@@ -109,6 +109,44 @@ TEST(ProducaoContas, DiscountShareAndStates)
     EXPECT_TRUE(P::temPrevisao(QDate(1999, 1, 1)));
 }
 
+// A batch field takes 0 or a value its column keeps: the quantity two
+// decimals up to what a production item holds, a measure three decimals up
+// to the ceiling; the refusal names the field by its label.
+TEST(ProducaoContas, EachBatchFieldWithinWhatItsColumnKeeps)
+{
+    const QString qtde = QStringLiteral("O campo \"Qtde.\" aceita valores de 0,01 a 9.999.999,99, ou 0.");
+    const QString comp = QStringLiteral("O campo \"Comp.\" aceita valores de 0,001 a 999.999,999, ou 0.");
+    const QString larg = QStringLiteral("O campo \"Larg.\" aceita valores de 0,001 a 999.999,999, ou 0.");
+    const struct {
+        P::Campo campo;
+        double valor;
+        QString recusa;
+    } casos[] = {
+        {P::Campo::Qtde, 0, {}},
+        {P::Campo::Qtde, 0.01, {}},
+        {P::Campo::Qtde, 9999999.99, {}},
+        {P::Campo::Qtde, 10000000, qtde},
+        {P::Campo::Qtde, 99999999999, qtde},
+        {P::Campo::Qtde, 0.004, qtde},
+        {P::Campo::Qtde, -1, P::kValorNegativo},
+        {P::Campo::Comp, 0.001, {}},
+        {P::Campo::Comp, 999999.999, {}},
+        {P::Campo::Comp, 1000000, comp},
+        {P::Campo::Comp, 0.0004, comp},
+        {P::Campo::Larg, 99999.999, {}},
+        {P::Campo::Larg, 99999999, larg},
+        {P::Campo::Larg, -0.5, P::kValorNegativo},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(P::recusaDoCampo(c.campo, c.valor), c.recusa) << P::rotulo(c.campo).toStdString() << " " << c.valor;
+    // A batch is refused at its first field out of range.
+    const auto r = P::recusaDoLote({2, 1.5, 99999999});
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->campo, P::Campo::Larg);
+    EXPECT_EQ(r->texto, larg);
+    EXPECT_FALSE(P::recusaDoLote({2, 1.5, 0.6}).has_value());
+}
+
 struct Producao : SalesFixture<DataEnv> {
     void SetUp() override
     {
