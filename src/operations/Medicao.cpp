@@ -25,7 +25,7 @@ QVariant inteiroDoUsuario(const QString& codigo)
 
 const QStringList kColunas{"CODUSU",   "USUARIO", "CODMED", "NOMEDI", "CODVEN", "NOMVEN",   "DTANOT",
                            "DTMARC",   "OBS",     "NOMCLI", "ENDERECO", "FONE",  "BAIRRO",  "CIDADE",
-                           "MOTMED",   "CODPER",  "PERFIL", "COMPLEMENTO", "REFERENCIA", "CELULAR"};
+                           "MOTMED",   "CODPER",  "PERFIL", "COMPLEMENTO", "REFERENCIA", "CELULAR", "ORCPED"};
 
 }  // namespace
 
@@ -57,6 +57,7 @@ QVariantMap colunas(const Ordem& o, const QString& codigoUsuario, const QString&
         {"COMPLEMENTO", texto(o.complemento, 60)},
         {"REFERENCIA", texto(o.referencia, 60)},
         {"CELULAR", texto(o.celular, 20)},
+        {"ORCPED", texto(o.orcped.trimmed(), 10)},
     };
 }
 

@@ -32,6 +32,11 @@ struct Pessoa {
 };
 
 struct Ordem {
+    // ORCPED: the sale document whose job site the order was taken from
+    // (its number; empty when the address was typed or came from the
+    // client), which ties the measurement to the sale and its measurer to
+    // the sale's production orders.
+    QString orcped;
     QString nomcli, endereco, complemento, bairro, cidade, fone, celular, referencia;
     std::optional<Pessoa> medidor, vendedor;
     QDate dtanot, dtmarc;

@@ -497,6 +497,64 @@ void gravaMedidor(Transaction& tr, int venda, qint64 ordem, const QString& nome)
                   {{"M", nome.isEmpty() ? QVariant() : texto(nome, 50)}, {"C", ordem}});
 }
 
+namespace {
+
+// The production order's sale, its measurer and the sale's.
+struct Medidores {
+    int venda = 0;
+    QString daOrdem, daVenda, cliente;
+};
+
+std::optional<Medidores> medidores(Transaction& tr, qint64 ordem)
+{
+    Query q(tr.database(), &tr);
+    q.setSql(QStringLiteral("SELECT O.N_VENDA, O.MEDIDOR, V.MEDIDOR AS MEDIDOR_VENDA, V.NOMCLI FROM MOVIPRO O "
+                            "LEFT JOIN MOVIMENTO V ON V.CODIGO = O.N_VENDA WHERE O.CODIGO = :C"));
+    q.setParam("C", ordem);
+    q.open();
+    if (q.isEmpty()) return std::nullopt;
+    return Medidores{q.fieldByName("N_VENDA").asInt(), q.fieldByName("MEDIDOR").asString().trimmed(),
+                     q.fieldByName("MEDIDOR_VENDA").asString().trimmed(), q.fieldByName("NOMCLI").asString()};
+}
+
+QString medidorDaMedicao(Transaction& tr, const QString& condicao, const QVariantMap& params)
+{
+    Query q(tr.database(), &tr);
+    q.setSql(QStringLiteral("SELECT FIRST 1 NOMEDI FROM ORDMED WHERE ") + condicao +
+             QStringLiteral(" AND NOMEDI IS NOT NULL AND NOMEDI <> '' ORDER BY DTMARC DESC, CODIGO DESC"));
+    for (auto it = params.begin(); it != params.end(); ++it) q.setParam(it.key(), it.value());
+    q.open();
+    return q.isEmpty() ? QString() : q.fieldByName("NOMEDI").asString().trimmed();
+}
+
+}  // namespace
+
+QString medidorProposto(Transaction& tr, qint64 ordem)
+{
+    const auto m = medidores(tr, ordem);
+    if (!m) return {};
+    if (!m->daOrdem.isEmpty()) return m->daOrdem;
+    if (!m->daVenda.isEmpty()) return m->daVenda;
+    const QString daVenda = medidorDaMedicao(tr, QStringLiteral("ORCPED = :V"), {{"V", QString::number(m->venda)}});
+    if (!daVenda.isEmpty()) return daVenda;
+    // The agenda keeps the client's name in 50 characters.
+    const QString cliente = m->cliente.left(50).trimmed();
+    if (cliente.isEmpty()) return {};
+    return medidorDaMedicao(tr, QStringLiteral("COALESCE(ORCPED, '') = '' AND UPPER(TRIM(NOMCLI)) = UPPER(:N)"),
+                            {{"N", cliente}});
+}
+
+void confirmaMedidor(Transaction& tr, qint64 ordem, const QString& nome)
+{
+    const QString n = nome.trimmed();
+    if (n.isEmpty()) return;
+    const auto m = medidores(tr, ordem);
+    if (!m) data::recusa(kOrdemInexistente);
+    // The sale keeps 30 characters of the name, the order 50.
+    if (m->daOrdem == n.left(50) && m->daVenda == n.left(30)) return;
+    gravaMedidor(tr, m->venda, ordem, n);
+}
+
 void excluiItem(Transaction& tr, qint64 itemProducao)
 {
     Query q(tr.database(), &tr);

@@ -153,6 +153,16 @@ void enviaParaEntrega(kit::db::Transaction& tr, qint64 ordem);
 QDate marcaImpressao(kit::db::Transaction& tr, qint64 ordem, const QDate& hoje);
 // The measurer of the sale and of the production order.
 void gravaMedidor(kit::db::Transaction& tr, int venda, qint64 ordem, const QString& nome);
+// The measurer proposed for production order `ordem`: its own MEDIDOR,
+// else its sale's, else the measurer of the sale's measurement, that is of
+// the latest agenda order taken from the sale (ORDMED.ORCPED), or, for
+// agenda orders tied to no sale, of the latest booked under the sale's
+// client name. Empty when there is none.
+QString medidorProposto(kit::db::Transaction& tr, qint64 ordem);
+// The measurer confirmed when the order is printed: written to the sale and
+// the order as gravaMedidor does, when either holds another; an empty name
+// changes nothing.
+void confirmaMedidor(kit::db::Transaction& tr, qint64 ordem, const QString& nome);
 
 // Deletes a production item, giving its sale item back what the mark took
 // (devolve) and lowering the order's VALOR by the item's net value. When

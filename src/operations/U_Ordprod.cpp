@@ -537,7 +537,21 @@ void TF_Ordprod::mostraOrdemProducao()
 {
     abreItensProducao(QStringLiteral("SEQUENCIA"));
     estadoBotoes();
-    if (temProducao()) ComboBox1->setCurrentIndex(ComboBox1->findText(Qy_Movpro.fieldByName("MEDIDOR").asString()));
+    mostraMedidor();
+}
+
+void TF_Ordprod::mostraMedidor()
+{
+    const QString nome =
+        temProducao() ? producao::medidorProposto(IBTransaction1, Qy_Movpro.fieldByName("CODIGO").asInteger()) : QString();
+    int i = nome.isEmpty() ? -1 : ComboBox1->findText(nome);
+    // A name the list no longer holds (a measurer moved to another sector)
+    // is still shown.
+    if (i < 0 && !nome.isEmpty()) {
+        ComboBox1->addItem(nome);
+        i = ComboBox1->count() - 1;
+    }
+    ComboBox1->setCurrentIndex(i);
 }
 
 void TF_Ordprod::recarregaProducao()
@@ -565,7 +579,7 @@ void TF_Ordprod::BitBtn3Click()
         kit::ui::prompts().message(ordprod::kSemOrdem);
         return;
     }
-    ComboBox1->setCurrentIndex(ComboBox1->findText(Qy_Movimento.fieldByName("MEDIDOR").asString()));
+    mostraMedidor();
     Panel1->setVisible(true);
 }
 
@@ -643,6 +657,7 @@ void TF_Ordprod::BitBtn9Click()
     } religa{BitBtn9};
     {
         data::Operacao op(IBTransaction1, {BitBtn6, BitBtn7, BitBtn8}, data::kErroGravacao);
+        producao::confirmaMedidor(op.transacao(), ordem, ComboBox1->currentText());
         producao::marcaImpressao(op.transacao(), ordem, kit::ui::today());
         op.conclui();
     }

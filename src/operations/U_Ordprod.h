@@ -162,6 +162,8 @@ private:
     void abreItensProducao(const QString& ordem);
     void estadoBotoes();
     void mostraOrdemProducao();
+    // The measurer proposed for the current production order, in "Medidor".
+    void mostraMedidor();
     void recarregaProducao();
     QString sqlEstado() const;
     QRadioButton* estadoMarcado() const;

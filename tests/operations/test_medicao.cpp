@@ -259,6 +259,11 @@ TEST_F(Medicao, TheLookupsCopyOnClose)
         env.seams.prompts.expectShown(pesquisa::kNenhumRegistro);
         EXPECT_EQ(f.Edit11->text(), "");
         EXPECT_TRUE(f.Image1->pixmap().isNull());
+
+        // The order saved is tied to the sale its job site came from.
+        ui::test::type(f.MaskEdit2, "15052024");
+        f.BitBtn5->click();
+        EXPECT_EQ(ordem(101, "NOMCLI, ENDERECO, ORCPED"), (QVariantList{"MARIA DA SILVA", "AV. DA OBRA, 9", "100"}));
     });
 }
 

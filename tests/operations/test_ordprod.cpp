@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace kit::test;
 namespace ui = kit::ui;
@@ -281,6 +282,37 @@ TEST_F(Ordprod, OutOfRangeBatchesAndObservationsAreRefusedByTheirLabels)
         env.seams.prompts.clearShown();
         EXPECT_EQ(item(1).value(7), QVariant());
     });
+}
+
+// A sale that holds no measurer: its measurement's measurer is proposed in
+// "Medidor", asked to be confirmed, printed on the sheet and kept on the
+// sale and the order.
+TEST_F(Ordprod, TheMeasurerOfTheSalesMeasurementIsProposedAndPrinted)
+{
+    geraUma(101);
+    {
+        kit::db::Transaction tr(&env.t.db());
+        P::previsao(tr, 11, QDate(2024, 6, 1));
+        P::enviaParaProducao(tr, 11, kHoje);
+        tr.commit();
+    }
+    insere(linhas::ordemDeMedicao(1, "OUTRO CLIENTE", QDate(2024, 4, 20)).com("ORCPED", "101").com("CODMED", 1)
+               .com("NOMEDI", "JOSE"));
+    env.loginWithRights({120});
+    kit::report::TestPreviewHost previews;
+    env.abre(kAbridor, F_Ordprod, [&](TF_Ordprod& f) {
+        mostra(f);
+        ASSERT_EQ(f.Qy_Movimento.fieldByName("CODIGO").asInt(), 101);
+        QTest::mouseClick(f.BitBtn3, Qt::LeftButton);   // "Visualizar"
+        ASSERT_TRUE(f.Panel1->isVisible());
+        EXPECT_EQ(f.ComboBox1->currentText(), "JOSE");
+        env.seams.prompts.answerYes(ordprod::kConfirmaMedidor);
+        QTest::mouseClick(f.BitBtn9, Qt::LeftButton);   // "Imprimir"
+    });
+    ASSERT_EQ(previews.count(), 1);
+    EXPECT_TRUE(kit::report::pageTexts(previews.last(), 0).contains("Medidor: JOSE"));
+    EXPECT_EQ(env.t.rows("SELECT V.MEDIDOR, O.MEDIDOR FROM MOVIMENTO V JOIN MOVIPRO O ON O.N_VENDA = V.CODIGO"),
+              (QList<QVariantList>{{"JOSE", "JOSE"}}));
 }
 
 // The follow-up of one production order: each press, the answers it

@@ -404,6 +404,49 @@ TEST_F(Producao, DeletingAnItemWhoseSaleItemIsGone)
     EXPECT_EQ(itensDeOrdem().size(), 0);
 }
 
+// The measurer proposed for an order: its own, else its sale's, else that
+// of the sale's measurement (the latest agenda order taken from the sale),
+// else that of the latest agenda order tied to no sale under the client's
+// name; a name confirmed is written to the sale and the order.
+TEST_F(Producao, TheMeasurerProposedAndConfirmedForAnOrder)
+{
+    insere(linhas::pedido(200, "56", "CLIENTE DOIS"));
+    insere(linhas::ordemDeProducao(1, 200, 1, "CLIENTE DOIS", kDia));
+    auto proposto = [&] {
+        QString nome;
+        roda([&](kit::db::Transaction& tr) { nome = P::medidorProposto(tr, 1); });
+        return nome;
+    };
+    EXPECT_EQ(proposto(), "") << "no measurement";
+    // Agenda orders: another sale's, one tied to no sale under another
+    // client, one under this client's name, then two taken from this sale.
+    insere(linhas::ordemDeMedicao(1, "CLIENTE DOIS", QDate(2024, 4, 1)).com("ORCPED", "999").com("NOMEDI", "OUTRO"));
+    insere(linhas::ordemDeMedicao(2, "CLIENTE TRES", QDate(2024, 4, 2)).com("NOMEDI", "TERCEIRO"));
+    EXPECT_EQ(proposto(), "");
+    insere(linhas::ordemDeMedicao(3, "cliente dois ", QDate(2024, 4, 3)).com("NOMEDI", "PELO NOME"));
+    EXPECT_EQ(proposto(), "PELO NOME");
+    insere(linhas::ordemDeMedicao(4, "CLIENTE DOIS", QDate(2024, 4, 20)).com("ORCPED", "200").com("NOMEDI", "JOSE"));
+    insere(linhas::ordemDeMedicao(5, "CLIENTE DOIS", QDate(2024, 4, 10)).com("ORCPED", "200").com("NOMEDI", "ANTES"));
+    insere(linhas::ordemDeMedicao(6, "CLIENTE DOIS", QDate(2024, 4, 30)).com("ORCPED", "200"));
+    EXPECT_EQ(proposto(), "JOSE") << "the latest booked with a measurer";
+    env.t.exec("UPDATE MOVIMENTO SET MEDIDOR = 'DA VENDA' WHERE CODIGO = 200");
+    EXPECT_EQ(proposto(), "DA VENDA");
+    env.t.exec("UPDATE MOVIPRO SET MEDIDOR = 'DA ORDEM' WHERE CODIGO = 1");
+    EXPECT_EQ(proposto(), "DA ORDEM");
+
+    {
+        kit::db::Transaction tr(&env.t.db());
+        P::confirmaMedidor(tr, 1, "");
+        EXPECT_FALSE(tr.active()) << "no name: nothing read nor written";
+    }
+    EXPECT_EQ(roda([&](kit::db::Transaction& tr) { P::confirmaMedidor(tr, 1, "DA ORDEM"); }), "");
+    EXPECT_EQ(env.t.rows("SELECT V.MEDIDOR, O.MEDIDOR FROM MOVIMENTO V JOIN MOVIPRO O ON O.N_VENDA = V.CODIGO"),
+              (QList<QVariantList>{{"DA ORDEM", "DA ORDEM"}}));
+    EXPECT_EQ(roda([&](kit::db::Transaction& tr) { P::confirmaMedidor(tr, 1, "JOSE"); }), "");
+    EXPECT_EQ(env.t.rows("SELECT V.MEDIDOR, O.MEDIDOR FROM MOVIMENTO V JOIN MOVIPRO O ON O.N_VENDA = V.CODIGO"),
+              (QList<QVariantList>{{"JOSE", "JOSE"}}));
+}
+
 // Two workstations generating for one sale at once: the second waits for
 // the first and takes the next number.
 TEST(ProducaoEstacoes, TwoWorkstationsGetDistinctNumbers)
