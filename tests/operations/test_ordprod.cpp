@@ -247,28 +247,34 @@ TEST_F(Ordprod, OutOfRangeBatchesAndObservationsAreRefusedByTheirLabels)
         ui::test::pressKey(f.DBGrid2, Qt::Key_Home, Qt::ControlModifier);
         ASSERT_TRUE(f.RealEdit2->isEnabled()) << "a slab";
         ui::test::NaTela tela(&f);
-        tela.clica(f.RealEdit1);
-        tela.digita("99999999999\r");
-        env.seams.prompts.expectShown(QStringLiteral("O campo \"Qtde.\" aceita valores de 0,01 a 9.999.999,99, ou 0."));
-        env.seams.prompts.clearShown();
-        EXPECT_EQ(tela.foco(), f.RealEdit1);
-        ui::test::type(f.RealEdit1, "0,004");
-        tela.digita("\r");
-        env.seams.prompts.expectShown(QStringLiteral("O campo \"Qtde.\" aceita valores de 0,01 a 9.999.999,99, ou 0."));
-        env.seams.prompts.clearShown();
-        ui::test::type(f.RealEdit1, "2");
-        tela.digita("\r99999999\r");
-        env.seams.prompts.expectShown(QStringLiteral("O campo \"Comp.\" aceita valores de 0,001 a 999.999,999, ou 0."));
-        env.seams.prompts.clearShown();
-        EXPECT_EQ(tela.foco(), f.RealEdit2);
-        ui::test::type(f.RealEdit2, "1,5");
+        const QString qtde = QStringLiteral("O campo \"Qtde.\" aceita valores de 0,01 a 9.999.999,99, ou 0.");
+        const QString medida = QStringLiteral("O campo \"%1\" aceita valores de 0,001 a 999.999,999, ou 0.");
+        // Each field left with Enter holding a value out of range: refused,
+        // the cursor back in it, where the value is then corrected.
+        const struct {
+            kit::ui::NumericEdit* campo;
+            const char* digitado;
+            QString recusa;
+            const char* corrigido;
+        } casos[] = {{f.RealEdit1, "99999999999", qtde, "2"},
+                     {f.RealEdit1, "0,004", qtde, "2"},
+                     {f.RealEdit2, "99999999", medida.arg("Comp."), "1,5"}};
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.digitado);
+            ui::test::type(c.campo, c.digitado);
+            tela.digita("\r");
+            env.seams.prompts.expectShown(c.recusa);
+            env.seams.prompts.clearShown();
+            EXPECT_EQ(tela.foco(), c.campo);
+            ui::test::type(c.campo, c.corrigido);
+        }
         tela.digita("\r0,6\r");
         env.seams.prompts.expectNothingShown();
 
         // "Confirma" checks the batch as it stands, before asking anything.
         ui::test::type(f.RealEdit3, "99999999");
         f.BitBtn1->click();
-        env.seams.prompts.expectShown(QStringLiteral("O campo \"Larg.\" aceita valores de 0,001 a 999.999,999, ou 0."));
+        env.seams.prompts.expectShown(medida.arg("Larg."));
         env.seams.prompts.clearShown();
         EXPECT_EQ(item(1).value(0), QVariant()) << "not marked";
         EXPECT_EQ(tela.foco(), f.RealEdit3);
