@@ -68,7 +68,12 @@ TF_Agencol::TF_Agencol(QWidget* owner) : colocacao::JanelaColocacao(owner, QStri
     kit::ui::onClick(BitBtn4, this, &TF_Agencol::BitBtn4Click);
 }
 
-TF_Agencol::~TF_Agencol() = default;
+TF_Agencol::~TF_Agencol()
+{
+    // The installers' list outlives this part of the window.
+    Qy_Terc.afterScroll = nullptr;
+    Qy_Terc.afterClose = nullptr;
+}
 
 void TF_Agencol::FormShow()
 {
