@@ -1,11 +1,18 @@
 #include "operations/Boletins.h"
 
 #include "data/Comandos.h"
+#include "operations/Campos.h"
+
+#include <tuple>
 
 namespace boletins {
 
 qint64 grava(kit::db::Transaction& tr, const Boletim& b)
 {
+    for (const auto& [rotulo, texto, largura] :
+         {std::tuple{"Cliente", &b.cliente, 60}, std::tuple{"Endereço", &b.endereco, 130},
+          std::tuple{"Vendedor", &b.vendedor, 30}, std::tuple{"Ocorrência na Obra", &b.ocorrencia, 0}})
+        campos::confereTexto(tr, QString::fromUtf8(rotulo), *texto, largura);
     qint64 codigo = b.codigo;
     const bool novo = codigo == 0;
     if (novo) codigo = data::escalar(tr, QStringLiteral("SELECT GEN_ID(GEN_BOLETIM_ID, 1) FROM RDB$DATABASE"), {});

@@ -31,7 +31,8 @@ struct Boletim {
 };
 
 // Appends (codigo 0, returning the new key) or rewrites the bulletin; its
-// follow-up text is written empty and CPD 0.
+// follow-up text is written empty and CPD 0. A typed text the database
+// cannot keep is refused naming its field.
 qint64 grava(kit::db::Transaction& tr, const Boletim& b);
 // Deletes the bulletin (never a follow-up row).
 void exclui(kit::db::Transaction& tr, qint64 codigo);

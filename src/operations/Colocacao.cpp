@@ -191,6 +191,13 @@ std::vector<std::pair<QString, QVariant>> linhaDePagamento(int codcol, const QSt
             {"DATA", data}};
 }
 
+void confereAlteracao(const QVariant& codcaixa, const QStringList& alteradas)
+{
+    if (codcaixa.isNull() || !codcaixa.isValid()) return;
+    for (const QString& coluna : alteradas)
+        if (coluna.compare(QLatin1String("HISTORICO"), Qt::CaseInsensitive) != 0) data::recusa(kPagamentoNoCaixa);
+}
+
 qint64 pagaForaDoCaixa(kit::db::Transaction& tr, int codcol, const QString& colocador, const QString& historico,
                        double valor, const QDate& data)
 {

@@ -17,6 +17,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <optional>
@@ -114,6 +115,18 @@ double saldo(kit::db::Transaction& tr, int codcol);
 std::vector<std::pair<QString, QVariant>> linhaDePagamento(int codcol, const QString& colocador,
                                                            const QString& historico, double valor,
                                                            const QDate& data);
+// A row of the installer's account changed where it is listed (the labour
+// payment's grid), `alteradas` the columns changed and `codcaixa` the row's
+// CODCAIXA. A payment made from an account is also its cash-book row, its
+// journal row and the account's balance, which a change of its amount, date
+// or payment marks would leave behind: only its history may change there,
+// anything else is refused with kPagamentoNoCaixa. Any other row changes as
+// typed.
+inline const QString kPagamentoNoCaixa = QStringLiteral(
+    "Este pagamento saiu de uma conta e está no caixa: aqui só o histórico pode ser alterado. Para corrigir o "
+    "valor ou a data, exclua o pagamento (Ctrl+Delete), o que estorna o caixa, e lance-o de novo.");
+void confereAlteracao(const QVariant& codcaixa, const QStringList& alteradas);
+
 // A payment made outside the accounts ("Extra Caixa"): only the installer's
 // debit row. Returns its key.
 qint64 pagaForaDoCaixa(kit::db::Transaction& tr, int codcol, const QString& colocador, const QString& historico,

@@ -23,7 +23,7 @@ class JanelaColocacao : public kit::ui::Form {
     Q_OBJECT
 public:
     // The installers whose name holds the text typed; none found is said.
-    virtual void Edit2Change();
+    void Edit2Change();
     void BitBtn4Click();   // "&Sair"
 
     // --- Datasets -------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "data/Comandos.h"
 #include "data/Operacao.h"
+#include "operations/Campos.h"
 
 #include <QStringList>
 
@@ -24,9 +25,14 @@ QVariant inteiroDoUsuario(const QString& codigo)
 
 const QStringList kColunas{"CODUSU",   "USUARIO", "CODMED", "NOMEDI", "CODVEN", "NOMVEN",   "DTANOT",
                            "DTMARC",   "OBS",     "NOMCLI", "ENDERECO", "FONE",  "BAIRRO",  "CIDADE",
-                           "MOTMED",   "CODPER",  "PERFIL", "COMPLEMENTO", "REFERENCIA", "CELULAR"};
+                           "MOTMED",   "CODPER",  "PERFIL", "COMPLEMENTO", "REFERENCIA", "CELULAR", "ORCPED"};
 
 }  // namespace
+
+QString dataInvalida(const QString& rotulo)
+{
+    return QStringLiteral("Data Invalida em \"%1\": informe dia, mês e ano (dd/mm/aaaa).").arg(rotulo);
+}
 
 QVariantMap colunas(const Ordem& o, const QString& codigoUsuario, const QString& nomeUsuario)
 {
@@ -51,13 +57,22 @@ QVariantMap colunas(const Ordem& o, const QString& codigoUsuario, const QString&
         {"COMPLEMENTO", texto(o.complemento, 60)},
         {"REFERENCIA", texto(o.referencia, 60)},
         {"CELULAR", texto(o.celular, 20)},
+        {"ORCPED", texto(o.orcped.trimmed(), 10)},
     };
 }
 
 qint64 grava(kit::db::Transaction& tr, std::optional<qint64> codigo, const Ordem& o, const QString& codigoUsuario,
              const QString& nomeUsuario)
 {
-    if (!o.dtanot.isValid() || !o.dtmarc.isValid()) data::recusa(kDataInvalida);
+    if (!o.dtanot.isValid()) data::recusa(dataInvalida(kDataAnotacao));
+    if (!o.dtmarc.isValid()) data::recusa(dataInvalida(kDataMarcada));
+    for (const auto& [rotulo, texto] : {std::pair{"Cliente", &o.nomcli}, std::pair{"Endereço", &o.endereco},
+                                        std::pair{"Compl.", &o.complemento}, std::pair{"Bairro", &o.bairro},
+                                        std::pair{"Cidade", &o.cidade}, std::pair{"Telefone", &o.fone},
+                                        std::pair{"Celular", &o.celular}, std::pair{"P. Ref.", &o.referencia},
+                                        std::pair{"Obs.", &o.obs}, std::pair{"Motivo Medição", &o.motmed},
+                                        std::pair{"Perfil de Acabamento", &o.perfil}})
+        campos::confereTexto(tr, QString::fromUtf8(rotulo), *texto);
     QVariantMap p = colunas(o, codigoUsuario, nomeUsuario);
     if (codigo) {
         QStringList sets;

@@ -3,8 +3,9 @@
 // list).
 //
 // Saving writes every column of the order in the caller's transaction;
-// texts longer than their column are cut to it. A measurer or seller is a
-// code and a name together: clearing the choice clears both.
+// texts longer than their column are cut to it, a character the database
+// cannot keep is refused naming the field. A measurer or seller is a code
+// and a name together: clearing the choice clears both.
 #pragma once
 
 #include "kit/db/Db.h"
@@ -18,7 +19,11 @@
 
 namespace medicao {
 
-inline const QString kDataInvalida = QStringLiteral("Data Invalida");
+// The agenda's two dates, by their labels.
+inline const QString kDataAnotacao = QStringLiteral("Data Anotação");
+inline const QString kDataMarcada = QStringLiteral("Data Marcada");
+// The refusal of a date field that does not hold a whole date.
+QString dataInvalida(const QString& rotulo);
 inline const QString kSemDados = QStringLiteral("Não possui dados a serem impressos...");
 
 struct Pessoa {
@@ -27,6 +32,11 @@ struct Pessoa {
 };
 
 struct Ordem {
+    // ORCPED: the sale document whose job site the order was taken from
+    // (its number; empty when the address was typed or came from the
+    // client), which ties the measurement to the sale and its measurer to
+    // the sale's production orders.
+    QString orcped;
     QString nomcli, endereco, complemento, bairro, cidade, fone, celular, referencia;
     std::optional<Pessoa> medidor, vendedor;
     QDate dtanot, dtmarc;
@@ -40,7 +50,8 @@ struct Ordem {
 QVariantMap colunas(const Ordem& o, const QString& codigoUsuario, const QString& nomeUsuario);
 
 // Appends a new order (codigo empty) or rewrites order `codigo`; returns its
-// key. Refuses kDataInvalida when either date is not a valid date.
+// key. Refuses dataInvalida of the first date that is not a valid date, and
+// a text the database cannot keep, naming its field.
 qint64 grava(kit::db::Transaction& tr, std::optional<qint64> codigo, const Ordem& o, const QString& codigoUsuario,
              const QString& nomeUsuario);
 void exclui(kit::db::Transaction& tr, qint64 codigo);

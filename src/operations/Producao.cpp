@@ -3,6 +3,7 @@
 #include "data/Comandos.h"
 #include "data/Operacao.h"
 #include "data/Reintento.h"
+#include "operations/Campos.h"
 
 #include <vector>
 
@@ -112,6 +113,35 @@ Estado estado(const QDate& dataProducao, const QString& final)
 }
 
 bool temPrevisao(const QDate& previsao) { return previsao.isValid() && previsao >= kPrevisaoMinima; }
+
+QString rotulo(Campo campo)
+{
+    switch (campo) {
+    case Campo::Qtde: return QStringLiteral("Qtde.");
+    case Campo::Comp: return QStringLiteral("Comp.");
+    case Campo::Larg: return QStringLiteral("Larg.");
+    }
+    return {};
+}
+
+QString recusaDoCampo(Campo campo, double valor)
+{
+    if (valor < 0) return kValorNegativo;
+    // The quantity goes into the production item with two decimals; the
+    // measures keep the three the fields take.
+    return campo == Campo::Qtde ? campos::foraDaFaixa(rotulo(campo), valor, kQtdeMaxima, 2)
+                                : campos::foraDaFaixa(rotulo(campo), valor, kMedidaMaxima, 3);
+}
+
+std::optional<CampoRecusado> recusaDoLote(const Lote& lote)
+{
+    for (const auto& [campo, valor] : {std::pair{Campo::Qtde, lote.q}, std::pair{Campo::Comp, lote.c},
+                                       std::pair{Campo::Larg, lote.w}}) {
+        const QString texto = recusaDoCampo(campo, valor);
+        if (!texto.isEmpty()) return CampoRecusado{campo, texto};
+    }
+    return std::nullopt;
+}
 
 // --- In the database -----------------------------------------------------------
 
@@ -250,7 +280,7 @@ bool possuiOrdens(Transaction& tr, int venda)
 
 void confirma(Transaction& tr, qint64 item, const Lote& lote, bool zerarSoSemOrdens)
 {
-    if (lote.q < 0 || lote.c < 0 || lote.w < 0) data::recusa(kValorNegativo);
+    if (const auto r = recusaDoLote(lote)) data::recusa(r->texto);
     const ItemVenda i = itemTravado(tr, item);
     if (lote.q == 0 && zerarSoSemOrdens && possuiOrdens(tr, i.venda)) data::recusa(kPossuiOrdens);
     if (i.contas.os == QLatin1String("X")) data::recusa(kJaMarcada);
@@ -266,6 +296,7 @@ void estornaMarca(Transaction& tr, qint64 item)
 
 void gravaObs(Transaction& tr, qint64 item, const QString& obs)
 {
+    campos::confereTexto(tr, QStringLiteral("Obs."), obs);
     if (!travaItem(tr, item)) data::recusa(kItemInexistente);
     data::executa(tr, QStringLiteral("UPDATE MOVIMENTO1 SET OBS = :O WHERE I_VENDAS = :I"),
                   {{"O", obs.isEmpty() ? QVariant() : texto(obs, 150)}, {"I", item}});
@@ -464,6 +495,64 @@ void gravaMedidor(Transaction& tr, int venda, qint64 ordem, const QString& nome)
     ordemTravada(tr, ordem);
     data::executa(tr, QStringLiteral("UPDATE MOVIPRO SET MEDIDOR = :M WHERE CODIGO = :C"),
                   {{"M", nome.isEmpty() ? QVariant() : texto(nome, 50)}, {"C", ordem}});
+}
+
+namespace {
+
+// The production order's sale, its measurer and the sale's.
+struct Medidores {
+    int venda = 0;
+    QString daOrdem, daVenda, cliente;
+};
+
+std::optional<Medidores> medidores(Transaction& tr, qint64 ordem)
+{
+    Query q(tr.database(), &tr);
+    q.setSql(QStringLiteral("SELECT O.N_VENDA, O.MEDIDOR, V.MEDIDOR AS MEDIDOR_VENDA, V.NOMCLI FROM MOVIPRO O "
+                            "LEFT JOIN MOVIMENTO V ON V.CODIGO = O.N_VENDA WHERE O.CODIGO = :C"));
+    q.setParam("C", ordem);
+    q.open();
+    if (q.isEmpty()) return std::nullopt;
+    return Medidores{q.fieldByName("N_VENDA").asInt(), q.fieldByName("MEDIDOR").asString().trimmed(),
+                     q.fieldByName("MEDIDOR_VENDA").asString().trimmed(), q.fieldByName("NOMCLI").asString()};
+}
+
+QString medidorDaMedicao(Transaction& tr, const QString& condicao, const QVariantMap& params)
+{
+    Query q(tr.database(), &tr);
+    q.setSql(QStringLiteral("SELECT FIRST 1 NOMEDI FROM ORDMED WHERE ") + condicao +
+             QStringLiteral(" AND NOMEDI IS NOT NULL AND NOMEDI <> '' ORDER BY DTMARC DESC, CODIGO DESC"));
+    for (auto it = params.begin(); it != params.end(); ++it) q.setParam(it.key(), it.value());
+    q.open();
+    return q.isEmpty() ? QString() : q.fieldByName("NOMEDI").asString().trimmed();
+}
+
+}  // namespace
+
+QString medidorProposto(Transaction& tr, qint64 ordem)
+{
+    const auto m = medidores(tr, ordem);
+    if (!m) return {};
+    if (!m->daOrdem.isEmpty()) return m->daOrdem;
+    if (!m->daVenda.isEmpty()) return m->daVenda;
+    const QString daVenda = medidorDaMedicao(tr, QStringLiteral("ORCPED = :V"), {{"V", QString::number(m->venda)}});
+    if (!daVenda.isEmpty()) return daVenda;
+    // The agenda keeps the client's name in 50 characters.
+    const QString cliente = m->cliente.left(50).trimmed();
+    if (cliente.isEmpty()) return {};
+    return medidorDaMedicao(tr, QStringLiteral("COALESCE(ORCPED, '') = '' AND UPPER(TRIM(NOMCLI)) = UPPER(:N)"),
+                            {{"N", cliente}});
+}
+
+void confirmaMedidor(Transaction& tr, qint64 ordem, const QString& nome)
+{
+    const QString n = nome.trimmed();
+    if (n.isEmpty()) return;
+    const auto m = medidores(tr, ordem);
+    if (!m) data::recusa(kOrdemInexistente);
+    // The sale keeps 30 characters of the name, the order 50.
+    if (m->daOrdem == n.left(50) && m->daVenda == n.left(30)) return;
+    gravaMedidor(tr, m->venda, ordem, n);
 }
 
 void excluiItem(Transaction& tr, qint64 itemProducao)

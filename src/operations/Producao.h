@@ -62,6 +62,27 @@ struct Lote {
     double q = 0, c = 0, w = 0;
 };
 
+// The fields of a batch, by the labels the window shows.
+enum class Campo { Qtde, Comp, Larg };
+QString rotulo(Campo campo);
+// The largest batch quantity: what a production item keeps (MOVIPRO1.QTDE,
+// 9 digits with 2 decimals).
+inline constexpr double kQtdeMaxima = 9999999.99;
+// The largest length or width of a batch, in metres, with the three
+// decimals the fields take: a ceiling no piece of stone comes near, so that
+// no slip of the keyboard reaches the order.
+inline constexpr double kMedidaMaxima = 999999.999;
+// What is wrong with one field of a batch: kValorNegativo, or the range of
+// campos::foraDaFaixa (a quantity from 0,01, a measure from 0,001, or 0);
+// empty when it fits.
+QString recusaDoCampo(Campo campo, double valor);
+// The first field of the batch that does not fit, with its refusal.
+struct CampoRecusado {
+    Campo campo;
+    QString texto;
+};
+std::optional<CampoRecusado> recusaDoLote(const Lote& lote);
+
 // Marking a batch (q > 0): the item becomes "X", the running totals grow
 // and the balance goes down by q, starting again from QTDE_M2 (or QTDE when
 // QTDE_M2 is 0) when it was at 0 or below.
@@ -98,13 +119,14 @@ Contas contas(kit::db::Transaction& tr, qint64 item);
 bool possuiOrdens(kit::db::Transaction& tr, int venda);
 
 // "Confirma" on a sale item: a batch above 0 marks it, 0 zeroes it.
-// Refuses kValorNegativo for a negative value, kJaMarcada on an item marked
-// "X", and, with `zerarSoSemOrdens`, kPossuiOrdens when zeroing an item of
-// a sale that has production orders.
+// Refuses a batch recusaDoLote refuses, kJaMarcada on an item marked "X",
+// and, with `zerarSoSemOrdens`, kPossuiOrdens when zeroing an item of a sale
+// that has production orders.
 void confirma(kit::db::Transaction& tr, qint64 item, const Lote& lote, bool zerarSoSemOrdens);
 // Reverses an "X" mark (kNaoMarcado otherwise).
 void estornaMarca(kit::db::Transaction& tr, qint64 item);
-// The item's observation (OBS, 150 characters).
+// The item's observation (OBS, 150 characters), refused naming "Obs." when
+// the database cannot keep it.
 void gravaObs(kit::db::Transaction& tr, qint64 item, const QString& obs);
 
 struct Gerada {
@@ -131,6 +153,16 @@ void enviaParaEntrega(kit::db::Transaction& tr, qint64 ordem);
 QDate marcaImpressao(kit::db::Transaction& tr, qint64 ordem, const QDate& hoje);
 // The measurer of the sale and of the production order.
 void gravaMedidor(kit::db::Transaction& tr, int venda, qint64 ordem, const QString& nome);
+// The measurer proposed for production order `ordem`: its own MEDIDOR,
+// else its sale's, else the measurer of the sale's measurement, that is of
+// the latest agenda order taken from the sale (ORDMED.ORCPED), or, for
+// agenda orders tied to no sale, of the latest booked under the sale's
+// client name. Empty when there is none.
+QString medidorProposto(kit::db::Transaction& tr, qint64 ordem);
+// The measurer confirmed when the order is printed: written to the sale and
+// the order as gravaMedidor does, when either holds another; an empty name
+// changes nothing.
+void confirmaMedidor(kit::db::Transaction& tr, qint64 ordem, const QString& nome);
 
 // Deletes a production item, giving its sale item back what the mark took
 // (devolve) and lowering the order's VALOR by the item's net value. When

@@ -36,9 +36,11 @@ TF_Agencol::TF_Agencol(QWidget* owner) : colocacao::JanelaColocacao(owner, QStri
                 {"UM", "UN"}, {"AMBIENTE", "AMBIENTE"}, {"DESCRICAO1", "SERVIÇO"}});
     DBGrid1->onDblClick = [this] { DBGrid1DblClick(); };
     auto* l4 = montaColocadores("Label4", "Colocador:");
-    DBGrid2->onCellClick = [this](const QString&) { DBGrid2CellClick(); };
-    DBGrid2->onKeyUp = [this](QKeyEvent*) { DBGrid2CellClick(); };
     Label5 = named<QLabel>("Label5", this);
+    // The installer every action writes is the one the list's cursor stands
+    // on, named beside the search as soon as the list shows.
+    Qy_Terc.afterScroll = [this](kit::db::Query&) { Label5->setText(colocador().nome); };
+    Qy_Terc.afterClose = [this](kit::db::Query&) { Label5->clear(); };
     BitBtn1 = named<QPushButton>("BitBtn1", this, "&Confirma");
     BitBtn2 = named<QPushButton>("BitBtn2", this, "&Marcar Todos");
     BitBtn3 = named<QPushButton>("BitBtn3", this, "Imprimir");
@@ -66,7 +68,12 @@ TF_Agencol::TF_Agencol(QWidget* owner) : colocacao::JanelaColocacao(owner, QStri
     kit::ui::onClick(BitBtn4, this, &TF_Agencol::BitBtn4Click);
 }
 
-TF_Agencol::~TF_Agencol() = default;
+TF_Agencol::~TF_Agencol()
+{
+    // The installers' list outlives this part of the window.
+    Qy_Terc.afterScroll = nullptr;
+    Qy_Terc.afterClose = nullptr;
+}
 
 void TF_Agencol::FormShow()
 {
@@ -123,21 +130,10 @@ void TF_Agencol::MaskEdit1Exit()
     if (temItens()) BitBtn1->setEnabled(true);
 }
 
-void TF_Agencol::DBGrid2CellClick()
+TF_Agencol::Colocador TF_Agencol::colocador()
 {
-    if (!Qy_Terc.active() || Qy_Terc.isEmpty()) return;
-    codcol_ = Qy_Terc.fieldByName("CODIGO").asInt();
-    nomcol_ = Qy_Terc.fieldByName("NOME").asString();
-    Label5->setText(nomcol_);
-}
-
-void TF_Agencol::Edit2Change()
-{
-    // A new search asks for the choice again.
-    codcol_ = 0;
-    nomcol_.clear();
-    Label5->clear();
-    colocacao::JanelaColocacao::Edit2Change();
+    if (!Qy_Terc.active() || Qy_Terc.isEmpty()) return {};
+    return {Qy_Terc.fieldByName("CODIGO").asInt(), Qy_Terc.fieldByName("NOME").asString()};
 }
 
 void TF_Agencol::DBGrid1DblClick()
@@ -145,7 +141,8 @@ void TF_Agencol::DBGrid1DblClick()
     if (!temItens()) return;
     const qint64 item = Qy_Itens.fieldByName("I_VENDAS").asInteger();
     const bool agendado = !Qy_Itens.fieldByName("OC").asString().isEmpty();
-    if (!agendado && codcol_ == 0) {
+    const Colocador c = colocador();
+    if (!agendado && c.codigo == 0) {
         kit::ui::prompts().message(colocacao::kColocadorObrigatorio);
         return;
     }
@@ -154,7 +151,7 @@ void TF_Agencol::DBGrid1DblClick()
         if (agendado)
             colocacao::desagenda(op.transacao(), item);
         else
-            colocacao::agenda(op.transacao(), item, codcol_, nomcol_);
+            colocacao::agenda(op.transacao(), item, c.codigo, c.nome);
         op.conclui();
     }
     abreItens(false, item);
@@ -168,14 +165,15 @@ void TF_Agencol::BitBtn1Click()
         kit::ui::prompts().message(agencol::kDataInvalida);
         return;
     }
-    if (codcol_ == 0) {
+    const Colocador c = colocador();
+    if (c.codigo == 0) {
         kit::ui::prompts().message(colocacao::kColocadorObrigatorio);
         return;
     }
     const qint64 item = Qy_Itens.fieldByName("I_VENDAS").asInteger();
     {
         data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2, BitBtn4}, data::kErroGravacao);
-        colocacao::agenda(op.transacao(), item, codcol_, nomcol_);
+        colocacao::agenda(op.transacao(), item, c.codigo, c.nome);
         op.conclui();
     }
     abreItens(false, item);
@@ -184,13 +182,14 @@ void TF_Agencol::BitBtn1Click()
 void TF_Agencol::BitBtn2Click()
 {
     if (!temItens()) return;
-    if (codcol_ == 0) {
+    const Colocador c = colocador();
+    if (c.codigo == 0) {
         kit::ui::prompts().message(colocacao::kColocadorObrigatorio);
         return;
     }
     {
         data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2, BitBtn4}, data::kErroGravacao);
-        colocacao::agendaTodos(op.transacao(), Qy_Movimento.fieldByName("CODIGO").asInt(), codcol_, nomcol_);
+        colocacao::agendaTodos(op.transacao(), Qy_Movimento.fieldByName("CODIGO").asInt(), c.codigo, c.nome);
         op.conclui();
     }
     abreItens(false, 0);

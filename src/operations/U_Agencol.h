@@ -1,6 +1,7 @@
 // Installation scheduling: marks an order's labour items as scheduled for
-// an installer the user chooses from the list, one item, the current one
-// with its planned date, or all at once; a double click on a scheduled item
+// the installer under the cursor of the installers' list (named beside the
+// search from the moment the list shows), one item, the current one with
+// its planned date, or all at once; a double click on a scheduled item
 // unschedules it. Every action is committed when it ends. "Imprimir" prints
 // the installation order of the scheduled items.
 #pragma once
@@ -26,8 +27,6 @@ public:
     void Edit1Exit();          // leaving "Nº DO PEDIDO"
     void MaskEdit1Exit();      // leaving "Data Prevista:"
     void DBGrid1DblClick();    // toggles the current item
-    void DBGrid2CellClick();   // chooses the installer
-    void Edit2Change() override;   // installer search: the choice is asked again
     void BitBtn1Click();       // "&Confirma"
     void BitBtn2Click();       // "&Marcar Todos"
     void BitBtn3Click();       // "Imprimir"
@@ -36,7 +35,7 @@ public:
     // Qy_Itens holds the scheduled items alone while printing.
     kit::ui::MaskDateEdit* MaskEdit1;  // "Data Prevista:"
     QLabel* Label3;                    // the client's name
-    QLabel* Label5;                    // the installer chosen
+    QLabel* Label5;                    // the installer under the list's cursor
     QPushButton* BitBtn1;              // "&Confirma"
     QPushButton* BitBtn2;              // "&Marcar Todos"
     QPushButton* BitBtn3;              // "Imprimir"
@@ -48,9 +47,13 @@ protected:
 private:
     bool temItens();
     void abreItens(bool soAgendados, qint64 posicionaEm);
-    // The installer the user chose: code (0 none) and name.
-    int codcol_ = 0;
-    QString nomcol_;
+    // The installer under the list's cursor: code (0 when the list is
+    // empty or closed) and name.
+    struct Colocador {
+        int codigo = 0;
+        QString nome;
+    };
+    Colocador colocador();
 };
 
 extern TF_Agencol* F_Agencol;

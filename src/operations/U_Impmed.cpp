@@ -112,11 +112,12 @@ void TF_Impmed::reabre(qint64 posicionaEm)
 void TF_Impmed::BitBtn1Click()
 {
     const QDate de = MaskEdit1->date(), ate = MaskEdit2->date();
-    if (!de.isValid() || !ate.isValid()) {
-        kit::ui::prompts().message(medicao::kDataInvalida);
-        (de.isValid() ? MaskEdit2 : MaskEdit1)->setFocus();
-        return;
-    }
+    for (const auto& [campo, rotulo] : {std::pair{MaskEdit1, "Previsão"}, std::pair{MaskEdit2, "Até"}})
+        if (!campo->date().isValid()) {
+            kit::ui::prompts().message(medicao::dataInvalida(QString::fromUtf8(rotulo)));
+            campo->setFocus();
+            return;
+        }
     medicao::Selecao s;
     s.de = de;
     s.ate = ate;

@@ -36,6 +36,13 @@ QStringList quebra(const QString& texto, int largura)
     return r;
 }
 
+QString linhaDoColocador(const QString& colocador)
+{
+    const QString nome = colocador.trimmed();
+    return QStringLiteral("Qtde.: (           )    Colocador: ") +
+           (nome.isEmpty() ? QStringLiteral("_________________________________________") : nome);
+}
+
 }  // namespace impordcol
 
 namespace {
@@ -47,9 +54,9 @@ constexpr double kAlturaTermo = 4.5;
 }  // namespace
 
 TF_Impordcol::TF_Impordcol(QWidget* owner, kit::db::Query& movimento, kit::db::Query& itens)
-    : QObject(owner), movimento_(movimento), itens_(itens), linhas_({"TIPO", "TEXTO", "PONTOS", "QTDE", "COMPRIMENTO", "LARGURA"})
+    : QObject(owner), movimento_(movimento), itens_(itens), linhas_({"TIPO", "TEXTO", "PONTOS", "QTDE", "COMPRIMENTO", "LARGURA", "COLOCADOR"})
 {
-    QuickRep1.title = QStringLiteral("Ordem de Entrega");
+    QuickRep1.title = QStringLiteral("Ordem de Colocação");
     QuickRep1.beforePrint = [this](kit::report::Report&) { QuickRep1BeforePrint(); };
 
     Band& cab = QuickRep1.addPageHeader(26);
@@ -89,8 +96,7 @@ TF_Impordcol::TF_Impordcol(QWidget* owner, kit::db::Query& movimento, kit::db::Q
         linha.addLabel("lb" + n, {x + 4, 5.5, 20, 4.5}, n);
         x += 24;
     }
-    linha.addLabel("lbQtdeColocador", {0, 9.5, 190, 4.5},
-                   QStringLiteral("Qtde.: (           )    Colocador: _________________________________________"));
+    linha.addLabel("lbQtdeColocador", {0, 9.5, 190, 4.5});
     // The closing block.
     linha.addLabel("lbData", {0, 4, 80, 5}, QStringLiteral("Data:____/____/_______"));
     linha.addLabel("lbNome", {90, 4, 100, 5}, QStringLiteral("Nome:"));
@@ -121,9 +127,10 @@ void TF_Impordcol::QuickRep1BeforePrint()
             const auto d = impordcol::descricao(itens.fieldByName("DESCRICAO").asString(),
                                                 itens.fieldByName("AMBIENTE").asString());
             linhas_.append({"I", d.texto, d.pontos, itens.fieldByName("QTDE").asDouble(),
-                            itens.fieldByName("COMPRIMENTO").asDouble(), itens.fieldByName("LARGURA").asDouble()});
+                            itens.fieldByName("COMPRIMENTO").asDouble(), itens.fieldByName("LARGURA").asDouble(),
+                            itens.fieldByName("NOMCOL").asString()});
         }
-    linhas_.append({"F", QString(), 0, 0.0, 0.0, 0.0});
+    linhas_.append({"F", QString(), 0, 0.0, 0.0, 0.0, QString()});
 
     kit::db::Transaction tr(&DM->IBDatabase1);
     tr.setParams(data::parametrosTransacao(data::Acesso::Leitura));
@@ -133,7 +140,7 @@ void TF_Impordcol::QuickRep1BeforePrint()
     const QString termos = q.eof() ? QString() : q.fieldByName("COLOCACAO").asString();
     q.close();
     if (!termos.trimmed().isEmpty())
-        for (const QString& l : impordcol::quebra(termos, impordcol::kLarguraTermos)) linhas_.append({"T", l, 8, 0.0, 0.0, 0.0});
+        for (const QString& l : impordcol::quebra(termos, impordcol::kLarguraTermos)) linhas_.append({"T", l, 8, 0.0, 0.0, 0.0, QString()});
 
     cliente_.clear();
     q.setSql(QStringLiteral("select CLI_CEP, CLI_TELEFONE, CLI_CELULAR, CLI_FAX, CLI_UF from CLIENTES where CLI_NUMERO = :N"));
@@ -201,6 +208,7 @@ void TF_Impordcol::DetailBeforePrint(Band& band, bool&)
     band.label("qrComp").text = medidas ? formatFloat(kMascara, comp) : QString();
     band.label("qrLarg").text = medidas ? formatFloat(kMascara, linhas_.value("LARGURA").toDouble()) : QString();
     band.label("qrX").visible = medidas;
+    band.label("lbQtdeColocador").text = impordcol::linhaDoColocador(linhas_.value("COLOCADOR").toString());
 }
 
 void TF_Impordcol::SummaryBeforePrint(Band& band, bool&)

@@ -1,8 +1,9 @@
-// "Ordem de Entrega": the installation order handed to the installer, with
-// the scheduled labour items of the order the scheduling window shows, boxes
-// for the progress of each item, a signature block and the installation
-// terms (TEXTOS.COLOCACAO) wrapped line by line, running on to the next page
-// when they do not fit. The scheduling window hands down its order and the
+// "Ordem de Colocação": the installation order handed to the installer, with
+// the scheduled labour items of the order the scheduling window shows, each
+// with the installer it was scheduled for (a line to fill in when it has
+// none) and boxes for its progress, a signature block and the installation
+// terms (TEXTOS.COLOCACAO) wrapped line by line, running on to the next
+// page when they do not fit. The scheduling window hands down its order and the
 // order's items.
 #pragma once
 
@@ -33,6 +34,10 @@ QStringList quebra(const QString& texto, int largura);
 // Characters of a terms line across the page.
 inline constexpr int kLarguraTermos = 110;
 
+// The item's fill-in line: the quantity installed to fill in, and the
+// installer the item was scheduled for, or a line to fill in when none was.
+QString linhaDoColocador(const QString& colocador);
+
 }  // namespace impordcol
 
 class TF_Impordcol : public QObject {
@@ -51,8 +56,8 @@ public:
 private:
     kit::db::Query& movimento_;
     kit::db::Query& itens_;
-    // One row per item ("I"), then the closing block ("F"), then one per
-    // line of the terms ("T").
+    // One row per item ("I", with its installer), then the closing block
+    // ("F"), then one per line of the terms ("T").
     kit::report::MemoryDataset linhas_;
     QVariantMap cliente_;
     QDate compra_, entrega_;

@@ -213,6 +213,7 @@ void TF_Medicao::mostraOrdem()
     Edit10->setText(col("MOTMED"));
     Edit11->setText(col("CODPER"));
     Edit12->setText(col("PERFIL"));
+    orcped = col("ORCPED");
     auto data = [&](const char* c) { return tem ? Qy_Ordmed.fieldByName(c).asDate() : QDate(); };
     MaskEdit1->setDate(data("DTANOT"));
     MaskEdit2->setDate(data("DTMARC"));
@@ -257,6 +258,7 @@ void TF_Medicao::DBGrid1CellClick() { mostraOrdem(); }
 void TF_Medicao::BitBtn1Click()
 {
     modo = QStringLiteral("1");
+    orcped.clear();
     for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12}) e->clear();
     MaskEdit1->setDate(kit::ui::today());
     MaskEdit2->clear();
@@ -283,12 +285,14 @@ void TF_Medicao::BitBtn4Click()
 
 void TF_Medicao::BitBtn5Click()
 {
-    if (!MaskEdit1->date().isValid() || !MaskEdit2->date().isValid()) {
-        kit::ui::prompts().message(medicao::kDataInvalida);
-        (MaskEdit1->date().isValid() ? MaskEdit2 : MaskEdit1)->setFocus();
-        return;
-    }
+    for (const auto& [campo, rotulo] : {std::pair{MaskEdit1, medicao::kDataAnotacao}, std::pair{MaskEdit2, medicao::kDataMarcada}})
+        if (!campo->date().isValid()) {
+            kit::ui::prompts().message(medicao::dataInvalida(rotulo));
+            campo->setFocus();
+            return;
+        }
     medicao::Ordem o;
+    o.orcped = orcped;
     o.nomcli = Edit1->text();
     o.endereco = Edit2->text();
     o.complemento = Edit3->text();

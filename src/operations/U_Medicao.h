@@ -80,6 +80,9 @@ public:
 
     // "1" including, "2" altering.
     QString modo;
+    // The sale whose job site the order shown or being typed was taken from
+    // (ORCPED), handed by the job-site lookup.
+    QString orcped;
     QImage figura;
 
 protected:

@@ -390,24 +390,36 @@ void TF_Ordprod::preparaCampos()
 
 void TF_Ordprod::DBGrid2CellClick() { preparaCampos(); }
 
+kit::ui::NumericEdit* TF_Ordprod::campoDoLote(producao::Campo campo) const
+{
+    switch (campo) {
+    case producao::Campo::Qtde: return RealEdit1;
+    case producao::Campo::Comp: return RealEdit2;
+    case producao::Campo::Larg: return RealEdit3;
+    }
+    return RealEdit1;
+}
+
 void TF_Ordprod::QtdeExit(kit::ui::NumericEdit* campo)
 {
-    if (campo->value() < 0) {
-        kit::ui::prompts().message(producao::kValorNegativo);
-        campo->setFocus();
-    }
+    for (const producao::Campo c : {producao::Campo::Qtde, producao::Campo::Comp, producao::Campo::Larg})
+        if (campoDoLote(c) == campo) {
+            const QString recusa = producao::recusaDoCampo(c, campo->value());
+            if (recusa.isEmpty()) return;
+            kit::ui::prompts().message(recusa);
+            campo->setFocus();
+        }
 }
 
 void TF_Ordprod::BitBtn1Click()
 {
     if (!temItem()) return;
     const producao::Lote lote{RealEdit1->value(), RealEdit2->value(), RealEdit3->value()};
-    for (kit::ui::NumericEdit* e : {RealEdit1, RealEdit2, RealEdit3})
-        if (e->value() < 0) {
-            kit::ui::prompts().message(producao::kValorNegativo);
-            e->setFocus();
-            return;
-        }
+    if (const auto r = producao::recusaDoLote(lote)) {
+        kit::ui::prompts().message(r->texto);
+        campoDoLote(r->campo)->setFocus();
+        return;
+    }
     bool soSemOrdens = false;
     if (lote.q == 0 && kit::ui::prompts().confirm(producao::kZerarItem)) {
         soSemOrdens = true;
@@ -525,7 +537,21 @@ void TF_Ordprod::mostraOrdemProducao()
 {
     abreItensProducao(QStringLiteral("SEQUENCIA"));
     estadoBotoes();
-    if (temProducao()) ComboBox1->setCurrentIndex(ComboBox1->findText(Qy_Movpro.fieldByName("MEDIDOR").asString()));
+    mostraMedidor();
+}
+
+void TF_Ordprod::mostraMedidor()
+{
+    const QString nome =
+        temProducao() ? producao::medidorProposto(IBTransaction1, Qy_Movpro.fieldByName("CODIGO").asInteger()) : QString();
+    int i = nome.isEmpty() ? -1 : ComboBox1->findText(nome);
+    // A name the list no longer holds (a measurer moved to another sector)
+    // is still shown.
+    if (i < 0 && !nome.isEmpty()) {
+        ComboBox1->addItem(nome);
+        i = ComboBox1->count() - 1;
+    }
+    ComboBox1->setCurrentIndex(i);
 }
 
 void TF_Ordprod::recarregaProducao()
@@ -553,7 +579,7 @@ void TF_Ordprod::BitBtn3Click()
         kit::ui::prompts().message(ordprod::kSemOrdem);
         return;
     }
-    ComboBox1->setCurrentIndex(ComboBox1->findText(Qy_Movimento.fieldByName("MEDIDOR").asString()));
+    mostraMedidor();
     Panel1->setVisible(true);
 }
 
@@ -631,6 +657,7 @@ void TF_Ordprod::BitBtn9Click()
     } religa{BitBtn9};
     {
         data::Operacao op(IBTransaction1, {BitBtn6, BitBtn7, BitBtn8}, data::kErroGravacao);
+        producao::confirmaMedidor(op.transacao(), ordem, ComboBox1->currentText());
         producao::marcaImpressao(op.transacao(), ordem, kit::ui::today());
         op.conclui();
     }

@@ -14,6 +14,7 @@
 
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
+#include "operations/Producao.h"
 #include "kit/ui/Declaracoes.h"
 
 #include <QString>
@@ -50,7 +51,7 @@ public:
     void DBGrid1CellClick();       // selecting an order
     void DBGrid2CellClick();       // selecting an item
     void DBGrid2DblClick();        // reversing a mark
-    void QtdeExit(kit::ui::NumericEdit* campo);   // leaving "Qtde.:", "Comp.:", "Larg.:"
+    void QtdeExit(kit::ui::NumericEdit* campo);   // leaving "Qtde.:", "Comp.:", "Larg.:": a value out of range refused
     void BitBtn1Click();           // "Confirma"
     void BitBtn2Click();           // "Gerar Ord. Prod."
     void BitBtn15Click();          // "Ok" beside "Obs.:"
@@ -148,6 +149,7 @@ protected:
     void FormClose() override;
 
 private:
+    kit::ui::NumericEdit* campoDoLote(producao::Campo campo) const;
     bool temOrdem() { return Qy_Movimento.active() && !Qy_Movimento.isEmpty(); }
     bool temItem() { return Qy_Movimento1.active() && !Qy_Movimento1.isEmpty(); }
     bool temProducao() { return Qy_Movpro.active() && !Qy_Movpro.isEmpty(); }
@@ -160,6 +162,8 @@ private:
     void abreItensProducao(const QString& ordem);
     void estadoBotoes();
     void mostraOrdemProducao();
+    // The measurer proposed for the current production order, in "Medidor".
+    void mostraMedidor();
     void recarregaProducao();
     QString sqlEstado() const;
     QRadioButton* estadoMarcado() const;

@@ -82,6 +82,7 @@ void TF_Pesqmed::FormClose()
         m.Edit5->setText(col("CIDADE"));
         m.Edit6->setText(col("TELEFONE"));
         m.escolheVendedor(col("VENDEDOR"));
+        m.orcped = col("CODIGO");
     }
     Qy_Movimento1.close();
     Qy_Movimento.close();

@@ -1,8 +1,9 @@
 // "Pesquisa de Endereço de Obra para Agenda de Medição": every sale document
 // with its items, narrowed by the client's name. "&Retornar", a double
 // click or closing the window copies the current document's client, job
-// address, district, city and phone into the agenda and chooses its seller;
-// an empty list empties them.
+// address, district, city and phone into the agenda, chooses its seller and
+// ties the measurement to the document by its number; an empty list empties
+// them.
 #pragma once
 
 #include "kit/db/Db.h"

@@ -410,6 +410,53 @@ TEST_F(ExclusaoDePagamento, APaidRowDeletedByKeysReversesItsCashMovement)
     });
 }
 
+// The amount or the date of a paid row typed over in the grid is refused
+// with the reason, the row shown as stored again and the cash book, the
+// journal, the balance and the installer's account left agreeing; its
+// history may still be corrected.
+TEST_F(ExclusaoDePagamento, APaidRowsAmountOrDateTypedInTheGridIsRefused)
+{
+    env.abre(kAbridor, F_Pginstal, [&](TF_Pginstal& f) {
+        ui::test::NaTela tela(&f);
+        escolheJoao(f, tela);
+        int linha = -1;
+        for (int i = 0; i < f.DBGrid1->rowCount(); ++i)
+            if (f.Qy_Comicolo.valueAt(i, f.Qy_Comicolo.fieldByName("CODIGO").index()).toLongLong() == pago) linha = i;
+        ASSERT_GE(linha, 1);
+        auto clicaNaCelula = [&](int l, int coluna) {
+            const QPoint p = f.DBGrid1->visualRect(f.DBGrid1->model()->index(l, coluna)).center();
+            QTest::mouseClick(f.DBGrid1->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+        };
+        // Types over the paid row's cell of grid column `coluna`, then
+        // leaves the row for the one above.
+        auto digitaNaCelula = [&](int coluna, const QString& texto) {
+            clicaNaCelula(linha, coluna);
+            ASSERT_EQ(f.Qy_Comicolo.fieldByName("CODIGO").asInteger(), pago);
+            tela.digita(texto + "\r");
+            clicaNaCelula(linha - 1, coluna);
+        };
+        const QDateTime pagamento(QDate(2024, 3, 10), QTime(0, 0));
+        for (const auto& [coluna, texto] : {std::pair{3, QString("350")}, std::pair{0, QString("01/03/2024")}}) {
+            SCOPED_TRACE(coluna);
+            digitaNaCelula(coluna, texto);
+            EXPECT_EQ(env.seams.prompts.texts(), QStringList{colocacao::kPagamentoNoCaixa});
+            env.seams.prompts.clearShown();
+            EXPECT_EQ(env.t.rows("SELECT DEBIT, DATA FROM COMICOLO WHERE CODIGO = :C", {{"C", pago}}),
+                      (QList<QVariantList>{{400.0, pagamento}}));
+            EXPECT_FALSE(f.Qy_Comicolo.isEditing());
+            EXPECT_EQ(f.Qy_Comicolo.valueAt(linha, f.Qy_Comicolo.fieldByName("DEBIT").index()).toDouble(), 400.0)
+                << "the grid shows the row as stored";
+            contaConfere(600);
+            EXPECT_EQ(saldoDoColocador(7), 0.0);
+        }
+        digitaNaCelula(2, "ADIANTAMENTO DE MARCO");
+        env.seams.prompts.expectNothingShown();
+        EXPECT_EQ(env.t.rows("SELECT HISTORICO, DEBIT FROM COMICOLO WHERE CODIGO = :C", {{"C", pago}}),
+                  (QList<QVariantList>{{"ADIANTAMENTO DE MARCO", 400.0}}));
+        f.BitBtn2->click();
+    });
+}
+
 // A row written with "Extra Caixa" goes alone: no account moves.
 TEST_F(ExclusaoDePagamento, AnExtraCaixaRowDeletesAlone)
 {

@@ -11,6 +11,7 @@
 #include "operations/U_Impordcol.h"
 #include "support/AppEnv.h"
 #include "support/Fixtures.h"
+#include "support/TestUi.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 using namespace kit::test;
 namespace ui = kit::ui;
@@ -93,7 +95,11 @@ TEST_F(Agencol, SchedulingNeedsAnInstallerAndWritesCodeAndNameTogether)
         EXPECT_TRUE(f.BitBtn1->isEnabled());
         EXPECT_TRUE(f.BitBtn2->isEnabled());
 
-        // No installer chosen yet: nothing written.
+        // A search that finds nobody leaves no installer: nothing written.
+        ui::test::type(f.Edit2, "ZZZ");
+        env.seams.prompts.expectShown(QStringLiteral("Nenhum registro encontrado!"));
+        env.seams.prompts.clearShown();
+        EXPECT_EQ(f.Label5->text(), "");
         f.DBGrid1->onDblClick();
         f.BitBtn2->click();
         EXPECT_EQ(env.seams.prompts.texts(), QStringList({colocacao::kColocadorObrigatorio, colocacao::kColocadorObrigatorio}));
@@ -102,8 +108,10 @@ TEST_F(Agencol, SchedulingNeedsAnInstallerAndWritesCodeAndNameTogether)
                                                 {2, QVariant(), QVariant(), QVariant()},
                                                 {3, QVariant(), QVariant(), QVariant()}}));
 
-        // The first of the list, chosen with a key; the name cut to the
-        // item's 40 characters.
+        // The whole list again, its cursor on the first; the name cut to
+        // the item's 40 characters.
+        ui::test::enter(f.Edit2);
+        ui::test::pressKey(f.Edit2, Qt::Key_Backspace);
         ui::test::pressKey(f.DBGrid2, Qt::Key_Home);
         EXPECT_EQ(f.Label5->text(), kAntonio);
         ui::test::pressKey(f.DBGrid1, Qt::Key_Down);
@@ -126,12 +134,10 @@ TEST_F(Agencol, SchedulingNeedsAnInstallerAndWritesCodeAndNameTogether)
         f.BitBtn1->click();
         EXPECT_EQ(itens().value(1), (QVariantList{2, "X", 2, "BENTO"}));
 
-        // A new search asks for the choice again; then every item at once.
+        // A search puts the cursor on the first installer found; then every
+        // item at once for him.
         ui::test::type(f.Edit2, "ANT");
-        f.BitBtn2->click();
-        env.seams.prompts.expectShown(colocacao::kColocadorObrigatorio);
-        env.seams.prompts.clearShown();
-        ui::test::pressKey(f.DBGrid2, Qt::Key_Home);
+        EXPECT_EQ(f.Label5->text(), kAntonio);
         f.BitBtn2->click();
         EXPECT_EQ(itens(), (QList<QVariantList>{{1, "X", 1, kAntonio.left(40)},
                                                 {2, "X", 1, kAntonio.left(40)},
@@ -140,6 +146,35 @@ TEST_F(Agencol, SchedulingNeedsAnInstallerAndWritesCodeAndNameTogether)
     });
     EXPECT_EQ(env.t.rows("SELECT COUNT(*) FROM MOVIMENTO1 WHERE OC IS NOT NULL AND TIPO_ITEM <> '4'"),
               (QList<QVariantList>{{0}}));
+}
+
+// The installer the list's cursor stands on is named as soon as the window
+// shows; the first "&Marcar Todos" clicked once the order is typed
+// schedules every item for him, and the installation order, titled as
+// such, names him on each item.
+TEST_F(Agencol, TheFirstMarkAllSchedulesForTheInstallerShownAndThePrintoutNamesHim)
+{
+    env.loginWithRights({119});
+    kit::report::TestPreviewHost previews;
+    env.abre(kAbridor, F_Agencol, [&](TF_Agencol& f) {
+        mostra(f);
+        ui::test::NaTela tela(&f);
+        EXPECT_EQ(f.Label5->text(), kAntonio);
+        tela.digita("100\r");
+        QTest::mouseClick(f.BitBtn2, Qt::LeftButton);
+        env.seams.prompts.expectNothingShown();
+        EXPECT_EQ(itens(), (QList<QVariantList>{{1, "X", 1, kAntonio.left(40)},
+                                                {2, "X", 1, kAntonio.left(40)},
+                                                {3, "X", 1, kAntonio.left(40)}}));
+        QTest::mouseClick(f.BitBtn3, Qt::LeftButton);
+        f.BitBtn4->click();
+    });
+    ASSERT_EQ(previews.count(), 1);
+    const kit::report::Document& doc = previews.last();
+    EXPECT_EQ(doc.title, QString::fromUtf8("Ordem de Colocação"));
+    const QStringList textos = kit::report::pageTexts(doc, 0);
+    EXPECT_EQ(textos.count(QStringLiteral("Qtde.: (           )    Colocador: ") + kAntonio.left(40)), 3)
+        << textos.join("|").toStdString();
 }
 
 TEST(Impordcol, DescriptionsAndWrappedTerms)

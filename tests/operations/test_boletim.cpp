@@ -96,6 +96,17 @@ TEST_F(Boletim, ANewBulletinFromTheSalesLookupThenChangedAndDeleted)
         env.seams.prompts.clearShown();
         EXPECT_EQ(boletins().size(), 1);
         f.ComboBox2->setCurrentIndex(0);
+        // A character the database cannot keep is refused naming the field.
+        ui::test::pressKey(f.Memo1, Qt::Key_A, Qt::ControlModifier);
+        ui::test::type(f.Memo1, QString::fromUtf8("PEDRA TRINCADA \u2192 BANCADA"));
+        f.BitBtn5->click();
+        EXPECT_EQ(env.seams.prompts.texts(),
+                  QStringList({QString::fromUtf8("O campo \"Ocorrência na Obra\" não aceita o caractere \"\u2192\": o banco "
+                                                 "de dados guarda apenas letras, números e sinais do alfabeto latino.")}));
+        env.seams.prompts.clearShown();
+        EXPECT_EQ(boletins().size(), 1);
+        ui::test::pressKey(f.Memo1, Qt::Key_A, Qt::ControlModifier);
+        ui::test::type(f.Memo1, "PEDRA TRINCADA NA BANCADA");
         f.BitBtn5->click();
         EXPECT_EQ(f.Edit1->text(), "11");
         EXPECT_EQ(boletins().value(1), (QVariantList{11, 100, 55, "ANA SOUZA", "RUA A, 1 - CENTRO - SERRA-ES", "CARLOS",

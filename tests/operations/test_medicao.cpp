@@ -102,11 +102,31 @@ TEST_F(Medicao, TheAgendaSavesCutsAndClearsTogether)
         EXPECT_FALSE(f.Edit11->isEnabled());
         ui::test::type(f.Edit1, "CLIENTE NOVO");
         f.BitBtn5->click();
-        env.seams.prompts.expectShown(M::kDataInvalida);
+        // The refusal says which date, and the cursor goes to it.
+        env.seams.prompts.expectShown(M::dataInvalida(M::kDataMarcada));
         env.seams.prompts.clearShown();
+        EXPECT_TRUE(f.MaskEdit2->hasFocus());
         EXPECT_EQ(f.Edit1->text(), "CLIENTE NOVO");
         EXPECT_TRUE(f.BitBtn5->isEnabled());
         ui::test::type(f.MaskEdit2, "15052024");
+        f.MaskEdit1->clear();
+        ui::test::type(f.MaskEdit1, "1005");
+        f.BitBtn5->click();
+        env.seams.prompts.expectShown(M::dataInvalida(M::kDataAnotacao));
+        env.seams.prompts.clearShown();
+        EXPECT_TRUE(f.MaskEdit1->hasFocus());
+        ui::test::type(f.MaskEdit1, "10052024");
+        // A character the database cannot keep is refused naming the field
+        // by its label; nothing is written.
+        ui::test::type(f.Edit8, QString::fromUtf8("PERTO DO \u2603"));
+        f.BitBtn5->click();
+        EXPECT_EQ(env.seams.prompts.texts(),
+                  QStringList({QString::fromUtf8("O campo \"P. Ref.\" não aceita o caractere \"\u2603\": o banco de dados "
+                                                 "guarda apenas letras, números e sinais do alfabeto latino.")}));
+        env.seams.prompts.clearShown();
+        EXPECT_EQ(env.t.scalar("SELECT COUNT(*) FROM ORDMED WHERE CODIGO = 101").toInt(), 0);
+        ui::test::enter(f.Edit8);
+        ui::test::pressKey(f.Edit8, Qt::Key_Backspace);
         ui::test::type(f.Edit9, QString(60, 'O'));
         ui::test::type(f.Edit10, QString(110, 'M'));
         f.BitBtn5->click();
@@ -239,6 +259,11 @@ TEST_F(Medicao, TheLookupsCopyOnClose)
         env.seams.prompts.expectShown(pesquisa::kNenhumRegistro);
         EXPECT_EQ(f.Edit11->text(), "");
         EXPECT_TRUE(f.Image1->pixmap().isNull());
+
+        // The order saved is tied to the sale its job site came from.
+        ui::test::type(f.MaskEdit2, "15052024");
+        f.BitBtn5->click();
+        EXPECT_EQ(ordem(101, "NOMCLI, ENDERECO, ORCPED"), (QVariantList{"MARIA DA SILVA", "AV. DA OBRA, 9", "100"}));
     });
 }
 
@@ -279,7 +304,7 @@ TEST_F(Medicao, SelectionMarksAndPrintouts)
         env.seams.prompts.expectShown(medicao::kSemDados);
         env.seams.prompts.clearShown();
         EXPECT_EQ(processa("01052024", "  /  /    "), QStringList());
-        env.seams.prompts.expectShown(medicao::kDataInvalida);
+        env.seams.prompts.expectShown(medicao::dataInvalida(QString::fromUtf8("Até")));
         env.seams.prompts.clearShown();
 
         // A double click switches the mark back and forth.

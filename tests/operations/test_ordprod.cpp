@@ -14,6 +14,7 @@
 #include "operations/U_Relordprod.h"
 #include "support/AppEnv.h"
 #include "support/Fixtures.h"
+#include "support/TestUi.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace kit::test;
 namespace ui = kit::ui;
@@ -229,6 +231,94 @@ TEST_F(Ordprod, SearchesAndMarkingAtTheKeyboard)
         env.seams.prompts.expectShown(ordprod::kSelecione);
         EXPECT_TRUE(f.isVisible());
     });
+}
+
+// A batch field beyond what the production order keeps, or below its
+// smallest step, is refused naming the field when it is left and again at
+// "Confirma", the cursor back in it and nothing written; an observation the
+// database cannot keep is refused naming "Obs.".
+TEST_F(Ordprod, OutOfRangeBatchesAndObservationsAreRefusedByTheirLabels)
+{
+    env.loginWithRights({120});
+    env.abre(kAbridor, F_Ordprod, [&](TF_Ordprod& f) {
+        mostra(f);
+        ui::test::type(f.Edit1, "cliente um");
+        ui::test::pressKey(f.DBGrid1, Qt::Key_Home, Qt::ControlModifier);
+        ui::test::pressKey(f.DBGrid2, Qt::Key_Home, Qt::ControlModifier);
+        ASSERT_TRUE(f.RealEdit2->isEnabled()) << "a slab";
+        ui::test::NaTela tela(&f);
+        const QString qtde = QStringLiteral("O campo \"Qtde.\" aceita valores de 0,01 a 9.999.999,99, ou 0.");
+        const QString medida = QStringLiteral("O campo \"%1\" aceita valores de 0,001 a 999.999,999, ou 0.");
+        // Each field left with Enter holding a value out of range: refused,
+        // the cursor back in it, where the value is then corrected.
+        const struct {
+            kit::ui::NumericEdit* campo;
+            const char* digitado;
+            QString recusa;
+            const char* corrigido;
+        } casos[] = {{f.RealEdit1, "99999999999", qtde, "2"},
+                     {f.RealEdit1, "0,004", qtde, "2"},
+                     {f.RealEdit2, "99999999", medida.arg("Comp."), "1,5"}};
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.digitado);
+            ui::test::type(c.campo, c.digitado);
+            tela.digita("\r");
+            env.seams.prompts.expectShown(c.recusa);
+            env.seams.prompts.clearShown();
+            EXPECT_EQ(tela.foco(), c.campo);
+            ui::test::type(c.campo, c.corrigido);
+        }
+        tela.digita("\r0,6\r");
+        env.seams.prompts.expectNothingShown();
+
+        // "Confirma" checks the batch as it stands, before asking anything.
+        ui::test::type(f.RealEdit3, "99999999");
+        f.BitBtn1->click();
+        env.seams.prompts.expectShown(medida.arg("Larg."));
+        env.seams.prompts.clearShown();
+        EXPECT_EQ(item(1).value(0), QVariant()) << "not marked";
+        EXPECT_EQ(tela.foco(), f.RealEdit3);
+        ui::test::type(f.RealEdit3, "0,6");
+
+        ui::test::type(f.Edit3, QString::fromUtf8("BORDA \u2603"));
+        f.BitBtn15->click();
+        EXPECT_EQ(env.seams.prompts.texts(),
+                  QStringList({QString::fromUtf8("O campo \"Obs.\" não aceita o caractere \"\u2603\": o banco de dados "
+                                                 "guarda apenas letras, números e sinais do alfabeto latino.")}));
+        env.seams.prompts.clearShown();
+        EXPECT_EQ(item(1).value(7), QVariant());
+    });
+}
+
+// A sale that holds no measurer: its measurement's measurer is proposed in
+// "Medidor", asked to be confirmed, printed on the sheet and kept on the
+// sale and the order.
+TEST_F(Ordprod, TheMeasurerOfTheSalesMeasurementIsProposedAndPrinted)
+{
+    geraUma(101);
+    {
+        kit::db::Transaction tr(&env.t.db());
+        P::previsao(tr, 11, QDate(2024, 6, 1));
+        P::enviaParaProducao(tr, 11, kHoje);
+        tr.commit();
+    }
+    insere(linhas::ordemDeMedicao(1, "OUTRO CLIENTE", QDate(2024, 4, 20)).com("ORCPED", "101").com("CODMED", 1)
+               .com("NOMEDI", "JOSE"));
+    env.loginWithRights({120});
+    kit::report::TestPreviewHost previews;
+    env.abre(kAbridor, F_Ordprod, [&](TF_Ordprod& f) {
+        mostra(f);
+        ASSERT_EQ(f.Qy_Movimento.fieldByName("CODIGO").asInt(), 101);
+        QTest::mouseClick(f.BitBtn3, Qt::LeftButton);   // "Visualizar"
+        ASSERT_TRUE(f.Panel1->isVisible());
+        EXPECT_EQ(f.ComboBox1->currentText(), "JOSE");
+        env.seams.prompts.answerYes(ordprod::kConfirmaMedidor);
+        QTest::mouseClick(f.BitBtn9, Qt::LeftButton);   // "Imprimir"
+    });
+    ASSERT_EQ(previews.count(), 1);
+    EXPECT_TRUE(kit::report::pageTexts(previews.last(), 0).contains("Medidor: JOSE"));
+    EXPECT_EQ(env.t.rows("SELECT V.MEDIDOR, O.MEDIDOR FROM MOVIMENTO V JOIN MOVIPRO O ON O.N_VENDA = V.CODIGO"),
+              (QList<QVariantList>{{"JOSE", "JOSE"}}));
 }
 
 // The follow-up of one production order: each press, the answers it

@@ -109,6 +109,44 @@ TEST(ProducaoContas, DiscountShareAndStates)
     EXPECT_TRUE(P::temPrevisao(QDate(1999, 1, 1)));
 }
 
+// A batch field takes 0 or a value its column keeps: the quantity two
+// decimals up to what a production item holds, a measure three decimals up
+// to the ceiling; the refusal names the field by its label.
+TEST(ProducaoContas, EachBatchFieldWithinWhatItsColumnKeeps)
+{
+    const QString qtde = QStringLiteral("O campo \"Qtde.\" aceita valores de 0,01 a 9.999.999,99, ou 0.");
+    const QString comp = QStringLiteral("O campo \"Comp.\" aceita valores de 0,001 a 999.999,999, ou 0.");
+    const QString larg = QStringLiteral("O campo \"Larg.\" aceita valores de 0,001 a 999.999,999, ou 0.");
+    const struct {
+        P::Campo campo;
+        double valor;
+        QString recusa;
+    } casos[] = {
+        {P::Campo::Qtde, 0, {}},
+        {P::Campo::Qtde, 0.01, {}},
+        {P::Campo::Qtde, 9999999.99, {}},
+        {P::Campo::Qtde, 10000000, qtde},
+        {P::Campo::Qtde, 99999999999, qtde},
+        {P::Campo::Qtde, 0.004, qtde},
+        {P::Campo::Qtde, -1, P::kValorNegativo},
+        {P::Campo::Comp, 0.001, {}},
+        {P::Campo::Comp, 999999.999, {}},
+        {P::Campo::Comp, 1000000, comp},
+        {P::Campo::Comp, 0.0004, comp},
+        {P::Campo::Larg, 99999.999, {}},
+        {P::Campo::Larg, 99999999, larg},
+        {P::Campo::Larg, -0.5, P::kValorNegativo},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(P::recusaDoCampo(c.campo, c.valor), c.recusa) << P::rotulo(c.campo).toStdString() << " " << c.valor;
+    // A batch is refused at its first field out of range.
+    const auto r = P::recusaDoLote({2, 1.5, 99999999});
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->campo, P::Campo::Larg);
+    EXPECT_EQ(r->texto, larg);
+    EXPECT_FALSE(P::recusaDoLote({2, 1.5, 0.6}).has_value());
+}
+
 struct Producao : SalesFixture<DataEnv> {
     void SetUp() override
     {
@@ -364,6 +402,49 @@ TEST_F(Producao, DeletingAnItemWhoseSaleItemIsGone)
     EXPECT_EQ(roda([&](kit::db::Transaction& tr) { P::excluiOrdem(tr, g.codigo); }), "");
     EXPECT_EQ(ordens().size(), 0);
     EXPECT_EQ(itensDeOrdem().size(), 0);
+}
+
+// The measurer proposed for an order: its own, else its sale's, else that
+// of the sale's measurement (the latest agenda order taken from the sale),
+// else that of the latest agenda order tied to no sale under the client's
+// name; a name confirmed is written to the sale and the order.
+TEST_F(Producao, TheMeasurerProposedAndConfirmedForAnOrder)
+{
+    insere(linhas::pedido(200, "56", "CLIENTE DOIS"));
+    insere(linhas::ordemDeProducao(1, 200, 1, "CLIENTE DOIS", kDia));
+    auto proposto = [&] {
+        QString nome;
+        roda([&](kit::db::Transaction& tr) { nome = P::medidorProposto(tr, 1); });
+        return nome;
+    };
+    EXPECT_EQ(proposto(), "") << "no measurement";
+    // Agenda orders: another sale's, one tied to no sale under another
+    // client, one under this client's name, then two taken from this sale.
+    insere(linhas::ordemDeMedicao(1, "CLIENTE DOIS", QDate(2024, 4, 1)).com("ORCPED", "999").com("NOMEDI", "OUTRO"));
+    insere(linhas::ordemDeMedicao(2, "CLIENTE TRES", QDate(2024, 4, 2)).com("NOMEDI", "TERCEIRO"));
+    EXPECT_EQ(proposto(), "");
+    insere(linhas::ordemDeMedicao(3, "cliente dois ", QDate(2024, 4, 3)).com("NOMEDI", "PELO NOME"));
+    EXPECT_EQ(proposto(), "PELO NOME");
+    insere(linhas::ordemDeMedicao(4, "CLIENTE DOIS", QDate(2024, 4, 20)).com("ORCPED", "200").com("NOMEDI", "JOSE"));
+    insere(linhas::ordemDeMedicao(5, "CLIENTE DOIS", QDate(2024, 4, 10)).com("ORCPED", "200").com("NOMEDI", "ANTES"));
+    insere(linhas::ordemDeMedicao(6, "CLIENTE DOIS", QDate(2024, 4, 30)).com("ORCPED", "200"));
+    EXPECT_EQ(proposto(), "JOSE") << "the latest booked with a measurer";
+    env.t.exec("UPDATE MOVIMENTO SET MEDIDOR = 'DA VENDA' WHERE CODIGO = 200");
+    EXPECT_EQ(proposto(), "DA VENDA");
+    env.t.exec("UPDATE MOVIPRO SET MEDIDOR = 'DA ORDEM' WHERE CODIGO = 1");
+    EXPECT_EQ(proposto(), "DA ORDEM");
+
+    {
+        kit::db::Transaction tr(&env.t.db());
+        P::confirmaMedidor(tr, 1, "");
+        EXPECT_FALSE(tr.active()) << "no name: nothing read nor written";
+    }
+    EXPECT_EQ(roda([&](kit::db::Transaction& tr) { P::confirmaMedidor(tr, 1, "DA ORDEM"); }), "");
+    EXPECT_EQ(env.t.rows("SELECT V.MEDIDOR, O.MEDIDOR FROM MOVIMENTO V JOIN MOVIPRO O ON O.N_VENDA = V.CODIGO"),
+              (QList<QVariantList>{{"DA ORDEM", "DA ORDEM"}}));
+    EXPECT_EQ(roda([&](kit::db::Transaction& tr) { P::confirmaMedidor(tr, 1, "JOSE"); }), "");
+    EXPECT_EQ(env.t.rows("SELECT V.MEDIDOR, O.MEDIDOR FROM MOVIMENTO V JOIN MOVIPRO O ON O.N_VENDA = V.CODIGO"),
+              (QList<QVariantList>{{"JOSE", "JOSE"}}));
 }
 
 // Two workstations generating for one sale at once: the second waits for

@@ -41,6 +41,16 @@ TF_Pginstal::TF_Pginstal(QWidget* owner) : kit::ui::Form(owner)
     conta.columns = {"VENDA", "CLIENTE", "HISTORICO", "DATA", "DEBIT", "CREDI", "CODCOL", "COLOCADOR"};
     conta.alterable = {"VENDA", "CLIENTE", "HISTORICO", "DATA", "DEBIT", "CREDI"};
     Qy_Comicolo.setTableStatements(conta);
+    // A payment made from an account changes only its history here; a
+    // refused change is undone in the grid as it is told.
+    Qy_Comicolo.beforePost = [](kit::db::Query& q) {
+        try {
+            colocacao::confereAlteracao(q.fieldByName("CODCAIXA").value(), q.changedColumns());
+        } catch (const data::Recusa&) {
+            q.cancel();
+            throw;
+        }
+    };
     Qy_Comicolo.afterPost = [this](kit::db::Query&) { data::commitRetainingOrWarn(IBTransaction1, data::kErroGravacao); };
     Qy_Contas.setSql(QStringLiteral("Select * from Contas"));
     Qy_Despesa.setSql(QStringLiteral("Select * from Tabdes Order By Descri"));
