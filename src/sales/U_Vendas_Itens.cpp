@@ -279,6 +279,10 @@ void TF_Vendas::zeraEntrada()
     c.qtde = 1;
     c.comprimento = c.largura = c.descontoItem = c.precoUnit = c.reservaTecnica = c.total = c.area = 0;
     c.descontoEmPercentual = false;
+    // The next item starts without a service: only one the item was given
+    // brings its unit and index (the search keeps an altered item's).
+    c.indice = 0;
+    c.un.clear();
     mostraItem();
 }
 
