@@ -106,16 +106,9 @@ ResultadoGravacaoProdutos gravaDocumentoDeProdutos(kit::db::Transaction& tr, con
 // The settings the recomputation reads, from the settings row PARAM.
 ParametrosProdutos parametrosDeProdutos(kit::db::Transaction& tr);
 
-// Gives each of user `usuario`'s work rows the seller's commission the save
-// computes for it before any discount: its total at its product's rate
-// (COMISSAO1), less the architect's percentage `percentualArquiteto`; a row
-// of no registered product earns none. The amount goes into COMISSAO_PRAZO
-// for a credit sale (`tipoVenda` "2"), else into COMISSAO_VISTA, the other
-// column 0. Returns the rows' sum, the commission the discount then reduces.
-//
-// For the rows of a saved document loaded into the window: its stored items
-// carry the document's commission after its discount, the same on every
-// item, which is no item's own.
-double comissaoDasLinhas(kit::db::Transaction& tr, int usuario, double percentualArquiteto, const QString& tipoVenda);
+// The figures the save would store for document `d` as it stands, user
+// `usuario`'s work rows its items: the save's own recomputation, nothing
+// written. The window shows its commission while the document is typed.
+ResultadoProdutos previaDeProdutos(kit::db::Transaction& tr, const Documento& d, int usuario);
 
 }  // namespace sales
