@@ -352,9 +352,10 @@ public:
 
     QVariantMap colunasDoCabecalho() const override { return cabecalhoDeProdutos(d_, c_, totais_, x_); }
 
-    // The product window's alteration checks the stored quote's kind and
-    // type only.
-    std::optional<qint64> versaoConferida() const override { return std::nullopt; }
+    // An alteration is checked against the header as it was loaded or last
+    // saved here: a quote saved at another workstation since is not written
+    // over.
+    std::optional<qint64> versaoConferida() const override { return d_.cabecalho.versao; }
 
     void guardaItens(kit::db::Transaction& tr, int codigo) override
     {

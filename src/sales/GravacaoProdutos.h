@@ -83,7 +83,9 @@ inline constexpr int kPassosPorLinha = 7;
 // - Novo: a new header (CODIGO from GEN_MOVIMENTO_ID) in its quote family
 //   and every work row as an item (I_VENDAS from GEN_MOVIMENTO1_ID);
 // - Alteracao: the stored quote, only while it still is the quote it was
-//   (otherwise kDocumentoAlterado), header rewritten and items replaced by
+//   when loaded or last saved here, its change stamp d.cabecalho.versao
+//   (otherwise kDocumentoAlterado: saved, turned into an order or deleted at
+//   another workstation since), header rewritten and items replaced by
 //   the work rows; a row loaded from the stored items keeps its key, its
 //   production and installation marks and its measured quantities. Saved
 //   as an order ("Pedido" chosen) it takes a contract number unless
