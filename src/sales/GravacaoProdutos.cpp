@@ -10,6 +10,7 @@
 #include "sales/Itens.h"
 #include "sales/Liberacao.h"
 #include "sales/Parcelas.h"
+#include "sales/PrecosProdutos.h"
 #include "sales/Recebiveis.h"
 
 #include <QHash>
@@ -300,6 +301,18 @@ QVariantMap valoresDoItem(const ItemTrabalho& it, const Cabecalho& h, int codigo
             {"ID", QVariant()}};
 }
 
+// A row whose quantity or area its item's columns cannot hold (past them,
+// or not zero but below their precision) is refused naming the item, before
+// the server fails on it or stores it as nothing.
+void confereColunas(const ItemTrabalho& it)
+{
+    const double q = kit::text::roundTo(it.qtde, 2);
+    const QString r = q > kMaiorQuantidade || (it.qtde != 0 && q == 0)
+                          ? recusaDoCampo(kRotuloQuantidade, it.qtde, kMaiorQuantidade, 2)
+                          : recusaDaArea(it.qtdeM2);
+    if (!r.isEmpty()) data::recusa(QStringLiteral("Item \"%1\": %2").arg(it.descricao.trimmed(), r));
+}
+
 // The product and service document's own steps: its items are sold by
 // area, quantity or service, keep their keys through an alteration, and a
 // new document joins a quote family.
@@ -386,6 +399,7 @@ public:
     // order's rows) still finds it, and with it what was measured and marked.
     void gravaItens(kit::db::Transaction& tr, int codigo) override
     {
+        for (const ItemTrabalho& it : itens_) confereColunas(it);
         std::vector<bool> mantidos;
         const std::vector<int> chaves = chavesDosItens(tr, mantidos);
         regravaTrabalho(tr, chaves);

@@ -335,6 +335,10 @@ TEST_F(GravacoesDeProdutos, ARefusalWritesNothing)
 {
     linhas::documentoDeProdutos(41, "1", "6", "BALCAO").grava(t);
     linha(1, 1, 100);
+    // Rows no window would have written: a quantity past its column, and
+    // one so small it would be stored as none.
+    linha(3, 99999999999, 1);
+    linha(4, 0.0004, 250);
     struct Caso {
         const char* nome;
         std::function<void(Gravar&)> prepara;
@@ -354,6 +358,10 @@ TEST_F(GravacoesDeProdutos, ARefusalWritesNothing)
          kPercentualArquitetoInvalido},
         {"credit order without a plan", [this](Gravar& g) { g = alteracao(41, kVendaAPrazo); },
          kObrigatorioGerarParcelas},
+        {"quantity past its column", [](Gravar& g) { g.c.usuario = 3; },
+         "Item \"PIA, INOX\": O campo \"Qtde\" passa do maior valor que se pode gravar: 9.999.999,99."},
+        {"quantity below its precision", [](Gravar& g) { g.c.usuario = 4; },
+         "Item \"PIA, INOX\": O campo \"Qtde\" aceita até 2 casas decimais (o menor valor é 0,01)."},
     };
     const QString antes = tudo();
     for (const Caso& k : casos) {
