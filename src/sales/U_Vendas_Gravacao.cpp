@@ -157,6 +157,8 @@ void TF_Vendas::gravado(const sales::ResultadoGravacaoProdutos& r)
     g.totais.totalGeral = r.totais.totalGeral;
     const auto relido = sales::leDocumento(Transtemp, r.codigo, 0, sales::TipoDocumento::Produtos);
     sales::gravado(doc, g, relido, kit::ui::today());
+    // The payment form as stored: the printouts of the saved order name it.
+    if (relido) doc.cabecalho.tipoPagamento = relido->tipoPagamento;
 
     sales::Cabecalho& h = doc.cabecalho;
     if (modo == sales::Modo::Novo) h.familia = r.familia;
