@@ -521,9 +521,9 @@ TEST_F(DiaDoDeposito, QuoteOrderDeliveryReceiptBillPaymentStatementAndCashFlowFr
 
 // A top of granite sold by area, from "&Vendas Produtos": the commission
 // shown while the quote is typed is the one its save stores and shows after
-// it; made a cash order and printed, the sale confirmation lists each item
-// with the quantity, unit and price the window showed (the top as 1,32 M2
-// at 350,00, not as linear metres of a service nobody chose).
+// it; the quote printed and, made a cash order, its sale confirmation list
+// each item with the quantity, unit and price the window showed (the top as
+// 1,32 M2 at 350,00, not as linear metres of a service nobody chose).
 TEST_F(DiaDoDeposito, AProductOrderShowsItsCommissionAndIsConfirmedAsTheWindowShowedIt)
 {
     w().FormActivate();
@@ -562,6 +562,21 @@ TEST_F(DiaDoDeposito, AProductOrderShowsItsCommissionAndIsConfirmedAsTheWindowSh
                              "from MOVIMENTO1 order by TOTAL_VISTA desc"),
                   (QList<QVariantList>{{"M2", "", 0, 1.32, 350.0}, {"PC", "", 0, 1.0, 320.0}}));
 
+        // The quote printed: the top by its measures and area, the sink by the piece.
+        {
+            const int antes = previews.count();
+            clica(v.BitBtn6);
+            env.seams.prompts.expectNothingShown();
+            ASSERT_EQ(previews.count(), antes + 1);
+            const QStringList orcamento = textos(previews.last());
+            EXPECT_TRUE(kit::test::emOrdem(orcamento, {"ORÇAMENTO", "Qtde.:", "Descrição:", "Comp.:", "Larg.:", "M2",
+                                                       "Und.:", "Vl.Unit.", "Vl. Total", "1,00",
+                                                       "GRANITO SAO GABRIEL - ", "2,200", "X", "0,600", "1,32", "M2",
+                                                       "350,00", "462,00", "1,00", "CUBA DE INOX 50X40 - ", "1,00",
+                                                       "PC", "320,00", "320,00", "Sub Total..........:", "782,00"}))
+                << orcamento.join(" | ").toStdString();
+            EXPECT_FALSE(orcamento.contains("ML"));
+        }
         // Altered into a cash order.
         clica(v.BitBtn4);
         ASSERT_EQ(v.ModoEdicao(), "2");
