@@ -471,7 +471,10 @@ void TF_Vendas::recalculaTotais()
 
 double TF_Vendas::comissaoPrevista()
 {
-    return sales::previaDeProdutos(Transtemp, doc, usuario()).comissao;
+    const sales::ResultadoProdutos r = sales::previaDeProdutos(Transtemp, doc, usuario());
+    // The items' commission before any discount, as the save takes it.
+    desconto->comissaoBase = r.comissaoItens;
+    return r.comissao;
 }
 
 // ---------------------------------------------------------------------------
