@@ -101,6 +101,23 @@ void linha(kit::db::Connection& db, int u, double qtde, double preco, int iVenda
         .grava(db);
 }
 
+// What `sql` reads at workstation `db` now: a row a line, columns by "|".
+QString lido(kit::db::Connection& db, const QString& sql)
+{
+    Transaction tr(&db);
+    kit::db::Query q(&db, &tr);
+    q.setSql(sql);
+    QStringList s;
+    for (q.open(); !q.eof(); q.next()) {
+        QStringList c;
+        for (int i = 0; i < q.fieldCount(); ++i) c << q.field(i).asString();
+        s << c.join('|');
+    }
+    q.close();
+    tr.commit();
+    return s.join('\n');
+}
+
 struct GravacoesDeProdutos : ::testing::Test {
     kit::test::TestDb t;
 
@@ -429,20 +446,7 @@ TEST(GravacaoDeProdutosEntreEstacoes, ContractNumbersFamilyNumbersAndOneConversi
     }
     linha(*a, 1, 1, 100);
     linha(*a, 2, 1, 200);
-    auto leitura = [&](const QString& sql) {
-        Transaction tr(b.get());
-        kit::db::Query q(b.get(), &tr);
-        q.setSql(sql);
-        QStringList s;
-        for (q.open(); !q.eof(); q.next()) {
-            QStringList c;
-            for (int i = 0; i < q.fieldCount(); ++i) c << q.field(i).asString();
-            s << c.join('|');
-        }
-        q.close();
-        tr.commit();
-        return s.join('\n');
-    };
+    auto leitura = [&](const QString& sql) { return lido(*b, sql); };
 
     // The first save is held open; the second one's first retry lets it end.
     Transaction ta(a.get()), tb(b.get());
@@ -527,20 +531,7 @@ TEST(GravacaoDeProdutosEntreEstacoes, AQuoteAlteredAtTwoWorkstationsKeepsTheFirs
     linhas::produto(8, "PIA INOX").com("LINHA", "3").grava(*a);
     linha(*a, 1, 1, 100);   // workstation A's list: one sink of 100
     linha(*a, 2, 2, 100);   // B's: two
-    auto leitura = [&](const QString& sql) {
-        Transaction tr(b.get());
-        kit::db::Query q(b.get(), &tr);
-        q.setSql(sql);
-        QStringList s;
-        for (q.open(); !q.eof(); q.next()) {
-            QStringList c;
-            for (int i = 0; i < q.fieldCount(); ++i) c << q.field(i).asString();
-            s << c.join('|');
-        }
-        q.close();
-        tr.commit();
-        return s.join('\n');
-    };
+    auto leitura = [&](const QString& sql) { return lido(*b, sql); };
     auto falha = [](const std::function<void()>& f) -> QString {
         try {
             f();
