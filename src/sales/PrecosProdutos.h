@@ -130,8 +130,9 @@ ItemTrabalho itemDoProduto(const Documento& d, const Produto& p, int casas);
 inline double reservaDoItem(const ItemTrabalho& i) { return i.totalVista - i.precoVista; }
 
 // The document figures recomputed from the rows: "Total de Vendas", the
-// seller commission and the R.T. total; "Total Geral" is the sales total
-// less the discount.
+// rows' seller commission and the R.T. total; "Total Geral" is the sales
+// total less the discount. (The window shows the commission its save would
+// store instead of the rows' sum: sales::previaDeProdutos.)
 void totaisDosItens(Totais& t, const std::vector<ItemTrabalho>& itens);
 
 }  // namespace sales
