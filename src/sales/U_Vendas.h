@@ -187,6 +187,8 @@ private:
     void abreEntrada(bool quantidade, bool medidas, bool acrescimo);
     void zeraEntrada();
     void recalculaTotais();
+    // The seller's commission the save would store for the document now.
+    double comissaoPrevista();
     bool clienteAvulso();
     // An item needs the client and the seller chosen; false: the user was told.
     bool clienteEVendedor();

@@ -518,3 +518,97 @@ TEST_F(DiaDoDeposito, QuoteOrderDeliveryReceiptBillPaymentStatementAndCashFlowFr
         clica(e.bt_Sair);
     });
 }
+
+// A top of granite sold by area, from "&Vendas Produtos": the commission
+// shown while the quote is typed is the one its save stores and shows after
+// it; the quote printed and, made a cash order, its sale confirmation list
+// each item with the quantity, unit and price the window showed (the top as
+// 1,32 M2 at 350,00, not as linear metres of a service nobody chose).
+TEST_F(DiaDoDeposito, AProductOrderShowsItsCommissionAndIsConfirmedAsTheWindowShowedIt)
+{
+    w().FormActivate();
+    {
+        ui::NaTela tela(&w());
+        clica(w().BitBtn2);   // "&Data e Hora OK"
+        tela.digita("admin\r");
+        ASSERT_TRUE(w().loggedIn());
+    }
+    naJanela<TF_Vendas>([&] { clica(w().SpeedButton1); }, [&](TF_Vendas& v, ui::NaTela& tela) {
+        quandoAbrir<TF_Pescliven>([](TF_Pescliven&, ui::NaTela& t) {
+            t.digita("jose\r");
+            return mrOk;
+        });
+        clica(v.BitBtn1);   // "&Novo"
+        clica(v.BitBtn25);  // the work site: the client's address
+        clica(v.BitBtn17);  // "Fechar"
+        ASSERT_EQ(tela.foco(), v.DBLookupComboBox1);
+        tela.digita("carlos\r");
+        // A top of 2,20 x 0,60 of granite at 350,00 the square metre, and a sink.
+        item(v, tela, "sao gabriel", "\b\b\b\b\b\b1\r\b\b\b\b\b\b2,2\r\b\b\b\b\b\b0,6\r\r");
+        item(v, tela, "cuba", "\b\b\b\b\b\b1\r");
+        EXPECT_EQ(ui::gridColumn(*v.DBGrid1, 5), (QStringList{"1,32", "1,00"}));
+        EXPECT_EQ(ui::gridColumn(*v.DBGrid1, 6), (QStringList{"350,00", "320,00"}));
+        EXPECT_EQ(ui::gridColumn(*v.DBGrid1, 7), (QStringList{"462,00", "320,00"}));
+        // 3 % of each: 13,86 and 9,60, though no payment kind is chosen yet.
+        EXPECT_EQ(v.RealEdit8->text().trimmed(), "23,46");
+        env.seams.prompts.answerYes("Confirma a Gravação?");
+        clica(v.BitBtn2);
+        soPerguntou("Confirma a Gravação?");
+        ASSERT_EQ(v.ModoEdicao(), "");
+        EXPECT_EQ(centavos("select COMISSAO_VEN from MOVIMENTO"), 2346);
+        EXPECT_EQ(v.RealEdit8->text().trimmed(), "23,46") << "as stored";
+        // Each item stored with its own unit and no service it was not given.
+        EXPECT_EQ(env.t.rows("select UM, coalesce(UN, ''), coalesce(ITEM_SERV, 0), QTDE_M2, PRECO_UNIT "
+                             "from MOVIMENTO1 order by TOTAL_VISTA desc"),
+                  (QList<QVariantList>{{"M2", "", 0, 1.32, 350.0}, {"PC", "", 0, 1.0, 320.0}}));
+
+        // The quote printed: the top by its measures and area, the sink by the piece.
+        {
+            const int antes = previews.count();
+            clica(v.BitBtn6);
+            env.seams.prompts.expectNothingShown();
+            ASSERT_EQ(previews.count(), antes + 1);
+            const QStringList orcamento = textos(previews.last());
+            EXPECT_TRUE(kit::test::emOrdem(orcamento, {"ORÇAMENTO", "Qtde.:", "Descrição:", "Comp.:", "Larg.:", "M2",
+                                                       "Und.:", "Vl.Unit.", "Vl. Total", "1,00",
+                                                       "GRANITO SAO GABRIEL - ", "2,200", "X", "0,600", "1,32", "M2",
+                                                       "350,00", "462,00", "1,00", "CUBA DE INOX 50X40 - ", "1,00",
+                                                       "PC", "320,00", "320,00", "Sub Total..........:", "782,00"}))
+                << orcamento.join(" | ").toStdString();
+            EXPECT_FALSE(orcamento.contains("ML"));
+        }
+        // Altered into a cash order.
+        clica(v.BitBtn4);
+        ASSERT_EQ(v.ModoEdicao(), "2");
+        clica(v.RadioButton2);
+        clica(v.RadioButton3);
+        ASSERT_EQ(tela.foco(), v.pagamento->Panel17->ComboBox3);
+        tela.digita("dinheiro");
+        clica(v.pagamento->Panel17->Button3);   // "OK"
+        EXPECT_EQ(v.RealEdit8->text().trimmed(), "23,46");
+        env.seams.prompts.answerYes("Confirma a Gravação?");
+        clica(v.BitBtn2);
+        soPerguntou("Confirma a Gravação?");
+        ASSERT_EQ(v.ModoEdicao(), "");
+        EXPECT_EQ(env.t.rows("select TIPO, TIPO_V, VALOR from MOVIMENTO"), (QList<QVariantList>{{"2", "1", 782.0}}));
+        EXPECT_EQ(centavos("select COMISSAO_VEN from MOVIMENTO"), 2346);
+        EXPECT_EQ(v.RealEdit8->text().trimmed(), "23,46");
+
+        // "&Imprimir": the sale confirmation, as the window showed the items.
+        const int antes = previews.count();
+        clica(v.BitBtn6);
+        env.seams.prompts.expectNothingShown();
+        ASSERT_EQ(previews.count(), antes + 1);
+        const QStringList confirmacao = textos(previews.last());
+        EXPECT_TRUE(kit::test::emOrdem(confirmacao,
+                                       {"PEDIDO", "Nome do Cliente:", "JOSE DA SILVA", "Qtde", "Descrição:", "Und.:",
+                                        "Vlr.Unit.", "Vl. Total", "1,32", "GRANITO SAO GABRIEL - ", "M2", "350,000",
+                                        "462,00", "1,00", "CUBA DE INOX 50X40 - ", "PC", "320,000", "320,00",
+                                        "Sub Total..........:", "782,00", "Valor Total..............:", "782,00",
+                                        "Forma  Pgto:", "DINHEIRO"}))
+            << confirmacao.join(" | ").toStdString();
+        EXPECT_FALSE(confirmacao.contains("ML"));
+        clica(v.BitBtn3);   // "&Sair"
+    });
+}
+
