@@ -1,5 +1,6 @@
 #include "data/U_DM.h"
 
+#include "data/Esquema.h"
 #include "data/Registro.h"
 #include "kit/ui/Seams.h"
 
@@ -104,6 +105,10 @@ void TDM::DataModuleCreate()
         data::registra(QStringLiteral("Banco de dados da linha 1 do CONFIG.INI não abriu"), QString::fromUtf8(e.what()));
         throw std::runtime_error(avisoBancoNaoAbre(lines.value(0)).toStdString());
     }
+    // A database made by an earlier build gets what this build's schema
+    // added since; what could not be added is told, and the start goes on.
+    const data::esquema::Resultado esquema = data::esquema::atualiza(IBDatabase1);
+    if (!esquema.falhas.isEmpty()) kit::ui::prompts().message(data::esquema::avisoFalhas(esquema.falhas));
     Conexao.open();
 }
 
