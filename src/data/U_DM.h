@@ -7,7 +7,9 @@
 // "MARMORE" of Connect.ini, which is written at the first start.
 //
 // CONFIG.INI is read whatever the editor that saved it did: a byte-order
-// mark, and lines ending in CR LF, LF or CR alone.
+// mark, and lines ending in CR LF, LF or CR alone. Once the database is
+// open, what this build's schema added since the database was made is added
+// to it (data/Esquema.h).
 //
 // Line 3 of CONFIG.INI chooses the menus of this workstation's main window:
 // empty or absent, the depot's usual menus; "MENUS=COMPLETO", every menu,
