@@ -9,10 +9,12 @@
 #include "support/AppEnv.h"
 #include "support/Fixtures.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -243,4 +245,29 @@ TEST_F(EstoqueProdutos, AdjustmentMeetingAnotherOpenChangeIsRefused)
         env.seams.prompts.expectNothingShown();
         EXPECT_EQ(linha(1).value(0).toDouble(), 13.0);
     });
+}
+
+// The tests above start a main window for each report or adjustment they
+// open, over the one already started; none may outlive its test, or its
+// timers would go on querying a database that is closed by then.
+TEST(JanelaPrincipalDoTeste, AMainWindowStartedOverAnotherLeavesNoneBehindWhenTheTestEnds)
+{
+    const auto principais = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<TF_Abertura*>(w)) ++n;
+        return n;
+    };
+    const int antes = principais();
+    {
+        AppEnv env;
+        env.addUser("00001", "ANA", "SENHA1", "N", comS({85, 88}));
+        for (int vez = 0; vez < 2; ++vez) {
+            env.startMainWindow();
+            env.login("SENHA1");
+            ASSERT_TRUE(env.main().Timer1->isActive());
+        }
+        EXPECT_EQ(principais(), antes + 1);
+    }
+    EXPECT_EQ(principais(), antes);
 }
