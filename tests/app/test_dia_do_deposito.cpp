@@ -175,6 +175,33 @@ protected:
         tela.digita("\r");
     }
 
+    // The program started as the staff start it: the date confirmed with a
+    // click, the demo master's password typed.
+    void entraComoAdministrador()
+    {
+        w().FormActivate();
+        ui::NaTela tela(&w());
+        clica(w().BitBtn2);   // "&Data e Hora OK"
+        tela.digita("admin\r");
+        ASSERT_TRUE(w().loggedIn());
+    }
+
+    // "&Novo" in the product window: the client typed in its search and
+    // taken with Enter, the work site from the client's address, the seller
+    // typed into his box.
+    void novoDoJose(TF_Vendas& v, ui::NaTela& tela)
+    {
+        quandoAbrir<TF_Pescliven>([](TF_Pescliven&, ui::NaTela& t) {
+            t.digita("jose\r");
+            return mrOk;
+        });
+        clica(v.BitBtn1);   // "&Novo"
+        clica(v.BitBtn25);  // the work site: the client's address
+        clica(v.BitBtn17);  // "Fechar"
+        ASSERT_EQ(tela.foco(), v.DBLookupComboBox1);
+        tela.digita("carlos\r");
+    }
+
     // The window of class F opened by `abre` runs `dentro` and is closed.
     template <class F>
     void naJanela(const std::function<void()>& abre, const std::function<void(F&, ui::NaTela&)>& dentro)
@@ -527,23 +554,11 @@ TEST_F(DiaDoDeposito, QuoteOrderDeliveryReceiptBillPaymentStatementAndCashFlowFr
 // 1,32 M2 at 350,00, not as linear metres of a service nobody chose).
 TEST_F(DiaDoDeposito, AProductOrderShowsItsCommissionAndIsConfirmedAsTheWindowShowedIt)
 {
-    w().FormActivate();
-    {
-        ui::NaTela tela(&w());
-        clica(w().BitBtn2);   // "&Data e Hora OK"
-        tela.digita("admin\r");
-        ASSERT_TRUE(w().loggedIn());
-    }
+    entraComoAdministrador();
+    ASSERT_FALSE(HasFatalFailure());
     naJanela<TF_Vendas>([&] { clica(w().SpeedButton1); }, [&](TF_Vendas& v, ui::NaTela& tela) {
-        quandoAbrir<TF_Pescliven>([](TF_Pescliven&, ui::NaTela& t) {
-            t.digita("jose\r");
-            return mrOk;
-        });
-        clica(v.BitBtn1);   // "&Novo"
-        clica(v.BitBtn25);  // the work site: the client's address
-        clica(v.BitBtn17);  // "Fechar"
-        ASSERT_EQ(tela.foco(), v.DBLookupComboBox1);
-        tela.digita("carlos\r");
+        novoDoJose(v, tela);
+        ASSERT_FALSE(HasFatalFailure());
         // A top of 2,20 x 0,60 of granite at 350,00 the square metre, and a sink.
         item(v, tela, "sao gabriel", "\b\b\b\b\b\b1\r\b\b\b\b\b\b2,2\r\b\b\b\b\b\b0,6\r\r");
         item(v, tela, "cuba", "\b\b\b\b\b\b1\r");
@@ -624,23 +639,11 @@ TEST_F(DiaDoDeposito, AMaterialIsSubstitutedAndTheOrdersPackingListAndWorksheetP
     // This depot prints packing lists of its product orders (a setting no
     // window edits; the demo leaves it off).
     env.t.exec("update PARAM set ROMANEIO = '1'");
-    w().FormActivate();
-    {
-        ui::NaTela tela(&w());
-        clica(w().BitBtn2);   // "&Data e Hora OK"
-        tela.digita("admin\r");
-        ASSERT_TRUE(w().loggedIn());
-    }
+    entraComoAdministrador();
+    ASSERT_FALSE(HasFatalFailure());
     naJanela<TF_Vendas>([&] { clica(w().SpeedButton1); }, [&](TF_Vendas& v, ui::NaTela& tela) {
-        quandoAbrir<TF_Pescliven>([](TF_Pescliven&, ui::NaTela& t) {
-            t.digita("jose\r");
-            return mrOk;
-        });
-        clica(v.BitBtn1);   // "&Novo"
-        clica(v.BitBtn25);  // the work site: the client's address
-        clica(v.BitBtn17);  // "Fechar"
-        ASSERT_EQ(tela.foco(), v.DBLookupComboBox1);
-        tela.digita("carlos\r");
+        novoDoJose(v, tela);
+        ASSERT_FALSE(HasFatalFailure());
         item(v, tela, "sao gabriel", "\b\b\b\b\b\b1\r\b\b\b\b\b\b2\r\b\b\b\b\b\b0,6\r\r");
         item(v, tela, "cuba", "\b\b\b\b\b\b1\r");
         env.seams.prompts.answerYes("Confirma a Gravação?");
