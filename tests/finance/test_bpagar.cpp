@@ -16,6 +16,7 @@
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
 #include "support/AppEnv.h"
+#include "support/FalhaProvocada.h"
 #include "support/Fixtures.h"
 
 #include <gtest/gtest.h>
@@ -225,12 +226,10 @@ TEST_F(BaixaDeContas, RefusedPaymentsWriteNothingAndKeepTheFields)
         {"acima do saldo nao confirmado", "001", "", "1000,01", "", true, false, true},
         {"falha no servidor", "001", "", "10", data::kErroGravacao, true, true},
     };
+    kit::test::FalhaProvocada falha(env.t, {{"CONTAS", "before update"}});
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        if (c.falha) {
-            env.t.db().executeImmediate("CREATE EXCEPTION TESTE_FALHA 'falha de teste'");
-            env.t.db().executeImmediate("CREATE TRIGGER TESTE_T FOR CONTAS BEFORE UPDATE AS BEGIN EXCEPTION TESTE_FALHA; END");
-        }
+        falha.em(c.falha ? "CONTAS" : "");
         env.abre(kAbridor, F_Bpagar, [&](TF_Bpagar& f) {
             mostra(f);
             f.rb_Aberto->click();   // the status option makes the listed title payable

@@ -7,6 +7,7 @@
 #include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
 #include "support/AppEnv.h"
+#include "support/FalhaProvocada.h"
 #include "support/Fixtures.h"
 
 #include <gtest/gtest.h>
@@ -150,12 +151,10 @@ TEST_F(Creditos, RefusedPostingsWriteNothingAndKeepWhatWasTyped)
         {"nao confirmado", "001", "REC", "10", "", true, false, ""},
         {"falha no servidor", "001", "REC", "10", "", true, true, data::kErroGravacao},
     };
+    kit::test::FalhaProvocada falha(env.t, {{"LANCRE", "before insert"}});
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        if (c.falha) {
-            env.t.db().executeImmediate("CREATE EXCEPTION TESTE_FALHA 'falha de teste'");
-            env.t.db().executeImmediate("CREATE TRIGGER TESTE_T FOR LANCRE BEFORE INSERT AS BEGIN EXCEPTION TESTE_FALHA; END");
-        }
+        falha.em(c.falha ? "LANCRE" : "");
         env.abre(kAbridor, F_Lancre, [&](TF_Lancre& f) {
             mostra(f);
             if (*c.conta) ui::test::type(f.DBLookupComboBox1, c.conta);
@@ -183,7 +182,7 @@ TEST_F(Creditos, RefusedPostingsWriteNothingAndKeepWhatWasTyped)
                 ASSERT_FALSE(vistos.isEmpty());
                 EXPECT_TRUE(vistos.last().startsWith(c.mensagem)) << vistos.last().toStdString();
                 if (c.falha) {
-                    EXPECT_NE(vistos.last().indexOf("falha de teste"), -1) << "the server's message";
+                    EXPECT_NE(vistos.last().indexOf("falha provocada"), -1) << "the server's message";
                 }
             }
             env.seams.prompts.clearShown();
