@@ -18,6 +18,7 @@
 #include "support/AppEnv.h"
 #include "support/FalhaProvocada.h"
 #include "support/Fixtures.h"
+#include "support/TextosEmOrdem.h"
 
 #include <gtest/gtest.h>
 
@@ -493,15 +494,10 @@ TEST_F(BaixaDeContas, TheListPrintsTheListedTitlesWithTheirTotals)
                 textos << t->text;
                 cores[t->text] = t->color;
             }
-        int de = 0;
-        for (const QString& e : QStringList{"MARMORARIA PEDRA BELA",
-                                            QString::fromUtf8("Relação de Contas no Período de: 15/03/2024  Até  15/03/2024"),
-                                            "Vencimento", "Vl. Pago", "P1", "500,00", "200,00", "P2", "P3", "300,00",
-                                            "Valores Totais.....................:", "1.300,00", "700,00"}) {
-            const int i = textos.indexOf(e, de);
-            ASSERT_GE(i, 0) << e.toStdString() << " in " << textos.join(" | ").toStdString();
-            de = i + 1;
-        }
+        ASSERT_TRUE(emOrdem(textos, {"MARMORARIA PEDRA BELA",
+                                     QString::fromUtf8("Relação de Contas no Período de: 15/03/2024  Até  15/03/2024"),
+                                     "Vencimento", "Vl. Pago", "P1", "500,00", "200,00", "P2", "P3", "300,00",
+                                     "Valores Totais.....................:", "1.300,00", "700,00"}));
         EXPECT_EQ(cores["200,00"], QColor(Qt::red));
         EXPECT_EQ(cores["300,00"], QColor(Qt::black));
         // The unpaid title prints no payment date between its document and amount.
