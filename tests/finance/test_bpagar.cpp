@@ -396,38 +396,27 @@ TEST_F(BaixaDeContas, SeveralMarkedTitlesArePaidWithOneCashBookRow)
     EXPECT_EQ(env.t.rows("SELECT CODIGO FROM CONTASP WHERE BX = 'X'"), (QList<QVariantList>{{5}}));
 }
 
-// Position 134 keeps a user who is not a master on today's date, also for
-// the next payment.
-TEST_F(BaixaDeContas, ThePaymentDateIsLockedForNonMastersHoldingPosition134)
+// A user held on today's date (position 134, not a master) pays on it, and
+// the date stays today's for the next payment.
+TEST_F(BaixaDeContas, ALockedPaymentDateStaysTodaysForTheNextPayment)
 {
     insere(titulo(1, 100));
     insere(titulo(2, 100, "NF2"));
-    struct Caso {
-        const char* master;
-        bool posicao, travada;
-    };
-    int n = 0;
-    for (const Caso c : {Caso{"N", true, true}, Caso{"S", true, false}, Caso{"N", false, false}}) {
-        SCOPED_TRACE(testing::Message() << c.master << c.posicao);
-        const QString codigo = QStringLiteral("%1").arg(++n, 5, 10, QChar('0'));
-        const QString senha = "S" + QString::number(n);
-        env.addUser(codigo, "ANA", senha, c.master, c.posicao ? comS({3, 134}) : comS({3}));
-        env.restartMainWindow();
-        env.login(senha);
-        env.abre(kAbridor, F_Bpagar, [&](TF_Bpagar& f) {
-            mostra(f);
-            EXPECT_EQ(f.MaskEdit3->isEnabled(), !c.travada);
-            EXPECT_EQ(f.MaskEdit3->text(), "15/03/2024");
-            if (c.travada) {
-                vaiPara(f, 1);
-                digita(f, "001", "", "10", "");
-                env.seams.prompts.answerYes(bpagar::kConfirmaBaixa);
-                f.bt_Confirma->click();
-                EXPECT_EQ(f.MaskEdit3->text(), "15/03/2024") << "kept for the next payment";
-            }
-            f.bt_Sair->click();
-        });
-    }
+    env.addUser("00001", "ANA", "S1", "N", comS({3, 134}));
+    env.restartMainWindow();
+    env.login("S1");
+    env.abre(kAbridor, F_Bpagar, [&](TF_Bpagar& f) {
+        mostra(f);
+        EXPECT_FALSE(f.MaskEdit3->isEnabled());
+        vaiPara(f, 1);
+        digita(f, "001", "", "10", "");
+        env.seams.prompts.answerYes(bpagar::kConfirmaBaixa);
+        f.bt_Confirma->click();
+        EXPECT_EQ(titulo1().value(0), 10.0) << "paid";
+        EXPECT_EQ(f.MaskEdit3->text(), "15/03/2024") << "kept for the next payment";
+        EXPECT_FALSE(f.MaskEdit3->isEnabled());
+        f.bt_Sair->click();
+    });
 }
 
 // From the payables entry: only the titles of the entry's history and

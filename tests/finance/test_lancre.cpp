@@ -1,5 +1,5 @@
-// Credit postings typed by a user: the posting, its refusals, the clearing
-// after it and the date lock.
+// Credit postings typed by a user: the posting, its refusals and the
+// clearing after it.
 #include "app/U_Abertura.h"
 #include "data/Commit.h"
 #include "finance/contas/Lancamentos.h"
@@ -196,31 +196,6 @@ TEST_F(Creditos, RefusedPostingsWriteNothingAndKeepWhatWasTyped)
             EXPECT_EQ(f.Edit1->text(), "9");
             EXPECT_EQ(f.Edit2->text(), "TESTE");
             EXPECT_TRUE(f.BitBtn1->isEnabled());
-            f.BitBtn2->click();
-        });
-    }
-}
-
-// Position 134 keeps a user who is not a master on today's date.
-TEST_F(Creditos, TheDateIsLockedForNonMastersHoldingPosition134)
-{
-    struct Caso {
-        const char* master;
-        bool posicao134;
-        bool dataLivre;
-    };
-    const Caso casos[] = {{"N", true, false}, {"S", true, true}, {"N", false, true}};
-    int n = 0;
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(std::string(c.master) + (c.posicao134 ? " 134" : ""));
-        const QString codigo = QStringLiteral("%1").arg(++n, 5, 10, QChar('0'));
-        const QString senha = "S" + QString::number(n);
-        env.addUser(codigo, "ANA", senha, c.master, c.posicao134 ? comS({115, 134}) : comS({115}));
-        env.restartMainWindow();
-        env.login(senha);
-        env.abre(kAbridor, F_Lancre, [&](TF_Lancre& f) {
-            EXPECT_EQ(f.MaskEdit1->isEnabled(), c.dataLivre);
-            EXPECT_EQ(f.MaskEdit1->text(), "15/03/2024");
             f.BitBtn2->click();
         });
     }

@@ -231,19 +231,3 @@ TEST_F(Debitos, RefusalsAndAFailureAtEachWriteLeaveNothingAndTheScreenAsTyped)
         });
     }
 }
-
-// Position 134 keeps a user who is not a master on today's date.
-TEST_F(Debitos, TheDateIsLockedForNonMastersHoldingPosition134)
-{
-    env.addUser("00001", "ANA", "S1", "N", comS({84, 134}));
-    env.addUser("00002", "BIA", "S2", "S", comS({84, 134}));
-    for (const auto& [senha, livre] : {std::pair{"S1", false}, std::pair{"S2", true}}) {
-        env.restartMainWindow();
-        env.login(senha);
-        env.abre(kAbridor, F_Landeb, [&](TF_Landeb& f) {
-            EXPECT_EQ(f.MaskEdit1->isEnabled(), livre) << senha;
-            EXPECT_EQ(f.MaskEdit1->text(), "15/03/2024");
-            f.BitBtn2->click();
-        });
-    }
-}

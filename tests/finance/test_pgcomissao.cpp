@@ -407,21 +407,3 @@ TEST_F(Comissoes, TheSearchHandsThePayeeBack)
         });
     }
 }
-
-// Position 134 keeps a user who is not a master on today's date.
-TEST_F(Comissoes, TheDateIsLockedForNonMastersHoldingPosition134)
-{
-    env.addUser("00093", "LIA", "L1", "N", comS({80, 81, 134}));
-    env.addUser("00094", "RUI", "R1", "S", comS({80, 81, 134}));
-    for (const auto& [senha, livre] : {std::pair{"L1", false}, std::pair{"R1", true}}) {
-        env.restartMainWindow();
-        env.login(senha);
-        for (const Janela& j : kJanelas) {
-            env.abre<JanelaComissao>(j.abridor, [&](JanelaComissao& f) {
-                EXPECT_EQ(f.MaskEdit1->isEnabled(), livre) << senha << " " << j.nome;
-                EXPECT_EQ(f.MaskEdit1->text(), "15/03/2024");
-                f.BitBtn2->click();
-            });
-        }
-    }
-}

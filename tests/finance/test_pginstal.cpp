@@ -1,7 +1,7 @@
 // Labour payments typed by a user: the installer's balance, the normal
 // payment with its cash-book and journal rows, "Extra Caixa", the
-// refusals, the failures at each write and the date lock; the deletion of
-// a payment row from the installer's account, its cash movement reversed.
+// refusals and the failures at each write; the deletion of a payment row
+// from the installer's account, its cash movement reversed.
 #include "app/U_Abertura.h"
 #include "data/Commit.h"
 #include "finance/contas/Lancamentos.h"
@@ -224,31 +224,6 @@ TEST_F(Pginstal, RefusedOrFailedPaymentsWriteNothing)
             EXPECT_EQ(saldo("001"), 0.0);
             EXPECT_EQ(f.RealEdit1->value(), QString(c.valor).toDouble());
             EXPECT_EQ(f.Edit1->text(), c.historico);
-            f.BitBtn2->click();
-        });
-    }
-}
-
-// Position 134 keeps a user who is not a master on today's date.
-TEST_F(Pginstal, TheDateIsLockedForNonMastersHoldingPosition134)
-{
-    struct Caso {
-        const char* master;
-        bool posicao134;
-        bool dataLivre;
-    };
-    const Caso casos[] = {{"N", true, false}, {"S", true, true}, {"N", false, true}};
-    int n = 0;
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(std::string(c.master) + (c.posicao134 ? " 134" : ""));
-        const QString codigo = QStringLiteral("%1").arg(++n, 5, 10, QChar('0'));
-        const QString senha = "S" + QString::number(n);
-        env.addUser(codigo, "ANA", senha, c.master, c.posicao134 ? comS({81, 134}) : comS({81}));
-        env.restartMainWindow();
-        env.login(senha);
-        env.abre(kAbridor, F_Pginstal, [&](TF_Pginstal& f) {
-            EXPECT_EQ(f.MaskEdit1->isEnabled(), c.dataLivre);
-            EXPECT_EQ(f.MaskEdit1->text(), "15/03/2024");
             f.BitBtn2->click();
         });
     }

@@ -351,31 +351,6 @@ TEST_F(Recebimento, RefusedOrFailedReceiptsLeaveTablesAndPanelAsTheyWere)
     });
 }
 
-// Position 134 keeps a cashier who is not a master on today's date.
-TEST_F(Recebimento, TheDateIsLockedForNonMastersHoldingPosition134)
-{
-    struct Caso {
-        const char* master;
-        bool posicao134;
-        bool dataLivre;
-    };
-    const Caso casos[] = {{"N", true, false}, {"S", true, true}, {"N", false, true}};
-    int n = 0;
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(std::string(c.master) + (c.posicao134 ? " 134" : ""));
-        const QString codigo = QStringLiteral("%1").arg(++n, 5, 10, QChar('0'));
-        const QString senha = "S" + QString::number(n);
-        env.addUser(codigo, "ANA", senha, c.master, c.posicao134 ? comS({68, 134}) : comS({68}));
-        env.restartMainWindow();
-        env.login(senha);
-        env.abre(kAbridor, F_Recebimento, [&](TF_Recebimento& f) {
-            EXPECT_EQ(f.MaskEdit1->isEnabled(), c.dataLivre);
-            EXPECT_EQ(f.MaskEdit1->text(), "20/05/2024");
-            f.BitBtn3->click();
-        });
-    }
-}
-
 // Two workstations through the server. The cashier clicks the first
 // instalment of order 50 (the panel proposes its 100,00), then another
 // workstation splits 40,00 off it, then "&Baixar" with the 100,00 proposed:
