@@ -576,3 +576,12 @@ bool abreCadastroDeClientes(QWidget* dono)
     kit::ui::runModal<TF_Clientes>(dono, F_Clientes);
     return true;
 }
+
+void TF_Clientes::recebeDaPesquisa(const QVariant& chave)
+{
+    if (!Query1.active()) return;
+    Query1.locate("CLI_NUMERO", chave);
+    mostraCadastroEVendedor();
+}
+
+void TF_Clientes::recebeVendedor(const QString& nome) { Edit1->setText(nome); }

@@ -127,6 +127,14 @@ private:
     std::vector<QWidget*> movemComEnter_;     // Enter, Down and Up move on
     std::vector<kit::ui::DBEdit*> limpaComEsc_;   // Escape empties, Enter moves on
     QString mascara_;
+
+public:
+    // The client search's hand-back: the registry stands on the client of
+    // key `chave` (when found) and shows its registration date and seller.
+    void recebeDaPesquisa(const QVariant& chave);
+    // The employee search's hand-back in its client mode: the chosen
+    // seller's name.
+    void recebeVendedor(const QString& nome);
 };
 
 extern TF_Clientes* F_Clientes;

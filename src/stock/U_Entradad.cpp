@@ -426,7 +426,7 @@ void TF_Entradad::BitBtn1Click()
     // supplier's: the supplier comes first.
     if (Edit2->text().trimmed().isEmpty()) recusa(kSemFornecedor);
     Edit6->clear();
-    kit::ui::runModal<TF_Pesqmatfd>(this, F_Pesqmatfd);
+    kit::ui::runModal<TF_Pesqmatfd>(this, F_Pesqmatfd, Edit2->text().trimmed().toInt());
     // Nothing chosen: nothing to enter.
     if (Edit6->text().isEmpty()) return;
     habilitaItem(true);
@@ -781,4 +781,23 @@ void TF_Entradad::RealEdit3Exit()
     const double frete = RealEdit3->value() + RealEdit5->value() + RealEdit6->value();
     RealEdit7->setValue(frete);
     RealEdit4->setValue(RealEdit8->value() + frete);
+}
+
+void TF_Entradad::recebeDaPesquisa(const QString& codigo, const QString& razao)
+{
+    Edit2->setText(codigo);
+    Edit3->setText(razao);
+}
+
+void TF_Entradad::recebeProduto(const QVariant& codigo, const QString& descricao, double custo, const QString& un)
+{
+    Edit6->setText(descricao);
+    RealEdit1->setValue(custo);
+    RealEdit2->setValue(1);
+    Edit7->setText(un);
+    // A product registered after the window opened is not in its list yet.
+    if (Qy_Produtos.active() && Qy_Produtos.locate("CODIGO", codigo)) return;
+    Qy_Produtos.close();
+    Qy_Produtos.open();
+    if (!Qy_Produtos.locate("CODIGO", codigo)) Edit6->clear();
 }

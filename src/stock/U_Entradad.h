@@ -5,9 +5,9 @@
 // converted here; a purchase is found again through its search, deleted with
 // its batches and slabs, printed, and handed to the slab receipt.
 //
-// The searches (TF_Pesqforc, TF_Pesqmatfd, TF_Pesqentrad) read and fill
-// this window through F_Entradad; the printout TF_Relpedfab and the receipt
-// window are handed what they need when it opens them.
+// The searches (TF_Pesqforc, TF_Pesqmatfd, TF_Pesqentrad) hand their
+// choice back through this window's methods; the printout TF_Relpedfab and
+// the receipt window are handed what they need when it opens them.
 #pragma once
 
 #include "data/Rights.h"
@@ -139,6 +139,15 @@ private:
     EstadoCompra estadoAtual() const;
     int numeroCompra() const;          // "Nº" as an integer, 0 when empty
     void recusa(const QString& mensagem);
+
+public:
+    // The supplier search's hand-back: the supplier's code and name.
+    void recebeDaPesquisa(const QString& codigo, const QString& razao);
+    // The product search's hand-back: the product of key `codigo` with its
+    // description, unit and the cost proposed for it, one piece, the
+    // product list standing on it (read again when it is newer than the
+    // list; the description is emptied when it is not there either).
+    void recebeProduto(const QVariant& codigo, const QString& descricao, double custo, const QString& un);
 };
 
 extern TF_Entradad* F_Entradad;

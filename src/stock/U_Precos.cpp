@@ -32,10 +32,12 @@ TF_Precos* F_Precos = nullptr;
 
 namespace {
 
-template <class P>
-void imprime(TF_Precos* owner)
+// The printout P over the listed products and what else the window hands
+// it, previewed.
+template <class P, class... Valores>
+void imprime(TF_Precos* owner, Valores... valores)
 {
-    auto printout = std::make_unique<P>(owner);
+    auto printout = std::make_unique<P>(owner, owner->Qy_Produtos, valores...);
     printout->QuickRep1.preview();
 }
 
@@ -329,10 +331,32 @@ double TF_Precos::cotacaoEuro() { return data::ultimaCotacao(Qy_Euro); }
 void TF_Precos::SpeedButton5Click()
 {
     if (!Qy_Produtos.active()) Qy_Produtos.open();
-    if (RadioButton10->isChecked()) imprime<TF_Precos1>(this);
-    else if (RadioButton11->isChecked()) imprime<TF_Relcomp>(this);
-    else if (RadioButton12->isChecked()) imprime<TF_Rbalanco>(this);
-    else imprime<TF_Insumos>(this);
+    if (RadioButton10->isChecked()) {
+        imprime<TF_Precos1>(this, TF_Precos1::Colunas{.fabricante = CheckBox1->isChecked(),
+                                                      .descricao = CheckBox2->isChecked(),
+                                                      .saldo = CheckBox4->isChecked(),
+                                                      .vista = CheckBox3->isChecked()});
+    } else if (RadioButton11->isChecked()) {
+        imprime<TF_Relcomp>(this);
+    } else if (RadioButton12->isChecked()) {
+        imprime<TF_Rbalanco>(this,
+                             TF_Rbalanco::Colunas{.fab = CheckBox9->isChecked(),
+                                                  .descricao = CheckBox10->isChecked(),
+                                                  .ipi = CheckBox8->isChecked(),
+                                                  .icms = CheckBox7->isChecked(),
+                                                  .saldo = CheckBox11->isChecked(),
+                                                  .unitario = CheckBox12->isChecked(),
+                                                  .frete = CheckBox6->isChecked(),
+                                                  .total = CheckBox13->isChecked()},
+                             TF_Rbalanco::Cotacoes{.dolar = cotacaoDolar(), .euro = cotacaoEuro()});
+    } else {
+        imprime<TF_Insumos>(this, TF_Insumos::Colunas{.fabricante = CheckBox5->isChecked(),
+                                                      .descricao = CheckBox14->isChecked(),
+                                                      .un = CheckBox15->isChecked(),
+                                                      .venda = CheckBox16->isChecked(),
+                                                      .saldo = CheckBox17->isChecked(),
+                                                      .quantidade = CheckBox19->isChecked()});
+    }
 }
 
 void TF_Precos::SpeedButton4Click() { close(); }

@@ -2,8 +2,8 @@
 // brand, orders them and prints one of four listings (price table,
 // complete sheet, cost list, resale control sheet). Writes nothing.
 //
-// The printouts (TF_Precos1, TF_Relcomp, TF_Rbalanco, TF_Insumos) read the
-// product list, the column boxes and the exchange rates of this window.
+// The printouts (TF_Precos1, TF_Relcomp, TF_Rbalanco, TF_Insumos) are handed
+// the product list, the columns the boxes chose and the exchange rates.
 #pragma once
 
 #include "kit/db/Db.h"
