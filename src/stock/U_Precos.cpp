@@ -2,6 +2,7 @@
 
 #include "data/Comandos.h"
 #include "data/Ligacao.h"
+#include "data/Sessao.h"
 #include "data/U_DM.h"
 #include "forms/Escolha.h"
 #include "kit/ui/Guard.h"
@@ -106,8 +107,10 @@ void TF_Precos::buildControls()
                                     0));
     for (QRadioButton* r : {RadioButton14, RadioButton3, RadioButton4, RadioButton5, RadioButton15})
         onClick(r, this, &TF_Precos::RadioLinhaClick);
-    RadioButton5->setVisible(false);
-    RadioButton15->setVisible(false);
+    // The services and labour lines, and the tax columns of the cost list,
+    // are offered only where the workstation shows every control.
+    RadioButton5->setVisible(data::sessao().controlesCompletos);
+    RadioButton15->setVisible(data::sessao().controlesCompletos);
 
     opcoes->addWidget(escolha::grupo(this, "Ordem dos Dados",
                                     {{RadioButton6, "RadioButton6", "Nº Fabricante"},
@@ -160,8 +163,8 @@ void TF_Precos::buildControls()
     CheckBox8 = check("CheckBox8", "IPI", p3, false);
     for (QCheckBox* c : {CheckBox9, CheckBox10, CheckBox11, CheckBox12, CheckBox6, CheckBox13, CheckBox7, CheckBox8})
         p3->layout()->addWidget(c);
-    CheckBox7->setVisible(false);
-    CheckBox8->setVisible(false);
+    CheckBox7->setVisible(data::sessao().controlesCompletos);
+    CheckBox8->setVisible(data::sessao().controlesCompletos);
     QWidget* p4 = pagina("( 04 )", "Relatório \"Controle de Insumos\"\nRelatório para conferência, controle de estoque.");
     CheckBox5 = check("CheckBox5", "Nº Fabricante", p4);
     CheckBox14 = check("CheckBox14", "Descrição", p4);

@@ -1,6 +1,7 @@
 // The product stock report and the stock adjustment window.
 #include "app/U_Abertura.h"
 #include "data/Reintento.h"
+#include "data/Sessao.h"
 #include "kit/report/TestPreview.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DataControls.h"
@@ -270,4 +271,39 @@ TEST(JanelaPrincipalDoTeste, AMainWindowStartedOverAnotherLeavesNoneBehindWhenTh
         EXPECT_EQ(principais(), antes + 1);
     }
     EXPECT_EQ(principais(), antes);
+}
+
+// With every control shown, the adjustment window offers the services line,
+// which lists and searches the services only.
+TEST_F(EstoqueProdutos, EveryControlShowsTheServicesLine)
+{
+    produto(1, "POLIMENTO", "3");
+    produto(2, "POLIMENTO DE BORDA", "1");
+    produto(3, "REPARO", "3");
+    env.startMainWindow();
+    env.login("SENHA1");
+    QStringList usuais;
+    for (const bool completos : {false, true}) {
+        SCOPED_TRACE(completos);
+        data::sessao().controlesCompletos = completos;
+        env.abre<TF_Estoque>(
+            "ManutenoeAcertodeEstoque1Click",
+            [&](TF_Estoque& w) {
+                QStringList mostrados = kit::ui::test::controlesMostrados(w);
+                if (completos) EXPECT_EQ(mostrados.removeAll("RadioButton3"), 1);
+                if (!completos) usuais = mostrados;
+                EXPECT_EQ(mostrados, usuais);
+                EXPECT_FALSE(mostrados.contains("RadioButton3"));
+                if (!completos) return;
+
+                EXPECT_EQ(w.RadioButton3->text(), QString::fromUtf8("Serviço"));
+                w.RadioButton3->click();
+                EXPECT_EQ(w.Qy_Produtos.recordCount(), 2);
+                kit::ui::test::type(w.Edit1, "poli");
+                EXPECT_EQ(w.Qy_Produtos.recordCount(), 1);
+                EXPECT_EQ(w.Qy_Produtos.fieldByName("CODIGO").asInt(), 1);
+            },
+            kit::ui::mrOk);
+    }
+    env.seams.prompts.expectNothingShown();
 }

@@ -48,6 +48,8 @@ DataEnv::~DataEnv()
     data::sessao().empresa.clear();
     data::sessao().parametros.clear();
     data::sessao().transacaoPrincipal = nullptr;
+    // Nor does a workstation that showed every control leave it on.
+    data::sessao().controlesCompletos = false;
     principal_.reset();
     delete DM;
     DM = nullptr;
