@@ -112,7 +112,6 @@ TF_Abertura::TF_Abertura(QWidget* owner) : kit::ui::Form(owner)
     setKeyPreviewMoves(KeyMoves::Enter);
     buildControls();
     buildDatasets();
-    ligaAbridores();
     // The newest main window is the session's: its transaction, its
     // resolution box; company, settings and user follow at show and login.
     data::Sessao& s = data::sessao();
@@ -123,6 +122,9 @@ TF_Abertura::TF_Abertura(QWidget* owner) : kit::ui::Form(owner)
     connect(CheckBox1, &QCheckBox::toggled, this, [this](bool on) {
         if (daSessao()) data::sessao().resolucao800 = on;
     });
+    // After the session is this window's: the openers hand it line 3's
+    // choice, which every window asks.
+    ligaAbridores();
 }
 
 TF_Abertura::~TF_Abertura()
