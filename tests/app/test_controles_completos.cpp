@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSize>
 #include <QWidget>
 
 #include <vector>
@@ -385,6 +386,42 @@ TEST(ControlesCompletos, PendingWindowsAreThoseThatStillHideTheirControls)
             for (const Controle& c : j.controles)
                 if (QObject* o = controle(&f, c.nome); o && mostrado(o, &f)) algumMostrado = true;
             EXPECT_FALSE(algumMostrado) << "this window now shows its controls: move its row into the table";
+        });
+    }
+}
+
+// With every control shown, each window of the table still fits the screens
+// the depot uses: nothing cut short, and every listed control inside the
+// window.
+TEST(ControlesCompletos, WithEveryControlEachWindowFitsTheDepotsScreens)
+{
+    Estacao e("MENUS=COMPLETO");
+    e.entra("MESTRE");
+    for (const Janela& j : tabela()) {
+        SCOPED_TRACE(j.classe);
+        abre(e, j, false, [&](kit::ui::Form& f) {
+            // Shown at a size the test screen holds, then given each
+            // screen's size as the window manager gives a maximised window.
+            f.resize(640, 480);
+            f.show();
+            QApplication::processEvents();
+            for (const QSize tela : {QSize(1024, 768), QSize(1366, 768)}) {
+                SCOPED_TRACE(tela.width());
+                const QSize minimo = f.minimumSizeHint().expandedTo(f.minimumSize());
+                EXPECT_LE(minimo.width(), tela.width());
+                EXPECT_LE(minimo.height(), tela.height());
+                f.resize(tela.boundedTo(f.maximumSize()));
+                QApplication::processEvents();
+                for (const Controle& c : j.controles) {
+                    auto* w = qobject_cast<QWidget*>(controle(&f, c.nome));
+                    if (!w) continue;   // a pop-up entry
+                    const QRect r(w->mapTo(&f, QPoint(0, 0)), w->size());
+                    EXPECT_TRUE(f.rect().contains(r)) << c.nome;
+                    EXPECT_FALSE(r.isEmpty()) << c.nome;
+                }
+                EXPECT_EQ(kit::ui::test::cortados(&f), QStringList());
+            }
+            f.hide();
         });
     }
 }
