@@ -114,17 +114,17 @@ TF_Abertura::TF_Abertura(QWidget* owner) : kit::ui::Form(owner)
     buildDatasets();
     // The newest main window is the session's: its transaction, its
     // resolution box; company, settings and user follow at show and login.
+    // Taken before the openers are bound, which note there whether line 3
+    // of CONFIG.INI asked for every control.
     data::Sessao& s = data::sessao();
     s = data::Sessao{};
     s.transacaoPrincipal = &IBTransaction1;
     s.janelaPrincipal = this;
+    ligaAbridores();
     s.resolucao800 = CheckBox1->isChecked();
     connect(CheckBox1, &QCheckBox::toggled, this, [this](bool on) {
         if (daSessao()) data::sessao().resolucao800 = on;
     });
-    // After the session is this window's: the openers hand it line 3's
-    // choice, which every window asks.
-    ligaAbridores();
 }
 
 TF_Abertura::~TF_Abertura()
