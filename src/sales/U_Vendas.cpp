@@ -223,7 +223,7 @@ void TF_Vendas::buildControls()
 void TF_Vendas::buildMenu()
 {
     montaMenu();
-    // The pop-up entries in their order; those with false stay hidden.
+    // The pop-up entries in their order; those listed hidden stay hidden.
     const std::pair<const char*, const char*> entradas[] = {
         {"GerarRomaneiodeEntrega1", "Gerar Romaneio de Entrega"},
         {"GerarumOramentoaPartirDeste1", "Gerar um Orçamento a Partir Deste"},
@@ -259,8 +259,11 @@ void TF_Vendas::buildMenu()
                               "GerarEndereodeCobrana1",
                               "ImpressodoResumoSimples1",
                               "ImpressodeRomaneiosemordemdeproduo1"};
+    // A workstation that asked for every control shows them too; each
+    // still refuses as its command says (rights, edit state, settings).
+    const bool todas = data::sessao().controlesCompletos;
     for (const auto& [nome, texto] : entradas)
-        entrada(nome, QString::fromUtf8(texto), !ocultas.contains(QString::fromLatin1(nome)));
+        entrada(nome, QString::fromUtf8(texto), todas || !ocultas.contains(QString::fromLatin1(nome)));
     auto acao = [this](const char* nome) { return PopupMenu1->findChild<QAction*>(nome); };
     MensagemInterna1 = acao("MensagemInterna1");
     CadastrodeClientes1 = acao("CadastrodeClientes1");

@@ -4,6 +4,7 @@
 // the screens the depot uses.
 #include "app/Openers.h"
 #include "app/U_Abertura.h"
+#include "data/Sessao.h"
 #include "data/U_DM.h"
 #include "support/AppEnv.h"
 #include "support/Linhas.h"
@@ -188,6 +189,7 @@ TEST(MenusDaEstacao, WithoutLineThreeOrWithAnUnknownOneExactlyTheUsualEntriesSho
         e.env.seams.prompts.clearShown();
         e.env.addUser("00001", "MESTRE", "MESTRE", "S", QString(202, 'S'));
         e.entra("MESTRE");
+        EXPECT_FALSE(data::sessao().controlesCompletos) << "the windows keep their hidden controls";
         // A message waiting: the indicator's button shows as it always does.
         kit::test::Linha("AGENDA_I").com("CODIGO", 1).com("ORIGEM", "00002").com("DESTINO", "00001").com("MENSAGEM", "Oi").grava(e.env.t);
         e.w().Timer3Timer();
@@ -225,6 +227,9 @@ TEST(MenusDaEstacao, CompleteMenusReachEveryOpenerWhichOpensItsWindowForTheRight
         TF_Abertura& w = e.entra(u.senha);
         w.Timer3Timer();
         e.env.seams.prompts.clearShown();
+        // Logged in, the session still says so: every window shows its
+        // hidden controls too.
+        EXPECT_TRUE(data::sessao().controlesCompletos);
 
         EXPECT_EQ(menusDaBarra(w), (QStringList{"Cadastros", "Rotina Diária", "Relatórios", "Financeiro", "Utilitários",
                                                 "Manutenção do Sistema", "Cadastro de Usuários", "Sair"}));
