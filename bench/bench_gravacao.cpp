@@ -44,26 +44,24 @@ ZUV_BANCADA(gravacao)
     bench::ScratchDb s;
     std::printf("filling %d slabs: %.0f ms\n", kSlabs,
                 bench::timeMs([&] { bench::fillSlabs(s, kSlabs); }));
-    s.exec("update CHAPA set STATUS = '0'");
+    // The slabs by the numbers a quote names them by.
+    s.exec("update CHAPA set NUMERO = lpad(CODIGO, 9, '0'), STATUS = '0'");
     s.exec("insert into CLIENTES (CLI_NUMERO, CLI_NOME) values (5, 'CONSTRUTORA ALFA')");
     // The seller's work list: 200 slabs spread over the stock.
     s.exec(QString("execute block as declare i integer = 0; begin while (i < %1) do begin "
                    "insert into X_MOVITEMP (COD1, USUARIO, N_FABRICANTE, COD_PRODUTO, DESCRICAO, QTDE, LARGURA, "
                    "COMPRIMENTO, PRECO_UNIT, TOTAL_VISTA, QTDE_M2, LINHA, UN, UM) values (:i + 1, 1, "
-                   "lpad(1 + :i * 487, 9, '0'), '1', 'GRANITO', 1, 1.2, 2.5, 100, 300, 3, '1', 'M2', 'M2'); "
+                   "lpad(cast(1 + :i * 487 as integer), 9, '0'), '1', 'GRANITO', 1, 1.2, 2.5, 100, 300, 3, '1', 'M2', 'M2'); "
                    "i = i + 1; end end")
                .arg(kQuote));
     s.exec("insert into FUNCIONARIOS (CODIGO, NOME) values (3, 'CARLOS')");
     s.exec("insert into ARQUITETO (CODIGO, DESCRICAO) values (4, 'BEATRIZ')");
     s.exec("update PRODUTOS set COMISSAO1 = 3");
+    // The instalment plan the conversion is given, as the window holds it
+    // in the document.
     std::vector<sales::Parcela> plano;
     for (int k = 1; k <= kParcelas; ++k)
         plano.push_back({QString::number(k), sales::vencimentoDaParcela(QDate(2024, 4, 15), k), 2500});
-    {
-        kit::db::Transaction tr(&s.db());
-        sales::gravaPlano(tr, 1, plano);
-        tr.commit();
-    }
     std::fflush(stdout);
 
     Gravar g;
@@ -76,7 +74,9 @@ ZUV_BANCADA(gravacao)
     g.d.cabecalho.vendedor = "CARLOS";
     g.d.cabecalho.arquiteto = "BEATRIZ";
     g.d.cabecalho.indComissaoArquiteto = 10;
-    const double ms = bench::medianMs(kRuns, [&] {
+    // The save and the conversion; `confere` counts what the order holds
+    // before the rollback.
+    auto salvaEConverte = [&](bool confere) {
         kit::db::Transaction tr(&s.db());
         tr.setParams({"read_committed", "rec_version", "nowait"});
         Gravar q = g;
@@ -85,9 +85,29 @@ ZUV_BANCADA(gravacao)
         q.d.cabecalho.codigo = r.codigo;
         q.d.cabecalho.versao = r.versao;
         q.d.cabecalho.baixado = true;
-        sales::gravaDocumento(tr, q.d, q.c);
+        q.d.parcelas = plano;
+        const sales::ResultadoGravacao pedido = sales::gravaDocumento(tr, q.d, q.c);
+        if (confere) {
+            const auto conta = [&](const char* sql) {
+                kit::db::Query c(&s.db(), &tr);
+                c.setSql(sql);
+                c.setParam("C", r.codigo);
+                c.open();
+                return static_cast<int>(c.field(0).asInteger());
+            };
+            const int itens = conta("select count(*) from MOVIMENTO_C1 where N_VENDAS = :C and TIPO = '2'");
+            const int parcelas = conta("select count(*) from CONTASR where C_VENDA = :C");
+            const int vendidas = conta("select count(*) from MOVIMENTO_C1 i join CHAPA c on c.NUMERO = i.N_FABRICANTE "
+                                       "where i.N_VENDAS = :C and c.STATUS = '2'");
+            std::printf("the order %d: %d items, %d slabs sold, %d instalments, contract %d\n", r.codigo, itens,
+                        vendidas, parcelas, pedido.contrato);
+            if (itens != kQuote || vendidas != kQuote || parcelas != kParcelas || pedido.contrato <= 0)
+                bench::falha(QStringLiteral("a conversão não gravou o pedido inteiro"));
+        }
         tr.rollback();
-    });
+    };
+    salvaEConverte(true);
+    const bench::Medida ms = bench::medeEscrita(s.db(), "gravar e converter", kRuns, [&] { salvaEConverte(false); });
 
     // The schedule alone, as the conversion writes it.
     sales::DadosRecebiveis d;
@@ -103,7 +123,7 @@ ZUV_BANCADA(gravacao)
     d.arquiteto = {"4", "BEATRIZ"};
     d.repCom = "CARLOS";
     d.arquitetoCabecalho = "BEATRIZ";
-    const double msAgenda = bench::medianMs(kRuns, [&] {
+    const bench::Medida msAgenda = bench::medeEscrita(s.db(), "a agenda de recebíveis", kRuns, [&] {
         kit::db::Transaction tr(&s.db());
         tr.setParams({"read_committed", "rec_version", "nowait"});
         sales::gravaRecebiveis(tr, d);
@@ -141,11 +161,6 @@ ZUV_BANCADA(gravacao)
     std::vector<sales::Parcela> planoProdutos;
     for (int k = 1; k <= kParcelasProdutos; ++k)
         planoProdutos.push_back({QString::number(k), sales::vencimentoDaParcela(QDate(2024, 4, 15), k), 1000});
-    {
-        kit::db::Transaction tr(&s.db());
-        sales::gravaPlano(tr, 2, planoProdutos);
-        tr.commit();
-    }
     Gravar p;
     p.d.estado.modo = sales::Modo::Novo;
     p.c.usuario = 2;
@@ -158,20 +173,40 @@ ZUV_BANCADA(gravacao)
     p.d.cabecalho.arquiteto = "BEATRIZ";
     p.d.cabecalho.indComissaoArquiteto = 10;
     p.d.cabecalho.obra = {"EDIFICIO SOL", "RUA A", "", "CENTRO", "VITORIA", "ES", "2733334444", "", "", ""};
-    const double msProdutos = bench::medianMs(kRuns, [&] {
+    auto produtos = [&](bool confere) {
         kit::db::Transaction tr(&s.db());
         tr.setParams({"read_committed", "rec_version", "nowait"});
         Gravar q = p;
         const sales::ResultadoGravacaoProdutos r = sales::gravaDocumentoDeProdutos(tr, q.d, q.c);
         q.d.estado.modo = sales::Modo::Alteracao;
         q.d.cabecalho.codigo = r.codigo;
+        q.d.cabecalho.versao = r.versao;
         q.d.cabecalho.baixado = true;
         q.d.cabecalho.tipoVenda = sales::kVendaAPrazo;
         q.d.cabecalho.tipoPagamento = "1";
         q.d.totais.totalParcelas = 12000;
-        sales::gravaDocumentoDeProdutos(tr, q.d, q.c);
+        q.d.parcelas = planoProdutos;
+        const sales::ResultadoGravacaoProdutos pedido = sales::gravaDocumentoDeProdutos(tr, q.d, q.c);
+        if (confere) {
+            const auto conta = [&](const char* sql) {
+                kit::db::Query c(&s.db(), &tr);
+                c.setSql(sql);
+                c.setParam("C", r.codigo);
+                c.open();
+                return static_cast<int>(c.field(0).asInteger());
+            };
+            const int itens = conta("select count(*) from MOVIMENTO_C1 where N_VENDAS = :C and TIPO = '2'");
+            const int parcelas = conta("select count(*) from CONTASR where C_VENDA = :C");
+            std::printf("the product order %d: %d items, %d instalments, contract %d\n", r.codigo, itens, parcelas,
+                        pedido.contrato);
+            if (itens != kLinhasProdutos || parcelas != kParcelasProdutos || pedido.contrato <= 0)
+                bench::falha(QStringLiteral("a conversão do orçamento de produtos não gravou o pedido inteiro"));
+        }
         tr.rollback();
-    });
+    };
+    produtos(true);
+    const bench::Medida msProdutos =
+        bench::medeEscrita(s.db(), "gravar e converter o orçamento de produtos", kRuns, [&] { produtos(false); });
     // The same writes raw: the work rows recomputed, the header, the items,
     // then the header rewritten with its contract number, the items
     // replaced, and the 12 instalments with both commissions.
