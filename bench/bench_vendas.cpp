@@ -33,7 +33,7 @@
 
 namespace {
 
-constexpr int kSlabs = 100000;
+const int kSlabs = bench::vezes(100000);
 constexpr int kProdutos = 100000;
 constexpr int kRuns = 21;
 
