@@ -669,7 +669,8 @@ void TF_Vendas::BitBtn5Click()
     mostraTotais();
     if (AbrePesquisaPedidos) AbrePesquisaPedidos(this);
     recarregaItens();
-    if (!itens().empty()) {
+    // The list just reopened holds the user's rows: no second read of them.
+    if (!tMovitemp.isEmpty()) {
         BitBtn4->setEnabled(true);
         BitBtn6->setEnabled(true);
     }
