@@ -62,6 +62,26 @@ struct Janela {
 const std::vector<Janela>& tabela()
 {
     static const std::vector<Janela> t{
+        {"TF_Vendas",
+         "SpeedButton1Click",
+         "",
+         "",
+         false,
+         {{"CopiarAmbiente1", {"Este orçamento não esta em edição"}},
+          {"ExcluirAmbiente1", {"O orçamento não esta em edição..."}},
+          {"Alterarpara000todososmateriais1", {"Este item não esta em modo de edição."}},
+          {"Alterarpara000SomenteoMaterialSelecionado1", {"Este item não esta em modo de edição."}},
+          {"Alterarpara000osacrscimos1", {"Este item não esta em modo de edição."}},
+          {"SubstituirMaterial1", {"O arquivo não esta em edição"}},
+          {"ImpressodoResumoSimples1", {"Não possui orçamento ou pedido para impressão do resumo..."}},
+          {"PlanilhaparaMedio1", {kPrevia}},
+          // Opens the billing panel inside the window.
+          {"GerarEndereodeCobrana1", {}},
+          {"ImpressodeRomaneiosemordemdeproduo1", {"Não se trada de pedido, romaneio cancelado"}},
+          {"LabelModelos", {kSoMostrado}},
+          {"CheckBox13", {kSoMostrado}},
+          {"LabelOcultar", {kSoMostrado}},
+          {"CheckBox9", {kSoMostrado}}}},
     };
     return t;
 }
@@ -87,26 +107,6 @@ const std::vector<Janela>& pendentes()
           {"CheckBox13", {kSoMostrado}},
           {"BitBtn13", {}},
           {"cmdExcluir", {}}}},
-        {"TF_Vendas",
-         "SpeedButton1Click",
-         "",
-         "",
-         false,
-         {{"CopiarAmbiente1", {"Este orçamento não esta em edição"}},
-          {"ExcluirAmbiente1", {"O orçamento não esta em edição..."}},
-          {"Alterarpara000todososmateriais1", {"Este item não esta em modo de edição."}},
-          {"Alterarpara000SomenteoMaterialSelecionado1", {"Este item não esta em modo de edição."}},
-          {"Alterarpara000osacrscimos1", {"Este item não esta em modo de edição."}},
-          {"SubstituirMaterial1", {"O arquivo não esta em edição"}},
-          {"ImpressodoResumoSimples1", {"Não possui orçamento ou pedido para impressão do resumo..."}},
-          {"PlanilhaparaMedio1", {kPrevia}},
-          // Opens the billing panel inside the window.
-          {"GerarEndereodeCobrana1", {}},
-          {"ImpressodeRomaneiosemordemdeproduo1", {"Não se trada de pedido, romaneio cancelado"}},
-          {"LabelModelos", {kSoMostrado}},
-          {"CheckBox13", {kSoMostrado}},
-          {"LabelOcultar", {kSoMostrado}},
-          {"CheckBox9", {kSoMostrado}}}},
         {"TF_Consped",
          "SpeedButton1Click",
          "TF_Vendas",
