@@ -29,8 +29,14 @@ namespace {
 
 const QString kListaAgenda = QStringLiteral("Select * from Agenda_i Where Origem = :CODIGO or Destino = :CODIGO\nOrder By codigo");
 // Without brackets on purpose: the read state narrows only the received
-// messages; every sent message stays listed.
-const QString kListaFiltrada = QStringLiteral("Select * from Agenda_i Where Origem = :CODIGO or Destino = :CODIGO and LIDO = :LIDO");
+// messages; every sent message stays listed. "Lidas" are the readings
+// confirmed with "Lida"; "Não Lidas" the received ones not confirmed yet
+// (unread, or only clicked), which "Lida" then takes off the list. No
+// message is ever marked "0", so a filter on it would list no received
+// message at all.
+const QString kListaLidas = QStringLiteral("Select * from Agenda_i Where Origem = :CODIGO or Destino = :CODIGO and LIDO = '1'");
+const QString kListaNaoLidas = QStringLiteral(
+    "Select * from Agenda_i Where Origem = :CODIGO or Destino = :CODIGO and (LIDO is null or LIDO <> '1')");
 const QString kTodosUsuarios = QStringLiteral("Select * from Usuarios");
 const QString kUmUsuario = QStringLiteral("Select * from Usuarios\nWhere CODIGO = :CODIGO");
 const QString kNaoLocalizado = QStringLiteral("Usuario não localizado");
@@ -229,12 +235,11 @@ void TF_Agenda_IN::abreUsuario(const QString& codigo)
     Qy_Usuario.open();
 }
 
-void TF_Agenda_IN::abreAgendaFiltrada(const QString& lido)
+void TF_Agenda_IN::abreAgendaFiltrada(bool lidas)
 {
     Qy_Agenda.close();
-    Qy_Agenda.setSql(kListaFiltrada);
+    Qy_Agenda.setSql(lidas ? kListaLidas : kListaNaoLidas);
     Qy_Agenda.setParam("CODIGO", codigoUsuario());
-    Qy_Agenda.setParam("LIDO", lido);
     Qy_Agenda.open();
 }
 
@@ -305,7 +310,7 @@ void TF_Agenda_IN::Edit1Exit()
         Edit1->setFocus();
         return;
     }
-    abreAgendaFiltrada("0");
+    abreAgendaFiltrada(false);
     if (Modo == "2") {
         // The list follows the filter, but the message being changed stays
         // on screen as the user is typing it.
@@ -408,7 +413,7 @@ void TF_Agenda_IN::BitBtn3Click()
     marcaLida("1");
     Label8->setText(Qy_Usuario.active() && !Qy_Usuario.isEmpty() ? Qy_Usuario.fieldByName("NOME").asString() : QString());
     if (Qy_Usuario.active() && !Qy_Usuario.isEmpty()) {
-        abreAgendaFiltrada(RadioButton1->isChecked() ? "1" : "0");
+        abreAgendaFiltrada(RadioButton1->isChecked());
         mostraMensagem();
     }
 }
@@ -416,14 +421,14 @@ void TF_Agenda_IN::BitBtn3Click()
 void TF_Agenda_IN::RadioButton1Click()
 {
     if (!RadioButton1->isChecked() || !Qy_Usuario.active() || Qy_Usuario.isEmpty()) return;
-    abreAgendaFiltrada("1");
+    abreAgendaFiltrada(true);
     mostraMensagem();
 }
 
 void TF_Agenda_IN::RadioButton2Click()
 {
     if (!RadioButton2->isChecked() || !Qy_Usuario.active() || Qy_Usuario.isEmpty()) return;
-    abreAgendaFiltrada("0");
+    abreAgendaFiltrada(false);
     mostraMensagem();
 }
 

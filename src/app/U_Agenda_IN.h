@@ -71,8 +71,9 @@ private:
     void mostraMensagem();
     // The user list holding only the user of `codigo` (empty when none).
     void abreUsuario(const QString& codigo);
-    // The user's sent messages plus the received ones in read state `lido`.
-    void abreAgendaFiltrada(const QString& lido);
+    // The user's sent messages plus the received ones whose reading was
+    // confirmed ("Lidas") or not yet ("Não Lidas").
+    void abreAgendaFiltrada(bool lidas);
     // Whether the user list stands on the user whose code Edit1 shows,
     // looking the code up again when it does not.
     bool localizaDestinatario();

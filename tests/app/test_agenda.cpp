@@ -324,7 +324,8 @@ TEST_F(Agenda, HiddenLidaConfirmsTheReadingAndFiltersTheList)
 
         env.seams.prompts.answerYes("Confirma a Leitura da Mensagem?");
         f.BitBtn3->click();
-        // "Não Lidas" is chosen: the sent message stays; no received one is "0".
+        // "Não Lidas" is chosen: the sent message stays; the received ones
+        // are all confirmed now.
         EXPECT_EQ(column(f.EvDBGrid3D1, 1), (QStringList{"JOSE"}));
 
         f.RadioButton1->click();
@@ -367,7 +368,11 @@ TEST_F(Agenda, EveryControlShowsAlterarLidaAndTheReadFilterAndEachWorks)
             EXPECT_TRUE(f.RadioButton2->isChecked());
             for (QWidget* w : std::initializer_list<QWidget*>{f.BitBtn2, f.BitBtn3, f.RadioButton1, f.RadioButton2})
                 EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
-            // "Lida" confirms the reading; "Lidas" then lists it.
+            // "Não Lidas" lists the message not read yet; "Lida" confirms the
+            // reading, which takes it off that list and onto "Lidas".
+            f.RadioButton2->click();
+            EXPECT_EQ(column(f.EvDBGrid3D1, 0), (QStringList{"JOSE"}));
+            EXPECT_EQ(f.Memo1->toPlainText(), "recebida");
             env.seams.prompts.answerYes("Confirma a Leitura da Mensagem?");
             f.BitBtn3->click();
             EXPECT_EQ(f.EvDBGrid3D1->rowCount(), 0);
@@ -389,7 +394,7 @@ TEST_F(Agenda, AlterarChangesTheMessageItWasPressedOnWhereverTheListMoves)
 {
     message(1, "00001", "00002", "primeira");
     message(2, "00001", "00003", "segunda");
-    message(3, "00002", "00001", "de jose", "X");
+    message(3, "00002", "00001", "de jose", "1");
     env.login("SENHA1");
     data::sessao().controlesCompletos = true;
     struct Caso {
@@ -398,7 +403,7 @@ TEST_F(Agenda, AlterarChangesTheMessageItWasPressedOnWhereverTheListMoves)
         int codigo;
     };
     // A sent message stays in the list the recipient's code filters; a
-    // received one already read leaves it.
+    // received one whose reading was confirmed leaves it.
     const Caso casos[] = {{"a sent message, not the first", 1, 2}, {"a received message filtered out", 2, 3}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
