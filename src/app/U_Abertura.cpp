@@ -112,7 +112,6 @@ TF_Abertura::TF_Abertura(QWidget* owner) : kit::ui::Form(owner)
     setKeyPreviewMoves(KeyMoves::Enter);
     buildControls();
     buildDatasets();
-    ligaAbridores();
     // The newest main window is the session's: its transaction, its
     // resolution box; company, settings and user follow at show and login.
     data::Sessao& s = data::sessao();
@@ -120,6 +119,8 @@ TF_Abertura::TF_Abertura(QWidget* owner) : kit::ui::Form(owner)
     s.transacaoPrincipal = &IBTransaction1;
     s.janelaPrincipal = this;
     s.resolucao800 = CheckBox1->isChecked();
+    // Once the session is this window's, which line 3 of CONFIG.INI goes into.
+    ligaAbridores();
     connect(CheckBox1, &QCheckBox::toggled, this, [this](bool on) {
         if (daSessao()) data::sessao().resolucao800 = on;
     });

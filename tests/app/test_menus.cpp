@@ -4,6 +4,7 @@
 // the screens the depot uses.
 #include "app/Openers.h"
 #include "app/U_Abertura.h"
+#include "data/Sessao.h"
 #include "data/U_DM.h"
 #include "support/AppEnv.h"
 #include "support/Linhas.h"
@@ -201,6 +202,7 @@ TEST(MenusDaEstacao, WithoutLineThreeOrWithAnUnknownOneExactlyTheUsualEntriesSho
                                       "Utilitários > Parametros do Sistema", "Sair"}));
         EXPECT_EQ(botoesMostrados(e.w()), (QStringList{"&Solicitante", "&Saida de Chapas", "&Sair", "Mensagem", "Mensagem"}));
         EXPECT_EQ(popupMostrado(e.w()), QStringList{"SQL"});
+        EXPECT_FALSE(data::sessao().controlesCompletos) << "the windows keep their hidden controls";
     }
 }
 
@@ -225,6 +227,7 @@ TEST(MenusDaEstacao, CompleteMenusReachEveryOpenerWhichOpensItsWindowForTheRight
         TF_Abertura& w = e.entra(u.senha);
         w.Timer3Timer();
         e.env.seams.prompts.clearShown();
+        EXPECT_TRUE(data::sessao().controlesCompletos) << "the windows show their hidden controls";
 
         EXPECT_EQ(menusDaBarra(w), (QStringList{"Cadastros", "Rotina Diária", "Relatórios", "Financeiro", "Utilitários",
                                                 "Manutenção do Sistema", "Cadastro de Usuários", "Sair"}));

@@ -48,6 +48,8 @@ DataEnv::~DataEnv()
     data::sessao().empresa.clear();
     data::sessao().parametros.clear();
     data::sessao().transacaoPrincipal = nullptr;
+    // So does the workstation's line 3, read with this test's CONFIG.INI.
+    data::sessao().controlesCompletos = false;
     principal_.reset();
     delete DM;
     DM = nullptr;
