@@ -1,6 +1,9 @@
 // The entry of the benchmark program: picks the benchmark by the name the
 // program was called by (zuv_bench_<name>) or by its first argument.
 #include "Bancadas.h"
+#include "BenchSupport.h"
+
+#include "kit/ui/Seams.h"
 
 #include <cstdio>
 #include <cstring>
@@ -48,5 +51,19 @@ int main(int argc, char** argv)
         for (const auto& [n, e] : todas) std::fprintf(stderr, "  %s\n", n.c_str());
         return 2;
     }
-    return achada->second(argc, argv);
+    // No message box waits for a person: each text is kept, and a step
+    // that shows one fails (bench::semMensagens).
+    kit::ui::setPrompts(&bench::caixas());
+    if (bench::fator() > 1) std::printf("%dx a depot's size (ZUV_BENCH_FATOR)\n", bench::fator());
+    try {
+        return achada->second(argc, argv);
+    } catch (const bench::Falha& f) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "BANCADA FALHOU: %s\n", f.what());
+    } catch (const std::exception& e) {
+        // A refusal or an error of the database that no window caught.
+        std::fflush(stdout);
+        std::fprintf(stderr, "BANCADA FALHOU: %s\n", e.what());
+    }
+    return 1;
 }

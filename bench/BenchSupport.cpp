@@ -16,6 +16,82 @@
 
 namespace bench {
 
+int fator()
+{
+    static const int f = [] {
+        bool ok = false;
+        const int n = qEnvironmentVariable("ZUV_BENCH_FATOR").toInt(&ok);
+        return ok && n > 0 ? n : 1;
+    }();
+    return f;
+}
+
+int vezes(int n) { return n * fator(); }
+
+void falha(const QString& texto) { throw Falha(texto); }
+
+QStringList Caixas::tira()
+{
+    QStringList r;
+    r.swap(textos_);
+    return r;
+}
+
+Caixas& caixas()
+{
+    static Caixas c;
+    return c;
+}
+
+void semMensagens(const QString& passo, const QStringList& permitidas)
+{
+    for (const QString& t : caixas().tira())
+        if (!permitidas.contains(t)) falha(passo + QStringLiteral(": a janela mostrou \"") + t + QStringLiteral("\""));
+}
+
+Mudancas Mudancas::porVez(int vezes) const
+{
+    if (vezes <= 0) return *this;
+    return {inseridas / vezes, alteradas / vezes, apagadas / vezes};
+}
+
+Mudancas operator-(const Mudancas& a, const Mudancas& b)
+{
+    return {a.inseridas - b.inseridas, a.alteradas - b.alteradas, a.apagadas - b.apagadas};
+}
+
+Mudancas mudancas(kit::db::Connection& db)
+{
+    kit::db::Transaction tr(&db);
+    kit::db::Query q(&db, &tr);
+    q.setSql(QStringLiteral("select r.MON$RECORD_INSERTS, r.MON$RECORD_UPDATES, r.MON$RECORD_DELETES from MON$DATABASE d "
+                            "join MON$RECORD_STATS r on r.MON$STAT_ID = d.MON$STAT_ID"));
+    q.open();
+    const Mudancas m{q.field(0).asInteger(), q.field(1).asInteger(), q.field(2).asInteger()};
+    q.close();
+    tr.commit();
+    return m;
+}
+
+Medida medeEscrita(kit::db::Connection& db, const QString& passo, int runs, const std::function<void()>& fn)
+{
+    caixas().tira();
+    const Mudancas antes = mudancas(db);
+    Medida m;
+    m.ms = medianMs(runs, fn);
+    m.linhas = (mudancas(db) - antes).porVez(runs);
+    semMensagens(passo);
+    if (m.linhas.total() == 0) falha(passo + QStringLiteral(": nenhuma linha gravada"));
+    return m;
+}
+
+QString primeiras(int n, const QString& select)
+{
+    QString s = select.trimmed();
+    if (!s.startsWith(QLatin1String("select "), Qt::CaseInsensitive)) falha("not a select: " + select);
+    return s.left(7) + QStringLiteral("first %1 ").arg(n) + s.mid(7);
+}
+
 QString schemaDir()
 {
     const QString env = qEnvironmentVariable("ZUV_SCHEMA_DIR");
@@ -151,6 +227,15 @@ double isqlMedianMs(const QString& database, const QString& select, int runs)
     std::sort(v.begin(), v.end());
     // isql-fb reports whole milliseconds: a quicker statement reads as 0.5 ms.
     return std::max(v[v.size() / 2], 0.5);
+}
+
+void printVs(const char* label, const Medida& m, double rawMs)
+{
+    printVs(label, m.ms, rawMs);
+    std::printf("  rows changed per run: %lld inserted, %lld updated, %lld deleted\n",
+                static_cast<long long>(m.linhas.inseridas), static_cast<long long>(m.linhas.alteradas),
+                static_cast<long long>(m.linhas.apagadas));
+    std::fflush(stdout);
 }
 
 void printVs(const char* label, double ms, double rawMs)

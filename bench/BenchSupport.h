@@ -4,13 +4,81 @@
 #pragma once
 
 #include "kit/db/Db.h"
+#include "kit/ui/Seams.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 namespace bench {
+
+// How many times a depot's size the benchmarks fill: ZUV_BENCH_FATOR (a
+// whole number, 1 when unset), read once. `vezes(n)` is n times that.
+//   ZUV_BENCH_FATOR=10 build/bench/zuv_bench_caixa
+int fator();
+int vezes(int n);
+
+// A benchmark whose step did not do its work: the step refused, showed a
+// message or changed nothing. The program prints it and ends with 1.
+class Falha : public std::runtime_error {
+public:
+    explicit Falha(const QString& texto) : std::runtime_error(texto.toStdString()) {}
+};
+[[noreturn]] void falha(const QString& texto);
+
+// The message boxes of every benchmark (the program installs them before
+// it runs one): each text shown is kept, questions are answered yes and
+// input boxes cancelled; nothing waits for a person.
+class Caixas : public kit::ui::Prompts {
+public:
+    void message(const QString& t) override { guarda(t); }
+    void information(const QString& t, const QString&) override { guarda(t); }
+    void warning(const QString& t, const QString&) override { guarda(t); }
+    void error(const QString& t, const QString&) override { guarda(t); }
+    bool confirm(const QString&, const QString&) override { return true; }
+    bool confirmOkCancel(const QString&, const QString&) override { return true; }
+    bool inputQuery(const QString&, const QString&, QString&) override { return false; }
+    bool passwordQuery(const QString&, const QString&, QString&) override { return false; }
+    void errorBox(const QString& t) override { guarda(t); }
+
+    // The texts shown since the last call, and forgets them.
+    QStringList tira();
+
+private:
+    void guarda(const QString& t) { textos_ << t; }
+    QStringList textos_;
+};
+Caixas& caixas();
+
+// Fails (Falha) when any message was shown since the last check other than
+// those `permitidas` (a step that expects "Nenhum registro encontrado!").
+void semMensagens(const QString& passo, const QStringList& permitidas = {});
+
+// The rows the database inserted, updated and deleted (a rolled-back
+// change counts), from its monitoring tables: every attachment of this
+// process to that database, since the first of them opened it.
+struct Mudancas {
+    qint64 inseridas = 0, alteradas = 0, apagadas = 0;
+    qint64 total() const { return inseridas + alteradas + apagadas; }
+    Mudancas porVez(int vezes) const;
+};
+Mudancas operator-(const Mudancas& a, const Mudancas& b);
+// Read through `db` in a transaction of its own.
+Mudancas mudancas(kit::db::Connection& db);
+// Times `runs` runs of `fn` (median) and counts the rows they changed, per
+// run; fails when a run changed none or showed a message.
+struct Medida {
+    double ms = 0;
+    Mudancas linhas;
+};
+Medida medeEscrita(kit::db::Connection& db, const QString& passo, int runs, const std::function<void()>& fn);
+
+// `select` reading only its first `n` rows ("select first n ..."): the
+// page a window's grid fetches, for the raw side of a search keystroke.
+QString primeiras(int n, const QString& select);
 
 // The schema folder: ZUV_SCHEMA_DIR, or the source tree's schema/.
 QString schemaDir();
@@ -58,5 +126,7 @@ double isqlMedianMs(const QString& database, const QString& select, int runs);
 // One line "label  X ms   raw Y ms   ratio Z": the program's time, the raw
 // statement's own, and the first divided by the second.
 void printVs(const char* label, double ms, double rawMs);
+// The same line followed by the rows the step changed per run.
+void printVs(const char* label, const Medida& m, double rawMs);
 
 }  // namespace bench

@@ -13,7 +13,7 @@
 //   opening the order search (the quotes' newest page first);
 //   loading the items of the 200-slab quote into the slab window;
 //   the movement report "Por Pedido";
-//   saving the 200-slab quote and turning it into an order.
+//   saving the 200-slab quote and turning it into a 24-instalment order.
 // Then the peak memory (VmHWM of a process of its own) of the slab list,
 // plain and with barcodes (the whole stock and one batch), and of the
 // movement report (a year and a month), each laid out, previewed and
@@ -23,6 +23,7 @@
 // "--memoria" runs this last part alone.
 #include "Bancadas.h"
 #include "BenchSupport.h"
+#include "VendaDeChapas.h"
 
 #include "data/Sessao.h"
 #include "data/U_DM.h"
@@ -33,7 +34,6 @@
 #include "orders/U_Conspedd.h"
 #include "reports/U_Relven.h"
 #include "sales/CarregadorDocumento.h"
-#include "sales/Gravacao.h"
 #include "stock/U_Relchapa.h"
 #include "stock/U_Relestoqued.h"
 
@@ -56,22 +56,13 @@
 
 namespace {
 
-// What a save is given: the document as a window holds it, and its context.
-struct Gravar {
-    sales::Documento d;
-    sales::Contexto c;
-};
-
-}  // namespace
-
-namespace {
-
-constexpr int kSlabs = 100000;
-constexpr int kDocs = 100000;
+const int kSlabs = bench::vezes(100000);
+const int kDocs = bench::vezes(100000);
 constexpr int kItensPorDoc = 5;
 constexpr int kQuote = 200;            // slabs of the big quote
-constexpr int kQuoteCodigo = kDocs + 1;
+const int kQuoteCodigo = kDocs + 1;
 constexpr int kPedido = 99998;         // an order of five items ("Por Pedido")
+constexpr int kParcelas = 24;          // of the order the big quote becomes
 constexpr int kRuns = 5;
 
 // A digest of the schema and of this generator's version: a changed schema
@@ -79,7 +70,8 @@ constexpr int kRuns = 5;
 QString schemaDigest()
 {
     QCryptographicHash h(QCryptographicHash::Sha1);
-    h.addData(QByteArrayLiteral("escala-2"));
+    h.addData(QByteArrayLiteral("escala-3"));
+    h.addData(QByteArray::number(bench::fator()));
     const QDir d(bench::schemaDir() + "/ddl");
     for (const QString& f : d.entryList({"*.sql"}, QDir::Files, QDir::Name)) {
         QFile file(d.filePath(f));
@@ -154,7 +146,7 @@ void gera(const QString& path)
     exec(db, QString("execute block as declare j integer = 1; begin while (j <= %1) do begin "
                      "insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, TIPO, DATA, N_FABRICANTE, COD_PRODUTO, DESCRICAO, "
                      "DESCRICAO1, QTDE, QTDE_M2, PRECO_UNIT, TOTAL_VISTA, COMPRIMENTO, LARGURA, TIPO_ITEM, UM, UN, "
-                     "AMBIENTE, VENDEDOR) values (%2 + :j, %3, '1', '2026-12-31', lpad(1 + :j * 487, 9, '0'), '1', "
+                     "AMBIENTE, VENDEDOR) values (%2 + :j, %3, '1', '2026-12-31', lpad(cast(1 + :j * 487 as integer), 9, '0'), '1', "
                      "'GRANITO PRETO SAO GABRIEL', 'POLIDO', 1, 4.5, 250, 1125, 2.8, 1.6, '1', 'M2', 'M2', "
                      "'COZINHA', 'VENDEDOR 1'); j = j + 1; end end")
                  .arg(kQuote)
@@ -226,48 +218,6 @@ QString sqlCarga()
                    "rollback")
         .arg(kQuoteCodigo)
         .arg(cols);
-}
-
-// The seller's work list of the save: the big quote's 200 slabs.
-void listaDeTrabalho()
-{
-    DM->IBDatabase1.executeImmediate("delete from X_MOVITEMP");
-    DM->IBDatabase1.executeImmediate(
-        QString("execute block as declare i integer = 0; begin while (i < %1) do begin "
-                "insert into X_MOVITEMP (COD1, USUARIO, N_FABRICANTE, COD_PRODUTO, DESCRICAO, QTDE, LARGURA, "
-                "COMPRIMENTO, PRECO_UNIT, TOTAL_VISTA, QTDE_M2, LINHA, UN, UM) values (:i + 1, 1, "
-                "lpad(1 + :i * 487, 9, '0'), '1', 'GRANITO', 1, 1.2, 2.5, 100, 300, 3, '1', 'M2', 'M2'); "
-                "i = i + 1; end end")
-            .arg(kQuote));
-}
-
-QString numero(int codigo) { return QString::number(codigo).rightJustified(9, QLatin1Char('0')); }
-
-QString sqlGravacao()
-{
-    QStringList raw;
-    const QString item = "insert into MOVIMENTO_C1 (I_VENDAS, N_VENDAS, TIPO, N_FABRICANTE, COD_PRODUTO, DESCRICAO, "
-                         "QTDE, QTDE_M2, PRECO_UNIT, TOTAL_VISTA, COMPRIMENTO, LARGURA, TIPO_ITEM, ID, "
-                         "COMISSAO_VISTA, COMISSAO_PRAZO) values (gen_id(GEN_MOVIMENTO_C1_ID, 1), 999999, '%2', "
-                         "'%1', '1', 'GRANITO', 1, 3, 100, 300, 2.5, 1.2, '1', '1', 0, 0)";
-    auto itens = [&](const char* tipo) {
-        for (int i = 0; i < kQuote; ++i) raw << item.arg(numero(1 + i * 487), tipo);
-    };
-    raw << "insert into MOVIMENTO_C (CODIGO, TIPO, CODCLI, NOMCLI, VALOR, ID, DATA) values (999999, '1', '5', "
-           "'CONSTRUTORA ALFA', 60000, '1', '2024-03-15')";
-    itens("1");
-    for (int i = 0; i < kQuote; ++i)
-        raw << QString("update CHAPA set STATUS = '1' where NUMERO = '%1' and STATUS in ('0', '1')")
-                   .arg(numero(1 + i * 487));
-    raw << "update CODIFICADOR set VENDAS = coalesce(VENDAS, 0) + 1";
-    raw << "update MOVIMENTO_C set TIPO = '2', CONTRATO = 1 where CODIGO = 999999 and TIPO = '1'";
-    raw << "delete from MOVIMENTO_C1 where N_VENDAS = 999999";
-    itens("2");
-    for (int i = 0; i < kQuote; ++i)
-        raw << QString("update CHAPA set STATUS = '2' where NUMERO = '%1' and STATUS in ('0', '1')")
-                   .arg(numero(1 + i * 487));
-    raw << "rollback";
-    return raw.join(";\n");
 }
 
 // The slab window as the order search sees it.
@@ -443,7 +393,7 @@ ZUV_BANCADA(escala)
     const double rawBuscaPagina = bench::isqlMedianMs(banco, kSqlBuscaPagina, kRuns);
     const double rawCarga = bench::isqlMedianMs(banco, sqlCarga(), kRuns);
     const double rawPedido = bench::isqlMedianMs(banco, kSqlPedido, kRuns);
-    const double rawGravacao = bench::isqlMedianMs(banco, sqlGravacao(), kRuns);
+    const double rawGravacao = bench::isqlMedianMs(banco, bench::sqlSalvaEConverte(kQuote, kParcelas), kRuns);
 
     QTemporaryDir dir;
     abreSessao(dir.path(), banco);
@@ -528,39 +478,17 @@ ZUV_BANCADA(escala)
         bench::printVs(qPrintable(rotulo), v[v.size() / 2], rawCarga);
     }
 
-    // Saving a 200-slab quote and turning it into an order, one transaction.
+    // Saving a 200-slab quote and turning it into a 24-instalment order,
+    // one transaction (VendaDeChapas.h).
     {
-        listaDeTrabalho();
+        bench::listaDeChapas(DM->IBDatabase1, kQuote);
         // The next sale number past every generated document.
         DM->IBDatabase1.executeImmediate(QString("set generator GEN_MOVIMENTO_C_ID to %1").arg(kQuoteCodigo));
-        Gravar g;
-        g.d.estado.modo = sales::Modo::Novo;
-        g.c.usuario = 1;
-        g.c.nomeUsuario = "MARIA";
-        g.d.cabecalho.codcli = "5";
-        g.d.cabecalho.nomcli = g.d.cabecalho.cliente = "CONSTRUTORA ALFA";
-        g.d.cabecalho.data = g.c.hoje = QDate(2024, 3, 15);
-        g.d.cabecalho.vendedor = "CARLOS";
-        // A refused save is reported and the run goes on to the printouts.
-        try {
-            const double ms = bench::medianMs(kRuns, [&] {
-                kit::db::Transaction tr(&DM->IBDatabase1);
-                tr.setParams({"read_committed", "rec_version", "nowait"});
-                // A refusal halfway must not leave the quote in the kept database.
-                tr.setDefaultAction(kit::db::EndAction::Rollback);
-                Gravar q = g;
-                const sales::ResultadoGravacao r = sales::gravaDocumento(tr, q.d, q.c);
-                q.d.estado.modo = sales::Modo::Alteracao;
-                q.d.cabecalho.codigo = r.codigo;
-                q.d.cabecalho.versao = r.versao;
-                q.d.cabecalho.baixado = true;
-                sales::gravaDocumento(tr, q.d, q.c);
-                tr.rollback();
-            });
-            bench::printVs("save a 200-slab quote and turn it into an order", ms, rawGravacao);
-        } catch (const std::exception& e) {
-            std::printf("%-52s (failed: %s)\n", "save a 200-slab quote and turn it into an order", e.what());
-        }
+        bench::salvaEConverte(DM->IBDatabase1, kQuote, kParcelas, true);
+        const bench::Medida m = bench::medeEscrita(DM->IBDatabase1, "gravar e converter", kRuns, [&] {
+            bench::salvaEConverte(DM->IBDatabase1, kQuote, kParcelas, false);
+        });
+        bench::printVs("save a 200-slab quote and turn it into a 24-instalment order", m, rawGravacao);
         DM->IBDatabase1.executeImmediate("delete from X_MOVITEMP");
     }
     delete DM;

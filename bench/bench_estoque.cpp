@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kSlabs = 100000;
+const int kSlabs = bench::vezes(100000);
 constexpr int kRuns = 3;
 
 // Product 1 holds every slab; lengths come in four tiers so that the size

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kSlabs = 100000;
+const int kSlabs = bench::vezes(100000);
 const QString kSelect = QStringLiteral("select * from CHAPA order by CODIGO");
 
 void fetchAll(bench::ScratchDb& s)

@@ -1,8 +1,7 @@
 // The receivables follow-up by seller over 100,000 sale instalments of 200
-// sellers: the user's work rows built (delete + one INSERT ... SELECT on the
-// server) and read back by the printout, for every seller and for one,
-// beside the same statements and the printout's select run raw through
-// isql-fb (their own elapsed time). The layout, which has no raw
+// sellers: the instalments read for the printout (one statement) and handed
+// to it, for every seller and then for one, beside the same statement run
+// raw through isql-fb (its own elapsed time). The layout, which has no raw
 // counterpart, is printed per page, for a tenth of the rows and for all of
 // them, to show it grows linearly with the pages.
 #include "Bancadas.h"
@@ -12,12 +11,9 @@
 #include "data/U_DM.h"
 #include "finance/receber/SituacaoVendedor.h"
 #include "finance/receber/U_Ctarec2.h"
-#include "finance/receber/U_Rsitvenda.h"
 #include "kit/ui/Controls.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -25,7 +21,7 @@
 
 namespace {
 
-constexpr int kRows = 100000;
+const int kRows = bench::vezes(100000);
 constexpr int kSellers = 200;
 constexpr int kRuns = 3;
 
@@ -48,18 +44,22 @@ void povoa(bench::ScratchDb& s)
     s.exec("insert into TABDESH (CODIGO, DESCRI) values (4, 'BOLETO')");
 }
 
-QString raw(const QString& where, const QString& until)
+// The program's statement with the values written in (every seller, or one
+// through his sales).
+QString raw(const char* vendedor, const QString& until)
 {
-    return QString("DELETE FROM X_RECTEMP WHERE USUARIO = 1;\n"
-                   "INSERT INTO X_RECTEMP (COD1, CODIGO, C_VENDA, C_CLIENTE, DTLAN, DTVEN, VALOR_PA, VALOR_PG, DTPGTO, SEQU, "
-                   "TIPO, HIST_PGTO, HIST1, USUARIO) SELECT GEN_ID(GEN_X_RECTEMP_ID, 1), X.* FROM (SELECT R.CODIGO, "
-                   "R.C_VENDA, R.C_CLIENTE, R.DTLAN, R.DTVEN, R.VALOR_PA, R.VALOR_PG, R.DTPGTO, R.SEQU, R.TIPO, "
-                   "R.HIST_PGTO, R.FPGTO, 1 AS USUARIO FROM CONTASR R JOIN MOVIMENTO M ON M.CODIGO = R.C_VENDA WHERE R.DTVEN >= "
-                   "'01.01.2024' AND R.DTVEN < '%2'%1 ORDER BY R.DTVEN, R.CODIGO) X;\n"
-                   "SELECT X.C_VENDA, C.CLI_NOME, X.DTLAN, X.DTVEN, X.DTPGTO, X.VALOR_PA, X.VALOR_PG, (SELECT FIRST 1 "
-                   "T.DESCRI FROM TABDESH T WHERE CAST(T.CODIGO AS VARCHAR(11)) = X.HIST1) FROM X_RECTEMP X LEFT JOIN "
-                   "CLIENTES C ON C.CLI_NUMERO = X.C_CLIENTE WHERE X.USUARIO = 1 ORDER BY X.COD1;\nCOMMIT")
-        .arg(where, until);
+    const QString datas = "EXTRACT(YEAR FROM R.DTLAN), EXTRACT(MONTH FROM R.DTLAN), EXTRACT(DAY FROM R.DTLAN), "
+                          "EXTRACT(YEAR FROM R.DTVEN), EXTRACT(MONTH FROM R.DTVEN), EXTRACT(DAY FROM R.DTVEN), "
+                          "EXTRACT(YEAR FROM R.DTPGTO), EXTRACT(MONTH FROM R.DTPGTO), EXTRACT(DAY FROM R.DTPGTO)";
+    const QString origem = vendedor ? QString("MOVIMENTO M LEFT JOIN CONTASR R ON R.C_VENDA = M.CODIGO")
+                                    : QString("CONTASR R JOIN MOVIMENTO M ON M.CODIGO = R.C_VENDA");
+    const QString periodo = vendedor ? QString("M.VENDEDOR = '%1' AND R.DTVEN + 0 >= '01.01.2024' AND R.DTVEN + 0 < '%2'")
+                                           .arg(vendedor, until)
+                                     : QString("R.DTVEN >= '01.01.2024' AND R.DTVEN < '%1'").arg(until);
+    return QString("SELECT R.CODIGO, R.C_VENDA, C.CLI_NOME, %1, COALESCE(R.VALOR_PA, 0), COALESCE(R.VALOR_PG, 0), "
+                   "(SELECT FIRST 1 T.DESCRI FROM TABDESH T WHERE CAST(T.CODIGO AS VARCHAR(11)) = R.FPGTO) FROM %2 "
+                   "LEFT JOIN CLIENTES C ON C.CLI_NUMERO = R.C_CLIENTE WHERE %3 ORDER BY R.DTVEN, R.CODIGO")
+        .arg(datas, origem, periodo);
 }
 
 }  // namespace
@@ -73,8 +73,8 @@ ZUV_BANCADA(situacao_vendedor)
     std::printf("filling %d instalments of %d sellers: %.0f ms\n", kRows, kSellers, bench::timeMs([&] { povoa(s); }));
     std::fflush(stdout);
     s.db().close();
-    const double rawAll = bench::isqlMedianMs(s.path(), raw("", "01.01.2027"), kRuns);
-    const double rawOne = bench::isqlMedianMs(s.path(), raw(" AND M.VENDEDOR = 'VENDEDOR 17'", "01.01.2027"), kRuns);
+    const double rawAll = bench::isqlMedianMs(s.path(), raw(nullptr, "01.01.2027"), kRuns);
+    const double rawOne = bench::isqlMedianMs(s.path(), raw("VENDEDOR 17", "01.01.2027"), kRuns);
 
     QTemporaryDir dir;
     bench::writeProgramConfig(dir.path(), s.path());
@@ -82,57 +82,38 @@ ZUV_BANCADA(situacao_vendedor)
     DM->DataModuleCreate();
     data::sessao().usuario.numero = 1;
 
-    TF_Rsitvenda w;
-    F_Rsitvenda = &w;
-    w.MaskEdit1->setDate(QDate(2024, 1, 1));
-    w.MaskEdit2->setDate(QDate(2026, 12, 31));
-    auto rows = [&](const QDate& ate, std::optional<QString> vendedor) {
-        situacaoVendedor::Selecao sel{QDate(2024, 1, 1), ate, situacaoVendedor::Data::Vencimento, situacaoVendedor::Condicao::Todas,
-                              std::move(vendedor), 1};
-        int n = 0;
-        const double ms = bench::medianMs(kRuns, [&] {
+    // The instalments read as the window reads them, handed to the printout.
+    auto rows = [&](const QDate& ate, std::optional<QString> vendedor, Acompanhamento* a) {
+        situacaoVendedor::Selecao sel{QDate(2024, 1, 1), ate, situacaoVendedor::Data::Vencimento,
+                                      situacaoVendedor::Condicao::Todas, std::move(vendedor)};
+        return bench::medianMs(kRuns, [&] {
             kit::db::Transaction tr(&DM->IBDatabase1);
             tr.setParams({"read_committed", "rec_version", "nowait"});
-            n = situacaoVendedor::preencheTrabalho(tr, sel);
-            tr.commit();
-        });
-        return std::pair{ms, n};
-    };
-    // The printout's rows read (as its constructor reads them), and the
-    // layout of its pages on top, which has no raw counterpart.
-    // The printout reads the work rows in a transaction of its opener's.
-    auto read = [&] {
-        return bench::medianMs(kRuns, [&] {
-            kit::db::Transaction tr(&DM->IBDatabase1);
-            TF_Ctarec2 r(Acompanhamento{&tr, {}, false, {}, {}});
+            a->linhas = situacaoVendedor::linhas(tr, sel);
+            tr.rollback();
+            TF_Ctarec2 r(*a);
         });
     };
-    auto layout = [&](int* pages) {
-        return bench::medianMs(kRuns, [&] {
-            kit::db::Transaction tr(&DM->IBDatabase1);
-            TF_Ctarec2 r(Acompanhamento{&tr, {}, false, {}, {}});
-            *pages = static_cast<int>(r.QuickRep1.generate().pages.size());
-        });
-    };
-    auto report = [&](const char* label, double rowsMs, int n, double rawMs) {
-        const double readMs = read();
+    auto report = [&](const char* label, const QDate& ate, std::optional<QString> vendedor, double rawMs) {
+        Acompanhamento a;
+        const double ms = rows(ate, std::move(vendedor), &a);
+        const size_t n = a.linhas.size();
+        if (n == 0) bench::falha(QStringLiteral("%1: nenhuma parcela").arg(label));
+        TF_Ctarec2 r(a);
         int pages = 0;
-        const double layoutMs = std::max(layout(&pages) - readMs, 0.0);
-        bench::printVs(label, rowsMs + readMs, rawMs);
-        std::printf("  %d rows written in %.1f ms (%.3f ms per 1,000 rows), read in %.1f ms; %d pages, layout %.3f ms "
-                    "per page\n",
-                    n, rowsMs, n ? rowsMs * 1000 / n : 0, readMs, pages, pages ? layoutMs / pages : 0);
+        const double layoutMs = bench::medianMs(kRuns, [&] { pages = static_cast<int>(r.QuickRep1.generate().pages.size()); });
+        if (rawMs == 0)
+            std::printf("%-52s %9.1f ms\n", label, ms);
+        else
+            bench::printVs(label, ms, rawMs);
+        std::printf("  %zu rows read; %d pages, layout %.3f ms per page\n", n, pages, pages ? layoutMs / pages : 0);
         std::fflush(stdout);
     };
 
-    const auto [allMs, all] = rows(QDate(2026, 12, 31), std::nullopt);
-    report("work rows written and read, every seller", allMs, all, rawAll);
-    const auto [oneMs, one] = rows(QDate(2026, 12, 31), QString("VENDEDOR 17"));
-    report("work rows written and read, one seller", oneMs, one, rawOne);
-    const auto [tenthMs, tenth] = rows(QDate(2024, 4, 10), std::nullopt);
-    report("work rows written and read, a tenth of the period", tenthMs, tenth, -1);
+    report("instalments read for the printout, every seller", QDate(2026, 12, 31), std::nullopt, rawAll);
+    report("one seller, after every seller", QDate(2026, 12, 31), QString("VENDEDOR 17"), rawOne);
+    report("a tenth of the period, every seller", QDate(2024, 4, 10), std::nullopt, 0);
 
-    F_Rsitvenda = nullptr;
     delete DM;
     DM = nullptr;
     return 0;

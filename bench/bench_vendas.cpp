@@ -33,7 +33,7 @@
 
 namespace {
 
-constexpr int kSlabs = 100000;
+const int kSlabs = bench::vezes(100000);
 constexpr int kProdutos = 100000;
 constexpr int kRuns = 21;
 
@@ -51,30 +51,12 @@ struct Roteiro : kit::ui::ModalHost {
     }
 };
 
-// Every question answered yes; a message is a fault of the run, printed.
-struct Respostas : kit::ui::Prompts {
-    int mensagens = 0;
-    void diz(const QString& t)
-    {
-        ++mensagens;
-        std::fprintf(stderr, "message: %s\n", qPrintable(t));
-    }
-    void message(const QString& t) override { diz(t); }
-    void information(const QString& t, const QString&) override { diz(t); }
-    void warning(const QString& t, const QString&) override { diz(t); }
-    void error(const QString& t, const QString&) override { diz(t); }
-    bool confirm(const QString&, const QString&) override { return true; }
-    bool confirmOkCancel(const QString&, const QString&) override { return true; }
-    bool inputQuery(const QString&, const QString&, QString&) override { return false; }
-    bool passwordQuery(const QString&, const QString&, QString&) override { return false; }
-    void errorBox(const QString& t) override { diz(t); }
-};
-
 // A quote `codigo` of `linhas` resale lines, with a down payment and two instalments.
 void orcamento(bench::ScratchDb& s, int codigo, int linhas)
 {
-    s.exec(QStringLiteral("insert into MOVIMENTO (CODIGO, TIPO, TIPO_V, CODCLI, NOMCLI, DATA, VENDEDOR, VALOR) "
-                          "values (%1, '1', '1', '5', 'CONSTRUTORA ALFA', cast('TODAY' as timestamp), 'BENCH', %2)")
+    s.exec(QStringLiteral("insert into MOVIMENTO (CODIGO, TIPO, TIPO_V, CODCLI, NOMCLI, DATA, VENDEDOR, REP_COM, VALOR) "
+                          "values (%1, '1', '1', '5', 'CONSTRUTORA ALFA', cast('TODAY' as timestamp), 'BENCH', 'BENCH', "
+                          "%2)")
                .arg(codigo)
                .arg(linhas * 10));
     s.exec(QStringLiteral("execute block as declare i integer = 1; begin while (i <= %2) do begin "
@@ -176,9 +158,8 @@ ZUV_BANCADA(vendas)
     // --- The product and service window -------------------------------------------
     sessao.usuario.libera = QString(200, 'S');
     Roteiro roteiro;
-    Respostas respostas;
     kit::ui::setModalHost(&roteiro);
-    kit::ui::setPrompts(&respostas);
+    bench::semMensagens("a entrada de chapas");
     int escolhido = 1;
     roteiro.script = [&](kit::ui::Form& f) {
         auto& pesquisa = dynamic_cast<TF_Consped&>(f);
@@ -197,6 +178,8 @@ ZUV_BANCADA(vendas)
         carregadas = v->itens().size();
     });
     std::printf("lines loaded: %zu\n", carregadas);
+    bench::semMensagens("&Consultar");
+    if (carregadas != 500) bench::falha(QStringLiteral("&Consultar carregou %1 linhas, não 500").arg(carregadas));
     bench::printVs("loading a quote of 500 lines through &Consultar", carga, rawCarga);
 
     for (int codigo : {2, 1}) {
@@ -204,28 +187,32 @@ ZUV_BANCADA(vendas)
         v->BitBtn5Click();
         v->BitBtn4Click();
         const size_t antes = v->itens().size();
-        const double confirma = bench::medianMs(kRuns, [&] {
-            v->cmdNovoClick();
-            // The quantity typed, as the user enters the field and leaves it.
-            QFocusEvent entra(QEvent::FocusIn);
-            QApplication::sendEvent(v->RealEdit1, &entra);
-            v->RealEdit1->setValue(1);
-            v->RealEdit1Exit();
-            kit::ui::guard([&] { v->BitBtn13Click(); }, v);
-        });
+        const bench::Medida confirma =
+            bench::medeEscrita(DM->IBDatabase1, "confirmar um item", kRuns, [&] {
+                v->cmdNovoClick();
+                // The quantity typed, as the user enters the field and leaves it.
+                QFocusEvent entra(QEvent::FocusIn);
+                QApplication::sendEvent(v->RealEdit1, &entra);
+                v->RealEdit1->setValue(1);
+                v->RealEdit1Exit();
+                kit::ui::guard([&] { v->BitBtn13Click(); }, v);
+            });
         std::printf("lines before and after the confirms: %zu, %zu\n", antes, v->itens().size());
+        if (v->itens().size() != antes + kRuns)
+            bench::falha(QStringLiteral("confirmar: %1 linhas antes, %2 depois de %3 confirmações")
+                             .arg(antes)
+                             .arg(v->itens().size())
+                             .arg(kRuns));
         bench::printVs(codigo == 1 ? "confirming one item into 500 lines" : "confirming one item into 50 lines",
                        confirma, rawConfirma);
         v->BitBtn7Click();
     }
-    std::printf("messages shown: %d\n", respostas.mensagens);
 
     delete v;
     F_Vendas = nullptr;
     AbrePesquisaPedidos = {};
     AbrePesquisaProdutos = {};
     kit::ui::setModalHost(nullptr);
-    kit::ui::setPrompts(nullptr);
     delete DM;
     DM = nullptr;
     return 0;

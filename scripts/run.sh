@@ -5,7 +5,8 @@
 # creates data/zuv_deposito.fdb from schema/ (tables and the first rows) and
 # writes CONFIG.INI and Connect.ini beside the executable. A CONFIG.INI
 # written here shows every menu (line 3 "MENUS=COMPLETO"); an empty line 3
-# gives the usual menus. ZUV_DATABASE=<path> chooses another file.
+# gives the usual menus. ZUV_DATABASE=<path> chooses another file. A database
+# an earlier build made is brought up to date by the program when it opens it.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${ZUV_BUILD_DIR:-$ROOT/build}"

@@ -114,13 +114,14 @@ TF_Abertura::TF_Abertura(QWidget* owner) : kit::ui::Form(owner)
     buildDatasets();
     // The newest main window is the session's: its transaction, its
     // resolution box; company, settings and user follow at show and login.
+    // Taken before the openers are bound, which note there whether line 3
+    // of CONFIG.INI asked for every control.
     data::Sessao& s = data::sessao();
     s = data::Sessao{};
     s.transacaoPrincipal = &IBTransaction1;
     s.janelaPrincipal = this;
-    s.resolucao800 = CheckBox1->isChecked();
-    // Once the session is this window's, which line 3 of CONFIG.INI goes into.
     ligaAbridores();
+    s.resolucao800 = CheckBox1->isChecked();
     connect(CheckBox1, &QCheckBox::toggled, this, [this](bool on) {
         if (daSessao()) data::sessao().resolucao800 = on;
     });

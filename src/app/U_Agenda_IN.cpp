@@ -34,6 +34,7 @@ const QString kListaFiltrada = QStringLiteral("Select * from Agenda_i Where Orig
 const QString kTodosUsuarios = QStringLiteral("Select * from Usuarios");
 const QString kUmUsuario = QStringLiteral("Select * from Usuarios\nWhere CODIGO = :CODIGO");
 const QString kNaoLocalizado = QStringLiteral("Usuario não localizado");
+const QString kSemMensagem = QStringLiteral("Não há mensagem para alterar.");
 
 // A post that fails leaves the dataset as it was before the edit, so the
 // next click starts clean; the guard shows the server's message.
@@ -157,9 +158,11 @@ void TF_Agenda_IN::buildControls()
     RadioButton2 = new QRadioButton("Não Lidas", this);
     RadioButton2->setObjectName("RadioButton2");
     RadioButton2->setChecked(true);
-    for (QWidget* hidden : {static_cast<QWidget*>(BitBtn2), static_cast<QWidget*>(BitBtn3), static_cast<QWidget*>(RadioButton1),
+    // Changing a message, confirming its reading and the read filter are
+    // offered only where the workstation shows every control.
+    for (QWidget* oculto : {static_cast<QWidget*>(BitBtn2), static_cast<QWidget*>(BitBtn3), static_cast<QWidget*>(RadioButton1),
                             static_cast<QWidget*>(RadioButton2)})
-        hidden->setVisible(false);
+        oculto->setVisible(data::sessao().controlesCompletos);
     BitBtn5->setEnabled(false);
     for (QWidget* w : {static_cast<QWidget*>(BitBtn1), static_cast<QWidget*>(BitBtn2), static_cast<QWidget*>(BitBtn3),
                        static_cast<QWidget*>(BitBtn5), static_cast<QWidget*>(RadioButton1), static_cast<QWidget*>(RadioButton2)})
@@ -252,6 +255,13 @@ void TF_Agenda_IN::BitBtn1Click()
 
 void TF_Agenda_IN::BitBtn2Click()
 {
+    if (!Qy_Agenda.active() || Qy_Agenda.isEmpty()) {
+        kit::ui::prompts().message(kSemMensagem);
+        return;
+    }
+    // The message changed is the one shown now, whatever the list does
+    // until "Enviar".
+    Alterada = Qy_Agenda.fieldByName("CODIGO").asInt();
     Modo = "2";
     SpeedButton1->setEnabled(true);
     Edit1->setEnabled(true);
@@ -296,7 +306,25 @@ void TF_Agenda_IN::Edit1Exit()
         return;
     }
     abreAgendaFiltrada("0");
+    if (Modo == "2") {
+        // The list follows the filter, but the message being changed stays
+        // on screen as the user is typing it.
+        Qy_Agenda.locate("CODIGO", Alterada);
+        return;
+    }
     mostraMensagem();
+}
+
+bool TF_Agenda_IN::vaiParaAlterada()
+{
+    if (Qy_Agenda.active() && !Qy_Agenda.isEmpty() && Qy_Agenda.fieldByName("CODIGO").asInt() == Alterada) return true;
+    if (Qy_Agenda.active() && Qy_Agenda.locate("CODIGO", Alterada)) return true;
+    // Filtered out of the list: every message of the user holds it.
+    Qy_Agenda.close();
+    Qy_Agenda.setSql(kListaAgenda);
+    Qy_Agenda.setParam("CODIGO", codigoUsuario());
+    Qy_Agenda.open();
+    return Qy_Agenda.locate("CODIGO", Alterada);
 }
 
 bool TF_Agenda_IN::localizaDestinatario()
@@ -320,10 +348,15 @@ void TF_Agenda_IN::BitBtn5Click()
         Edit1->setFocus();
         throw kit::ui::Abort();
     }
-    if (Modo == "1")
+    if (Modo == "1") {
         Qy_Agenda.append();
-    else
+    } else {
+        if (!vaiParaAlterada()) {
+            kit::ui::prompts().message(kSemMensagem);
+            throw kit::ui::Abort();
+        }
         Qy_Agenda.edit();
+    }
     try {
         Qy_Agenda.fieldByName("ORIGEM").setString(codigoUsuario());
         Qy_Agenda.fieldByName("ORIGEM_NOM").setString(data::sessao().usuario.nome);

@@ -17,8 +17,8 @@ public:
 
     // --- Handlers -----------------------------------------------------------
     void BitBtn1Click();   // "Incluir"
-    void BitBtn2Click();   // "Alterar" (hidden)
-    void BitBtn3Click();   // "Lida" (hidden)
+    void BitBtn2Click();   // "Alterar" (shown only with every control)
+    void BitBtn3Click();   // "Lida" (shown only with every control)
     void BitBtn4Click();   // "Sair"
     void BitBtn5Click();   // "Enviar"
     void SpeedButton1Click();   // pick a recipient from the user list
@@ -27,8 +27,8 @@ public:
     void EvDBGrid3D1KeyUp();
     void EvDBGrid3D2DblClick();
     void EvDBGrid3D2Exit();
-    void RadioButton1Click();   // "Lidas" (hidden)
-    void RadioButton2Click();   // "Não Lidas" (hidden)
+    void RadioButton1Click();   // "Lidas" (shown only with every control)
+    void RadioButton2Click();   // "Não Lidas" (shown only with every control)
 
     // "1" while a new message is composed, "2" while the shown one is changed.
     const QString& modo() const { return Modo; }
@@ -80,8 +80,12 @@ private:
     void marcaLida(const QString& lido);
     void escolheUsuario();
     QString codigoUsuario() const;
+    // Puts the list on the message "Alterar" took, reopening the whole list
+    // when the filter left it out; false when it is gone.
+    bool vaiParaAlterada();
 
     QString Modo;
+    int Alterada = 0;   // CODIGO of the message being changed (mode "2")
 };
 
 extern TF_Agenda_IN* F_Agenda_IN;

@@ -1,6 +1,7 @@
 #include "app/U_Parametro.h"
 
 #include "data/Janelas.h"
+#include "data/Sessao.h"
 
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Guard.h"
@@ -8,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -74,6 +76,13 @@ void TF_Parametro::montaChaves()
 
     gradePainel()->addWidget(PageControl1, 0, 0, 1, 2);
 
+    // The document-text editor belongs with the settings; the window offers
+    // it only where the workstation shows every control.
+    BitBtn1 = kit::ui::named<QPushButton>("BitBtn1", Painel1, "Textos dos Documentos");
+    BitBtn1->setAutoDefault(false);
+    gradePainel()->addWidget(BitBtn1, 1, 0, Qt::AlignLeft);
+    BitBtn1->setVisible(data::sessao().controlesCompletos);
+
     // Only a click by the user excludes: boxes set from the stored string
     // show it as it is.
     using kit::ui::onClick;
@@ -82,6 +91,7 @@ void TF_Parametro::montaChaves()
     onClick(CheckBox73, this, &TF_Parametro::CheckBox73Click);
     onClick(CheckBox75, this, &TF_Parametro::CheckBox75Click);
     onClick(chkEtiquetaMod05, this, &TF_Parametro::chkEtiquetaMod05Click);
+    onClick(BitBtn1, this, &TF_Parametro::BitBtn1Click);
 }
 
 QCheckBox* TF_Parametro::caixa(int posicao) const

@@ -32,8 +32,7 @@ public:
     void CheckBox73Click();
     void CheckBox75Click();
     void chkEtiquetaMod05Click();
-    // Opens the document-text editor; a published command no control of
-    // this window is bound to.
+    // "Textos dos Documentos": opens the document-text editor.
     void BitBtn1Click();
     // "&Grava" only while the row is being edited; "&Alterar" and "&Sair"
     // otherwise.
@@ -59,6 +58,8 @@ public:
     QCheckBox* CheckBox74;
     QCheckBox* CheckBox75;
     QCheckBox* chkEtiquetaMod05;
+    // "Textos dos Documentos", shown only with every control (CONFIG.INI).
+    QPushButton* BitBtn1;
 
 protected:
     void FormShow() override;

@@ -1,5 +1,6 @@
 #include "app/U_Sql.h"
 
+#include "data/Rights.h"
 #include "data/U_DM.h"
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/DataControls.h"
@@ -123,8 +124,22 @@ void TF_Sql::Edit1Exit()
     BitBtn4->setEnabled(true);
 }
 
+namespace {
+
+// The statements of the console run for a master user only; anyone else is
+// refused before anything reaches the server.
+bool podeExecutar()
+{
+    if (rights::UsuarioMaster()) return true;
+    kit::ui::prompts().message(rights::kNaoAutorizado);
+    return false;
+}
+
+}  // namespace
+
 void TF_Sql::BitBtn1Click()
 {
+    if (!podeExecutar()) return;
     Qy_Sql.close();
     Qy_Sql.clearSql();
     Qy_Sql.addSql(Memo1->toPlainText());
@@ -133,6 +148,7 @@ void TF_Sql::BitBtn1Click()
 
 void TF_Sql::BitBtn2Click()
 {
+    if (!podeExecutar()) return;
     if (!IBTransaction1.active()) IBTransaction1.start();
     IBSQL1.close();
     IBSQL1.clearSql();

@@ -2,7 +2,10 @@
 // database, either as a query whose rows fill the grid or as one statement
 // committed at once. It also opens the pricing of unpriced slabs.
 //
-// There is no rights test: the access code is the only lock.
+// Anyone may open it, but its statements run for a master user alone: the
+// access code unlocks the buttons, and each run asks the session's master
+// flag first (a statement could otherwise make its user a master or read
+// every password).
 #pragma once
 
 #include "kit/db/Db.h"

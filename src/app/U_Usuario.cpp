@@ -3,6 +3,7 @@
 #include "app/U_Remoto.h"
 #include "data/Comandos.h"
 #include "data/Commit.h"
+#include "data/Sessao.h"
 #include "data/U_DM.h"
 #include "forms/RegistroDeTabela.h"
 #include "kit/ui/DBGrid.h"
@@ -166,9 +167,10 @@ void TF_Usuario::montaQuadros()
     for (const rights::Posicao& p : rights::PosicoesLibera()) {
         QCheckBox* b = quadroDaPosicao(p.posicao);
         b->setText(p.legenda);
-        // Never shown, but loaded, ticked by "MASTER", cleared and written
-        // like the others.
-        if (p.oculta) b->setVisible(false);
+        // Shown only where the workstation shows every control (its hidden
+        // menus test these positions too); loaded, ticked by "MASTER",
+        // cleared and written like the others either way.
+        if (p.oculta) b->setVisible(data::sessao().controlesCompletos);
     }
     CheckBox99 = CheckBox(numeroDoQuadro(rights::kQuadroMaster));
     CheckBox99->setText("MASTER");
@@ -199,7 +201,7 @@ QWidget* TF_Usuario::montaAba(const QString& aba)
     for (const rights::LinhaGrade& l : rights::LinhasGrade()) {
         if (l.aba != aba) continue;
         auto* rotulo = new QLabel(l.rotulo, pagina);
-        if (l.oculta) rotulo->setVisible(false);
+        if (l.oculta) rotulo->setVisible(data::sessao().controlesCompletos);
         grade->addWidget(rotulo, linha, 0);
         int coluna = 1;
         for (int pos : {l.I, l.A, l.E, l.C, l.R}) {

@@ -1,13 +1,17 @@
 #include "data/U_DM.h"
 
+#include "data/Esquema.h"
+#include "data/Registro.h"
 #include "kit/ui/Seams.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTextStream>
+#include <QRegularExpression>
+#include <QStringDecoder>
 
 #include <algorithm>
+#include <optional>
 
 TDM* DM = nullptr;
 
@@ -29,8 +33,11 @@ QString TDM::configIniPath() const { return QDir(exeDir_).filePath("CONFIG.INI")
 
 namespace {
 
-// Lines of a text file, as a text-file reader gives them: the line break
-// goes, every other character of the line stays (trailing spaces included).
+// Lines of a small text file, however an editor saved it. A byte-order mark
+// (UTF-8, UTF-16 or UTF-32) tells the encoding and is no part of line 1;
+// without one the bytes are UTF-8 when they read as UTF-8, else Latin-1 (as a
+// Windows editor saves them). A line ends at CR LF, LF or a CR alone; every
+// other character of the line stays (trailing spaces included).
 QStringList readLines(const QString& path, bool* ok)
 {
     QFile f(path);
@@ -39,10 +46,18 @@ QStringList readLines(const QString& path, bool* ok)
         return {};
     }
     *ok = true;
-    QStringList lines = QString::fromLatin1(f.readAll()).split('\n');
-    for (QString& l : lines)
-        if (l.endsWith('\r')) l.chop(1);
-    return lines;
+    const QByteArray bytes = f.readAll();
+    QString text;
+    if (const std::optional<QStringConverter::Encoding> bom = QStringConverter::encodingForData(bytes)) {
+        QStringDecoder decoder(*bom);   // drops the mark
+        text = decoder.decode(bytes);
+    } else {
+        QStringDecoder utf8(QStringConverter::Utf8);
+        text = utf8.decode(bytes);
+        if (utf8.hasError()) text = QString::fromLatin1(bytes);
+    }
+    static const QRegularExpression fimDeLinha(QStringLiteral("\r\n|\r|\n"));
+    return text.split(fimDeLinha);
 }
 
 QString folderWithSeparator(const QString& dir)
@@ -82,8 +97,18 @@ void TDM::DataModuleCreate()
     bool aceita = true;
     menus_ = leMenus(lines.value(2), &aceita);
     if (!aceita) kit::ui::prompts().message(avisoLinha3(lines.value(2)));
-    // 10-11.
-    IBDatabase1.open();
+    // 10-11. A database that does not open is told in Portuguese, naming
+    // line 1 by a short piece; the server's words go to the log.
+    try {
+        IBDatabase1.open();
+    } catch (const kit::db::Error& e) {
+        data::registra(QStringLiteral("Banco de dados da linha 1 do CONFIG.INI não abriu"), QString::fromUtf8(e.what()));
+        throw std::runtime_error(avisoBancoNaoAbre(lines.value(0)).toStdString());
+    }
+    // A database made by an earlier build gets what this build's schema
+    // added since; what could not be added is told, and the start goes on.
+    const data::esquema::Resultado esquema = data::esquema::atualiza(IBDatabase1);
+    if (!esquema.falhas.isEmpty()) kit::ui::prompts().message(data::esquema::avisoFalhas(esquema.falhas));
     Conexao.open();
 }
 
@@ -99,13 +124,28 @@ TDM::Menus TDM::leMenus(const QString& linha3, bool* aceita)
     return Menus::Padrao;
 }
 
+QString TDM::trechoDaLinha(const QString& linha)
+{
+    const QString texto = linha.trimmed();
+    if (texto.size() <= TrechoMaximo) return texto;
+    return texto.left(TrechoMaximo) + QStringLiteral("...");
+}
+
 QString TDM::avisoLinha3(const QString& linha3)
 {
     return QStringLiteral("A linha 3 do arquivo CONFIG.INI (\"%1\") não é um valor aceito.\n"
                           "Valores aceitos na linha 3: MENUS=COMPLETO, para mostrar todos os menus, "
                           "ou a linha vazia, para os menus padrão.\n"
                           "O sistema abre com os menus padrão.")
-        .arg(linha3.trimmed());
+        .arg(trechoDaLinha(linha3));
+}
+
+QString TDM::avisoBancoNaoAbre(const QString& linha1)
+{
+    return QStringLiteral("Não foi possível abrir o banco de dados \"%1\", indicado na linha 1 do arquivo CONFIG.INI.\n"
+                          "Confira nessa linha o caminho do banco (e o servidor, se houver) e, na linha 2, a senha.\n"
+                          "O motivo dado pelo servidor foi gravado no arquivo %2.")
+        .arg(trechoDaLinha(linha1), data::kArquivoDeLog);
 }
 
 void TDM::CriaArqConexao(const QString& sectionName)

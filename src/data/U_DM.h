@@ -6,6 +6,11 @@
 // second connection of the quote and order windows, governed by the section
 // "MARMORE" of Connect.ini, which is written at the first start.
 //
+// CONFIG.INI is read whatever the editor that saved it did: a byte-order
+// mark, and lines ending in CR LF, LF or CR alone. Once the database is
+// open, what this build's schema added since the database was made is added
+// to it (data/Esquema.h).
+//
 // Line 3 of CONFIG.INI chooses the menus of this workstation's main window:
 // empty or absent, the depot's usual menus; "MENUS=COMPLETO", every menu,
 // entry and tool button the main window declares.
@@ -45,6 +50,13 @@ public:
     static Menus leMenus(const QString& linha3, bool* aceita);
     // The message shown at start for a line 3 that is not accepted.
     static QString avisoLinha3(const QString& linha3);
+    // The message shown when the database of line 1 does not open. It names
+    // line 1 and never quotes line 2, the password.
+    static QString avisoBancoNaoAbre(const QString& linha1);
+    // How a message quotes a line of CONFIG.INI: without the blanks around
+    // it, and cut after TrechoMaximo characters ("...").
+    static constexpr int TrechoMaximo = 60;
+    static QString trechoDaLinha(const QString& linha);
 
     // Name of the second connection, and the section of Connect.ini.
     static constexpr const char* ConnectionName = "MARMORE";

@@ -2,7 +2,6 @@
 
 #include "operations/U_Relcolo.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -44,7 +43,6 @@ void TF_Pescolo::devolve(const QVariant& chave)
 {
     if (!F_Relcolo) return;
     const bool vazio = chave.isNull();
-    F_Relcolo->Edit1->setText(vazio ? QString() : chave.toString());
-    F_Relcolo->Label4->setText(vazio ? QString() : Query1.fieldByName("NOME").asString());
-    F_Relcolo->Edit1->setFocus();
+    F_Relcolo->recebeDaPesquisa(vazio ? QString() : chave.toString(),
+                                vazio ? QString() : Query1.fieldByName("NOME").asString());
 }

@@ -109,6 +109,13 @@ void TF_Relcolo::Edit1Exit()
 
 void TF_Relcolo::SpeedButton1Click() { kit::ui::runModal<TF_Pescolo>(this, F_Pescolo); }
 
+void TF_Relcolo::recebeDaPesquisa(const QString& codigo, const QString& nome)
+{
+    Edit1->setText(codigo);
+    Label4->setText(nome);
+    Edit1->setFocus();
+}
+
 void TF_Relcolo::BitBtn1Click()
 {
     auto& prompts = kit::ui::prompts();

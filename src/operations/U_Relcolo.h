@@ -24,6 +24,9 @@ public:
     // --- Handlers -----------------------------------------------------------
     void Edit1Exit();             // leaving the installer code
     void SpeedButton1Click();     // the installer search
+    // The installer search's hand-back: the installer's code and name, and
+    // the cursor into the code.
+    void recebeDaPesquisa(const QString& codigo, const QString& nome);
     void BitBtn1Click();          // "&Imprimir"
     void BitBtn2Click();          // "&Sair"
 

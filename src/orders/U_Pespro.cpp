@@ -241,8 +241,13 @@ void TF_Pespro::FormShow()
     Qy_Servico.open();
     abreProdutos(orders::sqlProdutos(t), {});
     Qy_Produtos.first();
+    servicoDoItem_ = 0;
     if (OrigemPesqPro == QLatin1String("1")) {
-        if (auto* r = dynamic_cast<sales::RecebedorProduto*>(owner())) Qy_Servico.locate("CODIGO", r->servicoAtual());
+        // The service list is never shown, so no one picks a row of it: the
+        // item keeps the service it already has, and one without keeps none
+        // (not the list's first row, whose unit and index it never chose).
+        if (auto* r = dynamic_cast<sales::RecebedorProduto*>(owner()))
+            if (const int s = r->servicoAtual(); s != 0 && Qy_Servico.locate("CODIGO", s)) servicoDoItem_ = s;
         Edit1->setFocus();
     } else if (OrigemPesqPro == QLatin1String("2")) {
         Edit2->setFocus();
@@ -261,9 +266,7 @@ void TF_Pespro::FormClose()
         !Qy_Produtos.isEmpty()) {
         if (auto* r = dynamic_cast<sales::RecebedorProduto*>(owner())) {
             const QString codigo = QString::number(Qy_Produtos.fieldByName("CODIGO").asInt());
-            const int servico =
-                Qy_Servico.active() && !Qy_Servico.isEmpty() ? Qy_Servico.fieldByName("CODIGO").asInt() : 0;
-            r->recebeProduto(codigo, servico);
+            r->recebeProduto(codigo, servicoDoItem_);
         }
     }
     Qy_Pedidos.close();

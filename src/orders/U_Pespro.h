@@ -85,6 +85,9 @@ private:
     int custoDe_ = 0;
     double vendaLida_ = 0, ganhoLido_ = 0;
     bool movendo_ = false;
+    // The service of the item the quote window is altering, as located in
+    // the service list when the search opened; 0: none.
+    int servicoDoItem_ = 0;
 };
 
 extern TF_Pespro* F_Pespro;

@@ -2,6 +2,7 @@
 
 #include "data/Sessao.h"
 #include "kit/text/Text.h"
+#include "kit/ui/Seams.h"
 #include "printouts/Moldura.h"
 
 #include <QWidget>
@@ -122,7 +123,8 @@ void TF_Comparativo::QRBand1BeforePrint(Band& band)
     printouts::carregaImagem(figura, logo ? data::sessao().bytesEmpresa(QStringLiteral("LOGO")) : QByteArray());
     figura.visible = logo;
     band.label("lbEmpresa").visible = !logo;
-    band.label("lbValidade").text = "Validade..: " + kit::text::formatDate(QDate::currentDate().addDays(10));
+    // Ten days from the print day, the day the heading prints.
+    band.label("lbValidade").text = "Validade..: " + kit::text::formatDate(kit::ui::today().addDays(10));
 }
 
 void TF_Comparativo::QRBand3BeforePrint(Band& band, bool&)

@@ -216,8 +216,10 @@ TF_Clientes::TF_Clientes(QWidget* owner)
     poe("CEP:", DBEdit21, ++r, 0);
     poe("Ponto de Referência", DBEdit3, ++r, 0);
 
-    // The seller is kept but not shown: nothing on screen fills it.
-    for (QWidget* w : std::initializer_list<QWidget*>{Edit1, Label4, SpeedButton1}) w->setVisible(false);
+    // The seller is kept but shown only where the workstation shows every
+    // control: elsewhere nothing on screen fills it.
+    for (QWidget* w : std::initializer_list<QWidget*>{Edit1, Label4, SpeedButton1})
+        w->setVisible(data::sessao().controlesCompletos);
 
     // --- "Contato-1" .. "Contato-5" ----------------------------------------------
     static const char* const kSufixos[] = {"CARGO", "CIVIL", "NASC", "FONE", "CEL", "NEXTEL", "EMAIL", "HOB"};
@@ -262,6 +264,9 @@ TF_Clientes::TF_Clientes(QWidget* owner)
                                       DBEdit17, DBEdit23, DBEdit24, DBEdit25, DBEdit26, DBEdit27, DBEdit4,  DBEdit18,
                                       DBEdit20, DBEdit19, DBEdit22, DBEdit21, DBEdit3};
     for (size_t i = 1; i < ordem.size(); ++i) QWidget::setTabOrder(ordem[i - 1], ordem[i]);
+    // The seller, when shown, comes after the reference point.
+    QWidget::setTabOrder(DBEdit3, Edit1);
+    QWidget::setTabOrder(Edit1, SpeedButton1);
 
     // Keys: every edit moves on with Enter or Down and back with Up, but the
     // second complement edit, which has no key handler, and the two dates
@@ -431,7 +436,11 @@ void TF_Clientes::DataSource1StateChange()
 {
     cadastro::Cadastro::DataSource1StateChange();
     const bool editando = Query1.isEditing();
-    SpeedButton1->setEnabled(editando);
+    // A client keeps the seller given at its registration: an alteration
+    // does not write it, so the field takes nothing but a new client's.
+    const bool novo = Query1.state() == DatasetState::Insert;
+    Edit1->setEnabled(novo);
+    SpeedButton1->setEnabled(novo);
     SpeedButton2->setEnabled(editando);
     MaskEdit1->setEnabled(false);
 }
@@ -576,3 +585,12 @@ bool abreCadastroDeClientes(QWidget* dono)
     kit::ui::runModal<TF_Clientes>(dono, F_Clientes);
     return true;
 }
+
+void TF_Clientes::recebeDaPesquisa(const QVariant& chave)
+{
+    if (!Query1.active()) return;
+    Query1.locate("CLI_NUMERO", chave);
+    mostraCadastroEVendedor();
+}
+
+void TF_Clientes::recebeVendedor(const QString& nome) { Edit1->setText(nome); }

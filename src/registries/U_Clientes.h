@@ -43,7 +43,7 @@ public:
     void DataSource1StateChange() override;
     void DBEdit2Exit();          // person type
     void DBEdit7Exit();          // tax number
-    void SpeedButton1Click();    // seller search (hidden)
+    void SpeedButton1Click();    // seller search (shown only with every control)
     void SpeedButton2Click();    // billing address = client's address
     void SpeedButton3Click();    // record sheet
 
@@ -90,9 +90,11 @@ public:
     std::vector<std::vector<kit::ui::DBEdit*>> contatos;
 
     kit::ui::MaskDateEdit* MaskEdit1;   // registration date, never enabled
-    QLineEdit* Edit1;                   // seller (hidden)
-    QLabel* Label4;                     // "Vendedor:" (hidden)
-    QToolButton* SpeedButton1;          // "?" (hidden)
+    // The seller, shown only with every control (CONFIG.INI); it takes
+    // input only while a new client is included.
+    QLineEdit* Edit1;                   // seller
+    QLabel* Label4;                     // "Vendedor:"
+    QToolButton* SpeedButton1;          // "?"
     QToolButton* SpeedButton2;          // copy the address
     QToolButton* SpeedButton3;          // "&Imprimir"
     // Captions the person type switches.
@@ -127,6 +129,14 @@ private:
     std::vector<QWidget*> movemComEnter_;     // Enter, Down and Up move on
     std::vector<kit::ui::DBEdit*> limpaComEsc_;   // Escape empties, Enter moves on
     QString mascara_;
+
+public:
+    // The client search's hand-back: the registry stands on the client of
+    // key `chave` (when found) and shows its registration date and seller.
+    void recebeDaPesquisa(const QVariant& chave);
+    // The employee search's hand-back in its client mode: the chosen
+    // seller's name.
+    void recebeVendedor(const QString& nome);
 };
 
 extern TF_Clientes* F_Clientes;

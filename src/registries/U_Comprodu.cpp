@@ -115,3 +115,8 @@ void TF_Comprodu::DBNavigator1Click()
 }
 
 void TF_Comprodu::abrePesquisa() { kit::ui::runModal<TF_Pesqcompro>(this, F_Pesqcompro); }
+
+void TF_Comprodu::recebeDaPesquisa(const QVariant& chave, const QString& funcao)
+{
+    if (Query1.active() && Query1.locate("CODIGO", chave)) ComboBox1->setEditText(funcao);
+}

@@ -25,6 +25,9 @@ public:
     void bt_gravaClick() override;
     void bt_cancelaClick() override;
     void DBNavigator1Click() override;
+    // The search's hand-back: the registry stands on the worker of key
+    // `chave` and, when found, shows `funcao` in the list box.
+    void recebeDaPesquisa(const QVariant& chave, const QString& funcao);
 
     // --- Controls -------------------------------------------------------------
     kit::ui::DBEdit* DBEdit1;   // CODIGO, never enabled

@@ -417,6 +417,11 @@ void TF_Funcionarios::bt_pesquisaClick()
     ComboBox2->setEditText(Query1.fieldByName("GR_ESC").asString());
 }
 
+void TF_Funcionarios::recebeDaPesquisa(const QVariant& chave)
+{
+    if (Query1.active() && Query1.locate("CODIGO", chave)) mostraSetorETipo();
+}
+
 void TF_Funcionarios::mostraSetorETipo()
 {
     if (!Query1.active() || Query1.isEmpty()) return;

@@ -43,6 +43,10 @@ public:
     // Selects the sector and pay-type buttons of the current row's SETOR and
     // TIPO; a code without a button leaves its group as it was.
     void mostraSetorETipo();
+    // The employee search's hand-back: the registry stands on the employee
+    // of key `chave`, with its sector and pay-type buttons (nothing changes
+    // when there is no such employee).
+    void recebeDaPesquisa(const QVariant& chave);
 
     // --- Controls -------------------------------------------------------------
     kit::ui::DBEdit* DBEdit1;    // CODIGO, never enabled

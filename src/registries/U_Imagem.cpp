@@ -2,6 +2,7 @@
 
 #include "data/Ligacao.h"
 #include "data/Rights.h"
+#include "data/Sessao.h"
 #include "data/Commit.h"
 #include "data/U_DM.h"
 #include "kit/image/Jpeg.h"
@@ -147,7 +148,9 @@ TF_Imagem::TF_Imagem(QWidget* owner) : kit::ui::Form(owner)
         b->setAutoDefault(false);
         painel->addWidget(b);
     }
-    Button2->setVisible(false);
+    // Showing the stored picture again is offered only where the
+    // workstation shows every control.
+    Button2->setVisible(data::sessao().controlesCompletos);
     raiz->addLayout(painel);
 
     // --- Handlers ----------------------------------------------------------------

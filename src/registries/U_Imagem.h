@@ -62,7 +62,7 @@ public:
     QPushButton* SpeedButton3;
     QPushButton* Button3;
     QPushButton* Button1;
-    QPushButton* Button2;   // hidden
+    QPushButton* Button2;   // shown only with every control (CONFIG.INI)
     QLabel* Image1;
     QLineEdit* Edit1;   // "Descrição"
     QLineEdit* Edit2;   // "Código"

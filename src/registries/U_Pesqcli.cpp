@@ -1,9 +1,6 @@
 #include "registries/U_Pesqcli.h"
 
-#include "kit/ui/Controls.h"
 #include "registries/U_Clientes.h"
-
-#include <QLineEdit>
 
 TF_Pesqcli* F_Pesqcli = nullptr;
 
@@ -38,12 +35,5 @@ TF_Pesqcli::~TF_Pesqcli()
 
 void TF_Pesqcli::devolve(const QVariant& chave)
 {
-    if (!F_Clientes || !F_Clientes->Query1.active()) return;
-    localiza(&F_Clientes->Query1, "CLI_NUMERO", chave);
-    // The date and the seller are no data-aware edits: they show the row
-    // the registry is on now.
-    kit::db::Query& q = F_Clientes->Query1;
-    const bool temLinha = !q.isEmpty();
-    F_Clientes->MaskEdit1->setDate(temLinha ? q.fieldByName("CLI_DATA_CADASTRO").asDate() : QDate());
-    F_Clientes->Edit1->setText(temLinha ? q.fieldByName("CLI_VENDEDOR").asString() : QString());
+    if (F_Clientes) F_Clientes->recebeDaPesquisa(chave);
 }

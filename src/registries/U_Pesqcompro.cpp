@@ -3,7 +3,6 @@
 #include "registries/Pesquisas.h"
 #include "registries/U_Comprodu.h"
 
-#include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
 
@@ -46,7 +45,5 @@ bool TF_Pesqcompro::eventFilter(QObject* watched, QEvent* e)
 
 void TF_Pesqcompro::devolve(const QVariant& chave)
 {
-    if (!F_Comprodu) return;
-    if (localiza(&F_Comprodu->Query1, "CODIGO", chave))
-        F_Comprodu->ComboBox1->setEditText(Query1.fieldByName("FUNCAO").asString());
+    if (F_Comprodu) F_Comprodu->recebeDaPesquisa(chave, Query1.fieldByName("FUNCAO").asString());
 }

@@ -4,8 +4,6 @@
 #include "registries/U_Clientes.h"
 #include "registries/U_Funcionarios.h"
 
-#include <QLineEdit>
-
 TF_Pesqfun* F_Pesqfun = nullptr;
 
 namespace {
@@ -20,12 +18,6 @@ pesquisa::Desenho desenhoDaJanela()
     d.ordem = "Order By NOME";
     d.grade = {{"CODIGO", "CÓDIGO"}, {"NOME"}};
     return d;
-}
-
-// The client registry's seller field takes the name of the employee chosen.
-void devolveVendedorAoCliente(const QString& nome)
-{
-    if (F_Clientes) F_Clientes->Edit1->setText(nome);
 }
 
 }  // namespace
@@ -53,9 +45,8 @@ void TF_Pesqfun::FormShow()
 void TF_Pesqfun::devolve(const QVariant& chave)
 {
     if (OrigemPesqFun == QLatin1String("1")) {
-        if (!F_Funcionarios || !localiza(&F_Funcionarios->Query1, "CODIGO", chave)) return;
-        F_Funcionarios->mostraSetorETipo();
+        if (F_Funcionarios) F_Funcionarios->recebeDaPesquisa(chave);
     } else if (OrigemPesqFun == QLatin1String("2")) {
-        devolveVendedorAoCliente(Query1.fieldByName("NOME").asString());
+        if (F_Clientes) F_Clientes->recebeVendedor(Query1.fieldByName("NOME").asString());
     }
 }

@@ -1,5 +1,6 @@
 #include "registries/U_Produto.h"
 
+#include "data/Sessao.h"
 #include "data/U_DM.h"
 #include "kit/image/Jpeg.h"
 #include "kit/text/Text.h"
@@ -178,9 +179,10 @@ TF_Produto::TF_Produto(QWidget* owner) : registro::ManutencaoCadastro(owner, des
         tipos_->addButton(b, id++);
         tiposLayout->addWidget(b);
     }
-    // Services and labour are reached only through a row of that kind.
-    RadioButton3->setVisible(false);
-    RadioButton4->setVisible(false);
+    // Services and labour are reached only through a row of that kind,
+    // unless the workstation shows every control.
+    RadioButton3->setVisible(data::sessao().controlesCompletos);
+    RadioButton4->setVisible(data::sessao().controlesCompletos);
     DBNavigator2 = kit::ui::named<kit::ui::DBNavigator>("DBNavigator2", GroupBox1);
     DBNavigator2->setDataSource(DataSource1);
     tiposLayout->addWidget(DBNavigator2);
@@ -230,7 +232,8 @@ TF_Produto::TF_Produto(QWidget* owner) : registro::ManutencaoCadastro(owner, des
     ComboBox1->setEditable(true);
     ComboBox1->addItems({"Prateleiras", "Vitrine", "Balcão", "Expositor", "Depósito", "Almoxarife"});
     ComboBox1->setCurrentIndex(-1);
-    ComboBox1->setVisible(false);
+    // The stock place, shown only with every control.
+    ComboBox1->setVisible(data::sessao().controlesCompletos);
 
     auto linha = [](QGridLayout* g, int r, int c, const QString& rotulo, QWidget* w, const char* nomeRotulo = nullptr) {
         auto* l = new QLabel(rotulo, w->parentWidget());

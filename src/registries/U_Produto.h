@@ -130,7 +130,7 @@ public:
     QComboBox* DBLookupComboBox1;   // group
     QComboBox* DBLookupComboBox2;   // brand
     QComboBox* DBLookupComboBox3;   // supplier
-    QComboBox* ComboBox1;           // stock place, hidden
+    QComboBox* ComboBox1;           // stock place, shown only with every control
 
     QGroupBox* GroupBox2;   // "Material"
     QRadioButton* RadioButton5;   // "R$"

@@ -10,6 +10,7 @@
 #include "sales/Itens.h"
 #include "sales/Liberacao.h"
 #include "sales/Parcelas.h"
+#include "sales/PrecosProdutos.h"
 #include "sales/Recebiveis.h"
 
 #include <QHash>
@@ -104,6 +105,32 @@ LinhaProduto linhaDe(const ItemTrabalho& it, Registros& reg)
     l.produto = reg.produto(it.codProduto);
     l.servico = reg.servico(it.itemServ);
     return l;
+}
+
+// The recomputation's input: the work rows `itens` with their products and
+// services, the settings, and the document's rate, discount and terms. An
+// updated copy's rows are re-priced first (`avanca` once per row).
+EntradaProdutos entradaDeProdutos(kit::db::Transaction& tr, const Documento& d, const std::vector<ItemTrabalho>& itens,
+                                  const std::function<void()>& avanca)
+{
+    const Cabecalho& h = d.cabecalho;
+    EntradaProdutos e;
+    {
+        Registros reg(tr);
+        for (const ItemTrabalho& it : itens) e.linhas.push_back(linhaDe(it, reg));
+    }
+    e.parametros = parametrosDeProdutos(tr);
+    e.percentualArquiteto = h.indComissaoArquiteto;
+    e.desconto = d.totais.desconto;
+    e.percentualDescontoAntes = d.totais.descontoPercentual;
+    e.aVista = h.tipoVenda == kVendaAVista;
+    e.temArquiteto = !h.arquiteto.trimmed().isEmpty();
+    if (d.estado.copiaAtualizada == QLatin1String("1"))
+        for (LinhaProduto& l : e.linhas) {
+            reprecaCopia(l, e.parametros);
+            if (avanca) avanca();
+        }
+    return e;
 }
 
 // The quote family a new document joins, drawn after the family's first row
@@ -274,6 +301,18 @@ QVariantMap valoresDoItem(const ItemTrabalho& it, const Cabecalho& h, int codigo
             {"ID", QVariant()}};
 }
 
+// A row whose quantity or area its item's columns cannot hold (past them,
+// or not zero but below their precision) is refused naming the item, before
+// the server fails on it or stores it as nothing.
+void confereColunas(const ItemTrabalho& it)
+{
+    const double q = kit::text::roundTo(it.qtde, 2);
+    const QString r = q > kMaiorQuantidade || (it.qtde != 0 && q == 0)
+                          ? recusaDoCampo(kRotuloQuantidade, it.qtde, kMaiorQuantidade, 2)
+                          : recusaDaArea(it.qtdeM2);
+    if (!r.isEmpty()) data::recusa(QStringLiteral("Item \"%1\": %2").arg(it.descricao.trimmed(), r));
+}
+
 // The product and service document's own steps: its items are sold by
 // area, quantity or service, keep their keys through an alteration, and a
 // new document joins a quote family.
@@ -326,9 +365,10 @@ public:
 
     QVariantMap colunasDoCabecalho() const override { return cabecalhoDeProdutos(d_, c_, totais_, x_); }
 
-    // The product window's alteration checks the stored quote's kind and
-    // type only.
-    std::optional<qint64> versaoConferida() const override { return std::nullopt; }
+    // An alteration is checked against the header as it was loaded or last
+    // saved here: a quote saved at another workstation since is not written
+    // over.
+    std::optional<qint64> versaoConferida() const override { return d_.cabecalho.versao; }
 
     void guardaItens(kit::db::Transaction& tr, int codigo) override
     {
@@ -359,6 +399,7 @@ public:
     // order's rows) still finds it, and with it what was measured and marked.
     void gravaItens(kit::db::Transaction& tr, int codigo) override
     {
+        for (const ItemTrabalho& it : itens_) confereColunas(it);
         std::vector<bool> mantidos;
         const std::vector<int> chaves = chavesDosItens(tr, mantidos);
         regravaTrabalho(tr, chaves);
@@ -386,24 +427,7 @@ private:
 
     EntradaProdutos entrada(kit::db::Transaction& tr) const
     {
-        const Cabecalho& h = d_.cabecalho;
-        EntradaProdutos e;
-        {
-            Registros reg(tr);
-            for (const ItemTrabalho& it : itens_) e.linhas.push_back(linhaDe(it, reg));
-        }
-        e.parametros = parametrosDeProdutos(tr);
-        e.percentualArquiteto = h.indComissaoArquiteto;
-        e.desconto = d_.totais.desconto;
-        e.percentualDescontoAntes = d_.totais.descontoPercentual;
-        e.aVista = h.tipoVenda == kVendaAVista;
-        e.temArquiteto = !h.arquiteto.trimmed().isEmpty();
-        if (d_.estado.copiaAtualizada == QLatin1String("1"))
-            for (LinhaProduto& l : e.linhas) {
-                reprecaCopia(l, e.parametros);
-                avanca();
-            }
-        return e;
+        return entradaDeProdutos(tr, d_, itens_, [this] { avanca(); });
     }
 
     // Each stored key goes to the first row that carries it (a row copied
@@ -508,26 +532,9 @@ ParametrosProdutos parametrosDeProdutos(kit::db::Transaction& tr)
     return ParametrosProdutos::dos(p->rt, p->cl, p->indSer, p->ipi, p->osi, p->controle, p->limites, p->redutores);
 }
 
-double comissaoDasLinhas(kit::db::Transaction& tr, int usuario, double percentualArquiteto, const QString& tipoVenda)
+ResultadoProdutos previaDeProdutos(kit::db::Transaction& tr, const Documento& d, int usuario)
 {
-    const bool aPrazo = tipoVenda == kVendaAPrazo;
-    // The save takes the architect's share off the products' commission.
-    const double fator = percentualArquiteto > 0 ? 1 - percentualArquiteto / 100 : 1;
-    Registros reg(tr);
-    Query q(tr.database(), &tr);
-    q.setSql("update X_MOVITEMP set COMISSAO_VISTA = :V, COMISSAO_PRAZO = :P where COD1 = :K and USUARIO = :U");
-    q.setParam("U", usuario);
-    double soma = 0;
-    for (const ItemTrabalho& it : itensDoUsuario(tr, usuario)) {
-        const std::optional<ProdutoDaLinha> p = reg.produto(it.codProduto);
-        const double comissao = p ? it.totalVista * p->comissao / 100 * fator : 0;
-        soma += comissao;
-        q.setParam("V", aPrazo ? 0.0 : comissao);
-        q.setParam("P", aPrazo ? comissao : 0.0);
-        q.setParam("K", it.cod1);
-        q.execSql();
-    }
-    return kit::text::roundTo(soma, 2);
+    return recalculaProdutos(entradaDeProdutos(tr, d, itensDoUsuario(tr, usuario), {}));
 }
 
 ResultadoGravacaoProdutos gravaDocumentoDeProdutos(kit::db::Transaction& tr, const Documento& d, const Contexto& c,

@@ -83,7 +83,9 @@ inline constexpr int kPassosPorLinha = 7;
 // - Novo: a new header (CODIGO from GEN_MOVIMENTO_ID) in its quote family
 //   and every work row as an item (I_VENDAS from GEN_MOVIMENTO1_ID);
 // - Alteracao: the stored quote, only while it still is the quote it was
-//   (otherwise kDocumentoAlterado), header rewritten and items replaced by
+//   when loaded or last saved here, its change stamp d.cabecalho.versao
+//   (otherwise kDocumentoAlterado: saved, turned into an order or deleted at
+//   another workstation since), header rewritten and items replaced by
 //   the work rows; a row loaded from the stored items keeps its key, its
 //   production and installation marks and its measured quantities. Saved
 //   as an order ("Pedido" chosen) it takes a contract number unless
@@ -106,16 +108,9 @@ ResultadoGravacaoProdutos gravaDocumentoDeProdutos(kit::db::Transaction& tr, con
 // The settings the recomputation reads, from the settings row PARAM.
 ParametrosProdutos parametrosDeProdutos(kit::db::Transaction& tr);
 
-// Gives each of user `usuario`'s work rows the seller's commission the save
-// computes for it before any discount: its total at its product's rate
-// (COMISSAO1), less the architect's percentage `percentualArquiteto`; a row
-// of no registered product earns none. The amount goes into COMISSAO_PRAZO
-// for a credit sale (`tipoVenda` "2"), else into COMISSAO_VISTA, the other
-// column 0. Returns the rows' sum, the commission the discount then reduces.
-//
-// For the rows of a saved document loaded into the window: its stored items
-// carry the document's commission after its discount, the same on every
-// item, which is no item's own.
-double comissaoDasLinhas(kit::db::Transaction& tr, int usuario, double percentualArquiteto, const QString& tipoVenda);
+// The figures the save would store for document `d` as it stands, user
+// `usuario`'s work rows its items: the save's own recomputation, nothing
+// written. The window shows its commission while the document is typed.
+ResultadoProdutos previaDeProdutos(kit::db::Transaction& tr, const Documento& d, int usuario);
 
 }  // namespace sales

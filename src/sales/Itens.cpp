@@ -18,32 +18,48 @@ namespace {
 QVariant textoOuNulo(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
 QVariant dataOuNula(const QDate& d) { return d.isValid() ? QVariant(d.startOfDay()) : QVariant(); }
 
-ItemTrabalho leItem(Query& q)
-{
+// The work row's columns, each found once for the whole list.
+class LeitorDeItem {
+public:
+    explicit LeitorDeItem(Query& q)
+        : colunas_(q,
+                   {{"TIPO", &I::tipo}, {"VENDEDOR", &I::vendedor}, {"CODCLI", &I::codcli},
+                    {"N_FABRICANTE", &I::nFabricante}, {"COD_PRODUTO", &I::codProduto}, {"DESCRICAO", &I::descricao},
+                    {"DESCRICAO1", &I::descricao1}, {"MARCA", &I::marca}, {"UM", &I::um}, {"UN", &I::un},
+                    {"AMBIENTE", &I::ambiente}, {"GRUPO", &I::grupo}, {"TIPO_ITEM", &I::tipoItem}, {"LINHA", &I::linha},
+                    {"JUNTA", &I::junta}},
+                   {{"QTDE", &I::qtde}, {"QTDE_M2", &I::qtdeM2}, {"ICMS", &I::icms}, {"TOTAL_ICMS", &I::totalIcms},
+                    {"PRECO_UNIT", &I::precoUnit}, {"PRECO_VISTA", &I::precoVista}, {"PRECO_PRAZO", &I::precoPrazo},
+                    {"DESCONTO", &I::desconto}, {"TOTAL_VISTA", &I::totalVista}, {"TOTAL_PRAZO", &I::totalPrazo},
+                    {"GL", &I::gl}, {"COMISSAO_VISTA", &I::comissaoVista}, {"COMISSAO_PRAZO", &I::comissaoPrazo},
+                    {"COMPRIMENTO", &I::comprimento}, {"LARGURA", &I::largura}, {"MAODEOBRA", &I::maodeobra},
+                    {"PR_FRETE", &I::prFrete}, {"PR_ICMS_D", &I::prIcmsD}, {"PR_CUSTO_PRODUCAO", &I::prCustoProducao},
+                    {"PR_CUSTO_FIXO", &I::prCustoFixo}, {"PR_CUSTO_INSUMOS", &I::prCustoInsumos},
+                    {"PR_GANHO_LIQ", &I::prGanhoLiq}, {"PR_CUSTO", &I::prCusto}, {"QTDE_E", &I::qtdeE},
+                    {"QTDE_M2_E", &I::qtdeM2E}, {"COMPRIMENTO_E", &I::comprimentoE}, {"LARGURA_E", &I::larguraE}},
+                   {{"COD1", &I::cod1}, {"USUARIO", &I::usuario}, {"I_VENDAS", &I::iVendas}, {"ITEM_SERV", &I::itemServ},
+                    {"PEDIDO", &I::pedido}}),
+          data_(q.fieldByName("DATA")),
+          custo_(q.fieldByName("PR_CUSTO")),
+          excluir_(q.fieldByName("EXCLUIR"))
+    {
+    }
+
+    ItemTrabalho le() const
+    {
+        ItemTrabalho it;
+        colunas_.le(it);
+        it.data = data_.asDate();
+        it.temProduto = !custo_.isNull();
+        it.excluir = excluir_.asString() == QLatin1String("X");
+        return it;
+    }
+
+private:
     using I = ItemTrabalho;
-    ItemTrabalho it;
-    leColunas(q, it,
-              {{"TIPO", &I::tipo}, {"VENDEDOR", &I::vendedor}, {"CODCLI", &I::codcli},
-               {"N_FABRICANTE", &I::nFabricante}, {"COD_PRODUTO", &I::codProduto}, {"DESCRICAO", &I::descricao},
-               {"DESCRICAO1", &I::descricao1}, {"MARCA", &I::marca}, {"UM", &I::um}, {"UN", &I::un},
-               {"AMBIENTE", &I::ambiente}, {"GRUPO", &I::grupo}, {"TIPO_ITEM", &I::tipoItem}, {"LINHA", &I::linha},
-               {"JUNTA", &I::junta}},
-              {{"QTDE", &I::qtde}, {"QTDE_M2", &I::qtdeM2}, {"ICMS", &I::icms}, {"TOTAL_ICMS", &I::totalIcms},
-               {"PRECO_UNIT", &I::precoUnit}, {"PRECO_VISTA", &I::precoVista}, {"PRECO_PRAZO", &I::precoPrazo},
-               {"DESCONTO", &I::desconto}, {"TOTAL_VISTA", &I::totalVista}, {"TOTAL_PRAZO", &I::totalPrazo},
-               {"GL", &I::gl}, {"COMISSAO_VISTA", &I::comissaoVista}, {"COMISSAO_PRAZO", &I::comissaoPrazo},
-               {"COMPRIMENTO", &I::comprimento}, {"LARGURA", &I::largura}, {"MAODEOBRA", &I::maodeobra},
-               {"PR_FRETE", &I::prFrete}, {"PR_ICMS_D", &I::prIcmsD}, {"PR_CUSTO_PRODUCAO", &I::prCustoProducao},
-               {"PR_CUSTO_FIXO", &I::prCustoFixo}, {"PR_CUSTO_INSUMOS", &I::prCustoInsumos},
-               {"PR_GANHO_LIQ", &I::prGanhoLiq}, {"PR_CUSTO", &I::prCusto}, {"QTDE_E", &I::qtdeE},
-               {"QTDE_M2_E", &I::qtdeM2E}, {"COMPRIMENTO_E", &I::comprimentoE}, {"LARGURA_E", &I::larguraE}},
-              {{"COD1", &I::cod1}, {"USUARIO", &I::usuario}, {"I_VENDAS", &I::iVendas}, {"ITEM_SERV", &I::itemServ},
-               {"PEDIDO", &I::pedido}});
-    it.data = q.fieldByName("DATA").asDate();
-    it.temProduto = !q.fieldByName("PR_CUSTO").isNull();
-    it.excluir = q.fieldByName("EXCLUIR").asString() == QLatin1String("X");
-    return it;
-}
+    LeitorDeColunas<ItemTrabalho> colunas_;
+    kit::db::Field &data_, &custo_, &excluir_;
+};
 
 }  // namespace
 
@@ -59,7 +75,8 @@ std::vector<ItemTrabalho> itensDoUsuario(kit::db::Transaction& tr, int usuario)
     q.setParam("USUARIO", usuario);
     q.open();
     std::vector<ItemTrabalho> itens;
-    for (q.first(); !q.eof(); q.next()) itens.push_back(leItem(q));
+    const LeitorDeItem leitor(q);
+    for (q.first(); !q.eof(); q.next()) itens.push_back(leitor.le());
     return itens;
 }
 

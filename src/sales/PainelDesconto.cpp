@@ -88,6 +88,12 @@ void PainelDesconto::mostra()
     Label39->setText(kit::text::formatFloat("#########,0.00", t.totalReserva));
 }
 
+void PainelDesconto::atualizaComissao()
+{
+    if (comissaoPrevista) doc_.totais.comissao = comissaoPrevista();
+    mostra();
+}
+
 void PainelDesconto::abre()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{RealEdit9, RealEdit13, SpeedButton3, RealEdit16})
@@ -108,6 +114,7 @@ void PainelDesconto::limpaArquiteto()
     doc_.cabecalho.arquiteto.clear();
     doc_.cabecalho.indComissaoArquiteto = 0;
     RealEdit16->setValue(0);
+    if (emEdicao()) atualizaComissao();
 }
 
 bool PainelDesconto::emEdicao() const { return doc_.estado.modo != Modo::Nenhum; }
@@ -143,7 +150,7 @@ void PainelDesconto::RealEdit13Exit()
     t.desconto = RealEdit13->value();
     const SaidaDesconto s =
         saidaDoDescontoProdutos(t, comissaoBase, faixas, doc_.cabecalho.tipoVenda == kVendaAVista);
-    mostra();
+    atualizaComissao();
     if (s.pedeSenha) {
         habilitaGravar(false);
         Panel6->pede();
@@ -161,7 +168,7 @@ void PainelDesconto::Edit7Exit()
     const FimLiberacao fim = liberaDescontoProdutos(doc_.totais, comissaoBase, faixas, s, continua);
     Panel6->fecha();
     habilitaGravar(fim != FimLiberacao::Pendente);
-    mostra();
+    atualizaComissao();
     if (fim == FimLiberacao::Pendente) RealEdit13->setFocus();
     else if (gravar && gravar->isEnabled()) gravar->setFocus();
 }
@@ -197,6 +204,7 @@ void PainelDesconto::RealEdit16Exit()
         return;
     case SaidaArquiteto::Aceita:
         doc_.cabecalho.indComissaoArquiteto = taxa;
+        atualizaComissao();
         fechaArquiteto();
         return;
     }
@@ -210,7 +218,7 @@ void PainelDesconto::Edit29Exit()
     const bool continua = s == Senha::NaoMaster && p.confirm(kIndiceNaoAutorizado);
     const FimArquiteto fim = liberaArquiteto(doc_.cabecalho.indComissaoArquiteto, s, continua);
     doc_.cabecalho.indComissaoArquiteto = fim.percentual;
-    RealEdit16->setValue(fim.percentual);
+    atualizaComissao();
     if (fim.fechaPaineis)
         fechaArquiteto();
     else

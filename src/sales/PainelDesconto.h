@@ -8,9 +8,9 @@
 //
 // The window places the panel, gives it "&Gravar" (which the discount
 // enables and disables), the control that follows the architect rate
-// ("Modalidade de Marketing"), the settings, and a way to ask whose a
-// password is; after every change of its items it sets `comissaoBase` and
-// the totals of the document and calls mostra().
+// ("Modalidade de Marketing"), the settings, a way to ask whose a password
+// is and the commission its save would store; after every change of its
+// items it sets the totals of the document and calls atualizaComissao().
 #pragma once
 
 #include "sales/DescontoProdutos.h"
@@ -36,12 +36,19 @@ public:
     double limiteArquiteto = 0;       // LIMIRT (0 or less: no limit)
     bool reservaForaDoTotal = false;  // CL "1"
     double comissaoBase = 0;          // the items' commission before any discount
+    // The seller's commission the save would store for the document as it
+    // now stands (the window gives its save's own recomputation). Unset, the
+    // rule (comissaoDoDocumento) over `comissaoBase` and the totals shown.
+    std::function<double()> comissaoPrevista;
     std::function<Senha(const QString&)> consultaSenha;   // whose password it is (sales::consultaSenha)
     QPointer<QPushButton> gravar;     // "&Gravar"
     QPointer<QWidget> proximoFoco;    // "Modalidade de Marketing"
 
     // The document's totals and architect rate into the fields.
     void mostra();
+    // The document changed (its items, rate, discount or payment kind): the
+    // commission it would be saved with, shown.
+    void atualizaComissao();
     // "&Novo" and "Al&terar" open the discount fields; showing closes them
     // (and any release panel).
     void abre();

@@ -19,6 +19,43 @@ bool linhaDeEstoque(const QString& linha) { return linha.trimmed() < QLatin1Stri
 
 }  // namespace
 
+QString recusaDoCampo(const QString& rotulo, double valor, double maior, int casas)
+{
+    const QString campo = QStringLiteral("O campo \"%1\"").arg(rotulo);
+    if (valor < 0) return campo + QStringLiteral(" não pode ser negativo.");
+    const QString mascara = QStringLiteral("#,##0.") + QString(casas, QLatin1Char('0'));
+    if (kit::text::roundTo(valor, casas) > maior)
+        return campo + QStringLiteral(" passa do maior valor que se pode gravar: %1.")
+                           .arg(kit::text::formatFloat(mascara, maior));
+    // Finer than the field keeps: stored as another value than the one priced.
+    if (std::abs(valor - kit::text::roundTo(valor, casas)) > 1e-9)
+        return campo + QStringLiteral(" aceita até %1 casas decimais (o menor valor é %2).")
+                           .arg(casas)
+                           .arg(kit::text::formatFloat(mascara, std::pow(10.0, -casas)));
+    return {};
+}
+
+QString recusaDaArea(double area)
+{
+    const QString rotulo = QStringLiteral("A área do item (Comprimento x Largura x Qtde)");
+    if (kit::text::roundTo(area, 3) > kMaiorArea)
+        return rotulo + QStringLiteral(" passa do maior valor que se pode gravar: %1 m².")
+                            .arg(kit::text::formatFloat("#,##0.000", kMaiorArea));
+    if (area > 0 && kit::text::roundTo(area, 3) == 0)
+        return rotulo + QStringLiteral(" é menor que o menor valor que se pode gravar: 0,001 m².");
+    return {};
+}
+
+QString recusaDasMedidas(const CamposItem& c)
+{
+    for (const QString& r : {recusaDoCampo(kRotuloQuantidade, c.qtde, kMaiorQuantidade, 2),
+                             recusaDoCampo(kRotuloComprimento, c.comprimento, kMaiorArea, 3),
+                             recusaDoCampo(kRotuloLargura, c.largura, kMaiorArea, 3),
+                             recusaDaArea(c.comprimento * c.largura * c.qtde)})
+        if (!r.isEmpty()) return r;
+    return {};
+}
+
 PrecoDaPesquisa precoDaPesquisa(const QString& linha, double vlVenda, bool indSer, const ServicoVenda& s)
 {
     PrecoDaPesquisa p;
@@ -79,10 +116,9 @@ SaidaQuantidadeProduto saidaQuantidadeProduto(CamposItem& c, const RegrasPreco& 
     SaidaQuantidadeProduto s;
     const QString linha = p.produto.linha.trimmed();
     s.saldoInsuficiente = saldoInsuficiente(linha, p.saldoM2, c.qtde);
-    if (c.qtde == 0) {
-        s.recusa = kQuantidadeObrigatoria;
-        return s;
-    }
+    s.recusa = recusaDoCampo(kRotuloQuantidade, c.qtde, kMaiorQuantidade, 2);
+    if (s.recusa.isEmpty() && c.qtde == 0) s.recusa = kQuantidadeObrigatoria;
+    if (!s.recusa.isEmpty()) return s;
     if (linha == QLatin1String("2") || linha == QLatin1String("3") || linha == QLatin1String("4")) {
         c.total = c.qtde * c.precoUnit;
         somaReserva(c, r);
@@ -146,6 +182,7 @@ SaidaDescontoItem saidaAcrescimo(CamposItem& c, const RegrasPreco& r, double adD
 QString recusaConfirmacao(const CamposItem& c, bool pedido)
 {
     if (c.descricao.trimmed().isEmpty()) return kSemProduto;
+    if (const QString r = recusaDasMedidas(c); !r.isEmpty()) return r;
     if (!(c.total > 0) && !pedido) return kLancamentoZero;
     return {};
 }

@@ -25,6 +25,27 @@ inline const QString kSemCliente =
     QStringLiteral("É Obrigatório Pesquisar um Cliente que Faça Parte do Cadastro...");
 inline const QString kSemRepresentante = QStringLiteral("É Obrigatório O Representante Comercial...");
 
+// The item's measures as the document keeps them: the quantity in
+// MOVIMENTO1.QTDE (up to 9.999.999,99, two decimals), length and width at
+// the three decimals of their fields, and the area, length x width x
+// quantity, in QTDE_M2 (up to 999.999,999, three decimals). None may be
+// negative, go past its column or be finer than its column keeps (0,0004 of
+// a quantity would be stored as 0 while priced as 0,0004): each is refused
+// naming its field.
+inline constexpr double kMaiorQuantidade = 9999999.99;
+inline constexpr double kMaiorArea = 999999.999;
+inline const QString kRotuloQuantidade = QStringLiteral("Qtde");
+inline const QString kRotuloComprimento = QStringLiteral("Comprimento");
+inline const QString kRotuloLargura = QStringLiteral("Largura");
+// What refuses the value `valor` of the field captioned `rotulo`, kept at
+// `casas` decimals up to `maior`; empty when it may be kept.
+QString recusaDoCampo(const QString& rotulo, double valor, double maior, int casas);
+// The area's refusal: past QTDE_M2 or, not zero, below its precision.
+QString recusaDaArea(double area);
+// The quantity, the length, the width and the area of the item fields, in
+// that order; empty when all may be kept.
+QString recusaDasMedidas(const CamposItem& c);
+
 // The product of the item as the registry holds it (PRODUTOS).
 struct ProdutoVenda {
     Produto produto;            // code, brand, group, line, costs, commission rate
@@ -75,8 +96,9 @@ bool saldoInsuficiente(const QString& linha, double saldoM2, double qtde);
 // else 6.
 int casasDaArea(const QString& controle);
 
-// Leaving the quantity. `recusa` is kQuantidadeObrigatoria for a quantity of
-// 0 (nothing else changes); `saldo` says the stock warning is due.
+// Leaving the quantity. `recusa` is the quantity's refusal (recusaDoCampo)
+// or kQuantidadeObrigatoria for a quantity of 0 (nothing else changes);
+// `saldo` says the stock warning is due.
 struct SaidaQuantidadeProduto {
     QString recusa;
     bool saldoInsuficiente = false;
@@ -93,8 +115,9 @@ void saidaLarguraProduto(CamposItem& c, const RegrasPreco& r, double percentualA
 // CONTROLE position 3 "V" within the product's AD_DESCONTO.
 SaidaDescontoItem saidaAcrescimo(CamposItem& c, const RegrasPreco& r, double adDesconto, bool master);
 
-// What "&Confirma" refuses, empty when the item may be written. An order
-// takes items of value 0.
+// What "&Confirma" refuses, empty when the item may be written: no product,
+// a measure that cannot be kept (recusaDasMedidas), a total not above 0.
+// An order takes items of value 0.
 QString recusaConfirmacao(const CamposItem& c, bool pedido);
 
 // The work row a confirmation writes: the item fields, the product's values
@@ -107,8 +130,9 @@ ItemTrabalho itemDoProduto(const Documento& d, const Produto& p, int casas);
 inline double reservaDoItem(const ItemTrabalho& i) { return i.totalVista - i.precoVista; }
 
 // The document figures recomputed from the rows: "Total de Vendas", the
-// seller commission and the R.T. total; "Total Geral" is the sales total
-// less the discount.
+// rows' seller commission and the R.T. total; "Total Geral" is the sales
+// total less the discount. (The window shows the commission its save would
+// store instead of the rows' sum: sales::previaDeProdutos.)
 void totaisDosItens(Totais& t, const std::vector<ItemTrabalho>& itens);
 
 }  // namespace sales

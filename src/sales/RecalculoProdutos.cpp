@@ -1,6 +1,7 @@
 #include "sales/RecalculoProdutos.h"
 
 #include "data/Operacao.h"
+#include "sales/DescontoProdutos.h"
 #include "kit/text/Text.h"
 
 namespace sales {
@@ -110,35 +111,6 @@ LinhaProdutoRecalculada recalculaLinha(const LinhaProduto& l, const ParametrosPr
     return out;
 }
 
-// The seller's commission `re8` at the same rate on the discounted total
-// `g` − `d`, then the ladder of the discount's band.
-double comissaoPelaEscada(const ParametrosProdutos& par, bool aVista, double re8, double g, double d, double p)
-{
-    const double taxa = g == 0 ? 0 : re8 / g * 100;
-    const double c = (g - d) * taxa / 100;
-    const double pc = kit::text::roundTo(p, 6);
-    const auto& lim = par.limites;
-    const auto& red = par.redutores;
-    auto reduz = [&](int faixa) { return c * (1 - red[faixa] / 100); };
-    double comissao = re8;
-    if (pc <= lim[4]) {
-        if (par.osi && aVista) {
-            comissao = c;
-        } else {
-            if (pc <= lim[0]) comissao = reduz(0);
-            if (lim[0] < pc && pc <= lim[1]) comissao = reduz(1);
-            if (lim[1] < pc && pc <= lim[2]) comissao = reduz(2);
-            if (lim[2] < pc && pc <= lim[3]) comissao = reduz(3);
-            if (lim[3] < pc && pc <= lim[4]) comissao = reduz(4);
-            if (pc >= lim[4]) comissao = reduz(4);
-            if (d == 0) comissao = c;
-        }
-    } else {
-        comissao = c - red[4] * c / 100;
-    }
-    return campo(comissao);
-}
-
 }  // namespace
 
 ResultadoProdutos recalculaProdutos(const EntradaProdutos& e)
@@ -176,7 +148,14 @@ ResultadoProdutos recalculaProdutos(const EntradaProdutos& e)
     if (c0 > 0 && ind > 0) c0 -= ind * c0 / 100;
     const double p = g == 0 ? 0 : d / g * 100;
     r.percentualDesconto = campo(p);
-    r.comissao = comissaoPelaEscada(par, e.aVista, campo(c0), g, d, p);
+    r.comissaoItens = campo(c0);
+    FaixasComissao f;
+    for (int i = 0; i < 5; ++i) {
+        f.limite[i] = par.limites[i];
+        f.redutor[i] = par.redutores[i];
+    }
+    f.semReducao = par.osi;
+    r.comissao = comissaoDoDocumento(f, e.aVista, r.comissaoItens, g, d);
 
     // The reserve the header keeps: none without an architect, and less the
     // discount percentage.

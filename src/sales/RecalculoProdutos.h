@@ -108,7 +108,9 @@ struct ResultadoProdutos {
     double ipi = 0;               // "IPI", less the discount percentage shown before
     double totalGeral = 0;        // IPI + G − D
     double percentualDesconto = 0;   // "Desconto (%)": D / G × 100 (0 when G is 0)
+    double comissaoItens = 0;     // the items' commission before the discount, less the architect's share
     double comissao = 0;          // "Comissão", the seller's commission of the document
+                                  // (sales::comissaoDoDocumento)
     double reservaTecnica = 0;    // COMISSAO_ARQ: the R.T. total, 0 without architect or
                                   // percentage, less the discount percentage
 };

@@ -89,6 +89,10 @@ TF_Vendas::TF_Vendas(QWidget* owner)
     ligaCabecalho();
     montaPeriferia();
     iniciaAvisoDeMensagens();
+    // The header, the items and the totals side by side need the screen's
+    // width: the window opens maximised, never at the part of the screen a
+    // window is given by default, where its body would scroll sideways.
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 TF_Vendas::~TF_Vendas()
@@ -140,6 +144,7 @@ void TF_Vendas::buildControls()
     desconto = new sales::PainelDesconto(doc, this);
     desconto->proximoFoco = DBLookupComboBox3;
     desconto->consultaSenha = [this](const QString& s) { return sales::consultaSenha(Consulta, s); };
+    desconto->comissaoPrevista = [this] { return comissaoPrevista(); };
     RealEdit8 = desconto->RealEdit8;
     Label40 = desconto->Label40;
     Label39 = desconto->Label39;
@@ -218,7 +223,7 @@ void TF_Vendas::buildControls()
 void TF_Vendas::buildMenu()
 {
     montaMenu();
-    // The pop-up entries in their order; those with false stay hidden.
+    // The pop-up entries in their order; those listed hidden stay hidden.
     const std::pair<const char*, const char*> entradas[] = {
         {"GerarRomaneiodeEntrega1", "Gerar Romaneio de Entrega"},
         {"GerarumOramentoaPartirDeste1", "Gerar um Orçamento a Partir Deste"},
@@ -254,8 +259,11 @@ void TF_Vendas::buildMenu()
                               "GerarEndereodeCobrana1",
                               "ImpressodoResumoSimples1",
                               "ImpressodeRomaneiosemordemdeproduo1"};
+    // A workstation that asked for every control shows them too; each
+    // still refuses as its command says (rights, edit state, settings).
+    const bool todas = data::sessao().controlesCompletos;
     for (const auto& [nome, texto] : entradas)
-        entrada(nome, QString::fromUtf8(texto), !ocultas.contains(QString::fromLatin1(nome)));
+        entrada(nome, QString::fromUtf8(texto), todas || !ocultas.contains(QString::fromLatin1(nome)));
     auto acao = [this](const char* nome) { return PopupMenu1->findChild<QAction*>(nome); };
     MensagemInterna1 = acao("MensagemInterna1");
     CadastrodeClientes1 = acao("CadastrodeClientes1");
@@ -288,6 +296,13 @@ void TF_Vendas::ligaCabecalho()
         if (m) c.tipoVenda = sales::kVendaAPrazo;
         else if (c.tipoVenda == sales::kVendaAPrazo) c.tipoVenda.clear();
     });
+    // A cash sale may keep its commission whole (OSI): the one shown follows
+    // the kind chosen while the document is typed.
+    for (QRadioButton* r : {RadioButton3, RadioButton4})
+        kit::ui::onClick(r, this, [this] {
+            if (doc.estado.modo == sales::Modo::Novo || doc.estado.modo == sales::Modo::Alteracao)
+                desconto->atualizaComissao();
+        });
     for (const CampoDaObra& campo : kObra) {
         QString* destino = &(o.*campo.valor);
         connect(this->*campo.controle, &QLineEdit::textChanged, this, [destino](const QString& t) { *destino = t; });
@@ -452,10 +467,17 @@ void TF_Vendas::tiraDadosImpressao()
 void TF_Vendas::recalculaTotais()
 {
     sales::totaisDosItens(doc.totais, itens());
-    // The rows' commission before any discount: the discount panel reduces
-    // it again from this each time the discount is left.
-    desconto->comissaoBase = doc.totais.comissao;
+    // The commission shown is the one the save would store now.
+    desconto->atualizaComissao();
     mostraTotais();
+}
+
+double TF_Vendas::comissaoPrevista()
+{
+    const sales::ResultadoProdutos r = sales::previaDeProdutos(Transtemp, doc, usuario());
+    // The items' commission before any discount, as the save takes it.
+    desconto->comissaoBase = r.comissaoItens;
+    return r.comissao;
 }
 
 // ---------------------------------------------------------------------------
@@ -647,7 +669,8 @@ void TF_Vendas::BitBtn5Click()
     mostraTotais();
     if (AbrePesquisaPedidos) AbrePesquisaPedidos(this);
     recarregaItens();
-    if (!itens().empty()) {
+    // The list just reopened holds the user's rows: no second read of them.
+    if (!tMovitemp.isEmpty()) {
         BitBtn4->setEnabled(true);
         BitBtn6->setEnabled(true);
     }
@@ -665,14 +688,7 @@ void TF_Vendas::carregaDocumento(const sales::DocumentoCarregado& d)
     {
         data::Operacao op(Transtemp, {BitBtn5}, QStringLiteral("Houve erro na gravação!"));
         salvo = sales::leDocumento(op.transacao(), d.codigo, usuario(), sales::TipoDocumento::Produtos);
-        if (salvo) {
-            p = sales::carregaParcelas(op.transacao(), d.codigo, usuario());
-            // The stored items carry the document's commission, not their
-            // own: the rows get theirs as the save computes it, so that a
-            // discount typed now shows the commission the save then stores.
-            sales::comissaoDasLinhas(op.transacao(), usuario(), salvo->indComissaoArquiteto,
-                                     salvo->tipo == sales::kTipoPedido ? salvo->tipoVenda : QString());
-        }
+        if (salvo) p = sales::carregaParcelas(op.transacao(), d.codigo, usuario());
         op.conclui();
     }
     if (salvo) {
@@ -683,12 +699,6 @@ void TF_Vendas::carregaDocumento(const sales::DocumentoCarregado& d)
     doc.cabecalho.maoDeObra = d.maoDeObra;
     doc.cabecalho.ipi = d.frete;
     primeiroVencimento = p.quantidade > 0 ? p.primeiroVencimento : kit::ui::today();
-    {
-        // The commission base comes from the rows; the loaded totals stay.
-        sales::Totais dosItens = doc.totais;
-        sales::totaisDosItens(dosItens, itens());
-        desconto->comissaoBase = dosItens.comissao;
-    }
     pagamento->MaskEdit2->setDate(primeiroVencimento);
     pagamento->recarregaPlano();
     mostraCabecalho();

@@ -187,6 +187,8 @@ private:
     void abreEntrada(bool quantidade, bool medidas, bool acrescimo);
     void zeraEntrada();
     void recalculaTotais();
+    // The seller's commission the save would store for the document now.
+    double comissaoPrevista();
     bool clienteAvulso();
     // An item needs the client and the seller chosen; false: the user was told.
     bool clienteEVendedor();
@@ -223,11 +225,14 @@ public:
     void mostraCaixas();     // the boxes show the document's print options
     void BitBtn6Click();     // "&Imprimir"
     void ImpressodoResumo1Click();         // "Impressão do Resumo Completo"
+    // The entries marked "(hidden)" show only on a workstation that asked
+    // for every control (data::Sessao::controlesCompletos).
     void ImpressodoResumoSimples1Click();  // "Impressão do Resumo Simples" (hidden)
     void FormpMedicodeColocao1Click();     // "Planilha para Medição" (hidden)
     void Normasparaexecu1Click();          // "Normas para execução do pedido"
     void ImpressodeRomaneiosemordemdeproduo1Click();   // "Impressão de Romaneio [sem ordem de produção]" (hidden)
-    // The print option boxes: only "Não Imprimir Logomarca" is shown.
+    // The print option boxes: only "Não Imprimir Logomarca" is shown, unless
+    // the workstation asked for every control.
     QLabel *LabelModelos, *LabelOcultar;
     class QCheckBox *CheckBox9, *CheckBox19, *CheckBox12, *CheckBox20, *CheckBox11, *CheckBox10, *CheckBox15,
         *CheckBox30;

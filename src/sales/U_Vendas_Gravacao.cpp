@@ -15,6 +15,7 @@
 #include "kit/ui/Layout.h"
 #include "kit/ui/Named.h"
 #include "kit/ui/Seams.h"
+#include "sales/DocumentoSalvo.h"
 #include "sales/GravacaoProdutos.h"
 #include "sales/Parcelas.h"
 #include "sales/PainelPagamento.h"
@@ -141,15 +142,26 @@ void TF_Vendas::BitBtn2Click()
     gravado(r);
 }
 
-// The window showing the document just saved.
+// The window showing the document just saved: the step every quote window
+// takes after a save (sales::gravado), with the header as stored read back,
+// so that the commission and the reserve shown are those the save wrote.
 void TF_Vendas::gravado(const sales::ResultadoGravacaoProdutos& r)
 {
     const sales::Modo modo = doc.estado.modo;
-    sales::gravadoComo(doc, r.codigo, r.versao, r.contrato);
+    const sales::Totais antes = doc.totais;
+    sales::ResultadoGravacao g;
+    g.codigo = r.codigo;
+    g.contrato = r.contrato;
+    g.versao = r.versao;
+    g.totais.totalVendas = r.totais.totalVendas;
+    g.totais.totalGeral = r.totais.totalGeral;
+    const auto relido = sales::leDocumento(Transtemp, r.codigo, 0, sales::TipoDocumento::Produtos);
+    sales::gravado(doc, g, relido, kit::ui::today());
+    // The payment form as stored: the printouts of the saved order name it.
+    if (relido) doc.cabecalho.tipoPagamento = relido->tipoPagamento;
+
     sales::Cabecalho& h = doc.cabecalho;
     if (modo == sales::Modo::Novo) h.familia = r.familia;
-    if (modo != sales::Modo::Pagamento) h.ipi = r.totais.ipi;
-
     // This window's own marks of a copy, a redo or an address-only change.
     sales::EstadoJanela& e = doc.estado;
     e.reservaCalculada.clear();
@@ -159,13 +171,15 @@ void TF_Vendas::gravado(const sales::ResultadoGravacaoProdutos& r)
     e.copiaOrcamento.clear();
     e.copiaAtualizada.clear();
     sales::Totais& t = doc.totais;
-    // The totals show what was stored: the items' sum, the discount as a
-    // percentage of it and the header's value (tax + items - discount). A
-    // redo of the payment terms stores no totals and keeps those shown.
-    if (modo != sales::Modo::Pagamento) {
-        t.totalVendas = r.totais.totalVendas;
+    if (modo == sales::Modo::Pagamento) {
+        // A redo of the payment terms stores no totals: those shown stay.
+        t.totalVendas = antes.totalVendas;
+        t.totalGeral = antes.totalGeral;
+        t.descontoPercentual = antes.descontoPercentual;
+    } else {
+        // The discount as a percentage of the items' stored sum.
         t.descontoPercentual = r.totais.percentualDesconto;
-        t.totalGeral = r.totais.totalGeral;
+        h.ipi = r.totais.ipi;
     }
     h.maoDeObra = 0;
 
@@ -202,20 +216,16 @@ void TF_Vendas::saiDaEdicao()
     for (QRadioButton* b : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) b->setEnabled(false);
 
     sales::Totais& t = doc.totais;
-    double comissaoArq = 0;
     t.comissao = t.desconto = t.totalGeral = 0;
     doc.cabecalho.indComissaoArquiteto = 0;
+    double comissaoArq = 0;
     if (doc.cabecalho.codigo > 0) {
-        kit::db::Query q(Consulta.database(), &Consulta);
-        q.setSql("select COMISSAO_ARQ, COMISSAO_VEN, IND_COMARQ, DESCONTO, VALOR from MOVIMENTO where CODIGO = :C");
-        q.setParam("C", doc.cabecalho.codigo);
-        q.open();
-        if (!q.eof()) {
-            comissaoArq = q.field(0).asDouble();
-            t.comissao = q.field(1).asDouble();
-            doc.cabecalho.indComissaoArquiteto = q.field(2).asDouble();
-            t.desconto = q.field(3).asDouble();
-            t.totalGeral = q.field(4).asDouble();
+        if (const auto salvo = sales::leDocumento(Consulta, doc.cabecalho.codigo, 0, sales::TipoDocumento::Produtos)) {
+            comissaoArq = salvo->comissaoArquiteto;
+            t.comissao = salvo->comissaoVendedor;
+            doc.cabecalho.indComissaoArquiteto = salvo->indComissaoArquiteto;
+            t.desconto = salvo->desconto;
+            t.totalGeral = salvo->valor;
         }
     }
     doc.item.reservaTecnica = comissaoArq;

@@ -7,6 +7,7 @@
 
 #include "data/Operacao.h"
 #include "data/Rights.h"
+#include "data/Sessao.h"
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/Guard.h"
 #include "kit/ui/Named.h"
@@ -80,21 +81,41 @@ void TF_Vendas::montaImpressao()
     CheckBox18 = caixa("CheckBox18", "Aparacer as unidades como UN, na impressão do orçamento.");
     CheckBox2 = caixa("CheckBox2", "Dicas Orça.");
     CheckBox5 = caixa("CheckBox5", "Contrato c/Prestador de Serviço");
-    auto* linha = new QHBoxLayout(painel);
-    linha->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             LabelModelos, CheckBox13, CheckBox14, CheckBox16, CheckBox17, CheckBox28, CheckBox1, CheckBox23,
-             LabelOcultar, CheckBox9, CheckBox19, CheckBox12, CheckBox20, CheckBox11, CheckBox10, CheckBox15,
-             CheckBox30, CheckBox31, CheckBox8, CheckBox18, CheckBox2, CheckBox5}) {
-        linha->addWidget(w);
-        w->setVisible(w == CheckBox31);
+    // The boxes in three rows: the layouts, what the printouts leave out,
+    // and the companions.
+    const std::initializer_list<QWidget*> linhas[] = {
+        {LabelModelos, CheckBox13, CheckBox14, CheckBox16, CheckBox17, CheckBox28, CheckBox1, CheckBox23, CheckBox18},
+        {LabelOcultar, CheckBox9, CheckBox19, CheckBox12, CheckBox20, CheckBox11, CheckBox10, CheckBox15, CheckBox30,
+         CheckBox31},
+        {CheckBox8, CheckBox2, CheckBox5}};
+    // Only "Não Imprimir Logomarca" shows, unless the workstation asked for
+    // every control; then all of them, each row on its own above the
+    // command buttons, where the window's width holds them.
+    const bool todas = data::sessao().controlesCompletos;
+    auto* filas = new QVBoxLayout(painel);
+    filas->setContentsMargins(0, 0, 0, 0);
+    filas->setSpacing(0);
+    QHBoxLayout* fila = nullptr;
+    for (const auto& linha : linhas) {
+        if (todas || !fila) {
+            fila = new QHBoxLayout;
+            filas->addLayout(fila);
+        }
+        for (QWidget* w : linha) {
+            fila->addWidget(w);
+            w->setVisible(todas || w == CheckBox31);
+        }
+        if (todas) fila->addStretch();
     }
-    linha->addStretch();
-    // On the command buttons' row, at its left: in view with them, below the
-    // window's body.
-    if (auto* principal = qobject_cast<QBoxLayout*>(layout()))
-        if (auto* botoes = qobject_cast<QBoxLayout*>(principal->itemAt(principal->count() - 1)->layout()))
+    if (!todas) fila->addStretch();
+    if (auto* principal = qobject_cast<QBoxLayout*>(layout())) {
+        if (todas)
+            principal->insertWidget(principal->count() - 1, painel);
+        // On the command buttons' row, at its left: in view with them, below
+        // the window's body.
+        else if (auto* botoes = qobject_cast<QBoxLayout*>(principal->itemAt(principal->count() - 1)->layout()))
             botoes->insertWidget(0, painel);
+    }
 
     // The print panel: nothing shows it and its "Imprimir" does nothing.
     Panel7 = named<QFrame>("Panel7", this);

@@ -279,6 +279,10 @@ void TF_Vendas::zeraEntrada()
     c.qtde = 1;
     c.comprimento = c.largura = c.descontoItem = c.precoUnit = c.reservaTecnica = c.total = c.area = 0;
     c.descontoEmPercentual = false;
+    // The next item starts without a service: only one the item was given
+    // brings its unit and index (the search keeps an altered item's).
+    c.indice = 0;
+    c.un.clear();
     mostraItem();
 }
 
@@ -406,7 +410,8 @@ void TF_Vendas::RealEdit1Exit()
     const sales::RegrasPreco r = regras();
     const sales::SaidaQuantidadeProduto s =
         sales::saidaQuantidadeProduto(doc.item, r, produto_, doc.cabecalho.indComissaoArquiteto);
-    if (s.saldoInsuficiente) kit::ui::prompts().message(sales::kSaldoInsuficiente);
+    // A quantity refused is no quantity to weigh against the stock.
+    if (s.saldoInsuficiente && s.recusa.isEmpty()) kit::ui::prompts().message(sales::kSaldoInsuficiente);
     RealEdit5->setEnabled(r.precoDigitavel);
     RealEdit7->setEnabled(r.precoDigitavel);
     if (!s.recusa.isEmpty()) {
@@ -429,6 +434,13 @@ void TF_Vendas::RealEdit2Exit()
     if (!recusa.isEmpty()) {
         kit::ui::prompts().message(recusa);
         RealEdit1->setFocus();
+        return;
+    }
+    const QString medida =
+        sales::recusaDoCampo(sales::kRotuloComprimento, doc.item.comprimento, sales::kMaiorArea, 3);
+    if (!medida.isEmpty()) {
+        kit::ui::prompts().message(medida);
+        RealEdit2->setFocus();
     }
 }
 
@@ -437,6 +449,14 @@ void TF_Vendas::RealEdit3Exit()
     if (emFoco_ != RealEdit3) return;
     emFoco_ = nullptr;
     leEntrada(doc.item, *this);
+    const sales::CamposItem& c = doc.item;
+    QString medida = sales::recusaDoCampo(sales::kRotuloLargura, c.largura, sales::kMaiorArea, 3);
+    if (medida.isEmpty()) medida = sales::recusaDaArea(c.comprimento * c.largura * c.qtde);
+    if (!medida.isEmpty()) {
+        kit::ui::prompts().message(medida);
+        RealEdit3->setFocus();
+        return;
+    }
     if (doc.item.um.trimmed() != QLatin1String("M2")) return;
     sales::saidaLarguraProduto(doc.item, regras(), doc.cabecalho.indComissaoArquiteto, casasArea_);
     BitBtn13->setEnabled(true);

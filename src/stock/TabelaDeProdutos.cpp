@@ -1,13 +1,12 @@
 #include "stock/TabelaDeProdutos.h"
 
-#include "stock/U_Precos.h"
 #include "stock/U_Relestoqued.h"
 
 #include <memory>
 
 namespace estoque {
 
-TabelaDeProdutos::TabelaDeProdutos(TF_Precos* owner) : QObject(owner), precos_(owner), produtos_(owner->Qy_Produtos) {}
+TabelaDeProdutos::TabelaDeProdutos(QWidget* owner, kit::db::Query& produtos) : QObject(owner), produtos_(produtos) {}
 
 kit::report::Band& cabecalhoDaTabela(kit::report::Report& relatorio, double largura, const QString& titulo,
                                      std::span<const kit::report::Column> colunas, const char* const* titulos,

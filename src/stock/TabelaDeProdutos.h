@@ -3,20 +3,20 @@
 // the list's title and its column titles, and the line's data fields.
 #pragma once
 
+#include "kit/db/Db.h"
 #include "kit/report/QueryDataset.h"
 #include "kit/report/Report.h"
 
 #include <QObject>
+#include <QWidget>
 #include <QString>
 
 #include <span>
 
-class TF_Precos;
-
 namespace estoque {
 
 // A product list of the price table window: the products the window lists,
-// its column boxes read as the bands print.
+// handed down with the columns its boxes chose when it opens the list.
 class TabelaDeProdutos : public QObject {
 public:
     kit::report::Report QuickRep1;
@@ -25,9 +25,8 @@ public:
     virtual void QRBand2BeforePrint(kit::report::Band& band, bool& printBand) = 0;
 
 protected:
-    explicit TabelaDeProdutos(TF_Precos* owner);
+    TabelaDeProdutos(QWidget* owner, kit::db::Query& produtos);
 
-    TF_Precos* precos_;
     kit::report::QueryDataset produtos_;
 };
 

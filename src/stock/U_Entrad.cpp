@@ -251,11 +251,19 @@ void TF_Entrad::buildControls()
         b->setToolTip("Altera o Valor de Custo de Todas as Chapas da Entrada Selecionada");
     for (QPushButton* b : {BitBtn6, BitBtn19, BitBtn5, BitBtn7, BitBtn8, BitBtn12, BitBtn11}) barra->addWidget(b);
 
-    // The liquidation exists but this layout does not show it.
+    // The liquidation, offered only where the workstation shows every
+    // control.
+    auto* liquidacao = new QHBoxLayout;
+    p1->addLayout(liquidacao);
+    auto* rotuloLiquidacao = named<QLabel>("LabelLiquidacao", pagina1, "Data da Liquidação:");
+    MaskEdit2 = named<kit::ui::MaskDateEdit>("MaskEdit2", pagina1);
     BitBtn1 = button("BitBtn1", "&Confirma a Liquidação do Pedido");
-    MaskEdit2 = named<kit::ui::MaskDateEdit>("MaskEdit2", this);
-    BitBtn1->setVisible(false);
-    MaskEdit2->setVisible(false);
+    liquidacao->addWidget(rotuloLiquidacao);
+    liquidacao->addWidget(MaskEdit2);
+    liquidacao->addWidget(BitBtn1);
+    liquidacao->addStretch();
+    for (QWidget* w : std::initializer_list<QWidget*>{rotuloLiquidacao, MaskEdit2, BitBtn1})
+        w->setVisible(data::sessao().controlesCompletos);
 
     // The trestle panel, over the first tab until a choice or "X".
     Panel2 = named<QFrame>("Panel2", pagina1);
@@ -798,14 +806,17 @@ void TF_Entrad::BitBtn14Click()
 }
 
 // ---------------------------------------------------------------------------
-// Liquidation (not shown in this layout)
+// Liquidation (shown only with every control)
 
 void TF_Entrad::BitBtn1Click()
 {
+    // The date shown is the one written: a date typed wrong is refused, not
+    // replaced by another.
+    const QDate data = MaskEdit2->date();
+    if (!data.isValid()) recusa(kDataLiquidacaoInvalida);
     if (!prompts().confirm(kConfirmaLiquidacao)) return;
     const recebimento::Quantidades q = recebimento::quantidades(IBTransaction1, entrada_);
     const bool ajusta = std::fabs(q.pedido - q.recebido) > 1e-6 && prompts().confirm(kAjusteDiferenca);
-    const QDate data = MaskEdit2->date().isValid() ? MaskEdit2->date() : kit::ui::today();
     const QVariantMap nota = notaPendente();
     {
         data::Operacao op(IBTransaction1, {BitBtn1}, data::kErroGravacao);

@@ -53,7 +53,7 @@ public:
     void BitBtn10Click();        // the supplier panel's "&Fechar"
     void BitBtn13Click();        // "Lançar" (invoice data)
     void BitBtn14Click();        // "&Confirma" (invoice data)
-    void BitBtn1Click();         // "&Confirma a Liquidação do Pedido" (not shown)
+    void BitBtn1Click();         // "&Confirma a Liquidação do Pedido" (shown only with every control)
 
     // The labels of the current batch, or of every batch of the purchase
     // when `todosOsLotes` ("Imprimir todas as etiquetas desta entrada").
@@ -114,7 +114,7 @@ public:
     QPushButton* BitBtn8;                // "&Sair"
     QPushButton* BitBtn12;               // "Custo-Item"
     QPushButton* BitBtn11;               // "Custo-Todos"
-    // Not shown in this layout.
+    // Shown only with every control (CONFIG.INI).
     QPushButton* BitBtn1;                // "&Confirma a Liquidação do Pedido"
     kit::ui::MaskDateEdit* MaskEdit2;    // "Data da Liquidação:"
 
@@ -187,6 +187,7 @@ inline const QString kAjusteDiferenca =
 // wrongly or in part.
 inline const QString kLoteInvalido = QStringLiteral("N.Lote inválido: informe o número do lote só com algarismos.");
 inline const QString kDataEntradaInvalida = QStringLiteral("Data da Entrada inválida.");
+inline const QString kDataLiquidacaoInvalida = QStringLiteral("Data da Liquidação inválida.");
 using recebimento::kEntradaMudou;
 inline const QString kSemLote = QStringLiteral("Selecione um lote.");
 inline const QString kLoteDeOutroProduto =

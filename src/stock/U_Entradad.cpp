@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -81,6 +82,7 @@ TF_Entradad::TF_Entradad(QWidget* owner) : kit::ui::Form(owner)
 TF_Entradad::~TF_Entradad()
 {
     Ds_MovEntrada1->setDataSet(nullptr);
+    Ds_Ocorrencias->setDataSet(nullptr);
     if (F_Entradad == this) F_Entradad = nullptr;
 }
 
@@ -109,7 +111,9 @@ void TF_Entradad::buildDatasets()
     Qy_Produtos.setReadOnly(true);
     Qy_Frete.setSql("Select * from FRETE Order By DESCRICAO");
     Qy_Frete.setReadOnly(true);
-    Qy_Ocorrencias.setSql("Select * from OCORRENCIAS Where N_ENTRADA = :N and STATUS is null Order By CODIGO");
+    // The open occurrences: those whose STATUS is still empty ("R" resolved).
+    Qy_Ocorrencias.setSql(
+        "Select * from OCORRENCIAS Where N_ENTRADA = :N and coalesce(trim(STATUS), '') = '' Order By CODIGO");
     Qy_Ocorrencias.setReadOnly(true);
 
     tMovEntrada1.setSql("Select * from X_AMX_Entrada1 Where Usuario = :USUARIO Order By Codigo");
@@ -195,6 +199,24 @@ void TF_Entradad::buildControls()
     DBGrid1->setDataSource(Ds_MovEntrada1);
     root->addWidget(DBGrid1, 1);
 
+    // The purchase's open occurrences, once "&Observações" asks for them.
+    PainelOcorrencias = named(new QWidget(this), "PainelOcorrencias");
+    auto* oc = new QHBoxLayout(PainelOcorrencias);
+    oc->setContentsMargins(0, 0, 0, 0);
+    Ds_Ocorrencias = new kit::ui::DataSource(this, &Qy_Ocorrencias);
+    Ds_Ocorrencias->setObjectName("Ds_Ocorrencias");
+    DBGrid2 = named(new kit::ui::DBGrid(PainelOcorrencias), "DBGrid2");
+    DBGrid2->setReadOnly(true);
+    DBGrid2->setRowSelect(true);
+    DBGrid2->setColumns({{"CODIGO", "Nº"}, {"NOMFOR", "FORNECEDOR"}});
+    DBGrid2->setDataSource(Ds_Ocorrencias);
+    DBMemo1 = kit::ui::bound<kit::ui::DBMemo>("DBMemo1", Ds_Ocorrencias, "TEXTO", PainelOcorrencias);
+    DBMemo1->setReadOnly(true);
+    oc->addWidget(DBGrid2, 1);
+    oc->addWidget(DBMemo1, 2);
+    PainelOcorrencias->setVisible(false);
+    root->addWidget(PainelOcorrencias);
+
     // The line being entered.
     auto* item = new QGridLayout;
     root->addLayout(item);
@@ -246,22 +268,39 @@ void TF_Entradad::buildControls()
     pe->addWidget(Edit5, 1, 1);
     pe->addWidget(new QLabel("Total - Frete:", this), 1, 2);
     pe->addWidget(RealEdit7, 1, 3);
-    pe->addWidget(BitBtn12, 2, 0);
-    pe->addWidget(BitBtn11, 2, 1);
+    BitBtn13 = button("BitBtn13", "&Observações");
+    auto* estado = new QHBoxLayout;
+    for (QPushButton* b : {BitBtn12, BitBtn11, BitBtn13}) estado->addWidget(b);
+    estado->addStretch();
+    pe->addLayout(estado, 2, 0, 1, 2);
     pe->addWidget(new QLabel("Valor Total", this), 2, 2);
     pe->addWidget(RealEdit4, 2, 3);
     pe->setColumnStretch(1, 1);
 
-    // The freight section and "&Observações" exist but this layout does not
-    // show them.
-    CheckBox1 = named(new QCheckBox("C/Frete", this), "CheckBox1");
-    ComboBox1 = named(new QComboBox(this), "ComboBox1");
+    // The freight section.
+    PainelFrete = named(new QWidget(this), "PainelFrete");
+    auto* frete = new QHBoxLayout(PainelFrete);
+    frete->setContentsMargins(0, 0, 0, 0);
+    CheckBox1 = named(new QCheckBox("C/Frete", PainelFrete), "CheckBox1");
+    ComboBox1 = named(new QComboBox(PainelFrete), "ComboBox1");
     RealEdit3 = numero("RealEdit3");
     RealEdit5 = numero("RealEdit5");
     RealEdit6 = numero("RealEdit6");
-    BitBtn13 = button("BitBtn13", "&Observações");
-    for (QWidget* w : std::initializer_list<QWidget*>{CheckBox1, ComboBox1, RealEdit3, RealEdit5, RealEdit6, BitBtn13})
-        w->setVisible(false);
+    frete->addWidget(CheckBox1);
+    frete->addWidget(ComboBox1, 1);
+    const std::pair<const char*, kit::ui::NumericEdit*> valores[] = {
+        {"Valor do Frete:", RealEdit3}, {"Impostos-Frete:", RealEdit5}, {"Outros:", RealEdit6}};
+    for (const auto& [rotulo, e] : valores) {
+        e->setParent(PainelFrete);
+        frete->addWidget(new QLabel(rotulo, PainelFrete));
+        frete->addWidget(e);
+    }
+    pe->addWidget(PainelFrete, 3, 0, 1, 4);
+
+    // The freight section and "&Observações" are offered only where the
+    // workstation shows every control.
+    for (QWidget* w : std::initializer_list<QWidget*>{PainelFrete, BitBtn13})
+        w->setVisible(data::sessao().controlesCompletos);
 
     auto* barra = new QHBoxLayout;
     root->addLayout(barra);
@@ -291,10 +330,15 @@ void TF_Entradad::buildControls()
     onClick(BitBtn19, this, &TF_Entradad::BitBtn19Click);
     onClick(SpeedButton1, this, &TF_Entradad::SpeedButton1Click);
     onClick(CheckBox1, this, &TF_Entradad::CheckBox1Click);
+    onClick(BitBtn13, this, &TF_Entradad::BitBtn13Click);
     onClick(BitBtn10, this, [this] { close(); });
     kit::ui::onExit(RealEdit10, this, &TF_Entradad::RealEdit10Exit);
     kit::ui::onExit(RealEdit3, this, &TF_Entradad::RealEdit3Exit);
     kit::ui::onExit(RealEdit6, this, &TF_Entradad::RealEdit3Exit);
+    // The freight taxes count in the totals as well: leaving them refreshes
+    // the totals like the other two amounts, or the order would print a
+    // "Valor Total" without them.
+    kit::ui::onExit(RealEdit5, this, &TF_Entradad::RealEdit3Exit);
     DBGrid1->onCellClick = [this](const QString&) { kit::ui::guard([this] { DBGrid1CellClick(); }, this); };
 }
 
@@ -406,6 +450,7 @@ void TF_Entradad::SpeedButton1Click() { kit::ui::runModal<TF_Pesqforc>(this, F_P
 void TF_Entradad::BitBtn4Click()
 {
     ModoGravacao = "1";
+    fechaOcorrencias();
     limpaItens();
     for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton1, BitBtn1, BitBtn6, BitBtn7, Edit4, Edit5})
         w->setEnabled(true);
@@ -426,7 +471,7 @@ void TF_Entradad::BitBtn1Click()
     // supplier's: the supplier comes first.
     if (Edit2->text().trimmed().isEmpty()) recusa(kSemFornecedor);
     Edit6->clear();
-    kit::ui::runModal<TF_Pesqmatfd>(this, F_Pesqmatfd);
+    kit::ui::runModal<TF_Pesqmatfd>(this, F_Pesqmatfd, Edit2->text().trimmed().toInt());
     // Nothing chosen: nothing to enter.
     if (Edit6->text().isEmpty()) return;
     habilitaItem(true);
@@ -578,7 +623,6 @@ void TF_Entradad::BitBtn6Click()
     gravando();
 
     ModoGravacao.clear();
-    Edit1->setText(QString::number(codigo));    ModoGravacao.clear();
     Edit1->setText(QString::number(codigo));
     BitBtn5->setEnabled(false);
     for (QWidget* w : std::initializer_list<QWidget*>{CheckBox1, ComboBox1, RealEdit3, RealEdit5, RealEdit6})
@@ -619,6 +663,8 @@ bool TF_Entradad::CarregaCompra(int codigo)
 {
     reabreCabecalhos(codigo);
     if (Qy_MovEntrada.isEmpty() || Qy_MovEntrada.fieldByName("CODIGO").asInt() != codigo) return false;
+    // The occurrences shown (and printed) were another purchase's.
+    fechaOcorrencias();
 
     tMovEntrada1.close();
     {
@@ -639,6 +685,7 @@ bool TF_Entradad::CarregaCompra(int codigo)
     RealEdit5->setValue(Qy_MovEntrada.fieldByName("VLR_IMPOSTOS").asDouble());
     RealEdit6->setValue(Qy_MovEntrada.fieldByName("VLR_OUTROS").asDouble());
     ComboBox1->setCurrentIndex(std::max(0, ComboBox1->findText(texto("TIPO_FRETE"))));
+    CheckBox1->setChecked(RealEdit3->value() != 0 || RealEdit5->value() != 0 || RealEdit6->value() != 0);
     AtualizaTotais();
     aplicaEstado(estadoAtual());
     return true;
@@ -652,8 +699,11 @@ void TF_Entradad::Bt_AlterarClick()
     // the received quantities while its batches and slabs stay.
     if (numeroCompra() > 0 && compras::recebida(IBTransaction1, numeroCompra())) recusa(kPedidoComEntrada);
     ModoGravacao = "2";
-    for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton1, BitBtn1, BitBtn6, BitBtn7, Edit4, Edit5, CheckBox1})
+    for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton1, BitBtn1, BitBtn6, BitBtn7, Edit4, Edit5, CheckBox1,
+                                                      ComboBox1})
         w->setEnabled(true);
+    // The amounts follow "C/Frete".
+    for (QWidget* w : std::initializer_list<QWidget*>{RealEdit3, RealEdit5, RealEdit6}) w->setEnabled(CheckBox1->isChecked());
     for (QWidget* w : std::initializer_list<QWidget*>{BitBtn4, BitBtn5, BitBtn9, BitBtn12, BitBtn19, Bt_Alterar})
         w->setEnabled(false);
 }
@@ -742,6 +792,7 @@ void TF_Entradad::BitBtn5Click()
     if (r == chapas::Exclusao::NaoEncontrada) prompts().message(kCompraMudou);
 
     limpaItens();
+    fechaOcorrencias();
     // The purchase is gone: nothing is left to approve, convert, alter or
     // receive.
     BitBtn5->setEnabled(false);
@@ -764,6 +815,33 @@ void TF_Entradad::BitBtn19Click()
                                                  RealEdit4->text().trimmed()});
 }
 
+// ---------------------------------------------------------------------------
+// Occurrences and freight
+
+void TF_Entradad::BitBtn13Click()
+{
+    Qy_Ocorrencias.close();
+    Qy_Ocorrencias.setParam("N", numeroCompra());
+    Qy_Ocorrencias.open();
+    PainelOcorrencias->setVisible(true);
+    DBGrid2->setFocus();
+}
+
+void TF_Entradad::fechaOcorrencias()
+{
+    Qy_Ocorrencias.close();
+    PainelOcorrencias->setVisible(false);
+}
+
+void TF_Entradad::FormKeyDown(QKeyEvent* e)
+{
+    // Escape in the freight type list clears it.
+    if (e->key() == Qt::Key_Escape && focusWidget() == ComboBox1) {
+        ComboBox1->setCurrentIndex(0);
+        e->accept();
+    }
+}
+
 void TF_Entradad::CheckBox1Click()
 {
     const bool on = CheckBox1->isChecked();
@@ -781,4 +859,23 @@ void TF_Entradad::RealEdit3Exit()
     const double frete = RealEdit3->value() + RealEdit5->value() + RealEdit6->value();
     RealEdit7->setValue(frete);
     RealEdit4->setValue(RealEdit8->value() + frete);
+}
+
+void TF_Entradad::recebeDaPesquisa(const QString& codigo, const QString& razao)
+{
+    Edit2->setText(codigo);
+    Edit3->setText(razao);
+}
+
+void TF_Entradad::recebeProduto(const QVariant& codigo, const QString& descricao, double custo, const QString& un)
+{
+    Edit6->setText(descricao);
+    RealEdit1->setValue(custo);
+    RealEdit2->setValue(1);
+    Edit7->setText(un);
+    // A product registered after the window opened is not in its list yet.
+    if (Qy_Produtos.active() && Qy_Produtos.locate("CODIGO", codigo)) return;
+    Qy_Produtos.close();
+    Qy_Produtos.open();
+    if (!Qy_Produtos.locate("CODIGO", codigo)) Edit6->clear();
 }

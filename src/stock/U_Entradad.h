@@ -5,9 +5,9 @@
 // converted here; a purchase is found again through its search, deleted with
 // its batches and slabs, printed, and handed to the slab receipt.
 //
-// The searches (TF_Pesqforc, TF_Pesqmatfd, TF_Pesqentrad) read and fill
-// this window through F_Entradad; the printout TF_Relpedfab and the receipt
-// window are handed what they need when it opens them.
+// The searches (TF_Pesqforc, TF_Pesqmatfd, TF_Pesqentrad) hand their
+// choice back through this window's methods; the printout TF_Relpedfab and
+// the receipt window are handed what they need when it opens them.
 #pragma once
 
 #include "data/Rights.h"
@@ -49,8 +49,9 @@ public:
     void BitBtn5Click();     // "&Excluir"
     void BitBtn19Click();    // "&Imprimir"
     void SpeedButton1Click();   // the supplier search
-    void CheckBox1Click();   // "C/Frete" (not shown)
-    void RealEdit3Exit();    // leaving the freight amount (not shown)
+    void BitBtn13Click();    // "&Observações": the purchase's open occurrences
+    void CheckBox1Click();   // "C/Frete"
+    void RealEdit3Exit();    // leaving a freight amount
 
     // "Total Produtos:", "Total - Frete:" and "Valor Total" from the work
     // rows and the freight section.
@@ -77,7 +78,7 @@ public:
     kit::db::Query tMovEntrada1;     // the user's work rows
     kit::db::Query Qy_Produtos;      // the product list the product search positions
     kit::db::Query Qy_Frete;         // freight types
-    kit::db::Query Qy_Ocorrencias;   // opened only by "&Observações", which this layout does not show
+    kit::db::Query Qy_Ocorrencias;   // the open occurrences, opened only by "&Observações"
 
     // --- Controls -------------------------------------------------------------
     kit::ui::MaskDateEdit* MaskEdit1;   // "Data do Orçamento"
@@ -113,19 +114,26 @@ public:
     QPushButton* BitBtn8;               // "&Pesquisa"
     QPushButton* BitBtn19;              // "&Imprimir"
     QPushButton* BitBtn10;              // "&Sair"
-    // The freight section and "&Observações", not shown in this layout.
+    // The freight section and "&Observações", shown only with every
+    // control (CONFIG.INI), and the occurrence list "&Observações" opens.
+    QWidget* PainelFrete;
     QCheckBox* CheckBox1;               // "C/Frete"
     QComboBox* ComboBox1;               // freight type
     kit::ui::NumericEdit* RealEdit3;    // "Valor do Frete:"
     kit::ui::NumericEdit* RealEdit5;    // "Impostos-Frete:"
     kit::ui::NumericEdit* RealEdit6;    // "Outros:"
     QPushButton* BitBtn13;              // "&Observações"
+    QWidget* PainelOcorrencias;         // hidden until "&Observações"
+    kit::ui::DBGrid* DBGrid2;           // the open occurrences
+    kit::ui::DBMemo* DBMemo1;           // the current occurrence's text
+    kit::ui::DataSource* Ds_Ocorrencias;
 
     kit::ui::DataSource* Ds_MovEntrada1;
 
 protected:
     void FormShow() override;
     void FormClose() override;
+    void FormKeyDown(QKeyEvent* e) override;
 
 private:
     void buildDatasets();
@@ -136,9 +144,19 @@ private:
     void habilitaItem(bool on);        // the line fields and "OK"
     void aplicaEstado(EstadoCompra estado);
     void terminaEdicao();              // no purchase entry or alteration in progress
+    void fechaOcorrencias();           // the occurrence list closed and hidden
     EstadoCompra estadoAtual() const;
     int numeroCompra() const;          // "Nº" as an integer, 0 when empty
     void recusa(const QString& mensagem);
+
+public:
+    // The supplier search's hand-back: the supplier's code and name.
+    void recebeDaPesquisa(const QString& codigo, const QString& razao);
+    // The product search's hand-back: the product of key `codigo` with its
+    // description, unit and the cost proposed for it, one piece, the
+    // product list standing on it (read again when it is newer than the
+    // list; the description is emptied when it is not there either).
+    void recebeProduto(const QVariant& codigo, const QString& descricao, double custo, const QString& un);
 };
 
 extern TF_Entradad* F_Entradad;

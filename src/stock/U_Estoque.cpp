@@ -3,6 +3,7 @@
 #include "data/Commit.h"
 #include "data/Ligacao.h"
 #include "data/Operacao.h"
+#include "data/Sessao.h"
 #include "data/U_DM.h"
 #include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
@@ -72,7 +73,9 @@ void TF_Estoque::buildControls()
         ll->addWidget(r);
         onClick(r, this, &TF_Estoque::RadioLinhaClick);
     }
-    RadioButton3->setVisible(false);
+    // The services line is offered only where the workstation shows every
+    // control.
+    RadioButton3->setVisible(data::sessao().controlesCompletos);
     RadioButton4->setChecked(true);
     pesquisa->addWidget(linhas);
     root->addLayout(pesquisa);

@@ -37,7 +37,7 @@ public:
     QLineEdit* Edit1;                  // "Pesquisa:"
     QRadioButton* RadioButton1;        // "Matéria Prima"
     QRadioButton* RadioButton2;        // "Produto de Revenda"
-    QRadioButton* RadioButton3;        // "Serviço" (hidden)
+    QRadioButton* RadioButton3;        // "Serviço" (shown only with every control)
     QRadioButton* RadioButton4;        // "Todos"
     kit::ui::DBGrid* EvDBGrid3D1;
     kit::ui::DBNavigator* DBNavigator1;

@@ -70,6 +70,12 @@ void TF_Impetio::FormShow() { centerOnScreen(); }
 
 void TF_Impetio::BitBtn1Click() { kit::ui::runModal<TF_Pesqproe>(this, F_Pesqproe); }
 
+void TF_Impetio::recebeDaPesquisa(const QString& codigo, const QString& descricao)
+{
+    Label1->setText(codigo);
+    Memo1->setPlainText(codigo + QLatin1Char('\n') + descricao);
+}
+
 void TF_Impetio::BitBtn31Click()
 {
     kit::report::runPreview(this, F_impetiz, {}, TF_impetiz::Etiqueta{Label1->text(), Memo1->toPlainText()});

@@ -17,6 +17,9 @@ public:
     void BitBtn1Click();    // "Pesquisa de Produtos"
     void BitBtn31Click();   // "Imprimir"
     void BitBtn32Click();   // "Sair"
+    // The product search's hand-back: the code to encode and the label
+    // text (code, then description); both empty when nothing was found.
+    void recebeDaPesquisa(const QString& codigo, const QString& descricao);
 
     // --- Controls -------------------------------------------------------------
     QLabel* Label1;          // the code the barcode encodes

@@ -2,10 +2,7 @@
 
 #include "stock/Colunas.h"
 #include "stock/TabelaDeProdutos.h"
-#include "stock/U_Precos.h"
 #include "stock/U_Relestoqued.h"
-
-#include <QCheckBox>
 
 using kit::report::Band;
 using kit::report::Column;
@@ -23,7 +20,8 @@ const char* const kCampos[] = {"C_FABRICANTE", "DESCRICAO", "UN", "VL_VENDA", "S
 
 }  // namespace
 
-TF_Insumos::TF_Insumos(TF_Precos* owner) : estoque::TabelaDeProdutos(owner)
+TF_Insumos::TF_Insumos(QWidget* owner, kit::db::Query& produtos, Colunas colunas)
+    : estoque::TabelaDeProdutos(owner, produtos), colunas_(colunas)
 {
     QuickRep1.title = "Controle de Insummos";
     QuickRep1.page().paper = kit::report::PageSetup::a4();
@@ -40,13 +38,13 @@ TF_Insumos::TF_Insumos(TF_Precos* owner) : estoque::TabelaDeProdutos(owner)
 
 namespace {
 
-void mostraColunas(TF_Precos* precos, Band& band, const char* prefixo)
+void mostraColunas(const TF_Insumos::Colunas& c, Band& band, const char* prefixo)
 {
-    const std::pair<const char*, QCheckBox*> caixas[] = {
-        {"Fabricante", precos->CheckBox5}, {"Descricao", precos->CheckBox14}, {"Un", precos->CheckBox15},
-        {"Venda", precos->CheckBox16},     {"Saldo", precos->CheckBox17},     {"Quantidade", precos->CheckBox19},
+    const std::pair<const char*, bool> colunas[] = {
+        {"Fabricante", c.fabricante}, {"Descricao", c.descricao}, {"Un", c.un},
+        {"Venda", c.venda},           {"Saldo", c.saldo},         {"Quantidade", c.quantidade},
     };
-    for (const auto& [nome, caixa] : caixas) band.label(QString(prefixo) + nome).visible = caixa->isChecked();
+    for (const auto& [nome, visivel] : colunas) band.label(QString(prefixo) + nome).visible = visivel;
 }
 
 }  // namespace
@@ -54,7 +52,7 @@ void mostraColunas(TF_Precos* precos, Band& band, const char* prefixo)
 void TF_Insumos::QRBand1BeforePrint(Band& band, bool&)
 {
     preencheCabecalhoEstoque(band);
-    mostraColunas(precos_, band, "lb");
+    mostraColunas(colunas_, band, "lb");
 }
 
-void TF_Insumos::QRBand2BeforePrint(Band& band, bool&) { mostraColunas(precos_, band, "qr"); }
+void TF_Insumos::QRBand2BeforePrint(Band& band, bool&) { mostraColunas(colunas_, band, "qr"); }

@@ -2,8 +2,6 @@
 
 #include "stock/U_Entradad.h"
 
-#include <QLineEdit>
-
 TF_Pesqforc* F_Pesqforc = nullptr;
 
 namespace {
@@ -32,7 +30,5 @@ TF_Pesqforc::~TF_Pesqforc()
 
 void TF_Pesqforc::devolve(const QVariant& chave)
 {
-    if (!F_Entradad) return;
-    F_Entradad->Edit2->setText(chave.toString());
-    F_Entradad->Edit3->setText(Query1.fieldByName("RAZAO").asString());
+    if (F_Entradad) F_Entradad->recebeDaPesquisa(chave.toString(), Query1.fieldByName("RAZAO").asString());
 }

@@ -28,7 +28,8 @@ pesquisa::Desenho desenhoDaJanela()
 
 }  // namespace
 
-TF_Pesqmatfd::TF_Pesqmatfd(QWidget* owner) : pesquisa::PesquisaIncremental(owner, desenhoDaJanela())
+TF_Pesqmatfd::TF_Pesqmatfd(QWidget* owner, int fornecedor)
+    : pesquisa::PesquisaIncremental(owner, desenhoDaJanela()), fornecedor_(fornecedor)
 {
     setObjectName("F_Pesqmatfd");
     setKeyPreviewMoves(KeyMoves::Enter);
@@ -83,18 +84,7 @@ double TF_Pesqmatfd::custoProposto(int fornecedor, int produto, double custoDoPr
 void TF_Pesqmatfd::devolve(const QVariant& chave)
 {
     if (!F_Entradad) return;
-    const int produto = chave.toInt();
-    const double custo = custoProposto(F_Entradad->Edit2->text().trimmed().toInt(), produto,
-                                       Query1.fieldByName("CUSTO").asDouble());
-    F_Entradad->Edit6->setText(Query1.fieldByName("DESCRICAO").asString());
-    F_Entradad->RealEdit1->setValue(custo);
-    F_Entradad->RealEdit2->setValue(1);
-    F_Entradad->Edit7->setText(Query1.fieldByName("UN").asString());
-    // A product registered after the purchase window opened is not in its
-    // list yet.
-    if (!localiza(&F_Entradad->Qy_Produtos, "CODIGO", chave)) {
-        F_Entradad->Qy_Produtos.close();
-        F_Entradad->Qy_Produtos.open();
-        if (!localiza(&F_Entradad->Qy_Produtos, "CODIGO", chave)) F_Entradad->Edit6->clear();
-    }
+    const double custo = custoProposto(fornecedor_, chave.toInt(), Query1.fieldByName("CUSTO").asDouble());
+    F_Entradad->recebeProduto(chave, Query1.fieldByName("DESCRICAO").asString(), custo,
+                              Query1.fieldByName("UN").asString());
 }

@@ -1,7 +1,8 @@
 // The slab purchase window's product search ("Pesquisa de Produtos"): slab
 // products by description, or products of any line by manufacturer code.
 // Closing it proposes the chosen product to the purchase window with the
-// last cost paid to the window's supplier for it (else the product's cost).
+// last cost paid for it to the supplier the window handed down when it
+// opened the search (else the product's cost).
 #pragma once
 
 #include "forms/Pesquisa.h"
@@ -10,7 +11,7 @@
 class TF_Pesqmatfd : public pesquisa::PesquisaIncremental {
     Q_OBJECT
 public:
-    explicit TF_Pesqmatfd(QWidget* owner = nullptr);
+    explicit TF_Pesqmatfd(QWidget* owner = nullptr, int fornecedor = 0);
     ~TF_Pesqmatfd() override;
 
     // The rebuild on each change of the text, which it first turns into
@@ -26,6 +27,9 @@ public:
 
 protected:
     void devolve(const QVariant& chave) override;
+
+private:
+    int fornecedor_;   // the purchase window's supplier
 };
 
 extern TF_Pesqmatfd* F_Pesqmatfd;

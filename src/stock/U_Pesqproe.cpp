@@ -7,10 +7,8 @@
 #include "stock/U_Impetio.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -62,10 +60,7 @@ void TF_Pesqproe::FormClose()
     const bool temLinha = Query1.active() && !Query1.isEmpty() && Query1.recNo() >= 1;
     const QString codigo = temLinha ? Query1.fieldByName("CODIGO").asString() : QString();
     const QString descricao = temLinha ? Query1.fieldByName("DESCRICAO").asString() : QString();
-    if (F_Impetio) {
-        F_Impetio->Label1->setText(codigo);
-        F_Impetio->Memo1->setPlainText(codigo + QLatin1Char('\n') + descricao);
-    }
+    if (F_Impetio) F_Impetio->recebeDaPesquisa(codigo, descricao);
     if (Ib_Query.active()) Ib_Query.rollback();
     Query1.close();
 }

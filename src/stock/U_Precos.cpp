@@ -2,6 +2,7 @@
 
 #include "data/Comandos.h"
 #include "data/Ligacao.h"
+#include "data/Sessao.h"
 #include "data/U_DM.h"
 #include "forms/Escolha.h"
 #include "kit/ui/Guard.h"
@@ -32,10 +33,12 @@ TF_Precos* F_Precos = nullptr;
 
 namespace {
 
-template <class P>
-void imprime(TF_Precos* owner)
+// The printout P over the listed products and what else the window hands
+// it, previewed.
+template <class P, class... Valores>
+void imprime(TF_Precos* owner, Valores... valores)
 {
-    auto printout = std::make_unique<P>(owner);
+    auto printout = std::make_unique<P>(owner, owner->Qy_Produtos, valores...);
     printout->QuickRep1.preview();
 }
 
@@ -104,8 +107,10 @@ void TF_Precos::buildControls()
                                     0));
     for (QRadioButton* r : {RadioButton14, RadioButton3, RadioButton4, RadioButton5, RadioButton15})
         onClick(r, this, &TF_Precos::RadioLinhaClick);
-    RadioButton5->setVisible(false);
-    RadioButton15->setVisible(false);
+    // The services and labour lines, and the tax columns of the cost list,
+    // are offered only where the workstation shows every control.
+    RadioButton5->setVisible(data::sessao().controlesCompletos);
+    RadioButton15->setVisible(data::sessao().controlesCompletos);
 
     opcoes->addWidget(escolha::grupo(this, "Ordem dos Dados",
                                     {{RadioButton6, "RadioButton6", "Nº Fabricante"},
@@ -158,8 +163,8 @@ void TF_Precos::buildControls()
     CheckBox8 = check("CheckBox8", "IPI", p3, false);
     for (QCheckBox* c : {CheckBox9, CheckBox10, CheckBox11, CheckBox12, CheckBox6, CheckBox13, CheckBox7, CheckBox8})
         p3->layout()->addWidget(c);
-    CheckBox7->setVisible(false);
-    CheckBox8->setVisible(false);
+    CheckBox7->setVisible(data::sessao().controlesCompletos);
+    CheckBox8->setVisible(data::sessao().controlesCompletos);
     QWidget* p4 = pagina("( 04 )", "Relatório \"Controle de Insumos\"\nRelatório para conferência, controle de estoque.");
     CheckBox5 = check("CheckBox5", "Nº Fabricante", p4);
     CheckBox14 = check("CheckBox14", "Descrição", p4);
@@ -329,10 +334,32 @@ double TF_Precos::cotacaoEuro() { return data::ultimaCotacao(Qy_Euro); }
 void TF_Precos::SpeedButton5Click()
 {
     if (!Qy_Produtos.active()) Qy_Produtos.open();
-    if (RadioButton10->isChecked()) imprime<TF_Precos1>(this);
-    else if (RadioButton11->isChecked()) imprime<TF_Relcomp>(this);
-    else if (RadioButton12->isChecked()) imprime<TF_Rbalanco>(this);
-    else imprime<TF_Insumos>(this);
+    if (RadioButton10->isChecked()) {
+        imprime<TF_Precos1>(this, TF_Precos1::Colunas{.fabricante = CheckBox1->isChecked(),
+                                                      .descricao = CheckBox2->isChecked(),
+                                                      .saldo = CheckBox4->isChecked(),
+                                                      .vista = CheckBox3->isChecked()});
+    } else if (RadioButton11->isChecked()) {
+        imprime<TF_Relcomp>(this);
+    } else if (RadioButton12->isChecked()) {
+        imprime<TF_Rbalanco>(this,
+                             TF_Rbalanco::Colunas{.fab = CheckBox9->isChecked(),
+                                                  .descricao = CheckBox10->isChecked(),
+                                                  .ipi = CheckBox8->isChecked(),
+                                                  .icms = CheckBox7->isChecked(),
+                                                  .saldo = CheckBox11->isChecked(),
+                                                  .unitario = CheckBox12->isChecked(),
+                                                  .frete = CheckBox6->isChecked(),
+                                                  .total = CheckBox13->isChecked()},
+                             TF_Rbalanco::Cotacoes{.dolar = cotacaoDolar(), .euro = cotacaoEuro()});
+    } else {
+        imprime<TF_Insumos>(this, TF_Insumos::Colunas{.fabricante = CheckBox5->isChecked(),
+                                                      .descricao = CheckBox14->isChecked(),
+                                                      .un = CheckBox15->isChecked(),
+                                                      .venda = CheckBox16->isChecked(),
+                                                      .saldo = CheckBox17->isChecked(),
+                                                      .quantidade = CheckBox19->isChecked()});
+    }
 }
 
 void TF_Precos::SpeedButton4Click() { close(); }

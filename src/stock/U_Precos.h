@@ -2,8 +2,8 @@
 // brand, orders them and prints one of four listings (price table,
 // complete sheet, cost list, resale control sheet). Writes nothing.
 //
-// The printouts (TF_Precos1, TF_Relcomp, TF_Rbalanco, TF_Insumos) read the
-// product list, the column boxes and the exchange rates of this window.
+// The printouts (TF_Precos1, TF_Relcomp, TF_Rbalanco, TF_Insumos) are handed
+// the product list, the columns the boxes chose and the exchange rates.
 #pragma once
 
 #include "kit/db/Db.h"
@@ -49,8 +49,8 @@ public:
     QRadioButton* RadioButton14;    // "Todos"
     QRadioButton* RadioButton3;     // "Matéria Prima"
     QRadioButton* RadioButton4;     // "Produto de Revenda"
-    QRadioButton* RadioButton5;     // "Serviços" (hidden)
-    QRadioButton* RadioButton15;    // "Mão de Obra" (hidden)
+    QRadioButton* RadioButton5;     // "Serviços" (shown only with every control)
+    QRadioButton* RadioButton15;    // "Mão de Obra" (shown only with every control)
     QRadioButton* RadioButton6;     // "Nº Fabricante"
     QRadioButton* RadioButton7;     // "Descrição"
     QRadioButton* RadioButton8;     // "Marca"
@@ -72,8 +72,8 @@ public:
     QCheckBox* CheckBox12;   // "Custo Un."
     QCheckBox* CheckBox6;    // "Frete"
     QCheckBox* CheckBox13;   // "Custo Total"
-    QCheckBox* CheckBox7;    // "ICMS" (hidden)
-    QCheckBox* CheckBox8;    // "IPI" (hidden)
+    QCheckBox* CheckBox7;    // "ICMS" (shown only with every control)
+    QCheckBox* CheckBox8;    // "IPI" (shown only with every control)
     // Page 04
     QCheckBox* CheckBox5;    // "Nº Fabricante"
     QCheckBox* CheckBox14;   // "Descrição"

@@ -3,10 +3,7 @@
 #include "kit/text/Text.h"
 #include "stock/Colunas.h"
 #include "stock/TabelaDeProdutos.h"
-#include "stock/U_Precos.h"
 #include "stock/U_Relestoqued.h"
-
-#include <QCheckBox>
 
 using kit::report::Band;
 using kit::report::Column;
@@ -29,7 +26,8 @@ const char* const kCampos[] = {"C_FABRICANTE", "DESCRICAO", "UN",     "SALDO_M2"
 
 }  // namespace
 
-TF_Precos1::TF_Precos1(TF_Precos* owner) : estoque::TabelaDeProdutos(owner)
+TF_Precos1::TF_Precos1(QWidget* owner, kit::db::Query& produtos, Colunas colunas)
+    : estoque::TabelaDeProdutos(owner, produtos), colunas_(colunas)
 {
     QuickRep1.title = "Tabela de Preços";
     QuickRep1.page().paper = kit::report::PageSetup::letter();
@@ -45,16 +43,16 @@ TF_Precos1::TF_Precos1(TF_Precos* owner) : estoque::TabelaDeProdutos(owner)
 void TF_Precos1::QRBand1BeforePrint(Band& band, bool&)
 {
     preencheCabecalhoEstoque(band);
-    band.label("lbFabricante").visible = precos_->CheckBox1->isChecked();
-    band.label("lbDescricao").visible = precos_->CheckBox2->isChecked();
-    band.label("lbSaldo").visible = precos_->CheckBox4->isChecked();
-    band.label("lbVista").visible = precos_->CheckBox3->isChecked();
+    band.label("lbFabricante").visible = colunas_.fabricante;
+    band.label("lbDescricao").visible = colunas_.descricao;
+    band.label("lbSaldo").visible = colunas_.saldo;
+    band.label("lbVista").visible = colunas_.vista;
 }
 
 void TF_Precos1::QRBand2BeforePrint(Band& band, bool&)
 {
-    band.label("qrFabricante").visible = precos_->CheckBox1->isChecked();
-    band.label("qrDescricao").visible = precos_->CheckBox2->isChecked();
-    band.label("qrSaldo").visible = precos_->CheckBox4->isChecked();
-    band.label("qrVista").visible = precos_->CheckBox3->isChecked();
+    band.label("qrFabricante").visible = colunas_.fabricante;
+    band.label("qrDescricao").visible = colunas_.descricao;
+    band.label("qrSaldo").visible = colunas_.saldo;
+    band.label("qrVista").visible = colunas_.vista;
 }

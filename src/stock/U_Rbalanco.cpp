@@ -3,10 +3,7 @@
 #include "kit/text/Text.h"
 #include "stock/Colunas.h"
 #include "stock/TabelaDeProdutos.h"
-#include "stock/U_Precos.h"
 #include "stock/U_Relestoqued.h"
-
-#include <QCheckBox>
 
 using kit::report::Band;
 using kit::report::Column;
@@ -26,7 +23,8 @@ const char* const kTitulos[] = {"Nº Fab.", "Descrição", "IPI", "ICMS", "Saldo
 
 }  // namespace
 
-TF_Rbalanco::TF_Rbalanco(TF_Precos* owner) : QObject(owner), precos_(owner), produtos_(owner->Qy_Produtos)
+TF_Rbalanco::TF_Rbalanco(QWidget* owner, kit::db::Query& produtos, Colunas colunas, Cotacoes cotacoes)
+    : QObject(owner), produtos_(produtos), colunas_(colunas), cotacoes_(cotacoes)
 {
     QuickRep1.title = "Relação de Custos";
     QuickRep1.page().paper = kit::report::PageSetup::a4();
@@ -51,21 +49,19 @@ void TF_Rbalanco::QuickRep1BeforePrint()
 {
     totalCusto = 0;
     totalGeral = 0;
-    dolar_ = precos_->cotacaoDolar();
-    euro_ = precos_->cotacaoEuro();
 }
 
 void TF_Rbalanco::QRBand1BeforePrint(Band& band, bool&)
 {
     preencheCabecalhoEstoque(band);
-    const std::pair<const char*, QCheckBox*> caixas[] = {
-        {"Fab", precos_->CheckBox9},     {"Descricao", precos_->CheckBox10}, {"IPI", precos_->CheckBox8},
-        {"ICMS", precos_->CheckBox7},    {"Saldo", precos_->CheckBox11},     {"Unitario", precos_->CheckBox12},
-        {"Frete", precos_->CheckBox6},   {"Total", precos_->CheckBox13},
+    const std::pair<const char*, bool> colunas[] = {
+        {"Fab", colunas_.fab},       {"Descricao", colunas_.descricao}, {"IPI", colunas_.ipi},
+        {"ICMS", colunas_.icms},     {"Saldo", colunas_.saldo},         {"Unitario", colunas_.unitario},
+        {"Frete", colunas_.frete},   {"Total", colunas_.total},
     };
-    for (const auto& [nome, caixa] : caixas) {
-        band.label(QString("lb") + nome).visible = caixa->isChecked();
-        QuickRep1.item<kit::report::Label>(QString("qr") + nome).visible = caixa->isChecked();
+    for (const auto& [nome, visivel] : colunas) {
+        band.label(QString("lb") + nome).visible = visivel;
+        QuickRep1.item<kit::report::Label>(QString("qr") + nome).visible = visivel;
     }
 }
 
@@ -76,7 +72,7 @@ void TF_Rbalanco::QRBand2BeforePrint(Band& band, bool&)
     const double frete = produtos_.value("FRETE").toDouble();
     const QString origem = produtos_.text("ORIGEM");
     // The unit cost in reais: a dollar or euro cost at the latest quote.
-    const double unitario = origem == "2" ? custo * dolar_ : origem == "3" ? custo * euro_ : custo;
+    const double unitario = origem == "2" ? custo * cotacoes_.dolar : origem == "3" ? custo * cotacoes_.euro : custo;
     // The taxes are percentages of the cost as registered.
     const double ipi = produtos_.value("IPI").toDouble() * custo / 100;
     const double icms = produtos_.value("ICMS_D").toDouble() * custo / 100;

@@ -2,19 +2,29 @@
 // product its IPI and ICMS values, balance, unit cost in reais, freight
 // and total cost of the balance, closing with the stock at stored cost and
 // at total cost. The column boxes of the price table window show or hide
-// the columns. A4 portrait.
+// the columns; the window hands them down with the latest quotes. A4
+// portrait.
 #pragma once
 
+#include "kit/db/Db.h"
 #include "kit/report/QueryDataset.h"
 #include "kit/report/Report.h"
 
 #include <QObject>
-
-class TF_Precos;
+#include <QWidget>
 
 class TF_Rbalanco : public QObject {
 public:
-    explicit TF_Rbalanco(TF_Precos* owner);
+    // The columns the boxes leave shown.
+    struct Colunas {
+        bool fab = true, descricao = true, ipi = true, icms = true, saldo = true, unitario = true, frete = true,
+             total = true;
+    };
+    // The latest quotes, reais per unit (0 when none is recorded).
+    struct Cotacoes {
+        double dolar = 0, euro = 0;
+    };
+    TF_Rbalanco(QWidget* owner, kit::db::Query& produtos, Colunas colunas, Cotacoes cotacoes);
 
     kit::report::Report QuickRep1;
 
@@ -28,8 +38,7 @@ public:
     double totalGeral = 0;   // total cost
 
 private:
-    TF_Precos* precos_;
     kit::report::QueryDataset produtos_;
-    double dolar_ = 0;
-    double euro_ = 0;
+    Colunas colunas_;
+    Cotacoes cotacoes_;
 };

@@ -2,7 +2,6 @@
 
 #include "kit/text/Text.h"
 #include "stock/Colunas.h"
-#include "stock/U_Precos.h"
 #include "stock/U_Relestoqued.h"
 
 using kit::report::Band;
@@ -30,7 +29,7 @@ constexpr double kLarguraValor = 16;
 
 }  // namespace
 
-TF_Relcomp::TF_Relcomp(TF_Precos* owner) : QObject(owner), produtos_(owner->Qy_Produtos)
+TF_Relcomp::TF_Relcomp(QWidget* owner, kit::db::Query& produtos) : QObject(owner), produtos_(produtos)
 {
     QuickRep1.title = "Relatório Completo";
     QuickRep1.page().paper = kit::report::PageSetup::a4();

@@ -4,16 +4,17 @@
 // commission, tax and balance. A4 portrait.
 #pragma once
 
+#include "kit/db/Db.h"
 #include "kit/report/QueryDataset.h"
 #include "kit/report/Report.h"
 
 #include <QObject>
-
-class TF_Precos;
+#include <QWidget>
 
 class TF_Relcomp : public QObject {
 public:
-    explicit TF_Relcomp(TF_Precos* owner);
+    // `produtos`: the products the price table window lists.
+    TF_Relcomp(QWidget* owner, kit::db::Query& produtos);
 
     kit::report::Report QuickRep1;
 

@@ -116,6 +116,9 @@ void TF_Relestoque::BitBtn1Click()
         prompts().message("Não há itens a serem impressos");
         return;
     }
-    auto relatorio = std::make_unique<TF_Relestoque1>(this);
+    auto relatorio = std::make_unique<TF_Relestoque1>(this, Qy_Produtos,
+                                                      TF_Relestoque1::Opcoes{.titulo = titulo(),
+                                                                             .conferencia = CheckBox1->isChecked(),
+                                                                             .custo = CheckBox3->isChecked()});
     relatorio->QuickRep1.preview();
 }

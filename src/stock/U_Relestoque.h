@@ -1,6 +1,7 @@
 // "Relação do Estoque": the product stock report's selection window. Picks
 // products by line and by the sign of their balance and previews the stock
-// report (TF_Relestoque1), which reads this window's query and boxes.
+// report (TF_Relestoque1) over the products it lists, handing it the title
+// and the options its boxes chose.
 #pragma once
 
 #include "kit/db/Db.h"

@@ -3,10 +3,9 @@
 #include "kit/text/Text.h"
 #include "stock/Colunas.h"
 #include "stock/TabelaDeProdutos.h"
-#include "stock/U_Relestoque.h"
 #include "stock/U_Relestoqued.h"
 
-#include <QCheckBox>
+#include <utility>
 
 using kit::report::Band;
 using kit::report::Column;
@@ -33,8 +32,8 @@ void soma(double& total, double v) { total = roundTo(total + roundTo(v, 2), 2); 
 
 }  // namespace
 
-TF_Relestoque1::TF_Relestoque1(TF_Relestoque* owner)
-    : QObject(owner), janela_(owner), produtos_(owner->Qy_Produtos)
+TF_Relestoque1::TF_Relestoque1(QWidget* owner, kit::db::Query& produtos, Opcoes opcoes)
+    : QObject(owner), produtos_(produtos), opcoes_(std::move(opcoes))
 {
     QuickRep1.title = "Relação do Estoque";
     QuickRep1.page().paper = kit::report::PageSetup::a4();
@@ -69,15 +68,13 @@ TF_Relestoque1::TF_Relestoque1(TF_Relestoque* owner)
 void TF_Relestoque1::QuickRep1BeforePrint()
 {
     totais = Totais{};
-    conferencia_ = janela_->CheckBox1->isChecked();
-    custo_ = janela_->CheckBox3->isChecked();
 }
 
 void TF_Relestoque1::QRBand1BeforePrint(Band& band, bool&)
 {
     preencheCabecalhoEstoque(band);
-    band.label("lbTipoValor").text = custo_ ? "VALOR DE CUSTO" : "VALOR DE VENDA";
-    band.label("lbTitulo").text = janela_->titulo();
+    band.label("lbTipoValor").text = opcoes_.custo ? "VALOR DE CUSTO" : "VALOR DE VENDA";
+    band.label("lbTitulo").text = opcoes_.titulo;
 }
 
 void TF_Relestoque1::QRBand2BeforePrint(Band& band, bool&)
@@ -85,14 +82,14 @@ void TF_Relestoque1::QRBand2BeforePrint(Band& band, bool&)
     band.label("qrCodigo").text = produtos_.text("CODIGO");
     band.label("qrDescricao").text = produtos_.text("DESCRICAO");
     band.label("qrUn").text = produtos_.text("UN");
-    if (conferencia_) {
+    if (opcoes_.conferencia) {
         // Counted by hand: nothing enters the totals.
         band.label("qrMinimo").text.clear();
         band.label("qrAtual").text = "|________|";
         band.label("qrValor").text.clear();
         return;
     }
-    const double preco = produtos_.value(custo_ ? "CUSTO" : "VL_VENDA").toDouble();
+    const double preco = produtos_.value(opcoes_.custo ? "CUSTO" : "VL_VENDA").toDouble();
     const double saldo = produtos_.value("SALDO_M2").toDouble();
     band.label("qrMinimo").text = formatFloat(kMascaraSaldo, produtos_.value("SALDO_MINIMO").toDouble());
     band.label("qrAtual").text = formatFloat(kMascaraSaldo, saldo);

@@ -4,16 +4,25 @@
 // the stock totals and the 15, 30, 60 and 90-day forecasts. A4 portrait.
 #pragma once
 
+#include "kit/db/Db.h"
 #include "kit/report/QueryDataset.h"
 #include "kit/report/Report.h"
 
 #include <QObject>
-
-class TF_Relestoque;
+#include <QString>
+#include <QWidget>
 
 class TF_Relestoque1 : public QObject {
 public:
-    explicit TF_Relestoque1(TF_Relestoque* owner);
+    // What the selection window hands down: its title for the options
+    // chosen, "Relação Para Conferência" (an empty box to count each
+    // product by hand) and "Valores de Custo".
+    struct Opcoes {
+        QString titulo;
+        bool conferencia = false;
+        bool custo = false;
+    };
+    TF_Relestoque1(QWidget* owner, kit::db::Query& produtos, Opcoes opcoes);
 
     kit::report::Report QuickRep1;
 
@@ -32,8 +41,6 @@ public:
     } totais;
 
 private:
-    TF_Relestoque* janela_;
     kit::report::QueryDataset produtos_;
-    bool conferencia_ = false;
-    bool custo_ = false;
+    Opcoes opcoes_;
 };

@@ -267,7 +267,9 @@ void TF_Relestoqued::buildControls()
 
     CheckBox6 = check("CheckBox6", "Ordem Alfabética", true, Panel1);
     CheckBox7 = check("CheckBox7", "Ordem de Código", false, Panel1);
-    CheckBox7->setVisible(false);
+    // The slab order by number is offered only where the workstation shows
+    // every control.
+    CheckBox7->setVisible(data::sessao().controlesCompletos);
     CheckBox4 = check("CheckBox4", "Valor de Custo (Inventário)", false, Panel1);
     CheckBox4->setVisible(false);
     CheckBox5 = check("CheckBox5", "Com Codigo de Barras", false, Panel1);

@@ -106,7 +106,7 @@ public:
     QLineEdit* RealEdit5;    // "De Altura"
     QLineEdit* RealEdit3;    // "Até Altura"
     QCheckBox* CheckBox6;    // "Ordem Alfabética"
-    QCheckBox* CheckBox7;    // "Ordem de Código" (hidden)
+    QCheckBox* CheckBox7;    // "Ordem de Código" (shown only with every control)
     QCheckBox* CheckBox4;    // "Valor de Custo (Inventário)": masters only
     QCheckBox* CheckBox5;    // "Com Codigo de Barras"
     QCheckBox* CheckBox9;    // "Impressão p/Cavalete"

@@ -1,5 +1,6 @@
 #include "app/U_Abertura.h"
 #include "app/U_Agenda_IN.h"
+#include "data/Sessao.h"
 #include "kit/ui/DBGrid.h"
 #include "support/AppEnv.h"
 #include "support/Linhas.h"
@@ -336,4 +337,103 @@ TEST_F(Agenda, HiddenLidaConfirmsTheReadingAndFiltersTheList)
     });
     EXPECT_TRUE(lido(1).isNull());
     EXPECT_EQ(lido(2).toString(), "1");
+}
+
+TEST_F(Agenda, EveryControlShowsAlterarLidaAndTheReadFilterAndEachWorks)
+{
+    message(1, "00002", "00001", "recebida");
+    env.login("SENHA1");
+    struct Caso {
+        bool completos;
+        QStringList aMais;   // shown besides the window's usual controls
+    };
+    QStringList usuais;
+    for (const Caso& c : {Caso{false, {}}, Caso{true, {"BitBtn2", "BitBtn3", "RadioButton1", "RadioButton2"}}}) {
+        SCOPED_TRACE(c.completos);
+        data::sessao().controlesCompletos = c.completos;
+        open([&](TF_Agenda_IN& f) {
+            QStringList mostrados = ut::controlesMostrados(f);
+            for (const QString& nome : c.aMais) EXPECT_EQ(mostrados.removeAll(nome), 1) << nome.toStdString();
+            if (!c.completos) usuais = mostrados;
+            EXPECT_EQ(mostrados, usuais);
+            for (const char* nome : {"BitBtn2", "BitBtn3", "RadioButton1", "RadioButton2"})
+                EXPECT_FALSE(mostrados.contains(nome)) << nome;
+            if (!c.completos) return;
+
+            EXPECT_EQ(f.BitBtn2->text(), "Alterar");
+            EXPECT_EQ(f.BitBtn3->text(), "Lida");
+            EXPECT_EQ(f.RadioButton1->text(), "Lidas");
+            EXPECT_EQ(f.RadioButton2->text(), QString::fromUtf8("Não Lidas"));
+            EXPECT_TRUE(f.RadioButton2->isChecked());
+            for (QWidget* w : std::initializer_list<QWidget*>{f.BitBtn2, f.BitBtn3, f.RadioButton1, f.RadioButton2})
+                EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+            // "Lida" confirms the reading; "Lidas" then lists it.
+            env.seams.prompts.answerYes("Confirma a Leitura da Mensagem?");
+            f.BitBtn3->click();
+            EXPECT_EQ(f.EvDBGrid3D1->rowCount(), 0);
+            f.RadioButton1->click();
+            EXPECT_EQ(column(f.EvDBGrid3D1, 4), (QStringList{"1"}));
+            // "Alterar" takes the message shown to be changed.
+            f.BitBtn2->click();
+            EXPECT_EQ(f.modo(), "2");
+            EXPECT_TRUE(f.Edit1->isEnabled());
+            EXPECT_TRUE(f.BitBtn5->isEnabled());
+            EXPECT_FALSE(f.BitBtn1->isEnabled());
+        });
+    }
+    EXPECT_EQ(lido(1).toString(), "1");
+    env.seams.prompts.expectShown("Confirma a Leitura da Mensagem?");
+}
+
+TEST_F(Agenda, AlterarChangesTheMessageItWasPressedOnWhereverTheListMoves)
+{
+    message(1, "00001", "00002", "primeira");
+    message(2, "00001", "00003", "segunda");
+    message(3, "00002", "00001", "de jose", "X");
+    env.login("SENHA1");
+    data::sessao().controlesCompletos = true;
+    struct Caso {
+        const char* nome;
+        int linha;   // the row "Alterar" is pressed on
+        int codigo;
+    };
+    // A sent message stays in the list the recipient's code filters; a
+    // received one already read leaves it.
+    const Caso casos[] = {{"a sent message, not the first", 1, 2}, {"a received message filtered out", 2, 3}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        open([&](TF_Agenda_IN& f) {
+            ASSERT_EQ(f.EvDBGrid3D1->rowCount(), 3);
+            goToRow(f.EvDBGrid3D1, c.linha);
+            f.EvDBGrid3D1KeyUp();
+            f.BitBtn2->click();
+            ut::type(f.Edit1, "00003");
+            ut::leave(f.Edit1);
+            EXPECT_EQ(f.Label8->text(), "RITA");
+            f.Memo1->clear();
+            ut::type(f.Memo1, "corrigida");
+            f.BitBtn5->click();
+            EXPECT_TRUE(f.BitBtn1->isEnabled());
+        });
+        EXPECT_EQ(env.t.rows("select DESTINO, cast(MENSAGEM as varchar(20)) from AGENDA_I where CODIGO = :C", {{"C", c.codigo}}),
+                  (QList<QVariantList>{{"00003", "corrigida"}}));
+    }
+    // Nothing else changed.
+    EXPECT_EQ(env.t.rows("select CODIGO, DESTINO, cast(MENSAGEM as varchar(20)) from AGENDA_I where CODIGO = 1"),
+              (QList<QVariantList>{{1, "00002", "primeira"}}));
+    env.seams.prompts.expectNothingShown();
+}
+
+TEST_F(Agenda, AlterarWithNoMessageShownSaysSoAndChangesNothing)
+{
+    env.login("SENHA3");
+    data::sessao().controlesCompletos = true;
+    open([&](TF_Agenda_IN& f) {
+        f.BitBtn2->click();
+        env.seams.prompts.expectShown(QString::fromUtf8("Não há mensagem para alterar."));
+        EXPECT_TRUE(f.modo().isEmpty());
+        EXPECT_TRUE(f.BitBtn1->isEnabled());
+        EXPECT_FALSE(f.BitBtn5->isEnabled());
+    });
+    EXPECT_EQ(env.t.scalar("select count(*) from AGENDA_I").toInt(), 0);
 }

@@ -30,6 +30,7 @@
 #include "registries/U_Pescliven.h"
 #include "sales/PainelPagamento.h"
 #include "sales/Recebiveis.h"
+#include "sales/U_Pestroca.h"
 #include "sales/U_Vendas.h"
 #include "support/AppEnv.h"
 #include "support/Linhas.h"
@@ -182,6 +183,33 @@ protected:
         tela.digita(teclas);
         ASSERT_EQ(tela.foco(), v.BitBtn13) << descricao.toStdString() << " " << nome(tela.foco());
         tela.digita("\r");
+    }
+
+    // The program started as the staff start it: the date confirmed with a
+    // click, the demo master's password typed.
+    void entraComoAdministrador()
+    {
+        w().FormActivate();
+        ui::NaTela tela(&w());
+        clica(w().BitBtn2);   // "&Data e Hora OK"
+        tela.digita("admin\r");
+        ASSERT_TRUE(w().loggedIn());
+    }
+
+    // "&Novo" in the product window: the client typed in its search and
+    // taken with Enter, the work site from the client's address, the seller
+    // typed into his box.
+    void novoDoJose(TF_Vendas& v, ui::NaTela& tela)
+    {
+        quandoAbrir<TF_Pescliven>([](TF_Pescliven&, ui::NaTela& t) {
+            t.digita("jose\r");
+            return mrOk;
+        });
+        clica(v.BitBtn1);   // "&Novo"
+        clica(v.BitBtn25);  // the work site: the client's address
+        clica(v.BitBtn17);  // "Fechar"
+        ASSERT_EQ(tela.foco(), v.DBLookupComboBox1);
+        tela.digita("carlos\r");
     }
 
     // The window of class F opened by `abre` runs `dentro` and is closed.
@@ -566,13 +594,8 @@ TEST_F(DiaDoDeposito, TheReceiptOfferedAfterAReceiptAndTheDrawingOfAProductionOr
         sales::gravaRecebiveis(tr, d);
         tr.commit();
     }
-    {
-        w().FormActivate();
-        ui::NaTela tela(&w());
-        clica(w().BitBtn2);   // "&Data e Hora OK"
-        tela.digita("admin\r");
-        ASSERT_TRUE(w().loggedIn());
-    }
+    entraComoAdministrador();
+    ASSERT_FALSE(HasFatalFailure());
 
     // --- The first instalment at the cash desk, and its receipt ----------
     naJanela<TF_Recebimento>([&] { escolhe({"Financeiro", "Recebimento"}); }, [&](TF_Recebimento& r, ui::NaTela& tela) {
@@ -670,4 +693,177 @@ TEST_F(DiaDoDeposito, TheReceiptOfferedAfterAReceiptAndTheDrawingOfAProductionOr
     ASSERT_TRUE(lido.open(QIODevice::ReadOnly));
     EXPECT_EQ(env.t.rows("select PEDIDO from OSI"), (QList<QVariantList>{{5}}));
     EXPECT_EQ(env.t.scalar("select IMAGEM from OSI").toByteArray(), lido.readAll());
+}
+
+// A top of granite sold by area, from "&Vendas Produtos": the commission
+// shown while the quote is typed is the one its save stores and shows after
+// it; the quote printed and, made a cash order, its sale confirmation list
+// each item with the quantity, unit and price the window showed (the top as
+// 1,32 M2 at 350,00, not as linear metres of a service nobody chose).
+TEST_F(DiaDoDeposito, AProductOrderShowsItsCommissionAndIsConfirmedAsTheWindowShowedIt)
+{
+    entraComoAdministrador();
+    ASSERT_FALSE(HasFatalFailure());
+    naJanela<TF_Vendas>([&] { clica(w().SpeedButton1); }, [&](TF_Vendas& v, ui::NaTela& tela) {
+        novoDoJose(v, tela);
+        ASSERT_FALSE(HasFatalFailure());
+        // A top of 2,20 x 0,60 of granite at 350,00 the square metre, and a sink.
+        item(v, tela, "sao gabriel", "\b\b\b\b\b\b1\r\b\b\b\b\b\b2,2\r\b\b\b\b\b\b0,6\r\r");
+        item(v, tela, "cuba", "\b\b\b\b\b\b1\r");
+        EXPECT_EQ(ui::gridColumn(*v.DBGrid1, 5), (QStringList{"1,32", "1,00"}));
+        EXPECT_EQ(ui::gridColumn(*v.DBGrid1, 6), (QStringList{"350,00", "320,00"}));
+        EXPECT_EQ(ui::gridColumn(*v.DBGrid1, 7), (QStringList{"462,00", "320,00"}));
+        // 3 % of each: 13,86 and 9,60, though no payment kind is chosen yet.
+        EXPECT_EQ(v.RealEdit8->text().trimmed(), "23,46");
+        env.seams.prompts.answerYes("Confirma a Gravação?");
+        clica(v.BitBtn2);
+        soPerguntou("Confirma a Gravação?");
+        ASSERT_EQ(v.ModoEdicao(), "");
+        EXPECT_EQ(centavos("select COMISSAO_VEN from MOVIMENTO"), 2346);
+        EXPECT_EQ(v.RealEdit8->text().trimmed(), "23,46") << "as stored";
+        // Each item stored with its own unit and no service it was not given.
+        EXPECT_EQ(env.t.rows("select UM, coalesce(UN, ''), coalesce(ITEM_SERV, 0), QTDE_M2, PRECO_UNIT "
+                             "from MOVIMENTO1 order by TOTAL_VISTA desc"),
+                  (QList<QVariantList>{{"M2", "", 0, 1.32, 350.0}, {"PC", "", 0, 1.0, 320.0}}));
+
+        // The quote printed: the top by its measures and area, the sink by the piece.
+        {
+            const int antes = previews.count();
+            clica(v.BitBtn6);
+            env.seams.prompts.expectNothingShown();
+            ASSERT_EQ(previews.count(), antes + 1);
+            const QStringList orcamento = textos(previews.last());
+            EXPECT_TRUE(kit::test::emOrdem(orcamento, {"ORÇAMENTO", "Qtde.:", "Descrição:", "Comp.:", "Larg.:", "M2",
+                                                       "Und.:", "Vl.Unit.", "Vl. Total", "1,00",
+                                                       "GRANITO SAO GABRIEL - ", "2,200", "X", "0,600", "1,32", "M2",
+                                                       "350,00", "462,00", "1,00", "CUBA DE INOX 50X40 - ", "1,00",
+                                                       "PC", "320,00", "320,00", "Sub Total..........:", "782,00"}))
+                << orcamento.join(" | ").toStdString();
+            EXPECT_FALSE(orcamento.contains("ML"));
+        }
+        // Altered into a cash order.
+        clica(v.BitBtn4);
+        ASSERT_EQ(v.ModoEdicao(), "2");
+        clica(v.RadioButton2);
+        clica(v.RadioButton3);
+        ASSERT_EQ(tela.foco(), v.pagamento->Panel17->ComboBox3);
+        tela.digita("dinheiro");
+        clica(v.pagamento->Panel17->Button3);   // "OK"
+        EXPECT_EQ(v.RealEdit8->text().trimmed(), "23,46");
+        env.seams.prompts.answerYes("Confirma a Gravação?");
+        clica(v.BitBtn2);
+        soPerguntou("Confirma a Gravação?");
+        ASSERT_EQ(v.ModoEdicao(), "");
+        EXPECT_EQ(env.t.rows("select TIPO, TIPO_V, VALOR from MOVIMENTO"), (QList<QVariantList>{{"2", "1", 782.0}}));
+        EXPECT_EQ(centavos("select COMISSAO_VEN from MOVIMENTO"), 2346);
+        EXPECT_EQ(v.RealEdit8->text().trimmed(), "23,46");
+
+        // "&Imprimir": the sale confirmation, as the window showed the items.
+        const int antes = previews.count();
+        clica(v.BitBtn6);
+        env.seams.prompts.expectNothingShown();
+        ASSERT_EQ(previews.count(), antes + 1);
+        const QStringList confirmacao = textos(previews.last());
+        EXPECT_TRUE(kit::test::emOrdem(confirmacao,
+                                       {"PEDIDO", "Nome do Cliente:", "JOSE DA SILVA", "Qtde", "Descrição:", "Und.:",
+                                        "Vlr.Unit.", "Vl. Total", "1,32", "GRANITO SAO GABRIEL - ", "M2", "350,000",
+                                        "462,00", "1,00", "CUBA DE INOX 50X40 - ", "PC", "320,000", "320,00",
+                                        "Sub Total..........:", "782,00", "Valor Total..............:", "782,00",
+                                        "Forma  Pgto:", "DINHEIRO"}))
+            << confirmacao.join(" | ").toStdString();
+        EXPECT_FALSE(confirmacao.contains("ML"));
+        clica(v.BitBtn3);   // "&Sair"
+    });
+}
+
+
+// A quote of a granite top and a sink from "&Vendas Produtos", its granite
+// replaced by another while it is altered into a cash order, through the
+// window's own pop-up entries a workstation with every control shows; then
+// the order's packing list and its measurement worksheet, each previewed
+// with the items as the window holds them.
+TEST_F(DiaDoDeposito, AMaterialIsSubstitutedAndTheOrdersPackingListAndWorksheetPrinted)
+{
+    // This depot prints packing lists of its product orders (a setting no
+    // window edits; the demo leaves it off).
+    env.t.exec("update PARAM set ROMANEIO = '1'");
+    entraComoAdministrador();
+    ASSERT_FALSE(HasFatalFailure());
+    naJanela<TF_Vendas>([&] { clica(w().SpeedButton1); }, [&](TF_Vendas& v, ui::NaTela& tela) {
+        novoDoJose(v, tela);
+        ASSERT_FALSE(HasFatalFailure());
+        item(v, tela, "sao gabriel", "\b\b\b\b\b\b1\r\b\b\b\b\b\b2\r\b\b\b\b\b\b0,6\r\r");
+        item(v, tela, "cuba", "\b\b\b\b\b\b1\r");
+        env.seams.prompts.answerYes("Confirma a Gravação?");
+        clica(v.BitBtn2);
+        soPerguntou("Confirma a Gravação?");
+        ASSERT_EQ(v.ModoEdicao(), "");
+        EXPECT_EQ(env.t.scalar("select VALOR from MOVIMENTO").toDouble(), 740.0);   // 1,20 M2 at 350,00 and 320,00
+
+        // "Al&terar": "Substituir Material", the new granite typed in the
+        // exchange search and taken with a double click, then "Con&firma".
+        clica(v.BitBtn4);
+        ASSERT_EQ(v.ModoEdicao(), "2");
+        escolhe(v.PopupMenu1, "SubstituirMaterial1");
+        ASSERT_TRUE(v.Panel15->isVisible());
+        EXPECT_EQ(v.Edit26->text(), "1");
+        quandoAbrir<TF_Pestroca>([](TF_Pestroca& s, ui::NaTela& t) {
+            EXPECT_EQ(t.foco(), s.Edit1);
+            t.digita("itaunas");
+            EXPECT_EQ(s.DBGrid1->rowCount(), 1);
+            duploClique(s.DBGrid1, 0);
+            return mrOk;
+        });
+        clica(v.SpeedButton6);
+        EXPECT_EQ(v.Edit27->text(), "2");
+        EXPECT_EQ(v.Edit25->text(), "GRANITO BRANCO ITAUNAS");
+        clica(v.BitBtn22);   // "Con&firma"
+        env.seams.prompts.expectNothingShown();
+        clica(v.BitBtn24);   // "&Fechar"
+        EXPECT_FALSE(v.Panel15->isVisible());
+
+        // Made a cash order and saved: the top at the new granite's price.
+        clica(v.RadioButton2);
+        clica(v.RadioButton3);
+        ASSERT_EQ(tela.foco(), v.pagamento->Panel17->ComboBox3);
+        tela.digita("dinheiro");
+        clica(v.pagamento->Panel17->Button3);   // "OK"
+        env.seams.prompts.answerYes("Confirma a Gravação?");
+        clica(v.BitBtn2);
+        soPerguntou("Confirma a Gravação?");
+        ASSERT_EQ(v.ModoEdicao(), "");
+        EXPECT_EQ(env.t.rows("select COD_PRODUTO, PRECO_UNIT, TOTAL_VISTA, PR_CUSTO from MOVIMENTO1 "
+                             "order by TOTAL_VISTA desc"),
+                  (QList<QVariantList>{{"2", 420.0, 504.0, 220.0}, {"6", 320.0, 320.0, 180.0}}));
+        EXPECT_EQ(env.t.rows("select TIPO, VALOR from MOVIMENTO"), (QList<QVariantList>{{"2", 824.0}}));
+        const QString numero = v.Edit1->text();
+
+        // "Impressão de Romaneio [sem ordem de produção]": the packing list.
+        int antes = previews.count();
+        escolhe(v.PopupMenu1, "ImpressodeRomaneiosemordemdeproduo1");
+        env.seams.prompts.expectNothingShown();
+        ASSERT_EQ(previews.count(), antes + 1);
+        const QStringList romaneio = textos(previews.last());
+        EXPECT_TRUE(kit::test::emOrdem(romaneio, {"MARMORARIA PEDRA FORTE LTDA", "PEDIDO", "Numero.: " + numero,
+                                                  "Romaneio de Entrega", "JOSE DA SILVA", "1,00",
+                                                  "GRANITO SAO GABRIEL", "M2", "2,00", "X", "0,60", "1,00",
+                                                  "CUBA DE INOX 50X40", "PC", "CARLOS"}))
+            << romaneio.join(" | ").toStdString();
+
+        // "Planilha para Medição": the worksheet, the sizes sold and no prices.
+        antes = previews.count();
+        escolhe(v.PopupMenu1, "PlanilhaparaMedio1");
+        env.seams.prompts.expectNothingShown();
+        ASSERT_EQ(previews.count(), antes + 1);
+        const QStringList planilha = textos(previews.last());
+        const QString kCaixa = "|_________|";   // where the measurer writes
+        EXPECT_TRUE(kit::test::emOrdem(planilha, {"PEDIDO", "MARMORARIA PEDRA FORTE LTDA", "18/03/2024",
+                                                  "Numero.: " + numero, "Planilha para Medição", "Validade..: 28/03/2024",
+                                                  "JOSE DA SILVA", "1,00", " - GRANITO SAO GABRIEL", "M2", "2,000", "X",
+                                                  "0,600", "1,200", kCaixa, "1,00", " - CUBA DE INOX 50X40", "PC"}))
+            << planilha.join(" | ").toStdString();
+        EXPECT_FALSE(planilha.contains("420,00") || planilha.contains("824,00")) << "no prices";
+        EXPECT_TRUE(v.ImprimeMedicao.isEmpty());
+        clica(v.BitBtn3);   // "&Sair"
+    });
 }

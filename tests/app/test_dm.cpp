@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <utility>
 
@@ -147,4 +149,110 @@ TEST(DataModule, ASectionNotNamedMarmoreLeavesTheSecondConnectionWithoutParamete
     EXPECT_TRUE(DM->conexaoParams().isEmpty());
     EXPECT_TRUE(DM->IBDatabase1.connected());
     EXPECT_FALSE(DM->Conexao.connected());
+}
+
+// However an editor saved CONFIG.INI, the database opens with the password
+// of line 2 and line 3 is read: a byte-order mark, and lines ending in CR LF,
+// LF or CR alone (the last line with or without its end).
+TEST(DataModule, ConfigIniIsReadWhateverMarkAndLineEndsTheEditorSaved)
+{
+    struct Caso {
+        const char* nome;
+        QByteArray marca;       // written before line 1
+        const char* fim;        // the line end
+        bool fimNaUltima;
+        QStringConverter::Encoding codificacao;
+    };
+    const QByteArray utf8(QByteArray::fromHex("EFBBBF"));
+    const QByteArray utf16le(QByteArray::fromHex("FFFE"));
+    const Caso casos[] = {
+        {"CR LF", {}, "\r\n", true, QStringConverter::Latin1},
+        {"LF", {}, "\n", true, QStringConverter::Latin1},
+        {"CR alone", {}, "\r", true, QStringConverter::Latin1},
+        {"CR alone, none after the last line", {}, "\r", false, QStringConverter::Latin1},
+        {"UTF-8 mark, CR LF", utf8, "\r\n", true, QStringConverter::Utf8},
+        {"UTF-8 mark, CR alone", utf8, "\r", false, QStringConverter::Utf8},
+        {"UTF-8 mark, LF", utf8, "\n", true, QStringConverter::Utf8},
+        {"UTF-16 mark (Windows' \"Unicode\"), CR LF", utf16le, "\r\n", true, QStringConverter::Utf16LE},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        AppEnv env(AppEnv::Start::Nothing);
+        const QString fim = QString::fromLatin1(c.fim);
+        const QString texto = env.t.path() + fim + "masterkey" + fim + "MENUS=COMPLETO" + (c.fimNaUltima ? fim : QString());
+        QFile f(QDir(env.exeDir.path()).filePath("CONFIG.INI"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.marca + QStringEncoder(c.codificacao).encode(texto));
+        f.close();
+        env.startDataModule();
+        EXPECT_TRUE(DM->IBDatabase1.connected());
+        EXPECT_EQ(DM->IBDatabase1.databaseName(), env.t.path());
+        EXPECT_EQ(DM->IBDatabase1.param("Password"), "masterkey");
+        EXPECT_EQ(DM->menus(), TDM::Menus::Completo);
+        env.seams.prompts.expectNothingShown();
+    }
+
+    // A path with an accent, as a UTF-8 editor saves it without a mark, and
+    // as a Latin-1 one does: the same folder either way.
+    for (const auto codificacao : {QStringConverter::Utf8, QStringConverter::Latin1}) {
+        AppEnv env(AppEnv::Start::Nothing);
+        const QString pasta = QDir(env.exeDir.path()).filePath(QString::fromUtf8("Depósito"));
+        ASSERT_TRUE(QDir().mkpath(pasta));
+        const QString banco = QDir(pasta).filePath("zuv.fdb");
+        ASSERT_TRUE(QFile::copy(env.t.path(), banco));
+        QFile f(QDir(env.exeDir.path()).filePath("CONFIG.INI"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QStringEncoder(codificacao).encode(banco + "\r\nmasterkey\r\n"));
+        f.close();
+        env.startDataModule();
+        EXPECT_TRUE(DM->IBDatabase1.connected());
+        EXPECT_EQ(DM->IBDatabase1.databaseName(), banco);
+    }
+}
+
+// A message quotes a bad line by a short piece of it, and never the
+// password: a line 3 of 100.000 characters, and a line 1 naming no database,
+// which is told in Portuguese while the server's words go to the log.
+TEST(DataModule, ABadLineIsQuotedByAShortPieceAndThePasswordNever)
+{
+    {
+        AppEnv env(AppEnv::Start::Nothing);
+        const QString longa = "MENUS=" + QString(100000, 'X');
+        env.writeConfigIni(env.t.path() + "\r\nmasterkey\r\n" + longa + "\r\n");
+        env.startDataModule();
+        EXPECT_TRUE(DM->IBDatabase1.connected());
+        EXPECT_EQ(DM->menus(), TDM::Menus::Padrao);
+        const QStringList textos = env.seams.prompts.texts();
+        ASSERT_EQ(textos.size(), 1);
+        EXPECT_TRUE(textos[0].startsWith("A linha 3 do arquivo CONFIG.INI (\"" + longa.left(TDM::TrechoMaximo) + "...\")"))
+            << textos[0].left(200).toStdString();
+        EXPECT_LT(textos[0].size(), 400);
+    }
+    struct Caso {
+        const char* nome;
+        QString linha1;
+    };
+    const Caso casos[] = {
+        {"a missing file", "/nao/existe/deposito.fdb"},
+        {"a long line", "/dados/" + QString(5000, 'd') + ".fdb"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        AppEnv env(AppEnv::Start::Nothing);
+        env.writeConfigIni(c.linha1 + "\r\nSenhaSecreta9\r\n");
+        DM = new TDM(env.exeDir.path());
+        EXPECT_FALSE(kit::ui::guard([] { DM->DataModuleCreate(); }));
+        EXPECT_FALSE(DM->IBDatabase1.connected());
+        const QStringList textos = env.seams.prompts.texts();
+        ASSERT_EQ(textos.size(), 1);
+        EXPECT_EQ(textos[0], QString::fromUtf8("Não foi possível abrir o banco de dados \"%1\", indicado na linha 1 do arquivo CONFIG.INI.\n"
+                                               "Confira nessa linha o caminho do banco (e o servidor, se houver) e, na linha 2, a senha.\n"
+                                               "O motivo dado pelo servidor foi gravado no arquivo zuv_deposito.log.")
+                                 .arg(TDM::trechoDaLinha(c.linha1)));
+        EXPECT_FALSE(textos[0].contains("SenhaSecreta9"));
+        EXPECT_LT(textos[0].size(), 400);
+        QFile log(QDir(env.exeDir.path()).filePath("zuv_deposito.log"));
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(log.readAll().contains("I/O error"));
+    }
 }

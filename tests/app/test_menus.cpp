@@ -189,6 +189,7 @@ TEST(MenusDaEstacao, WithoutLineThreeOrWithAnUnknownOneExactlyTheUsualEntriesSho
         e.env.seams.prompts.clearShown();
         e.env.addUser("00001", "MESTRE", "MESTRE", "S", QString(202, 'S'));
         e.entra("MESTRE");
+        EXPECT_FALSE(data::sessao().controlesCompletos) << "the windows keep their hidden controls";
         // A message waiting: the indicator's button shows as it always does.
         kit::test::Linha("AGENDA_I").com("CODIGO", 1).com("ORIGEM", "00002").com("DESTINO", "00001").com("MENSAGEM", "Oi").grava(e.env.t);
         e.w().Timer3Timer();
@@ -202,7 +203,6 @@ TEST(MenusDaEstacao, WithoutLineThreeOrWithAnUnknownOneExactlyTheUsualEntriesSho
                                       "Utilitários > Parametros do Sistema", "Sair"}));
         EXPECT_EQ(botoesMostrados(e.w()), (QStringList{"&Solicitante", "&Saida de Chapas", "&Sair", "Mensagem", "Mensagem"}));
         EXPECT_EQ(popupMostrado(e.w()), QStringList{"SQL"});
-        EXPECT_FALSE(data::sessao().controlesCompletos) << "the windows keep their hidden controls";
     }
 }
 
@@ -227,7 +227,9 @@ TEST(MenusDaEstacao, CompleteMenusReachEveryOpenerWhichOpensItsWindowForTheRight
         TF_Abertura& w = e.entra(u.senha);
         w.Timer3Timer();
         e.env.seams.prompts.clearShown();
-        EXPECT_TRUE(data::sessao().controlesCompletos) << "the windows show their hidden controls";
+        // Logged in, the session still says so: every window shows its
+        // hidden controls too.
+        EXPECT_TRUE(data::sessao().controlesCompletos);
 
         EXPECT_EQ(menusDaBarra(w), (QStringList{"Cadastros", "Rotina Diária", "Relatórios", "Financeiro", "Utilitários",
                                                 "Manutenção do Sistema", "Cadastro de Usuários", "Sair"}));

@@ -3,6 +3,7 @@
 #include "app/Rights.h"
 #include "app/U_Abertura.h"
 #include "app/U_Parametro.h"
+#include "data/Sessao.h"
 #include "data/U_DM.h"
 #include "support/AppEnv.h"
 #include "support/Fixtures.h"
@@ -272,4 +273,40 @@ TEST_F(Parametro, WithTheTableEmptyAlterarStartsTheOneRow)
         confirma(env.seams, f.bt_grava, kGravacao);
     });
     EXPECT_EQ(env.t.rows("select CODIGO, CONTROLE2 from PARAM"), (QList<QVariantList>{{1, "FFFVFFF"}}));
+}
+
+TEST_F(Parametro, EveryControlAddsTheButtonThatOpensTheDocumentTextEditor)
+{
+    entra();
+    struct Caso {
+        bool completos;
+        QStringList aMais;   // shown besides the window's usual controls
+    };
+    QStringList usuais;
+    for (const Caso& c : {Caso{false, {}}, Caso{true, {"BitBtn1"}}}) {
+        SCOPED_TRACE(c.completos);
+        data::sessao().controlesCompletos = c.completos;
+        env.abre<TF_Parametro>("ParametrosdoSistema1Click", F_Parametro, [&](TF_Parametro& f) {
+            QStringList mostrados = ui::test::controlesMostrados(f);
+            for (const QString& nome : c.aMais) EXPECT_EQ(mostrados.removeAll(nome), 1) << nome.toStdString();
+            if (!c.completos) usuais = mostrados;
+            EXPECT_EQ(mostrados, usuais);
+            EXPECT_FALSE(mostrados.contains("BitBtn1"));
+            if (!c.completos) return;
+
+            EXPECT_EQ(f.BitBtn1->text(), "Textos dos Documentos");
+            bool aberto = false;
+            dialogo(env.seams, "TF_Textoorc", [&](ui::Form& t) {
+                aberto = true;
+                EXPECT_EQ(t.caption(), QString::fromUtf8("Edição de Textos"));
+                EXPECT_EQ(t.owner(), &f);
+            });
+            f.BitBtn1->click();
+            EXPECT_TRUE(aberto);
+            // The settings window goes on as it was.
+            EXPECT_TRUE(f.bt_alterar->isEnabled());
+            EXPECT_EQ(f.Qy_Param.state(), DatasetState::Browse);
+        });
+    }
+    env.seams.prompts.expectNothingShown();
 }

@@ -1,5 +1,6 @@
 #include "app/U_Abertura.h"
 #include "app/U_Sql.h"
+#include "data/Rights.h"
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/DataControls.h"
 #include "stock/U_C_Chapa.h"
@@ -18,6 +19,7 @@
 
 using kit::test::AppEnv;
 using kit::ui::test::TestPrompts;
+using kit::ui::test::NaTela;
 using kit::ui::test::leave;
 using kit::ui::test::type;
 
@@ -54,6 +56,9 @@ protected:
     {
         for (auto [c, d] : {std::pair{1, "BRANCO"}, {2, "PRETO"}, {3, "VERDE"}})
             kit::test::linhas::descricao("MARCAS", c, d).grava(env.t);
+        // The console runs statements for a master user only.
+        env.addUser("00009", "MESTRE", "MESTRE", "S");
+        env.fillSession("00009");
     }
 
     QString descri(int codigo) { return env.t.scalar("select DESCRICAO from MARCAS where CODIGO = :C", {{"C", codigo}}).toString(); }
@@ -207,4 +212,63 @@ TEST_F(Sql, EstoqueDeChapasOpensTheSlabPricingOwnedByTheConsole)
         EXPECT_TRUE(aberta);
         EXPECT_EQ(F_C_Chapa, nullptr);
     });
+}
+
+// Typed at the keyboard from the main window's pop-up entry: the code, Tab
+// to leave its field, a statement in the memo, then each button pressed with
+// the space bar. A user who is not a master is refused at each button and
+// nothing reaches the database, whatever rights he holds; a master runs both.
+TEST_F(Sql, OnlyAMasterRunsItsStatementsAnyoneElseIsRefusedAndNothingRuns)
+{
+    env.addUser("00001", "ANA", "SENHA1", "N", QString(202, 'N'));
+    env.addUser("00002", "RUI", "SENHA2", "N", QString(202, 'S'));
+    struct Caso {
+        const char* nome;
+        QString codigo;
+        bool master;
+    };
+    const Caso casos[] = {
+        {"a user with no rights", "00001", false},
+        {"a user with every right but not master", "00002", false},
+        {"a master", "00009", true},
+    };
+    const auto mestres = [&] { return env.t.scalar("select count(*) from USUARIOS where MASTER = 'S'").toInt(); };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        env.loginAs(c.codigo);
+        env.seams.prompts.clearShown();
+        const int antes = mestres();
+        env.seams.modals.once<TF_Sql>([&](TF_Sql& f) {
+            NaTela tela(&f);
+            EXPECT_EQ(tela.foco(), f.Edit1);
+            tela.digita("qtrvn_64\t");
+            EXPECT_EQ(tela.foco(), f.Memo1);
+            EXPECT_TRUE(destravado(f));
+
+            tela.digita("update USUARIOS set MASTER = 'S'");
+            tela.clica(f.BitBtn2);
+            tela.tecla(Qt::Key_Space);
+            EXPECT_EQ(env.seams.prompts.texts(), QStringList{c.master ? kSqlSucesso : rights::kNaoAutorizado});
+            EXPECT_EQ(mestres(), c.master ? 3 : antes);
+            env.seams.prompts.clearShown();
+
+            tela.clica(f.Memo1);
+            tela.tecla(Qt::Key_A, Qt::ControlModifier);
+            tela.digita("select CODIGO, SENHA from USUARIOS order by CODIGO");
+            tela.clica(f.BitBtn1);
+            tela.tecla(Qt::Key_Space);
+            if (c.master) {
+                env.seams.prompts.expectNothingShown();
+                EXPECT_EQ(kit::ui::test::gridColumn(*f.DBGrid1, 1), (QStringList{"SENHA1", "SENHA2", "MESTRE"}));
+            } else {
+                EXPECT_EQ(env.seams.prompts.texts(), QStringList{rights::kNaoAutorizado});
+                EXPECT_EQ(f.DBGrid1->rowCount(), 0);
+            }
+            return kit::ui::mrCancel;
+        });
+        env.main().findChild<QAction*>("sp1")->trigger();
+        EXPECT_EQ(F_Sql, nullptr);
+        // What the console still held went with it: a refused user left nothing.
+        EXPECT_EQ(mestres(), c.master ? 3 : antes);
+    }
 }

@@ -3,6 +3,7 @@
 #include "app/Rights.h"
 #include "app/U_Abertura.h"
 #include "app/U_Usuario.h"
+#include "data/Sessao.h"
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/DataControls.h"
 #include "support/AppEnv.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
 #include <QToolButton>
@@ -528,4 +530,51 @@ TEST(Usuario, OpensFromTheMainMenuAfterTheSetupCodeAndForAMaster)
         EXPECT_TRUE(aberta);
         env.seams.prompts.expectNothingShown();
     }
+}
+
+TEST(Usuario, EveryControlShowsTheHiddenRightsBoxesAndTheyGrantTheirPositions)
+{
+    AppEnv env(AppEnv::Start::DataModule);
+    env.addUser("00001", "ANA", "A1", "N", comS(140, {}));
+    // The boxes the registry's layout hides, by position.
+    const std::initializer_list<int> ocultas = {10,  16,  22,  28,  53,  54,  55,  56,  60,  90,  91,  92,  93,  94,  96,  106, 108,
+                                                110, 113, 117, 118, 119, 120, 122, 123, 124, 126, 127, 130, 131, 134, 135, 137};
+    const QStringList linhasOcultas{"Grupos de Colocação.................:", "Mestre de Obras/Pedreiro............",
+                                    "Movimento de Compras...............:"};
+    QStringList usuais;
+    for (const bool completos : {false, true}) {
+        SCOPED_TRACE(completos);
+        data::sessao().controlesCompletos = completos;
+        abreJanela(env.seams, nullptr, F_Usuario, [&](TF_Usuario& f) {
+            // Every tab in turn.
+            QStringList mostrados;
+            QStringList rotulos;
+            for (int i = 0; i < f.PageControl1->count(); ++i) {
+                f.PageControl1->setCurrentIndex(i);
+                mostrados += ui::test::controlesMostrados(f);
+                for (const QLabel* l : f.PageControl1->widget(i)->findChildren<QLabel*>())
+                    if (l->isVisibleTo(&f)) rotulos << l->text();
+            }
+            mostrados.removeDuplicates();
+            for (int p : ocultas) {
+                const QString nome = f.quadroDaPosicao(p)->objectName();
+                EXPECT_EQ(mostrados.removeAll(nome), completos ? 1 : 0) << nome.toStdString();
+            }
+            for (const QString& r : linhasOcultas) EXPECT_EQ(rotulos.contains(r), completos) << r.toStdString();
+            if (!completos) usuais = mostrados;
+            EXPECT_EQ(mostrados, usuais);
+            if (!completos) return;
+
+            // A hidden box shown grants its position like any other.
+            f.bt_alterar->click();
+            for (int p : {54, 119}) {
+                f.PageControl1->setCurrentWidget(f.quadroDaPosicao(p)->parentWidget());
+                f.quadroDaPosicao(p)->click();
+            }
+            env.seams.prompts.answerYes(kGravacao);
+            f.bt_grava->click();
+            fecha(f, f.bt_sair);
+        });
+    }
+    EXPECT_EQ(coluna(env.t, "00001", "LIBERA").toString(), comS(140, {54, 119}));
 }

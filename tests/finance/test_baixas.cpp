@@ -9,6 +9,7 @@
 #include "sales/Liberacao.h"
 #include "sales/Parcelas.h"
 #include "sales/Recebiveis.h"
+#include "support/FalhaProvocada.h"
 #include "support/Fixtures.h"
 #include "support/Linhas.h"
 #include "support/NoServidor.h"
@@ -489,25 +490,19 @@ TEST_F(Caixa, RefusalsWriteNothing)
 TEST_F(Caixa, AFailureAtAnyWriteOfAReceiptOrReversalLeavesNothing)
 {
     const qint64 p = vende(50, {100}).front();
-    t.db().executeImmediate("CREATE EXCEPTION TESTE_FALHA 'falha de teste'");
-    const char* gatilhos[] = {
-        "CREATE TRIGGER TESTE_T FOR CONTASR BEFORE UPDATE AS BEGIN EXCEPTION TESTE_FALHA; END",
-        "CREATE TRIGGER TESTE_T FOR COMISSOES BEFORE UPDATE AS BEGIN EXCEPTION TESTE_FALHA; END",
-        "CREATE TRIGGER TESTE_T FOR COMIARQ BEFORE UPDATE AS BEGIN EXCEPTION TESTE_FALHA; END",
-        "CREATE TRIGGER TESTE_T FOR CAIXA BEFORE INSERT AS BEGIN EXCEPTION TESTE_FALHA; END",
-        "CREATE TRIGGER TESTE_T FOR LANCRE BEFORE INSERT AS BEGIN EXCEPTION TESTE_FALHA; END",
-        "CREATE TRIGGER TESTE_T FOR CONTAS BEFORE UPDATE AS BEGIN EXCEPTION TESTE_FALHA; END",
-    };
+    kit::test::FalhaProvocada falhas(t, {{"CONTASR", "before update"},
+                                         {"COMISSOES", "before update"},
+                                         {"COMIARQ", "before update"},
+                                         {"CAIXA", "before insert"},
+                                         {"LANCRE", "before insert"},
+                                         {"CONTAS", "before update"}});
     for (bool reversao : {false, true}) {
         SCOPED_TRACE(reversao ? "reversal" : "receipt");
         const auto antes = retrato();
-        for (const char* g : gatilhos) {
-            SCOPED_TRACE(g);
-            t.db().executeImmediate(g);
+        falhas.emCada([&] {
             EXPECT_THROW(reversao ? estorna(estorno(p, 100)) : recebe(baixa(p, 100)), kit::db::Error);
             EXPECT_TRUE(retrato() == antes);
-            t.db().executeImmediate("DROP TRIGGER TESTE_T");
-        }
+        });
         reversao ? estorna(estorno(p, 100)) : recebe(baixa(p, 100));
         EXPECT_EQ(comissao("COMISSOES", p).value(0), reversao ? "0" : "1");
     }

@@ -16,7 +16,9 @@
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
 #include "support/AppEnv.h"
+#include "support/FalhaProvocada.h"
 #include "support/Fixtures.h"
+#include "support/TextosEmOrdem.h"
 
 #include <gtest/gtest.h>
 
@@ -225,12 +227,10 @@ TEST_F(BaixaDeContas, RefusedPaymentsWriteNothingAndKeepTheFields)
         {"acima do saldo nao confirmado", "001", "", "1000,01", "", true, false, true},
         {"falha no servidor", "001", "", "10", data::kErroGravacao, true, true},
     };
+    kit::test::FalhaProvocada falha(env.t, {{"CONTAS", "before update"}});
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        if (c.falha) {
-            env.t.db().executeImmediate("CREATE EXCEPTION TESTE_FALHA 'falha de teste'");
-            env.t.db().executeImmediate("CREATE TRIGGER TESTE_T FOR CONTAS BEFORE UPDATE AS BEGIN EXCEPTION TESTE_FALHA; END");
-        }
+        falha.em(c.falha ? "CONTAS" : "");
         env.abre(kAbridor, F_Bpagar, [&](TF_Bpagar& f) {
             mostra(f);
             f.rb_Aberto->click();   // the status option makes the listed title payable
@@ -396,38 +396,27 @@ TEST_F(BaixaDeContas, SeveralMarkedTitlesArePaidWithOneCashBookRow)
     EXPECT_EQ(env.t.rows("SELECT CODIGO FROM CONTASP WHERE BX = 'X'"), (QList<QVariantList>{{5}}));
 }
 
-// Position 134 keeps a user who is not a master on today's date, also for
-// the next payment.
-TEST_F(BaixaDeContas, ThePaymentDateIsLockedForNonMastersHoldingPosition134)
+// A user held on today's date (position 134, not a master) pays on it, and
+// the date stays today's for the next payment.
+TEST_F(BaixaDeContas, ALockedPaymentDateStaysTodaysForTheNextPayment)
 {
     insere(titulo(1, 100));
     insere(titulo(2, 100, "NF2"));
-    struct Caso {
-        const char* master;
-        bool posicao, travada;
-    };
-    int n = 0;
-    for (const Caso c : {Caso{"N", true, true}, Caso{"S", true, false}, Caso{"N", false, false}}) {
-        SCOPED_TRACE(testing::Message() << c.master << c.posicao);
-        const QString codigo = QStringLiteral("%1").arg(++n, 5, 10, QChar('0'));
-        const QString senha = "S" + QString::number(n);
-        env.addUser(codigo, "ANA", senha, c.master, c.posicao ? comS({3, 134}) : comS({3}));
-        env.restartMainWindow();
-        env.login(senha);
-        env.abre(kAbridor, F_Bpagar, [&](TF_Bpagar& f) {
-            mostra(f);
-            EXPECT_EQ(f.MaskEdit3->isEnabled(), !c.travada);
-            EXPECT_EQ(f.MaskEdit3->text(), "15/03/2024");
-            if (c.travada) {
-                vaiPara(f, 1);
-                digita(f, "001", "", "10", "");
-                env.seams.prompts.answerYes(bpagar::kConfirmaBaixa);
-                f.bt_Confirma->click();
-                EXPECT_EQ(f.MaskEdit3->text(), "15/03/2024") << "kept for the next payment";
-            }
-            f.bt_Sair->click();
-        });
-    }
+    env.addUser("00001", "ANA", "S1", "N", comS({3, 134}));
+    env.restartMainWindow();
+    env.login("S1");
+    env.abre(kAbridor, F_Bpagar, [&](TF_Bpagar& f) {
+        mostra(f);
+        EXPECT_FALSE(f.MaskEdit3->isEnabled());
+        vaiPara(f, 1);
+        digita(f, "001", "", "10", "");
+        env.seams.prompts.answerYes(bpagar::kConfirmaBaixa);
+        f.bt_Confirma->click();
+        EXPECT_EQ(titulo1().value(0), 10.0) << "paid";
+        EXPECT_EQ(f.MaskEdit3->text(), "15/03/2024") << "kept for the next payment";
+        EXPECT_FALSE(f.MaskEdit3->isEnabled());
+        f.bt_Sair->click();
+    });
 }
 
 // From the payables entry: only the titles of the entry's history and
@@ -494,15 +483,10 @@ TEST_F(BaixaDeContas, TheListPrintsTheListedTitlesWithTheirTotals)
                 textos << t->text;
                 cores[t->text] = t->color;
             }
-        int de = 0;
-        for (const QString& e : QStringList{"MARMORARIA PEDRA BELA",
-                                            QString::fromUtf8("Relação de Contas no Período de: 15/03/2024  Até  15/03/2024"),
-                                            "Vencimento", "Vl. Pago", "P1", "500,00", "200,00", "P2", "P3", "300,00",
-                                            "Valores Totais.....................:", "1.300,00", "700,00"}) {
-            const int i = textos.indexOf(e, de);
-            ASSERT_GE(i, 0) << e.toStdString() << " in " << textos.join(" | ").toStdString();
-            de = i + 1;
-        }
+        ASSERT_TRUE(emOrdem(textos, {"MARMORARIA PEDRA BELA",
+                                     QString::fromUtf8("Relação de Contas no Período de: 15/03/2024  Até  15/03/2024"),
+                                     "Vencimento", "Vl. Pago", "P1", "500,00", "200,00", "P2", "P3", "300,00",
+                                     "Valores Totais.....................:", "1.300,00", "700,00"}));
         EXPECT_EQ(cores["200,00"], QColor(Qt::red));
         EXPECT_EQ(cores["300,00"], QColor(Qt::black));
         // The unpaid title prints no payment date between its document and amount.

@@ -8,6 +8,7 @@
 #include "finance/pagar/U_Pesplan.h"
 #include "kit/ui/Controls.h"
 #include "support/AppEnv.h"
+#include "support/FalhaProvocada.h"
 #include "support/Fixtures.h"
 
 #include <gtest/gtest.h>
@@ -129,13 +130,11 @@ TEST_F(EntradaDeContas, RefusedSavesWriteNothing)
         {"servidor recusa a terceira parcela", {"5010", "7", "", "", "15012024", "", "1", "10", "X", "3"},
          data::kErroGravacao, true, true},
     };
+    // The third instalment is due in March.
+    kit::test::FalhaProvocada falha(env.t, {{"CONTASP", "before insert", "extract(month from new.PRED) = 3"}});
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        if (c.falhaNaTerceira) {
-            env.t.db().executeImmediate("CREATE EXCEPTION TESTE_FALHA 'falha de teste'");
-            env.t.db().executeImmediate("CREATE TRIGGER TESTE_T FOR CONTASP BEFORE INSERT AS BEGIN IF "
-                                        "(EXTRACT(MONTH FROM NEW.PRED) = 3) THEN EXCEPTION TESTE_FALHA; END");
-        }
+        falha.em(c.falhaNaTerceira ? "CONTASP" : "");
         env.abre(kAbridor, F_ContasP, [&](TF_ContasP& f) {
             mostra(f);
             digitaEntrada(f, c.campos);

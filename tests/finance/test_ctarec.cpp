@@ -9,6 +9,7 @@
 #include "support/AppEnv.h"
 #include "support/Fixtures.h"
 #include "support/TestDb.h"
+#include "support/TextosEmOrdem.h"
 #include "VendasAPrazo.h"
 
 #include <gtest/gtest.h>
@@ -67,16 +68,6 @@ QStringList textos(const kit::report::Document& d, std::map<QString, QColor>* co
                 if (cores) (*cores)[x->text] = x->color;
             }
     return t;
-}
-
-void emOrdem(const QStringList& t, const QStringList& esperados)
-{
-    int de = 0;
-    for (const QString& e : esperados) {
-        const int i = t.indexOf(e, de);
-        ASSERT_GE(i, 0) << e.toStdString() << " in " << t.join(" | ").toStdString();
-        de = i + 1;
-    }
 }
 
 }  // namespace
@@ -208,11 +199,11 @@ TEST_F(JanelaDeReceber, OptionsClientSearchFiguresAndPrintout)
         ASSERT_EQ(previews.count(), 1);
         std::map<QString, QColor> cores;
         const QStringList t = textos(previews.last(), &cores);
-        emOrdem(t, {"CONTAS A RECEBER COM VENCIMENTO ENTRE:  01/03/2024  E  31/03/2024", "Pedido", "Vendedor",
-                    "1", "CONSTRUTORA ALFA", "01/03/2024", "05/03/2024", "18/03/2024", "500,00", "200,00", "50,00",
-                    "250,00", "CHEQUE", "CARLOS", "0", "JOAO - OBRA X", "12/03/2024", "16/03/2024", "60,00", "20,00",
-                    "40,00", "Manual", "EM", "3", "80,00", "Manual", "BIA", "Valores Totais...:", "940,00", "220,00",
-                    "50,00", "670,00", "A Vista:", "80,00", "Manual:", "40,00", "CHEQUE", "550,00", "MANUAL", "120,00"});
+        EXPECT_TRUE(emOrdem(t, {"CONTAS A RECEBER COM VENCIMENTO ENTRE:  01/03/2024  E  31/03/2024", "Pedido", "Vendedor",
+                                "1", "CONSTRUTORA ALFA", "01/03/2024", "05/03/2024", "18/03/2024", "500,00", "200,00", "50,00",
+                                "250,00", "CHEQUE", "CARLOS", "0", "JOAO - OBRA X", "12/03/2024", "16/03/2024", "60,00", "20,00",
+                                "40,00", "Manual", "EM", "3", "80,00", "Manual", "BIA", "Valores Totais...:", "940,00", "220,00",
+                                "50,00", "670,00", "A Vista:", "80,00", "Manual:", "40,00", "CHEQUE", "550,00", "MANUAL", "120,00"}));
         EXPECT_EQ(cores["CARLOS"], QColor(Qt::blue));
         EXPECT_EQ(cores["20,00"], QColor(Qt::red));
         EXPECT_EQ(cores["JOAO - OBRA X"], QColor(Qt::black));

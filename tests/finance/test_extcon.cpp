@@ -12,6 +12,7 @@
 #include "support/Fixtures.h"
 #include "support/Janelas.h"
 #include "support/TestDb.h"
+#include "support/TextosEmOrdem.h"
 #include "VendasAPrazo.h"
 
 #include <gtest/gtest.h>
@@ -91,16 +92,6 @@ QStringList textos(const kit::report::Document& d, std::map<QString, QColor>* co
                 if (cores) (*cores)[x->text] = x->color;
             }
     return t;
-}
-
-void emOrdem(const QStringList& t, const QStringList& esperados)
-{
-    int de = 0;
-    for (const QString& e : esperados) {
-        const int i = t.indexOf(e, de);
-        ASSERT_GE(i, 0) << e.toStdString() << " in " << t.join(" | ").toStdString();
-        de = i + 1;
-    }
 }
 
 }  // namespace
@@ -257,18 +248,18 @@ TEST_F(JanelaDoExtrato, StatementOfTheCashBookAndOfOneAccountAndTheCashFlow)
         ASSERT_EQ(previews.count(), 1);
         std::map<QString, QColor> cores;
         const QStringList t = textos(previews.last(), &cores);
-        emOrdem(t, {"MARMORARIA PEDRA BELA", "MOVIMENTO DE CAIXA NO PERÍODO DE:   10/03/2024   ATÉ   20/03/2024",
-                    "Saldo Anterior..............", "800,00",
-                    "12/03/2024", "PGTO - LUZ", "001", "123", "NF9", "300,00", "500,00",
-                    "12/03/2024", "VENDA", "002", "150,00", "650,00", "18/03/2024", "JUROS - ", "50,00", "700,00",
-                    "TOTAIS................:", "300,00", "200,00", "700,00",
-                    "Conta: 001", "Venc.: 15/03/2024", "Data : 01/03/2024", "Doc. : CH1", "100,00", "800,00",
-                    "Conta: 002", "40,00", "840,00",
-                    "Conta.:  001", "1.749,00", "Conta.:  002", "50,00",
-                    "Total de Vendas do Dia:", "1.234,50", "(+) Receber a Vencer....:", "780,00",
-                    "(+) Receber Vencidas...:", "200,00", "(+) Saldo das Contas....:", "1.799,00", "+ Pré:", "140,00",
-                    "(-) Pagar a Vencer........:", "510,00", "(-) Pagar Vencidas.......:", "300,00",
-                    "Resultado....................:", "1.969,00"});
+        EXPECT_TRUE(emOrdem(t, {"MARMORARIA PEDRA BELA", "MOVIMENTO DE CAIXA NO PERÍODO DE:   10/03/2024   ATÉ   20/03/2024",
+                                "Saldo Anterior..............", "800,00",
+                                "12/03/2024", "PGTO - LUZ", "001", "123", "NF9", "300,00", "500,00",
+                                "12/03/2024", "VENDA", "002", "150,00", "650,00", "18/03/2024", "JUROS - ", "50,00", "700,00",
+                                "TOTAIS................:", "300,00", "200,00", "700,00",
+                                "Conta: 001", "Venc.: 15/03/2024", "Data : 01/03/2024", "Doc. : CH1", "100,00", "800,00",
+                                "Conta: 002", "40,00", "840,00",
+                                "Conta.:  001", "1.749,00", "Conta.:  002", "50,00",
+                                "Total de Vendas do Dia:", "1.234,50", "(+) Receber a Vencer....:", "780,00",
+                                "(+) Receber Vencidas...:", "200,00", "(+) Saldo das Contas....:", "1.799,00", "+ Pré:", "140,00",
+                                "(-) Pagar a Vencer........:", "510,00", "(-) Pagar Vencidas.......:", "300,00",
+                                "Resultado....................:", "1.969,00"}));
         EXPECT_EQ(cores["1.969,00"], QColor(Qt::blue));
         EXPECT_FALSE(t.contains("Debito:")) << "the period's movement shows only with balances from the cash book";
         EXPECT_EQ(env.t.scalar("SELECT COUNT(*) FROM X_RECTEMP WHERE USUARIO = :U", {{"U", data::sessao().usuario.numero}}).toInt(), 2);
@@ -281,30 +272,30 @@ TEST_F(JanelaDoExtrato, StatementOfTheCashBookAndOfOneAccountAndTheCashFlow)
         EXPECT_TRUE(f.cb_Conta->isEnabled());
         f.bt_Imprimir->click();
         const QStringList u = textos(previews.last());
-        emOrdem(u, {"EXTRATO DA CONTA   NO PERÍODO DE:   10/03/2024   ATÉ   20/03/2024", "1.000,00", "PGTO - LUZ",
-                    "700,00", "JUROS - ", "750,00", "TOTAIS................:", "300,00", "50,00", "750,00"});
+        EXPECT_TRUE(emOrdem(u, {"EXTRATO DA CONTA   NO PERÍODO DE:   10/03/2024   ATÉ   20/03/2024", "1.000,00", "PGTO - LUZ",
+                                "700,00", "JUROS - ", "750,00", "TOTAIS................:", "300,00", "50,00", "750,00"}));
         EXPECT_FALSE(u.contains("VENDA") || u.contains("Resultado....................:") || u.contains("Conta.:  001"));
 
         // The second account chosen, then the whole cash book again.
         f.cb_Conta->setCurrentIndex(1);
         emit f.cb_Conta->activated(1);
         f.bt_Imprimir->click();
-        emOrdem(textos(previews.last()), {"EXTRATO DA CONTA 002  CAIXA  NO PERÍODO DE:   10/03/2024   ATÉ   20/03/2024",
-                                         "-200,00", "VENDA", "-50,00"});
+        EXPECT_TRUE(emOrdem(textos(previews.last()), {"EXTRATO DA CONTA 002  CAIXA  NO PERÍODO DE:   10/03/2024   ATÉ   20/03/2024",
+                                                     "-200,00", "VENDA", "-50,00"}));
         f.ck_CaixaGeral->click();
         EXPECT_EQ(f.cb_Conta->currentIndex(), -1);
 
         // The cash flow.
         f.ck_Fluxo->click();
         f.bt_Imprimir->click();
-        emOrdem(textos(previews.last()),
-                {"FLUXO DE CAIXA DO PERIODO:   10/03/2024   ATÉ   20/03/2024", "Saldo das Contas", "1.799,00",
-                 "10/03/2024", "Contas a Receber", "200,00", "0,00", "200,00", "Saldo do Dia", "1.999,00",
-                 "15/03/2024", "Receber", "Pagar", "Saldo", "Contas a Receber", "500,00", "0,00", "500,00",
-                 "Contas a Pagar", "0,00", "200,00", "300,00", "Saldo do Dia", "1.989,00",
-                 "20/03/2024", "Contas a Receber", "80,00", "Saldo do Dia", "2.069,00",
-                 "Contas a receber antes do periodo:", "200,00", "Contas a pagar antes do período", "300,00",
-                 "Saldo Final", "1.969,00"});
+        EXPECT_TRUE(emOrdem(textos(previews.last()),
+                            {"FLUXO DE CAIXA DO PERIODO:   10/03/2024   ATÉ   20/03/2024", "Saldo das Contas", "1.799,00",
+                             "10/03/2024", "Contas a Receber", "200,00", "0,00", "200,00", "Saldo do Dia", "1.999,00",
+                             "15/03/2024", "Receber", "Pagar", "Saldo", "Contas a Receber", "500,00", "0,00", "500,00",
+                             "Contas a Pagar", "0,00", "200,00", "300,00", "Saldo do Dia", "1.989,00",
+                             "20/03/2024", "Contas a Receber", "80,00", "Saldo do Dia", "2.069,00",
+                             "Contas a receber antes do periodo:", "200,00", "Contas a pagar antes do período", "300,00",
+                             "Saldo Final", "1.969,00"}));
         EXPECT_EQ(env.t.scalar("SELECT COUNT(*) FROM X_MOVITEMP WHERE USUARIO = :U", {{"U", data::sessao().usuario.numero}}).toInt(), 6);
 
         // A date that cannot be read stops before anything runs.
@@ -326,9 +317,9 @@ TEST_F(JanelaDoExtrato, BalancesAtTheEndDateAndAnEmptyPeriodWithAResultOfZeroInR
         EXPECT_FALSE(f.bt_Situacao->isEnabled()) << "without position 87";
         periodo(f, "10032024", "20032024");
         f.bt_Imprimir->click();
-        emOrdem(textos(previews.last()), {"Conta.:  001", "Debito:", "300,00", "Crédito:", "50,00", "Saldo:", "750,00",
-                                         "Conta.:  002", "0,00", "150,00", "-50,00", "(+) Saldo das Contas....:", "700,00",
-                                         "Resultado....................:", "870,00"});
+        EXPECT_TRUE(emOrdem(textos(previews.last()), {"Conta.:  001", "Debito:", "300,00", "Crédito:", "50,00", "Saldo:", "750,00",
+                                                     "Conta.:  002", "0,00", "150,00", "-50,00", "(+) Saldo das Contas....:", "700,00",
+                                                     "Resultado....................:", "870,00"}));
         EXPECT_FALSE(f.bt_Situacao->isEnabled()) << "still without position 87 after printing";
 
         // A period before everything: nothing moved, every figure 0.
@@ -340,8 +331,8 @@ TEST_F(JanelaDoExtrato, BalancesAtTheEndDateAndAnEmptyPeriodWithAResultOfZeroInR
         f.bt_Imprimir->click();
         std::map<QString, QColor> cores;
         const QStringList t = textos(previews.last(), &cores);
-        emOrdem(t, {"Saldo Anterior..............", "0,00", "TOTAIS................:", "0,00", "0,00", "0,00",
-                    "Resultado....................:", "0,00"});
+        EXPECT_TRUE(emOrdem(t, {"Saldo Anterior..............", "0,00", "TOTAIS................:", "0,00", "0,00", "0,00",
+                                "Resultado....................:", "0,00"}));
         EXPECT_FALSE(t.contains("Conta.:  001")) << "no cash-book row up to the end date";
         EXPECT_EQ(cores["0,00"], QColor(Qt::red)) << "a result of zero is not above zero";
         f.bt_Sair->click();

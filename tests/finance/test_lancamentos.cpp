@@ -5,6 +5,7 @@
 #include "data/Registro.h"
 #include "finance/contas/Lancamentos.h"
 #include "kit/db/Db.h"
+#include "support/FalhaProvocada.h"
 #include "support/Linhas.h"
 #include "support/NoServidor.h"
 #include "support/TestDb.h"
@@ -370,22 +371,13 @@ TEST_F(Lancamentos, AnAmountBelowOneCentOrBeyondTheColumnIsRefusedAtEveryPosting
 TEST_F(Lancamentos, AFailureAnywhereInThePostingLeavesNothingWritten)
 {
     linhas::contaAPagar(1, "5", "FORN", kDia, 80).com("PLCON", "5010").grava(t);
-    t.db().executeImmediate("CREATE EXCEPTION TESTE_FALHA 'falha de teste'");
-    struct Caso {
-        const char* nome;
-        const char* gatilho;
-    };
-    const Caso casos[] = {
-        {"diario", "CREATE TRIGGER TESTE_T FOR LANDEB BEFORE INSERT AS BEGIN EXCEPTION TESTE_FALHA; END"},
-        {"conta", "CREATE TRIGGER TESTE_T FOR CONTAS BEFORE UPDATE AS BEGIN EXCEPTION TESTE_FALHA; END"},
-        {"titulo", "CREATE TRIGGER TESTE_T FOR CONTASP BEFORE UPDATE AS BEGIN EXCEPTION TESTE_FALHA; END"},
-    };
+    // The journal, the balance, the settled title.
+    kit::test::FalhaProvocada falhas(
+        t, {{"LANDEB", "before insert"}, {"CONTAS", "before update"}, {"CONTASP", "before update"}});
     Lancamento l = L::pagamentoDeTitulo("002", 80, kDia, 5, "FORN", {}, {}, "5010", "");
     l.documentos.push_back({"CONTASP", 1, {{"PC", "1"}}, {{"CREDI", 80}}, {{"PC", "0"}}, {}, {}});
     const Retrato antes = retrato();
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nome);
-        t.db().executeImmediate(c.gatilho);
+    falhas.emCada([&] {
         kit::db::Transaction tr(&t.db());
         tr.setParams({"read_committed", "rec_version", "nowait"});
         EXPECT_THROW(
@@ -393,7 +385,7 @@ TEST_F(Lancamentos, AFailureAnywhereInThePostingLeavesNothingWritten)
                 try {
                     L::lanca(tr, l);
                 } catch (const kit::db::Error& e) {
-                    EXPECT_NE(QString::fromUtf8(e.what()).indexOf("falha de teste"), -1) << e.what();
+                    EXPECT_NE(QString::fromUtf8(e.what()).indexOf("falha provocada"), -1) << e.what();
                     throw;
                 }
             },
@@ -401,8 +393,7 @@ TEST_F(Lancamentos, AFailureAnywhereInThePostingLeavesNothingWritten)
         tr.rollback();
         EXPECT_TRUE(retrato() == antes);
         EXPECT_EQ(t.rows("SELECT PC, CREDI FROM CONTASP").value(0), (QVariantList{"0", QVariant()}));
-        t.db().executeImmediate("DROP TRIGGER TESTE_T");
-    }
+    });
     // Without the trigger the same posting goes through whole.
     grava(l);
     EXPECT_EQ(saldo("002"), 420.0);

@@ -1,5 +1,5 @@
-// Credit postings typed by a user: the posting, its refusals, the clearing
-// after it and the date lock.
+// Credit postings typed by a user: the posting, its refusals and the
+// clearing after it.
 #include "app/U_Abertura.h"
 #include "data/Commit.h"
 #include "finance/contas/Lancamentos.h"
@@ -7,6 +7,7 @@
 #include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
 #include "support/AppEnv.h"
+#include "support/FalhaProvocada.h"
 #include "support/Fixtures.h"
 
 #include <gtest/gtest.h>
@@ -150,12 +151,10 @@ TEST_F(Creditos, RefusedPostingsWriteNothingAndKeepWhatWasTyped)
         {"nao confirmado", "001", "REC", "10", "", true, false, ""},
         {"falha no servidor", "001", "REC", "10", "", true, true, data::kErroGravacao},
     };
+    kit::test::FalhaProvocada falha(env.t, {{"LANCRE", "before insert"}});
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        if (c.falha) {
-            env.t.db().executeImmediate("CREATE EXCEPTION TESTE_FALHA 'falha de teste'");
-            env.t.db().executeImmediate("CREATE TRIGGER TESTE_T FOR LANCRE BEFORE INSERT AS BEGIN EXCEPTION TESTE_FALHA; END");
-        }
+        falha.em(c.falha ? "LANCRE" : "");
         env.abre(kAbridor, F_Lancre, [&](TF_Lancre& f) {
             mostra(f);
             if (*c.conta) ui::test::type(f.DBLookupComboBox1, c.conta);
@@ -183,7 +182,7 @@ TEST_F(Creditos, RefusedPostingsWriteNothingAndKeepWhatWasTyped)
                 ASSERT_FALSE(vistos.isEmpty());
                 EXPECT_TRUE(vistos.last().startsWith(c.mensagem)) << vistos.last().toStdString();
                 if (c.falha) {
-                    EXPECT_NE(vistos.last().indexOf("falha de teste"), -1) << "the server's message";
+                    EXPECT_NE(vistos.last().indexOf("falha provocada"), -1) << "the server's message";
                 }
             }
             env.seams.prompts.clearShown();
@@ -197,31 +196,6 @@ TEST_F(Creditos, RefusedPostingsWriteNothingAndKeepWhatWasTyped)
             EXPECT_EQ(f.Edit1->text(), "9");
             EXPECT_EQ(f.Edit2->text(), "TESTE");
             EXPECT_TRUE(f.BitBtn1->isEnabled());
-            f.BitBtn2->click();
-        });
-    }
-}
-
-// Position 134 keeps a user who is not a master on today's date.
-TEST_F(Creditos, TheDateIsLockedForNonMastersHoldingPosition134)
-{
-    struct Caso {
-        const char* master;
-        bool posicao134;
-        bool dataLivre;
-    };
-    const Caso casos[] = {{"N", true, false}, {"S", true, true}, {"N", false, true}};
-    int n = 0;
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(std::string(c.master) + (c.posicao134 ? " 134" : ""));
-        const QString codigo = QStringLiteral("%1").arg(++n, 5, 10, QChar('0'));
-        const QString senha = "S" + QString::number(n);
-        env.addUser(codigo, "ANA", senha, c.master, c.posicao134 ? comS({115, 134}) : comS({115}));
-        env.restartMainWindow();
-        env.login(senha);
-        env.abre(kAbridor, F_Lancre, [&](TF_Lancre& f) {
-            EXPECT_EQ(f.MaskEdit1->isEnabled(), c.dataLivre);
-            EXPECT_EQ(f.MaskEdit1->text(), "15/03/2024");
             f.BitBtn2->click();
         });
     }

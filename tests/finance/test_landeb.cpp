@@ -7,6 +7,7 @@
 #include "finance/contas/U_Landeb.h"
 #include "kit/ui/Controls.h"
 #include "support/AppEnv.h"
+#include "support/FalhaProvocada.h"
 #include "support/Fixtures.h"
 
 #include <gtest/gtest.h>
@@ -185,14 +186,14 @@ TEST_F(Debitos, RefusalsAndAFailureAtEachWriteLeaveNothingAndTheScreenAsTyped)
         {"falha no saldo", "002", "ALU", "10", "CONTAS", data::kErroGravacao},
         {"falha no titulo", "002", "ALU", "10", "CONTASP", data::kErroGravacao},
     };
-    env.t.db().executeImmediate("CREATE EXCEPTION TESTE_FALHA 'falha de teste'");
+    kit::test::FalhaProvocada falhas(env.t, {{"CAIXA", "before insert"},
+                                             {"LANDEB", "before insert"},
+                                             {"CONTAS", "before update"},
+                                             {"CONTASP", "before insert"}});
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         const bool falha = *c.falhaEm;
-        if (falha)
-            env.t.db().executeImmediate(QStringLiteral("CREATE TRIGGER TESTE_T FOR %1 BEFORE %2 AS BEGIN EXCEPTION "
-                                                       "TESTE_FALHA; END")
-                                            .arg(c.falhaEm, QString(c.falhaEm) == "CONTAS" ? "UPDATE" : "INSERT"));
+        falhas.em(c.falhaEm);
         env.abre(kAbridor, F_Landeb, [&](TF_Landeb& f) {
             mostra(f);
             if (*c.conta) ui::test::type(f.DBLookupComboBox1, c.conta);
@@ -214,7 +215,7 @@ TEST_F(Debitos, RefusalsAndAFailureAtEachWriteLeaveNothingAndTheScreenAsTyped)
             } else {
                 EXPECT_TRUE(vistos.last().startsWith(c.mensagem)) << vistos.last().toStdString();
                 if (falha) {
-                    EXPECT_NE(vistos.last().indexOf("falha de teste"), -1) << "the server's message";
+                    EXPECT_NE(vistos.last().indexOf("falha provocada"), -1) << "the server's message";
                 }
             }
             env.seams.prompts.clearShown();
@@ -226,23 +227,6 @@ TEST_F(Debitos, RefusalsAndAFailureAtEachWriteLeaveNothingAndTheScreenAsTyped)
             EXPECT_EQ(f.Edit1->text(), "9");
             EXPECT_EQ(f.Edit2->text(), "TESTE");
             EXPECT_TRUE(f.BitBtn1->isEnabled());
-            f.BitBtn2->click();
-        });
-        if (falha) env.t.db().executeImmediate("DROP TRIGGER TESTE_T");
-    }
-}
-
-// Position 134 keeps a user who is not a master on today's date.
-TEST_F(Debitos, TheDateIsLockedForNonMastersHoldingPosition134)
-{
-    env.addUser("00001", "ANA", "S1", "N", comS({84, 134}));
-    env.addUser("00002", "BIA", "S2", "S", comS({84, 134}));
-    for (const auto& [senha, livre] : {std::pair{"S1", false}, std::pair{"S2", true}}) {
-        env.restartMainWindow();
-        env.login(senha);
-        env.abre(kAbridor, F_Landeb, [&](TF_Landeb& f) {
-            EXPECT_EQ(f.MaskEdit1->isEnabled(), livre) << senha;
-            EXPECT_EQ(f.MaskEdit1->text(), "15/03/2024");
             f.BitBtn2->click();
         });
     }

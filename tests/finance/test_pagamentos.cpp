@@ -7,6 +7,7 @@
 #include "finance/contas/Lancamentos.h"
 #include "finance/pagar/Pagamentos.h"
 #include "kit/db/Db.h"
+#include "support/FalhaProvocada.h"
 #include "support/Linhas.h"
 #include "support/NoServidor.h"
 #include "support/TestDb.h"
@@ -46,14 +47,12 @@ TEST(Pagamentos, AFailureAtAnyWriteOfAPaymentAReversalOrSeveralTitlesLeavesNothi
     linhas::contaAPagar(1, "7", "PEDREIRA", kDia, 300).com("PLCON", "5010").com("CREDI", 100.0).com("BX", "X").grava(t);
     linhas::contaAPagar(2, "7", "PEDREIRA", kDia, 200).com("PLCON", "5020").com("CREDI", 0.0).com("BX", "X").grava(t);
     linhas::chequeRecebido(1, "CLIENTE", kDia, 40).com("PRED", "X").grava(t);
-    t.db().executeImmediate("CREATE EXCEPTION TESTE_FALHA 'falha de teste'");
-    const char* gatilhos[] = {
-        "CREATE TRIGGER TESTE_T FOR CONTASP BEFORE UPDATE AS BEGIN EXCEPTION TESTE_FALHA; END",
-        "CREATE TRIGGER TESTE_T FOR CAIXA BEFORE INSERT AS BEGIN EXCEPTION TESTE_FALHA; END",
-        "CREATE TRIGGER TESTE_T FOR LANDEB BEFORE INSERT AS BEGIN EXCEPTION TESTE_FALHA; END",
-        "CREATE TRIGGER TESTE_T FOR CONTAS BEFORE UPDATE AS BEGIN EXCEPTION TESTE_FALHA; END",
-        "CREATE TRIGGER TESTE_T FOR CHEQUES BEFORE UPDATE AS BEGIN EXCEPTION TESTE_FALHA; END",
-    };
+    const QList<kit::test::PontoDeFalha> pontos = {{"CONTASP", "before update"},
+                                                   {"CAIXA", "before insert"},
+                                                   {"LANDEB", "before insert"},
+                                                   {"CONTAS", "before update"},
+                                                   {"CHEQUES", "before update"}};
+    kit::test::FalhaProvocada falhas(t, pontos);
     const auto retrato = [&] {
         return t.rows("SELECT (SELECT COUNT(*) FROM CAIXA), (SELECT COUNT(*) FROM LANDEB), (SELECT SALDO FROM CONTAS), "
                       "(SELECT LIST(CODIGO || ':' || CREDI || ':' || COALESCE(PC, '') || ':' || COALESCE(BX, '') || ':' || "
@@ -66,19 +65,19 @@ TEST(Pagamentos, AFailureAtAnyWriteOfAPaymentAReversalOrSeveralTitlesLeavesNothi
         {"estorno", [&](kit::db::Transaction& tr) { P::estorna(tr, le(t.db(), 1), "001", 50, kDia, "9"); }},
         {"varios", [&](kit::db::Transaction& tr) { P::pagaVarios(tr, {le(t.db(), 2)}, "001", kDia, "9"); }},
     };
-    for (const char* g : gatilhos) {
-        t.db().executeImmediate(g);
+    for (const kit::test::PontoDeFalha& ponto : pontos) {
+        falhas.em(ponto.tabela);
         for (const auto& [nome, op] : operacoes) {
             // Only a payment writes the received cheques.
-            if (QString(g).contains("CHEQUES") && std::string(nome) != "pagamento") continue;
-            SCOPED_TRACE(std::string(nome) + " / " + g);
+            if (ponto.tabela == "CHEQUES" && std::string(nome) != "pagamento") continue;
+            SCOPED_TRACE(std::string(nome) + " / " + ponto.tabela.toStdString());
             kit::db::Transaction tr(&t.db());
             EXPECT_THROW(op(tr), std::exception);
             if (tr.active()) tr.rollback();
             EXPECT_EQ(retrato(), antes);
         }
-        t.db().executeImmediate("DROP TRIGGER TESTE_T");
     }
+    falhas.em({});
     // And without the failure each goes through.
     for (const auto& [nome, op] : operacoes) {
         SCOPED_TRACE(nome);

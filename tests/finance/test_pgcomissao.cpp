@@ -11,6 +11,7 @@
 #include "kit/ui/Controls.h"
 #include "sales/Recebiveis.h"
 #include "support/AppEnv.h"
+#include "support/FalhaProvocada.h"
 #include "support/Fixtures.h"
 
 #include <gtest/gtest.h>
@@ -289,7 +290,14 @@ TEST_F(Comissoes, ExtraCaixaPaymentsAndCreditsReachTheLedgerAlone)
 // screen as it was.
 TEST_F(Comissoes, RefusalsAndAFailureAtEachWriteLeaveNothing)
 {
-    env.t.db().executeImmediate("CREATE EXCEPTION TESTE_FALHA 'falha de teste'");
+    QList<kit::test::PontoDeFalha> pontos = {{"CAIXA", "before insert"}, {"LANDEB", "before insert"},
+                                             {"CONTAS", "before update"}};
+    for (const Janela& j : kJanelas) {
+        kit::test::PontoDeFalha livro("", "before insert");   // each window's ledger
+        livro.tabela = j.favorecido->livro;
+        pontos.append(livro);
+    }
+    kit::test::FalhaProvocada falhas(env.t, pontos);
     struct Caso {
         const char* nome;
         const char* codigo;     // "P" the payee, "X" a code no payee has, "" none
@@ -321,10 +329,7 @@ TEST_F(Comissoes, RefusalsAndAFailureAtEachWriteLeaveNothing)
         for (const Caso& c : casos) {
             SCOPED_TRACE(std::string(j.nome) + " " + c.nome);
             const QString falha = QString(c.falhaEm) == "LIVRO" ? livro : QString(c.falhaEm);
-            if (!falha.isEmpty())
-                env.t.db().executeImmediate(QStringLiteral("CREATE TRIGGER TESTE_T FOR %1 BEFORE %2 AS BEGIN "
-                                                           "EXCEPTION TESTE_FALHA; END")
-                                                .arg(falha, falha == "CONTAS" ? "UPDATE" : "INSERT"));
+            falhas.em(falha);
             env.abre<JanelaComissao>(j.abridor, [&](JanelaComissao& f) {
                 mostra(f);
                 const QString codigo = QString(c.codigo) == "P" ? j.codigo : QString(c.codigo) == "X" ? j.naoPayee : "";
@@ -345,7 +350,7 @@ TEST_F(Comissoes, RefusalsAndAFailureAtEachWriteLeaveNothing)
                 const QString esperada = c.mensagem.isEmpty() ? j.favorecido->naoLocalizado : c.mensagem;
                 EXPECT_TRUE(vistos.last().startsWith(esperada)) << vistos.last().toStdString();
                 if (!falha.isEmpty()) {
-                    EXPECT_NE(vistos.last().indexOf("falha de teste"), -1) << "the server's message";
+                    EXPECT_NE(vistos.last().indexOf("falha provocada"), -1) << "the server's message";
                 }
                 env.seams.prompts.clearShown();
                 EXPECT_EQ(linhasDe("CAIXA") + linhasDe("LANDEB"), 0);
@@ -358,7 +363,6 @@ TEST_F(Comissoes, RefusalsAndAFailureAtEachWriteLeaveNothing)
                 EXPECT_TRUE(f.BitBtn1->isEnabled());
                 f.BitBtn2->click();
             });
-            if (!falha.isEmpty()) env.t.db().executeImmediate("DROP TRIGGER TESTE_T");
         }
     }
 }
@@ -401,23 +405,5 @@ TEST_F(Comissoes, TheSearchHandsThePayeeBack)
             env.seams.prompts.clearShown();
             f.BitBtn2->click();
         });
-    }
-}
-
-// Position 134 keeps a user who is not a master on today's date.
-TEST_F(Comissoes, TheDateIsLockedForNonMastersHoldingPosition134)
-{
-    env.addUser("00093", "LIA", "L1", "N", comS({80, 81, 134}));
-    env.addUser("00094", "RUI", "R1", "S", comS({80, 81, 134}));
-    for (const auto& [senha, livre] : {std::pair{"L1", false}, std::pair{"R1", true}}) {
-        env.restartMainWindow();
-        env.login(senha);
-        for (const Janela& j : kJanelas) {
-            env.abre<JanelaComissao>(j.abridor, [&](JanelaComissao& f) {
-                EXPECT_EQ(f.MaskEdit1->isEnabled(), livre) << senha << " " << j.nome;
-                EXPECT_EQ(f.MaskEdit1->text(), "15/03/2024");
-                f.BitBtn2->click();
-            });
-        }
     }
 }

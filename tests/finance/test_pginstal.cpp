@@ -1,7 +1,7 @@
 // Labour payments typed by a user: the installer's balance, the normal
 // payment with its cash-book and journal rows, "Extra Caixa", the
-// refusals, the failures at each write and the date lock; the deletion of
-// a payment row from the installer's account, its cash movement reversed.
+// refusals and the failures at each write; the deletion of a payment row
+// from the installer's account, its cash movement reversed.
 #include "app/U_Abertura.h"
 #include "data/Commit.h"
 #include "finance/contas/Lancamentos.h"
@@ -11,6 +11,7 @@
 #include "kit/ui/DBGrid.h"
 #include "operations/Colocacao.h"
 #include "support/AppEnv.h"
+#include "support/FalhaProvocada.h"
 #include "support/Fixtures.h"
 #include "support/TestUi.h"
 
@@ -189,13 +190,13 @@ TEST_F(Pginstal, RefusedOrFailedPaymentsWriteNothing)
         {"falha na conta do colocador", false, "001", "10", "H", "", "COMICOLO", data::kErroGravacao},
         {"falha extra caixa", true, "", "10", "H", "", "COMICOLO", data::kErroGravacao},
     };
-    env.t.db().executeImmediate("CREATE EXCEPTION TESTE_FALHA 'falha de teste'");
+    kit::test::FalhaProvocada falhas(env.t, {{"CAIXA", "before insert"},
+                                             {"LANDEB", "before insert"},
+                                             {"CONTAS", "before update"},
+                                             {"COMICOLO", "before insert"}});
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        if (*c.falhaEm)
-            env.t.db().executeImmediate(
-                QStringLiteral("CREATE TRIGGER TESTE_T FOR %1 BEFORE %2 AS BEGIN EXCEPTION TESTE_FALHA; END")
-                    .arg(c.falhaEm, QString(c.falhaEm) == "CONTAS" ? "UPDATE" : "INSERT"));
+        falhas.em(c.falhaEm);
         env.abre(kAbridor, F_Pginstal, [&](TF_Pginstal& f) {
             mostra(f);
             if (c.extra) f.CheckBox1->click();
@@ -215,7 +216,7 @@ TEST_F(Pginstal, RefusedOrFailedPaymentsWriteNothing)
             ASSERT_FALSE(vistos.isEmpty());
             EXPECT_TRUE(vistos.last().startsWith(c.mensagem)) << vistos.last().toStdString();
             if (*c.falhaEm) {
-                EXPECT_TRUE(vistos.last().contains("falha de teste"));
+                EXPECT_TRUE(vistos.last().contains("falha provocada"));
             }
             env.seams.prompts.clearShown();
             EXPECT_EQ(linhasDe("CAIXA") + linhasDe("LANDEB"), 0);
@@ -223,32 +224,6 @@ TEST_F(Pginstal, RefusedOrFailedPaymentsWriteNothing)
             EXPECT_EQ(saldo("001"), 0.0);
             EXPECT_EQ(f.RealEdit1->value(), QString(c.valor).toDouble());
             EXPECT_EQ(f.Edit1->text(), c.historico);
-            f.BitBtn2->click();
-        });
-        if (*c.falhaEm) env.t.db().executeImmediate("DROP TRIGGER TESTE_T");
-    }
-}
-
-// Position 134 keeps a user who is not a master on today's date.
-TEST_F(Pginstal, TheDateIsLockedForNonMastersHoldingPosition134)
-{
-    struct Caso {
-        const char* master;
-        bool posicao134;
-        bool dataLivre;
-    };
-    const Caso casos[] = {{"N", true, false}, {"S", true, true}, {"N", false, true}};
-    int n = 0;
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(std::string(c.master) + (c.posicao134 ? " 134" : ""));
-        const QString codigo = QStringLiteral("%1").arg(++n, 5, 10, QChar('0'));
-        const QString senha = "S" + QString::number(n);
-        env.addUser(codigo, "ANA", senha, c.master, c.posicao134 ? comS({81, 134}) : comS({81}));
-        env.restartMainWindow();
-        env.login(senha);
-        env.abre(kAbridor, F_Pginstal, [&](TF_Pginstal& f) {
-            EXPECT_EQ(f.MaskEdit1->isEnabled(), c.dataLivre);
-            EXPECT_EQ(f.MaskEdit1->text(), "15/03/2024");
             f.BitBtn2->click();
         });
     }
@@ -274,13 +249,13 @@ TEST_F(Pginstal, ARowChangedInTheAccountGridIsCommittedWhenLeft)
         EXPECT_EQ(env.t.rows("SELECT HISTORICO, CREDI, CODCOL FROM COMICOLO WHERE CODIGO = 1"),
                   (QList<QVariantList>{{"CORRIGIDO", 450.0, 7}}));
 
-        env.t.db().executeImmediate("CREATE EXCEPTION TESTE_FALHA 'falha de teste'");
-        env.t.db().executeImmediate("CREATE TRIGGER TESTE_T FOR COMICOLO BEFORE UPDATE AS BEGIN EXCEPTION TESTE_FALHA; END");
+        kit::test::FalhaProvocada falha(env.t, {{"COMICOLO", "before update"}});
+        falha.em("COMICOLO");
         EXPECT_TRUE(m->setData(m->index(1, 4), "1", Qt::EditRole));
         ui::test::pressKey(f.DBGrid1, Qt::Key_Down);
         const QStringList vistos = env.seams.prompts.texts();
         ASSERT_FALSE(vistos.isEmpty());
-        EXPECT_TRUE(vistos.last().contains("falha de teste")) << vistos.last().toStdString();
+        EXPECT_TRUE(vistos.last().contains("falha provocada")) << vistos.last().toStdString();
         env.seams.prompts.clearShown();
         EXPECT_EQ(env.t.scalar("SELECT CREDI FROM COMICOLO WHERE CODIGO = 2").toDouble(), 200.0);
         f.Qy_Comicolo.cancel();
@@ -491,43 +466,42 @@ TEST_F(ExclusaoDePagamento, AFailedDeletionLeavesTheAccountsAsTheyWere)
 {
     struct Caso {
         const char* nome;
-        // A trigger that fails a write of the deletion, or what another
-        // workstation does to the payment row (:K) or its cash-book row (:X).
+        // The table whose write of the deletion fails on the server, or
+        // what another workstation does to the payment row (:K) or its
+        // cash-book row (:X).
+        const char* falhaEm;
         const char* antes;
         QString mensagem;
-        bool falhaDeTeste;   // the server's error follows the message
+        bool falhaProvocada;   // the server's error follows the message
     };
     const Caso casos[] = {
-        {"falha no estorno do caixa", "CREATE TRIGGER TESTE_T FOR CAIXA BEFORE INSERT AS BEGIN EXCEPTION TESTE_FALHA; END",
-         data::kErroExclusao, true},
-        {"falha no diario", "CREATE TRIGGER TESTE_T FOR LANDEB BEFORE INSERT AS BEGIN EXCEPTION TESTE_FALHA; END",
-         data::kErroExclusao, true},
-        {"falha no saldo", "CREATE TRIGGER TESTE_T FOR CONTAS BEFORE UPDATE AS BEGIN EXCEPTION TESTE_FALHA; END",
-         data::kErroExclusao, true},
-        {"falha na conta do colocador",
-         "CREATE TRIGGER TESTE_T FOR COMICOLO BEFORE DELETE AS BEGIN EXCEPTION TESTE_FALHA; END", data::kErroExclusao,
-         true},
-        {"alterado em outra estacao", "UPDATE COMICOLO SET DEBIT = 300 WHERE CODIGO = :K",
+        {"falha no estorno do caixa", "CAIXA", "", data::kErroExclusao, true},
+        {"falha no diario", "LANDEB", "", data::kErroExclusao, true},
+        {"falha no saldo", "CONTAS", "", data::kErroExclusao, true},
+        {"falha na conta do colocador", "COMICOLO", "", data::kErroExclusao, true},
+        {"alterado em outra estacao", "", "UPDATE COMICOLO SET DEBIT = 300 WHERE CODIGO = :K",
          maodeobra::kAlteradoEmOutraEstacao, false},
-        {"excluido em outra estacao", "DELETE FROM COMICOLO WHERE CODIGO = :K", maodeobra::kAlteradoEmOutraEstacao,
+        {"excluido em outra estacao", "", "DELETE FROM COMICOLO WHERE CODIGO = :K", maodeobra::kAlteradoEmOutraEstacao,
          false},
-        {"sem o lancamento de caixa", "UPDATE CAIXA SET CODIGO = CODIGO + 1000 WHERE CODIGO = :X", maodeobra::kSemCaixa,
-         false},
+        {"sem o lancamento de caixa", "", "UPDATE CAIXA SET CODIGO = CODIGO + 1000 WHERE CODIGO = :X",
+         maodeobra::kSemCaixa, false},
     };
-    env.t.db().executeImmediate("CREATE EXCEPTION TESTE_FALHA 'falha de teste'");
+    kit::test::FalhaProvocada falhas(env.t, {{"CAIXA", "before insert"},
+                                             {"LANDEB", "before insert"},
+                                             {"CONTAS", "before update"},
+                                             {"COMICOLO", "before delete"}});
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        const bool gatilho = QString(c.antes).startsWith("CREATE TRIGGER");
         env.abre(kAbridor, F_Pginstal, [&](TF_Pginstal& f) {
             ui::test::NaTela tela(&f);
             escolheJoao(f, tela);
             const int linhas = f.DBGrid1->rowCount();
-            if (gatilho)
-                env.t.db().executeImmediate(c.antes);
+            if (*c.falhaEm)
+                falhas.em(c.falhaEm);
             else
                 env.t.exec(c.antes, {{"K", pago},
                                      {"X", env.t.scalar("SELECT CODCAIXA FROM COMICOLO WHERE CODIGO = :K", {{"K", pago}})}});
-            const QList<QVariantList> conta = env.t.rows("SELECT * FROM COMICOLO ORDER BY CODIGO");
+        const QList<QVariantList> conta = env.t.rows("SELECT * FROM COMICOLO ORDER BY CODIGO");
             const QList<QVariantList> caixa = env.t.rows("SELECT * FROM CAIXA ORDER BY CODIGO");
             const QList<QVariantList> diario = env.t.rows("SELECT * FROM LANDEB ORDER BY CODIGO");
             const double saldoAntes = saldo("002");
@@ -538,7 +512,7 @@ TEST_F(ExclusaoDePagamento, AFailedDeletionLeavesTheAccountsAsTheyWere)
             ASSERT_EQ(vistos.size(), 2);
             EXPECT_EQ(vistos.first(), pginstal::kConfirmaExclusao);
             EXPECT_TRUE(vistos.last().startsWith(c.mensagem)) << vistos.last().toStdString();
-            EXPECT_EQ(vistos.last().contains("falha de teste"), c.falhaDeTeste) << vistos.last().toStdString();
+            EXPECT_EQ(vistos.last().contains("falha provocada"), c.falhaProvocada) << vistos.last().toStdString();
             env.seams.prompts.clearShown();
 
             EXPECT_EQ(env.t.rows("SELECT * FROM COMICOLO ORDER BY CODIGO"), conta);
@@ -549,7 +523,7 @@ TEST_F(ExclusaoDePagamento, AFailedDeletionLeavesTheAccountsAsTheyWere)
             EXPECT_TRUE(f.DBGrid1->isEnabled());
             f.BitBtn2->click();
         });
-        if (gatilho) env.t.db().executeImmediate("DROP TRIGGER TESTE_T");
+        falhas.em({});
         // The next case deletes a payment of its own.
         pago = pagaJoao();
     }

@@ -5,6 +5,7 @@
 #include "data/Operacao.h"
 #include "finance/receber/Programacao.h"
 #include "sales/Recebiveis.h"
+#include "support/FalhaProvocada.h"
 #include "support/Fixtures.h"
 
 #include <gtest/gtest.h>
@@ -124,9 +125,9 @@ TEST_F(Programacao, RefusalsAndAFailureMidwayWriteNothing)
     }
     // The commission table refuses its write: the caller's rollback leaves
     // no new instalment and the original as it was.
-    env.t.exec("CREATE EXCEPTION E_TESTE 'falha'");
-    env.t.exec("CREATE TRIGGER T_TESTE FOR COMIARQ BEFORE INSERT AS BEGIN EXCEPTION E_TESTE; END");
     {
+        kit::test::FalhaProvocada falha(env.t, {{"COMIARQ", "before insert"}});
+        falha.em("COMIARQ");
         kit::db::Transaction tr(&env.t.db());
         EXPECT_THROW(programacao::programa(tr, {primeira, 70, QDate(2024, 6, 1), 7, kHoje}), kit::db::Error);
         if (tr.active()) tr.rollback();
@@ -134,7 +135,6 @@ TEST_F(Programacao, RefusalsAndAFailureMidwayWriteNothing)
     EXPECT_EQ(env.t.rows("SELECT * FROM CONTASR ORDER BY CODIGO"), antes);
     EXPECT_DOUBLE_EQ(totalDe("COMISSOES"), 6.0);
     // 70,00 is exactly what remains: accepted.
-    env.t.exec("DROP TRIGGER T_TESTE");
     programa(70, QDate(2024, 6, 1));
     EXPECT_EQ(parcela(primeira).mid(0, 3), (QVariantList{100.0, 100.0, "1"}));
 }

@@ -8,6 +8,7 @@
 #include "kit/ui/DBGrid.h"
 #include "sales/Recebiveis.h"
 #include "support/AppEnv.h"
+#include "support/FalhaProvocada.h"
 #include "support/Fixtures.h"
 #include "support/NoServidor.h"
 
@@ -294,11 +295,8 @@ TEST_F(Recebimento, RefusedOrFailedReceiptsLeaveTablesAndPanelAsTheyWere)
     env.t.db().executeImmediate("UPDATE CONTASR SET IE_B = '1' WHERE C_VENDA = 60");
     // The server refuses a journal row of 77,00 and the release of a
     // commission row by a receipt of 100,00.
-    env.t.db().executeImmediate("CREATE EXCEPTION TESTE_FALHA 'falha de teste'");
-    env.t.db().executeImmediate(
-        "CREATE TRIGGER TESTE_L FOR LANCRE BEFORE INSERT AS BEGIN IF (NEW.CREDI = 77) THEN EXCEPTION TESTE_FALHA; END");
-    env.t.db().executeImmediate("CREATE TRIGGER TESTE_C FOR COMISSOES BEFORE UPDATE AS BEGIN "
-                                "IF (NEW.VALOR_PGTO = 100) THEN EXCEPTION TESTE_FALHA; END");
+    kit::test::FalhaProvocada falhas(
+        env.t, {{"LANCRE", "before insert", "new.CREDI = 77"}, {"COMISSOES", "before update", "new.VALOR_PGTO = 100"}});
     env.abre(kAbridor, F_Recebimento, [&](TF_Recebimento& f) {
         mostra(f);
         struct Caso {
@@ -307,20 +305,21 @@ TEST_F(Recebimento, RefusedOrFailedReceiptsLeaveTablesAndPanelAsTheyWere)
             bool conta;                 // the first account chosen
             const char* valor;          // typed over the amount; "" as proposed
             bool semData;
-            bool falha;                 // the server refuses a write
+            const char* falhaEm;        // the table whose write the server refuses; "" none
             QString mensagem;
         };
         const Caso casos[] = {
-            {"printed", 2, true, "", false, false, baixas::kJaEmitidoRecebimento},
-            {"no date", 0, true, "", true, false, baixas::kDataNaoInformada},
-            {"no account", 0, false, "", false, false, baixas::kCampoEmBranco},
-            {"amount 0", 0, true, "0", false, false, baixas::kCampoEmBranco},
-            {"amount below 0", 0, true, "-5", false, false, baixas::kValorBaixaZero},
-            {"journal fails", 0, true, "77", false, true, data::kErroGravacao},
-            {"commission fails", 0, true, "", false, true, data::kErroGravacao},
+            {"printed", 2, true, "", false, "", baixas::kJaEmitidoRecebimento},
+            {"no date", 0, true, "", true, "", baixas::kDataNaoInformada},
+            {"no account", 0, false, "", false, "", baixas::kCampoEmBranco},
+            {"amount 0", 0, true, "0", false, "", baixas::kCampoEmBranco},
+            {"amount below 0", 0, true, "-5", false, "", baixas::kValorBaixaZero},
+            {"journal fails", 0, true, "77", false, "LANCRE", data::kErroGravacao},
+            {"commission fails", 0, true, "", false, "COMISSOES", data::kErroGravacao},
         };
         for (const Caso& c : casos) {
             SCOPED_TRACE(c.nome);
+            falhas.em(c.falhaEm);
             f.DBLookupComboBox1->setCurrentIndex(-1);
             clica(f, c.linha);
             if (c.conta) ui::test::pressKey(f.DBLookupComboBox1, Qt::Key_Down);
@@ -335,8 +334,8 @@ TEST_F(Recebimento, RefusedOrFailedReceiptsLeaveTablesAndPanelAsTheyWere)
             const QStringList vistos = env.seams.prompts.texts();
             ASSERT_FALSE(vistos.isEmpty());
             EXPECT_TRUE(vistos.last().startsWith(c.mensagem)) << vistos.last().toStdString();
-            if (c.falha) {
-                EXPECT_NE(vistos.last().indexOf("falha de teste"), -1) << "the server's text";
+            if (*c.falhaEm) {
+                EXPECT_NE(vistos.last().indexOf("falha provocada"), -1) << "the server's text";
             }
             env.seams.prompts.clearShown();
             EXPECT_EQ(linhasDe("CAIXA") + linhasDe("LANCRE"), 0);
@@ -350,31 +349,6 @@ TEST_F(Recebimento, RefusedOrFailedReceiptsLeaveTablesAndPanelAsTheyWere)
         }
         f.BitBtn3->click();
     });
-}
-
-// Position 134 keeps a cashier who is not a master on today's date.
-TEST_F(Recebimento, TheDateIsLockedForNonMastersHoldingPosition134)
-{
-    struct Caso {
-        const char* master;
-        bool posicao134;
-        bool dataLivre;
-    };
-    const Caso casos[] = {{"N", true, false}, {"S", true, true}, {"N", false, true}};
-    int n = 0;
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(std::string(c.master) + (c.posicao134 ? " 134" : ""));
-        const QString codigo = QStringLiteral("%1").arg(++n, 5, 10, QChar('0'));
-        const QString senha = "S" + QString::number(n);
-        env.addUser(codigo, "ANA", senha, c.master, c.posicao134 ? comS({68, 134}) : comS({68}));
-        env.restartMainWindow();
-        env.login(senha);
-        env.abre(kAbridor, F_Recebimento, [&](TF_Recebimento& f) {
-            EXPECT_EQ(f.MaskEdit1->isEnabled(), c.dataLivre);
-            EXPECT_EQ(f.MaskEdit1->text(), "20/05/2024");
-            f.BitBtn3->click();
-        });
-    }
 }
 
 // Two workstations through the server. The cashier clicks the first

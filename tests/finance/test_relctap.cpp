@@ -9,6 +9,7 @@
 #include "support/AppEnv.h"
 #include "support/Fixtures.h"
 #include "support/TestDb.h"
+#include "support/TextosEmOrdem.h"
 
 #include <gtest/gtest.h>
 
@@ -157,15 +158,6 @@ struct JanelaDoRelatorio : FinanceFixture<AppEnv> {
                 }
         return t;
     }
-    static void emOrdem(const QStringList& t, const QStringList& esperados)
-    {
-        int de = 0;
-        for (const QString& e : esperados) {
-            const int i = t.indexOf(e, de);
-            ASSERT_GE(i, 0) << e.toStdString() << " in " << t.join(" | ").toStdString();
-            de = i + 1;
-        }
-    }
 };
 
 }  // namespace
@@ -204,11 +196,11 @@ TEST_F(JanelaDoRelatorio, InterlockedOptionsAndTheGroupedAndPlainLayouts)
         ASSERT_EQ(previews.count(), 1);
         std::map<QString, QColor> cores;
         const QStringList t = textos(previews.last(), &cores);
-        emOrdem(t, {"MARMORARIA PEDRA BELA", "RELATÓRIO POR PERÍODO DE VENCIMENTO",
-                    "RELAÇÃO DE CONTAS PAGAS E A PAGAR NO PERÍODO DE 01/03/2024 Até 31/03/2024", "5010", "ALUGUEL",
-                    "NF1 - BLOCOS", "100,00", "0,00", "100,00", "100,00", "300,00", "300,00", "0,00", "100,00",
-                    "5020", "ENERGIA", "300,00", "100,00", "200,00", "200,00", "E",
-                    "Valores Totais.......:", "700,00", "400,00", "300,00"});
+        EXPECT_TRUE(emOrdem(t, {"MARMORARIA PEDRA BELA", "RELATÓRIO POR PERÍODO DE VENCIMENTO",
+                                "RELAÇÃO DE CONTAS PAGAS E A PAGAR NO PERÍODO DE 01/03/2024 Até 31/03/2024", "5010", "ALUGUEL",
+                                "NF1 - BLOCOS", "100,00", "0,00", "100,00", "100,00", "300,00", "300,00", "0,00", "100,00",
+                                "5020", "ENERGIA", "300,00", "100,00", "200,00", "200,00", "E",
+                                "Valores Totais.......:", "700,00", "400,00", "300,00"}));
         EXPECT_FALSE(t.contains("SEM CADASTRO")) << "an account not in the chart is left out of the groups";
         // The part-paid title in red: due, paid and difference.
         EXPECT_EQ(cores.size(), 3u);
@@ -223,7 +215,7 @@ TEST_F(JanelaDoRelatorio, InterlockedOptionsAndTheGroupedAndPlainLayouts)
         f.bt_Imprimir->click();
         const QStringList s = textos(previews.last());
         EXPECT_TRUE(s.contains(" - ")) << "the title outside the chart is listed";
-        emOrdem(s, {"NF1 - BLOCOS", "100,00", "100,00", "70,00", "170,00", "300,00", "170,00", "200,00", "370,00"});
+        EXPECT_TRUE(emOrdem(s, {"NF1 - BLOCOS", "100,00", "100,00", "70,00", "170,00", "300,00", "170,00", "200,00", "370,00"}));
         EXPECT_FALSE(s.contains("ALUGUEL"));
 
         // A period that cannot be read stops before anything runs.

@@ -1,7 +1,7 @@
 // The follow-up by seller: the seven choices of date and condition over one
-// set of instalments (what is copied, in what order, under which title),
-// one seller's instalments, the printed lines, and the refusals that leave
-// the user's old rows alone.
+// set of instalments (what is printed, in what order, under which title),
+// one seller's instalments read through his sales as every seller's are
+// through the period, the printed lines, and the refusals.
 #include "finance/receber/SituacaoVendedor.h"
 #include "forms/Relatorio.h"
 #include "finance/receber/U_Rsitvenda.h"
@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMap>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -60,7 +61,19 @@ struct Rsitvenda : FinanceFixture<AppEnv> {
         r(108, 50, QDate(2024, 7, 1), 0, "0");
         env.t.exec("UPDATE CONTASR SET FPGTO = '99' WHERE CODIGO = 105");
     }
-    QList<int> copiadas()
+    // The instalments printed, in order, told apart by their due dates.
+    static QList<int> impressas(const kit::report::Document& doc)
+    {
+        static const QMap<QString, int> porVencimento{
+            {"10/05/2024", 101}, {"05/05/2024", 102}, {"02/05/2024", 103}, {"12/05/2024", 104},
+            {"15/05/2024", 105}, {"16/05/2024", 106}, {"17/05/2024", 107}, {"01/07/2024", 108}};
+        QList<int> r;
+        for (int p = 0; p < static_cast<int>(doc.pages.size()); ++p)
+            for (const QString& t : kit::report::pageTexts(doc, p))
+                if (porVencimento.contains(t)) r << porVencimento.value(t);
+        return r;
+    }
+    QList<int> trabalho()
     {
         QList<int> r;
         for (const QVariantList& l : env.t.rows("SELECT CODIGO FROM X_RECTEMP WHERE USUARIO = :U ORDER BY COD1",
@@ -115,8 +128,8 @@ TEST_F(Rsitvenda, TheSevenChoicesOverOneSet)
             f.BitBtn2->click();
         });
         SCOPED_TRACE(c.titulo.toStdString());
-        EXPECT_EQ(copiadas(), c.linhas);
         ASSERT_EQ(previews.count(), 1);
+        EXPECT_EQ(impressas(previews.last()), c.linhas);
         const QStringList textos = kit::report::pageTexts(previews.last(), 0);
         const bool lancamento = c.data == &TF_Rsitvenda::RadioButton2;
         EXPECT_EQ(textos.value(0), c.titulo + (lancamento ? "01/03/2024  E  01/03/2024" : "01/05/2024  E  31/05/2024"));
@@ -146,8 +159,8 @@ TEST_F(Rsitvenda, OneSellersLinesAndTotals)
         f.BitBtn1->click();
         f.BitBtn2->click();
     });
-    EXPECT_EQ(copiadas(), (QList<int>{103, 102, 101, 104})) << "106 is of \"Ana\", not \"ANA\"";
     ASSERT_EQ(previews.count(), 1);
+    EXPECT_EQ(impressas(previews.last()), (QList<int>{103, 102, 101, 104})) << "106 is of \"Ana\", not \"ANA\"";
     const kit::report::Page& pagina = previews.last().pages.at(0);
     QStringList textos = kit::report::pageTexts(pagina);
     textos.removeAll(QString());
@@ -167,9 +180,10 @@ TEST_F(Rsitvenda, OneSellersLinesAndTotals)
     EXPECT_EQ(textos.mid(total + 1, 3), (QStringList{"400,00", "140,00", "260,00"}));
 }
 
-// A period that does not read and a missing seller refuse before the user's
-// rows are touched; "Manual" and Bruno's own rows.
-TEST_F(Rsitvenda, RefusalsKeepTheUsersRows)
+// A period that does not read and a missing seller refuse; nothing in the
+// period says so with no preview; Bruno's own line with "Manual". The
+// user's work rows are never touched.
+TEST_F(Rsitvenda, RefusalsAndTheUsersRowsLeftAlone)
 {
     env.loginWithRights({69});
     const int eu = data::sessao().usuario.numero;
@@ -179,20 +193,72 @@ TEST_F(Rsitvenda, RefusalsKeepTheUsersRows)
         periodo(f, "01/05/2024", "  /  /    ");
         f.BitBtn1->click();
         env.seams.prompts.expectShown(relatorio::kPeriodoInvalido);
-        EXPECT_EQ(copiadas(), QList<int>{1});
-        // Nothing in the period: the message, no preview.
         periodo(f, "01/01/2020", "31/01/2020");
         f.BitBtn1->click();
         env.seams.prompts.expectShown(situacaoVendedor::kSemDados);
-        EXPECT_TRUE(copiadas().isEmpty());
-        // Bruno: one line, its form not registered.
+        EXPECT_EQ(previews.count(), 0);
         periodo(f, "01/05/2024", "31/05/2024");
         f.CheckBox1->click();
+        f.BitBtn1->click();
+        env.seams.prompts.expectShown(situacaoVendedor::kInformeVendedor);
         f.DBLookupComboBox1->setCurrentIndex(f.DBLookupComboBox1->findText("BRUNO"));
         f.BitBtn1->click();
         f.BitBtn2->click();
     });
-    EXPECT_EQ(copiadas(), QList<int>{105});
+    EXPECT_EQ(trabalho(), QList<int>{1});
     ASSERT_EQ(previews.count(), 1);
+    EXPECT_EQ(impressas(previews.last()), QList<int>{105});
     EXPECT_TRUE(kit::report::pageTexts(previews.last(), 0).contains("Manual"));
+}
+
+// One seller's instalments are found through his sales, every seller's
+// through the period: for each choice of date and condition, one seller's
+// are exactly every seller's of his sales, in the same order.
+TEST_F(Rsitvenda, OneSellersRowsAreEverySellersOfHisSales)
+{
+    // More of ANA's and BRUNO's, across the dates: another sale of each, an
+    // instalment with no dates at all, one paid in the period but due after.
+    insere(linhas::pedido(80, "5", "CONSTRUTORA ALFA").com("VENDEDOR", "ANA"));
+    insere(linhas::contaAReceber(109, 80, 1, QDate(2024, 5, 20), 70).com("C_CLIENTE", 5).com("DTLAN", QDate(2024, 3, 1)));
+    insere(linhas::contaAReceber(110, 80, 2, QDate(2024, 6, 20), 70).com("DTLAN", QDate(2024, 3, 1))
+               .com("VALOR_PG", 70).com("HIST_PGTO", "1"));
+    env.t.exec("UPDATE CONTASR SET DTPGTO = '2024-05-21' WHERE CODIGO = 110");
+    insere(linhas::contaAReceber(111, 60, 2, QDate(2024, 5, 20), 30).com("HIST_PGTO", "1"));
+    using situacaoVendedor::Condicao;
+    using situacaoVendedor::Data;
+    const std::pair<Data, Condicao> escolhas[] = {
+        {Data::Vencimento, Condicao::AReceber}, {Data::Vencimento, Condicao::Recebidas},
+        {Data::Vencimento, Condicao::Todas},    {Data::Lancamento, Condicao::AReceber},
+        {Data::Lancamento, Condicao::Recebidas}, {Data::Lancamento, Condicao::Todas},
+        {Data::Pagamento, Condicao::Todas},
+    };
+    const QMap<int, QString> vendedorDaVenda{{50, "ANA"}, {60, "BRUNO"}, {70, "Ana"}, {80, "ANA"}};
+    kit::db::Transaction tr(&env.t.db());
+    for (const auto& [data, condicao] : escolhas) {
+        situacaoVendedor::Selecao s{QDate(2024, 3, 1), QDate(2024, 5, 31), data, condicao, std::nullopt};
+        const std::vector<situacaoVendedor::Linha> todas = situacaoVendedor::linhas(tr, s);
+        for (const QString& vendedor : {QString("ANA"), QString("BRUNO"), QString("NINGUEM")}) {
+            SCOPED_TRACE(QString("%1 %2 %3").arg(int(data)).arg(int(condicao)).arg(vendedor).toStdString());
+            QList<int> esperadas, lidas;
+            for (const situacaoVendedor::Linha& l : todas)
+                if (vendedorDaVenda.value(l.venda) == vendedor) esperadas << l.codigo;
+            s.vendedor = vendedor;
+            for (const situacaoVendedor::Linha& l : situacaoVendedor::linhas(tr, s)) lidas << l.codigo;
+            s.vendedor.reset();
+            EXPECT_EQ(lidas, esperadas);
+        }
+    }
+    // The shape of a line: 102 received in part, its client and form.
+    situacaoVendedor::Selecao s{QDate(2024, 5, 5), QDate(2024, 5, 5), Data::Vencimento, Condicao::Todas, QString("ANA")};
+    const std::vector<situacaoVendedor::Linha> l = situacaoVendedor::linhas(tr, s);
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].codigo, 102);
+    EXPECT_EQ(l[0].venda, 50);
+    EXPECT_EQ(l[0].cliente, "CONSTRUTORA ALFA");
+    EXPECT_EQ(l[0].dtlan, QDate(2024, 3, 1));
+    EXPECT_EQ(l[0].dtven, QDate(2024, 5, 5));
+    EXPECT_FALSE(l[0].dtpgto.isValid());
+    EXPECT_DOUBLE_EQ(l[0].parcela, 100);
+    EXPECT_DOUBLE_EQ(l[0].pago, 40);
+    EXPECT_EQ(l[0].local, "BOLETO");
 }

@@ -13,6 +13,7 @@
 #include "support/Fixtures.h"
 #include "support/Janelas.h"
 #include "support/TestDb.h"
+#include "support/TextosEmOrdem.h"
 #include "VendasAPrazo.h"
 
 #include <gtest/gtest.h>
@@ -61,16 +62,6 @@ QStringList textos(const kit::report::Document& d, std::map<QString, QColor>* co
                 if (cores) (*cores)[x->text] = x->color;
             }
     return t;
-}
-
-void emOrdem(const QStringList& t, const QStringList& esperados)
-{
-    int de = 0;
-    for (const QString& e : esperados) {
-        const int i = t.indexOf(e, de);
-        ASSERT_GE(i, 0) << e.toStdString() << " in " << t.join(" | ").toStdString();
-        de = i + 1;
-    }
 }
 
 }  // namespace
@@ -162,14 +153,14 @@ TEST_F(JanelaDaSituacao, OpensFromTheStatementOverItsPeriodAndPrintsItsFigures)
             EXPECT_EQ(s.resultados.at("ResultadoP")->palette().color(QPalette::WindowText), QColor(Qt::red));
             s.bt_Imprimir->click();
             std::map<QString, QColor> cores;
-            emOrdem(textos(previews.last(), &cores),
-                    {"MARMORARIA PEDRA BELA", "Situação Financeira  de: 10/03/2024 Até 31/03/2024", "A RECEBER",
-                     "Por Período:", "Geral", "A Vencer no Período:", "700,00", "Juros no Período:", "40,00",
-                     "Total a Receber:", "1.595,00", "A Vencer no Período:", "1.300,00", "Total a Receber:", "2.304,50",
-                     "A PAGAR", "A Vencer no Período:", "5.300,00", "Pagas no Período:", "150,00", "Total a Pagar:",
-                     "5.800,00", "Total a Vencer:", "6.300,00", "Total Geral:", "6.800,00", "RESULTADO",
-                     "Receber a vencer (+)", "700,00", "Saldo das Contas (+)", "1.400,00", "Valor Apurado", "-2.900,00",
-                     "Valor Apurado", "-3.200,00"});
+            EXPECT_TRUE(emOrdem(textos(previews.last(), &cores),
+                                {"MARMORARIA PEDRA BELA", "Situação Financeira  de: 10/03/2024 Até 31/03/2024", "A RECEBER",
+                                 "Por Período:", "Geral", "A Vencer no Período:", "700,00", "Juros no Período:", "40,00",
+                                 "Total a Receber:", "1.595,00", "A Vencer no Período:", "1.300,00", "Total a Receber:", "2.304,50",
+                                 "A PAGAR", "A Vencer no Período:", "5.300,00", "Pagas no Período:", "150,00", "Total a Pagar:",
+                                 "5.800,00", "Total a Vencer:", "6.300,00", "Total Geral:", "6.800,00", "RESULTADO",
+                                 "Receber a vencer (+)", "700,00", "Saldo das Contas (+)", "1.400,00", "Valor Apurado", "-2.900,00",
+                                 "Valor Apurado", "-3.200,00"}));
             EXPECT_EQ(cores["-2.900,00"], QColor(Qt::red));
         });
         e.bt_Sair->click();

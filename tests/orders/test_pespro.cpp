@@ -271,13 +271,16 @@ protected:
     }
 };
 
-TEST_F(PespronaVenda, TheChosenProductAndServiceGroupGoIntoTheItemWhileAddingAndWhileAltering)
+// A new item takes the product alone: the service list, never shown, is
+// nobody's choice, so its first group gives the item neither its unit nor
+// its surcharge. An item altered keeps the group it has.
+TEST_F(PespronaVenda, TheChosenProductGoesIntoTheItemAndOnlyTheItemsOwnServiceGroupWithIt)
 {
     entra({52, 49, 76});
     env.abre<TF_Vendas>("SpeedButton1Click", [&](TF_Vendas& w) {
         w.BitBtn1->click();
         w.DBLookupComboBox1->setCurrentIndex(w.DBLookupComboBox1->findText("CARLOS"));
-        // A slab by its code and a double click: quantity 1, the group's index.
+        // A slab by its code and a double click: quantity 1, no group.
         naPesquisa([](TF_Pespro& p) {
             EXPECT_EQ(p.focusWidget(), p.Edit1);
             ui::type(p.Edit1, "7");
@@ -286,8 +289,11 @@ TEST_F(PespronaVenda, TheChosenProductAndServiceGroupGoIntoTheItemWhileAddingAnd
         });
         w.cmdNovo->click();
         EXPECT_EQ(w.Edit3->text(), "GRANITO BRANCO");
+        EXPECT_EQ(w.Edit4->text(), "M2");
         EXPECT_DOUBLE_EQ(w.RealEdit5->value(), 100);
-        EXPECT_DOUBLE_EQ(w.RealEdit4->value(), 10) << "ACABAMENTO POLIDO, the first group";
+        EXPECT_DOUBLE_EQ(w.RealEdit4->value(), 0) << "no surcharge of a group not chosen";
+        EXPECT_EQ(w.doc.item.indice, 0);
+        EXPECT_EQ(w.doc.item.un, "");
         EXPECT_DOUBLE_EQ(w.RealEdit1->value(), 1);
         // A resale product found by its description: priced, no quantity yet.
         naPesquisa([](TF_Pespro& p) { ui::type(p.Edit2, "cuba"); });
@@ -300,8 +306,15 @@ TEST_F(PespronaVenda, TheChosenProductAndServiceGroupGoIntoTheItemWhileAddingAnd
         tela.digita("\b\b\b\b2\r");
         tela.digita("\r");   // "&Confirma"
         ASSERT_EQ(w.itens().size(), 1u);
+        EXPECT_EQ(env.t.rows("select UM, coalesce(UN, ''), coalesce(ITEM_SERV, 0) from X_MOVITEMP"),
+                  (QList<QVariantList>{{"UN", "", 0}}))
+            << "its own unit, no group's";
 
-        // Altering that item: labour in its place keeps the quantity.
+        // Altering an item of the group ACABAMENTO POLIDO (as a document
+        // saved with it brings it): labour in its place keeps the quantity
+        // and the item's group, with its surcharge.
+        env.t.exec("update X_MOVITEMP set ITEM_SERV = 3, UN = 'M2'");
+        w.recarregaItens();
         w.tMovitemp.first();
         w.DBGrid1CellClick();
         w.BitBtn15->click();
@@ -310,6 +323,9 @@ TEST_F(PespronaVenda, TheChosenProductAndServiceGroupGoIntoTheItemWhileAddingAnd
         EXPECT_EQ(w.Edit3->text(), "COLOCACAO");
         EXPECT_DOUBLE_EQ(w.RealEdit5->value(), 30);
         EXPECT_DOUBLE_EQ(w.RealEdit1->value(), 2);
+        EXPECT_EQ(w.doc.item.indice, 3);
+        EXPECT_EQ(w.doc.item.un, "M2");
+        EXPECT_DOUBLE_EQ(w.RealEdit4->value(), 10);
     });
 }
 

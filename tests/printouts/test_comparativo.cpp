@@ -2,6 +2,7 @@
 #include "FolhaTeste.h"
 #include "kit/image/Jpeg.h"
 #include "kit/text/Text.h"
+#include "kit/ui/Seams.h"
 #include "printouts/U_Comparativo.h"
 #include "sales/Composicao.h"
 #include "sales/Itens.h"
@@ -74,9 +75,11 @@ TEST_F(Comparativo, RoomByRoomTheMeasuredLinesWithTheirBoxes)
     ASSERT_EQ(paginas.size(), 1u);
     const QStringList& t = paginas[0];
     const QStringList titulos = {"Qtde.:", "Descrição:", "Und.:", "Comp.:", "Larg.:", "M2"};
-    const QString validade = kit::text::formatDate(QDate::currentDate().addDays(10));
+    // Valid for ten days from the print day the heading shows.
+    const QString validade = kit::text::formatDate(kit::ui::today().addDays(10));
     EXPECT_TRUE(emOrdem(t, QStringList{"ORÇAMENTO", "MARMORARIA PEDRA BELA", "Data", "02/05/2024", "Numero.: 345",
-                                       "Planilha para Medição", "Validade..: " + validade, "Dt.Imp.", "Pag.: 1",
+                                       "Planilha para Medição", "Validade..: " + validade, "Dt.Imp.",
+                                       kit::text::formatDate(kit::ui::today()), "Pag.: 1",
                                        "Nome do Cliente:", "MARIA DA SILVA", "CPF/CNPJ.........:", "123.456.789-00",
                                        "RG/Inscrição:", "1234567", "Usuário:", "ANA", "Nome da Obra...:", "EDIFICIO SOL",
                                        "Endereço..........:", "RUA DA OBRA, 9", "Bairro...............:", "BATEL",

@@ -1,6 +1,7 @@
 // The client registry, its search and its record sheet.
 #include "app/Rights.h"
 #include "app/U_Abertura.h"
+#include "data/Sessao.h"
 #include "kit/report/TestPreview.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
@@ -530,5 +531,75 @@ TEST_F(Clientes, TheRecordSheetPrintsTheClientShown)
         // second "Rua/Av".
         EXPECT_EQ(t.at(t.indexOf("SERRA") - 1), "Cidade:");
         EXPECT_EQ(t.at(t.indexOf("100") - 1), "Rua/Av");
+    });
+}
+
+// --- Every control (CONFIG.INI) -------------------------------------------------------------
+
+TEST_F(Clientes, EveryControlShowsTheSellerWithItsSearch)
+{
+    entra(kTudo);
+    struct Caso {
+        bool completos;
+        QStringList aMais;   // shown besides the window's usual controls
+    };
+    QStringList usuais;
+    for (const Caso& c : {Caso{false, {}}, Caso{true, {"Label4", "Edit1", "SpeedButton1"}}}) {
+        SCOPED_TRACE(c.completos);
+        data::sessao().controlesCompletos = c.completos;
+        env.abre("ManutenodeRuas1Click", F_Clientes, [&](TF_Clientes& f) {
+            QStringList mostrados = ui::test::controlesMostrados(f);
+            for (const QString& nome : c.aMais) EXPECT_EQ(mostrados.removeAll(nome), 1) << nome.toStdString();
+            if (!c.completos) usuais = mostrados;
+            EXPECT_EQ(mostrados, usuais);
+            for (const char* nome : {"Label4", "Edit1", "SpeedButton1"}) EXPECT_FALSE(mostrados.contains(nome)) << nome;
+            if (c.completos) {
+                EXPECT_EQ(f.Label4->text(), "Vendedor:");
+                EXPECT_EQ(f.SpeedButton1->text(), "?");
+                EXPECT_FALSE(f.Edit1->isEnabled());
+                EXPECT_FALSE(f.SpeedButton1->isEnabled());
+            }
+        });
+    }
+    env.seams.prompts.expectNothingShown();
+}
+
+TEST_F(Clientes, TheSellerShownIsTypedOrPickedForANewClientAndKeptOnAnAlteration)
+{
+    insere(linhas::funcionario(1, "PAULA").com("SETOR", "1"));
+    entra(kTudo);
+    data::sessao().controlesCompletos = true;
+    env.abre("ManutenodeRuas1Click", F_Clientes, [&](TF_Clientes& f) {
+        ui::test::NaTela tela(&f);
+        inclui(f, "1");
+        ui::test::type(f.DBEdit6, "COM VENDEDOR");
+        ui::test::type(f.DBEdit7, "52998224725");
+        ui::test::type(f.DBEdit17, "1");
+        ui::test::type(f.DBEdit21, "1");
+        // The seller follows the reference point.
+        tela.clica(f.DBEdit3);
+        tela.digita("PERTO DA PRACA\r");
+        EXPECT_EQ(tela.foco(), f.Edit1);
+        tela.digita("JOAO");
+        EXPECT_EQ(f.Edit1->text(), "JOAO");
+        // "?" puts the seller picked in its place.
+        acha<TF_Pesqfun>(env.seams, f.SpeedButton1, F_Pesqfun, "paula");
+        EXPECT_EQ(f.Edit1->text(), "PAULA");
+        confirma(env.seams, f.bt_grava);
+        EXPECT_EQ(cliente(21, "CLI_VENDEDOR, CLI_REFERENCIA"), (QVariantList{"PAULA", "PERTO DA PRACA"}));
+
+        // Altering keeps the seller of the registration: nothing there takes
+        // a new one.
+        acha<TF_Pesqcli>(env.seams, f.bt_pesquisa, "com vendedor");
+        f.bt_alterar->click();
+        ASSERT_TRUE(f.Query1.isEditing());
+        EXPECT_EQ(f.Edit1->text(), "PAULA");
+        EXPECT_FALSE(f.Edit1->isEnabled());
+        EXPECT_FALSE(f.SpeedButton1->isEnabled());
+        EXPECT_TRUE(f.SpeedButton2->isEnabled());
+        ui::test::type(f.DBEdit6, "COM VENDEDOR ALTERADO");
+        confirma(env.seams, f.bt_grava);
+        EXPECT_EQ(cliente(21, "CLI_NOME, CLI_VENDEDOR"), (QVariantList{"COM VENDEDOR ALTERADO", "PAULA"}));
+        EXPECT_FALSE(f.Edit1->isEnabled());
     });
 }

@@ -1,6 +1,7 @@
 // The pictures of the products: stored from a chosen file, removed, found.
 #include "app/Rights.h"
 #include "app/U_Abertura.h"
+#include "data/Sessao.h"
 #include "kit/image/Jpeg.h"
 #include "kit/ui/DBGrid.h"
 #include "forms/Pesquisa.h"
@@ -174,4 +175,29 @@ TEST_F(Imagem, StoringAndRemovingNeedPosition41Or42)
     env.login("SENHA2");
     env.main().executaAbridor("InclusodeImagens1Click");
     env.seams.prompts.expectShown(rights::kNaoAutorizado, Kind::Message);
+}
+
+TEST_F(Imagem, EveryControlShowsLeOBancoDeDadosWhichShowsTheStoredPictureAgain)
+{
+    entra({44});
+    QStringList usuais;
+    for (const bool completos : {false, true}) {
+        SCOPED_TRACE(completos);
+        data::sessao().controlesCompletos = completos;
+        env.abre("InclusodeImagens1Click", F_Imagem, [&](TF_Imagem& f) {
+            QStringList mostrados = ui::test::controlesMostrados(f);
+            if (completos) EXPECT_EQ(mostrados.removeAll("Button2"), 1);
+            if (!completos) usuais = mostrados;
+            EXPECT_EQ(mostrados, usuais);
+            EXPECT_FALSE(mostrados.contains("Button2"));
+            if (!completos) return;
+
+            EXPECT_EQ(f.Button2->text(), QString::fromUtf8("Lê o Banco de Dados"));
+            ui::test::type(f.Edit1, "delta");
+            f.Image1->clear();
+            f.Button2->click();
+            EXPECT_EQ(mostrada(f), QSize(4, 4));
+        });
+    }
+    env.seams.prompts.expectNothingShown();
 }

@@ -2,6 +2,7 @@
 // products are deactivated, reactivated and deleted for good.
 #include "app/Rights.h"
 #include "app/U_Abertura.h"
+#include "data/Sessao.h"
 #include "kit/image/Jpeg.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
@@ -524,4 +525,46 @@ TEST_F(Produto, TheRegistryShowsTheStoredPicture)
         EXPECT_TRUE(f.Image1->pixmap().isNull());
     });
     env.seams.prompts.expectNothingShown();
+}
+
+// With every control shown, the services and labour kinds and the stock
+// place are offered: a service is included with its place, and labour
+// relabels the cost.
+TEST_F(Produto, EveryControlShowsTheServiceAndLabourKindsAndTheStockPlace)
+{
+    produto(6, "4", "COLOCACAO DE PIA", "1", 35.0, "", "UN");
+    entra(kTudo);
+    const QStringList aMais{"RadioButton3", "RadioButton4", "ComboBox1"};
+    QStringList usuais;
+    for (const bool completos : {false, true}) {
+        SCOPED_TRACE(completos);
+        data::sessao().controlesCompletos = completos;
+        env.abre("ProdutoseServios1Click", F_Produto, [&](TF_Produto& f) {
+            QStringList mostrados = ui::test::controlesMostrados(f);
+            if (completos)
+                for (const QString& nome : aMais) EXPECT_EQ(mostrados.removeAll(nome), 1) << nome.toStdString();
+            if (!completos) usuais = mostrados;
+            EXPECT_EQ(mostrados, usuais);
+            for (const QString& nome : aMais) EXPECT_FALSE(mostrados.contains(nome)) << nome.toStdString();
+            if (!completos) return;
+
+            f.RadioButton4->click();
+            EXPECT_EQ(descricoes(f), (QStringList{"COLOCACAO DE PIA"}));
+            EXPECT_TRUE(f.Label13->text().startsWith("Custo de Colocação"));
+            EXPECT_EQ(f.Label23->text(), "Custo-Ajudante:");
+
+            f.RadioButton3->click();
+            EXPECT_TRUE(descricoes(f).isEmpty());
+            f.bt_inclui->click();
+            ASSERT_EQ(f.Query1.state(), DatasetState::Insert);
+            f.DBLookupComboBox1->setCurrentIndex(f.DBLookupComboBox1->findText("MARMORES"));
+            ui::test::type(f.DBEdit4, "POLIMENTO DE BORDA");
+            ui::test::type(f.DBEdit5, "ML");
+            ui::test::type(f.ComboBox1, "Vitrine");
+            env.seams.prompts.answerYes("Confirma a gravação?");
+            f.bt_grava->click();
+        });
+    }
+    EXPECT_EQ(env.t.rows("select LINHA, UN, LOCAL_ESTOQUE from PRODUTOS where DESCRICAO = 'POLIMENTO DE BORDA'"),
+              (QList<QVariantList>{{"3", "ML", "Vitrine"}}));
 }

@@ -8,6 +8,7 @@
 #include "sales/DescontoProdutos.h"
 #include "sales/PainelDesconto.h"
 #include "sales/PainelSenha.h"
+#include "sales/RecalculoProdutos.h"
 #include "support/TestUi.h"
 
 #include <QLineEdit>
@@ -49,6 +50,10 @@ Totais vendas()
 
 }  // namespace
 
+// The one commission rule: a discount up to LIMITE_C1 takes REDUTOR_1, each
+// band its own, the last limit the last reducer; a cash sale keeps its
+// commission only under OSI "1"; a quote without a payment kind is reduced
+// as a credit sale. Leaving the discount twice gives the same commission.
 TEST(DescontoProdutos, TheLadderTakesTheCommissionFromTheItemsSoLeavingTwiceGivesTheSame)
 {
     struct Caso {
@@ -58,21 +63,24 @@ TEST(DescontoProdutos, TheLadderTakesTheCommissionFromTheItemsSoLeavingTwiceGive
         bool pedeSenha;
     };
     const Caso casos[] = {
-        {30, false, false, 97, 970, 3, false},     // below the first limit: the net-amount commission
+        {30, false, false, 87.3, 970, 3, false},   // below the first limit: REDUTOR_1
         {50, false, false, 85.5, 950, 5, false},   // exactly the first limit: REDUTOR_1
         {80, false, false, 73.6, 920, 8, false},   // second band: REDUTOR_2
-        {100, false, false, 72, 900, 10, false},   // at the last limit, still a band
-        {30, true, false, 97, 970, 3, false},      // cash: no reduction
-        {50, true, false, 95, 950, 5, false},
-        {80, true, false, 92, 920, 8, false},
-        {80, false, true, 92, 920, 8, false},      // OSI "1": no reduction
+        {100, false, false, 45, 900, 10, false},   // at the last limit: REDUTOR_5 (the last band that holds)
+        {30, true, false, 87.3, 970, 3, false},    // cash without OSI: the same ladder
+        {80, true, false, 73.6, 920, 8, false},
+        {80, false, true, 73.6, 920, 8, false},    // OSI on a credit sale: the ladder still
+        {30, true, true, 97, 970, 3, false},       // OSI on a cash sale: no reduction
+        {80, true, true, 92, 920, 8, false},
         {0, false, false, 100, 1000, 0, false},
         {150, false, false, 42.5, 1000, 15, true},   // above the last limit: REDUTOR_5 shown, total kept
+        {150, true, true, 42.5, 1000, 15, true},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.desconto);
+        SCOPED_TRACE(testing::Message() << c.desconto << (c.aVista ? " cash" : "") << (c.semReducao ? " OSI" : ""));
         FaixasComissao f = faixas();
         f.semReducao = c.semReducao;
+        EXPECT_NEAR(comissaoDoDocumento(f, c.aVista, 100, 1000, c.desconto), c.comissao, 1e-9);
         Totais t = vendas();
         for (int vez = 0; vez < 2; ++vez) {   // the second exit finds the reduced commission shown
             t.desconto = c.desconto;
@@ -95,6 +103,56 @@ TEST(DescontoProdutos, TheLadderTakesTheCommissionFromTheItemsSoLeavingTwiceGive
     saidaDoDescontoProdutos(vazio, 0, faixas(), false);
     EXPECT_DOUBLE_EQ(vazio.descontoPercentual, 0);
     EXPECT_DOUBLE_EQ(vazio.comissao, 0);
+    EXPECT_DOUBLE_EQ(comissaoDoDocumento(faixas(), false, 100, 0, 10), 0);
+}
+
+// The panel and the save compute the commission alike, whatever the
+// discount band, the payment kind (none chosen on a quote) and OSI: the
+// figure the panel shows is the one the save stores.
+TEST(DescontoProdutos, ThePanelShowsTheCommissionTheSaveStores)
+{
+    struct Caso {
+        double desconto;
+        QString tipoVenda;
+        bool osi;
+    };
+    const Caso casos[] = {
+        {0, "", false},   {30, "", false},  {30, kVendaAPrazo, false}, {30, kVendaAVista, false},
+        {30, kVendaAVista, true}, {30, kVendaAPrazo, true}, {50, kVendaAVista, false}, {80, "", false},
+        {100, kVendaAPrazo, false}, {150, kVendaAVista, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.desconto << " '" << c.tipoVenda.toStdString() << "'"
+                                        << (c.osi ? " OSI" : ""));
+        // Two service rows of 600 and 400 at 10 % and 5 %: 80 of commission.
+        EntradaProdutos e;
+        for (const auto& [total, taxa] : {std::pair{600.0, 10.0}, {400.0, 5.0}}) {
+            LinhaProduto l;
+            l.linha = "3";
+            l.qtde = 1;
+            l.precoUnit = total;
+            l.totalVista = total;
+            l.produto = ProdutoDaLinha{total, 0, 0, taxa, "SERVICO"};
+            e.linhas.push_back(l);
+        }
+        e.desconto = c.desconto;
+        e.aVista = c.tipoVenda == kVendaAVista;
+        e.parametros.osi = c.osi;
+        FaixasComissao f = faixas();
+        f.semReducao = c.osi;
+        for (int i = 0; i < 5; ++i) {
+            e.parametros.limites[i] = f.limite[i];
+            e.parametros.redutores[i] = f.redutor[i];
+        }
+        const ResultadoProdutos salvo = recalculaProdutos(e);
+        EXPECT_DOUBLE_EQ(salvo.comissaoItens, 80);
+
+        Totais t;
+        t.totalVendas = t.totalGeral = 1000;
+        t.desconto = c.desconto;
+        saidaDoDescontoProdutos(t, salvo.comissaoItens, f, c.tipoVenda == kVendaAVista);
+        EXPECT_DOUBLE_EQ(t.comissao, salvo.comissao);
+    }
 }
 
 TEST(DescontoProdutos, AMasterKeepsADiscountAboveTheBandsAnyoneElseLeavesTheItemsTotals)

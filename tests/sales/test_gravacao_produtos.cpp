@@ -7,6 +7,7 @@
 #include "data/Reintento.h"
 #include "kit/text/Text.h"
 #include "sales/Documento.h"
+#include "sales/DocumentoSalvo.h"
 #include "sales/Gravacao.h"
 #include "sales/GravacaoProdutos.h"
 #include "sales/Liberacao.h"
@@ -56,12 +57,18 @@ Gravar novo(int usuario = 1)
     return g;
 }
 
-// The quote `codigo` altered (into an order when `tipoVenda` is given).
-Gravar alteracao(int codigo, const QString& tipoVenda = {})
+// The quote `codigo` altered (into an order when `tipoVenda` is given), as
+// loaded now through `db`: with the header's change stamp read.
+Gravar alteracao(kit::db::Connection& db, int codigo, const QString& tipoVenda = {})
 {
     Gravar g = novo();
     g.d.estado.modo = Modo::Alteracao;
     g.d.cabecalho.codigo = codigo;
+    {
+        Transaction tr(&db);
+        g.d.cabecalho.versao = versaoDoDocumento(tr, codigo);
+        tr.commit();
+    }
     g.d.cabecalho.baixado = !tipoVenda.isEmpty();
     g.d.cabecalho.tipoVenda = tipoVenda;
     g.d.cabecalho.tipoPagamento = tipoVenda.isEmpty() ? QString() : QStringLiteral("1");
@@ -94,6 +101,23 @@ void linha(kit::db::Connection& db, int u, double qtde, double preco, int iVenda
         .grava(db);
 }
 
+// What `sql` reads at workstation `db` now: a row a line, columns by "|".
+QString lido(kit::db::Connection& db, const QString& sql)
+{
+    Transaction tr(&db);
+    kit::db::Query q(&db, &tr);
+    q.setSql(sql);
+    QStringList s;
+    for (q.open(); !q.eof(); q.next()) {
+        QStringList c;
+        for (int i = 0; i < q.fieldCount(); ++i) c << q.field(i).asString();
+        s << c.join('|');
+    }
+    q.close();
+    tr.commit();
+    return s.join('\n');
+}
+
 struct GravacoesDeProdutos : ::testing::Test {
     kit::test::TestDb t;
 
@@ -112,6 +136,7 @@ struct GravacoesDeProdutos : ::testing::Test {
     }
 
     ResultadoGravacaoProdutos grava(const Gravar& g) { return ::grava(t.db(), g); }
+    Gravar alteracao(int codigo, const QString& tipoVenda = {}) { return ::alteracao(t.db(), codigo, tipoVenda); }
     void linha(int u, double qtde, double preco, int iVendas = 0) { ::linha(t.db(), u, qtde, preco, iVendas); }
     int cod1() { return static_cast<int>(t.db().generatorValue("GEN_X_MOVITEMP_ID")); }
 
@@ -327,6 +352,10 @@ TEST_F(GravacoesDeProdutos, ARefusalWritesNothing)
 {
     linhas::documentoDeProdutos(41, "1", "6", "BALCAO").grava(t);
     linha(1, 1, 100);
+    // Rows no window would have written: a quantity past its column, and
+    // one so small it would be stored as none.
+    linha(3, 99999999999, 1);
+    linha(4, 0.0004, 250);
     struct Caso {
         const char* nome;
         std::function<void(Gravar&)> prepara;
@@ -336,7 +365,7 @@ TEST_F(GravacoesDeProdutos, ARefusalWritesNothing)
         {"client not found", [](Gravar& g) { g.d.cabecalho.codcli = "99"; }, kClienteNaoLocalizado},
         {"no client number", [](Gravar& g) { g.d.cabecalho.codcli = "X"; }, kClienteNaoLocalizado},
         {"credit order, walk-in client",
-         [](Gravar& g) {
+         [this](Gravar& g) {
              g = alteracao(41, kVendaAPrazo);
              g.d.cabecalho.codcli = "6";
          },
@@ -344,8 +373,12 @@ TEST_F(GravacoesDeProdutos, ARefusalWritesNothing)
         {"nothing to save", [](Gravar& g) { g.c.usuario = 2; }, kNadaAGravar},
         {"architect at 100 %", [](Gravar& g) { g.d.cabecalho.indComissaoArquiteto = 100; },
          kPercentualArquitetoInvalido},
-        {"credit order without a plan", [](Gravar& g) { g = alteracao(41, kVendaAPrazo); },
+        {"credit order without a plan", [this](Gravar& g) { g = alteracao(41, kVendaAPrazo); },
          kObrigatorioGerarParcelas},
+        {"quantity past its column", [](Gravar& g) { g.c.usuario = 3; },
+         "Item \"PIA, INOX\": O campo \"Qtde\" passa do maior valor que se pode gravar: 9.999.999,99."},
+        {"quantity below its precision", [](Gravar& g) { g.c.usuario = 4; },
+         "Item \"PIA, INOX\": O campo \"Qtde\" aceita até 2 casas decimais (o menor valor é 0,01)."},
     };
     const QString antes = tudo();
     for (const Caso& k : casos) {
@@ -413,20 +446,7 @@ TEST(GravacaoDeProdutosEntreEstacoes, ContractNumbersFamilyNumbersAndOneConversi
     }
     linha(*a, 1, 1, 100);
     linha(*a, 2, 1, 200);
-    auto leitura = [&](const QString& sql) {
-        Transaction tr(b.get());
-        kit::db::Query q(b.get(), &tr);
-        q.setSql(sql);
-        QStringList s;
-        for (q.open(); !q.eof(); q.next()) {
-            QStringList c;
-            for (int i = 0; i < q.fieldCount(); ++i) c << q.field(i).asString();
-            s << c.join('|');
-        }
-        q.close();
-        tr.commit();
-        return s.join('\n');
-    };
+    auto leitura = [&](const QString& sql) { return lido(*b, sql); };
 
     // The first save is held open; the second one's first retry lets it end.
     Transaction ta(a.get()), tb(b.get());
@@ -460,7 +480,7 @@ TEST(GravacaoDeProdutosEntreEstacoes, ContractNumbersFamilyNumbersAndOneConversi
     };
 
     // Two quotes turned into orders at once: two contract numbers.
-    Gravar de41 = alteracao(41, kVendaAVista), de42 = alteracao(42, kVendaAVista);
+    Gravar de41 = alteracao(*a, 41, kVendaAVista), de42 = alteracao(*b, 42, kVendaAVista);
     de42.c.usuario = 2;
     const auto [p41, p42] = emParalelo(de41, de42);
     EXPECT_EQ(p41.contrato, 301);
@@ -470,7 +490,7 @@ TEST(GravacaoDeProdutosEntreEstacoes, ContractNumbersFamilyNumbersAndOneConversi
 
     // One quote turned into an order twice: the second is told, and writes nothing.
     linhas::documentoDeProdutos(43, "1", "5", "CONSTRUTORA ALFA").grava(*a);
-    Gravar de43 = alteracao(43, kVendaAVista), outra43 = alteracao(43, kVendaAVista);
+    Gravar de43 = alteracao(*a, 43, kVendaAVista), outra43 = alteracao(*b, 43, kVendaAVista);
     outra43.c.usuario = 2;
     try {
         emParalelo(de43, outra43);
@@ -493,6 +513,77 @@ TEST(GravacaoDeProdutosEntreEstacoes, ContractNumbersFamilyNumbersAndOneConversi
     EXPECT_EQ(c1.familia.texto, "44/1");
     EXPECT_EQ(c2->familia.texto, "44/2");
     EXPECT_EQ(leitura("select S_ORIGEM from MOVIMENTO where N_ORIGEM = 44 order by S_ORIGEM"), "0\n1\n2");
+    b->close();
+    a->close();
+}
+
+// One quote loaded at two workstations and altered at both: the first save
+// stands, the other is refused with nothing of its stale load written, one
+// after the other as when both saves are open at once; loaded again, the
+// second workstation's alteration goes through.
+TEST(GravacaoDeProdutosEntreEstacoes, AQuoteAlteredAtTwoWorkstationsKeepsTheFirstSaveAndRefusesTheStaleOne)
+{
+    kit::test::BancoNoServidor banco;
+    if (!banco.disponivel()) GTEST_SKIP() << "no Firebird server started for this run";
+    auto a = banco.cria();
+    auto b = banco.conecta();
+    linhas::cliente(5, "CONSTRUTORA ALFA").com("CLI_CPF", "12.345.678/0001-90").grava(*a);
+    linhas::produto(8, "PIA INOX").com("LINHA", "3").grava(*a);
+    linha(*a, 1, 1, 100);   // workstation A's list: one sink of 100
+    linha(*a, 2, 2, 100);   // B's: two
+    auto leitura = [&](const QString& sql) { return lido(*b, sql); };
+    auto falha = [](const std::function<void()>& f) -> QString {
+        try {
+            f();
+        } catch (const data::Recusa& r) {
+            return r.text();
+        }
+        return {};
+    };
+
+    const struct {
+        const char* nome;
+        bool aoMesmoTempo;   // A's save still open when B saves
+    } casos[] = {{"one after the other", false}, {"at once", true}};
+    int quote = 40;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        ++quote;
+        linhas::documentoDeProdutos(quote, "1", "5", "CONSTRUTORA ALFA").com("VALOR", 50).grava(*a);
+        Gravar deA = alteracao(*a, quote), deB = alteracao(*b, quote);
+        deB.c.usuario = 2;
+        Transaction ta(a.get()), tb(b.get());
+        ta.setParams(kNowait);
+        tb.setParams(kNowait);
+        // B's save waits for the header A's open save holds: A commits at
+        // B's first retry.
+        const auto pausa = data::definePausaReintento([&](int) {
+            if (ta.active()) ta.commit();
+        });
+        struct Repoe {
+            data::PausaReintento p;
+            ~Repoe() { data::definePausaReintento(p); }
+        } repoe{pausa};
+        ta.start();
+        gravaDocumentoDeProdutos(ta, deA.d, deA.c);
+        if (!caso.aoMesmoTempo) ta.commit();
+        tb.start();
+        EXPECT_EQ(falha([&] { gravaDocumentoDeProdutos(tb, deB.d, deB.c); }), kDocumentoAlterado);
+        tb.rollback();
+        if (ta.active()) ta.commit();
+        EXPECT_EQ(leitura(QString("select VALOR from MOVIMENTO where CODIGO = %1").arg(quote)), "100")
+            << "A's alteration stands";
+        EXPECT_EQ(leitura(QString("select sum(QTDE) from MOVIMENTO1 where N_VENDAS = %1").arg(quote)), "1.00");
+
+        // Loaded again, B's alteration is saved over A's.
+        deB = alteracao(*b, quote);
+        deB.c.usuario = 2;
+        tb.start();
+        gravaDocumentoDeProdutos(tb, deB.d, deB.c);
+        tb.commit();
+        EXPECT_EQ(leitura(QString("select VALOR from MOVIMENTO where CODIGO = %1").arg(quote)), "200");
+        EXPECT_EQ(leitura(QString("select sum(QTDE) from MOVIMENTO1 where N_VENDAS = %1").arg(quote)), "2.00");
+    }
     b->close();
     a->close();
 }
@@ -526,7 +617,7 @@ TEST(GravacaoDeProdutosEntreEstacoes, EightWorkstationsConvertingAtOnceAreAllSer
     auto converte = [&](int e) {
         largada.arrive_and_wait();
         for (int r = 0; r < rodadas; ++r) {
-            Gravar g = alteracao(quote(e, r), kVendaAVista);
+            Gravar g = alteracao(*conexoes[e - 1], quote(e, r), kVendaAVista);
             g.c.usuario = e;
             Transaction tr(conexoes[e - 1].get());
             tr.setParams(kNowait);

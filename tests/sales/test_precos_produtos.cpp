@@ -217,6 +217,66 @@ TEST(PrecoDeProdutos, ConfirmationRefusesNoProductAndAZeroTotalOnAQuoteOnly)
     EXPECT_TRUE(recusaConfirmacao(c, false).isEmpty());
 }
 
+// A measure the document cannot keep is refused naming its field: negative,
+// past its column, or finer than the column keeps (a quantity of 0,0004
+// would be stored as 0 while priced as 0,0004). The area, length x width x
+// quantity, is held to its own column. A negative quantity is told as such,
+// never as an item of value 0, and an order accepts it no more than a quote.
+TEST(PrecoDeProdutos, AMeasureTheDocumentCannotKeepIsRefusedNamingItsField)
+{
+    struct Caso {
+        double qtde, comprimento, largura;
+        QString recusa;
+    };
+    const Caso casos[] = {
+        {2, 1.5, 0.6, ""},
+        {9999999.99, 0, 0, ""},
+        {1, 999.999, 999.999, ""},
+        {-2, 0, 0, "O campo \"Qtde\" não pode ser negativo."},
+        {0.0004, 0, 0, "O campo \"Qtde\" aceita até 2 casas decimais (o menor valor é 0,01)."},
+        {1.234, 0, 0, "O campo \"Qtde\" aceita até 2 casas decimais (o menor valor é 0,01)."},
+        {99999999999, 0, 0, "O campo \"Qtde\" passa do maior valor que se pode gravar: 9.999.999,99."},
+        {1, -1, 1, "O campo \"Comprimento\" não pode ser negativo."},
+        {1, 0.0004, 1, "O campo \"Comprimento\" aceita até 3 casas decimais (o menor valor é 0,001)."},
+        {1, 1, -0.5, "O campo \"Largura\" não pode ser negativo."},
+        {1, 99999, 99999,
+         "A área do item (Comprimento x Largura x Qtde) passa do maior valor que se pode gravar: 999.999,999 m²."},
+        {1, 0.01, 0.01,
+         "A área do item (Comprimento x Largura x Qtde) é menor que o menor valor que se pode gravar: 0,001 m²."},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(testing::Message() << k.qtde << " x " << k.comprimento << " x " << k.largura);
+        CamposItem c;
+        c.descricao = "GRANITO";
+        c.qtde = k.qtde;
+        c.comprimento = k.comprimento;
+        c.largura = k.largura;
+        c.total = 100;
+        EXPECT_EQ(recusaDasMedidas(c), k.recusa);
+        // "&Confirma" says the same, on a quote as on an order.
+        EXPECT_EQ(recusaConfirmacao(c, false), k.recusa);
+        EXPECT_EQ(recusaConfirmacao(c, true), k.recusa);
+    }
+    // A negative quantity makes a negative total: its reason is the quantity.
+    CamposItem c;
+    c.descricao = "CUBA";
+    c.qtde = -2;
+    c.total = -500;
+    EXPECT_EQ(recusaConfirmacao(c, false), "O campo \"Qtde\" não pode ser negativo.");
+
+    // Leaving the quantity: its refusal first, then the quantity of 0.
+    const RegrasPreco r = RegrasPreco::dosParametros(QString(40, 'N'), "0", "", "0", "0");
+    for (const auto& [qtde, recusa] : {std::pair<double, QString>{-1, "O campo \"Qtde\" não pode ser negativo."},
+                                       {0.0004, "O campo \"Qtde\" aceita até 2 casas decimais (o menor valor é 0,01)."},
+                                       {0, kQuantidadeObrigatoria},
+                                       {3, ""}}) {
+        CamposItem q;
+        q.qtde = qtde;
+        q.precoUnit = 100;
+        EXPECT_EQ(saidaQuantidadeProduto(q, r, produto("2", 100), 0).recusa, recusa) << qtde;
+    }
+}
+
 TEST(PrecoDeProdutos, TheRowCarriesCashPriceLessTheReserveAmountAndCommissionByPaymentKind)
 {
     Documento d;

@@ -260,6 +260,58 @@ TEST_F(JanelaDeProdutos, AQuoteRefusesAnItemOfValueZeroAndAQuantityOfZero)
     });
 }
 
+// A quantity or a measure the document cannot keep, typed in, is refused as
+// the field is left, naming the field, and the focus stays on it: nothing
+// reaches the work rows, and a negative quantity is not told as an item of
+// value 0.
+TEST_F(JanelaDeProdutos, AQuantityOrMeasureTheDocumentCannotKeepIsRefusedNamingItsField)
+{
+    entra({52, 49, 76});
+    abre([&](TF_Vendas& w) {
+        ui::NaTela tela(&w);
+        w.BitBtn1->click();
+        w.DBLookupComboBox1->setCurrentIndex(w.DBLookupComboBox1->findText("CARLOS"));
+        const QString apaga(16, '\b');
+        auto mostrou = [&] {
+            const QStringList t = env.seams.prompts.texts();
+            env.seams.prompts.clearShown();
+            return t;
+        };
+        // The sink, by quantity.
+        produtoEscolhido = "8";
+        w.cmdNovo->click();
+        ASSERT_EQ(tela.foco(), w.RealEdit1);
+        for (const auto& [teclas, recusa] :
+             {std::pair<QString, QString>{"-2", "O campo \"Qtde\" não pode ser negativo."},
+              {"0,0004", "O campo \"Qtde\" aceita até 2 casas decimais (o menor valor é 0,01)."},
+              {"99999999999", "O campo \"Qtde\" passa do maior valor que se pode gravar: 9.999.999,99."}}) {
+            SCOPED_TRACE(teclas.toStdString());
+            tela.digita(apaga + teclas + "\r");
+            EXPECT_EQ(mostrou(), QStringList{recusa});
+            EXPECT_EQ(tela.foco(), w.RealEdit1);
+            EXPECT_FALSE(w.BitBtn13->isEnabled());
+        }
+        // The slab, by area: 2.000 m by 1.000 m does not fit the area column.
+        produtoEscolhido = "7";
+        w.cmdNovo->click();
+        ASSERT_EQ(tela.foco(), w.RealEdit1);
+        tela.digita(apaga + "1\r" + apaga + "2000\r" + apaga + "1000\r");
+        EXPECT_EQ(mostrou(),
+                  QStringList{"A área do item (Comprimento x Largura x Qtde) passa do maior valor que se pode "
+                              "gravar: 999.999,999 m²."});
+        EXPECT_EQ(tela.foco(), w.RealEdit3);
+        tela.digita(apaga + "-1\r");
+        EXPECT_EQ(mostrou(), QStringList{"O campo \"Largura\" não pode ser negativo."});
+        EXPECT_EQ(linhasDoUsuario(), 0);
+        // Mended, the item goes in.
+        tela.digita(apaga + "0,5\r");
+        w.BitBtn13->click();
+        env.seams.prompts.expectNothingShown();
+        EXPECT_EQ(linhasDoUsuario(), 1);
+        EXPECT_DOUBLE_EQ(env.t.scalar("select QTDE_M2 from X_MOVITEMP").toDouble(), 1000);
+    });
+}
+
 TEST_F(JanelaDeProdutos, ConsultarLoadsAnOrderWithItsWorkSiteDownPaymentAndPlanAndAnOrderIsNotAltered)
 {
     entra({52, 49, 50});

@@ -14,6 +14,7 @@
 #include "support/AppEnv.h"
 #include "support/FalhaProvocada.h"
 #include "support/Fixtures.h"
+#include "RegrasDeComissao.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -158,6 +159,37 @@ TEST_F(GravarNaJanela, AQuoteTypedAndSavedShowsItsNumberAndLeavesEditing)
         EXPECT_DOUBLE_EQ(w.RealEdit10->value(), 610);   // "Total de Vendas:" as stored
         EXPECT_EQ(w.itens().size(), 1u);              // the work rows stay
         EXPECT_FALSE(w.Edit2->isEnabled());
+    });
+}
+
+// "Comissão" while a quote is typed, with no payment kind chosen yet and a
+// discount below the first band, is the commission the save then stores,
+// and the window shows it again once saved.
+TEST_F(GravarNaJanela, TheCommissionShownWhileTypingIsTheOneStoredAndStaysShownAfterTheSave)
+{
+    kit::test::regrasDeComissao(env.t);   // LIMITE_C1 5 %, REDUTOR_1 10 %
+    entra({52, 49, 76});
+    abre([&](TF_Vendas& w) {
+        ui::NaTela tela(&w);
+        w.BitBtn1->click();
+        w.DBLookupComboBox1->setCurrentIndex(w.DBLookupComboBox1->findText("CARLOS"));
+        w.cmdNovo->click();
+        tela.digita("\b\b\b\b2\r");
+        tela.digita("\b\b\b\b\b1,5\r");
+        tela.digita("\b\b\b\b\b2\r");
+        tela.digita("\r");
+        tela.digita("\r");   // 610,00 at the product's 5 %
+        EXPECT_EQ(w.RealEdit8->text().trimmed(), "30,50");
+        // 18,30 off (3 %): the commission on 591,70 less REDUTOR_1.
+        tela.clica(w.RealEdit13);
+        tela.digita("\b\b\b\b\b\b18,3\r");
+        ASSERT_EQ(tela.foco(), w.BitBtn2);
+        EXPECT_EQ(w.RealEdit8->text().trimmed(), "26,63");
+        env.seams.prompts.answerYes("Confirma a Gravação?");
+        tela.digita("\r");
+        ASSERT_EQ(w.ModoEdicao(), "");
+        EXPECT_EQ(uma("select COMISSAO_VEN from MOVIMENTO"), "26.63");
+        EXPECT_EQ(w.RealEdit8->text().trimmed(), "26,63") << "as stored";
     });
 }
 

@@ -1,6 +1,6 @@
 // The product and service window as a newcomer meets it on a laptop
-// screen: every panel and the command buttons in view at 1366x768 and
-// 1024x768, the document number shown only once it is the one saved, the
+// screen: opened maximised, nothing scrolled sideways, every panel and the
+// command buttons in view at 1366x768 and 1024x768, the document number shown only once it is the one saved, the
 // totals shown after a save as they were stored, and the order's kind kept
 // on show while its delivery is chosen.
 #include "kit/ui/Controls.h"
@@ -20,6 +20,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -302,4 +304,29 @@ TEST_F(TelaDeProdutos, TheDeliveryChoiceKeepsTheOrdersKindAndPaymentOnShow)
     });
     EXPECT_EQ(env.t.rows("select TIPO, N_VENDA from MOVENTREGA"), (QList<QVariantList>{{"1", 40}}));
     EXPECT_EQ(env.t.rows("select TIPO, TIPO_V from MOVIMENTO where CODIGO = 40"), (QList<QVariantList>{{"2", "2"}}));
+}
+
+// The window opens maximised, not at the share of the screen a window gets
+// by default (910x512 on a 1366x768 screen, its body scrolled sideways and,
+// at 1024x768, its totals cut): on either laptop screen its body needs no
+// sideways scrolling, the totals are whole and the title fits.
+TEST_F(TelaDeProdutos, TheWindowOpensMaximisedWithNothingScrolledSideways)
+{
+    abre([&](TF_Vendas& w, ui::NaTela&) {
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
+        auto* rolagem = w.findChild<QScrollArea*>("RolagemDoCorpo");
+        ASSERT_NE(rolagem, nullptr);
+        for (const QSize tela : {QSize(1366, 768), QSize(1024, 768)}) {
+            SCOPED_TRACE(testing::Message() << tela.width() << "x" << tela.height());
+            w.resize(tela - kMolduraEPainel);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(rolagem->horizontalScrollBar()->maximum(), 0) << "nothing scrolled sideways";
+            for (QWidget* c : std::initializer_list<QWidget*>{w.desconto, w.RealEdit10, w.RealEdit11, w.RealEdit8,
+                                                              w.DBGrid1, w.Edit2, w.BitBtn13})
+                EXPECT_TRUE(inteiro(c)) << c->objectName().toStdString();
+            // The caption, with the room the title bar's buttons take.
+            EXPECT_LT(w.fontMetrics().horizontalAdvance(w.windowTitle()) + 150, w.width());
+        }
+    });
 }

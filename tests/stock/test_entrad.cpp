@@ -569,3 +569,40 @@ TEST_F(Recebimento, LabelsPrintTheCurrentBatchOrEveryBatchOfThePurchaseOnePrevie
     });
     EXPECT_TRUE(recebeu);
 }
+
+TEST_F(Recebimento, EveryControlShowsTheLiquidationWithItsDateWhichMustBeADate)
+{
+    const QStringList aMais{"LabelLiquidacao", "MaskEdit2", "BitBtn1"};
+    QStringList usuais;
+    for (const bool completos : {false, true}) {
+        SCOPED_TRACE(completos);
+        data::sessao().controlesCompletos = completos;
+        recebe([&](TF_Entrad& w) {
+            QStringList mostrados = kit::ui::test::controlesMostrados(w);
+            if (completos)
+                for (const QString& nome : aMais) EXPECT_EQ(mostrados.removeAll(nome), 1) << nome.toStdString();
+            if (!completos) usuais = mostrados;
+            EXPECT_EQ(mostrados, usuais);
+            for (const QString& nome : aMais) EXPECT_FALSE(mostrados.contains(nome)) << nome.toStdString();
+            if (!completos) return;
+
+            EXPECT_EQ(w.BitBtn1->text(), QString::fromUtf8("&Confirma a Liquidação do Pedido"));
+            EXPECT_EQ(w.MaskEdit2->text(), "15/03/2024");
+            // A date typed wrong is refused before anything is asked.
+            kit::ui::test::type(w.MaskEdit2, "31022024");
+            w.BitBtn1->click();
+            env.seams.prompts.expectShown(kDataLiquidacaoInvalida);
+            env.seams.prompts.expectNotShown(kConfirmaLiquidacao);
+            EXPECT_EQ(env.t.scalar("select coalesce(CONFIRMACAO, '') from ENTRADA where CODIGO = 1").toString(), "");
+
+            kit::ui::test::type(w.MaskEdit2, "14032024");
+            env.seams.prompts.answerYes(kConfirmaLiquidacao);
+            env.seams.prompts.answerNo(kAjusteDiferenca);
+            w.BitBtn1->click();
+        });
+    }
+    env.seams.prompts.expectShown(kPedidoLiquidado);
+    const auto cab = linhaDb("select CONFIRMACAO, DATA_CONFIRMACAO from ENTRADA where CODIGO = 1");
+    EXPECT_EQ(cab[0].toString(), "1");
+    EXPECT_EQ(cab[1].toDate(), QDate(2024, 3, 14));
+}

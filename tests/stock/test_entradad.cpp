@@ -132,7 +132,12 @@ protected:
 
     void entra(const QString& senha)
     {
-        env.startMainWindow();
+        // Another user is another run of the program: the main window before
+        // goes, or its timers would go on polling after the test.
+        if (F_Abertura)
+            env.restartMainWindow();
+        else
+            env.startMainWindow();
         env.login(senha);
         // The windows read who is logged in from the session.
         const QVariantList u = env.t.rows("select CODIGO, NOME, LIBERA, MASTER from USUARIOS where SENHA = :S",
@@ -661,4 +666,156 @@ TEST_F(Compras, TheMenuEntryOpensThePurchaseWindowForTheProductSearchOfPurchases
     env.main().PedidodeComprasChapas1Click();
     EXPECT_EQ(modo, "3");
     EXPECT_EQ(F_Entradad, nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// Every control (CONFIG.INI): the freight section and the occurrences
+
+TEST_F(Compras, EveryControlShowsTheFreightSectionAndTheOccurrencesButton)
+{
+    entra("MARIA1");
+    const QStringList aMais{"PainelFrete", "CheckBox1", "ComboBox1", "RealEdit3", "RealEdit5", "RealEdit6", "BitBtn13"};
+    QStringList usuais;
+    for (const bool completos : {false, true}) {
+        SCOPED_TRACE(completos);
+        data::sessao().controlesCompletos = completos;
+        abreJanela(env.seams, &env.main(), F_Entradad, [&](TF_Entradad& w) {
+            QStringList mostrados = kit::ui::test::controlesMostrados(w);
+            if (completos)
+                for (const QString& nome : aMais) EXPECT_EQ(mostrados.removeAll(nome), 1) << nome.toStdString();
+            if (!completos) usuais = mostrados;
+            EXPECT_EQ(mostrados, usuais);
+            for (const QString& nome : aMais) EXPECT_FALSE(mostrados.contains(nome)) << nome.toStdString();
+
+            // The occurrence list waits for its button either way.
+            EXPECT_TRUE(w.PainelOcorrencias->isHidden());
+            EXPECT_FALSE(w.BitBtn13->isEnabled());
+            if (!completos) return;
+            EXPECT_EQ(w.BitBtn13->text(), QString::fromUtf8("&Observações"));
+            EXPECT_EQ(w.CheckBox1->text(), "C/Frete");
+            // The freight section shows whole.
+            kit::ui::test::NaTela tela(&w);
+            for (const QString& cortado : kit::ui::test::cortados(&w))
+                for (const QString& nome : aMais) EXPECT_FALSE(cortado.startsWith(nome + ":")) << cortado.toStdString();
+        });
+    }
+    env.seams.prompts.expectNothingShown();
+}
+
+TEST_F(Compras, TheFreightSectionOfAnAlterationCountsInTheTotalsAndIsSaved)
+{
+    insere(kit::test::Linha("FRETE").com("CODIGO", 1).com("DESCRICAO", "CIF"));
+    insere(kit::test::Linha("FRETE").com("CODIGO", 2).com("DESCRICAO", "FOB"));
+    compra(3, "2", "OK", QVariant());
+    linhaCompra(30, 3, {7, 3, 3, 2, 50}, 3, "2");
+    linhaCompra(31, 3, {9, 2, 2.5, 1.5, 80}, 3, "2");
+    entra("MARIA1");
+    data::sessao().controlesCompletos = true;
+    abreJanela(env.seams, &env.main(), F_Entradad, [&](TF_Entradad& w) {
+        pesquisa(w, &TF_Pesqentrad::RadioButton3, 3);
+        EXPECT_FALSE(w.CheckBox1->isEnabled());
+        EXPECT_FALSE(w.ComboBox1->isEnabled());
+        w.Bt_Alterar->click();
+        env.seams.prompts.expectShown(kAvisoAlteracao);
+        env.seams.prompts.clearShown();
+        EXPECT_TRUE(w.CheckBox1->isEnabled());
+        EXPECT_TRUE(w.ComboBox1->isEnabled());
+        for (QWidget* e : std::initializer_list<QWidget*>{w.RealEdit3, w.RealEdit5, w.RealEdit6}) EXPECT_FALSE(e->isEnabled());
+
+        w.CheckBox1->click();
+        // Each amount left refreshes "Total - Frete:" and "Valor Total".
+        struct Valor {
+            kit::ui::NumericEdit* campo;
+            const char* digitado;
+            const char* frete;
+            const char* total;
+        };
+        for (const Valor& v : {Valor{w.RealEdit3, "100", "100,00", "1.600,00"}, Valor{w.RealEdit5, "15", "115,00", "1.615,00"},
+                               Valor{w.RealEdit6, "5", "120,00", "1.620,00"}}) {
+            SCOPED_TRACE(v.campo->objectName().toStdString());
+            ASSERT_TRUE(v.campo->isEnabled());
+            kit::ui::test::type(v.campo, v.digitado);
+            kit::ui::test::leave(v.campo);
+            EXPECT_EQ(w.RealEdit7->text().trimmed(), v.frete);
+            EXPECT_EQ(w.RealEdit4->text().trimmed(), v.total);
+        }
+        // Escape clears the freight type.
+        w.ComboBox1->setCurrentText("CIF");
+        kit::ui::test::pressKey(w.ComboBox1, Qt::Key_Escape);
+        EXPECT_EQ(w.ComboBox1->currentText(), "");
+        w.ComboBox1->setCurrentText("FOB");
+        w.BitBtn6->click();
+        EXPECT_FALSE(w.CheckBox1->isEnabled());
+        EXPECT_FALSE(w.ComboBox1->isEnabled());
+        EXPECT_EQ(w.RealEdit4->text().trimmed(), "1.620,00");
+        EXPECT_EQ(env.t.rows("select VLR_FRETE, VLR_IMPOSTOS, VLR_OUTROS, TIPO_FRETE from ENTRADA where CODIGO = 3")[0],
+                  (QVariantList{100.0, 15.0, 5.0, "FOB"}));
+
+        // Found again it shows its freight; unticking "C/Frete" takes it away.
+        pesquisa(w, &TF_Pesqentrad::RadioButton3, 3);
+        EXPECT_TRUE(w.CheckBox1->isChecked());
+        EXPECT_EQ(w.ComboBox1->currentText(), "FOB");
+        EXPECT_EQ(w.RealEdit4->text().trimmed(), "1.620,00");
+        w.Bt_Alterar->click();
+        EXPECT_TRUE(w.RealEdit3->isEnabled());
+        w.CheckBox1->click();
+        EXPECT_EQ(w.RealEdit7->text().trimmed(), "0,00");
+        EXPECT_EQ(w.RealEdit4->text().trimmed(), "1.500,00");
+        EXPECT_EQ(w.ComboBox1->currentText(), "");
+        EXPECT_FALSE(w.RealEdit3->isEnabled());
+        w.BitBtn6->click();
+    });
+    EXPECT_EQ(env.t.rows("select VLR_FRETE, VLR_IMPOSTOS, VLR_OUTROS, coalesce(TIPO_FRETE, '') from ENTRADA where CODIGO = 3")[0],
+              (QVariantList{0.0, 0.0, 0.0, ""}));
+}
+
+TEST_F(Compras, ObservacoesListsThePurchasesOpenOccurrencesAndTheOrderPrintsTheOneShown)
+{
+    compra(5, "2", "OK", QVariant());
+    linhaCompra(50, 5, {7, 3, 3, 2, 50}, 3, "2");
+    entra("MARIA1");
+    data::sessao().controlesCompletos = true;
+    abreJanela(env.seams, &env.main(), F_Entradad, [&](TF_Entradad& w) {
+        novaCompra(w, 3, {{7, 3, 3.00, 2.00, 50}});
+        EXPECT_FALSE(w.BitBtn13->isEnabled());
+        w.BitBtn6->click();
+        EXPECT_TRUE(w.BitBtn13->isEnabled());
+        const int codigo = w.Edit1->text().toInt();
+        auto ocorrencia = [&](int n, int entrada, const QString& texto, const QVariant& status) {
+            insere(kit::test::Linha("OCORRENCIAS")
+                       .com("CODIGO", n)
+                       .com("N_ENTRADA", entrada)
+                       .com("CODFOR", 3)
+                       .com("NOMFOR", "PEDREIRA SUL LTDA")
+                       .com("TEXTO", texto)
+                       .com("STATUS", status));
+        };
+        ocorrencia(1, codigo, "DUAS CHAPAS TRINCADAS", QVariant());
+        ocorrencia(2, codigo, "COR DIFERENTE", "R");
+        ocorrencia(3, codigo, "FALTOU UMA CHAPA", "");
+        ocorrencia(4, 5, "DE OUTRA COMPRA", QVariant());
+
+        w.BitBtn13->click();
+        EXPECT_FALSE(w.PainelOcorrencias->isHidden());
+        EXPECT_EQ(kit::ui::test::titulos(*w.DBGrid2), (QStringList{"Nº", "FORNECEDOR"}));
+        EXPECT_EQ(kit::ui::test::gridColumn(*w.DBGrid2, 0), (QStringList{"1", "3"}));
+        EXPECT_EQ(w.DBMemo1->toPlainText(), "DUAS CHAPAS TRINCADAS");
+        EXPECT_TRUE(w.DBMemo1->isReadOnly());
+        w.DBGrid2->setCurrentIndex(w.DBGrid2->model()->index(1, 0));
+        EXPECT_EQ(w.DBMemo1->toPlainText(), "FALTOU UMA CHAPA");
+        w.BitBtn19->click();
+        ASSERT_EQ(previews.count(), 1);
+        EXPECT_TRUE(kit::report::pageTexts(previews.last(), 0).contains("FALTOU UMA CHAPA"));
+
+        // Another purchase found: the list was this one's and goes.
+        pesquisa(w, &TF_Pesqentrad::RadioButton3, 5);
+        EXPECT_TRUE(w.PainelOcorrencias->isHidden());
+        w.BitBtn19->click();
+        ASSERT_EQ(previews.count(), 2);
+        const QStringList textos = kit::report::pageTexts(previews.last(), 0);
+        EXPECT_TRUE(textos.contains("Ordem de Compra - N. 5"));
+        for (const char* t : {"FALTOU UMA CHAPA", "DUAS CHAPAS TRINCADAS", "DE OUTRA COMPRA"})
+            EXPECT_FALSE(textos.contains(t)) << t;
+    });
+    env.seams.prompts.expectNothingShown();
 }

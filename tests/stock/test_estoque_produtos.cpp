@@ -1,6 +1,7 @@
 // The product stock report and the stock adjustment window.
 #include "app/U_Abertura.h"
 #include "data/Reintento.h"
+#include "data/Sessao.h"
 #include "kit/report/TestPreview.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DataControls.h"
@@ -9,10 +10,12 @@
 #include "support/AppEnv.h"
 #include "support/Fixtures.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -243,4 +246,64 @@ TEST_F(EstoqueProdutos, AdjustmentMeetingAnotherOpenChangeIsRefused)
         env.seams.prompts.expectNothingShown();
         EXPECT_EQ(linha(1).value(0).toDouble(), 13.0);
     });
+}
+
+// The tests above start a main window for each report or adjustment they
+// open, over the one already started; none may outlive its test, or its
+// timers would go on querying a database that is closed by then.
+TEST(JanelaPrincipalDoTeste, AMainWindowStartedOverAnotherLeavesNoneBehindWhenTheTestEnds)
+{
+    const auto principais = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<TF_Abertura*>(w)) ++n;
+        return n;
+    };
+    const int antes = principais();
+    {
+        AppEnv env;
+        env.addUser("00001", "ANA", "SENHA1", "N", comS({85, 88}));
+        for (int vez = 0; vez < 2; ++vez) {
+            env.startMainWindow();
+            env.login("SENHA1");
+            ASSERT_TRUE(env.main().Timer1->isActive());
+        }
+        EXPECT_EQ(principais(), antes + 1);
+    }
+    EXPECT_EQ(principais(), antes);
+}
+
+// With every control shown, the adjustment window offers the services line,
+// which lists and searches the services only.
+TEST_F(EstoqueProdutos, EveryControlShowsTheServicesLine)
+{
+    produto(1, "POLIMENTO", "3");
+    produto(2, "POLIMENTO DE BORDA", "1");
+    produto(3, "REPARO", "3");
+    env.startMainWindow();
+    env.login("SENHA1");
+    QStringList usuais;
+    for (const bool completos : {false, true}) {
+        SCOPED_TRACE(completos);
+        data::sessao().controlesCompletos = completos;
+        env.abre<TF_Estoque>(
+            "ManutenoeAcertodeEstoque1Click",
+            [&](TF_Estoque& w) {
+                QStringList mostrados = kit::ui::test::controlesMostrados(w);
+                if (completos) EXPECT_EQ(mostrados.removeAll("RadioButton3"), 1);
+                if (!completos) usuais = mostrados;
+                EXPECT_EQ(mostrados, usuais);
+                EXPECT_FALSE(mostrados.contains("RadioButton3"));
+                if (!completos) return;
+
+                EXPECT_EQ(w.RadioButton3->text(), QString::fromUtf8("Serviço"));
+                w.RadioButton3->click();
+                EXPECT_EQ(w.Qy_Produtos.recordCount(), 2);
+                kit::ui::test::type(w.Edit1, "poli");
+                EXPECT_EQ(w.Qy_Produtos.recordCount(), 1);
+                EXPECT_EQ(w.Qy_Produtos.fieldByName("CODIGO").asInt(), 1);
+            },
+            kit::ui::mrOk);
+    }
+    env.seams.prompts.expectNothingShown();
 }

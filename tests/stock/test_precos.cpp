@@ -2,6 +2,7 @@
 #include "app/U_Abertura.h"
 #include "kit/report/TestPreview.h"
 #include "stock/U_Precos.h"
+#include "data/Sessao.h"
 #include "support/AppEnv.h"
 #include "support/Fixtures.h"
 
@@ -244,4 +245,55 @@ TEST_F(Precos, PriceCompleteAndControlSheetsPrintTheirColumns)
                   (QStringList{kEmpresa, "Pag.: 1", kData, "Controle de Produtos de Revenda", "Nº Fabricante",
                                "Descrição", "Pr. Venda", "Saldo", "Quantidade"}));
     });
+}
+
+// With every control shown, the services and labour lines and the tax
+// columns of the cost list are offered and work.
+TEST_F(Precos, EveryControlShowsTheServiceAndLabourLinesAndTheTaxColumns)
+{
+    produto({1, "GRANITO", "1", "", "", "", "G-1"});
+    produto({2, "POLIMENTO", "3", "", "", "", "S-1"});
+    produto({3, "COLOCACAO", "4", "", "", "", "M-1"});
+    produto({4, "CUBA", "2", "", "", "", "D-1",
+             {{"ORIGEM", "1"}, {"CUSTO", 10.0}, {"FRETE", 2.0}, {"IPI", 10.0}, {"ICMS_D", 5.0}, {"SALDO_M2", 3.0}}});
+    entra();
+    const QStringList aMais{"RadioButton5", "RadioButton15", "CheckBox7", "CheckBox8"};
+    QStringList usuais;
+    for (const bool completos : {false, true}) {
+        SCOPED_TRACE(completos);
+        data::sessao().controlesCompletos = completos;
+        env.abre("ControledeNF1Click", F_Precos, [&](TF_Precos& w) {
+            // Every page in turn.
+            QStringList mostrados;
+            for (int i = 0; i < w.PageControl1->count(); ++i) {
+                w.PageControl1->setCurrentIndex(i);
+                mostrados += kit::ui::test::controlesMostrados(w);
+            }
+            mostrados.removeDuplicates();
+            if (completos)
+                for (const QString& nome : aMais) EXPECT_EQ(mostrados.removeAll(nome), 1) << nome.toStdString();
+            if (!completos) usuais = mostrados;
+            EXPECT_EQ(mostrados, usuais);
+            for (const QString& nome : aMais) EXPECT_FALSE(mostrados.contains(nome)) << nome.toStdString();
+            if (!completos) return;
+
+            w.RadioButton5->click();
+            EXPECT_EQ(codigos(w.Qy_Produtos), (QList<int>{2}));
+            w.RadioButton15->click();
+            EXPECT_EQ(codigos(w.Qy_Produtos), (QList<int>{3}));
+
+            w.RadioButton4->click();
+            w.RadioButton12->click();
+            EXPECT_FALSE(w.CheckBox7->isChecked());
+            EXPECT_FALSE(w.CheckBox8->isChecked());
+            w.CheckBox7->click();
+            w.CheckBox8->click();
+            w.SpeedButton5->click();
+            // IPI 10% and ICMS 5% of the cost 10; (10 + 2 + 1 + 0,50) x 3.
+            EXPECT_EQ(pageTexts(unico(), 0),
+                      (QStringList{kEmpresa, "Pag.: 1", kData, kHora, "Relação de Custos", "Nº Fab.", "Descrição", "IPI", "ICMS",
+                                   "Saldo", "Custo Un.", "Frete", "Custo Total", "D-1", "CUBA", "1,00", "0,50", "3,00",
+                                   "10,00", "2,00", "40,50", "TOTAIS", "30,00", "40,50"}));
+        });
+    }
 }

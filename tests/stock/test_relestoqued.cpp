@@ -530,3 +530,44 @@ TEST_F(EstoqueQuery, InReservationModeTheSlabsGoToTheWindowThatAwaitsThem)
     abreSobre(nullptr);   // nobody waiting: nothing goes anywhere
     EXPECT_EQ(recebedor.recebidas.size(), 2);
 }
+
+// With every control shown, "Ordem de Código" is offered: it takes the
+// place of the alphabetical order and lists a product's slabs by number.
+TEST_F(EstoqueQuery, EveryControlShowsTheOrderByCode)
+{
+    produto(7, "GRANITO PRETO");
+    produto(3, "MARMORE TRAVERTINO");
+    chapa({5, 7, "GRANITO PRETO", 3.00, 2.00, "0", false, 10});
+    chapa({1, 7, "GRANITO PRETO", 3.00, 2.00, "0", false, 10});
+    chapa({2, 7, "GRANITO PRETO", 1.20, 0.80, "0", true, 10});
+    entra("MARIA1");
+    QStringList usuais;
+    for (const bool completos : {false, true}) {
+        SCOPED_TRACE(completos);
+        data::sessao().controlesCompletos = completos;
+        abreJanela(env.seams, &env.main(), F_Relestoqued, [&](TF_Relestoqued& w) {
+            QStringList mostrados = kit::ui::test::controlesMostrados(w);
+            if (completos) EXPECT_EQ(mostrados.removeAll("CheckBox7"), 1);
+            if (!completos) usuais = mostrados;
+            EXPECT_EQ(mostrados, usuais);
+            EXPECT_FALSE(mostrados.contains("CheckBox7"));
+            if (!completos) return;
+
+            EXPECT_EQ(w.CheckBox7->text(), QString::fromUtf8("Ordem de Código"));
+            seleciona(w, 7);
+            w.BitBtn3->click();
+            // By description, remnants first.
+            EXPECT_EQ(numeros(w.Qy_Chapa).value(0), n(2));
+            w.SpeedButton1->click();
+
+            w.CheckBox7->click();
+            EXPECT_FALSE(w.CheckBox6->isChecked());
+            ASSERT_EQ(w.Qy_Produtos.recordCount(), 2);
+            EXPECT_EQ(w.Qy_Produtos.fieldByName("CODIGO").asInt(), 3);
+            seleciona(w, 7);
+            w.BitBtn3->click();
+            EXPECT_EQ(numeros(w.Qy_Chapa), (QStringList{n(1), n(2), n(5)}));
+        });
+    }
+    env.seams.prompts.expectNothingShown();
+}

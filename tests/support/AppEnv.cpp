@@ -24,6 +24,13 @@ AppEnv::~AppEnv()
 
 void AppEnv::startMainWindow()
 {
+    // A main window already started goes first: left alive, its timers would
+    // go on querying the database after this environment closed it.
+    if (F_Abertura) {
+        forgetMainWindow();
+        delete F_Abertura;
+        F_Abertura = nullptr;
+    }
     F_Abertura = new TF_Abertura();
     // As the program shows it: a modal session whose close runs FormClose.
     F_Abertura->beginModal(false);

@@ -23,7 +23,9 @@ public:
     explicit AppEnv(Start start = Start::MainWindow);
     ~AppEnv() override;
 
-    void startMainWindow();   // creates F_Abertura and runs its show
+    // Creates F_Abertura and runs its show; a main window started before
+    // goes first, without its exit.
+    void startMainWindow();
     // The main window of another run of the program on the same database
     // (another workstation, or the next start): the current one goes
     // without its exit, and a new one starts, nobody logged in (the session

@@ -48,7 +48,7 @@ DataEnv::~DataEnv()
     data::sessao().empresa.clear();
     data::sessao().parametros.clear();
     data::sessao().transacaoPrincipal = nullptr;
-    // So does the workstation's line 3, read with this test's CONFIG.INI.
+    // Nor does a workstation that showed every control leave it on.
     data::sessao().controlesCompletos = false;
     principal_.reset();
     delete DM;

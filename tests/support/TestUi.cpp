@@ -411,6 +411,18 @@ QStringList titulos(const kit::ui::DBGrid& grid)
     return r;
 }
 
+QStringList controlesMostrados(const QWidget& janela)
+{
+    QStringList r;
+    for (const QWidget* w : janela.findChildren<QWidget*>()) {
+        const QString nome = w->objectName();
+        // Qt's own parts of a control (viewports, scroll bars) are not ours.
+        if (nome.isEmpty() || nome.startsWith(QLatin1String("qt_")) || w->isWindow()) continue;
+        if (w->isVisibleTo(&janela)) r << nome;
+    }
+    return r;
+}
+
 namespace {
 
 // A caption's text as it shows: the mnemonic marks ("&Sair") take no room.

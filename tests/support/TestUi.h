@@ -292,4 +292,9 @@ QStringList titulos(const kit::ui::DBGrid& grid);
 // shows whole.
 QStringList cortados(QWidget* janela);
 
+// The object names of the named controls of the window that it shows, or
+// would show once on the screen (a control inside a hidden panel or on a
+// page not in front does not count), in the order they were made.
+QStringList controlesMostrados(const QWidget& janela);
+
 }  // namespace kit::ui::test

@@ -276,6 +276,15 @@ void TF_Cadcheq::ComboBox1Exit()
 
 void TF_Cadcheq::SpeedButton1Click() { kit::ui::runModal<TF_Pesqclich>(this, F_Pesqclich); }
 
+void TF_Cadcheq::recebeDaPesquisa(const QVariant& chave)
+{
+    if (!Qy_Clientes.active()) return;
+    if (chave.isValid()) Qy_Clientes.locate("CLI_NUMERO", chave);
+    if (Qy_Clientes.isEmpty()) return;
+    Edit1->setText(Qy_Clientes.fieldByName("CLI_NUMERO").asString());
+    Edit3->setText(Qy_Clientes.fieldByName("CLI_NOME").asString());
+}
+
 void TF_Cadcheq::BitBtn4Click()
 {
     auto& prompts = kit::ui::prompts();

@@ -30,6 +30,10 @@ public:
     void BitBtn5Click();        // "&Cancelar"
     void BitBtn6Click();        // "&Sair"
     void SpeedButton1Click();   // the client search
+    // The client search's hand-back: the client of key `chave` becomes the
+    // chosen one (none found, or `chave` empty: the one chosen before stays)
+    // and goes into the client code and drawer.
+    void recebeDaPesquisa(const QVariant& chave);
     void Edit1EnterExit();      // the client-code rule
     void CheckBox1Click();      // "Cheque de Terceiro"
     void ComboBox1Exit();       // the bank list

@@ -2,8 +2,6 @@
 
 #include "finance/cheques/U_Cadcheq.h"
 
-#include <QLineEdit>
-
 TF_Pesqclich* F_Pesqclich = nullptr;
 
 namespace {
@@ -31,17 +29,11 @@ TF_Pesqclich::~TF_Pesqclich()
     if (F_Pesqclich == this) F_Pesqclich = nullptr;
 }
 
-void TF_Pesqclich::devolve(const QVariant& chave)
-{
-    if (F_Cadcheq) localiza(&F_Cadcheq->Qy_Clientes, "CLI_NUMERO", chave);
-}
-
 void TF_Pesqclich::FormClose()
 {
+    // Handed back however the search closes, also on an empty list: the
+    // registry then keeps the client chosen before.
+    const QVariant chave = chaveEscolhida();
     pesquisa::PesquisaIncremental::FormClose();
-    // The chosen client, or the one chosen before when nothing was found.
-    if (F_Cadcheq && F_Cadcheq->Qy_Clientes.active() && !F_Cadcheq->Qy_Clientes.isEmpty()) {
-        F_Cadcheq->Edit1->setText(F_Cadcheq->Qy_Clientes.fieldByName("CLI_NUMERO").asString());
-        F_Cadcheq->Edit3->setText(F_Cadcheq->Qy_Clientes.fieldByName("CLI_NOME").asString());
-    }
+    if (F_Cadcheq) F_Cadcheq->recebeDaPesquisa(chave);
 }

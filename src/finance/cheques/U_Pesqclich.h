@@ -13,7 +13,6 @@ public:
     ~TF_Pesqclich() override;
 
 protected:
-    void devolve(const QVariant& chave) override;
     void FormClose() override;
 };
 

@@ -1,8 +1,13 @@
 // The follow-up of sale instalments by seller: the instalments of a period
 // (by due, entry or payment date), open, received or both, for every seller
-// or one, copied into the current user's rows of X_RECTEMP for the
-// printout. Manual receivables (no sale) never reach it. Open means
-// HIST_PGTO not "1" (null included), as at the cash desk.
+// or one, read for the printout with their client and payment form. Manual
+// receivables (no sale) never reach it. Open means HIST_PGTO not "1" (null
+// included), as at the cash desk.
+//
+// The rows go straight from the schedule to the printout: copied into the
+// user's work rows first, the next request had to delete them, and deleting
+// and collecting 100,000 rows of an earlier "every seller" held the next
+// request for seconds, whatever it asked for.
 #pragma once
 
 #include "kit/db/Db.h"
@@ -11,6 +16,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace situacaoVendedor {
 
@@ -29,12 +35,22 @@ struct Selecao {
     Data data = Data::Vencimento;
     Condicao condicao = Condicao::AReceber;
     std::optional<QString> vendedor;   // the sale's VENDEDOR, compared exactly
-    int usuario = 0;
 };
 
-// Replaces the user's work rows by the chosen instalments, numbered (COD1)
-// in printing order: due date, or payment date for "Pagamento". Returns how
-// many were copied. The copy runs on the server in one statement.
-int preencheTrabalho(kit::db::Transaction& tr, const Selecao& s);
+// One instalment as the printout shows it.
+struct Linha {
+    int codigo = 0;              // CONTASR.CODIGO
+    int venda = 0;               // C_VENDA
+    QString cliente;             // the client's name, empty when none is registered
+    QDate dtlan, dtven, dtpgto;  // invalid when empty
+    double parcela = 0, pago = 0;   // an empty amount reads 0
+    QString local;               // the payment form's name, empty when none matches
+};
+
+// The chosen instalments in printing order: due date, or payment date for
+// "Pagamento" (then the instalment's code), in one statement. One seller's
+// are found through his sales (the seller index), not by walking every
+// instalment of the period.
+std::vector<Linha> linhas(kit::db::Transaction& tr, const Selecao& s);
 
 }  // namespace situacaoVendedor

@@ -1,7 +1,5 @@
 #include "finance/receber/U_Ctarec2.h"
 
-#include "data/Sessao.h"
-#include "data/U_DM.h"
 #include "kit/text/Text.h"
 
 #include <QWidget>
@@ -32,7 +30,7 @@ const Coluna kColunas[] = {
 // A date as printed: blank when empty or before 1900 (the zero date).
 QString dia(const QVariant& v)
 {
-    const QDate d = v.toDate().isValid() ? v.toDate() : v.toDateTime().date();
+    const QDate d = v.toDate();
     return d.isValid() && d >= QDate(1900, 1, 1) ? kit::text::formatDate(d) : QString();
 }
 
@@ -40,25 +38,11 @@ QString dia(const QVariant& v)
 
 TF_Ctarec2::TF_Ctarec2(const Acompanhamento& a, QWidget* owner)
     : QObject(owner),
-      acompanhamento_(a),
+      acompanhamento_{{}, a.titulo, a.mostraVendedor, a.vendedor},
       linhas_({"C_VENDA", "CLIENTE", "DTLAN", "DTVEN", "DTPGTO", "VALOR_PA", "VALOR_PG", "LOCAL"})
 {
-    {
-        kit::db::Query q(&DM->IBDatabase1, a.transacao);
-        q.setSql(QStringLiteral(
-            "SELECT X.C_VENDA, C.CLI_NOME, X.DTLAN, X.DTVEN, X.DTPGTO, X.VALOR_PA, X.VALOR_PG, "
-            "(SELECT FIRST 1 T.DESCRI FROM TABDESH T WHERE CAST(T.CODIGO AS VARCHAR(11)) = X.HIST1) "
-            "FROM X_RECTEMP X LEFT JOIN CLIENTES C ON C.CLI_NUMERO = X.C_CLIENTE "
-            "WHERE X.USUARIO = :U ORDER BY X.COD1"));
-        q.setParam("U", data::sessao().usuario.numero);
-        q.open();
-        for (; !q.eof(); q.next()) {
-            QVariantList linha;
-            for (int i = 0; i < 8; ++i) linha << q.field(i).value();
-            linhas_.append(linha);
-            if (a.passo) a.passo();
-        }
-    }
+    for (const situacaoVendedor::Linha& l : a.linhas)
+        linhas_.append({l.venda, l.cliente, l.dtlan, l.dtven, l.dtpgto, l.parcela, l.pago, l.local});
     QuickRep1.title = QStringLiteral("Acompanhamento do Recebimento Por Funcionario");
     QuickRep1.page().paper = kit::report::PageSetup::a4();
     QuickRep1.beforePrint = [this](kit::report::Report&) { totalParcela = totalPago = totalAberto = 0; };

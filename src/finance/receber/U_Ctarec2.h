@@ -1,30 +1,25 @@
-// The follow-up printout: one line per work row of the user (X_RECTEMP) in
-// printing order, with the client's name, the dates (those before 1900 left
+// The follow-up printout: one line per chosen instalment in printing order,
+// with the client's name, the dates (those before 1900 left
 // blank), the amounts due, received and open (red when received in part),
 // the payment form ("Manual" when none matches), and the totals.
 #pragma once
 
+#include "finance/receber/SituacaoVendedor.h"
 #include "kit/report/Dataset.h"
 #include "kit/report/Report.h"
 #include "kit/ui/Declaracoes.h"
 
 #include <QObject>
 
-#include <functional>
+#include <vector>
 
-namespace kit::db {
-class Transaction;
-}
-
-// What the follow-up window hands down: the transaction its work rows were
-// written in, the heading as the options read, the seller (shown when one
-// was chosen) and a step of its gauge per row read.
+// What the follow-up window hands down: the instalments it chose, the
+// heading as the options read and the seller (shown when one was chosen).
 struct Acompanhamento {
-    kit::db::Transaction* transacao = nullptr;
+    std::vector<situacaoVendedor::Linha> linhas;
     QString titulo;
     bool mostraVendedor = false;
     QString vendedor;
-    std::function<void()> passo;
 };
 
 class TF_Ctarec2 : public QObject {

@@ -214,6 +214,13 @@ void TF_Lanrec::Edit1Exit()
 
 void TF_Lanrec::SpeedButton1Click() { kit::ui::runModal<TF_Pesqclira>(this, F_Pesqclira); }
 
+void TF_Lanrec::recebeDaPesquisa(const QString& codigo, const QString& nome)
+{
+    Edit1->setText(codigo);
+    Label3->setText(nome);
+    Edit1->setFocus();
+}
+
 void TF_Lanrec::DBGrid1Pick()
 {
     if (!temLinhas()) return;

@@ -24,6 +24,9 @@ public:
     // --- Handlers -----------------------------------------------------------
     void Edit1Exit();            // the client code
     void SpeedButton1Click();    // the client search
+    // The client search's hand-back: the client's code and name, and the
+    // cursor into the code, so that leaving it lists the client's receivables.
+    void recebeDaPesquisa(const QString& codigo, const QString& nome);
     void DBGrid1Pick();          // a click on a cell, a key released in the grid
     void BitBtn1Click();         // "&Incluir"
     void BitBtn2Click();         // "&Alterar"

@@ -3,10 +3,6 @@
 #include "data/Sessao.h"
 #include "finance/receber/U_Recebimento.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QSignalBlocker>
-
 TF_Pesclirec* F_Pesclirec = nullptr;
 
 namespace {
@@ -34,12 +30,5 @@ TF_Pesclirec::~TF_Pesclirec()
 void TF_Pesclirec::devolve(const QVariant& chave)
 {
     if (OrigemPesqCliRec != QLatin1String("1") || !F_Recebimento) return;
-    {
-        // The number is no name: the desk lists the client's instalments by
-        // number itself, without running its name filter on it.
-        const QSignalBlocker b(F_Recebimento->Edit1);
-        F_Recebimento->Edit1->setText(chave.toString());
-    }
-    F_Recebimento->Label2->setText(Query1.fieldByName("CLI_NOME").asString());
-    F_Recebimento->Edit1->setFocus();
+    F_Recebimento->recebeDaPesquisa(chave.toString(), Query1.fieldByName("CLI_NOME").asString());
 }

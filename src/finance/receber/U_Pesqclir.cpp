@@ -3,9 +3,6 @@
 #include "finance/receber/Recibos.h"
 #include "finance/receber/U_Recibos.h"
 
-#include <QLabel>
-#include <QLineEdit>
-
 TF_Pesqclir* F_Pesqclir = nullptr;
 
 pesquisa::Desenho desenhoPesquisaDeClientes()
@@ -29,8 +26,6 @@ void TF_Pesqclir::devolve(const QVariant& chave)
 {
     if (!F_Recibos) return;
     auto f = [&](const char* n) { return Query1.fieldByName(n).asString(); };
-    F_Recibos->Edit1->setText(chave.toString());
-    F_Recibos->Edit2->setText(f("CLI_NOME"));
-    F_Recibos->Label9->setText(f("CLI_ENDERECO"));
-    F_Recibos->Label10->setText(recibos::endereco2(f("CLI_BAIRRO"), f("CLI_CIDADE"), f("CLI_UF")));
+    F_Recibos->recebeDaPesquisa(chave.toString(), f("CLI_NOME"), f("CLI_ENDERECO"),
+                                recibos::endereco2(f("CLI_BAIRRO"), f("CLI_CIDADE"), f("CLI_UF")));
 }

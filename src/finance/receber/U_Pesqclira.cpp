@@ -4,7 +4,6 @@
 #include "finance/receber/U_Pesqclir.h"
 
 #include <QEvent>
-#include <QLabel>
 #include <QLineEdit>
 
 TF_Pesqclira* F_Pesqclira = nullptr;
@@ -32,8 +31,5 @@ TF_Pesqclira::~TF_Pesqclira()
 
 void TF_Pesqclira::devolve(const QVariant& chave)
 {
-    if (!F_Lanrec) return;
-    F_Lanrec->Edit1->setText(chave.toString());
-    F_Lanrec->Label3->setText(Query1.fieldByName("CLI_NOME").asString());
-    F_Lanrec->Edit1->setFocus();
+    if (F_Lanrec) F_Lanrec->recebeDaPesquisa(chave.toString(), Query1.fieldByName("CLI_NOME").asString());
 }

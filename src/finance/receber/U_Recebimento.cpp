@@ -884,3 +884,15 @@ void TF_Recebimento::BitBtn9Click()
     }
     relista(p.codigo);
 }
+
+void TF_Recebimento::recebeDaPesquisa(const QString& codigo, const QString& nome)
+{
+    {
+        // The number is no name: the desk lists the client's instalments by
+        // number itself, without running its name filter on it.
+        const QSignalBlocker b(Edit1);
+        Edit1->setText(codigo);
+    }
+    Label2->setText(nome);
+    Edit1->setFocus();
+}

@@ -192,6 +192,12 @@ private:
         int cliente = -1;
         QString nome;
     } escolhida_;
+
+public:
+    // The client search's hand-back: the client's number into "Cliente"
+    // (listing by number, not through the name filter), its name beside it,
+    // and the cursor into the field.
+    void recebeDaPesquisa(const QString& codigo, const QString& nome);
 };
 
 extern TF_Recebimento* F_Recebimento;

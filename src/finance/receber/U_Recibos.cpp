@@ -219,6 +219,15 @@ void TF_Recibos::RealEdit1Exit()
 
 void TF_Recibos::SpeedButton1Click() { kit::ui::runModal<TF_Pesqclir>(this, F_Pesqclir); }
 
+void TF_Recibos::recebeDaPesquisa(const QString& codigo, const QString& nome, const QString& endereco1,
+                                  const QString& endereco2)
+{
+    Edit1->setText(codigo);
+    Edit2->setText(nome);
+    Label9->setText(endereco1);
+    Label10->setText(endereco2);
+}
+
 void TF_Recibos::BitBtn4Click()
 {
     auto& prompts = kit::ui::prompts();

@@ -34,6 +34,10 @@ public:
     void BitBtn6Click();       // "Imprimir"
     void BitBtn7Click();       // "Sair"
     void SpeedButton1Click();  // the client search
+    // The client search's hand-back: the client's code, name and the two
+    // address lines the receipt prints.
+    void recebeDaPesquisa(const QString& codigo, const QString& nome, const QString& endereco1,
+                          const QString& endereco2);
     void RealEdit1Exit();      // the amount in words
     // The current receipt of the list into the controls.
     void mostraRecibo();

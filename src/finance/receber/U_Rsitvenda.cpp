@@ -1,9 +1,6 @@
 #include "finance/receber/U_Rsitvenda.h"
 
-#include "data/Commit.h"
 #include "data/Ligacao.h"
-#include "data/Operacao.h"
-#include "data/Sessao.h"
 #include "data/U_DM.h"
 #include "finance/receber/U_Ctarec2.h"
 #include "forms/Relatorio.h"
@@ -121,7 +118,7 @@ void TF_Rsitvenda::RadioButton3Click()
 
 void TF_Rsitvenda::BitBtn1Click()
 {
-    // Both dates and the seller are checked before the user's rows go.
+    // Both dates and the seller are checked before anything is read.
     const relatorio::Periodo p = relatorio::periodo(MaskEdit1, MaskEdit2);
     situacaoVendedor::Selecao s;
     s.de = p.de;
@@ -136,28 +133,29 @@ void TF_Rsitvenda::BitBtn1Click()
         }
         s.vendedor = DBLookupComboBox1->currentText();
     }
-    s.usuario = data::sessao().usuario.numero;
-    int linhas = 0;
+    Acompanhamento a;
     Gauge1->setMaximum(1);
     Gauge1->setProgress(0);
     {
-        data::Operacao op(IBTransaction1, {BitBtn1}, data::kErroGravacao);
-        linhas = situacaoVendedor::preencheTrabalho(op.transacao(), s);
-        op.conclui();
+        // Only read: the transaction ends as it started.
+        struct Fim {
+            kit::db::Transaction& t;
+            ~Fim()
+            {
+                if (t.active()) t.rollback();
+            }
+        } fim{IBTransaction1};
+        a.linhas = situacaoVendedor::linhas(IBTransaction1, s);
     }
-    // The rows are written: the gauge now counts them as the printout reads them.
-    Gauge1->setMaximum(std::max(linhas, 1));
-    Gauge1->setProgress(0);
-    if (linhas == 0) {
+    Gauge1->setMaximum(std::max(static_cast<int>(a.linhas.size()), 1));
+    Gauge1->setProgress(static_cast<int>(a.linhas.size()));
+    if (a.linhas.empty()) {
         kit::ui::prompts().message(situacaoVendedor::kSemDados);
         return;
     }
-    Acompanhamento a;
-    a.transacao = &IBTransaction1;
     a.titulo = situacaoVendedor::titulo(data(), condicao()) + MaskEdit1->text() + QStringLiteral("  E  ") + MaskEdit2->text();
     a.mostraVendedor = CheckBox1->isChecked();
     a.vendedor = DBLookupComboBox1->currentText();
-    a.passo = [g = Gauge1] { g->addProgress(1); };
     TF_Ctarec2 relatorio(a, this);
     relatorio.QuickRep1.preview();
 }

@@ -1,7 +1,7 @@
 // "Relatório Para Acompanhamento da Situação do Recebimento Por
 // Funcionario": the sale instalments of a period, open, received or both,
-// for every seller or one, copied into the user's work rows and previewed.
-// The period and the seller are checked before the user's rows are touched.
+// for every seller or one, read and previewed. The period and the seller are
+// checked before anything is read.
 #pragma once
 
 #include "finance/receber/SituacaoVendedor.h"
@@ -34,8 +34,7 @@ public:
     QRadioButton* RadioButton6;         // "Todas"
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
-    // Moves once the rows are written and then with each row the printout
-    // reads (its maximum: the rows written).
+    // Full once the instalments are read (its maximum: how many).
     kit::ui::GaugeBar* Gauge1;
 
     // The choices as the printout reads them.

@@ -1,0 +1,30 @@
+// The slab sale the save benchmarks time: a quote of a seller's work list
+// of slabs saved new and turned into an order with an instalment plan, the
+// seller's and the architect's commissions, in one transaction; and the same
+// writes as literal statements for isql-fb.
+#pragma once
+
+#include "kit/db/Db.h"
+
+#include <QString>
+
+namespace bench {
+
+// User 1's work list of `chapas` slabs (the slabs numbered 1, 488, 975...
+// as their 9-digit NUMERO), the client 5, the seller CARLOS (3) and the
+// architect BEATRIZ (4). The slabs must exist, free.
+void listaDeChapas(kit::db::Connection& db, int chapas);
+
+// The work list saved as a new quote and turned into an order of
+// `parcelas` monthly instalments, rolled back. With `confere`, fails
+// (bench::Falha) unless the order holds every item, every slab sold, every
+// instalment and a contract number.
+void salvaEConverte(kit::db::Connection& db, int chapas, int parcelas, bool confere);
+
+// The same writes as literal statements (header, items, slab states, the
+// contract counter, the items rewritten, the instalments and both
+// commissions), ending in a rollback; and the schedule alone.
+QString sqlSalvaEConverte(int chapas, int parcelas);
+QString sqlAgenda(int parcelas);
+
+}  // namespace bench
