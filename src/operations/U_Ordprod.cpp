@@ -178,11 +178,13 @@ TF_Ordprod::TF_Ordprod(QWidget* owner) : kit::ui::Form(owner)
     BitBtn9 = named<QPushButton>("BitBtn9", Panel1, "Imprimir");
     BitBtn10 = named<QPushButton>("BitBtn10", Panel1, "Agendar Colocação");
     BitBtn11 = named<QPushButton>("BitBtn11", Panel1, "Sair");
+    // Never shown as the window is configured; shown where the workstation
+    // shows every control.
     BitBtn12 = named<QPushButton>("BitBtn12", Panel1, "&Desenho");
-    BitBtn12->setVisible(false);
+    BitBtn12->setVisible(data::sessao().controlesCompletos);
     CheckBox1 = named<QCheckBox>("CheckBox1", Panel1, "Imprimir Qtde.");
     CheckBox1->setChecked(true);
-    CheckBox1->setVisible(false);
+    CheckBox1->setVisible(data::sessao().controlesCompletos);
 
     // --- The list panel ----------------------------------------------------------------
     Panel2 = named<QWidget>("Panel2", this);
@@ -835,7 +837,9 @@ void TF_Ordprod::BitBtn14Click()
 
 void TF_Ordprod::BitBtn12Click()
 {
-    // The drawings belong to the delivery orders of the sale shown.
-    const int venda = Qy_Movimento.active() && !Qy_Movimento.isEmpty() ? Qy_Movimento.fieldByName("CODIGO").asInt() : 0;
+    // The drawings belong to the delivery orders of the sale of the
+    // production order the panel stands on, whichever sale the order list
+    // moved to meanwhile.
+    const int venda = temProducao() ? Qy_Movpro.fieldByName("N_VENDA").asInt() : 0;
     kit::ui::runModal<TF_OsBS>(this, F_OsBS, venda);
 }

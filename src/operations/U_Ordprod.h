@@ -69,7 +69,7 @@ public:
     void BitBtn9Click();           // "Imprimir"
     void BitBtn10Click();          // "Agendar Colocação"
     void BitBtn11Click();          // "Sair" of the panel
-    void BitBtn12Click();          // "&Desenho": the drawings of the sale's delivery orders
+    void BitBtn12Click();          // "&Desenho": the drawings of the production order's sale
 
     // --- Handlers: the list panel -------------------------------------------------
     void EstadoClick();            // one of the state buttons
@@ -132,8 +132,8 @@ public:
     QPushButton* BitBtn9;               // "Imprimir"
     QPushButton* BitBtn10;              // "Agendar Colocação"
     QPushButton* BitBtn11;              // "Sair"
-    QPushButton* BitBtn12;              // "&Desenho" (never shown)
-    QCheckBox* CheckBox1;               // "Imprimir Qtde." (never shown)
+    QPushButton* BitBtn12;              // "&Desenho" (shown with every control)
+    QCheckBox* CheckBox1;               // "Imprimir Qtde." (shown with every control)
 
     QWidget* Panel2;                    // the list panel
     kit::ui::DBGrid* DBGrid5;

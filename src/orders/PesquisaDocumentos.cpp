@@ -167,9 +167,13 @@ QAction* PesquisaDocumentos::montaAcoes(bool imprimirVisivel, const char* texto,
         (*acoes[i])->setVisible(false);
         addAction(*acoes[i]);
     }
-    Imprimir1->setVisible(imprimirVisivel);
+    Imprimir1->setVisible(imprimirVisivel || completos());
+    InformarnOrigem1->setVisible(completos());
+    Acompanhamento1->setVisible(completos());
     return propria;
 }
+
+bool PesquisaDocumentos::completos() { return data::sessao().controlesCompletos; }
 
 void PesquisaDocumentos::ligaHandlers()
 {

@@ -118,9 +118,13 @@ protected:
     // The progress panel of the load (hidden).
     void montaCarga(QVBoxLayout* root);
     // The pop-up entries "Imprimir" (shown when `imprimirVisivel`), the
-    // window's own (`texto`, `nome`, handed back), "Informar n. de origem"
-    // and "Acompanhamento"; but for "Imprimir", hidden.
+    // window's own (`texto`, `nome`, handed back, hidden until the window's
+    // choices show it), "Informar n. de origem" and "Acompanhamento"
+    // (hidden). A workstation that shows every control shows "Imprimir" and
+    // the last two as well.
     QAction* montaAcoes(bool imprimirVisivel, const char* texto, const char* nome);
+    // The workstation shows the controls the windows otherwise keep hidden.
+    static bool completos();
     // The handlers of the entries, the maintenance buttons and the list's
     // clicks and keys; the older documents brought when the top of the
     // newest page is reached.

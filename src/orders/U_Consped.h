@@ -31,8 +31,9 @@ public:
     QRadioButton* RadioButton11;   // "Contrato"
     QRadioButton* RadioButton9;    // "A Entregar"
     QRadioButton* RadioButton10;   // "Entregues"
-    // Pop-up entries: defined but not shown, but for "Alterar Pedido" while
-    // "Pedidos" is chosen by a master user.
+    // Pop-up entries: defined but not shown (but where the workstation shows
+    // every control), and "Alterar Pedido" while "Pedidos" is chosen by a
+    // master user.
     QAction* AlterarPedido1;
 
 protected:

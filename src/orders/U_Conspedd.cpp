@@ -39,13 +39,16 @@ TF_Conspedd::TF_Conspedd(QWidget* owner)
                                            {&RadioButton3, "RadioButton3", "Data"},
                                            {&RadioButton4, "RadioButton4", "Por Pedido"},
                                            {&RadioButton5, "RadioButton5", "Por Obra"}});
-    RadioButton4->setVisible(false);
-    RadioButton5->setVisible(false);
+    // Defined but not shown, but where the workstation shows every control:
+    // the two search kinds, the filters below, and the details of the
+    // document under the cursor with the maintenance buttons. They keep
+    // their behaviour either way.
+    RadioButton4->setVisible(completos());
+    RadioButton5->setVisible(completos());
     montaRetornar(topo, 5);
     topo->setColumnStretch(0, 1);
 
-    // Defined but not shown: the type selector, the discarded mark, the
-    // seller and architect boxes. They keep their behaviour.
+    // The type selector, the discarded mark, the seller and architect boxes.
     Filtros = new QWidget(this);
     Filtros->setObjectName("Filtros");
     auto* f = new QHBoxLayout(Filtros);
@@ -62,8 +65,9 @@ TF_Conspedd::TF_Conspedd(QWidget* owner)
     montaNomes(Filtros);
     f->addWidget(DBLookupComboBox1);
     f->addWidget(DBLookupComboBox2);
+    f->addStretch(1);
     root->addWidget(Filtros);
-    Filtros->setVisible(false);
+    Filtros->setVisible(completos());
 
     auto* detalhes = new QWidget(this);
     detalhes->setObjectName("Detalhes");
@@ -74,9 +78,12 @@ TF_Conspedd::TF_Conspedd(QWidget* owner)
     for (int i = 0; i < 8; ++i) dl->addWidget(labels[i], i / 3, i % 3);
     Memo1 = new QPlainTextEdit(detalhes);
     Memo1->setObjectName("Memo1");
+    // It shows the comment; the comment panel is where one is written.
+    Memo1->setReadOnly(true);
+    Memo1->setMaximumHeight(Memo1->fontMetrics().lineSpacing() * 3 + 12);
     dl->addWidget(Memo1, 3, 0, 1, 3);
     root->addWidget(detalhes);
-    detalhes->setVisible(false);
+    detalhes->setVisible(completos());
 
     std::vector<kit::ui::GridColumn> itens{{"COD_PRODUTO", "CÓDIGO", 70},
                                            {"N_FABRICANTE", "N_FABRICANTE", 100},
@@ -102,10 +109,17 @@ TF_Conspedd::TF_Conspedd(QWidget* owner)
     // The document maintenance connects its handlers to these entries.
     InformarDescarte1 = montaAcoes(true, "Informar Descarte.", "InformarDescarte1");
     montaManutencao(root, DBGrid1);
-    montaBotoesManutencao(this);
-    BitBtn3 = new QPushButton("Descarte", this);
+    // The maintenance buttons beside the comment.
+    montaBotoesManutencao(detalhes);
+    BitBtn3 = new QPushButton("Descarte", detalhes);
     BitBtn3->setObjectName("BitBtn3");
-    for (QPushButton* b : {SpeedButton1, BitBtn2, BitBtn3}) b->setVisible(false);
+    auto* botoes = new QVBoxLayout;
+    for (QPushButton* b : {SpeedButton1, BitBtn2, BitBtn3}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        botoes->addWidget(b);
+    }
+    botoes->addStretch(1);
+    dl->addLayout(botoes, 0, 3, 4, 1);
     kit::ui::onClick(BitBtn3, Manutencao, &orders::PaineisManutencao::descarte);
     kit::ui::onClick(InformarDescarte1, Manutencao, [this] { Manutencao->mostraComentario(false); });
     ligaHandlers();

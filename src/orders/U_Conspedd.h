@@ -1,7 +1,8 @@
 // The slab quote and order search ("Pesquisa de Orçamentos e Pedidos"):
 // slab documents by requester, number or period (and, among the controls the
-// window keeps hidden, by type, site, customer order, seller, architect and
-// discarded mark), with the items of the document under the cursor. However
+// window keeps hidden but where the workstation shows every control, by
+// type, site, customer order, seller, architect and discarded mark), with
+// the items of the document under the cursor. However
 // it closes, it loads that document into the slab window that opened it
 // (see sales/CarregadorDocumento.h).
 #pragma once
@@ -27,14 +28,17 @@ public:
     void DBGrid1CellClick() override;         // its details and comment
 
     // --- Controls (the others are the search's) ---------------------------------
-    // Hidden: "Por Pedido" and "Por Obra" (RadioButton4, 5), the type
-    // selector (RadioButton6 to 8), the marks, the seller and architect boxes.
-    QWidget* Filtros;                   // the hidden filters
-    QPlainTextEdit* Memo1;              // the document's comment
-    // Pop-up entry of the document maintenance (not shown as configured).
+    // Hidden but where the workstation shows every control: "Por Pedido"
+    // and "Por Obra" (RadioButton4, 5), the type selector (RadioButton6 to
+    // 8), the marks, the seller and architect boxes, the maintenance buttons
+    // and the details.
+    QWidget* Filtros;                   // the filters
+    QPlainTextEdit* Memo1;              // the document's comment, read only
+    // Pop-up entry of the document maintenance: shown while "Baixado" is
+    // chosen by a master user.
     QAction* InformarDescarte1;    // "Informar Descarte."
-    // The document maintenance's "Descarte" button, defined but not shown
-    // (as are the lost toggle and "Comentário").
+    // The document maintenance's "Descarte" button (with the lost toggle
+    // and "Comentário", beside the comment).
     QPushButton* BitBtn3;
 
 protected:

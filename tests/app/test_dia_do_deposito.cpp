@@ -5,7 +5,9 @@
 // delivered in a delivery order, printed and confirmed from "&Retirada";
 // the first instalment received at the cash desk and its receipt issued; a
 // bill entered and paid from the cash box; and the day's statement and cash
-// flow, whose figures are what came in and what went out.
+// flow, whose figures are what came in and what went out. And the receipt
+// the cash desk offers after a receipt, and the workshop's drawing of a
+// production order.
 #include "app/U_Abertura.h"
 #include "finance/pagar/U_Bpagar.h"
 #include "finance/pagar/U_ContasP.h"
@@ -13,6 +15,7 @@
 #include "finance/receber/U_Pesqclir.h"
 #include "finance/receber/U_Recebimento.h"
 #include "finance/receber/U_Recibos.h"
+#include "kit/image/Jpeg.h"
 #include "kit/report/Document.h"
 #include "kit/report/TestPreview.h"
 #include "kit/text/Text.h"
@@ -22,11 +25,15 @@
 #include "orders/U_Consped_rm.h"
 #include "orders/U_Pespro.h"
 #include "orders/U_Vendas_rm.h"
+#include "operations/U_Ordprod.h"
+#include "operations/U_OsBS.h"
 #include "registries/U_Pescliven.h"
 #include "sales/PainelPagamento.h"
+#include "sales/Recebiveis.h"
 #include "sales/U_Pestroca.h"
 #include "sales/U_Vendas.h"
 #include "support/AppEnv.h"
+#include "support/Linhas.h"
 #include "support/TestDb.h"
 #include "support/TextosEmOrdem.h"
 
@@ -34,6 +41,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -42,6 +51,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -545,6 +555,144 @@ TEST_F(DiaDoDeposito, QuoteOrderDeliveryReceiptBillPaymentStatementAndCashFlowFr
                              "Saldo do Dia", money(recebido - pago + 614), "Saldo Final", money(recebido - pago + 614)}));
         clica(e.bt_Sair);
     });
+}
+
+// The workshop's side of a sale, and the receipt of its instalment, on a
+// workstation showing every control: an order of the demo client with two
+// instalments and its delivery order, as the product window saves them;
+// from the menus, its first instalment received at the cash desk and the
+// receipt "RECIBO" offers then issued and printed for that client; its
+// granite top made a production order, whose "&Desenho" stores the
+// workshop's drawing on the sale's delivery order.
+TEST_F(DiaDoDeposito, TheReceiptOfferedAfterAReceiptAndTheDrawingOfAProductionOrderFromTheMenus)
+{
+    namespace linhas = kit::test::linhas;
+    const int pedido = 70;
+    linhas::documentoDeProdutos(pedido, "2", "1", "JOSE DA SILVA")
+        .com("TIPO_V", "2").com("TIPO_PGTO", "4").com("VENDEDOR", "CARLOS").com("VALOR", 720.0).com("DATA", kHoje)
+        .grava(env.t);
+    linhas::itemParaProducao(1, pedido, "1", "1", "GRANITO SAO GABRIEL", 1)
+        .com("ID", QVariant()).com("COMPRIMENTO", 2.0).com("LARGURA", 0.6).com("QTDE_M2", 1.2).com("TOTAL_VISTA", 420.0)
+        .grava(env.t);
+    linhas::itemParaProducao(2, pedido, "2", "6", "CUBA DE INOX 50X40", 1)
+        .com("ID", QVariant()).com("TOTAL_VISTA", 300.0).grava(env.t);
+    linhas::ordemDeEntrega(5, pedido, 1, "1", "JOSE DA SILVA", kHoje).grava(env.t);
+    linhas::itemDeEntrega(1, 5, "1", "GRANITO SAO GABRIEL", 1, 420.0).grava(env.t);
+    {
+        sales::DadosRecebiveis d;
+        d.venda = pedido;
+        d.codcli = "1";
+        d.nomcli = "JOSE DA SILVA";
+        d.data = d.hoje = kHoje;
+        d.tipoVenda = sales::kVendaAPrazo;
+        d.tipoPagamento = "4";
+        d.valor = 720;
+        d.plano = {{"1", kHoje, 360}, {"2", kHoje.addMonths(1), 360}};
+        d.comissaoVendedor = 3;
+        d.vendedor = {"1", "CARLOS"};
+        kit::db::Transaction tr(&env.t.db());
+        sales::gravaRecebiveis(tr, d);
+        tr.commit();
+    }
+    entraComoAdministrador();
+    ASSERT_FALSE(HasFatalFailure());
+
+    // --- The first instalment at the cash desk, and its receipt ----------
+    naJanela<TF_Recebimento>([&] { escolhe({"Financeiro", "Recebimento"}); }, [&](TF_Recebimento& r, ui::NaTela& tela) {
+        tela.clica(r.Edit2);
+        tela.digita(QString::number(pedido) + "\r");
+        EXPECT_EQ(r.EvDBGrid3D2->rowCount(), 2);
+        EXPECT_EQ(r.RealEdit3->value(), 360.0);
+        tela.clica(r.DBLookupComboBox1);
+        tela.digita("caixa");
+        clica(r.BitBtn2);   // "&Baixar"
+        env.seams.prompts.expectNothingShown();
+        EXPECT_EQ(env.t.rows("select SEQU, VALOR_PG, HIST_PGTO from CONTASR order by SEQU"),
+                  (QList<QVariantList>{{1, 360.0, "1"}, {2, 0.0, "0"}}));
+
+        // "RECIBO": a new receipt for the client just served, ready for the amount.
+        quandoAbrir<TF_Recibos>([&](TF_Recibos& rec, ui::NaTela& t) {
+            EXPECT_EQ(rec.Edit1->text(), "1");
+            EXPECT_EQ(rec.Edit2->text(), "JOSE DA SILVA");
+            EXPECT_EQ(t.foco(), rec.RealEdit1);
+            t.digita("360\r");
+            EXPECT_EQ(rec.Label4->text(), QString::fromUtf8("TREZENTOS E SESSENTA REAIS"));
+            t.clica(rec.Memo1);
+            t.digita(QString("PARCELA 1 DO PEDIDO %1").arg(pedido));
+            clica(rec.BitBtn4);   // "Gravar"
+            env.seams.prompts.expectNothingShown();
+            clica(rec.BitBtn6);   // "Imprimir"
+            clica(rec.BitBtn7);   // "Sair"
+            return kit::ui::mrNone;
+        });
+        ASSERT_TRUE(r.BitBtn7->isVisible());
+        clica(r.BitBtn7);   // "RECIBO"
+        clica(r.BitBtn3);   // "&Sair"
+    });
+    EXPECT_EQ(env.t.rows("select NUMERO, CODCLI, CLIENTE, VALOR, HISTORICO from RECIBO"),
+              (QList<QVariantList>{{1, 1, "JOSE DA SILVA", 360.0, QString("PARCELA 1 DO PEDIDO %1").arg(pedido)}}));
+    ASSERT_EQ(previews.count(), 1);
+    EXPECT_TRUE(kit::test::emOrdem(kit::report::pageTexts(previews.last(), 0),
+                                   {"RECIBO", "360,00", "Recebi de:", "JOSE DA SILVA", "TREZENTOS E SESSENTA REAIS",
+                                    QString("PARCELA 1 DO PEDIDO %1").arg(pedido)}));
+
+    // --- The granite top made a production order, and its drawing --------
+    QTemporaryDir pasta;
+    QImage desenho(16, 8, QImage::Format_RGB32);
+    desenho.fill(Qt::darkGray);
+    const QString arquivo = pasta.filePath("bancada.jpg");
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kit::image::encodeJpeg(desenho));
+    }
+    TF_OsBS::escolhaDeArquivo = [&](const QString&) { return arquivo; };
+    struct Esquece {
+        ~Esquece() { TF_OsBS::escolhaDeArquivo = nullptr; }
+    } esquece;
+    naJanela<TF_Ordprod>([&] { escolhe({QString::fromUtf8("Rotina Diária"), QString::fromUtf8("Ordem de Produção(Serviço)")}); },
+                         [&](TF_Ordprod& o, ui::NaTela& tela) {
+        // The open order, its granite top first: one piece of 2,00 x 0,60.
+        ASSERT_EQ(o.Qy_Movimento.fieldByName("CODIGO").asInt(), pedido);
+        ASSERT_EQ(o.DBGrid2->rowCount(), 2);
+        auto campo = [&](QWidget* w, const QString& valor) {
+            ASSERT_EQ(tela.foco(), w) << nome(tela.foco());
+            tela.tecla(Qt::Key_End);
+            tela.digita("\b\b\b\b\b\b\b" + valor + "\r");
+        };
+        tela.clica(o.RealEdit1);
+        campo(o.RealEdit1, "1");
+        campo(o.RealEdit2, "2");
+        campo(o.RealEdit3, "0,6");
+        env.seams.prompts.answerYes(ordprod::kConfirmaGravacao);
+        clica(o.BitBtn1);   // "Confirma"
+        soPerguntou(ordprod::kConfirmaGravacao);
+        clica(o.BitBtn2);   // "Gerar Ord. Prod."
+        env.seams.prompts.expectNothingShown();
+        EXPECT_EQ(env.t.rows("select N_VENDA, SEQUENCIA from MOVIPRO"), (QList<QVariantList>{{pedido, 1}}));
+        clica(o.BitBtn3);   // "Visualizar"
+        ASSERT_TRUE(o.Panel1->isVisible());
+        ASSERT_TRUE(o.BitBtn12->isVisible());
+        quandoAbrir<TF_OsBS>([&](TF_OsBS& d, ui::NaTela&) {
+            // The sale's delivery order, its granite top.
+            EXPECT_EQ(ui::gridColumn(*d.DBGrid1, 0), QStringList{"5"});
+            EXPECT_EQ(ui::gridColumn(*d.DBGrid2, 1), QStringList{"GRANITO SAO GABRIEL"});
+            env.seams.prompts.answerYes("Deseja gravar este arquivo?");
+            clica(d.SpeedButton3);   // "Selecionar e Gravar Imagem"
+            soPerguntou("Deseja gravar este arquivo?");
+            EXPECT_FALSE(d.Image1->pixmap().isNull());
+            EXPECT_TRUE(d.Button3->isEnabled());
+            clica(d.Button1);   // "Sair"
+            return kit::ui::mrNone;
+        });
+        clica(o.BitBtn12);   // "&Desenho"
+        clica(o.BitBtn11);   // the panel's "Sair"
+        clica(o.BitBtn4);    // "&Sair"
+    });
+    QFile lido(arquivo);
+    ASSERT_TRUE(lido.open(QIODevice::ReadOnly));
+    EXPECT_EQ(env.t.rows("select PEDIDO from OSI"), (QList<QVariantList>{{5}}));
+    EXPECT_EQ(env.t.scalar("select IMAGEM from OSI").toByteArray(), lido.readAll());
 }
 
 // A top of granite sold by area, from "&Vendas Produtos": the commission

@@ -1,6 +1,10 @@
 // The instalment tools on the cash desk, driven as the cashier: a part
 // split off through the pop-up menu and its panel, the data of an
-// instalment changed, and a receipt started for the desk's client.
+// instalment changed, a receipt started for the desk's client, and the
+// tools the desk keeps hidden, shown where the workstation shows every
+// control.
+#include "data/Rights.h"
+#include "data/Sessao.h"
 #include "finance/receber/Programacao.h"
 #include "finance/receber/U_Pesclirec.h"
 #include "kit/report/Document.h"
@@ -25,6 +29,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTest>
+
+#include <optional>
+#include <utility>
 
 using namespace kit::test;
 namespace ui = kit::ui;
@@ -32,6 +40,14 @@ namespace ui = kit::ui;
 namespace {
 
 const QDate kHoje(2024, 5, 20);
+
+// A workstation whose CONFIG.INI asks for every control, from the login
+// (which starts the main window, which reads the setting) to the end of
+// the test.
+struct TodosOsControles {
+    TodosOsControles() { data::sessao().controlesCompletos = true; }
+    ~TodosOsControles() { data::sessao().controlesCompletos = false; }
+};
 
 struct Ferramentas : FinanceFixture<AppEnv> {
     void SetUp() override
@@ -173,10 +189,45 @@ TEST_F(Ferramentas, TheReceiptStartsForTheDesksClient)
     });
 }
 
-// The hidden tools, working when shown: the duplicate on its form, marked
-// only once printed; the slip refused for another form; the client search;
-// the fine, fee and discount kept.
-TEST_F(Ferramentas, TheHiddenToolsWork)
+// The controls the desk keeps hidden, by window state: none shows as the
+// window is configured; every one shows where the workstation shows every
+// control, whole, but the three panel fields no tool needs in view.
+TEST_F(Ferramentas, EveryControlShowsTheHiddenToolsAndNothingElseChanges)
+{
+    for (const bool completos : {false, true}) {
+        env.loginWithRights({68});
+        std::optional<TodosOsControles> todos;
+        if (completos) todos.emplace();
+        env.abre("Recebimento1Click", F_Recebimento, [&](TF_Recebimento& f) {
+            mostra(f);
+            ui::test::NaTela tela(&f);
+            clicaLinha(f.EvDBGrid3D2, 0);
+            const std::pair<const char*, bool> controles[] = {
+                {"SpeedButton1", completos},       {"BitBtn7", completos},   {"BitBtn8", completos},
+                {"BitBtn9", completos},            {"BitBtn10", completos},  {"RealEdit5", completos},
+                {"RealEdit6", completos},          {"ImprimirBoleto1", completos},
+                {"ImprimirDuplicata1", completos}, {"RealEdit1", false},     {"RealEdit2", false},
+                {"RealEdit4", false},              {"Programar1", true},     {"AlterarDados1", true},
+                {"BitBtn2", true},                 {"Edit1", true},          {"RealEdit7", true},
+            };
+            for (const auto& [nome, mostrado] : controles) {
+                QObject* o = f.findChild<QObject*>(nome);
+                ASSERT_NE(o, nullptr) << nome;
+                const auto* a = qobject_cast<QAction*>(o);
+                EXPECT_EQ(a ? a->isVisible() : static_cast<QWidget*>(o)->isVisible(), mostrado)
+                    << nome << (completos ? " with every control" : " as configured");
+            }
+            EXPECT_EQ(ui::test::cortados(&f), QStringList());
+            f.BitBtn3->click();
+        });
+    }
+}
+
+// The hidden tools, shown with every control and pressed: the client
+// search; the duplicate on its form, marked only once printed; the slip
+// refused for another form; the fine and fee typed after "&Alterar", the
+// total following them, kept with the discount by "&Confirmar".
+TEST_F(Ferramentas, TheToolsShownWithEveryControlWork)
 {
     insere(linhas::formaDePagamento(9, "DUPLICATA"));
     insere(linhas::cliente(5, "CONSTRUTORA ALFA")
@@ -184,15 +235,19 @@ TEST_F(Ferramentas, TheHiddenToolsWork)
                .com("CLI_UF_COB", "ES").com("CLI_CEP_COB", "29000-000").com("CLI_CPF", "11.222.333/0001-81"));
     env.t.exec("UPDATE CONTASR SET FPGTO = '9'");
     env.loginWithRights({68});
+    TodosOsControles todos;
     kit::report::TestPreviewHost previews;
     env.abre("Recebimento1Click", F_Recebimento, [&](TF_Recebimento& f) {
         mostra(f);
-        // The client search: the number into the client field, the list by it.
+        ui::test::NaTela tela(&f);
+        // The client search: the name typed, the number into the client
+        // field, the list by it.
         env.seams.modals.once<TF_Pesclirec>([](TF_Pesclirec& d) {
-            ui::test::type(d.Edit1, "alfa");
+            ui::test::NaTela t(&d);
+            t.digita("alfa");
             return ui::mrOk;
         });
-        f.SpeedButton1->click();
+        QTest::mouseClick(f.SpeedButton1, Qt::LeftButton);
         EXPECT_EQ(f.Edit1->text(), "5");
         EXPECT_EQ(f.Label2->text(), "CONSTRUTORA ALFA");
         EXPECT_EQ(f.EvDBGrid3D2->rowCount(), 1);
@@ -231,17 +286,90 @@ TEST_F(Ferramentas, TheHiddenToolsWork)
         f.ImprimirDuplicata1->trigger();
         EXPECT_EQ(previews.count(), 2);
 
-        // Fine, fee and discount.
-        f.BitBtn8->click();
+        // Fine, fee and discount, typed: the discount lowers the amount to
+        // 97,00; each charge left puts the total at amount + charges - discount.
+        // The desk active again, as after the preview closes.
+        ui::test::NaTela voltou(&f);
+        clicaLinha(f.EvDBGrid3D2, 0);
+        EXPECT_FALSE(f.RealEdit5->isEnabled());
+        QTest::mouseClick(f.BitBtn8, Qt::LeftButton);
         EXPECT_TRUE(f.RealEdit5->isEnabled());
+        EXPECT_TRUE(f.RealEdit6->isEnabled());
         EXPECT_FALSE(f.BitBtn2->isEnabled());
-        f.RealEdit5->setValue(2);
-        f.RealEdit6->setValue(1.5);
-        f.RealEdit7->setValue(3);
-        f.BitBtn9->click();
+        EXPECT_FALSE(f.BitBtn8->isEnabled());
+        voltou.clica(f.RealEdit3);
+        voltou.digita("\r");
+        ASSERT_EQ(voltou.foco(), f.RealEdit7);
+        voltou.digita("3\r");
+        EXPECT_EQ(f.RealEdit3->value(), 97.0);
+        ASSERT_EQ(voltou.foco(), f.RealEdit5);
+        voltou.digita("2\r");
+        EXPECT_EQ(f.RealEdit8->value(), 96.0);
+        ASSERT_EQ(voltou.foco(), f.RealEdit6);
+        voltou.digita("1,5\r");
+        EXPECT_EQ(f.RealEdit8->value(), 97.5);
+        ASSERT_EQ(voltou.foco(), f.BitBtn9);
+        voltou.digita(" ");
         EXPECT_EQ(env.t.rows("SELECT MULTA, TARIFA, CARTORIO FROM CONTASR").value(0), (QVariantList{2.0, 1.5, 3.0}));
         EXPECT_FALSE(f.RealEdit5->isEnabled());
         EXPECT_TRUE(f.BitBtn2->isEnabled());
+        EXPECT_TRUE(f.BitBtn8->isEnabled());
+        // "&Cancelar" closes them again, writing nothing.
+        QTest::mouseClick(f.BitBtn8, Qt::LeftButton);
+        voltou.clica(f.RealEdit5);
+        voltou.digita("\b\b\b\b9\r");
+        QTest::mouseClick(f.BitBtn10, Qt::LeftButton);
+        EXPECT_FALSE(f.RealEdit5->isEnabled());
+        EXPECT_TRUE(f.BitBtn2->isEnabled());
+        EXPECT_EQ(env.t.rows("SELECT MULTA, TARIFA, CARTORIO FROM CONTASR").value(0), (QVariantList{2.0, 1.5, 3.0}));
+        f.BitBtn3->click();
+    });
+}
+
+// "RECIBO" after a receipt starts the receipt of the client just served,
+// whatever piece of a name the client field holds; without its right it is
+// refused.
+TEST_F(Ferramentas, TheReceiptAfterAReceiptIsTheInstalmentsClients)
+{
+    insere(linhas::conta("002", "CAIXA").com("BANCO", "000"));
+    env.loginWithRights({68, 109, 112});
+    std::optional<TodosOsControles> todos(std::in_place);
+    env.abre("Recebimento1Click", F_Recebimento, [&](TF_Recebimento& f) {
+        mostra(f);
+        ui::test::NaTela tela(&f);
+        tela.clica(f.Edit1);
+        tela.digita("alfa\r");
+        clicaLinha(f.EvDBGrid3D2, 0);
+        ui::test::pressKey(f.DBLookupComboBox1, Qt::Key_Down);
+        ui::test::pressKey(f.BitBtn2, Qt::Key_Space);
+        env.seams.prompts.expectNothingShown();
+        ASSERT_EQ(env.t.scalar("SELECT HIST_PGTO FROM CONTASR").toString(), "1");
+
+        bool aberta = false;
+        env.seams.modals.once<TF_Recibos>([&](TF_Recibos& r) {
+            aberta = true;
+            ui::test::NaTela t(&r);
+            EXPECT_EQ(r.Edit1->text(), "5");
+            EXPECT_EQ(r.Edit2->text(), "CONSTRUTORA ALFA");
+            EXPECT_EQ(t.foco(), r.RealEdit1);
+            t.digita("100\r");
+            QTest::mouseClick(r.BitBtn4, Qt::LeftButton);   // "Gravar"
+            env.seams.prompts.expectNothingShown();
+            return ui::mrNone;
+        });
+        QTest::mouseClick(f.BitBtn7, Qt::LeftButton);
+        EXPECT_TRUE(aberta);
+        EXPECT_EQ(env.t.rows("SELECT NUMERO, CODCLI, CLIENTE, VALOR FROM RECIBO"),
+                  (QList<QVariantList>{{1, 5, "CONSTRUTORA ALFA", 100.0}}));
+        f.BitBtn3->click();
+    });
+
+    env.loginWithRights({68});
+    todos.emplace();
+    env.abre("Recebimento1Click", F_Recebimento, [&](TF_Recebimento& f) {
+        mostra(f);
+        QTest::mouseClick(f.BitBtn7, Qt::LeftButton);
+        env.seams.prompts.expectShown(rights::kNaoAutorizado);
         f.BitBtn3->click();
     });
 }

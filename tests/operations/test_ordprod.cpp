@@ -1,9 +1,11 @@
 // The production-order window: the menu row by the settings' ENTREGA, the
 // order searches, marking at the keyboard, generation, the order panel's
 // follow-up as a table of button presses, deletions under rights 124, the
-// list panel by state, and both printouts.
+// list panel by state, and both printouts; "&Desenho" and "Imprimir Qtde."
+// where the workstation shows every control.
 #include "app/U_Abertura.h"
 #include "data/Janelas.h"
+#include "data/Sessao.h"
 #include "kit/report/Document.h"
 #include "kit/report/TestPreview.h"
 #include "kit/ui/Controls.h"
@@ -11,6 +13,7 @@
 #include "operations/Producao.h"
 #include "operations/U_Improd.h"
 #include "operations/U_Ordprod.h"
+#include "operations/U_OsBS.h"
 #include "operations/U_Relordprod.h"
 #include "support/AppEnv.h"
 #include "support/Fixtures.h"
@@ -27,6 +30,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <optional>
+
 using namespace kit::test;
 namespace ui = kit::ui;
 namespace P = producao;
@@ -35,6 +40,14 @@ namespace {
 
 const QString kAbridor = QStringLiteral("OrdemdeProduoServio1Click");
 const QDate kHoje(2024, 5, 10);
+
+// A workstation whose CONFIG.INI asks for every control, from the login
+// (which starts the main window, which reads the setting) to the end of
+// the test.
+struct TodosOsControles {
+    TodosOsControles() { data::sessao().controlesCompletos = true; }
+    ~TodosOsControles() { data::sessao().controlesCompletos = false; }
+};
 
 struct Ordprod : SalesFixture<AppEnv> {
     void SetUp() override
@@ -578,6 +591,71 @@ TEST_F(Ordprod, TheOrderSheet)
 }
 
 }  // namespace
+
+// The order panel's two controls never shown as configured: with every
+// control they show, whole; "Imprimir Qtde." unticked leaves the area out
+// of the sheet; "&Desenho" opens the drawings of the production order's
+// sale, even once the order list moved to another sale.
+TEST_F(Ordprod, EveryControlShowsDesenhoAndImprimirQtdeAndTheyWork)
+{
+    insere(linhas::ordemDeProducao(1, 100, 1, "CLIENTE UM", kHoje).com("DATA_PRODUCAO", kHoje));
+    insere(linhas::itemDeOrdemDeProducao(1, 1, 1, 1, "GRANITO PRETO - BANCADA", 2)
+               .com("AMBIENTE", "COZINHA")
+               .com("COMPRIMENTO", 1.5)
+               .com("LARGURA", 0.6)
+               .com("M2_LANC", 1.8));
+    insere(linhas::ordemDeEntrega(10, 100, 1, "55", "CLIENTE UM", kHoje));
+    for (const bool completos : {false, true}) {
+        env.loginWithRights({120});
+        std::optional<TodosOsControles> todos;
+        if (completos) todos.emplace();
+        kit::report::TestPreviewHost previews;
+        env.abre(kAbridor, F_Ordprod, [&](TF_Ordprod& f) {
+            mostra(f);
+            ui::test::NaTela tela(&f);
+            tela.clica(f.Edit1);
+            tela.digita("cliente um");
+            QTest::mouseClick(f.BitBtn3, Qt::LeftButton);   // "Visualizar"
+            ASSERT_TRUE(f.Panel1->isVisible());
+            EXPECT_EQ(f.BitBtn12->isVisible(), completos);
+            EXPECT_EQ(f.CheckBox1->isVisible(), completos);
+            for (QWidget* w : {f.BitBtn9, f.BitBtn10, f.BitBtn11}) EXPECT_TRUE(w->isVisible());
+            EXPECT_EQ(ui::test::cortados(f.Panel1), QStringList());
+            if (!completos) return;
+
+            // The sheet with its area, then without.
+            for (const bool area : {true, false}) {
+                // A click on its box.
+                if (!area) QTest::mouseClick(f.CheckBox1, Qt::LeftButton, {}, QPoint(8, f.CheckBox1->height() / 2));
+                EXPECT_EQ(f.CheckBox1->isChecked(), area);
+                env.seams.prompts.answerYes(ordprod::kConfirmaMedidor);
+                QTest::mouseClick(f.BitBtn9, Qt::LeftButton);   // "Imprimir"
+                ASSERT_EQ(previews.count(), area ? 1 : 2);
+                const QStringList t = kit::report::pageTexts(previews.last(), 0);
+                const int i = t.indexOf("COZINHA");
+                ASSERT_GE(i, 0);
+                EXPECT_EQ(t.mid(i, 6).contains("1,800"), area) << t.mid(i, 6).join(" | ").toStdString();
+                EXPECT_TRUE(t.mid(i, 6).contains("1,500"));
+            }
+
+            // The order list moves to another sale; the panel still shows
+            // sale 100's production order, whose drawings open.
+            tela.clica(f.Edit1);
+            tela.digita("\b\b\b\b\b\b\b\b\b\boutro");
+            ASSERT_EQ(f.Qy_Movimento.fieldByName("CODIGO").asInt(), 101);
+            bool aberta = false;
+            env.seams.modals.once<TF_OsBS>([&](TF_OsBS& d) {
+                aberta = true;
+                EXPECT_EQ(d.Qy_Entregas.recordCount(), 1);
+                EXPECT_EQ(d.Qy_Entregas.fieldByName("CODIGO").asInt(), 10);
+                EXPECT_TRUE(d.SpeedButton3->isEnabled());
+                return ui::mrNone;
+            });
+            QTest::mouseClick(f.BitBtn12, Qt::LeftButton);   // "&Desenho"
+            EXPECT_TRUE(aberta);
+        });
+    }
+}
 
 // The production orders and their items are headed in Portuguese, in both
 // panels, and every title and cell shows whole.

@@ -1,7 +1,10 @@
 // The workshop's drawings of a sale's delivery orders, opened by "&Desenho"
-// of the production order panel: created, replaced, kept on No, emptied and
-// filled again; nothing to attach to without a delivery order.
+// of the production order panel (shown where the workstation shows every
+// control) on the sale of its production order: created, replaced, kept on
+// No, emptied and filled again; nothing to attach to without a delivery
+// order.
 #include "app/U_Abertura.h"
+#include "data/Sessao.h"
 #include "kit/image/Jpeg.h"
 #include "operations/U_Ordprod.h"
 #include "operations/U_OsBS.h"
@@ -10,10 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTemporaryDir>
 
 using namespace kit::test;
@@ -30,10 +35,18 @@ struct Desenhos : SalesFixture<AppEnv> {
         insere(linhas::pedido(101, "56", "SEM ENTREGA"));
         insere(linhas::ordemDeEntrega(10, 100, 1, "55", "CLIENTE UM", QDate(2024, 5, 2)));
         insere(linhas::itemDeEntrega(101, 10, "7", "GRANITO", 2, 300));
+        insere(linhas::ordemDeProducao(1, 100, 1, "CLIENTE UM", QDate(2024, 5, 2)));
+        insere(linhas::ordemDeProducao(2, 101, 1, "SEM ENTREGA", QDate(2024, 5, 2)));
         gerador(env.t, "GEN_OSI_ID", 40);
         env.loginWithRights({120});
+        // After the login, whose main window reads the workstation's setting.
+        data::sessao().controlesCompletos = true;
     }
-    ~Desenhos() override { TF_OsBS::escolhaDeArquivo = nullptr; }
+    ~Desenhos() override
+    {
+        TF_OsBS::escolhaDeArquivo = nullptr;
+        data::sessao().controlesCompletos = false;
+    }
 
     // A JPEG file of one colour.
     QString jpeg(const QString& nome, QColor cor)
@@ -47,17 +60,24 @@ struct Desenhos : SalesFixture<AppEnv> {
         return caminho;
     }
 
-    // Opens the drawing window from the production order panel on sale
+    // Opens the drawing window from the production order panel of sale
     // `venda` and runs `acts` inside it.
     void desenho(int venda, const std::function<void(TF_OsBS&)>& acts)
     {
         env.abre(QStringLiteral("OrdemdeProduoServio1Click"), F_Ordprod, [&](TF_Ordprod& f) {
+            f.show();
+            QApplication::processEvents();
             ASSERT_TRUE(f.Qy_Movimento.locate("CODIGO", venda));
+            QTest::mouseClick(f.BitBtn3, Qt::LeftButton);   // "Visualizar"
+            ASSERT_TRUE(f.BitBtn12->isVisible());
+            bool aberta = false;
             env.seams.modals.once<TF_OsBS>([&](TF_OsBS& w) {
+                aberta = true;
                 acts(w);
                 return kit::ui::mrCancel;
             });
-            f.BitBtn12->click();
+            QTest::mouseClick(f.BitBtn12, Qt::LeftButton);
+            EXPECT_TRUE(aberta);
         });
     }
     QList<QVariantList> linhasOsi() { return env.t.rows("select CODIGO, PEDIDO, CODCLI, CLIENTE, MATERIAL from OSI"); }

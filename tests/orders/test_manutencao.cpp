@@ -1,7 +1,8 @@
 // The document maintenance of the two order searches: the lost toggle, the
 // comment, the discard and its return, the origin, the follow-up and the
 // substitution of an item's material (no product balance moved), each
-// committed at once and shown in the list.
+// committed at once and shown in the list; and the controls the searches
+// keep hidden, shown and pressed where the workstation shows every control.
 #include "Documentos.h"
 #include "data/Sessao.h"
 #include "orders/PaineisManutencao.h"
@@ -13,6 +14,8 @@
 #include "support/FalhaProvocada.h"
 #include "support/Fixtures.h"
 
+#include "kit/report/Document.h"
+#include "kit/report/TestPreview.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
 #include "support/TestUi.h"
@@ -20,17 +23,38 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <optional>
 #include <type_traits>
 
 namespace linhas = kit::test::linhas;
 namespace ui = kit::ui::test;
 
 namespace {
+
+// A workstation whose CONFIG.INI asks for every control, for one test.
+struct TodosOsControles {
+    TodosOsControles() { data::sessao().controlesCompletos = true; }
+    ~TodosOsControles() { data::sessao().controlesCompletos = false; }
+};
+
+// `nome`, a control or a pop-up entry of `janela`, shows.
+bool mostrado(QWidget& janela, const char* nome)
+{
+    QObject* o = janela.findChild<QObject*>(nome);
+    EXPECT_NE(o, nullptr) << nome;
+    if (const auto* a = qobject_cast<QAction*>(o)) return a->isVisible();
+    return o && static_cast<QWidget*>(o)->isVisible();
+}
 
 class Janela : public kit::ui::Form, public sales::CarregadorDocumento {
 public:
@@ -55,6 +79,16 @@ struct Manutencao : kit::test::SalesFixture<> {
         entra(true);
     }
     ~Manutencao() override { data::encerraSessao(); }
+
+    // The next follow-up dialog notes its document in `acompanhado`.
+    int acompanhado = 0;
+    void esperaAcompanhamento()
+    {
+        env.seams.modals.once<TF_Acompanhamento>([this](TF_Acompanhamento& d) {
+            acompanhado = d.pedido();
+            return kit::ui::mrCancel;
+        });
+    }
 
     void entra(bool master)
     {
@@ -284,4 +318,136 @@ TEST_F(Manutencao, ASubstitutionThatFailsAtTheItemLeavesBothStocksAsTheyWere)
         EXPECT_TRUE(m.PainelSubstituicao->isVisible());
     });
     EXPECT_EQ(estoqueEItem(31), (QVariantList{50.0, 20.0, "7", "GRANITO BRANCO"}));
+}
+
+// What each search keeps hidden as configured, and what it shows either way:
+// as configured nothing changes; with every control everything shows, whole.
+TEST_F(Manutencao, EveryControlShowsWhatTheSearchesKeepHiddenAndNothingElseChanges)
+{
+    struct Caso {
+        bool slabs;
+        const char* controle;
+        bool configurado;   // shown as configured
+    };
+    const Caso casos[] = {
+        {false, "Imprimir1", false},        {false, "InformarnOrigem1", false}, {false, "Acompanhamento1", false},
+        {false, "SpeedButton1", true},      {false, "BitBtn2", true},           {false, "RadioButton9", true},
+        {false, "DBLookupComboBox2", true}, {false, "LabelCliente", true},      {true, "Imprimir1", true},
+        {true, "InformarnOrigem1", false},  {true, "Acompanhamento1", false},   {true, "SpeedButton1", false},
+        {true, "BitBtn2", false},           {true, "BitBtn3", false},           {true, "RadioButton4", false},
+        {true, "RadioButton5", false},      {true, "RadioButton6", false},      {true, "RadioButton7", false},
+        {true, "RadioButton8", false},      {true, "CheckBox1", false},         {true, "CheckBox2", false},
+        {true, "DBLookupComboBox1", false}, {true, "DBLookupComboBox2", false}, {true, "LabelCliente", false},
+        {true, "LabelArquiteto", false},    {true, "Memo1", false},             {true, "RadioButton1", true},
+        {true, "Edit1", true},              {true, "BitBtn1", true},
+    };
+    auto confere = [&](QWidget& w, bool slabs, bool completos) {
+        for (const Caso& c : casos)
+            if (c.slabs == slabs)
+                EXPECT_EQ(mostrado(w, c.controle), c.configurado || completos)
+                    << c.controle << (slabs ? " slabs" : " products") << (completos ? ", every control" : "");
+        // Shown only by the window's own choices, at their start not chosen.
+        EXPECT_FALSE(mostrado(w, slabs ? "InformarDescarte1" : "AlterarPedido1"));
+        // The slab search lays the controls out: each shows whole.
+        if (slabs) EXPECT_EQ(ui::cortados(&w), QStringList());
+    };
+    for (const bool completos : {false, true}) {
+        std::optional<TodosOsControles> todos;
+        if (completos) todos.emplace();
+        pesquisa<TF_Consped>([&](TF_Consped& w) { confere(w, false, completos); });
+        pesquisa<TF_Conspedd>([&](TF_Conspedd& w) { confere(w, true, completos); });
+    }
+}
+
+// With every control, each shown control of the slab search does what its
+// maintenance says, pressed as a person presses it: a master discards from
+// "Informar Descarte." once "Baixado" is chosen, marks and unmarks as lost,
+// opens the comment, records the origin, opens the follow-up and prints
+// the list; another user does not see the entry and is refused "Descarte".
+TEST_F(Manutencao, EveryControlMakesTheSlabSearchsMaintenanceUsable)
+{
+    TodosOsControles todos;
+    kit::report::TestPreviewHost previews;
+    esperaAcompanhamento();
+    pesquisa<TF_Conspedd>([&](TF_Conspedd& w) {
+        ui::NaTela tela(&w);
+        orders::PaineisManutencao& m = *w.Manutencao;
+        QTest::mouseClick(w.RadioButton7, Qt::LeftButton);   // "Baixado"
+        ASSERT_TRUE(w.Qy_Movimento.locate("CODIGO", 500));
+        ASSERT_TRUE(mostrado(w, "InformarDescarte1"));
+        w.InformarDescarte1->trigger();
+        ASSERT_TRUE(m.PainelComentario->isVisible());
+        EXPECT_EQ(tela.foco(), m.EditComentario);
+        tela.digita("quebrou no corte");
+        env.seams.prompts.answerYes("Confirma o Descarte Destes Materiais?");
+        QTest::mouseClick(m.BtConfirmaComentario, Qt::LeftButton);
+        EXPECT_EQ(cabecalho(500), (QVariantList{"X", "quebrou no corte", "-"}));
+        env.seams.prompts.expectShown("Confirma o Descarte Destes Materiais?");
+        env.seams.prompts.clearShown();
+        QTest::mouseClick(m.BtSairComentario, Qt::LeftButton);
+
+        // "X": the lost mark off and on again.
+        QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
+        EXPECT_EQ(cabecalho(500), (QVariantList{"-", "quebrou no corte", "-"}));
+        QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
+        EXPECT_EQ(cabecalho(500), (QVariantList{"X", "quebrou no corte", "-"}));
+
+        // "Descarte": the panel with the document's comment; "Comentário": the panel.
+        QTest::mouseClick(w.BitBtn3, Qt::LeftButton);
+        ASSERT_TRUE(m.PainelComentario->isVisible());
+        EXPECT_EQ(m.EditComentario->text(), "quebrou no corte");
+        QTest::mouseClick(m.BtSairComentario, Qt::LeftButton);
+        QTest::mouseClick(w.BitBtn2, Qt::LeftButton);
+        EXPECT_TRUE(m.PainelComentario->isVisible());
+        QTest::mouseClick(m.BtSairComentario, Qt::LeftButton);
+
+        // "Informar n. de origem", typed.
+        w.InformarnOrigem1->trigger();
+        ASSERT_TRUE(m.PainelOrigem->isVisible());
+        EXPECT_EQ(tela.foco(), m.EditOrigem);
+        tela.digita("9/1");
+        QTest::mouseClick(m.BtGravaOrigem, Qt::LeftButton);
+        EXPECT_EQ(cabecalho(500), (QVariantList{"X", "quebrou no corte", "9/1"}));
+
+        w.Acompanhamento1->trigger();
+        w.Imprimir1->trigger();
+        ASSERT_EQ(previews.count(), 1);
+        EXPECT_TRUE(kit::report::pageTexts(previews.last(), 0).contains("CONSTRUTORA ALFA"));
+        env.seams.prompts.expectNothingShown();
+    });
+    EXPECT_EQ(acompanhado, 500);
+
+    entra(false);
+    pesquisa<TF_Conspedd>([&](TF_Conspedd& w) {
+        ui::NaTela tela(&w);
+        QTest::mouseClick(w.RadioButton7, Qt::LeftButton);
+        EXPECT_FALSE(mostrado(w, "InformarDescarte1")) << "for a master user only";
+        QTest::mouseClick(w.BitBtn3, Qt::LeftButton);
+        env.seams.prompts.expectShown("Usuário Não Autorizado");
+        EXPECT_FALSE(w.Manutencao->PainelComentario->isVisible());
+    });
+}
+
+// With every control, the product search's three pop-up entries work: the
+// origin recorded, the follow-up opened, the list printed.
+TEST_F(Manutencao, EveryControlMakesTheProductSearchsEntriesUsable)
+{
+    TodosOsControles todos;
+    kit::report::TestPreviewHost previews;
+    esperaAcompanhamento();
+    pesquisa<TF_Consped>([&](TF_Consped& w) {
+        ui::NaTela tela(&w);
+        naOrdem(w);
+        w.InformarnOrigem1->trigger();
+        ASSERT_TRUE(w.Manutencao->PainelOrigem->isVisible());
+        tela.digita("77/2");
+        QTest::mouseClick(w.Manutencao->BtGravaOrigem, Qt::LeftButton);
+        EXPECT_EQ(cabecalho(3), (QVariantList{"-", "-", "77/2"}));
+        w.Acompanhamento1->trigger();
+        w.Imprimir1->trigger();
+        ASSERT_EQ(previews.count(), 1);
+        EXPECT_TRUE(kit::report::pageTexts(previews.last(), 0).contains("ALFA OBRAS"));
+        env.seams.prompts.expectNothingShown();
+    });
+    EXPECT_EQ(acompanhado, 3);
 }

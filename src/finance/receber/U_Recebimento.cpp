@@ -122,39 +122,60 @@ TF_Recebimento::TF_Recebimento(QWidget* owner) : kit::ui::Form(owner)
     RealEdit1 = valor("RealEdit1", this);
     RealEdit2 = valor("RealEdit2", this);
     RealEdit4 = valor("RealEdit4", this);
-    RealEdit5 = valor("RealEdit5", this);
-    RealEdit6 = valor("RealEdit6", this);
-    for (QWidget* w : {RealEdit1, RealEdit2, RealEdit4, RealEdit5, RealEdit6}) w->hide();
-    RealEdit5->setEnabled(false);
-    RealEdit6->setEnabled(false);
+    for (QWidget* w : {RealEdit1, RealEdit2, RealEdit4}) w->hide();
     Label10 = named<QLabel>("Label10", this, "Total:");
     Label8 = named<QLabel>("Label8", this, "0,00");
+
+    // Hidden as the window is configured, shown where the workstation shows
+    // every control: the client search beside the client field, the receipt
+    // button, and the fine and fee with the buttons that edit them.
+    SpeedButton1 = named<QPushButton>("SpeedButton1", this, "?");
+    SpeedButton1->setFocusPolicy(Qt::NoFocus);
+    SpeedButton1->setFixedWidth(SpeedButton1->sizeHint().height());
+    BitBtn7 = named<QPushButton>("BitBtn7", this, "RECIBO");
+    Encargos = named<QWidget>("Encargos", this);
+    RealEdit5 = valor("RealEdit5", Encargos);
+    RealEdit6 = valor("RealEdit6", Encargos);
+    RealEdit5->setEnabled(false);
+    RealEdit6->setEnabled(false);
+    BitBtn8 = named<QPushButton>("BitBtn8", Encargos, "&Alterar");
+    BitBtn9 = named<QPushButton>("BitBtn9", Encargos, "&Confirmar");
+    BitBtn10 = named<QPushButton>("BitBtn10", Encargos, "&Cancelar");
+    BitBtn9->setEnabled(false);
+    BitBtn10->setEnabled(false);
+    const bool completos = data::sessao().controlesCompletos;
+    for (QWidget* w : {static_cast<QWidget*>(SpeedButton1), static_cast<QWidget*>(BitBtn7), Encargos})
+        w->setVisible(completos);
 
     BitBtn6 = named<QPushButton>("BitBtn6", this, "Estorno");
     BitBtn4 = named<QPushButton>("BitBtn4", this, "Cheques");
     BitBtn2 = named<QPushButton>("BitBtn2", this, "&Baixar");
     BitBtn3 = named<QPushButton>("BitBtn3", this, "&Sair");
-    for (QPushButton* b : {SpeedButton7, SpeedButton6, BitBtn6, BitBtn4, BitBtn2, BitBtn3}) b->setAutoDefault(false);
+    for (QPushButton* b : {SpeedButton7, SpeedButton6, BitBtn6, BitBtn4, BitBtn2, BitBtn3, SpeedButton1, BitBtn7, BitBtn8,
+                           BitBtn9, BitBtn10})
+        b->setAutoDefault(false);
     for (QPushButton* b : {SpeedButton7, SpeedButton6, BitBtn6, BitBtn4, BitBtn2}) b->setEnabled(false);
 
     using namespace kit::ui::layout;
+    set(Encargos, row({field(QStringLiteral("Multa:"), RealEdit5), field(QStringLiteral("Tarifa"), RealEdit6), BitBtn8,
+                       BitBtn9, BitBtn10, stretch()}));
+    Encargos->layout()->setContentsMargins(0, 0, 0, 0);
     set(this, column({
-                  row({field(Label1, Edit1), Label2, field(Label3, DBLookupComboBox1), SpeedButton7}),
+                  row({field(Label1, Edit1), SpeedButton1, Label2, field(Label3, DBLookupComboBox1), SpeedButton7}),
                   row({field(Label4, Edit2), RadioButton1, RadioButton2, RadioButton3, ComboBox1, SpeedButton6, Label15,
                        stretch()}),
                   grow(EvDBGrid3D2),
                   row({field(Label5, MaskEdit1), field(Label6, RealEdit3), field(Label7, RealEdit7),
                        field(Label9, RealEdit8), stretch(), Label10, Label8}),
-                  buttons({BitBtn6, BitBtn4, BitBtn2, BitBtn3}),
+                  Encargos,
+                  buttons({BitBtn7, BitBtn6, BitBtn4, BitBtn2, BitBtn3}),
               }));
     resize(900, 520);
-    setTabOrder(Edit1, DBLookupComboBox1);
-    setTabOrder(DBLookupComboBox1, Edit2);
-    setTabOrder(Edit2, EvDBGrid3D2);
-    setTabOrder(EvDBGrid3D2, MaskEdit1);
-    setTabOrder(MaskEdit1, RealEdit3);
-    setTabOrder(RealEdit3, RealEdit7);
-    setTabOrder(RealEdit7, BitBtn2);
+    // The fine and fee, once "&Alterar" opens them, come after the discount
+    // and go on to "&Confirmar"; closed (or hidden), Enter skips them.
+    QWidget* ordem[] = {Edit1, DBLookupComboBox1, Edit2, EvDBGrid3D2, MaskEdit1, RealEdit3,
+                        RealEdit7, RealEdit5, RealEdit6, BitBtn9, BitBtn2};
+    for (std::size_t i = 1; i < std::size(ordem); ++i) setTabOrder(ordem[i - 1], ordem[i]);
     // Enter moves on in the client, order and amount fields.
     setKeyPreviewMoves(KeyMoves::Enter);
 
@@ -164,6 +185,7 @@ TF_Recebimento::TF_Recebimento(QWidget* owner) : kit::ui::Form(owner)
     kit::ui::onExit(MaskEdit1, this, &TF_Recebimento::MaskEdit1Exit);
     kit::ui::onExit(RealEdit3, this, &TF_Recebimento::RealEdit3Exit);
     kit::ui::onExit(RealEdit7, this, &TF_Recebimento::RealEdit7Exit);
+    for (kit::ui::NumericEdit* e : {RealEdit2, RealEdit5, RealEdit6}) kit::ui::onExit(e, this, &TF_Recebimento::EncargoExit);
     Edit1->installEventFilter(this);
     // A key pressed in the grid fills the panel before the row moves.
     EvDBGrid3D2->installEventFilter(this);
@@ -190,7 +212,12 @@ void TF_Recebimento::montaFerramentas()
     Programar1 = PopupMenu1->addAction(QStringLiteral("Programar Recebimento"));
     PopupMenu1->addSeparator();
     AlterarDados1 = PopupMenu1->addAction(QStringLiteral("Alterar Dados"));
-    for (QAction* a : {ImprimirBoleto1, ImprimirDuplicata1, separador}) a->setVisible(false);
+    ImprimirBoleto1->setObjectName("ImprimirBoleto1");
+    ImprimirDuplicata1->setObjectName("ImprimirDuplicata1");
+    Programar1->setObjectName("Programar1");
+    AlterarDados1->setObjectName("AlterarDados1");
+    // The two printouts: hidden as configured, shown with every control.
+    for (QAction* a : {ImprimirBoleto1, ImprimirDuplicata1, separador}) a->setVisible(data::sessao().controlesCompletos);
     kit::ui::onClick(Programar1, this, &TF_Recebimento::Programar1Click);
     kit::ui::onClick(AlterarDados1, this, &TF_Recebimento::AlterarDados1Click);
     for (QWidget* w : std::initializer_list<QWidget*>{this, EvDBGrid3D2}) {
@@ -219,16 +246,7 @@ void TF_Recebimento::montaFerramentas()
     ComboBox2 = named<QComboBox>("ComboBox2", this);
     BitBtn5 = named<QPushButton>("BitBtn5", this, "&Confirma");
     SpeedButton9 = named<QPushButton>("SpeedButton9", this, "X");
-    BitBtn7 = named<QPushButton>("BitBtn7", this, "RECIBO");
-    SpeedButton1 = named<QPushButton>("SpeedButton1", this, "?");
-    BitBtn8 = named<QPushButton>("BitBtn8", this, "&Alterar");
-    BitBtn9 = named<QPushButton>("BitBtn9", this, "&Confirmar");
-    BitBtn10 = named<QPushButton>("BitBtn10", this, "&Cancelar");
-    for (QPushButton* b : {BitBtn7, SpeedButton1, BitBtn8, BitBtn9, BitBtn10}) b->hide();
-    BitBtn9->setEnabled(false);
-    BitBtn10->setEnabled(false);
-    for (QPushButton* b : {BitBtn1, SpeedButton8, BitBtn5, SpeedButton9, BitBtn7, SpeedButton1, BitBtn8, BitBtn9, BitBtn10})
-        b->setAutoDefault(false);
+    for (QPushButton* b : {BitBtn1, SpeedButton8, BitBtn5, SpeedButton9}) b->setAutoDefault(false);
     {
         using namespace kit::ui::layout;
         set(Panel5, row({field(QStringLiteral("Valor:"), RealEdit9), field(QStringLiteral("Vencimento:"), MaskEdit2),
@@ -374,6 +392,7 @@ void TF_Recebimento::atualiza(baixas::Via via)
 {
     const baixas::Parcela p = parcelaAtual();
     if (p.codigo == 0) return;
+    if (via != baixas::Via::SaidaData && via != baixas::Via::SaidaValor) escolhida_ = {p.cliente, p.nomeCliente};
     mostra(baixas::atualiza(p, via, ajustes_, painel(), kit::ui::today()));
 }
 
@@ -483,6 +502,16 @@ void TF_Recebimento::RealEdit3Exit()
 {
     RealEdit3->reformat();
     atualiza(baixas::Via::SaidaValor);
+}
+
+void TF_Recebimento::EncargoExit()
+{
+    // Leaving the interest, fine or fee: the total is the amount with the
+    // charges, less the discount.
+    const qint64 total = lancamentos::centavos(RealEdit3->value()) + lancamentos::centavos(RealEdit2->value()) +
+                         lancamentos::centavos(RealEdit5->value()) + lancamentos::centavos(RealEdit6->value()) -
+                         lancamentos::centavos(RealEdit7->value());
+    RealEdit8->setValue(static_cast<double>(total) / 100.0);
 }
 
 void TF_Recebimento::RealEdit7Exit()
@@ -729,7 +758,22 @@ void TF_Recebimento::BitBtn7Click()
         kit::ui::prompts().message(rights::kNaoAutorizado);
         return;
     }
-    kit::ui::runModal<TF_Recibos>(this, F_Recibos, ClienteDoCaixa{Edit1->text(), Label2->text()});
+    kit::ui::runModal<TF_Recibos>(this, F_Recibos, clienteDoRecibo());
+}
+
+ClienteDoCaixa TF_Recebimento::clienteDoRecibo()
+{
+    // The receipt is for the client of the instalment last chosen, the one
+    // just received included (a settled one leaves the list of the open
+    // ones). Before any, the client the client search put in the client
+    // field; typed there, the field holds a piece of a name, no client code.
+    if (escolhida_.cliente >= 0)
+        return {escolhida_.cliente > 0 ? QString::number(escolhida_.cliente) : QString(), escolhida_.nome};
+    const QString numero = Edit1->text().trimmed();
+    bool ok = false;
+    numero.toInt(&ok);
+    if (ok) return {numero, Label2->text()};
+    return {};
 }
 
 // --- Hidden tools ----------------------------------------------------------------------

@@ -11,10 +11,10 @@
 // The pop-up menu carries the instalment tools of finance/Programacao.h:
 // "Programar Recebimento" splits a programmed part off the instalment,
 // "Alterar Dados" changes its due date, amount and form. Controls hidden as
-// the window is configured still work when shown: the duplicate and bank
-// slip printouts (the printed mark written only once the preview printed),
-// the client search "?", the receipt button and the fine, fee and discount
-// buttons. "Cheques" opens the client's cheque entry.
+// the window is configured show where the workstation shows every control:
+// the duplicate and bank slip printouts (the printed mark written only once
+// the preview printed), the client search "?", the receipt button and the
+// fine and fee with their buttons. "Cheques" opens the client's cheque entry.
 #pragma once
 
 #include "finance/receber/Baixas.h"
@@ -24,6 +24,8 @@
 #include "kit/ui/Declaracoes.h"
 
 #include <QString>
+
+struct ClienteDoCaixa;
 
 namespace recebimentos {
 inline const QString kNenhumRegistro = QStringLiteral("Nenhum registro encontrado!");
@@ -51,6 +53,7 @@ public:
     void MaskEdit1Exit();
     void RealEdit3Exit();            // the amount
     void RealEdit7Exit();            // the discount
+    void EncargoExit();              // leaving the interest, fine or fee: the total
     void BitBtn2Click();             // "&Baixar"
     void BitBtn6Click();             // "Estorno"
     void BitBtn4Click();             // "Cheques"
@@ -93,8 +96,8 @@ public:
     kit::ui::NumericEdit* RealEdit1;    // hidden: the instalment's value
     kit::ui::NumericEdit* RealEdit2;    // hidden: interest
     kit::ui::NumericEdit* RealEdit4;    // hidden: daily rate
-    kit::ui::NumericEdit* RealEdit5;    // hidden: fine
-    kit::ui::NumericEdit* RealEdit6;    // hidden: fee
+    kit::ui::NumericEdit* RealEdit5;    // "Multa:", in Encargos
+    kit::ui::NumericEdit* RealEdit6;    // "Tarifa", in Encargos
     QLabel* Label10;                    // "Total:"
     QLabel* Label8;                     // sum of the listed instalments
     QPushButton* BitBtn6;               // "Estorno"
@@ -110,10 +113,10 @@ public:
     void AlterarDados1Click();       // "Alterar Dados"
     void BitBtn1Click();             // split panel "&Confirma"
     void BitBtn5Click();             // change panel "&Confirma"
-    void BitBtn7Click();             // hidden "RECIBO"
+    void BitBtn7Click();             // "RECIBO": a receipt for the instalment's client
     QMenu* PopupMenu1;
-    QAction* ImprimirBoleto1;        // hidden
-    QAction* ImprimirDuplicata1;     // hidden
+    QAction* ImprimirBoleto1;        // shown with every control
+    QAction* ImprimirDuplicata1;     // shown with every control
     QAction* Programar1;
     QAction* AlterarDados1;
     QFrame* Panel5;                  // the split panel
@@ -127,8 +130,9 @@ public:
     QComboBox* ComboBox2;            // "Forma Pgto:"
     QPushButton* BitBtn5;            // "&Confirma"
     QPushButton* SpeedButton9;       // "X"
-    QPushButton* BitBtn7;            // "RECIBO" (hidden)
-    // Hidden as the window is configured, and working when shown.
+    QPushButton* BitBtn7;            // "RECIBO"
+    // Hidden as the window is configured; shown, with "RECIBO" and the two
+    // printouts, where the workstation shows every control.
     void ImprimirDuplicata1Click();
     void ImprimirBoleto1Click();
     void SpeedButton1Click();        // the client search "?"
@@ -139,6 +143,7 @@ public:
     QPushButton* BitBtn8;
     QPushButton* BitBtn9;
     QPushButton* BitBtn10;
+    QWidget* Encargos;               // "Multa:", "Tarifa" and the three buttons above
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -175,10 +180,18 @@ private:
     void seMudou(const baixas::Parcela& listada);
     void estorno();
     QString contaEscolhida() const;
+    // The client "RECIBO" hands to the receipt window.
+    ClienteDoCaixa clienteDoRecibo();
 
     QString where_;
     QVariantMap params_;
     baixas::Ajustes ajustes_;
+    // The client of the instalment last chosen (its figures in the panel);
+    // cliente -1 while none was.
+    struct Escolhida {
+        int cliente = -1;
+        QString nome;
+    } escolhida_;
 
 public:
     // The client search's hand-back: the client's number into "Cliente"
