@@ -3,6 +3,7 @@
 #include "Bancadas.h"
 #include "BenchSupport.h"
 
+#include "kit/db/Db.h"
 #include "kit/ui/Seams.h"
 
 #include <cstdio>
@@ -54,6 +55,8 @@ int main(int argc, char** argv)
     // No message box waits for a person: each text is kept, and a step
     // that shows one fails (bench::semMensagens).
     kit::ui::setPrompts(&bench::caixas());
+    // As the program does at its start.
+    kit::db::readLocalTimeZoneOnce();
     if (bench::fator() > 1) std::printf("%dx a depot's size (ZUV_BENCH_FATOR)\n", bench::fator());
     try {
         return achada->second(argc, argv);

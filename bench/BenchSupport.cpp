@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -91,6 +92,35 @@ QString primeiras(int n, const QString& select)
     if (!s.startsWith(QLatin1String("select "), Qt::CaseInsensitive)) falha("not a select: " + select);
     return s.left(7) + QStringLiteral("first %1 ").arg(n) + s.mid(7);
 }
+
+QString literal(const kit::db::Query& q)
+{
+    kit::db::Query& query = const_cast<kit::db::Query&>(q);
+    QString sql = q.sqlText();
+    static const QRegularExpression nome(QStringLiteral(":([A-Za-z_][A-Za-z0-9_$]*)"));
+    QString out;
+    qsizetype de = 0;
+    for (auto it = nome.globalMatch(sql); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += sql.mid(de, m.capturedStart() - de);
+        const QVariant v = query.paramByName(m.captured(1)).value;
+        QString valor;
+        if (!v.isValid() || v.isNull()) {
+            valor = QStringLiteral("null");
+        } else if (v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate) {
+            valor = "'" + v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + "'";
+        } else if (v.typeId() == QMetaType::QString) {
+            valor = "'" + v.toString().replace("'", "''") + "'";
+        } else {
+            valor = v.toString();
+        }
+        out += valor;
+        de = m.capturedEnd();
+    }
+    return out + sql.mid(de);
+}
+
+QString paginaLida(kit::db::Query& q) { return primeiras(q.fetchedCount(), literal(q)); }
 
 QString schemaDir()
 {

@@ -80,6 +80,12 @@ Medida medeEscrita(kit::db::Connection& db, const QString& passo, int runs, cons
 // page a window's grid fetches, for the raw side of a search keystroke.
 QString primeiras(int n, const QString& select);
 
+// The statement a window's query last ran, its parameters written in as
+// literals (texts quoted, dates as 'yyyy-mm-dd hh:mm:ss'), for isql-fb to
+// run the same statement; and the page its grid read of it.
+QString literal(const kit::db::Query& q);
+QString paginaLida(kit::db::Query& q);
+
 // The schema folder: ZUV_SCHEMA_DIR, or the source tree's schema/.
 QString schemaDir();
 

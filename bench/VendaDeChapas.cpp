@@ -131,7 +131,7 @@ QString sqlSalvaEConverte(int chapas, int parcelas)
     };
     auto estados = [&](const char* para) {
         for (int i = 0; i < chapas; ++i)
-            raw << QString("update CHAPA set STATUS = '%2' where NUMERO = '%1' and STATUS in ('0', '1') and not exists "
+            raw << QString("update CHAPA set STATUS = '%2' where NUMERO = '%1' and coalesce(STATUS, '') in ('0', '1', '1') and not exists "
                            "(select 1 from MOVIMENTO1 M where M.N_FABRICANTE = CHAPA.NUMERO and M.ID = '1' and "
                            "M.N_VENDAS <> 999999)")
                        .arg(numero(i), para);

@@ -19,10 +19,10 @@
 
 namespace {
 
-constexpr int kItens = 100000;
-constexpr int kProducao = 20000;
-constexpr int kCaixa = 50000;
-constexpr int kProdutos = 5000;
+const int kItens = bench::vezes(100000);
+const int kProducao = bench::vezes(20000);
+const int kCaixa = bench::vezes(50000);
+const int kProdutos = bench::vezes(5000);
 constexpr int kRuns = 5;
 
 // (Dialect 1: mod() gives a float, so it is made an integer before it
@@ -36,14 +36,14 @@ void povoa(bench::ScratchDb& s)
     s.exec("insert into EURO (CODIGO, DATA, VALOR) values (1, '01.01.2024', 5.9)");
     s.exec(QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
                    "insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, ORIGEM, PERDA, VL_VENDA, GANHO_LIQ) values (:i, "
-                   "'PRODUTO ' || cast(:i as varchar(6)), cast(cast(mod(:i, 4) + 1 as integer) as varchar(1)), "
+                   "'PRODUTO ' || cast(:i as varchar(11)), cast(cast(mod(:i, 4) + 1 as integer) as varchar(1)), "
                    "cast(cast(mod(:i, 3) + 1 as integer) as varchar(1)), 5, 100, 30); i = i + 1; end end")
                .arg(kProdutos));
     s.exec(QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
                    "insert into MOVIMENTO (CODIGO, TIPO, DATA, VALOR, MAODEOBRA, DESCONTO, COLOCADOR, NOMCLI, OBRA) "
                    "values (:i, case when mod(:i, 5) = 0 then '1' else '2' end, "
                    "dateadd(mod(:i, 366) day to cast('01.01.2024' as timestamp)), 1000 + mod(:i, 5000), mod(:i, 300), "
-                   "mod(:i, 50), 'MODALIDADE ' || cast(cast(mod(:i, 12) as integer) as varchar(2)), 'CLIENTE ' || cast(:i as varchar(6)), "
+                   "mod(:i, 50), 'MODALIDADE ' || cast(cast(mod(:i, 12) as integer) as varchar(2)), 'CLIENTE ' || cast(:i as varchar(11)), "
                    "'OBRA'); i = i + 1; end end")
                .arg(kItens / 4));
     s.exec(QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "

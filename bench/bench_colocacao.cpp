@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kRows = 100000;
+const int kRows = bench::vezes(100000);
 constexpr int kInstaladores = 50;
 constexpr int kRuns = 5;
 constexpr int kEscolhido = 7;

@@ -21,9 +21,9 @@
 
 namespace {
 
-constexpr int kComissoes = 100000;
-constexpr int kComiarq = 100000;
-constexpr int kPedidos = 30000;
+const int kComissoes = bench::vezes(100000);
+const int kComiarq = bench::vezes(100000);
+const int kPedidos = bench::vezes(30000);
 constexpr int kVendedores = 40;
 constexpr int kArquitetos = 20;
 constexpr int kRuns = 5;

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kDocumentos = 100000;
+const int kDocumentos = bench::vezes(100000);
 constexpr int kRuns = 15;
 
 // The slab search hands the chosen quote to the window that opened it.
@@ -67,25 +67,6 @@ ZUV_BANCADA(consped)
     kit::db::schema::recomputeStatistics(s.db());
 
     s.db().close();
-    // What the window reads on opening: the seller and architect lists, the
-    // newest page of quotes (read backwards over the number), and the items
-    // and client of the newest quote, where the list stands.
-    const double rawAbre = bench::isqlMedianMs(
-        s.path(),
-        "select * from Funcionarios Where Setor = '1' Order By Nome; select * from arquiteto; "
-        "Select * from (Select first 200 * from MOVIMENTO Where TIPO = '1' and ID IS NULL Order By CODIGO desc) "
-        "Order By CODIGO; "
-        "Select * from MOVIMENTO1 Where N_VENDAS = 99997 Order By N_VENDAS, I_VENDAS; "
-        "Select CLI_NOME, CLI_TELEFONE, CLI_CELULAR from CLIENTES Where CLI_NUMERO = 4997",
-        kRuns);
-    const double rawTecla = bench::isqlMedianMs(
-        s.path(),
-        "select * from MOVIMENTO Where TIPO = '1' and VALOR > 0 and ID IS NULL and UPPER(NOMCLI) LIKE '%CLIENTE 12%'",
-        kRuns);
-    const double rawTeclaChapas = bench::isqlMedianMs(
-        s.path(),
-        "select * from MOVIMENTO_C Where TIPO = '1' and VALOR > 0 and ID = '1' and UPPER(NOMCLI) LIKE '%CLIENTE 12%'",
-        kRuns);
 
     QTemporaryDir dir;
     bench::writeProgramConfig(dir.path(), s.path());
@@ -109,7 +90,6 @@ ZUV_BANCADA(consped)
         F_Consped = nullptr;
     });
     std::printf("rows shown on opening: %d\n", linhas);
-    bench::printVs("opening the search (lists and newest 200 quotes)", abre, rawAbre);
 
     auto* w = new TF_Consped();
     F_Consped = w;
@@ -120,27 +100,58 @@ ZUV_BANCADA(consped)
         w->Edit1->setText((vez++ % 2) ? QStringLiteral("CLIENTE 12") : QStringLiteral("CLIENTE 1"));
         linhas = w->DBGrid1->rowCount();
     });
-    std::printf("rows shown after the keystroke: %d\n", linhas);
-    bench::printVs("one keystroke in the requester box", tecla, rawTecla);
+    // The statement of the last keystroke and the page the grid read of
+    // it: the raw side runs the same and reads as many.
+    const QString sqlTecla = bench::paginaLida(w->Qy_Movimento);
+    std::printf("rows shown after the keystroke: %d (%d read)\n", linhas, w->Qy_Movimento.fetchedCount());
+    bench::semMensagens("uma tecla na pesquisa de orçamentos");
 
     delete w;
     F_Consped = nullptr;
 
+    QString sqlTeclaChapas;
+    double teclaChapas = 0;
     {
         Janela janela;
         TF_Conspedd d(&janela);
         d.setCarregador(&janela);
         d.show();
         vez = 0;
-        const double teclaChapas = bench::medianMs(kRuns, [&] {
+        teclaChapas = bench::medianMs(kRuns, [&] {
             d.Edit1->setText((vez++ % 2) ? QStringLiteral("CLIENTE 12") : QStringLiteral("CLIENTE 1"));
             linhas = d.DBGrid1->rowCount();
         });
-        std::printf("rows shown after the keystroke in the slab search: %d\n", linhas);
-        bench::printVs("one keystroke in the slab search's client box", teclaChapas, rawTeclaChapas);
+        sqlTeclaChapas = bench::paginaLida(d.Qy_Movimento);
+        std::printf("rows shown after the keystroke in the slab search: %d (%d read)\n", linhas,
+                    d.Qy_Movimento.fetchedCount());
+        bench::semMensagens("uma tecla na pesquisa de chapas");
         d.hide();
     }
     delete DM;
     DM = nullptr;
+
+    // The raw side once the program let the database go (embedded engine).
+    // The newest quote: odd (no ID), not a third (an order).
+    int maisNovo = kDocumentos;
+    while (maisNovo % 2 == 0 || maisNovo % 3 == 0) --maisNovo;
+    // What the window reads on opening: the seller and architect lists, the
+    // newest page of quotes (read backwards over the number), and the items
+    // and client of the newest quote, where the list stands.
+    const double rawAbre = bench::isqlMedianMs(
+        s.path(),
+        "select * from Funcionarios Where Setor = '1' Order By Nome; select * from arquiteto; "
+        "Select * from (Select first 200 * from MOVIMENTO Where TIPO = '1' and ID IS NULL Order By CODIGO desc) "
+        "Order By CODIGO; "
+        QString("Select * from MOVIMENTO1 Where N_VENDAS = %1 Order By N_VENDAS, I_VENDAS; "
+                "Select CLI_NOME, CLI_TELEFONE, CLI_CELULAR from CLIENTES Where CLI_NUMERO = %2")
+            .arg(maisNovo)
+            .arg(maisNovo % 5000),
+        kRuns);
+    const double rawTecla = bench::isqlMedianMs(s.path(), sqlTecla, kRuns);
+    const double rawTeclaChapas = bench::isqlMedianMs(s.path(), sqlTeclaChapas, kRuns);
+
+    bench::printVs("opening the search (lists and newest 200 quotes)", abre, rawAbre);
+    bench::printVs("one keystroke in the requester box (the page read)", tecla, rawTecla);
+    bench::printVs("one keystroke in the slab search's client box (the page read)", teclaChapas, rawTeclaChapas);
     return 0;
 }

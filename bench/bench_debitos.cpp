@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr int kRows = 100000;
-constexpr int kFirst = 10000;
+const int kRows = bench::vezes(100000);
+const int kFirst = bench::vezes(10000);
 constexpr int kPayees = 200;
 constexpr int kPostings = 200;
 constexpr int kRuns = 5;

@@ -9,6 +9,7 @@
 
 #include "data/Sessao.h"
 #include "data/U_DM.h"
+#include "forms/Pesquisa.h"
 #include "kit/report/Document.h"
 #include "kit/ui/Seams.h"
 #include "orders/U_Consped_rm.h"
@@ -22,23 +23,10 @@
 
 namespace {
 
-constexpr int kOrdens = 100000;
+const int kOrdens = bench::vezes(100000);
 constexpr int kItensPorOrdem = 3;
 constexpr int kVezes = 11;
 
-// Shows nothing and waits for nobody.
-class SemCaixas : public kit::ui::Prompts {
-public:
-    void message(const QString&) override {}
-    void information(const QString&, const QString&) override {}
-    void warning(const QString&, const QString&) override {}
-    void error(const QString&, const QString&) override {}
-    bool confirm(const QString&, const QString&) override { return true; }
-    bool confirmOkCancel(const QString&, const QString&) override { return true; }
-    bool inputQuery(const QString&, const QString&, QString&) override { return false; }
-    bool passwordQuery(const QString&, const QString&, QString&) override { return false; }
-    void errorBox(const QString& text) override { std::fprintf(stderr, "erro: %s\n", qPrintable(text)); }
-};
 
 // Orders over four years from 01/01/2023, half of them to deliver, clients
 // "CLIENTE 0" to "CLIENTE 4999"; three items each. Integer variables: in
@@ -75,8 +63,6 @@ ZUV_BANCADA(entregas)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    SemCaixas semCaixas;
-    kit::ui::setPrompts(&semCaixas);
 
     bench::ScratchDb s;
     std::printf("filling %d delivery orders, %d items: %.0f ms\n", kOrdens, kOrdens * kItensPorOrdem,
@@ -96,6 +82,9 @@ ZUV_BANCADA(entregas)
 
     double abertura = 0, tecla = 0, nada = 0;
     int linhas = 0, filtradas = 0;
+    // Each keystroke's statements as the window last ran them, read as far
+    // as its grids read them: the list and the items of its current order.
+    QString sqlTecla, sqlNada;
     {
         abertura = bench::medianMs(kVezes, [&] {
             TF_Consped_rm w;
@@ -111,11 +100,14 @@ ZUV_BANCADA(entregas)
             w.Edit1->setText(n++ % 2 ? "CLIENTE 13" : "CLIENTE 12");
             QApplication::processEvents();   // the grids paint their rows
         });
+        sqlTecla = bench::paginaLida(w.Qy_Entrega) + ";\n" + bench::paginaLida(w.Qy_Itens);
         filtradas = w.Qy_Entrega.recordCount();
         nada = bench::medianMs(kVezes, [&] {
             w.Edit1->setText(n++ % 2 ? "XY" : "YX");
             QApplication::processEvents();
         });
+        sqlNada = bench::literal(w.Qy_Entrega);
+        bench::semMensagens("uma tecla na pesquisa de ordens de entrega", {pesquisa::kNenhumRegistro});
         w.hide();
     }
     std::printf("opening list: %d orders to deliver; client filter: %d orders\n", linhas, filtradas);
@@ -126,18 +118,12 @@ ZUV_BANCADA(entregas)
     s.db().close();
     bench::printVs("search opened: orders to deliver, last one's items", abertura,
                    bench::isqlMedianMs(s.path(),
-                                       "Select * from Moventrega Where TIPO = '1' Order By Codigo;\n"
-                                       "Select * from Moventrega1 Where N_VENDAS = 100000 Order By I_VENDAS",
+                                       "Select * from Moventrega Where TIPO = '1' Order By Codigo;\n" +
+                                           QString("Select * from Moventrega1 Where N_VENDAS = %1 Order By I_VENDAS")
+                                           .arg(kOrdens),
                                        5));
-    bench::printVs("keystroke of the client filter (\"CLIENTE 12\")", tecla,
-                   bench::isqlMedianMs(s.path(),
-                                       "Select * From Moventrega WHERE TIPO = '1' AND UPPER(NOMCLI) LIKE "
-                                       "'%CLIENTE 12%';\nSelect * from Moventrega1 Where N_VENDAS = 12 "
-                                       "Order By I_VENDAS",
-                                       5));
-    bench::printVs("keystroke of the client filter, nothing matches", nada,
-                   bench::isqlMedianMs(s.path(), "Select * From Moventrega WHERE TIPO = '1' AND UPPER(NOMCLI) LIKE '%XY%'",
-                                       5));
+    bench::printVs("keystroke of the client filter (the page read)", tecla, bench::isqlMedianMs(s.path(), sqlTecla, 5));
+    bench::printVs("keystroke of the client filter, nothing matches", nada, bench::isqlMedianMs(s.path(), sqlNada, 5));
 
     // The printed delivery order, laid out with growing numbers of items.
     data::sessao().empresa["NOME"] = "MARMORARIA";

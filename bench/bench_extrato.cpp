@@ -7,20 +7,23 @@
 #include "BenchSupport.h"
 
 #include "data/Sessao.h"
+#include "data/U_DM.h"
 #include "finance/relatorios/Extrato.h"
 #include "finance/receber/Receber.h"
 #include "finance/relatorios/Situacao.h"
 #include "finance/relatorios/U_Extcon1.h"
+#include "finance/relatorios/U_Situacao.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
 namespace {
 
-constexpr int kCaixa = 100000;
-constexpr int kReceber = 100000;
-constexpr int kPagar = 20000;
+const int kCaixa = bench::vezes(100000);
+const int kReceber = bench::vezes(100000);
+const int kPagar = bench::vezes(20000);
 constexpr int kRuns = 5;
 
 // Rows spread over four years from 01/01/2023: cash-book rows on five
@@ -38,8 +41,8 @@ void povoa(bench::ScratchDb& s)
                    "insert into CAIXA (CODIGO, CONTA, DEBIT, CREDI, DTLAN, HIST, HIST1, NUMD) values (:i, "
                    "case mod(:i, 5) when 0 then '001' when 1 then '002' when 2 then '003' when 3 then '004' else '005' end, case when mod(:i, 2) = 0 then 10 + mod(:i, 90) else 0 end, "
                    "case when mod(:i, 2) = 1 then 12 + mod(:i, 90) else 0 end, "
-                   "dateadd(mod(:i, 1460) day to cast('01.01.2023' as timestamp)), 'LANCAMENTO', 'HISTORICO ' || cast(:i as varchar(6)), "
-                   "'D' || cast(:i as varchar(6))); i = i + 1; end end")
+                   "dateadd(mod(:i, 1460) day to cast('01.01.2023' as timestamp)), 'LANCAMENTO', 'HISTORICO ' || cast(:i as varchar(11)), "
+                   "'D' || cast(:i as varchar(11))); i = i + 1; end end")
                .arg(kCaixa));
     s.exec(QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
                    "insert into CONTASR (CODIGO, C_VENDA, C_CLIENTE, SEQU, DTLAN, DTVEN, VALOR_PA, VALOR_PG, CARTORIO, "
@@ -139,6 +142,25 @@ ZUV_BANCADA(extrato)
                    bench::medianMs(kRuns, [&] { le([&](auto& tr) { situacao::calcula(tr, {de, ate}, QDate(2024, 3, 20)); }); }),
                    raw[2]);
     if (raw[4] > 0) std::printf("%-52s %9s      raw %9.1f ms   (each row set by a select of its own)\n", "", "", raw[4]);
+    // The window: "Processar" with its gauges, shown.
+    {
+        s.db().close();
+        QTemporaryDir dir;
+        bench::writeProgramConfig(dir.path(), s.path());
+        DM = new TDM(dir.path());
+        DM->DataModuleCreate();
+        TF_Situacao w(nullptr, {de, ate});
+        F_Situacao = &w;
+        w.show();
+        const double ms = bench::medianMs(kRuns, [&] { w.bt_ProcessarClick(); });
+        bench::semMensagens("Processar da situação financeira");
+        bench::printVs("the window's \"Processar\", its gauges shown", ms, raw[2]);
+        w.close();
+        F_Situacao = nullptr;
+        delete DM;
+        DM = nullptr;
+        s.db().open();
+    }
     receber::Opcoes r;
     r.condicao = receber::Condicao::Todas;
     r.de = QDate(2024, 1, 1);

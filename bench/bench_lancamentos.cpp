@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kRows = 100000;
+const int kRows = bench::vezes(100000);
 constexpr int kPostings = 200;   // per isql-fb script, and for the median
 constexpr int kRuns = 5;
 

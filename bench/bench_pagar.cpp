@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int kTitulos = 100000;
+const int kTitulos = bench::vezes(100000);
 constexpr int kRuns = 5;
 constexpr int kMarcados = 50;
 

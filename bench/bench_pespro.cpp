@@ -20,21 +20,8 @@
 
 namespace {
 
-constexpr int kChapas = 100000;
-constexpr int kProdutos = 2000;
-
-class SemCaixas : public kit::ui::Prompts {
-public:
-    void message(const QString&) override {}
-    void information(const QString&, const QString&) override {}
-    void warning(const QString&, const QString&) override {}
-    void error(const QString&, const QString&) override {}
-    bool confirm(const QString&, const QString&) override { return true; }
-    bool confirmOkCancel(const QString&, const QString&) override { return true; }
-    bool inputQuery(const QString&, const QString&, QString&) override { return false; }
-    bool passwordQuery(const QString&, const QString&, QString&) override { return false; }
-    void errorBox(const QString& text) override { std::fprintf(stderr, "erro: %s\n", qPrintable(text)); }
-};
+const int kChapas = bench::vezes(100000);
+const int kProdutos = bench::vezes(2000);
 
 // One opening from the main window's "&Produtos": created, shown (the
 // recount and the lists), painted, closed.
@@ -54,8 +41,6 @@ ZUV_BANCADA(pespro)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    SemCaixas semCaixas;
-    kit::ui::setPrompts(&semCaixas);
 
     bench::ScratchDb s;
     bench::fillSlabs(s, kChapas, kProdutos);
@@ -89,6 +74,7 @@ ZUV_BANCADA(pespro)
     const double tudo = vezes[vezes.size() / 2];
     // As a user meets it: the balances as the last opening left them.
     const double igual = bench::medianMs(11, abre);
+    bench::semMensagens("abrir a pesquisa de produtos");
     {
         kit::db::Transaction t(&DM->IBDatabase1);
         kit::db::Query q(&DM->IBDatabase1, &t);

@@ -8,6 +8,7 @@
 #include "data/U_DM.h"
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/Seams.h"
+#include "forms/Pesquisa.h"
 #include "registries/U_Pesqmarc.h"
 
 #include <QApplication>
@@ -20,23 +21,8 @@
 
 namespace {
 
-constexpr int kLinhas = 100000;
+const int kLinhas = bench::vezes(100000);
 constexpr int kVezes = 21;
-
-// Answers nothing and shows nothing: "Nenhum registro encontrado!" must not
-// wait for a person.
-class SemCaixas : public kit::ui::Prompts {
-public:
-    void message(const QString&) override {}
-    void information(const QString&, const QString&) override {}
-    void warning(const QString&, const QString&) override {}
-    void error(const QString&, const QString&) override {}
-    bool confirm(const QString&, const QString&) override { return true; }
-    bool confirmOkCancel(const QString&, const QString&) override { return true; }
-    bool inputQuery(const QString&, const QString&, QString&) override { return false; }
-    bool passwordQuery(const QString&, const QString&, QString&) override { return false; }
-    void errorBox(const QString& text) override { std::fprintf(stderr, "erro: %s\n", qPrintable(text)); }
-};
 
 void preenche(bench::ScratchDb& s)
 {
@@ -81,8 +67,6 @@ ZUV_BANCADA(pesquisa)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    SemCaixas semCaixas;
-    kit::ui::setPrompts(&semCaixas);
 
     bench::ScratchDb s;
     preenche(s);
@@ -98,22 +82,27 @@ ZUV_BANCADA(pesquisa)
     struct Caso {
         const char* rotulo;
         QString a, b;      // typed texts
-        QString padrao;    // the same match as isql-fb runs it
     };
     const Caso casos[] = {
-        {"keystroke, 10% of the rows match (\"CAVALETE 1\")", "CAVALETE 1", "CAVALETE 2", "%CAVALETE 1%"},
-        {"keystroke, 11 rows match (\"9999\")", "9999", "8888", "%9999%"},
-        {"keystroke, nothing matches (\"X\")", "X", "Y", "%X%"},
+        {"keystroke, 10% of the rows match (\"CAVALETE 1\")", "CAVALETE 1", "CAVALETE 2"},
+        {"keystroke, 11 rows match (\"9999\")", "9999", "8888"},
+        {"keystroke, nothing matches (\"X\")", "X", "Y"},
     };
     double ms[3] = {};
+    QString sqls[3];   // each case's last statement, as the page its grid read
     {
         TF_Pesqmarc p(F_Abertura);
         p.beginModal(false);
         p.runShow();
         p.show();
         QApplication::processEvents();
-        for (int i = 0; i < 3; ++i) ms[i] = tecla(p, casos[i].a, casos[i].b);
+        for (int i = 0; i < 3; ++i) {
+            ms[i] = tecla(p, casos[i].a, casos[i].b);
+            sqls[i] = bench::paginaLida(p.Query1);
+        }
         std::printf("grid rows after the last keystroke: %d\n", p.DBGrid1->rowCount());
+        // A text no row holds is told so; nothing else is shown.
+        bench::semMensagens("uma tecla na pesquisa de cavaletes", {pesquisa::kNenhumRegistro});
         p.endModal(kit::ui::mrCancel);
     }
     delete F_Abertura;
@@ -126,9 +115,8 @@ ZUV_BANCADA(pesquisa)
     s.db().close();
     if (!isqlAbre(s.path())) std::printf("isql-fb could not open the database: its figures below mean nothing\n");
 
-    for (int i = 0; i < 3; ++i) {
-        const QString select = "SELECT * FROM CAVALETE WHERE UPPER(DESCRI) LIKE '" + casos[i].padrao + "' Order By DESCRI";
-        bench::printVs(casos[i].rotulo, ms[i], bench::isqlMedianMs(s.path(), select, 5));
-    }
+    // The same statement as the window's last keystroke, read as far as
+    // its grid read it.
+    for (int i = 0; i < 3; ++i) bench::printVs(casos[i].rotulo, ms[i], bench::isqlMedianMs(s.path(), sqls[i], 5));
     return 0;
 }

@@ -1,8 +1,9 @@
 // Production orders over 100,000 sales and 300,000 items: the order
 // searches of the production-order window by client and by number, one
 // keystroke at a time (the list and the items of the order under the
-// cursor), each beside the same select run raw through isql-fb (each
-// statement's own elapsed time); and the list of production orders by state
+// cursor, as far as the grids read them), each beside the same statements
+// run raw through isql-fb reading as many rows (each statement's own
+// elapsed time); and the list of production orders by state
 // laid out over 1,250 to 5,000 orders, with its time per page, which should
 // stay flat as the pages grow.
 #include "Bancadas.h"
@@ -22,8 +23,8 @@
 
 namespace {
 
-constexpr int kVendas = 100000;
-constexpr int kItens = 300000;
+const int kVendas = bench::vezes(100000);
+const int kItens = bench::vezes(300000);
 constexpr int kRuns = 5;
 
 void povoa(bench::ScratchDb& s)
@@ -51,15 +52,8 @@ ZUV_BANCADA(producao)
     std::fflush(stdout);
     s.db().close();
 
-    const QString porCliente = "Select * From Movimento WHERE TIPO = '2'AND UPPER(NOMCLI) LIKE '%CLIENTE 4711%';\n"
-                               "Select * from Movimento1 Where N_VENDAS = 4711 and TIPO_ITEM < '4' Order By I_VENDAS";
-    const QString porNumero =
-        "Select * From Movimento WHERE TIPO = '2'AND CAST(CODIGO AS VARCHAR(12)) LIKE '%4711%';\n"
-        "Select * from Movimento1 Where N_VENDAS = 4711 and TIPO_ITEM < '4' Order By I_VENDAS";
-    const double rawCliente = bench::isqlMedianMs(s.path(), porCliente, kRuns);
-    const double rawNumero = bench::isqlMedianMs(s.path(), porNumero, kRuns);
-    const bool temIsql = rawCliente > 0 && rawNumero > 0;
-
+    double cliente = 0, numero = 0;
+    QString sqlCliente, sqlNumero;
     QTemporaryDir dir;
     bench::writeProgramConfig(dir.path(), s.path());
     DM = new TDM(dir.path());
@@ -69,20 +63,25 @@ ZUV_BANCADA(producao)
         TF_Ordprod w;
         F_Ordprod = &w;
         w.runShow();
-        // The text typed once; each run is the search that keystroke runs.
+        w.show();
+        // The text typed once; each run is the search that keystroke runs,
+        // its grids reading the rows they show. The raw side runs the same
+        // statements and reads as many rows.
         w.Edit1->setText("cliente 4711");
-        double ms = bench::medianMs(kRuns, [&] {
+        cliente = bench::medianMs(kRuns, [&] {
             w.Edit1Change();
-            w.Qy_Movimento.last();   // every row fetched, as the raw select does
+            QApplication::processEvents();
         });
-        bench::printVs("order search by client, one keystroke", ms, temIsql ? rawCliente : -1);
+        sqlCliente = bench::paginaLida(w.Qy_Movimento) + ";\n" + bench::paginaLida(w.Qy_Movimento1);
         w.RadioButton2->click();
         w.Edit2->setText("4711");
-        ms = bench::medianMs(kRuns, [&] {
+        numero = bench::medianMs(kRuns, [&] {
             w.Edit2Change();
-            w.Qy_Movimento.last();
+            QApplication::processEvents();
         });
-        bench::printVs("order search by number, one keystroke", ms, temIsql ? rawNumero : -1);
+        sqlNumero = bench::paginaLida(w.Qy_Movimento) + ";\n" + bench::paginaLida(w.Qy_Movimento1);
+        bench::semMensagens("uma tecla na pesquisa da ordem de produção");
+        w.hide();
         F_Ordprod = nullptr;
     }
     for (int n : {1250, 2500, 5000}) {
@@ -110,5 +109,10 @@ ZUV_BANCADA(producao)
 
     delete DM;
     DM = nullptr;
+    // isql-fb attaches once this process holds the file no longer.
+    bench::printVs("order search by client, one keystroke (the page read)", cliente,
+                   bench::isqlMedianMs(s.path(), sqlCliente, kRuns));
+    bench::printVs("order search by number, one keystroke (the page read)", numero,
+                   bench::isqlMedianMs(s.path(), sqlNumero, kRuns));
     return 0;
 }

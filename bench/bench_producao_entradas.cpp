@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr int kOrdens = 5000;
+const int kOrdens = bench::vezes(5000);
 constexpr int kItensPorOrdem = 4;
-constexpr int kEntradas = 20000;
+const int kEntradas = bench::vezes(20000);
 constexpr int kRuns = 5;
 
 // Over four years from 01/01/2023: 300 products (one in three of line "1"),

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kSlabs = 100000;
+const int kSlabs = bench::vezes(100000);
 constexpr int kQuote = 200;
 constexpr int kRuns = 5;
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kRows = 100000;
+const int kRows = bench::vezes(100000);
 constexpr int kContas = 50;
 constexpr int kRuns = 5;
 

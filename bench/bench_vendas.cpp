@@ -34,7 +34,7 @@
 namespace {
 
 const int kSlabs = bench::vezes(100000);
-constexpr int kProdutos = 100000;
+const int kProdutos = bench::vezes(100000);
 constexpr int kRuns = 21;
 
 // Modal windows run a script instead of waiting for a user.

@@ -3,6 +3,7 @@
 #include "app/Janelas.h"
 #include "app/U_Abertura.h"
 #include "data/U_DM.h"
+#include "kit/db/Db.h"
 #include "kit/report/Report.h"
 #include "kit/ui/Guard.h"
 #include "kit/ui/Idioma.h"
@@ -13,6 +14,7 @@
 
 int main(int argc, char** argv)
 {
+    kit::db::readLocalTimeZoneOnce();
     QApplication app(argc, argv);
     QApplication::setApplicationName("ZUV_DEPOSITO");
     kit::ui::instalaPortugues(app);

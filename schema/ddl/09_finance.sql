@@ -47,6 +47,9 @@ CREATE INDEX CONTASR_IDX3 ON CONTASR (DTVEN);
 CREATE INDEX CONTASR_IDX4 ON CONTASR (DTPGTO);
 CREATE INDEX CONTASR_IDX5 ON CONTASR (CLIENTE);
 CREATE INDEX CONTASR_IDX6 ON CONTASR (DTLAN);
+-- The cash desk's open instalments: its list walks the due dates and reads
+-- only the open rows, and their sum reads nothing else.
+CREATE INDEX CONTASR_IDX7 ON CONTASR (HIST_PGTO);
 
 -- Seller commissions: one credit row per sale instalment (linked by
 -- C_VENDA + DATA_VENCIMENTO), and payment rows with TIPO "0".
@@ -290,6 +293,9 @@ CREATE INDEX CONTASP_IDX3 ON CONTASP (DTPAG);
 CREATE INDEX CONTASP_IDX4 ON CONTASP (CODFOR);
 CREATE INDEX CONTASP_IDX5 ON CONTASP (TITUL);
 CREATE INDEX CONTASP_IDX6 ON CONTASP (PEDIDO);
+-- The payment window's searches by state ("Em Aberto", "Baixados"): the
+-- walk in due-date order reads only the titles of that state.
+CREATE INDEX CONTASP_IDX7 ON CONTASP (PC);
 
 -- Expense chart. PLCON numbered from "5010", CL "X" cost account.
 CREATE TABLE TABDES (

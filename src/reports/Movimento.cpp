@@ -14,9 +14,8 @@ namespace {
 const QString kColunasItens =
     QStringLiteral("Select DATA, N_VENDAS, N_FABRICANTE, DESCRICAO, ITEM_SERV, COMPRIMENTO, LARGURA");
 
-}  // namespace
-
-QString sqlItensDeSaida(const FiltroMovimento& f, QVariantMap& params)
+// The items of the filter read with `colunas`, in the list's order.
+QString itensDeSaida(const QString& colunas, const FiltroMovimento& f, QVariantMap& params)
 {
     params.clear();
     params["TIPO"] = QStringLiteral("2");
@@ -25,12 +24,38 @@ QString sqlItensDeSaida(const FiltroMovimento& f, QVariantMap& params)
         // The few items of one order are found by their order number and
         // then sorted; ordered by the bare column, the server would walk the
         // date index over every item of every order instead.
-        return kColunasItens + QStringLiteral(" from Movimento_c1 Where ITEM_SERV = :PEDIDO and TIPO = :TIPO\nOrder By Data + 0");
+        return colunas + QStringLiteral(" from Movimento_c1 Where ITEM_SERV = :PEDIDO and TIPO = :TIPO\nOrder By Data + 0");
     }
     // The last day counts whole, whatever time the items carry.
     params["DE"] = f.de.startOfDay();
     params["ATE"] = f.ate.addDays(1).startOfDay();
-    return kColunasItens + QStringLiteral(" from Movimento_c1 Where Data >= :DE and Data < :ATE and Tipo = :TIPO\nOrder By Data");
+    return colunas + QStringLiteral(" from Movimento_c1 Where Data >= :DE and Data < :ATE and Tipo = :TIPO\nOrder By Data");
+}
+
+}  // namespace
+
+QString sqlItensDeSaida(const FiltroMovimento& f, QVariantMap& params)
+{
+    return itensDeSaida(kColunasItens, f, params);
+}
+
+std::vector<ItemSaida> datasDosItens(kit::db::Transaction& tr, const FiltroMovimento& f)
+{
+    QVariantMap params;
+    kit::db::Query q(tr.database(), &tr);
+    q.setSql(itensDeSaida(QStringLiteral("Select DATA, DESCRICAO"), f, params));
+    for (auto p = params.cbegin(); p != params.cend(); ++p) q.setParam(p.key(), p.value());
+    q.open();
+    kit::db::Field& data = q.field(0);
+    kit::db::Field& descricao = q.field(1);
+    std::vector<ItemSaida> itens;
+    for (; !q.eof(); q.next()) {
+        ItemSaida it;
+        it.data = data.asDateTime();
+        it.descricao = descricao.asString();
+        itens.push_back(std::move(it));
+    }
+    return itens;
 }
 
 std::vector<DiaMovimento> movimentoPorDia(const std::vector<ItemSaida>& itens)

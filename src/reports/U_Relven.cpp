@@ -76,31 +76,12 @@ void TF_Relven::BitBtn1Click()
     desenhaGrafico();
 
     QVariantMap params;
-    const QString sql = reports::sqlItensDeSaida(f, params);
-    abreLista(sql, params);
-
-    std::vector<reports::ItemSaida> itens;
-    Gauge1->setMaximum(Qy_Item.recordCount());
-    Gauge1->setProgress(0);
-    {
-        // The grid shows the list once the walk is over, not row by row.
-        Qy_Item.disableControls();
-        struct Reativa {
-            kit::db::Query& q;
-            ~Reativa() { q.enableControls(); }
-        } reativa{Qy_Item};
-        kit::db::Field& dataItem = Qy_Item.fieldByName("DATA");
-        kit::db::Field& descricao = Qy_Item.fieldByName("DESCRICAO");
-        itens.reserve(Qy_Item.recordCount());
-        for (Qy_Item.first(); !Qy_Item.eof(); Qy_Item.next()) {
-            reports::ItemSaida it;
-            it.data = dataItem.asDateTime();
-            it.descricao = descricao.asString();
-            itens.push_back(std::move(it));
-            Gauge1->addProgress(1);
-        }
-        Qy_Item.first();
-    }
+    abreLista(reports::sqlItensDeSaida(f, params), params);
+    // The count per day from the dates alone; the grid reads the rows it
+    // shows, the printout the rest.
+    const std::vector<reports::ItemSaida> itens = reports::datasDosItens(IBTransaction1, f);
+    Gauge1->setMaximum(static_cast<int>(itens.size()));
+    Gauge1->setProgress(static_cast<int>(itens.size()));
 
     const int usuario = data::sessao().usuario.numero;
     data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2}, data::kErroGravacao);

@@ -287,6 +287,33 @@ TEST_F(Recebimento, TheFiltersFindByClientStateAndOrderNumber)
     });
 }
 
+// Open is every state but "1": none, an empty one, "0" and "2" are listed
+// and summed as open; "1" only as received; all five under "Todos".
+TEST_F(Recebimento, EveryStateButSettledIsListedAndSummedAsOpen)
+{
+    const std::pair<QVariant, double> estados[] = {
+        {QVariant(), 10}, {QString(""), 20}, {QString("0"), 40}, {QString("2"), 80}, {QString("1"), 160}};
+    int codigo = 900;
+    for (const auto& [estado, valor] : estados)
+        insere(linhas::contaAReceber(++codigo, 0, 1, QDate(2024, 7, 1).addDays(codigo), valor)
+                   .com("CLIENTE", "AVULSO")
+                   .com("HIST_PGTO", estado));
+    env.loginWithRights({68});
+    env.abre(kAbridor, F_Recebimento, [&](TF_Recebimento& f) {
+        mostra(f);
+        ui::test::type(f.Edit1, "avulso");
+        EXPECT_EQ(f.EvDBGrid3D2->rowCount(), 4);
+        EXPECT_EQ(f.Label8->text(), "150,00");
+        ui::test::pressKey(f.RadioButton3, Qt::Key_Space);
+        EXPECT_EQ(f.EvDBGrid3D2->rowCount(), 1);
+        EXPECT_EQ(f.Label8->text(), "160,00");
+        ui::test::pressKey(f.RadioButton1, Qt::Key_Space);
+        EXPECT_EQ(f.EvDBGrid3D2->rowCount(), 5);
+        EXPECT_EQ(f.Label8->text(), "310,00");
+        f.BitBtn3->click();
+    });
+}
+
 // Refusals and a server failure: the message, nothing written, and the
 // panel as it was before the button.
 TEST_F(Recebimento, RefusedOrFailedReceiptsLeaveTablesAndPanelAsTheyWere)

@@ -1,4 +1,5 @@
 // Test entry point: a QApplication (offscreen) for the windows under test.
+#include "kit/db/Db.h"
 #include "kit/report/Report.h"
 #include "kit/ui/Seams.h"
 
@@ -9,6 +10,7 @@
 int main(int argc, char** argv)
 {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    kit::db::readLocalTimeZoneOnce();
     QApplication app(argc, argv);
     // As the program does: printouts are dated by the windows' clock, which
     // the test seams replace.

@@ -43,8 +43,10 @@ TF_Recebimento* F_Recebimento = nullptr;
 
 namespace {
 
-// Open: HIST_PGTO not "1", null included.
-const QString kAbertas = QStringLiteral("(HIST_PGTO IS NULL OR HIST_PGTO <> '1')");
+// Open: HIST_PGTO not "1", null included. Written as ranges so that the
+// state's index serves it: the list walks the due dates reading only the
+// open rows, and their sum reads nothing else.
+const QString kAbertas = QStringLiteral("(HIST_PGTO IS NULL OR HIST_PGTO < '1' OR HIST_PGTO > '1')");
 const QString kRecebidas = QStringLiteral("HIST_PGTO = '1'");
 
 kit::ui::NumericEdit* valor(const char* nome, QWidget* pai)
@@ -326,13 +328,20 @@ void TF_Recebimento::lista(const QString& where, const QVariantMap& params)
 {
     where_ = where;
     params_ = params;
+    // The grid reads the rows it shows; the sum is a statement of its own
+    // over the same rows.
     Qy_Parcelas.close();
     Qy_Parcelas.setSql(QStringLiteral("SELECT * FROM CONTASR WHERE %1 ORDER BY DTVEN").arg(where));
     for (auto it = params.begin(); it != params.end(); ++it) Qy_Parcelas.setParam(it.key(), it.value());
     Qy_Parcelas.open();
+    mostraSoma();
+}
+
+void TF_Recebimento::mostraSoma()
+{
     kit::db::Query soma(&DM->IBDatabase1, &IBTransaction1);
-    soma.setSql(QStringLiteral("SELECT SUM(VALOR_PA) FROM CONTASR WHERE %1").arg(where));
-    for (auto it = params.begin(); it != params.end(); ++it) soma.setParam(it.key(), it.value());
+    soma.setSql(QStringLiteral("SELECT SUM(VALOR_PA) FROM CONTASR WHERE %1").arg(where_));
+    for (auto it = params_.begin(); it != params_.end(); ++it) soma.setParam(it.key(), it.value());
     soma.open();
     Label8->setText(kit::text::formatFloat(QStringLiteral("##########,0.00"), soma.field(0).asDouble()));
 }

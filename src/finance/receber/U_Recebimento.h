@@ -160,6 +160,8 @@ private:
     // Reopens the instalment list with `where` (after "WHERE") and its
     // parameters, in due-date order; the "Total:" label is refreshed.
     void lista(const QString& where, const QVariantMap& params);
+    // "Total:": the sum of the listed instalments' amounts.
+    void mostraSoma();
     void filtroDoCliente();
     // Makes current the first listed instalment with nothing received (the
     // first row when none).

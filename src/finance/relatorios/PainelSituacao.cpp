@@ -71,10 +71,10 @@ void Painel::inicia(Conjunto c, bool periodo, int linhas)
     kit::ui::processMessages();
 }
 
-void Painel::passo(Conjunto c, bool periodo)
+void Painel::avanca(Conjunto c, bool periodo, int linhas)
 {
     for (const Figura& f : figuras_)
-        if (f.conjunto == c && f.periodo == periodo) gauges_.at(f.chave)->addProgress(1);
+        if (f.conjunto == c && f.periodo == periodo) gauges_.at(f.chave)->addProgress(linhas);
 }
 
 std::vector<Figura> figurasReceber()
@@ -149,8 +149,8 @@ Progresso progressoDe(std::vector<Painel*> paineis)
     p.inicia = [paineis](Conjunto c, bool periodo, int n) {
         for (Painel* x : paineis) x->inicia(c, periodo, n);
     };
-    p.passo = [paineis](Conjunto c, bool periodo) {
-        for (Painel* x : paineis) x->passo(c, periodo);
+    p.avanca = [paineis](Conjunto c, bool periodo, int linhas) {
+        for (Painel* x : paineis) x->avanca(c, periodo, linhas);
     };
     return p;
 }

@@ -30,9 +30,9 @@ public:
     void mostra(const std::map<QString, double>& valores);
 
     // The gauges of one row set: a scale of the rows read (full at 1000
-    // when there are none), one step per row.
+    // when there are none), advanced by `linhas` rows a step.
     void inicia(Conjunto c, bool periodo, int linhas);
-    void passo(Conjunto c, bool periodo);
+    void avanca(Conjunto c, bool periodo, int linhas);
 
     QLabel* valor(const QString& chave) const { return valores_.at(chave); }
     kit::ui::GaugeBar* gauge(const QString& chave) const { return gauges_.at(chave); }

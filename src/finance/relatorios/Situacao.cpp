@@ -2,6 +2,7 @@
 
 #include "kit/text/Text.h"
 
+#include <algorithm>
 #include <array>
 #include <tuple>
 #include <vector>
@@ -113,20 +114,28 @@ std::vector<LinhaPagar> lePagar(kit::db::Transaction& tr)
     return r;
 }
 
-// The gauges of a window: each row set's size first, then a step for each
-// of its rows, in the sets' order.
-template <class Linha, size_t N>
+// The gauges of a window: each row set's size first, then steps to its end.
+// The figures are already summed when the gauges move, so they move in a
+// hundred steps at most rather than row by row: a step per row of a million
+// rows cost more than the figures themselves.
+template <class Linha, size_t N, class Pertence>
 void avanca(const Progresso* progresso, const std::vector<Linha>& linhas, const std::array<Conjunto, N>& conjuntos,
-            const std::function<bool(const Linha&, Conjunto, bool periodo)>& pertence, const std::vector<bool>& colunas)
+            const Pertence& pertence, const std::vector<bool>& colunas)
 {
     if (!progresso) return;
-    for (bool periodo : colunas)
-        for (Conjunto c : conjuntos) {
-            int n = 0;
-            for (const Linha& l : linhas) n += pertence(l, c, periodo) ? 1 : 0;
-            if (progresso->inicia) progresso->inicia(c, periodo, n);
-            if (progresso->passo)
-                for (int i = 0; i < n; ++i) progresso->passo(c, periodo);
+    // Every set counted in one pass over the rows.
+    std::vector<std::array<int, N>> contagens(colunas.size(), std::array<int, N>{});
+    for (const Linha& l : linhas)
+        for (size_t k = 0; k < colunas.size(); ++k)
+            for (size_t i = 0; i < N; ++i) contagens[k][i] += pertence(l, conjuntos[i], colunas[k]) ? 1 : 0;
+    constexpr int kPassos = 100;
+    for (size_t k = 0; k < colunas.size(); ++k)
+        for (size_t i = 0; i < N; ++i) {
+            const int n = contagens[k][i];
+            if (progresso->inicia) progresso->inicia(conjuntos[i], colunas[k], n);
+            if (!progresso->avanca) continue;
+            const int passo = std::max(1, (n + kPassos - 1) / kPassos);
+            for (int feito = 0; feito < n; feito += passo) progresso->avanca(conjuntos[i], colunas[k], std::min(passo, n - feito));
         }
 }
 
@@ -189,7 +198,7 @@ const std::array<Conjunto, 3> kConjuntosReceber{Conjunto::ReceberAbertas, Conjun
 const std::array<Conjunto, 2> kConjuntosPagar{Conjunto::PagarAbertas, Conjunto::PagarPagas};
 
 // Whether a receivable belongs to a row set; `periodo` null: every row read.
-std::function<bool(const LinhaReceber&, Conjunto, bool)> pertenceReceber(const std::optional<relatorio::Periodo>& p)
+auto pertenceReceber(const std::optional<relatorio::Periodo>& p)
 {
     return [p](const LinhaReceber& l, Conjunto c, bool periodo) {
         if (periodo && p && !dentro(p, l.vencimento)) return false;
@@ -234,8 +243,7 @@ std::pair<Pagar, Pagar> pagarAmbos(kit::db::Transaction& tr, const std::optional
                                    const QDate& hoje, const Progresso* progresso)
 {
     const std::vector<LinhaPagar> linhas = lePagar(tr);
-    const std::function<bool(const LinhaPagar&, Conjunto, bool)> pertence = [&](const LinhaPagar& l, Conjunto c,
-                                                                                 bool noPeriodo) {
+    const auto pertence = [&](const LinhaPagar& l, Conjunto c, bool noPeriodo) {
         const bool pagos = c == Conjunto::PagarPagas;
         if (pagos != l.paga) return false;
         return !noPeriodo || dentro(periodo, pagos ? l.pagamento : l.vencimento);

@@ -58,9 +58,10 @@ enum class Conjunto {
     PagarAbertas, PagarPagas,                        // payables: open, paid
 };
 struct Progresso {
-    // `periodo`: the period's row set or the overall one.
+    // `periodo`: the period's row set or the overall one. Each set is begun
+    // with its size and then advanced, by `linhas` rows a step, to its end.
     std::function<void(Conjunto, bool periodo, int linhas)> inicia;
-    std::function<void(Conjunto, bool periodo)> passo;
+    std::function<void(Conjunto, bool periodo, int linhas)> avanca;
 };
 
 // Interest of one open receivable: open amount × rate × days late / 100,

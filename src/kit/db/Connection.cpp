@@ -2,9 +2,18 @@
 
 #include <string_view>
 
+#include <time.h>
+
 namespace kit::db {
 
 using namespace detail;
+
+void readLocalTimeZoneOnce()
+{
+    if (qEnvironmentVariableIsSet("TZ")) return;
+    qputenv("TZ", ":/etc/localtime");
+    tzset();
+}
 
 // ---------------------------------------------------------------------------
 // Error

@@ -554,4 +554,11 @@ void checkStorable(const Connection& db, const QString& field, const QString& te
 // honouring "SET TERM".
 QStringList splitSqlScript(const QString& script);
 
+// Every date column read becomes a local date and time, and without TZ in
+// the environment the C library looks at /etc/localtime again for each one
+// (a file system call per date of every row). Naming that file in TZ, when
+// TZ is not set, makes it read the zone once; the zone stays the same.
+// Called at the start of a program, before any thread.
+void readLocalTimeZoneOnce();
+
 }  // namespace kit::db

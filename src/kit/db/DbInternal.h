@@ -85,6 +85,8 @@ inline ISC_TIMESTAMP encodeTimestamp(const QDateTime& dt)
 // Date-times travel without a time zone: what the user typed is what is stored.
 inline QDateTime localClock(const QDateTime& dt)
 {
+    // A value read from a row already is one; only other kinds are rebuilt.
+    if (dt.timeSpec() == Qt::LocalTime) return dt;
     return QDateTime(dt.date(), dt.time());
 }
 
