@@ -147,7 +147,7 @@ void TF_Agenda_IN::buildControls()
     EvDBGrid3D2 = new kit::ui::DBGrid(Panel1);
     EvDBGrid3D2->setObjectName("EvDBGrid3D2");
     EvDBGrid3D2->setReadOnly(true);
-    EvDBGrid3D2->setColumns({{"CODIGO", "CODIGO"}, {"NOME", "NOME"}});
+    EvDBGrid3D2->setColumns({{"CODIGO", "CÓDIGO"}, {"NOME", "NOME"}});
     EvDBGrid3D2->setDataSource(DataSource2);
     p1->addWidget(EvDBGrid3D2);
     Panel1->setVisible(false);

@@ -1,5 +1,6 @@
 #include "app/U_Empresa.h"
 
+#include "kit/ui/Controls.h"
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Named.h"
 #include "kit/ui/Seams.h"
@@ -57,6 +58,8 @@ TF_Empresa::TF_Empresa(QWidget* owner)
     DBEdit6 = campo("DBEdit6", "TELEFONE");
     DBEdit7 = campo("DBEdit7", "EMAIL");
     DBEdit8 = campo("DBEdit8", "SITE");
+    // The address, e-mail and site hold up to 40 characters.
+    for (DBEdit* e : {DBEdit1, DBEdit7, DBEdit8}) e->setMinimumWidth(kit::ui::widthForCapitals(*e, 40));
     campoInicial = DBEdit1;
 
     bt_alterar->setEnabled(true);

@@ -87,7 +87,7 @@ void TF_Remoto::buildControls()
     DBGrid1 = new kit::ui::DBGrid(this);
     DBGrid1->setObjectName("DBGrid1");
     DBGrid1->setDataSource(DataSource1);
-    DBGrid1->setColumns({{"CODIGO", "CODIGO"}, {"NOME", "NOME"}, {"ALIAS_REMOTO", "ALIAS"}});
+    DBGrid1->setColumns({{"CODIGO", "CÓDIGO"}, {"NOME", "NOME"}, {"ALIAS_REMOTO", "ALIAS"}});
     DBGrid1->setReadOnly(true);
     DBGrid1->setRowSelect(true);
     root->addWidget(DBGrid1);
@@ -112,6 +112,8 @@ void TF_Remoto::FormShow()
     IBTransaction1.start();
     Query1.open();
     setEditando(false);
+    // The user is chosen in the list first.
+    DBGrid1->setFocus();
 }
 
 void TF_Remoto::bt_alterarClick()

@@ -93,9 +93,12 @@ void TF_Boletim::FormShow()
 {
     carregaListas();
     campos(false, false, false);
+    // Every field, the date too, opens with an action.
+    MaskEdit1->setEnabled(false);
     for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7}) b->setEnabled(false);
     BitBtn1->setEnabled(true);
     BitBtn7->setEnabled(true);
+    BitBtn1->setFocus();
 }
 
 void TF_Boletim::FormClose()

@@ -44,9 +44,9 @@ TF_Lancol::TF_Lancol(QWidget* owner) : colocacao::JanelaColocacao(owner, QString
     auto* l1 = montaPedido();
     Label2 = named<QLabel>("Label2", this);
     montaItens({coluna("N_VENDAS", "VENDA"), coluna("DATA", "DATA"), coluna("DESCRICAO", "DESCRIÇÃO"),
-                coluna("QTDE", "QTDE", true), coluna("METRAGEM", "QTDE_L", true), coluna("UM", "UN"),
+                coluna("QTDE", "QTDE", true), coluna("METRAGEM", "QTDE L", true), coluna("UM", "UN"),
                 coluna("PR_CUSTO", "VL.COLOC.", true), coluna("MAODEOBRA", "VL.LANÇ", true),
-                coluna("AMBIENTE", "AMBIENTE"), coluna("CODCLI", "CODCLI"), coluna("DESCRICAO1", "SERVIÇO")});
+                coluna("AMBIENTE", "AMBIENTE"), coluna("CODCLI", "CÓD. CLIENTE"), coluna("DESCRICAO1", "SERVIÇO")});
     DBGrid1->onCellClick = [this](const QString&) { DBGrid1CellClick(); };
     DBGrid1->onKeyUp = [this](QKeyEvent*) { DBGrid1CellClick(); };
     auto* l3 = montaColocadores("Label3", "PESQUISA");

@@ -103,8 +103,8 @@ TF_Ordprod::TF_Ordprod(QWidget* owner) : kit::ui::Form(owner)
                          {"COMPRIMENTO", "COMP."},
                          {"LARGURA", "LARG."},
                          {"QTDE_M2", "M2"},
-                         {"QTDE_E", "QTDE_L"},
-                         {"COMPRIMENTO_E", "COMP_L"},
+                         {"QTDE_E", "QTDE L"},
+                         {"COMPRIMENTO_E", "COMP. L"},
                          {"LARGURA_E", "LARG. L"},
                          {"QTDE_M2_E", "M2 LAN"},
                          {"AMBIENTE", "AMBIENTE"}});

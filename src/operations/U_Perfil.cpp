@@ -26,7 +26,7 @@ pesquisa::Desenho desenhoDaJanela()
     d.colunas = {{"CAST(Codigo AS VARCHAR(12))", QStringLiteral("Por Codigo")},
                  {"Descricao", QStringLiteral("Por Descrição")}};
     d.ordem = QStringLiteral("AND LINHA = '3' Order By Descricao");
-    d.grade = {{"CODIGO", "CODIGO"}, {"DESCRICAO", "DESCRICAO", 320}, {"UN", "UN"}};
+    d.grade = {{"CODIGO", "CÓDIGO"}, {"DESCRICAO", "DESCRIÇÃO", 320}, {"UN", "UN"}};
     d.linhaInteira = true;
     return d;
 }

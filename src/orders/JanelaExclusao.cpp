@@ -28,18 +28,18 @@ void JanelaExclusao::monta(const QStringList& escolha, std::vector<kit::ui::Grid
     RadioButton6 = c.escolha[2];
     QVBoxLayout* root = c.raiz;
     montaLista(root, std::move(colunas), alternadas);
-    montaItens(root, {{"N_VENDAS", "NÚMERO", 60},
-                      {"COD_PRODUTO", "CÓD. PRODUTO", 80},
+    montaItens(root, {{"N_VENDAS", "NÚMERO", 75},
+                      {"COD_PRODUTO", "CÓD. PRODUTO", 110},
                       {"DESCRICAO", "DESCRIÇÃO", 260},
-                      {"COND_PGTO", "COND. PGTO", 50},
+                      {"COND_PGTO", "COND. PGTO", 90},
                       {"MARCA", "MARCA", 90},
                       {"QTDE", "QTDE", 50},
                       {"QTDE_M2", "M2", 60},
                       {"DATA", "DATA", 90},
                       {"UM", "UM", 40},
                       {"VENDEDOR", "VENDEDOR", 100},
-                      {"COMPRIMENTO", "COMPRIMENTO", 70},
-                      {"LARGURA", "LARGURA", 70}});
+                      {"COMPRIMENTO", "COMPRIMENTO", 105},
+                      {"LARGURA", "LARGURA", 80}});
     auto* botoes = new QHBoxLayout;
     root->addLayout(botoes);
     bt_exclui = new QPushButton("Excluir", this);

@@ -36,11 +36,11 @@ TF_Check::TF_Check(QWidget* owner) : orders::JanelaPesquisa(owner, "F_Check", "C
     kit::ui::GridColumn valor("VALOR", "VALOR", 80);
     valor.displayFormat = "########,0.00";
     montaLista(root, {{"CODIGO", "NÚMERO", 70}, {"NOMCLI", "CLIENTE", 220}, {"DATA", "DATA", 90},
-                      {"VENDEDOR", "VENDEDOR", 110}, valor, {"OBS", "OBS", 150}, {"ARQUITETO", "ARQUITETO", 150},
-                      {"TIPO_ATEND", "TIPO_ATEND", 80}, {"ENTREGA", "ENTREGA", 90}, {"DESCONTO", "DESCONTO", 70},
-                      {"MAODEOBRA", "MAODEOBRA", 70}, {"COMISSAO_ARQ", "COMISSAO_ARQ", 70},
-                      {"COMISSAO_VEN", "COMISSAO_VEN", 70}, {"DATA_PGTO", "DATA_PGTO", 90},
-                      {"VALOR_PGTO", "VALOR_PGTO", 70}, {"HIST_PGTO", "HIST_PGTO", 40}},
+                      {"VENDEDOR", "VENDEDOR", 110}, valor, {"OBS", "OBS.", 150}, {"ARQUITETO", "ARQUITETO", 150},
+                      {"TIPO_ATEND", "TIPO ATEND.", 100}, {"ENTREGA", "ENTREGA", 90}, {"DESCONTO", "DESCONTO", 90},
+                      {"MAODEOBRA", "MÃO DE OBRA", 100}, {"COMISSAO_ARQ", "COMISSÃO ARQ.", 110},
+                      {"COMISSAO_VEN", "COMISSÃO VEND.", 115}, {"DATA_PGTO", "DATA PGTO", 90},
+                      {"VALOR_PGTO", "VALOR PGTO", 95}, {"HIST_PGTO", "HIST. PGTO", 90}},
                false);
     DBNavigator1 = named(new kit::ui::DBNavigator(this), "DBNavigator1");
     DBNavigator1->setDataSource(DataSource1);
@@ -67,13 +67,13 @@ TF_Check::TF_Check(QWidget* owner) : orders::JanelaPesquisa(owner, "F_Check", "C
     contatos->addWidget(new QLabel("Celular:", this), 1, 4);
     contatos->addWidget(LabelCelularCliente, 1, 5);
 
-    kit::ui::GridColumn marca("ROMANEIO", "", 25);
+    kit::ui::GridColumn marca("ROMANEIO", " ", 25);   // untitled
     marca.color = Qt::red;
     marca.bold = true;
     montaItens(root, {marca, {"COD_PRODUTO", "CÓDIGO", 70}, {"DESCRICAO", "DESCRIÇÃO", 260}, {"QTDE", "QTDE", 50},
                       {"COMPRIMENTO", "COMP.", 60}, {"LARGURA", "LARG.", 60}, {"QTDE_M2", "M2", 60},
                       {"TOTAL_VISTA", "VALOR", 80}, {"AMBIENTE", "AMBIENTE", 110}, {"UM", "UM", 40},
-                      {"N_VENDAS", "NUMERO", 60}, {"DATA", "DATA", 90}, {"COND_PGTO", "COND_PGTO", 40},
+                      {"N_VENDAS", "NUMERO", 75}, {"DATA", "DATA", 90}, {"COND_PGTO", "COND. PGTO", 90},
                       {"MARCA", "MARCA", 90}});
 
     QObject::connect(BitBtn1, &QPushButton::clicked, this, [this] { close(); });

@@ -104,7 +104,7 @@ TF_Consped::TF_Consped(QWidget* owner) : orders::PesquisaDocumentos(owner, "F_Co
     root->addWidget(detalhes);
 
     std::vector<kit::ui::GridColumn> itens{centrada("OS", "OE", 30, true),
-                                           {"COD_PRODUTO", "CÓDIGO", 48},
+                                           {"COD_PRODUTO", "CÓDIGO", 62},
                                            {"DESCRICAO", "DESCRIÇÃO", 383},
                                            {"QTDE", "QTDE", 46},
                                            {"COMPRIMENTO", "COMP.", 62},
@@ -120,17 +120,17 @@ TF_Consped::TF_Consped(QWidget* owner) : orders::PesquisaDocumentos(owner, "F_Co
                  {"VALOR", "VALOR", 95},
                  {"VENDEDOR", "VENDEDOR", 107},
                  centrada("DATA", "DATA", 84, false),
-                 centrada("CONTRATO", "CONTRATO", 62, true),
+                 centrada("CONTRATO", "CONTRATO", 80, true),
                  {"OBRA", "OBRA", 200},
-                 {"OBS", "OBS", 200},
+                 {"OBS", "OBS.", 200},
                  {"ARQUITETO", "ARQUITETO", 200},
-                 {"TIPO_ATEND", "TIPO_ATEND", 100},
+                 {"TIPO_ATEND", "TIPO ATEND.", 100},
                  {"ENTREGA", "ENTREGA", 90},
                  {"DESCONTO", "DESCONTO", 90},
-                 {"MAODEOBRA", "MAODEOBRA", 90},
-                 {"COMISSAO_ARQ", "COMISSAO_ARQ", 100},
-                 {"COMISSAO_VEN", "COMISSAO_VEN", 100},
-                 {"DATA_PGTO", "DATA_PGTO", 90},
+                 {"MAODEOBRA", "MÃO DE OBRA", 100},
+                 {"COMISSAO_ARQ", "COMISSÃO ARQ.", 110},
+                 {"COMISSAO_VEN", "COMISSÃO VEND.", 115},
+                 {"DATA_PGTO", "DATA PGTO", 90},
                  {"", "", 20}},
                 itens);
     // An order without a delivery note stands out in yellow.

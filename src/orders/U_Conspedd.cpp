@@ -86,7 +86,7 @@ TF_Conspedd::TF_Conspedd(QWidget* owner)
     detalhes->setVisible(completos());
 
     std::vector<kit::ui::GridColumn> itens{{"COD_PRODUTO", "CÓDIGO", 70},
-                                           {"N_FABRICANTE", "N_FABRICANTE", 100},
+                                           {"N_FABRICANTE", "Nº FABRICANTE", 110},
                                            {"DESCRICAO", "DESCRIÇÃO", 452},
                                            {"QTDE", "QTDE", 50},
                                            {"COMPRIMENTO", "COMP.", 60},

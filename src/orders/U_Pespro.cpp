@@ -97,7 +97,7 @@ TF_Pespro::TF_Pespro(QWidget* owner) : kit::ui::Form(owner)
     DBGrid1 = named<kit::ui::DBGrid>("DBGrid1", this);
     DBGrid1->setReadOnly(true);
     DBGrid1->setRowSelect(true);
-    kit::ui::GridColumn venda("VL_VENDA", "VL_VEN", 90);
+    kit::ui::GridColumn venda("VL_VENDA", "VL. VENDA", 90);
     venda.displayFormat = "#########,0.00";
     DBGrid1->setColumns({{"CODIGO", "CÓD.", 60},
                          {"DESCRICAO", "DESCRIÇÃO", 320},

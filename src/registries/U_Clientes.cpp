@@ -185,6 +185,7 @@ TF_Clientes::TF_Clientes(QWidget* owner)
     g->addWidget(SpeedButton1, r, 2);
     poe("1=Física:  2=Jurídica:", DBEdit2, ++r, 0);
     poe("Nome:", DBEdit6, ++r, 0, &LabelNome);
+    DBEdit6->setMinimumWidth(kit::ui::widthForCapitals(*DBEdit6, 34));   // a firm's whole name
     poe("CPF/CNPJ:", DBEdit7, ++r, 0, &LabelDocumento);
     poe("Insc/RG:", DBEdit8, r, 2, &LabelRG);
     poe("Data Exp.:", DBEdit9, ++r, 0);

@@ -1,6 +1,7 @@
 #include "registries/U_Funcionarios.h"
 
 #include "kit/text/Text.h"
+#include "kit/ui/Controls.h"
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Guard.h"
 #include "kit/ui/Named.h"
@@ -186,6 +187,7 @@ TF_Funcionarios::TF_Funcionarios(QWidget* owner)
     DBEdit3 = campo("Data Demissão:", "DBEdit3", "DTDEM");
     DBEdit3->setDateMask(true);
     DBEdit4 = campo("Nome:", "DBEdit4", "NOME");
+    DBEdit4->setMinimumWidth(kit::ui::widthForCapitals(*DBEdit4, 34));   // a whole name
     DBEdit5 = campo("Funcão de Trabalho:", "DBEdit5", "FUNCAO");
 
     auto* grupos = new QWidget(Painel1);

@@ -116,7 +116,7 @@ TF_Imagem::TF_Imagem(QWidget* owner) : kit::ui::Form(owner)
     EvDBGrid3D1->setDataSource(DataSource1);
     EvDBGrid3D1->setColumns({{"CODIGO", "CÓDIGO"},
                              {"DESCRICAO", "DESCRIÇÃO", 250},
-                             {"VL_VENDA", "VALOR DE VENDA", 110},
+                             {"VL_VENDA", "VALOR DE VENDA", 125},
                              {"CUSTO"},
                              {"GRUPO"},
                              {"DTCAD", "DT. CADAST."},

@@ -24,7 +24,7 @@ TF_Relobra::TF_Relobra(QWidget* owner)
     Edit2 = named<QLineEdit>("Edit2", this);
     kit::ui::GridColumn valor("VALOR", "VALOR");
     valor.displayFormat = QStringLiteral("##########,0.00");
-    criaGrade({{"CODIGO", "CODIGO"}, {"NOMCLI", "NOMCLI", 260}, {"OBRA", "OBRA", 220}, valor});
+    criaGrade({{"CODIGO", "PEDIDO"}, {"NOMCLI", "CLIENTE", 260}, {"OBRA", "OBRA", 220}, valor});
     criaBotoes({"Imprimir", "Sair"});
 
     using namespace kit::ui::layout;

@@ -35,7 +35,7 @@ TF_Relprodu::TF_Relprodu(QWidget* owner) : JanelaPeriodo(owner, "F_Relprodu", "�
     }
     kit::ui::GridColumn qtde("QTDE", "QTDE", 90);
     qtde.displayFormat = "#########,0.00";
-    criaGrade({{"COD_PRODUTO", "COD_PRODUTO", 90}, {"DESCRICAO", "DESCRICAO", 330}, qtde, {"UM", "UN", 45}});
+    criaGrade({{"COD_PRODUTO", "CÓDIGO", 90}, {"DESCRICAO", "DESCRIÇÃO", 330}, qtde, {"UM", "UN", 45}});
 
     using namespace kit::ui::layout;
     QLayout* progresso = row({named<QLabel>("Label2", this, "Processando"), grow(Gauge1)});

@@ -22,7 +22,7 @@ TF_Relsai::TF_Relsai(QWidget* owner)
     : JanelaPeriodo(owner, "F_Relsai", "Relatório de Entrada (Contábil)", KeyMoves::Enter,
                     kit::db::EndAction::Rollback)
 {
-    criaGrade({{"CODIGO", "CODIGO", 70}, {"DESCRICAO", "DESCRICAO", 360}});
+    criaGrade({{"CODIGO", "CÓDIGO", 70}, {"DESCRICAO", "DESCRIÇÃO", 360}});
     Edit1 = named<QLineEdit>("Edit1", this);
     Edit2 = named<QLineEdit>("Edit2", this);
     CheckBox1 = named<QCheckBox>("CheckBox1", this, "Imprimir somente o selecionado");

@@ -31,7 +31,7 @@ TF_Relven::TF_Relven(QWidget* owner) : JanelaPeriodo(owner, "F_Relven", "Movimen
     auto* vendas = named<QLabel>("Label5", this, "Vendas..:");
     kit::ui::GridColumn data("DATA", "DATA");
     data.color = Qt::darkBlue;
-    kit::ui::GridColumn descricao("DESCRICAO", "DESCRICAO");
+    kit::ui::GridColumn descricao("DESCRICAO", "DESCRIÇÃO");
     descricao.color = Qt::darkBlue;
     criaGrade({data, {"N_VENDAS", "N.Saida"}, {"N_FABRICANTE", "COD. CHAPA"}, descricao, {"COMPRIMENTO", "COMP."},
                {"LARGURA", "ALTURA"}});

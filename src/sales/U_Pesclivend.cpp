@@ -12,7 +12,7 @@ pesquisa::Desenho desenhoDaJanela()
     pesquisa::Desenho d = pesquisa::desenhoDeTabela("Pesquisa de Clientes", "SOLICITANTE", {{"Nome", {}}}, "NOME");
     d.transacaoPropria = true;
     d.gradeAlternada = true;
-    d.grade = {{"CODIGO", "CODIGO"}, {"DATA_CADASTRO", "DATA_CADASTRO"}, {"NOME", "NOME", 300}};
+    d.grade = {{"CODIGO", "CÓDIGO"}, {"DATA_CADASTRO", "DATA CADASTRO"}, {"NOME", "NOME", 300}};
     return d;
 }
 

@@ -18,12 +18,21 @@ pesquisa::Desenho desenhoDaJanela()
     d.gradeAlternada = true;
     d.grade = {{"CLI_NUMERO", "CÓDIGO"},    {"CLI_NOME", "NOME", 260}, {"CLI_CIDADE", "CIDADE"},
                {"CLI_TELEFONE", "TELEFONE"}, {"CLI_CELULAR", "CELULAR"}, {"CLI_CONTATO", "CONTATO"},
-               {"CLI_TIPO", "CLI_TIPO"},     {"CLI_DATA_CADASTRO", "DATA"}};
-    for (const char* c : {"CLI_VENDEDOR", "CLI_SITUACAO", "CLI_CPF", "CLI_RG", "CLI_DATA_EXP", "CLI_COMPLEMENTO",
-                          "CLI_DATA_NASC", "CLI_LOCAL_NASC", "CLI_NACIONALIDADE", "CLI_ENDERECO", "CLI_BAIRRO",
-                          "CLI_UF", "CLI_CEP", "CLI_END_COB", "CLI_CIDADE_COB", "CLI_BAIRRO_COB", "CLI_CEP_COB",
-                          "CLI_UF_COB", "CLI_FAX", "CLI_EMAIL", "CLI_REFERENCIA"})
-        d.grade.push_back({c, c});
+               {"CLI_TIPO", "TIPO"},         {"CLI_DATA_CADASTRO", "DATA"}};
+    // Then the other client columns, each under a title in words.
+    const std::pair<const char*, const char*> outras[] = {
+        {"CLI_VENDEDOR", "VENDEDOR"},         {"CLI_SITUACAO", "SITUAÇÃO"},
+        {"CLI_CPF", "CNPJ/CPF"},              {"CLI_RG", "INSC. EST./RG"},
+        {"CLI_DATA_EXP", "DATA EXP."},        {"CLI_COMPLEMENTO", "COMPLEMENTO"},
+        {"CLI_DATA_NASC", "DATA NASC."},      {"CLI_LOCAL_NASC", "LOCAL NASC."},
+        {"CLI_NACIONALIDADE", "NACIONALIDADE"}, {"CLI_ENDERECO", "ENDEREÇO"},
+        {"CLI_BAIRRO", "BAIRRO"},             {"CLI_UF", "UF"},
+        {"CLI_CEP", "CEP"},                   {"CLI_END_COB", "ENDEREÇO COBRANÇA"},
+        {"CLI_CIDADE_COB", "CIDADE COBRANÇA"}, {"CLI_BAIRRO_COB", "BAIRRO COBRANÇA"},
+        {"CLI_CEP_COB", "CEP COBRANÇA"},      {"CLI_UF_COB", "UF COBRANÇA"},
+        {"CLI_FAX", "FAX"},                   {"CLI_EMAIL", "E-MAIL"},
+        {"CLI_REFERENCIA", "REFERÊNCIA"}};
+    for (const auto& [campo, titulo] : outras) d.grade.push_back({campo, QString::fromUtf8(titulo)});
     return d;
 }
 

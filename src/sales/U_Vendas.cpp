@@ -373,6 +373,9 @@ void TF_Vendas::FormShow()
     Refazerformadepagamento1->setVisible(posicao(c, 10) != QLatin1Char('V'));
     mostraTotais();
     aguardaPrimeiroComando();
+    // The header's fields open with "&Novo" or "&Consultar": the window
+    // starts on the first of them.
+    BitBtn1->setFocus();
 }
 
 // Escape in the header takes the architect off; in the marketing list, the

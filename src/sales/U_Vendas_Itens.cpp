@@ -93,6 +93,7 @@ void TF_Vendas::buildItemControls()
     Edit3 = named<QLineEdit>("Edit3", this);
     Edit3->setReadOnly(true);
     Edit3->setFocusPolicy(Qt::NoFocus);
+    Edit3->setMinimumWidth(kit::ui::widthForCapitals(*Edit3, 30));   // a service's whole description
     Edit6 = named<QLineEdit>("Edit6", this);
     Edit6->setMaxLength(sales::kTamanhoDescricao1);
     SpeedButton8 = named<QPushButton>("SpeedButton8", this, "...");

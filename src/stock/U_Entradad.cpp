@@ -165,6 +165,7 @@ void TF_Entradad::buildControls()
     Edit3 = edit("Edit3");
     // Filled by the window and its searches, never typed.
     for (QLineEdit* e : {Edit1, Edit2, Edit3}) e->setReadOnly(true);
+    Edit3->setMinimumWidth(kit::ui::widthForCapitals(*Edit3, 34));   // the supplier's whole name
     SpeedButton1 = button("SpeedButton1", "...");
     Label3 = named(new QLabel(this), "Label3");
     QFont negrito = Label3->font();
@@ -194,7 +195,7 @@ void TF_Entradad::buildControls()
                          {"QTDE"},
                          {"VALOR"},
                          {"DATA_ENTRADA", "DT.  ORÇAMENTO"},
-                         {"DATA_LANCAMENTO", "DATA_LANÇAMENTO"},
+                         {"DATA_LANCAMENTO", "DATA LANÇAMENTO"},
                          {"STATUS"}});
     DBGrid1->setDataSource(Ds_MovEntrada1);
     root->addWidget(DBGrid1, 1);
@@ -233,6 +234,9 @@ void TF_Entradad::buildControls()
     RealEdit10 = numero("RealEdit10");
     RealEdit11 = numero("RealEdit11");
     RealEdit11->setReadOnly(true);
+    // Each amount shows whole beside the long description.
+    for (kit::ui::NumericEdit* e : {RealEdit1, RealEdit2, RealEdit9, RealEdit10, RealEdit11})
+        e->setMinimumWidth(kit::ui::leastSizeFor(*e, QStringLiteral("99.999,99")).width());
     Edit7 = edit("Edit7");
     Edit7->setReadOnly(true);
     BitBtn3 = button("BitBtn3", "OK");

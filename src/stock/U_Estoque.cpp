@@ -92,7 +92,7 @@ void TF_Estoque::buildControls()
                              {"PREV30", "PREV30", 70},
                              {"PREV60", "PREV60", 70},
                              {"PREV90", "PREV90", 70},
-                             {"SALDO_MINIMO", "SALDO MÍNIMO", 90},
+                             {"SALDO_MINIMO", "SALDO MÍNIMO", 110},
                              {"GRUPO", "GRUPO", 120}});
     EvDBGrid3D1->setReadOnly(true);
     EvDBGrid3D1->setRowSelect(true);

@@ -176,7 +176,7 @@ void TF_Relestoqued::buildControls()
     Ds_Produtos->setObjectName("Ds_Produtos");
     EvDBGrid3D1 = named(new kit::ui::DBGrid(stack), "EvDBGrid3D1");
     EvDBGrid3D1->setDataSource(Ds_Produtos);
-    EvDBGrid3D1->setColumns({{"CODIGO", "CODIGO", 70}, {"DESCRICAO", "DESCRICAO", 360}});
+    EvDBGrid3D1->setColumns({{"CODIGO", "CÓDIGO", 70}, {"DESCRICAO", "DESCRIÇÃO", 360}});
     EvDBGrid3D1->setReadOnly(true);
     EvDBGrid3D1->setRowSelect(true);
     EvDBGrid3D1->setAlternatingRowColors(true);
@@ -193,9 +193,9 @@ void TF_Relestoqued::buildControls()
     {
         // Metres with three decimals and areas with two, as the printouts
         // write them; every column shows whole at the window's default size.
-        std::vector<kit::ui::GridColumn> colunas{{"NUMERO", "NUMERO", 80},  {"DESCRICAO", "DESCRICAO", 240},
-                                                 {"COMP", "COMP", 60},      {"ALTURA", "ALTURA", 60},
-                                                 {"QTDE_M2", "QTDE_M2", 70}, {"CAVALETE", "CAVALETE", 100}};
+        std::vector<kit::ui::GridColumn> colunas{{"NUMERO", "NÚMERO", 80},  {"DESCRICAO", "DESCRIÇÃO", 240},
+                                                 {"COMP", "COMP.", 60},     {"ALTURA", "ALTURA", 60},
+                                                 {"QTDE_M2", "M²", 70},     {"CAVALETE", "CAVALETE", 100}};
         colunas[2].displayFormat = colunas[3].displayFormat = "#,##0.000";
         colunas[4].displayFormat = "#,##0.00";
         DBGrid1->setColumns(colunas);

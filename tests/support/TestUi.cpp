@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -11,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
@@ -467,7 +470,11 @@ QStringList cortados(QWidget* janela)
         const int moldura = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0;
         const int livre =
             e->contentsRect().width() - e->textMargins().left() - e->textMargins().right() - 2 * moldura - 4;
-        if (livre < e->fontMetrics().horizontalAdvance(e->displayText())) r << nomeDe(e) + ": " + e->displayText();
+        // A right-aligned number pads itself with blanks on the left; the
+        // box shows the end of its text, so only the digits need the room.
+        QString t = e->displayText();
+        if (e->alignment() & Qt::AlignRight) t.remove(QRegularExpression(QStringLiteral("^ +")));
+        if (livre < e->fontMetrics().horizontalAdvance(t)) r << nomeDe(e) + ": " + e->displayText();
     }
     for (kit::ui::DBGrid* g : janela->findChildren<kit::ui::DBGrid*>()) {
         if (!g->isVisibleTo(janela)) continue;
@@ -493,6 +500,35 @@ QStringList cortados(QWidget* janela)
         }
     }
     return r;
+}
+
+QStringList titulosCrus(QWidget* janela)
+{
+    // A title made of upper-case letters, digits and underscores, with an
+    // underscore in it, is a column's name ("VL_VEN", "DATA_LANÇAMENTO").
+    static const QRegularExpression identificador(QStringLiteral("^[A-Z0-9_\\x{00C0}-\\x{00DD}]*_[A-Z0-9_\\x{00C0}-\\x{00DD}]*$"));
+    QStringList r;
+    for (kit::ui::DBGrid* g : janela->findChildren<kit::ui::DBGrid*>()) {
+        QAbstractItemModel* m = g->model();
+        for (int c = 0; c < m->columnCount(); ++c) {
+            const QString titulo = m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+            const QString campo = g->gridModel()->fieldAt(c);
+            // The field's own name as its title where the grid itself would
+            // have said it in words ("DESCRI" for "DESCRIÇÃO").
+            const bool nomeDoCampo = titulo == campo && kit::ui::readableTitle(campo) != campo;
+            if (identificador.match(titulo).hasMatch() || nomeDoCampo) r << nomeDe(g) + " coluna " + campo + ": " + titulo;
+        }
+    }
+    return r;
+}
+
+bool tituloInteiro(QWidget* janela)
+{
+    // The title bar's own font is bold; the icon, the close box and the
+    // margins take about 96 pixels beside the text.
+    QFont negrito = QApplication::font();
+    negrito.setBold(true);
+    return QFontMetrics(negrito).horizontalAdvance(janela->windowTitle()) + 96 <= janela->width();
 }
 
 }  // namespace kit::ui::test

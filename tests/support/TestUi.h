@@ -297,4 +297,14 @@ QStringList cortados(QWidget* janela);
 // page not in front does not count), in the order they were made.
 QStringList controlesMostrados(const QWidget& janela);
 
+// The grid columns of the window, shown or not, whose title is a bare column
+// name ("DBGrid1 coluna VL_VENDA: VL_VEN"): an upper-case name with an
+// underscore, or the field's own name where the grid would have put it in
+// words (readableTitle). Empty when every column has a plain title.
+QStringList titulosCrus(QWidget* janela);
+
+// Whether the window's title fits in its title bar beside the icon and the
+// close box at the window's present width.
+bool tituloInteiro(QWidget* janela);
+
 }  // namespace kit::ui::test

@@ -8,6 +8,22 @@
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Seams.h"
 
+std::vector<kit::ui::GridColumn> cheques::colunas(std::initializer_list<const char*> campos)
+{
+    static const std::pair<const char*, const char*> titulos[] = {
+        {"CODIGO", "CÓDIGO"},   {"BANCO", "Nº BANCO"},   {"N_BANCO", "BANCO"},      {"AGENCIA", "AGÊNCIA"},
+        {"DOCUMENTO", "CHEQUE"}, {"PRED", "BX"},          {"DTVEN", "VENCIMENTO"},   {"DTBAIXA", "DT. BAIXA"},
+    };
+    std::vector<kit::ui::GridColumn> r;
+    for (const char* campo : campos) {
+        QString titulo = QString::fromLatin1(campo);
+        for (const auto& [c, t] : titulos)
+            if (qstrcmp(c, campo) == 0) titulo = QString::fromUtf8(t);
+        r.emplace_back(QString::fromLatin1(campo), titulo);
+    }
+    return r;
+}
+
 JanelaCheques::JanelaCheques(QWidget* owner, const QString& nome, const QString& legenda) : kit::ui::Form(owner)
 {
     setObjectName(nome);

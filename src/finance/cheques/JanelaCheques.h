@@ -22,6 +22,13 @@ class DBGrid;
 struct GridColumn;
 }  // namespace kit::ui
 
+namespace cheques {
+// The grid columns of a list of cheques, received or issued, in the order
+// given, each under its title in words ("N_BANCO", the bank's name, as
+// "BANCO"; "BANCO", its number, as "Nº BANCO").
+std::vector<kit::ui::GridColumn> colunas(std::initializer_list<const char*> campos);
+}  // namespace cheques
+
 class JanelaCheques : public kit::ui::Form {
     Q_OBJECT
 public:

@@ -21,11 +21,8 @@ TF_Baixach::TF_Baixach(QWidget* owner)
     BitBtn1 = named<QPushButton>("BitBtn1", this, "&Confirma");
     BitBtn2 = named<QPushButton>("BitBtn2", this, "&Sair");
     for (QPushButton* b : {BitBtn1, BitBtn2}) b->setAutoDefault(false);
-    std::vector<kit::ui::GridColumn> colunas;
-    for (const char* c : {"CODIGO", "CLIENTE", "BANCO", "N_BANCO", "AGENCIA", "CONTA", "EMITENTE", "DOCUMENTO", "DATA",
-                          "PRED", "DTVEN", "VALOR", "DESTINO"})
-        colunas.emplace_back(c, c);
-    criaGrade(colunas);
+    criaGrade(cheques::colunas({"CODIGO", "CLIENTE", "BANCO", "N_BANCO", "AGENCIA", "CONTA", "EMITENTE", "DOCUMENTO",
+                                "DATA", "PRED", "DTVEN", "VALOR", "DESTINO"}));
 
     using namespace kit::ui::layout;
     set(this, column({

@@ -45,6 +45,7 @@ TF_Cadcheq::TF_Cadcheq(QWidget* owner) : kit::ui::Form(owner)
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
     Edit3 = named<QLineEdit>("Edit3", this);
     Edit3->setMaxLength(60);   // EMITENTE holds a client's whole name
+    Edit3->setMinimumWidth(kit::ui::widthForCapitals(*Edit3, 34));
     CheckBox1 = named<QCheckBox>("CheckBox1", this, "Cheque de Terceiro");
     ComboBox1 = named<QComboBox>("ComboBox1", this);
     ComboBox1->setEditable(true);

@@ -4,6 +4,7 @@
 #include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "finance/contas/Listas.h"
+#include "finance/cheques/JanelaCheques.h"
 #include "finance/cheques/U_Chequepre1.h"
 #include "forms/Relatorio.h"
 #include "kit/ui/Controls.h"
@@ -84,11 +85,9 @@ TF_Chequepre::TF_Chequepre(QWidget* owner) : kit::ui::Form(owner)
     EvDBGrid3D1->setRowSelect(true);
     EvDBGrid3D1->setAlternatingRowColors(true);
     EvDBGrid3D1->setDataSource(DataSource1);
-    std::vector<kit::ui::GridColumn> colunas;
-    for (const char* c : {"CODIGO", "CLIENTE", "BANCO", "N_BANCO", "AGENCIA", "CONTA", "EMITENTE", "DATA", "PRED", "DTVEN",
-                          "VALOR", "DOCUMENTO", "DESTINO", "INCREMENTE", "BAIXA", "DTBAIXA"})
-        colunas.emplace_back(c, c);
-    EvDBGrid3D1->setColumns(colunas);
+    EvDBGrid3D1->setColumns(cheques::colunas({"CODIGO", "CLIENTE", "BANCO", "N_BANCO", "AGENCIA", "CONTA", "EMITENTE",
+                                              "DATA", "PRED", "DTVEN", "VALOR", "DOCUMENTO", "DESTINO", "INCREMENTE",
+                                              "BAIXA", "DTBAIXA"}));
 
     using namespace kit::ui::layout;
     set(this, column({

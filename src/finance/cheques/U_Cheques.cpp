@@ -71,14 +71,14 @@ TF_Cheques::TF_Cheques(QWidget* owner, const chequesDoCliente::Parcela& parcela)
     DBGrid1->setRowSelect(true);
     kit::ui::GridColumn valor("VALOR", "VALOR");
     valor.displayFormat = QStringLiteral("##########,0.00");
-    DBGrid1->setColumns({{"BANCO", "BANCO"},
-                         {"N_BANCO", "N_BANCO"},
+    DBGrid1->setColumns({{"BANCO", "Nº BANCO"},
+                         {"N_BANCO", "BANCO"},
                          {"AGENCIA", QStringLiteral("AGÊNCIA")},
                          {"CONTA", "CONTA"},
                          {"EMITENTE", "EMITENTE"},
                          {"DATA", "DATA"},
-                         {"PRED", "PRED"},
-                         {"DTVEN", "DTVEN"},
+                         {"PRED", "BX"},
+                         {"DTVEN", "VENCIMENTO"},
                          valor});
     DBGrid1->setDataSource(DataSource1);
     DBGrid1->onCellClick = [this](const QString&) { kit::ui::guard([&] { mostraCheque(); }, this); };

@@ -44,7 +44,7 @@ TF_Destch::TF_Destch(QWidget* owner)
     for (QPushButton* b : {Button1, BitBtn1, BitBtn2, BitBtn3}) b->setAutoDefault(false);
     criaGrade({{"PRED", "BX", 30},
                {"DOCUMENTO", "CHEQUE"},
-               {"DTVEN", "DTVEN"},
+               {"DTVEN", "VENCIMENTO"},
                {"VALOR", "VALOR"},
                {"EMITENTE", "EMITENTE"},
                {"DESTINO", "DESTINO"}});

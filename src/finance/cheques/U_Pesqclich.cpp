@@ -10,10 +10,10 @@ pesquisa::Desenho desenhoDaJanela()
 {
     pesquisa::Desenho d = pesquisa::desenhoDeClientes();
     d.gradeAlternada = true;
-    d.grade = {{"CLI_NUMERO", "CLI_NUMERO"},
-               {"CLI_NOME", "CLI_NOME", 300},
-               {"CLI_TELEFONE", "CLI_TELEFONE"},
-               {"CLI_CELULAR", "CLI_CELULAR"}};
+    d.grade = {{"CLI_NUMERO", "CÓDIGO"},
+               {"CLI_NOME", "NOME", 300},
+               {"CLI_TELEFONE", "TELEFONE"},
+               {"CLI_CELULAR", "CELULAR"}};
     return d;
 }
 

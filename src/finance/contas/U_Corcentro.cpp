@@ -58,7 +58,7 @@ TF_Corcentro::TF_Corcentro(QWidget* owner) : kit::ui::Form(owner)
     DBGrid1->setReadOnly(true);
     DBGrid1->setRowSelect(true);
     DBGrid1->setDataSource(Ds_Tabdes);
-    DBGrid1->setColumns({{"PLCON", "PLCON"}, {"DESCRI", "DESCRI", 240}});
+    DBGrid1->setColumns({{"PLCON", "CÓDIGO"}, {"DESCRI", "DESCRIÇÃO", 240}});
     CheckBox1 = named<QCheckBox>("CheckBox1", this, "TABELA CONTASP");
     Button1 = named<QPushButton>("Button1", this, "Corrigir Titulos das Contas");
     MaskEdit1 = named<kit::ui::MaskDateEdit>("MaskEdit1", this);
@@ -79,9 +79,10 @@ TF_Corcentro::TF_Corcentro(QWidget* owner) : kit::ui::Form(owner)
     DBGrid2->setReadOnly(true);
     DBGrid2->setRowSelect(true);
     DBGrid2->setDataSource(Ds_Lista);
-    DBGrid2->setColumns({{"PLCON", "PLCON"}, {"HIST", "HIST", 200}, {"HIST1", "HIST1", 200}, {"DEBIT", "DEBIT"},
-                         {"CREDI", "CREDI"}, {"DTLAN", "DTLAN"}, {"NUMD", "NUMD"}, {"PRED", "PRED"}, {"PC", "PC"},
-                         {"N_CHEQUE", "N_CHEQUE"}, {"N_CONTA", "N_CONTA"}, {"R_BANCO", "R_BANCO"}});
+    DBGrid2->setColumns({{"PLCON", "C. CUSTO"}, {"HIST", "HISTÓRICO", 200}, {"HIST1", "HISTÓRICO 1", 200},
+                         {"DEBIT", "DÉBITO"}, {"CREDI", "CRÉDITO"}, {"DTLAN", "DATA"}, {"NUMD", "DOCUMENTO"},
+                         {"PRED", "VENCIMENTO"}, {"PC", "PC"}, {"N_CHEQUE", "Nº CHEQUE"}, {"N_CONTA", "Nº CONTA"},
+                         {"R_BANCO", "BANCO"}});
     BitBtn1 = named<QPushButton>("BitBtn1", this, "&Sair");
     for (QPushButton* b : {Button1, SpeedButton1, BitBtn1}) b->setAutoDefault(false);
 

@@ -79,11 +79,11 @@ TF_Pginstal::TF_Pginstal(QWidget* owner) : kit::ui::Form(owner)
     Ds_Comicolo = new kit::ui::DataSource(this, &Qy_Comicolo);
     DBGrid1 = named<kit::ui::DBGrid>("DBGrid1", this);
     DBGrid1->setDataSource(Ds_Comicolo);
-    kit::ui::GridColumn debito("DEBIT", "DEBIT"), credito("CREDI", "CREDI"), codcol("CODCOL", "CODCOL"),
+    kit::ui::GridColumn debito("DEBIT", "DÉBITO"), credito("CREDI", "CRÉDITO"), codcol("CODCOL", "CÓD. COL."),
         colocador("COLOCADOR", "COLOCADOR");
     debito.displayFormat = credito.displayFormat = QStringLiteral("#########,0.00");
     codcol.readOnly = colocador.readOnly = true;
-    DBGrid1->setColumns({{"DATA", "DATA"}, {"VENDA", "VENDA"}, {"HISTORICO", "HISTORICO"}, debito, credito, codcol,
+    DBGrid1->setColumns({{"DATA", "DATA"}, {"VENDA", "VENDA"}, {"HISTORICO", "HISTÓRICO"}, debito, credito, codcol,
                          colocador, {"CLIENTE", "CLIENTE"}});
     CheckBox1 = named<QCheckBox>("CheckBox1", this, "Extra Caixa");
     CamposLancamento::montaBotoes(this, BitBtn1, BitBtn2);

@@ -82,7 +82,7 @@ TF_Transfere::TF_Transfere(QWidget* owner) : kit::ui::Form(owner)
         (*g)->setReadOnly(true);
         (*g)->setRowSelect(true);
         (*g)->setDataSource(DataSource1);
-        (*g)->setColumns({{"CONTA", "CONTA"}, {"BANCO", "BANCO"}, {"DESCRI", "DESCRI", 160}, {"SALDO", "SALDO"}});
+        (*g)->setColumns({{"CONTA", "CONTA"}, {"BANCO", "BANCO"}, {"DESCRI", "DESCRIÇÃO", 160}, {"SALDO", "SALDO"}});
         (*g)->hide();
     }
     DBGrid1->setObjectName("DBGrid1");

@@ -146,6 +146,7 @@ TF_Bpagar::TF_Bpagar(QWidget* owner, std::optional<TituloDoLancamento> titulo)
     RealEdit6 = named<kit::ui::NumericEdit>("RealEdit6", this);
     RealEdit6->setFieldWidth(12);
     RealEdit6->setDecimals(2);
+    RealEdit6->setMinimumWidth(kit::ui::leastSizeFor(*RealEdit6, QStringLiteral("999.999,99")).width());
     bt_OK = named<QPushButton>("bt_OK", this, "OK");
     for (QPushButton* b : {bt_Fechar, bt_OK}) b->setAutoDefault(false);
     ck_ChequePre->setEnabled(false);
@@ -156,7 +157,7 @@ TF_Bpagar::TF_Bpagar(QWidget* owner, std::optional<TituloDoLancamento> titulo)
     DBGrid1->setReadOnly(true);
     DBGrid1->setRowSelect(true);
     DBGrid1->setDataSource(Ds_Contasp);
-    kit::ui::GridColumn marca("BX", "BX"), valor("DEBIT", "VALOR"), pago("CREDI", "VL_PAGO");
+    kit::ui::GridColumn marca("BX", "BX"), valor("DEBIT", "VALOR"), pago("CREDI", "VL. PAGO");
     marca.color = Qt::red;
     marca.bold = true;
     valor.displayFormat = pago.displayFormat = QStringLiteral("#########,0.00");

@@ -74,6 +74,8 @@ TF_Recebimento::TF_Recebimento(QWidget* owner) : kit::ui::Form(owner)
     Edit1 = named<QLineEdit>("Edit1", this);
     Edit1->setMaxLength(60);
     Label2 = named<QLabel>("Label2", this, "");
+    // The client's whole name, a firm's too.
+    Label2->setMinimumWidth(Label2->fontMetrics().horizontalAdvance(QString(34, QLatin1Char('N'))));
     Label3 = named<QLabel>("Label3", this, "Conta:");
     DBLookupComboBox1 = named<QComboBox>("DBLookupComboBox1", this);
     SpeedButton7 = named<QPushButton>("SpeedButton7", this, "OK");

@@ -64,6 +64,7 @@ TF_Recibos::TF_Recibos(QWidget* owner, std::optional<ClienteDoCaixa> doCaixa)
     MaskEdit1 = named<kit::ui::MaskDateEdit>("MaskEdit1", this);
     Edit5 = named<QLineEdit>("Edit5", this);
     Edit5->setMaxLength(60);
+    Edit5->setMinimumWidth(kit::ui::widthForCapitals(*Edit5, 34));   // a firm's whole name
     Edit6 = named<QLineEdit>("Edit6", this);
     Edit6->setMaxLength(20);
     // The history holds at most 300 characters.

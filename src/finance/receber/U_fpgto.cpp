@@ -83,7 +83,7 @@ TF_Fpgto::TF_Fpgto(QWidget* owner) : registro::ManutencaoCadastro(owner, desenho
     aVista.alignment = Qt::AlignCenter;
     kit::ui::GridColumn cadCh("PLCONC", "CAD.CH.");
     cadCh.alignment = Qt::AlignCenter;
-    DBGrid1->setColumns({{"CODIGO", "CODIGO"}, {"DESCRI", "DESCRI"}, aVista, cadCh});
+    DBGrid1->setColumns({{"CODIGO", "CÓDIGO"}, {"DESCRI", "DESCRIÇÃO"}, aVista, cadCh});
 }
 
 TF_Fpgto::~TF_Fpgto()

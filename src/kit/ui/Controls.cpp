@@ -3,6 +3,7 @@
 #include "kit/text/Text.h"
 #include "kit/ui/Guard.h"
 
+#include <QStyle>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -90,6 +91,32 @@ MaskDateEdit::MaskDateEdit(QWidget* parent) : QLineEdit(parent) {
     // Qt's "0" is an optional digit and "9" a required one: day and month
     // may be left short, the year takes four digits.
     setInputMask(QStringLiteral("00/00/9999;_"));
+}
+
+QSize leastSizeFor(const QLineEdit& edit, const QString& text) {
+    const int frame = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &edit) : 0;
+    const QMargins m = edit.textMargins();
+    const QMargins c = edit.contentsMargins();
+    // The edit's own margin of 2 pixels on each side, and the cursor.
+    const int width =
+        edit.fontMetrics().horizontalAdvance(text) + 2 * frame + 4 + 2 + m.left() + m.right() + c.left() + c.right();
+    return {width, edit.QLineEdit::minimumSizeHint().height()};
+}
+
+int widthForCapitals(const QLineEdit& edit, int letters) {
+    // The alphabet with a blank between words, about one in seven.
+    static const QString sample = QStringLiteral("ABCDEF GHIJKL MNOPQR STUVWX YZ");
+    QString text;
+    while (text.size() < letters)
+        text += sample;
+    return leastSizeFor(edit, text.left(letters)).width();
+}
+
+QSize MaskDateEdit::minimumSizeHint() const {
+    // A date typed, or the blanks of the empty mask.
+    return QLineEdit::minimumSizeHint()
+        .expandedTo(leastSizeFor(*this, QStringLiteral("00/00/0000")))
+        .expandedTo(leastSizeFor(*this, QStringLiteral("__/__/____")));
 }
 
 QString MaskDateEdit::text() const {

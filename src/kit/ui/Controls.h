@@ -63,6 +63,13 @@ private:
 // Masked date field, as the edit mask "!99/99/0000;1;_": the literals stay in
 // the text, blanks show as "_" and read as spaces, so the empty field's text
 // is "  /  /    ".
+// The least size of a line edit that shows `text` whole: the text, the
+// edit's margins and frame, and room for the cursor.
+QSize leastSizeFor(const QLineEdit& edit, const QString& text);
+// The least width of a line edit for a text of `letters` capitals and
+// blanks as names and descriptions are typed ("CONSTRUTORA HORIZONTE LTDA").
+int widthForCapitals(const QLineEdit& edit, int letters);
+
 class MaskDateEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -85,6 +92,9 @@ public:
     // Escape blanks the field when on (off by default; a window choice).
     void setClearOnEscape(bool on) { clearOnEscape_ = on; }
     bool clearOnEscape() const { return clearOnEscape_; }
+
+    // Never narrower than a whole date, however the layout squeezes it.
+    QSize minimumSizeHint() const override;
 
 signals:
     // Escape pressed in the field (after clearing it, when that is on).

@@ -496,6 +496,8 @@ const QHash<QString, QString>& spokenWords() {
         {"ULTIMA", "ÚLTIMA"}, {"ULTIMO", "ÚLTIMO"}, {"SERIE", "SÉRIE"}, {"NIVEL", "NÍVEL"},
         {"CAMBIO", "CÂMBIO"}, {"DOLAR", "DÓLAR"}, {"SALARIO", "SALÁRIO"}, {"PERC", "%"},
         {"ESPECIFICACAO", "ESPECIFICAÇÃO"}, {"APROVACAO", "APROVAÇÃO"}, {"PREVISAO", "PREVISÃO"},
+        {"DEBIT", "DÉBITO"}, {"CREDI", "CRÉDITO"}, {"HIST", "HISTÓRICO"}, {"LAN", "LANÇAMENTO"},
+        {"MAODEOBRA", "MÃO DE OBRA"}, {"NOMCLI", "CLIENTE"}, {"CODCLI", "CÓD. CLIENTE"},
     };
     return words;
 }

@@ -2,6 +2,7 @@
 
 #include "kit/image/Jpeg.h"
 #include "kit/text/Text.h"
+#include "kit/ui/Controls.h"
 #include "kit/ui/Guard.h"
 
 #include <QFocusEvent>
@@ -261,6 +262,13 @@ void DBEdit::setDateMask(bool on) {
     dateMask_ = on;
     QLineEdit::setInputMask(on ? QStringLiteral("00/00/9999;_") : QString());
     load();
+}
+
+QSize DBEdit::minimumSizeHint() const {
+    const QSize least = QLineEdit::minimumSizeHint();
+    if (!dateMask_) return least;
+    return least.expandedTo(leastSizeFor(*this, QStringLiteral("00/00/0000")))
+        .expandedTo(leastSizeFor(*this, QStringLiteral("__/__/____")));
 }
 
 void DBEdit::setEditMask(const QString& qtMask) {

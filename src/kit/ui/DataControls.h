@@ -172,6 +172,9 @@ public:
     using TextBinding::setReadOnly;
     void updateRecord() override;
 
+    // With the date mask, never narrower than a whole date.
+    QSize minimumSizeHint() const override;
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;

@@ -5,6 +5,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFont>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -146,17 +148,34 @@ void Form::keepInsideScreen() {
             // Moving takes the focus away from the control the show handler
             // gave it to: it goes back there.
             QPointer<QWidget> focused = focusWidget();
+            if (!focused) {
+                // None given yet: the one the window would start on, the
+                // first in its tab order, before the move reorders it.
+                for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+                    if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this)) {
+                        focused = w;
+                        break;
+                    }
+                }
+            }
             auto* inner = new QWidget;
             inner->setObjectName(QStringLiteral("_conteudoDaJanela"));
             inner->setLayout(content);   // takes the layout and its widgets
             auto* scroll = new QScrollArea(this);
             scroll->setObjectName(QStringLiteral("_rolagemDaJanela"));
             scroll->setFrameShape(QFrame::NoFrame);
+            // The scroll area only holds the content: the focus goes to
+            // the window's first field, never to the area itself.
+            scroll->setFocusPolicy(Qt::NoFocus);
             scroll->setWidgetResizable(true);
             scroll->setWidget(inner);
             auto* outer = new QVBoxLayout(this);
             outer->setContentsMargins(0, 0, 0, 0);
             outer->addWidget(scroll);
+            // Shown now, not later by the layout, so that the focus given
+            // back lands on a shown control.
+            if (isVisible())
+                scroll->show();
             if (focused)
                 focused->setFocus();
         }
@@ -173,6 +192,18 @@ void Form::keepInsideScreen() {
     y = std::max(area.top(), std::min(y, area.top() + area.height() - fullH));
     if (QPoint(x, y) != pos())
         move(x, y);
+}
+
+void Form::fitTitle() {
+    if (!isWindow() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    // Title bars draw their text in the bold system font; the icon, the
+    // close box and the margins take about 96 pixels beside it.
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const int needed = QFontMetrics(bold).horizontalAdvance(windowTitle()) + 96;
+    if (width() < needed)
+        resize(std::min(needed, maximumWidth()), height());
 }
 
 // ---------------------------------------------------------------------------
@@ -229,6 +260,7 @@ void Form::showEvent(QShowEvent* e) {
     inShowEvent_ = true;
     runShow();
     inShowEvent_ = false;
+    fitTitle();
     keepInsideScreen();
 }
 

@@ -59,6 +59,10 @@ public:
     // work area: moved in and, if it is larger, shortened, its content
     // then scrolling. Runs by itself each time the window is shown.
     void keepInsideScreen();
+    // Widens the window so that its title shows whole in the title bar,
+    // beside the icon and the close box. Runs by itself each time the
+    // window is shown, before it is kept inside the screen.
+    void fitTitle();
 
     // Escape closes the window as its close box does (search dialogs).
     void setEscapeCloses(bool on) { escapeCloses_ = on; }

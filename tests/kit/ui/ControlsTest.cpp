@@ -1,10 +1,14 @@
 #include "kit/ui/Controls.h"
+#include "kit/ui/DataControls.h"
 #include "support/TestUi.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QWidget>
 #include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
@@ -106,6 +110,33 @@ TEST(MaskDateEdit, EmptyIncompleteAndFullDates) {
     EXPECT_TRUE(e.isEmpty());
     e.setDate(QDate());
     EXPECT_EQ(e.text(), "  /  /    ");
+}
+
+TEST(MaskDateEdit, SqueezedByItsRowItStillShowsAWholeDate) {
+    // A narrow window whose row also holds a box that takes the free room;
+    // the date field, or a data-aware edit with the date mask, empty or
+    // holding a date.
+    for (int caso = 0; caso < 4; ++caso) {
+        QWidget janela;
+        auto* linha = new QHBoxLayout(&janela);
+        QLineEdit* data = nullptr;
+        if (caso < 2) {
+            auto* d = new kit::ui::MaskDateEdit(&janela);
+            if (caso == 1) d->setDate(QDate(2024, 3, 18));
+            data = d;
+        } else {
+            auto* d = new kit::ui::DBEdit(&janela);
+            d->setDateMask(true);
+            if (caso == 3) d->setText("18/03/2024");
+            data = d;
+        }
+        linha->addWidget(data);
+        linha->addWidget(new QLineEdit(&janela), 1);
+        janela.resize(60, 40);
+        janela.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(kit::ui::test::cortados(&janela), QStringList()) << data->displayText().toStdString();
+    }
 }
 
 TEST(MaskDateEdit, EscapeClearsOnlyWhenTheWindowAsks) {

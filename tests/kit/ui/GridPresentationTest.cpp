@@ -23,6 +23,8 @@ TEST(GridPresentation, ColumnNamesReadAsWords) {
         {"PRECO_UNIT", "PREÇO UNITÁRIO"}, {"codigo", "CÓDIGO"},
         {"ORIGEM", "ORIGEM"},            {"ALIAS", "ALIAS"},
         {"DT", "DATA"},                  {"VLR", "VALOR"},
+        {"DEBIT", "DÉBITO"},             {"DTLAN", "DATA LANÇAMENTO"},
+        {"MAODEOBRA", "MÃO DE OBRA"},    {"NOMCLI", "CLIENTE"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(readableTitle(QString::fromUtf8(c.field)), QString::fromUtf8(c.title)) << c.field;

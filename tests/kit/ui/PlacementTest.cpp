@@ -2,6 +2,7 @@
 // that ask for it as their close box does.
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/Form.h"
+#include "support/TestUi.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -115,6 +116,49 @@ TEST(Placement, TheFieldTheShowHandlerFocusedKeepsTheFocusWhenTheContentScrolls)
     ASSERT_NE(f.findChild<QScrollArea*>(), nullptr);
     EXPECT_EQ(f.focusWidget(), f.last);
     EXPECT_EQ(QApplication::focusWidget(), f.last) << "the keys typed go there";
+}
+
+TEST(Placement, WhenTheContentScrollsItShowsAtOnceAndTheFirstFieldTakesTheFocus) {
+    const QRect area = workArea();
+    Form f;
+    auto* layout = new QVBoxLayout(&f);
+    auto* first = new QLineEdit(&f);
+    layout->addWidget(first);
+    auto* tall = new QLabel("Observações", &f);
+    tall->setMinimumHeight(area.height() + 400);
+    layout->addWidget(tall);
+    layout->addWidget(new QLineEdit(&f));
+    f.resize(600, area.height() + 500);
+    f.show();
+    auto* scroll = f.findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    // Shown with the window, not later: a control focused meanwhile would
+    // otherwise be hidden and take no keys.
+    EXPECT_TRUE(scroll->isVisible());
+    EXPECT_TRUE(first->isVisible());
+    f.activateWindow();
+    for (int i = 0; i < 100 && QApplication::activeWindow() != &f; ++i) QApplication::processEvents();
+    // The area that holds the content takes no focus itself.
+    EXPECT_EQ(scroll->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(QApplication::focusWidget(), first) << "the keys typed go to the first field";
+}
+
+TEST(Placement, AWindowNarrowerThanItsTitleIsWidenedToShowItWhole) {
+    const QString titulos[] = {
+        "Relação de Clientes",
+        "Relatório Para Acompanhamento da Situação do Recebimento Por Funcionario",
+    };
+    for (const QString& titulo : titulos) {
+        Form f;
+        f.setCaption(titulo);
+        auto* layout = new QVBoxLayout(&f);
+        layout->addWidget(new QLabel("Ordem", &f));
+        f.resize(200, 120);
+        f.show();
+        EXPECT_TRUE(kit::ui::test::tituloInteiro(&f)) << titulo.toStdString() << " at " << f.width();
+        EXPECT_LE(f.frameGeometry().width(), workArea().width());
+        f.hide();
+    }
 }
 
 namespace {
