@@ -333,8 +333,14 @@ void TF_Vendasd::BitBtn13Click()
     sales::ItemTrabalho item = sales::itemConfirmado(doc, p);
     item.usuario = usuario();
     int cod1 = atual;
-    if (alterado) sales::regravaItem(op.transacao(), atual, item);
-    else cod1 = sales::gravaItem(op.transacao(), item);
+    if (alterado) {
+        // The row keeps what the confirm does not write: its slab above all.
+        for (const sales::ItemTrabalho& linha : sales::itensDoUsuario(op.transacao(), usuario()))
+            if (linha.cod1 == atual) item = sales::itemRegravado(linha, item);
+        sales::regravaItem(op.transacao(), atual, item);
+    } else {
+        cod1 = sales::gravaItem(op.transacao(), item);
+    }
     op.conclui();
 
     sales::aplicaConfirmacao(doc, item, alterado);
