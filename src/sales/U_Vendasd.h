@@ -142,7 +142,8 @@ public:
     QAction* RetornarumPedidoparaReserva1;
 
     // --- Billing address, financial situation and print-option boxes -------
-    // (created hidden, in U_Vendasd_Periferia.cpp; nothing in this window shows them)
+    // (created hidden, in U_Vendasd_Periferia.cpp; shown only on a workstation
+    // that asks for every control)
     void montaPeriferia();
     void GerarEndereodeCobrana1Click();   // "Gerar/Consultar Endereço de Cobrança"
     void SpeedButton7Click();             // client search for billing

@@ -1,6 +1,6 @@
 // The slab window's billing-address panel, its financial-situation entry
-// and its print-option boxes. All are created hidden: in this window
-// nothing shows them, and they run only where they are shown.
+// and its print-option boxes. All are created hidden: only a workstation
+// that asks for every control shows them (U_Vendasd_Valores.cpp).
 #include "sales/CaixasOpcoes.h"
 #include "sales/Cobranca.h"
 #include "sales/PainelCobranca.h"
