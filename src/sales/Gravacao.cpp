@@ -382,6 +382,14 @@ Gravado grava(kit::db::Transaction& tr, const Documento& d, const Contexto& c, P
     return g;
 }
 
+std::optional<ResultadoRecalculo> previaSemDesconto(kit::db::Transaction& tr, const Documento& d, int usuario)
+{
+    if (d.cabecalho.indComissaoArquiteto >= 100) return std::nullopt;
+    Documento semDesconto = d;
+    semDesconto.totais.desconto = 0;
+    return recalcula(entradaDe(tr, itensDoUsuario(tr, usuario), semDesconto));
+}
+
 ResultadoGravacao gravaDocumento(kit::db::Transaction& tr, const Documento& d, const Contexto& c)
 {
     PassosDeChapas passos(d, c);

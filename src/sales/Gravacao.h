@@ -80,6 +80,15 @@ void confereCliente(const QString& cliente);
 // or any receivable has a payment. Any other mode has nothing to save.
 ResultadoGravacao gravaDocumento(kit::db::Transaction& tr, const Documento& d, const Contexto& c);
 
+// The figures a save of slab document `d` would give user `usuario`'s work
+// rows now, before any discount: the item totals with the architect's
+// reserve built in, the reserve, and the seller's commission at the
+// products' rates less the architect's percentage, which a discount is then
+// taken from while the document is typed. Writes nothing; none while the
+// architect's percentage leaves no price (100 or more), which the save
+// itself refuses.
+std::optional<ResultadoRecalculo> previaSemDesconto(kit::db::Transaction& tr, const Documento& d, int usuario);
+
 // What a save of either kind of document gives back.
 struct Gravado {
     int codigo = 0;          // the saved document's CODIGO

@@ -108,6 +108,21 @@ void JanelaDeVenda::ligaParte()
     connect(RadioButton2, &QRadioButton::toggled, this, [&c](bool marcado) { c.baixado = marcado; });
 }
 
+void JanelaDeVenda::ligaTipoDeVenda(QRadioButton* aVista, QRadioButton* aPrazo)
+{
+    sales::Cabecalho& c = doc.cabecalho;
+    connect(aVista, &QRadioButton::toggled, this, [aPrazo, &c](bool m) {
+        if (m) aPrazo->setChecked(false);
+        if (m) c.tipoVenda = sales::kVendaAVista;
+        else if (c.tipoVenda == sales::kVendaAVista) c.tipoVenda.clear();
+    });
+    connect(aPrazo, &QRadioButton::toggled, this, [aVista, &c](bool m) {
+        if (m) aVista->setChecked(false);
+        if (m) c.tipoVenda = sales::kVendaAPrazo;
+        else if (c.tipoVenda == sales::kVendaAPrazo) c.tipoVenda.clear();
+    });
+}
+
 void JanelaDeVenda::montaGrade(const std::vector<kit::ui::GridColumn>& colunas)
 {
     Ds_Movitemp = new kit::ui::DataSource(this, &tMovitemp);

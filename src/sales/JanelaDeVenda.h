@@ -135,6 +135,9 @@ protected:
     // What is typed or chosen in the party, the seller and the kind goes
     // into the document's header.
     void ligaParte();
+    // "A Vista" and "A Prazo" (made not auto-exclusive): one kind of sale,
+    // or none, into the document's header.
+    void ligaTipoDeVenda(QRadioButton* aVista, QRadioButton* aPrazo);
     // The item grid on the user's work rows, read-only, with these columns.
     void montaGrade(const std::vector<kit::ui::GridColumn>& colunas);
     // The command row: "&Novo" to "&Sair", those without a document disabled.

@@ -56,13 +56,17 @@ PainelPrecos::PainelPrecos(Documento& doc, QWidget* parent) : QWidget(parent), d
     BitBtn13 = kit::ui::named<QPushButton>("BitBtn13", this, "&Confirma");
     BitBtn13->hide();
 
+    // The measures over the prices: two rows fit a narrow screen with every
+    // field whole.
     using namespace kit::ui::layout;
-    set(this, row({captionsAbove({field("Qtde", RealEdit1), field("Comprimento", RealEdit2),
-                                  field("Largura", RealEdit3), field("Und.", Edit4), field("", Edit17),
-                                  field("Desconto", RealEdit4), field("", SpeedButton9),
-                                  field("Preço Unit. ", RealEdit5), field("R.T.", RealEdit6),
-                                  field("Total do Item", RealEdit7), field("", v_Re7)}),
-                   BitBtn15, BitBtn13}));
+    set(this, column({row({captionsAbove({field("Qtde", RealEdit1), field("Comprimento", RealEdit2),
+                                          field("Largura", RealEdit3), field("Und.", Edit4), field("", Edit17),
+                                          field("", v_Re7)}),
+                           stretch()}),
+                      row({captionsAbove({field("Desconto", RealEdit4), field("", SpeedButton9),
+                                          field("Preço Unit. ", RealEdit5), field("R.T.", RealEdit6),
+                                          field("Total do Item", RealEdit7)}),
+                           BitBtn15, BitBtn13, stretch()})}));
 
     kit::ui::onClick(BitBtn15, this, &PainelPrecos::BitBtn15Click);
     kit::ui::onClick(SpeedButton9, this, &PainelPrecos::SpeedButton9Click);

@@ -124,6 +124,48 @@ void aplicaConfirmacao(Documento& d, const ItemTrabalho& item, bool alterado)
     e.alteraItem.clear();
 }
 
+ItemTrabalho itemRegravado(const ItemTrabalho& atual, const ItemTrabalho& confirmado)
+{
+    ItemTrabalho it = atual;
+    const ItemTrabalho& c = confirmado;
+    it.iVendas = c.iVendas;
+    it.data = c.data;
+    it.un = c.un;
+    it.descricao = c.descricao;
+    it.descricao1 = c.descricao1;
+    it.qtde = c.qtde;
+    it.qtdeM2 = c.qtdeM2;
+    it.um = c.um;
+    it.comprimento = c.comprimento;
+    it.largura = c.largura;
+    it.precoUnit = c.precoUnit;
+    it.desconto = c.desconto;
+    it.totalPrazo = c.totalPrazo;
+    it.precoVista = c.precoVista;
+    it.totalVista = c.totalVista;
+    it.comissaoVista = c.comissaoVista;
+    it.comissaoPrazo = c.comissaoPrazo;
+    it.itemServ = c.itemServ;
+    it.usuario = c.usuario;
+    if (c.pedido != 0) it.pedido = c.pedido;
+    if (!c.codProduto.isEmpty()) {
+        it.codProduto = c.codProduto;
+        it.marca = c.marca;
+        it.grupo = c.grupo;
+        it.linha = c.linha;
+        it.gl = c.gl;
+        it.prFrete = c.prFrete;
+        it.prIcmsD = c.prIcmsD;
+        it.prCustoProducao = c.prCustoProducao;
+        it.prCustoFixo = c.prCustoFixo;
+        it.prCustoInsumos = c.prCustoInsumos;
+        it.prGanhoLiq = c.prGanhoLiq;
+        it.prCusto = c.prCusto;
+        it.temProduto = true;
+    }
+    return it;
+}
+
 void aplicaExclusao(Documento& d, const ItemTrabalho& item, double comissaoProduto)
 {
     Totais& t = d.totais;

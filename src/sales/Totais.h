@@ -74,6 +74,15 @@ struct Produto {
 ItemTrabalho itemConfirmado(const Documento& d, const Produto& p);
 void aplicaConfirmacao(Documento& d, const ItemTrabalho& item, bool alterado);
 
+// An existing row confirmed again (an item alteration): what the confirm
+// writes (`confirmado`, from itemConfirmado) over the row as it stands
+// (`atual`). The rest of the row stays as it was: its slab number, room,
+// junction, removal mark, commission rate and the columns only the work
+// list keeps. A row whose product the registry no longer has keeps its
+// product, line and cost columns; one confirmed with no document number
+// keeps its own.
+ItemTrabalho itemRegravado(const ItemTrabalho& atual, const ItemTrabalho& confirmado);
+
 // Row delete: totals without the row.
 void aplicaExclusao(Documento& d, const ItemTrabalho& item, double comissaoProduto);
 

@@ -12,7 +12,9 @@
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Guard.h"
 #include "kit/ui/Layout.h"
+#include "kit/ui/Controls.h"
 #include "kit/ui/Named.h"
+#include "sales/PainelDesconto.h"
 #include "sales/Itens.h"
 #include "sales/Totais.h"
 #include "sales/U_Calculadora.h"
@@ -52,6 +54,7 @@ TF_Vendasd::TF_Vendasd(QWidget* owner)
     montaPeriferia();
     montaResumo();
     montaRomaneio();
+    if (valoresNaTela()) mostraControlesCompletos();
     iniciaAvisoDeMensagens();
 }
 
@@ -104,9 +107,16 @@ void TF_Vendasd::buildControls()
     DBGrid1->setMinimumWidth(DBGrid1->columnsWidth());
     DBGrid1->onDblClick = [this] { kit::ui::guard([this] { DBGrid1DblClick(); }, this); };
 
-    Label40 = named<QLabel>("Label40", this, "R.T.=");
-    Label39 = named<QLabel>("Label39", this);
-    Label39->setVisible(false);
+    // With the money on screen, "R.T.=" and its total are the discount
+    // panel's.
+    const bool completo = data::sessao().controlesCompletos;
+    if (completo) {
+        montaValores();
+    } else {
+        Label40 = named<QLabel>("Label40", this, "R.T.=");
+        Label39 = named<QLabel>("Label39", this);
+        Label39->setVisible(false);
+    }
     Edit10 = edit("Edit10");
     Edit10->setEnabled(false);
     Edit3 = edit("Edit3");
@@ -122,26 +132,30 @@ void TF_Vendasd::buildControls()
     montaComandos();
 
     using namespace kit::ui::layout;
-    Panel2->setLayout(row({new QLabel("Tipo de Documento", Panel2), RadioButton1, RadioButton2, SpeedButton4}));
-    set(this, column({
-                  row({Label92, SpeedButton2, stretch(), Label26, Label24, BitBtn18}),
-                  Panel2,
-                  grid({{field("Documento:", Edit1), field("Data:", MaskEdit1)},
-                        {field("Solicitante", Edit5), Edit2, SpeedButton1},
-                        {field("Funcionário - Responsável", DBLookupComboBox1)}}),
-                  grow(DBGrid1),
-                  row({Label40, Label39, stretch()}),
-                  grid({{field("Chapa:", Edit10), field("Descriçao....:", Edit3), BitBtn14},
-                        {field("N. Pedido:", Edit11), field("Cliente:", Edit12), BitBtn17}}),
-                  buttons({BitBtn1, BitBtn4, BitBtn7, BitBtn2, BitBtn5, BitBtn6, BitBtn3}),
-              }));
+    if (completo) {
+        dispoeValores();
+    } else {
+        Panel2->setLayout(row({new QLabel("Tipo de Documento", Panel2), RadioButton1, RadioButton2, SpeedButton4}));
+        set(this, column({
+                      row({Label92, SpeedButton2, stretch(), Label26, Label24, BitBtn18}),
+                      Panel2,
+                      grid({{field("Documento:", Edit1), field("Data:", MaskEdit1)},
+                            {field("Solicitante", Edit5), Edit2, SpeedButton1},
+                            {field("Funcionário - Responsável", DBLookupComboBox1)}}),
+                      grow(DBGrid1),
+                      row({Label40, Label39, stretch()}),
+                      grid({{field("Chapa:", Edit10), field("Descriçao....:", Edit3), BitBtn14},
+                            {field("N. Pedido:", Edit11), field("Cliente:", Edit12), BitBtn17}}),
+                      buttons({BitBtn1, BitBtn4, BitBtn7, BitBtn2, BitBtn5, BitBtn6, BitBtn3}),
+                  }));
 
-    // The focus goes as the keys move it: Enter in the requester name goes
-    // on to the seller, and the small buttons (requester search, calculator,
-    // messages) take no focus, so Enter never clicks one of them by chance.
-    ordemDoTeclado({SpeedButton1, SpeedButton2, SpeedButton4},
-                   {RadioButton1, RadioButton2, Edit2, DBLookupComboBox1, Edit10, DBGrid1, BitBtn1, BitBtn2, BitBtn7,
-                    BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn18, BitBtn14, Edit11, BitBtn17});
+        // The focus goes as the keys move it: Enter in the requester name goes
+        // on to the seller, and the small buttons (requester search, calculator,
+        // messages) take no focus, so Enter never clicks one of them by chance.
+        ordemDoTeclado({SpeedButton1, SpeedButton2, SpeedButton4},
+                       {RadioButton1, RadioButton2, Edit2, DBLookupComboBox1, Edit10, DBGrid1, BitBtn1, BitBtn2,
+                        BitBtn7, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn18, BitBtn14, Edit11, BitBtn17});
+    }
 
     // Separator lines between the entries the menu shows; the hidden entries
     // added later go after them and stay hidden.
@@ -169,7 +183,8 @@ void TF_Vendasd::buildControls()
     onClick(RetornarumPedidoparaReserva1, this, &TF_Vendasd::RetornarumPedidoparaReserva1Click);
     kit::ui::onExit(Edit10, this, &TF_Vendasd::Edit10Exit);
     kit::ui::onExit(Edit11, this, &TF_Vendasd::Edit11Exit);
-    Label40->installEventFilter(this);
+    // The discount panel's "R.T.=" answers its click itself.
+    if (!completo) Label40->installEventFilter(this);
     Label40->setCursor(Qt::PointingHandCursor);
 }
 
@@ -187,6 +202,7 @@ void TF_Vendasd::FormShow()
 
     Qy_Funciona.open();
     Qy_Param.open();
+    if (valoresNaTela()) leParametrosDosValores();
     DBLookupComboBox1->clear();
     for (Qy_Funciona.first(); !Qy_Funciona.eof(); Qy_Funciona.next())
         DBLookupComboBox1->addItem(Qy_Funciona.fieldByName("NOME").asString());
@@ -212,15 +228,17 @@ void TF_Vendasd::FormShow()
 // Escape in the header fields takes the architect off the document.
 bool TF_Vendasd::escapaNoCampo(QWidget* f)
 {
-    if (!campoDoCabecalho(f)) return false;
+    if (!campoDoCabecalho(f) && !(f && f == DBLookupComboBox2)) return false;
     doc.cabecalho.arquiteto.clear();
     doc.cabecalho.indComissaoArquiteto = 0;
+    mostraValores();
     return true;
 }
 
 void TF_Vendasd::mostraReserva()
 {
     Label39->setText(kit::text::formatFloat("#########,0.00", doc.totais.totalReserva));
+    mostraValores();
 }
 
 // ---------------------------------------------------------------------------
@@ -261,6 +279,7 @@ void TF_Vendasd::DBGrid1DblClick()
     data::Operacao op(Transtemp, {DBGrid1}, "Houve erro na gravação!");
     sales::alternaExclusao(op.transacao(), usuario(), cod1);
     op.conclui();
+    totaisDasLinhas();   // a marked row leaves the totals
     recarregaItens();
     tMovitemp.locate("COD1", cod1);
 }
@@ -286,6 +305,7 @@ void TF_Vendasd::DBGrid1CellClick()
     doc.estado.reservaLembrada = i.reservaTecnica;
     i.indice = tMovitemp.fieldByName("ITEM_SERV").asInt();
     Edit3->setText(i.descricao);
+    if (valoresNaTela()) precoDaLinha();
 }
 
 void TF_Vendasd::DBGrid1KeyDown()
@@ -333,8 +353,14 @@ void TF_Vendasd::BitBtn13Click()
     sales::ItemTrabalho item = sales::itemConfirmado(doc, p);
     item.usuario = usuario();
     int cod1 = atual;
-    if (alterado) sales::regravaItem(op.transacao(), atual, item);
-    else cod1 = sales::gravaItem(op.transacao(), item);
+    if (alterado) {
+        // The row keeps what the confirm does not write: its slab above all.
+        for (const sales::ItemTrabalho& linha : sales::itensDoUsuario(op.transacao(), usuario()))
+            if (linha.cod1 == atual) item = sales::itemRegravado(linha, item);
+        sales::regravaItem(op.transacao(), atual, item);
+    } else {
+        cod1 = sales::gravaItem(op.transacao(), item);
+    }
     op.conclui();
 
     sales::aplicaConfirmacao(doc, item, alterado);
@@ -435,6 +461,7 @@ void TF_Vendasd::entraChapa(bool peloEstoque)
         i.total = r.item.totalVista;
         Edit3->setText(i.descricao);
         sales::somaChapa(doc.totais, r.item.totalVista);
+        totaisDasLinhas();
         recarregaItens();
     } else if (!r.mensagem.isEmpty()) {
         kit::ui::prompts().message(r.mensagem);
@@ -480,6 +507,9 @@ void TF_Vendasd::Edit11Exit()
 
 bool TF_Vendasd::eventFilter(QObject* watched, QEvent* e)
 {
+    if (valoresNaTela() && e->type() == QEvent::FocusIn &&
+        (watched == desconto->RealEdit9 || watched == desconto->RealEdit13))
+        kit::ui::guard([this] { totaisDasLinhas(); }, this);
     if (watched == Label40 && e->type() == QEvent::MouseButtonRelease) {
         kit::ui::guard([this] { Label40Click(); }, this);
         return true;

@@ -6,7 +6,11 @@
 // The items are the current user's rows of X_MOVITEMP, shown in the grid.
 // The values the window keeps without showing them (item fields, totals,
 // commissions, print options, state) live in `doc`; only what the window
-// shows has a control.
+// shows has a control. A workstation that asks for every control
+// (data::Sessao::controlesCompletos) also gets the money of the document on
+// screen: the item price fields, the totals with the discount, commission
+// and architect rate, the payment terms, and the hidden pop-up entries and
+// print options (U_Vendasd_Valores.cpp).
 #pragma once
 
 #include "data/Rights.h"
@@ -26,6 +30,12 @@
 #include <functional>
 
 class TF_Calculadora;
+namespace sales {
+class CorpoRolavel;
+class PainelDesconto;
+class PainelPagamento;
+class PainelPrecos;
+}  // namespace sales
 
 // Rights refusals, each as its handler words it.
 using rights::kNaoAtuorizado;
@@ -132,7 +142,8 @@ public:
     QAction* RetornarumPedidoparaReserva1;
 
     // --- Billing address, financial situation and print-option boxes -------
-    // (created hidden, in U_Vendasd_Periferia.cpp; nothing in this window shows them)
+    // (created hidden, in U_Vendasd_Periferia.cpp; shown only on a workstation
+    // that asks for every control)
     void montaPeriferia();
     void GerarEndereodeCobrana1Click();   // "Gerar/Consultar Endereço de Cobrança"
     void SpeedButton7Click();             // client search for billing
@@ -193,6 +204,48 @@ public:
     QAction* ImpressodeRomaneiosemordemdeproduo1 = nullptr;   // "Impressão do Romaneio de Entrega" (hidden)
     void montaRomaneio();
     void ImpressodeRomaneiosemordemdeproduo1Click();
+
+    // --- The money on screen (U_Vendasd_Valores.cpp) ------------------------------
+    // Made only when the session asks for every control as the window is
+    // made; elsewhere none of these exists and the window is as the others.
+public:
+    bool valoresNaTela() const { return desconto != nullptr; }
+    QFrame* Panel1 = nullptr;                  // the kind of sale
+    QRadioButton* RadioButton3 = nullptr;      // "A Vista"
+    QRadioButton* RadioButton4 = nullptr;      // "A Prazo"
+    QPushButton* Button1 = nullptr;            // "Parcelas"
+    QComboBox* DBLookupComboBox2 = nullptr;    // "Arquiteto"
+    QLineEdit* Edit6 = nullptr;                // second description of the item
+    QPushButton* cmdExcluir = nullptr;         // "&Excluir"
+    // The item price fields with "&Alterar" and "&Confirma".
+    sales::PainelPrecos* precos = nullptr;
+    // "Total de Vendas:" to "Comissão", the architect rate behind "$" and the
+    // two release panels; Label40 and Label39 above are its own.
+    sales::PainelDesconto* desconto = nullptr;
+    kit::ui::NumericEdit* RealEdit23 = nullptr;   // "Frete"
+    // The instalment panel and its cash-form panel (pagamento->Panel17).
+    sales::PainelPagamento* pagamento = nullptr;
+    QFrame* PanelOpcoes = nullptr;             // the model boxes, beside the command buttons
+    QAction* EfetuarDescontoAcrscimo1 = nullptr;   // "Efetuar (Desconto/Acréscimo)..." (hidden)
+    void EfetuarDescontoparaTotosoItensdoOramento1Click();
+    void RealEdit23Exit();         // "Frete" left
+    void RadioButton1Click();      // "Reservado": no kind of sale
+    void RadioButton2Click();      // "Baixado": the kind of sale may be chosen
+    void BitBtn13ConfirmaClick();  // "&Confirma" of the price fields
+    void cmdExcluirBotaoClick();   // "&Excluir" on the row the grid stands on
+
+private:
+    sales::CorpoRolavel* rolagem_ = nullptr;
+    void montaValores();             // the controls, wired
+    void dispoeValores();            // the window laid out with them
+    void mostraControlesCompletos(); // the hidden entries, print options and billing panel shown
+    void leParametrosDosValores();   // the settings they follow (FormShow)
+    void estadoDosValores(Estado e); // enabled and shown as the state has them
+    void mostraValores();            // the document's figures into them
+    // The rows or the architect rate changed: the totals and the commission
+    // as the save will give them, the discount taken off as it was left.
+    void totaisDasLinhas();
+    void precoDaLinha();             // the price fields on the row the grid stands on
 };
 
 extern TF_Vendasd* F_Vendasd;

@@ -59,6 +59,7 @@ void TF_Vendasd::aplicaEstado(Estado e)
         w->setEnabled(l.entrada);
     RadioButton1->setEnabled(l.reservado);
     RadioButton2->setEnabled(l.baixado);
+    if (valoresNaTela()) estadoDosValores(e);
 }
 
 bool TF_Vendasd::listaVazia()
@@ -101,6 +102,7 @@ void TF_Vendasd::mostraCabecalho()
     Edit12->setText(cliente);
     if (baixado) RadioButton2->setChecked(true);
     else RadioButton1->setChecked(true);
+    mostraValores();
 }
 
 void TF_Vendasd::ligaCabecalho()
@@ -177,6 +179,7 @@ void TF_Vendasd::BitBtn4Click()
     if (doc.cabecalho.baixado) return;
     sales::alterando(doc, kit::ui::today());
     aplicaEstado(Estado::Alterando);
+    totaisDasLinhas();
     MaskEdit1->setText(kit::text::formatDate(doc.cabecalho.data));
 }
 

@@ -39,4 +39,9 @@ void TF_Vendasd::Refazerformadepagamento1Click()
     if (!sales::comecaRefazer(doc, Consulta)) return;
     for (QPushButton* b : {BitBtn1, BitBtn4, BitBtn5, BitBtn6}) b->setEnabled(false);
     for (QPushButton* b : {BitBtn7, BitBtn2}) b->setEnabled(true);
+    if (!valoresNaTela()) return;
+    // The kind of sale may change, and a credit sale its plan.
+    for (QRadioButton* r : {RadioButton3, RadioButton4}) r->setEnabled(true);
+    Button1->setEnabled(RadioButton4->isChecked());
+    Edit6->setEnabled(true);
 }

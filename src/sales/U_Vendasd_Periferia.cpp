@@ -1,6 +1,6 @@
 // The slab window's billing-address panel, its financial-situation entry
-// and its print-option boxes. All are created hidden: in this window
-// nothing shows them, and they run only where they are shown.
+// and its print-option boxes. All are created hidden: only a workstation
+// that asks for every control shows them (U_Vendasd_Valores.cpp).
 #include "sales/CaixasOpcoes.h"
 #include "sales/Cobranca.h"
 #include "sales/PainelCobranca.h"
@@ -28,6 +28,8 @@ void TF_Vendasd::montaPeriferia()
     GerarEndereodeCobrana1 = entrada("GerarEndereodeCobrana1", "Gerar/Consultar Endereço de Cobrança", false);
     SituaoFinanceira1 = entrada("SituaoFinanceira1", "Situação Financeira", false);
     Normasparaentregadomaterial1 = entrada("Normasparaentregadomaterial1", "Normas para entrega do material", false);
+    EfetuarDescontoAcrscimo1 = entrada("EfetuarDescontoAcrscimo1",
+                                       "Efetuar (Desconto/Acréscimo)  para Todos o  Itens do Orçamento", false);
 
     // The billing panel both quote windows place; here the confirmed client
     // waits in the header for the save.
@@ -52,6 +54,7 @@ void TF_Vendasd::montaPeriferia()
     onClick(GerarEndereodeCobrana1, this, &TF_Vendasd::GerarEndereodeCobrana1Click);
     onClick(SituaoFinanceira1, this, &TF_Vendasd::SituaoFinanceira1Click);
     onClick(Normasparaentregadomaterial1, this, &TF_Vendasd::Normasparaentregadomaterial1Click);
+    onClick(EfetuarDescontoAcrscimo1, this, &TF_Vendasd::EfetuarDescontoparaTotosoItensdoOramento1Click);
 }
 
 // ---------------------------------------------------------------------------

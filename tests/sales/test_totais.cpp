@@ -146,3 +146,61 @@ TEST(ConfirmacaoDeItem, ANewRowAddsAndAnAlteredRowReplacesWhatItWas)
     EXPECT_DOUBLE_EQ(d.totais.comissao, 0);
     EXPECT_DOUBLE_EQ(d.totais.desconto, 0);
 }
+
+// A row confirmed again keeps what the confirm does not write: its slab,
+// room, junction and mark; a product the registry no longer has leaves the
+// row's own product, line and costs (a slab stays priced as a slab).
+TEST(ConfirmacaoDeItem, AnAlteredRowKeepsItsSlabAndWhatTheConfirmDoesNotWrite)
+{
+    ItemTrabalho atual;
+    atual.cod1 = 4;
+    atual.nFabricante = "000000002";
+    atual.ambiente = "COZINHA";
+    atual.junta = "A";
+    atual.excluir = true;
+    atual.codProduto = "7";
+    atual.linha = "1";
+    atual.prCusto = 40;
+    atual.temProduto = true;
+    atual.pedido = 12;
+    atual.icms = 3;
+
+    Documento d;
+    d.item.descricao = "GRANITO PRETO 2";
+    d.item.qtde = 1;
+    d.item.comprimento = 2.5;
+    d.item.largura = 1.2;
+    d.item.precoUnit = 100;
+    d.item.total = 270;
+    d.item.descontoItem = -30;
+    d.cabecalho.tipoVenda = kVendaAPrazo;
+    struct Caso {
+        const char* nome;
+        Produto produto;
+        QString codigo, linha;
+        double custo;
+    };
+    Produto granito;
+    granito.codigo = "7";
+    granito.linha = "1";
+    granito.custo = 45;
+    granito.comissao = 3;
+    for (const Caso& c : {Caso{"product found", granito, "7", "1", 45}, Caso{"product gone", Produto{}, "7", "1", 40}}) {
+        SCOPED_TRACE(c.nome);
+        const ItemTrabalho it = itemRegravado(atual, itemConfirmado(d, c.produto));
+        EXPECT_EQ(it.cod1, 4);
+        EXPECT_EQ(it.nFabricante, "000000002");
+        EXPECT_EQ(it.ambiente, "COZINHA");
+        EXPECT_EQ(it.junta, "A");
+        EXPECT_TRUE(it.excluir);
+        EXPECT_EQ(it.pedido, 12) << "no document number given";
+        EXPECT_DOUBLE_EQ(it.icms, 3);
+        EXPECT_EQ(it.codProduto, c.codigo);
+        EXPECT_EQ(it.linha, c.linha);
+        EXPECT_DOUBLE_EQ(it.prCusto, c.custo);
+        EXPECT_DOUBLE_EQ(it.totalVista, 270);
+        EXPECT_DOUBLE_EQ(it.totalPrazo, -30);
+        EXPECT_NEAR(it.qtdeM2, 3, 1e-9);
+        EXPECT_DOUBLE_EQ(it.comissaoPrazo, c.produto.comissao * 270 / 100);
+    }
+}

@@ -11,6 +11,7 @@
 #include "sales/U_Vendasd.h"
 #include "support/AppEnv.h"
 #include "support/Fixtures.h"
+#include "NaTelaDaVenda.h"
 
 #include <QAction>
 #include <QApplication>
@@ -174,21 +175,7 @@ TEST_F(TecladoDeVendas, TheCalculatorAnswersTheKeyboardAsItsButtons)
 TEST_F(TecladoDeVendas, ThePopUpMenuSeparatesItsEntriesWithLines)
 {
     abre([&](TF_Vendasd& w) {
-        // As the menu draws it: hidden entries left out, a line only between
-        // two entries.
-        QStringList menu;
-        bool linha = false;
-        for (QAction* a : w.PopupMenu1->actions()) {
-            if (!a->isVisible()) continue;
-            if (a->isSeparator()) {
-                linha = !menu.isEmpty();
-                continue;
-            }
-            if (linha) menu << "-";
-            linha = false;
-            menu << a->text();
-        }
-        EXPECT_EQ(menu, (QStringList{"Mensagem Interna", "-", "Cancelar Reserva", "-", "Retornar um Pedido para Reserva",
+        EXPECT_EQ(kit::test::menuVisivel(w.PopupMenu1), (QStringList{"Mensagem Interna", "-", "Cancelar Reserva", "-", "Retornar um Pedido para Reserva",
                                      "-", "Refazer forma de pagamento"}));
     });
 }
