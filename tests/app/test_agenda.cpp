@@ -344,22 +344,12 @@ TEST_F(Agenda, EveryControlShowsAlterarLidaAndTheReadFilterAndEachWorks)
 {
     message(1, "00002", "00001", "recebida");
     env.login("SENHA1");
-    struct Caso {
-        bool completos;
-        QStringList aMais;   // shown besides the window's usual controls
-    };
-    QStringList usuais;
-    for (const Caso& c : {Caso{false, {}}, Caso{true, {"BitBtn2", "BitBtn3", "RadioButton1", "RadioButton2"}}}) {
-        SCOPED_TRACE(c.completos);
-        data::sessao().controlesCompletos = c.completos;
+    ut::ControlesComTodos controles({"BitBtn2", "BitBtn3", "RadioButton1", "RadioButton2"});
+    for (const bool completos : {false, true}) {
+        data::sessao().controlesCompletos = completos;
         open([&](TF_Agenda_IN& f) {
-            QStringList mostrados = ut::controlesMostrados(f);
-            for (const QString& nome : c.aMais) EXPECT_EQ(mostrados.removeAll(nome), 1) << nome.toStdString();
-            if (!c.completos) usuais = mostrados;
-            EXPECT_EQ(mostrados, usuais);
-            for (const char* nome : {"BitBtn2", "BitBtn3", "RadioButton1", "RadioButton2"})
-                EXPECT_FALSE(mostrados.contains(nome)) << nome;
-            if (!c.completos) return;
+            controles.confere(ut::controlesMostrados(f), completos);
+            if (!completos) return;
 
             EXPECT_EQ(f.BitBtn2->text(), "Alterar");
             EXPECT_EQ(f.BitBtn3->text(), "Lida");

@@ -278,21 +278,12 @@ TEST_F(Parametro, WithTheTableEmptyAlterarStartsTheOneRow)
 TEST_F(Parametro, EveryControlAddsTheButtonThatOpensTheDocumentTextEditor)
 {
     entra();
-    struct Caso {
-        bool completos;
-        QStringList aMais;   // shown besides the window's usual controls
-    };
-    QStringList usuais;
-    for (const Caso& c : {Caso{false, {}}, Caso{true, {"BitBtn1"}}}) {
-        SCOPED_TRACE(c.completos);
-        data::sessao().controlesCompletos = c.completos;
+    ui::test::ControlesComTodos controles({"BitBtn1"});
+    for (const bool completos : {false, true}) {
+        data::sessao().controlesCompletos = completos;
         env.abre<TF_Parametro>("ParametrosdoSistema1Click", F_Parametro, [&](TF_Parametro& f) {
-            QStringList mostrados = ui::test::controlesMostrados(f);
-            for (const QString& nome : c.aMais) EXPECT_EQ(mostrados.removeAll(nome), 1) << nome.toStdString();
-            if (!c.completos) usuais = mostrados;
-            EXPECT_EQ(mostrados, usuais);
-            EXPECT_FALSE(mostrados.contains("BitBtn1"));
-            if (!c.completos) return;
+            controles.confere(ui::test::controlesMostrados(f), completos);
+            if (!completos) return;
 
             EXPECT_EQ(f.BitBtn1->text(), "Textos dos Documentos");
             bool aberto = false;

@@ -536,12 +536,17 @@ TEST(Usuario, EveryControlShowsTheHiddenRightsBoxesAndTheyGrantTheirPositions)
 {
     AppEnv env(AppEnv::Start::DataModule);
     env.addUser("00001", "ANA", "A1", "N", comS(140, {}));
-    // The boxes the registry's layout hides, by position.
-    const std::initializer_list<int> ocultas = {10,  16,  22,  28,  53,  54,  55,  56,  60,  90,  91,  92,  93,  94,  96,  106, 108,
-                                                110, 113, 117, 118, 119, 120, 122, 123, 124, 126, 127, 130, 131, 134, 135, 137};
+    // The boxes the registry's layout hides (positions 10, 16, 22, 28, 53 to
+    // 56, 60, 90 to 94, 96, 106, 108, 110, 113, 117 to 120, 122 to 124, 126,
+    // 127, 130, 131, 134, 135 and 137) and the rows they stand in.
+    ui::test::ControlesComTodos controles(
+        {"CheckBox10",  "CheckBox16",  "CheckBox22",  "CheckBox28",  "CheckBox53",  "CheckBox54",  "CheckBox55",
+         "CheckBox56",  "CheckBox60",  "CheckBox90",  "CheckBox91",  "CheckBox92",  "CheckBox93",  "CheckBox94",
+         "CheckBox96",  "CheckBox108", "CheckBox110", "CheckBox112", "CheckBox115", "CheckBox119", "CheckBox120",
+         "CheckBox121", "CheckBox122", "CheckBox124", "CheckBox125", "CheckBox126", "CheckBox128", "CheckBox129",
+         "CheckBox132", "CheckBox133", "CheckBox136", "CheckBox137", "CheckBox139"});
     const QStringList linhasOcultas{"Grupos de Colocação.................:", "Mestre de Obras/Pedreiro............",
                                     "Movimento de Compras...............:"};
-    QStringList usuais;
     for (const bool completos : {false, true}) {
         SCOPED_TRACE(completos);
         data::sessao().controlesCompletos = completos;
@@ -556,13 +561,8 @@ TEST(Usuario, EveryControlShowsTheHiddenRightsBoxesAndTheyGrantTheirPositions)
                     if (l->isVisibleTo(&f)) rotulos << l->text();
             }
             mostrados.removeDuplicates();
-            for (int p : ocultas) {
-                const QString nome = f.quadroDaPosicao(p)->objectName();
-                EXPECT_EQ(mostrados.removeAll(nome), completos ? 1 : 0) << nome.toStdString();
-            }
+            controles.confere(mostrados, completos);
             for (const QString& r : linhasOcultas) EXPECT_EQ(rotulos.contains(r), completos) << r.toStdString();
-            if (!completos) usuais = mostrados;
-            EXPECT_EQ(mostrados, usuais);
             if (!completos) return;
 
             // A hidden box shown grants its position like any other.

@@ -539,21 +539,12 @@ TEST_F(Clientes, TheRecordSheetPrintsTheClientShown)
 TEST_F(Clientes, EveryControlShowsTheSellerWithItsSearch)
 {
     entra(kTudo);
-    struct Caso {
-        bool completos;
-        QStringList aMais;   // shown besides the window's usual controls
-    };
-    QStringList usuais;
-    for (const Caso& c : {Caso{false, {}}, Caso{true, {"Label4", "Edit1", "SpeedButton1"}}}) {
-        SCOPED_TRACE(c.completos);
-        data::sessao().controlesCompletos = c.completos;
+    ui::test::ControlesComTodos controles({"Label4", "Edit1", "SpeedButton1"});
+    for (const bool completos : {false, true}) {
+        data::sessao().controlesCompletos = completos;
         env.abre("ManutenodeRuas1Click", F_Clientes, [&](TF_Clientes& f) {
-            QStringList mostrados = ui::test::controlesMostrados(f);
-            for (const QString& nome : c.aMais) EXPECT_EQ(mostrados.removeAll(nome), 1) << nome.toStdString();
-            if (!c.completos) usuais = mostrados;
-            EXPECT_EQ(mostrados, usuais);
-            for (const char* nome : {"Label4", "Edit1", "SpeedButton1"}) EXPECT_FALSE(mostrados.contains(nome)) << nome;
-            if (c.completos) {
+            controles.confere(ui::test::controlesMostrados(f), completos);
+            if (completos) {
                 EXPECT_EQ(f.Label4->text(), "Vendedor:");
                 EXPECT_EQ(f.SpeedButton1->text(), "?");
                 EXPECT_FALSE(f.Edit1->isEnabled());

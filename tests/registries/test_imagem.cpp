@@ -180,16 +180,11 @@ TEST_F(Imagem, StoringAndRemovingNeedPosition41Or42)
 TEST_F(Imagem, EveryControlShowsLeOBancoDeDadosWhichShowsTheStoredPictureAgain)
 {
     entra({44});
-    QStringList usuais;
+    ui::test::ControlesComTodos controles({"Button2"});
     for (const bool completos : {false, true}) {
-        SCOPED_TRACE(completos);
         data::sessao().controlesCompletos = completos;
         env.abre("InclusodeImagens1Click", F_Imagem, [&](TF_Imagem& f) {
-            QStringList mostrados = ui::test::controlesMostrados(f);
-            if (completos) EXPECT_EQ(mostrados.removeAll("Button2"), 1);
-            if (!completos) usuais = mostrados;
-            EXPECT_EQ(mostrados, usuais);
-            EXPECT_FALSE(mostrados.contains("Button2"));
+            controles.confere(ui::test::controlesMostrados(f), completos);
             if (!completos) return;
 
             EXPECT_EQ(f.Button2->text(), QString::fromUtf8("Lê o Banco de Dados"));

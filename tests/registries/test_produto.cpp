@@ -534,18 +534,11 @@ TEST_F(Produto, EveryControlShowsTheServiceAndLabourKindsAndTheStockPlace)
 {
     produto(6, "4", "COLOCACAO DE PIA", "1", 35.0, "", "UN");
     entra(kTudo);
-    const QStringList aMais{"RadioButton3", "RadioButton4", "ComboBox1"};
-    QStringList usuais;
+    ui::test::ControlesComTodos controles({"RadioButton3", "RadioButton4", "ComboBox1"});
     for (const bool completos : {false, true}) {
-        SCOPED_TRACE(completos);
         data::sessao().controlesCompletos = completos;
         env.abre("ProdutoseServios1Click", F_Produto, [&](TF_Produto& f) {
-            QStringList mostrados = ui::test::controlesMostrados(f);
-            if (completos)
-                for (const QString& nome : aMais) EXPECT_EQ(mostrados.removeAll(nome), 1) << nome.toStdString();
-            if (!completos) usuais = mostrados;
-            EXPECT_EQ(mostrados, usuais);
-            for (const QString& nome : aMais) EXPECT_FALSE(mostrados.contains(nome)) << nome.toStdString();
+            controles.confere(ui::test::controlesMostrados(f), completos);
             if (!completos) return;
 
             f.RadioButton4->click();

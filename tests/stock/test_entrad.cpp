@@ -572,18 +572,11 @@ TEST_F(Recebimento, LabelsPrintTheCurrentBatchOrEveryBatchOfThePurchaseOnePrevie
 
 TEST_F(Recebimento, EveryControlShowsTheLiquidationWithItsDateWhichMustBeADate)
 {
-    const QStringList aMais{"LabelLiquidacao", "MaskEdit2", "BitBtn1"};
-    QStringList usuais;
+    kit::ui::test::ControlesComTodos controles({"LabelLiquidacao", "MaskEdit2", "BitBtn1"});
     for (const bool completos : {false, true}) {
-        SCOPED_TRACE(completos);
         data::sessao().controlesCompletos = completos;
         recebe([&](TF_Entrad& w) {
-            QStringList mostrados = kit::ui::test::controlesMostrados(w);
-            if (completos)
-                for (const QString& nome : aMais) EXPECT_EQ(mostrados.removeAll(nome), 1) << nome.toStdString();
-            if (!completos) usuais = mostrados;
-            EXPECT_EQ(mostrados, usuais);
-            for (const QString& nome : aMais) EXPECT_FALSE(mostrados.contains(nome)) << nome.toStdString();
+            controles.confere(kit::ui::test::controlesMostrados(w), completos);
             if (!completos) return;
 
             EXPECT_EQ(w.BitBtn1->text(), QString::fromUtf8("&Confirma a Liquidação do Pedido"));

@@ -675,17 +675,11 @@ TEST_F(Compras, EveryControlShowsTheFreightSectionAndTheOccurrencesButton)
 {
     entra("MARIA1");
     const QStringList aMais{"PainelFrete", "CheckBox1", "ComboBox1", "RealEdit3", "RealEdit5", "RealEdit6", "BitBtn13"};
-    QStringList usuais;
+    kit::ui::test::ControlesComTodos controles(aMais);
     for (const bool completos : {false, true}) {
-        SCOPED_TRACE(completos);
         data::sessao().controlesCompletos = completos;
         abreJanela(env.seams, &env.main(), F_Entradad, [&](TF_Entradad& w) {
-            QStringList mostrados = kit::ui::test::controlesMostrados(w);
-            if (completos)
-                for (const QString& nome : aMais) EXPECT_EQ(mostrados.removeAll(nome), 1) << nome.toStdString();
-            if (!completos) usuais = mostrados;
-            EXPECT_EQ(mostrados, usuais);
-            for (const QString& nome : aMais) EXPECT_FALSE(mostrados.contains(nome)) << nome.toStdString();
+            controles.confere(kit::ui::test::controlesMostrados(w), completos);
 
             // The occurrence list waits for its button either way.
             EXPECT_TRUE(w.PainelOcorrencias->isHidden());

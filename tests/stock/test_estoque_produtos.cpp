@@ -282,18 +282,13 @@ TEST_F(EstoqueProdutos, EveryControlShowsTheServicesLine)
     produto(3, "REPARO", "3");
     env.startMainWindow();
     env.login("SENHA1");
-    QStringList usuais;
+    kit::ui::test::ControlesComTodos controles({"RadioButton3"});
     for (const bool completos : {false, true}) {
-        SCOPED_TRACE(completos);
         data::sessao().controlesCompletos = completos;
         env.abre<TF_Estoque>(
             "ManutenoeAcertodeEstoque1Click",
             [&](TF_Estoque& w) {
-                QStringList mostrados = kit::ui::test::controlesMostrados(w);
-                if (completos) EXPECT_EQ(mostrados.removeAll("RadioButton3"), 1);
-                if (!completos) usuais = mostrados;
-                EXPECT_EQ(mostrados, usuais);
-                EXPECT_FALSE(mostrados.contains("RadioButton3"));
+                controles.confere(kit::ui::test::controlesMostrados(w), completos);
                 if (!completos) return;
 
                 EXPECT_EQ(w.RadioButton3->text(), QString::fromUtf8("Serviço"));

@@ -257,10 +257,8 @@ TEST_F(Precos, EveryControlShowsTheServiceAndLabourLinesAndTheTaxColumns)
     produto({4, "CUBA", "2", "", "", "", "D-1",
              {{"ORIGEM", "1"}, {"CUSTO", 10.0}, {"FRETE", 2.0}, {"IPI", 10.0}, {"ICMS_D", 5.0}, {"SALDO_M2", 3.0}}});
     entra();
-    const QStringList aMais{"RadioButton5", "RadioButton15", "CheckBox7", "CheckBox8"};
-    QStringList usuais;
+    kit::ui::test::ControlesComTodos controles({"RadioButton5", "RadioButton15", "CheckBox7", "CheckBox8"});
     for (const bool completos : {false, true}) {
-        SCOPED_TRACE(completos);
         data::sessao().controlesCompletos = completos;
         env.abre("ControledeNF1Click", F_Precos, [&](TF_Precos& w) {
             // Every page in turn.
@@ -270,11 +268,7 @@ TEST_F(Precos, EveryControlShowsTheServiceAndLabourLinesAndTheTaxColumns)
                 mostrados += kit::ui::test::controlesMostrados(w);
             }
             mostrados.removeDuplicates();
-            if (completos)
-                for (const QString& nome : aMais) EXPECT_EQ(mostrados.removeAll(nome), 1) << nome.toStdString();
-            if (!completos) usuais = mostrados;
-            EXPECT_EQ(mostrados, usuais);
-            for (const QString& nome : aMais) EXPECT_FALSE(mostrados.contains(nome)) << nome.toStdString();
+            controles.confere(mostrados, completos);
             if (!completos) return;
 
             w.RadioButton5->click();

@@ -541,16 +541,11 @@ TEST_F(EstoqueQuery, EveryControlShowsTheOrderByCode)
     chapa({1, 7, "GRANITO PRETO", 3.00, 2.00, "0", false, 10});
     chapa({2, 7, "GRANITO PRETO", 1.20, 0.80, "0", true, 10});
     entra("MARIA1");
-    QStringList usuais;
+    kit::ui::test::ControlesComTodos controles({"CheckBox7"});
     for (const bool completos : {false, true}) {
-        SCOPED_TRACE(completos);
         data::sessao().controlesCompletos = completos;
         abreJanela(env.seams, &env.main(), F_Relestoqued, [&](TF_Relestoqued& w) {
-            QStringList mostrados = kit::ui::test::controlesMostrados(w);
-            if (completos) EXPECT_EQ(mostrados.removeAll("CheckBox7"), 1);
-            if (!completos) usuais = mostrados;
-            EXPECT_EQ(mostrados, usuais);
-            EXPECT_FALSE(mostrados.contains("CheckBox7"));
+            controles.confere(kit::ui::test::controlesMostrados(w), completos);
             if (!completos) return;
 
             EXPECT_EQ(w.CheckBox7->text(), QString::fromUtf8("Ordem de Código"));

@@ -426,6 +426,21 @@ QStringList controlesMostrados(const QWidget& janela)
     return r;
 }
 
+void ControlesComTodos::confere(QStringList mostrados, bool completos, std::source_location at)
+{
+    const ::testing::ScopedTrace trace(at.file_name(), static_cast<int>(at.line()),
+                                       completos ? "with every control" : "with the usual controls");
+    if (completos)
+        for (const QString& nome : aMais_) EXPECT_EQ(mostrados.removeAll(nome), 1) << nome.toStdString();
+    else {
+        usuais_ = mostrados;
+        temUsuais_ = true;
+    }
+    EXPECT_TRUE(temUsuais_) << "the window was not seen with the usual controls first";
+    EXPECT_EQ(mostrados, usuais_);
+    for (const QString& nome : aMais_) EXPECT_FALSE(mostrados.contains(nome)) << nome.toStdString();
+}
+
 namespace {
 
 // A caption's text as it shows: the mnemonic marks ("&Sair") take no room.

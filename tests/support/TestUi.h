@@ -307,4 +307,20 @@ QStringList titulosCrus(QWidget* janela);
 // close box at the window's present width.
 bool tituloInteiro(QWidget* janela);
 
+// One window's controls with every control shown (line 3 of CONFIG.INI) and
+// without, both ways: with the setting off the window shows its usual
+// controls and none of `aMais`; with it on, the same and each of `aMais`
+// once. Each opening of the window hands what it shows to confere(), the
+// setting off first.
+class ControlesComTodos {
+public:
+    explicit ControlesComTodos(QStringList aMais) : aMais_(std::move(aMais)) {}
+    void confere(QStringList mostrados, bool completos, std::source_location at = std::source_location::current());
+
+private:
+    QStringList aMais_;
+    QStringList usuais_;
+    bool temUsuais_ = false;
+};
+
 }  // namespace kit::ui::test
