@@ -141,8 +141,8 @@ ZUV_BANCADA(consped)
         s.path(),
         "select * from Funcionarios Where Setor = '1' Order By Nome; select * from arquiteto; "
         "Select * from (Select first 200 * from MOVIMENTO Where TIPO = '1' and ID IS NULL Order By CODIGO desc) "
-        "Order By CODIGO; "
-        QString("Select * from MOVIMENTO1 Where N_VENDAS = %1 Order By N_VENDAS, I_VENDAS; "
+        "Order By CODIGO; " +
+            QString("Select * from MOVIMENTO1 Where N_VENDAS = %1 Order By N_VENDAS, I_VENDAS; "
                 "Select CLI_NOME, CLI_TELEFONE, CLI_CELULAR from CLIENTES Where CLI_NUMERO = %2")
             .arg(maisNovo)
             .arg(maisNovo % 5000),

@@ -9,6 +9,7 @@
 
 #include "data/Sessao.h"
 #include "data/U_DM.h"
+#include "forms/Pesquisa.h"
 #include "finance/pagar/Despesas.h"
 #include "finance/pagar/Pagamentos.h"
 #include "finance/pagar/U_Bpagar.h"
@@ -52,7 +53,6 @@ void povoa(bench::ScratchDb& s)
 }
 
 const char* kPeriodo = "Select * from Contasp Where Pred >= '01.03.2024' and Pred <= '31.03.2024' and PC < '1' Order By Pred";
-const char* kBusca = "SELECT * FROM CONTASP WHERE PC < '1' AND UPPER(HIST1) LIKE '%MATERIAL 4242%' Order By PRED";
 
 // What the payment of the 50 titles runs, as literal statements.
 QString pagamentoScript()
@@ -89,9 +89,10 @@ ZUV_BANCADA(pagar)
 
     s.db().close();
     const double rawPeriodo = bench::isqlMedianMs(s.path(), kPeriodo, kRuns);
-    const double rawBusca = bench::isqlMedianMs(s.path(), kBusca, kRuns);
     const double rawPagamento = bench::isqlMedianMs(s.path(), pagamentoScript(), kRuns);
 
+    double busca = 0, buscaComum = 0;
+    QString sqlBusca, sqlBuscaComum;
     QTemporaryDir dir;
     bench::writeProgramConfig(dir.path(), s.path());
     DM = new TDM(dir.path());
@@ -111,12 +112,23 @@ ZUV_BANCADA(pagar)
         bench::printVs("period list of one month (all rows read)", periodo, rawPeriodo);
         w.rb_Historico->click();
         // Each run one keystroke: the text changes by its last character.
+        // The grid reads the rows it shows; the raw side runs the last
+        // keystroke's statement and reads as many.
         int n = 0;
-        const double busca = bench::medianMs(kRuns, [&] {
+        w.show();
+        busca = bench::medianMs(kRuns, [&] {
             w.ed_Historico->setText(QStringLiteral("MATERIAL 424") + QString::number(2 + (n++ % 2)));
-            w.Qy_Contasp.fetchAll();
+            QApplication::processEvents();
         });
-        bench::printVs("one keystroke of the history search", busca, rawBusca);
+        sqlBusca = bench::paginaLida(w.Qy_Contasp);
+        n = 0;
+        buscaComum = bench::medianMs(kRuns, [&] {
+            w.ed_Historico->setText(n++ % 2 ? QStringLiteral("MATERIAL") : QStringLiteral("MATERIA"));
+            QApplication::processEvents();
+        });
+        sqlBuscaComum = bench::paginaLida(w.Qy_Contasp);
+        bench::semMensagens("uma tecla na busca por histórico", {pesquisa::kNenhumRegistro});
+        w.hide();
         w.close();
         F_Bpagar = nullptr;
     }
@@ -132,7 +144,7 @@ ZUV_BANCADA(pagar)
             t.debit = 150;
             titulos.push_back(t);
         }
-        const double ms = bench::medianMs(kRuns, [&] {
+        const bench::Medida ms = bench::medeEscrita(DM->IBDatabase1, "pagar 50 títulos", kRuns, [&] {
             kit::db::Transaction tr(&DM->IBDatabase1);
             tr.setParams({"read_committed", "rec_version", "nowait"});
             pagamentos::pagaVarios(tr, titulos, "001", QDate(2024, 3, 15), "999");
@@ -165,5 +177,10 @@ ZUV_BANCADA(pagar)
 
     delete DM;
     DM = nullptr;
+    // isql-fb attaches once this process holds the file no longer.
+    bench::printVs("one keystroke of the history search, a few titles match", busca,
+                   bench::isqlMedianMs(s.path(), sqlBusca, kRuns));
+    bench::printVs("one keystroke of the history search, most titles match", buscaComum,
+                   bench::isqlMedianMs(s.path(), sqlBuscaComum, kRuns));
     return 0;
 }
