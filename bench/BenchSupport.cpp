@@ -120,7 +120,9 @@ QString literal(const kit::db::Query& q)
     return out + sql.mid(de);
 }
 
-QString paginaLida(kit::db::Query& q) { return primeiras(q.fetchedCount(), literal(q)); }
+// One row more than the grid holds: a grid that read every row went on to
+// find there was no other, and the raw side looks for it as well.
+QString paginaLida(kit::db::Query& q) { return primeiras(q.fetchedCount() + 1, literal(q)); }
 
 QString schemaDir()
 {

@@ -82,7 +82,8 @@ QString primeiras(int n, const QString& select);
 
 // The statement a window's query last ran, its parameters written in as
 // literals (texts quoted, dates as 'yyyy-mm-dd hh:mm:ss'), for isql-fb to
-// run the same statement; and the page its grid read of it.
+// run the same statement; and the page its grid read of it (and one row
+// more, which a grid that read every row looked for too).
 QString literal(const kit::db::Query& q);
 QString paginaLida(kit::db::Query& q);
 
