@@ -82,10 +82,10 @@ void liga(kit::db::Query& q, const QVariantMap& params)
 }
 
 // A text column's whole number on the server, null when it is none (what
-// `inteiro` makes of it).
+// `inteiro` makes of it; the work columns are integers).
 QString inteiroNoServidor(const QString& c)
 {
-    return QStringLiteral("IIF(TRIM(%1) SIMILAR TO '[+-]?[0-9]{1,18}', CAST(TRIM(%1) AS BIGINT), NULL)").arg(c);
+    return QStringLiteral("IIF(TRIM(%1) SIMILAR TO '[-+]?[0-9]{1,9}', CAST(TRIM(%1) AS INTEGER), NULL)").arg(c);
 }
 
 }  // namespace
@@ -222,7 +222,8 @@ void grava(kit::db::Transaction& tr, int usuario, const Opcoes& o)
     q.setSql(QStringLiteral("INSERT INTO X_RECTEMP (COD1, CODIGO, C_VENDA, C_CLIENTE, DTLAN, DTVEN, VALOR_PA, VALOR_PG, "
                             "DTPGTO, HIST1, FORNEC, TIPO, USUARIO) SELECT GEN_ID(GEN_X_RECTEMP_ID, 1), I.*, "
                             "CAST(:U AS INTEGER) FROM (SELECT %1 FROM %2 WHERE %3 ORDER BY EXTRACT(YEAR FROM %4), "
-                            "EXTRACT(YEARDAY FROM %4), X.CODIGO) I")
+                            "EXTRACT(YEARDAY FROM %4), X.CODIGO) I (CODIGO, C_VENDA, C_CLIENTE, DTLAN, DTVEN, VALOR_PA, VALOR_PG, "
+                            "DTPGTO, HIST1, FORNEC, TIPO)")
                  .arg(valores, x.tabela, x.condicoes, x.vencimento));
     liga(q, x.params);
     q.setParam("U", usuario);
