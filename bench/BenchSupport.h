@@ -13,6 +13,10 @@
 #include <memory>
 #include <stdexcept>
 
+namespace kit::report {
+struct Document;
+}
+
 namespace bench {
 
 // How many times a depot's size the benchmarks fill: ZUV_BENCH_FATOR (a
@@ -129,6 +133,13 @@ double medianMs(int runs, const std::function<void()>& fn);
 // run (its start and attach left out; the first run only warms up). Whole
 // milliseconds, 0.5 at least; negative when isql-fb is missing or fails.
 double isqlMedianMs(const QString& database, const QString& select, int runs);
+
+// The peak memory of this process so far (VmHWM), in KiB.
+long picoKiB();
+// A laid-out printout as "Imprimir" sends it to paper: its first page
+// painted as the preview paints it, then every page painted onto a printer
+// writing the PDF `arquivo`. Milliseconds.
+double imprimeEmPdf(const kit::report::Document& doc, const QString& arquivo);
 
 // One line "label  X ms   raw Y ms   ratio Z": the program's time, the raw
 // statement's own, and the first divided by the second.

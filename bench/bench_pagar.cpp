@@ -14,14 +14,17 @@
 #include "finance/pagar/Pagamentos.h"
 #include "finance/pagar/U_Bpagar.h"
 #include "finance/pagar/U_Relctap1.h"
+#include "kit/report/Document.h"
 #include "kit/ui/Controls.h"
 
 #include <QApplication>
+#include <QProcess>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -76,10 +79,48 @@ QString pagamentoScript()
 
 }  // namespace
 
+namespace {
+
+// The payables report over every title of `banco`, in this process alone:
+// laid out, previewed and printed. Prints the peak memory (KiB) before and
+// after, the pages, and the milliseconds of the layout and of the printing.
+int memoriaDoRelatorio(const QString& banco, bool simples)
+{
+    QTemporaryDir dir;
+    bench::writeProgramConfig(dir.path(), banco);
+    DM = new TDM(dir.path());
+    DM->DataModuleCreate();
+    data::sessao().empresa["NOME"] = "MARMORARIA";
+    despesas::Opcoes o;
+    o.situacao = despesas::Situacao::Todas;
+    o.de = QDate(2000, 1, 1);
+    o.ate = QDate(2099, 12, 31);
+    const long antes = bench::picoKiB();
+    kit::db::Transaction tr(&DM->IBDatabase1);
+    double layout = 0, impressao = 0;
+    int paginas = 0;
+    {
+        TF_Relctap1 r(tr, o, simples, false);
+        kit::report::Document doc;
+        layout = bench::timeMs([&] { doc = r.QuickRep1.generate(); });
+        paginas = doc.pageCount();
+        impressao = bench::imprimeEmPdf(doc, dir.filePath("relatorio.pdf"));
+    }
+    tr.rollback();
+    std::printf("%ld %ld %d %.1f %.1f\n", antes, bench::picoKiB(), paginas, layout, impressao);
+    delete DM;
+    DM = nullptr;
+    return 0;
+}
+
+}  // namespace
+
 ZUV_BANCADA(pagar)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() >= 4 && args[1] == "--memoria") return memoriaDoRelatorio(args[2], args[3] == "simples");
 
     bench::ScratchDb s;
     std::printf("filling %d titles: %.0f ms\n", kTitulos, bench::timeMs([&] { povoa(s); }));
@@ -153,25 +194,24 @@ ZUV_BANCADA(pagar)
         bench::printVs("payment of 50 marked titles (one transaction)", ms, rawPagamento);
     }
 
+    // The report laid out over one year and over the four (its items read
+    // as the pages are laid out): the time a page should stay flat.
     data::sessao().empresa["NOME"] = "MARMORARIA";
-    for (int n : {2500, 5000, 10000}) {
+    for (int anos : {1, 4}) {
         despesas::Opcoes o;
         o.situacao = despesas::Situacao::Todas;
         o.de = QDate(2023, 1, 1);
-        o.ate = QDate(2026, 12, 31);
-        despesas::Dados d;
-        {
-            kit::db::Transaction tr(&DM->IBDatabase1);
-            d = despesas::reune(tr, o);
-            tr.rollback();
-        }
-        d.itens.resize(static_cast<size_t>(n));
+        o.ate = QDate(2022 + anos, 12, 31);
         for (bool simples : {false, true}) {
-            TF_Relctap1 r(d, o, simples, false);
+            kit::db::Transaction tr(&DM->IBDatabase1);
+            TF_Relctap1 r(tr, o, simples, false);
             int paginas = 0;
             const double ms = bench::medianMs(3, [&] { paginas = r.QuickRep1.generate().pageCount(); });
-            std::printf("payables report, %s, %d titles: %d pages, %.0f ms, %.2f ms per page\n",
-                        simples ? "plain" : "grouped", n, paginas, ms, paginas ? ms / paginas : 0.0);
+            std::printf("payables report, %s, %d year%s: %d pages, %.0f ms, %.2f ms per page\n",
+                        simples ? "plain" : "grouped", anos, anos > 1 ? "s" : "", paginas, ms,
+                        paginas ? ms / paginas : 0.0);
+            std::fflush(stdout);
+            tr.rollback();
         }
     }
 
@@ -182,5 +222,21 @@ ZUV_BANCADA(pagar)
                    bench::isqlMedianMs(s.path(), sqlBusca, kRuns));
     bench::printVs("one keystroke of the history search, most titles match", buscaComum,
                    bench::isqlMedianMs(s.path(), sqlBuscaComum, kRuns));
+    // The peak memory of the whole report, grouped and plain, each in a
+    // process of its own.
+    for (const char* modo : {"agrupado", "simples"}) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(bench::atalho("pagar"), {"--memoria", s.path(), modo});
+        p.waitForFinished(-1);
+        const QList<QByteArray> f = p.readAllStandardOutput().trimmed().split(' ');
+        if (p.exitCode() != 0 || f.size() < 5) bench::falha(QStringLiteral("o relatório de contas a pagar não foi impresso"));
+        const double pico = f[1].toDouble() / 1024;
+        std::printf("payables report over every title, %s (%s pages): %.0f MB peak (%.0f MB before it), goal 200 MB: %s; "
+                    "layout %.2f ms a page, printing %.2f ms a page\n",
+                    modo, f[2].constData(), pico, f[0].toDouble() / 1024, pico <= 200 ? "met" : "NOT met",
+                    f[3].toDouble() / std::max(1, f[2].toInt()), f[4].toDouble() / std::max(1, f[2].toInt()));
+        std::fflush(stdout);
+    }
     return 0;
 }
