@@ -1,11 +1,13 @@
 #include "BenchSupport.h"
 
 #include "kit/db/Schema.h"
+#include "kit/report/Document.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -120,7 +122,30 @@ QString literal(const kit::db::Query& q)
     return out + sql.mid(de);
 }
 
-QString paginaLida(kit::db::Query& q) { return primeiras(q.fetchedCount(), literal(q)); }
+// One row more than the grid holds: a grid that read every row went on to
+// find there was no other, and the raw side looks for it as well.
+QString paginaLida(kit::db::Query& q) { return primeiras(q.fetchedCount() + 1, literal(q)); }
+
+long picoKiB()
+{
+    QFile f("/proc/self/status");
+    f.open(QIODevice::ReadOnly);
+    for (const QByteArray& l : f.readAll().split('\n'))
+        if (l.startsWith("VmHWM:")) return l.mid(6).trimmed().split(' ').front().toLong();
+    return -1;
+}
+
+double imprimeEmPdf(const kit::report::Document& doc, const QString& arquivo)
+{
+    return timeMs([&] {
+        kit::report::renderImage(doc, 0, 96);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setFullPage(true);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(arquivo);
+        kit::report::paintPages(doc, printer, 0, doc.pageCount() - 1);
+    });
+}
 
 QString schemaDir()
 {

@@ -13,6 +13,10 @@
 #include <memory>
 #include <stdexcept>
 
+namespace kit::report {
+struct Document;
+}
+
 namespace bench {
 
 // How many times a depot's size the benchmarks fill: ZUV_BENCH_FATOR (a
@@ -82,7 +86,8 @@ QString primeiras(int n, const QString& select);
 
 // The statement a window's query last ran, its parameters written in as
 // literals (texts quoted, dates as 'yyyy-mm-dd hh:mm:ss'), for isql-fb to
-// run the same statement; and the page its grid read of it.
+// run the same statement; and the page its grid read of it (and one row
+// more, which a grid that read every row looked for too).
 QString literal(const kit::db::Query& q);
 QString paginaLida(kit::db::Query& q);
 
@@ -128,6 +133,13 @@ double medianMs(int runs, const std::function<void()>& fn);
 // run (its start and attach left out; the first run only warms up). Whole
 // milliseconds, 0.5 at least; negative when isql-fb is missing or fails.
 double isqlMedianMs(const QString& database, const QString& select, int runs);
+
+// The peak memory of this process so far (VmHWM), in KiB.
+long picoKiB();
+// A laid-out printout as "Imprimir" sends it to paper: its first page
+// painted as the preview paints it, then every page painted onto a printer
+// writing the PDF `arquivo`. Milliseconds.
+double imprimeEmPdf(const kit::report::Document& doc, const QString& arquivo);
 
 // One line "label  X ms   raw Y ms   ratio Z": the program's time, the raw
 // statement's own, and the first divided by the second.

@@ -26,8 +26,6 @@ const int kRows = bench::vezes(100000);
 constexpr int kReceipts = 200;   // per isql-fb script, and for the median
 constexpr int kRuns = 5;
 
-const QString kOpen = QStringLiteral("(HIST_PGTO IS NULL OR HIST_PGTO <> '1')");
-
 QString cashBook(int from, int count)
 {
     return QString("execute block as declare i integer = %1; begin while (i < %2) do begin "
@@ -87,7 +85,7 @@ QString receiptScript(int first, int n)
     return s.join(";\n");
 }
 
-double receipts(int first)
+bench::Medida receipts(int first)
 {
     kit::db::Transaction tr(&DM->IBDatabase1);
     tr.setParams({"read_committed", "rec_version", "nowait"});
@@ -97,7 +95,7 @@ double receipts(int first)
     for (int k = 0; k < kReceipts; ++k) listadas.push_back(baixas::carrega(tr, 10 * (first + k)).estado);
     tr.commit();
     int j = first;
-    return bench::medianMs(kReceipts, [&] {
+    return bench::medeEscrita(DM->IBDatabase1, "uma baixa", kReceipts, [&] {
         baixas::Baixa b;
         b.estado = listadas[j - first];
         b.parcela = 10 * j++;
@@ -124,30 +122,41 @@ ZUV_BANCADA(caixa)
     // The raw database first: isql-fb opens the file itself (embedded
     // engine), so this process holds no attachment meanwhile.
     s.db().close();
-    const QString lista = "SELECT * FROM CONTASR WHERE " + kOpen + " ORDER BY DTVEN";
-    const QString filtro = "SELECT * FROM CONTASR WHERE UPPER(CLIENTE) LIKE '%CLIENTE 17%' AND " + kOpen + " ORDER BY DTVEN";
-    const QString soma = "SELECT SUM(VALOR_PA) FROM CONTASR WHERE " + kOpen;
-    const double rawList = bench::isqlMedianMs(s.path(), lista + ";\n" + soma, kRuns);
-    const double rawFilter = bench::isqlMedianMs(s.path(), filtro, kRuns);
     const double rawReceipts = bench::isqlMedianMs(s.path(), receiptScript(1, kReceipts), kRuns);
-    const bool temIsql = rawList > 0 && rawFilter > 0 && rawReceipts > 0;
+    const bool temIsql = rawReceipts > 0;
 
     QTemporaryDir dir;
     bench::writeProgramConfig(dir.path(), s.path());
     DM = new TDM(dir.path());
     DM->DataModuleCreate();
 
+    // The window's statements as it last ran them, its list read as far as
+    // the grid read it, and their total: the raw side runs the same.
+    auto comSoma = [](kit::db::Query& lista) {
+        QString soma = bench::literal(lista);
+        soma.replace(QStringLiteral("SELECT * FROM"), QStringLiteral("SELECT SUM(VALOR_PA) FROM"));
+        soma.replace(QStringLiteral(" ORDER BY DTVEN"), QString());
+        return bench::paginaLida(lista) + ";\n" + soma;
+    };
+    double openMs = 0, filterMs = 0;
+    QString sqlLista, sqlFiltro;
     {
         TF_Recebimento w;
         F_Recebimento = &w;
-        const double openMs = bench::medianMs(kRuns, [&] { w.runShow(); });
-        bench::printVs("settlement window opened on the open list (10,000 of 100,000)", openMs,
-                       temIsql ? rawList : -1);
-        int n = 0;
-        const double filterMs = bench::medianMs(kRuns, [&] {
-            w.Edit1->setText(n++ % 2 ? "CLIENTE 17" : "cliente 17");
+        w.show();
+        openMs = bench::medianMs(kRuns, [&] {
+            w.runShow();
+            QApplication::processEvents();
         });
-        bench::printVs("client filter \"CLIENTE 17\" on the open list", filterMs, temIsql ? rawFilter : -1);
+        sqlLista = comSoma(w.Qy_Parcelas);
+        int n = 0;
+        filterMs = bench::medianMs(kRuns, [&] {
+            w.Edit1->setText(n++ % 2 ? "CLIENTE 17" : "cliente 17");
+            QApplication::processEvents();
+        });
+        sqlFiltro = comSoma(w.Qy_Parcelas);
+        bench::semMensagens("recebimento: a lista e o filtro por cliente");
+        w.hide();
         F_Recebimento = nullptr;
     }
 
@@ -157,10 +166,15 @@ ZUV_BANCADA(caixa)
     s.db().open();
     s.exec(cashBook(kRows + 1, kRows));
     s.exec(QString("set generator GEN_CAIXA_ID to %1").arg(kRows * 3));
-    bench::printVs("one receipt, cash book 200,000", receipts(2 * kReceipts + 1),
-                   temIsql ? rawReceipts / kReceipts : -1);
+    bench::printVs("one receipt, cash book doubled", receipts(2 * kReceipts + 1), temIsql ? rawReceipts / kReceipts : -1);
+    s.db().close();
 
     delete DM;
     DM = nullptr;
+    // isql-fb attaches once this process holds the file no longer.
+    bench::printVs("settlement window opened on the open list and its total", openMs,
+                   bench::isqlMedianMs(s.path(), sqlLista, kRuns));
+    bench::printVs("client filter \"CLIENTE 17\" on the open list and its total", filterMs,
+                   bench::isqlMedianMs(s.path(), sqlFiltro, kRuns));
     return 0;
 }

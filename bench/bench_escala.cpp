@@ -44,7 +44,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QPrinter>
 #include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -242,15 +241,6 @@ void abreSessao(const QString& dir, const QString& banco)
     data::sessao().empresa["NOME"] = "MARMORARIA";
 }
 
-long picoKiB()
-{
-    QFile f("/proc/self/status");
-    f.open(QIODevice::ReadOnly);
-    for (const QByteArray& l : f.readAll().split('\n'))
-        if (l.startsWith("VmHWM:")) return l.mid(6).trimmed().split(' ').front().toLong();
-    return -1;
-}
-
 // One printout at one size, in a process of its own: laid out, previewed
 // (its first page painted as the preview window paints it) and printed
 // (every page painted onto a printer writing a PDF file, as "Imprimir" does
@@ -273,7 +263,7 @@ int memoria(const QString& qual, const QString& tamanho, const QString& banco)
         movimento->MaskEdit2->setDate(p.ate);
         movimento->BitBtn1Click();
     }
-    const long antes = picoKiB();
+    const long antes = bench::picoKiB();
 
     kit::report::TestPreviewHost previews;
     int paginas = 0;
@@ -283,14 +273,7 @@ int memoria(const QString& qual, const QString& tamanho, const QString& banco)
         const kit::report::Document& doc = s.document;
         paginas = doc.pageCount();
         for (const kit::report::Page& p : doc.pages) bytes += sizeof p + p.items.bytes();
-        msImpressao = bench::timeMs([&] {
-            kit::report::renderImage(doc, 0, 96);
-            QPrinter printer(QPrinter::HighResolution);
-            printer.setFullPage(true);
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(dir.filePath("impresso.pdf"));
-            kit::report::paintPages(doc, printer, 0, doc.pageCount() - 1);
-        });
+        msImpressao = bench::imprimeEmPdf(doc, dir.filePath("impresso.pdf"));
     };
     double ms = 0;
     if (movimento) {
@@ -306,7 +289,7 @@ int memoria(const QString& qual, const QString& tamanho, const QString& banco)
         w->Edit3->setText(grande ? QString() : QStringLiteral("7"));
         ms = bench::timeMs([&] { w->BitBtn1Click(); });
     }
-    std::printf("%ld %ld %d %.1f %.1f %zu\n", antes, picoKiB(), paginas, ms - msImpressao, msImpressao, bytes);
+    std::printf("%ld %ld %d %.1f %.1f %zu\n", antes, bench::picoKiB(), paginas, ms - msImpressao, msImpressao, bytes);
     return 0;
 }
 

@@ -1,19 +1,28 @@
 // The data layer against the raw database: opening a query over 100,000
 // slab rows and fetching them all into the cursor, beside isql-fb running
-// the same SELECT; and the program's start-up to its login panel.
+// the same SELECT; and the program's start-up to its login panel, as a
+// process of its own makes it (the engine loaded and the database attached
+// for the first time in the process) step by step, and again within one
+// process.
 #include "Bancadas.h"
 #include "BenchSupport.h"
 
+#include "app/Janelas.h"
 #include "app/U_Abertura.h"
 #include "data/U_DM.h"
 #include "kit/ui/Seams.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -38,6 +47,43 @@ void fetchAll(bench::ScratchDb& s)
     s.db().open();
 }
 
+// A start as main() makes it, in this process alone, each step timed: the
+// application, the window registry, the data module (the database engine
+// loaded, both connections attached), the main window built, and shown
+// (its rows read, the work tables' orphan rows deleted) and painted.
+int partida(int& argc, char** argv, const QString& dir)
+{
+    QElapsedTimer t;
+    t.start();
+    std::vector<std::pair<const char*, double>> passos;
+    auto marca = [&](const char* passo) {
+        passos.emplace_back(passo, t.nsecsElapsed() / 1e6);
+        t.restart();
+    };
+    kit::db::readLocalTimeZoneOnce();
+    QApplication app(argc, argv);
+    marca("Qt application");
+    app::registraTodasAsJanelas();
+    marca("window registry");
+    DM = new TDM(dir);
+    DM->DataModuleCreate();
+    marca("engine loaded, both connections attached");
+    F_Abertura = new TF_Abertura();
+    F_Abertura->FormActivate();
+    marca("main window built");
+    F_Abertura->beginModal(false);
+    F_Abertura->runShow();
+    marca("main window shown (its rows read)");
+    QApplication::processEvents();
+    marca("painted");
+    for (const auto& [passo, ms] : passos) std::printf("%s=%.1f\n", passo, ms);
+    delete F_Abertura;
+    F_Abertura = nullptr;
+    delete DM;
+    DM = nullptr;
+    return 0;
+}
+
 void startUp(bench::ScratchDb& s)
 {
     // The program's folder: the executable's CONFIG.INI names the database.
@@ -57,7 +103,33 @@ void startUp(bench::ScratchDb& s)
         delete DM;
         DM = nullptr;
     });
-    std::printf("%-52s %9.1f ms\n", "start-up to the login panel (embedded database)", ms);
+    std::printf("%-52s %9.1f ms\n", "start-up to the login panel, again in one process", ms);
+
+    // A start in a process of its own, as a second start of the program:
+    // the medians of five, step by step.
+    std::map<QString, std::vector<double>> passos;
+    QStringList ordem;
+    for (int i = 0; i < 5; ++i) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(bench::atalho("kitdb"), {"--partida", dir.path()});
+        p.waitForFinished(-1);
+        for (const QByteArray& l : p.readAllStandardOutput().split('\n')) {
+            const int igual = l.indexOf('=');
+            if (igual < 0) continue;
+            const QString passo = QString::fromUtf8(l.left(igual));
+            if (!passos.count(passo)) ordem << passo;
+            passos[passo].push_back(l.mid(igual + 1).toDouble());
+        }
+    }
+    double total = 0;
+    for (const QString& passo : ordem) {
+        std::vector<double>& v = passos[passo];
+        std::sort(v.begin(), v.end());
+        total += v[v.size() / 2];
+        std::printf("  start in a process of its own: %-44s %7.1f ms\n", qPrintable(passo), v[v.size() / 2]);
+    }
+    std::printf("  start in a process of its own, in all %39s %7.1f ms\n", "", total);
     s.db().open();
 }
 
@@ -66,6 +138,7 @@ void startUp(bench::ScratchDb& s)
 ZUV_BANCADA(kitdb)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc >= 3 && QByteArray(argv[1]) == "--partida") return partida(argc, argv, QString::fromLocal8Bit(argv[2]));
     QApplication app(argc, argv);
     bench::ScratchDb s;
     bench::fillSlabs(s, kSlabs);

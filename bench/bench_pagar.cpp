@@ -9,18 +9,22 @@
 
 #include "data/Sessao.h"
 #include "data/U_DM.h"
+#include "forms/Pesquisa.h"
 #include "finance/pagar/Despesas.h"
 #include "finance/pagar/Pagamentos.h"
 #include "finance/pagar/U_Bpagar.h"
 #include "finance/pagar/U_Relctap1.h"
+#include "kit/report/Document.h"
 #include "kit/ui/Controls.h"
 
 #include <QApplication>
+#include <QProcess>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -52,7 +56,6 @@ void povoa(bench::ScratchDb& s)
 }
 
 const char* kPeriodo = "Select * from Contasp Where Pred >= '01.03.2024' and Pred <= '31.03.2024' and PC < '1' Order By Pred";
-const char* kBusca = "SELECT * FROM CONTASP WHERE PC < '1' AND UPPER(HIST1) LIKE '%MATERIAL 4242%' Order By PRED";
 
 // What the payment of the 50 titles runs, as literal statements.
 QString pagamentoScript()
@@ -76,10 +79,48 @@ QString pagamentoScript()
 
 }  // namespace
 
+namespace {
+
+// The payables report over every title of `banco`, in this process alone:
+// laid out, previewed and printed. Prints the peak memory (KiB) before and
+// after, the pages, and the milliseconds of the layout and of the printing.
+int memoriaDoRelatorio(const QString& banco, bool simples)
+{
+    QTemporaryDir dir;
+    bench::writeProgramConfig(dir.path(), banco);
+    DM = new TDM(dir.path());
+    DM->DataModuleCreate();
+    data::sessao().empresa["NOME"] = "MARMORARIA";
+    despesas::Opcoes o;
+    o.situacao = despesas::Situacao::Todas;
+    o.de = QDate(2000, 1, 1);
+    o.ate = QDate(2099, 12, 31);
+    const long antes = bench::picoKiB();
+    kit::db::Transaction tr(&DM->IBDatabase1);
+    double layout = 0, impressao = 0;
+    int paginas = 0;
+    {
+        TF_Relctap1 r(tr, o, simples, false);
+        kit::report::Document doc;
+        layout = bench::timeMs([&] { doc = r.QuickRep1.generate(); });
+        paginas = doc.pageCount();
+        impressao = bench::imprimeEmPdf(doc, dir.filePath("relatorio.pdf"));
+    }
+    tr.rollback();
+    std::printf("%ld %ld %d %.1f %.1f\n", antes, bench::picoKiB(), paginas, layout, impressao);
+    delete DM;
+    DM = nullptr;
+    return 0;
+}
+
+}  // namespace
+
 ZUV_BANCADA(pagar)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() >= 4 && args[1] == "--memoria") return memoriaDoRelatorio(args[2], args[3] == "simples");
 
     bench::ScratchDb s;
     std::printf("filling %d titles: %.0f ms\n", kTitulos, bench::timeMs([&] { povoa(s); }));
@@ -89,9 +130,10 @@ ZUV_BANCADA(pagar)
 
     s.db().close();
     const double rawPeriodo = bench::isqlMedianMs(s.path(), kPeriodo, kRuns);
-    const double rawBusca = bench::isqlMedianMs(s.path(), kBusca, kRuns);
     const double rawPagamento = bench::isqlMedianMs(s.path(), pagamentoScript(), kRuns);
 
+    double busca = 0, buscaComum = 0;
+    QString sqlBusca, sqlBuscaComum;
     QTemporaryDir dir;
     bench::writeProgramConfig(dir.path(), s.path());
     DM = new TDM(dir.path());
@@ -111,12 +153,23 @@ ZUV_BANCADA(pagar)
         bench::printVs("period list of one month (all rows read)", periodo, rawPeriodo);
         w.rb_Historico->click();
         // Each run one keystroke: the text changes by its last character.
+        // The grid reads the rows it shows; the raw side runs the last
+        // keystroke's statement and reads as many.
         int n = 0;
-        const double busca = bench::medianMs(kRuns, [&] {
+        w.show();
+        busca = bench::medianMs(kRuns, [&] {
             w.ed_Historico->setText(QStringLiteral("MATERIAL 424") + QString::number(2 + (n++ % 2)));
-            w.Qy_Contasp.fetchAll();
+            QApplication::processEvents();
         });
-        bench::printVs("one keystroke of the history search", busca, rawBusca);
+        sqlBusca = bench::paginaLida(w.Qy_Contasp);
+        n = 0;
+        buscaComum = bench::medianMs(kRuns, [&] {
+            w.ed_Historico->setText(n++ % 2 ? QStringLiteral("MATERIAL") : QStringLiteral("MATERIA"));
+            QApplication::processEvents();
+        });
+        sqlBuscaComum = bench::paginaLida(w.Qy_Contasp);
+        bench::semMensagens("uma tecla na busca por histórico", {pesquisa::kNenhumRegistro});
+        w.hide();
         w.close();
         F_Bpagar = nullptr;
     }
@@ -132,7 +185,7 @@ ZUV_BANCADA(pagar)
             t.debit = 150;
             titulos.push_back(t);
         }
-        const double ms = bench::medianMs(kRuns, [&] {
+        const bench::Medida ms = bench::medeEscrita(DM->IBDatabase1, "pagar 50 títulos", kRuns, [&] {
             kit::db::Transaction tr(&DM->IBDatabase1);
             tr.setParams({"read_committed", "rec_version", "nowait"});
             pagamentos::pagaVarios(tr, titulos, "001", QDate(2024, 3, 15), "999");
@@ -141,29 +194,49 @@ ZUV_BANCADA(pagar)
         bench::printVs("payment of 50 marked titles (one transaction)", ms, rawPagamento);
     }
 
+    // The report laid out over one year and over the four (its items read
+    // as the pages are laid out): the time a page should stay flat.
     data::sessao().empresa["NOME"] = "MARMORARIA";
-    for (int n : {2500, 5000, 10000}) {
+    for (int anos : {1, 4}) {
         despesas::Opcoes o;
         o.situacao = despesas::Situacao::Todas;
         o.de = QDate(2023, 1, 1);
-        o.ate = QDate(2026, 12, 31);
-        despesas::Dados d;
-        {
-            kit::db::Transaction tr(&DM->IBDatabase1);
-            d = despesas::reune(tr, o);
-            tr.rollback();
-        }
-        d.itens.resize(static_cast<size_t>(n));
+        o.ate = QDate(2022 + anos, 12, 31);
         for (bool simples : {false, true}) {
-            TF_Relctap1 r(d, o, simples, false);
+            kit::db::Transaction tr(&DM->IBDatabase1);
+            TF_Relctap1 r(tr, o, simples, false);
             int paginas = 0;
             const double ms = bench::medianMs(3, [&] { paginas = r.QuickRep1.generate().pageCount(); });
-            std::printf("payables report, %s, %d titles: %d pages, %.0f ms, %.2f ms per page\n",
-                        simples ? "plain" : "grouped", n, paginas, ms, paginas ? ms / paginas : 0.0);
+            std::printf("payables report, %s, %d year%s: %d pages, %.0f ms, %.2f ms per page\n",
+                        simples ? "plain" : "grouped", anos, anos > 1 ? "s" : "", paginas, ms,
+                        paginas ? ms / paginas : 0.0);
+            std::fflush(stdout);
+            tr.rollback();
         }
     }
 
     delete DM;
     DM = nullptr;
+    // isql-fb attaches once this process holds the file no longer.
+    bench::printVs("one keystroke of the history search, a few titles match", busca,
+                   bench::isqlMedianMs(s.path(), sqlBusca, kRuns));
+    bench::printVs("one keystroke of the history search, most titles match", buscaComum,
+                   bench::isqlMedianMs(s.path(), sqlBuscaComum, kRuns));
+    // The peak memory of the whole report, grouped and plain, each in a
+    // process of its own.
+    for (const char* modo : {"agrupado", "simples"}) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(bench::atalho("pagar"), {"--memoria", s.path(), modo});
+        p.waitForFinished(-1);
+        const QList<QByteArray> f = p.readAllStandardOutput().trimmed().split(' ');
+        if (p.exitCode() != 0 || f.size() < 5) bench::falha(QStringLiteral("o relatório de contas a pagar não foi impresso"));
+        const double pico = f[1].toDouble() / 1024;
+        std::printf("payables report over every title, %s (%s pages): %.0f MB peak (%.0f MB before it), goal 200 MB: %s; "
+                    "layout %.2f ms a page, printing %.2f ms a page\n",
+                    modo, f[2].constData(), pico, f[0].toDouble() / 1024, pico <= 200 ? "met" : "NOT met",
+                    f[3].toDouble() / std::max(1, f[2].toInt()), f[4].toDouble() / std::max(1, f[2].toInt()));
+        std::fflush(stdout);
+    }
     return 0;
 }

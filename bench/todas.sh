@@ -20,7 +20,7 @@ export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 if (($#)); then
   NOMES=("$@")
 else
-  mapfile -t NOMES < <(cd "$BUILD/bench" && ls zuv_bench_* | sed 's/^zuv_bench_//' | sort)
+  mapfile -t NOMES < <(cd "$BUILD/bench" && find . -maxdepth 1 -type l -name 'zuv_bench_*' | sed 's|^\./zuv_bench_||' | sort)
 fi
 
 falhas=()

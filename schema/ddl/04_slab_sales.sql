@@ -423,6 +423,9 @@ CREATE TABLE X_MOVITEMP (
 );
 CREATE GENERATOR GEN_X_MOVITEMP_ID;
 CREATE INDEX X_MOVITEMP_IDX1 ON X_MOVITEMP (USUARIO, AMBIENTE);
+-- A quote window lists its user's lines in this order: walked through the
+-- index, the list is read without sorting the lines first.
+CREATE INDEX X_MOVITEMP_IDX2 ON X_MOVITEMP (USUARIO, AMBIENTE, JUNTA, COD1);
 
 CREATE TABLE X_MOVITEMP1 (
   COD1               INTEGER NOT NULL,

@@ -50,6 +50,15 @@ void titulos(const std::function<void(const Linha&)>& insere)
     insere(linhas::caixa(3, "001", dia(8), -10).com("PLCON", "0000"));
 }
 
+// Every item the reader walks, in its order.
+std::vector<D::Item> itens(kit::db::Transaction& tr, const D::Opcoes& o, D::Leitor::Ordem ordem = D::Leitor::Ordem::PorVencimento)
+{
+    D::Leitor l(tr, o, ordem);
+    std::vector<D::Item> r;
+    for (l.primeiro(); !l.fim(); l.proximo()) r.push_back(l.atual());
+    return r;
+}
+
 }  // namespace
 
 TEST(RelatorioDePagar, EachCombinationOfOptionsSelectsItsTitlesUnderItsHeading)
@@ -105,13 +114,21 @@ TEST(RelatorioDePagar, EachCombinationOfOptionsSelectsItsTitlesUnderItsHeading)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         kit::db::Transaction tr(&t.db());
-        const D::Dados d = D::reune(tr, c.o);
         std::vector<qint64> codigos;
-        for (const auto& it : d.itens) codigos.push_back(it.codigo);
+        for (const auto& it : itens(tr, c.o)) codigos.push_back(it.codigo);
         EXPECT_EQ(codigos, c.codigos);
         std::vector<QString> grupos;
-        for (const auto& g : d.grupos) grupos.push_back(g.plcon);
+        for (const auto& g : D::grupos(tr, c.o)) grupos.push_back(g.plcon);
         EXPECT_EQ(grupos, c.grupos);
+        // Grouped, the chart's accounts one after the other, each by due date.
+        std::vector<qint64> agrupados;
+        for (const QString& g : grupos)
+            for (qint64 codigo : codigos)
+                for (const auto& it : itens(tr, c.o))
+                    if (it.codigo == codigo && it.plcon == g) agrupados.push_back(codigo);
+        std::vector<qint64> lidos;
+        for (const auto& it : itens(tr, c.o, D::Leitor::Ordem::PorConta)) lidos.push_back(it.codigo);
+        EXPECT_EQ(lidos, agrupados);
         EXPECT_EQ(D::titulo2(c.o), c.titulo2);
         tr.rollback();
     }
@@ -120,19 +137,29 @@ TEST(RelatorioDePagar, EachCombinationOfOptionsSelectsItsTitlesUnderItsHeading)
 
     // What each row carries into the work rows.
     kit::db::Transaction tr(&t.db());
-    D::Dados d = D::reune(tr, op(B::Vencimento, S::Todas));
-    const auto item = [&](qint64 c) { return *std::find_if(d.itens.begin(), d.itens.end(), [&](const D::Item& i) { return i.codigo == c; }); };
+    std::vector<D::Item> d = itens(tr, op(B::Vencimento, S::Todas));
+    const auto item = [&](qint64 c) { return *std::find_if(d.begin(), d.end(), [&](const D::Item& i) { return i.codigo == c; }); };
     EXPECT_EQ(item(1).hist1, "NF1 - BLOCOS");
     EXPECT_EQ(item(1).fornec, "PEDREIRA SUL");
     EXPECT_EQ(item(2).tipo, "E");
     EXPECT_EQ(item(5).cVenda, QVariant(qint64(9999)));
     EXPECT_FALSE(item(5).cCliente.isValid()) << "a code that is not a whole number is listed with none";
     EXPECT_EQ(item(5).fornec, "");
-    d = D::reune(tr, caixa(op(B::Lancamento, S::APagar)));
-    EXPECT_EQ(d.itens[1].devido, -80.0);
-    EXPECT_EQ(d.itens[1].pago, -80.0);
-    D::grava(tr, 3, d);
+    // The work rows written on the server carry what the reader reads.
+    D::grava(tr, 3, op(B::Vencimento, S::Todas));
     tr.commit();
+    EXPECT_EQ(t.rows("SELECT CODIGO, C_VENDA, C_CLIENTE, HIST1, FORNEC, TIPO, VALOR_PA, VALOR_PG FROM X_RECTEMP "
+                     "WHERE USUARIO = 3 ORDER BY COD1"),
+              (QList<QVariantList>{{1, 5010, 7, "NF1 - BLOCOS", "PEDREIRA SUL", "N", 100.0, 0.0},
+                                   {5, 9999, QVariant(), " - ", QVariant(), QVariant(), 70.0, 0.0},
+                                   {2, 5010, 8, " - ", "CEMIG", "E", 300.0, 300.0},
+                                   {3, 5020, 7, " - ", "PEDREIRA SUL", "E", 300.0, 100.0}}));
+    kit::db::Transaction tr2(&t.db());
+    d = itens(tr2, caixa(op(B::Lancamento, S::APagar)));
+    EXPECT_EQ(d[1].devido, -80.0);
+    EXPECT_EQ(d[1].pago, -80.0);
+    D::grava(tr2, 3, caixa(op(B::Lancamento, S::APagar)));
+    tr2.commit();
     EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM X_RECTEMP WHERE USUARIO = 3").toInt(), 3);
     EXPECT_EQ(t.rows("SELECT CODCLI, NOME FROM X_CARTA WHERE USUARIO = 3"), (QList<QVariantList>{{"5020", "ENERGIA"}}));
 }

@@ -3,8 +3,7 @@
 #include "data/Comandos.h"
 #include "forms/Relatorio.h"
 
-#include <algorithm>
-#include <map>
+#include <QDateTime>
 
 namespace despesas {
 
@@ -26,144 +25,209 @@ QString coluna(Base b)
     }
 }
 
-QString texto(kit::db::Query& q, const char* c) { return q.fieldByName(c).asString(); }
-QDate data(kit::db::Query& q, const char* c) { return q.fieldByName(c).asDateTime().date(); }
-
-// The chart the groups come from: every expense account, or the one.
-std::map<QString, QString> planoDasContas(kit::db::Transaction& tr, const Opcoes& o)
-{
-    std::map<QString, QString> plano;
-    kit::db::Query q(tr.database(), &tr);
-    q.setSql(o.plcon ? QStringLiteral("SELECT PLCON, DESCRI FROM TABDES WHERE PLCON = :P")
-                     : QStringLiteral("SELECT PLCON, DESCRI FROM TABDES"));
-    if (o.plcon) q.setParam("P", *o.plcon);
-    for (q.open(); !q.eof(); q.next()) plano.emplace(texto(q, "PLCON"), texto(q, "DESCRI"));
-    return plano;
-}
-
 bool porFornecedor(const Opcoes& o) { return o.fornecedor.has_value() && !o.caixa; }
 
-// The rows of the period: the cash-book movements, or the titles by the
-// chosen date, status, supplier or form.
-void preparaLista(kit::db::Query& q, const Opcoes& o)
+// The rows of the period, as a table aliased X and its conditions: the
+// cash-book movements, or the titles by the chosen date, status, supplier
+// or form. Every value is bound.
+struct Origem {
+    QString tabela, condicoes;
+    QString vencimento;   // the item's due date: PRED, or DTLAN for the cash book
+    QVariantMap params;
+};
+
+Origem origem(const Opcoes& o)
 {
+    Origem r;
     if (o.caixa) {
-        q.setSql(QStringLiteral("SELECT * FROM CAIXA WHERE DTLAN >= :DE AND DTLAN <= :ATE") +
-                 (o.plcon ? QStringLiteral(" AND PLCON = :P") : QString()) + QStringLiteral(" ORDER BY CODIGO"));
+        r.tabela = QStringLiteral("CAIXA X");
+        r.condicoes = QStringLiteral("X.DTLAN >= :DE AND X.DTLAN <= :ATE");
+        r.vencimento = QStringLiteral("X.DTLAN");
     } else {
-        QString sql;
         QString p = coluna(o.base);
         QString estado;
         switch (o.situacao) {
-        case Situacao::APagar: estado = QStringLiteral(" AND PC <> '1'"); break;
+        case Situacao::APagar: estado = QStringLiteral(" AND X.PC <> '1'"); break;
         case Situacao::Pagas:
             // Paid titles go by their payment date, whichever date was chosen.
             p = QStringLiteral("DTPAG");
-            if (o.plcon) estado = QStringLiteral(" AND PC = '1'");
+            if (o.plcon) estado = QStringLiteral(" AND X.PC = '1'");
             break;
         default: break;
         }
-        sql = QStringLiteral("SELECT * FROM CONTASP WHERE %1 >= :DE AND %1 <= :ATE").arg(p) + estado;
-        if (o.plcon) sql += QStringLiteral(" AND PLCON = :P");
-        if (porFornecedor(o)) sql += QStringLiteral(" AND CODFOR = :F");
-        else if (o.forma) sql += QStringLiteral(" AND PLCONH = :FORMA");
-        q.setSql(sql + QStringLiteral(" ORDER BY CODIGO"));
-        if (porFornecedor(o)) q.setParam("F", QString::number(*o.fornecedor));
-        else if (o.forma) q.setParam("FORMA", *o.forma);
+        r.tabela = QStringLiteral("CONTASP X");
+        r.condicoes = QStringLiteral("X.%1 >= :DE AND X.%1 <= :ATE").arg(p) + estado;
+        r.vencimento = QStringLiteral("X.PRED");
+        if (porFornecedor(o)) {
+            r.condicoes += QStringLiteral(" AND X.CODFOR = :F");
+            r.params.insert("F", QString::number(*o.fornecedor));
+        } else if (o.forma) {
+            r.condicoes += QStringLiteral(" AND X.PLCONH = :FORMA");
+            r.params.insert("FORMA", *o.forma);
+        }
     }
-    q.setParam("DE", QDateTime(o.de, QTime(0, 0)));
+    if (o.plcon) {
+        r.condicoes += QStringLiteral(" AND X.PLCON = :P");
+        r.params.insert("P", *o.plcon);
+    }
+    r.params.insert("DE", QDateTime(o.de, QTime(0, 0)));
     // The whole last day, also for rows written with a time of day.
-    q.setParam("ATE", QDateTime(o.ate, QTime(23, 59, 59, 999)));
-    if (o.plcon) q.setParam("P", *o.plcon);
+    r.params.insert("ATE", QDateTime(o.ate, QTime(23, 59, 59, 999)));
+    return r;
 }
 
-// The item of the current row; `fornecedor` reads a title's supplier name.
-Item item(kit::db::Query& q, const Opcoes& o, kit::db::Query& fornecedor)
+void liga(kit::db::Query& q, const QVariantMap& params)
 {
-    Item it;
-    it.codigo = q.fieldByName("CODIGO").asInteger();
-    it.plcon = texto(q, "PLCON");
-    it.cVenda = inteiro(it.plcon);
-    it.dtlan = data(q, "DTLAN");
-    if (o.caixa) {
-        const double credi = q.fieldByName("CREDI").asDouble();
-        it.devido = it.pago = credi > 0 ? -credi : q.fieldByName("DEBIT").asDouble();
-        it.dtven = it.dtpgto = it.dtlan;
-        it.hist1 = texto(q, "HIST1").left(40);
-        return it;
-    }
-    it.cCliente = inteiro(texto(q, "CODFOR"));
-    it.dtven = data(q, "PRED");
-    it.dtpgto = data(q, "DTPAG");
-    it.devido = q.fieldByName("DEBIT").asDouble();
-    it.pago = q.fieldByName("CREDI").asDouble();
-    it.hist1 = (texto(q, "NUMD") + QStringLiteral(" - ") + texto(q, "HIST1")).left(40);
-    const QString forma = texto(q, "PLCONH");
-    it.tipo = forma == QLatin1String("NORMAL") ? QStringLiteral("N")
-              : forma == QLatin1String("ESPECIAL") ? QStringLiteral("E") : QString();
-    if (it.cCliente.isValid()) {
-        fornecedor.close();
-        fornecedor.setParam("C", it.cCliente);
-        fornecedor.open();
-        if (!fornecedor.eof()) it.fornec = texto(fornecedor, "RAZAO");
-    }
-    return it;
+    for (auto p = params.cbegin(); p != params.cend(); ++p) q.setParam(p.key(), p.value());
+}
+
+// A text column's whole number on the server, null when it is none (what
+// `inteiro` makes of it; the work columns are integers).
+QString inteiroNoServidor(const QString& c)
+{
+    return QStringLiteral("IIF(TRIM(%1) SIMILAR TO '[-+]?[0-9]{1,9}', CAST(TRIM(%1) AS INTEGER), NULL)").arg(c);
 }
 
 }  // namespace
 
-Dados reune(kit::db::Transaction& tr, const Opcoes& o, relatorio::Progresso* progresso)
+Leitor::Leitor(kit::db::Transaction& tr, const Opcoes& o, Ordem ordem) : opcoes_(o)
 {
-    Dados d;
-    const std::map<QString, QString> plano = planoDasContas(tr, o);
-    std::map<QString, bool> comGrupo;
-    kit::db::Query q(tr.database(), &tr);
-    preparaLista(q, o);
-    kit::db::Query fornecedor(tr.database(), &tr);
-    fornecedor.setSql(QStringLiteral("SELECT RAZAO FROM FORNECEDORES WHERE CODIGO = :C"));
-    q.open();
-    if (progresso) progresso->inicia(q.recordCount());
-    for (q.first(); !q.eof(); q.next()) {
-        if (progresso) progresso->passo();
-        const Item it = item(q, o, fornecedor);
-        const auto conta = plano.find(it.plcon);
-        if (conta != plano.end() && !comGrupo[it.plcon]) {
-            comGrupo[it.plcon] = true;
-            d.grupos.push_back({conta->first, conta->second});
-        }
-        d.itens.push_back(it);
+    const Origem x = origem(o);
+    QString grupo, juncao, colunasDoGrupo;
+    if (ordem != Ordem::PorVencimento) {
+        // Only the accounts of the chart, one after the other.
+        juncao = QStringLiteral(" JOIN TABDES T ON T.PLCON = X.PLCON");
+        colunasDoGrupo = QStringLiteral(", T.PLCON AS GRUPO");
+        grupo = ordem == Ordem::PorDescricao ? QStringLiteral("T.DESCRI, T.PLCON, ") : QStringLiteral("T.PLCON, ");
     }
-    std::stable_sort(d.itens.begin(), d.itens.end(), [](const Item& a, const Item& b) { return a.dtven < b.dtven; });
-    std::sort(d.grupos.begin(), d.grupos.end(), [](const Grupo& a, const Grupo& b) { return a.plcon < b.plcon; });
-    return d;
+    const QString colunas = o.caixa ? QStringLiteral("X.CODIGO, X.PLCON, X.DTLAN, X.CREDI, X.DEBIT, X.HIST1")
+                                    : QStringLiteral("X.CODIGO, X.PLCON, X.DTLAN, X.PRED, X.DTPAG, X.DEBIT, X.CREDI, "
+                                                     "X.NUMD, X.HIST1, X.CODFOR, X.PLCONH");
+    // By the due date's day, then the code: a time of day does not reorder.
+    q_ = std::make_unique<kit::db::Query>(tr.database(), &tr);
+    q_->setSql(QStringLiteral("SELECT %1 FROM %2%3 WHERE %4 ORDER BY %5EXTRACT(YEAR FROM %6), EXTRACT(YEARDAY FROM %6), "
+                              "X.CODIGO")
+                   .arg(colunas + colunasDoGrupo, x.tabela, juncao, x.condicoes, grupo, x.vencimento));
+    liga(*q_, x.params);
+    q_->setUnidirectional(true);
+    fornecedor_ = std::make_unique<kit::db::Query>(tr.database(), &tr);
+    fornecedor_->setSql(QStringLiteral("SELECT RAZAO FROM FORNECEDORES WHERE CODIGO = :C"));
 }
 
-void grava(kit::db::Transaction& tr, int usuario, const Dados& d)
+Leitor::~Leitor() = default;
+
+void Leitor::primeiro()
+{
+    if (q_->active())
+        q_->first();
+    else
+        q_->open();
+    anterior_ = {};
+    le();
+}
+
+void Leitor::proximo()
+{
+    anterior_ = atual_;
+    q_->next();
+    le();
+}
+
+bool Leitor::fim() const { return q_->eof(); }
+
+void Leitor::le()
+{
+    if (q_->eof()) return;
+    kit::db::Query& q = *q_;
+    const auto texto = [&](const char* c) { return q.fieldByName(c).asString(); };
+    const auto data = [&](const char* c) { return q.fieldByName(c).asDateTime().date(); };
+    if (kit::db::Field* g = q.findField(QStringLiteral("GRUPO"))) grupo_ = g->asString();
+    Item it;
+    it.codigo = q.fieldByName("CODIGO").asInteger();
+    it.plcon = texto("PLCON");
+    it.cVenda = inteiro(it.plcon);
+    it.dtlan = data("DTLAN");
+    if (opcoes_.caixa) {
+        const double credi = q.fieldByName("CREDI").asDouble();
+        it.devido = it.pago = credi > 0 ? -credi : q.fieldByName("DEBIT").asDouble();
+        it.dtven = it.dtpgto = it.dtlan;
+        it.hist1 = texto("HIST1").left(40);
+        atual_ = std::move(it);
+        return;
+    }
+    it.cCliente = inteiro(texto("CODFOR"));
+    it.dtven = data("PRED");
+    it.dtpgto = data("DTPAG");
+    it.devido = q.fieldByName("DEBIT").asDouble();
+    it.pago = q.fieldByName("CREDI").asDouble();
+    it.hist1 = (texto("NUMD") + QStringLiteral(" - ") + texto("HIST1")).left(40);
+    const QString forma = texto("PLCONH");
+    it.tipo = forma == QLatin1String("NORMAL") ? QStringLiteral("N")
+              : forma == QLatin1String("ESPECIAL") ? QStringLiteral("E") : QString();
+    if (it.cCliente.isValid()) {
+        // Each supplier's name is read once for the whole report.
+        const qint64 c = it.cCliente.toLongLong();
+        auto achado = fornecedores_.find(c);
+        if (achado == fornecedores_.end()) {
+            fornecedor_->close();
+            fornecedor_->setParam("C", c);
+            fornecedor_->open();
+            achado = fornecedores_.emplace(c, fornecedor_->eof() ? QString() : fornecedor_->field(0).asString()).first;
+            fornecedor_->close();
+        }
+        it.fornec = achado->second;
+    }
+    atual_ = std::move(it);
+}
+
+std::vector<Grupo> grupos(kit::db::Transaction& tr, const Opcoes& o)
+{
+    // The accounts the rows name, found in one pass on the server.
+    const Origem x = origem(o);
+    kit::db::Query q(tr.database(), &tr);
+    q.setSql(QStringLiteral("SELECT T.PLCON, T.DESCRI FROM (SELECT DISTINCT X.PLCON FROM %1 WHERE %2) D "
+                            "JOIN TABDES T ON T.PLCON = D.PLCON ORDER BY T.PLCON")
+                 .arg(x.tabela, x.condicoes));
+    liga(q, x.params);
+    std::vector<Grupo> r;
+    for (q.open(); !q.eof(); q.next()) r.push_back({q.field(0).asString(), q.field(1).asString()});
+    return r;
+}
+
+void grava(kit::db::Transaction& tr, int usuario, const Opcoes& o)
 {
     relatorio::limpaTrabalho(tr, {"X_CARTA", "X_RECTEMP"}, usuario);
-    for (const Grupo& g : d.grupos)
+    for (const Grupo& g : grupos(tr, o))
         data::executa(tr,
                       QStringLiteral("INSERT INTO X_CARTA (COD, CODCLI, NOME, USUARIO) VALUES (GEN_ID(GEN_X_CARTA_ID, 1), "
                                      ":C, :N, :U)"),
                       {{"C", g.plcon}, {"N", g.descri.left(40)}, {"U", usuario}});
-    const auto dataOuNulo = [](const QDate& x) { return x.isValid() ? QVariant(QDateTime(x, QTime())) : QVariant(); };
-    for (const Item& it : d.itens)
-        data::executa(tr,
-                      QStringLiteral("INSERT INTO X_RECTEMP (COD1, CODIGO, C_VENDA, C_CLIENTE, DTLAN, DTVEN, VALOR_PA, "
-                                     "VALOR_PG, DTPGTO, HIST1, FORNEC, TIPO, USUARIO) VALUES (GEN_ID(GEN_X_RECTEMP_ID, 1), "
-                                     ":CODIGO, :CV, :CC, :DTLAN, :DTVEN, :PA, :PG, :DTPGTO, :H, :F, :T, :U)"),
-                      {{"CODIGO", it.codigo},
-                       {"CV", it.cVenda.isValid() ? it.cVenda : QVariant()},
-                       {"CC", it.cCliente.isValid() ? it.cCliente : QVariant()},
-                       {"DTLAN", dataOuNulo(it.dtlan)},
-                       {"DTVEN", dataOuNulo(it.dtven)},
-                       {"PA", it.devido},
-                       {"PG", it.pago},
-                       {"DTPGTO", dataOuNulo(it.dtpgto)},
-                       {"H", it.hist1.isEmpty() ? QVariant() : QVariant(it.hist1)},
-                       {"F", it.fornec.isEmpty() ? QVariant() : QVariant(it.fornec)},
-                       {"T", it.tipo.isEmpty() ? QVariant() : QVariant(it.tipo)},
-                       {"U", usuario}});
+    // Every item in one statement on the server, as the printout lists
+    // them: the due date, the amounts, the text and the supplier's name.
+    const Origem x = origem(o);
+    const auto nulo = [](const QString& e) { return QStringLiteral("NULLIF(%1, '')").arg(e); };
+    QString valores;
+    if (o.caixa) {
+        valores = QStringLiteral("X.CODIGO, %1, NULL, X.DTLAN, X.DTLAN, IIF(X.CREDI > 0, -X.CREDI, COALESCE(X.DEBIT, 0)), "
+                                 "IIF(X.CREDI > 0, -X.CREDI, COALESCE(X.DEBIT, 0)), X.DTLAN, %2, NULL, NULL")
+                      .arg(inteiroNoServidor("X.PLCON"), nulo("SUBSTRING(COALESCE(X.HIST1, '') FROM 1 FOR 40)"));
+    } else {
+        valores = QStringLiteral("X.CODIGO, %1, %2, X.DTLAN, X.PRED, COALESCE(X.DEBIT, 0), COALESCE(X.CREDI, 0), X.DTPAG, %3, "
+                                 "(SELECT F.RAZAO FROM FORNECEDORES F WHERE F.CODIGO = %2), "
+                                 "CASE X.PLCONH WHEN 'NORMAL' THEN 'N' WHEN 'ESPECIAL' THEN 'E' END")
+                      .arg(inteiroNoServidor("X.PLCON"), inteiroNoServidor("X.CODFOR"),
+                           nulo("SUBSTRING(COALESCE(X.NUMD, '') || ' - ' || COALESCE(X.HIST1, '') FROM 1 FOR 40)"));
+    }
+    kit::db::Query q(tr.database(), &tr);
+    q.setSql(QStringLiteral("INSERT INTO X_RECTEMP (COD1, CODIGO, C_VENDA, C_CLIENTE, DTLAN, DTVEN, VALOR_PA, VALOR_PG, "
+                            "DTPGTO, HIST1, FORNEC, TIPO, USUARIO) SELECT GEN_ID(GEN_X_RECTEMP_ID, 1), I.*, "
+                            "CAST(:U AS INTEGER) FROM (SELECT %1 FROM %2 WHERE %3 ORDER BY EXTRACT(YEAR FROM %4), "
+                            "EXTRACT(YEARDAY FROM %4), X.CODIGO) I (CODIGO, C_VENDA, C_CLIENTE, DTLAN, DTVEN, VALOR_PA, VALOR_PG, "
+                            "DTPGTO, HIST1, FORNEC, TIPO)")
+                 .arg(valores, x.tabela, x.condicoes, x.vencimento));
+    liga(q, x.params);
+    q.setParam("U", usuario);
+    q.execSql();
 }
 
 QString titulo1(const Opcoes& o)

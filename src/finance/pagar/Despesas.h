@@ -10,6 +10,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -45,17 +47,47 @@ struct Item {
     QString hist1, fornec, tipo;
 };
 
-struct Dados {
-    std::vector<Grupo> grupos;   // in code order
-    std::vector<Item> itens;     // by due date
+// The report's items in printing order, read as the printout walks them:
+// the rows left behind are not kept, so the memory a report takes does not
+// grow with its titles. By due date (then code); grouped, only the items
+// of accounts in the chart, account after account (by code, or by
+// description), each by due date.
+class Leitor {
+public:
+    enum class Ordem { PorVencimento, PorConta, PorDescricao };
+    Leitor(kit::db::Transaction& tr, const Opcoes& o, Ordem ordem = Ordem::PorVencimento);
+    ~Leitor();
+    Leitor(const Leitor&) = delete;
+    Leitor& operator=(const Leitor&) = delete;
+
+    // Back to the first item (the statement runs again).
+    void primeiro();
+    void proximo();
+    bool fim() const;
+    // The current item; the previous one is still readable after proximo()
+    // through anterior().
+    const Item& atual() const { return atual_; }
+    const Item& anterior() const { return anterior_; }
+    // Grouped: the current item's account as the chart writes it.
+    const QString& grupo() const { return grupo_; }
+
+private:
+    void le();
+    const Opcoes opcoes_;
+    std::unique_ptr<kit::db::Query> q_;
+    std::map<qint64, QString> fornecedores_;   // names read so far, one look-up each
+    std::unique_ptr<kit::db::Query> fornecedor_;
+    Item atual_, anterior_;
+    QString grupo_;
 };
 
-// Selects and gathers by the options; every value bound. The gauge, when
-// given, steps once per row read.
-Dados reune(kit::db::Transaction& tr, const Opcoes& o, relatorio::Progresso* progresso = nullptr);
+// The expense accounts of the chart that have items, in code order.
+std::vector<Grupo> grupos(kit::db::Transaction& tr, const Opcoes& o);
 
-// Replaces the user's rows of X_CARTA and X_RECTEMP with `d`.
-void grava(kit::db::Transaction& tr, int usuario, const Dados& d);
+// Replaces the user's rows of X_CARTA (the groups) and X_RECTEMP (the
+// items) with the report's, the items copied on the server in one
+// statement.
+void grava(kit::db::Transaction& tr, int usuario, const Opcoes& o);
 
 // The two headings of the report.
 QString titulo1(const Opcoes& o);

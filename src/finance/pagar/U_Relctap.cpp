@@ -232,14 +232,16 @@ void TF_Relctap::bt_ImprimirClick()
     o.ate = p.ate;
     if (rb_Informada->isChecked() && !o.plcon) data::recusa(relctap::kEscolhaConta);
     if (ck_Fornecedor->isChecked() && !o.fornecedor) data::recusa(relctap::kEscolhaFornecedor);
+    Gauge1->setMaximum(1);
+    Gauge1->setProgress(0);
     {
         data::Operacao op(IBTransaction1, {bt_Imprimir, bt_Sair}, data::kErroGravacao);
-        relatorio::Progresso progresso(Gauge1);
-        dados = despesas::reune(op.transacao(), o, &progresso);
-        despesas::grava(op.transacao(), data::sessao().usuario.numero, dados);
+        despesas::grava(op.transacao(), data::sessao().usuario.numero, o);
         op.conclui();
     }
-    TF_Relctap1 relatorio(dados, o, ck_Simples->isChecked(), ck_Descricao->isChecked(), this);
+    Gauge1->setProgress(1);
+    // The printout reads the titles as it lays its pages out.
+    TF_Relctap1 relatorio(IBTransaction1, o, ck_Simples->isChecked(), ck_Descricao->isChecked(), this);
     relatorio.QuickRep1.preview();
 }
 

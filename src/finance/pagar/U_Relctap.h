@@ -31,9 +31,6 @@ public:
 
     // The options as the controls hold them.
     despesas::Opcoes opcoes();
-    // What the last "Imprimir" gathered.
-    despesas::Dados dados;
-
     kit::db::Transaction IBTransaction1;
     kit::db::Query Qy_Tabdes;          // the expense chart of the grid
     kit::db::Query Qy_Fornecedores;    // "Select * from Fornecedores Order By Razao"

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <stdexcept>
 
 using kit::report::Band;
 using kit::report::SystemData;
@@ -21,19 +22,65 @@ QVariant dataOuNulo(const QDate& d) { return d.isValid() ? QVariant(d) : QVarian
 
 }  // namespace
 
-TF_Relctap1::TF_Relctap1(const despesas::Dados& dados, const despesas::Opcoes& opcoes, bool simples, bool porDescricao,
+void ItensDoRelatorio::first()
+{
+    naAnterior_ = false;
+    // The walk starts again with the first group (or the plain list).
+    if (!grupos_ || grupos_->recNo() <= 1) leitor_.primeiro();
+    // Groups and items come in the same order: a group's items follow the
+    // previous group's.
+    while (grupos_ && !leitor_.fim() && leitor_.grupo() != grupos_->value("PLCON").toString()) leitor_.proximo();
+}
+
+void ItensDoRelatorio::next()
+{
+    if (naAnterior_) {
+        naAnterior_ = false;
+        return;
+    }
+    if (!eof()) leitor_.proximo();
+}
+
+void ItensDoRelatorio::prior() { naAnterior_ = true; }
+
+bool ItensDoRelatorio::foraDoGrupo() const
+{
+    return grupos_ && leitor_.grupo() != grupos_->value("PLCON").toString();
+}
+
+bool ItensDoRelatorio::eof() const { return !naAnterior_ && (leitor_.fim() || foraDoGrupo()); }
+
+QVariant ItensDoRelatorio::value(const QString& field) const
+{
+    const despesas::Item& it = naAnterior_ ? leitor_.anterior() : leitor_.atual();
+    if (field == QLatin1String("PLCON")) return it.plcon;
+    if (field == QLatin1String("DTVEN")) return dataOuNulo(it.dtven);
+    if (field == QLatin1String("HIST1")) return it.hist1;
+    if (field == QLatin1String("FORNEC")) return it.fornec;
+    if (field == QLatin1String("DTPGTO")) return dataOuNulo(it.dtpgto);
+    if (field == QLatin1String("DEVIDO")) return it.devido;
+    if (field == QLatin1String("PAGO")) return it.pago;
+    if (field == QLatin1String("TIPO")) return it.tipo;
+    throw std::invalid_argument("no field " + field.toStdString());
+}
+
+TF_Relctap1::TF_Relctap1(kit::db::Transaction& tr, const despesas::Opcoes& opcoes, bool simples, bool porDescricao,
                          QWidget* owner)
     : QObject(owner),
       opcoes_(opcoes),
       grupos_({"PLCON", "DESCRI"}),
-      itens_({"PLCON", "DTVEN", "HIST1", "FORNEC", "DTPGTO", "DEVIDO", "PAGO", "TIPO"})
+      leitor_(tr, opcoes,
+              simples        ? despesas::Leitor::Ordem::PorVencimento
+              : porDescricao ? despesas::Leitor::Ordem::PorDescricao
+                             : despesas::Leitor::Ordem::PorConta),
+      itens_(leitor_, simples ? nullptr : &grupos_)
 {
-    std::vector<despesas::Grupo> grupos = dados.grupos;
-    if (porDescricao)
-        std::stable_sort(grupos.begin(), grupos.end(), [](const auto& a, const auto& b) { return a.descri < b.descri; });
-    for (const auto& g : grupos) grupos_.append({g.plcon, g.descri});
-    for (const auto& it : dados.itens)
-        itens_.append({it.plcon, dataOuNulo(it.dtven), it.hist1, it.fornec, dataOuNulo(it.dtpgto), it.devido, it.pago, it.tipo});
+    if (!simples) {
+        std::vector<despesas::Grupo> grupos = despesas::grupos(tr, opcoes);
+        if (porDescricao)
+            std::stable_sort(grupos.begin(), grupos.end(), [](const auto& a, const auto& b) { return a.descri < b.descri; });
+        for (const auto& g : grupos) grupos_.append({g.plcon, g.descri});
+    }
 
     QuickRep1.title = QStringLiteral("Relatório de Despesas");
     QuickRep1.page().paper = kit::report::PageSetup::letter();
@@ -65,7 +112,6 @@ TF_Relctap1::TF_Relctap1(const despesas::Dados& dados, const despesas::Opcoes& o
         linha = &QuickRep1.setDetail(&itens_, 5).band();
         item_ = &itens_;
     } else {
-        itens_.setMaster(&grupos_, "PLCON", "PLCON");
         kit::report::DataSection& g = QuickRep1.setDetail(&grupos_, 7);
         Band& grupo = g.band();
         grupo.addLine("lnGrupo1", {0, 0.5, kLargura, 0.5});

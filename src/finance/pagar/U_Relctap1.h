@@ -9,11 +9,34 @@
 
 #include <QObject>
 
+// The items as the report walks them, read from `despesas::Leitor` and
+// never held together; under the account groups, those of the group the
+// groups' dataset stands on.
+class ItensDoRelatorio : public kit::report::ReportDataset {
+public:
+    ItensDoRelatorio(despesas::Leitor& leitor, const kit::report::MemoryDataset* grupos)
+        : leitor_(leitor), grupos_(grupos)
+    {
+    }
+    void first() override;
+    void next() override;
+    void prior() override;
+    bool eof() const override;
+    QVariant value(const QString& field) const override;
+
+private:
+    bool foraDoGrupo() const;
+    despesas::Leitor& leitor_;
+    const kit::report::MemoryDataset* grupos_;
+    bool naAnterior_ = false;
+};
+
 class TF_Relctap1 : public QObject {
 public:
-    // `simples`: one list with no account lines; `porDescricao`: the
+    // The report of `opcoes`, its items read in `tr` as the pages are laid
+    // out. `simples`: one list with no account lines; `porDescricao`: the
     // account groups by description instead of by code.
-    TF_Relctap1(const despesas::Dados& dados, const despesas::Opcoes& opcoes, bool simples, bool porDescricao,
+    TF_Relctap1(kit::db::Transaction& tr, const despesas::Opcoes& opcoes, bool simples, bool porDescricao,
                 QWidget* owner = nullptr);
 
     kit::report::Report QuickRep1;
@@ -28,6 +51,7 @@ private:
 
     despesas::Opcoes opcoes_;
     kit::report::MemoryDataset grupos_;
-    kit::report::MemoryDataset itens_;
+    despesas::Leitor leitor_;
+    ItensDoRelatorio itens_;
     kit::report::ReportDataset* item_ = nullptr;
 };

@@ -44,6 +44,11 @@ void Query::first()
 {
     checkBrowseOrEdit();
     if (isEditing()) post();
+    if (unidirectional_ && released_ > 0) {
+        // The first rows are gone: the statement runs again.
+        close();
+        open();
+    }
     int i = 0;
     ensureRow(0);
     while (i < static_cast<int>(rows_.size()) && !passes(i)) {
@@ -86,6 +91,8 @@ void Query::next()
         bof_ = false;
         eof_ = false;
         doScroll(i);
+        if (unidirectional_)
+            for (; released_ < cur_ - 1; ++released_) rows_[static_cast<size_t>(released_)].reset();
     } else {
         eof_ = true;
     }
@@ -204,6 +211,7 @@ bool Query::locate(const QStringList& fieldNames, const QVariantList& values, bo
         if (i >= static_cast<int>(rows_.size())) break;
         if (!passes(i)) continue;
         bool all = true;
+        if (!rows_[static_cast<size_t>(i)]) continue;   // left behind by a one-way walk
         for (size_t k = 0; k < fs.size() && all; ++k) {
             const QVariant& cell = rows_[static_cast<size_t>(i)]->v.at(static_cast<size_t>(fs[k]->index_));
             all = matches(*fs[k], cell, k < static_cast<size_t>(values.size()) ? values[static_cast<qsizetype>(k)] : QVariant(), ci, partial);

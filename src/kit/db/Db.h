@@ -334,6 +334,10 @@ public:
     int recNo() const { return cur_ + 1; }
     void setRecNo(int n);
     void fetchAll();
+    // A report's walk over many rows: once the cursor moves on, only the
+    // current row and the one before it stay in memory, and first() runs
+    // the statement again. A row left behind reads as no row.
+    void setUnidirectional(bool u) { unidirectional_ = u; }
     bool locate(const QString& fieldNames, const QVariant& value, bool caseInsensitive = false, bool partialKey = false);
     bool locate(const QStringList& fieldNames, const QVariantList& values, bool caseInsensitive = false, bool partialKey = false);
     QVariant lookup(const QString& keyField, const QVariant& key, const QString& resultField);
@@ -471,6 +475,8 @@ private:
     bool eof_ = true;
     bool bof_ = true;
     bool allFetched_ = true;
+    bool unidirectional_ = false;
+    int released_ = 0;           // rows before this one are no longer held
     int rowsAffected_ = 0;
     UpdateSql update_;
     std::unique_ptr<TableStatements> table_;

@@ -457,6 +457,7 @@ void Query::open()
     st.cursorOpen = true;
     buildFields();
     rows_.clear();
+    released_ = 0;
     allFetched_ = false;
     cur_ = -1;
     fetchOne();
@@ -499,6 +500,7 @@ void Query::close()
     if (beforeClose) beforeClose(*this);
     releaseCursor();
     rows_.clear();
+    released_ = 0;
     editRow_.reset();
     oldRow_.reset();
     cur_ = -1;
@@ -676,7 +678,7 @@ QVariant Query::currentValue(int index) const
 {
     if (index < 0) return {};
     if (isEditing() && editRow_) return editRow_->v.at(static_cast<size_t>(index));
-    if (cur_ < 0 || cur_ >= static_cast<int>(rows_.size())) return {};
+    if (cur_ < 0 || cur_ >= static_cast<int>(rows_.size()) || !rows_[static_cast<size_t>(cur_)]) return {};
     QVariant& v = rows_[static_cast<size_t>(cur_)]->v.at(static_cast<size_t>(index));
     // A blob is read once, on first access, and kept in the row buffer.
     if (v.userType() == qMetaTypeId<BlobRef>()) v = const_cast<Query*>(this)->loadBlob(v, index);
@@ -693,7 +695,7 @@ QVariant Query::valueAt(int row, int fieldIndex)
 {
     if (row < 0) return {};
     ensureRow(row);
-    if (row >= static_cast<int>(rows_.size())) return {};
+    if (row >= static_cast<int>(rows_.size()) || !rows_[static_cast<size_t>(row)]) return {};
     if (row == cur_ && isEditing() && editRow_) return editRow_->v.at(static_cast<size_t>(fieldIndex));
     QVariant& v = rows_[static_cast<size_t>(row)]->v.at(static_cast<size_t>(fieldIndex));
     if (v.userType() == qMetaTypeId<BlobRef>()) v = loadBlob(v, fieldIndex);

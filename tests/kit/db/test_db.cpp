@@ -5,6 +5,7 @@
 
 #include <QTimeZone>
 
+#include <algorithm>
 #include <tuple>
 
 using namespace kit::db;
@@ -365,6 +366,33 @@ TEST_F(Db, CursorNavigationLocateAndFilter)
     EXPECT_TRUE(q.eof());
     q.clearFilter();
     EXPECT_EQ(q.recordCount(), 250);
+}
+
+// A one-way walk reads every row in order, keeps the current row and the
+// one before it, and starts again from the first.
+TEST_F(Db, AOneWayWalkReadsEveryRowAndStartsAgain)
+{
+    for (int i = 1; i <= 300; ++i) linhaKt(i, QString("D%1").arg(i)).grava(t);
+    Transaction tr(&t.db());
+    Query q(&t.db(), &tr);
+    q.setSql("select CODIGO, DESCRICAO from KT order by CODIGO");
+    q.setUnidirectional(true);
+    q.open();
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        std::vector<qint64> lidos;
+        for (q.first(); !q.eof(); q.next()) lidos.push_back(q.fieldByName("CODIGO").asInteger());
+        ASSERT_EQ(lidos.size(), 300u);
+        EXPECT_EQ(lidos.front(), 1);
+        EXPECT_EQ(lidos.back(), 300);
+        EXPECT_TRUE(std::is_sorted(lidos.begin(), lidos.end()));
+        // One step back reads the row before; further back, no row.
+        q.prior();
+        EXPECT_EQ(q.fieldByName("DESCRICAO").asString(), "D299");
+        q.prior();
+        EXPECT_TRUE(q.fieldByName("CODIGO").isNull());
+        EXPECT_EQ(q.valueAt(10, 0), QVariant());
+    }
 }
 
 TEST_F(Db, DetailFollowsItsMaster)
