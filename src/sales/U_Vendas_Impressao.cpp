@@ -81,13 +81,14 @@ void TF_Vendas::montaImpressao()
     CheckBox18 = caixa("CheckBox18", "Aparacer as unidades como UN, na impressão do orçamento.");
     CheckBox2 = caixa("CheckBox2", "Dicas Orça.");
     CheckBox5 = caixa("CheckBox5", "Contrato c/Prestador de Serviço");
-    // The boxes in three rows: the layouts, what the printouts leave out,
-    // and the companions.
+    // The boxes in rows that fit an 800-pixel screen: the layouts, what the
+    // printouts leave out, then the other options and the companions.
     const std::initializer_list<QWidget*> linhas[] = {
-        {LabelModelos, CheckBox13, CheckBox14, CheckBox16, CheckBox17, CheckBox28, CheckBox1, CheckBox23, CheckBox18},
+        {LabelModelos, CheckBox13, CheckBox14, CheckBox16, CheckBox17, CheckBox28, CheckBox1, CheckBox23},
         {LabelOcultar, CheckBox9, CheckBox19, CheckBox12, CheckBox20, CheckBox11, CheckBox10, CheckBox15, CheckBox30,
          CheckBox31},
-        {CheckBox8, CheckBox2, CheckBox5}};
+        {CheckBox18, CheckBox2},
+        {CheckBox8, CheckBox5}};
     // Only "Não Imprimir Logomarca" shows, unless the workstation asked for
     // every control; then all of them, each row on its own above the
     // command buttons, where the window's width holds them.
