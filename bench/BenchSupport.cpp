@@ -158,6 +158,12 @@ QString atalho(const char* nome)
     return QCoreApplication::applicationDirPath() + QStringLiteral("/zuv_bench_") + QString::fromUtf8(nome);
 }
 
+QList<QByteArray> camposDaUltimaLinha(const QByteArray& saida)
+{
+    const QByteArray t = saida.trimmed();
+    return t.mid(t.lastIndexOf('\n') + 1).split(' ');
+}
+
 ScratchDb::ScratchDb()
 {
     QTemporaryDir tmp(QDir::tempPath() + "/zuv_bench.XXXXXX");

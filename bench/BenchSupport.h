@@ -98,6 +98,11 @@ QString schemaDir();
 // benchmark program), for a benchmark that starts copies of itself.
 QString atalho(const char* nome);
 
+// The blank-separated fields of the last line a copy started through
+// atalho() printed: its figures (the lines before, such as the size it ran
+// at, are not).
+QList<QByteArray> camposDaUltimaLinha(const QByteArray& saida);
+
 // A new database in a scratch folder, loaded from schema/ (ZUV_SCHEMA_DIR,
 // or the source tree's), removed when the object goes.
 class ScratchDb {

@@ -305,7 +305,7 @@ Impressao mostraMemoria(const char* rotulo, const QString& qual, const QString& 
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p.start(bench::atalho("escala"), {"--memoria", qual, tamanho, banco});
     p.waitForFinished(-1);
-    const QList<QByteArray> f = p.readAllStandardOutput().trimmed().split(' ');
+    const QList<QByteArray> f = bench::camposDaUltimaLinha(p.readAllStandardOutput());
     if (f.size() < 6) {
         std::printf("%-58s (failed)\n", rotulo);
         return {};

@@ -229,7 +229,7 @@ ZUV_BANCADA(pagar)
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p.start(bench::atalho("pagar"), {"--memoria", s.path(), modo});
         p.waitForFinished(-1);
-        const QList<QByteArray> f = p.readAllStandardOutput().trimmed().split(' ');
+        const QList<QByteArray> f = bench::camposDaUltimaLinha(p.readAllStandardOutput());
         if (p.exitCode() != 0 || f.size() < 5) bench::falha(QStringLiteral("o relatório de contas a pagar não foi impresso"));
         const double pico = f[1].toDouble() / 1024;
         std::printf("payables report over every title, %s (%s pages): %.0f MB peak (%.0f MB before it), goal 200 MB: %s; "
