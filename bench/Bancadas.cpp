@@ -59,7 +59,9 @@ int main(int argc, char** argv)
     kit::db::readLocalTimeZoneOnce();
     if (bench::fator() > 1) std::printf("%dx a depot's size (ZUV_BENCH_FATOR)\n", bench::fator());
     try {
-        return achada->second(argc, argv);
+        const int r = achada->second(argc, argv);
+        if (r == 0 && bench::ladoPuroFalhou()) bench::falha(QStringLiteral("o banco puro (isql-fb) recusou um comando"));
+        return r;
     } catch (const bench::Falha& f) {
         std::fflush(stdout);
         std::fprintf(stderr, "BANCADA FALHOU: %s\n", f.what());

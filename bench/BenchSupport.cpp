@@ -243,6 +243,12 @@ double medianMs(int runs, const std::function<void()>& fn)
     return v[v.size() / 2];
 }
 
+namespace {
+bool puroFalhou = false;
+}
+
+bool ladoPuroFalhou() { return puroFalhou; }
+
 double isqlMedianMs(const QString& database, const QString& select, int runs)
 {
     const QString isql = QStandardPaths::findExecutable("isql-fb");
@@ -258,7 +264,7 @@ double isqlMedianMs(const QString& database, const QString& select, int runs)
     const QString out = dir.path() + "/isql.out";
     QProcess p;
     p.setStandardOutputFile(out);
-    p.setStandardErrorFile(QProcess::nullDevice());
+    p.setStandardErrorFile(dir.path() + "/isql.err");
     p.start(isql, {"-q", "-user", "SYSDBA", "-password", "masterkey", "-ch", "ISO8859_1", database});
     p.waitForStarted();
     p.write(script.toLatin1());
@@ -277,6 +283,10 @@ double isqlMedianMs(const QString& database, const QString& select, int runs)
     const size_t porVez = elapsed.size() / (runs + 1);
     if (porVez == 0 || elapsed.size() % (runs + 1) != 0) {
         std::fprintf(stderr, "isql-fb failed on %s (is the database still attached?)\n", qPrintable(database));
+        puroFalhou = true;
+        // What isql-fb said: the statement that failed and why.
+        QFile erro(dir.path() + "/isql.err");
+        if (erro.open(QIODevice::ReadOnly)) std::fprintf(stderr, "%s\n", erro.read(2000).constData());
         return -1;
     }
     std::vector<double> v;
@@ -304,7 +314,8 @@ void printVs(const char* label, double ms, double rawMs)
     if (rawMs > 0)
         std::printf("%-52s %9.1f ms   raw %9.1f ms   ratio %.2f\n", label, ms, rawMs, ms / rawMs);
     else
-        std::printf("%-52s %9.1f ms   (isql-fb not found)\n", label, ms);
+        std::printf("%-52s %9.1f ms   %s\n", label, ms,
+                    puroFalhou ? "(raw side FAILED: isql-fb's message above)" : "(isql-fb not found)");
     std::fflush(stdout);
 }
 

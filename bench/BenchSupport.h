@@ -139,6 +139,10 @@ double medianMs(int runs, const std::function<void()>& fn);
 // milliseconds, 0.5 at least; negative when isql-fb is missing or fails.
 double isqlMedianMs(const QString& database, const QString& select, int runs);
 
+// Whether a raw side failed in this run (isql-fb refused a statement):
+// the benchmark then fails once it has printed its figures.
+bool ladoPuroFalhou();
+
 // The peak memory of this process so far (VmHWM), in KiB.
 long picoKiB();
 // A laid-out printout as "Imprimir" sends it to paper: its first page
