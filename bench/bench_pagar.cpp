@@ -1,5 +1,6 @@
 // Payables over 100,000 titles: the payment window's period list and one
-// keystroke of its history search, beside the same selects run raw through
+// keystroke of its history search (reading the list again, and typed on a
+// short list), beside the same selects run raw through
 // isql-fb; a payment of 50 marked titles (one transaction) beside its
 // statements run raw; and the payables report laid out over growing
 // numbers of titles, its time per page. The raw figures are each
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -132,8 +134,9 @@ ZUV_BANCADA(pagar)
     const double rawPeriodo = bench::isqlMedianMs(s.path(), kPeriodo, kRuns);
     const double rawPagamento = bench::isqlMedianMs(s.path(), pagamentoScript(), kRuns);
 
-    double busca = 0, buscaComum = 0;
-    QString sqlBusca, sqlBuscaComum;
+    double busca = 0, buscaComum = 0, estreita = 0;
+    int linhasEstreita = 0;
+    QString sqlBusca, sqlBuscaComum, sqlEstreita;
     QTemporaryDir dir;
     bench::writeProgramConfig(dir.path(), s.path());
     DM = new TDM(dir.path());
@@ -168,6 +171,25 @@ ZUV_BANCADA(pagar)
             QApplication::processEvents();
         });
         sqlBuscaComum = bench::paginaLida(w.Qy_Contasp);
+        // A keystroke typed on a short list: the list of "MATERIAL 424"
+        // read (not timed), then its next letter timed. The window narrows
+        // the titles it holds; the raw side runs the statement that gives
+        // the longer text's list and reads as many rows as the grid shows.
+        const QString base = QStringLiteral("MATERIAL 424");
+        std::vector<double> vezes;
+        for (int i = 0; i < kRuns; ++i) {
+            w.ed_Historico->setText(base);
+            QApplication::processEvents();
+            vezes.push_back(bench::timeMs([&] {
+                w.ed_Historico->setText(base + QStringLiteral("2"));
+                QApplication::processEvents();
+            }));
+        }
+        std::sort(vezes.begin(), vezes.end());
+        estreita = vezes[vezes.size() / 2];
+        linhasEstreita = w.Qy_Contasp.recordCount();
+        sqlEstreita = bench::literal(w.Qy_Contasp).replace("'" + base + "'", "'" + base + "2'");
+        sqlEstreita = bench::primeiras(linhasEstreita + 1, sqlEstreita);
         bench::semMensagens("uma tecla na busca por histórico", {pesquisa::kNenhumRegistro});
         w.hide();
         w.close();
@@ -222,6 +244,9 @@ ZUV_BANCADA(pagar)
                    bench::isqlMedianMs(s.path(), sqlBusca, kRuns));
     bench::printVs("one keystroke of the history search, most titles match", buscaComum,
                    bench::isqlMedianMs(s.path(), sqlBuscaComum, kRuns));
+    std::printf("(typed on: %d titles listed)\n", linhasEstreita);
+    bench::printVs("one keystroke typed on in the history search, a few titles match", estreita,
+                   bench::isqlMedianMs(s.path(), sqlEstreita, kRuns));
     // The peak memory of the whole report, grouped and plain, each in a
     // process of its own.
     for (const char* modo : {"agrupado", "simples"}) {

@@ -10,6 +10,7 @@
 #include "finance/pagar/U_Bpagar.h"
 #include "finance/pagar/U_ContasP.h"
 #include "finance/pagar/U_Rbpagar.h"
+#include "forms/Pesquisa.h"
 #include "kit/report/Document.h"
 #include "kit/report/TestPreview.h"
 #include "kit/text/Text.h"
@@ -627,6 +628,63 @@ TEST_F(BaixaDeContas, SearchesChooseTheListAndThePopUpEntriesOpenTheirWindows)
         f.act_Altlanc->trigger();
         f.act_Extcon->trigger();
         env.seams.prompts.expectShown(rights::kNaoAtuorizado);
+        f.bt_Sair->click();
+    });
+}
+
+// Typed on, the history search narrows its list to the titles holding the
+// longer text, in any case, a "%" taken as typed; a letter taken back reads
+// the titles again. The grid shows what the list holds.
+TEST_F(BaixaDeContas, TheHistorySearchNarrowsAsThePersonTypesOnAndReadsAgainWhenItMust)
+{
+    // More titles than the grid reads at once, due in the order of their number.
+    for (int i = 1; i <= 300; ++i) insere(titulo(i, 10).com("HIST1", QString("AREIA %1").arg(i)).com("PRED", kHoje.addDays(i)));
+    insere(titulo(301, 10).com("HIST1", QString::fromUtf8("Pó de mármore 10% à vista")).com("PRED", kHoje.addDays(301)));
+    insere(titulo(302, 10).com("HIST1", QString::fromUtf8("PÓ DE MÁRMORE 10 PARCELAS")).com("PRED", kHoje.addDays(302)));
+    insere(titulo(303, 10).com("HIST1", nulo).com("PRED", kHoje.addDays(303)));
+    env.loginWithRights({3});
+    env.abre(kAbridor, F_Bpagar, [&](TF_Bpagar& f) {
+        mostra(f);
+        f.rb_Todos->click();
+        f.rb_Historico->click();
+        const auto lista = [&f] {
+            std::vector<qint64> codigos;
+            for (f.Qy_Contasp.first(); !f.Qy_Contasp.isEmpty() && !f.Qy_Contasp.eof(); f.Qy_Contasp.next())
+                codigos.push_back(f.Qy_Contasp.fieldByName("CODIGO").asInteger());
+            EXPECT_EQ(f.DBGrid1->rowCount(), static_cast<int>(codigos.size())) << "the grid shows the list";
+            return codigos;
+        };
+        // The "AREIA <n>" titles whose number starts with `inicio`, by due date.
+        const auto areias = [](const QString& inicio, std::vector<qint64> mais = {}) {
+            std::vector<qint64> c;
+            for (int i = 1; i <= 300; ++i)
+                if (QString::number(i).startsWith(inicio)) c.push_back(i);
+            c.insert(c.end(), mais.begin(), mais.end());
+            return c;
+        };
+        ui::test::NaTela tela(&f);
+        tela.clica(f.ed_Historico);
+        tela.digita("areia 2");   // typed on a list of more titles than the grid read
+        EXPECT_EQ(lista(), areias("2"));
+        tela.digita("9");
+        EXPECT_EQ(lista(), areias("29"));
+        // Added meanwhile: a letter taken back reads the titles again.
+        insere(titulo(304, 10).com("HIST1", "areia 2000").com("PRED", kHoje.addDays(304)));
+        tela.digita("\b");
+        EXPECT_EQ(f.ed_Historico->text(), "areia 2");
+        EXPECT_EQ(lista(), areias("2", {304}));
+        env.seams.prompts.expectNotShown(pesquisa::kNenhumRegistro);
+        tela.digita("x");
+        EXPECT_EQ(lista(), std::vector<qint64>{});
+        env.seams.prompts.expectShown(pesquisa::kNenhumRegistro);
+
+        // Accents in either case; "%" is a character like any other.
+        ui::test::type(f.ed_Historico, QString::fromUtf8("MÁRMORE 10%"));
+        EXPECT_EQ(lista(), std::vector<qint64>{301});
+        tela.digita("\b");
+        EXPECT_EQ(lista(), (std::vector<qint64>{301, 302}));
+        tela.digita(QString::fromUtf8(" parcelas"));
+        EXPECT_EQ(lista(), std::vector<qint64>{302});
         f.bt_Sair->click();
     });
 }

@@ -39,6 +39,10 @@ TF_Bpagar* F_Bpagar = nullptr;
 
 namespace {
 
+// A search list read whole with at most this many titles (some pages of
+// the grid) is narrowed in memory as the person types on.
+constexpr int kEstreitaAte = 200;
+
 const QString kMarcadoEmOutra = QStringLiteral("Este título está marcado em outra estação.");
 
 QString naoEData(const QString& texto) { return QStringLiteral("'%1' não é uma data válida").arg(texto); }
@@ -241,15 +245,10 @@ TF_Bpagar::TF_Bpagar(QWidget* owner, std::optional<TituloDoLancamento> titulo)
         ed_Historico->setFocus();
     });
     kit::ui::onChange(ed_Documento, this, [this] {
-        listaBusca(QStringLiteral("WHERE UPPER(NUMD) LIKE :N "), ed_Documento->text());
+        listaBusca(QStringLiteral("SELECT * FROM CONTASP WHERE UPPER(NUMD) LIKE :N Order By PRED"),
+                   QStringLiteral("%") + ed_Documento->text().toUpper() + QStringLiteral("%"));
     });
-    kit::ui::onChange(ed_Historico, this, [this] {
-        const QString coluna = rb_Fornecedor->isChecked() ? QStringLiteral("TITUL") : QStringLiteral("HIST1");
-        QString estado;
-        if (rb_Aberto->isChecked()) estado = QStringLiteral("PC < '1' AND ");
-        else if (rb_Baixados->isChecked()) estado = QStringLiteral("PC = '1' AND ");
-        listaBusca(QStringLiteral("WHERE %1UPPER(%2) LIKE :N ").arg(estado, coluna), ed_Historico->text());
-    });
+    kit::ui::onChange(ed_Historico, this, &TF_Bpagar::buscaHistorico);
     DBGrid1->onDblClick = [this] { kit::ui::guard([this] { DBGrid1DblClick(); }); };
     DBGrid1->onCellClick = [this](const QString&) { kit::ui::guard([this] { moveuNaLista(false); }); };
     DBGrid1->onKeyUp = [this](QKeyEvent*) { kit::ui::guard([this] { moveuNaLista(false); }); };
@@ -303,6 +302,7 @@ void TF_Bpagar::FormShow()
     if (modoUm() && titulo_) {
         // The titles of the entry's title: its history and document.
         Qy_Contasp.close();
+        Qy_Contasp.clearFilter();
         Qy_Contasp.setSql(QStringLiteral("SELECT * FROM CONTASP WHERE COALESCE(UPPER(HIST1), '') LIKE :N "
                                          "and COALESCE(NUMD, '') = :D Order By PRED"));
         Qy_Contasp.setParam("N", QStringLiteral("%") + titulo_->hist1.toUpper() + QStringLiteral("%"));
@@ -348,18 +348,47 @@ void TF_Bpagar::listaPeriodo(const QString& condicao)
     if (!de.isValid()) data::recusa(naoEData(MaskEdit1->text()));
     if (!ate.isValid()) data::recusa(naoEData(MaskEdit2->text()));
     Qy_Contasp.close();
+    Qy_Contasp.clearFilter();
     Qy_Contasp.setSql(QStringLiteral("Select * from Contasp Where Pred >= :DE and Pred <= :ATE %1Order By Pred").arg(condicao));
     Qy_Contasp.setParam("DE", de);
     Qy_Contasp.setParam("ATE", ate);
     Qy_Contasp.open();
 }
 
-void TF_Bpagar::listaBusca(const QString& where, const QString& texto)
+void TF_Bpagar::listaBusca(const QString& sql, const QString& valor)
 {
     Qy_Contasp.close();
-    Qy_Contasp.setSql(QStringLiteral("SELECT * FROM CONTASP ") + where + QStringLiteral("Order By PRED"));
-    Qy_Contasp.setParam("N", QStringLiteral("%") + texto.toUpper() + QStringLiteral("%"));
+    Qy_Contasp.clearFilter();
+    Qy_Contasp.setSql(sql);
+    Qy_Contasp.setParam("N", valor);
     Qy_Contasp.open();
+    if (Qy_Contasp.isEmpty()) kit::ui::prompts().message(pesquisa::kNenhumRegistro);
+}
+
+void TF_Bpagar::buscaHistorico()
+{
+    const QString texto = ed_Historico->text();
+    const QString coluna = rb_Fornecedor->isChecked() ? QStringLiteral("TITUL") : QStringLiteral("HIST1");
+    QString estado;
+    if (rb_Aberto->isChecked()) estado = QStringLiteral("AND PC < '1' ");
+    else if (rb_Baixados->isChecked()) estado = QStringLiteral("AND PC = '1' ");
+    // CONTAINING compares without case on the server and takes the text
+    // as it is ("%" and "_" included). It comes first: it turns most
+    // titles away before their state is looked at.
+    const QString sql = QStringLiteral("SELECT * FROM CONTASP WHERE %1 CONTAINING :N %2Order By PRED").arg(coluna, estado);
+    // Typed on: the titles that hold the longer text are among those
+    // listed. When those were read whole and are few, they are narrowed
+    // here rather than every title walked again (a list still being read
+    // may have most of the walk ahead of it); any other change (a letter
+    // taken back, another option) reads the list again.
+    const bool estreita = Qy_Contasp.active() && Qy_Contasp.sqlText() == sql && Qy_Contasp.allFetched() &&
+                          Qy_Contasp.fetchedCount() <= kEstreitaAte && texto.contains(buscaTexto_);
+    buscaTexto_ = texto;
+    if (!estreita) return listaBusca(sql, texto);
+    Qy_Contasp.setFilter([coluna, texto](kit::db::Query& q) {
+        const kit::db::Field& f = q.fieldByName(coluna);
+        return !f.isNull() && f.asString().contains(texto, Qt::CaseInsensitive);
+    });
     if (Qy_Contasp.isEmpty()) kit::ui::prompts().message(pesquisa::kNenhumRegistro);
 }
 

@@ -147,7 +147,10 @@ protected:
 
 private:
     void listaPeriodo(const QString& condicao);
-    void listaBusca(const QString& where, const QString& texto);
+    // The list read by `sql`, its parameter N bound to `valor`.
+    void listaBusca(const QString& sql, const QString& valor);
+    // The history or supplier search, at each keystroke.
+    void buscaHistorico();
     void carregaContas();
     void ajustaConfirma();
     void depoisDaBaixa();
@@ -157,6 +160,7 @@ private:
 
     QString modo_;                // "1": chosen titles; otherwise a period
     std::optional<TituloDoLancamento> titulo_;
+    QString buscaTexto_;          // the text the history search last listed
     std::set<qint64> marcados_;   // the titles this window marked
     std::set<qint64> chequesMarcados_;   // the received cheques this window marked
     // The received cheques in hand (and this window's marks), by due date;

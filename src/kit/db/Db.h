@@ -354,6 +354,9 @@ public:
     // Value of a field in a given row (for grids), without moving the cursor.
     QVariant valueAt(int row, int fieldIndex);
     int fetchedCount() const { return static_cast<int>(rows_.size()); }
+    // Whether the open statement has no row left to read: every row it
+    // gives is in the buffer.
+    bool allFetched() const { return active() && allFetched_; }
 
     // Editing
     DatasetState state() const { return state_; }
@@ -386,7 +389,9 @@ public:
     // the same names, and the query reopens whenever the master scrolls.
     void setMasterSource(Query* master);
 
-    // Rows hidden by a client-side predicate (typed filters).
+    // Rows hidden by a client-side predicate (typed filters). Set or
+    // cleared on an open query, the cursor goes to the first row shown and
+    // the observers are told the rows changed, as on a reopen.
     void setFilter(std::function<bool(Query&)> predicate);
     void clearFilter();
     bool filtered() const { return static_cast<bool>(filter_); }
@@ -416,6 +421,8 @@ public:
 protected:
     void setState(DatasetState s);
     void notifyScrolled();
+    // The set of rows shown changed without a reopen (a filter).
+    void notifyRowsChanged();
 
     enum class RowChange { Insert, Modify, Delete };
     // Writes a posted row (Insert, Modify) or the row being deleted to the

@@ -24,6 +24,13 @@ void Query::notifyScrolled()
     for (auto* o : std::vector<DatasetObserver*>(observers_)) o->datasetScrolled(this);
 }
 
+void Query::notifyRowsChanged()
+{
+    if (controlsDisabled_ != 0) return;
+    for (auto* o : std::vector<DatasetObserver*>(observers_)) o->datasetStateChanged(this);
+    notifyScrolled();
+}
+
 void Query::enableControls()
 {
     if (controlsDisabled_ > 0 && --controlsDisabled_ == 0) {
@@ -352,13 +359,17 @@ void Query::setFilter(std::function<bool(Query&)> predicate)
     if (active()) {
         fetchAll();
         first();
+        notifyRowsChanged();
     }
 }
 
 void Query::clearFilter()
 {
     filter_ = nullptr;
-    if (active()) first();
+    if (active()) {
+        first();
+        notifyRowsChanged();
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -337,12 +337,20 @@ TEST_F(Db, CursorNavigationLocateAndFilter)
     q.setSql("select * from KT order by CODIGO");
     int scrolls = 0;
     q.afterScroll = [&](Query&) { ++scrolls; };
+    // A grid rebuilds its rows when told the rows changed.
+    struct Observador : DatasetObserver {
+        int mudancas = 0;
+        void datasetStateChanged(Query*) override { ++mudancas; }
+    } grade;
+    q.addObserver(&grade);
     q.open();
+    EXPECT_FALSE(q.allFetched()) << "the first rows only are read on opening";
     EXPECT_TRUE(q.bof());
     q.prior();
     EXPECT_TRUE(q.bof());
     EXPECT_EQ(q.fieldByName("CODIGO").asInteger(), 1);
     q.last();
+    EXPECT_TRUE(q.allFetched());
     EXPECT_EQ(q.fieldByName("CODIGO").asInteger(), 250);
     q.next();
     EXPECT_TRUE(q.eof());
@@ -357,7 +365,9 @@ TEST_F(Db, CursorNavigationLocateAndFilter)
     EXPECT_EQ(q.fieldByName("CODIGO").asInteger(), 20);
     EXPECT_GE(scrolls, 4);
 
+    grade.mudancas = 0;
     q.setFilter([](Query& d) { return d.fieldByName("CODIGO").asInteger() % 100 == 0; });
+    EXPECT_EQ(grade.mudancas, 1) << "a filter set on an open query changes the rows shown";
     EXPECT_EQ(q.recordCount(), 2);
     EXPECT_EQ(q.fieldByName("CODIGO").asInteger(), 100);
     q.next();
@@ -365,7 +375,11 @@ TEST_F(Db, CursorNavigationLocateAndFilter)
     q.next();
     EXPECT_TRUE(q.eof());
     q.clearFilter();
+    EXPECT_EQ(grade.mudancas, 2);
     EXPECT_EQ(q.recordCount(), 250);
+    q.close();
+    EXPECT_FALSE(q.allFetched()) << "a closed query has no rows";
+    q.removeObserver(&grade);
 }
 
 // A one-way walk reads every row in order, keeps the current row and the
