@@ -17,6 +17,10 @@ namespace {
 
 QString numero(int i) { return QString::number(1 + i * 487).rightJustified(9, QLatin1Char('0')); }
 
+// The raw side's document: a number no generated depot reaches, even at
+// many times its size.
+constexpr const char* kDocumentoPuro = "999999999";
+
 std::vector<sales::Parcela> plano(int parcelas)
 {
     std::vector<sales::Parcela> p;
@@ -104,14 +108,14 @@ QString sqlAgenda(int parcelas)
     for (int k = 1; k <= parcelas; ++k) {
         const QString venc = sales::vencimentoDaParcela(QDate(2024, 4, 15), k).toString("yyyy-MM-dd");
         agenda << QString("insert into CONTASR (CODIGO, C_VENDA, C_CLIENTE, CLIENTE, DTLAN, DTVEN, VALOR_PA, VALOR_PG, "
-                          "SEQU, PARCELA, TIPO, HIST_PGTO, PLCON) values (gen_id(GEN_CONTASR_ID, 1), 999999, 5, "
+                          "SEQU, PARCELA, TIPO, HIST_PGTO, PLCON) values (gen_id(GEN_CONTASR_ID, 1), " + QString(kDocumentoPuro) + ", 5, "
                           "'CONSTRUTORA ALFA', '2024-03-15', '%1', 2500, 0, %2, %2, '0', '0', '1010')")
                       .arg(venc)
                       .arg(k);
         for (const char* tabela : {"COMISSOES", "COMIARQ"})
             agenda << QString("insert into %1 (CODIGO, C_PARCELA, C_VENDA, TIPO, CODCLI, NOMCLI, DATA, CODVEN, "
                               "VENDEDOR, VALOR, REP_COM, ARQUITETO, DESCONTO, COMISSAO_ARQ, VALOR_PGTO, HIST_PGTO, "
-                              "DATA_VENCIMENTO) values (gen_id(GEN_%1_ID, 1), gen_id(GEN_CONTASR_ID, 0), 999999, '1', "
+                              "DATA_VENCIMENTO) values (gen_id(GEN_%1_ID, 1), gen_id(GEN_CONTASR_ID, 0), " + QString(kDocumentoPuro) + ", '1', "
                               "'5', 'CONSTRUTORA ALFA', '2024-03-15', '3', 'CARLOS', 2500, 'CARLOS', 'BEATRIZ', 0, "
                               "67.5, 0, '0', '%2')")
                           .arg(tabela, venc);
@@ -124,7 +128,7 @@ QString sqlSalvaEConverte(int chapas, int parcelas)
     QStringList raw;
     const QString item = "insert into MOVIMENTO_C1 (I_VENDAS, N_VENDAS, TIPO, N_FABRICANTE, COD_PRODUTO, DESCRICAO, "
                          "QTDE, QTDE_M2, PRECO_UNIT, TOTAL_VISTA, COMPRIMENTO, LARGURA, TIPO_ITEM, ID, "
-                         "COMISSAO_VISTA, COMISSAO_PRAZO) values (gen_id(GEN_MOVIMENTO_C1_ID, 1), 999999, '%2', "
+                         "COMISSAO_VISTA, COMISSAO_PRAZO) values (gen_id(GEN_MOVIMENTO_C1_ID, 1), " + QString(kDocumentoPuro) + ", '%2', "
                          "'%1', '1', 'GRANITO', 1, 3, 100, 300, 2.5, 1.2, '1', '1', 0, 0)";
     auto itens = [&](const char* tipo) {
         for (int i = 0; i < chapas; ++i) raw << item.arg(numero(i), tipo);
@@ -133,16 +137,16 @@ QString sqlSalvaEConverte(int chapas, int parcelas)
         for (int i = 0; i < chapas; ++i)
             raw << QString("update CHAPA set STATUS = '%2' where NUMERO = '%1' and coalesce(STATUS, '') in ('0', '1', '1') and not exists "
                            "(select 1 from MOVIMENTO1 M where M.N_FABRICANTE = CHAPA.NUMERO and M.ID = '1' and "
-                           "M.N_VENDAS <> 999999)")
+                           "M.N_VENDAS <> " + QString(kDocumentoPuro) + ")")
                        .arg(numero(i), para);
     };
-    raw << "insert into MOVIMENTO_C (CODIGO, TIPO, CODCLI, NOMCLI, VALOR, ID, DATA) values (999999, '1', '5', "
+    raw << "insert into MOVIMENTO_C (CODIGO, TIPO, CODCLI, NOMCLI, VALOR, ID, DATA) values (" + QString(kDocumentoPuro) + ", '1', '5', "
            "'CONSTRUTORA ALFA', 60000, '1', '2024-03-15')";
     itens("1");
     estados("1");
     raw << "update CODIFICADOR set VENDAS = coalesce(VENDAS, 0) + 1";
-    raw << "update MOVIMENTO_C set TIPO = '2', CONTRATO = 1 where CODIGO = 999999 and TIPO = '1'";
-    raw << "delete from MOVIMENTO_C1 where N_VENDAS = 999999";
+    raw << "update MOVIMENTO_C set TIPO = '2', CONTRATO = 1 where CODIGO = " + QString(kDocumentoPuro) + " and TIPO = '1'";
+    raw << "delete from MOVIMENTO_C1 where N_VENDAS = " + QString(kDocumentoPuro);
     itens("2");
     estados("2");
     raw << sqlAgenda(parcelas);
