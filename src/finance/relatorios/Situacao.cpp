@@ -83,6 +83,9 @@ private:
 std::vector<LinhaReceber> leReceber(kit::db::Transaction& tr, const std::optional<relatorio::Periodo>& periodo)
 {
     kit::db::Query q(tr.database(), &tr);
+    // Every instalment is read once, into the lines: the query keeps only
+    // the row it stands on.
+    q.setUnidirectional(true);
     abre(q, partesDe(QStringLiteral("DTVEN")) + QStringLiteral(", VALOR_PA, VALOR_PG, CARTORIO, TARIFA, MULTA, HIST_PGTO"),
          QStringLiteral("CONTASR"), QStringLiteral("DTVEN"), periodo);
     const Dia dtven(q, QStringLiteral("DTVEN"));
@@ -90,7 +93,6 @@ std::vector<LinhaReceber> leReceber(kit::db::Transaction& tr, const std::optiona
                    &cartorio = q.fieldByName("CARTORIO"), &tarifa = q.fieldByName("TARIFA"),
                    &multa = q.fieldByName("MULTA"), &hist = q.fieldByName("HIST_PGTO");
     std::vector<LinhaReceber> r;
-    r.reserve(static_cast<size_t>(q.recordCount()));
     for (q.first(); !q.eof(); q.next())
         r.push_back({dtven.atual(), centavos(pa.asDouble()), centavos(pg.asDouble()), centavos(cartorio.asDouble()),
                      centavos(tarifa.asDouble()), centavos(multa.asDouble()),
@@ -101,13 +103,13 @@ std::vector<LinhaReceber> leReceber(kit::db::Transaction& tr, const std::optiona
 std::vector<LinhaPagar> lePagar(kit::db::Transaction& tr)
 {
     kit::db::Query q(tr.database(), &tr);
+    q.setUnidirectional(true);
     abre(q, partesDe(QStringLiteral("PRED")) + QStringLiteral(", ") + partesDe(QStringLiteral("DTPAG")) +
                 QStringLiteral(", DEBIT, CREDI, PC"),
          QStringLiteral("CONTASP"), {}, std::nullopt);
     const Dia pred(q, QStringLiteral("PRED")), dtpag(q, QStringLiteral("DTPAG"));
     kit::db::Field &debit = q.fieldByName("DEBIT"), &credi = q.fieldByName("CREDI"), &pc = q.fieldByName("PC");
     std::vector<LinhaPagar> r;
-    r.reserve(static_cast<size_t>(q.recordCount()));
     for (q.first(); !q.eof(); q.next())
         r.push_back({pred.atual(), dtpag.atual(), centavos(debit.asDouble()), centavos(credi.asDouble()),
                      !pc.isNull() && pc.asString() == QLatin1String("1")});
