@@ -5,10 +5,11 @@
 //
 // Then the product and service window with 100,000 products: a quote of
 // 500 lines loaded through "&Consultar" (the order search chooses it and
-// closes; work rows, header, receivables, list), beside isql-fb reading the
-// same rows and writing the work rows; and one item confirmed into the
+// closes; work rows, header, receivables, list), beside isql-fb running the
+// statements the window runs, over the same rows; and one item confirmed into the
 // altered quote of 500 lines and into one of 50, beside the statements a
-// confirm makes (product read, work row written, list read back).
+// confirm makes (product and settings read, work row written, list read
+// back for the grid and for the totals).
 #include "Bancadas.h"
 #include "BenchSupport.h"
 
@@ -30,6 +31,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -100,32 +102,100 @@ ZUV_BANCADA(vendas)
                "VERCOMISSAO = '1', IPI = 0");
         orcamento(s, 1, 500);
         orcamento(s, 2, 50);
-        // Another user's 500 work rows, for the raw statements of a confirm.
-        s.exec("execute block as declare i integer = 1; begin while (i <= 500) do begin "
-               "insert into X_MOVITEMP (COD1, USUARIO, COD_PRODUTO, DESCRICAO, QTDE, TOTAL_VISTA) values "
-               "(gen_id(GEN_X_MOVITEMP_ID, 1), 9, '8', 'PRODUTO 8', 1, 10); i = i + 1; end end");
+        // Other users' work rows, 500 and 50, for the raw statements of a
+        // confirm into each quote.
+        for (const auto& [outro, linhas] : {std::pair{9, 500}, std::pair{10, 50}})
+            s.exec(QStringLiteral("execute block as declare i integer = 1; begin while (i <= %2) do begin "
+                                  "insert into X_MOVITEMP (COD1, USUARIO, COD_PRODUTO, DESCRICAO, QTDE, TOTAL_VISTA) "
+                                  "values (gen_id(GEN_X_MOVITEMP_ID, 1), %1, '8', 'PRODUTO 8', 1, 10); i = i + 1; "
+                                  "end end")
+                       .arg(outro)
+                       .arg(linhas));
     }));
     std::fflush(stdout);
 
     s.db().close();
     const double raw = bench::isqlMedianMs(s.path(), "select * from CHAPA where NUMERO = '000054321'", kRuns);
+    // The statements the window runs for it, in its order, over the same rows:
+    // the user's list emptied; the search's lists and the newest page of
+    // quotes, the items grid of the last quote and then of the one chosen
+    // (a grid reads its first page, 256 rows); the items copied into work
+    // rows and counted; the header checked against them; the receivables
+    // written as the plan; the list read back for its grid.
+    const QString colunasItem =
+        "COD_PRODUTO, TIPO, DATA, VENDEDOR, CODCLI, N_FABRICANTE, DESCRICAO, DESCRICAO1, MARCA, QTDE, QTDE_M2, "
+        "QTDE_E, QTDE_M2_E, UM, ICMS, TOTAL_ICMS, PRECO_UNIT, TOTAL_PRAZO, PRECO_VISTA, PRECO_PRAZO, DESCONTO, "
+        "TOTAL_VISTA, COMPRIMENTO, LARGURA, AMBIENTE, MAODEOBRA, GRUPO, GL, PR_FRETE, PR_ICMS_D, "
+        "PR_CUSTO_PRODUCAO, PR_CUSTO_FIXO, PR_CUSTO_INSUMOS, PR_GANHO_LIQ, PR_CUSTO, I_VENDAS, UN, "
+        "COMPRIMENTO_E, LARGURA_E, JUNTA, ITEM_SERV";
     const double rawCarga = bench::isqlMedianMs(
         s.path(),
-        "select * from MOVIMENTO where TIPO = '1' and ID is null order by CODIGO; "
-        "delete from X_MOVITEMP where USUARIO = 8; "
-        "insert into X_MOVITEMP (COD1, USUARIO, I_VENDAS, COD_PRODUTO, DESCRICAO, QTDE, UN, PRECO_UNIT, "
-        "PRECO_VISTA, TOTAL_VISTA, LINHA, TIPO_ITEM) select gen_id(GEN_X_MOVITEMP_ID, 1), 8, I_VENDAS, COD_PRODUTO, "
-        "DESCRICAO, QTDE, UN, PRECO_UNIT, PRECO_VISTA, TOTAL_VISTA, TIPO_ITEM, OS from MOVIMENTO1 where N_VENDAS = 1; "
-        "select * from MOVIMENTO where CODIGO = 1; select * from CONTASR where C_VENDA = 1 order by SEQU; "
-        "select * from X_MOVITEMP where USUARIO = 8 order by AMBIENTE, JUNTA, COD1; commit",
+        QStringList{
+            "delete from X_MOVITEMP where USUARIO = 8",
+            "delete from X_PARCETEMP where USUARIO = 8",
+            "commit",
+            "select first 256 * from X_MOVITEMP where USUARIO = 8 order by AMBIENTE, JUNTA, COD1",
+            "select * from FUNCIONARIOS where SETOR = '1' and SETOR = '1' order by NOME",
+            "select * from ARQUITETO",
+            "select * from (select first 200 * from MOVIMENTO where TIPO = '1' and ID is null order by CODIGO desc) "
+            "order by CODIGO",
+            "select first 256 * from MOVIMENTO1 where N_VENDAS = 2 order by N_VENDAS, I_VENDAS",
+            "select first 256 * from MOVIMENTO1 where N_VENDAS = 1 order by N_VENDAS, I_VENDAS",
+            "insert into X_MOVITEMP (COD1, " + colunasItem + ", TIPO_ITEM, LINHA, USUARIO) select "
+            "gen_id(GEN_X_MOVITEMP_ID, 1), " + colunasItem + ", OS, TIPO_ITEM, 8 from MOVIMENTO1 "
+            "where N_VENDAS = 1 order by N_VENDAS, I_VENDAS",
+            "select count(*) as ITENS, sum(TOTAL_VISTA) as TOTAL from MOVIMENTO1 where N_VENDAS = 1",
+            "commit",
+            "select M.*, cast(M.RDB$RECORD_VERSION as double precision) as VERSAO_LIDA, "
+            "(select count(*) from MOVIMENTO1 I where I.N_VENDAS = M.CODIGO) as ITENS_GUARDADOS, "
+            "(select count(distinct X.I_VENDAS) from X_MOVITEMP X join MOVIMENTO1 I on I.I_VENDAS = X.I_VENDAS "
+            "where X.USUARIO = 8 and I.N_VENDAS + 0 = M.CODIGO) as ITENS_NA_LISTA, "
+            "(select count(*) from X_MOVITEMP X where X.USUARIO = 8) as LINHAS_DA_LISTA "
+            "from MOVIMENTO M where M.CODIGO = 1 and M.ID is null",
+            "select SEQU, DTVEN, VALOR_PA from CONTASR where C_VENDA = 1 and (SEQU is null or SEQU <> 99) "
+            "order by SEQU",
+            "delete from X_PARCETEMP where USUARIO = 8",
+            "insert into X_PARCETEMP (COD1, PARCELA, VENCIMENTO, VALOR, USUARIO) values "
+            "(gen_id(GEN_X_PARCETEMP_ID, 1), '1', cast('TODAY' as timestamp) + 30, 1666.67, 8)",
+            "insert into X_PARCETEMP (COD1, PARCELA, VENCIMENTO, VALOR, USUARIO) values "
+            "(gen_id(GEN_X_PARCETEMP_ID, 1), '2', cast('TODAY' as timestamp) + 60, 1666.67, 8)",
+            "commit",
+            "select first 256 * from X_MOVITEMP where USUARIO = 8 order by AMBIENTE, JUNTA, COD1",
+        }.join("; "),
         kRuns);
-    const double rawConfirma = bench::isqlMedianMs(
-        s.path(),
-        "select * from PRODUTOS where CODIGO = 60; "
-        "insert into X_MOVITEMP (COD1, USUARIO, COD_PRODUTO, DESCRICAO, QTDE, TOTAL_VISTA) values "
-        "(gen_id(GEN_X_MOVITEMP_ID, 1), 9, '8', 'PRODUTO 8', 1, 10); commit; "
-        "select * from X_MOVITEMP where USUARIO = 9 order by AMBIENTE, JUNTA, COD1",
-        kRuns);
+    // A confirm's statements: the product and the settings it is priced
+    // with, the row written and committed, the list read back for its grid
+    // (placed on the new row: every row read) and read again for the totals
+    // and the commission (which looks the items' products and settings up).
+    auto rawConfirma = [&](int outro) {
+        return bench::isqlMedianMs(
+            s.path(),
+            QStringList{
+                "select * from PRODUTOS where CODIGO = 60",
+                "select CONTROLE from PARAM",
+                "select IND_SER from PARAM",
+                "select CODIGO, UM, INDICE from SERVICO where CODIGO = 0",
+                "select * from PRODUTOS where CODIGO = 60",
+                "select ACRESCIMO from PARAM",
+                "select IND_SER from PARAM",
+                "select RT from PARAM",
+                "select CL from PARAM",
+                "select CONTROLE from PARAM",
+                "select gen_id(GEN_X_MOVITEMP_ID, 1) from RDB$DATABASE",
+                "commit",
+                "insert into X_MOVITEMP (COD1, USUARIO, COD_PRODUTO, DESCRICAO, QTDE, TOTAL_VISTA) values "
+                "(gen_id(GEN_X_MOVITEMP_ID, 1), " + QString::number(outro) + ", '8', 'PRODUTO 8', 1, 10)",
+                "commit",
+                "select * from X_MOVITEMP where USUARIO = " + QString::number(outro) + " order by AMBIENTE, JUNTA, COD1",
+                "select * from X_MOVITEMP where USUARIO = " + QString::number(outro) + " order by AMBIENTE, JUNTA, COD1",
+                "select VL_VENDA, CUSTO, PERDA, COMISSAO1, DESCRICAO from PRODUTOS where CODIGO = 8",
+                "select RT, CL, IND_SER, IPI, OSI, CONTROLE, LIMITE_C1, LIMITE_C2, LIMITE_C3, LIMITE_C4, LIMITE_C5, "
+                "REDUTOR_1, REDUTOR_2, REDUTOR_3, REDUTOR_4, REDUTOR_5 from PARAM",
+            }.join("; "),
+            kRuns);
+    };
+    const double rawConfirma500 = rawConfirma(9);
+    const double rawConfirma50 = rawConfirma(10);
 
     QTemporaryDir dir;
     bench::writeProgramConfig(dir.path(), s.path());
@@ -173,10 +243,10 @@ ZUV_BANCADA(vendas)
     F_Vendas = v;
     v->runShow();
     size_t carregadas = 0;
-    const double carga = bench::medianMs(kRuns, [&] {
-        v->BitBtn5Click();
-        carregadas = v->itens().size();
-    });
+    // The rows counted after the runs: reading the list back is the
+    // benchmark's check, not the window's step.
+    const double carga = bench::medianMs(kRuns, [&] { v->BitBtn5Click(); });
+    carregadas = v->itens().size();
     std::printf("lines loaded: %zu\n", carregadas);
     bench::semMensagens("&Consultar");
     if (carregadas != 500) bench::falha(QStringLiteral("&Consultar carregou %1 linhas, não 500").arg(carregadas));
@@ -204,7 +274,7 @@ ZUV_BANCADA(vendas)
                              .arg(v->itens().size())
                              .arg(kRuns));
         bench::printVs(codigo == 1 ? "confirming one item into 500 lines" : "confirming one item into 50 lines",
-                       confirma, rawConfirma);
+                       confirma, codigo == 1 ? rawConfirma500 : rawConfirma50);
         v->BitBtn7Click();
     }
 

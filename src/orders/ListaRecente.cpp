@@ -21,6 +21,30 @@ void ListaRecente::vigia(kit::ui::DBGrid* grade)
     });
 }
 
+void ListaRecente::seguidaPor(kit::db::Query& itens)
+{
+    itens_ = &itens;
+    itens.setMasterSource(&lista_);
+}
+
+void ListaRecente::posicionaSemItens(const std::function<void()>& abreEPosiciona)
+{
+    if (!itens_) {
+        abreEPosiciona();
+        return;
+    }
+    itens_->setMasterSource(nullptr);
+    itens_->close();
+    try {
+        abreEPosiciona();
+    } catch (...) {
+        itens_->setMasterSource(&lista_);
+        throw;
+    }
+    itens_->setMasterSource(&lista_);
+    if (lista_.active()) itens_->open();
+}
+
 void ListaRecente::abre(const QString& tabela, const QStringList& condicoes, const QString& ordem,
                         const QVariantMap& params, bool ultima, bool recentes)
 {
@@ -36,7 +60,7 @@ void ListaRecente::abre(const QString& tabela, const QStringList& condicoes, con
                               .arg(tabela, onde(condicoes)),
                           QStringLiteral("Order By CODIGO")};
     }
-    abreLista(lista_, sql, params, ultima);
+    posicionaSemItens([&] { abreLista(lista_, sql, params, ultima); });
     parcial_ = recentes && lista_.fetchedCount() >= kPagina;
 }
 
@@ -62,11 +86,13 @@ void ListaRecente::carregaResto()
     if (!parcial_ || !lista_.active()) return;
     const QVariant atual = lista_.isEmpty() ? QVariant() : lista_.fieldByName("CODIGO").value();
     parcial_ = false;
-    lista_.close();
-    lista_.sql() = sql_;
-    for (auto it = params_.begin(); it != params_.end(); ++it) lista_.setParam(it.key(), it.value());
-    lista_.open();
-    if (!atual.isValid() || !lista_.locate("CODIGO", atual)) lista_.last();
+    posicionaSemItens([&] {
+        lista_.close();
+        lista_.sql() = sql_;
+        for (auto it = params_.begin(); it != params_.end(); ++it) lista_.setParam(it.key(), it.value());
+        lista_.open();
+        if (!atual.isValid() || !lista_.locate("CODIGO", atual)) lista_.last();
+    });
 }
 
 }  // namespace orders

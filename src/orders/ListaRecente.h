@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <functional>
+
 namespace orders {
 
 class ListaRecente {
@@ -20,6 +22,11 @@ public:
     // Watches the list's cursor and the grid's scroll bar for the top of a
     // newest page.
     void vigia(kit::ui::DBGrid* grade);
+
+    // `itens`, the detail that follows the list's row: while the list is
+    // opened and placed, it is read once, for the row the list lands on
+    // (not for the first row and again for the last).
+    void seguidaPor(kit::db::Query& itens);
 
     // Replaces the list's statement, opens it and goes to its first or last
     // row; with `recentes`, only the newest page (by number) is read first.
@@ -35,9 +42,11 @@ public:
 private:
     void pedeResto();
     void carregaResto();
+    void posicionaSemItens(const std::function<void()>& abreEPosiciona);
 
     kit::db::Query& lista_;
     QWidget* janela_;
+    kit::db::Query* itens_ = nullptr;
     QStringList sql_;
     QVariantMap params_;
     bool parcial_ = false;        // only the newest page is read

@@ -43,6 +43,7 @@ PesquisaDocumentos::PesquisaDocumentos(QWidget* owner, const char* nome, sales::
     ligaConsultas(Qy_Movimento, tMovimento1, tabela,
                   "Select * from " + tabela + "1 Where N_VENDAS = :CODIGO Order By N_VENDAS, I_VENDAS",
                   {&Qy_Funcionario, &Qy_Arquiteto, &Qy_Clientes});
+    documentos_.seguidaPor(tMovimento1);
     preparaConsultas(Qy_Funcionario, Qy_Arquiteto, Qy_Clientes);
 }
 

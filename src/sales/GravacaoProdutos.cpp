@@ -534,7 +534,12 @@ ParametrosProdutos parametrosDeProdutos(kit::db::Transaction& tr)
 
 ResultadoProdutos previaDeProdutos(kit::db::Transaction& tr, const Documento& d, int usuario)
 {
-    return recalculaProdutos(entradaDeProdutos(tr, d, itensDoUsuario(tr, usuario), {}));
+    return previaDeProdutos(tr, d, itensDoUsuario(tr, usuario));
+}
+
+ResultadoProdutos previaDeProdutos(kit::db::Transaction& tr, const Documento& d, const std::vector<ItemTrabalho>& itens)
+{
+    return recalculaProdutos(entradaDeProdutos(tr, d, itens, {}));
 }
 
 ResultadoGravacaoProdutos gravaDocumentoDeProdutos(kit::db::Transaction& tr, const Documento& d, const Contexto& c,

@@ -112,5 +112,7 @@ ParametrosProdutos parametrosDeProdutos(kit::db::Transaction& tr);
 // `usuario`'s work rows its items: the save's own recomputation, nothing
 // written. The window shows its commission while the document is typed.
 ResultadoProdutos previaDeProdutos(kit::db::Transaction& tr, const Documento& d, int usuario);
+// The same over the work rows `itens` already read.
+ResultadoProdutos previaDeProdutos(kit::db::Transaction& tr, const Documento& d, const std::vector<ItemTrabalho>& itens);
 
 }  // namespace sales

@@ -469,15 +469,21 @@ void TF_Vendas::tiraDadosImpressao()
 
 void TF_Vendas::recalculaTotais()
 {
-    sales::totaisDosItens(doc.totais, itens());
+    // The work rows read once for the totals and the commission: a list of
+    // 500 lines is not read twice for one item confirmed.
+    const std::vector<sales::ItemTrabalho> lista = itens();
+    sales::totaisDosItens(doc.totais, lista);
     // The commission shown is the one the save would store now.
-    desconto->atualizaComissao();
+    doc.totais.comissao = comissaoPrevista(lista);
+    desconto->mostra();
     mostraTotais();
 }
 
-double TF_Vendas::comissaoPrevista()
+double TF_Vendas::comissaoPrevista() { return comissaoPrevista(itens()); }
+
+double TF_Vendas::comissaoPrevista(const std::vector<sales::ItemTrabalho>& lista)
 {
-    const sales::ResultadoProdutos r = sales::previaDeProdutos(Transtemp, doc, usuario());
+    const sales::ResultadoProdutos r = sales::previaDeProdutos(Transtemp, doc, lista);
     // The items' commission before any discount, as the save takes it.
     desconto->comissaoBase = r.comissaoItens;
     return r.comissao;

@@ -189,6 +189,7 @@ private:
     void recalculaTotais();
     // The seller's commission the save would store for the document now.
     double comissaoPrevista();
+    double comissaoPrevista(const std::vector<sales::ItemTrabalho>& lista);
     bool clienteAvulso();
     // An item needs the client and the seller chosen; false: the user was told.
     bool clienteEVendedor();

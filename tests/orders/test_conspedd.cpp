@@ -2,6 +2,7 @@
 // document loaded into the slab window however the search closes.
 #include "Documentos.h"
 #include "data/Sessao.h"
+#include "orders/ListaRecente.h"
 #include "orders/U_Conspedd.h"
 #include "sales/CarregadorDocumento.h"
 #include "support/Fixtures.h"
@@ -174,6 +175,41 @@ TEST_F(Conspedd, OpensOnTheNewestQuotesAndReadsTheOlderOnesOnceTheTopOfTheListIs
     });
     ASSERT_TRUE(janela.carregado.has_value());
     EXPECT_EQ(janela.carregado->codigo, 120);
+}
+
+TEST_F(Conspedd, TheItemsShownAreThoseOfTheCurrentDocumentAsTheListOpensMovesAndGrows)
+{
+    auto itens = [](TF_Conspedd& w) {
+        QList<int> out;
+        for (w.tMovimento1.first(); !w.tMovimento1.eof(); w.tMovimento1.next())
+            out << w.tMovimento1.fieldByName("I_VENDAS").asInt();
+        return out;
+    };
+    item(env.t, {3, 312, numeroChapa(43), 30});
+    item(env.t, {4, 1, numeroChapa(44), 20});
+    pesquisa([&](TF_Conspedd& w) {
+        ASSERT_EQ(w.Qy_Movimento.fieldByName("CODIGO").asInt(), 312);
+        EXPECT_EQ(itens(w), (QList<int>{3})) << "the list opens on its newest document";
+        w.Qy_Movimento.first();
+        EXPECT_EQ(itens(w), (QList<int>{4}));
+    });
+
+    // A newest page only: the items follow the row the page lands on, and
+    // the row kept when the older documents are read.
+    for (int c = 1000; c < 1250; ++c) documento(env.t, {c, "1", "ANA", "CLIENTE", 10, QDate(2024, 4, 1)});
+    item(env.t, {5, 1249, numeroChapa(45), 10});
+    pesquisa([&](TF_Conspedd& w) {
+        ASSERT_EQ(w.Qy_Movimento.fieldByName("CODIGO").asInt(), 1249);
+        EXPECT_EQ(itens(w), (QList<int>{5}));
+        w.Qy_Movimento.first();
+        const int topo = w.Qy_Movimento.fieldByName("CODIGO").asInt();
+        QCoreApplication::processEvents();
+        ASSERT_GT(w.Qy_Movimento.fetchedCount(), orders::ListaRecente::kPagina) << "the older documents are read";
+        EXPECT_EQ(w.Qy_Movimento.fieldByName("CODIGO").asInt(), topo);
+        EXPECT_EQ(itens(w), QList<int>{});
+        ASSERT_TRUE(w.Qy_Movimento.locate("CODIGO", 1));
+        EXPECT_EQ(itens(w), (QList<int>{4}));
+    });
 }
 
 TEST_F(Conspedd, FiltersByRequesterNumberPeriodAndType)
