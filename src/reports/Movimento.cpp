@@ -39,36 +39,39 @@ QString sqlItensDeSaida(const FiltroMovimento& f, QVariantMap& params)
     return itensDeSaida(kColunasItens, f, params);
 }
 
-std::vector<ItemSaida> datasDosItens(kit::db::Transaction& tr, const FiltroMovimento& f)
+namespace {
+
+// Adds one item to the count: a date different from the last row's begins
+// a row.
+void conta(std::vector<DiaMovimento>& dias, const QDateTime& data, const QString& descricao)
+{
+    if (dias.empty() || dias.back().data != data) dias.push_back({data, data.date().day(), {}, 0});
+    DiaMovimento& d = dias.back();
+    d.descricao = descricao;
+    d.itens += 1;
+}
+
+}  // namespace
+
+std::vector<DiaMovimento> movimentoPorDia(const std::vector<ItemSaida>& itens)
+{
+    std::vector<DiaMovimento> dias;
+    for (const ItemSaida& it : itens) conta(dias, it.data, it.descricao);
+    return dias;
+}
+
+std::vector<DiaMovimento> movimentoPorDia(kit::db::Transaction& tr, const FiltroMovimento& f)
 {
     QVariantMap params;
     kit::db::Query q(tr.database(), &tr);
     q.setSql(itensDeSaida(QStringLiteral("Select DATA, DESCRICAO"), f, params));
     for (auto p = params.cbegin(); p != params.cend(); ++p) q.setParam(p.key(), p.value());
+    q.setUnidirectional(true);
     q.open();
     kit::db::Field& data = q.field(0);
     kit::db::Field& descricao = q.field(1);
-    std::vector<ItemSaida> itens;
-    for (; !q.eof(); q.next()) {
-        ItemSaida it;
-        it.data = data.asDateTime();
-        it.descricao = descricao.asString();
-        itens.push_back(std::move(it));
-    }
-    return itens;
-}
-
-std::vector<DiaMovimento> movimentoPorDia(const std::vector<ItemSaida>& itens)
-{
     std::vector<DiaMovimento> dias;
-    std::optional<QDateTime> anterior;
-    for (const ItemSaida& it : itens) {
-        if (!anterior || *anterior != it.data) dias.push_back({it.data, it.data.date().day(), {}, 0});
-        DiaMovimento& d = dias.back();
-        d.descricao = it.descricao;
-        d.itens += 1;
-        anterior = it.data;
-    }
+    for (; !q.eof(); q.next()) conta(dias, data.asDateTime(), descricao.asString());
     return dias;
 }
 

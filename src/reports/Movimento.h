@@ -42,14 +42,15 @@ struct DiaMovimento {
 // The select of the items, every value bound; `params` receives them.
 QString sqlItensDeSaida(const FiltroMovimento& f, QVariantMap& params);
 
-// The date and description of every item of the list, in its order: what
-// the count per day needs, read apart from the list so that the list itself
-// is read only as far as it is shown.
-std::vector<ItemSaida> datasDosItens(kit::db::Transaction& tr, const FiltroMovimento& f);
-
 // The count per date, in the items' order: a date different from the one
 // before begins a row (exact comparison, as the items carry it).
 std::vector<DiaMovimento> movimentoPorDia(const std::vector<ItemSaida>& itens);
+
+// The same count over the items of the filter, read apart from the list (so
+// that the list itself is read only as far as it is shown) and one way:
+// only the date and description of the item at hand are held, whatever the
+// number of items.
+std::vector<DiaMovimento> movimentoPorDia(kit::db::Transaction& tr, const FiltroMovimento& f);
 
 // The number of items the rows count.
 int totalDeItens(const std::vector<DiaMovimento>& dias);

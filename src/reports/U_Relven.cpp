@@ -76,16 +76,19 @@ void TF_Relven::BitBtn1Click()
     desenhaGrafico();
 
     QVariantMap params;
+    processado_.reset();
     abreLista(reports::sqlItensDeSaida(f, params), params);
+    processado_ = f;
     // The count per day from the dates alone; the grid reads the rows it
-    // shows, the printout the rest.
-    const std::vector<reports::ItemSaida> itens = reports::datasDosItens(IBTransaction1, f);
-    Gauge1->setMaximum(static_cast<int>(itens.size()));
-    Gauge1->setProgress(static_cast<int>(itens.size()));
+    // shows, the printout its own.
+    const std::vector<reports::DiaMovimento> porDia = reports::movimentoPorDia(IBTransaction1, f);
+    const int nItens = reports::totalDeItens(porDia);
+    Gauge1->setMaximum(nItens);
+    Gauge1->setProgress(nItens);
 
     const int usuario = data::sessao().usuario.numero;
     data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2}, data::kErroGravacao);
-    reports::gravaMovimento(op.transacao(), usuario, reports::movimentoPorDia(itens));
+    reports::gravaMovimento(op.transacao(), usuario, porDia);
     const auto dias = reports::leMovimento(op.transacao(), usuario);
     op.conclui();
 
@@ -97,7 +100,18 @@ void TF_Relven::BitBtn1Click()
 
 void TF_Relven::BitBtn2Click()
 {
-    TF_Relven1 printout(this, Qy_Item,
+    // The items processed, read again as the pages are laid out: a year's
+    // items are not all held at once, in the list or in the printout. Not
+    // processed, the list is printed as it stands (empty).
+    kit::db::Query linhas(IBTransaction1.database(), &IBTransaction1);
+    if (processado_ && Qy_Item.active()) {
+        QVariantMap params;
+        linhas.setSql(reports::sqlItensDeSaida(*processado_, params));
+        for (auto p = params.cbegin(); p != params.cend(); ++p) linhas.setParam(p.key(), p.value());
+        linhas.setUnidirectional(true);
+        linhas.open();
+    }
+    TF_Relven1 printout(this, linhas.active() ? linhas : Qy_Item,
                         CheckBox1->isChecked()
                             ? "Movimentação de Chapas para o Pedido N. " + Edit1->text()
                             : "Movimentação de Chapas no período de:  " + MaskEdit1->text() + "    Até   " +

@@ -7,6 +7,8 @@
 #include "reports/Movimento.h"
 #include "kit/ui/Declaracoes.h"
 
+#include <optional>
+
 inline const QString kDataInvalidaRelven = QStringLiteral("Data Inválida !");
 inline const QString kPedidoInvalidoRelven = QStringLiteral("Número do pedido inválido");
 
@@ -30,6 +32,11 @@ public:
 
 protected:
     void FormShow() override;
+
+private:
+    // The filter the list was processed with: the printout reads the same
+    // items again, one way.
+    std::optional<reports::FiltroMovimento> processado_;
 };
 
 extern TF_Relven* F_Relven;
