@@ -15,7 +15,14 @@ namespace bench {
 
 namespace {
 
-QString numero(int i) { return QString::number(1 + i * 487).rightJustified(9, QLatin1Char('0')); }
+// The slabs a quote names: every 487th, from the first.
+constexpr int kPasso = 487;
+
+// The work rows' keys: fixed, so that the raw statements name the rows the
+// save rewrites; far above what the generator hands the windows.
+constexpr int kPrimeiraLinha = 1900000000;
+
+QString numero(int i) { return QString::number(1 + i * kPasso).rightJustified(9, QLatin1Char('0')); }
 
 std::vector<sales::Parcela> plano(int parcelas)
 {
@@ -36,6 +43,15 @@ int conta(kit::db::Connection& db, kit::db::Transaction& tr, const char* sql, in
 
 }  // namespace
 
+void numeraChapas(kit::db::Connection& db, int chapas)
+{
+    // Numbers only reach this statement: nothing typed.
+    db.executeImmediate(QString("update CHAPA set NUMERO = lpad(CODIGO, 9, '0'), STATUS = '0' where CODIGO <= %1 and "
+                                "mod(CODIGO - 1, %2) = 0")
+                            .arg(1 + (chapas - 1) * kPasso)
+                            .arg(kPasso));
+}
+
 void listaDeChapas(kit::db::Connection& db, int chapas)
 {
     db.executeImmediate("update or insert into CLIENTES (CLI_NUMERO, CLI_NOME, CLI_CPF) values (5, 'CONSTRUTORA ALFA', "
@@ -49,10 +65,12 @@ void listaDeChapas(kit::db::Connection& db, int chapas)
     db.executeImmediate(
         QString("execute block as declare i integer = 0; begin while (i < %1) do begin "
                 "insert into X_MOVITEMP (COD1, USUARIO, N_FABRICANTE, COD_PRODUTO, DESCRICAO, QTDE, LARGURA, "
-                "COMPRIMENTO, PRECO_UNIT, TOTAL_VISTA, QTDE_M2, LINHA, UN, UM) values (gen_id(GEN_X_MOVITEMP_ID, 1), 1, "
-                "lpad(cast(1 + :i * 487 as integer), 9, '0'), '1', 'GRANITO', 1, 1.2, 2.5, 100, 300, 3, '1', 'M2', "
+                "COMPRIMENTO, PRECO_UNIT, TOTAL_VISTA, QTDE_M2, LINHA, UN, UM) values (%3 + :i, 1, "
+                "lpad(cast(1 + :i * %2 as integer), 9, '0'), '1', 'GRANITO', 1, 1.2, 2.5, 100, 300, 3, '1', 'M2', "
                 "'M2'); i = i + 1; end end")
-            .arg(chapas));
+            .arg(chapas)
+            .arg(kPasso)
+            .arg(kPrimeiraLinha));
 }
 
 void salvaEConverte(kit::db::Connection& db, int chapas, int parcelas, bool confere)
@@ -136,16 +154,36 @@ QString sqlSalvaEConverte(int chapas, int parcelas)
                            "M.N_VENDAS <> 999999)")
                        .arg(numero(i), para);
     };
+    // Each save first reads the work list, each row's product and the
+    // parameters, writes the recomputed totals back into every work row, and
+    // reads the client's registration; and last drops the marked work rows.
+    auto recalculo = [&] {
+        raw << "select * from X_MOVITEMP where USUARIO = 1 order by AMBIENTE, JUNTA, COD1";
+        for (int i = 0; i < chapas; ++i) raw << "select COMISSAO1 from PRODUTOS where CODIGO = 1";
+        raw << "select RT, CL, IND_SER, IPI, OSI, CONTROLE, LIMITE_C1, LIMITE_C2, LIMITE_C3, LIMITE_C4, LIMITE_C5, "
+               "REDUTOR_1, REDUTOR_2, REDUTOR_3, REDUTOR_4, REDUTOR_5 from PARAM";
+        for (int i = 0; i < chapas; ++i)
+            raw << QString("update X_MOVITEMP set TOTAL_VISTA = 300, QTDE_M2 = 3 where COD1 = %1 and USUARIO = 1")
+                       .arg(kPrimeiraLinha + i);
+        raw << "select CLI_CPF from CLIENTES where CLI_NUMERO = 5";
+    };
+    const QString marcadas = "delete from X_MOVITEMP where USUARIO = 1 and EXCLUIR = 'X'";
+    recalculo();
     raw << "insert into MOVIMENTO_C (CODIGO, TIPO, CODCLI, NOMCLI, VALOR, ID, DATA) values (999999, '1', '5', "
            "'CONSTRUTORA ALFA', 60000, '1', '2024-03-15')";
     itens("1");
     estados("1");
-    raw << "update CODIFICADOR set VENDAS = coalesce(VENDAS, 0) + 1";
-    raw << "update MOVIMENTO_C set TIPO = '2', CONTRATO = 1 where CODIGO = 999999 and TIPO = '1'";
+    raw << marcadas;
+    recalculo();
+    raw << "update MOVIMENTO_C set TIPO = '2' where CODIGO = 999999 and TIPO = '1' and ID = '1'";
+    raw << "select N_FABRICANTE from MOVIMENTO1 where N_VENDAS = 999999 and N_FABRICANTE is not null";
     raw << "delete from MOVIMENTO_C1 where N_VENDAS = 999999";
     itens("2");
-    estados("2");
     raw << sqlAgenda(parcelas);
+    estados("2");
+    raw << marcadas;
+    raw << "update CODIFICADOR set VENDAS = coalesce(VENDAS, 0) + 1";
+    raw << "update MOVIMENTO set CONTRATO = 1 where CODIGO = 999999";
     raw << "rollback";
     return raw.join(";\n");
 }

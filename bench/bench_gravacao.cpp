@@ -43,8 +43,7 @@ ZUV_BANCADA(gravacao)
     bench::ScratchDb s;
     std::printf("filling %d slabs: %.0f ms\n", kSlabs,
                 bench::timeMs([&] { bench::fillSlabs(s, kSlabs); }));
-    // The slabs by the numbers a quote names them by.
-    s.exec("update CHAPA set NUMERO = lpad(CODIGO, 9, '0'), STATUS = '0'");
+    bench::numeraChapas(s.db(), kQuote);
     bench::listaDeChapas(s.db(), kQuote);
     std::vector<sales::Parcela> plano;
     for (int k = 1; k <= kParcelas; ++k)
