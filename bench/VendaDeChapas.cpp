@@ -116,43 +116,46 @@ void salvaEConverte(kit::db::Connection& db, int chapas, int parcelas, bool conf
     tr.rollback();
 }
 
-QString sqlAgenda(int parcelas)
+QString sqlAgenda(int parcelas, int venda)
 {
     QStringList agenda;
     for (int k = 1; k <= parcelas; ++k) {
         const QString venc = sales::vencimentoDaParcela(QDate(2024, 4, 15), k).toString("yyyy-MM-dd");
         agenda << QString("insert into CONTASR (CODIGO, C_VENDA, C_CLIENTE, CLIENTE, DTLAN, DTVEN, VALOR_PA, VALOR_PG, "
-                          "SEQU, PARCELA, TIPO, HIST_PGTO, PLCON) values (gen_id(GEN_CONTASR_ID, 1), 999999, 5, "
+                          "SEQU, PARCELA, TIPO, HIST_PGTO, PLCON) values (gen_id(GEN_CONTASR_ID, 1), %3, 5, "
                           "'CONSTRUTORA ALFA', '2024-03-15', '%1', 2500, 0, %2, %2, '0', '0', '1010')")
                       .arg(venc)
-                      .arg(k);
+                      .arg(k)
+                      .arg(venda);
         for (const char* tabela : {"COMISSOES", "COMIARQ"})
             agenda << QString("insert into %1 (CODIGO, C_PARCELA, C_VENDA, TIPO, CODCLI, NOMCLI, DATA, CODVEN, "
                               "VENDEDOR, VALOR, REP_COM, ARQUITETO, DESCONTO, COMISSAO_ARQ, VALOR_PGTO, HIST_PGTO, "
-                              "DATA_VENCIMENTO) values (gen_id(GEN_%1_ID, 1), gen_id(GEN_CONTASR_ID, 0), 999999, '1', "
+                              "DATA_VENCIMENTO) values (gen_id(GEN_%1_ID, 1), gen_id(GEN_CONTASR_ID, 0), %3, '1', "
                               "'5', 'CONSTRUTORA ALFA', '2024-03-15', '3', 'CARLOS', 2500, 'CARLOS', 'BEATRIZ', 0, "
                               "67.5, 0, '0', '%2')")
-                          .arg(tabela, venc);
+                          .arg(tabela, venc)
+                          .arg(venda);
     }
     return agenda.join(";\n");
 }
 
-QString sqlSalvaEConverte(int chapas, int parcelas)
+QString sqlSalvaEConverte(int chapas, int parcelas, int codigo)
 {
     QStringList raw;
     const QString item = "insert into MOVIMENTO_C1 (I_VENDAS, N_VENDAS, TIPO, N_FABRICANTE, COD_PRODUTO, DESCRICAO, "
                          "QTDE, QTDE_M2, PRECO_UNIT, TOTAL_VISTA, COMPRIMENTO, LARGURA, TIPO_ITEM, ID, "
-                         "COMISSAO_VISTA, COMISSAO_PRAZO) values (gen_id(GEN_MOVIMENTO_C1_ID, 1), 999999, '%2', "
+                         "COMISSAO_VISTA, COMISSAO_PRAZO) values (gen_id(GEN_MOVIMENTO_C1_ID, 1), %3, '%2', "
                          "'%1', '1', 'GRANITO', 1, 3, 100, 300, 2.5, 1.2, '1', '1', 0, 0)";
     auto itens = [&](const char* tipo) {
-        for (int i = 0; i < chapas; ++i) raw << item.arg(numero(i), tipo);
+        for (int i = 0; i < chapas; ++i) raw << item.arg(numero(i), tipo).arg(codigo);
     };
     auto estados = [&](const char* para) {
         for (int i = 0; i < chapas; ++i)
             raw << QString("update CHAPA set STATUS = '%2' where NUMERO = '%1' and coalesce(STATUS, '') in ('0', '1', '1') and not exists "
                            "(select 1 from MOVIMENTO1 M where M.N_FABRICANTE = CHAPA.NUMERO and M.ID = '1' and "
-                           "M.N_VENDAS <> 999999)")
-                       .arg(numero(i), para);
+                           "M.N_VENDAS <> %3)")
+                       .arg(numero(i), para)
+                       .arg(codigo);
     };
     // Each save first reads the work list, each row's product and the
     // parameters, writes the recomputed totals back into every work row, and
@@ -169,21 +172,22 @@ QString sqlSalvaEConverte(int chapas, int parcelas)
     };
     const QString marcadas = "delete from X_MOVITEMP where USUARIO = 1 and EXCLUIR = 'X'";
     recalculo();
-    raw << "insert into MOVIMENTO_C (CODIGO, TIPO, CODCLI, NOMCLI, VALOR, ID, DATA) values (999999, '1', '5', "
-           "'CONSTRUTORA ALFA', 60000, '1', '2024-03-15')";
+    raw << QString("insert into MOVIMENTO_C (CODIGO, TIPO, CODCLI, NOMCLI, VALOR, ID, DATA) values (%1, '1', '5', "
+                   "'CONSTRUTORA ALFA', 60000, '1', '2024-03-15')")
+               .arg(codigo);
     itens("1");
     estados("1");
     raw << marcadas;
     recalculo();
-    raw << "update MOVIMENTO_C set TIPO = '2' where CODIGO = 999999 and TIPO = '1' and ID = '1'";
-    raw << "select N_FABRICANTE from MOVIMENTO1 where N_VENDAS = 999999 and N_FABRICANTE is not null";
-    raw << "delete from MOVIMENTO_C1 where N_VENDAS = 999999";
+    raw << QString("update MOVIMENTO_C set TIPO = '2' where CODIGO = %1 and TIPO = '1' and ID = '1'").arg(codigo);
+    raw << QString("select N_FABRICANTE from MOVIMENTO1 where N_VENDAS = %1 and N_FABRICANTE is not null").arg(codigo);
+    raw << QString("delete from MOVIMENTO_C1 where N_VENDAS = %1").arg(codigo);
     itens("2");
-    raw << sqlAgenda(parcelas);
+    raw << sqlAgenda(parcelas, codigo);
     estados("2");
     raw << marcadas;
     raw << "update CODIFICADOR set VENDAS = coalesce(VENDAS, 0) + 1";
-    raw << "update MOVIMENTO set CONTRATO = 1 where CODIGO = 999999";
+    raw << QString("update MOVIMENTO set CONTRATO = 1 where CODIGO = %1").arg(codigo);
     raw << "rollback";
     return raw.join(";\n");
 }

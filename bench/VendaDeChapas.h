@@ -28,10 +28,12 @@ void listaDeChapas(kit::db::Connection& db, int chapas);
 // instalment and a contract number.
 void salvaEConverte(kit::db::Connection& db, int chapas, int parcelas, bool confere);
 
-// The same writes as literal statements (header, items, slab states, the
-// contract counter, the items rewritten, the instalments and both
-// commissions), ending in a rollback; and the schedule alone.
-QString sqlSalvaEConverte(int chapas, int parcelas);
-QString sqlAgenda(int parcelas);
+// The same statements as literals (the work rows read and rewritten, the
+// header, items, slab states, the items rewritten, the instalments and both
+// commissions, the contract counter) for the document `codigo`, one no
+// document holds, ending in a rollback; and the schedule alone, of the
+// order `venda`.
+QString sqlSalvaEConverte(int chapas, int parcelas, int codigo);
+QString sqlAgenda(int parcelas, int venda);
 
 }  // namespace bench

@@ -391,7 +391,7 @@ ZUV_BANCADA(escala)
         db.close();
     };
     listaDoUsuario1(true);
-    const double rawGravacao = bench::isqlMedianMs(banco, bench::sqlSalvaEConverte(kQuote, kParcelas), kRuns);
+    const double rawGravacao = bench::isqlMedianMs(banco, bench::sqlSalvaEConverte(kQuote, kParcelas, kQuoteCodigo + 1), kRuns);
     listaDoUsuario1(false);
 
     QTemporaryDir dir;

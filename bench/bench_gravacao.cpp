@@ -186,8 +186,8 @@ ZUV_BANCADA(gravacao)
     }
 
     s.db().close();
-    const double rawMs = bench::isqlMedianMs(s.path(), bench::sqlSalvaEConverte(kQuote, kParcelas), kRuns);
-    const double rawAgenda = bench::isqlMedianMs(s.path(), bench::sqlAgenda(kParcelas) + ";\nrollback", kRuns);
+    const double rawMs = bench::isqlMedianMs(s.path(), bench::sqlSalvaEConverte(kQuote, kParcelas, 999999), kRuns);
+    const double rawAgenda = bench::isqlMedianMs(s.path(), bench::sqlAgenda(kParcelas, 999999) + ";\nrollback", kRuns);
     const double rawProdutosMs = bench::isqlMedianMs(s.path(), rawProdutos.join(";\n"), kRuns);
     bench::printVs("save a quote of 200 slabs and turn it into a 24-instalment order (one transaction)", ms, rawMs);
     bench::printVs("the 24-instalment schedule with seller and architect commissions", msAgenda, rawAgenda);
