@@ -15,11 +15,14 @@ namespace bench {
 
 namespace {
 
-QString numero(int i) { return QString::number(1 + i * 487).rightJustified(9, QLatin1Char('0')); }
+// The slabs a quote names: every 487th, from the first.
+constexpr int kPasso = 487;
 
-// The raw side's document: a number no generated depot reaches, even at
-// many times its size.
-constexpr const char* kDocumentoPuro = "999999999";
+// The work rows' keys: fixed, so that the raw statements name the rows the
+// save rewrites; far above what the generator hands the windows.
+constexpr int kPrimeiraLinha = 1900000000;
+
+QString numero(int i) { return QString::number(1 + i * kPasso).rightJustified(9, QLatin1Char('0')); }
 
 std::vector<sales::Parcela> plano(int parcelas)
 {
@@ -40,6 +43,15 @@ int conta(kit::db::Connection& db, kit::db::Transaction& tr, const char* sql, in
 
 }  // namespace
 
+void numeraChapas(kit::db::Connection& db, int chapas)
+{
+    // Numbers only reach this statement: nothing typed.
+    db.executeImmediate(QString("update CHAPA set NUMERO = lpad(CODIGO, 9, '0'), STATUS = '0' where CODIGO <= %1 and "
+                                "mod(CODIGO - 1, %2) = 0")
+                            .arg(1 + (chapas - 1) * kPasso)
+                            .arg(kPasso));
+}
+
 void listaDeChapas(kit::db::Connection& db, int chapas)
 {
     db.executeImmediate("update or insert into CLIENTES (CLI_NUMERO, CLI_NOME, CLI_CPF) values (5, 'CONSTRUTORA ALFA', "
@@ -53,10 +65,12 @@ void listaDeChapas(kit::db::Connection& db, int chapas)
     db.executeImmediate(
         QString("execute block as declare i integer = 0; begin while (i < %1) do begin "
                 "insert into X_MOVITEMP (COD1, USUARIO, N_FABRICANTE, COD_PRODUTO, DESCRICAO, QTDE, LARGURA, "
-                "COMPRIMENTO, PRECO_UNIT, TOTAL_VISTA, QTDE_M2, LINHA, UN, UM) values (gen_id(GEN_X_MOVITEMP_ID, 1), 1, "
-                "lpad(cast(1 + :i * 487 as integer), 9, '0'), '1', 'GRANITO', 1, 1.2, 2.5, 100, 300, 3, '1', 'M2', "
+                "COMPRIMENTO, PRECO_UNIT, TOTAL_VISTA, QTDE_M2, LINHA, UN, UM) values (%3 + :i, 1, "
+                "lpad(cast(1 + :i * %2 as integer), 9, '0'), '1', 'GRANITO', 1, 1.2, 2.5, 100, 300, 3, '1', 'M2', "
                 "'M2'); i = i + 1; end end")
-            .arg(chapas));
+            .arg(chapas)
+            .arg(kPasso)
+            .arg(kPrimeiraLinha));
 }
 
 void salvaEConverte(kit::db::Connection& db, int chapas, int parcelas, bool confere)
@@ -102,54 +116,78 @@ void salvaEConverte(kit::db::Connection& db, int chapas, int parcelas, bool conf
     tr.rollback();
 }
 
-QString sqlAgenda(int parcelas)
+QString sqlAgenda(int parcelas, int venda)
 {
     QStringList agenda;
     for (int k = 1; k <= parcelas; ++k) {
         const QString venc = sales::vencimentoDaParcela(QDate(2024, 4, 15), k).toString("yyyy-MM-dd");
         agenda << QString("insert into CONTASR (CODIGO, C_VENDA, C_CLIENTE, CLIENTE, DTLAN, DTVEN, VALOR_PA, VALOR_PG, "
-                          "SEQU, PARCELA, TIPO, HIST_PGTO, PLCON) values (gen_id(GEN_CONTASR_ID, 1), " + QString(kDocumentoPuro) + ", 5, "
+                          "SEQU, PARCELA, TIPO, HIST_PGTO, PLCON) values (gen_id(GEN_CONTASR_ID, 1), %3, 5, "
                           "'CONSTRUTORA ALFA', '2024-03-15', '%1', 2500, 0, %2, %2, '0', '0', '1010')")
                       .arg(venc)
-                      .arg(k);
+                      .arg(k)
+                      .arg(venda);
         for (const char* tabela : {"COMISSOES", "COMIARQ"})
             agenda << QString("insert into %1 (CODIGO, C_PARCELA, C_VENDA, TIPO, CODCLI, NOMCLI, DATA, CODVEN, "
                               "VENDEDOR, VALOR, REP_COM, ARQUITETO, DESCONTO, COMISSAO_ARQ, VALOR_PGTO, HIST_PGTO, "
-                              "DATA_VENCIMENTO) values (gen_id(GEN_%1_ID, 1), gen_id(GEN_CONTASR_ID, 0), " + QString(kDocumentoPuro) + ", '1', "
+                              "DATA_VENCIMENTO) values (gen_id(GEN_%1_ID, 1), gen_id(GEN_CONTASR_ID, 0), %3, '1', "
                               "'5', 'CONSTRUTORA ALFA', '2024-03-15', '3', 'CARLOS', 2500, 'CARLOS', 'BEATRIZ', 0, "
                               "67.5, 0, '0', '%2')")
-                          .arg(tabela, venc);
+                          .arg(tabela, venc)
+                          .arg(venda);
     }
     return agenda.join(";\n");
 }
 
-QString sqlSalvaEConverte(int chapas, int parcelas)
+QString sqlSalvaEConverte(int chapas, int parcelas, int codigo)
 {
     QStringList raw;
     const QString item = "insert into MOVIMENTO_C1 (I_VENDAS, N_VENDAS, TIPO, N_FABRICANTE, COD_PRODUTO, DESCRICAO, "
                          "QTDE, QTDE_M2, PRECO_UNIT, TOTAL_VISTA, COMPRIMENTO, LARGURA, TIPO_ITEM, ID, "
-                         "COMISSAO_VISTA, COMISSAO_PRAZO) values (gen_id(GEN_MOVIMENTO_C1_ID, 1), " + QString(kDocumentoPuro) + ", '%2', "
+                         "COMISSAO_VISTA, COMISSAO_PRAZO) values (gen_id(GEN_MOVIMENTO_C1_ID, 1), %3, '%2', "
                          "'%1', '1', 'GRANITO', 1, 3, 100, 300, 2.5, 1.2, '1', '1', 0, 0)";
     auto itens = [&](const char* tipo) {
-        for (int i = 0; i < chapas; ++i) raw << item.arg(numero(i), tipo);
+        for (int i = 0; i < chapas; ++i) raw << item.arg(numero(i), tipo).arg(codigo);
     };
     auto estados = [&](const char* para) {
         for (int i = 0; i < chapas; ++i)
             raw << QString("update CHAPA set STATUS = '%2' where NUMERO = '%1' and coalesce(STATUS, '') in ('0', '1', '1') and not exists "
                            "(select 1 from MOVIMENTO1 M where M.N_FABRICANTE = CHAPA.NUMERO and M.ID = '1' and "
-                           "M.N_VENDAS <> " + QString(kDocumentoPuro) + ")")
-                       .arg(numero(i), para);
+                           "M.N_VENDAS <> %3)")
+                       .arg(numero(i), para)
+                       .arg(codigo);
     };
-    raw << "insert into MOVIMENTO_C (CODIGO, TIPO, CODCLI, NOMCLI, VALOR, ID, DATA) values (" + QString(kDocumentoPuro) + ", '1', '5', "
-           "'CONSTRUTORA ALFA', 60000, '1', '2024-03-15')";
+    // Each save first reads the work list, each row's product and the
+    // parameters, writes the recomputed totals back into every work row, and
+    // reads the client's registration; and last drops the marked work rows.
+    auto recalculo = [&] {
+        raw << "select * from X_MOVITEMP where USUARIO = 1 order by AMBIENTE, JUNTA, COD1";
+        for (int i = 0; i < chapas; ++i) raw << "select COMISSAO1 from PRODUTOS where CODIGO = 1";
+        raw << "select RT, CL, IND_SER, IPI, OSI, CONTROLE, LIMITE_C1, LIMITE_C2, LIMITE_C3, LIMITE_C4, LIMITE_C5, "
+               "REDUTOR_1, REDUTOR_2, REDUTOR_3, REDUTOR_4, REDUTOR_5 from PARAM";
+        for (int i = 0; i < chapas; ++i)
+            raw << QString("update X_MOVITEMP set TOTAL_VISTA = 300, QTDE_M2 = 3 where COD1 = %1 and USUARIO = 1")
+                       .arg(kPrimeiraLinha + i);
+        raw << "select CLI_CPF from CLIENTES where CLI_NUMERO = 5";
+    };
+    const QString marcadas = "delete from X_MOVITEMP where USUARIO = 1 and EXCLUIR = 'X'";
+    recalculo();
+    raw << QString("insert into MOVIMENTO_C (CODIGO, TIPO, CODCLI, NOMCLI, VALOR, ID, DATA) values (%1, '1', '5', "
+                   "'CONSTRUTORA ALFA', 60000, '1', '2024-03-15')")
+               .arg(codigo);
     itens("1");
     estados("1");
-    raw << "update CODIFICADOR set VENDAS = coalesce(VENDAS, 0) + 1";
-    raw << "update MOVIMENTO_C set TIPO = '2', CONTRATO = 1 where CODIGO = " + QString(kDocumentoPuro) + " and TIPO = '1'";
-    raw << "delete from MOVIMENTO_C1 where N_VENDAS = " + QString(kDocumentoPuro);
+    raw << marcadas;
+    recalculo();
+    raw << QString("update MOVIMENTO_C set TIPO = '2' where CODIGO = %1 and TIPO = '1' and ID = '1'").arg(codigo);
+    raw << QString("select N_FABRICANTE from MOVIMENTO1 where N_VENDAS = %1 and N_FABRICANTE is not null").arg(codigo);
+    raw << QString("delete from MOVIMENTO_C1 where N_VENDAS = %1").arg(codigo);
     itens("2");
+    raw << sqlAgenda(parcelas, codigo);
     estados("2");
-    raw << sqlAgenda(parcelas);
+    raw << marcadas;
+    raw << "update CODIFICADOR set VENDAS = coalesce(VENDAS, 0) + 1";
+    raw << QString("update MOVIMENTO set CONTRATO = 1 where CODIGO = %1").arg(codigo);
     raw << "rollback";
     return raw.join(";\n");
 }

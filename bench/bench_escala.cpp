@@ -376,7 +376,23 @@ ZUV_BANCADA(escala)
     const double rawBuscaPagina = bench::isqlMedianMs(banco, kSqlBuscaPagina, kRuns);
     const double rawCarga = bench::isqlMedianMs(banco, sqlCarga(), kRuns);
     const double rawPedido = bench::isqlMedianMs(banco, kSqlPedido, kRuns);
-    const double rawGravacao = bench::isqlMedianMs(banco, bench::sqlSalvaEConverte(kQuote, kParcelas), kRuns);
+    // The save's work list in place while its raw statements run, so that
+    // they rewrite the work rows the save does; gone again before the
+    // windows open.
+    const auto listaDoUsuario1 = [&](bool poe) {
+        kit::db::Connection db;
+        conecta(db);
+        db.setDatabaseName(banco);
+        db.open();
+        if (poe)
+            bench::listaDeChapas(db, kQuote);
+        else
+            exec(db, "delete from X_MOVITEMP where USUARIO = 1");
+        db.close();
+    };
+    listaDoUsuario1(true);
+    const double rawGravacao = bench::isqlMedianMs(banco, bench::sqlSalvaEConverte(kQuote, kParcelas, kQuoteCodigo + 1), kRuns);
+    listaDoUsuario1(false);
 
     QTemporaryDir dir;
     abreSessao(dir.path(), banco);

@@ -43,8 +43,7 @@ ZUV_BANCADA(gravacao)
     bench::ScratchDb s;
     std::printf("filling %d slabs: %.0f ms\n", kSlabs,
                 bench::timeMs([&] { bench::fillSlabs(s, kSlabs); }));
-    // The slabs by the numbers a quote names them by.
-    s.exec("update CHAPA set NUMERO = lpad(CODIGO, 9, '0'), STATUS = '0'");
+    bench::numeraChapas(s.db(), kQuote);
     bench::listaDeChapas(s.db(), kQuote);
     std::vector<sales::Parcela> plano;
     for (int k = 1; k <= kParcelas; ++k)
@@ -187,8 +186,8 @@ ZUV_BANCADA(gravacao)
     }
 
     s.db().close();
-    const double rawMs = bench::isqlMedianMs(s.path(), bench::sqlSalvaEConverte(kQuote, kParcelas), kRuns);
-    const double rawAgenda = bench::isqlMedianMs(s.path(), bench::sqlAgenda(kParcelas) + ";\nrollback", kRuns);
+    const double rawMs = bench::isqlMedianMs(s.path(), bench::sqlSalvaEConverte(kQuote, kParcelas, 999999), kRuns);
+    const double rawAgenda = bench::isqlMedianMs(s.path(), bench::sqlAgenda(kParcelas, 999999) + ";\nrollback", kRuns);
     const double rawProdutosMs = bench::isqlMedianMs(s.path(), rawProdutos.join(";\n"), kRuns);
     bench::printVs("save a quote of 200 slabs and turn it into a 24-instalment order (one transaction)", ms, rawMs);
     bench::printVs("the 24-instalment schedule with seller and architect commissions", msAgenda, rawAgenda);

@@ -105,19 +105,6 @@ void alteraCabecalho(kit::db::Transaction& tr, int codigo, TipoDocumento tipo, s
     if (alterados == 0) data::recusa(kDocumentoAlterado);
 }
 
-void insereItem(kit::db::Transaction& tr, const QVariantMap& v)
-{
-    QStringList colunas, valores;
-    for (auto i = v.cbegin(); i != v.cend(); ++i) {
-        colunas << i.key();
-        valores << ":" + i.key();
-    }
-    executa(tr,
-            "insert into MOVIMENTO_C1 (I_VENDAS, " + colunas.join(", ") +
-                ") values (gen_id(GEN_MOVIMENTO_C1_ID, 1), " + valores.join(", ") + ")",
-            v);
-}
-
 // The slab document's own steps: its items are numbered slabs, reserved by
 // a quote and sold by an order.
 class PassosDeChapas : public PassosDoTipo {
@@ -134,13 +121,19 @@ public:
     {
         itens_ = itensDoUsuario(tr, c_.usuario);
         totais_ = sales::recalcula(entradaDe(tr, itens_, d_));
+        // One statement, prepared once, for every row.
+        Query trabalho(tr.database(), &tr);
+        trabalho.setSql("update X_MOVITEMP set TOTAL_VISTA = :T, QTDE_M2 = :M where COD1 = :K and USUARIO = :U");
+        trabalho.setParam("U", c_.usuario);
         for (size_t i = 0; i < itens_.size(); ++i) {
             const LinhaRecalculada& l = totais_.linhas[i];
             if (!l.recalculada) continue;
             itens_[i].totalVista = duasCasas(l.totalVista);
             itens_[i].qtdeM2 = l.qtdeM2;
-            executa(tr, "update X_MOVITEMP set TOTAL_VISTA = :T, QTDE_M2 = :M where COD1 = :K and USUARIO = :U",
-                    {{"T", itens_[i].totalVista}, {"M", itens_[i].qtdeM2}, {"K", itens_[i].cod1}, {"U", c_.usuario}});
+            trabalho.setParam("T", itens_[i].totalVista);
+            trabalho.setParam("M", itens_[i].qtdeM2);
+            trabalho.setParam("K", itens_[i].cod1);
+            trabalho.execSql();
         }
         for (const ItemTrabalho& it : itens_) {
             if (it.excluir) continue;
@@ -206,10 +199,17 @@ public:
         return codigo;
     }
 
+    // Every item carries the same columns: one insert, prepared once and
+    // bound item after item, each taking the next key of the slab items.
     void gravaItens(kit::db::Transaction& tr, int codigo) override
     {
-        for (const ItemTrabalho* it : gravar_)
-            insereItem(tr, colunasDoItemSalvo(*it, d_, c_, codigo, totais_.comissao));
+        Query insere(tr.database(), &tr);
+        for (const ItemTrabalho* it : gravar_) {
+            const QVariantMap v = colunasDoItemSalvo(*it, d_, c_, codigo, totais_.comissao);
+            if (it == gravar_.front()) insere.setSql(data::textoInsercao("MOVIMENTO_C1", v.keys(), "I_VENDAS"));
+            for (auto c = v.cbegin(); c != v.cend(); ++c) insere.setParam(c.key(), c.value());
+            insere.execSql();
+        }
     }
 
     // The slabs kept move to the document's state only from free or from
