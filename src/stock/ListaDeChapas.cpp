@@ -60,6 +60,15 @@ int contaChapas(kit::db::Query& chapas)
     return static_cast<int>(conta.field(0).asInteger());
 }
 
+bool haChapas(kit::db::Query& chapas)
+{
+    kit::db::Query primeira;
+    copiaConsulta(chapas, primeira, QStringLiteral("first 1 CODIGO"), false);
+    primeira.open();
+    primeira.first();
+    return !primeira.eof();
+}
+
 void ImpressoDeChapas::abreLista(const QString& colunas)
 {
     nChapas = 0;

@@ -38,6 +38,9 @@ struct ValoresDaChapa {
 void abreUmSentido(kit::db::Query& chapas, kit::db::Query& lista, const QString& colunas);
 // The slabs the statement of `chapas` lists, counted on the server.
 int contaChapas(kit::db::Query& chapas);
+// Whether the statement of `chapas` lists any slab, asked of the server
+// without sorting them.
+bool haChapas(kit::db::Query& chapas);
 
 // The base of both slab lists. The slabs the window lists are read anew for
 // each layout, only the columns the list prints, one row at a time as the

@@ -628,14 +628,16 @@ void TF_Relestoqued::BitBtn1Click()
     }
     if (CheckBox3->isChecked()) {
         MontaConsultaMaterial();
-        Qy_Chapa.open();
-        Qy_Chapa.first();
-        if (Qy_Chapa.eof()) {
-            prompts().message(kSemChapas);
-            return;
+        // The list reads (and the server sorts) the slabs as its pages are
+        // laid out; the window's own list, every column sorted apart, is
+        // opened on the same statement only once the printout is done.
+        const bool vazia = !estoque::haChapas(Qy_Chapa);
+        if (!vazia) {
+            if (CheckBox5->isChecked()) kit::report::runPreview(this, F_Relchapacb, {}, chapasDoProduto());
+            else kit::report::runPreview(this, F_Relchapa, {}, chapasDoProduto());
         }
-        if (CheckBox5->isChecked()) kit::report::runPreview(this, F_Relchapacb, {}, chapasDoProduto());
-        else kit::report::runPreview(this, F_Relchapa, {}, chapasDoProduto());
+        Qy_Chapa.open();
+        if (vazia) prompts().message(kSemChapas);
         return;
     }
     resumoGeral();
