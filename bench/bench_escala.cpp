@@ -15,7 +15,8 @@
 //   the movement report "Por Pedido";
 //   saving the 200-slab quote and turning it into a 24-instalment order.
 // Then the peak memory (VmHWM of a process of its own) of the slab list,
-// plain and with barcodes (the whole stock and one batch), and of the
+// plain and with barcodes (the whole stock and one batch), of the stock
+// summary of every product (every slab read for it), and of the
 // movement report (a year and a month), each laid out, previewed and
 // printed, against the goal of 200 MB,
 // with the milliseconds a page of the layout and of the printing, and what
@@ -283,7 +284,8 @@ int memoria(const QString& qual, const QString& tamanho, const QString& banco)
         F_Relestoqued = w;
         w->runShow();
         w->Qy_Produtos.locate("CODIGO", 1);
-        w->CheckBox3->setChecked(true);
+        // One product's slabs, or the summary of every product's.
+        w->CheckBox3->setChecked(qual != "resumo");
         w->CheckBox5->setChecked(qual == "chapascb");   // with barcodes
         // The whole stock, or one batch of it.
         w->Edit3->setText(grande ? QString() : QStringLiteral("7"));
@@ -343,6 +345,7 @@ void mostraImpressoes(const QString& banco)
     const Impressao barras = mostraMemoria("slab list with barcodes, the whole stock", "chapascb", "grande", banco);
     mostraLinearidade("slab list with barcodes", barras,
                       mostraMemoria("slab list with barcodes, one batch", "chapascb", "pequeno", banco));
+    mostraMemoria("stock summary, every product", "resumo", "grande", banco);
     const Impressao ano = mostraMemoria("movement report, one year", "movimento", "grande", banco);
     mostraLinearidade("movement report", ano, mostraMemoria("movement report, one month", "movimento", "pequeno", banco));
 }

@@ -21,26 +21,60 @@ ImpressoDeChapas::ImpressoDeChapas(QWidget* owner, ChapasDoProduto origem)
 
 void ImpressoDeChapas::QuickRep1AfterPrint() { lista_.close(); }
 
+namespace {
+
+// `chapas`'s statement with `colunas` read in place of every column of CHAPA
+// (the window's slab statements all read them), put into `q` with the same
+// values.
+void copiaConsulta(kit::db::Query& chapas, kit::db::Query& q, const QString& colunas, bool comOrdem)
+{
+    static const QRegularExpression todas(QStringLiteral("^\\s*select\\s+\\*\\s+from\\s+chapa\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression ordem(QStringLiteral("\\s+order\\s+by\\s.*$"),
+                                          QRegularExpression::CaseInsensitiveOption |
+                                              QRegularExpression::DotMatchesEverythingOption);
+    QString sql = chapas.sqlText();
+    sql.replace(todas, "Select " + colunas + " from CHAPA");
+    if (!comOrdem) sql.remove(ordem);
+    q.close();
+    q.setDatabase(chapas.database());
+    q.setTransaction(chapas.transaction());
+    q.setSql(sql);
+    for (const QString& nome : q.paramNames()) q.setParam(nome, chapas.paramByName(nome).value);
+}
+
+}  // namespace
+
+void abreUmSentido(kit::db::Query& chapas, kit::db::Query& lista, const QString& colunas)
+{
+    copiaConsulta(chapas, lista, colunas, true);
+    lista.setUnidirectional(true);
+    lista.open();
+}
+
+int contaChapas(kit::db::Query& chapas)
+{
+    kit::db::Query conta;
+    copiaConsulta(chapas, conta, QStringLiteral("count(*)"), false);
+    conta.open();
+    return static_cast<int>(conta.field(0).asInteger());
+}
+
+bool haChapas(kit::db::Query& chapas)
+{
+    kit::db::Query primeira;
+    copiaConsulta(chapas, primeira, QStringLiteral("first 1 CODIGO"), false);
+    primeira.open();
+    primeira.first();
+    return !primeira.eof();
+}
+
 void ImpressoDeChapas::abreLista(const QString& colunas)
 {
     nChapas = 0;
     totalM2 = 0;
     totalValor = 0;
-    // The window's slab statements all read every column of CHAPA.
-    static const QRegularExpression todas(QStringLiteral("^\\s*select\\s+\\*\\s+from\\s+chapa\\b"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    kit::db::Query& chapas = origem_.chapas;
-    QString sql = chapas.sqlText();
-    sql.replace(todas, "Select " + colunas + " from CHAPA");
-    lista_.close();
-    lista_.setDatabase(chapas.database());
-    lista_.setTransaction(chapas.transaction());
-    lista_.setSql(sql);
-    for (const QString& nome : lista_.paramNames()) lista_.setParam(nome, chapas.paramByName(nome).value);
-    lista_.open();
-    // Every row read before the layout: the server lets go of its sort at
-    // once rather than holding it while the pages are laid out.
-    lista_.fetchAll();
+    abreUmSentido(origem_.chapas, lista_, colunas);
 }
 
 void ImpressoDeChapas::preencheTitulo(kit::report::Band& band)

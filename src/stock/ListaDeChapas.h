@@ -30,10 +30,23 @@ struct ValoresDaChapa {
     double valor = 0;
 };
 
+// Opens `lista` on the statement of `chapas` (one of the stock window's slab
+// queries, which read every column of CHAPA) with the same values, reading
+// only `colunas`, in its order, one row at a time: once it moves on only the
+// current row and the one before it are held, the whole stock running to a
+// million slabs.
+void abreUmSentido(kit::db::Query& chapas, kit::db::Query& lista, const QString& colunas);
+// The slabs the statement of `chapas` lists, counted on the server.
+int contaChapas(kit::db::Query& chapas);
+// Whether the statement of `chapas` lists any slab, asked of the server
+// without sorting them.
+bool haChapas(kit::db::Query& chapas);
+
 // The base of both slab lists. The slabs the window lists are read anew for
-// each layout, only the columns the list prints and every row at once, and
-// let go once the list is laid out: the whole stock runs to a hundred
-// thousand slabs.
+// each layout, only the columns the list prints, one row at a time as the
+// pages are laid out (only the current row and the one before it are held),
+// and let go once the list is laid out: the whole stock runs to a million
+// slabs.
 class ImpressoDeChapas : public QObject {
 public:
     kit::report::Report QuickRep1;

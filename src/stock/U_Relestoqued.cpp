@@ -628,14 +628,16 @@ void TF_Relestoqued::BitBtn1Click()
     }
     if (CheckBox3->isChecked()) {
         MontaConsultaMaterial();
-        Qy_Chapa.open();
-        Qy_Chapa.first();
-        if (Qy_Chapa.eof()) {
-            prompts().message(kSemChapas);
-            return;
+        // The list reads (and the server sorts) the slabs as its pages are
+        // laid out; the window's own list, every column sorted apart, is
+        // opened on the same statement only once the printout is done.
+        const bool vazia = !estoque::haChapas(Qy_Chapa);
+        if (!vazia) {
+            if (CheckBox5->isChecked()) kit::report::runPreview(this, F_Relchapacb, {}, chapasDoProduto());
+            else kit::report::runPreview(this, F_Relchapa, {}, chapasDoProduto());
         }
-        if (CheckBox5->isChecked()) kit::report::runPreview(this, F_Relchapacb, {}, chapasDoProduto());
-        else kit::report::runPreview(this, F_Relchapa, {}, chapasDoProduto());
+        Qy_Chapa.open();
+        if (vazia) prompts().message(kSemChapas);
         return;
     }
     resumoGeral();
@@ -716,9 +718,15 @@ void TF_Relestoqued::apagaResumo(int usuario)
 // list's order; false when the list has no slab.
 bool TF_Relestoqued::preencheResumo(int usuario)
 {
+    // The window's list follows the summary's statement; the summary itself
+    // counts the slabs on the server for its progress bar and reads them
+    // once, one way and only the columns it sums: every product's slabs run
+    // to a million at the largest depots.
     Qy_Chapa.open();
-    const int total = Qy_Chapa.recordCount();
+    const int total = estoque::contaChapas(Qy_Chapa);
     if (total == 0) return false;
+    Query chapas;
+    estoque::abreUmSentido(Qy_Chapa, chapas, "CODPRO, DESCRICAO, COMP, ALTURA, VL_VENDA, VL_CUSTO, MOEDA");
 
     struct Produto {
         QString origem;
@@ -744,15 +752,15 @@ bool TF_Relestoqued::preencheResumo(int usuario)
     std::vector<Linha> linhas;
     ProgressBar1->setRange(0, total);
     ProgressBar1->setValue(0);
-    kit::db::Field& fCodpro = Qy_Chapa.fieldByName("CODPRO");
-    kit::db::Field& fDescricao = Qy_Chapa.fieldByName("DESCRICAO");
-    kit::db::Field& fComp = Qy_Chapa.fieldByName("COMP");
-    kit::db::Field& fAltura = Qy_Chapa.fieldByName("ALTURA");
-    kit::db::Field& fVenda = Qy_Chapa.fieldByName("VL_VENDA");
-    kit::db::Field& fCusto = Qy_Chapa.fieldByName("VL_CUSTO");
-    kit::db::Field& fMoeda = Qy_Chapa.fieldByName("MOEDA");
+    kit::db::Field& fCodpro = chapas.fieldByName("CODPRO");
+    kit::db::Field& fDescricao = chapas.fieldByName("DESCRICAO");
+    kit::db::Field& fComp = chapas.fieldByName("COMP");
+    kit::db::Field& fAltura = chapas.fieldByName("ALTURA");
+    kit::db::Field& fVenda = chapas.fieldByName("VL_VENDA");
+    kit::db::Field& fCusto = chapas.fieldByName("VL_CUSTO");
+    kit::db::Field& fMoeda = chapas.fieldByName("MOEDA");
     int lidas = 0;
-    for (Qy_Chapa.first(); !Qy_Chapa.eof(); Qy_Chapa.next()) {
+    for (chapas.first(); !chapas.eof(); chapas.next()) {
         const qint64 codpro = fCodpro.asInteger();
         if (linhas.empty() || linhas.back().codpro != codpro) linhas.push_back(Linha{codpro, {}, 0, 0, 0, 0, {}});
         Linha& l = linhas.back();

@@ -85,6 +85,9 @@ TEST_F(EstoqueImpressos, PlainSlabListOfOneProductWithSaleOrCostValues)
             seleciona(w, 7);
             w.CheckBox4->setChecked(c.custo);
             w.BitBtn1->click();
+            // The window's own list follows the statement printed.
+            EXPECT_TRUE(w.Qy_Chapa.active());
+            EXPECT_EQ(w.Qy_Chapa.recordCount(), 4);
         });
         const Document& doc = unico();
         ASSERT_EQ(doc.pageCount(), 1);
@@ -107,6 +110,8 @@ TEST_F(EstoqueImpressos, PlainSlabListOfOneProductWithSaleOrCostValues)
     abreJanela(env.seams, &env.main(), F_Relestoqued, [&](TF_Relestoqued& w) {
         seleciona(w, 9);
         w.BitBtn1->click();
+        EXPECT_TRUE(w.Qy_Chapa.active());
+        EXPECT_EQ(w.Qy_Chapa.recordCount(), 0);
     });
     env.seams.prompts.expectShown("Não existe chapas para esta condição");
     EXPECT_EQ(previews.count(), 0);
@@ -231,6 +236,9 @@ TEST_F(EstoqueImpressos, StockSummaryPrintsTheRowsTheWindowWroteWithTheirTotals)
             w.CheckBox3->click();   // every product
             w.CheckBox4->setChecked(c.custo);
             w.BitBtn1->click();
+            // The window's own list follows the summary's statement: every listed slab.
+            EXPECT_TRUE(w.Qy_Chapa.active());
+            EXPECT_EQ(w.Qy_Chapa.recordCount(), 6);
         });
         const Document& doc = unico();
         ASSERT_EQ(doc.pageCount(), 1);
