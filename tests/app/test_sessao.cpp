@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -88,10 +90,19 @@ TEST(Sessao, AnOlderMainWindowGoingLeavesTheNewerOnesSession)
 
 namespace {
 
+// A window with one field, as every window the program registers has: it
+// stays registered for the rest of the process, where the walk over every
+// window opens it too.
 class TF_Prova : public kit::ui::Form {
     Q_OBJECT
 public:
-    explicit TF_Prova(QWidget* owner = nullptr) : kit::ui::Form(owner) {}
+    explicit TF_Prova(QWidget* owner = nullptr) : kit::ui::Form(owner)
+    {
+        setWindowTitle(QStringLiteral("Prova"));
+        auto* campo = new QLineEdit(this);
+        campo->setObjectName(QStringLiteral("Edit1"));
+        (new QVBoxLayout(this))->addWidget(campo);
+    }
 };
 TF_Prova* F_Prova = nullptr;
 
