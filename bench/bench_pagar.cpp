@@ -101,15 +101,20 @@ int memoriaDoRelatorio(const QString& banco, bool simples)
     kit::db::Transaction tr(&DM->IBDatabase1);
     double layout = 0, impressao = 0;
     int paginas = 0;
+    long depoisDoLayout = 0;
+    std::size_t bytes = 0;
     {
         TF_Relctap1 r(tr, o, simples, false);
         kit::report::Document doc;
         layout = bench::timeMs([&] { doc = r.QuickRep1.generate(); });
+        depoisDoLayout = bench::picoKiB();
         paginas = doc.pageCount();
+        for (const kit::report::Page& p : doc.pages) bytes += sizeof p + p.items.bytes();
         impressao = bench::imprimeEmPdf(doc, dir.filePath("relatorio.pdf"));
     }
     tr.rollback();
-    std::printf("%ld %ld %d %.1f %.1f\n", antes, bench::picoKiB(), paginas, layout, impressao);
+    std::printf("%ld %ld %d %.1f %.1f %ld %zu\n", antes, bench::picoKiB(), paginas, layout, impressao, depoisDoLayout,
+                bytes);
     delete DM;
     DM = nullptr;
     return 0;
@@ -255,12 +260,14 @@ ZUV_BANCADA(pagar)
         p.start(bench::atalho("pagar"), {"--memoria", s.path(), modo});
         p.waitForFinished(-1);
         const QList<QByteArray> f = bench::camposDaUltimaLinha(p.readAllStandardOutput());
-        if (p.exitCode() != 0 || f.size() < 5) bench::falha(QStringLiteral("o relatório de contas a pagar não foi impresso"));
+        if (p.exitCode() != 0 || f.size() < 7) bench::falha(QStringLiteral("o relatório de contas a pagar não foi impresso"));
         const double pico = f[1].toDouble() / 1024;
         std::printf("payables report over every title, %s (%s pages): %.0f MB peak (%.0f MB before it), goal 200 MB: %s; "
                     "layout %.2f ms a page, printing %.2f ms a page\n",
                     modo, f[2].constData(), pico, f[0].toDouble() / 1024, pico <= 200 ? "met" : "NOT met",
                     f[3].toDouble() / std::max(1, f[2].toInt()), f[4].toDouble() / std::max(1, f[2].toInt()));
+        std::printf("  %.0f MB peak once laid out, before printing; the document %.1f KiB a page\n", f[5].toDouble() / 1024,
+                    f[6].toDouble() / 1024 / std::max(1, f[2].toInt()));
         std::fflush(stdout);
     }
     return 0;
