@@ -148,7 +148,9 @@ ZUV_BANCADA(caixa)
             w.runShow();
             QApplication::processEvents();
         });
-        sqlLista = comSoma(w.Qy_Parcelas);
+        // Each show also reads the accounts and the payment forms again for
+        // its two lists: the raw side of the open reads them too.
+        sqlLista = bench::literal(w.Qy_Contas) + ";\n" + bench::literal(w.Qy_Fpgto) + ";\n" + comSoma(w.Qy_Parcelas);
         int n = 0;
         filterMs = bench::medianMs(kRuns, [&] {
             w.Edit1->setText(n++ % 2 ? "CLIENTE 17" : "cliente 17");
