@@ -29,10 +29,8 @@
 #include <set>
 
 namespace sales {
+class CorpoRolavel;
 class PainelCobranca;
-}
-
-namespace sales {
 struct ResultadoGravacaoProdutos;
 }  // namespace sales
 
@@ -172,11 +170,9 @@ private:
     void buildItemControls();
     // The body of the window scrolls when the panels open at once need more
     // than the screen gives; the command buttons stay below it, in view. A
-    // panel of the body is brought into view each time it opens
-    // (mostraAoAbrir), and so is the control that takes the focus.
-    QScrollArea* rolagem_ = nullptr;
-    QWidget* corpo_ = nullptr;
-    void mostraAoAbrir(QWidget* painel);
+    // panel of the body is brought into view each time it opens, and so is
+    // the control that takes the focus.
+    sales::CorpoRolavel* rolagem_ = nullptr;
     void buildMenu();
     void ligaCabecalho();
     void mostraCabecalho();

@@ -15,9 +15,9 @@
 #include "kit/ui/Layout.h"
 #include "kit/ui/Named.h"
 #include "kit/ui/Seams.h"
+#include "sales/CorpoRolavel.h"
 #include "sales/Itens.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
@@ -27,10 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
-#include <QTimer>
 
-#include <functional>
 
 using kit::db::Query;
 using kit::ui::named;
@@ -40,48 +37,7 @@ namespace {
 
 const QString kErroGravacao = QStringLiteral("Houve erro na gravação!");
 
-// The body's scroll area asks for the whole body, as the window would
-// without it: only a screen too small for the body makes it scroll.
-class RolagemDoCorpo : public QScrollArea {
-public:
-    explicit RolagemDoCorpo(QWidget* pai) : QScrollArea(pai)
-    {
-        setFrameShape(QFrame::NoFrame);
-        setWidgetResizable(true);
-        setFocusPolicy(Qt::NoFocus);
-    }
-    QSize sizeHint() const override
-    {
-        return widget() ? widget()->sizeHint() + QSize(2 * frameWidth(), 2 * frameWidth()) : QScrollArea::sizeHint();
-    }
-};
-
-// Calls `aoAbrir` each time the watched panel is shown, once the layout has
-// placed it.
-class AoAbrir : public QObject {
-public:
-    AoAbrir(QWidget* painel, std::function<void()> aoAbrir) : QObject(painel), aoAbrir_(std::move(aoAbrir))
-    {
-        painel->installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (e->type() == QEvent::Show && !e->spontaneous()) QTimer::singleShot(0, this, aoAbrir_);
-        return QObject::eventFilter(watched, e);
-    }
-
-private:
-    std::function<void()> aoAbrir_;
-};
-
 }  // namespace
-
-void TF_Vendas::mostraAoAbrir(QWidget* painel)
-{
-    new AoAbrir(painel, [this, painel] {
-        if (isVisible() && painel->isVisible()) rolagem_->ensureWidgetVisible(painel, 0, 0);
-    });
-}
 
 void TF_Vendas::buildItemControls()
 {
@@ -157,12 +113,8 @@ void TF_Vendas::buildItemControls()
     // The delivery choice opens beside the items (montaPeriferia).
     QHBoxLayout* linhaDosItens = row({column({cmdNovo, cmdExcluir, BitBtn15, stretch()}), grow(DBGrid1)});
     linhaDosItens->setObjectName("LinhaDosItens");
-    rolagem_ = new RolagemDoCorpo(this);
-    rolagem_->setObjectName("RolagemDoCorpo");
-    corpo_ = new QWidget(rolagem_->viewport());
-    corpo_->setObjectName("CorpoDaJanela");
-    rolagem_->setWidget(corpo_);
-    set(corpo_, column({
+    rolagem_ = new sales::CorpoRolavel(this);
+    set(rolagem_->corpo(), column({
                     row({Panel2, findChild<QFrame*>("Panel3"), Button1, stretch(), Label92, SpeedButton2, gap(12),
                          Label26, Label24, BitBtn18}),
                     row({grow(cabecalho), grow(Panel12)}),
@@ -177,7 +129,7 @@ void TF_Vendas::buildItemControls()
                     row({desconto, column({row({Label96, RealEdit23}), RealEdit12, stretch()}), pagamento,
                          pagamento->Panel17, stretch()}),
                 }));
-    corpo_->layout()->setContentsMargins(0, 0, 0, 0);
+    rolagem_->corpo()->layout()->setContentsMargins(0, 0, 0, 0);
     set(this, column({grow(rolagem_), buttons({BitBtn1, BitBtn4, BitBtn7, BitBtn2, BitBtn5, BitBtn6, BitBtn3})}));
     {
         auto* p3 = findChild<QFrame*>("Panel3");
@@ -185,12 +137,9 @@ void TF_Vendas::buildItemControls()
         set(Panel2, row({new QLabel("Tipo de Documento", Panel2), RadioButton1, RadioButton2, SpeedButton4}));
         for (QFrame* f : {Panel2, p3}) f->layout()->setContentsMargins(4, 2, 4, 2);
     }
-    // The panels of the body come into view as they open, and so does the
-    // control that takes the focus.
-    for (QWidget* p : std::initializer_list<QWidget*>{Panel12, pagamento, pagamento->Panel17}) mostraAoAbrir(p);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) {
-        if (agora && isVisible() && corpo_->isAncestorOf(agora)) rolagem_->ensureWidgetVisible(agora, 0, 0);
-    });
+    // The panels of the body come into view as they open (the control that
+    // takes the focus does by itself).
+    for (QWidget* p : std::initializer_list<QWidget*>{Panel12, pagamento, pagamento->Panel17}) rolagem_->mostraAoAbrir(p);
     // Enter walks the item fields in this order.
     ordemDoTeclado({SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton8, SpeedButton9},
                    {Edit2, DBLookupComboBox1, DBLookupComboBox2, RealEdit16, DBLookupComboBox3, Memo1, Edit16,

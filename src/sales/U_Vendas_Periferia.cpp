@@ -22,6 +22,7 @@
 #include "kit/ui/Named.h"
 #include "kit/ui/Seams.h"
 #include "sales/Ambientes.h"
+#include "sales/CorpoRolavel.h"
 #include "sales/Entregas.h"
 #include "sales/Itens.h"
 #include "sales/PainelCobranca.h"
@@ -202,10 +203,10 @@ void TF_Vendas::montaPeriferia()
     DBGrid6->setMinimumWidth(DBGrid6->columnsWidth());
     for (QFrame* p : std::initializer_list<QFrame*>{Panel9, Panel13, Panel14, Panel15, Panel18, PainelProgresso, Panel16}) {
         p->setVisible(false);
-        auto* l = p == Panel18 ? corpo_->findChild<QBoxLayout*>("LinhaDosItens")
-                               : qobject_cast<QBoxLayout*>(corpo_->layout());
+        auto* l = p == Panel18 ? rolagem_->corpo()->findChild<QBoxLayout*>("LinhaDosItens")
+                               : qobject_cast<QBoxLayout*>(rolagem_->corpo()->layout());
         if (l) l->addWidget(p);
-        mostraAoAbrir(p);
+        rolagem_->mostraAoAbrir(p);
     }
 
     // The room of the item last selected in the item grid, while a quote.
