@@ -16,6 +16,7 @@
 #include "support/Fixtures.h"
 #include "support/TestUi.h"
 #include "support/TextosEmOrdem.h"
+#include "NaTelaDaVenda.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -31,6 +32,8 @@
 #include <functional>
 
 using kit::test::AppEnv;
+using kit::test::inteiro;
+using kit::test::kMolduraEPainel;
 namespace linhas = kit::test::linhas;
 
 namespace {
@@ -55,19 +58,6 @@ const QStringList kSoComTodos{"ManutenodoCadastrodeServios1",
                               "GerarEndereodeCobrana1",
                               "ImpressodoResumoSimples1",
                               "ImpressodeRomaneiosemordemdeproduo1"};
-
-// The control's rectangle in its window, and whether nothing cuts it.
-QRect naJanela(const QWidget* c) { return QRect(c->mapTo(c->window(), QPoint(0, 0)), c->size()); }
-bool inteiro(const QWidget* c)
-{
-    if (!c->isVisible()) return false;
-    QRect r = naJanela(c);
-    for (const QWidget* p = c; !p->isWindow();) {
-        p = p->parentWidget();
-        r &= naJanela(p);
-    }
-    return r == naJanela(c);
-}
 
 // What the window holds when the control is chosen.
 enum class Estado { Vazia, Orcamento, OrcamentoAlterado, Pedido };
@@ -192,9 +182,9 @@ TEST_F(ControlesDosProdutos, LineThreeShowsTheHiddenEntriesAndPrintBoxesAndNothi
             EXPECT_FALSE(w.Panel7->isVisibleTo(&w)) << "the print panel has nothing to do";
             for (const QSize tela : {QSize(1366, 768), QSize(1024, 768)}) {
                 SCOPED_TRACE(testing::Message() << tela.width() << "x" << tela.height());
-                w.resize(tela - QSize(10, 90));
+                w.resize(tela - kMolduraEPainel);
                 QCoreApplication::processEvents();
-                EXPECT_EQ(w.size(), tela - QSize(10, 90)) << "the window keeps to the screen";
+                EXPECT_EQ(w.size(), tela - kMolduraEPainel) << "the window keeps to the screen";
                 for (QPushButton* b : {w.BitBtn1, w.BitBtn4, w.BitBtn7, w.BitBtn2, w.BitBtn5, w.BitBtn6, w.BitBtn3})
                     EXPECT_TRUE(inteiro(b)) << b->text().toStdString();
                 for (QCheckBox* c : caixas(w))

@@ -10,6 +10,7 @@
 #include "sales/U_Vendas.h"
 #include "support/AppEnv.h"
 #include "support/Fixtures.h"
+#include "NaTelaDaVenda.h"
 #include "RegrasDeComissao.h"
 
 #include <QAction>
@@ -30,30 +31,12 @@
 #include <functional>
 
 using kit::test::AppEnv;
+using kit::test::inteiro;
+using kit::test::kMolduraEPainel;
 namespace ui = kit::ui::test;
 namespace linhas = kit::test::linhas;
 
 namespace {
-
-// The room a window manager takes from a screen for a window: its title bar
-// and borders, and the desktop's panel.
-const QSize kMolduraEPainel(10, 90);
-
-// The control's rectangle in its window.
-QRect naJanela(const QWidget* c) { return QRect(c->mapTo(c->window(), QPoint(0, 0)), c->size()); }
-
-// Shown, and not cut by any widget it lies in (a scroll area's view
-// included) nor by the window.
-bool inteiro(const QWidget* c)
-{
-    if (!c->isVisible()) return false;
-    QRect r = naJanela(c);
-    for (const QWidget* p = c; !p->isWindow();) {
-        p = p->parentWidget();
-        r &= naJanela(p);
-    }
-    return r == naJanela(c);
-}
 
 class TelaDeProdutos : public kit::test::SalesFixture<AppEnv> {
 protected:
