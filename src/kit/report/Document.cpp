@@ -26,6 +26,7 @@
 #include <deque>
 #include <mutex>
 #include <numeric>
+#include <span>
 #include <unordered_map>
 
 namespace kit::report {
@@ -351,7 +352,7 @@ detail::Patterns& PageItems::patterns()
 
 void PageItems::sharePatternsWith(const PageItems& other)
 {
-    if (placements_.empty() && other.patterns_) patterns_ = other.patterns_;
+    if (placements_.empty() && packed_.isEmpty() && other.patterns_) patterns_ = other.patterns_;
 }
 
 void PageItems::push_back(const PageItem& item)
@@ -365,6 +366,7 @@ void PageItems::clear()
 {
     placements_.clear();
     texts_.clear();
+    packed_.clear();
     others_.clear();
     count_ = 0;
     changed();
@@ -373,6 +375,7 @@ void PageItems::clear()
 void PageItems::place(std::vector<PageItem>& items, double x, double y, int band)
 {
     using detail::Element;
+    unpack();
     thread_local std::vector<Element> key;
     key.clear();
     for (PageItem& item : items) {
@@ -419,15 +422,47 @@ void PageItems::place(std::vector<PageItem>& items, double x, double y, int band
 
 void PageItems::shrink_to_fit()
 {
-    placements_.shrink_to_fit();
-    texts_.squeeze();
+    pack();
     others_.shrink_to_fit();
+}
+
+// A long list's page repeats itself: its bands sit at the same left edge a
+// fixed height apart and print the same description, lot and measures row
+// after row, so its placements and texts deflate to a fraction. Thousands
+// of pages are kept for the preview and the printer at once.
+void PageItems::pack()
+{
+    if (placements_.empty()) return;
+    const auto n = static_cast<std::uint32_t>(placements_.size());
+    QByteArray raw;
+    raw.reserve(static_cast<qsizetype>(sizeof n + n * sizeof(Placement)) + texts_.size());
+    raw.append(reinterpret_cast<const char*>(&n), sizeof n);
+    raw.append(reinterpret_cast<const char*>(placements_.data()), static_cast<qsizetype>(n * sizeof(Placement)));
+    raw.append(texts_);
+    packed_ = qCompress(raw, 1);
+    packed_.squeeze();
+    std::vector<Placement>().swap(placements_);
+    texts_ = QByteArray();
+}
+
+void PageItems::unpack()
+{
+    if (packed_.isEmpty()) return;
+    const QByteArray raw = qUncompress(packed_);
+    std::uint32_t n = 0;
+    std::memcpy(&n, raw.constData(), sizeof n);
+    placements_.resize(n);
+    std::memcpy(placements_.data(), raw.constData() + sizeof n, n * sizeof(Placement));
+    const auto start = static_cast<qsizetype>(sizeof n + n * sizeof(Placement));
+    texts_ = raw.mid(start);
+    packed_ = QByteArray();
 }
 
 std::size_t PageItems::bytes() const
 {
     std::size_t n = sizeof *this + placements_.capacity() * sizeof(Placement) +
-                    static_cast<std::size_t>(texts_.capacity()) + others_.capacity() * sizeof(PageItem);
+                    static_cast<std::size_t>(texts_.capacity()) + static_cast<std::size_t>(packed_.capacity()) +
+                    others_.capacity() * sizeof(PageItem);
     for (const PageItem& it : others_)
         if (const auto* b = std::get_if<BarcodeItem>(&it)) n += b->bars.capacity() * sizeof(QRectF);
         else if (const auto* im = std::get_if<ImageItem>(&it)) n += static_cast<std::size_t>(im->image.sizeInBytes());
@@ -436,18 +471,33 @@ std::size_t PageItems::bytes() const
 
 void PageItems::visit(Visitor& v) const
 {
-    if (placements_.empty()) return;
+    if (!packed_.isEmpty()) {
+        const QByteArray raw = qUncompress(packed_);
+        std::uint32_t n = 0;
+        std::memcpy(&n, raw.constData(), sizeof n);
+        std::vector<Placement> placements(n);
+        std::memcpy(placements.data(), raw.constData() + sizeof n, n * sizeof(Placement));
+        const auto start = static_cast<qsizetype>(sizeof n + n * sizeof(Placement));
+        walk(v, placements.data(), n, QByteArray::fromRawData(raw.constData() + start, raw.size() - start));
+        return;
+    }
+    walk(v, placements_.data(), placements_.size(), texts_);
+}
+
+void PageItems::walk(Visitor& v, const Placement* placements, std::size_t n, const QByteArray& texts) const
+{
+    if (n == 0) return;
     using detail::Element;
     const detail::Patterns& pats = *patterns_;
     qsizetype pos = 0;
     std::size_t other = 0;
-    for (const Placement& pl : placements_) {
+    for (const Placement& pl : std::span(placements, n)) {
         const auto [first, count] = pats.spans[pl.pattern];
         for (std::uint32_t k = 0; k < count; ++k) {
             const Element& e = pats.elements[first + k];
             switch (e.kind) {
             case Element::Text: {
-                const QString text = readText(texts_, pos);
+                const QString text = readText(texts, pos);
                 const detail::TextStyle& st = detail::textStyles().at(e.style);
                 v.text(QRectF(e.a + pl.x, e.b + pl.y, e.c, e.d), text, st.font, st.alignment, st.color, st.clip,
                        pl.band);
@@ -464,7 +514,7 @@ void PageItems::visit(Visitor& v) const
                 break;
             }
             case Element::Barcode: {
-                const QString data = readText(texts_, pos);
+                const QString data = readText(texts, pos);
                 PageItem b = detail::drawBarcode(data, e.a, e.b, e.c, e.d, detail::barStyles().at(e.style).ratio);
                 moveItem(b, pl.x, pl.y);
                 v.other(b);

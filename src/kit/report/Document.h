@@ -166,6 +166,9 @@ public:
     void place(std::vector<PageItem>& items, double x, double y, int band);
     // A later page of the same document keeps its patterns with this one's.
     void sharePatternsWith(const PageItems& other);
+    // The page is finished: its placements and texts are packed (deflated)
+    // into the room they take. A packed page reads as before; placing more
+    // on it unpacks it first.
     void shrink_to_fit();
 
     // What the page takes in memory, its shared patterns and styles aside.
@@ -192,9 +195,15 @@ private:
     const std::vector<PageItem>& expanded() const;
     void changed() { expanded_.reset(); }
     detail::Patterns& patterns();
+    void pack();
+    void unpack();
+    void walk(Visitor& v, const Placement* placements, std::size_t n, const QByteArray& texts) const;
 
     std::vector<Placement> placements_;
     QByteArray texts_;               // each: its UTF-8 length (7 bits a byte), then the bytes
+    // A finished page: the count of placements, the placements and the
+    // texts, deflated. While it is set, placements_ and texts_ are empty.
+    QByteArray packed_;
     std::vector<PageItem> others_;   // pictures, barcodes, charts, in place
     std::shared_ptr<detail::Patterns> patterns_;
     size_type count_ = 0;

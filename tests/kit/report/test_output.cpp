@@ -243,6 +243,34 @@ TEST(ReportOutput, APageGivesBackEveryItemAsItWasPlaced)
     ASSERT_EQ(comBarras.items.size(), 1u);
     EXPECT_TRUE(igual(comBarras.items[0], esperado));
 
+    // A finished page is packed: it reads the same, painted or item by
+    // item, and a band placed on it afterwards follows what it held.
+    Page longa{QSizeF(297, 210), {}};
+    for (int k = 0; k < 40; ++k) {
+        TextItem t = vazio;
+        t.text = QString("GRANITO PRETO SÃO GABRIEL  lote 7  %1").arg(k);
+        std::vector<PageItem> band{t, regra};
+        longa.items.place(band, 10, 5.0 * k, k);
+    }
+    const QStringList antes = pageTexts(longa);
+    const std::size_t aberta = longa.items.bytes();
+    longa.items.shrink_to_fit();
+    EXPECT_LT(longa.items.bytes() * 3, aberta);
+    EXPECT_EQ(pageTexts(longa), antes);
+    const auto pintada = [](const Page& pg) {
+        Document d;
+        d.pages.push_back(pg);
+        return renderImage(d, 0, 50);
+    };
+    Page solta{QSizeF(297, 210), {}};
+    for (const PageItem& it : longa.items) solta.items.push_back(it);
+    EXPECT_EQ(pintada(longa), pintada(solta));
+    TextItem depois = vazio;
+    depois.text = "depois";
+    std::vector<PageItem> ultima{depois};
+    longa.items.place(ultima, 10, 201, 40);
+    EXPECT_EQ(pageTexts(longa), antes + QStringList{"depois"});
+
     // A copy reads the same; a page changed afterwards reads its change.
     const Page copia = page;
     page.items.clear();
