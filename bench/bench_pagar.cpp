@@ -169,13 +169,15 @@ ZUV_BANCADA(pagar)
             w.ed_Historico->setText(QStringLiteral("MATERIAL 424") + QString::number(2 + (n++ % 2)));
             QApplication::processEvents();
         });
-        sqlBusca = bench::paginaLida(w.Qy_Contasp);
+        // The window first counts the text in the first titles stored,
+        // which tells it how to read the list: the raw side runs both.
+        sqlBusca = bench::literal(w.Qy_Amostra) + ";\n" + bench::paginaLida(w.Qy_Contasp);
         n = 0;
         buscaComum = bench::medianMs(kRuns, [&] {
             w.ed_Historico->setText(n++ % 2 ? QStringLiteral("MATERIAL") : QStringLiteral("MATERIA"));
             QApplication::processEvents();
         });
-        sqlBuscaComum = bench::paginaLida(w.Qy_Contasp);
+        sqlBuscaComum = bench::literal(w.Qy_Amostra) + ";\n" + bench::paginaLida(w.Qy_Contasp);
         // A keystroke typed on a short list: the list of "MATERIAL 424"
         // read (not timed), then its next letter timed. The window narrows
         // the titles it holds; the raw side runs the statement that gives

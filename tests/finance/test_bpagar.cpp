@@ -685,6 +685,17 @@ TEST_F(BaixaDeContas, TheHistorySearchNarrowsAsThePersonTypesOnAndReadsAgainWhen
         EXPECT_EQ(lista(), (std::vector<qint64>{301, 302}));
         tela.digita(QString::fromUtf8(" parcelas"));
         EXPECT_EQ(lista(), std::vector<qint64>{302});
+
+        // A text few titles hold, stored out of due-date order: listed by
+        // due date all the same, the paid one left out of the open titles.
+        insere(titulo(305, 10).com("HIST1", "CASCALHO").com("PRED", kHoje.addDays(400)));
+        insere(titulo(306, 10).com("HIST1", "cascalho fino").com("PRED", kHoje.addDays(350)));
+        insere(titulo(307, 10).com("HIST1", "cascalho pago").com("PRED", kHoje.addDays(360)).com("PC", "1"));
+        ui::test::type(f.ed_Historico, "cascalho");
+        EXPECT_EQ(lista(), (std::vector<qint64>{306, 307, 305}));
+        f.rb_Aberto->click();
+        ui::test::type(f.ed_Historico, "cascalh");
+        EXPECT_EQ(lista(), (std::vector<qint64>{306, 305}));
         f.bt_Sair->click();
     });
 }

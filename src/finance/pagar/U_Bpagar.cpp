@@ -43,6 +43,12 @@ namespace {
 // the grid) is narrowed in memory as the person types on.
 constexpr int kEstreitaAte = 200;
 
+// The history search looks at this many titles first (the first stored) to
+// tell a text many titles hold from one few hold; from this many of them
+// holding it on, it walks the titles in due-date order.
+constexpr int kAmostra = 4000;
+constexpr int kAmostraComum = 16;
+
 const QString kMarcadoEmOutra = QStringLiteral("Este título está marcado em outra estação.");
 
 QString naoEData(const QString& texto) { return QStringLiteral("'%1' não é uma data válida").arg(texto); }
@@ -66,7 +72,7 @@ TF_Bpagar::TF_Bpagar(QWidget* owner, std::optional<TituloDoLancamento> titulo)
     : kit::ui::Form(owner), titulo_(std::move(titulo))
 {
     setCaption(QStringLiteral("Baixa de Contas a Pagar"));
-    data::ligaSomenteLeitura(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_Contasp, &Qy_Contas, &Qy_Cheques});
+    data::ligaSomenteLeitura(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_Contasp, &Qy_Contas, &Qy_Cheques, &Qy_Amostra});
     Qy_Contas.setSql(QStringLiteral("Select * from CONTAS Order By CONTA"));
 
     rb_Periodo = named<QRadioButton>("rb_Periodo", this, "Período de Vencimento");
@@ -372,19 +378,41 @@ void TF_Bpagar::buscaHistorico()
     QString estado;
     if (rb_Aberto->isChecked()) estado = QStringLiteral("AND PC < '1' ");
     else if (rb_Baixados->isChecked()) estado = QStringLiteral("AND PC = '1' ");
-    // CONTAINING compares without case on the server and takes the text
-    // as it is ("%" and "_" included). It comes first: it turns most
-    // titles away before their state is looked at.
-    const QString sql = QStringLiteral("SELECT * FROM CONTASP WHERE %1 CONTAINING :N %2Order By PRED").arg(coluna, estado);
     // Typed on: the titles that hold the longer text are among those
     // listed. When those were read whole and are few, they are narrowed
     // here rather than every title walked again (a list still being read
     // may have most of the walk ahead of it); any other change (a letter
     // taken back, another option) reads the list again.
-    const bool estreita = Qy_Contasp.active() && Qy_Contasp.sqlText() == sql && Qy_Contasp.allFetched() &&
+    const QString chave = coluna + QLatin1Char('|') + estado;
+    const bool estreita = Qy_Contasp.active() && buscaChave_ == chave && Qy_Contasp.allFetched() &&
                           Qy_Contasp.fetchedCount() <= kEstreitaAte && texto.contains(buscaTexto_);
     buscaTexto_ = texto;
-    if (!estreita) return listaBusca(sql, texto);
+    buscaChave_ = chave;
+    if (!estreita) {
+        // CONTAINING compares without case on the server and takes the
+        // text as it is ("%" and "_" included). It comes first: it turns
+        // most titles away before their state is looked at.
+        const QString onde = QStringLiteral("%1 CONTAINING :N %2").arg(coluna, estado);
+        // The list is in due-date order. Walking the titles in that order
+        // fills the grid's first page at once when many hold the text, but
+        // looks at every title before it shows one that few hold; those
+        // are read in any order and sorted instead (PRED + 0 is the same
+        // order, which the due-date index cannot give; titles due the same
+        // day keep the order they were entered in, as in the walk). The
+        // first titles stored tell which it is.
+        Qy_Amostra.close();
+        Qy_Amostra.setSql(QStringLiteral("SELECT COUNT(*) FROM (SELECT FIRST %1 %2 FROM CONTASP) WHERE %3")
+                              .arg(kAmostra)
+                              .arg(rb_Aberto->isChecked() || rb_Baixados->isChecked() ? coluna + QStringLiteral(", PC")
+                                                                                      : coluna,
+                                   onde));
+        Qy_Amostra.setParam("N", texto);
+        Qy_Amostra.open();
+        const bool comum = Qy_Amostra.field(0).asInteger() >= kAmostraComum;
+        Qy_Amostra.close();
+        return listaBusca(QStringLiteral("SELECT * FROM CONTASP WHERE %1Order By %2").arg(onde, comum ? "PRED" : "PRED + 0, CODIGO"),
+                          texto);
+    }
     Qy_Contasp.setFilter([coluna, texto](kit::db::Query& q) {
         const kit::db::Field& f = q.fieldByName(coluna);
         return !f.isNull() && f.asString().contains(texto, Qt::CaseInsensitive);

@@ -91,6 +91,7 @@ public:
     kit::db::Query Qy_Contasp;             // the list of titles
     kit::db::Query Qy_Contas;              // "Select * from CONTAS"
     kit::db::Query Qy_Cheques;             // the received cheques in hand
+    kit::db::Query Qy_Amostra;             // how many of the first titles stored hold a searched text
 
     // --- Controls --------------------------------------------------------------
     QRadioButton* rb_Periodo;       // "Período de Vencimento"
@@ -161,6 +162,7 @@ private:
     QString modo_;                // "1": chosen titles; otherwise a period
     std::optional<TituloDoLancamento> titulo_;
     QString buscaTexto_;          // the text the history search last listed
+    QString buscaChave_;          // its column and state
     std::set<qint64> marcados_;   // the titles this window marked
     std::set<qint64> chequesMarcados_;   // the received cheques this window marked
     // The received cheques in hand (and this window's marks), by due date;
