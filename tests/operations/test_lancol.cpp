@@ -154,11 +154,15 @@ TEST_F(Lancol, RefusedAndFailedEntriesWriteNothing)
         {"estorno alem do instalado", true, "4.01", false, colocacao::kSemSaldo},
         {"falha ao gravar o item", false, "1", true, data::kErroGravacao},
     };
+    // The failure is armed by a row: a trigger created meanwhile by another
+    // attachment would not reach the statements the program keeps prepared.
     env.t.db().executeImmediate("CREATE EXCEPTION TESTE_FALHA 'falha de teste'");
+    env.t.db().executeImmediate("CREATE TABLE TESTE_FALHA_LIGADA (X INTEGER)");
+    env.t.db().executeImmediate("CREATE TRIGGER TESTE_T FOR MOVIMENTO1 BEFORE UPDATE AS BEGIN "
+                                "IF (EXISTS(SELECT 1 FROM TESTE_FALHA_LIGADA)) THEN EXCEPTION TESTE_FALHA; END");
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        if (c.falhaNoItem)
-            env.t.db().executeImmediate("CREATE TRIGGER TESTE_T FOR MOVIMENTO1 BEFORE UPDATE AS BEGIN EXCEPTION TESTE_FALHA; END");
+        if (c.falhaNoItem) env.t.exec("insert into TESTE_FALHA_LIGADA (X) values (1)");
         env.abre(kAbridor, F_Lancol, [&](TF_Lancol& f) {
             mostra(f);
             carrega(f, "100");

@@ -42,7 +42,7 @@ bool Error::isUpdateConflict() const
 // ---------------------------------------------------------------------------
 // Connection
 
-Connection::Connection() = default;
+Connection::Connection() : statements_(std::make_unique<detail::StatementCache>()) {}
 
 Connection::~Connection()
 {
@@ -143,6 +143,7 @@ void Connection::close()
             try { t->rollback(); } catch (...) {}
         }
     }
+    statements_->clear();
     ISC_STATUS_ARRAY st;
     isc_db_handle h = handle_;
     handle_ = 0;
@@ -160,6 +161,7 @@ void Connection::dropDatabase()
         } catch (...) {
         }
     }
+    statements_->clear();
     ISC_STATUS_ARRAY st;
     isc_db_handle h = handle_;
     check(isc_drop_database(st, &h), st);
@@ -176,6 +178,9 @@ void* Connection::handle()
 
 void Connection::executeImmediate(const QString& sql)
 {
+    // DDL or maintenance: the idle prepared statements would keep a table
+    // from being altered.
+    statements_->clear();
     Transaction t(this);
     t.start();
     const QByteArray s = encode(sql);

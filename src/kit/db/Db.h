@@ -27,6 +27,10 @@ class Connection;
 class Transaction;
 class Query;
 
+namespace detail {
+struct StatementCache;
+}
+
 // ---------------------------------------------------------------------------
 // Errors
 
@@ -113,7 +117,12 @@ public:
     int bytesPerChar() const { return utf8_ ? 4 : 1; }
     QString decode(const char* data, int len) const;
 
+    // The statements prepared on this attachment that no query holds now,
+    // kept to run again (the database layer's own use).
+    detail::StatementCache& statementCache() { return *statements_; }
+
 private:
+    std::unique_ptr<detail::StatementCache> statements_;
     QString databaseName_;
     std::vector<std::pair<QString, QString>> params_;
     int dialect_ = 3;
@@ -498,6 +507,7 @@ private:
     int insertedAt_ = -1;
     int savedCur_ = -1;
     friend class Field;
+    friend struct detail::StatementCache;
 };
 
 // A table opened whole, ordered by the given columns; its update statements

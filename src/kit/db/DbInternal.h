@@ -8,12 +8,15 @@
 #include <ibase.h>
 
 #include <QMetaType>
+#include <QTimer>
 #include <QTimeZone>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <chrono>
+#include <list>
 
 namespace kit::db::detail {
 
@@ -158,17 +161,52 @@ struct Query::Statement {
     QString sql;
     int type = 0;
     bool cursorOpen = false;
+    // Prepared whole, a statement that reads or writes rows: given back to
+    // its connection's cache when no query holds it any longer.
+    bool reusable = false;
     Connection* db = nullptr;
 
-    ~Statement()
-    {
-        if (handle && db && db->connected()) {
-            ISC_STATUS_ARRAY st;
-            isc_dsql_free_statement(st, &handle, DSQL_drop);
-        }
-        std::free(out);
-        std::free(in);
-    }
+    ~Statement();
 };
+
+namespace detail {
+
+// Prepared statements no query holds, the most recently given back first.
+// A query that runs the same text again takes one back instead of having
+// the server compile it once more: a window's step runs the same dozen
+// short statements each time, and compiling them cost as much as running
+// them. A prepared statement keeps its tables from being dropped or
+// altered, so the cache is emptied before any DDL of this attachment and
+// before it ends, and a statement left unused for a minute is freed (a
+// workstation left idle does not hold up another one's schema update).
+// Another attachment's DDL reaches the statements kept here once they are
+// prepared again.
+struct StatementCache {
+    static constexpr std::size_t kMax = 128;
+    static constexpr std::chrono::milliseconds kIdle{60000};
+    struct Idle {
+        std::unique_ptr<Query::Statement> st;
+        std::chrono::steady_clock::time_point since;
+    };
+    std::list<Idle> idle;
+    std::unique_ptr<QTimer> sweep;
+
+    StatementCache();
+    ~StatementCache();
+
+    // Moves an idle statement prepared from `sql` (with `into`'s widened
+    // placeholders, its output described when `described`) into `into`,
+    // which must be new; false when there is none.
+    bool take(const QString& sql, bool described, Query::Statement& into);
+    // Takes `from`'s handle and buffers, its cursor closed.
+    void keep(Query::Statement& from);
+    // Frees every idle statement on the server.
+    void clear();
+    // Frees those unused for kIdle.
+    void freeUnused();
+    static void swapContents(Query::Statement& a, Query::Statement& b);
+};
+
+}  // namespace detail
 
 }  // namespace kit::db

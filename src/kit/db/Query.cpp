@@ -116,11 +116,102 @@ void Query::bindWholeValues(const QString& text)
     }
 }
 
+Query::Statement::~Statement()
+{
+    if (handle && db && db->connected()) {
+        if (reusable) db->statementCache().keep(*this);
+        if (handle) {
+            ISC_STATUS_ARRAY st;
+            isc_dsql_free_statement(st, &handle, DSQL_drop);
+        }
+    }
+    std::free(out);
+    std::free(in);
+}
+
+void detail::StatementCache::swapContents(Query::Statement& a, Query::Statement& b)
+{
+    std::swap(a.handle, b.handle);
+    std::swap(a.out, b.out);
+    std::swap(a.in, b.in);
+    a.outBuf.swap(b.outBuf);   // the output variables point into these buffers, which move along
+    a.outInd.swap(b.outInd);
+    a.paramNames.swap(b.paramNames);
+    a.inDescribed.swap(b.inDescribed);
+    a.widths.swap(b.widths);
+    std::swap(a.widenLongText, b.widenLongText);
+    std::swap(a.sql, b.sql);
+    std::swap(a.type, b.type);
+    std::swap(a.cursorOpen, b.cursorOpen);
+    std::swap(a.reusable, b.reusable);
+    std::swap(a.db, b.db);
+}
+
+detail::StatementCache::StatementCache() = default;
+detail::StatementCache::~StatementCache() = default;
+
+bool detail::StatementCache::take(const QString& sql, bool described, Query::Statement& into)
+{
+    for (auto it = idle.begin(); it != idle.end(); ++it) {
+        Query::Statement& c = *it->st;
+        if (c.sql != sql || c.widths != into.widths || (described && c.outBuf.empty())) continue;
+        const bool widen = into.widenLongText;
+        swapContents(c, into);
+        into.widenLongText = widen;
+        idle.erase(it);
+        return true;
+    }
+    return false;
+}
+
+void detail::StatementCache::keep(Query::Statement& from)
+{
+    if (from.cursorOpen) {
+        ISC_STATUS_ARRAY s;
+        isc_dsql_free_statement(s, &from.handle, DSQL_close);
+        from.cursorOpen = false;
+    }
+    auto kept = std::make_unique<Query::Statement>();
+    swapContents(from, *kept);
+    idle.push_front({std::move(kept), std::chrono::steady_clock::now()});
+    if (idle.size() > kMax) {
+        idle.back().st->reusable = false;   // freed, not kept again
+        idle.pop_back();
+    }
+    if (!sweep) {
+        sweep = std::make_unique<QTimer>();
+        sweep->setSingleShot(true);
+        QObject::connect(sweep.get(), &QTimer::timeout, [this] { freeUnused(); });
+    }
+    if (!sweep->isActive()) sweep->start(kIdle);
+}
+
+void detail::StatementCache::clear()
+{
+    for (Idle& i : idle) i.st->reusable = false;
+    idle.clear();
+}
+
+void detail::StatementCache::freeUnused()
+{
+    const auto limite = std::chrono::steady_clock::now() - kIdle;
+    // The most recently given back are first: the old ones are at the end.
+    while (!idle.empty() && idle.back().since <= limite) {
+        idle.back().st->reusable = false;
+        idle.pop_back();
+    }
+    if (!idle.empty()) {
+        const auto falta = std::chrono::duration_cast<std::chrono::milliseconds>(idle.back().since - limite);
+        sweep->start(std::max(falta, std::chrono::milliseconds(1000)));
+    }
+}
+
 void Query::prepare(Statement& st, const QString& sql, bool describeOutput, Transaction* via)
 {
     Transaction* const t = via ? via : tr_;
     if (!db_) throw DatasetError("Database not assigned");
     if (!t) throw DatasetError("Transaction not assigned");
+    if (db_->connected() && db_->statementCache().take(sql, describeOutput, st)) return;
     st.db = db_;
     st.sql = sql;
     st.paramNames.clear();
@@ -177,6 +268,18 @@ void Query::prepare(Statement& st, const QString& sql, bool describeOutput, Tran
             st.out->sqlvar[i].sqldata = st.outBuf.data() + offs[static_cast<size_t>(i)];
             st.out->sqlvar[i].sqlind = &st.outInd[static_cast<size_t>(i)];
         }
+    }
+    switch (st.type) {
+    case isc_info_sql_stmt_select:
+    case isc_info_sql_stmt_select_for_upd:
+    case isc_info_sql_stmt_insert:
+    case isc_info_sql_stmt_update:
+    case isc_info_sql_stmt_delete:
+    case isc_info_sql_stmt_exec_procedure:
+        st.reusable = true;
+        break;
+    default:
+        break;
     }
 }
 
@@ -524,6 +627,8 @@ void Query::execSql()
     Statement& st = *stmt_;
     ISC_STATUS_ARRAY s;
     const bool isSelect = st.type == isc_info_sql_stmt_select || st.type == isc_info_sql_stmt_select_for_upd;
+    // The idle prepared statements would keep a table from being altered.
+    if (st.type == isc_info_sql_stmt_ddl) db_->statementCache().clear();
     check(isc_dsql_execute2(s, static_cast<isc_tr_handle*>(tr_->handle()), &st.handle, SQLDA_VERSION1, st.in,
                             st.type == isc_info_sql_stmt_exec_procedure ? st.out : nullptr),
           s);

@@ -485,3 +485,61 @@ TEST_F(Db, UpdateReturningGivesTheNewValueAsOneRow)
     tr.commit();
     EXPECT_EQ(t.scalar("select CODIGO from KT").toInt(), 3);
 }
+
+TEST_F(Db, AStatementRunAgainByAnotherQueryGivesItsOwnRowsAndTablesCanStillBeAltered)
+{
+    for (int i = 1; i <= 3; ++i) linhaKt(i, QString("ITEM %1").arg(i)).com("NOME", QString("N%1").arg(i)).grava(t);
+    const auto codigos = [&](const QVariant& desde, const QString& nome) {
+        Transaction tr(&t.db());
+        Query q(&t.db(), &tr);
+        q.setSql("select CODIGO from KT where CODIGO >= :C and NOME <> :N order by CODIGO");
+        q.setParam("C", desde);
+        q.setParam("N", nome);
+        q.open();
+        std::vector<qint64> r;
+        for (; !q.eof(); q.next()) r.push_back(q.field(0).asInteger());
+        return r;
+    };
+    // Each query its own values, though the statement is the one prepared
+    // before; one left with rows unread starts again from its first.
+    EXPECT_EQ(codigos(1, "N2"), (std::vector<qint64>{1, 3}));
+    {
+        Transaction tr(&t.db());
+        Query q(&t.db(), &tr);
+        q.setSql("select CODIGO from KT where CODIGO >= :C and NOME <> :N order by CODIGO");
+        q.setParam("C", 1);
+        q.setParam("N", "");
+        q.open();
+        EXPECT_EQ(q.field(0).asInteger(), 1);
+    }
+    EXPECT_EQ(codigos(2, ""), (std::vector<qint64>{2, 3}));
+    // A text longer than the column, then a short one again.
+    EXPECT_EQ(codigos(1, QString(30, QLatin1Char('X'))), (std::vector<qint64>{1, 2, 3}));
+    EXPECT_EQ(codigos(3, "N1"), (std::vector<qint64>{3}));
+
+    // A table read by statements kept prepared is altered and dropped all
+    // the same, and read afterwards as it is now.
+    const auto colunas = [&](const QString& tabela) {
+        Transaction leitura(&t.db());
+        Query q(&t.db(), &leitura);
+        q.setSql("select * from " + tabela);
+        q.open();
+        return q.fieldCount();
+    };
+    const int antes = colunas("KT");
+    t.db().executeImmediate("ALTER TABLE KT ADD EXTRA INTEGER");
+    EXPECT_EQ(colunas("KT"), antes + 1);
+    t.db().executeImmediate("CREATE TABLE KT2 (C INTEGER)");
+    EXPECT_EQ(colunas("KT2"), 1);
+    {
+        Transaction ddl(&t.db());
+        Query q(&t.db(), &ddl);
+        q.setSql("DROP TABLE KT2");
+        EXPECT_NO_THROW(q.execSql());
+        ddl.commit();
+    }
+    // A new attachment prepares anew.
+    t.db().close();
+    t.db().open();
+    EXPECT_EQ(codigos(1, "N2"), (std::vector<qint64>{1, 3}));
+}
