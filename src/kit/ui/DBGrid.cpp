@@ -553,8 +553,11 @@ void DBGrid::sizeUndescribedColumns() {
     const bool noWidths =
         std::none_of(given.begin(), given.end(), [](const GridColumn& c) { return c.width > 0; });
     const int n = model_->columnCount();
-    // The rows read so far, at most a screenful or two, set the widths.
-    const int rows = std::min(model_->rowCount(), 60);
+    // The rows read so far that the grid shows, at most two screenfuls,
+    // set the widths: a list read again on every change (a keystroke, a
+    // window shown again) is measured over its visible rows only.
+    const int shown = viewport()->height() / std::max(1, verticalHeader()->defaultSectionSize()) + 1;
+    const int rows = std::min({model_->rowCount(), 60, std::max(shown, 8)});
     const QFontMetrics cell = fontMetrics();
     const QFontMetrics head = horizontalHeader()->fontMetrics();
     for (int col = 0; col < n; ++col) {
