@@ -534,6 +534,7 @@ void Query::open()
     const bool singleton = st.type == isc_info_sql_stmt_exec_procedure && st.out->sqld > 0;
     if (!isSelect && !singleton) {
         // Opening a statement that returns no rows runs it.
+        if (st.type == isc_info_sql_stmt_ddl) db_->statementCache().clear();
         check(isc_dsql_execute2(s, static_cast<isc_tr_handle*>(tr_->handle()), &st.handle, SQLDA_VERSION1, st.in, nullptr), s);
         rowsAffected_ = 0;
         return;
