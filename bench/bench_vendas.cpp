@@ -104,7 +104,7 @@ ZUV_BANCADA(vendas)
         orcamento(s, 2, 50);
         // Other users' work rows, 500 and 50, for the raw statements of a
         // confirm into each quote.
-        for (const auto& [outro, linhas] : {std::pair{9, 500}, std::pair{10, 50}})
+        for (const auto& [outro, linhas] : {std::pair{9, 500}, std::pair{10, 50}, std::pair{11, 15}})
             s.exec(QStringLiteral("execute block as declare i integer = 1; begin while (i <= %2) do begin "
                                   "insert into X_MOVITEMP (COD1, USUARIO, COD_PRODUTO, DESCRICAO, QTDE, TOTAL_VISTA) "
                                   "values (gen_id(GEN_X_MOVITEMP_ID, 1), %1, '8', 'PRODUTO 8', 1, 10); i = i + 1; "
@@ -114,8 +114,37 @@ ZUV_BANCADA(vendas)
     }));
     std::fflush(stdout);
 
+    int codpro = 0;
+    {
+        kit::db::Transaction t(&s.db());
+        kit::db::Query q(&s.db(), &t);
+        q.setSql("select CODPRO from CHAPA where NUMERO = '000054321'");
+        q.open();
+        codpro = q.field(0).asInt();
+    }
     s.db().close();
-    const double raw = bench::isqlMedianMs(s.path(), "select * from CHAPA where NUMERO = '000054321'", kRuns);
+    // The statements an entry by number runs, in its order, over as many
+    // rows (another user's list, as long as the window's): the slab looked
+    // for in the list, read, its product read, the work row's number drawn
+    // and the row written, and the list read back for the grid.
+    const QString numero = QStringLiteral("'000054321'");
+    const double raw = bench::isqlMedianMs(
+        s.path(),
+        QStringList{
+            "select count(*) from X_MOVITEMP where USUARIO = 11 and N_FABRICANTE = " + numero,
+            "select STATUS, DESCRICAO, COMP, ALTURA, QTDE_M2, VL_VENDA, MOEDA, VL_CUSTO, CODPRO, NLOTE from CHAPA "
+            "where NUMERO = " + numero,
+            "select CODIGO, FRETE, PERDA, CUSTO_PRODUCAO, CUSTO_FIXO, CUSTO_INSUMOS, GANHO_LIQ, VL_VENDA from PRODUTOS "
+            "where CODIGO = " + QString::number(codpro),
+            "select gen_id(GEN_X_MOVITEMP_ID, 1) from RDB$DATABASE",
+            "commit",
+            "insert into X_MOVITEMP (COD1, USUARIO, N_FABRICANTE, COD_PRODUTO, DESCRICAO, QTDE, QTDE_M2, COMPRIMENTO, "
+            "LARGURA, PRECO_UNIT, TOTAL_VISTA, UN, UM, LINHA) values (gen_id(GEN_X_MOVITEMP_ID, 1), 11, " + numero +
+                ", '1', 'CHAPA', 1, 5.6, 2.8, 2, 100, 560, 'M2', 'M2', '1')",
+            "commit",
+            "select * from X_MOVITEMP where USUARIO = 11 order by AMBIENTE, JUNTA, COD1",
+        }.join("; "),
+        kRuns);
     // The statements the window runs for it, in its order, over the same rows:
     // the user's list emptied; the search's lists and the newest page of
     // quotes, the items grid of the last quote and then of the one chosen
@@ -214,7 +243,7 @@ ZUV_BANCADA(vendas)
     w->Edit10->setEnabled(true);
     int proximo = 50000;
     int linhas = 0;
-    const double ms = bench::medianMs(kRuns, [&] {
+    const bench::Medida ms = bench::medeEscrita(DM->IBDatabase1, "entrada de chapa pelo número", kRuns, [&] {
         w->Edit10->setText(QString::number(proximo += 37));
         w->Edit10Exit();
         linhas = w->DBGrid1->rowCount();
