@@ -33,6 +33,7 @@
 #include "kit/report/TestPreview.h"
 #include "kit/ui/Controls.h"
 #include "orders/U_Conspedd.h"
+#include "reports/Movimento.h"
 #include "reports/U_Relven.h"
 #include "sales/CarregadorDocumento.h"
 #include "stock/U_Relchapa.h"
@@ -184,25 +185,53 @@ struct Periodo {
 const Periodo kMes{"one month", QDate(2026, 3, 1), QDate(2026, 3, 31)};
 const Periodo kAno{"one year", QDate(2026, 1, 1), QDate(2026, 12, 31)};
 
-QString sqlItens(const Periodo& p)
-{
-    return QString("Select DATA, N_VENDAS, N_FABRICANTE, DESCRICAO, ITEM_SERV, COMPRIMENTO, LARGURA from Movimento_c1 "
-                   "Where Data >= '%1' and Data < '%2' and Tipo = '2' Order By Data")
-        .arg(isoData(p.de), isoData(p.ate.addDays(1)));
-}
 QString sqlLista(const Periodo& p)
 {
     return QString("Select * from MOVIMENTO_C Where DATA >= '%1' and DATA <= '%2' and TIPO = '1' and VALOR > 0 and "
                    "ID = '1' Order By DATA")
         .arg(isoData(p.de), isoData(p.ate));
 }
-const QString kSqlPedido =
-    QString("Select DATA, N_VENDAS, N_FABRICANTE, DESCRICAO, ITEM_SERV, COMPRIMENTO, LARGURA from Movimento_c1 "
-            "Where ITEM_SERV = %1 and TIPO = '2' Order By Data + 0")
-        .arg(kPedido);
 const QString kSqlBusca = "Select * from MOVIMENTO_C Where TIPO = '1' and ID = '1' Order By Codigo";
 const QString kSqlBuscaPagina = "Select * from (Select first 200 * from MOVIMENTO_C Where TIPO = '1' and ID = '1' "
                                 "Order By CODIGO desc) Order By CODIGO";
+
+// What "Processar" runs for `f`, as literal statements over the same rows:
+// the list's first page (what its grid reads), the count per day, the day
+// rows written in place of the user's (user 99's here) and read back, and
+// the commit.
+QString sqlProcessar(const QString& banco, const reports::FiltroMovimento& f)
+{
+    std::vector<reports::DiaMovimento> dias;
+    {
+        kit::db::Connection db;
+        conecta(db);
+        db.setDatabaseName(banco);
+        db.open();
+        kit::db::Transaction t(&db);
+        dias = reports::movimentoPorDia(t, f);
+        t.rollback();
+        db.close();
+    }
+    QVariantMap params;
+    kit::db::Query q;
+    q.setSql(reports::sqlItensDeSaida(f, params));
+    for (auto p = params.cbegin(); p != params.cend(); ++p) q.setParam(p.key(), p.value());
+    const QString lista = bench::literal(q);
+    QString conta = lista;
+    conta.replace(QStringLiteral("Select DATA, N_VENDAS, N_FABRICANTE, DESCRICAO, ITEM_SERV, COMPRIMENTO, LARGURA"),
+                  QStringLiteral("Select DATA, DESCRICAO"));
+    QStringList sql{bench::primeiras(257, lista), conta, "delete from X_MOVITEMP3 where USUARIO = 99"};
+    for (const reports::DiaMovimento& d : dias)
+        sql << QString("insert into X_MOVITEMP3 (COD1, N_VENDAS, DATA, DESCRICAO, TOTAL_VISTA, GL, USUARIO) values "
+                       "(gen_id(GEN_X_MOVITEMP3_ID, 1), %1, '%2', '%3', %4, 0, 99)")
+                   .arg(d.dia)
+                   .arg(d.data.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+                   .arg(d.descricao.left(60).replace(QLatin1Char('\''), QStringLiteral("''")))
+                   .arg(d.itens);
+    sql << "select DATA, N_VENDAS, DESCRICAO, TOTAL_VISTA from X_MOVITEMP3 where USUARIO = 99 order by COD1"
+        << "commit";
+    return sql.join(";\n");
+}
 
 // The copy of the quote's items into the work rows, as one statement.
 QString sqlCarga()
@@ -371,14 +400,14 @@ ZUV_BANCADA(escala)
     // so this process holds no attachment meanwhile.
     std::printf("raw statements through isql-fb...\n");
     std::fflush(stdout);
-    const double rawMes = bench::isqlMedianMs(banco, sqlItens(kMes), kRuns);
-    const double rawAno = bench::isqlMedianMs(banco, sqlItens(kAno), kRuns);
+    const double rawMes = bench::isqlMedianMs(banco, sqlProcessar(banco, {kMes.de, kMes.ate, {}}), kRuns);
+    const double rawAno = bench::isqlMedianMs(banco, sqlProcessar(banco, {kAno.de, kAno.ate, {}}), kRuns);
     const double rawListaMes = bench::isqlMedianMs(banco, sqlLista(kMes), kRuns);
     const double rawListaAno = bench::isqlMedianMs(banco, sqlLista(kAno), kRuns);
     const double rawBusca = bench::isqlMedianMs(banco, kSqlBusca, kRuns);
     const double rawBuscaPagina = bench::isqlMedianMs(banco, kSqlBuscaPagina, kRuns);
     const double rawCarga = bench::isqlMedianMs(banco, sqlCarga(), kRuns);
-    const double rawPedido = bench::isqlMedianMs(banco, kSqlPedido, kRuns);
+    const double rawPedido = bench::isqlMedianMs(banco, sqlProcessar(banco, {{}, {}, kPedido}), kRuns);
     // The save's work list in place while its raw statements run, so that
     // they rewrite the work rows the save does; gone again before the
     // windows open.

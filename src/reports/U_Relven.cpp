@@ -72,8 +72,21 @@ void TF_Relven::BitBtn1Click()
         f.ate = MaskEdit2->date();
         if (!f.de.isValid() || !f.ate.isValid()) data::recusa(kDataInvalidaRelven);
     }
-    grafico = {};
-    desenhaGrafico();
+    // A processing that fails leaves no chart of an earlier one; one that
+    // succeeds draws its chart once, at the end.
+    struct LimpaSeFalhar {
+        TF_Relven* janela;
+        bool feito = false;
+        ~LimpaSeFalhar()
+        {
+            if (feito) return;
+            janela->grafico = {};
+            try {
+                janela->desenhaGrafico();
+            } catch (...) {
+            }
+        }
+    } limpa{this};
 
     QVariantMap params;
     processado_.reset();
@@ -96,6 +109,7 @@ void TF_Relven::BitBtn1Click()
     Label4->setText(kit::text::formatFloat("#############,0.00", totalItens));
     grafico = reports::graficoDoMovimento(dias);
     desenhaGrafico();
+    limpa.feito = true;
 }
 
 void TF_Relven::BitBtn2Click()
