@@ -1,6 +1,8 @@
 #include "kit/db/DbInternal.h"
 #include "kit/db/SqlLexer.h"
 
+#include <QCoreApplication>
+
 namespace kit::db {
 
 using namespace detail;
@@ -178,6 +180,9 @@ void detail::StatementCache::keep(Query::Statement& from)
         idle.back().st->reusable = false;   // freed, not kept again
         idle.pop_back();
     }
+    // Without an event loop (a tool, the program's last moments) nothing
+    // is freed on a timer: the attachment's end frees the rest.
+    if (!QCoreApplication::instance()) return;
     if (!sweep) {
         sweep = std::make_unique<QTimer>();
         sweep->setSingleShot(true);
