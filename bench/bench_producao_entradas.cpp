@@ -122,7 +122,7 @@ ZUV_BANCADA(producao_entradas)
                    }),
                    raw[1]);
     bench::printVs("production analysis with its work rows written",
-                   bench::medianMs(kRuns, [&] {
+                   bench::medeEscrita(s.db(), "análise da produção gravada", kRuns, [&] {
                        le([&](auto& tr) {
                            reports::gravaAnaliseProducao(
                                tr, 1, reports::analisaProducao(tr, reports::FonteProducao::OrdensDeProducao, de, ate));
