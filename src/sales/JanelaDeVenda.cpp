@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTimer>
 
 using kit::ui::named;
@@ -330,6 +331,10 @@ void JanelaDeVenda::BitBtn18Click()
 
 void JanelaDeVenda::abreItens(const QString& sql)
 {
+    // The grid is told once, with the list read again: passing through an
+    // empty one would lay it out and paint it twice on every confirm.
+    tMovitemp.disableControls();
+    const auto religa = qScopeGuard([this] { tMovitemp.enableControls(); });
     tMovitemp.close();
     tMovitemp.setSql(sql);
     tMovitemp.setParam("USUARIO", usuario());

@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QRadioButton>
 
 using kit::ui::named;
@@ -331,11 +332,16 @@ void TF_Recebimento::lista(const QString& where, const QVariantMap& params)
     where_ = where;
     params_ = params;
     // The grid reads the rows it shows; the sum is a statement of its own
-    // over the same rows.
-    Qy_Parcelas.close();
-    Qy_Parcelas.setSql(QStringLiteral("SELECT * FROM CONTASR WHERE %1 ORDER BY DTVEN").arg(where));
-    for (auto it = params.begin(); it != params.end(); ++it) Qy_Parcelas.setParam(it.key(), it.value());
-    Qy_Parcelas.open();
+    // over the same rows. The grid is told once, with the new list: passing
+    // through an empty one would lay it out and paint its scroll bar twice.
+    {
+        Qy_Parcelas.disableControls();
+        const auto religa = qScopeGuard([this] { Qy_Parcelas.enableControls(); });
+        Qy_Parcelas.close();
+        Qy_Parcelas.setSql(QStringLiteral("SELECT * FROM CONTASR WHERE %1 ORDER BY DTVEN").arg(where));
+        for (auto it = params.begin(); it != params.end(); ++it) Qy_Parcelas.setParam(it.key(), it.value());
+        Qy_Parcelas.open();
+    }
     mostraSoma();
 }
 
