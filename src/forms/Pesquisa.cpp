@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QValidator>
 #include <QVBoxLayout>
 
@@ -150,14 +151,20 @@ void PesquisaIncremental::FormShow()
 
 void PesquisaIncremental::Edit1Change()
 {
-    Query1.close();
-    Query1.clearSql();
-    Query1.addSql(desenho_.selecao);
-    // The column is the dialog's own; only the typed text is a value.
-    Query1.addSql(QStringLiteral("WHERE UPPER(%1) LIKE :N").arg(colunaPesquisada()));
-    Query1.setParam(QStringLiteral("N"), QLatin1Char('%') + kit::text::upper(Edit1->text()) + QLatin1Char('%'));
-    Query1.addSql(desenho_.ordem);
-    Query1.open();
+    {
+        // The grid is told once, with the new list: passing through an
+        // empty one would lay it out and paint it twice a keystroke.
+        Query1.disableControls();
+        const auto religa = qScopeGuard([this] { Query1.enableControls(); });
+        Query1.close();
+        Query1.clearSql();
+        Query1.addSql(desenho_.selecao);
+        // The column is the dialog's own; only the typed text is a value.
+        Query1.addSql(QStringLiteral("WHERE UPPER(%1) LIKE :N").arg(colunaPesquisada()));
+        Query1.setParam(QStringLiteral("N"), QLatin1Char('%') + kit::text::upper(Edit1->text()) + QLatin1Char('%'));
+        Query1.addSql(desenho_.ordem);
+        Query1.open();
+    }
     // Right after opening the cursor is on the first row, if any: asking
     // for the count would read every row of a long list.
     if (Query1.eof()) kit::ui::prompts().message(kNenhumRegistro);
