@@ -87,9 +87,15 @@ void JanelaPeriodo::criaGrafico(int altura)
 
 void JanelaPeriodo::desenhaGrafico()
 {
+    // An empty chart over an empty one is the same picture, and building
+    // a chart costs more than the statements of a short processing (the
+    // few items of one order).
+    const bool vazio = grafico.series.empty() && grafico.categories.isEmpty() && grafico.title.isEmpty();
+    if (vazio && vazioDesenhado_) return;
     QChart* antes = DBChart1->chart();
     DBChart1->setChart(kit::report::buildChart(grafico));
     delete antes;
+    vazioDesenhado_ = vazio;
 }
 
 void JanelaPeriodo::mostraContagem(int n)

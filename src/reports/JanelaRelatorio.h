@@ -88,6 +88,7 @@ protected:
     void criaGrafico(int altura);
     // Draws `grafico`.
     void desenhaGrafico();
+    bool vazioDesenhado_ = false;   // the chart shown is an empty one
     // The gauge full at the `n` rows gathered.
     void mostraContagem(int n);
     // "Período:" with the first date, the second, then `extras`.
