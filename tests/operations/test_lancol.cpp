@@ -162,7 +162,7 @@ TEST_F(Lancol, RefusedAndFailedEntriesWriteNothing)
                                 "IF (EXISTS(SELECT 1 FROM TESTE_FALHA_LIGADA)) THEN EXCEPTION TESTE_FALHA; END");
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        if (c.falhaNoItem) env.t.exec("insert into TESTE_FALHA_LIGADA (X) values (1)");
+        if (c.falhaNoItem) kit::test::Linha("TESTE_FALHA_LIGADA").com("X", 1).grava(env.t);
         env.abre(kAbridor, F_Lancol, [&](TF_Lancol& f) {
             mostra(f);
             carrega(f, "100");
