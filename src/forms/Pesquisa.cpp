@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QValidator>
 #include <QVBoxLayout>
 
@@ -154,8 +153,7 @@ void PesquisaIncremental::Edit1Change()
     {
         // The grid is told once, with the new list: passing through an
         // empty one would lay it out and paint it twice a keystroke.
-        Query1.disableControls();
-        const auto religa = qScopeGuard([this] { Query1.enableControls(); });
+        const kit::db::ControlsDisabled umaVez(Query1);
         Query1.close();
         Query1.clearSql();
         Query1.addSql(desenho_.selecao);

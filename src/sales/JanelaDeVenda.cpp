@@ -28,7 +28,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QTimer>
 
 using kit::ui::named;
@@ -333,8 +332,7 @@ void JanelaDeVenda::abreItens(const QString& sql)
 {
     // The grid is told once, with the list read again: passing through an
     // empty one would lay it out and paint it twice on every confirm.
-    tMovitemp.disableControls();
-    const auto religa = qScopeGuard([this] { tMovitemp.enableControls(); });
+    const kit::db::ControlsDisabled umaVez(tMovitemp);
     tMovitemp.close();
     tMovitemp.setSql(sql);
     tMovitemp.setParam("USUARIO", usuario());

@@ -34,7 +34,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QRadioButton>
 
 using kit::ui::named;
@@ -335,8 +334,7 @@ void TF_Recebimento::lista(const QString& where, const QVariantMap& params)
     // over the same rows. The grid is told once, with the new list: passing
     // through an empty one would lay it out and paint its scroll bar twice.
     {
-        Qy_Parcelas.disableControls();
-        const auto religa = qScopeGuard([this] { Qy_Parcelas.enableControls(); });
+        const kit::db::ControlsDisabled umaVez(Qy_Parcelas);
         Qy_Parcelas.close();
         Qy_Parcelas.setSql(QStringLiteral("SELECT * FROM CONTASR WHERE %1 ORDER BY DTVEN").arg(where));
         for (auto it = params.begin(); it != params.end(); ++it) Qy_Parcelas.setParam(it.key(), it.value());

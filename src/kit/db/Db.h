@@ -510,6 +510,21 @@ private:
     friend struct detail::StatementCache;
 };
 
+// While it lives, the query's observers (its grid, its fields) are told
+// nothing; when it goes, they are told once where the query stands. A list
+// closed and read again reaches its grid as one change, not as an empty
+// list and then a full one.
+class ControlsDisabled {
+public:
+    explicit ControlsDisabled(Query& q) : q_(q) { q_.disableControls(); }
+    ~ControlsDisabled() { q_.enableControls(); }
+    ControlsDisabled(const ControlsDisabled&) = delete;
+    ControlsDisabled& operator=(const ControlsDisabled&) = delete;
+
+private:
+    Query& q_;
+};
+
 // A table opened whole, ordered by the given columns; its update statements
 // are composed from its key and columns.
 class Table : public Query {
