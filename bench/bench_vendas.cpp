@@ -194,8 +194,8 @@ ZUV_BANCADA(vendas)
         kRuns);
     // A confirm's statements: the product and the settings it is priced
     // with, the row written and committed, the list read back for its grid
-    // (placed on the new row: every row read) and read again for the totals
-    // and the commission (which looks the items' products and settings up).
+    // (every row: the totals and the commission are worked out from them,
+    // looking the items' products and settings up).
     auto rawConfirma = [&](int outro) {
         return bench::isqlMedianMs(
             s.path(),
@@ -215,7 +215,6 @@ ZUV_BANCADA(vendas)
                 "insert into X_MOVITEMP (COD1, USUARIO, COD_PRODUTO, DESCRICAO, QTDE, TOTAL_VISTA) values "
                 "(gen_id(GEN_X_MOVITEMP_ID, 1), " + QString::number(outro) + ", '8', 'PRODUTO 8', 1, 10)",
                 "commit",
-                "select * from X_MOVITEMP where USUARIO = " + QString::number(outro) + " order by AMBIENTE, JUNTA, COD1",
                 "select * from X_MOVITEMP where USUARIO = " + QString::number(outro) + " order by AMBIENTE, JUNTA, COD1",
                 "select VL_VENDA, CUSTO, PERDA, COMISSAO1, DESCRICAO from PRODUTOS where CODIGO = 8",
                 "select RT, CL, IND_SER, IPI, OSI, CONTROLE, LIMITE_C1, LIMITE_C2, LIMITE_C3, LIMITE_C4, LIMITE_C5, "

@@ -74,6 +74,11 @@ std::vector<ItemTrabalho> itensDoUsuario(kit::db::Transaction& tr, int usuario)
     q.setSql(sqlItensDoUsuario());
     q.setParam("USUARIO", usuario);
     q.open();
+    return itensDaConsulta(q);
+}
+
+std::vector<ItemTrabalho> itensDaConsulta(Query& q)
+{
     std::vector<ItemTrabalho> itens;
     const LeitorDeItem leitor(q);
     for (q.first(); !q.eof(); q.next()) itens.push_back(leitor.le());

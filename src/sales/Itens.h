@@ -22,6 +22,9 @@ namespace sales {
 
 // The user's rows in the order the grid shows them (room, joint, key).
 std::vector<ItemTrabalho> itensDoUsuario(kit::db::Transaction& tr, int usuario);
+// Every row of an open select of the work list, from its first; the query
+// is left past its last row.
+std::vector<ItemTrabalho> itensDaConsulta(kit::db::Query& q);
 
 // The select the grid of the list runs: the user's rows, bound to :USUARIO.
 QString sqlItensDoUsuario();

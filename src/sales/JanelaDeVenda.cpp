@@ -341,6 +341,16 @@ void JanelaDeVenda::abreItens(const QString& sql)
 
 void JanelaDeVenda::recarregaItens() { abreItens(sales::sqlItensDoUsuario()); }
 
+std::vector<sales::ItemTrabalho> JanelaDeVenda::recarregaItensLidos()
+{
+    // Walked with the grid still not told, so that it is laid out once.
+    const kit::db::ControlsDisabled umaVez(tMovitemp);
+    abreItens(sales::sqlItensDoUsuario());
+    std::vector<sales::ItemTrabalho> lista = sales::itensDaConsulta(tMovitemp);
+    tMovitemp.first();
+    return lista;
+}
+
 void JanelaDeVenda::reabreItens(const QString& ordem)
 {
     abreItens("Select * from X_Movitemp Where Usuario = :USUARIO\n" + ordem);

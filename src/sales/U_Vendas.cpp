@@ -467,11 +467,8 @@ void TF_Vendas::tiraDadosImpressao()
     impressao_.acrescimo = doc.cabecalho.maoDeObra;
 }
 
-void TF_Vendas::recalculaTotais()
+void TF_Vendas::recalculaTotais(const std::vector<sales::ItemTrabalho>& lista)
 {
-    // The work rows read once for the totals and the commission: a list of
-    // 500 lines is not read twice for one item confirmed.
-    const std::vector<sales::ItemTrabalho> lista = itens();
     sales::totaisDosItens(doc.totais, lista);
     // The commission shown is the one the save would store now.
     doc.totais.comissao = comissaoPrevista(lista);

@@ -182,7 +182,8 @@ private:
     void estadoMostrando();
     void abreEntrada(bool quantidade, bool medidas, bool acrescimo);
     void zeraEntrada();
-    void recalculaTotais();
+    // The totals and the commission of `lista`, the work rows as read.
+    void recalculaTotais(const std::vector<sales::ItemTrabalho>& lista);
     // The seller's commission the save would store for the document now.
     double comissaoPrevista();
     double comissaoPrevista(const std::vector<sales::ItemTrabalho>& lista);

@@ -497,9 +497,9 @@ void TF_Vendas::BitBtn13Click()
         op.conclui();
     }
     doc.estado.alteraItem.clear();
-    recarregaItens();
+    const std::vector<sales::ItemTrabalho> lista = recarregaItensLidos();
     tMovitemp.locate("COD1", cod1);
-    recalculaTotais();
+    recalculaTotais(lista);
     zeraEntrada();
     abreEntrada(false, false, false);
     SpeedButton9->setText("$");
@@ -570,8 +570,7 @@ void TF_Vendas::cmdExcluirClick()
     }
     // The discount given no longer fits the list: it is entered again.
     doc.totais.desconto = 0;
-    recarregaItens();
-    recalculaTotais();
+    recalculaTotais(recarregaItensLidos());
     Panel12->setVisible(false);
     Edit2->setReadOnly(!clienteAvulso());
 }

@@ -276,8 +276,7 @@ void TF_Vendas::montaPeriferia()
 
 void TF_Vendas::posAlteracaoDosItens()
 {
-    recarregaItens();
-    recalculaTotais();
+    recalculaTotais(recarregaItensLidos());
 }
 
 // ---------------------------------------------------------------------------
