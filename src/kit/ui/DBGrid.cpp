@@ -567,8 +567,10 @@ void DBGrid::sizeUndescribedColumns() {
         for (int r = 0; r < rows; ++r)
             w = std::max(w, cell.horizontalAdvance(model_->data(model_->index(r, col)).toString()) + 12);
         setColumnWidth(col, std::min(w, 320));
-        if (noWidths && descriptionColumn_ < 0 && isDescriptionField(model_->fieldAt(col)))
+        if (noWidths && descriptionColumn_ < 0 && isDescriptionField(model_->fieldAt(col))) {
             descriptionColumn_ = col;
+            descriptionContent_ = w;
+        }
     }
     widenDescription();
 }
@@ -582,9 +584,10 @@ void DBGrid::widenDescription() {
             others += columnWidth(col);
     const int free = viewport()->width() - others - 2;
     // Wider to take the free room, never narrower than its content (the
-    // grid then scrolls sideways).
-    const int content = sizeHintForColumn(descriptionColumn_);
-    const int wanted = std::max({free, content, horizontalHeader()->sectionSizeHint(descriptionColumn_)});
+    // grid then scrolls sideways). The content is the one measured over the
+    // visible rows: the view's own hint would lay out a thousand rows' cells
+    // on every reload and every resize.
+    const int wanted = std::max({free, descriptionContent_, horizontalHeader()->sectionSizeHint(descriptionColumn_)});
     if (wanted != columnWidth(descriptionColumn_))
         setColumnWidth(descriptionColumn_, wanted);
 }

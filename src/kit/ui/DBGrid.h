@@ -156,6 +156,8 @@ private:
     void sizeUndescribedColumns();
     void widenDescription();
     int descriptionColumn_ = -1;
+    // The description's content width, measured with the other columns.
+    int descriptionContent_ = 0;
     DBGridModel* model_;
     bool syncing_ = false;
 };
