@@ -17,7 +17,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -35,15 +37,32 @@ void preenche(bench::ScratchDb& s)
                    .arg(de + 9999));
 }
 
-// Median of `vezes` keystrokes, each alternating between two texts of
-// the same kind so that every one changes the text box.
-double tecla(TF_Pesqmarc& p, const QString& a, const QString& b)
+// One text's keystrokes: its median and the page its grid read.
+struct Tecla {
+    double ms = 0;
+    QString pagina;
+};
+
+// `vezes` keystrokes alternating between two texts of the same kind, so
+// that every one changes the text box; each text has its own median and
+// page, since the two can lie far apart in the order the grid walks.
+std::pair<Tecla, Tecla> tecla(TF_Pesqmarc& p, const QString& a, const QString& b)
 {
-    int n = 0;
-    return bench::medianMs(kVezes, [&] {
-        p.Edit1->setText(n++ % 2 ? b : a);
-        QApplication::processEvents();   // the grid paints its rows
-    });
+    std::vector<double> tempos[2];
+    Tecla t[2];
+    for (int n = 0; n < 2 * kVezes; ++n) {
+        const int i = n % 2;
+        tempos[i].push_back(bench::timeMs([&] {
+            p.Edit1->setText(i ? b : a);
+            QApplication::processEvents();   // the grid paints its rows
+        }));
+        t[i].pagina = bench::paginaLida(p.Query1);
+    }
+    for (int i : {0, 1}) {
+        std::sort(tempos[i].begin(), tempos[i].end());
+        t[i].ms = tempos[i][tempos[i].size() / 2];
+    }
+    return {t[0], t[1]};
 }
 
 // Whether isql-fb reads the database (it fails quickly when it cannot, which
@@ -84,21 +103,25 @@ ZUV_BANCADA(pesquisa)
         QString a, b;      // typed texts
     };
     const Caso casos[] = {
-        {"keystroke, 10% of the rows match (\"CAVALETE 1\")", "CAVALETE 1", "CAVALETE 2"},
-        {"keystroke, 11 rows match (\"9999\")", "9999", "8888"},
-        {"keystroke, nothing matches (\"X\")", "X", "Y"},
+        {"10% of the rows match", "CAVALETE 1", "CAVALETE 2"},
+        {"11 rows match", "9999", "8888"},
+        {"nothing matches", "X", "Y"},
     };
-    double ms[3] = {};
-    QString sqls[3];   // each case's last statement, as the page its grid read
+    struct Linha {
+        QString rotulo;
+        Tecla tecla;
+    };
+    std::vector<Linha> linhas;
     {
         TF_Pesqmarc p(F_Abertura);
         p.beginModal(false);
         p.runShow();
         p.show();
         QApplication::processEvents();
-        for (int i = 0; i < 3; ++i) {
-            ms[i] = tecla(p, casos[i].a, casos[i].b);
-            sqls[i] = bench::paginaLida(p.Query1);
+        for (const Caso& c : casos) {
+            const auto [a, b] = tecla(p, c.a, c.b);
+            linhas.push_back({QStringLiteral("keystroke, %1 (\"%2\")").arg(c.rotulo, c.a), a});
+            linhas.push_back({QStringLiteral("keystroke, %1 (\"%2\")").arg(c.rotulo, c.b), b});
         }
         std::printf("grid rows after the last keystroke: %d\n", p.DBGrid1->rowCount());
         // A text no row holds is told so; nothing else is shown.
@@ -115,8 +138,9 @@ ZUV_BANCADA(pesquisa)
     s.db().close();
     if (!isqlAbre(s.path())) std::printf("isql-fb could not open the database: its figures below mean nothing\n");
 
-    // The same statement as the window's last keystroke, read as far as
-    // its grid read it.
-    for (int i = 0; i < 3; ++i) bench::printVs(casos[i].rotulo, ms[i], bench::isqlMedianMs(s.path(), sqls[i], 5));
+    // The same statement as the window's keystrokes on each text, read as
+    // far as its grid read it.
+    for (const Linha& l : linhas)
+        bench::printVs(qPrintable(l.rotulo), l.tecla.ms, bench::isqlMedianMs(s.path(), l.tecla.pagina, 5));
     return 0;
 }
