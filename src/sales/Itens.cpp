@@ -80,6 +80,9 @@ std::vector<ItemTrabalho> itensDoUsuario(kit::db::Transaction& tr, int usuario)
 std::vector<ItemTrabalho> itensDaConsulta(Query& q)
 {
     std::vector<ItemTrabalho> itens;
+    // Every row is read anyway: counted first, the list is laid out once
+    // instead of moved at each doubling (an item is some forty fields).
+    itens.reserve(static_cast<size_t>(q.recordCount()));
     const LeitorDeItem leitor(q);
     for (q.first(); !q.eof(); q.next()) itens.push_back(leitor.le());
     return itens;
