@@ -256,8 +256,14 @@ double isqlMedianMs(const QString& database, const QString& select, int runs)
     // One attachment for every run: the script repeats the statements, once
     // more first to warm the cache as the program's own attachment is, and
     // isql-fb reports each statement's own elapsed time (SET STATS), so its
-    // start and the engine's attach stay out of the figure.
-    QString script = QStringLiteral("set heading off;\nset stats on;\n");
+    // start and the engine's attach stay out of the figure. The statements
+    // run in the transactions the program runs them in (read committed,
+    // record version, no wait), kept after each commit: isql-fb's own
+    // default, a snapshot, reads a long list about a fifth quicker than any
+    // workstation may, since each must see what the others commit.
+    QString script = QStringLiteral(
+        "set keep_tran_params on;\nset transaction read committed record_version no wait;\n"
+        "set heading off;\nset stats on;\n");
     for (int i = 0; i <= runs; ++i) script += select + QStringLiteral(";\n");
     script += QStringLiteral("quit;\n");
     QTemporaryDir dir;

@@ -87,29 +87,73 @@ void povoa(bench::ScratchDb& s)
     }
 }
 
+// Each raw side runs the statements the program runs, with their values
+// written in.
 const char* kVendasPorProduto =
-    "select * from PARAM;\n"
+    "select first 1 INDICE_COLOCACAO from PARAM;\n"
     "select MAODEOBRA, DESCONTO from MOVIMENTO where DATA >= '01.01.2024' and DATA < '01.01.2025' and TIPO = '2';\n"
-    "select * from PRODUTOS;\n"
-    "select COD_PRODUTO, sum(TOTAL_VISTA), sum(QTDE), sum(QTDE_M2) from MOVIMENTO1 where DATA >= '01.01.2024' and "
-    "DATA < '01.01.2025' and TIPO = '2' group by COD_PRODUTO;\n"
-    "select sum(c.DEBIT) from TABDES t join CAIXA c on c.PLCON = t.PLCON where t.CL = 'X' and "
+    "select CODIGO, DESCRICAO, LINHA, ORIGEM, PERDA, VL_VENDA, GANHO_LIQ from PRODUTOS;\n"
+    "select COD_PRODUTO, DESCRICAO, TOTAL_VISTA, QTDE, QTDE_M2, UM, PR_FRETE, PR_ICMS_D, PR_CUSTO_PRODUCAO, "
+    "PR_CUSTO_FIXO, PR_CUSTO_INSUMOS, PR_GANHO_LIQ, PR_CUSTO from MOVIMENTO1 where DATA >= '01.01.2024' and "
+    "DATA < '01.01.2025' and TIPO = '2' order by COD_PRODUTO, I_VENDAS;\n"
+    "select c.CREDI, c.DEBIT from TABDES t join CAIXA c on c.PLCON = t.PLCON where t.CL = 'X' and "
     "c.DTLAN >= '01.01.2024' and c.DTLAN < '01.01.2025';\n"
-    "select * from DOLAR;\n"
-    "select * from EURO";
+    "Select * from DOLAR Order By Data;\n"
+    "Select * from EURO Order By Data";
 const char* kMarketing =
     "select COLOCADOR, count(*) from MOVIMENTO where DATA >= '01.01.2024' and DATA < '01.01.2025' and "
-    "COLOCADOR is not null group by COLOCADOR";
+    "COLOCADOR is not null group by COLOCADOR order by COLOCADOR";
 const char* kObra =
-    "select * from MOVIMENTO where CODIGO = 1234;\n"
+    "select OBRA, NOMCLI, VALOR from MOVIMENTO where CODIGO = 1234 and TIPO = '2';\n"
     "select sum(QTDE_M2) from MOVIMENTO1 where N_VENDAS = 1234 and TIPO_ITEM = '1';\n"
-    "select * from AMX_SAIDA1 s left join AMX_PRODUTO p on p.CODIGO = s.COD_PRO where s.N_PEDIDO = 1234;\n"
-    "select * from ENTRADA1 where N_PEDIDO = 1234;\n"
-    "select * from CONTASR where C_VENDA = 1234;\n"
-    "select * from CONTASP where PEDIDO = 1234;\n"
-    "select * from COMICOLO where VENDA = 1234;\n"
-    "select * from COMISSOES where C_VENDA = 1234 and COMISSAO_ARQ > 0;\n"
-    "select * from COMIARQ where C_VENDA = 1234 and COMISSAO_ARQ > 0";
+    "select first 1 INDICE_COLOCACAO from PARAM;\n"
+    "select s.DATA_SAIDA, s.N_SAIDA, s.COD_PRO, s.PRODUTO, s.QTDE, p.VALOR from AMX_SAIDA1 s "
+    "left join AMX_PRODUTO p on p.CODIGO = s.COD_PRO where s.N_PEDIDO = 1234 order by s.DATA_SAIDA, s.N_SAIDA;\n"
+    "select DATA_ENTRADA, N_ENTRADA, COD_PRO, PRODUTO, QTDE, VALOR from ENTRADA1 where N_PEDIDO = 1234 "
+    "order by DATA_ENTRADA, CODIGO;\n"
+    "select DTVEN, C_CLIENTE, CLIENTE, VALOR_PA, VALOR_PG, DTPGTO from CONTASR where C_VENDA = 1234 "
+    "order by DTVEN, SEQU, CODIGO;\n"
+    "select PRED, CODFOR, NOMFOR, DEBIT, CREDI, DTPAG from CONTASP where PEDIDO = 1234 order by PRED, CODIGO;\n"
+    "select DATA, HISTORICO, CLIENTE, METRAGEM, CREDI from COMICOLO where VENDA = 1234 order by DATA, CODIGO;\n"
+    "select DATA, NOMCLI, VENDEDOR, COMISSAO_ARQ from COMISSOES where C_VENDA = 1234 and COMISSAO_ARQ > 0 "
+    "order by DATA, CODIGO;\n"
+    "select DATA, NOMCLI, VENDEDOR, COMISSAO_ARQ from COMIARQ where C_VENDA = 1234 and COMISSAO_ARQ > 0 "
+    "order by DATA, CODIGO";
+
+// A value as a literal of the raw side's statements.
+QString literal(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull()) return QStringLiteral("null");
+    if (v.typeId() == QMetaType::QString) return "'" + v.toString().replace('\'', "''") + "'";
+    return QString::number(v.toDouble(), 'g', 17);
+}
+
+// The writes of the sales detail as the program makes them: the user's
+// work rows cleared, then one insert a product and one a best seller.
+QString gravacaoVendasPorProduto(const reports::DadosRelvenp& d)
+{
+    QStringList sql;
+    for (const char* t : {"X_MOVITEMP", "X_MOVITEMP1"}) {
+        sql << QStringLiteral("delete from %1 where USUARIO = 1").arg(QLatin1String(t));
+        sql << QStringLiteral("delete from %1 where USUARIO is null").arg(QLatin1String(t));
+    }
+    auto insere = [&](const char* tabela, const QStringList& colunas, const QVariantList& valores) {
+        QStringList v;
+        for (const QVariant& x : valores) v << literal(x);
+        sql << QStringLiteral("insert into %1 (COD1, %2, USUARIO) values (gen_id(GEN_%1_ID, 1), %3, 1)")
+                   .arg(QLatin1String(tabela), colunas.join(", "), v.join(", "));
+    };
+    const QStringList colunas{"COD_PRODUTO", "DESCRICAO", "LINHA", "TOTAL_VISTA", "QTDE", "QTDE_M2", "UM",
+                              "PR_FRETE", "PR_ICMS_D", "PR_CUSTO_PRODUCAO", "PR_CUSTO_FIXO", "PR_CUSTO_INSUMOS",
+                              "PR_GANHO_LIQ", "PR_CUSTO"};
+    for (const reports::ProdutoVendido& p : d.produtos)
+        insere("X_MOVITEMP", colunas,
+               {p.codProduto.left(10), p.descricao.left(60), p.registrado ? QVariant(p.linha.left(1)) : QVariant(),
+                p.total, p.qtde, p.qtdeM2, p.um.left(5), p.prFrete, p.prIcmsD, p.prCustoProducao, p.prCustoFixo,
+                p.prCustoInsumos, p.prGanhoLiq, p.prCusto});
+    for (const reports::ProdutoVendido& p : d.top) insere("X_MOVITEMP1", {"DESCRICAO", "TOTAL_VISTA"}, {p.descricao.left(60), p.total});
+    return sql.join(";\n");
+}
 
 }  // namespace
 
@@ -123,18 +167,23 @@ ZUV_BANCADA(analises_vendas)
                 kCaixa, bench::timeMs([&] { povoa(s); }));
     std::fflush(stdout);
 
-    s.db().close();
-    const double raw[] = {bench::isqlMedianMs(s.path(), kVendasPorProduto, kRuns),
-                          bench::isqlMedianMs(s.path(), kMarketing, kRuns), bench::isqlMedianMs(s.path(), kObra, kRuns)};
-    s.db().open();
-
     const QDate de(2024, 1, 1), ate(2024, 12, 31);
     const auto le = [&](const std::function<void(kit::db::Transaction&)>& f) {
         kit::db::Transaction tr(&s.db());
         f(tr);
         tr.rollback();
     };
+    // The rows the detail writes, for its raw side.
     reports::DadosRelvenp d;
+    le([&](auto& tr) { d = reports::reuneVendasPorProduto(tr, de, ate); });
+    const QString gravacao = gravacaoVendasPorProduto(d);
+
+    s.db().close();
+    const double raw[] = {bench::isqlMedianMs(s.path(), kVendasPorProduto, kRuns),
+                          bench::isqlMedianMs(s.path(), kMarketing, kRuns), bench::isqlMedianMs(s.path(), kObra, kRuns),
+                          bench::isqlMedianMs(s.path(), QString(kVendasPorProduto) + ";\n" + gravacao, kRuns)};
+    s.db().open();
+
     bench::printVs("sales detail by product, one year",
                    bench::medianMs(kRuns, [&] { le([&](auto& tr) { d = reports::reuneVendasPorProduto(tr, de, ate); }); }),
                    raw[0]);
@@ -142,7 +191,9 @@ ZUV_BANCADA(analises_vendas)
                    bench::medianMs(kRuns, [&] {
                        le([&](auto& tr) { reports::gravaVendasPorProduto(tr, 1, reports::reuneVendasPorProduto(tr, de, ate)); });
                    }),
-                   raw[0]);
+                   raw[3]);
+    std::printf("  rows written per run: %zu products and %zu best sellers, one insert each on both sides\n",
+                d.produtos.size(), d.top.size());
     bench::printVs("marketing statistics, one year",
                    bench::medianMs(kRuns, [&] { le([&](auto& tr) { reports::contaModalidades(tr, de, ate); }); }),
                    raw[1]);

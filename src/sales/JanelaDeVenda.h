@@ -71,9 +71,10 @@ public:
     int usuario() const;
     // The grid reads the user's work rows again, from the first.
     virtual void recarregaItens();
-    // The same, and the rows it read given back as items: what is worked
-    // out from the list (totals, commission) comes from the rows the grid
-    // shows, without reading them a second time.
+    // The list read again as this window reads it (not an override's), and
+    // the rows it read given back as items: what is worked out from the
+    // list (totals, commission) comes from the rows the grid shows, without
+    // reading them a second time.
     std::vector<sales::ItemTrabalho> recarregaItensLidos();
     // The item list read again in `ordem`, first row current.
     void reabreItens(const QString& ordem);
