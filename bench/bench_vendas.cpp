@@ -125,8 +125,8 @@ ZUV_BANCADA(vendas)
     s.db().close();
     // The statements an entry by number runs, in its order, over as many
     // rows (another user's list, as long as the window's): the slab looked
-    // for in the list, read, its product read, the work row's number drawn
-    // and the row written, and the list read back for the grid.
+    // for in the list, read, its product read, the row written with the
+    // number it draws, and the list read back for the grid.
     const QString numero = QStringLiteral("'000054321'");
     const double raw = bench::isqlMedianMs(
         s.path(),
@@ -136,11 +136,9 @@ ZUV_BANCADA(vendas)
             "where NUMERO = " + numero,
             "select CODIGO, FRETE, PERDA, CUSTO_PRODUCAO, CUSTO_FIXO, CUSTO_INSUMOS, GANHO_LIQ, VL_VENDA from PRODUTOS "
             "where CODIGO = " + QString::number(codpro),
-            "select gen_id(GEN_X_MOVITEMP_ID, 1) from RDB$DATABASE",
-            "commit",
             "insert into X_MOVITEMP (COD1, USUARIO, N_FABRICANTE, COD_PRODUTO, DESCRICAO, QTDE, QTDE_M2, COMPRIMENTO, "
             "LARGURA, PRECO_UNIT, TOTAL_VISTA, UN, UM, LINHA) values (gen_id(GEN_X_MOVITEMP_ID, 1), 11, " + numero +
-                ", '1', 'CHAPA', 1, 5.6, 2.8, 2, 100, 560, 'M2', 'M2', '1')",
+                ", '1', 'CHAPA', 1, 5.6, 2.8, 2, 100, 560, 'M2', 'M2', '1') returning COD1",
             "commit",
             "select * from X_MOVITEMP where USUARIO = 11 order by AMBIENTE, JUNTA, COD1",
         }.join("; "),
@@ -210,10 +208,8 @@ ZUV_BANCADA(vendas)
                 "select RT from PARAM",
                 "select CL from PARAM",
                 "select CONTROLE from PARAM",
-                "select gen_id(GEN_X_MOVITEMP_ID, 1) from RDB$DATABASE",
-                "commit",
                 "insert into X_MOVITEMP (COD1, USUARIO, COD_PRODUTO, DESCRICAO, QTDE, TOTAL_VISTA) values "
-                "(gen_id(GEN_X_MOVITEMP_ID, 1), " + QString::number(outro) + ", '8', 'PRODUTO 8', 1, 10)",
+                "(gen_id(GEN_X_MOVITEMP_ID, 1), " + QString::number(outro) + ", '8', 'PRODUTO 8', 1, 10) returning COD1",
                 "commit",
                 "select * from X_MOVITEMP where USUARIO = " + QString::number(outro) + " order by AMBIENTE, JUNTA, COD1",
                 "select VL_VENDA, CUSTO, PERDA, COMISSAO1, DESCRICAO from PRODUTOS where CODIGO = 8",

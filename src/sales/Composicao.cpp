@@ -245,8 +245,8 @@ void compoeSalas(kit::db::Transaction& tr, int usuario)
 {
     executa(tr, "delete from X_AMBIENTE where USUARIO = :USUARIO", {{"USUARIO", usuario}});
     for (const QString& sala : salasDosItens(itensDoUsuario(tr, usuario)))
-        executa(tr, "insert into X_AMBIENTE (COD1, NOME, USUARIO) values (:COD1, :NOME, :USUARIO)",
-                {{"COD1", tr.database()->generatorValue("GEN_X_AMBIENTE_ID")}, {"NOME", sala}, {"USUARIO", usuario}});
+        executa(tr, "insert into X_AMBIENTE (COD1, NOME, USUARIO) values (gen_id(GEN_X_AMBIENTE_ID, 1), :NOME, :USUARIO)",
+                {{"NOME", sala}, {"USUARIO", usuario}});
 }
 
 void compoeLinhas(kit::db::Transaction& tr, int usuario)
@@ -282,8 +282,8 @@ void compoeResumo(kit::db::Transaction& tr, int usuario)
     const auto resumo = linhasDeResumo(itens, descricao);
     gravaLinhasCompostas(tr, Tabela::Resumo, usuario, resumo);
     for (const QString& g : gruposDoResumo(resumo))
-        executa(tr, "insert into X_AMBIENTE (COD1, NOME, USUARIO) values (:COD1, :NOME, :USUARIO)",
-                {{"COD1", tr.database()->generatorValue("GEN_X_AMBIENTE_ID")}, {"NOME", g}, {"USUARIO", usuario}});
+        executa(tr, "insert into X_AMBIENTE (COD1, NOME, USUARIO) values (gen_id(GEN_X_AMBIENTE_ID, 1), :NOME, :USUARIO)",
+                {{"NOME", g}, {"USUARIO", usuario}});
 }
 
 std::vector<LinhaComposta> leLinhas(kit::db::Transaction& tr, Tabela tabela, int usuario)

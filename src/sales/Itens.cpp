@@ -119,14 +119,15 @@ QVariantMap valoresDoItem(const ItemTrabalho& it)
 
 int gravaItem(kit::db::Transaction& tr, const ItemTrabalho& it)
 {
-    const int cod1 = static_cast<int>(tr.database()->generatorValue("GEN_X_MOVITEMP_ID"));
-    QVariantMap v = valoresDoItem(it);
-    QStringList colunas = v.keys();
-    v.insert("COD1", cod1);
-    executa(tr,
-            "insert into X_MOVITEMP (COD1, " + colunas.join(", ") + ") values (:COD1, :" + colunas.join(", :") + ")",
-            v);
-    return cod1;
+    // The key taken by the insert itself: one statement, in the caller's
+    // transaction, instead of a transaction of its own for the generator.
+    const QVariantMap v = valoresDoItem(it);
+    const QStringList colunas = v.keys();
+    return static_cast<int>(escalar(tr,
+                                    "insert into X_MOVITEMP (COD1, " + colunas.join(", ") +
+                                        ") values (gen_id(GEN_X_MOVITEMP_ID, 1), :" + colunas.join(", :") +
+                                        ") returning COD1",
+                                    v));
 }
 
 bool regravaItem(kit::db::Transaction& tr, int cod1, const ItemTrabalho& it)

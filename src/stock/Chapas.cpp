@@ -55,7 +55,9 @@ LoteGravado gravaLote(kit::db::Transaction& tr, const Lote& l)
         ":ALTURA, :QTDE_M2, :VL_CUSTO, :VL_VENDA, :CODPRO, :CODFOR, :NLOTE, :ENTRADA, :DATA, :MOEDA, '0', :RETALHO, "
         ":CAVALETE)");
     for (int i = 0; i < l.nchapas; ++i) {
-        const qint64 codigo = db.generatorValue("GEN_CHAPA_ID");
+        // Drawn in the receipt's own transaction: a transaction of its own per
+        // slab cost more than the slab's insert.
+        const qint64 codigo = escalar(tr, "select gen_id(GEN_CHAPA_ID, 1) from RDB$DATABASE", {});
         const QString numero = numeroDaChapa(codigo);
         // A slab without a number could be neither found, labelled nor sold.
         if (numero.isEmpty())

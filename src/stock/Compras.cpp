@@ -90,7 +90,8 @@ void gravaLinhas(kit::db::Transaction& tr, const Compra& c, int codigo)
         ":N_ENTRADA, :COD_FOR, :FORNECEDOR, :N_FABRICANTE, :COD_PRO, :PRODUTO, :DATA_ENTRADA, :DATA_MOVIMENTO, "
         ":QTDE, :VALOR, :PLCON_H, :PLCON_D, :COMP, :ALTURA, :QTDE_M2, :VL_TOTAL, '2')");
     for (const Item& i : c.itens) {
-        linha.setParam("CODIGO", db.generatorValue("GEN_ENTRADA1_ID"));
+        // Drawn in the purchase's own transaction, not one of its own a line.
+        linha.setParam("CODIGO", data::escalar(tr, "select gen_id(GEN_ENTRADA1_ID, 1) from RDB$DATABASE", {}));
         linha.setParam("N_ENTRADA", codigo);
         linha.setParam("COD_FOR", c.codFor);
         linha.setParam("FORNECEDOR", c.fornecedor.left(50));
