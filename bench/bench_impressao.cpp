@@ -5,8 +5,8 @@
 // when the time per page holds as the document grows.
 //
 // The product and service window's print lines of a 500-line order, in the
-// plain and the joined room compositions, beside the same rows written raw
-// through isql-fb; then the model-4 quote and the sale confirmation laid
+// plain and the joined room compositions, beside the same statements (the
+// list read, its rooms and lines written) run raw through isql-fb; then the model-4 quote and the sale confirmation laid
 // out over those lines.
 #include "Bancadas.h"
 #include "BenchSupport.h"
@@ -92,11 +92,22 @@ std::vector<sales::ItemComposto> itensDeProdutos(int n)
 
 QString literal(const QString& s) { return s.isEmpty() ? QStringLiteral("null") : "'" + QString(s).replace("'", "''") + "'"; }
 
-// The composed lines as plain inserts with literal values, in one
-// transaction rolled back, so that each run starts alike.
-QString insercoesBrutas(const std::vector<sales::LinhaComposta>& linhas)
+// The composition's statements as the program runs them, with literal
+// values, in one transaction rolled back so that each run starts alike: the
+// rooms of the list written again, the list read with the columns only the
+// composition takes, and the composed lines written over the old ones.
+QString composicaoBruta(const std::vector<sales::ItemComposto>& itens, const std::vector<sales::LinhaComposta>& linhas)
 {
-    QStringList sql{QString("delete from X_MOVITEMP2 where USUARIO = %1").arg(kUsuario)};
+    const QString usuario = QString::number(kUsuario);
+    const QString lista = "select * from X_MOVITEMP where USUARIO = " + usuario + " order by AMBIENTE, JUNTA, COD1";
+    QStringList sql{"delete from X_AMBIENTE where USUARIO = " + usuario, lista};
+    std::vector<sales::ItemTrabalho> trabalho;
+    for (const sales::ItemComposto& ic : itens) trabalho.push_back(ic.item);
+    for (const QString& sala : sales::salasDosItens(trabalho))
+        sql << QString("insert into X_AMBIENTE (COD1, NOME, USUARIO) values (gen_id(GEN_X_AMBIENTE_ID, 1), %1, %2)")
+                   .arg(literal(sala), usuario);
+    sql << "select COD1, COND_PGTO, N_VENDAS from X_MOVITEMP where USUARIO = " + usuario << lista;
+    sql << QString("delete from X_MOVITEMP2 where USUARIO = %1").arg(kUsuario);
     for (const sales::LinhaComposta& l : linhas)
         sql << QString("insert into X_MOVITEMP2 (COD1, USUARIO, TIPO, COND_PGTO, N_FABRICANTE, COD_PRODUTO, "
                        "DESCRICAO, QTDE, QTDE_M2, UM, UN, TOTAL_VISTA, COMPRIMENTO, LARGURA, AMBIENTE, LINHA, "
@@ -115,10 +126,10 @@ QString insercoesBrutas(const std::vector<sales::LinhaComposta>& linhas)
     return sql.join(";\n");
 }
 
-void gravaItensDeProdutos(const std::vector<sales::ItemComposto>& itens)
+void gravaItensDeProdutos(kit::db::Connection& db, const std::vector<sales::ItemComposto>& itens)
 {
-    DM->IBDatabase1.executeImmediate("delete from X_MOVITEMP");
-    kit::db::Transaction tr(&DM->IBDatabase1);
+    db.executeImmediate("delete from X_MOVITEMP");
+    kit::db::Transaction tr(&db);
     for (const sales::ItemComposto& ic : itens) sales::gravaItem(tr, ic.item);
     tr.commit();
 }
@@ -141,16 +152,19 @@ ZUV_BANCADA(impressao)
     s.exec("execute block as declare i integer = 1; begin while (i <= 20) do begin "
            "insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, PESO) values (:i, 'GRANITO ' || :i, '1', 2); "
            "i = i + 1; end end");
-    s.db().close();
-
-    // The raw writes first, while nothing else holds the database open.
+    // The raw side first, while nothing else holds the database open, over
+    // the same list the program composes.
     const auto itensProdutos = itensDeProdutos(kItensProdutos);
+    gravaItensDeProdutos(s.db(), itensProdutos);
+    s.db().close();
     const sales::ComposicaoLinhas composicoes[] = {sales::ComposicaoLinhas::Simples,
                                                    sales::ComposicaoLinhas::SalasJuntas};
     double brutos[2];
     for (int k = 0; k < 2; ++k)
         brutos[k] = bench::isqlMedianMs(
-            s.path(), insercoesBrutas(sales::linhasDeImpressaoProdutos(itensProdutos, composicoes[k], false)), kRuns);
+            s.path(),
+            composicaoBruta(itensProdutos, sales::linhasDeImpressaoProdutos(itensProdutos, composicoes[k], false)),
+            kRuns);
 
     QTemporaryDir dir;
     bench::writeProgramConfig(dir.path(), s.path());
@@ -181,7 +195,7 @@ ZUV_BANCADA(impressao)
     }
 
     // The product and service order: compose, then lay out over the lines.
-    gravaItensDeProdutos(itensProdutos);
+    gravaItensDeProdutos(DM->IBDatabase1, itensProdutos);
     const char* nomes[] = {"compose 500 product lines, plain", "compose 500 product lines, joined room"};
     for (int k = 0; k < 2; ++k) {
         const double ms = bench::medianMs(kRuns, [&] {
