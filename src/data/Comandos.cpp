@@ -93,6 +93,11 @@ qint64 escalar(kit::db::Transaction& tr, const QString& sql, const QVariantMap& 
     return q.eof() ? 0 : q.field(0).asInteger();
 }
 
+qint64 proximoValor(kit::db::Transaction& tr, const QString& gerador)
+{
+    return escalar(tr, QStringLiteral("select gen_id(%1, 1) from RDB$DATABASE").arg(identificador(gerador)), {});
+}
+
 QStringList primeiraColuna(kit::db::Transaction& tr, const QString& sql, const QVariantMap& params)
 {
     Query q(tr.database(), &tr);

@@ -44,6 +44,11 @@ int altera(kit::db::Transaction& tr, const QString& tabela, const QVariantMap& c
 // for counts and single keys.
 qint64 escalar(kit::db::Transaction& tr, const QString& sql, const QVariantMap& params);
 
+// The next value of the generator `gerador` (a plain identifier of the
+// schema), drawn in the caller's transaction: a key needed before its row
+// is written costs one statement, not a transaction of its own.
+qint64 proximoValor(kit::db::Transaction& tr, const QString& gerador);
+
 // The first column of every row, as text.
 QStringList primeiraColuna(kit::db::Transaction& tr, const QString& sql, const QVariantMap& params);
 

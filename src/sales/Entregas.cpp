@@ -304,7 +304,7 @@ ResultadoEntrega gravaEntrega(kit::db::Transaction& tr, const DadosEntrega& d)
     ResultadoEntrega r;
     r.sequencia = entregasDoPedido(tr, d.pedido).ultimaSequencia + 1;
     r.orcOrigem = (QString::number(d.pedido) + "/" + QString::number(r.sequencia)).left(10);
-    r.codigo = static_cast<int>(tr.database()->generatorValue("GEN_MOVENTREGA_ID"));
+    r.codigo = static_cast<int>(data::proximoValor(tr, "GEN_MOVENTREGA_ID"));
     data::insere(tr, "MOVENTREGA", cabecalhoDaEntrega(d, r, leCliente(tr, d.codcli)));
 
     const EscolhaEntrega e = escolheItens(itens, d.parametroEntrega, d.semItens);

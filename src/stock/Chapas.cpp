@@ -25,7 +25,7 @@ LoteGravado gravaLote(kit::db::Transaction& tr, const Lote& l)
     const QVariant data = l.data.isValid() ? QVariant(l.data.startOfDay()) : QVariant();
 
     LoteGravado gravado;
-    gravado.codigo = static_cast<int>(db.generatorValue("GEN_CONCHAPA_ID"));
+    gravado.codigo = static_cast<int>(data::proximoValor(tr, "GEN_CONCHAPA_ID"));
     executa(tr,
             "insert into CONCHAPA (CODIGO, ENTRADA, CODPRO, DESCRICAO, CODFOR, FORNECEDOR, DATA, NCHAPA, LOTE, COMP, "
             "ALTURA, QTDE_M2, TOTAL_M2, VL_CUSTO, VL_VENDA, MOEDA) values (:CODIGO, :ENTRADA, :CODPRO, :DESCRICAO, "
@@ -55,9 +55,7 @@ LoteGravado gravaLote(kit::db::Transaction& tr, const Lote& l)
         ":ALTURA, :QTDE_M2, :VL_CUSTO, :VL_VENDA, :CODPRO, :CODFOR, :NLOTE, :ENTRADA, :DATA, :MOEDA, '0', :RETALHO, "
         ":CAVALETE)");
     for (int i = 0; i < l.nchapas; ++i) {
-        // Drawn in the receipt's own transaction: a transaction of its own per
-        // slab cost more than the slab's insert.
-        const qint64 codigo = escalar(tr, "select gen_id(GEN_CHAPA_ID, 1) from RDB$DATABASE", {});
+        const qint64 codigo = data::proximoValor(tr, "GEN_CHAPA_ID");
         const QString numero = numeroDaChapa(codigo);
         // A slab without a number could be neither found, labelled nor sold.
         if (numero.isEmpty())

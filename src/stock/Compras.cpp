@@ -39,7 +39,7 @@ QVariantMap cabecalho(const Compra& c)
 
 int insereCabecalho(kit::db::Transaction& tr, const Compra& c, QVariantMap cab)
 {
-    const int codigo = static_cast<int>(tr.database()->generatorValue("GEN_ENTRADA_ID"));
+    const int codigo = static_cast<int>(data::proximoValor(tr, "GEN_ENTRADA_ID"));
     cab["CODIGO"] = codigo;
     cab["N_ENTRADA"] = c.numero;
     cab["USUARIO"] = textoOuNulo(c.usuario.left(30));
@@ -90,8 +90,7 @@ void gravaLinhas(kit::db::Transaction& tr, const Compra& c, int codigo)
         ":N_ENTRADA, :COD_FOR, :FORNECEDOR, :N_FABRICANTE, :COD_PRO, :PRODUTO, :DATA_ENTRADA, :DATA_MOVIMENTO, "
         ":QTDE, :VALOR, :PLCON_H, :PLCON_D, :COMP, :ALTURA, :QTDE_M2, :VL_TOTAL, '2')");
     for (const Item& i : c.itens) {
-        // Drawn in the purchase's own transaction, not one of its own a line.
-        linha.setParam("CODIGO", data::escalar(tr, "select gen_id(GEN_ENTRADA1_ID, 1) from RDB$DATABASE", {}));
+        linha.setParam("CODIGO", data::proximoValor(tr, "GEN_ENTRADA1_ID"));
         linha.setParam("N_ENTRADA", codigo);
         linha.setParam("COD_FOR", c.codFor);
         linha.setParam("FORNECEDOR", c.fornecedor.left(50));
