@@ -203,11 +203,7 @@ ZUV_BANCADA(vendas)
                 "select IND_SER from PARAM",
                 "select CODIGO, UM, INDICE from SERVICO where CODIGO = 0",
                 "select * from PRODUTOS where CODIGO = 60",
-                "select ACRESCIMO from PARAM",
-                "select IND_SER from PARAM",
-                "select RT from PARAM",
-                "select CL from PARAM",
-                "select CONTROLE from PARAM",
+                "select CONTROLE, CL, RT, IND_SER, ACRESCIMO from PARAM",
                 "insert into X_MOVITEMP (COD1, USUARIO, COD_PRODUTO, DESCRICAO, QTDE, TOTAL_VISTA) values "
                 "(gen_id(GEN_X_MOVITEMP_ID, 1), " + QString::number(outro) + ", '8', 'PRODUTO 8', 1, 10) returning COD1",
                 "commit",

@@ -321,6 +321,18 @@ QString TF_Vendas::parametro(const char* campo) const
 
 QString TF_Vendas::controle() const { return parametro("CONTROLE"); }
 
+QStringList TF_Vendas::parametros(std::initializer_list<const char*> campos) const
+{
+    QStringList nomes;
+    for (const char* c : campos) nomes << QLatin1String(c);
+    kit::db::Query q(const_cast<kit::db::Transaction&>(Consulta).database(), &const_cast<kit::db::Transaction&>(Consulta));
+    q.setSql(QStringLiteral("select %1 from PARAM").arg(nomes.join(QStringLiteral(", "))));
+    q.open();
+    QStringList valores;
+    for (int i = 0; i < nomes.size(); ++i) valores << (q.eof() ? QString() : q.field(i).asString());
+    return valores;
+}
+
 void TF_Vendas::FormShow()
 {
     comecaExibicao();

@@ -192,6 +192,8 @@ private:
     bool clienteEVendedor();
     QString controle() const;
     QString parametro(const char* campo) const;
+    // Several settings read in one statement, in the order asked.
+    QStringList parametros(std::initializer_list<const char*> campos) const;
     sales::RegrasPreco regras() const;
     std::optional<sales::ProdutoVenda> produto(const QString& codigo);
     sales::ServicoVenda servico(int codigo);

@@ -238,8 +238,8 @@ void TF_Vendas::zeraEntrada()
 
 sales::RegrasPreco TF_Vendas::regras() const
 {
-    return sales::RegrasPreco::dosParametros(controle(), parametro("CL"), parametro("RT"), parametro("IND_SER"),
-                                             parametro("ACRESCIMO"));
+    const QStringList p = parametros({"CONTROLE", "CL", "RT", "IND_SER", "ACRESCIMO"});
+    return sales::RegrasPreco::dosParametros(p[0], p[1], p[2], p[3], p[4]);
 }
 
 std::optional<sales::ProdutoVenda> TF_Vendas::produto(const QString& codigo)
