@@ -67,6 +67,19 @@ TEST_F(Comandos, ANameThatIsNoIdentifierNeverReachesTheDatabase)
     EXPECT_THROW(data::insere(tr, "GRUPOS", {{"DESCRICAO) values ('X'); --", "X"}}), std::invalid_argument);
     EXPECT_THROW(data::insere(tr, "GRUPOS", ok, "CODIGO, DESCRICAO"), std::invalid_argument);
     EXPECT_THROW(data::altera(tr, "GRUPOS", ok, {{"1 = 1 or CODIGO", 1}}), std::invalid_argument);
+    EXPECT_THROW(data::proximoValor(tr, "GEN_GRUPOS_ID, 100) from RDB$DATABASE --"), std::invalid_argument);
+    tr.rollback();
+}
+
+TEST_F(Comandos, AKeyDrawnInTheOperationsTransactionFollowsItsGeneratorAndOutlivesARollback)
+{
+    tr.start();
+    const qint64 primeiro = data::proximoValor(tr, "GEN_GRUPOS_ID");
+    EXPECT_EQ(data::proximoValor(tr, "GEN_GRUPOS_ID"), primeiro + 1);
+    tr.rollback();
+    // A generator is outside the transaction: a key once drawn is never given again.
+    tr.start();
+    EXPECT_EQ(data::proximoValor(tr, "GEN_GRUPOS_ID"), primeiro + 2);
     tr.rollback();
 }
 
