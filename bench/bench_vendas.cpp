@@ -199,8 +199,7 @@ ZUV_BANCADA(vendas)
             s.path(),
             QStringList{
                 "select * from PRODUTOS where CODIGO = 60",
-                "select CONTROLE from PARAM",
-                "select IND_SER from PARAM",
+                "select IND_SER, CONTROLE from PARAM",
                 "select CODIGO, UM, INDICE from SERVICO where CODIGO = 0",
                 "select * from PRODUTOS where CODIGO = 60",
                 "select CONTROLE, CL, RT, IND_SER, ACRESCIMO from PARAM",

@@ -338,9 +338,10 @@ void TF_Vendas::recebeProduto(const QString& codigo, int codigoServico)
     produto_ = *p;
     leEntrada(doc.item, *this);
     const bool alterando = doc.estado.alteraItem == QLatin1String("3");
-    const sales::CamposAbertos a =
-        sales::preencheDaPesquisa(doc.item, *p, servico(codigoServico),
-                                  parametro("IND_SER").trimmed() == QLatin1String("1"), alterando, controle());
+    const QStringList ajustes = parametros({"IND_SER", "CONTROLE"});
+    const sales::CamposAbertos a = sales::preencheDaPesquisa(doc.item, *p, servico(codigoServico),
+                                                             ajustes[0].trimmed() == QLatin1String("1"), alterando,
+                                                             ajustes[1]);
     mostraItem();
     if (!alterando) abreEntrada(true, a.comprimentoLargura, a.acrescimo);
     SpeedButton9->setEnabled(true);
