@@ -7,6 +7,7 @@
 #include "Bancadas.h"
 #include "BenchSupport.h"
 
+#include "data/Comandos.h"
 #include "data/Sessao.h"
 #include "reports/AnaliseObra.h"
 #include "reports/EstatisticaMarketing.h"
@@ -120,14 +121,6 @@ const char* kObra =
     "select DATA, NOMCLI, VENDEDOR, COMISSAO_ARQ from COMIARQ where C_VENDA = 1234 and COMISSAO_ARQ > 0 "
     "order by DATA, CODIGO";
 
-// A value as a literal of the raw side's statements.
-QString literal(const QVariant& v)
-{
-    if (!v.isValid() || v.isNull()) return QStringLiteral("null");
-    if (v.typeId() == QMetaType::QString) return "'" + v.toString().replace('\'', "''") + "'";
-    return QString::number(v.toDouble(), 'g', 17);
-}
-
 // The writes of the sales detail as the program makes them: the user's
 // work rows cleared, then one insert a product and one a best seller.
 QString gravacaoVendasPorProduto(const reports::DadosRelvenp& d)
@@ -137,11 +130,13 @@ QString gravacaoVendasPorProduto(const reports::DadosRelvenp& d)
         sql << QStringLiteral("delete from %1 where USUARIO = 1").arg(QLatin1String(t));
         sql << QStringLiteral("delete from %1 where USUARIO is null").arg(QLatin1String(t));
     }
+    // The work rows' own insert, its values written in.
     auto insere = [&](const char* tabela, const QStringList& colunas, const QVariantList& valores) {
-        QStringList v;
-        for (const QVariant& x : valores) v << literal(x);
-        sql << QStringLiteral("insert into %1 (COD1, %2, USUARIO) values (gen_id(GEN_%1_ID, 1), %3, 1)")
-                   .arg(QLatin1String(tabela), colunas.join(", "), v.join(", "));
+        kit::db::Query q;
+        q.setSql(data::textoInsercao(tabela, QStringList(colunas) << "USUARIO", "COD1"));
+        for (int i = 0; i < colunas.size(); ++i) q.setParam(colunas[i], valores[i]);
+        q.setParam("USUARIO", 1);
+        sql << bench::literal(q);
     };
     const QStringList colunas{"COD_PRODUTO", "DESCRICAO", "LINHA", "TOTAL_VISTA", "QTDE", "QTDE_M2", "UM",
                               "PR_FRETE", "PR_ICMS_D", "PR_CUSTO_PRODUCAO", "PR_CUSTO_FIXO", "PR_CUSTO_INSUMOS",

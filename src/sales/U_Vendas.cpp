@@ -312,12 +312,7 @@ void TF_Vendas::ligaCabecalho()
 // ---------------------------------------------------------------------------
 // Opening and closing
 
-QString TF_Vendas::parametro(const char* campo) const
-{
-    const QStringList v = data::primeiraColuna(const_cast<kit::db::Transaction&>(Consulta),
-                                               QStringLiteral("select %1 from PARAM").arg(QLatin1String(campo)), {});
-    return v.isEmpty() ? QString() : v.first();
-}
+QString TF_Vendas::parametro(const char* campo) const { return parametros({campo}).constFirst(); }
 
 QString TF_Vendas::controle() const { return parametro("CONTROLE"); }
 
@@ -325,7 +320,8 @@ QStringList TF_Vendas::parametros(std::initializer_list<const char*> campos) con
 {
     QStringList nomes;
     for (const char* c : campos) nomes << QLatin1String(c);
-    kit::db::Query q(const_cast<kit::db::Transaction&>(Consulta).database(), &const_cast<kit::db::Transaction&>(Consulta));
+    auto& tr = const_cast<kit::db::Transaction&>(Consulta);
+    kit::db::Query q(tr.database(), &tr);
     q.setSql(QStringLiteral("select %1 from PARAM").arg(nomes.join(QStringLiteral(", "))));
     q.open();
     QStringList valores;
