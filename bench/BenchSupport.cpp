@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -249,61 +250,110 @@ bool puroFalhou = false;
 
 bool ladoPuroFalhou() { return puroFalhou; }
 
-double isqlMedianMs(const QString& database, const QString& select, int runs)
+namespace {
+
+// What one isql-fb run printed: the server's clock before each timed group
+// and after the last, in milliseconds.
+struct SaidaIsql {
+    bool ok = false;
+    std::vector<double> marcas;
+};
+
+const QString kMarca = QStringLiteral(
+    "select 'ZUVT', datediff(millisecond from timestamp '2000-01-01 00:00' to current_timestamp) "
+    "from rdb$database;\n");
+
+// `grupos` groups of `vezes` runs of `select`, each group between two marks
+// of the server's clock; the first group only warms the cache, as the
+// program's own attachment is warm.
+SaidaIsql rodaIsql(const QString& database, const QString& select, int grupos, int vezes)
 {
+    SaidaIsql saida;
     const QString isql = QStandardPaths::findExecutable("isql-fb");
-    if (isql.isEmpty()) return -1;
-    // One attachment for every run: the script repeats the statements, once
-    // more first to warm the cache as the program's own attachment is, and
-    // isql-fb reports each statement's own elapsed time (SET STATS), so its
-    // start and the engine's attach stay out of the figure. The statements
-    // run in the transactions the program runs them in (read committed,
-    // record version, no wait), kept after each commit: isql-fb's own
-    // default, a snapshot, reads a long list about a fifth quicker than any
-    // workstation may, since each must see what the others commit.
+    if (isql.isEmpty()) return saida;
+    // The statements run in the transactions the program runs them in (read
+    // committed, record version, no wait), kept after each commit: isql-fb's
+    // own default, a snapshot, reads a long list about a fifth quicker than
+    // any workstation may, since each must see what the others commit.
     QString script = QStringLiteral(
         "set keep_tran_params on;\nset transaction read committed record_version no wait;\n"
-        "set heading off;\nset stats on;\n");
-    for (int i = 0; i <= runs; ++i) script += select + QStringLiteral(";\n");
-    script += QStringLiteral("quit;\n");
+        "set heading off;\n");
+    for (int g = 0; g < grupos; ++g) {
+        script += kMarca;
+        for (int i = 0; i < vezes; ++i) script += select + QStringLiteral(";\n");
+    }
+    script += kMarca + QStringLiteral("quit;\n");
     QTemporaryDir dir;
     const QString out = dir.path() + "/isql.out";
+    const QString err = dir.path() + "/isql.err";
     QProcess p;
     p.setStandardOutputFile(out);
-    p.setStandardErrorFile(dir.path() + "/isql.err");
+    p.setStandardErrorFile(err);
     p.start(isql, {"-q", "-user", "SYSDBA", "-password", "masterkey", "-ch", "ISO8859_1", database});
     p.waitForStarted();
     p.write(script.toLatin1());
     p.closeWriteChannel();
     p.waitForFinished(-1);
-    // A database still attached by this process is locked against isql-fb
-    // (embedded engine): a failed run is no figure.
-    std::vector<double> elapsed;
     QFile f(out);
     if (p.exitCode() == 0 && f.open(QIODevice::ReadOnly)) {
         while (!f.atEnd()) {
             const QByteArray l = f.readLine().trimmed();
-            if (l.startsWith("Elapsed time=")) elapsed.push_back(l.mid(13).trimmed().split(' ').front().toDouble() * 1000);
+            if (l.startsWith("ZUVT")) saida.marcas.push_back(l.mid(4).trimmed().toDouble());
         }
     }
-    const size_t porVez = elapsed.size() / (runs + 1);
-    if (porVez == 0 || elapsed.size() % (runs + 1) != 0) {
+    // A database still attached by this process is locked against isql-fb
+    // (embedded engine), and a statement it refuses says why on its error
+    // output: either is no measure.
+    // Quitting with the last transaction open (a step that ends in no commit)
+    // only says so.
+    QFile erros(err);
+    const bool calado = !erros.open(QIODevice::ReadOnly) ||
+                        erros.readAll().replace("Rolling back work.", "").trimmed().isEmpty();
+    saida.ok = calado && saida.marcas.size() == static_cast<size_t>(grupos) + 1;
+    if (!saida.ok) {
         std::fprintf(stderr, "isql-fb failed on %s (is the database still attached?)\n", qPrintable(database));
         puroFalhou = true;
         // What isql-fb said: the statement that failed and why.
-        QFile erro(dir.path() + "/isql.err");
+        QFile erro(err);
         if (erro.open(QIODevice::ReadOnly)) std::fprintf(stderr, "%s\n", erro.read(2000).constData());
-        return -1;
     }
+    return saida;
+}
+
+// Median of the timed groups (the first only warmed up), each group's span on
+// the server's clock divided by its runs.
+double medianaDosGrupos(const SaidaIsql& s, int vezes)
+{
     std::vector<double> v;
-    for (int r = 1; r <= runs; ++r) {
-        double ms = 0;
-        for (size_t i = 0; i < porVez; ++i) ms += elapsed[r * porVez + i];
-        v.push_back(ms);
-    }
+    for (size_t g = 1; g + 1 < s.marcas.size(); ++g) v.push_back((s.marcas[g + 1] - s.marcas[g]) / vezes);
     std::sort(v.begin(), v.end());
-    // isql-fb reports whole milliseconds: a quicker statement reads as 0.5 ms.
-    return std::max(v[v.size() / 2], 0.5);
+    return v[v.size() / 2];
+}
+
+}  // namespace
+
+double isqlMedianMs(const QString& database, const QString& select, int runs)
+{
+    if (QStandardPaths::findExecutable("isql-fb").isEmpty()) return -1;
+    // One attachment for every run, so isql-fb's start and the engine's
+    // attach stay out of the figure. A run is timed on the server's clock,
+    // from the statement before it to the statement after, as the program's
+    // step is timed from before its first statement to after its last.
+    // What isql-fb reports per statement (SET STATS) is whole milliseconds
+    // and leaves out part of each statement's turn: a step of several quick
+    // statements (a setting, a product) added up to a floor, and 1,000
+    // one-row reads showed 84 ms there against 225 ms between the marks.
+    const SaidaIsql primeira = rodaIsql(database, select, runs + 1, 1);
+    if (!primeira.ok) return -1;
+    const double estimativa = medianaDosGrupos(primeira, 1);
+    constexpr double kGrupoMinimoMs = 20;
+    if (estimativa >= kGrupoMinimoMs) return estimativa;
+    // The clock reads whole milliseconds too: a quick step runs several
+    // times in each group, so that each group lasts about 20 ms.
+    const int vezes = std::clamp(static_cast<int>(std::ceil(kGrupoMinimoMs / std::max(estimativa, 0.25))), 2, 80);
+    const SaidaIsql repetida = rodaIsql(database, select, runs + 1, vezes);
+    if (!repetida.ok) return -1;
+    return std::max(medianaDosGrupos(repetida, vezes), 0.01);
 }
 
 void printVs(const char* label, const Medida& m, double rawMs)
@@ -318,7 +368,7 @@ void printVs(const char* label, const Medida& m, double rawMs)
 void printVs(const char* label, double ms, double rawMs)
 {
     if (rawMs > 0)
-        std::printf("%-52s %9.1f ms   raw %9.1f ms   ratio %.2f\n", label, ms, rawMs, ms / rawMs);
+        std::printf("%-52s %9.1f ms   raw %9.2f ms   ratio %.2f\n", label, ms, rawMs, ms / rawMs);
     else
         std::printf("%-52s %9.1f ms   %s\n", label, ms,
                     puroFalhou ? "(raw side FAILED: isql-fb's message above)" : "(isql-fb not found)");

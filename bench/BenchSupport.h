@@ -133,10 +133,12 @@ double timeMs(const std::function<void()>& fn);
 double medianMs(int runs, const std::function<void()>& fn);
 
 // Median milliseconds of `select` (one statement or several, `;` between
-// them) run by isql-fb over `database` and every row read, as isql-fb reports
-// each statement's own elapsed time through one attachment reused for every
-// run (its start and attach left out; the first run only warms up). Whole
-// milliseconds, 0.5 at least; negative when isql-fb is missing or fails.
+// them) run by isql-fb over `database` and every row read, through one
+// attachment reused for every run (its start and attach left out; the first
+// run only warms up). Each run is timed on the server's clock between the
+// statements around it; a run under 20 ms is repeated within its timing so
+// that whole milliseconds don't round it away. Negative when isql-fb is
+// missing or fails.
 double isqlMedianMs(const QString& database, const QString& select, int runs);
 
 // Whether a raw side failed in this run (isql-fb refused a statement):
