@@ -192,8 +192,15 @@ QString sqlLista(const Periodo& p)
         .arg(isoData(p.de), isoData(p.ate));
 }
 const QString kSqlBusca = "Select * from MOVIMENTO_C Where TIPO = '1' and ID = '1' Order By Codigo";
-const QString kSqlBuscaPagina = "Select * from (Select first 200 * from MOVIMENTO_C Where TIPO = '1' and ID = '1' "
-                                "Order By CODIGO desc) Order By CODIGO";
+// What the search reads on opening: its two name lists, the newest page of
+// quotes and the items of the newest one, the row it stands on.
+const QString kSqlBuscaPagina =
+    QString("Select * from Funcionarios Where Setor = '1' and setor = '1' Order By Nome;\n"
+            "Select * from arquiteto;\n"
+            "Select * from (Select first 200 * from MOVIMENTO_C Where TIPO = '1' and ID = '1' "
+            "Order By CODIGO desc) Order By CODIGO;\n"
+            "Select * from MOVIMENTO_C1 Where N_VENDAS = %1 Order By N_VENDAS, I_VENDAS")
+        .arg(kQuoteCodigo);
 
 // What "Processar" runs for `f`, as literal statements over the same rows:
 // the list's first page (what its grid reads), the count per day, the day
@@ -462,7 +469,7 @@ ZUV_BANCADA(escala)
             w.Qy_Movimento.close();
         });
         bench::printVs("opening the order search (50,000 quotes)", ms, rawBusca);
-        bench::printVs("  (raw newest page alone)", ms, rawBuscaPagina);
+        bench::printVs("  (raw: its names, newest page and its items)", ms, rawBuscaPagina);
     }
 
     // The order list printed from the search, over a month and a year of

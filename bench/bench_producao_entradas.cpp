@@ -1,11 +1,12 @@
 // The production analysis and the entry report at scale: 20,000 production
 // items of 5,000 finished orders, 20,000 delivery items and 20,000 purchase
-// lines. Each gathering beside the same selects run raw through isql-fb
-// (each statement's own elapsed time), and the entry report laid out
+// lines. Each gathering beside the same statements run raw through isql-fb,
+// and the entry report laid out
 // over growing numbers of lines, its time per page.
 #include "Bancadas.h"
 #include "BenchSupport.h"
 
+#include "data/Comandos.h"
 #include "reports/AnaliseProducao.h"
 #include "reports/EntradaContabil.h"
 #include "reports/U_Relsai1.h"
@@ -62,16 +63,6 @@ const char* kProducaoSql =
     "from MOVIPRO o join MOVIPRO1 i on i.N_VENDA = o.CODIGO left join PRODUTOS p on p.CODIGO = i.COD_PRODUTO "
     "where o.DATA_PRODUCAO >= '01.01.2023' and o.DATA_PRODUCAO < '01.01.2027' and o.FINAL = '1' "
     "order by o.CODIGO, i.COD_PRODUTO, i.CODIGO";
-// The same rows written by the server itself (isql-fb quits without
-// committing): what writing the work rows costs the raw database.
-const char* kProducaoGravadaSql =
-    "delete from X_MOVITEMP where USUARIO = 1;\n"
-    "insert into X_MOVITEMP (COD1, USUARIO, COD_PRODUTO, DESCRICAO, LINHA, UM, QTDE_M2, QTDE) "
-    "select gen_id(GEN_X_MOVITEMP_ID, 1), 1, i.COD_PRODUTO, p.DESCRICAO, substring(p.LINHA from 1 for 1), p.UN, "
-    "i.M2_LANC, i.QTDE from MOVIPRO o join MOVIPRO1 i on i.N_VENDA = o.CODIGO left join PRODUTOS p on "
-    "p.CODIGO = i.COD_PRODUTO where o.DATA_PRODUCAO >= '01.01.2023' and o.DATA_PRODUCAO < '01.01.2027' and "
-    "o.FINAL = '1';\n"
-    "select count(*) from X_MOVITEMP where USUARIO = 1";
 const char* kEntregasSql =
     "select e.CODIGO, i.COD_PRODUTO, i.DESCRICAO, i.TIPO_ITEM, i.QTDE, i.QTDE_M2, i.UM from MOVENTREGA e join "
     "MOVENTREGA1 i on i.N_VENDAS = e.CODIGO where e.DATA >= '01.01.2023' and e.DATA < '01.01.2027' and "
@@ -83,6 +74,33 @@ const char* kEntradasSql =
     "EXTRACT(SECOND FROM l.DATA_MOVIMENTO), l.COD_PRO, l.PRODUTO, l.VALOR, l.QTDE, e.CODIGO, e.VLICMS, e.N_NOTA, "
     "e.CFOP, e.FORNECEDOR from ENTRADA1 l left join ENTRADA e on e.CODIGO = l.N_ENTRADA where l.DATA_MOVIMENTO >= "
     "'01.01.2023' and l.DATA_MOVIMENTO < '01.01.2027' order by l.DATA_MOVIMENTO, l.CODIGO";
+
+// What the analysis with its work rows written runs: the production read,
+// the user's work rows cleared, then the work rows' own insert once a row,
+// its values written in (isql-fb quits without committing).
+QString producaoGravada(const reports::AnaliseProducao& a)
+{
+    QStringList sql{kProducaoSql};
+    for (const char* t : {"X_MOVITEMP", "X_MOVITEMP1", "X_MOVITEMP2"})
+        sql << QStringLiteral("DELETE FROM %1 WHERE USUARIO = 1").arg(QLatin1String(t));
+    auto insere = [&](const char* tabela, const QStringList& colunas, const QVariantList& valores) {
+        kit::db::Query q;
+        q.setSql(data::textoInsercao(tabela, QStringList(colunas) << "USUARIO", "COD1"));
+        for (int i = 0; i < colunas.size(); ++i) q.setParam(colunas[i], valores[i]);
+        q.setParam("USUARIO", 1);
+        sql << bench::literal(q);
+    };
+    using data::textoOuNulo;
+    for (const reports::LinhaDeProducao& l : a.producao)
+        insere("X_MOVITEMP", {"COD_PRODUTO", "DESCRICAO", "LINHA", "UM", "QTDE_M2", "QTDE"},
+               {textoOuNulo(l.codProduto.left(10)), textoOuNulo(l.descricao.left(60)), textoOuNulo(l.linha.left(1)),
+                textoOuNulo(l.um.left(5)), l.qtdeM2, l.qtde});
+    for (const reports::ServicoProduzido& v : a.servicos)
+        insere("X_MOVITEMP2", {"COD_PRODUTO", "DESCRICAO", "QTDE", "UM"},
+               {textoOuNulo(v.codProduto.left(10)), textoOuNulo(v.descricao.left(60)), v.qtde,
+                textoOuNulo(v.um.left(5))});
+    return sql.join(";\n");
+}
 
 }  // namespace
 
@@ -96,19 +114,25 @@ ZUV_BANCADA(producao_entradas)
                 kOrdens * kItensPorOrdem, kOrdens * kItensPorOrdem, kEntradas, bench::timeMs([&] { povoa(s); }));
     std::fflush(stdout);
 
-    s.db().close();
-    const double raw[] = {bench::isqlMedianMs(s.path(), kProducaoSql, kRuns),
-                          bench::isqlMedianMs(s.path(), kEntregasSql, kRuns),
-                          bench::isqlMedianMs(s.path(), kEntradasSql, kRuns),
-                          bench::isqlMedianMs(s.path(), kProducaoGravadaSql, kRuns)};
-    s.db().open();
-
     const QDate de(2023, 1, 1), ate(2026, 12, 31);
     const auto le = [&](const std::function<void(kit::db::Transaction&)>& f) {
         kit::db::Transaction tr(&s.db());
         f(tr);
         tr.rollback();
     };
+    // The rows the analysis writes, for its raw side.
+    reports::AnaliseProducao analise;
+    le([&](auto& tr) { analise = reports::analisaProducao(tr, reports::FonteProducao::OrdensDeProducao, de, ate); });
+    const QString gravada = producaoGravada(analise);
+    std::printf("work rows written: %zu production, %zu services\n", analise.producao.size(), analise.servicos.size());
+
+    s.db().close();
+    const double raw[] = {bench::isqlMedianMs(s.path(), kProducaoSql, kRuns),
+                          bench::isqlMedianMs(s.path(), kEntregasSql, kRuns),
+                          bench::isqlMedianMs(s.path(), kEntradasSql, kRuns),
+                          bench::isqlMedianMs(s.path(), gravada, kRuns)};
+    s.db().open();
+
     bench::printVs("production analysis, production orders",
                    bench::medianMs(kRuns, [&] {
                        le([&](auto& tr) {
