@@ -1,7 +1,7 @@
 // The sales analyses over 100,000 order items, 20,000 production orders and
 // 50,000 cash-book rows: the sales detail by product, the marketing
 // statistics and the site analysis gathered, each beside the same selects
-// run raw through isql-fb (each statement's own elapsed time); and the sales
+// run raw through isql-fb (through one attachment, its start left out); and the sales
 // detail printout laid out over growing numbers of products, its time per
 // page.
 #include "Bancadas.h"

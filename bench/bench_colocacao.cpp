@@ -1,7 +1,7 @@
 // The installer account over 100,000 COMICOLO rows and 100,000 sale items:
 // choosing an installer in the labour payment (the account's rows and the
 // balance) and gathering the installer statement, each beside the same
-// selects run raw through isql-fb (each statement's own elapsed time); and
+// selects run raw through isql-fb (through one attachment, its start left out); and
 // the statement printout laid out over 1,250 to 5,000 movements, with its
 // time per page, which should stay flat as the pages grow.
 #include "Bancadas.h"

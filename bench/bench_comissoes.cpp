@@ -2,7 +2,7 @@
 // architect commission rows and 30,000 orders: the seller's and the
 // architect's commission report, the orders sold per seller, the seller's
 // statement and the architects' payable list gathered, each beside the same
-// selects run raw through isql-fb (each statement's own elapsed time); and
+// selects run raw through isql-fb (through one attachment, its start left out); and
 // the commission printout with its chart laid out over growing numbers
 // of lines, its time per page.
 #include "Bancadas.h"

@@ -3,8 +3,8 @@
 // by the server) beside the same aggregate run raw through isql-fb; one
 // debit posting (cash book, journal, balance, paid payable, commit) beside
 // its statements run raw, timed over a cash book of 10,000 rows and again
-// over 100,000. The raw figures are each statement's own elapsed time as
-// isql-fb reports it.
+// over 100,000. The raw figures are isql-fb's time for the statements,
+// through one attachment, its start left out.
 #include "Bancadas.h"
 #include "BenchSupport.h"
 

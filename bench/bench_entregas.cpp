@@ -1,8 +1,8 @@
 // The delivery orders at scale: 100,000 delivery orders with 300,000 items.
 // The search's opening list (the orders to deliver, standing on the last
 // with its items) and one keystroke of its client filter, timed as the
-// window does them, beside the same selects run raw through isql-fb (each
-// statement's own elapsed time); and the printed delivery order laid out
+// window does them, beside the same selects run raw through isql-fb
+// (through one attachment, its start left out); and the printed delivery order laid out
 // with growing numbers of items, its time per page.
 #include "Bancadas.h"
 #include "BenchSupport.h"

@@ -1,7 +1,7 @@
 // The money reports over 100,000 cash-book rows, 100,000 receivables and
 // 20,000 payables: the statement, the cash flow, the financial situation
 // and the receivables report gathered, each beside the same selects run raw
-// through isql-fb (each statement's own elapsed time); and the statement
+// through isql-fb (through one attachment, its start left out); and the statement
 // laid out over growing numbers of lines, its time per page.
 #include "Bancadas.h"
 #include "BenchSupport.h"

@@ -2,8 +2,8 @@
 // row, journal row, balance, commit) through the posting service, beside
 // the same three statements and commit run raw through isql-fb; and the
 // last-entries window opened on its last row, beside its select run raw.
-// The raw figures are each statement's own elapsed time as isql-fb reports
-// it, so that both sides time the statements alone.
+// The raw figures are isql-fb's time for the statements, through one
+// attachment, its start left out, so that both sides time the statements alone.
 #include "Bancadas.h"
 #include "BenchSupport.h"
 

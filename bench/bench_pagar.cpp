@@ -3,8 +3,8 @@
 // short list), beside the same selects run raw through
 // isql-fb; a payment of 50 marked titles (one transaction) beside its
 // statements run raw; and the payables report laid out over growing
-// numbers of titles, its time per page. The raw figures are each
-// statement's own elapsed time as isql-fb reports it.
+// numbers of titles, its time per page. The raw figures are
+// isql-fb's time for the statements, its start left out.
 #include "Bancadas.h"
 #include "BenchSupport.h"
 

@@ -2,8 +2,8 @@
 // searches of the production-order window by client and by number, one
 // keystroke at a time (the list and the items of the order under the
 // cursor, as far as the grids read them), each beside the same statements
-// run raw through isql-fb reading as many rows (each statement's own
-// elapsed time); and the list of production orders by state
+// run raw through isql-fb reading as many rows (through one attachment,
+// its start left out); and the list of production orders by state
 // laid out over 1,250 to 5,000 orders, with its time per page, which should
 // stay flat as the pages grow.
 #include "Bancadas.h"

@@ -1,7 +1,7 @@
 // The receivables follow-up by seller over 100,000 sale instalments of 200
 // sellers: the instalments read for the printout (one statement) and handed
 // to it, for every seller and then for one, beside the same statement run
-// raw through isql-fb (its own elapsed time). The layout, which has no raw
+// raw through isql-fb (its start left out). The layout, which has no raw
 // counterpart, is printed per page, for a tenth of the rows and for all of
 // them, to show it grows linearly with the pages.
 #include "Bancadas.h"
