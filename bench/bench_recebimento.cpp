@@ -5,9 +5,11 @@
 // conflicts and the median time per confirmation (the receipt's statements
 // and its commit).
 //
-// Needs the server (scripts/fbserver.sh start); reads ZUV_FB_SERVER (default
-// localhost), ZUV_FB_DBDIR (default /var/tmp/zuv_fbserver/db),
-// ZUV_FB_PASSWORD (default masterkey) and ZUV_SCHEMA_DIR.
+// Needs the server (scripts/fbserver.sh start) named by ZUV_FB_SERVER
+// (without it, it says so and measures nothing, as the other benchmarks of
+// several workstations do); reads ZUV_FB_DBDIR (default
+// /var/tmp/zuv_fbserver/db), ZUV_FB_PASSWORD (default masterkey) and
+// ZUV_SCHEMA_DIR.
 #include "Bancadas.h"
 #include "kit/db/Db.h"
 #include "kit/db/Schema.h"
@@ -128,7 +130,11 @@ double mediana(std::vector<double> v)
 ZUV_BANCADA(recebimento)
 {
     QCoreApplication app(argc, argv);
-    const QString host = env("ZUV_FB_SERVER", "localhost");
+    const QString host = qEnvironmentVariable("ZUV_FB_SERVER");
+    if (host.isEmpty()) {
+        std::printf("two workstations receiving: no server (set ZUV_FB_SERVER and ZUV_FB_DBDIR)\n");
+        return 0;
+    }
     const QString dir = env("ZUV_FB_DBDIR", "/var/tmp/zuv_fbserver/db");
     const QString schema = env("ZUV_SCHEMA_DIR", ZUV_BENCH_SCHEMA_DIR);
     const QString banco = host + ":" + dir + "/bench_" + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".fdb";
