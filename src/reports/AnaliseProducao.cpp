@@ -4,21 +4,36 @@
 #include "forms/Relatorio.h"
 #include "reports/Trabalho.h"
 
+#include <QHash>
+
 #include <optional>
-#include <set>
 
 namespace reports {
 
 namespace {
 
-// The service row of that product code, appended when there is none.
-ServicoProduzido& servicoDe(std::vector<ServicoProduzido>& servicos, const QString& codigo)
-{
-    for (ServicoProduzido& s : servicos)
-        if (s.codProduto == codigo) return s;
-    servicos.push_back({codigo, {}, 0, {}});
-    return servicos.back();
-}
+// The service rows by product code, in the order they were first met: a
+// period's items are many, its services few.
+class Servicos {
+public:
+    explicit Servicos(std::vector<ServicoProduzido>& v) : v_(v)
+    {
+        for (size_t i = 0; i < v_.size(); ++i) posicao_.insert(v_[i].codProduto, i);
+    }
+    // The service row of that product code, appended when there is none.
+    ServicoProduzido& de(const QString& codigo)
+    {
+        const auto it = posicao_.constFind(codigo);
+        if (it != posicao_.constEnd()) return v_[*it];
+        posicao_.insert(codigo, v_.size());
+        v_.push_back({codigo, {}, 0, {}});
+        return v_.back();
+    }
+
+private:
+    std::vector<ServicoProduzido>& v_;
+    QHash<QString, size_t> posicao_;
+};
 
 // Opens `q` on the period, its last day whole.
 void abreNoPeriodo(kit::db::Query& q, const QDate& de, const QDate& ate)
@@ -29,26 +44,36 @@ void abreNoPeriodo(kit::db::Query& q, const QDate& de, const QDate& ate)
 }
 
 // The gauge steps once per order: counts the orders of the open query's
-// rows (column ORDEM) first, then steps as the order code changes along
-// the rows.
+// rows (column ORDEM, the rows ordered by it) first, then steps as the order
+// code changes along the rows. Without a gauge there is nothing to count.
 class PassoPorOrdem {
 public:
     PassoPorOrdem(relatorio::Progresso* p, kit::db::Query& q) : p_(p)
     {
-        std::set<int> ordens;
-        for (q.first(); !q.eof(); q.next()) ordens.insert(q.fieldByName("ORDEM").asInt());
-        if (p_) p_->inicia(static_cast<int>(ordens.size()));
+        if (!p_) return;
+        kit::db::Field& ordem = q.fieldByName("ORDEM");
+        int ordens = 0;
+        int anterior = 0;
+        for (q.first(); !q.eof(); q.next()) {
+            const int o = ordem.asInt();
+            if (ordens > 0 && anterior == o) continue;
+            anterior = o;
+            ++ordens;
+        }
+        p_->inicia(ordens);
     }
     void em(int ordem)
     {
-        if (anterior_ && *anterior_ == ordem) return;
+        if (!p_ || (comecou_ && anterior_ == ordem)) return;
+        comecou_ = true;
         anterior_ = ordem;
-        if (p_) p_->passo();
+        p_->passo();
     }
 
 private:
     relatorio::Progresso* p_;
-    std::optional<int> anterior_;
+    bool comecou_ = false;
+    int anterior_ = 0;
 };
 
 void producaoDasOrdens(kit::db::Transaction& tr, const QDate& de, const QDate& ate, relatorio::Progresso* progresso,
@@ -66,33 +91,44 @@ void producaoDasOrdens(kit::db::Transaction& tr, const QDate& de, const QDate& a
     abreNoPeriodo(q, de, ate);
     PassoPorOrdem passo(progresso, q);
 
+    kit::db::Field& ordem = q.fieldByName("ORDEM");
+    kit::db::Field& juntaDoItem = q.fieldByName("JUNTA");
+    kit::db::Field& codProduto = q.fieldByName("COD_PRODUTO");
+    kit::db::Field& produto = q.fieldByName("PRODUTO");
+    kit::db::Field& descricaoProduto = q.fieldByName("DESCRICAO_PRODUTO");
+    kit::db::Field& linha = q.fieldByName("LINHA");
+    kit::db::Field& un = q.fieldByName("UN");
+    kit::db::Field& descricao = q.fieldByName("DESCRICAO");
+    kit::db::Field& m2 = q.fieldByName("M2_LANC");
+    kit::db::Field& qtde = q.fieldByName("QTDE");
     std::optional<QString> anterior;
     for (q.first(); !q.eof(); q.next()) {
-        passo.em(q.fieldByName("ORDEM").asInt());
-        const QString junta = q.fieldByName("JUNTA").asString();
+        passo.em(ordem.asInt());
+        const QString junta = juntaDoItem.asString();
         const bool pedra = junta == QLatin1String("1");
         if (!pedra && junta != QLatin1String("3")) continue;
-        const QString codigo = q.fieldByName("COD_PRODUTO").asString();
+        const QString codigo = codProduto.asString();
         if (!anterior || *anterior != codigo) a.producao.push_back({});
         anterior = codigo;
         LinhaDeProducao& l = a.producao.back();
         l.codProduto = codigo;
-        if (!q.fieldByName("PRODUTO").isNull()) {
-            l.descricao = q.fieldByName("DESCRICAO_PRODUTO").asString();
-            l.linha = q.fieldByName("LINHA").asString().left(1);
-            l.um = q.fieldByName("UN").asString();
+        if (!produto.isNull()) {
+            l.descricao = descricaoProduto.asString();
+            l.linha = linha.asString().left(1);
+            l.um = un.asString();
         } else {
-            l.descricao = q.fieldByName("DESCRICAO").asString();
+            l.descricao = descricao.asString();
             l.linha = junta.left(1);
             l.um = pedra ? QStringLiteral("M2") : QStringLiteral("ML");
         }
-        if (pedra) l.qtdeM2 += q.fieldByName("M2_LANC").asDouble();
-        else l.qtde += q.fieldByName("QTDE").asDouble();
+        if (pedra) l.qtdeM2 += m2.asDouble();
+        else l.qtde += qtde.asDouble();
     }
 
+    Servicos servicos(a.servicos);
     for (const LinhaDeProducao& l : a.producao) {
         if (l.linha == QLatin1String("1")) continue;
-        ServicoProduzido& s = servicoDe(a.servicos, l.codProduto);
+        ServicoProduzido& s = servicos.de(l.codProduto);
         s.descricao = l.descricao;
         s.qtde += l.qtde;
         s.um = l.um;
@@ -110,22 +146,30 @@ void producaoDasEntregas(kit::db::Transaction& tr, const QDate& de, const QDate&
     abreNoPeriodo(q, de, ate);
     PassoPorOrdem passo(progresso, q);
 
+    kit::db::Field& ordem = q.fieldByName("ORDEM");
+    kit::db::Field& tipoItem = q.fieldByName("TIPO_ITEM");
+    kit::db::Field& qtdeM2 = q.fieldByName("QTDE_M2");
+    kit::db::Field& qtde = q.fieldByName("QTDE");
+    kit::db::Field& um = q.fieldByName("UM");
+    kit::db::Field& codProduto = q.fieldByName("COD_PRODUTO");
+    kit::db::Field& descricao = q.fieldByName("DESCRICAO");
+    Servicos servicos(a.servicos);
     for (q.first(); !q.eof(); q.next()) {
-        passo.em(q.fieldByName("ORDEM").asInt());
-        const QString tipo = q.fieldByName("TIPO_ITEM").asString();
+        passo.em(ordem.asInt());
+        const QString tipo = tipoItem.asString();
         LinhaDeProducao l;
         if (tipo == QLatin1String("1")) {
-            l.qtdeM2 = q.fieldByName("QTDE_M2").asDouble();
+            l.qtdeM2 = qtdeM2.asDouble();
         } else if (tipo == QLatin1String("3")) {
-            l.qtde = q.fieldByName("QTDE").asDouble();
-            l.um = q.fieldByName("UM").asString();
+            l.qtde = qtde.asDouble();
+            l.um = um.asString();
         }
         a.producao.push_back(l);
         if (tipo == QLatin1String("1")) continue;
-        ServicoProduzido& s = servicoDe(a.servicos, q.fieldByName("COD_PRODUTO").asString());
-        s.descricao = q.fieldByName("DESCRICAO").asString();
-        s.qtde += q.fieldByName("QTDE").asDouble();
-        s.um = q.fieldByName("UM").asString();
+        ServicoProduzido& s = servicos.de(codProduto.asString());
+        s.descricao = descricao.asString();
+        s.qtde += qtde.asDouble();
+        s.um = um.asString();
     }
 }
 

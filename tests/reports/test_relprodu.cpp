@@ -146,8 +146,13 @@ TEST_F(Relprodu, TheSettingChoosesTheSource)
 TEST_F(Relprodu, ProductionOrdersBreakOnTheProductAcrossOrders)
 {
     kit::db::Transaction tr(&env.t.db());
+    kit::ui::GaugeBar gauge;
+    relatorio::Progresso progresso(&gauge);
     const auto a = reports::analisaProducao(tr, reports::FonteProducao::OrdensDeProducao, QDate(2024, 3, 1),
-                                            QDate(2024, 3, 31));
+                                            QDate(2024, 3, 31), &progresso);
+    // The gauge steps once per finished order of the period, whatever its items.
+    EXPECT_EQ(gauge.maximum(), 3);
+    EXPECT_EQ(gauge.progress(), 3);
     struct Linha {
         QString codigo, descricao, linha, um;
         double m2, qtde;
