@@ -303,9 +303,8 @@ SaidaIsql rodaIsql(const QString& database, const QString& select, int grupos, i
     }
     // A database still attached by this process is locked against isql-fb
     // (embedded engine), and a statement it refuses says why on its error
-    // output: either is no measure.
-    // Quitting with the last transaction open (a step that ends in no commit)
-    // only says so.
+    // output: either is no measure. Quitting with the last transaction open
+    // (a step that ends in no commit) is only reported, not an error.
     QFile erros(err);
     const bool calado = !erros.open(QIODevice::ReadOnly) ||
                         erros.readAll().replace("Rolling back work.", "").trimmed().isEmpty();
@@ -326,6 +325,7 @@ double medianaDosGrupos(const SaidaIsql& s, int vezes)
 {
     std::vector<double> v;
     for (size_t g = 1; g + 1 < s.marcas.size(); ++g) v.push_back((s.marcas[g + 1] - s.marcas[g]) / vezes);
+    if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
