@@ -1,5 +1,6 @@
 #include "BenchSupport.h"
 
+#include "data/Comandos.h"
 #include "kit/db/Schema.h"
 #include "kit/report/Document.h"
 
@@ -121,6 +122,16 @@ QString literal(const kit::db::Query& q)
         de = m.capturedEnd();
     }
     return out + sql.mid(de);
+}
+
+QString insercaoDeTrabalho(const QString& tabela, const QStringList& colunas, const QVariantList& valores,
+                           int usuario)
+{
+    kit::db::Query q;
+    q.setSql(data::textoInsercao(tabela, QStringList(colunas) << QStringLiteral("USUARIO"), QStringLiteral("COD1")));
+    for (int i = 0; i < colunas.size(); ++i) q.setParam(colunas[i], valores.value(i));
+    q.setParam("USUARIO", usuario);
+    return literal(q);
 }
 
 // One row more than the grid holds: a grid that read every row went on to

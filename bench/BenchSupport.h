@@ -91,6 +91,12 @@ QString primeiras(int n, const QString& select);
 QString literal(const kit::db::Query& q);
 QString paginaLida(kit::db::Query& q);
 
+// The insert of one work row of user `usuario` into `tabela` as the program
+// writes it (data::textoInsercao, its key from the table's generator), its
+// values, one per column of `colunas`, written in as literals.
+QString insercaoDeTrabalho(const QString& tabela, const QStringList& colunas, const QVariantList& valores,
+                           int usuario);
+
 // The schema folder: ZUV_SCHEMA_DIR, or the source tree's schema/.
 QString schemaDir();
 

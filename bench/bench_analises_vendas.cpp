@@ -7,7 +7,6 @@
 #include "Bancadas.h"
 #include "BenchSupport.h"
 
-#include "data/Comandos.h"
 #include "data/Sessao.h"
 #include "reports/AnaliseObra.h"
 #include "reports/EstatisticaMarketing.h"
@@ -130,13 +129,8 @@ QString gravacaoVendasPorProduto(const reports::DadosRelvenp& d)
         sql << QStringLiteral("delete from %1 where USUARIO = 1").arg(QLatin1String(t));
         sql << QStringLiteral("delete from %1 where USUARIO is null").arg(QLatin1String(t));
     }
-    // The work rows' own insert, its values written in.
     auto insere = [&](const char* tabela, const QStringList& colunas, const QVariantList& valores) {
-        kit::db::Query q;
-        q.setSql(data::textoInsercao(tabela, QStringList(colunas) << "USUARIO", "COD1"));
-        for (int i = 0; i < colunas.size(); ++i) q.setParam(colunas[i], valores[i]);
-        q.setParam("USUARIO", 1);
-        sql << bench::literal(q);
+        sql << bench::insercaoDeTrabalho(tabela, colunas, valores, 1);
     };
     const QStringList colunas{"COD_PRODUTO", "DESCRICAO", "LINHA", "TOTAL_VISTA", "QTDE", "QTDE_M2", "UM",
                               "PR_FRETE", "PR_ICMS_D", "PR_CUSTO_PRODUCAO", "PR_CUSTO_FIXO", "PR_CUSTO_INSUMOS",

@@ -84,11 +84,7 @@ QString producaoGravada(const reports::AnaliseProducao& a)
     for (const char* t : {"X_MOVITEMP", "X_MOVITEMP1", "X_MOVITEMP2"})
         sql << QStringLiteral("DELETE FROM %1 WHERE USUARIO = 1").arg(QLatin1String(t));
     auto insere = [&](const char* tabela, const QStringList& colunas, const QVariantList& valores) {
-        kit::db::Query q;
-        q.setSql(data::textoInsercao(tabela, QStringList(colunas) << "USUARIO", "COD1"));
-        for (int i = 0; i < colunas.size(); ++i) q.setParam(colunas[i], valores[i]);
-        q.setParam("USUARIO", 1);
-        sql << bench::literal(q);
+        sql << bench::insercaoDeTrabalho(tabela, colunas, valores, 1);
     };
     using data::textoOuNulo;
     for (const reports::LinhaDeProducao& l : a.producao)
