@@ -13,6 +13,7 @@
 #include "sales/Recebiveis.h"
 #include "sales/Reservas.h"
 
+#include <QHash>
 #include <QSet>
 
 using data::escalar;
@@ -23,34 +24,56 @@ namespace sales {
 
 namespace {
 
-// The commission rate of the product of a row, when the registry has it.
-std::optional<double> comissaoDoProduto(Query& q, const QString& codigo)
-{
-    bool ok = false;
-    const int c = codigo.trimmed().toInt(&ok);
-    if (!ok) return std::nullopt;
-    q.close();
-    q.setParam("C", c);
-    q.open();
-    if (q.eof()) return std::nullopt;
-    return q.field(0).asDouble();
-}
+// The registries a recalculation reads, each code looked up once: a quote
+// of many slabs of one stone names the same product on every row.
+class Registros {
+public:
+    explicit Registros(kit::db::Transaction& tr) : produto_(tr.database(), &tr), servico_(tr.database(), &tr)
+    {
+        produto_.setSql("select COMISSAO1 from PRODUTOS where CODIGO = :C");
+        servico_.setSql("select INDICE from SERVICO where CODIGO = :C");
+    }
 
-double indiceDoServico(Query& q, int codigo)
-{
-    if (codigo == 0) return 0;
-    q.close();
-    q.setParam("C", codigo);
-    q.open();
-    return q.eof() ? 0 : q.field(0).asDouble();
-}
+    // The commission rate of the product of a row, when the registry has it.
+    std::optional<double> comissaoDoProduto(const QString& codigo)
+    {
+        bool ok = false;
+        const int c = codigo.trimmed().toInt(&ok);
+        if (!ok) return std::nullopt;
+        const auto it = comissoes_.constFind(c);
+        if (it != comissoes_.cend()) return *it;
+        produto_.close();
+        produto_.setParam("C", c);
+        produto_.open();
+        const std::optional<double> r = produto_.eof() ? std::nullopt : std::optional<double>(produto_.field(0).asDouble());
+        produto_.close();
+        comissoes_.insert(c, r);
+        return r;
+    }
+
+    double indiceDoServico(int codigo)
+    {
+        if (codigo == 0) return 0;
+        const auto it = indices_.constFind(codigo);
+        if (it != indices_.cend()) return *it;
+        servico_.close();
+        servico_.setParam("C", codigo);
+        servico_.open();
+        const double r = servico_.eof() ? 0 : servico_.field(0).asDouble();
+        servico_.close();
+        indices_.insert(codigo, r);
+        return r;
+    }
+
+private:
+    Query produto_, servico_;
+    QHash<int, std::optional<double>> comissoes_;
+    QHash<int, double> indices_;
+};
 
 EntradaRecalculo entradaDe(kit::db::Transaction& tr, const std::vector<ItemTrabalho>& itens, const Documento& d)
 {
-    Query produto(tr.database(), &tr);
-    produto.setSql("select COMISSAO1 from PRODUTOS where CODIGO = :C");
-    Query servico(tr.database(), &tr);
-    servico.setSql("select INDICE from SERVICO where CODIGO = :C");
+    Registros registros(tr);
     EntradaRecalculo e;
     for (const ItemTrabalho& it : itens) {
         LinhaRecalculo l;
@@ -64,10 +87,10 @@ EntradaRecalculo entradaDe(kit::db::Transaction& tr, const std::vector<ItemTraba
         l.excluir = it.excluir;
         l.totalVista = it.totalVista;
         l.qtdeM2 = it.qtdeM2;
-        const auto comissao = comissaoDoProduto(produto, it.codProduto);
+        const auto comissao = registros.comissaoDoProduto(it.codProduto);
         l.produtoEncontrado = comissao.has_value();
         l.comissaoProduto = comissao.value_or(0);
-        l.indiceServico = indiceDoServico(servico, it.itemServ);
+        l.indiceServico = registros.indiceDoServico(it.itemServ);
         e.linhas.push_back(l);
     }
     e.percentualArquiteto = d.cabecalho.indComissaoArquiteto;
@@ -116,7 +139,8 @@ public:
     TipoDocumento tipo() const override { return c_.tipo; }
 
     // The totals, reserve and commission the document is saved with, written
-    // back into the work rows at once.
+    // back into the work rows at once: only the rows whose figures changed,
+    // so that a document saved again as it stands rewrites none of them.
     std::size_t recalcula(kit::db::Transaction& tr) override
     {
         itens_ = itensDoUsuario(tr, c_.usuario);
@@ -128,7 +152,9 @@ public:
         for (size_t i = 0; i < itens_.size(); ++i) {
             const LinhaRecalculada& l = totais_.linhas[i];
             if (!l.recalculada) continue;
-            itens_[i].totalVista = duasCasas(l.totalVista);
+            const double total = duasCasas(l.totalVista);
+            if (itens_[i].totalVista == total && itens_[i].qtdeM2 == l.qtdeM2) continue;
+            itens_[i].totalVista = total;
             itens_[i].qtdeM2 = l.qtdeM2;
             trabalho.setParam("T", itens_[i].totalVista);
             trabalho.setParam("M", itens_[i].qtdeM2);
