@@ -22,7 +22,11 @@ constexpr int kPasso = 487;
 // save rewrites; far above what the generator hands the windows.
 constexpr int kPrimeiraLinha = 1900000000;
 
-QString numero(int i) { return QString::number(1 + i * kPasso).rightJustified(9, QLatin1Char('0')); }
+// The `i`th slab of the set `conjunto`: the sets are the slabs from the
+// first, the second... every kPasso-th.
+int codigoDaChapa(int i, int conjunto) { return 1 + conjunto + i * kPasso; }
+
+QString numero(int i) { return QString::number(codigoDaChapa(i, 0)).rightJustified(9, QLatin1Char('0')); }
 
 std::vector<sales::Parcela> plano(int parcelas)
 {
@@ -32,27 +36,19 @@ std::vector<sales::Parcela> plano(int parcelas)
     return p;
 }
 
-int conta(kit::db::Connection& db, kit::db::Transaction& tr, const char* sql, int codigo)
-{
-    kit::db::Query c(&db, &tr);
-    c.setSql(sql);
-    c.setParam("C", codigo);
-    c.open();
-    return static_cast<int>(c.field(0).asInteger());
-}
-
 }  // namespace
 
-void numeraChapas(kit::db::Connection& db, int chapas)
+void numeraChapas(kit::db::Connection& db, int chapas, int conjuntos)
 {
     // Numbers only reach this statement: nothing typed.
     db.executeImmediate(QString("update CHAPA set NUMERO = lpad(CODIGO, 9, '0'), STATUS = '0' where CODIGO <= %1 and "
-                                "mod(CODIGO - 1, %2) = 0")
-                            .arg(1 + (chapas - 1) * kPasso)
-                            .arg(kPasso));
+                                "mod(CODIGO - 1, %2) < %3")
+                            .arg(codigoDaChapa(chapas - 1, conjuntos - 1))
+                            .arg(kPasso)
+                            .arg(conjuntos));
 }
 
-void listaDeChapas(kit::db::Connection& db, int chapas)
+void listaDeChapas(kit::db::Connection& db, int chapas, int conjunto)
 {
     db.executeImmediate("update or insert into CLIENTES (CLI_NUMERO, CLI_NOME, CLI_CPF) values (5, 'CONSTRUTORA ALFA', "
                         "'12.345.678/0001-95') "
@@ -66,52 +62,157 @@ void listaDeChapas(kit::db::Connection& db, int chapas)
         QString("execute block as declare i integer = 0; begin while (i < %1) do begin "
                 "insert into X_MOVITEMP (COD1, USUARIO, N_FABRICANTE, COD_PRODUTO, DESCRICAO, QTDE, LARGURA, "
                 "COMPRIMENTO, PRECO_UNIT, TOTAL_VISTA, QTDE_M2, LINHA, UN, UM) values (%3 + :i, 1, "
-                "lpad(cast(1 + :i * %2 as integer), 9, '0'), '1', 'GRANITO', 1, 1.2, 2.5, 100, 300, 3, '1', 'M2', "
+                "lpad(cast(%4 + :i * %2 as integer), 9, '0'), '1', 'GRANITO', 1, 1.2, 2.5, 100, 300, 3, '1', 'M2', "
                 "'M2'); i = i + 1; end end")
             .arg(chapas)
             .arg(kPasso)
-            .arg(kPrimeiraLinha));
+            .arg(kPrimeiraLinha)
+            .arg(codigoDaChapa(0, conjunto)));
 }
 
-void salvaEConverte(kit::db::Connection& db, int chapas, int parcelas, bool confere)
-{
+namespace {
+
+// The new quote of user 1's work list, as the slab window hands it to the save.
+struct Venda {
     sales::Documento d;
     sales::Contexto c;
-    d.estado.modo = sales::Modo::Novo;
-    c.usuario = 1;
-    c.nomeUsuario = "MARIA";
-    d.cabecalho.codcli = "5";
-    d.cabecalho.nomcli = d.cabecalho.cliente = "CONSTRUTORA ALFA";
-    d.cabecalho.data = c.hoje = QDate(2024, 3, 15);
-    d.cabecalho.vendedor = "CARLOS";
-    d.cabecalho.arquiteto = "BEATRIZ";
-    d.cabecalho.indComissaoArquiteto = 10;
+};
 
-    kit::db::Transaction tr(&db);
+Venda vendaNova()
+{
+    Venda v;
+    v.d.estado.modo = sales::Modo::Novo;
+    v.c.usuario = 1;
+    v.c.nomeUsuario = "MARIA";
+    v.d.cabecalho.codcli = "5";
+    v.d.cabecalho.nomcli = v.d.cabecalho.cliente = "CONSTRUTORA ALFA";
+    v.d.cabecalho.data = v.c.hoje = QDate(2024, 3, 15);
+    v.d.cabecalho.vendedor = "CARLOS";
+    v.d.cabecalho.arquiteto = "BEATRIZ";
+    v.d.cabecalho.indComissaoArquiteto = 10;
+    return v;
+}
+
+// The saved quote `o`, loaded again and turned into an order on credit, its
+// plan given as the window holds it in the document: a slab order owes its
+// schedule only when its terms were given.
+void paraPedido(Venda& v, const Orcamento& o, int parcelas)
+{
+    v.d.estado.modo = sales::Modo::Alteracao;
+    v.d.cabecalho.codigo = o.codigo;
+    v.d.cabecalho.versao = o.versao;
+    v.d.cabecalho.baixado = true;
+    v.d.cabecalho.tipoVenda = sales::kVendaAPrazo;
+    v.d.parcelas = plano(parcelas);
+}
+
+// The save's transaction, as the window's operation starts it.
+void prepara(kit::db::Transaction& tr)
+{
     tr.setParams({"read_committed", "rec_version", "nowait"});
     // A refusal halfway leaves nothing behind in a kept database.
     tr.setDefaultAction(kit::db::EndAction::Rollback);
-    const sales::ResultadoGravacao r = sales::gravaDocumento(tr, d, c);
-    d.estado.modo = sales::Modo::Alteracao;
-    d.cabecalho.codigo = r.codigo;
-    d.cabecalho.versao = r.versao;
-    d.cabecalho.baixado = true;
-    // On credit, its plan given as the window holds it in the document: a
-    // slab order owes its schedule only when its terms were given.
-    d.cabecalho.tipoVenda = sales::kVendaAPrazo;
-    d.parcelas = plano(parcelas);
-    const sales::ResultadoGravacao pedido = sales::gravaDocumento(tr, d, c);
+}
+
+// Fails unless the document `codigo` holds `chapas` items of kind `tipo`,
+// each slab in `situacao`, and `parcelas` instalments.
+void confereDocumento(kit::db::Connection& db, kit::db::Transaction& tr, int codigo, const char* tipo,
+                      const char* situacao, int chapas, int parcelas, const char* rotulo)
+{
+    kit::db::Query q(&db, &tr);
+    q.setSql("select (select count(*) from MOVIMENTO_C1 where N_VENDAS = :C and TIPO = :T), (select count(*) from "
+             "MOVIMENTO_C1 i join CHAPA c on c.NUMERO = i.N_FABRICANTE where i.N_VENDAS = :C and c.STATUS = :S), "
+             "(select count(*) from CONTASR where C_VENDA = :C) from RDB$DATABASE");
+    q.setParam("C", codigo);
+    q.setParam("T", QString::fromLatin1(tipo));
+    q.setParam("S", QString::fromLatin1(situacao));
+    q.open();
+    const int itens = static_cast<int>(q.field(0).asInteger());
+    const int chapasNaSituacao = static_cast<int>(q.field(1).asInteger());
+    const int n = static_cast<int>(q.field(2).asInteger());
+    std::printf("%s %d: %d items, %d slabs in state %s, %d instalments\n", rotulo, codigo, itens, chapasNaSituacao,
+                situacao, n);
+    if (itens != chapas || chapasNaSituacao != chapas || n != parcelas)
+        falha(QStringLiteral("%1 %2 não foi gravado inteiro").arg(QString::fromLatin1(rotulo)).arg(codigo));
+}
+
+}  // namespace
+
+void salvaEConverte(kit::db::Connection& db, int chapas, int parcelas, bool confere)
+{
+    Venda v = vendaNova();
+    kit::db::Transaction tr(&db);
+    prepara(tr);
+    const sales::ResultadoGravacao r = sales::gravaDocumento(tr, v.d, v.c);
+    paraPedido(v, {r.codigo, r.versao}, parcelas);
+    const sales::ResultadoGravacao pedido = sales::gravaDocumento(tr, v.d, v.c);
     if (confere) {
-        const int itens = conta(db, tr, "select count(*) from MOVIMENTO_C1 where N_VENDAS = :C and TIPO = '2'", r.codigo);
-        const int vendidas = conta(db, tr,
-                                   "select count(*) from MOVIMENTO_C1 i join CHAPA c on c.NUMERO = i.N_FABRICANTE "
-                                   "where i.N_VENDAS = :C and c.STATUS = '2'",
-                                   r.codigo);
-        const int n = conta(db, tr, "select count(*) from CONTASR where C_VENDA = :C", r.codigo);
-        std::printf("the order %d: %d items, %d slabs sold, %d instalments, contract %d\n", r.codigo, itens, vendidas,
-                    n, pedido.contrato);
-        if (itens != chapas || vendidas != chapas || n != parcelas || pedido.contrato <= 0)
-            falha(QStringLiteral("a conversão não gravou o pedido inteiro"));
+        confereDocumento(db, tr, r.codigo, "2", "2", chapas, parcelas, "the order");
+        if (pedido.contrato <= 0) falha(QStringLiteral("a conversão não tomou número de contrato"));
+    }
+    tr.rollback();
+}
+
+void salvaOrcamento(kit::db::Connection& db, int chapas, bool confere)
+{
+    Venda v = vendaNova();
+    kit::db::Transaction tr(&db);
+    prepara(tr);
+    const sales::ResultadoGravacao r = sales::gravaDocumento(tr, v.d, v.c);
+    if (confere) confereDocumento(db, tr, r.codigo, "1", "1", chapas, 0, "the quote");
+    tr.rollback();
+}
+
+Orcamento gravaOrcamento(kit::db::Connection& db)
+{
+    Venda v = vendaNova();
+    kit::db::Transaction tr(&db);
+    prepara(tr);
+    const sales::ResultadoGravacao r = sales::gravaDocumento(tr, v.d, v.c);
+    tr.commit();
+    return {r.codigo, r.versao};
+}
+
+Gravacoes salvaEConverteGravando(kit::db::Connection& db, int chapas, int parcelas, int conjunto, bool confere)
+{
+    listaDeChapas(db, chapas, conjunto);
+    Venda v = vendaNova();
+    Gravacoes g;
+    Orcamento o;
+    g.orcamento = timeMs([&] {
+        kit::db::Transaction tr(&db);
+        prepara(tr);
+        const sales::ResultadoGravacao r = sales::gravaDocumento(tr, v.d, v.c);
+        tr.commit();
+        o = {r.codigo, r.versao};
+    });
+    paraPedido(v, o, parcelas);
+    int contrato = 0;
+    g.conversao = timeMs([&] {
+        kit::db::Transaction tr(&db);
+        prepara(tr);
+        contrato = sales::gravaDocumento(tr, v.d, v.c).contrato;
+        tr.commit();
+    });
+    if (confere) {
+        kit::db::Transaction tr(&db);
+        prepara(tr);
+        confereDocumento(db, tr, o.codigo, "2", "2", chapas, parcelas, "the committed order");
+        if (contrato <= 0) falha(QStringLiteral("a conversão não tomou número de contrato"));
+    }
+    return g;
+}
+
+void converte(kit::db::Connection& db, const Orcamento& o, int chapas, int parcelas, bool confere)
+{
+    Venda v = vendaNova();
+    paraPedido(v, o, parcelas);
+    kit::db::Transaction tr(&db);
+    prepara(tr);
+    const sales::ResultadoGravacao pedido = sales::gravaDocumento(tr, v.d, v.c);
+    if (confere) {
+        confereDocumento(db, tr, o.codigo, "2", "2", chapas, parcelas, "the order");
+        if (pedido.contrato <= 0) falha(QStringLiteral("a conversão não tomou número de contrato"));
     }
     tr.rollback();
 }
@@ -139,57 +240,89 @@ QString sqlAgenda(int parcelas, int venda)
     return agenda.join(";\n");
 }
 
-QString sqlSalvaEConverte(int chapas, int parcelas, int codigo)
+namespace {
+
+const QString kItem = "insert into MOVIMENTO_C1 (I_VENDAS, N_VENDAS, TIPO, N_FABRICANTE, COD_PRODUTO, DESCRICAO, "
+                      "QTDE, QTDE_M2, PRECO_UNIT, TOTAL_VISTA, COMPRIMENTO, LARGURA, TIPO_ITEM, ID, "
+                      "COMISSAO_VISTA, COMISSAO_PRAZO) values (gen_id(GEN_MOVIMENTO_C1_ID, 1), %3, '%2', "
+                      "'%1', '1', 'GRANITO', 1, 3, 100, 300, 2.5, 1.2, '1', '1', 0, 0)";
+
+void itens(QStringList& raw, int chapas, const char* tipo, int codigo)
 {
-    QStringList raw;
-    const QString item = "insert into MOVIMENTO_C1 (I_VENDAS, N_VENDAS, TIPO, N_FABRICANTE, COD_PRODUTO, DESCRICAO, "
-                         "QTDE, QTDE_M2, PRECO_UNIT, TOTAL_VISTA, COMPRIMENTO, LARGURA, TIPO_ITEM, ID, "
-                         "COMISSAO_VISTA, COMISSAO_PRAZO) values (gen_id(GEN_MOVIMENTO_C1_ID, 1), %3, '%2', "
-                         "'%1', '1', 'GRANITO', 1, 3, 100, 300, 2.5, 1.2, '1', '1', 0, 0)";
-    auto itens = [&](const char* tipo) {
-        for (int i = 0; i < chapas; ++i) raw << item.arg(numero(i), tipo).arg(codigo);
-    };
-    auto estados = [&](const char* para) {
-        for (int i = 0; i < chapas; ++i)
-            raw << QString("update CHAPA set STATUS = '%2' where NUMERO = '%1' and coalesce(STATUS, '') in ('0', '1', '1') and not exists "
-                           "(select 1 from MOVIMENTO1 M where M.N_FABRICANTE = CHAPA.NUMERO and M.ID = '1' and "
-                           "M.N_VENDAS <> %3)")
-                       .arg(numero(i), para)
-                       .arg(codigo);
-    };
-    // Each save first reads the work list, each row's product and the
-    // parameters, writes the recomputed totals back into every work row, and
-    // reads the client's registration; and last drops the marked work rows.
-    auto recalculo = [&] {
-        raw << "select * from X_MOVITEMP where USUARIO = 1 order by AMBIENTE, JUNTA, COD1";
-        for (int i = 0; i < chapas; ++i) raw << "select COMISSAO1 from PRODUTOS where CODIGO = 1";
-        raw << "select RT, CL, IND_SER, IPI, OSI, CONTROLE, LIMITE_C1, LIMITE_C2, LIMITE_C3, LIMITE_C4, LIMITE_C5, "
-               "REDUTOR_1, REDUTOR_2, REDUTOR_3, REDUTOR_4, REDUTOR_5 from PARAM";
+    for (int i = 0; i < chapas; ++i) raw << kItem.arg(numero(i), tipo).arg(codigo);
+}
+
+void estados(QStringList& raw, int chapas, const char* para, int codigo)
+{
+    for (int i = 0; i < chapas; ++i)
+        raw << QString("update CHAPA set STATUS = '%2' where NUMERO = '%1' and coalesce(STATUS, '') in ('0', '1', "
+                       "'1') and not exists (select 1 from MOVIMENTO1 M where M.N_FABRICANTE = CHAPA.NUMERO and "
+                       "M.ID = '1' and M.N_VENDAS <> %3)")
+                   .arg(numero(i), para)
+                   .arg(codigo);
+}
+
+// Each save first reads the work list, the product its rows name (one, read
+// once) and the parameters, writes the recomputed totals back into the work
+// rows whose figures changed (`regrava`: every row, on the first save of the
+// list), and reads the client's registration; and last drops the marked
+// work rows.
+void recalculo(QStringList& raw, int chapas, bool regrava)
+{
+    raw << "select * from X_MOVITEMP where USUARIO = 1 order by AMBIENTE, JUNTA, COD1";
+    raw << "select COMISSAO1 from PRODUTOS where CODIGO = 1";
+    raw << "select RT, CL, IND_SER, IPI, OSI, CONTROLE, LIMITE_C1, LIMITE_C2, LIMITE_C3, LIMITE_C4, LIMITE_C5, "
+           "REDUTOR_1, REDUTOR_2, REDUTOR_3, REDUTOR_4, REDUTOR_5 from PARAM";
+    if (regrava)
         for (int i = 0; i < chapas; ++i)
             raw << QString("update X_MOVITEMP set TOTAL_VISTA = 300, QTDE_M2 = 3 where COD1 = %1 and USUARIO = 1")
                        .arg(kPrimeiraLinha + i);
-        raw << "select CLI_CPF from CLIENTES where CLI_NUMERO = 5";
-    };
-    const QString marcadas = "delete from X_MOVITEMP where USUARIO = 1 and EXCLUIR = 'X'";
-    recalculo();
+    raw << "select CLI_CPF from CLIENTES where CLI_NUMERO = 5";
+}
+
+const QString kMarcadas = "delete from X_MOVITEMP where USUARIO = 1 and EXCLUIR = 'X'";
+
+QStringList salva(int chapas, int codigo)
+{
+    QStringList raw;
+    recalculo(raw, chapas, true);
     raw << QString("insert into MOVIMENTO_C (CODIGO, TIPO, CODCLI, NOMCLI, VALOR, ID, DATA) values (%1, '1', '5', "
                    "'CONSTRUTORA ALFA', 60000, '1', '2024-03-15')")
                .arg(codigo);
-    itens("1");
-    estados("1");
-    raw << marcadas;
-    recalculo();
+    itens(raw, chapas, "1", codigo);
+    estados(raw, chapas, "1", codigo);
+    raw << kMarcadas;
+    return raw;
+}
+
+QStringList converteSql(int chapas, int parcelas, int codigo)
+{
+    QStringList raw;
+    recalculo(raw, chapas, false);
     raw << QString("update MOVIMENTO_C set TIPO = '2' where CODIGO = %1 and TIPO = '1' and ID = '1'").arg(codigo);
     raw << QString("select N_FABRICANTE from MOVIMENTO1 where N_VENDAS = %1 and N_FABRICANTE is not null").arg(codigo);
     raw << QString("delete from MOVIMENTO_C1 where N_VENDAS = %1").arg(codigo);
-    itens("2");
+    itens(raw, chapas, "2", codigo);
     raw << sqlAgenda(parcelas, codigo);
-    estados("2");
-    raw << marcadas;
+    estados(raw, chapas, "2", codigo);
+    raw << kMarcadas;
     raw << "update CODIFICADOR set VENDAS = coalesce(VENDAS, 0) + 1";
     raw << QString("update MOVIMENTO set CONTRATO = 1 where CODIGO = %1").arg(codigo);
-    raw << "rollback";
-    return raw.join(";\n");
+    return raw;
+}
+
+}  // namespace
+
+QString sqlSalvaEConverte(int chapas, int parcelas, int codigo)
+{
+    return (salva(chapas, codigo) + converteSql(chapas, parcelas, codigo) + QStringList{"rollback"}).join(";\n");
+}
+
+QString sqlSalva(int chapas, int codigo) { return (salva(chapas, codigo) + QStringList{"rollback"}).join(";\n"); }
+
+QString sqlConverte(int chapas, int parcelas, int codigo)
+{
+    return (converteSql(chapas, parcelas, codigo) + QStringList{"rollback"}).join(";\n");
 }
 
 }  // namespace bench

@@ -1,8 +1,12 @@
 // Saving a slab document over 100,000 slabs: a quote of 200 slabs saved new
 // and then altered into a 24-instalment order with a seller and an
 // architect, in one transaction (VendaDeChapas.h), beside isql-fb running the
-// same writes raw; the schedule alone beside its raw inserts; and a product
-// quote of 500 rows turned into a 12-instalment credit order.
+// same writes raw; each of those two saves alone, as the slab window makes
+// them (the quote saved; the saved quote turned into an order); the three
+// again with the database's writes not waiting for the disk, and the two
+// saves each committed on slabs of their own, as the depot makes them; the
+// schedule alone beside its raw inserts; and a product quote of 500 rows
+// turned into a 12-instalment credit order.
 #include "Bancadas.h"
 #include "BenchSupport.h"
 #include "VendaDeChapas.h"
@@ -12,8 +16,10 @@
 #include "sales/Parcelas.h"
 #include "sales/Recebiveis.h"
 
+#include <QProcess>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -35,6 +41,20 @@ constexpr int kParcelas = 24;
 constexpr int kLinhasProdutos = 500;
 constexpr int kParcelasProdutos = 12;
 
+// The scratch database's writes made to wait for the disk at each page
+// (forced writes, as the depot's own database has them) or not, with this
+// process's attachment closed meanwhile. The saves measured both ways show
+// how much of a save is the engine writing its pages to the disk.
+void esperaODisco(bench::ScratchDb& s, bool espera)
+{
+    s.db().close();
+    QProcess gfix;
+    gfix.start("gfix", {"-write", espera ? "sync" : "async", s.path(), "-user", "SYSDBA", "-password", "masterkey"});
+    if (!gfix.waitForFinished(60000) || gfix.exitStatus() != QProcess::NormalExit || gfix.exitCode() != 0)
+        bench::falha(QStringLiteral("gfix -write não rodou: ") + QString::fromLocal8Bit(gfix.readAllStandardError()));
+    s.db().open();
+}
+
 
 }  // namespace
 
@@ -43,7 +63,9 @@ ZUV_BANCADA(gravacao)
     bench::ScratchDb s;
     std::printf("filling %d slabs: %.0f ms\n", kSlabs,
                 bench::timeMs([&] { bench::fillSlabs(s, kSlabs); }));
-    bench::numeraChapas(s.db(), kQuote);
+    // One set of slabs for the saves rolled back, and one more for each save
+    // committed (the first only checks).
+    bench::numeraChapas(s.db(), kQuote, 2 + kRuns);
     bench::listaDeChapas(s.db(), kQuote);
     std::vector<sales::Parcela> plano;
     for (int k = 1; k <= kParcelas; ++k)
@@ -52,6 +74,27 @@ ZUV_BANCADA(gravacao)
     bench::salvaEConverte(s.db(), kQuote, kParcelas, true);
     const bench::Medida ms = bench::medeEscrita(s.db(), "gravar e converter", kRuns,
                                                 [&] { bench::salvaEConverte(s.db(), kQuote, kParcelas, false); });
+
+    // Each save alone, as the window makes them: a new quote, rolled back;
+    // then the quote saved once for good and turned into an order, rolled
+    // back. The conversion is measured last: the saved quote holds the
+    // slabs from here on.
+    bench::salvaOrcamento(s.db(), kQuote, true);
+    const bench::Medida msOrcamento = bench::medeEscrita(s.db(), "gravar o orçamento", kRuns,
+                                                         [&] { bench::salvaOrcamento(s.db(), kQuote, false); });
+    s.db().close();
+    const double rawOrcamento = bench::isqlMedianMs(s.path(), bench::sqlSalva(kQuote, 999999), kRuns);
+    const double rawMs = bench::isqlMedianMs(s.path(), bench::sqlSalvaEConverte(kQuote, kParcelas, 999999), kRuns);
+    s.db().open();
+    esperaODisco(s, false);
+    const double msSemDisco = bench::medianMs(kRuns, [&] { bench::salvaEConverte(s.db(), kQuote, kParcelas, false); });
+    const double msOrcamentoSemDisco = bench::medianMs(kRuns, [&] { bench::salvaOrcamento(s.db(), kQuote, false); });
+    esperaODisco(s, true);
+    const bench::Orcamento orcamento = bench::gravaOrcamento(s.db());
+    bench::converte(s.db(), orcamento, kQuote, kParcelas, true);
+    const bench::Medida msConversao =
+        bench::medeEscrita(s.db(), "converter o orçamento em pedido", kRuns,
+                           [&] { bench::converte(s.db(), orcamento, kQuote, kParcelas, false); });
 
     // The schedule alone, as the conversion writes it.
     sales::DadosRecebiveis d;
@@ -186,10 +229,44 @@ ZUV_BANCADA(gravacao)
     }
 
     s.db().close();
-    const double rawMs = bench::isqlMedianMs(s.path(), bench::sqlSalvaEConverte(kQuote, kParcelas, 999999), kRuns);
+    const double rawConversao =
+        bench::isqlMedianMs(s.path(), bench::sqlConverte(kQuote, kParcelas, orcamento.codigo), kRuns);
     const double rawAgenda = bench::isqlMedianMs(s.path(), bench::sqlAgenda(kParcelas, 999999) + ";\nrollback", kRuns);
     const double rawProdutosMs = bench::isqlMedianMs(s.path(), rawProdutos.join(";\n"), kRuns);
+    s.db().open();
+    esperaODisco(s, false);
+    const double msConversaoSemDisco =
+        bench::medianMs(kRuns, [&] { bench::converte(s.db(), orcamento, kQuote, kParcelas, false); });
+    esperaODisco(s, true);
+
+    // The two saves as the depot makes them: each ends in a commit, which
+    // writes its pages once (a rollback also writes back what it undid), so
+    // each run takes slabs no run took before. Last: these sales stay.
+    bench::salvaEConverteGravando(s.db(), kQuote, kParcelas, 1, true);
+    std::vector<double> orcamentos, conversoes;
+    const bench::Mudancas antes = bench::mudancas(s.db());
+    for (int k = 0; k < kRuns; ++k) {
+        const bench::Gravacoes g = bench::salvaEConverteGravando(s.db(), kQuote, kParcelas, 2 + k, false);
+        orcamentos.push_back(g.orcamento);
+        conversoes.push_back(g.conversao);
+    }
+    const bench::Mudancas gravadas = (bench::mudancas(s.db()) - antes).porVez(kRuns);
+    const auto mediana = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
     bench::printVs("save a quote of 200 slabs and turn it into a 24-instalment order (one transaction)", ms, rawMs);
+    bench::printVs("save a new quote of 200 slabs (its own transaction)", msOrcamento, rawOrcamento);
+    bench::printVs("turn the saved 200-slab quote into a 24-instalment order (its own transaction)", msConversao,
+                   rawConversao);
+    std::printf("the same three with the database's writes not waiting for the disk (gfix -write async): %.1f ms, "
+                "%.1f ms, %.1f ms\n",
+                msSemDisco, msOrcamentoSemDisco, msConversaoSemDisco);
+    std::printf("the two saves each committed, as the depot makes them: the new quote %.1f ms, turning it into an "
+                "order %.1f ms\n  rows changed per run (both saves, their work list written before): %lld inserted, "
+                "%lld updated, %lld deleted\n",
+                mediana(orcamentos), mediana(conversoes), static_cast<long long>(gravadas.inseridas),
+                static_cast<long long>(gravadas.alteradas), static_cast<long long>(gravadas.apagadas));
     bench::printVs("the 24-instalment schedule with seller and architect commissions", msAgenda, rawAgenda);
     bench::printVs("save a product quote of 500 rows and turn it into a 12-instalment credit order (one transaction)",
                    msProdutos, rawProdutosMs);
