@@ -47,11 +47,11 @@ struct Deposito {
     {
         linhas::chapa(codigo, 7, "GRANITO").com("STATUS", status).grava(*db);
     }
-    // A slab row of user `u`'s work list: L × C × P.
+    // A slab row of user `u`'s work list: L × C × P, of `produto`.
     void linha(int u, int chapa, double largura = 1.2, double comprimento = 2.5, double preco = 100,
-               bool marcada = false)
+               bool marcada = false, const QString& produto = "7")
     {
-        linhas::itemDeTrabalho(static_cast<int>(db->generatorValue("GEN_X_MOVITEMP_ID")), u, "7", "GRANITO", 1)
+        linhas::itemDeTrabalho(static_cast<int>(db->generatorValue("GEN_X_MOVITEMP_ID")), u, produto, "GRANITO", 1)
             .com("N_FABRICANTE", n(chapa))
             .com("LARGURA", largura)
             .com("COMPRIMENTO", comprimento)
@@ -235,6 +235,19 @@ TEST_F(Gravacoes, TheSavedFiguresCarryTheReserveTheCommissionAndTheLinkedOrder)
         EXPECT_NEAR(t.scalar("select TOTAL_VISTA from X_MOVITEMP").toDouble(), c.totalItem, 1e-9)
             << "the work row shows what was saved";
     }
+}
+
+TEST_F(Gravacoes, EachRowEarnsTheRateOfItsOwnProductWhenSeveralRowsShareOne)
+{
+    // The products are read once a save: rows of one product repeated, of
+    // another, and of one the registry lacks (no rate).
+    linhas::produto(8, "MARMORE").com("LINHA", "1").com("COMISSAO1", 5).grava(t);
+    const char* produtos[] = {"7", "8", "7", "99"};
+    for (int c = 1; c <= 4; ++c) d.linha(1, c, 1.2, 2.5, 100, false, produtos[c - 1]);
+    const ResultadoGravacao r = grava(novo());
+    // 300 each: 3 % + 5 % + 3 % + nothing.
+    EXPECT_NEAR(t.scalar("select COMISSAO_VEN from MOVIMENTO where CODIGO = :C", {{"C", r.codigo}}).toDouble(), 33,
+                1e-9);
 }
 
 TEST_F(Gravacoes, ADocumentWhoseRowsAreAllMarkedIsDeletedAndItsSlabsFreed)
