@@ -6,7 +6,8 @@
 // again with the database's writes not waiting for the disk, and the two
 // saves each committed on slabs of their own, as the depot makes them; the
 // schedule alone beside its raw inserts; and a product quote of 500 rows
-// turned into a 12-instalment credit order.
+// turned into a 12-instalment credit order, in one transaction beside its raw
+// statements, and as two saves each committed.
 #include "Bancadas.h"
 #include "BenchSupport.h"
 #include "VendaDeChapas.h"
@@ -121,13 +122,15 @@ ZUV_BANCADA(gravacao)
     // 12 instalments, in one transaction.
     s.exec("insert into PRODUTOS (CODIGO, DESCRICAO, UN, VL_VENDA, COMISSAO1) values (900001, 'PIA INOX', 'UN', 100, 5)");
     s.exec("insert into SERVICO (CODIGO, DESCRICAO, UM, INDICE) values (3, 'POLIMENTO', 'M2', 10)");
-    s.exec(QString("execute block as declare i integer = 0; begin while (i < %1) do begin "
-                   "insert into X_MOVITEMP (COD1, USUARIO, COD_PRODUTO, DESCRICAO, QTDE, LARGURA, COMPRIMENTO, "
-                   "PRECO_UNIT, TOTAL_PRAZO, TOTAL_VISTA, QTDE_M2, LINHA, UN, UM, ITEM_SERV, AMBIENTE) values "
-                   "(100000 + :i, 2, iif(mod(:i, 2) = 0, '1', '900001'), 'PECA ' || :i, 2, 0.6, 1.5, 100, 10, 190, "
-                   "1.8, iif(mod(:i, 3) = 0, '1', iif(mod(:i, 3) = 1, '3', '2')), 'M2', 'M2', 3, 'COZINHA'); "
-                   "i = i + 1; end end")
-               .arg(kLinhasProdutos));
+    const QString listaDeProdutos =
+        QString("execute block as declare i integer = 0; begin while (i < %1) do begin "
+                "insert into X_MOVITEMP (COD1, USUARIO, COD_PRODUTO, DESCRICAO, QTDE, LARGURA, COMPRIMENTO, "
+                "PRECO_UNIT, TOTAL_PRAZO, TOTAL_VISTA, QTDE_M2, LINHA, UN, UM, ITEM_SERV, AMBIENTE) values "
+                "(100000 + :i, 2, iif(mod(:i, 2) = 0, '1', '900001'), 'PECA ' || :i, 2, 0.6, 1.5, 100, 10, 190, "
+                "1.8, iif(mod(:i, 3) = 0, '1', iif(mod(:i, 3) = 1, '3', '2')), 'M2', 'M2', 3, 'COZINHA'); "
+                "i = i + 1; end end")
+            .arg(kLinhasProdutos);
+    s.exec(listaDeProdutos);
     std::vector<sales::Parcela> planoProdutos;
     for (int k = 1; k <= kParcelasProdutos; ++k)
         planoProdutos.push_back({QString::number(k), sales::vencimentoDaParcela(QDate(2024, 4, 15), k), 1000});
@@ -173,6 +176,49 @@ ZUV_BANCADA(gravacao)
                 bench::falha(QStringLiteral("a conversão do orçamento de produtos não gravou o pedido inteiro"));
         }
         tr.rollback();
+    };
+    // The same two saves as the depot makes them, each committed, the work
+    // list written again before each run; the milliseconds of each.
+    auto produtosGravando = [&](bool confere) {
+        s.exec("delete from X_MOVITEMP where USUARIO = 2");
+        s.exec(listaDeProdutos);
+        Gravar q = p;
+        const auto salva = [&] {
+            kit::db::Transaction tr(&s.db());
+            tr.setParams({"read_committed", "rec_version", "nowait"});
+            tr.setDefaultAction(kit::db::EndAction::Rollback);
+            const sales::ResultadoGravacaoProdutos r = sales::gravaDocumentoDeProdutos(tr, q.d, q.c);
+            tr.commit();
+            return r;
+        };
+        sales::ResultadoGravacaoProdutos r, pedido;
+        const double orcamento = bench::timeMs([&] { r = salva(); });
+        q.d.estado.modo = sales::Modo::Alteracao;
+        q.d.cabecalho.codigo = r.codigo;
+        q.d.cabecalho.versao = r.versao;
+        q.d.cabecalho.baixado = true;
+        q.d.cabecalho.tipoVenda = sales::kVendaAPrazo;
+        q.d.cabecalho.tipoPagamento = "1";
+        q.d.totais.totalParcelas = 12000;
+        q.d.parcelas = planoProdutos;
+        const double conversao = bench::timeMs([&] { pedido = salva(); });
+        if (confere) {
+            kit::db::Transaction tr(&s.db());
+            kit::db::Query c(&s.db(), &tr);
+            c.setSql("select (select count(*) from MOVIMENTO_C1 where N_VENDAS = :C and TIPO = '2'), (select "
+                     "count(*) from CONTASR where C_VENDA = :C) from RDB$DATABASE");
+            c.setParam("C", r.codigo);
+            c.open();
+            const int itens = static_cast<int>(c.field(0).asInteger());
+            const int parcelas = static_cast<int>(c.field(1).asInteger());
+            c.close();
+            tr.commit();
+            std::printf("the committed product order %d: %d items, %d instalments, contract %d\n", r.codigo, itens,
+                        parcelas, pedido.contrato);
+            if (itens != kLinhasProdutos || parcelas != kParcelasProdutos || pedido.contrato <= 0)
+                bench::falha(QStringLiteral("a conversão do orçamento de produtos não gravou o pedido inteiro"));
+        }
+        return std::pair<double, double>{orcamento, conversao};
     };
     produtos(true);
     const bench::Medida msProdutos =
@@ -251,6 +297,15 @@ ZUV_BANCADA(gravacao)
         conversoes.push_back(g.conversao);
     }
     const bench::Mudancas gravadas = (bench::mudancas(s.db()) - antes).porVez(kRuns);
+    produtosGravando(true);
+    std::vector<double> orcamentosDeProdutos, pedidosDeProdutos;
+    const bench::Mudancas antesDosProdutos = bench::mudancas(s.db());
+    for (int k = 0; k < kRuns; ++k) {
+        const auto [orcamento, pedido] = produtosGravando(false);
+        orcamentosDeProdutos.push_back(orcamento);
+        pedidosDeProdutos.push_back(pedido);
+    }
+    const bench::Mudancas gravadasDeProdutos = (bench::mudancas(s.db()) - antesDosProdutos).porVez(kRuns);
     const auto mediana = [](std::vector<double> v) {
         std::sort(v.begin(), v.end());
         return v[v.size() / 2];
@@ -270,5 +325,12 @@ ZUV_BANCADA(gravacao)
     bench::printVs("the 24-instalment schedule with seller and architect commissions", msAgenda, rawAgenda);
     bench::printVs("save a product quote of 500 rows and turn it into a 12-instalment credit order (one transaction)",
                    msProdutos, rawProdutosMs);
+    std::printf("the product quote's two saves each committed, as the depot makes them: the new quote %.1f ms, "
+                "turning it into an order %.1f ms\n  rows changed per run (both saves, their work list written "
+                "before): %lld inserted, %lld updated, %lld deleted\n",
+                mediana(orcamentosDeProdutos), mediana(pedidosDeProdutos),
+                static_cast<long long>(gravadasDeProdutos.inseridas),
+                static_cast<long long>(gravadasDeProdutos.alteradas),
+                static_cast<long long>(gravadasDeProdutos.apagadas));
     return 0;
 }
