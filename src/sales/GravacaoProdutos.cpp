@@ -330,6 +330,7 @@ public:
     std::size_t recalcula(kit::db::Transaction& tr) override
     {
         itens_ = itensDoUsuario(tr, c_.usuario);
+        lidos_ = itens_;
         EntradaProdutos e = entrada(tr);
         totais_ = recalculaProdutos(e);
         for (size_t i = 0; i < itens_.size(); ++i) {
@@ -456,8 +457,22 @@ private:
         return chaves;
     }
 
+    // Whether the work row `i` already holds what regravaTrabalho would write
+    // into it, as it was read: a row with no product cost yet (PR_CUSTO
+    // null) is always written, so that it takes its cost.
+    bool jaGravada(size_t i, int chave) const
+    {
+        const ItemTrabalho& antes = lidos_[i];
+        const ItemTrabalho& it = itens_[i];
+        return antes.temProduto && antes.iVendas == chave && antes.precoUnit == it.precoUnit &&
+               antes.prCusto == it.prCusto && antes.prIcmsD == it.prIcmsD &&
+               antes.descricao == texto(it.descricao, 60).toString() && antes.totalVista == it.totalVista &&
+               antes.qtdeM2 == it.qtdeM2;
+    }
+
     // The work rows take what was recomputed and the keys of the items they
-    // became (none given: their own), so that they stay the saved document's.
+    // became (none given: their own), so that they stay the saved document's;
+    // a row that already holds them is left as it is.
     void regravaTrabalho(kit::db::Transaction& tr, const std::vector<int>& chaves) const
     {
         Query q(tr.database(), &tr);
@@ -466,13 +481,18 @@ private:
         q.setParam("U", c_.usuario);
         for (size_t i = 0; i < itens_.size(); ++i) {
             const ItemTrabalho& it = itens_[i];
+            const int chave = chaves.empty() ? it.iVendas : chaves[i];
+            if (jaGravada(i, chave)) {
+                avanca();
+                continue;
+            }
             q.setParam("P", it.precoUnit);
             q.setParam("PC", it.prCusto);
             q.setParam("PI", it.prIcmsD);
             q.setParam("D", texto(it.descricao, 60));
             q.setParam("T", it.totalVista);
             q.setParam("M", it.qtdeM2);
-            q.setParam("I", chaves.empty() ? QVariant(it.iVendas) : QVariant(chaves[i]));
+            q.setParam("I", chave);
             q.setParam("K", it.cod1);
             q.execSql();
             avanca();
@@ -483,6 +503,7 @@ private:
     const Contexto& c_;
     const ExtrasGravacao& x_;
     std::vector<ItemTrabalho> itens_;
+    std::vector<ItemTrabalho> lidos_;   // the work rows as read, before the recalculation
     ResultadoProdutos totais_;
     QHash<int, ItemGuardado> guardados_;
     Familia familia_;

@@ -230,6 +230,28 @@ TEST_F(GravacoesDeProdutos, ANewQuoteAndItsFamilyOfCopies)
     }
 }
 
+// A save rewrites only the work rows whose figures or key it changes: a
+// row that already holds what was saved stays as it is, a row repriced at
+// the window takes its new total, and a row without its cost takes it.
+TEST_F(GravacoesDeProdutos, ASaveAgainRewritesOnlyTheWorkRowsItChanges)
+{
+    for (double preco : {50, 30, 70}) linha(1, 1, preco);
+    const ResultadoGravacaoProdutos q = grava(novo());
+    const QStringList cod1 = uma("select COD1 from X_MOVITEMP order by COD1").split('\n');
+    ASSERT_EQ(cod1.size(), 3);
+    const auto versao = [&](const QString& k) {
+        return uma("select RDB$RECORD_VERSION from X_MOVITEMP where COD1 = :K", {{"K", k}});
+    };
+    t.exec("update X_MOVITEMP set PRECO_UNIT = 40 where COD1 = :K", {{"K", cod1[1]}});
+    t.exec("update X_MOVITEMP set PR_CUSTO = null where COD1 = :K", {{"K", cod1[2]}});
+    const QString antes = versao(cod1[0]);
+
+    grava(alteracao(q.codigo));
+    EXPECT_EQ(versao(cod1[0]), antes);
+    EXPECT_EQ(uma("select TOTAL_VISTA, PR_CUSTO from X_MOVITEMP order by COD1"), "50|0\n40|0\n70|0");
+    EXPECT_EQ(uma("select TOTAL_VISTA from MOVIMENTO1 order by TOTAL_VISTA"), "40\n50\n70");
+}
+
 // A loaded quote altered, then turned into a cash order: the loaded rows
 // keep their keys and what was measured and marked on them; the order takes
 // a contract number and its receivables; an order is not altered again.
