@@ -236,9 +236,11 @@ ZUV_BANCADA(gravacao)
                               "LARGURA, AMBIENTE, COMISSAO_VISTA, COMISSAO_PRAZO, TIPO_ITEM, ITEM_SERV) values (%1, "
                               "1999999, '%2', '2024-03-15', 'CARLOS', '5', '900001', 'PECA %3', 2, 1.8, 'M2', 'M2', "
                               "100, 10, 211.11, 1.5, 0.6, 'COZINHA', 4000, 4000, '3', 3)";
-        auto passada = [&](const char* tipo, int base) {
+        // The second save finds the work rows holding their figures and
+        // keys already, and writes only the items.
+        auto passada = [&](const char* tipo, int base, bool regrava) {
             for (int i = 0; i < kLinhasProdutos; ++i) {
-                rawProdutos << trabalho.arg(i).arg(base + i).arg(100000 + i);
+                if (regrava) rawProdutos << trabalho.arg(i).arg(base + i).arg(100000 + i);
                 rawProdutos << itemP.arg(base + i).arg(tipo).arg(i);
             }
         };
@@ -248,12 +250,12 @@ ZUV_BANCADA(gravacao)
                        "values (1999999, '1', '5', 'CONSTRUTORA ALFA', 'CARLOS', 'CARLOS', 'BEATRIZ', '2024-03-15', "
                        "'2024-03-15', 0, 10, 105555, 0, 'Não Terceirizado', 10555.5, -105555, 4000, 'EDIFICIO SOL', "
                        "'RUA A', 'CENTRO', 'VITORIA', 'ES', '2733334444', '0', 'MARIA', 1999999, 0, '1999999/0')";
-        passada("1", 1900000000);
+        passada("1", 1900000000, true);
         rawProdutos << "update CODIFICADOR set VENDAS = coalesce(VENDAS, 0) + 1";
         rawProdutos << "update MOVIMENTO set TIPO = '2', TIPO_V = '2', TIPO_PGTO = '1', CONTRATO = 1, VALOR = 105555, "
                        "CF = -93555, COMISSAO_VEN = 4000 where CODIGO = 1999999 and TIPO = '1' and ID is null";
         rawProdutos << "delete from MOVIMENTO_C1 where N_VENDAS = 1999999";
-        passada("2", 1900000000);
+        passada("2", 1900000000, false);
         for (int k = 1; k <= kParcelasProdutos; ++k) {
             const QString venc = sales::vencimentoDaParcela(QDate(2024, 4, 15), k).toString("yyyy-MM-dd");
             rawProdutos << QString("insert into CONTASR (CODIGO, C_VENDA, C_CLIENTE, CLIENTE, DTLAN, DTVEN, VALOR_PA, "
