@@ -45,7 +45,8 @@ public:
         produto_.close();
         produto_.setParam("C", c);
         produto_.open();
-        const std::optional<double> r = produto_.eof() ? std::nullopt : std::optional<double>(produto_.field(0).asDouble());
+        std::optional<double> r;
+        if (!produto_.eof()) r = produto_.field(0).asDouble();
         produto_.close();
         comissoes_.insert(c, r);
         return r;
