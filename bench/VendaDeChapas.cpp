@@ -270,7 +270,7 @@ void estados(QStringList& raw, int chapas, const char* para, int codigo)
 void recalculo(QStringList& raw, int chapas, bool regrava)
 {
     raw << "select * from X_MOVITEMP where USUARIO = 1 order by AMBIENTE, JUNTA, COD1";
-    raw << "select COMISSAO1 from PRODUTOS where CODIGO = 1";
+    raw << "select VL_VENDA, CUSTO, PERDA, COMISSAO1, DESCRICAO from PRODUTOS where CODIGO = 1";
     raw << "select RT, CL, IND_SER, IPI, OSI, CONTROLE, LIMITE_C1, LIMITE_C2, LIMITE_C3, LIMITE_C4, LIMITE_C5, "
            "REDUTOR_1, REDUTOR_2, REDUTOR_3, REDUTOR_4, REDUTOR_5 from PARAM";
     if (regrava)

@@ -11,9 +11,9 @@
 #include "sales/Itens.h"
 #include "sales/Parcelas.h"
 #include "sales/Recebiveis.h"
+#include "sales/Registros.h"
 #include "sales/Reservas.h"
 
-#include <QHash>
 #include <QSet>
 
 using data::escalar;
@@ -23,54 +23,6 @@ using kit::db::Query;
 namespace sales {
 
 namespace {
-
-// The registries a recalculation reads, each code looked up once: a quote
-// of many slabs of one stone names the same product on every row.
-class Registros {
-public:
-    explicit Registros(kit::db::Transaction& tr) : produto_(tr.database(), &tr), servico_(tr.database(), &tr)
-    {
-        produto_.setSql("select COMISSAO1 from PRODUTOS where CODIGO = :C");
-        servico_.setSql("select INDICE from SERVICO where CODIGO = :C");
-    }
-
-    // The commission rate of the product of a row, when the registry has it.
-    std::optional<double> comissaoDoProduto(const QString& codigo)
-    {
-        bool ok = false;
-        const int c = codigo.trimmed().toInt(&ok);
-        if (!ok) return std::nullopt;
-        const auto it = comissoes_.constFind(c);
-        if (it != comissoes_.cend()) return *it;
-        produto_.close();
-        produto_.setParam("C", c);
-        produto_.open();
-        std::optional<double> r;
-        if (!produto_.eof()) r = produto_.field(0).asDouble();
-        produto_.close();
-        comissoes_.insert(c, r);
-        return r;
-    }
-
-    double indiceDoServico(int codigo)
-    {
-        if (codigo == 0) return 0;
-        const auto it = indices_.constFind(codigo);
-        if (it != indices_.cend()) return *it;
-        servico_.close();
-        servico_.setParam("C", codigo);
-        servico_.open();
-        const double r = servico_.eof() ? 0 : servico_.field(0).asDouble();
-        servico_.close();
-        indices_.insert(codigo, r);
-        return r;
-    }
-
-private:
-    Query produto_, servico_;
-    QHash<int, std::optional<double>> comissoes_;
-    QHash<int, double> indices_;
-};
 
 EntradaRecalculo entradaDe(kit::db::Transaction& tr, const std::vector<ItemTrabalho>& itens, const Documento& d)
 {
@@ -88,10 +40,13 @@ EntradaRecalculo entradaDe(kit::db::Transaction& tr, const std::vector<ItemTraba
         l.excluir = it.excluir;
         l.totalVista = it.totalVista;
         l.qtdeM2 = it.qtdeM2;
-        const auto comissao = registros.comissaoDoProduto(it.codProduto);
-        l.produtoEncontrado = comissao.has_value();
-        l.comissaoProduto = comissao.value_or(0);
-        l.indiceServico = registros.indiceDoServico(it.itemServ);
+        // Each product and service read once a save: a quote of many slabs
+        // of one stone names the same product on every row.
+        const std::optional<ProdutoDaLinha> produto = registros.produto(it.codProduto);
+        l.produtoEncontrado = produto.has_value();
+        l.comissaoProduto = produto ? produto->comissao : 0;
+        const std::optional<ServicoDaLinha> servico = registros.servico(it.itemServ);
+        l.indiceServico = servico ? servico->indice : 0;
         e.linhas.push_back(l);
     }
     e.percentualArquiteto = d.cabecalho.indComissaoArquiteto;

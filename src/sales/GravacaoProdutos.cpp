@@ -12,6 +12,7 @@
 #include "sales/Parcelas.h"
 #include "sales/PrecosProdutos.h"
 #include "sales/Recebiveis.h"
+#include "sales/Registros.h"
 
 #include <QHash>
 #include <QSet>
@@ -36,55 +37,6 @@ QVariant texto(const QString& s, int largura)
 }
 
 QChar posicao(const QString& s, int pos) { return s.size() >= pos ? s.at(pos - 1) : QChar(); }
-
-// The registries of the rows, each code looked up once.
-class Registros {
-public:
-    explicit Registros(kit::db::Transaction& tr) : produto_(tr.database(), &tr), servico_(tr.database(), &tr)
-    {
-        produto_.setSql("select VL_VENDA, CUSTO, PERDA, COMISSAO1, DESCRICAO from PRODUTOS where CODIGO = :C");
-        servico_.setSql("select UM, INDICE from SERVICO where CODIGO = :C");
-    }
-
-    std::optional<ProdutoDaLinha> produto(const QString& codigo)
-    {
-        bool ok = false;
-        const int c = codigo.trimmed().toInt(&ok);
-        if (!ok) return std::nullopt;
-        auto it = produtos_.find(c);
-        if (it != produtos_.end()) return *it;
-        produto_.close();
-        produto_.setParam("C", c);
-        produto_.open();
-        std::optional<ProdutoDaLinha> p;
-        if (!produto_.eof())
-            p = ProdutoDaLinha{produto_.field(0).asDouble(), produto_.field(1).asDouble(), produto_.field(2).asDouble(),
-                               produto_.field(3).asDouble(), produto_.field(4).asString()};
-        produto_.close();
-        produtos_.insert(c, p);
-        return p;
-    }
-
-    std::optional<ServicoDaLinha> servico(int codigo)
-    {
-        if (codigo == 0) return std::nullopt;
-        auto it = servicos_.find(codigo);
-        if (it != servicos_.end()) return *it;
-        servico_.close();
-        servico_.setParam("C", codigo);
-        servico_.open();
-        std::optional<ServicoDaLinha> s;
-        if (!servico_.eof()) s = ServicoDaLinha{servico_.field(0).asString(), servico_.field(1).asDouble()};
-        servico_.close();
-        servicos_.insert(codigo, s);
-        return s;
-    }
-
-private:
-    Query produto_, servico_;
-    QHash<int, std::optional<ProdutoDaLinha>> produtos_;
-    QHash<int, std::optional<ServicoDaLinha>> servicos_;
-};
 
 LinhaProduto linhaDe(const ItemTrabalho& it, Registros& reg)
 {

@@ -27,6 +27,7 @@
 #include "sales/PainelDesconto.h"
 #include "sales/PainelPagamento.h"
 #include "sales/PainelPrecos.h"
+#include "sales/PainelSenha.h"
 
 #include <QAction>
 #include <QCheckBox>
