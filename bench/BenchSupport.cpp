@@ -247,12 +247,18 @@ double timeMs(const std::function<void()>& fn)
     return t.nsecsElapsed() / 1e6;
 }
 
+double mediana(std::vector<double> v)
+{
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
 double medianMs(int runs, const std::function<void()>& fn)
 {
     std::vector<double> v;
     for (int i = 0; i < runs; ++i) v.push_back(timeMs(fn));
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    return mediana(std::move(v));
 }
 
 namespace {
@@ -336,9 +342,7 @@ double medianaDosGrupos(const SaidaIsql& s, int vezes)
 {
     std::vector<double> v;
     for (size_t g = 1; g + 1 < s.marcas.size(); ++g) v.push_back((s.marcas[g + 1] - s.marcas[g]) / vezes);
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    return mediana(std::move(v));
 }
 
 }  // namespace

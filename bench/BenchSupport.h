@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 #include <memory>
 #include <stdexcept>
 
@@ -137,6 +138,8 @@ void writeProgramConfig(const QString& dir, const QString& db);
 double timeMs(const std::function<void()>& fn);
 // Median milliseconds of `runs` runs.
 double medianMs(int runs, const std::function<void()>& fn);
+// The median of `v` (the upper one of an even count); 0 when empty.
+double mediana(std::vector<double> v);
 
 // Median milliseconds of `select` (one statement or several, `;` between
 // them) run by isql-fb over `database` and every row read, through one

@@ -20,7 +20,6 @@
 #include <QProcess>
 #include <QStringList>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -146,11 +145,9 @@ ZUV_BANCADA(gravacao)
     p.d.cabecalho.arquiteto = "BEATRIZ";
     p.d.cabecalho.indComissaoArquiteto = 10;
     p.d.cabecalho.obra = {"EDIFICIO SOL", "RUA A", "", "CENTRO", "VITORIA", "ES", "2733334444", "", "", ""};
-    auto produtos = [&](bool confere) {
-        kit::db::Transaction tr(&s.db());
-        tr.setParams({"read_committed", "rec_version", "nowait"});
-        Gravar q = p;
-        const sales::ResultadoGravacaoProdutos r = sales::gravaDocumentoDeProdutos(tr, q.d, q.c);
+    // The saved quote `r`, loaded again and turned into a credit order of 12
+    // instalments.
+    const auto paraPedido = [&](Gravar& q, const sales::ResultadoGravacaoProdutos& r) {
         q.d.estado.modo = sales::Modo::Alteracao;
         q.d.cabecalho.codigo = r.codigo;
         q.d.cabecalho.versao = r.versao;
@@ -159,22 +156,30 @@ ZUV_BANCADA(gravacao)
         q.d.cabecalho.tipoPagamento = "1";
         q.d.totais.totalParcelas = 12000;
         q.d.parcelas = planoProdutos;
+    };
+    // Fails unless the order `codigo` holds every item, every instalment and
+    // a contract number.
+    const auto confereProdutos = [&](kit::db::Transaction& tr, int codigo, int contrato, const char* rotulo) {
+        kit::db::Query c(&s.db(), &tr);
+        c.setSql("select (select count(*) from MOVIMENTO_C1 where N_VENDAS = :C and TIPO = '2'), (select count(*) "
+                 "from CONTASR where C_VENDA = :C) from RDB$DATABASE");
+        c.setParam("C", codigo);
+        c.open();
+        const int itens = static_cast<int>(c.field(0).asInteger());
+        const int parcelas = static_cast<int>(c.field(1).asInteger());
+        c.close();
+        std::printf("%s %d: %d items, %d instalments, contract %d\n", rotulo, codigo, itens, parcelas, contrato);
+        if (itens != kLinhasProdutos || parcelas != kParcelasProdutos || contrato <= 0)
+            bench::falha(QStringLiteral("a conversão do orçamento de produtos não gravou o pedido inteiro"));
+    };
+    auto produtos = [&](bool confere) {
+        kit::db::Transaction tr(&s.db());
+        tr.setParams({"read_committed", "rec_version", "nowait"});
+        Gravar q = p;
+        const sales::ResultadoGravacaoProdutos r = sales::gravaDocumentoDeProdutos(tr, q.d, q.c);
+        paraPedido(q, r);
         const sales::ResultadoGravacaoProdutos pedido = sales::gravaDocumentoDeProdutos(tr, q.d, q.c);
-        if (confere) {
-            const auto conta = [&](const char* sql) {
-                kit::db::Query c(&s.db(), &tr);
-                c.setSql(sql);
-                c.setParam("C", r.codigo);
-                c.open();
-                return static_cast<int>(c.field(0).asInteger());
-            };
-            const int itens = conta("select count(*) from MOVIMENTO_C1 where N_VENDAS = :C and TIPO = '2'");
-            const int parcelas = conta("select count(*) from CONTASR where C_VENDA = :C");
-            std::printf("the product order %d: %d items, %d instalments, contract %d\n", r.codigo, itens, parcelas,
-                        pedido.contrato);
-            if (itens != kLinhasProdutos || parcelas != kParcelasProdutos || pedido.contrato <= 0)
-                bench::falha(QStringLiteral("a conversão do orçamento de produtos não gravou o pedido inteiro"));
-        }
+        if (confere) confereProdutos(tr, r.codigo, pedido.contrato, "the product order");
         tr.rollback();
     };
     // The same two saves as the depot makes them, each committed, the work
@@ -193,30 +198,12 @@ ZUV_BANCADA(gravacao)
         };
         sales::ResultadoGravacaoProdutos r, pedido;
         const double orcamento = bench::timeMs([&] { r = salva(); });
-        q.d.estado.modo = sales::Modo::Alteracao;
-        q.d.cabecalho.codigo = r.codigo;
-        q.d.cabecalho.versao = r.versao;
-        q.d.cabecalho.baixado = true;
-        q.d.cabecalho.tipoVenda = sales::kVendaAPrazo;
-        q.d.cabecalho.tipoPagamento = "1";
-        q.d.totais.totalParcelas = 12000;
-        q.d.parcelas = planoProdutos;
+        paraPedido(q, r);
         const double conversao = bench::timeMs([&] { pedido = salva(); });
         if (confere) {
             kit::db::Transaction tr(&s.db());
-            kit::db::Query c(&s.db(), &tr);
-            c.setSql("select (select count(*) from MOVIMENTO_C1 where N_VENDAS = :C and TIPO = '2'), (select "
-                     "count(*) from CONTASR where C_VENDA = :C) from RDB$DATABASE");
-            c.setParam("C", r.codigo);
-            c.open();
-            const int itens = static_cast<int>(c.field(0).asInteger());
-            const int parcelas = static_cast<int>(c.field(1).asInteger());
-            c.close();
+            confereProdutos(tr, r.codigo, pedido.contrato, "the committed product order");
             tr.commit();
-            std::printf("the committed product order %d: %d items, %d instalments, contract %d\n", r.codigo, itens,
-                        parcelas, pedido.contrato);
-            if (itens != kLinhasProdutos || parcelas != kParcelasProdutos || pedido.contrato <= 0)
-                bench::falha(QStringLiteral("a conversão do orçamento de produtos não gravou o pedido inteiro"));
         }
         return std::pair<double, double>{orcamento, conversao};
     };
@@ -308,10 +295,6 @@ ZUV_BANCADA(gravacao)
         pedidosDeProdutos.push_back(pedido);
     }
     const bench::Mudancas gravadasDeProdutos = (bench::mudancas(s.db()) - antesDosProdutos).porVez(kRuns);
-    const auto mediana = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    };
     bench::printVs("save a quote of 200 slabs and turn it into a 24-instalment order (one transaction)", ms, rawMs);
     bench::printVs("save a new quote of 200 slabs (its own transaction)", msOrcamento, rawOrcamento);
     bench::printVs("turn the saved 200-slab quote into a 24-instalment order (its own transaction)", msConversao,
@@ -322,7 +305,7 @@ ZUV_BANCADA(gravacao)
     std::printf("the two saves each committed, as the depot makes them: the new quote %.1f ms, turning it into an "
                 "order %.1f ms\n  rows changed per run (both saves, their work list written before): %lld inserted, "
                 "%lld updated, %lld deleted\n",
-                mediana(orcamentos), mediana(conversoes), static_cast<long long>(gravadas.inseridas),
+                bench::mediana(orcamentos), bench::mediana(conversoes), static_cast<long long>(gravadas.inseridas),
                 static_cast<long long>(gravadas.alteradas), static_cast<long long>(gravadas.apagadas));
     bench::printVs("the 24-instalment schedule with seller and architect commissions", msAgenda, rawAgenda);
     bench::printVs("save a product quote of 500 rows and turn it into a 12-instalment credit order (one transaction)",
@@ -330,7 +313,7 @@ ZUV_BANCADA(gravacao)
     std::printf("the product quote's two saves each committed, as the depot makes them: the new quote %.1f ms, "
                 "turning it into an order %.1f ms\n  rows changed per run (both saves, their work list written "
                 "before): %lld inserted, %lld updated, %lld deleted\n",
-                mediana(orcamentosDeProdutos), mediana(pedidosDeProdutos),
+                bench::mediana(orcamentosDeProdutos), bench::mediana(pedidosDeProdutos),
                 static_cast<long long>(gravadasDeProdutos.inseridas),
                 static_cast<long long>(gravadasDeProdutos.alteradas),
                 static_cast<long long>(gravadasDeProdutos.apagadas));
