@@ -124,6 +124,12 @@ ZUV_BANCADA(caixa)
     s.db().close();
     const double rawReceipts = bench::isqlMedianMs(s.path(), receiptScript(1, kReceipts), kRuns);
     const bool temIsql = rawReceipts > 0;
+    // Receipts of the newest sales' instalments, the raw side on others of
+    // the same age: the commission rows of a recent sale lie at the end of
+    // their table, where a look-up that walks the key index from its start
+    // would find them last.
+    const int recentes = kRows / 10 - 2 * kReceipts + 1;
+    const double rawRecentes = bench::isqlMedianMs(s.path(), receiptScript(recentes, kReceipts), kRuns);
 
     QTemporaryDir dir;
     bench::writeProgramConfig(dir.path(), s.path());
@@ -164,6 +170,8 @@ ZUV_BANCADA(caixa)
 
     bench::printVs("one receipt (5 reads, 5 writes + commit), cash book 100,000", receipts(kReceipts + 1),
                    temIsql ? rawReceipts / kReceipts : -1);
+    bench::printVs("one receipt, the newest sales' instalments", receipts(recentes + kReceipts),
+                   temIsql ? rawRecentes / kReceipts : -1);
     // The cash book doubled through the scratch connection, opened again.
     s.db().open();
     s.exec(cashBook(kRows + 1, kRows));

@@ -106,7 +106,8 @@ ZUV_BANCADA(entregas)
             w.Edit1->setText(n++ % 2 ? "XY" : "YX");
             QApplication::processEvents();
         });
-        sqlNada = bench::literal(w.Qy_Entrega);
+        // The items' statement runs too, for the order that is no longer there.
+        sqlNada = bench::literal(w.Qy_Entrega) + ";\n" + bench::literal(w.Qy_Itens);
         bench::semMensagens("uma tecla na pesquisa de ordens de entrega", {pesquisa::kNenhumRegistro});
         w.hide();
     }

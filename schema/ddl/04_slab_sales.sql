@@ -181,6 +181,12 @@ CREATE INDEX MOVIMENTO1_IDX3 ON MOVIMENTO1 (COD_PRODUTO);
 CREATE INDEX MOVIMENTO1_IDX4 ON MOVIMENTO1 (DATA);
 -- The items of one order in the movement report ("Por Pedido").
 CREATE INDEX MOVIMENTO1_IDX5 ON MOVIMENTO1 (ITEM_SERV);
+-- The items of one document in their order, and one product's sales by
+-- date. With only the single-column indexes, the engine walks the whole
+-- key (or date) index in order and tests each row against the other
+-- index: a walk that grows with the table, however few the rows.
+CREATE INDEX MOVIMENTO1_IDX6 ON MOVIMENTO1 (N_VENDAS, I_VENDAS);
+CREATE INDEX MOVIMENTO1_IDX7 ON MOVIMENTO1 (COD_PRODUTO, DATA);
 
 -- MOVIMENTO_C and MOVIMENTO_C1 are the names under which the quote windows
 -- post their documents: the same rows as MOVIMENTO and MOVIMENTO1, so they

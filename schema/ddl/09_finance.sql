@@ -50,6 +50,11 @@ CREATE INDEX CONTASR_IDX6 ON CONTASR (DTLAN);
 -- The cash desk's open instalments: its list walks the due dates and reads
 -- only the open rows, and their sum reads nothing else.
 CREATE INDEX CONTASR_IDX7 ON CONTASR (HIST_PGTO);
+-- One client's or one sale's instalments by due date or by key, without
+-- walking the whole due-date or key index (see MOVIMENTO1_IDX6).
+CREATE INDEX CONTASR_IDX8 ON CONTASR (C_CLIENTE, DTVEN);
+CREATE INDEX CONTASR_IDX9 ON CONTASR (C_VENDA, DTVEN);
+CREATE INDEX CONTASR_IDX10 ON CONTASR (C_CLIENTE, CODIGO);
 
 -- Seller commissions: one credit row per sale instalment (linked by
 -- C_VENDA + DATA_VENCIMENTO), and payment rows with TIPO "0".
@@ -83,6 +88,9 @@ CREATE GENERATOR GEN_COMISSOES_ID;
 CREATE INDEX COMISSOES_IDX1 ON COMISSOES (C_VENDA, DATA_VENCIMENTO);
 CREATE INDEX COMISSOES_IDX2 ON COMISSOES (CODVEN, DATA);
 CREATE INDEX COMISSOES_IDX3 ON COMISSOES (VENDEDOR);
+-- The first commission row of a sale (a receipt looks it up): without it
+-- the lowest key is found by walking the key index from its start.
+CREATE INDEX COMISSOES_IDX4 ON COMISSOES (C_VENDA, CODIGO);
 
 -- Architect commissions (technical reserve): the commission layout without
 -- OBS and MAODEOBRA, CODVEN is the architect code, VENDEDOR the name.
@@ -114,6 +122,8 @@ CREATE INDEX COMIARQ_IDX1 ON COMIARQ (C_VENDA, DATA_VENCIMENTO);
 CREATE INDEX COMIARQ_IDX2 ON COMIARQ (CODVEN, DATA);
 CREATE INDEX COMIARQ_IDX3 ON COMIARQ (ARQUITETO);
 CREATE INDEX COMIARQ_IDX4 ON COMIARQ (DATA_PGTO);
+-- As COMISSOES_IDX4.
+CREATE INDEX COMIARQ_IDX5 ON COMIARQ (C_VENDA, CODIGO);
 
 -- Receipts. NUMERO is the highest number + 1, as the key it also keeps two
 -- workstations from storing the same number twice.

@@ -17,12 +17,17 @@ namespace {
 // What schema/ddl gained after the first database was made: the pieces a
 // database of that time lacks.
 const QStringList kAcrescentados = {
-    "índice AGENDA_I_IDX2",       "índice PRODUTOS_IDX5",   "índice PRODUTOS_IDX6",
-    "índice ENTRADA_IDX4",        "índice ENTRADA1_IDX5",   "índice MOVIMENTO_IDX5",
-    "índice MOVIMENTO_IDX8",      "índice MOVIMENTO1_IDX5", "visão MOVIMENTO_C1 e seus gatilhos",
-    "gerador GEN_TEXTOS_ID",      "índice MOVENTREGA_IDX5", "índice MOVIPRO_IDX4",
-    "coluna COMICOLO.CODCAIXA",   "índice CONTASR_IDX6",    "índice COMIARQ_IDX4",
-    "índice único TABDES_IDX1",   "índice único TABREC_IDX1", "índice CHEQUES_IDX5",
+    "índice AGENDA_I_IDX2",     "índice PRODUTOS_IDX5",      "índice PRODUTOS_IDX6",
+    "índice CHAPA_IDX7",        "índice ENTRADA_IDX4",       "índice ENTRADA1_IDX5",
+    "índice ENTRADA1_IDX6",     "índice OCORRENCIAS_IDX2",   "índice MOVIMENTO_IDX5",
+    "índice MOVIMENTO_IDX8",    "índice MOVIMENTO1_IDX5",    "índice MOVIMENTO1_IDX6",
+    "índice MOVIMENTO1_IDX7",   "visão MOVIMENTO_C1 e seus gatilhos", "gerador GEN_TEXTOS_ID",
+    "índice MOVENTREGA_IDX5",   "índice MOVENTREGA_IDX6",    "índice MOVENTREGA1_IDX3",
+    "índice MOVIPRO_IDX4",      "índice MOVIPRO_IDX5",       "índice OSI_IDX2",
+    "coluna COMICOLO.CODCAIXA", "índice PRODUCAO_IDX2",      "índice CONTASR_IDX6",
+    "índice CONTASR_IDX8",      "índice CONTASR_IDX9",       "índice CONTASR_IDX10",
+    "índice COMISSOES_IDX4",    "índice COMIARQ_IDX4",       "índice COMIARQ_IDX5",
+    "índice único TABDES_IDX1", "índice único TABREC_IDX1",  "índice CHEQUES_IDX5",
 };
 
 // Turns the test database into one an earlier build made: without what the
@@ -32,7 +37,10 @@ void envelhece(kit::test::TestDb& t)
     kit::db::Connection& db = t.db();
     for (const char* indice : {"AGENDA_I_IDX2", "PRODUTOS_IDX5", "PRODUTOS_IDX6", "ENTRADA_IDX4", "ENTRADA1_IDX5", "MOVIMENTO_IDX5",
                                "MOVIMENTO_IDX8", "MOVIMENTO1_IDX5", "MOVENTREGA_IDX5", "MOVIPRO_IDX4", "CONTASR_IDX6", "COMIARQ_IDX4",
-                               "CHEQUES_IDX5", "TABDES_IDX1", "TABREC_IDX1"})
+                               "CHEQUES_IDX5", "TABDES_IDX1", "TABREC_IDX1", "CHAPA_IDX7", "ENTRADA1_IDX6", "OCORRENCIAS_IDX2",
+                               "MOVIMENTO1_IDX6", "MOVIMENTO1_IDX7", "MOVENTREGA_IDX6", "MOVENTREGA1_IDX3", "MOVIPRO_IDX5",
+                               "OSI_IDX2", "PRODUCAO_IDX2", "CONTASR_IDX8", "CONTASR_IDX9", "CONTASR_IDX10", "COMISSOES_IDX4",
+                               "COMIARQ_IDX5"})
         db.executeImmediate(QStringLiteral("DROP INDEX %1").arg(indice));
     db.executeImmediate("CREATE INDEX TABDES_IDX1 ON TABDES (PLCON)");
     db.executeImmediate("CREATE INDEX TABREC_IDX1 ON TABREC (PLCON)");
