@@ -1,5 +1,5 @@
 // The delivery orders at scale: 100,000 delivery orders with 300,000 items.
-// The search's opening list (the orders to deliver, standing on the last
+// The search's opening list (the newest orders to deliver, standing on the last
 // with its items) and one keystroke of its client filter, timed as the
 // window does them, beside the same selects run raw through isql-fb
 // (through one attachment, its start left out); and the printed delivery order laid out
@@ -84,15 +84,16 @@ ZUV_BANCADA(entregas)
     int linhas = 0, filtradas = 0;
     // Each keystroke's statements as the window last ran them, read as far
     // as its grids read them: the list and the items of its current order.
-    QString sqlTecla, sqlNada;
+    QString sqlAbertura, sqlTecla, sqlNada;
     {
         abertura = bench::medianMs(kVezes, [&] {
             TF_Consped_rm w;
-            w.runShow();   // the orders to deliver, on the last with its items
+            w.runShow();   // the newest orders to deliver, on the last with its items
             linhas = w.Qy_Entrega.recordCount();
         });
         TF_Consped_rm w;
         w.runShow();
+        sqlAbertura = bench::paginaLida(w.Qy_Entrega) + ";\n" + bench::paginaLida(w.Qy_Itens);
         w.show();
         QApplication::processEvents();
         int n = 0;
@@ -111,18 +112,13 @@ ZUV_BANCADA(entregas)
         bench::semMensagens("uma tecla na pesquisa de ordens de entrega", {pesquisa::kNenhumRegistro});
         w.hide();
     }
-    std::printf("opening list: %d orders to deliver; client filter: %d orders\n", linhas, filtradas);
+    std::printf("opening list: %d orders to deliver read; client filter: %d orders\n", linhas, filtradas);
     DM->IBDatabase1.close();
     delete DM;
     DM = nullptr;
     // isql-fb can attach only once this process holds the file no longer.
     s.db().close();
-    bench::printVs("search opened: orders to deliver, last one's items", abertura,
-                   bench::isqlMedianMs(s.path(),
-                                       "Select * from Moventrega Where TIPO = '1' Order By Codigo;\n" +
-                                           QString("Select * from Moventrega1 Where N_VENDAS = %1 Order By I_VENDAS")
-                                           .arg(kOrdens),
-                                       5));
+    bench::printVs("search opened: orders to deliver, last one's items", abertura, bench::isqlMedianMs(s.path(), sqlAbertura, 5));
     bench::printVs("keystroke of the client filter (the page read)", tecla, bench::isqlMedianMs(s.path(), sqlTecla, 5));
     bench::printVs("keystroke of the client filter, nothing matches", nada, bench::isqlMedianMs(s.path(), sqlNada, 5));
 

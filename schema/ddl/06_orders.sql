@@ -68,6 +68,9 @@ CREATE INDEX MOVENTREGA_IDX5 ON MOVENTREGA (VENDEDOR);
 -- The delivery orders of one sale in key order, without walking the whole
 -- key index (see MOVIMENTO1_IDX6).
 CREATE INDEX MOVENTREGA_IDX6 ON MOVENTREGA (N_VENDA, CODIGO);
+-- The delivery-order search opens on the newest orders of a status, read
+-- backwards from the highest number.
+CREATE DESCENDING INDEX MOVENTREGA_IDX7 ON MOVENTREGA (CODIGO);
 
 -- Delivery order items. COD_ITEM is the order item (MOVIMENTO1.I_VENDAS).
 CREATE TABLE MOVENTREGA1 (

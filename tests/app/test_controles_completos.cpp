@@ -356,7 +356,9 @@ TEST(ControlesCompletos, WithoutLineThreeTheSameWindowsKeepThoseControlsHidden)
                 for (const Controle& c : j.controles) {
                     SCOPED_TRACE(c.nome);
                     // The slab window does not even build its money panels.
-                    if (QObject* o = controle(&f, c.nome)) EXPECT_FALSE(mostrado(o, &f));
+                    if (QObject* o = controle(&f, c.nome)) {
+                        EXPECT_FALSE(mostrado(o, &f));
+                    }
                 }
             });
         }

@@ -22,7 +22,8 @@ const QStringList kAcrescentados = {
     "índice ENTRADA1_IDX6",     "índice OCORRENCIAS_IDX2",   "índice MOVIMENTO_IDX5",
     "índice MOVIMENTO_IDX8",    "índice MOVIMENTO1_IDX5",    "índice MOVIMENTO1_IDX6",
     "índice MOVIMENTO1_IDX7",   "visão MOVIMENTO_C1 e seus gatilhos", "gerador GEN_TEXTOS_ID",
-    "índice MOVENTREGA_IDX5",   "índice MOVENTREGA_IDX6",    "índice MOVENTREGA1_IDX3",
+    "índice MOVENTREGA_IDX5",   "índice MOVENTREGA_IDX6",    "índice MOVENTREGA_IDX7",
+    "índice MOVENTREGA1_IDX3",
     "índice MOVIPRO_IDX4",      "índice MOVIPRO_IDX5",       "índice OSI_IDX2",
     "coluna COMICOLO.CODCAIXA", "índice PRODUCAO_IDX2",      "índice CONTASR_IDX6",
     "índice CONTASR_IDX8",      "índice CONTASR_IDX9",       "índice CONTASR_IDX10",
@@ -38,7 +39,7 @@ void envelhece(kit::test::TestDb& t)
     for (const char* indice : {"AGENDA_I_IDX2", "PRODUTOS_IDX5", "PRODUTOS_IDX6", "ENTRADA_IDX4", "ENTRADA1_IDX5", "MOVIMENTO_IDX5",
                                "MOVIMENTO_IDX8", "MOVIMENTO1_IDX5", "MOVENTREGA_IDX5", "MOVIPRO_IDX4", "CONTASR_IDX6", "COMIARQ_IDX4",
                                "CHEQUES_IDX5", "TABDES_IDX1", "TABREC_IDX1", "CHAPA_IDX7", "ENTRADA1_IDX6", "OCORRENCIAS_IDX2",
-                               "MOVIMENTO1_IDX6", "MOVIMENTO1_IDX7", "MOVENTREGA_IDX6", "MOVENTREGA1_IDX3", "MOVIPRO_IDX5",
+                               "MOVIMENTO1_IDX6", "MOVIMENTO1_IDX7", "MOVENTREGA_IDX6", "MOVENTREGA_IDX7", "MOVENTREGA1_IDX3", "MOVIPRO_IDX5",
                                "OSI_IDX2", "PRODUCAO_IDX2", "CONTASR_IDX8", "CONTASR_IDX9", "CONTASR_IDX10", "COMISSOES_IDX4",
                                "COMIARQ_IDX5"})
         db.executeImmediate(QStringLiteral("DROP INDEX %1").arg(indice));

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -137,6 +138,44 @@ TEST_F(RomaneioDeEntrega, EachUserFindsTheOrdersHisRightsAllowAndTheFiltersNarro
             w.RadioButton3->click();
             tela.digita("03/05/2024\r04/05/2024\r");
             EXPECT_EQ(lista(w), (QList<int>{11}));
+        });
+    });
+}
+
+TEST_F(RomaneioDeEntrega, ABusyDepotsSearchOpensOnTheNewestOrdersAndReadsTheOlderOnesAtTheTop)
+{
+    // More orders to deliver than the first page holds.
+    for (int c = 1000; c < 1250; ++c)
+        linhas::ordemDeEntrega(c, 1600, 4, "13", "CLIENTE", QDate(2024, 6, 1)).com("VENDEDOR", "BETO").grava(env.t);
+    linhas::itemDeEntrega(201, 1249, "7", "GRANITO", 1, 10).grava(env.t);
+    entra("ANA", true);
+    janela([&](TF_Vendas_rm& v) {
+        consulta(v, [&](TF_Consped_rm& w) {
+            EXPECT_EQ(w.Qy_Entrega.fieldByName("CODIGO").asInt(), 1249) << "the newest is current";
+            EXPECT_EQ(w.Qy_Itens.fieldByName("I_VENDAS").asInt(), 201) << "with its items";
+            EXPECT_EQ(w.Qy_Entrega.fetchedCount(), orders::ListaRecente::kPagina) << "only the newest page is read";
+
+            // Reaching the top brings the older orders; the cursor stays.
+            w.Qy_Entrega.first();
+            const int topo = w.Qy_Entrega.fieldByName("CODIGO").asInt();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(w.Qy_Entrega.fieldByName("CODIGO").asInt(), topo);
+            const QList<int> todas = lista(w);
+            ASSERT_EQ(todas.size(), 253);
+            EXPECT_EQ(todas.mid(0, 4), (QList<int>{10, 11, 13, 1000}));
+
+            // A keystroke reads every order of its filter; its top brings
+            // nothing back.
+            kit::ui::test::NaTela tela(&w);
+            tela.clica(w.Edit1);
+            tela.digita("joao");
+            w.Qy_Entrega.first();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(lista(w), (QList<int>{10, 13}));
+
+            // Another status opens on its newest page again.
+            w.RadioButton6->click();
+            EXPECT_EQ(w.Qy_Entrega.fieldByName("CODIGO").asInt(), 1249);
         });
     });
 }
