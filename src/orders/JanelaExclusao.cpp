@@ -51,6 +51,7 @@ void JanelaExclusao::monta(const QStringList& escolha, std::vector<kit::ui::Grid
     botoes->addWidget(bt_sair);
     QObject::connect(bt_sair, &QPushButton::clicked, this, [this] { close(); });
     kit::ui::onClick(bt_exclui, this, &JanelaExclusao::bt_excluiClick);
+    abrePelaPaginaMaisNova();
 }
 
 void JanelaExclusao::listaEscolha() { abre({condicao()}, {}, true, true); }

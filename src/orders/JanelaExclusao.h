@@ -38,10 +38,11 @@ protected:
 
     // The filter of the kind chosen.
     virtual QString condicao() const = 0;
-    // Every row of the kind chosen, in code order, the last one current.
+    // The rows of the kind chosen, in code order, the last one current (the
+    // newest page first: see abrePelaPaginaMaisNova()).
     void listaEscolha();
 
-    void FormShow() override;   // centred; every row of the first kind
+    void FormShow() override;   // centred; the rows of the first kind
 
 private:
     QString pergunta_;

@@ -8,6 +8,7 @@
 #include "kit/ui/Guard.h"
 #include "kit/ui/Seams.h"
 #include "orders/FiltrosPesquisa.h"
+#include "orders/ListaRecente.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -37,6 +38,7 @@ void JanelaPesquisa::ligaConsultas(kit::db::Query& lista, kit::db::Query& itens,
     data::somenteLeitura(IBTransaction1, {&lista, &itens});
     data::somenteLeitura(IBTransaction1, outras);
     itens.setSql(sqlItens);
+    itensSeguemLista_ = itensSeguemLista;
     if (itensSeguemLista) itens.setMasterSource(&lista);
     DataSource1 = new kit::ui::DataSource(this, &lista);
     DataSource2 = new kit::ui::DataSource(this, &itens);
@@ -172,7 +174,16 @@ void JanelaPesquisa::DBGrid2DblClick() { BitBtn1Click(); }
 
 void JanelaPesquisa::abre(const QStringList& condicoes, const QVariantMap& params, bool ordena, bool ultima)
 {
-    abreLista(lista(), selecao(tabela_, condicoes, ordena ? "Codigo" : QString()), params, ultima);
+    const QString ordem = ordena ? QStringLiteral("Codigo") : QString();
+    if (recentes_) recentes_->abre(tabela_, condicoes, ordem, params, ultima, ordena && ultima);
+    else abreLista(lista(), selecao(tabela_, condicoes, ordem), params, ultima);
+}
+
+void JanelaPesquisa::abrePelaPaginaMaisNova()
+{
+    recentes_ = std::make_unique<ListaRecente>(lista(), this);
+    if (itensSeguemLista_) recentes_->seguidaPor(itens());
+    recentes_->vigia(DBGrid1);
 }
 
 void JanelaPesquisa::porCliente(const QString& condicao)

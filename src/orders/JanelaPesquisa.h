@@ -16,6 +16,7 @@
 #include <QVariantMap>
 
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 namespace kit::ui {
@@ -26,6 +27,8 @@ struct GridColumn;
 }  // namespace kit::ui
 
 namespace orders {
+
+class ListaRecente;
 
 class JanelaPesquisa : public kit::ui::Form {
     Q_OBJECT
@@ -119,6 +122,11 @@ protected:
     // ones left out), in code order when `ordena`, and goes to the last row
     // (`ultima`) or the first.
     virtual void abre(const QStringList& condicoes, const QVariantMap& params, bool ordena, bool ultima);
+    // From now on a list in code order that goes to its last row reads only
+    // its newest page, and the older rows once the top of the list is
+    // reached (see ListaRecente); the items, when they follow the list, are
+    // read once for the row it lands on. Called once both grids exist.
+    void abrePelaPaginaMaisNova();
     // The rows of `condicao` whose client holds the text of the client box,
     // whose code holds the digits of the number box, or dated within the
     // period typed (nothing listed, and the message said, when it is not
@@ -138,6 +146,8 @@ private:
     kit::db::Query* lista_ = nullptr;
     kit::db::Query* itens_ = nullptr;
     QString tabela_;
+    bool itensSeguemLista_ = true;
+    std::unique_ptr<ListaRecente> recentes_;
 };
 
 }  // namespace orders

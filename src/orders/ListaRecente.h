@@ -1,7 +1,7 @@
-// The document list of the two quote and order searches: it may open on the
-// newest page of documents only, and then reads the older ones once the user
-// reaches the top of the list (by cursor or by scroll bar), after the event
-// loop turns (never from inside a cursor move).
+// The list of the quote, order and delivery-order searches and deletion
+// windows: it may open on the newest page only, and then reads the older
+// rows once the user reaches the top of the list (by cursor or by scroll
+// bar), after the event loop turns (never from inside a cursor move).
 #pragma once
 
 #include "kit/db/Db.h"

@@ -80,6 +80,7 @@ TF_Check::TF_Check(QWidget* owner) : orders::JanelaPesquisa(owner, "F_Check", "C
     DBGrid1->onCellClick = [this](const QString&) { kit::ui::guard([this] { DBGrid1CellClick(); }, this); };
     DBGrid1->onKeyUp = [this](QKeyEvent*) { kit::ui::guard([this] { DBGrid1CellClick(); }, this); };
     DBGrid2->onDblClick = [this] { kit::ui::guard([this] { DBGrid2DblClick(); }, this); };
+    abrePelaPaginaMaisNova();
     // Its grids scroll: the window fits an 800 x 600 screen, title bar and borders included.
     resize(760, 520);
 }

@@ -104,10 +104,7 @@ TF_Consped_rm::TF_Consped_rm(QWidget* owner)
     kit::ui::onClick(bt_confirma, this, &TF_Consped_rm::bt_confirmaClick);
     kit::ui::onClick(bt_sairPainel, this, &TF_Consped_rm::bt_sairPainelClick);
     ligaGrades();
-    // The items are read once, for the row the list lands on; reaching the
-    // top of a newest page brings the older orders.
-    entregas_.seguidaPor(Qy_Itens);
-    entregas_.vigia(DBGrid1);
+    abrePelaPaginaMaisNova();
 }
 
 TF_Consped_rm::~TF_Consped_rm()
@@ -145,11 +142,6 @@ void TF_Consped_rm::aEntregar()
 {
     if (todos()) abre({"TIPO = '1'"}, {}, true, true);
     else abre({"TIPO = '1'", "Vendedor = :VENDEDOR"}, {{"VENDEDOR", data::sessao().usuario.nome}}, true, true);
-}
-
-void TF_Consped_rm::abre(const QStringList& condicoes, const QVariantMap& params, bool ordena, bool ultima)
-{
-    entregas_.abre(tabela(), condicoes, ordena ? QStringLiteral("Codigo") : QString(), params, ultima, ordena && ultima);
 }
 
 QString TF_Consped_rm::textoCondicao() const

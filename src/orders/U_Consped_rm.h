@@ -6,7 +6,6 @@
 #pragma once
 
 #include "orders/JanelaPesquisa.h"
-#include "orders/ListaRecente.h"
 #include "kit/ui/Declaracoes.h"
 
 namespace orders {
@@ -47,9 +46,6 @@ public:
 protected:
     void FormShow() override;
     void FormClose() override;
-    // A list by status in number order opens on its newest page only (see
-    // orders::ListaRecente); every other list is read whole.
-    void abre(const QStringList& condicoes, const QVariantMap& params, bool ordena, bool ultima) override;
 
 private:
     bool todos() const;   // rights position 76: every seller's orders
@@ -59,7 +55,6 @@ private:
     void carrega();
 
     orders::CarregadorEntrega* carregador_ = nullptr;
-    orders::ListaRecente entregas_{Qy_Entrega, this};
 };
 
 extern TF_Consped_rm* F_Consped_rm;

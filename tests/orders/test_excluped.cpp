@@ -6,6 +6,7 @@
 #include "kit/ui/Controls.h"
 #include "kit/ui/DataControls.h"
 #include "orders/Exclusao.h"
+#include "orders/ListaRecente.h"
 #include "orders/U_Excluped.h"
 #include "support/AppEnv.h"
 #include "support/FalhaProvocada.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -147,6 +149,26 @@ TEST_F(Excluped, ExcluirDeletesTheDocumentAfterTheQuestionAndShowsTheRefusals)
     EXPECT_EQ(conta("select count(*) from COMISSOES where C_VENDA = 11"), 0);
     EXPECT_DOUBLE_EQ(env.t.scalar("select SALDO_M2 from PRODUTOS where CODIGO = 7").toDouble(), 10);
     EXPECT_EQ(conta("select count(*) from MOVIMENTO where CODIGO = 110"), 1);
+}
+
+TEST_F(Excluped, ABusyDepotsListOpensOnTheNewestPageAndADeletionKeepsItThere)
+{
+    for (int c = 1000; c < 1250; ++c) linhas::documentoDeProdutos(c, "1", "5", "CLIENTE").grava(env.t);
+    entraComo("00001");
+    env.abre<TF_Excluped>("ExclusodeOramentoPedidos1Click", F_Excluped, [&](TF_Excluped& w) {
+        EXPECT_EQ(w.Qy_Movimento.fieldByName("CODIGO").asInt(), 1249) << "the newest quote is current";
+        EXPECT_EQ(w.Qy_Movimento.fetchedCount(), orders::ListaRecente::kPagina) << "only the newest page is read";
+        env.seams.prompts.answerYes("Tem certeza que deseja excluir este Orçamento/Pedio?");
+        w.bt_exclui->click();
+        EXPECT_EQ(w.Qy_Movimento.fieldByName("CODIGO").asInt(), 1248);
+        // The top of the page brings the older quotes.
+        w.Qy_Movimento.first();
+        QCoreApplication::processEvents();
+        const QList<int> todos = lista(w);
+        EXPECT_EQ(todos.size(), 252);
+        EXPECT_EQ(todos.mid(0, 3), (QList<int>{10, 12, 1000}));
+    });
+    EXPECT_EQ(conta("select count(*) from MOVIMENTO where CODIGO = 1249"), 0);
 }
 
 // An order with two delivery orders, one of them confirmed: found by its

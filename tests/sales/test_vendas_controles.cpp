@@ -187,8 +187,11 @@ TEST_F(ControlesDosProdutos, LineThreeShowsTheHiddenEntriesAndPrintBoxesAndNothi
                 EXPECT_EQ(w.size(), tela - kMolduraEPainel) << "the window keeps to the screen";
                 for (QPushButton* b : {w.BitBtn1, w.BitBtn4, w.BitBtn7, w.BitBtn2, w.BitBtn5, w.BitBtn6, w.BitBtn3})
                     EXPECT_TRUE(inteiro(b)) << b->text().toStdString();
-                for (QCheckBox* c : caixas(w))
-                    if (c->isVisibleTo(&w)) EXPECT_TRUE(inteiro(c)) << c->text().toStdString();
+                for (QCheckBox* c : caixas(w)) {
+                    if (c->isVisibleTo(&w)) {
+                        EXPECT_TRUE(inteiro(c)) << c->text().toStdString();
+                    }
+                }
             }
         });
     }
@@ -251,7 +254,9 @@ TEST_F(ControlesDosProdutos, EachShownControlDoesWhatItsCommandDoesOrRefuses)
             if (!c.recusa.isEmpty()) mostradas << c.recusa;
             EXPECT_EQ(env.seams.prompts.texts(), mostradas);
             env.seams.prompts.clearShown();
-            if (c.painel) EXPECT_TRUE(c.painel(w)->isVisible());
+            if (c.painel) {
+                EXPECT_TRUE(c.painel(w)->isVisible());
+            }
             if (!c.impresso.isEmpty()) {
                 ASSERT_EQ(previews.count(), 1);
                 QStringList t;
@@ -261,7 +266,9 @@ TEST_F(ControlesDosProdutos, EachShownControlDoesWhatItsCommandDoesOrRefuses)
             } else {
                 EXPECT_EQ(previews.count(), 0);
             }
-            if (!c.sql.isEmpty()) EXPECT_EQ(doUsuario(c.sql), c.valor);
+            if (!c.sql.isEmpty()) {
+                EXPECT_EQ(doUsuario(c.sql), c.valor);
+            }
         });
     }
 }
