@@ -50,26 +50,22 @@ TF_Consvenda::TF_Consvenda(QWidget* owner) : kit::ui::Form(owner), destino_(dyna
     set(this, column({row({field(l1, Edit1), field(l2, Edit2)}), grow(DBGrid1, 2), grow(DBGrid2, 1)}));
     resize(800, 520);
     connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+    pedidos_.vigia(DBGrid1);
 }
 
 TF_Consvenda::~TF_Consvenda() = default;
 
 void TF_Consvenda::FormShow()
 {
-    Qy_Movimento.close();
-    Qy_Movimento.setSql(QStringLiteral("Select * from Movimento Where Tipo = '2' Order By Codigo"));
-    Qy_Movimento.open();
-    Qy_Movimento.last();
+    pedidos_.abre(QStringLiteral("Movimento"), {QStringLiteral("Tipo = '2'")}, QStringLiteral("Codigo"), {}, true, true);
     abreItens();
     Edit1->setFocus();
 }
 
 void TF_Consvenda::Edit1Change()
 {
-    Qy_Movimento.close();
-    Qy_Movimento.setSql(QStringLiteral("Select * From Movimento WHERE TIPO = '2' AND UPPER(NOMCLI) LIKE :N Order By Codigo"));
-    Qy_Movimento.setParam("N", "%" + Edit1->text().toUpper() + "%");
-    Qy_Movimento.open();
+    pedidos_.abre(QStringLiteral("Movimento"), {QStringLiteral("TIPO = '2'"), QStringLiteral("UPPER(NOMCLI) LIKE :N")},
+                  QStringLiteral("Codigo"), {{"N", "%" + Edit1->text().toUpper() + "%"}}, false);
     abreItens();
 }
 

@@ -1,6 +1,6 @@
 // "Consulta de Vendas": picks the order an occurrence bulletin is about.
-// Lists the orders (never quotes), narrowed by a part of the client's name,
-// with the items of the current one; however it closes, it hands the order
+// Lists the orders (never quotes), the newest page first, narrowed by a part
+// of the client's name, with the items of the current one; however it closes, it hands the order
 // it stands on back to the window that opened it, through DestinoDaVenda
 // (an empty list hands back order 0 and empty client data).
 #pragma once
@@ -8,6 +8,7 @@
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
 #include "kit/ui/Declaracoes.h"
+#include "orders/ListaRecente.h"
 
 #include <QDate>
 #include <optional>
@@ -61,6 +62,9 @@ private:
     kit::ui::DataSource* Ds_Movimento;
     kit::ui::DataSource* Ds_Itens;
     orders::DestinoDaVenda* destino_;
+    // The orders open on their newest page; the older ones are read once
+    // the top of the list is reached.
+    orders::ListaRecente pedidos_{Qy_Movimento, this};
 };
 
 extern TF_Consvenda* F_Consvenda;

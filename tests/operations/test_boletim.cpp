@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -177,5 +178,26 @@ TEST_F(Boletim, EmptyListsAndUnregisteredClientsHandBackEmptyValues)
         EXPECT_EQ(f.Edit1->text(), "0");
         EXPECT_EQ(f.Edit2->text(), "0");
         f.BitBtn8->click();
+    });
+}
+
+TEST_F(Boletim, ABusyDepotsSalesLookupOpensOnTheNewestOrdersAndReadsTheOlderOnesAtTheTop)
+{
+    for (int c = 1000; c < 1250; ++c) insere(linhas::pedido(c, "55", "ANA SOUZA").com("VENDEDOR", "CARLOS"));
+    env.loginWithRights({96});
+    env.abre(kAbridor, F_Boletim, [&](TF_Boletim& f) {
+        abreDialogo(env.seams, f.BitBtn1, F_Consvenda, [&](TF_Consvenda& c) {
+            EXPECT_EQ(c.Qy_Movimento.fieldByName("CODIGO").asInt(), 1249) << "the newest order is current";
+            EXPECT_EQ(c.Qy_Movimento.fetchedCount(), orders::ListaRecente::kPagina) << "only the newest page is read";
+            c.Qy_Movimento.first();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(c.Qy_Movimento.recordCount(), 252) << "the top brings the older orders";
+            ui::test::type(c.Edit1, "pedro");
+            c.Qy_Movimento.first();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(ui::test::gridColumn(*c.DBGrid1, 0), QStringList({"101"})) << "a filter reads every match";
+        });
+        EXPECT_EQ(f.Edit2->text(), "101");
+        f.BitBtn4->click();
     });
 }
