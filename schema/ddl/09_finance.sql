@@ -306,6 +306,9 @@ CREATE INDEX CONTASP_IDX6 ON CONTASP (PEDIDO);
 -- The payment window's searches by state ("Em Aberto", "Baixados"): the
 -- walk in due-date order reads only the titles of that state.
 CREATE INDEX CONTASP_IDX7 ON CONTASP (PC);
+-- The payables entry opens on its newest titles, read backwards from the
+-- highest number.
+CREATE DESCENDING INDEX CONTASP_IDX8 ON CONTASP (CODIGO);
 
 -- Expense chart. PLCON numbered from "5010", CL "X" cost account.
 CREATE TABLE TABDES (

@@ -7,6 +7,7 @@
 #include "finance/pagar/U_Pespag.h"
 #include "finance/pagar/U_Pesplan.h"
 #include "kit/ui/Controls.h"
+#include "orders/ListaRecente.h"
 #include "support/AppEnv.h"
 #include "support/FalhaProvocada.h"
 #include "support/Fixtures.h"
@@ -272,6 +273,32 @@ TEST_F(EntradaDeContas, ThePaymentListsTheTitlesOfTheCurrentTitle)
             return ui::mrNone;
         });
         f.act_Baixa->trigger();
+        f.bt_Sair->click();
+    });
+}
+
+TEST_F(EntradaDeContas, ABusyDepotsEntryOpensOnTheNewestTitlesAndStandsOnAnOlderOneItAltered)
+{
+    for (int c = 1; c <= 250; ++c)
+        insere(linhas::contaAPagar(c, "8", "CEMIG", QDate(2024, 1, 20), 100).com("PLCON", "5010").com("DTLAN", QDate(2024, 1, 5)));
+    env.abre(kAbridor, F_ContasP, [&](TF_ContasP& f) {
+        mostra(f);
+        EXPECT_EQ(f.Qy_ContasP.fieldByName("CODIGO").asInt(), 250) << "the newest title is current";
+        EXPECT_EQ(f.Qy_ContasP.fetchedCount(), orders::ListaRecente::kPagina) << "only the newest page is read";
+        // The top of the page brings the older titles.
+        f.Qy_ContasP.first();
+        QApplication::processEvents();
+        EXPECT_EQ(f.Qy_ContasP.recordCount(), 250);
+        ASSERT_TRUE(f.Qy_ContasP.locate("CODIGO", 2));
+        ui::test::pressKey(f.DBGrid1, Qt::Key_Up);
+        EXPECT_EQ(f.Qy_ContasP.fieldByName("CODIGO").asInt(), 1);
+        f.bt_Alterar->click();
+        ASSERT_EQ(f.modo(), "2");
+        ui::test::type(f.RealEdit1, "150");
+        env.seams.prompts.answerYes(contasp::kConfirmaGravacao);
+        f.bt_Grava->click();
+        EXPECT_EQ(f.Qy_ContasP.fieldByName("CODIGO").asInt(), 1) << "the altered title stays current";
+        EXPECT_EQ(f.Qy_ContasP.fieldByName("DEBIT").asDouble(), 150.0);
         f.bt_Sair->click();
     });
 }

@@ -146,6 +146,7 @@ TF_ContasP::TF_ContasP(QWidget* owner) : kit::ui::Form(owner)
     DBGrid1->onDblClick = [this] { kit::ui::guard([this] { BaixaClick(); }); };
     DBGrid1->onCellClick = [this](const QString&) { mostraTitulo(); };
     DBGrid1->onKeyUp = [this](QKeyEvent*) { mostraTitulo(); };
+    titulos_.vigia(DBGrid1);
     DBNavigator1->onClick = [this](kit::ui::DBNavigator::Button) { mostraTitulo(); };
     const std::pair<QPushButton*, QLineEdit*> buscas[] = {
         {bt_PesqHistorico, ed_PesqHistorico}, {bt_PesqFornecedor, ed_PesqFornecedor}, {bt_PesqDocumento, ed_PesqDocumento}};
@@ -183,10 +184,12 @@ void TF_ContasP::FormClose()
 
 void TF_ContasP::abreLista(qint64 posicionaEm)
 {
-    Qy_ContasP.close();
-    Qy_ContasP.setSql(QStringLiteral("select * from CONTASP Order By Codigo"));
-    Qy_ContasP.open();
-    if (posicionaEm) Qy_ContasP.locate("CODIGO", posicionaEm);
+    titulos_.abre(QStringLiteral("CONTASP"), {}, QStringLiteral("Codigo"), {}, true, true);
+    // A title older than the newest page is found in the whole list.
+    if (posicionaEm && !Qy_ContasP.locate("CODIGO", posicionaEm)) {
+        titulos_.abre(QStringLiteral("CONTASP"), {}, QStringLiteral("Codigo"), {}, false);
+        Qy_ContasP.locate("CODIGO", posicionaEm);
+    }
 }
 
 qint64 TF_ContasP::codigoAtual()
@@ -419,10 +422,9 @@ void TF_ContasP::ed_FornecedorExit()
 void TF_ContasP::pesquisa(QLineEdit* campo, const QString& coluna)
 {
     if (limpandoPesquisa_ || !campo->isEnabled()) return;
-    Qy_ContasP.close();
-    Qy_ContasP.setSql(QStringLiteral("SELECT * FROM CONTASP WHERE UPPER(%1) LIKE :N Order By PRED").arg(coluna));
-    Qy_ContasP.setParam("N", QStringLiteral("%") + campo->text().toUpper() + QStringLiteral("%"));
-    Qy_ContasP.open();
+    // The column is the button's own; only the typed text is a value.
+    titulos_.abre(QStringLiteral("CONTASP"), {QStringLiteral("UPPER(%1) LIKE :N").arg(coluna)}, QStringLiteral("PRED"),
+                  {{"N", QStringLiteral("%") + campo->text().toUpper() + QStringLiteral("%")}}, false);
     if (Qy_ContasP.isEmpty()) {
         kit::ui::prompts().message(pesquisa::kNenhumRegistro);
         limpaContaEFornecedor();

@@ -10,6 +10,7 @@
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
 #include "kit/ui/Declaracoes.h"
+#include "orders/ListaRecente.h"
 
 #include <QString>
 
@@ -111,6 +112,9 @@ private:
     QString modo_;            // "1" new entry, "2" altering, empty idle
     qint64 emAlteracao_ = 0;  // the title "&Alterar" took
     bool limpandoPesquisa_ = false;
+    // The titles open on their newest page; the older ones are read once the
+    // top of the list is reached.
+    orders::ListaRecente titulos_{Qy_ContasP, this};
 };
 
 extern TF_ContasP* F_ContasP;
