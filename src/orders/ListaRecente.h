@@ -1,5 +1,5 @@
-// The list of the quote, order and delivery-order searches and deletion
-// windows: it may open on the newest page only, and then reads the older
+// A window's list in number order (documents, delivery orders, payable
+// titles): it may open on the newest page only, and then reads the older
 // rows once the user reaches the top of the list (by cursor or by scroll
 // bar), after the event loop turns (never from inside a cursor move).
 #pragma once

@@ -1,8 +1,9 @@
 // "Consulta de Vendas": picks the order an occurrence bulletin is about.
 // Lists the orders (never quotes), the newest page first, narrowed by a part
-// of the client's name, with the items of the current one; however it closes, it hands the order
-// it stands on back to the window that opened it, through DestinoDaVenda
-// (an empty list hands back order 0 and empty client data).
+// of the client's name, with the items of the current one; however it
+// closes, it hands the order it stands on back to the window that opened it,
+// through DestinoDaVenda (an empty list hands back order 0 and empty client
+// data).
 #pragma once
 
 #include "kit/db/Db.h"

@@ -2,6 +2,27 @@
 
 namespace sales {
 
+namespace {
+
+// The row of code `c` in `q`'s registry, made by `le` from the open query,
+// looked up once and kept in `lidos` (a code the registry lacks included).
+template <class T, class Le>
+std::optional<T> procura(kit::db::Query& q, QHash<int, std::optional<T>>& lidos, int c, Le le)
+{
+    auto it = lidos.find(c);
+    if (it != lidos.end()) return *it;
+    q.close();
+    q.setParam("C", c);
+    q.open();
+    std::optional<T> r;
+    if (!q.eof()) r = le(q);
+    q.close();
+    lidos.insert(c, r);
+    return r;
+}
+
+}  // namespace
+
 Registros::Registros(kit::db::Transaction& tr) : produto_(tr.database(), &tr), servico_(tr.database(), &tr)
 {
     produto_.setSql("select VL_VENDA, CUSTO, PERDA, COMISSAO1, DESCRICAO from PRODUTOS where CODIGO = :C");
@@ -13,33 +34,17 @@ std::optional<ProdutoDaLinha> Registros::produto(const QString& codigo)
     bool ok = false;
     const int c = codigo.trimmed().toInt(&ok);
     if (!ok) return std::nullopt;
-    auto it = produtos_.find(c);
-    if (it != produtos_.end()) return *it;
-    produto_.close();
-    produto_.setParam("C", c);
-    produto_.open();
-    std::optional<ProdutoDaLinha> p;
-    if (!produto_.eof())
-        p = ProdutoDaLinha{produto_.field(0).asDouble(), produto_.field(1).asDouble(), produto_.field(2).asDouble(),
-                           produto_.field(3).asDouble(), produto_.field(4).asString()};
-    produto_.close();
-    produtos_.insert(c, p);
-    return p;
+    return procura(produto_, produtos_, c, [](kit::db::Query& q) {
+        return ProdutoDaLinha{q.field(0).asDouble(), q.field(1).asDouble(), q.field(2).asDouble(), q.field(3).asDouble(),
+                              q.field(4).asString()};
+    });
 }
 
 std::optional<ServicoDaLinha> Registros::servico(int codigo)
 {
     if (codigo == 0) return std::nullopt;
-    auto it = servicos_.find(codigo);
-    if (it != servicos_.end()) return *it;
-    servico_.close();
-    servico_.setParam("C", codigo);
-    servico_.open();
-    std::optional<ServicoDaLinha> s;
-    if (!servico_.eof()) s = ServicoDaLinha{servico_.field(0).asString(), servico_.field(1).asDouble()};
-    servico_.close();
-    servicos_.insert(codigo, s);
-    return s;
+    return procura(servico_, servicos_, codigo,
+                   [](kit::db::Query& q) { return ServicoDaLinha{q.field(0).asString(), q.field(1).asDouble()}; });
 }
 
 }  // namespace sales
