@@ -8,7 +8,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QHash>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -517,8 +516,23 @@ QString spoken(const QString& word) {
     return word;
 }
 
+// Split by hand: the grid asks this of a money column for every cell it
+// paints, and a regular expression built on each call cost more than the
+// statement that read the rows.
 QStringList wordsOf(const QString& fieldName) {
-    return fieldName.toUpper().split(QRegularExpression(QStringLiteral("[_\\s]+")), Qt::SkipEmptyParts);
+    QStringList words;
+    const QString name = fieldName.toUpper();
+    qsizetype start = -1;
+    for (qsizetype i = 0; i <= name.size(); ++i) {
+        const bool separa = i == name.size() || name.at(i) == QLatin1Char('_') || name.at(i).isSpace();
+        if (separa && start >= 0) {
+            words << name.mid(start, i - start);
+            start = -1;
+        } else if (!separa && start < 0) {
+            start = i;
+        }
+    }
+    return words;
 }
 
 bool isDescriptionField(const QString& fieldName) {

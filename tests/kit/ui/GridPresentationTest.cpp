@@ -25,6 +25,7 @@ TEST(GridPresentation, ColumnNamesReadAsWords) {
         {"DT", "DATA"},                  {"VLR", "VALOR"},
         {"DEBIT", "DÉBITO"},             {"DTLAN", "DATA LANÇAMENTO"},
         {"MAODEOBRA", "MÃO DE OBRA"},    {"NOMCLI", "CLIENTE"},
+        {"_VL__CUSTO_", "VALOR CUSTO"},  {"preco unit", "PREÇO UNITÁRIO"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(readableTitle(QString::fromUtf8(c.field)), QString::fromUtf8(c.title)) << c.field;
