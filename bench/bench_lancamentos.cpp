@@ -1,7 +1,8 @@
 // Postings over a cash book of 100,000 rows: one credit posting (cash-book
 // row, journal row, balance, commit) through the posting service, beside
 // the same three statements and commit run raw through isql-fb; and the
-// last-entries window opened on its last row, beside its select run raw.
+// last-entries window opened on its last row, beside the rows it read (its
+// newest page) read raw by the same statement.
 // The raw figures are isql-fb's time for the statements, through one
 // attachment, its start left out, so that both sides time the statements alone.
 #include "Bancadas.h"
@@ -70,12 +71,8 @@ ZUV_BANCADA(lancamentos)
     // The raw database first: isql-fb opens the file itself (embedded
     // engine), so this process holds no attachment meanwhile.
     s.db().close();
-    const QString select = "Select CODIGO, CONTA, DTLAN, HIST1, DEBIT, CREDI from Caixa Order By Dtlan, Codigo";
     const double rawPostings = bench::isqlMedianMs(s.path(), postingScript(kPostings), kRuns);
-    const double rawSelect = bench::isqlMedianMs(s.path(), select, kRuns);
-    const bool temIsql = rawPostings > 0 && rawSelect > 0;
-    const double rawPosting = temIsql ? rawPostings / kPostings : -1;
-    const double rawOpen = temIsql ? rawSelect : -1;
+    const double rawPosting = rawPostings > 0 ? rawPostings / kPostings : -1;
 
     QTemporaryDir dir;
     bench::writeProgramConfig(dir.path(), s.path());
@@ -93,15 +90,21 @@ ZUV_BANCADA(lancamentos)
         bench::printVs("one credit posting (3 statements + commit)", ms, rawPosting);
     }
 
+    QString pagina;
+    int lidas = 0;
     const double openMs = bench::medianMs(kRuns, [&] {
         TF_Altlanc w;
         F_Altlanc = &w;
         w.runShow();
+        pagina = bench::paginaLida(w.Qy_Caixa);
+        lidas = w.Qy_Caixa.fetchedCount();
         F_Altlanc = nullptr;
     });
-    bench::printVs("last entries opened on the last of 100,000 rows", openMs, rawOpen);
+    std::printf("last entries: %d rows read on opening\n", lidas);
 
     delete DM;
     DM = nullptr;
+    // isql-fb attaches once this process holds the file no longer.
+    bench::printVs("last entries opened on the last of 100,000 rows", openMs, bench::isqlMedianMs(s.path(), pagina, kRuns));
     return 0;
 }

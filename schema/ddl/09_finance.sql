@@ -196,6 +196,9 @@ CREATE GENERATOR GEN_CAIXA_ID;
 CREATE INDEX CAIXA_IDX1 ON CAIXA (CONTA, DTLAN);
 CREATE INDEX CAIXA_IDX2 ON CAIXA (DTLAN);
 CREATE INDEX CAIXA_IDX3 ON CAIXA (PLCON);
+-- The last entries open on the newest postings, read backwards by date
+-- and number.
+CREATE DESCENDING INDEX CAIXA_IDX4 ON CAIXA (DTLAN, CODIGO);
 
 -- Credit journal (typed credits and receipts of clients in CODFOR/NOMFOR).
 CREATE TABLE LANCRE (

@@ -14,9 +14,9 @@ QString onde(const QStringList& condicoes)
     return c.isEmpty() ? QString() : " Where " + c.join(" and ");
 }
 
-QStringList selecao(const QString& tabela, const QStringList& condicoes, const QString& ordem)
+QStringList selecao(const QString& tabela, const QStringList& condicoes, const QString& ordem, const QString& colunas)
 {
-    QStringList sql{"Select * from " + tabela + onde(condicoes)};
+    QStringList sql{"Select " + colunas + " from " + tabela + onde(condicoes)};
     if (!ordem.isEmpty()) sql << "Order By " + ordem;
     return sql;
 }

@@ -11,10 +11,11 @@
 
 namespace orders {
 
-// "Select * from <tabela>", with " Where " and the conditions that are not
-// empty joined by " and " when there are any, and a second line
+// "Select <colunas> from <tabela>", with " Where " and the conditions that
+// are not empty joined by " and " when there are any, and a second line
 // "Order By <ordem>" when an order is given.
-QStringList selecao(const QString& tabela, const QStringList& condicoes, const QString& ordem = {});
+QStringList selecao(const QString& tabela, const QStringList& condicoes, const QString& ordem = {},
+                    const QString& colunas = QStringLiteral("*"));
 
 // The conditions that are not empty, as " Where a and b"; nothing without any.
 QString onde(const QStringList& condicoes);

@@ -45,20 +45,28 @@ void ListaRecente::posicionaSemItens(const std::function<void()>& abreEPosiciona
     if (lista_.active()) itens_->open();
 }
 
+void ListaRecente::ordenadaPor(const QStringList& chave, const QString& colunas)
+{
+    chave_ = chave;
+    colunas_ = colunas;
+}
+
 void ListaRecente::abre(const QString& tabela, const QStringList& condicoes, const QString& ordem,
                         const QVariantMap& params, bool ultima, bool recentes)
 {
-    sql_ = selecao(tabela, condicoes, ordem);
+    sql_ = selecao(tabela, condicoes, ordem, colunas_);
     params_ = params;
     parcial_ = false;
     QStringList sql = sql_;
     if (recentes) {
         // Only the newest page, read backwards over the descending index on
-        // the number and shown in the list's own order.
-        sql = QStringList{QStringLiteral("Select * from (Select first %1 * from %2%3 Order By CODIGO desc)")
+        // the key and shown in the list's own order.
+        QStringList decrescente;
+        for (const QString& coluna : chave_) decrescente << coluna + QStringLiteral(" desc");
+        sql = QStringList{QStringLiteral("Select * from (Select first %1 %2 from %3%4 Order By %5)")
                               .arg(kPagina)
-                              .arg(tabela, onde(condicoes)),
-                          QStringLiteral("Order By CODIGO")};
+                              .arg(colunas_, tabela, onde(condicoes), decrescente.join(QStringLiteral(", "))),
+                          QStringLiteral("Order By ") + chave_.join(QStringLiteral(", "))};
     }
     posicionaSemItens([&] { abreLista(lista_, sql, params, ultima); });
     parcial_ = recentes && lista_.fetchedCount() >= kPagina;

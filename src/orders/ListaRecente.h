@@ -1,7 +1,8 @@
 // A window's list in number order (documents, delivery orders, payable
-// titles): it may open on the newest page only, and then reads the older
-// rows once the user reaches the top of the list (by cursor or by scroll
-// bar), after the event loop turns (never from inside a cursor move).
+// titles), or in another key ending in the number (the cash book by date):
+// it may open on the newest page only, and then reads the older rows once
+// the user reaches the top of the list (by cursor or by scroll bar), after
+// the event loop turns (never from inside a cursor move).
 #pragma once
 
 #include "kit/db/Db.h"
@@ -28,8 +29,14 @@ public:
     // (not for the first row and again for the last).
     void seguidaPor(kit::db::Query& itens);
 
+    // The key the newest page is read by, backwards (a descending index on
+    // it serves the read), and the columns read; by default the number
+    // (CODIGO) and every column. The key ends in CODIGO, which the list
+    // reads: the row the user stood on is found again by it.
+    void ordenadaPor(const QStringList& chave, const QString& colunas = QStringLiteral("*"));
+
     // Replaces the list's statement, opens it and goes to its first or last
-    // row; with `recentes`, only the newest page (by number) is read first.
+    // row; with `recentes`, only the newest page (by the key) is read first.
     void abre(const QString& tabela, const QStringList& condicoes, const QString& ordem, const QVariantMap& params,
               bool ultima, bool recentes = false);
 
@@ -47,6 +54,8 @@ private:
     kit::db::Query& lista_;
     QWidget* janela_;
     kit::db::Query* itens_ = nullptr;
+    QStringList chave_{QStringLiteral("CODIGO")};
+    QString colunas_{QStringLiteral("*")};
     QStringList sql_;
     QVariantMap params_;
     bool parcial_ = false;        // only the newest page is read

@@ -28,7 +28,7 @@ const QStringList kAcrescentados = {
     "coluna COMICOLO.CODCAIXA", "índice PRODUCAO_IDX2",      "índice CONTASR_IDX6",
     "índice CONTASR_IDX8",      "índice CONTASR_IDX9",       "índice CONTASR_IDX10",
     "índice COMISSOES_IDX4",    "índice COMIARQ_IDX4",       "índice COMIARQ_IDX5",
-    "índice CONTASP_IDX8",
+    "índice CAIXA_IDX4",        "índice CONTASP_IDX8",
     "índice único TABDES_IDX1", "índice único TABREC_IDX1",  "índice CHEQUES_IDX5",
 };
 
@@ -42,7 +42,7 @@ void envelhece(kit::test::TestDb& t)
                                "CHEQUES_IDX5", "TABDES_IDX1", "TABREC_IDX1", "CHAPA_IDX7", "ENTRADA1_IDX6", "OCORRENCIAS_IDX2",
                                "MOVIMENTO1_IDX6", "MOVIMENTO1_IDX7", "MOVENTREGA_IDX6", "MOVENTREGA_IDX7", "MOVENTREGA1_IDX3", "MOVIPRO_IDX5",
                                "OSI_IDX2", "PRODUCAO_IDX2", "CONTASR_IDX8", "CONTASR_IDX9", "CONTASR_IDX10", "COMISSOES_IDX4",
-                               "COMIARQ_IDX5", "CONTASP_IDX8"})
+                               "COMIARQ_IDX5", "CONTASP_IDX8", "CAIXA_IDX4"})
         db.executeImmediate(QStringLiteral("DROP INDEX %1").arg(indice));
     db.executeImmediate("CREATE INDEX TABDES_IDX1 ON TABDES (PLCON)");
     db.executeImmediate("CREATE INDEX TABREC_IDX1 ON TABREC (PLCON)");

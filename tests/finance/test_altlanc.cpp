@@ -4,6 +4,8 @@
 #include "support/Fixtures.h"
 #include "support/Janelas.h"
 
+#include <QApplication>
+
 #include <gtest/gtest.h>
 
 using namespace kit::test;
@@ -35,4 +37,25 @@ TEST_F(UltimosLancamentos, ListsTheCashBookByDateOnItsLatestPostingAndADoubleCli
         fechou = f.modalEnded();
     });
     EXPECT_TRUE(fechou);
+}
+
+TEST_F(UltimosLancamentos, ABusyCashBookOpensOnTheNewestPostingsAndReadsTheOlderOnesAtTheTop)
+{
+    // 250 postings over 25 days; the last one typed with an older date.
+    for (int c = 1; c <= 249; ++c) insere(linhas::caixa(c, "001", QDate(2024, 3, 1).addDays((c - 1) / 10), c));
+    insere(linhas::caixa(250, "001", QDate(2024, 3, 2), 250).com("HIST1", "ATRASADO"));
+    abreJanela(env.seams, nullptr, F_Altlanc, [&](TF_Altlanc& f) {
+        EXPECT_EQ(f.Qy_Caixa.fieldByName("CODIGO").asInt(), 249) << "on the latest posting date";
+        EXPECT_EQ(f.Qy_Caixa.fetchedCount(), orders::ListaRecente::kPagina) << "only the newest page is read";
+        // The top of the page brings the older postings, in date order,
+        // the one typed late among its day's.
+        f.Qy_Caixa.first();
+        QApplication::processEvents();
+        ASSERT_EQ(f.Qy_Caixa.recordCount(), 250);
+        QList<int> codigos;
+        for (f.Qy_Caixa.first(); !f.Qy_Caixa.eof(); f.Qy_Caixa.next()) codigos << f.Qy_Caixa.fieldByName("CODIGO").asInt();
+        EXPECT_EQ(codigos.mid(18, 3), QList<int>({19, 20, 250}));
+        EXPECT_EQ(codigos.last(), 249);
+        f.DBGrid1->onDblClick();
+    });
 }

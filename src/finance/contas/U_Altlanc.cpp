@@ -14,7 +14,8 @@ TF_Altlanc::TF_Altlanc(QWidget* owner) : kit::ui::Form(owner)
     data::ligaSomenteLeitura(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_Caixa}, data::Acesso::Leitura);
     // Only the columns the grid shows; rows of one day in the order they
     // were posted, so the last row is the latest posting.
-    Qy_Caixa.setSql(QStringLiteral("Select CODIGO, CONTA, DTLAN, HIST1, DEBIT, CREDI from Caixa Order By Dtlan, Codigo"));
+    lancamentos_.ordenadaPor({QStringLiteral("DTLAN"), QStringLiteral("CODIGO")},
+                             QStringLiteral("CODIGO, CONTA, DTLAN, HIST1, DEBIT, CREDI"));
 
     Ds_Caixa = new kit::ui::DataSource(this, &Qy_Caixa);
     DBGrid1 = kit::ui::named<kit::ui::DBGrid>("DBGrid1", this);
@@ -26,6 +27,7 @@ TF_Altlanc::TF_Altlanc(QWidget* owner) : kit::ui::Form(owner)
     debito.displayFormat = credito.displayFormat = QStringLiteral("#########,0.00");
     DBGrid1->setColumns({{"CONTA", "CONTA"}, {"DTLAN", "DATA"}, {"HIST1", "HISTORICO"}, debito, credito});
     DBGrid1->onDblClick = [this] { DBGrid1DblClick(); };
+    lancamentos_.vigia(DBGrid1);
 
     using namespace kit::ui::layout;
     set(this, column({grow(DBGrid1)}));
@@ -36,9 +38,7 @@ TF_Altlanc::~TF_Altlanc() = default;
 
 void TF_Altlanc::FormShow()
 {
-    Qy_Caixa.close();
-    Qy_Caixa.open();
-    Qy_Caixa.last();
+    lancamentos_.abre(QStringLiteral("CAIXA"), {}, QStringLiteral("DTLAN, CODIGO"), {}, true, true);
 }
 
 void TF_Altlanc::FormClose()
