@@ -11,6 +11,8 @@
 //   the order list printed from the order search, one month and one year
 //   (and the milliseconds per page of both, to show linearity);
 //   opening the order search (the quotes' newest page first);
+//   opening the measurement agenda's job-site search (every document, the
+//   newest page first);
 //   loading the items of the 200-slab quote into the slab window;
 //   the movement report "Por Pedido";
 //   saving the 200-slab quote and turning it into a 24-instalment order.
@@ -32,6 +34,7 @@
 #include "kit/report/Report.h"
 #include "kit/report/TestPreview.h"
 #include "kit/ui/Controls.h"
+#include "operations/U_Pesqmed.h"
 #include "orders/U_Conspedd.h"
 #include "reports/Movimento.h"
 #include "reports/U_Relven.h"
@@ -200,6 +203,15 @@ const QString kSqlBuscaPagina =
             "Select * from (Select first 200 * from MOVIMENTO_C Where TIPO = '1' and ID = '1' "
             "Order By CODIGO desc) Order By CODIGO;\n"
             "Select * from MOVIMENTO_C1 Where N_VENDAS = %1 Order By N_VENDAS, I_VENDAS")
+        .arg(kQuoteCodigo);
+
+// The measurement agenda's job-site search: what it read whole before, and
+// what it reads on opening now, the newest page of documents and the items
+// of the newest one, the row it stands on.
+const QString kSqlObras = "Select * from Movimento Order By Codigo";
+const QString kSqlObrasPagina =
+    QString("Select * from (Select first 200 * from MOVIMENTO Order By CODIGO desc) Order By CODIGO;\n"
+            "Select * from Movimento1 Where N_VENDAS = %1 Order By I_VENDAS")
         .arg(kQuoteCodigo);
 
 // What "Processar" runs for `f`, as literal statements over the same rows:
@@ -413,6 +425,8 @@ ZUV_BANCADA(escala)
     const double rawListaAno = bench::isqlMedianMs(banco, sqlLista(kAno), kRuns);
     const double rawBusca = bench::isqlMedianMs(banco, kSqlBusca, kRuns);
     const double rawBuscaPagina = bench::isqlMedianMs(banco, kSqlBuscaPagina, kRuns);
+    const double rawObras = bench::isqlMedianMs(banco, kSqlObras, kRuns);
+    const double rawObrasPagina = bench::isqlMedianMs(banco, kSqlObrasPagina, kRuns);
     const double rawCarga = bench::isqlMedianMs(banco, sqlCarga(), kRuns);
     const double rawPedido = bench::isqlMedianMs(banco, sqlProcessar(banco, {{}, {}, kPedido}), kRuns);
     // The save's work list in place while its raw statements run, so that
@@ -470,6 +484,19 @@ ZUV_BANCADA(escala)
         });
         bench::printVs("opening the order search (50,000 quotes)", ms, rawBusca);
         bench::printVs("  (raw: its names, newest page and its items)", ms, rawBuscaPagina);
+    }
+    // Opening the job-site search of the measurement agenda.
+    {
+        int lidas = 0;
+        const double ms = bench::medianMs(kRuns, [&] {
+            TF_Pesqmed w(&janela);
+            w.show();
+            lidas = w.Qy_Movimento.fetchedCount();
+            w.hide();
+        });
+        std::printf("job-site search opened: %d documents read\n", lidas);
+        bench::printVs(qPrintable(QString("opening the job-site search (%1 documents)").arg(kDocs + 1)), ms, rawObras);
+        bench::printVs("  (raw: its newest page and its items)", ms, rawObrasPagina);
     }
 
     // The order list printed from the search, over a month and a year of

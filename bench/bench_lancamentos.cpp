@@ -105,6 +105,7 @@ ZUV_BANCADA(lancamentos)
     delete DM;
     DM = nullptr;
     // isql-fb attaches once this process holds the file no longer.
-    bench::printVs("last entries opened on the last of 100,000 rows", openMs, bench::isqlMedianMs(s.path(), pagina, kRuns));
+    bench::printVs(qPrintable(QString("last entries opened on the last of %1 rows").arg(kRows)), openMs,
+                   bench::isqlMedianMs(s.path(), pagina, kRuns));
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "kit/ui/Layout.h"
 #include "kit/ui/Named.h"
 #include "operations/U_Medicao.h"
+#include "orders/FiltrosPesquisa.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,6 +44,7 @@ TF_Pesqmed::TF_Pesqmed(QWidget* owner) : kit::ui::Form(owner)
     }
     DBGrid1->onCellClick = [this](const QString&) { DBGrid1CellClick(); };
     DBGrid1->onKeyUp = [this](QKeyEvent*) { DBGrid1CellClick(); };
+    documentos_.vigia(DBGrid1);
     BitBtn1 = named<QPushButton>("BitBtn1", this, "&Retornar");
     BitBtn1->setAutoDefault(false);
 
@@ -61,10 +63,7 @@ TF_Pesqmed::~TF_Pesqmed()
 
 void TF_Pesqmed::FormShow()
 {
-    Qy_Movimento.close();
-    Qy_Movimento.setSql(QStringLiteral("Select * from Movimento Order By Codigo"));
-    Qy_Movimento.open();
-    Qy_Movimento.last();
+    documentos_.abre(QStringLiteral("MOVIMENTO"), {}, QStringLiteral("Codigo"), {}, true, true);
     abreItens();
     Edit1->setFocus();
 }
@@ -100,11 +99,8 @@ void TF_Pesqmed::abreItens()
 
 void TF_Pesqmed::Edit1Change()
 {
-    Qy_Movimento.close();
-    Qy_Movimento.setSql(QStringLiteral("Select * From Movimento WHERE VALOR > 0 and UPPER(NOMCLI) LIKE :N Order By Codigo"));
-    Qy_Movimento.setParam("N", "%" + Edit1->text().toUpper() + "%");
-    Qy_Movimento.open();
-    Qy_Movimento.last();
+    documentos_.abre(QStringLiteral("MOVIMENTO"), {QStringLiteral("VALOR > 0"), QStringLiteral("UPPER(NOMCLI) LIKE :N")},
+                     QStringLiteral("Codigo"), orders::contendo(Edit1->text().toUpper()), true, true);
     abreItens();
 }
 

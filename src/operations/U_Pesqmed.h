@@ -3,12 +3,14 @@
 // click or closing the window copies the current document's client, job
 // address, district, city and phone into the agenda, chooses its seller and
 // ties the measurement to the document by its number; an empty list empties
-// them.
+// them. The list, whole or narrowed, opens on its newest documents and reads
+// the older ones when the user reaches the top.
 #pragma once
 
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
 #include "kit/ui/Declaracoes.h"
+#include "orders/ListaRecente.h"
 
 class TF_Pesqmed : public kit::ui::Form {
     Q_OBJECT
@@ -37,6 +39,7 @@ private:
     void abreItens();
     kit::ui::DataSource* Ds_Movimento;
     kit::ui::DataSource* Ds_Movimento1;
+    orders::ListaRecente documentos_{Qy_Movimento, this};
 };
 
 extern TF_Pesqmed* F_Pesqmed;

@@ -14,6 +14,7 @@
 #include "operations/U_Perfil.h"
 #include "operations/U_Pesqclim.h"
 #include "operations/U_Pesqmed.h"
+#include "orders/ListaRecente.h"
 #include "support/AppEnv.h"
 #include "support/Fixtures.h"
 #include "support/TestUi.h"
@@ -264,6 +265,36 @@ TEST_F(Medicao, TheLookupsCopyOnClose)
         ui::test::type(f.MaskEdit2, "15052024");
         f.BitBtn5->click();
         EXPECT_EQ(ordem(101, "NOMCLI, ENDERECO, ORCPED"), (QVariantList{"MARIA DA SILVA", "AV. DA OBRA, 9", "100"}));
+    });
+}
+
+TEST_F(Medicao, ABusyDepotsJobSiteSearchOpensOnTheNewestSalesAndReadsTheOlderOnesAtTheTop)
+{
+    env.loginWithRights({119});
+    for (int c = 1; c <= 250; ++c) insere(linhas::pedido(c, "55", QStringLiteral("CLIENTE %1").arg(c)).com("VALOR", 100));
+    insere(linhas::itemDeDocumento(1, 250, "7", "GRANITO PRETO", 2));
+    env.abre("AgendadeMedio1Click", F_Medicao, [&](TF_Medicao& f) {
+        mostra(f);
+        f.BitBtn1->click();
+        env.seams.modals.once<TF_Pesqmed>([&](TF_Pesqmed& p) {
+            EXPECT_EQ(p.Qy_Movimento.fieldByName("CODIGO").asInt(), 250) << "the newest sale is current";
+            EXPECT_EQ(p.Qy_Movimento.fetchedCount(), orders::ListaRecente::kPagina) << "only the newest page is read";
+            EXPECT_EQ(ui::test::gridColumn(*p.DBGrid2, 1), QStringList({"GRANITO PRETO"})) << "its items shown";
+            // A text most sales hold narrows to the newest of them.
+            ui::test::type(p.Edit1, "cliente");
+            EXPECT_EQ(p.Qy_Movimento.fieldByName("CODIGO").asInt(), 250);
+            EXPECT_EQ(p.Qy_Movimento.fetchedCount(), orders::ListaRecente::kPagina);
+            // The top brings the older ones; the user stays where he stood.
+            ui::test::pressKey(p.DBGrid1, Qt::Key_Home, Qt::ControlModifier);
+            QApplication::processEvents();
+            EXPECT_EQ(p.Qy_Movimento.recordCount(), 250);
+            ui::test::pressKey(p.DBGrid1, Qt::Key_Home, Qt::ControlModifier);
+            EXPECT_EQ(p.Qy_Movimento.fieldByName("CODIGO").asInt(), 1);
+            p.BitBtn1->click();
+            return ui::mrNone;
+        });
+        f.BitBtn8->click();
+        EXPECT_EQ(f.Edit1->text(), "CLIENTE 1") << "the chosen sale's client is copied";
     });
 }
 
