@@ -1,7 +1,8 @@
-// Production orders over 100,000 sales and 300,000 items: the order
-// searches of the production-order window by client and by number, one
-// keystroke at a time (the list and the items of the order under the
-// cursor, as far as the grids read them), each beside the same statements
+// Production orders over 100,000 sales and 300,000 items: the
+// production-order window opened on the open orders, and its order
+// searches by client and by number, one keystroke at a time (the list and
+// the items of the order under the cursor, as far as the grids read them),
+// each beside the same statements
 // run raw through isql-fb reading as many rows (through one attachment,
 // its start left out); and the list of production orders by state
 // laid out over 1,250 to 5,000 orders, with its time per page, which should
@@ -52,8 +53,8 @@ ZUV_BANCADA(producao)
     std::fflush(stdout);
     s.db().close();
 
-    double cliente = 0, numero = 0;
-    QString sqlCliente, sqlNumero;
+    double abertura = 0, cliente = 0, numero = 0;
+    QString sqlAbertura, sqlCliente, sqlNumero;
     QTemporaryDir dir;
     bench::writeProgramConfig(dir.path(), s.path());
     DM = new TDM(dir.path());
@@ -62,8 +63,16 @@ ZUV_BANCADA(producao)
     {
         TF_Ordprod w;
         F_Ordprod = &w;
-        w.runShow();
         w.show();
+        // Opening: the employees' list, the open orders' newest page and the
+        // items of the order it stands on.
+        abertura = bench::medianMs(kRuns, [&] {
+            w.runShow();
+            QApplication::processEvents();
+        });
+        std::printf("window opened: %d open orders read\n", w.Qy_Movimento.fetchedCount());
+        sqlAbertura = bench::literal(w.Qy_Funciona1) + ";\n" + bench::paginaLida(w.Qy_Movimento) + ";\n" +
+                      bench::paginaLida(w.Qy_Movimento1);
         // The text typed once; each run is the search that keystroke runs,
         // its grids reading the rows they show. The raw side runs the same
         // statements and reads as many rows.
@@ -110,6 +119,8 @@ ZUV_BANCADA(producao)
     delete DM;
     DM = nullptr;
     // isql-fb attaches once this process holds the file no longer.
+    bench::printVs("production-order window opened on the open orders", abertura,
+                   bench::isqlMedianMs(s.path(), sqlAbertura, kRuns));
     bench::printVs("order search by client, one keystroke (the page read)", cliente,
                    bench::isqlMedianMs(s.path(), sqlCliente, kRuns));
     bench::printVs("order search by number, one keystroke (the page read)", numero,

@@ -8,6 +8,7 @@
 #include "data/Operacao.h"
 #include "data/Rights.h"
 #include "data/Sessao.h"
+#include "orders/FiltrosPesquisa.h"
 #include "data/U_DM.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
@@ -34,7 +35,6 @@ TF_Ordprod* F_Ordprod = nullptr;
 
 namespace {
 
-const QString kSelectAbertas = QStringLiteral("Select * from Movimento Where TIPO = '2'and FINAL IS NULL Order By Codigo");
 
 kit::ui::NumericEdit* numero(const char* nome, QWidget* dono)
 {
@@ -71,6 +71,7 @@ TF_Ordprod::TF_Ordprod(QWidget* owner) : kit::ui::Form(owner)
 
     Ds_Movimento = new kit::ui::DataSource(this, &Qy_Movimento);
     DBGrid1 = named<kit::ui::DBGrid>("DBGrid1", this);
+    ordens_.vigia(DBGrid1);
     DBGrid1->setReadOnly(true);
     DBGrid1->setRowSelect(true);
     DBGrid1->setDataSource(Ds_Movimento);
@@ -286,7 +287,7 @@ void TF_Ordprod::FormShow()
         ComboBox1->addItem(Qy_Funciona1.fieldByName("NOME").asString());
     ComboBox1->setCurrentIndex(-1);
     RadioButtonClick();
-    abreOrdens(kSelectAbertas, {}, true);
+    abreOrdens({QStringLiteral("TIPO = '2'"), QStringLiteral("FINAL IS NULL")}, QStringLiteral("Codigo"), {}, true);
 }
 
 void TF_Ordprod::FormClose()
@@ -298,13 +299,9 @@ void TF_Ordprod::FormClose()
 
 // --- Orders -------------------------------------------------------------------------
 
-void TF_Ordprod::abreOrdens(const QString& sql, const QVariantMap& params, bool ultima)
+void TF_Ordprod::abreOrdens(const QStringList& condicoes, const QString& ordem, const QVariantMap& params, bool recentes)
 {
-    Qy_Movimento.close();
-    Qy_Movimento.setSql(sql);
-    for (auto it = params.begin(); it != params.end(); ++it) Qy_Movimento.setParam(it.key(), it.value());
-    Qy_Movimento.open();
-    if (ultima) Qy_Movimento.last();
+    ordens_.abre(QStringLiteral("MOVIMENTO"), condicoes, ordem, params, recentes, recentes);
     abreItens(0);
 }
 
@@ -318,14 +315,14 @@ void TF_Ordprod::RadioButtonClick()
 
 void TF_Ordprod::Edit1Change()
 {
-    abreOrdens(QStringLiteral("Select * From Movimento WHERE TIPO = '2'AND UPPER(NOMCLI) LIKE :N"),
-               {{"N", "%" + Edit1->text().toUpper() + "%"}}, false);
+    abreOrdens({QStringLiteral("TIPO = '2'"), QStringLiteral("UPPER(NOMCLI) LIKE :N")}, {},
+               orders::contendo(Edit1->text().toUpper()), false);
 }
 
 void TF_Ordprod::Edit2Change()
 {
-    abreOrdens(QStringLiteral("Select * From Movimento WHERE TIPO = '2'AND CAST(CODIGO AS VARCHAR(12)) LIKE :N"),
-               {{"N", "%" + Edit2->text().trimmed().toUpper() + "%"}}, false);
+    abreOrdens({QStringLiteral("TIPO = '2'"), QStringLiteral("CAST(CODIGO AS VARCHAR(12)) LIKE :N")}, {},
+               orders::contendo(Edit2->text().trimmed().toUpper()), false);
 }
 
 void TF_Ordprod::MaskEdit2Exit()
@@ -335,9 +332,9 @@ void TF_Ordprod::MaskEdit2Exit()
         kit::ui::prompts().message(ordprod::kDataInvalida);
         return;
     }
-    abreOrdens(QStringLiteral("Select * from Movimento Where Data >= :D1 and Data <= :D2 and Tipo = '2' and FINAL IS NULL "
-                              "Order By Codigo"),
-               {{"D1", de}, {"D2", ate}}, false);
+    abreOrdens({QStringLiteral("Data >= :D1"), QStringLiteral("Data <= :D2"), QStringLiteral("Tipo = '2'"),
+                QStringLiteral("FINAL IS NULL")},
+               QStringLiteral("Codigo"), {{"D1", de}, {"D2", ate}}, false);
 }
 
 void TF_Ordprod::DBGrid1CellClick() { selecionaOrdem(); }

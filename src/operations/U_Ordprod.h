@@ -5,7 +5,8 @@
 // production orders: forecast, sending to production and to delivery, the
 // workshop sheet, the measurer, the installation scheduling and deletions.
 // The list panel (the state buttons) lists every production order of one
-// state and prints the list.
+// state and prints the list. The open orders open on their newest page and
+// the older ones are read when the user reaches the top.
 //
 // Every mark, reversal, observation, generation, forecast, sending,
 // measurer and deletion is one operation over the window's transaction,
@@ -16,6 +17,7 @@
 #include "kit/ui/Form.h"
 #include "operations/Producao.h"
 #include "kit/ui/Declaracoes.h"
+#include "orders/ListaRecente.h"
 
 #include <QString>
 
@@ -154,7 +156,9 @@ private:
     bool temItem() { return Qy_Movimento1.active() && !Qy_Movimento1.isEmpty(); }
     bool temProducao() { return Qy_Movpro.active() && !Qy_Movpro.isEmpty(); }
     int venda() { return Qy_Movimento.fieldByName("CODIGO").asInt(); }
-    void abreOrdens(const QString& sql, const QVariantMap& params, bool ultima);
+    // The sale orders meeting `condicoes` in `ordem`; with `recentes`, the
+    // newest page only, standing on the last order.
+    void abreOrdens(const QStringList& condicoes, const QString& ordem, const QVariantMap& params, bool recentes);
     void selecionaOrdem();
     void abreItens(qint64 posicionaEm);
     void preparaCampos();
@@ -168,6 +172,7 @@ private:
     QString sqlEstado() const;
     QRadioButton* estadoMarcado() const;
 
+    orders::ListaRecente ordens_{Qy_Movimento, this};
     kit::ui::DataSource* Ds_Movimento;
     kit::ui::DataSource* Ds_Movimento1;
     kit::ui::DataSource* Ds_Movpro;

@@ -15,6 +15,7 @@
 #include "operations/U_Ordprod.h"
 #include "operations/U_OsBS.h"
 #include "operations/U_Relordprod.h"
+#include "orders/ListaRecente.h"
 #include "support/AppEnv.h"
 #include "support/Fixtures.h"
 #include "support/TestUi.h"
@@ -250,6 +251,26 @@ TEST_F(Ordprod, SearchesAndMarkingAtTheKeyboard)
 // smallest step, is refused naming the field when it is left and again at
 // "Confirma", the cursor back in it and nothing written; an observation the
 // database cannot keep is refused naming "Obs.".
+TEST_F(Ordprod, ABusyDepotsOpenOrdersOpenOnTheNewestPageAndAFilterIsNotOverwrittenAtTheTop)
+{
+    for (int c = 1000; c < 1250; ++c) insere(linhas::pedido(c, "55", QStringLiteral("OUTRO %1").arg(c)));
+    env.loginWithRights({120});
+    env.abre(kAbridor, F_Ordprod, [&](TF_Ordprod& f) {
+        mostra(f);
+        EXPECT_EQ(f.Qy_Movimento.fieldByName("CODIGO").asInt(), 1249) << "the newest open order is current";
+        EXPECT_EQ(f.Qy_Movimento.fetchedCount(), orders::ListaRecente::kPagina) << "only the newest page is read";
+        // The top brings the older open orders; the delivered one stays out.
+        ui::test::pressKey(f.DBGrid1, Qt::Key_Home, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(f.Qy_Movimento.recordCount(), 252);
+        // A search by client, then the top: the search stays.
+        ui::test::type(f.Edit1, "cliente um");
+        ui::test::pressKey(f.DBGrid1, Qt::Key_Home, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(ui::test::gridColumn(*f.DBGrid1, 1), QStringList({"CLIENTE UM"}));
+    });
+}
+
 TEST_F(Ordprod, OutOfRangeBatchesAndObservationsAreRefusedByTheirLabels)
 {
     env.loginWithRights({120});
