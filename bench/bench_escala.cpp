@@ -12,7 +12,7 @@
 //   (and the milliseconds per page of both, to show linearity);
 //   opening the order search (the quotes' newest page first);
 //   opening the measurement agenda's job-site search (every document, the
-//   newest page first);
+//   newest page first) and the job analysis window (every order, the same);
 //   loading the items of the 200-slab quote into the slab window;
 //   the movement report "Por Pedido";
 //   saving the 200-slab quote and turning it into a 24-instalment order.
@@ -37,6 +37,7 @@
 #include "operations/U_Pesqmed.h"
 #include "orders/U_Conspedd.h"
 #include "reports/Movimento.h"
+#include "reports/U_Relobra.h"
 #include "reports/U_Relven.h"
 #include "sales/CarregadorDocumento.h"
 #include "stock/U_Relchapa.h"
@@ -213,6 +214,13 @@ const QString kSqlObrasPagina =
     QString("Select * from (Select first 200 * from MOVIMENTO Order By CODIGO desc) Order By CODIGO;\n"
             "Select * from Movimento1 Where N_VENDAS = %1 Order By I_VENDAS")
         .arg(kQuoteCodigo);
+
+// The job analysis window ("Relatório Análitico de Obra"): every order
+// read before, the newest page of orders now.
+const QString kSqlAnaliseObra = "Select CODIGO, NOMCLI, OBRA, VALOR from MOVIMENTO where TIPO = '2' Order By CODIGO";
+const QString kSqlAnaliseObraPagina =
+    "Select * from (Select first 200 CODIGO, NOMCLI, OBRA, VALOR from MOVIMENTO Where TIPO = '2' Order By CODIGO desc) "
+    "Order By CODIGO";
 
 // What "Processar" runs for `f`, as literal statements over the same rows:
 // the list's first page (what its grid reads), the count per day, the day
@@ -427,6 +435,8 @@ ZUV_BANCADA(escala)
     const double rawBuscaPagina = bench::isqlMedianMs(banco, kSqlBuscaPagina, kRuns);
     const double rawObras = bench::isqlMedianMs(banco, kSqlObras, kRuns);
     const double rawObrasPagina = bench::isqlMedianMs(banco, kSqlObrasPagina, kRuns);
+    const double rawAnaliseObra = bench::isqlMedianMs(banco, kSqlAnaliseObra, kRuns);
+    const double rawAnaliseObraPagina = bench::isqlMedianMs(banco, kSqlAnaliseObraPagina, kRuns);
     const double rawCarga = bench::isqlMedianMs(banco, sqlCarga(), kRuns);
     const double rawPedido = bench::isqlMedianMs(banco, sqlProcessar(banco, {{}, {}, kPedido}), kRuns);
     // The save's work list in place while its raw statements run, so that
@@ -485,7 +495,8 @@ ZUV_BANCADA(escala)
         bench::printVs("opening the order search (50,000 quotes)", ms, rawBusca);
         bench::printVs("  (raw: its names, newest page and its items)", ms, rawBuscaPagina);
     }
-    // Opening the job-site search of the measurement agenda.
+    // Opening the job-site search of the measurement agenda: the window
+    // made and shown, its list read, as the order search above.
     {
         int lidas = 0;
         const double ms = bench::medianMs(kRuns, [&] {
@@ -497,6 +508,19 @@ ZUV_BANCADA(escala)
         std::printf("job-site search opened: %d documents read\n", lidas);
         bench::printVs(qPrintable(QString("opening the job-site search (%1 documents)").arg(kDocs + 1)), ms, rawObras);
         bench::printVs("  (raw: its newest page and its items)", ms, rawObrasPagina);
+    }
+    // Opening the job analysis window, the same way.
+    {
+        int lidas = 0;
+        const double ms = bench::medianMs(kRuns, [&] {
+            TF_Relobra w(&janela);
+            w.show();
+            lidas = w.Qy_Movimento.fetchedCount();
+            w.hide();
+        });
+        std::printf("job analysis window opened: %d orders read\n", lidas);
+        bench::printVs("opening the job analysis window (every order)", ms, rawAnaliseObra);
+        bench::printVs("  (raw: its newest page)", ms, rawAnaliseObraPagina);
     }
 
     // The order list printed from the search, over a month and a year of

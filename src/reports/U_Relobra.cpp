@@ -5,6 +5,7 @@
 #include "kit/ui/Guard.h"
 #include "kit/ui/Layout.h"
 #include "kit/ui/Named.h"
+#include "orders/FiltrosPesquisa.h"
 #include "reports/U_Relobra1.h"
 
 #include <QLineEdit>
@@ -25,6 +26,8 @@ TF_Relobra::TF_Relobra(QWidget* owner)
     kit::ui::GridColumn valor("VALOR", "VALOR");
     valor.displayFormat = QStringLiteral("##########,0.00");
     criaGrade({{"CODIGO", "PEDIDO"}, {"NOMCLI", "CLIENTE", 260}, {"OBRA", "OBRA", 220}, valor});
+    pedidos_.ordenadaPor({QStringLiteral("CODIGO")}, QStringLiteral("CODIGO, NOMCLI, OBRA, VALOR"));
+    pedidos_.vigia(DBGrid1);
     criaBotoes({"Imprimir", "Sair"});
 
     using namespace kit::ui::layout;
@@ -45,18 +48,15 @@ TF_Relobra::~TF_Relobra()
 void TF_Relobra::FormShow()
 {
     placeAt(120, 139);
-    abreLista("Select CODIGO, NOMCLI, OBRA, VALOR from MOVIMENTO where TIPO = '2' Order By CODIGO");
-    Qy_Movimento.last();
+    pedidos_.abre(QStringLiteral("MOVIMENTO"), {QStringLiteral("TIPO = '2'")}, QStringLiteral("CODIGO"), {}, true, true);
 }
 
 // After a search the list holds only orders of some value.
 void TF_Relobra::procura(const char* coluna, const QString& texto)
 {
-    abreLista(QStringLiteral("SELECT CODIGO, NOMCLI, OBRA, VALOR FROM MOVIMENTO\n"
-                             "WHERE TIPO = '2' and VALOR > 0 AND %1 LIKE :N\n"
-                             "Order By Codigo")
-                  .arg(QLatin1String(coluna)),
-              {{"N", QStringLiteral("%") + texto.toUpper() + QStringLiteral("%")}});
+    pedidos_.abre(QStringLiteral("MOVIMENTO"),
+                  {QStringLiteral("TIPO = '2'"), QStringLiteral("VALOR > 0"), QLatin1String(coluna) + QStringLiteral(" LIKE :N")},
+                  QStringLiteral("Codigo"), orders::contendo(texto.toUpper()), false);
 }
 
 void TF_Relobra::Edit1Change() { procura("CAST(CODIGO AS VARCHAR(12))", Edit1->text()); }

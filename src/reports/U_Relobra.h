@@ -1,11 +1,13 @@
 // "Relatório Análitico de Obra": the user picks one order in the list
 // (searched by number or client) and prints everything known about the job
-// with its result.
+// with its result. The list opens on the newest orders and reads the older
+// ones when the user reaches the top.
 #pragma once
 
 #include "reports/AnaliseObra.h"
 #include "reports/JanelaRelatorio.h"
 #include "kit/ui/Declaracoes.h"
+#include "orders/ListaRecente.h"
 
 inline const QString kEscolhaPedido = QStringLiteral("Escolha um pedido na lista.");
 
@@ -32,6 +34,7 @@ protected:
 
 private:
     void procura(const char* coluna, const QString& texto);
+    orders::ListaRecente pedidos_{Qy_Movimento, this};
 };
 
 extern TF_Relobra* F_Relobra;

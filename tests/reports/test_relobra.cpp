@@ -5,14 +5,17 @@
 #include "data/Operacao.h"
 #include "data/Sessao.h"
 #include "kit/report/TestPreview.h"
+#include "kit/ui/DBGrid.h"
 #include "kit/ui/Guard.h"
 #include "reports/AnaliseObra.h"
+#include "orders/ListaRecente.h"
 #include "reports/U_Relobra.h"
 #include "sales/Recebiveis.h"
 #include "support/DataEnv.h"
 #include "support/Linhas.h"
 #include "support/TestUi.h"
 
+#include <QApplication>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -146,6 +149,20 @@ TEST_F(Relobra, EveryListOfAnOrderAndItsResult)
     // A quote or a missing order is refused.
     for (int codigo : {703, 999})
         EXPECT_THROW(reports::reuneObra(tr, codigo), data::Recusa) << codigo;
+}
+
+TEST_F(Relobra, ABusyDepotsListOpensOnTheNewestOrdersAndReadsTheOlderOnesAtTheTop)
+{
+    for (int c = 1000; c < 1250; ++c) pedido(c, QStringLiteral("CLIENTE %1").arg(c), "", 100);
+    TF_Relobra w;
+    F_Relobra = &w;
+    w.runShow();
+    EXPECT_EQ(w.Qy_Movimento.fieldByName("CODIGO").asInt(), 1249) << "on the newest order";
+    EXPECT_EQ(w.Qy_Movimento.fetchedCount(), orders::ListaRecente::kPagina) << "only the newest page is read";
+    kit::ui::test::pressKey(w.DBGrid1, Qt::Key_Home, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(w.Qy_Movimento.recordCount(), 253);
+    EXPECT_EQ(w.Qy_Movimento.fieldByName("CODIGO").asInt(), 1050) << "where the user stood";
 }
 
 TEST_F(Relobra, SearchesByNumberOrClientAndPrintsTheJob)
