@@ -284,6 +284,26 @@ public:
     void semDocumento() override { itens = -1; }
 };
 
+// A window over the documents made, shown and hidden again: the median of
+// its openings and how many rows its list read.
+struct Abertura {
+    double ms = 0;
+    int lidas = 0;
+};
+
+template <class JanelaDaLista>
+Abertura abre(QWidget& dono)
+{
+    Abertura a;
+    a.ms = bench::medianMs(kRuns, [&] {
+        JanelaDaLista w(&dono);
+        w.show();
+        a.lidas = w.Qy_Movimento.fetchedCount();
+        w.hide();
+    });
+    return a;
+}
+
 void abreSessao(const QString& dir, const QString& banco)
 {
     bench::writeProgramConfig(dir, banco);
@@ -495,32 +515,19 @@ ZUV_BANCADA(escala)
         bench::printVs("opening the order search (50,000 quotes)", ms, rawBusca);
         bench::printVs("  (raw: its names, newest page and its items)", ms, rawBuscaPagina);
     }
-    // Opening the job-site search of the measurement agenda: the window
-    // made and shown, its list read, as the order search above.
+    // Opening the job-site search of the measurement agenda and the job
+    // analysis window: each made and shown, its list read, as the order
+    // search above.
     {
-        int lidas = 0;
-        const double ms = bench::medianMs(kRuns, [&] {
-            TF_Pesqmed w(&janela);
-            w.show();
-            lidas = w.Qy_Movimento.fetchedCount();
-            w.hide();
-        });
-        std::printf("job-site search opened: %d documents read\n", lidas);
-        bench::printVs(qPrintable(QString("opening the job-site search (%1 documents)").arg(kDocs + 1)), ms, rawObras);
-        bench::printVs("  (raw: its newest page and its items)", ms, rawObrasPagina);
-    }
-    // Opening the job analysis window, the same way.
-    {
-        int lidas = 0;
-        const double ms = bench::medianMs(kRuns, [&] {
-            TF_Relobra w(&janela);
-            w.show();
-            lidas = w.Qy_Movimento.fetchedCount();
-            w.hide();
-        });
-        std::printf("job analysis window opened: %d orders read\n", lidas);
-        bench::printVs("opening the job analysis window (every order)", ms, rawAnaliseObra);
-        bench::printVs("  (raw: its newest page)", ms, rawAnaliseObraPagina);
+        const Abertura obras = abre<TF_Pesqmed>(janela);
+        std::printf("job-site search opened: %d documents read\n", obras.lidas);
+        bench::printVs(qPrintable(QString("opening the job-site search (%1 documents)").arg(kDocs + 1)), obras.ms,
+                       rawObras);
+        bench::printVs("  (raw: its newest page and its items)", obras.ms, rawObrasPagina);
+        const Abertura analise = abre<TF_Relobra>(janela);
+        std::printf("job analysis window opened: %d orders read\n", analise.lidas);
+        bench::printVs("opening the job analysis window (every order)", analise.ms, rawAnaliseObra);
+        bench::printVs("  (raw: its newest page)", analise.ms, rawAnaliseObraPagina);
     }
 
     // The order list printed from the search, over a month and a year of
