@@ -7,6 +7,7 @@
 #include "kit/ui/Layout.h"
 #include "kit/ui/Named.h"
 #include "kit/ui/Seams.h"
+#include "orders/FiltrosPesquisa.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -65,7 +66,7 @@ void TF_Consvenda::FormShow()
 void TF_Consvenda::Edit1Change()
 {
     pedidos_.abre(QStringLiteral("Movimento"), {QStringLiteral("TIPO = '2'"), QStringLiteral("UPPER(NOMCLI) LIKE :N")},
-                  QStringLiteral("Codigo"), {{"N", "%" + Edit1->text().toUpper() + "%"}}, false);
+                  QStringLiteral("Codigo"), orders::contendo(Edit1->text().toUpper()), false);
     abreItens();
 }
 

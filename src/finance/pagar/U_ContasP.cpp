@@ -19,6 +19,7 @@
 #include "kit/ui/Layout.h"
 #include "kit/ui/Named.h"
 #include "kit/ui/Seams.h"
+#include "orders/FiltrosPesquisa.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -424,7 +425,7 @@ void TF_ContasP::pesquisa(QLineEdit* campo, const QString& coluna)
     if (limpandoPesquisa_ || !campo->isEnabled()) return;
     // The column is the button's own; only the typed text is a value.
     titulos_.abre(QStringLiteral("CONTASP"), {QStringLiteral("UPPER(%1) LIKE :N").arg(coluna)}, QStringLiteral("PRED"),
-                  {{"N", QStringLiteral("%") + campo->text().toUpper() + QStringLiteral("%")}}, false);
+                  orders::contendo(campo->text().toUpper()), false);
     if (Qy_ContasP.isEmpty()) {
         kit::ui::prompts().message(pesquisa::kNenhumRegistro);
         limpaContaEFornecedor();
