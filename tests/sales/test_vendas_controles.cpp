@@ -205,12 +205,12 @@ TEST_F(ControlesDosProdutos, EachShownControlDoesWhatItsCommandDoesOrRefuses)
     struct Caso {
         const char* controle;
         Estado estado;
-        QString pergunta;                                  // answered Yes
-        QString recusa;                                    // the message shown instead
-        std::function<QWidget*(TF_Vendas&)> painel;        // opened
-        QStringList impresso;                              // the preview's texts, in order
-        QString sql;                                       // of the user's rows (:U), afterwards...
-        QVariant valor;                                    // ...gives this
+        QString pergunta = {};                             // answered Yes
+        QString recusa = {};                               // the message shown instead
+        std::function<QWidget*(TF_Vendas&)> painel = {};   // opened
+        QStringList impresso = {};                         // the preview's texts, in order
+        QString sql = {};                                  // of the user's rows (:U), afterwards...
+        QVariant valor = {};                               // ...gives this
     };
     const QString materiais = "select sum(PRECO_UNIT) from X_MOVITEMP where USUARIO = :U and LINHA = '1'";
     const QString acrescimos = "select sum(TOTAL_PRAZO) from X_MOVITEMP where USUARIO = :U and LINHA = '1'";
