@@ -24,13 +24,14 @@ namespace {
 const int kComissoes = bench::vezes(100000);
 const int kComiarq = bench::vezes(100000);
 const int kPedidos = bench::vezes(30000);
+const int kClientes = bench::vezes(10000);
 constexpr int kVendedores = 40;
 constexpr int kArquitetos = 20;
 constexpr int kRuns = 5;
 constexpr int kUsuario = 1;
 
 // Rows spread over four years from 01/01/2023: sellers (sector "1"),
-// architects, clients, orders; commission rows of every seller and
+// architects, 10,000 clients, orders; commission rows of every seller and
 // architect, one in ten a debit (TIPO "0"), two in three paid.
 void povoa(bench::ScratchDb& s)
 {
@@ -41,18 +42,20 @@ void povoa(bench::ScratchDb& s)
     s.exec(QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
                    "insert into ARQUITETO (CODIGO, DESCRICAO) values (:i, 'ARQUITETO ' || :i); i = i + 1; end end")
                .arg(kArquitetos));
-    s.exec("execute block as declare i integer = 1; begin while (i <= 500) do begin "
-           "insert into CLIENTES (CLI_NUMERO, CLI_NOME) values (:i, 'CLIENTE ' || :i); i = i + 1; end end");
+    s.exec(QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
+                   "insert into CLIENTES (CLI_NUMERO, CLI_NOME) values (:i, 'CLIENTE ' || :i); i = i + 1; end end")
+               .arg(kClientes));
     // Integer variables: in dialect 1 an expression such as mod(i, 40) + 1
     // would turn into "10.000" as text.
     s.exec(QString("execute block as declare i integer = 1; declare c integer; declare v integer; declare a integer; "
-                   "begin while (i <= %1) do begin c = mod(i, 500) + 1; v = mod(i, %2) + 1; a = mod(i, %3) + 1; "
+                   "begin while (i <= %1) do begin c = mod(i, %4) + 1; v = mod(i, %2) + 1; a = mod(i, %3) + 1; "
                    "insert into MOVIMENTO (CODIGO, TIPO, DATA, CODCLI, NOMCLI, VENDEDOR, ARQUITETO, VALOR) values (:i, "
                    "'2', dateadd(mod(:i, 1460) day to cast('01.01.2023' as timestamp)), cast(:c as varchar(7)), "
                    "'CLIENTE', 'VENDEDOR ' || :v, 'ARQUITETO ' || :a, 1000 + mod(:i, 9000)); i = i + 1; end end")
                .arg(kPedidos)
                .arg(kVendedores)
-               .arg(kArquitetos));
+               .arg(kArquitetos)
+               .arg(kClientes));
     const auto comissoes = [&](const char* tabela, int linhas, int pessoas, const char* nome) {
         s.exec(QString("execute block as declare i integer = 1; declare p integer; declare v integer; declare c "
                        "integer; begin while (i <= %1) do begin p = mod(i, %3) + 1; v = mod(i, %5) + 1; c = mod(i, 500); "
@@ -86,21 +89,25 @@ const char* kComissaoArquiteto =
     "select VENDEDOR, TOTAL_VISTA from X_MOVPRAZO1 where USUARIO = 1 order by COD1;\n"
     "select CODVEN, DATA, NOMCLI, COMISSAO_ARQ, C_VENDA, ARQUITETO, VALOR from COMIARQ where DATA_PGTO >= '01.01.2024' "
     "and DATA_PGTO < '01.04.2024' and TIPO <> '0' order by CODVEN, DATA, CODIGO";
-const char* kPedidosSql =
-    "select m.CODIGO, m.DATA, m.VENDEDOR, m.VALOR, (select first 1 c.CLI_NOME from CLIENTES c where "
-    "cast(c.CLI_NUMERO as varchar(20)) = trim(m.CODCLI)) from MOVIMENTO m where m.DATA >= '01.01.2024' and "
-    "m.DATA < '01.04.2024' and m.TIPO = '2' order by m.CODIGO";
+// The orders of the quarter that are sales, each with its client found by
+// the number its code holds, as the program reads them.
+const QString kClienteDoPedido =
+    "(select first 1 c.CLI_NOME from CLIENTES c where c.CLI_NUMERO = iif(trim(m.CODCLI) similar to '[-]?[0-9]{1,9}', "
+    "cast(trim(m.CODCLI) as integer), null) and cast(c.CLI_NUMERO as varchar(20)) = trim(m.CODCLI))";
+const QString kPedidosDoTrimestre =
+    "from MOVIMENTO m where m.DATA >= '01.01.2024' and m.DATA < '01.04.2024' and m.TIPO = '2' and (m.ID is distinct "
+    "from '1' or coalesce(m.TIPO_V, '') in ('1', '2'))";
+const QString kPedidosSql =
+    "select m.CODIGO, m.DATA, m.VENDEDOR, m.VALOR, " + kClienteDoPedido + " " + kPedidosDoTrimestre + " order by m.CODIGO";
 // The same orders written into the user's work rows, as one raw script.
-const char* kPedidosGravadosSql =
+const QString kPedidosGravadosSql =
     "delete from X_MOVITEMP1 where USUARIO = 1;\n"
     "delete from X_MOVPRAZO1 where USUARIO = 1;\n"
     "insert into X_MOVPRAZO1 (COD1, VENDEDOR, TOTAL_VISTA, USUARIO) select gen_id(GEN_X_MOVPRAZO1_ID, 1), VENDEDOR, "
-    "T, 1 from (select m.VENDEDOR, sum(m.VALOR) as T from MOVIMENTO m where m.DATA >= '01.01.2024' and "
-    "m.DATA < '01.04.2024' and m.TIPO = '2' group by m.VENDEDOR);\n"
+    "T, 1 from (select m.VENDEDOR, sum(m.VALOR) as T " + kPedidosDoTrimestre + " group by m.VENDEDOR);\n"
     "insert into X_MOVITEMP1 (COD1, DESCRICAO, N_VENDAS, DATA, VENDEDOR, TOTAL_VISTA, USUARIO) select "
-    "gen_id(GEN_X_MOVITEMP1_ID, 1), (select first 1 c.CLI_NOME from CLIENTES c where cast(c.CLI_NUMERO as "
-    "varchar(20)) = trim(m.CODCLI)), m.CODIGO, m.DATA, m.VENDEDOR, m.VALOR, 1 from MOVIMENTO m where m.DATA >= "
-    "'01.01.2024' and m.DATA < '01.04.2024' and m.TIPO = '2' order by m.CODIGO;\n"
+    "gen_id(GEN_X_MOVITEMP1_ID, 1), " + kClienteDoPedido + ", m.CODIGO, m.DATA, m.VENDEDOR, m.VALOR, 1 " +
+    kPedidosDoTrimestre + " order by m.CODIGO;\n"
     "commit;";
 const char* kExtratoSql =
     "select first 1 CM_VENDEDOR from PARAM;\n"

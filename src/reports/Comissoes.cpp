@@ -26,11 +26,15 @@ std::vector<PedidoVendido> pedidosDoPeriodo(kit::db::Transaction& tr, const QDat
 {
     const bool arquiteto = quem == Quem::Arquiteto;
     kit::db::Query q(tr.database(), &tr);
-    // The client by its number; a code that is no number finds no client.
+    // The client whose number, written out, is the order's code; a code
+    // that is no number finds no client. The code is also turned into a
+    // number, when it is one, so that the client is reached by its key: the
+    // text comparison alone read the whole client table for every order.
     q.setSql(QStringLiteral("select m.CODIGO, m.DATA, m.%1 as VENDEDOR, m.VALOR, "
-             "(select first 1 c.CLI_NOME from CLIENTES c where cast(c.CLI_NUMERO as varchar(20)) = trim(m.CODCLI)) "
-             "as CLI_NOME from MOVIMENTO m where m.DATA >= :DE and m.DATA < :ATE and m.TIPO = :TIPO and %2 "
-             "order by m.CODIGO")
+             "(select first 1 c.CLI_NOME from CLIENTES c where c.CLI_NUMERO = iif(trim(m.CODCLI) similar to "
+             "'[-]?[0-9]{1,9}', cast(trim(m.CODCLI) as integer), null) and cast(c.CLI_NUMERO as varchar(20)) = "
+             "trim(m.CODCLI)) as CLI_NOME from MOVIMENTO m where m.DATA >= :DE and m.DATA < :ATE and m.TIPO = :TIPO "
+             "and %2 order by m.CODIGO")
                  .arg(arquiteto ? "ARQUITETO" : "VENDEDOR", sales::vendaComTermos(QStringLiteral("m"))));
     ligaPeriodo(q, de, ate);
     q.setParam("TIPO", QStringLiteral("2"));

@@ -111,6 +111,29 @@ TEST_F(Relcomi, GathersTheAmountPerSellerAndTheOrdersOfThePeriod)
     EXPECT_EQ(env.t.scalar("select count(*) from X_MOVITEMP1 where USUARIO = 4").toInt(), 1);
 }
 
+// The order's client code names the client whose number, written out, it
+// holds: spaces around it do not matter; anything else finds no client, and
+// no code stops the report.
+TEST_F(Relcomi, TheClientIsTheOneWhoseNumberTheCodeHolds)
+{
+    linhas::cliente(7, "MARIA SOUZA").grava(env.t);
+    const struct {
+        const char* codcli;
+        const char* cliente;
+    } casos[] = {{"7", "MARIA SOUZA"}, {" 10 ", "JOAO DA SILVA"}, {"010", ""},       {"+7", ""},
+                 {"7.0", ""},          {"ABC", ""},                {"9999999999", ""}, {"", ""}};
+    int codigo = 600;
+    for (const auto& c : casos) pedido(++codigo, dia(9), "CARLOS", c.codcli, 1);
+    kit::db::Transaction tr(&env.t.db());
+    const auto pedidos = reports::pedidosDoPeriodo(tr, QDate(2024, 3, 9), QDate(2024, 3, 9));
+    ASSERT_EQ(pedidos.size(), std::size(casos));
+    for (size_t i = 0; i < pedidos.size(); ++i) {
+        SCOPED_TRACE(casos[i].codcli);
+        EXPECT_EQ(pedidos[i].codigo, 601 + static_cast<int>(i));
+        EXPECT_EQ(pedidos[i].cliente, casos[i].cliente);
+    }
+}
+
 TEST_F(Relcomi, CommissionsGrossByDateNetByPaymentDate)
 {
     kit::db::Transaction tr(&env.t.db());
