@@ -85,26 +85,45 @@ LoteGravado gravaLote(kit::db::Transaction& tr, const Lote& l)
     return gravado;
 }
 
+QString doLote(const QList<int>& lotes, QVariantMap& params)
+{
+    if (lotes.isEmpty()) return QStringLiteral("1 = 0");
+    QStringList nomes;
+    for (int i = 0; i < lotes.size(); ++i) {
+        const QString nome = QStringLiteral("L%1").arg(i);
+        params.insert(nome, lotes.at(i));
+        nomes << ":" + nome;
+    }
+    return QStringLiteral("ENTRADA in (%1)").arg(nomes.join(QStringLiteral(", ")));
+}
+
+QList<int> lotesDaCompra(kit::db::Transaction& tr, int entrada)
+{
+    QList<int> lotes;
+    for (const QString& c :
+         data::primeiraColuna(tr, "select CODIGO from CONCHAPA where ENTRADA = :E order by CODIGO", {{"E", entrada}}))
+        lotes << c.toInt();
+    return lotes;
+}
+
 int chapasOcupadasDaCompra(kit::db::Transaction& tr, int entrada)
 {
-    return static_cast<int>(escalar(tr,
-                                    "select count(*) from CHAPA where ENTRADA in (select CODIGO from CONCHAPA where "
-                                    "ENTRADA = :E) and (STATUS is null or STATUS <> '0')",
-                                    {{"E", entrada}}));
+    QVariantMap p;
+    const QString daCompra = doLote(lotesDaCompra(tr, entrada), p);
+    return static_cast<int>(
+        escalar(tr, "select count(*) from CHAPA where " + daCompra + " and (STATUS is null or STATUS <> '0')", p));
 }
 
 Exclusao excluiCompra(kit::db::Transaction& tr, int entrada)
 {
     if (escalar(tr, "select count(*) from ENTRADA where CODIGO = :E", {{"E", entrada}}) == 0)
         return Exclusao::NaoEncontrada;
+    QVariantMap p;
+    const QString daCompra = doLote(lotesDaCompra(tr, entrada), p);
     // Only free slabs go, checked in the delete itself; one reserved or sold
     // meanwhile stays, and is found right after.
-    executa(tr,
-            "delete from CHAPA where ENTRADA in (select CODIGO from CONCHAPA where ENTRADA = :E) and STATUS = '0'",
-            {{"E", entrada}});
-    if (escalar(tr, "select count(*) from CHAPA where ENTRADA in (select CODIGO from CONCHAPA where ENTRADA = :E)",
-                {{"E", entrada}}) > 0)
-        return Exclusao::ChapasOcupadas;
+    executa(tr, "delete from CHAPA where " + daCompra + " and STATUS = '0'", p);
+    if (escalar(tr, "select count(*) from CHAPA where " + daCompra, p) > 0) return Exclusao::ChapasOcupadas;
     executa(tr, "delete from CONCHAPA where ENTRADA = :E", {{"E", entrada}});
     executa(tr, "delete from ENTRADA1 where N_ENTRADA = :E", {{"E", entrada}});
     executa(tr, "delete from ENTRADA where CODIGO = :E", {{"E", entrada}});

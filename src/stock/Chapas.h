@@ -10,9 +10,11 @@
 #include "kit/db/Db.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <vector>
 
@@ -54,6 +56,16 @@ struct LoteGravado {
 // key. Throws (and writes nothing that the caller's rollback would keep)
 // when a key has no number left.
 LoteGravado gravaLote(kit::db::Transaction& tr, const Lote& lote);
+
+// The condition "the slab belongs to one of these batches", each batch code
+// bound into `params` (`L0`, `L1`...); with no batch, a condition no slab
+// meets. A purchase's slabs are named so, by their batches read first: the
+// engine answers "ENTRADA in (select ... from CONCHAPA ...)" by reading every
+// slab in stock, and a list of codes through the batch index.
+QString doLote(const QList<int>& lotes, QVariantMap& params);
+
+// The batches of a purchase (`CONCHAPA.CODIGO`), in their order.
+QList<int> lotesDaCompra(kit::db::Transaction& tr, int entrada);
 
 // How many slabs of the purchase's batches are reserved or sold (STATUS
 // other than "0", or none).

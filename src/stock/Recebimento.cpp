@@ -142,18 +142,17 @@ QStringList alteraPrecos(kit::db::Transaction& tr, const Precos& p)
 QStringList alteraCusto(kit::db::Transaction& tr, int entrada, int lote, double custo)
 {
     const bool todos = lote <= 0;
-    const QString lotes = todos ? QStringLiteral("select CODIGO from CONCHAPA where ENTRADA = :E") : QStringLiteral(":L");
-    const QVariantMap p = todos ? QVariantMap{{"C", custo}, {"E", entrada}} : QVariantMap{{"C", custo}, {"L", lote}};
     executa(tr,
             todos ? QStringLiteral("update CONCHAPA set VL_CUSTO = :C where ENTRADA = :E")
                   : QStringLiteral("update CONCHAPA set VL_CUSTO = :C where CODIGO = :L"),
-            p);
+            todos ? QVariantMap{{"C", custo}, {"E", entrada}} : QVariantMap{{"C", custo}, {"L", lote}});
+    QVariantMap p{{"C", custo}};
+    const QString dosLotes = chapas::doLote(todos ? chapas::lotesDaCompra(tr, entrada) : QList<int>{lote}, p);
     // As with the sale price: the cost of a reserved or sold slab stays
     // what its quote or order was made with.
-    executa(tr, "update CHAPA set VL_CUSTO = :C where ENTRADA in (" + lotes + ") and STATUS = '0'", p);
+    executa(tr, "update CHAPA set VL_CUSTO = :C where " + dosLotes + " and STATUS = '0'", p);
     return data::primeiraColuna(
-        tr, "select NUMERO from CHAPA where ENTRADA in (" + lotes + ") and (STATUS is null or STATUS <> '0') order by CODIGO",
-        p);
+        tr, "select NUMERO from CHAPA where " + dosLotes + " and (STATUS is null or STATUS <> '0') order by CODIGO", p);
 }
 
 void trocaFornecedor(kit::db::Transaction& tr, int entrada, int fornecedor, const QString& razao, const Nota& nota)
@@ -169,8 +168,8 @@ void trocaFornecedor(kit::db::Transaction& tr, int entrada, int fornecedor, cons
             {{"F", fornecedor}, {"N", razao.left(50)}, {"E", entrada}});
     executa(tr, "update CONCHAPA set CODFOR = :F, FORNECEDOR = :N where ENTRADA = :E",
             {{"F", fornecedor}, {"N", razao.left(60)}, {"E", entrada}});
-    executa(tr, "update CHAPA set CODFOR = :F where ENTRADA in (select CODIGO from CONCHAPA where ENTRADA = :E)",
-            {{"F", fornecedor}, {"E", entrada}});
+    QVariantMap p{{"F", fornecedor}};
+    executa(tr, "update CHAPA set CODFOR = :F where " + chapas::doLote(chapas::lotesDaCompra(tr, entrada), p), p);
 }
 
 void gravaNota(kit::db::Transaction& tr, int entrada, const Nota& nota)
