@@ -1,6 +1,9 @@
 // Opening the product and service search over 100,000 slabs of 2,000 slab
 // products: the recount of every slab product's balance included, timed as
-// a user opens the window, beside the raw recount statements run by isql-fb.
+// a user opens the window, beside the raw recount statements run by isql-fb:
+// with every balance stale, the whole recount; with the balances standing,
+// the window's own statements, which find the slabs not yet counted through
+// their index.
 #include "Bancadas.h"
 #include "BenchSupport.h"
 
@@ -8,6 +11,7 @@
 #include "data/U_DM.h"
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/Seams.h"
+#include "orders/PesquisaProdutos.h"
 #include "orders/U_Pespro.h"
 
 #include <QApplication>
@@ -29,7 +33,7 @@ void abre()
 {
     TF_Pespro p;
     p.beginModal(false);
-    p.runShow();
+    // Shown as a modal window is: its show handler runs once, from here.
     p.show();
     QApplication::processEvents();
     p.endModal(kit::ui::mrCancel);
@@ -75,6 +79,14 @@ ZUV_BANCADA(pespro)
     // As a user meets it: the balances as the last opening left them.
     const double igual = bench::medianMs(11, abre);
     bench::semMensagens("abrir a pesquisa de produtos");
+    // The recount alone, as the window runs it: its statements and the commit.
+    const double soRecontagem = bench::medianMs(11, [&] {
+        kit::db::Transaction t(&DM->IBDatabase1);
+        t.setParams({"read_committed", "rec_version", "nowait"});
+        orders::recontaChapas(t);
+        t.commit();
+    });
+    std::printf("the recount alone, balances standing: %.1f ms\n", soRecontagem);
     {
         kit::db::Transaction t(&DM->IBDatabase1);
         kit::db::Query q(&DM->IBDatabase1, &t);
@@ -95,7 +107,20 @@ ZUV_BANCADA(pespro)
         "update PRODUTOS set SALDO_M2 = (select count(*) from CHAPA where CHAPA.CODPRO = PRODUTOS.CODIGO "
         "and CHAPA.STATUS = '0') where LINHA = '1'; commit";
     const double raw = bench::isqlMedianMs(s.path(), bruto, 5);
+    // The window's own statements when every balance stands: the slabs not
+    // yet counted (none) found through their index, the balances that
+    // differ (none) written, the commit, and the page of the product list
+    // and the services the grids show.
+    const QString doPrograma =
+        "update CHAPA set CONT = 1 where CONT is null or CONT < 1 or CONT > 1; "
+        "update PRODUTOS set SALDO_M2 = (select count(*) from CHAPA where CHAPA.CODPRO = PRODUTOS.CODIGO and "
+        "CHAPA.STATUS = '0') where LINHA = '1' and SALDO_M2 is distinct from (select count(*) from CHAPA where "
+        "CHAPA.CODPRO = PRODUTOS.CODIGO and CHAPA.STATUS = '0'); commit; select CONTROLE from PARAM; "
+        "Select * from SERVICO Order By Descricao; " +
+        bench::primeiras(256, "Select * from Produtos Where Linha = '1' Order By Descricao");
+    const double rawIgual = bench::isqlMedianMs(s.path(), doPrograma, 5);
     bench::printVs("opening, every balance stale", tudo, raw);
-    bench::printVs("opening, balances as the last one left them", igual, raw);
+    bench::printVs("opening, balances as the last one left them", igual, rawIgual);
+    std::printf("(every slab marked and every balance counted raw, as the recount first did: %.0f ms)\n", raw);
     return 0;
 }

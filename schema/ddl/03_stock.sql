@@ -43,6 +43,9 @@ CREATE INDEX CHAPA_IDX5 ON CHAPA (ENTRADA);
 CREATE INDEX CHAPA_IDX6 ON CHAPA (DESCRICAO);
 -- One product's slabs in stock by number (see MOVIMENTO1_IDX6).
 CREATE INDEX CHAPA_IDX7 ON CHAPA (CODPRO, STATUS, NUMERO);
+-- The slabs not yet counted by the product search, which marks every slab
+-- each time it opens: found without reading the whole stock.
+CREATE INDEX CHAPA_IDX8 ON CHAPA (CONT);
 
 -- One row per receipt batch (one confirmation of one purchase line).
 -- ENTRADA is the purchase (ENTRADA.CODIGO).

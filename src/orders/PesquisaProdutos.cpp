@@ -15,7 +15,9 @@ void recontaChapas(kit::db::Transaction& tr)
     auto executa = [&](const QString& sql) {
         if (data::tentaAteLiberar([&] { data::executa(tr, sql, {}); })) data::recusa(kRecontagemOcupada);
     };
-    executa("update CHAPA set CONT = 1 where CONT is distinct from 1");
+    // "Distinct from 1" spelt as ranges, which the index on CONT serves: the
+    // slabs already counted are not read again.
+    executa("update CHAPA set CONT = 1 where CONT is null or CONT < 1 or CONT > 1");
     const QString livres = QStringLiteral(
         "(select count(*) from CHAPA where CHAPA.CODPRO = PRODUTOS.CODIGO and CHAPA.STATUS = '0')");
     executa("update PRODUTOS set SALDO_M2 = " + livres + " where LINHA = '1' and SALDO_M2 is distinct from " + livres);

@@ -55,7 +55,8 @@ protected:
         chapas(103, 1, 7, "GRANITO BRANCO", "1");
         chapas(104, 1, 7, "GRANITO BRANCO", "2");
         chapas(105, 1, 9, "GRANITO ESPECIAL");
-        t.exec("update CHAPA set CONT = 5");
+        // Counting marks of every kind but 1: above, below and none.
+        t.exec("update CHAPA set CONT = case mod(CODIGO, 3) when 0 then 5 when 1 then -1 end");
         linhas::descricao("SERVICO", 3, "ACABAMENTO POLIDO").com("UM", "M2").com("INDICE", 10).grava(t);
         linhas::descricao("SERVICO", 4, "ZZ ESPECIAL").com("UM", "M2").com("INDICE", 20).com("OP", "X").grava(t);
         t.exec("update PARAM set CONTROLE = :C, CL = '0', RT = '', ACRESCIMO = '0', IND_SER = '0', VERRT = '1', "
@@ -102,7 +103,7 @@ TEST_F(Pespro, EveryOpeningRecountsTheFreeSlabsOfEachSlabProductAndPaintsThoseWi
     EXPECT_DOUBLE_EQ(numero("select SALDO_M2 from PRODUTOS where CODIGO = 9"), 1);
     EXPECT_DOUBLE_EQ(numero("select SALDO_M2 from PRODUTOS where CODIGO = 11"), 0);
     EXPECT_DOUBLE_EQ(numero("select SALDO_M2 from PRODUTOS where CODIGO = 8"), 5) << "other lines untouched";
-    EXPECT_EQ(numero("select count(*) from CHAPA where CONT <> 1"), 0);
+    EXPECT_EQ(numero("select count(*) from CHAPA where CONT is distinct from 1"), 0);
     // A reserved slab freed counts at the next opening.
     env.t.exec("update CHAPA set STATUS = '0' where CODIGO = 103");
     consulta([&](TF_Pespro&) {});
