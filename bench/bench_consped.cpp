@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -106,6 +107,19 @@ ZUV_BANCADA(consped)
     std::printf("rows shown after the keystroke: %d (%d read)\n", linhas, w->Qy_Movimento.fetchedCount());
     bench::semMensagens("uma tecla na pesquisa de orçamentos");
 
+    // "Pedidos" chosen, then "Orçamento" again: the newest page of each, and
+    // the items of the document it stands on.
+    w->Edit1->setText(QString());
+    int tipoVez = 0;
+    QString sqlTipo;
+    const double tipo = bench::medianMs(kRuns, [&] {
+        ((tipoVez++ % 2) ? w->RadioButton6 : w->RadioButton7)->click();
+        linhas = w->DBGrid1->rowCount();
+    });
+    sqlTipo = bench::paginaLida(w->Qy_Movimento) + ";\n" + bench::paginaLida(w->tMovimento1);
+    std::printf("rows read after a type chosen: %d\n", w->Qy_Movimento.fetchedCount());
+    bench::semMensagens("escolher o tipo na pesquisa de orçamentos");
+
     delete w;
     F_Consped = nullptr;
 
@@ -149,9 +163,11 @@ ZUV_BANCADA(consped)
         kRuns);
     const double rawTecla = bench::isqlMedianMs(s.path(), sqlTecla, kRuns);
     const double rawTeclaChapas = bench::isqlMedianMs(s.path(), sqlTeclaChapas, kRuns);
+    const double rawTipo = bench::isqlMedianMs(s.path(), sqlTipo, kRuns);
 
     bench::printVs("opening the search (lists and newest 200 quotes)", abre, rawAbre);
     bench::printVs("one keystroke in the requester box (the page read)", tecla, rawTecla);
     bench::printVs("one keystroke in the slab search's client box (the page read)", teclaChapas, rawTeclaChapas);
+    bench::printVs("a type chosen, orders or quotes (the newest page and its items)", tipo, rawTipo);
     return 0;
 }

@@ -199,9 +199,9 @@ void PesquisaDocumentos::lista(const QStringList& condicoes, const QString& orde
 }
 
 void PesquisaDocumentos::listaDe(const QString& tabela, const QStringList& condicoes, const QString& ordem,
-                                 const QVariantMap& params, bool ultima)
+                                 const QVariantMap& params, bool ultima, bool recentes)
 {
-    documentos_.abre(tabela, condicoes, ordem, params, ultima);
+    documentos_.abre(tabela, condicoes, ordem, params, ultima, recentes);
 }
 
 void PesquisaDocumentos::FormShow()

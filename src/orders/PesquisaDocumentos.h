@@ -138,7 +138,7 @@ protected:
     void lista(const QStringList& condicoes, const QString& ordem, const QVariantMap& params, bool ultima,
                bool recentes = false);
     void listaDe(const QString& tabela, const QStringList& condicoes, const QString& ordem, const QVariantMap& params,
-                 bool ultima);
+                 bool ultima, bool recentes = false);
     // The list "Não imprimir marcados" prints: the documents of the period
     // `periodo` (":DE", ":ATE") with a loss or discard (`marcados`) or none.
     virtual void listaSemMarcados(const QVariantMap& periodo) = 0;

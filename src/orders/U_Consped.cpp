@@ -242,23 +242,25 @@ void TF_Consped::TipoClick()
     DBLookupComboBox1->setCurrentIndex(0);
     const Tipo t = tipo();
     AlterarPedido1->setVisible(t == Tipo::Pedidos && data::sessao().usuario.master);
+    // A type chosen opens on its newest page, as the window does: the older
+    // documents are read when the user reaches the top.
     if (todosDocumentos()) {
         switch (t) {
-        case Tipo::Orcamento: lista({T1, valor(), P}, "CODIGO", {}, true); break;
-        case Tipo::Pedidos: lista({T2, valor(), P}, "CODIGO", {}, true); break;
-        case Tipo::Todos: lista({valor(), P}, "CODIGO", {}, true); break;
-        case Tipo::AEntregar: lista({T2, valor(), AEntregarRomaneio, P}, "CODIGO", {}, true); break;
-        case Tipo::Entregues: lista({T2, valor(), EntreguesRomaneio, P}, "CODIGO", {}, true); break;
+        case Tipo::Orcamento: lista({T1, valor(), P}, "CODIGO", {}, true, true); break;
+        case Tipo::Pedidos: lista({T2, valor(), P}, "CODIGO", {}, true, true); break;
+        case Tipo::Todos: lista({valor(), P}, "CODIGO", {}, true, true); break;
+        case Tipo::AEntregar: lista({T2, valor(), AEntregarRomaneio, P}, "CODIGO", {}, true, true); break;
+        case Tipo::Entregues: lista({T2, valor(), EntreguesRomaneio, P}, "CODIGO", {}, true, true); break;
         }
         return;
     }
     const QVariantMap u{{"USUARIO", data::sessao().usuario.nome}};
     switch (t) {
     case Tipo::Orcamento: lista({T1, U, valorPrejuizo(), P}, {}, u, true); break;
-    case Tipo::Pedidos: lista({T2, U, valorPrejuizo(), P}, "CODIGO", u, true); break;
-    case Tipo::Todos: lista({U, valorPrejuizo(), P}, "CODIGO", u, true); break;
-    case Tipo::AEntregar: lista({T2, U, valorPrejuizo(), AEntregarRomaneio, P}, "CODIGO", u, true); break;
-    case Tipo::Entregues: lista({T2, U, valorPrejuizo(), EntreguesRomaneio, P}, "CODIGO", u, true); break;
+    case Tipo::Pedidos: lista({T2, U, valorPrejuizo(), P}, "CODIGO", u, true, true); break;
+    case Tipo::Todos: lista({U, valorPrejuizo(), P}, "CODIGO", u, true, true); break;
+    case Tipo::AEntregar: lista({T2, U, valorPrejuizo(), AEntregarRomaneio, P}, "CODIGO", u, true, true); break;
+    case Tipo::Entregues: lista({T2, U, valorPrejuizo(), EntreguesRomaneio, P}, "CODIGO", u, true, true); break;
     }
 }
 
@@ -287,8 +289,8 @@ void TF_Consped::CheckBox1Click()
     }
     RadioButton8->setChecked(true);
     TipoClick();
-    if (todosDocumentos()) lista({valor(), P}, "CODIGO", {}, true);
-    else lista({U, valor(), P}, "CODIGO", {{"USUARIO", data::sessao().usuario.nome}}, true);
+    if (todosDocumentos()) lista({valor(), P}, "CODIGO", {}, true, true);
+    else lista({U, valor(), P}, "CODIGO", {{"USUARIO", data::sessao().usuario.nome}}, true, true);
 }
 
 void TF_Consped::porVendedor(bool tecla)

@@ -183,18 +183,19 @@ void TF_Conspedd::TipoClick()
     const QString nome = data::sessao().usuario.nome;
     const QString descarte = CheckBox1->isChecked() ? QStringLiteral("VALOR <= 0") : QString();
     if (RadioButton8->isChecked()) {
-        if (todos) lista({valorCondicao(), kSlab}, "CODIGO", {}, true);
-        else lista({"VENDEDOR = :VENDEDOR", descarte, kSlab}, "CODIGO", {{"VENDEDOR", nome}}, true);
+        if (todos) lista({valorCondicao(), kSlab}, "CODIGO", {}, true, true);
+        else lista({"VENDEDOR = :VENDEDOR", descarte, kSlab}, "CODIGO", {{"VENDEDOR", nome}}, true, true);
         return;
     }
     const QString tipo = tipoCondicao();
     const bool reserva = RadioButton6->isChecked();
     const QString tabela =
         reserva && CheckBox1->isChecked() ? QStringLiteral("MOVIMENTO") : QStringLiteral("MOVIMENTO_C");
-    if (todos) listaDe(tabela, {tipo, valorCondicao(), kSlab}, "CODIGO", {}, true);
+    // In number order, only the newest page is read first, as on opening.
+    if (todos) listaDe(tabela, {tipo, valorCondicao(), kSlab}, "CODIGO", {}, true, true);
     else
         listaDe(tabela, {tipo, "VENDEDOR = :VENDEDOR", descarte, kSlab}, reserva ? QString() : QStringLiteral("CODIGO"),
-                {{"VENDEDOR", nome}}, true);
+                {{"VENDEDOR", nome}}, true, !reserva);
 }
 
 void TF_Conspedd::BuscaClick()
@@ -205,7 +206,7 @@ void TF_Conspedd::BuscaClick()
     habilitaBusca(texto, numero, data);
 }
 
-void TF_Conspedd::CheckBox1Click() { lista({"OP = 'X'"}, "CODIGO", {}, true); }
+void TF_Conspedd::CheckBox1Click() { lista({"OP = 'X'"}, "CODIGO", {}, true, true); }
 
 void TF_Conspedd::porPessoa(const QString& coluna, const QString& nome, bool sempreSlab)
 {

@@ -168,6 +168,18 @@ TEST_F(Conspedd, OpensOnTheNewestQuotesAndReadsTheOlderOnesOnceTheTopOfTheListIs
         EXPECT_EQ(w.Qy_Movimento.fieldByName("CODIGO").asInt(), topo);
         EXPECT_EQ(codigos(w), todos);
 
+        // A type chosen opens on its newest page too, and reads the older
+        // documents at the top.
+        for (QRadioButton* tipo : {w.RadioButton8, w.RadioButton6}) {
+            SCOPED_TRACE(tipo->text().toStdString());
+            tipo->click();
+            EXPECT_EQ(w.Qy_Movimento.fetchedCount(), orders::ListaRecente::kPagina) << "only the newest page is read";
+            EXPECT_EQ(w.Qy_Movimento.fieldByName("CODIGO").asInt(), 1249) << "the newest is current";
+            w.Qy_Movimento.first();
+            QCoreApplication::processEvents();
+            EXPECT_GT(w.Qy_Movimento.fetchedCount(), orders::ListaRecente::kPagina) << "the older documents are read";
+        }
+
         // The keystroke filters search every document.
         w.Edit1->setText("alfa o");
         EXPECT_EQ(codigos(w), (QList<int>{120}));
