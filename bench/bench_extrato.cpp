@@ -67,17 +67,18 @@ const char* kExtrato =
     "select * from CAIXA where DTLAN < '01.03.2024';\n"
     "select * from CAIXA where DTLAN >= '01.03.2024' and DTLAN <= '31.03.2024' order by DTLAN, CODIGO;\n"
     "select * from CONTAS;\n"
-    "select VALOR_PA, VALOR_PG from CONTASR where DTVEN >= '01.03.2024' and HIST_PGTO <> '1';\n"
-    "select VALOR_PA, VALOR_PG from CONTASR where DTVEN < '01.03.2024' and HIST_PGTO <> '1';\n"
-    "select DEBIT, CREDI from CONTASP where PRED >= '01.03.2024' and PC <> '1';\n"
-    "select DEBIT, CREDI from CONTASP where PRED < '01.03.2024' and PC <> '1'";
+    "select VALOR_PA, VALOR_PG from CONTASR where DTVEN >= '01.03.2024' and (HIST_PGTO is null or HIST_PGTO < '1' or HIST_PGTO > '1');\n"
+    "select VALOR_PA, VALOR_PG from CONTASR where DTVEN < '01.03.2024' and (HIST_PGTO is null or HIST_PGTO < '1' or HIST_PGTO > '1');\n"
+    "select DEBIT, CREDI from CONTASP where PRED >= '01.03.2024' and (PC is null or PC < '1' or PC > '1');\n"
+    "select DEBIT, CREDI from CONTASP where PRED < '01.03.2024' and (PC is null or PC < '1' or PC > '1')";
 const char* kFluxo =
     "select SALDO from CONTAS;\n"
     "select DTVEN, VALOR_PA, VALOR_PG from CONTASR where DTVEN >= '01.03.2024' and DTVEN <= '31.03.2024' and "
-    "HIST_PGTO <> '1' order by DTVEN;\n"
-    "select PRED, DEBIT, CREDI from CONTASP where PRED >= '01.03.2024' and PRED <= '31.03.2024' and PC <> '1' order by PRED;\n"
-    "select VALOR_PA, VALOR_PG from CONTASR where DTVEN < '01.03.2024' and HIST_PGTO <> '1';\n"
-    "select DEBIT, CREDI from CONTASP where PRED < '01.03.2024' and PC <> '1'";
+    "coalesce(HIST_PGTO, '0') <> '1' order by DTVEN;\n"
+    "select PRED, DEBIT, CREDI from CONTASP where PRED >= '01.03.2024' and PRED <= '31.03.2024' and "
+    "coalesce(PC, '0') <> '1' order by PRED;\n"
+    "select VALOR_PA, VALOR_PG from CONTASR where DTVEN < '01.03.2024' and (HIST_PGTO is null or HIST_PGTO < '1' or HIST_PGTO > '1');\n"
+    "select DEBIT, CREDI from CONTASP where PRED < '01.03.2024' and (PC is null or PC < '1' or PC > '1')";
 // The financial situation reads each table once, only the columns its
 // figures use (dates as their parts), and sorts the period's rows from the
 // overall ones itself.

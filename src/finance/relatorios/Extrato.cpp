@@ -43,11 +43,14 @@ int percorre(kit::db::Transaction& tr, const QString& sql, const QVariantMap& pa
 }
 
 // The open amount of the open receivables or payables on one side of a day.
+// "Not paid" is written as ranges around the paid mark, which its index
+// serves: the paid ones, nearly the whole history before a day, are not read.
 qint64 receber(kit::db::Transaction& tr, const QString& condicao, const QDate& d)
 {
     qint64 soma = 0;
     percorre(tr,
-             QStringLiteral("SELECT VALOR_PA, VALOR_PG FROM CONTASR WHERE DTVEN %1 :D AND COALESCE(HIST_PGTO, '0') <> '1'")
+             QStringLiteral("SELECT VALOR_PA, VALOR_PG FROM CONTASR WHERE DTVEN %1 :D AND (HIST_PGTO IS NULL OR "
+                            "HIST_PGTO < '1' OR HIST_PGTO > '1')")
                  .arg(condicao),
              {{"D", inicio(d)}}, [&](kit::db::Query& q) { soma += cent(q, "VALOR_PA") - cent(q, "VALOR_PG"); });
     return soma;
@@ -57,7 +60,8 @@ qint64 pagar(kit::db::Transaction& tr, const QString& condicao, const QDate& d)
 {
     qint64 soma = 0;
     percorre(tr,
-             QStringLiteral("SELECT DEBIT, CREDI FROM CONTASP WHERE PRED %1 :D AND COALESCE(PC, '0') <> '1'").arg(condicao),
+             QStringLiteral("SELECT DEBIT, CREDI FROM CONTASP WHERE PRED %1 :D AND (PC IS NULL OR PC < '1' OR PC > '1')")
+                 .arg(condicao),
              {{"D", inicio(d)}}, [&](kit::db::Query& q) { soma += cent(q, "DEBIT") - cent(q, "CREDI"); });
     return soma;
 }
