@@ -1,4 +1,5 @@
-// Payables over 100,000 titles: the payment window's period list and one
+// Payables over 100,000 titles: the payment window's cheques in hand among
+// 100,000 cheques, its period list and one
 // keystroke of its history search (reading the list again, and typed on a
 // short list), beside the same selects run raw through
 // isql-fb; a payment of 50 marked titles (one transaction) beside its
@@ -55,6 +56,15 @@ void povoa(bench::ScratchDb& s)
                    "case when mod(:i, 3) = 0 then '1' else '0' end, 'NORMAL'); i = i + 1; end end")
                .arg(kTitulos));
     s.exec(QString("set generator GEN_CONTASP_ID to %1").arg(kTitulos));
+    // A cheque history as long as the titles': all deposited (PRED "1") but
+    // the newest hundred, still in hand.
+    s.exec(QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
+                   "insert into CHEQUES (CODIGO, CLIENTE, BANCO, EMITENTE, DOCUMENTO, DATA, DTVEN, VALOR, PRED) values "
+                   "(:i, mod(:i, 2000), '237', 'EMITENTE ' || mod(:i, 2000), :i, "
+                   "dateadd(mod(:i, 1460) day to cast('01.01.2023' as timestamp)), "
+                   "dateadd(mod(:i, 1460) + 30 day to cast('01.01.2023' as timestamp)), 50 + mod(:i, 1000), "
+                   "iif(:i > %1 - 100, null, '1')); i = i + 1; end end")
+               .arg(kTitulos));
 }
 
 const char* kPeriodo = "Select * from Contasp Where Pred >= '01.03.2024' and Pred <= '31.03.2024' and PC < '1' Order By Pred";
@@ -139,7 +149,9 @@ ZUV_BANCADA(pagar)
     const double rawPeriodo = bench::isqlMedianMs(s.path(), kPeriodo, kRuns);
     const double rawPagamento = bench::isqlMedianMs(s.path(), pagamentoScript(), kRuns);
 
-    double busca = 0, buscaComum = 0, estreita = 0;
+    double busca = 0, buscaComum = 0, estreita = 0, cheques = 0;
+    int chequesLidos = 0;
+    QString sqlCheques;
     int linhasEstreita = 0;
     QString sqlBusca, sqlBuscaComum, sqlEstreita;
     QTemporaryDir dir;
@@ -152,6 +164,14 @@ ZUV_BANCADA(pagar)
         TF_Bpagar w;
         F_Bpagar = &w;
         w.runShow();
+        // The cheques in hand, listed as the window opens them.
+        cheques = bench::medianMs(kRuns, [&] {
+            w.Qy_Cheques.close();
+            w.Qy_Cheques.open();
+            w.Qy_Cheques.first();
+        });
+        chequesLidos = w.Qy_Cheques.fetchedCount();
+        sqlCheques = bench::paginaLida(w.Qy_Cheques);
         const double periodo = bench::medianMs(kRuns, [&] {
             w.MaskEdit1->setText("01/03/2024");
             w.MaskEdit2->setText("31/03/2024");
@@ -252,6 +272,9 @@ ZUV_BANCADA(pagar)
     bench::printVs("one keystroke of the history search, most titles match", buscaComum,
                    bench::isqlMedianMs(s.path(), sqlBuscaComum, kRuns));
     std::printf("(typed on: %d titles listed)\n", linhasEstreita);
+    std::printf("cheques in hand read on opening: %d\n", chequesLidos);
+    bench::printVs("the cheques in hand listed on opening, of 100,000 cheques", cheques,
+                   bench::isqlMedianMs(s.path(), sqlCheques, kRuns));
     bench::printVs("one keystroke typed on in the history search, a few titles match", estreita,
                    bench::isqlMedianMs(s.path(), sqlEstreita, kRuns));
     // The peak memory of the whole report, grouped and plain, each in a
