@@ -45,10 +45,11 @@ ZUV_BANCADA(consped)
     const double enche = bench::timeMs([&] {
         s.exec(QStringLiteral(
                    "execute block as declare i integer = 1; begin while (i <= %1) do begin "
-                   "insert into MOVIMENTO (CODIGO, TIPO, TIPO_V, CODCLI, NOMCLI, DATA, VENDEDOR, VALOR, OBRA, "
-                   "ROMANEIO, FINAL, CONTRATO, ID) values (:i, iif(mod(:i, 3) = 0, '2', '1'), '1', mod(:i, 5000), "
+                   "insert into MOVIMENTO (CODIGO, TIPO, TIPO_V, CODCLI, NOMCLI, DATA, VENDEDOR, ARQUITETO, VALOR, "
+                   "OBRA, ROMANEIO, FINAL, CONTRATO, ID) values (:i, iif(mod(:i, 3) = 0, '2', '1'), '1', mod(:i, 5000), "
                    "'CLIENTE ' || mod(:i, 5000), cast('01.01.2026' as timestamp) - mod(:i, 900), "
-                   "'VENDEDOR ' || mod(:i, 20), iif(mod(:i, 50) = 0, 0, 100 + mod(:i, 1000)), 'OBRA ' || mod(:i, 700), "
+                   "'VENDEDOR ' || mod(:i, 20), 'ARQUITETO ' || iif(mod(:i, 501) = 0, 20, mod(:i, 10)), "
+                   "iif(mod(:i, 50) = 0, 0, 100 + mod(:i, 1000)), 'OBRA ' || mod(:i, 700), "
                    "iif(mod(:i, 6) = 0, '1', null), iif(mod(:i, 12) = 0, '1', null), iif(mod(:i, 3) = 0, :i, null), "
                    "iif(mod(:i, 2) = 0, '1', null)); "
                    "insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, COD_PRODUTO, DESCRICAO, QTDE, TOTAL_VISTA, TIPO_ITEM) "
@@ -119,6 +120,16 @@ ZUV_BANCADA(consped)
     sqlTipo = bench::paginaLida(w->Qy_Movimento) + ";\n" + bench::paginaLida(w->tMovimento1);
     std::printf("rows read after a type chosen: %d\n", w->Qy_Movimento.fetchedCount());
     bench::semMensagens("escolher o tipo na pesquisa de orçamentos");
+    // The orders of an architect of few documents (one in 501), by date: the
+    // grid's page of them.
+    w->DBLookupComboBox2->setCurrentText(QStringLiteral("ARQUITETO 20"));
+    const double arquiteto = bench::medianMs(kRuns, [&] {
+        w->DBLookupComboBox2Click();
+        linhas = w->DBGrid1->rowCount();
+    });
+    const QString sqlArquiteto = bench::paginaLida(w->Qy_Movimento);
+    std::printf("rows shown for the architect: %d\n", linhas);
+    bench::semMensagens("escolher o arquiteto na pesquisa de orçamentos");
 
     delete w;
     F_Consped = nullptr;
@@ -164,10 +175,12 @@ ZUV_BANCADA(consped)
     const double rawTecla = bench::isqlMedianMs(s.path(), sqlTecla, kRuns);
     const double rawTeclaChapas = bench::isqlMedianMs(s.path(), sqlTeclaChapas, kRuns);
     const double rawTipo = bench::isqlMedianMs(s.path(), sqlTipo, kRuns);
+    const double rawArquiteto = bench::isqlMedianMs(s.path(), sqlArquiteto, kRuns);
 
     bench::printVs("opening the search (lists and newest 200 quotes)", abre, rawAbre);
     bench::printVs("one keystroke in the requester box (the page read)", tecla, rawTecla);
     bench::printVs("one keystroke in the slab search's client box (the page read)", teclaChapas, rawTeclaChapas);
     bench::printVs("a type chosen, orders or quotes (the newest page and its items)", tipo, rawTipo);
+    bench::printVs("the orders of an architect of few documents (the page read)", arquiteto, rawArquiteto);
     return 0;
 }

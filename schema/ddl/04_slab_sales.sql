@@ -90,6 +90,9 @@ CREATE INDEX MOVIMENTO_IDX6 ON MOVIMENTO (CONTRATO);
 CREATE INDEX MOVIMENTO_IDX7 ON MOVIMENTO (N_ORIGEM);
 -- The order search opens on the newest documents: read backwards by number.
 CREATE DESCENDING INDEX MOVIMENTO_IDX8 ON MOVIMENTO (CODIGO);
+-- The searches by architect walk the documents by date: an architect of
+-- few documents is found without reading the others, as a seller is.
+CREATE INDEX MOVIMENTO_IDX9 ON MOVIMENTO (ARQUITETO);
 
 -- Sales document items. TIPO_ITEM "1" slabs .. "4" labour, OS "X" chosen for
 -- production or delivery, "G" order made, OC "X" installation scheduled.

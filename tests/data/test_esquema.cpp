@@ -21,7 +21,8 @@ const QStringList kAcrescentados = {
     "índice CHAPA_IDX7",        "índice CHAPA_IDX8",         "índice ENTRADA_IDX4",
     "índice ENTRADA1_IDX5",     "índice ENTRADA1_IDX6",      "índice OCORRENCIAS_IDX2",
     "índice MOVIMENTO_IDX5",
-    "índice MOVIMENTO_IDX8",    "índice MOVIMENTO1_IDX5",    "índice MOVIMENTO1_IDX6",
+    "índice MOVIMENTO_IDX8",    "índice MOVIMENTO_IDX9",     "índice MOVIMENTO1_IDX5",
+    "índice MOVIMENTO1_IDX6",
     "índice MOVIMENTO1_IDX7",   "visão MOVIMENTO_C1 e seus gatilhos", "gerador GEN_TEXTOS_ID",
     "índice MOVENTREGA_IDX5",   "índice MOVENTREGA_IDX6",    "índice MOVENTREGA_IDX7",
     "índice MOVENTREGA1_IDX3",
@@ -44,7 +45,8 @@ void envelhece(kit::test::TestDb& t)
                                "CHEQUES_IDX5", "TABDES_IDX1", "TABREC_IDX1", "CHAPA_IDX7", "ENTRADA1_IDX6", "OCORRENCIAS_IDX2",
                                "MOVIMENTO1_IDX6", "MOVIMENTO1_IDX7", "MOVENTREGA_IDX6", "MOVENTREGA_IDX7", "MOVENTREGA1_IDX3", "MOVIPRO_IDX5",
                                "OSI_IDX2", "PRODUCAO_IDX2", "CONTASR_IDX8", "CONTASR_IDX9", "CONTASR_IDX10", "COMISSOES_IDX4",
-                               "COMIARQ_IDX5", "CONTASP_IDX8", "CAIXA_IDX4", "CHAPA_IDX8", "CHEQUES_IDX6"})
+                               "COMIARQ_IDX5", "CONTASP_IDX8", "CAIXA_IDX4", "CHAPA_IDX8", "CHEQUES_IDX6",
+                               "MOVIMENTO_IDX9"})
         db.executeImmediate(QStringLiteral("DROP INDEX %1").arg(indice));
     db.executeImmediate("CREATE INDEX TABDES_IDX1 ON TABDES (PLCON)");
     db.executeImmediate("CREATE INDEX TABREC_IDX1 ON TABREC (PLCON)");
