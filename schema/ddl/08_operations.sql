@@ -122,6 +122,9 @@ CREATE TABLE ORDMED (
 CREATE GENERATOR GEN_ORDMED_ID;
 CREATE INDEX ORDMED_IDX1 ON ORDMED (DTMARC);
 CREATE INDEX ORDMED_IDX2 ON ORDMED (NOMCLI);
+-- The production order proposes the measurer who measured its sale: found
+-- by the sale's number, for each order the window stands on.
+CREATE INDEX ORDMED_IDX3 ON ORDMED (ORCPED);
 
 -- Outside installers.
 CREATE TABLE TERCERIZADO (
