@@ -273,8 +273,8 @@ ZUV_BANCADA(pagar)
                    bench::isqlMedianMs(s.path(), sqlBuscaComum, kRuns));
     std::printf("(typed on: %d titles listed)\n", linhasEstreita);
     std::printf("cheques in hand read on opening: %d\n", chequesLidos);
-    bench::printVs("the cheques in hand listed on opening, of 100,000 cheques", cheques,
-                   bench::isqlMedianMs(s.path(), sqlCheques, kRuns));
+    bench::printVs(QString("the cheques in hand listed on opening, of %1 cheques").arg(kTitulos).toUtf8().constData(),
+                   cheques, bench::isqlMedianMs(s.path(), sqlCheques, kRuns));
     bench::printVs("one keystroke typed on in the history search, a few titles match", estreita,
                    bench::isqlMedianMs(s.path(), sqlEstreita, kRuns));
     // The peak memory of the whole report, grouped and plain, each in a
