@@ -8,7 +8,6 @@
 #include "data/Operacao.h"
 #include "data/Rights.h"
 #include "data/Sessao.h"
-#include "orders/FiltrosPesquisa.h"
 #include "data/U_DM.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
@@ -20,6 +19,7 @@
 #include "operations/Producao.h"
 #include "operations/U_Improd.h"
 #include "operations/U_Relordprod.h"
+#include "orders/FiltrosPesquisa.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -34,7 +34,6 @@ using kit::ui::named;
 TF_Ordprod* F_Ordprod = nullptr;
 
 namespace {
-
 
 kit::ui::NumericEdit* numero(const char* nome, QWidget* dono)
 {
