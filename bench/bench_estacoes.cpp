@@ -358,7 +358,12 @@ int coordena(const QString& programa)
     for (auto it = total.cbegin(); it != total.cend(); ++it)
         std::printf("%7d  %s\n", it.value(), QString(it.key()).replace('\t', "  ").toUtf8().constData());
     std::printf("\ninvariant violations: %d\nraw boxes: %d\n", violadas, brutas);
+    std::fflush(stdout);
     db->dropDatabase();
+    // A refusal is what a lost race should give; a server's own message
+    // shown to the staff, or a broken invariant, is a fault.
+    if (violadas || brutas)
+        bench::falha(QStringLiteral("%1 invariant violations, %2 raw boxes").arg(violadas).arg(brutas));
     return 0;
 }
 

@@ -87,6 +87,8 @@ struct Peca {
     QString relacao;                           // a trigger's table or view
     bool unico = false;                        // an index
     QList<std::pair<QString, QString>> colunas;   // a table's: name, definition
+
+    Peca(Tipo t, QString n, QString c) : tipo(t), nome(std::move(n)), comando(std::move(c)) {}
 };
 
 std::vector<Peca> pecasDe(const QStringList& ddl)

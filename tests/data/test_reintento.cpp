@@ -15,7 +15,8 @@
 
 namespace {
 
-// The server's codes (isc_lock_conflict, isc_update_conflict, isc_random)
+// The server's codes (isc_lock_conflict, isc_update_conflict, isc_random,
+// isc_no_cur_rec)
 // and texts as the client library hands them over.
 kit::db::Error travada()
 {
@@ -23,6 +24,9 @@ kit::db::Error travada()
                           -913, {335544345, 335544336, 335544451});
 }
 kit::db::Error apagada() { return kit::db::Error("cannot update erased record", -901, {335544382}); }
+// The row read for the write, then deleted and collected at another
+// workstation before the engine fetched it again to write it.
+kit::db::Error sumida() { return kit::db::Error("no current record for fetch operation", -508, {335544348}); }
 kit::db::Error outra() { return kit::db::Error("arithmetic exception, numeric overflow", -802, {335544321}); }
 
 const QString kOcupado = QStringLiteral("O título 12 está sendo alterado em outra estação.");
@@ -34,7 +38,7 @@ const QString kExcluido = QStringLiteral("Este título foi excluído em outra es
 // then on), the refusal or failure that ends it, how many tries it took.
 TEST(Reintento, HeldRowsAreTriedAgainAndADeletedOneIsToldAsSuchAtOnce)
 {
-    enum Passo { Passa, Travada, Apagada, Outra };
+    enum Passo { Passa, Travada, Apagada, Sumida, Outra };
     struct Caso {
         const char* nome;
         std::vector<Passo> passos;
@@ -49,6 +53,8 @@ TEST(Reintento, HeldRowsAreTriedAgainAndADeletedOneIsToldAsSuchAtOnce)
         {"held to the end", {Travada}, true, data::textoOcupado(kOcupado), false, data::kTentativas},
         {"deleted under the write", {Apagada}, true, kExcluido, false, 1},
         {"held, then deleted", {Travada, Apagada}, true, kExcluido, false, 2},
+        {"deleted between the read and the write", {Sumida}, true, kExcluido, false, 1},
+        {"held, then deleted between the read and the write", {Travada, Sumida}, true, kExcluido, false, 2},
         {"deleted, the caller naming nothing", {Apagada}, false, data::kRegistroExcluido, false, 1},
         {"another failure", {Travada, Outra}, true, {}, true, 2},
     };
@@ -62,6 +68,7 @@ TEST(Reintento, HeldRowsAreTriedAgainAndADeletedOneIsToldAsSuchAtOnce)
             ++tentativas;
             if (p == Travada) throw travada();
             if (p == Apagada) throw apagada();
+            if (p == Sumida) throw sumida();
             if (p == Outra) throw outra();
         };
         const auto ocupado = [](const kit::db::Error&) { return kOcupado; };

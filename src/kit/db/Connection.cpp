@@ -30,8 +30,14 @@ bool Error::hasCode(long gds) const
 
 bool Error::isRecordDeleted() const
 {
-    // The server gives no code of its own for it, only this text.
-    return hasCode(isc_random) && std::string_view(what()).find("cannot update erased record") != std::string_view::npos;
+    // A write that waited for the deleting transaction gets this text, which
+    // has no code of its own.
+    if (hasCode(isc_random) && std::string_view(what()).find("cannot update erased record") != std::string_view::npos)
+        return true;
+    // A write that read its row just before another workstation's deletion
+    // was committed and collected finds no version left to write when the
+    // engine fetches the row again.
+    return hasCode(isc_no_cur_rec);
 }
 
 bool Error::isUpdateConflict() const

@@ -45,7 +45,9 @@ public:
     // open transaction (lock conflict / update conflict / deadlock), or a
     // row another workstation deleted under it (isRecordDeleted).
     bool isUpdateConflict() const;
-    // "cannot update erased record": the row went while being written.
+    // The row went while being written: "cannot update erased record", or
+    // "no current record for fetch operation" when the engine reads the row
+    // again to write it and finds nothing left of it.
     bool isRecordDeleted() const;
 
 private:
