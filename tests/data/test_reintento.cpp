@@ -16,8 +16,7 @@
 namespace {
 
 // The server's codes (isc_lock_conflict, isc_update_conflict, isc_random,
-// isc_no_cur_rec)
-// and texts as the client library hands them over.
+// isc_no_cur_rec) and texts as the client library hands them over.
 kit::db::Error travada()
 {
     return kit::db::Error("lock conflict on no wait transaction\ndeadlock\nupdate conflicts with concurrent update",

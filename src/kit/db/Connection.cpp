@@ -30,13 +30,12 @@ bool Error::hasCode(long gds) const
 
 bool Error::isRecordDeleted() const
 {
-    // A write that waited for the deleting transaction gets this text, which
-    // has no code of its own.
+    // Another workstation deleted the row after this write read it: the
+    // server says so in this text, which has no code of its own...
     if (hasCode(isc_random) && std::string_view(what()).find("cannot update erased record") != std::string_view::npos)
         return true;
-    // A write that read its row just before another workstation's deletion
-    // was committed and collected finds no version left to write when the
-    // engine fetches the row again.
+    // ...or, once the deleted row has been collected, finds nothing left of
+    // it when it fetches the row again to write it.
     return hasCode(isc_no_cur_rec);
 }
 
