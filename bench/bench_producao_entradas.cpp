@@ -2,16 +2,23 @@
 // items of 5,000 finished orders, 20,000 delivery items and 20,000 purchase
 // lines. Each gathering beside the same statements run raw through isql-fb,
 // and the entry report laid out
-// over growing numbers of lines, its time per page.
+// over growing numbers of lines, its time per page; then the peak memory of
+// each printout over the whole period, in a process of its own.
 #include "Bancadas.h"
 #include "BenchSupport.h"
 
 #include "data/Comandos.h"
+#include "data/Sessao.h"
+#include "data/U_DM.h"
+#include "kit/report/Document.h"
 #include "reports/AnaliseProducao.h"
 #include "reports/EntradaContabil.h"
+#include "reports/U_Relproducao.h"
 #include "reports/U_Relsai1.h"
 
 #include <QApplication>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -98,12 +105,52 @@ QString producaoGravada(const reports::AnaliseProducao& a)
     return sql.join(";\n");
 }
 
+// One printout over the whole period of `banco`, in this process alone:
+// the production analysis of the production or the delivery orders
+// ("Processar", its work rows and its printout) or the entry report over
+// every line, gathered, laid out and printed. Prints the peak memory (KiB)
+// before and after, and the pages.
+int memoriaDoRelatorio(const QString& banco, const QString& qual)
+{
+    QTemporaryDir dir;
+    bench::writeProgramConfig(dir.path(), banco);
+    DM = new TDM(dir.path());
+    DM->DataModuleCreate();
+    data::sessao().empresa["NOME"] = "MARMORARIA";
+    const QDate de(2023, 1, 1), ate(2026, 12, 31);
+    const long antes = bench::picoKiB();
+    int paginas = 0;
+    {
+        kit::db::Transaction tr(&DM->IBDatabase1);
+        kit::report::Document doc;
+        if (qual == QLatin1String("entradas")) {
+            TF_Relsai1 r(reports::reuneEntradas(tr, {de, ate, {}}), "01/01/2023", "31/12/2026");
+            doc = r.QuickRep1.generate();
+        } else {
+            const auto fonte = qual == QLatin1String("entregas") ? reports::FonteProducao::OrdensDeEntrega
+                                                                 : reports::FonteProducao::OrdensDeProducao;
+            reports::gravaAnaliseProducao(tr, 1, reports::analisaProducao(tr, fonte, de, ate));
+            TF_Relproducao r({"01/01/2023", "31/12/2026", {}, {}, {}, {}}, reports::leServicosProduzidos(tr, 1));
+            doc = r.QuickRep1.generate();
+        }
+        paginas = doc.pageCount();
+        bench::imprimeEmPdf(doc, dir.filePath("relatorio.pdf"));
+        tr.rollback();
+    }
+    std::printf("%ld %ld %d\n", antes, bench::picoKiB(), paginas);
+    delete DM;
+    DM = nullptr;
+    return 0;
+}
+
 }  // namespace
 
 ZUV_BANCADA(producao_entradas)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() >= 4 && args[1] == QLatin1String("--memoria")) return memoriaDoRelatorio(args[2], args[3]);
 
     bench::ScratchDb s;
     std::printf("filling %d production and %d delivery items, %d purchase lines: %.0f ms\n",
@@ -162,6 +209,27 @@ ZUV_BANCADA(producao_entradas)
         const double ms = bench::medianMs(3, [&] { paginas = relatorio.QuickRep1.generate().pageCount(); });
         std::printf("entry report, %d lines: %d pages, %.0f ms, %.2f ms per page\n", n, paginas, ms,
                     paginas ? ms / paginas : 0.0);
+        std::fflush(stdout);
+    }
+
+    // The peak memory of each printout over the whole period, each in a
+    // process of its own (this one lets the database go first).
+    s.db().close();
+    const std::pair<const char*, const char*> impressos[] = {
+        {"producao", "production analysis of the production orders, processed and printed"},
+        {"entregas", "production analysis of the delivery orders, processed and printed"},
+        {"entradas", "entry report over every line"},
+    };
+    for (const auto& [modo, nome] : impressos) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(bench::atalho("producao_entradas"), {"--memoria", s.path(), modo});
+        p.waitForFinished(-1);
+        const QList<QByteArray> f = bench::camposDaUltimaLinha(p.readAllStandardOutput());
+        if (p.exitCode() != 0 || f.size() < 3) bench::falha(QStringLiteral("%1: não foi impresso").arg(nome));
+        const double pico = f[1].toDouble() / 1024;
+        std::printf("%s (%s pages): %.0f MB peak (%.0f MB before it), goal 200 MB: %s\n", nome, f[2].constData(), pico,
+                    f[0].toDouble() / 1024, pico <= 200 ? "met" : "NOT met");
         std::fflush(stdout);
     }
     return 0;

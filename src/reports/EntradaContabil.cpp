@@ -70,6 +70,8 @@ std::vector<LinhaDeEntrada> reuneEntradas(kit::db::Transaction& tr, const Opcoes
     q.setParam("DE", o.de.startOfDay());
     q.setParam("ATE", o.ate.addDays(1).startOfDay());
     if (o.soProduto) q.setParam("P", *o.soProduto);
+    // Walked once: only the lines gathered stay in memory, not the rows too.
+    q.setUnidirectional(true);
     q.open();
     Momentos momentos(q);
     kit::db::Field &codPro = q.fieldByName("COD_PRO"), &produto = q.fieldByName("PRODUTO"),

@@ -78,8 +78,8 @@ void TF_Relsai::BitBtn1Click()
         if (!Qy_Produtos.active() || Qy_Produtos.isEmpty()) data::recusa(kNenhumProdutoRelsai);
         o.soProduto = Qy_Produtos.fieldByName("CODIGO").asInt();
     }
-    const std::vector<reports::LinhaDeEntrada> linhas = reports::reuneEntradas(IBTransaction1, o);
-    TF_Relsai1 printout(linhas, MaskEdit1->text(), MaskEdit2->text(), this);
+    // The lines move into the printout: a period's lines are held once.
+    TF_Relsai1 printout(reports::reuneEntradas(IBTransaction1, o), MaskEdit1->text(), MaskEdit2->text(), this);
     previaDoPeriodo(printout.QuickRep1);
 }
 

@@ -23,9 +23,9 @@ const char* kValor = "#######,0.00";
 
 }  // namespace
 
-TF_Relsai1::TF_Relsai1(const std::vector<reports::LinhaDeEntrada>& linhas, const QString& de, const QString& ate,
+TF_Relsai1::TF_Relsai1(std::vector<reports::LinhaDeEntrada> linhas, const QString& de, const QString& ate,
                        QWidget* owner)
-    : QObject(owner), linhas_(linhas), dados_({"N"})
+    : QObject(owner), linhas_(std::move(linhas)), dados_({"N"})
 {
     for (int i = 0; i < int(linhas_.size()); ++i) dados_.append({i});
 

@@ -15,7 +15,7 @@
 class TF_Relsai1 : public QObject {
 public:
     // `de` and `ate`: the period fields' texts.
-    TF_Relsai1(const std::vector<reports::LinhaDeEntrada>& linhas, const QString& de, const QString& ate,
+    TF_Relsai1(std::vector<reports::LinhaDeEntrada> linhas, const QString& de, const QString& ate,
                QWidget* owner = nullptr);
 
     kit::report::Report QuickRep1;
