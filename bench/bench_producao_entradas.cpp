@@ -10,7 +10,9 @@
 #include "data/Comandos.h"
 #include "data/Sessao.h"
 #include "data/U_DM.h"
+#include "forms/Relatorio.h"
 #include "kit/report/Document.h"
+#include "kit/ui/Controls.h"
 #include "reports/AnaliseProducao.h"
 #include "reports/EntradaContabil.h"
 #include "reports/U_Relproducao.h"
@@ -74,6 +76,10 @@ const char* kEntregasSql =
     "select e.CODIGO, i.COD_PRODUTO, i.DESCRICAO, i.TIPO_ITEM, i.QTDE, i.QTDE_M2, i.UM from MOVENTREGA e join "
     "MOVENTREGA1 i on i.N_VENDAS = e.CODIGO where e.DATA >= '01.01.2023' and e.DATA < '01.01.2027' and "
     "e.TIPO = '2' order by e.CODIGO, i.COD_PRODUTO, i.I_VENDAS";
+// What the window's gauge counts first: the period's orders with items.
+const char* kOrdensSql =
+    "select count(*) from MOVIPRO o where o.DATA_PRODUCAO >= '01.01.2023' and o.DATA_PRODUCAO < '01.01.2027' and "
+    "o.FINAL = '1' and exists (select 1 from MOVIPRO1 i where i.N_VENDA = o.CODIGO)";
 // The movement's moment read as its parts, as the report reads it.
 const char* kEntradasSql =
     "select EXTRACT(YEAR FROM l.DATA_MOVIMENTO), EXTRACT(MONTH FROM l.DATA_MOVIMENTO), "
@@ -129,7 +135,10 @@ int memoriaDoRelatorio(const QString& banco, const QString& qual)
         } else {
             const auto fonte = qual == QLatin1String("entregas") ? reports::FonteProducao::OrdensDeEntrega
                                                                  : reports::FonteProducao::OrdensDeProducao;
-            reports::gravaAnaliseProducao(tr, 1, reports::analisaProducao(tr, fonte, de, ate));
+            // With the window's gauge, as "Processar" runs it.
+            kit::ui::GaugeBar gauge;
+            relatorio::Progresso progresso(&gauge);
+            reports::gravaAnaliseProducao(tr, 1, reports::analisaProducao(tr, fonte, de, ate, &progresso));
             TF_Relproducao r({"01/01/2023", "31/12/2026", {}, {}, {}, {}}, reports::leServicosProduzidos(tr, 1));
             doc = r.QuickRep1.generate();
         }
@@ -170,6 +179,7 @@ ZUV_BANCADA(producao_entradas)
     std::printf("work rows written: %zu production, %zu services\n", analise.producao.size(), analise.servicos.size());
 
     s.db().close();
+    const double rawComMedidor = bench::isqlMedianMs(s.path(), QString(kOrdensSql) + ";\n" + kProducaoSql, kRuns);
     const double raw[] = {bench::isqlMedianMs(s.path(), kProducaoSql, kRuns),
                           bench::isqlMedianMs(s.path(), kEntregasSql, kRuns),
                           bench::isqlMedianMs(s.path(), kEntradasSql, kRuns),
@@ -183,6 +193,15 @@ ZUV_BANCADA(producao_entradas)
                        });
                    }),
                    raw[0]);
+    bench::printVs("production analysis, production orders, the window's gauge",
+                   bench::medianMs(kRuns, [&] {
+                       le([&](auto& tr) {
+                           kit::ui::GaugeBar gauge;
+                           relatorio::Progresso progresso(&gauge);
+                           reports::analisaProducao(tr, reports::FonteProducao::OrdensDeProducao, de, ate, &progresso);
+                       });
+                   }),
+                   rawComMedidor);
     bench::printVs("production analysis, delivery orders",
                    bench::medianMs(kRuns, [&] {
                        le([&](auto& tr) { reports::analisaProducao(tr, reports::FonteProducao::OrdensDeEntrega, de, ate); });

@@ -35,32 +35,32 @@ private:
     QHash<QString, size_t> posicao_;
 };
 
-// Opens `q` on the period, its last day whole.
+// The period's bounds, its last day whole.
+QVariantMap periodo(const QDate& de, const QDate& ate)
+{
+    return {{"DE", de.startOfDay()}, {"ATE", ate.addDays(1).startOfDay()}};
+}
+
+// Opens `q` on the period. The rows are walked once: only what the analysis
+// gathers stays in memory, not every item of a long period as well.
 void abreNoPeriodo(kit::db::Query& q, const QDate& de, const QDate& ate)
 {
-    q.setParam("DE", de.startOfDay());
-    q.setParam("ATE", ate.addDays(1).startOfDay());
+    const QVariantMap p = periodo(de, ate);
+    for (auto it = p.cbegin(); it != p.cend(); ++it) q.setParam(it.key(), it.value());
+    q.setUnidirectional(true);
     q.open();
 }
 
-// The gauge steps once per order: counts the orders of the open query's
-// rows (column ORDEM, the rows ordered by it) first, then steps as the order
-// code changes along the rows. Without a gauge there is nothing to count.
+// The gauge steps once per order: `ordens` counts the period's orders that
+// have items (the orders the walk meets) first, then the gauge steps as the
+// order code changes along the rows. Without a gauge nothing is counted.
 class PassoPorOrdem {
 public:
-    PassoPorOrdem(relatorio::Progresso* p, kit::db::Query& q) : p_(p)
+    PassoPorOrdem(relatorio::Progresso* p, kit::db::Transaction& tr, const QString& ordens, const QDate& de,
+                  const QDate& ate)
+        : p_(p)
     {
-        if (!p_) return;
-        kit::db::Field& ordem = q.fieldByName("ORDEM");
-        int ordens = 0;
-        int anterior = 0;
-        for (q.first(); !q.eof(); q.next()) {
-            const int o = ordem.asInt();
-            if (ordens > 0 && anterior == o) continue;
-            anterior = o;
-            ++ordens;
-        }
-        p_->inicia(ordens);
+        if (p_) p_->inicia(static_cast<int>(data::escalar(tr, ordens, periodo(de, ate))));
     }
     void em(int ordem)
     {
@@ -88,8 +88,12 @@ void producaoDasOrdens(kit::db::Transaction& tr, const QDate& de, const QDate& a
              "left join PRODUTOS p on p.CODIGO = i.COD_PRODUTO "
              "where o.DATA_PRODUCAO >= :DE and o.DATA_PRODUCAO < :ATE and o.FINAL = '1' "
              "order by o.CODIGO, i.COD_PRODUTO, i.CODIGO");
+    PassoPorOrdem passo(progresso, tr,
+                        "select count(*) from MOVIPRO o "
+                        "where o.DATA_PRODUCAO >= :DE and o.DATA_PRODUCAO < :ATE and o.FINAL = '1' "
+                        "and exists (select 1 from MOVIPRO1 i where i.N_VENDA = o.CODIGO)",
+                        de, ate);
     abreNoPeriodo(q, de, ate);
-    PassoPorOrdem passo(progresso, q);
 
     kit::db::Field& ordem = q.fieldByName("ORDEM");
     kit::db::Field& juntaDoItem = q.fieldByName("JUNTA");
@@ -143,8 +147,12 @@ void producaoDasEntregas(kit::db::Transaction& tr, const QDate& de, const QDate&
              "from MOVENTREGA e join MOVENTREGA1 i on i.N_VENDAS = e.CODIGO "
              "where e.DATA >= :DE and e.DATA < :ATE and e.TIPO = '2' "
              "order by e.CODIGO, i.COD_PRODUTO, i.I_VENDAS");
+    PassoPorOrdem passo(progresso, tr,
+                        "select count(*) from MOVENTREGA e "
+                        "where e.DATA >= :DE and e.DATA < :ATE and e.TIPO = '2' "
+                        "and exists (select 1 from MOVENTREGA1 i where i.N_VENDAS = e.CODIGO)",
+                        de, ate);
     abreNoPeriodo(q, de, ate);
-    PassoPorOrdem passo(progresso, q);
 
     kit::db::Field& ordem = q.fieldByName("ORDEM");
     kit::db::Field& tipoItem = q.fieldByName("TIPO_ITEM");
