@@ -9,15 +9,20 @@
 #include "BenchSupport.h"
 
 #include "data/Sessao.h"
+#include "data/U_DM.h"
+#include "kit/report/Document.h"
 #include "reports/Comissoes.h"
 #include "reports/ExtratoComissao.h"
 #include "reports/U_Relarqui1.h"
 #include "reports/U_Relcomi1.h"
 
 #include <QApplication>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -125,10 +130,53 @@ const char* kRtSql =
 
 }  // namespace
 
+// The seller's or the architect's commission printout over the four years
+// of `banco`, in this process alone: gathered, laid out and printed. Prints
+// the peak memory (KiB) before and after, and the pages.
+int memoriaDoImpresso(const QString& banco, bool arquitetos)
+{
+    QTemporaryDir dir;
+    bench::writeProgramConfig(dir.path(), banco);
+    DM = new TDM(dir.path());
+    DM->DataModuleCreate();
+    data::sessao().empresa["NOME"] = "MARMORARIA";
+    reports::OpcoesComissao o;
+    o.de = QDate(2023, 1, 1);
+    o.ate = QDate(2026, 12, 31);
+    if (arquitetos) {
+        o.quem = reports::Quem::Arquiteto;
+        o.liquida = true;
+    }
+    const long antes = bench::picoKiB();
+    int paginas = 0;
+    {
+        kit::db::Transaction tr(&DM->IBDatabase1);
+        kit::report::Document doc;
+        const reports::DadosComissao dados = reports::reuneComissoes(tr, kUsuario, o);
+        if (arquitetos) {
+            TF_Relarqui1 r(dados);
+            doc = r.QuickRep1.generate();
+        } else {
+            TF_Relcomi1 r(dados);
+            doc = r.QuickRep1.generate();
+        }
+        paginas = doc.pageCount();
+        bench::imprimeEmPdf(doc, dir.filePath("comissoes.pdf"));
+        tr.rollback();
+    }
+    std::printf("%ld %ld %d\n", antes, bench::picoKiB(), paginas);
+    delete DM;
+    DM = nullptr;
+    return 0;
+}
+
 ZUV_BANCADA(comissoes)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() >= 4 && args[1] == QLatin1String("--memoria"))
+        return memoriaDoImpresso(args[2], args[3] == QLatin1String("arquitetos"));
 
     bench::ScratchDb s;
     std::printf("filling %d seller and %d architect commission rows, %d orders: %.0f ms\n", kComissoes, kComiarq,
@@ -238,6 +286,24 @@ ZUV_BANCADA(comissoes)
         const double ms = bench::medianMs(3, [&] { paginas = relatorio.QuickRep1.generate().pageCount(); });
         std::printf("architect commission printout, %d lines: %d pages, %.0f ms, %.2f ms per page\n", n, paginas, ms,
                     paginas ? ms / paginas : 0.0);
+        std::fflush(stdout);
+    }
+
+    // The peak memory of each printout over the four years, each in a
+    // process of its own (this one lets the database go first).
+    s.db().close();
+    for (const char* modo : {"vendedores", "arquitetos"}) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(bench::atalho("comissoes"), {"--memoria", s.path(), modo});
+        p.waitForFinished(-1);
+        const QList<QByteArray> f = bench::camposDaUltimaLinha(p.readAllStandardOutput());
+        if (p.exitCode() != 0 || f.size() < 3) bench::falha(QStringLiteral("a comissão de %1 não foi impressa").arg(modo));
+        const double pico = f[1].toDouble() / 1024;
+        std::printf("commission printout of the %s over four years (%s pages): %.0f MB peak (%.0f MB before it), "
+                    "goal 200 MB: %s\n",
+                    std::strcmp(modo, "vendedores") == 0 ? "sellers" : "architects", f[2].constData(), pico,
+                    f[0].toDouble() / 1024, pico <= 200 ? "met" : "NOT met");
         std::fflush(stdout);
     }
     return 0;
