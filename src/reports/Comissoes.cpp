@@ -181,6 +181,8 @@ DadosComissao reuneComissoes(kit::db::Transaction& tr, int usuario, const Opcoes
                  .arg(data, arquiteto ? "COMIARQ" : "COMISSOES"));
     ligaPeriodo(q, o.de, o.ate);
     q.setParam("T", QStringLiteral("0"));
+    // Walked once: only the lines gathered stay in memory, not the rows too.
+    q.setUnidirectional(true);
     q.open();
     for (q.first(); !q.eof(); q.next())
         d.linhas.push_back({q.fieldByName("CODVEN").asString().trimmed(), q.fieldByName("DATA").asDateTime(),

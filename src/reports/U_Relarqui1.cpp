@@ -23,6 +23,8 @@ TF_Relarqui1::TF_Relarqui1(const reports::DadosComissao& dados, QWidget* owner)
 {
     for (const auto& l : dados_.linhas)
         linhas_.append({l.codven, reports::dataOuNulo(l.data), l.cVenda, l.arquiteto, l.valorParcela, l.valor});
+    // The printout reads its rows; its copy of the lines is not kept twice.
+    std::vector<reports::LinhaComissao>().swap(dados_.linhas);
 
     Band& cab = QuickRep1.addPageHeader(24);
     reports::topoDaPagina(cab, dados_.titulo);

@@ -38,6 +38,8 @@ TF_Relcomi1::TF_Relcomi1(const reports::DadosComissao& dados, QWidget* owner)
                                  {"CODVEN", "DATA", "NOMCLI", "VALOR"}, owner)
 {
     for (const auto& l : dados_.linhas) linhas_.append({l.codven, dataOuNulo(l.data), l.nomcli, l.valor});
+    // The printout reads its rows; its copy of the lines is not kept twice.
+    std::vector<reports::LinhaComissao>().swap(dados_.linhas);
 
     cabecalho(QuickRep1.addPageHeader(24), dados_.titulo, {"Data", "Cliente", "Qtde", "Vl. Unit.", "Total"});
     kit::report::DataSection& grupo = grupos(25, totalVendedor);
