@@ -134,6 +134,20 @@ QString insercaoDeTrabalho(const QString& tabela, const QStringList& colunas, co
     return literal(q);
 }
 
+void picoDaImpressao(const char* nome, const QString& banco, const QString& modo, const QString& rotulo)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(atalho(nome), {QStringLiteral("--memoria"), banco, modo});
+    p.waitForFinished(-1);
+    const QList<QByteArray> f = camposDaUltimaLinha(p.readAllStandardOutput());
+    if (p.exitCode() != 0 || f.size() < 3) falha(QStringLiteral("%1: não foi impresso").arg(rotulo));
+    const double pico = f[1].toDouble() / 1024;
+    std::printf("%s (%s pages): %.0f MB peak (%.0f MB before it), goal 200 MB: %s\n", rotulo.toUtf8().constData(),
+                f[2].constData(), pico, f[0].toDouble() / 1024, pico <= 200 ? "met" : "NOT met");
+    std::fflush(stdout);
+}
+
 // One row more than the grid holds: a grid that read every row went on to
 // find there was no other, and the raw side looks for it as well.
 QString paginaLida(kit::db::Query& q) { return primeiras(q.fetchedCount() + 1, literal(q)); }

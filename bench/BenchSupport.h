@@ -134,6 +134,12 @@ void fillSlabs(ScratchDb& s, int count, int products = 50);
 // CONFIG.INI and Connect.ini in `dir` (the program's folder), naming `db`.
 void writeProgramConfig(const QString& dir, const QString& db);
 
+// A printout's peak memory in a process of its own: runs benchmark `nome`
+// as `--memoria banco modo` (a copy that prints "before peak pages", in KiB,
+// last) and prints "rotulo (N pages): X MB peak (Y MB before it), goal
+// 200 MB: met" or "NOT met". Fails when the copy failed.
+void picoDaImpressao(const char* nome, const QString& banco, const QString& modo, const QString& rotulo);
+
 // Milliseconds of one run of `fn`.
 double timeMs(const std::function<void()>& fn);
 // Median milliseconds of `runs` runs.

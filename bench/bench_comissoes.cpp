@@ -17,12 +17,10 @@
 #include "reports/U_Relcomi1.h"
 
 #include <QApplication>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -292,19 +290,7 @@ ZUV_BANCADA(comissoes)
     // The peak memory of each printout over the four years, each in a
     // process of its own (this one lets the database go first).
     s.db().close();
-    for (const char* modo : {"vendedores", "arquitetos"}) {
-        QProcess p;
-        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p.start(bench::atalho("comissoes"), {"--memoria", s.path(), modo});
-        p.waitForFinished(-1);
-        const QList<QByteArray> f = bench::camposDaUltimaLinha(p.readAllStandardOutput());
-        if (p.exitCode() != 0 || f.size() < 3) bench::falha(QStringLiteral("a comissão de %1 não foi impressa").arg(modo));
-        const double pico = f[1].toDouble() / 1024;
-        std::printf("commission printout of the %s over four years (%s pages): %.0f MB peak (%.0f MB before it), "
-                    "goal 200 MB: %s\n",
-                    std::strcmp(modo, "vendedores") == 0 ? "sellers" : "architects", f[2].constData(), pico,
-                    f[0].toDouble() / 1024, pico <= 200 ? "met" : "NOT met");
-        std::fflush(stdout);
-    }
+    bench::picoDaImpressao("comissoes", s.path(), "vendedores", "commission printout of the sellers over four years");
+    bench::picoDaImpressao("comissoes", s.path(), "arquitetos", "commission printout of the architects over four years");
     return 0;
 }

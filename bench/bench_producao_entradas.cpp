@@ -19,7 +19,6 @@
 #include "reports/U_Relsai1.h"
 
 #include <QApplication>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -239,17 +238,6 @@ ZUV_BANCADA(producao_entradas)
         {"entregas", "production analysis of the delivery orders, processed and printed"},
         {"entradas", "entry report over every line"},
     };
-    for (const auto& [modo, nome] : impressos) {
-        QProcess p;
-        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p.start(bench::atalho("producao_entradas"), {"--memoria", s.path(), modo});
-        p.waitForFinished(-1);
-        const QList<QByteArray> f = bench::camposDaUltimaLinha(p.readAllStandardOutput());
-        if (p.exitCode() != 0 || f.size() < 3) bench::falha(QStringLiteral("%1: não foi impresso").arg(nome));
-        const double pico = f[1].toDouble() / 1024;
-        std::printf("%s (%s pages): %.0f MB peak (%.0f MB before it), goal 200 MB: %s\n", nome, f[2].constData(), pico,
-                    f[0].toDouble() / 1024, pico <= 200 ? "met" : "NOT met");
-        std::fflush(stdout);
-    }
+    for (const auto& [modo, nome] : impressos) bench::picoDaImpressao("producao_entradas", s.path(), modo, nome);
     return 0;
 }
