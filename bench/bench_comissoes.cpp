@@ -3,8 +3,9 @@
 // architect's commission report, the orders sold per seller, the seller's
 // statement and the architects' payable list gathered, each beside the same
 // selects run raw through isql-fb (through one attachment, its start left out); and
-// the commission printout with its chart laid out over growing numbers
-// of lines, its time per page.
+// the commission printouts with their chart laid out over growing numbers
+// of lines, read as the pages are, their time per page; and each printout's
+// peak memory over four years.
 #include "Bancadas.h"
 #include "BenchSupport.h"
 
@@ -81,17 +82,23 @@ void povoa(bench::ScratchDb& s)
     s.exec("update PARAM set CM_VENDEDOR = '1'");
 }
 
-// What each gathering reads, as the raw selects of the same rows.
-const char* kComissaoVendedor =
-    "select CODIGO, NOME from FUNCIONARIOS where SETOR = '1' order by NOME;\n"
-    "select VENDEDOR, TOTAL_VISTA from X_MOVPRAZO1 where USUARIO = 1 order by COD1;\n"
-    "select CODVEN, DATA, NOMCLI, COMISSAO_ARQ, C_VENDA, ARQUITETO, VALOR from COMISSOES where DATA >= '01.01.2024' "
-    "and DATA < '01.04.2024' and TIPO <> '0' order by CODVEN, DATA, CODIGO";
-const char* kComissaoArquiteto =
-    "select CODIGO, DESCRICAO from ARQUITETO order by DESCRICAO;\n"
-    "select VENDEDOR, TOTAL_VISTA from X_MOVPRAZO1 where USUARIO = 1 order by COD1;\n"
-    "select CODVEN, DATA, NOMCLI, COMISSAO_ARQ, C_VENDA, ARQUITETO, VALOR from COMIARQ where DATA_PGTO >= '01.01.2024' "
-    "and DATA_PGTO < '01.04.2024' and TIPO <> '0' order by CODVEN, DATA, CODIGO";
+// What each commission printout reads, as the raw selects of the same
+// rows: the persons, the chart's amounts, then each person's rows of the
+// quarter.
+QString comissoesDoTrimestre(const char* pessoas, const char* tabela, const char* data, int quantas)
+{
+    QString r = QString(pessoas) + ";\nselect VENDEDOR, TOTAL_VISTA from X_MOVPRAZO1 where USUARIO = 1 order by COD1;\n";
+    for (int p = 1; p <= quantas; ++p)
+        r += QString("select CODVEN, DATA, NOMCLI, COMISSAO_ARQ, C_VENDA, ARQUITETO, VALOR from %1 where CODVEN = '%3' "
+                     "and %2 >= '01.01.2024' and %2 < '01.04.2024' and TIPO <> '0' order by DATA, CODIGO;\n")
+                 .arg(tabela, data)
+                 .arg(p);
+    return r;
+}
+const QString kComissaoVendedor = comissoesDoTrimestre(
+    "select CODIGO, NOME from FUNCIONARIOS where SETOR = '1' order by NOME", "COMISSOES", "DATA", kVendedores);
+const QString kComissaoArquiteto = comissoesDoTrimestre("select CODIGO, DESCRICAO from ARQUITETO order by DESCRICAO",
+                                                        "COMIARQ", "DATA_PGTO", kArquitetos);
 // The orders of the quarter that are sales, each with its client found by
 // the number its code holds, as the program reads them.
 const QString kClienteDoPedido =
@@ -152,10 +159,10 @@ int memoriaDoImpresso(const QString& banco, bool arquitetos)
         kit::report::Document doc;
         const reports::DadosComissao dados = reports::reuneComissoes(tr, kUsuario, o);
         if (arquitetos) {
-            TF_Relarqui1 r(dados);
+            TF_Relarqui1 r(tr, dados);
             doc = r.QuickRep1.generate();
         } else {
-            TF_Relcomi1 r(dados);
+            TF_Relcomi1 r(tr, dados);
             doc = r.QuickRep1.generate();
         }
         paginas = doc.pageCount();
@@ -205,19 +212,30 @@ ZUV_BANCADA(comissoes)
                           bench::isqlMedianMs(s.path(), kPedidosGravadosSql, kRuns)};
     s.db().open();
 
+    // The heading and chart gathered, then every person's rows read as the
+    // printout reads them.
+    int lidas = 0;
+    const auto leComissoes = [&](const reports::OpcoesComissao& o) {
+        le([&](auto& tr) {
+            const reports::DadosComissao dados = reports::reuneComissoes(tr, kUsuario, o);
+            reports::LeitorComissoes leitor(tr, dados.opcoes);
+            lidas = 0;
+            for (const auto& p : dados.vendedores)
+                for (leitor.daPessoa(p.codigo); !leitor.fim(); leitor.proximo()) ++lidas;
+        });
+    };
     reports::OpcoesComissao vendedor;
     vendedor.de = de;
     vendedor.ate = ate;
-    reports::DadosComissao dados;
-    bench::printVs("seller commission report of one quarter",
-                   bench::medianMs(kRuns, [&] { le([&](auto& tr) { dados = reports::reuneComissoes(tr, kUsuario, vendedor); }); }),
+    bench::printVs("seller commission report of one quarter", bench::medianMs(kRuns, [&] { leComissoes(vendedor); }),
                    raw[0]);
+    std::printf("(%d rows read)\n", lidas);
     reports::OpcoesComissao arquiteto = vendedor;
     arquiteto.quem = reports::Quem::Arquiteto;
     arquiteto.liquida = true;
     bench::printVs("architect commission report of one quarter, paid",
-                   bench::medianMs(kRuns, [&] { le([&](auto& tr) { reports::reuneComissoes(tr, kUsuario, arquiteto); }); }),
-                   raw[1]);
+                   bench::medianMs(kRuns, [&] { leComissoes(arquiteto); }), raw[1]);
+    std::printf("(%d rows read)\n", lidas);
     bench::printVs("orders per seller of one quarter, gathered",
                    bench::medianMs(kRuns, [&] {
                        le([&](auto& tr) { reports::vendidoPorVendedor(reports::pedidosDoPeriodo(tr, de, ate)); });
@@ -250,42 +268,55 @@ ZUV_BANCADA(comissoes)
                    bench::medianMs(kRuns, [&] { le([&](auto& tr) { reports::reuneRtAPagar(tr, QDate(2024, 12, 31), false); }); }),
                    raw[4]);
 
-    // The commission printouts laid out: the chart a page high on the first
-    // page, then the sellers' lines of four years cut to each size.
+    // The commission printouts laid out, their rows read as the pages are:
+    // the chart a page high on the first page, then the lines of periods
+    // from 01/01/2023 growing until they hold about each number of lines.
     data::sessao().empresa["NOME"] = "MARMORARIA";
-    vendedor.de = QDate(2023, 1, 1);
-    vendedor.ate = QDate(2026, 12, 31);
-    arquiteto.de = vendedor.de;
-    arquiteto.ate = vendedor.ate;
-    reports::DadosComissao todosVendedores, todosArquitetos;
-    le([&](auto& tr) {
-        todosVendedores = reports::reuneComissoes(tr, kUsuario, vendedor);
-        todosArquitetos = reports::reuneComissoes(tr, kUsuario, arquiteto);
-    });
-    std::printf("printouts over %d sellers with %d lines, %d architects with %d lines; chart: %d bars\n",
-                int(todosVendedores.vendedores.size()), int(todosVendedores.linhas.size()),
-                int(todosArquitetos.vendedores.size()), int(todosArquitetos.linhas.size()),
-                int(todosVendedores.grafico.categories.size()));
-    for (int n : {2500, 5000, 10000, 20000}) {
-        reports::DadosComissao parte = todosVendedores;
-        parte.linhas.resize(static_cast<size_t>(std::min<int>(n, static_cast<int>(parte.linhas.size()))));
-        TF_Relcomi1 relatorio(parte);
-        int paginas = 0;
-        const double ms = bench::medianMs(3, [&] { paginas = relatorio.QuickRep1.generate().pageCount(); });
-        std::printf("seller commission printout, %d lines: %d pages, %.0f ms, %.2f ms per page\n", n, paginas, ms,
-                    paginas ? ms / paginas : 0.0);
-        std::fflush(stdout);
-    }
-    for (int n : {2500, 5000, 10000, 20000}) {
-        reports::DadosComissao parte = todosArquitetos;
-        parte.linhas.resize(static_cast<size_t>(std::min<int>(n, static_cast<int>(parte.linhas.size()))));
-        TF_Relarqui1 relatorio(parte);
-        int paginas = 0;
-        const double ms = bench::medianMs(3, [&] { paginas = relatorio.QuickRep1.generate().pageCount(); });
-        std::printf("architect commission printout, %d lines: %d pages, %.0f ms, %.2f ms per page\n", n, paginas, ms,
-                    paginas ? ms / paginas : 0.0);
-        std::fflush(stdout);
-    }
+    const auto linhas = [&](const char* tabela, const char* data, const QDate& de, const QDate& ate) {
+        kit::db::Transaction tr(&s.db());
+        kit::db::Query q(&s.db(), &tr);
+        q.setSql(QString("select count(*) from %1 where %2 >= :DE and %2 < :ATE and TIPO <> '0'").arg(tabela, data));
+        q.setParam("DE", de.startOfDay());
+        q.setParam("ATE", ate.addDays(1).startOfDay());
+        q.open();
+        const int n = q.fields().at(0)->asInt();
+        tr.rollback();
+        return n;
+    };
+    // Commissions from 01/01/2023, paid 30 days after, over 1,460 days.
+    const QDate inicio(2023, 1, 1), pagamento = inicio.addDays(30);
+    const int todasVendedores = linhas("COMISSOES", "DATA", inicio, inicio.addDays(1459)),
+              todasArquitetos = linhas("COMIARQ", "DATA_PGTO", pagamento, pagamento.addDays(1459));
+    std::printf("printouts over %d sellers with %d lines, %d architects with %d lines, in four years\n", kVendedores,
+                todasVendedores, kArquitetos, todasArquitetos);
+    const auto dispoe = [&](reports::OpcoesComissao o, const char* tabela, const char* data, const QDate& desde,
+                            int total, const char* nome) {
+        for (int n : {2500, 5000, 10000, 20000}) {
+            // The rows spread evenly over the 1,460 days.
+            o.de = desde;
+            o.ate = o.de.addDays(std::max(1, int(1460.0 * n / std::max(total, 1))) - 1);
+            int paginas = 0;
+            double ms = 0;
+            le([&](auto& tr) {
+                const reports::DadosComissao dados = reports::reuneComissoes(tr, kUsuario, o);
+                const auto gera = [&](auto& relatorio) {
+                    ms = bench::medianMs(3, [&] { paginas = relatorio.QuickRep1.generate().pageCount(); });
+                };
+                if (o.quem == reports::Quem::Arquiteto) {
+                    TF_Relarqui1 r(tr, dados);
+                    gera(r);
+                } else {
+                    TF_Relcomi1 r(tr, dados);
+                    gera(r);
+                }
+            });
+            std::printf("%s commission printout, %d lines: %d pages, %.0f ms, %.2f ms per page\n", nome,
+                        linhas(tabela, data, o.de, o.ate), paginas, ms, paginas ? ms / paginas : 0.0);
+            std::fflush(stdout);
+        }
+    };
+    dispoe(vendedor, "COMISSOES", "DATA", inicio, todasVendedores, "seller");
+    dispoe(arquiteto, "COMIARQ", "DATA_PGTO", pagamento, todasArquitetos, "architect");
 
     // The peak memory of each printout over the four years, each in a
     // process of its own (this one lets the database go first).

@@ -174,22 +174,52 @@ DadosComissao reuneComissoes(kit::db::Transaction& tr, int usuario, const Opcoes
     d.semTitulo = o.soVendedor.has_value();
     d.vendedores = arquiteto ? arquitetos(tr, o.soVendedor) : vendedores(tr, o.soVendedor);
     d.grafico = graficoDeVendas(leVendidos(tr, usuario));
-    kit::db::Query q(tr.database(), &tr);
-    const QString data = o.liquida ? "DATA_PGTO" : "DATA";
-    q.setSql(QStringLiteral("select CODVEN, DATA, NOMCLI, COMISSAO_ARQ, C_VENDA, ARQUITETO, VALOR from %2 "
-                            "where %1 >= :DE and %1 < :ATE and TIPO <> :T order by CODVEN, DATA, CODIGO")
-                 .arg(data, arquiteto ? "COMIARQ" : "COMISSOES"));
-    ligaPeriodo(q, o.de, o.ate);
-    q.setParam("T", QStringLiteral("0"));
-    // Walked once: only the lines gathered stay in memory, not the rows too.
-    q.setUnidirectional(true);
-    q.open();
-    for (q.first(); !q.eof(); q.next())
-        d.linhas.push_back({q.fieldByName("CODVEN").asString().trimmed(), q.fieldByName("DATA").asDateTime(),
-                            q.fieldByName("NOMCLI").asString(), q.fieldByName("COMISSAO_ARQ").asDouble(),
-                            q.fieldByName("C_VENDA").asInt(), q.fieldByName("ARQUITETO").asString(),
-                            q.fieldByName("VALOR").asDouble()});
+    d.opcoes = o;
     return d;
+}
+
+LeitorComissoes::LeitorComissoes(kit::db::Transaction& tr, const OpcoesComissao& o)
+    : q_(std::make_unique<kit::db::Query>(tr.database(), &tr))
+{
+    const QString data = o.liquida ? "DATA_PGTO" : "DATA";
+    // One person's rows by his code and the period: the (CODVEN, DATA)
+    // index reaches them without reading the other persons'.
+    q_->setSql(QStringLiteral("select CODVEN, DATA, NOMCLI, COMISSAO_ARQ, C_VENDA, ARQUITETO, VALOR from %2 "
+                              "where CODVEN = :C and %1 >= :DE and %1 < :ATE and TIPO <> :T order by DATA, CODIGO")
+                   .arg(data, o.quem == Quem::Arquiteto ? "COMIARQ" : "COMISSOES"));
+    ligaPeriodo(*q_, o.de, o.ate);
+    q_->setParam("T", QStringLiteral("0"));
+    q_->setUnidirectional(true);
+}
+
+LeitorComissoes::~LeitorComissoes() = default;
+
+void LeitorComissoes::daPessoa(const QString& codven)
+{
+    q_->close();
+    q_->setParam("C", codven.trimmed());
+    q_->open();
+    anterior_ = {};
+    le();
+}
+
+void LeitorComissoes::proximo()
+{
+    anterior_ = std::move(atual_);
+    q_->next();
+    le();
+}
+
+bool LeitorComissoes::fim() const { return !q_->active() || q_->eof(); }
+
+void LeitorComissoes::le()
+{
+    atual_ = {};
+    if (q_->eof()) return;
+    atual_ = {q_->fieldByName("CODVEN").asString().trimmed(), q_->fieldByName("DATA").asDateTime(),
+              q_->fieldByName("NOMCLI").asString(), q_->fieldByName("COMISSAO_ARQ").asDouble(),
+              q_->fieldByName("C_VENDA").asInt(), q_->fieldByName("ARQUITETO").asString(),
+              q_->fieldByName("VALOR").asDouble()};
 }
 
 DadosPedidos reunePedidos(kit::db::Transaction& tr, int usuario, const QDate& de, const QDate& ate,

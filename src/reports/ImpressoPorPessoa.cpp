@@ -1,8 +1,11 @@
 #include "reports/ImpressoPorPessoa.h"
 
 #include "forms/Impresso.h"
+#include "reports/PaginaRelatorio.h"
 
 #include <QWidget>
+
+#include <stdexcept>
 
 namespace reports {
 
@@ -12,12 +15,43 @@ namespace {
 constexpr double kLargura = 195.9;   // Letter less the margins
 }
 
-ImpressoPorPessoa::ImpressoPorPessoa(const DadosComissao& dados, const QString& titulo, const QString& colunaNome,
-                                     const QStringList& colunasLinha, QWidget* owner)
-    : QObject(owner), dados_(dados), pessoas_({"CODIGO", colunaNome}), linhas_(colunasLinha)
+void LinhasDaPessoa::first()
+{
+    naAnterior_ = false;
+    leitor_.daPessoa(pessoas_.value("CODIGO").toString());
+}
+
+void LinhasDaPessoa::next()
+{
+    if (naAnterior_)
+        naAnterior_ = false;
+    else if (!leitor_.fim())
+        leitor_.proximo();
+}
+
+void LinhasDaPessoa::prior() { naAnterior_ = true; }
+
+bool LinhasDaPessoa::eof() const { return !naAnterior_ && leitor_.fim(); }
+
+QVariant LinhasDaPessoa::value(const QString& field) const
+{
+    const LinhaComissao& l = naAnterior_ ? leitor_.anterior() : leitor_.atual();
+    if (field == QLatin1String("CODVEN")) return l.codven;
+    if (field == QLatin1String("DATA")) return dataOuNulo(l.data);
+    if (field == QLatin1String("NOMCLI")) return l.nomcli;
+    if (field == QLatin1String("COMISSAO_ARQ")) return l.valor;
+    if (field == QLatin1String("C_VENDA")) return l.cVenda;
+    if (field == QLatin1String("ARQUITETO")) return l.arquiteto;
+    if (field == QLatin1String("VALOR")) return l.valorParcela;
+    throw std::invalid_argument("no field " + field.toStdString());
+}
+
+ImpressoPorPessoa::ImpressoPorPessoa(kit::db::Transaction& tr, const DadosComissao& dados, const QString& titulo,
+                                     const QString& colunaNome, QWidget* owner)
+    : QObject(owner), dados_(dados), pessoas_({"CODIGO", colunaNome}), leitor_(tr, dados.opcoes),
+      linhas_(leitor_, pessoas_)
 {
     for (const auto& p : dados_.vendedores) pessoas_.append({p.codigo, p.nome});
-    linhas_.setMaster(&pessoas_, "CODIGO", "CODVEN");
     QuickRep1.title = titulo;
     QuickRep1.page().paper = kit::report::PageSetup::letter();
 }

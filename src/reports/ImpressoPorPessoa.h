@@ -3,7 +3,8 @@
 // (left out when the report asks so), each person's code and name in bold
 // over his rows, his running total starting again; at the end, the grand
 // total under a rule. Letter paper. Each printout names its columns and
-// lays out its rows; the rest is here.
+// lays out its rows; the rest is here. The rows are read from the
+// database as the pages are laid out, in the transaction given.
 #pragma once
 
 #include "kit/report/Dataset.h"
@@ -16,16 +17,38 @@
 
 namespace reports {
 
+// The commission rows of the person the persons' dataset stands on, as the
+// report walks them, never held together. The fields are the statement's
+// columns: CODVEN, DATA (the day), NOMCLI, COMISSAO_ARQ, C_VENDA, ARQUITETO
+// and VALOR.
+class LinhasDaPessoa : public kit::report::ReportDataset {
+public:
+    LinhasDaPessoa(LeitorComissoes& leitor, const kit::report::MemoryDataset& pessoas)
+        : leitor_(leitor), pessoas_(pessoas)
+    {
+    }
+    void first() override;
+    void next() override;
+    void prior() override;
+    bool eof() const override;
+    QVariant value(const QString& field) const override;
+
+private:
+    LeitorComissoes& leitor_;
+    const kit::report::MemoryDataset& pessoas_;
+    bool naAnterior_ = false;
+};
+
 class ImpressoPorPessoa : public QObject {
 public:
     kit::report::Report QuickRep1;
     double totalGeral = 0;
 
 protected:
-    // The persons of `dados` as CODIGO and `colunaNome`; the rows, by CODVEN,
-    // in `colunasLinha`, which the printout fills.
-    ImpressoPorPessoa(const DadosComissao& dados, const QString& titulo, const QString& colunaNome,
-                      const QStringList& colunasLinha, QWidget* owner);
+    // The persons of `dados` as CODIGO and `colunaNome`; each one's rows
+    // (LinhasDaPessoa), read in `tr` as the pages are laid out.
+    ImpressoPorPessoa(kit::db::Transaction& tr, const DadosComissao& dados, const QString& titulo,
+                      const QString& colunaNome, QWidget* owner);
 
     // The chart, unless left out; then each person's heading, the name at
     // `xNome`, zeroing `totalDaPessoa` (and, at report start, the grand
@@ -36,7 +59,8 @@ protected:
 
     DadosComissao dados_;
     kit::report::MemoryDataset pessoas_;
-    kit::report::MemoryDataset linhas_;
+    LeitorComissoes leitor_;
+    LinhasDaPessoa linhas_;
 };
 
 // The detail of `r` over `pessoas`: each person's code (CODIGO) and, at

@@ -17,15 +17,9 @@ const QString kMascara = QStringLiteral("##########,0.00");
 
 }  // namespace
 
-TF_Relarqui1::TF_Relarqui1(const reports::DadosComissao& dados, QWidget* owner)
-    : reports::ImpressoPorPessoa(dados, QStringLiteral("Relatório de Vendas por Arquiteto"), "DESCRICAO",
-                                 {"CODVEN", "DATA", "C_VENDA", "ARQUITETO", "VALOR", "COMISSAO"}, owner)
+TF_Relarqui1::TF_Relarqui1(kit::db::Transaction& tr, const reports::DadosComissao& dados, QWidget* owner)
+    : reports::ImpressoPorPessoa(tr, dados, QStringLiteral("Relatório de Vendas por Arquiteto"), "DESCRICAO", owner)
 {
-    for (const auto& l : dados_.linhas)
-        linhas_.append({l.codven, reports::dataOuNulo(l.data), l.cVenda, l.arquiteto, l.valorParcela, l.valor});
-    // The printout reads its rows; its copy of the lines is not kept twice.
-    std::vector<reports::LinhaComissao>().swap(dados_.linhas);
-
     Band& cab = QuickRep1.addPageHeader(24);
     reports::topoDaPagina(cab, dados_.titulo);
     reports::legendas(cab, 18, kLargura,
@@ -39,7 +33,7 @@ TF_Relarqui1::TF_Relarqui1(const reports::DadosComissao& dados, QWidget* owner)
     direita(linha.addLabel("qrComissao", {152, 0.5, 22, 4}));
     direita(linha.addLabel("qrAcumulado", {175, 0.5, 21, 4}));
     linha.beforePrint = [this](Band& b, bool&) {
-        const double comissao = linhas_.value("COMISSAO").toDouble();
+        const double comissao = linhas_.value("COMISSAO_ARQ").toDouble();
         totalArquiteto += comissao;
         totalGeral += comissao;
         b.label("qrValor").text = formatFloat(kMascara, linhas_.value("VALOR").toDouble());

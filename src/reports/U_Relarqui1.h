@@ -8,7 +8,8 @@
 
 class TF_Relarqui1 : public reports::ImpressoPorPessoa {
 public:
-    TF_Relarqui1(const reports::DadosComissao& dados, QWidget* owner = nullptr);
+    // Its rows read in `tr` as the pages are laid out.
+    TF_Relarqui1(kit::db::Transaction& tr, const reports::DadosComissao& dados, QWidget* owner = nullptr);
 
     double totalArquiteto = 0;
 };

@@ -101,18 +101,20 @@ void TF_Relcomi::BitBtn3Click()
     const reports::OpcoesComissao o = opcoes();
     const int usuario = data::sessao().usuario.numero;
     if (!CheckBox4->isChecked()) {
+        // The printout reads the commissions as it lays its pages out (also
+        // again while its preview is open): the operation lasts as long.
         data::Operacao op(IBTransaction1, {BitBtn1, BitBtn3}, data::kErroGravacao);
         const auto dados = reports::reuneComissoes(op.transacao(), usuario, o);
-        op.conclui();
         if (quem_ == reports::Quem::Arquiteto) {
-            TF_Relarqui1 printout(dados, this);
+            TF_Relarqui1 printout(op.transacao(), dados, this);
             kit::report::PreviewOptions p;
             p.minimizeMaximizeButtons = false;
             previaDoPeriodo(printout.QuickRep1, {}, p);
         } else {
-            TF_Relcomi1 printout(dados, this);
+            TF_Relcomi1 printout(op.transacao(), dados, this);
             previaDoPeriodo(printout.QuickRep1);
         }
+        op.conclui();
     } else {
         data::Operacao op(IBTransaction1, {BitBtn1, BitBtn3}, data::kErroGravacao);
         const auto dados = reports::reunePedidos(op.transacao(), usuario, o.de, o.ate, o.soVendedor, quem_);

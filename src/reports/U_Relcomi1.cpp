@@ -33,21 +33,16 @@ void valorEAcumulado(Band& linha)
 
 }  // namespace
 
-TF_Relcomi1::TF_Relcomi1(const reports::DadosComissao& dados, QWidget* owner)
-    : reports::ImpressoPorPessoa(dados, QStringLiteral("Relatório de Comissão"), "NOME",
-                                 {"CODVEN", "DATA", "NOMCLI", "VALOR"}, owner)
+TF_Relcomi1::TF_Relcomi1(kit::db::Transaction& tr, const reports::DadosComissao& dados, QWidget* owner)
+    : reports::ImpressoPorPessoa(tr, dados, QStringLiteral("Relatório de Comissão"), "NOME", owner)
 {
-    for (const auto& l : dados_.linhas) linhas_.append({l.codven, dataOuNulo(l.data), l.nomcli, l.valor});
-    // The printout reads its rows; its copy of the lines is not kept twice.
-    std::vector<reports::LinhaComissao>().swap(dados_.linhas);
-
     cabecalho(QuickRep1.addPageHeader(24), dados_.titulo, {"Data", "Cliente", "Qtde", "Vl. Unit.", "Total"});
     kit::report::DataSection& grupo = grupos(25, totalVendedor);
     Band& linha = grupo.addSubDetail(&linhas_, 5).band();
     impresso::campos(linha, &linhas_, {{"qrData", "DATA", 0, 20}, {"qrCliente", "NOMCLI", 25, 90}});
     valorEAcumulado(linha);
     linha.beforePrint = [this](Band& b, bool&) {
-        const double v = linhas_.value("VALOR").toDouble();
+        const double v = linhas_.value("COMISSAO_ARQ").toDouble();
         totalVendedor += v;
         totalGeral += v;
         b.label("qrValor").text = formatFloat("##########,0.00", v);

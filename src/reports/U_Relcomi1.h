@@ -1,7 +1,8 @@
 // "Relatório de Comissão" and "Serviços por funcionarios.": the commission
 // rows of each seller with running totals, and the orders each seller sold,
-// both under the chart of the amount sold per seller. Each printout reads
-// the report data it is given.
+// both under the chart of the amount sold per seller. The commission
+// printout reads its rows in the transaction it is given as it lays its
+// pages out; the orders printout reads the report data it is given.
 #pragma once
 
 #include "kit/report/Dataset.h"
@@ -14,7 +15,7 @@
 
 class TF_Relcomi1 : public reports::ImpressoPorPessoa {
 public:
-    TF_Relcomi1(const reports::DadosComissao& dados, QWidget* owner = nullptr);
+    TF_Relcomi1(kit::db::Transaction& tr, const reports::DadosComissao& dados, QWidget* owner = nullptr);
 
     double totalVendedor = 0;
 };

@@ -144,8 +144,17 @@ TEST_F(Relcomi, CommissionsGrossByDateNetByPaymentDate)
     for (const auto& c : casos) {
         reports::OpcoesComissao o{QDate(2024, 3, 1), QDate(2024, 3, 31), c.liquida, std::nullopt};
         const auto d = reports::reuneComissoes(tr, 3, o);
+        // Each seller's rows, by date, as the printout reads them.
+        reports::LeitorComissoes leitor(tr, d.opcoes);
         std::vector<double> valores;
-        for (const auto& l : d.linhas) valores.push_back(l.valor);
+        for (const auto& v : d.vendedores)
+            for (leitor.daPessoa(v.codigo); !leitor.fim(); leitor.proximo()) {
+                EXPECT_EQ(leitor.atual().codven, v.codigo);
+                if (leitor.anterior().codven == v.codigo) {
+                    EXPECT_LE(leitor.anterior().data, leitor.atual().data);
+                }
+                valores.push_back(leitor.atual().valor);
+            }
         std::sort(valores.begin(), valores.end(), std::greater<>());
         EXPECT_EQ(valores, c.valores) << c.liquida;
         EXPECT_EQ(d.vendedores.size(), 3u);   // the sellers only, by name
