@@ -15,27 +15,15 @@ namespace {
 constexpr double kLargura = 195.9;   // Letter less the margins
 }
 
-void LinhasDaPessoa::first()
+void LinhasDaPessoa::restart() { leitor_.daPessoa(pessoas_.value("CODIGO").toString()); }
+
+void LinhasDaPessoa::advance() { leitor_.proximo(); }
+
+bool LinhasDaPessoa::atEnd() const { return leitor_.fim(); }
+
+QVariant LinhasDaPessoa::read(const QString& field, bool previous) const
 {
-    naAnterior_ = false;
-    leitor_.daPessoa(pessoas_.value("CODIGO").toString());
-}
-
-void LinhasDaPessoa::next()
-{
-    if (naAnterior_)
-        naAnterior_ = false;
-    else if (!leitor_.fim())
-        leitor_.proximo();
-}
-
-void LinhasDaPessoa::prior() { naAnterior_ = true; }
-
-bool LinhasDaPessoa::eof() const { return !naAnterior_ && leitor_.fim(); }
-
-QVariant LinhasDaPessoa::value(const QString& field) const
-{
-    const LinhaComissao& l = naAnterior_ ? leitor_.anterior() : leitor_.atual();
+    const LinhaComissao& l = previous ? leitor_.anterior() : leitor_.atual();
     if (field == QLatin1String("CODVEN")) return l.codven;
     if (field == QLatin1String("DATA")) return dataOuNulo(l.data);
     if (field == QLatin1String("NOMCLI")) return l.nomcli;

@@ -21,22 +21,21 @@ namespace reports {
 // report walks them, never held together. The fields are the statement's
 // columns: CODVEN, DATA (the day), NOMCLI, COMISSAO_ARQ, C_VENDA, ARQUITETO
 // and VALOR.
-class LinhasDaPessoa : public kit::report::ReportDataset {
+class LinhasDaPessoa : public kit::report::ForwardDataset {
 public:
     LinhasDaPessoa(LeitorComissoes& leitor, const kit::report::MemoryDataset& pessoas)
         : leitor_(leitor), pessoas_(pessoas)
     {
     }
-    void first() override;
-    void next() override;
-    void prior() override;
-    bool eof() const override;
-    QVariant value(const QString& field) const override;
 
 private:
+    void restart() override;
+    void advance() override;
+    bool atEnd() const override;
+    QVariant read(const QString& field, bool previous) const override;
+
     LeitorComissoes& leitor_;
     const kit::report::MemoryDataset& pessoas_;
-    bool naAnterior_ = false;
 };
 
 class ImpressoPorPessoa : public QObject {

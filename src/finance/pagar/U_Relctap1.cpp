@@ -22,9 +22,8 @@ QVariant dataOuNulo(const QDate& d) { return d.isValid() ? QVariant(d) : QVarian
 
 }  // namespace
 
-void ItensDoRelatorio::first()
+void ItensDoRelatorio::restart()
 {
-    naAnterior_ = false;
     // The walk starts again with the first group (or the plain list).
     if (!grupos_ || grupos_->recNo() <= 1) leitor_.primeiro();
     // Groups and items come in the same order: a group's items follow the
@@ -32,27 +31,18 @@ void ItensDoRelatorio::first()
     while (grupos_ && !leitor_.fim() && leitor_.grupo() != grupos_->value("PLCON").toString()) leitor_.proximo();
 }
 
-void ItensDoRelatorio::next()
-{
-    if (naAnterior_) {
-        naAnterior_ = false;
-        return;
-    }
-    if (!eof()) leitor_.proximo();
-}
-
-void ItensDoRelatorio::prior() { naAnterior_ = true; }
+void ItensDoRelatorio::advance() { leitor_.proximo(); }
 
 bool ItensDoRelatorio::foraDoGrupo() const
 {
     return grupos_ && leitor_.grupo() != grupos_->value("PLCON").toString();
 }
 
-bool ItensDoRelatorio::eof() const { return !naAnterior_ && (leitor_.fim() || foraDoGrupo()); }
+bool ItensDoRelatorio::atEnd() const { return leitor_.fim() || foraDoGrupo(); }
 
-QVariant ItensDoRelatorio::value(const QString& field) const
+QVariant ItensDoRelatorio::read(const QString& field, bool previous) const
 {
-    const despesas::Item& it = naAnterior_ ? leitor_.anterior() : leitor_.atual();
+    const despesas::Item& it = previous ? leitor_.anterior() : leitor_.atual();
     if (field == QLatin1String("PLCON")) return it.plcon;
     if (field == QLatin1String("DTVEN")) return dataOuNulo(it.dtven);
     if (field == QLatin1String("HIST1")) return it.hist1;

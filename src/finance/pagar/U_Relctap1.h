@@ -12,23 +12,22 @@
 // The items as the report walks them, read from `despesas::Leitor` and
 // never held together; under the account groups, those of the group the
 // groups' dataset stands on.
-class ItensDoRelatorio : public kit::report::ReportDataset {
+class ItensDoRelatorio : public kit::report::ForwardDataset {
 public:
     ItensDoRelatorio(despesas::Leitor& leitor, const kit::report::MemoryDataset* grupos)
         : leitor_(leitor), grupos_(grupos)
     {
     }
-    void first() override;
-    void next() override;
-    void prior() override;
-    bool eof() const override;
-    QVariant value(const QString& field) const override;
 
 private:
+    void restart() override;
+    void advance() override;
+    bool atEnd() const override;
+    QVariant read(const QString& field, bool previous) const override;
+
     bool foraDoGrupo() const;
     despesas::Leitor& leitor_;
     const kit::report::MemoryDataset* grupos_;
-    bool naAnterior_ = false;
 };
 
 class TF_Relctap1 : public QObject {

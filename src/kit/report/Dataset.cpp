@@ -11,6 +11,20 @@ namespace kit::report {
 
 QString ReportDataset::text(const QString& field) const { return variantText(value(field)); }
 
+void ForwardDataset::first()
+{
+    back_ = false;
+    restart();
+}
+
+void ForwardDataset::next()
+{
+    if (back_)
+        back_ = false;
+    else if (!atEnd())
+        advance();
+}
+
 QString variantText(const QVariant& v)
 {
     if (!v.isValid() || v.isNull()) return {};

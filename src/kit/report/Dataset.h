@@ -32,6 +32,30 @@ public:
     virtual QString text(const QString& field) const;
 };
 
+// Rows read as the report walks them, from a source that keeps only its
+// current row and the one before it (a query walked once): none are held
+// together, however many the report lists. prior() steps back onto the row
+// before, which a group footer reads, until next() comes back to the
+// current one.
+class ForwardDataset : public ReportDataset {
+public:
+    void first() final;
+    void next() final;
+    void prior() final { back_ = true; }
+    bool eof() const final { return !back_ && atEnd(); }
+    QVariant value(const QString& field) const final { return read(field, back_); }
+
+protected:
+    virtual void restart() = 0;   // onto the first row
+    virtual void advance() = 0;   // onto the next one
+    virtual bool atEnd() const = 0;
+    // The value of the current row, or of the one before it.
+    virtual QVariant read(const QString& field, bool previous) const = 0;
+
+private:
+    bool back_ = false;
+};
+
 // How a value reads as text when its dataset has no rule of its own.
 QString variantText(const QVariant& v);
 
