@@ -3,17 +3,23 @@
 // statistics and the site analysis gathered, each beside the same selects
 // run raw through isql-fb (through one attachment, its start left out); and the sales
 // detail printout laid out over growing numbers of products, its time per
-// page.
+// page; and the sales detail's peak memory over the year, processed and
+// printed. (The marketing statistics print one chart of the modalities and
+// the site analysis one order's lists: neither grows with the data.)
 #include "Bancadas.h"
 #include "BenchSupport.h"
 
 #include "data/Sessao.h"
+#include "data/U_DM.h"
+#include "kit/report/Document.h"
+#include "kit/text/Text.h"
 #include "reports/AnaliseObra.h"
 #include "reports/EstatisticaMarketing.h"
 #include "reports/U_Relvenp1.h"
 #include "reports/VendasPorProduto.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -24,6 +30,7 @@ const int kProducao = bench::vezes(20000);
 const int kCaixa = bench::vezes(50000);
 const int kProdutos = bench::vezes(5000);
 constexpr int kRuns = 5;
+constexpr int kUsuarioDoDetalhe = 1;
 
 // (Dialect 1: mod() gives a float, so it is made an integer before it
 // becomes text.) Items of 25,000 orders over 2024, a fifth of them quotes, on 5,000
@@ -144,12 +151,57 @@ QString gravacaoVendasPorProduto(const reports::DadosRelvenp& d)
     return sql.join(";\n");
 }
 
+// The sales detail over the year of `banco`, every product, in this
+// process alone, as the window runs it: "Processar" gathers the year and
+// writes the work rows, "Imprimir" reads them back (by description) and
+// lays the printout out, which is printed. Prints the peak memory (KiB)
+// before and after, and the pages.
+int memoriaDoDetalhamento(const QString& banco)
+{
+    QTemporaryDir dir;
+    bench::writeProgramConfig(dir.path(), banco);
+    DM = new TDM(dir.path());
+    DM->DataModuleCreate();
+    data::sessao().empresa["NOME"] = "MARMORARIA";
+    const QDate de(2024, 1, 1), ate(2024, 12, 31);
+    const long antes = bench::picoKiB();
+    int paginas = 0;
+    {
+        kit::db::Transaction tr(&DM->IBDatabase1);
+        reports::TotaisRelvenp totais;
+        kit::report::ChartData naJanela;
+        {
+            const reports::DadosRelvenp d = reports::reuneVendasPorProduto(tr, de, ate);
+            reports::gravaVendasPorProduto(tr, kUsuarioDoDetalhe, d);
+            totais = d.totais;
+            naJanela = reports::graficoMaisVendidos(d.top);
+        }
+        DadosRelvenp1 p;
+        p.titulo = "Detalhamento Geral de Vendas no Período de:  01/01/2024    Até   31/12/2024";
+        p.totalTexto = kit::text::formatFloat("#############,0.00", totais.vendasLiquidas);
+        p.totais = totais;
+        p.produtos = reports::leVendasPorProduto(tr, kUsuarioDoDetalhe, false);
+        p.grafico = reports::graficoMaisVendidos(reports::leMaisVendidos(tr, kUsuarioDoDetalhe));
+        TF_Relvenp1 r(p);
+        const kit::report::Document doc = r.QuickRep1.generate();
+        paginas = doc.pageCount();
+        bench::imprimeEmPdf(doc, dir.filePath("vendas.pdf"));
+        tr.rollback();
+    }
+    std::printf("%ld %ld %d\n", antes, bench::picoKiB(), paginas);
+    delete DM;
+    DM = nullptr;
+    return 0;
+}
+
 }  // namespace
 
 ZUV_BANCADA(analises_vendas)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() >= 4 && args[1] == QLatin1String("--memoria")) return memoriaDoDetalhamento(args[2]);
 
     bench::ScratchDb s;
     std::printf("filling %d order items, %d production orders, %d cash-book rows: %.0f ms\n", kItens, kProducao,
@@ -206,5 +258,11 @@ ZUV_BANCADA(analises_vendas)
         std::printf("sales detail, %d products: %d pages, %.0f ms, %.2f ms per page\n", n, paginas, ms,
                     paginas ? ms / paginas : 0.0);
     }
+
+    // The printout's peak memory over the year, in a process of its own
+    // (this one lets the database go first).
+    s.db().close();
+    bench::picoDaImpressao("analises_vendas", s.path(), "detalhamento",
+                           "sales detail by product over the year, every product, processed and printed");
     return 0;
 }
