@@ -5,7 +5,6 @@
 #include "sales/Itens.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace reports {
 
@@ -33,37 +32,31 @@ CustosDoItem custosDe(kit::db::Query& q, int primeira)
 
 }  // namespace
 
-std::vector<ProdutoVendido> somaPorProduto(const std::vector<ItemDeProduto>& itens, const RegistroDeProdutos& produtos)
+void SomaPorProduto::soma(const ItemDeProduto& i)
 {
-    std::vector<ProdutoVendido> r;
-    // The code whose row is the last of r: an item of that code edits it.
-    std::optional<QString> codigoDaLinha;
-    for (const ItemDeProduto& i : itens) {
-        const bool mesma = codigoDaLinha && *codigoDaLinha == i.codProduto;
-        ProdutoVendido p = mesma ? r.back() : ProdutoVendido{};
-        p.codProduto = i.codProduto;
-        if (const ProdutoRegistrado* reg = procura(produtos, i.codProduto)) {
-            p.descricao = reg->descricao;
-            p.linha = reg->linha;
-            p.registrado = true;
-        } else {
-            p.descricao = i.descricao;
-        }
-        p.total += i.total;
-        p.qtde += i.qtde;
-        if (i.um == QLatin1String("M2")) p.qtdeM2 += i.qtdeM2;
-        p.um = i.um;
-        static_cast<CustosDoItem&>(p) = i;
-        if (p.total > 0) {
-            if (mesma) r.back() = p;
-            else r.push_back(p);
-            codigoDaLinha = i.codProduto;
-        } else if (!mesma) {
-            // Not made: the product's next item starts its row.
-            codigoDaLinha.reset();
-        }
+    const bool mesma = codigoDaLinha_ && *codigoDaLinha_ == i.codProduto;
+    ProdutoVendido p = mesma ? linhas_.back() : ProdutoVendido{};
+    p.codProduto = i.codProduto;
+    if (const ProdutoRegistrado* reg = procura(produtos_, i.codProduto)) {
+        p.descricao = reg->descricao;
+        p.linha = reg->linha;
+        p.registrado = true;
+    } else {
+        p.descricao = i.descricao;
     }
-    return r;
+    p.total += i.total;
+    p.qtde += i.qtde;
+    if (i.um == QLatin1String("M2")) p.qtdeM2 += i.qtdeM2;
+    p.um = i.um;
+    static_cast<CustosDoItem&>(p) = i;
+    if (p.total > 0) {
+        if (mesma) linhas_.back() = std::move(p);
+        else linhas_.push_back(std::move(p));
+        codigoDaLinha_ = i.codProduto;
+    } else if (!mesma) {
+        // Not made: the product's next item starts its row.
+        codigoDaLinha_.reset();
+    }
 }
 
 TotaisRelvenp totaisRelvenp(const std::vector<ProdutoVendido>& linhas, const RegistroDeProdutos& produtos,
@@ -126,7 +119,10 @@ kit::report::ChartData graficoMaisVendidos(const std::vector<ProdutoVendido>& to
 DadosRelvenp reuneVendasPorProduto(kit::db::Transaction& tr, const QDate& de, const QDate& ate)
 {
     const QVariantMap periodo{{"DE", de.startOfDay()}, {"ATE", ate.addDays(1).startOfDay()}, {"TIPO", "2"}};
+    // Each statement is walked once: a year's rows are summed as they
+    // come, none kept behind the cursor.
     auto abre = [&](kit::db::Query& q, const QString& sql, const QVariantMap& p) {
+        q.setUnidirectional(true);
         q.setSql(sql);
         for (auto it = p.begin(); it != p.end(); ++it) q.setParam(it.key(), it.value());
         q.open();
@@ -156,7 +152,7 @@ DadosRelvenp reuneVendasPorProduto(kit::db::Transaction& tr, const QDate& de, co
                              q.fieldByName("ORIGEM").asString(), q.fieldByName("PERDA").asDouble(),
                              q.fieldByName("VL_VENDA").asDouble(), q.fieldByName("GANHO_LIQ").asDouble()});
     }
-    std::vector<ItemDeProduto> itens;
+    SomaPorProduto soma(produtos);
     {
         kit::db::Query q(tr.database(), &tr);
         abre(q,
@@ -173,7 +169,7 @@ DadosRelvenp reuneVendasPorProduto(kit::db::Transaction& tr, const QDate& de, co
             i.qtdeM2 = q.field(4).asDouble();
             i.um = q.field(5).asString();
             static_cast<CustosDoItem&>(i) = custosDe(q, 6);
-            itens.push_back(std::move(i));
+            soma.soma(i);
         }
     }
     // An entry crediting the account gives back what another one spent.
@@ -191,7 +187,7 @@ DadosRelvenp reuneVendasPorProduto(kit::db::Transaction& tr, const QDate& de, co
     }
 
     DadosRelvenp d;
-    d.produtos = somaPorProduto(itens, produtos);
+    d.produtos = soma.tira();
     d.top = maisVendidos(d.produtos);
     d.totais = totaisRelvenp(d.produtos, produtos, cabecalhos, indice, sales::cotacoesAtuais(tr), despesas);
     return d;

@@ -18,6 +18,7 @@
 #include <QHash>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace reports {
@@ -83,8 +84,22 @@ struct CabecalhoDeVenda {
     double desconto = 0;
 };
 
-// The item pass: one row per product, in the items' order.
-std::vector<ProdutoVendido> somaPorProduto(const std::vector<ItemDeProduto>& itens, const RegistroDeProdutos& produtos);
+// The item pass: one row per product, in the items' order. The items are
+// handed one at a time as they are read, so that a year's items are never
+// held together.
+class SomaPorProduto {
+public:
+    explicit SomaPorProduto(const RegistroDeProdutos& produtos) : produtos_(produtos) {}
+    void soma(const ItemDeProduto& item);
+    // The rows made so far, given away.
+    std::vector<ProdutoVendido> tira() { return std::move(linhas_); }
+
+private:
+    const RegistroDeProdutos& produtos_;
+    std::vector<ProdutoVendido> linhas_;
+    // The code whose row is the last one made: an item of that code edits it.
+    std::optional<QString> codigoDaLinha_;
+};
 
 // The totals of the cost and header passes (the expenses given).
 TotaisRelvenp totaisRelvenp(const std::vector<ProdutoVendido>& linhas, const RegistroDeProdutos& produtos,
