@@ -2,7 +2,9 @@
 // 20,000 payables: the statement, the cash flow, the financial situation
 // and the receivables report gathered, each beside the same selects run raw
 // through isql-fb (through one attachment, its start left out); and the statement
-// laid out over growing numbers of lines, its time per page.
+// laid out over growing numbers of lines, its time per page; at the end
+// the peak memory of the statement over the whole cash book and of the
+// receivables report over every instalment, each in a process of its own.
 #include "Bancadas.h"
 #include "BenchSupport.h"
 
@@ -10,9 +12,13 @@
 #include "data/U_DM.h"
 #include "finance/relatorios/Extrato.h"
 #include "finance/receber/Receber.h"
+#include "finance/receber/U_Ctarec1.h"
 #include "finance/relatorios/Situacao.h"
+#include "finance/relatorios/U_Extcon.h"
 #include "finance/relatorios/U_Extcon1.h"
 #include "finance/relatorios/U_Situacao.h"
+#include "kit/report/Document.h"
+#include "kit/ui/Controls.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -107,12 +113,71 @@ const char* kReceberSql =
     "left join MOVIMENTO m on m.CODIGO = r.C_VENDA where r.DTVEN >= '01.01.2024' and r.DTVEN <= '31.03.2024' "
     "order by r.DTVEN, r.CODIGO";
 
+// The four years the rows are spread over.
+const QDate kInicio(2023, 1, 1), kFim(2026, 12, 31);
+
+// The statement of the whole cash book ("Caixa Geral", post-dated cheques
+// counted) or the receivables report of every instalment ("Todas" by due
+// date) over the four years of `banco`, in this process alone, as each
+// window's "&Imprimir" does it: gathered with the window's gauge, its work
+// rows written, the window keeping what it gathered while its printout lays
+// it out; laid out and printed. Prints the peak memory (KiB) before and
+// after, and the pages.
+int memoriaDoImpresso(const QString& banco, bool extratoGeral)
+{
+    QTemporaryDir dir;
+    bench::writeProgramConfig(dir.path(), banco);
+    DM = new TDM(dir.path());
+    DM->DataModuleCreate();
+    data::sessao().empresa["NOME"] = "MARMORARIA";
+    const int usuario = data::sessao().usuario.numero;
+    const long antes = bench::picoKiB();
+    int paginas = 0;
+    {
+        kit::db::Transaction tr(&DM->IBDatabase1);
+        kit::report::Document doc;
+        if (extratoGeral) {
+            extrato::Opcoes o;
+            o.de = kInicio;
+            o.ate = kFim;
+            o.chequesPre = true;
+            o.saldosPeloCaixa = data::sessao().parametro("CONTROLE").mid(extcon::kPosicaoControleSaldos - 1, 1) ==
+                                QLatin1String("V");
+            kit::ui::GaugeBar gauge;
+            relatorio::Progresso progresso(&gauge);
+            extrato::Extrato guardado = extrato::reuneExtrato(tr, o, &progresso);
+            extrato::gravaContas(tr, usuario, guardado.contas);
+            TF_Extcon1 r(guardado, o, QString());
+            doc = r.QuickRep1.generate();
+        } else {
+            receber::Opcoes o;
+            o.condicao = receber::Condicao::Todas;
+            o.de = kInicio;
+            o.ate = kFim;
+            receber::Dados guardados = receber::reune(tr, o);
+            receber::grava(tr, usuario, guardados);
+            TF_Ctarec1 r(guardados, o);
+            doc = r.QuickRep1.generate();
+        }
+        paginas = doc.pageCount();
+        bench::imprimeEmPdf(doc, dir.filePath("impresso.pdf"));
+        tr.rollback();
+    }
+    std::printf("%ld %ld %d\n", antes, bench::picoKiB(), paginas);
+    delete DM;
+    DM = nullptr;
+    return 0;
+}
+
 }  // namespace
 
 ZUV_BANCADA(extrato)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() >= 4 && args[1] == QLatin1String("--memoria"))
+        return memoriaDoImpresso(args[2], args[3] == QLatin1String("extrato"));
 
     bench::ScratchDb s;
     std::printf("filling %d cash-book rows, %d receivables, %d payables: %.0f ms\n", kCaixa, kReceber, kPagar,
@@ -184,5 +249,11 @@ ZUV_BANCADA(extrato)
         std::printf("statement, %d lines: %d pages, %.0f ms, %.2f ms per page\n", n, paginas, ms,
                     paginas ? ms / paginas : 0.0);
     }
+
+    // The peak memory of each printout over the four years, each in a
+    // process of its own (this one lets the database go first).
+    s.db().close();
+    bench::picoDaImpressao("extrato", s.path(), "extrato", "statement of the whole cash book over four years");
+    bench::picoDaImpressao("extrato", s.path(), "receber", "receivables report of every instalment over four years");
     return 0;
 }
