@@ -1,7 +1,8 @@
 // The money reports over 100,000 cash-book rows, 100,000 receivables and
 // 20,000 payables: the statement, the cash flow, the financial situation
 // and the receivables report gathered, each beside the same selects run raw
-// through isql-fb (through one attachment, its start left out); and the statement
+// through isql-fb (through one attachment, its start left out), each
+// printout's rows read as its pages would read them; and the statement
 // laid out over growing numbers of lines, its time per page; at the end
 // the peak memory of the statement over the whole cash book and of the
 // receivables report over every instalment, each in a process of its own.
@@ -17,6 +18,7 @@
 #include "finance/relatorios/U_Extcon.h"
 #include "finance/relatorios/U_Extcon1.h"
 #include "finance/relatorios/U_Situacao.h"
+#include "kit/report/Dataset.h"
 #include "kit/report/Document.h"
 #include "kit/ui/Controls.h"
 
@@ -71,7 +73,9 @@ void povoa(bench::ScratchDb& s)
 // What each gathering reads, as the raw selects of the same rows.
 const char* kExtrato =
     "select * from CAIXA where DTLAN < '01.03.2024';\n"
-    "select * from CAIXA where DTLAN >= '01.03.2024' and DTLAN <= '31.03.2024' order by DTLAN, CODIGO;\n"
+    "select DEBIT, CREDI from CAIXA where DTLAN >= '01.03.2024' and DTLAN <= '31.03.2024';\n"
+    "select DTLAN, HIST, HIST1, CONTA, N_CHEQUE, NUMD, DEBIT, CREDI from CAIXA where DTLAN >= '01.03.2024' and "
+    "DTLAN <= '31.03.2024' order by DTLAN, CODIGO;\n"
     "select * from CONTAS;\n"
     "select VALOR_PA, VALOR_PG from CONTASR where DTVEN >= '01.03.2024' and (HIST_PGTO is null or HIST_PGTO < '1' or HIST_PGTO > '1');\n"
     "select VALOR_PA, VALOR_PG from CONTASR where DTVEN < '01.03.2024' and (HIST_PGTO is null or HIST_PGTO < '1' or HIST_PGTO > '1');\n"
@@ -108,8 +112,12 @@ const char* kSituacaoPorConjunto =
     "select * from CONTASP where PC <> '1';\n"
     "select * from CONTASP where PC = '1';\n"
     "select SALDO from CONTAS";
+// The receivables report: the totals' walk, then the lines the printout reads.
 const char* kReceberSql =
-    "select r.*, c.CLI_NOME, m.TIPO_PGTO, m.VENDEDOR from CONTASR r left join CLIENTES c on c.CLI_NUMERO = r.C_CLIENTE "
+    "select CODIGO, DESCRI from TABDESH order by CODIGO;\n"
+    "select r.VALOR_PA, r.VALOR_PG, r.CARTORIO, r.FPGTO, m.CODIGO, m.TIPO_PGTO from CONTASR r "
+    "left join MOVIMENTO m on m.CODIGO = r.C_VENDA where r.DTVEN >= '01.01.2024' and r.DTVEN <= '31.03.2024';\n"
+    "select r.*, c.CLI_NOME, m.CODIGO, m.TIPO_PGTO, m.VENDEDOR from CONTASR r left join CLIENTES c on c.CLI_NUMERO = r.C_CLIENTE "
     "left join MOVIMENTO m on m.CODIGO = r.C_VENDA where r.DTVEN >= '01.01.2024' and r.DTVEN <= '31.03.2024' "
     "order by r.DTVEN, r.CODIGO";
 
@@ -147,7 +155,7 @@ int memoriaDoImpresso(const QString& banco, bool extratoGeral)
             relatorio::Progresso progresso(&gauge);
             extrato::Extrato guardado = extrato::reuneExtrato(tr, o, &progresso);
             extrato::gravaContas(tr, usuario, guardado.contas);
-            TF_Extcon1 r(guardado, o, QString());
+            TF_Extcon1 r(tr, guardado, o, QString());
             doc = r.QuickRep1.generate();
         } else {
             receber::Opcoes o;
@@ -156,7 +164,7 @@ int memoriaDoImpresso(const QString& banco, bool extratoGeral)
             o.ate = kFim;
             receber::Dados guardados = receber::reune(tr, o);
             receber::grava(tr, usuario, guardados);
-            TF_Ctarec1 r(guardados, o);
+            TF_Ctarec1 r(tr, guardados, o);
             doc = r.QuickRep1.generate();
         }
         paginas = doc.pageCount();
@@ -200,8 +208,20 @@ ZUV_BANCADA(extrato)
         f(tr);
         tr.rollback();
     };
-    bench::printVs("statement of one month, whole cash book",
-                   bench::medianMs(kRuns, [&] { le([&](auto& tr) { extrato::reuneExtrato(tr, o); }); }), raw[0]);
+    // A gathering and the walk over the rows its printout reads as it lays
+    // its pages out.
+    const auto percorre = [](kit::report::ReportDataset& linhas) {
+        for (linhas.first(); !linhas.eof(); linhas.next()) {
+        }
+    };
+    bench::printVs("statement of one month, whole cash book", bench::medianMs(kRuns, [&] {
+                       le([&](auto& tr) {
+                           const extrato::Extrato e = extrato::reuneExtrato(tr, o);
+                           extrato::Lancamentos linhas(tr, o, e.saldoAnterior);
+                           percorre(linhas);
+                       });
+                   }),
+                   raw[0]);
     bench::printVs("cash flow of one month",
                    bench::medianMs(kRuns, [&] { le([&](auto& tr) { extrato::reuneFluxo(tr, de, ate); }); }), raw[1]);
     bench::printVs("financial situation of one month and overall",
@@ -231,22 +251,32 @@ ZUV_BANCADA(extrato)
     r.condicao = receber::Condicao::Todas;
     r.de = QDate(2024, 1, 1);
     r.ate = ate;
-    bench::printVs("receivables report of one quarter",
-                   bench::medianMs(kRuns, [&] { le([&](auto& tr) { receber::reune(tr, r); }); }), raw[3]);
+    bench::printVs("receivables report of one quarter", bench::medianMs(kRuns, [&] {
+                       le([&](auto& tr) {
+                           const receber::Dados d = receber::reune(tr, r);
+                           receber::Parcelas linhas(tr, r, d.formas);
+                           percorre(linhas);
+                       });
+                   }),
+                   raw[3]);
 
-    // The statement laid out: a year of the cash book cut to each size.
+    // The statement laid out: the cash book from its first day over as many
+    // days as hold each number of lines (about as many a day each day), its
+    // rows read as the pages are laid out.
     data::sessao().empresa["NOME"] = "MARMORARIA";
-    o.de = QDate(2023, 1, 1);
-    o.ate = QDate(2024, 12, 31);
-    extrato::Extrato e;
-    le([&](auto& tr) { e = extrato::reuneExtrato(tr, o); });
     for (int n : {2500, 5000, 10000}) {
-        extrato::Extrato parte = e;
-        parte.linhas.resize(static_cast<size_t>(std::min<int>(n, static_cast<int>(e.linhas.size()))));
-        TF_Extcon1 relatorio(parte, o, QString());
-        int paginas = 0;
-        const double ms = bench::medianMs(3, [&] { paginas = relatorio.QuickRep1.generate().pageCount(); });
-        std::printf("statement, %d lines: %d pages, %.0f ms, %.2f ms per page\n", n, paginas, ms,
+        o.de = kInicio;
+        o.ate = kInicio.addDays((static_cast<qint64>(n) * 1460 + kCaixa - 1) / kCaixa - 1);
+        int linhas = 0, paginas = 0;
+        double ms = 0;
+        le([&](auto& tr) {
+            const extrato::Extrato e = extrato::reuneExtrato(tr, o);
+            TF_Extcon1 relatorio(tr, e, o, QString());
+            extrato::Lancamentos lancamentos(tr, o, e.saldoAnterior);
+            for (lancamentos.first(); !lancamentos.eof(); lancamentos.next()) ++linhas;
+            ms = bench::medianMs(3, [&] { paginas = relatorio.QuickRep1.generate().pageCount(); });
+        });
+        std::printf("statement, %d lines: %d pages, %.0f ms, %.2f ms per page\n", linhas, paginas, ms,
                     paginas ? ms / paginas : 0.0);
     }
 

@@ -70,6 +70,15 @@ QStringList textos(const kit::report::Document& d, std::map<QString, QColor>* co
     return t;
 }
 
+// The lines as the printout reads them.
+std::vector<R::Linha> lidas(kit::db::Transaction& tr, const R::Opcoes& o, const R::Dados& d)
+{
+    R::Parcelas p(tr, o, d.formas);
+    std::vector<R::Linha> v;
+    for (p.first(); !p.eof(); p.next()) v.push_back(p.atual());
+    return v;
+}
+
 }  // namespace
 
 TEST(RelatorioDeReceber, EachCombinationOfOptionsSelectsItsReceivablesUnderItsTitle)
@@ -116,17 +125,20 @@ TEST(RelatorioDeReceber, EachCombinationOfOptionsSelectsItsReceivablesUnderItsTi
         SCOPED_TRACE(c.nome);
         kit::db::Transaction tr(&t.db());
         const R::Dados d = R::reune(tr, c.o);
+        QStringList vendas;
+        for (const R::Linha& l : lidas(tr, c.o, d)) vendas << QString::number(l.cVenda) + "/" + QString::number(l.dtven.day());
         tr.rollback();
-        QStringList linhas;
-        for (const R::Linha& l : d.linhas) linhas << QString::number(l.cVenda) + "/" + QString::number(l.dtven.day());
-        EXPECT_EQ(linhas, c.linhas);
+        EXPECT_EQ(vendas, c.linhas);
+        EXPECT_EQ(d.quantas, c.linhas.size()) << "the gathering counts the lines the printout reads";
         EXPECT_EQ(R::titulo(c.o), c.titulo);
     }
 
     // What the open receivables of March carry.
     kit::db::Transaction tr(&t.db());
     const R::Dados d = R::reune(tr, op(B::Vencimento, C::AReceber));
-    const R::Linha& primeira = d.linhas[0];
+    const std::vector<R::Linha> l = lidas(tr, op(B::Vencimento, C::AReceber), d);
+    ASSERT_EQ(l.size(), 4u);
+    const R::Linha& primeira = l[0];
     EXPECT_EQ(primeira.cliente, "CONSTRUTORA ALFA");
     EXPECT_EQ(std::make_tuple(primeira.parcela, primeira.pago, primeira.cartorio, primeira.aberto),
               std::make_tuple(500.0, 200.0, 50.0, 250.0)) << "the discount is not open";
@@ -135,7 +147,7 @@ TEST(RelatorioDeReceber, EachCombinationOfOptionsSelectsItsReceivablesUnderItsTi
     EXPECT_EQ(primeira.vendedor, "CARLOS");
     EXPECT_EQ(std::make_tuple(primeira.cor, primeira.corPagoAberto, primeira.corLocalizacao),
               std::make_tuple(QColor(Qt::blue), QColor(Qt::blue), QColor(Qt::blue)));
-    const R::Linha& manual = d.linhas[2];
+    const R::Linha& manual = l[2];
     EXPECT_EQ(manual.cliente, "JOAO - OBRA X");
     EXPECT_EQ(manual.localizacao, "Manual");
     EXPECT_TRUE(manual.emitido);
@@ -143,7 +155,7 @@ TEST(RelatorioDeReceber, EachCombinationOfOptionsSelectsItsReceivablesUnderItsTi
     EXPECT_FALSE(manual.dtpgto.isValid());
     EXPECT_EQ(std::make_tuple(manual.cor, manual.corPagoAberto, manual.corLocalizacao),
               std::make_tuple(QColor(Qt::black), QColor(Qt::red), QColor(128, 0, 0)));
-    const R::Linha& semForma = d.linhas[3];
+    const R::Linha& semForma = l[3];
     EXPECT_EQ(semForma.localizacao, "Manual");
     EXPECT_EQ(semForma.corLocalizacao, QColor(Qt::black));
     EXPECT_EQ(std::make_tuple(d.parcela, d.pago, d.cartorio, d.aberto, d.aVista, d.manual),

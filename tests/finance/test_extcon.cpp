@@ -75,10 +75,24 @@ E::Opcoes opcoes(bool geral, bool cheques, bool pelaCaixa)
     return o;
 }
 
-std::vector<double> saldos(const E::Extrato& e)
+// The statement's cash-book rows as its printout reads them, walked twice:
+// the second walk must give the same rows and balances as the first.
+std::vector<E::Linha> lidas(kit::db::Transaction& tr, const E::Opcoes& o, const E::Extrato& e)
+{
+    E::Lancamentos l(tr, o, e.saldoAnterior);
+    std::vector<E::Linha> v[2];
+    for (auto& volta : v)
+        for (l.first(); !l.eof(); l.next()) volta.push_back(l.atual());
+    const auto chave = [](const E::Linha& x) { return std::make_tuple(x.dtlan, x.historico, x.numd, x.saldo); };
+    EXPECT_TRUE(std::equal(v[0].begin(), v[0].end(), v[1].begin(), v[1].end(),
+                           [&](const E::Linha& a, const E::Linha& b) { return chave(a) == chave(b); }));
+    return v[0];
+}
+
+std::vector<double> saldos(const std::vector<E::Linha>& linhas)
 {
     std::vector<double> s;
-    for (const auto& l : e.linhas) s.push_back(l.saldo);
+    for (const auto& l : linhas) s.push_back(l.saldo);
     return s;
 }
 
@@ -124,9 +138,10 @@ TEST(Extrato, EachModeGathersItsBalancesLinesChequesAccountsAndSummary)
         SCOPED_TRACE(c.nome);
         kit::db::Transaction tr(&t.db());
         const E::Extrato e = E::reuneExtrato(tr, c.o);
+        const std::vector<double> s = saldos(lidas(tr, c.o, e));
         tr.rollback();
         EXPECT_EQ(e.saldoAnterior, c.anterior);
-        EXPECT_EQ(saldos(e), c.saldos);
+        EXPECT_EQ(s, c.saldos);
         EXPECT_EQ(e.totalDebitos, c.debitos);
         EXPECT_EQ(e.totalCreditos, c.creditos);
         EXPECT_EQ(e.saldoFinal, c.saldos.back());
@@ -150,9 +165,12 @@ TEST(Extrato, EachModeGathersItsBalancesLinesChequesAccountsAndSummary)
     EXPECT_EQ(r.pagarAVencer, 510);
     EXPECT_EQ(r.pagarVencidas, 300);
     const E::Extrato e = E::reuneExtrato(tr, opcoes(true, true, false));
-    EXPECT_EQ(e.linhas[0].historico, "PGTO - LUZ");
-    EXPECT_EQ(e.linhas[1].historico, "VENDA");
-    EXPECT_EQ(e.linhas[0].nCheque, "123");
+    const std::vector<E::Linha> l = lidas(tr, opcoes(true, true, false), e);
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(l[0].historico, "PGTO - LUZ");
+    EXPECT_EQ(l[1].historico, "VENDA");
+    EXPECT_EQ(l[0].nCheque, "123");
+    EXPECT_EQ(std::make_tuple(l[0].conta, l[0].numd, l[0].debito, l[0].credito), std::make_tuple(QString("001"), QString("NF9"), 300.0, 0.0));
     EXPECT_EQ(e.cheques[0].documento, "CH1");
     EXPECT_EQ(e.totalCheques, 140);
 

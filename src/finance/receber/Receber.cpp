@@ -4,6 +4,7 @@
 #include "kit/text/Text.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace receber {
 
@@ -34,24 +35,55 @@ std::vector<Forma> formasDePagamento(kit::db::Transaction& tr)
     return formas;
 }
 
-// Each receivable of the period with its client and its order (both found
-// by their keys).
-void preparaLista(kit::db::Query& q, const Opcoes& o)
+// The receivables `o` chooses, as the WHERE of a statement over CONTASR R;
+// liga() binds its parameters.
+QString escolhidas(const Opcoes& o)
 {
-    QString sql = QStringLiteral("SELECT R.*, C.CLI_NOME, M.CODIGO AS M_CODIGO, M.TIPO_PGTO AS M_TIPO_PGTO, "
-                                 "M.VENDEDOR AS M_VENDEDOR FROM CONTASR R "
-                                 "LEFT JOIN CLIENTES C ON C.CLI_NUMERO = R.C_CLIENTE "
-                                 "LEFT JOIN MOVIMENTO M ON M.CODIGO = R.C_VENDA "
-                                 "WHERE R.%1 >= :DE AND R.%1 <= :ATE").arg(coluna(o.base));
+    QString sql = QStringLiteral(" WHERE R.%1 >= :DE AND R.%1 <= :ATE").arg(coluna(o.base));
     if (o.condicao == Condicao::AReceber) sql += QStringLiteral(" AND COALESCE(R.HIST_PGTO, '0') <> '1'");
     else if (o.condicao == Condicao::Recebidas) sql += QStringLiteral(" AND R.HIST_PGTO = '1'");
     if (o.cliente) sql += QStringLiteral(" AND R.C_CLIENTE = :CLI");
-    sql += o.ordem == Ordem::Lancamento ? QStringLiteral(" ORDER BY R.DTLAN, R.CODIGO") : QStringLiteral(" ORDER BY R.DTVEN, R.CODIGO");
-    q.setSql(sql);
+    return sql;
+}
+
+void liga(kit::db::Query& q, const Opcoes& o)
+{
     q.setParam("DE", QDateTime(o.de, QTime(0, 0)));
     // The whole last day, also for rows written with a time of day.
     q.setParam("ATE", QDateTime(o.ate, QTime(23, 59, 59, 999)));
     if (o.cliente) q.setParam("CLI", *o.cliente);
+}
+
+// Each receivable chosen with its client and its order (both found by
+// their keys), in the report's order.
+void preparaLista(kit::db::Query& q, const Opcoes& o)
+{
+    q.setSql(QStringLiteral("SELECT R.*, C.CLI_NOME, M.CODIGO AS M_CODIGO, M.TIPO_PGTO AS M_TIPO_PGTO, "
+                            "M.VENDEDOR AS M_VENDEDOR FROM CONTASR R "
+                            "LEFT JOIN CLIENTES C ON C.CLI_NUMERO = R.C_CLIENTE "
+                            "LEFT JOIN MOVIMENTO M ON M.CODIGO = R.C_VENDA") +
+             escolhidas(o) +
+             (o.ordem == Ordem::Lancamento ? QStringLiteral(" ORDER BY R.DTLAN, R.CODIGO")
+                                           : QStringLiteral(" ORDER BY R.DTVEN, R.CODIGO")));
+    liga(q, o);
+}
+
+// What the totals of the receivables chosen read: the amounts, the payment
+// form and the order's payment kind, in no order.
+void preparaTotais(kit::db::Query& q, const Opcoes& o)
+{
+    q.setSql(QStringLiteral("SELECT R.VALOR_PA, R.VALOR_PG, R.CARTORIO, R.FPGTO, M.CODIGO AS M_CODIGO, "
+                            "M.TIPO_PGTO AS M_TIPO_PGTO FROM CONTASR R "
+                            "LEFT JOIN MOVIMENTO M ON M.CODIGO = R.C_VENDA") +
+             escolhidas(o));
+    liga(q, o);
+}
+
+// The payment form of the current row among `formas`, or their end.
+std::vector<Forma>::const_iterator formaDa(kit::db::Query& q, const std::vector<Forma>& formas)
+{
+    const QString fpgto = texto(q, "FPGTO").trimmed();
+    return std::find_if(formas.begin(), formas.end(), [&](const Forma& f) { return f.codigo == fpgto; });
 }
 
 // The line of the current row (amounts in cents given), with its colours;
@@ -95,7 +127,9 @@ Dados reune(kit::db::Transaction& tr, const Opcoes& o, relatorio::Progresso* pro
     d.formas = formasDePagamento(tr);
     std::vector<qint64> totais(d.formas.size() + 1, 0);   // the last one: manual
     kit::db::Query q(tr.database(), &tr);
-    preparaLista(q, o);
+    preparaTotais(q, o);
+    // Walked once: a row read is let go.
+    q.setUnidirectional(true);
 
     qint64 parcela = 0, pago = 0, cartorio = 0, aberto = 0, aVista = 0, manual = 0;
     q.open();
@@ -104,21 +138,16 @@ Dados reune(kit::db::Transaction& tr, const Opcoes& o, relatorio::Progresso* pro
         if (progresso) progresso->passo();
         const qint64 pa = cent(q, "VALOR_PA"), pg = cent(q, "VALOR_PG"), ca = cent(q, "CARTORIO");
         const qint64 ab = pa - (pg + ca);
-        Linha l = linha(q, pa, pg, ca);
-
-        const QString fpgto = texto(q, "FPGTO").trimmed();
-        const auto forma = std::find_if(d.formas.begin(), d.formas.end(), [&](const Forma& f) { return f.codigo == fpgto; });
-        const bool temForma = forma != d.formas.end();
-        totais[temForma ? std::size_t(forma - d.formas.begin()) : d.formas.size()] += ab;
-        l.localizacao = temForma && l.temPedido ? forma->descricao : QStringLiteral("Manual");
+        totais[std::size_t(formaDa(q, d.formas) - d.formas.cbegin())] += ab;
 
         parcela += pa;
         pago += pg;
         cartorio += ca;
         aberto += ab;
-        if (!l.temPedido) manual += pa - pg;
-        else if (!QStringList{"1", "2", "3", "4", "5"}.contains(l.tipoPgto)) aVista += pa - pg;
-        d.linhas.push_back(l);
+        const bool temPedido = !q.fieldByName("M_CODIGO").isNull();
+        if (!temPedido) manual += pa - pg;
+        else if (!QStringList{"1", "2", "3", "4", "5"}.contains(texto(q, "M_TIPO_PGTO").trimmed())) aVista += pa - pg;
+        ++d.quantas;
     }
     d.parcela = reais(parcela);
     d.pago = reais(pago);
@@ -129,6 +158,63 @@ Dados reune(kit::db::Transaction& tr, const Opcoes& o, relatorio::Progresso* pro
     d.formas.push_back({kCodigoManual, QStringLiteral("MANUAL"), 0});
     for (std::size_t i = 0; i < d.formas.size(); ++i) d.formas[i].total = reais(totais[i]);
     return d;
+}
+
+Parcelas::Parcelas(kit::db::Transaction& tr, const Opcoes& o, const std::vector<Forma>& formas)
+    : q_(std::make_unique<kit::db::Query>(tr.database(), &tr)),
+      formas_(formas.begin(), formas.empty() ? formas.end() : formas.end() - 1)
+{
+    preparaLista(*q_, o);
+    q_->setUnidirectional(true);
+}
+
+Parcelas::~Parcelas() = default;
+
+void Parcelas::first()
+{
+    q_->close();
+    q_->open();
+    atual_ = anterior_ = {};
+    naAnterior_ = false;
+    fim_ = q_->eof();
+    if (!fim_) le();
+}
+
+void Parcelas::next()
+{
+    if (naAnterior_) {
+        naAnterior_ = false;
+        return;
+    }
+    if (fim_) return;
+    q_->next();
+    if (q_->eof()) {
+        fim_ = true;   // the last line stays the current one
+        return;
+    }
+    anterior_ = std::move(atual_);
+    le();
+}
+
+void Parcelas::prior()
+{
+    if (fim_)
+        fim_ = false;   // back onto the last line, still held
+    else
+        naAnterior_ = true;
+}
+
+QVariant Parcelas::value(const QString& field) const
+{
+    throw std::invalid_argument("no field " + field.toStdString());
+}
+
+void Parcelas::le()
+{
+    const qint64 pa = cent(*q_, "VALOR_PA"), pg = cent(*q_, "VALOR_PG"), ca = cent(*q_, "CARTORIO");
+    atual_ = linha(*q_, pa, pg, ca);
+    const auto forma = formaDa(*q_, formas_);
+    atual_.localizacao = forma != formas_.end() && atual_.temPedido ? forma->descricao : QStringLiteral("Manual");
 }
 
 void grava(kit::db::Transaction& tr, int usuario, const Dados& d)

@@ -1,7 +1,9 @@
 // The receivables report's gathering: the receivables chosen by date kind,
-// state and client, each with its client, order, location and colours, the
-// totals, and the open amounts by payment form (one per form of TABDESH and
-// one "MANUAL" for the receivables of no form).
+// state and client, their totals and the open amounts by payment form (one
+// per form of TABDESH and one "MANUAL" for the receivables of no form); and
+// the lines themselves, each with its client, order, location and colours,
+// read as the printout lays its pages out (Parcelas), so that a report of
+// years holds no more of them than one of a day.
 //
 // Open is "not settled": HIST_PGTO other than "1", an empty mark included.
 // The printed open amount is VALOR_PA − (VALOR_PG + CARTORIO). Amounts add
@@ -10,11 +12,13 @@
 
 #include "forms/Relatorio.h"
 #include "kit/db/Db.h"
+#include "kit/report/Dataset.h"
 
 #include <QColor>
 #include <QDate>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -57,7 +61,7 @@ struct Forma {
 };
 
 struct Dados {
-    std::vector<Linha> linhas;
+    int quantas = 0;                 // the lines (Parcelas lists them)
     double parcela = 0, pago = 0, cartorio = 0, aberto = 0;
     double aVista = 0;               // VALOR_PA − VALOR_PG of the orders paid in none of forms "1" to "5"
     double manual = 0;               // ... of the lines without an order
@@ -65,6 +69,33 @@ struct Dados {
 };
 
 Dados reune(kit::db::Transaction& tr, const Opcoes& o, relatorio::Progresso* progresso = nullptr);
+
+// The lines of the receivables `o` chooses, in its order, read in `tr` as
+// the printout walks them: only the current line and the one before it are
+// kept. `formas` are the gathering's, "MANUAL" last. first() reads the
+// lines again. The lines have no fields by name: atual() is the current one.
+class Parcelas : public kit::report::ReportDataset {
+public:
+    Parcelas(kit::db::Transaction& tr, const Opcoes& o, const std::vector<Forma>& formas);
+    ~Parcelas() override;
+    Parcelas(const Parcelas&) = delete;
+    Parcelas& operator=(const Parcelas&) = delete;
+
+    void first() override;
+    void next() override;
+    void prior() override;
+    bool eof() const override { return fim_; }
+    QVariant value(const QString& field) const override;
+
+    const Linha& atual() const { return naAnterior_ ? anterior_ : atual_; }
+
+private:
+    void le();
+    std::unique_ptr<kit::db::Query> q_;
+    std::vector<Forma> formas_;      // of TABDESH, without "MANUAL"
+    Linha atual_, anterior_;
+    bool naAnterior_ = false, fim_ = true;
+};
 
 // Replaces the user's X_MOVDESP1 rows with the payment forms' totals.
 void grava(kit::db::Transaction& tr, int usuario, const Dados& d);

@@ -176,15 +176,18 @@ void TF_Ctarec::bt_ImprimirClick()
     o.de = p.de;
     o.ate = p.ate;
     if (ck_Cliente->isChecked() && !o.cliente) data::recusa(ctarec::kEscolhaCliente);
-    {
-        data::Operacao op(IBTransaction1, {bt_Processar, bt_Imprimir, bt_Sair}, data::kErroGravacao);
-        dados = receber::reune(op.transacao(), o);
-        receber::grava(op.transacao(), data::sessao().usuario.numero, dados);
+    // The printout reads the receivables as it lays its pages out (also
+    // again while its preview is open): the operation lasts as long.
+    data::Operacao op(IBTransaction1, {bt_Processar, bt_Imprimir, bt_Sair}, data::kErroGravacao);
+    dados = receber::reune(op.transacao(), o);
+    receber::grava(op.transacao(), data::sessao().usuario.numero, dados);
+    if (dados.quantas == 0) {
         op.conclui();
+        return kit::ui::prompts().message(receber::kSemDados);
     }
-    if (dados.linhas.empty()) return kit::ui::prompts().message(receber::kSemDados);
-    TF_Ctarec1 relatorio(dados, o, this);
+    TF_Ctarec1 relatorio(op.transacao(), dados, o, this);
     relatorio.QuickRep1.preview();
+    op.conclui();
 }
 
 void TF_Ctarec::bt_SairClick() { close(); }

@@ -23,10 +23,11 @@ const kit::report::Column kColunas[] = {
 
 }  // namespace
 
-TF_Ctarec1::TF_Ctarec1(const receber::Dados& dados, const receber::Opcoes& opcoes, QWidget* owner)
-    : QObject(owner), dados_(dados), opcoes_(opcoes), formas_(receber::formasImpressas(dados)), linhas_({"I"}), formasDs_({"I"})
+TF_Ctarec1::TF_Ctarec1(kit::db::Transaction& tr, const receber::Dados& dados, const receber::Opcoes& opcoes,
+                       QWidget* owner)
+    : QObject(owner), dados_(dados), opcoes_(opcoes), formas_(receber::formasImpressas(dados)),
+      linhas_(tr, opcoes, dados.formas), formasDs_({"I"})
 {
-    for (std::size_t i = 0; i < dados_.linhas.size(); ++i) linhas_.append({int(i)});
     for (std::size_t i = 0; i < formas_.size(); ++i) formasDs_.append({int(i)});
 
     QuickRep1.title = QStringLiteral("Contas a Receber");
@@ -71,7 +72,7 @@ TF_Ctarec1::TF_Ctarec1(const receber::Dados& dados, const receber::Opcoes& opcoe
 
 void TF_Ctarec1::QRLinhaBeforePrint(Band& band)
 {
-    const receber::Linha& l = dados_.linhas[linhas_.value("I").toInt()];
+    const receber::Linha& l = linhas_.atual();
     const std::pair<const char*, QString> textos[] = {
         {"qrPedido", QString::number(l.cVenda)}, {"qrCliente", l.cliente},      {"qrDt.Venda.", dia(l.dtlan)},
         {"qrDt.Vcto.", dia(l.dtven)},            {"qrDt.Pgto.", dia(l.dtpgto)}, {"qrVr. Parc.", valor(l.parcela)},

@@ -1,6 +1,7 @@
 // "Contas a Receber": the receivables chosen in the receivables report,
 // one line each in its colours, the totals, and the open amounts by
-// payment form.
+// payment form. The lines are read in the transaction given as the pages
+// are laid out (also again while the preview is open): it lasts as long.
 #pragma once
 
 #include "finance/receber/Receber.h"
@@ -12,7 +13,8 @@
 
 class TF_Ctarec1 : public QObject {
 public:
-    TF_Ctarec1(const receber::Dados& dados, const receber::Opcoes& opcoes, QWidget* owner = nullptr);
+    TF_Ctarec1(kit::db::Transaction& tr, const receber::Dados& dados, const receber::Opcoes& opcoes,
+               QWidget* owner = nullptr);
 
     kit::report::Report QuickRep1;
 
@@ -23,5 +25,6 @@ private:
     receber::Dados dados_;
     receber::Opcoes opcoes_;
     std::vector<receber::Forma> formas_;
-    kit::report::MemoryDataset linhas_, formasDs_;
+    receber::Parcelas linhas_;
+    kit::report::MemoryDataset formasDs_;
 };

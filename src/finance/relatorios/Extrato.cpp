@@ -8,6 +8,7 @@
 
 #include <array>
 #include <map>
+#include <stdexcept>
 
 namespace extrato {
 
@@ -32,6 +33,8 @@ int percorre(kit::db::Transaction& tr, const QString& sql, const QVariantMap& pa
     kit::db::Query q(tr.database(), &tr);
     q.setSql(sql);
     for (auto it = params.begin(); it != params.end(); ++it) q.setParam(it.key(), it.value());
+    // Walked once: a row read is let go.
+    q.setUnidirectional(true);
     q.open();
     if (progresso) progresso->inicia(q.recordCount());
     int n = 0;
@@ -148,8 +151,18 @@ struct Filtro {
     QVariantMap conta;
 };
 
-// The balance brought forward (every row before the first day) and the
-// period's lines with their running balance; returns the final balance.
+Filtro filtro(const Opcoes& o)
+{
+    Filtro f;
+    if (!o.caixaGeral) {
+        f.daConta = QStringLiteral(" AND CONTA = :C");
+        f.conta.insert("C", o.conta);
+    }
+    return f;
+}
+
+// The balance brought forward (every row before the first day), the sums
+// of the period's rows and the balance after them, which is returned.
 qint64 movimento(kit::db::Transaction& tr, const Opcoes& o, const Filtro& f, Extrato& e)
 {
     qint64 saldo = 0;
@@ -161,26 +174,12 @@ qint64 movimento(kit::db::Transaction& tr, const Opcoes& o, const Filtro& f, Ext
 
     qint64 debitos = 0, creditos = 0;
     p.insert("ATE", fim(o.ate));
-    percorre(tr,
-             QStringLiteral("SELECT * FROM CAIXA WHERE DTLAN >= :DE AND DTLAN <= :ATE") + f.daConta +
-                 QStringLiteral(" ORDER BY DTLAN, CODIGO"),
-             p, [&](kit::db::Query& q) {
-                 Linha l;
-                 l.dtlan = data(q, "DTLAN");
-                 const QString hist = texto(q, "HIST"), hist1 = texto(q, "HIST1");
-                 l.historico = hist != hist1 ? hist + QStringLiteral(" - ") + hist1 : hist;
-                 l.conta = texto(q, "CONTA");
-                 l.nCheque = texto(q, "N_CHEQUE");
-                 l.numd = texto(q, "NUMD");
-                 const qint64 d = cent(q, "DEBIT"), c = cent(q, "CREDI");
-                 l.debito = reais(d);
-                 l.credito = reais(c);
-                 debitos += d;
-                 creditos += c;
-                 saldo += c - d;
-                 l.saldo = reais(saldo);
-                 e.linhas.push_back(l);
+    percorre(tr, QStringLiteral("SELECT DEBIT, CREDI FROM CAIXA WHERE DTLAN >= :DE AND DTLAN <= :ATE") + f.daConta, p,
+             [&](kit::db::Query& q) {
+                 debitos += cent(q, "DEBIT");
+                 creditos += cent(q, "CREDI");
              });
+    saldo += creditos - debitos;
     e.totalDebitos = reais(debitos);
     e.totalCreditos = reais(creditos);
     e.saldoFinal = reais(saldo);
@@ -222,11 +221,7 @@ Extrato reuneExtrato(kit::db::Transaction& tr, const Opcoes& o, relatorio::Progr
     }
     e.saldoContas = reais(saldoContas);
 
-    Filtro f;
-    if (!o.caixaGeral) {
-        f.daConta = QStringLiteral(" AND CONTA = :C");
-        f.conta.insert("C", o.conta);
-    }
+    const Filtro f = filtro(o);
     const qint64 saldo = movimento(tr, o, f, e);
     if (o.chequesPre) chequesPre(tr, f, saldo, e);
 
@@ -234,6 +229,78 @@ Extrato reuneExtrato(kit::db::Transaction& tr, const Opcoes& o, relatorio::Progr
     e.resultado = reais(centavos(r.receberAVencer) + centavos(r.receberVencidas) - centavos(r.pagarAVencer) -
                         centavos(r.pagarVencidas) + saldoContas);
     return e;
+}
+
+Lancamentos::Lancamentos(kit::db::Transaction& tr, const Opcoes& o, double saldoAnterior)
+    : q_(std::make_unique<kit::db::Query>(tr.database(), &tr)), saldoAnterior_(centavos(saldoAnterior))
+{
+    const Filtro f = filtro(o);
+    q_->setSql(QStringLiteral("SELECT DTLAN, HIST, HIST1, CONTA, N_CHEQUE, NUMD, DEBIT, CREDI FROM CAIXA WHERE DTLAN >= "
+                              ":DE AND DTLAN <= :ATE") +
+               f.daConta + QStringLiteral(" ORDER BY DTLAN, CODIGO"));
+    q_->setParam("DE", inicio(o.de));
+    q_->setParam("ATE", fim(o.ate));
+    for (auto it = f.conta.begin(); it != f.conta.end(); ++it) q_->setParam(it.key(), it.value());
+    q_->setUnidirectional(true);
+}
+
+Lancamentos::~Lancamentos() = default;
+
+void Lancamentos::first()
+{
+    q_->close();
+    q_->open();
+    saldo_ = saldoAnterior_;
+    atual_ = anterior_ = {};
+    naAnterior_ = false;
+    fim_ = q_->eof();
+    if (!fim_) le();
+}
+
+void Lancamentos::next()
+{
+    if (naAnterior_) {
+        naAnterior_ = false;
+        return;
+    }
+    if (fim_) return;
+    q_->next();
+    if (q_->eof()) {
+        fim_ = true;   // the last row stays the current one
+        return;
+    }
+    anterior_ = std::move(atual_);
+    le();
+}
+
+void Lancamentos::prior()
+{
+    if (fim_)
+        fim_ = false;   // back onto the last row, still held
+    else
+        naAnterior_ = true;
+}
+
+QVariant Lancamentos::value(const QString& field) const
+{
+    throw std::invalid_argument("no field " + field.toStdString());
+}
+
+void Lancamentos::le()
+{
+    Linha l;
+    l.dtlan = data(*q_, "DTLAN");
+    const QString hist = texto(*q_, "HIST"), hist1 = texto(*q_, "HIST1");
+    l.historico = hist != hist1 ? hist + QStringLiteral(" - ") + hist1 : hist;
+    l.conta = texto(*q_, "CONTA");
+    l.nCheque = texto(*q_, "N_CHEQUE");
+    l.numd = texto(*q_, "NUMD");
+    const qint64 d = cent(*q_, "DEBIT"), c = cent(*q_, "CREDI");
+    l.debito = reais(d);
+    l.credito = reais(c);
+    saldo_ += c - d;
+    l.saldo = reais(saldo_);
+    atual_ = std::move(l);
 }
 
 void gravaContas(kit::db::Transaction& tr, int usuario, const std::vector<Conta>& contas)

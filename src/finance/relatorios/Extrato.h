@@ -12,10 +12,12 @@
 
 #include "forms/Relatorio.h"
 #include "kit/db/Db.h"
+#include "kit/report/Dataset.h"
 
 #include <QDate>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace extrato {
@@ -72,9 +74,10 @@ struct Conta {
 struct Extrato {
     Resumo resumo;
     double saldoAnterior = 0;
-    std::vector<Linha> linhas;        // by date and key
+    // The period's rows (Lancamentos lists them): their sums, and the
+    // balance after the last one.
     double totalDebitos = 0, totalCreditos = 0;
-    double saldoFinal = 0;            // the last running balance
+    double saldoFinal = 0;
     std::vector<Cheque> cheques;      // by due date; only with "Considerar Ch. Pré"
     double totalCheques = 0;
     std::vector<Conta> contas;        // only with "Caixa Geral"
@@ -87,6 +90,34 @@ struct Extrato {
 // Gathers the statement; the gauge steps per cash-book row read for the
 // balances at the end date.
 Extrato reuneExtrato(kit::db::Transaction& tr, const Opcoes& o, relatorio::Progresso* progresso = nullptr);
+
+// The statement's cash-book rows of the period (of one account or all, as
+// `o` says), by date and key, each with the running balance from
+// `saldoAnterior`, read in `tr` as the printout walks them: only the current
+// row and the one before it are kept. first() reads the rows again. The rows
+// have no fields by name: atual() is the current one.
+class Lancamentos : public kit::report::ReportDataset {
+public:
+    Lancamentos(kit::db::Transaction& tr, const Opcoes& o, double saldoAnterior);
+    ~Lancamentos() override;
+    Lancamentos(const Lancamentos&) = delete;
+    Lancamentos& operator=(const Lancamentos&) = delete;
+
+    void first() override;
+    void next() override;
+    void prior() override;
+    bool eof() const override { return fim_; }
+    QVariant value(const QString& field) const override;
+
+    const Linha& atual() const { return naAnterior_ ? anterior_ : atual_; }
+
+private:
+    void le();
+    std::unique_ptr<kit::db::Query> q_;
+    qint64 saldoAnterior_ = 0, saldo_ = 0;   // cents
+    Linha atual_, anterior_;
+    bool naAnterior_ = false, fim_ = true;
+};
 
 // Replaces the user's X_RECTEMP rows with the accounts band.
 void gravaContas(kit::db::Transaction& tr, int usuario, const std::vector<Conta>& contas);

@@ -144,15 +144,15 @@ void TF_Extcon::bt_ImprimirClick()
         relatorio.QuickRep1.preview();
         return;
     }
-    {
-        data::Operacao op(IBTransaction1, {}, data::kErroGravacao);
-        if (o.saldosPeloCaixa && o.caixaGeral) Gauge1->show();
-        extrato = extrato::reuneExtrato(op.transacao(), o, &progresso);
-        if (o.caixaGeral) extrato::gravaContas(op.transacao(), usuario, extrato.contas);
-        op.conclui();
-    }
-    TF_Extcon1 relatorio(extrato, o, textoDaConta(), this);
+    // The printout reads the cash-book rows as it lays its pages out (also
+    // again while its preview is open): the operation lasts as long.
+    data::Operacao op(IBTransaction1, {}, data::kErroGravacao);
+    if (o.saldosPeloCaixa && o.caixaGeral) Gauge1->show();
+    extrato = extrato::reuneExtrato(op.transacao(), o, &progresso);
+    if (o.caixaGeral) extrato::gravaContas(op.transacao(), usuario, extrato.contas);
+    TF_Extcon1 relatorio(op.transacao(), extrato, o, textoDaConta(), this);
     relatorio.QuickRep1.preview();
+    op.conclui();
 }
 
 void TF_Extcon::bt_SituacaoClick()

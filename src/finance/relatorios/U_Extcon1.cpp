@@ -35,11 +35,11 @@ QString TF_Extcon1::titulo(const extrato::Opcoes& o, const QString& textoConta)
     return QStringLiteral("EXTRATO DA CONTA ") + textoConta + QStringLiteral("  NO PERÍODO DE:   ") + periodo;
 }
 
-TF_Extcon1::TF_Extcon1(const extrato::Extrato& dados, const extrato::Opcoes& opcoes, const QString& textoConta,
-                       QWidget* owner)
-    : QObject(owner), dados_(dados), opcoes_(opcoes), textoConta_(textoConta), linhas_({"I"}), cheques_({"I"}), contas_({"I"})
+TF_Extcon1::TF_Extcon1(kit::db::Transaction& tr, const extrato::Extrato& dados, const extrato::Opcoes& opcoes,
+                       const QString& textoConta, QWidget* owner)
+    : QObject(owner), dados_(dados), opcoes_(opcoes), textoConta_(textoConta), linhas_(tr, opcoes, dados.saldoAnterior),
+      cheques_({"I"}), contas_({"I"})
 {
-    for (std::size_t i = 0; i < dados_.linhas.size(); ++i) linhas_.append({int(i)});
     for (std::size_t i = 0; i < dados_.cheques.size(); ++i) cheques_.append({int(i)});
     for (std::size_t i = 0; i < dados_.contas.size(); ++i) contas_.append({int(i)});
 
@@ -126,7 +126,7 @@ void TF_Extcon1::QRBand1BeforePrint(Band& band)
 
 void TF_Extcon1::QRLinhaBeforePrint(Band& band)
 {
-    const extrato::Linha& l = dados_.linhas[indice(linhas_)];
+    const extrato::Linha& l = linhas_.atual();
     band.label("qrData").text = dia(l.dtlan);
     band.label("qrHistórico").text = l.historico;
     band.label("qrConta").text = l.conta;

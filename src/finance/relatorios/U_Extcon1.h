@@ -2,7 +2,9 @@
 // account over a period, with the balance brought forward, each row's
 // running balance, the totals, the uncleared post-dated cheques, the
 // accounts' balances and the depot's summary. It lays out what the
-// statement's gathering computed.
+// statement's gathering computed, and reads the period's cash-book rows in
+// the transaction given as it lays its pages out (also again while its
+// preview is open): the transaction lasts as long.
 #pragma once
 
 #include "finance/relatorios/Extrato.h"
@@ -15,8 +17,8 @@
 class TF_Extcon1 : public QObject {
 public:
     // `textoConta`: the account as the window's list shows it.
-    TF_Extcon1(const extrato::Extrato& dados, const extrato::Opcoes& opcoes, const QString& textoConta,
-               QWidget* owner = nullptr);
+    TF_Extcon1(kit::db::Transaction& tr, const extrato::Extrato& dados, const extrato::Opcoes& opcoes,
+               const QString& textoConta, QWidget* owner = nullptr);
 
     kit::report::Report QuickRep1;
 
@@ -33,5 +35,6 @@ private:
     extrato::Extrato dados_;
     extrato::Opcoes opcoes_;
     QString textoConta_;
-    kit::report::MemoryDataset linhas_, cheques_, contas_;
+    extrato::Lancamentos linhas_;
+    kit::report::MemoryDataset cheques_, contas_;
 };
