@@ -170,9 +170,17 @@ TEST(Extrato, EachModeGathersItsBalancesLinesChequesAccountsAndSummary)
     EXPECT_EQ(l[0].historico, "PGTO - LUZ");
     EXPECT_EQ(l[1].historico, "VENDA");
     EXPECT_EQ(l[0].nCheque, "123");
-    EXPECT_EQ(std::make_tuple(l[0].conta, l[0].numd, l[0].debito, l[0].credito), std::make_tuple(QString("001"), QString("NF9"), 300.0, 0.0));
+    EXPECT_EQ(std::make_tuple(l[0].conta, l[0].numd, l[0].debito, l[0].credito),
+              std::make_tuple(QString("001"), QString("NF9"), 300.0, 0.0));
     EXPECT_EQ(e.cheques[0].documento, "CH1");
     EXPECT_EQ(e.totalCheques, 140);
+
+    // Balances from the cash book: the gauge is told the rows up to the end
+    // date (all but the one of 25/03) before they are walked, and fills.
+    kit::ui::GaugeBar gauge;
+    relatorio::Progresso progresso(&gauge);
+    E::reuneExtrato(tr, opcoes(true, false, true), &progresso);
+    EXPECT_EQ(std::make_pair(gauge.maximum(), gauge.progress()), std::make_pair(5, 5));
 
     // The accounts band replaces the user's rows only.
     E::gravaContas(tr, 7, e.contas);

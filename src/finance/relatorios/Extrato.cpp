@@ -25,18 +25,27 @@ QString texto(kit::db::Query& q, const char* c) { return q.fieldByName(c).asStri
 QDate data(kit::db::Query& q, const char* c) { return q.fieldByName(c).asDateTime().date(); }
 qint64 cent(kit::db::Query& q, const char* c) { return centavos(q.fieldByName(c).asDouble()); }
 
-// Runs `sql` with `params` and calls `linha` on each row.
+// Runs `sql` with `params`, its rows in `ordem` (an ORDER BY), and calls
+// `linha` on each row. The gauge, if any, is first told how many rows there
+// are by a count of its own: counting the walk's rows would hold them all.
 template <class F>
 int percorre(kit::db::Transaction& tr, const QString& sql, const QVariantMap& params, F linha,
-             relatorio::Progresso* progresso = nullptr)
+             relatorio::Progresso* progresso = nullptr, const QString& ordem = {})
 {
+    const auto abre = [&](kit::db::Query& q, const QString& texto) {
+        q.setSql(texto);
+        for (auto it = params.begin(); it != params.end(); ++it) q.setParam(it.key(), it.value());
+        q.open();
+    };
+    if (progresso) {
+        kit::db::Query c(tr.database(), &tr);
+        abre(c, QStringLiteral("SELECT COUNT(*) AS N FROM (") + sql + QStringLiteral(")"));
+        progresso->inicia(c.fieldByName("N").asInteger());
+    }
     kit::db::Query q(tr.database(), &tr);
-    q.setSql(sql);
-    for (auto it = params.begin(); it != params.end(); ++it) q.setParam(it.key(), it.value());
     // Walked once: a row read is let go.
     q.setUnidirectional(true);
-    q.open();
-    if (progresso) progresso->inicia(q.recordCount());
+    abre(q, sql + ordem);
     int n = 0;
     for (q.first(); !q.eof(); q.next(), ++n) {
         if (progresso) progresso->passo();
@@ -118,8 +127,7 @@ std::vector<Conta> contasDoCaixaGeral(kit::db::Transaction& tr, const Opcoes& o,
     std::map<QString, std::size_t> indice;
     std::vector<std::array<qint64, 3>> somas;   // saldo, debito, credito
     percorre(
-        tr, QStringLiteral("SELECT CONTA, DEBIT, CREDI, DTLAN FROM CAIXA WHERE DTLAN <= :ATE ORDER BY CONTA, CODIGO"),
-        {{"ATE", fim(o.ate)}},
+        tr, QStringLiteral("SELECT CONTA, DEBIT, CREDI, DTLAN FROM CAIXA WHERE DTLAN <= :ATE"), {{"ATE", fim(o.ate)}},
         [&](kit::db::Query& q) {
             const QString conta = texto(q, "CONTA");
             auto [it, novo] = indice.emplace(conta, contas.size());
@@ -135,7 +143,7 @@ std::vector<Conta> contasDoCaixaGeral(kit::db::Transaction& tr, const Opcoes& o,
                 s[2] += c;
             }
         },
-        progresso);
+        progresso, QStringLiteral(" ORDER BY CONTA, CODIGO"));
     for (std::size_t i = 0; i < contas.size(); ++i) {
         contas[i].saldo = reais(somas[i][0]);
         contas[i].debito = reais(somas[i][1]);
@@ -327,25 +335,25 @@ Fluxo reuneFluxo(kit::db::Transaction& tr, const QDate& de, const QDate& ate, re
     percorre(
         tr,
         QStringLiteral("SELECT DTVEN, VALOR_PA, VALOR_PG FROM CONTASR WHERE DTVEN >= :DE AND DTVEN <= :ATE AND "
-                       "COALESCE(HIST_PGTO, '0') <> '1' ORDER BY DTVEN"),
+                       "COALESCE(HIST_PGTO, '0') <> '1'"),
         periodo,
         [&](kit::db::Query& q) {
             const QDate d = data(q, "DTVEN");
             porDia[d][0] += cent(q, "VALOR_PA") - cent(q, "VALOR_PG");
             tem[d][0] = true;
         },
-        progresso);
+        progresso, QStringLiteral(" ORDER BY DTVEN"));
     percorre(
         tr,
         QStringLiteral("SELECT PRED, DEBIT, CREDI FROM CONTASP WHERE PRED >= :DE AND PRED <= :ATE AND "
-                       "COALESCE(PC, '0') <> '1' ORDER BY PRED"),
+                       "COALESCE(PC, '0') <> '1'"),
         periodo,
         [&](kit::db::Query& q) {
             const QDate d = data(q, "PRED");
             porDia[d][1] += cent(q, "DEBIT") - cent(q, "CREDI");
             tem[d][1] = true;
         },
-        progresso);
+        progresso, QStringLiteral(" ORDER BY PRED"));
 
     qint64 saldo = contas;
     for (const auto& [d, v] : porDia) {
