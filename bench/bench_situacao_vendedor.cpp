@@ -3,7 +3,8 @@
 // to it, for every seller and then for one, beside the same statement run
 // raw through isql-fb (its start left out). The layout, which has no raw
 // counterpart, is printed per page, for a tenth of the rows and for all of
-// them, to show it grows linearly with the pages.
+// them, to show it grows linearly with the pages; and the printout's peak
+// memory for every seller over the whole period.
 #include "Bancadas.h"
 #include "BenchSupport.h"
 
@@ -11,6 +12,7 @@
 #include "data/U_DM.h"
 #include "finance/receber/SituacaoVendedor.h"
 #include "finance/receber/U_Ctarec2.h"
+#include "kit/report/Document.h"
 #include "kit/ui/Controls.h"
 
 #include <QApplication>
@@ -62,12 +64,47 @@ QString raw(const char* vendedor, const QString& until)
         .arg(datas, origem, periodo);
 }
 
+// The printout for every seller over the whole period of `banco`, in this
+// process alone, as the window's "Imprimir" makes it: the instalments read,
+// handed to the printout, laid out and printed. Prints the peak memory
+// (KiB) before and after, and the pages.
+int memoriaDoImpresso(const QString& banco)
+{
+    QTemporaryDir dir;
+    bench::writeProgramConfig(dir.path(), banco);
+    DM = new TDM(dir.path());
+    DM->DataModuleCreate();
+    data::sessao().usuario.numero = 1;
+    const situacaoVendedor::Selecao sel{QDate(2024, 1, 1), QDate(2026, 12, 31), situacaoVendedor::Data::Vencimento,
+                                        situacaoVendedor::Condicao::Todas, std::nullopt};
+    const long antes = bench::picoKiB();
+    int paginas = 0;
+    {
+        kit::db::Transaction tr(&DM->IBDatabase1);
+        tr.setParams({"read_committed", "rec_version", "nowait"});
+        Acompanhamento a;
+        a.linhas = situacaoVendedor::linhas(tr, sel);
+        tr.rollback();
+        a.titulo = situacaoVendedor::titulo(sel.data, sel.condicao) + QStringLiteral("01/01/2024  E  31/12/2026");
+        TF_Ctarec2 r(a);
+        const kit::report::Document doc = r.QuickRep1.generate();
+        paginas = doc.pageCount();
+        bench::imprimeEmPdf(doc, dir.filePath("acompanhamento.pdf"));
+    }
+    std::printf("%ld %ld %d\n", antes, bench::picoKiB(), paginas);
+    delete DM;
+    DM = nullptr;
+    return 0;
+}
+
 }  // namespace
 
 ZUV_BANCADA(situacao_vendedor)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() >= 3 && args[1] == QLatin1String("--memoria")) return memoriaDoImpresso(args[2]);
 
     bench::ScratchDb s;
     std::printf("filling %d instalments of %d sellers: %.0f ms\n", kRows, kSellers, bench::timeMs([&] { povoa(s); }));
@@ -116,5 +153,11 @@ ZUV_BANCADA(situacao_vendedor)
 
     delete DM;
     DM = nullptr;
+
+    // The printout's peak memory in a process of its own, once this one has
+    // let the database go.
+    s.db().close();
+    bench::picoDaImpressao("situacao_vendedor", s.path(), QStringLiteral("todos"),
+                           "follow-up printout of every seller over three years");
     return 0;
 }
