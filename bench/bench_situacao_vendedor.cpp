@@ -1,7 +1,8 @@
 // The receivables follow-up by seller over 100,000 sale instalments of 200
-// sellers: the instalments read for the printout (one statement) and handed
-// to it, for every seller and then for one, beside the same statement run
-// raw through isql-fb (its start left out). The layout, which has no raw
+// sellers: the instalments counted for the window's gauge and read as the
+// printout reads them (one statement each), for every seller and then for
+// one, beside the same statements run raw through isql-fb (its start left
+// out). The layout, which reads the rows as it goes and has no raw
 // counterpart, is printed per page, for a tenth of the rows and for all of
 // them, to show it grows linearly with the pages; and the printout's peak
 // memory for every seller over the whole period.
@@ -46,8 +47,8 @@ void povoa(bench::ScratchDb& s)
     s.exec("insert into TABDESH (CODIGO, DESCRI) values (4, 'BOLETO')");
 }
 
-// The program's statement with the values written in (every seller, or one
-// through his sales).
+// The program's statements with the values written in (every seller, or
+// one through his sales): the count, then the instalments.
 QString raw(const char* vendedor, const QString& until)
 {
     const QString datas = "EXTRACT(YEAR FROM R.DTLAN), EXTRACT(MONTH FROM R.DTLAN), EXTRACT(DAY FROM R.DTLAN), "
@@ -58,16 +59,18 @@ QString raw(const char* vendedor, const QString& until)
     const QString periodo = vendedor ? QString("M.VENDEDOR = '%1' AND R.DTVEN + 0 >= '01.01.2024' AND R.DTVEN + 0 < '%2'")
                                            .arg(vendedor, until)
                                      : QString("R.DTVEN >= '01.01.2024' AND R.DTVEN < '%1'").arg(until);
-    return QString("SELECT R.CODIGO, R.C_VENDA, C.CLI_NOME, %1, COALESCE(R.VALOR_PA, 0), COALESCE(R.VALOR_PG, 0), "
+    return QString("SELECT COUNT(*) FROM %2 WHERE %3;\n"
+                   "SELECT R.CODIGO, R.C_VENDA, C.CLI_NOME, %1, COALESCE(R.VALOR_PA, 0), COALESCE(R.VALOR_PG, 0), "
                    "(SELECT FIRST 1 T.DESCRI FROM TABDESH T WHERE CAST(T.CODIGO AS VARCHAR(11)) = R.FPGTO) FROM %2 "
                    "LEFT JOIN CLIENTES C ON C.CLI_NUMERO = R.C_CLIENTE WHERE %3 ORDER BY R.DTVEN, R.CODIGO")
         .arg(datas, origem, periodo);
 }
 
 // The printout for every seller over the whole period of `banco`, in this
-// process alone, as the window's "Imprimir" makes it: the instalments read,
-// handed to the printout, laid out and printed. Prints the peak memory
-// (KiB) before and after, and the pages.
+// process alone, as the window's "Imprimir" makes it: the instalments
+// counted, then read by the printout as it is laid out and printed, the
+// transaction open throughout. Prints the peak memory (KiB) before and
+// after, and the pages.
 int memoriaDoImpresso(const QString& banco)
 {
     QTemporaryDir dir;
@@ -82,14 +85,17 @@ int memoriaDoImpresso(const QString& banco)
     {
         kit::db::Transaction tr(&DM->IBDatabase1);
         tr.setParams({"read_committed", "rec_version", "nowait"});
+        if (situacaoVendedor::conta(tr, sel) == 0) bench::falha(QStringLiteral("nenhuma parcela"));
         Acompanhamento a;
-        a.linhas = situacaoVendedor::linhas(tr, sel);
-        tr.rollback();
+        a.selecao = sel;
         a.titulo = situacaoVendedor::titulo(sel.data, sel.condicao) + QStringLiteral("01/01/2024  E  31/12/2026");
-        TF_Ctarec2 r(a);
-        const kit::report::Document doc = r.QuickRep1.generate();
-        paginas = doc.pageCount();
-        bench::imprimeEmPdf(doc, dir.filePath("acompanhamento.pdf"));
+        {
+            TF_Ctarec2 r(tr, a);
+            const kit::report::Document doc = r.QuickRep1.generate();
+            paginas = doc.pageCount();
+            bench::imprimeEmPdf(doc, dir.filePath("acompanhamento.pdf"));
+        }
+        tr.rollback();
     }
     std::printf("%ld %ld %d\n", antes, bench::picoKiB(), paginas);
     delete DM;
@@ -119,31 +125,44 @@ ZUV_BANCADA(situacao_vendedor)
     DM->DataModuleCreate();
     data::sessao().usuario.numero = 1;
 
-    // The instalments read as the window reads them, handed to the printout.
-    auto rows = [&](const QDate& ate, std::optional<QString> vendedor, Acompanhamento* a) {
-        situacaoVendedor::Selecao sel{QDate(2024, 1, 1), ate, situacaoVendedor::Data::Vencimento,
-                                      situacaoVendedor::Condicao::Todas, std::move(vendedor)};
-        return bench::medianMs(kRuns, [&] {
-            kit::db::Transaction tr(&DM->IBDatabase1);
-            tr.setParams({"read_committed", "rec_version", "nowait"});
-            a->linhas = situacaoVendedor::linhas(tr, sel);
-            tr.rollback();
-            TF_Ctarec2 r(*a);
-        });
+    // The instalments counted as the window counts them for its gauge, then
+    // read as the printout reads them while it lays its pages out.
+    const auto selecao = [](const QDate& ate, std::optional<QString> vendedor) {
+        return situacaoVendedor::Selecao{QDate(2024, 1, 1), ate, situacaoVendedor::Data::Vencimento,
+                                         situacaoVendedor::Condicao::Todas, std::move(vendedor)};
     };
     auto report = [&](const char* label, const QDate& ate, std::optional<QString> vendedor, double rawMs) {
         Acompanhamento a;
-        const double ms = rows(ate, std::move(vendedor), &a);
-        const size_t n = a.linhas.size();
+        a.selecao = selecao(ate, std::move(vendedor));
+        const auto transacao = [](kit::db::Transaction& tr) { tr.setParams({"read_committed", "rec_version", "nowait"}); };
+        int contadas = 0, n = 0;
+        const double ms = bench::medianMs(kRuns, [&] {
+            kit::db::Transaction tr(&DM->IBDatabase1);
+            transacao(tr);
+            contadas = situacaoVendedor::conta(tr, a.selecao);
+            {
+                situacaoVendedor::Leitor leitor(tr, a.selecao);
+                n = 0;
+                for (leitor.primeiro(); !leitor.fim(); leitor.proximo()) ++n;
+            }
+            tr.rollback();
+        });
         if (n == 0) bench::falha(QStringLiteral("%1: nenhuma parcela").arg(label));
-        TF_Ctarec2 r(a);
+        if (contadas != n) bench::falha(QStringLiteral("%1: %2 contadas, %3 lidas").arg(label).arg(contadas).arg(n));
+        kit::db::Transaction tr(&DM->IBDatabase1);
+        transacao(tr);
         int pages = 0;
-        const double layoutMs = bench::medianMs(kRuns, [&] { pages = static_cast<int>(r.QuickRep1.generate().pages.size()); });
+        double layoutMs = 0;
+        {
+            TF_Ctarec2 r(tr, a);
+            layoutMs = bench::medianMs(kRuns, [&] { pages = static_cast<int>(r.QuickRep1.generate().pages.size()); });
+        }
+        tr.rollback();
         if (rawMs == 0)
             std::printf("%-52s %9.1f ms\n", label, ms);
         else
             bench::printVs(label, ms, rawMs);
-        std::printf("  %zu rows read; %d pages, layout %.3f ms per page\n", n, pages, pages ? layoutMs / pages : 0);
+        std::printf("  %d rows read; %d pages, layout %.3f ms per page\n", n, pages, pages ? layoutMs / pages : 0);
         std::fflush(stdout);
     };
 

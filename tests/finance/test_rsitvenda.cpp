@@ -1,9 +1,11 @@
 // The follow-up by seller: the seven choices of date and condition over one
 // set of instalments (what is printed, in what order, under which title),
 // one seller's instalments read through his sales as every seller's are
-// through the period, the printed lines, and the refusals.
+// through the period and counted as they are read, the printed lines, the
+// printout laid out again, and the refusals.
 #include "finance/receber/SituacaoVendedor.h"
 #include "forms/Relatorio.h"
+#include "finance/receber/U_Ctarec2.h"
 #include "finance/receber/U_Rsitvenda.h"
 #include "kit/report/Document.h"
 #include "kit/report/TestPreview.h"
@@ -79,6 +81,14 @@ struct Rsitvenda : FinanceFixture<AppEnv> {
         for (const QVariantList& l : env.t.rows("SELECT CODIGO FROM X_RECTEMP WHERE USUARIO = :U ORDER BY COD1",
                                                 {{"U", data::sessao().usuario.numero}}))
             r << l.value(0).toInt();
+        return r;
+    }
+    // Every instalment the reader gives, walked to its end.
+    static std::vector<situacaoVendedor::Linha> lidas(kit::db::Transaction& tr, const situacaoVendedor::Selecao& s)
+    {
+        situacaoVendedor::Leitor leitor(tr, s);
+        std::vector<situacaoVendedor::Linha> r;
+        for (leitor.primeiro(); !leitor.fim(); leitor.proximo()) r.push_back(leitor.atual());
         return r;
     }
     static void periodo(TF_Rsitvenda& f, const QString& de, const QString& ate)
@@ -157,6 +167,7 @@ TEST_F(Rsitvenda, OneSellersLinesAndTotals)
         env.seams.prompts.expectShown(situacaoVendedor::kInformeVendedor);
         f.DBLookupComboBox1->setCurrentIndex(f.DBLookupComboBox1->findText("ANA"));
         f.BitBtn1->click();
+        EXPECT_FALSE(f.IBTransaction1.active()) << "the reading ends with the preview";
         f.BitBtn2->click();
     });
     ASSERT_EQ(previews.count(), 1);
@@ -236,21 +247,23 @@ TEST_F(Rsitvenda, OneSellersRowsAreEverySellersOfHisSales)
     kit::db::Transaction tr(&env.t.db());
     for (const auto& [data, condicao] : escolhas) {
         situacaoVendedor::Selecao s{QDate(2024, 3, 1), QDate(2024, 5, 31), data, condicao, std::nullopt};
-        const std::vector<situacaoVendedor::Linha> todas = situacaoVendedor::linhas(tr, s);
+        const std::vector<situacaoVendedor::Linha> todas = lidas(tr, s);
+        EXPECT_EQ(situacaoVendedor::conta(tr, s), static_cast<int>(todas.size()));
         for (const QString& vendedor : {QString("ANA"), QString("BRUNO"), QString("NINGUEM")}) {
             SCOPED_TRACE(QString("%1 %2 %3").arg(int(data)).arg(int(condicao)).arg(vendedor).toStdString());
-            QList<int> esperadas, lidas;
+            QList<int> esperadas, dele;
             for (const situacaoVendedor::Linha& l : todas)
                 if (vendedorDaVenda.value(l.venda) == vendedor) esperadas << l.codigo;
             s.vendedor = vendedor;
-            for (const situacaoVendedor::Linha& l : situacaoVendedor::linhas(tr, s)) lidas << l.codigo;
+            for (const situacaoVendedor::Linha& l : lidas(tr, s)) dele << l.codigo;
+            EXPECT_EQ(situacaoVendedor::conta(tr, s), esperadas.size()) << "the gauge counts what is printed";
             s.vendedor.reset();
-            EXPECT_EQ(lidas, esperadas);
+            EXPECT_EQ(dele, esperadas);
         }
     }
     // The shape of a line: 102 received in part, its client and form.
     situacaoVendedor::Selecao s{QDate(2024, 5, 5), QDate(2024, 5, 5), Data::Vencimento, Condicao::Todas, QString("ANA")};
-    const std::vector<situacaoVendedor::Linha> l = situacaoVendedor::linhas(tr, s);
+    const std::vector<situacaoVendedor::Linha> l = lidas(tr, s);
     ASSERT_EQ(l.size(), 1u);
     EXPECT_EQ(l[0].codigo, 102);
     EXPECT_EQ(l[0].venda, 50);
@@ -261,4 +274,39 @@ TEST_F(Rsitvenda, OneSellersRowsAreEverySellersOfHisSales)
     EXPECT_DOUBLE_EQ(l[0].parcela, 100);
     EXPECT_DOUBLE_EQ(l[0].pago, 40);
     EXPECT_EQ(l[0].local, "BOLETO");
+}
+
+// The printout reads the instalments as it lays its pages out: laid out
+// again, as its preview may, it starts over from the first and its totals
+// from zero; the reader walked again gives the same rows, the one left
+// behind still readable.
+TEST_F(Rsitvenda, LaidOutAgainReadsTheSameInstalments)
+{
+    env.loginWithRights({69});
+    kit::db::Transaction tr(&env.t.db());
+    Acompanhamento a;
+    a.selecao = {QDate(2024, 5, 1), QDate(2024, 5, 31), situacaoVendedor::Data::Vencimento,
+                 situacaoVendedor::Condicao::Todas, std::nullopt};
+    a.titulo = "T";
+    TF_Ctarec2 r(tr, a);
+    const kit::report::Document primeira = r.QuickRep1.generate();
+    const double parcela = r.totalParcela, pago = r.totalPago;
+    const kit::report::Document segunda = r.QuickRep1.generate();
+    const QList<int> esperadas{103, 102, 101, 104, 105, 106};
+    EXPECT_EQ(impressas(primeira), esperadas);
+    EXPECT_EQ(impressas(segunda), esperadas);
+    EXPECT_DOUBLE_EQ(parcela, 600);
+    EXPECT_DOUBLE_EQ(pago, 140);
+    EXPECT_DOUBLE_EQ(r.totalParcela, parcela);
+    EXPECT_DOUBLE_EQ(r.totalPago, pago);
+
+    situacaoVendedor::Leitor leitor(tr, a.selecao);
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        QList<int> codigos;
+        for (leitor.primeiro(); !leitor.fim(); leitor.proximo()) codigos << leitor.atual().codigo;
+        EXPECT_EQ(codigos, esperadas);
+        EXPECT_EQ(leitor.anterior().codigo, 106) << "the last row, once the reader is past it";
+    }
+    tr.rollback();
 }

@@ -37,11 +37,15 @@ QDate dia(kit::db::Field& ano, kit::db::Field& mes, kit::db::Field& d)
     return QDate(static_cast<int>(ano.asInteger()), static_cast<int>(mes.asInteger()), static_cast<int>(d.asInteger()));
 }
 
-}  // namespace
+// What the statement reads for the choices: its tables, its conditions and
+// its order. Every value is bound (DE, ATE and, for one seller, VENDEDOR).
+struct Origem {
+    QString tabelas, condicoes, ordem;
+};
 
-std::vector<Linha> linhas(Transaction& tr, const Selecao& s)
+Origem origem(const Selecao& s)
 {
-    // The statement's shape comes from the choices; every value is bound.
+    // The statement's shape comes from the choices.
     QString coluna = QStringLiteral("R.DTVEN");
     QString ordem = QStringLiteral("R.DTVEN, R.CODIGO");
     Condicao condicao = s.condicao;
@@ -59,39 +63,89 @@ std::vector<Linha> linhas(Transaction& tr, const Selecao& s)
     // instalments; the outer join keeps that order, and the date is tested
     // on each instalment rather than through its index (a period of years
     // would otherwise be read whole for every sale).
-    QString origem = QStringLiteral("CONTASR R JOIN MOVIMENTO M ON M.CODIGO = R.C_VENDA");
+    QString tabelas = QStringLiteral("CONTASR R JOIN MOVIMENTO M ON M.CODIGO = R.C_VENDA");
     QString periodo = QStringLiteral("%1 >= :DE AND %1 < :ATE").arg(coluna);
     if (s.vendedor) {
-        origem = QStringLiteral("MOVIMENTO M LEFT JOIN CONTASR R ON R.C_VENDA = M.CODIGO");
+        tabelas = QStringLiteral("MOVIMENTO M LEFT JOIN CONTASR R ON R.C_VENDA = M.CODIGO");
         periodo = QStringLiteral("M.VENDEDOR = :VENDEDOR AND %1 + 0 >= :DE AND %1 + 0 < :ATE").arg(coluna);
     }
-    Query q(tr.database(), &tr);
-    q.setSql(QStringLiteral("SELECT R.CODIGO, R.C_VENDA, C.CLI_NOME, %1, %2, %3, COALESCE(R.VALOR_PA, 0) AS VALOR_PA, "
-                            "COALESCE(R.VALOR_PG, 0) AS VALOR_PG, (SELECT FIRST 1 T.DESCRI FROM TABDESH T WHERE "
-                            "CAST(T.CODIGO AS VARCHAR(11)) = R.FPGTO) AS LOCAL FROM %4 LEFT JOIN CLIENTES C ON "
-                            "C.CLI_NUMERO = R.C_CLIENTE WHERE %5%6 ORDER BY %7")
-                 .arg(partes("R.DTLAN", "DTLAN"), partes("R.DTVEN", "DTVEN"), partes("R.DTPGTO", "DTPGTO"), origem,
-                      periodo, filtro, ordem));
+    return {tabelas, periodo + filtro, ordem};
+}
+
+void liga(Query& q, const Selecao& s)
+{
     q.setParam("DE", s.de.startOfDay());
     // The whole last day, whatever time a date carries.
     q.setParam("ATE", s.ate.addDays(1).startOfDay());
     if (s.vendedor) q.setParam("VENDEDOR", *s.vendedor);
-    q.open();
-    kit::db::Field &codigo = q.fieldByName("CODIGO"), &venda = q.fieldByName("C_VENDA"),
-                   &cliente = q.fieldByName("CLI_NOME"), &parcela = q.fieldByName("VALOR_PA"),
-                   &pago = q.fieldByName("VALOR_PG"), &local = q.fieldByName("LOCAL");
-    auto data = [&](const char* c) {
+}
+
+}  // namespace
+
+Leitor::Leitor(Transaction& tr, const Selecao& s) : q_(std::make_unique<Query>(tr.database(), &tr))
+{
+    const Origem o = origem(s);
+    q_->setSql(QStringLiteral("SELECT R.CODIGO, R.C_VENDA, C.CLI_NOME, %1, %2, %3, COALESCE(R.VALOR_PA, 0) AS VALOR_PA, "
+                              "COALESCE(R.VALOR_PG, 0) AS VALOR_PG, (SELECT FIRST 1 T.DESCRI FROM TABDESH T WHERE "
+                              "CAST(T.CODIGO AS VARCHAR(11)) = R.FPGTO) AS LOCAL FROM %4 LEFT JOIN CLIENTES C ON "
+                              "C.CLI_NUMERO = R.C_CLIENTE WHERE %5 ORDER BY %6")
+                   .arg(partes("R.DTLAN", "DTLAN"), partes("R.DTVEN", "DTVEN"), partes("R.DTPGTO", "DTPGTO"),
+                        o.tabelas, o.condicoes, o.ordem));
+    liga(*q_, s);
+    q_->setUnidirectional(true);
+}
+
+Leitor::~Leitor() = default;
+
+void Leitor::primeiro()
+{
+    if (q_->active())
+        q_->first();
+    else
+        q_->open();
+    // The fields are made anew whenever the statement runs: found again
+    // here, not once per row.
+    Query& q = *q_;
+    const auto data = [&](const char* c) {
         const QString n = QString::fromLatin1(c);
         return std::array<kit::db::Field*, 3>{&q.fieldByName(n + "_A"), &q.fieldByName(n + "_M"),
                                               &q.fieldByName(n + "_D")};
     };
-    const auto dtlan = data("DTLAN"), dtven = data("DTVEN"), dtpgto = data("DTPGTO");
-    std::vector<Linha> r;
-    for (; !q.eof(); q.next())
-        r.push_back({static_cast<int>(codigo.asInteger()), static_cast<int>(venda.asInteger()), cliente.asString(),
-                     dia(*dtlan[0], *dtlan[1], *dtlan[2]), dia(*dtven[0], *dtven[1], *dtven[2]),
-                     dia(*dtpgto[0], *dtpgto[1], *dtpgto[2]), parcela.asDouble(), pago.asDouble(), local.asString()});
-    return r;
+    campos_ = {&q.fieldByName("CODIGO"), &q.fieldByName("C_VENDA"), &q.fieldByName("CLI_NOME"), data("DTLAN"),
+               data("DTVEN"), data("DTPGTO"), &q.fieldByName("VALOR_PA"), &q.fieldByName("VALOR_PG"),
+               &q.fieldByName("LOCAL")};
+    atual_ = anterior_ = {};
+    le();
+}
+
+void Leitor::proximo()
+{
+    // Copied, not moved: past the last row the current one stays the last.
+    anterior_ = atual_;
+    q_->next();
+    le();
+}
+
+bool Leitor::fim() const { return !q_->active() || q_->eof(); }
+
+void Leitor::le()
+{
+    if (q_->eof()) return;
+    const Campos& c = campos_;
+    const auto data = [](const std::array<kit::db::Field*, 3>& d) { return dia(*d[0], *d[1], *d[2]); };
+    atual_ = {static_cast<int>(c.codigo->asInteger()), static_cast<int>(c.venda->asInteger()), c.cliente->asString(),
+              data(c.dtlan), data(c.dtven), data(c.dtpgto), c.parcela->asDouble(), c.pago->asDouble(),
+              c.local->asString()};
+}
+
+int conta(Transaction& tr, const Selecao& s)
+{
+    const Origem o = origem(s);
+    Query q(tr.database(), &tr);
+    q.setSql(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(o.tabelas, o.condicoes));
+    liga(q, s);
+    q.open();
+    return static_cast<int>(q.field(0).asInteger());
 }
 
 }  // namespace situacaoVendedor

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <stdexcept>
+
 using kit::report::Band;
 using kit::report::SystemData;
 using kit::text::formatFloat;
@@ -36,13 +38,41 @@ QString dia(const QVariant& v)
 
 }  // namespace
 
-TF_Ctarec2::TF_Ctarec2(const Acompanhamento& a, QWidget* owner)
-    : QObject(owner),
-      acompanhamento_{{}, a.titulo, a.mostraVendedor, a.vendedor},
-      linhas_({"C_VENDA", "CLIENTE", "DTLAN", "DTVEN", "DTPGTO", "VALOR_PA", "VALOR_PG", "LOCAL"})
+void LinhasDoAcompanhamento::first()
 {
-    for (const situacaoVendedor::Linha& l : a.linhas)
-        linhas_.append({l.venda, l.cliente, l.dtlan, l.dtven, l.dtpgto, l.parcela, l.pago, l.local});
+    naAnterior_ = false;
+    leitor_.primeiro();
+}
+
+void LinhasDoAcompanhamento::next()
+{
+    if (naAnterior_)
+        naAnterior_ = false;
+    else if (!leitor_.fim())
+        leitor_.proximo();
+}
+
+void LinhasDoAcompanhamento::prior() { naAnterior_ = true; }
+
+bool LinhasDoAcompanhamento::eof() const { return !naAnterior_ && leitor_.fim(); }
+
+QVariant LinhasDoAcompanhamento::value(const QString& field) const
+{
+    const situacaoVendedor::Linha& l = naAnterior_ ? leitor_.anterior() : leitor_.atual();
+    if (field == QLatin1String("C_VENDA")) return l.venda;
+    if (field == QLatin1String("CLIENTE")) return l.cliente;
+    if (field == QLatin1String("DTLAN")) return l.dtlan;
+    if (field == QLatin1String("DTVEN")) return l.dtven;
+    if (field == QLatin1String("DTPGTO")) return l.dtpgto;
+    if (field == QLatin1String("VALOR_PA")) return l.parcela;
+    if (field == QLatin1String("VALOR_PG")) return l.pago;
+    if (field == QLatin1String("LOCAL")) return l.local;
+    throw std::invalid_argument("no field " + field.toStdString());
+}
+
+TF_Ctarec2::TF_Ctarec2(kit::db::Transaction& tr, const Acompanhamento& a, QWidget* owner)
+    : QObject(owner), acompanhamento_(a), leitor_(tr, a.selecao), linhas_(leitor_)
+{
     QuickRep1.title = QStringLiteral("Acompanhamento do Recebimento Por Funcionario");
     QuickRep1.page().paper = kit::report::PageSetup::a4();
     QuickRep1.beforePrint = [this](kit::report::Report&) { totalParcela = totalPago = totalAberto = 0; };

@@ -1,7 +1,10 @@
 // The follow-up printout: one line per chosen instalment in printing order,
 // with the client's name, the dates (those before 1900 left
 // blank), the amounts due, received and open (red when received in part),
-// the payment form ("Manual" when none matches), and the totals.
+// the payment form ("Manual" when none matches), and the totals. The
+// instalments are read from the database as the pages are laid out (again
+// whenever the preview lays them out anew), in the transaction given, which
+// must last as long as the printout.
 #pragma once
 
 #include "finance/receber/SituacaoVendedor.h"
@@ -11,20 +14,35 @@
 
 #include <QObject>
 
-#include <vector>
-
 // What the follow-up window hands down: the instalments it chose, the
 // heading as the options read and the seller (shown when one was chosen).
 struct Acompanhamento {
-    std::vector<situacaoVendedor::Linha> linhas;
+    situacaoVendedor::Selecao selecao;
     QString titulo;
     bool mostraVendedor = false;
     QString vendedor;
 };
 
+// The chosen instalments as the report walks them, never held together:
+// C_VENDA, CLIENTE, DTLAN, DTVEN, DTPGTO (an invalid date when empty), VALOR_PA,
+// VALOR_PG and LOCAL.
+class LinhasDoAcompanhamento : public kit::report::ReportDataset {
+public:
+    explicit LinhasDoAcompanhamento(situacaoVendedor::Leitor& leitor) : leitor_(leitor) {}
+    void first() override;
+    void next() override;
+    void prior() override;
+    bool eof() const override;
+    QVariant value(const QString& field) const override;
+
+private:
+    situacaoVendedor::Leitor& leitor_;
+    bool naAnterior_ = false;
+};
+
 class TF_Ctarec2 : public QObject {
 public:
-    explicit TF_Ctarec2(const Acompanhamento& a, QWidget* owner = nullptr);
+    TF_Ctarec2(kit::db::Transaction& tr, const Acompanhamento& a, QWidget* owner = nullptr);
 
     kit::report::Report QuickRep1;
 
@@ -36,5 +54,6 @@ private:
     void QRBand3BeforePrint(kit::report::Band& band);   // summary
 
     Acompanhamento acompanhamento_;
-    kit::report::MemoryDataset linhas_;
+    situacaoVendedor::Leitor leitor_;
+    LinhasDoAcompanhamento linhas_;
 };

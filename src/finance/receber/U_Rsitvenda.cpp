@@ -134,29 +134,30 @@ void TF_Rsitvenda::BitBtn1Click()
         s.vendedor = DBLookupComboBox1->currentText();
     }
     Acompanhamento a;
+    a.selecao = s;
     Gauge1->setMaximum(1);
     Gauge1->setProgress(0);
-    {
-        // Only read: the transaction ends as it started.
-        struct Fim {
-            kit::db::Transaction& t;
-            ~Fim()
-            {
-                if (t.active()) t.rollback();
-            }
-        } fim{IBTransaction1};
-        a.linhas = situacaoVendedor::linhas(IBTransaction1, s);
-    }
-    Gauge1->setMaximum(std::max(static_cast<int>(a.linhas.size()), 1));
-    Gauge1->setProgress(static_cast<int>(a.linhas.size()));
-    if (a.linhas.empty()) {
+    // Only read: the transaction ends as it started, once the preview is
+    // closed, for the printout reads the instalments as it lays its pages
+    // out (again while its preview is open).
+    struct Fim {
+        kit::db::Transaction& t;
+        ~Fim()
+        {
+            if (t.active()) t.rollback();
+        }
+    } fim{IBTransaction1};
+    const int quantas = situacaoVendedor::conta(IBTransaction1, s);
+    Gauge1->setMaximum(std::max(quantas, 1));
+    Gauge1->setProgress(quantas);
+    if (quantas == 0) {
         kit::ui::prompts().message(situacaoVendedor::kSemDados);
         return;
     }
     a.titulo = situacaoVendedor::titulo(data(), condicao()) + MaskEdit1->text() + QStringLiteral("  E  ") + MaskEdit2->text();
     a.mostraVendedor = CheckBox1->isChecked();
     a.vendedor = DBLookupComboBox1->currentText();
-    TF_Ctarec2 relatorio(a, this);
+    TF_Ctarec2 relatorio(IBTransaction1, a, this);
     relatorio.QuickRep1.preview();
 }
 

@@ -34,7 +34,7 @@ public:
     QRadioButton* RadioButton6;         // "Todas"
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
-    // Full once the instalments are read (its maximum: how many).
+    // Full once the instalments are counted (its maximum: how many).
     kit::ui::GaugeBar* Gauge1;
 
     // The choices as the printout reads them.
