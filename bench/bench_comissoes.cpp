@@ -218,10 +218,13 @@ ZUV_BANCADA(comissoes)
     const auto leComissoes = [&](const reports::OpcoesComissao& o) {
         le([&](auto& tr) {
             const reports::DadosComissao dados = reports::reuneComissoes(tr, kUsuario, o);
-            reports::LeitorComissoes leitor(tr, dados.opcoes);
+            QString pessoa;
+            reports::ComissoesDaPessoa linhas(tr, dados.opcoes, [&] { return pessoa; });
             lidas = 0;
-            for (const auto& p : dados.vendedores)
-                for (leitor.daPessoa(p.codigo); !leitor.fim(); leitor.proximo()) ++lidas;
+            for (const auto& p : dados.vendedores) {
+                pessoa = p.codigo;
+                for (linhas.first(); !linhas.eof(); linhas.next()) ++lidas;
+            }
         });
     };
     reports::OpcoesComissao vendedor;

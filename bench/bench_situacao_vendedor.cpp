@@ -141,9 +141,9 @@ ZUV_BANCADA(situacao_vendedor)
             transacao(tr);
             contadas = situacaoVendedor::conta(tr, a.selecao);
             {
-                situacaoVendedor::Leitor leitor(tr, a.selecao);
+                situacaoVendedor::Parcelas parcelas(tr, a.selecao);
                 n = 0;
-                for (leitor.primeiro(); !leitor.fim(); leitor.proximo()) ++n;
+                for (parcelas.first(); !parcelas.eof(); parcelas.next()) ++n;
             }
             tr.rollback();
         });

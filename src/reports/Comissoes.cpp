@@ -178,48 +178,29 @@ DadosComissao reuneComissoes(kit::db::Transaction& tr, int usuario, const Opcoes
     return d;
 }
 
-LeitorComissoes::LeitorComissoes(kit::db::Transaction& tr, const OpcoesComissao& o)
-    : q_(std::make_unique<kit::db::Query>(tr.database(), &tr))
+ComissoesDaPessoa::ComissoesDaPessoa(kit::db::Transaction& tr, const OpcoesComissao& o,
+                                     std::function<QString()> pessoa)
+    : LinhasLidas(tr), pessoa_(std::move(pessoa))
 {
     const QString data = o.liquida ? "DATA_PGTO" : "DATA";
     // One person's rows by his code and the period: the (CODVEN, DATA)
     // index reaches them without reading the other persons'.
-    q_->setSql(QStringLiteral("select CODVEN, DATA, NOMCLI, COMISSAO_ARQ, C_VENDA, ARQUITETO, VALOR from %2 "
-                              "where CODVEN = :C and %1 >= :DE and %1 < :ATE and TIPO <> :T order by DATA, CODIGO")
-                   .arg(data, o.quem == Quem::Arquiteto ? "COMIARQ" : "COMISSOES"));
-    ligaPeriodo(*q_, o.de, o.ate);
-    q_->setParam("T", QStringLiteral("0"));
-    q_->setUnidirectional(true);
+    kit::db::Query& q = consulta();
+    q.setSql(QStringLiteral("select CODVEN, DATA, NOMCLI, COMISSAO_ARQ, C_VENDA, ARQUITETO, VALOR from %2 "
+                            "where CODVEN = :C and %1 >= :DE and %1 < :ATE and TIPO <> :T order by DATA, CODIGO")
+                 .arg(data, o.quem == Quem::Arquiteto ? "COMIARQ" : "COMISSOES"));
+    ligaPeriodo(q, o.de, o.ate);
+    q.setParam("T", QStringLiteral("0"));
 }
 
-LeitorComissoes::~LeitorComissoes() = default;
+void ComissoesDaPessoa::antesDeAbrir(kit::db::Query& q) { q.setParam("C", pessoa_().trimmed()); }
 
-void LeitorComissoes::daPessoa(const QString& codven)
+LinhaComissao ComissoesDaPessoa::le(kit::db::Query& q)
 {
-    q_->close();
-    q_->setParam("C", codven.trimmed());
-    q_->open();
-    anterior_ = {};
-    le();
-}
-
-void LeitorComissoes::proximo()
-{
-    anterior_ = std::move(atual_);
-    q_->next();
-    le();
-}
-
-bool LeitorComissoes::fim() const { return !q_->active() || q_->eof(); }
-
-void LeitorComissoes::le()
-{
-    atual_ = {};
-    if (q_->eof()) return;
-    atual_ = {q_->fieldByName("CODVEN").asString().trimmed(), q_->fieldByName("DATA").asDateTime(),
-              q_->fieldByName("NOMCLI").asString(), q_->fieldByName("COMISSAO_ARQ").asDouble(),
-              q_->fieldByName("C_VENDA").asInt(), q_->fieldByName("ARQUITETO").asString(),
-              q_->fieldByName("VALOR").asDouble()};
+    return {q.fieldByName("CODVEN").asString().trimmed(), q.fieldByName("DATA").asDateTime(),
+            q.fieldByName("NOMCLI").asString(), q.fieldByName("COMISSAO_ARQ").asDouble(),
+            q.fieldByName("C_VENDA").asInt(), q.fieldByName("ARQUITETO").asString(),
+            q.fieldByName("VALOR").asDouble()};
 }
 
 DadosPedidos reunePedidos(kit::db::Transaction& tr, int usuario, const QDate& de, const QDate& ate,

@@ -6,12 +6,13 @@
 
 #include "kit/db/Db.h"
 #include "kit/report/Document.h"
+#include "kit/report/QueryDataset.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 
-#include <memory>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -93,7 +94,7 @@ struct OpcoesComissao {
 };
 
 struct DadosComissao {
-    OpcoesComissao opcoes;                 // whose rows and which, read by LeitorComissoes
+    OpcoesComissao opcoes;                 // whose rows and which, read by ComissoesDaPessoa
     QString titulo;                        // the page header's line
     bool semTitulo = false;                // the chart band is left out for one seller
     std::vector<Pessoa> vendedores;
@@ -102,33 +103,22 @@ struct DadosComissao {
 
 // Gathers what the commission printout shows above its rows: the heading,
 // the persons and the chart. The rows themselves are read by
-// LeitorComissoes as the pages are laid out.
+// ComissoesDaPessoa as the pages are laid out.
 DadosComissao reuneComissoes(kit::db::Transaction& tr, int usuario, const OpcoesComissao& o);
 
 // The commission rows of TIPO other than "0" whose date (or payment date)
-// falls in the period, one person at a time, by date: read as the printout
-// walks them. Only the current row and the one before it are kept, so the
-// printout of four years takes no more memory for its rows than that of a
-// day.
-class LeitorComissoes {
+// falls in the period, of one person, by date, read as the printout walks
+// them (atual()): the printout of four years takes no more memory for its
+// rows than that of a day. Each first() reads the rows of the person whose
+// code (CODVEN) `pessoa` gives then.
+class ComissoesDaPessoa : public kit::report::LinhasLidas<LinhaComissao> {
 public:
-    LeitorComissoes(kit::db::Transaction& tr, const OpcoesComissao& o);
-    ~LeitorComissoes();
-    LeitorComissoes(const LeitorComissoes&) = delete;
-    LeitorComissoes& operator=(const LeitorComissoes&) = delete;
-
-    // The rows of the person whose code is `codven` (CODVEN), from the first.
-    void daPessoa(const QString& codven);
-    void proximo();
-    bool fim() const;
-    // The current row; after proximo() the one before it stays readable.
-    const LinhaComissao& atual() const { return atual_; }
-    const LinhaComissao& anterior() const { return anterior_; }
+    ComissoesDaPessoa(kit::db::Transaction& tr, const OpcoesComissao& o, std::function<QString()> pessoa);
 
 private:
-    void le();
-    std::unique_ptr<kit::db::Query> q_;
-    LinhaComissao atual_, anterior_;
+    void antesDeAbrir(kit::db::Query& q) override;
+    LinhaComissao le(kit::db::Query& q) override;
+    std::function<QString()> pessoa_;
 };
 
 // What the orders printout lists: the user's order rows by seller name.

@@ -15,15 +15,15 @@ namespace {
 constexpr double kLargura = 195.9;   // Letter less the margins
 }
 
-void LinhasDaPessoa::restart() { leitor_.daPessoa(pessoas_.value("CODIGO").toString()); }
-
-void LinhasDaPessoa::advance() { leitor_.proximo(); }
-
-bool LinhasDaPessoa::atEnd() const { return leitor_.fim(); }
-
-QVariant LinhasDaPessoa::read(const QString& field, bool previous) const
+LinhasDaPessoa::LinhasDaPessoa(kit::db::Transaction& tr, const OpcoesComissao& o,
+                               const kit::report::MemoryDataset& pessoas)
+    : ComissoesDaPessoa(tr, o, [&pessoas] { return pessoas.value("CODIGO").toString(); })
 {
-    const LinhaComissao& l = previous ? leitor_.anterior() : leitor_.atual();
+}
+
+QVariant LinhasDaPessoa::read(const QString& field, bool) const
+{
+    const LinhaComissao& l = atual();
     if (field == QLatin1String("CODVEN")) return l.codven;
     if (field == QLatin1String("DATA")) return dataOuNulo(l.data);
     if (field == QLatin1String("NOMCLI")) return l.nomcli;
@@ -36,8 +36,8 @@ QVariant LinhasDaPessoa::read(const QString& field, bool previous) const
 
 ImpressoPorPessoa::ImpressoPorPessoa(kit::db::Transaction& tr, const DadosComissao& dados, const QString& titulo,
                                      const QString& colunaNome, QWidget* owner)
-    : QObject(owner), dados_(dados), pessoas_({"CODIGO", colunaNome}), leitor_(tr, dados.opcoes),
-      linhas_(leitor_, pessoas_)
+    : QObject(owner), dados_(dados), pessoas_({"CODIGO", colunaNome}),
+      linhas_(tr, dados.opcoes, pessoas_)
 {
     for (const auto& p : dados_.vendedores) pessoas_.append({p.codigo, p.nome});
     QuickRep1.title = titulo;

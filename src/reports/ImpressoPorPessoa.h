@@ -21,21 +21,12 @@ namespace reports {
 // report walks them, never held together. The fields are the statement's
 // columns: CODVEN, DATA (the day), NOMCLI, COMISSAO_ARQ, C_VENDA, ARQUITETO
 // and VALOR.
-class LinhasDaPessoa : public kit::report::ForwardDataset {
+class LinhasDaPessoa : public ComissoesDaPessoa {
 public:
-    LinhasDaPessoa(LeitorComissoes& leitor, const kit::report::MemoryDataset& pessoas)
-        : leitor_(leitor), pessoas_(pessoas)
-    {
-    }
+    LinhasDaPessoa(kit::db::Transaction& tr, const OpcoesComissao& o, const kit::report::MemoryDataset& pessoas);
 
 private:
-    void restart() override;
-    void advance() override;
-    bool atEnd() const override;
     QVariant read(const QString& field, bool previous) const override;
-
-    LeitorComissoes& leitor_;
-    const kit::report::MemoryDataset& pessoas_;
 };
 
 class ImpressoPorPessoa : public QObject {
@@ -58,7 +49,6 @@ protected:
 
     DadosComissao dados_;
     kit::report::MemoryDataset pessoas_;
-    LeitorComissoes leitor_;
     LinhasDaPessoa linhas_;
 };
 

@@ -294,10 +294,12 @@ TEST_F(Recebimento, EveryStateButSettledIsListedAndSummedAsOpen)
     const std::pair<QVariant, double> estados[] = {
         {QVariant(), 10}, {QString(""), 20}, {QString("0"), 40}, {QString("2"), 80}, {QString("1"), 160}};
     int codigo = 900;
-    for (const auto& [estado, valor] : estados)
-        insere(linhas::contaAReceber(++codigo, 0, 1, QDate(2024, 7, 1).addDays(codigo), valor)
+    for (const auto& [estado, valor] : estados) {
+        ++codigo;
+        insere(linhas::contaAReceber(codigo, 0, 1, QDate(2024, 7, 1).addDays(codigo), valor)
                    .com("CLIENTE", "AVULSO")
                    .com("HIST_PGTO", estado));
+    }
     env.loginWithRights({68});
     env.abre(kAbridor, F_Recebimento, [&](TF_Recebimento& f) {
         mostra(f);

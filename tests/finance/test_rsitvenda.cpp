@@ -86,9 +86,9 @@ struct Rsitvenda : FinanceFixture<AppEnv> {
     // Every instalment the reader gives, walked to its end.
     static std::vector<situacaoVendedor::Linha> lidas(kit::db::Transaction& tr, const situacaoVendedor::Selecao& s)
     {
-        situacaoVendedor::Leitor leitor(tr, s);
+        situacaoVendedor::Parcelas parcelas(tr, s);
         std::vector<situacaoVendedor::Linha> r;
-        for (leitor.primeiro(); !leitor.fim(); leitor.proximo()) r.push_back(leitor.atual());
+        for (parcelas.first(); !parcelas.eof(); parcelas.next()) r.push_back(parcelas.atual());
         return r;
     }
     static void periodo(TF_Rsitvenda& f, const QString& de, const QString& ate)
@@ -300,13 +300,13 @@ TEST_F(Rsitvenda, LaidOutAgainReadsTheSameInstalments)
     EXPECT_DOUBLE_EQ(r.totalParcela, parcela);
     EXPECT_DOUBLE_EQ(r.totalPago, pago);
 
-    situacaoVendedor::Leitor leitor(tr, a.selecao);
+    situacaoVendedor::Parcelas parcelas(tr, a.selecao);
     for (int vez = 0; vez < 2; ++vez) {
         SCOPED_TRACE(vez);
         QList<int> codigos;
-        for (leitor.primeiro(); !leitor.fim(); leitor.proximo()) codigos << leitor.atual().codigo;
+        for (parcelas.first(); !parcelas.eof(); parcelas.next()) codigos << parcelas.atual().codigo;
         EXPECT_EQ(codigos, esperadas);
-        EXPECT_EQ(leitor.anterior().codigo, 106) << "the last row, once the reader is past it";
+        EXPECT_EQ(parcelas.atual().codigo, 106) << "the last row, once the walk is past it";
     }
     tr.rollback();
 }

@@ -145,16 +145,19 @@ TEST_F(Relcomi, CommissionsGrossByDateNetByPaymentDate)
         reports::OpcoesComissao o{QDate(2024, 3, 1), QDate(2024, 3, 31), c.liquida, std::nullopt};
         const auto d = reports::reuneComissoes(tr, 3, o);
         // Each seller's rows, by date, as the printout reads them.
-        reports::LeitorComissoes leitor(tr, d.opcoes);
+        QString vendedor;
+        reports::ComissoesDaPessoa linhas(tr, d.opcoes, [&] { return vendedor; });
         std::vector<double> valores;
-        for (const auto& v : d.vendedores)
-            for (leitor.daPessoa(v.codigo); !leitor.fim(); leitor.proximo()) {
-                EXPECT_EQ(leitor.atual().codven, v.codigo);
-                if (leitor.anterior().codven == v.codigo) {
-                    EXPECT_LE(leitor.anterior().data, leitor.atual().data);
-                }
-                valores.push_back(leitor.atual().valor);
+        for (const auto& v : d.vendedores) {
+            vendedor = v.codigo;
+            QDateTime antes;
+            for (linhas.first(); !linhas.eof(); linhas.next()) {
+                EXPECT_EQ(linhas.atual().codven, v.codigo);
+                EXPECT_LE(antes, linhas.atual().data);
+                antes = linhas.atual().data;
+                valores.push_back(linhas.atual().valor);
             }
+        }
         std::sort(valores.begin(), valores.end(), std::greater<>());
         EXPECT_EQ(valores, c.valores) << c.liquida;
         EXPECT_EQ(d.vendedores.size(), 3u);   // the sellers only, by name

@@ -4,7 +4,6 @@
 #include "kit/text/Text.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace receber {
 
@@ -161,60 +160,18 @@ Dados reune(kit::db::Transaction& tr, const Opcoes& o, relatorio::Progresso* pro
 }
 
 Parcelas::Parcelas(kit::db::Transaction& tr, const Opcoes& o, const std::vector<Forma>& formas)
-    : q_(std::make_unique<kit::db::Query>(tr.database(), &tr)),
-      formas_(formas.begin(), formas.empty() ? formas.end() : formas.end() - 1)
+    : LinhasLidas(tr), formas_(formas.begin(), formas.empty() ? formas.end() : formas.end() - 1)
 {
-    preparaLista(*q_, o);
-    q_->setUnidirectional(true);
+    preparaLista(consulta(), o);
 }
 
-Parcelas::~Parcelas() = default;
-
-void Parcelas::first()
+Linha Parcelas::le(kit::db::Query& q)
 {
-    q_->close();
-    q_->open();
-    atual_ = anterior_ = {};
-    naAnterior_ = false;
-    fim_ = q_->eof();
-    if (!fim_) le();
-}
-
-void Parcelas::next()
-{
-    if (naAnterior_) {
-        naAnterior_ = false;
-        return;
-    }
-    if (fim_) return;
-    q_->next();
-    if (q_->eof()) {
-        fim_ = true;   // the last line stays the current one
-        return;
-    }
-    anterior_ = std::move(atual_);
-    le();
-}
-
-void Parcelas::prior()
-{
-    if (fim_)
-        fim_ = false;   // back onto the last line, still held
-    else
-        naAnterior_ = true;
-}
-
-QVariant Parcelas::value(const QString& field) const
-{
-    throw std::invalid_argument("no field " + field.toStdString());
-}
-
-void Parcelas::le()
-{
-    const qint64 pa = cent(*q_, "VALOR_PA"), pg = cent(*q_, "VALOR_PG"), ca = cent(*q_, "CARTORIO");
-    atual_ = linha(*q_, pa, pg, ca);
-    const auto forma = formaDa(*q_, formas_);
-    atual_.localizacao = forma != formas_.end() && atual_.temPedido ? forma->descricao : QStringLiteral("Manual");
+    const qint64 pa = cent(q, "VALOR_PA"), pg = cent(q, "VALOR_PG"), ca = cent(q, "CARTORIO");
+    Linha l = linha(q, pa, pg, ca);
+    const auto forma = formaDa(q, formas_);
+    l.localizacao = forma != formas_.end() && l.temPedido ? forma->descricao : QStringLiteral("Manual");
+    return l;
 }
 
 void grava(kit::db::Transaction& tr, int usuario, const Dados& d)

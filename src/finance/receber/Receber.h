@@ -12,13 +12,12 @@
 
 #include "forms/Relatorio.h"
 #include "kit/db/Db.h"
-#include "kit/report/Dataset.h"
+#include "kit/report/QueryDataset.h"
 
 #include <QColor>
 #include <QDate>
 #include <QString>
 
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -71,30 +70,15 @@ struct Dados {
 Dados reune(kit::db::Transaction& tr, const Opcoes& o, relatorio::Progresso* progresso = nullptr);
 
 // The lines of the receivables `o` chooses, in its order, read in `tr` as
-// the printout walks them: only the current line and the one before it are
-// kept. `formas` are the gathering's, "MANUAL" last. first() reads the
-// lines again. The lines have no fields by name: atual() is the current one.
-class Parcelas : public kit::report::ReportDataset {
+// the printout walks them (atual()). `formas` are the gathering's,
+// "MANUAL" last.
+class Parcelas : public kit::report::LinhasLidas<Linha> {
 public:
     Parcelas(kit::db::Transaction& tr, const Opcoes& o, const std::vector<Forma>& formas);
-    ~Parcelas() override;
-    Parcelas(const Parcelas&) = delete;
-    Parcelas& operator=(const Parcelas&) = delete;
-
-    void first() override;
-    void next() override;
-    void prior() override;
-    bool eof() const override { return fim_; }
-    QVariant value(const QString& field) const override;
-
-    const Linha& atual() const { return naAnterior_ ? anterior_ : atual_; }
 
 private:
-    void le();
-    std::unique_ptr<kit::db::Query> q_;
+    Linha le(kit::db::Query& q) override;
     std::vector<Forma> formas_;      // of TABDESH, without "MANUAL"
-    Linha atual_, anterior_;
-    bool naAnterior_ = false, fim_ = true;
 };
 
 // Replaces the user's X_MOVDESP1 rows with the payment forms' totals.

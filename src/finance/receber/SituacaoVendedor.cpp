@@ -82,30 +82,23 @@ void liga(Query& q, const Selecao& s)
 
 }  // namespace
 
-Leitor::Leitor(Transaction& tr, const Selecao& s) : q_(std::make_unique<Query>(tr.database(), &tr))
+Parcelas::Parcelas(Transaction& tr, const Selecao& s) : LinhasLidas(tr)
 {
     const Origem o = origem(s);
-    q_->setSql(QStringLiteral("SELECT R.CODIGO, R.C_VENDA, C.CLI_NOME, %1, %2, %3, COALESCE(R.VALOR_PA, 0) AS VALOR_PA, "
-                              "COALESCE(R.VALOR_PG, 0) AS VALOR_PG, (SELECT FIRST 1 T.DESCRI FROM TABDESH T WHERE "
-                              "CAST(T.CODIGO AS VARCHAR(11)) = R.FPGTO) AS LOCAL FROM %4 LEFT JOIN CLIENTES C ON "
-                              "C.CLI_NUMERO = R.C_CLIENTE WHERE %5 ORDER BY %6")
-                   .arg(partes("R.DTLAN", "DTLAN"), partes("R.DTVEN", "DTVEN"), partes("R.DTPGTO", "DTPGTO"),
-                        o.tabelas, o.condicoes, o.ordem));
-    liga(*q_, s);
-    q_->setUnidirectional(true);
+    consulta().setSql(
+        QStringLiteral("SELECT R.CODIGO, R.C_VENDA, C.CLI_NOME, %1, %2, %3, COALESCE(R.VALOR_PA, 0) AS VALOR_PA, "
+                       "COALESCE(R.VALOR_PG, 0) AS VALOR_PG, (SELECT FIRST 1 T.DESCRI FROM TABDESH T WHERE "
+                       "CAST(T.CODIGO AS VARCHAR(11)) = R.FPGTO) AS LOCAL FROM %4 LEFT JOIN CLIENTES C ON "
+                       "C.CLI_NUMERO = R.C_CLIENTE WHERE %5 ORDER BY %6")
+            .arg(partes("R.DTLAN", "DTLAN"), partes("R.DTVEN", "DTVEN"), partes("R.DTPGTO", "DTPGTO"), o.tabelas,
+                 o.condicoes, o.ordem));
+    liga(consulta(), s);
 }
 
-Leitor::~Leitor() = default;
-
-void Leitor::primeiro()
+void Parcelas::aoAbrir(Query& q)
 {
-    if (q_->active())
-        q_->first();
-    else
-        q_->open();
     // The fields are made anew whenever the statement runs: found again
     // here, not once per row.
-    Query& q = *q_;
     const auto data = [&](const char* c) {
         const QString n = QString::fromLatin1(c);
         return std::array<kit::db::Field*, 3>{&q.fieldByName(n + "_A"), &q.fieldByName(n + "_M"),
@@ -114,28 +107,15 @@ void Leitor::primeiro()
     campos_ = {&q.fieldByName("CODIGO"), &q.fieldByName("C_VENDA"), &q.fieldByName("CLI_NOME"), data("DTLAN"),
                data("DTVEN"), data("DTPGTO"), &q.fieldByName("VALOR_PA"), &q.fieldByName("VALOR_PG"),
                &q.fieldByName("LOCAL")};
-    atual_ = anterior_ = {};
-    le();
 }
 
-void Leitor::proximo()
+Linha Parcelas::le(Query&)
 {
-    // Copied, not moved: past the last row the current one stays the last.
-    anterior_ = atual_;
-    q_->next();
-    le();
-}
-
-bool Leitor::fim() const { return !q_->active() || q_->eof(); }
-
-void Leitor::le()
-{
-    if (q_->eof()) return;
     const Campos& c = campos_;
     const auto data = [](const std::array<kit::db::Field*, 3>& d) { return dia(*d[0], *d[1], *d[2]); };
-    atual_ = {static_cast<int>(c.codigo->asInteger()), static_cast<int>(c.venda->asInteger()), c.cliente->asString(),
-              data(c.dtlan), data(c.dtven), data(c.dtpgto), c.parcela->asDouble(), c.pago->asDouble(),
-              c.local->asString()};
+    return {static_cast<int>(c.codigo->asInteger()), static_cast<int>(c.venda->asInteger()), c.cliente->asString(),
+            data(c.dtlan), data(c.dtven), data(c.dtpgto), c.parcela->asDouble(), c.pago->asDouble(),
+            c.local->asString()};
 }
 
 int conta(Transaction& tr, const Selecao& s)

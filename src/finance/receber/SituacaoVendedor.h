@@ -11,12 +11,12 @@
 #pragma once
 
 #include "kit/db/Db.h"
+#include "kit/report/QueryDataset.h"
 
 #include <QDate>
 #include <QString>
 
 #include <array>
-#include <memory>
 #include <optional>
 
 namespace situacaoVendedor {
@@ -50,41 +50,26 @@ struct Linha {
 
 // The chosen instalments in printing order: due date, or payment date for
 // "Pagamento" (then the instalment's code), in one statement, read as the
-// printout walks them. Only the current row and the one before it are
-// kept: every seller over years reaches a million rows at a large depot,
-// which held together took more memory than the machine should give a
-// printout. One seller's are found through his sales (the seller index),
-// not by walking every instalment of the period.
-class Leitor {
+// printout walks them (atual()). Every seller over years reaches a million
+// rows at a large depot, which held together took more memory than the
+// machine should give a printout. One seller's are found through his sales
+// (the seller index), not by walking every instalment of the period.
+class Parcelas : public kit::report::LinhasLidas<Linha> {
 public:
-    Leitor(kit::db::Transaction& tr, const Selecao& s);
-    ~Leitor();
-    Leitor(const Leitor&) = delete;
-    Leitor& operator=(const Leitor&) = delete;
-
-    // Back to the first instalment (the statement runs again once rows
-    // were left behind).
-    void primeiro();
-    void proximo();
-    bool fim() const;
-    // The current instalment; after proximo() the one before it stays
-    // readable through anterior().
-    const Linha& atual() const { return atual_; }
-    const Linha& anterior() const { return anterior_; }
+    Parcelas(kit::db::Transaction& tr, const Selecao& s);
 
 private:
-    void le();
-    std::unique_ptr<kit::db::Query> q_;
+    void aoAbrir(kit::db::Query& q) override;
+    Linha le(kit::db::Query& q) override;
     // The statement's columns, found once per run of it.
     struct Campos {
         kit::db::Field *codigo = nullptr, *venda = nullptr, *cliente = nullptr;
         std::array<kit::db::Field*, 3> dtlan{}, dtven{}, dtpgto{};   // year, month, day
         kit::db::Field *parcela = nullptr, *pago = nullptr, *local = nullptr;
     } campos_;
-    Linha atual_, anterior_;
 };
 
-// How many instalments the reader gives for `s`, counted by one statement
+// How many instalments Parcelas gives for `s`, counted by one statement
 // over the same rows.
 int conta(kit::db::Transaction& tr, const Selecao& s);
 

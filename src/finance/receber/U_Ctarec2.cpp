@@ -38,27 +38,9 @@ QString dia(const QVariant& v)
 
 }  // namespace
 
-void LinhasDoAcompanhamento::first()
+QVariant LinhasDoAcompanhamento::read(const QString& field, bool) const
 {
-    naAnterior_ = false;
-    leitor_.primeiro();
-}
-
-void LinhasDoAcompanhamento::next()
-{
-    if (naAnterior_)
-        naAnterior_ = false;
-    else if (!leitor_.fim())
-        leitor_.proximo();
-}
-
-void LinhasDoAcompanhamento::prior() { naAnterior_ = true; }
-
-bool LinhasDoAcompanhamento::eof() const { return !naAnterior_ && leitor_.fim(); }
-
-QVariant LinhasDoAcompanhamento::value(const QString& field) const
-{
-    const situacaoVendedor::Linha& l = naAnterior_ ? leitor_.anterior() : leitor_.atual();
+    const situacaoVendedor::Linha& l = atual();
     if (field == QLatin1String("C_VENDA")) return l.venda;
     if (field == QLatin1String("CLIENTE")) return l.cliente;
     if (field == QLatin1String("DTLAN")) return l.dtlan;
@@ -71,7 +53,7 @@ QVariant LinhasDoAcompanhamento::value(const QString& field) const
 }
 
 TF_Ctarec2::TF_Ctarec2(kit::db::Transaction& tr, const Acompanhamento& a, QWidget* owner)
-    : QObject(owner), acompanhamento_(a), leitor_(tr, a.selecao), linhas_(leitor_)
+    : QObject(owner), acompanhamento_(a), linhas_(tr, a.selecao)
 {
     QuickRep1.title = QStringLiteral("Acompanhamento do Recebimento Por Funcionario");
     QuickRep1.page().paper = kit::report::PageSetup::a4();

@@ -26,18 +26,12 @@ struct Acompanhamento {
 // The chosen instalments as the report walks them, never held together:
 // C_VENDA, CLIENTE, DTLAN, DTVEN, DTPGTO (an invalid date when empty), VALOR_PA,
 // VALOR_PG and LOCAL.
-class LinhasDoAcompanhamento : public kit::report::ReportDataset {
+class LinhasDoAcompanhamento : public situacaoVendedor::Parcelas {
 public:
-    explicit LinhasDoAcompanhamento(situacaoVendedor::Leitor& leitor) : leitor_(leitor) {}
-    void first() override;
-    void next() override;
-    void prior() override;
-    bool eof() const override;
-    QVariant value(const QString& field) const override;
+    using Parcelas::Parcelas;
 
 private:
-    situacaoVendedor::Leitor& leitor_;
-    bool naAnterior_ = false;
+    QVariant read(const QString& field, bool previous) const override;
 };
 
 class TF_Ctarec2 : public QObject {
@@ -54,6 +48,5 @@ private:
     void QRBand3BeforePrint(kit::report::Band& band);   // summary
 
     Acompanhamento acompanhamento_;
-    situacaoVendedor::Leitor leitor_;
     LinhasDoAcompanhamento linhas_;
 };

@@ -8,7 +8,6 @@
 
 #include <array>
 #include <map>
-#include <stdexcept>
 
 namespace extrato {
 
@@ -240,75 +239,35 @@ Extrato reuneExtrato(kit::db::Transaction& tr, const Opcoes& o, relatorio::Progr
 }
 
 Lancamentos::Lancamentos(kit::db::Transaction& tr, const Opcoes& o, double saldoAnterior)
-    : q_(std::make_unique<kit::db::Query>(tr.database(), &tr)), saldoAnterior_(centavos(saldoAnterior))
+    : LinhasLidas(tr), saldoAnterior_(centavos(saldoAnterior))
 {
     const Filtro f = filtro(o);
-    q_->setSql(QStringLiteral("SELECT DTLAN, HIST, HIST1, CONTA, N_CHEQUE, NUMD, DEBIT, CREDI FROM CAIXA WHERE DTLAN >= "
-                              ":DE AND DTLAN <= :ATE") +
-               f.daConta + QStringLiteral(" ORDER BY DTLAN, CODIGO"));
-    q_->setParam("DE", inicio(o.de));
-    q_->setParam("ATE", fim(o.ate));
-    for (auto it = f.conta.begin(); it != f.conta.end(); ++it) q_->setParam(it.key(), it.value());
-    q_->setUnidirectional(true);
+    kit::db::Query& q = consulta();
+    q.setSql(QStringLiteral("SELECT DTLAN, HIST, HIST1, CONTA, N_CHEQUE, NUMD, DEBIT, CREDI FROM CAIXA WHERE DTLAN >= "
+                            ":DE AND DTLAN <= :ATE") +
+             f.daConta + QStringLiteral(" ORDER BY DTLAN, CODIGO"));
+    q.setParam("DE", inicio(o.de));
+    q.setParam("ATE", fim(o.ate));
+    for (auto it = f.conta.begin(); it != f.conta.end(); ++it) q.setParam(it.key(), it.value());
 }
 
-Lancamentos::~Lancamentos() = default;
+void Lancamentos::aoAbrir(kit::db::Query&) { saldo_ = saldoAnterior_; }
 
-void Lancamentos::first()
-{
-    q_->close();
-    q_->open();
-    saldo_ = saldoAnterior_;
-    atual_ = anterior_ = {};
-    naAnterior_ = false;
-    fim_ = q_->eof();
-    if (!fim_) le();
-}
-
-void Lancamentos::next()
-{
-    if (naAnterior_) {
-        naAnterior_ = false;
-        return;
-    }
-    if (fim_) return;
-    q_->next();
-    if (q_->eof()) {
-        fim_ = true;   // the last row stays the current one
-        return;
-    }
-    anterior_ = std::move(atual_);
-    le();
-}
-
-void Lancamentos::prior()
-{
-    if (fim_)
-        fim_ = false;   // back onto the last row, still held
-    else
-        naAnterior_ = true;
-}
-
-QVariant Lancamentos::value(const QString& field) const
-{
-    throw std::invalid_argument("no field " + field.toStdString());
-}
-
-void Lancamentos::le()
+Linha Lancamentos::le(kit::db::Query& q)
 {
     Linha l;
-    l.dtlan = data(*q_, "DTLAN");
-    const QString hist = texto(*q_, "HIST"), hist1 = texto(*q_, "HIST1");
+    l.dtlan = data(q, "DTLAN");
+    const QString hist = texto(q, "HIST"), hist1 = texto(q, "HIST1");
     l.historico = hist != hist1 ? hist + QStringLiteral(" - ") + hist1 : hist;
-    l.conta = texto(*q_, "CONTA");
-    l.nCheque = texto(*q_, "N_CHEQUE");
-    l.numd = texto(*q_, "NUMD");
-    const qint64 d = cent(*q_, "DEBIT"), c = cent(*q_, "CREDI");
+    l.conta = texto(q, "CONTA");
+    l.nCheque = texto(q, "N_CHEQUE");
+    l.numd = texto(q, "NUMD");
+    const qint64 d = cent(q, "DEBIT"), c = cent(q, "CREDI");
     l.debito = reais(d);
     l.credito = reais(c);
     saldo_ += c - d;
     l.saldo = reais(saldo_);
-    atual_ = std::move(l);
+    return l;
 }
 
 void gravaContas(kit::db::Transaction& tr, int usuario, const std::vector<Conta>& contas)

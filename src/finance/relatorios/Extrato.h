@@ -12,12 +12,11 @@
 
 #include "forms/Relatorio.h"
 #include "kit/db/Db.h"
-#include "kit/report/Dataset.h"
+#include "kit/report/QueryDataset.h"
 
 #include <QDate>
 #include <QString>
 
-#include <memory>
 #include <vector>
 
 namespace extrato {
@@ -93,30 +92,15 @@ Extrato reuneExtrato(kit::db::Transaction& tr, const Opcoes& o, relatorio::Progr
 
 // The statement's cash-book rows of the period (of one account or all, as
 // `o` says), by date and key, each with the running balance from
-// `saldoAnterior`, read in `tr` as the printout walks them: only the current
-// row and the one before it are kept. first() reads the rows again. The rows
-// have no fields by name: atual() is the current one.
-class Lancamentos : public kit::report::ReportDataset {
+// `saldoAnterior`, read in `tr` as the printout walks them (atual()).
+class Lancamentos : public kit::report::LinhasLidas<Linha> {
 public:
     Lancamentos(kit::db::Transaction& tr, const Opcoes& o, double saldoAnterior);
-    ~Lancamentos() override;
-    Lancamentos(const Lancamentos&) = delete;
-    Lancamentos& operator=(const Lancamentos&) = delete;
-
-    void first() override;
-    void next() override;
-    void prior() override;
-    bool eof() const override { return fim_; }
-    QVariant value(const QString& field) const override;
-
-    const Linha& atual() const { return naAnterior_ ? anterior_ : atual_; }
 
 private:
-    void le();
-    std::unique_ptr<kit::db::Query> q_;
+    void aoAbrir(kit::db::Query& q) override;
+    Linha le(kit::db::Query& q) override;
     qint64 saldoAnterior_ = 0, saldo_ = 0;   // cents
-    Linha atual_, anterior_;
-    bool naAnterior_ = false, fim_ = true;
 };
 
 // Replaces the user's X_RECTEMP rows with the accounts band.

@@ -51,6 +51,8 @@ protected:
     virtual bool atEnd() const = 0;
     // The value of the current row, or of the one before it.
     virtual QVariant read(const QString& field, bool previous) const = 0;
+    // Whether prior() stepped back onto the row before.
+    bool onPrevious() const { return back_; }
 
 private:
     bool back_ = false;

@@ -4,11 +4,11 @@
 // sub-detail band over it lists the master's current children.
 #pragma once
 
+#include "kit/db/Db.h"
 #include "kit/report/Dataset.h"
 
-namespace kit::db {
-class Query;
-}
+#include <memory>
+#include <stdexcept>
 
 namespace kit::report {
 
@@ -27,6 +27,65 @@ public:
 
 private:
     kit::db::Query& q_;
+};
+
+// The rows of a query walked once, each made a `Linha` by le() as the
+// report reaches it: only the current one and the one before it are held,
+// however many rows the query gives, and first() runs the query again. The
+// subclass writes the statement and binds its values on consulta() when it
+// is made. A printout reads atual() in its bands; a subclass that names
+// fields reads them in read().
+template <class Linha>
+class LinhasLidas : public ForwardDataset {
+public:
+    LinhasLidas(const LinhasLidas&) = delete;
+    LinhasLidas& operator=(const LinhasLidas&) = delete;
+
+    // The current row (after prior(), the one before it). Past the last
+    // row, the last one stays current.
+    const Linha& atual() const { return onPrevious() ? anterior_ : atual_; }
+
+protected:
+    explicit LinhasLidas(kit::db::Transaction& tr) : q_(std::make_unique<kit::db::Query>(tr.database(), &tr))
+    {
+        q_->setUnidirectional(true);
+    }
+    kit::db::Query& consulta() { return *q_; }
+
+    // Before each run: values that follow a master.
+    virtual void antesDeAbrir(kit::db::Query&) {}
+    // Once each run is open, before its first row: fields found once,
+    // running totals started again.
+    virtual void aoAbrir(kit::db::Query&) {}
+    // The query's current row.
+    virtual Linha le(kit::db::Query& q) = 0;
+
+    QVariant read(const QString& field, bool) const override
+    {
+        throw std::invalid_argument("no field " + field.toStdString());
+    }
+
+private:
+    void restart() override
+    {
+        q_->close();
+        antesDeAbrir(*q_);
+        q_->open();
+        aoAbrir(*q_);
+        anterior_ = {};
+        atual_ = q_->eof() ? Linha{} : le(*q_);
+    }
+    void advance() override
+    {
+        q_->next();
+        if (q_->eof()) return;
+        anterior_ = std::move(atual_);
+        atual_ = le(*q_);
+    }
+    bool atEnd() const override { return q_->eof(); }
+
+    std::unique_ptr<kit::db::Query> q_;
+    Linha atual_, anterior_;
 };
 
 }  // namespace kit::report
