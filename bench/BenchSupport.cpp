@@ -1,8 +1,11 @@
 #include "BenchSupport.h"
 
 #include "data/Comandos.h"
+#include "data/Sessao.h"
+#include "data/U_DM.h"
 #include "kit/db/Schema.h"
 #include "kit/report/Document.h"
+#include "kit/report/Report.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -146,6 +149,33 @@ void picoDaImpressao(const char* nome, const QString& banco, const QString& modo
     std::printf("%s (%s pages): %.0f MB peak (%.0f MB before it), goal 200 MB: %s\n", rotulo.toUtf8().constData(),
                 f[2].constData(), pico, f[0].toDouble() / 1024, pico <= 200 ? "met" : "NOT met");
     std::fflush(stdout);
+}
+
+int impressaoMedida(const QString& banco, const std::function<int(kit::db::Transaction&, const QString& pdf)>& imprime)
+{
+    QTemporaryDir dir;
+    writeProgramConfig(dir.path(), banco);
+    DM = new TDM(dir.path());
+    DM->DataModuleCreate();
+    data::sessao().empresa["NOME"] = "MARMORARIA";
+    const long antes = picoKiB();
+    int paginas = 0;
+    {
+        kit::db::Transaction tr(&DM->IBDatabase1);
+        paginas = imprime(tr, dir.filePath("impresso.pdf"));
+        tr.rollback();
+    }
+    std::printf("%ld %ld %d\n", antes, picoKiB(), paginas);
+    delete DM;
+    DM = nullptr;
+    return 0;
+}
+
+int imprimeRelatorio(kit::report::Report& r, const QString& pdf)
+{
+    const kit::report::Document doc = r.generate();
+    imprimeEmPdf(doc, pdf);
+    return doc.pageCount();
 }
 
 // One row more than the grid holds: a grid that read every row went on to

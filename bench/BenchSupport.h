@@ -16,6 +16,7 @@
 
 namespace kit::report {
 struct Document;
+class Report;
 }
 
 namespace bench {
@@ -140,6 +141,14 @@ void writeProgramConfig(const QString& dir, const QString& db);
 // 200 MB: met" or "NOT met". Fails when the copy failed.
 void picoDaImpressao(const char* nome, const QString& banco, const QString& modo, const QString& rotulo);
 
+// The copy's side of picoDaImpressao: the program's data module (DM) over
+// `banco`, the company "MARMORARIA", then `imprime` in a transaction rolled
+// back after it. `imprime` gathers and lays out the printout as its window
+// does, what the window keeps alive as long, and prints it into the PDF
+// file it is given (imprimeRelatorio), returning the pages. Prints "before
+// peak pages" (KiB) last; returns the copy's exit code.
+int impressaoMedida(const QString& banco, const std::function<int(kit::db::Transaction&, const QString& pdf)>& imprime);
+
 // Milliseconds of one run of `fn`.
 double timeMs(const std::function<void()>& fn);
 // Median milliseconds of `runs` runs.
@@ -166,6 +175,8 @@ long picoKiB();
 // painted as the preview paints it, then every page painted onto a printer
 // writing the PDF `arquivo`. Milliseconds.
 double imprimeEmPdf(const kit::report::Document& doc, const QString& arquivo);
+// `r` laid out and printed into `pdf` (imprimeEmPdf): its pages.
+int imprimeRelatorio(kit::report::Report& r, const QString& pdf);
 
 // One line "label  X ms   raw Y ms   ratio Z": the program's time, the raw
 // statement's own, and the first divided by the second.

@@ -10,7 +10,6 @@
 #include "BenchSupport.h"
 
 #include "data/Sessao.h"
-#include "data/U_DM.h"
 #include "kit/report/Document.h"
 #include "kit/text/Text.h"
 #include "reports/AnaliseObra.h"
@@ -19,7 +18,6 @@
 #include "reports/VendasPorProduto.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -158,16 +156,8 @@ QString gravacaoVendasPorProduto(const reports::DadosRelvenp& d)
 // before and after, and the pages.
 int memoriaDoDetalhamento(const QString& banco)
 {
-    QTemporaryDir dir;
-    bench::writeProgramConfig(dir.path(), banco);
-    DM = new TDM(dir.path());
-    DM->DataModuleCreate();
-    data::sessao().empresa["NOME"] = "MARMORARIA";
     const QDate de(2024, 1, 1), ate(2024, 12, 31);
-    const long antes = bench::picoKiB();
-    int paginas = 0;
-    {
-        kit::db::Transaction tr(&DM->IBDatabase1);
+    return bench::impressaoMedida(banco, [&](kit::db::Transaction& tr, const QString& pdf) {
         reports::TotaisRelvenp totais;
         kit::report::ChartData naJanela;
         {
@@ -183,15 +173,8 @@ int memoriaDoDetalhamento(const QString& banco)
         p.produtos = reports::leVendasPorProduto(tr, kUsuarioDoDetalhe, false);
         p.grafico = reports::graficoMaisVendidos(reports::leMaisVendidos(tr, kUsuarioDoDetalhe));
         TF_Relvenp1 r(p);
-        const kit::report::Document doc = r.QuickRep1.generate();
-        paginas = doc.pageCount();
-        bench::imprimeEmPdf(doc, dir.filePath("vendas.pdf"));
-        tr.rollback();
-    }
-    std::printf("%ld %ld %d\n", antes, bench::picoKiB(), paginas);
-    delete DM;
-    DM = nullptr;
-    return 0;
+        return bench::imprimeRelatorio(r.QuickRep1, pdf);
+    });
 }
 
 }  // namespace

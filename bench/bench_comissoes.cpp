@@ -10,7 +10,6 @@
 #include "BenchSupport.h"
 
 #include "data/Sessao.h"
-#include "data/U_DM.h"
 #include "kit/report/Document.h"
 #include "reports/Comissoes.h"
 #include "reports/ExtratoComissao.h"
@@ -18,7 +17,6 @@
 #include "reports/U_Relcomi1.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -140,11 +138,6 @@ const char* kRtSql =
 // the peak memory (KiB) before and after, and the pages.
 int memoriaDoImpresso(const QString& banco, bool arquitetos)
 {
-    QTemporaryDir dir;
-    bench::writeProgramConfig(dir.path(), banco);
-    DM = new TDM(dir.path());
-    DM->DataModuleCreate();
-    data::sessao().empresa["NOME"] = "MARMORARIA";
     reports::OpcoesComissao o;
     o.de = QDate(2023, 1, 1);
     o.ate = QDate(2026, 12, 31);
@@ -152,27 +145,15 @@ int memoriaDoImpresso(const QString& banco, bool arquitetos)
         o.quem = reports::Quem::Arquiteto;
         o.liquida = true;
     }
-    const long antes = bench::picoKiB();
-    int paginas = 0;
-    {
-        kit::db::Transaction tr(&DM->IBDatabase1);
-        kit::report::Document doc;
+    return bench::impressaoMedida(banco, [&](kit::db::Transaction& tr, const QString& pdf) {
         const reports::DadosComissao dados = reports::reuneComissoes(tr, kUsuario, o);
         if (arquitetos) {
             TF_Relarqui1 r(tr, dados);
-            doc = r.QuickRep1.generate();
-        } else {
-            TF_Relcomi1 r(tr, dados);
-            doc = r.QuickRep1.generate();
+            return bench::imprimeRelatorio(r.QuickRep1, pdf);
         }
-        paginas = doc.pageCount();
-        bench::imprimeEmPdf(doc, dir.filePath("comissoes.pdf"));
-        tr.rollback();
-    }
-    std::printf("%ld %ld %d\n", antes, bench::picoKiB(), paginas);
-    delete DM;
-    DM = nullptr;
-    return 0;
+        TF_Relcomi1 r(tr, dados);
+        return bench::imprimeRelatorio(r.QuickRep1, pdf);
+    });
 }
 
 ZUV_BANCADA(comissoes)

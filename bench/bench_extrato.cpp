@@ -133,17 +133,8 @@ const QDate kInicio(2023, 1, 1), kFim(2026, 12, 31);
 // after, and the pages.
 int memoriaDoImpresso(const QString& banco, bool extratoGeral)
 {
-    QTemporaryDir dir;
-    bench::writeProgramConfig(dir.path(), banco);
-    DM = new TDM(dir.path());
-    DM->DataModuleCreate();
-    data::sessao().empresa["NOME"] = "MARMORARIA";
-    const int usuario = data::sessao().usuario.numero;
-    const long antes = bench::picoKiB();
-    int paginas = 0;
-    {
-        kit::db::Transaction tr(&DM->IBDatabase1);
-        kit::report::Document doc;
+    return bench::impressaoMedida(banco, [&](kit::db::Transaction& tr, const QString& pdf) {
+        const int usuario = data::sessao().usuario.numero;
         if (extratoGeral) {
             extrato::Opcoes o;
             o.de = kInicio;
@@ -156,25 +147,17 @@ int memoriaDoImpresso(const QString& banco, bool extratoGeral)
             extrato::Extrato guardado = extrato::reuneExtrato(tr, o, &progresso);
             extrato::gravaContas(tr, usuario, guardado.contas);
             TF_Extcon1 r(tr, guardado, o, QString());
-            doc = r.QuickRep1.generate();
-        } else {
-            receber::Opcoes o;
-            o.condicao = receber::Condicao::Todas;
-            o.de = kInicio;
-            o.ate = kFim;
-            receber::Dados guardados = receber::reune(tr, o);
-            receber::grava(tr, usuario, guardados);
-            TF_Ctarec1 r(tr, guardados, o);
-            doc = r.QuickRep1.generate();
+            return bench::imprimeRelatorio(r.QuickRep1, pdf);
         }
-        paginas = doc.pageCount();
-        bench::imprimeEmPdf(doc, dir.filePath("impresso.pdf"));
-        tr.rollback();
-    }
-    std::printf("%ld %ld %d\n", antes, bench::picoKiB(), paginas);
-    delete DM;
-    DM = nullptr;
-    return 0;
+        receber::Opcoes o;
+        o.condicao = receber::Condicao::Todas;
+        o.de = kInicio;
+        o.ate = kFim;
+        receber::Dados guardados = receber::reune(tr, o);
+        receber::grava(tr, usuario, guardados);
+        TF_Ctarec1 r(tr, guardados, o);
+        return bench::imprimeRelatorio(r.QuickRep1, pdf);
+    });
 }
 
 }  // namespace

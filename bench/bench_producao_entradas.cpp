@@ -9,7 +9,6 @@
 
 #include "data/Comandos.h"
 #include "data/Sessao.h"
-#include "data/U_DM.h"
 #include "forms/Relatorio.h"
 #include "kit/report/Document.h"
 #include "kit/ui/Controls.h"
@@ -19,7 +18,6 @@
 #include "reports/U_Relsai1.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -117,38 +115,21 @@ QString producaoGravada(const reports::AnaliseProducao& a)
 // before and after, and the pages.
 int memoriaDoRelatorio(const QString& banco, const QString& qual)
 {
-    QTemporaryDir dir;
-    bench::writeProgramConfig(dir.path(), banco);
-    DM = new TDM(dir.path());
-    DM->DataModuleCreate();
-    data::sessao().empresa["NOME"] = "MARMORARIA";
     const QDate de(2023, 1, 1), ate(2026, 12, 31);
-    const long antes = bench::picoKiB();
-    int paginas = 0;
-    {
-        kit::db::Transaction tr(&DM->IBDatabase1);
-        kit::report::Document doc;
+    return bench::impressaoMedida(banco, [&](kit::db::Transaction& tr, const QString& pdf) {
         if (qual == QLatin1String("entradas")) {
             TF_Relsai1 r(reports::reuneEntradas(tr, {de, ate, {}}), "01/01/2023", "31/12/2026");
-            doc = r.QuickRep1.generate();
-        } else {
-            const auto fonte = qual == QLatin1String("entregas") ? reports::FonteProducao::OrdensDeEntrega
-                                                                 : reports::FonteProducao::OrdensDeProducao;
-            // With the window's gauge, as "Processar" runs it.
-            kit::ui::GaugeBar gauge;
-            relatorio::Progresso progresso(&gauge);
-            reports::gravaAnaliseProducao(tr, 1, reports::analisaProducao(tr, fonte, de, ate, &progresso));
-            TF_Relproducao r({"01/01/2023", "31/12/2026", {}, {}, {}, {}}, reports::leServicosProduzidos(tr, 1));
-            doc = r.QuickRep1.generate();
+            return bench::imprimeRelatorio(r.QuickRep1, pdf);
         }
-        paginas = doc.pageCount();
-        bench::imprimeEmPdf(doc, dir.filePath("relatorio.pdf"));
-        tr.rollback();
-    }
-    std::printf("%ld %ld %d\n", antes, bench::picoKiB(), paginas);
-    delete DM;
-    DM = nullptr;
-    return 0;
+        const auto fonte = qual == QLatin1String("entregas") ? reports::FonteProducao::OrdensDeEntrega
+                                                             : reports::FonteProducao::OrdensDeProducao;
+        // With the window's gauge, as "Processar" runs it.
+        kit::ui::GaugeBar gauge;
+        relatorio::Progresso progresso(&gauge);
+        reports::gravaAnaliseProducao(tr, 1, reports::analisaProducao(tr, fonte, de, ate, &progresso));
+        TF_Relproducao r({"01/01/2023", "31/12/2026", {}, {}, {}, {}}, reports::leServicosProduzidos(tr, 1));
+        return bench::imprimeRelatorio(r.QuickRep1, pdf);
+    });
 }
 
 }  // namespace

@@ -73,34 +73,18 @@ QString raw(const char* vendedor, const QString& until)
 // after, and the pages.
 int memoriaDoImpresso(const QString& banco)
 {
-    QTemporaryDir dir;
-    bench::writeProgramConfig(dir.path(), banco);
-    DM = new TDM(dir.path());
-    DM->DataModuleCreate();
-    data::sessao().usuario.numero = 1;
     const situacaoVendedor::Selecao sel{QDate(2024, 1, 1), QDate(2026, 12, 31), situacaoVendedor::Data::Vencimento,
                                         situacaoVendedor::Condicao::Todas, std::nullopt};
-    const long antes = bench::picoKiB();
-    int paginas = 0;
-    {
-        kit::db::Transaction tr(&DM->IBDatabase1);
+    return bench::impressaoMedida(banco, [&](kit::db::Transaction& tr, const QString& pdf) {
+        data::sessao().usuario.numero = 1;
         tr.setParams({"read_committed", "rec_version", "nowait"});
         if (situacaoVendedor::conta(tr, sel) == 0) bench::falha(QStringLiteral("nenhuma parcela"));
         Acompanhamento a;
         a.selecao = sel;
         a.titulo = situacaoVendedor::titulo(sel.data, sel.condicao) + QStringLiteral("01/01/2024  E  31/12/2026");
-        {
-            TF_Ctarec2 r(tr, a);
-            const kit::report::Document doc = r.QuickRep1.generate();
-            paginas = doc.pageCount();
-            bench::imprimeEmPdf(doc, dir.filePath("acompanhamento.pdf"));
-        }
-        tr.rollback();
-    }
-    std::printf("%ld %ld %d\n", antes, bench::picoKiB(), paginas);
-    delete DM;
-    DM = nullptr;
-    return 0;
+        TF_Ctarec2 r(tr, a);
+        return bench::imprimeRelatorio(r.QuickRep1, pdf);
+    });
 }
 
 }  // namespace
