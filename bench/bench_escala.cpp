@@ -18,8 +18,9 @@
 //   saving the 200-slab quote and turning it into a 24-instalment order.
 // Then the peak memory (VmHWM of a process of its own) of the slab list,
 // plain and with barcodes (the whole stock and one batch), of the stock
-// summary of every product (every slab read for it), and of the
-// movement report (a year and a month), each laid out, previewed and
+// summary of every product (every slab read for it), of the
+// movement report (a year and a month) and of the order list printed from
+// the search (a year and the four years of quotes), each laid out, previewed and
 // printed, against the goal of 200 MB,
 // with the milliseconds a page of the layout and of the printing, and what
 // each page adds to the printing between the two sizes.
@@ -188,6 +189,8 @@ struct Periodo {
 };
 const Periodo kMes{"one month", QDate(2026, 3, 1), QDate(2026, 3, 31)};
 const Periodo kAno{"one year", QDate(2026, 1, 1), QDate(2026, 12, 31)};
+// Every day the documents span.
+const Periodo kTudo{"the four years", QDate(2023, 1, 1), QDate(2026, 12, 31)};
 
 QString sqlLista(const Periodo& p)
 {
@@ -330,7 +333,21 @@ int memoria(const QString& qual, const QString& tamanho, const QString& banco)
     abreSessao(dir.path(), banco);
     const bool grande = tamanho == "grande";
     TF_Relven* movimento = nullptr;
-    if (qual == "movimento") {
+    TF_Conspedd* busca = nullptr;
+    if (qual == "pedidos") {
+        // The search opened over the slab window, its period chosen and
+        // listed, as the user does before "Imprimir"; both stay open to the
+        // end, as the other windows here.
+        auto* janela = new Janela;
+        busca = new TF_Conspedd(janela);
+        busca->setCarregador(janela);
+        busca->runShow();
+        busca->RadioButton3->click();
+        const Periodo& p = tamanho == "tudo" ? kTudo : kAno;
+        busca->MaskEdit1->setDate(p.de);
+        busca->MaskEdit2->setDate(p.ate);
+        busca->MaskEdit2Exit();
+    } else if (qual == "movimento") {
         // The window's own work first: "Processar" lists the items.
         movimento = new TF_Relven();
         F_Relven = movimento;
@@ -353,7 +370,9 @@ int memoria(const QString& qual, const QString& tamanho, const QString& banco)
         msImpressao = bench::imprimeEmPdf(doc, dir.filePath("impresso.pdf"));
     };
     double ms = 0;
-    if (movimento) {
+    if (busca) {
+        ms = bench::timeMs([&] { busca->Imprimir1Click(); });
+    } else if (movimento) {
         ms = bench::timeMs([&] { movimento->BitBtn2Click(); });
     } else {
         auto* w = new TF_Relestoqued();
@@ -424,6 +443,8 @@ void mostraImpressoes(const QString& banco)
     mostraMemoria("stock summary, every product", "resumo", "grande", banco);
     const Impressao ano = mostraMemoria("movement report, one year", "movimento", "grande", banco);
     mostraLinearidade("movement report", ano, mostraMemoria("movement report, one month", "movimento", "pequeno", banco));
+    const Impressao lista = mostraMemoria("order list from the search, four years", "pedidos", "tudo", banco);
+    mostraLinearidade("order list", lista, mostraMemoria("order list from the search, one year", "pedidos", "grande", banco));
 }
 
 }  // namespace
