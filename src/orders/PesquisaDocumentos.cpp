@@ -274,6 +274,10 @@ void PesquisaDocumentos::Imprimir1Click()
     // newest page.
     kit::db::Query rows(&DM->IBDatabase1, &IBTransaction1);
     rows.setReadOnly(true);
+    // Walked once from its first row to its last: a period of years holds
+    // hundreds of thousands of documents, none needed once its line is laid
+    // out.
+    rows.setUnidirectional(true);
     documentos_.abreInteira(rows);
     printouts::abre<TF_Relped, printouts::Previa::Simples>(this, rows);
 }

@@ -158,6 +158,20 @@ TEST_F(Conspedd, OpensOnTheNewestQuotesAndReadsTheOlderOnesOnceTheTopOfTheListIs
         ASSERT_GE(i, 0);
         EXPECT_EQ(resumo.at(i + 1), QString::number(todos.size()));
         EXPECT_EQ(kit::report::pageTexts(doc, 0).indexOf("1") >= 0, true) << "the oldest quote is printed";
+        // Every document of the list once, in the list's order, across the
+        // page breaks: the printout reads its rows in one pass.
+        ASSERT_GT(doc.pageCount(), 2);
+        // The number column starts 7 mm right of the heading "Ped/Orç".
+        const kit::report::TextItem* cabecalho = kit::report::findText(doc.pages[0], "Ped/Orç");
+        ASSERT_NE(cabecalho, nullptr);
+        const double coluna = cabecalho->rect.left() + 7;
+        QList<int> impressos;
+        for (const kit::report::Page& p : doc.pages)
+            for (const kit::report::PageItem& item : p.items)
+                if (const auto* t = std::get_if<kit::report::TextItem>(&item);
+                    t && qAbs(t->rect.left() - coluna) < 0.01)
+                    impressos << t->text.toInt();
+        EXPECT_EQ(impressos, todos);
         EXPECT_EQ(w.Qy_Movimento.fieldByName("CODIGO").asInt(), 1249);
 
         // Reaching the top of the page brings the rest, the cursor staying on
