@@ -533,7 +533,8 @@ ZUV_BANCADA(escala)
             w.hide();
             w.Qy_Movimento.close();
         });
-        bench::printVs("opening the order search (50,000 quotes)", ms, rawBusca);
+        // Every odd document is a quote.
+        bench::printVs(qPrintable(QString("opening the order search (%1 quotes)").arg(kDocs - kDocs / 2)), ms, rawBusca);
         bench::printVs("  (raw: its names, newest page and its items)", ms, rawBuscaPagina);
     }
     // Opening the job-site search of the measurement agenda and the job
