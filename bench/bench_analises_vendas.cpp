@@ -3,7 +3,8 @@
 // statistics and the site analysis gathered, each beside the same selects
 // run raw through isql-fb (through one attachment, its start left out); and the sales
 // detail printout laid out over growing numbers of products, its time per
-// page; and the sales detail's peak memory over the year, processed and
+// page; and the peak memory of the sales detail and of the sales by group
+// (every item of the year under its group) over the year, processed and
 // printed. (The marketing statistics print one chart of the modalities and
 // the site analysis one order's lists: neither grows with the data.)
 #include "Bancadas.h"
@@ -14,7 +15,9 @@
 #include "kit/text/Text.h"
 #include "reports/AnaliseObra.h"
 #include "reports/EstatisticaMarketing.h"
+#include "reports/U_Relvenda1.h"
 #include "reports/U_Relvenp1.h"
+#include "reports/VendasPorGrupo.h"
 #include "reports/VendasPorProduto.h"
 
 #include <QApplication>
@@ -29,10 +32,11 @@ const int kCaixa = bench::vezes(50000);
 const int kProdutos = bench::vezes(5000);
 constexpr int kRuns = 5;
 constexpr int kUsuarioDoDetalhe = 1;
+constexpr int kGrupos = 20;
 
 // (Dialect 1: mod() gives a float, so it is made an integer before it
 // becomes text.) Items of 25,000 orders over 2024, a fifth of them quotes, on 5,000
-// products of the four lines and three currencies; 40 expense accounts,
+// products of the four lines and three currencies, the items spread over 20 groups; 40 expense accounts,
 // half of them cost-marked; the cash book over the same year.
 void povoa(bench::ScratchDb& s)
 {
@@ -53,15 +57,19 @@ void povoa(bench::ScratchDb& s)
                .arg(kItens / 4));
     s.exec(QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
                    "insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, TIPO, DATA, TIPO_ITEM, COD_PRODUTO, DESCRICAO, "
-                   "TOTAL_VISTA, QTDE, QTDE_M2, UM, PR_CUSTO, PR_FRETE, PR_ICMS_D) values (:i, mod(:i, %2) + 1, "
+                   "TOTAL_VISTA, QTDE, QTDE_M2, UM, PR_CUSTO, PR_FRETE, PR_ICMS_D, GRUPO) values (:i, mod(:i, %2) + 1, "
                    "case when mod(mod(:i, %2) + 1, 5) = 0 then '1' else '2' end, "
                    "dateadd(mod(mod(:i, %2) + 1, 366) day to cast('01.01.2024' as timestamp)), "
                    "cast(cast(mod(:i, 4) + 1 as integer) as varchar(1)), cast(cast(mod(:i * 7, %3) + 1 as integer) as varchar(10)), 'ITEM', "
                    "case when mod(:i, 50) = 0 then -20 else 50 + mod(:i, 900) end, 1 + mod(:i, 5), 2 + mod(:i, 7), "
-                   "case when mod(:i, 3) = 0 then 'ML' else 'M2' end, 40, 2, mod(:i, 2) * 12); i = i + 1; end end")
+                   "case when mod(:i, 3) = 0 then 'ML' else 'M2' end, 40, 2, mod(:i, 2) * 12, "
+                   "'GRUPO ' || cast(cast(mod(:i, %4) + 1 as integer) as varchar(2))); i = i + 1; end end")
                .arg(kItens)
                .arg(kItens / 4)
-               .arg(kProdutos));
+               .arg(kProdutos)
+               .arg(kGrupos));
+    for (int i = 1; i <= kGrupos; ++i)
+        s.exec(QString("insert into GRUPOS (CODIGO, DESCRICAO) values (%1, 'GRUPO %1')").arg(i));
     s.exec(QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
                    "insert into MOVIPRO (CODIGO, N_VENDA, SEQUENCIA, DESCRICAO, DATA_PRODUCAO, VALOR, MEDIDOR) values "
                    "(:i, mod(:i, %2) + 1, 1, 'ORDEM', dateadd(mod(:i, 366) day to cast('01.01.2024' as timestamp)), "
@@ -177,6 +185,27 @@ int memoriaDoDetalhamento(const QString& banco)
     });
 }
 
+// The sales by group over the year of `banco`, every group, in this process
+// alone, as the window runs it: "Processar" gathers the year's items and
+// writes one work row a group (the chart), "Imprimir" gathers and lays the
+// printout out, which is printed. Prints the peak memory (KiB) before and
+// after, and the pages.
+int memoriaDosGrupos(const QString& banco)
+{
+    reports::OpcoesVendasGrupo o;
+    o.de = QDate(2024, 1, 1);
+    o.ate = QDate(2024, 12, 31);
+    return bench::impressaoMedida(banco, [&](kit::db::Transaction& tr, const QString& pdf) {
+        {
+            const auto itens = reports::itensDoPeriodo(tr, o);
+            reports::gravaVendasPorGrupo(tr, kUsuarioDoDetalhe, reports::somaPorGrupo(itens));
+        }
+        const auto dados = reports::reuneVendasPorGrupo(tr, kUsuarioDoDetalhe, o, std::nullopt);
+        TF_Relvenda1 r(tr, dados);
+        return bench::imprimeRelatorio(r.QuickRep1, pdf);
+    });
+}
+
 }  // namespace
 
 ZUV_BANCADA(analises_vendas)
@@ -184,7 +213,8 @@ ZUV_BANCADA(analises_vendas)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() >= 4 && args[1] == QLatin1String("--memoria")) return memoriaDoDetalhamento(args[2]);
+    if (args.size() >= 4 && args[1] == QLatin1String("--memoria"))
+        return args[3] == QLatin1String("grupos") ? memoriaDosGrupos(args[2]) : memoriaDoDetalhamento(args[2]);
 
     bench::ScratchDb s;
     std::printf("filling %d order items, %d production orders, %d cash-book rows: %.0f ms\n", kItens, kProducao,
@@ -247,5 +277,7 @@ ZUV_BANCADA(analises_vendas)
     s.db().close();
     bench::picoDaImpressao("analises_vendas", s.path(), "detalhamento",
                            "sales detail by product over the year, every product, processed and printed");
+    bench::picoDaImpressao("analises_vendas", s.path(), "grupos",
+                           "sales by group over the year, every group, processed and printed");
     return 0;
 }

@@ -114,9 +114,13 @@ void TF_Relvenda::BitBtn3Click()
     std::optional<QString> soCodigo;
     if (o.soGrupo) soCodigo = Qy_Funcionario.fieldByName("CODIGO").asString();
     const int usuario = data::sessao().usuario.numero;
+    // The printout reads the items as it lays its pages out (also again
+    // while its preview is open): the operation lasts as long.
     data::Operacao op(IBTransaction1, {BitBtn1, BitBtn3}, data::kErroGravacao);
     const auto dados = reports::reuneVendasPorGrupo(op.transacao(), usuario, o, soCodigo);
+    {
+        TF_Relvenda1 printout(op.transacao(), dados, this);
+        previaDoPeriodo(printout.QuickRep1);
+    }
     op.conclui();
-    TF_Relvenda1 printout(dados, this);
-    previaDoPeriodo(printout.QuickRep1);
 }

@@ -3,7 +3,6 @@
 #include "kit/text/Text.h"
 #include "reports/PaginaRelatorio.h"
 
-#include <QSet>
 #include <QWidget>
 
 using kit::report::Band;
@@ -15,21 +14,11 @@ constexpr double kLargura = 195.9;   // Letter less the margins
 
 }  // namespace
 
-TF_Relvenda1::TF_Relvenda1(const reports::DadosVendasGrupo& dados, QWidget* owner)
+TF_Relvenda1::TF_Relvenda1(kit::db::Transaction& tr, const reports::DadosVendasGrupo& dados, QWidget* owner)
     : QObject(owner), dados_(dados), grupos_({"CODIGO", "DESCRICAO"}),
-      itens_({"GRUPO", "DATA", "N_VENDAS", "DESCRICAO", "TOTAL_VISTA"})
+      itens_(tr, dados_.opcoes, [this] { return grupos_.value("DESCRICAO").toString(); })
 {
-    QSet<QString> comItens;
-    for (const auto& i : dados_.itens) {
-        comItens.insert(i.grupo);
-        itens_.append({i.grupo, reports::dataOuNulo(i.data), i.pedido, i.descricao, i.total});
-    }
-    for (const auto& g : dados_.grupos) {
-        grupos_.append({g.codigo, g.nome});
-        // A group without items still prints one empty item line.
-        if (!comItens.contains(g.nome)) itens_.append({g.nome, QVariant(), QVariant(), QVariant(), 0.0});
-    }
-    itens_.setMaster(&grupos_, "DESCRICAO", "GRUPO");
+    for (const auto& g : dados_.grupos) grupos_.append({g.codigo, g.nome});
 
     QuickRep1.title = QStringLiteral("Relatório Analítico de Vendas");
     QuickRep1.page().paper = kit::report::PageSetup::letter();

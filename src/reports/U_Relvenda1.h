@@ -1,5 +1,7 @@
 // "Relatório Analítico de Vendas": the chart of the sales per group, a page
-// high, then every group with its items and the group's running total.
+// high, then every group with its items and the group's running total. The
+// items are read from the database (`tr`) as the pages are laid out, also
+// again while the preview is open: the transaction lasts as long.
 #pragma once
 
 #include "kit/report/Dataset.h"
@@ -11,7 +13,7 @@
 
 class TF_Relvenda1 : public QObject {
 public:
-    TF_Relvenda1(const reports::DadosVendasGrupo& dados, QWidget* owner = nullptr);
+    TF_Relvenda1(kit::db::Transaction& tr, const reports::DadosVendasGrupo& dados, QWidget* owner = nullptr);
 
     kit::report::Report QuickRep1;
     double totalRelatorio = 0;   // every printed item; its labels do not print
@@ -20,5 +22,5 @@ public:
 private:
     reports::DadosVendasGrupo dados_;
     kit::report::MemoryDataset grupos_;
-    kit::report::MemoryDataset itens_;
+    reports::ItensDoGrupo itens_;
 };

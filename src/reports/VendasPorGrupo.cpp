@@ -1,8 +1,11 @@
 #include "reports/VendasPorGrupo.h"
 
 #include "data/Comandos.h"
+#include "reports/PaginaRelatorio.h"
 #include "reports/Trabalho.h"
 #include "sales/Recebiveis.h"
+
+#include <stdexcept>
 
 namespace reports {
 
@@ -19,9 +22,10 @@ QString codigoDoTipo(TipoItem t)
     return {};
 }
 
-}  // namespace
-
-std::vector<ItemDoGrupo> itensDoPeriodo(kit::db::Transaction& tr, const OpcoesVendasGrupo& o)
+// The statement of the period's items and its values but the group's.
+// `porGrupo`: one group's items, the group bound as G before each run; a
+// group of no description also takes the items that have none.
+void consultaDosItens(kit::db::Query& q, const OpcoesVendasGrupo& o, bool porGrupo)
 {
     const QString tipo = codigoDoTipo(o.tipo);
     // The items of sales: none of a slab withdrawal saved without payment terms.
@@ -30,22 +34,76 @@ std::vector<ItemDoGrupo> itensDoPeriodo(kit::db::Transaction& tr, const OpcoesVe
                                  "MOVIMENTO m where m.CODIGO = MOVIMENTO1.N_VENDAS and not ") +
                   sales::vendaComTermos(QStringLiteral("m")) + QStringLiteral(")");
     if (!tipo.isEmpty()) sql += QStringLiteral(" and TIPO_ITEM = :TI");
-    if (o.soGrupo) sql += QStringLiteral(" and GRUPO = :G");
-    sql += QStringLiteral(" order by GRUPO, I_VENDAS");
-    kit::db::Query q(tr.database(), &tr);
+    if (porGrupo) sql += QStringLiteral(" and coalesce(GRUPO, '') = :G");
+    else if (o.soGrupo) sql += QStringLiteral(" and GRUPO = :G");
+    sql += porGrupo ? QStringLiteral(" order by I_VENDAS") : QStringLiteral(" order by GRUPO, I_VENDAS");
     q.setSql(sql);
     q.setParam("DE", o.de.startOfDay());
     q.setParam("ATE", o.ate.addDays(1).startOfDay());
     q.setParam("TIPO", QStringLiteral("2"));
     if (!tipo.isEmpty()) q.setParam("TI", tipo);
-    if (o.soGrupo) q.setParam("G", *o.soGrupo);
+    if (!porGrupo && o.soGrupo) q.setParam("G", *o.soGrupo);
+}
+
+ItemDoGrupo leItem(kit::db::Query& q)
+{
+    return {q.fieldByName("DATA").asDateTime(), q.fieldByName("N_VENDAS").asInt(),
+            q.fieldByName("DESCRICAO").asString(), q.fieldByName("TOTAL_VISTA").asDouble(),
+            q.fieldByName("GRUPO").asString()};
+}
+
+}  // namespace
+
+std::vector<ItemDoGrupo> itensDoPeriodo(kit::db::Transaction& tr, const OpcoesVendasGrupo& o)
+{
+    kit::db::Query q(tr.database(), &tr);
+    consultaDosItens(q, o, false);
     q.open();
     std::vector<ItemDoGrupo> r;
-    for (q.first(); !q.eof(); q.next())
-        r.push_back({q.fieldByName("DATA").asDateTime(), q.fieldByName("N_VENDAS").asInt(),
-                     q.fieldByName("DESCRICAO").asString(), q.fieldByName("TOTAL_VISTA").asDouble(),
-                     q.fieldByName("GRUPO").asString()});
+    for (q.first(); !q.eof(); q.next()) r.push_back(leItem(q));
     return r;
+}
+
+ItensDoGrupo::ItensDoGrupo(kit::db::Transaction& tr, const OpcoesVendasGrupo& o, std::function<QString()> grupo)
+    : q_(tr.database(), &tr), grupo_(std::move(grupo))
+{
+    q_.setUnidirectional(true);
+    consultaDosItens(q_, o, true);
+}
+
+void ItensDoGrupo::restart()
+{
+    q_.close();
+    const QString grupo = grupo_();
+    q_.setParam("G", grupo.isEmpty() ? QStringLiteral("") : grupo);   // a text, never null
+    q_.open();
+    anterior_ = {};
+    vazio_ = q_.eof();
+    fim_ = false;
+    atual_ = vazio_ ? ItemDoGrupo{{}, 0, {}, 0, grupo} : leItem(q_);
+}
+
+void ItensDoGrupo::advance()
+{
+    if (!vazio_) q_.next();
+    if (vazio_ || q_.eof()) {
+        fim_ = true;
+        return;
+    }
+    anterior_ = std::move(atual_);
+    atual_ = leItem(q_);
+}
+
+QVariant ItensDoGrupo::read(const QString& field, bool previous) const
+{
+    const ItemDoGrupo& i = previous ? anterior_ : atual_;
+    if (field == QLatin1String("GRUPO")) return i.grupo;
+    if (field == QLatin1String("TOTAL_VISTA")) return i.total;
+    if (vazio_) return {};
+    if (field == QLatin1String("DATA")) return dataOuNulo(i.data);
+    if (field == QLatin1String("N_VENDAS")) return i.pedido;
+    if (field == QLatin1String("DESCRICAO")) return i.descricao;
+    throw std::invalid_argument("no field " + field.toStdString());
 }
 
 std::vector<VendaDoGrupo> somaPorGrupo(const std::vector<ItemDoGrupo>& itens)
@@ -122,7 +180,7 @@ DadosVendasGrupo reuneVendasPorGrupo(kit::db::Transaction& tr, int usuario, cons
     g.open();
     for (g.first(); !g.eof(); g.next())
         d.grupos.push_back({g.fieldByName("CODIGO").asString(), g.fieldByName("DESCRICAO").asString()});
-    d.itens = itensDoPeriodo(tr, o);
+    d.opcoes = o;
     d.grafico = graficoPorGrupo(leVendasPorGrupo(tr, usuario));
     return d;
 }

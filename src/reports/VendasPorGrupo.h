@@ -4,6 +4,7 @@
 #pragma once
 
 #include "kit/db/Db.h"
+#include "kit/report/Dataset.h"
 #include "kit/report/Document.h"
 #include "reports/Comissoes.h"
 
@@ -11,6 +12,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -62,9 +64,32 @@ kit::report::ChartData graficoPorGrupo(const std::vector<VendaDoGrupo>& somas);
 // What "Relatório Analítico de Vendas" lists.
 struct DadosVendasGrupo {
     QString titulo;
+    OpcoesVendasGrupo opcoes;            // whose items, read by ItensDoGrupo
     std::vector<Pessoa> grupos;          // GRUPOS by code (codigo, descricao)
-    std::vector<ItemDoGrupo> itens;      // in group order
     kit::report::ChartData grafico;      // the user's rows as last processed
+};
+
+// The items of the period under one group (the one `grupo` names when the
+// printout reaches it), read from the database as the pages are laid out:
+// only the current item and the one before it are held, however many the
+// period has. A group without items reads as one row without values, which
+// prints as an empty item line. Fields: GRUPO, DATA, N_VENDAS, DESCRICAO,
+// TOTAL_VISTA.
+class ItensDoGrupo : public kit::report::ForwardDataset {
+public:
+    ItensDoGrupo(kit::db::Transaction& tr, const OpcoesVendasGrupo& o, std::function<QString()> grupo);
+
+private:
+    void restart() override;
+    void advance() override;
+    bool atEnd() const override { return fim_; }
+    QVariant read(const QString& field, bool previous) const override;
+
+    kit::db::Query q_;
+    std::function<QString()> grupo_;
+    ItemDoGrupo atual_, anterior_;
+    bool vazio_ = false;   // the group has no item: its one row without values
+    bool fim_ = true;
 };
 
 // soCodigo: only the group of that code prints.

@@ -6,6 +6,7 @@
 #include "kit/ui/Controls.h"
 #include "kit/ui/Guard.h"
 #include "reports/U_Relvenda.h"
+#include "reports/U_Relvenda1.h"
 #include "reports/VendasPorGrupo.h"
 #include "support/DataEnv.h"
 #include "support/Linhas.h"
@@ -178,6 +179,33 @@ TEST_F(Relvenda, TypedPeriodProcessesChartsAndPrintsEachGroup)
     EXPECT_TRUE(so.contains("GRANITOS"));
     EXPECT_FALSE(so.contains("MARMORES"));
     EXPECT_FALSE(so.contains("QUARTZO"));
+}
+
+TEST_F(Relvenda, PrintoutReadsEachGroupsItemsOnEveryLayout)
+{
+    // A description that is a value, never statement text, and a group
+    // whose items all fall outside the period.
+    linhas::descricao("GRUPOS", 4, "D'AGUA").grava(env.t);
+    item(30, 610, dia(12), "D'AGUA", "PEDRA D'AGUA", 45, "1");
+    item(31, 610, dia(13), "D'AGUA", "OUTRA", 5, "1");
+    kit::db::Transaction tr(&env.t.db());
+    reports::OpcoesVendasGrupo o{QDate(2024, 3, 1), QDate(2024, 3, 31), reports::TipoItem::Todos, std::nullopt};
+    TF_Relvenda1 r(tr, reports::reuneVendasPorGrupo(tr, 3, o, std::nullopt));
+    const QStringList primeira = todas(r.QuickRep1.generate());
+    EXPECT_TRUE(emOrdem(primeira, {"MARMORES", "CARRARA", "TRAVERTINO", "1.250,50", "GRANITOS", "PRETO SAO GABRIEL",
+                                   "SEM VALOR", "300,00", "QUARTZO", "0,00", "4", "D'AGUA", "12/03/2024", "610",
+                                   "PEDRA D'AGUA", "45,00", "45,00", "OUTRA", "5,00", "50,00"}));
+    EXPECT_FALSE(primeira.contains("AVULSO"));
+    // The preview lays the pages out again: the same rows, read again.
+    EXPECT_EQ(todas(r.QuickRep1.generate()), primeira);
+
+    // One type: a group left with no item of it prints its empty line.
+    o.tipo = reports::TipoItem::Servicos;
+    TF_Relvenda1 servicos(tr, reports::reuneVendasPorGrupo(tr, 3, o, std::nullopt));
+    const QStringList s = todas(servicos.QuickRep1.generate());
+    EXPECT_TRUE(emOrdem(s, {"MARMORES", "TRAVERTINO", "250,50", "GRANITOS", "0,00", "QUARTZO", "0,00", "D'AGUA", "0,00"}));
+    EXPECT_FALSE(s.contains("CARRARA"));
+    EXPECT_FALSE(s.contains("PEDRA D'AGUA"));
 }
 
 TEST_F(Relvenda, AnUnreadableDateRunsNothing)
