@@ -2,7 +2,9 @@
 // row, journal row, balance, commit) through the posting service, beside
 // the same three statements and commit run raw through isql-fb; and the
 // last-entries window opened on its last row, beside the rows it read (its
-// newest page) read raw by the same statement.
+// newest page) read raw by the same statement; and the peak memory of the
+// listing of credit and debit entries over the two years (every row of both
+// journals), in a process of its own.
 // The raw figures are isql-fb's time for the statements, through one
 // attachment, its start left out, so that both sides time the statements alone.
 #include "Bancadas.h"
@@ -10,6 +12,8 @@
 
 #include "data/U_DM.h"
 #include "finance/contas/Lancamentos.h"
+#include "finance/contas/RelacaoLancamentos.h"
+#include "finance/contas/U_Relan1.h"
 #include "finance/contas/U_Altlanc.h"
 
 #include <QApplication>
@@ -24,8 +28,9 @@ const int kRows = bench::vezes(100000);
 constexpr int kPostings = 200;   // per isql-fb script, and for the median
 constexpr int kRuns = 5;
 
-// Three accounts, the cash book spread over them and over two years, and
-// balances that agree with it.
+// Three accounts, the cash book spread over them and over two years, the
+// credit and debit journals beside it (one row each of its credits and
+// debits, a tenth with a cheque), and balances that agree with it.
 void povoa(bench::ScratchDb& s)
 {
     for (const char* c : {"001", "002", "003"})
@@ -37,6 +42,14 @@ void povoa(bench::ScratchDb& s)
                    "'LANCAMENTO ' || :i, 'HISTORICO DO LANCAMENTO ' || :i, '1010', :i); i = i + 1; end end")
                .arg(kRows));
     s.exec(QString("set generator GEN_CAIXA_ID to %1").arg(kRows));
+    s.exec("insert into LANCRE (CODIGO, BANCO, CONTA, CREDI, DTLAN, HIST, HIST1, PLCON, NUMD, N_CHEQUE, CODFOR) "
+           "select CODIGO, BANCO, CONTA, CREDI, DTLAN, HIST, HIST1, PLCON, NUMD, "
+           "case when mod(CODIGO, 10) = 0 then NUMD end, mod(CODIGO, 500) + 1 from CAIXA where CREDI is not null");
+    s.exec("insert into LANDEB (CODIGO, BANCO, CONTA, DEBIT, DTLAN, HIST, HIST1, PLCON, NUMD, N_CHEQUE, CODFOR) "
+           "select CODIGO, BANCO, CONTA, DEBIT, DTLAN, HIST, HIST1, PLCON, NUMD, "
+           "case when mod(CODIGO, 10) = 0 then NUMD end, mod(CODIGO, 500) + 1 from CAIXA where DEBIT is not null");
+    s.exec(QString("set generator GEN_LANCRE_ID to %1").arg(kRows));
+    s.exec(QString("set generator GEN_LANDEB_ID to %1").arg(kRows));
     s.exec("update CONTAS c set SALDO = (select coalesce(sum(CREDI), 0) - coalesce(sum(DEBIT), 0) from CAIXA x "
            "where x.CONTA = c.CONTA)");
 }
@@ -57,12 +70,30 @@ QString postingScript(int n)
     return s.join(";\n");
 }
 
+// The listing of credit and debit entries over the two years of `banco`,
+// in this process alone, as the window's "Imprimir" does it: the entries of
+// both journals written as the user's work rows, then read again by the
+// printout as it lays its pages out; laid out and printed. Prints the peak memory (KiB) before and after, and the pages.
+int memoriaDaRelacao(const QString& banco)
+{
+    return bench::impressaoMedida(banco, [&](kit::db::Transaction& tr, const QString& pdf) {
+        relan::Opcoes o;
+        o.de = QDate(2024, 1, 1);
+        o.ate = QDate(2025, 12, 31);
+        relan::grava(tr, 1, o);
+        TF_Relan1 r(tr, o, relan::titulo(o.condicao, "01/01/2024", "31/12/2025"), QString());
+        return bench::imprimeRelatorio(r.QuickRep1, pdf);
+    });
+}
+
 }  // namespace
 
 ZUV_BANCADA(lancamentos)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() >= 4 && args[1] == QLatin1String("--memoria")) return memoriaDaRelacao(args[2]);
 
     bench::ScratchDb s;
     std::printf("filling %d cash-book rows: %.0f ms\n", kRows, bench::timeMs([&] { povoa(s); }));
@@ -107,5 +138,7 @@ ZUV_BANCADA(lancamentos)
     // isql-fb attaches once this process holds the file no longer.
     bench::printVs(qPrintable(QString("last entries opened on the last of %1 rows").arg(kRows)), openMs,
                    bench::isqlMedianMs(s.path(), pagina, kRuns));
+    bench::picoDaImpressao("lancamentos", s.path(), "relacao",
+                           "listing of credit and debit entries over two years, both journals");
     return 0;
 }

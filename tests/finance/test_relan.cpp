@@ -2,6 +2,7 @@
 // gathers into the user's work rows, and the printout's lines and totals.
 #include "finance/contas/RelacaoLancamentos.h"
 #include "finance/contas/U_Relan.h"
+#include "finance/contas/U_Relan1.h"
 #include "kit/report/TestPreview.h"
 #include "kit/ui/Controls.h"
 #include "support/AppEnv.h"
@@ -68,7 +69,7 @@ TEST_F(Relan, EachConditionGathersItsEntriesCreditsFirstThenDebitsEachByDate)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         kit::db::Transaction tr(&env.t.db());
-        relan::grava(tr, 1, relan::reune(tr, c.o));
+        EXPECT_EQ(relan::grava(tr, 1, c.o), c.linhas.size());
         tr.commit();
         EXPECT_EQ(env.t.rows("SELECT C_VENDA, HIST1, FORNEC, VALOR_PA, VALOR_PG FROM X_RECTEMP WHERE USUARIO = 1 ORDER BY COD1"),
                   c.linhas);
@@ -113,6 +114,14 @@ TEST_F(Relan, ThePrintoutShowsEachLineWithItsOwnTextsAndTotalsBothColumns)
         const QStringList s = kit::report::pageTexts(previews.last(), 0);
         EXPECT_EQ(s.mid(s.indexOf("Totais:")), (QStringList{"Totais:", "150,00", "12,00"}));
         EXPECT_LT(s.indexOf("PEDIDO 1"), s.indexOf("PEDRA"));
+        // The preview lays the pages out again: the entries are read again.
+        {
+            kit::db::Transaction tr(&env.t.db());
+            TF_Relan1 r(tr, {QDate(2024, 3, 1), QDate(2024, 3, 11), relan::Condicao::CreditoDebito, {}, {}}, "T", QString());
+            const QStringList uma = kit::report::pageTexts(r.QuickRep1.generate(), 0);
+            EXPECT_EQ(uma.mid(uma.indexOf("Totais:")), (QStringList{"Totais:", "150,00", "12,00"}));
+            EXPECT_EQ(kit::report::pageTexts(r.QuickRep1.generate(), 0), uma);
+        }
 
         // An empty period: the message and no printout.
         tela.clica(f.MaskEdit1);

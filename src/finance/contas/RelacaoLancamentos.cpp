@@ -2,49 +2,109 @@
 
 #include "data/Comandos.h"
 
+#include <stdexcept>
+
 namespace relan {
 
 namespace {
 
-void le(kit::db::Transaction& tr, bool credito, const Opcoes& o, std::optional<int> codfor, std::vector<Linha>& out)
+// One journal's entries under the options, by date, walked once.
+void consulta(kit::db::Query& q, bool credito, const Opcoes& o)
 {
-    kit::db::Query q(tr.database(), &tr);
-    const QString coluna = credito ? QStringLiteral("CREDI") : QStringLiteral("DEBIT");
+    const std::optional<int> codfor = credito ? (o.condicao == Condicao::Credito ? o.cliente : std::nullopt)
+                                              : (o.condicao == Condicao::Debito ? o.fornecedor : std::nullopt);
+    q.setUnidirectional(true);
     q.setSql(QStringLiteral("SELECT CODIGO, CONTA, DTLAN, HIST, N_CHEQUE, %1 FROM %2 WHERE DTLAN >= :DE AND DTLAN < :ATE%3 "
                             "ORDER BY DTLAN, CODIGO")
-                 .arg(coluna, credito ? QStringLiteral("LANCRE") : QStringLiteral("LANDEB"),
+                 .arg(credito ? QStringLiteral("CREDI") : QStringLiteral("DEBIT"),
+                      credito ? QStringLiteral("LANCRE") : QStringLiteral("LANDEB"),
                       codfor ? QStringLiteral(" AND CODFOR = :CODFOR") : QString()));
     q.setParam("DE", o.de);
     q.setParam("ATE", o.ate.addDays(1));
     if (codfor) q.setParam("CODFOR", *codfor);
-    q.open();
-    for (; !q.eof(); q.next()) {
-        Linha l;
-        l.codigo = q.fieldByName("CODIGO").asInteger();
-        l.credito = credito;
-        l.conta = q.fieldByName("CONTA").asString();
-        l.data = q.fieldByName("DTLAN").value().toDate();
-        l.hist = q.fieldByName("HIST").asString();
-        l.nCheque = q.fieldByName("N_CHEQUE").asString();
-        l.valor = q.fieldByName(coluna).asDouble();
-        out.push_back(l);
-    }
+}
+
+Linha le(kit::db::Query& q, bool credito)
+{
+    Linha l;
+    l.codigo = q.fieldByName("CODIGO").asInteger();
+    l.credito = credito;
+    l.conta = q.fieldByName("CONTA").asString();
+    l.data = q.fieldByName("DTLAN").value().toDate();
+    l.hist = q.fieldByName("HIST").asString();
+    l.nCheque = q.fieldByName("N_CHEQUE").asString();
+    l.valor = q.fieldByName(credito ? QStringLiteral("CREDI") : QStringLiteral("DEBIT")).asDouble();
+    return l;
 }
 
 }  // namespace
 
-std::vector<Linha> reune(kit::db::Transaction& tr, const Opcoes& o)
+Lancamentos::Lancamentos(kit::db::Transaction& tr, const Opcoes& o)
+    : creditos_(tr.database(), &tr), debitos_(tr.database(), &tr),
+      le_{o.condicao != Condicao::Debito, o.condicao != Condicao::Credito}
 {
-    std::vector<Linha> linhas;
-    if (o.condicao != Condicao::Debito) le(tr, true, o, o.condicao == Condicao::Credito ? o.cliente : std::nullopt, linhas);
-    if (o.condicao != Condicao::Credito) le(tr, false, o, o.condicao == Condicao::Debito ? o.fornecedor : std::nullopt, linhas);
-    return linhas;
+    consulta(creditos_, true, o);
+    consulta(debitos_, false, o);
 }
 
-void grava(kit::db::Transaction& tr, int usuario, const std::vector<Linha>& linhas)
+void Lancamentos::abreDesde(int diario)
+{
+    for (diario_ = diario; diario_ < 2; ++diario_) {
+        if (!le_[diario_]) continue;
+        kit::db::Query& q = diario_ == 0 ? creditos_ : debitos_;
+        q.close();
+        q.open();
+        if (!q.eof()) {
+            atual_ = le(q, diario_ == 0);
+            return;
+        }
+        q.close();
+    }
+}
+
+void Lancamentos::restart()
+{
+    anterior_ = {};
+    atual_ = {};
+    abreDesde(0);
+}
+
+void Lancamentos::advance()
+{
+    if (diario_ >= 2) return;
+    kit::db::Query& q = diario_ == 0 ? creditos_ : debitos_;
+    q.next();
+    if (q.eof()) {
+        // On to the next journal; past the last entry, the last stays current.
+        q.close();
+        Linha ultima = atual_;
+        abreDesde(diario_ + 1);
+        if (diario_ < 2) anterior_ = std::move(ultima);
+        return;
+    }
+    anterior_ = std::move(atual_);
+    atual_ = le(q, diario_ == 0);
+}
+
+QVariant Lancamentos::read(const QString& field, bool previous) const
+{
+    const Linha& l = previous ? anterior_ : atual_;
+    if (field == QLatin1String("DTVEN")) return l.data.isValid() ? QVariant(l.data) : QVariant();
+    if (field == QLatin1String("HIST")) return l.hist;
+    if (field == QLatin1String("N_CHEQUE")) return l.nCheque;
+    if (field == QLatin1String("HIST1")) return l.conta;
+    if (field == QLatin1String("VALOR_PA")) return l.credito ? QVariant(l.valor) : QVariant();
+    if (field == QLatin1String("VALOR_PG")) return l.credito ? QVariant() : QVariant(l.valor);
+    throw std::invalid_argument("no field " + field.toStdString());
+}
+
+int grava(kit::db::Transaction& tr, int usuario, const Opcoes& o)
 {
     data::executa(tr, QStringLiteral("DELETE FROM X_RECTEMP WHERE USUARIO = :U"), {{"U", usuario}});
-    for (const Linha& l : linhas) {
+    Lancamentos lancamentos(tr, o);
+    int n = 0;
+    for (lancamentos.first(); !lancamentos.eof(); lancamentos.next(), ++n) {
+        const Linha& l = lancamentos.atual();
         data::executa(tr,
                       QStringLiteral("INSERT INTO X_RECTEMP (COD1, C_VENDA, HIST1, DTVEN, FORNEC, VALOR_PA, VALOR_PG, USUARIO) "
                                      "VALUES (GEN_ID(GEN_X_RECTEMP_ID, 1), :C, :CONTA, :DT, :HIST, :PA, :PG, :U)"),
@@ -56,6 +116,7 @@ void grava(kit::db::Transaction& tr, int usuario, const std::vector<Linha>& linh
                        {"PG", l.credito ? QVariant() : QVariant(l.valor)},
                        {"U", usuario}});
     }
+    return n;
 }
 
 QString titulo(Condicao c, const QString& de, const QString& ate)

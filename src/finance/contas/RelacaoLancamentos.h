@@ -5,12 +5,12 @@
 #pragma once
 
 #include "kit/db/Db.h"
+#include "kit/report/Dataset.h"
 
 #include <QDate>
 #include <QString>
 
 #include <optional>
-#include <vector>
 
 namespace relan {
 
@@ -35,11 +35,35 @@ struct Linha {
     double valor = 0;      // CREDI of a credit, DEBIT of a debit (negative for a reversal)
 };
 
-// The entries of the options, credits by date, then debits by date.
-std::vector<Linha> reune(kit::db::Transaction& tr, const Opcoes& o);
+// The entries of the options, credits by date, then debits by date, read
+// from the journals as they are walked: only the current entry and the one
+// before it are held, however many the period has. first() reads them
+// again. The printout's fields: DTVEN, HIST, N_CHEQUE, HIST1 (the
+// account), VALOR_PA (a credit's value), VALOR_PG (a debit's).
+class Lancamentos : public kit::report::ForwardDataset {
+public:
+    Lancamentos(kit::db::Transaction& tr, const Opcoes& o);
 
-// Replaces the user's rows of X_RECTEMP by one row per line.
-void grava(kit::db::Transaction& tr, int usuario, const std::vector<Linha>& linhas);
+    // The current entry (after prior(), the one before it).
+    const Linha& atual() const { return onPrevious() ? anterior_ : atual_; }
+
+private:
+    void restart() override;
+    void advance() override;
+    bool atEnd() const override { return diario_ >= 2; }
+    QVariant read(const QString& field, bool previous) const override;
+    // From journal `diario` on, the first one with an entry (2: none).
+    void abreDesde(int diario);
+
+    kit::db::Query creditos_, debitos_;
+    bool le_[2];       // whether each journal is read under the options
+    int diario_ = 2;   // 0 credits, 1 debits, 2 past the last entry
+    Linha atual_, anterior_;
+};
+
+// Replaces the user's rows of X_RECTEMP by one row per entry of the
+// options; the entries written.
+int grava(kit::db::Transaction& tr, int usuario, const Opcoes& o);
 
 // The printout's title after the condition, with the dates as typed.
 QString titulo(Condicao c, const QString& de, const QString& ate);

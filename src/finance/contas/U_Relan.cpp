@@ -175,13 +175,13 @@ void TF_Relan::BitBtn1Click()
     o.ate = p.ate;
     if (CheckBox1->isChecked() && !o.cliente) data::recusa(QStringLiteral("Escolha o cliente."));
     if (CheckBox2->isChecked() && !o.fornecedor) data::recusa(QStringLiteral("Escolha o fornecedor."));
+    int escritas = 0;
     {
         data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2}, data::kErroGravacao);
-        linhas = relan::reune(op.transacao(), o);
-        relan::grava(op.transacao(), data::sessao().usuario.numero, linhas);
+        escritas = relan::grava(op.transacao(), data::sessao().usuario.numero, o);
         op.conclui();
     }
-    if (linhas.empty()) {
+    if (escritas == 0) {
         kit::ui::prompts().message(relan::kSemDados);
         return;
     }
@@ -192,8 +192,15 @@ void TF_Relan::BitBtn1Click()
     else if (o.fornecedor)
         subtitulo = QStringLiteral("Fornecedor : ") + QString::number(*o.fornecedor) + QStringLiteral(" - ") +
                     Qy_Fornecedores.fieldByName("RAZAO").asString();
-    TF_Relan1 relatorio(linhas, relan::titulo(o.condicao, MaskEdit1->text(), MaskEdit2->text()), subtitulo, this);
-    relatorio.QuickRep1.preview();
+    // The printout reads the entries as it lays its pages out (also again
+    // while its preview is open): the operation lasts as long.
+    data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2}, data::kErroGravacao);
+    {
+        TF_Relan1 relatorio(op.transacao(), o, relan::titulo(o.condicao, MaskEdit1->text(), MaskEdit2->text()),
+                            subtitulo, this);
+        relatorio.QuickRep1.preview();
+    }
+    op.conclui();
 }
 
 void TF_Relan::BitBtn2Click() { close(); }

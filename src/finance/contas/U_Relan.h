@@ -24,8 +24,6 @@ public:
     void BitBtn2Click();      // "&Sair"
 
     relan::Opcoes opcoes();
-    // What the last "&Imprimir" gathered.
-    std::vector<relan::Linha> linhas;
 
     kit::db::Transaction IBTransaction1;   // "read_committed", "rec_version", "nowait"
     kit::db::Query Qy_Clientes;

@@ -11,14 +11,10 @@ namespace {
 const QString kMascara = QStringLiteral("#########,0.00");
 }  // namespace
 
-TF_Relan1::TF_Relan1(const std::vector<relan::Linha>& linhas, const QString& titulo, const QString& subtitulo,
-                     QWidget* owner)
-    : QObject(owner), linhas_({"DTVEN", "HIST", "N_CHEQUE", "HIST1", "VALOR_PA", "VALOR_PG"}), titulo_(titulo),
-      subtitulo_(subtitulo)
+TF_Relan1::TF_Relan1(kit::db::Transaction& tr, const relan::Opcoes& o, const QString& titulo,
+                     const QString& subtitulo, QWidget* owner)
+    : QObject(owner), linhas_(tr, o), titulo_(titulo), subtitulo_(subtitulo)
 {
-    for (const relan::Linha& l : linhas)
-        linhas_.append({l.data.isValid() ? QVariant(l.data) : QVariant(), l.hist, l.nCheque, l.conta,
-                        l.credito ? QVariant(l.valor) : QVariant(), l.credito ? QVariant() : QVariant(l.valor)});
 
     QuickRep1.title = QStringLiteral("Relação de Lançamentos de Créditos e Débitos");
     QuickRep1.beforePrint = [this](kit::report::Report&) { totalCredito = totalDebito = 0; };

@@ -14,13 +14,16 @@
 class TF_Relan1 : public QObject {
 public:
     // `titulo` and `subtitulo` as the page header prints them.
-    TF_Relan1(const std::vector<relan::Linha>& linhas, const QString& titulo, const QString& subtitulo,
+    // The entries of `o` are read from the database (`tr`) as the pages are
+    // laid out, also again while the preview is open: the transaction
+    // lasts as long.
+    TF_Relan1(kit::db::Transaction& tr, const relan::Opcoes& o, const QString& titulo, const QString& subtitulo,
               QWidget* owner = nullptr);
 
     kit::report::Report QuickRep1;
     double totalCredito = 0, totalDebito = 0;
 
 private:
-    kit::report::MemoryDataset linhas_;
+    relan::Lancamentos linhas_;
     QString titulo_, subtitulo_;
 };
