@@ -3,9 +3,10 @@
 // statistics and the site analysis gathered, each beside the same selects
 // run raw through isql-fb (through one attachment, its start left out); and the sales
 // detail printout laid out over growing numbers of products, its time per
-// page; and the peak memory of the sales detail and of the sales by group
-// (every item of the year under its group) over the year, processed and
-// printed. (The marketing statistics print one chart of the modalities and
+// page; and the peak memory of the sales detail, of the sales by group
+// (every item of the year under its group) and of the production by
+// measurer (every production order of the year) over the year, each in a
+// process of its own. (The marketing statistics print one chart of the modalities and
 // the site analysis one order's lists: neither grows with the data.)
 #include "Bancadas.h"
 #include "BenchSupport.h"
@@ -15,6 +16,8 @@
 #include "kit/text/Text.h"
 #include "reports/AnaliseObra.h"
 #include "reports/EstatisticaMarketing.h"
+#include "reports/ProducaoMedidor.h"
+#include "reports/U_Relmed1.h"
 #include "reports/U_Relvenda1.h"
 #include "reports/U_Relvenp1.h"
 #include "reports/VendasPorGrupo.h"
@@ -196,12 +199,26 @@ int memoriaDosGrupos(const QString& banco)
     o.de = QDate(2024, 1, 1);
     o.ate = QDate(2024, 12, 31);
     return bench::impressaoMedida(banco, [&](kit::db::Transaction& tr, const QString& pdf) {
-        {
-            const auto itens = reports::itensDoPeriodo(tr, o);
-            reports::gravaVendasPorGrupo(tr, kUsuarioDoDetalhe, reports::somaPorGrupo(itens));
-        }
+        reports::gravaVendasPorGrupo(tr, kUsuarioDoDetalhe, reports::somaDoPeriodo(tr, o).somas);
         const auto dados = reports::reuneVendasPorGrupo(tr, kUsuarioDoDetalhe, o, std::nullopt);
         TF_Relvenda1 r(tr, dados);
+        return bench::imprimeRelatorio(r.QuickRep1, pdf);
+    });
+}
+
+// The production of the one measurer over the year of `banco` (every
+// production order), in this process alone, as the window's "Imprimir"
+// does it: gathered, laid out and printed. Prints the peak memory (KiB)
+// before and after, and the pages.
+int memoriaDoMedidor(const QString& banco)
+{
+    return bench::impressaoMedida(banco, [&](kit::db::Transaction& tr, const QString& pdf) {
+        const reports::ProducaoDoMedidor dados =
+            reports::reuneProducaoDoMedidor(tr, "MEDIDOR", QDate(2024, 1, 1), QDate(2024, 12, 31));
+        TextosMedidor t;
+        t.periodo = "Relatório de Ordem de Produção por Medidor no Período de:  01/01/2024    Até   31/12/2024";
+        t.medidor = "Medidor:  MEDIDOR";
+        TF_Relmed1 r(dados, t);
         return bench::imprimeRelatorio(r.QuickRep1, pdf);
     });
 }
@@ -214,7 +231,9 @@ ZUV_BANCADA(analises_vendas)
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() >= 4 && args[1] == QLatin1String("--memoria"))
-        return args[3] == QLatin1String("grupos") ? memoriaDosGrupos(args[2]) : memoriaDoDetalhamento(args[2]);
+        return args[3] == QLatin1String("grupos")    ? memoriaDosGrupos(args[2])
+               : args[3] == QLatin1String("medidor") ? memoriaDoMedidor(args[2])
+                                                     : memoriaDoDetalhamento(args[2]);
 
     bench::ScratchDb s;
     std::printf("filling %d order items, %d production orders, %d cash-book rows: %.0f ms\n", kItens, kProducao,
@@ -279,5 +298,7 @@ ZUV_BANCADA(analises_vendas)
                            "sales detail by product over the year, every product, processed and printed");
     bench::picoDaImpressao("analises_vendas", s.path(), "grupos",
                            "sales by group over the year, every group, processed and printed");
+    bench::picoDaImpressao("analises_vendas", s.path(), "medidor",
+                           "production by measurer over the year, every production order of the one measurer");
     return 0;
 }

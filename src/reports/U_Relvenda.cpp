@@ -95,9 +95,9 @@ void TF_Relvenda::BitBtn1Click()
     const int usuario = data::sessao().usuario.numero;
     totalGeral = 0;
     data::Operacao op(IBTransaction1, {BitBtn1, BitBtn3}, data::kErroGravacao);
-    const auto itens = reports::itensDoPeriodo(op.transacao(), o);
-    mostraContagem(static_cast<int>(itens.size()));
-    reports::gravaVendasPorGrupo(op.transacao(), usuario, reports::somaPorGrupo(itens));
+    const reports::SomasDoPeriodo periodo = reports::somaDoPeriodo(op.transacao(), o);
+    mostraContagem(periodo.itens);
+    reports::gravaVendasPorGrupo(op.transacao(), usuario, periodo.somas);
     const auto somas = reports::leVendasPorGrupo(op.transacao(), usuario);
     op.conclui();
     totalGeral = reports::totalDeVendas(somas);

@@ -54,13 +54,23 @@ ItemDoGrupo leItem(kit::db::Query& q)
 
 }  // namespace
 
-std::vector<ItemDoGrupo> itensDoPeriodo(kit::db::Transaction& tr, const OpcoesVendasGrupo& o)
+SomasDoPeriodo somaDoPeriodo(kit::db::Transaction& tr, const OpcoesVendasGrupo& o)
 {
     kit::db::Query q(tr.database(), &tr);
+    q.setUnidirectional(true);
     consultaDosItens(q, o, false);
     q.open();
-    std::vector<ItemDoGrupo> r;
-    for (q.first(); !q.eof(); q.next()) r.push_back(leItem(q));
+    SomasDoPeriodo r;
+    std::optional<QString> anterior;
+    for (; !q.eof(); q.next(), ++r.itens) {
+        const ItemDoGrupo i = leItem(q);
+        if (!anterior || *anterior != i.grupo) r.somas.push_back({i.grupo, 0, {}, {}});
+        anterior = i.grupo;
+        VendaDoGrupo& v = r.somas.back();
+        v.total += i.total;
+        v.descricao = i.descricao;
+        v.data = i.data;
+    }
     return r;
 }
 
@@ -104,21 +114,6 @@ QVariant ItensDoGrupo::read(const QString& field, bool previous) const
     if (field == QLatin1String("N_VENDAS")) return i.pedido;
     if (field == QLatin1String("DESCRICAO")) return i.descricao;
     throw std::invalid_argument("no field " + field.toStdString());
-}
-
-std::vector<VendaDoGrupo> somaPorGrupo(const std::vector<ItemDoGrupo>& itens)
-{
-    std::vector<VendaDoGrupo> r;
-    std::optional<QString> anterior;
-    for (const ItemDoGrupo& i : itens) {
-        if (!anterior || *anterior != i.grupo) r.push_back({i.grupo, 0, {}, {}});
-        anterior = i.grupo;
-        VendaDoGrupo& v = r.back();
-        v.total += i.total;
-        v.descricao = i.descricao;
-        v.data = i.data;
-    }
-    return r;
 }
 
 void gravaVendasPorGrupo(kit::db::Transaction& tr, int usuario, const std::vector<VendaDoGrupo>& somas)

@@ -44,12 +44,14 @@ struct OpcoesVendasGrupo {
     std::optional<QString> soGrupo;         // the selected group's DESCRICAO
 };
 
-// The items of the period, ordered by group.
-std::vector<ItemDoGrupo> itensDoPeriodo(kit::db::Transaction& tr, const OpcoesVendasGrupo& o);
-
-// One row per group, breaking on the full group text (the items come in
-// group order).
-std::vector<VendaDoGrupo> somaPorGrupo(const std::vector<ItemDoGrupo>& itens);
+// The items of the period summed per group: one row per group, breaking on
+// the full group text (the items are read in group order, walked once, none
+// held).
+struct SomasDoPeriodo {
+    int itens = 0;                      // the items read
+    std::vector<VendaDoGrupo> somas;
+};
+SomasDoPeriodo somaDoPeriodo(kit::db::Transaction& tr, const OpcoesVendasGrupo& o);
 
 // Rewrites the user's X_MOVITEMP rows (caller's transaction) and reads them back.
 void gravaVendasPorGrupo(kit::db::Transaction& tr, int usuario, const std::vector<VendaDoGrupo>& somas);

@@ -74,16 +74,18 @@ TEST_F(Relvenda, SumsPerGroupByTypeAndGroup)
         std::optional<QString> grupo;
         QStringList grupos;
         std::vector<double> totais;
+        int itens;   // the count the window shows
     } casos[] = {
-        {reports::TipoItem::Todos, std::nullopt, {"GRANITOS", "MARMORES", "SEM GRUPO"}, {300, 1250.5, 80}},
-        {reports::TipoItem::MateriaPrima, std::nullopt, {"GRANITOS", "MARMORES", "SEM GRUPO"}, {300, 1000, 80}},
-        {reports::TipoItem::Servicos, std::nullopt, {"MARMORES"}, {250.5}},
-        {reports::TipoItem::Todos, QString("GRANITOS"), {"GRANITOS"}, {300}},
-        {reports::TipoItem::Insumos, std::nullopt, {}, {}},
+        {reports::TipoItem::Todos, std::nullopt, {"GRANITOS", "MARMORES", "SEM GRUPO"}, {300, 1250.5, 80}, 5},
+        {reports::TipoItem::MateriaPrima, std::nullopt, {"GRANITOS", "MARMORES", "SEM GRUPO"}, {300, 1000, 80}, 4},
+        {reports::TipoItem::Servicos, std::nullopt, {"MARMORES"}, {250.5}, 1},
+        {reports::TipoItem::Todos, QString("GRANITOS"), {"GRANITOS"}, {300}, 2},
+        {reports::TipoItem::Insumos, std::nullopt, {}, {}, 0},
     };
     for (const auto& c : casos) {
-        const auto somas =
-            reports::somaPorGrupo(reports::itensDoPeriodo(tr, {QDate(2024, 3, 1), QDate(2024, 3, 31), c.tipo, c.grupo}));
+        const auto periodo = reports::somaDoPeriodo(tr, {QDate(2024, 3, 1), QDate(2024, 3, 31), c.tipo, c.grupo});
+        EXPECT_EQ(periodo.itens, c.itens) << int(c.tipo);
+        const auto& somas = periodo.somas;
         QStringList grupos;
         std::vector<double> totais;
         for (const auto& s : somas) {
@@ -94,9 +96,10 @@ TEST_F(Relvenda, SumsPerGroupByTypeAndGroup)
         EXPECT_EQ(totais, c.totais) << int(c.tipo);
     }
     // A quote's text and an apostrophe are values, never statement text.
-    const auto nada = reports::itensDoPeriodo(tr, {QDate(2024, 3, 1), QDate(2024, 3, 31), reports::TipoItem::Todos,
-                                                   QString("X' or '1'='1")});
-    EXPECT_TRUE(nada.empty());
+    const auto nada = reports::somaDoPeriodo(tr, {QDate(2024, 3, 1), QDate(2024, 3, 31), reports::TipoItem::Todos,
+                                                  QString("X' or '1'='1")});
+    EXPECT_EQ(nada.itens, 0);
+    EXPECT_TRUE(nada.somas.empty());
 }
 
 TEST_F(Relvenda, GroupsSharingTheirFirst30CharactersKeepTheirOwnRows)
@@ -104,8 +107,8 @@ TEST_F(Relvenda, GroupsSharingTheirFirst30CharactersKeepTheirOwnRows)
     kit::db::Transaction tr(&env.t.db());
     item(20, 600, dia(10), kLongo1, "A", 10, "1");
     item(21, 600, dia(10), kLongo2, "B", 20, "1");
-    const auto somas = reports::somaPorGrupo(
-        reports::itensDoPeriodo(tr, {QDate(2024, 3, 10), QDate(2024, 3, 10), reports::TipoItem::Todos, std::nullopt}));
+    const auto somas =
+        reports::somaDoPeriodo(tr, {QDate(2024, 3, 10), QDate(2024, 3, 10), reports::TipoItem::Todos, std::nullopt}).somas;
     ASSERT_EQ(somas.size(), 2u);
     reports::gravaVendasPorGrupo(tr, 3, somas);
     const auto lidas = reports::leVendasPorGrupo(tr, 3);
