@@ -5,7 +5,8 @@
 // selects run raw through isql-fb (through one attachment, its start left out); and
 // the commission printouts with their chart laid out over growing numbers
 // of lines, read as the pages are, their time per page; and each printout's
-// peak memory over four years.
+// peak memory over four years, and the peak memory of the list of every
+// client, each in a process of its own.
 #include "Bancadas.h"
 #include "BenchSupport.h"
 
@@ -15,6 +16,8 @@
 #include "reports/ExtratoComissao.h"
 #include "reports/U_Relarqui1.h"
 #include "reports/U_Relcomi1.h"
+#include "kit/report/Preview.h"
+#include "registries/U_Relcli.h"
 
 #include <QApplication>
 
@@ -156,13 +159,49 @@ int memoriaDoImpresso(const QString& banco, bool arquitetos)
     });
 }
 
+// The preview as the list's window opens it: the document laid out is
+// printed while the preview is "open", and nothing of it is kept after.
+class PreviewQueImprime : public kit::report::PreviewHost {
+public:
+    explicit PreviewQueImprime(QString pdf) : pdf_(std::move(pdf)), anterior_(kit::report::setPreviewHost(this)) {}
+    ~PreviewQueImprime() override { kit::report::setPreviewHost(anterior_); }
+    void preview(const kit::report::Document& doc, const kit::report::PreviewOptions&) override
+    {
+        paginas = doc.pageCount();
+        bench::imprimeEmPdf(doc, pdf_);
+    }
+    int paginas = 0;
+
+private:
+    QString pdf_;
+    kit::report::PreviewHost* anterior_;
+};
+
+// The list of every client of `banco` in alphabetical order, in this
+// process alone, as its window's "Imprimir" does it: the window's query of
+// the whole registry, the list laid out, previewed and printed. Prints the
+// peak memory (KiB) before and after, and the pages.
+int memoriaDosClientes(const QString& banco)
+{
+    return bench::impressaoMedida(banco, [&](kit::db::Transaction& tr, const QString& pdf) {
+        // The window reads through a transaction of its own; the one handed
+        // here is only rolled back after.
+        tr.start();
+        PreviewQueImprime previa(pdf);
+        TF_Relcli w;
+        w.BitBtn1Click();
+        return previa.paginas;
+    });
+}
+
 ZUV_BANCADA(comissoes)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() >= 4 && args[1] == QLatin1String("--memoria"))
-        return memoriaDoImpresso(args[2], args[3] == QLatin1String("arquitetos"));
+        return args[3] == QLatin1String("clientes") ? memoriaDosClientes(args[2])
+                                                    : memoriaDoImpresso(args[2], args[3] == QLatin1String("arquitetos"));
 
     bench::ScratchDb s;
     std::printf("filling %d seller and %d architect commission rows, %d orders: %.0f ms\n", kComissoes, kComiarq,
@@ -307,5 +346,6 @@ ZUV_BANCADA(comissoes)
     s.db().close();
     bench::picoDaImpressao("comissoes", s.path(), "vendedores", "commission printout of the sellers over four years");
     bench::picoDaImpressao("comissoes", s.path(), "arquitetos", "commission printout of the architects over four years");
+    bench::picoDaImpressao("comissoes", s.path(), "clientes", "list of every client in alphabetical order");
     return 0;
 }

@@ -26,6 +26,10 @@ JanelaRelacao::JanelaRelacao(QWidget* owner, const DesenhoJanela& desenho) : kit
 
     data::liga(IBTransaction1, kit::db::EndAction::Commit, {&Query1});
     Query1.setReadOnly(true);
+    // Only the list reads it, walking it forwards: the rows it has passed are
+    // let go (every column of a whole registry would not fit), and a new
+    // layout of the preview runs the statement again.
+    Query1.setUnidirectional(true);
     Query1.setSql(desenho_.consulta);
 
     auto* root = new QVBoxLayout(this);

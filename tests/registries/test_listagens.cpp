@@ -6,6 +6,7 @@
 #include "kit/report/TestPreview.h"
 #include "registries/U_Relarquiteto.h"
 #include "registries/U_Relcli.h"
+#include "registries/U_Relcli1.h"
 #include "registries/U_Relcont.h"
 #include "registries/U_Relfor.h"
 #include "support/AppEnv.h"
@@ -184,5 +185,30 @@ TEST_F(Listagens, AnEmptyTablePrintsOneEmptyBlock)
         EXPECT_EQ(unico(), cabecalho("Relação de Contatos") +
                                QStringList({"CÓDIGO/NOME:", "0 - ", "ENDEREÇO.....:", "-  CEP:  - -", "TELEFONE......:",
                                            "CELULAR:", "E-MAIL:", "CONTATO.......:"}));
+    });
+}
+
+TEST_F(Listagens, AListOfManyPagesLaysOutTheSameEachTimeItIsLaidOut)
+{
+    // The window's query is walked once: a new layout (the preview's) reads
+    // the registry again, from its first client.
+    for (int i = 1; i <= 40; ++i) insere(linhas::cliente(i, QString("CLIENTE %1").arg(i, 2, 10, QChar('0'))));
+    env.abre<TF_Relcli>("Clientes1Click", [&](TF_Relcli& w) {
+        w.BitBtn1->click();
+        const QStringList impressas = unico();
+        EXPECT_TRUE(impressas.contains("1 - CLIENTE 01"));
+        EXPECT_TRUE(impressas.contains("40 - CLIENTE 40"));
+        TF_Relcli1 lista(nullptr, w.Query1);
+        const Document primeira = lista.QuickRep1.generate();
+        ASSERT_GT(primeira.pageCount(), 1);
+        const Document segunda = lista.QuickRep1.generate();
+        ASSERT_EQ(segunda.pageCount(), primeira.pageCount());
+        QStringList textos;
+        for (int p = 0; p < primeira.pageCount(); ++p) {
+            EXPECT_EQ(pageTexts(segunda, p), pageTexts(primeira, p)) << p;
+            textos += pageTexts(primeira, p);
+        }
+        EXPECT_EQ(textos, impressas);
+        w.BitBtn2->click();
     });
 }
