@@ -5,8 +5,9 @@
 // selects run raw through isql-fb (through one attachment, its start left out); and
 // the commission printouts with their chart laid out over growing numbers
 // of lines, read as the pages are, their time per page; and each printout's
-// peak memory over four years, and the peak memory of the list of every
-// client, each in a process of its own.
+// peak memory over four years, and the peak memory of the orders sold per
+// seller over four years and of the list of every client, each in a
+// process of its own.
 #include "Bancadas.h"
 #include "BenchSupport.h"
 
@@ -177,6 +178,25 @@ private:
     kit::report::PreviewHost* anterior_;
 };
 
+// The orders sold per seller over the four years of `banco`, every seller,
+// in this process alone, as the window runs it: "Processar" gathers the
+// orders and writes the user's rows, "Imprimir" (orders, not commissions)
+// reads them back and lays the printout out, which is printed. Prints the
+// peak memory (KiB) before and after, and the pages.
+int memoriaDosPedidos(const QString& banco)
+{
+    const QDate de(2023, 1, 1), ate(2026, 12, 31);
+    return bench::impressaoMedida(banco, [&](kit::db::Transaction& tr, const QString& pdf) {
+        {
+            const auto pedidos = reports::pedidosDoPeriodo(tr, de, ate);
+            reports::gravaVendas(tr, kUsuario, reports::vendidoPorVendedor(pedidos), pedidos);
+        }
+        const auto dados = reports::reunePedidos(tr, kUsuario, de, ate, std::nullopt);
+        TF_Relcomi2 r(tr, dados);
+        return bench::imprimeRelatorio(r.QuickRep1, pdf);
+    });
+}
+
 // The list of every client of `banco` in alphabetical order, in this
 // process alone, as its window's "Imprimir" does it: the window's query of
 // the whole registry, the list laid out, previewed and printed. Prints the
@@ -200,8 +220,9 @@ ZUV_BANCADA(comissoes)
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() >= 4 && args[1] == QLatin1String("--memoria"))
-        return args[3] == QLatin1String("clientes") ? memoriaDosClientes(args[2])
-                                                    : memoriaDoImpresso(args[2], args[3] == QLatin1String("arquitetos"));
+        return args[3] == QLatin1String("clientes")  ? memoriaDosClientes(args[2])
+               : args[3] == QLatin1String("pedidos") ? memoriaDosPedidos(args[2])
+                                                     : memoriaDoImpresso(args[2], args[3] == QLatin1String("arquitetos"));
 
     bench::ScratchDb s;
     std::printf("filling %d seller and %d architect commission rows, %d orders: %.0f ms\n", kComissoes, kComiarq,
@@ -346,6 +367,7 @@ ZUV_BANCADA(comissoes)
     s.db().close();
     bench::picoDaImpressao("comissoes", s.path(), "vendedores", "commission printout of the sellers over four years");
     bench::picoDaImpressao("comissoes", s.path(), "arquitetos", "commission printout of the architects over four years");
+    bench::picoDaImpressao("comissoes", s.path(), "pedidos", "orders sold per seller over four years, every seller");
     bench::picoDaImpressao("comissoes", s.path(), "clientes", "list of every client in alphabetical order");
     return 0;
 }

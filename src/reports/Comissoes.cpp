@@ -1,11 +1,13 @@
 #include "reports/Comissoes.h"
 
 #include "data/Comandos.h"
+#include "reports/PaginaRelatorio.h"
 #include "reports/Trabalho.h"
 #include "sales/Recebiveis.h"
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 
 namespace reports {
 
@@ -38,6 +40,8 @@ std::vector<PedidoVendido> pedidosDoPeriodo(kit::db::Transaction& tr, const QDat
                  .arg(arquiteto ? "ARQUITETO" : "VENDEDOR", sales::vendaComTermos(QStringLiteral("m"))));
     ligaPeriodo(q, de, ate);
     q.setParam("TIPO", QStringLiteral("2"));
+    // Walked once: only the list below holds the orders.
+    q.setUnidirectional(true);
     q.open();
     std::vector<PedidoVendido> pedidos;
     for (q.first(); !q.eof(); q.next()) {
@@ -113,22 +117,65 @@ std::vector<VendidoPorVendedor> leVendidos(kit::db::Transaction& tr, int usuario
     return r;
 }
 
+namespace {
+
+// The user's order rows, or one person's of them (bound as P, a person of
+// no name also taking the rows without one), in the order written.
+void consultaDosPedidos(kit::db::Query& q, int usuario, Quem quem, bool daPessoa)
+{
+    const bool arquiteto = quem == Quem::Arquiteto;
+    QString sql = arquiteto ? QStringLiteral("select N_VENDAS, DATA, DESCRICAO as VENDEDOR, DESCRICAO1 as DESCRICAO, "
+                                             "TOTAL_VISTA from X_MOVITEMP1 where USUARIO = :U")
+                            : QStringLiteral("select N_VENDAS, DATA, VENDEDOR, DESCRICAO, TOTAL_VISTA from X_MOVITEMP1 "
+                                             "where USUARIO = :U");
+    if (daPessoa) sql += arquiteto ? QStringLiteral(" and coalesce(DESCRICAO, '') = :P")
+                                   : QStringLiteral(" and coalesce(VENDEDOR, '') = :P");
+    q.setSql(sql + QStringLiteral(" order by COD1"));
+    q.setParam("U", usuario);
+}
+
+PedidoVendido lePedido(kit::db::Query& q)
+{
+    return {q.fieldByName("N_VENDAS").asInt(), q.fieldByName("DATA").asDateTime(),
+            q.fieldByName("VENDEDOR").asString(), q.fieldByName("DESCRICAO").asString(),
+            q.fieldByName("TOTAL_VISTA").asDouble()};
+}
+
+}  // namespace
+
 std::vector<PedidoVendido> lePedidos(kit::db::Transaction& tr, int usuario, Quem quem)
 {
     kit::db::Query q(tr.database(), &tr);
-    q.setSql(quem == Quem::Arquiteto
-                 ? "select N_VENDAS, DATA, DESCRICAO as VENDEDOR, DESCRICAO1 as DESCRICAO, TOTAL_VISTA from X_MOVITEMP1 "
-                   "where USUARIO = :U order by COD1"
-                 : "select N_VENDAS, DATA, VENDEDOR, DESCRICAO, TOTAL_VISTA from X_MOVITEMP1 where USUARIO = :U "
-                   "order by COD1");
-    q.setParam("U", usuario);
+    consultaDosPedidos(q, usuario, quem, false);
     q.open();
     std::vector<PedidoVendido> r;
-    for (q.first(); !q.eof(); q.next())
-        r.push_back({q.fieldByName("N_VENDAS").asInt(), q.fieldByName("DATA").asDateTime(),
-                     q.fieldByName("VENDEDOR").asString(), q.fieldByName("DESCRICAO").asString(),
-                     q.fieldByName("TOTAL_VISTA").asDouble()});
+    for (q.first(); !q.eof(); q.next()) r.push_back(lePedido(q));
     return r;
+}
+
+PedidosDaPessoa::PedidosDaPessoa(kit::db::Transaction& tr, const DadosPedidos& d, std::function<QString()> pessoa)
+    : LinhasLidas(tr), pessoa_(std::move(pessoa))
+{
+    consultaDosPedidos(consulta(), d.usuario, d.quem, true);
+}
+
+void PedidosDaPessoa::antesDeAbrir(kit::db::Query& q)
+{
+    const QString p = pessoa_();
+    q.setParam("P", p.isEmpty() ? QStringLiteral("") : p);   // a text, never null
+}
+
+PedidoVendido PedidosDaPessoa::le(kit::db::Query& q) { return lePedido(q); }
+
+QVariant PedidosDaPessoa::read(const QString& field, bool) const
+{
+    const PedidoVendido& p = atual();
+    if (field == QLatin1String("VENDEDOR")) return p.vendedor;
+    if (field == QLatin1String("DATA")) return dataOuNulo(p.data);
+    if (field == QLatin1String("CLIENTE")) return p.cliente;
+    if (field == QLatin1String("N_VENDAS")) return p.codigo;
+    if (field == QLatin1String("VALOR")) return p.valor;
+    throw std::invalid_argument("no field " + field.toStdString());
 }
 
 std::vector<Pessoa> vendedores(kit::db::Transaction& tr, const std::optional<QString>& soCodigo)
@@ -209,7 +256,8 @@ DadosPedidos reunePedidos(kit::db::Transaction& tr, int usuario, const QDate& de
     DadosPedidos d;
     d.titulo = "Vendas no Período de: " + textoData(de) + "    Até   " + textoData(ate);
     d.vendedores = quem == Quem::Arquiteto ? arquitetos(tr, soVendedor) : vendedores(tr, soVendedor);
-    d.pedidos = lePedidos(tr, usuario, quem);
+    d.usuario = usuario;
+    d.quem = quem;
     d.grafico = graficoDeVendas(leVendidos(tr, usuario));
     return d;
 }

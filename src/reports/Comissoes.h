@@ -121,12 +121,29 @@ private:
     std::function<QString()> pessoa_;
 };
 
-// What the orders printout lists: the user's order rows by seller name.
+// What the orders printout lists: the user's order rows by seller name,
+// read by PedidosDaPessoa as the pages are laid out.
 struct DadosPedidos {
     QString titulo;
+    int usuario = 0;                       // whose order rows
+    Quem quem = Quem::Vendedor;
     std::vector<Pessoa> vendedores;
-    std::vector<PedidoVendido> pedidos;
     kit::report::ChartData grafico;
+};
+
+// The user's order rows (lePedidos) of one seller (architect), the one
+// `pessoa` names when the printout reaches him, read from the database as
+// the pages are laid out: only the current row and the one before it are
+// held. Fields: VENDEDOR, DATA, CLIENTE, N_VENDAS, VALOR.
+class PedidosDaPessoa : public kit::report::LinhasLidas<PedidoVendido> {
+public:
+    PedidosDaPessoa(kit::db::Transaction& tr, const DadosPedidos& d, std::function<QString()> pessoa);
+
+private:
+    void antesDeAbrir(kit::db::Query& q) override;
+    PedidoVendido le(kit::db::Query& q) override;
+    QVariant read(const QString& field, bool previous) const override;
+    std::function<QString()> pessoa_;
 };
 DadosPedidos reunePedidos(kit::db::Transaction& tr, int usuario, const QDate& de, const QDate& ate,
                           const std::optional<QString>& soVendedor, Quem quem = Quem::Vendedor);

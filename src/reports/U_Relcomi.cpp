@@ -116,11 +116,15 @@ void TF_Relcomi::BitBtn3Click()
         }
         op.conclui();
     } else {
+        // The printout reads the orders as it lays its pages out (also again
+        // while its preview is open): the operation lasts as long.
         data::Operacao op(IBTransaction1, {BitBtn1, BitBtn3}, data::kErroGravacao);
         const auto dados = reports::reunePedidos(op.transacao(), usuario, o.de, o.ate, o.soVendedor, quem_);
+        {
+            TF_Relcomi2 printout(op.transacao(), dados, this);
+            previaDoPeriodo(printout.QuickRep1, QStringLiteral("Serviços por funcionarios"));
+        }
         op.conclui();
-        TF_Relcomi2 printout(dados, this);
-        previaDoPeriodo(printout.QuickRep1, QStringLiteral("Serviços por funcionarios"));
     }
 }
 

@@ -8,7 +8,6 @@
 #include <QWidget>
 
 using kit::report::Band;
-using reports::dataOuNulo;
 using kit::text::formatFloat;
 
 namespace {
@@ -52,13 +51,11 @@ TF_Relcomi1::TF_Relcomi1(kit::db::Transaction& tr, const reports::DadosComissao&
     resumo("lbTotal", 50, "##########,0.00");
 }
 
-TF_Relcomi2::TF_Relcomi2(const reports::DadosPedidos& dados, QWidget* owner)
+TF_Relcomi2::TF_Relcomi2(kit::db::Transaction& tr, const reports::DadosPedidos& dados, QWidget* owner)
     : QObject(owner), dados_(dados), vendedores_({"CODIGO", "NOME"}),
-      pedidos_({"VENDEDOR", "DATA", "CLIENTE", "N_VENDAS", "VALOR"})
+      pedidos_(tr, dados_, [this] { return vendedores_.value("NOME").toString(); })
 {
     for (const auto& v : dados_.vendedores) vendedores_.append({v.codigo, v.nome});
-    for (const auto& p : dados_.pedidos) pedidos_.append({p.vendedor, dataOuNulo(p.data), p.cliente, p.codigo, p.valor});
-    pedidos_.setMaster(&vendedores_, "NOME", "VENDEDOR");
 
     QuickRep1.title = QStringLiteral("Serviços por funcionarios.");
     QuickRep1.page().paper = kit::report::PageSetup::letter();

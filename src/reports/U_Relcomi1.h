@@ -22,7 +22,9 @@ public:
 
 class TF_Relcomi2 : public QObject {
 public:
-    TF_Relcomi2(const reports::DadosPedidos& dados, QWidget* owner = nullptr);
+    // The orders are read from the database (`tr`) as the pages are laid
+    // out, also again while the preview is open: the transaction lasts as long.
+    TF_Relcomi2(kit::db::Transaction& tr, const reports::DadosPedidos& dados, QWidget* owner = nullptr);
 
     kit::report::Report QuickRep1;
     double totalVendedor = 0;
@@ -30,5 +32,5 @@ public:
 private:
     reports::DadosPedidos dados_;
     kit::report::MemoryDataset vendedores_;
-    kit::report::MemoryDataset pedidos_;
+    reports::PedidosDaPessoa pedidos_;
 };

@@ -8,6 +8,7 @@
 #include "kit/ui/Guard.h"
 #include "reports/Comissoes.h"
 #include "reports/U_Relcomi.h"
+#include "reports/U_Relcomi1.h"
 #include "support/DataEnv.h"
 #include "support/Linhas.h"
 #include "support/TestUi.h"
@@ -221,6 +222,13 @@ TEST_F(Relcomi, TypedPeriodProcessesChartsAndPrintsBothLists)
                             "JOAO DA SILVA", "501", "250,50", "BRUNO", "CARLOS", "500", "1.000,00", "1.000,00", "502",
                             "300,00", "1.300,00"}));
     EXPECT_FALSE(t.contains("503"));
+
+    // The preview lays the pages out again: each seller's orders are read again.
+    kit::db::Transaction tr(&env.t.db());
+    TF_Relcomi2 r(tr, reports::reunePedidos(tr, 3, QDate(2024, 3, 1), QDate(2024, 3, 31), std::nullopt));
+    const QStringList uma = pageTexts(r.QuickRep1.generate(), 0);
+    EXPECT_TRUE(emOrdem(uma, {"ANA", "JOAO DA SILVA", "250,50", "BRUNO", "CARLOS", "500", "502", "1.300,00"}));
+    EXPECT_EQ(pageTexts(r.QuickRep1.generate(), 0), uma);
 }
 
 TEST_F(Relcomi, AnUnreadableDateRunsNothing)
