@@ -11,8 +11,9 @@ namespace {
 // One journal's entries under the options, by date, walked once.
 void consulta(kit::db::Query& q, bool credito, const Opcoes& o)
 {
-    const std::optional<int> codfor = credito ? (o.condicao == Condicao::Credito ? o.cliente : std::nullopt)
-                                              : (o.condicao == Condicao::Debito ? o.fornecedor : std::nullopt);
+    std::optional<int> codfor;
+    if (credito && o.condicao == Condicao::Credito) codfor = o.cliente;
+    if (!credito && o.condicao == Condicao::Debito) codfor = o.fornecedor;
     q.setUnidirectional(true);
     q.setSql(QStringLiteral("SELECT CODIGO, CONTA, DTLAN, HIST, N_CHEQUE, %1 FROM %2 WHERE DTLAN >= :DE AND DTLAN < :ATE%3 "
                             "ORDER BY DTLAN, CODIGO")
