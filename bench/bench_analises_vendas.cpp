@@ -291,6 +291,22 @@ ZUV_BANCADA(analises_vendas)
                     paginas ? ms / paginas : 0.0);
     }
 
+    // The sales by group laid out over the year, every group: each group's
+    // items read from the database by a statement of their own as the pages
+    // are laid out.
+    le([&](auto& tr) {
+        reports::OpcoesVendasGrupo o;
+        o.de = de;
+        o.ate = ate;
+        reports::gravaVendasPorGrupo(tr, kUsuarioDoDetalhe, reports::somaDoPeriodo(tr, o).somas);
+        const auto dados = reports::reuneVendasPorGrupo(tr, kUsuarioDoDetalhe, o, std::nullopt);
+        TF_Relvenda1 relatorio(tr, dados);
+        int paginas = 0;
+        const double ms = bench::medianMs(3, [&] { paginas = relatorio.QuickRep1.generate().pageCount(); });
+        std::printf("sales by group, %zu groups over the year: %d pages, %.0f ms, %.2f ms per page\n",
+                    dados.grupos.size(), paginas, ms, paginas ? ms / paginas : 0.0);
+    });
+
     // The printout's peak memory over the year, in a process of its own
     // (this one lets the database go first).
     s.db().close();

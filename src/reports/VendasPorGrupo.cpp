@@ -22,21 +22,28 @@ QString codigoDoTipo(TipoItem t)
     return {};
 }
 
-// The statement of the period's items and its values but the group's.
-// `porGrupo`: one group's items, the group bound as G before each run; a
-// group of no description also takes the items that have none.
+// The statement of the period's items. `porGrupo`: each item under every
+// registered group of its description (G_CODIGO), a group of no
+// description also taking the items that have none, by group code: the
+// printout's groups in their order, walked once.
 void consultaDosItens(kit::db::Query& q, const OpcoesVendasGrupo& o, bool porGrupo)
 {
     const QString tipo = codigoDoTipo(o.tipo);
     // The items of sales: none of a slab withdrawal saved without payment terms.
-    QString sql = QStringLiteral("select DATA, N_VENDAS, DESCRICAO, TOTAL_VISTA, GRUPO from MOVIMENTO1 "
-                                 "where DATA >= :DE and DATA < :ATE and TIPO = :TIPO and not exists (select 1 from "
-                                 "MOVIMENTO m where m.CODIGO = MOVIMENTO1.N_VENDAS and not ") +
+    // The items drive the join, each finding its group by the description
+    // index, so that the period is read once.
+    QString sql = QStringLiteral("select i.DATA, i.N_VENDAS, i.DESCRICAO, i.TOTAL_VISTA, i.GRUPO%1 from MOVIMENTO1 i%2 "
+                                 "where i.DATA >= :DE and i.DATA < :ATE and i.TIPO = :TIPO and not exists (select 1 "
+                                 "from MOVIMENTO m where m.CODIGO = i.N_VENDAS and not ")
+                      .arg(porGrupo ? QStringLiteral(", g.CODIGO as G_CODIGO") : QString(),
+                           porGrupo ? QStringLiteral(" left join GRUPOS g on g.DESCRICAO = i.GRUPO or "
+                                                     "(coalesce(g.DESCRICAO, '') = '' and coalesce(i.GRUPO, '') = '')")
+                                    : QString()) +
                   sales::vendaComTermos(QStringLiteral("m")) + QStringLiteral(")");
-    if (!tipo.isEmpty()) sql += QStringLiteral(" and TIPO_ITEM = :TI");
-    if (porGrupo) sql += QStringLiteral(" and coalesce(GRUPO, '') = :G");
-    else if (o.soGrupo) sql += QStringLiteral(" and GRUPO = :G");
-    sql += porGrupo ? QStringLiteral(" order by I_VENDAS") : QStringLiteral(" order by GRUPO, I_VENDAS");
+    if (!tipo.isEmpty()) sql += QStringLiteral(" and i.TIPO_ITEM = :TI");
+    if (porGrupo) sql += QStringLiteral(" and g.CODIGO is not null");
+    else if (o.soGrupo) sql += QStringLiteral(" and i.GRUPO = :G");
+    sql += porGrupo ? QStringLiteral(" order by g.CODIGO, i.I_VENDAS") : QStringLiteral(" order by i.GRUPO, i.I_VENDAS");
     q.setSql(sql);
     q.setParam("DE", o.de.startOfDay());
     q.setParam("ATE", o.ate.addDays(1).startOfDay());
@@ -74,29 +81,38 @@ SomasDoPeriodo somaDoPeriodo(kit::db::Transaction& tr, const OpcoesVendasGrupo& 
     return r;
 }
 
-ItensDoGrupo::ItensDoGrupo(kit::db::Transaction& tr, const OpcoesVendasGrupo& o, std::function<QString()> grupo)
-    : q_(tr.database(), &tr), grupo_(std::move(grupo))
+ItensDoGrupo::ItensDoGrupo(kit::db::Transaction& tr, const OpcoesVendasGrupo& o,
+                           const kit::report::ReportDataset& grupos)
+    : q_(tr.database(), &tr), grupos_(grupos)
 {
     q_.setUnidirectional(true);
     consultaDosItens(q_, o, true);
 }
 
+bool ItensDoGrupo::noGrupo() const { return !q_.eof() && q_.fieldByName("G_CODIGO").asInteger() == grupo_; }
+
 void ItensDoGrupo::restart()
 {
-    q_.close();
-    const QString grupo = grupo_();
-    q_.setParam("G", grupo.isEmpty() ? QStringLiteral("") : grupo);   // a text, never null
-    q_.open();
+    const qint64 grupo = grupos_.value("CODIGO").toLongLong();
+    // The groups come by code, as the items do: a group's items follow the
+    // previous group's. A new layout starts the statement again.
+    if (!q_.active() || grupo <= grupo_) {
+        q_.close();
+        q_.open();
+    }
+    grupo_ = grupo;
+    while (!q_.eof() && q_.fieldByName("G_CODIGO").asInteger() < grupo) q_.next();
     anterior_ = {};
-    vazio_ = q_.eof();
+    vazio_ = !noGrupo();
     fim_ = false;
-    atual_ = vazio_ ? ItemDoGrupo{{}, 0, {}, 0, grupo} : leItem(q_);
+    atual_ = vazio_ ? ItemDoGrupo{{}, 0, {}, 0, grupos_.value("DESCRICAO").toString()} : leItem(q_);
 }
 
 void ItensDoGrupo::advance()
 {
     if (!vazio_) q_.next();
-    if (vazio_ || q_.eof()) {
+    // The next group's first item stays where the walk stands, for it.
+    if (vazio_ || !noGrupo()) {
         fim_ = true;
         return;
     }

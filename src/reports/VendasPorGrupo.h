@@ -71,24 +71,28 @@ struct DadosVendasGrupo {
     kit::report::ChartData grafico;      // the user's rows as last processed
 };
 
-// The items of the period under one group (the one `grupo` names when the
-// printout reaches it), read from the database as the pages are laid out:
-// only the current item and the one before it are held, however many the
-// period has. A group without items reads as one row without values, which
-// prints as an empty item line. Fields: GRUPO, DATA, N_VENDAS, DESCRICAO,
-// TOTAL_VISTA.
+// The items of the period under the group `grupos` (CODIGO, DESCRICAO)
+// stands on when the printout reaches it, read from the database as the
+// pages are laid out: one statement walks every group's items by group
+// code, once, in the order the groups come; only the current item and the
+// one before it are held, however many the period has. A group without
+// items reads as one row without values, which prints as an empty item
+// line. Fields: GRUPO, DATA, N_VENDAS, DESCRICAO, TOTAL_VISTA.
 class ItensDoGrupo : public kit::report::ForwardDataset {
 public:
-    ItensDoGrupo(kit::db::Transaction& tr, const OpcoesVendasGrupo& o, std::function<QString()> grupo);
+    ItensDoGrupo(kit::db::Transaction& tr, const OpcoesVendasGrupo& o, const kit::report::ReportDataset& grupos);
 
 private:
     void restart() override;
     void advance() override;
     bool atEnd() const override { return fim_; }
     QVariant read(const QString& field, bool previous) const override;
+    // Whether the walk stands on an item of the current group.
+    bool noGrupo() const;
 
-    kit::db::Query q_;
-    std::function<QString()> grupo_;
+    mutable kit::db::Query q_;
+    const kit::report::ReportDataset& grupos_;
+    qint64 grupo_ = 0;     // the current group's code
     ItemDoGrupo atual_, anterior_;
     bool vazio_ = false;   // the group has no item: its one row without values
     bool fim_ = true;
