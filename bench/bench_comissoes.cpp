@@ -6,8 +6,8 @@
 // the commission printouts with their chart laid out over growing numbers
 // of lines, read as the pages are, their time per page; and each printout's
 // peak memory over four years, and the peak memory of the orders sold per
-// seller over four years and of the list of every client, each in a
-// process of its own.
+// seller over four years, of the list of every client and of the statement
+// of the seller with the most rows, each in a process of its own.
 #include "Bancadas.h"
 #include "BenchSupport.h"
 
@@ -17,6 +17,7 @@
 #include "reports/ExtratoComissao.h"
 #include "reports/U_Relarqui1.h"
 #include "reports/U_Relcomi1.h"
+#include "reports/U_Relextraven1.h"
 #include "kit/report/Preview.h"
 #include "registries/U_Relcli.h"
 
@@ -214,13 +215,41 @@ int memoriaDosClientes(const QString& banco)
     });
 }
 
+// The statement of the seller with the most commission rows over the four
+// years of `banco`, by payment, in this process alone, as the seller
+// statement's window prints it: the account gathered, laid out and
+// printed. Prints the peak memory (KiB) before and after, and the pages.
+int memoriaDoExtrato(const QString& banco)
+{
+    return bench::impressaoMedida(banco, [&](kit::db::Transaction& tr, const QString& pdf) {
+        reports::OpcoesExtrato o;
+        {
+            kit::db::Query q(tr.database(), &tr);
+            q.setSql("select first 1 CODVEN from COMISSOES group by CODVEN order by count(*) desc, CODVEN");
+            q.open();
+            o.codigo = q.fields().at(0)->asString().trimmed();
+        }
+        o.de = QDate(2023, 1, 1);
+        o.ate = QDate(2026, 12, 31);
+        o.porPagamento = reports::parametroLigado(tr, "CM_VENDEDOR");
+        const reports::ExtratoComissao e = reports::reuneExtrato(tr, o);
+        TextosExtrato t;
+        t.titulo = QStringLiteral("Extrato de Vendedor");
+        t.nome = "Vendedor:  VENDEDOR " + o.codigo;
+        t.periodo = "Extrato de Movimento do Período de:  01/01/2023 a 31/12/2026";
+        TF_Relextraven1 r(e, t);
+        return bench::imprimeRelatorio(r.QuickRep1, pdf);
+    });
+}
+
 ZUV_BANCADA(comissoes)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() >= 4 && args[1] == QLatin1String("--memoria"))
-        return args[3] == QLatin1String("clientes")  ? memoriaDosClientes(args[2])
+        return args[3] == QLatin1String("extrato")   ? memoriaDoExtrato(args[2])
+               : args[3] == QLatin1String("clientes")  ? memoriaDosClientes(args[2])
                : args[3] == QLatin1String("pedidos") ? memoriaDosPedidos(args[2])
                                                      : memoriaDoImpresso(args[2], args[3] == QLatin1String("arquitetos"));
 
@@ -369,5 +398,7 @@ ZUV_BANCADA(comissoes)
     bench::picoDaImpressao("comissoes", s.path(), "arquitetos", "commission printout of the architects over four years");
     bench::picoDaImpressao("comissoes", s.path(), "pedidos", "orders sold per seller over four years, every seller");
     bench::picoDaImpressao("comissoes", s.path(), "clientes", "list of every client in alphabetical order");
+    bench::picoDaImpressao("comissoes", s.path(), "extrato",
+                           "statement of the seller with the most rows over four years, by payment");
     return 0;
 }
