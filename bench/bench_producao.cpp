@@ -6,11 +6,14 @@
 // run raw through isql-fb reading as many rows (through one attachment,
 // its start left out); and the list of production orders by state
 // laid out over 1,250 to 5,000 orders, with its time per page, which should
-// stay flat as the pages grow.
+// stay flat as the pages grow; and the peak memory of that list over
+// 20,000 production orders of two items each, every order ("Todos"), in a
+// process of its own.
 #include "Bancadas.h"
 #include "BenchSupport.h"
 
 #include "data/U_DM.h"
+#include "kit/report/Preview.h"
 #include "kit/report/Document.h"
 #include "operations/U_Ordprod.h"
 #include "operations/U_Relordprod.h"
@@ -26,6 +29,7 @@ namespace {
 
 const int kVendas = bench::vezes(100000);
 const int kItens = bench::vezes(300000);
+const int kOrdensProducao = bench::vezes(20000);
 constexpr int kRuns = 5;
 
 void povoa(bench::ScratchDb& s)
@@ -41,12 +45,72 @@ void povoa(bench::ScratchDb& s)
                .arg(kVendas));
 }
 
+// Production orders over two years from 01/01/2024, one per sale, each
+// with two items; one in three finished.
+void povoaProducao(bench::ScratchDb& s)
+{
+    s.exec(QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
+                   "insert into MOVIPRO (CODIGO, N_VENDA, SEQUENCIA, DESCRICAO, DATA, DATA_PRODUCAO, DATA_PREVISAO, "
+                   "FINAL) values (:i, :i, 1, 'CLIENTE ' || :i, dateadd(mod(:i, 730) day to cast('01.01.2024' as "
+                   "timestamp)), dateadd(mod(:i, 730) + 2 day to cast('01.01.2024' as timestamp)), "
+                   "dateadd(mod(:i, 730) + 20 day to cast('01.01.2024' as timestamp)), case when mod(:i, 3) = 0 then "
+                   "'1' end); "
+                   "insert into MOVIPRO1 (CODIGO, N_VENDA, SEQUENCIA, DESCRICAO, OE) values (2 * :i - 1, :i, 1, "
+                   "'GRANITO PRETO - BANCADA', 'X'); "
+                   "insert into MOVIPRO1 (CODIGO, N_VENDA, SEQUENCIA, DESCRICAO, OE) values (2 * :i, :i, 2, "
+                   "'CUBA INOX - ', ''); i = i + 1; end end")
+               .arg(kOrdensProducao));
+}
+
+// The preview as the window opens it: the document laid out is printed
+// while the preview is "open", and nothing of it is kept after.
+class PreviewQueImprime : public kit::report::PreviewHost {
+public:
+    explicit PreviewQueImprime(QString pdf) : pdf_(std::move(pdf)), anterior_(kit::report::setPreviewHost(this)) {}
+    ~PreviewQueImprime() override { kit::report::setPreviewHost(anterior_); }
+    void preview(const kit::report::Document& doc, const kit::report::PreviewOptions&) override
+    {
+        paginas = doc.pageCount();
+        bench::imprimeEmPdf(doc, pdf_);
+    }
+    int paginas = 0;
+
+private:
+    QString pdf_;
+    kit::report::PreviewHost* anterior_;
+};
+
+// The list of every production order of `banco` ("Todos"), in this process
+// alone, as the window prints it: the state chosen, the list panel's query
+// read, the list printed from it, previewed and printed. Prints the peak
+// memory (KiB) before and after, and the pages.
+int memoriaDaLista(const QString& banco)
+{
+    return bench::impressaoMedida(banco, [&](kit::db::Transaction& tr, const QString& pdf) {
+        // The window reads through a transaction of its own; the one handed
+        // here is only rolled back after.
+        tr.start();
+        PreviewQueImprime previa(pdf);
+        TF_Ordprod w;
+        F_Ordprod = &w;
+        w.show();
+        w.runShow();
+        w.RadioButton6->setChecked(true);
+        w.EstadoClick();
+        w.BitBtn13Click();
+        F_Ordprod = nullptr;
+        return previa.paginas;
+    });
+}
+
 }  // namespace
 
 ZUV_BANCADA(producao)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() >= 4 && args[1] == QLatin1String("--memoria")) return memoriaDaLista(args[2]);
 
     bench::ScratchDb s;
     std::printf("filling %d sales and %d items: %.0f ms\n", kVendas, kItens, bench::timeMs([&] { povoa(s); }));
@@ -125,5 +189,15 @@ ZUV_BANCADA(producao)
                    bench::isqlMedianMs(s.path(), sqlCliente, kRuns));
     bench::printVs("order search by number, one keystroke (the page read)", numero,
                    bench::isqlMedianMs(s.path(), sqlNumero, kRuns));
+
+    // The production orders the list prints, written only now so that the
+    // figures above stay as they were; then its peak memory in a process of
+    // its own (this one lets the database go first).
+    s.db().open();
+    std::printf("filling %d production orders: %.0f ms\n", kOrdensProducao,
+                bench::timeMs([&] { povoaProducao(s); }));
+    std::fflush(stdout);
+    s.db().close();
+    bench::picoDaImpressao("producao", s.path(), "todas", "list of every production order (\"Todos\")");
     return 0;
 }
