@@ -390,6 +390,18 @@ ZUV_BANCADA(comissoes)
     };
     dispoe(vendedor, "COMISSOES", "DATA", inicio, todasVendedores, "seller");
     dispoe(arquiteto, "COMIARQ", "DATA_PGTO", pagamento, todasArquitetos, "architect");
+    // The orders per seller of the four years laid out, each seller's
+    // orders read from the user's rows as the pages are.
+    le([&](auto& tr) {
+        const auto pedidos = reports::pedidosDoPeriodo(tr, inicio, inicio.addDays(1459));
+        reports::gravaVendas(tr, kUsuario, reports::vendidoPorVendedor(pedidos), pedidos);
+        const auto dados = reports::reunePedidos(tr, kUsuario, inicio, inicio.addDays(1459), std::nullopt);
+        TF_Relcomi2 relatorio(tr, dados);
+        int paginas = 0;
+        const double ms = bench::medianMs(3, [&] { paginas = relatorio.QuickRep1.generate().pageCount(); });
+        std::printf("orders per seller printout, %zu orders of %zu sellers: %d pages, %.0f ms, %.2f ms per page\n",
+                    pedidos.size(), dados.vendedores.size(), paginas, ms, paginas ? ms / paginas : 0.0);
+    });
 
     // The peak memory of each printout over the four years, each in a
     // process of its own (this one lets the database go first).
