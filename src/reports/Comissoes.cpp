@@ -119,20 +119,50 @@ std::vector<VendidoPorVendedor> leVendidos(kit::db::Transaction& tr, int usuario
 
 namespace {
 
-// The user's order rows, or one person's of them (bound as P, a person of
-// no name also taking the rows without one), in the order written.
-void consultaDosPedidos(kit::db::Query& q, int usuario, Quem quem, bool daPessoa)
+// The persons of the printouts' groups as FROM and WHERE over alias P: the
+// sellers (FUNCIONARIOS of sector "1") or the architects (the whole
+// registry), or only the one whose code is given; their name is P.<nome>.
+struct Pessoas {
+    QString tabela, nome, condicao;
+};
+
+Pessoas pessoasDe(Quem quem, bool umSo)
 {
     const bool arquiteto = quem == Quem::Arquiteto;
-    QString sql = arquiteto ? QStringLiteral("select N_VENDAS, DATA, DESCRICAO as VENDEDOR, DESCRICAO1 as DESCRICAO, "
-                                             "TOTAL_VISTA from X_MOVITEMP1 where USUARIO = :U")
-                            : QStringLiteral("select N_VENDAS, DATA, VENDEDOR, DESCRICAO, TOTAL_VISTA from X_MOVITEMP1 "
-                                             "where USUARIO = :U");
-    if (daPessoa) sql += arquiteto ? QStringLiteral(" and coalesce(DESCRICAO, '') = :P")
-                                   : QStringLiteral(" and coalesce(VENDEDOR, '') = :P");
-    q.setSql(sql + QStringLiteral(" order by COD1"));
-    q.setParam("U", usuario);
+    Pessoas r{arquiteto ? QStringLiteral("ARQUITETO") : QStringLiteral("FUNCIONARIOS"),
+              arquiteto ? QStringLiteral("DESCRICAO") : QStringLiteral("NOME"), {}};
+    if (umSo)
+        r.condicao = QStringLiteral("cast(P.CODIGO as varchar(20)) = :C");
+    else if (!arquiteto)
+        r.condicao = QStringLiteral("P.SETOR = :S");
+    return r;
 }
+
+void ligaPessoas(kit::db::Query& q, Quem quem, const std::optional<QString>& soCodigo)
+{
+    if (soCodigo)
+        q.setParam("C", soCodigo->trimmed());
+    else if (quem != Quem::Arquiteto)
+        q.setParam("S", QStringLiteral("1"));
+}
+
+// By name, then code: the order the printouts' persons and their rows share.
+std::vector<Pessoa> lePessoas(kit::db::Transaction& tr, Quem quem, const std::optional<QString>& soCodigo)
+{
+    const Pessoas p = pessoasDe(quem, soCodigo.has_value());
+    kit::db::Query q(tr.database(), &tr);
+    q.setSql(QStringLiteral("select P.CODIGO, P.%1 from %2 P%3 order by P.%1, P.CODIGO")
+                 .arg(p.nome, p.tabela, p.condicao.isEmpty() ? QString() : QStringLiteral(" where ") + p.condicao));
+    ligaPessoas(q, quem, soCodigo);
+    q.open();
+    std::vector<Pessoa> r;
+    for (q.first(); !q.eof(); q.next()) r.push_back({q.field(0).asString(), q.field(1).asString()});
+    return r;
+}
+
+}  // namespace
+
+namespace {
 
 PedidoVendido lePedido(kit::db::Query& q)
 {
@@ -146,30 +176,70 @@ PedidoVendido lePedido(kit::db::Query& q)
 std::vector<PedidoVendido> lePedidos(kit::db::Transaction& tr, int usuario, Quem quem)
 {
     kit::db::Query q(tr.database(), &tr);
-    consultaDosPedidos(q, usuario, quem, false);
+    q.setSql(quem == Quem::Arquiteto
+                 ? "select N_VENDAS, DATA, DESCRICAO as VENDEDOR, DESCRICAO1 as DESCRICAO, TOTAL_VISTA from X_MOVITEMP1 "
+                   "where USUARIO = :U order by COD1"
+                 : "select N_VENDAS, DATA, VENDEDOR, DESCRICAO, TOTAL_VISTA from X_MOVITEMP1 where USUARIO = :U "
+                   "order by COD1");
+    q.setParam("U", usuario);
     q.open();
     std::vector<PedidoVendido> r;
     for (q.first(); !q.eof(); q.next()) r.push_back(lePedido(q));
     return r;
 }
 
-PedidosDaPessoa::PedidosDaPessoa(kit::db::Transaction& tr, const DadosPedidos& d, std::function<QString()> pessoa)
-    : LinhasLidas(tr), pessoa_(std::move(pessoa))
+PedidosDaPessoa::PedidosDaPessoa(kit::db::Transaction& tr, const DadosPedidos& d,
+                                 const kit::report::MemoryDataset& pessoas)
+    : q_(tr.database(), &tr), pessoas_(pessoas)
 {
-    consultaDosPedidos(consulta(), d.usuario, d.quem, true);
+    const bool arquiteto = d.quem == Quem::Arquiteto;
+    const Pessoas p = pessoasDe(d.quem, d.soVendedor.has_value());
+    const QString quem = arquiteto ? QStringLiteral("x.DESCRICAO") : QStringLiteral("x.VENDEDOR");
+    // The rows drive the join, each finding its person by name (a person
+    // of no name also takes the rows without one), so that they are read
+    // once; they come by the persons' name and code, as the persons do.
+    q_.setSql(QStringLiteral("select x.N_VENDAS, x.DATA, %1 as VENDEDOR, %2 as DESCRICAO, x.TOTAL_VISTA, P.CODIGO as "
+                             "P_CODIGO from X_MOVITEMP1 x left join %3 P on P.%4 = %5 or (coalesce(P.%4, '') = '' and "
+                             "coalesce(%5, '') = '') where x.USUARIO = :U and P.CODIGO is not null%6 "
+                             "order by P.%4, P.CODIGO, x.COD1")
+                  .arg(quem, arquiteto ? QStringLiteral("x.DESCRICAO1") : QStringLiteral("x.DESCRICAO"), p.tabela,
+                       p.nome, quem, p.condicao.isEmpty() ? QString() : QStringLiteral(" and ") + p.condicao));
+    q_.setParam("U", d.usuario);
+    ligaPessoas(q_, d.quem, d.soVendedor);
+    q_.setUnidirectional(true);
 }
 
-void PedidosDaPessoa::antesDeAbrir(kit::db::Query& q)
+bool PedidosDaPessoa::daPessoa() const { return !q_.eof() && q_.fieldByName("P_CODIGO").asString() == pessoa_; }
+
+void PedidosDaPessoa::restart()
 {
-    const QString p = pessoa_();
-    q.setParam("P", p.isEmpty() ? QStringLiteral("") : p);   // a text, never null
+    // A new layout starts the statement again with the first person.
+    if (!q_.active() || pessoas_.recNo() <= 1) {
+        q_.close();
+        q_.open();
+    }
+    pessoa_ = pessoas_.value("CODIGO").toString();
+    anterior_ = {};
+    // A person without rows leaves the walk where it stands, on the next
+    // person's first row.
+    fim_ = !daPessoa();
+    atual_ = fim_ ? PedidoVendido{} : lePedido(q_);
 }
 
-PedidoVendido PedidosDaPessoa::le(kit::db::Query& q) { return lePedido(q); }
-
-QVariant PedidosDaPessoa::read(const QString& field, bool) const
+void PedidosDaPessoa::advance()
 {
-    const PedidoVendido& p = atual();
+    q_.next();
+    if (!daPessoa()) {
+        fim_ = true;
+        return;
+    }
+    anterior_ = std::move(atual_);
+    atual_ = lePedido(q_);
+}
+
+QVariant PedidosDaPessoa::read(const QString& field, bool previous) const
+{
+    const PedidoVendido& p = previous ? anterior_ : atual_;
     if (field == QLatin1String("VENDEDOR")) return p.vendedor;
     if (field == QLatin1String("DATA")) return dataOuNulo(p.data);
     if (field == QLatin1String("CLIENTE")) return p.cliente;
@@ -180,34 +250,12 @@ QVariant PedidosDaPessoa::read(const QString& field, bool) const
 
 std::vector<Pessoa> vendedores(kit::db::Transaction& tr, const std::optional<QString>& soCodigo)
 {
-    kit::db::Query q(tr.database(), &tr);
-    if (soCodigo) {
-        q.setSql("select CODIGO, NOME from FUNCIONARIOS where cast(CODIGO as varchar(20)) = :C order by NOME");
-        q.setParam("C", soCodigo->trimmed());
-    } else {
-        q.setSql("select CODIGO, NOME from FUNCIONARIOS where SETOR = :S order by NOME");
-        q.setParam("S", QStringLiteral("1"));
-    }
-    q.open();
-    std::vector<Pessoa> r;
-    for (q.first(); !q.eof(); q.next()) r.push_back({q.fieldByName("CODIGO").asString(), q.fieldByName("NOME").asString()});
-    return r;
+    return lePessoas(tr, Quem::Vendedor, soCodigo);
 }
 
 std::vector<Pessoa> arquitetos(kit::db::Transaction& tr, const std::optional<QString>& soCodigo)
 {
-    kit::db::Query q(tr.database(), &tr);
-    if (soCodigo) {
-        q.setSql("select CODIGO, DESCRICAO from ARQUITETO where cast(CODIGO as varchar(20)) = :C order by DESCRICAO");
-        q.setParam("C", soCodigo->trimmed());
-    } else {
-        q.setSql("select CODIGO, DESCRICAO from ARQUITETO order by DESCRICAO");
-    }
-    q.open();
-    std::vector<Pessoa> r;
-    for (q.first(); !q.eof(); q.next())
-        r.push_back({q.fieldByName("CODIGO").asString(), q.fieldByName("DESCRICAO").asString()});
-    return r;
+    return lePessoas(tr, Quem::Arquiteto, soCodigo);
 }
 
 DadosComissao reuneComissoes(kit::db::Transaction& tr, int usuario, const OpcoesComissao& o)
@@ -258,6 +306,7 @@ DadosPedidos reunePedidos(kit::db::Transaction& tr, int usuario, const QDate& de
     d.vendedores = quem == Quem::Arquiteto ? arquitetos(tr, soVendedor) : vendedores(tr, soVendedor);
     d.usuario = usuario;
     d.quem = quem;
+    d.soVendedor = soVendedor;
     d.grafico = graficoDeVendas(leVendidos(tr, usuario));
     return d;
 }

@@ -127,24 +127,37 @@ struct DadosPedidos {
     QString titulo;
     int usuario = 0;                       // whose order rows
     Quem quem = Quem::Vendedor;
+    std::optional<QString> soVendedor;     // the one person listed, if so
     std::vector<Pessoa> vendedores;
     kit::report::ChartData grafico;
 };
 
-// The user's order rows (lePedidos) of one seller (architect), the one
-// `pessoa` names when the printout reaches him, read from the database as
-// the pages are laid out: only the current row and the one before it are
-// held. Fields: VENDEDOR, DATA, CLIENTE, N_VENDAS, VALOR.
-class PedidosDaPessoa : public kit::report::LinhasLidas<PedidoVendido> {
+// The user's order rows (lePedidos) of the seller (architect) `pessoas`
+// (CODIGO) stands on when the printout reaches him, read from the database
+// as the pages are laid out: one statement walks every person's rows, by
+// name and code as the persons come, once; only the current row and the one
+// before it are held. Fields: VENDEDOR, DATA, CLIENTE, N_VENDAS, VALOR.
+class PedidosDaPessoa : public kit::report::ForwardDataset {
 public:
-    PedidosDaPessoa(kit::db::Transaction& tr, const DadosPedidos& d, std::function<QString()> pessoa);
+    PedidosDaPessoa(kit::db::Transaction& tr, const DadosPedidos& d, const kit::report::MemoryDataset& pessoas);
+
+    const PedidoVendido& atual() const { return onPrevious() ? anterior_ : atual_; }
 
 private:
-    void antesDeAbrir(kit::db::Query& q) override;
-    PedidoVendido le(kit::db::Query& q) override;
+    void restart() override;
+    void advance() override;
+    bool atEnd() const override { return fim_; }
     QVariant read(const QString& field, bool previous) const override;
-    std::function<QString()> pessoa_;
+    // Whether the walk stands on a row of the current person.
+    bool daPessoa() const;
+
+    mutable kit::db::Query q_;
+    const kit::report::MemoryDataset& pessoas_;
+    QString pessoa_;       // the current person's code
+    PedidoVendido atual_, anterior_;
+    bool fim_ = true;
 };
+
 DadosPedidos reunePedidos(kit::db::Transaction& tr, int usuario, const QDate& de, const QDate& ate,
                           const std::optional<QString>& soVendedor, Quem quem = Quem::Vendedor);
 

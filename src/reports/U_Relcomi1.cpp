@@ -53,7 +53,7 @@ TF_Relcomi1::TF_Relcomi1(kit::db::Transaction& tr, const reports::DadosComissao&
 
 TF_Relcomi2::TF_Relcomi2(kit::db::Transaction& tr, const reports::DadosPedidos& dados, QWidget* owner)
     : QObject(owner), dados_(dados), vendedores_({"CODIGO", "NOME"}),
-      pedidos_(tr, dados_, [this] { return vendedores_.value("NOME").toString(); })
+      pedidos_(tr, dados_, vendedores_)
 {
     for (const auto& v : dados_.vendedores) vendedores_.append({v.codigo, v.nome});
 
