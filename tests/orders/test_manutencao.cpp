@@ -342,14 +342,17 @@ TEST_F(Manutencao, EveryControlShowsWhatTheSearchesKeepHiddenAndNothingElseChang
         {true, "Edit1", true},              {true, "BitBtn1", true},
     };
     auto confere = [&](QWidget& w, bool slabs, bool completos) {
-        for (const Caso& c : casos)
-            if (c.slabs == slabs)
-                EXPECT_EQ(mostrado(w, c.controle), c.configurado || completos)
-                    << c.controle << (slabs ? " slabs" : " products") << (completos ? ", every control" : "");
+        for (const Caso& c : casos) {
+            if (c.slabs != slabs) continue;
+            EXPECT_EQ(mostrado(w, c.controle), c.configurado || completos)
+                << c.controle << (slabs ? " slabs" : " products") << (completos ? ", every control" : "");
+        }
         // Shown only by the window's own choices, at their start not chosen.
         EXPECT_FALSE(mostrado(w, slabs ? "InformarDescarte1" : "AlterarPedido1"));
         // The slab search lays the controls out: each shows whole.
-        if (slabs) EXPECT_EQ(ui::cortados(&w), QStringList());
+        if (slabs) {
+            EXPECT_EQ(ui::cortados(&w), QStringList());
+        }
     };
     for (const bool completos : {false, true}) {
         std::optional<TodosOsControles> todos;
