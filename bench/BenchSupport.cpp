@@ -178,6 +178,12 @@ int imprimeRelatorio(kit::report::Report& r, const QString& pdf)
     return doc.pageCount();
 }
 
+void PreviewQueImprime::preview(const kit::report::Document& doc, const kit::report::PreviewOptions&)
+{
+    paginas = doc.pageCount();
+    imprimeEmPdf(doc, pdf_);
+}
+
 // One row more than the grid holds: a grid that read every row went on to
 // find there was no other, and the raw side looks for it as well.
 QString paginaLida(kit::db::Query& q) { return primeiras(q.fetchedCount() + 1, literal(q)); }

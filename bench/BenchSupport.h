@@ -4,6 +4,7 @@
 #pragma once
 
 #include "kit/db/Db.h"
+#include "kit/report/Preview.h"
 #include "kit/ui/Seams.h"
 
 #include <QString>
@@ -177,6 +178,21 @@ long picoKiB();
 double imprimeEmPdf(const kit::report::Document& doc, const QString& arquivo);
 // `r` laid out and printed into `pdf` (imprimeEmPdf): its pages.
 int imprimeRelatorio(kit::report::Report& r, const QString& pdf);
+
+// While it lives, the preview a window opens prints the document laid out
+// into `pdf` (imprimeEmPdf) and keeps nothing of it: a printout reached
+// through its window's own button.
+class PreviewQueImprime : public kit::report::PreviewHost {
+public:
+    explicit PreviewQueImprime(QString pdf) : pdf_(std::move(pdf)), anterior_(kit::report::setPreviewHost(this)) {}
+    ~PreviewQueImprime() override { kit::report::setPreviewHost(anterior_); }
+    void preview(const kit::report::Document& doc, const kit::report::PreviewOptions&) override;
+    int paginas = 0;
+
+private:
+    QString pdf_;
+    kit::report::PreviewHost* anterior_;
+};
 
 // One line "label  X ms   raw Y ms   ratio Z": the program's time, the raw
 // statement's own, and the first divided by the second.

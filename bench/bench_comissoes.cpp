@@ -161,24 +161,6 @@ int memoriaDoImpresso(const QString& banco, bool arquitetos)
     });
 }
 
-// The preview as the list's window opens it: the document laid out is
-// printed while the preview is "open", and nothing of it is kept after.
-class PreviewQueImprime : public kit::report::PreviewHost {
-public:
-    explicit PreviewQueImprime(QString pdf) : pdf_(std::move(pdf)), anterior_(kit::report::setPreviewHost(this)) {}
-    ~PreviewQueImprime() override { kit::report::setPreviewHost(anterior_); }
-    void preview(const kit::report::Document& doc, const kit::report::PreviewOptions&) override
-    {
-        paginas = doc.pageCount();
-        bench::imprimeEmPdf(doc, pdf_);
-    }
-    int paginas = 0;
-
-private:
-    QString pdf_;
-    kit::report::PreviewHost* anterior_;
-};
-
 // The orders sold per seller over the four years of `banco`, every seller,
 // in this process alone, as the window runs it: "Processar" gathers the
 // orders and writes the user's rows, "Imprimir" (orders, not commissions)
@@ -208,7 +190,7 @@ int memoriaDosClientes(const QString& banco)
         // The window reads through a transaction of its own; the one handed
         // here is only rolled back after.
         tr.start();
-        PreviewQueImprime previa(pdf);
+        bench::PreviewQueImprime previa(pdf);
         TF_Relcli w;
         w.BitBtn1Click();
         return previa.paginas;

@@ -62,24 +62,6 @@ void povoaProducao(bench::ScratchDb& s)
                .arg(kOrdensProducao));
 }
 
-// The preview as the window opens it: the document laid out is printed
-// while the preview is "open", and nothing of it is kept after.
-class PreviewQueImprime : public kit::report::PreviewHost {
-public:
-    explicit PreviewQueImprime(QString pdf) : pdf_(std::move(pdf)), anterior_(kit::report::setPreviewHost(this)) {}
-    ~PreviewQueImprime() override { kit::report::setPreviewHost(anterior_); }
-    void preview(const kit::report::Document& doc, const kit::report::PreviewOptions&) override
-    {
-        paginas = doc.pageCount();
-        bench::imprimeEmPdf(doc, pdf_);
-    }
-    int paginas = 0;
-
-private:
-    QString pdf_;
-    kit::report::PreviewHost* anterior_;
-};
-
 // The list of every production order of `banco` ("Todos"), in this process
 // alone, as the window prints it: the state chosen, the list panel's query
 // read, the list printed from it, previewed and printed. Prints the peak
@@ -90,7 +72,7 @@ int memoriaDaLista(const QString& banco)
         // The window reads through a transaction of its own; the one handed
         // here is only rolled back after.
         tr.start();
-        PreviewQueImprime previa(pdf);
+        bench::PreviewQueImprime previa(pdf);
         TF_Ordprod w;
         F_Ordprod = &w;
         w.show();
