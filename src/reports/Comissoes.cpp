@@ -160,10 +160,6 @@ std::vector<Pessoa> lePessoas(kit::db::Transaction& tr, Quem quem, const std::op
     return r;
 }
 
-}  // namespace
-
-namespace {
-
 PedidoVendido lePedido(kit::db::Query& q)
 {
     return {q.fieldByName("N_VENDAS").asInt(), q.fieldByName("DATA").asDateTime(),
@@ -190,7 +186,7 @@ std::vector<PedidoVendido> lePedidos(kit::db::Transaction& tr, int usuario, Quem
 
 PedidosDaPessoa::PedidosDaPessoa(kit::db::Transaction& tr, const DadosPedidos& d,
                                  const kit::report::MemoryDataset& pessoas)
-    : q_(tr.database(), &tr), pessoas_(pessoas)
+    : LinhasPorMestre(tr, pessoas, QStringLiteral("CODIGO"), QStringLiteral("P_CODIGO"))
 {
     const bool arquiteto = d.quem == Quem::Arquiteto;
     const Pessoas p = pessoasDe(d.quem, d.soVendedor.has_value());
@@ -198,48 +194,22 @@ PedidosDaPessoa::PedidosDaPessoa(kit::db::Transaction& tr, const DadosPedidos& d
     // The rows drive the join, each finding its person by name (a person
     // of no name also takes the rows without one), so that they are read
     // once; they come by the persons' name and code, as the persons do.
-    q_.setSql(QStringLiteral("select x.N_VENDAS, x.DATA, %1 as VENDEDOR, %2 as DESCRICAO, x.TOTAL_VISTA, P.CODIGO as "
+    kit::db::Query& q = consulta();
+    q.setSql(QStringLiteral("select x.N_VENDAS, x.DATA, %1 as VENDEDOR, %2 as DESCRICAO, x.TOTAL_VISTA, P.CODIGO as "
                              "P_CODIGO from X_MOVITEMP1 x left join %3 P on P.%4 = %5 or (coalesce(P.%4, '') = '' and "
                              "coalesce(%5, '') = '') where x.USUARIO = :U and P.CODIGO is not null%6 "
                              "order by P.%4, P.CODIGO, x.COD1")
                   .arg(quem, arquiteto ? QStringLiteral("x.DESCRICAO1") : QStringLiteral("x.DESCRICAO"), p.tabela,
                        p.nome, quem, p.condicao.isEmpty() ? QString() : QStringLiteral(" and ") + p.condicao));
-    q_.setParam("U", d.usuario);
-    ligaPessoas(q_, d.quem, d.soVendedor);
-    q_.setUnidirectional(true);
+    q.setParam("U", d.usuario);
+    ligaPessoas(q, d.quem, d.soVendedor);
 }
 
-bool PedidosDaPessoa::daPessoa() const { return !q_.eof() && q_.fieldByName("P_CODIGO").asString() == pessoa_; }
+PedidoVendido PedidosDaPessoa::le(kit::db::Query& q) { return lePedido(q); }
 
-void PedidosDaPessoa::restart()
+QVariant PedidosDaPessoa::read(const QString& field, bool) const
 {
-    // A new layout starts the statement again with the first person.
-    if (!q_.active() || pessoas_.recNo() <= 1) {
-        q_.close();
-        q_.open();
-    }
-    pessoa_ = pessoas_.value("CODIGO").toString();
-    anterior_ = {};
-    // A person without rows leaves the walk where it stands, on the next
-    // person's first row.
-    fim_ = !daPessoa();
-    atual_ = fim_ ? PedidoVendido{} : lePedido(q_);
-}
-
-void PedidosDaPessoa::advance()
-{
-    q_.next();
-    if (!daPessoa()) {
-        fim_ = true;
-        return;
-    }
-    anterior_ = std::move(atual_);
-    atual_ = lePedido(q_);
-}
-
-QVariant PedidosDaPessoa::read(const QString& field, bool previous) const
-{
-    const PedidoVendido& p = previous ? anterior_ : atual_;
+    const PedidoVendido& p = atual();
     if (field == QLatin1String("VENDEDOR")) return p.vendedor;
     if (field == QLatin1String("DATA")) return dataOuNulo(p.data);
     if (field == QLatin1String("CLIENTE")) return p.cliente;

@@ -137,25 +137,13 @@ struct DadosPedidos {
 // as the pages are laid out: one statement walks every person's rows, by
 // name and code as the persons come, once; only the current row and the one
 // before it are held. Fields: VENDEDOR, DATA, CLIENTE, N_VENDAS, VALOR.
-class PedidosDaPessoa : public kit::report::ForwardDataset {
+class PedidosDaPessoa : public kit::report::LinhasPorMestre<PedidoVendido> {
 public:
     PedidosDaPessoa(kit::db::Transaction& tr, const DadosPedidos& d, const kit::report::MemoryDataset& pessoas);
 
-    const PedidoVendido& atual() const { return onPrevious() ? anterior_ : atual_; }
-
 private:
-    void restart() override;
-    void advance() override;
-    bool atEnd() const override { return fim_; }
+    PedidoVendido le(kit::db::Query& q) override;
     QVariant read(const QString& field, bool previous) const override;
-    // Whether the walk stands on a row of the current person.
-    bool daPessoa() const;
-
-    mutable kit::db::Query q_;
-    const kit::report::MemoryDataset& pessoas_;
-    QString pessoa_;       // the current person's code
-    PedidoVendido atual_, anterior_;
-    bool fim_ = true;
 };
 
 DadosPedidos reunePedidos(kit::db::Transaction& tr, int usuario, const QDate& de, const QDate& ate,

@@ -16,7 +16,7 @@ constexpr double kLargura = 195.9;   // Letter less the margins
 
 TF_Relvenda1::TF_Relvenda1(kit::db::Transaction& tr, const reports::DadosVendasGrupo& dados, QWidget* owner)
     : QObject(owner), dados_(dados), grupos_({"CODIGO", "DESCRICAO"}),
-      itens_(tr, dados_.opcoes, grupos_)
+      itens_(tr, dados_, grupos_)
 {
     for (const auto& g : dados_.grupos) grupos_.append({g.codigo, g.nome});
 

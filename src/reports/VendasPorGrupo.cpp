@@ -26,7 +26,8 @@ QString codigoDoTipo(TipoItem t)
 // registered group of its description (G_CODIGO), a group of no
 // description also taking the items that have none, by group code: the
 // printout's groups in their order, walked once.
-void consultaDosItens(kit::db::Query& q, const OpcoesVendasGrupo& o, bool porGrupo)
+void consultaDosItens(kit::db::Query& q, const OpcoesVendasGrupo& o, bool porGrupo,
+                      const std::optional<QString>& soCodigo = std::nullopt)
 {
     const QString tipo = codigoDoTipo(o.tipo);
     // The items of sales: none of a slab withdrawal saved without payment terms.
@@ -41,7 +42,7 @@ void consultaDosItens(kit::db::Query& q, const OpcoesVendasGrupo& o, bool porGru
                                     : QString()) +
                   sales::vendaComTermos(QStringLiteral("m")) + QStringLiteral(")");
     if (!tipo.isEmpty()) sql += QStringLiteral(" and i.TIPO_ITEM = :TI");
-    if (porGrupo) sql += QStringLiteral(" and g.CODIGO is not null");
+    if (porGrupo) sql += soCodigo ? QStringLiteral(" and g.CODIGO = :C") : QStringLiteral(" and g.CODIGO is not null");
     else if (o.soGrupo) sql += QStringLiteral(" and i.GRUPO = :G");
     sql += porGrupo ? QStringLiteral(" order by g.CODIGO, i.I_VENDAS") : QStringLiteral(" order by i.GRUPO, i.I_VENDAS");
     q.setSql(sql);
@@ -50,6 +51,7 @@ void consultaDosItens(kit::db::Query& q, const OpcoesVendasGrupo& o, bool porGru
     q.setParam("TIPO", QStringLiteral("2"));
     if (!tipo.isEmpty()) q.setParam("TI", tipo);
     if (!porGrupo && o.soGrupo) q.setParam("G", *o.soGrupo);
+    if (porGrupo && soCodigo) q.setParam("C", soCodigo->toInt());
 }
 
 ItemDoGrupo leItem(kit::db::Query& q)
@@ -81,51 +83,26 @@ SomasDoPeriodo somaDoPeriodo(kit::db::Transaction& tr, const OpcoesVendasGrupo& 
     return r;
 }
 
-ItensDoGrupo::ItensDoGrupo(kit::db::Transaction& tr, const OpcoesVendasGrupo& o,
-                           const kit::report::ReportDataset& grupos)
-    : q_(tr.database(), &tr), grupos_(grupos)
+ItensDoGrupo::ItensDoGrupo(kit::db::Transaction& tr, const DadosVendasGrupo& d,
+                           const kit::report::MemoryDataset& grupos)
+    : LinhasPorMestre(tr, grupos, QStringLiteral("CODIGO"), QStringLiteral("G_CODIGO"))
 {
-    q_.setUnidirectional(true);
-    consultaDosItens(q_, o, true);
+    consultaDosItens(consulta(), d.opcoes, true, d.soCodigo);
 }
 
-bool ItensDoGrupo::noGrupo() const { return !q_.eof() && q_.fieldByName("G_CODIGO").asInteger() == grupo_; }
+ItemDoGrupo ItensDoGrupo::le(kit::db::Query& q) { return leItem(q); }
 
-void ItensDoGrupo::restart()
+std::optional<ItemDoGrupo> ItensDoGrupo::semLinhas() const
 {
-    const qint64 grupo = grupos_.value("CODIGO").toLongLong();
-    // The groups come by code, as the items do: a group's items follow the
-    // previous group's. A new layout starts the statement again.
-    if (!q_.active() || grupo <= grupo_) {
-        q_.close();
-        q_.open();
-    }
-    grupo_ = grupo;
-    while (!q_.eof() && q_.fieldByName("G_CODIGO").asInteger() < grupo) q_.next();
-    anterior_ = {};
-    vazio_ = !noGrupo();
-    fim_ = false;
-    atual_ = vazio_ ? ItemDoGrupo{{}, 0, {}, 0, grupos_.value("DESCRICAO").toString()} : leItem(q_);
+    return ItemDoGrupo{{}, 0, {}, 0, mestre().value("DESCRICAO").toString()};
 }
 
-void ItensDoGrupo::advance()
+QVariant ItensDoGrupo::read(const QString& field, bool) const
 {
-    if (!vazio_) q_.next();
-    // The next group's first item stays where the walk stands, for it.
-    if (vazio_ || !noGrupo()) {
-        fim_ = true;
-        return;
-    }
-    anterior_ = std::move(atual_);
-    atual_ = leItem(q_);
-}
-
-QVariant ItensDoGrupo::read(const QString& field, bool previous) const
-{
-    const ItemDoGrupo& i = previous ? anterior_ : atual_;
+    const ItemDoGrupo& i = atual();
     if (field == QLatin1String("GRUPO")) return i.grupo;
     if (field == QLatin1String("TOTAL_VISTA")) return i.total;
-    if (vazio_) return {};
+    if (vazia()) return {};
     if (field == QLatin1String("DATA")) return dataOuNulo(i.data);
     if (field == QLatin1String("N_VENDAS")) return i.pedido;
     if (field == QLatin1String("DESCRICAO")) return i.descricao;
@@ -192,6 +169,7 @@ DadosVendasGrupo reuneVendasPorGrupo(kit::db::Transaction& tr, int usuario, cons
     for (g.first(); !g.eof(); g.next())
         d.grupos.push_back({g.fieldByName("CODIGO").asString(), g.fieldByName("DESCRICAO").asString()});
     d.opcoes = o;
+    d.soCodigo = soCodigo;
     d.grafico = graficoPorGrupo(leVendasPorGrupo(tr, usuario));
     return d;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "kit/db/Db.h"
+#include "kit/report/QueryDataset.h"
 #include "kit/report/Dataset.h"
 #include "kit/report/Document.h"
 #include "reports/Comissoes.h"
@@ -67,6 +68,7 @@ kit::report::ChartData graficoPorGrupo(const std::vector<VendaDoGrupo>& somas);
 struct DadosVendasGrupo {
     QString titulo;
     OpcoesVendasGrupo opcoes;            // whose items, read by ItensDoGrupo
+    std::optional<QString> soCodigo;     // the one group listed, if so
     std::vector<Pessoa> grupos;          // GRUPOS by code (codigo, descricao)
     kit::report::ChartData grafico;      // the user's rows as last processed
 };
@@ -78,24 +80,14 @@ struct DadosVendasGrupo {
 // one before it are held, however many the period has. A group without
 // items reads as one row without values, which prints as an empty item
 // line. Fields: GRUPO, DATA, N_VENDAS, DESCRICAO, TOTAL_VISTA.
-class ItensDoGrupo : public kit::report::ForwardDataset {
+class ItensDoGrupo : public kit::report::LinhasPorMestre<ItemDoGrupo> {
 public:
-    ItensDoGrupo(kit::db::Transaction& tr, const OpcoesVendasGrupo& o, const kit::report::ReportDataset& grupos);
+    ItensDoGrupo(kit::db::Transaction& tr, const DadosVendasGrupo& d, const kit::report::MemoryDataset& grupos);
 
 private:
-    void restart() override;
-    void advance() override;
-    bool atEnd() const override { return fim_; }
+    ItemDoGrupo le(kit::db::Query& q) override;
+    std::optional<ItemDoGrupo> semLinhas() const override;
     QVariant read(const QString& field, bool previous) const override;
-    // Whether the walk stands on an item of the current group.
-    bool noGrupo() const;
-
-    mutable kit::db::Query q_;
-    const kit::report::ReportDataset& grupos_;
-    qint64 grupo_ = 0;     // the current group's code
-    ItemDoGrupo atual_, anterior_;
-    bool vazio_ = false;   // the group has no item: its one row without values
-    bool fim_ = true;
 };
 
 // soCodigo: only the group of that code prints.

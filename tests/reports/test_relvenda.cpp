@@ -179,8 +179,9 @@ TEST_F(Relvenda, TypedPeriodProcessesChartsAndPrintsEachGroup)
     w.CheckBox1->setChecked(true);
     w.BitBtn3Click();
     const QStringList so = todas(previews.last());
-    EXPECT_TRUE(so.contains("GRANITOS"));
+    EXPECT_TRUE(emOrdem(so, {"GRANITOS", "PRETO SAO GABRIEL", "300,00"}));
     EXPECT_FALSE(so.contains("MARMORES"));
+    EXPECT_FALSE(so.contains("CARRARA"));
     EXPECT_FALSE(so.contains("QUARTZO"));
 }
 

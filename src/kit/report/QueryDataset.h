@@ -8,6 +8,7 @@
 #include "kit/report/Dataset.h"
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace kit::report {
@@ -86,6 +87,75 @@ private:
 
     std::unique_ptr<kit::db::Query> q_;
     Linha atual_, anterior_;
+};
+
+// The rows of a query for every row of a master dataset, walked once: the
+// query gives them in the master's order, each with its master row's key
+// in column `chave` (the master's field `campo`), so that one master row's
+// rows follow the previous one's. first(), as the report reaches a master
+// row, stands on that row's rows, or on none (the walk then stays where it
+// is, on a later row's); a new layout (the master on its first row) runs
+// the query again. The query must list no row of a key the master lacks.
+template <class Linha>
+class LinhasPorMestre : public ForwardDataset {
+public:
+    LinhasPorMestre(const LinhasPorMestre&) = delete;
+    LinhasPorMestre& operator=(const LinhasPorMestre&) = delete;
+
+    // The current row (after prior(), the one before it).
+    const Linha& atual() const { return onPrevious() ? anterior_ : atual_; }
+
+protected:
+    LinhasPorMestre(kit::db::Transaction& tr, const MemoryDataset& mestre, QString campo, QString chave)
+        : q_(std::make_unique<kit::db::Query>(tr.database(), &tr)), mestre_(mestre), campo_(std::move(campo)),
+          chave_(std::move(chave))
+    {
+        q_->setUnidirectional(true);
+    }
+    kit::db::Query& consulta() { return *q_; }
+    const MemoryDataset& mestre() const { return mestre_; }
+
+    // The query's current row.
+    virtual Linha le(kit::db::Query& q) = 0;
+    // The one row a master row without rows reads as; none by default.
+    virtual std::optional<Linha> semLinhas() const { return std::nullopt; }
+    // Whether the current row is that one.
+    bool vazia() const { return vazia_; }
+
+private:
+    bool doMestre() const { return !q_->eof() && q_->fieldByName(chave_).asString() == chaveAtual_; }
+    void restart() override
+    {
+        if (!q_->active() || mestre_.recNo() <= 1) {
+            q_->close();
+            q_->open();
+        }
+        chaveAtual_ = mestre_.value(campo_).toString();
+        anterior_ = {};
+        std::optional<Linha> vazia;
+        if (!doMestre()) vazia = semLinhas();
+        vazia_ = vazia.has_value();
+        fim_ = !vazia_ && !doMestre();
+        atual_ = vazia_ ? std::move(*vazia) : fim_ ? Linha{} : le(*q_);
+    }
+    void advance() override
+    {
+        if (!vazia_) q_->next();
+        if (vazia_ || !doMestre()) {
+            fim_ = true;   // the next master row's first row stays where the walk stands
+            return;
+        }
+        anterior_ = std::move(atual_);
+        atual_ = le(*q_);
+    }
+    bool atEnd() const override { return fim_; }
+
+    std::unique_ptr<kit::db::Query> q_;
+    const MemoryDataset& mestre_;
+    const QString campo_, chave_;
+    QString chaveAtual_;
+    Linha atual_, anterior_;
+    bool vazia_ = false, fim_ = true;
 };
 
 }  // namespace kit::report
