@@ -4,11 +4,10 @@
 // the items of the order under the cursor, as far as the grids read them),
 // each beside the same statements
 // run raw through isql-fb reading as many rows (through one attachment,
-// its start left out); and the list of production orders by state
-// laid out over 1,250 to 5,000 orders, with its time per page, which should
-// stay flat as the pages grow; and the peak memory of that list over
-// 20,000 production orders of two items each, every order ("Todos"), in a
-// process of its own.
+// its start left out); then, over 20,000 production orders of two items
+// each, the list of production orders laid out over 1,250 to 5,000 orders,
+// with its time per page, which should stay flat as the pages grow, and the
+// peak memory of the list of every order ("Todos"), in a process of its own.
 #include "Bancadas.h"
 #include "BenchSupport.h"
 
@@ -139,29 +138,6 @@ ZUV_BANCADA(producao)
         w.hide();
         F_Ordprod = nullptr;
     }
-    for (int n : {1250, 2500, 5000}) {
-        relordprod::Lista l;
-        l.titulo = "Relação de Todos os Serviços";
-        for (int i = 0; i < n; ++i) {
-            relordprod::Ordem o;
-            o.codigo = i + 1;
-            o.venda = 1000 + i;
-            o.descricao = QString("CLIENTE %1").arg(i);
-            o.data = QDate(2025, 1, 1).addDays(i % 365);
-            o.producao = o.data.addDays(2);
-            o.previsao = o.data.addDays(20);
-            o.itens = {{o.codigo, "GRANITO PRETO - BANCADA", "X"}, {o.codigo, "CUBA INOX - ", ""}};
-            l.ordens.push_back(o);
-        }
-        int paginas = 0;
-        const double ms = bench::medianMs(3, [&] {
-            TF_Relordprod r(nullptr, l);
-            paginas = r.QuickRep1.generate().pageCount();
-        });
-        std::printf("list of %d production orders laid out: %.1f ms, %d pages, %.3f ms per page\n", n, ms, paginas,
-                    paginas ? ms / paginas : 0.0);
-    }
-
     delete DM;
     DM = nullptr;
     // isql-fb attaches once this process holds the file no longer.
@@ -179,6 +155,20 @@ ZUV_BANCADA(producao)
     std::printf("filling %d production orders: %.0f ms\n", kOrdensProducao,
                 bench::timeMs([&] { povoaProducao(s); }));
     std::fflush(stdout);
+    // The list laid out over the first 1,250 to 5,000 orders by number, in
+    // the list's order, the orders and their items read as the pages are.
+    for (int n : {1250, 2500, 5000}) {
+        kit::db::Transaction tr(&s.db());
+        const relordprod::Selecao selecao{{"CODIGO <= :N"}, "DATA_PREVISAO, CODIGO", {{"N", n}}};
+        int paginas = 0;
+        const double ms = bench::medianMs(3, [&] {
+            TF_Relordprod r(nullptr, tr, "Relação de Todos os Serviços", selecao);
+            paginas = r.QuickRep1.generate().pageCount();
+        });
+        tr.rollback();
+        std::printf("list of %d production orders laid out: %.1f ms, %d pages, %.3f ms per page\n", n, ms, paginas,
+                    paginas ? ms / paginas : 0.0);
+    }
     s.db().close();
     bench::picoDaImpressao("producao", s.path(), "todas", "list of every production order (\"Todos\")");
     return 0;

@@ -37,6 +37,10 @@ CREATE INDEX MOVIPRO_IDX3 ON MOVIPRO (DATA);
 CREATE INDEX MOVIPRO_IDX4 ON MOVIPRO (MEDIDOR);
 -- One order's production orders in key order (see MOVIMENTO1_IDX6).
 CREATE INDEX MOVIPRO_IDX5 ON MOVIPRO (N_VENDA, CODIGO);
+-- The newest production orders, read backwards: by forecast (every order,
+-- the finished ones) and by number (every order).
+CREATE DESCENDING INDEX MOVIPRO_IDX6 ON MOVIPRO (DATA_PREVISAO, CODIGO);
+CREATE DESCENDING INDEX MOVIPRO_IDX7 ON MOVIPRO (CODIGO);
 
 -- Production order items. N_VENDA is the production order (MOVIPRO.CODIGO),
 -- N_ITEM the sale item (MOVIMENTO1.I_VENDAS). DESCRICAO takes the

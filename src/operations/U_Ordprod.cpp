@@ -156,6 +156,7 @@ TF_Ordprod::TF_Ordprod(QWidget* owner) : kit::ui::Form(owner)
     ComboBox1 = named<QComboBox>("ComboBox1", Panel1);
     BitBtn5 = named<QPushButton>("BitBtn5", Panel1, "Gravar");
     DBGrid3 = named<kit::ui::DBGrid>("DBGrid3", Panel1);
+    producao_.vigia(DBGrid3);
     DBGrid4 = named<kit::ui::DBGrid>("DBGrid4", Panel1);
     DBGrid3->setDataSource(Ds_Movpro);
     DBGrid3->setColumns(colunasOrdens);
@@ -189,6 +190,7 @@ TF_Ordprod::TF_Ordprod(QWidget* owner) : kit::ui::Form(owner)
     // --- The list panel ----------------------------------------------------------------
     Panel2 = named<QWidget>("Panel2", this);
     DBGrid5 = named<kit::ui::DBGrid>("DBGrid5", Panel2);
+    producao_.vigia(DBGrid5);
     DBGrid6 = named<kit::ui::DBGrid>("DBGrid6", Panel2);
     DBGrid5->setDataSource(Ds_Movpro);
     DBGrid5->setColumns(colunasOrdens);
@@ -421,7 +423,7 @@ void TF_Ordprod::BitBtn1Click()
     bool soSemOrdens = false;
     if (lote.q == 0 && kit::ui::prompts().confirm(producao::kZerarItem)) {
         soSemOrdens = true;
-        abreProducao(QStringLiteral("Select * from MOVIPRO WHERE N_VENDA = :N"), {{"N", venda()}}, 0);
+        abreProducao(daVenda(), 0);
         if (temProducao()) {
             kit::ui::prompts().message(producao::kPossuiOrdens);
             return;
@@ -495,13 +497,30 @@ void TF_Ordprod::BitBtn4Click()
 
 // --- The order panel ------------------------------------------------------------------
 
-void TF_Ordprod::abreProducao(const QString& sql, const QVariantMap& params, qint64 posicionaEm)
+relordprod::Selecao TF_Ordprod::daVenda()
 {
-    Qy_Movpro.close();
-    Qy_Movpro.setSql(sql);
-    for (auto it = params.begin(); it != params.end(); ++it) Qy_Movpro.setParam(it.key(), it.value());
-    Qy_Movpro.open();
-    if (!posicionaEm || !Qy_Movpro.locate("CODIGO", posicionaEm)) Qy_Movpro.last();
+    return {{QStringLiteral("N_VENDA = :N")}, QStringLiteral("N_VENDA, SEQUENCIA"), {{"N", venda()}}};
+}
+
+void TF_Ordprod::abreProducao(const relordprod::Selecao& selecao, qint64 posicionaEm, bool recentes)
+{
+    listaProducao_ = selecao;
+    producaoRecente_ = recentes;
+    // The newest page is read backwards by the list's own order, which then
+    // ends in the number.
+    QStringList chave;
+    for (const QString& coluna : selecao.ordem.split(QLatin1Char(','), Qt::SkipEmptyParts)) chave << coluna.trimmed();
+    producao_.ordenadaPor(chave);
+    producao_.abre(QStringLiteral("MOVIPRO"), selecao.condicoes, selecao.ordem, selecao.params, true, recentes);
+    if (posicionaEm && !Qy_Movpro.locate("CODIGO", posicionaEm)) {
+        // An order older than the newest page is found in the whole list.
+        if (recentes) {
+            producao_.abre(QStringLiteral("MOVIPRO"), selecao.condicoes, selecao.ordem, selecao.params, true);
+            if (!Qy_Movpro.locate("CODIGO", posicionaEm)) Qy_Movpro.last();
+        } else {
+            Qy_Movpro.last();
+        }
+    }
     abreItensProducao(QStringLiteral("SEQUENCIA"));
 }
 
@@ -555,15 +574,10 @@ void TF_Ordprod::mostraMedidor()
 void TF_Ordprod::recarregaProducao()
 {
     const qint64 atual = temProducao() ? Qy_Movpro.fieldByName("CODIGO").asInteger() : 0;
-    if (listaPorEstado_) {
-        const QString sql = Qy_Movpro.sqlText();
-        QVariantMap params;
-        for (const QString& p : Qy_Movpro.paramNames()) params.insert(p, Qy_Movpro.paramByName(p).value);
-        abreProducao(sql, params, atual);
-    } else {
-        abreProducao(QStringLiteral("Select * from MOVIPRO WHERE N_VENDA = :N Order By N_VENDA, SEQUENCIA"), {{"N", venda()}},
-                     atual);
-    }
+    if (listaPorEstado_)
+        abreProducao(listaProducao_, atual, producaoRecente_);
+    else
+        abreProducao(daVenda(), atual);
     estadoBotoes();
 }
 
@@ -571,7 +585,7 @@ void TF_Ordprod::BitBtn3Click()
 {
     if (!temOrdem()) return;
     listaPorEstado_ = false;
-    abreProducao(QStringLiteral("Select * from MOVIPRO WHERE N_VENDA = :N Order By N_VENDA, SEQUENCIA"), {{"N", venda()}}, 0);
+    abreProducao(daVenda(), 0);
     estadoBotoes();
     if (!temProducao()) {
         kit::ui::prompts().message(ordprod::kSemOrdem);
@@ -744,21 +758,20 @@ void TF_Ordprod::EstadoClick()
     if (!r) return;
     listaPorEstado_ = true;
     Panel2->setVisible(true);
-    QString sql;
-    QVariantMap params;
+    // Ties in the order go by number, as the printout lists them. The
+    // finished orders and every order grow with the years: those lists open
+    // on their newest page and read the rest at the top of the list.
+    const QString previsao = QStringLiteral("DATA_PREVISAO, CODIGO");
     if (r == RadioButton4)
-        sql = QStringLiteral("Select * from Movipro Where DATA_PRODUCAO IS NOT NULL and FINAL IS NULL Order By DATA_PREVISAO");
+        abreProducao({{QStringLiteral("DATA_PRODUCAO IS NOT NULL and FINAL IS NULL")}, previsao, {}}, 0);
     else if (r == RadioButton5)
-        sql = QStringLiteral("Select * from Movipro Where NOT DATA_PRODUCAO IS NULL and FINAL = '1' Order By DATA_PREVISAO");
+        abreProducao({{QStringLiteral("NOT DATA_PRODUCAO IS NULL and FINAL = '1'")}, previsao, {}}, 0, true);
     else if (r == RadioButton6)
-        sql = QStringLiteral("Select * from Movipro Order By DATA_PREVISAO");
+        abreProducao({{}, previsao, {}}, 0, true);
     else if (r == RadioButton7)
-        sql = QStringLiteral("Select * from Movipro Where DATA_PRODUCAO IS NULL and FINAL IS NULL Order By N_VENDA");
-    else {
-        sql = QStringLiteral("Select * from Movipro Where N_VENDA = :N Order By Codigo");
-        params.insert("N", temOrdem() ? venda() : 0);
-    }
-    abreProducao(sql, params, 0);
+        abreProducao({{QStringLiteral("DATA_PRODUCAO IS NULL and FINAL IS NULL")}, QStringLiteral("N_VENDA, CODIGO"), {}}, 0);
+    else
+        abreProducao({{QStringLiteral("N_VENDA = :N")}, QStringLiteral("CODIGO"), {{"N", temOrdem() ? venda() : 0}}}, 0);
     abreItensProducao(QStringLiteral("N_VENDA"));
 }
 
@@ -788,10 +801,11 @@ void TF_Ordprod::MaskEdit7Exit()
         kit::ui::prompts().message(ordprod::kDataInvalida);
         return;
     }
-    const QString sql = QStringLiteral("Select * from Movipro Where DATA_PRODUCAO >= :D1 and DATA_PRODUCAO <= :D2") +
-                        (andamento ? QStringLiteral(" and FINAL IS NULL") : QStringLiteral(" and FINAL = '1'")) +
-                        QStringLiteral(" Order By Codigo");
-    abreProducao(sql, {{"D1", de}, {"D2", ate}}, 0);
+    abreProducao({{QStringLiteral("DATA_PRODUCAO >= :D1 and DATA_PRODUCAO <= :D2") +
+                       (andamento ? QStringLiteral(" and FINAL IS NULL") : QStringLiteral(" and FINAL = '1'"))},
+                  QStringLiteral("CODIGO"),
+                  {{"D1", de}, {"D2", ate}}},
+                 0);
     abreItensProducao(QStringLiteral("N_VENDA"));
 }
 
@@ -810,17 +824,14 @@ void TF_Ordprod::BitBtn13Click()
         titulo = QStringLiteral("Relação de Serviços Encerrados (Encaminhados para entrega)");
     else if (RadioButton6->isChecked())
         titulo = QStringLiteral("Relação de Todos os Serviços");
-    std::vector<qint64> ordens;
-    const int atual = Qy_Movpro.recNo();
-    for (Qy_Movpro.first(); !Qy_Movpro.eof(); Qy_Movpro.next()) ordens.push_back(Qy_Movpro.fieldByName("CODIGO").asInteger());
-    Qy_Movpro.setRecNo(atual);
-    relordprod::imprime(this, relordprod::leLista(IBTransaction1, titulo, ordens));
+    // The whole list, also where the window has read only its newest page.
+    relordprod::imprime(this, IBTransaction1, titulo, listaProducao_);
 }
 
 void TF_Ordprod::BitBtn14Click()
 {
     listaPorEstado_ = false;
-    abreProducao(QStringLiteral("Select * from Movipro Order By Codigo"), {}, 0);
+    abreProducao({{}, QStringLiteral("CODIGO"), {}}, 0, true);
     abreItensProducao(QStringLiteral("N_VENDA"));
     Panel2->setVisible(false);
     for (QRadioButton* r : {RadioButton4, RadioButton5, RadioButton6, RadioButton7, RadioButton8}) {

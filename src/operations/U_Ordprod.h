@@ -17,6 +17,7 @@
 #include "kit/ui/Form.h"
 #include "operations/Producao.h"
 #include "kit/ui/Declaracoes.h"
+#include "operations/U_Relordprod.h"
 #include "orders/ListaRecente.h"
 
 #include <QString>
@@ -162,7 +163,13 @@ private:
     void selecionaOrdem();
     void abreItens(qint64 posicionaEm);
     void preparaCampos();
-    void abreProducao(const QString& sql, const QVariantMap& params, qint64 posicionaEm);
+    // The production orders of the current sale, in its batches' order.
+    relordprod::Selecao daVenda();
+    // Opens the production-order list on `selecao` and stands on
+    // `posicionaEm` or the last order; with `recentes`, reads the newest
+    // page only (the order then ends in CODIGO), and an order older than it
+    // is found in the whole list.
+    void abreProducao(const relordprod::Selecao& selecao, qint64 posicionaEm, bool recentes = false);
     void abreItensProducao(const QString& ordem);
     void estadoBotoes();
     void mostraOrdemProducao();
@@ -173,6 +180,11 @@ private:
     QRadioButton* estadoMarcado() const;
 
     orders::ListaRecente ordens_{Qy_Movimento, this};
+    orders::ListaRecente producao_{Qy_Movpro, this};
+    // What the production-order list was opened on (the printout lists it),
+    // and whether on its newest page.
+    relordprod::Selecao listaProducao_;
+    bool producaoRecente_ = false;
     kit::ui::DataSource* Ds_Movimento;
     kit::ui::DataSource* Ds_Movimento1;
     kit::ui::DataSource* Ds_Movpro;

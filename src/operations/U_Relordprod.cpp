@@ -2,9 +2,14 @@
 
 #include "data/Sessao.h"
 #include "kit/text/Text.h"
+#include "orders/FiltrosPesquisa.h"
 #include "printouts/Moldura.h"
 
+#include <QDate>
+
+#include <stdexcept>
 #include <tuple>
+#include <vector>
 
 using kit::report::Band;
 using kit::text::formatDate;
@@ -17,58 +22,112 @@ constexpr double kLargura = 190;
 
 namespace relordprod {
 
-Lista leLista(kit::db::Transaction& tr, const QString& titulo, const std::vector<qint64>& codigos)
-{
-    Lista l;
-    l.titulo = titulo;
-    kit::db::Query q(tr.database(), &tr);
-    kit::db::Query i(tr.database(), &tr);
-    q.setSql(QStringLiteral("SELECT CODIGO, N_VENDA, DESCRICAO, DATA_PRODUCAO, DATA, DATA_PREVISAO FROM MOVIPRO WHERE CODIGO = :C"));
-    i.setSql(QStringLiteral("SELECT N_VENDA, DESCRICAO, OE FROM MOVIPRO1 WHERE N_VENDA = :C ORDER BY SEQUENCIA, CODIGO"));
-    for (qint64 c : codigos) {
-        q.close();
-        q.setParam("C", c);
-        q.open();
-        if (q.isEmpty()) continue;
-        Ordem o{c,
-                q.fieldByName("N_VENDA").asInt(),
-                q.fieldByName("DESCRICAO").asString(),
-                q.fieldByName("DATA_PRODUCAO").asDate(),
-                q.fieldByName("DATA").asDate(),
-                q.fieldByName("DATA_PREVISAO").asDate(),
-                {}};
-        i.close();
-        i.setParam("C", c);
-        i.open();
-        for (i.first(); !i.eof(); i.next())
-            o.itens.push_back({i.fieldByName("N_VENDA").asInteger(), i.fieldByName("DESCRICAO").asString(),
-                               i.fieldByName("OE").asString()});
-        l.ordens.push_back(std::move(o));
-    }
-    return l;
-}
+struct Item {
+    int ordem = 0;   // the item's N_VENDA: the production order's key
+    QString descricao, oe;
+};
 
-void imprime(QWidget* owner, const Lista& lista)
+struct Ordem {
+    qint64 codigo = 0;
+    int venda = 0;
+    QString descricao;
+    QDate producao, data, previsao;
+    std::vector<Item> itens;
+};
+
+// The orders of a selection, each with its items, from one statement
+// walked once: an order's rows (one per item, or one without items) come
+// together, so only the order being printed and the one before it are held.
+class Ordens : public kit::report::ForwardDataset {
+public:
+    Ordens(kit::db::Transaction& tr, const Selecao& s) : q_(tr.database(), &tr)
+    {
+        QStringList ordem;
+        for (const QString& coluna : s.ordem.split(QLatin1Char(','), Qt::SkipEmptyParts))
+            ordem << QStringLiteral("M.") + coluna.trimmed();
+        ordem << QStringLiteral("M.CODIGO, I.SEQUENCIA, I.CODIGO");
+        q_.setUnidirectional(true);
+        q_.setSql(QStringLiteral("SELECT M.CODIGO, M.N_VENDA, M.DESCRICAO, M.DATA_PRODUCAO, M.DATA, M.DATA_PREVISAO, "
+                                 "I.CODIGO AS I_CODIGO, I.N_VENDA AS I_ORDEM, I.DESCRICAO AS I_DESCRICAO, I.OE AS I_OE "
+                                 "FROM (SELECT CODIGO, N_VENDA, DESCRICAO, DATA_PRODUCAO, DATA, DATA_PREVISAO FROM MOVIPRO%1) M "
+                                 "LEFT JOIN MOVIPRO1 I ON I.N_VENDA = M.CODIGO ORDER BY %2")
+                      .arg(orders::onde(s.condicoes), ordem.join(QStringLiteral(", "))));
+        for (auto it = s.params.begin(); it != s.params.end(); ++it) q_.setParam(it.key(), it.value());
+    }
+
+    const Ordem& atual() const { return onPrevious() ? anterior_ : atual_; }
+
+private:
+    void restart() override
+    {
+        q_.close();
+        q_.open();
+        anterior_ = {};
+        fim_ = q_.eof();
+        atual_ = fim_ ? Ordem{} : le();
+    }
+    void advance() override
+    {
+        if (q_.eof()) {
+            fim_ = true;
+            return;
+        }
+        anterior_ = std::move(atual_);
+        atual_ = le();
+    }
+    bool atEnd() const override { return fim_; }
+
+    // The order the query stands on, with its items; leaves the query on
+    // the next order's first row.
+    Ordem le()
+    {
+        Ordem o{q_.fieldByName("CODIGO").asInteger(),
+                q_.fieldByName("N_VENDA").asInt(),
+                q_.fieldByName("DESCRICAO").asString(),
+                q_.fieldByName("DATA_PRODUCAO").asDate(),
+                q_.fieldByName("DATA").asDate(),
+                q_.fieldByName("DATA_PREVISAO").asDate(),
+                {}};
+        for (; !q_.eof() && q_.fieldByName("CODIGO").asInteger() == o.codigo; q_.next())
+            if (!q_.fieldByName("I_CODIGO").isNull())
+                o.itens.push_back({q_.fieldByName("I_ORDEM").asInt(), q_.fieldByName("I_DESCRICAO").asString(),
+                                   q_.fieldByName("I_OE").asString()});
+        return o;
+    }
+
+    QVariant read(const QString& field, bool previous) const override
+    {
+        const Ordem& o = previous ? anterior_ : atual_;
+        if (field == QLatin1String("N_VENDA")) return o.venda;
+        if (field == QLatin1String("DESCRICAO")) return o.descricao;
+        if (field == QLatin1String("DATA_PRODUCAO")) return formatDate(o.producao);
+        if (field == QLatin1String("DATA")) return formatDate(o.data);
+        if (field == QLatin1String("DATA_PREVISAO")) return formatDate(o.previsao);
+        throw std::invalid_argument("no field " + field.toStdString());
+    }
+
+    kit::db::Query q_;
+    Ordem atual_, anterior_;
+    bool fim_ = true;
+};
+
+void imprime(QWidget* owner, kit::db::Transaction& tr, const QString& titulo, const Selecao& selecao)
 {
-    TF_Relordprod rel(owner, lista);
+    TF_Relordprod rel(owner, tr, titulo, selecao);
     kit::report::previewAs(rel, F_Relordprod, printouts::opcoesPreview(rel.QuickRep1.title));
 }
 
 }  // namespace relordprod
 
-TF_Relordprod::TF_Relordprod(QWidget* owner, relordprod::Lista lista)
-    : QObject(owner), lista_(std::move(lista)),
-      ordens_({"I", "N_VENDA", "DESCRICAO", "DATA_PRODUCAO", "DATA", "DATA_PREVISAO"}),
-      itens_({"ORDEM", "DESCRICAO", "OE"})
+TF_Relordprod::TF_Relordprod(QWidget* owner, kit::db::Transaction& tr, const QString& titulo,
+                             const relordprod::Selecao& selecao)
+    : QObject(owner), ordens_(std::make_unique<relordprod::Ordens>(tr, selecao)), itens_({"ORDEM", "DESCRICAO", "OE"})
 {
-    int n = 0;
-    for (const relordprod::Ordem& o : lista_.ordens)
-        ordens_.append({n++, o.venda, o.descricao, formatDate(o.producao), formatDate(o.data), formatDate(o.previsao)});
     QuickRep1.title = QStringLiteral("Relação de Ordens de Entrega");
 
     Band& cab = QuickRep1.addPageHeader(20);
     cab.addLabel("lbEmpresa", {0, 0, 140, 5}, data::sessao().campoEmpresa("NOME")).font = kit::report::reportFont(10, true);
-    cab.addLabel("lbTitulo", {0, 6, 190, 6}, lista_.titulo).font = kit::report::reportFont(12, true);
+    cab.addLabel("lbTitulo", {0, 6, 190, 6}, titulo).font = kit::report::reportFont(12, true);
     const struct {
         const char* nome;
         const char* texto;
@@ -79,22 +138,18 @@ TF_Relordprod::TF_Relordprod(QWidget* owner, relordprod::Lista lista)
     for (const auto& c : colunas) cab.addLabel(c.nome, {c.x, 14, c.w, 5}, QString::fromUtf8(c.texto));
     cab.addLine("lnCab", {0, 19.5, kLargura, 19.5});
 
-    kit::report::DataSection& detalhe = QuickRep1.setDetail(&ordens_, 5);
+    kit::report::DataSection& detalhe = QuickRep1.setDetail(ordens_.get(), 5);
     Band& linha = detalhe.band();
     for (const auto& [nome, campo, x, w] :
          {std::tuple{"qrPedido", "N_VENDA", 0.0, 20.0}, std::tuple{"qrCliente", "DESCRICAO", 21.0, 90.0},
           std::tuple{"qrEnvio", "DATA_PRODUCAO", 112.0, 25.0}, std::tuple{"qrData", "DATA", 138.0, 25.0},
           std::tuple{"qrPrevisao", "DATA_PREVISAO", 164.0, 26.0}})
-        linha.addDataField(nome, {x, 0.5, w, 4.5}, &ordens_, campo).font = kit::report::reportFont(9, true);
+        linha.addDataField(nome, {x, 0.5, w, 4.5}, ordens_.get(), campo).font = kit::report::reportFont(9, true);
 
-    // The items under an order are that order's alone: filled as it prints,
-    // so that a long list lays out in time proportional to its pages.
+    // The items under an order are that order's alone: filled as it prints.
     linha.beforePrint = [this](Band&, bool&) {
         itens_.clear();
-        const int i = ordens_.value("I").toInt();
-        if (i >= 0 && i < static_cast<int>(lista_.ordens.size()))
-            for (const relordprod::Item& it : lista_.ordens[static_cast<size_t>(i)].itens)
-                itens_.append({it.ordem, it.descricao, it.oe});
+        for (const relordprod::Item& it : ordens_->atual().itens) itens_.append({it.ordem, it.descricao, it.oe});
     };
 
     Band& item = detalhe.addSubDetail(&itens_, 4.5).band();
@@ -105,3 +160,5 @@ TF_Relordprod::TF_Relordprod(QWidget* owner, relordprod::Lista lista)
     Band& resumo = QuickRep1.addSummary(3);
     resumo.addLine("lnResumo", {0, 1, kLargura, 1});
 }
+
+TF_Relordprod::~TF_Relordprod() = default;

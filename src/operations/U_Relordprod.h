@@ -8,49 +8,43 @@
 #include "kit/report/Report.h"
 #include "kit/ui/Declaracoes.h"
 
-#include <QDate>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QVariantMap>
 
-#include <vector>
+#include <memory>
 
 namespace relordprod {
 
-struct Item {
-    qint64 ordem = 0;   // the item's N_VENDA: the production order's key
-    QString descricao, oe;
+// The production orders a list shows: its conditions on MOVIPRO, its order
+// (MOVIPRO's columns, comma-separated) and their values.
+struct Selecao {
+    QStringList condicoes;
+    QString ordem;
+    QVariantMap params;
 };
 
-struct Ordem {
-    qint64 codigo = 0;
-    int venda = 0;
-    QString descricao;
-    QDate producao, data, previsao;
-    std::vector<Item> itens;
-};
+class Ordens;
 
-struct Lista {
-    QString titulo;
-    std::vector<Ordem> ordens;
-};
-
-// Reads the orders `codigos`, in that order, with their items.
-Lista leLista(kit::db::Transaction& tr, const QString& titulo, const std::vector<qint64>& codigos);
-
-// Previews the list, modally.
-void imprime(QWidget* owner, const Lista& lista);
+// Previews the list of the orders `selecao` gives, read through `tr` as its
+// pages are laid out, modally.
+void imprime(QWidget* owner, kit::db::Transaction& tr, const QString& titulo, const Selecao& selecao);
 
 }  // namespace relordprod
 
 class TF_Relordprod : public QObject {
 public:
-    TF_Relordprod(QWidget* owner, relordprod::Lista lista);
+    // The orders are read as the pages are laid out, each with its items, by
+    // one statement in the list's order (ties by number): a list of every
+    // order holds only the one being printed.
+    TF_Relordprod(QWidget* owner, kit::db::Transaction& tr, const QString& titulo, const relordprod::Selecao& selecao);
+    ~TF_Relordprod() override;
 
     kit::report::Report QuickRep1;
 
 private:
-    relordprod::Lista lista_;
-    kit::report::MemoryDataset ordens_;
+    std::unique_ptr<relordprod::Ordens> ordens_;
     kit::report::MemoryDataset itens_;
 };
 

@@ -26,7 +26,8 @@ const QStringList kAcrescentados = {
     "índice MOVIMENTO1_IDX7",   "visão MOVIMENTO_C1 e seus gatilhos", "gerador GEN_TEXTOS_ID",
     "índice MOVENTREGA_IDX5",   "índice MOVENTREGA_IDX6",    "índice MOVENTREGA_IDX7",
     "índice MOVENTREGA1_IDX3",
-    "índice MOVIPRO_IDX4",      "índice MOVIPRO_IDX5",       "índice OSI_IDX2",
+    "índice MOVIPRO_IDX4",      "índice MOVIPRO_IDX5",       "índice MOVIPRO_IDX6",
+    "índice MOVIPRO_IDX7",      "índice OSI_IDX2",
     "índice ORDMED_IDX3",       "coluna COMICOLO.CODCAIXA", "índice PRODUCAO_IDX2",      "índice CONTASR_IDX6",
     "índice CONTASR_IDX8",      "índice CONTASR_IDX9",       "índice CONTASR_IDX10",
     "índice COMISSOES_IDX4",    "índice COMIARQ_IDX4",       "índice COMIARQ_IDX5",
@@ -46,7 +47,7 @@ void envelhece(kit::test::TestDb& t)
                                "MOVIMENTO1_IDX6", "MOVIMENTO1_IDX7", "MOVENTREGA_IDX6", "MOVENTREGA_IDX7", "MOVENTREGA1_IDX3", "MOVIPRO_IDX5",
                                "OSI_IDX2", "PRODUCAO_IDX2", "CONTASR_IDX8", "CONTASR_IDX9", "CONTASR_IDX10", "COMISSOES_IDX4",
                                "COMIARQ_IDX5", "CONTASP_IDX8", "CAIXA_IDX4", "CHAPA_IDX8", "CHEQUES_IDX6",
-                               "MOVIMENTO_IDX9", "ORDMED_IDX3"})
+                               "MOVIMENTO_IDX9", "ORDMED_IDX3", "MOVIPRO_IDX6", "MOVIPRO_IDX7"})
         db.executeImmediate(QStringLiteral("DROP INDEX %1").arg(indice));
     db.executeImmediate("CREATE INDEX TABDES_IDX1 ON TABDES (PLCON)");
     db.executeImmediate("CREATE INDEX TABREC_IDX1 ON TABREC (PLCON)");

@@ -574,6 +574,75 @@ TEST_F(Ordprod, TheListByStateAndItsPrintout)
     });
 }
 
+// Every order ("Todos") opens on its newest page, by forecast then number
+// (no forecast first), and the top of the list brings the rest; its
+// printout lists every order once, in that order, each with its item,
+// across the pages; an older order changed is stood on again. "Sair" opens
+// every order on the newest by number.
+TEST_F(Ordprod, EveryProductionOrderOpensOnTheNewestPageAndPrintsWhole)
+{
+    struct Ordem {
+        int codigo;
+        QDate previsao;
+    };
+    std::vector<Ordem> ordens;
+    for (int c = 1; c <= 250; ++c) {
+        const QDate previsao = c % 10 == 0 ? QDate() : QDate(2024, 6, 1).addDays(c % 7);
+        Linha o = linhas::ordemDeProducao(c, 1000 + c, 1, QStringLiteral("ORDEM %1").arg(c), QDate(2024, 5, 1));
+        if (previsao.isValid()) o.com("DATA_PREVISAO", previsao);
+        insere(o);
+        insere(linhas::itemDeOrdemDeProducao(c, c, 1, 1, QStringLiteral("ITEM %1").arg(c), 1));
+        ordens.push_back({c, previsao});
+    }
+    std::stable_sort(ordens.begin(), ordens.end(), [](const Ordem& a, const Ordem& b) {
+        return a.previsao.isValid() != b.previsao.isValid() ? !a.previsao.isValid() : a.previsao < b.previsao;
+    });
+    QStringList esperadas, itens;
+    for (const Ordem& o : ordens) {
+        esperadas << QStringLiteral("ORDEM %1").arg(o.codigo);
+        itens << QStringLiteral("ITEM %1").arg(o.codigo);
+    }
+    env.loginWithRights({120});
+    kit::report::TestPreviewHost previews;
+    env.abre(kAbridor, F_Ordprod, [&](TF_Ordprod& f) {
+        mostra(f);
+        f.RadioButton6->click();
+        EXPECT_EQ(f.Qy_Movpro.fetchedCount(), orders::ListaRecente::kPagina) << "only the newest page is read";
+        EXPECT_EQ(f.Qy_Movpro.fieldByName("CODIGO").asInt(), ordens.back().codigo);
+        EXPECT_EQ(ui::test::gridColumn(*f.DBGrid6, 1), QStringList({itens.back()}));
+
+        f.BitBtn13->click();
+        ASSERT_EQ(previews.count(), 1);
+        const kit::report::Document& doc = previews.last();
+        ASSERT_GE(doc.pageCount(), 2);
+        QStringList impressas, impressos;
+        for (int p = 0; p < doc.pageCount(); ++p)
+            for (const QString& t : kit::report::pageTexts(doc, p)) {
+                if (t.startsWith("ORDEM ")) impressas << t;
+                if (t.startsWith("ITEM ")) impressos << t;
+            }
+        EXPECT_EQ(impressas, esperadas);
+        EXPECT_EQ(impressos, itens);
+
+        ui::test::pressKey(f.DBGrid5, Qt::Key_Home, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(f.Qy_Movpro.recordCount(), 250);
+        EXPECT_EQ(ui::test::gridColumn(*f.DBGrid5, 1).mid(0, 3), esperadas.mid(0, 3));
+        // An order older than the newest page, sent to production: the list
+        // read again still stands on it.
+        ui::test::pressKey(f.DBGrid5, Qt::Key_Home, Qt::ControlModifier);
+        for (int i = 0; i < 25; ++i) ui::test::pressKey(f.DBGrid5, Qt::Key_Down);
+        ASSERT_EQ(f.Qy_Movpro.fieldByName("CODIGO").asInt(), 7);
+        f.BitBtn6->click();
+        EXPECT_EQ(env.t.scalar("SELECT DATA_PRODUCAO FROM MOVIPRO WHERE CODIGO = 7").isNull(), false);
+        EXPECT_EQ(f.Qy_Movpro.fieldByName("CODIGO").asInt(), 7);
+
+        f.BitBtn14->click();
+        EXPECT_EQ(f.Qy_Movpro.fetchedCount(), orders::ListaRecente::kPagina);
+        EXPECT_EQ(f.Qy_Movpro.fieldByName("CODIGO").asInt(), 250);
+    });
+}
+
 // The workshop sheet: header texts, the small-font finishing line, the
 // observation on its own line, no sizes for a product.
 TEST_F(Ordprod, TheOrderSheet)
