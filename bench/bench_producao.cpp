@@ -6,8 +6,9 @@
 // run raw through isql-fb reading as many rows (through one attachment,
 // its start left out); then, over 20,000 production orders of two items
 // each, the list of production orders laid out over 1,250 to 5,000 orders,
-// with its time per page, which should stay flat as the pages grow, and the
-// peak memory of the list of every order ("Todos"), in a process of its own.
+// with its time per page, which should stay flat as the pages grow, the
+// list panel opened on every order ("Todos", its newest page), and the peak
+// memory of the list of every order printed, in a process of its own.
 #include "Bancadas.h"
 #include "BenchSupport.h"
 
@@ -169,6 +170,34 @@ ZUV_BANCADA(producao)
         std::printf("list of %d production orders laid out: %.1f ms, %d pages, %.3f ms per page\n", n, ms, paginas,
                     paginas ? ms / paginas : 0.0);
     }
+    s.db().close();
+
+    // "Todos" clicked in the list panel: the newest page of every order by
+    // forecast, and the items of the order it stands on.
+    double todos = 0;
+    QString sqlTodos;
+    DM = new TDM(dir.path());
+    DM->DataModuleCreate();
+    {
+        TF_Ordprod w;
+        F_Ordprod = &w;
+        w.show();
+        w.runShow();
+        w.RadioButton6->setChecked(true);
+        todos = bench::medianMs(kRuns, [&] {
+            w.EstadoClick();
+            QApplication::processEvents();
+        });
+        std::printf("\"Todos\": %d of %d production orders read\n", w.Qy_Movpro.fetchedCount(), kOrdensProducao);
+        sqlTodos = bench::paginaLida(w.Qy_Movpro) + ";\n" + bench::paginaLida(w.Qy_Movpro1);
+        bench::semMensagens("\"Todos\" na lista das ordens de produção");
+        w.hide();
+        F_Ordprod = nullptr;
+    }
+    delete DM;
+    DM = nullptr;
+    bench::printVs("production-order list panel opened on every order (\"Todos\")", todos,
+                   bench::isqlMedianMs(s.path(), sqlTodos, kRuns));
     s.db().close();
     bench::picoDaImpressao("producao", s.path(), "todas", "list of every production order (\"Todos\")");
     return 0;
