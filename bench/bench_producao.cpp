@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -103,13 +104,24 @@ ZUV_BANCADA(producao)
     QString sqlAbertura, sqlCliente, sqlNumero;
     QTemporaryDir dir;
     bench::writeProgramConfig(dir.path(), s.path());
-    DM = new TDM(dir.path());
-    DM->DataModuleCreate();
+    // The window shown over the program's data module, which lets the
+    // database go after, so that isql-fb can attach.
+    const auto naJanela = [&](const std::function<void(TF_Ordprod&)>& f) {
+        DM = new TDM(dir.path());
+        DM->DataModuleCreate();
+        {
+            TF_Ordprod w;
+            F_Ordprod = &w;
+            w.show();
+            f(w);
+            w.hide();
+            F_Ordprod = nullptr;
+        }
+        delete DM;
+        DM = nullptr;
+    };
 
-    {
-        TF_Ordprod w;
-        F_Ordprod = &w;
-        w.show();
+    naJanela([&](TF_Ordprod& w) {
         // Opening: the employees' list, the open orders' newest page and the
         // items of the order it stands on.
         abertura = bench::medianMs(kRuns, [&] {
@@ -136,11 +148,7 @@ ZUV_BANCADA(producao)
         });
         sqlNumero = bench::paginaLida(w.Qy_Movimento) + ";\n" + bench::paginaLida(w.Qy_Movimento1);
         bench::semMensagens("uma tecla na pesquisa da ordem de produção");
-        w.hide();
-        F_Ordprod = nullptr;
-    }
-    delete DM;
-    DM = nullptr;
+    });
     // isql-fb attaches once this process holds the file no longer.
     bench::printVs("production-order window opened on the open orders", abertura,
                    bench::isqlMedianMs(s.path(), sqlAbertura, kRuns));
@@ -176,12 +184,7 @@ ZUV_BANCADA(producao)
     // forecast, and the items of the order it stands on.
     double todos = 0;
     QString sqlTodos;
-    DM = new TDM(dir.path());
-    DM->DataModuleCreate();
-    {
-        TF_Ordprod w;
-        F_Ordprod = &w;
-        w.show();
+    naJanela([&](TF_Ordprod& w) {
         w.runShow();
         w.RadioButton6->setChecked(true);
         todos = bench::medianMs(kRuns, [&] {
@@ -191,11 +194,7 @@ ZUV_BANCADA(producao)
         std::printf("\"Todos\": %d of %d production orders read\n", w.Qy_Movpro.fetchedCount(), kOrdensProducao);
         sqlTodos = bench::paginaLida(w.Qy_Movpro) + ";\n" + bench::paginaLida(w.Qy_Movpro1);
         bench::semMensagens("\"Todos\" na lista das ordens de produção");
-        w.hide();
-        F_Ordprod = nullptr;
-    }
-    delete DM;
-    DM = nullptr;
+    });
     bench::printVs("production-order list panel opened on every order (\"Todos\")", todos,
                    bench::isqlMedianMs(s.path(), sqlTodos, kRuns));
     s.db().close();

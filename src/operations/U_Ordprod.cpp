@@ -502,7 +502,8 @@ relordprod::Selecao TF_Ordprod::daVenda()
     return {{QStringLiteral("N_VENDA = :N")}, QStringLiteral("N_VENDA, SEQUENCIA"), {{"N", venda()}}};
 }
 
-void TF_Ordprod::abreProducao(const relordprod::Selecao& selecao, qint64 posicionaEm, bool recentes)
+void TF_Ordprod::abreProducao(const relordprod::Selecao& selecao, qint64 posicionaEm, bool recentes,
+                              const QString& ordemDosItens)
 {
     listaProducao_ = selecao;
     producaoRecente_ = recentes;
@@ -521,7 +522,7 @@ void TF_Ordprod::abreProducao(const relordprod::Selecao& selecao, qint64 posicio
             Qy_Movpro.last();
         }
     }
-    abreItensProducao(QStringLiteral("SEQUENCIA"));
+    abreItensProducao(ordemDosItens);
 }
 
 void TF_Ordprod::abreItensProducao(const QString& ordem)
@@ -762,17 +763,22 @@ void TF_Ordprod::EstadoClick()
     // finished orders and every order grow with the years: those lists open
     // on their newest page and read the rest at the top of the list.
     const QString previsao = QStringLiteral("DATA_PREVISAO, CODIGO");
-    if (r == RadioButton4)
-        abreProducao({{QStringLiteral("DATA_PRODUCAO IS NOT NULL and FINAL IS NULL")}, previsao, {}}, 0);
-    else if (r == RadioButton5)
-        abreProducao({{QStringLiteral("NOT DATA_PRODUCAO IS NULL and FINAL = '1'")}, previsao, {}}, 0, true);
-    else if (r == RadioButton6)
-        abreProducao({{}, previsao, {}}, 0, true);
-    else if (r == RadioButton7)
-        abreProducao({{QStringLiteral("DATA_PRODUCAO IS NULL and FINAL IS NULL")}, QStringLiteral("N_VENDA, CODIGO"), {}}, 0);
-    else
-        abreProducao({{QStringLiteral("N_VENDA = :N")}, QStringLiteral("CODIGO"), {{"N", temOrdem() ? venda() : 0}}}, 0);
-    abreItensProducao(QStringLiteral("N_VENDA"));
+    relordprod::Selecao selecao;
+    bool recentes = false;
+    if (r == RadioButton4) {
+        selecao = {{QStringLiteral("DATA_PRODUCAO IS NOT NULL and FINAL IS NULL")}, previsao, {}};
+    } else if (r == RadioButton5) {
+        selecao = {{QStringLiteral("NOT DATA_PRODUCAO IS NULL and FINAL = '1'")}, previsao, {}};
+        recentes = true;
+    } else if (r == RadioButton6) {
+        selecao = {{}, previsao, {}};
+        recentes = true;
+    } else if (r == RadioButton7) {
+        selecao = {{QStringLiteral("DATA_PRODUCAO IS NULL and FINAL IS NULL")}, QStringLiteral("N_VENDA, CODIGO"), {}};
+    } else {
+        selecao = {{QStringLiteral("N_VENDA = :N")}, QStringLiteral("CODIGO"), {{"N", temOrdem() ? venda() : 0}}};
+    }
+    abreProducao(selecao, 0, recentes, QStringLiteral("N_VENDA"));
 }
 
 void TF_Ordprod::DBGrid5CellClick() { abreItensProducao(QStringLiteral("SEQUENCIA")); }
@@ -805,8 +811,7 @@ void TF_Ordprod::MaskEdit7Exit()
                        (andamento ? QStringLiteral(" and FINAL IS NULL") : QStringLiteral(" and FINAL = '1'"))},
                   QStringLiteral("CODIGO"),
                   {{"D1", de}, {"D2", ate}}},
-                 0);
-    abreItensProducao(QStringLiteral("N_VENDA"));
+                 0, false, QStringLiteral("N_VENDA"));
 }
 
 void TF_Ordprod::BitBtn13Click()
@@ -831,8 +836,7 @@ void TF_Ordprod::BitBtn13Click()
 void TF_Ordprod::BitBtn14Click()
 {
     listaPorEstado_ = false;
-    abreProducao({{}, QStringLiteral("CODIGO"), {}}, 0, true);
-    abreItensProducao(QStringLiteral("N_VENDA"));
+    abreProducao({{}, QStringLiteral("CODIGO"), {}}, 0, true, QStringLiteral("N_VENDA"));
     Panel2->setVisible(false);
     for (QRadioButton* r : {RadioButton4, RadioButton5, RadioButton6, RadioButton7, RadioButton8}) {
         auto* grupo = r->group();

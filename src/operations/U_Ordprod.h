@@ -168,8 +168,10 @@ private:
     // Opens the production-order list on `selecao` and stands on
     // `posicionaEm` or the last order; with `recentes`, reads the newest
     // page only (the order then ends in CODIGO), and an order older than it
-    // is found in the whole list.
-    void abreProducao(const relordprod::Selecao& selecao, qint64 posicionaEm, bool recentes = false);
+    // is found in the whole list; then reads the items of the order it stands
+    // on in `ordemDosItens`.
+    void abreProducao(const relordprod::Selecao& selecao, qint64 posicionaEm, bool recentes = false,
+                      const QString& ordemDosItens = QStringLiteral("SEQUENCIA"));
     void abreItensProducao(const QString& ordem);
     void estadoBotoes();
     void mostraOrdemProducao();
