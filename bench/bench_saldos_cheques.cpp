@@ -1,14 +1,20 @@
 // The balance correction over a cash book of 100,000 rows on 50 accounts,
 // and the received-cheque query over 100,000 cheques by a due-date period
 // and by value; each beside the same statements run raw through isql-fb.
+// At the end, the peak memory of the cheque query window listing every
+// cheque and printing the list, and of the listing alone, each in a
+// process of its own.
 #include "Bancadas.h"
 #include "BenchSupport.h"
 
 #include "finance/contas/Correcoes.h"
 #include "finance/cheques/MovimentoCheques.h"
+#include "finance/cheques/U_Consch.h"
+#include "kit/ui/Controls.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDate>
+#include <QRadioButton>
 #include <QStringList>
 
 #include <cstdio>
@@ -33,12 +39,21 @@ void povoa(bench::ScratchDb& s)
                    "i = i + 1; end end")
                .arg(kRows)
                .arg(kContas));
-    s.exec(QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
-                   "insert into CHEQUES (CODIGO, CLIENTE, BANCO, N_BANCO, EMITENTE, DOCUMENTO, DATA, DTVEN, VALOR, PRED) "
-                   "values (:i, mod(:i, 2000), '237', 'BRADESCO', 'EMITENTE ' || mod(:i, 2000), :i, "
+    // Every column the query window lists and prints has a value: the
+    // drawer's agency and account, the order the cheque paid, and where the
+    // ones passed on went. Integer variables: in dialect 1 an expression
+    // such as mod(i, 9000) + 1000 would turn into "1000.000" as text.
+    s.exec(QString("execute block as declare i integer = 1; declare a integer; declare c integer; begin "
+                   "while (i <= %1) do begin a = mod(i, 9000) + 1000; c = mod(i, 2000) * 37 + 10000; "
+                   "insert into CHEQUES (CODIGO, CLIENTE, BANCO, N_BANCO, AGENCIA, CONTA, EMITENTE, DOCUMENTO, DATA, "
+                   "DTVEN, VALOR, PRED, DESTINO, PEDIDO) "
+                   "values (:i, mod(:i, 2000), '237', 'BRADESCO', cast(:a as varchar(5)), cast(:c as varchar(8)) || '-' "
+                   "|| cast(mod(:c, 10) as varchar(1)), 'EMITENTE ' || mod(:i, 2000), :i, "
                    "dateadd(mod(:i, 730) day to cast('01.01.2024' as timestamp)), "
                    "dateadd(mod(:i, 730) + 30 day to cast('01.01.2024' as timestamp)), 50 + mod(:i, 1000) + 0.5, "
-                   "case mod(:i, 3) when 0 then '1' when 1 then null else 'X' end); i = i + 1; end end")
+                   "case mod(:i, 3) when 0 then '1' when 1 then null else 'X' end, "
+                   "case mod(:i, 3) when 0 then 'PGTO FORNECEDOR ' || mod(:i, 300) end, :i / 3 + 1); "
+                   "i = i + 1; end end")
                .arg(kRows));
 }
 
@@ -65,11 +80,50 @@ double lista(kit::db::Connection& db, const cheques::Consulta& c)
     });
 }
 
+// Every cheque was entered between these days.
+const QDate kPrimeiroDia(2024, 1, 1), kUltimoDia = kPrimeiroDia.addDays(729);
+
+// The cheque query window of `banco`, in this process alone, as a person
+// uses it: opened (it lists every cheque by entry date), the period
+// criterion chosen and the whole span of entry dates typed, every state
+// ("Todos", as it opens); then, when `imprime`, "Imprimir" previewed and
+// printed. Prints the peak memory (KiB) before and after, and the pages
+// (none when not printed).
+int memoriaDaConsulta(const QString& banco, bool imprime)
+{
+    return bench::impressaoMedida(banco, [&](kit::db::Transaction& tr, const QString& pdf) {
+        // The window reads through a transaction of its own; the one handed
+        // here is only rolled back after.
+        tr.start();
+        bench::PreviewQueImprime previa(pdf);
+        TF_Consch w;
+        F_Consch = &w;
+        w.show();
+        if (!w.RadioButton11->isChecked()) bench::falha("a consulta de cheques não abriu em \"Todos\"");
+        w.RadioButton1->click();
+        w.MaskEdit1->setDate(kPrimeiroDia);
+        w.MaskEdit2->setDate(kUltimoDia);
+        w.MaskEdit2Exit();
+        QApplication::processEvents();
+        bench::semMensagens("a lista de todos os cheques");
+        if (imprime) w.BitBtn1Click();
+        bench::semMensagens("a impressão da lista de cheques");
+        if (imprime && previa.paginas == 0) bench::falha("a lista de cheques não foi impressa");
+        F_Consch = nullptr;
+        return previa.paginas;
+    });
+}
+
 }  // namespace
 
 ZUV_BANCADA(saldos_cheques)
 {
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() >= 4 && args[1] == QLatin1String("--memoria"))
+        return memoriaDaConsulta(args[2], args[3] == QLatin1String("impressao"));
+
     bench::ScratchDb s;
     std::printf("filling %d cash-book rows on %d accounts and %d cheques: %.0f ms\n", kRows, kContas, kRows,
                 bench::timeMs([&] { povoa(s); }));
@@ -99,5 +153,26 @@ ZUV_BANCADA(saldos_cheques)
     bench::printVs("balance correction, 50 accounts", msCorrecao, rawCorrecao);
     bench::printVs("cheque query, due-date period (a month)", lista(s.db(), periodo), rawPeriodo);
     bench::printVs("cheque query, by value in hand", lista(s.db(), valor), rawValor);
+    std::fflush(stdout);
+
+    // The period typed in the window lists every cheque.
+    {
+        kit::db::Transaction tr(&s.db());
+        kit::db::Query q(&s.db(), &tr);
+        q.setSql("select count(*) from CHEQUES where DATA >= :DE and DATA < :ATE");
+        q.setParam("DE", kPrimeiroDia);
+        q.setParam("ATE", kUltimoDia.addDays(1));
+        q.open();
+        if (q.fields().at(0)->asInt() != kRows) bench::falha("o período não lista todos os cheques");
+        tr.rollback();
+    }
+    // The peak memory of the query window over every cheque, printed and
+    // not, each in a process of its own (this one lets the database go
+    // first).
+    s.db().close();
+    bench::picoDaImpressao("saldos_cheques", s.path(), "impressao",
+                           "cheque query window listing every cheque by entry date, printed");
+    bench::picoDaImpressao("saldos_cheques", s.path(), "lista",
+                           "cheque query window listing every cheque by entry date, not printed");
     return 0;
 }
