@@ -1,7 +1,8 @@
 // Received cheques after entry: states through destination, write-off,
 // reversal and clearing; periods at their edges; the query's criteria by
-// state; the destination window typed by keys and its conference list;
-// two workstations clearing one cheque.
+// state; the query's printout, which reads the list on its own; the
+// destination window typed by keys and its conference list; two
+// workstations clearing one cheque.
 #include "data/Operacao.h"
 #include "app/U_Abertura.h"
 #include "data/Reintento.h"
@@ -9,6 +10,7 @@
 #include "finance/cheques/U_Baixach.h"
 #include "finance/cheques/U_Consch.h"
 #include "finance/cheques/U_Destch.h"
+#include "finance/cheques/U_Rconsch.h"
 #include "kit/report/TestPreview.h"
 #include "kit/ui/Controls.h"
 #include "support/AppEnv.h"
@@ -215,6 +217,64 @@ TEST_F(ChequesDestino, TheQueryPrintoutNamesItsPeriodAsTypedAndTotalsTheList)
         ASSERT_EQ(previews.count(), 2);
         EXPECT_EQ(kit::report::pageTexts(previews.last(), 0).last(), "0,00");
         EXPECT_TRUE(kit::report::pageTexts(previews.last(), 0).contains("Relação de Cheques"));
+    });
+}
+
+TEST_F(ChequesDestino, TheQueryPrintoutReadsTheWholeListOnItsOwnAndLeavesTheWindowWhereItStood)
+{
+    // More cheques than the grid reads at once, their due dates in another
+    // order than their codes.
+    constexpr int kCheques = 300;
+    for (int i = 1; i <= kCheques; ++i)
+        insere(linhas::chequeRecebido(i, QString("EMITENTE %1").arg(i, 3, 10, QChar('0')),
+                                      QDate(2024, 1, 1).addDays(i * 7 % kCheques), i + 0.25));
+    QStringList emitentes;
+    for (const QVariantList& r : env.t.rows("SELECT EMITENTE FROM CHEQUES ORDER BY DTVEN")) emitentes << r.value(0).toString();
+    const auto impressos = [](const kit::report::Document& doc) {
+        QStringList out;
+        for (int p = 0; p < doc.pageCount(); ++p)
+            for (const QString& t : kit::report::pageTexts(doc, p))
+                if (t.startsWith("EMITENTE ")) out << t;
+        return out;
+    };
+    kit::report::TestPreviewHost previews;
+    env.loginWithRights({101});
+    env.abre(QStringLiteral("Consulta1Click"), F_Consch, [&](TF_Consch& f) {
+        ui::test::NaTela tela(&f);
+        f.RadioButton5->click();
+        tela.tecla(Qt::Key_Home);
+        tela.digita("01012024\r");
+        tela.tecla(Qt::Key_Home);
+        tela.digita("31122024\r");
+        // The person stands on the third cheque of the list.
+        f.Qy_Cheques.next();
+        f.Qy_Cheques.next();
+        const int codigo = f.Qy_Cheques.fieldByName("CODIGO").asInt();
+        const int lidas = f.Qy_Cheques.fetchedCount();
+        ASSERT_LT(lidas, kCheques);
+
+        f.BitBtn1->click();
+        ASSERT_EQ(previews.count(), 1);
+        const kit::report::Document doc = previews.last();
+        ASSERT_GT(doc.pageCount(), 2);
+        // Every cheque once, in the list's order, across the page breaks,
+        // and the total of them all.
+        EXPECT_EQ(impressos(doc), emitentes);
+        EXPECT_EQ(kit::report::pageTexts(doc, doc.pageCount() - 1).last(), "45.225,00");
+        // The window keeps the rows it had read and the cheque it stood on.
+        EXPECT_EQ(f.Qy_Cheques.fieldByName("CODIGO").asInt(), codigo);
+        EXPECT_EQ(f.Qy_Cheques.fetchedCount(), lidas);
+
+        // A new layout (the preview's) reads the list again from its first
+        // cheque and totals it again from zero.
+        TF_Rconsch relatorio(f.Qy_Cheques, f.titulo(), &f);
+        for (int vez = 0; vez < 2; ++vez) {
+            SCOPED_TRACE(vez);
+            const kit::report::Document outro = relatorio.QuickRep1.generate();
+            ASSERT_EQ(outro.pageCount(), doc.pageCount());
+            for (int p = 0; p < doc.pageCount(); ++p) EXPECT_EQ(kit::report::pageTexts(outro, p), kit::report::pageTexts(doc, p)) << p;
+        }
+        EXPECT_EQ(f.Qy_Cheques.fetchedCount(), lidas);
     });
 }
 
