@@ -4,7 +4,9 @@
 // short list), beside the same selects run raw through
 // isql-fb; a payment of 50 marked titles (one transaction) beside its
 // statements run raw; and the payables report laid out over growing
-// numbers of titles, its time per page. The raw figures are
+// numbers of titles, its time per page; the peak memory of the payables
+// report and of the payment window's list printout over every paid and
+// every open title, beside the window's list alone. The raw figures are
 // isql-fb's time for the statements, its start left out.
 #include "Bancadas.h"
 #include "BenchSupport.h"
@@ -28,6 +30,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -130,6 +133,39 @@ int memoriaDoRelatorio(const QString& banco, bool simples)
     return 0;
 }
 
+// The payment window's list over every title's due date, paid ("Baixados")
+// or open ("Em Aberto"), in this process alone, as a person gets it: the
+// window opened, the period typed and left, the state chosen, then, when
+// `imprime`, "Imprimir" previewed and printed. Without the printout the
+// figure is the window's own list (the rows its grid shows). Prints the
+// peak memory (KiB) before and after, and the pages.
+int memoriaDaLista(const QString& banco, bool baixados, bool imprime)
+{
+    return bench::impressaoMedida(banco, [&](kit::db::Transaction& tr, const QString& pdf) {
+        // The window reads through a transaction of its own; the one handed
+        // here is only rolled back after.
+        tr.start();
+        bench::PreviewQueImprime previa(pdf);
+        TipoBaixaPagar = "2";
+        TF_Bpagar w;
+        F_Bpagar = &w;
+        w.show();
+        w.runShow();
+        QApplication::processEvents();
+        w.MaskEdit1->setText("01/01/2023");
+        w.MaskEdit2->setText("31/12/2026");
+        w.MaskEdit2Exit();
+        if (baixados) w.rb_Baixados->click();
+        QApplication::processEvents();
+        if (w.Qy_Contasp.isEmpty()) bench::falha(QStringLiteral("a janela de baixa não listou títulos"));
+        if (imprime) w.bt_Imprimir->click();
+        QApplication::processEvents();
+        w.close();
+        F_Bpagar = nullptr;
+        return previa.paginas;
+    });
+}
+
 }  // namespace
 
 ZUV_BANCADA(pagar)
@@ -137,7 +173,12 @@ ZUV_BANCADA(pagar)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() >= 4 && args[1] == "--memoria") return memoriaDoRelatorio(args[2], args[3] == "simples");
+    if (args.size() >= 4 && args[1] == "--memoria") {
+        const QString modo = args[3];
+        if (modo.startsWith("lista-"))
+            return memoriaDaLista(args[2], modo.contains("baixados"), !modo.endsWith("-sem-impressao"));
+        return memoriaDoRelatorio(args[2], modo == "simples");
+    }
 
     bench::ScratchDb s;
     std::printf("filling %d titles: %.0f ms\n", kTitulos, bench::timeMs([&] { povoa(s); }));
@@ -295,5 +336,18 @@ ZUV_BANCADA(pagar)
                     f[6].toDouble() / 1024 / std::max(1, f[2].toInt()));
         std::fflush(stdout);
     }
+    // The payment window's list printout ("Imprimir") over every paid and
+    // every open title, and the same lists without it; paid titles carry
+    // their payment date (written only now, so that the figures above stay
+    // as they were).
+    s.db().open();
+    s.exec("update CONTASP set DTPAG = dateadd(mod(CODIGO, 20) day to PRED) where PC = '1'");
+    s.db().close();
+    for (const auto& [modo, rotulo] :
+         {std::pair{"lista-baixados", "payment window's list printout, every paid title over four years"},
+          std::pair{"lista-baixados-sem-impressao", "  the same list in the window, not printed"},
+          std::pair{"lista-abertos", "payment window's list printout, every open title over four years"},
+          std::pair{"lista-abertos-sem-impressao", "  the same list in the window, not printed"}})
+        bench::picoDaImpressao("pagar", s.path(), modo, rotulo);
     return 0;
 }
