@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include <map>
 
@@ -501,6 +502,77 @@ TEST_F(BaixaDeContas, TheListPrintsTheListedTitlesWithTheirTotals)
               QString::fromUtf8("Relação de Contas a Pagar no Período de: 01/03/2024  Até  31/03/2024"));
     EXPECT_EQ(TF_Rbpagar::titulo("Baixados", "01/03/2024", "31/03/2024"),
               QString::fromUtf8("Relação de Contas Pagas no Período de: 01/03/2024  Até  31/03/2024"));
+}
+
+// A list longer than the grid has read prints every title all the same, read
+// for the printout alone: the window still holds the rows it had read and
+// stands on the first. Once the window has read every title (the person
+// went to the last), the same pages; a search list narrowed as the person
+// typed on prints the titles it shows.
+TEST_F(BaixaDeContas, ALongListPrintsEveryTitleWithoutTheWindowReadingThemAll)
+{
+    double devido = 0, pago = 0;
+    QStringList documentos;
+    for (int i = 1; i <= 400; ++i) {
+        Linha t = titulo(i, 100 + i, QString("D-%1").arg(i)).com("HIST1", QString("AREIA %1").arg(i)).com("PRED", kHoje.addDays(i));
+        double credi = 0;
+        if (i % 3 == 0) {
+            credi = 100 + i;
+            t = t.com("PC", "1").com("DTPAG", kHoje.addDays(i + 1));
+        } else if (i % 5 == 0) {
+            credi = 50;
+            t = t.com("DTPAG", kHoje);
+        }
+        insere(t.com("CREDI", credi));
+        devido += 100 + i;
+        pago += credi;
+        documentos << QString("D-%1").arg(i);
+    }
+    env.loginWithRights({3});
+    data::sessao().empresa["NOME"] = "MARMORARIA PEDRA BELA";
+    kit::report::TestPreviewHost previews;
+    const auto impresso = [&](TF_Bpagar& f) {
+        const int antes = previews.count();
+        f.bt_Imprimir->click();
+        EXPECT_EQ(previews.count(), antes + 1);
+        QStringList textos;
+        for (int p = 0; p < previews.last().pageCount(); ++p) textos += kit::report::pageTexts(previews.last(), p);
+        return textos;
+    };
+    const auto valor = [](double v) { return kit::text::formatFloat("#######,0.00", v); };
+    env.abre(kAbridor, F_Bpagar, [&](TF_Bpagar& f) {
+        mostra(f);
+        f.MaskEdit2->setDate(QDate(2025, 12, 31));
+        f.MaskEdit2Exit();
+        f.rb_Todos->click();
+        ASSERT_FALSE(f.Qy_Contasp.allFetched()) << "the grid reads only the titles it shows";
+        const int lidas = f.Qy_Contasp.fetchedCount();
+        const QStringList longa = impresso(f);
+        EXPECT_GT(previews.last().pageCount(), 1);
+        EXPECT_TRUE(emOrdem(longa, documentos));
+        EXPECT_EQ(longa.filter(QRegularExpression("^D-\\d+$")).size(), 400);
+        EXPECT_TRUE(emOrdem(longa, {"D-400", "Valores Totais.....................:", valor(devido), valor(pago)}));
+        EXPECT_EQ(f.Qy_Contasp.fetchedCount(), lidas);
+        EXPECT_FALSE(f.Qy_Contasp.allFetched());
+        EXPECT_EQ(f.Qy_Contasp.recNo(), 1);
+        EXPECT_EQ(f.Qy_Contasp.fieldByName("CODIGO").asInteger(), 1);
+
+        f.Qy_Contasp.last();
+        EXPECT_EQ(impresso(f), longa);
+        EXPECT_EQ(f.Qy_Contasp.recNo(), 1);
+
+        f.rb_Historico->click();
+        ui::test::NaTela tela(&f);
+        tela.clica(f.ed_Historico);
+        tela.digita("areia 29");
+        tela.digita("5");
+        ASSERT_TRUE(f.Qy_Contasp.filtered()) << "narrowed on the titles read";
+        const QStringList estreita = impresso(f);
+        EXPECT_EQ(estreita.filter(QRegularExpression("^D-\\d+$")), QStringList{"D-295"});
+        EXPECT_TRUE(emOrdem(estreita, {"D-295", valor(395), valor(50), "Valores Totais.....................:",
+                                       valor(395), valor(50)}));
+        f.bt_Sair->click();
+    });
 }
 
 // Received cheques handed over with a payment: marked at once, their total
