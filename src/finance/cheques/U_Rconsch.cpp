@@ -11,15 +11,8 @@ const QString kMascara = QStringLiteral("#######,0.00");
 }  // namespace
 
 TF_Rconsch::TF_Rconsch(kit::db::Query& cheques, const QString& titulo, QWidget* owner)
-    : QObject(owner), lista_(cheques.database(), cheques.transaction()), cheques_(lista_), titulo_(titulo)
+    : QObject(owner), cheques_(kit::report::linhasDaLista(cheques, releitura_)), titulo_(titulo)
 {
-    lista_.setReadOnly(true);
-    // A new layout (the preview's) runs the statement again.
-    lista_.setUnidirectional(true);
-    lista_.setSql(cheques.sqlText());
-    for (const QString& nome : cheques.paramNames()) lista_.setParam(nome, cheques.paramByName(nome).value);
-    lista_.open();
-
     QuickRep1.title = QStringLiteral("Consulta de cheques");
     QuickRep1.beforePrint = [this](kit::report::Report&) { total = 0; };
 

@@ -1,11 +1,8 @@
 // The printout of the cheque query: the list under a title that names the
 // criterion, two lines per cheque, and the total of the values.
-//
-// It reads the list on its own: the window's statement, with the values
-// bound to it, run again on the window's transaction and walked once, so
-// that the rows it has laid out are let go. Every cheque of years would
-// not fit if the window's list read them all and held them, and the window
-// keeps the rows it had read and the cheque it stands on.
+// A list the window has not read whole is read again as the pages are laid
+// out (kit::report::linhasDaLista): every cheque of years would not fit if
+// the window's list read them all and held them.
 #pragma once
 
 #include "kit/report/QueryDataset.h"
@@ -24,7 +21,7 @@ public:
     double total = 0;
 
 private:
-    kit::db::Query lista_;
+    kit::db::Query releitura_;
     kit::report::QueryDataset cheques_;
     QString titulo_;
 };

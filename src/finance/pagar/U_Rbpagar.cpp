@@ -27,7 +27,7 @@ QString TF_Rbpagar::titulo(const QString& situacao, const QString& de, const QSt
 }
 
 TF_Rbpagar::TF_Rbpagar(ListaDePagamentos& lista, QWidget* owner)
-    : QObject(owner), lista_(lista), titulos_(linhas(lista.titulos()))
+    : QObject(owner), lista_(lista), titulos_(kit::report::linhasDaLista(lista.titulos(), releitura_))
 {
     QuickRep1.title = QStringLiteral("Relação de Contas a Pagar");
     QuickRep1.page().paper = kit::report::PageSetup::letter();
@@ -69,19 +69,6 @@ TF_Rbpagar::TF_Rbpagar(ListaDePagamentos& lista, QWidget* owner)
     resumo.addLabel("qrTotalValor", {146, 2.5, 29, 4}).alignment = Qt::AlignRight | Qt::AlignTop;
     resumo.addLabel("qrTotalPago", {176, 2.5, 19, 4}).alignment = Qt::AlignRight | Qt::AlignTop;
     resumo.beforePrint = [this](Band& b, bool&) { QRBand3BeforePrint(b); };
-}
-
-kit::db::Query& TF_Rbpagar::linhas(kit::db::Query& lista)
-{
-    if (!lista.active() || lista.allFetched() || lista.filtered()) return lista;
-    releitura_.setDatabase(lista.database());
-    releitura_.setTransaction(lista.transaction());
-    releitura_.setReadOnly(true);
-    releitura_.setUnidirectional(true);
-    releitura_.setSql(lista.sqlText());
-    for (const QString& nome : lista.paramNames()) releitura_.setParam(nome, lista.paramByName(nome).value);
-    releitura_.open();
-    return releitura_;
 }
 
 void TF_Rbpagar::QRBand1BeforePrint(Band& band)

@@ -28,14 +28,8 @@ private:
     void QRBand2BeforePrint(kit::report::Band& band);    // one title
     void QRBand3BeforePrint(kit::report::Band& band);    // summary
 
-    // The rows printed: the window's list itself when it holds every row
-    // its statement gives (or is narrowed over the rows it holds);
-    // otherwise the same statement run again in the window's transaction
-    // and walked once, so that printing a long list leaves the window
-    // holding only the rows it had read.
-    kit::db::Query& linhas(kit::db::Query& lista);
-
     ListaDePagamentos& lista_;
+    // The window's list read again for a long list (kit::report::linhasDaLista).
     kit::db::Query releitura_;
     kit::report::QueryDataset titulos_;
 };

@@ -32,4 +32,18 @@ QString QueryDataset::text(const QString& field) const
     }
 }
 
+kit::db::Query& linhasDaLista(kit::db::Query& lista, kit::db::Query& releitura)
+{
+    if (!lista.active() || lista.allFetched() || lista.filtered()) return lista;
+    releitura.close();
+    releitura.setDatabase(lista.database());
+    releitura.setTransaction(lista.transaction());
+    releitura.setReadOnly(true);
+    releitura.setUnidirectional(true);
+    releitura.setSql(lista.sqlText());
+    for (const QString& nome : lista.paramNames()) releitura.setParam(nome, lista.paramByName(nome).value);
+    releitura.open();
+    return releitura;
+}
+
 }  // namespace kit::report

@@ -30,6 +30,15 @@ private:
     kit::db::Query& q_;
 };
 
+// The rows a printout lists from a window's list: the list itself where it
+// holds every row its statement gives, or is narrowed over the rows it
+// holds; otherwise `releitura`, opened on the same statement with the same
+// values in the list's transaction, read-only and walked once (a new layout
+// runs it again), so that printing a long list leaves the window holding
+// only the rows it had read, and standing where it stood. Rows read again
+// print as they stand then.
+kit::db::Query& linhasDaLista(kit::db::Query& lista, kit::db::Query& releitura);
+
 // The rows of a query walked once, each made a `Linha` by le() as the
 // report reaches it: only the current one and the one before it are held,
 // however many rows the query gives, and first() runs the query again. The
