@@ -1,8 +1,9 @@
 // Received cheques after entry: states through destination, write-off,
 // reversal and clearing; periods at their edges; the query's criteria by
 // state; the query's printout, which reads the list on its own; the
-// destination window typed by keys and its conference list; two
-// workstations clearing one cheque.
+// destination window typed by keys and its conference list, also over a
+// list longer than the window has read; two workstations clearing one
+// cheque.
 #include "data/Operacao.h"
 #include "app/U_Abertura.h"
 #include "data/Reintento.h"
@@ -12,6 +13,7 @@
 #include "finance/cheques/U_Destch.h"
 #include "finance/cheques/U_Rconsch.h"
 #include "kit/report/TestPreview.h"
+#include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
 #include "support/AppEnv.h"
 #include "support/Fixtures.h"
@@ -27,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 using namespace kit::test;
 namespace ui = kit::ui;
@@ -352,6 +355,66 @@ TEST_F(ChequesDestino, TheDestinationWindowFollowsTheCurrentChequeWritesOffAndPr
         tela.clica(f.Edit3);
         tela.digita("a");
         EXPECT_EQ(codigos(f.Qy_Cheques), (QList<int>{1, 2})) << "JOANA entered on 31/03 stays out";
+    });
+}
+
+TEST_F(ChequesDestino, TheConferenceListOfALongListPrintsEveryChequeWithoutTheWindowReadingThemAll)
+{
+    // More cheques than the grid reads at once, their due dates in another
+    // order than their codes: passed on, in hand, and picked elsewhere
+    // ("X", only in the total), in turn.
+    constexpr int kCheques = 300;
+    double compensados = 0, aCompensar = 0, total = 0;
+    for (int i = 1; i <= kCheques; ++i) {
+        const double valor = i + 0.25;
+        const QVariant pred = i % 3 == 0 ? QVariant("1") : i % 3 == 1 ? QVariant() : QVariant("X");
+        insere(linhas::chequeRecebido(i, QString("EMITENTE %1").arg(i, 3, 10, QChar('0')),
+                                      QDate(2024, 1, 1).addDays(i * 7 % kCheques), valor)
+                   .com("DOCUMENTO", QString("CH-%1").arg(i)).com("DESTINO", QString("DESTINO %1").arg(i)).com("PRED", pred));
+        if (i % 3 == 0) compensados += valor;
+        else if (i % 3 == 1) aCompensar += valor;
+        total += valor;
+    }
+    QStringList emitentes;
+    for (const QVariantList& r : env.t.rows("SELECT EMITENTE FROM CHEQUES ORDER BY DTVEN")) emitentes << r.value(0).toString();
+    const auto valor = [](double v) { return kit::text::formatFloat("#########,0.00", v); };
+    const QStringList resumo{"COMPENSADOS:", valor(compensados), "A COMPENSAR:", valor(aCompensar), "TOTAL...:", valor(total)};
+    ASSERT_EQ(resumo.last(), "45.225,00");
+
+    kit::report::TestPreviewHost previews;
+    env.loginWithRights({101});
+    env.abre(QStringLiteral("Destino1Click"), F_Destch, [&](TF_Destch& f) {
+        ui::test::NaTela tela(&f);
+        tela.tecla(Qt::Key_Home);
+        tela.digita("01012024\r");
+        tela.tecla(Qt::Key_Home);
+        tela.digita("31122024\r");
+        // The person stands on the third cheque of the list.
+        f.Qy_Cheques.next();
+        f.Qy_Cheques.next();
+        const int codigo = f.Qy_Cheques.fieldByName("CODIGO").asInt();
+        const int lidas = f.Qy_Cheques.fetchedCount();
+        ASSERT_FALSE(f.Qy_Cheques.allFetched()) << "the grid reads only the cheques it shows";
+        ASSERT_EQ(f.Edit1->text(), QString("DESTINO %1").arg(codigo));
+
+        for (int vez = 1; vez <= 2; ++vez) {
+            SCOPED_TRACE(vez);
+            f.BitBtn3->click();
+            ASSERT_EQ(previews.count(), vez);
+            const kit::report::Document doc = previews.last();
+            ASSERT_GT(doc.pageCount(), 2);
+            QStringList textos;
+            for (int p = 0; p < doc.pageCount(); ++p) textos += kit::report::pageTexts(doc, p);
+            // Every cheque once, in the list's order, across the page
+            // breaks; the sums of them all, from zero again on each print.
+            EXPECT_EQ(textos.filter(QRegularExpression("^EMITENTE \\d+$")), emitentes);
+            EXPECT_EQ(textos.mid(textos.indexOf("COMPENSADOS:")), resumo);
+            // The window keeps the rows it had read and the cheque it stood on.
+            EXPECT_EQ(f.Qy_Cheques.fetchedCount(), lidas);
+            EXPECT_EQ(f.Qy_Cheques.recNo(), 3);
+            EXPECT_EQ(f.Qy_Cheques.fieldByName("CODIGO").asInt(), codigo);
+            EXPECT_EQ(f.Edit1->text(), QString("DESTINO %1").arg(codigo));
+        }
     });
 }
 
