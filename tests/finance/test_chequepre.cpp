@@ -1,11 +1,14 @@
 // Issued post-dated cheques: the list by period, state and account, the
-// search by number, clearing and its reversal, deletion and the printout.
+// search by number, clearing and its reversal, deletion and the printout,
+// also of a list longer than the window has read.
 #include "finance/cheques/ChequesEmitidos.h"
 #include "finance/cheques/U_Chequepre.h"
 #include "kit/report/TestPreview.h"
+#include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
 #include "support/AppEnv.h"
 #include "support/Fixtures.h"
+#include "support/TextosEmOrdem.h"
 #include "support/TestUi.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QToolButton>
 
 using namespace kit::test;
@@ -132,6 +136,76 @@ TEST_F(Chequepre, ClearingReversalDeletionAndThePrintout)
         f.DBNavigator1Delete->click();
         EXPECT_EQ(env.t.scalar("SELECT COUNT(*) FROM PRED WHERE CODIGO = 2").toInt(), 0);
         EXPECT_EQ(codigos(f.Qy_Pred), (QList<int>{1, 4, 3}));
+    });
+}
+
+TEST_F(Chequepre, ALongListPrintsEveryChequeWithoutTheWindowReadingThemAll)
+{
+    // More cheques than the grid reads at once, due after the fixture's,
+    // their due dates in another order than their codes; every other one
+    // cleared.
+    constexpr int kCheques = 600;
+    for (int i = 1; i <= kCheques; ++i) {
+        Linha c = linhas::chequeEmitido(100 + i, i % 3 ? "001" : "002", QString("FORNECEDOR %1").arg(i, 3, 10, QChar('0')),
+                                        QDate(2024, 5, 1).addDays(i * 7 % kCheques), i + 0.5)
+                      .com("DOCUMENTO", QString("D-%1").arg(i));
+        if (i % 2 == 0) c = c.com("BAIXA", "1").com("DTBAIXA", QDate(2024, 4, 1).addDays(i % 28));
+        insere(c);
+    }
+    const auto valor = [](double v) { return kit::text::formatFloat("##########,0.00", v); };
+    kit::report::TestPreviewHost previews;
+    env.loginWithRights({3});
+    env.abre(kAbridor, F_Chequepre, [&](TF_Chequepre& f) {
+        ui::test::NaTela tela(&f);
+        tela.digita("01052024\r31122025\r");
+        const struct {
+            QRadioButton* estado;
+            QString baixa;
+        } casos[] = {{f.RadioButton1, "0"}, {f.RadioButton2, "1"}};
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(caso.estado->text().toStdString());
+            caso.estado->click();
+            QStringList fornecedores;
+            const QList<QVariantList> esperadas =
+                env.t.rows("SELECT EMITENTE, VALOR, DTBAIXA FROM PRED WHERE CODIGO > 100 AND BAIXA = :B ORDER BY DTVEN",
+                           {{"B", caso.baixa}});
+            double total = 0;
+            for (const QVariantList& r : esperadas) {
+                fornecedores << r.value(0).toString();
+                total += r.value(1).toDouble();
+            }
+            ASSERT_EQ(fornecedores.size(), kCheques / 2);
+            // The person stands on the third cheque of the list.
+            f.Qy_Pred.next();
+            f.Qy_Pred.next();
+            const int codigo = f.Qy_Pred.fieldByName("CODIGO").asInt();
+            const int lidas = f.Qy_Pred.fetchedCount();
+            ASSERT_FALSE(f.Qy_Pred.allFetched()) << "the grid reads only the cheques it shows";
+
+            const int antes = previews.count();
+            f.BitBtn6->click();
+            ASSERT_EQ(previews.count(), antes + 1);
+            const kit::report::Document doc = previews.last();
+            ASSERT_GT(doc.pageCount(), 2);
+            QStringList textos;
+            for (int p = 0; p < doc.pageCount(); ++p) textos += kit::report::pageTexts(doc, p);
+            // Every cheque once, in the list's order, across the page
+            // breaks, cleared ones marked with their date; the total of
+            // them all.
+            EXPECT_EQ(textos.filter(QRegularExpression("^FORNECEDOR \\d+$")), fornecedores);
+            EXPECT_EQ(textos.count("BAIXADO"), caso.baixa == "1" ? kCheques / 2 : 0);
+            if (caso.baixa == "1") {
+                const QVariantList& primeira = esperadas.first();
+                const int i = static_cast<int>(textos.indexOf(primeira.value(0).toString()));
+                EXPECT_TRUE(emOrdem(textos.mid(i), {"BAIXADO", primeira.value(2).toDate().toString("dd/MM/yyyy"),
+                                                    valor(primeira.value(1).toDouble())}));
+            }
+            EXPECT_EQ(textos.mid(textos.indexOf("TOTAL..:")), (QStringList{"TOTAL..:", valor(total)}));
+            // The window keeps the rows it had read and the cheque it stood on.
+            EXPECT_EQ(f.Qy_Pred.fetchedCount(), lidas);
+            EXPECT_EQ(f.Qy_Pred.recNo(), 3);
+            EXPECT_EQ(f.Qy_Pred.fieldByName("CODIGO").asInt(), codigo);
+        }
     });
 }
 

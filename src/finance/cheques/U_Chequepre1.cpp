@@ -12,7 +12,7 @@ const QString kMascara = QStringLiteral("##########,0.00");
 }  // namespace
 
 TF_Chequepre1::TF_Chequepre1(kit::db::Query& cheques, const QString& de, const QString& ate, QWidget* owner)
-    : QObject(owner), cheques_(cheques),
+    : QObject(owner), cheques_(kit::report::linhasDaLista(cheques, releitura_)),
       titulo_(QStringLiteral("Relação de Cheques Pré no Vencimento de ") + de + QStringLiteral(" Até ") + ate)
 {
     QuickRep1.title = QStringLiteral("Impressão dos Cheques Predatados Emitidos.");
