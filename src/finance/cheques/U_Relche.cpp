@@ -11,7 +11,8 @@ namespace {
 const QString kMascara = QStringLiteral("#########,0.00");
 }  // namespace
 
-TF_Relche::TF_Relche(kit::db::Query& cheques, QWidget* owner) : QObject(owner), cheques_(kit::report::linhasDaLista(cheques, releitura_))
+TF_Relche::TF_Relche(kit::db::Query& cheques, QWidget* owner)
+    : QObject(owner), cheques_(kit::report::linhasDaLista(cheques, releitura_))
 {
     QuickRep1.title = QStringLiteral("Relação de Cheques Para Conferência");
     QuickRep1.beforePrint = [this](kit::report::Report&) { compensados = aCompensar = total = 0; };
