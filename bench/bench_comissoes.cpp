@@ -6,8 +6,9 @@
 // the commission printouts with their chart laid out over growing numbers
 // of lines, read as the pages are, their time per page; and each printout's
 // peak memory over four years, and the peak memory of the orders sold per
-// seller over four years, of the list of every client and of the statement
-// of the seller with the most rows, each in a process of its own.
+// seller over four years, of the list of every client, of the statement
+// of the seller with the most rows and of the address labels of every
+// client from the mailing list, each in a process of its own.
 #include "Bancadas.h"
 #include "BenchSupport.h"
 
@@ -19,9 +20,11 @@
 #include "reports/U_Relcomi1.h"
 #include "reports/U_Relextraven1.h"
 #include "kit/report/Preview.h"
+#include "registries/U_Mdireta1.h"
 #include "registries/U_Relcli.h"
 
 #include <QApplication>
+#include <QRadioButton>
 
 #include <algorithm>
 #include <cstdio>
@@ -197,6 +200,35 @@ int memoriaDosClientes(const QString& banco)
     });
 }
 
+// The address labels of every client of `banco`, in this process alone, as
+// the mailing window makes them: the clients chosen, each of their rows
+// picked into the user's list one after the other (the widest list the
+// window takes: "Processar" only picks the birthdays of one month), then
+// "Etiquetas" and "Imprimir", whose labels are previewed and printed; the
+// window stays open to the end. Prints the peak memory (KiB) before and
+// after, and the pages.
+int memoriaDasEtiquetas(const QString& banco)
+{
+    return bench::impressaoMedida(banco, [&](kit::db::Transaction& tr, const QString& pdf) {
+        // The window writes and reads through a transaction of its own; the
+        // one handed here is only rolled back after.
+        tr.start();
+        data::sessao().usuario.numero = kUsuario;
+        TF_Mdireta1 w;
+        w.runShow();
+        w.RadioButton1->click();
+        for (w.tCliente.first(); !w.tCliente.eof(); w.tCliente.next()) w.GradeCadastroDblClick();
+        if (w.ContaEtiquetas != kClientes)
+            bench::falha(QStringLiteral("etiquetas: %1 de %2 clientes na lista").arg(w.ContaEtiquetas).arg(kClientes));
+        bench::semMensagens("etiquetas");
+        bench::PreviewQueImprime previa(pdf);
+        w.RadioButton5->setChecked(true);
+        w.BitBtn1->click();
+        bench::semMensagens("etiquetas");
+        return previa.paginas;
+    });
+}
+
 // The statement of the seller with the most commission rows over the four
 // years of `banco`, by payment, in this process alone, as the seller
 // statement's window prints it: the account gathered, laid out and
@@ -233,6 +265,7 @@ ZUV_BANCADA(comissoes)
         return args[3] == QLatin1String("extrato")   ? memoriaDoExtrato(args[2])
                : args[3] == QLatin1String("clientes")  ? memoriaDosClientes(args[2])
                : args[3] == QLatin1String("pedidos") ? memoriaDosPedidos(args[2])
+               : args[3] == QLatin1String("etiquetas") ? memoriaDasEtiquetas(args[2])
                                                      : memoriaDoImpresso(args[2], args[3] == QLatin1String("arquitetos"));
 
     bench::ScratchDb s;
@@ -394,5 +427,6 @@ ZUV_BANCADA(comissoes)
     bench::picoDaImpressao("comissoes", s.path(), "clientes", "list of every client in alphabetical order");
     bench::picoDaImpressao("comissoes", s.path(), "extrato",
                            "statement of the seller with the most rows over four years, by payment");
+    bench::picoDaImpressao("comissoes", s.path(), "etiquetas", "address labels of every client from the mailing list");
     return 0;
 }
