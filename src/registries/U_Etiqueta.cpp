@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <stdexcept>
+
 using kit::report::Band;
 
 TfrmEtiqueta* frmEtiqueta = nullptr;
@@ -31,14 +33,54 @@ QString cidadeDe(kit::db::Query& q)
 
 }  // namespace
 
-TfrmEtiqueta::TfrmEtiqueta(QWidget* owner, kit::db::Query& carta) : QObject(owner), carta_(carta), pares_(kCampos)
+void ParesDeEtiquetas::restart()
+{
+    atual_ = {};
+    anterior_ = {};
+    fim_ = !carta_.active();
+    if (fim_) return;
+    carta_.first();
+    lePar();
+}
+
+void ParesDeEtiquetas::advance()
+{
+    lePar();
+}
+
+void ParesDeEtiquetas::lePar()
+{
+    // Past the last pair the last one stays current.
+    if (carta_.eof()) {
+        fim_ = true;
+        return;
+    }
+    Par par;
+    for (int lado = 0; lado < 2 && !carta_.eof(); ++lado) {
+        par[3 * lado] = carta_.fieldByName("NOME").asString();
+        par[3 * lado + 1] = enderecoDe(carta_);
+        par[3 * lado + 2] = cidadeDe(carta_);
+        carta_.next();
+    }
+    anterior_ = std::move(atual_);
+    atual_ = std::move(par);
+}
+
+QVariant ParesDeEtiquetas::read(const QString& field, bool previous) const
+{
+    const int i = kCampos.indexOf(field.toUpper());
+    if (i < 0) throw std::invalid_argument("Field '" + field.toStdString() + "' not found");
+    return (previous ? anterior_ : atual_)[static_cast<size_t>(i)];
+}
+
+TfrmEtiqueta::TfrmEtiqueta(QWidget* owner, kit::db::Query& carta) : QObject(owner), carta_(carta), pares_(carta)
 {
     QuickRep1.title = "Etiquetas";
     auto& pagina = QuickRep1.page();
     pagina.paper = kit::report::PageSetup::letter();
     pagina.margins = {kMargemLado, kMargemTopo, kMargemLado, kMargemTopo};
     pagina.printIfEmpty = false;
-    QuickRep1.beforePrint = [this](kit::report::Report&) { QuickRep1BeforePrint(); };
+    QuickRep1.afterPrint = [this](kit::report::Report&) { QuickRep1AfterPrint(); };
 
     Band& banda = QuickRep1.setDetail(&pares_, kAlturaEtiqueta).band();
     for (int lado = 0; lado < 2; ++lado) {
@@ -52,26 +94,11 @@ TfrmEtiqueta::TfrmEtiqueta(QWidget* owner, kit::db::Query& carta) : QObject(owne
     banda.beforePrint = [this](Band& b, bool& p) { DetailBand1BeforePrint(b, p); };
 }
 
-void TfrmEtiqueta::QuickRep1BeforePrint()
+void TfrmEtiqueta::QuickRep1AfterPrint()
 {
-    // The pairs of the list from its first row, in the order it holds them.
-    pares_.clear();
-    kit::db::Query& carta = carta_;
-    if (!carta.active()) return;
-    QVariantList par;
-    for (carta.first(); !carta.eof(); carta.next()) {
-        par << carta.fieldByName("NOME").asString() << enderecoDe(carta) << cidadeDe(carta);
-        if (par.size() == kCampos.size()) {
-            pares_.append(par);
-            par.clear();
-        }
-    }
-    // An odd last row: the right label stays empty.
-    if (!par.isEmpty()) {
-        par << QString() << QString() << QString();
-        pares_.append(par);
-    }
-    carta.first();
+    // The pairs were read from the list's first row as the labels were
+    // laid out; the list is left there, as the window shows it after them.
+    if (carta_.active()) carta_.first();
 }
 
 void TfrmEtiqueta::DetailBand1BeforePrint(Band& band, bool&)

@@ -4,6 +4,7 @@
 #include "kit/report/Document.h"
 #include "kit/report/TestPreview.h"
 #include "kit/ui/DBGrid.h"
+#include "registries/U_Etiqueta.h"
 #include "registries/U_Mdireta1.h"
 #include "support/AppEnv.h"
 #include "support/Fixtures.h"
@@ -203,5 +204,71 @@ TEST_F(MalaDireta, LabelsTwoAcrossAndTheBirthdayList)
             QStringList{"BETO", "29/02/1988", ", Bairro:   - Cidade: -", "Email:"} +
             QStringList{"DANI", "20/03/1970", ", Bairro:   - Cidade: -", "Email:"};
         EXPECT_EQ(pageTexts(previews.last(), 0), esperado);
+    });
+}
+
+TEST_F(MalaDireta, LabelsOfALongListAreReadFromTheListAsThePagesAreLaidOut)
+{
+    // 35 more clients: 41 rows, 20 labels a page, the last one alone.
+    for (int c = 1; c <= 35; ++c)
+        insere(linhas::cliente(100 + c, QStringLiteral("ZECA %1").arg(c, 2, 10, QLatin1Char('0')))
+                   .com("CLI_ENDERECO", QStringLiteral("RUA %1").arg(c))
+                   .com("CLI_BAIRRO", "PRAIA")
+                   .com("CLI_CIDADE", "SERRA")
+                   .com("CLI_UF", "ES")
+                   .com("CLI_CEP", "29160-000"));
+    env.abre("MalaDireta1Click", F_Mdireta1, [&](TF_Mdireta1& f) {
+        escolhe(f, f.RadioButton1);
+        for (f.tCliente.first(); !f.tCliente.eof(); f.tCliente.next()) f.GradeCadastroDblClick();
+        ASSERT_EQ(f.Label12->text(), "41");
+        f.RadioButton5->setChecked(true);
+        ASSERT_TRUE(f.tCarta.locate("NOME", "ZECA 20"));
+
+        f.BitBtn1->click();
+        ASSERT_EQ(previews.count(), 1);
+        const Document& etiquetas = previews.last();
+        ASSERT_EQ(etiquetas.pageCount(), 3);
+        // The list in its order, two rows a pair, pairs going on from page
+        // to page; the odd last row alone.
+        EXPECT_EQ(pageTexts(etiquetas, 1).mid(0, 6),
+                  (QStringList{"ZECA 15", "ZECA 16", "RUA 15, - PRAIA", "RUA 16, - PRAIA",
+                               "29160-000 - SERRA ES", "29160-000 - SERRA ES"}));
+        EXPECT_EQ(pageTexts(etiquetas, 2), (QStringList{"ZECA 35", "RUA 35, - PRAIA", "29160-000 - SERRA ES"}));
+        // The list is left on its first row.
+        EXPECT_EQ(f.tCarta.recNo(), 1);
+        EXPECT_EQ(f.tCarta.fieldByName("NOME").asString(), "ANA");
+
+        // Printed again, the labels read the list as it is then.
+        ASSERT_TRUE(f.tCarta.locate("NOME", "ZECA 35"));
+        f.DBGrid5DblClick();
+        previews.clear();
+        f.BitBtn1->click();
+        ASSERT_EQ(previews.count(), 1);
+        ASSERT_EQ(previews.last().pageCount(), 2);
+        EXPECT_EQ(pageTexts(previews.last(), 1).mid(0, 2), (QStringList{"ZECA 15", "ZECA 16"}));
+
+        // The pairs read one at a time from where the list stands, the one
+        // before kept for a step back; a list not open gives none.
+        ParesDeEtiquetas pares(f.tCarta);
+        pares.first();
+        EXPECT_EQ(pares.value("NOME1").toString(), "ANA");
+        EXPECT_EQ(pares.value("NOME2").toString(), "BETO");
+        EXPECT_EQ(f.tCarta.recNo(), 3);
+        for (int i = 0; i < 19; ++i) pares.next();
+        EXPECT_FALSE(pares.eof());
+        EXPECT_EQ(pares.value("NOME1").toString(), "ZECA 33");
+        EXPECT_EQ(pares.value("NOME2").toString(), "ZECA 34");
+        pares.prior();
+        EXPECT_EQ(pares.value("NOME1").toString(), "ZECA 31");
+        pares.next();
+        pares.next();
+        EXPECT_TRUE(pares.eof());
+        EXPECT_EQ(pares.value("NOME2").toString(), "ZECA 34");
+        EXPECT_THROW(pares.value("NOME3"), std::invalid_argument);
+
+        kit::db::Query fechada;
+        ParesDeEtiquetas nenhum(fechada);
+        nenhum.first();
+        EXPECT_TRUE(nenhum.eof());
     });
 }
