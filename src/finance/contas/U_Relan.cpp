@@ -175,13 +175,12 @@ void TF_Relan::BitBtn1Click()
     o.ate = p.ate;
     if (CheckBox1->isChecked() && !o.cliente) data::recusa(QStringLiteral("Escolha o cliente."));
     if (CheckBox2->isChecked() && !o.fornecedor) data::recusa(QStringLiteral("Escolha o fornecedor."));
-    int escritas = 0;
-    {
-        data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2}, data::kErroGravacao);
-        escritas = relan::grava(op.transacao(), data::sessao().usuario.numero, o);
+    // The work rows are written and the printout reads the entries as it
+    // lays its pages out (also again while its preview is open), in one
+    // operation that lasts as long: a failure on the way leaves no work row.
+    data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2}, data::kErroGravacao);
+    if (relan::grava(op.transacao(), data::sessao().usuario.numero, o) == 0) {
         op.conclui();
-    }
-    if (escritas == 0) {
         kit::ui::prompts().message(relan::kSemDados);
         return;
     }
@@ -192,9 +191,6 @@ void TF_Relan::BitBtn1Click()
     else if (o.fornecedor)
         subtitulo = QStringLiteral("Fornecedor : ") + QString::number(*o.fornecedor) + QStringLiteral(" - ") +
                     Qy_Fornecedores.fieldByName("RAZAO").asString();
-    // The printout reads the entries as it lays its pages out (also again
-    // while its preview is open): the operation lasts as long.
-    data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2}, data::kErroGravacao);
     {
         TF_Relan1 relatorio(op.transacao(), o, relan::titulo(o.condicao, MaskEdit1->text(), MaskEdit2->text()),
                             subtitulo, this);
