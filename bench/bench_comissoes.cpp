@@ -7,8 +7,9 @@
 // of lines, read as the pages are, their time per page; and each printout's
 // peak memory over four years, and the peak memory of the orders sold per
 // seller over four years, of the list of every client, of the statement
-// of the seller with the most rows and of the address labels of every
-// client from the mailing list, each in a process of its own.
+// of the seller with the most rows, of the address labels of every
+// client from the mailing list and of those of one month's birthdays, each
+// in a process of its own.
 #include "Bancadas.h"
 #include "BenchSupport.h"
 
@@ -24,6 +25,9 @@
 #include "registries/U_Relcli.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -35,6 +39,8 @@ const int kComissoes = bench::vezes(100000);
 const int kComiarq = bench::vezes(100000);
 const int kPedidos = bench::vezes(30000);
 const int kClientes = bench::vezes(10000);
+// The clients born in March once their birth dates are written.
+const int kAniversariantes = (kClientes + 9) / 12;
 constexpr int kVendedores = 40;
 constexpr int kArquitetos = 20;
 constexpr int kRuns = 5;
@@ -207,7 +213,7 @@ int memoriaDosClientes(const QString& banco)
 // "Etiquetas" and "Imprimir", whose labels are previewed and printed; the
 // window stays open to the end. Prints the peak memory (KiB) before and
 // after, and the pages.
-int memoriaDasEtiquetas(const QString& banco)
+int memoriaDasEtiquetas(const QString& banco, bool aniversariantes)
 {
     return bench::impressaoMedida(banco, [&](kit::db::Transaction& tr, const QString& pdf) {
         // The window writes and reads through a transaction of its own; the
@@ -217,9 +223,18 @@ int memoriaDasEtiquetas(const QString& banco)
         TF_Mdireta1 w;
         w.runShow();
         w.RadioButton1->click();
-        for (w.tCliente.first(); !w.tCliente.eof(); w.tCliente.next()) w.GradeCadastroDblClick();
-        if (w.ContaEtiquetas != kClientes)
-            bench::falha(QStringLiteral("etiquetas: %1 de %2 clientes na lista").arg(w.ContaEtiquetas).arg(kClientes));
+        if (aniversariantes) {
+            w.Edit8->setText("01");
+            w.Edit9->setText("31");
+            w.Edit7->setText("03");
+            w.BitBtn3->click();
+            if (w.Label12->text().toInt() != kAniversariantes)
+                bench::falha(QStringLiteral("etiquetas: %1 de %2 aniversariantes na lista").arg(w.Label12->text()).arg(kAniversariantes));
+        } else {
+            for (w.tCliente.first(); !w.tCliente.eof(); w.tCliente.next()) w.GradeCadastroDblClick();
+            if (w.ContaEtiquetas != kClientes)
+                bench::falha(QStringLiteral("etiquetas: %1 de %2 clientes na lista").arg(w.ContaEtiquetas).arg(kClientes));
+        }
         bench::semMensagens("etiquetas");
         bench::PreviewQueImprime previa(pdf);
         w.RadioButton5->setChecked(true);
@@ -265,7 +280,8 @@ ZUV_BANCADA(comissoes)
         return args[3] == QLatin1String("extrato")   ? memoriaDoExtrato(args[2])
                : args[3] == QLatin1String("clientes")  ? memoriaDosClientes(args[2])
                : args[3] == QLatin1String("pedidos") ? memoriaDosPedidos(args[2])
-               : args[3] == QLatin1String("etiquetas") ? memoriaDasEtiquetas(args[2])
+               : args[3] == QLatin1String("etiquetas") ? memoriaDasEtiquetas(args[2], false)
+               : args[3] == QLatin1String("aniversariantes") ? memoriaDasEtiquetas(args[2], true)
                                                      : memoriaDoImpresso(args[2], args[3] == QLatin1String("arquitetos"));
 
     bench::ScratchDb s;
@@ -428,5 +444,14 @@ ZUV_BANCADA(comissoes)
     bench::picoDaImpressao("comissoes", s.path(), "extrato",
                            "statement of the seller with the most rows over four years, by payment");
     bench::picoDaImpressao("comissoes", s.path(), "etiquetas", "address labels of every client from the mailing list");
+    // The clients' tax numbers and birth dates, one in twelve born in
+    // March, written only now so that the figures above stay as they were;
+    // then the labels of March's birthdays, "Processar" passing every client.
+    s.db().open();
+    s.exec("update CLIENTES set CLI_CPF = '111.222.333-96', "
+           "CLI_DATA_NASC = dateadd(mod(CLI_NUMERO, 12) month to cast('01.01.1980' as timestamp))");
+    s.db().close();
+    bench::picoDaImpressao("comissoes", s.path(), "aniversariantes",
+                           "address labels of March's birthdays, every client's registry passed");
     return 0;
 }

@@ -287,9 +287,8 @@ void TF_Mdireta1::reabreLista()
     tCarta.open();
 }
 
-void TF_Mdireta1::adiciona(Cadastro c)
+void TF_Mdireta1::adiciona(Cadastro c, kit::db::Query& t)
 {
-    kit::db::Table& t = *fonte(c);
     auto txt = [&t](const char* coluna) { return t.fieldByName(coluna).asString(); };
     auto cep = [&](const char* coluna) {
         const QString v = txt(coluna);
@@ -363,7 +362,7 @@ void TF_Mdireta1::GradeCadastroDblClick()
     kit::db::Table* t = fonte(cadastro_);
     if (!t || !t->active() || t->isEmpty()) return;
     commitFalhou_ = false;
-    adiciona(cadastro_);
+    adiciona(cadastro_, *t);
     if (commitFalhou_) return;
     ++ContaEtiquetas;
     mostraContagem(ContaEtiquetas);
@@ -417,7 +416,20 @@ void TF_Mdireta1::BitBtn3Click()
     }
     if (!tCarta.active()) reabreLista();
 
-    const int total = t->recordCount();
+    // The pass reads the registry once on its own, in the grid's order and
+    // walked once: the grid keeps only the rows it has shown, however many
+    // the registry holds.
+    int total = 0;
+    {
+        Query conta(&DM->IBDatabase1, &IBTransaction1);
+        conta.setSql(QStringLiteral("select count(*) from %1").arg(t->tableName()));
+        conta.open();
+        total = conta.fields().at(0)->asInt();
+    }
+    Query passagem(&DM->IBDatabase1, &IBTransaction1);
+    passagem.setReadOnly(true);
+    passagem.setUnidirectional(true);
+    passagem.setSql(t->sqlText());
     ProgressBar1->setRange(0, std::max(total, 1));
     ProgressBar1->setValue(0);
     int tomados = 0;
@@ -430,18 +442,18 @@ void TF_Mdireta1::BitBtn3Click()
     } fim{emLote_};
     try {
         int passo = 0;
-        for (t->first(); !t->eof(); t->next()) {
-            ProgressBar1->setValue(++passo);
+        for (passagem.open(); !passagem.eof(); passagem.next()) {
+            ProgressBar1->setValue(std::min(++passo, ProgressBar1->maximum()));
             bool toma;
             if (cadastro_ == Clientes) {
                 // A client without a tax number is left out.
-                toma = t->fieldByName("CLI_CPF").asString().left(3) > QLatin1String("0") &&
-                       aniversario(t->fieldByName("CLI_DATA_NASC").asDateTime());
+                toma = passagem.fieldByName("CLI_CPF").asString().left(3) > QLatin1String("0") &&
+                       aniversario(passagem.fieldByName("CLI_DATA_NASC").asDateTime());
             } else {
-                toma = aniversario(t->fieldByName("DTNAS").asDateTime());
+                toma = aniversario(passagem.fieldByName("DTNAS").asDateTime());
             }
             if (toma) {
-                adiciona(cadastro_);
+                adiciona(cadastro_, passagem);
                 ++tomados;
             }
             mostraContagem(tomados);

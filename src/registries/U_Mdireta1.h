@@ -73,9 +73,9 @@ private:
     int usuario() const;
     kit::db::Table* fonte(Cadastro c);
     kit::ui::DBGrid* grade(Cadastro c) const;
-    // Appends and posts one row of tCarta from the current row of the
-    // registry `c`.
-    void adiciona(Cadastro c);
+    // Appends and posts one row of tCarta from the row `origem` (the
+    // registry `c`'s grid, or the birthday pass) stands on.
+    void adiciona(Cadastro c, kit::db::Query& origem);
     // Whether the birth date `nascimento` falls in the typed range.
     bool aniversario(const QDateTime& nascimento) const;
     // Shows tCarta as the database holds it after a failed commit.

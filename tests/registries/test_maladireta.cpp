@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QProgressBar>
 #include <QRadioButton>
 
 using kit::report::Document;
@@ -204,6 +205,35 @@ TEST_F(MalaDireta, LabelsTwoAcrossAndTheBirthdayList)
             QStringList{"BETO", "29/02/1988", ", Bairro:   - Cidade: -", "Email:"} +
             QStringList{"DANI", "20/03/1970", ", Bairro:   - Cidade: -", "Email:"};
         EXPECT_EQ(pageTexts(previews.last(), 0), esperado);
+    });
+}
+
+// The birthday pass over a registry longer than the grid's first read
+// takes every client of the month, and the grid keeps only the rows it had
+// read.
+TEST_F(MalaDireta, TheBirthdayPassOverALongRegistryLeavesTheGridWithTheRowsItRead)
+{
+    QStringList esperados{"ANA", "DANI", "EDU"};
+    for (int c = 1; c <= 300; ++c) {
+        const QDate nascimento(1980, 1 + c % 12, 1 + c % 28);
+        const QString nome = QStringLiteral("CLI %1").arg(c, 3, 10, QLatin1Char('0'));
+        insere(linhas::cliente(100 + c, nome).com("CLI_CPF", "111.222.333-96").com("CLI_DATA_NASC", nascimento));
+        if (nascimento.month() == 3) esperados << nome;
+    }
+    esperados.sort();
+    env.abre("MalaDireta1Click", F_Mdireta1, [&](TF_Mdireta1& f) {
+        escolhe(f, f.RadioButton1);
+        const int lidas = f.tCliente.fetchedCount();
+        ASSERT_FALSE(f.tCliente.allFetched()) << "the grid reads only the clients it shows";
+        aniversariantes(f, "01", "31", "03");
+        QStringList nomes;
+        for (const auto& r : lista()) nomes << r[0].toString();
+        nomes.sort();
+        EXPECT_EQ(nomes, esperados);
+        EXPECT_EQ(f.Label12->text(), QString::number(esperados.size()));
+        EXPECT_EQ(f.ProgressBar1->value(), f.ProgressBar1->maximum());
+        EXPECT_EQ(f.tCliente.fetchedCount(), lidas);
+        EXPECT_EQ(f.tCliente.recNo(), 1);
     });
 }
 
