@@ -47,7 +47,7 @@ constexpr int kRuns = 5;
 constexpr int kUsuario = 1;
 
 // Rows spread over four years from 01/01/2023: sellers (sector "1"),
-// architects, 10,000 clients, orders; commission rows of every seller and
+// architects, 10,000 clients (one in twelve born in March), orders; commission rows of every seller and
 // architect, one in ten a debit (TIPO "0"), two in three paid.
 void povoa(bench::ScratchDb& s)
 {
@@ -59,7 +59,8 @@ void povoa(bench::ScratchDb& s)
                    "insert into ARQUITETO (CODIGO, DESCRICAO) values (:i, 'ARQUITETO ' || :i); i = i + 1; end end")
                .arg(kArquitetos));
     s.exec(QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
-                   "insert into CLIENTES (CLI_NUMERO, CLI_NOME) values (:i, 'CLIENTE ' || :i); i = i + 1; end end")
+                   "insert into CLIENTES (CLI_NUMERO, CLI_NOME, CLI_CPF, CLI_DATA_NASC) values (:i, 'CLIENTE ' || :i, "
+                   "'111.222.333-96', dateadd(mod(:i, 12) month to cast('01.01.1980' as timestamp))); i = i + 1; end end")
                .arg(kClientes));
     // Integer variables: in dialect 1 an expression such as mod(i, 40) + 1
     // would turn into "10.000" as text.
@@ -443,15 +444,10 @@ ZUV_BANCADA(comissoes)
     bench::picoDaImpressao("comissoes", s.path(), "clientes", "list of every client in alphabetical order");
     bench::picoDaImpressao("comissoes", s.path(), "extrato",
                            "statement of the seller with the most rows over four years, by payment");
-    bench::picoDaImpressao("comissoes", s.path(), "etiquetas", "address labels of every client from the mailing list");
-    // The clients' tax numbers and birth dates, one in twelve born in
-    // March, written only now so that the figures above stay as they were;
-    // then the labels of March's birthdays, "Processar" passing every client.
-    s.db().open();
-    s.exec("update CLIENTES set CLI_CPF = '111.222.333-96', "
-           "CLI_DATA_NASC = dateadd(mod(CLI_NUMERO, 12) month to cast('01.01.1980' as timestamp))");
-    s.db().close();
+    // The labels of March's birthdays (one client in twelve), "Processar"
+    // passing every client; then those of every client picked one by one.
     bench::picoDaImpressao("comissoes", s.path(), "aniversariantes",
                            "address labels of March's birthdays, every client's registry passed");
+    bench::picoDaImpressao("comissoes", s.path(), "etiquetas", "address labels of every client from the mailing list");
     return 0;
 }
