@@ -497,6 +497,14 @@ void TF_Ordprod::BitBtn4Click()
 
 // --- The order panel ------------------------------------------------------------------
 
+namespace {
+// What the window reads of a production order: its grids' columns and the
+// state its buttons follow. A list of every order read whole holds these
+// alone.
+const QString kColunasDaProducao =
+    QStringLiteral("CODIGO, N_VENDA, SEQUENCIA, DESCRICAO, DATA, DATA_PRODUCAO, DATA_PREVISAO, FINAL");
+}  // namespace
+
 relordprod::Selecao TF_Ordprod::daVenda()
 {
     return {{QStringLiteral("N_VENDA = :N")}, QStringLiteral("N_VENDA, SEQUENCIA"), {{"N", venda()}}};
@@ -511,7 +519,7 @@ void TF_Ordprod::abreProducao(const relordprod::Selecao& selecao, qint64 posicio
     // ends in the number.
     QStringList chave;
     for (const QString& coluna : selecao.ordem.split(QLatin1Char(','), Qt::SkipEmptyParts)) chave << coluna.trimmed();
-    producao_.ordenadaPor(chave);
+    producao_.ordenadaPor(chave, kColunasDaProducao);
     producao_.abre(QStringLiteral("MOVIPRO"), selecao.condicoes, selecao.ordem, selecao.params, true, recentes);
     if (posicionaEm && !Qy_Movpro.locate("CODIGO", posicionaEm)) {
         // An order older than the newest page is found in the whole list.
