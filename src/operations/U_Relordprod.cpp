@@ -1,6 +1,7 @@
 #include "operations/U_Relordprod.h"
 
 #include "data/Sessao.h"
+#include "kit/report/QueryDataset.h"
 #include "kit/text/Text.h"
 #include "orders/FiltrosPesquisa.h"
 #include "printouts/Moldura.h"
@@ -38,66 +39,45 @@ struct Ordem {
 // The orders of a selection, each with its items, from one statement
 // walked once: an order's rows (one per item, or one without items) come
 // together, so only the order being printed and the one before it are held.
-class Ordens : public kit::report::ForwardDataset {
+class Ordens : public kit::report::LinhasLidas<Ordem> {
 public:
-    Ordens(kit::db::Transaction& tr, const Selecao& s) : q_(tr.database(), &tr)
+    Ordens(kit::db::Transaction& tr, const Selecao& s) : LinhasLidas(tr, kit::report::LeituraDaLinha::LinhasSeguidas)
     {
         QStringList ordem;
         for (const QString& coluna : s.ordem.split(QLatin1Char(','), Qt::SkipEmptyParts))
             ordem << QStringLiteral("M.") + coluna.trimmed();
         ordem << QStringLiteral("M.CODIGO, I.SEQUENCIA, I.CODIGO");
-        q_.setUnidirectional(true);
-        q_.setSql(QStringLiteral("SELECT M.CODIGO, M.N_VENDA, M.DESCRICAO, M.DATA_PRODUCAO, M.DATA, M.DATA_PREVISAO, "
-                                 "I.CODIGO AS I_CODIGO, I.N_VENDA AS I_ORDEM, I.DESCRICAO AS I_DESCRICAO, I.OE AS I_OE "
-                                 "FROM (SELECT CODIGO, N_VENDA, DESCRICAO, DATA_PRODUCAO, DATA, DATA_PREVISAO FROM MOVIPRO%1) M "
-                                 "LEFT JOIN MOVIPRO1 I ON I.N_VENDA = M.CODIGO ORDER BY %2")
-                      .arg(orders::onde(s.condicoes), ordem.join(QStringLiteral(", "))));
-        for (auto it = s.params.begin(); it != s.params.end(); ++it) q_.setParam(it.key(), it.value());
+        kit::db::Query& q = consulta();
+        q.setSql(QStringLiteral("SELECT M.CODIGO, M.N_VENDA, M.DESCRICAO, M.DATA_PRODUCAO, M.DATA, M.DATA_PREVISAO, "
+                                "I.CODIGO AS I_CODIGO, I.N_VENDA AS I_ORDEM, I.DESCRICAO AS I_DESCRICAO, I.OE AS I_OE "
+                                "FROM (SELECT CODIGO, N_VENDA, DESCRICAO, DATA_PRODUCAO, DATA, DATA_PREVISAO FROM MOVIPRO%1) M "
+                                "LEFT JOIN MOVIPRO1 I ON I.N_VENDA = M.CODIGO ORDER BY %2")
+                     .arg(orders::onde(s.condicoes), ordem.join(QStringLiteral(", "))));
+        for (auto it = s.params.begin(); it != s.params.end(); ++it) q.setParam(it.key(), it.value());
     }
-
-    const Ordem& atual() const { return onPrevious() ? anterior_ : atual_; }
 
 private:
-    void restart() override
-    {
-        q_.close();
-        q_.open();
-        anterior_ = {};
-        fim_ = q_.eof();
-        atual_ = fim_ ? Ordem{} : le();
-    }
-    void advance() override
-    {
-        if (q_.eof()) {
-            fim_ = true;
-            return;
-        }
-        anterior_ = std::move(atual_);
-        atual_ = le();
-    }
-    bool atEnd() const override { return fim_; }
-
     // The order the query stands on, with its items; leaves the query on
     // the next order's first row.
-    Ordem le()
+    Ordem le(kit::db::Query& q) override
     {
-        Ordem o{q_.fieldByName("CODIGO").asInteger(),
-                q_.fieldByName("N_VENDA").asInt(),
-                q_.fieldByName("DESCRICAO").asString(),
-                q_.fieldByName("DATA_PRODUCAO").asDate(),
-                q_.fieldByName("DATA").asDate(),
-                q_.fieldByName("DATA_PREVISAO").asDate(),
+        Ordem o{q.fieldByName("CODIGO").asInteger(),
+                q.fieldByName("N_VENDA").asInt(),
+                q.fieldByName("DESCRICAO").asString(),
+                q.fieldByName("DATA_PRODUCAO").asDate(),
+                q.fieldByName("DATA").asDate(),
+                q.fieldByName("DATA_PREVISAO").asDate(),
                 {}};
-        for (; !q_.eof() && q_.fieldByName("CODIGO").asInteger() == o.codigo; q_.next())
-            if (!q_.fieldByName("I_CODIGO").isNull())
-                o.itens.push_back({q_.fieldByName("I_ORDEM").asInt(), q_.fieldByName("I_DESCRICAO").asString(),
-                                   q_.fieldByName("I_OE").asString()});
+        for (; !q.eof() && q.fieldByName("CODIGO").asInteger() == o.codigo; q.next())
+            if (!q.fieldByName("I_CODIGO").isNull())
+                o.itens.push_back({q.fieldByName("I_ORDEM").asInt(), q.fieldByName("I_DESCRICAO").asString(),
+                                   q.fieldByName("I_OE").asString()});
         return o;
     }
 
-    QVariant read(const QString& field, bool previous) const override
+    QVariant read(const QString& field, bool) const override
     {
-        const Ordem& o = previous ? anterior_ : atual_;
+        const Ordem& o = atual();
         if (field == QLatin1String("N_VENDA")) return o.venda;
         if (field == QLatin1String("DESCRICAO")) return o.descricao;
         if (field == QLatin1String("DATA_PRODUCAO")) return formatDate(o.producao);
@@ -105,10 +85,6 @@ private:
         if (field == QLatin1String("DATA_PREVISAO")) return formatDate(o.previsao);
         throw std::invalid_argument("no field " + field.toStdString());
     }
-
-    kit::db::Query q_;
-    Ordem atual_, anterior_;
-    bool fim_ = true;
 };
 
 void imprime(QWidget* owner, kit::db::Transaction& tr, const QString& titulo, const Selecao& selecao)

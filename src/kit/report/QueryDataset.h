@@ -39,6 +39,12 @@ private:
 // print as they stand then.
 kit::db::Query& linhasDaLista(kit::db::Query& lista, kit::db::Query& releitura);
 
+// How many of the query's rows le() reads for one Linha: its current row
+// (the walk then moves on), or the rows that follow it and belong together
+// (a document and its items), le() leaving the query on the next one's
+// first row.
+enum class LeituraDaLinha { UmaLinha, LinhasSeguidas };
+
 // The rows of a query walked once, each made a `Linha` by le() as the
 // report reaches it: only the current one and the one before it are held,
 // however many rows the query gives, and first() runs the query again. The
@@ -56,7 +62,8 @@ public:
     const Linha& atual() const { return onPrevious() ? anterior_ : atual_; }
 
 protected:
-    explicit LinhasLidas(kit::db::Transaction& tr) : q_(std::make_unique<kit::db::Query>(tr.database(), &tr))
+    explicit LinhasLidas(kit::db::Transaction& tr, LeituraDaLinha leitura = LeituraDaLinha::UmaLinha)
+        : q_(std::make_unique<kit::db::Query>(tr.database(), &tr)), leitura_(leitura)
     {
         q_->setUnidirectional(true);
     }
@@ -67,7 +74,8 @@ protected:
     // Once each run is open, before its first row: fields found once,
     // running totals started again.
     virtual void aoAbrir(kit::db::Query&) {}
-    // The query's current row.
+    // The query's current row (with LinhasSeguidas, the rows from it that
+    // make one Linha).
     virtual Linha le(kit::db::Query& q) = 0;
 
     QVariant read(const QString& field, bool) const override
@@ -76,6 +84,13 @@ protected:
     }
 
 private:
+    // The next Linha, the query left on the row after it.
+    Linha proxima()
+    {
+        Linha l = le(*q_);
+        if (leitura_ == LeituraDaLinha::UmaLinha) q_->next();
+        return l;
+    }
     void restart() override
     {
         q_->close();
@@ -83,19 +98,24 @@ private:
         q_->open();
         aoAbrir(*q_);
         anterior_ = {};
-        atual_ = q_->eof() ? Linha{} : le(*q_);
+        fim_ = q_->eof();
+        atual_ = fim_ ? Linha{} : proxima();
     }
     void advance() override
     {
-        q_->next();
-        if (q_->eof()) return;
+        if (q_->eof()) {
+            fim_ = true;   // past the last row the last one stays current
+            return;
+        }
         anterior_ = std::move(atual_);
-        atual_ = le(*q_);
+        atual_ = proxima();
     }
-    bool atEnd() const override { return q_->eof(); }
+    bool atEnd() const override { return fim_; }
 
     std::unique_ptr<kit::db::Query> q_;
+    const LeituraDaLinha leitura_;
     Linha atual_, anterior_;
+    bool fim_ = true;
 };
 
 // The rows of a query for every row of a master dataset, walked once: the
