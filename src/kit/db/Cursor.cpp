@@ -213,7 +213,7 @@ bool Query::locate(const QStringList& fieldNames, const QVariantList& values, bo
         bool all = true;
         if (!rows_[static_cast<size_t>(i)]) continue;   // left behind by a one-way walk
         for (size_t k = 0; k < fs.size() && all; ++k) {
-            const QVariant& cell = rows_[static_cast<size_t>(i)]->v.at(static_cast<size_t>(fs[k]->index_));
+            const QVariant cell = rows_[static_cast<size_t>(i)]->at(static_cast<size_t>(fs[k]->index_));
             all = matches(*fs[k], cell, k < static_cast<size_t>(values.size()) ? values[static_cast<qsizetype>(k)] : QVariant(), ci, partial);
         }
         if (all) {

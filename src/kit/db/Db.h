@@ -29,6 +29,7 @@ class Query;
 
 namespace detail {
 struct StatementCache;
+class PackedRow;
 }
 
 // ---------------------------------------------------------------------------
@@ -440,8 +441,8 @@ protected:
     // database; `row` identifies the row for as long as it is in the buffer.
     // A client dataset keeps the change in its log instead.
     virtual void writeRow(RowChange kind, const void* row);
-    const std::vector<QVariant>& oldValues() const;    // the row as read (edit, delete)
-    const std::vector<QVariant>& newValues() const;    // the row as posted
+    std::vector<QVariant> oldValues() const;    // the row as read (edit, delete)
+    std::vector<QVariant> newValues() const;    // the row as posted
     // The value to bind for a column from a row buffer (numerics unscaled).
     QVariant boundValue(const QString& column, const std::vector<QVariant>& row) const;
     // Runs an update statement in `tr`, binding columns from `value`;
@@ -486,7 +487,7 @@ private:
     DatasetState state_ = DatasetState::Inactive;
     std::unique_ptr<Statement> stmt_;
     std::vector<std::unique_ptr<Field>> fields_;
-    std::vector<std::unique_ptr<Row>> rows_;
+    std::vector<std::unique_ptr<detail::PackedRow>> rows_;   // the rows read, packed
     std::unique_ptr<Row> editRow_;     // values being edited
     std::unique_ptr<Row> oldRow_;      // values before the edit
     int cur_ = -1;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "kit/db/Db.h"
+#include "kit/db/PackedRow.h"
 
 #include <ibase.h>
 

@@ -66,9 +66,9 @@ void Query::edit()
     }
     if (beforeEdit) beforeEdit(*this);
     // Blob columns are read now so that the edit buffer holds real values.
-    for (size_t i = 0; i < rows_[static_cast<size_t>(cur_)]->v.size(); ++i) (void)currentValue(static_cast<int>(i));
-    oldRow_ = std::make_unique<Row>(*rows_[static_cast<size_t>(cur_)]);
-    editRow_ = std::make_unique<Row>(*rows_[static_cast<size_t>(cur_)]);
+    for (size_t i = 0; i < rows_[static_cast<size_t>(cur_)]->size(); ++i) (void)currentValue(static_cast<int>(i));
+    oldRow_ = std::make_unique<Row>(Row{rows_[static_cast<size_t>(cur_)]->unpack()});
+    editRow_ = std::make_unique<Row>(*oldRow_);
     setState(DatasetState::Edit);
     if (afterEdit) afterEdit(*this);
     notifyScrolled();
@@ -103,7 +103,7 @@ void Query::beginInsert(int at, int saved)
     auto blank = std::make_unique<Row>();
     blank->v.resize(static_cast<size_t>(stmt_ ? stmt_->out->sqld : 0));
     savedCur_ = saved;
-    rows_.insert(rows_.begin() + at, std::make_unique<Row>(*blank));
+    rows_.insert(rows_.begin() + at, std::make_unique<PackedRow>(blank->v));
     insertedAt_ = at;
     cur_ = at;
     editRow_ = std::move(blank);
@@ -135,7 +135,7 @@ void Query::checkRequired()
 QVariant Query::newOrOld(const QString& name, bool old) const
 {
     const Row* r = old ? oldRow_.get() : editRow_.get();
-    if (!r) r = rows_.at(static_cast<size_t>(cur_)).get();
+    if (!r) return boundValue(name, rows_.at(static_cast<size_t>(cur_))->unpack());
     return boundValue(name, r->v);
 }
 
@@ -153,14 +153,14 @@ QVariant Query::boundValue(const QString& column, const std::vector<QVariant>& r
     return {};
 }
 
-const std::vector<QVariant>& Query::oldValues() const
+std::vector<QVariant> Query::oldValues() const
 {
-    return (oldRow_ ? *oldRow_ : *rows_.at(static_cast<size_t>(cur_))).v;
+    return oldRow_ ? oldRow_->v : rows_.at(static_cast<size_t>(cur_))->unpack();
 }
 
-const std::vector<QVariant>& Query::newValues() const
+std::vector<QVariant> Query::newValues() const
 {
-    return (editRow_ ? *editRow_ : *rows_.at(static_cast<size_t>(cur_))).v;
+    return editRow_ ? editRow_->v : rows_.at(static_cast<size_t>(cur_))->unpack();
 }
 
 namespace {
@@ -198,8 +198,8 @@ void Query::fetchWhole()
 {
     fetchAll();
     for (auto& r : rows_)
-        for (size_t i = 0; i < r->v.size(); ++i)
-            if (r->v[i].userType() == qMetaTypeId<BlobRef>()) r->v[i] = loadBlob(r->v[i], static_cast<int>(i));
+        for (size_t i = 0; i < r->size(); ++i)
+            if (r->isBlobRef(i)) r->set(i, loadBlob(r->at(i), static_cast<int>(i)));
 }
 
 void Query::setTableStatements(const TableStatements& t)
@@ -232,7 +232,7 @@ void Query::post()
     }
     checkRequired();
     writeRow(state_ == DatasetState::Insert ? RowChange::Insert : RowChange::Modify, rows_[static_cast<size_t>(cur_)].get());
-    *rows_[static_cast<size_t>(cur_)] = *editRow_;
+    rows_[static_cast<size_t>(cur_)]->assign(editRow_->v);
     editRow_.reset();
     oldRow_.reset();
     insertedAt_ = -1;
@@ -288,7 +288,7 @@ void Query::del()
     if (cur_ < 0 || rows_.empty()) throw DatasetError("Cannot perform this operation on an empty dataset");
     if (readOnly_ || (!table_ && update_.deleteSql.trimmed().isEmpty())) throw DatasetError("Cannot modify a read-only dataset");
     if (beforeDelete) beforeDelete(*this);
-    oldRow_ = std::make_unique<Row>(*rows_[static_cast<size_t>(cur_)]);
+    oldRow_ = std::make_unique<Row>(Row{rows_[static_cast<size_t>(cur_)]->unpack()});
     try {
         writeRow(RowChange::Delete, rows_[static_cast<size_t>(cur_)].get());
     } catch (...) {
@@ -324,11 +324,14 @@ void Query::refresh()
     Row fresh;
     if (fetchInto(st, fresh)) {
         // Columns are matched by name: the refresh statement may list them in another order.
+        PackedRow& row = *rows_[static_cast<size_t>(cur_)];
+        std::vector<QVariant> values = row.unpack();
         for (int i = 0; i < st.out->sqld; ++i) {
             const XSQLVAR& v = st.out->sqlvar[i];
             Field* f = findField(db_->decode(v.aliasname, v.aliasname_length));
-            if (f && f->index_ >= 0) rows_[static_cast<size_t>(cur_)]->v[static_cast<size_t>(f->index_)] = fresh.v[static_cast<size_t>(i)];
+            if (f && f->index_ >= 0) values.at(static_cast<size_t>(f->index_)) = fresh.v[static_cast<size_t>(i)];
         }
+        row.assign(values);
         notifyScrolled();
     }
     isc_dsql_free_statement(s, &st.handle, DSQL_close);

@@ -550,9 +550,9 @@ void Query::open()
         check(isc_dsql_execute2(s, static_cast<isc_tr_handle*>(tr_->handle()), &st.handle, SQLDA_VERSION1, st.in, st.out), s);
         buildFields();
         rows_.clear();
-        auto row = std::make_unique<Row>();
-        decodeRow(st, *row);
-        rows_.push_back(std::move(row));
+        Row row;
+        decodeRow(st, row);
+        rows_.push_back(std::make_unique<PackedRow>(row.v));
         allFetched_ = true;
         cur_ = 0;
         bof_ = true;
@@ -670,12 +670,12 @@ int Query::affectedRows(Statement& st)
 bool Query::fetchOne()
 {
     if (allFetched_ || !stmt_ || !stmt_->cursorOpen) return false;
-    auto row = std::make_unique<Row>();
-    if (!fetchInto(*stmt_, *row)) {
+    Row row;
+    if (!fetchInto(*stmt_, row)) {
         releaseCursor();
         return false;
     }
-    rows_.push_back(std::move(row));
+    rows_.push_back(std::make_unique<PackedRow>(row.v));
     return true;
 }
 
@@ -790,9 +790,13 @@ QVariant Query::currentValue(int index) const
     if (index < 0) return {};
     if (isEditing() && editRow_) return editRow_->v.at(static_cast<size_t>(index));
     if (cur_ < 0 || cur_ >= static_cast<int>(rows_.size()) || !rows_[static_cast<size_t>(cur_)]) return {};
-    QVariant& v = rows_[static_cast<size_t>(cur_)]->v.at(static_cast<size_t>(index));
+    PackedRow& row = *rows_[static_cast<size_t>(cur_)];
+    QVariant v = row.at(static_cast<size_t>(index));
     // A blob is read once, on first access, and kept in the row buffer.
-    if (v.userType() == qMetaTypeId<BlobRef>()) v = const_cast<Query*>(this)->loadBlob(v, index);
+    if (row.isBlobRef(static_cast<size_t>(index))) {
+        v = const_cast<Query*>(this)->loadBlob(v, index);
+        row.set(static_cast<size_t>(index), v);
+    }
     return v;
 }
 
@@ -808,8 +812,12 @@ QVariant Query::valueAt(int row, int fieldIndex)
     ensureRow(row);
     if (row >= static_cast<int>(rows_.size()) || !rows_[static_cast<size_t>(row)]) return {};
     if (row == cur_ && isEditing() && editRow_) return editRow_->v.at(static_cast<size_t>(fieldIndex));
-    QVariant& v = rows_[static_cast<size_t>(row)]->v.at(static_cast<size_t>(fieldIndex));
-    if (v.userType() == qMetaTypeId<BlobRef>()) v = loadBlob(v, fieldIndex);
+    PackedRow& r = *rows_[static_cast<size_t>(row)];
+    QVariant v = r.at(static_cast<size_t>(fieldIndex));
+    if (r.isBlobRef(static_cast<size_t>(fieldIndex))) {
+        v = loadBlob(v, fieldIndex);
+        r.set(static_cast<size_t>(fieldIndex), v);
+    }
     return v;
 }
 
