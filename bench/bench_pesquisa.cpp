@@ -56,7 +56,9 @@ std::pair<Tecla, Tecla> tecla(TF_Pesqmarc& p, const QString& a, const QString& b
             p.Edit1->setText(i ? b : a);
             QApplication::processEvents();   // the grid paints its rows
         }));
-        t[i].pagina = bench::paginaLida(p.Query1);
+        // The dialog first counts the text in the first trestles stored,
+        // which tells it how to read the list: the raw side runs both.
+        t[i].pagina = bench::literal(p.Qy_Amostra) + ";\n" + bench::paginaLida(p.Query1);
     }
     for (int i : {0, 1}) {
         std::sort(tempos[i].begin(), tempos[i].end());

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QValidator>
 #include <QVBoxLayout>
 
@@ -20,6 +21,25 @@ using kit::db::EndAction;
 namespace pesquisa {
 
 namespace {
+
+// A text few rows hold: walking the table in the order's index visits every
+// row through the index before the grid has its rows; reading the table as
+// stored and sorting the few found costs about half as much. A text many
+// rows hold: the walk fills the grid at once. The first rows stored tell
+// which (16 of 4,000: past that, the walk reaches the grid's first read
+// before it would have read the table).
+constexpr int kAmostra = 4000;
+constexpr int kAmostraComum = 16;
+
+// The table of a dialog's "SELECT * FROM <table> " statement; empty for any
+// other statement, which keeps the walk.
+QString tabelaDe(const QString& selecao)
+{
+    static const QRegularExpression forma(QStringLiteral("^\\s*SELECT\\s+\\*\\s+FROM\\s+(\\w+)\\s*$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = forma.match(selecao);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
 
 class Maiusculas : public QValidator {
 public:
@@ -82,6 +102,9 @@ PesquisaIncremental::PesquisaIncremental(QWidget* owner, const Desenho& desenho)
     const bool daPrincipal = !desenho_.transacaoPropria && principal;
     Query1.setTransaction(daPrincipal ? principal : &IBTransaction1);
     Query1.setReadOnly(true);
+    Qy_Amostra.setDatabase(db);
+    Qy_Amostra.setTransaction(Query1.transaction());
+    Qy_Amostra.setReadOnly(true);
     montaJanela();
     // Esc closes the dialog as its close box does. Wide enough for a full
     // description unless the dialog gives its own size.
@@ -154,13 +177,38 @@ void PesquisaIncremental::Edit1Change()
         // The grid is told once, with the new list: passing through an
         // empty one would lay it out and paint it twice a keystroke.
         const kit::db::ControlsDisabled umaVez(Query1);
+        const QString coluna = colunaPesquisada();
+        const QString valor = QLatin1Char('%') + kit::text::upper(Edit1->text()) + QLatin1Char('%');
+        // The design's order may start with conditions of its own
+        // ("and SETOR = '1' Order By NOME"): a plan goes between the two.
+        const QString& ordem = desenho_.ordem;
+        const qsizetype ordenacao = ordem.indexOf(QRegularExpression(QStringLiteral("\\bORDER\\s+BY\\b"),
+                                                                     QRegularExpression::CaseInsensitiveOption));
+        const QString tabela = tabelaDe(desenho_.selecao);
+        bool ordenaOsAchados = false;
+        if (!tabela.isEmpty() && ordenacao >= 0) {
+            Qy_Amostra.close();
+            Qy_Amostra.setSql(QStringLiteral("SELECT COUNT(*) FROM (SELECT FIRST %1 * FROM %2) WHERE UPPER(%3) LIKE :N")
+                                  .arg(kAmostra)
+                                  .arg(tabela, coluna));
+            Qy_Amostra.setParam(QStringLiteral("N"), valor);
+            Qy_Amostra.open();
+            ordenaOsAchados = Qy_Amostra.field(0).asInteger() < kAmostraComum;
+            Qy_Amostra.close();
+        }
         Query1.close();
         Query1.clearSql();
         Query1.addSql(desenho_.selecao);
         // The column is the dialog's own; only the typed text is a value.
-        Query1.addSql(QStringLiteral("WHERE UPPER(%1) LIKE :N").arg(colunaPesquisada()));
-        Query1.setParam(QStringLiteral("N"), QLatin1Char('%') + kit::text::upper(Edit1->text()) + QLatin1Char('%'));
-        Query1.addSql(desenho_.ordem);
+        Query1.addSql(QStringLiteral("WHERE UPPER(%1) LIKE :N").arg(coluna));
+        Query1.setParam(QStringLiteral("N"), valor);
+        if (ordenaOsAchados) {
+            Query1.addSql(ordem.left(ordenacao));
+            Query1.addSql(QStringLiteral("PLAN SORT (%1 NATURAL)").arg(tabela));
+            Query1.addSql(ordem.mid(ordenacao));
+        } else {
+            Query1.addSql(ordem);
+        }
         Query1.open();
     }
     // Right after opening the cursor is on the first row, if any: asking

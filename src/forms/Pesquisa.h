@@ -95,6 +95,9 @@ public:
     // ("read_committed", "rec_version", "nowait"; never committed).
     kit::db::Transaction IBTransaction1;
     kit::db::Query Query1;
+    // Counts the typed text in the first rows stored, which tells how the
+    // list is read.
+    kit::db::Query Qy_Amostra;
 
     // --- Controls -------------------------------------------------------------
     QLabel* Label1;

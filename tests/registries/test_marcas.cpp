@@ -269,3 +269,27 @@ TEST_F(Marcas, ATextLongerThanTheColumnFindsNothingWithoutAnError)
     for (const auto& s : env.seams.prompts.shown()) EXPECT_NE(s.kind, Kind::ErrorBox) << s.text.toStdString();
     env.seams.prompts.texts();
 }
+
+// A text many trestles hold is listed by walking the names in order; one
+// few hold, by reading the trestles as stored and sorting those found. Both
+// list by name, whatever order the trestles were stored in.
+TEST_F(Marcas, TheSearchListsByNameWhetherManyOrFewTrestlesHoldTheText)
+{
+    for (int i = 0; i < 30; ++i) insere(linhas::cavalete(10 + i, QString("PEDRA %1").arg(39 - i)));
+    const auto pedras = [](int de, int ate) {
+        QStringList l;
+        for (int n = de; n <= ate; ++n) l << QString("PEDRA %1").arg(n);
+        return l;
+    };
+    entra({});
+    dialogo<TF_Pesqmarc>(env.seams, [&](TF_Pesqmarc& p) {
+        ui::test::type(p.Edit1, "pedra");
+        EXPECT_EQ(gridColumn(*p.DBGrid1, 1), pedras(10, 39));
+        EXPECT_FALSE(p.Query1.sqlText().contains("PLAN")) << "many hold it: walked in order";
+        ui::test::type(p.Edit1, " 1");
+        EXPECT_EQ(gridColumn(*p.DBGrid1, 1), pedras(10, 19));
+        EXPECT_TRUE(p.Query1.sqlText().contains("PLAN SORT (CAVALETE NATURAL)")) << "few hold it: sorted";
+        env.seams.prompts.expectNothingShown();
+    });
+    ui::runModal<TF_Pesqmarc>(&env.main(), F_Pesqmarc);
+}
