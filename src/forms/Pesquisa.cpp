@@ -22,12 +22,8 @@ namespace pesquisa {
 
 namespace {
 
-// A text few rows hold: walking the table in the order's index visits every
-// row through the index before the grid has its rows; reading the table as
-// stored and sorting the few found costs about half as much. A text many
-// rows hold: the walk fills the grid at once. The first rows stored tell
-// which (16 of 4,000: past that, the walk reaches the grid's first read
-// before it would have read the table).
+// 16 of the first 4,000 rows stored: past that, a walk in the list's order
+// reaches the grid's first read before it would have read the table.
 constexpr int kAmostra = 4000;
 constexpr int kAmostraComum = 16;
 
@@ -184,23 +180,18 @@ void PesquisaIncremental::Edit1Change()
         const QString& ordem = desenho_.ordem;
         const qsizetype ordenacao = ordem.indexOf(QRegularExpression(QStringLiteral("\\bORDER\\s+BY\\b"),
                                                                      QRegularExpression::CaseInsensitiveOption));
+        // A text few rows hold: walking the table in the order's index visits
+        // every row through the index before the grid has its rows; reading
+        // the table as stored and sorting the few found costs about half.
         const QString tabela = tabelaDe(desenho_.selecao);
-        bool ordenaOsAchados = false;
-        if (!tabela.isEmpty() && ordenacao >= 0) {
-            Qy_Amostra.close();
-            Qy_Amostra.setSql(QStringLiteral("SELECT COUNT(*) FROM (SELECT FIRST %1 * FROM %2) WHERE UPPER(%3) LIKE :N")
-                                  .arg(kAmostra)
-                                  .arg(tabela, coluna));
-            Qy_Amostra.setParam(QStringLiteral("N"), valor);
-            Qy_Amostra.open();
-            ordenaOsAchados = Qy_Amostra.field(0).asInteger() < kAmostraComum;
-            Qy_Amostra.close();
-        }
+        const QString onde = QStringLiteral("UPPER(%1) LIKE :N").arg(coluna);
+        const bool ordenaOsAchados = !tabela.isEmpty() && ordenacao >= 0 &&
+                                     !muitosTem(Qy_Amostra, tabela, QStringLiteral("*"), onde, valor);
         Query1.close();
         Query1.clearSql();
         Query1.addSql(desenho_.selecao);
         // The column is the dialog's own; only the typed text is a value.
-        Query1.addSql(QStringLiteral("WHERE UPPER(%1) LIKE :N").arg(coluna));
+        Query1.addSql(QStringLiteral("WHERE ") + onde);
         Query1.setParam(QStringLiteral("N"), valor);
         if (ordenaOsAchados) {
             Query1.addSql(ordem.left(ordenacao));
@@ -214,6 +205,20 @@ void PesquisaIncremental::Edit1Change()
     // Right after opening the cursor is on the first row, if any: asking
     // for the count would read every row of a long list.
     if (Query1.eof()) kit::ui::prompts().message(kNenhumRegistro);
+}
+
+bool muitosTem(kit::db::Query& amostra, const QString& tabela, const QString& colunas, const QString& onde,
+               const QVariant& valor)
+{
+    amostra.close();
+    amostra.setSql(QStringLiteral("SELECT COUNT(*) FROM (SELECT FIRST %1 %2 FROM %3) WHERE %4")
+                       .arg(kAmostra)
+                       .arg(colunas, tabela, onde));
+    amostra.setParam(QStringLiteral("N"), valor);
+    amostra.open();
+    const bool muitos = amostra.field(0).asInteger() >= kAmostraComum;
+    amostra.close();
+    return muitos;
 }
 
 void PesquisaIncremental::DBGrid1DblClick() { close(); }

@@ -72,6 +72,15 @@ Desenho desenhoDeClientes();
 // the dialog's own: the client searches of the sales windows.
 Desenho desenhoDeClientesDeVendas();
 
+// Whether many rows hold a searched text, told by how many of the first rows
+// stored match `onde` (its :N bound to `valor`; `colunas` of `tabela` are
+// read). Many: a list in an indexed order is best walked in that order,
+// which fills the grid's first read at once. Few: the walk would visit every
+// row before the grid has its rows; reading the table as stored and sorting
+// those found costs about half. `amostra` keeps the statement it ran.
+bool muitosTem(kit::db::Query& amostra, const QString& tabela, const QString& colunas, const QString& onde,
+               const QVariant& valor);
+
 class PesquisaIncremental : public kit::ui::Form {
     Q_OBJECT
 public:

@@ -43,12 +43,6 @@ namespace {
 // the grid) is narrowed in memory as the person types on.
 constexpr int kEstreitaAte = 200;
 
-// The history search looks at this many titles first (the first stored) to
-// tell a text many titles hold from one few hold; from this many of them
-// holding it on, it walks the titles in due-date order.
-constexpr int kAmostra = 4000;
-constexpr int kAmostraComum = 16;
-
 const QString kMarcadoEmOutra = QStringLiteral("Este título está marcado em outra estação.");
 
 QString naoEData(const QString& texto) { return QStringLiteral("'%1' não é uma data válida").arg(texto); }
@@ -400,16 +394,9 @@ void TF_Bpagar::buscaHistorico()
         // order, which the due-date index cannot give; titles due the same
         // day keep the order they were entered in, as in the walk). The
         // first titles stored tell which it is.
-        Qy_Amostra.close();
-        Qy_Amostra.setSql(QStringLiteral("SELECT COUNT(*) FROM (SELECT FIRST %1 %2 FROM CONTASP) WHERE %3")
-                              .arg(kAmostra)
-                              .arg(rb_Aberto->isChecked() || rb_Baixados->isChecked() ? coluna + QStringLiteral(", PC")
-                                                                                      : coluna,
-                                   onde));
-        Qy_Amostra.setParam("N", texto);
-        Qy_Amostra.open();
-        const bool comum = Qy_Amostra.field(0).asInteger() >= kAmostraComum;
-        Qy_Amostra.close();
+        const bool comum = pesquisa::muitosTem(
+            Qy_Amostra, QStringLiteral("CONTASP"),
+            rb_Aberto->isChecked() || rb_Baixados->isChecked() ? coluna + QStringLiteral(", PC") : coluna, onde, texto);
         return listaBusca(QStringLiteral("SELECT * FROM CONTASP WHERE %1Order By %2").arg(onde, comum ? "PRED" : "PRED + 0, CODIGO"),
                           texto);
     }
