@@ -17,6 +17,7 @@
 #include "finance/pagar/Despesas.h"
 #include "finance/pagar/Pagamentos.h"
 #include "finance/pagar/U_Bpagar.h"
+#include "finance/pagar/U_ContasP.h"
 #include "finance/pagar/U_Relctap1.h"
 #include "kit/report/Document.h"
 #include "kit/ui/Controls.h"
@@ -190,11 +191,11 @@ ZUV_BANCADA(pagar)
     const double rawPeriodo = bench::isqlMedianMs(s.path(), kPeriodo, kRuns);
     const double rawPagamento = bench::isqlMedianMs(s.path(), pagamentoScript(), kRuns);
 
-    double busca = 0, buscaComum = 0, estreita = 0, cheques = 0;
+    double busca = 0, buscaComum = 0, estreita = 0, cheques = 0, numero = 0, numeroComum = 0;
     int chequesLidos = 0;
     QString sqlCheques;
     int linhasEstreita = 0;
-    QString sqlBusca, sqlBuscaComum, sqlEstreita;
+    QString sqlBusca, sqlBuscaComum, sqlEstreita, sqlNumero, sqlNumeroComum;
     QTemporaryDir dir;
     bench::writeProgramConfig(dir.path(), s.path());
     DM = new TDM(dir.path());
@@ -259,9 +260,55 @@ ZUV_BANCADA(pagar)
         sqlEstreita = bench::literal(w.Qy_Contasp).replace("'" + base + "'", "'" + base + "2'");
         sqlEstreita = bench::primeiras(linhasEstreita + 1, sqlEstreita);
         bench::semMensagens("uma tecla na busca por histórico", {pesquisa::kNenhumRegistro});
+        // The document number search, one keystroke a run as above: a
+        // number few titles hold (NF4242, NF42420 to NF42429...), then one
+        // most hold.
+        w.rb_Documento->click();
+        n = 0;
+        numero = bench::medianMs(kRuns, [&] {
+            w.ed_Documento->setText(QStringLiteral("NF424") + QString::number(2 + (n++ % 2)));
+            QApplication::processEvents();
+        });
+        sqlNumero = bench::literal(w.Qy_Amostra) + ";\n" + bench::paginaLida(w.Qy_Contasp);
+        n = 0;
+        numeroComum = bench::medianMs(kRuns, [&] {
+            w.ed_Documento->setText(n++ % 2 ? QStringLiteral("NF") : QStringLiteral("NF1"));
+            QApplication::processEvents();
+        });
+        sqlNumeroComum = bench::literal(w.Qy_Amostra) + ";\n" + bench::paginaLida(w.Qy_Contasp);
+        bench::semMensagens("uma tecla na busca por número");
         w.hide();
         w.close();
         F_Bpagar = nullptr;
+    }
+
+    // The payables window's searches, one keystroke a run: the list of the
+    // titles that hold the text, in due-date order, standing on the last.
+    double contas = 0, contasComum = 0;
+    QString sqlContas, sqlContasComum;
+    {
+        TF_ContasP e;
+        F_ContasP = &e;
+        e.show();
+        e.runShow();
+        QApplication::processEvents();
+        e.bt_PesqHistorico->click();
+        int n = 0;
+        contas = bench::medianMs(kRuns, [&] {
+            e.ed_PesqHistorico->setText(QStringLiteral("MATERIAL 424") + QString::number(2 + (n++ % 2)));
+            QApplication::processEvents();
+        });
+        sqlContas = bench::literal(e.Qy_Amostra) + ";\n" + bench::paginaLida(e.Qy_ContasP);
+        n = 0;
+        contasComum = bench::medianMs(kRuns, [&] {
+            e.ed_PesqHistorico->setText(n++ % 2 ? QStringLiteral("MATERIAL") : QStringLiteral("MATERIA"));
+            QApplication::processEvents();
+        });
+        sqlContasComum = bench::literal(e.Qy_Amostra) + ";\n" + bench::paginaLida(e.Qy_ContasP);
+        bench::semMensagens("uma tecla na pesquisa de contas a pagar");
+        e.hide();
+        e.close();
+        F_ContasP = nullptr;
     }
 
     {
@@ -312,6 +359,14 @@ ZUV_BANCADA(pagar)
                    bench::isqlMedianMs(s.path(), sqlBusca, kRuns));
     bench::printVs("one keystroke of the history search, most titles match", buscaComum,
                    bench::isqlMedianMs(s.path(), sqlBuscaComum, kRuns));
+    bench::printVs("one keystroke of the document number search, a few titles match", numero,
+                   bench::isqlMedianMs(s.path(), sqlNumero, kRuns));
+    bench::printVs("one keystroke of the document number search, most titles match", numeroComum,
+                   bench::isqlMedianMs(s.path(), sqlNumeroComum, kRuns));
+    bench::printVs("one keystroke of the payables window's history search, a few titles match", contas,
+                   bench::isqlMedianMs(s.path(), sqlContas, kRuns));
+    bench::printVs("one keystroke of the payables window's history search, most titles match", contasComum,
+                   bench::isqlMedianMs(s.path(), sqlContasComum, kRuns));
     std::printf("(typed on: %d titles listed)\n", linhasEstreita);
     std::printf("cheques in hand read on opening: %d\n", chequesLidos);
     bench::printVs(QString("the cheques in hand listed on opening, of %1 cheques").arg(kTitulos).toUtf8().constData(),

@@ -1,23 +1,31 @@
 // The balance correction over a cash book of 100,000 rows on 50 accounts,
 // and the received-cheque query over 100,000 cheques by a due-date period
-// and by value; each beside the same statements run raw through isql-fb.
+// and by value; one keystroke of the query window's drawer and number
+// searches and the destination window's number search; each beside the
+// same statements run raw through isql-fb.
 // At the end, the peak memory of the cheque query window listing every
 // cheque and printing the list, and of the listing alone, each in a
 // process of its own.
 #include "Bancadas.h"
 #include "BenchSupport.h"
 
+#include "data/U_DM.h"
 #include "finance/contas/Correcoes.h"
 #include "finance/cheques/MovimentoCheques.h"
 #include "finance/cheques/U_Consch.h"
+#include "finance/cheques/U_Destch.h"
 #include "kit/ui/Controls.h"
 
 #include <QApplication>
 #include <QDate>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -117,6 +125,57 @@ int memoriaDaConsulta(const QString& banco, bool imprime)
     });
 }
 
+// A search typed in the query window (`criterio`, its radio button) or
+// run by the destination window's number button: each run one keystroke,
+// the text alternating between `a` and `b`. Prints the window's time
+// beside the raw one of the count of the first cheques stored and the
+// rows the grid read.
+struct Busca {
+    const char* rotulo;
+    double ms = 0;
+    QString sql = {};
+};
+
+Busca buscaNaConsulta(const char* rotulo, QRadioButton* TF_Consch::*criterio, const QString& a, const QString& b)
+{
+    Busca r{rotulo};
+    TF_Consch w;
+    F_Consch = &w;
+    w.show();
+    QApplication::processEvents();
+    (w.*criterio)->click();
+    int n = 0;
+    r.ms = bench::medianMs(kRuns, [&] {
+        w.Edit1->setText(n++ % 2 ? b : a);
+        QApplication::processEvents();
+    });
+    r.sql = bench::literal(w.Qy_Amostra) + ";\n" + bench::paginaLida(w.Qy_Cheques);
+    bench::semMensagens(QString::fromUtf8(rotulo));
+    w.close();
+    F_Consch = nullptr;
+    return r;
+}
+
+Busca buscaNoDestino(const char* rotulo, const QString& a, const QString& b)
+{
+    Busca r{rotulo};
+    TF_Destch w;
+    F_Destch = &w;
+    w.show();
+    QApplication::processEvents();
+    int n = 0;
+    r.ms = bench::medianMs(kRuns, [&] {
+        w.Edit2->setText(n++ % 2 ? b : a);
+        w.Button1->click();
+        QApplication::processEvents();
+    });
+    r.sql = bench::literal(w.Qy_Amostra) + ";\n" + bench::paginaLida(w.Qy_Cheques);
+    bench::semMensagens(QString::fromUtf8(rotulo));
+    w.close();
+    F_Destch = nullptr;
+    return r;
+}
+
 }  // namespace
 
 ZUV_BANCADA(saldos_cheques)
@@ -157,6 +216,30 @@ ZUV_BANCADA(saldos_cheques)
     bench::printVs("cheque query, due-date period (a month)", lista(s.db(), periodo), rawPeriodo);
     bench::printVs("cheque query, by value in hand", lista(s.db(), valor), rawValor);
     std::fflush(stdout);
+
+    // Drawers are "EMITENTE 0" to "EMITENTE 1999", a cheque each in turn;
+    // numbers are the cheques' codes.
+    std::vector<Busca> buscas;
+    {
+        QTemporaryDir dir;
+        bench::writeProgramConfig(dir.path(), s.path());
+        DM = new TDM(dir.path());
+        DM->DataModuleCreate();
+        buscas.push_back(buscaNaConsulta("one keystroke of the cheque query's drawer search, a few cheques match",
+                                         &TF_Consch::RadioButton2, "EMITENTE 1998", "EMITENTE 1999"));
+        buscas.push_back(buscaNaConsulta("one keystroke of the cheque query's drawer search, most cheques match",
+                                         &TF_Consch::RadioButton2, "EMITENT", "EMITENTE"));
+        buscas.push_back(buscaNaConsulta("one keystroke of the cheque query's number search, a few cheques match",
+                                         &TF_Consch::RadioButton3, "4242", "4243"));
+        buscas.push_back(buscaNoDestino("the destination window's number search, a few cheques match", "4242", "4243"));
+        buscas.push_back(buscaNoDestino("the destination window's number search, many cheques match", "1", "2"));
+        delete DM;
+        DM = nullptr;
+    }
+    s.db().close();
+    for (const Busca& b : buscas) bench::printVs(b.rotulo, b.ms, bench::isqlMedianMs(s.path(), b.sql, kRuns));
+    std::fflush(stdout);
+    s.db().open();
 
     // The rest of every cheque, written only now so that the figures above
     // stay as they were. The period typed in the window lists every cheque

@@ -312,6 +312,9 @@ CREATE INDEX CONTASP_IDX7 ON CONTASP (PC);
 -- The payables entry opens on its newest titles, read backwards from the
 -- highest number.
 CREATE DESCENDING INDEX CONTASP_IDX8 ON CONTASP (CODIGO);
+-- Its searches stand on the last title due: when many titles hold the
+-- text, only the newest page is read first, backwards over the due dates.
+CREATE DESCENDING INDEX CONTASP_IDX9 ON CONTASP (PRED, CODIGO);
 
 -- Expense chart. PLCON numbered from "5010", CL "X" cost account.
 CREATE TABLE TABDES (

@@ -37,6 +37,13 @@ QString tabelaDe(const QString& selecao)
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
+// Where the last "Order By" of `sql` starts; -1 without one.
+qsizetype ordemDe(const QString& sql)
+{
+    static const QRegularExpression ordem(QStringLiteral("\\bORDER\\s+BY\\b"), QRegularExpression::CaseInsensitiveOption);
+    return sql.lastIndexOf(ordem);
+}
+
 class Maiusculas : public QValidator {
 public:
     using QValidator::QValidator;
@@ -175,31 +182,21 @@ void PesquisaIncremental::Edit1Change()
         const kit::db::ControlsDisabled umaVez(Query1);
         const QString coluna = colunaPesquisada();
         const QString valor = QLatin1Char('%') + kit::text::upper(Edit1->text()) + QLatin1Char('%');
-        // The design's order may start with conditions of its own
-        // ("and SETOR = '1' Order By NOME"): a plan goes between the two.
-        const QString& ordem = desenho_.ordem;
-        const qsizetype ordenacao = ordem.indexOf(QRegularExpression(QStringLiteral("\\bORDER\\s+BY\\b"),
-                                                                     QRegularExpression::CaseInsensitiveOption));
+        // The column is the dialog's own; only the typed text is a value.
+        const QString onde = QStringLiteral("UPPER(%1) LIKE :N").arg(coluna);
+        // The design's order may start with conditions of its own ("and
+        // SETOR = '1' Order By NOME").
+        QString sql = desenho_.selecao + QStringLiteral(" WHERE ") + onde + QLatin1Char(' ') + desenho_.ordem;
         // A text few rows hold: walking the table in the order's index visits
         // every row through the index before the grid has its rows; reading
         // the table as stored and sorting the few found costs about half.
         const QString tabela = tabelaDe(desenho_.selecao);
-        const QString onde = QStringLiteral("UPPER(%1) LIKE :N").arg(coluna);
-        const bool ordenaOsAchados = !tabela.isEmpty() && ordenacao >= 0 &&
-                                     !muitosTem(Qy_Amostra, tabela, QStringLiteral("*"), onde, valor);
+        if (!tabela.isEmpty() && ordemDe(desenho_.ordem) >= 0 &&
+            !muitosTem(Qy_Amostra, tabela, QStringLiteral("*"), onde, valor))
+            sql = ordenaOsAchados(sql, tabela, desenho_.chave);
         Query1.close();
-        Query1.clearSql();
-        Query1.addSql(desenho_.selecao);
-        // The column is the dialog's own; only the typed text is a value.
-        Query1.addSql(QStringLiteral("WHERE ") + onde);
+        Query1.setSql(sql);
         Query1.setParam(QStringLiteral("N"), valor);
-        if (ordenaOsAchados) {
-            Query1.addSql(ordem.left(ordenacao));
-            Query1.addSql(QStringLiteral("PLAN SORT (%1 NATURAL)").arg(tabela));
-            Query1.addSql(ordem.mid(ordenacao));
-        } else {
-            Query1.addSql(ordem);
-        }
         Query1.open();
     }
     // Right after opening the cursor is on the first row, if any: asking
@@ -219,6 +216,15 @@ bool muitosTem(kit::db::Query& amostra, const QString& tabela, const QString& co
     const bool muitos = amostra.field(0).asInteger() >= kAmostraComum;
     amostra.close();
     return muitos;
+}
+
+QString ordenaOsAchados(const QString& sql, const QString& tabela, const QString& desempate)
+{
+    const qsizetype i = ordemDe(sql);
+    if (i < 0) return sql;
+    QString r = sql.left(i) + QStringLiteral("PLAN SORT (%1 NATURAL) ").arg(tabela) + sql.mid(i);
+    if (!desempate.isEmpty()) r += QStringLiteral(", ") + desempate;
+    return r;
 }
 
 void PesquisaIncremental::DBGrid1DblClick() { close(); }

@@ -81,6 +81,13 @@ Desenho desenhoDeClientesDeVendas();
 bool muitosTem(kit::db::Query& amostra, const QString& tabela, const QString& colunas, const QString& onde,
                const QVariant& valor);
 
+// `sql`, a search of one table that ends in its "Order By", changed to read
+// the table as stored and sort what it finds: for a text few rows hold (see
+// muitosTem). Rows of one key come in the order of `desempate` (the table's
+// number: the order they were entered in, as the walk lists them; the sort
+// alone would mix them).
+QString ordenaOsAchados(const QString& sql, const QString& tabela, const QString& desempate);
+
 class PesquisaIncremental : public kit::ui::Form {
     Q_OBJECT
 public:

@@ -768,6 +768,22 @@ TEST_F(BaixaDeContas, TheHistorySearchNarrowsAsThePersonTypesOnAndReadsAgainWhen
         f.rb_Aberto->click();
         ui::test::type(f.ed_Historico, "cascalh");
         EXPECT_EQ(lista(), (std::vector<qint64>{306, 305}));
+        // Another list shown meanwhile (a period, a number search) is not
+        // taken for the search's: typed on, the search reads again.
+        tela.clica(f.MaskEdit1);
+        tela.digita(kHoje.addDays(1).toString("ddMMyyyy") + "\r");
+        tela.digita(kHoje.addDays(3).toString("ddMMyyyy") + "\r");
+        EXPECT_EQ(lista(), (std::vector<qint64>{1, 2, 3}));
+        f.rb_Historico->click();
+        tela.digita("o");
+        EXPECT_EQ(f.ed_Historico->text(), "cascalho");
+        EXPECT_EQ(lista(), (std::vector<qint64>{306, 305}));
+        f.rb_Documento->click();
+        tela.digita("nf");
+        EXPECT_EQ(lista().size(), 307u);
+        f.rb_Historico->click();
+        tela.digita(" fino");
+        EXPECT_EQ(lista(), std::vector<qint64>{306});
         f.bt_Sair->click();
     });
 }

@@ -190,6 +190,49 @@ TEST_F(ChequesDestino, TheQueryListsEachCriterionInEachState)
     });
 }
 
+// A text many cheques hold is listed by walking the dates' index; one few
+// hold, by reading the cheques as stored and sorting those found: the same
+// order either way, cheques of one day in the order they were entered.
+TEST_F(ChequesDestino, ASearchListsInDateOrderWhetherManyOrFewChequesHoldTheText)
+{
+    // Entered against the order of their dates, two a day.
+    for (int i = 1; i <= 40; ++i)
+        insere(linhas::chequeRecebido(i, QString("ANA %1").arg(i), QDate(2024, 6, 1).addDays(-(i / 2)), 10)
+                   .com("DATA", QDate(2024, 5, 1).addDays(-(i / 2)))
+                   .com("DOCUMENTO", QString::number(9000 + i)));
+    // The codes of the cheques whose `coluna` holds `texto`, by `ordem` and code.
+    const auto esperado = [&](const char* coluna, const QString& texto, const char* ordem) {
+        QList<int> c;
+        for (const QVariantList& r :
+             env.t.rows(QString("SELECT CODIGO, %1 FROM CHEQUES ORDER BY %2, CODIGO").arg(coluna, ordem)))
+            if (r.value(1).toString().contains(texto)) c << r.value(0).toInt();
+        return c;
+    };
+    env.loginWithRights({101});
+    env.abre(QStringLiteral("Consulta1Click"), F_Consch, [&](TF_Consch& f) {
+        ui::test::NaTela tela(&f);
+        for (QRadioButton* r : f.findChildren<QRadioButton*>())
+            if (r->text() == "Emitente") r->click();
+        EXPECT_EQ(tela.foco(), f.Edit1);
+        tela.digita("ana");   // every cheque
+        EXPECT_EQ(codigos(f.Qy_Cheques), esperado("EMITENTE", "ANA", "DTVEN"));
+        tela.digita(" 1");   // eleven of them
+        EXPECT_EQ(codigos(f.Qy_Cheques), esperado("EMITENTE", "ANA 1", "DTVEN"));
+        ASSERT_EQ(codigos(f.Qy_Cheques).size(), 11);
+    });
+    env.abre(QStringLiteral("Destino1Click"), F_Destch, [&](TF_Destch& f) {
+        ui::test::NaTela tela(&f);
+        tela.clica(f.Edit2);
+        tela.digita("90");   // every cheque
+        f.Button1->click();
+        EXPECT_EQ(codigos(f.Qy_Cheques), esperado("DOCUMENTO", "90", "DATA"));
+        tela.digita("1");   // 9010 to 9019
+        f.Button1->click();
+        EXPECT_EQ(codigos(f.Qy_Cheques), esperado("DOCUMENTO", "901", "DATA"));
+        ASSERT_EQ(codigos(f.Qy_Cheques).size(), 10);
+    });
+}
+
 TEST_F(ChequesDestino, TheQueryPrintoutNamesItsPeriodAsTypedAndTotalsTheList)
 {
     tresCheques();

@@ -302,3 +302,46 @@ TEST_F(EntradaDeContas, ABusyDepotsEntryOpensOnTheNewestTitlesAndStandsOnAnOlder
         f.bt_Sair->click();
     });
 }
+
+// A list search stands on the last title due. Many titles holding the text:
+// only the newest page is read, and the top of it brings the older ones;
+// few: they are read whole. Either way in due-date order, titles due the
+// same day in the order they were entered.
+TEST_F(EntradaDeContas, AListSearchStandsOnTheLastTitleDueWhetherManyOrFewHoldTheText)
+{
+    // Two titles a day, entered against the order of their due dates.
+    for (int c = 1; c <= 300; ++c)
+        insere(linhas::contaAPagar(c, "8", "CEMIG", QDate(2024, 6, 1).addDays(-(c / 2)), 100)
+                   .com("HIST1", QString("BLOCOS %1").arg(c)));
+    for (int c = 301; c <= 303; ++c)
+        insere(linhas::contaAPagar(c, "8", "CEMIG", QDate(2024, 3, 1).addDays(-(c / 2)), 100).com("HIST1", "LUZ"));
+    // The codes of the titles whose history holds `texto`, by due date and code.
+    const auto esperado = [&](const QString& texto) {
+        QList<int> c;
+        for (const QVariantList& r : env.t.rows("SELECT CODIGO, HIST1 FROM CONTASP ORDER BY PRED, CODIGO"))
+            if (r.value(1).toString().contains(texto)) c << r.value(0).toInt();
+        return c;
+    };
+    const auto lista = [](TF_ContasP& f) {
+        QList<int> c;
+        for (f.Qy_ContasP.first(); !f.Qy_ContasP.eof(); f.Qy_ContasP.next()) c << f.Qy_ContasP.fieldByName("CODIGO").asInt();
+        return c;
+    };
+    env.abre(kAbridor, F_ContasP, [&](TF_ContasP& f) {
+        mostra(f);
+        f.bt_PesqHistorico->click();
+        ui::test::type(f.ed_PesqHistorico, "blocos");
+        const QList<int> blocos = esperado("BLOCOS");
+        EXPECT_EQ(f.Qy_ContasP.fieldByName("CODIGO").asInt(), blocos.last()) << "the last title due is current";
+        EXPECT_EQ(f.Qy_ContasP.fetchedCount(), orders::ListaRecente::kPagina) << "only the newest page is read";
+        f.Qy_ContasP.first();
+        QApplication::processEvents();
+        EXPECT_EQ(lista(f), blocos);
+
+        ui::test::type(f.ed_PesqHistorico, "luz");
+        EXPECT_EQ(lista(f), esperado("LUZ"));
+        f.Qy_ContasP.last();
+        EXPECT_EQ(f.Qy_ContasP.fieldByName("CODIGO").asInt(), 301);
+        f.bt_Sair->click();
+    });
+}

@@ -28,7 +28,7 @@ JanelaCheques::JanelaCheques(QWidget* owner, const QString& nome, const QString&
 {
     setObjectName(nome);
     setCaption(legenda);
-    data::ligaSomenteLeitura(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_Cheques});
+    data::ligaSomenteLeitura(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_Cheques, &Qy_Amostra});
     consulta_ = {QStringLiteral("Select * from Cheques Order By Data"), {}};
 }
 
@@ -52,7 +52,10 @@ void JanelaCheques::FormClose()
 void JanelaCheques::lista(const cheques::Consulta& c)
 {
     consulta_ = c;
-    cheques::abre(Qy_Cheques, c);
+    if (!c.busca.isEmpty() &&
+        !pesquisa::muitosTem(Qy_Amostra, QStringLiteral("CHEQUES"), QStringLiteral("*"), c.busca, c.params.value("N")))
+        consulta_.sql = pesquisa::ordenaOsAchados(c.sql, QStringLiteral("CHEQUES"), QStringLiteral("CODIGO"));
+    cheques::abre(Qy_Cheques, consulta_);
 }
 
 void JanelaCheques::relista(qint64 codigo)

@@ -34,6 +34,7 @@ class JanelaCheques : public kit::ui::Form {
 public:
     kit::db::Transaction IBTransaction1;   // "read_committed", "rec_version", "nowait"
     kit::db::Query Qy_Cheques;             // the list
+    kit::db::Query Qy_Amostra;             // how many of the first cheques stored hold a searched text
     kit::ui::DataSource* DataSource1 = nullptr;
     kit::ui::DBGrid* DBGrid1 = nullptr;
 

@@ -20,6 +20,14 @@ QString condicao(Estado e)
 
 QString contem(const QString& texto) { return QStringLiteral("%") + texto.toUpper() + QStringLiteral("%"); }
 
+// Every cheque whose `onde` holds `texto`, in the order of `ordem`.
+Consulta busca(const QString& onde, const char* ordem, const QString& texto)
+{
+    return {QStringLiteral("SELECT * FROM CHEQUES WHERE %1 Order By %2").arg(onde, QLatin1String(ordem)),
+            {{"N", contem(texto)}},
+            onde};
+}
+
 }  // namespace
 
 QString chequeOcupado(qint64 codigo) { return QStringLiteral("O cheque %1 está sendo alterado em outra estação.").arg(codigo); }
@@ -78,10 +86,7 @@ Consulta porEstado(Estado estado)
     return {QStringLiteral("Select * from Cheques%1 Order By DTVEN").arg(where), {}};
 }
 
-Consulta porNumero(const QString& texto)
-{
-    return {QStringLiteral("SELECT * FROM CHEQUES WHERE UPPER(DOCUMENTO) LIKE :N Order By DATA"), {{"N", contem(texto)}}};
-}
+Consulta porNumero(const QString& texto) { return busca(QStringLiteral("UPPER(DOCUMENTO) LIKE :N"), "DATA", texto); }
 
 Consulta porEmitente(const QDate& de, const QDate& ate, const QString& texto)
 {
@@ -100,18 +105,17 @@ Consulta porTexto(Campo campo, const QString& texto, Estado estado)
     case Campo::Pedido: coluna = QStringLiteral("CAST(PEDIDO AS VARCHAR(12))"); break;
     case Campo::Destino: coluna = QStringLiteral("UPPER(DESTINO)"); break;
     }
-    return {QStringLiteral("SELECT * FROM CHEQUES WHERE %1 LIKE :N%2 Order By DTVEN").arg(coluna, condicao(estado)),
-            {{"N", contem(texto)}}};
+    return busca(coluna + QStringLiteral(" LIKE :N") + condicao(estado), "DTVEN", texto);
 }
 
 Consulta porValor(double valor, Estado estado)
 {
     // NUMERIC(9,2) is an exact scaled integer, also in dialect 1, so its
     // text is the amount with two decimals.
-    return {QStringLiteral("SELECT * FROM CHEQUES WHERE CASE WHEN VALOR BETWEEN -21000000 AND 21000000 THEN CAST(CAST(VALOR AS NUMERIC(9,2)) AS VARCHAR(16)) END LIKE :N%1 "
-                           "Order By DTVEN")
-                .arg(condicao(estado)),
-            {{"N", contem(QString::number(valor, 'f', 2))}}};
+    return busca(QStringLiteral("CASE WHEN VALOR BETWEEN -21000000 AND 21000000 THEN CAST(CAST(VALOR AS NUMERIC(9,2)) AS "
+                                "VARCHAR(16)) END LIKE :N") +
+                     condicao(estado),
+                 "DTVEN", QString::number(valor, 'f', 2));
 }
 
 void abre(kit::db::Query& q, const Consulta& c)

@@ -53,6 +53,11 @@ void estornaCompensacao(kit::db::Transaction& tr, qint64 codigo);
 struct Consulta {
     QString sql;
     QVariantMap params;
+    // For a search of every cheque for a text (bound as :N), its condition;
+    // empty otherwise. The list's order has an index, and walking it visits
+    // every cheque before the list shows one that few cheques hold: the
+    // window counts the text first and may read them as stored and sort them.
+    QString busca = {};
 };
 
 enum class Estado { Baixados, NaoBaixados, Todos };

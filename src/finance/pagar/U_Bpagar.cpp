@@ -245,8 +245,8 @@ TF_Bpagar::TF_Bpagar(QWidget* owner, std::optional<TituloDoLancamento> titulo)
         ed_Historico->setFocus();
     });
     kit::ui::onChange(ed_Documento, this, [this] {
-        listaBusca(QStringLiteral("SELECT * FROM CONTASP WHERE UPPER(NUMD) LIKE :N Order By PRED"),
-                   QStringLiteral("%") + ed_Documento->text().toUpper() + QStringLiteral("%"));
+        listaPeloVencimento(QStringLiteral("UPPER(NUMD) LIKE :N"), QStringLiteral("NUMD"),
+                            QStringLiteral("%") + ed_Documento->text().toUpper() + QStringLiteral("%"));
     });
     kit::ui::onChange(ed_Historico, this, &TF_Bpagar::buscaHistorico);
     DBGrid1->onDblClick = [this] { kit::ui::guard([this] { DBGrid1DblClick(); }); };
@@ -365,6 +365,19 @@ void TF_Bpagar::listaBusca(const QString& sql, const QString& valor)
     if (Qy_Contasp.isEmpty()) kit::ui::prompts().message(pesquisa::kNenhumRegistro);
 }
 
+void TF_Bpagar::listaPeloVencimento(const QString& onde, const QString& colunas, const QString& valor)
+{
+    // Walking the titles in due-date order fills the grid's first page at
+    // once when many hold the text, but looks at every title before it
+    // shows one that few hold; those are read in any order and sorted
+    // instead (PRED + 0 is the same order, which the due-date index cannot
+    // give; titles due the same day keep the order they were entered in,
+    // as in the walk). The first titles stored tell which it is.
+    const bool comum = pesquisa::muitosTem(Qy_Amostra, QStringLiteral("CONTASP"), colunas, onde, valor);
+    listaBusca(QStringLiteral("SELECT * FROM CONTASP WHERE %1 Order By %2").arg(onde, comum ? "PRED" : "PRED + 0, CODIGO"),
+               valor);
+}
+
 void TF_Bpagar::buscaHistorico()
 {
     const QString texto = ed_Historico->text();
@@ -376,29 +389,21 @@ void TF_Bpagar::buscaHistorico()
     // listed. When those were read whole and are few, they are narrowed
     // here rather than every title walked again (a list still being read
     // may have most of the walk ahead of it); any other change (a letter
-    // taken back, another option) reads the list again.
-    const QString chave = coluna + QLatin1Char('|') + estado;
-    const bool estreita = Qy_Contasp.active() && buscaChave_ == chave && Qy_Contasp.allFetched() &&
+    // taken back, another option, another list shown meanwhile) reads the
+    // list again.
+    // CONTAINING compares without case on the server and takes the text as
+    // it is ("%" and "_" included). It comes first: it turns most titles
+    // away before their state is looked at.
+    const QString onde = QStringLiteral("%1 CONTAINING :N %2").arg(coluna, estado);
+    const bool estreita = Qy_Contasp.active() && Qy_Contasp.sqlText().contains(onde) &&
+                          Qy_Contasp.sqlText() == buscaSql_ && Qy_Contasp.allFetched() &&
                           Qy_Contasp.fetchedCount() <= kEstreitaAte && texto.contains(buscaTexto_);
     buscaTexto_ = texto;
-    buscaChave_ = chave;
     if (!estreita) {
-        // CONTAINING compares without case on the server and takes the
-        // text as it is ("%" and "_" included). It comes first: it turns
-        // most titles away before their state is looked at.
-        const QString onde = QStringLiteral("%1 CONTAINING :N %2").arg(coluna, estado);
-        // The list is in due-date order. Walking the titles in that order
-        // fills the grid's first page at once when many hold the text, but
-        // looks at every title before it shows one that few hold; those
-        // are read in any order and sorted instead (PRED + 0 is the same
-        // order, which the due-date index cannot give; titles due the same
-        // day keep the order they were entered in, as in the walk). The
-        // first titles stored tell which it is.
-        const bool comum = pesquisa::muitosTem(
-            Qy_Amostra, QStringLiteral("CONTASP"),
-            rb_Aberto->isChecked() || rb_Baixados->isChecked() ? coluna + QStringLiteral(", PC") : coluna, onde, texto);
-        return listaBusca(QStringLiteral("SELECT * FROM CONTASP WHERE %1Order By %2").arg(onde, comum ? "PRED" : "PRED + 0, CODIGO"),
-                          texto);
+        listaPeloVencimento(onde, rb_Aberto->isChecked() || rb_Baixados->isChecked() ? coluna + QStringLiteral(", PC") : coluna,
+                            texto);
+        buscaSql_ = Qy_Contasp.sqlText();
+        return;
     }
     Qy_Contasp.setFilter([coluna, texto](kit::db::Query& q) {
         const kit::db::Field& f = q.fieldByName(coluna);

@@ -150,6 +150,9 @@ private:
     void listaPeriodo(const QString& condicao);
     // The list read by `sql`, its parameter N bound to `valor`.
     void listaBusca(const QString& sql, const QString& valor);
+    // The titles that meet `onde` (its :N bound to `valor`; `colunas`, the
+    // columns it reads), in due-date order.
+    void listaPeloVencimento(const QString& onde, const QString& colunas, const QString& valor);
     // The history or supplier search, at each keystroke.
     void buscaHistorico();
     void carregaContas();
@@ -162,7 +165,7 @@ private:
     QString modo_;                // "1": chosen titles; otherwise a period
     std::optional<TituloDoLancamento> titulo_;
     QString buscaTexto_;          // the text the history search last listed
-    QString buscaChave_;          // its column and state
+    QString buscaSql_;            // and the statement it read them by
     std::set<qint64> marcados_;   // the titles this window marked
     std::set<qint64> chequesMarcados_;   // the received cheques this window marked
     // The received cheques in hand (and this window's marks), by due date;

@@ -41,8 +41,9 @@ QString naoEData(const QString& texto) { return QStringLiteral("'%1' não é uma
 TF_ContasP::TF_ContasP(QWidget* owner) : kit::ui::Form(owner)
 {
     setCaption(QStringLiteral("Lançamentos de Contas a Pagar"));
-    data::liga(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_ContasP});
+    data::liga(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_ContasP, &Qy_Amostra});
     Qy_ContasP.setReadOnly(true);
+    Qy_Amostra.setReadOnly(true);
     Qy_ContasP.setSql(QStringLiteral("select * from CONTASP Order By Codigo"));
 
     ed_Plcon = named<QLineEdit>("ed_Plcon", this);
@@ -185,6 +186,7 @@ void TF_ContasP::FormClose()
 
 void TF_ContasP::abreLista(qint64 posicionaEm)
 {
+    titulos_.ordenadaPor({QStringLiteral("CODIGO")});
     titulos_.abre(QStringLiteral("CONTASP"), {}, QStringLiteral("Codigo"), {}, true, true);
     // A title older than the newest page is found in the whole list.
     if (posicionaEm && !Qy_ContasP.locate("CODIGO", posicionaEm)) {
@@ -424,8 +426,21 @@ void TF_ContasP::pesquisa(QLineEdit* campo, const QString& coluna)
 {
     if (limpandoPesquisa_ || !campo->isEnabled()) return;
     // The column is the button's own; only the typed text is a value.
-    titulos_.abre(QStringLiteral("CONTASP"), {QStringLiteral("UPPER(%1) LIKE :N").arg(coluna)}, QStringLiteral("PRED"),
-                  orders::contendo(campo->text().toUpper()), false);
+    const QString onde = QStringLiteral("UPPER(%1) LIKE :N").arg(coluna);
+    const QVariantMap valor = orders::contendo(campo->text().toUpper());
+    // The list stands on the last title due. When many titles hold the text,
+    // only the newest page is read first, backwards over the due dates (the
+    // older ones once the person reaches the top), instead of every title
+    // found; when few do, walking the due dates would visit every title
+    // before finding them, so those are read as stored and sorted (PRED + 0
+    // is the same order, which the due-date index cannot give; titles due
+    // the same day in the order they were entered).
+    if (pesquisa::muitosTem(Qy_Amostra, QStringLiteral("CONTASP"), coluna, onde, valor.value("N"))) {
+        titulos_.ordenadaPor({QStringLiteral("PRED"), QStringLiteral("CODIGO")});
+        titulos_.abre(QStringLiteral("CONTASP"), {onde}, QStringLiteral("PRED"), valor, true, true);
+    } else {
+        titulos_.abre(QStringLiteral("CONTASP"), {onde}, QStringLiteral("PRED + 0, CODIGO"), valor, true);
+    }
     if (Qy_ContasP.isEmpty()) {
         kit::ui::prompts().message(pesquisa::kNenhumRegistro);
         limpaContaEFornecedor();

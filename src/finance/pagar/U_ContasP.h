@@ -60,6 +60,7 @@ public:
     // --- Datasets ----------------------------------------------------------------
     kit::db::Transaction IBTransaction1;   // "read_committed", "rec_version", "nowait"
     kit::db::Query Qy_ContasP;             // the list
+    kit::db::Query Qy_Amostra;             // how many of the first titles stored hold a searched text
 
     // --- Controls --------------------------------------------------------------
     QLineEdit* ed_Plcon;                // "PLANO DE CONTAS"
