@@ -1,6 +1,8 @@
 // One keystroke of a search dialog over 100,000 rows: the query rebuilt with
 // the typed text, run on the server and the grid filled, timed as the
-// trestle search does it, beside the same SELECT run by isql-fb.
+// trestle search does it, beside the same SELECT run by isql-fb. Then one
+// keystroke of the trestle transfer window over 100,000 slabs on 2,000
+// trestles, beside its statements run raw.
 #include "Bancadas.h"
 #include "BenchSupport.h"
 
@@ -10,12 +12,14 @@
 #include "kit/ui/Seams.h"
 #include "forms/Pesquisa.h"
 #include "registries/U_Pesqmarc.h"
+#include "stock/U_Corcava.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -82,6 +86,75 @@ bool isqlAbre(const QString& caminho)
     return p.exitCode() == 0 && p.readAllStandardOutput().contains(QByteArray::number(kLinhas));
 }
 
+// The trestle transfer window ("Cavalete Atual"): each keystroke lists the
+// trestles whose name holds the text and the slabs standing on them.
+void transferencia()
+{
+    const int slabs = bench::vezes(100000);
+    constexpr int kCavaletes = 2000;
+    bench::ScratchDb s;
+    s.exec(QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
+                   "insert into CAVALETE (CODIGO, DESCRI, LOCAL, CAPAC) values (:i, 'CAVALETE ' || :i, 'PATIO', 60); "
+                   "i = i + 1; end end")
+               .arg(kCavaletes));
+    s.exec(QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
+                   "insert into CHAPA (CODIGO, NUMERO, DESCRICAO, COMP, ALTURA, QTDE_M2, STATUS, CAVALETE) values (:i, "
+                   "lpad(:i, 9, '0'), 'GRANITO PRETO SAO GABRIEL', 3, 2, 6, '0', 'CAVALETE ' || (mod(:i * 7, %2) + 1)); "
+                   "i = i + 1; end end")
+               .arg(slabs)
+               .arg(kCavaletes));
+    std::printf("%d slabs on %d trestles\n", slabs, kCavaletes);
+    // Each text alternates with another of its kind, so that every
+    // keystroke changes the text box; each has its own median and page.
+    const std::pair<QString, QString> pares[] = {{"CAVALETE 1999", "CAVALETE 1998"}, {"CAVALETE 1", "CAVALETE 2"}};
+    std::vector<std::pair<QString, Tecla>> linhas;
+    // The window's attachment alone, as at a workstation.
+    s.db().close();
+    {
+        QTemporaryDir dir;
+        bench::writeProgramConfig(dir.path(), s.path());
+        DM = new TDM(dir.path());
+        DM->DataModuleCreate();
+        TF_Corcava w;
+        F_Corcava = &w;
+        w.show();
+        w.runShow();
+        QApplication::processEvents();
+        for (const auto& [a, b] : pares) {
+            std::vector<double> tempos[2];
+            Tecla t[2];
+            int lidas[2] = {0, 0};
+            for (int n = 0; n < 2 * kVezes; ++n) {
+                const int i = n % 2;
+                tempos[i].push_back(bench::timeMs([&] {
+                    w.Edit1->setText(i ? b : a);
+                    QApplication::processEvents();
+                }));
+                // The count of the text among the first slabs stored, the
+                // two trestle lists and the slabs, as far as the grids read.
+                t[i].pagina = bench::literal(w.Qy_Amostra) + ";\n" + bench::paginaLida(w.Qy_Cv1) + ";\n" +
+                              bench::paginaLida(w.Qy_Cv2) + ";\n" + bench::paginaLida(w.Qy_Chapa);
+                lidas[i] = w.Qy_Chapa.fetchedCount();
+            }
+            for (int i : {0, 1}) {
+                std::sort(tempos[i].begin(), tempos[i].end());
+                t[i].ms = tempos[i][tempos[i].size() / 2];
+                linhas.emplace_back(QStringLiteral("trestle transfer keystroke (\"%1\"), %2 slabs read")
+                                        .arg(i ? b : a)
+                                        .arg(lidas[i]),
+                                    t[i]);
+            }
+        }
+        bench::semMensagens("uma tecla na transferência de cavaletes");
+        w.close();
+        F_Corcava = nullptr;
+        delete DM;
+        DM = nullptr;
+    }
+    for (const auto& [rotulo, t] : linhas)
+        bench::printVs(qPrintable(rotulo), t.ms, bench::isqlMedianMs(s.path(), t.pagina, 5));
+}
+
 }  // namespace
 
 ZUV_BANCADA(pesquisa)
@@ -144,5 +217,7 @@ ZUV_BANCADA(pesquisa)
     // far as its grid read it.
     for (const Linha& l : linhas)
         bench::printVs(qPrintable(l.rotulo), l.tecla.ms, bench::isqlMedianMs(s.path(), l.tecla.pagina, 5));
+    std::fflush(stdout);
+    transferencia();
     return 0;
 }

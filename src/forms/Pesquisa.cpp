@@ -205,15 +205,31 @@ void PesquisaIncremental::Edit1Change()
 }
 
 bool muitosTem(kit::db::Query& amostra, const QString& tabela, const QString& colunas, const QString& onde,
-               const QVariant& valor)
+               const QVariant& valor, const QString& ordem)
 {
+    const QString contagem = QStringLiteral("SELECT COUNT(*) AS N%5 FROM (SELECT FIRST %1 %2 FROM %3) WHERE %4")
+                                .arg(kAmostra)
+                                .arg(colunas, tabela, onde, ordem.isEmpty() ? QString() : QStringLiteral(", MIN(%1) AS P").arg(ordem));
     amostra.close();
-    amostra.setSql(QStringLiteral("SELECT COUNT(*) FROM (SELECT FIRST %1 %2 FROM %3) WHERE %4")
-                       .arg(kAmostra)
-                       .arg(colunas, tabela, onde));
+    if (ordem.isEmpty()) {
+        amostra.setSql(contagem);
+    } else {
+        // Found in the order's own column, the rows lie together in the
+        // order: a walk first passes every row ordered before the first one
+        // found. Those are counted only when many rows hold the text.
+        amostra.setSql(QStringLiteral("SELECT A.N, CASE WHEN A.N >= %1 THEN (SELECT COUNT(*) FROM (SELECT FIRST %2 %3 FROM %4) "
+                                      "WHERE %3 < A.P) END FROM (%5) A")
+                           .arg(kAmostraComum)
+                           .arg(kAmostra)
+                           .arg(ordem, tabela, contagem));
+    }
     amostra.setParam(QStringLiteral("N"), valor);
     amostra.open();
-    const bool muitos = amostra.field(0).asInteger() >= kAmostraComum;
+    // A row walked past through the index costs about two read as stored;
+    // sorting those found, about one each.
+    const int achados = amostra.field(0).asInteger();
+    const bool muitos =
+        achados >= kAmostraComum && (ordem.isEmpty() || 2 * amostra.field(1).asInteger() <= kAmostra + achados);
     amostra.close();
     return muitos;
 }

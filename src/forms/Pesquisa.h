@@ -77,9 +77,12 @@ Desenho desenhoDeClientesDeVendas();
 // read). Many: a list in an indexed order is best walked in that order,
 // which fills the grid's first read at once. Few: the walk would visit every
 // row before the grid has its rows; reading the table as stored and sorting
-// those found costs about half. `amostra` keeps the statement it ran.
+// those found costs about half. When the list is ordered by the searched
+// column itself (`ordem`, among `colunas`), the rows found lie together in
+// that order: many also needs few of the first rows stored to come before
+// the first one found. `amostra` keeps the last statement it ran.
 bool muitosTem(kit::db::Query& amostra, const QString& tabela, const QString& colunas, const QString& onde,
-               const QVariant& valor);
+               const QVariant& valor, const QString& ordem = {});
 
 // `sql`, a search of one table that ends in its "Order By", changed to read
 // the table as stored and sort what it finds: for a text few rows hold (see

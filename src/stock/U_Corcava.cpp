@@ -4,6 +4,7 @@
 #include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/U_DM.h"
+#include "forms/Pesquisa.h"
 #include "kit/text/Text.h"
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/DataControls.h"
@@ -106,7 +107,7 @@ void TF_Corcava::buildDatasets()
     // A slab held at another workstation is named at once, never waited for.
     data::liga(IBTransaction1, kit::db::EndAction::Commit);
 
-    for (Query* q : {&Qy_Cv1, &Qy_Cv2, &Qy_Chapa, &Qy_Move}) {
+    for (Query* q : {&Qy_Cv1, &Qy_Cv2, &Qy_Chapa, &Qy_Move, &Qy_Amostra}) {
         q->setDatabase(db);
         q->setTransaction(&IBTransaction1);
     }
@@ -114,6 +115,7 @@ void TF_Corcava::buildDatasets()
     Qy_Cv2.setSql("Select * from CAVALETE order by Descri");
     Qy_Cv1.setReadOnly(true);
     Qy_Cv2.setReadOnly(true);
+    Qy_Amostra.setReadOnly(true);
 
     Qy_Chapa.setSql("Select * from Chapa order by Cavalete");
     // Only CAVALETE is written, and only while the slab still stands on the
@@ -218,10 +220,16 @@ void TF_Corcava::Edit1Change()
 {
     listaCavaletes(Qy_Cv1, Edit1);
     Qy_Chapa.close();
-    Qy_Chapa.clearSql();
-    Qy_Chapa.addSql("SELECT * FROM CHAPA");
-    Qy_Chapa.addSql("WHERE UPPER(CAVALETE) LIKE :N");
-    Qy_Chapa.addSql("Order By CAVALETE");
+    const QString onde = QStringLiteral("UPPER(CAVALETE) LIKE :N");
+    QString sql = QStringLiteral("SELECT * FROM CHAPA WHERE ") + onde + QStringLiteral(" Order By CAVALETE");
+    // Walking the trestle index visits every slab before it lists those of a
+    // trestle few slabs stand on, and every slab of the trestles ordered
+    // before those found; then the slabs are read as stored and sorted
+    // instead, the slabs of one trestle in the order they were received.
+    if (!pesquisa::muitosTem(Qy_Amostra, QStringLiteral("CHAPA"), QStringLiteral("CAVALETE"), onde, padrao(Edit1),
+                             QStringLiteral("CAVALETE")))
+        sql = pesquisa::ordenaOsAchados(sql, QStringLiteral("CHAPA"), QStringLiteral("CODIGO"));
+    Qy_Chapa.setSql(sql);
     Qy_Chapa.setParam("N", padrao(Edit1));
     // Every move has been committed or undone by now: the transaction holds
     // only reading, and a new one lists the slabs as they stand now (with

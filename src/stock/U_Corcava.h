@@ -54,6 +54,9 @@ public:
     // the trestle and state the list showed.
     kit::db::UpdateSql upd_Chapa;
     kit::db::Query Qy_Move;
+    // How many of the first slabs stored stand on a trestle whose name holds
+    // the typed text.
+    kit::db::Query Qy_Amostra;
 
     // --- Controls -------------------------------------------------------------
     QLineEdit* Edit1;

@@ -118,6 +118,35 @@ TEST_F(Transferencia, ListsByContainedTextAndMovesEveryListedSlabOfAnyStateToThe
               (QList<QVariantList>{{"0"}, {"1"}, {"2"}, {"0"}, {"0"}}));
 }
 
+// Trestles many slabs stand on are listed by walking the trestle index;
+// those few stand on, by reading the slabs as stored and sorting them: the
+// same order either way, the slabs of one trestle in the order of their
+// codes.
+TEST_F(Transferencia, TheSlabsListByTrestleAndCodeWhetherManyOrFewStandOnTheTrestlesFound)
+{
+    cavalete(5, "E4 SUL");
+    for (int c = 1; c <= 40; ++c) chapa(c, c % 2 ? "B2" : "A1 NORTE");
+    chapa(41, "E4 SUL");
+    chapa(42, "E4 SUL");
+    for (int c = 43; c <= 45; ++c) chapa(c, "D4");
+    const auto esperado = [](const QString& cavalete, const QList<int>& codigos) {
+        QStringList out;
+        for (int c : codigos) out << num(c) + " " + cavalete;
+        return out;
+    };
+    abreJanela(env.seams, nullptr, F_Corcava, &TF_Corcava::BitBtn2, [&](TF_Corcava& w) {
+        QList<int> pares, impares;
+        for (int c = 1; c <= 40; ++c) (c % 2 ? impares : pares) << c;
+        w.Edit1->setText("a1");   // twenty slabs
+        EXPECT_EQ(lista(w), esperado("A1 NORTE", pares));
+        w.Edit1->setText("b");
+        EXPECT_EQ(lista(w), esperado("B2", impares));
+        w.Edit1->setText("4");    // five slabs on two trestles
+        EXPECT_EQ(lista(w), esperado("D4", {43, 44, 45}) + esperado("E4 SUL", {41, 42}));
+        env.seams.prompts.expectNothingShown();
+    });
+}
+
 TEST_F(Transferencia, NeverTypedMovesEverySlabOfTheTableAndAnErasedTextListsOnlySlabsWithATrestle)
 {
     chapa(1, "A1 NORTE");
