@@ -1,8 +1,9 @@
 // The balance correction over a cash book of 100,000 rows on 50 accounts,
 // and the received-cheque query over 100,000 cheques by a due-date period
 // and by value; one keystroke of the query window's drawer and number
-// searches and the destination window's number search; each beside the
-// same statements run raw through isql-fb.
+// searches, the destination window's number search and the cost-centre
+// correction's history search over the cash book; each beside the same
+// statements run raw through isql-fb.
 // At the end, the peak memory of the cheque query window listing every
 // cheque and printing the list, and of the listing alone, each in a
 // process of its own.
@@ -11,6 +12,7 @@
 
 #include "data/U_DM.h"
 #include "finance/contas/Correcoes.h"
+#include "finance/contas/U_Corcentro.h"
 #include "finance/cheques/MovimentoCheques.h"
 #include "finance/cheques/U_Consch.h"
 #include "finance/cheques/U_Destch.h"
@@ -43,7 +45,8 @@ void povoa(bench::ScratchDb& s)
                    "insert into CAIXA (CODIGO, BANCO, CONTA, DEBIT, CREDI, DTLAN, HIST, PLCON) values (:i, '237', "
                    "lpad(mod(:i, %2) + 1, 3, '0'), case when mod(:i, 4) = 0 then 10 + mod(:i, 90) end, "
                    "case when mod(:i, 4) <> 0 then 20 + mod(:i, 70) + 0.25 end, "
-                   "dateadd(mod(:i, 730) day to cast('01.01.2024' as timestamp)), 'LANCAMENTO ' || :i, '1010'); "
+                   "dateadd(mod(:i, 730) day to cast('01.01.2024' as timestamp)), 'LANCAMENTO ' || :i, "
+                   "'50' || lpad(mod(:i, 50), 2, '0')); "
                    "i = i + 1; end end")
                .arg(kRows)
                .arg(kContas));
@@ -176,6 +179,26 @@ Busca buscaNoDestino(const char* rotulo, const QString& a, const QString& b)
     return r;
 }
 
+Busca buscaNaCorrecao(const char* rotulo, const QString& a, const QString& b)
+{
+    Busca r{rotulo};
+    TF_Corcentro w;
+    F_Corcentro = &w;
+    w.show();
+    w.runShow();
+    QApplication::processEvents();
+    int n = 0;
+    r.ms = bench::medianMs(kRuns, [&] {
+        w.Edit1->setText(n++ % 2 ? b : a);
+        QApplication::processEvents();
+    });
+    r.sql = bench::literal(w.Qy_Amostra) + ";\n" + bench::paginaLida(w.Qy_Caixa);
+    bench::semMensagens(QString::fromUtf8(rotulo));
+    w.close();
+    F_Corcentro = nullptr;
+    return r;
+}
+
 }  // namespace
 
 ZUV_BANCADA(saldos_cheques)
@@ -233,6 +256,10 @@ ZUV_BANCADA(saldos_cheques)
                                          &TF_Consch::RadioButton3, "4242", "4243"));
         buscas.push_back(buscaNoDestino("the destination window's number search, a few cheques match", "4242", "4243"));
         buscas.push_back(buscaNoDestino("the destination window's number search, many cheques match", "1", "2"));
+        buscas.push_back(buscaNaCorrecao("one keystroke of the cost-centre correction's history search, a few cash-book rows match",
+                                         "LANCAMENTO 4242", "LANCAMENTO 4243"));
+        buscas.push_back(buscaNaCorrecao("one keystroke of the cost-centre correction's history search, most cash-book rows match",
+                                         "LANCAMENT", "LANCAMENTO"));
         delete DM;
         DM = nullptr;
     }

@@ -243,6 +243,12 @@ QString ordenaOsAchados(const QString& sql, const QString& tabela, const QString
     return r;
 }
 
+QString comoLer(kit::db::Query& amostra, const QString& sql, const QString& tabela, const QString& onde,
+                const QVariant& valor, const QString& desempate)
+{
+    return muitosTem(amostra, tabela, QStringLiteral("*"), onde, valor) ? sql : ordenaOsAchados(sql, tabela, desempate);
+}
+
 void PesquisaIncremental::DBGrid1DblClick() { close(); }
 
 QVariant PesquisaIncremental::chaveEscolhida()

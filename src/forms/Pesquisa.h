@@ -91,6 +91,13 @@ bool muitosTem(kit::db::Query& amostra, const QString& tabela, const QString& co
 // alone would mix them).
 QString ordenaOsAchados(const QString& sql, const QString& tabela, const QString& desempate);
 
+// `sql`, a search of `tabela` whose condition `onde` holds a text (:N, bound
+// to `valor`) and that ends in an indexed "Order By", as it is best read:
+// walked in that order when many rows hold the text (muitosTem), otherwise
+// read as stored and sorted, ties in the order of `desempate`.
+QString comoLer(kit::db::Query& amostra, const QString& sql, const QString& tabela, const QString& onde,
+                const QVariant& valor, const QString& desempate);
+
 class PesquisaIncremental : public kit::ui::Form {
     Q_OBJECT
 public:

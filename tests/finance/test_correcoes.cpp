@@ -122,6 +122,37 @@ TEST_F(Correcoes, TheCostCentreWindowRecodesCashBookAndPayablesRows)
     });
 }
 
+// A history many cash-book rows hold is listed by walking the codes' index;
+// one few hold, by reading the rows as stored and sorting them: the same
+// order either way, rows of one code in the order they were entered.
+TEST_F(Correcoes, TheHistorySearchListsByCodeWhetherManyOrFewRowsHoldTheText)
+{
+    const QDate d(2024, 3, 10);
+    for (int c = 1; c <= 40; ++c)
+        insere(linhas::caixa(c, "A", d, -10).com("PLCON", QString::number(5050 - 10 * (c / 3))).com("HIST", QString("LUZ %1").arg(c)));
+    const auto esperado = [&](const QString& texto) {
+        QList<qint64> c;
+        for (const QVariantList& r : env.t.rows("SELECT CODIGO, HIST FROM CAIXA ORDER BY PLCON, CODIGO"))
+            if (r.value(1).toString().contains(texto)) c << r.value(0).toLongLong();
+        return c;
+    };
+    env.loginWithRights({77});
+    env.abre(QStringLiteral("CorreodoCentrodeCusto1Click"), F_Corcentro, [&](TF_Corcentro& f) {
+        const auto lista = [&f] {
+            QList<qint64> c;
+            for (f.Qy_Caixa.first(); !f.Qy_Caixa.eof(); f.Qy_Caixa.next()) c << f.Qy_Caixa.fieldByName("CODIGO").asInteger();
+            return c;
+        };
+        ui::test::NaTela tela(&f);
+        tela.clica(f.Edit1);
+        tela.digita("luz");   // every row
+        EXPECT_EQ(lista(), esperado("LUZ"));
+        tela.digita(" 1");    // eleven of them
+        EXPECT_EQ(lista(), esperado("LUZ 1"));
+        EXPECT_EQ(lista().size(), 11);
+    });
+}
+
 TEST_F(Correcoes, ThePeriodListsKeepOnlyExpenseCodesAndAnIncompleteDateIsRefused)
 {
     const QDate d(2024, 3, 10);

@@ -52,9 +52,9 @@ void JanelaCheques::FormClose()
 void JanelaCheques::lista(const cheques::Consulta& c)
 {
     consulta_ = c;
-    if (!c.busca.isEmpty() &&
-        !pesquisa::muitosTem(Qy_Amostra, QStringLiteral("CHEQUES"), QStringLiteral("*"), c.busca, c.params.value("N")))
-        consulta_.sql = pesquisa::ordenaOsAchados(c.sql, QStringLiteral("CHEQUES"), QStringLiteral("CODIGO"));
+    if (!c.busca.isEmpty())
+        consulta_.sql = pesquisa::comoLer(Qy_Amostra, c.sql, QStringLiteral("CHEQUES"), c.busca, c.params.value("N"),
+                                          QStringLiteral("CODIGO"));
     cheques::abre(Qy_Cheques, consulta_);
 }
 

@@ -9,11 +9,11 @@ namespace correcoes {
 
 namespace {
 
-QString nome(Tabela t) { return t == Tabela::Caixa ? QStringLiteral("CAIXA") : QStringLiteral("CONTASP"); }
-
 const QString kLinhaAlterada = QStringLiteral("Este lançamento foi excluído por outra estação. Nada foi gravado.");
 
 }  // namespace
+
+QString nome(Tabela t) { return t == Tabela::Caixa ? QStringLiteral("CAIXA") : QStringLiteral("CONTASP"); }
 
 double corrigeSaldo(kit::db::Transaction& tr, const QString& conta)
 {
@@ -72,8 +72,10 @@ Consulta lista(Tabela tabela, Ordem ordem)
 
 Consulta porHistorico(Tabela tabela, const QString& texto)
 {
-    return {QStringLiteral("SELECT * FROM %1 WHERE UPPER(HIST) LIKE :N Order By PLCON").arg(nome(tabela)),
-            {{"N", QStringLiteral("%") + texto.toUpper() + QStringLiteral("%")}}};
+    const QString onde = QStringLiteral("UPPER(HIST) LIKE :N");
+    return {QStringLiteral("SELECT * FROM %1 WHERE %2 Order By PLCON").arg(nome(tabela), onde),
+            {{"N", QStringLiteral("%") + texto.toUpper() + QStringLiteral("%")}},
+            onde};
 }
 
 Consulta porPeriodo(Tabela tabela, const QDate& de, const QDate& ate)

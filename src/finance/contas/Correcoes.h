@@ -41,7 +41,14 @@ int corrigeTitulos(kit::db::Transaction& tr, const QList<qint64>& codigos);
 struct Consulta {
     QString sql;
     QVariantMap params;
+    // For a search of every row for a text (bound as :N), its condition;
+    // empty otherwise. The list's order has an index, and walking it visits
+    // every row before the list shows one that few rows hold: the window
+    // counts the text first and may read them as stored and sort them.
+    QString busca = {};
 };
+// The table's name.
+QString nome(Tabela tabela);
 enum class Ordem { Codigo, Historico, Historico1 };
 // The whole table ordered by PLCON, HIST or HIST1.
 Consulta lista(Tabela tabela, Ordem ordem);

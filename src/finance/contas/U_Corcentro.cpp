@@ -41,7 +41,7 @@ TF_Corcentro::TF_Corcentro(QWidget* owner) : kit::ui::Form(owner)
 {
     setObjectName("F_Corcentro");
     setCaption(QStringLiteral("Correção do Centro de Custo"));
-    data::ligaSomenteLeitura(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_Tabdes, &Qy_Caixa, &Qy_Contasp});
+    data::ligaSomenteLeitura(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_Tabdes, &Qy_Caixa, &Qy_Contasp, &Qy_Amostra});
     Qy_Tabdes.setSql(QStringLiteral("Select * from TABDES Order By PLCON"));
     consultaCaixa_ = {QStringLiteral("Select * from CAIXA Order By PLCON"), {}};
     consultaContasp_ = {QStringLiteral("Select * from CONTASP"), {}};
@@ -132,8 +132,11 @@ Tabela TF_Corcentro::tabela() const { return CheckBox1->isChecked() ? Tabela::Co
 
 kit::db::Query& TF_Corcentro::listaMostrada() { return tabela() == Tabela::Caixa ? Qy_Caixa : Qy_Contasp; }
 
-void TF_Corcentro::abreLista(const correcoes::Consulta& c)
+void TF_Corcentro::abreLista(correcoes::Consulta c)
 {
+    if (!c.busca.isEmpty())
+        c.sql = pesquisa::comoLer(Qy_Amostra, c.sql, correcoes::nome(tabela()), c.busca, c.params.value("N"),
+                                  QStringLiteral("CODIGO"));
     (tabela() == Tabela::Caixa ? consultaCaixa_ : consultaContasp_) = c;
     abre(listaMostrada(), c);
 }

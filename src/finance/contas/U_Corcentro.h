@@ -31,6 +31,7 @@ public:
     kit::db::Query Qy_Tabdes;              // the expense chart
     kit::db::Query Qy_Caixa;               // the cash-book list
     kit::db::Query Qy_Contasp;             // the payables list
+    kit::db::Query Qy_Amostra;             // how many of the first rows stored hold a searched text
 
     QRadioButton* RadioButton1;
     QRadioButton* RadioButton2;
@@ -58,7 +59,7 @@ protected:
     void FormClose() override;
 
 private:
-    void abreLista(const correcoes::Consulta& c);
+    void abreLista(correcoes::Consulta c);
     // The statement each list was last opened with.
     correcoes::Consulta consultaCaixa_, consultaContasp_;
 };
