@@ -207,9 +207,10 @@ void PesquisaIncremental::Edit1Change()
 bool muitosTem(kit::db::Query& amostra, const QString& tabela, const QString& colunas, const QString& onde,
                const QVariant& valor, const QString& ordem)
 {
+    const QString primeiro = ordem.isEmpty() ? QString() : QStringLiteral(", MIN(%1) AS P").arg(ordem);
     const QString contagem = QStringLiteral("SELECT COUNT(*) AS N%5 FROM (SELECT FIRST %1 %2 FROM %3) WHERE %4")
-                                .arg(kAmostra)
-                                .arg(colunas, tabela, onde, ordem.isEmpty() ? QString() : QStringLiteral(", MIN(%1) AS P").arg(ordem));
+                                 .arg(kAmostra)
+                                 .arg(colunas, tabela, onde, primeiro);
     amostra.close();
     if (ordem.isEmpty()) {
         amostra.setSql(contagem);
