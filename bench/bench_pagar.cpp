@@ -93,6 +93,28 @@ QString pagamentoScript()
     return s.join(";\n");
 }
 
+// One keystroke a run, the text of `campo` alternating between `a` and `b`
+// (so that every run changes it): the median, and what the last run read
+// for the raw side to run, the count of the text in the first titles stored
+// (which tells the window how to read the list) and the page of `lista` its
+// grid read.
+struct Tecla {
+    double ms = 0;
+    QString sql;
+};
+
+Tecla tecla(QLineEdit* campo, const QString& a, const QString& b, const kit::db::Query& amostra, kit::db::Query& lista)
+{
+    Tecla t;
+    int n = 0;
+    t.ms = bench::medianMs(kRuns, [&] {
+        campo->setText(n++ % 2 ? b : a);
+        QApplication::processEvents();
+    });
+    t.sql = bench::literal(amostra) + ";\n" + bench::paginaLida(lista);
+    return t;
+}
+
 }  // namespace
 
 namespace {
@@ -191,11 +213,12 @@ ZUV_BANCADA(pagar)
     const double rawPeriodo = bench::isqlMedianMs(s.path(), kPeriodo, kRuns);
     const double rawPagamento = bench::isqlMedianMs(s.path(), pagamentoScript(), kRuns);
 
-    double busca = 0, buscaComum = 0, estreita = 0, cheques = 0, numero = 0, numeroComum = 0;
+    double estreita = 0, cheques = 0;
+    Tecla busca, buscaComum, numero, numeroComum, contas, contasComum;
     int chequesLidos = 0;
     QString sqlCheques;
     int linhasEstreita = 0;
-    QString sqlBusca, sqlBuscaComum, sqlEstreita, sqlNumero, sqlNumeroComum;
+    QString sqlEstreita;
     QTemporaryDir dir;
     bench::writeProgramConfig(dir.path(), s.path());
     DM = new TDM(dir.path());
@@ -222,24 +245,11 @@ ZUV_BANCADA(pagar)
         });
         bench::printVs("period list of one month (all rows read)", periodo, rawPeriodo);
         w.rb_Historico->click();
-        // Each run one keystroke: the text changes by its last character.
         // The grid reads the rows it shows; the raw side runs the last
-        // keystroke's statement and reads as many.
-        int n = 0;
+        // keystroke's statements and reads as many.
         w.show();
-        busca = bench::medianMs(kRuns, [&] {
-            w.ed_Historico->setText(QStringLiteral("MATERIAL 424") + QString::number(2 + (n++ % 2)));
-            QApplication::processEvents();
-        });
-        // The window first counts the text in the first titles stored,
-        // which tells it how to read the list: the raw side runs both.
-        sqlBusca = bench::literal(w.Qy_Amostra) + ";\n" + bench::paginaLida(w.Qy_Contasp);
-        n = 0;
-        buscaComum = bench::medianMs(kRuns, [&] {
-            w.ed_Historico->setText(n++ % 2 ? QStringLiteral("MATERIAL") : QStringLiteral("MATERIA"));
-            QApplication::processEvents();
-        });
-        sqlBuscaComum = bench::literal(w.Qy_Amostra) + ";\n" + bench::paginaLida(w.Qy_Contasp);
+        busca = tecla(w.ed_Historico, "MATERIAL 4242", "MATERIAL 4243", w.Qy_Amostra, w.Qy_Contasp);
+        buscaComum = tecla(w.ed_Historico, "MATERIA", "MATERIAL", w.Qy_Amostra, w.Qy_Contasp);
         // A keystroke typed on a short list: the list of "MATERIAL 424"
         // read (not timed), then its next letter timed. The window narrows
         // the titles it holds; the raw side runs the statement that gives
@@ -260,32 +270,19 @@ ZUV_BANCADA(pagar)
         sqlEstreita = bench::literal(w.Qy_Contasp).replace("'" + base + "'", "'" + base + "2'");
         sqlEstreita = bench::primeiras(linhasEstreita + 1, sqlEstreita);
         bench::semMensagens("uma tecla na busca por histórico", {pesquisa::kNenhumRegistro});
-        // The document number search, one keystroke a run as above: a
-        // number few titles hold (NF4242, NF42420 to NF42429...), then one
-        // most hold.
+        // The document number search: a number few titles hold (NF4242,
+        // NF42420 to NF42429...), then one most hold.
         w.rb_Documento->click();
-        n = 0;
-        numero = bench::medianMs(kRuns, [&] {
-            w.ed_Documento->setText(QStringLiteral("NF424") + QString::number(2 + (n++ % 2)));
-            QApplication::processEvents();
-        });
-        sqlNumero = bench::literal(w.Qy_Amostra) + ";\n" + bench::paginaLida(w.Qy_Contasp);
-        n = 0;
-        numeroComum = bench::medianMs(kRuns, [&] {
-            w.ed_Documento->setText(n++ % 2 ? QStringLiteral("NF") : QStringLiteral("NF1"));
-            QApplication::processEvents();
-        });
-        sqlNumeroComum = bench::literal(w.Qy_Amostra) + ";\n" + bench::paginaLida(w.Qy_Contasp);
+        numero = tecla(w.ed_Documento, "NF4242", "NF4243", w.Qy_Amostra, w.Qy_Contasp);
+        numeroComum = tecla(w.ed_Documento, "NF1", "NF", w.Qy_Amostra, w.Qy_Contasp);
         bench::semMensagens("uma tecla na busca por número");
         w.hide();
         w.close();
         F_Bpagar = nullptr;
     }
 
-    // The payables window's searches, one keystroke a run: the list of the
-    // titles that hold the text, in due-date order, standing on the last.
-    double contas = 0, contasComum = 0;
-    QString sqlContas, sqlContasComum;
+    // The payables window's searches: the list of the titles that hold the
+    // text, in due-date order, standing on the last.
     {
         TF_ContasP e;
         F_ContasP = &e;
@@ -293,18 +290,8 @@ ZUV_BANCADA(pagar)
         e.runShow();
         QApplication::processEvents();
         e.bt_PesqHistorico->click();
-        int n = 0;
-        contas = bench::medianMs(kRuns, [&] {
-            e.ed_PesqHistorico->setText(QStringLiteral("MATERIAL 424") + QString::number(2 + (n++ % 2)));
-            QApplication::processEvents();
-        });
-        sqlContas = bench::literal(e.Qy_Amostra) + ";\n" + bench::paginaLida(e.Qy_ContasP);
-        n = 0;
-        contasComum = bench::medianMs(kRuns, [&] {
-            e.ed_PesqHistorico->setText(n++ % 2 ? QStringLiteral("MATERIAL") : QStringLiteral("MATERIA"));
-            QApplication::processEvents();
-        });
-        sqlContasComum = bench::literal(e.Qy_Amostra) + ";\n" + bench::paginaLida(e.Qy_ContasP);
+        contas = tecla(e.ed_PesqHistorico, "MATERIAL 4242", "MATERIAL 4243", e.Qy_Amostra, e.Qy_ContasP);
+        contasComum = tecla(e.ed_PesqHistorico, "MATERIA", "MATERIAL", e.Qy_Amostra, e.Qy_ContasP);
         bench::semMensagens("uma tecla na pesquisa de contas a pagar");
         e.hide();
         e.close();
@@ -355,18 +342,14 @@ ZUV_BANCADA(pagar)
     delete DM;
     DM = nullptr;
     // isql-fb attaches once this process holds the file no longer.
-    bench::printVs("one keystroke of the history search, a few titles match", busca,
-                   bench::isqlMedianMs(s.path(), sqlBusca, kRuns));
-    bench::printVs("one keystroke of the history search, most titles match", buscaComum,
-                   bench::isqlMedianMs(s.path(), sqlBuscaComum, kRuns));
-    bench::printVs("one keystroke of the document number search, a few titles match", numero,
-                   bench::isqlMedianMs(s.path(), sqlNumero, kRuns));
-    bench::printVs("one keystroke of the document number search, most titles match", numeroComum,
-                   bench::isqlMedianMs(s.path(), sqlNumeroComum, kRuns));
-    bench::printVs("one keystroke of the payables window's history search, a few titles match", contas,
-                   bench::isqlMedianMs(s.path(), sqlContas, kRuns));
-    bench::printVs("one keystroke of the payables window's history search, most titles match", contasComum,
-                   bench::isqlMedianMs(s.path(), sqlContasComum, kRuns));
+    for (const auto& [rotulo, t] :
+         {std::pair{"one keystroke of the history search, a few titles match", busca},
+          std::pair{"one keystroke of the history search, most titles match", buscaComum},
+          std::pair{"one keystroke of the document number search, a few titles match", numero},
+          std::pair{"one keystroke of the document number search, most titles match", numeroComum},
+          std::pair{"one keystroke of the payables window's history search, a few titles match", contas},
+          std::pair{"one keystroke of the payables window's history search, most titles match", contasComum}})
+        bench::printVs(rotulo, t.ms, bench::isqlMedianMs(s.path(), t.sql, kRuns));
     std::printf("(typed on: %d titles listed)\n", linhasEstreita);
     std::printf("cheques in hand read on opening: %d\n", chequesLidos);
     bench::printVs(QString("the cheques in hand listed on opening, of %1 cheques").arg(kTitulos).toUtf8().constData(),

@@ -128,74 +128,30 @@ int memoriaDaConsulta(const QString& banco, bool imprime)
     });
 }
 
-// A search typed in the query window (`criterio`, its radio button) or
-// run by the destination window's number button: each run one keystroke,
-// the text alternating between `a` and `b`. Prints the window's time
-// beside the raw one of the count of the first cheques stored and the
-// rows the grid read.
+// One search a run in window `w`: `campo` typed with the text alternating
+// between `a` and `b` (so that every run changes it), then `botao` clicked
+// when there is one. The raw side runs what the last run read: the count of
+// the text in the first rows stored (which tells the window how to read the
+// list) and the page of `lista` its grid read.
 struct Busca {
     const char* rotulo;
     double ms = 0;
     QString sql = {};
 };
 
-Busca buscaNaConsulta(const char* rotulo, QRadioButton* TF_Consch::*criterio, const QString& a, const QString& b)
+template <class W>
+Busca mede(const char* rotulo, W& w, QLineEdit* campo, QPushButton* botao, const QString& a, const QString& b,
+           kit::db::Query& lista)
 {
     Busca r{rotulo};
-    TF_Consch w;
-    F_Consch = &w;
-    w.show();
-    QApplication::processEvents();
-    (w.*criterio)->click();
     int n = 0;
     r.ms = bench::medianMs(kRuns, [&] {
-        w.Edit1->setText(n++ % 2 ? b : a);
+        campo->setText(n++ % 2 ? b : a);
+        if (botao) botao->click();
         QApplication::processEvents();
     });
-    r.sql = bench::literal(w.Qy_Amostra) + ";\n" + bench::paginaLida(w.Qy_Cheques);
+    r.sql = bench::literal(w.Qy_Amostra) + ";\n" + bench::paginaLida(lista);
     bench::semMensagens(QString::fromUtf8(rotulo));
-    w.close();
-    F_Consch = nullptr;
-    return r;
-}
-
-Busca buscaNoDestino(const char* rotulo, const QString& a, const QString& b)
-{
-    Busca r{rotulo};
-    TF_Destch w;
-    F_Destch = &w;
-    w.show();
-    QApplication::processEvents();
-    int n = 0;
-    r.ms = bench::medianMs(kRuns, [&] {
-        w.Edit2->setText(n++ % 2 ? b : a);
-        w.Button1->click();
-        QApplication::processEvents();
-    });
-    r.sql = bench::literal(w.Qy_Amostra) + ";\n" + bench::paginaLida(w.Qy_Cheques);
-    bench::semMensagens(QString::fromUtf8(rotulo));
-    w.close();
-    F_Destch = nullptr;
-    return r;
-}
-
-Busca buscaNaCorrecao(const char* rotulo, const QString& a, const QString& b)
-{
-    Busca r{rotulo};
-    TF_Corcentro w;
-    F_Corcentro = &w;
-    w.show();
-    w.runShow();
-    QApplication::processEvents();
-    int n = 0;
-    r.ms = bench::medianMs(kRuns, [&] {
-        w.Edit1->setText(n++ % 2 ? b : a);
-        QApplication::processEvents();
-    });
-    r.sql = bench::literal(w.Qy_Amostra) + ";\n" + bench::paginaLida(w.Qy_Caixa);
-    bench::semMensagens(QString::fromUtf8(rotulo));
-    w.close();
-    F_Corcentro = nullptr;
     return r;
 }
 
@@ -248,18 +204,47 @@ ZUV_BANCADA(saldos_cheques)
         bench::writeProgramConfig(dir.path(), s.path());
         DM = new TDM(dir.path());
         DM->DataModuleCreate();
-        buscas.push_back(buscaNaConsulta("one keystroke of the cheque query's drawer search, a few cheques match",
-                                         &TF_Consch::RadioButton2, "EMITENTE 1998", "EMITENTE 1999"));
-        buscas.push_back(buscaNaConsulta("one keystroke of the cheque query's drawer search, most cheques match",
-                                         &TF_Consch::RadioButton2, "EMITENT", "EMITENTE"));
-        buscas.push_back(buscaNaConsulta("one keystroke of the cheque query's number search, a few cheques match",
-                                         &TF_Consch::RadioButton3, "4242", "4243"));
-        buscas.push_back(buscaNoDestino("the destination window's number search, a few cheques match", "4242", "4243"));
-        buscas.push_back(buscaNoDestino("the destination window's number search, many cheques match", "1", "2"));
-        buscas.push_back(buscaNaCorrecao("one keystroke of the cost-centre correction's history search, a few cash-book rows match",
-                                         "LANCAMENTO 4242", "LANCAMENTO 4243"));
-        buscas.push_back(buscaNaCorrecao("one keystroke of the cost-centre correction's history search, most cash-book rows match",
-                                         "LANCAMENT", "LANCAMENTO"));
+        {
+            TF_Consch w;
+            F_Consch = &w;
+            w.show();
+            QApplication::processEvents();
+            w.RadioButton2->click();   // "Emitente"
+            buscas.push_back(mede("one keystroke of the cheque query's drawer search, a few cheques match", w, w.Edit1,
+                                  nullptr, "EMITENTE 1998", "EMITENTE 1999", w.Qy_Cheques));
+            buscas.push_back(mede("one keystroke of the cheque query's drawer search, most cheques match", w, w.Edit1,
+                                  nullptr, "EMITENT", "EMITENTE", w.Qy_Cheques));
+            w.RadioButton3->click();   // "Cheque"
+            buscas.push_back(mede("one keystroke of the cheque query's number search, a few cheques match", w, w.Edit1,
+                                  nullptr, "4242", "4243", w.Qy_Cheques));
+            w.close();
+            F_Consch = nullptr;
+        }
+        {
+            TF_Destch w;
+            F_Destch = &w;
+            w.show();
+            QApplication::processEvents();
+            buscas.push_back(mede("the destination window's number search, a few cheques match", w, w.Edit2, w.Button1,
+                                  "4242", "4243", w.Qy_Cheques));
+            buscas.push_back(mede("the destination window's number search, many cheques match", w, w.Edit2, w.Button1,
+                                  "1", "2", w.Qy_Cheques));
+            w.close();
+            F_Destch = nullptr;
+        }
+        {
+            TF_Corcentro w;
+            F_Corcentro = &w;
+            w.show();
+            w.runShow();
+            QApplication::processEvents();
+            buscas.push_back(mede("one keystroke of the cost-centre correction's history search, a few cash-book rows match",
+                                  w, w.Edit1, nullptr, "LANCAMENTO 4242", "LANCAMENTO 4243", w.Qy_Caixa));
+            buscas.push_back(mede("one keystroke of the cost-centre correction's history search, most cash-book rows match",
+                                  w, w.Edit1, nullptr, "LANCAMENT", "LANCAMENTO", w.Qy_Caixa));
+            w.close();
+            F_Corcentro = nullptr;
+        }
         delete DM;
         DM = nullptr;
     }
