@@ -7,10 +7,12 @@
 #include "kit/report/Document.h"
 #include "kit/report/Report.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -187,6 +189,20 @@ void PreviewQueImprime::preview(const kit::report::Document& doc, const kit::rep
 // One row more than the grid holds: a grid that read every row went on to
 // find there was no other, and the raw side looks for it as well.
 QString paginaLida(kit::db::Query& q) { return primeiras(q.fetchedCount() + 1, literal(q)); }
+
+Tecla tecla(int runs, QLineEdit* campo, const QString& a, const QString& b, const kit::db::Query& amostra,
+            kit::db::Query& lista, QAbstractButton* botao)
+{
+    Tecla t;
+    int n = 0;
+    t.ms = medianMs(runs, [&] {
+        campo->setText(n++ % 2 ? b : a);
+        if (botao) botao->click();
+        QCoreApplication::processEvents();
+    });
+    t.sql = literal(amostra) + QStringLiteral(";\n") + paginaLida(lista);
+    return t;
+}
 
 long picoKiB()
 {

@@ -20,6 +20,9 @@ struct Document;
 class Report;
 }
 
+class QAbstractButton;
+class QLineEdit;
+
 namespace bench {
 
 // How many times a depot's size the benchmarks fill: ZUV_BENCH_FATOR (a
@@ -93,6 +96,19 @@ QString primeiras(int n, const QString& select);
 // more, which a grid that read every row looked for too).
 QString literal(const kit::db::Query& q);
 QString paginaLida(kit::db::Query& q);
+
+// One keystroke of a search a run, `runs` times: the text of `campo`
+// alternating between `a` and `b` (so that every run changes it), then
+// `botao` clicked when there is one, and the window painted. The median,
+// and what the last run read for the raw side to run: the count of the text
+// in the first rows stored (`amostra`, which tells the window how to read
+// the list) and the page of `lista` its grid read.
+struct Tecla {
+    double ms = 0;
+    QString sql;
+};
+Tecla tecla(int runs, QLineEdit* campo, const QString& a, const QString& b, const kit::db::Query& amostra,
+            kit::db::Query& lista, QAbstractButton* botao = nullptr);
 
 // The insert of one work row of user `usuario` into `tabela` as the program
 // writes it (data::textoInsercao, its key from the table's generator), its

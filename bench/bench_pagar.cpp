@@ -93,28 +93,6 @@ QString pagamentoScript()
     return s.join(";\n");
 }
 
-// One keystroke a run, the text of `campo` alternating between `a` and `b`
-// (so that every run changes it): the median, and what the last run read
-// for the raw side to run, the count of the text in the first titles stored
-// (which tells the window how to read the list) and the page of `lista` its
-// grid read.
-struct Tecla {
-    double ms = 0;
-    QString sql;
-};
-
-Tecla tecla(QLineEdit* campo, const QString& a, const QString& b, const kit::db::Query& amostra, kit::db::Query& lista)
-{
-    Tecla t;
-    int n = 0;
-    t.ms = bench::medianMs(kRuns, [&] {
-        campo->setText(n++ % 2 ? b : a);
-        QApplication::processEvents();
-    });
-    t.sql = bench::literal(amostra) + ";\n" + bench::paginaLida(lista);
-    return t;
-}
-
 }  // namespace
 
 namespace {
@@ -214,7 +192,7 @@ ZUV_BANCADA(pagar)
     const double rawPagamento = bench::isqlMedianMs(s.path(), pagamentoScript(), kRuns);
 
     double estreita = 0, cheques = 0;
-    Tecla busca, buscaComum, numero, numeroComum, contas, contasComum;
+    bench::Tecla busca, buscaComum, numero, numeroComum, contas, contasComum;
     int chequesLidos = 0;
     QString sqlCheques;
     int linhasEstreita = 0;
@@ -248,8 +226,8 @@ ZUV_BANCADA(pagar)
         // The grid reads the rows it shows; the raw side runs the last
         // keystroke's statements and reads as many.
         w.show();
-        busca = tecla(w.ed_Historico, "MATERIAL 4242", "MATERIAL 4243", w.Qy_Amostra, w.Qy_Contasp);
-        buscaComum = tecla(w.ed_Historico, "MATERIA", "MATERIAL", w.Qy_Amostra, w.Qy_Contasp);
+        busca = bench::tecla(kRuns, w.ed_Historico, "MATERIAL 4242", "MATERIAL 4243", w.Qy_Amostra, w.Qy_Contasp);
+        buscaComum = bench::tecla(kRuns, w.ed_Historico, "MATERIA", "MATERIAL", w.Qy_Amostra, w.Qy_Contasp);
         // A keystroke typed on a short list: the list of "MATERIAL 424"
         // read (not timed), then its next letter timed. The window narrows
         // the titles it holds; the raw side runs the statement that gives
@@ -273,8 +251,8 @@ ZUV_BANCADA(pagar)
         // The document number search: a number few titles hold (NF4242,
         // NF42420 to NF42429...), then one most hold.
         w.rb_Documento->click();
-        numero = tecla(w.ed_Documento, "NF4242", "NF4243", w.Qy_Amostra, w.Qy_Contasp);
-        numeroComum = tecla(w.ed_Documento, "NF1", "NF", w.Qy_Amostra, w.Qy_Contasp);
+        numero = bench::tecla(kRuns, w.ed_Documento, "NF4242", "NF4243", w.Qy_Amostra, w.Qy_Contasp);
+        numeroComum = bench::tecla(kRuns, w.ed_Documento, "NF1", "NF", w.Qy_Amostra, w.Qy_Contasp);
         bench::semMensagens("uma tecla na busca por número");
         w.hide();
         w.close();
@@ -290,8 +268,8 @@ ZUV_BANCADA(pagar)
         e.runShow();
         QApplication::processEvents();
         e.bt_PesqHistorico->click();
-        contas = tecla(e.ed_PesqHistorico, "MATERIAL 4242", "MATERIAL 4243", e.Qy_Amostra, e.Qy_ContasP);
-        contasComum = tecla(e.ed_PesqHistorico, "MATERIA", "MATERIAL", e.Qy_Amostra, e.Qy_ContasP);
+        contas = bench::tecla(kRuns, e.ed_PesqHistorico, "MATERIAL 4242", "MATERIAL 4243", e.Qy_Amostra, e.Qy_ContasP);
+        contasComum = bench::tecla(kRuns, e.ed_PesqHistorico, "MATERIA", "MATERIAL", e.Qy_Amostra, e.Qy_ContasP);
         bench::semMensagens("uma tecla na pesquisa de contas a pagar");
         e.hide();
         e.close();

@@ -128,29 +128,16 @@ int memoriaDaConsulta(const QString& banco, bool imprime)
     });
 }
 
-// One search a run in window `w`: `campo` typed with the text alternating
-// between `a` and `b` (so that every run changes it), then `botao` clicked
-// when there is one. The raw side runs what the last run read: the count of
-// the text in the first rows stored (which tells the window how to read the
-// list) and the page of `lista` its grid read.
+// One search a run in a window (bench::tecla), and the messages it showed.
 struct Busca {
     const char* rotulo;
-    double ms = 0;
-    QString sql = {};
+    bench::Tecla tecla;
 };
 
-template <class W>
-Busca mede(const char* rotulo, W& w, QLineEdit* campo, QPushButton* botao, const QString& a, const QString& b,
-           kit::db::Query& lista)
+Busca mede(const char* rotulo, QLineEdit* campo, const QString& a, const QString& b, const kit::db::Query& amostra,
+           kit::db::Query& lista, QPushButton* botao = nullptr)
 {
-    Busca r{rotulo};
-    int n = 0;
-    r.ms = bench::medianMs(kRuns, [&] {
-        campo->setText(n++ % 2 ? b : a);
-        if (botao) botao->click();
-        QApplication::processEvents();
-    });
-    r.sql = bench::literal(w.Qy_Amostra) + ";\n" + bench::paginaLida(lista);
+    Busca r{rotulo, bench::tecla(kRuns, campo, a, b, amostra, lista, botao)};
     bench::semMensagens(QString::fromUtf8(rotulo));
     return r;
 }
@@ -210,13 +197,13 @@ ZUV_BANCADA(saldos_cheques)
             w.show();
             QApplication::processEvents();
             w.RadioButton2->click();   // "Emitente"
-            buscas.push_back(mede("one keystroke of the cheque query's drawer search, a few cheques match", w, w.Edit1,
-                                  nullptr, "EMITENTE 1998", "EMITENTE 1999", w.Qy_Cheques));
-            buscas.push_back(mede("one keystroke of the cheque query's drawer search, most cheques match", w, w.Edit1,
-                                  nullptr, "EMITENT", "EMITENTE", w.Qy_Cheques));
+            buscas.push_back(mede("one keystroke of the cheque query's drawer search, a few cheques match", w.Edit1,
+                                  "EMITENTE 1998", "EMITENTE 1999", w.Qy_Amostra, w.Qy_Cheques));
+            buscas.push_back(mede("one keystroke of the cheque query's drawer search, most cheques match", w.Edit1,
+                                  "EMITENT", "EMITENTE", w.Qy_Amostra, w.Qy_Cheques));
             w.RadioButton3->click();   // "Cheque"
-            buscas.push_back(mede("one keystroke of the cheque query's number search, a few cheques match", w, w.Edit1,
-                                  nullptr, "4242", "4243", w.Qy_Cheques));
+            buscas.push_back(mede("one keystroke of the cheque query's number search, a few cheques match", w.Edit1,
+                                  "4242", "4243", w.Qy_Amostra, w.Qy_Cheques));
             w.close();
             F_Consch = nullptr;
         }
@@ -225,10 +212,10 @@ ZUV_BANCADA(saldos_cheques)
             F_Destch = &w;
             w.show();
             QApplication::processEvents();
-            buscas.push_back(mede("the destination window's number search, a few cheques match", w, w.Edit2, w.Button1,
-                                  "4242", "4243", w.Qy_Cheques));
-            buscas.push_back(mede("the destination window's number search, many cheques match", w, w.Edit2, w.Button1,
-                                  "1", "2", w.Qy_Cheques));
+            buscas.push_back(mede("the destination window's number search, a few cheques match", w.Edit2, "4242",
+                                  "4243", w.Qy_Amostra, w.Qy_Cheques, w.Button1));
+            buscas.push_back(mede("the destination window's number search, many cheques match", w.Edit2, "1", "2",
+                                  w.Qy_Amostra, w.Qy_Cheques, w.Button1));
             w.close();
             F_Destch = nullptr;
         }
@@ -239,9 +226,9 @@ ZUV_BANCADA(saldos_cheques)
             w.runShow();
             QApplication::processEvents();
             buscas.push_back(mede("one keystroke of the cost-centre correction's history search, a few cash-book rows match",
-                                  w, w.Edit1, nullptr, "LANCAMENTO 4242", "LANCAMENTO 4243", w.Qy_Caixa));
+                                  w.Edit1, "LANCAMENTO 4242", "LANCAMENTO 4243", w.Qy_Amostra, w.Qy_Caixa));
             buscas.push_back(mede("one keystroke of the cost-centre correction's history search, most cash-book rows match",
-                                  w, w.Edit1, nullptr, "LANCAMENT", "LANCAMENTO", w.Qy_Caixa));
+                                  w.Edit1, "LANCAMENT", "LANCAMENTO", w.Qy_Amostra, w.Qy_Caixa));
             w.close();
             F_Corcentro = nullptr;
         }
@@ -249,7 +236,7 @@ ZUV_BANCADA(saldos_cheques)
         DM = nullptr;
     }
     s.db().close();
-    for (const Busca& b : buscas) bench::printVs(b.rotulo, b.ms, bench::isqlMedianMs(s.path(), b.sql, kRuns));
+    for (const Busca& b : buscas) bench::printVs(b.rotulo, b.tecla.ms, bench::isqlMedianMs(s.path(), b.tecla.sql, kRuns));
     std::fflush(stdout);
     s.db().open();
 
