@@ -524,6 +524,7 @@ ZUV_BANCADA(escala)
     }
 
     Janela janela;
+    bench::Tecla teclaObras, teclaObrasComum;
     // Opening the order search: the window shown with its list.
     {
         const double ms = bench::medianMs(kRuns, [&] {
@@ -546,6 +547,16 @@ ZUV_BANCADA(escala)
         bench::printVs(qPrintable(QString("opening the job-site search (%1 documents)").arg(kDocs + 1)), obras.ms,
                        rawObras);
         bench::printVs("  (raw: its newest page and its items)", obras.ms, rawObrasPagina);
+        // One keystroke of its client name: a name few sales hold (20 of
+        // 100,000), then names most sales hold.
+        {
+            TF_Pesqmed w(&janela);
+            w.show();
+            teclaObras = bench::tecla(kRuns, w.Edit1, "CLIENTE 4242", "CLIENTE 4243", w.Qy_Amostra, w.Qy_Movimento);
+            teclaObrasComum = bench::tecla(kRuns, w.Edit1, "CLIENTE 1", "CLIENTE 2", w.Qy_Amostra, w.Qy_Movimento);
+            bench::semMensagens("uma tecla na pesquisa de endereço de obra");
+            w.hide();
+        }
         const Abertura analise = abre<TF_Relobra>(janela);
         std::printf("job analysis window opened: %d orders read\n", analise.lidas);
         bench::printVs("opening the job analysis window (every order)", analise.ms, rawAnaliseObra);
@@ -611,6 +622,11 @@ ZUV_BANCADA(escala)
     }
     delete DM;
     DM = nullptr;
+    // isql-fb attaches once this process holds the file no longer.
+    bench::printVs("one keystroke of the job-site search, a name few sales hold", teclaObras.ms,
+                   bench::isqlMedianMs(banco, teclaObras.sql, kRuns));
+    bench::printVs("one keystroke of the job-site search, names most sales hold", teclaObrasComum.ms,
+                   bench::isqlMedianMs(banco, teclaObrasComum.sql, kRuns));
 
     mostraImpressoes(banco);
     return 0;

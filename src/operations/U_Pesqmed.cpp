@@ -2,6 +2,7 @@
 
 #include "data/Ligacao.h"
 #include "data/U_DM.h"
+#include "forms/Pesquisa.h"
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Guard.h"
@@ -20,7 +21,7 @@ TF_Pesqmed* F_Pesqmed = nullptr;
 TF_Pesqmed::TF_Pesqmed(QWidget* owner) : kit::ui::Form(owner)
 {
     setCaption(QStringLiteral("Pesquisa de Endereço de Obra para Agenda de Medição"));
-    data::ligaSomenteLeitura(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_Movimento, &Qy_Movimento1});
+    data::ligaSomenteLeitura(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_Movimento, &Qy_Movimento1, &Qy_Amostra});
     Edit1 = named<QLineEdit>("Edit1", this);
     Ds_Movimento = new kit::ui::DataSource(this, &Qy_Movimento);
     Ds_Movimento1 = new kit::ui::DataSource(this, &Qy_Movimento1);
@@ -99,8 +100,17 @@ void TF_Pesqmed::abreItens()
 
 void TF_Pesqmed::Edit1Change()
 {
-    documentos_.abre(QStringLiteral("MOVIMENTO"), {QStringLiteral("VALOR > 0"), QStringLiteral("UPPER(NOMCLI) LIKE :N")},
-                     QStringLiteral("Codigo"), orders::contendo(Edit1->text().toUpper()), true, true);
+    const QStringList condicoes{QStringLiteral("VALOR > 0"), QStringLiteral("UPPER(NOMCLI) LIKE :N")};
+    const QVariantMap valor = orders::contendo(Edit1->text().toUpper());
+    // The list stands on the newest sale. When many sales hold the name,
+    // only the newest page is read, backwards over the numbers; when few do,
+    // that walk would pass every sale before it, so those are read as stored
+    // and sorted (CODIGO + 0 is the same order, which the index cannot give).
+    if (pesquisa::muitosTem(Qy_Amostra, QStringLiteral("MOVIMENTO"), QStringLiteral("VALOR, NOMCLI"),
+                            condicoes.join(QStringLiteral(" and ")), valor.value("N")))
+        documentos_.abre(QStringLiteral("MOVIMENTO"), condicoes, QStringLiteral("Codigo"), valor, true, true);
+    else
+        documentos_.abre(QStringLiteral("MOVIMENTO"), condicoes, QStringLiteral("Codigo + 0"), valor, true);
     abreItens();
 }
 

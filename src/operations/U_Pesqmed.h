@@ -25,6 +25,7 @@ public:
     kit::db::Transaction IBTransaction1;
     kit::db::Query Qy_Movimento;
     kit::db::Query Qy_Movimento1;
+    kit::db::Query Qy_Amostra;   // how many of the first sales stored hold a searched name
 
     QLineEdit* Edit1;
     kit::ui::DBGrid* DBGrid1;

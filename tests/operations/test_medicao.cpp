@@ -284,6 +284,16 @@ TEST_F(Medicao, ABusyDepotsJobSiteSearchOpensOnTheNewestSalesAndReadsTheOlderOne
             ui::test::type(p.Edit1, "cliente");
             EXPECT_EQ(p.Qy_Movimento.fieldByName("CODIGO").asInt(), 250);
             EXPECT_EQ(p.Qy_Movimento.fetchedCount(), orders::ListaRecente::kPagina);
+            // A name few sales hold: all of them, by number, on the newest.
+            ui::test::type(p.Edit1, "cliente 24");
+            QList<int> codigos;
+            for (p.Qy_Movimento.first(); !p.Qy_Movimento.eof(); p.Qy_Movimento.next())
+                codigos << p.Qy_Movimento.fieldByName("CODIGO").asInt();
+            EXPECT_EQ(codigos, (QList<int>{24, 240, 241, 242, 243, 244, 245, 246, 247, 248, 249}));
+            p.Qy_Movimento.last();
+            ui::test::type(p.Edit1, "cliente");
+            EXPECT_EQ(p.Qy_Movimento.fieldByName("CODIGO").asInt(), 250);
+            EXPECT_EQ(p.Qy_Movimento.fetchedCount(), orders::ListaRecente::kPagina);
             // The top brings the older ones; the user stays where he stood.
             ui::test::pressKey(p.DBGrid1, Qt::Key_Home, Qt::ControlModifier);
             QApplication::processEvents();
