@@ -428,6 +428,9 @@ public:
     void setCurrentValue(Field* f, const QVariant& v);
     QByteArray readBlob(const QVariant& ref);
     QVariant loadBlob(const QVariant& ref, int index);
+    // Column `index` of a row read; a blob is read on first use and kept
+    // in the row.
+    QVariant cellOf(detail::PackedRow& row, int index);
     bool rowIsNull(int index) const;
 
 protected:

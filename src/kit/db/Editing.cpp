@@ -199,7 +199,7 @@ void Query::fetchWhole()
     fetchAll();
     for (auto& r : rows_)
         for (size_t i = 0; i < r->size(); ++i)
-            if (r->isBlobRef(i)) r->set(i, loadBlob(r->at(i), static_cast<int>(i)));
+            if (r->isBlobRef(i)) (void)cellOf(*r, static_cast<int>(i));
 }
 
 void Query::setTableStatements(const TableStatements& t)

@@ -790,11 +790,14 @@ QVariant Query::currentValue(int index) const
     if (index < 0) return {};
     if (isEditing() && editRow_) return editRow_->v.at(static_cast<size_t>(index));
     if (cur_ < 0 || cur_ >= static_cast<int>(rows_.size()) || !rows_[static_cast<size_t>(cur_)]) return {};
-    PackedRow& row = *rows_[static_cast<size_t>(cur_)];
+    return const_cast<Query*>(this)->cellOf(*rows_[static_cast<size_t>(cur_)], index);
+}
+
+QVariant Query::cellOf(PackedRow& row, int index)
+{
     QVariant v = row.at(static_cast<size_t>(index));
-    // A blob is read once, on first access, and kept in the row buffer.
     if (row.isBlobRef(static_cast<size_t>(index))) {
-        v = const_cast<Query*>(this)->loadBlob(v, index);
+        v = loadBlob(v, index);
         row.set(static_cast<size_t>(index), v);
     }
     return v;
@@ -812,13 +815,7 @@ QVariant Query::valueAt(int row, int fieldIndex)
     ensureRow(row);
     if (row >= static_cast<int>(rows_.size()) || !rows_[static_cast<size_t>(row)]) return {};
     if (row == cur_ && isEditing() && editRow_) return editRow_->v.at(static_cast<size_t>(fieldIndex));
-    PackedRow& r = *rows_[static_cast<size_t>(row)];
-    QVariant v = r.at(static_cast<size_t>(fieldIndex));
-    if (r.isBlobRef(static_cast<size_t>(fieldIndex))) {
-        v = loadBlob(v, fieldIndex);
-        r.set(static_cast<size_t>(fieldIndex), v);
-    }
-    return v;
+    return cellOf(*rows_[static_cast<size_t>(row)], fieldIndex);
 }
 
 void Query::setCurrentValue(Field* f, const QVariant& v)
