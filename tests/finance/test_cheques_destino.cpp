@@ -57,6 +57,16 @@ struct ChequesDestino : FinanceFixture<AppEnv> {
         return env.t.rows("SELECT PRED, DTBX, DESTINO FROM CHEQUES WHERE CODIGO = :C", {{"C", codigo}}).value(0);
     }
 
+    // A period typed into the two date fields, the cursor on the first:
+    // each from its first position, Enter after each.
+    static void digitaPeriodo(ui::test::NaTela& tela, const QString& de, const QString& ate)
+    {
+        tela.tecla(Qt::Key_Home);
+        tela.digita(de + "\r");
+        tela.tecla(Qt::Key_Home);
+        tela.digita(ate + "\r");
+    }
+
     static QList<int> codigos(kit::db::Query& q)
     {
         QList<int> out;
@@ -164,10 +174,7 @@ TEST_F(ChequesDestino, TheQueryListsEachCriterionInEachState)
                 criterio->click();
                 if (c.entrada == Datas) {
                     EXPECT_EQ(tela.foco(), f.MaskEdit1);
-                    tela.tecla(Qt::Key_Home);
-                    tela.digita(c.de + "\r");
-                    tela.tecla(Qt::Key_Home);
-                    tela.digita(c.ate + "\r");
+                    digitaPeriodo(tela, c.de, c.ate);
                 } else if (c.entrada == Texto) {
                     EXPECT_EQ(tela.foco(), f.Edit1);
                     tela.digita(QString("\b").repeated(8) + c.texto);
@@ -244,10 +251,7 @@ TEST_F(ChequesDestino, TheQueryPrintoutNamesItsPeriodAsTypedAndTotalsTheList)
         ui::test::NaTela tela(&f);
         EXPECT_EQ(f.pos(), QPoint(0, 0));
         f.RadioButton5->click();
-        tela.tecla(Qt::Key_Home);
-        tela.digita("01032024\r");
-        tela.tecla(Qt::Key_Home);
-        tela.digita("31032024\r");
+        digitaPeriodo(tela, "01032024", "31032024");
         f.BitBtn1->click();
         ASSERT_EQ(previews.count(), 1);
         const QStringList t = kit::report::pageTexts(previews.last(), 0);
@@ -288,10 +292,7 @@ TEST_F(ChequesDestino, TheQueryPrintoutReadsTheWholeListOnItsOwnAndLeavesTheWind
     env.abre(QStringLiteral("Consulta1Click"), F_Consch, [&](TF_Consch& f) {
         ui::test::NaTela tela(&f);
         f.RadioButton5->click();
-        tela.tecla(Qt::Key_Home);
-        tela.digita("01012024\r");
-        tela.tecla(Qt::Key_Home);
-        tela.digita("31122024\r");
+        digitaPeriodo(tela, "01012024", "31122024");
         // The person stands on the third cheque of the list.
         f.Qy_Cheques.next();
         f.Qy_Cheques.next();
@@ -335,10 +336,7 @@ TEST_F(ChequesDestino, TheDestinationWindowFollowsTheCurrentChequeWritesOffAndPr
         EXPECT_EQ(f.MaskEdit3->text(), "15/03/2024");
         EXPECT_EQ(tela.foco(), f.MaskEdit1);
         // Due dates of March: the cheque due on 01/04 stays out.
-        tela.tecla(Qt::Key_Home);
-        tela.digita("01032024\r");
-        tela.tecla(Qt::Key_Home);
-        tela.digita("31032024\r");
+        digitaPeriodo(tela, "01032024", "31032024");
         EXPECT_EQ(tela.foco(), f.Edit1);
         EXPECT_EQ(f.Edit1->text(), "Pgto de PEDREIRA") << "the current cheque's destination";
         EXPECT_EQ(codigos(f.Qy_Cheques), (QList<int>{3, 1}));
@@ -428,10 +426,7 @@ TEST_F(ChequesDestino, TheConferenceListOfALongListPrintsEveryChequeWithoutTheWi
     env.loginWithRights({101});
     env.abre(QStringLiteral("Destino1Click"), F_Destch, [&](TF_Destch& f) {
         ui::test::NaTela tela(&f);
-        tela.tecla(Qt::Key_Home);
-        tela.digita("01012024\r");
-        tela.tecla(Qt::Key_Home);
-        tela.digita("31122024\r");
+        digitaPeriodo(tela, "01012024", "31122024");
         // The person stands on the third cheque of the list.
         f.Qy_Cheques.next();
         f.Qy_Cheques.next();
