@@ -144,6 +144,10 @@ CREATE TABLE RECIBO (
 );
 CREATE INDEX RECIBO_IDX1 ON RECIBO (CODCLI);
 CREATE INDEX RECIBO_IDX2 ON RECIBO (DATA);
+-- The receipt search opens on the newest receipts, read backwards from the
+-- highest number; the receipt window finds a receipt without reading the
+-- ones before it.
+CREATE DESCENDING INDEX RECIBO_IDX3 ON RECIBO (NUMERO);
 
 -- Payment forms. PLCON "X" offered for cash sales, null for credit sales,
 -- PLCONC "X" asks for the cheque registry.

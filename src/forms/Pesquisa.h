@@ -107,7 +107,7 @@ public:
     const Desenho& desenho() const { return desenho_; }
 
     // --- Handlers -----------------------------------------------------------
-    void Edit1Change();       // the rebuild, on every change of the text
+    virtual void Edit1Change();   // the rebuild, on every change of the text
     void DBGrid1DblClick();   // closes the dialog
 
     // The column the text is matched against now.

@@ -92,14 +92,15 @@ void ListaRecente::pedeResto()
 void ListaRecente::carregaResto()
 {
     if (!parcial_ || !lista_.active()) return;
-    const QVariant atual = lista_.isEmpty() ? QVariant() : lista_.fieldByName("CODIGO").value();
+    const QString numero = chave_.last();
+    const QVariant atual = lista_.isEmpty() ? QVariant() : lista_.fieldByName(numero).value();
     parcial_ = false;
     posicionaSemItens([&] {
         lista_.close();
         lista_.sql() = sql_;
         for (auto it = params_.begin(); it != params_.end(); ++it) lista_.setParam(it.key(), it.value());
         lista_.open();
-        if (!atual.isValid() || !lista_.locate("CODIGO", atual)) lista_.last();
+        if (!atual.isValid() || !lista_.locate(numero, atual)) lista_.last();
     });
 }
 

@@ -31,8 +31,8 @@ public:
 
     // The key the newest page is read by, backwards (a descending index on
     // it serves the read), and the columns read; by default the number
-    // (CODIGO) and every column. The key ends in CODIGO, which the list
-    // reads: the row the user stood on is found again by it.
+    // (CODIGO) and every column. The key ends in the table's number, which
+    // the list reads: the row the user stood on is found again by it.
     void ordenadaPor(const QStringList& chave, const QString& colunas = QStringLiteral("*"));
 
     // Replaces the list's statement, opens it and goes to its first or last

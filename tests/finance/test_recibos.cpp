@@ -11,6 +11,7 @@
 #include "kit/report/TestPreview.h"
 #include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
+#include "orders/ListaRecente.h"
 #include "support/AppEnv.h"
 #include "support/Fixtures.h"
 #include "support/NoServidor.h"
@@ -265,6 +266,53 @@ TEST_F(JanelaDeRecibos, AReceiptTypedSavedPrintedFoundAndDeleted)
         f.BitBtn2->click();
         EXPECT_EQ(env.t.scalar("SELECT COUNT(*) FROM RECIBO").toInt(), 1);
         EXPECT_EQ(f.Edit2->text(), "ANA SILVA") << "the lowest remaining is shown";
+        f.BitBtn7->click();
+    });
+}
+
+// A busy depot's receipts: the search opens on the newest page and reads the
+// older ones at the top; a text many receipts hold narrows to the newest of
+// them, one few hold lists all of them by number; the chosen receipt becomes
+// the window's current one.
+TEST_F(JanelaDeRecibos, ABusyDepotsReceiptSearchOpensOnTheNewestAndTheWindowStandsOnTheOneChosen)
+{
+    env.loginWithRights({112});
+    for (int n = 1; n <= 250; ++n)
+        insere(linhas::recibo(n, n == 5 || n == 120 || n == 249 ? "CARLOS LIMA" : "ANA SILVA", n, kHoje));
+    const auto numeros = [](kit::db::Query& q) {
+        QList<int> r;
+        for (q.first(); !q.eof(); q.next()) r << q.fieldByName("NUMERO").asInt();
+        return r;
+    };
+    env.abre(kAbridor, F_Recibos, [&](TF_Recibos& f) {
+        mostra(f);
+        env.seams.modals.once<TF_Pesqrec>([&](TF_Pesqrec& d) {
+            EXPECT_EQ(d.Query1.fieldByName("NUMERO").asInt(), 250) << "the newest receipt is current";
+            EXPECT_EQ(d.Query1.fetchedCount(), orders::ListaRecente::kPagina) << "only the newest page is read";
+            ui::test::type(d.Edit1, "249");
+            EXPECT_EQ(numeros(d.Query1), QList<int>{249});
+            ui::test::type(d.Edit2, "ana");
+            EXPECT_EQ(d.Query1.fieldByName("NUMERO").asInt(), 250);
+            EXPECT_EQ(d.Query1.fetchedCount(), orders::ListaRecente::kPagina);
+            // The top brings the older ones; the user stays where he stood.
+            ui::test::pressKey(d.DBGrid1, Qt::Key_Home, Qt::ControlModifier);
+            QApplication::processEvents();
+            EXPECT_EQ(d.Query1.recordCount(), 247);
+            ui::test::pressKey(d.DBGrid1, Qt::Key_Home, Qt::ControlModifier);
+            EXPECT_EQ(d.Query1.fieldByName("NUMERO").asInt(), 1);
+            d.Edit2->clear();
+            ui::test::type(d.Edit2, "carlos");
+            EXPECT_EQ(d.Query1.fieldByName("NUMERO").asInt(), 249) << "the highest of the few is current";
+            EXPECT_EQ(numeros(d.Query1), (QList<int>{5, 120, 249}));
+            d.Query1.last();
+            ui::test::pressKey(d.DBGrid1, Qt::Key_Up);
+            return ui::mrNone;
+        });
+        f.BitBtn5->click();
+        EXPECT_EQ(f.Qy_Recibo.fieldByName("NUMERO").asInt(), 120);
+        EXPECT_EQ(f.Edit2->text(), "CARLOS LIMA");
+        EXPECT_EQ(f.RealEdit1->value(), 120.0);
+        EXPECT_LT(f.Qy_Recibo.fetchedCount(), 120) << "the receipts before it are not read";
         f.BitBtn7->click();
     });
 }

@@ -20,7 +20,6 @@ pesquisa::Desenho desenhoDaJanela()
     d.legenda = "Pesquisa de Recibos";
     d.rotulo = QStringLiteral("Número");
     d.linhaInteira = true;
-    d.consultaInicial = "Select * From RECIBO Order By Numero";
     d.selecao = "SELECT * FROM RECIBO ";
     // The number is matched as text: "1" finds 1, 10, 21...
     d.colunas = {{"CAST(NUMERO AS VARCHAR(11))", {}}};
@@ -53,10 +52,8 @@ TF_Pesqrec::TF_Pesqrec(QWidget* owner) : pesquisa::PesquisaIncremental(owner, de
     BitBtn1->setObjectName("BitBtn1");
     BitBtn1->setAutoDefault(false);
     raiz->addWidget(BitBtn1, 0, Qt::AlignRight);
-    // After each rebuild by number, the last row is current.
-    kit::ui::onChange(Edit1, this, [this] {
-        if (Query1.active()) Query1.last();
-    });
+    recibos_.ordenadaPor({QStringLiteral("NUMERO")});
+    recibos_.vigia(DBGrid1);
     kit::ui::onChange(Edit2, this, &TF_Pesqrec::Edit2Change);
     kit::ui::onClick(BitBtn1, this, [this] { close(); });
     resize(760, 420);
@@ -69,32 +66,33 @@ TF_Pesqrec::~TF_Pesqrec()
 
 void TF_Pesqrec::FormShow()
 {
-    pesquisa::PesquisaIncremental::FormShow();
-    Query1.last();
+    centerOnScreen();
+    recibos_.abre(QStringLiteral("RECIBO"), {}, QStringLiteral("Numero"), {}, true, true);
+    if (desenho().focaTexto) Edit1->setFocus();
 }
 
-void TF_Pesqrec::Edit2Change()
+void TF_Pesqrec::Edit1Change() { lista(colunaPesquisada(), Edit1->text()); }
+
+void TF_Pesqrec::Edit2Change() { lista(QStringLiteral("CLIENTE"), Edit2->text()); }
+
+void TF_Pesqrec::lista(const QString& coluna, const QString& texto)
 {
-    Query1.close();
-    Query1.clearSql();
-    Query1.addSql(desenho().selecao);
-    Query1.addSql(QStringLiteral("WHERE UPPER(CLIENTE) LIKE :N"));
-    Query1.setParam(QStringLiteral("N"), QLatin1Char('%') + kit::text::upper(Edit2->text()) + QLatin1Char('%'));
-    Query1.addSql(desenho().ordem);
-    Query1.open();
-    if (Query1.eof()) {
-        kit::ui::prompts().message(pesquisa::kNenhumRegistro);
-        return;
-    }
-    Query1.last();
+    const QString condicao = QStringLiteral("UPPER(%1) LIKE :N").arg(coluna);
+    const QVariantMap valor{{QStringLiteral("N"), QLatin1Char('%') + kit::text::upper(texto) + QLatin1Char('%')}};
+    // When many receipts hold the text, only the newest page is read,
+    // backwards over the numbers; when few do, that walk would pass every
+    // receipt before them, so they are read as stored and sorted (NUMERO + 0
+    // is the same order, which the index cannot give).
+    const bool muitos = pesquisa::muitosTem(Qy_Amostra, QStringLiteral("RECIBO"), QStringLiteral("NUMERO, CLIENTE"),
+                                            condicao, valor.value(QStringLiteral("N")));
+    recibos_.abre(QStringLiteral("RECIBO"), {condicao}, muitos ? QStringLiteral("Numero") : QStringLiteral("Numero + 0"),
+                  valor, true, muitos);
+    if (Query1.eof()) kit::ui::prompts().message(pesquisa::kNenhumRegistro);
 }
 
 void TF_Pesqrec::devolve(const QVariant& chave)
 {
     if (!F_Recibos) return;
     // Read again: a receipt saved meanwhile at another workstation is found.
-    F_Recibos->Qy_Recibo.close();
-    F_Recibos->Qy_Recibo.open();
-    if (F_Recibos->Qy_Recibo.locate(QStringLiteral("NUMERO"), chave))
-        F_Recibos->mostraRecibo();
+    if (F_Recibos->abreEm(chave)) F_Recibos->mostraRecibo();
 }

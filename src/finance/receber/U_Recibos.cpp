@@ -33,6 +33,8 @@ const QString kNaoAutorizadoIncluir = QStringLiteral("Usuário Não Autorizado..
 const QString kNaoAutorizadoExcluir = QStringLiteral("Usuario Não Autorizado...");
 const QString kNaoAutorizadoPesquisar = QStringLiteral("Usuario Não Autorizado");
 
+const QString kTodos = QStringLiteral("Select * from RECIBO Order By Numero");
+
 }  // namespace
 
 TF_Recibos::TF_Recibos(QWidget* owner, std::optional<ClienteDoCaixa> doCaixa)
@@ -41,7 +43,7 @@ TF_Recibos::TF_Recibos(QWidget* owner, std::optional<ClienteDoCaixa> doCaixa)
     setObjectName("F_Recibos");
     setCaption(QStringLiteral("Emissão de Recibos"));
     data::ligaSomenteLeitura(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_Recibo});
-    Qy_Recibo.setSql(QStringLiteral("Select * from RECIBO Order By Numero"));
+    Qy_Recibo.setSql(kTodos);
 
     Edit1 = named<QLineEdit>("Edit1", this);
     Edit1->setMaxLength(9);
@@ -162,7 +164,22 @@ void TF_Recibos::FormKeyDown(QKeyEvent* e)
 void TF_Recibos::abreLista()
 {
     Qy_Recibo.close();
+    Qy_Recibo.setSql(kTodos);
     Qy_Recibo.open();
+}
+
+bool TF_Recibos::abreEm(const QVariant& numero)
+{
+    // The window shows only the list's current receipt: the list is read
+    // from that receipt on, instead of through every receipt issued before
+    // it (the newest of a depot's is the last of them all).
+    Qy_Recibo.close();
+    Qy_Recibo.setSql(QStringLiteral("Select * from RECIBO Where NUMERO >= :N Order By Numero"));
+    Qy_Recibo.setParam(QStringLiteral("N"), numero);
+    Qy_Recibo.open();
+    if (!Qy_Recibo.eof() && Qy_Recibo.fieldByName("NUMERO").asInt() == numero.toInt()) return true;
+    abreLista();
+    return false;
 }
 
 void TF_Recibos::mostraRecibo()
@@ -266,8 +283,7 @@ void TF_Recibos::BitBtn4Click()
         numero = recibos::grava(op.transacao(), r);
         op.conclui();
     }
-    abreLista();
-    Qy_Recibo.locate(QStringLiteral("NUMERO"), numero);
+    abreEm(numero);
     repouso();
     BitBtn6->setEnabled(true);
 }

@@ -41,10 +41,13 @@ public:
     void RealEdit1Exit();      // the amount in words
     // The current receipt of the list into the controls.
     void mostraRecibo();
+    // Reads the list again standing on receipt `numero`; false, with the
+    // whole list read again, when it is no longer stored.
+    bool abreEm(const QVariant& numero);
 
     // --- Datasets -------------------------------------------------------------
     kit::db::Transaction IBTransaction1;   // "read_committed", "rec_version", "nowait"
-    kit::db::Query Qy_Recibo;              // "Select * from RECIBO Order By Numero"
+    kit::db::Query Qy_Recibo;              // "Select * from RECIBO Order By Numero", or from one receipt on
 
     // --- Controls -------------------------------------------------------------
     QLineEdit* Edit1;                   // "Cliente:" (code)
