@@ -300,7 +300,9 @@ TEST_F(JanelaDeRecibos, ABusyDepotsReceiptSearchOpensOnTheNewestAndTheWindowStan
             EXPECT_EQ(d.Query1.recordCount(), 247);
             ui::test::pressKey(d.DBGrid1, Qt::Key_Home, Qt::ControlModifier);
             EXPECT_EQ(d.Query1.fieldByName("NUMERO").asInt(), 1);
-            d.Edit2->clear();
+            env.seams.prompts.expectNothingShown();
+            ui::test::type(d.Edit2, "xyz");
+            env.seams.prompts.expectShown(pesquisa::kNenhumRegistro);
             ui::test::type(d.Edit2, "carlos");
             EXPECT_EQ(d.Query1.fieldByName("NUMERO").asInt(), 249) << "the highest of the few is current";
             EXPECT_EQ(numeros(d.Query1), (QList<int>{5, 120, 249}));

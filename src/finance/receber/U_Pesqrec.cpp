@@ -87,7 +87,7 @@ void TF_Pesqrec::lista(const QString& coluna, const QString& texto)
                                             condicao, valor.value(QStringLiteral("N")));
     recibos_.abre(QStringLiteral("RECIBO"), {condicao}, muitos ? QStringLiteral("Numero") : QStringLiteral("Numero + 0"),
                   valor, true, muitos);
-    if (Query1.eof()) kit::ui::prompts().message(pesquisa::kNenhumRegistro);
+    if (Query1.isEmpty()) kit::ui::prompts().message(pesquisa::kNenhumRegistro);
 }
 
 void TF_Pesqrec::devolve(const QVariant& chave)

@@ -1,0 +1,104 @@
+// Receipts at scale: 100,000 receipts, twenty for each of 5,000 clients.
+// The receipt search opened (the newest receipts, the last one current), a
+// keystroke by number that most receipts match and one by a client's name
+// that twenty match, and the receipt window standing on the newest receipt
+// (after it is saved, or chosen in the search), timed as the windows do
+// them, beside the same selects run raw through isql-fb, read as far as the
+// windows read them.
+#include "Bancadas.h"
+#include "BenchSupport.h"
+
+#include "data/Sessao.h"
+#include "data/U_DM.h"
+#include "finance/receber/U_Pesqrec.h"
+#include "finance/receber/U_Recibos.h"
+#include "forms/Pesquisa.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+
+#include <cstdio>
+
+namespace {
+
+const int kRecibos = bench::vezes(100000);
+constexpr int kVezes = 11;
+
+void preenche(bench::ScratchDb& s)
+{
+    // Numbers only: nothing typed reaches these statements.
+    for (int de = 1; de <= kRecibos; de += 20000)
+        s.exec(QString("execute block as declare i integer; declare c integer; begin i = %1; while (i <= %2) do begin "
+                       "c = mod(i, 5000); "
+                       "insert into RECIBO (NUMERO, DATA, HISTORICO, VALORE, VALOR, EMITENTE, CPF_CNPJ, CODCLI, CLIENTE, "
+                       "ENDERECO1, ENDERECO2, USUARIO) values (:i, dateadd(mod(:i, 1460) day to cast('01.01.2023' as "
+                       "timestamp)), 'REFERENTE A PARCELA DO PEDIDO ' || :i, 'CEM REAIS', 100, 'MARMORARIA', "
+                       "'12.345.678/0001-90', :c, 'CLIENTE ' || :c || ' DA SILVA', 'RUA DAS PEDRAS, 100', "
+                       "'CENTRO - VITORIA-ES', 'ANA'); i = i + 1; end end")
+                   .arg(de)
+                   .arg(std::min(kRecibos, de + 19999)));
+}
+
+}  // namespace
+
+ZUV_BANCADA(recibos)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    bench::ScratchDb s;
+    std::printf("filling %d receipts: %.0f ms\n", kRecibos, bench::timeMs([&] { preenche(s); }));
+    std::fflush(stdout);
+    // The window's attachment alone, as at a workstation.
+    s.db().close();
+
+    DM = new TDM(QDir::tempPath());
+    DM->IBDatabase1.setDatabaseName(s.path());
+    DM->IBDatabase1.setParam("User_Name", "SYSDBA");
+    DM->IBDatabase1.setParam("Password", "masterkey");
+    DM->IBDatabase1.open();
+    data::sessao().logado = true;
+    data::sessao().usuario.nome = "ANA";
+
+    double abertura = 0, emUm = 0;
+    int lidas = 0, lidasEmUm = 0;
+    QString sqlAbertura, sqlEmUm;
+    bench::Tecla numero, cliente;
+    {
+        abertura = bench::medianMs(kVezes, [&] {
+            TF_Pesqrec w;
+            w.runShow();   // the newest receipts, the last one current
+            lidas = w.Query1.fetchedCount();
+        });
+        TF_Pesqrec w;
+        w.runShow();
+        sqlAbertura = bench::paginaLida(w.Query1);
+        w.show();
+        QApplication::processEvents();
+        numero = bench::tecla(kVezes, w.Edit1, "1", "2", w.Qy_Amostra, w.Query1);
+        cliente = bench::tecla(kVezes, w.Edit2, "CLIENTE 4998", "CLIENTE 4999", w.Qy_Amostra, w.Query1);
+        bench::semMensagens("uma tecla na pesquisa de recibos");
+        w.hide();
+
+        TF_Recibos r(nullptr, std::nullopt);
+        emUm = bench::medianMs(kVezes, [&] {
+            if (!r.abreEm(kRecibos)) bench::falha("the newest receipt was not found");
+            lidasEmUm = r.Qy_Recibo.fetchedCount();
+        });
+        sqlEmUm = bench::paginaLida(r.Qy_Recibo);
+        r.Qy_Recibo.close();
+    }
+    std::printf("search opened: %d receipts read; receipt window on the newest: %d read\n", lidas, lidasEmUm);
+    DM->IBDatabase1.close();
+    delete DM;
+    DM = nullptr;
+    bench::printVs("receipt search opened: the newest page, the last current", abertura,
+                   bench::isqlMedianMs(s.path(), sqlAbertura, 5));
+    bench::printVs("keystroke by number, most receipts match (the page read)", numero.ms,
+                   bench::isqlMedianMs(s.path(), numero.sql, 5));
+    bench::printVs("keystroke by client, 20 receipts match", cliente.ms, bench::isqlMedianMs(s.path(), cliente.sql, 5));
+    bench::printVs("receipt window on the newest receipt (saved or chosen)", emUm,
+                   bench::isqlMedianMs(s.path(), sqlEmUm, 5));
+    return 0;
+}
