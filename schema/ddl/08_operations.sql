@@ -129,6 +129,9 @@ CREATE INDEX ORDMED_IDX2 ON ORDMED (NOMCLI);
 -- The production order proposes the measurer who measured its sale: found
 -- by the sale's number, for each order the window stands on.
 CREATE INDEX ORDMED_IDX3 ON ORDMED (ORCPED);
+-- The measurement agenda opens on its newest orders, read backwards from the
+-- highest number.
+CREATE DESCENDING INDEX ORDMED_IDX4 ON ORDMED (CODIGO);
 
 -- Outside installers.
 CREATE TABLE TERCERIZADO (

@@ -68,7 +68,6 @@ TF_Medicao::TF_Medicao(QWidget* owner) : kit::ui::Form(owner)
 {
     setCaption(QStringLiteral("Agenda de Medição"));
     data::ligaSomenteLeitura(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_Ordmed, &Qy_Medidor, &Qy_Vendedor});
-    Qy_Ordmed.setSql(QStringLiteral("select * from ORDMED Order By CODIGO"));
     Qy_Medidor.setSql(QStringLiteral("Select * from FUNCIONARIOS Where SETOR = '6' Order By NOME"));
     Qy_Vendedor.setSql(QStringLiteral("Select * from FUNCIONARIOS Where SETOR = '1' Order By NOME"));
 
@@ -98,6 +97,7 @@ TF_Medicao::TF_Medicao(QWidget* owner) : kit::ui::Form(owner)
                          {"CODVEN", "CÓD. VENDEDOR"}});
     DBGrid1->onCellClick = [this](const QString&) { DBGrid1CellClick(); };
     DBGrid1->onKeyUp = [this](QKeyEvent*) { DBGrid1CellClick(); };
+    ordens_.vigia(DBGrid1);
 
     Edit1 = namedText("Edit1", this, 60);
     Edit2 = namedText("Edit2", this, 60);
@@ -191,9 +191,13 @@ void TF_Medicao::FormKeyDown(QKeyEvent* e)
 
 void TF_Medicao::abreOrdens(qint64 posicionaEm)
 {
-    Qy_Ordmed.close();
-    Qy_Ordmed.open();
-    if (!posicionaEm || !Qy_Ordmed.locate("CODIGO", posicionaEm)) Qy_Ordmed.last();
+    // The newest page, on the last order or on the one just saved; an older
+    // order saved takes the whole list, as the user scrolled up to it.
+    ordens_.abre(QStringLiteral("ORDMED"), {}, QStringLiteral("CODIGO"), {}, true, true);
+    if (posicionaEm && !Qy_Ordmed.locate("CODIGO", posicionaEm)) {
+        ordens_.abre(QStringLiteral("ORDMED"), {}, QStringLiteral("CODIGO"), {}, true);
+        Qy_Ordmed.locate("CODIGO", posicionaEm);
+    }
     mostraOrdem();
 }
 

@@ -4,12 +4,14 @@
 // order again. The job-site address comes from a sale (TF_Pesqmed), the
 // client's address from the client registry (TF_Pesqclim) and the finishing
 // profile from the service products (TF_Perfil); each copies its row into
-// the fields when it closes.
+// the fields when it closes. The list opens on the newest orders and reads
+// the older ones when the user reaches the top.
 #pragma once
 
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
 #include "kit/ui/Declaracoes.h"
+#include "orders/ListaRecente.h"
 
 #include <QImage>
 #include <QString>
@@ -95,6 +97,7 @@ private:
     void modoEdicao(bool edita);
     void abreOrdens(qint64 posicionaEm);
     kit::ui::DataSource* Ds_Ordmed;
+    orders::ListaRecente ordens_{Qy_Ordmed, this};
 };
 
 extern TF_Medicao* F_Medicao;

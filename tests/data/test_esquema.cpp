@@ -28,7 +28,7 @@ const QStringList kAcrescentados = {
     "índice MOVENTREGA1_IDX3",
     "índice MOVIPRO_IDX4",      "índice MOVIPRO_IDX5",       "índice MOVIPRO_IDX6",
     "índice MOVIPRO_IDX7",      "índice OSI_IDX2",
-    "índice ORDMED_IDX3",       "coluna COMICOLO.CODCAIXA", "índice PRODUCAO_IDX2",      "índice CONTASR_IDX6",
+    "índice ORDMED_IDX3",       "índice ORDMED_IDX4",       "coluna COMICOLO.CODCAIXA", "índice PRODUCAO_IDX2",      "índice CONTASR_IDX6",
     "índice CONTASR_IDX8",      "índice CONTASR_IDX9",       "índice CONTASR_IDX10",
     "índice COMISSOES_IDX4",    "índice COMIARQ_IDX4",       "índice COMIARQ_IDX5",
     "índice RECIBO_IDX3",       "índice CAIXA_IDX4",        "índice CONTASP_IDX8",       "índice CONTASP_IDX9",
@@ -47,7 +47,7 @@ void envelhece(kit::test::TestDb& t)
                                "MOVIMENTO1_IDX6", "MOVIMENTO1_IDX7", "MOVENTREGA_IDX6", "MOVENTREGA_IDX7", "MOVENTREGA1_IDX3", "MOVIPRO_IDX5",
                                "OSI_IDX2", "PRODUCAO_IDX2", "CONTASR_IDX8", "CONTASR_IDX9", "CONTASR_IDX10", "COMISSOES_IDX4",
                                "COMIARQ_IDX5", "CONTASP_IDX8", "CONTASP_IDX9", "CAIXA_IDX4", "CHAPA_IDX8", "CHEQUES_IDX6",
-                               "MOVIMENTO_IDX9", "ORDMED_IDX3", "MOVIPRO_IDX6", "MOVIPRO_IDX7", "RECIBO_IDX3"})
+                               "MOVIMENTO_IDX9", "ORDMED_IDX3", "MOVIPRO_IDX6", "MOVIPRO_IDX7", "RECIBO_IDX3", "ORDMED_IDX4"})
         db.executeImmediate(QStringLiteral("DROP INDEX %1").arg(indice));
     db.executeImmediate("CREATE INDEX TABDES_IDX1 ON TABDES (PLCON)");
     db.executeImmediate("CREATE INDEX TABREC_IDX1 ON TABREC (PLCON)");

@@ -308,6 +308,34 @@ TEST_F(Medicao, ABusyDepotsJobSiteSearchOpensOnTheNewestSalesAndReadsTheOlderOne
     });
 }
 
+// A busy depot's agenda opens on its newest orders and reads the older ones
+// at the top; an old order saved again is the one the agenda stands on.
+TEST_F(Medicao, ABusyDepotsAgendaOpensOnTheNewestOrdersAndStandsOnAnOldOneSaved)
+{
+    env.loginWithRights({119});
+    for (int c = 1; c <= 250; ++c) insere(linhas::ordemDeMedicao(c, QStringLiteral("CLIENTE %1").arg(c), QDate(2024, 5, 2)));
+    env.abre("AgendadeMedio1Click", F_Medicao, [&](TF_Medicao& f) {
+        mostra(f);
+        EXPECT_EQ(f.Edit1->text(), "CLIENTE 250") << "the newest order is shown";
+        EXPECT_EQ(f.Qy_Ordmed.fetchedCount(), orders::ListaRecente::kPagina) << "only the newest page is read";
+        ui::test::pressKey(f.DBGrid1, Qt::Key_Home, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(f.Qy_Ordmed.recordCount(), 250);
+        ui::test::pressKey(f.DBGrid1, Qt::Key_Home, Qt::ControlModifier);
+        ui::test::pressKey(f.DBGrid1, Qt::Key_Down);
+        ui::test::pressKey(f.DBGrid1, Qt::Key_Down);
+        EXPECT_EQ(f.Edit1->text(), "CLIENTE 3");
+        f.BitBtn3->click();
+        ui::test::type(f.Edit1, "CLIENTE TRES");
+        f.BitBtn5->click();
+        env.seams.prompts.expectNothingShown();
+        EXPECT_EQ(ordem(3, "NOMCLI").value(0), "CLIENTE TRES");
+        EXPECT_EQ(f.Qy_Ordmed.fieldByName("CODIGO").asInt(), 3) << "the saved order stays current";
+        EXPECT_EQ(f.Edit1->text(), "CLIENTE TRES");
+        EXPECT_EQ(f.Qy_Ordmed.recordCount(), 250);
+    });
+}
+
 TEST_F(Medicao, SelectionMarksAndPrintouts)
 {
     const QDate d(2024, 5, 15);
