@@ -81,8 +81,8 @@ private:
     void abreCheques(const QString& cliente);   // empty: all
 
     QString modo_;
-    qint64 emAlteracao_ = 0;
-    QString clienteDaLista_;   // the client whose cheques are listed; empty: all   // the cheque "&Alterar" began on
+    qint64 emAlteracao_ = 0;   // the cheque "&Alterar" began on
+    QString clienteDaLista_;   // the client whose cheques are listed; empty: all
     double total_ = 0;
 };
 
