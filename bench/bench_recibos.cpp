@@ -4,7 +4,8 @@
 // that twenty match, and the receipt window standing on the newest receipt
 // (after it is saved, or chosen in the search), timed as the windows do
 // them, beside the same selects run raw through isql-fb, read as far as the
-// windows read them.
+// windows read them; and the search built alone, which the raw side has
+// no part of.
 #include "Bancadas.h"
 #include "BenchSupport.h"
 
@@ -61,7 +62,7 @@ ZUV_BANCADA(recibos)
     data::sessao().logado = true;
     data::sessao().usuario.nome = "ANA";
 
-    double abertura = 0, emUm = 0;
+    double abertura = 0, montagem = 0, emUm = 0;
     int lidas = 0, lidasEmUm = 0;
     QString sqlAbertura, sqlEmUm;
     bench::Tecla numero, cliente;
@@ -71,6 +72,7 @@ ZUV_BANCADA(recibos)
             w.runShow();   // the newest receipts, the last one current
             lidas = w.Query1.fetchedCount();
         });
+        montagem = bench::medianMs(kVezes, [&] { TF_Pesqrec w; });
         TF_Pesqrec w;
         w.runShow();
         sqlAbertura = bench::paginaLida(w.Query1);
@@ -89,7 +91,9 @@ ZUV_BANCADA(recibos)
         sqlEmUm = bench::paginaLida(r.Qy_Recibo);
         r.Qy_Recibo.close();
     }
-    std::printf("search opened: %d receipts read; receipt window on the newest: %d read\n", lidas, lidasEmUm);
+    std::printf("search opened: %d receipts read (the search built alone, no rows read: %.1f ms); receipt window on "
+                "the newest: %d read\n",
+                lidas, montagem, lidasEmUm);
     DM->IBDatabase1.close();
     delete DM;
     DM = nullptr;
