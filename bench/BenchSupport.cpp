@@ -153,6 +153,15 @@ void picoDaImpressao(const char* nome, const QString& banco, const QString& modo
     std::fflush(stdout);
 }
 
+void ligaDM(const QString& banco)
+{
+    DM = new TDM(QDir::tempPath());
+    DM->IBDatabase1.setDatabaseName(banco);
+    DM->IBDatabase1.setParam("User_Name", "SYSDBA");
+    DM->IBDatabase1.setParam("Password", "masterkey");
+    DM->IBDatabase1.open();
+}
+
 int impressaoMedida(const QString& banco, const std::function<int(kit::db::Transaction&, const QString& pdf)>& imprime)
 {
     QTemporaryDir dir;

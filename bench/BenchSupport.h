@@ -158,6 +158,10 @@ void writeProgramConfig(const QString& dir, const QString& db);
 // 200 MB: met" or "NOT met". Fails when the copy failed.
 void picoDaImpressao(const char* nome, const QString& banco, const QString& modo, const QString& rotulo);
 
+// The program's data module (DM) attached to `banco` as SYSDBA, its schema
+// the scratch database's own (no CONFIG.INI read, no upgrade checked).
+void ligaDM(const QString& banco);
+
 // The copy's side of picoDaImpressao: the program's data module (DM) over
 // `banco`, the company "MARMORARIA", then `imprime` in a transaction rolled
 // back after it. `imprime` gathers and lays out the printout as its window

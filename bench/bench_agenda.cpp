@@ -11,7 +11,6 @@
 #include "operations/U_Medicao.h"
 
 #include <QApplication>
-#include <QDir>
 
 #include <cstdio>
 
@@ -51,11 +50,7 @@ ZUV_BANCADA(agenda)
     // The window's attachment alone, as at a workstation.
     s.db().close();
 
-    DM = new TDM(QDir::tempPath());
-    DM->IBDatabase1.setDatabaseName(s.path());
-    DM->IBDatabase1.setParam("User_Name", "SYSDBA");
-    DM->IBDatabase1.setParam("Password", "masterkey");
-    DM->IBDatabase1.open();
+    bench::ligaDM(s.path());
     data::sessao().logado = true;
     data::sessao().usuario.nome = "ANA";
 

@@ -16,7 +16,6 @@
 #include "orders/U_Impedido_rm.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
 
 #include <cstdio>
@@ -69,11 +68,7 @@ ZUV_BANCADA(entregas)
                 bench::timeMs([&] { preenche(s); }));
     std::fflush(stdout);
 
-    DM = new TDM(QDir::tempPath());
-    DM->IBDatabase1.setDatabaseName(s.path());
-    DM->IBDatabase1.setParam("User_Name", "SYSDBA");
-    DM->IBDatabase1.setParam("Password", "masterkey");
-    DM->IBDatabase1.open();
+    bench::ligaDM(s.path());
     // A user who sees every seller's orders (position 76).
     data::sessao().logado = true;
     data::sessao().usuario.numero = 1;

@@ -15,7 +15,6 @@
 #include "orders/U_Pespro.h"
 
 #include <QApplication>
-#include <QDir>
 
 #include <algorithm>
 #include <vector>
@@ -51,11 +50,7 @@ ZUV_BANCADA(pespro)
     s.exec("update PRODUTOS set LINHA = '1'");
     std::printf("%d slabs of %d slab products in CHAPA, a third of them free\n", kChapas, kProdutos);
 
-    DM = new TDM(QDir::tempPath());
-    DM->IBDatabase1.setDatabaseName(s.path());
-    DM->IBDatabase1.setParam("User_Name", "SYSDBA");
-    DM->IBDatabase1.setParam("Password", "masterkey");
-    DM->IBDatabase1.open();
+    bench::ligaDM(s.path());
     OrigemPesqPro = "2";
     ConsultaProdutos = "1";
 

@@ -15,7 +15,6 @@
 #include "stock/U_Corcava.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
@@ -166,11 +165,7 @@ ZUV_BANCADA(pesquisa)
     preenche(s);
     std::printf("%d trestles in CAVALETE\n", kLinhas);
 
-    DM = new TDM(QDir::tempPath());
-    DM->IBDatabase1.setDatabaseName(s.path());
-    DM->IBDatabase1.setParam("User_Name", "SYSDBA");
-    DM->IBDatabase1.setParam("Password", "masterkey");
-    DM->IBDatabase1.open();
+    bench::ligaDM(s.path());
     F_Abertura = new TF_Abertura();
 
     struct Caso {

@@ -16,7 +16,6 @@
 #include "forms/Pesquisa.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
 
 #include <cstdio>
@@ -54,11 +53,7 @@ ZUV_BANCADA(recibos)
     // The window's attachment alone, as at a workstation.
     s.db().close();
 
-    DM = new TDM(QDir::tempPath());
-    DM->IBDatabase1.setDatabaseName(s.path());
-    DM->IBDatabase1.setParam("User_Name", "SYSDBA");
-    DM->IBDatabase1.setParam("Password", "masterkey");
-    DM->IBDatabase1.open();
+    bench::ligaDM(s.path());
     data::sessao().logado = true;
     data::sessao().usuario.nome = "ANA";
 
