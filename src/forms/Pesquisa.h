@@ -108,7 +108,7 @@ public:
 
     // --- Handlers -----------------------------------------------------------
     virtual void Edit1Change();   // the rebuild, on every change of the text
-    void DBGrid1DblClick();   // closes the dialog
+    void DBGrid1DblClick();       // closes the dialog
 
     // The column the text is matched against now.
     QString colunaPesquisada() const;

@@ -4,6 +4,7 @@
 #include "kit/text/Text.h"
 #include "kit/ui/Guard.h"
 #include "kit/ui/Seams.h"
+#include "orders/FiltrosPesquisa.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -78,7 +79,7 @@ void TF_Pesqrec::Edit2Change() { lista(QStringLiteral("CLIENTE"), Edit2->text())
 void TF_Pesqrec::lista(const QString& coluna, const QString& texto)
 {
     const QString condicao = QStringLiteral("UPPER(%1) LIKE :N").arg(coluna);
-    const QVariantMap valor{{QStringLiteral("N"), QLatin1Char('%') + kit::text::upper(texto) + QLatin1Char('%')}};
+    const QVariantMap valor = orders::contendo(kit::text::upper(texto));
     // When many receipts hold the text, only the newest page is read,
     // backwards over the numbers; when few do, that walk would pass every
     // receipt before them, so they are read as stored and sorted (NUMERO + 0
