@@ -242,15 +242,15 @@ QString sqlProcessar(const QString& banco, const reports::FiltroMovimento& f)
         t.rollback();
         db.close();
     }
-    QVariantMap params;
-    kit::db::Query q;
-    q.setSql(reports::sqlItensDeSaida(f, params));
-    for (auto p = params.cbegin(); p != params.cend(); ++p) q.setParam(p.key(), p.value());
-    const QString lista = bench::literal(q);
-    QString conta = lista;
-    conta.replace(QStringLiteral("Select DATA, N_VENDAS, N_FABRICANTE, DESCRICAO, ITEM_SERV, COMPRIMENTO, LARGURA"),
-                  QStringLiteral("Select DATA, DESCRICAO"));
-    QStringList sql{bench::primeiras(257, lista), conta, "delete from X_MOVITEMP3 where USUARIO = 99"};
+    const auto literal = [&f](QString (*sql)(const reports::FiltroMovimento&, QVariantMap&)) {
+        QVariantMap params;
+        kit::db::Query q;
+        q.setSql(sql(f, params));
+        for (auto p = params.cbegin(); p != params.cend(); ++p) q.setParam(p.key(), p.value());
+        return bench::literal(q);
+    };
+    QStringList sql{bench::primeiras(257, literal(reports::sqlItensDeSaida)), literal(reports::sqlContagemPorDia),
+                    "delete from X_MOVITEMP3 where USUARIO = 99"};
     for (const reports::DiaMovimento& d : dias)
         sql << QString("insert into X_MOVITEMP3 (COD1, N_VENDAS, DATA, DESCRICAO, TOTAL_VISTA, GL, USUARIO) values "
                        "(gen_id(GEN_X_MOVITEMP3_ID, 1), %1, '%2', '%3', %4, 0, 99)")

@@ -8,70 +8,65 @@ namespace reports {
 
 namespace {
 
-// What the count, the grid and the printed list read of each item: a year
-// runs to tens of thousands of items, kept while the window shows them,
-// and an item row holds some eighty columns.
+// What the grid and the printed list read of each item: a year runs to
+// tens of thousands of items, kept while the window shows them, and an item
+// row holds some eighty columns.
 const QString kColunasItens =
     QStringLiteral("Select DATA, N_VENDAS, N_FABRICANTE, DESCRICAO, ITEM_SERV, COMPRIMENTO, LARGURA");
 
-// The items of the filter read with `colunas`, in the list's order.
-QString itensDeSaida(const QString& colunas, const FiltroMovimento& f, QVariantMap& params)
+// The filter's condition, its values put in `params`.
+QString ondeSaida(const FiltroMovimento& f, QVariantMap& params)
 {
     params.clear();
     params["TIPO"] = QStringLiteral("2");
     if (f.pedido) {
         params["PEDIDO"] = *f.pedido;
-        // The few items of one order are found by their order number and
-        // then sorted; ordered by the bare column, the server would walk the
-        // date index over every item of every order instead.
-        return colunas + QStringLiteral(" from Movimento_c1 Where ITEM_SERV = :PEDIDO and TIPO = :TIPO\nOrder By Data + 0");
+        return QStringLiteral("ITEM_SERV = :PEDIDO and TIPO = :TIPO");
     }
     // The last day counts whole, whatever time the items carry.
     params["DE"] = f.de.startOfDay();
     params["ATE"] = f.ate.addDays(1).startOfDay();
-    return colunas + QStringLiteral(" from Movimento_c1 Where Data >= :DE and Data < :ATE and Tipo = :TIPO\nOrder By Data");
+    return QStringLiteral("Data >= :DE and Data < :ATE and Tipo = :TIPO");
 }
 
 }  // namespace
 
 QString sqlItensDeSaida(const FiltroMovimento& f, QVariantMap& params)
 {
-    return itensDeSaida(kColunasItens, f, params);
+    // The few items of one order are found by their order number and then
+    // sorted; ordered by the bare column, the server would walk the date
+    // index over every item of every order instead.
+    return kColunasItens + QStringLiteral(" from Movimento_c1 Where ") + ondeSaida(f, params) +
+           (f.pedido ? QStringLiteral("\nOrder By Data + 0") : QStringLiteral("\nOrder By Data"));
 }
 
-namespace {
-
-// Adds one item to the count: a date different from the last row's begins
-// a row.
-void conta(std::vector<DiaMovimento>& dias, const QDateTime& data, const QString& descricao)
+QString sqlContagemPorDia(const FiltroMovimento& f, QVariantMap& params)
 {
-    if (dias.empty() || dias.back().data != data) dias.push_back({data, data.date().day(), {}, 0});
-    DiaMovimento& d = dias.back();
-    d.descricao = descricao;
-    d.itens += 1;
-}
-
-}  // namespace
-
-std::vector<DiaMovimento> movimentoPorDia(const std::vector<ItemSaida>& itens)
-{
-    std::vector<DiaMovimento> dias;
-    for (const ItemSaida& it : itens) conta(dias, it.data, it.descricao);
-    return dias;
+    // Counted by the server: a year's tens of thousands of items never
+    // travel, only a row per date. One order's items are grouped after
+    // being found by the order number, for the reason the list gives.
+    const QString data = f.pedido ? QStringLiteral("DATA + 0") : QStringLiteral("DATA");
+    return QStringLiteral("Select %1 as DATA, COUNT(*) as ITENS, MAX(DESCRICAO) as DESCRICAO from Movimento_c1 Where %2\n"
+                          "Group By %1 Order By 1")
+        .arg(data, ondeSaida(f, params));
 }
 
 std::vector<DiaMovimento> movimentoPorDia(kit::db::Transaction& tr, const FiltroMovimento& f)
 {
     QVariantMap params;
     kit::db::Query q(tr.database(), &tr);
-    q.setSql(itensDeSaida(QStringLiteral("Select DATA, DESCRICAO"), f, params));
+    q.setSql(sqlContagemPorDia(f, params));
     for (auto p = params.cbegin(); p != params.cend(); ++p) q.setParam(p.key(), p.value());
     q.setUnidirectional(true);
     q.open();
     kit::db::Field& data = q.field(0);
-    kit::db::Field& descricao = q.field(1);
+    kit::db::Field& itens = q.field(1);
+    kit::db::Field& descricao = q.field(2);
     std::vector<DiaMovimento> dias;
-    for (; !q.eof(); q.next()) conta(dias, data.asDateTime(), descricao.asString());
+    for (; !q.eof(); q.next()) {
+        const QDateTime d = data.asDateTime();
+        dias.push_back({d, d.date().day(), descricao.asString(), static_cast<int>(itens.asInteger())});
+    }
     return dias;
 }
 

@@ -21,35 +21,25 @@ struct FiltroMovimento {
     std::optional<int> pedido;     // "Por Pedido": the order number (ITEM_SERV)
 };
 
-// An order item (MOVIMENTO_C1 with TIPO "2").
-struct ItemSaida {
-    QDateTime data;
-    int nVendas = 0;
-    QString nFabricante;
-    QString descricao;
-    double comprimento = 0, largura = 0;
-    int itemServ = 0;
-};
-
 // One row of the day count: the items of one date.
 struct DiaMovimento {
     QDateTime data;
     int dia = 0;            // the day of the month (N_VENDAS)
-    QString descricao;      // the last item's of that date
+    QString descricao;      // of one of the items of that date (the greatest)
     int itens = 0;          // TOTAL_VISTA
 };
 
 // The select of the items, every value bound; `params` receives them.
 QString sqlItensDeSaida(const FiltroMovimento& f, QVariantMap& params);
 
-// The count per date, in the items' order: a date different from the one
-// before begins a row (exact comparison, as the items carry it).
-std::vector<DiaMovimento> movimentoPorDia(const std::vector<ItemSaida>& itens);
+// The count of the items per date, in date order: one row for each date the
+// items carry (exact comparison, time included). The description is the
+// greatest of that date's: the list orders nothing among items of one date,
+// so no item of it is the last. `params` receives the values.
+QString sqlContagemPorDia(const FiltroMovimento& f, QVariantMap& params);
 
-// The same count over the items of the filter, read apart from the list (so
-// that the list itself is read only as far as it is shown) and one way:
-// only the date and description of the item at hand are held, whatever the
-// number of items.
+// That count, read apart from the list (so that the list itself is read
+// only as far as it is shown).
 std::vector<DiaMovimento> movimentoPorDia(kit::db::Transaction& tr, const FiltroMovimento& f);
 
 // The number of items the rows count.

@@ -23,26 +23,14 @@
 
 using kit::report::pageTexts;
 using reports::DiaMovimento;
-using reports::ItemSaida;
 
 namespace {
 
 using apoio_relatorios::dia;
 
-TEST(Movimento, CountsPerDateAndChartsByDayOfTheMonth)
+TEST(Movimento, ChartsTheCountByDayOfTheMonth)
 {
-    std::vector<ItemSaida> itens(5);
-    const QDateTime datas[] = {dia(31, 1), dia(5), dia(5), dia(5), dia(7)};
-    const char* descricoes[] = {"A", "B", "C", "D", "E"};
-    for (int i = 0; i < 5; ++i) {
-        itens[i].data = datas[i];
-        itens[i].descricao = descricoes[i];
-    }
-    const auto dias = reports::movimentoPorDia(itens);
-    ASSERT_EQ(dias.size(), 3u);
-    EXPECT_EQ(dias[0].dia, 31);
-    EXPECT_EQ(dias[1].itens, 3);
-    EXPECT_EQ(dias[1].descricao, "D");
+    const std::vector<DiaMovimento> dias = {{dia(31, 1), 31, "A", 1}, {dia(5), 5, "D", 3}, {dia(7), 7, "E", 1}};
     EXPECT_EQ(reports::totalDeItens(dias), 5);
 
     // Ordered by day of the month, so months interleave; one point per row.
@@ -53,7 +41,7 @@ TEST(Movimento, CountsPerDateAndChartsByDayOfTheMonth)
     EXPECT_FALSE(g.legend);
     // A single date draws nothing.
     EXPECT_TRUE(reports::graficoDoMovimento({dias[1]}).series.empty());
-    EXPECT_TRUE(reports::movimentoPorDia({}).empty());
+    EXPECT_TRUE(reports::graficoDoMovimento({}).series.empty());
 }
 
 bool emOrdemSimples(const QStringList& textos, const QStringList& esperados)
@@ -112,7 +100,12 @@ TEST_F(Relven, APeriodListsItsOrderItemsCountsThemPerDayAndPrintsTheAreas)
     EXPECT_EQ(w.DBGrid1->rowCount(), 3);
     EXPECT_EQ(w.grafico.categories, QStringList({"5", "7"}));
     EXPECT_EQ(w.grafico.series.at(0).values, std::vector<double>({2, 1}));
-    EXPECT_EQ(env.t.scalar("select count(*) from X_MOVITEMP3 where USUARIO = 3").toInt(), 2);
+    // One work row per date: its day, its count and one of its items'
+    // descriptions.
+    EXPECT_EQ(env.t.scalar("select list(N_VENDAS || ':' || cast(TOTAL_VISTA as integer) || ':' || DESCRICAO, ' ') "
+                           "from (select * from X_MOVITEMP3 where USUARIO = 3 order by COD1)")
+                  .toString(),
+              "5:2:GRANITO B 7:1:MARMORE C");
     EXPECT_EQ(env.t.scalar("select count(*) from X_MOVITEMP3 where USUARIO = 4").toInt(), 1);
 
     previews.printOnPreview = true;
@@ -187,10 +180,16 @@ TEST_F(Relven, ByOrderEveryItemOfItWhateverItsDateAndBadInputIsTold)
     w.Edit1->setText("70O");
     kit::ui::guard([&] { w.BitBtn1Click(); });
     env.seams.prompts.expectShown(kPedidoInvalidoRelven);
+    // An item of the same day at another time is a date of its own.
+    item(6, 7, dia(5).addSecs(14 * 3600), "2", "GRANITO D", 1, 1, 700);
     w.Edit1->setText("700");
     w.BitBtn1Click();
-    EXPECT_EQ(w.Label4->text(), "3,00");
+    EXPECT_EQ(w.Label4->text(), "4,00");
     EXPECT_TRUE(w.grafico.series.size() == 1);
+    EXPECT_EQ(env.t.scalar("select list(N_VENDAS || ':' || cast(TOTAL_VISTA as integer) || ':' || DESCRICAO, ' ') "
+                           "from (select * from X_MOVITEMP3 where USUARIO = 3 order by COD1)")
+                  .toString(),
+              "5:2:GRANITO B 5:1:GRANITO D 20:1:OUTRO MES");
 
     w.CheckBox1->setChecked(false);
     w.MaskEdit1->setText("01/03/2024");
