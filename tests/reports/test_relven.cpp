@@ -86,6 +86,15 @@ protected:
             .com("ITEM_SERV", pedido)
             .grava(env.t);
     }
+
+    // The user's work rows in key order, as "day:count:description".
+    QString linhasDoUsuario()
+    {
+        return env.t
+            .scalar("select list(N_VENDAS || ':' || cast(TOTAL_VISTA as integer) || ':' || DESCRICAO, ' ') "
+                    "from (select * from X_MOVITEMP3 where USUARIO = 3 order by COD1)")
+            .toString();
+    }
 };
 
 TEST_F(Relven, APeriodListsItsOrderItemsCountsThemPerDayAndPrintsTheAreas)
@@ -102,10 +111,7 @@ TEST_F(Relven, APeriodListsItsOrderItemsCountsThemPerDayAndPrintsTheAreas)
     EXPECT_EQ(w.grafico.series.at(0).values, std::vector<double>({2, 1}));
     // One work row per date: its day, its count and one of its items'
     // descriptions.
-    EXPECT_EQ(env.t.scalar("select list(N_VENDAS || ':' || cast(TOTAL_VISTA as integer) || ':' || DESCRICAO, ' ') "
-                           "from (select * from X_MOVITEMP3 where USUARIO = 3 order by COD1)")
-                  .toString(),
-              "5:2:GRANITO B 7:1:MARMORE C");
+    EXPECT_EQ(linhasDoUsuario(), "5:2:GRANITO B 7:1:MARMORE C");
     EXPECT_EQ(env.t.scalar("select count(*) from X_MOVITEMP3 where USUARIO = 4").toInt(), 1);
 
     previews.printOnPreview = true;
@@ -186,10 +192,7 @@ TEST_F(Relven, ByOrderEveryItemOfItWhateverItsDateAndBadInputIsTold)
     w.BitBtn1Click();
     EXPECT_EQ(w.Label4->text(), "4,00");
     EXPECT_TRUE(w.grafico.series.size() == 1);
-    EXPECT_EQ(env.t.scalar("select list(N_VENDAS || ':' || cast(TOTAL_VISTA as integer) || ':' || DESCRICAO, ' ') "
-                           "from (select * from X_MOVITEMP3 where USUARIO = 3 order by COD1)")
-                  .toString(),
-              "5:2:GRANITO B 5:1:GRANITO D 20:1:OUTRO MES");
+    EXPECT_EQ(linhasDoUsuario(), "5:2:GRANITO B 5:1:GRANITO D 20:1:OUTRO MES");
 
     w.CheckBox1->setChecked(false);
     w.MaskEdit1->setText("01/03/2024");
