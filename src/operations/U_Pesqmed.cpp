@@ -2,7 +2,6 @@
 
 #include "data/Ligacao.h"
 #include "data/U_DM.h"
-#include "forms/Pesquisa.h"
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Guard.h"
@@ -100,17 +99,10 @@ void TF_Pesqmed::abreItens()
 
 void TF_Pesqmed::Edit1Change()
 {
-    const QStringList condicoes{QStringLiteral("VALOR > 0"), QStringLiteral("UPPER(NOMCLI) LIKE :N")};
-    const QVariantMap valor = orders::contendo(Edit1->text().toUpper());
-    // The list stands on the newest sale. When many sales hold the name,
-    // only the newest page is read, backwards over the numbers; when few do,
-    // that walk would pass every sale before it, so those are read as stored
-    // and sorted (CODIGO + 0 is the same order, which the index cannot give).
-    if (pesquisa::muitosTem(Qy_Amostra, QStringLiteral("MOVIMENTO"), QStringLiteral("VALOR, NOMCLI"),
-                            condicoes.join(QStringLiteral(" and ")), valor.value("N")))
-        documentos_.abre(QStringLiteral("MOVIMENTO"), condicoes, QStringLiteral("Codigo"), valor, true, true);
-    else
-        documentos_.abre(QStringLiteral("MOVIMENTO"), condicoes, QStringLiteral("Codigo + 0"), valor, true);
+    // The list stands on the newest sale holding the name.
+    documentos_.abreBusca(Qy_Amostra, QStringLiteral("MOVIMENTO"), QStringLiteral("VALOR, NOMCLI"),
+                          {QStringLiteral("VALOR > 0"), QStringLiteral("UPPER(NOMCLI) LIKE :N")},
+                          orders::contendo(Edit1->text().toUpper()));
     abreItens();
 }
 

@@ -1,5 +1,6 @@
 #include "orders/ListaRecente.h"
 
+#include "forms/Pesquisa.h"
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/Guard.h"
 #include "orders/FiltrosPesquisa.h"
@@ -70,6 +71,19 @@ void ListaRecente::abre(const QString& tabela, const QStringList& condicoes, con
     }
     posicionaSemItens([&] { abreLista(lista_, sql, params, ultima); });
     parcial_ = recentes && lista_.fetchedCount() >= kPagina;
+}
+
+void ListaRecente::abreBusca(kit::db::Query& amostra, const QString& tabela, const QString& colunasDaAmostra,
+                             const QStringList& condicoes, const QVariantMap& params)
+{
+    if (pesquisa::muitosTem(amostra, tabela, colunasDaAmostra, condicoes.join(QStringLiteral(" and ")),
+                            params.value(QStringLiteral("N")))) {
+        abre(tabela, condicoes, chave_.first(), params, true, true);
+        return;
+    }
+    QStringList ordem = chave_;
+    ordem.first() += QStringLiteral(" + 0");
+    abre(tabela, condicoes, ordem.join(QStringLiteral(", ")), params, true);
 }
 
 void ListaRecente::abreInteira(kit::db::Query& rows) const

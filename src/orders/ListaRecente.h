@@ -40,6 +40,16 @@ public:
     void abre(const QString& tabela, const QStringList& condicoes, const QString& ordem, const QVariantMap& params,
               bool ultima, bool recentes = false);
 
+    // A search whose `condicoes` hold a text (:N, bound from `params`),
+    // standing on the last row. When many rows hold the text (counted among
+    // the first ones stored in `amostra`, which reads `colunasDaAmostra`),
+    // only the newest page is read, backwards over the key; when few do,
+    // that walk would pass every row before them, so the table is read as
+    // stored and what is found sorted by the key (its first column + 0, the
+    // same order, which the index cannot give).
+    void abreBusca(kit::db::Query& amostra, const QString& tabela, const QString& colunasDaAmostra,
+                   const QStringList& condicoes, const QVariantMap& params);
+
     // The list's whole statement and values, opened in `rows` (the printout
     // reads them there: the window's list keeps its cursor).
     void abreInteira(kit::db::Query& rows) const;

@@ -426,21 +426,11 @@ void TF_ContasP::pesquisa(QLineEdit* campo, const QString& coluna)
 {
     if (limpandoPesquisa_ || !campo->isEnabled()) return;
     // The column is the button's own; only the typed text is a value.
-    const QString onde = QStringLiteral("UPPER(%1) LIKE :N").arg(coluna);
-    const QVariantMap valor = orders::contendo(campo->text().toUpper());
-    // The list stands on the last title due. When many titles hold the text,
-    // only the newest page is read first, backwards over the due dates (the
-    // older ones once the person reaches the top), instead of every title
-    // found; when few do, walking the due dates would visit every title
-    // before finding them, so those are read as stored and sorted (PRED + 0
-    // is the same order, which the due-date index cannot give; titles due
-    // the same day in the order they were entered).
-    if (pesquisa::muitosTem(Qy_Amostra, QStringLiteral("CONTASP"), coluna, onde, valor.value("N"))) {
-        titulos_.ordenadaPor({QStringLiteral("PRED"), QStringLiteral("CODIGO")});
-        titulos_.abre(QStringLiteral("CONTASP"), {onde}, QStringLiteral("PRED"), valor, true, true);
-    } else {
-        titulos_.abre(QStringLiteral("CONTASP"), {onde}, QStringLiteral("PRED + 0, CODIGO"), valor, true);
-    }
+    // The list stands on the last title due; titles due the same day come
+    // in the order they were entered.
+    titulos_.ordenadaPor({QStringLiteral("PRED"), QStringLiteral("CODIGO")});
+    titulos_.abreBusca(Qy_Amostra, QStringLiteral("CONTASP"), coluna, {QStringLiteral("UPPER(%1) LIKE :N").arg(coluna)},
+                       orders::contendo(campo->text().toUpper()));
     if (Qy_ContasP.isEmpty()) {
         kit::ui::prompts().message(pesquisa::kNenhumRegistro);
         limpaContaEFornecedor();

@@ -78,16 +78,8 @@ void TF_Pesqrec::Edit2Change() { lista(QStringLiteral("CLIENTE"), Edit2->text())
 
 void TF_Pesqrec::lista(const QString& coluna, const QString& texto)
 {
-    const QString condicao = QStringLiteral("UPPER(%1) LIKE :N").arg(coluna);
-    const QVariantMap valor = orders::contendo(kit::text::upper(texto));
-    // When many receipts hold the text, only the newest page is read,
-    // backwards over the numbers; when few do, that walk would pass every
-    // receipt before them, so they are read as stored and sorted (NUMERO + 0
-    // is the same order, which the index cannot give).
-    const bool muitos = pesquisa::muitosTem(Qy_Amostra, QStringLiteral("RECIBO"), QStringLiteral("NUMERO, CLIENTE"),
-                                            condicao, valor.value(QStringLiteral("N")));
-    recibos_.abre(QStringLiteral("RECIBO"), {condicao}, muitos ? QStringLiteral("Numero") : QStringLiteral("Numero + 0"),
-                  valor, true, muitos);
+    recibos_.abreBusca(Qy_Amostra, QStringLiteral("RECIBO"), QStringLiteral("NUMERO, CLIENTE"),
+                       {QStringLiteral("UPPER(%1) LIKE :N").arg(coluna)}, orders::contendo(kit::text::upper(texto)));
     if (Query1.isEmpty()) kit::ui::prompts().message(pesquisa::kNenhumRegistro);
 }
 
