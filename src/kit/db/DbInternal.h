@@ -172,6 +172,17 @@ struct Query::Statement {
 
 namespace detail {
 
+// Called before the thread is handed to the engine to run or fetch a
+// statement. The embedded engine runs in the caller's thread, and its code
+// is built for plain SSE; after code that used the 256-bit registers and
+// left their upper halves set (some of the windowing libraries do, when a
+// grid is emptied or filled again), every SSE instruction of the engine
+// waits on those halves, and stays slower until they are cleared: a search
+// of 100,000 slabs with UPPER(...) LIKE ran 20% slower for the rest of the
+// process (71 ms against 86 ms). One VZEROUPPER clears them; it does
+// nothing on processors without AVX, where it is not issued.
+void clearUpperVectorState();
+
 // Prepared statements no query holds, the most recently given back first.
 // A query that runs the same text again takes one back instead of having
 // the server compile it once more: a window's step runs the same dozen

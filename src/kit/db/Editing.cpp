@@ -190,6 +190,7 @@ int Query::runStatement(const QString& sql, Transaction& tr, const std::function
     prepare(st, sql, false, &tr);
     bindParams(st, st.paramNames, value, &tr);
     ISC_STATUS_ARRAY s;
+    clearUpperVectorState();
     check(isc_dsql_execute(s, static_cast<isc_tr_handle*>(tr.handle()), &st.handle, SQLDA_VERSION1, st.in), s);
     return affectedRows(st);
 }
@@ -217,6 +218,7 @@ void Query::runUpdate(const QString& sql)
         return paramByName(n).value;
     });
     ISC_STATUS_ARRAY s;
+    clearUpperVectorState();
     check(isc_dsql_execute(s, static_cast<isc_tr_handle*>(tr_->handle()), &st.handle, SQLDA_VERSION1, st.in), s);
 }
 
@@ -319,6 +321,7 @@ void Query::refresh()
         return newOrOld(n.startsWith(QLatin1String("OLD_")) ? n.mid(4) : n, false);
     });
     ISC_STATUS_ARRAY s;
+    clearUpperVectorState();
     check(isc_dsql_execute(s, static_cast<isc_tr_handle*>(tr_->handle()), &st.handle, SQLDA_VERSION1, st.in), s);
     st.cursorOpen = true;
     Row fresh;

@@ -3,9 +3,30 @@
 
 #include <QCoreApplication>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace kit::db {
 
 using namespace detail;
+
+#if defined(__x86_64__) || defined(__i386__)
+namespace {
+__attribute__((target("avx"))) void zeroUpper() { _mm256_zeroupper(); }
+}  // namespace
+
+void detail::clearUpperVectorState()
+{
+    static const bool avx = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx") != 0;
+    }();
+    if (avx) zeroUpper();
+}
+#else
+void detail::clearUpperVectorState() {}
+#endif
 
 Query::Query(Connection* db, Transaction* tr) : db_(db) { setTransaction(tr); }
 
@@ -535,6 +556,7 @@ void Query::open()
     bindWholeValues(text);
     Statement& st = *stmt_;
     ISC_STATUS_ARRAY s;
+    clearUpperVectorState();
     const bool isSelect = st.type == isc_info_sql_stmt_select || st.type == isc_info_sql_stmt_select_for_upd;
     const bool singleton = st.type == isc_info_sql_stmt_exec_procedure && st.out->sqld > 0;
     if (!isSelect && !singleton) {
@@ -635,6 +657,7 @@ void Query::execSql()
     const bool isSelect = st.type == isc_info_sql_stmt_select || st.type == isc_info_sql_stmt_select_for_upd;
     // The idle prepared statements would keep a table from being altered.
     if (st.type == isc_info_sql_stmt_ddl) db_->statementCache().clear();
+    clearUpperVectorState();
     check(isc_dsql_execute2(s, static_cast<isc_tr_handle*>(tr_->handle()), &st.handle, SQLDA_VERSION1, st.in,
                             st.type == isc_info_sql_stmt_exec_procedure ? st.out : nullptr),
           s);
@@ -682,6 +705,7 @@ bool Query::fetchOne()
 bool Query::fetchInto(Statement& st, Row& into)
 {
     ISC_STATUS_ARRAY s;
+    clearUpperVectorState();
     const ISC_STATUS rc = isc_dsql_fetch(s, &st.handle, SQLDA_VERSION1, st.out);
     if (rc == 100) return false;
     check(rc, s);
