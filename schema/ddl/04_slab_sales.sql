@@ -181,7 +181,6 @@ CREATE TABLE MOVIMENTO1 (
 CREATE INDEX MOVIMENTO1_IDX1 ON MOVIMENTO1 (N_VENDAS);
 CREATE INDEX MOVIMENTO1_IDX2 ON MOVIMENTO1 (N_FABRICANTE);
 CREATE INDEX MOVIMENTO1_IDX3 ON MOVIMENTO1 (COD_PRODUTO);
-CREATE INDEX MOVIMENTO1_IDX4 ON MOVIMENTO1 (DATA);
 -- The items of one order in the movement report ("Por Pedido").
 CREATE INDEX MOVIMENTO1_IDX5 ON MOVIMENTO1 (ITEM_SERV);
 -- The items of one document in their order, and one product's sales by
@@ -190,6 +189,12 @@ CREATE INDEX MOVIMENTO1_IDX5 ON MOVIMENTO1 (ITEM_SERV);
 -- index: a walk that grows with the table, however few the rows.
 CREATE INDEX MOVIMENTO1_IDX6 ON MOVIMENTO1 (N_VENDAS, I_VENDAS);
 CREATE INDEX MOVIMENTO1_IDX7 ON MOVIMENTO1 (COD_PRODUTO, DATA);
+-- The items of a period by date, every such read being of one kind (quote
+-- or order): a date-only index walked both kinds and read about half of
+-- the rows only to leave them. It stands in place of that index, so that a
+-- save writes no more index entries than before; a database made before
+-- keeps its date index (MOVIMENTO1_IDX4) beside this one.
+CREATE INDEX MOVIMENTO1_IDX8 ON MOVIMENTO1 (TIPO, DATA);
 
 -- MOVIMENTO_C and MOVIMENTO_C1 are the names under which the quote windows
 -- post their documents: the same rows as MOVIMENTO and MOVIMENTO1, so they

@@ -23,7 +23,7 @@ const QStringList kAcrescentados = {
     "índice MOVIMENTO_IDX5",
     "índice MOVIMENTO_IDX8",    "índice MOVIMENTO_IDX9",     "índice MOVIMENTO1_IDX5",
     "índice MOVIMENTO1_IDX6",
-    "índice MOVIMENTO1_IDX7",   "visão MOVIMENTO_C1 e seus gatilhos", "gerador GEN_TEXTOS_ID",
+    "índice MOVIMENTO1_IDX7",   "índice MOVIMENTO1_IDX8",    "visão MOVIMENTO_C1 e seus gatilhos", "gerador GEN_TEXTOS_ID",
     "índice MOVENTREGA_IDX5",   "índice MOVENTREGA_IDX6",    "índice MOVENTREGA_IDX7",
     "índice MOVENTREGA1_IDX3",
     "índice MOVIPRO_IDX4",      "índice MOVIPRO_IDX5",       "índice MOVIPRO_IDX6",
@@ -44,7 +44,7 @@ void envelhece(kit::test::TestDb& t)
     for (const char* indice : {"AGENDA_I_IDX2", "PRODUTOS_IDX5", "PRODUTOS_IDX6", "ENTRADA_IDX4", "ENTRADA1_IDX5", "MOVIMENTO_IDX5",
                                "MOVIMENTO_IDX8", "MOVIMENTO1_IDX5", "MOVENTREGA_IDX5", "MOVIPRO_IDX4", "CONTASR_IDX6", "COMIARQ_IDX4",
                                "CHEQUES_IDX5", "TABDES_IDX1", "TABREC_IDX1", "CHAPA_IDX7", "ENTRADA1_IDX6", "OCORRENCIAS_IDX2",
-                               "MOVIMENTO1_IDX6", "MOVIMENTO1_IDX7", "MOVENTREGA_IDX6", "MOVENTREGA_IDX7", "MOVENTREGA1_IDX3", "MOVIPRO_IDX5",
+                               "MOVIMENTO1_IDX6", "MOVIMENTO1_IDX7", "MOVIMENTO1_IDX8", "MOVENTREGA_IDX6", "MOVENTREGA_IDX7", "MOVENTREGA1_IDX3", "MOVIPRO_IDX5",
                                "OSI_IDX2", "PRODUCAO_IDX2", "CONTASR_IDX8", "CONTASR_IDX9", "CONTASR_IDX10", "COMISSOES_IDX4",
                                "COMIARQ_IDX5", "CONTASP_IDX8", "CONTASP_IDX9", "CAIXA_IDX4", "CHAPA_IDX8", "CHEQUES_IDX6",
                                "MOVIMENTO_IDX9", "ORDMED_IDX3", "MOVIPRO_IDX6", "MOVIPRO_IDX7", "RECIBO_IDX3", "ORDMED_IDX4"})
