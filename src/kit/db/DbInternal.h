@@ -179,7 +179,7 @@ namespace detail {
 // grid is emptied or filled again), every SSE instruction of the engine
 // waits on those halves, and stays slower until they are cleared: a search
 // of 100,000 slabs with UPPER(...) LIKE ran 20% slower for the rest of the
-// process (71 ms against 86 ms). One VZEROUPPER clears them; it does
+// process (86 ms against 71 ms). One VZEROUPPER clears them; it does
 // nothing on processors without AVX, where it is not issued.
 void clearUpperVectorState();
 
