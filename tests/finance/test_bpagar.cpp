@@ -650,7 +650,7 @@ TEST_F(BaixaDeContas, SearchesChooseTheListAndThePopUpEntriesOpenTheirWindows)
 {
     insere(titulo(1, 100, "NF-10").com("HIST1", "AREIA FINA").com("TITUL", "PEDREIRA SUL").com("PRED", kHoje.addMonths(3)));
     insere(titulo(2, 100, "NF-20").com("HIST1", "AREIA GROSSA").com("TITUL", "CEMIG").com("PC", "1").com("CREDI", 100.0));
-    insere(titulo(3, 100, "XX-30").com("HIST1", "BLOCOS").com("TITUL", "CEMIG"));
+    insere(titulo(3, 100, "F_1").com("HIST1", "BLOCOS").com("TITUL", "CEMIG"));
     env.loginWithRights({3});
     env.abre(kAbridor, F_Bpagar, [&](TF_Bpagar& f) {
         mostra(f);
@@ -663,6 +663,7 @@ TEST_F(BaixaDeContas, SearchesChooseTheListAndThePopUpEntriesOpenTheirWindows)
         };
         const Caso casos[] = {
             {f.rb_Documento, f.rb_Aberto, f.ed_Documento, "nf", {2, 1}},   // by document, whatever the state
+            {f.rb_Documento, f.rb_Aberto, f.ed_Documento, "f_1", {3}},      // "_" is the character typed, not any
             {f.rb_Historico, f.rb_Aberto, f.ed_Historico, "areia", {1}},
             {f.rb_Historico, f.rb_Baixados, f.ed_Historico, "areia", {2}},
             {f.rb_Historico, f.rb_Todos, f.ed_Historico, "areia", {2, 1}},

@@ -314,7 +314,8 @@ TEST_F(EntradaDeContas, AListSearchStandsOnTheLastTitleDueWhetherManyOrFewHoldTh
         insere(linhas::contaAPagar(c, "8", "CEMIG", QDate(2024, 6, 1).addDays(-(c / 2)), 100)
                    .com("HIST1", QString("BLOCOS %1").arg(c)));
     for (int c = 301; c <= 303; ++c)
-        insere(linhas::contaAPagar(c, "8", "CEMIG", QDate(2024, 3, 1).addDays(-(c / 2)), 100).com("HIST1", "LUZ"));
+        insere(linhas::contaAPagar(c, "8", "CEMIG", QDate(2024, 3, 1).addDays(-(c / 2)), 100)
+                   .com("HIST1", c == 303 ? "LUZ 50%" : "LUZ"));
     // The codes of the titles whose history holds `texto`, by due date and code.
     const auto esperado = [&](const QString& texto) {
         QList<int> c;
@@ -342,6 +343,10 @@ TEST_F(EntradaDeContas, AListSearchStandsOnTheLastTitleDueWhetherManyOrFewHoldTh
         EXPECT_EQ(lista(f), esperado("LUZ"));
         f.Qy_ContasP.last();
         EXPECT_EQ(f.Qy_ContasP.fieldByName("CODIGO").asInt(), 301);
+
+        // "%" is the character typed, not any text.
+        ui::test::type(f.ed_PesqHistorico, "50%");
+        EXPECT_EQ(lista(f), QList<int>{303});
         f.bt_Sair->click();
     });
 }

@@ -245,8 +245,7 @@ TF_Bpagar::TF_Bpagar(QWidget* owner, std::optional<TituloDoLancamento> titulo)
         ed_Historico->setFocus();
     });
     kit::ui::onChange(ed_Documento, this, [this] {
-        listaPeloVencimento(QStringLiteral("UPPER(NUMD) LIKE :N"), QStringLiteral("NUMD"),
-                            QStringLiteral("%") + ed_Documento->text().toUpper() + QStringLiteral("%"));
+        listaPeloVencimento(QStringLiteral("NUMD CONTAINING :N"), QStringLiteral("NUMD"), ed_Documento->text());
     });
     kit::ui::onChange(ed_Historico, this, &TF_Bpagar::buscaHistorico);
     DBGrid1->onDblClick = [this] { kit::ui::guard([this] { DBGrid1DblClick(); }); };

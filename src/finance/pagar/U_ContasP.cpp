@@ -19,7 +19,6 @@
 #include "kit/ui/Layout.h"
 #include "kit/ui/Named.h"
 #include "kit/ui/Seams.h"
-#include "orders/FiltrosPesquisa.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -429,8 +428,11 @@ void TF_ContasP::pesquisa(QLineEdit* campo, const QString& coluna)
     // The list stands on the last title due; titles due the same day come
     // in the order they were entered.
     titulos_.ordenadaPor({QStringLiteral("PRED"), QStringLiteral("CODIGO")});
-    titulos_.abreBusca(Qy_Amostra, QStringLiteral("CONTASP"), coluna, {QStringLiteral("UPPER(%1) LIKE :N").arg(coluna)},
-                       orders::contendo(campo->text().toUpper()));
+    // CONTAINING compares without case on the server, as the payment
+    // window's history does, and takes the text as typed ("%" and "_"
+    // included).
+    titulos_.abreBusca(Qy_Amostra, QStringLiteral("CONTASP"), coluna, {QStringLiteral("%1 CONTAINING :N").arg(coluna)},
+                       {{QStringLiteral("N"), campo->text()}});
     if (Qy_ContasP.isEmpty()) {
         kit::ui::prompts().message(pesquisa::kNenhumRegistro);
         limpaContaEFornecedor();
