@@ -5,11 +5,14 @@
 #include "kit/text/Text.h"
 #include "kit/ui/Guard.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QHash>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 #include <cmath>
@@ -351,10 +354,84 @@ void DBGridModel::fetchMore(const QModelIndex& parent) {
 }
 
 // ---------------------------------------------------------------------------
+// CellPainter
+
+namespace {
+
+// The cells of a grid are single lines of text. The style's own item
+// painting lays each one out twice over (once to size it, once to draw it)
+// through a full text layout; drawing the line straight, elided to the
+// cell, is the same picture at a fraction of the cost, and a list read
+// again on every keystroke repaints every visible cell. Background,
+// selection and focus are still the style's; tick columns are left to it
+// whole.
+class CellPainter : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (index.data(Qt::CheckStateRole).isValid()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        QStyleOptionViewItem opt = option;
+        const QVariant background = index.data(Qt::BackgroundRole);
+        if (background.isValid())
+            opt.backgroundBrush = qvariant_cast<QBrush>(background);
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
+
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (!text.isEmpty()) {
+            const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                               : (opt.state & QStyle::State_Active)  ? QPalette::Normal
+                                                                                      : QPalette::Inactive;
+            QColor color;
+            if (opt.state & QStyle::State_Selected) {
+                color = opt.palette.color(group, QPalette::HighlightedText);
+            } else {
+                const QVariant foreground = index.data(Qt::ForegroundRole);
+                color = foreground.isValid() ? qvariant_cast<QBrush>(foreground).color()
+                                             : opt.palette.color(group, QPalette::Text);
+            }
+            QFont font = opt.font;
+            if (const QVariant f = index.data(Qt::FontRole); f.isValid())
+                font = qvariant_cast<QFont>(f).resolve(opt.font);
+            Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+            if (const QVariant a = index.data(Qt::TextAlignmentRole); a.isValid())
+                alignment = a.metaType() == QMetaType::fromType<Qt::Alignment>() ? a.value<Qt::Alignment>()
+                                                                                 : Qt::Alignment::fromInt(a.toInt());
+            const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+            const QRect area = opt.rect.adjusted(margin, 0, -margin, 0);
+            painter->save();
+            painter->setFont(font);
+            painter->setPen(color);
+            painter->drawText(area, int(alignment) | Qt::TextSingleLine,
+                              QFontMetrics(font).elidedText(text, opt.textElideMode, area.width()));
+            painter->restore();
+        }
+
+        if (opt.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(opt);
+            focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+            const auto group = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+            focus.backgroundColor =
+                opt.palette.color(group, opt.state & QStyle::State_Selected ? QPalette::Highlight : QPalette::Window);
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+        }
+    }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
 // DBGrid
 
 DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DBGridModel(this)) {
     setModel(model_);
+    setItemDelegate(new CellPainter(this));
     verticalHeader()->hide();
     // Fixed row heights keep a long list cheap to lay out.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

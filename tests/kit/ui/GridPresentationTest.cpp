@@ -6,7 +6,12 @@
 #include "support/TestDb.h"
 #include "support/TestUi.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QImage>
+
+#include <cstdlib>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -99,4 +104,84 @@ TEST(GridPresentation, UndescribedGridShowsMoneyTitlesAndWidensTheDescription) {
     EXPECT_EQ(given.columnWidth(0), 40);
     EXPECT_EQ(given.columnWidth(1), 90);
     EXPECT_EQ(given.model()->headerData(1, Qt::Horizontal).toString(), QString::fromUtf8("DESCRIÇÃO"));
+}
+
+// Each cell is painted as one line in its column's colour, elided to the
+// cell; a marked row on its mark; the current cell in the selection's
+// colours; a tick column as the style draws it.
+TEST(GridPresentation, CellsPaintTheirTextInTheirColoursAndStayInsideTheCell) {
+    kit::test::TestDb t;
+    t.db().executeImmediate(
+        "CREATE TABLE GC (CODIGO INTEGER NOT NULL PRIMARY KEY, DESCRI VARCHAR(60), VL DOUBLE PRECISION, OK CHAR(1))");
+    for (int c = 1; c <= 3; ++c)
+        kit::test::Linha("GC")
+            .com("CODIGO", c)
+            .com("DESCRI", "GRANITO SAO GABRIEL POLIDO ESCOVADO 3CM")
+            .com("VL", 1000.0 * c)
+            .com("OK", c == 1 ? "S" : "N")
+            .grava(t);
+    kit::db::Transaction tr(&t.db());
+    kit::db::Query q(&t.db(), &tr);
+    q.setSql("select * from GC order by CODIGO");
+
+    test::Seams ui;
+    DataSource ds(nullptr, &q);
+    DBGrid grid;
+    grid.resize(400, 200);
+    GridColumn descricao{"DESCRI", "DESCRIÇÃO", 90};
+    GridColumn valor{"VL", "VALOR", 100};
+    valor.color = Qt::red;
+    GridColumn ok{"OK", "OK", 40};
+    ok.checkValue = "S";
+    grid.setColumns({GridColumn{"CODIGO", {}, 60}, descricao, valor, ok});
+    const QColor amarelo(255, 255, 0);
+    grid.setRowMark(
+        [](kit::db::Query& q, int linha) { return q.valueAt(linha, q.fieldByName("CODIGO").index()).toInt() == 2; }, 3,
+        amarelo);
+    grid.setDataSource(&ds);
+    q.open();
+    q.last();
+    grid.show();
+    QApplication::processEvents();
+    const QImage img = grid.viewport()->grab().toImage();
+
+    const auto conta = [&](int linha, int coluna, const std::function<bool(QColor)>& e) {
+        const QRect r = grid.visualRect(grid.model()->index(linha, coluna));
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) n += e(img.pixelColor(x, y));
+        return n;
+    };
+    const auto escuro = [](QColor c) { return c.lightness() < 100; };
+    const auto vermelho = [](QColor c) { return c.red() > 150 && c.green() < 100 && c.blue() < 100; };
+
+    // The first row: dark text, the value in red.
+    EXPECT_GT(conta(0, 0, escuro), 10);
+    EXPECT_GT(conta(0, 2, vermelho), 10);
+    EXPECT_EQ(conta(0, 0, vermelho), 0);
+    // The long description fills its cell, elided, and its last pixels
+    // before the border stay clear.
+    const QRect d = grid.visualRect(grid.model()->index(0, 1));
+    EXPECT_GT(conta(0, 1, escuro), 30);
+    int margem = 0;
+    for (int y = d.top(); y <= d.bottom(); ++y) margem += escuro(img.pixelColor(d.right() - 1, y));
+    EXPECT_EQ(margem, 0);
+    // The marked row: its mark behind black text, the value too.
+    const QRect m = grid.visualRect(grid.model()->index(1, 0));
+    EXPECT_GT(conta(1, 0, [&](QColor c) { return c == amarelo; }), m.width() * m.height() / 2);
+    EXPECT_GT(conta(1, 2, escuro), 10);
+    EXPECT_EQ(conta(1, 2, vermelho), 0);
+    // The current cell: the selection's colour (the style shades it a
+    // little) behind the selection's text.
+    const QColor selecao = grid.palette().color(QPalette::Active, QPalette::Highlight);
+    const auto realce = [&](QColor c) {
+        return std::abs(c.red() - selecao.red()) < 16 && std::abs(c.green() - selecao.green()) < 16 &&
+               std::abs(c.blue() - selecao.blue()) < 16;
+    };
+    const QRect s = grid.visualRect(grid.model()->index(2, 0));
+    EXPECT_GT(conta(2, 0, realce), s.width() * s.height() / 2);
+    EXPECT_EQ(conta(2, 0, escuro), 0);
+    // The tick column: a ticked box differs from an empty one.
+    EXPECT_NE(grid.viewport()->grab(grid.visualRect(grid.model()->index(0, 3))).toImage(),
+              grid.viewport()->grab(grid.visualRect(grid.model()->index(1, 3))).toImage());
 }
