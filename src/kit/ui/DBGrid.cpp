@@ -10,8 +10,10 @@
 #include <QKeyEvent>
 #include <QHash>
 #include <QPainter>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionSlider>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -424,6 +426,59 @@ public:
     }
 };
 
+// A list read again on every keystroke lays its view out again, and the
+// scroll area then raises its two scroll bars above the viewport: each is
+// repainted though nothing on it moved, with the style's gradients, which
+// the painter spreads over threads and waits for. The picture is kept and
+// drawn again while the bar stands as it was drawn; under the mouse or
+// dragged, the bar paints as the style does.
+class KeptScrollBar : public QScrollBar {
+public:
+    KeptScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        if (underMouse() || isSliderDown()) {
+            kept_ = {};
+            QScrollBar::paintEvent(e);
+            return;
+        }
+        QStyleOptionSlider opt;
+        initStyleOption(&opt);
+        opt.subControls = QStyle::SC_All;
+        opt.activeSubControls = QStyle::SC_None;
+        const qreal ratio = devicePixelRatio();
+        const Look look{opt.rect,       opt.state,      opt.minimum,    opt.maximum,   opt.sliderPosition,
+                        opt.pageStep,   opt.singleStep, opt.upsideDown, opt.direction, opt.palette.cacheKey(),
+                        ratio,          style()};
+        if (kept_.isNull() || look != look_) {
+            kept_ = QPixmap(opt.rect.size() * ratio);
+            kept_.setDevicePixelRatio(ratio);
+            kept_.fill(Qt::transparent);
+            QPainter p(&kept_);
+            style()->drawComplexControl(QStyle::CC_ScrollBar, &opt, &p, this);
+            look_ = look;
+        }
+        QPainter(this).drawPixmap(0, 0, kept_);
+    }
+
+private:
+    // Everything the style draws the bar from.
+    struct Look {
+        QRect rect;
+        QStyle::State state;
+        int minimum, maximum, position, pageStep, singleStep;
+        bool upsideDown;
+        Qt::LayoutDirection direction;
+        qint64 palette;
+        qreal ratio;
+        const QStyle* style;
+        bool operator==(const Look&) const = default;
+    };
+    Look look_{};
+    QPixmap kept_;
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -432,6 +487,8 @@ public:
 DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DBGridModel(this)) {
     setModel(model_);
     setItemDelegate(new CellPainter(this));
+    setVerticalScrollBar(new KeptScrollBar(Qt::Vertical, this));
+    setHorizontalScrollBar(new KeptScrollBar(Qt::Horizontal, this));
     verticalHeader()->hide();
     // Fixed row heights keep a long list cheap to lay out.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QScrollBar>
 
 #include <cstdlib>
 #include <functional>
@@ -184,4 +185,59 @@ TEST(GridPresentation, CellsPaintTheirTextInTheirColoursAndStayInsideTheCell) {
     // The tick column: a ticked box differs from an empty one.
     EXPECT_NE(grid.viewport()->grab(grid.visualRect(grid.model()->index(0, 3))).toImage(),
               grid.viewport()->grab(grid.visualRect(grid.model()->index(1, 3))).toImage());
+}
+
+// The scroll bars keep their picture while nothing on them moves (a list
+// read again lays the view out and raises them); they still show where the
+// list stands after each change, as the style draws them.
+TEST(GridPresentation, ScrollBarsShowWhereTheListStands) {
+    kit::test::TestDb t;
+    t.db().executeImmediate("CREATE TABLE GB (CODIGO INTEGER NOT NULL PRIMARY KEY, DESCRI VARCHAR(20))");
+    for (int c = 1; c <= 100; ++c) kit::test::Linha("GB").com("CODIGO", c).com("DESCRI", QString("PEDRA %1").arg(c)).grava(t);
+    kit::db::Transaction tr(&t.db());
+    kit::db::Query q(&t.db(), &tr);
+    q.setSql("select * from GB order by CODIGO");
+
+    test::Seams ui;
+    DataSource ds(nullptr, &q);
+    DBGrid grid;
+    grid.resize(300, 200);
+    grid.setColumns({GridColumn{"CODIGO", {}, 60}, GridColumn{"DESCRI", {}, 90}});
+    grid.setDataSource(&ds);
+    q.open();
+    grid.show();
+    QScrollBar* barra = grid.verticalScrollBar();
+    const auto imagem = [&] {
+        QApplication::processEvents();
+        return barra->grab().toImage();
+    };
+    // As the style paints it: the same bar with the mouse over it (no part
+    // lit, as nothing moved over it).
+    const auto doEstilo = [&] {
+        barra->setAttribute(Qt::WA_UnderMouse, true);
+        const QImage i = barra->grab().toImage();
+        barra->setAttribute(Qt::WA_UnderMouse, false);
+        return i;
+    };
+
+    const QImage topo = imagem();
+    EXPECT_EQ(topo, doEstilo());
+    q.last();
+    const QImage fim = imagem();
+    EXPECT_NE(fim, topo) << "the bar shows the list at its end";
+    EXPECT_EQ(fim, doEstilo());
+    // The list read again, standing at its end: the same picture.
+    q.close();
+    q.open();
+    q.last();
+    EXPECT_EQ(imagem(), fim);
+    q.first();
+    EXPECT_EQ(imagem(), topo);
+    // Fewer rows: a longer handle.
+    q.close();
+    q.setSql("select * from GB where CODIGO <= 30 order by CODIGO");
+    q.open();
+    const QImage curta = imagem();
+    EXPECT_NE(curta, topo);
+    EXPECT_EQ(curta, doEstilo());
 }
