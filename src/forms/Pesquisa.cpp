@@ -207,17 +207,22 @@ void PesquisaIncremental::Edit1Change()
 bool muitosTem(kit::db::Query& amostra, const QString& tabela, const QString& colunas, const QString& onde,
                const QVariant& valor, const QString& ordem)
 {
-    const QString primeiro = ordem.isEmpty() ? QString() : QStringLiteral(", MIN(%1) AS P").arg(ordem);
-    const QString contagem = QStringLiteral("SELECT COUNT(*) AS N%5 FROM (SELECT FIRST %1 %2 FROM %3) WHERE %4")
-                                 .arg(kAmostra)
-                                 .arg(colunas, tabela, onde, primeiro);
     amostra.close();
     if (ordem.isEmpty()) {
-        amostra.setSql(contagem);
+        // The count stops once enough are found: a text most rows hold is
+        // settled by the first few of the sample, not by all of it.
+        amostra.setSql(QStringLiteral("SELECT COUNT(*) AS N FROM (SELECT FIRST %1 1 AS U FROM (SELECT FIRST %2 %3 FROM %4) "
+                                      "WHERE %5)")
+                           .arg(kAmostraComum)
+                           .arg(kAmostra)
+                           .arg(colunas, tabela, onde));
     } else {
         // Found in the order's own column, the rows lie together in the
         // order: a walk first passes every row ordered before the first one
         // found. Those are counted only when many rows hold the text.
+        const QString contagem = QStringLiteral("SELECT COUNT(*) AS N, MIN(%4) AS P FROM (SELECT FIRST %1 %2 FROM %3) WHERE %5")
+                                     .arg(kAmostra)
+                                     .arg(colunas, tabela, ordem, onde);
         amostra.setSql(QStringLiteral("SELECT A.N, CASE WHEN A.N >= %1 THEN (SELECT COUNT(*) FROM (SELECT FIRST %2 %3 FROM %4) "
                                       "WHERE %3 < A.P) END FROM (%5) A")
                            .arg(kAmostraComum)
