@@ -489,6 +489,12 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DBGridModel(thi
     setItemDelegate(new CellPainter(this));
     setVerticalScrollBar(new KeptScrollBar(Qt::Vertical, this));
     setHorizontalScrollBar(new KeptScrollBar(Qt::Horizontal, this));
+    // The view heard the bars it made itself; a bar put in their place is
+    // joined to it again, or reaching the end would not read more rows.
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, &DBGrid::verticalScrollbarAction);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &DBGrid::verticalScrollbarValueChanged);
+    connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this, &DBGrid::horizontalScrollbarAction);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &DBGrid::horizontalScrollbarValueChanged);
     verticalHeader()->hide();
     // Fixed row heights keep a long list cheap to lay out.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -389,11 +389,12 @@ TEST_F(Data, GridOverAHundredThousandRowsReadsOnlyWhatItShows) {
     EXPECT_LT(q->fetchedCount(), 2000) << "opening must not read every row";
     EXPECT_LT(grid.rowCount(), 2000);
 
-    // Scrolling to the end asks for more a batch at a time.
+    // Scrolling to the end asks for more a batch at a time, as the bar
+    // reaches it.
     const int before = grid.rowCount();
     grid.scrollToBottom();
-    QCoreApplication::processEvents();
     EXPECT_GT(grid.rowCount(), before);
+    QCoreApplication::processEvents();
     EXPECT_LT(grid.rowCount(), 5000);
 
     q->last();
