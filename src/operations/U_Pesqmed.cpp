@@ -8,7 +8,6 @@
 #include "kit/ui/Layout.h"
 #include "kit/ui/Named.h"
 #include "operations/U_Medicao.h"
-#include "orders/FiltrosPesquisa.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -101,8 +100,8 @@ void TF_Pesqmed::Edit1Change()
 {
     // The list stands on the newest sale holding the name.
     documentos_.abreBusca(Qy_Amostra, QStringLiteral("MOVIMENTO"), QStringLiteral("VALOR, NOMCLI"),
-                          {QStringLiteral("VALOR > 0"), QStringLiteral("UPPER(NOMCLI) LIKE :N")},
-                          orders::contendo(Edit1->text().toUpper()));
+                          {QStringLiteral("VALOR > 0"), QStringLiteral("NOMCLI CONTAINING :N")},
+                          {{QStringLiteral("N"), Edit1->text()}});
     abreItens();
 }
 

@@ -5,7 +5,6 @@
 #include "data/Operacao.h"
 #include "data/U_DM.h"
 #include "forms/Pesquisa.h"
-#include "kit/text/Text.h"
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Guard.h"
@@ -32,16 +31,14 @@ namespace {
 
 // The trestle lists match the typed text anywhere in the name, in upper
 // case (accented letters too); the text goes in as the bound value of :N.
-QString padrao(const QLineEdit* edit) { return QLatin1Char('%') + kit::text::upper(edit->text()) + QLatin1Char('%'); }
-
 void listaCavaletes(Query& q, const QLineEdit* edit)
 {
     q.close();
     q.clearSql();
     q.addSql("SELECT * FROM CAVALETE ");
-    q.addSql("WHERE UPPER(DESCRI) LIKE :N");
+    q.addSql("WHERE DESCRI CONTAINING :N");
     q.addSql("Order By DESCRI");
-    q.setParam("N", padrao(edit));
+    q.setParam("N", edit->text());
 }
 
 QVariant chaveAtual(Query& q)
@@ -220,17 +217,17 @@ void TF_Corcava::Edit1Change()
 {
     listaCavaletes(Qy_Cv1, Edit1);
     Qy_Chapa.close();
-    const QString onde = QStringLiteral("UPPER(CAVALETE) LIKE :N");
+    const QString onde = QStringLiteral("CAVALETE CONTAINING :N");
     QString sql = QStringLiteral("SELECT * FROM CHAPA WHERE ") + onde + QStringLiteral(" Order By CAVALETE");
     // Walking the trestle index visits every slab before it lists those of a
     // trestle few slabs stand on, and every slab of the trestles ordered
     // before those found; then the slabs are read as stored and sorted
     // instead, the slabs of one trestle in the order they were received.
-    if (!pesquisa::muitosTem(Qy_Amostra, QStringLiteral("CHAPA"), QStringLiteral("CAVALETE"), onde, padrao(Edit1),
+    if (!pesquisa::muitosTem(Qy_Amostra, QStringLiteral("CHAPA"), QStringLiteral("CAVALETE"), onde, Edit1->text(),
                              QStringLiteral("CAVALETE")))
         sql = pesquisa::ordenaOsAchados(sql, QStringLiteral("CHAPA"), QStringLiteral("CODIGO"));
     Qy_Chapa.setSql(sql);
-    Qy_Chapa.setParam("N", padrao(Edit1));
+    Qy_Chapa.setParam("N", Edit1->text());
     // Every move has been committed or undone by now: the transaction holds
     // only reading, and a new one lists the slabs as they stand now (with
     // what other workstations received, moved or sold since).

@@ -1,10 +1,8 @@
 #include "finance/receber/U_Pesqrec.h"
 
 #include "finance/receber/U_Recibos.h"
-#include "kit/text/Text.h"
 #include "kit/ui/Guard.h"
 #include "kit/ui/Seams.h"
-#include "orders/FiltrosPesquisa.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -79,7 +77,7 @@ void TF_Pesqrec::Edit2Change() { lista(QStringLiteral("CLIENTE"), Edit2->text())
 void TF_Pesqrec::lista(const QString& coluna, const QString& texto)
 {
     recibos_.abreBusca(Qy_Amostra, QStringLiteral("RECIBO"), QStringLiteral("NUMERO, CLIENTE"),
-                       {QStringLiteral("UPPER(%1) LIKE :N").arg(coluna)}, orders::contendo(kit::text::upper(texto)));
+                       {QStringLiteral("%1 CONTAINING :N").arg(coluna)}, {{QStringLiteral("N"), texto}});
     if (Query1.isEmpty()) kit::ui::prompts().message(pesquisa::kNenhumRegistro);
 }
 
