@@ -18,6 +18,21 @@
 
 using namespace kit::ui;
 
+namespace {
+
+// A grid over a scratch table, bound as a window binds its grid; each test
+// makes its table and sets the list's statement.
+struct GridOverATable : ::testing::Test {
+    kit::test::TestDb t;
+    kit::db::Transaction tr{&t.db()};
+    kit::db::Query q{&t.db(), &tr};
+    test::Seams ui;
+    DataSource ds{nullptr, &q};
+    DBGrid grid;
+};
+
+}  // namespace
+
 TEST(GridPresentation, ColumnNamesReadAsWords) {
     const struct {
         const char* field;
@@ -42,8 +57,7 @@ TEST(GridPresentation, ColumnNamesReadAsWords) {
         EXPECT_FALSE(isMoneyField(other)) << other;
 }
 
-TEST(GridPresentation, UndescribedGridShowsMoneyTitlesAndWidensTheDescription) {
-    kit::test::TestDb t;
+TEST_F(GridOverATable, UndescribedGridShowsMoneyTitlesAndWidensTheDescription) {
     t.db().executeImmediate(
         "CREATE TABLE GP (CODIGO INTEGER NOT NULL PRIMARY KEY, DESCRI VARCHAR(50), VL_CUSTO DOUBLE PRECISION, "
         "QTDE_M2 DOUBLE PRECISION, OBS VARCHAR(60))");
@@ -53,13 +67,8 @@ TEST(GridPresentation, UndescribedGridShowsMoneyTitlesAndWidensTheDescription) {
     gp(1, "GRANITO SAO GABRIEL POLIDO 2CM", 12122, 3.25).grava(t);
     gp(2, "GRANITO SANTA CECILIA", 1234.5, 10).grava(t);
     gp(3, "MARMORE", -0.5, QVariant()).grava(t);
-    kit::db::Transaction tr(&t.db());
-    kit::db::Query q(&t.db(), &tr);
     q.setSql("select * from GP order by CODIGO");
 
-    test::Seams ui;
-    DataSource ds(nullptr, &q);
-    DBGrid grid;
     grid.resize(900, 300);
     grid.setDataSource(&ds);
     q.open();
@@ -110,8 +119,7 @@ TEST(GridPresentation, UndescribedGridShowsMoneyTitlesAndWidensTheDescription) {
 // Each cell is painted as one line in its column's colour, elided to the
 // cell; a marked row on its mark; the current cell in the selection's
 // colours; a tick column as the style draws it.
-TEST(GridPresentation, CellsPaintTheirTextInTheirColoursAndStayInsideTheCell) {
-    kit::test::TestDb t;
+TEST_F(GridOverATable, CellsPaintTheirTextInTheirColoursAndStayInsideTheCell) {
     t.db().executeImmediate(
         "CREATE TABLE GC (CODIGO INTEGER NOT NULL PRIMARY KEY, DESCRI VARCHAR(60), VL DOUBLE PRECISION, OK CHAR(1))");
     for (int c = 1; c <= 3; ++c)
@@ -121,13 +129,8 @@ TEST(GridPresentation, CellsPaintTheirTextInTheirColoursAndStayInsideTheCell) {
             .com("VL", 1000.0 * c)
             .com("OK", c == 1 ? "S" : "N")
             .grava(t);
-    kit::db::Transaction tr(&t.db());
-    kit::db::Query q(&t.db(), &tr);
     q.setSql("select * from GC order by CODIGO");
 
-    test::Seams ui;
-    DataSource ds(nullptr, &q);
-    DBGrid grid;
     grid.resize(400, 200);
     GridColumn descricao{"DESCRI", "DESCRIÇÃO", 90};
     GridColumn valor{"VL", "VALOR", 100};
@@ -190,17 +193,11 @@ TEST(GridPresentation, CellsPaintTheirTextInTheirColoursAndStayInsideTheCell) {
 // The scroll bars keep their picture while nothing on them moves (a list
 // read again lays the view out and raises them); they still show where the
 // list stands after each change, as the style draws them.
-TEST(GridPresentation, ScrollBarsShowWhereTheListStands) {
-    kit::test::TestDb t;
+TEST_F(GridOverATable, ScrollBarsShowWhereTheListStands) {
     t.db().executeImmediate("CREATE TABLE GB (CODIGO INTEGER NOT NULL PRIMARY KEY, DESCRI VARCHAR(20))");
     for (int c = 1; c <= 100; ++c) kit::test::Linha("GB").com("CODIGO", c).com("DESCRI", QString("PEDRA %1").arg(c)).grava(t);
-    kit::db::Transaction tr(&t.db());
-    kit::db::Query q(&t.db(), &tr);
     q.setSql("select * from GB order by CODIGO");
 
-    test::Seams ui;
-    DataSource ds(nullptr, &q);
-    DBGrid grid;
     grid.resize(300, 200);
     grid.setColumns({GridColumn{"CODIGO", {}, 60}, GridColumn{"DESCRI", {}, 90}});
     grid.setDataSource(&ds);
