@@ -29,8 +29,9 @@ TF_Corcava* F_Corcava = nullptr;
 
 namespace {
 
-// The trestle lists match the typed text anywhere in the name, in upper
-// case (accented letters too); the text goes in as the bound value of :N.
+// The trestle lists match the typed text anywhere in the name, whatever its
+// case (accented letters too), "%" and "_" as typed; the text goes in as the
+// bound value of :N.
 void listaCavaletes(Query& q, const QLineEdit* edit)
 {
     q.close();
