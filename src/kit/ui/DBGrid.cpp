@@ -6,12 +6,14 @@
 #include "kit/ui/Guard.h"
 
 #include <QApplication>
+#include <QCache>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QHash>
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QStaticText>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QStyledItemDelegate>
@@ -371,6 +373,46 @@ class CellPainter : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    // A cell's line of text as it is drawn: elided to the width it has, its
+    // glyphs placed once. A list read again shows mostly the texts it
+    // showed, and shaping them again (to elide, then to draw) was most of
+    // a cell's painting.
+    struct Linha {
+        QStaticText texto;
+        QSizeF tamanho;
+    };
+    struct ChaveLinha {
+        QString texto;
+        QFont fonte;
+        int largura;
+        int corte;
+        bool operator==(const ChaveLinha& o) const {
+            return largura == o.largura && corte == o.corte && texto == o.texto && fonte == o.fonte;
+        }
+        friend size_t qHash(const ChaveLinha& k, size_t seed = 0) {
+            return qHashMulti(seed, k.texto, k.fonte, k.largura, k.corte);
+        }
+    };
+
+    static const Linha& linha(const QString& texto, const QFont& fonte, int largura, Qt::TextElideMode corte) {
+        // Shared by every grid; cells are painted in the interface's thread
+        // alone. Enough for several screens of cells.
+        static QCache<ChaveLinha, Linha> linhas(2048);
+        ChaveLinha chave{texto, fonte, largura, int(corte)};
+        if (const Linha* l = linhas.object(chave)) return *l;
+        // One line, as the style draws a single-line cell: breaks are spaces.
+        QString uma = texto;
+        for (QChar& c : uma)
+            if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator) c = QLatin1Char(' ');
+        auto* l = new Linha;
+        l->texto.setTextFormat(Qt::PlainText);
+        l->texto.setText(QFontMetrics(fonte).elidedText(uma, corte, largura));
+        l->texto.prepare(QTransform(), fonte);
+        l->tamanho = l->texto.size();
+        linhas.insert(std::move(chave), l);
+        return *l;
+    }
+
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         if (index.data(Qt::CheckStateRole).isValid()) {
             QStyledItemDelegate::paint(painter, option, index);
@@ -406,11 +448,20 @@ public:
                                                                                  : Qt::Alignment::fromInt(a.toInt());
             const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
             const QRect area = opt.rect.adjusted(margin, 0, -margin, 0);
+            const Linha& l = linha(text, font, area.width(), opt.textElideMode);
+            qreal x = area.left();
+            if (alignment & Qt::AlignRight) x = area.left() + area.width() - l.tamanho.width();
+            else if (alignment & Qt::AlignHCenter) x = area.left() + (area.width() - l.tamanho.width()) / 2;
+            qreal y = area.top() + (area.height() - l.tamanho.height()) / 2;
+            if (alignment & Qt::AlignTop) y = area.top();
+            else if (alignment & Qt::AlignBottom) y = area.top() + area.height() - l.tamanho.height();
             painter->save();
+            // Drawn inside the cell even where not even the ellipsis fits.
+            if (l.tamanho.width() > area.width() || l.tamanho.height() > area.height())
+                painter->setClipRect(area, Qt::IntersectClip);
             painter->setFont(font);
             painter->setPen(color);
-            painter->drawText(area, int(alignment) | Qt::TextSingleLine,
-                              QFontMetrics(font).elidedText(text, opt.textElideMode, area.width()));
+            painter->drawStaticText(QPointF(x, y), l.texto);
             painter->restore();
         }
 

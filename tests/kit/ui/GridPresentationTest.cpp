@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QScrollBar>
 
+#include <climits>
 #include <cstdlib>
 #include <functional>
 
@@ -188,6 +189,47 @@ TEST_F(GridOverATable, CellsPaintTheirTextInTheirColoursAndStayInsideTheCell) {
     // The tick column: a ticked box differs from an empty one.
     EXPECT_NE(grid.viewport()->grab(grid.visualRect(grid.model()->index(0, 3))).toImage(),
               grid.viewport()->grab(grid.visualRect(grid.model()->index(1, 3))).toImage());
+
+    // The dark marks of `r` in `imagem`: how many, and how far they reach.
+    struct Marcas {
+        int n = 0, esquerda = INT_MAX, direita = -1, topo = INT_MAX, base = -1;
+    };
+    const auto marcas = [&](const QImage& imagem, QRect r) {
+        Marcas m;
+        r &= imagem.rect();
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (escuro(imagem.pixelColor(x, y))) {
+                    ++m.n;
+                    m.esquerda = std::min(m.esquerda, x);
+                    m.direita = std::max(m.direita, x);
+                    m.topo = std::min(m.topo, y);
+                    m.base = std::max(m.base, y);
+                }
+        return m;
+    };
+    // A number stands against the cell's right margin.
+    ASSERT_TRUE(grid.model()->index(1, 2).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight);
+    const QRect v = grid.visualRect(grid.model()->index(1, 2));
+    const Marcas numero = marcas(img, v);
+    EXPECT_GE(numero.direita, v.right() - 6);
+    EXPECT_GT(numero.esquerda, v.left() + v.width() / 3);
+
+    // The column widened shows the description whole, and narrowed again
+    // elided once more: its last marks are the ellipsis' dots, low on the
+    // line, where a line laid out for another width would show letters cut
+    // at the border.
+    const int elidida = marcas(img, d).n;
+    grid.resize(600, 200);
+    grid.setColumnWidth(1, 420);
+    QApplication::processEvents();
+    EXPECT_GT(marcas(grid.viewport()->grab().toImage(), grid.visualRect(grid.model()->index(0, 1))).n, elidida * 2);
+    grid.setColumnWidth(1, 90);
+    QApplication::processEvents();
+    const QImage estreita = grid.viewport()->grab().toImage();
+    const Marcas e = marcas(estreita, grid.visualRect(grid.model()->index(0, 1)));
+    EXPECT_EQ(e.n, elidida);
+    EXPECT_EQ(marcas(estreita, QRect(QPoint(e.direita - 4, e.topo), QPoint(e.direita, (e.topo + e.base) / 2))).n, 0);
 }
 
 // The scroll bars keep their picture while nothing on them moves (a list
