@@ -32,6 +32,35 @@ namespace {
 // How many rows the grid asks for at a time as the user scrolls down.
 constexpr int kFetchBatch = 256;
 
+// A text in a font, and the width and elision it is laid out for: what a
+// measured or laid-out text is kept by. A list read again shows mostly the
+// texts it showed, and shaping a text is most of measuring or drawing it.
+struct ChaveDeTexto {
+    QString texto;
+    QFont fonte;
+    int largura = 0;
+    int corte = 0;
+    bool operator==(const ChaveDeTexto& o) const {
+        return largura == o.largura && corte == o.corte && texto == o.texto && fonte == o.fonte;
+    }
+    friend size_t qHash(const ChaveDeTexto& k, size_t seed = 0) {
+        return qHashMulti(seed, k.texto, k.fonte, k.largura, k.corte);
+    }
+};
+
+// The width of `texto` in `metricas` (of `fonte`), measured once while it
+// is kept. Used in the interface's thread alone.
+int larguraDe(const QFontMetrics& metricas, const QFont& fonte, const QString& texto) {
+    static QHash<ChaveDeTexto, int> larguras;
+    ChaveDeTexto chave{texto, fonte};
+    if (const auto it = larguras.constFind(chave); it != larguras.cend())
+        return *it;
+    if (larguras.size() >= 4096)
+        larguras.clear();
+    const int w = metricas.horizontalAdvance(texto);
+    larguras.insert(std::move(chave), w);
+    return w;
+}
 
 double numberOf(const Field& f, const QVariant& v) {
     if (f.type() == FieldType::Numeric)
@@ -110,6 +139,7 @@ void DBGridModel::datasetChanged(bool structure) {
         beginResetModel();
         shown_.clear();
         fieldIndex_.clear();
+        fieldPos_.clear();
         visible_.clear();
         rows_ = 0;
         atEnd_ = true;
@@ -125,6 +155,9 @@ void DBGridModel::datasetChanged(bool structure) {
             for (const auto& c : shown_) {
                 Field* f = q->findField(c.field);
                 fieldIndex_.push_back(f ? f->index() : -1);
+                const auto& fs = q->fields();
+                const auto at = std::find_if(fs.begin(), fs.end(), [f](const auto& p) { return p.get() == f; });
+                fieldPos_.push_back(f ? static_cast<int>(at - fs.begin()) : -1);
             }
             filtered_ = q->filtered();
             atEnd_ = filtered_;
@@ -136,6 +169,7 @@ void DBGridModel::datasetChanged(bool structure) {
         } else {
             shown_ = columns_;
             fieldIndex_.assign(shown_.size(), -1);
+            fieldPos_.assign(shown_.size(), -1);
         }
         endResetModel();
         emit cursorMoved();
@@ -209,7 +243,16 @@ Field* DBGridModel::fieldOf(int column) const {
     Query* q = query();
     if (!q || column < 0 || column >= static_cast<int>(shown_.size()))
         return nullptr;
-    return q->findField(shown_[static_cast<size_t>(column)].field);
+    // Every cell asks for its field, several times over as it is painted:
+    // it is looked for where it stood when the list was opened, and by its
+    // name among all only if it is not there.
+    const QString& name = shown_[static_cast<size_t>(column)].field;
+    const size_t pos = column < static_cast<int>(fieldPos_.size()) ? static_cast<size_t>(fieldPos_[static_cast<size_t>(column)])
+                                                                   : SIZE_MAX;
+    const auto& fs = q->fields();
+    if (pos < fs.size() && fs[pos]->name().compare(name, Qt::CaseInsensitive) == 0)
+        return fs[pos].get();
+    return q->findField(name);
 }
 
 int DBGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
@@ -381,24 +424,12 @@ public:
         QStaticText texto;
         QSizeF tamanho;
     };
-    struct ChaveLinha {
-        QString texto;
-        QFont fonte;
-        int largura;
-        int corte;
-        bool operator==(const ChaveLinha& o) const {
-            return largura == o.largura && corte == o.corte && texto == o.texto && fonte == o.fonte;
-        }
-        friend size_t qHash(const ChaveLinha& k, size_t seed = 0) {
-            return qHashMulti(seed, k.texto, k.fonte, k.largura, k.corte);
-        }
-    };
 
     static const Linha& linha(const QString& texto, const QFont& fonte, int largura, Qt::TextElideMode corte) {
         // Shared by every grid; cells are painted in the interface's thread
         // alone. Enough for several screens of cells.
-        static QCache<ChaveLinha, Linha> linhas(2048);
-        ChaveLinha chave{texto, fonte, largura, int(corte)};
+        static QCache<ChaveDeTexto, Linha> linhas(2048);
+        ChaveDeTexto chave{texto, fonte, largura, int(corte)};
         if (const Linha* l = linhas.object(chave)) return *l;
         // One line, as the style draws a single-line cell: breaks are spaces.
         QString uma = texto;
@@ -765,12 +796,14 @@ void DBGrid::sizeUndescribedColumns() {
     const int rows = std::min({model_->rowCount(), 60, std::max(shown, 8)});
     const QFontMetrics cell = fontMetrics();
     const QFontMetrics head = horizontalHeader()->fontMetrics();
+    const QFont cellFont = font();
+    const QFont headFont = horizontalHeader()->font();
     for (int col = 0; col < n; ++col) {
         if (col < static_cast<int>(given.size()) && given[static_cast<size_t>(col)].width > 0)
             continue;
-        int w = head.horizontalAdvance(model_->headerData(col, Qt::Horizontal).toString()) + 16;
+        int w = larguraDe(head, headFont, model_->headerData(col, Qt::Horizontal).toString()) + 16;
         for (int r = 0; r < rows; ++r)
-            w = std::max(w, cell.horizontalAdvance(model_->data(model_->index(r, col)).toString()) + 12);
+            w = std::max(w, larguraDe(cell, cellFont, model_->data(model_->index(r, col)).toString()) + 12);
         setColumnWidth(col, std::min(w, 320));
         if (noWidths && descriptionColumn_ < 0 && isDescriptionField(model_->fieldAt(col))) {
             descriptionColumn_ = col;

@@ -95,6 +95,7 @@ private:
     std::vector<GridColumn> columns_;
     std::vector<GridColumn> shown_;      // columns_ or, when none given, every field
     std::vector<int> fieldIndex_;        // buffer index of each shown column's field, -1 if absent
+    std::vector<int> fieldPos_;          // where each shown column's field stands among the query's, -1 if absent
     bool readOnly_ = false;
     RowMark rowMark_;
     int markColumns_ = 0;
