@@ -35,30 +35,30 @@ constexpr int kFetchBatch = 256;
 // A text in a font, and the width and elision it is laid out for: what a
 // measured or laid-out text is kept by. A list read again shows mostly the
 // texts it showed, and shaping a text is most of measuring or drawing it.
-struct ChaveDeTexto {
-    QString texto;
-    QFont fonte;
-    int largura = 0;
-    int corte = 0;
-    bool operator==(const ChaveDeTexto& o) const {
-        return largura == o.largura && corte == o.corte && texto == o.texto && fonte == o.fonte;
+struct TextKey {
+    QString text;
+    QFont font;
+    int width = 0;
+    int elide = 0;
+    bool operator==(const TextKey& o) const {
+        return width == o.width && elide == o.elide && text == o.text && font == o.font;
     }
-    friend size_t qHash(const ChaveDeTexto& k, size_t seed = 0) {
-        return qHashMulti(seed, k.texto, k.fonte, k.largura, k.corte);
+    friend size_t qHash(const TextKey& k, size_t seed = 0) {
+        return qHashMulti(seed, k.text, k.font, k.width, k.elide);
     }
 };
 
-// The width of `texto` in `metricas` (of `fonte`), measured once while it
-// is kept. Used in the interface's thread alone.
-int larguraDe(const QFontMetrics& metricas, const QFont& fonte, const QString& texto) {
-    static QHash<ChaveDeTexto, int> larguras;
-    ChaveDeTexto chave{texto, fonte};
-    if (const auto it = larguras.constFind(chave); it != larguras.cend())
+// The width of `text` in `metrics` (of `font`), measured once while it is
+// kept. Used in the interface's thread alone.
+int widthOf(const QFontMetrics& metrics, const QFont& font, const QString& text) {
+    static QHash<TextKey, int> widths;
+    TextKey key{text, font};
+    if (const auto it = widths.constFind(key); it != widths.cend())
         return *it;
-    if (larguras.size() >= 4096)
-        larguras.clear();
-    const int w = metricas.horizontalAdvance(texto);
-    larguras.insert(std::move(chave), w);
+    if (widths.size() >= 4096)
+        widths.clear();
+    const int w = metrics.horizontalAdvance(text);
+    widths.insert(std::move(key), w);
     return w;
 }
 
@@ -420,27 +420,27 @@ public:
     // glyphs placed once. A list read again shows mostly the texts it
     // showed, and shaping them again (to elide, then to draw) was most of
     // a cell's painting.
-    struct Linha {
-        QStaticText texto;
-        QSizeF tamanho;
+    struct Line {
+        QStaticText text;
+        QSizeF size;
     };
 
-    static const Linha& linha(const QString& texto, const QFont& fonte, int largura, Qt::TextElideMode corte) {
+    static const Line& line(const QString& text, const QFont& font, int width, Qt::TextElideMode elide) {
         // Shared by every grid; cells are painted in the interface's thread
         // alone. Enough for several screens of cells.
-        static QCache<ChaveDeTexto, Linha> linhas(2048);
-        ChaveDeTexto chave{texto, fonte, largura, int(corte)};
-        if (const Linha* l = linhas.object(chave)) return *l;
+        static QCache<TextKey, Line> lines(2048);
+        TextKey key{text, font, width, int(elide)};
+        if (const Line* l = lines.object(key)) return *l;
         // One line, as the style draws a single-line cell: breaks are spaces.
-        QString uma = texto;
-        for (QChar& c : uma)
+        QString single = text;
+        for (QChar& c : single)
             if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator) c = QLatin1Char(' ');
-        auto* l = new Linha;
-        l->texto.setTextFormat(Qt::PlainText);
-        l->texto.setText(QFontMetrics(fonte).elidedText(uma, corte, largura));
-        l->texto.prepare(QTransform(), fonte);
-        l->tamanho = l->texto.size();
-        linhas.insert(std::move(chave), l);
+        auto* l = new Line;
+        l->text.setTextFormat(Qt::PlainText);
+        l->text.setText(QFontMetrics(font).elidedText(single, elide, width));
+        l->text.prepare(QTransform(), font);
+        l->size = l->text.size();
+        lines.insert(std::move(key), l);
         return *l;
     }
 
@@ -479,20 +479,20 @@ public:
                                                                                  : Qt::Alignment::fromInt(a.toInt());
             const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
             const QRect area = opt.rect.adjusted(margin, 0, -margin, 0);
-            const Linha& l = linha(text, font, area.width(), opt.textElideMode);
+            const Line& l = line(text, font, area.width(), opt.textElideMode);
             qreal x = area.left();
-            if (alignment & Qt::AlignRight) x = area.left() + area.width() - l.tamanho.width();
-            else if (alignment & Qt::AlignHCenter) x = area.left() + (area.width() - l.tamanho.width()) / 2;
-            qreal y = area.top() + (area.height() - l.tamanho.height()) / 2;
+            if (alignment & Qt::AlignRight) x = area.left() + area.width() - l.size.width();
+            else if (alignment & Qt::AlignHCenter) x = area.left() + (area.width() - l.size.width()) / 2;
+            qreal y = area.top() + (area.height() - l.size.height()) / 2;
             if (alignment & Qt::AlignTop) y = area.top();
-            else if (alignment & Qt::AlignBottom) y = area.top() + area.height() - l.tamanho.height();
+            else if (alignment & Qt::AlignBottom) y = area.top() + area.height() - l.size.height();
             painter->save();
             // Drawn inside the cell even where not even the ellipsis fits.
-            if (l.tamanho.width() > area.width() || l.tamanho.height() > area.height())
+            if (l.size.width() > area.width() || l.size.height() > area.height())
                 painter->setClipRect(area, Qt::IntersectClip);
             painter->setFont(font);
             painter->setPen(color);
-            painter->drawStaticText(QPointF(x, y), l.texto);
+            painter->drawStaticText(QPointF(x, y), l.text);
             painter->restore();
         }
 
@@ -801,9 +801,9 @@ void DBGrid::sizeUndescribedColumns() {
     for (int col = 0; col < n; ++col) {
         if (col < static_cast<int>(given.size()) && given[static_cast<size_t>(col)].width > 0)
             continue;
-        int w = larguraDe(head, headFont, model_->headerData(col, Qt::Horizontal).toString()) + 16;
+        int w = widthOf(head, headFont, model_->headerData(col, Qt::Horizontal).toString()) + 16;
         for (int r = 0; r < rows; ++r)
-            w = std::max(w, larguraDe(cell, cellFont, model_->data(model_->index(r, col)).toString()) + 12);
+            w = std::max(w, widthOf(cell, cellFont, model_->data(model_->index(r, col)).toString()) + 12);
         setColumnWidth(col, std::min(w, 320));
         if (noWidths && descriptionColumn_ < 0 && isDescriptionField(model_->fieldAt(col))) {
             descriptionColumn_ = col;
