@@ -561,6 +561,72 @@ private:
     QPixmap kept_;
 };
 
+// A list read again resets the view, and the header paints its sections
+// again though none changed: each one's gradient and title laid out anew.
+// A section's picture is kept and drawn again while everything the style
+// draws it from stands as it was; a section whose palette, font or icon
+// the model gives paints as the header does.
+class KeptHeader : public QHeaderView {
+public:
+    KeptHeader(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent) {}
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
+        if (!rect.isValid())
+            return QHeaderView::paintSection(painter, rect, logicalIndex);
+        QStyleOptionHeaderV2 opt;
+        initStyleOption(&opt);
+        const QPalette palette = opt.palette;
+        const QFont font = painter->font();
+        initStyleOptionForIndex(&opt, logicalIndex);
+        if (!(opt.palette == palette) || !opt.icon.isNull() ||
+            model()->headerData(logicalIndex, orientation(), Qt::FontRole).isValid())
+            return QHeaderView::paintSection(painter, rect, logicalIndex);
+        const qreal ratio = painter->device()->devicePixelRatio();
+        const Look look{rect.size(), opt.text, opt.textAlignment, opt.position, opt.selectedPosition,
+                        opt.sortIndicator, opt.state, opt.direction, opt.textElideMode, opt.isSectionDragTarget,
+                        opt.section, palette.cacheKey(), font, ratio, style()};
+        auto it = kept_.constFind(look);
+        if (it == kept_.cend()) {
+            if (kept_.size() >= 64)
+                kept_.clear();
+            QPixmap picture(rect.size() * ratio);
+            picture.setDevicePixelRatio(ratio);
+            picture.fill(Qt::transparent);
+            QPainter p(&picture);
+            p.setFont(font);
+            opt.rect = QRect(QPoint(0, 0), rect.size());
+            style()->drawControl(QStyle::CE_Header, &opt, &p, this);
+            p.end();
+            it = kept_.insert(look, picture);
+        }
+        painter->drawPixmap(rect.topLeft(), *it);
+    }
+
+private:
+    // Everything the style draws a section from.
+    struct Look {
+        QSize size;
+        QString text;
+        Qt::Alignment alignment;
+        int position, selectedPosition, sortIndicator;
+        QStyle::State state;
+        Qt::LayoutDirection direction;
+        int elide;
+        bool dragTarget;
+        int section;
+        qint64 palette;
+        QFont font;
+        qreal ratio;
+        const QStyle* style;
+        bool operator==(const Look&) const = default;
+        friend size_t qHash(const Look& k, size_t seed = 0) {
+            return qHashMulti(seed, k.size.width(), k.size.height(), k.text, k.state.toInt(), k.section, k.palette);
+        }
+    };
+    mutable QHash<Look, QPixmap> kept_;
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -569,6 +635,9 @@ private:
 DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DBGridModel(this)) {
     setModel(model_);
     setItemDelegate(new CellPainter(this));
+    // The view's own header, clickable as the one it makes.
+    setHorizontalHeader(new KeptHeader(Qt::Horizontal, this));
+    horizontalHeader()->setSectionsClickable(true);
     setVerticalScrollBar(new KeptScrollBar(Qt::Vertical, this));
     setHorizontalScrollBar(new KeptScrollBar(Qt::Horizontal, this));
     // The view heard the bars it made itself; a bar put in their place is

@@ -232,6 +232,50 @@ TEST_F(GridOverATable, CellsPaintTheirTextInTheirColoursAndStayInsideTheCell) {
     EXPECT_EQ(marcas(estreita, QRect(QPoint(e.direita - 4, e.topo), QPoint(e.direita, (e.topo + e.base) / 2))).n, 0);
 }
 
+// The header keeps each section's picture while nothing on it changes (a
+// list read again resets the view); a new width or title shows at once, and
+// the sections look as the style draws them.
+TEST_F(GridOverATable, HeaderSectionsShowTheirTitlesAndWidths) {
+    t.db().executeImmediate("CREATE TABLE GH (CODIGO INTEGER NOT NULL PRIMARY KEY, DESCRI VARCHAR(20))");
+    kit::test::Linha("GH").com("CODIGO", 1).com("DESCRI", "PEDRA").grava(t);
+    q.setSql("select * from GH order by CODIGO");
+
+    grid.resize(300, 120);
+    const auto colunas = [&](const QString& titulo) {
+        grid.setColumns({GridColumn{"CODIGO", "CÓDIGO", 60}, GridColumn{"DESCRI", titulo, 120}});
+    };
+    colunas("DESCRIÇÃO");
+    grid.setDataSource(&ds);
+    q.open();
+    grid.show();
+    const auto imagem = [&] {
+        QApplication::processEvents();
+        return grid.horizontalHeader()->grab().toImage();
+    };
+
+    const QImage antes = imagem();
+    q.close();
+    q.open();
+    EXPECT_EQ(imagem(), antes) << "the list read again";
+    grid.setColumnWidth(1, 150);
+    const QImage larga = imagem();
+    EXPECT_NE(larga, antes);
+    grid.setColumnWidth(1, 120);
+    EXPECT_EQ(imagem(), antes);
+    colunas("PEDRA");
+    const QImage outroTitulo = imagem();
+    EXPECT_NE(outroTitulo, antes);
+
+    // Qt's own header in its place, over the same sections, looks the same.
+    auto* proprio = new QHeaderView(Qt::Horizontal);
+    proprio->setSectionsClickable(true);
+    proprio->setHighlightSections(false);
+    grid.setHorizontalHeader(proprio);
+    grid.setColumnWidth(0, 60);
+    grid.setColumnWidth(1, 120);
+    EXPECT_EQ(imagem(), outroTitulo);
+}
+
 // The scroll bars keep their picture while nothing on them moves (a list
 // read again lays the view out and raises them); they still show where the
 // list stands after each change, as the style draws them.
