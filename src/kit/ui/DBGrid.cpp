@@ -48,19 +48,6 @@ struct TextKey {
     }
 };
 
-// The width of `text` in `metrics` (of `font`), measured once while it is
-// kept. Used in the interface's thread alone.
-int widthOf(const QFontMetrics& metrics, const QFont& font, const QString& text) {
-    static QHash<TextKey, int> widths;
-    TextKey key{text, font};
-    if (const auto it = widths.constFind(key); it != widths.cend())
-        return *it;
-    if (widths.size() >= 4096)
-        widths.clear();
-    const int w = metrics.horizontalAdvance(text);
-    widths.insert(std::move(key), w);
-    return w;
-}
 
 double numberOf(const Field& f, const QVariant& v) {
     if (f.type() == FieldType::Numeric)
@@ -425,12 +412,9 @@ public:
         QSizeF size;
     };
 
-    static const Line& line(const QString& text, const QFont& font, int width, Qt::TextElideMode elide) {
-        // Shared by every grid; cells are painted in the interface's thread
-        // alone. Enough for several screens of cells.
-        static QCache<TextKey, Line> lines(2048);
+    const Line& line(const QString& text, const QFont& font, int width, Qt::TextElideMode elide) const {
         TextKey key{text, font, width, int(elide)};
-        if (const Line* l = lines.object(key)) return *l;
+        if (const Line* l = lines_.object(key)) return *l;
         // One line, as the style draws a single-line cell: breaks are spaces.
         QString single = text;
         for (QChar& c : single)
@@ -440,7 +424,7 @@ public:
         l->text.setText(QFontMetrics(font).elidedText(single, elide, width));
         l->text.prepare(QTransform(), font);
         l->size = l->text.size();
-        lines.insert(std::move(key), l);
+        lines_.insert(std::move(key), l);
         return *l;
     }
 
@@ -506,6 +490,11 @@ public:
             style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
         }
     }
+
+private:
+    // The grid's lines, kept while it lives: enough for several screens of
+    // cells.
+    mutable QCache<TextKey, Line> lines_{1024};
 };
 
 // A list read again on every keystroke lays its view out again, and the
@@ -632,7 +621,27 @@ private:
 // ---------------------------------------------------------------------------
 // DBGrid
 
-DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DBGridModel(this)) {
+struct DBGrid::TextWidths {
+    QHash<TextKey, int> widths;
+
+    // The width of `text` in `metrics` (of `font`), measured once while it
+    // is kept.
+    int of(const QFontMetrics& metrics, const QFont& font, const QString& text) {
+        TextKey key{text, font};
+        if (const auto it = widths.constFind(key); it != widths.cend())
+            return *it;
+        if (widths.size() >= 2048)
+            widths.clear();
+        const int w = metrics.horizontalAdvance(text);
+        widths.insert(std::move(key), w);
+        return w;
+    }
+};
+
+DBGrid::~DBGrid() = default;
+
+DBGrid::DBGrid(QWidget* parent)
+    : QTableView(parent), model_(new DBGridModel(this)), widths_(std::make_unique<TextWidths>()) {
     setModel(model_);
     setItemDelegate(new CellPainter(this));
     // The view's own header, clickable as the one it makes.
@@ -870,9 +879,9 @@ void DBGrid::sizeUndescribedColumns() {
     for (int col = 0; col < n; ++col) {
         if (col < static_cast<int>(given.size()) && given[static_cast<size_t>(col)].width > 0)
             continue;
-        int w = widthOf(head, headFont, model_->headerData(col, Qt::Horizontal).toString()) + 16;
+        int w = widths_->of(head, headFont, model_->headerData(col, Qt::Horizontal).toString()) + 16;
         for (int r = 0; r < rows; ++r)
-            w = std::max(w, widthOf(cell, cellFont, model_->data(model_->index(r, col)).toString()) + 12);
+            w = std::max(w, widths_->of(cell, cellFont, model_->data(model_->index(r, col)).toString()) + 12);
         setColumnWidth(col, std::min(w, 320));
         if (noWidths && descriptionColumn_ < 0 && isDescriptionField(model_->fieldAt(col))) {
             descriptionColumn_ = col;

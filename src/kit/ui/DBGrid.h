@@ -15,6 +15,7 @@
 #include <QTableView>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace kit::ui {
@@ -111,6 +112,7 @@ class DBGrid : public QTableView {
     Q_OBJECT
 public:
     explicit DBGrid(QWidget* parent = nullptr);
+    ~DBGrid() override;
 
     void setDataSource(DataSource* ds);
     DataSource* dataSource() const { return model_->dataSource(); }
@@ -161,6 +163,10 @@ private:
     int descriptionContent_ = 0;
     DBGridModel* model_;
     bool syncing_ = false;
+    // The widths of the texts measured to size the columns, kept while the
+    // grid lives.
+    struct TextWidths;
+    std::unique_ptr<TextWidths> widths_;
 };
 
 }  // namespace kit::ui
