@@ -234,11 +234,11 @@ Field* DBGridModel::fieldOf(int column) const {
     // it is looked for where it stood when the list was opened, and by its
     // name among all only if it is not there.
     const QString& name = shown_[static_cast<size_t>(column)].field;
-    const size_t pos = column < static_cast<int>(fieldPos_.size()) ? static_cast<size_t>(fieldPos_[static_cast<size_t>(column)])
-                                                                   : SIZE_MAX;
+    const int pos = fieldPos_[static_cast<size_t>(column)];
     const auto& fs = q->fields();
-    if (pos < fs.size() && fs[pos]->name().compare(name, Qt::CaseInsensitive) == 0)
-        return fs[pos].get();
+    if (pos >= 0 && pos < static_cast<int>(fs.size()) &&
+        fs[static_cast<size_t>(pos)]->name().compare(name, Qt::CaseInsensitive) == 0)
+        return fs[static_cast<size_t>(pos)].get();
     return q->findField(name);
 }
 
@@ -404,9 +404,7 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     // A cell's line of text as it is drawn: elided to the width it has, its
-    // glyphs placed once. A list read again shows mostly the texts it
-    // showed, and shaping them again (to elide, then to draw) was most of
-    // a cell's painting.
+    // glyphs placed once (shaped once, not to elide and again to draw).
     struct Line {
         QStaticText text;
         QSizeF size;
