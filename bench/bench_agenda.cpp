@@ -8,6 +8,7 @@
 
 #include "data/Sessao.h"
 #include "data/U_DM.h"
+#include "kit/ui/Estilo.h"
 #include "operations/U_Medicao.h"
 
 #include <QApplication>
@@ -43,6 +44,7 @@ ZUV_BANCADA(agenda)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    kit::ui::instalaEstilo();
 
     bench::ScratchDb s;
     std::printf("filling %d measurement orders: %.0f ms\n", kOrdens, bench::timeMs([&] { preenche(s); }));

@@ -14,6 +14,7 @@
 #include "data/Sessao.h"
 #include "kit/report/Document.h"
 #include "kit/text/Text.h"
+#include "kit/ui/Estilo.h"
 #include "reports/AnaliseObra.h"
 #include "reports/EstatisticaMarketing.h"
 #include "reports/ProducaoMedidor.h"
@@ -229,6 +230,7 @@ ZUV_BANCADA(analises_vendas)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    kit::ui::instalaEstilo();
     const QStringList args = app.arguments();
     if (args.size() >= 4 && args[1] == QLatin1String("--memoria"))
         return args[3] == QLatin1String("grupos")    ? memoriaDosGrupos(args[2])

@@ -11,6 +11,7 @@
 #include "data/U_DM.h"
 #include "finance/receber/Baixas.h"
 #include "finance/receber/U_Recebimento.h"
+#include "kit/ui/Estilo.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -113,6 +114,7 @@ ZUV_BANCADA(caixa)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    kit::ui::instalaEstilo();
 
     bench::ScratchDb s;
     std::printf("filling %d instalments, their commission rows and %d cash-book rows: %.0f ms\n", kRows, kRows,

@@ -10,6 +10,7 @@
 #include "data/U_DM.h"
 #include "finance/contas/U_Pginstal.h"
 #include "kit/report/Document.h"
+#include "kit/ui/Estilo.h"
 #include "operations/Colocacao.h"
 #include "operations/U_Relcolo.h"
 #include "operations/U_Relcolo1.h"
@@ -54,6 +55,7 @@ ZUV_BANCADA(colocacao)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    kit::ui::instalaEstilo();
 
     bench::ScratchDb s;
     std::printf("filling %d installer rows and %d sale items: %.0f ms\n", kRows, kRows, bench::timeMs([&] { povoa(s); }));

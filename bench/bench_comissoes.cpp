@@ -15,6 +15,7 @@
 
 #include "data/Sessao.h"
 #include "kit/report/Document.h"
+#include "kit/ui/Estilo.h"
 #include "reports/Comissoes.h"
 #include "reports/ExtratoComissao.h"
 #include "reports/U_Relarqui1.h"
@@ -276,6 +277,7 @@ ZUV_BANCADA(comissoes)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    kit::ui::instalaEstilo();
     const QStringList args = app.arguments();
     if (args.size() >= 4 && args[1] == QLatin1String("--memoria"))
         return args[3] == QLatin1String("extrato")   ? memoriaDoExtrato(args[2])

@@ -11,6 +11,7 @@
 #include "data/U_DM.h"
 #include "kit/db/Schema.h"
 #include "kit/ui/DBGrid.h"
+#include "kit/ui/Estilo.h"
 #include "orders/U_Consped.h"
 #include "orders/U_Conspedd.h"
 #include "sales/CarregadorDocumento.h"
@@ -40,6 +41,7 @@ ZUV_BANCADA(consped)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    kit::ui::instalaEstilo();
 
     bench::ScratchDb s;
     const double enche = bench::timeMs([&] {

@@ -10,6 +10,7 @@
 
 #include "data/U_DM.h"
 #include "finance/contas/Debitos.h"
+#include "kit/ui/Estilo.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -110,6 +111,7 @@ ZUV_BANCADA(debitos)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    kit::ui::instalaEstilo();
 
     bench::ScratchDb s;
     std::printf("filling %d commission rows over %d payees, %d cash-book rows: %.0f ms\n", kRows, kPayees, kFirst,

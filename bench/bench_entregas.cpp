@@ -11,6 +11,7 @@
 #include "data/U_DM.h"
 #include "forms/Pesquisa.h"
 #include "kit/report/Document.h"
+#include "kit/ui/Estilo.h"
 #include "kit/ui/Seams.h"
 #include "orders/U_Consped_rm.h"
 #include "orders/U_Impedido_rm.h"
@@ -62,6 +63,7 @@ ZUV_BANCADA(entregas)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    kit::ui::instalaEstilo();
 
     bench::ScratchDb s;
     std::printf("filling %d delivery orders, %d items: %.0f ms\n", kOrdens, kOrdens * kItensPorOrdem,

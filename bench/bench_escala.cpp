@@ -35,6 +35,7 @@
 #include "kit/report/Report.h"
 #include "kit/report/TestPreview.h"
 #include "kit/ui/Controls.h"
+#include "kit/ui/Estilo.h"
 #include "operations/U_Pesqmed.h"
 #include "orders/U_Conspedd.h"
 #include "reports/Movimento.h"
@@ -453,6 +454,7 @@ ZUV_BANCADA(escala)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    kit::ui::instalaEstilo();
     const QStringList args = app.arguments();
     if (args.size() >= 5 && args[1] == "--memoria") return memoria(args[2], args[3], args[4]);
     if (args.size() >= 2 && args[1] == "--memoria") {

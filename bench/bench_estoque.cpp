@@ -9,6 +9,7 @@
 #include "app/U_Abertura.h"
 #include "data/U_DM.h"
 #include "kit/report/Report.h"
+#include "kit/ui/Estilo.h"
 #include "stock/U_Relchapa.h"
 #include "stock/U_Relestoqued.h"
 
@@ -54,6 +55,7 @@ ZUV_BANCADA(estoque)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    kit::ui::instalaEstilo();
 
     bench::ScratchDb s;
     std::printf("filling %d slabs: %.0f ms\n", kSlabs, bench::timeMs([&] { povoa(s); }));

@@ -21,6 +21,7 @@
 #include "kit/report/Dataset.h"
 #include "kit/report/Document.h"
 #include "kit/ui/Controls.h"
+#include "kit/ui/Estilo.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -166,6 +167,7 @@ ZUV_BANCADA(extrato)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    kit::ui::instalaEstilo();
     const QStringList args = app.arguments();
     if (args.size() >= 4 && args[1] == QLatin1String("--memoria"))
         return memoriaDoImpresso(args[2], args[3] == QLatin1String("extrato"));

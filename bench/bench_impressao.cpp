@@ -13,6 +13,7 @@
 
 #include "data/Sessao.h"
 #include "data/U_DM.h"
+#include "kit/ui/Estilo.h"
 #include "printouts/U_Impedido_c.h"
 #include "printouts/U_Impevenda_a.h"
 #include "printouts/U_Relped.h"
@@ -147,6 +148,7 @@ ZUV_BANCADA(impressao)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    kit::ui::instalaEstilo();
 
     bench::ScratchDb s;
     s.exec("execute block as declare i integer = 1; begin while (i <= 20) do begin "

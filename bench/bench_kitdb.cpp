@@ -10,6 +10,7 @@
 #include "app/Janelas.h"
 #include "app/U_Abertura.h"
 #include "data/U_DM.h"
+#include "kit/ui/Estilo.h"
 #include "kit/ui/Seams.h"
 
 #include <QApplication>
@@ -62,6 +63,7 @@ int partida(int& argc, char** argv, const QString& dir)
     };
     kit::db::readLocalTimeZoneOnce();
     QApplication app(argc, argv);
+    kit::ui::instalaEstilo();
     marca("Qt application");
     app::registraTodasAsJanelas();
     marca("window registry");
@@ -140,6 +142,7 @@ ZUV_BANCADA(kitdb)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc >= 3 && QByteArray(argv[1]) == "--partida") return partida(argc, argv, QString::fromLocal8Bit(argv[2]));
     QApplication app(argc, argv);
+    kit::ui::instalaEstilo();
     bench::ScratchDb s;
     bench::fillSlabs(s, kSlabs);
     fetchAll(s);

@@ -15,6 +15,7 @@
 #include "finance/contas/RelacaoLancamentos.h"
 #include "finance/contas/U_Relan1.h"
 #include "finance/contas/U_Altlanc.h"
+#include "kit/ui/Estilo.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -92,6 +93,7 @@ ZUV_BANCADA(lancamentos)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    kit::ui::instalaEstilo();
     const QStringList args = app.arguments();
     if (args.size() >= 4 && args[1] == QLatin1String("--memoria")) return memoriaDaRelacao(args[2]);
 

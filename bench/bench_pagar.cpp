@@ -21,6 +21,7 @@
 #include "finance/pagar/U_Relctap1.h"
 #include "kit/report/Document.h"
 #include "kit/ui/Controls.h"
+#include "kit/ui/Estilo.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -173,6 +174,7 @@ ZUV_BANCADA(pagar)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    kit::ui::instalaEstilo();
     const QStringList args = app.arguments();
     if (args.size() >= 4 && args[1] == "--memoria") {
         const QString modo = args[3];

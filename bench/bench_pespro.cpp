@@ -10,6 +10,7 @@
 #include "data/Sessao.h"
 #include "data/U_DM.h"
 #include "kit/ui/DBGrid.h"
+#include "kit/ui/Estilo.h"
 #include "kit/ui/Seams.h"
 #include "orders/PesquisaProdutos.h"
 #include "orders/U_Pespro.h"
@@ -44,6 +45,7 @@ ZUV_BANCADA(pespro)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    kit::ui::instalaEstilo();
 
     bench::ScratchDb s;
     bench::fillSlabs(s, kChapas, kProdutos);

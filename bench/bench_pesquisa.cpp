@@ -9,6 +9,7 @@
 #include "app/U_Abertura.h"
 #include "data/U_DM.h"
 #include "kit/ui/DBGrid.h"
+#include "kit/ui/Estilo.h"
 #include "kit/ui/Seams.h"
 #include "forms/Pesquisa.h"
 #include "registries/U_Pesqmarc.h"
@@ -160,6 +161,7 @@ ZUV_BANCADA(pesquisa)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    kit::ui::instalaEstilo();
 
     bench::ScratchDb s;
     preenche(s);

@@ -15,6 +15,7 @@
 #include "data/U_DM.h"
 #include "kit/report/Preview.h"
 #include "kit/report/Document.h"
+#include "kit/ui/Estilo.h"
 #include "operations/U_Ordprod.h"
 #include "operations/U_Relordprod.h"
 
@@ -92,6 +93,7 @@ ZUV_BANCADA(producao)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    kit::ui::instalaEstilo();
     const QStringList args = app.arguments();
     if (args.size() >= 4 && args[1] == QLatin1String("--memoria")) return memoriaDaLista(args[2]);
 

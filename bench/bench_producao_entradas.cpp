@@ -12,6 +12,7 @@
 #include "forms/Relatorio.h"
 #include "kit/report/Document.h"
 #include "kit/ui/Controls.h"
+#include "kit/ui/Estilo.h"
 #include "reports/AnaliseProducao.h"
 #include "reports/EntradaContabil.h"
 #include "reports/U_Relproducao.h"
@@ -138,6 +139,7 @@ ZUV_BANCADA(producao_entradas)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    kit::ui::instalaEstilo();
     const QStringList args = app.arguments();
     if (args.size() >= 4 && args[1] == QLatin1String("--memoria")) return memoriaDoRelatorio(args[2], args[3]);
 

@@ -14,6 +14,7 @@
 #include "finance/receber/U_Pesqrec.h"
 #include "finance/receber/U_Recibos.h"
 #include "forms/Pesquisa.h"
+#include "kit/ui/Estilo.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -46,6 +47,7 @@ ZUV_BANCADA(recibos)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    kit::ui::instalaEstilo();
 
     bench::ScratchDb s;
     std::printf("filling %d receipts: %.0f ms\n", kRecibos, bench::timeMs([&] { preenche(s); }));

@@ -17,6 +17,7 @@
 #include "finance/cheques/U_Consch.h"
 #include "finance/cheques/U_Destch.h"
 #include "kit/ui/Controls.h"
+#include "kit/ui/Estilo.h"
 
 #include <QApplication>
 #include <QDate>
@@ -148,6 +149,7 @@ ZUV_BANCADA(saldos_cheques)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    kit::ui::instalaEstilo();
     const QStringList args = app.arguments();
     if (args.size() >= 4 && args[1] == QLatin1String("--memoria"))
         return memoriaDaConsulta(args[2], args[3] == QLatin1String("impressao"));

@@ -15,6 +15,7 @@
 #include "finance/receber/U_Ctarec2.h"
 #include "kit/report/Document.h"
 #include "kit/ui/Controls.h"
+#include "kit/ui/Estilo.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -93,6 +94,7 @@ ZUV_BANCADA(situacao_vendedor)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    kit::ui::instalaEstilo();
     const QStringList args = app.arguments();
     if (args.size() >= 3 && args[1] == QLatin1String("--memoria")) return memoriaDoImpresso(args[2]);
 

@@ -17,6 +17,7 @@
 #include "data/U_DM.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
+#include "kit/ui/Estilo.h"
 #include "kit/ui/Guard.h"
 #include "kit/ui/Seams.h"
 #include "orders/U_Consped.h"
@@ -84,6 +85,7 @@ ZUV_BANCADA(vendas)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    kit::ui::instalaEstilo();
 
     bench::ScratchDb s;
     std::printf("filling %d slabs: %.0f ms\n", kSlabs, bench::timeMs([&] { bench::fillSlabs(s, kSlabs); }));

@@ -5,6 +5,7 @@
 #include "data/U_DM.h"
 #include "kit/db/Db.h"
 #include "kit/report/Report.h"
+#include "kit/ui/Estilo.h"
 #include "kit/ui/Guard.h"
 #include "kit/ui/Idioma.h"
 #include "kit/ui/Seams.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
 {
     kit::db::readLocalTimeZoneOnce();
     QApplication app(argc, argv);
+    kit::ui::instalaEstilo();
     QApplication::setApplicationName("ZUV_DEPOSITO");
     kit::ui::instalaPortugues(app);
     QApplication::setFont(QFont("Liberation Sans", 9));
