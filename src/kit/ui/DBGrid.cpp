@@ -519,7 +519,7 @@ protected:
         const qreal ratio = devicePixelRatio();
         const Look look{opt.rect,       opt.state,      opt.minimum,    opt.maximum,   opt.sliderPosition,
                         opt.pageStep,   opt.singleStep, opt.upsideDown, opt.direction, opt.palette.cacheKey(),
-                        ratio,          style()};
+                        opt.palette.currentColorGroup(), ratio, style()};
         if (kept_.isNull() || look != look_) {
             kept_ = QPixmap(opt.rect.size() * ratio);
             kept_.setDevicePixelRatio(ratio);
@@ -540,6 +540,7 @@ private:
         bool upsideDown;
         Qt::LayoutDirection direction;
         qint64 palette;
+        QPalette::ColorGroup group;   // the palette's key leaves it out
         qreal ratio;
         const QStyle* style;
         bool operator==(const Look&) const = default;
@@ -572,7 +573,7 @@ protected:
         const qreal ratio = painter->device()->devicePixelRatio();
         const Look look{rect.size(), opt.text, opt.textAlignment, opt.position, opt.selectedPosition,
                         opt.sortIndicator, opt.state, opt.direction, opt.textElideMode, opt.isSectionDragTarget,
-                        opt.section, palette.cacheKey(), font, ratio, style()};
+                        opt.section, palette.cacheKey(), palette.currentColorGroup(), font, ratio, style()};
         auto it = kept_.constFind(look);
         if (it == kept_.cend()) {
             if (kept_.size() >= 64)
@@ -603,6 +604,7 @@ private:
         bool dragTarget;
         int section;
         qint64 palette;
+        QPalette::ColorGroup group;   // the palette's key leaves it out
         QFont font;
         qreal ratio;
         const QStyle* style;

@@ -32,9 +32,10 @@ public:
             return;
         }
         const qreal ratio = p->device()->devicePixelRatio();
-        const Look look{opt->rect.size(),    int(opt->state),     opt->direction,
-                        opt->palette.cacheKey(), frame->lineWidth, frame->midLineWidth,
-                        int(frame->features),    frame->frameShape, ratio};
+        const Look look{opt->rect.size(),       int(opt->state),   opt->direction,
+                        opt->palette.cacheKey(), opt->palette.currentColorGroup(),
+                        frame->lineWidth,        frame->midLineWidth, int(frame->features),
+                        frame->frameShape,       ratio};
         QPixmap* kept = panels_.object(look);
         if (!kept) {
             auto picture = std::make_unique<QPixmap>(opt->rect.size() * ratio);
@@ -58,6 +59,7 @@ private:
         int state;
         Qt::LayoutDirection direction;
         qint64 palette;
+        QPalette::ColorGroup group;   // the palette's key leaves it out
         int lineWidth, midLineWidth, features;
         QFrame::Shape shape;
         qreal ratio;

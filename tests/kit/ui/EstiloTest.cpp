@@ -59,6 +59,13 @@ TEST(Estilo, TextFieldPanelsAreTheStylesOwnPicture) {
 
     QPalette amarelo = QApplication::palette();
     amarelo.setColor(QPalette::Base, Qt::yellow);
+    // A window that is not the active one shows its own colours; the
+    // palette is the same, only its current group differs.
+    QPalette inativa = QApplication::palette();
+    inativa.setColor(QPalette::Inactive, QPalette::Base, Qt::lightGray);
+    QPalette ativa = inativa;
+    ativa.setCurrentColorGroup(QPalette::Active);
+    inativa.setCurrentColorGroup(QPalette::Inactive);
     const QStyle::State normal = QStyle::State_Enabled | QStyle::State_Active | QStyle::State_Sunken;
     const struct {
         const char* caso;
@@ -78,6 +85,8 @@ TEST(Estilo, TextFieldPanelsAreTheStylesOwnPicture) {
         {"own colours", {738, 24}, normal, amarelo, 2, Qt::LeftToRight, 0},
         {"right to left", {120, 24}, normal | QStyle::State_HasFocus, QApplication::palette(), 2, Qt::RightToLeft,
          1},
+        {"active group", {738, 24}, normal, ativa, 2, Qt::LeftToRight, 0},
+        {"inactive group", {738, 24}, normal, inativa, 2, Qt::LeftToRight, 0},
         {"no frame", {738, 24}, normal, QApplication::palette(), 0, Qt::LeftToRight, 0},
     };
     // Twice over: the second round draws the kept pictures, each case after
