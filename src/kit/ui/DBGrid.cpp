@@ -3,6 +3,7 @@
 #include <QBrush>
 
 #include "kit/text/Text.h"
+#include "kit/ui/Estilo.h"
 #include "kit/ui/Guard.h"
 
 #include <QApplication>
@@ -521,11 +522,8 @@ protected:
                         opt.pageStep,   opt.singleStep, opt.upsideDown, opt.direction, opt.palette.cacheKey(),
                         opt.palette.currentColorGroup(), ratio, style()};
         if (kept_.isNull() || look != look_) {
-            kept_ = QPixmap(opt.rect.size() * ratio);
-            kept_.setDevicePixelRatio(ratio);
-            kept_.fill(Qt::transparent);
-            QPainter p(&kept_);
-            style()->drawComplexControl(QStyle::CC_ScrollBar, &opt, &p, this);
+            kept_ = keptPicture(opt.rect.size(), ratio,
+                                [&](QPainter& p) { style()->drawComplexControl(QStyle::CC_ScrollBar, &opt, &p, this); });
             look_ = look;
         }
         QPainter(this).drawPixmap(0, 0, kept_);
@@ -578,14 +576,11 @@ protected:
         if (it == kept_.cend()) {
             if (kept_.size() >= 64)
                 kept_.clear();
-            QPixmap picture(rect.size() * ratio);
-            picture.setDevicePixelRatio(ratio);
-            picture.fill(Qt::transparent);
-            QPainter p(&picture);
-            p.setFont(font);
             opt.rect = QRect(QPoint(0, 0), rect.size());
-            style()->drawControl(QStyle::CE_Header, &opt, &p, this);
-            p.end();
+            const QPixmap picture = keptPicture(rect.size(), ratio, [&](QPainter& p) {
+                p.setFont(font);
+                style()->drawControl(QStyle::CE_Header, &opt, &p, this);
+            });
             it = kept_.insert(look, picture);
         }
         painter->drawPixmap(rect.topLeft(), *it);

@@ -38,14 +38,10 @@ public:
                         frame->frameShape,       ratio};
         QPixmap* kept = panels_.object(look);
         if (!kept) {
-            auto picture = std::make_unique<QPixmap>(opt->rect.size() * ratio);
-            picture->setDevicePixelRatio(ratio);
-            picture->fill(Qt::transparent);
             QStyleOptionFrame at(*frame);
             at.rect.moveTo(0, 0);
-            QPainter q(picture.get());
-            QProxyStyle::drawPrimitive(pe, &at, &q, w);
-            q.end();
+            auto picture = std::make_unique<QPixmap>(
+                keptPicture(opt->rect.size(), ratio, [&](QPainter& q) { QProxyStyle::drawPrimitive(pe, &at, &q, w); }));
             kept = picture.get();
             panels_.insert(look, picture.release());
         }
@@ -88,6 +84,18 @@ private:
 };
 
 }  // namespace
+
+QPixmap keptPicture(QSize size, qreal ratio, const std::function<void(QPainter&)>& paint)
+{
+    QPixmap picture(size * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    {
+        QPainter p(&picture);
+        paint(p);
+    }
+    return picture;
+}
 
 void instalaEstilo()
 {
