@@ -25,6 +25,7 @@ namespace orders {
 namespace {
 
 const QString kMarcarHint = QStringLiteral("Marcar para não considerar nos relatórios");
+const QString kNaoAutorizado = QStringLiteral("Usuário Não Autorizado");
 
 QFrame* painel(const char* nome, QWidget* pai)
 {
@@ -142,32 +143,34 @@ void PaineisManutencao::mostraDocumento()
     EditComentario->setText(temDocumento() ? l_.lista->fieldByName("COMENTARIO").asString() : QString());
 }
 
+bool PaineisManutencao::podeDescartar()
+{
+    // In the product search the lost mark and the comment are every user's.
+    if (pesquisa_ == Pesquisa::Produtos || data::sessao().usuario.master) return true;
+    kit::ui::prompts().message(kNaoAutorizado);
+    return false;
+}
+
 void PaineisManutencao::alternaPerdido()
 {
-    if (!temDocumento()) return;
+    if (!podeDescartar() || !temDocumento()) return;
     const int codigo = documento();
     grava({}, [codigo](kit::db::Transaction& tr) { orders::alternaPerdido(tr, codigo); });
 }
 
 void PaineisManutencao::mostraComentario(bool comTexto)
 {
+    if (!podeDescartar()) return;
     if (comTexto) mostraDocumento();
     PainelComentario->setVisible(true);
     EditComentario->setFocus();
 }
 
-void PaineisManutencao::descarte()
-{
-    if (!data::sessao().usuario.master) {
-        kit::ui::prompts().message(QStringLiteral("Usuário Não Autorizado"));
-        return;
-    }
-    mostraComentario(true);
-}
+void PaineisManutencao::descarte() { mostraComentario(true); }
 
 void PaineisManutencao::confirmaComentario()
 {
-    if (!temDocumento()) return;
+    if (!podeDescartar() || !temDocumento()) return;
     const int codigo = documento();
     const QString texto = EditComentario->text();
     if (pesquisa_ == Pesquisa::Produtos) {

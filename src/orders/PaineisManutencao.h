@@ -36,9 +36,14 @@ public:
     PaineisManutencao(QWidget* janela, Pesquisa pesquisa, const Ligacao& ligacao);
 
     // --- Actions ----------------------------------------------------------------
+    // In the slab search the lost toggle and the comment panel's confirm
+    // both mark the document discarded (or take the mark off), so each of
+    // them, and the panel itself, is for master users only, as "Descarte":
+    // anyone else gets "Usuário Não Autorizado" and nothing is written. In
+    // the product search they are every user's.
     void alternaPerdido();                  // the lost toggle
     void mostraComentario(bool comTexto);   // the comment panel; with the document's comment in its box
-    void descarte();                        // the "Descarte" button: master users only
+    void descarte();                        // the "Descarte" button (slab search only)
     void confirmaComentario();              // the comment panel's confirm button
     void abreSubstituicao();                // "Alterar Pedido": master users only
     void pesquisaProduto();                 // "?" of the substitution panel
@@ -73,6 +78,9 @@ public:
     QPushButton* BtSairOrigem;
 
 private:
+    // True for a master user or in the product search; otherwise tells
+    // "Usuário Não Autorizado".
+    bool podeDescartar();
     bool temDocumento();
     int documento();
     // Commits `acao` in the search's transaction and re-reads the changed row.

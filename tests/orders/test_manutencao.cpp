@@ -431,6 +431,63 @@ TEST_F(Manutencao, EveryControlMakesTheSlabSearchsMaintenanceUsable)
     });
 }
 
+// In the slab search "X" and the comment panel's confirm mark the document
+// discarded or take the mark off, as "Descarte" leads to: with every
+// control shown, a user who is not a master is refused at each of them with
+// the text of "Descarte", whether the document is marked or not, and
+// nothing is written. The product search's lost mark and comment stay every
+// user's.
+TEST_F(Manutencao, EveryControlOfTheSlabSearchDiscardsForAMasterOnly)
+{
+    TodosOsControles todos;
+    Doc descartado{501, "2", "ANA", "CONSTRUTORA BETA", 90, QDate(2024, 3, 3)};
+    descartado.op = "X";
+    documento(env.t, descartado);
+    const QString recusa = QStringLiteral("Usuário Não Autorizado");
+    entra(false);
+    pesquisa<TF_Conspedd>([&](TF_Conspedd& w) {
+        orders::PaineisManutencao& m = *w.Manutencao;
+        QTest::mouseClick(w.RadioButton7, Qt::LeftButton);   // "Baixado"
+        for (const int codigo : {500, 501}) {
+            ASSERT_TRUE(w.Qy_Movimento.locate("CODIGO", codigo));
+            const QVariantList antes = cabecalho(codigo);
+            for (QPushButton* b : {w.SpeedButton1, w.BitBtn2, w.BitBtn3}) {
+                SCOPED_TRACE(QStringLiteral("%1, \"%2\"").arg(codigo).arg(b->text()).toStdString());
+                ASSERT_TRUE(b->isVisible());
+                QTest::mouseClick(b, Qt::LeftButton);
+                EXPECT_EQ(env.seams.prompts.texts(), QStringList{recusa});
+                env.seams.prompts.clearShown();
+                EXPECT_FALSE(m.PainelComentario->isVisible());
+                EXPECT_EQ(cabecalho(codigo), antes) << "nothing written";
+            }
+            // However the panel came to be open, its confirm neither asks
+            // nor writes.
+            m.PainelComentario->setVisible(true);
+            ui::type(m.EditComentario, "quebrou no corte");
+            QTest::mouseClick(m.BtConfirmaComentario, Qt::LeftButton);
+            EXPECT_EQ(env.seams.prompts.texts(), QStringList{recusa});
+            env.seams.prompts.clearShown();
+            EXPECT_EQ(cabecalho(codigo), antes) << "nothing written";
+            m.PainelComentario->setVisible(false);
+        }
+    });
+    EXPECT_EQ(cabecalho(500), (QVariantList{"-", "-", "-"}));
+    EXPECT_EQ(cabecalho(501), (QVariantList{"X", "-", "-"}));
+
+    pesquisa<TF_Consped>([&](TF_Consped& w) {
+        naOrdem(w);
+        orders::PaineisManutencao& m = *w.Manutencao;
+        QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
+        EXPECT_EQ(cabecalho(3), (QVariantList{"X", "-", "-"}));
+        QTest::mouseClick(w.BitBtn2, Qt::LeftButton);
+        ASSERT_TRUE(m.PainelComentario->isVisible());
+        ui::type(m.EditComentario, "desistiu");
+        QTest::mouseClick(m.BtConfirmaComentario, Qt::LeftButton);
+        EXPECT_EQ(cabecalho(3), (QVariantList{"X", "desistiu", "-"}));
+        env.seams.prompts.expectNothingShown();
+    });
+}
+
 // With every control, the product search's three pop-up entries work: the
 // origin recorded, the follow-up opened, the list printed.
 TEST_F(Manutencao, EveryControlMakesTheProductSearchsEntriesUsable)
