@@ -380,6 +380,60 @@ TEST_F(Recebimento, RefusedOrFailedReceiptsLeaveTablesAndPanelAsTheyWere)
     });
 }
 
+// An amount typed at the desk as the posting windows take theirs: above
+// R$ 100.000,00 asked first (No writes nothing and leaves the amount to be
+// mended), beyond what the columns keep refused naming the field, never
+// asked.
+TEST_F(Recebimento, ALargeAmountIsAskedFirstAndOneBeyondTheColumnsIsRefusedByItsLabel)
+{
+    env.loginWithRights({68});
+    const QString pergunta =
+        QStringLiteral("O valor de R$ 99.999.999.999,00 passa de R$ 100.000,00. Confirma este valor?");
+    const QString alem =
+        QStringLiteral("O campo \"Vl. Baixa\" aceita no máximo 9.999.999.999.999,99. Nada foi gravado.");
+    env.abre(kAbridor, F_Recebimento, [&](TF_Recebimento& f) {
+        mostra(f);
+        ui::test::pressKey(f.DBLookupComboBox1, Qt::Key_Down);
+        struct Caso {
+            const char* nome;
+            const char* valor;
+            QString mensagem;
+            int resposta;         // to the question: 0 none asked, 1 No, 2 Yes
+            double saldo;         // the account's balance after it
+        };
+        const Caso casos[] = {
+            {"beyond the columns", "99999999999999", alem, 0, 1000.0},
+            {"asked, No", "99999999999", pergunta, 1, 1000.0},
+            {"asked, Yes", "99999999999", pergunta, 2, 100000000999.0},
+            {"at the ceiling", "100000", {}, 0, 100000100999.0},
+        };
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nome);
+            const int caixa = linhasDe("CAIXA");
+            clica(f, 0);
+            ui::test::type(f.RealEdit3, c.valor);
+            ui::test::pressKey(f.RealEdit3, Qt::Key_Return);
+            const double valor = f.RealEdit3->value();
+            if (c.resposta == 1) env.seams.prompts.answerNo(pergunta);
+            if (c.resposta == 2) env.seams.prompts.answerYes(pergunta);
+            ui::test::pressKey(f.BitBtn2, Qt::Key_Space);
+            EXPECT_EQ(env.seams.prompts.texts(), c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem});
+            env.seams.prompts.clearShown();
+            EXPECT_EQ(saldo(), c.saldo);
+            if (c.resposta == 2 || c.mensagem.isEmpty()) {
+                EXPECT_EQ(linhasDe("CAIXA"), caixa + 1);
+                continue;
+            }
+            EXPECT_EQ(linhasDe("CAIXA"), caixa) << "nothing written";
+            EXPECT_EQ(env.t.scalar("SELECT COUNT(*) FROM CONTASR WHERE VALOR_PG <> 0").toInt(), linhasDe("CAIXA"));
+            EXPECT_EQ(f.RealEdit3->value(), valor) << "the amount stays to be mended";
+            EXPECT_EQ(QApplication::focusWidget(), f.RealEdit3);
+            EXPECT_TRUE(f.BitBtn2->isEnabled());
+        }
+        f.BitBtn3->click();
+    });
+}
+
 // Two workstations through the server. The cashier clicks the first
 // instalment of order 50 (the panel proposes its 100,00), then another
 // workstation splits 40,00 off it, then "&Baixar" with the 100,00 proposed:

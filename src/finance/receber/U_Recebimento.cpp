@@ -6,6 +6,7 @@
 #include "data/Rights.h"
 #include "data/Sessao.h"
 #include "data/U_DM.h"
+#include "finance/contas/JanelaLancamento.h"
 #include "finance/contas/Lancamentos.h"
 #include "finance/contas/Listas.h"
 #include "finance/receber/Programacao.h"
@@ -568,6 +569,22 @@ void TF_Recebimento::BitBtn2Click()
     const QDate data = MaskEdit1->date();
     if (!data.isValid()) {
         prompts.message(QStringLiteral("'%1' não é uma data válida").arg(MaskEdit1->text()));
+        return;
+    }
+    // An amount beyond what the columns keep is refused, never asked; above
+    // the ceiling of the postings typed by hand it is asked, as there. An
+    // amount of 0 or less is the receipt's own refusal.
+    if (RealEdit3->value() > 0) {
+        try {
+            lancamentos::validaValor(RealEdit3->value(), QStringLiteral("Vl. Baixa"));
+        } catch (const data::Recusa& r) {
+            prompts.message(r.text());
+            RealEdit3->setFocus();
+            return;
+        }
+    }
+    if (!valorConfirmado(RealEdit3->value())) {
+        RealEdit3->setFocus();
         return;
     }
     baixas::Baixa b;
