@@ -3,7 +3,9 @@
 #include "data/Comandos.h"
 #include "data/Operacao.h"
 #include "data/Reintento.h"
+#include "kit/text/Text.h"
 #include "operations/Campos.h"
+#include "sales/PrecosProdutos.h"
 
 #include <vector>
 
@@ -140,6 +142,12 @@ std::optional<CampoRecusado> recusaDoLote(const Lote& lote)
         const QString texto = recusaDoCampo(campo, valor);
         if (!texto.isEmpty()) return CampoRecusado{campo, texto};
     }
+    // Each measure may fit while their product does not: the area goes into
+    // the production item and the sale item's running total, held to what a
+    // sale item's area keeps, and refused as the sale windows refuse it. A
+    // tiny area is kept as it is: those columns are not held to a step.
+    const double area = lote.q * lote.c * lote.w;
+    if (kit::text::roundTo(area, 3) > sales::kMaiorArea) return CampoRecusado{Campo::Larg, sales::recusaDaArea(area)};
     return std::nullopt;
 }
 

@@ -76,7 +76,9 @@ inline constexpr double kMedidaMaxima = 999999.999;
 // campos::foraDaFaixa (a quantity from 0,01, a measure from 0,001, or 0);
 // empty when it fits.
 QString recusaDoCampo(Campo campo, double valor);
-// The first field of the batch that does not fit, with its refusal.
+// The first field of the batch that does not fit, with its refusal; then
+// the batch's area (Qtde. x Comp. x Larg.) beyond the largest area a sale
+// item keeps (sales::recusaDaArea's text, the cursor on "Larg.").
 struct CampoRecusado {
     Campo campo;
     QString texto;

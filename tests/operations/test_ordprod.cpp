@@ -312,6 +312,18 @@ TEST_F(Ordprod, OutOfRangeBatchesAndObservationsAreRefusedByTheirLabels)
         env.seams.prompts.clearShown();
         EXPECT_EQ(item(1).value(0), QVariant()) << "not marked";
         EXPECT_EQ(tela.foco(), f.RealEdit3);
+
+        // Each measure within its field, their product past the largest area
+        // an item keeps: refused as the product window refuses it.
+        ui::test::type(f.RealEdit1, "1");
+        ui::test::type(f.RealEdit2, "99999");
+        ui::test::type(f.RealEdit3, "99999");
+        f.BitBtn1->click();
+        env.seams.prompts.expectShown(QStringLiteral("A área do item (Comprimento x Largura x Qtde) passa do maior "
+                                                     "valor que se pode gravar: 999.999,999 m²."));
+        env.seams.prompts.clearShown();
+        EXPECT_EQ(item(1).value(0), QVariant()) << "not marked";
+        EXPECT_EQ(tela.foco(), f.RealEdit3);
         ui::test::type(f.RealEdit3, "0,6");
 
         ui::test::type(f.Edit3, QString::fromUtf8("BORDA \u2603"));

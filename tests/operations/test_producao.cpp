@@ -19,6 +19,9 @@ namespace P = producao;
 namespace {
 
 const QDate kDia(2024, 5, 10);
+// The refusal of a batch's area past what a sale item keeps.
+const QString kAreaAlem = QStringLiteral("A área do item (Comprimento x Largura x Qtde) passa do maior valor que se "
+                                         "pode gravar: 999.999,999 m².");
 
 void esperaContas(const P::Contas& obtido, const P::Contas& esperado)
 {
@@ -147,6 +150,34 @@ TEST(ProducaoContas, EachBatchFieldWithinWhatItsColumnKeeps)
     EXPECT_FALSE(P::recusaDoLote({2, 1.5, 0.6}).has_value());
 }
 
+// Each measure may fit while their product does not: the batch's area is
+// held to what a sale item's area keeps, refused as the sale windows refuse
+// it, the cursor on the width.
+TEST(ProducaoContas, TheBatchsAreaWithinWhatASaleItemKeeps)
+{
+    const struct {
+        const char* nome;
+        P::Lote lote;
+        bool recusado;
+    } casos[] = {
+        {"1 x 99.999 x 99.999", {1, 99999, 99999}, true},
+        {"at the ceiling", {1, 999999.999, 1}, false},
+        {"two halves at the ceiling", {2, 999999.999, 0.5}, false},
+        {"a cent of quantity past it", {1.01, 999999.999, 1}, true},
+        {"the largest quantity on a square metre", {9999999.99, 1, 1}, true},
+        {"a tiny piece", {1, 0.001, 0.001}, false},
+        {"no measures", {9999999.99, 0, 0}, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const auto r = P::recusaDoLote(c.lote);
+        ASSERT_EQ(r.has_value(), c.recusado);
+        if (!r) continue;
+        EXPECT_EQ(r->campo, P::Campo::Larg);
+        EXPECT_EQ(r->texto, kAreaAlem);
+    }
+}
+
 struct Producao : SalesFixture<DataEnv> {
     void SetUp() override
     {
@@ -243,9 +274,13 @@ TEST_F(Producao, TheBookkeepingFollowsEveryStepInTheDatabase)
     EXPECT_NEAR(valorDaOrdem(g2.codigo), 0, 1e-9);
     EXPECT_EQ(env.t.scalar("SELECT COUNT(*) FROM MOVIPRO WHERE CODIGO = :C", {{"C", g2.codigo}}).toInt(), 1);
 
-    // Zeroing is refused while the sale has orders; a negative batch always.
+    // Zeroing is refused while the sale has orders; a negative batch and
+    // one whose area is past what an item keeps always, writing nothing.
     EXPECT_EQ(confirma(3, {0, 0, 0}), P::kPossuiOrdens);
     EXPECT_EQ(confirma(3, {-1, 0, 0}), P::kValorNegativo);
+    const P::Contas antes = contas(1);
+    EXPECT_EQ(confirma(1, {1, 99999, 99999}), kAreaAlem);
+    esperaContas(contas(1), antes);
 
     // The whole first order: both items given back, the header gone.
     EXPECT_EQ(roda([&](kit::db::Transaction& tr) { P::excluiOrdem(tr, g1.codigo); }), "");
