@@ -166,7 +166,14 @@ void PaineisManutencao::mostraComentario(bool comTexto)
     EditComentario->setFocus();
 }
 
-void PaineisManutencao::descarte() { mostraComentario(true); }
+void PaineisManutencao::descarte()
+{
+    if (!data::sessao().usuario.master) {
+        kit::ui::prompts().message(kNaoAutorizado);
+        return;
+    }
+    mostraComentario(true);
+}
 
 void PaineisManutencao::confirmaComentario()
 {

@@ -43,7 +43,7 @@ public:
     // the product search they are every user's.
     void alternaPerdido();                  // the lost toggle
     void mostraComentario(bool comTexto);   // the comment panel; with the document's comment in its box
-    void descarte();                        // the "Descarte" button (slab search only)
+    void descarte();                        // the "Descarte" button: master users only
     void confirmaComentario();              // the comment panel's confirm button
     void abreSubstituicao();                // "Alterar Pedido": master users only
     void pesquisaProduto();                 // "?" of the substitution panel
