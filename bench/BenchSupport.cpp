@@ -449,9 +449,14 @@ double isqlMedianMs(const QString& database, const QString& select, int runs)
 void printVs(const char* label, const Medida& m, double rawMs)
 {
     printVs(label, m.ms, rawMs);
+    printLinhas(m.linhas);
+}
+
+void printLinhas(const Mudancas& linhas)
+{
     std::printf("  rows changed per run: %lld inserted, %lld updated, %lld deleted\n",
-                static_cast<long long>(m.linhas.inseridas), static_cast<long long>(m.linhas.alteradas),
-                static_cast<long long>(m.linhas.apagadas));
+                static_cast<long long>(linhas.inseridas), static_cast<long long>(linhas.alteradas),
+                static_cast<long long>(linhas.apagadas));
     std::fflush(stdout);
 }
 

@@ -219,5 +219,7 @@ private:
 void printVs(const char* label, double ms, double rawMs);
 // The same line followed by the rows the step changed per run.
 void printVs(const char* label, const Medida& m, double rawMs);
+// The line "  rows changed per run: ..." of a step's rows.
+void printLinhas(const Mudancas& linhas);
 
 }  // namespace bench

@@ -3,8 +3,9 @@
 // by the server) beside the same aggregate run raw through isql-fb; one
 // debit posting (cash book, journal, balance, paid payable, commit) beside
 // its statements run raw, timed over a cash book of 10,000 rows and again
-// over 100,000. The raw figures are isql-fb's time for the statements,
-// through one attachment, its start left out.
+// over 100,000, with the rows each posting changed (none fails the run).
+// The raw figures are isql-fb's time for the statements, through one
+// attachment, its start left out.
 #include "Bancadas.h"
 #include "BenchSupport.h"
 
@@ -93,17 +94,38 @@ double rawPer(const QString& path, const QString& script, int n)
     return ms > 0 ? ms / n : -1;
 }
 
+// The postings timed, with the rows they wrote counted: a posting that
+// wrote nothing (or showed a message) fails the benchmark.
 void timeDebit(const char* label, double raw)
 {
     kit::db::Transaction tr(&DM->IBDatabase1);
     tr.setParams({"read_committed", "rec_version", "nowait"});
     const debitos::Debito d{"001", "5030", 12.5, QDate(2026, 3, 15), "55", "ALUGUEL"};
-    const double ms = bench::medianMs(kPostings, [&] {
+    const bench::Medida m = bench::medeEscrita(DM->IBDatabase1, QStringLiteral("lançamento de débito"), kPostings, [&] {
         debitos::lancaDebito(tr, d);
         tr.commit();
     });
-    bench::printVs(label, ms, raw);
+    bench::printVs(label, m, raw);
 }
+
+// The program's data module over the scratch database for as long as it
+// lives, gone again also when a step fails: the engine must not find the
+// attachment still open when the process ends.
+class ModuloDeDados {
+public:
+    explicit ModuloDeDados(const QString& dir)
+    {
+        DM = new TDM(dir);
+        DM->DataModuleCreate();
+    }
+    ~ModuloDeDados()
+    {
+        delete DM;
+        DM = nullptr;
+    }
+    ModuloDeDados(const ModuloDeDados&) = delete;
+    ModuloDeDados& operator=(const ModuloDeDados&) = delete;
+};
 
 }  // namespace
 
@@ -124,32 +146,33 @@ ZUV_BANCADA(debitos)
 
     QTemporaryDir dir;
     bench::writeProgramConfig(dir.path(), s.path());
-    DM = new TDM(dir.path());
-    DM->DataModuleCreate();
     {
-        kit::db::Transaction tr(&DM->IBDatabase1);
-        tr.setParams({"read_committed", "rec_version", "nowait"});
-        int i = 0;
-        const double ms = bench::medianMs(kPayees, [&] {
-            const QString codigo = QString::number(i++ % kPayees + 1);
-            (void)comissoes::nome(tr, comissoes::vendedor(), codigo);
-            (void)comissoes::saldo(tr, comissoes::vendedor(), codigo);
-        });
-        bench::printVs("choosing a payee of 500 ledger rows (name and balance)", ms, rawPayee);
-        tr.commit();
+        const ModuloDeDados dm(dir.path());
+        {
+            kit::db::Transaction tr(&DM->IBDatabase1);
+            tr.setParams({"read_committed", "rec_version", "nowait"});
+            int i = 0;
+            int achados = 0;
+            const double ms = bench::medianMs(kPayees, [&] {
+                const QString codigo = QString::number(i++ % kPayees + 1);
+                if (comissoes::nome(tr, comissoes::vendedor(), codigo)) ++achados;
+                (void)comissoes::saldo(tr, comissoes::vendedor(), codigo);
+            });
+            if (achados < kPayees)
+                bench::falha(QStringLiteral("escolher o vendedor: %1 de %2 achados").arg(achados).arg(kPayees));
+            bench::printVs("choosing a payee of 500 ledger rows (name and balance)", ms, rawPayee);
+            tr.commit();
+        }
+        timeDebit("one debit posting over 10,000 cash-book rows (4 statements + commit)", rawDebitSmall);
     }
-    timeDebit("one debit posting over 10,000 cash-book rows (4 statements + commit)", rawDebitSmall);
-    delete DM;
-    DM = nullptr;
 
     s.db().open();
     fillCash(s, kRows);
     s.db().close();
     const double rawDebitLarge = rawPer(s.path(), postingScript(kPostings), kPostings);
-    DM = new TDM(dir.path());
-    DM->DataModuleCreate();
-    timeDebit("one debit posting over 100,000 cash-book rows (4 statements + commit)", rawDebitLarge);
-    delete DM;
-    DM = nullptr;
+    {
+        const ModuloDeDados dm(dir.path());
+        timeDebit("one debit posting over 100,000 cash-book rows (4 statements + commit)", rawDebitLarge);
+    }
     return 0;
 }

@@ -199,9 +199,8 @@ QString sqlLista(const Periodo& p)
                    "ID = '1' Order By DATA")
         .arg(isoData(p.de), isoData(p.ate));
 }
-const QString kSqlBusca = "Select * from MOVIMENTO_C Where TIPO = '1' and ID = '1' Order By Codigo";
-// What the search reads on opening: its two name lists, the newest page of
-// quotes and the items of the newest one, the row it stands on.
+// What the order search reads on opening: its two name lists, the newest
+// page of quotes and the items of the newest one, the row it stands on.
 const QString kSqlBuscaPagina =
     QString("Select * from Funcionarios Where Setor = '1' and setor = '1' Order By Nome;\n"
             "Select * from arquiteto;\n"
@@ -210,18 +209,16 @@ const QString kSqlBuscaPagina =
             "Select * from MOVIMENTO_C1 Where N_VENDAS = %1 Order By N_VENDAS, I_VENDAS")
         .arg(kQuoteCodigo);
 
-// The measurement agenda's job-site search: what it read whole before, and
-// what it reads on opening now, the newest page of documents and the items
-// of the newest one, the row it stands on.
-const QString kSqlObras = "Select * from Movimento Order By Codigo";
+// What the measurement agenda's job-site search reads on opening: the
+// newest page of documents and the items of the newest one, the row it
+// stands on.
 const QString kSqlObrasPagina =
     QString("Select * from (Select first 200 * from MOVIMENTO Order By CODIGO desc) Order By CODIGO;\n"
             "Select * from Movimento1 Where N_VENDAS = %1 Order By I_VENDAS")
         .arg(kQuoteCodigo);
 
-// The job analysis window ("Relatório Análitico de Obra"): every order
-// read before, the newest page of orders now.
-const QString kSqlAnaliseObra = "Select CODIGO, NOMCLI, OBRA, VALOR from MOVIMENTO where TIPO = '2' Order By CODIGO";
+// What the job analysis window ("Relatório Análitico de Obra") reads on
+// opening: the newest page of orders.
 const QString kSqlAnaliseObraPagina =
     "Select * from (Select first 200 CODIGO, NOMCLI, OBRA, VALOR from MOVIMENTO Where TIPO = '2' Order By CODIGO desc) "
     "Order By CODIGO";
@@ -397,6 +394,10 @@ struct Impressao {
     double ms = 0;
 };
 
+// The printouts whose process failed in this run: the run fails once the
+// others are printed.
+QStringList impressoesFalhas;
+
 Impressao mostraMemoria(const char* rotulo, const QString& qual, const QString& tamanho, const QString& banco)
 {
     QProcess p;
@@ -404,8 +405,11 @@ Impressao mostraMemoria(const char* rotulo, const QString& qual, const QString& 
     p.start(bench::atalho("escala"), {"--memoria", qual, tamanho, banco});
     p.waitForFinished(-1);
     const QList<QByteArray> f = bench::camposDaUltimaLinha(p.readAllStandardOutput());
-    if (f.size() < 6) {
+    const bool terminou = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    if (!terminou || f.size() < 6 || f[2].toInt() <= 0) {
         std::printf("%-58s (failed)\n", rotulo);
+        std::fflush(stdout);
+        impressoesFalhas << QString::fromUtf8(rotulo);
         return {};
     }
     const int paginas = f[2].toInt();
@@ -446,6 +450,8 @@ void mostraImpressoes(const QString& banco)
     mostraLinearidade("movement report", ano, mostraMemoria("movement report, one month", "movimento", "pequeno", banco));
     const Impressao lista = mostraMemoria("order list from the search, four years", "pedidos", "tudo", banco);
     mostraLinearidade("order list", lista, mostraMemoria("order list from the search, one year", "pedidos", "grande", banco));
+    if (!impressoesFalhas.isEmpty())
+        bench::falha(QStringLiteral("impressões que falharam: ") + impressoesFalhas.join(QStringLiteral("; ")));
 }
 
 }  // namespace
@@ -474,11 +480,8 @@ ZUV_BANCADA(escala)
     const double rawAno = bench::isqlMedianMs(banco, sqlProcessar(banco, {kAno.de, kAno.ate, {}}), kRuns);
     const double rawListaMes = bench::isqlMedianMs(banco, sqlLista(kMes), kRuns);
     const double rawListaAno = bench::isqlMedianMs(banco, sqlLista(kAno), kRuns);
-    const double rawBusca = bench::isqlMedianMs(banco, kSqlBusca, kRuns);
     const double rawBuscaPagina = bench::isqlMedianMs(banco, kSqlBuscaPagina, kRuns);
-    const double rawObras = bench::isqlMedianMs(banco, kSqlObras, kRuns);
     const double rawObrasPagina = bench::isqlMedianMs(banco, kSqlObrasPagina, kRuns);
-    const double rawAnaliseObra = bench::isqlMedianMs(banco, kSqlAnaliseObra, kRuns);
     const double rawAnaliseObraPagina = bench::isqlMedianMs(banco, kSqlAnaliseObraPagina, kRuns);
     const double rawCarga = bench::isqlMedianMs(banco, sqlCarga(), kRuns);
     const double rawPedido = bench::isqlMedianMs(banco, sqlProcessar(banco, {{}, {}, kPedido}), kRuns);
@@ -536,9 +539,10 @@ ZUV_BANCADA(escala)
             w.hide();
             w.Qy_Movimento.close();
         });
-        // Every odd document is a quote.
-        bench::printVs(qPrintable(QString("opening the order search (%1 quotes)").arg(kDocs - kDocs / 2)), ms, rawBusca);
-        bench::printVs("  (raw: its names, newest page and its items)", ms, rawBuscaPagina);
+        // Every odd document is a quote; raw, what the window reads of them.
+        bench::printVs(qPrintable(QString("opening the order search (%1 quotes)").arg(kDocs - kDocs / 2)), ms,
+                       rawBuscaPagina);
+        std::printf("  (raw: its name lists, the newest page of quotes and the items of the newest)\n");
     }
     // Opening the job-site search of the measurement agenda and the job
     // analysis window: each made and shown, its list read, as the order
@@ -547,8 +551,8 @@ ZUV_BANCADA(escala)
         const Abertura obras = abre<TF_Pesqmed>(janela);
         std::printf("job-site search opened: %d documents read\n", obras.lidas);
         bench::printVs(qPrintable(QString("opening the job-site search (%1 documents)").arg(kDocs + 1)), obras.ms,
-                       rawObras);
-        bench::printVs("  (raw: its newest page and its items)", obras.ms, rawObrasPagina);
+                       rawObrasPagina);
+        std::printf("  (raw: the newest page of documents and the items of the newest)\n");
         // One keystroke of its client name: a name few sales hold (20 of
         // 100,000), then names most sales hold.
         {
@@ -561,8 +565,8 @@ ZUV_BANCADA(escala)
         }
         const Abertura analise = abre<TF_Relobra>(janela);
         std::printf("job analysis window opened: %d orders read\n", analise.lidas);
-        bench::printVs("opening the job analysis window (every order)", analise.ms, rawAnaliseObra);
-        bench::printVs("  (raw: its newest page)", analise.ms, rawAnaliseObraPagina);
+        bench::printVs("opening the job analysis window", analise.ms, rawAnaliseObraPagina);
+        std::printf("  (raw: the newest page of orders)\n");
     }
 
     // The order list printed from the search, over a month and a year of

@@ -1,8 +1,10 @@
 // The slab stock query and its plain slab list over 100,000 slabs of one
-// product: showing the window (its query opens on every slab), opening the
-// list's query (every row fetched, as its count needs) and laying out the whole printout, beside isql-fb running the same
-// SELECT; then the layout time per page for lists of about 500, 1000, 2000
-// and 3000 pages, which should stay flat as the report grows.
+// product: showing the window, beside isql-fb reading what the window's
+// queries read on showing it (the page of each that its grids fetched);
+// opening the list's query (every row fetched, as its count needs) and
+// laying out the whole printout, beside isql-fb running the same SELECT;
+// then the layout time per page for lists of about 500, 1000, 2000 and 3000
+// pages, which should stay flat as the report grows.
 #include "Bancadas.h"
 #include "BenchSupport.h"
 
@@ -73,15 +75,20 @@ ZUV_BANCADA(estoque)
     DM->DataModuleCreate();
     F_Abertura = nullptr;   // no main window: the printout's heading goes without a company name
 
-    // Showing the window opens its slab query on every slab.
+    // Showing the window opens its queries: the products, the slabs, the
+    // product list and the two rate tables. What they read is kept for the
+    // raw side, which runs once this process holds the file no longer.
+    QString sqlMostrada;
     const double showMs = bench::medianMs(kRuns, [&] {
         TF_Relestoqued shown;
         F_Relestoqued = &shown;
         shown.runShow();
+        QStringList lidas;
+        for (kit::db::Query* q : {&shown.Qy_Prd, &shown.Qy_Chapa, &shown.Qy_Produtos, &shown.Qy_Dolar, &shown.Qy_Euro})
+            if (q->active()) lidas << bench::paginaLida(*q);
+        sqlMostrada = lidas.join(QStringLiteral(";\n"));
         F_Relestoqued = nullptr;
     });
-    bench::printVs("window shown (its query opened on every slab)", showMs, raw);
-    std::fflush(stdout);
 
     auto* w = new TF_Relestoqued();
     F_Relestoqued = w;
@@ -122,5 +129,8 @@ ZUV_BANCADA(estoque)
     F_Relestoqued = nullptr;
     delete DM;
     DM = nullptr;
+    // isql-fb attaches once this process holds the file no longer.
+    bench::printVs("window shown (raw: what its queries read)", showMs,
+                   bench::isqlMedianMs(s.path(), sqlMostrada, kRuns));
     return 0;
 }

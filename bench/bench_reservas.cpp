@@ -1,6 +1,7 @@
 // Slab states as slab documents move them, over 100,000 slabs: a quote of 200
 // slabs reserved and then sold in one transaction, beside isql-fb running
-// the same 400 updates raw in one transaction. Then, when a Firebird server
+// the same 400 updates raw in one transaction; each run counts the slabs it
+// moved and the rows it changed, and one that moved fewer than 200 fails. Then, when a Firebird server
 // runs on loopback (ZUV_FB_SERVER, ZUV_FB_DBDIR), two workstations reserving
 // overlapping slabs at alternating interleavings: tries, conflicts reported
 // and slabs held by two documents (must be 0).
@@ -139,21 +140,32 @@ ZUV_BANCADA(reservas)
     std::printf("filling %d slabs: %.0f ms\n", kSlabs, bench::timeMs([&] { povoa(s); }));
     std::fflush(stdout);
 
-    // A quote of 200 free slabs spread over the stock.
+    // A quote of 200 free slabs spread over the stock: every run reserves and
+    // sells each of them, and a run that moved fewer did not do the work.
     QStringList quote;
     for (int i = 0; i < kQuote; ++i) quote << numero(1 + i * 247);
-    const double ms = bench::medianMs(kRuns, [&] {
+    const auto confere = [](const char* passo, const sales::Movidas& m) {
+        if (m.chapas < kQuote)
+            bench::falha(QStringLiteral("%1: %2 de %3 chapas mudaram; %4 números sem chapa%5")
+                             .arg(QString::fromUtf8(passo))
+                             .arg(m.chapas)
+                             .arg(kQuote)
+                             .arg(m.semChapa.size())
+                             .arg(m.semChapa.isEmpty() ? QString() : QStringLiteral(", o primeiro ") + m.semChapa.first()));
+    };
+    const bench::Medida reservaEVenda = bench::medeEscrita(s.db(), QStringLiteral("reservar e vender"), kRuns, [&] {
         kit::db::Transaction tr(&s.db());
-        sales::reserva(tr, quote, 9999);
-        sales::vende(tr, quote, 9999);
+        confere("reservar", sales::reserva(tr, quote, 9999));
+        confere("vender", sales::vende(tr, quote, 9999));
         tr.rollback();
     });
-    const double reservaMs = bench::medianMs(kRuns, [&] {
+    const bench::Medida soReserva = bench::medeEscrita(s.db(), QStringLiteral("reservar"), kRuns, [&] {
         kit::db::Transaction tr(&s.db());
-        sales::reserva(tr, quote, 9999);
+        confere("reservar", sales::reserva(tr, quote, 9999));
         tr.rollback();
     });
-    std::printf("of which reserving alone: %.1f ms\n", reservaMs);
+    std::printf("of which reserving alone: %.1f ms\n", soReserva.ms);
+    bench::printLinhas(soReserva.linhas);
 
     QStringList raw;
     for (const QString& n : quote)
@@ -166,7 +178,7 @@ ZUV_BANCADA(reservas)
     raw << "rollback";
     s.db().close();
     const double rawMs = bench::isqlMedianMs(s.path(), raw.join(";\n"), kRuns);
-    bench::printVs("reserve and sell 200 slabs (one transaction)", ms, rawMs);
+    bench::printVs("reserve and sell 200 slabs (one transaction)", reservaEVenda, rawMs);
 
     concorrencia();
     return 0;

@@ -71,8 +71,8 @@ QString mensagem(Situacao para, const std::vector<Tomada>& tomadas)
 
 }  // namespace
 
-void mudaSituacao(kit::db::Transaction& tr, const QStringList& numeros, std::initializer_list<Situacao> de,
-                  Situacao para, int documento)
+Movidas mudaSituacao(kit::db::Transaction& tr, const QStringList& numeros, std::initializer_list<Situacao> de,
+                     Situacao para, int documento)
 {
     kit::db::Connection* db = tr.database();
     QStringList estados;
@@ -81,7 +81,8 @@ void mudaSituacao(kit::db::Transaction& tr, const QStringList& numeros, std::ini
         estados << codigoSituacao(s);
         if (s != Situacao::Livre) saiDeOcupada = true;
     }
-    if (estados.isEmpty()) return;
+    Movidas movidas;
+    if (estados.isEmpty()) return movidas;
     // Two placeholders are always bound; a single expected state fills both.
     while (estados.size() < 3) estados << estados.first();
 
@@ -110,26 +111,32 @@ void mudaSituacao(kit::db::Transaction& tr, const QStringList& numeros, std::ini
     std::vector<Ocupada> ocupadas;
     for (const QString& numero : numeros) {
         if (numero.trimmed().isEmpty()) continue;
-        bool mudou = false;
+        int mudadas = 0;
         // Another workstation's open transaction holding the slab ends
         // soon: the statement is tried again for a moment, and then finds
         // the state that workstation left.
         const std::optional<kit::db::Error> conflito = data::tentaAteLiberar([&] {
             muda.setParam("NUMERO", numero);
             muda.execSql();
-            mudou = muda.rowsAffected() > 0;
+            mudadas = muda.rowsAffected();
         });
         if (conflito) {
             ocupadas.push_back({numero, conflito->isRecordDeleted()});
             continue;
         }
-        if (mudou) continue;
+        if (mudadas > 0) {
+            movidas.chapas += mudadas;
+            continue;
+        }
         existe.close();
         existe.setParam("NUMERO", numero);
         existe.open();
         const bool haChapa = existe.field(0).asInteger() > 0;
         existe.close();
-        if (!haChapa) continue;   // not a slab: nothing to move
+        if (!haChapa) {   // not a slab: nothing to move, but said
+            movidas.semChapa << numero;
+            continue;
+        }
         dono.close();
         dono.setParam("NUMERO", numero);
         dono.setParam("DOC", documento);
@@ -144,21 +151,22 @@ void mudaSituacao(kit::db::Transaction& tr, const QStringList& numeros, std::ini
         data::recusa(texto);
     }
     if (!tomadas.empty()) data::recusa(mensagem(para, tomadas));
+    return movidas;
 }
 
-void reserva(kit::db::Transaction& tr, const QStringList& numeros, int documento)
+Movidas reserva(kit::db::Transaction& tr, const QStringList& numeros, int documento)
 {
-    mudaSituacao(tr, numeros, {Situacao::Livre}, Situacao::Reservada, documento);
+    return mudaSituacao(tr, numeros, {Situacao::Livre}, Situacao::Reservada, documento);
 }
 
-void vende(kit::db::Transaction& tr, const QStringList& numeros, int documento)
+Movidas vende(kit::db::Transaction& tr, const QStringList& numeros, int documento)
 {
-    mudaSituacao(tr, numeros, {Situacao::Reservada}, Situacao::Vendida, documento);
+    return mudaSituacao(tr, numeros, {Situacao::Reservada}, Situacao::Vendida, documento);
 }
 
-void libera(kit::db::Transaction& tr, const QStringList& numeros, int documento)
+Movidas libera(kit::db::Transaction& tr, const QStringList& numeros, int documento)
 {
-    mudaSituacao(tr, numeros, {Situacao::Reservada, Situacao::Vendida}, Situacao::Livre, documento);
+    return mudaSituacao(tr, numeros, {Situacao::Reservada, Situacao::Vendida}, Situacao::Livre, documento);
 }
 
 }  // namespace sales

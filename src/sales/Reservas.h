@@ -28,18 +28,28 @@ enum class Situacao { Livre, Reservada, Vendida };
 // "0", "1" or "2", as CHAPA.STATUS holds it.
 QString codigoSituacao(Situacao s);
 
+// What a move did: the slabs it changed, and the numbers it skipped because
+// no slab has them.
+struct Movidas {
+    int chapas = 0;
+    QStringList semChapa;
+};
+
 // Moves every slab of `numeros` (CHAPA.NUMERO) whose state is one of `de`
-// to `para`. A number that no slab has (an item that is not a slab, a slab
-// removed from stock) is skipped. Any slab found in another state, or held
-// by another workstation's open transaction, makes the whole call refuse:
-// the changes it made before are undone by the caller's rollback.
+// to `para`, and says how many it moved. A number that no slab has (an item
+// that is not a slab, a slab removed from stock) is skipped and named in
+// `semChapa`: a document's items may carry such numbers, and its save goes
+// on with the slabs it has. A blank number is no number and is not named.
+// Any slab found in another state, or held by another workstation's open
+// transaction, makes the whole call refuse: the changes it made before are
+// undone by the caller's rollback.
 //
 // `documento` (MOVIMENTO.CODIGO, 0 for none) is the document on whose behalf
 // the slabs move: it is left out when the message names the document that
 // holds a slab, and, when the slabs leave a reserved or sold state, a slab
 // that another slab document lists among its items is not this document's
 // to move and is refused too.
-void mudaSituacao(kit::db::Transaction& tr, const QStringList& numeros, std::initializer_list<Situacao> de,
+Movidas mudaSituacao(kit::db::Transaction& tr, const QStringList& numeros, std::initializer_list<Situacao> de,
                   Situacao para, int documento = 0);
 
 // A save moves the slabs of its rows in one call per target state, after
@@ -48,8 +58,8 @@ void mudaSituacao(kit::db::Transaction& tr, const QStringList& numeros, std::ini
 // go from reserved or sold to free; `documento` is the document saved.
 //
 // The usual moves.
-void reserva(kit::db::Transaction& tr, const QStringList& numeros, int documento = 0);   // free → reserved
-void vende(kit::db::Transaction& tr, const QStringList& numeros, int documento = 0);     // reserved → sold
-void libera(kit::db::Transaction& tr, const QStringList& numeros, int documento = 0);    // reserved or sold → free
+Movidas reserva(kit::db::Transaction& tr, const QStringList& numeros, int documento = 0);   // free → reserved
+Movidas vende(kit::db::Transaction& tr, const QStringList& numeros, int documento = 0);     // reserved → sold
+Movidas libera(kit::db::Transaction& tr, const QStringList& numeros, int documento = 0);    // reserved or sold → free
 
 }  // namespace sales

@@ -36,44 +36,51 @@ struct Reservas : ::testing::Test {
 
 TEST_F(Reservas, EachMoveChangesOnlySlabsInTheExpectedStateAndRefusesTheRestByNumber)
 {
-    using Move = void (*)(Transaction&, const QStringList&, int);
+    using Move = Movidas (*)(Transaction&, const QStringList&, int);
     Move vendeDaLista = [](Transaction& tr, const QStringList& n, int doc) {
-        mudaSituacao(tr, n, {Situacao::Livre, Situacao::Reservada}, Situacao::Vendida, doc);
+        return mudaSituacao(tr, n, {Situacao::Livre, Situacao::Reservada}, Situacao::Vendida, doc);
     };
     struct Caso {
         const char* nome;
         Move move;
-        QList<int> chapas;
+        QList<int> chapas;   // slab codes; 0 is an item with no number (a service)
         int documento;
         QString depois;   // states of slabs 1-4 after commit ("" = refused, nothing changed)
         QString nomeada;  // text the refusal must carry
+        int movidas = 0;            // slabs the move reports changed
+        QList<int> semChapa = {};   // numbers it reports no slab has
     };
     const Caso casos[] = {
-        {"reserve free slabs", reserva, {1, 2}, 0, "1112", {}},
+        {"reserve free slabs", reserva, {1, 2}, 0, "1112", {}, 2},
         {"reserve a slab held by a quote", reserva, {1, 3}, 0, "", numeroChapa(3) + " (documento 12)"},
         {"reserve a sold slab", reserva, {4}, 0, "", numeroChapa(4) + " (documento 13)"},
-        {"sell a reserved slab", vende, {3}, 12, "0022", {}},
+        {"sell a reserved slab", vende, {3}, 12, "0022", {}, 1},
         {"sell a free slab", vende, {1}, 0, "", numeroChapa(1)},
-        {"free the slabs of their documents", libera, {3}, 12, "0002", {}},
-        {"free a sold slab", libera, {4}, 13, "0010", {}},
+        {"free the slabs of their documents", libera, {3}, 12, "0002", {}, 1},
+        {"free a sold slab", libera, {4}, 13, "0010", {}, 1},
         {"free another document's slab", libera, {3}, 99, "", numeroChapa(3) + " (documento 12)"},
         {"free a free slab", libera, {2}, 0, "", numeroChapa(2)},
-        {"numbers of no slab are skipped", reserva, {1, 77}, 0, "1012", {}},
+        {"numbers of no slab are skipped and named", reserva, {1, 77}, 0, "1012", {}, 1, {77}},
+        {"a move of no slab at all says it moved none", reserva, {77, 0, 78}, 0, "0012", {}, 0, {77, 78}},
         // An order saved from a quote: its reserved slabs and those added since.
-        {"sell reserved and free slabs of the document", vendeDaLista, {1, 3}, 12, "2022", {}},
+        {"sell reserved and free slabs of the document", vendeDaLista, {1, 3}, 12, "2022", {}, 2},
         {"sell a slab another document reserved", vendeDaLista, {1, 3}, 14, "", numeroChapa(3) + " (documento 12)"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         t.exec("update CHAPA set STATUS = case CODIGO when 1 then '0' when 2 then '0' when 3 then '1' else '2' end");
         QStringList numeros;
-        for (int n : c.chapas) numeros << numeroChapa(n);
+        for (int n : c.chapas) numeros << (n ? numeroChapa(n) : QString());
+        QStringList semChapa;
+        for (int n : c.semChapa) semChapa << numeroChapa(n);
         Transaction tr(&t.db());
         try {
-            c.move(tr, numeros, c.documento);
+            const Movidas m = c.move(tr, numeros, c.documento);
             tr.commit();
             EXPECT_TRUE(c.nomeada.isEmpty()) << "expected a refusal";
             EXPECT_EQ(estados(), c.depois);
+            EXPECT_EQ(m.chapas, c.movidas);
+            EXPECT_EQ(m.semChapa, semChapa);
         } catch (const data::Recusa& r) {
             tr.rollback();
             EXPECT_FALSE(c.nomeada.isEmpty()) << r.text().toStdString();
