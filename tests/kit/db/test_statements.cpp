@@ -294,3 +294,86 @@ TEST_F(Statements, FieldsComeFromTheDescribeAndADeclarationStatesOnlyWhatDiffers
     EXPECT_THROW(q.fieldByName("DESCRICAO").setString("GRANITOS"), DatasetError);
     q.cancel();
 }
+
+// An alteration or a deletion of a row another workstation deleted, or
+// changed so that the statement's condition no longer holds, writes nothing
+// and says so in Portuguese; the dataset leaves the edit and shows the row
+// as the database holds it now, or no longer shows it. An insert, and a
+// write whose row is still there, go on as before.
+TEST_F(Statements, AWriteThatFindsNoRowIsToldAndTheRowIsReadAgain)
+{
+    struct Case {
+        const char* name;
+        bool generated;          // the table's statements, or a window's own with a condition on NOME
+        const char* other;       // what the other workstation does to row 2, committed
+        bool deletes;            // the dataset deletes the row instead of altering its description
+        QList<QVariantList> shown;   // CODIGO, NOME, DESCRICAO of each row the dataset holds afterwards
+    };
+    const QList<QVariantList> semADois{{1LL, "A", "UM"}, {3LL, "C", "TRES"}};
+    const QList<QVariantList> comONovoNome{{1LL, "A", "UM"}, {2LL, "Z", "DOIS"}, {3LL, "C", "TRES"}};
+    const Case cases[] = {
+        {"altera a excluida", true, "delete from KT where CODIGO = 2", false, semADois},
+        {"exclui a excluida", true, "delete from KT where CODIGO = 2", true, semADois},
+        {"altera a de chave mudada", true, "update KT set CODIGO = 20 where CODIGO = 2", false, semADois},
+        {"altera a excluida, comandos proprios", false, "delete from KT where CODIGO = 2", false, semADois},
+        {"altera a de nome mudado", false, "update KT set NOME = 'Z' where CODIGO = 2", false, comONovoNome},
+        {"exclui a de nome mudado", false, "update KT set NOME = 'Z' where CODIGO = 2", true, comONovoNome},
+    };
+    UpdateSql proprios;
+    proprios.refreshSql = "select CODIGO, NOME, DESCRICAO from KT where CODIGO = :CODIGO";
+    proprios.insertSql = "insert into KT (CODIGO, NOME, DESCRICAO) values (:CODIGO, :NOME, :DESCRICAO)";
+    proprios.modifySql = "update KT set DESCRICAO = :DESCRICAO where CODIGO = :OLD_CODIGO and NOME is not distinct from :OLD_NOME";
+    proprios.deleteSql = "delete from KT where CODIGO = :OLD_CODIGO and NOME is not distinct from :OLD_NOME";
+    auto other = t.connect();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        t.exec("delete from KT");
+        linhaKt(1, "UM").com("NOME", "A").grava(t);
+        linhaKt(2, "DOIS").com("NOME", "B").grava(t);
+        linhaKt(3, "TRES").com("NOME", "C").grava(t);
+        Transaction tr(&t.db());
+        tr.setParams(kNowait);
+        Query q(&t.db(), &tr);
+        q.setSql("select CODIGO, NOME, DESCRICAO from KT order by CODIGO");
+        if (c.generated) q.setTableStatements(kt());
+        else q.setUpdateSql(proprios);
+        q.open();
+        ASSERT_TRUE(q.locate("CODIGO", 2));
+
+        kit::test::numaTransacao(*other, c.other, {}, [](Query& w) { w.execSql(); });
+        try {
+            if (c.deletes) {
+                q.del();
+            } else {
+                q.edit();
+                q.fieldByName("DESCRICAO").setString("NOVA");
+                q.post();
+            }
+            FAIL() << "the write found no row and said nothing";
+        } catch (const RowChangedElsewhere& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()),
+                      QString::fromUtf8("O registro foi excluído ou alterado em outra estação. Os dados foram relidos."));
+            EXPECT_TRUE(e.isUpdateConflict());
+            EXPECT_TRUE(e.isRecordDeleted());
+        }
+        EXPECT_EQ(q.state(), DatasetState::Browse);
+        QList<QVariantList> shown;
+        for (q.first(); !q.eof(); q.next())
+            shown << QVariantList{q.fieldByName("CODIGO").value(), q.fieldByName("NOME").value(), q.fieldByName("DESCRICAO").value()};
+        EXPECT_EQ(shown, c.shown);
+
+        // The dataset goes on: an insert, and an alteration of a row still there.
+        q.append();
+        q.fieldByName("CODIGO").setInteger(4);
+        q.fieldByName("DESCRICAO").setString("QUATRO");
+        q.post();
+        ASSERT_TRUE(q.locate("CODIGO", 1));
+        q.edit();
+        q.fieldByName("DESCRICAO").setString("UM E MEIO");
+        q.post();
+        tr.commit();
+        EXPECT_EQ(t.scalar("select count(*) from KT where DESCRICAO = 'NOVA'").toInt(), 0);
+        EXPECT_EQ(t.rows("select DESCRICAO from KT where CODIGO in (1, 4) order by CODIGO"),
+                  (QList<QVariantList>{{"UM E MEIO"}, {"QUATRO"}}));
+    }
+}
