@@ -350,7 +350,7 @@ TEST_F(Statements, AWriteThatFindsNoRowIsToldAndTheRowIsReadAgain)
                 q.post();
             }
             FAIL() << "the write found no row and said nothing";
-        } catch (const RowChangedElsewhere& e) {
+        } catch (const Error& e) {
             EXPECT_EQ(QString::fromUtf8(e.what()),
                       QString::fromUtf8("O registro foi excluído ou alterado em outra estação. Os dados foram relidos."));
             EXPECT_TRUE(e.isUpdateConflict());
