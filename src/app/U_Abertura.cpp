@@ -49,10 +49,11 @@ const QStringList kWorkTableQueries{
     "X_Movitemp2",   "X_Movprazo1",   "X_Movprazo2",  "X_Movprazo3",   "X_Movprazo4",    "X_Movprazo5", "X_Movservtemp",
     "X_NFe_Tmp",     "X_Parcetemp",   "X_Rectemp",    "X_Ficprotemp"};
 
-// A write of the login (the access-log row, the in-use flag) that the
-// server refuses, for instance a row held by the user registry at another
-// workstation, is told like a failed commit and the login goes on, the
-// dataset back as it was.
+// A write of the login (the access-log row, the in-use flag) or of the exit
+// (the flag put back) that the server refuses, for instance a row held by
+// the user registry at another workstation, or that finds the row deleted
+// there, is told like a failed commit and the login or the exit goes on,
+// the dataset back as it was.
 void postOuAvisa(Query& q)
 {
     try {
@@ -740,7 +741,9 @@ void TF_Abertura::FormClose()
     if (loggedIn_ && Qy_Abertura.active() && Qy_AberturaALIAS_REMOTO->asString() == "2") {
         Qy_Abertura.edit();
         Qy_AberturaALIAS_REMOTO->setString("1");
-        Qy_Abertura.post();
+        // A flag that cannot be put back (the row held, or deleted at
+        // another workstation) is told; the exit still closes the database.
+        postOuAvisa(Qy_Abertura);
     }
     DM->IBDatabase1.close();
     for (Query* q : {&Qy_Usuario, &Qy_Param, &Qy_Quegal, &Qy_Agenda, &Qy_Agenda1, &Qy_Abertura, static_cast<Query*>(&tEmpresa)}) q->close();

@@ -208,6 +208,48 @@ TEST(MainWindow, LoginWritesTheAccessLogAndInUseFlagAndExitSetsItBack)
     EXPECT_FALSE(DM->IBDatabase1.connected());
 }
 
+// The main window closed (its exit closes the database), the database
+// opened again and a new main window started in the same run: its lists
+// open and the login goes through as the first one did.
+TEST(MainWindow, AfterTheExitTheDatabaseOpensAgainAndTheNextMainWindowLogsIn)
+{
+    AppEnv env(AppEnv::Start::DataModule);
+    env.addUser("00001", "ANA", "SENHA1", "N", {}, "TMP_M");
+    env.startMainWindow();
+    env.login("SENHA1");
+    ASSERT_TRUE(env.main().loggedIn());
+    env.main().close();
+    ASSERT_FALSE(DM->IBDatabase1.connected());
+
+    DM->IBDatabase1.open();
+    env.startMainWindow();   // the window closed goes only now, its lists with it
+    env.login("SENHA1");
+    env.seams.prompts.expectNothingShown();
+    EXPECT_TRUE(env.main().loggedIn());
+    EXPECT_EQ(env.main().Edit1->text(), "ANA");
+    EXPECT_EQ(env.t.rows("select DESCRICAO from QUEGAL"), (QList<QVariantList>{{"ANA"}, {"ANA"}}));
+    EXPECT_EQ(env.t.scalar("select ALIAS_REMOTO from USUARIOS where CODIGO = '00001'").toString(), "2");
+    env.main().close();
+    EXPECT_EQ(env.t.scalar("select ALIAS_REMOTO from USUARIOS where CODIGO = '00001'").toString(), "1");
+    EXPECT_FALSE(DM->IBDatabase1.connected());
+}
+
+// The user's row deleted at another workstation during the session: the
+// exit cannot put the in-use flag back, says so, and still closes the
+// database.
+TEST(MainWindow, AnExitWhoseUserWasDeletedMeanwhileIsToldAndStillClosesTheDatabase)
+{
+    AppEnv env(AppEnv::Start::DataModule);
+    env.addUser("00001", "ANA", "SENHA1", "N", {}, "TMP_M");
+    env.startMainWindow();
+    env.login("SENHA1");
+    ASSERT_TRUE(env.main().loggedIn());
+    env.t.exec("delete from USUARIOS where CODIGO = '00001'");
+    env.main().close();
+    env.seams.prompts.expectShown(QString::fromUtf8("Houve erro na gravação!"));
+    EXPECT_FALSE(DM->IBDatabase1.connected());
+}
+
 TEST(MainWindow, ClosingBeforeAnyLoginWritesNothing)
 {
     AppEnv env(AppEnv::Start::DataModule);

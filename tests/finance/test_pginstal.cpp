@@ -13,6 +13,7 @@
 #include "support/AppEnv.h"
 #include "support/FalhaProvocada.h"
 #include "support/Fixtures.h"
+#include "support/NoServidor.h"
 #include "support/TestUi.h"
 
 #include <gtest/gtest.h>
@@ -527,4 +528,107 @@ TEST_F(ExclusaoDePagamento, AFailedDeletionLeavesTheAccountsAsTheyWere)
         // The next case deletes a payment of its own.
         pago = pagaJoao();
     }
+}
+
+// Two workstations through the server. The installer's account is on the
+// screen at one; the other deletes a payment of it (its cash movement
+// reversed) and then the first types a history over that payment in the
+// grid and leaves the row: nothing is written, the user is told in
+// Portuguese, and the grid shows the account as it now stands. Another
+// row typed afterwards is written as usual.
+TEST(PginstalDuasEstacoes, AHistoryTypedOverAPaymentDeletedAtAnotherWorkstationIsToldAndTheGridReadAgain)
+{
+    kit::test::NoServidor servidor;
+    if (!servidor.disponivel()) GTEST_SKIP() << "no Firebird server started for this run";
+    AppEnv env(AppEnv::Start::Nothing);
+    env.seams.clock.set(QDateTime(kHoje, QTime(9, 30)));
+    linhas::conta("002", "CAIXA").com("BANCO", "000").com("SALDO", 1000.0).grava(env.t);
+    linhas::despesa(1, "5010", "MAO DE OBRA").grava(env.t);
+    linhas::colocador(7, "JOAO").grava(env.t);
+    linhas::movimentoDeColocador(1, 7, QDate(2024, 1, 5), 500).com("VENDA", 100).grava(env.t);
+    linhas::movimentoDeColocador(2, 7, QDate(2024, 2, 5), 200).com("VENDA", 101).grava(env.t);
+    linhas::pedido(100, "1", "CLIENTE").com("MAODEOBRA", 50.0).grava(env.t);
+    gerador(env.t, "GEN_COMICOLO_ID", 10);
+    qint64 pago = 0;
+    {
+        maodeobra::Pagamento p;
+        p.codcol = 7;
+        p.colocador = "JOAO";
+        p.historico = "ADIANTAMENTO";
+        p.valor = 400;
+        p.data = QDate(2024, 3, 10);
+        p.conta = "002";
+        p.plcon = "5010";
+        p.documento = "77";
+        kit::db::Transaction tr(&env.t.db());
+        pago = maodeobra::paga(tr, p);
+        tr.commit();
+    }
+    env.addUser("00001", "ANA", "ANA111", "N", kit::test::comS({81}));
+    servidor.recebe(env);
+    env.startDataModule();
+    env.startMainWindow();
+    env.login("ANA111");
+
+    env.abre(kAbridor, F_Pginstal, [&](TF_Pginstal& f) {
+        ui::test::NaTela tela(&f);
+        tela.clica(f.DBLookupComboBox3);
+        tela.digita("JOAO\r");
+        ASSERT_EQ(f.DBGrid1->rowCount(), 3);
+        const int codigo = f.Qy_Comicolo.fieldByName("CODIGO").index();
+        int linha = -1;
+        for (int i = 0; i < f.DBGrid1->rowCount(); ++i)
+            if (f.Qy_Comicolo.valueAt(i, codigo).toLongLong() == pago) linha = i;
+        ASSERT_EQ(linha, 2);
+        auto clicaNaCelula = [&](int l, int coluna) {
+            const QPoint p = f.DBGrid1->visualRect(f.DBGrid1->model()->index(l, coluna)).center();
+            QTest::mouseClick(f.DBGrid1->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+        };
+
+        // The other desk deletes the payment, its cash movement reversed.
+        {
+            kit::db::Transaction outra(&servidor.outra());
+            kit::db::Query q(&servidor.outra(), &outra);
+            q.setSql("SELECT VENDA, CLIENTE, DEBIT, CREDI, CODCAIXA FROM COMICOLO WHERE CODIGO = :C");
+            q.setParam("C", pago);
+            q.open();
+            maodeobra::Linha l;
+            l.codigo = pago;
+            l.venda = q.fieldByName("VENDA").value();
+            l.cliente = q.fieldByName("CLIENTE").value();
+            l.debit = q.fieldByName("DEBIT").value();
+            l.credi = q.fieldByName("CREDI").value();
+            l.codcaixa = q.fieldByName("CODCAIXA").value();
+            q.close();
+            ASSERT_EQ(maodeobra::exclui(outra, l, kHoje), maodeobra::Exclusao::ComEstorno);
+            outra.commit();
+        }
+
+        // The history typed over the payment, then the row above clicked.
+        clicaNaCelula(linha, 2);
+        ASSERT_EQ(f.Qy_Comicolo.fieldByName("CODIGO").asInteger(), pago);
+        tela.digita("ADIANTAMENTO DE MARCO\r");
+        clicaNaCelula(linha - 1, 2);
+        env.seams.prompts.expectShown(QString::fromUtf8("O registro foi excluído ou alterado em outra estação. "
+                                                        "Os dados foram relidos."),
+                                      ui::test::TestPrompts::Kind::ErrorBox);
+        EXPECT_EQ(env.seams.prompts.texts().size(), 1);
+        env.seams.prompts.clearShown();
+        EXPECT_FALSE(f.Qy_Comicolo.isEditing());
+        EXPECT_EQ(servidor.linha("SELECT COUNT(*) FROM COMICOLO WHERE CODIGO = :C OR HISTORICO = 'ADIANTAMENTO DE MARCO'",
+                                 {{"C", pago}}),
+                  "0");
+        // The grid shows the account as it stands: the payment is gone.
+        ASSERT_EQ(f.DBGrid1->rowCount(), 2);
+        EXPECT_EQ(ui::test::gridColumn(*f.DBGrid1, 1), (QStringList{"100", "101"}));
+        EXPECT_TRUE(f.DBGrid1->isEnabled());
+
+        // The grid goes on: a history typed over a row still there is written.
+        clicaNaCelula(1, 2);
+        tela.digita("CORRIGIDO\r");
+        clicaNaCelula(0, 2);
+        env.seams.prompts.expectNothingShown();
+        EXPECT_EQ(servidor.linha("SELECT HISTORICO FROM COMICOLO WHERE CODIGO = 2"), "CORRIGIDO");
+        f.BitBtn2->click();
+    });
 }

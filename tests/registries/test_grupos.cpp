@@ -15,11 +15,13 @@
 #include "support/AppEnv.h"
 #include "support/Fixtures.h"
 #include "support/Janelas.h"
+#include "support/NoServidor.h"
 
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QToolButton>
 
 using kit::db::DatasetState;
@@ -375,4 +377,75 @@ TEST_F(Grupos, TheModalitySearchOpenedByAnotherWindowOnlyLists)
     ui::runModal<TF_Pesqamb>(&env.main(), F_Pesqamb);
     EXPECT_EQ(F_Pesqamb, nullptr);
     env.seams.prompts.expectNothingShown();
+}
+
+// Two workstations through the server. A service group is deleted at the
+// other workstation while this one alters it, or after this one chose it
+// for deletion: the save or the deletion writes nothing and tells the user
+// in Portuguese, and the window is browsing again, its list showing the
+// groups as they stand.
+TEST(GruposDuasEstacoes, AGroupDeletedAtAnotherWorkstationWhileInTheWindowIsToldAndTheListReadAgain)
+{
+    kit::test::NoServidor servidor;
+    if (!servidor.disponivel()) GTEST_SKIP() << "no Firebird server started for this run";
+    AppEnv env(AppEnv::Start::Nothing);
+    linhas::descricao("SERVICO", 1, "GRANITO").grava(env.t);
+    linhas::descricao("SERVICO", 2, "MARMORE").grava(env.t);
+    linhas::descricao("SERVICO", 3, "QUARTZITO").grava(env.t);
+    gerador(env.t, "GEN_SERVICO_ID", 40);
+    env.addUser("00001", "ANA", "ANA111", "N", comS({27, 15, 21}));
+    servidor.recebe(env);
+    env.startDataModule();
+    env.startMainWindow();
+    env.login("ANA111");
+
+    struct Caso {
+        const char* nome;
+        bool exclui;   // "&Excluir" on the row; otherwise "&Alterar", a new name typed and "&Grava"
+        int codigo;
+        QStringList ficam;   // the names the list shows afterwards
+    };
+    const Caso casos[] = {
+        {"alteracao", false, 2, {"GRANITO", "QUARTZITO"}},
+        {"exclusao", true, 3, {"GRANITO"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        env.abre<registro::ManutencaoCadastro>("Servios1Click", [&](registro::ManutencaoCadastro& f) {
+            ui::test::NaTela tela(&f);
+            const QStringList nomes = gridColumn(*f.DBGrid1, 1);
+            const int linha = static_cast<int>(nomes.indexOf(c.exclui ? "QUARTZITO" : "MARMORE"));
+            ASSERT_GE(linha, 0);
+            const QPoint p = f.DBGrid1->visualRect(f.DBGrid1->model()->index(linha, 1)).center();
+            QTest::mouseClick(f.DBGrid1->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+            ASSERT_EQ(f.Query1.fieldByName("CODIGO").asInt(), c.codigo);
+            if (!c.exclui) {
+                f.bt_alterar->click();
+                ASSERT_EQ(tela.foco(), edit(f, "DBEdit2"));
+                tela.digita(" BRANCO");
+            }
+            servidor.executa("delete from SERVICO where CODIGO = :C", {{"C", c.codigo}});
+            if (c.exclui) {
+                env.seams.prompts.answerYes("Confirma a exclusão?");
+                f.bt_excluir->click();
+            } else {
+                env.seams.prompts.answerYes("Confirma a gravação?");
+                f.bt_grava->click();
+            }
+            env.seams.prompts.expectShown(QString::fromUtf8("O registro foi excluído ou alterado em outra estação. "
+                                                            "Os dados foram relidos."),
+                                          Kind::ErrorBox);
+            env.seams.prompts.clearShown();
+            EXPECT_EQ(f.Query1.state(), DatasetState::Browse);
+            EXPECT_EQ(gridColumn(*f.DBGrid1, 1), c.ficam);
+            EXPECT_TRUE(f.DBGrid1->isEnabled());
+            EXPECT_TRUE(f.bt_inclui->isEnabled());
+            EXPECT_FALSE(f.bt_grava->isEnabled());
+            EXPECT_EQ(servidor.linha("select count(*) from SERVICO where CODIGO = :C or DESCRICAO like '%BRANCO'",
+                                     {{"C", c.codigo}}),
+                      "0");
+        });
+        // Nothing was inserted in its place.
+        EXPECT_EQ(servidor.linha("select count(*) from SERVICO"), QString::number(c.ficam.size()));
+    }
 }

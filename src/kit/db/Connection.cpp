@@ -1,5 +1,6 @@
 #include "kit/db/DbInternal.h"
 
+#include <atomic>
 #include <string_view>
 
 #include <time.h>
@@ -30,6 +31,7 @@ bool Error::hasCode(long gds) const
 
 bool Error::isRecordDeleted() const
 {
+    if (noRowFound_) return true;
     // Another workstation deleted the row after this write read it: the
     // server says so in this text, which has no code of its own...
     if (hasCode(isc_random) && std::string_view(what()).find("cannot update erased record") != std::string_view::npos)
@@ -44,8 +46,15 @@ bool Error::isUpdateConflict() const
     return hasCode(isc_lock_conflict) || hasCode(isc_update_conflict) || hasCode(isc_deadlock) || isRecordDeleted();
 }
 
+RowChangedElsewhere::RowChangedElsewhere() : Error(kRowChangedElsewhere.toStdString()) { noRowFound_ = true; }
+
 // ---------------------------------------------------------------------------
 // Connection
+
+namespace {
+// The number of the latest attachment of any connection of the process.
+std::atomic<quint64> lastAttachment{0};
+}  // namespace
 
 Connection::Connection() : statements_(std::make_unique<detail::StatementCache>()) {}
 
@@ -108,6 +117,7 @@ void Connection::open()
     isc_db_handle h = 0;
     check(isc_attach_database(st, 0, path.constData(), &h, static_cast<short>(dpb.size()), dpb.data()), st);
     handle_ = h;
+    attachment_ = ++lastAttachment;
 }
 
 void Connection::createDatabase(int pageSize)
@@ -130,6 +140,7 @@ void Connection::createDatabase(int pageSize)
     isc_tr_handle t = 0;
     check(isc_dsql_execute_immediate(st, &h, &t, 0, s.constData(), static_cast<unsigned short>(dialect_), nullptr), st);
     handle_ = h;
+    attachment_ = ++lastAttachment;
     utf8_ = cs.compare("UTF8", Qt::CaseInsensitive) == 0;
 }
 
@@ -152,6 +163,7 @@ void Connection::close()
     ISC_STATUS_ARRAY st;
     isc_db_handle h = handle_;
     handle_ = 0;
+    attachment_ = 0;
     check(isc_detach_database(st, &h), st);
 }
 
@@ -171,6 +183,7 @@ void Connection::dropDatabase()
     isc_db_handle h = handle_;
     check(isc_drop_database(st, &h), st);
     handle_ = 0;
+    attachment_ = 0;
 }
 
 bool Connection::connected() const { return handle_ != 0; }

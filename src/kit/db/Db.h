@@ -48,12 +48,33 @@ public:
     bool isUpdateConflict() const;
     // The row went while being written: "cannot update erased record", or
     // "no current record for fetch operation" when the engine reads the row
-    // again to write it and finds nothing left of it.
+    // again to write it and finds nothing left of it; or a dataset's write
+    // found no row at all (RowChangedElsewhere).
     bool isRecordDeleted() const;
+
+protected:
+    bool noRowFound_ = false;
 
 private:
     long sqlCode_;
     std::vector<long> gds_;
+};
+
+// What the user is told when a dataset's alteration or deletion found its
+// row no longer there.
+inline const QString kRowChangedElsewhere =
+    QStringLiteral("O registro foi excluído ou alterado em outra estação. Os dados foram relidos.");
+
+// An alteration or a deletion through a dataset's update statements that
+// changed no row: another workstation deleted the row, or changed it so
+// that the statement's condition no longer holds. Nothing was written. By
+// the time it is thrown the dataset has left the edit and read the row
+// again, or let it go when it is no longer there, so that what the window
+// shows is what the database holds. Counts as an update conflict with a
+// deleted row.
+class RowChangedElsewhere : public Error {
+public:
+    RowChangedElsewhere();
 };
 
 // A dataset rule broken on the client side (required field, wrong state...).
@@ -96,6 +117,10 @@ public:
     // Ends every active transaction with its default action, then detaches.
     void close();
     bool connected() const;
+    // Tells one attachment from any other of this process: a new number at
+    // each open, 0 while closed. A statement prepared on an attachment
+    // stays with it; after a close and an open it is prepared again.
+    quint64 attachment() const { return attachment_; }
 
     // Creates a new database file and leaves this connection attached to it.
     void createDatabase(int pageSize = 8192);
@@ -130,6 +155,7 @@ private:
     std::vector<std::pair<QString, QString>> params_;
     int dialect_ = 3;
     unsigned int handle_ = 0;
+    quint64 attachment_ = 0;
     std::vector<Transaction*> transactions_;
     bool utf8_ = false;
 };
@@ -387,6 +413,9 @@ public:
     void edit();
     void insert();
     void append();
+    // An alteration or a deletion that finds its row gone, or changed so
+    // that its statement matches no row, throws RowChangedElsewhere after
+    // leaving the edit and reading the row again (see there).
     void post();
     void cancel();
     void del();   // deletes the current row
@@ -471,7 +500,19 @@ private:
     void ensureRow(int index);
     void checkBrowseOrEdit() const;
     void checkEditing() const;
-    void runUpdate(const QString& sql);
+    // Runs one of the update statements on the row being written; returns
+    // the rows it touched.
+    int runUpdate(const QString& sql);
+    // After a write that found no row (RowChangedElsewhere): the current
+    // row read again, or taken out when the database no longer has it.
+    void readAgainAfterLostWrite();
+    enum class RowRead { Found, Gone, NoStatement };
+    // Reads the current row again by the refresh statement.
+    RowRead readCurrentRow();
+    // Takes the current row out of the buffer, the cursor on the next one.
+    void removeCurrentRow();
+    // Tells the observers, the events and the details that the cursor moved.
+    void announceMove();
     void doScroll(int newIndex);
     bool passes(int rowIndex);
     void masterScrolled();
@@ -482,6 +523,9 @@ private:
     void beginInsert(int at, int saved);
     QVariant newOrOld(const QString& name, bool old) const;
     void releaseCursor();
+    // Whether stmt_ may run again: prepared on this query's connection as
+    // it is attached now.
+    bool preparedOnCurrentAttachment() const;
 
     Connection* db_ = nullptr;
     Transaction* tr_ = nullptr;

@@ -166,6 +166,12 @@ struct Query::Statement {
     // its connection's cache when no query holds it any longer.
     bool reusable = false;
     Connection* db = nullptr;
+    // The attachment it was prepared on (Connection::attachment): once that
+    // ended, the handle names nothing on the server, or another statement.
+    quint64 attachment = 0;
+
+    // Whether the handle is one of the connection's current attachment.
+    bool live() const { return handle && db && db->connected() && attachment == db->attachment(); }
 
     ~Statement();
 };

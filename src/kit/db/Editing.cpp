@@ -208,7 +208,7 @@ void Query::setTableStatements(const TableStatements& t)
     table_ = std::make_unique<TableStatements>(t);
 }
 
-void Query::runUpdate(const QString& sql)
+int Query::runUpdate(const QString& sql)
 {
     Statement st;
     prepare(st, sql, false);
@@ -220,6 +220,7 @@ void Query::runUpdate(const QString& sql)
     ISC_STATUS_ARRAY s;
     clearUpperVectorState();
     check(isc_dsql_execute(s, static_cast<isc_tr_handle*>(tr_->handle()), &st.handle, SQLDA_VERSION1, st.in), s);
+    return affectedRows(st);
 }
 
 void Query::post()
@@ -233,7 +234,15 @@ void Query::post()
         if (k.isNull()) k.setInteger(db_->generatorValue(genName_, genIncrement_));
     }
     checkRequired();
-    writeRow(state_ == DatasetState::Insert ? RowChange::Insert : RowChange::Modify, rows_[static_cast<size_t>(cur_)].get());
+    try {
+        writeRow(state_ == DatasetState::Insert ? RowChange::Insert : RowChange::Modify, rows_[static_cast<size_t>(cur_)].get());
+    } catch (const RowChangedElsewhere&) {
+        // Nothing was written: the edit goes, and the row shows what the
+        // database holds now.
+        cancel();
+        readAgainAfterLostWrite();
+        throw;
+    }
     rows_[static_cast<size_t>(cur_)]->assign(editRow_->v);
     editRow_.reset();
     oldRow_.reset();
@@ -257,7 +266,10 @@ void Query::writeRow(RowChange kind, const void*)
         sql = kind == RowChange::Insert ? update_.insertSql : kind == RowChange::Delete ? update_.deleteSql : update_.modifySql;
         if (sql.trimmed().isEmpty()) throw DatasetError("Cannot modify a read-only dataset");
     }
-    runUpdate(sql);
+    // An alteration or a deletion goes by the row as it was read; finding no
+    // such row it wrote nothing, and the row the list shows is no longer
+    // the database's. An insert always writes its row.
+    if (runUpdate(sql) == 0 && kind != RowChange::Insert) throw RowChangedElsewhere();
 }
 
 void Query::cancel()
@@ -293,28 +305,69 @@ void Query::del()
     oldRow_ = std::make_unique<Row>(Row{rows_[static_cast<size_t>(cur_)]->unpack()});
     try {
         writeRow(RowChange::Delete, rows_[static_cast<size_t>(cur_)].get());
+    } catch (const RowChangedElsewhere&) {
+        oldRow_.reset();
+        readAgainAfterLostWrite();
+        throw;
     } catch (...) {
         oldRow_.reset();
         throw;
     }
     oldRow_.reset();
+    removeCurrentRow();
+    if (afterDelete) afterDelete(*this);
+    announceMove();
+}
+
+void Query::removeCurrentRow()
+{
     rows_.erase(rows_.begin() + cur_);
     fetchOne();
     if (cur_ >= static_cast<int>(rows_.size())) cur_ = static_cast<int>(rows_.size()) - 1;
     eof_ = rows_.empty();
     bof_ = rows_.empty();
-    if (afterDelete) afterDelete(*this);
+}
+
+void Query::announceMove()
+{
     notifyScrolled();
     if (afterScroll) afterScroll(*this);
     for (Query* d : details_) d->masterScrolled();
+}
+
+void Query::readAgainAfterLostWrite()
+{
+    if (!active() || cur_ < 0 || cur_ >= static_cast<int>(rows_.size())) return;
+    switch (readCurrentRow()) {
+    case RowRead::Found: return;
+    case RowRead::Gone:
+        removeCurrentRow();
+        announceMove();
+        return;
+    case RowRead::NoStatement: {
+        // Without a statement for the one row, the whole list is read
+        // again, on the same place as far as it still goes.
+        const int at = cur_;
+        close();
+        open();
+        ensureRow(at);
+        if (fetchedCount() > 0) setRecNo(std::min(at, fetchedCount() - 1) + 1);
+        return;
+    }
+    }
 }
 
 void Query::refresh()
 {
     checkBrowseOrEdit();
     if (isEditing() || cur_ < 0) return;
+    (void)readCurrentRow();
+}
+
+Query::RowRead Query::readCurrentRow()
+{
     const QString sql = table_ ? table_->refreshSql() : update_.refreshSql;
-    if (sql.trimmed().isEmpty()) return;
+    if (sql.trimmed().isEmpty()) return RowRead::NoStatement;
     Statement st;
     prepare(st, sql, true);
     bindParams(st, st.paramNames, [this](const QString& n) {
@@ -325,7 +378,8 @@ void Query::refresh()
     check(isc_dsql_execute(s, static_cast<isc_tr_handle*>(tr_->handle()), &st.handle, SQLDA_VERSION1, st.in), s);
     st.cursorOpen = true;
     Row fresh;
-    if (fetchInto(st, fresh)) {
+    const bool found = fetchInto(st, fresh);
+    if (found) {
         // Columns are matched by name: the refresh statement may list them in another order.
         PackedRow& row = *rows_[static_cast<size_t>(cur_)];
         std::vector<QVariant> values = row.unpack();
@@ -339,6 +393,7 @@ void Query::refresh()
     }
     isc_dsql_free_statement(s, &st.handle, DSQL_close);
     st.cursorOpen = false;
+    return found ? RowRead::Found : RowRead::Gone;
 }
 
 void Query::setMasterSource(Query* master)

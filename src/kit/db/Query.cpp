@@ -141,7 +141,8 @@ void Query::bindWholeValues(const QString& text)
 
 Query::Statement::~Statement()
 {
-    if (handle && db && db->connected()) {
+    // A handle of an attachment that ended went with it: neither kept nor freed.
+    if (live()) {
         if (reusable) db->statementCache().keep(*this);
         if (handle) {
             ISC_STATUS_ARRAY st;
@@ -168,6 +169,7 @@ void detail::StatementCache::swapContents(Query::Statement& a, Query::Statement&
     std::swap(a.cursorOpen, b.cursorOpen);
     std::swap(a.reusable, b.reusable);
     std::swap(a.db, b.db);
+    std::swap(a.attachment, b.attachment);
 }
 
 detail::StatementCache::StatementCache() = default;
@@ -239,6 +241,7 @@ void Query::prepare(Statement& st, const QString& sql, bool describeOutput, Tran
     if (!t) throw DatasetError("Transaction not assigned");
     if (db_->connected() && db_->statementCache().take(sql, describeOutput, st)) return;
     st.db = db_;
+    st.attachment = db_->attachment();
     st.sql = sql;
     st.paramNames.clear();
     QString parsed = sql::parseParams(sql, st.paramNames);
@@ -549,7 +552,7 @@ void Query::open()
     }
     if (beforeOpen) beforeOpen(*this);
     const QString text = sqlText();
-    if (!stmt_ || stmt_->sql != text || !stmt_->outBuf.size() || stmt_->db != db_) {
+    if (!stmt_ || stmt_->sql != text || !stmt_->outBuf.size() || !preparedOnCurrentAttachment()) {
         stmt_ = std::make_unique<Statement>();
         prepare(*stmt_, text, true);
     }
@@ -610,11 +613,16 @@ void Query::open()
     for (Query* d : details_) d->masterScrolled();
 }
 
+bool Query::preparedOnCurrentAttachment() const
+{
+    return stmt_ && stmt_->db == db_ && stmt_->live();
+}
+
 void Query::releaseCursor()
 {
     if (stmt_ && stmt_->cursorOpen) {
         stmt_->cursorOpen = false;
-        if (db_ && db_->connected()) {
+        if (stmt_->live()) {
             ISC_STATUS_ARRAY s;
             isc_dsql_free_statement(s, &stmt_->handle, DSQL_close);
         }
@@ -647,7 +655,7 @@ void Query::execSql()
     if (active()) close();
     if (!tr_) throw DatasetError("Transaction not assigned");
     const QString text = sqlText();
-    if (!stmt_ || stmt_->sql != text || stmt_->db != db_) {
+    if (!stmt_ || stmt_->sql != text || !preparedOnCurrentAttachment()) {
         stmt_ = std::make_unique<Statement>();
         prepare(*stmt_, text, true);
     }

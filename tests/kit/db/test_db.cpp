@@ -6,6 +6,7 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <memory>
 #include <tuple>
 
 using namespace kit::db;
@@ -542,4 +543,55 @@ TEST_F(Db, AStatementRunAgainByAnotherQueryGivesItsOwnRowsAndTablesCanStillBeAlt
     t.db().close();
     t.db().open();
     EXPECT_EQ(codigos(1, "N2"), (std::vector<qint64>{1, 3}));
+}
+
+// A statement prepared on an attachment that ended is never run again nor
+// handed to another query: after the connection closes and opens again, a
+// query opened or run before prepares its statement anew, and so does a
+// query that runs the text of one let go after the new attachment began.
+TEST_F(Db, AQueryPreparedBeforeTheConnectionClosedAndOpenedAgainRunsAgain)
+{
+    linhaKt(1, "GRANITO").grava(t);
+    linhaKt(2, "MARMORE").grava(t);
+    Connection& db = t.db();
+    Transaction tr(&db);
+    Query leitura(&db, &tr), escrita(&db, &tr);
+    leitura.setSql("select DESCRICAO from KT where CODIGO = :C");
+    escrita.setSql("update KT set NOME = :N where CODIGO = :C");
+    auto solta = std::make_unique<Query>(&db, &tr);   // let go only once the connection is open again
+    solta->setSql("select count(*) from KT");
+    const auto descricao = [&](int codigo) {
+        leitura.close();
+        leitura.setParam("C", codigo);
+        leitura.open();
+        return leitura.field(0).asString();
+    };
+    const auto escreve = [&](const QString& nome) {
+        escrita.setParam("N", nome);
+        escrita.setParam("C", 1);
+        escrita.execSql();
+        return escrita.rowsAffected();
+    };
+    EXPECT_EQ(descricao(1), "GRANITO");
+    EXPECT_EQ(escreve("A"), 1);
+    solta->open();
+    EXPECT_EQ(solta->field(0).asInteger(), 2);
+    tr.commit();
+
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        db.close();
+        db.open();
+        if (solta) {
+            solta.reset();
+            Query outra(&db, &tr);
+            outra.setSql("select count(*) from KT");
+            outra.open();
+            EXPECT_EQ(outra.field(0).asInteger(), 2);
+        }
+        EXPECT_EQ(descricao(2), "MARMORE");
+        EXPECT_EQ(escreve("B"), 1);
+        tr.commit();
+    }
+    EXPECT_EQ(t.scalar("select NOME from KT where CODIGO = 1").toString(), "B");
 }

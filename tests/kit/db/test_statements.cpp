@@ -294,3 +294,96 @@ TEST_F(Statements, FieldsComeFromTheDescribeAndADeclarationStatesOnlyWhatDiffers
     EXPECT_THROW(q.fieldByName("DESCRICAO").setString("GRANITOS"), DatasetError);
     q.cancel();
 }
+
+// An alteration or a deletion of a row another workstation deleted, or
+// changed so that the statement's condition no longer holds, writes nothing
+// and says so in Portuguese; the dataset leaves the edit and shows the row
+// as the database holds it now (read again by its refresh statement, or the
+// whole list read again when there is none), or no longer shows it. An
+// insert, and a write whose row is still there, go on as before.
+TEST_F(Statements, AWriteThatFindsNoRowIsToldAndTheRowIsReadAgain)
+{
+    enum Comandos { Gerados, Proprios, ProprioSemReleitura };
+    struct Case {
+        const char* name;
+        Comandos comandos;       // the table's statements, or a window's own with a condition on NOME
+        const char* other;       // what the other workstation does to row 2, committed
+        bool deletes;            // the dataset deletes the row instead of altering its description
+        QList<QVariantList> shown;   // CODIGO, NOME, DESCRICAO of each row the dataset holds afterwards
+        qint64 current;          // the row the cursor is on afterwards
+    };
+    const QList<QVariantList> semADois{{1LL, "A", "UM"}, {3LL, "C", "TRES"}};
+    const QList<QVariantList> comONovoNome{{1LL, "A", "UM"}, {2LL, "Z", "DOIS"}, {3LL, "C", "TRES"}};
+    const char* exclui = "delete from KT where CODIGO = 2";
+    const char* renomeia = "update KT set NOME = 'Z' where CODIGO = 2";
+    const Case cases[] = {
+        {"altera a excluida", Gerados, exclui, false, semADois, 3},
+        {"exclui a excluida", Gerados, exclui, true, semADois, 3},
+        {"altera a de chave mudada", Gerados, "update KT set CODIGO = 20 where CODIGO = 2", false, semADois, 3},
+        {"altera a excluida, comandos proprios", Proprios, exclui, false, semADois, 3},
+        {"altera a de nome mudado", Proprios, renomeia, false, comONovoNome, 2},
+        {"exclui a de nome mudado", Proprios, renomeia, true, comONovoNome, 2},
+        {"altera a excluida, sem releitura", ProprioSemReleitura, exclui, false, semADois, 3},
+        {"exclui a de nome mudado, sem releitura", ProprioSemReleitura, renomeia, true, comONovoNome, 2},
+    };
+    UpdateSql proprios;
+    proprios.refreshSql = "select CODIGO, NOME, DESCRICAO from KT where CODIGO = :CODIGO";
+    proprios.insertSql = "insert into KT (CODIGO, NOME, DESCRICAO) values (:CODIGO, :NOME, :DESCRICAO)";
+    proprios.modifySql = "update KT set DESCRICAO = :DESCRICAO where CODIGO = :OLD_CODIGO and NOME is not distinct from :OLD_NOME";
+    proprios.deleteSql = "delete from KT where CODIGO = :OLD_CODIGO and NOME is not distinct from :OLD_NOME";
+    UpdateSql semReleitura = proprios;
+    semReleitura.refreshSql.clear();
+    auto other = t.connect();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        t.exec("delete from KT");
+        linhaKt(1, "UM").com("NOME", "A").grava(t);
+        linhaKt(2, "DOIS").com("NOME", "B").grava(t);
+        linhaKt(3, "TRES").com("NOME", "C").grava(t);
+        Transaction tr(&t.db());
+        tr.setParams(kNowait);
+        Query q(&t.db(), &tr);
+        q.setSql("select CODIGO, NOME, DESCRICAO from KT order by CODIGO");
+        if (c.comandos == Gerados) q.setTableStatements(kt());
+        else q.setUpdateSql(c.comandos == Proprios ? proprios : semReleitura);
+        q.open();
+        ASSERT_TRUE(q.locate("CODIGO", 2));
+
+        kit::test::numaTransacao(*other, c.other, {}, [](Query& w) { w.execSql(); });
+        try {
+            if (c.deletes) {
+                q.del();
+            } else {
+                q.edit();
+                q.fieldByName("DESCRICAO").setString("NOVA");
+                q.post();
+            }
+            FAIL() << "the write found no row and said nothing";
+        } catch (const Error& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()),
+                      QString::fromUtf8("O registro foi excluído ou alterado em outra estação. Os dados foram relidos."));
+            EXPECT_TRUE(e.isUpdateConflict());
+            EXPECT_TRUE(e.isRecordDeleted());
+        }
+        EXPECT_EQ(q.state(), DatasetState::Browse);
+        EXPECT_EQ(q.fieldByName("CODIGO").asInteger(), c.current);
+        QList<QVariantList> shown;
+        for (q.first(); !q.eof(); q.next())
+            shown << QVariantList{q.fieldByName("CODIGO").value(), q.fieldByName("NOME").value(), q.fieldByName("DESCRICAO").value()};
+        EXPECT_EQ(shown, c.shown);
+
+        // The dataset goes on: an insert, and an alteration of a row still there.
+        q.append();
+        q.fieldByName("CODIGO").setInteger(4);
+        q.fieldByName("DESCRICAO").setString("QUATRO");
+        q.post();
+        ASSERT_TRUE(q.locate("CODIGO", 1));
+        q.edit();
+        q.fieldByName("DESCRICAO").setString("UM E MEIO");
+        q.post();
+        tr.commit();
+        EXPECT_EQ(t.scalar("select count(*) from KT where DESCRICAO = 'NOVA'").toInt(), 0);
+        EXPECT_EQ(t.rows("select DESCRICAO from KT where CODIGO in (1, 4) order by CODIGO"),
+                  (QList<QVariantList>{{"UM E MEIO"}, {"QUATRO"}}));
+    }
+}
