@@ -71,9 +71,10 @@ INSERT INTO AMBIENTES (CODIGO, DESCRICAO) VALUES (1, 'INDICACAO');
 INSERT INTO AMBIENTES (CODIGO, DESCRICAO) VALUES (2, 'INTERNET');
 
 -- Products: three slab products (LINHA 1, priced per m2 in reais), a resale
--- product (LINHA 2), a service (LINHA 3) and a labour item (LINHA 4: CUSTO
--- is the installer's cost per unit, PERDA the assistant's). SALDO_M2 of a
--- slab product counts its free slabs.
+-- product (LINHA 2), a service (LINHA 3) and a labour item (LINHA 4, sold
+-- by the unit "UN", as the window asks only its quantity: CUSTO is the
+-- installer's cost per unit, PERDA the assistant's). SALDO_M2 of a slab
+-- product counts its free slabs.
 INSERT INTO PRODUTOS (CODIGO, GRUPO, C_FABRICANTE, DTCAD, DESCRICAO, UN, SALDO_M2, COMISSAO1, GANHO,
                       CUSTO, CUSTO_FIXO, CUSTO_PRODUCAO, CUSTO_INSUMOS, IPI, AD_DESCONTO, ICMS_D, FRETE,
                       POLIMENTO, PERDA, VL_VENDA, LINHA, FORNECEDOR, ORIGEM)
@@ -97,7 +98,7 @@ VALUES (4, 'SERVICOS', '0', '2023-02-10', 'ACABAMENTO MEIA ESQUADRIA', 'ML', 3, 
 INSERT INTO PRODUTOS (CODIGO, GRUPO, C_FABRICANTE, DTCAD, DESCRICAO, UN, COMISSAO1, GANHO,
                       CUSTO, CUSTO_FIXO, CUSTO_PRODUCAO, CUSTO_INSUMOS, IPI, AD_DESCONTO, ICMS_D, FRETE,
                       POLIMENTO, PERDA, VL_VENDA, LINHA, ORIGEM)
-VALUES (5, 'MAO DE OBRA', '0', '2023-02-10', 'COLOCACAO DE BANCADA', 'M2', 3, 40,
+VALUES (5, 'MAO DE OBRA', '0', '2023-02-10', 'COLOCACAO DE BANCADA', 'UN', 3, 40,
         45, 0, 0, 0, 0, 0, 0, 0, 0, 15, 95, '4', '1');
 INSERT INTO PRODUTOS (CODIGO, GRUPO, C_FABRICANTE, DTCAD, DESCRICAO, UN, SALDO_M2, COMISSAO1, GANHO,
                       CUSTO, CUSTO_FIXO, CUSTO_PRODUCAO, CUSTO_INSUMOS, IPI, AD_DESCONTO, ICMS_D, FRETE,

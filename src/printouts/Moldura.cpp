@@ -25,6 +25,8 @@ bool ligado(const QString& controle, int pos)
     return pos >= 1 && controle.size() >= pos && controle.at(pos - 1) == QLatin1Char('V');
 }
 
+bool imprimeArea(const QString& unidade, double area) { return unidade == QLatin1String("M2") && area > 0; }
+
 QString nomeDaParte(const sales::DadosImpressao& d)
 {
     return d.cliente.cpf == QLatin1String("000.000.000-00") ? d.nome : d.cliente.nome;

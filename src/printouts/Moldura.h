@@ -71,6 +71,12 @@ void preencheCabecalhoEmpresa(kit::report::Band& band, const sales::DadosImpress
 // Pre-printed stationery also leaves the footer line out.
 bool papelTimbrado(const sales::DadosImpressao& d);
 
+// Whether a line's quantity cell prints the line's area rather than its
+// quantity: only a line printed in square metres ("M2") that has an area.
+// A labour or service item registered in "M2" whose window asked only its
+// quantity has none, and prints its quantity, never an empty cell.
+bool imprimeArea(const QString& unidade, double area);
+
 // ---------------------------------------------------------------------------
 // The bands the quote layouts share (model 4, the models built on it and the
 // room layout). Each builder adds its band to the report with a handler that

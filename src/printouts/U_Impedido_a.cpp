@@ -54,7 +54,7 @@ void TF_Impedido_a::linha(Band& band)
     // One place: the area on a line in square metres that has one,
     // otherwise the quantity.
     auto& area = band.label("qrM2");
-    const bool mostraArea = band.label("qrUnd").text == QLatin1String("M2") && l.qtdeM2 > 0;
+    const bool mostraArea = printouts::imprimeArea(band.label("qrUnd").text, l.qtdeM2);
     area.text = formatFloat("#########,0.000", l.qtdeM2);
     area.visible = mostraArea && !c.quantidades;
     q.visible = !mostraArea && !c.quantidades;

@@ -349,7 +349,7 @@ void TF_Impevenda_a::QRSubDetail1BeforePrint(Band& band, bool&)
     if (c.imagemPadrao) printouts::carregaImagem(imagem, leitura_->imagemDoProduto(l.codProduto));
 
     QString und = l.um;
-    const QString m2 = l.qtdeM2 > 0 ? formatFloat("#########,0.00", l.qtdeM2) : QString();
+    const QString m2 = formatFloat("#########,0.00", l.qtdeM2);
     auto preco = [](std::optional<double> x, const char* mascara) {
         return x ? formatFloat(mascara, *x) : QString();
     };
@@ -379,7 +379,9 @@ void TF_Impevenda_a::QRSubDetail1BeforePrint(Band& band, bool&)
         {"qrVlUnit", unit},
         {"qrVlTotal", formatFloat("#########,0.00", l.totalVista)},
     });
-    const bool emM2 = und == "M2";
+    // One of the two cells: the area of a line in square metres that has
+    // one, otherwise the quantity.
+    const bool emM2 = printouts::imprimeArea(und, l.qtdeM2);
     band.label("qrM2").visible = emM2;
     band.label("qrQtde").visible = !emM2;
 

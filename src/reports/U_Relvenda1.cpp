@@ -15,10 +15,10 @@ constexpr double kLargura = 195.9;   // Letter less the margins
 }  // namespace
 
 TF_Relvenda1::TF_Relvenda1(kit::db::Transaction& tr, const reports::DadosVendasGrupo& dados, QWidget* owner)
-    : QObject(owner), dados_(dados), grupos_({"CODIGO", "DESCRICAO"}),
+    : QObject(owner), dados_(dados), grupos_({"CODIGO", "DESCRICAO", "CHAVE"}),
       itens_(tr, dados_, grupos_)
 {
-    for (const auto& g : dados_.grupos) grupos_.append({g.codigo, g.nome});
+    for (const auto& g : dados_.grupos) grupos_.append({g.codigo, g.descricao, g.chave});
 
     QuickRep1.title = QStringLiteral("Relatório Analítico de Vendas");
     QuickRep1.page().paper = kit::report::PageSetup::letter();

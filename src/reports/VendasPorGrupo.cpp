@@ -9,6 +9,8 @@
 
 namespace reports {
 
+const QString kSemGrupo = QStringLiteral("SEM GRUPO");
+
 namespace {
 
 QString codigoDoTipo(TipoItem t)
@@ -22,36 +24,77 @@ QString codigoDoTipo(TipoItem t)
     return {};
 }
 
-// The statement of the period's items. `porGrupo`: each item under every
-// registered group of its description (G_CODIGO), a group of no
-// description also taking the items that have none, by group code: the
-// printout's groups in their order, walked once.
-void consultaDosItens(kit::db::Query& q, const OpcoesVendasGrupo& o, bool porGrupo,
-                      const std::optional<QString>& soCodigo = std::nullopt)
+// The items of the period the report takes (aliased "i"): the items of
+// sales, none of a slab withdrawal saved without payment terms, of the
+// chosen type and, when one is chosen, of the chosen group. Every statement
+// of the report selects by these, so that the chart and the printout sum
+// the same items.
+QString condicoes(const OpcoesVendasGrupo& o)
 {
-    const QString tipo = codigoDoTipo(o.tipo);
-    // The items of sales: none of a slab withdrawal saved without payment terms.
-    // The items drive the join, each finding its group by the description
-    // index, so that the period is read once.
-    QString sql = QStringLiteral("select i.DATA, i.N_VENDAS, i.DESCRICAO, i.TOTAL_VISTA, i.GRUPO%1 from MOVIMENTO1 i%2 "
-                                 "where i.DATA >= :DE and i.DATA < :ATE and i.TIPO = :TIPO and not exists (select 1 "
-                                 "from MOVIMENTO m where m.CODIGO = i.N_VENDAS and not ")
-                      .arg(porGrupo ? QStringLiteral(", g.CODIGO as G_CODIGO") : QString(),
-                           porGrupo ? QStringLiteral(" left join GRUPOS g on g.DESCRICAO = i.GRUPO or "
-                                                     "(coalesce(g.DESCRICAO, '') = '' and coalesce(i.GRUPO, '') = '')")
-                                    : QString()) +
-                  sales::vendaComTermos(QStringLiteral("m")) + QStringLiteral(")");
-    if (!tipo.isEmpty()) sql += QStringLiteral(" and i.TIPO_ITEM = :TI");
-    if (porGrupo) sql += soCodigo ? QStringLiteral(" and g.CODIGO = :C") : QStringLiteral(" and g.CODIGO is not null");
-    else if (o.soGrupo) sql += QStringLiteral(" and i.GRUPO = :G");
-    sql += porGrupo ? QStringLiteral(" order by g.CODIGO, i.I_VENDAS") : QStringLiteral(" order by i.GRUPO, i.I_VENDAS");
-    q.setSql(sql);
+    QString c = QStringLiteral("i.DATA >= :DE and i.DATA < :ATE and i.TIPO = :TIPO and not exists (select 1 "
+                               "from MOVIMENTO m where m.CODIGO = i.N_VENDAS and not ") +
+                sales::vendaComTermos(QStringLiteral("m")) + QStringLiteral(")");
+    if (!codigoDoTipo(o.tipo).isEmpty()) c += QStringLiteral(" and i.TIPO_ITEM = :TI");
+    if (o.soGrupo) c += QStringLiteral(" and i.GRUPO = :G");
+    return c;
+}
+
+void ligaCondicoes(kit::db::Query& q, const OpcoesVendasGrupo& o)
+{
     q.setParam("DE", o.de.startOfDay());
     q.setParam("ATE", o.ate.addDays(1).startOfDay());
     q.setParam("TIPO", QStringLiteral("2"));
+    const QString tipo = codigoDoTipo(o.tipo);
     if (!tipo.isEmpty()) q.setParam("TI", tipo);
-    if (!porGrupo && o.soGrupo) q.setParam("G", *o.soGrupo);
-    if (porGrupo && soCodigo) q.setParam("C", soCodigo->toInt());
+    if (o.soGrupo) q.setParam("G", *o.soGrupo);
+}
+
+// An item's group text without trailing blanks, '' when it has none: the
+// database compares texts that differ only in trailing blanks as equal, and
+// so must the sums, or one group would break into several.
+const QString kTextoDoGrupo = QStringLiteral("trim(trailing from coalesce(i.GRUPO, ''))");
+
+// Per item of the period: G_CODIGO, the registered group it belongs to (of
+// the groups of its group text, the one of the lowest code, found by the
+// description index; none for a blank group text), and K, its group text.
+QString itensComGrupo(const OpcoesVendasGrupo& o, const QString& colunas)
+{
+    return QStringLiteral("select %1, (select min(d.CODIGO) from GRUPOS d where d.DESCRICAO = i.GRUPO and "
+                          "i.GRUPO <> '') as G_CODIGO, %2 as K from MOVIMENTO1 i where %3")
+        .arg(colunas, kTextoDoGrupo, condicoes(o));
+}
+
+// The order of the printout's headings: the registered groups by code,
+// then the unregistered group texts in text order, then the items without
+// a group.
+const QString kOrdemDosGrupos = QStringLiteral(
+    "case when x.G_CODIGO is null then 1 else 0 end, x.G_CODIGO, case when x.K = '' then 1 else 0 end, x.K");
+
+// The key of a heading of the printout, as the items statement gives it.
+QString chaveRegistrado(const QString& codigo) { return QStringLiteral("C") + codigo; }
+QString chaveDoTexto(const QString& texto) { return QStringLiteral("T") + texto; }
+
+// The statement of the period's items. `porGrupo`: each item under its
+// printout heading, in the headings' order, walked once; otherwise in
+// group text order, for the chart's control break.
+void consultaDosItens(kit::db::Query& q, const OpcoesVendasGrupo& o, bool porGrupo,
+                      const std::optional<QString>& soCodigo = std::nullopt)
+{
+    if (porGrupo) {
+        QString sql = QStringLiteral("select x.DATA, x.N_VENDAS, x.DESCRICAO, x.TOTAL_VISTA, x.GRUPO, case when "
+                                     "x.G_CODIGO is null then 'T' || x.K else 'C' || x.G_CODIGO end as CHAVE "
+                                     "from (%1) x")
+                          .arg(itensComGrupo(o, QStringLiteral("i.DATA, i.N_VENDAS, i.DESCRICAO, i.TOTAL_VISTA, "
+                                                               "i.GRUPO, i.I_VENDAS")));
+        if (soCodigo) sql += QStringLiteral(" where x.G_CODIGO = :C");
+        q.setSql(sql + QStringLiteral(" order by ") + kOrdemDosGrupos + QStringLiteral(", x.I_VENDAS"));
+        if (soCodigo) q.setParam("C", soCodigo->toInt());
+    } else {
+        q.setSql(QStringLiteral("select i.DATA, i.N_VENDAS, i.DESCRICAO, i.TOTAL_VISTA, %1 as GRUPO from MOVIMENTO1 i "
+                                "where %2 order by %1, i.I_VENDAS")
+                     .arg(kTextoDoGrupo, condicoes(o)));
+    }
+    ligaCondicoes(q, o);
 }
 
 ItemDoGrupo leItem(kit::db::Query& q)
@@ -85,7 +128,7 @@ SomasDoPeriodo somaDoPeriodo(kit::db::Transaction& tr, const OpcoesVendasGrupo& 
 
 ItensDoGrupo::ItensDoGrupo(kit::db::Transaction& tr, const DadosVendasGrupo& d,
                            const kit::report::MemoryDataset& grupos)
-    : LinhasPorMestre(tr, grupos, QStringLiteral("CODIGO"), QStringLiteral("G_CODIGO"))
+    : LinhasPorMestre(tr, grupos, QStringLiteral("CHAVE"), QStringLiteral("CHAVE"))
 {
     consultaDosItens(consulta(), d.opcoes, true, d.soCodigo);
 }
@@ -148,7 +191,7 @@ kit::report::ChartData graficoPorGrupo(const std::vector<VendaDoGrupo>& somas)
     s.kind = kit::report::ChartSeries::Kind::Bar;
     s.colourEachBar = true;
     for (const auto& v : somas) {
-        c.categories << v.grupo;
+        c.categories << (v.grupo.trimmed().isEmpty() ? kSemGrupo : v.grupo);
         s.values.push_back(v.total);
     }
     c.series.push_back(s);
@@ -166,8 +209,25 @@ DadosVendasGrupo reuneVendasPorGrupo(kit::db::Transaction& tr, int usuario, cons
                       : "select CODIGO, DESCRICAO from GRUPOS order by CODIGO");
     if (soCodigo) g.setParam("C", soCodigo->toInt());
     g.open();
-    for (g.first(); !g.eof(); g.next())
-        d.grupos.push_back({g.fieldByName("CODIGO").asString(), g.fieldByName("DESCRICAO").asString()});
+    for (g.first(); !g.eof(); g.next()) {
+        const QString codigo = g.fieldByName("CODIGO").asString();
+        d.grupos.push_back({codigo, g.fieldByName("DESCRICAO").asString(), chaveRegistrado(codigo)});
+    }
+    // The group texts of the period's items that no registered group has,
+    // under their own headings, and the items without a group under theirs:
+    // the chart counts them too.
+    if (!soCodigo) {
+        kit::db::Query t(tr.database(), &tr);
+        t.setSql(QStringLiteral("select distinct case when x.K = '' then 1 else 0 end as SEM, x.K from (%1) x "
+                                "where x.G_CODIGO is null order by 1, 2")
+                     .arg(itensComGrupo(o, QStringLiteral("i.GRUPO"))));
+        ligaCondicoes(t, o);
+        t.open();
+        for (t.first(); !t.eof(); t.next()) {
+            const QString texto = t.fieldByName("K").asString();
+            d.grupos.push_back({QString(), texto.isEmpty() ? kSemGrupo : texto, chaveDoTexto(texto)});
+        }
+    }
     d.opcoes = o;
     d.soCodigo = soCodigo;
     d.grafico = graficoPorGrupo(leVendasPorGrupo(tr, usuario));

@@ -1,6 +1,10 @@
 // Sales per product group over a period: the order items summed per group
 // (the user's X_MOVITEMP rows, which the bar chart draws) and the items
-// each group's printout lists. Items belong to a group by its description.
+// each group's printout lists. Items belong to a group by its description;
+// the printout lists every item the chart sums, so that both show the same
+// groups with the same totals: an item whose group text names no registered
+// group is listed under that text, and the items without any group text
+// under kSemGrupo, both in the chart and in the printout.
 #pragma once
 
 #include "kit/db/Db.h"
@@ -27,6 +31,10 @@ struct ItemDoGrupo {
     double total = 0;      // TOTAL_VISTA (empty counts as 0)
     QString grupo;         // GRUPO: the group's description
 };
+
+// The heading, in the chart and in the printout, of the items without a
+// group (a blank GRUPO).
+extern const QString kSemGrupo;
 
 // One work row: the sum of one group's items.
 struct VendaDoGrupo {
@@ -61,25 +69,39 @@ std::vector<VendaDoGrupo> leVendasPorGrupo(kit::db::Transaction& tr, int usuario
 // The sum of the rows.
 double totalDeVendas(const std::vector<VendaDoGrupo>& somas);
 
-// One bar per group, each its own colour, values "#,##0.####".
+// One bar per group, each its own colour, values "#,##0.####"; the bar of
+// the items without a group is labelled kSemGrupo.
 kit::report::ChartData graficoPorGrupo(const std::vector<VendaDoGrupo>& somas);
+
+// A heading of the printout: a registered group (its code and description),
+// or the text of items whose group is not registered (no code; kSemGrupo
+// for the items without a group). `chave` ties the heading to its items.
+struct GrupoDaListagem {
+    QString codigo;
+    QString descricao;
+    QString chave;
+};
 
 // What "Relatório Analítico de Vendas" lists.
 struct DadosVendasGrupo {
     QString titulo;
     OpcoesVendasGrupo opcoes;            // whose items, read by ItensDoGrupo
     std::optional<QString> soCodigo;     // the one group listed, if so
-    std::vector<Pessoa> grupos;          // GRUPOS by code (codigo, descricao)
+    // GRUPOS by code, then the unregistered group texts of the period's
+    // items in text order, then the items without a group.
+    std::vector<GrupoDaListagem> grupos;
     kit::report::ChartData grafico;      // the user's rows as last processed
 };
 
-// The items of the period under the group `grupos` (CODIGO, DESCRICAO)
-// stands on when the printout reaches it, read from the database as the
-// pages are laid out: one statement walks every group's items by group
-// code, once, in the order the groups come; only the current item and the
-// one before it are held, however many the period has. A group without
-// items reads as one row without values, which prints as an empty item
-// line. Fields: GRUPO, DATA, N_VENDAS, DESCRICAO, TOTAL_VISTA.
+// The items of the period under the heading `grupos` (CODIGO, DESCRICAO,
+// CHAVE) stands on when the printout reaches it, read from the database as
+// the pages are laid out: one statement walks every heading's items, once,
+// in the order the headings come; only the current item and the one before
+// it are held, however many the period has. A registered group's items are
+// those whose group text is its description (of several groups of one
+// description, the one of the lowest code). A heading without items reads
+// as one row without values, which prints as an empty item line. Fields:
+// GRUPO, DATA, N_VENDAS, DESCRICAO, TOTAL_VISTA.
 class ItensDoGrupo : public kit::report::LinhasPorMestre<ItemDoGrupo> {
 public:
     ItensDoGrupo(kit::db::Transaction& tr, const DadosVendasGrupo& d, const kit::report::MemoryDataset& grupos);
@@ -90,7 +112,7 @@ private:
     QVariant read(const QString& field, bool previous) const override;
 };
 
-// soCodigo: only the group of that code prints.
+// soCodigo: only the group of that code prints (no unregistered heading).
 DadosVendasGrupo reuneVendasPorGrupo(kit::db::Transaction& tr, int usuario, const OpcoesVendasGrupo& o,
                                      const std::optional<QString>& soCodigo);
 

@@ -777,6 +777,52 @@ TEST_F(DiaDoDeposito, AProductOrderShowsItsCommissionAndIsConfirmedAsTheWindowSh
 }
 
 
+// The demo's labour, COLOCACAO DE BANCADA, is sold by the unit: the window
+// asks its quantity alone, and the order's sale confirmation prints it as
+// the window showed it, 1,00 UN at 95,00 (the unit price with the three
+// decimals it prints every unit price with).
+TEST_F(DiaDoDeposito, TheLabourItemIsConfirmedAsTheWindowShowedIt)
+{
+    entraComoAdministrador();
+    ASSERT_FALSE(HasFatalFailure());
+    naJanela<TF_Vendas>([&] { clica(w().SpeedButton1); }, [&](TF_Vendas& v, ui::NaTela& tela) {
+        novoDoJose(v, tela);
+        ASSERT_FALSE(HasFatalFailure());
+        item(v, tela, "colocacao", "\b\b\b\b\b\b1\r");
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(ui::gridColumn(*v.DBGrid1, 2), QStringList{"1,00"});
+        EXPECT_EQ(ui::gridColumn(*v.DBGrid1, 6), QStringList{"95,00"});
+        EXPECT_EQ(ui::gridColumn(*v.DBGrid1, 7), QStringList{"95,00"});
+        env.seams.prompts.answerYes("Confirma a Gravação?");
+        clica(v.BitBtn2);
+        soPerguntou("Confirma a Gravação?");
+        ASSERT_EQ(v.ModoEdicao(), "");
+        // Altered into a cash order.
+        clica(v.BitBtn4);
+        ASSERT_EQ(v.ModoEdicao(), "2");
+        clica(v.RadioButton2);
+        clica(v.RadioButton3);
+        ASSERT_EQ(tela.foco(), v.pagamento->Panel17->ComboBox3);
+        tela.digita("dinheiro");
+        clica(v.pagamento->Panel17->Button3);   // "OK"
+        env.seams.prompts.answerYes("Confirma a Gravação?");
+        clica(v.BitBtn2);
+        soPerguntou("Confirma a Gravação?");
+        ASSERT_EQ(v.ModoEdicao(), "");
+
+        const int antes = previews.count();
+        clica(v.BitBtn6);   // "&Imprimir": the sale confirmation
+        env.seams.prompts.expectNothingShown();
+        ASSERT_EQ(previews.count(), antes + 1);
+        const QStringList confirmacao = textos(previews.last());
+        const int i = confirmacao.indexOf("COLOCACAO DE BANCADA - ");
+        ASSERT_GT(i, 0) << confirmacao.join(" | ").toStdString();
+        EXPECT_EQ(confirmacao.mid(i - 1, 5), (QStringList{"1,00", "COLOCACAO DE BANCADA - ", "UN", "95,000", "95,00"}))
+            << confirmacao.join(" | ").toStdString();
+        clica(v.BitBtn3);   // "&Sair"
+    });
+}
+
 // A quote of a granite top and a sink from "&Vendas Produtos", its granite
 // replaced by another while it is altered into a cash order, through the
 // window's own pop-up entries a workstation with every control shows; then

@@ -279,4 +279,67 @@ TEST_F(Confirmacao, TheDownPaymentAndTheProductCodeBeforeEachDescription)
     EXPECT_FALSE(juntas(imprime("TF_Impevenda_im")).contains("0 - PISO - POLIDO"));
 }
 
+// Which of a line's two quantity cells prints: the area only on a line
+// printed in square metres that has one.
+TEST(CelulaDeQuantidade, TheAreaOnlyOnALineInSquareMetresThatHasOne)
+{
+    const struct {
+        const char* unidade;
+        double area;
+        bool area_;
+    } casos[] = {
+        {"M2", 1.32, true},    // a top sold by its area
+        {"M2", 0, false},      // labour in "M2", only its quantity asked
+        {"M2", -0.5, false},   // a returned piece: no negative area in the cell
+        {"UN", 0, false},      {"PC", 1.32, false},   // pieces, whatever area they have
+        {"ML", 2.2, false},    {"", 1.32, false},     // no unit: the quantity
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(printouts::imprimeArea(c.unidade, c.area), c.area_) << c.unidade << " " << c.area;
+}
+
+// A labour item registered in "M2", of which the window asked only the
+// quantity, prints that quantity where an area would stand, in both
+// layouts, by items and by print lines; a top sold by its area keeps its
+// area there.
+TEST_F(Confirmacao, ALabourItemInSquareMetresWithoutAnAreaPrintsItsQuantity)
+{
+    auto grava = [&](const QString& linha, const QString& descricao, double qtde, double m2, double total) {
+        sales::ItemTrabalho it;
+        it.usuario = fonte.d.usuario;
+        it.iVendas = ++n_;
+        it.ambiente = "COZINHA";
+        it.linha = linha;
+        it.codProduto = "0";
+        it.descricao = descricao;
+        it.qtde = qtde;
+        it.qtdeM2 = m2;
+        it.totalVista = total;
+        it.um = "M2";
+        it.un = "M2";
+        it.comprimento = m2 > 0 ? 2.2 : 0;
+        it.largura = m2 > 0 ? 0.6 : 0;
+        kit::db::Transaction tr(&env.t.db());
+        sales::gravaItem(tr, it);
+        tr.commit();
+    };
+    // The labour first, so that it is a print line of its own.
+    grava("4", "COLOCACAO DE BANCADA", 1, 0, 95);
+    grava("1", "GRANITO SAO GABRIEL", 1, 1.32, 462);
+    compoe();
+    for (const char* impresso : {"TF_Impevenda_a", "TF_Impevenda_im"})
+        for (bool linhas : {false, true}) {
+            SCOPED_TRACE(testing::Message() << impresso << (linhas ? ", print lines" : ", items"));
+            fonte.d.caixas.variante3 = linhas;
+            const QStringList t = juntas(imprime(impresso));
+            const int mo = t.indexOf(QRegularExpression("COLOCACAO DE BANCADA.*"));
+            ASSERT_GT(mo, 0) << t.join(" | ").toStdString();
+            EXPECT_EQ(t.at(mo - 1), QStringLiteral("1,00")) << t.join(" | ").toStdString();
+            EXPECT_TRUE(emOrdem(t.mid(mo), {"M2", "95,00"}));
+            const int gr = t.indexOf(QRegularExpression("GRANITO SAO GABRIEL.*"));
+            ASSERT_GT(gr, 0);
+            EXPECT_EQ(t.at(gr - 1), QStringLiteral("1,32"));
+        }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "ApoioRelatorios.h"
 #include "data/Sessao.h"
 #include "kit/report/TestPreview.h"
+#include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/Guard.h"
 #include "reports/U_Relvenda.h"
@@ -15,8 +16,11 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 using kit::report::pageTexts;
 using namespace kit::test;
@@ -42,7 +46,7 @@ protected:
         item(1, 500, dia(5), "MARMORES", "CARRARA", 1000, "1");
         item(2, 500, dia(31).addSecs(3600 * 20), "MARMORES", "TRAVERTINO", 250.5, "3");   // last day whole
         item(3, 501, dia(6), "GRANITOS", "PRETO SAO GABRIEL", 300, "1");
-        item(4, 501, dia(7), "SEM GRUPO", "AVULSO", 80, "1");              // matches no group
+        item(4, 501, dia(7), "SEM CADASTRO", "AVULSO", 80, "1");           // matches no group
         item(5, 502, dia(1, 4), "MARMORES", "DEPOIS", 999, "1");            // after the period
         item(6, 503, dia(8), "MARMORES", "ORCADO", 777, "1", "1");          // a quote
         item(7, 501, dia(9), "GRANITOS", "SEM VALOR", QVariant(), "1");     // empty total counts 0
@@ -76,8 +80,8 @@ TEST_F(Relvenda, SumsPerGroupByTypeAndGroup)
         std::vector<double> totais;
         int itens;   // the count the window shows
     } casos[] = {
-        {reports::TipoItem::Todos, std::nullopt, {"GRANITOS", "MARMORES", "SEM GRUPO"}, {300, 1250.5, 80}, 5},
-        {reports::TipoItem::MateriaPrima, std::nullopt, {"GRANITOS", "MARMORES", "SEM GRUPO"}, {300, 1000, 80}, 4},
+        {reports::TipoItem::Todos, std::nullopt, {"GRANITOS", "MARMORES", "SEM CADASTRO"}, {300, 1250.5, 80}, 5},
+        {reports::TipoItem::MateriaPrima, std::nullopt, {"GRANITOS", "MARMORES", "SEM CADASTRO"}, {300, 1000, 80}, 4},
         {reports::TipoItem::Servicos, std::nullopt, {"MARMORES"}, {250.5}, 1},
         {reports::TipoItem::Todos, QString("GRANITOS"), {"GRANITOS"}, {300}, 2},
         {reports::TipoItem::Insumos, std::nullopt, {}, {}, 0},
@@ -149,7 +153,7 @@ TEST_F(Relvenda, TypedPeriodProcessesChartsAndPrintsEachGroup)
                                                         "SEM VALOR", "0,00", "300,00", "3", "QUARTZO", "0,00"}));
 
     w.BitBtn1Click();
-    EXPECT_EQ(w.grafico.categories, QStringList({"GRANITOS", "MARMORES", "SEM GRUPO"}));
+    EXPECT_EQ(w.grafico.categories, QStringList({"GRANITOS", "MARMORES", "SEM CADASTRO"}));
     EXPECT_EQ(w.Label3->text(), "1.630,50");
     EXPECT_EQ(env.t.scalar("select count(*) from X_MOVITEMP where USUARIO = 3").toInt(), 3);
     EXPECT_EQ(env.t.scalar("select count(*) from X_MOVITEMP where USUARIO = 4").toInt(), 1);
@@ -164,14 +168,16 @@ TEST_F(Relvenda, TypedPeriodProcessesChartsAndPrintsEachGroup)
     for (const auto& it : doc.pages[0].items)
         if (const auto* c = std::get_if<kit::report::ChartItem>(&it)) grafico = c;
     ASSERT_NE(grafico, nullptr);
-    EXPECT_EQ(grafico->data.categories, QStringList({"GRANITOS", "MARMORES", "SEM GRUPO"}));
+    EXPECT_EQ(grafico->data.categories, QStringList({"GRANITOS", "MARMORES", "SEM CADASTRO"}));
     // The chart fills page 1: the first group's heading opens page 2, on the
     // page of its first item, under the page header.
     ASSERT_GE(doc.pageCount(), 2);
     EXPECT_FALSE(p1.contains("MARMORES"));
     EXPECT_TRUE(emOrdem(pageTexts(doc, 1), {"Total", "1", "MARMORES", "05/03/2024", "500", "CARRARA"}));
     const QStringList p2 = todas(doc);
-    EXPECT_FALSE(p2.contains("AVULSO"));   // no group of that description
+    // No group of that description: its items under their text, after the
+    // registered groups, as the chart counts them.
+    EXPECT_TRUE(emOrdem(p2, {"QUARTZO", "0,00", "SEM CADASTRO", "07/03/2024", "501", "AVULSO", "80,00", "80,00"}));
     EXPECT_FALSE(p2.contains("ORCADO"));
 
     // Only the selected group: the grid's current row.
@@ -183,6 +189,91 @@ TEST_F(Relvenda, TypedPeriodProcessesChartsAndPrintsEachGroup)
     EXPECT_FALSE(so.contains("MARMORES"));
     EXPECT_FALSE(so.contains("CARRARA"));
     EXPECT_FALSE(so.contains("QUARTZO"));
+}
+
+// The printout's headings with the total each ends on (the running total
+// of its last line), read off the pages: a heading is a text that names a
+// group, its total the last amount before the next heading. Headings of one
+// name add up.
+std::map<QString, double> totaisImpressos(const QStringList& textos, const QStringList& nomes)
+{
+    static const QRegularExpression valor(QStringLiteral("^-?[0-9.]+,[0-9]{2}$"));
+    std::map<QString, double> r;
+    QString atual;
+    double ultimo = 0;
+    auto fecha = [&] {
+        if (!atual.isEmpty()) r[atual] += ultimo;
+    };
+    for (const QString& t : textos) {
+        if (nomes.contains(t)) {
+            fecha();
+            atual = t;
+            ultimo = 0;
+        } else if (valor.match(t).hasMatch()) {
+            ultimo = kit::text::parseNumber(t);
+        }
+    }
+    fecha();
+    return r;
+}
+
+// The chart's bars and the printout's headings carry the same groups with
+// the same totals: slab items of a sale without a group text (null, empty
+// or blank) are one bar and one heading "SEM GRUPO", an unregistered group
+// text its own, and the items of a description two groups share are listed
+// once.
+TEST_F(Relvenda, TheChartAndThePrintoutCarryTheSameGroupsAndTotals)
+{
+    linhas::pedido(505, "5", "CONSTRUTORA ALFA").com("DATA", dia(14)).com("TIPO_V", "2").grava(env.t);
+    item(40, 505, dia(14), QString(), "000000002 GRANITO", 1000, "1");
+    item(41, 505, dia(14), "   ", "000000003 GRANITO", 700, "1");
+    linhas::itemDeMovimento(42, 505)
+        .com("TIPO", "2")
+        .com("DATA", dia(14))
+        .com("GRUPO", QVariant())
+        .com("DESCRICAO", "000000004 GRANITO")
+        .com("TOTAL_VISTA", 64)
+        .com("TIPO_ITEM", "1")
+        .grava(env.t);
+    linhas::descricao("GRUPOS", 5, "MARMORES").grava(env.t);   // a second group of one description
+
+    TF_Relvenda w;
+    F_Relvenda = &w;
+    w.runShow();
+    {
+        kit::ui::test::NaTela tela(&w);
+        tela.clica(w.MaskEdit1);
+        tela.digita("01032024\r31032024");
+    }
+    w.BitBtn1->click();   // "&Processar"
+    std::map<QString, double> barras;
+    ASSERT_EQ(w.grafico.series.size(), 1u);
+    ASSERT_EQ(w.grafico.series[0].values.size(), size_t(w.grafico.categories.size()));
+    for (int i = 0; i < w.grafico.categories.size(); ++i)
+        barras[w.grafico.categories[i]] += w.grafico.series[0].values[i];
+    EXPECT_EQ(barras, (std::map<QString, double>{
+                          {"GRANITOS", 300}, {"MARMORES", 1250.5}, {"SEM CADASTRO", 80}, {"SEM GRUPO", 1764}}));
+    EXPECT_EQ(w.Label3->text(), "3.394,50");
+
+    w.BitBtn3->click();   // "Impressão"
+    ASSERT_EQ(previews.count(), 1);
+    const QStringList textos = todas(previews.last());
+    std::map<QString, double> impressos =
+        totaisImpressos(textos, {"MARMORES", "GRANITOS", "QUARTZO", "SEM CADASTRO", "SEM GRUPO"});
+    EXPECT_EQ(impressos["QUARTZO"], 0);   // registered, sold nothing: its empty line
+    impressos.erase("QUARTZO");
+    EXPECT_EQ(impressos, barras);
+    EXPECT_TRUE(emOrdem(textos, {"SEM GRUPO", "14/03/2024", "505", "000000002 GRANITO", "1.000,00", "1.000,00",
+                                 "000000003 GRANITO", "700,00", "1.700,00", "000000004 GRANITO", "64,00",
+                                 "1.764,00"}));
+    // The second MARMORES heading lists nothing of the first's.
+    EXPECT_EQ(textos.count("CARRARA"), 1);
+    // The printout's chart is the window's.
+    const kit::report::ChartItem* grafico = nullptr;
+    for (const auto& it : previews.last().pages[0].items)
+        if (const auto* c = std::get_if<kit::report::ChartItem>(&it)) grafico = c;
+    ASSERT_NE(grafico, nullptr);
+    EXPECT_EQ(grafico->data.categories, w.grafico.categories);
 }
 
 TEST_F(Relvenda, PrintoutReadsEachGroupsItemsOnEveryLayout)
@@ -198,8 +289,8 @@ TEST_F(Relvenda, PrintoutReadsEachGroupsItemsOnEveryLayout)
     const QStringList primeira = todas(r.QuickRep1.generate());
     EXPECT_TRUE(emOrdem(primeira, {"MARMORES", "CARRARA", "TRAVERTINO", "1.250,50", "GRANITOS", "PRETO SAO GABRIEL",
                                    "SEM VALOR", "300,00", "QUARTZO", "0,00", "4", "D'AGUA", "12/03/2024", "610",
-                                   "PEDRA D'AGUA", "45,00", "45,00", "OUTRA", "5,00", "50,00"}));
-    EXPECT_FALSE(primeira.contains("AVULSO"));
+                                   "PEDRA D'AGUA", "45,00", "45,00", "OUTRA", "5,00", "50,00", "SEM CADASTRO",
+                                   "AVULSO", "80,00"}));
     // The preview lays the pages out again: the same rows, read again.
     EXPECT_EQ(todas(r.QuickRep1.generate()), primeira);
 

@@ -33,6 +33,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -390,6 +392,48 @@ TEST_F(ValoresDaChapa, EveryPanelFitsTheScreenWithTheCommandButtonsInView)
             for (const char* sql : {"delete from MOVIMENTO1", "delete from MOVIMENTO", "update CHAPA set STATUS = '0'"})
                 env.t.exec(sql);
         }
+}
+
+// The window opens maximised, as the product window does, not at the share
+// of the screen a window gets by default (762x512 on a 1366x768 screen,
+// 682x512 at 1024x768, its body scrolled sideways, labels and totals cut):
+// on either laptop screen, with every control and without, with a document
+// of two slabs typed, nothing scrolls sideways, no text is cut and the
+// totals and command buttons show whole.
+TEST_F(ValoresDaChapa, TheWindowOpensMaximisedWithNothingScrolledSidewaysNorCut)
+{
+    for (bool todos : {true, false}) {
+        completo(todos);
+        abre([&](TF_Vendasd& w, ui::NaTela& tela) {
+            SCOPED_TRACE(todos ? "every control" : "the usual controls");
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
+            std::vector<QWidget*> inteiros{w.DBGrid1, w.Edit2, w.Edit12, w.BitBtn1, w.BitBtn2, w.BitBtn3, w.BitBtn6};
+            if (todos) {
+                novo(w, tela, {1, 2});
+                if (HasFatalFailure()) return;
+                for (QWidget* c : std::initializer_list<QWidget*>{w.desconto, w.desconto->RealEdit10,
+                                                                  w.desconto->RealEdit11, w.precos, w.RealEdit23})
+                    inteiros.push_back(c);
+            }
+            auto* rolagem = w.findChild<QScrollArea*>("RolagemDoCorpo");
+            EXPECT_EQ(rolagem != nullptr, todos);
+            for (const QSize tela : {QSize(1366, 768), QSize(1024, 768)}) {
+                SCOPED_TRACE(testing::Message() << tela.width() << "x" << tela.height());
+                w.resize(tela - kMolduraEPainel);
+                QCoreApplication::processEvents();
+                EXPECT_EQ(w.size(), tela - kMolduraEPainel) << "the window keeps to the screen";
+                if (rolagem) {
+                    EXPECT_EQ(rolagem->horizontalScrollBar()->maximum(), 0) << "nothing scrolled sideways";
+                }
+                EXPECT_EQ(ui::cortados(&w), QStringList());
+                for (QWidget* c : inteiros) EXPECT_TRUE(inteiro(c)) << c->objectName().toStdString();
+                // The caption, with the room the title bar's buttons take.
+                EXPECT_LT(w.fontMetrics().horizontalAdvance(w.windowTitle()) + 150, w.width());
+            }
+            env.seams.prompts.clearShown();
+        });
+    }
 }
 
 // The named controls of the window a person sees.

@@ -1,13 +1,15 @@
 // What a user sees on a 1366x768 screen with a window manager, read back
 // from the screen itself: the maximised main window with its status bar,
-// and with every menu and tool button, the file dialog in Portuguese, a
-// landscape page whole in the preview.
+// and with every menu and tool button, the slab window opened whole, the
+// file dialog in Portuguese, a landscape page whole in the preview.
 // Runs under tests/smoke/under_window_manager.sh (a virtual X server with a
 // window manager); skipped where there is no X display.
 #include "app/U_Abertura.h"
 #include "kit/report/Preview.h"
 #include "kit/ui/Idioma.h"
+#include "sales/U_Vendasd.h"
 #include "support/AppEnv.h"
+#include "support/TestUi.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
@@ -128,6 +131,38 @@ TEST(Screen, EveryMenuAndToolButtonOfTheCompleteMenusOnScreen)
     }
     EXPECT_EQ(botoes, 9);
     w.hide();
+}
+
+// "Saida de Chapas" opens maximised, as the product window does: the whole
+// screen the window manager gives, its body not scrolled sideways and no
+// text cut, with every control on the workstation and without.
+TEST(Screen, TheSlabWindowOpensFillingTheScreenWithNothingScrolledSideways)
+{
+    if (!onX()) GTEST_SKIP() << "no X display";
+    for (const char* linha3 : {"MENUS=COMPLETO", ""}) {
+        SCOPED_TRACE(linha3);
+        kit::test::AppEnv env(kit::test::AppEnv::Start::Nothing);
+        env.writeConfigIni(env.t.path() + "\r\nmasterkey\r\n" + linha3 + "\r\n");
+        env.startDataModule();
+        env.addUser("00001", "ADMINISTRADOR", "MESTRE", "S", QString(202, 'S'));
+        env.startMainWindow();
+        env.login("MESTRE");
+        ASSERT_TRUE(env.main().loggedIn());
+        TF_Vendasd w;
+        w.show();
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        ASSERT_TRUE(waitFor([&] {
+            return framed(w) && area.contains(w.frameGeometry()) && w.frameGeometry().width() == area.width();
+        })) << "frame " << w.frameGeometry().width() << "x" << w.frameGeometry().height() << " of "
+            << area.width() << "x" << area.height();
+        EXPECT_TRUE(w.isMaximized());
+        EXPECT_GT(w.frameGeometry().height(), area.height() * 9 / 10);
+        if (auto* rolagem = w.findChild<QScrollArea*>("RolagemDoCorpo")) {
+            EXPECT_EQ(rolagem->horizontalScrollBar()->maximum(), 0);
+        }
+        EXPECT_EQ(kit::ui::test::cortados(&w), QStringList());
+        w.hide();
+    }
 }
 
 TEST(Screen, FileDialogSpeaksPortuguese)
