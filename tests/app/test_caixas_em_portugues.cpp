@@ -1,15 +1,17 @@
 // Every box tied to a date or number column, in every window the program
-// opens, refuses what is no date or no number in Portuguese, naming the box
-// by the caption the window shows beside it. Each window is opened as the
-// program opens it, over the demo data, the workstation showing every
-// control; its rows are put into editing, a bad date or a bad number is
-// typed into each box key by key, and the box is left as Tab leaves it.
+// opens by name (and the slab receipt, opened from the purchases), refuses
+// what is no date or no number in Portuguese, naming the box by the caption
+// the window shows for it. Each window is opened as the program opens it,
+// over the demo data, the workstation showing every control; its rows are
+// put into editing, a bad date or a bad number is typed into each box key
+// by key, and the box is left as Tab leaves it.
 #include "app/Openers.h"
 #include "app/U_Abertura.h"
 #include "data/Janelas.h"
 #include "kit/db/Db.h"
 #include "kit/ui/DataControls.h"
 #include "kit/ui/Seams.h"
+#include "stock/U_Entrad.h"
 #include "support/AppEnv.h"
 #include "support/Linhas.h"
 #include "support/TestDb.h"
@@ -102,10 +104,10 @@ bool temIngles(const QString& texto)
     return palavras.match(texto).hasMatch();
 }
 
-// The caption the window shows for `caixa` (its label's text, without the
-// marked letter and the closing colon), or the field's name when no label
-// shows one.
-QString rotuloDe(QWidget* caixa, const kit::db::Field& campo)
+// The caption the window shows for `caixa`: the text of the label that
+// names it, without the marked letter and the closing colon. Empty when no
+// label shows one.
+QString rotuloDe(QWidget* caixa)
 {
     for (QLabel* l : caixa->window()->findChildren<QLabel*>()) {
         if (l->buddy() != caixa) continue;
@@ -115,8 +117,13 @@ QString rotuloDe(QWidget* caixa, const kit::db::Field& campo)
         while (t.endsWith(QLatin1Char(':'))) t = t.chopped(1).trimmed();
         if (!t.isEmpty()) return t;
     }
-    return campo.displayLabel();
+    return {};
 }
+
+// Boxes with no caption of their own, named by their column: the counters
+// stand beside the tick of the file they number, and the chart's key,
+// which the chart draws itself, is never typed.
+const QStringList kSemLegenda{"TF_Codificacao", "TF_PlconD.DBEdit1", "TF_PlconR.DBEdit1"};
 
 // Brings forward the pages a control sits on.
 void mostraPaginas(QWidget* w, QWidget* janela)
@@ -161,11 +168,13 @@ bool ruimPara(const kit::ui::DBEdit& caixa, FieldType tipo, Ruim& r)
              QStringLiteral("O campo \"%1\" não tem uma data válida: 31/02/2026")};
         return true;
     case FieldType::Time:
-        r = {QStringLiteral("25:61"), QStringLiteral("25:61"), QStringLiteral("O campo \"%1\" não tem uma hora válida: 25:61")};
+        r = {QStringLiteral("25:61"), QStringLiteral("25:61"),
+             QStringLiteral("O campo \"%1\" não tem uma hora válida: 25:61")};
         return true;
     case FieldType::Numeric:
     case FieldType::Double:
-        r = {QStringLiteral("abc"), QStringLiteral("abc"), QStringLiteral("O campo \"%1\" não tem um número válido: abc")};
+        r = {QStringLiteral("abc"), QStringLiteral("abc"),
+             QStringLiteral("O campo \"%1\" não tem um número válido: abc")};
         return true;
     case FieldType::Integer:
         r = {QStringLiteral("abc"), QStringLiteral("abc"),
@@ -177,7 +186,7 @@ bool ruimPara(const kit::ui::DBEdit& caixa, FieldType tipo, Ruim& r)
 }
 
 struct Achados {
-    QStringList ingles, errados, percorridas;
+    QStringList ingles, errados, semLegenda, percorridas;
 };
 
 void percorreJanela(kit::ui::Form& janela, Registro& registro, Achados& a)
@@ -206,7 +215,12 @@ void percorreJanela(kit::ui::Form& janela, Registro& registro, Achados& a)
         ui::leave(caixa);
         // The window's own checks of the box may speak first; the box's
         // refusal comes once, last.
-        const QString esperado = ruim.mensagem.arg(rotuloDe(caixa, *campo));
+        QString rotulo = rotuloDe(caixa);
+        if (rotulo.isEmpty()) {
+            if (!kSemLegenda.contains(classe) && !kSemLegenda.contains(nome)) a.semLegenda << nome;
+            rotulo = campo->displayLabel();
+        }
+        const QString esperado = ruim.mensagem.arg(rotulo);
         if (registro.textos.count(esperado) != 1 || registro.textos.constLast() != esperado)
             a.errados << nome + ": [" + registro.textos.join(" | ") + "] em vez de [" + esperado + "]";
         for (const QString& t : registro.textos)
@@ -247,10 +261,13 @@ TEST_F(CaixasEmPortugues, EveryDateAndNumberBoxOfEveryWindowRefusesABadValueInPo
         Abertura abertura;
         abertura.percorre = [&](kit::ui::Form& f) { percorreJanela(f, registro, a); };
         for (const QString& classe : data::janelasRegistradas()) abre(classe, &env.main());
+        // The slab receipt, which the purchase window opens by its own button.
+        kit::ui::runModal<TF_Entrad>(&env.main(), F_Entrad, 0);
     }
     EXPECT_TRUE(a.ingles.isEmpty()) << a.ingles.join("\n").toStdString();
     EXPECT_TRUE(a.errados.isEmpty()) << a.errados.join("\n").toStdString();
+    EXPECT_TRUE(a.semLegenda.isEmpty()) << "no caption names " << a.semLegenda.join(" ").toStdString();
     // The boxes a person meets first in the registries are among them.
-    for (const char* caixa : {"TF_Clientes.DBEdit5", "TF_Produto.DBEdit10"})
+    for (const char* caixa : {"TF_Clientes.DBEdit5", "TF_Produto.DBEdit10", "TF_Entrad.DBEdit_DTEMISSAO"})
         EXPECT_TRUE(a.percorridas.contains(caixa)) << caixa << " in " << a.percorridas.join(" ").toStdString();
 }

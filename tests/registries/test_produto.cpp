@@ -360,7 +360,8 @@ TEST_F(Produto, CancelAndDelete)
 // refusal coming back, and the box is left freely.
 TEST_F(Produto, ABadFreightIsRefusedInPortugueseAndCancelaGivesTheStoredFreightBack)
 {
-    insere(linhas::produto(6, "AZUL BAHIA").com("LINHA", "1").com("ORIGEM", "1").com("CUSTO", 50.0).com("UN", "M2").com("FRETE", 12.5));
+    insere(linhas::produto(6, "AZUL BAHIA").com("LINHA", "1").com("ORIGEM", "1").com("CUSTO", 50.0).com("UN", "M2")
+               .com("FRETE", 12.5));
     entra(kTudo);
     env.abre("ProdutoseServios1Click", F_Produto, [&](TF_Produto& f) {
         ui::test::NaTela tela(&f);
