@@ -366,7 +366,10 @@ void TF_Entrad::buildNota(QWidget* page)
             e->setFont(f);
         }
         camposNota.push_back(e);
-        g->addWidget(new QLabel(rotulo, page), (i / 3) * 2, i % 3);
+        // The caption above names the box, also when it refuses a value.
+        auto* legenda = new QLabel(rotulo, page);
+        legenda->setBuddy(e);
+        g->addWidget(legenda, (i / 3) * 2, i % 3);
         g->addWidget(e, (i / 3) * 2 + 1, i % 3);
         ++i;
     }

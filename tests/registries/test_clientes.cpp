@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 using kit::db::DatasetState;
@@ -435,6 +436,38 @@ TEST_F(Clientes, KeysMoveOnAndEscapeEmptiesTheDatesAndTheTaxNumber)
         EXPECT_TRUE(cliente(2, "CLI_DATA_NASC").value(0).isNull());
         EXPECT_EQ(f.Query1.state(), DatasetState::Browse);
     });
+}
+
+// A birth date that is no date is refused naming the box as the window
+// shows it, the box keeps the focus for a correction, and "Cancela" leaves
+// it without the refusal coming back: the date stored stays.
+TEST_F(Clientes, ABadBirthDateIsRefusedInPortugueseAndCancelaLeavesItForTheStoredDate)
+{
+    entra(kTudo);
+    env.abre("ManutenodeRuas1Click", F_Clientes, [&](TF_Clientes& f) {
+        ui::test::NaTela tela(&f);
+        acha<TF_Pesqcli>(env.seams, f.bt_pesquisa, "ana");
+        QTest::mouseClick(f.bt_alterar, Qt::LeftButton);
+        ASSERT_TRUE(f.Query1.isEditing());
+        // Over the date stored: a click in the box, Ctrl+A, the new date, Enter.
+        tela.clica(f.DBEdit5);
+        tela.tecla(Qt::Key_A, Qt::ControlModifier);
+        tela.digita("31022026\r");
+        const QString recusa = QString::fromUtf8("O campo \"Data Nasc.\" não tem uma data válida: 31/02/2026");
+        env.seams.prompts.expectShown(recusa, Kind::ErrorBox);
+        EXPECT_EQ(tela.foco(), f.DBEdit5);
+        EXPECT_EQ(f.DBEdit5->text(), "31/02/2026");
+
+        env.seams.prompts.answerYes("Cancelar a edição?");
+        QTest::mouseClick(f.bt_cancela, Qt::LeftButton);
+        EXPECT_EQ(env.seams.prompts.count(recusa), 1) << env.seams.prompts.texts().join(" | ").toStdString();
+        EXPECT_FALSE(f.Query1.isEditing());
+        EXPECT_NE(tela.foco(), f.DBEdit5);
+
+        acha<TF_Pesqcli>(env.seams, f.bt_pesquisa, "ana");
+        EXPECT_EQ(f.DBEdit5->text(), "03/02/1980");
+    });
+    EXPECT_EQ(dataDe(cliente(2, "CLI_DATA_NASC").value(0)), QDate(1980, 2, 3));
 }
 
 // --- The search and the sheet -----------------------------------------------------------

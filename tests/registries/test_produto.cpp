@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 
 using kit::db::DatasetState;
@@ -352,6 +353,48 @@ TEST_F(Produto, CancelAndDelete)
         EXPECT_EQ(f.DBEdit4->text(), "VERDE UBATUBA");
     });
     EXPECT_EQ(env.t.rows("select CODIGO from PRODUTOS order by CODIGO"), (QList<QVariantList>{{1}, {2}, {3}, {4}}));
+}
+
+// A freight that is no number is refused naming the box as the window
+// shows it; "Cancela" then gives the box the freight stored, without the
+// refusal coming back, and the box is left freely.
+TEST_F(Produto, ABadFreightIsRefusedInPortugueseAndCancelaGivesTheStoredFreightBack)
+{
+    insere(linhas::produto(6, "AZUL BAHIA").com("LINHA", "1").com("ORIGEM", "1").com("CUSTO", 50.0).com("UN", "M2")
+               .com("FRETE", 12.5));
+    entra(kTudo);
+    env.abre("ProdutoseServios1Click", F_Produto, [&](TF_Produto& f) {
+        ui::test::NaTela tela(&f);
+        f.RadioButton1->click();
+        ASSERT_EQ(f.DBEdit4->text(), "AZUL BAHIA");
+        EXPECT_EQ(f.DBEdit10->text(), "12,5");
+        QTest::mouseClick(f.bt_alterar, Qt::LeftButton);
+        ASSERT_TRUE(f.Query1.isEditing());
+        tela.clica(f.DBEdit10);
+        tela.tecla(Qt::Key_A, Qt::ControlModifier);
+        tela.digita("abc\t");
+        const QString recusa = QString::fromUtf8("O campo \"Frete(R$)\" não tem um número válido: abc");
+        env.seams.prompts.expectShown(recusa, Kind::ErrorBox);
+        EXPECT_EQ(tela.foco(), f.DBEdit10);
+        EXPECT_EQ(f.DBEdit10->text(), "abc");
+
+        env.seams.prompts.answerYes("Cancelar a edição?");
+        QTest::mouseClick(f.bt_cancela, Qt::LeftButton);
+        EXPECT_EQ(env.seams.prompts.count(recusa), 1) << env.seams.prompts.texts().join(" | ").toStdString();
+        EXPECT_FALSE(f.Query1.isEditing());
+        EXPECT_EQ(f.DBEdit4->text(), "AZUL BAHIA");
+        EXPECT_EQ(f.DBEdit10->text(), "12,5");
+
+        // Altered again, the box holds the stored freight and lets the focus go.
+        QTest::mouseClick(f.bt_alterar, Qt::LeftButton);
+        tela.clica(f.DBEdit10);
+        tela.digita("\t");
+        EXPECT_NE(tela.foco(), f.DBEdit10);
+        EXPECT_EQ(env.seams.prompts.count(recusa), 1);
+        env.seams.prompts.answerYes("Cancelar a edição?");
+        QTest::mouseClick(f.bt_cancela, Qt::LeftButton);
+    });
+    EXPECT_DOUBLE_EQ(env.t.scalar("select FRETE from PRODUTOS where CODIGO = 6").toDouble(), 12.5);
 }
 
 TEST_F(Produto, EachButtonTestsItsOwnPosition)

@@ -106,7 +106,8 @@ TEST_F(Solicitante, DateAndNameAreRequiredAndTheRowStaysInEditing)
         env.seams.prompts.answerYes("Confirma a gravação?");
         f.bt_grava->click();
         ASSERT_EQ(env.seams.prompts.shown().back().kind, Kind::ErrorBox);
-        EXPECT_EQ(env.seams.prompts.last(), "'31/02/2024' is not a valid date and time");
+        EXPECT_EQ(env.seams.prompts.last(),
+                  QString::fromUtf8("O campo \"DATA_CADASTRO\" não tem uma data válida: 31/02/2024"));
         EXPECT_EQ(f.Query1.state(), DatasetState::Insert);
 
         ui::test::type(f.DBEdit3, "28/02/2024");

@@ -180,7 +180,7 @@ bool matches(const Field& f, const QVariant& cell, const QVariant& want, bool ci
     case FieldType::Double: return cell.toDouble() == want.toDouble();
     case FieldType::DateTime:
     case FieldType::Date:
-    case FieldType::Time: return cell.toDateTime() == toDateTime(want);
+    case FieldType::Time: return cell.toDateTime() == toDateTime(want, f.displayLabel(), f.type(), f.name());
     default: {
         const QString a = cell.toString();
         const QString b = want.toString();

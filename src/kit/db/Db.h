@@ -638,6 +638,12 @@ private:
 // message names the field by `label` when given.
 void checkStorable(const Connection& db, const QString& field, const QString& text, int maxChars, const QString& label = {});
 
+// The refusal of a text that is no value of the kind `type` (a date, a
+// number...), naming the field by `shownName`, the name the user knows it
+// by, and keeping `field` for the window to find its box:
+//   O campo "Data Nasc." não tem uma data válida: 31/02/2026
+DatasetError invalidValue(FieldType type, const QString& shownName, const QString& text, const QString& field = {});
+
 // Splits a script into statements on ";" outside quotes and comments,
 // honouring "SET TERM".
 QStringList splitSqlScript(const QString& script);

@@ -94,7 +94,11 @@ inline QDateTime localClock(const QDateTime& dt)
     return QDateTime(dt.date(), dt.time());
 }
 
-inline QDateTime toDateTime(const QVariant& v)
+// A value for a date column. What reads as no date is refused, naming the
+// field as the user knows it (`shownName`); `kind` tells a date from a time
+// of day.
+inline QDateTime toDateTime(const QVariant& v, const QString& shownName = {}, FieldType kind = FieldType::DateTime,
+                            const QString& field = {})
 {
     switch (v.typeId()) {
     case QMetaType::QDateTime: return localClock(v.toDateTime());
@@ -107,11 +111,11 @@ inline QDateTime toDateTime(const QVariant& v)
             if (dt.isValid()) return QDateTime(dt.date(), dt.time());
         }
         // Every date column of a dialect 1 database holds a date and a time.
-        throw DatasetError("'" + s.toStdString() + "' is not a valid date and time");
+        throw invalidValue(kind, shownName, s, field);
     }
     default: break;
     }
-    throw DatasetError("Invalid value for a date parameter");
+    throw invalidValue(kind, shownName, v.toString(), field);
 }
 
 inline qint64 pow10(int n)

@@ -5,6 +5,32 @@ namespace kit::db {
 using namespace detail;
 
 // ---------------------------------------------------------------------------
+// Refusals
+
+DatasetError invalidValue(FieldType type, const QString& shownName, const QString& text, const QString& field)
+{
+    const QString typed = text.trimmed();
+    QString wanted;
+    switch (type) {
+    case FieldType::Integer: wanted = QStringLiteral("um número inteiro válido"); break;
+    case FieldType::Numeric:
+    case FieldType::Double: wanted = QStringLiteral("um número válido"); break;
+    case FieldType::Time: wanted = QStringLiteral("uma hora válida"); break;
+    case FieldType::Date:
+    case FieldType::DateTime:
+        // A date typed with its time ("31/02/2026 10:00") was meant as both.
+        wanted = type == FieldType::DateTime && typed.size() > 10 ? QStringLiteral("uma data e hora válidas")
+                                                                  : QStringLiteral("uma data válida");
+        break;
+    default: wanted = QStringLiteral("um valor válido"); break;
+    }
+    const QString name = shownName.isEmpty() ? field : shownName;
+    const QString message = name.isEmpty() ? QStringLiteral("O valor \"%1\" não é %2.").arg(typed, wanted)
+                                           : QStringLiteral("O campo \"%1\" não tem %2: %3").arg(name, wanted, typed);
+    return DatasetError(message.toStdString(), field);
+}
+
+// ---------------------------------------------------------------------------
 // Field
 
 Field::Field(Query* owner, QString name, FieldType type, int size, int scale)
@@ -56,7 +82,7 @@ qint64 Field::asInteger() const
     case FieldType::BlobText: {
         bool ok = false;
         const qint64 r = v.toString().trimmed().toLongLong(&ok);
-        if (!ok) throw DatasetError("'" + v.toString().toStdString() + "' is not a valid integer value", name_);
+        if (!ok) throw invalidValue(FieldType::Integer, displayLabel(), v.toString(), name_);
         return r;
     }
     default: return v.toLongLong();
@@ -75,7 +101,7 @@ double Field::asDouble() const
         s.replace(',', '.');
         bool ok = false;
         const double r = s.toDouble(&ok);
-        if (!ok) throw DatasetError("'" + v.toString().toStdString() + "' is not a valid floating point value", name_);
+        if (!ok) throw invalidValue(FieldType::Double, displayLabel(), v.toString(), name_);
         return r;
     }
     default: return v.toDouble();
@@ -86,7 +112,7 @@ QDateTime Field::asDateTime() const
 {
     const QVariant v = value();
     if (!v.isValid() || v.isNull()) return {};
-    return toDateTime(v);
+    return toDateTime(v, displayLabel(), type_ == FieldType::Time ? FieldType::Time : FieldType::DateTime, name_);
 }
 
 QByteArray Field::asBytes() const
@@ -109,7 +135,7 @@ void Field::setValue(const QVariant& v)
         if (v.typeId() == QMetaType::QString) {
             bool ok = false;
             const qint64 i = v.toString().trimmed().toLongLong(&ok);
-            if (!ok) throw DatasetError("'" + v.toString().toStdString() + "' is not a valid integer value", name_);
+            if (!ok) throw invalidValue(type_, displayLabel(), v.toString(), name_);
             setInteger(i);
         } else {
             setInteger(v.toLongLong());
@@ -123,7 +149,7 @@ void Field::setValue(const QVariant& v)
             s.replace(',', '.');
             bool ok = false;
             const double d = s.toDouble(&ok);
-            if (!ok) throw DatasetError("'" + v.toString().toStdString() + "' is not a valid floating point value", name_);
+            if (!ok) throw invalidValue(type_, displayLabel(), v.toString(), name_);
             setDouble(d);
         } else {
             setDouble(v.toDouble());
@@ -132,7 +158,7 @@ void Field::setValue(const QVariant& v)
     }
     case FieldType::DateTime:
     case FieldType::Date:
-    case FieldType::Time: setDateTime(toDateTime(v)); break;
+    case FieldType::Time: setDateTime(toDateTime(v, displayLabel(), type_, name_)); break;
     case FieldType::BlobText: setString(v.toString()); break;
     case FieldType::BlobBinary: setBytes(v.toByteArray()); break;
     default: owner_->setCurrentValue(this, v); break;

@@ -314,30 +314,31 @@ void Query::prepare(Statement& st, const QString& sql, bool describeOutput, Tran
 
 namespace {
 
-// A number typed as text ("1,5" or "1.5"); `what` names the kind refused.
-double numberFromText(const QVariant& v, const char* what)
+// A number typed as text ("1,5" or "1.5") for parameter `name`, which is
+// named when the text is no number.
+double numberFromText(const QVariant& v, const QString& name)
 {
     QString s = v.toString().trimmed();
     s.replace(',', '.');
     bool ok = false;
     const double d = s.toDouble(&ok);
-    if (!ok) throw DatasetError("'" + v.toString().toStdString() + "' is not a valid " + what);
+    if (!ok) throw invalidValue(FieldType::Numeric, name, v.toString(), name);
     return d;
 }
 
 // An integer parameter as the server keeps it: scaled by 10^scale.
-qint64 scaledInteger(const QVariant& v, int scale)
+qint64 scaledInteger(const QVariant& v, int scale, const QString& name)
 {
     if (v.typeId() == QMetaType::QString)
-        return std::llround(numberFromText(v, "number") * static_cast<double>(pow10(scale)));
+        return std::llround(numberFromText(v, name) * static_cast<double>(pow10(scale)));
     if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
         return std::llround(v.toDouble() * static_cast<double>(pow10(scale)));
     return v.toLongLong() * pow10(scale);
 }
 
-double floatingValue(const QVariant& v)
+double floatingValue(const QVariant& v, const QString& name)
 {
-    return v.typeId() == QMetaType::QString ? numberFromText(v, "floating point value") : v.toDouble();
+    return v.typeId() == QMetaType::QString ? numberFromText(v, name) : v.toDouble();
 }
 
 // The text a value goes to a text parameter as.
@@ -439,16 +440,18 @@ void Query::bindParams(Statement& st, const std::vector<QString>& names, const s
         case SQL_VARYING: bindText(*db_, st.widenLongText, var, buf, i, name, v, writes); break;
         case SQL_SHORT:
         case SQL_LONG:
-        case SQL_INT64: setBinary(var, buf, scaledInteger(v, -var.sqlscale), SQL_INT64); break;
+        case SQL_INT64: setBinary(var, buf, scaledInteger(v, -var.sqlscale, name), SQL_INT64); break;
         case SQL_FLOAT:
         case SQL_DOUBLE:
         case SQL_D_FLOAT:
-            setBinary(var, buf, floatingValue(v), SQL_DOUBLE);
+            setBinary(var, buf, floatingValue(v, name), SQL_DOUBLE);
             var.sqlscale = 0;
             break;
         case SQL_TIMESTAMP:
         case SQL_TYPE_DATE:
-        case SQL_TYPE_TIME: setBinary(var, buf, encodeTimestamp(toDateTime(v)), SQL_TIMESTAMP); break;
+        case SQL_TYPE_TIME:
+            setBinary(var, buf, encodeTimestamp(toDateTime(v, name, FieldType::DateTime, name)), SQL_TIMESTAMP);
+            break;
         case SQL_BLOB: {
             QByteArray bytes;
             if (v.typeId() == QMetaType::QByteArray) {

@@ -340,7 +340,8 @@ bool DBGridModel::setData(const QModelIndex& index, const QVariant& value, int r
             q->setRecNo(raw + 1);
         if (!ds_->startEdit())
             throw Abort();
-        setFieldText(*f, value.toString());
+        // Refused naming the column as its title reads.
+        setFieldText(*f, value.toString(), headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString());
     }, qobject_cast<QWidget*>(QObject::parent()));
 }
 

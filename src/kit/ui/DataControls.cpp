@@ -5,12 +5,16 @@
 #include "kit/ui/Controls.h"
 #include "kit/ui/Guard.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyle>
 #include <QTextCursor>
+#include <QTextEdit>
 #include <QValidator>
 
 #include <algorithm>
@@ -102,11 +106,37 @@ namespace {
 bool isNumber(FieldType t) { return t == FieldType::Numeric || t == FieldType::Double; }
 bool isDate(FieldType t) { return t == FieldType::Date || t == FieldType::DateTime; }
 
-[[noreturn]] void badValue(const Field& f, const QString& text, const char* what) {
-    throw kit::db::DatasetError("'" + text.toStdString() + "' is not a valid " + what, f.name());
+// A text that is no value of the kind `wanted`, refused naming the field as
+// its box's caption, or else by its display label.
+[[noreturn]] void badValue(const Field& f, FieldType wanted, const QString& text, const QString& shownName) {
+    throw kit::db::invalidValue(wanted, shownName.isEmpty() ? f.displayLabel() : shownName, text, f.name());
 }
 
 }  // namespace
+
+QString shownCaption(const QWidget* control) {
+    if (!control)
+        return {};
+    const auto labels = control->window()->findChildren<QLabel*>();
+    for (const QLabel* l : labels) {
+        if (l->buddy() != control)
+            continue;
+        // "&x" shows x with its letter marked; "&&" shows "&".
+        const QString text = l->text();
+        QString shown;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+                ++i;
+            shown += text[i];
+        }
+        shown = shown.trimmed();
+        while (shown.endsWith(QLatin1Char(':')))
+            shown = shown.chopped(1).trimmed();
+        if (!shown.isEmpty())
+            return shown;
+    }
+    return {};
+}
 
 QString fieldText(const Field& f) {
     if (f.isNull())
@@ -116,7 +146,7 @@ QString fieldText(const Field& f) {
     return f.asString();
 }
 
-void setFieldText(Field& f, const QString& text) {
+void setFieldText(Field& f, const QString& text, const QString& shownName) {
     const FieldType t = f.type();
     if (t == FieldType::Text || t == FieldType::BlobText || t == FieldType::BlobBinary || t == FieldType::Unknown) {
         f.setString(text);
@@ -130,7 +160,7 @@ void setFieldText(Field& f, const QString& text) {
         bool ok = false;
         const double v = kit::text::parseNumber(text, &ok);
         if (!ok)
-            badValue(f, text, "floating point value");
+            badValue(f, t, text, shownName);
         f.setDouble(v);
         return;
     }
@@ -138,7 +168,7 @@ void setFieldText(Field& f, const QString& text) {
         bool ok = false;
         const qint64 v = text.trimmed().toLongLong(&ok);
         if (!ok)
-            badValue(f, text, "integer value");
+            badValue(f, t, text, shownName);
         f.setInteger(v);
         return;
     }
@@ -146,14 +176,25 @@ void setFieldText(Field& f, const QString& text) {
         const QString trimmed = text.trimmed();
         const QDate d = kit::text::parseDate(trimmed.left(10));
         if (!d.isValid())
-            badValue(f, text, f.type() == FieldType::DateTime ? "date and time" : "date");
+            badValue(f, t, text, shownName);
         QTime time(0, 0);
         if (trimmed.size() > 10) {
             time = QTime::fromString(trimmed.mid(10).trimmed(), QStringLiteral("HH:mm:ss"));
             if (!time.isValid())
-                badValue(f, text, f.type() == FieldType::DateTime ? "date and time" : "date");
+                badValue(f, t, text, shownName);
         }
         f.setDateTime(QDateTime(d, time));
+        return;
+    }
+    if (t == FieldType::Time) {
+        // As the box shows it ("HH:mm:ss"), or without the seconds.
+        const QString trimmed = text.trimmed();
+        QTime time = QTime::fromString(trimmed, QStringLiteral("HH:mm:ss"));
+        if (!time.isValid())
+            time = QTime::fromString(trimmed, QStringLiteral("HH:mm"));
+        if (!time.isValid())
+            badValue(f, t, text, shownName);
+        f.setValue(time);
         return;
     }
     f.setString(text);
@@ -341,7 +382,7 @@ void DBEdit::updateRecord() {
     Field* f = link_.field();
     if (!f || !dataSource()->editing())
         return;
-    setFieldText(*f, text());
+    setFieldText(*f, text(), shownCaption(this));
     setModified(false);
 }
 
@@ -353,10 +394,34 @@ void DBEdit::keyPressEvent(QKeyEvent* e) {
     QLineEdit::keyPressEvent(e);
 }
 
+namespace {
+
+// Whether a click that took the focus went to something pressed (a button,
+// the bar that holds it) rather than to another place to type or choose in.
+bool clickedToPress(const QWidget* now) {
+    return now && !qobject_cast<const QLineEdit*>(now) && !qobject_cast<const QAbstractSpinBox*>(now) &&
+           !qobject_cast<const QComboBox*>(now) && !qobject_cast<const QPlainTextEdit*>(now) &&
+           !qobject_cast<const QTextEdit*>(now) && !qobject_cast<const QAbstractItemView*>(now);
+}
+
+}  // namespace
+
 void DBEdit::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
     if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
         return;
+    if (e->reason() == Qt::MouseFocusReason && clickedToPress(QApplication::focusWidget())) {
+        // A click on a button hands what was typed to the button: "Grava"
+        // writes it or refuses it naming the field, "Cancela" gives the
+        // field's stored value back. Refused here, on the way out, the text
+        // would stop the click, and "Cancela" could never leave it. What the
+        // field does not take stays typed, unwritten, until then.
+        try {
+            updateRecord();
+        } catch (const kit::db::DatasetError&) {
+        }
+        return;
+    }
     if (!guard([this] { updateRecord(); }, this)) {
         // Stay in the field until it holds something the field takes.
         selectAll();

@@ -80,9 +80,16 @@ private:
 // Text of a field as a control shows it, and the reverse. Numbers use the
 // decimal comma; dates read "dd/mm/yyyy". Writing an empty text (or the
 // empty date mask) into a field that is not text stores null; a text that
-// is not a number or a date raises a DatasetError naming the field.
+// is not a number or a date raises a DatasetError naming the field by
+// `shownName` (the caption of its box) or else by its display label:
+// "O campo "Data Nasc." não tem uma data válida: 31/02/2026".
 QString fieldText(const kit::db::Field& f);
-void setFieldText(kit::db::Field& f, const QString& text);
+void setFieldText(kit::db::Field& f, const QString& text, const QString& shownName = {});
+
+// The caption a window shows for `control`: the text of the label whose
+// buddy it is, without the "&" of its marked letter and its closing colon
+// ("Data Nasc.:" reads "Data Nasc."). Empty when no label names it.
+QString shownCaption(const QWidget* control);
 
 // Common binding of the controls below.
 class FieldLink : public QObject {

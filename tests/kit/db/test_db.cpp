@@ -6,6 +6,7 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <tuple>
 
@@ -128,6 +129,65 @@ TEST_F(Db, TextLongerThanItsFieldIsRefusedNamingTheFieldNeverCut)
     q.post();
     tr.commit();
     EXPECT_EQ(t.scalar("select NOME from KT").toString(), QString::fromUtf8("Conceição"));
+}
+
+TEST_F(Db, TextThatIsNoNumberOrDateIsRefusedInPortugueseNamingTheField)
+{
+    linhaKt(1, "GRANITO").com("NOME", "abc").grava(t);
+    Transaction tr(&t.db());
+    Query q(&t.db(), &tr);
+    q.setSql("select * from KT");
+    q.setUpdateSql(ktUpdates());
+    q.open();
+    q.fieldByName("VALOR").setDisplayLabel("Valor (R$)");
+    q.edit();
+    struct Caso {
+        const char* campo;
+        std::function<void(Field&)> faz;
+        const char* mensagem;
+    };
+    const auto poe = [](const char* texto) { return [texto](Field& f) { f.setValue(QString::fromUtf8(texto)); }; };
+    const Caso casos[] = {
+        {"CODIGO", poe("abc"), "O campo \"CODIGO\" não tem um número inteiro válido: abc"},
+        {"VALOR", poe("abc"), "O campo \"Valor (R$)\" não tem um número válido: abc"},
+        {"PESO", poe("1,2,3"), "O campo \"PESO\" não tem um número válido: 1,2,3"},
+        {"DATA", poe("31/02/2026"), "O campo \"DATA\" não tem uma data válida: 31/02/2026"},
+        {"DATA", poe("01/02/2026 25:00:00"), "O campo \"DATA\" não tem uma data e hora válidas: 01/02/2026 25:00:00"},
+        // A text column read as a number.
+        {"NOME", [](Field& f) { f.asInteger(); }, "O campo \"NOME\" não tem um número inteiro válido: abc"},
+        {"NOME", [](Field& f) { f.asDouble(); }, "O campo \"NOME\" não tem um número válido: abc"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        try {
+            c.faz(q.fieldByName(c.campo));
+            ADD_FAILURE() << "taken";
+        } catch (const DatasetError& e) {
+            EXPECT_EQ(QString::fromStdString(e.what()), QString::fromUtf8(c.mensagem));
+            EXPECT_EQ(e.fieldName(), c.campo);
+        }
+    }
+    q.cancel();
+
+    // A parameter given as text names the parameter.
+    const std::pair<const char*, const char*> parametros[] = {
+        {"select CODIGO from KT where VALOR = :VALOR", "O campo \"VALOR\" não tem um número válido: abc"},
+        {"select CODIGO from KT where PESO = :PESO", "O campo \"PESO\" não tem um número válido: abc"},
+        {"select CODIGO from KT where DATA = :DATA", "O campo \"DATA\" não tem uma data válida: abc"},
+    };
+    for (const auto& [sql, mensagem] : parametros) {
+        SCOPED_TRACE(sql);
+        Query p(&t.db(), &tr);
+        p.setSql(sql);
+        const QString nome = QString::fromLatin1(sql).section(':', 1);
+        p.setParam(nome, QStringLiteral("abc"));
+        try {
+            p.open();
+            ADD_FAILURE() << "taken";
+        } catch (const DatasetError& e) {
+            EXPECT_EQ(QString::fromStdString(e.what()), QString::fromUtf8(mensagem));
+        }
+    }
 }
 
 TEST_F(Db, EditInsertDeleteGoThroughTheUpdateStatementsWithGeneratorKeys)

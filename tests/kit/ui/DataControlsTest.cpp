@@ -136,7 +136,7 @@ TEST_F(Data, WithoutAutoEditTypingWaitsForTheWindowAndFailuresStayInTheField) {
     test::type(f.DBEdit5, "31022024");
     f.DBEdit2->setFocus();
     f.bt_grava->click();
-    ui.prompts.expectShown("'31/02/2024' is not a valid date and time", Kind::ErrorBox);
+    ui.prompts.expectShown(QString::fromUtf8("O campo \"DATA\" não tem uma data válida: 31/02/2024"), Kind::ErrorBox);
     EXPECT_EQ(q->state(), DatasetState::Insert) << "the row stays in editing";
     EXPECT_EQ(f.focusWidget(), f.DBEdit5) << "the field that failed gets the focus";
 
@@ -323,18 +323,24 @@ TEST_F(Data, GridShowsColumnsAndItsCurrentRowIsTheCursor) {
 }
 
 TEST_F(Data, EditableGridWritesTheCellIntoTheCurrentRow) {
+    test::Seams ui;
     DataSource ds(nullptr, q.get());
     DBGrid grid;
     grid.addColumn("CODIGO");
     grid.addColumn("NOME");
+    grid.addColumn("VALOR", QString::fromUtf8("Preço (R$)"));
     grid.setDataSource(&ds);
     q->open();
     EXPECT_TRUE(grid.model()->flags(grid.model()->index(0, 1)) & Qt::ItemIsEditable);
     ASSERT_TRUE(grid.model()->setData(grid.model()->index(2, 1), "NOVO"));
     EXPECT_EQ(q->recNo(), 3);
     EXPECT_EQ(q->state(), DatasetState::Edit);
+    // A cell that takes no such text is refused naming its column's title.
+    EXPECT_FALSE(grid.model()->setData(grid.model()->index(2, 2), "abc"));
+    ui.prompts.expectShown(QString::fromUtf8("O campo \"Preço (R$)\" não tem um número válido: abc"), Kind::ErrorBox);
     q->post();
     EXPECT_EQ(stored("NOME", 3).toString(), "NOVO");
+    EXPECT_TRUE(stored("VALOR", 3).isNull());
 }
 
 TEST_F(Data, GridShowsOnlyTheRowsTheFilterLets) {
