@@ -215,6 +215,13 @@ void JanelaCotacao::BitBtn4Click()
         Qy_Dolar.fieldByName("DATA").setDate(data);
         Qy_Dolar.fieldByName("VALOR").setDouble(valor);
         Qy_Dolar.post();
+    } catch (const kit::db::RowChangedElsewhere&) {
+        // The quote was deleted or changed at another workstation and the
+        // list shows it as it stands now: there is nothing left to alter.
+        editando(false);
+        limpaCampos();
+        ModoEdicao.clear();
+        throw;
     } catch (...) {
         // The row is dropped and the user stays including or altering, with
         // what was typed, to try again or cancel.

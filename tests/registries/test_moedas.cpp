@@ -243,6 +243,28 @@ TEST_F(Moedas, IncludeAlterAndDeleteQuotes)
     });
 }
 
+TEST_F(Moedas, AQuoteDeletedElsewhereWhileAlteredIsToldAndTheAlterationLeft)
+{
+    env.abre<TF_Dolar>("Dolar1Click", [&](TF_Dolar& f) {
+        f.Qy_Dolar.first();
+        f.BitBtn2->click();
+        ASSERT_EQ(f.ModoEdicao, "2");
+        ui::test::type(f.RealEdit1, "5,15");
+        // Another workstation deletes the quote being altered.
+        env.t.exec("delete from DOLAR where CODIGO = 1");
+        f.BitBtn4->click();
+        env.seams.prompts.expectShown(kit::db::kRowChangedElsewhere, Kind::ErrorBox);
+        // Nothing is left to alter: the list shows what the database holds,
+        // and a second "&Grava" has nothing to write.
+        EXPECT_EQ(f.ModoEdicao, "");
+        EXPECT_FALSE(f.BitBtn4->isEnabled());
+        EXPECT_TRUE(f.BitBtn1->isEnabled());
+        EXPECT_EQ(f.Qy_Dolar.recordCount(), 1);
+        EXPECT_EQ(f.Qy_Dolar.fieldByName("CODIGO").asInt(), 2);
+        EXPECT_EQ(env.t.rows("select CODIGO, VALOR from DOLAR"), (QList<QVariantList>{{2, 5.20}}));
+    });
+}
+
 TEST_F(Moedas, TheCurrencyMenuEntriesRefuseWithTheirOwnWords)
 {
     env.addUser("00002", "RUI", "SENHA2", "N", comS({40}));
