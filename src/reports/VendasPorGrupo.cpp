@@ -81,14 +81,18 @@ void consultaDosItens(kit::db::Query& q, const OpcoesVendasGrupo& o, bool porGru
                       const std::optional<QString>& soCodigo = std::nullopt)
 {
     if (porGrupo) {
-        QString sql = QStringLiteral("select x.DATA, x.N_VENDAS, x.DESCRICAO, x.TOTAL_VISTA, x.GRUPO, case when "
-                                     "x.G_CODIGO is null then 'T' || x.K else 'C' || x.G_CODIGO end as CHAVE "
-                                     "from (%1) x")
-                          .arg(itensComGrupo(o, QStringLiteral("i.DATA, i.N_VENDAS, i.DESCRICAO, i.TOTAL_VISTA, "
-                                                               "i.GRUPO, i.I_VENDAS")));
-        if (soCodigo) sql += QStringLiteral(" where x.G_CODIGO = :C");
+        // With one group chosen the items are already those of its
+        // description, as the chart sums them: all go under its heading,
+        // also when another group of the same description has a lower code.
+        const QString chave = soCodigo ? QStringLiteral("cast(:CHAVE as varchar(20))")
+                                       : QStringLiteral("case when x.G_CODIGO is null then 'T' || x.K else 'C' || "
+                                                        "x.G_CODIGO end");
+        const QString sql = QStringLiteral("select x.DATA, x.N_VENDAS, x.DESCRICAO, x.TOTAL_VISTA, x.GRUPO, %1 as CHAVE "
+                                           "from (%2) x")
+                                .arg(chave, itensComGrupo(o, QStringLiteral("i.DATA, i.N_VENDAS, i.DESCRICAO, "
+                                                                            "i.TOTAL_VISTA, i.GRUPO, i.I_VENDAS")));
         q.setSql(sql + QStringLiteral(" order by ") + kOrdemDosGrupos + QStringLiteral(", x.I_VENDAS"));
-        if (soCodigo) q.setParam("C", soCodigo->toInt());
+        if (soCodigo) q.setParam("CHAVE", chaveRegistrado(*soCodigo));
     } else {
         q.setSql(QStringLiteral("select i.DATA, i.N_VENDAS, i.DESCRICAO, i.TOTAL_VISTA, %1 as GRUPO from MOVIMENTO1 i "
                                 "where %2 order by %1, i.I_VENDAS")

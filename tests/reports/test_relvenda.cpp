@@ -303,6 +303,20 @@ TEST_F(Relvenda, PrintoutReadsEachGroupsItemsOnEveryLayout)
     EXPECT_FALSE(s.contains("PEDRA D'AGUA"));
 }
 
+TEST_F(Relvenda, TheChosenGroupPrintsWhatItsBarSumsWhicheverOfItsDescriptionsCodesIsChosen)
+{
+    linhas::descricao("GRUPOS", 5, "MARMORES").grava(env.t);   // a second group of one description
+    kit::db::Transaction tr(&env.t.db());
+    reports::OpcoesVendasGrupo o{QDate(2024, 3, 1), QDate(2024, 3, 31), reports::TipoItem::Todos, QString("MARMORES")};
+    for (const char* codigo : {"1", "5"}) {
+        SCOPED_TRACE(codigo);
+        TF_Relvenda1 r(tr, reports::reuneVendasPorGrupo(tr, 3, o, QString(codigo)));
+        const QStringList textos = todas(r.QuickRep1.generate());
+        EXPECT_TRUE(emOrdem(textos, {"MARMORES", "CARRARA", "1.000,00", "TRAVERTINO", "250,50", "1.250,50"}));
+        EXPECT_FALSE(textos.contains("GRANITOS"));
+    }
+}
+
 TEST_F(Relvenda, AnUnreadableDateRunsNothing)
 {
     TF_Relvenda w;
