@@ -80,20 +80,6 @@ private:
     bool dentro_ = false;
 };
 
-// Opens window `classe` as the main window does: with the caller-mode
-// strings of the first menu row that opens it.
-void abre(const QString& classe, QWidget* principal)
-{
-    std::vector<openers::Modo> modos;
-    for (const openers::Abridor& row : openers::tabela())
-        if (row.janela == classe) {
-            modos = row.modos;
-            break;
-        }
-    openers::ModosDaAbertura guarda(modos);
-    data::abreJanela(classe, principal);
-}
-
 // English a message would carry: the words of the class library's texts.
 bool temIngles(const QString& texto)
 {
@@ -260,7 +246,7 @@ TEST_F(CaixasEmPortugues, EveryDateAndNumberBoxOfEveryWindowRefusesABadValueInPo
         Registro registro;
         Abertura abertura;
         abertura.percorre = [&](kit::ui::Form& f) { percorreJanela(f, registro, a); };
-        for (const QString& classe : data::janelasRegistradas()) abre(classe, &env.main());
+        for (const QString& classe : data::janelasRegistradas()) kit::test::abreComoOMenu(classe, &env.main());
         // The slab receipt, which the purchase window opens by its own button.
         kit::ui::runModal<TF_Entrad>(&env.main(), F_Entrad, 0);
     }

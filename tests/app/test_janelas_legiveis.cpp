@@ -163,20 +163,6 @@ void examina(kit::ui::Form& f, Achados& a)
     for (const QString& c : ui::titulosCrus(&f)) a.crus << classe + " " + c;
 }
 
-// Opens window `classe` as the main window does: with the caller-mode
-// strings of the first menu row that opens it, put back afterwards.
-void abre(const QString& classe, QWidget* principal)
-{
-    std::vector<openers::Modo> modos;
-    for (const openers::Abridor& row : openers::tabela())
-        if (row.janela == classe) {
-            modos = row.modos;
-            break;
-        }
-    openers::ModosDaAbertura guarda(modos);
-    data::abreJanela(classe, principal);
-}
-
 // Types into the control that has the focus, as the keyboard does.
 void digita(const QString& texto)
 {
@@ -296,7 +282,7 @@ protected:
                     a.erros << QString::fromLatin1(f.metaObject()->className()) + ": " + s.text;
             env.seams.prompts.clearShown();
         };
-        for (const QString& classe : data::janelasRegistradas()) abre(classe, &env.main());
+        for (const QString& classe : data::janelasRegistradas()) kit::test::abreComoOMenu(classe, &env.main());
         for (const Aninhada& n : kAninhadas) {
             SCOPED_TRACE(n.classe);
             tela.depois[n.dono] = [&](kit::ui::Form& dono) {
@@ -314,7 +300,7 @@ protected:
                 if (n.caixasDoDono)
                     for (const QString& c : ui::cortados(&dono)) a.cortados << QString(n.dono) + " (" + n.classe + ") " + c;
             };
-            abre(n.dono, &env.main());
+            kit::test::abreComoOMenu(n.dono, &env.main());
             EXPECT_TRUE(tela.abertas.contains(n.classe));
             tela.depois.clear();
         }

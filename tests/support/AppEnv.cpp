@@ -3,6 +3,7 @@
 #include "app/Janelas.h"
 #include "app/Openers.h"
 #include "app/U_Abertura.h"
+#include "data/Janelas.h"
 
 #include <QLineEdit>
 
@@ -89,6 +90,18 @@ void AppEnv::abre(const QString& handler, std::function<void(kit::ui::Form&)> de
         return resultado;
     });
     main().executaAbridor(handler);
+}
+
+void abreComoOMenu(const QString& classe, QWidget* principal)
+{
+    std::vector<openers::Modo> modos;
+    for (const openers::Abridor& row : openers::tabela())
+        if (row.janela == classe) {
+            modos = row.modos;
+            break;
+        }
+    openers::ModosDaAbertura guarda(modos);
+    data::abreJanela(classe, principal);
 }
 
 }  // namespace kit::test

@@ -71,4 +71,9 @@ private:
     void forgetMainWindow();
 };
 
+// Opens window `classe` by its registered name as the main window does:
+// with the caller-mode strings of the first menu row that opens it, put
+// back afterwards.
+void abreComoOMenu(const QString& classe, QWidget* principal);
+
 }  // namespace kit::test
