@@ -27,6 +27,8 @@ bool ligado(const QString& controle, int pos)
 
 bool imprimeArea(const QString& unidade, double area) { return unidade == QLatin1String("M2") && area > 0; }
 
+double metrosOuQuantidade(double qtde, double comprimento) { return comprimento > 0 ? qtde * comprimento : qtde; }
+
 QString nomeDaParte(const sales::DadosImpressao& d)
 {
     return d.cliente.cpf == QLatin1String("000.000.000-00") ? d.nome : d.cliente.nome;

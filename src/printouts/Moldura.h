@@ -76,6 +76,10 @@ bool papelTimbrado(const sales::DadosImpressao& d);
 // A labour or service item registered in "M2" whose window asked only its
 // quantity has none, and prints its quantity, never an empty cell.
 bool imprimeArea(const QString& unidade, double area);
+// The metres a line by the metre prints: its quantity times its length; a
+// line with no length (an item whose window asked only its quantity) prints
+// its quantity, never 0.
+double metrosOuQuantidade(double qtde, double comprimento);
 
 // ---------------------------------------------------------------------------
 // The bands the quote layouts share (model 4, the models built on it and the

@@ -44,11 +44,11 @@ void TF_Impedido_a::linha(Band& band)
     auto& q = band.label("qrQtde");
     if (v == 3 || v == 4) {
         q.text = (l.un == QLatin1String("ML") || l.un == QLatin1String("M2"))
-                     ? formatFloat("#########,0.00", l.qtde * l.comprimento)
+                     ? formatFloat("#########,0.00", printouts::metrosOuQuantidade(l.qtde, l.comprimento))
                      : formatFloat("######,0.00", l.qtde);
     } else {
         const bool porMetro = l.un == QLatin1String("ML") && (v == 0 || (v == 2 && materiaPrima));
-        q.text = porMetro ? formatFloat("#########,0.000", l.qtde * l.comprimento) : formatFloat("######,0.00", l.qtde);
+        q.text = porMetro ? formatFloat("#########,0.000", printouts::metrosOuQuantidade(l.qtde, l.comprimento)) : formatFloat("######,0.00", l.qtde);
     }
 
     // One place: the area on a line in square metres that has one,

@@ -17,8 +17,10 @@ TF_impedido_d::TF_impedido_d(QWidget* owner, const sales::FonteDocumento& fonte)
 
 double TF_impedido_d::quantidade(const Linha& l, int variante) const
 {
-    if (l.un == QLatin1String("ML"))
-        return variante == 2 && l.linha == QLatin1String("1") ? l.comprimento : l.qtde * l.comprimento;
+    if (l.un == QLatin1String("ML")) {
+        if (variante == 2 && l.linha == QLatin1String("1") && l.comprimento > 0) return l.comprimento;
+        return printouts::metrosOuQuantidade(l.qtde, l.comprimento);
+    }
     return l.qtdeM2 > 0 ? l.qtdeM2 : l.qtde;
 }
 

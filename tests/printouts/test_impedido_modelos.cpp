@@ -123,6 +123,38 @@ TEST_F(Modelos, ModelTwoQuantityOrAreaInOnePlace)
     for (const char* ausente : {"Qtde.:", "5,400", "4,00", "7,500"}) EXPECT_FALSE(t2.contains(ausente)) << ausente;
 }
 
+// A labour item in "M2" and a service in "ML" whose window asked only their
+// quantity have no area and no length: models 2 and 5 print their
+// quantity, never 0.
+TEST_F(Modelos, ALineByTheMetreWithNoLengthPrintsItsQuantity)
+{
+    linha("SALA", "3", "60", "COLOCACAO DE BANCADA", "", 3, 0, 285, "M2", "M2", 0, 0);
+    linha("SALA", "2", "61", "RODAPE", "", 5, 0, 100, "ML", "ML", 0, 0);
+    kit::db::Transaction tr(&env.t.db());
+    sales::compoeSalas(tr, kUsuario);
+    tr.commit();
+    struct Caso {
+        const char* classe;
+        int variante;
+        std::vector<QString> emOrdem;
+    };
+    const Caso casos[] = {
+        {"TF_Impedido_a", 0, {"COLOCACAO DE BANCADA - ", "3,00", "M2", "RODAPE - ", "5,000", "ML"}},
+        {"TF_impedido_d", 0, {"COLOCACAO DE BANCADA - ", "3,00", "M2", "RODAPE - ", "5,00", "ML"}},
+        {"TF_impedido_d", 2, {"COLOCACAO DE BANCADA - ", "3,00", "M2", "RODAPE - ", "5,00", "ML"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.classe) + " " + std::to_string(c.variante));
+        fonte.d.caixas = {};
+        fonte.d.caixas.semLogomarca = true;
+        fonte.d.caixas.variante2 = c.variante == 2;
+        const QStringList t = imprime(c.classe)[0];
+        EXPECT_TRUE(emOrdem(t, QStringList(c.emOrdem.begin(), c.emOrdem.end()))) << t.join(" | ").toStdString();
+        EXPECT_FALSE(t.contains("0,00"));
+        EXPECT_FALSE(t.contains("0,000"));
+    }
+}
+
 // Variant "2": a raw-material line in "ML" shows its length, priced by the
 // metre with two decimals.
 TEST_F(Modelos, ModelFiveVariantTwoLinearRawMaterial)

@@ -296,6 +296,11 @@ TEST(CelulaDeQuantidade, TheAreaOnlyOnALineInSquareMetresThatHasOne)
     };
     for (const auto& c : casos)
         EXPECT_EQ(printouts::imprimeArea(c.unidade, c.area), c.area_) << c.unidade << " " << c.area;
+
+    // A line by the metre: its quantity times its length, or its quantity
+    // alone when it has no length.
+    EXPECT_DOUBLE_EQ(printouts::metrosOuQuantidade(3, 2.5), 7.5);
+    EXPECT_DOUBLE_EQ(printouts::metrosOuQuantidade(3, 0), 3);
 }
 
 // A labour item registered in "M2", of which the window asked only the
