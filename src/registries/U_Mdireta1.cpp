@@ -372,7 +372,18 @@ void TF_Mdireta1::DBGrid5DblClick()
 {
     if (!tCarta.active() || tCarta.isEmpty()) return;
     commitFalhou_ = false;
-    tCarta.del();
+    const QVariant cod = tCarta.fieldByName("COD").value();
+    try {
+        tCarta.del();
+    } catch (const kit::db::RowChangedElsewhere&) {
+        // Already taken out at another workstation: the list, read again,
+        // no longer has it, and the count follows the list.
+        if (!tCarta.locate("COD", cod)) {
+            --ContaEtiquetas;
+            mostraContagem(ContaEtiquetas);
+        }
+        throw;
+    }
     if (commitFalhou_) return;
     --ContaEtiquetas;
     mostraContagem(ContaEtiquetas);

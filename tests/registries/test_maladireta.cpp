@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,6 +25,7 @@ using kit::test::AppEnv;
 using namespace kit::test;
 using kit::test::comS;
 using kit::ui::test::gridColumn;
+using Kind = kit::ui::test::TestPrompts::Kind;
 namespace ui = kit::ui;
 
 namespace {
@@ -126,6 +129,28 @@ TEST_F(MalaDireta, PickedRowsFromEachRegistryAndTheirPostalCodes)
     // The list outlives the window; other users' rows are untouched.
     EXPECT_EQ(lista(), (QList<QVariantList>{{"ARQ UM"}}));
     EXPECT_EQ(env.t.scalar("select NOME from X_CARTA where USUARIO = 2").toString(), "DE OUTRO");
+}
+
+TEST_F(MalaDireta, ARowTakenOutElsewhereIsToldAndTheCountFollowsTheList)
+{
+    env.abre("MalaDireta1Click", F_Mdireta1, [&](TF_Mdireta1& f) {
+        escolhe(f, f.RadioButton4);
+        pega(f, f.tFuncionarios, "CODIGO", 1);
+        pega(f, f.tFuncionarios, "CODIGO", 2);
+        ASSERT_EQ(f.Label12->text(), "2");
+        kit::ui::test::NaTela tela(&f);
+        const int linha = static_cast<int>(gridColumn(*f.DBGrid5, 0).indexOf("CONTATO COM CEP"));
+        ASSERT_GE(linha, 0);
+        const QPoint p = f.DBGrid5->visualRect(f.DBGrid5->model()->index(linha, 0)).center();
+        // The same user's list, emptied of that row at another workstation.
+        env.t.exec("delete from X_CARTA where USUARIO = 1 and NOME = :N", {{"N", "CONTATO COM CEP"}});
+        // A double-click: press and release, then the second press.
+        QTest::mouseClick(f.DBGrid5->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+        QTest::mouseDClick(f.DBGrid5->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+        env.seams.prompts.expectShown(kit::db::kRowChangedElsewhere, Kind::ErrorBox);
+        EXPECT_EQ(gridColumn(*f.DBGrid5, 0), QStringList{"CONTATO SEM CEP"});
+        EXPECT_EQ(f.Label12->text(), "1");
+    });
 }
 
 TEST_F(MalaDireta, BirthdaysOfADayRangeAndMonth)
