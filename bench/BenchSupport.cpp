@@ -162,6 +162,18 @@ void ligaDM(const QString& banco)
     DM->IBDatabase1.open();
 }
 
+ModuloDeDados::ModuloDeDados(const QString& dir)
+{
+    DM = new TDM(dir);
+    DM->DataModuleCreate();
+}
+
+ModuloDeDados::~ModuloDeDados()
+{
+    delete DM;
+    DM = nullptr;
+}
+
 int impressaoMedida(const QString& banco, const std::function<int(kit::db::Transaction&, const QString& pdf)>& imprime)
 {
     QTemporaryDir dir;

@@ -162,6 +162,18 @@ void picoDaImpressao(const char* nome, const QString& banco, const QString& modo
 // the scratch database's own (no CONFIG.INI read, no upgrade checked).
 void ligaDM(const QString& banco);
 
+// The program's data module (DM) started over the program configuration
+// written in folder `dir` (writeProgramConfig), for as long as it lives:
+// gone again also when a step fails, so that the engine never finds the
+// attachment still open when the process ends.
+class ModuloDeDados {
+public:
+    explicit ModuloDeDados(const QString& dir);
+    ~ModuloDeDados();
+    ModuloDeDados(const ModuloDeDados&) = delete;
+    ModuloDeDados& operator=(const ModuloDeDados&) = delete;
+};
+
 // The copy's side of picoDaImpressao: the program's data module (DM) over
 // `banco`, the company "MARMORARIA", then `imprime` in a transaction rolled
 // back after it. `imprime` gathers and lays out the printout as its window

@@ -108,25 +108,6 @@ void timeDebit(const char* label, double raw)
     bench::printVs(label, m, raw);
 }
 
-// The program's data module over the scratch database for as long as it
-// lives, gone again also when a step fails: the engine must not find the
-// attachment still open when the process ends.
-class ModuloDeDados {
-public:
-    explicit ModuloDeDados(const QString& dir)
-    {
-        DM = new TDM(dir);
-        DM->DataModuleCreate();
-    }
-    ~ModuloDeDados()
-    {
-        delete DM;
-        DM = nullptr;
-    }
-    ModuloDeDados(const ModuloDeDados&) = delete;
-    ModuloDeDados& operator=(const ModuloDeDados&) = delete;
-};
-
 }  // namespace
 
 ZUV_BANCADA(debitos)
@@ -147,7 +128,7 @@ ZUV_BANCADA(debitos)
     QTemporaryDir dir;
     bench::writeProgramConfig(dir.path(), s.path());
     {
-        const ModuloDeDados dm(dir.path());
+        const bench::ModuloDeDados dm(dir.path());
         {
             kit::db::Transaction tr(&DM->IBDatabase1);
             tr.setParams({"read_committed", "rec_version", "nowait"});
@@ -171,7 +152,7 @@ ZUV_BANCADA(debitos)
     s.db().close();
     const double rawDebitLarge = rawPer(s.path(), postingScript(kPostings), kPostings);
     {
-        const ModuloDeDados dm(dir.path());
+        const bench::ModuloDeDados dm(dir.path());
         timeDebit("one debit posting over 100,000 cash-book rows (4 statements + commit)", rawDebitLarge);
     }
     return 0;

@@ -48,6 +48,11 @@ JanelaDeVenda::JanelaDeVenda(QWidget* owner, const QString& nome, const QString&
     setObjectName(nome);
     setCaption("Manutenção de Orçamentos/Pedidos");
     setKeyPreviewMoves(KeyMoves::Enter);
+    // The header, the items and the totals side by side need the screen's
+    // width: both sale windows open maximised, never at the part of the
+    // screen a window is given by default, where their body would scroll
+    // sideways and their labels and totals be cut.
+    setWindowState(windowState() | Qt::WindowMaximized);
     kit::db::Connection* db = &DM->IBDatabase1;
     for (kit::db::Transaction* t : {&Transtemp, &Consulta}) {
         t->setDatabase(db);

@@ -89,10 +89,6 @@ TF_Vendas::TF_Vendas(QWidget* owner)
     ligaCabecalho();
     montaPeriferia();
     iniciaAvisoDeMensagens();
-    // The header, the items and the totals side by side need the screen's
-    // width: the window opens maximised, never at the part of the screen a
-    // window is given by default, where its body would scroll sideways.
-    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 TF_Vendas::~TF_Vendas()

@@ -56,11 +56,6 @@ TF_Vendasd::TF_Vendasd(QWidget* owner)
     montaRomaneio();
     if (valoresNaTela()) mostraControlesCompletos();
     iniciaAvisoDeMensagens();
-    // As the product window: the header, the items and the money panels
-    // need the screen's width, so the window opens maximised, never at the
-    // share of the screen a window is given by default, where its body would
-    // scroll sideways and its labels and totals be cut.
-    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 TF_Vendasd::~TF_Vendasd()

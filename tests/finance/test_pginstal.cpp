@@ -268,31 +268,33 @@ TEST_F(Pginstal, ARowChangedInTheAccountGridIsCommittedWhenLeft)
 
 namespace {
 
+// JOAO paid 400 from account 002 on 10/03, with a typed history and
+// document, committed; returns the payment's code.
+qint64 pagaJoao(TestDb& t)
+{
+    maodeobra::Pagamento p;
+    p.codcol = 7;
+    p.colocador = "JOAO";
+    p.historico = "ADIANTAMENTO";
+    p.valor = 400;
+    p.data = QDate(2024, 3, 10);
+    p.conta = "002";
+    p.plcon = "5010";
+    p.documento = "77";
+    kit::db::Transaction tr(&t.db());
+    const qint64 codigo = maodeobra::paga(tr, p);
+    tr.commit();
+    return codigo;
+}
+
 // JOAO (balance 400) paid 400 from account 002 (balance 1000) on 10/03,
 // with a typed history and document.
 struct ExclusaoDePagamento : Pginstal {
     void SetUp() override
     {
         Pginstal::SetUp();
-        pago = pagaJoao();
+        pago = pagaJoao(env.t);
         env.loginWithRights({81});
-    }
-
-    qint64 pagaJoao()
-    {
-        maodeobra::Pagamento p;
-        p.codcol = 7;
-        p.colocador = "JOAO";
-        p.historico = "ADIANTAMENTO";
-        p.valor = 400;
-        p.data = QDate(2024, 3, 10);
-        p.conta = "002";
-        p.plcon = "5010";
-        p.documento = "77";
-        kit::db::Transaction tr(&env.t.db());
-        const qint64 codigo = maodeobra::paga(tr, p);
-        tr.commit();
-        return codigo;
     }
 
     // The window on the screen with JOAO's account chosen by keys.
@@ -526,7 +528,7 @@ TEST_F(ExclusaoDePagamento, AFailedDeletionLeavesTheAccountsAsTheyWere)
         });
         falhas.em({});
         // The next case deletes a payment of its own.
-        pago = pagaJoao();
+        pago = pagaJoao(env.t);
     }
 }
 
@@ -549,21 +551,7 @@ TEST(PginstalDuasEstacoes, AHistoryTypedOverAPaymentDeletedAtAnotherWorkstationI
     linhas::movimentoDeColocador(2, 7, QDate(2024, 2, 5), 200).com("VENDA", 101).grava(env.t);
     linhas::pedido(100, "1", "CLIENTE").com("MAODEOBRA", 50.0).grava(env.t);
     gerador(env.t, "GEN_COMICOLO_ID", 10);
-    qint64 pago = 0;
-    {
-        maodeobra::Pagamento p;
-        p.codcol = 7;
-        p.colocador = "JOAO";
-        p.historico = "ADIANTAMENTO";
-        p.valor = 400;
-        p.data = QDate(2024, 3, 10);
-        p.conta = "002";
-        p.plcon = "5010";
-        p.documento = "77";
-        kit::db::Transaction tr(&env.t.db());
-        pago = maodeobra::paga(tr, p);
-        tr.commit();
-    }
+    const qint64 pago = pagaJoao(env.t);
     env.addUser("00001", "ANA", "ANA111", "N", kit::test::comS({81}));
     servidor.recebe(env);
     env.startDataModule();

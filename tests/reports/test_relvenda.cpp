@@ -56,6 +56,14 @@ protected:
         linhas::linhaDeTrabalho("X_MOVITEMP", 900, 4).com("VENDEDOR", "OUTRO").grava(env.t);
     }
 
+    // March 2024 typed into the period by keys.
+    static void digitaMarco(TF_Relvenda& w)
+    {
+        kit::ui::test::NaTela tela(&w);
+        tela.clica(w.MaskEdit1);
+        tela.digita("01032024\r31032024");
+    }
+
     void item(int i, int n, const QDateTime& data, const QString& grupo, const QString& descricao,
               const QVariant& total, const QString& tipoItem, const QString& tipo = "2")
     {
@@ -140,11 +148,7 @@ TEST_F(Relvenda, TypedPeriodProcessesChartsAndPrintsEachGroup)
     F_Relvenda = &w;
     w.runShow();
     // Printing before processing: an empty chart and the full listing.
-    {
-        kit::ui::test::NaTela tela(&w);
-        tela.clica(w.MaskEdit1);
-        tela.digita("01032024\r31032024");
-    }
+    digitaMarco(w);
     w.BitBtn3Click();
     ASSERT_EQ(previews.count(), 1);
     EXPECT_TRUE(emOrdem(todas(previews.last()), {"1", "MARMORES", "05/03/2024", "500", "CARRARA", "1.000,00",
@@ -240,11 +244,7 @@ TEST_F(Relvenda, TheChartAndThePrintoutCarryTheSameGroupsAndTotals)
     TF_Relvenda w;
     F_Relvenda = &w;
     w.runShow();
-    {
-        kit::ui::test::NaTela tela(&w);
-        tela.clica(w.MaskEdit1);
-        tela.digita("01032024\r31032024");
-    }
+    digitaMarco(w);
     w.BitBtn1->click();   // "&Processar"
     std::map<QString, double> barras;
     ASSERT_EQ(w.grafico.series.size(), 1u);

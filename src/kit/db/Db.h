@@ -53,6 +53,8 @@ public:
     bool isRecordDeleted() const;
 
 protected:
+    // Set by RowChangedElsewhere, kept when the error is copied as an Error
+    // (a retry keeps the last conflict by value).
     bool noRowFound_ = false;
 
 private:
