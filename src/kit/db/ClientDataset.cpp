@@ -89,7 +89,7 @@ int ClientDataset::write(Transaction& tr)
                                                               : t->modifySql(c.changed);
             if (sql.isEmpty()) continue;
             if (runStatement(sql, tr, value) == 0)
-                failures_ << QStringLiteral("%1 %2: o registro não existe mais (excluído em outra estação?)")
+                failures_ << QStringLiteral("%1 %2: o registro foi excluído ou alterado em outra estação")
                                  .arg(t->table, key.join(QLatin1Char('/')));
         } catch (const std::exception& e) {
             failures_ << QStringLiteral("%1 %2: %3").arg(t->table, key.join(QLatin1Char('/')), QString::fromStdString(e.what()));

@@ -314,7 +314,9 @@ struct TableStatements {
 
     QString refreshSql() const;
     QString insertSql() const;
-    // Sets only the alterable columns among `changed`; empty when none is.
+    // Sets only the alterable columns among `changed`, by the key and only
+    // where each of them still holds the value read (bound as :OLD_<COLUMN>);
+    // empty when none is.
     QString modifySql(const QStringList& changed) const;
     QString deleteSql() const;
     // The columns an insert writes: the keys, then `columns`.

@@ -56,11 +56,19 @@ QString TableStatements::insertSql() const
 
 QString TableStatements::modifySql(const QStringList& changed) const
 {
-    QStringList sets;
-    for (const QString& c : alterable.isEmpty() ? insertColumns() : alterable)
-        if (listed(changed, c)) sets << QStringLiteral("%1 = :%1").arg(identifier(c));
+    QStringList sets, unchanged;
+    for (const QString& c : alterable.isEmpty() ? insertColumns() : alterable) {
+        if (!listed(changed, c)) continue;
+        sets << QStringLiteral("%1 = :%1").arg(identifier(c));
+        // Each column written must still hold what was read: a value another
+        // workstation put there meanwhile is never overwritten unseen. Nulls
+        // match nulls; texts and blobs compare by their content.
+        if (!listed(keys, c)) unchanged << QStringLiteral("%1 is not distinct from :OLD_%1").arg(c);
+    }
     if (sets.isEmpty()) return {};
-    return QStringLiteral("update %1 set %2 where %3").arg(identifier(table), sets.join(QLatin1String(", ")), keyCondition(keys));
+    QString where = keyCondition(keys);
+    if (!unchanged.isEmpty()) where += QLatin1String(" and ") + unchanged.join(QLatin1String(" and "));
+    return QStringLiteral("update %1 set %2 where %3").arg(identifier(table), sets.join(QLatin1String(", ")), where);
 }
 
 QString TableStatements::deleteSql() const

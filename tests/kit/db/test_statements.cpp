@@ -70,6 +70,64 @@ TEST_F(Statements, AnAlterationWritesOnlyTheListedColumnsItChanged)
               (QList<QVariantList>{{"A", "GRANITO BRANCO", 120.0, 15.0, QVariant()}}));
 }
 
+// Two workstations read one row; the other saves first. A column both
+// changed keeps the other's value and this save writes nothing; a column
+// only this one changed merges with the other's.
+TEST_F(Statements, AnAlterationNeverOverwritesAColumnChangedElsewhereSinceItWasRead)
+{
+    struct Case {
+        const char* name;
+        const char* other;    // committed at the other workstation after the read
+        const char* column;   // what this workstation changes
+        QVariant value;
+        bool conflict;
+        QVariantList after;   // NOME, DESCRICAO, VALOR, SALDO, OBS
+    };
+    const Case cases[] = {
+        {"mesmo texto", "update KT set NOME = 'OUTRO' where CODIGO = 1", "NOME", "MEU", true,
+         {"OUTRO", "GRANITO", 10.0, 1.5, "nota"}},
+        {"texto de nulo a valor", "update KT set NOME = 'OUTRO', VALOR = null where CODIGO = 1", "VALOR", 12.5, true,
+         {"OUTRO", "GRANITO", QVariant(), 1.5, "nota"}},
+        {"mesmo numero", "update KT set VALOR = 11 where CODIGO = 1", "VALOR", 12.5, true,
+         {"A", "GRANITO", 11.0, 1.5, "nota"}},
+        {"mesmo memo", "update KT set OBS = 'outra nota' where CODIGO = 1", "OBS", "minha nota", true,
+         {"A", "GRANITO", 10.0, 1.5, "outra nota"}},
+        {"outro campo", "update KT set NOME = 'OUTRO', OBS = 'outra nota' where CODIGO = 1", "VALOR", 12.5, false,
+         {"OUTRO", "GRANITO", 12.5, 1.5, "outra nota"}},
+        {"mesmo valor gravado la", "update KT set SALDO = 1.5, NOME = 'OUTRO' where CODIGO = 1", "SALDO", 2.25, false,
+         {"OUTRO", "GRANITO", 10.0, 2.25, "nota"}},
+        {"memo, outro campo", "update KT set VALOR = 11 where CODIGO = 1", "OBS", "minha nota", false,
+         {"A", "GRANITO", 11.0, 1.5, "minha nota"}},
+    };
+    auto other = t.connect();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        t.exec("delete from KT");
+        linhaKt(1, "GRANITO").com("NOME", "A").com("VALOR", 10).com("SALDO", 1.5).com("OBS", "nota").grava(t);
+        Transaction tr(&t.db());
+        tr.setParams(kNowait);
+        Query q(&t.db(), &tr);
+        q.setSql("select * from KT");
+        q.setTableStatements(kt());
+        q.open();
+        kit::test::numaTransacao(*other, c.other, {}, [](Query& w) { w.execSql(); });
+        q.edit();
+        q.fieldByName(c.column).setValue(c.value);
+        try {
+            q.post();
+            EXPECT_FALSE(c.conflict) << "saved over the other workstation's value";
+        } catch (const RowChangedElsewhere& e) {
+            EXPECT_TRUE(c.conflict) << e.what();
+            EXPECT_EQ(q.state(), DatasetState::Browse);
+            // The row shows what the database holds now.
+            EXPECT_EQ(q.fieldByName("NOME").value(), c.after.at(0));
+            EXPECT_EQ(q.fieldByName("OBS").asString(), c.after.at(4).toString());
+        }
+        tr.commit();
+        EXPECT_EQ(t.rows("select NOME, DESCRICAO, VALOR, SALDO, OBS from KT"), (QList<QVariantList>{c.after}));
+    }
+}
+
 TEST_F(Statements, AnUnchangedRowWritesNothingEvenWhileAnotherWorkstationHoldsIt)
 {
     linhaKt(1, "A").grava(t);
@@ -160,7 +218,8 @@ TEST(TableStatementsText, NamesThatAreNotPlainIdentifiersAreRefused)
     TableStatements s;
     s.table = "KT";
     s.columns = QStringList{"NOME"};
-    EXPECT_EQ(s.modifySql({"NOME", "OUTRA"}), "update KT set NOME = :NOME where CODIGO = :OLD_CODIGO");
+    EXPECT_EQ(s.modifySql({"NOME", "OUTRA"}),
+              "update KT set NOME = :NOME where CODIGO = :OLD_CODIGO and NOME is not distinct from :OLD_NOME");
     EXPECT_EQ(s.modifySql({"OUTRA"}), "");
     s.table = "KT where 1=1 --";
     EXPECT_THROW(s.deleteSql(), DatasetError);
