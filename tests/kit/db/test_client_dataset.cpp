@@ -165,7 +165,7 @@ TEST_F(Client, FailuresAreCountedWithTheirMessagesAndTheLogsAreKeptForTheCallerT
     EXPECT_TRUE(doc.failures().isEmpty());
     ASSERT_EQ(it.failures().size(), 2);
     EXPECT_TRUE(it.failures()[0].startsWith("ITEM 1/A: ")) << it.failures()[0].toStdString();
-    EXPECT_TRUE(it.failures()[0].contains(QString::fromUtf8("não existe mais")));
+    EXPECT_TRUE(it.failures()[0].contains(QString::fromUtf8("excluído ou alterado em outra estação")));
     EXPECT_TRUE(it.failures()[1].startsWith("ITEM 1/C: ")) << it.failures()[1].toStdString();
     EXPECT_TRUE(it.failures()[1].contains("PRIMARY")) << it.failures()[1].toStdString();   // the server's own words
     EXPECT_EQ(it.changeCount(), 3);
