@@ -78,8 +78,11 @@ void TF_Textoorc::FormShow()
     q.setSql("Select * from TEXTOS order by CODIGO");
     q.open();
     codigo_ = q.eof() ? 0 : q.fieldByName("CODIGO").asInt();
-    for (const Coluna& c : kColunas)
+    lidos_.clear();
+    for (const Coluna& c : kColunas) {
         (this->*c.memo)->setPlainText(q.eof() ? QString() : q.fieldByName(c.nome).asString());
+        lidos_[c.nome] = q.eof() ? QVariant() : q.fieldByName(c.nome).value();
+    }
 }
 
 void TF_Textoorc::editaveis(bool sim)
@@ -96,12 +99,20 @@ void TF_Textoorc::bt_alterarClick()
 
 void TF_Textoorc::bt_gravaClick()
 {
-    QVariantMap p;
-    for (const Coluna& c : kColunas) p[c.nome] = (this->*c.memo)->toPlainText();
+    // Only the texts changed here are written, and only where each still
+    // holds what was read: a text another workstation saved meanwhile is
+    // never put back unseen.
+    QVariantMap p, lido{{"CODIGO", codigo_}};
+    for (const Coluna& c : kColunas) {
+        const QString texto = (this->*c.memo)->toPlainText();
+        if (codigo_ != 0 && texto == lidos_.value(c.nome).toString()) continue;
+        p[c.nome] = texto;
+        lido[c.nome] = lidos_.value(c.nome);
+    }
     // A text the database cannot hold is refused naming its field; the
     // texts then stay as typed and editable, for correction.
     int codigo = codigo_;
-    {
+    try {
         data::Operacao op(IBTransaction1, {bt_grava}, data::kErroGravacao);
         // The one row: updated by its key, inserted by the first save of an
         // empty table. The production text is kept as it is.
@@ -110,11 +121,19 @@ void TF_Textoorc::bt_gravaClick()
                 data::escalar(op.transacao(), "select gen_id(GEN_TEXTOS_ID, 1) from RDB$DATABASE", {}));
             p["CODIGO"] = codigo;
             data::insere(op.transacao(), "TEXTOS", p);
-        } else {
-            data::altera(op.transacao(), "TEXTOS", p, {{"CODIGO", codigo}});
+        } else if (!p.isEmpty() && data::altera(op.transacao(), "TEXTOS", p, lido) == 0) {
+            throw kit::db::RowChangedElsewhere();
         }
         op.conclui();
+    } catch (const kit::db::RowChangedElsewhere&) {
+        // Nothing was written: the texts show what the database holds now.
+        FormShow();
+        bt_alterar->setEnabled(true);
+        bt_grava->setEnabled(false);
+        editaveis(false);
+        throw;
     }
+    for (auto it = p.begin(); it != p.end(); ++it) lidos_[it.key()] = it.value();
     // Only a row that reached the database is updated from now on.
     codigo_ = codigo;
     bt_alterar->setEnabled(true);

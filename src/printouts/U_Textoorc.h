@@ -4,6 +4,8 @@
 // table inserts the row.
 #pragma once
 
+#include <QVariantMap>
+
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
 #include "kit/ui/Declaracoes.h"
@@ -37,6 +39,7 @@ protected:
 private:
     void editaveis(bool sim);
     int codigo_ = 0;          // key of the row read; 0: the table has none yet
+    QVariantMap lidos_;       // each text column as it was read (null or text)
 };
 
 extern TF_Textoorc* F_Textoorc;

@@ -1,9 +1,14 @@
 // The document texts editor: the one row of TEXTOS, viewed and edited.
 #include "printouts/U_Textoorc.h"
 #include "support/DataEnv.h"
+#include "support/NoServidor.h"
+
+#include "kit/db/Db.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +60,54 @@ TEST(Textoorc, TheFirstSaveInsertsTheRowAndLaterSavesUpdateIt)
     EXPECT_EQ(coluna(env, "PEDIDO"), "digitado e abandonado");
     EXPECT_EQ(coluna(env, "NORMAS"), "");
     EXPECT_EQ(coluna(env, "PRODUCAO"), "guardado");
+}
+
+// Two workstations edit the texts at once; the other saves first. A text
+// both changed keeps the other's and this save writes nothing; a text only
+// this one changed is written beside the other's.
+TEST(Textoorc, ASaveNeverPutsBackATextAnotherWorkstationSavedMeanwhile)
+{
+    kit::test::NoServidor servidor;
+    if (!servidor.disponivel()) GTEST_SKIP() << "no Firebird server started for this run";
+    struct Caso {
+        const char* nome;
+        QPlainTextEdit* TF_Textoorc::*memo;   // the text typed here
+        bool recusa;
+        const char* orcamento;                // ORCAMENTO afterwards
+        const char* condicoes;                // COND_PGTO afterwards
+    };
+    const Caso casos[] = {
+        {"o mesmo texto", &TF_Textoorc::Memo2, true, "de la", "30 dias"},
+        {"outro texto", &TF_Textoorc::Memo6, false, "de la", "a vista"},
+    };
+    kit::test::DataEnv env(kit::test::Start::Nothing);
+    servidor.recebe(env);
+    env.startDataModule();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        servidor.executa("update TEXTOS set ORCAMENTO = 'antes', COND_PGTO = '30 dias'");
+        TF_Textoorc w;
+        w.runShow();
+        kit::ui::test::NaTela tela(&w);
+        QTest::mouseClick(w.bt_alterar, Qt::LeftButton);
+        servidor.executa("update TEXTOS set ORCAMENTO = 'de la'");
+        QPlainTextEdit* memo = w.*c.memo;
+        tela.clica(memo);
+        memo->selectAll();
+        tela.digita(c.recusa ? "daqui" : "a vista");
+        QTest::mouseClick(w.bt_grava, Qt::LeftButton);
+        if (c.recusa) {
+            env.seams.prompts.expectShown(QString::fromUtf8("Houve erro na gravação!\n") + kit::db::kRowChangedElsewhere);
+            EXPECT_EQ(w.Memo2->toPlainText(), "de la");   // read again
+        } else {
+            env.seams.prompts.expectNothingShown();
+        }
+        EXPECT_TRUE(w.Memo2->isReadOnly());
+        EXPECT_TRUE(w.bt_alterar->isEnabled());
+        EXPECT_EQ(servidor.linha("select ORCAMENTO, COND_PGTO from TEXTOS"),
+                  QStringLiteral("%1 | %2").arg(c.orcamento, c.condicoes));
+        env.seams.prompts.clearShown();
+    }
 }
 
 }  // namespace
