@@ -177,7 +177,7 @@ TEST_F(Client, FailuresAreCountedWithTheirMessagesAndTheLogsAreKeptForTheCallerT
 
     // Once the conflicting row is gone the same log applies whole.
     t.exec("delete from ITEM where SEQ = 'C'");
-    linhaItem(1, "A").com("M2", 1).grava(t);
+    linhaItem(1, "A").com("M2", 2.5).grava(t);   // as it was read: the alteration still applies
     Transaction again(second.get());
     EXPECT_EQ(ClientDataset::apply(again, {&doc, &it}), 0);
     EXPECT_FALSE(doc.hasChanges() || it.hasChanges());
