@@ -21,6 +21,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <vector>
+
 using kit::db::FieldType;
 using kit::db::Query;
 
@@ -194,14 +196,17 @@ QWidget* TF_Usuario::montaAba(const QString& aba)
 {
     auto* pagina = new QWidget(PageControl1);
     auto* v = new QVBoxLayout(pagina);
+    const bool completos = data::sessao().controlesCompletos;
 
-    // The registries and routines, one row each with its I/A/E/C (R) boxes.
+    // The registries and routines, one row each with its I/A/E/C (R) boxes,
+    // and beside them, on the first tab, what the letters mean.
+    auto* topo = new QHBoxLayout;
     auto* grade = new QGridLayout;
     int linha = 0;
     for (const rights::LinhaGrade& l : rights::LinhasGrade()) {
         if (l.aba != aba) continue;
         auto* rotulo = new QLabel(l.rotulo, pagina);
-        if (l.oculta) rotulo->setVisible(data::sessao().controlesCompletos);
+        if (l.oculta) rotulo->setVisible(completos);
         grade->addWidget(rotulo, linha, 0);
         int coluna = 1;
         for (int pos : {l.I, l.A, l.E, l.C, l.R}) {
@@ -210,7 +215,7 @@ QWidget* TF_Usuario::montaAba(const QString& aba)
         }
         ++linha;
     }
-    if (linha > 0) v->addLayout(grade);
+    if (linha > 0) topo->addLayout(grade, 1);
 
     if (aba == rights::Abas().front()) {
         auto* legenda = new QFrame(pagina);
@@ -220,18 +225,38 @@ QWidget* TF_Usuario::montaAba(const QString& aba)
         for (const char* texto : {"R = Relação (Impressão)", "I = Incluir", "A = Alterar", "E = Excluir", "C = Consultar",
                                   "Obs.: Se for marcada qualquer das opções, deverá  ser", "marcada a opção C"})
             l->addWidget(new QLabel(QString::fromUtf8(texto), legenda));
-        v->addWidget(legenda);
+        topo->addWidget(legenda, 0, Qt::AlignTop);
     }
+    if (!topo->isEmpty()) v->addLayout(topo);
+    else delete topo;
 
-    // The single boxes, each with any box that stands beside it.
+    // The single boxes, each with any box that stands beside it, in columns
+    // side by side when they are many, so that the longest tab leaves the
+    // window inside a laptop screen. They keep their order down each column.
+    // A row the window does not show takes no place among them.
+    constexpr int kLinhasPorColuna = 10;
+    std::vector<QHBoxLayout*> mostradas;
     for (const rights::Posicao& p : rights::PosicoesLibera()) {
         if (p.aba != aba || p.linha != rights::Linha::Nenhuma || p.aoLadoDe != 0) continue;
         auto* h = new QHBoxLayout;
         h->addWidget(quadroDaPosicao(p.posicao));
+        bool mostrada = !p.oculta || completos;
         for (const rights::Posicao& ao : rights::PosicoesLibera())
-            if (ao.aoLadoDe == p.posicao) h->addWidget(quadroDaPosicao(ao.posicao));
+            if (ao.aoLadoDe == p.posicao) {
+                h->addWidget(quadroDaPosicao(ao.posicao));
+                mostrada = mostrada || !ao.oculta;
+            }
         h->addStretch();
-        v->addLayout(h);
+        if (mostrada) mostradas.push_back(h);
+        else v->addLayout(h);   // its boxes hidden: the row is empty
+    }
+    if (!mostradas.empty()) {
+        const int n = static_cast<int>(mostradas.size());
+        const int colunas = (n + kLinhasPorColuna - 1) / kLinhasPorColuna;
+        const int porColuna = (n + colunas - 1) / colunas;
+        auto* quadros = new QGridLayout;
+        for (int i = 0; i < n; ++i) quadros->addLayout(mostradas[static_cast<size_t>(i)], i % porColuna, i / porColuna);
+        v->addLayout(quadros);
     }
     v->addStretch();
     return pagina;

@@ -135,7 +135,10 @@ registro::Desenho desenhoDaJanela()
     return d;
 }
 
-// A page of the page control: caption and control pairs in rows.
+// A page of the page control: caption and control pairs in rows, in one
+// column or side by side in two, so that the longest page leaves the
+// window inside a laptop screen. The pairs keep the order they are added
+// in, and so does the cursor going through them.
 class Pagina {
 public:
     Pagina(QTabWidget* abas, const QString& titulo, const char* nome)
@@ -148,23 +151,33 @@ public:
     template <class W>
     W* campo(const QString& rotulo, W* w)
     {
-        const int linha = grade_->rowCount();
         auto* l = new QLabel(rotulo, pagina_);
         w->setParent(pagina_);
         l->setBuddy(w);
-        grade_->addWidget(l, linha, 0);
-        grade_->addWidget(w, linha, 1);
+        grade_->addWidget(l, linha_, coluna_);
+        grade_->addWidget(w, linha_, coluna_ + 1);
+        // A wider window widens the controls, not the captions.
+        grade_->setColumnStretch(coluna_ + 1, 1);
+        ++linha_;
         return w;
     }
     void linha(QWidget* w)
     {
         w->setParent(pagina_);
-        grade_->addWidget(w, grade_->rowCount(), 0, 1, 2);
+        grade_->addWidget(w, linha_++, coluna_, 1, 2);
+    }
+    // The next pairs go into a column beside the ones before.
+    void proximaColuna()
+    {
+        coluna_ += 2;
+        linha_ = 0;
     }
 
 private:
     QWidget* pagina_;
     QGridLayout* grade_;
+    int linha_ = 0;
+    int coluna_ = 0;
 };
 
 }  // namespace
@@ -232,6 +245,7 @@ TF_Funcionarios::TF_Funcionarios(QWidget* owner)
     DBEdit13 = pessoais.campo("Cônjuge", edita("DBEdit13", "CONJUGE"));
     DBEdit14 = pessoais.campo("N. Depend.", edita("DBEdit14", "N_DEPEND"));
     DBMemo1 = pessoais.campo("Filhos", kit::ui::bound<kit::ui::DBMemo>("DBMemo1", DataSource1, "FILHOS"));
+    pessoais.proximaColuna();
     DBEdit15 = pessoais.campo("Pai", edita("DBEdit15", "PAI"));
     DBEdit16 = pessoais.campo("Mãe", edita("DBEdit16", "MAE"));
     DBEdit17 = pessoais.campo("CPF", edita("DBEdit17", "CPF"));
@@ -262,6 +276,7 @@ TF_Funcionarios::TF_Funcionarios(QWidget* owner)
     DBEdit27 = complemento.campo("Data de Admissão no Ultimo Emprego", data("DBEdit27", "DATA_ADM_ULT_EMPREGO"));
     DBEdit28 = complemento.campo("Data de Demissão no Ultimo Emprego", data("DBEdit28", "DATA_DEM_ULT_EMPREGO"));
     DBEdit32 = complemento.campo("Data do Afastamento", edita("DBEdit32", "DT_AFASTAMENTO"));
+    complemento.proximaColuna();
     DBEdit33 = complemento.campo("Previsão de Retorno", edita("DBEdit33", "DT_PREVRETORNO"));
     DBEdit34 = complemento.campo("Motivo", edita("DBEdit34", "MOTIVO"));
     DBEdit35 = complemento.campo("Vale Transporte", edita("DBEdit35", "VALE_TRANSP"));

@@ -5,7 +5,7 @@
 // its captions, boxes, grid columns and title whole, and titles no grid
 // column with a bare column name. The searches are opened from the windows
 // that open them and a record is chosen in each, so that the boxes it fills
-// show it whole too.
+// show it whole too. And each one fits the depot's laptop screen.
 #include "app/Openers.h"
 #include "app/U_Abertura.h"
 #include "data/Janelas.h"
@@ -13,6 +13,7 @@
 #include "kit/ui/Seams.h"
 #include "orders/U_Pespro.h"
 #include "registries/U_Pescliven.h"
+#include "sales/NaTelaDaVenda.h"
 #include "sales/U_Vendas.h"
 #include "support/AppEnv.h"
 #include "support/Linhas.h"
@@ -29,6 +30,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -161,6 +164,42 @@ void examina(kit::ui::Form& f, Achados& a)
     for (const QString& c : ui::cortados(&f)) a.cortados << classe + " " + c;
     if (!ui::tituloInteiro(&f)) a.titulos << classe + " " + QString::number(f.width()) + ": " + f.windowTitle();
     for (const QString& c : ui::titulosCrus(&f)) a.crus << classe + " " + c;
+}
+
+// What keeps the window from fitting a screen whose room for a window is
+// `tela`, one line each, or nothing. A window that opens maximised takes
+// the whole room; any other the size it opened at, or what its content
+// needs at least, kept inside the room as the window keeps itself, and
+// what its content needs at least must lie inside the room. At that size
+// no scroll area of the window has anything to scroll to (the one a window
+// moves its content into where the screen is too small included) and no
+// text is cut. The test screen may be smaller than `tela`: what the window
+// did about that is undone by giving it the size it would have.
+QStringList foraDaTela(kit::ui::Form& f, const QSize& tela)
+{
+    QStringList r;
+    auto medida = [](QSize s) { return QString::number(s.width()) + "x" + QString::number(s.height()); };
+    QSize janela = tela;
+    if (!(f.windowState() & Qt::WindowMaximized)) {
+        QWidget* conteudo = f.findChild<QWidget*>(QStringLiteral("_conteudoDaJanela"));
+        if (!conteudo) conteudo = &f;
+        const QSize minimo = conteudo->minimumSizeHint().expandedTo(conteudo->minimumSize());
+        if (minimo.width() > tela.width() || minimo.height() > tela.height())
+            r << "precisa de " + medida(minimo) + " ao menos";
+        janela = f.size().expandedTo(minimo).boundedTo(tela);
+    }
+    f.resize(janela);
+    QApplication::processEvents();
+    if (f.size() != janela) r << "não toma " + medida(janela) + ", fica com " + medida(f.size());
+    for (QScrollArea* s : f.findChildren<QScrollArea*>()) {
+        if (!s->isVisibleTo(&f)) continue;
+        const int lado = s->horizontalScrollBar()->maximum(), abaixo = s->verticalScrollBar()->maximum();
+        if (lado > 0 || abaixo > 0)
+            r << s->objectName() + " rola " + QString::number(lado) + " para o lado e " + QString::number(abaixo) +
+                     " para baixo a " + medida(f.size());
+    }
+    r << ui::cortados(&f);
+    return r;
 }
 
 // Types into the control that has the focus, as the keyboard does.
@@ -321,6 +360,25 @@ TEST_F(JanelasLegiveis, EveryWindowStartsOnItsFirstFieldShowsItsTextsWholeAndTit
     EXPECT_TRUE(a.titulos.isEmpty()) << a.titulos.join("\n").toStdString();
     EXPECT_TRUE(a.crus.isEmpty()) << a.crus.join("\n").toStdString();
     EXPECT_TRUE(a.erros.isEmpty()) << a.erros.join("\n").toStdString();
+}
+
+// Every window the menus open fits the depot's laptop screen, 1366x768 less
+// the title bar, borders and desktop panel: maximised, or at a size inside
+// it, with all of its content in view and nothing cut.
+TEST_F(JanelasLegiveis, EveryWindowTheMenusOpenFitsTheLaptopScreenWithNothingScrolledOffOrCut)
+{
+    const QSize tela = QSize(1366, 768) - kit::test::kMolduraEPainel;
+    QStringList fora;
+    NaTelaDoPrograma programa;
+    programa.olha = [&](kit::ui::Form& f) {
+        const QString classe = QString::fromLatin1(f.metaObject()->className());
+        for (const QString& m : foraDaTela(f, tela)) fora << classe + ": " + m;
+        env.seams.prompts.clearShown();
+    };
+    for (const QString& classe : data::janelasRegistradas()) kit::test::abreComoOMenu(classe, &env.main());
+    for (const QString& classe : data::janelasRegistradas())
+        EXPECT_TRUE(programa.abertas.contains(classe)) << classe.toStdString();
+    EXPECT_TRUE(fora.isEmpty()) << fora.join("\n").toStdString();
 }
 
 // The quote window's item box holds the longest service's description, and

@@ -1,12 +1,15 @@
 // What a user sees on a 1366x768 screen with a window manager, read back
 // from the screen itself: the maximised main window with its status bar,
 // and with every menu and tool button, the slab window opened whole, the
-// file dialog in Portuguese, a landscape page whole in the preview.
+// employee and user registries inside the screen with nothing scrolled off,
+// the file dialog in Portuguese, a landscape page whole in the preview.
 // Runs under tests/smoke/under_window_manager.sh (a virtual X server with a
 // window manager); skipped where there is no X display.
 #include "app/U_Abertura.h"
+#include "app/U_Usuario.h"
 #include "kit/report/Preview.h"
 #include "kit/ui/Idioma.h"
+#include "registries/U_Funcionarios.h"
 #include "sales/U_Vendasd.h"
 #include "support/AppEnv.h"
 #include "support/TestUi.h"
@@ -162,6 +165,44 @@ TEST(Screen, TheSlabWindowOpensFillingTheScreenWithNothingScrolledSideways)
         }
         EXPECT_EQ(kit::ui::test::cortados(&w), QStringList());
         w.hide();
+    }
+}
+
+// The two registries with the most fields open inside the screen, frame
+// and all, their content whole without a scroll bar, with every control on
+// the workstation.
+TEST(Screen, TheEmployeeAndUserRegistriesOpenInsideTheScreenWithNothingScrolledOff)
+{
+    if (!onX()) GTEST_SKIP() << "no X display";
+    kit::test::AppEnv env(kit::test::AppEnv::Start::Nothing);
+    env.writeConfigIni(env.t.path() + "\r\nmasterkey\r\nMENUS=COMPLETO\r\n");
+    env.startDataModule();
+    env.addUser("00001", "ADMINISTRADOR", "MESTRE", "S", QString(202, 'S'));
+    env.startMainWindow();
+    env.login("MESTRE");
+    ASSERT_TRUE(env.main().loggedIn());
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    auto confere = [&](kit::ui::Form& w) {
+        SCOPED_TRACE(w.metaObject()->className());
+        w.show();
+        EXPECT_TRUE(waitFor([&] { return framed(w) && area.contains(w.frameGeometry()); }))
+            << "frame " << w.frameGeometry().width() << "x" << w.frameGeometry().height() << " of " << area.width()
+            << "x" << area.height();
+        for (QScrollArea* s : w.findChildren<QScrollArea*>()) {
+            if (!s->isVisible()) continue;
+            EXPECT_EQ(s->horizontalScrollBar()->maximum(), 0) << s->objectName().toStdString();
+            EXPECT_EQ(s->verticalScrollBar()->maximum(), 0) << s->objectName().toStdString();
+        }
+        EXPECT_EQ(kit::ui::test::cortados(&w), QStringList());
+        w.hide();
+    };
+    {
+        TF_Funcionarios w;
+        confere(w);
+    }
+    {
+        TF_Usuario w;
+        confere(w);
     }
 }
 
