@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -307,6 +308,7 @@ TEST_F(Caixa, ReceiptsLeaveTheInstalmentCommissionsCashBookJournalAndBalance)
         {"partial", {100, 200}, 0, {{99.98}}, 99.98, 0, 0, false},
         {"partial then completing", {100, 200}, 1, {{40}, {160}}, 200, 0, 0, true},
         {"with discount: the discount settles, only the amount is credited", {100}, 0, {{90, 10}}, 90, 10, 0, true},
+        {"a discount of all that is still open settles", {100}, 0, {{40}, {0.01, 60}}, 40.01, 60, 0, true},
         {"with interest proposed: stored, added to nothing", {100}, 0, {{100, 0, 1.5}}, 100, 0, 1.5, true},
         {"no commission rows", {100}, 0, {{100}}, 100, 0, 0, true, false},
         {"two instalments due the same day: each releases its own row", {100, 100}, 1, {{100}}, 100, 0, 0, true, true, true},
@@ -452,6 +454,13 @@ TEST_F(Caixa, RefusalsWriteNothing)
         return [b](Transaction& tr) { B::recebe(tr, b); };
     };
     auto nada = [](B::Baixa&) {};
+    // p[0]: 100,00 with 30,00 received.
+    const QString descontoAlem = QString::fromUtf8(
+        "O campo \"Desconto\" aceita no máximo o que falta receber desta parcela: R$ 70,00. Nada foi gravado.");
+    auto alem = [](const char* campo) { return L::valorAlemDoCampo(campo); };
+    auto negativo = [](const char* campo) {
+        return QString::fromUtf8("O campo \"%1\" não aceita valor negativo. Nada foi gravado.").arg(campo);
+    };
     const Caso casos[] = {
         {"printed, the right set", com(impressa, 80, [](B::Baixa& b) { b.bloqueiaImpressos = true; }), B::kJaEmitidoRecebimento},
         {"no date", com(p[0], 70, [](B::Baixa& b) { b.data = QDate(); }), B::kDataNaoInformada},
@@ -461,6 +470,13 @@ TEST_F(Caixa, RefusalsWriteNothing)
         {"amount 0", com(p[0], 0, nada), B::kValorBaixaZero},
         {"amount below 0", com(p[0], -5, nada), B::kValorBaixaZero},
         {"amount rounding to 0", com(p[0], 0.004, nada), B::kValorBaixaZero},
+        {"discount a cent above what is open", com(p[0], 1, [](B::Baixa& b) { b.desconto = 70.01; }), descontoAlem},
+        {"discount beyond any instalment", com(p[0], 1, [](B::Baixa& b) { b.desconto = 99999999999; }), descontoAlem},
+        {"discount not a number", com(p[0], 1, [](B::Baixa& b) { b.desconto = std::nan(""); }), descontoAlem},
+        {"discount below 0", com(p[0], 70, [](B::Baixa& b) { b.desconto = -0.01; }), negativo("Desconto")},
+        {"fine beyond the columns", com(p[0], 70, [](B::Baixa& b) { b.multa = 1e13; }), alem("Multa")},
+        {"fee beyond the columns", com(p[0], 70, [](B::Baixa& b) { b.tarifa = 10000000000000.01; }), alem("Tarifa")},
+        {"fee below 0", com(p[0], 70, [](B::Baixa& b) { b.tarifa = -2; }), negativo("Tarifa")},
         {"account unknown", com(p[0], 70, [](B::Baixa& b) { b.conta = "999"; }), L::kContaInexistente},
         {"instalment gone", com(12345, 70, nada), B::kParcelaInexistente},
         {"reversal without account", [&](Transaction& tr) { B::estorna(tr, {p[0], "", kHoje, 10, listada(p[0])}); }, B::kEstornoSemConta},

@@ -17,6 +17,7 @@
 #include "support/AppEnv.h"
 #include "support/Fixtures.h"
 #include "support/TestUi.h"
+#include "TodosOsControles.h"
 
 #include <gtest/gtest.h>
 
@@ -40,14 +41,6 @@ namespace ui = kit::ui;
 namespace {
 
 const QDate kHoje(2024, 5, 20);
-
-// A workstation whose CONFIG.INI asks for every control, from the login
-// (which starts the main window, which reads the setting) to the end of
-// the test.
-struct TodosOsControles {
-    TodosOsControles() { data::sessao().controlesCompletos = true; }
-    ~TodosOsControles() { data::sessao().controlesCompletos = false; }
-};
 
 struct Ferramentas : FinanceFixture<AppEnv> {
     void SetUp() override

@@ -5,12 +5,14 @@
 #include "finance/receber/Programacao.h"
 #include "finance/receber/U_Recebimento.h"
 #include "kit/ui/Controls.h"
+#include "kit/text/Text.h"
 #include "kit/ui/DBGrid.h"
 #include "sales/Recebiveis.h"
 #include "support/AppEnv.h"
 #include "support/FalhaProvocada.h"
 #include "support/Fixtures.h"
 #include "support/NoServidor.h"
+#include "TodosOsControles.h"
 
 #include "data/Commit.h"
 #include "data/Operacao.h"
@@ -380,55 +382,114 @@ TEST_F(Recebimento, RefusedOrFailedReceiptsLeaveTablesAndPanelAsTheyWere)
     });
 }
 
-// An amount typed at the desk as the posting windows take theirs: above
-// R$ 100.000,00 asked first (No writes nothing and leaves the amount to be
-// mended), beyond what the columns keep refused naming the field, never
-// asked.
-TEST_F(Recebimento, ALargeAmountIsAskedFirstAndOneBeyondTheColumnsIsRefusedByItsLabel)
+// The figures typed at the desk besides the date: the amount, fine and fee
+// as the posting windows take theirs (above R$ 100.000,00 asked first,
+// beyond what the columns keep refused naming the box, never asked), and
+// the discount at most what is open on the instalment. A refusal or a No
+// writes nothing (the instalment still open, no cash-book row, the
+// commission not released) and leaves the cursor in the box to be mended.
+// Each case takes the first open instalment of 100,00 of a client of
+// several; the fine and fee are typed under "&Alterar" and kept by
+// "&Cancelar", as the boxes keep what they show.
+TEST_F(Recebimento, FiguresBeyondWhatTheyMayHoldAreRefusedByTheirBoxAndLargeOnesAskedFirst)
 {
+    vende(env.t, 70, "GRANITOS GAMA", std::vector<double>(6, 100));
     env.loginWithRights({68});
-    const QString pergunta =
-        QStringLiteral("O valor de R$ 99.999.999.999,00 passa de R$ 100.000,00. Confirma este valor?");
-    const QString alem =
-        QStringLiteral("O campo \"Vl. Baixa\" aceita no máximo 9.999.999.999.999,99. Nada foi gravado.");
+    TodosOsControles todos;
+    const auto pergunta = [](const char* valor) {
+        return QStringLiteral("O valor de R$ %1 passa de R$ 100.000,00. Confirma este valor?").arg(valor);
+    };
+    const auto alem = [](const char* campo) {
+        return QStringLiteral("O campo \"%1\" aceita no máximo 9.999.999.999.999,99. Nada foi gravado.").arg(campo);
+    };
+    const QString desconto =
+        QStringLiteral("O campo \"Desconto\" aceita no máximo o que falta receber desta parcela: R$ 100,00. "
+                       "Nada foi gravado.");
+    using Caixa = kit::ui::NumericEdit* TF_Recebimento::*;
+    struct Caso {
+        const char* nome;
+        const char* multa;      // typed under "&Alterar"; "" none
+        const char* tarifa;
+        const char* desconto;   // typed, Enter; "" none
+        const char* valor;      // typed over "Vl. Baixa" after it; "" as the window left it
+        QString mensagem;       // the refusal or the question; empty: none
+        int resposta;           // to the question: 0 none asked, 1 No, 2 Yes
+        Caixa caixa;            // where the cursor is left when nothing is written
+        QVariantList gravada;   // VALOR_PG, CARTORIO, MULTA, TARIFA once received; empty: nothing written
+    };
+    const Caso casos[] = {
+        {"amount beyond the columns", "", "", "", "99999999999999", alem("Vl. Baixa"), 0, &TF_Recebimento::RealEdit3, {}},
+        {"amount asked, No", "", "", "", "99999999999", pergunta("99.999.999.999,00"), 1, &TF_Recebimento::RealEdit3, {}},
+        {"discount a cent above what is open", "", "", "100,01", "1", desconto, 0, &TF_Recebimento::RealEdit7, {}},
+        {"discount beyond any instalment", "", "", "99999999999", "1", desconto, 0, &TF_Recebimento::RealEdit7, {}},
+        {"fine beyond the columns", "99999999999999", "", "", "", alem("Multa"), 0, &TF_Recebimento::RealEdit5, {}},
+        {"fee beyond the columns", "", "99999999999999", "", "", alem("Tarifa"), 0, &TF_Recebimento::RealEdit6, {}},
+        {"fine asked, No", "150000", "", "", "", pergunta("150.000,00"), 1, &TF_Recebimento::RealEdit5, {}},
+        {"fee asked, No", "", "150000", "", "", pergunta("150.000,00"), 1, &TF_Recebimento::RealEdit6, {}},
+        {"amount asked, Yes", "", "", "", "99999999999", pergunta("99.999.999.999,00"), 2, {}, {99999999999.0, 0.0, 0.0, 0.0}},
+        {"amount at the ceiling", "", "", "", "100000", {}, 0, {}, {100000.0, 0.0, 0.0, 0.0}},
+        {"90,00 received with a discount of 10,00", "", "", "10", "", {}, 0, {}, {90.0, 10.0, 0.0, 0.0}},
+        {"a discount of all that is open", "", "", "100", "1", {}, 0, {}, {1.0, 100.0, 0.0, 0.0}},
+        {"fine asked, Yes", "150000", "", "", "", pergunta("150.000,00"), 2, {}, {100.0, 0.0, 150000.0, 0.0}},
+        {"fee asked, Yes", "", "150000", "", "", pergunta("150.000,00"), 2, {}, {100.0, 0.0, 0.0, 150000.0}},
+    };
     env.abre(kAbridor, F_Recebimento, [&](TF_Recebimento& f) {
         mostra(f);
+        // The client's open instalments; Enter leaves the field (which
+        // empties the date) for the account.
+        ui::test::type(f.Edit1, "GAMA");
+        ui::test::pressKey(f.Edit1, Qt::Key_Return);
         ui::test::pressKey(f.DBLookupComboBox1, Qt::Key_Down);
-        struct Caso {
-            const char* nome;
-            const char* valor;
-            QString mensagem;
-            int resposta;         // to the question: 0 none asked, 1 No, 2 Yes
-            double saldo;         // the account's balance after it
-        };
-        const Caso casos[] = {
-            {"beyond the columns", "99999999999999", alem, 0, 1000.0},
-            {"asked, No", "99999999999", pergunta, 1, 1000.0},
-            {"asked, Yes", "99999999999", pergunta, 2, 100000000999.0},
-            {"at the ceiling", "100000", {}, 0, 100000100999.0},
-        };
         for (const Caso& c : casos) {
             SCOPED_TRACE(c.nome);
             const int caixa = linhasDe("CAIXA");
+            const double saldoAntes = saldo();
             clica(f, 0);
-            ui::test::type(f.RealEdit3, c.valor);
-            ui::test::pressKey(f.RealEdit3, Qt::Key_Return);
-            const double valor = f.RealEdit3->value();
-            if (c.resposta == 1) env.seams.prompts.answerNo(pergunta);
-            if (c.resposta == 2) env.seams.prompts.answerYes(pergunta);
+            const qint64 codigo = f.parcelaAtual().codigo;
+            ASSERT_EQ(f.RealEdit3->value(), 100.0);
+            if (*c.multa || *c.tarifa) {
+                ui::test::pressKey(f.BitBtn8, Qt::Key_Space);
+                if (*c.multa) ui::test::type(f.RealEdit5, c.multa);
+                if (*c.tarifa) ui::test::type(f.RealEdit6, c.tarifa);
+                ui::test::pressKey(f.BitBtn10, Qt::Key_Space);
+            }
+            if (*c.desconto) {
+                ui::test::type(f.RealEdit7, c.desconto);
+                ui::test::pressKey(f.RealEdit7, Qt::Key_Return);
+            }
+            if (*c.valor) ui::test::type(f.RealEdit3, c.valor);
+            if (c.resposta == 1) env.seams.prompts.answerNo(c.mensagem);
+            if (c.resposta == 2) env.seams.prompts.answerYes(c.mensagem);
+            const double digitado = c.caixa ? (f.*c.caixa)->value() : 0;
             ui::test::pressKey(f.BitBtn2, Qt::Key_Space);
             EXPECT_EQ(env.seams.prompts.texts(), c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem});
             env.seams.prompts.clearShown();
-            EXPECT_EQ(saldo(), c.saldo);
-            if (c.resposta == 2 || c.mensagem.isEmpty()) {
+            const QVariantList lida =
+                env.t.rows("SELECT VALOR_PG, CARTORIO, MULTA, TARIFA, HIST_PGTO FROM CONTASR WHERE CODIGO = :C",
+                           {{"C", codigo}})
+                    .value(0);
+            const QVariantList parcela{lida.value(0).toDouble(), lida.value(1).toDouble(), lida.value(2).toDouble(),
+                                       lida.value(3).toDouble(), lida.value(4).toString()};
+            const QString liberada =
+                env.t.scalar("SELECT HIST_PGTO FROM COMISSOES WHERE C_PARCELA = :C", {{"C", codigo}}).toString();
+            if (!c.gravada.isEmpty()) {
+                EXPECT_EQ(parcela, c.gravada + QVariantList{"1"});
+                EXPECT_EQ(liberada, "1");
                 EXPECT_EQ(linhasDe("CAIXA"), caixa + 1);
+                EXPECT_EQ(kit::text::centavos(saldo()), kit::text::centavos(saldoAntes + c.gravada[0].toDouble()));
                 continue;
             }
-            EXPECT_EQ(linhasDe("CAIXA"), caixa) << "nothing written";
-            EXPECT_EQ(env.t.scalar("SELECT COUNT(*) FROM CONTASR WHERE VALOR_PG <> 0").toInt(), linhasDe("CAIXA"));
-            EXPECT_EQ(f.RealEdit3->value(), valor) << "the amount stays to be mended";
-            EXPECT_EQ(QApplication::focusWidget(), f.RealEdit3);
-            EXPECT_TRUE(f.BitBtn2->isEnabled());
+            EXPECT_EQ(parcela, (QVariantList{0.0, 0.0, 0.0, 0.0, "0"})) << "the instalment still open";
+            EXPECT_EQ(liberada, "0") << "the commission not released";
+            EXPECT_EQ(linhasDe("CAIXA"), caixa);
+            EXPECT_EQ(saldo(), saldoAntes);
+            kit::ui::NumericEdit* campo = f.*c.caixa;
+            EXPECT_EQ(QApplication::focusWidget(), campo) << "the cursor in the box to be mended";
+            EXPECT_EQ(campo->value(), digitado) << "what was typed stays to be mended";
+            const bool encargo = campo == f.RealEdit5 || campo == f.RealEdit6;
+            EXPECT_EQ(f.BitBtn2->isEnabled(), !encargo) << "the fine and fee are mended under \"&Alterar\"";
+            // Mended or not, the cashier closes them again.
+            if (encargo) ui::test::pressKey(f.BitBtn10, Qt::Key_Space);
         }
         f.BitBtn3->click();
     });

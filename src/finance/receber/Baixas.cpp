@@ -3,6 +3,7 @@
 #include "data/Comandos.h"
 #include "data/Operacao.h"
 #include "data/Reintento.h"
+#include "kit/text/Text.h"
 #include "sales/DocumentoSalvo.h"
 
 #include <algorithm>
@@ -92,7 +93,34 @@ lancamentos::Alteracao escritaDa(const Parcela& p, const Parcela::Estado& listad
     return a;
 }
 
+QString negativo(const QString& campo)
+{
+    return QStringLiteral("O campo \"%1\" não aceita valor negativo. Nada foi gravado.").arg(campo);
+}
+
+// What rounds to 0,00 either way.
+bool nulo(double v) { return std::abs(v) < 0.005; }
+
 }  // namespace
+
+void validaDesconto(const Parcela& p, double desconto)
+{
+    if (desconto < 0 && !nulo(desconto)) data::recusa(negativo(kCampoDesconto));
+    const qint64 aberto = std::max<qint64>(0, lancamentos::centavos(p.valorPa) - lancamentos::centavos(p.valorPg));
+    // Compared on the double first: a discount past what cents can count is
+    // beyond any instalment before it is counted.
+    if (!(desconto < 1e13) || lancamentos::centavos(desconto) > aberto)
+        data::recusa(QStringLiteral("O campo \"%1\" aceita no máximo o que falta receber desta parcela: R$ %2. "
+                                    "Nada foi gravado.")
+                         .arg(kCampoDesconto, kit::text::money(reais(aberto))));
+}
+
+void validaEncargo(double valor, const QString& campo)
+{
+    if (valor < 0 && !nulo(valor)) data::recusa(negativo(campo));
+    if (nulo(valor)) return;
+    lancamentos::validaValor(valor, campo);
+}
 
 std::optional<QString> formaDaVenda(Transaction& tr, int venda)
 {
@@ -239,6 +267,9 @@ Resultado recebe(Transaction& tr, const Baixa& b)
     if (b.conta.trimmed().isEmpty()) data::recusa(kCampoEmBranco);
     const qint64 valor = lancamentos::centavos(b.valor);
     if (valor <= 0) data::recusa(kValorBaixaZero);
+    validaDesconto(p, b.desconto);
+    validaEncargo(b.multa, kCampoMulta);
+    validaEncargo(b.tarifa, kCampoTarifa);
 
     const qint64 devido = lancamentos::centavos(p.valorPa);
     const bool quita = devido <= lancamentos::centavos(p.valorPg) + valor + lancamentos::centavos(b.desconto) + 1;

@@ -159,10 +159,29 @@ struct Resultado {
     lancamentos::Gravado gravado;
 };
 
+// The desk's captions of the figures a receipt stores besides the amount,
+// as its refusals name them.
+inline const QString kCampoDesconto = QStringLiteral("Desconto");
+inline const QString kCampoMulta = QStringLiteral("Multa");
+inline const QString kCampoTarifa = QStringLiteral("Tarifa");
+
+// The discount only widens the settlement test, so it may be at most what
+// remains open on the instalment (VALOR_PA - VALOR_PG, in cents): a larger
+// one would settle the instalment, and release its commission, for
+// whatever amount was typed. Refuses (data::Recusa, naming kCampoDesconto)
+// a discount above it ("O campo "Desconto" aceita no máximo o que falta
+// receber desta parcela: R$ 100,00. Nada foi gravado.") and a negative one.
+void validaDesconto(const Parcela& p, double desconto);
+// The fine or fee stored with a receipt: 0 is none; a negative one is
+// refused, and one beyond what the columns keep is refused naming `campo`
+// as lancamentos::validaValor refuses an amount.
+void validaEncargo(double valor, const QString& campo);
+
 // A receipt: the instalment, its commission rows when it settles, the cash
 // book, the journal and the balance. Refuses a settled instalment
 // (kParcelaJaBaixada: the window offers the reversal), a missing date, a
-// missing account, an amount of 0 or less, and an instalment no longer as
+// missing account, an amount of 0 or less, a discount, fine or fee that
+// validaDesconto or validaEncargo refuses, and an instalment no longer as
 // listed ("A parcela 12 do pedido 50 foi alterada ou excluída por outra
 // estação. Nada foi gravado.").
 Resultado recebe(kit::db::Transaction& tr, const Baixa& b);

@@ -37,6 +37,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <functional>
+
 using kit::ui::named;
 namespace R = recebimentos;
 
@@ -571,21 +573,32 @@ void TF_Recebimento::BitBtn2Click()
         prompts.message(QStringLiteral("'%1' não é uma data válida").arg(MaskEdit1->text()));
         return;
     }
-    // An amount beyond what the columns keep is refused, never asked; above
-    // the ceiling of the postings typed by hand it is asked, as there. An
-    // amount of 0 or less is the receipt's own refusal.
-    if (RealEdit3->value() > 0) {
+    // An amount, fine or fee beyond what the columns keep, or a discount
+    // beyond what is open, is refused before anything is asked; above the
+    // ceiling of the postings typed by hand an amount, fine or fee is asked,
+    // as there. Either way the cursor goes to the box to be mended. An amount
+    // of 0 or less is the receipt's own refusal.
+    const auto aceito = [&](kit::ui::NumericEdit* caixa, const std::function<void()>& valida) {
         try {
-            lancamentos::validaValor(RealEdit3->value(), QStringLiteral("Vl. Baixa"));
+            valida();
+            return true;
         } catch (const data::Recusa& r) {
             prompts.message(r.text());
-            RealEdit3->setFocus();
+            corrige(caixa);
+            return false;
+        }
+    };
+    if (RealEdit3->value() > 0 &&
+        !aceito(RealEdit3, [&] { lancamentos::validaValor(RealEdit3->value(), QStringLiteral("Vl. Baixa")); }))
+        return;
+    if (!aceito(RealEdit7, [&] { baixas::validaDesconto(p, RealEdit7->value()); })) return;
+    if (!aceito(RealEdit5, [&] { baixas::validaEncargo(RealEdit5->value(), baixas::kCampoMulta); })) return;
+    if (!aceito(RealEdit6, [&] { baixas::validaEncargo(RealEdit6->value(), baixas::kCampoTarifa); })) return;
+    for (kit::ui::NumericEdit* caixa : {RealEdit3, RealEdit5, RealEdit6}) {
+        if (!valorConfirmado(caixa->value())) {
+            corrige(caixa);
             return;
         }
-    }
-    if (!valorConfirmado(RealEdit3->value())) {
-        RealEdit3->setFocus();
-        return;
     }
     baixas::Baixa b;
     b.parcela = p.codigo;
@@ -606,6 +619,14 @@ void TF_Recebimento::BitBtn2Click()
         op.conclui();
     }
     depoisDoLancamento(p.codigo);
+}
+
+void TF_Recebimento::corrige(kit::ui::NumericEdit* caixa)
+{
+    // The fine and fee take typing only under "&Alterar": a refusal of one
+    // opens them, where the workstation shows them.
+    if (caixa->parentWidget() == Encargos && !Encargos->isHidden()) encargos(true);
+    caixa->setFocus();
 }
 
 void TF_Recebimento::depoisDoLancamento(qint64 codigo)

@@ -157,6 +157,8 @@ private:
     // the preview sent it to paper (or a PDF).
     void emite(programacao::Documento d);
     void encargos(bool editando);
+    // After a refused or unconfirmed receipt: the cursor into `caixa`.
+    void corrige(kit::ui::NumericEdit* caixa);
     // Reopens the instalment list with `where` (after "WHERE") and its
     // parameters, in due-date order; the "Total:" label is refreshed.
     void lista(const QString& where, const QVariantMap& params);
