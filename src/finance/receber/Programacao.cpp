@@ -175,6 +175,11 @@ void marcaImpresso(Transaction& tr, qint64 parcela, Documento d)
 
 void gravaEncargos(Transaction& tr, qint64 parcela, double multa, double tarifa, double desconto)
 {
+    // Kept for the receipt, they meet the receipt's own bounds now, so that
+    // no figure is stored that the receipt would refuse.
+    baixas::validaEncargo(multa, baixas::kCampoMulta);
+    baixas::validaEncargo(tarifa, baixas::kCampoTarifa);
+    baixas::validaDesconto(baixas::carrega(tr, parcela), desconto);
     if (baixas::escreveParcela(tr, parcela,
                                QStringLiteral("UPDATE CONTASR SET MULTA = :M, TARIFA = :T, CARTORIO = :D WHERE CODIGO = :C"),
                                {{"M", centavos(multa) / 100.0},

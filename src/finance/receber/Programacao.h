@@ -82,7 +82,8 @@ struct Cobranca {
 Cobranca cobranca(kit::db::Transaction& tr, int cliente);
 
 // The fine, fee and discount kept on the instalment (MULTA, TARIFA,
-// CARTORIO).
+// CARTORIO). Refuses what a receipt refuses of them (baixas::validaEncargo,
+// baixas::validaDesconto) and an instalment that is gone.
 void gravaEncargos(kit::db::Transaction& tr, qint64 parcela, double multa, double tarifa, double desconto);
 
 }  // namespace programacao
