@@ -3,6 +3,7 @@
 #include "data/Comandos.h"
 #include "data/Operacao.h"
 #include "data/Reintento.h"
+#include "kit/text/Text.h"
 #include "stock/Saldos.h"
 
 namespace orders {
@@ -57,15 +58,33 @@ QString sqlPedidosDoProduto()
     return QStringLiteral("Select * from Movimento1 Where TIPO = '2' And COD_PRODUTO = :P Order By Data");
 }
 
-void gravaPreco(kit::db::Transaction& tr, int produto, double vlVenda, double ganhoLiq)
+void gravaPreco(kit::db::Transaction& tr, int produto, const PrecoDoPainel& lido, const PrecoDoPainel& digitado)
 {
+    // Each figure changed is written where it still holds what the panel
+    // read (a null showed as 0).
+    QStringList sets, condicoes{QStringLiteral("CODIGO = :CODIGO")};
+    QVariantMap p{{"CODIGO", produto}};
+    auto muda = [&](const QString& coluna, double antes, double agora) {
+        if (kit::text::centavos(antes) == kit::text::centavos(agora)) return;
+        sets << coluna + " = :" + coluna;
+        condicoes << QStringLiteral("coalesce(%1, 0) = :LIDO_%1").arg(coluna);
+        p.insert(coluna, agora);
+        p.insert("LIDO_" + coluna, antes);
+    };
+    muda(QStringLiteral("VL_VENDA"), lido.vlVenda, digitado.vlVenda);
+    muda(QStringLiteral("GANHO_LIQ"), lido.ganhoLiq, digitado.ganhoLiq);
+    if (sets.isEmpty()) return;
+    const QString sql = "update PRODUTOS set " + sets.join(", ") + " where " + condicoes.join(" and ");
     // A product another workstation is receiving or saving is waited for.
     int n = 0;
     data::reintenta(
-        [&] { n = data::altera(tr, "PRODUTOS", {{"VL_VENDA", vlVenda}, {"GANHO_LIQ", ganhoLiq}}, {{"CODIGO", produto}}); },
+        [&] { n = data::executa(tr, sql, p); },
         [&](const kit::db::Error&) { return QStringLiteral("O produto %1 está sendo alterado em outra estação.").arg(produto); },
         saldos::kProdutoExcluido);
-    if (n == 0) data::recusa(saldos::kProdutoExcluido);
+    if (n > 0) return;
+    if (data::escalar(tr, "select count(*) from PRODUTOS where CODIGO = :C", {{"C", produto}}) == 0)
+        data::recusa(saldos::kProdutoExcluido);
+    data::recusa(kit::db::kRowChangedElsewhere);
 }
 
 }  // namespace orders

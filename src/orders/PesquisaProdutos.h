@@ -46,8 +46,19 @@ QString sqlPorFabricante();
 // The order items of product :P, by date.
 QString sqlPedidosDoProduto();
 
-// Saves the sale price and net gain typed in the cost panel; refuses a
+// The sale price and net gain of the cost panel (a product without one
+// shows 0).
+struct PrecoDoPainel {
+    double vlVenda = 0;
+    double ganhoLiq = 0;
+};
+
+// Saves what was changed in the cost panel: `lido` is what the panel showed,
+// `digitado` what it holds now. Only a figure whose cents changed is
+// written, and only while the product still holds what was read; otherwise
+// nothing is written and kit::db::kRowChangedElsewhere refuses it (a price
+// typed at another workstation meanwhile is not put back). Refuses a
 // product deleted meanwhile (saldos::kProdutoExcluido).
-void gravaPreco(kit::db::Transaction& tr, int produto, double vlVenda, double ganhoLiq);
+void gravaPreco(kit::db::Transaction& tr, int produto, const PrecoDoPainel& lido, const PrecoDoPainel& digitado);
 
 }  // namespace orders

@@ -408,33 +408,51 @@ void TF_Pespro::mostraCusto()
 void TF_Pespro::gravaCusto()
 {
     if (!custoDe_ || PanelCusto->isHidden()) return;
-    const double venda = RealEditVenda->value();
-    const double ganho = RealEditGanho->value();
-    if (kit::text::centavos(venda) == kit::text::centavos(vendaLida_) &&
-        kit::text::centavos(ganho) == kit::text::centavos(ganhoLido_))
+    const orders::PrecoDoPainel digitado{RealEditVenda->value(), RealEditGanho->value()};
+    if (kit::text::centavos(digitado.vlVenda) == kit::text::centavos(vendaLida_) &&
+        kit::text::centavos(digitado.ganhoLiq) == kit::text::centavos(ganhoLido_))
         return;
-    {
+    try {
         data::Operacao op(IBTransaction1, {}, data::kErroGravacao);
-        orders::gravaPreco(IBTransaction1, custoDe_, venda, ganho);
+        orders::gravaPreco(IBTransaction1, custoDe_, {vendaLida_, ganhoLido_}, digitado);
         op.conclui();
+    } catch (const data::Recusa&) {
+        // Nothing was written.
+        releCusto();
+        throw;
     }
-    vendaLida_ = venda;
-    ganhoLido_ = ganho;
-    // The list shows the saved price; the cursor stays where it is.
-    QScopedValueRollback<bool> r(movendo_, true);
-    const int atual = Qy_Produtos.active() ? Qy_Produtos.recNo() : 0;
-    if (atual > 0 && Qy_Produtos.locate("CODIGO", custoDe_)) {
-        Qy_Produtos.refresh();
-        Qy_Produtos.setRecNo(atual);
+    vendaLida_ = digitado.vlVenda;
+    ganhoLido_ = digitado.ganhoLiq;
+    releCusto();
+}
+
+void TF_Pespro::releCusto()
+{
+    // The list shows the product as stored; the cursor stays where it is.
+    {
+        QScopedValueRollback<bool> r(movendo_, true);
+        const int atual = Qy_Produtos.active() ? Qy_Produtos.recNo() : 0;
+        if (atual > 0 && Qy_Produtos.locate("CODIGO", custoDe_)) {
+            Qy_Produtos.refresh();
+            Qy_Produtos.setRecNo(atual);
+        }
     }
+    // So does the panel while it still shows that product: a figure changed
+    // at another workstation included.
+    if (custoDe_ == codigoAtual()) mostraCusto();
 }
 
 void TF_Pespro::Qy_ProdutosAfterScroll()
 {
     if (movendo_ || PanelCusto->isHidden() || custoDe_ == codigoAtual()) return;
     // The price typed for the product left is kept before the panel shows
-    // the one now current.
-    gravaCusto();
+    // the one now current, which it shows even when that price is refused.
+    try {
+        gravaCusto();
+    } catch (...) {
+        mostraCusto();
+        throw;
+    }
     mostraCusto();
 }
 

@@ -78,6 +78,9 @@ private:
     void abreProdutos(const QString& sql, const QString& filtro);
     void mostraCusto();
     void gravaCusto();
+    // Reads the cost panel's product again into the list, and into the
+    // panel while it is the current product.
+    void releCusto();
     void Qy_ProdutosAfterScroll();
     int codigoAtual();
 

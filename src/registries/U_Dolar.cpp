@@ -59,12 +59,14 @@ void JanelaCotacao::montaDados()
     Qy_Dolar.setDatabase(db);
     Qy_Dolar.setTransaction(&IBTransaction1);
     Qy_Dolar.setSql(QStringLiteral("Select * From %1 Order By Data").arg(t));
-    UPD_Dolar.refreshSql = QStringLiteral("select * from %1 where CODIGO = :CODIGO").arg(t);
-    UPD_Dolar.insertSql = QStringLiteral("insert into %1 (CODIGO, DATA, VALOR) values (:CODIGO, :DATA, :VALOR)").arg(t);
     // CONFERE belongs to no one here: it is neither written nor written back.
-    UPD_Dolar.modifySql = QStringLiteral("update %1 set DATA = :DATA, VALOR = :VALOR where CODIGO = :OLD_CODIGO").arg(t);
-    UPD_Dolar.deleteSql = QStringLiteral("delete from %1 where CODIGO = :OLD_CODIGO").arg(t);
-    Qy_Dolar.setUpdateSql(UPD_Dolar);
+    // An alteration writes only the date or rate the user changed, and only
+    // while it still holds what was read: a date moved or a rate typed at
+    // another workstation meanwhile is not put back.
+    UPD_Dolar.table = t;
+    UPD_Dolar.keys = QStringList{"CODIGO"};
+    UPD_Dolar.columns = QStringList{"DATA", "VALOR"};
+    Qy_Dolar.setTableStatements(UPD_Dolar);
     Qy_Dolar.setGeneratorField("CODIGO", moeda_.gerador);
     Qy_Dolar.afterPost = [this](Query&) { Qy_DolarAfterPost(); };
     Qy_Dolar.afterDelete = [this](Query&) { Qy_DolarAfterDelete(); };
@@ -216,8 +218,10 @@ void JanelaCotacao::BitBtn4Click()
         Qy_Dolar.fieldByName("VALOR").setDouble(valor);
         Qy_Dolar.post();
     } catch (const kit::db::RowChangedElsewhere&) {
-        // The quote was deleted or changed at another workstation and the
-        // list shows it as it stands now: there is nothing left to alter.
+        // The quote was deleted at another workstation, or what was changed
+        // here was changed there too: nothing was written and the list shows
+        // the quote as it stands now. The alteration is left, so that a
+        // second "&Grava" cannot write the stale values over it.
         editando(false);
         limpaCampos();
         ModoEdicao.clear();
@@ -228,7 +232,10 @@ void JanelaCotacao::BitBtn4Click()
         Qy_Dolar.cancel();
         throw;
     }
+    // The list shows the quote as stored, with a date or rate changed at
+    // another workstation that this alteration left alone.
     if (commitFalhou_) reabre(Qy_Dolar.fieldByName("CODIGO").value());
+    else Qy_Dolar.refresh();
 
     editando(false);
     limpaCampos();

@@ -87,7 +87,7 @@ public:
     // --- Datasets (on DM->IBDatabase1) ----------------------------------------
     kit::db::Transaction IBTransaction1;   // "read_committed", "rec_version", "nowait"
     kit::db::Query Qy_Dolar;               // the quotes of the window's currency, by date
-    kit::db::UpdateSql UPD_Dolar;
+    kit::db::TableStatements UPD_Dolar;
     // The products the recalculation prices, held locked until it ends.
     kit::db::Query Qy_Produtos;
 

@@ -76,8 +76,12 @@ TF_Imagem::TF_Imagem(QWidget* owner) : kit::ui::Form(owner)
     IBDataSet1.setDatabase(db);
     IBDataSet1.setTransaction(&IBTransaction1);
     IBDataSet1.setSql("select * from Produtos Order By Descricao");
+    // Only the picture is written, and only while the product still has the
+    // picture this window read (compared by content): one stored or removed
+    // at another workstation meanwhile is not written over unseen.
     kit::db::UpdateSql u;
-    u.modifySql = "update PRODUTOS set IMAGEM = :IMAGEM where CODIGO = :OLD_CODIGO";
+    u.modifySql =
+        "update PRODUTOS set IMAGEM = :IMAGEM where CODIGO = :OLD_CODIGO and IMAGEM is not distinct from :OLD_IMAGEM";
     u.refreshSql = "select CODIGO, IMAGEM from PRODUTOS where CODIGO = :CODIGO";
     IBDataSet1.setUpdateSql(u);
     IBDataSet1.afterPost = [this](Query&) { IBDataSet1AfterPost(); };
@@ -238,7 +242,7 @@ void TF_Imagem::SpeedButton3Click()
                 if (kit::ui::prompts().confirm(kDesejaGravarArquivo)) IBDataSet1.post();
                 else IBDataSet1.cancel();
             } catch (...) {
-                IBDataSet1.cancel();
+                desisteDaEdicao();
                 throw;
             }
         }
@@ -263,10 +267,18 @@ void TF_Imagem::Button3Click()
             IBDataSet1.cancel();
         }
     } catch (...) {
-        IBDataSet1.cancel();
+        desisteDaEdicao();
         throw;
     }
     reabre();
+}
+
+void TF_Imagem::desisteDaEdicao()
+{
+    IBDataSet1.cancel();
+    // A picture changed at another workstation was read again: it is the one
+    // shown now.
+    MostraImagem();
 }
 
 void TF_Imagem::Image1DblClick() { Button3Click(); }

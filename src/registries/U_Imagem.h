@@ -78,6 +78,9 @@ private:
     // Closes and opens the list again, on the product of `codigo` when it
     // is given and still there.
     void reabre(const QVariant& codigo = {});
+    // Leaves a picture being stored or removed and shows the product's
+    // picture as the list holds it.
+    void desisteDaEdicao();
 };
 
 extern TF_Imagem* F_Imagem;

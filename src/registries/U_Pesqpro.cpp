@@ -57,11 +57,15 @@ TF_Pesqpro::TF_Pesqpro(QWidget* owner)
 
     // The dialog writes the kind (LINHA) of a product, and deletes one; the
     // other columns stay as the registry or other workstations left them.
+    // Both go only while the product still has the kind the list showed: a
+    // product deactivated or reactivated at another workstation meanwhile
+    // is neither put back nor deleted.
     Query1.setReadOnly(false);
     kit::db::UpdateSql u;
     u.refreshSql = "select * from PRODUTOS where CODIGO = :CODIGO";
-    u.modifySql = "update PRODUTOS set LINHA = :LINHA where CODIGO = :OLD_CODIGO";
-    u.deleteSql = "delete from PRODUTOS where CODIGO = :OLD_CODIGO";
+    u.modifySql =
+        "update PRODUTOS set LINHA = :LINHA where CODIGO = :OLD_CODIGO and LINHA is not distinct from :OLD_LINHA";
+    u.deleteSql = "delete from PRODUTOS where CODIGO = :OLD_CODIGO and LINHA is not distinct from :OLD_LINHA";
     Query1.setUpdateSql(u);
     Query1.afterPost = [this](Query&) { Query1AfterPost(); };
     Query1.afterDelete = [this](Query&) { Query1AfterDelete(); };

@@ -53,13 +53,16 @@ void TF_C_Chapa::buildDatasets()
     Qy_Chapa.setDatabase(db);
     Qy_Chapa.setTransaction(&IBTransaction1);
     Qy_Chapa.setSql("Select * from CHAPA");
-    // Every shown column but the key, by the key as read (RETALHO and
-    // CAVALETE are left as they are).
-    QStringList sets;
-    for (const QString& c : colunasChapa().mid(1)) sets << c + " = :" + c;
-    upd_Chapas.refreshSql = "select * from CHAPA where CODIGO = :CODIGO";
-    upd_Chapas.modifySql = "update CHAPA set " + sets.join(", ") + " where CODIGO = :OLD_CODIGO";
-    Qy_Chapa.setUpdateSql(upd_Chapas);
+    // A slab typed into the grid writes only the columns typed, and only
+    // while each still holds what the grid read: a slab reserved or sold at
+    // another workstation meanwhile stays so when a price is typed here
+    // (RETALHO and CAVALETE are never written). The grid neither adds nor
+    // deletes slabs.
+    upd_Chapas.table = "CHAPA";
+    upd_Chapas.keys = QStringList{"CODIGO"};
+    upd_Chapas.columns = colunasChapa().mid(1);
+    upd_Chapas.alterable = upd_Chapas.columns;
+    Qy_Chapa.setTableStatements(upd_Chapas);
     Qy_Chapa.afterPost = [this](Query&) { Qy_ChapaAfterPost(); };
 
     Qy_Produtos.setDatabase(db);
@@ -124,7 +127,13 @@ void TF_C_Chapa::FormClose()
     Qy_Chapa.close();
 }
 
-void TF_C_Chapa::Qy_ChapaAfterPost() { data::commitRetainingOrWarn(IBTransaction1, data::kErroGravacao); }
+void TF_C_Chapa::Qy_ChapaAfterPost()
+{
+    data::commitRetainingOrWarn(IBTransaction1, data::kErroGravacao);
+    // The row shows the slab as stored: what was typed here with what
+    // another workstation changed in its other columns (a sale, say).
+    Qy_Chapa.refresh();
+}
 
 void TF_C_Chapa::Button1Click()
 {

@@ -23,8 +23,8 @@ public:
     explicit TF_C_Chapa(QWidget* owner = nullptr);
     ~TF_C_Chapa() override;
 
-    // The slab columns the lower grid shows; the slab rows' modify statement
-    // writes them all but the key.
+    // The slab columns the lower grid shows; an alteration of a slab row may
+    // write any of them but the key, and writes only those typed.
     static const QStringList& colunasChapa();
 
     // --- Handlers -----------------------------------------------------------
@@ -36,7 +36,7 @@ public:
     kit::db::Transaction IBTransaction1;
     kit::db::Query Qy_Movimento1;
     kit::db::Query Qy_Chapa;
-    kit::db::UpdateSql upd_Chapas;
+    kit::db::TableStatements upd_Chapas;
     kit::db::Query Qy_Produtos;
 
     // --- Controls -------------------------------------------------------------
