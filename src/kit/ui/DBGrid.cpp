@@ -102,7 +102,16 @@ void DBGridModel::setDataSource(DataSource* ds) {
     disconnect(c2_);
     ds_ = ds;
     if (ds) {
-        c1_ = connect(ds, &DataSource::stateChanged, this, [this] { datasetChanged(true); });
+        c1_ = connect(ds, &DataSource::stateChanged, this, [this] {
+            using kit::db::DatasetState;
+            const DatasetState now = ds_ ? ds_->state() : DatasetState::Inactive;
+            const bool wasOpen = lastState_ != DatasetState::Inactive, isOpen = now != DatasetState::Inactive;
+            const bool editing = now != DatasetState::Browse || lastState_ != DatasetState::Browse;
+            lastState_ = now;
+            // Into or out of an edit the rows are the same ones (an insert or
+            // a cancelled one adds or takes one): they are followed, not reset.
+            datasetChanged(!(wasOpen && isOpen && editing));
+        });
         c2_ = connect(ds, &DataSource::dataChanged, this, [this](Field* f) {
             if (!f) {
                 datasetChanged(false);
@@ -123,6 +132,7 @@ void DBGridModel::setColumns(std::vector<GridColumn> columns) {
 void DBGridModel::datasetChanged(bool structure) {
     Query* q = query();
     if (structure) {
+        lastState_ = ds_ ? ds_->state() : kit::db::DatasetState::Inactive;
         // Opened, closed or re-bound: everything may have changed.
         beginResetModel();
         shown_.clear();

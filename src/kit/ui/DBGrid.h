@@ -93,6 +93,10 @@ private:
     kit::db::Query* query() const;
 
     QPointer<DataSource> ds_;
+    // The dataset's state as last told: entering or leaving an edit changes
+    // no rows' structure, and must not reset the view (a reset throws away
+    // the cell editor that is committing the edit).
+    kit::db::DatasetState lastState_ = kit::db::DatasetState::Inactive;
     std::vector<GridColumn> columns_;
     std::vector<GridColumn> shown_;      // columns_ or, when none given, every field
     std::vector<int> fieldIndex_;        // buffer index of each shown column's field, -1 if absent

@@ -343,6 +343,33 @@ TEST_F(Data, EditableGridWritesTheCellIntoTheCurrentRow) {
     EXPECT_TRUE(stored("VALOR", 3).isNull());
 }
 
+// Typed as a person types into the grid: the cell's editor commits the
+// edit and the cursor goes on down, row after row.
+TEST_F(Data, TypingIntoTheGridAndPressingDownWritesTheRowAndMovesOn) {
+    test::Seams ui;
+    DataSource ds(nullptr, q.get());
+    DBGrid grid;
+    grid.addColumn("CODIGO");
+    grid.addColumn("NOME");
+    grid.setDataSource(&ds);
+    q->open();
+    grid.resize(400, 200);
+    test::NaTela tela(&grid);
+    grid.setCurrentIndex(grid.model()->index(0, 1));
+    tela.digita("NOVO");
+    tela.tecla(Qt::Key_Down);
+    EXPECT_EQ(grid.currentIndex().row(), 1);
+    EXPECT_EQ(q->recNo(), 2);
+    EXPECT_EQ(q->state(), DatasetState::Browse);
+    tela.digita("OUTRO\r");
+    EXPECT_EQ(q->state(), DatasetState::Edit);
+    EXPECT_EQ(q->fieldByName("NOME").asString(), "OUTRO");
+    EXPECT_EQ(tela.foco(), &grid);
+    q->post();
+    EXPECT_EQ(stored("NOME", 1).toString(), "NOVO");
+    EXPECT_EQ(stored("NOME", 2).toString(), "OUTRO");
+}
+
 TEST_F(Data, GridShowsOnlyTheRowsTheFilterLets) {
     DataSource ds(nullptr, q.get());
     DBGrid grid;
