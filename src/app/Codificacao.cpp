@@ -1,6 +1,7 @@
 #include "app/Codificacao.h"
 
 #include "data/Comandos.h"
+#include "data/Operacao.h"
 
 #include <QStringList>
 #include <QVariantMap>
@@ -58,7 +59,7 @@ std::vector<Reducao> reducoes(kit::db::Transaction& tr, const std::vector<Novo>&
     return out;
 }
 
-void grava(kit::db::Transaction& tr, const std::vector<Novo>& novos, const std::vector<int>& podeDiminuir)
+void grava(kit::db::Transaction& tr, const std::vector<Novo>& novos, const std::vector<Reducao>& podeDiminuir)
 {
     if (data::escalar(tr, "select count(*) from CODIFICADOR", {}) == 0) {
         QVariantMap zeros{{"CODIGO", 1}};
@@ -67,7 +68,7 @@ void grava(kit::db::Transaction& tr, const std::vector<Novo>& novos, const std::
     }
     // Each value is computed again in the write itself: the highest key
     // counts codes registered meanwhile at other workstations.
-    QStringList sets;
+    QStringList sets, condicoes, diminuidos;
     QVariantMap params;
     for (const Novo& n : novos) {
         const QString& c = contadores().at(static_cast<size_t>(n.contador)).coluna;
@@ -76,11 +77,24 @@ void grava(kit::db::Transaction& tr, const std::vector<Novo>& novos, const std::
             valor = "cast(:" + c + " as integer)";
             params.insert(c, n.valor);
         }
-        if (std::find(podeDiminuir.begin(), podeDiminuir.end(), n.contador) == podeDiminuir.end())
+        const auto reducao = std::find_if(podeDiminuir.begin(), podeDiminuir.end(),
+                                          [&](const Reducao& r) { return r.contador == n.contador; });
+        if (reducao == podeDiminuir.end()) {
             valor = "maxvalue(coalesce(" + c + ", 0), " + valor + ")";
+        } else {
+            // Lowered only from the value the user agreed to lower: a code
+            // issued meanwhile at another workstation is not handed out again.
+            condicoes << "coalesce(" + c + ", 0) = :ATUAL_" + c;
+            params.insert("ATUAL_" + c, reducao->atual);
+            diminuidos << c;
+        }
         sets << c + " = " + valor;
     }
-    if (!sets.isEmpty()) data::executa(tr, "update CODIFICADOR set " + sets.join(", "), params);
+    if (sets.isEmpty()) return;
+    QString sql = "update CODIFICADOR set " + sets.join(", ");
+    if (!condicoes.isEmpty()) sql += " where " + condicoes.join(" and ");
+    if (data::executa(tr, sql, params) == 0 && !condicoes.isEmpty())
+        data::recusa(QStringLiteral("%1 mudou em outra estação depois de lido. Nada foi gravado.").arg(diminuidos.join(", ")));
 }
 
 }  // namespace codificacao

@@ -45,7 +45,10 @@ std::vector<Reducao> reducoes(kit::db::Transaction& tr, const std::vector<Novo>&
 // Writes the counters in the caller's transaction: makes the counter row
 // (row 1, nothing issued) when there is none, then sets each counter of
 // `novos`. One not listed in `podeDiminuir` never goes below what it holds
-// at that moment.
-void grava(kit::db::Transaction& tr, const std::vector<Novo>& novos, const std::vector<int>& podeDiminuir);
+// at that moment; one listed is lowered only while it still holds the
+// value the user agreed to lower (`atual`), and refuses the whole write
+// otherwise ("MARCAS mudou em outra estação depois de lido. Nada foi
+// gravado.").
+void grava(kit::db::Transaction& tr, const std::vector<Novo>& novos, const std::vector<Reducao>& podeDiminuir);
 
 }  // namespace codificacao

@@ -201,11 +201,9 @@ void TF_Codificacao::BitBtn1Click()
     // A counter set below its current value would hand out again codes
     // already issued: only when the user says so.
     QStringList lowered;
-    std::vector<int> toLower;
-    for (const codificacao::Reducao& r : codificacao::reducoes(IBTransaction1, novos)) {
+    std::vector<codificacao::Reducao> toLower = codificacao::reducoes(IBTransaction1, novos);
+    for (const codificacao::Reducao& r : toLower)
         lowered << QStringLiteral("%1: de %2 para %3").arg(counters().at(r.contador)).arg(r.atual).arg(r.novo);
-        toLower.push_back(r.contador);
-    }
     if (!lowered.isEmpty() && !kit::ui::prompts().confirm(kDiminuiContadores.arg(lowered.join('\n')))) toLower.clear();
 
     // One unit: every counter is written and committed at once, or none is.

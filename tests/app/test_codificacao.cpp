@@ -1,3 +1,4 @@
+#include "app/Codificacao.h"
 #include "app/U_Abertura.h"
 #include "app/U_Codificacao.h"
 #include "data/Comandos.h"
@@ -271,6 +272,61 @@ TEST(Codificacao, CodesRegisteredElsewhereAfterOpeningAreNotHandedOutAgain)
         EXPECT_EQ(contador("CLIENTES"), 22);
         EXPECT_EQ(env.seams.prompts.texts(), (QStringList{marcas, marcas}));
     });
+}
+
+// The user agrees to lower a counter from the value the question showed; a
+// code drawn meanwhile at another workstation moved it on, so lowering it
+// now would hand that code out again: nothing is written.
+TEST(Codificacao, ALoweringAgreedToIsRefusedWhenTheCounterMovedMeanwhile)
+{
+    BaseNoServidor servidor;
+    if (!servidor.disponivel()) GTEST_SKIP() << "no Firebird server started for this run";
+    auto aqui = servidor.conecta(), outra = servidor.conecta();
+    const QStringList nowait{"read_committed", "rec_version", "nowait"};
+    const auto naOutra = [&](const QString& sql) {
+        kit::db::Transaction tr(outra.get());
+        tr.setParams(nowait);
+        tr.start();
+        const int v = static_cast<int>(data::escalar(tr, sql, {}));
+        tr.commit();
+        return v;
+    };
+    naOutra("update CODIFICADOR set MARCAS = 30, CLIENTES = 5 returning MARCAS");
+    const int marcas = TF_Codificacao::counters().indexOf("MARCAS");
+    const int clientes = TF_Codificacao::counters().indexOf("CLIENTES");
+    const std::vector<codificacao::Novo> novos{{marcas, 12, false}, {clientes, 9, false}};
+    struct Caso {
+        const char* nome;
+        bool moveAntes;   // the other workstation draws a brand's code after the question
+        int marcasDepois, clientesDepois;
+    };
+    for (const Caso& c : {Caso{"movido", true, 31, 5}, Caso{"parado", false, 12, 9}}) {
+        SCOPED_TRACE(c.nome);
+        kit::db::Transaction tr(aqui.get());
+        tr.setParams(nowait);
+        tr.start();
+        const std::vector<codificacao::Reducao> reducoes = codificacao::reducoes(tr, novos);
+        ASSERT_EQ(reducoes.size(), 1u);
+        if (c.moveAntes) {
+            kit::db::Transaction desenha(outra.get());
+            desenha.setParams(nowait);
+            desenha.start();
+            EXPECT_EQ(data::nextCounter(desenha, "MARCAS"), 31);
+            desenha.commit();
+        }
+        try {
+            codificacao::grava(tr, novos, reducoes);
+            EXPECT_FALSE(c.moveAntes) << "lowered over a code drawn meanwhile";
+            tr.commit();
+        } catch (const data::Recusa& r) {
+            EXPECT_TRUE(c.moveAntes);
+            EXPECT_EQ(r.text(), QString::fromUtf8("MARCAS mudou em outra estação depois de lido. Nada foi gravado."));
+            tr.rollback();
+        }
+        EXPECT_EQ(naOutra("select MARCAS from CODIFICADOR"), c.marcasDepois);
+        EXPECT_EQ(naOutra("select CLIENTES from CODIFICADOR"), c.clientesDepois);
+        naOutra("update CODIFICADOR set MARCAS = 30, CLIENTES = 5 returning MARCAS");
+    }
 }
 
 TEST(Codificacao, TypedCounterIsStoredOnlyWithAtLeastOneBoxTicked)
