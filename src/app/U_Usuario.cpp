@@ -389,6 +389,12 @@ void TF_Usuario::bt_gravaClick()
     registro::ManutencaoCadastro::bt_gravaClick();
 }
 
+void TF_Usuario::linhaRelida()
+{
+    registro::ManutencaoCadastro::linhaRelida();
+    mostraUsuario();
+}
+
 void TF_Usuario::bt_cancelaClick()
 {
     // The boxes keep what was ticked until the next user is shown.

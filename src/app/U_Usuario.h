@@ -80,6 +80,7 @@ public:
 protected:
     void FormShow() override;
     void aoConfirmarGravacao() override;
+    void linhaRelida() override;
 
 private:
     void montaQuadros();

@@ -271,7 +271,8 @@ void ManutencaoCadastro::bt_excluirClick()
 
 void ManutencaoCadastro::bt_gravaClick()
 {
-    if (Manutencao(TagGrava, Query1)) apaga(desenho_.aoGravar);
+    // A save that wrote nothing leaves the row it read again on show.
+    if (Manutencao(TagGrava, Query1) && !gravacaoPerdida_) apaga(desenho_.aoGravar);
 }
 
 void ManutencaoCadastro::bt_cancelaClick()
@@ -336,6 +337,7 @@ bool ManutencaoCadastro::Manutencao(int tag, Query& q)
     }
 
     case TagGrava: {
+        gravacaoPerdida_ = false;
         if (!prompts.confirm(kConfirmaGravacao)) return false;
         commitFalhou_ = false;
         bool sorteado = false;
@@ -353,6 +355,16 @@ bool ManutencaoCadastro::Manutencao(int tag, Query& q)
             }
             aoConfirmarGravacao();
             q.post();
+        } catch (const kit::db::RowChangedElsewhere&) {
+            // Another workstation changed what this save would have
+            // overwritten, or deleted the row: nothing was written, and the
+            // dataset has left the edit and read the row again. The save
+            // ends here as a save does, the user told why.
+            gravacaoPerdida_ = true;
+            linhaRelida();
+            prompts.errorBox(kit::db::kRowChangedElsewhere);
+            if (lista) focaBarra();
+            return true;
         } catch (...) {
             if (sorteado) {
                 try {
@@ -414,6 +426,11 @@ void ManutencaoCadastro::Query1AfterDelete()
 void ManutencaoCadastro::Query1AfterCancel()
 {
     if (IBTransaction1.active()) IBTransaction1.rollbackRetaining();
+}
+
+void ManutencaoCadastro::linhaRelida()
+{
+    if (Query1.afterScroll) Query1.afterScroll(Query1);
 }
 
 void ManutencaoCadastro::reabre(const QVariant& chave)

@@ -137,7 +137,10 @@ public:
 
     // The maintenance routine: runs the step of `tag` on `q`. Returns true
     // when the step was carried out (false on a "No", and for tags outside
-    // 1 to 5 and 7, which do nothing).
+    // 1 to 5 and 7, which do nothing). A save that found its row changed or
+    // deleted at another workstation since it was read is carried out too,
+    // as far as it goes: nothing was written, the user is told, the edit is
+    // over and the row shows as it stands now (see linhaRelida).
     bool Manutencao(int tag, kit::db::Query& q);
 
     // Rights test of a position: true when 0 or granted; otherwise shows
@@ -176,6 +179,16 @@ protected:
     // Runs on a confirmed save just before the row is posted (after the
     // counter step): what a window writes into the row on saving.
     virtual void aoConfirmarGravacao() {}
+    // After a save that wrote nothing because another workstation changed
+    // or deleted the row since it was read: Query1 holds the row as the
+    // database has it now (or the next one), and the edits bound to its
+    // columns show it. A window shows it in the controls it fills itself,
+    // so that they never carry the old values into the next save. The
+    // default runs Query1's afterScroll, which such controls follow.
+    virtual void linhaRelida();
+    // Whether the last save found its row changed elsewhere and wrote
+    // nothing (the blanking a save does is then left out).
+    bool gravacaoPerdida() const { return gravacaoPerdida_; }
 
     // --- For the window's construction ------------------------------------------
     // Adds a caption and a control as the next row of `Painel1`; returns
@@ -208,6 +221,7 @@ private:
     Desenho desenho_;
     QGridLayout* painelLayout_ = nullptr;
     bool commitFalhou_ = false;
+    bool gravacaoPerdida_ = false;
 };
 
 }  // namespace registro

@@ -381,6 +381,12 @@ void TF_Clientes::aoConfirmarGravacao()
     Query1.fieldByName("CLI_VENDEDOR").setString(Edit1->text());
 }
 
+void TF_Clientes::linhaRelida()
+{
+    cadastro::Cadastro::linhaRelida();
+    mostraLinha();
+}
+
 void TF_Clientes::bt_cancelaClick()
 {
     // The mode goes only with a cancel carried out: a row still being

@@ -109,6 +109,7 @@ protected:
     void FormShow() override;
     void abrePesquisa() override;
     void aoConfirmarGravacao() override;
+    void linhaRelida() override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

@@ -111,6 +111,17 @@ void TF_Comprodu::aoConfirmarGravacao() { Query1.fieldByName("FUNCAO").setString
 void TF_Comprodu::DBNavigator1Click()
 {
     cadastro::Cadastro::DBNavigator1Click();
+    mostraFuncao();
+}
+
+void TF_Comprodu::linhaRelida()
+{
+    cadastro::Cadastro::linhaRelida();
+    mostraFuncao();
+}
+
+void TF_Comprodu::mostraFuncao()
+{
     if (Query1.active() && !Query1.isEmpty()) ComboBox1->setEditText(Query1.fieldByName("FUNCAO").asString());
 }
 

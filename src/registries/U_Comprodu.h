@@ -43,6 +43,11 @@ public:
 protected:
     void abrePesquisa() override;
     void aoConfirmarGravacao() override;
+    void linhaRelida() override;
+
+private:
+    // The list box shows the current worker's function.
+    void mostraFuncao();
 };
 
 extern TF_Comprodu* F_Comprodu;

@@ -429,9 +429,21 @@ void TF_Funcionarios::bt_pesquisaClick()
     cadastro::Cadastro::bt_pesquisaClick();
     BitBtn1->setEnabled(true);
     SpeedButton3->setEnabled(true);
+    mostraListas();
+}
+
+void TF_Funcionarios::mostraListas()
+{
     if (!Query1.active() || Query1.isEmpty()) return;
     ComboBox1->setEditText(Query1.fieldByName("EST_CIVIL").asString());
     ComboBox2->setEditText(Query1.fieldByName("GR_ESC").asString());
+}
+
+void TF_Funcionarios::linhaRelida()
+{
+    cadastro::Cadastro::linhaRelida();
+    mostraListas();
+    mostraSetorETipo();
 }
 
 void TF_Funcionarios::recebeDaPesquisa(const QVariant& chave)

@@ -123,9 +123,12 @@ protected:
     void FormShow() override;
     void abrePesquisa() override;
     void aoConfirmarGravacao() override;
+    void linhaRelida() override;
 
 private:
     void esvaziaListas();
+    // The marital status and schooling lists show the current employee's.
+    void mostraListas();
     // Shows the stored salary in the two-decimal form while it is not being
     // typed.
     void mostraSalario();

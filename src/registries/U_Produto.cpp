@@ -696,6 +696,14 @@ void TF_Produto::bt_gravaClick()
     ModoEdicao.clear();
 }
 
+void TF_Produto::linhaRelida()
+{
+    registro::ManutencaoCadastro::linhaRelida();
+    CarregaDaLinha();
+    MostraCusto();
+    MostraImagem();
+}
+
 void TF_Produto::bt_cancelaClick()
 {
     RealEdit2->setValue(0);

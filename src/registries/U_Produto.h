@@ -164,6 +164,7 @@ protected:
     // The search dialog of the products.
     void abrePesquisa() override;
     void aoConfirmarGravacao() override;
+    void linhaRelida() override;
 
 private:
     void escolheTipo(const QString& tipo);
