@@ -151,6 +151,12 @@ void TF_Parametro::Ds_ParamStateChange()
     bt_sair->setEnabled(!editando);
 }
 
+void TF_Parametro::linhaRelida()
+{
+    ManutencaoDeLinhaUnica::linhaRelida();
+    mostraChaves();
+}
+
 void TF_Parametro::aoConfirmarGravacao()
 {
     // Always the seven switches; positions 8 to 10 are left empty.

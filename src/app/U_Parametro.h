@@ -64,6 +64,10 @@ public:
 protected:
     void FormShow() override;
     void aoConfirmarGravacao() override;
+    // The switches are boxes of their own: after a save that found the row
+    // changed elsewhere they show the switches read again, never the old
+    // ones for the next save to write back.
+    void linhaRelida() override;
 
 private:
     void montaChaves();

@@ -210,6 +210,30 @@ TEST_F(Parametro, GravaAsksEachTimeAndWritesOnlyTheSwitches)
     EXPECT_EQ(env.main().Qy_Param.fieldByName("CONTROLE2").asString(), "FVFFFFF");
 }
 
+// Another workstation saves the switches while this one edits them: this
+// save writes nothing, the boxes show the other's switches, and the next
+// save keeps them beside the one ticked here.
+TEST_F(Parametro, SwitchesSavedElsewhereMeanwhileAreShownAndNeverWrittenBack)
+{
+    guardaControle2("FFFFFFF");
+    entra();
+    env.abre("ParametrosdoSistema1Click", F_Parametro, [&](TF_Parametro& f) {
+        f.bt_alterar->click();
+        clica(f, "CheckBox70");
+        guardaControle2("FFFFVFF");
+        confirma(env.seams, f.bt_grava, kGravacao);
+        env.seams.prompts.expectShown(kit::db::kRowChangedElsewhere, Kind::ErrorBox);
+        EXPECT_EQ(f.Qy_Param.state(), DatasetState::Browse);
+        EXPECT_EQ(caixas(f), "FFFFVFF");
+        EXPECT_EQ(controle2(), "FFFFVFF");
+
+        f.bt_alterar->click();
+        clica(f, "CheckBox70");
+        confirma(env.seams, f.bt_grava, kGravacao);
+    });
+    EXPECT_EQ(controle2(), "VFFFVFF");
+}
+
 TEST_F(Parametro, ClosingTheWindowWhileEditingDiscardsTheEdit)
 {
     entra();

@@ -339,7 +339,10 @@ void Query::readAgainAfterLostWrite()
 {
     if (!active() || cur_ < 0 || cur_ >= static_cast<int>(rows_.size())) return;
     switch (readCurrentRow()) {
-    case RowRead::Found: return;
+    case RowRead::Found:
+        // What follows the current row by its scroll event shows it again.
+        if (afterScroll) afterScroll(*this);
+        return;
     case RowRead::Gone:
         removeCurrentRow();
         announceMove();
