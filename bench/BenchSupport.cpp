@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace bench {
@@ -59,15 +60,14 @@ void semMensagens(const QString& passo, const QStringList& permitidas)
         if (!permitidas.contains(t)) falha(passo + QStringLiteral(": a janela mostrou \"") + t + QStringLiteral("\""));
 }
 
-Mudancas Mudancas::porVez(int vezes) const
-{
-    if (vezes <= 0) return *this;
-    return {inseridas / vezes, alteradas / vezes, apagadas / vezes};
-}
-
 Mudancas operator-(const Mudancas& a, const Mudancas& b)
 {
     return {a.inseridas - b.inseridas, a.alteradas - b.alteradas, a.apagadas - b.apagadas};
+}
+
+Mudancas operator+(const Mudancas& a, const Mudancas& b)
+{
+    return {a.inseridas + b.inseridas, a.alteradas + b.alteradas, a.apagadas + b.apagadas};
 }
 
 Mudancas mudancas(kit::db::Connection& db)
@@ -83,16 +83,60 @@ Mudancas mudancas(kit::db::Connection& db)
     return m;
 }
 
-Medida medeEscrita(kit::db::Connection& db, const QString& passo, int runs, const std::function<void()>& fn)
+QString descreve(const Mudancas& m)
+{
+    const auto parte = [](qint64 n, const char* uma, const char* varias) {
+        return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(n == 1 ? uma : varias));
+    };
+    return parte(m.inseridas, "inserida", "inseridas") + QStringLiteral(", ") +
+           parte(m.alteradas, "alterada", "alteradas") + QStringLiteral(" e ") +
+           parte(m.apagadas, "apagada", "apagadas");
+}
+
+namespace {
+
+QString divergencia(const QString& passo, const Mudancas& mudou, const Mudancas& deve)
+{
+    return QStringLiteral("%1: as linhas mudadas foram %2; devem ser %3").arg(passo, descreve(mudou), descreve(deve));
+}
+
+}  // namespace
+
+void confereLinhas(const QString& passo, const Mudancas& mudou, const Mudancas& deve)
+{
+    if (mudou != deve) falha(divergencia(passo, mudou, deve));
+}
+
+double escritaMedida(kit::db::Connection& db, const QString& passo, const Mudancas& deve,
+                     const std::function<void()>& fn)
 {
     caixas().tira();
     const Mudancas antes = mudancas(db);
-    Medida m;
-    m.ms = medianMs(runs, fn);
-    m.linhas = (mudancas(db) - antes).porVez(runs);
+    double ms = 0;
+    try {
+        ms = timeMs(fn);
+    } catch (const std::exception& erro) {
+        std::optional<Mudancas> mudou;
+        try {
+            mudou = mudancas(db) - antes;
+        } catch (const std::exception&) {
+        }
+        if (!mudou || *mudou == deve) throw;
+        falha(divergencia(passo, *mudou, deve) + QStringLiteral(" (o passo parou em: %1)").arg(QString::fromUtf8(erro.what())));
+    }
+    const Mudancas mudou = mudancas(db) - antes;
     semMensagens(passo);
-    if (m.linhas.total() == 0) falha(passo + QStringLiteral(": nenhuma linha gravada"));
-    return m;
+    confereLinhas(passo, mudou, deve);
+    return ms;
+}
+
+Medida medeEscrita(kit::db::Connection& db, const QString& passo, int runs, const Mudancas& deve,
+                   const std::function<void()>& fn)
+{
+    std::vector<double> v;
+    for (int i = 0; i < runs; ++i)
+        v.push_back(escritaMedida(db, QStringLiteral("%1 (rodada %2 de %3)").arg(passo).arg(i + 1).arg(runs), deve, fn));
+    return {mediana(std::move(v)), deve};
 }
 
 QString primeiras(int n, const QString& select)

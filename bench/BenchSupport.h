@@ -32,7 +32,7 @@ int fator();
 int vezes(int n);
 
 // A benchmark whose step did not do its work: the step refused, showed a
-// message or changed nothing. The program prints it and ends with 1.
+// message or changed other rows than it must. The program prints it and ends with 1.
 class Falha : public std::runtime_error {
 public:
     explicit Falha(const QString& texto) : std::runtime_error(texto.toStdString()) {}
@@ -72,19 +72,37 @@ void semMensagens(const QString& passo, const QStringList& permitidas = {});
 // process to that database, since the first of them opened it.
 struct Mudancas {
     qint64 inseridas = 0, alteradas = 0, apagadas = 0;
-    qint64 total() const { return inseridas + alteradas + apagadas; }
-    Mudancas porVez(int vezes) const;
+    bool operator==(const Mudancas&) const = default;
 };
 Mudancas operator-(const Mudancas& a, const Mudancas& b);
+Mudancas operator+(const Mudancas& a, const Mudancas& b);
 // Read through `db` in a transaction of its own.
 Mudancas mudancas(kit::db::Connection& db);
-// Times `runs` runs of `fn` (median) and counts the rows they changed, per
-// run; fails when a run changed none or showed a message.
+// "3 inseridas, 1 alterada e 0 apagadas".
+QString descreve(const Mudancas& m);
+
+// Fails (Falha) unless a run of write step `passo` changed exactly the rows
+// it must (`deve`), saying both: a step that left a statement out, or ran
+// one that changed nothing, would be timed as a quicker step.
+void confereLinhas(const QString& passo, const Mudancas& mudou, const Mudancas& deve);
+
+// One run of write step `passo`: its milliseconds, with the rows it changed
+// counted around it (off the clock) and checked (confereLinhas), and no
+// message shown. A run that ends in an error having changed other rows than
+// it must fails with that count, the error after it: a step that ran no
+// statement meets its first error at the commit ("Transaction is not
+// active"), which names neither the step nor what it left undone.
+double escritaMedida(kit::db::Connection& db, const QString& passo, const Mudancas& deve,
+                     const std::function<void()>& fn);
+
+// `runs` runs of write step `passo` (escritaMedida each): the median, and
+// the rows each run changed, which are `deve`.
 struct Medida {
     double ms = 0;
     Mudancas linhas;
 };
-Medida medeEscrita(kit::db::Connection& db, const QString& passo, int runs, const std::function<void()>& fn);
+Medida medeEscrita(kit::db::Connection& db, const QString& passo, int runs, const Mudancas& deve,
+                   const std::function<void()>& fn);
 
 // `select` reading only its first `n` rows ("select first n ..."): the
 // page a window's grid fetches, for the raw side of a search keystroke.

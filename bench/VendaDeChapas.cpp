@@ -138,6 +138,13 @@ void confereDocumento(kit::db::Connection& db, kit::db::Transaction& tr, int cod
 
 }  // namespace
 
+Mudancas linhasDoOrcamento(int chapas) { return {1 + chapas, 2 * chapas, 0}; }
+
+Mudancas linhasDaConversao(int chapas, int parcelas)
+{
+    return {chapas + 3 * parcelas, 1 + chapas + 2, chapas};
+}
+
 void salvaEConverte(kit::db::Connection& db, int chapas, int parcelas, bool confere)
 {
     Venda v = vendaNova();
@@ -179,7 +186,7 @@ Gravacoes salvaEConverteGravando(kit::db::Connection& db, int chapas, int parcel
     Venda v = vendaNova();
     Gravacoes g;
     Orcamento o;
-    g.orcamento = timeMs([&] {
+    g.orcamento = escritaMedida(db, QStringLiteral("gravar o orçamento (gravado)"), linhasDoOrcamento(chapas), [&] {
         kit::db::Transaction tr(&db);
         prepara(tr);
         const sales::ResultadoGravacao r = sales::gravaDocumento(tr, v.d, v.c);
@@ -188,7 +195,8 @@ Gravacoes salvaEConverteGravando(kit::db::Connection& db, int chapas, int parcel
     });
     paraPedido(v, o, parcelas);
     int contrato = 0;
-    g.conversao = timeMs([&] {
+    g.conversao = escritaMedida(db, QStringLiteral("converter em pedido (gravado)"),
+                                linhasDaConversao(chapas, parcelas), [&] {
         kit::db::Transaction tr(&db);
         prepara(tr);
         contrato = sales::gravaDocumento(tr, v.d, v.c).contrato;

@@ -5,6 +5,8 @@
 // as literal statements for isql-fb.
 #pragma once
 
+#include "BenchSupport.h"
+
 #include "kit/db/Db.h"
 
 #include <QString>
@@ -27,6 +29,16 @@ void numeraChapas(kit::db::Connection& db, int chapas, int conjuntos = 1);
 // `conjunto` names the set of slabs (numeraChapas) the list takes.
 void listaDeChapas(kit::db::Connection& db, int chapas, int conjunto = 0);
 
+// The rows each save must change, as its raw statements below change them.
+// The new quote of a work list of `chapas` slabs never saved: the work rows
+// rewritten with their figures, the header and an item per slab written,
+// each slab reserved.
+Mudancas linhasDoOrcamento(int chapas);
+// The saved quote turned into an order of `parcelas` instalments: the
+// header, its items written anew, the schedule (an instalment and the two
+// commissions each), each slab sold, the contract counter and number.
+Mudancas linhasDaConversao(int chapas, int parcelas);
+
 // The work list saved as a new quote and turned into an order of
 // `parcelas` monthly instalments, rolled back. With `confere`, fails
 // (bench::Falha) unless the order holds every item, every slab sold, every
@@ -46,8 +58,9 @@ Orcamento gravaOrcamento(kit::db::Connection& db);
 
 // The two saves as the depot makes them, each committed: the work list on
 // the slab set `conjunto` saved as a new quote, then that quote turned into
-// an order of `parcelas` instalments; the milliseconds of each. With
-// `confere`, fails unless the order is whole.
+// an order of `parcelas` instalments; the milliseconds of each. Fails when
+// either save changed other rows than it must (bench::escritaMedida) and,
+// with `confere`, unless the order is whole.
 struct Gravacoes {
     double orcamento = 0, conversao = 0;
 };

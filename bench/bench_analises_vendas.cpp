@@ -262,8 +262,11 @@ ZUV_BANCADA(analises_vendas)
     bench::printVs("sales detail by product, one year",
                    bench::medianMs(kRuns, [&] { le([&](auto& tr) { d = reports::reuneVendasPorProduto(tr, de, ate); }); }),
                    raw[0]);
+    // A work row per product and per best seller, as the raw side inserts
+    // them; the user's work tables start empty, each run rolled back.
+    const bench::Mudancas linhasGravadas{static_cast<qint64>(d.produtos.size() + d.top.size()), 0, 0};
     bench::printVs("sales detail by product, gathered and written",
-                   bench::medianMs(kRuns, [&] {
+                   bench::medeEscrita(s.db(), QStringLiteral("detalhamento de vendas gravado"), kRuns, linhasGravadas, [&] {
                        le([&](auto& tr) { reports::gravaVendasPorProduto(tr, 1, reports::reuneVendasPorProduto(tr, de, ate)); });
                    }),
                    raw[3]);

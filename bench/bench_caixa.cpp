@@ -86,6 +86,11 @@ QString receiptScript(int first, int n)
     return s.join(";\n");
 }
 
+// What one receipt must change, as its raw statements do: the cash-book and
+// journal rows written; the instalment, its commission row and the
+// account's balance updated.
+const bench::Mudancas kLinhasDaBaixa{2, 3, 0};
+
 bench::Medida receipts(int first)
 {
     kit::db::Transaction tr(&DM->IBDatabase1);
@@ -96,7 +101,7 @@ bench::Medida receipts(int first)
     for (int k = 0; k < kReceipts; ++k) listadas.push_back(baixas::carrega(tr, 10 * (first + k)).estado);
     tr.commit();
     int j = first;
-    return bench::medeEscrita(DM->IBDatabase1, "uma baixa", kReceipts, [&] {
+    return bench::medeEscrita(DM->IBDatabase1, "uma baixa", kReceipts, kLinhasDaBaixa, [&] {
         baixas::Baixa b;
         b.estado = listadas[j - first];
         b.parcela = 10 * j++;

@@ -85,18 +85,30 @@ ZUV_BANCADA(compras)
         bench::medianMs(kRuns, [&] { rolado([&](auto& tr) { ocupadasAchadas = chapas::chapasOcupadasDaCompra(tr, kCompra); }); });
     std::printf("reserved or sold slabs of the purchase: %d\n", ocupadasAchadas);
     if (ocupadasAchadas != kPorLote * kLotesPorCompra / 10) bench::falha("a contagem das chapas da compra errou");
-    const bench::Medida msExclusao = bench::medeEscrita(s.db(), "excluir a compra", kRuns, [&] {
+    // What each step must change, as its raw statements do. The purchase's
+    // slabs, and of them the free ones.
+    const int daCompraToda = kPorLote * kLotesPorCompra;
+    const int livres = daCompraToda - ocupadasAchadas;
+    // The deletion refused once the free slabs are gone: those deleted,
+    // nothing else.
+    const bench::Mudancas linhasDaExclusao{0, 0, livres};
+    // The cost: each batch and each free slab.
+    const bench::Mudancas linhasDoCusto{0, kLotesPorCompra + livres, 0};
+    // The supplier: the purchase, its batches and every slab of it (the
+    // purchase has no product lines).
+    const bench::Mudancas linhasDoFornecedor{0, 1 + kLotesPorCompra + daCompraToda, 0};
+    const bench::Medida msExclusao = bench::medeEscrita(s.db(), "excluir a compra", kRuns, linhasDaExclusao, [&] {
         rolado([&](auto& tr) {
             if (chapas::excluiCompra(tr, kCompra) != chapas::Exclusao::ChapasOcupadas)
                 bench::falha("a exclusão não achou as chapas vendidas");
         });
     });
     QStringList vendidas;
-    const bench::Medida msCusto = bench::medeEscrita(s.db(), "alterar o custo da compra", kRuns, [&] {
+    const bench::Medida msCusto = bench::medeEscrita(s.db(), "alterar o custo da compra", kRuns, linhasDoCusto, [&] {
         rolado([&](auto& tr) { vendidas = recebimento::alteraCusto(tr, kCompra, 0, 123.45); });
     });
     if (vendidas.size() != ocupadasAchadas) bench::falha("a alteração do custo não listou as chapas vendidas");
-    const bench::Medida msFornecedor = bench::medeEscrita(s.db(), "trocar o fornecedor da compra", kRuns, [&] {
+    const bench::Medida msFornecedor = bench::medeEscrita(s.db(), "trocar o fornecedor da compra", kRuns, linhasDoFornecedor, [&] {
         rolado([&](auto& tr) { recebimento::trocaFornecedor(tr, kCompra, 2, "PEDREIRA DOIS", {}); });
     });
 

@@ -3,7 +3,8 @@
 // by the server) beside the same aggregate run raw through isql-fb; one
 // debit posting (cash book, journal, balance, paid payable, commit) beside
 // its statements run raw, timed over a cash book of 10,000 rows and again
-// over 100,000, with the rows each posting changed (none fails the run).
+// over 100,000, with the rows each posting changed (any other count than
+// the raw statements' fails the run).
 // The raw figures are isql-fb's time for the statements, through one
 // attachment, its start left out.
 #include "Bancadas.h"
@@ -94,14 +95,20 @@ double rawPer(const QString& path, const QString& script, int n)
     return ms > 0 ? ms / n : -1;
 }
 
-// The postings timed, with the rows they wrote counted: a posting that
-// wrote nothing (or showed a message) fails the benchmark.
+// What one posting must change, as its raw statements do: the cash-book
+// row, the journal row and the paid payable written, the account's balance
+// updated.
+const bench::Mudancas kLinhasDoDebito{3, 1, 0};
+
+// The postings timed, with the rows each wrote counted: a posting that
+// changed other rows than it must (or showed a message) fails the benchmark.
 void timeDebit(const char* label, double raw)
 {
     kit::db::Transaction tr(&DM->IBDatabase1);
     tr.setParams({"read_committed", "rec_version", "nowait"});
     const debitos::Debito d{"001", "5030", 12.5, QDate(2026, 3, 15), "55", "ALUGUEL"};
-    const bench::Medida m = bench::medeEscrita(DM->IBDatabase1, QStringLiteral("lançamento de débito"), kPostings, [&] {
+    const bench::Medida m = bench::medeEscrita(DM->IBDatabase1, QStringLiteral("lançamento de débito"), kPostings,
+                                               kLinhasDoDebito, [&] {
         debitos::lancaDebito(tr, d);
         tr.commit();
     });

@@ -620,7 +620,9 @@ ZUV_BANCADA(escala)
         // The next sale number past every generated document.
         DM->IBDatabase1.executeImmediate(QString("set generator GEN_MOVIMENTO_C_ID to %1").arg(kQuoteCodigo));
         bench::salvaEConverte(DM->IBDatabase1, kQuote, kParcelas, true);
-        const bench::Medida m = bench::medeEscrita(DM->IBDatabase1, "gravar e converter", kRuns, [&] {
+        const bench::Medida m = bench::medeEscrita(
+            DM->IBDatabase1, "gravar e converter", kRuns,
+            bench::linhasDoOrcamento(kQuote) + bench::linhasDaConversao(kQuote, kParcelas), [&] {
             bench::salvaEConverte(DM->IBDatabase1, kQuote, kParcelas, false);
         });
         bench::printVs("save a 200-slab quote and turn it into a 24-instalment order", m, rawGravacao);

@@ -7,7 +7,8 @@
 // saves each committed on slabs of their own, as the depot makes them; the
 // schedule alone beside its raw inserts; and a product quote of 500 rows
 // turned into a 12-instalment credit order, in one transaction beside its raw
-// statements, and as two saves each committed.
+// statements, and as two saves each committed. Every save timed fails the
+// run when it changed other rows than its raw statements change.
 #include "Bancadas.h"
 #include "BenchSupport.h"
 #include "VendaDeChapas.h"
@@ -71,8 +72,12 @@ ZUV_BANCADA(gravacao)
     for (int k = 1; k <= kParcelas; ++k)
         plano.push_back({QString::number(k), sales::vencimentoDaParcela(QDate(2024, 4, 15), k), 2500});
     std::fflush(stdout);
+    // What each save must change (VendaDeChapas.h), both in one transaction.
+    const bench::Mudancas linhasDoOrcamento = bench::linhasDoOrcamento(kQuote);
+    const bench::Mudancas linhasDaConversao = bench::linhasDaConversao(kQuote, kParcelas);
+    const bench::Mudancas linhasDasDuas = linhasDoOrcamento + linhasDaConversao;
     bench::salvaEConverte(s.db(), kQuote, kParcelas, true);
-    const bench::Medida ms = bench::medeEscrita(s.db(), "gravar e converter", kRuns,
+    const bench::Medida ms = bench::medeEscrita(s.db(), "gravar e converter", kRuns, linhasDasDuas,
                                                 [&] { bench::salvaEConverte(s.db(), kQuote, kParcelas, false); });
 
     // Each save alone, as the window makes them: a new quote, rolled back;
@@ -80,20 +85,26 @@ ZUV_BANCADA(gravacao)
     // back. The conversion is measured last: the saved quote holds the
     // slabs from here on.
     bench::salvaOrcamento(s.db(), kQuote, true);
-    const bench::Medida msOrcamento = bench::medeEscrita(s.db(), "gravar o orçamento", kRuns,
+    const bench::Medida msOrcamento = bench::medeEscrita(s.db(), "gravar o orçamento", kRuns, linhasDoOrcamento,
                                                          [&] { bench::salvaOrcamento(s.db(), kQuote, false); });
     s.db().close();
     const double rawOrcamento = bench::isqlMedianMs(s.path(), bench::sqlSalva(kQuote, 999999), kRuns);
     const double rawMs = bench::isqlMedianMs(s.path(), bench::sqlSalvaEConverte(kQuote, kParcelas, 999999), kRuns);
     s.db().open();
     esperaODisco(s, false);
-    const double msSemDisco = bench::medianMs(kRuns, [&] { bench::salvaEConverte(s.db(), kQuote, kParcelas, false); });
-    const double msOrcamentoSemDisco = bench::medianMs(kRuns, [&] { bench::salvaOrcamento(s.db(), kQuote, false); });
+    const double msSemDisco =
+        bench::medeEscrita(s.db(), "gravar e converter, sem esperar o disco", kRuns, linhasDasDuas, [&] {
+            bench::salvaEConverte(s.db(), kQuote, kParcelas, false);
+        }).ms;
+    const double msOrcamentoSemDisco =
+        bench::medeEscrita(s.db(), "gravar o orçamento, sem esperar o disco", kRuns, linhasDoOrcamento, [&] {
+            bench::salvaOrcamento(s.db(), kQuote, false);
+        }).ms;
     esperaODisco(s, true);
     const bench::Orcamento orcamento = bench::gravaOrcamento(s.db());
     bench::converte(s.db(), orcamento, kQuote, kParcelas, true);
     const bench::Medida msConversao =
-        bench::medeEscrita(s.db(), "converter o orçamento em pedido", kRuns,
+        bench::medeEscrita(s.db(), "converter o orçamento em pedido", kRuns, linhasDaConversao,
                            [&] { bench::converte(s.db(), orcamento, kQuote, kParcelas, false); });
 
     // The schedule alone, as the conversion writes it.
@@ -110,7 +121,9 @@ ZUV_BANCADA(gravacao)
     d.arquiteto = {"4", "BEATRIZ"};
     d.repCom = "CARLOS";
     d.arquitetoCabecalho = "BEATRIZ";
-    const bench::Medida msAgenda = bench::medeEscrita(s.db(), "a agenda de recebíveis", kRuns, [&] {
+    // An instalment and the two commissions of each, as the raw inserts.
+    const bench::Mudancas linhasDaAgenda{3 * kParcelas, 0, 0};
+    const bench::Medida msAgenda = bench::medeEscrita(s.db(), "a agenda de recebíveis", kRuns, linhasDaAgenda, [&] {
         kit::db::Transaction tr(&s.db());
         tr.setParams({"read_committed", "rec_version", "nowait"});
         sales::gravaRecebiveis(tr, d);
@@ -157,6 +170,13 @@ ZUV_BANCADA(gravacao)
         q.d.totais.totalParcelas = 12000;
         q.d.parcelas = planoProdutos;
     };
+    // What each save must change, as the raw statements below: the new quote
+    // rewrites its work rows with their figures and writes the header and an
+    // item per row; the order rewrites the header, writes its items anew and
+    // the schedule (an instalment and the two commissions each), then takes
+    // a contract number from the counter and writes it on the header.
+    const bench::Mudancas linhasDoOrcamentoDeProdutos{1 + kLinhasProdutos, kLinhasProdutos, 0};
+    const bench::Mudancas linhasDoPedidoDeProdutos{kLinhasProdutos + 3 * kParcelasProdutos, 3, kLinhasProdutos};
     // Fails unless the order `codigo` holds every item, every instalment and
     // a contract number.
     const auto confereProdutos = [&](kit::db::Transaction& tr, int codigo, int contrato, const char* rotulo) {
@@ -188,18 +208,22 @@ ZUV_BANCADA(gravacao)
         s.exec("delete from X_MOVITEMP where USUARIO = 2");
         s.exec(listaDeProdutos);
         Gravar q = p;
-        const auto salva = [&] {
-            kit::db::Transaction tr(&s.db());
-            tr.setParams({"read_committed", "rec_version", "nowait"});
-            tr.setDefaultAction(kit::db::EndAction::Rollback);
-            const sales::ResultadoGravacaoProdutos r = sales::gravaDocumentoDeProdutos(tr, q.d, q.c);
-            tr.commit();
-            return r;
+        const auto salva = [&](const QString& passo, const bench::Mudancas& deve) {
+            sales::ResultadoGravacaoProdutos r;
+            const double ms = bench::escritaMedida(s.db(), passo, deve, [&] {
+                kit::db::Transaction tr(&s.db());
+                tr.setParams({"read_committed", "rec_version", "nowait"});
+                tr.setDefaultAction(kit::db::EndAction::Rollback);
+                r = sales::gravaDocumentoDeProdutos(tr, q.d, q.c);
+                tr.commit();
+            });
+            return std::pair{ms, r};
         };
-        sales::ResultadoGravacaoProdutos r, pedido;
-        const double orcamento = bench::timeMs([&] { r = salva(); });
+        const auto [orcamento, r] = salva(QStringLiteral("gravar o orçamento de produtos (gravado)"),
+                                          linhasDoOrcamentoDeProdutos);
         paraPedido(q, r);
-        const double conversao = bench::timeMs([&] { pedido = salva(); });
+        const auto [conversao, pedido] =
+            salva(QStringLiteral("converter o orçamento de produtos (gravado)"), linhasDoPedidoDeProdutos);
         if (confere) {
             kit::db::Transaction tr(&s.db());
             confereProdutos(tr, r.codigo, pedido.contrato, "the committed product order");
@@ -209,10 +233,11 @@ ZUV_BANCADA(gravacao)
     };
     produtos(true);
     const bench::Medida msProdutos =
-        bench::medeEscrita(s.db(), "gravar e converter o orçamento de produtos", kRuns, [&] { produtos(false); });
+        bench::medeEscrita(s.db(), "gravar e converter o orçamento de produtos", kRuns,
+                           linhasDoOrcamentoDeProdutos + linhasDoPedidoDeProdutos, [&] { produtos(false); });
     // The same writes raw: the work rows recomputed, the header, the items,
-    // then the header rewritten with its contract number, the items
-    // replaced, and the 12 instalments with both commissions.
+    // then the header rewritten, the items replaced, the 12 instalments with
+    // both commissions, and the contract number drawn and written.
     QStringList rawProdutos;
     {
         const QString trabalho = "update X_MOVITEMP set PRECO_UNIT = 100, PR_CUSTO = 0, PR_ICMS_D = 0, DESCRICAO = "
@@ -238,8 +263,7 @@ ZUV_BANCADA(gravacao)
                        "'2024-03-15', 0, 10, 105555, 0, 'Não Terceirizado', 10555.5, -105555, 4000, 'EDIFICIO SOL', "
                        "'RUA A', 'CENTRO', 'VITORIA', 'ES', '2733334444', '0', 'MARIA', 1999999, 0, '1999999/0')";
         passada("1", 1900000000, true);
-        rawProdutos << "update CODIFICADOR set VENDAS = coalesce(VENDAS, 0) + 1";
-        rawProdutos << "update MOVIMENTO set TIPO = '2', TIPO_V = '2', TIPO_PGTO = '1', CONTRATO = 1, VALOR = 105555, "
+        rawProdutos << "update MOVIMENTO set TIPO = '2', TIPO_V = '2', TIPO_PGTO = '1', VALOR = 105555, "
                        "CF = -93555, COMISSAO_VEN = 4000 where CODIGO = 1999999 and TIPO = '1' and ID is null";
         rawProdutos << "delete from MOVIMENTO_C1 where N_VENDAS = 1999999";
         passada("2", 1900000000, false);
@@ -260,6 +284,8 @@ ZUV_BANCADA(gravacao)
                                        "'%2')")
                                    .arg(tabela, venc);
         }
+        rawProdutos << "update CODIFICADOR set VENDAS = coalesce(VENDAS, 0) + 1";
+        rawProdutos << "update MOVIMENTO set CONTRATO = 1 where CODIGO = 1999999";
         rawProdutos << "rollback";
     }
 
@@ -271,7 +297,9 @@ ZUV_BANCADA(gravacao)
     s.db().open();
     esperaODisco(s, false);
     const double msConversaoSemDisco =
-        bench::medianMs(kRuns, [&] { bench::converte(s.db(), orcamento, kQuote, kParcelas, false); });
+        bench::medeEscrita(s.db(), "converter o orçamento em pedido, sem esperar o disco", kRuns, linhasDaConversao,
+                           [&] { bench::converte(s.db(), orcamento, kQuote, kParcelas, false); })
+            .ms;
     esperaODisco(s, true);
 
     // The two saves as the depot makes them: each ends in a commit, which
@@ -279,22 +307,18 @@ ZUV_BANCADA(gravacao)
     // each run takes slabs no run took before. Last: these sales stay.
     bench::salvaEConverteGravando(s.db(), kQuote, kParcelas, 1, true);
     std::vector<double> orcamentos, conversoes;
-    const bench::Mudancas antes = bench::mudancas(s.db());
     for (int k = 0; k < kRuns; ++k) {
         const bench::Gravacoes g = bench::salvaEConverteGravando(s.db(), kQuote, kParcelas, 2 + k, false);
         orcamentos.push_back(g.orcamento);
         conversoes.push_back(g.conversao);
     }
-    const bench::Mudancas gravadas = (bench::mudancas(s.db()) - antes).porVez(kRuns);
     produtosGravando(true);
     std::vector<double> orcamentosDeProdutos, pedidosDeProdutos;
-    const bench::Mudancas antesDosProdutos = bench::mudancas(s.db());
     for (int k = 0; k < kRuns; ++k) {
         const auto [orcamento, pedido] = produtosGravando(false);
         orcamentosDeProdutos.push_back(orcamento);
         pedidosDeProdutos.push_back(pedido);
     }
-    const bench::Mudancas gravadasDeProdutos = (bench::mudancas(s.db()) - antesDosProdutos).porVez(kRuns);
     bench::printVs("save a quote of 200 slabs and turn it into a 24-instalment order (one transaction)", ms, rawMs);
     bench::printVs("save a new quote of 200 slabs (its own transaction)", msOrcamento, rawOrcamento);
     bench::printVs("turn the saved 200-slab quote into a 24-instalment order (its own transaction)", msConversao,
@@ -303,19 +327,15 @@ ZUV_BANCADA(gravacao)
                 "%.1f ms, %.1f ms\n",
                 msSemDisco, msOrcamentoSemDisco, msConversaoSemDisco);
     std::printf("the two saves each committed, as the depot makes them: the new quote %.1f ms, turning it into an "
-                "order %.1f ms\n  rows changed per run (both saves, their work list written before): %lld inserted, "
-                "%lld updated, %lld deleted\n",
-                bench::mediana(orcamentos), bench::mediana(conversoes), static_cast<long long>(gravadas.inseridas),
-                static_cast<long long>(gravadas.alteradas), static_cast<long long>(gravadas.apagadas));
+                "order %.1f ms\n",
+                bench::mediana(orcamentos), bench::mediana(conversoes));
+    bench::printLinhas(linhasDasDuas);
     bench::printVs("the 24-instalment schedule with seller and architect commissions", msAgenda, rawAgenda);
     bench::printVs("save a product quote of 500 rows and turn it into a 12-instalment credit order (one transaction)",
                    msProdutos, rawProdutosMs);
     std::printf("the product quote's two saves each committed, as the depot makes them: the new quote %.1f ms, "
-                "turning it into an order %.1f ms\n  rows changed per run (both saves, their work list written "
-                "before): %lld inserted, %lld updated, %lld deleted\n",
-                bench::mediana(orcamentosDeProdutos), bench::mediana(pedidosDeProdutos),
-                static_cast<long long>(gravadasDeProdutos.inseridas),
-                static_cast<long long>(gravadasDeProdutos.alteradas),
-                static_cast<long long>(gravadasDeProdutos.apagadas));
+                "turning it into an order %.1f ms\n",
+                bench::mediana(orcamentosDeProdutos), bench::mediana(pedidosDeProdutos));
+    bench::printLinhas(linhasDoOrcamentoDeProdutos + linhasDoPedidoDeProdutos);
     return 0;
 }

@@ -1,6 +1,7 @@
 // Postings over a cash book of 100,000 rows: one credit posting (cash-book
 // row, journal row, balance, commit) through the posting service, beside
-// the same three statements and commit run raw through isql-fb; and the
+// the same three statements and commit run raw through isql-fb (a posting
+// that changed other rows than those three fails the run); and the
 // last-entries window opened on its last row, beside the rows it read (its
 // newest page) read raw by the same statement; and the peak memory of the
 // listing of credit and debit entries over the two years (every row of both
@@ -116,11 +117,14 @@ ZUV_BANCADA(lancamentos)
         kit::db::Transaction tr(&DM->IBDatabase1);
         tr.setParams({"read_committed", "rec_version", "nowait"});
         const auto credito = lancamentos::credito("001", 12.5, QDate(2026, 3, 15), "DEPOSITO", "1020", "55");
-        const double ms = bench::medianMs(kPostings, [&] {
+        // As the raw statements: the cash-book and journal rows written, the
+        // account's balance updated.
+        const bench::Medida m = bench::medeEscrita(DM->IBDatabase1, QStringLiteral("lançamento de crédito"), kPostings,
+                                                   bench::Mudancas{2, 1, 0}, [&] {
             lancamentos::lanca(tr, credito);
             tr.commit();
         });
-        bench::printVs("one credit posting (3 statements + commit)", ms, rawPosting);
+        bench::printVs("one credit posting (3 statements + commit)", m, rawPosting);
     }
 
     QString pagina;

@@ -289,7 +289,10 @@ ZUV_BANCADA(pagar)
             t.debit = 150;
             titulos.push_back(t);
         }
-        const bench::Medida ms = bench::medeEscrita(DM->IBDatabase1, "pagar 50 títulos", kRuns, [&] {
+        // As the raw statements: a journal row per title and the one
+        // cash-book row written; each title and the account's balance updated.
+        const bench::Mudancas linhasDoPagamento{kMarcados + 1, kMarcados + 1, 0};
+        const bench::Medida ms = bench::medeEscrita(DM->IBDatabase1, "pagar 50 títulos", kRuns, linhasDoPagamento, [&] {
             kit::db::Transaction tr(&DM->IBDatabase1);
             tr.setParams({"read_committed", "rec_version", "nowait"});
             pagamentos::pagaVarios(tr, titulos, "001", QDate(2024, 3, 15), "999");

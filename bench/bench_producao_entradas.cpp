@@ -189,8 +189,11 @@ ZUV_BANCADA(producao_entradas)
                        le([&](auto& tr) { reports::analisaProducao(tr, reports::FonteProducao::OrdensDeEntrega, de, ate); });
                    }),
                    raw[1]);
+    // A work row per production line and per service, as the raw side
+    // inserts them; the user's work tables start empty, each run rolled back.
+    const bench::Mudancas linhasGravadas{static_cast<qint64>(analise.producao.size() + analise.servicos.size()), 0, 0};
     bench::printVs("production analysis with its work rows written",
-                   bench::medeEscrita(s.db(), "análise da produção gravada", kRuns, [&] {
+                   bench::medeEscrita(s.db(), "análise da produção gravada", kRuns, linhasGravadas, [&] {
                        le([&](auto& tr) {
                            reports::gravaAnaliseProducao(
                                tr, 1, reports::analisaProducao(tr, reports::FonteProducao::OrdensDeProducao, de, ate));

@@ -1,7 +1,8 @@
 // Slab states as slab documents move them, over 100,000 slabs: a quote of 200
 // slabs reserved and then sold in one transaction, beside isql-fb running
 // the same 400 updates raw in one transaction; each run counts the slabs it
-// moved and the rows it changed, and one that moved fewer than 200 fails. Then, when a Firebird server
+// moved and the rows it changed, and one that moved fewer than 200, or
+// changed other rows than those 400 updates, fails. Then, when a Firebird server
 // runs on loopback (ZUV_FB_SERVER, ZUV_FB_DBDIR), two workstations reserving
 // overlapping slabs at alternating interleavings: tries, conflicts reported
 // and slabs held by two documents (must be 0).
@@ -153,13 +154,17 @@ ZUV_BANCADA(reservas)
                              .arg(m.semChapa.size())
                              .arg(m.semChapa.isEmpty() ? QString() : QStringLiteral(", o primeiro ") + m.semChapa.first()));
     };
-    const bench::Medida reservaEVenda = bench::medeEscrita(s.db(), QStringLiteral("reservar e vender"), kRuns, [&] {
+    // Each slab of the quote updated once by the reservation and once more
+    // by the sale, as the raw side's updates; nothing else.
+    const bench::Medida reservaEVenda = bench::medeEscrita(s.db(), QStringLiteral("reservar e vender"), kRuns,
+                                                           bench::Mudancas{0, 2 * kQuote, 0}, [&] {
         kit::db::Transaction tr(&s.db());
         confere("reservar", sales::reserva(tr, quote, 9999));
         confere("vender", sales::vende(tr, quote, 9999));
         tr.rollback();
     });
-    const bench::Medida soReserva = bench::medeEscrita(s.db(), QStringLiteral("reservar"), kRuns, [&] {
+    const bench::Medida soReserva = bench::medeEscrita(s.db(), QStringLiteral("reservar"), kRuns,
+                                                       bench::Mudancas{0, kQuote, 0}, [&] {
         kit::db::Transaction tr(&s.db());
         confere("reservar", sales::reserva(tr, quote, 9999));
         tr.rollback();

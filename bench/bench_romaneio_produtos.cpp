@@ -1,7 +1,8 @@
 // Delivery orders and bulk changes of product and service documents over a
 // 500-line order: a delivery order of 300 items (and of 50 and 500, for the
 // time per item), and a discount for all 500 work rows, each beside isql-fb
-// running the same statements raw in one transaction.
+// running the same statements raw in one transaction; a run that changed
+// other rows than those statements do fails.
 #include "Bancadas.h"
 #include "BenchSupport.h"
 
@@ -104,18 +105,30 @@ ZUV_BANCADA(romaneio_produtos)
     std::fflush(stdout);
 
     double ms[3] = {};
+    bench::Medida de300;
     const int tamanhos[3] = {50, 300, 500};
     for (int k = 0; k < 3; ++k) {
         const int n = tamanhos[k];
         s.exec("update X_MOVITEMP set TIPO_ITEM = null");
         s.exec(QString("update X_MOVITEMP set TIPO_ITEM = 'X' where COD1 <= %1").arg(n));
-        ms[k] = bench::medianMs(kRuns, [&] {
-            kit::db::Transaction tr(&s.db());
-            sales::gravaEntrega(tr, dados());
-            tr.rollback();
-        });
+        // As the raw statements: the order's header touched, the delivery
+        // order and one row per item written, each item marked delivered,
+        // and the user's whole work list emptied; with every item of the
+        // order delivered, the order marked final too.
+        const int fecha = n == kLinhas ? 1 : 0;
+        const bench::Mudancas deve{1 + n, 1 + n + fecha, kLinhas};
+        const bench::Medida m =
+            bench::medeEscrita(s.db(), QStringLiteral("ordem de entrega de %1 itens").arg(n), kRuns, deve, [&] {
+                kit::db::Transaction tr(&s.db());
+                sales::gravaEntrega(tr, dados());
+                tr.rollback();
+            });
+        ms[k] = m.ms;
+        if (n == 300) de300 = m;
     }
-    const double descontoMs = bench::medianMs(kRuns, [&] {
+    // Every work row repriced.
+    const bench::Medida desconto = bench::medeEscrita(s.db(), QStringLiteral("desconto nas linhas"), kRuns,
+                                                      bench::Mudancas{0, kLinhas, 0}, [&] {
         kit::db::Transaction tr(&s.db());
         sales::aplicaPercentual(tr, kUsuario, sales::ClasseItens::Todos, {}, 10);
         tr.rollback();
@@ -130,8 +143,8 @@ ZUV_BANCADA(romaneio_produtos)
     std::printf("each further item, 50 to 500: %.3f ms; 50 to 300: %.3f ms\n", (ms[2] - ms[0]) / 450,
                 (ms[1] - ms[0]) / 250);
     const double rawEntrega = bench::isqlMedianMs(s.path(), entregaRaw(300), kRuns);
-    bench::printVs("delivery order of 300 of 500 items (one transaction)", ms[1], rawEntrega);
+    bench::printVs("delivery order of 300 of 500 items (one transaction)", de300, rawEntrega);
     const double rawDesconto = bench::isqlMedianMs(s.path(), descontoRaw(), kRuns);
-    bench::printVs("discount for all 500 work rows (one transaction)", descontoMs, rawDesconto);
+    bench::printVs("discount for all 500 work rows (one transaction)", desconto, rawDesconto);
     return 0;
 }

@@ -174,7 +174,9 @@ ZUV_BANCADA(saldos_cheques)
     const double rawValor = bench::isqlMedianMs(s.path(), raw(valor), kRuns);
     s.db().open();
 
-    const double msCorrecao = bench::medianMs(kRuns, [&] {
+    // Each account's balance updated once, as the raw statements do.
+    const bench::Medida msCorrecao = bench::medeEscrita(s.db(), QStringLiteral("correção dos saldos"), kRuns,
+                                                        bench::Mudancas{0, kContas, 0}, [&] {
         kit::db::Transaction tr(&s.db());
         tr.setParams({"read_committed", "rec_version", "nowait"});
         for (int i = 1; i <= kContas; ++i) correcoes::corrigeSaldo(tr, QString("%1").arg(i, 3, 10, QChar('0')));

@@ -235,7 +235,10 @@ ZUV_BANCADA(vendas)
     w->Edit10->setEnabled(true);
     int proximo = 50000;
     int linhas = 0;
-    const bench::Medida ms = bench::medeEscrita(DM->IBDatabase1, "entrada de chapa pelo número", kRuns, [&] {
+    // Each entry writes its slab's work row and nothing else, as each
+    // confirm below writes its item's.
+    const bench::Medida ms = bench::medeEscrita(DM->IBDatabase1, "entrada de chapa pelo número", kRuns,
+                                                 bench::Mudancas{1, 0, 0}, [&] {
         w->Edit10->setText(QString::number(proximo += 37));
         w->Edit10Exit();
         linhas = w->DBGrid1->rowCount();
@@ -279,7 +282,7 @@ ZUV_BANCADA(vendas)
         v->BitBtn4Click();
         const size_t antes = v->itens().size();
         const bench::Medida confirma =
-            bench::medeEscrita(DM->IBDatabase1, "confirmar um item", kRuns, [&] {
+            bench::medeEscrita(DM->IBDatabase1, "confirmar um item", kRuns, bench::Mudancas{1, 0, 0}, [&] {
                 v->cmdNovoClick();
                 // The quantity typed, as the user enters the field and leaves it.
                 QFocusEvent entra(QEvent::FocusIn);

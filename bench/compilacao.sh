@@ -19,7 +19,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 JOBS="${ZUV_BENCH_JOBS:-2}"
 MODO="${1:-limpa}"
 
-TMP="$(mktemp -d /tmp/zuv_compilacao.XXXXXX)"
+TMP="$(mktemp -d --tmpdir zuv_compilacao.XXXXXX)"
 trap 'rm -rf "$TMP"' EXIT
 
 carga() { cut -d' ' -f1-3 /proc/loadavg; }

@@ -12,7 +12,7 @@ BUILD="${ZUV_BUILD_DIR:-$ROOT/build}"
 N="${1:-5}"
 command -v Xvfb >/dev/null && command -v xwininfo >/dev/null || { echo "Xvfb and xwininfo are needed"; exit 1; }
 
-WORK="$(mktemp -d /tmp/zuv_partida.XXXXXX)"
+WORK="$(mktemp -d --tmpdir zuv_partida.XXXXXX)"
 XPID="" APID=""
 cleanup() {
   [[ -n "$APID" ]] && kill "$APID" 2>/dev/null || true

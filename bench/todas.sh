@@ -2,8 +2,8 @@
 # Every benchmark of build/bench, one after another, each line of its output
 # kept, with the machine's load (uptime) before each, so that figures taken on
 # a busy machine say so. A benchmark that fails (a refusal, a message, a step
-# that wrote nothing) is reported and the others still run; the exit status
-# says whether any failed.
+# that changed other rows than it must) is reported and the others still run;
+# the exit status says whether any failed.
 #   bash bench/todas.sh [FATOR] [NOME...]      (FATOR: times a depot's size, 1 by default)
 #   bash bench/todas.sh 10 caixa pagar         (only those, at ten times the size)
 # The server benchmarks (reservas, estacoes, recebimento) take their server
