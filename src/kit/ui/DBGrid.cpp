@@ -196,6 +196,7 @@ void DBGridModel::followRows() {
     if (filtered_)
         rebuildVisible();
     const int n = filtered_ ? static_cast<int>(visible_.size()) : q->fetchedCount();
+    rowsChanging_ = true;
     if (n > rows_) {
         beginInsertRows({}, rows_, n - 1);
         rows_ = n;
@@ -205,6 +206,7 @@ void DBGridModel::followRows() {
         rows_ = n;
         endRemoveRows();
     }
+    rowsChanging_ = false;
     // Rows may have shifted (a delete, an insert in the middle): repaint
     // what is on screen; the view asks only for the visible cells.
     if (rows_ > 0 && columnCount() > 0)
@@ -757,7 +759,10 @@ void DBGrid::followCursor() {
 
 void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
-    if (syncing_ || !current.isValid() || current.row() == previous.row())
+    // While the model adds or takes rows (an insert begun or cancelled), the
+    // view moves its current cell along with them: that is no choice of a
+    // row, and the dataset's cursor, told by cursorMoved afterwards, stays.
+    if (syncing_ || model_->rowsChanging() || !current.isValid() || current.row() == previous.row())
         return;
     Query* q = dataSource() ? dataSource()->dataSet() : nullptr;
     if (!q || !q->active())

@@ -54,6 +54,8 @@ public:
 
     void setDataSource(DataSource* ds);
     DataSource* dataSource() const { return ds_; }
+    // True while rows are being added or taken to follow the dataset.
+    bool rowsChanging() const { return rowsChanging_; }
     void setColumns(std::vector<GridColumn> columns);
     const std::vector<GridColumn>& columns() const { return columns_; }
     void setReadOnly(bool on) { readOnly_ = on; }
@@ -97,6 +99,7 @@ private:
     // no rows' structure, and must not reset the view (a reset throws away
     // the cell editor that is committing the edit).
     kit::db::DatasetState lastState_ = kit::db::DatasetState::Inactive;
+    bool rowsChanging_ = false;
     std::vector<GridColumn> columns_;
     std::vector<GridColumn> shown_;      // columns_ or, when none given, every field
     std::vector<int> fieldIndex_;        // buffer index of each shown column's field, -1 if absent
