@@ -24,9 +24,7 @@ QString recusaDoCampo(const QString& rotulo, double valor, double maior, int cas
     const QString campo = QStringLiteral("O campo \"%1\"").arg(rotulo);
     if (valor < 0) return campo + QStringLiteral(" não pode ser negativo.");
     const QString mascara = QStringLiteral("#,##0.") + QString(casas, QLatin1Char('0'));
-    if (kit::text::roundTo(valor, casas) > maior)
-        return campo + QStringLiteral(" passa do maior valor que se pode gravar: %1.")
-                           .arg(kit::text::formatFloat(mascara, maior));
+    if (kit::text::roundTo(valor, casas) > maior) return kit::text::fieldPastLimit(rotulo, maior, casas);
     // Finer than the field keeps: stored as another value than the one priced.
     if (std::abs(valor - kit::text::roundTo(valor, casas)) > 1e-9)
         return campo + QStringLiteral(" aceita até %1 casas decimais (o menor valor é %2).")

@@ -1,10 +1,11 @@
 // Every box tied to a date or number column, in every window the program
 // opens by name (and the slab receipt, opened from the purchases), refuses
-// what is no date or no number in Portuguese, naming the box by the caption
-// the window shows for it. Each window is opened as the program opens it,
-// over the demo data, the workstation showing every control; its rows are
-// put into editing, a bad date or a bad number is typed into each box key
-// by key, and the box is left as Tab leaves it.
+// what is no date or no number, and a number past what its column keeps or
+// the box shows, in Portuguese, naming the box by the caption the window
+// shows for it, and writes nothing. Each window is opened as the program
+// opens it, over the demo data, the workstation showing every control; its
+// rows are put into editing, each bad value is typed into each box key by
+// key, and the box is left as Tab leaves it.
 #include "app/Openers.h"
 #include "app/U_Abertura.h"
 #include "data/Janelas.h"
@@ -20,6 +21,8 @@
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabWidget>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -139,35 +142,39 @@ bool emEdicao(kit::db::Query& q)
 }
 
 struct Ruim {
-    QString digitado;   // keys typed
-    QString lido;       // as the box shows it
-    QString mensagem;   // the refusal, with the caption in %1
+    QString digitado;      // keys typed
+    QString lido;          // as the box shows it
+    QString mensagem;      // the refusal, with the caption in %1
+    bool inicio = false;   // the refusal starts so (its limit follows)
 };
 
 // What is typed into a box of each kind of column, and how it is refused.
-bool ruimPara(const kit::ui::DBEdit& caixa, FieldType tipo, Ruim& r)
+QList<Ruim> ruinsPara(const kit::ui::DBEdit& caixa, FieldType tipo)
 {
+    // Fourteen digits: past an INTEGER, a NUMERIC(9,x) and the 13 whole
+    // digits a floating-point box shows with cents.
+    const QString grande = QStringLiteral("99999999999999");
     switch (tipo) {
     case FieldType::Date:
     case FieldType::DateTime:
-        r = {caixa.dateMask() ? QStringLiteral("31022026") : QStringLiteral("31/02/2026"), QStringLiteral("31/02/2026"),
-             QStringLiteral("O campo \"%1\" não tem uma data válida: 31/02/2026")};
-        return true;
+        return {{caixa.dateMask() ? QStringLiteral("31022026") : QStringLiteral("31/02/2026"),
+                 QStringLiteral("31/02/2026"), QStringLiteral("O campo \"%1\" não tem uma data válida: 31/02/2026")}};
     case FieldType::Time:
-        r = {QStringLiteral("25:61"), QStringLiteral("25:61"),
-             QStringLiteral("O campo \"%1\" não tem uma hora válida: 25:61")};
-        return true;
-    case FieldType::Numeric:
+        return {{QStringLiteral("25:61"), QStringLiteral("25:61"),
+                 QStringLiteral("O campo \"%1\" não tem uma hora válida: 25:61")}};
     case FieldType::Double:
-        r = {QStringLiteral("abc"), QStringLiteral("abc"),
-             QStringLiteral("O campo \"%1\" não tem um número válido: abc")};
-        return true;
+        return {{QStringLiteral("abc"), QStringLiteral("abc"), QStringLiteral("O campo \"%1\" não tem um número válido: abc")},
+                {grande, grande,
+                 QStringLiteral("O campo \"%1\" passa do maior valor que se pode gravar: 9.999.999.999.999,99.")}};
+    case FieldType::Numeric:
+        return {{QStringLiteral("abc"), QStringLiteral("abc"), QStringLiteral("O campo \"%1\" não tem um número válido: abc")},
+                {grande, grande, QStringLiteral("O campo \"%1\" aceita no máximo "), true}};
     case FieldType::Integer:
-        r = {QStringLiteral("abc"), QStringLiteral("abc"),
-             QStringLiteral("O campo \"%1\" não tem um número inteiro válido: abc")};
-        return true;
+        return {{QStringLiteral("abc"), QStringLiteral("abc"),
+                 QStringLiteral("O campo \"%1\" não tem um número inteiro válido: abc")},
+                {grande, grande, QStringLiteral("O campo \"%1\" aceita no máximo 2.147.483.647.")}};
     default:
-        return false;
+        return {};
     }
 }
 
@@ -185,8 +192,7 @@ void percorreJanela(kit::ui::Form& janela, Registro& registro, Achados& a)
         kit::db::Query* q = caixa->boundDataset();
         if (!q || !emEdicao(*q)) continue;
         kit::db::Field* campo = caixa->field();
-        Ruim ruim;
-        if (!campo || campo->readOnly() || !ruimPara(*caixa, campo->type(), ruim)) continue;
+        if (!campo || campo->readOnly()) continue;
         mostraPaginas(caixa, &janela);
         if (!caixa->isVisibleTo(&janela) || caixa->isReadOnly()) continue;
         // A box the window enables only in some state (a kind chosen, a
@@ -195,31 +201,39 @@ void percorreJanela(kit::ui::Form& janela, Registro& registro, Achados& a)
             if (!w->isEnabled()) w->setEnabled(true);
         const QString nome = classe + "." + caixa->objectName();
 
-        ui::type(caixa, ruim.digitado);
-        if (caixa->text().trimmed() != ruim.lido) continue;   // the box takes no such keys
-        a.percorridas << nome;
-        ui::leave(caixa);
-        // The window's own checks of the box may speak first; the box's
-        // refusal comes once, last.
-        QString rotulo = rotuloDe(caixa);
-        if (rotulo.isEmpty()) {
-            if (!kSemLegenda.contains(classe) && !kSemLegenda.contains(nome)) a.semLegenda << nome;
-            rotulo = campo->displayLabel();
+        for (const Ruim& ruim : ruinsPara(*caixa, campo->type())) {
+            if (!emEdicao(*q)) break;
+            const QVariant antes = campo->value();
+            ui::type(caixa, ruim.digitado);
+            if (caixa->text().trimmed() != ruim.lido) continue;   // the box takes no such keys
+            if (!a.percorridas.contains(nome)) a.percorridas << nome;
+            ui::leave(caixa);
+            // The window's own checks of the box may speak first; the box's
+            // refusal comes once, last.
+            QString rotulo = rotuloDe(caixa);
+            if (rotulo.isEmpty()) {
+                if (!kSemLegenda.contains(classe) && !kSemLegenda.contains(nome) && !a.semLegenda.contains(nome))
+                    a.semLegenda << nome;
+                rotulo = campo->displayLabel();
+            }
+            const QString esperado = ruim.mensagem.arg(rotulo);
+            const auto recusa = [&](const QString& t) { return ruim.inicio ? t.startsWith(esperado) : t == esperado; };
+            if (std::count_if(registro.textos.begin(), registro.textos.end(), recusa) != 1 ||
+                !recusa(registro.textos.constLast()))
+                a.errados << nome + ": [" + registro.textos.join(" | ") + "] em vez de [" + esperado + "]";
+            if (campo->value() != antes) a.errados << nome + ": \"" + ruim.digitado + "\" chegou ao campo";
+            for (const QString& t : registro.textos)
+                if (temIngles(t)) a.ingles << nome + ": " + t;
+            registro.textos.clear();
+            // The row goes back to what it holds, for the next value.
+            try {
+                q->cancel();
+            } catch (...) {
+            }
+            for (const QString& t : registro.textos)
+                if (temIngles(t)) a.ingles << nome + " (ao cancelar): " + t;
+            registro.textos.clear();
         }
-        const QString esperado = ruim.mensagem.arg(rotulo);
-        if (registro.textos.count(esperado) != 1 || registro.textos.constLast() != esperado)
-            a.errados << nome + ": [" + registro.textos.join(" | ") + "] em vez de [" + esperado + "]";
-        for (const QString& t : registro.textos)
-            if (temIngles(t)) a.ingles << nome + ": " + t;
-        registro.textos.clear();
-        // The row goes back to what it holds, for the next box.
-        try {
-            q->cancel();
-        } catch (...) {
-        }
-        for (const QString& t : registro.textos)
-            if (temIngles(t)) a.ingles << nome + " (ao cancelar): " + t;
-        registro.textos.clear();
     }
 }
 

@@ -31,6 +31,7 @@
 
 using namespace kit::test;
 namespace ui = kit::ui;
+using Kind = kit::ui::test::TestPrompts::Kind;
 
 namespace {
 
@@ -320,6 +321,56 @@ TEST_F(JanelaDeRecibos, ABusyDepotsReceiptSearchOpensOnTheNewestAndTheWindowStan
 }
 
 // Rights: each button asks its position, with its own wording.
+// The receipt's date is refused as every date box refuses one, naming the
+// box: on leaving it, and at "Gravar" for a date typed or left empty; a
+// click on "Cancelar" still blanks what was typed.
+TEST_F(JanelaDeRecibos, ADateThatIsNoDayIsRefusedNamingItsBoxOnLeavingItAndAtGravar)
+{
+    const QString invalida = QString::fromUtf8("O campo \"Data\" não tem uma data válida: 31/02/2023");
+    controle(QString(20, 'F'));
+    env.loginWithRights({109, 111, 112});
+    env.abre(kAbridor, F_Recibos, [&](TF_Recibos& f) {
+        mostra(f);
+        ui::test::NaTela tela(&f);
+        f.BitBtn1->click();
+        tela.digita("1\tANA SILVA\t150\t");
+        ASSERT_EQ(tela.foco(), f.MaskEdit1);
+        tela.digita("31022023\t");
+        env.seams.prompts.expectShown(invalida, Kind::ErrorBox);
+        EXPECT_EQ(tela.foco(), f.MaskEdit1) << "the box keeps the focus";
+
+        env.seams.prompts.clearShown();
+        f.BitBtn4->click();
+        EXPECT_EQ(env.seams.prompts.texts(), QStringList{invalida});
+        EXPECT_EQ(tela.foco(), f.MaskEdit1);
+
+        // Left empty it is let go, and "Gravar" asks for it.
+        env.seams.prompts.clearShown();
+        tela.tecla(Qt::Key_Delete);
+        tela.digita("\t");
+        env.seams.prompts.expectNothingShown();
+        f.BitBtn4->click();
+        env.seams.prompts.expectShown(QString::fromUtf8("O campo \"Data\" precisa ser preenchido."), Kind::ErrorBox);
+        EXPECT_EQ(tela.foco(), f.MaskEdit1);
+        EXPECT_EQ(env.t.scalar("SELECT COUNT(*) FROM RECIBO").toInt(), 0);
+
+        // A click on "Cancelar" takes a bad date without a word and blanks it.
+        env.seams.prompts.clearShown();
+        tela.digita("31022023");
+        tela.clica(f.BitBtn3);
+        f.BitBtn3->click();
+        env.seams.prompts.expectNothingShown();
+        EXPECT_TRUE(f.MaskEdit1->isEmpty());
+
+        f.BitBtn1->click();
+        tela.digita("1\tANA SILVA\t150\t28022023\t");
+        env.seams.prompts.expectNothingShown();
+        f.BitBtn4->click();
+        env.seams.prompts.expectNothingShown();
+    });
+    EXPECT_EQ(env.t.scalar("SELECT DATA FROM RECIBO").toDateTime().date(), QDate(2023, 2, 28));
+}
+
 TEST_F(JanelaDeRecibos, EachButtonAsksItsRight)
 {
     env.loginWithRights({112});

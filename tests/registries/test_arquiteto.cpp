@@ -117,7 +117,7 @@ TEST_F(Arquiteto, IncludeACompanyWithItsCNPJChecked)
 
         // The name is required.
         confirma(env.seams, f.bt_grava);
-        env.seams.prompts.expectShown("Field 'DESCRICAO' must have a value", Kind::ErrorBox);
+        env.seams.prompts.expectShown("O campo \"Nome\" precisa ser preenchido.", Kind::ErrorBox);
         EXPECT_EQ(f.Query1.state(), DatasetState::Insert);
         ui::test::type(f.DBEdit2, "STUDIO NORTE");
         ui::test::type(f.DBEdit17, "STUDIO NORTE LTDA");

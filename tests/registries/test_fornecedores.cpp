@@ -206,7 +206,7 @@ TEST_F(Fornecedores, SavingNeedsATaxNumberAndACorporateName)
         ui::test::type(f.DBEdit4, "11444777000161");
         env.seams.prompts.answerYes("Confirma a gravação?");
         f.bt_grava->click();
-        env.seams.prompts.expectShown("Field 'RAZAO' must have a value", Kind::ErrorBox);
+        env.seams.prompts.expectShown(QString::fromUtf8("O campo \"Razão Social\" precisa ser preenchido."), Kind::ErrorBox);
         EXPECT_EQ(f.Query1.state(), DatasetState::Insert);
         EXPECT_EQ(f.ModoEdicao, "1");
         EXPECT_FALSE(f.Timer1->isActive());

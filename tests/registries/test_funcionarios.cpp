@@ -165,7 +165,7 @@ TEST_F(Funcionarios, ANewEmployeeTakesTheNextCodeOfTheCounterAndStartsAsASellerO
         f.bt_inclui->click();
         ui::test::type(f.DBEdit4, "SEM DATA");
         confirma(env.seams, f.bt_grava);
-        env.seams.prompts.expectShown("Field 'DTADM' must have a value", Kind::ErrorBox);
+        env.seams.prompts.expectShown(QString::fromUtf8("O campo \"Data Admissão\" precisa ser preenchido."), Kind::ErrorBox);
         EXPECT_EQ(f.Query1.state(), DatasetState::Insert);
         EXPECT_EQ(contador(), 9);
         ui::test::type(f.DBEdit2, "03032024");

@@ -229,7 +229,7 @@ TEST_F(Grupos, ADescriptionIsRequiredAndADeclinedStepKeepsWhatWasTyped)
             f.bt_inclui->setFocus();
             env.seams.prompts.answerYes("Confirma a gravação?");
             f.bt_grava->click();
-            env.seams.prompts.expectShown("Field 'DESCRICAO' must have a value", Kind::ErrorBox);
+            env.seams.prompts.expectShown(QString::fromUtf8("O campo \"DESCRIÇÃO\" precisa ser preenchido."), Kind::ErrorBox);
             EXPECT_EQ(f.Query1.state(), DatasetState::Insert);
             EXPECT_EQ(f.focusWidget(), nome);
 

@@ -72,6 +72,30 @@ TEST_F(Marcas, TheVisibleEntryOpensItForEveryUserTheHiddenOneTestsItsPosition)
     EXPECT_TRUE(env.seams.modals.opened().count("TF_Marcas") == 1) << "refused: not opened again";
 }
 
+TEST_F(Marcas, ACapacityPastWhatItsBoxShowsIsRefusedNamingTheBox)
+{
+    entra({33, 34, 35});
+    env.abre("CadastrodeCavaletes1Click", F_Marcas, [&](TF_Marcas& f) {
+        f.bt_inclui->click();
+        ui::test::type(f.DBEdit2, "CAVALETE C3");
+        ui::test::type(f.DBEdit4, "99999999999999");
+        env.seams.prompts.answerYes("Confirma a gravação?");
+        f.bt_grava->click();
+        env.seams.prompts.expectShown(
+            "O campo \"Capacidade\" passa do maior valor que se pode gravar: 9.999.999.999.999,99.", Kind::ErrorBox);
+        EXPECT_EQ(f.Query1.state(), DatasetState::Insert);
+        EXPECT_EQ(f.focusWidget(), f.DBEdit4);
+        EXPECT_TRUE(cavalete(11).isEmpty());
+
+        // The greatest the box shows is kept as typed.
+        ui::test::type(f.DBEdit4, "9.999.999.999.999,99");
+        env.seams.prompts.answerYes("Confirma a gravação?");
+        f.bt_grava->click();
+        EXPECT_EQ(f.Query1.state(), DatasetState::Browse);
+    });
+    EXPECT_EQ(cavalete(11).value(3), 9999999999999.99);
+}
+
 TEST_F(Marcas, TheHiddenEntryOpensItWithPosition36)
 {
     entra({36});

@@ -98,7 +98,7 @@ TEST_F(Solicitante, DateAndNameAreRequiredAndTheRowStaysInEditing)
         ui::test::type(f.DBEdit4, "SEM DATA");
         env.seams.prompts.answerYes("Confirma a gravação?");
         f.bt_grava->click();
-        env.seams.prompts.expectShown("Field 'DATA_CADASTRO' must have a value", Kind::ErrorBox);
+        env.seams.prompts.expectShown("O campo \"DATA_CADASTRO\" precisa ser preenchido.", Kind::ErrorBox);
         EXPECT_EQ(f.Query1.state(), DatasetState::Insert);
         EXPECT_EQ(f.focusWidget(), f.DBEdit3);
 
@@ -115,7 +115,7 @@ TEST_F(Solicitante, DateAndNameAreRequiredAndTheRowStaysInEditing)
         f.Query1.fieldByName("NOME").clear();
         env.seams.prompts.answerYes("Confirma a gravação?");
         f.bt_grava->click();
-        env.seams.prompts.expectShown("Field 'NOME' must have a value", Kind::ErrorBox);
+        env.seams.prompts.expectShown("O campo \"NOME\" precisa ser preenchido.", Kind::ErrorBox);
         EXPECT_EQ(f.Query1.state(), DatasetState::Insert);
 
         // A typed code already in use: the server refuses the row.
@@ -129,6 +129,38 @@ TEST_F(Solicitante, DateAndNameAreRequiredAndTheRowStaysInEditing)
         EXPECT_EQ(f.DBEdit4->text(), "REPETIDO");
     });
     EXPECT_EQ(linhas().size(), 1);
+}
+
+TEST_F(Solicitante, ACodePastWhatItsColumnKeepsIsRefusedNamingItsBoxBeforeTheServerSeesIt)
+{
+    const QString recusa = QString::fromUtf8("O campo \"CÓDIGO\" aceita no máximo 2.147.483.647.");
+    entra("S");
+    env.abre("SpeedButton6Click", F_Solicitante, [&](TF_Solicitante& f) {
+        ui::test::NaTela tela(&f);
+        f.bt_inclui->click();
+        tela.clica(f.DBEdit3);
+        tela.digita("28/02/2024\tJOSE");
+        tela.clica(f.DBEdit1);
+        tela.digita("99999999999999\t");
+        env.seams.prompts.expectShown(recusa, Kind::ErrorBox);
+        EXPECT_EQ(tela.foco(), f.DBEdit1) << "the box keeps the focus";
+
+        // "Grava" refuses it the same way, before anything reaches the server.
+        env.seams.prompts.clearShown();
+        env.seams.prompts.answerYes("Confirma a gravação?");
+        f.bt_grava->click();
+        EXPECT_EQ(env.seams.prompts.texts(), (QStringList{"Confirma a gravação?", recusa}));
+        EXPECT_EQ(f.Query1.state(), DatasetState::Insert);
+        EXPECT_EQ(tela.foco(), f.DBEdit1);
+        EXPECT_EQ(f.DBEdit1->text(), "99999999999999");
+        EXPECT_EQ(linhas().size(), 1);
+
+        tela.digita("2147483647\t");
+        env.seams.prompts.answerYes("Confirma a gravação?");
+        f.bt_grava->click();
+        EXPECT_EQ(f.Query1.state(), DatasetState::Browse);
+    });
+    EXPECT_EQ(linhas().back(), (QVariantList{2147483647, "JOSE", dia(28, 2, 2024)}));
 }
 
 TEST_F(Solicitante, DeleteAndCancelEmptyTheWindowUntilTheNextInclude)

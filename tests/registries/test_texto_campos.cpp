@@ -1,6 +1,7 @@
 // Text that a column cannot hold, typed into a registry window's real
 // fields: the edit stops at the column's size, and a character outside the
-// database's character set is refused naming the field, nothing written.
+// database's character set is refused naming the field by its box's
+// caption, nothing written.
 #include "app/U_Abertura.h"
 #include "kit/ui/DataControls.h"
 #include "registries/U_Grupos.h"
@@ -40,7 +41,7 @@ TEST(TextoNosCampos, TheGroupDescriptionTakesOnlyWhatItsColumnHolds)
         ui::test::type(nome, QString::fromUtf8("Granito 大理"));
         env.seams.prompts.answerYes("Confirma a gravação?");
         f.bt_grava->click();
-        env.seams.prompts.expectShown(QString::fromUtf8("O campo \"DESCRICAO\" não aceita o caractere \"大\": o banco de dados "
+        env.seams.prompts.expectShown(QString::fromUtf8("O campo \"DESCRIÇÃO\" não aceita o caractere \"大\": o banco de dados "
                                                         "guarda apenas letras, números e sinais do alfabeto latino."),
                                       Kind::ErrorBox);
         EXPECT_EQ(f.Query1.state(), DatasetState::Insert);

@@ -156,7 +156,7 @@ void validaData(const QDate& d)
 
 QString valorAlemDoCampo(const QString& campo)
 {
-    return QStringLiteral("O campo \"%1\" aceita no máximo 9.999.999.999.999,99. Nada foi gravado.").arg(campo);
+    return kit::text::fieldAcceptsAtMost(campo, QStringLiteral("9.999.999.999.999,99")) + QStringLiteral(". Nada foi gravado.");
 }
 
 void validaValor(double valor, const QString& campo)

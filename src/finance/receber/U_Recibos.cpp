@@ -64,6 +64,7 @@ TF_Recibos::TF_Recibos(QWidget* owner, std::optional<ClienteDoCaixa> doCaixa)
     Memo1 = named<QPlainTextEdit>("Memo1", this);
     Memo1->setTabChangesFocus(true);
     MaskEdit1 = named<kit::ui::MaskDateEdit>("MaskEdit1", this);
+    MaskEdit1->setRefusesBadDateOnExit(true);
     Edit5 = named<QLineEdit>("Edit5", this);
     Edit5->setMaxLength(60);
     Edit5->setMinimumWidth(kit::ui::widthForCapitals(*Edit5, 34));   // a firm's whole name
@@ -263,8 +264,8 @@ void TF_Recibos::BitBtn4Click()
     }
     r.data = MaskEdit1->date();
     if (!r.data.isValid()) {
-        prompts.message(QStringLiteral("'%1' não é uma data válida").arg(MaskEdit1->text()));
-        return;
+        MaskEdit1->setFocus();
+        MaskEdit1->refuse();
     }
     // The words as the amount stands now, also when the field was not left.
     RealEdit1Exit();

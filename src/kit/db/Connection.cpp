@@ -1,4 +1,5 @@
 #include "kit/db/DbInternal.h"
+#include "kit/text/Text.h"
 
 #include <atomic>
 #include <string_view>
@@ -256,19 +257,23 @@ void checkStorable(const Connection& db, const QString& field, const QString& te
         // A character outside the Latin alphabet may be half of a pair (emoji).
         const int at = static_cast<int>(text.indexOf(c));
         const QString shown = c.isHighSurrogate() && at + 1 < text.size() ? text.mid(at, 2) : QString(c);
-        throw DatasetError(QStringLiteral("O campo \"%1\" não aceita o caractere \"%2\": o banco de dados guarda "
-                                          "apenas letras, números e sinais do alfabeto latino.")
-                               .arg(shownName, shown)
-                               .toStdString(),
-                           field);
+        throw DatasetError(
+            [=](const QString& n) {
+                return QStringLiteral("O campo \"%1\" não aceita o caractere \"%2\": o banco de dados guarda "
+                                      "apenas letras, números e sinais do alfabeto latino.")
+                    .arg(n, shown);
+            },
+            shownName, field);
     }
-    if (maxChars > 0 && text.size() > maxChars)
-        throw DatasetError(QStringLiteral("O campo \"%1\" aceita no máximo %2 caracteres; o texto tem %3.")
-                               .arg(shownName)
-                               .arg(maxChars)
-                               .arg(text.size())
-                               .toStdString(),
-                           field);
+    if (maxChars > 0 && text.size() > maxChars) {
+        const qsizetype size = text.size();
+        throw DatasetError(
+            [=](const QString& n) {
+                return kit::text::fieldAcceptsAtMost(n, QStringLiteral("%1 caracteres").arg(maxChars)) +
+                       QStringLiteral("; o texto tem %1.").arg(size);
+            },
+            shownName, field);
+    }
 }
 
 QString Connection::decode(const char* data, int len) const

@@ -79,17 +79,46 @@ public:
     RowChangedElsewhere();
 };
 
-// A dataset rule broken on the client side (required field, wrong state...).
-// The texts follow the class library the windows were designed on, e.g.
-// "Field 'DESCRICAO' must have a value".
+class Query;
+
+// A dataset rule broken on the client side (a required field left empty, a
+// value its field does not take, a wrong state). A refusal about a field
+// names it by the name the user knows it by, and can name it again: the
+// layer knows only the field's display label, a window knows the caption
+// of the box that shows it.
 class DatasetError : public std::runtime_error {
 public:
+    // How a refusal reads with the field named `shownName`.
+    using Wording = std::function<QString(const QString& shownName)>;
+
     explicit DatasetError(const std::string& message, QString fieldName = {})
         : std::runtime_error(message), field_(std::move(fieldName)) {}
+    DatasetError(const Wording& wording, const QString& shownName, QString fieldName)
+        : std::runtime_error(wording(shownName).toStdString()), field_(std::move(fieldName)), wording_(wording) {}
+
     const QString& fieldName() const { return field_; }
+    // The same refusal naming the field `shownName`; as it is when its text
+    // names no field, or `shownName` is empty.
+    DatasetError namedAs(const QString& shownName) const
+    {
+        if (!wording_ || shownName.isEmpty()) return *this;
+        DatasetError e(wording_, shownName, field_);
+        e.dataset_ = dataset_;
+        return e;
+    }
+    // The dataset whose field it is, when the refusal knows it (a post's
+    // check): a window looks for the box bound to that dataset's field.
+    const Query* dataset() const { return dataset_; }
+    DatasetError& inDataset(const Query* q)
+    {
+        dataset_ = q;
+        return *this;
+    }
 
 private:
     QString field_;
+    Wording wording_;
+    const Query* dataset_ = nullptr;
 };
 
 // ---------------------------------------------------------------------------
@@ -249,7 +278,8 @@ public:
     // Writing: the dataset must be editing or inserting. Text longer than
     // the field's size, or holding a character the connection's character
     // set cannot store, is refused (DatasetError naming the field): never
-    // cut, never stored as "?".
+    // cut, never stored as "?". So is a number the column cannot keep
+    // (checkNumber), rather than left for the server to overflow on.
     void setValue(const QVariant& v);
     void setString(const QString& s);
     void setInteger(qint64 v);
@@ -259,11 +289,19 @@ public:
     void setBytes(const QByteArray& b);
     void clear();   // set null
 
+    // Refuses (DatasetError naming the field by its display label) a number
+    // past what the column keeps: the range of a SMALLINT, INTEGER or
+    // BIGINT, or the digits of a NUMERIC. Columns of any other type take
+    // any number.
+    void checkNumber(double v) const;
+
     Query* dataset() const { return owner_; }
     int index() const { return index_; }
 
 private:
     friend class Query;
+    void checkRange(long double v) const;   // checkNumber, exact for every 64-bit integer
+
     Query* owner_;
     QString name_;
     FieldType type_;
@@ -647,6 +685,10 @@ void checkStorable(const Connection& db, const QString& field, const QString& te
 // by, and keeping `field` for the window to find its box:
 //   O campo "Data Nasc." não tem uma data válida: 31/02/2026
 DatasetError invalidValue(FieldType type, const QString& shownName, const QString& text, const QString& field = {});
+
+// The refusal of a required field left empty, naming it by `shownName`:
+//   O campo "Descrição" precisa ser preenchido.
+DatasetError missingValue(const QString& shownName, const QString& field = {});
 
 // Splits a script into statements on ";" outside quotes and comments,
 // honouring "SET TERM".

@@ -128,7 +128,7 @@ void Query::checkRequired()
         if (f->index_ < 0 || !f->required_) continue;
         const QVariant& v = editRow_->v.at(static_cast<size_t>(f->index_));
         if (!v.isValid() || v.isNull())
-            throw DatasetError("Field '" + f->displayLabel().toStdString() + "' must have a value", f->name());
+            throw missingValue(f->displayLabel(), f->name()).inDataset(this);
     }
 }
 

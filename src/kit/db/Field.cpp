@@ -1,4 +1,7 @@
 #include "kit/db/DbInternal.h"
+#include "kit/text/Text.h"
+
+#include <limits>
 
 namespace kit::db {
 
@@ -25,10 +28,56 @@ DatasetError invalidValue(FieldType type, const QString& shownName, const QStrin
     default: wanted = QStringLiteral("um valor válido"); break;
     }
     const QString name = shownName.isEmpty() ? field : shownName;
-    const QString message = name.isEmpty() ? QStringLiteral("O valor \"%1\" não é %2.").arg(typed, wanted)
-                                           : QStringLiteral("O campo \"%1\" não tem %2: %3").arg(name, wanted, typed);
-    return DatasetError(message.toStdString(), field);
+    if (name.isEmpty()) return DatasetError(QStringLiteral("O valor \"%1\" não é %2.").arg(typed, wanted).toStdString());
+    return DatasetError([=](const QString& n) { return QStringLiteral("O campo \"%1\" não tem %2: %3").arg(n, wanted, typed); },
+                        name, field);
 }
+
+DatasetError missingValue(const QString& shownName, const QString& field)
+{
+    return DatasetError([](const QString& n) { return QStringLiteral("O campo \"%1\" precisa ser preenchido.").arg(n); },
+                        shownName.isEmpty() ? field : shownName, field);
+}
+
+namespace {
+
+// The stored values (a NUMERIC's scaled by its scale) a column of integer
+// storage keeps: a SMALLINT, INTEGER or BIGINT its whole range; a NUMERIC
+// or DECIMAL the digits its storage always holds (4, 9, 18). The describe
+// does not tell a NUMERIC's declared precision, which is at most that, and
+// the server keeps what the storage holds.
+bool storedRange(unsigned short sqlType, int scale, qint64& least, qint64& most)
+{
+    switch (sqlType) {
+    case SQL_SHORT:
+        most = scale > 0 ? 9999 : std::numeric_limits<qint16>::max();
+        least = scale > 0 ? -most : std::numeric_limits<qint16>::min();
+        return true;
+    case SQL_LONG:
+        most = scale > 0 ? 999999999 : std::numeric_limits<qint32>::max();
+        least = scale > 0 ? -most : std::numeric_limits<qint32>::min();
+        return true;
+    case SQL_INT64:
+        most = scale > 0 ? 999999999999999999 : std::numeric_limits<qint64>::max();
+        least = scale > 0 ? -most : std::numeric_limits<qint64>::min();
+        return true;
+    default: return false;
+    }
+}
+
+// A stored value as the user reads it: "2.147.483.647", "9.999.999,99".
+QString shownStored(qint64 stored, int scale)
+{
+    QString digits = scaledToString(stored, scale);
+    const bool negative = digits.startsWith(QLatin1Char('-'));
+    if (negative) digits.remove(0, 1);
+    const qsizetype point = digits.indexOf(QLatin1Char('.'));
+    QString whole = point < 0 ? digits : digits.left(point);
+    for (qsizetype i = whole.size() - 3; i > 0; i -= 3) whole.insert(i, QLatin1Char('.'));
+    return (negative ? QStringLiteral("-") : QString()) + whole + (point < 0 ? QString() : QLatin1Char(',') + digits.mid(point + 1));
+}
+
+}  // namespace
 
 // ---------------------------------------------------------------------------
 // Field
@@ -190,8 +239,32 @@ void Field::setString(const QString& s)
     }
 }
 
+void Field::checkNumber(double v) const { checkRange(v); }
+
+void Field::checkRange(long double v) const
+{
+    qint64 least = 0, most = 0;
+    if (!storedRange(sqlType_, scale_, least, most)) return;
+    // As the field stores it: scaled, and rounded to its last digit.
+    const long double stored = std::roundl(v * static_cast<long double>(pow10(scale_)));
+    const QString name = displayLabel();
+    if (std::isnan(stored) || stored > static_cast<long double>(most)) {
+        const QString shown = shownStored(most, scale_);
+        throw DatasetError([=](const QString& n) { return kit::text::fieldAcceptsAtMost(n, shown) + QLatin1Char('.'); },
+                           name, name_)
+            .inDataset(owner_);
+    }
+    if (stored < static_cast<long double>(least)) {
+        const QString shown = shownStored(least, scale_);
+        throw DatasetError([=](const QString& n) { return QStringLiteral("O campo \"%1\" aceita no mínimo %2.").arg(n, shown); },
+                           name, name_)
+            .inDataset(owner_);
+    }
+}
+
 void Field::setInteger(qint64 v)
 {
+    if (type_ == FieldType::Integer || type_ == FieldType::Numeric) checkRange(static_cast<long double>(v));
     switch (type_) {
     case FieldType::Numeric: owner_->setCurrentValue(this, QVariant::fromValue<qint64>(v * pow10(scale_))); break;
     case FieldType::Double: owner_->setCurrentValue(this, static_cast<double>(v)); break;
@@ -203,6 +276,7 @@ void Field::setInteger(qint64 v)
 
 void Field::setDouble(double v)
 {
+    if (type_ == FieldType::Integer || type_ == FieldType::Numeric) checkNumber(v);
     switch (type_) {
     case FieldType::Numeric:
         owner_->setCurrentValue(this, QVariant::fromValue<qint64>(std::llround(v * static_cast<double>(pow10(scale_)))));

@@ -758,4 +758,19 @@ QString padLeft(const QString& s, int width, QChar fill)
     return s.rightJustified(width, fill);
 }
 
+// ---------------------------------------------------------------------------
+// Refusals of a value past what its field keeps
+
+QString fieldAcceptsAtMost(const QString& name, const QString& most)
+{
+    return QStringLiteral("O campo \"%1\" aceita no máximo %2").arg(name, most);
+}
+
+QString fieldPastLimit(const QString& name, double limit, int decimals)
+{
+    const QString which = limit < 0 ? QStringLiteral("menor") : QStringLiteral("maior");
+    return QStringLiteral("O campo \"%1\" passa do %2 valor que se pode gravar: %3.")
+        .arg(name, which, formatNumber(limit, decimals, true));
+}
+
 } // namespace kit::text

@@ -193,4 +193,21 @@ QString upperAscii(const QString& s);
 // returned whole. padLeft("123", 9, '0') == "000000123".
 QString padLeft(const QString& s, int width, QChar fill = QLatin1Char(' '));
 
+// ---------------------------------------------------------------------------
+// Refusals of a value past what its field keeps
+
+// The words every such refusal starts with, naming the field by the name
+// the user knows it by (its box's caption); the caller ends the sentence:
+//   fieldAcceptsAtMost("Nome", "10 caracteres") + "; o texto tem 19."
+//   fieldAcceptsAtMost("CÓDIGO", "2.147.483.647") + "."
+QString fieldAcceptsAtMost(const QString& name, const QString& most);
+
+// A value past the greatest (or, for a negative `limit`, the least) that the
+// field's box shows or the program keeps, `limit` written with `decimals`:
+//   fieldPastLimit("Qtde", 9999999.99, 2)
+//     == "O campo \"Qtde\" passa do maior valor que se pode gravar: 9.999.999,99."
+//   fieldPastLimit("Qtde", -9999999.99, 2)
+//     == "O campo \"Qtde\" passa do menor valor que se pode gravar: -9.999.999,99."
+QString fieldPastLimit(const QString& name, double limit, int decimals);
+
 } // namespace kit::text

@@ -1,10 +1,18 @@
 #include "kit/ui/Controls.h"
 
+#include "kit/db/Db.h"
 #include "kit/text/Text.h"
+#include "kit/ui/DataControls.h"
 #include "kit/ui/Guard.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QPlainTextEdit>
 #include <QStyle>
 #include <QFocusEvent>
+#include <QTextEdit>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -144,6 +152,33 @@ void MaskDateEdit::setDate(const QDate& d) {
 }
 
 bool MaskDateEdit::isEmpty() const { return kit::text::isEmptyMaskDate(text()); }
+
+void MaskDateEdit::refuse() const {
+    const QString caption = shownCaption(this);
+    if (isEmpty())
+        throw kit::db::missingValue(caption);
+    throw kit::db::invalidValue(kit::db::FieldType::Date, caption, text());
+}
+
+void MaskDateEdit::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    const auto reason = e->reason();
+    if (!refusesOnExit_ || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+        leftForAPress(e) || isEmpty() || date().isValid())
+        return;
+    guard([this] { refuse(); }, this);
+    // Stay in the field until it holds a date.
+    selectAll();
+    setFocus(Qt::OtherFocusReason);
+}
+
+bool leftForAPress(const QFocusEvent* e) {
+    const QWidget* now = QApplication::focusWidget();
+    return e->reason() == Qt::MouseFocusReason && now && !qobject_cast<const QLineEdit*>(now) &&
+           !qobject_cast<const QAbstractSpinBox*>(now) && !qobject_cast<const QComboBox*>(now) &&
+           !qobject_cast<const QPlainTextEdit*>(now) && !qobject_cast<const QTextEdit*>(now) &&
+           !qobject_cast<const QAbstractItemView*>(now);
+}
 
 void MaskDateEdit::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {

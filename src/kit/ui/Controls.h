@@ -93,6 +93,18 @@ public:
     void setClearOnEscape(bool on) { clearOnEscape_ = on; }
     bool clearOnEscape() const { return clearOnEscape_; }
 
+    // Refuses what the field holds (a kit::db::DatasetError), naming it by
+    // its caption (shownCaption) as every refused date is named:
+    // "O campo "Data" não tem uma data válida: 31/02/2026", or, with
+    // nothing typed, "O campo "Data" precisa ser preenchido.".
+    [[noreturn]] void refuse() const;
+    // When on, leaving the field (Tab, Enter, a click into another field)
+    // with a date typed that is no day of the calendar shows refuse()'s
+    // text and keeps the focus; an empty field is left as it is. A click on
+    // a button leaves the date to the button ("Gravar" refuses it there,
+    // "Cancelar" may still blank it). Off by default: a window choice.
+    void setRefusesBadDateOnExit(bool on) { refusesOnExit_ = on; }
+
     // Never narrower than a whole date, however the layout squeezes it.
     QSize minimumSizeHint() const override;
 
@@ -102,10 +114,18 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     bool clearOnEscape_ = false;
+    bool refusesOnExit_ = false;
 };
+
+// Whether a field lost the focus `e` tells of to a click on something
+// pressed (a button, the bar that holds it) rather than to another place
+// to type or choose in: such a click hands what was typed to the button,
+// which writes it or refuses it, and leaving the field refuses nothing.
+bool leftForAPress(const QFocusEvent* e);
 
 // ---------------------------------------------------------------------------
 // Gauge: progress between a minimum and a maximum, drawn as a bar or a pie

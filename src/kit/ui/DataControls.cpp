@@ -5,19 +5,16 @@
 #include "kit/ui/Controls.h"
 #include "kit/ui/Guard.h"
 
-#include <QAbstractItemView>
-#include <QAbstractSpinBox>
-#include <QApplication>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyle>
 #include <QTextCursor>
-#include <QTextEdit>
 #include <QValidator>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kit::ui {
 
@@ -112,6 +109,35 @@ bool isDate(FieldType t) { return t == FieldType::Date || t == FieldType::DateTi
     throw kit::db::invalidValue(wanted, shownName.isEmpty() ? f.displayLabel() : shownName, text, f.name());
 }
 
+// A box writes a floating-point value as fieldText shows it: in 15
+// significant digits, all a double keeps exactly. With the two decimals of
+// money and measures that leaves 13 whole digits; a greater value would
+// come back shown otherwise than typed.
+constexpr double kLargestShown = 9999999999999.99;
+constexpr int kDecimalsShown = 2;
+
+void checkShown(const Field& f, double v, const QString& shownName) {
+    if (kit::text::roundTo(std::abs(v), kDecimalsShown) <= kLargestShown)
+        return;
+    const double limit = v < 0 ? -kLargestShown : kLargestShown;
+    throw kit::db::DatasetError([=](const QString& n) { return kit::text::fieldPastLimit(n, limit, kDecimalsShown); },
+                                shownName.isEmpty() ? f.displayLabel() : shownName, f.name());
+}
+
+// Only digits, with a leading minus: a whole number, however long.
+bool allDigits(const QString& text) {
+    const QString t = text.trimmed();
+    const qsizetype from = t.startsWith(QLatin1Char('-')) ? 1 : 0;
+    if (t.size() <= from)
+        return false;
+    for (qsizetype i = from; i < t.size(); ++i)
+        if (!t[i].isDigit())
+            return false;
+    return true;
+}
+
+void writeFieldText(Field& f, const QString& text, const QString& shownName);
+
 }  // namespace
 
 QString shownCaption(const QWidget* control) {
@@ -147,6 +173,19 @@ QString fieldText(const Field& f) {
 }
 
 void setFieldText(Field& f, const QString& text, const QString& shownName) {
+    try {
+        writeFieldText(f, text, shownName);
+    } catch (const kit::db::DatasetError& e) {
+        // The field's own refusals (a text too long, a number past its
+        // column) name it by its display label; the box knows its caption.
+        kit::db::DatasetError named = e.namedAs(shownName);
+        throw named.inDataset(f.dataset());
+    }
+}
+
+namespace {
+
+void writeFieldText(Field& f, const QString& text, const QString& shownName) {
     const FieldType t = f.type();
     if (t == FieldType::Text || t == FieldType::BlobText || t == FieldType::BlobBinary || t == FieldType::Unknown) {
         f.setString(text);
@@ -161,14 +200,20 @@ void setFieldText(Field& f, const QString& text, const QString& shownName) {
         const double v = kit::text::parseNumber(text, &ok);
         if (!ok)
             badValue(f, t, text, shownName);
+        if (t == FieldType::Double)
+            checkShown(f, v, shownName);
         f.setDouble(v);
         return;
     }
     if (t == FieldType::Integer) {
         bool ok = false;
         const qint64 v = text.trimmed().toLongLong(&ok);
-        if (!ok)
+        if (!ok) {
+            // More digits than any integer holds: past what the column keeps.
+            if (allDigits(text))
+                f.checkNumber(text.trimmed().toDouble());
             badValue(f, t, text, shownName);
+        }
         f.setInteger(v);
         return;
     }
@@ -199,6 +244,8 @@ void setFieldText(Field& f, const QString& text, const QString& shownName) {
     }
     f.setString(text);
 }
+
+}  // namespace
 
 // ---------------------------------------------------------------------------
 // FieldLink
@@ -394,23 +441,11 @@ void DBEdit::keyPressEvent(QKeyEvent* e) {
     QLineEdit::keyPressEvent(e);
 }
 
-namespace {
-
-// Whether a click that took the focus went to something pressed (a button,
-// the bar that holds it) rather than to another place to type or choose in.
-bool clickedToPress(const QWidget* now) {
-    return now && !qobject_cast<const QLineEdit*>(now) && !qobject_cast<const QAbstractSpinBox*>(now) &&
-           !qobject_cast<const QComboBox*>(now) && !qobject_cast<const QPlainTextEdit*>(now) &&
-           !qobject_cast<const QTextEdit*>(now) && !qobject_cast<const QAbstractItemView*>(now);
-}
-
-}  // namespace
-
 void DBEdit::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
     if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
         return;
-    if (e->reason() == Qt::MouseFocusReason && clickedToPress(QApplication::focusWidget())) {
+    if (leftForAPress(e)) {
         // A click on a button hands what was typed to the button: "Grava"
         // writes it or refuses it naming the field, "Cancela" gives the
         // field's stored value back. Refused here, on the way out, the text

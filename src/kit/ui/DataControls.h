@@ -82,7 +82,11 @@ private:
 // empty date mask) into a field that is not text stores null; a text that
 // is not a number or a date raises a DatasetError naming the field by
 // `shownName` (the caption of its box) or else by its display label:
-// "O campo "Data Nasc." não tem uma data válida: 31/02/2026".
+// "O campo "Data Nasc." não tem uma data válida: 31/02/2026". So does
+// every other refusal of the field's (a text too long or outside ISO
+// 8859-1, a number past what its column keeps) and a floating-point value
+// past what the box shows in its 15 digits with cents (9.999.999.999.999,99):
+// "O campo "Capacidade" passa do maior valor que se pode gravar: ...".
 QString fieldText(const kit::db::Field& f);
 void setFieldText(kit::db::Field& f, const QString& text, const QString& shownName = {});
 

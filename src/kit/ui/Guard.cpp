@@ -2,6 +2,7 @@
 
 #include "kit/db/Db.h"
 #include "kit/ui/DataBound.h"
+#include "kit/ui/DataControls.h"
 #include "kit/ui/Seams.h"
 
 #include <QFocusEvent>
@@ -18,20 +19,32 @@ QString withContext(const QString& message) {
     return text;
 }
 
-// Puts the focus in the control bound to `field` in the window of `context`,
-// as a failed required-field check asks for.
-void focusFieldControl(QWidget* context, const QString& field) {
-    if (!context || field.isEmpty())
-        return;
-    QWidget* window = context->window();
-    const auto children = window->findChildren<QWidget*>();
+bool showsField(QWidget* w, const kit::db::DatasetError& e) {
+    auto* bound = dynamic_cast<DataBound*>(w);
+    if (!bound || w->isHidden() || bound->dataField().compare(e.fieldName(), Qt::CaseInsensitive) != 0)
+        return false;
+    return !e.dataset() || !bound->boundDataset() || bound->boundDataset() == e.dataset();
+}
+
+// The control bound to the refused field: the one that refused it, or else
+// in the window of `context` one the window shows, the one that takes the
+// focus first; of the refused dataset, when the refusal tells it.
+QWidget* fieldControl(QWidget* context, const kit::db::DatasetError& e) {
+    if (!context || e.fieldName().isEmpty())
+        return nullptr;
+    if (showsField(context, e))
+        return context;
+    QWidget* found = nullptr;
+    const auto children = context->window()->findChildren<QWidget*>();
     for (QWidget* w : children) {
-        auto* bound = dynamic_cast<DataBound*>(w);
-        if (bound && bound->dataField().compare(field, Qt::CaseInsensitive) == 0 && w->isEnabled()) {
-            w->setFocus(Qt::OtherFocusReason);
-            return;
-        }
+        if (!showsField(w, e))
+            continue;
+        if (w->isEnabled())
+            return w;
+        if (!found)
+            found = w;
     }
+    return found;
 }
 
 }  // namespace
@@ -59,8 +72,12 @@ bool guard(const std::function<void()>& handler, QWidget* context) {
         errorContext.clear();
         prompts().message(r.text());
     } catch (const kit::db::DatasetError& e) {
-        focusFieldControl(context, e.fieldName());
-        prompts().errorBox(withContext(QString::fromUtf8(e.what())));
+        // The refused field gets the focus, and is named as its box's
+        // caption says.
+        QWidget* box = fieldControl(context, e);
+        if (box && box->isEnabled())
+            box->setFocus(Qt::OtherFocusReason);
+        prompts().errorBox(withContext(QString::fromUtf8(e.namedAs(shownCaption(box)).what())));
     } catch (...) {
         // kit::db::Error, any other std::exception and the unknown ones.
         prompts().errorBox(withContext(errorMessage(std::current_exception())));

@@ -49,7 +49,9 @@ void setErrorContext(const QString& context);
 // Runs `handler`; a kit::db::Error, kit::db::DatasetError, std::exception or
 // anything else thrown out of it is shown with prompts().errorBox and the
 // handler is abandoned. A DatasetError that names a field puts the focus in
-// the data-aware control bound to that field in `context`'s window.
+// the data-aware control bound to that field in `context`'s window, and
+// names the field as that control's caption (shownCaption) says; a field
+// no control shows keeps the name the refusal gave it.
 // Returns true when the handler ran to its end.
 bool guard(const std::function<void()>& handler, QWidget* context = nullptr);
 

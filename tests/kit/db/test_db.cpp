@@ -255,7 +255,7 @@ TEST_F(Db, RequiredFieldIsReportedAndTheRowStaysInEditing)
         q.post();
         FAIL() << "post without DESCRICAO";
     } catch (const DatasetError& e) {
-        EXPECT_STREQ(e.what(), "Field 'DESCRICAO' must have a value");
+        EXPECT_STREQ(e.what(), "O campo \"DESCRICAO\" precisa ser preenchido.");
         EXPECT_EQ(e.fieldName(), "DESCRICAO");
     }
     EXPECT_EQ(q.state(), DatasetState::Insert);

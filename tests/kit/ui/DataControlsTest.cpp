@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -69,6 +70,9 @@ public:
             (*edit)->setDataField(field);
         }
         DBEdit5->setDateMask(true);
+        // Captions name their boxes; "DATA" and "DESCRICAO" have none.
+        for (auto [edit, caption] : {std::pair{DBEdit1, "Có&digo:"}, {DBEdit3, "Nome:"}, {DBEdit4, "Valor (R$):"}})
+            (new QLabel(QString::fromUtf8(caption), this))->setBuddy(edit);
         bt_grava = new QPushButton(this);
         onClick(bt_grava, this, &TF_Cadastro::bt_gravaClick);
     }
@@ -163,7 +167,7 @@ TEST_F(Data, TypingStopsAtTheColumnsSizeAndTextTheDatabaseCannotHoldIsRefusedNam
 
     test::type(f.DBEdit3, QString::fromUtf8("Rosa 大理"));
     f.bt_grava->click();
-    ui.prompts.expectShown(QString::fromUtf8("O campo \"NOME\" não aceita o caractere \"大\": o banco de dados guarda "
+    ui.prompts.expectShown(QString::fromUtf8("O campo \"Nome\" não aceita o caractere \"大\": o banco de dados guarda "
                                              "apenas letras, números e sinais do alfabeto latino."),
                            Kind::ErrorBox);
     EXPECT_EQ(q->state(), DatasetState::Edit) << "nothing written, the row stays in editing";
@@ -175,6 +179,54 @@ TEST_F(Data, TypingStopsAtTheColumnsSizeAndTextTheDatabaseCannotHoldIsRefusedNam
     EXPECT_EQ(q->state(), DatasetState::Browse);
     EXPECT_EQ(stored("NOME", 1).toString(), "Rosa");
     EXPECT_EQ(stored("DESCRICAO", 1).toString(), memo.toPlainText());
+}
+
+TEST_F(Data, ANumberPastWhatItsColumnKeepsIsRefusedNamingItsCaptionAndTheRowStaysInEditing) {
+    test::Seams ui;
+    TF_Cadastro f(q.get());
+    q->open();
+    const QString codigo = QString::fromUtf8("O campo \"Código\" aceita no ");
+    const QString valor = QString::fromUtf8("O campo \"Valor (R$)\" aceita no ");
+    const struct {
+        DBEdit* box;
+        const char* typed;
+        QString shown;
+    } cases[] = {
+        // INTEGER: its whole range.
+        {f.DBEdit1, "99999999999999", codigo + QString::fromUtf8("máximo 2.147.483.647.")},
+        {f.DBEdit1, "2147483648", codigo + QString::fromUtf8("máximo 2.147.483.647.")},
+        {f.DBEdit1, "99999999999999999999999", codigo + QString::fromUtf8("máximo 2.147.483.647.")},
+        {f.DBEdit1, "-2147483649", codigo + QString::fromUtf8("mínimo -2.147.483.648.")},
+        // NUMERIC(9,2): nine digits, two of them decimals, as it stores them.
+        {f.DBEdit4, "10000000", valor + QString::fromUtf8("máximo 9.999.999,99.")},
+        {f.DBEdit4, "9.999.999,999", valor + QString::fromUtf8("máximo 9.999.999,99.")},
+        {f.DBEdit4, "-10000000", valor + QString::fromUtf8("mínimo -9.999.999,99.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        test::type(c.box, c.typed);
+        f.bt_grava->click();
+        ui.prompts.expectShown(c.shown, Kind::ErrorBox);
+        ui.prompts.clearShown();
+        EXPECT_EQ(q->state(), DatasetState::Edit) << "the row stays in editing";
+        EXPECT_EQ(f.focusWidget(), c.box);
+        EXPECT_EQ(c.box->text(), c.typed) << "what was typed stays to be mended";
+        // Leaving the box refuses it the same way.
+        test::leave(c.box);
+        ui.prompts.expectShown(c.shown, Kind::ErrorBox);
+        ui.prompts.clearShown();
+        q->cancel();
+    }
+    EXPECT_EQ(stored("CODIGO", 1).toInt(), 1);
+    EXPECT_DOUBLE_EQ(stored("VALOR", 1).toDouble(), 1234.57);
+
+    // The greatest of each is taken.
+    q->append();
+    test::type(f.DBEdit1, "2147483647");
+    test::type(f.DBEdit4, "9.999.999,99");
+    f.bt_grava->click();
+    ui.prompts.expectNothingShown();
+    EXPECT_DOUBLE_EQ(stored("VALOR", 2147483647).toDouble(), 9999999.99);
 }
 
 TEST_F(Data, MemoComboCheckBoxAndPicture) {

@@ -5,6 +5,7 @@
 #include "kit/ui/Guard.h"
 #include "support/TestUi.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -23,8 +24,8 @@ TEST(Guard, ShowsTheMessageOfWhatFailedAndAbandonsTheHandler) {
     const Case cases[] = {
         {"server error", [] { throw kit::db::Error("violation of FOREIGN KEY constraint \"FK_X\""); },
          "violation of FOREIGN KEY constraint \"FK_X\""},
-        {"dataset rule", [] { throw kit::db::DatasetError("Field 'DESCRICAO' must have a value", "DESCRICAO"); },
-         "Field 'DESCRICAO' must have a value"},
+        {"dataset rule", [] { throw kit::db::missingValue("DESCRICAO", "DESCRICAO"); },
+         "O campo \"DESCRICAO\" precisa ser preenchido."},
         {"any std::exception, accents kept", [] { throw std::runtime_error("Operação inválida"); }, "Operação inválida"},
         {"unknown exception", [] { throw 42; }, "Erro inesperado."},
         {"abort after the handler's own message", [] {
@@ -68,6 +69,7 @@ public:
     TF_Handlers() : Form(nullptr) {
         DBEdit1 = new BoundEdit("CODIGO", this);
         DBEdit2 = new BoundEdit("DESCRICAO", this);
+        (new QLabel("&Descrição:", this))->setBuddy(DBEdit2);
         bt_grava = new QPushButton(this);
         RealEdit1 = new NumericEdit(this);
         RealEdit2 = new NumericEdit(this);
@@ -79,19 +81,24 @@ public:
     NumericEdit *RealEdit1, *RealEdit2;
     int exits = 0;
 
-    void bt_gravaClick() { throw kit::db::DatasetError("Field 'DESCRICAO' must have a value", "descricao"); }
+    void bt_gravaClick() { throw kit::db::missingValue("DESCRICAO", "descricao"); }
     void RealEdit1Exit() { ++exits; }
 };
 
 }  // namespace
 
-TEST(Guard, ConnectedHandlersRunGuardedAndAFailedFieldGetsTheFocus) {
+TEST(Guard, ConnectedHandlersRunGuardedAndAFailedFieldGetsTheFocusNamedByItsCaption) {
     test::Seams ui;
     TF_Handlers f;
     f.DBEdit1->setFocus();
 
     f.bt_grava->click();
-    ui.prompts.expectShown("Field 'DESCRICAO' must have a value", Kind::ErrorBox);
+    ui.prompts.expectShown(QString::fromUtf8("O campo \"Descrição\" precisa ser preenchido."), Kind::ErrorBox);
+    EXPECT_EQ(f.focusWidget(), f.DBEdit2);
+
+    // A column no box shows keeps the name the refusal gave it.
+    EXPECT_FALSE(guard([] { throw kit::db::missingValue("Observação", "OBS"); }, &f));
+    ui.prompts.expectShown(QString::fromUtf8("O campo \"Observação\" precisa ser preenchido."), Kind::ErrorBox);
     EXPECT_EQ(f.focusWidget(), f.DBEdit2);
 }
 
