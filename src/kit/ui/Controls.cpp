@@ -12,10 +12,10 @@
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QFocusEvent>
-#include <QTextEdit>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextEdit>
 
 #include <algorithm>
 
