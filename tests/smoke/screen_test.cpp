@@ -69,6 +69,17 @@ double sameOnScreen(const QRect& region, const QImage& expected)
     return shot.isNull() ? 0 : double(same) / (shot.width() * shot.height());
 }
 
+// A master logged in on a database of its own, with line 3 of CONFIG.INI
+// as given.
+void entraComoMestre(kit::test::AppEnv& env, const QString& linha3)
+{
+    env.writeConfigIni(env.t.path() + "\r\nmasterkey\r\n" + linha3 + "\r\n");
+    env.startDataModule();
+    env.addUser("00001", "ADMINISTRADOR", "MESTRE", "S", QString(202, 'S'));
+    env.startMainWindow();
+    env.login("MESTRE");
+}
+
 }  // namespace
 
 TEST(Screen, MainWindowMaximisedWithItsStatusBarOnScreen)
@@ -98,11 +109,7 @@ TEST(Screen, EveryMenuAndToolButtonOfTheCompleteMenusOnScreen)
 {
     if (!onX()) GTEST_SKIP() << "no X display";
     kit::test::AppEnv env(kit::test::AppEnv::Start::Nothing);
-    env.writeConfigIni(env.t.path() + "\r\nmasterkey\r\nMENUS=COMPLETO\r\n");
-    env.startDataModule();
-    env.addUser("00001", "ADMINISTRADOR", "MESTRE", "S", QString(202, 'S'));
-    env.startMainWindow();
-    env.login("MESTRE");
+    entraComoMestre(env, "MENUS=COMPLETO");
     TF_Abertura& w = env.main();
     ASSERT_TRUE(w.loggedIn());
     w.FormActivate();
@@ -145,11 +152,7 @@ TEST(Screen, TheSlabWindowOpensFillingTheScreenWithNothingScrolledSideways)
     for (const char* linha3 : {"MENUS=COMPLETO", ""}) {
         SCOPED_TRACE(linha3);
         kit::test::AppEnv env(kit::test::AppEnv::Start::Nothing);
-        env.writeConfigIni(env.t.path() + "\r\nmasterkey\r\n" + linha3 + "\r\n");
-        env.startDataModule();
-        env.addUser("00001", "ADMINISTRADOR", "MESTRE", "S", QString(202, 'S'));
-        env.startMainWindow();
-        env.login("MESTRE");
+        entraComoMestre(env, linha3);
         ASSERT_TRUE(env.main().loggedIn());
         TF_Vendasd w;
         w.show();
@@ -175,11 +178,7 @@ TEST(Screen, TheEmployeeAndUserRegistriesOpenInsideTheScreenWithNothingScrolledO
 {
     if (!onX()) GTEST_SKIP() << "no X display";
     kit::test::AppEnv env(kit::test::AppEnv::Start::Nothing);
-    env.writeConfigIni(env.t.path() + "\r\nmasterkey\r\nMENUS=COMPLETO\r\n");
-    env.startDataModule();
-    env.addUser("00001", "ADMINISTRADOR", "MESTRE", "S", QString(202, 'S'));
-    env.startMainWindow();
-    env.login("MESTRE");
+    entraComoMestre(env, "MENUS=COMPLETO");
     ASSERT_TRUE(env.main().loggedIn());
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     auto confere = [&](kit::ui::Form& w) {
