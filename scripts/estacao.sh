@@ -1,0 +1,88 @@
+# The workstation's database and its two configuration files beside the
+# executable, as scripts/run.sh prepares them. Sourced, not run: a test
+# calls these functions without building or opening the program.
+#
+# The SYSDBA password is masterkey, as line 2 of a CONFIG.INI written here
+# says.
+
+ZUV_SENHA_SYSDBA="masterkey"
+
+# Creates the database file when it is not there yet, from the schema
+# folder, and this workstation's local work tables with it. Sets NOVO=1
+# when it created one.
+#   prepara_banco <banco> <zuv_dbcreate> <raiz do projeto>
+prepara_banco() {
+  local db=$1 dbcreate=$2 root=$3
+  NOVO=""
+  [[ -f "$db" ]] && return 0
+  mkdir -p "$(dirname "$db")"
+  "$dbcreate" "$db" "$root/schema" --local "$root/data/local/tmp_m.sqlite"
+  NOVO=1
+}
+
+# CONFIG.INI beside the executable: line 1 the database, line 2 its
+# password, line 3 the menus ("MENUS=COMPLETO" every menu, empty the usual
+# ones; a workstation that wrote its own line 3 keeps it). A CONFIG.INI
+# already there (perhaps pointing at a shared server) is kept, unless
+# ZUV_DATABASE asks for another database.
+#   escreve_config <pasta do executável> <banco> <NOVO>
+escreve_config() {
+  local config="$1/CONFIG.INI" db=$2 novo=$3 linha3="MENUS=COMPLETO" linhas=0
+  if [[ -f "$config" ]]; then linhas=$(awk 'END { print NR }' "$config"); fi
+  if ((linhas >= 3)); then linha3="$(sed -n '3{s/\r$//;p}' "$config")"; fi
+  if [[ ! -f "$config" || -n "${ZUV_DATABASE:-}" ]]; then
+    printf '%s\r\n%s\r\n%s\r\n' "$db" "$ZUV_SENHA_SYSDBA" "$linha3" > "$config"
+  elif [[ -n "$novo" ]] && ((linhas < 3)) && [[ "$(sed -n '1{s/\r$//;p}' "$config")" == "$db" ]]; then
+    # A new database for a file written before line 3 existed.
+    [[ -z "$(tail -c1 "$config")" ]] || printf '\r\n' >> "$config"
+    printf '%s\r\n' "$linha3" >> "$config"
+  fi
+}
+
+# The section [MARMORE] of Connect.ini, which the program's second
+# connection reads.
+secao_marmore() {
+  printf '[MARMORE]\r\nDriverName=Interbase\r\nBlobSize=-1\r\nCommitRetain=False\r\nDatabase=%s\r\nErrorResourceFile=\r\nLocaleCode=0000\r\nPassword=qorvintal\r\nRoleName=RoleName\r\nServerCharSet=\r\nSQLDialect=3\r\nInterbase TransIsolation=ReadCommited\r\nUser_Name=sysdba\r\nWaitOnLocks=True\r\n' "$1"
+}
+
+# Connect.ini beside the executable, written when missing. Both connections
+# of the program must reach one database: when ZUV_DATABASE changes line 1
+# of CONFIG.INI, the "Database=" line of [MARMORE] changes with it, and every
+# other line stays as the workstation has it.
+#   escreve_connect_ini <pasta do executável> <banco>
+escreve_connect_ini() {
+  local ini="$1/Connect.ini" db=$2 novo rc=0
+  if [[ ! -f "$ini" ]]; then
+    secao_marmore "$db" > "$ini"
+    return 0
+  fi
+  [[ -n "${ZUV_DATABASE:-}" ]] || return 0
+  novo="$(mktemp "$ini.XXXXXX")"
+  # The value comes through the environment: awk -v would read the
+  # backslashes of a Windows path as escapes.
+  BANCO="$db" LC_ALL=C awk '
+      function limpa(s) { sub(/\r$/, "", s); gsub(/^[ \t]+|[ \t]+$/, "", s); return s }
+      function fecha() { if (secao && !escrito) { printf "Database=%s\r\n", ENVIRON["BANCO"]; escrito = 1 } }
+      {
+        linha = limpa($0)
+        if (NR == 1) sub(/^\357\273\277/, "", linha)   # a UTF-8 mark
+        if (linha ~ /^\[.*\]$/) { fecha(); secao = (toupper(linha) == "[MARMORE]"); if (secao) achou = 1 }
+        else if (secao && toupper(limpa(substr(linha, 1, index(linha, "=") - 1))) == "DATABASE" && index(linha, "=")) {
+          if (!escrito) printf "Database=%s\r\n", ENVIRON["BANCO"]
+          escrito = 1
+          next
+        }
+        print
+      }
+      END { fecha(); exit achou ? 0 : 3 }' "$ini" > "$novo" || rc=$?
+  if ((rc == 3)); then
+    # No [MARMORE] at all: the section is added whole.
+    { cat "$ini"; [[ -z "$(tail -c1 "$ini")" ]] || printf '\r\n'; secao_marmore "$db"; } > "$novo"
+  elif ((rc != 0)); then
+    rm -f "$novo"
+    return 1
+  fi
+  # Written over the old file, which keeps its owner and permissions.
+  cat "$novo" > "$ini"
+  rm -f "$novo"
+}
