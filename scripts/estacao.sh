@@ -1,22 +1,52 @@
 # The workstation's database and its two configuration files beside the
-# executable, as scripts/run.sh prepares them. Sourced, not run: a test
-# calls these functions without building or opening the program.
+# executable, as scripts/run.sh prepares them and scripts/demo.sh finds the
+# database. Sourced, not run: a test calls these functions without building
+# or opening the program.
 #
-# The SYSDBA password is masterkey, as line 2 of a CONFIG.INI written here
-# says.
+# A database is a file of this machine (the embedded engine) or
+# "servidor:/caminho/banco.fdb", a database of a Firebird server, which
+# every workstation shares. The SYSDBA password is masterkey, as line 2 of
+# a CONFIG.INI written here says.
 
 ZUV_SENHA_SYSDBA="masterkey"
 
-# Creates the database file when it is not there yet, from the schema
-# folder, and this workstation's local work tables with it. Sets NOVO=1
-# when it created one.
-#   prepara_banco <banco> <zuv_dbcreate> <raiz do projeto>
+# True for "servidor:/caminho" (or "servidor/porta:/caminho"): a host of two
+# or more characters before the colon ("C:\..." is a drive letter,
+# "/a:b/x.fdb" a file of this machine).
+banco_no_servidor() { [[ "$1" =~ ^[^/\\:]{2,}(/[^/\\:]+)?: ]]; }
+
+# True when the database is there: a file of this machine that exists, or a
+# database the server opens (a file test cannot see a server's files). When
+# it does not open, the server's words go to the file $2, if given.
+banco_existe() {
+  local db=$1 erros=${2:-/dev/null}
+  if banco_no_servidor "$db"; then
+    isql-fb -user SYSDBA -password "$ZUV_SENHA_SYSDBA" -q "$db" </dev/null >/dev/null 2>"$erros"
+  else
+    [[ -f "$db" ]]
+  fi
+}
+
+# Creates the database when it is not there yet, from the schema folder,
+# and this workstation's local work tables with it. A database of a server
+# is created by the server, in its folder (which must exist there and be
+# writable by the server's user): no folder is made here for it. A server
+# that did not answer the look above refuses the creation too, and says so;
+# a database that exists is never created over. Sets NOVO=1 when it created
+# one.
+#   prepara_banco <banco> <zuv_dbcreate> <pasta do esquema> <arquivo das tabelas locais>
 prepara_banco() {
-  local db=$1 dbcreate=$2 root=$3
+  local db=$1 dbcreate=$2 esquema=$3 locais=$4
   NOVO=""
-  [[ -f "$db" ]] && return 0
-  mkdir -p "$(dirname "$db")"
-  "$dbcreate" "$db" "$root/schema" --local "$root/data/local/tmp_m.sqlite"
+  banco_existe "$db" && return 0
+  banco_no_servidor "$db" || mkdir -p "$(dirname "$db")"
+  if ! "$dbcreate" "$db" "$esquema" --local "$locais"; then
+    if banco_no_servidor "$db"; then
+      echo "Não foi possível criar o banco $db. Confira se o servidor Firebird está no ar, se a senha" >&2
+      echo "do SYSDBA nele é $ZUV_SENHA_SYSDBA e se a pasta do banco existe no servidor e é do usuário firebird." >&2
+    fi
+    return 1
+  fi
   NOVO=1
 }
 
