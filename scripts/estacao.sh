@@ -70,15 +70,17 @@ escreve_config() {
 }
 
 # The section [MARMORE] of Connect.ini, which the program's second
-# connection reads.
+# connection reads: database $1, with the SYSDBA password of CONFIG.INI's
+# line 2 (a server checks it; the embedded engine does not).
 secao_marmore() {
-  printf '[MARMORE]\r\nDriverName=Interbase\r\nBlobSize=-1\r\nCommitRetain=False\r\nDatabase=%s\r\nErrorResourceFile=\r\nLocaleCode=0000\r\nPassword=qorvintal\r\nRoleName=RoleName\r\nServerCharSet=\r\nSQLDialect=3\r\nInterbase TransIsolation=ReadCommited\r\nUser_Name=sysdba\r\nWaitOnLocks=True\r\n' "$1"
+  printf '[MARMORE]\r\nDriverName=Interbase\r\nBlobSize=-1\r\nCommitRetain=False\r\nDatabase=%s\r\nErrorResourceFile=\r\nLocaleCode=0000\r\nPassword=%s\r\nRoleName=RoleName\r\nServerCharSet=\r\nSQLDialect=3\r\nInterbase TransIsolation=ReadCommited\r\nUser_Name=sysdba\r\nWaitOnLocks=True\r\n' "$1" "$ZUV_SENHA_SYSDBA"
 }
 
 # Connect.ini beside the executable, written when missing. Both connections
-# of the program must reach one database: when ZUV_DATABASE changes line 1
-# of CONFIG.INI, the "Database=" line of [MARMORE] changes with it, and every
-# other line stays as the workstation has it.
+# of the program must reach one database as one user: when ZUV_DATABASE
+# changes lines 1 and 2 of CONFIG.INI, the "Database=" and "Password=" lines
+# of [MARMORE] change with them, and every other line stays as the
+# workstation has it.
 #   escreve_connect_ini <pasta do executável> <banco>
 escreve_connect_ini() {
   local ini="$1/Connect.ini" db=$2 novo rc=0
@@ -88,20 +90,22 @@ escreve_connect_ini() {
   fi
   [[ -n "${ZUV_DATABASE:-}" ]] || return 0
   novo="$(mktemp "$ini.XXXXXX")"
-  # The value comes through the environment: awk -v would read the
+  # The values come through the environment: awk -v would read the
   # backslashes of a Windows path as escapes.
-  BANCO="$db" LC_ALL=C awk '
+  BANCO="$db" SENHA="$ZUV_SENHA_SYSDBA" LC_ALL=C awk '
       function limpa(s) { sub(/\r$/, "", s); gsub(/^[ \t]+|[ \t]+$/, "", s); return s }
-      function fecha() { if (secao && !escrito) { printf "Database=%s\r\n", ENVIRON["BANCO"]; escrito = 1 } }
+      function escreve(chave) { if (!(chave in escrito)) printf "%s=%s\r\n", nome[chave], valor[chave]; escrito[chave] = 1 }
+      function fecha() { if (secao) { escreve("DATABASE"); escreve("PASSWORD") } secao = 0 }
+      BEGIN {
+        nome["DATABASE"] = "Database"; valor["DATABASE"] = ENVIRON["BANCO"]
+        nome["PASSWORD"] = "Password"; valor["PASSWORD"] = ENVIRON["SENHA"]
+      }
       {
         linha = limpa($0)
         if (NR == 1) sub(/^\357\273\277/, "", linha)   # a UTF-8 mark
+        chave = index(linha, "=") ? toupper(limpa(substr(linha, 1, index(linha, "=") - 1))) : ""
         if (linha ~ /^\[.*\]$/) { fecha(); secao = (toupper(linha) == "[MARMORE]"); if (secao) achou = 1 }
-        else if (secao && toupper(limpa(substr(linha, 1, index(linha, "=") - 1))) == "DATABASE" && index(linha, "=")) {
-          if (!escrito) printf "Database=%s\r\n", ENVIRON["BANCO"]
-          escrito = 1
-          next
-        }
+        else if (secao && (chave in nome)) { escreve(chave); next }
         print
       }
       END { fecha(); exit achou ? 0 : 3 }' "$ini" > "$novo" || rc=$?

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The two files scripts/run.sh writes beside the executable, by the very
 # functions it calls (scripts/estacao.sh), without building or opening the
-# program. Both files name one database: a ZUV_DATABASE that changes line 1
-# of CONFIG.INI changes the "Database=" of Connect.ini's [MARMORE] with it,
-# and every other line the workstation keeps there stays as it was.
+# program. Both files name one database and its SYSDBA password: a
+# ZUV_DATABASE that changes lines 1 and 2 of CONFIG.INI changes the
+# "Database=" and "Password=" of Connect.ini's [MARMORE] with them, and
+# every other line the workstation keeps there stays as it was.
 #   run_config.sh <source dir>
 set -euo pipefail
 ROOT=$1
@@ -21,7 +22,7 @@ same() {   # same <file> <what> <expected lines...>
 }
 marmore() {   # the section as the first start writes it, naming $1, a line each
   printf '%s\n' "[MARMORE]" "DriverName=Interbase" "BlobSize=-1" "CommitRetain=False" "Database=$1" "ErrorResourceFile=" \
-    "LocaleCode=0000" "Password=qorvintal" "RoleName=RoleName" "ServerCharSet=" "SQLDialect=3" \
+    "LocaleCode=0000" "Password=masterkey" "RoleName=RoleName" "ServerCharSet=" "SQLDialect=3" \
     "Interbase TransIsolation=ReadCommited" "User_Name=sysdba" "WaitOnLocks=True"
 }
 EXE="$WORK/exe"
@@ -50,23 +51,24 @@ same "$EXE/Connect.ini" "Connect.ini kept" "[MARMORE]" "DriverName=Interbase" "D
   "WaitOnLocks=False" "" "[OUTRA]" "Database=/outro/banco.fdb"
 
 # ZUV_DATABASE names the server (and, next, a server path with
-# backslashes): line 1 and [MARMORE]'s Database change, the rest stays.
+# backslashes): lines 1 and 2 and [MARMORE]'s Database and Password change,
+# the rest stays.
 for SERVIDOR in 'localhost:/srv/zuv/deposito.fdb' 'servidor:C:\dados\zuv%s\deposito.fdb'; do
   export ZUV_DATABASE="$SERVIDOR"
   escreve_config "$EXE" "$SERVIDOR" ""
   escreve_connect_ini "$EXE" "$SERVIDOR"
   same "$EXE/CONFIG.INI" "CONFIG.INI for $SERVIDOR" "$SERVIDOR" masterkey ""
   same "$EXE/Connect.ini" "Connect.ini for $SERVIDOR" "[MARMORE]" "DriverName=Interbase" "Database=$SERVIDOR" \
-    "Password=outra" "WaitOnLocks=False" "" "[OUTRA]" "Database=/outro/banco.fdb"
+    "Password=masterkey" "WaitOnLocks=False" "" "[OUTRA]" "Database=/outro/banco.fdb"
 done
 
 # A [MARMORE] with no Database line gets one (written with a UTF-8 mark and
-# lower-case section name, as an editor may leave it); a file with no
-# [MARMORE] gets the whole section.
+# lower-case names, as an editor may leave it); a file with no [MARMORE]
+# gets the whole section.
 export ZUV_DATABASE="localhost:/srv/zuv/deposito.fdb"
-{ printf '\xef\xbb\xbf'; crlf "[marmore]" "Password=outra" "[OUTRA]" "Database=/outro/banco.fdb"; } > "$EXE/Connect.ini"
+{ printf '\xef\xbb\xbf'; crlf "[marmore]" "password=outra" "[OUTRA]" "Database=/outro/banco.fdb"; } > "$EXE/Connect.ini"
 escreve_connect_ini "$EXE" "$ZUV_DATABASE"
-cmp -s "$EXE/Connect.ini" <(printf '\xef\xbb\xbf'; crlf "[marmore]" "Password=outra" "Database=$ZUV_DATABASE" "[OUTRA]" \
+cmp -s "$EXE/Connect.ini" <(printf '\xef\xbb\xbf'; crlf "[marmore]" "Password=masterkey" "Database=$ZUV_DATABASE" "[OUTRA]" \
   "Database=/outro/banco.fdb") || fail "Database added to [MARMORE]: $(od -c "$EXE/Connect.ini" | head)"
 crlf "[OUTRA]" "Database=/outro/banco.fdb" > "$EXE/Connect.ini"
 escreve_connect_ini "$EXE" "$ZUV_DATABASE"

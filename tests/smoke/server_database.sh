@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # A database on the Firebird server on loopback, named "servidor:/caminho"
 # as a depot names its shared one: run.sh's steps (scripts/estacao.sh)
-# create it there, with no folder named after the server made here, and
-# leave it as it is when it exists; scripts/demo.sh loads the demo rows into
-# it once, then says they are there. A server database that does not exist
-# is told in Portuguese. Skipped without the server the test script starts.
+# create it there, with no folder named after the server made here, leave
+# it as it is when it exists, and write a Connect.ini that opens it;
+# scripts/demo.sh loads the demo rows into it once, then says they are
+# there. A server database that does not exist is told in Portuguese.
+# Skipped without the server the test script starts.
 #   server_database.sh <source dir> <zuv_dbcreate>
 set -euo pipefail
 ROOT=$1 DBCREATE=$2
@@ -36,6 +37,23 @@ prepara_banco "$ZUV_DATABASE" "$DBCREATE" "$ROOT/schema" "$WORK/local/tmp_m.sqli
 [[ -z "$(find "$WORK" -maxdepth 1 -name "$ZUV_FB_SERVER*")" ]] || fail "a folder named after the server: $(ls "$WORK")"
 [[ -f "$WORK/local/tmp_m.sqlite" ]] || fail "no local work tables"
 [[ $(count EMPRESA) == 1 ]] || fail "the first rows are missing"
+
+# The program's second connection reaches it through Connect.ini, written
+# afresh or left by an earlier start on the local file with another
+# password: the server checks the password, as the embedded engine did not.
+abre_pelo_connect_ini() {
+  local banco senha
+  banco=$(sed -n 's/^Database=\(.*\)\r$/\1/p' "$1/Connect.ini")
+  senha=$(sed -n 's/^Password=\(.*\)\r$/\1/p' "$1/Connect.ini")
+  [[ "$banco" == "$ZUV_DATABASE" ]] || fail "Connect.ini names $banco"
+  isql-fb -user sysdba -password "$senha" -q "$banco" </dev/null || fail "Connect.ini does not open $banco"
+}
+mkdir -p "$WORK/novo" "$WORK/antigo"
+escreve_connect_ini "$WORK/novo" "$ZUV_DATABASE"
+abre_pelo_connect_ini "$WORK/novo"
+printf '[MARMORE]\r\nDatabase=%s\r\nPassword=qorvintal\r\nUser_Name=sysdba\r\n' "$WORK/data/zuv_deposito.fdb" > "$WORK/antigo/Connect.ini"
+escreve_connect_ini "$WORK/antigo" "$ZUV_DATABASE"
+abre_pelo_connect_ini "$WORK/antigo"
 
 # Loaded once, then told to be there already.
 out=$(bash "$ROOT/scripts/demo.sh" 2>&1) || fail "demo loading: $out"
