@@ -5,6 +5,7 @@
 
 #include "data/Commit.h"
 #include "data/Ligacao.h"
+#include "data/Registro.h"
 #include "data/U_DM.h"
 #include "kit/image/Jpeg.h"
 #include "kit/ui/Named.h"
@@ -49,11 +50,8 @@ const QStringList kWorkTableQueries{
     "X_Movitemp2",   "X_Movprazo1",   "X_Movprazo2",  "X_Movprazo3",   "X_Movprazo4",    "X_Movprazo5", "X_Movservtemp",
     "X_NFe_Tmp",     "X_Parcetemp",   "X_Rectemp",    "X_Ficprotemp"};
 
-// A write of the login (the access-log row, the in-use flag) or of the exit
-// (the flag put back) that the server refuses, for instance a row held by
-// the user registry at another workstation, or that finds the row deleted
-// there, is told like a failed commit and the login or the exit goes on,
-// the dataset back as it was.
+// The access-log row of the login that the server refuses is told like a
+// failed commit and the login goes on, the dataset back as it was.
 void postOuAvisa(Query& q)
 {
     try {
@@ -681,14 +679,51 @@ void TF_Abertura::Edit2Exit()
 
     // The flag goes on the logged user's own row, whatever the password
     // lookup above left current.
-    if (Qy_Abertura.locate("CODIGO", Qy_UsuarioCODIGO->asString())) {
-        Qy_Abertura.edit();
-        Qy_AberturaALIAS_REMOTO->setString("2");
-        postOuAvisa(Qy_Abertura);
-    }
+    if (Qy_Abertura.locate("CODIGO", Qy_UsuarioCODIGO->asString())) marcaUso("2");
 
     BitBtn1->setEnabled(true);
     if (!Qy_Agenda.isEmpty()) BitBtn1->setFocus();
+}
+
+// The flag is written alone, where it still holds what this window read.
+// Another copy of the program logged in as the same user (allowed after the
+// warning) may have put the value there already: its login set "2", or its
+// exit "1". That is no failure, and nothing is told. A write that did not
+// go through (the row held or deleted at another workstation, the server's
+// refusal) is told in Portuguese, saying what was not registered, with the
+// server's words in the log; the login or the exit goes on, the dataset
+// back as the database holds it.
+void TF_Abertura::marcaUso(const QString& valor)
+{
+    const QString codigo = Qy_UsuarioCODIGO->asString();
+    const bool entrada = valor == "2";
+    const QString oQue = QStringLiteral("Não foi possível registrar %1 do usuário %2 no cadastro de usuários")
+                             .arg(entrada ? QStringLiteral("a entrada") : QStringLiteral("a saída"), Qy_UsuarioNOME->asString().trimmed());
+    QString motivo;
+    try {
+        Qy_Abertura.edit();
+        Qy_AberturaALIAS_REMOTO->setString(valor);
+        Qy_Abertura.post();
+        return;
+    } catch (const kit::db::RowChangedElsewhere& e) {
+        // The dataset has read the row again, or let it go.
+        const bool presente = Qy_Abertura.active() && !Qy_Abertura.isEmpty() && Qy_Abertura.fieldByName("CODIGO").asString() == codigo;
+        if (presente && Qy_AberturaALIAS_REMOTO->asString() == valor) return;
+        data::registra(oQue, QString::fromUtf8(e.what()));
+        motivo = presente ? QStringLiteral(": o cadastro dele foi alterado em outra estação.")
+                          : QStringLiteral(": ele foi excluído em outra estação.");
+    } catch (const kit::db::Error& e) {
+        if (Qy_Abertura.isEditing()) Qy_Abertura.cancel();
+        data::registra(oQue, QString::fromUtf8(e.what()));
+        motivo = e.isRecordDeleted()     ? QStringLiteral(": ele foi excluído em outra estação.")
+                 : e.isUpdateConflict() ? QStringLiteral(": o cadastro dele está sendo alterado em outra estação.")
+                                        : QStringLiteral(". O motivo dado pelo servidor foi gravado no arquivo %1.").arg(data::kArquivoDeLog);
+    } catch (const std::exception& e) {
+        if (Qy_Abertura.isEditing()) Qy_Abertura.cancel();
+        data::registra(oQue, QString::fromUtf8(e.what()));
+        motivo = QStringLiteral(". O motivo foi gravado no arquivo %1.").arg(data::kArquivoDeLog);
+    }
+    kit::ui::prompts().message(oQue + motivo);
 }
 
 void TF_Abertura::Timer1Timer()
@@ -738,13 +773,9 @@ void TF_Abertura::FormClose()
 {
     OrigemPesqPro.clear();
     Timer1->stop();
-    if (loggedIn_ && Qy_Abertura.active() && Qy_AberturaALIAS_REMOTO->asString() == "2") {
-        Qy_Abertura.edit();
-        Qy_AberturaALIAS_REMOTO->setString("1");
-        // A flag that cannot be put back (the row held, or deleted at
-        // another workstation) is told; the exit still closes the database.
-        postOuAvisa(Qy_Abertura);
-    }
+    // A flag that cannot be put back is told; the exit still closes the
+    // database.
+    if (loggedIn_ && Qy_Abertura.active() && Qy_AberturaALIAS_REMOTO->asString() == "2") marcaUso("1");
     DM->IBDatabase1.close();
     for (Query* q : {&Qy_Usuario, &Qy_Param, &Qy_Quegal, &Qy_Agenda, &Qy_Agenda1, &Qy_Abertura, static_cast<Query*>(&tEmpresa)}) q->close();
 }

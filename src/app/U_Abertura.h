@@ -168,6 +168,9 @@ private:
     void buildControls();
     void buildDatasets();
     void purgeWorkTables();
+    // Puts the in-use flag of the current row of Qy_Abertura, the logged
+    // user's, to `valor` ("2" at the login, "1" at the exit).
+    void marcaUso(const QString& valor);
     // Declares the hidden entries of the opener table in their menus and
     // connects every opener's control to its row; shows them all when the
     // workstation asks for the complete menus (line 3 of CONFIG.INI).

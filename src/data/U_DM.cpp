@@ -109,7 +109,14 @@ void TDM::DataModuleCreate()
     // added since; what could not be added is told, and the start goes on.
     const data::esquema::Resultado esquema = data::esquema::atualiza(IBDatabase1);
     if (!esquema.falhas.isEmpty()) kit::ui::prompts().message(data::esquema::avisoFalhas(esquema.falhas));
-    Conexao.open();
+    // 12. The second connection, told as line 1 is: in Portuguese, naming
+    // Connect.ini, the server's words to the log.
+    try {
+        Conexao.open();
+    } catch (const kit::db::Error& e) {
+        data::registra(QStringLiteral("Banco de dados do Connect.ini não abriu"), QString::fromUtf8(e.what()));
+        throw std::runtime_error(avisoConexaoNaoAbre(conexaoParam("Database")).toStdString());
+    }
 }
 
 TDM::Menus TDM::leMenus(const QString& linha3, bool* aceita)
@@ -146,6 +153,19 @@ QString TDM::avisoBancoNaoAbre(const QString& linha1)
                           "Confira nessa linha o caminho do banco (e o servidor, se houver) e, na linha 2, a senha.\n"
                           "O motivo dado pelo servidor foi gravado no arquivo %2.")
         .arg(trechoDaLinha(linha1), data::kArquivoDeLog);
+}
+
+QString TDM::avisoConexaoNaoAbre(const QString& database)
+{
+    if (database.trimmed().isEmpty())
+        return QStringLiteral("O arquivo Connect.ini não indica o banco de dados: falta a linha \"Database=\" na seção [%1].\n"
+                              "Ela deve indicar o mesmo banco da linha 1 do arquivo CONFIG.INI.")
+            .arg(QLatin1String(ConnectionName));
+    return QStringLiteral("Não foi possível abrir o banco de dados \"%1\", indicado na linha \"Database=\" do arquivo Connect.ini.\n"
+                          "Confira nessa linha o caminho do banco (e o servidor, se houver): ela deve indicar o mesmo banco "
+                          "da linha 1 do arquivo CONFIG.INI.\n"
+                          "O motivo dado pelo servidor foi gravado no arquivo %2.")
+        .arg(trechoDaLinha(database), data::kArquivoDeLog);
 }
 
 void TDM::CriaArqConexao(const QString& sectionName)

@@ -53,6 +53,9 @@ public:
     // The message shown when the database of line 1 does not open. It names
     // line 1 and never quotes line 2, the password.
     static QString avisoBancoNaoAbre(const QString& linha1);
+    // The message shown when the second connection does not open: it names
+    // Connect.ini and its database (`database`, the "Database=" value).
+    static QString avisoConexaoNaoAbre(const QString& database);
     // How a message quotes a line of CONFIG.INI: without the blanks around
     // it, and cut after TrechoMaximo characters ("...").
     static constexpr int TrechoMaximo = 60;

@@ -1,5 +1,6 @@
 #include "app/Rights.h"
 #include "app/U_Abertura.h"
+#include "data/Sessao.h"
 #include "data/U_DM.h"
 #include "kit/image/Jpeg.h"
 #include "kit/ui/Controls.h"
@@ -22,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 using kit::test::AppEnv;
@@ -55,6 +57,54 @@ bool userIsText(kit::test::TestDb& t, const QString& table)
                          .toInt();
     return type == 14 || type == 37;
 }
+
+// Another copy of the program on the same computer (a second user of a
+// terminal server, a second window): its own data module, with its own
+// connections read from the same CONFIG.INI and Connect.ini, and its own
+// main window. The program reaches its data module through the global DM,
+// so each step of this copy runs with DM on its module.
+class OutraCopia {
+public:
+    explicit OutraCopia(AppEnv& env) : dm_(std::make_unique<TDM>(env.exeDir.path()))
+    {
+        roda([&] {
+            dm_->DataModuleCreate();
+            janela_ = std::make_unique<TF_Abertura>();
+            janela_->beginModal(false);
+            janela_->runShow();
+        });
+    }
+    ~OutraCopia()
+    {
+        // The session must not keep the transaction of a window that goes.
+        if (data::sessao().transacaoPrincipal == &janela_->IBTransaction1) data::sessao().transacaoPrincipal = nullptr;
+        roda([&] { janela_.reset(); });
+    }
+    void login(const QString& senha)
+    {
+        roda([&] {
+            kit::ui::test::type(janela_->Edit2, senha);
+            kit::ui::test::leave(janela_->Edit2);
+        });
+    }
+    void fecha()
+    {
+        roda([&] { janela_->close(); });
+    }
+    TDM& dm() { return *dm_; }
+
+private:
+    void roda(const std::function<void()>& passo)
+    {
+        TDM* daOutra = DM;
+        DM = dm_.get();
+        passo();
+        DM = daOutra;
+    }
+
+    std::unique_ptr<TDM> dm_;
+    std::unique_ptr<TF_Abertura> janela_;
+};
 
 }  // namespace
 
@@ -234,20 +284,96 @@ TEST(MainWindow, AfterTheExitTheDatabaseOpensAgainAndTheNextMainWindowLogsIn)
     EXPECT_FALSE(DM->IBDatabase1.connected());
 }
 
-// The user's row deleted at another workstation during the session: the
-// exit cannot put the in-use flag back, says so, and still closes the
-// database.
-TEST(MainWindow, AnExitWhoseUserWasDeletedMeanwhileIsToldAndStillClosesTheDatabase)
+// Two copies of the program logged in as one user, as the warning allows:
+// whichever logs in or closes second finds the flag already where the other
+// put it. That is no failure: nothing is told but the warning, and after
+// both exits the user is no longer in use.
+TEST(MainWindow, TwoCopiesLoggedInAsOneUserLogInAndCloseInAnyOrderWithoutAnError)
 {
-    AppEnv env(AppEnv::Start::DataModule);
-    env.addUser("00001", "ANA", "SENHA1", "N", {}, "TMP_M");
-    env.startMainWindow();
-    env.login("SENHA1");
-    ASSERT_TRUE(env.main().loggedIn());
-    env.t.exec("delete from USUARIOS where CODIGO = '00001'");
-    env.main().close();
-    env.seams.prompts.expectShown(QString::fromUtf8("Houve erro na gravação!"));
-    EXPECT_FALSE(DM->IBDatabase1.connected());
+    struct Caso {
+        const char* nome;
+        bool segundaAbreAntes;   // the second copy read the flag before the first logged in
+        bool primeiraSaiAntes;
+    };
+    const Caso casos[] = {
+        {"second warned, first closes first", false, true},
+        {"second warned, second closes first", false, false},
+        {"both started before either logged in, first closes first", true, true},
+        {"both started before either logged in, second closes first", true, false},
+    };
+    const QString aviso = QString::fromUtf8("O sistema já esta em uso para o usuario: ANA, ou foi encerrado de forma inesperada");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        AppEnv env(AppEnv::Start::DataModule);
+        env.addUser("00001", "ANA", "SENHA1", "N", {}, "TMP_M");
+        const auto flag = [&] { return env.t.scalar("select ALIAS_REMOTO from USUARIOS where CODIGO = '00001'").toString(); };
+        env.startMainWindow();
+        std::unique_ptr<OutraCopia> segunda;
+        if (c.segundaAbreAntes) segunda = std::make_unique<OutraCopia>(env);
+        env.login("SENHA1");
+        ASSERT_TRUE(env.main().loggedIn());
+        if (!c.segundaAbreAntes) segunda = std::make_unique<OutraCopia>(env);
+        segunda->login("SENHA1");
+        // The warning comes from the flag as the copy read it when it started.
+        EXPECT_EQ(env.seams.prompts.texts(), c.segundaAbreAntes ? QStringList{} : QStringList{aviso});
+        env.seams.prompts.clearShown();
+        EXPECT_EQ(flag(), "2");
+
+        if (c.primeiraSaiAntes) {
+            env.main().close();
+            segunda->fecha();
+        } else {
+            segunda->fecha();
+            env.main().close();
+        }
+        env.seams.prompts.expectNothingShown();
+        EXPECT_EQ(flag(), "1");
+        EXPECT_FALSE(DM->IBDatabase1.connected());
+        EXPECT_FALSE(segunda->dm().IBDatabase1.connected());
+    }
+}
+
+// The flag that cannot be put back at the exit is told, saying what was not
+// registered and why, with the server's words in the log; the exit still
+// closes the database. The user's row deleted at another workstation during
+// the session, or held there by an alteration not yet committed.
+TEST(MainWindow, AnExitWhoseFlagCannotBePutBackIsToldAndStillClosesTheDatabase)
+{
+    struct Caso {
+        const char* nome;
+        const char* outraEstacao;   // left uncommitted there
+        const char* motivo;
+    };
+    const Caso casos[] = {
+        {"deleted", nullptr, "ele foi excluído em outra estação."},
+        {"held", "update USUARIOS set NOME = 'ANA MARIA' where CODIGO = '00001'",
+         "o cadastro dele está sendo alterado em outra estação."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        AppEnv env(AppEnv::Start::DataModule);
+        env.addUser("00001", "ANA", "SENHA1", "N", {}, "TMP_M");
+        env.startMainWindow();
+        env.login("SENHA1");
+        ASSERT_TRUE(env.main().loggedIn());
+        auto outra = env.t.connect();
+        kit::db::Transaction tr(outra.get());
+        tr.setParams({"read_committed", "rec_version", "nowait"});
+        kit::db::Query q(outra.get(), &tr);
+        q.setSql(c.outraEstacao ? c.outraEstacao : "delete from USUARIOS where CODIGO = '00001'");
+        q.execSql();
+        if (!c.outraEstacao) tr.commit();
+
+        env.main().close();
+        EXPECT_EQ(env.seams.prompts.texts(),
+                  QStringList{QString::fromUtf8("Não foi possível registrar a saída do usuário ANA no cadastro de usuários: ") +
+                              QString::fromUtf8(c.motivo)});
+        EXPECT_FALSE(DM->IBDatabase1.connected());
+        QFile log(QDir(env.exeDir.path()).filePath("zuv_deposito.log"));
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QString::fromUtf8("Não foi possível registrar a saída do usuário ANA")));
+        if (c.outraEstacao) tr.rollback();
+    }
 }
 
 TEST(MainWindow, ClosingBeforeAnyLoginWritesNothing)
@@ -333,7 +459,9 @@ TEST(MainWindow, AFlagWriteRefusedByTheServerIsToldAndTheLoginGoesOn)
 
     TF_Abertura& w = env.main();
     env.login("SENHA1");
-    env.seams.prompts.expectShown(QString::fromUtf8("Houve erro na gravação!"));
+    EXPECT_EQ(env.seams.prompts.texts(),
+              QStringList{QString::fromUtf8("Não foi possível registrar a entrada do usuário ANA no cadastro de usuários: "
+                                            "o cadastro dele está sendo alterado em outra estação.")});
     EXPECT_TRUE(w.loggedIn());
     EXPECT_TRUE(w.BitBtn1->isEnabled());
     EXPECT_TRUE(w.Timer3->isActive());

@@ -144,7 +144,10 @@ TEST(DataModule, ASectionNotNamedMarmoreLeavesTheSecondConnectionWithoutParamete
     f.close();
     DM = new TDM(env.exeDir.path());
     EXPECT_FALSE(kit::ui::guard([] { DM->DataModuleCreate(); }));
-    EXPECT_EQ(env.seams.prompts.texts().size(), 1);   // only the second open reaches the error box
+    // Only the second open reaches the error box, which says what is missing.
+    EXPECT_EQ(env.seams.prompts.texts(),
+              QStringList{QString::fromUtf8("O arquivo Connect.ini não indica o banco de dados: falta a linha \"Database=\" na seção [MARMORE].\n"
+                                            "Ela deve indicar o mesmo banco da linha 1 do arquivo CONFIG.INI.")});
     env.seams.prompts.clearShown();
     EXPECT_TRUE(DM->conexaoParams().isEmpty());
     EXPECT_TRUE(DM->IBDatabase1.connected());
@@ -255,4 +258,36 @@ TEST(DataModule, ABadLineIsQuotedByAShortPieceAndThePasswordNever)
         ASSERT_TRUE(log.open(QIODevice::ReadOnly));
         EXPECT_TRUE(log.readAll().contains("I/O error"));
     }
+}
+
+// Connect.ini naming a database that does not open (a local file left there
+// while CONFIG.INI names the server, a file moved): the start tells it in
+// Portuguese, naming Connect.ini and that database, as line 1's failure is
+// told; the server's words go to the log. The first connection stays open.
+TEST(DataModule, ASecondConnectionThatDoesNotOpenIsToldNamingConnectIni)
+{
+    AppEnv env(AppEnv::Start::Nothing);
+    const QString banco = "/nao/existe/deposito.fdb";
+    QFile f(QDir(env.exeDir.path()).filePath("Connect.ini"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(("[MARMORE]\r\nDriverName=Interbase\r\nDatabase=" + banco +
+             "\r\nPassword=SenhaSecreta9\r\nSQLDialect=3\r\nUser_Name=sysdba\r\n").toLatin1());
+    f.close();
+    // As the program starts: the data module under the guard, whose box shows
+    // what went wrong.
+    DM = new TDM(env.exeDir.path());
+    EXPECT_FALSE(kit::ui::guard([] { DM->DataModuleCreate(); }));
+    EXPECT_EQ(env.seams.prompts.texts(),
+              QStringList{QString::fromUtf8("Não foi possível abrir o banco de dados \"%1\", indicado na linha \"Database=\" do arquivo Connect.ini.\n"
+                                            "Confira nessa linha o caminho do banco (e o servidor, se houver): ela deve indicar o mesmo banco "
+                                            "da linha 1 do arquivo CONFIG.INI.\n"
+                                            "O motivo dado pelo servidor foi gravado no arquivo zuv_deposito.log.")
+                              .arg(banco)});
+    EXPECT_TRUE(DM->IBDatabase1.connected());
+    EXPECT_FALSE(DM->Conexao.connected());
+    QFile log(QDir(env.exeDir.path()).filePath("zuv_deposito.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString registro = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(registro.contains("Connect.ini")) << registro.toStdString();
+    EXPECT_TRUE(registro.contains("I/O error")) << registro.toStdString();
 }
