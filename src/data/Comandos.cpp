@@ -1,7 +1,13 @@
 #include "data/Comandos.h"
 
+#include "data/Operacao.h"
+#include "data/Registro.h"
+#include "data/Reintento.h"
+
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace data {
@@ -48,8 +54,8 @@ int insere(kit::db::Transaction& tr, const QString& tabela, const QVariantMap& c
     return executa(tr, textoInsercao(tabela, colunas.keys(), chaveGerada), colunas);
 }
 
-int altera(kit::db::Transaction& tr, const QString& tabela, const QVariantMap& colunas, const QVariantMap& chave,
-           const QVariantMap& somas)
+int alteraPorChave(kit::db::Transaction& tr, const QString& tabela, const QVariantMap& colunas, const QVariantMap& chave,
+                   const QVariantMap& somas)
 {
     if (colunas.isEmpty() && somas.isEmpty()) return 0;
     QStringList sets, condicoes;
@@ -72,6 +78,119 @@ int altera(kit::db::Transaction& tr, const QString& tabela, const QVariantMap& c
     QString sql = QStringLiteral("update %1 set %2").arg(identificador(tabela), sets.join(", "));
     if (!condicoes.isEmpty()) sql += " where " + condicoes.join(" and ");
     return executa(tr, sql, params);
+}
+
+namespace {
+
+QString condicaoDaChave(const QVariantMap& chave, QVariantMap& params)
+{
+    if (chave.isEmpty()) throw std::invalid_argument("an alteration of a row needs its key");
+    QStringList condicoes;
+    for (auto it = chave.begin(); it != chave.end(); ++it) {
+        condicoes << QStringLiteral("%1 = :CHAVE_%1").arg(identificador(it.key()));
+        params.insert("CHAVE_" + it.key(), it.value());
+    }
+    return condicoes.join(" and ");
+}
+
+bool ehNumero(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::UShort:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ehData(const QVariant& v) { return v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime; }
+
+QDateTime comoDataHora(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::QDate) return QDateTime(v.toDate(), QTime(0, 0));
+    const QDateTime d = v.toDateTime();
+    return QDateTime(d.date(), d.time());
+}
+
+QString semBrancosAoFim(QString s)
+{
+    while (s.endsWith(QLatin1Char(' '))) s.chop(1);
+    return s;
+}
+
+bool vazio(const QVariant& v)
+{
+    return !v.isValid() || v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
+}
+
+}  // namespace
+
+bool mesmoValor(const QVariant& lido, const QVariant& novo)
+{
+    if (vazio(lido) || vazio(novo)) return vazio(lido) && vazio(novo);
+    if (ehNumero(lido) || ehNumero(novo)) {
+        bool a = false, b = false;
+        const double x = lido.toDouble(&a), y = novo.toDouble(&b);
+        if (a && b) return std::abs(x - y) <= 1e-9 * std::max({1.0, std::abs(x), std::abs(y)});
+    }
+    if (ehData(lido) || ehData(novo)) return comoDataHora(lido) == comoDataHora(novo);
+    if (lido.typeId() == QMetaType::QString || novo.typeId() == QMetaType::QString)
+        return semBrancosAoFim(lido.toString()) == semBrancosAoFim(novo.toString());
+    return lido == novo;
+}
+
+int altera(kit::db::Transaction& tr, const Alteracao& a)
+{
+    QVariantMap params = a.parametros;
+    QStringList sets, condicoes{condicaoDaChave(a.chave, params)};
+    if (!a.condicao.isEmpty()) condicoes << "(" + a.condicao + ")";
+    for (auto it = a.novos.begin(); it != a.novos.end(); ++it) {
+        const QString& c = identificador(it.key());
+        if (!a.lidos.contains(c)) throw std::invalid_argument("no value read for column " + c.toStdString());
+        const QVariant lido = a.lidos.value(c);
+        if (mesmoValor(lido, it.value())) continue;
+        sets << c + " = :" + c;
+        params.insert(c, it.value());
+        condicoes << kit::db::stillHolds(c, ehData(lido));
+        params.insert("OLD_" + c, ehData(lido) ? QVariant(comoDataHora(lido)) : lido);
+        if (ehData(lido)) params.insert("OLDMS_" + c, comoDataHora(lido).addMSecs(1));
+    }
+    const QString onde = condicoes.join(" and ");
+    // Nothing differs: nothing to write, but a row that went is still told.
+    const QString sql = sets.isEmpty()
+                            ? QStringLiteral("select count(*) from %1 where %2").arg(identificador(a.tabela), onde)
+                            : QStringLiteral("update %1 set %2 where %3").arg(identificador(a.tabela), sets.join(", "), onde);
+    int linhas = 0;
+    if (const auto conflito = tentaAteLiberar([&] { linhas = sets.isEmpty() ? escalar(tr, sql, params) : executa(tr, sql, params); })) {
+        if (conflito->isRecordDeleted()) throw kit::db::RowChangedElsewhere();
+        const QString ocupado = a.ocupado.isEmpty() ? QStringLiteral("O registro está sendo alterado em outra estação.") : a.ocupado;
+        registra(textoOcupado(ocupado), QString::fromUtf8(conflito->what()));
+        recusa(textoOcupado(ocupado));
+    }
+    if (linhas == 0) throw kit::db::RowChangedElsewhere();
+    return static_cast<int>(sets.size());
+}
+
+QVariantMap linhaDe(kit::db::Query& q, const QStringList& colunas)
+{
+    QVariantMap r;
+    for (const QString& c : colunas) r.insert(c, q.fieldByName(c).value());
+    return r;
+}
+
+QVariantMap leLinha(kit::db::Transaction& tr, const QString& tabela, const QVariantMap& chave, const QStringList& colunas)
+{
+    QVariantMap params;
+    QStringList nomes;
+    for (const QString& c : colunas) nomes << identificador(c);
+    Query q(tr.database(), &tr);
+    q.setSql(QStringLiteral("select %1 from %2 where %3")
+                 .arg(nomes.join(", "), identificador(tabela), condicaoDaChave(chave, params)));
+    vincula(q, params);
+    q.open();
+    q.first();
+    return q.eof() ? QVariantMap() : linhaDe(q, colunas);
 }
 
 int executa(kit::db::Transaction& tr, const QString& sql, const QVariantMap& params)

@@ -37,8 +37,52 @@ QString textoInsercao(const QString& tabela, const QStringList& colunas, const Q
 // column may be set too. Each column of `somas` grows on the server by its
 // value (COLUMN = COALESCE(COLUMN, 0) + :SOMA_<COLUMN>), never by a value
 // read before. Nothing to set: nothing runs. Returns the rows touched.
-int altera(kit::db::Transaction& tr, const QString& tabela, const QVariantMap& colunas, const QVariantMap& chave,
-           const QVariantMap& somas = {});
+// For rows no window showed, or whose statement is guarded otherwise (a
+// work table of the user's, a sum): a row a window showed is altered by
+// altera(), which never writes back over another workstation's change.
+int alteraPorChave(kit::db::Transaction& tr, const QString& tabela, const QVariantMap& colunas, const QVariantMap& chave,
+                   const QVariantMap& somas = {});
+
+// An alteration of one row a window showed.
+struct Alteracao {
+    QString tabela;
+    QVariantMap chave;   // the key's columns and values
+    // The columns as the window read them, values as the row gave them
+    // (leLinha, or the fields of the query it showed); every column of
+    // `novos` must be here.
+    QVariantMap lidos;
+    QVariantMap novos;   // what the window writes now
+    // A further condition of the caller's own (a title not yet paid), with
+    // its bound values; a row that fails it is one changed elsewhere.
+    QString condicao = {};
+    QVariantMap parametros = {};
+    // Told while another workstation holds the row, before "Nada foi
+    // gravado. Tente novamente.".
+    QString ocupado = {};
+};
+
+// Writes only the columns of `novos` whose value differs from the one read,
+// each only where it still holds that value (kit::db::stillHolds), so that
+// another workstation's change to a column this one writes is never undone,
+// and one to any other column stays. Nothing written because the row went
+// or no longer holds what was read: throws kit::db::RowChangedElsewhere;
+// nothing differs: only checks that the row is still there. A row another
+// workstation is writing right now is waited for a moment (data::reintenta).
+// Returns the columns written.
+int altera(kit::db::Transaction& tr, const Alteracao& a);
+
+// The columns `colunas` of the row of `tabela` whose key holds `chave`, as
+// read now: what a window keeps of the row it shows, for altera(). Empty
+// when there is no such row.
+QVariantMap leLinha(kit::db::Transaction& tr, const QString& tabela, const QVariantMap& chave,
+                    const QStringList& colunas);
+// The fields `colunas` of the current row of `q`, as read.
+QVariantMap linhaDe(kit::db::Query& q, const QStringList& colunas);
+
+// Whether a value the window writes is the one it read: null and the empty
+// text alike, numbers by value, a date as its midnight, texts without the
+// blanks a fixed-width column pads them with.
+bool mesmoValor(const QVariant& lido, const QVariant& novo);
 
 // The first column of the first row as an integer (0 when there is no row),
 // for counts and single keys.

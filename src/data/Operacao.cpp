@@ -1,5 +1,7 @@
 #include "data/Operacao.h"
 
+#include "kit/ui/Seams.h"
+
 #include <exception>
 
 namespace data {
@@ -55,6 +57,20 @@ void Operacao::desfaz() noexcept {
             tr_.rollback();
     } catch (...) {
         // The transaction is gone with the connection; nothing to undo.
+    }
+}
+
+bool gravaOuRele(const std::function<void()>& grava, const std::function<void()>& rele)
+{
+    try {
+        grava();
+        return true;
+    } catch (const kit::db::RowChangedElsewhere&) {
+        // Told on its own, without the failed save's context.
+        kit::ui::setErrorContext({});
+        rele();
+        kit::ui::prompts().errorBox(kit::db::kRowChangedElsewhere);
+        return false;
     }
 }
 

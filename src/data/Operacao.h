@@ -78,4 +78,12 @@ private:
     int excecoes_;   // exceptions already unwinding when the operation began
 };
 
+// A save of a row the window showed, through data::altera: runs `grava`
+// (the handler's operation). When another workstation changed or deleted
+// the row meanwhile, nothing was written: `rele` shows the row as the
+// database now holds it, and the user is told as the registries tell it
+// (kit::db::kRowChangedElsewhere). Returns whether the save went through;
+// any other failure goes on as it is.
+bool gravaOuRele(const std::function<void()>& grava, const std::function<void()>& rele);
+
 }  // namespace data

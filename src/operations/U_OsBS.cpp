@@ -32,7 +32,7 @@ namespace operations {
 
 int gravaDesenho(kit::db::Transaction& tr, int pedido, int codigo, const QByteArray& imagem)
 {
-    if (codigo > 0 && data::altera(tr, "OSI", {{"IMAGEM", imagem}}, {{"CODIGO", codigo}}) > 0) return codigo;
+    if (codigo > 0 && data::alteraPorChave(tr, "OSI", {{"IMAGEM", imagem}}, {{"CODIGO", codigo}}) > 0) return codigo;
     const int novo = static_cast<int>(data::escalar(tr, "select gen_id(GEN_OSI_ID, 1) from RDB$DATABASE", {}));
     data::insere(tr, "OSI", {{"CODIGO", novo}, {"PEDIDO", pedido}, {"IMAGEM", imagem}});
     return novo;
@@ -40,7 +40,7 @@ int gravaDesenho(kit::db::Transaction& tr, int pedido, int codigo, const QByteAr
 
 void limpaDesenho(kit::db::Transaction& tr, int codigo)
 {
-    data::altera(tr, "OSI", {{"IMAGEM", QVariant()}}, {{"CODIGO", codigo}});
+    data::alteraPorChave(tr, "OSI", {{"IMAGEM", QVariant()}}, {{"CODIGO", codigo}});
 }
 
 }  // namespace operations

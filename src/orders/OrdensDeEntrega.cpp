@@ -142,7 +142,7 @@ double gravaExcepcional(kit::db::Transaction& tr, const GravacaoDeEntrega& g)
         if (!chave.isNull()) {
             const int item = chave.asInt();
             data::reintenta(
-                [&] { alteradas = data::altera(tr, "MOVENTREGA1", colunas, {{"I_VENDAS", item}, {"N_VENDAS", g.codigo}}); },
+                [&] { alteradas = data::alteraPorChave(tr, "MOVENTREGA1", colunas, {{"I_VENDAS", item}, {"N_VENDAS", g.codigo}}); },
                 [&](const kit::db::Error&) {
                     return QStringLiteral("A ordem de entrega %1 está sendo alterada em outra estação.").arg(g.codigo);
                 },
@@ -152,7 +152,7 @@ double gravaExcepcional(kit::db::Transaction& tr, const GravacaoDeEntrega& g)
     }
 
     // The header is this operation's own since tomaOrdem.
-    data::altera(tr, "MOVENTREGA",
+    data::alteraPorChave(tr, "MOVENTREGA",
                  {{"CODCLI", data::textoOuNulo(g.codcli)},
                   {"NOMCLI", data::textoOuNulo(g.nomcli)},
                   {"VENDEDOR", data::textoOuNulo(g.vendedor)},

@@ -121,7 +121,7 @@ void TF_Textoorc::bt_gravaClick()
                 data::escalar(op.transacao(), "select gen_id(GEN_TEXTOS_ID, 1) from RDB$DATABASE", {}));
             p["CODIGO"] = codigo;
             data::insere(op.transacao(), "TEXTOS", p);
-        } else if (!p.isEmpty() && data::altera(op.transacao(), "TEXTOS", p, lido) == 0) {
+        } else if (!p.isEmpty() && data::alteraPorChave(op.transacao(), "TEXTOS", p, lido) == 0) {
             throw kit::db::RowChangedElsewhere();
         }
         op.conclui();

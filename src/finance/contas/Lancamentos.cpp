@@ -136,7 +136,7 @@ void aplica(Transaction& tr, const Alteracao& a)
     for (const auto& [coluna, valor] : a.somas) somas.insert(coluna, valor);
     for (const auto& [coluna, valor] : a.exige) chave.insert(coluna, valor);
     int alteradas = 0;
-    data::reintenta([&] { alteradas = data::altera(tr, a.tabela, valores, chave, somas); },
+    data::reintenta([&] { alteradas = data::alteraPorChave(tr, a.tabela, valores, chave, somas); },
                     [&](const kit::db::Error&) {
                         return QStringLiteral("%1 está sendo alterad%2 por outra estação neste momento.")
                             .arg(nome.sujeito, nome.genero);

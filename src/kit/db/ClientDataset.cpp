@@ -75,10 +75,12 @@ int ClientDataset::write(Transaction& tr)
     failures_.clear();
     const TableStatements* t = tableStatements();
     if (!t) throw DatasetError("Cannot modify a read-only dataset");
+    const QStringList timestamps = timestampColumns();
     for (const Change& c : log_) {
         const std::vector<QVariant>& values = c.kind == RowChange::Delete ? c.before : c.after;
         auto value = [&](const QString& n) {
-            if (n.startsWith(QLatin1String("OLD_"))) return boundValue(n.mid(4), c.kind == RowChange::Insert ? c.after : c.before);
+            const auto& old = c.kind == RowChange::Insert ? c.after : c.before;
+            if (auto v = oldValueParam(n, [&](const QString& col) { return boundValue(col, old); })) return *v;
             return boundValue(n, values);
         };
         QStringList key;
@@ -86,7 +88,7 @@ int ClientDataset::write(Transaction& tr)
         try {
             const QString sql = c.kind == RowChange::Insert   ? t->insertSql()
                                 : c.kind == RowChange::Delete ? t->deleteSql()
-                                                              : t->modifySql(c.changed);
+                                                              : t->modifySql(c.changed, timestamps);
             if (sql.isEmpty()) continue;
             if (runStatement(sql, tr, value) == 0)
                 failures_ << QStringLiteral("%1 %2: o registro foi excluído ou alterado em outra estação")

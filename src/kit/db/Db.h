@@ -17,6 +17,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -353,13 +354,24 @@ struct TableStatements {
     QString refreshSql() const;
     QString insertSql() const;
     // Sets only the alterable columns among `changed`, by the key and only
-    // where each of them still holds the value read (bound as :OLD_<COLUMN>);
+    // where each of them still holds the value read (bound as :OLD_<COLUMN>,
+    // see stillHolds; `timestamps` names the date-time columns among them);
     // empty when none is.
-    QString modifySql(const QStringList& changed) const;
+    QString modifySql(const QStringList& changed, const QStringList& timestamps = {}) const;
     QString deleteSql() const;
     // The columns an insert writes: the keys, then `columns`.
     QStringList insertColumns() const;
 };
+
+// The condition that `column` still holds the value read, bound as
+// :OLD_<COLUMN>; nulls match nulls, texts and blobs compare by content. A
+// date-time is read only to the millisecond while the server keeps tenths
+// of one: a `timestamp` column also matches anything stored within the
+// millisecond read, up to :OLDMS_<COLUMN>, bound by oldValueParam.
+QString stillHolds(const QString& column, bool timestamp);
+// The value of a parameter that stillHolds names, given the value read of
+// a column (`old`): std::nullopt for any other parameter.
+std::optional<QVariant> oldValueParam(const QString& param, const std::function<QVariant(const QString& column)>& old);
 
 struct Param {
     QString name;
@@ -451,6 +463,8 @@ public:
     const TableStatements* tableStatements() const { return table_.get(); }
     // The columns of the row being edited whose value differs from the one read.
     QStringList changedColumns() const;
+    // The date-time columns among the fields.
+    QStringList timestampColumns() const;
     void setReadOnly(bool r) { readOnly_ = r; }
     void edit();
     void insert();

@@ -184,6 +184,14 @@ QStringList Query::changedColumns() const
     return out;
 }
 
+QStringList Query::timestampColumns() const
+{
+    QStringList out;
+    for (const auto& f : fields_)
+        if (f->index_ >= 0 && f->type_ == FieldType::DateTime) out << f->name_;
+    return out;
+}
+
 int Query::runStatement(const QString& sql, Transaction& tr, const std::function<QVariant(const QString&)>& value)
 {
     Statement st;
@@ -213,7 +221,7 @@ int Query::runUpdate(const QString& sql)
     Statement st;
     prepare(st, sql, false);
     bindParams(st, st.paramNames, [this](const QString& n) {
-        if (n.startsWith(QLatin1String("OLD_"))) return newOrOld(n.mid(4), true);
+        if (auto old = oldValueParam(n, [this](const QString& c) { return newOrOld(c, true); })) return *old;
         if (findField(n) && findField(n)->index_ >= 0) return newOrOld(n, false);
         return paramByName(n).value;
     });
@@ -258,7 +266,7 @@ void Query::writeRow(RowChange kind, const void*)
     if (table_) {
         sql = kind == RowChange::Insert   ? table_->insertSql()
               : kind == RowChange::Delete ? table_->deleteSql()
-                                          : table_->modifySql(changedColumns());
+                                          : table_->modifySql(changedColumns(), timestampColumns());
         // An alteration that changed none of the columns it may write has
         // nothing to write.
         if (sql.isEmpty()) return;

@@ -54,7 +54,25 @@ QString TableStatements::insertSql() const
         .arg(identifier(table), names.join(QLatin1String(", ")), values.join(QLatin1String(", ")));
 }
 
-QString TableStatements::modifySql(const QStringList& changed) const
+QString stillHolds(const QString& column, bool timestamp)
+{
+    const QString& c = identifier(column);
+    if (!timestamp) return QStringLiteral("%1 is not distinct from :OLD_%1").arg(c);
+    return QStringLiteral("(%1 is not distinct from :OLD_%1 or (%1 > :OLD_%1 and %1 < :OLDMS_%1))").arg(c);
+}
+
+std::optional<QVariant> oldValueParam(const QString& param, const std::function<QVariant(const QString&)>& old)
+{
+    if (param.startsWith(QLatin1String("OLD_"))) return old(param.mid(4));
+    if (!param.startsWith(QLatin1String("OLDMS_"))) return std::nullopt;
+    const QVariant v = old(param.mid(6));
+    if (v.isNull()) return v;
+    // The end of the millisecond read: what the server stores finer than
+    // that lies below it.
+    return QVariant(v.toDateTime().addMSecs(1));
+}
+
+QString TableStatements::modifySql(const QStringList& changed, const QStringList& timestamps) const
 {
     QStringList sets, unchanged;
     for (const QString& c : alterable.isEmpty() ? insertColumns() : alterable) {
@@ -63,7 +81,7 @@ QString TableStatements::modifySql(const QStringList& changed) const
         // Each column written must still hold what was read: a value another
         // workstation put there meanwhile is never overwritten unseen. Nulls
         // match nulls; texts and blobs compare by their content.
-        if (!listed(keys, c)) unchanged << QStringLiteral("%1 is not distinct from :OLD_%1").arg(c);
+        if (!listed(keys, c)) unchanged << stillHolds(c, listed(timestamps, c));
     }
     if (sets.isEmpty()) return {};
     QString where = keyCondition(keys);

@@ -27,7 +27,7 @@ struct Statements : ::testing::Test {
     {
         t.db().executeImmediate(
             "CREATE TABLE KT (CODIGO INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(10), DESCRICAO VARCHAR(40) NOT NULL, "
-            "VALOR NUMERIC(9,2), SALDO NUMERIC(15,3), OBS BLOB SUB_TYPE 1)");
+            "VALOR NUMERIC(9,2), SALDO NUMERIC(15,3), OBS BLOB SUB_TYPE 1, DATA TIMESTAMP)");
         t.db().executeImmediate("CREATE GENERATOR GEN_KT_ID");
         // A key that is text, in two columns.
         t.db().executeImmediate("CREATE TABLE KX (SERIE VARCHAR(10) NOT NULL, NUMERO VARCHAR(10) NOT NULL, NOTA VARCHAR(20), "
@@ -125,6 +125,46 @@ TEST_F(Statements, AnAlterationNeverOverwritesAColumnChangedElsewhereSinceItWasR
         }
         tr.commit();
         EXPECT_EQ(t.rows("select NOME, DESCRICAO, VALOR, SALDO, OBS from KT"), (QList<QVariantList>{c.after}));
+    }
+}
+
+// The server keeps a date-time to a tenth of a millisecond, the row is read
+// to the millisecond: such a value still counts as the one read, and only
+// a real change elsewhere refuses the save.
+TEST_F(Statements, ADateTimeStoredFinerThanItIsReadIsStillTheValueRead)
+{
+    linhaKt(1, "GRANITO").grava(t);
+    TableStatements s = kt();
+    s.columns << "DATA";
+    struct Case {
+        const char* stored;
+        const char* other;   // committed elsewhere after the read; null: nothing
+        bool conflict;
+    };
+    const Case cases[] = {
+        {"update KT set DATA = '2026-12-01 10:00:00.1234'", nullptr, false},
+        {"update KT set DATA = '2026-12-01 10:00:00.0009'", nullptr, false},
+        {"update KT set DATA = '2026-12-01 10:00:00.1234'", "update KT set DATA = '2026-12-01 10:00:00.1254'", true},
+        {"update KT set DATA = '2026-12-01 10:00:00.1234'", "update KT set DATA = '2026-12-01 10:00:00.1224'", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored + std::string(" / ") + (c.other ? c.other : "-"));
+        t.exec(c.stored);
+        Transaction tr(&t.db());
+        tr.setParams(kNowait);
+        Query q(&t.db(), &tr);
+        q.setSql("select * from KT");
+        q.setTableStatements(s);
+        q.open();
+        if (c.other) t.exec(c.other);
+        q.edit();
+        q.fieldByName("DATA").setValue(QDateTime(QDate(2026, 12, 2), QTime(8, 0)));
+        if (c.conflict)
+            EXPECT_THROW(q.post(), RowChangedElsewhere);
+        else
+            EXPECT_NO_THROW(q.post());
+        tr.commit();
+        EXPECT_EQ(t.scalar("select DATA from KT").toDateTime() == QDateTime(QDate(2026, 12, 2), QTime(8, 0)), !c.conflict);
     }
 }
 

@@ -1,0 +1,102 @@
+// Every window that alters a row it showed through a domain function, at
+// two workstations on the server (support/EntreEstacoes.h): the same field
+// changed there, another field changed there, the row deleted there.
+// Runs when the test script has started the server on loopback.
+#include "support/EntreEstacoes.h"
+
+#include "kit/db/Db.h"
+#include "support/NoServidor.h"
+
+#include <gtest/gtest.h>
+
+namespace kit::test::entre_estacoes {
+
+namespace {
+
+std::vector<Caso>& tabela()
+{
+    static std::vector<Caso> t;
+    return t;
+}
+
+}  // namespace
+
+bool registra(std::vector<Caso> casos)
+{
+    for (Caso& c : casos) tabela().push_back(std::move(c));
+    return true;
+}
+
+const std::vector<Caso>& casos() { return tabela(); }
+
+}  // namespace kit::test::entre_estacoes
+
+namespace {
+
+using kit::test::AppEnv;
+using kit::test::entre_estacoes::Caso;
+using Kind = kit::ui::test::TestPrompts::Kind;
+
+enum class La { MesmoCampo, OutroCampo, Excluida };
+
+struct Gravacao {
+    const Caso* caso;
+    La la;
+};
+
+std::string nomeDe(const ::testing::TestParamInfo<Gravacao>& p)
+{
+    static const char* const nomes[] = {"MesmoCampo", "OutroCampo", "Excluida"};
+    return p.param.caso->nome + "_" + nomes[static_cast<int>(p.param.la)];
+}
+
+std::vector<Gravacao> gravacoes()
+{
+    std::vector<Gravacao> g;
+    for (const Caso& c : kit::test::entre_estacoes::casos())
+        for (La la : {La::MesmoCampo, La::OutroCampo, La::Excluida}) g.push_back({&c, la});
+    return g;
+}
+
+struct GravacaoEntreEstacoes : ::testing::TestWithParam<Gravacao> {
+    kit::test::NoServidor servidor;
+    std::unique_ptr<AppEnv> env;
+
+    void SetUp() override
+    {
+        if (!servidor.disponivel()) GTEST_SKIP() << "no Firebird server started for this run";
+        env = std::make_unique<AppEnv>(AppEnv::Start::Nothing);
+        env->addUser("00001", "ANA", "ANA111", "S", QString(202, 'S'));
+        GetParam().caso->prepara(*env);
+        servidor.recebe(*env);
+        env->startDataModule();
+        env->startMainWindow();
+        env->login("ANA111");
+    }
+    void TearDown() override { env.reset(); }
+};
+
+}  // namespace
+
+TEST_P(GravacaoEntreEstacoes, ASaveNeverUndoesWhatAnotherWorkstationWrote)
+{
+    const Caso& c = *GetParam().caso;
+    const La la = GetParam().la;
+    env->abre(c.abridor, [&](kit::ui::Form& f) {
+        kit::ui::test::NaTela tela(&f);
+        c.comeca(f, *env, tela);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        servidor.executa(la == La::MesmoCampo ? c.mudaCampo : la == La::OutroCampo ? c.mudaOutro : c.exclui);
+        env->seams.prompts.clearShown();
+        c.grava(f, *env, tela, c.digitado);
+        bool contado = false;
+        for (const auto& m : env->seams.prompts.shown()) contado |= m.text == kit::db::kRowChangedElsewhere;
+        EXPECT_EQ(contado, la != La::OutroCampo) << "the user must be told, and only when nothing was written";
+        if (la == La::MesmoCampo && c.mostra) EXPECT_EQ(c.mostra(f), c.mostrado) << "the window shows the row read again";
+    });
+    const QString depois = la == La::MesmoCampo ? c.depoisDoMesmo : la == La::OutroCampo ? c.depoisDoOutro : QString();
+    EXPECT_EQ(servidor.linha(c.consulta), depois);
+}
+
+INSTANTIATE_TEST_SUITE_P(Janelas, GravacaoEntreEstacoes, ::testing::ValuesIn(gravacoes()), nomeDe);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(GravacaoEntreEstacoes);

@@ -1,0 +1,60 @@
+// A save of a row a window showed, at two workstations on the Firebird server
+// on loopback: the user alters the row in the window, through its own
+// buttons and with real keys, while the other workstation, after the window
+// read the row,
+//  - changes the field the user changes: the save writes nothing, the user
+//    is told kit::db::kRowChangedElsewhere, the other's value stays and the
+//    window shows it;
+//  - changes another column: both changes are kept, nothing is told;
+//  - deletes the row: the save writes nothing and the user is told.
+// Each window gives one case; every case runs in the three ways, in one
+// table (tests/app/test_gravacao_entre_estacoes.cpp). A subsystem adds its
+// windows' cases from a file of its own:
+//
+//   namespace { const bool pagar = kit::test::entre_estacoes::registra({ {...}, ... }); }
+#pragma once
+
+#include "support/AppEnv.h"
+#include "support/TestUi.h"
+
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kit::test::entre_estacoes {
+
+struct Caso {
+    std::string nome;   // the window and its field, a plain identifier (a test's name)
+    // The rows the window shows, written through the fixtures' builders
+    // into env.t before the database moves to the server.
+    std::function<void(AppEnv&)> prepara;
+    // The main window's menu row that opens the window.
+    QString abridor;
+    // In the window: brings the row in and starts its alteration, as the
+    // user does, up to the point of typing.
+    std::function<void(kit::ui::Form&, AppEnv&, kit::ui::test::NaTela&)> comeca;
+    // Types `valor` into the field with real keys and saves through the
+    // window's own button, answering its questions.
+    std::function<void(kit::ui::Form&, AppEnv&, kit::ui::test::NaTela&, const QString& valor)> grava;
+    QString digitado;   // what the user types
+    // What the other workstation commits: the same column changed, another
+    // column changed, the row deleted (statements of constants).
+    QString mudaCampo, mudaOutro, exclui;
+    // The row as the database holds it: a select of the field's column and
+    // the other column, read as text joined by " | ".
+    QString consulta;
+    QString depoisDoMesmo;   // after the same column changed there: the other's value kept
+    QString depoisDoOutro;   // after another column changed there: both kept
+    // What the window shows of the field once the save was refused over
+    // the same column, and the text it must show (the other's value).
+    std::function<QString(kit::ui::Form&)> mostra;
+    QString mostrado;
+};
+
+// Adds cases to the table; returns true (for a static initializer).
+bool registra(std::vector<Caso> casos);
+const std::vector<Caso>& casos();
+
+}  // namespace kit::test::entre_estacoes
