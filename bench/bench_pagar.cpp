@@ -4,9 +4,10 @@
 // short list), beside the same selects run raw through
 // isql-fb; a payment of 50 marked titles (one transaction) beside its
 // statements run raw; the history of 50 titles corrected through the
-// dataset layer, which writes only the changed column and only where it
-// still holds what was read, beside the plain updates by key run raw, so
-// that the cost of that condition shows; and the payables report laid out over growing
+// dataset layer and through data::altera, each of which writes only the
+// changed column and only where it still holds what was read, beside the
+// plain updates by key run raw, so that the cost of that condition shows;
+// and the payables report laid out over growing
 // numbers of titles, its time per page; the peak memory of the payables
 // report and of the payment window's list printout over every paid and
 // every open title, beside the window's list alone. The raw figures are
@@ -14,6 +15,7 @@
 #include "Bancadas.h"
 #include "BenchSupport.h"
 
+#include "data/Comandos.h"
 #include "data/Sessao.h"
 #include "data/U_DM.h"
 #include "forms/Pesquisa.h"
@@ -360,6 +362,51 @@ ZUV_BANCADA(pagar)
                 }));
         }
         bench::printVs("alteration of 50 titles' history through the dataset (one transaction)",
+                       bench::Medida{bench::mediana(vezes), linhasDaAlteracao}, rawAlteracao);
+    }
+
+    // The same correction saved as the entry window saves a title, through
+    // data::altera: each title's columns as the window read them and as it
+    // writes them (the history changed), under the condition that the title
+    // has no payment; only the history is written, and only where it still
+    // holds what was read. The rows as read are taken before each run, off
+    // the clock; one transaction, rolled back.
+    {
+        const QStringList colunas{"CODFOR", "NOMFOR", "PLCON", "HIST", "DTLAN", "PRED", "NUMD",
+                                  "DEBIT", "HIST1", "PEDIDO", "PLCONH"};
+        const bench::Mudancas linhasDaAlteracao{0, kAlterados, 0};
+        std::vector<double> vezes;
+        for (int r = 0; r < kRuns; ++r) {
+            kit::db::Transaction tr(&DM->IBDatabase1);
+            tr.setParams({"read_committed", "rec_version", "nowait"});
+            std::vector<data::Alteracao> alteracoes;
+            {
+                kit::db::Query q(&DM->IBDatabase1, &tr);
+                q.setSql(kAlteradosSql);
+                q.open();
+                for (q.first(); !q.eof(); q.next()) {
+                    const qint64 codigo = q.fieldByName("CODIGO").asInteger();
+                    data::Alteracao a{"CONTASP", {{"CODIGO", codigo}}, data::linhaDe(q, colunas), {}};
+                    a.novos = a.lidos;
+                    a.novos["HIST1"] = historicoCorrigido(codigo);
+                    a.condicao = "COALESCE(CREDI, 0) = 0";
+                    a.ocupado = QStringLiteral("O título %1 está sendo alterado em outra estação.").arg(codigo);
+                    alteracoes.push_back(a);
+                }
+            }
+            if (alteracoes.size() != size_t(kAlterados))
+                bench::falha(QStringLiteral("alteração por data::altera: %1 títulos lidos, devem ser %2")
+                                 .arg(alteracoes.size())
+                                 .arg(kAlterados));
+            vezes.push_back(bench::escritaMedida(
+                DM->IBDatabase1,
+                QStringLiteral("alterar 50 títulos por data::altera (rodada %1 de %2)").arg(r + 1).arg(kRuns),
+                linhasDaAlteracao, [&] {
+                    for (const data::Alteracao& a : alteracoes) data::altera(tr, a);
+                    tr.rollback();
+                }));
+        }
+        bench::printVs("alteration of 50 titles' history through data::altera (one transaction)",
                        bench::Medida{bench::mediana(vezes), linhasDaAlteracao}, rawAlteracao);
     }
 
