@@ -348,8 +348,27 @@ ZUV_BANCADA(comissoes)
                        le([&](auto& tr) { reports::vendidoPorVendedor(reports::pedidosDoPeriodo(tr, de, ate)); });
                    }),
                    raw[2]);
+    // The rows the raw script writes, counted by the database: a row per
+    // seller of the quarter's orders and one per order. The user's rows of
+    // the same quarter are there (written above, then by the raw script),
+    // and the step deletes them first, as the raw script does; each run is
+    // rolled back.
+    const bench::Mudancas linhasGravadas = [&] {
+        qint64 n = 0;
+        le([&](auto& tr) {
+            for (const QString& sql : {"select count(*) from (select m.VENDEDOR " + kPedidosDoTrimestre +
+                                           " group by m.VENDEDOR)",
+                                       "select count(*) " + kPedidosDoTrimestre}) {
+                kit::db::Query q(&s.db(), &tr);
+                q.setSql(sql);
+                q.open();
+                n += q.field(0).asInteger();
+            }
+        });
+        return bench::Mudancas{n, 0, n};
+    }();
     bench::printVs("orders per seller of one quarter, work rows written",
-                   bench::medianMs(kRuns, [&] {
+                   bench::medeEscrita(s.db(), QStringLiteral("pedidos por vendedor gravados"), kRuns, linhasGravadas, [&] {
                        le([&](auto& tr) {
                            const auto pedidos = reports::pedidosDoPeriodo(tr, de, ate);
                            reports::gravaVendas(tr, kUsuario, reports::vendidoPorVendedor(pedidos), pedidos);

@@ -261,6 +261,28 @@ QString sqlProcessar(const QString& banco, const reports::FiltroMovimento& f)
     return sql.join(";\n");
 }
 
+// The day rows "Processar" writes for `f`, counted by the database: one per
+// date its items carry (what the raw side inserts, one per row of the count).
+qint64 diasDoMovimento(kit::db::Connection& db, const reports::FiltroMovimento& f)
+{
+    kit::db::Transaction t(&db);
+    kit::db::Query q(&db, &t);
+    if (f.pedido) {
+        q.setSql("select count(*) from (select DATA from MOVIMENTO_C1 where ITEM_SERV = :P and TIPO = '2' group by DATA)");
+        q.setParam("P", *f.pedido);
+    } else {
+        q.setSql("select count(*) from (select DATA from MOVIMENTO_C1 where DATA >= :DE and DATA < :ATE and TIPO = '2' "
+                 "group by DATA)");
+        q.setParam("DE", f.de.startOfDay());
+        q.setParam("ATE", f.ate.addDays(1).startOfDay());
+    }
+    q.open();
+    const qint64 n = q.field(0).asInteger();
+    q.close();
+    t.rollback();
+    return n;
+}
+
 // The copy of the quote's items into the work rows, as one statement.
 QString sqlCarga()
 {
@@ -507,24 +529,37 @@ ZUV_BANCADA(escala)
     abreSessao(dir.path(), banco);
 
     // "Movimento de Saidas": "Processar" with the window shown, so the gauge
-    // paints as it goes.
+    // paints as it goes. Each "Processar" writes the user's day rows in
+    // place of those it had: one run first, not timed (as the raw side's
+    // first run), so that every timed run deletes and inserts a row per day
+    // of the items, counted by the database.
     {
         TF_Relven w;
         F_Relven = &w;
         w.show();
+        // `rotulo` once the warm-up run has listed the items.
+        const auto processar = [&](const QString& passo, const reports::FiltroMovimento& f,
+                                   const std::function<QString()>& rotulo, double raw) {
+            w.BitBtn1Click();
+            const qint64 dias = diasDoMovimento(DM->IBDatabase1, f);
+            const bench::Medida m = bench::medeEscrita(DM->IBDatabase1, passo, kRuns, bench::Mudancas{dias, 0, dias},
+                                                       [&] { w.BitBtn1Click(); });
+            bench::printVs(qPrintable(rotulo()), m, raw);
+        };
         for (const Periodo* p : {&kMes, &kAno}) {
             w.CheckBox1->setChecked(false);
             w.MaskEdit1->setDate(p->de);
             w.MaskEdit2->setDate(p->ate);
-            const double ms = bench::medianMs(kRuns, [&] { w.BitBtn1Click(); });
-            const QString rotulo = QString("\"Processar\", %1 (%2 items)").arg(p->nome).arg(w.totalItens);
-            bench::printVs(qPrintable(rotulo), ms, p == &kMes ? rawMes : rawAno);
+            const QString periodo = p == &kMes ? QStringLiteral("um mês") : QStringLiteral("um ano");
+            processar(QStringLiteral("\"Processar\" do movimento de saídas, %1").arg(periodo), {p->de, p->ate, {}},
+                      [&] { return QString("\"Processar\", %1 (%2 items)").arg(p->nome).arg(w.totalItens); },
+                      p == &kMes ? rawMes : rawAno);
         }
         // "Por Pedido": the items of one order.
         w.CheckBox1->setChecked(true);
         w.Edit1->setText(QString::number(kPedido));
-        const double ms = bench::medianMs(kRuns, [&] { w.BitBtn1Click(); });
-        bench::printVs("\"Por Pedido\", one order", ms, rawPedido);
+        processar(QStringLiteral("\"Processar\" do movimento de saídas, por pedido"), {{}, {}, kPedido},
+                  [] { return QStringLiteral("\"Por Pedido\", one order"); }, rawPedido);
         F_Relven = nullptr;
     }
 

@@ -3,7 +3,11 @@
 // keystroke of its history search (reading the list again, and typed on a
 // short list), beside the same selects run raw through
 // isql-fb; a payment of 50 marked titles (one transaction) beside its
-// statements run raw; and the payables report laid out over growing
+// statements run raw; the history of 50 titles corrected through the
+// dataset layer and through data::altera, each of which writes only the
+// changed column and only where it still holds what was read, beside the
+// plain updates by key run raw, so that the cost of that condition shows;
+// and the payables report laid out over growing
 // numbers of titles, its time per page; the peak memory of the payables
 // report and of the payment window's list printout over every paid and
 // every open title, beside the window's list alone. The raw figures are
@@ -11,6 +15,7 @@
 #include "Bancadas.h"
 #include "BenchSupport.h"
 
+#include "data/Comandos.h"
 #include "data/Sessao.h"
 #include "data/U_DM.h"
 #include "forms/Pesquisa.h"
@@ -90,6 +95,24 @@ QString pagamentoScript()
          "(GEN_ID(GEN_CAIXA_ID, 1), (SELECT BANCO FROM CONTAS WHERE CONTA = '001'), '001', 7500, '15.03.2024', "
          "'Referente', 'Referente', '5010', '999', '999') RETURNING CODIGO";
     s << "UPDATE CONTAS SET SALDO = COALESCE(SALDO, 0) - 7500 WHERE CONTA = '001' RETURNING SALDO";
+    s << "ROLLBACK";
+    return s.join(";\n");
+}
+
+// The titles whose history the alteration steps correct, all open: the 50
+// of codes 3001 to 3075 that a third of them (the paid ones) leaves.
+const char* kAlteradosSql = "select * from CONTASP where CODIGO between 3001 and 3075 and PC = '0' order by CODIGO";
+constexpr int kAlterados = 50;
+QString historicoCorrigido(qint64 codigo) { return QStringLiteral("COMPRA DE MATERIAL %1 CORRIGIDA").arg(codigo); }
+
+// The same corrections as the raw statements: each title's history written
+// by its key, with no condition on what it held.
+QString alteracaoScript()
+{
+    QStringList s;
+    for (int i = 3001; i <= 3075; ++i)
+        if (i % 3 != 0)
+            s << QString("UPDATE CONTASP SET HIST1 = '%1' WHERE CODIGO = %2").arg(historicoCorrigido(i)).arg(i);
     s << "ROLLBACK";
     return s.join(";\n");
 }
@@ -192,6 +215,7 @@ ZUV_BANCADA(pagar)
     s.db().close();
     const double rawPeriodo = bench::isqlMedianMs(s.path(), kPeriodo, kRuns);
     const double rawPagamento = bench::isqlMedianMs(s.path(), pagamentoScript(), kRuns);
+    const double rawAlteracao = bench::isqlMedianMs(s.path(), alteracaoScript(), kRuns);
 
     double estreita = 0, cheques = 0;
     bench::Tecla busca, buscaComum, numero, numeroComum, contas, contasComum;
@@ -299,6 +323,91 @@ ZUV_BANCADA(pagar)
             tr.rollback();
         });
         bench::printVs("payment of 50 marked titles (one transaction)", ms, rawPagamento);
+    }
+
+    // The history of 50 titles corrected through the dataset layer, as a
+    // window's grid saves a row: the titles listed, each edited and posted
+    // (the table's statements write only the history, and only where it
+    // still holds what was read), in one transaction rolled back. The list
+    // is read again before each run, off the clock.
+    {
+        const bench::Mudancas linhasDaAlteracao{0, kAlterados, 0};
+        std::vector<double> vezes;
+        for (int r = 0; r < kRuns; ++r) {
+            kit::db::Transaction tr(&DM->IBDatabase1);
+            tr.setParams({"read_committed", "rec_version", "nowait"});
+            kit::db::Query q(&DM->IBDatabase1, &tr);
+            q.setSql(kAlteradosSql);
+            q.open();
+            q.fetchAll();
+            kit::db::TableStatements t;
+            t.table = "CONTASP";
+            for (const auto& f : q.fields())
+                if (f->name() != QLatin1String("CODIGO")) t.columns << f->name();
+            q.setTableStatements(t);
+            if (q.recordCount() != kAlterados)
+                bench::falha(QStringLiteral("alteração pelo conjunto de dados: %1 títulos listados, devem ser %2")
+                                 .arg(q.recordCount())
+                                 .arg(kAlterados));
+            vezes.push_back(bench::escritaMedida(
+                DM->IBDatabase1,
+                QStringLiteral("alterar 50 títulos pelo conjunto de dados (rodada %1 de %2)").arg(r + 1).arg(kRuns),
+                linhasDaAlteracao, [&] {
+                    for (q.first(); !q.eof(); q.next()) {
+                        q.edit();
+                        q.fieldByName("HIST1").setString(historicoCorrigido(q.fieldByName("CODIGO").asInteger()));
+                        q.post();
+                    }
+                    tr.rollback();
+                }));
+        }
+        bench::printVs("alteration of 50 titles' history through the dataset (one transaction)",
+                       bench::Medida{bench::mediana(vezes), linhasDaAlteracao}, rawAlteracao);
+    }
+
+    // The same correction saved as the entry window saves a title, through
+    // data::altera: each title's columns as the window read them and as it
+    // writes them (the history changed), under the condition that the title
+    // has no payment; only the history is written, and only where it still
+    // holds what was read. The rows as read are taken before each run, off
+    // the clock; one transaction, rolled back.
+    {
+        const QStringList colunas{"CODFOR", "NOMFOR", "PLCON", "HIST", "DTLAN", "PRED", "NUMD",
+                                  "DEBIT", "HIST1", "PEDIDO", "PLCONH"};
+        const bench::Mudancas linhasDaAlteracao{0, kAlterados, 0};
+        std::vector<double> vezes;
+        for (int r = 0; r < kRuns; ++r) {
+            kit::db::Transaction tr(&DM->IBDatabase1);
+            tr.setParams({"read_committed", "rec_version", "nowait"});
+            std::vector<data::Alteracao> alteracoes;
+            {
+                kit::db::Query q(&DM->IBDatabase1, &tr);
+                q.setSql(kAlteradosSql);
+                q.open();
+                for (q.first(); !q.eof(); q.next()) {
+                    const qint64 codigo = q.fieldByName("CODIGO").asInteger();
+                    data::Alteracao a{"CONTASP", {{"CODIGO", codigo}}, data::linhaDe(q, colunas), {}};
+                    a.novos = a.lidos;
+                    a.novos["HIST1"] = historicoCorrigido(codigo);
+                    a.condicao = "COALESCE(CREDI, 0) = 0";
+                    a.ocupado = QStringLiteral("O título %1 está sendo alterado em outra estação.").arg(codigo);
+                    alteracoes.push_back(a);
+                }
+            }
+            if (alteracoes.size() != size_t(kAlterados))
+                bench::falha(QStringLiteral("alteração por data::altera: %1 títulos lidos, devem ser %2")
+                                 .arg(alteracoes.size())
+                                 .arg(kAlterados));
+            vezes.push_back(bench::escritaMedida(
+                DM->IBDatabase1,
+                QStringLiteral("alterar 50 títulos por data::altera (rodada %1 de %2)").arg(r + 1).arg(kRuns),
+                linhasDaAlteracao, [&] {
+                    for (const data::Alteracao& a : alteracoes) data::altera(tr, a);
+                    tr.rollback();
+                }));
+        }
+        bench::printVs("alteration of 50 titles' history through data::altera (one transaction)",
+                       bench::Medida{bench::mediana(vezes), linhasDaAlteracao}, rawAlteracao);
     }
 
     // The report laid out over one year and over the four (its items read
