@@ -99,43 +99,37 @@ void TF_Textoorc::bt_alterarClick()
 
 void TF_Textoorc::bt_gravaClick()
 {
-    // Only the texts changed here are written, and only where each still
-    // holds what was read: a text another workstation saved meanwhile is
-    // never put back unseen.
-    QVariantMap p, lido{{"CODIGO", codigo_}};
-    for (const Coluna& c : kColunas) {
-        const QString texto = (this->*c.memo)->toPlainText();
-        if (codigo_ != 0 && texto == lidos_.value(c.nome).toString()) continue;
-        p[c.nome] = texto;
-        lido[c.nome] = lidos_.value(c.nome);
-    }
+    QVariantMap textos;
+    for (const Coluna& c : kColunas) textos[c.nome] = (this->*c.memo)->toPlainText();
     // A text the database cannot hold is refused naming its field; the
     // texts then stay as typed and editable, for correction.
     int codigo = codigo_;
-    try {
-        data::Operacao op(IBTransaction1, {bt_grava}, data::kErroGravacao);
-        // The one row: updated by its key, inserted by the first save of an
-        // empty table. The production text is kept as it is.
-        if (codigo == 0) {
-            codigo = static_cast<int>(
-                data::escalar(op.transacao(), "select gen_id(GEN_TEXTOS_ID, 1) from RDB$DATABASE", {}));
-            p["CODIGO"] = codigo;
-            data::insere(op.transacao(), "TEXTOS", p);
-        } else if (!p.isEmpty() && data::alteraPorChave(op.transacao(), "TEXTOS", p, lido) == 0) {
-            throw kit::db::RowChangedElsewhere();
-        }
-        op.conclui();
-    } catch (const kit::db::RowChangedElsewhere&) {
+    const bool gravou = data::gravaOuRele(
+        [&] {
+            data::Operacao op(IBTransaction1, {bt_grava}, data::kErroGravacao);
+            // The one row: inserted by the first save of an empty table,
+            // then altered by its key: only the texts changed here are
+            // written, each where it still holds what was read, so a text
+            // another workstation saved meanwhile is never put back unseen.
+            // The production text is kept as it is.
+            if (codigo == 0) {
+                codigo = static_cast<int>(
+                    data::escalar(op.transacao(), "select gen_id(GEN_TEXTOS_ID, 1) from RDB$DATABASE", {}));
+                QVariantMap linha = textos;
+                linha["CODIGO"] = codigo;
+                data::insere(op.transacao(), "TEXTOS", linha);
+            } else {
+                data::altera(op.transacao(), {"TEXTOS", {{"CODIGO", codigo}}, lidos_, textos});
+            }
+            op.conclui();
+        },
         // Nothing was written: the texts show what the database holds now.
-        FormShow();
-        bt_alterar->setEnabled(true);
-        bt_grava->setEnabled(false);
-        editaveis(false);
-        throw;
+        [&] { FormShow(); });
+    if (gravou) {
+        lidos_ = textos;
+        // Only a row that reached the database is updated from now on.
+        codigo_ = codigo;
     }
-    for (auto it = p.begin(); it != p.end(); ++it) lidos_[it.key()] = it.value();
-    // Only a row that reached the database is updated from now on.
-    codigo_ = codigo;
     bt_alterar->setEnabled(true);
     bt_grava->setEnabled(false);
     editaveis(false);

@@ -97,7 +97,7 @@ TEST(Textoorc, ASaveNeverPutsBackATextAnotherWorkstationSavedMeanwhile)
         tela.digita(c.recusa ? "daqui" : "a vista");
         QTest::mouseClick(w.bt_grava, Qt::LeftButton);
         if (c.recusa) {
-            env.seams.prompts.expectShown(QString::fromUtf8("Houve erro na gravação!\n") + kit::db::kRowChangedElsewhere);
+            env.seams.prompts.expectShown(kit::db::kRowChangedElsewhere);
             EXPECT_EQ(w.Memo2->toPlainText(), "de la");   // read again
         } else {
             env.seams.prompts.expectNothingShown();
