@@ -1,11 +1,16 @@
-// The measurement agenda altering an order it showed, at two workstations
-// (support/EntreEstacoes.h).
+// The measurement agenda and the occurrence bulletin, each altering a row it
+// showed, at two workstations (support/EntreEstacoes.h).
 #include "kit/ui/DBGrid.h"
+#include "operations/U_Boletim.h"
+#include "operations/U_Consbol.h"
 #include "operations/U_Medicao.h"
 #include "support/EntreEstacoes.h"
+#include "support/Janelas.h"
 #include "support/Linhas.h"
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -68,10 +73,61 @@ kit::test::entre_estacoes::Caso casoDaMedicao()
             QStringLiteral("PORTAO AZUL")};
 }
 
+// --- "Boletim de Ocorrências" ---------------------------------------------------
+
+// One bulletin of order 100, installer TIAO, inspected by MARIA.
+void boletimDeTiao(AppEnv& env)
+{
+    linhas::colocador(1, "TIAO COLOCADOR").grava(env.t);
+    linhas::colocador(2, "BENTO").grava(env.t);
+    linhas::funcionario(5, "MARIA VISTORIA").grava(env.t);
+    linhas::boletimDeOcorrencia(1, 100, "PEDRA TRINCADA")
+        .com("DATA", QDate(2024, 7, 1))
+        .com("CODCLI", 55)
+        .com("CLIENTE", "ANA SOUZA")
+        .com("CODCOL", 1)
+        .com("COLOCADOR", "TIAO COLOCADOR")
+        .com("CODVEN", 5)
+        .com("VISTORIADOR", "MARIA VISTORIA")
+        .grava(env.t);
+}
+
+kit::test::entre_estacoes::Caso casoDoBoletim()
+{
+    return {"Boletim_Ocorrencia",
+            boletimDeTiao,
+            QStringLiteral("BoletimdeOcorrncia1Click"),
+            [](kit::ui::Form& f, AppEnv& env, NaTela&) {
+                auto& b = static_cast<TF_Boletim&>(f);
+                // "Consulta" brings the bulletin in as it closes.
+                kit::test::abreDialogo<TF_Consbol>(env.seams, b.BitBtn7, [](TF_Consbol&) {});
+                ASSERT_EQ(b.Edit1->text(), "1");
+                ASSERT_EQ(b.ComboBox1->currentText(), "TIAO COLOCADOR");
+                QTest::mouseClick(b.BitBtn2, Qt::LeftButton);
+                ASSERT_TRUE(b.BitBtn5->isEnabled()) << "the alteration did not start";
+            },
+            [](kit::ui::Form& f, AppEnv&, NaTela& tela, const QString& valor) {
+                auto& b = static_cast<TF_Boletim&>(f);
+                substitui(tela, b.Memo1, valor);
+                QTest::mouseClick(b.BitBtn5, Qt::LeftButton);
+            },
+            QStringLiteral("PEDRA TROCADA"),
+            // The same occurrence rewritten there; another installer there.
+            QStringLiteral("update BOLETIM set OCORRENCIA = 'PISO MANCHADO' where CODIGO = 1"),
+            QStringLiteral("update BOLETIM set CODCOL = 2, COLOCADOR = 'BENTO' where CODIGO = 1"),
+            QStringLiteral("delete from BOLETIM where CODIGO = 1"),
+            QStringLiteral("select OCORRENCIA, COLOCADOR from BOLETIM where CODIGO = 1"),
+            QStringLiteral("PISO MANCHADO | TIAO COLOCADOR"),
+            QStringLiteral("PEDRA TROCADA | BENTO"),
+            [](kit::ui::Form& f) { return static_cast<TF_Boletim&>(f).Memo1->toPlainText(); },
+            QStringLiteral("PISO MANCHADO")};
+}
+
 }  // namespace entre_estacoes_operacoes
 
 namespace {
 const bool operacoesRegistrado = kit::test::entre_estacoes::registra({
     entre_estacoes_operacoes::casoDaMedicao(),
+    entre_estacoes_operacoes::casoDoBoletim(),
 });
 }  // namespace
