@@ -8,6 +8,8 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
+#include <QVariantMap>
 
 namespace boletins {
 
@@ -30,10 +32,21 @@ struct Boletim {
     QString vistoriador;
 };
 
-// Appends (codigo 0, returning the new key) or rewrites the bulletin; its
-// follow-up text is written empty and CPD 0. A typed text the database
-// cannot keep is refused naming its field.
-qint64 grava(kit::db::Transaction& tr, const Boletim& b);
+// The columns of a bulletin the window shows and writes: what it keeps of
+// the bulletin it shows (data::linhaDe, data::leLinha), as read.
+const QStringList& colunas();
+
+// Appends the bulletin (its codigo is ignored), its follow-up text empty
+// and CPD 0; returns the new key. A typed text the database cannot keep is
+// refused naming its field.
+qint64 inclui(kit::db::Transaction& tr, const Boletim& b);
+// Alters bulletin b.codigo, shown as `lido` (colunas() as read): only the
+// columns whose value differs from `lido`, each where it still holds that
+// value, the follow-up text emptied and CPD 0 as a new one has them. The
+// same refusals as inclui(); a bulletin changed in one of those columns or
+// deleted elsewhere meanwhile: kit::db::RowChangedElsewhere, nothing
+// written.
+void altera(kit::db::Transaction& tr, const Boletim& b, const QVariantMap& lido);
 // Deletes the bulletin (never a follow-up row).
 void exclui(kit::db::Transaction& tr, qint64 codigo);
 

@@ -137,36 +137,50 @@ qint64 estorna(kit::db::Transaction& tr, const Movimento& m)
         {{"V2", centavos(m.valor)}}, -1);
 }
 
-void agenda(kit::db::Transaction& tr, qint64 item, int codcol, const QString& nome)
+namespace {
+
+// The scheduling of one labour item, from what the window showed of it.
+void agendaItem(kit::db::Transaction& tr, qint64 item, const QVariantMap& mostrado, const QVariantMap& novos)
+{
+    data::altera(tr, {QStringLiteral("MOVIMENTO1"), {{"I_VENDAS", item}}, mostrado, novos,
+                      QStringLiteral("TIPO_ITEM = '4'")});
+}
+
+QVariantMap agendado(int codcol, const QString& nome)
+{
+    return {{"OC", QStringLiteral("X")}, {"CODCOL", codcol}, {"NOMCOL", nomeNoItem(nome)}};
+}
+
+}  // namespace
+
+const QStringList& colunasDoAgendamento()
+{
+    static const QStringList c{QStringLiteral("OC"), QStringLiteral("CODCOL"), QStringLiteral("NOMCOL")};
+    return c;
+}
+
+void agenda(kit::db::Transaction& tr, qint64 item, int codcol, const QString& nome, const QVariantMap& mostrado)
 {
     if (codcol <= 0) data::recusa(kColocadorObrigatorio);
-    data::executa(tr,
-                  QStringLiteral("UPDATE MOVIMENTO1 SET OC = 'X', CODCOL = :C, NOMCOL = :N WHERE I_VENDAS = :I "
-                                 "AND TIPO_ITEM = '4'"),
-                  {{"C", codcol}, {"N", nomeNoItem(nome)}, {"I", item}});
+    agendaItem(tr, item, mostrado, agendado(codcol, nome));
 }
 
-void desagenda(kit::db::Transaction& tr, qint64 item)
+void desagenda(kit::db::Transaction& tr, qint64 item, const QVariantMap& mostrado)
 {
-    data::executa(tr,
-                  QStringLiteral("UPDATE MOVIMENTO1 SET OC = '', CODCOL = NULL, NOMCOL = NULL WHERE I_VENDAS = :I "
-                                 "AND TIPO_ITEM = '4'"),
-                  {{"I", item}});
+    agendaItem(tr, item, mostrado, {{"OC", QStringLiteral("")}, {"CODCOL", QVariant()}, {"NOMCOL", QVariant()}});
 }
 
-int agendaTodos(kit::db::Transaction& tr, int venda, int codcol, const QString& nome)
+int agendaTodos(kit::db::Transaction& tr, const std::vector<ItemMostrado>& itens, int codcol, const QString& nome)
 {
     if (codcol <= 0) data::recusa(kColocadorObrigatorio);
-    return data::executa(tr,
-                         QStringLiteral("UPDATE MOVIMENTO1 SET OC = 'X', CODCOL = :C, NOMCOL = :N WHERE N_VENDAS = :V "
-                                        "AND TIPO_ITEM = '4'"),
-                         {{"C", codcol}, {"N", nomeNoItem(nome)}, {"V", venda}});
+    for (const ItemMostrado& i : itens) agendaItem(tr, i.item, i.mostrado, agendado(codcol, nome));
+    return static_cast<int>(itens.size());
 }
 
-void corrigeItem(kit::db::Transaction& tr, qint64 item, double prCusto, double qtde)
+void corrigeItem(kit::db::Transaction& tr, qint64 item, double prCusto, double qtde, const QVariantMap& mostrado)
 {
-    data::executa(tr, QStringLiteral("UPDATE MOVIMENTO1 SET PR_CUSTO = :P, QTDE = :Q WHERE I_VENDAS = :I"),
-                  {{"P", prCusto}, {"Q", centavos(qtde)}, {"I", item}});
+    data::altera(tr, {QStringLiteral("MOVIMENTO1"), {{"I_VENDAS", item}}, mostrado,
+                      {{"PR_CUSTO", prCusto}, {"QTDE", centavos(qtde)}}});
 }
 
 double saldo(kit::db::Transaction& tr, int codcol)

@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <optional>
 #include <utility>
@@ -97,15 +98,28 @@ qint64 estorna(kit::db::Transaction& tr, const Movimento& m);
 // Scheduling of labour items: OC "X" with the installer's code and name
 // (cut to NOMCOL's 40 characters); unscheduling empties OC and clears code
 // and name together. A missing installer is refused
-// (kColocadorObrigatorio). agendaTodos schedules every labour item of the
-// order and returns how many.
-void agenda(kit::db::Transaction& tr, qint64 item, int codcol, const QString& nome);
-void desagenda(kit::db::Transaction& tr, qint64 item);
-int agendaTodos(kit::db::Transaction& tr, int venda, int codcol, const QString& nome);
+// (kColocadorObrigatorio). Each item goes from its scheduling columns as
+// the window showed them (`mostrado`: colunasDoAgendamento() as read) and
+// is written only where they still hold that: an item scheduled,
+// unscheduled or given another installer elsewhere meanwhile, or deleted
+// there, is kit::db::RowChangedElsewhere, nothing written.
+const QStringList& colunasDoAgendamento();
+void agenda(kit::db::Transaction& tr, qint64 item, int codcol, const QString& nome, const QVariantMap& mostrado);
+void desagenda(kit::db::Transaction& tr, qint64 item, const QVariantMap& mostrado);
+// Schedules every labour item the window shows of a sale (each key with its
+// columns as shown) for one installer, under the same rule: one item
+// changed elsewhere leaves them all as they were. Returns how many.
+struct ItemMostrado {
+    qint64 item = 0;
+    QVariantMap mostrado;
+};
+int agendaTodos(kit::db::Transaction& tr, const std::vector<ItemMostrado>& itens, int codcol, const QString& nome);
 
 // Corrects a labour item's installation price and sold quantity (stored
-// with two decimals).
-void corrigeItem(kit::db::Transaction& tr, qint64 item, double prCusto, double qtde);
+// with two decimals), from PR_CUSTO and QTDE as the window showed them
+// (`mostrado`): only what differs, each where it still holds that value;
+// changed or deleted elsewhere: kit::db::RowChangedElsewhere.
+void corrigeItem(kit::db::Transaction& tr, qint64 item, double prCusto, double qtde, const QVariantMap& mostrado);
 
 // The installer's balance: credits less debits of all the installer's rows.
 double saldo(kit::db::Transaction& tr, int codcol);

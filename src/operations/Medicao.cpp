@@ -61,8 +61,9 @@ QVariantMap colunas(const Ordem& o, const QString& codigoUsuario, const QString&
     };
 }
 
-qint64 grava(kit::db::Transaction& tr, std::optional<qint64> codigo, const Ordem& o, const QString& codigoUsuario,
-             const QString& nomeUsuario)
+namespace {
+
+void confere(kit::db::Transaction& tr, const Ordem& o)
 {
     if (!o.dtanot.isValid()) data::recusa(dataInvalida(kDataAnotacao));
     if (!o.dtmarc.isValid()) data::recusa(dataInvalida(kDataMarcada));
@@ -73,21 +74,44 @@ qint64 grava(kit::db::Transaction& tr, std::optional<qint64> codigo, const Ordem
                                         std::pair{"Obs.", &o.obs}, std::pair{"Motivo Medição", &o.motmed},
                                         std::pair{"Perfil de Acabamento", &o.perfil}})
         campos::confereTexto(tr, QString::fromUtf8(rotulo), *texto);
+}
+
+}  // namespace
+
+const QStringList& colunasMostradas()
+{
+    static const QStringList c = [] {
+        QStringList r = kColunas;
+        r.removeAll(QStringLiteral("CODUSU"));
+        r.removeAll(QStringLiteral("USUARIO"));
+        return r;
+    }();
+    return c;
+}
+
+qint64 inclui(kit::db::Transaction& tr, const Ordem& o, const QString& codigoUsuario, const QString& nomeUsuario)
+{
+    confere(tr, o);
     QVariantMap p = colunas(o, codigoUsuario, nomeUsuario);
-    if (codigo) {
-        QStringList sets;
-        for (const QString& c : kColunas) sets << c + " = :" + c;
-        p.insert("CODIGO", *codigo);
-        if (data::executa(tr, "UPDATE ORDMED SET " + sets.join(", ") + " WHERE CODIGO = :CODIGO", p) != 1)
-            data::recusa(QStringLiteral("Esta ordem de medição não existe mais."));
-        return *codigo;
-    }
     const qint64 novo = data::escalar(tr, QStringLiteral("SELECT GEN_ID(GEN_ORDMED_ID, 1) FROM RDB$DATABASE"), {});
     p.insert("CODIGO", novo);
     data::executa(tr,
                   "INSERT INTO ORDMED (CODIGO, " + kColunas.join(", ") + ") VALUES (:CODIGO, :" + kColunas.join(", :") + ")",
                   p);
     return novo;
+}
+
+void altera(kit::db::Transaction& tr, qint64 codigo, const Ordem& o, const QVariantMap& lida,
+            const QString& codigoUsuario, const QString& nomeUsuario)
+{
+    confere(tr, o);
+    QVariantMap novos = colunas(o, codigoUsuario, nomeUsuario);
+    const QVariantMap usuario{{"CODUSU", novos.take("CODUSU")}, {"USUARIO", novos.take("USUARIO")}};
+    const QVariantMap chave{{"CODIGO", codigo}};
+    // Who saved last is no value the window showed: it goes with a change
+    // that was written, over whoever saved before.
+    if (data::altera(tr, {QStringLiteral("ORDMED"), chave, lida, novos}) > 0)
+        data::alteraPorChave(tr, QStringLiteral("ORDMED"), usuario, chave);
 }
 
 void exclui(kit::db::Transaction& tr, qint64 codigo)
@@ -114,10 +138,13 @@ Consulta consulta(const Selecao& s)
     return c;
 }
 
-void alternaImpresso(kit::db::Transaction& tr, qint64 codigo)
+void alternaImpresso(kit::db::Transaction& tr, qint64 codigo, const QVariant& mostrado)
 {
-    data::executa(tr, QStringLiteral("UPDATE ORDMED SET IE = CASE WHEN IE = 'X' THEN NULL ELSE 'X' END WHERE CODIGO = :C"),
-                  {{"C", codigo}});
+    const bool impresso = mostrado.toString() == QLatin1String("X");
+    data::altera(tr, {QStringLiteral("ORDMED"),
+                      {{"CODIGO", codigo}},
+                      {{"IE", mostrado}},
+                      {{"IE", impresso ? QVariant() : QVariant(QStringLiteral("X"))}}});
 }
 
 void marcaImpressos(kit::db::Transaction& tr, const std::vector<qint64>& codigos)

@@ -2,8 +2,11 @@
 // job site, typed by hand, and its printed mark (IE "X" once printed in a
 // list).
 //
-// Saving writes every column of the order in the caller's transaction;
-// texts longer than their column are cut to it, a character the database
+// A new order is written whole in the caller's transaction; an alteration
+// writes only what the user changed of the order the window showed, each
+// column only where it still holds what the window read, so that another
+// workstation's change (a measurement rescheduled, say) is never put back.
+// Texts longer than their column are cut to it, a character the database
 // cannot keep is refused naming the field. A measurer or seller is a code
 // and a name together: clearing the choice clears both.
 #pragma once
@@ -12,6 +15,8 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 #include <QVariantMap>
 
 #include <optional>
@@ -49,11 +54,21 @@ struct Ordem {
 // who saved it (code read as a number, name).
 QVariantMap colunas(const Ordem& o, const QString& codigoUsuario, const QString& nomeUsuario);
 
-// Appends a new order (codigo empty) or rewrites order `codigo`; returns its
-// key. Refuses dataInvalida of the first date that is not a valid date, and
-// a text the database cannot keep, naming its field.
-qint64 grava(kit::db::Transaction& tr, std::optional<qint64> codigo, const Ordem& o, const QString& codigoUsuario,
-             const QString& nomeUsuario);
+// The columns of an order the agenda shows and alters: what the window
+// keeps of the order it shows (data::linhaDe), as read.
+const QStringList& colunasMostradas();
+
+// Appends a new order; returns its key. Refuses dataInvalida of the first
+// date that is not a valid date, and a text the database cannot keep,
+// naming its field.
+qint64 inclui(kit::db::Transaction& tr, const Ordem& o, const QString& codigoUsuario, const QString& nomeUsuario);
+// Alters order `codigo`, shown as `lida` (colunasMostradas as read), to
+// `o`: only the columns that differ from `lida`, each where it still holds
+// that value; the user who saved goes with them. The same refusals as
+// inclui(); an order changed in one of those columns or deleted elsewhere
+// meanwhile: kit::db::RowChangedElsewhere, nothing written.
+void altera(kit::db::Transaction& tr, qint64 codigo, const Ordem& o, const QVariantMap& lida,
+            const QString& codigoUsuario, const QString& nomeUsuario);
 void exclui(kit::db::Transaction& tr, qint64 codigo);
 
 // --- The list of orders to print ---------------------------------------------
@@ -73,8 +88,12 @@ struct Consulta {
 };
 Consulta consulta(const Selecao& s);
 
-// Switches an order's printed mark ("X" <-> empty).
-void alternaImpresso(kit::db::Transaction& tr, qint64 codigo);
+// Switches an order's printed mark from `mostrado`, the mark as the list
+// showed it (IE as read: "X" or null), to the other state. A mark switched
+// at another workstation meanwhile, or an order deleted there:
+// kit::db::RowChangedElsewhere, nothing written (two clicks at once never
+// cancel each other unseen).
+void alternaImpresso(kit::db::Transaction& tr, qint64 codigo, const QVariant& mostrado);
 // Marks the orders printed.
 void marcaImpressos(kit::db::Transaction& tr, const std::vector<qint64>& codigos);
 

@@ -302,12 +302,16 @@ void estornaMarca(Transaction& tr, qint64 item)
     escreve(tr, item, estorna(i.contas));
 }
 
-void gravaObs(Transaction& tr, qint64 item, const QString& obs)
+void gravaObs(Transaction& tr, qint64 item, const QString& obs, const QVariant& mostrada)
 {
     campos::confereTexto(tr, QStringLiteral("Obs."), obs);
-    if (!travaItem(tr, item)) data::recusa(kItemInexistente);
-    data::executa(tr, QStringLiteral("UPDATE MOVIMENTO1 SET OBS = :O WHERE I_VENDAS = :I"),
-                  {{"O", obs.isEmpty() ? QVariant() : texto(obs, 150)}, {"I", item}});
+    data::altera(tr, {QStringLiteral("MOVIMENTO1"),
+                      {{"I_VENDAS", item}},
+                      {{"OBS", mostrada}},
+                      {{"OBS", obs.isEmpty() ? QVariant() : texto(obs, 150)}},
+                      {},
+                      {},
+                      QStringLiteral("O item %1 da venda está sendo alterado em outra estação.").arg(item)});
 }
 
 namespace {
@@ -495,25 +499,47 @@ QDate marcaImpressao(Transaction& tr, qint64 ordem, const QDate& hoje)
     return q.fieldByName("DATA_DESENHO").asDate();
 }
 
-void gravaMedidor(Transaction& tr, int venda, qint64 ordem, const QString& nome)
+std::optional<Medidores> medidores(Transaction& tr, qint64 ordem)
 {
-    if (trava(tr, QStringLiteral("UPDATE MOVIMENTO SET MEDIDOR = :M WHERE CODIGO = :V"),
-              {{"M", nome.isEmpty() ? QVariant() : texto(nome, 30)}, {"V", venda}}, QStringLiteral("A venda %1").arg(venda)) != 1)
-        data::recusa(QStringLiteral("A venda %1 não existe mais.").arg(venda));
-    ordemTravada(tr, ordem);
-    data::executa(tr, QStringLiteral("UPDATE MOVIPRO SET MEDIDOR = :M WHERE CODIGO = :C"),
-                  {{"M", nome.isEmpty() ? QVariant() : texto(nome, 50)}, {"C", ordem}});
+    Query q(tr.database(), &tr);
+    q.setSql(QStringLiteral("SELECT O.N_VENDA, O.MEDIDOR, V.CODIGO AS VENDA, V.MEDIDOR AS MEDIDOR_VENDA FROM MOVIPRO O "
+                            "LEFT JOIN MOVIMENTO V ON V.CODIGO = O.N_VENDA WHERE O.CODIGO = :C"));
+    q.setParam("C", ordem);
+    q.open();
+    if (q.isEmpty()) return std::nullopt;
+    return Medidores{ordem, q.fieldByName("N_VENDA").asInt(), !q.fieldByName("VENDA").isNull(),
+                     q.fieldByName("MEDIDOR").value(), q.fieldByName("MEDIDOR_VENDA").value()};
+}
+
+void gravaMedidor(Transaction& tr, const Medidores& lidos, const QString& nome)
+{
+    if (!lidos.temVenda) data::recusa(QStringLiteral("A venda %1 não existe mais.").arg(lidos.venda));
+    const QVariant vazio;
+    data::altera(tr, {QStringLiteral("MOVIMENTO"),
+                      {{"CODIGO", lidos.venda}},
+                      {{"MEDIDOR", lidos.daVenda}},
+                      {{"MEDIDOR", nome.isEmpty() ? vazio : texto(nome, 30)}},
+                      {},
+                      {},
+                      QStringLiteral("A venda %1 está sendo alterada em outra estação.").arg(lidos.venda)});
+    data::altera(tr, {QStringLiteral("MOVIPRO"),
+                      {{"CODIGO", lidos.ordem}},
+                      {{"MEDIDOR", lidos.daOrdem}},
+                      {{"MEDIDOR", nome.isEmpty() ? vazio : texto(nome, 50)}},
+                      {},
+                      {},
+                      QStringLiteral("A ordem de produção está sendo alterada em outra estação.")});
 }
 
 namespace {
 
-// The production order's sale, its measurer and the sale's.
-struct Medidores {
+// The production order's sale, its measurer and the sale's, as shown.
+struct Proposta {
     int venda = 0;
     QString daOrdem, daVenda, cliente;
 };
 
-std::optional<Medidores> medidores(Transaction& tr, qint64 ordem)
+std::optional<Proposta> proposta(Transaction& tr, qint64 ordem)
 {
     Query q(tr.database(), &tr);
     q.setSql(QStringLiteral("SELECT O.N_VENDA, O.MEDIDOR, V.MEDIDOR AS MEDIDOR_VENDA, V.NOMCLI FROM MOVIPRO O "
@@ -521,8 +547,8 @@ std::optional<Medidores> medidores(Transaction& tr, qint64 ordem)
     q.setParam("C", ordem);
     q.open();
     if (q.isEmpty()) return std::nullopt;
-    return Medidores{q.fieldByName("N_VENDA").asInt(), q.fieldByName("MEDIDOR").asString().trimmed(),
-                     q.fieldByName("MEDIDOR_VENDA").asString().trimmed(), q.fieldByName("NOMCLI").asString()};
+    return Proposta{q.fieldByName("N_VENDA").asInt(), q.fieldByName("MEDIDOR").asString().trimmed(),
+                    q.fieldByName("MEDIDOR_VENDA").asString().trimmed(), q.fieldByName("NOMCLI").asString()};
 }
 
 QString medidorDaMedicao(Transaction& tr, const QString& condicao, const QVariantMap& params)
@@ -539,7 +565,7 @@ QString medidorDaMedicao(Transaction& tr, const QString& condicao, const QVarian
 
 QString medidorProposto(Transaction& tr, qint64 ordem)
 {
-    const auto m = medidores(tr, ordem);
+    const auto m = proposta(tr, ordem);
     if (!m) return {};
     if (!m->daOrdem.isEmpty()) return m->daOrdem;
     if (!m->daVenda.isEmpty()) return m->daVenda;
@@ -552,15 +578,15 @@ QString medidorProposto(Transaction& tr, qint64 ordem)
                             {{"N", cliente}});
 }
 
-void confirmaMedidor(Transaction& tr, qint64 ordem, const QString& nome)
+void confirmaMedidor(Transaction& tr, const Medidores& lidos, const QString& nome)
 {
     const QString n = nome.trimmed();
     if (n.isEmpty()) return;
-    const auto m = medidores(tr, ordem);
-    if (!m) data::recusa(kOrdemInexistente);
+    // Against what the window read, never what is there now: a measurer
+    // put there elsewhere meanwhile is not overwritten unseen.
     // The sale keeps 30 characters of the name, the order 50.
-    if (m->daOrdem == n.left(50) && m->daVenda == n.left(30)) return;
-    gravaMedidor(tr, m->venda, ordem, n);
+    if (lidos.daOrdem.toString().trimmed() == n.left(50) && lidos.daVenda.toString().trimmed() == n.left(30)) return;
+    gravaMedidor(tr, lidos, n);
 }
 
 void excluiItem(Transaction& tr, qint64 itemProducao)

@@ -19,6 +19,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 
@@ -128,8 +129,10 @@ void confirma(kit::db::Transaction& tr, qint64 item, const Lote& lote, bool zera
 // Reverses an "X" mark (kNaoMarcado otherwise).
 void estornaMarca(kit::db::Transaction& tr, qint64 item);
 // The item's observation (OBS, 150 characters), refused naming "Obs." when
-// the database cannot keep it.
-void gravaObs(kit::db::Transaction& tr, qint64 item, const QString& obs);
+// the database cannot keep it; written only where OBS still holds
+// `mostrada`, the observation as the window read it (changed or deleted
+// elsewhere: kit::db::RowChangedElsewhere, nothing written).
+void gravaObs(kit::db::Transaction& tr, qint64 item, const QString& obs, const QVariant& mostrada);
 
 struct Gerada {
     qint64 codigo = 0;   // MOVIPRO.CODIGO
@@ -153,8 +156,21 @@ void enviaParaProducao(kit::db::Transaction& tr, qint64 ordem, const QDate& data
 void enviaParaEntrega(kit::db::Transaction& tr, qint64 ordem);
 // The date of the first print; a later print keeps it. Returns it.
 QDate marcaImpressao(kit::db::Transaction& tr, qint64 ordem, const QDate& hoje);
-// The measurer of the sale and of the production order.
-void gravaMedidor(kit::db::Transaction& tr, int venda, qint64 ordem, const QString& nome);
+// A production order's measurer and its sale's, as read (MEDIDOR of each,
+// null as null): what the window keeps of the measurer it proposes.
+struct Medidores {
+    qint64 ordem = 0;
+    int venda = 0;
+    bool temVenda = false;       // the sale was there when read
+    QVariant daOrdem, daVenda;
+};
+// Empty when the order is gone.
+std::optional<Medidores> medidores(kit::db::Transaction& tr, qint64 ordem);
+// The measurer of the sale and of the production order, from `lidos`: each
+// only where it changes and still holds what was read. Either changed or
+// deleted elsewhere meanwhile: kit::db::RowChangedElsewhere, nothing
+// written; a sale already gone when read is refused naming it.
+void gravaMedidor(kit::db::Transaction& tr, const Medidores& lidos, const QString& nome);
 // The measurer proposed for production order `ordem`: its own MEDIDOR,
 // else its sale's, else the measurer of the sale's measurement, that is of
 // the latest agenda order taken from the sale (ORDMED.ORCPED), or, for
@@ -162,9 +178,9 @@ void gravaMedidor(kit::db::Transaction& tr, int venda, qint64 ordem, const QStri
 // client name. Empty when there is none.
 QString medidorProposto(kit::db::Transaction& tr, qint64 ordem);
 // The measurer confirmed when the order is printed: written to the sale and
-// the order as gravaMedidor does, when either holds another; an empty name
-// changes nothing.
-void confirmaMedidor(kit::db::Transaction& tr, qint64 ordem, const QString& nome);
+// the order as gravaMedidor does, when either held another as the window
+// read them (`lidos`); an empty name changes nothing.
+void confirmaMedidor(kit::db::Transaction& tr, const Medidores& lidos, const QString& nome);
 
 // Deletes a production item, giving its sale item back what the mark took
 // (devolve) and lowering the order's VALOR by the item's net value. When

@@ -1,6 +1,7 @@
 #include "operations/U_Agencol.h"
 
 #include "data/Commit.h"
+#include "data/Comandos.h"
 #include "data/Operacao.h"
 #include "data/Sessao.h"
 #include "kit/report/Report.h"
@@ -140,21 +141,33 @@ void TF_Agencol::DBGrid1DblClick()
 {
     if (!temItens()) return;
     const qint64 item = Qy_Itens.fieldByName("I_VENDAS").asInteger();
+    const QVariantMap mostrado = data::linhaDe(Qy_Itens, colocacao::colunasDoAgendamento());
     const bool agendado = !Qy_Itens.fieldByName("OC").asString().isEmpty();
     const Colocador c = colocador();
     if (!agendado && c.codigo == 0) {
         kit::ui::prompts().message(colocacao::kColocadorObrigatorio);
         return;
     }
-    {
-        data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2, BitBtn4}, data::kErroGravacao);
+    agendaOuRele(item, [&](kit::db::Transaction& tr) {
         if (agendado)
-            colocacao::desagenda(op.transacao(), item);
+            colocacao::desagenda(tr, item, mostrado);
         else
-            colocacao::agenda(op.transacao(), item, c.codigo, c.nome);
-        op.conclui();
-    }
-    abreItens(false, item);
+            colocacao::agenda(tr, item, c.codigo, c.nome, mostrado);
+    });
+}
+
+void TF_Agencol::agendaOuRele(qint64 item, const std::function<void(kit::db::Transaction&)>& grava)
+{
+    // Written, or refused as changed elsewhere (nothing written, the user
+    // told): the items as they are now.
+    if (data::gravaOuRele(
+            [&] {
+                data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2, BitBtn4}, data::kErroGravacao);
+                grava(op.transacao());
+                op.conclui();
+            },
+            [&] { abreItens(false, item); }))
+        abreItens(false, item);
 }
 
 void TF_Agencol::BitBtn1Click()
@@ -171,12 +184,8 @@ void TF_Agencol::BitBtn1Click()
         return;
     }
     const qint64 item = Qy_Itens.fieldByName("I_VENDAS").asInteger();
-    {
-        data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2, BitBtn4}, data::kErroGravacao);
-        colocacao::agenda(op.transacao(), item, c.codigo, c.nome);
-        op.conclui();
-    }
-    abreItens(false, item);
+    const QVariantMap mostrado = data::linhaDe(Qy_Itens, colocacao::colunasDoAgendamento());
+    agendaOuRele(item, [&](kit::db::Transaction& tr) { colocacao::agenda(tr, item, c.codigo, c.nome, mostrado); });
 }
 
 void TF_Agencol::BitBtn2Click()
@@ -187,12 +196,12 @@ void TF_Agencol::BitBtn2Click()
         kit::ui::prompts().message(colocacao::kColocadorObrigatorio);
         return;
     }
-    {
-        data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2, BitBtn4}, data::kErroGravacao);
-        colocacao::agendaTodos(op.transacao(), Qy_Movimento.fieldByName("CODIGO").asInt(), c.codigo, c.nome);
-        op.conclui();
-    }
-    abreItens(false, 0);
+    // Every item the list shows, as it shows it.
+    std::vector<colocacao::ItemMostrado> itens;
+    for (Qy_Itens.first(); !Qy_Itens.eof(); Qy_Itens.next())
+        itens.push_back({Qy_Itens.fieldByName("I_VENDAS").asInteger(),
+                         data::linhaDe(Qy_Itens, colocacao::colunasDoAgendamento())});
+    agendaOuRele(0, [&](kit::db::Transaction& tr) { colocacao::agendaTodos(tr, itens, c.codigo, c.nome); });
 }
 
 void TF_Agencol::BitBtn3Click()

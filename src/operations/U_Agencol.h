@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace agencol {
 inline const QString kPedidoNaoLocalizado = QStringLiteral("Não foi localizado nenhum pedido com este numero...");
 inline const QString kSemColocacao = QStringLiteral("Não existe coloção para ser agendada...");
@@ -47,6 +49,9 @@ protected:
 private:
     bool temItens();
     void abreItens(bool soAgendados, qint64 posicionaEm);
+    // Runs a scheduling write in the window's operation, then shows the
+    // items again on `item`.
+    void agendaOuRele(qint64 item, const std::function<void(kit::db::Transaction&)>& grava);
     // The installer under the list's cursor: code (0 when the list is
     // empty or closed) and name.
     struct Colocador {

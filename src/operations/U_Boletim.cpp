@@ -1,5 +1,6 @@
 #include "operations/U_Boletim.h"
 
+#include "data/Comandos.h"
 #include "data/Commit.h"
 #include "data/Ligacao.h"
 #include "data/Operacao.h"
@@ -171,6 +172,8 @@ void TF_Boletim::BitBtn1Click()
 
 void TF_Boletim::BitBtn2Click()
 {
+    // Nothing to alter until a bulletin is shown.
+    if (lido_.isEmpty()) return;
     modo = QStringLiteral("2");
     Memo1->setEnabled(true);
     Memo1->setFocus();
@@ -201,17 +204,67 @@ void TF_Boletim::BitBtn5Click()
     b.colocador = ComboBox1->currentText();
     b.codven = ComboBox2->currentData().toInt();
     b.vistoriador = ComboBox2->currentText();
+    if (modo == QLatin1String("2")) {
+        // Saved, or refused as changed or deleted elsewhere: the window shows
+        // the bulletin as it is now.
+        if (data::gravaOuRele(
+                [&] {
+                    data::Operacao op(IBTransaction1, {BitBtn4, BitBtn5, BitBtn8}, data::kErroGravacao);
+                    boletins::altera(op.transacao(), b, lido_);
+                    op.conclui();
+                },
+                [&] { releBoletim(b.codigo); }))
+            releBoletim(b.codigo);
+        return;
+    }
     qint64 codigo = 0;
     {
         data::Operacao op(IBTransaction1, {BitBtn4, BitBtn5, BitBtn8}, data::kErroGravacao);
-        codigo = boletins::grava(op.transacao(), b);
+        codigo = boletins::inclui(op.transacao(), b);
         op.conclui();
     }
+    releBoletim(codigo);
+}
+
+void TF_Boletim::mostra(qint64 codigo, const QVariantMap& linha)
+{
+    lido_ = linha;
+    const bool vazio = linha.isEmpty();
+    auto campo = [&](const char* c) { return linha.value(c).toString(); };
+    Edit2->setText(vazio ? QStringLiteral("0") : campo("PEDIDO"));
+    MaskEdit1->setDate(vazio ? QDate() : linha.value("DATA").toDate());
+    Edit3->setText(vazio ? QStringLiteral("0") : campo("CODCLI"));
+    Edit4->setText(campo("CLIENTE"));
+    Edit5->setText(campo("ENDERECO"));
+    Edit6->setText(campo("VENDEDOR"));
+    Memo1->setPlainText(campo("OCORRENCIA"));
+    // The lists stand on the bulletin's installer and inspector: by code,
+    // since the name kept on the bulletin may be cut short.
+    auto posiciona = [&](QComboBox* lista, const char* codigo, const char* nome) {
+        int i = vazio || linha.value(codigo).isNull() ? -1 : lista->findData(linha.value(codigo).toInt());
+        if (i < 0 && !vazio) i = lista->findText(campo(nome));
+        lista->setCurrentIndex(i);
+    };
+    posiciona(ComboBox1, "CODCOL", "COLOCADOR");
+    posiciona(ComboBox2, "CODVEN", "VISTORIADOR");
+    Edit1->setText(QString::number(codigo));
+}
+
+void TF_Boletim::releBoletim(qint64 codigo)
+{
+    modo.clear();
+    const QVariantMap linha =
+        data::leLinha(IBTransaction1, QStringLiteral("BOLETIM"), {{"CODIGO", codigo}}, boletins::colunas());
+    if (IBTransaction1.active()) IBTransaction1.commit();
+    if (linha.isEmpty()) {
+        BitBtn4Click();
+        Edit1->clear();
+        return;
+    }
+    mostra(codigo, linha);
     botoes(false);
     campos(false, false, false);
     MaskEdit1->setEnabled(false);
-    Edit1->setText(QString::number(codigo));
-    modo.clear();
 }
 
 void TF_Boletim::BitBtn3Click()
@@ -224,11 +277,13 @@ void TF_Boletim::BitBtn3Click()
     }
     for (QLineEdit* e : {Edit2, Edit3, Edit4, Edit5, Edit6}) e->clear();
     Memo1->clear();
+    lido_.clear();
 }
 
 void TF_Boletim::BitBtn4Click()
 {
     limpa();
+    lido_.clear();
     MaskEdit1->clear();
     campos(false, false, false);
     MaskEdit1->setEnabled(false);

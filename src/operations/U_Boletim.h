@@ -9,6 +9,7 @@
 #include "kit/ui/Declaracoes.h"
 
 #include <QString>
+#include <QVariantMap>
 
 namespace boletim {
 inline const QString kConfirmaExclusao = QStringLiteral("Confirma a exclusão?");
@@ -31,6 +32,10 @@ public:
     void BitBtn8Click();   // "Sair"
 
     void recebeVenda(const orders::VendaEscolhida& venda) override;
+    // Shows bulletin `codigo`, `linha` its columns as read
+    // (boletins::colunas()), and keeps them for its alteration; an empty
+    // row (codigo 0) empties the fields.
+    void mostra(qint64 codigo, const QVariantMap& linha);
 
     kit::db::Transaction IBTransaction1;
 
@@ -68,6 +73,12 @@ protected:
 private:
     void campos(bool pedido, bool listas, bool ocorrencia);
     void limpa();
+    // After a save, or a save refused as changed elsewhere: the bulletin as
+    // the database holds it now, no longer editing; one that went leaves
+    // the window as "Cancelar" does.
+    void releBoletim(qint64 codigo);
+    // The bulletin shown, as read: what "Gravar" alters.
+    QVariantMap lido_;
 };
 
 extern TF_Boletim* F_Boletim;

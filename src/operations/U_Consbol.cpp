@@ -1,5 +1,6 @@
 #include "operations/U_Consbol.h"
 
+#include "data/Comandos.h"
 #include "data/Ligacao.h"
 #include "data/U_DM.h"
 #include "kit/ui/Controls.h"
@@ -8,6 +9,7 @@
 #include "kit/ui/Layout.h"
 #include "kit/ui/Named.h"
 #include "kit/ui/Seams.h"
+#include "operations/Boletins.h"
 #include "operations/U_Boletim.h"
 
 #include <QComboBox>
@@ -71,26 +73,10 @@ void TF_Consbol::Edit2Change() { busca(QStringLiteral("COLOCADOR"), Edit2->text(
 void TF_Consbol::FormClose()
 {
     if (F_Boletim && Query1.active()) {
-        TF_Boletim& b = *F_Boletim;
-        const bool vazio = Query1.isEmpty();
-        auto campo = [&](const char* c) { return vazio ? QString() : Query1.fieldByName(c).asString(); };
-        b.Edit2->setText(vazio ? QStringLiteral("0") : campo("PEDIDO"));
-        b.MaskEdit1->setDate(vazio ? QDate() : Query1.fieldByName("DATA").asDate());
-        b.Edit3->setText(vazio ? QStringLiteral("0") : campo("CODCLI"));
-        b.Edit4->setText(campo("CLIENTE"));
-        b.Edit5->setText(campo("ENDERECO"));
-        b.Edit6->setText(campo("VENDEDOR"));
-        b.Memo1->setPlainText(campo("OCORRENCIA"));
-        // The lists stand on the bulletin's installer and inspector: by code,
-        // since the name kept on the bulletin may be cut short.
-        auto posiciona = [&](QComboBox* lista, const char* codigo, const char* nome) {
-            int i = vazio ? -1 : lista->findData(Query1.fieldByName(codigo).asInt());
-            if (i < 0 && !vazio) i = lista->findText(campo(nome));
-            lista->setCurrentIndex(i);
-        };
-        posiciona(b.ComboBox1, "CODCOL", "COLOCADOR");
-        posiciona(b.ComboBox2, "CODVEN", "VISTORIADOR");
-        b.Edit1->setText(vazio ? QStringLiteral("0") : campo("CODIGO"));
+        if (Query1.isEmpty())
+            F_Boletim->mostra(0, {});
+        else
+            F_Boletim->mostra(Query1.fieldByName("CODIGO").asInteger(), data::linhaDe(Query1, boletins::colunas()));
     }
     Query1.close();
     if (IBTransaction1.active()) IBTransaction1.rollback();

@@ -148,12 +148,17 @@ void TF_Impmed::DBGrid3DblClick()
 {
     if (!Qy_Ordmed.active() || Qy_Ordmed.isEmpty()) return;
     const qint64 codigo = Qy_Ordmed.fieldByName("CODIGO").asInteger();
-    {
-        data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2}, data::kErroGravacao);
-        medicao::alternaImpresso(op.transacao(), codigo);
-        op.conclui();
-    }
-    reabre(codigo);
+    const QVariant mostrado = Qy_Ordmed.fieldByName("IE").value();
+    // The mark goes from the state the list shows; switched or deleted
+    // elsewhere meanwhile, nothing is written and the list is read again.
+    if (data::gravaOuRele(
+            [&] {
+                data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2}, data::kErroGravacao);
+                medicao::alternaImpresso(op.transacao(), codigo, mostrado);
+                op.conclui();
+            },
+            [&] { reabre(codigo); }))
+        reabre(codigo);
 }
 
 void TF_Impmed::BitBtn2Click()

@@ -1,6 +1,7 @@
 #include "operations/U_Lancol.h"
 
 #include "data/Commit.h"
+#include "data/Comandos.h"
 #include "data/Operacao.h"
 #include "data/Rights.h"
 #include "kit/report/Report.h"
@@ -276,11 +277,20 @@ void TF_Lancol::BitBtn5Click()
     }
     if (!temItem()) return;
     const qint64 i = itemAtual();
-    {
-        data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2, BitBtn4, BitBtn5}, data::kErroGravacao);
-        colocacao::corrigeItem(op.transacao(), i, RealEdit3->value(), RealEdit4->value());
-        op.conclui();
-    }
+    // The price and quantity the boxes were filled with, as read.
+    const QVariantMap mostrado = data::linhaDe(Qy_Itens, {QStringLiteral("PR_CUSTO"), QStringLiteral("QTDE")});
+    if (!data::gravaOuRele(
+            [&] {
+                data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2, BitBtn4, BitBtn5}, data::kErroGravacao);
+                colocacao::corrigeItem(op.transacao(), i, RealEdit3->value(), RealEdit4->value(), mostrado);
+                op.conclui();
+            },
+            [&] {
+                // The item as it is now, in every box, or the list without it.
+                abreItens(i);
+                if (temItem()) preencheDoItem();
+            }))
+        return;
     abreItens(i);
     const colocacao::Item item = itemDa(Qy_Itens);
     RealEdit1->setValue(colocacao::valorRestante(item));

@@ -2,6 +2,7 @@
 
 #include "data/Ligacao.h"
 #include "data/Commit.h"
+#include "data/Comandos.h"
 #include "data/Operacao.h"
 #include "data/Sessao.h"
 #include "data/U_DM.h"
@@ -204,6 +205,8 @@ void TF_Medicao::abreOrdens(qint64 posicionaEm)
 void TF_Medicao::mostraOrdem()
 {
     const bool tem = Qy_Ordmed.active() && !Qy_Ordmed.isEmpty();
+    codigoMostrado_ = tem ? Qy_Ordmed.fieldByName("CODIGO").asInteger() : 0;
+    lida_ = tem ? data::linhaDe(Qy_Ordmed, medicao::colunasMostradas()) : QVariantMap();
     auto col = [&](const char* c) { return tem ? Qy_Ordmed.fieldByName(c).asString() : QString(); };
     Edit1->setText(col("NOMCLI"));
     Edit2->setText(col("ENDERECO"));
@@ -275,7 +278,7 @@ void TF_Medicao::BitBtn1Click()
 
 void TF_Medicao::BitBtn3Click()
 {
-    if (!Qy_Ordmed.active() || Qy_Ordmed.isEmpty()) return;
+    if (!codigoMostrado_) return;
     modo = QStringLiteral("2");
     modoEdicao(true);
 }
@@ -315,13 +318,30 @@ void TF_Medicao::BitBtn5Click()
     const int perfil = Edit11->text().trimmed().toInt(&ok);
     if (ok) o.codper = perfil;
     o.perfil = Edit12->text();
-    std::optional<qint64> atual;
-    if (modo == QLatin1String("2")) atual = Qy_Ordmed.fieldByName("CODIGO").asInteger();
+    const auto& u = data::sessao().usuario;
+    if (modo == QLatin1String("2")) {
+        const qint64 codigo = codigoMostrado_;
+        // Saved, or refused as changed elsewhere: the window shows the order
+        // as it is now (or the list without it).
+        const auto releOrdem = [&] {
+            modo.clear();
+            modoEdicao(false);
+            abreOrdens(codigo);
+        };
+        if (data::gravaOuRele(
+                [&] {
+                    data::Operacao op(IBTransaction1, {BitBtn4, BitBtn5}, data::kErroGravacao);
+                    medicao::altera(op.transacao(), codigo, o, lida_, u.codigo, u.nome);
+                    op.conclui();
+                },
+                releOrdem))
+            releOrdem();
+        return;
+    }
     qint64 codigo = 0;
     {
         data::Operacao op(IBTransaction1, {BitBtn4, BitBtn5}, data::kErroGravacao);
-        const auto& u = data::sessao().usuario;
-        codigo = medicao::grava(op.transacao(), atual, o, u.codigo, u.nome);
+        codigo = medicao::inclui(op.transacao(), o, u.codigo, u.nome);
         op.conclui();
     }
     modo.clear();

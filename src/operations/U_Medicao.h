@@ -15,6 +15,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QVariantMap>
 
 namespace medicao {
 inline const QString kConfirmaExclusao = QStringLiteral("Confirma a exclusão?");
@@ -98,6 +99,10 @@ private:
     void abreOrdens(qint64 posicionaEm);
     kit::ui::DataSource* Ds_Ordmed;
     orders::ListaRecente ordens_{Qy_Ordmed, this};
+    // The order the fields show, as read (medicao::colunasMostradas): what
+    // an alteration hands to medicao::altera besides the new values.
+    qint64 codigoMostrado_ = 0;
+    QVariantMap lida_;
 };
 
 extern TF_Medicao* F_Medicao;

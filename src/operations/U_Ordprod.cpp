@@ -466,12 +466,17 @@ void TF_Ordprod::BitBtn15Click()
 {
     if (!temItem()) return;
     const qint64 item = Qy_Movimento1.fieldByName("I_VENDAS").asInteger();
-    {
-        data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2, BitBtn4, BitBtn15}, data::kErroGravacao);
-        producao::gravaObs(op.transacao(), item, Edit3->text());
-        op.conclui();
-    }
-    abreItens(item);
+    const QVariant mostrada = Qy_Movimento1.fieldByName("OBS").value();
+    // Written, or refused as changed elsewhere (told): the items as they
+    // are now.
+    if (data::gravaOuRele(
+            [&] {
+                data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2, BitBtn4, BitBtn15}, data::kErroGravacao);
+                producao::gravaObs(op.transacao(), item, Edit3->text(), mostrada);
+                op.conclui();
+            },
+            [&] { abreItens(item); }))
+        abreItens(item);
 }
 
 void TF_Ordprod::BitBtn2Click()
@@ -568,6 +573,8 @@ void TF_Ordprod::mostraOrdemProducao()
 
 void TF_Ordprod::mostraMedidor()
 {
+    medidores_ = temProducao() ? producao::medidores(IBTransaction1, Qy_Movpro.fieldByName("CODIGO").asInteger())
+                               : std::nullopt;
     const QString nome =
         temProducao() ? producao::medidorProposto(IBTransaction1, Qy_Movpro.fieldByName("CODIGO").asInteger()) : QString();
     int i = nome.isEmpty() ? -1 : ComboBox1->findText(nome);
@@ -578,6 +585,14 @@ void TF_Ordprod::mostraMedidor()
         i = ComboBox1->count() - 1;
     }
     ComboBox1->setCurrentIndex(i);
+}
+
+producao::Medidores TF_Ordprod::medidoresMostrados()
+{
+    const qint64 ordem = Qy_Movpro.fieldByName("CODIGO").asInteger();
+    if (!medidores_ || medidores_->ordem != ordem) medidores_ = producao::medidores(IBTransaction1, ordem);
+    if (!medidores_) data::recusa(producao::kOrdemInexistente);
+    return *medidores_;
 }
 
 void TF_Ordprod::recarregaProducao()
@@ -671,18 +686,25 @@ void TF_Ordprod::BitBtn9Click()
         return;
     }
     const qint64 ordem = Qy_Movpro.fieldByName("CODIGO").asInteger();
+    const producao::Medidores lidos = medidoresMostrados();
     BitBtn9->setEnabled(false);
     struct Religa {
         QPushButton* b;
         ~Religa() { b->setEnabled(true); }
     } religa{BitBtn9};
-    {
-        data::Operacao op(IBTransaction1, {BitBtn6, BitBtn7, BitBtn8}, data::kErroGravacao);
-        producao::confirmaMedidor(op.transacao(), ordem, ComboBox1->currentText());
-        producao::marcaImpressao(op.transacao(), ordem, kit::ui::today());
-        op.conclui();
-    }
+    // A measurer changed elsewhere since proposed: nothing is written nor
+    // printed, and the measurer proposed again.
+    if (!data::gravaOuRele(
+            [&] {
+                data::Operacao op(IBTransaction1, {BitBtn6, BitBtn7, BitBtn8}, data::kErroGravacao);
+                producao::confirmaMedidor(op.transacao(), lidos, ComboBox1->currentText());
+                producao::marcaImpressao(op.transacao(), ordem, kit::ui::today());
+                op.conclui();
+            },
+            [&] { releMedidor(); }))
+        return;
     recarregaProducao();
+    mostraMedidor();
     const improd::Folha folha = improd::leFolha(IBTransaction1, ordem);
     improd::imprime(this, folha, CheckBox1->isChecked());
 }
@@ -690,18 +712,29 @@ void TF_Ordprod::BitBtn9Click()
 void TF_Ordprod::BitBtn5Click()
 {
     if (!temProducao() || !temOrdem()) return;
-    {
-        data::Operacao op(IBTransaction1, {BitBtn5}, data::kErroGravacao);
-        producao::gravaMedidor(op.transacao(), venda(), Qy_Movpro.fieldByName("CODIGO").asInteger(), ComboBox1->currentText());
-        op.conclui();
-    }
-    // The sale's measurer as written: the list read again on the same row.
+    const producao::Medidores lidos = medidoresMostrados();
+    // Written, or refused as changed elsewhere (nothing written, the user
+    // told): the sale's and the order's measurer as they are now.
+    if (data::gravaOuRele(
+            [&] {
+                data::Operacao op(IBTransaction1, {BitBtn5}, data::kErroGravacao);
+                producao::gravaMedidor(op.transacao(), lidos, ComboBox1->currentText());
+                op.conclui();
+            },
+            [&] { releMedidor(); }))
+        releMedidor();
+}
+
+void TF_Ordprod::releMedidor()
+{
+    // The sale's measurer: the list read again on the same row.
     const qint64 v = venda();
     Qy_Movimento.close();
     Qy_Movimento.open();
     Qy_Movimento.locate("CODIGO", v);
     abreItens(0);
     recarregaProducao();
+    mostraMedidor();
 }
 
 void TF_Ordprod::BitBtn10Click()

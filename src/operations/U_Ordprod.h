@@ -22,6 +22,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace ordprod {
 inline const QString kConfirmaGravacao = QStringLiteral("Confirma a gravação?");
 inline const QString kConfirmaExtorno = QStringLiteral("Confirma extorno?");
@@ -177,6 +179,12 @@ private:
     void mostraOrdemProducao();
     // The measurer proposed for the current production order, in "Medidor".
     void mostraMedidor();
+    void releMedidor();
+    // The measurers of the production order and its sale as read when the
+    // measurer was proposed: what "gravar medidor" and the print write
+    // from. Read now when the cursor stands on another order.
+    producao::Medidores medidoresMostrados();
+    std::optional<producao::Medidores> medidores_;
     void recarregaProducao();
     QString sqlEstado() const;
     QRadioButton* estadoMarcado() const;

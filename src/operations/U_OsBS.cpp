@@ -30,17 +30,20 @@ const QString TF_OsBS::kFiltro =
 
 namespace operations {
 
-int gravaDesenho(kit::db::Transaction& tr, int pedido, int codigo, const QByteArray& imagem)
+int gravaDesenho(kit::db::Transaction& tr, int pedido, int codigo, const QByteArray& imagem, const QVariant& mostrada)
 {
-    if (codigo > 0 && data::alteraPorChave(tr, "OSI", {{"IMAGEM", imagem}}, {{"CODIGO", codigo}}) > 0) return codigo;
-    const int novo = static_cast<int>(data::escalar(tr, "select gen_id(GEN_OSI_ID, 1) from RDB$DATABASE", {}));
+    if (codigo > 0) {
+        data::altera(tr, {QStringLiteral("OSI"), {{"CODIGO", codigo}}, {{"IMAGEM", mostrada}}, {{"IMAGEM", imagem}}});
+        return codigo;
+    }
+    const int novo = static_cast<int>(data::proximoValor(tr, QStringLiteral("GEN_OSI_ID")));
     data::insere(tr, "OSI", {{"CODIGO", novo}, {"PEDIDO", pedido}, {"IMAGEM", imagem}});
     return novo;
 }
 
-void limpaDesenho(kit::db::Transaction& tr, int codigo)
+void limpaDesenho(kit::db::Transaction& tr, int codigo, const QVariant& mostrada)
 {
-    data::alteraPorChave(tr, "OSI", {{"IMAGEM", QVariant()}}, {{"CODIGO", codigo}});
+    data::altera(tr, {QStringLiteral("OSI"), {{"CODIGO", codigo}}, {{"IMAGEM", mostrada}}, {{"IMAGEM", QVariant()}}});
 }
 
 }  // namespace operations
@@ -157,9 +160,18 @@ void TF_OsBS::SpeedButton3Click()
         } else if (kit::ui::prompts().confirm("Deseja gravar este arquivo?")) {
             const QByteArray bytes = f.readAll();
             const int atual = Qy_Osi.isEmpty() ? 0 : Qy_Osi.fieldByName("CODIGO").asInt();
-            data::Operacao op(IBTransaction1, {SpeedButton3}, data::kErroGravacao);
-            operations::gravaDesenho(IBTransaction1, Qy_Entregas.fieldByName("CODIGO").asInt(), atual, bytes);
-            op.conclui();
+            const QVariant mostrada = Qy_Osi.isEmpty() ? QVariant() : Qy_Osi.fieldByName("IMAGEM").value();
+            // Replaced, emptied or deleted elsewhere since shown: nothing is
+            // written, and the drawings are read again.
+            const bool gravou = data::gravaOuRele(
+                [&] {
+                    data::Operacao op(IBTransaction1, {SpeedButton3}, data::kErroGravacao);
+                    operations::gravaDesenho(IBTransaction1, Qy_Entregas.fieldByName("CODIGO").asInt(), atual, bytes,
+                                             mostrada);
+                    op.conclui();
+                },
+                [&] { abreDesenhos(false); });
+            if (!gravou) return;
         }
     }
     abreDesenhos(true);
@@ -169,9 +181,18 @@ void TF_OsBS::Button3Click()
 {
     if (Qy_Osi.isEmpty()) return;
     if (kit::ui::prompts().confirm("Deseja Excluir Esta Imagem?")) {
-        data::Operacao op(IBTransaction1, {Button3}, data::kErroGravacao);
-        operations::limpaDesenho(IBTransaction1, Qy_Osi.fieldByName("CODIGO").asInt());
-        op.conclui();
+        const int codigo = Qy_Osi.fieldByName("CODIGO").asInt();
+        const QVariant mostrada = Qy_Osi.fieldByName("IMAGEM").value();
+        // Replaced or deleted elsewhere since shown: nothing is emptied, and
+        // the drawings are read again.
+        const bool gravou = data::gravaOuRele(
+            [&] {
+                data::Operacao op(IBTransaction1, {Button3}, data::kErroGravacao);
+                operations::limpaDesenho(IBTransaction1, codigo, mostrada);
+                op.conclui();
+            },
+            [&] { abreDesenhos(false); });
+        if (!gravou) return;
     }
     abreDesenhos(false);
 }

@@ -9,16 +9,21 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 
 namespace operations {
 // Stores `imagem` as the drawing of delivery order `pedido`: over drawing
-// row `codigo`, or in a new row (every other column empty) when it is 0.
-// Returns the row's key.
-int gravaDesenho(kit::db::Transaction& tr, int pedido, int codigo, const QByteArray& imagem);
-// Empties the picture of drawing row `codigo`; the row stays.
-void limpaDesenho(kit::db::Transaction& tr, int codigo);
+// row `codigo`, shown with the picture `mostrada` (IMAGEM as read), or in a
+// new row (every other column empty) when no drawing was shown (0).
+// Returns the row's key. A drawing replaced, emptied or deleted elsewhere
+// since it was shown: kit::db::RowChangedElsewhere, nothing written.
+int gravaDesenho(kit::db::Transaction& tr, int pedido, int codigo, const QByteArray& imagem,
+                 const QVariant& mostrada = {});
+// Empties the picture of drawing row `codigo`, shown as `mostrada`; the row
+// stays. Changed or deleted elsewhere: kit::db::RowChangedElsewhere.
+void limpaDesenho(kit::db::Transaction& tr, int codigo, const QVariant& mostrada);
 }  // namespace operations
 
 class TF_OsBS : public kit::ui::Form {

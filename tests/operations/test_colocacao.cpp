@@ -1,6 +1,7 @@
 // The installer account: what is left of a labour item, the percentage
 // buttons, entries and reversals written with the item in one transaction,
 // the balance and the statement's gathering.
+#include "data/Comandos.h"
 #include "data/Operacao.h"
 #include "kit/db/Db.h"
 #include "operations/Colocacao.h"
@@ -8,6 +9,8 @@
 #include "support/NoServidor.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace kit::test;
 namespace C = colocacao;
@@ -155,6 +158,82 @@ TEST_F(Colocacao, RefusalsAndFailuresLeaveNothing)
         EXPECT_EQ(item(), itemAntes);
         EXPECT_EQ(conta(), contaAntes);
     }
+}
+
+// Scheduling and the correction of price and quantity go from the item as
+// the window showed it: an installer scheduled, changed or removed
+// elsewhere meanwhile, a price corrected there or the item deleted there is
+// never written over, and a whole sale's scheduling leaves every item as it
+// was; a change to another column merges.
+TEST_F(Colocacao, SchedulingAndCorrectionsNeverWriteOverAnotherWorkstation)
+{
+    insere(linhas::itemDeMaoDeObra(3, 100, "RODAPE", 8, 5));
+    insere(linhas::colocador(8, "PEDRO"));
+    auto passo = [&](const std::function<void(kit::db::Transaction&)>& f) -> QString {
+        kit::db::Transaction tr(&env.t.db());
+        try {
+            f(tr);
+            tr.commit();
+            return {};
+        } catch (const std::exception& e) {
+            if (tr.active()) tr.rollback();
+            return QString::fromUtf8(e.what());
+        }
+    };
+    auto le = [&](qint64 item, const QStringList& colunas) {
+        QVariantMap m;
+        passo([&](kit::db::Transaction& tr) { m = data::leLinha(tr, "MOVIMENTO1", {{"I_VENDAS", item}}, colunas); });
+        return m;
+    };
+    auto agenda = [&](qint64 item) {
+        return env.t.rows("SELECT OC, CODCOL, NOMCOL FROM MOVIMENTO1 WHERE I_VENDAS = :I", {{"I", item}}).value(0);
+    };
+    const QString mudou = kit::db::kRowChangedElsewhere;
+    const QStringList colunas = C::colunasDoAgendamento();
+
+    // Shown free; JOAO scheduled elsewhere: PEDRO is not put over him.
+    QVariantMap livre = le(1, colunas);
+    env.t.exec("UPDATE MOVIMENTO1 SET OC = 'X', CODCOL = 7, NOMCOL = 'JOAO' WHERE I_VENDAS = 1");
+    EXPECT_EQ(passo([&](auto& tr) { C::agenda(tr, 1, 8, "PEDRO", livre); }), mudou);
+    EXPECT_EQ(agenda(1), (QVariantList{"X", 7, "JOAO"}));
+    // Shown with JOAO; PEDRO put there elsewhere: the unscheduling keeps him.
+    const QVariantMap comJoao = le(1, colunas);
+    env.t.exec("UPDATE MOVIMENTO1 SET CODCOL = 8, NOMCOL = 'PEDRO' WHERE I_VENDAS = 1");
+    EXPECT_EQ(passo([&](auto& tr) { C::desagenda(tr, 1, comJoao); }), mudou);
+    EXPECT_EQ(agenda(1), (QVariantList{"X", 8, "PEDRO"}));
+    // Unchanged since shown: unscheduled.
+    const QVariantMap comPedro = le(1, colunas);
+    EXPECT_EQ(passo([&](auto& tr) { C::desagenda(tr, 1, comPedro); }), "");
+    EXPECT_EQ(agenda(1), (QVariantList{"", QVariant(), QVariant()}));
+
+    // The whole sale: both items shown free, one scheduled elsewhere: neither
+    // is written.
+    livre = le(1, colunas);
+    const std::vector<C::ItemMostrado> itens{{1, livre}, {3, le(3, colunas)}};
+    env.t.exec("UPDATE MOVIMENTO1 SET OC = 'X', CODCOL = 7, NOMCOL = 'JOAO' WHERE I_VENDAS = 3");
+    EXPECT_EQ(passo([&](auto& tr) { C::agendaTodos(tr, itens, 8, "PEDRO"); }), mudou);
+    EXPECT_EQ(agenda(1), (QVariantList{"", QVariant(), QVariant()}));
+    EXPECT_EQ(agenda(3), (QVariantList{"X", 7, "JOAO"}));
+    // A product item is no labour item to schedule.
+    EXPECT_EQ(passo([&](auto& tr) { C::agenda(tr, 2, 8, "PEDRO", le(2, colunas)); }), mudou);
+
+    // The correction: the quantity corrected elsewhere merges with the price
+    // corrected here; the price corrected elsewhere is kept; a deleted item
+    // is told.
+    const QStringList precoEQtde{"PR_CUSTO", "QTDE"};
+    QVariantMap mostrado = le(1, precoEQtde);
+    auto precoEQuantidade = [&] { return env.t.rows("SELECT PR_CUSTO, QTDE FROM MOVIMENTO1 WHERE I_VENDAS = 1").value(0); };
+    env.t.exec("UPDATE MOVIMENTO1 SET QTDE = 11 WHERE I_VENDAS = 1");
+    EXPECT_EQ(passo([&](auto& tr) { C::corrigeItem(tr, 1, 15, 10, mostrado); }), "");
+    EXPECT_EQ(precoEQuantidade(), (QVariantList{15.0, 11.0}));
+    mostrado = le(1, precoEQtde);
+    env.t.exec("UPDATE MOVIMENTO1 SET PR_CUSTO = 13 WHERE I_VENDAS = 1");
+    EXPECT_EQ(passo([&](auto& tr) { C::corrigeItem(tr, 1, 16, 11, mostrado); }), mudou);
+    EXPECT_EQ(precoEQuantidade(), (QVariantList{13.0, 11.0}));
+    mostrado = le(1, precoEQtde);
+    env.t.exec("DELETE FROM MOVIMENTO1 WHERE I_VENDAS = 1");
+    EXPECT_EQ(passo([&](auto& tr) { C::corrigeItem(tr, 1, 16, 11, mostrado); }), mudou);
+    EXPECT_EQ(passo([&](auto& tr) { C::agenda(tr, 1, 8, "PEDRO", livre); }), mudou);
 }
 
 // Two workstations entering on one item: one waits for the other's entry

@@ -384,6 +384,18 @@ TEST_F(Medicao, SelectionMarksAndPrintouts)
         EXPECT_EQ(ordem(1, "IE").value(0), QVariant());
         f.DBGrid3->onDblClick();
         EXPECT_EQ(ordem(1, "IE").value(0), "X");
+        // From the mark the list shows: switched at another workstation
+        // meanwhile, the click writes nothing (never undoes the other's),
+        // tells, and the list shows the mark as it is now.
+        env.t.exec("UPDATE ORDMED SET IE = NULL WHERE CODIGO = 1");
+        f.DBGrid3->onDblClick();
+        env.seams.prompts.expectShown(kit::db::kRowChangedElsewhere);
+        env.seams.prompts.clearShown();
+        EXPECT_EQ(ordem(1, "IE").value(0), QVariant());
+        EXPECT_EQ(f.Qy_Ordmed.fieldByName("CODIGO").asInteger(), 1);
+        EXPECT_TRUE(f.Qy_Ordmed.fieldByName("IE").isNull());
+        f.DBGrid3->onDblClick();
+        EXPECT_EQ(ordem(1, "IE").value(0), "X");
 
         // Printing the not printed ones marks them: the next run finds none.
         f.RadioButton1->click();

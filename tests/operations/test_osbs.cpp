@@ -5,6 +5,7 @@
 // order.
 #include "app/U_Abertura.h"
 #include "data/Sessao.h"
+#include "kit/db/Db.h"
 #include "kit/image/Jpeg.h"
 #include "operations/U_Ordprod.h"
 #include "operations/U_OsBS.h"
@@ -135,6 +136,60 @@ TEST_F(Desenhos, CreatedReplacedKeptOnNoEmptiedAndFilledAgain)
     });
     EXPECT_EQ(linhasOsi(), (QList<QVariantList>{{41, 10, QVariant(), QVariant(), QVariant()}}));
     EXPECT_EQ(imagem(41), bytesAzul);
+}
+
+// The drawing shown is replaced or emptied only where it is still the one
+// shown: replaced or deleted at another workstation meanwhile, nothing is
+// written (no second drawing made for a deleted one), the user is told and
+// the window shows what is there now.
+TEST_F(Desenhos, ADrawingReplacedOrDeletedElsewhereIsNeverWrittenOver)
+{
+    const QString azul = jpeg("azul.jpg", Qt::blue);
+    QFile fv(jpeg("verde.jpg", Qt::green));
+    ASSERT_TRUE(fv.open(QIODevice::ReadOnly));
+    const QByteArray vermelho = [&] {
+        QFile f(jpeg("vermelho.jpg", Qt::red));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }();
+    QString escolha = azul;
+    TF_OsBS::escolhaDeArquivo = [&](const QString&) { return escolha; };
+    desenho(100, [&](TF_OsBS& w) {
+        env.seams.prompts.answerYes("Deseja gravar este arquivo?");
+        w.SpeedButton3->click();
+        ASSERT_EQ(linhasOsi().size(), 1);
+        // Replaced elsewhere: a new file does not go over it.
+        env.t.exec("update OSI set IMAGEM = :I where CODIGO = 41", {{"I", vermelho}});
+        escolha = fv.fileName();
+        env.seams.prompts.clearShown();
+        env.seams.prompts.answerYes("Deseja gravar este arquivo?");
+        w.SpeedButton3->click();
+        env.seams.prompts.expectShown(kit::db::kRowChangedElsewhere);
+        EXPECT_EQ(imagem(41), vermelho);
+        EXPECT_EQ(w.Qy_Osi.fieldByName("IMAGEM").asBytes(), vermelho) << "the drawing read again";
+        // Another drawing put there elsewhere: the emptying keeps it.
+        QFile fa(azul);
+        ASSERT_TRUE(fa.open(QIODevice::ReadOnly));
+        const QByteArray bytesAzul = fa.readAll();
+        env.t.exec("update OSI set IMAGEM = :I where CODIGO = 41", {{"I", bytesAzul}});
+        env.seams.prompts.clearShown();
+        env.seams.prompts.answerYes("Deseja Excluir Esta Imagem?");
+        w.Button3->click();
+        env.seams.prompts.expectShown(kit::db::kRowChangedElsewhere);
+        EXPECT_EQ(imagem(41), bytesAzul);
+        // Deleted elsewhere: told, and no drawing made in its place.
+        env.t.exec("delete from OSI where CODIGO = 41");
+        env.seams.prompts.clearShown();
+        env.seams.prompts.answerYes("Deseja gravar este arquivo?");
+        w.SpeedButton3->click();
+        env.seams.prompts.expectShown(kit::db::kRowChangedElsewhere);
+        EXPECT_TRUE(linhasOsi().isEmpty());
+        EXPECT_FALSE(w.Button3->isEnabled());
+        // The list read again shows none: the next file makes a new one.
+        env.seams.prompts.answerYes("Deseja gravar este arquivo?");
+        w.SpeedButton3->click();
+    });
+    EXPECT_EQ(linhasOsi(), (QList<QVariantList>{{42, 10, QVariant(), QVariant(), QVariant()}}));
 }
 
 TEST_F(Desenhos, ASaleWithoutDeliveryOrdersOffersNothingToAttach)

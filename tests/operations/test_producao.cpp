@@ -421,7 +421,7 @@ TEST_F(Producao, FollowUpStatesAndTheirRefusals)
     EXPECT_EQ(passo([&](auto& tr) { d2 = P::marcaImpressao(tr, o, kDia.addDays(3)); }), "");
     EXPECT_EQ(d1, kDia);
     EXPECT_EQ(d2, kDia);
-    EXPECT_EQ(passo([&](auto& tr) { P::gravaMedidor(tr, 100, o, "JOSE MEDIDOR"); }), "");
+    EXPECT_EQ(passo([&](auto& tr) { P::gravaMedidor(tr, *P::medidores(tr, o), "JOSE MEDIDOR"); }), "");
     EXPECT_EQ(env.t.rows("SELECT DATA_PREVISAO, DATA_PRODUCAO, FINAL, DATA_DESENHO, MEDIDOR FROM MOVIPRO"),
               (QList<QVariantList>{{QDateTime(QDate(2024, 6, 1), QTime(0, 0)), QDateTime(kDia, QTime(0, 0)), "1",
                                     QDateTime(kDia, QTime(0, 0)), "JOSE MEDIDOR"}}));
@@ -469,17 +469,91 @@ TEST_F(Producao, TheMeasurerProposedAndConfirmedForAnOrder)
     env.t.exec("UPDATE MOVIPRO SET MEDIDOR = 'DA ORDEM' WHERE CODIGO = 1");
     EXPECT_EQ(proposto(), "DA ORDEM");
 
+    auto lidos = [&] {
+        std::optional<P::Medidores> m;
+        roda([&](kit::db::Transaction& tr) { m = P::medidores(tr, 1); });
+        EXPECT_TRUE(m);
+        return m.value_or(P::Medidores{});
+    };
     {
+        const P::Medidores m = lidos();
         kit::db::Transaction tr(&env.t.db());
-        P::confirmaMedidor(tr, 1, "");
+        P::confirmaMedidor(tr, m, "");
         EXPECT_FALSE(tr.active()) << "no name: nothing read nor written";
     }
-    EXPECT_EQ(roda([&](kit::db::Transaction& tr) { P::confirmaMedidor(tr, 1, "DA ORDEM"); }), "");
+    EXPECT_EQ(roda([&](kit::db::Transaction& tr) { P::confirmaMedidor(tr, lidos(), "DA ORDEM"); }), "");
     EXPECT_EQ(env.t.rows("SELECT V.MEDIDOR, O.MEDIDOR FROM MOVIMENTO V JOIN MOVIPRO O ON O.N_VENDA = V.CODIGO"),
               (QList<QVariantList>{{"DA ORDEM", "DA ORDEM"}}));
-    EXPECT_EQ(roda([&](kit::db::Transaction& tr) { P::confirmaMedidor(tr, 1, "JOSE"); }), "");
+    EXPECT_EQ(roda([&](kit::db::Transaction& tr) { P::confirmaMedidor(tr, lidos(), "JOSE"); }), "");
     EXPECT_EQ(env.t.rows("SELECT V.MEDIDOR, O.MEDIDOR FROM MOVIMENTO V JOIN MOVIPRO O ON O.N_VENDA = V.CODIGO"),
               (QList<QVariantList>{{"JOSE", "JOSE"}}));
+}
+
+// The measurer and an item's observation are written from what the window
+// read: a measurer or an observation put there elsewhere since is never
+// written over, nor compared with what is there at the save; a change to
+// the other row of the pair is refused too, leaving both as they were.
+TEST_F(Producao, AMeasurerOrObservationChangedElsewhereIsNotWrittenOver)
+{
+    insere(linhas::pedido(200, "56", "CLIENTE DOIS").com("MEDIDOR", "PEDRO"));
+    insere(linhas::ordemDeProducao(1, 200, 1, "CLIENTE DOIS", kDia).com("MEDIDOR", "PEDRO"));
+    std::optional<P::Medidores> m;
+    roda([&](kit::db::Transaction& tr) { m = P::medidores(tr, 1); });
+    ASSERT_TRUE(m);
+    auto medidores = [&] {
+        return env.t.rows("SELECT V.MEDIDOR, O.MEDIDOR FROM MOVIMENTO V JOIN MOVIPRO O ON O.N_VENDA = V.CODIGO "
+                          "WHERE O.CODIGO = 1");
+    };
+    const QString mudou = kit::db::kRowChangedElsewhere;
+    struct Caso {
+        const char* nome;
+        const char* la;       // what the other workstation wrote after the window read
+        bool imprimindo;      // through the print's confirmation
+        const char* medidor;  // the name the window writes
+        QString recusa;
+        QList<QVariantList> depois;
+    };
+    const Caso casos[] = {
+        {"the sale's measurer", "UPDATE MOVIMENTO SET MEDIDOR = 'ANA' WHERE CODIGO = 200", false, "JOSE", mudou,
+         {{"ANA", "PEDRO"}}},
+        {"the order's measurer", "UPDATE MOVIPRO SET MEDIDOR = 'ANA' WHERE CODIGO = 1", false, "JOSE", mudou,
+         {{"PEDRO", "ANA"}}},
+        // The print confirms the measurer shown, as read: nothing to write,
+        // whatever the sale holds now.
+        {"the sale's, at print", "UPDATE MOVIMENTO SET MEDIDOR = 'ANA' WHERE CODIGO = 200", true, "PEDRO", "",
+         {{"ANA", "PEDRO"}}},
+        {"the order's, at print", "UPDATE MOVIPRO SET MEDIDOR = 'ANA' WHERE CODIGO = 1", true, "JOSE", mudou,
+         {{"PEDRO", "ANA"}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        env.t.exec("UPDATE MOVIMENTO SET MEDIDOR = 'PEDRO' WHERE CODIGO = 200");
+        env.t.exec("UPDATE MOVIPRO SET MEDIDOR = 'PEDRO' WHERE CODIGO = 1");
+        env.t.exec(c.la);
+        EXPECT_EQ(roda([&](kit::db::Transaction& tr) {
+                      if (c.imprimindo) {
+                          // As the print does it: the measurer, then the print's date.
+                          P::confirmaMedidor(tr, *m, c.medidor);
+                          P::marcaImpressao(tr, 1, kDia);
+                      } else
+                          P::gravaMedidor(tr, *m, c.medidor);
+                  }),
+                  c.recusa);
+        EXPECT_EQ(medidores(), c.depois);
+    }
+    // Unchanged elsewhere: both written.
+    env.t.exec("UPDATE MOVIPRO SET MEDIDOR = 'PEDRO' WHERE CODIGO = 1");
+    EXPECT_EQ(roda([&](kit::db::Transaction& tr) { P::gravaMedidor(tr, *m, "JOSE"); }), "");
+    EXPECT_EQ(medidores(), (QList<QVariantList>{{"JOSE", "JOSE"}}));
+
+    // The item's observation: changed elsewhere, kept; the item deleted, told.
+    env.t.exec("UPDATE MOVIMENTO1 SET OBS = 'POLIR BORDAS' WHERE I_VENDAS = 1");
+    EXPECT_EQ(roda([&](kit::db::Transaction& tr) { P::gravaObs(tr, 1, "FURO A ESQUERDA", QVariant()); }), mudou);
+    EXPECT_EQ(env.t.scalar("SELECT OBS FROM MOVIMENTO1 WHERE I_VENDAS = 1"), "POLIR BORDAS");
+    EXPECT_EQ(roda([&](kit::db::Transaction& tr) { P::gravaObs(tr, 1, "FURO A ESQUERDA", "POLIR BORDAS"); }), "");
+    EXPECT_EQ(env.t.scalar("SELECT OBS FROM MOVIMENTO1 WHERE I_VENDAS = 1"), "FURO A ESQUERDA");
+    env.t.exec("DELETE FROM MOVIMENTO1 WHERE I_VENDAS = 1");
+    EXPECT_EQ(roda([&](kit::db::Transaction& tr) { P::gravaObs(tr, 1, "OUTRA", "FURO A ESQUERDA"); }), mudou);
 }
 
 // Two workstations generating for one sale at once: the second waits for

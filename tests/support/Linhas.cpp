@@ -474,6 +474,11 @@ Linha linhaDeTrabalho(const QString& tabela, int cod1, int usuario)
     return Linha(tabela).com("COD1", cod1).com("USUARIO", usuario);
 }
 
+Linha boletimDeOcorrencia(int codigo, int pedido, const QString& ocorrencia)
+{
+    return Linha("BOLETIM").com("CODIGO", codigo).com("PEDIDO", pedido).com("OCORRENCIA", ocorrencia).com("CPD", 0);
+}
+
 }  // namespace linhas
 
 }  // namespace kit::test

@@ -214,6 +214,10 @@ Linha saidaDoAlmoxarifado(int nSaida, int codPro, const QString& produto, double
 // X_MOVITEMP3, X_MOVPRAZO1...); USUARIO is the user's number.
 Linha linhaDeTrabalho(const QString& tabela, int cod1, int usuario);
 
+// An occurrence bulletin (BOLETIM with CPD 0) of order `pedido`, its
+// occurrence typed; no installer or inspector unless `com` gives them.
+Linha boletimDeOcorrencia(int codigo, int pedido, const QString& ocorrencia);
+
 }  // namespace linhas
 
 }  // namespace kit::test
