@@ -3,6 +3,7 @@
 // caller's transaction; then two workstations at fixed interleavings.
 #include "DuasEstacoes.h"
 
+#include "data/Comandos.h"
 #include "data/Reintento.h"
 #include "stock/Chapas.h"
 #include "stock/Compras.h"
@@ -279,15 +280,17 @@ TEST_F(OperacoesEstoque, TheTrestleTransferMovesOnlySlabsStillAsListed)
 TEST_F(OperacoesEstoque, StockCorrectionsWriteTheirOwnColumnsOfAProductThatStillExists)
 {
     t.exec("update PRODUTOS set SALDO_M2 = 10, PERDA = 10, PREV15 = 1 where CODIGO = 7");
+    // The figures as the window shows them, read in `tr`.
+    auto mostrada = [&] { return data::leLinha(tr, "PRODUTOS", {{"CODIGO", 7}}, saldos::kFigurasMostradas); };
     tr.start();
     saldos::entra(tr, 7, 20, true);
-    saldos::fixaMinimo(tr, 7, 3);
-    saldos::fixaUnidade(tr, 7, "m2");
+    saldos::fixaMinimo(tr, 7, 3, mostrada());
+    saldos::fixaUnidade(tr, 7, "m2", mostrada());
     tr.commit();
     EXPECT_EQ(t.rows("select SALDO_M2, SALDO_MINIMO, UN from PRODUTOS where CODIGO = 7"),
               (QList<QVariantList>{{28.0, 3.0, "M2"}}));
     tr.start();
-    saldos::fixaSaldo(tr, 7, 5);
+    saldos::fixaSaldo(tr, 7, 5, mostrada());
     tr.commit();
     EXPECT_EQ(t.scalar("select SALPREV from PRODUTOS where CODIGO = 7").toDouble(), 6.0);
 
