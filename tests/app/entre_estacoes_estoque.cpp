@@ -1,5 +1,7 @@
 // The stock windows that alter a row they showed, at two workstations
 // (support/EntreEstacoes.h).
+#include "stock/U_Entradad.h"
+#include "stock/U_Pesqentrad.h"
 #include "support/EntreEstacoes.h"
 #include "support/Linhas.h"
 
@@ -80,10 +82,66 @@ kit::test::entre_estacoes::Caso casoDoAcerto(std::string nome, const char* caixa
             std::move(mostrado)};
 }
 
+// "Manutenção do Orçamento/Pedido de Compra": an order found through its
+// search and altered; the user changes its remark ("Observação:",
+// CONDI_PGTO).
+void compraParaAlterar(AppEnv& env)
+{
+    using namespace kit::test::linhas;
+    fornecedor(3, "PEDREIRA SUL LTDA").grava(env.t);
+    compra(1, 3, "PEDREIRA SUL LTDA")
+        .com("N_ENTRADA", 1)
+        .com("DATA_ENTRADA", QDate(2024, 3, 10))
+        .com("PRAZO_PGTO", "30 DIAS")
+        .com("CONDI_PGTO", "BOLETO")
+        .grava(env.t);
+    itemDeCompra(10, 1, 7, "GRANITO PRETO", 20)
+        .com("COMP", 3.0)
+        .com("ALTURA", 2.0)
+        .com("VALOR", 40.0)
+        .com("COD_FOR", 3)
+        .com("FORNECEDOR", "PEDREIRA SUL LTDA")
+        .grava(env.t);
+}
+
+kit::test::entre_estacoes::Caso casoDaCompra()
+{
+    return {"PedidoDeCompra_Observacao",
+            compraParaAlterar,
+            QStringLiteral("PedidodeComprasChapas1Click"),
+            [](kit::ui::Form& f, AppEnv& env, NaTela&) {
+                env.seams.modals.once<TF_Pesqentrad>([](TF_Pesqentrad& d) {
+                    d.RadioButton3->click();
+                    EXPECT_TRUE(d.Query1.locate("CODIGO", 1));
+                    return kit::ui::mrOk;
+                });
+                auto& w = static_cast<TF_Entradad&>(f);
+                QTest::mouseClick(w.BitBtn8, Qt::LeftButton);
+                ASSERT_EQ(w.Edit5->text(), "BOLETO");
+                QTest::mouseClick(w.Bt_Alterar, Qt::LeftButton);
+                ASSERT_EQ(w.ModoGravacao, "2");
+            },
+            [](kit::ui::Form& f, AppEnv&, NaTela& tela, const QString& valor) {
+                auto& w = static_cast<TF_Entradad&>(f);
+                substitui(tela, w.Edit5, valor);
+                QTest::mouseClick(w.BitBtn6, Qt::LeftButton);
+            },
+            QStringLiteral("CHEQUE 30/60"),
+            QStringLiteral("update ENTRADA set CONDI_PGTO = 'PIX' where CODIGO = 1"),
+            QStringLiteral("update ENTRADA set PRAZO_PGTO = '45 DIAS' where CODIGO = 1"),
+            QStringLiteral("delete from ENTRADA where CODIGO = 1"),
+            QStringLiteral("select CONDI_PGTO, PRAZO_PGTO from ENTRADA where CODIGO = 1"),
+            QStringLiteral("PIX | 30 DIAS"),
+            QStringLiteral("CHEQUE 30/60 | 45 DIAS"),
+            [](kit::ui::Form& f) { return static_cast<TF_Entradad&>(f).Edit5->text(); },
+            QStringLiteral("PIX")};
+}
+
 }  // namespace entre_estacoes_estoque
 
 namespace {
 
+using entre_estacoes_estoque::casoDaCompra;
 using entre_estacoes_estoque::casoDoAcerto;
 
 const bool estoqueRegistrado = kit::test::entre_estacoes::registra({
@@ -106,6 +164,7 @@ const bool estoqueRegistrado = kit::test::entre_estacoes::registra({
                  "update PRODUTOS set PREV60 = 8 where CODIGO = 1",
                  "select PREV30, PREV60, SALPREV from PRODUTOS where CODIGO = 1", "9 | 3 | 20", "6 | 8 | 29",
                  "9,0000"),
+    casoDaCompra(),
 });
 
 }  // namespace

@@ -78,7 +78,9 @@ recebimento::Confirmacao confirmacao(int linha, int nchapas)
     return c;
 }
 
-compras::Compra alteracao()
+// The purchase window's alteration of purchase 1, with the purchase as the
+// window reads it now in `tr`.
+compras::Compra alteracao(kit::db::Transaction& tr)
 {
     compras::Compra c;
     c.codigo = 1;
@@ -93,6 +95,8 @@ compras::Compra alteracao()
     i.altura = 2;
     i.valor = 40;
     c.itens.push_back(i);
+    c.cabecalhoLido = data::leLinha(tr, "ENTRADA", {{"CODIGO", 1}}, compras::kCabecalhoMostrado);
+    c.linhasLidas = compras::linhas(tr, 1);
     return c;
 }
 
@@ -202,7 +206,7 @@ TEST_F(OperacoesEstoque, AReceiptWritesTheInvoiceDataOnlyWhenTheyChange)
 TEST_F(OperacoesEstoque, AlteringAPurchaseReplacesItsLinesOnlyWhileNothingWasReceived)
 {
     tr.start();
-    EXPECT_EQ(compras::grava(tr, alteracao()), 1);
+    EXPECT_EQ(compras::grava(tr, alteracao(tr)), 1);
     tr.commit();
     EXPECT_EQ(t.rows("select COD_PRO, QTDE from ENTRADA1 where N_ENTRADA = 1"), (QList<QVariantList>{{7, 20.0}}));
 
@@ -211,13 +215,17 @@ TEST_F(OperacoesEstoque, AlteringAPurchaseReplacesItsLinesOnlyWhileNothingWasRec
     recebimento::confirma(tr, confirmacao(linha, 2));
     tr.commit();
     tr.start();
-    EXPECT_EQ(falha([&] { compras::grava(tr, alteracao()); }), "recusa:" + compras::kPedidoComEntrada);
+    EXPECT_EQ(falha([&] { compras::grava(tr, alteracao(tr)); }), "recusa:" + compras::kPedidoComEntrada);
     tr.rollback();
     EXPECT_EQ(conta("select QTDE_ENTRADA from ENTRADA1 where N_ENTRADA = 1"), 2);
 
+    // Liquidated since the window read it: nothing is written.
+    tr.start();
+    const compras::Compra lida = alteracao(tr);
+    tr.commit();
     t.exec("update ENTRADA set CONFIRMACAO = '1' where CODIGO = 1");
     tr.start();
-    EXPECT_EQ(falha([&] { compras::grava(tr, alteracao()); }), "recusa:" + compras::kCompraMudou);
+    EXPECT_EQ(falha([&] { compras::grava(tr, lida); }), kit::db::kRowChangedElsewhere);
     tr.rollback();
 }
 
@@ -299,6 +307,33 @@ TEST_F(OperacoesEstoque, StockCorrectionsWriteTheirOwnColumnsOfAProductThatStill
     tr.rollback();
 }
 
+// Another workstation's save of the purchase, committed after this window
+// loaded it, replaced its lines (the header as it was): this save writes
+// nothing, and the other's lines stand.
+TEST_F(OperacoesEstoque, AnAlterationNeverReplacesLinesSavedElsewhereSinceTheWindowLoadedThem)
+{
+    tr.start();
+    compras::grava(tr, alteracao(tr));
+    tr.commit();
+    tr.start();
+    const compras::Compra lida = alteracao(tr);
+    tr.commit();
+    {
+        Transaction outra(&t.db());
+        outra.setParams({"read_committed", "rec_version", "nowait"});
+        outra.start();
+        compras::Compra c = alteracao(outra);
+        c.itens[0].codpro = 9;
+        c.itens[0].produto = "MARMORE BRANCO";
+        compras::grava(outra, c);
+        outra.commit();
+    }
+    tr.start();
+    EXPECT_EQ(falha([&] { compras::grava(tr, lida); }), kit::db::kRowChangedElsewhere);
+    tr.rollback();
+    EXPECT_EQ(t.rows("select COD_PRO from ENTRADA1 where N_ENTRADA = 1"), (QList<QVariantList>{{9}}));
+}
+
 // ---------------------------------------------------------------------------
 // Two workstations over the server
 
@@ -338,10 +373,11 @@ TEST_F(DuasEstacoesEstoque, AlteringAPurchaseNeverLosesAReceiptMadeMeanwhile)
     {
         auto ta = transacao(*a);
         EXPECT_FALSE(compras::recebida(*ta, 1));
+        const compras::Compra lida = alteracao(*ta);
         auto tb = transacao(*b);
         recebimento::confirma(*tb, confirmacao(10, 4));
         tb->commit();
-        EXPECT_EQ(falha([&] { compras::grava(*ta, alteracao()); }), "recusa:" + compras::kPedidoComEntrada);
+        EXPECT_EQ(falha([&] { compras::grava(*ta, lida); }), "recusa:" + compras::kPedidoComEntrada);
         ta->rollback();
     }
     EXPECT_EQ(conta("select QTDE_ENTRADA from ENTRADA1 where CODIGO = 10"), 4);
@@ -353,7 +389,7 @@ TEST_F(DuasEstacoesEstoque, AlteringAPurchaseNeverLosesAReceiptMadeMeanwhile)
         auto tb = transacao(*b);
         recebimento::confirma(*tb, confirmacao(11, 1));
         auto ta = transacao(*a);
-        const QString erro = falha([&] { compras::grava(*ta, alteracao()); });
+        const QString erro = falha([&] { compras::grava(*ta, alteracao(*ta)); });
         EXPECT_FALSE(erro.isEmpty());
         ta->rollback();
         tb->commit();
@@ -370,7 +406,7 @@ TEST_F(DuasEstacoesEstoque, AlteringAPurchaseNeverLosesAReceiptMadeMeanwhile)
     {
         const auto pausaAnterior = data::definePausaReintento([](int) {});
         auto ta = transacao(*a);
-        compras::grava(*ta, alteracao());
+        compras::grava(*ta, alteracao(*ta));
         auto tb = transacao(*b);
         const QString erro = falha([&] { recebimento::confirma(*tb, confirmacao(11, 1)); });
         data::definePausaReintento(pausaAnterior);
