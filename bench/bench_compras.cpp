@@ -7,6 +7,7 @@
 #include "Bancadas.h"
 #include "BenchSupport.h"
 
+#include "data/Comandos.h"
 #include "stock/Chapas.h"
 #include "stock/Recebimento.h"
 
@@ -105,11 +106,23 @@ ZUV_BANCADA(compras)
     });
     QStringList vendidas;
     const bench::Medida msCusto = bench::medeEscrita(s.db(), "alterar o custo da compra", kRuns, linhasDoCusto, [&] {
-        rolado([&](auto& tr) { vendidas = recebimento::alteraCusto(tr, kCompra, 0, 123.45); });
+        rolado([&](auto& tr) {
+            // Every batch as the receipt window lists them.
+            std::vector<recebimento::LoteMostrado> lotes;
+            kit::db::Query q(&s.db(), &tr);
+            q.setSql(QString(lotesSql).replace("select CODIGO", "select " + recebimento::kColunasDoLote.join(", ")));
+            q.open();
+            for (q.first(); !q.eof(); q.next()) lotes.push_back(data::linhaDe(q, recebimento::kColunasDoLote));
+            vendidas = recebimento::alteraCusto(tr, lotes, 123.45);
+        });
     });
     if (vendidas.size() != ocupadasAchadas) bench::falha("a alteração do custo não listou as chapas vendidas");
     const bench::Medida msFornecedor = bench::medeEscrita(s.db(), "trocar o fornecedor da compra", kRuns, linhasDoFornecedor, [&] {
-        rolado([&](auto& tr) { recebimento::trocaFornecedor(tr, kCompra, 2, "PEDREIRA DOIS", {}); });
+        rolado([&](auto& tr) {
+            const auto mostrado =
+                data::leLinha(tr, "ENTRADA", {{"CODIGO", kCompra}}, recebimento::colunasDoCabecalho());
+            recebimento::trocaFornecedor(tr, kCompra, 2, "PEDREIRA DOIS", {}, mostrado);
+        });
     });
 
     s.db().close();

@@ -1,6 +1,8 @@
 #include "stock/Compras.h"
 
 #include "data/Comandos.h"
+#include "data/Registro.h"
+#include "data/Reintento.h"
 
 using data::dataOuNula;
 using data::escalar;
@@ -53,20 +55,46 @@ int insereCabecalho(kit::db::Transaction& tr, const Compra& c, QVariantMap cab)
     return codigo;
 }
 
-void alteraCabecalho(kit::db::Transaction& tr, int codigo, QVariantMap cab)
+// The columns of a line the work rows carry, and its key, which every
+// save of the purchase draws anew.
+const QStringList kColunasDaLinha{
+    "CODIGO", "COD_FOR", "FORNECEDOR", "N_FABRICANTE", "COD_PRO", "PRODUTO", "DATA_ENTRADA", "DATA_MOVIMENTO",
+    "QTDE", "COMP", "ALTURA", "VALOR", "PLCON_H", "PLCON_D", "VL_TOTAL", "TIPO"};
+
+bool mesmasLinhas(const std::vector<QVariantMap>& agora, const std::vector<QVariantMap>& lidas)
 {
-    cab["CODIGO"] = codigo;
-    // The header keeps everything the receipt wrote on it; a liquidated
-    // or deleted purchase is not written.
-    const int n = executa(tr,
-                          "update ENTRADA set N_ENTRADA = :CODIGO, COD_FOR = :COD_FOR, FORNECEDOR = :FORNECEDOR, "
-                          "DATA_ENTRADA = :DATA_ENTRADA, DATA_MOVIMENTO = :DATA_MOVIMENTO, VALOR = :VALOR, "
-                          "VLR_FRETE = :VLR_FRETE, VLR_IMPOSTOS = :VLR_IMPOSTOS, VLR_OUTROS = :VLR_OUTROS, "
-                          "TIPO_FRETE = :TIPO_FRETE, PRAZO_PGTO = :PRAZO_PGTO, CONDI_PGTO = :CONDI_PGTO, "
-                          "APROVADO = 'OK', APROVADOR = :APROVADOR, TIPO = '2' where CODIGO = :CODIGO and "
-                          "(CONFIRMACAO is null or CONFIRMACAO <> '1')",
-                          cab);
-    if (n != 1) throw data::Recusa(kCompraMudou);
+    if (agora.size() != lidas.size()) return false;
+    for (size_t i = 0; i < agora.size(); ++i)
+        for (const QString& c : kColunasDaLinha)
+            if (!data::mesmoValor(lidas[i].value(c), agora[i].value(c))) return false;
+    return true;
+}
+
+void alteraCabecalho(kit::db::Transaction& tr, const Compra& c, QVariantMap cab)
+{
+    const int codigo = c.codigo;
+    const QString ocupada = QStringLiteral("A compra %1 está sendo alterada em outra estação.").arg(codigo);
+    // The header is held first, so that no other save of the purchase
+    // replaces its lines between their comparison and their replacement.
+    int n = 0;
+    if (const auto conflito = data::tentaAteLiberar(
+            [&] { n = executa(tr, "update ENTRADA set CODIGO = CODIGO where CODIGO = :C", {{"C", codigo}}); })) {
+        if (conflito->isRecordDeleted()) throw kit::db::RowChangedElsewhere();
+        data::registra(data::textoOcupado(ocupada), QString::fromUtf8(conflito->what()));
+        data::recusa(data::textoOcupado(ocupada));
+    }
+    if (n == 0) throw kit::db::RowChangedElsewhere();
+    // The header keeps everything the receipt wrote on it and every column
+    // changed elsewhere that the user left as shown; a liquidated purchase
+    // is not written.
+    cab["N_ENTRADA"] = codigo;
+    cab["APROVADO"] = QStringLiteral("OK");
+    cab["TIPO"] = QStringLiteral("2");
+    data::altera(tr, {QStringLiteral("ENTRADA"), {{"CODIGO", codigo}}, c.cabecalhoLido, cab,
+                      QStringLiteral("CONFIRMACAO is null or CONFIRMACAO <> '1'"), {}, ocupada});
+    // The work rows replace the lines the window loaded, never lines
+    // another workstation wrote since.
+    if (!mesmasLinhas(linhas(tr, codigo), c.linhasLidas)) throw kit::db::RowChangedElsewhere();
     // Then the lines, only the unreceived ones: a receipt committed
     // at another workstation leaves its line standing, and one still
     // being written holds its line, so the delete fails rather than
@@ -120,9 +148,20 @@ int grava(kit::db::Transaction& tr, const Compra& c)
                 {{"U", c.trabalhoDoUsuario}});
     int codigo = c.codigo;
     if (codigo == 0) codigo = insereCabecalho(tr, c, cabecalho(c));
-    else alteraCabecalho(tr, codigo, cabecalho(c));
+    else alteraCabecalho(tr, c, cabecalho(c));
     gravaLinhas(tr, c, codigo);
     return codigo;
+}
+
+std::vector<QVariantMap> linhas(kit::db::Transaction& tr, int codigo)
+{
+    Query q(tr.database(), &tr);
+    q.setSql("select " + kColunasDaLinha.join(", ") + " from ENTRADA1 where N_ENTRADA = :C order by CODIGO");
+    q.setParam("C", codigo);
+    q.open();
+    std::vector<QVariantMap> r;
+    for (q.first(); !q.eof(); q.next()) r.push_back(data::linhaDe(q, kColunasDaLinha));
+    return r;
 }
 
 void aprova(kit::db::Transaction& tr, int codigo, double frete, double impostos, double outros,

@@ -12,7 +12,9 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <vector>
 
@@ -46,17 +48,33 @@ struct Compra {
     // The user whose work rows (see below) the lines came from: their areas
     // are brought in line with what is saved. 0: none.
     int trabalhoDoUsuario = 0;
+    // An alteration: the header as the window showed it (kCabecalhoMostrado,
+    // as read) and the lines as it loaded them into the work rows (linhas()).
+    QVariantMap cabecalhoLido;
+    std::vector<QVariantMap> linhasLidas;
 };
+
+// The header's columns an alteration compares with what the window showed.
+inline const QStringList kCabecalhoMostrado{
+    "CODIGO", "N_ENTRADA", "COD_FOR", "FORNECEDOR", "DATA_ENTRADA", "DATA_MOVIMENTO", "VALOR", "VLR_FRETE",
+    "VLR_IMPOSTOS", "VLR_OUTROS", "TIPO_FRETE", "PRAZO_PGTO", "CONDI_PGTO", "APROVADO", "APROVADOR", "TIPO"};
+
+// The purchase's lines as they stand, in their order: what the window
+// keeps of the lines it loads into the work rows.
+std::vector<QVariantMap> linhas(kit::db::Transaction& tr, int codigo);
 
 // Slabs received for the purchase, or a received quantity on a line.
 bool recebida(kit::db::Transaction& tr, int codigo);
 
 // Writes the purchase as an approved order with its lines and returns its
-// key. A liquidated or deleted purchase refuses with kCompraMudou.
-// Altering one replaces its lines, only while nothing of it has been
-// received: the lines are deleted only while unreceived, in the same
-// statement, and a line left standing refuses the whole save
-// (kPedidoComEntrada).
+// key. Altering one writes only the header's columns that differ from
+// those shown, each only where it still holds what was shown (data::altera),
+// and replaces the lines only while they are the ones the window loaded:
+// a purchase changed that way at another workstation meanwhile, liquidated
+// or deleted, writes nothing and throws kit::db::RowChangedElsewhere. The
+// lines are replaced only while nothing of the purchase has been received:
+// they are deleted only while unreceived, in the same statement, and a
+// line left standing refuses the whole save (kPedidoComEntrada).
 int grava(kit::db::Transaction& tr, const Compra& c);
 
 // Approves a quote not yet approved, with its freight values.

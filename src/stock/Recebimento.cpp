@@ -11,21 +11,12 @@ namespace recebimento {
 
 namespace {
 
-// The pending invoice data restricted to the known columns, and the
-// " , COL = :COL" list that writes them (names from the list, values bound).
-struct NotaSql {
-    QVariantMap valores;
-    QString set;
-};
-
-NotaSql notaSql(const Nota& nota)
+// The pending invoice data restricted to the known columns.
+QVariantMap daNota(const Nota& nota)
 {
-    NotaSql n;
-    for (const QString& c : colunasDaNota()) {
-        if (!nota.contains(c)) continue;
-        n.valores[c] = nota.value(c);
-        n.set += QStringLiteral(", %1 = :%1").arg(c);
-    }
+    QVariantMap n;
+    for (const QString& c : colunasDaNota())
+        if (nota.contains(c)) n[c] = nota.value(c);
     return n;
 }
 
@@ -48,7 +39,30 @@ QString compraOcupada(int entrada)
     return QStringLiteral("A compra %1 está sendo alterada em outra estação.").arg(entrada);
 }
 
+// `cab` without the columns the header already holds as they are there.
+QVariantMap semOQueJaTem(kit::db::Transaction& tr, int entrada, QVariantMap cab)
+{
+    const QVariantMap agora = data::leLinha(tr, "ENTRADA", {{"CODIGO", entrada}}, cab.keys());
+    for (auto it = agora.begin(); it != agora.end(); ++it)
+        if (data::mesmoValor(it.value(), cab.value(it.key()))) cab.remove(it.key());
+    return cab;
+}
+
+// The header's columns of `novos` that differ from what the window showed,
+// each only where it still holds that; a header gone throws
+// RowChangedElsewhere.
+void alteraCabecalho(kit::db::Transaction& tr, int entrada, const Cabecalho& mostrado, const QVariantMap& novos)
+{
+    data::altera(tr, {QStringLiteral("ENTRADA"), {{"CODIGO", entrada}}, mostrado, novos, {}, {}, compraOcupada(entrada)});
+}
+
 }  // namespace
+
+const QStringList& colunasDoCabecalho()
+{
+    static const QStringList c = QStringList{"N_NOTA", "DATA_MOVIMENTO", "COD_FOR", "FORNECEDOR"} + colunasDaNota();
+    return c;
+}
 
 const QStringList& colunasDaNota()
 {
@@ -84,20 +98,23 @@ chapas::LoteGravado confirma(kit::db::Transaction& tr, const Confirmacao& c)
     if (l.isEmpty()) throw data::Recusa(kEntradaMudou);
     if (n != 1) throw EntradaMaior();
 
-    // The header only when its invoice data change.
-    const NotaSql nota = notaSql(c.nota);
-    QVariantMap cab = nota.valores;
+    // The header only when its invoice data change: what it already holds
+    // (the same invoice received on another line, here or at another
+    // workstation) is not written again.
+    QVariantMap cab = daNota(c.nota);
     cab["N_NOTA"] = c.numeroNota.left(15);
     cab["DATA_MOVIMENTO"] = dataOuNula(c.data);
-    cab["CODIGO"] = c.entrada;
-    const QString muda = nota.set.isEmpty()
-                             ? QStringLiteral(" and (N_NOTA is distinct from :N_NOTA or "
-                                              "DATA_MOVIMENTO is distinct from :DATA_MOVIMENTO)")
-                             : QString();
-    escreve(tr,
-            "update ENTRADA set N_NOTA = :N_NOTA, DATA_MOVIMENTO = :DATA_MOVIMENTO" + nota.set +
-                " where CODIGO = :CODIGO" + muda,
-            cab, compraOcupada(c.entrada));
+    cab = semOQueJaTem(tr, c.entrada, cab);
+    if (!cab.isEmpty()) {
+        try {
+            alteraCabecalho(tr, c.entrada, c.cabecalho, cab);
+        } catch (const kit::db::RowChangedElsewhere&) {
+            // Another receipt of the same invoice, committed while this one
+            // waited for the header, may have written the same data.
+            cab = semOQueJaTem(tr, c.entrada, cab);
+            if (!cab.isEmpty()) alteraCabecalho(tr, c.entrada, c.cabecalho, cab);
+        }
+    }
 
     chapas::Lote b;
     b.entrada = c.entrada;
@@ -122,63 +139,105 @@ chapas::LoteGravado confirma(kit::db::Transaction& tr, const Confirmacao& c)
 QStringList alteraPrecos(kit::db::Transaction& tr, const Precos& p)
 {
     const bool comCusto = p.custo > 0;
-    const QString valores = comCusto ? QStringLiteral("VL_VENDA = :V, MOEDA = :M, VL_CUSTO = :C")
-                                     : QStringLiteral("VL_VENDA = :V, MOEDA = :M");
-    const QVariantMap v{{"V", p.venda}, {"M", p.moeda.left(10)}, {"C", p.custo},
-                        {"L", p.lote},  {"P", p.produto},         {"LINHA", p.linha}};
-    recusaSeMudou(executa(tr, "update CONCHAPA set " + valores + " where CODIGO = :L", v));
+    const int lote = p.lote.value("CODIGO").toInt();
+    const QString moeda = p.moeda.left(10);
+    QVariantMap novos{{"VL_VENDA", p.venda}, {"MOEDA", moeda}};
+    if (comCusto) novos["VL_CUSTO"] = p.custo;
+    data::altera(tr, {QStringLiteral("CONCHAPA"), {{"CODIGO", lote}}, p.lote, novos, {}, {},
+                      QStringLiteral("O lote %1 está sendo alterado em outra estação.").arg(lote)});
+    QVariantMap v{{"V", p.venda},
+                  {"M", moeda},
+                  {"C", p.custo},
+                  {"L", lote},
+                  {"P", p.produto},
+                  {"OV", p.lote.value("VL_VENDA")},
+                  {"OM", p.lote.value("MOEDA")},
+                  {"OC", p.lote.value("VL_CUSTO")}};
     // Reserved and sold slabs keep the price their quote or order was made
     // at: only free slabs are repriced, checked in the statement itself.
     if (p.todasDoProduto) {
-        executa(tr, "update CHAPA set " + valores + " where CODPRO = :P and STATUS = '0'", v);
-        if (comCusto) executa(tr, "update ENTRADA1 set VALOR = :C where CODIGO = :LINHA", v);
+        // Every free slab of the product, whatever its batch: what the user
+        // asked for; the batch shown still holds what was shown.
+        executa(tr,
+                comCusto ? QStringLiteral("update CHAPA set VL_VENDA = :V, MOEDA = :M, VL_CUSTO = :C where CODPRO = :P "
+                                          "and STATUS = '0'")
+                         : QStringLiteral("update CHAPA set VL_VENDA = :V, MOEDA = :M where CODPRO = :P and STATUS = '0'"),
+                v);
+        if (comCusto)
+            data::altera(tr, {QStringLiteral("ENTRADA1"), {{"CODIGO", p.linha}}, {{"VALOR", p.custoDaLinha}},
+                              {{"VALOR", p.custo}}, {}, {},
+                              QStringLiteral("A linha %1 está sendo alterada em outra estação.").arg(p.linha)});
         return {};
     }
-    executa(tr, "update CHAPA set " + valores + " where ENTRADA = :L and STATUS = '0'", v);
-    return data::primeiraColuna(
-        tr, "select NUMERO from CHAPA where ENTRADA = :L and (STATUS is null or STATUS <> '0') order by CODIGO", v);
-}
-
-QStringList alteraCusto(kit::db::Transaction& tr, int entrada, int lote, double custo)
-{
-    const bool todos = lote <= 0;
+    // The batch's slabs that still hold the batch's values as shown: a
+    // slab priced on its own meanwhile keeps its price.
     executa(tr,
-            todos ? QStringLiteral("update CONCHAPA set VL_CUSTO = :C where ENTRADA = :E")
-                  : QStringLiteral("update CONCHAPA set VL_CUSTO = :C where CODIGO = :L"),
-            todos ? QVariantMap{{"C", custo}, {"E", entrada}} : QVariantMap{{"C", custo}, {"L", lote}});
-    QVariantMap p{{"C", custo}};
-    const QString dosLotes = chapas::doLote(todos ? chapas::lotesDaCompra(tr, entrada) : QList<int>{lote}, p);
-    // As with the sale price: the cost of a reserved or sold slab stays
-    // what its quote or order was made with.
-    executa(tr, "update CHAPA set VL_CUSTO = :C where " + dosLotes + " and STATUS = '0'", p);
-    return data::primeiraColuna(
-        tr, "select NUMERO from CHAPA where " + dosLotes + " and (STATUS is null or STATUS <> '0') order by CODIGO", p);
+            "update CHAPA set VL_VENDA = :V, MOEDA = :M where ENTRADA = :L and STATUS = '0' and "
+            "VL_VENDA is not distinct from :OV and MOEDA is not distinct from :OM",
+            v);
+    if (comCusto)
+        executa(tr,
+                "update CHAPA set VL_CUSTO = :C where ENTRADA = :L and STATUS = '0' and "
+                "VL_CUSTO is not distinct from :OC",
+                v);
+    return data::primeiraColuna(tr,
+                                "select NUMERO from CHAPA where ENTRADA = :L and (STATUS is null or STATUS <> '0' or "
+                                "VL_VENDA is distinct from :V or MOEDA is distinct from :M" +
+                                    QString(comCusto ? " or VL_CUSTO is distinct from :C" : "") + ") order by CODIGO",
+                                v);
 }
 
-void trocaFornecedor(kit::db::Transaction& tr, int entrada, int fornecedor, const QString& razao, const Nota& nota)
+QStringList alteraCusto(kit::db::Transaction& tr, const std::vector<LoteMostrado>& lotes, double custo)
 {
-    const NotaSql n = notaSql(nota);
-    QVariantMap cab = n.valores;
-    cab["F"] = fornecedor;
-    cab["N"] = razao.left(50);
-    cab["E"] = entrada;
-    recusaSeMudou(escreve(tr, "update ENTRADA set COD_FOR = :F, FORNECEDOR = :N" + n.set + " where CODIGO = :E", cab,
-                          compraOcupada(entrada)));
+    QList<int> codigos;
+    for (const LoteMostrado& l : lotes) {
+        const int lote = l.value("CODIGO").toInt();
+        codigos << lote;
+        data::altera(tr, {QStringLiteral("CONCHAPA"), {{"CODIGO", lote}}, l, {{"VL_CUSTO", custo}}, {}, {},
+                          QStringLiteral("O lote %1 está sendo alterado em outra estação.").arg(lote)});
+        // As with the sale price: the cost of a reserved or sold slab stays
+        // what its quote or order was made with, and a slab whose cost is
+        // no longer its batch's as shown keeps it.
+        executa(tr,
+                "update CHAPA set VL_CUSTO = :C where ENTRADA = :L and STATUS = '0' and "
+                "VL_CUSTO is not distinct from :OC",
+                {{"C", custo}, {"L", lote}, {"OC", l.value("VL_CUSTO")}});
+    }
+    if (codigos.isEmpty()) return {};
+    QVariantMap p{{"C", custo}};
+    const QString dosLotes = chapas::doLote(codigos, p);
+    return data::primeiraColuna(
+        tr, "select NUMERO from CHAPA where " + dosLotes + " and (STATUS is null or STATUS <> '0' or "
+            "VL_CUSTO is distinct from :C) order by CODIGO", p);
+}
+
+void trocaFornecedor(kit::db::Transaction& tr, int entrada, int fornecedor, const QString& razao, const Nota& nota,
+                     const Cabecalho& mostrado)
+{
+    QVariantMap cab = daNota(nota);
+    cab["COD_FOR"] = fornecedor;
+    cab["FORNECEDOR"] = razao.left(50);
+    alteraCabecalho(tr, entrada, mostrado, cab);
+    // The purchase's rows follow the header as it now stands (held by this
+    // transaction when the supplier was written): a supplier another
+    // workstation chose meanwhile, which the user left as shown, stays
+    // everywhere.
+    const QVariantMap atual = data::leLinha(tr, "ENTRADA", {{"CODIGO", entrada}}, {"COD_FOR", "FORNECEDOR"});
+    if (atual.isEmpty()) throw kit::db::RowChangedElsewhere();
+    const QVariant codFor = atual.value("COD_FOR");
+    const QString nome = atual.value("FORNECEDOR").toString();
     executa(tr, "update ENTRADA1 set COD_FOR = :F, FORNECEDOR = :N where N_ENTRADA = :E",
-            {{"F", fornecedor}, {"N", razao.left(50)}, {"E", entrada}});
+            {{"F", codFor}, {"N", nome.left(50)}, {"E", entrada}});
     executa(tr, "update CONCHAPA set CODFOR = :F, FORNECEDOR = :N where ENTRADA = :E",
-            {{"F", fornecedor}, {"N", razao.left(60)}, {"E", entrada}});
-    QVariantMap p{{"F", fornecedor}};
+            {{"F", codFor}, {"N", nome.left(60)}, {"E", entrada}});
+    QVariantMap p{{"F", codFor}};
     executa(tr, "update CHAPA set CODFOR = :F where " + chapas::doLote(chapas::lotesDaCompra(tr, entrada), p), p);
 }
 
-void gravaNota(kit::db::Transaction& tr, int entrada, const Nota& nota)
+void gravaNota(kit::db::Transaction& tr, int entrada, const Nota& nota, const Cabecalho& mostrado)
 {
-    const NotaSql n = notaSql(nota);
-    if (n.set.isEmpty()) return;
-    QVariantMap p = n.valores;
-    p["CODIGO"] = entrada;
-    recusaSeMudou(escreve(tr, "update ENTRADA set " + n.set.mid(2) + " where CODIGO = :CODIGO", p, compraOcupada(entrada)));
+    const QVariantMap n = daNota(nota);
+    if (!n.isEmpty()) alteraCabecalho(tr, entrada, mostrado, n);
 }
 
 Quantidades quantidades(kit::db::Transaction& tr, int entrada)
@@ -196,17 +255,16 @@ Quantidades quantidades(kit::db::Transaction& tr, int entrada)
     return q;
 }
 
-void liquida(kit::db::Transaction& tr, int entrada, const QDate& data, bool ajusta, const Nota& nota)
+void liquida(kit::db::Transaction& tr, int entrada, const QDate& data, bool ajusta, const Nota& nota,
+             const Cabecalho& mostrado)
 {
-    const NotaSql n = notaSql(nota);
-    QVariantMap cab = n.valores;
-    cab["D"] = dataOuNula(data);
-    cab["E"] = entrada;
     // The header first: a closed order is neither closed again nor adjusted.
     recusaSeMudou(escreve(tr,
-                          "update ENTRADA set DATA_CONFIRMACAO = :D, CONFIRMACAO = '1'" + n.set +
-                              " where CODIGO = :E and (CONFIRMACAO is null or CONFIRMACAO <> '1')",
-                          cab, compraOcupada(entrada)));
+                          "update ENTRADA set DATA_CONFIRMACAO = :D, CONFIRMACAO = '1' where CODIGO = :E and "
+                          "(CONFIRMACAO is null or CONFIRMACAO <> '1')",
+                          {{"D", dataOuNula(data)}, {"E", entrada}}, compraOcupada(entrada)));
+    const QVariantMap n = daNota(nota);
+    if (!n.isEmpty()) alteraCabecalho(tr, entrada, mostrado, n);
     if (ajusta)
         executa(tr, "update ENTRADA1 set QTDE = coalesce(QTDE_ENTRADA, 0) where N_ENTRADA = :E", {{"E", entrada}});
 }

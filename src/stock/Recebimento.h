@@ -19,6 +19,8 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <vector>
+
 namespace recebimento {
 
 inline const QString kEntradaMaior = QStringLiteral("Entrada maior que quantidade do pedido, VERIFIQUE!!!");
@@ -41,6 +43,15 @@ const QStringList& colunasDaNota();
 // colunasDaNota(); a key outside that list is ignored. Empty: none.
 using Nota = QVariantMap;
 
+// The header's columns the window keeps, as read, when it shows the
+// purchase: the invoice number and date, the supplier and the invoice
+// data. Every write of the header writes only the columns that differ from
+// them, each only where it still holds what was shown (data::altera): a
+// column another workstation changed meanwhile and the user changes too
+// writes nothing and throws kit::db::RowChangedElsewhere; the others merge.
+const QStringList& colunasDoCabecalho();
+using Cabecalho = QVariantMap;
+
 struct Confirmacao {
     int entrada = 0;        // the purchase, ENTRADA.CODIGO
     int linha = 0;          // the line, ENTRADA1.CODIGO
@@ -56,42 +67,59 @@ struct Confirmacao {
     bool retalho = false;
     QString cavalete;
     Nota nota;
+    Cabecalho cabecalho;    // the header as the window showed it
 };
 
 // Adds the slabs to the line's received quantity, within what is still to
 // arrive and only while the order is open; writes the batch and its slabs
 // (chapas::gravaLote); and writes the header's invoice number, date and
 // pending invoice data only when they differ from what it holds, so that
-// receipts of different lines never wait on one another.
+// receipts of different lines never wait on one another, and then only
+// where the header still holds what the window showed.
 // Throws EntradaMaior, data::Recusa(kEntradaMudou) when the order was
 // liquidated, deleted or altered, or the server's error.
 chapas::LoteGravado confirma(kit::db::Transaction& tr, const Confirmacao& c);
 
+// The batch's values the window showed, as read: each write of a batch
+// compares with them.
+inline const QStringList kColunasDoLote{"CODIGO", "VL_VENDA", "MOEDA", "VL_CUSTO"};
+using LoteMostrado = QVariantMap;
+
 // New sale price and currency (and cost, when above 0) of one batch and of
 // its free slabs, or, with `todasDoProduto`, of every free slab of the
-// product (the line's cost follows the new cost). Reserved and sold slabs
-// keep theirs: their numbers are returned (batch only).
+// product (the line's cost follows the new cost). The batch's values (and
+// the line's cost) are written only where they still hold what the window
+// showed, or nothing is written and kit::db::RowChangedElsewhere is thrown.
+// A slab of the batch takes the new price only while it is free and still
+// holds the batch's price as shown (the new cost, the batch's cost as
+// shown); the others keep theirs, their numbers returned (batch only).
 struct Precos {
-    int lote = 0;           // CONCHAPA.CODIGO
+    LoteMostrado lote;      // kColunasDoLote of the batch, as shown
     double venda = 0;
     QString moeda;          // "Real", "Dolar" or "Euro"
     double custo = 0;       // 0: the cost stays
     bool todasDoProduto = false;
     int produto = 0;        // with todasDoProduto
     int linha = 0;          // with todasDoProduto: the line whose cost follows
+    QVariant custoDaLinha;  // with todasDoProduto: the line's VALOR as shown
 };
 QStringList alteraPrecos(kit::db::Transaction& tr, const Precos& p);
 
-// New cost of one batch (lote > 0) or of every batch of the purchase, and
-// of their free slabs; returns the numbers of the slabs that kept theirs.
-QStringList alteraCusto(kit::db::Transaction& tr, int entrada, int lote, double custo);
+// New cost of the batches shown (one, or every batch of the purchase the
+// window lists), each written only where it still holds the cost shown
+// (otherwise nothing is written: RowChangedElsewhere), and of their free
+// slabs that still hold their batch's cost as shown; returns the numbers
+// of the slabs that kept theirs.
+QStringList alteraCusto(kit::db::Transaction& tr, const std::vector<LoteMostrado>& lotes, double custo);
 
 // The supplier of the purchase, of its lines, batches and every slab of
 // them. Refuses (kEntradaMudou) when the purchase is gone.
-void trocaFornecedor(kit::db::Transaction& tr, int entrada, int fornecedor, const QString& razao, const Nota& nota);
+// The lines, batches and slabs take the supplier the header then holds.
+void trocaFornecedor(kit::db::Transaction& tr, int entrada, int fornecedor, const QString& razao, const Nota& nota,
+                     const Cabecalho& mostrado);
 
 // Writes the pending invoice data (nothing when empty).
-void gravaNota(kit::db::Transaction& tr, int entrada, const Nota& nota);
+void gravaNota(kit::db::Transaction& tr, int entrada, const Nota& nota, const Cabecalho& mostrado);
 
 struct Quantidades {
     double pedido = 0;
@@ -102,6 +130,7 @@ Quantidades quantidades(kit::db::Transaction& tr, int entrada);
 // Closes the order on `data`; with `ajusta`, every line's ordered quantity
 // becomes what was received. Refuses (kEntradaMudou) an order already
 // closed or gone.
-void liquida(kit::db::Transaction& tr, int entrada, const QDate& data, bool ajusta, const Nota& nota);
+void liquida(kit::db::Transaction& tr, int entrada, const QDate& data, bool ajusta, const Nota& nota,
+             const Cabecalho& mostrado);
 
 }  // namespace recebimento

@@ -8,56 +8,62 @@ namespace saldos {
 
 namespace {
 
-void corrige(kit::db::Transaction& tr, qint64 produto, const QString& set, QVariantMap params)
+QString ocupado(qint64 produto) { return QStringLiteral("O produto %1 está sendo alterado em outra estação.").arg(produto); }
+
+// A figure typed over the one shown.
+void fixa(kit::db::Transaction& tr, qint64 produto, const QVariantMap& novos, const QVariantMap& mostrada,
+          bool totalPrevisto)
 {
-    params.insert("CODIGO", produto);
-    // Another workstation entering stock of the same product holds its row
-    // for a moment: the write is tried again meanwhile.
-    int n = 0;
-    data::reintenta([&] { n = data::executa(tr, "update PRODUTOS set " + set + " where CODIGO = :CODIGO", params); },
-                    [&](const kit::db::Error&) {
-                        return QStringLiteral("O produto %1 está sendo alterado em outra estação.").arg(produto);
-                    });
-    if (n != 1) throw data::Recusa(kProdutoExcluido);
+    const int escritas =
+        data::altera(tr, {QStringLiteral("PRODUTOS"), {{"CODIGO", produto}}, mostrada, novos, {}, {}, ocupado(produto)});
+    if (escritas == 0 || !totalPrevisto) return;
+    // Computed from the row as this transaction has just written and holds it.
+    data::executa(tr,
+                  "update PRODUTOS set SALPREV = COALESCE(SALDO_M2, 0) + COALESCE(PREV15, 0) + COALESCE(PREV30, 0) + "
+                  "COALESCE(PREV60, 0) + COALESCE(PREV90, 0) where CODIGO = :CODIGO",
+                  {{"CODIGO", produto}});
 }
 
 }  // namespace
 
 void entra(kit::db::Transaction& tr, qint64 produto, double quantidade, bool descontaPerda)
 {
-    corrige(tr, produto,
-            descontaPerda
-                ? QStringLiteral("SALDO_M2 = COALESCE(SALDO_M2, 0) + CAST(:Q AS DOUBLE PRECISION) * (100 - COALESCE(PERDA, 0)) / 100")
-                : QStringLiteral("SALDO_M2 = COALESCE(SALDO_M2, 0) + CAST(:Q AS DOUBLE PRECISION)"),
-            {{"Q", quantidade}});
+    // Another workstation entering stock of the same product holds its row
+    // for a moment: the write is tried again meanwhile.
+    int n = 0;
+    data::reintenta(
+        [&] {
+            n = data::executa(
+                tr,
+                descontaPerda
+                    ? QStringLiteral("update PRODUTOS set SALDO_M2 = COALESCE(SALDO_M2, 0) + CAST(:Q AS DOUBLE PRECISION) "
+                                     "* (100 - COALESCE(PERDA, 0)) / 100 where CODIGO = :CODIGO")
+                    : QStringLiteral("update PRODUTOS set SALDO_M2 = COALESCE(SALDO_M2, 0) + CAST(:Q AS DOUBLE PRECISION) "
+                                     "where CODIGO = :CODIGO"),
+                {{"Q", quantidade}, {"CODIGO", produto}});
+        },
+        [&](const kit::db::Error&) { return ocupado(produto); });
+    if (n != 1) throw data::Recusa(kProdutoExcluido);
 }
 
-void fixaSaldo(kit::db::Transaction& tr, qint64 produto, double saldo)
+void fixaSaldo(kit::db::Transaction& tr, qint64 produto, double saldo, const QVariantMap& mostrada)
 {
-    corrige(tr, produto,
-            "SALDO_M2 = CAST(:B AS DOUBLE PRECISION), SALPREV = CAST(:B AS DOUBLE PRECISION) + COALESCE(PREV15, 0) + "
-            "COALESCE(PREV30, 0) + COALESCE(PREV60, 0) + COALESCE(PREV90, 0)",
-            {{"B", saldo}});
+    fixa(tr, produto, {{"SALDO_M2", saldo}}, mostrada, true);
 }
 
-void fixaMinimo(kit::db::Transaction& tr, qint64 produto, double minimo)
+void fixaMinimo(kit::db::Transaction& tr, qint64 produto, double minimo, const QVariantMap& mostrada)
 {
-    corrige(tr, produto, "SALDO_MINIMO = CAST(:V AS DOUBLE PRECISION)", {{"V", minimo}});
+    fixa(tr, produto, {{"SALDO_MINIMO", minimo}}, mostrada, false);
 }
 
-void fixaUnidade(kit::db::Transaction& tr, qint64 produto, const QString& unidade)
+void fixaUnidade(kit::db::Transaction& tr, qint64 produto, const QString& unidade, const QVariantMap& mostrada)
 {
-    corrige(tr, produto, "UN = :UN", {{"UN", kit::text::upper(unidade).left(5)}});
+    fixa(tr, produto, {{"UN", kit::text::upper(unidade).left(5)}}, mostrada, false);
 }
 
-void fixaPrevisoes(kit::db::Transaction& tr, qint64 produto, const Previsoes& p)
+void fixaPrevisoes(kit::db::Transaction& tr, qint64 produto, const Previsoes& p, const QVariantMap& mostrada)
 {
-    corrige(tr, produto,
-            "PREV15 = CAST(:P15 AS DOUBLE PRECISION), PREV30 = CAST(:P30 AS DOUBLE PRECISION), "
-            "PREV60 = CAST(:P60 AS DOUBLE PRECISION), PREV90 = CAST(:P90 AS DOUBLE PRECISION), "
-            "SALPREV = COALESCE(SALDO_M2, 0) + CAST(:P15 AS DOUBLE PRECISION) + CAST(:P30 AS DOUBLE PRECISION) + "
-            "CAST(:P60 AS DOUBLE PRECISION) + CAST(:P90 AS DOUBLE PRECISION)",
-            {{"P15", p.p15}, {"P30", p.p30}, {"P60", p.p60}, {"P90", p.p90}});
+    fixa(tr, produto, {{"PREV15", p.p15}, {"PREV30", p.p30}, {"PREV60", p.p60}, {"PREV90", p.p90}}, mostrada, true);
 }
 
 }  // namespace saldos

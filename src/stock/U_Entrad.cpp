@@ -1,5 +1,6 @@
 #include "stock/U_Entrad.h"
 
+#include "data/Comandos.h"
 #include "data/Commit.h"
 #include "data/Ligacao.h"
 #include "data/Operacao.h"
@@ -394,9 +395,7 @@ void TF_Entrad::FormShow()
     reabreLinhas({});
     reabreLotes({});
 
-    const QDate movimento = Qy_MovEntrada.isEmpty() ? QDate() : Qy_MovEntrada.fieldByName("DATA_MOVIMENTO").asDate();
-    MaskEdit1->setDate(movimento.isValid() ? movimento : kit::ui::today());
-    Edit1->setText(Qy_MovEntrada.isEmpty() ? QString() : Qy_MovEntrada.fieldByName("N_NOTA").asString());
+    mostraNumeroEData();
 
     PageControl1->setCurrentIndex(0);
     BitBtn13->setEnabled(true);
@@ -409,11 +408,29 @@ void TF_Entrad::FormClose()
         q->close();
 }
 
+void TF_Entrad::mostraNumeroEData()
+{
+    const QDate movimento = Qy_MovEntrada.isEmpty() ? QDate() : Qy_MovEntrada.fieldByName("DATA_MOVIMENTO").asDate();
+    MaskEdit1->setDate(movimento.isValid() ? movimento : kit::ui::today());
+    Edit1->setText(Qy_MovEntrada.isEmpty() ? QString() : Qy_MovEntrada.fieldByName("N_NOTA").asString());
+}
+
 void TF_Entrad::reabreCabecalho()
 {
     Qy_MovEntrada.close();
     Qy_MovEntrada.setParam("CODIGO", entrada_);
     Qy_MovEntrada.open();
+    cabecalhoMostrado_ =
+        Qy_MovEntrada.isEmpty() ? QVariantMap() : data::linhaDe(Qy_MovEntrada, recebimento::colunasDoCabecalho());
+}
+
+void TF_Entrad::releCompra(const QVariant& linha, const QVariant& lote)
+{
+    notaGravada();
+    mostraNumeroEData();
+    reabreLinhas(linha);
+    reabreLotes(lote);
+    AbreChapas(temLote() ? Qy_Conchapa.fieldByName("CODIGO").asInt() : 0);
 }
 
 void TF_Entrad::reabreLinhas(const QVariant& linha)
@@ -616,20 +633,27 @@ void TF_Entrad::BitBtn6Click()
     c.retalho = CheckBox2->isChecked();
     c.cavalete = Edit4->text();
     c.nota = notaPendente();
+    c.cabecalho = cabecalhoMostrado_;
 
     const QVariant linha = c.linha;
+    const QVariant loteAtual = temLote() ? Qy_Conchapa.fieldByName("CODIGO").value() : QVariant();
     chapas::LoteGravado gravado;
     // The batch, its slabs, the line's received quantity and the purchase's
     // invoice data: all written and committed together, or nothing.
-    try {
-        data::Operacao op(IBTransaction1, {BitBtn6}, data::kErroGravacao);
-        op.aoFalhar([this, linha] { reabreLinhas(linha); });
-        gravado = recebimento::confirma(op.transacao(), c);
-        op.conclui();
-    } catch (const recebimento::EntradaMaior&) {
-        RealEdit1->setValue(0);
-        throw;
-    }
+    const bool gravou = data::gravaOuRele(
+        [&] {
+            try {
+                data::Operacao op(IBTransaction1, {BitBtn6}, data::kErroGravacao);
+                op.aoFalhar([this, linha] { reabreLinhas(linha); });
+                gravado = recebimento::confirma(op.transacao(), c);
+                op.conclui();
+            } catch (const recebimento::EntradaMaior&) {
+                RealEdit1->setValue(0);
+                throw;
+            }
+        },
+        [&] { releCompra(linha, loteAtual); });
+    if (!gravou) return;
     CheckBox1->setChecked(false);
     CheckBox2->setChecked(false);
     notaGravada();
@@ -694,16 +718,24 @@ void TF_Entrad::BitBtn5Click()
     }
 
     recebimento::Precos p;
-    p.lote = lote;
+    p.lote = data::linhaDe(Qy_Conchapa, recebimento::kColunasDoLote);
     p.venda = venda;
     p.moeda = moeda;
     p.custo = comCusto ? custo : 0;
     p.todasDoProduto = todas;
     p.produto = produto;
     p.linha = linha.toInt();
-    data::Operacao op(IBTransaction1, {BitBtn5}, data::kErroGravacao);
-    const QStringList mantidas = recebimento::alteraPrecos(op.transacao(), p);
-    op.conclui();
+    if (todas) p.custoDaLinha = Qy_MovEntrada1.fieldByName("VALOR").value();
+    const QVariant linhaAtual = temLinha() ? Qy_MovEntrada1.fieldByName("CODIGO").value() : QVariant();
+    QStringList mantidas;
+    const bool gravou = data::gravaOuRele(
+        [&] {
+            data::Operacao op(IBTransaction1, {BitBtn5}, data::kErroGravacao);
+            mantidas = recebimento::alteraPrecos(op.transacao(), p);
+            op.conclui();
+        },
+        [&] { releCompra(linhaAtual, lote); });
+    if (!gravou) return;
     if (todas) reabreLinhas(linha);
     reabreLotes(lote);
     AbreChapas(lote);
@@ -715,10 +747,25 @@ void TF_Entrad::alteraCusto(bool todosOsLotes)
     if (!todosOsLotes && !temLote()) recusa(kSemLote);
     const double custo = RealEdit6->value();
     const QVariant atual = temLote() ? Qy_Conchapa.fieldByName("CODIGO").value() : QVariant();
-    data::Operacao op(IBTransaction1, {BitBtn11, BitBtn12}, data::kErroGravacao);
-    const QStringList mantidas =
-        recebimento::alteraCusto(op.transacao(), entrada_, todosOsLotes ? 0 : atual.toInt(), custo);
-    op.conclui();
+    // The batches as the grid shows them: the current one, or all.
+    std::vector<recebimento::LoteMostrado> lotes;
+    if (todosOsLotes && temLote()) {
+        for (Qy_Conchapa.first(); !Qy_Conchapa.eof(); Qy_Conchapa.next())
+            lotes.push_back(data::linhaDe(Qy_Conchapa, recebimento::kColunasDoLote));
+        Qy_Conchapa.locate("CODIGO", atual);
+    } else if (temLote()) {
+        lotes.push_back(data::linhaDe(Qy_Conchapa, recebimento::kColunasDoLote));
+    }
+    const QVariant linha = temLinha() ? Qy_MovEntrada1.fieldByName("CODIGO").value() : QVariant();
+    QStringList mantidas;
+    const bool gravou = data::gravaOuRele(
+        [&] {
+            data::Operacao op(IBTransaction1, {BitBtn11, BitBtn12}, data::kErroGravacao);
+            mantidas = recebimento::alteraCusto(op.transacao(), lotes, custo);
+            op.conclui();
+        },
+        [&] { releCompra(linha, atual); });
+    if (!gravou) return;
     reabreLotes(atual);
     if (atual.isValid()) AbreChapas(atual.toInt());
     if (!mantidas.isEmpty()) prompts().message(kChapasNaoAlteradas + mantidas.join(", "));
@@ -763,16 +810,20 @@ void TF_Entrad::BitBtn9Click()
         const QString razao = Qy_Fornec.fieldByName("RAZAO").asString();
         // The purchase, its lines, its batches and every slab of them,
         // whatever the slab's state: the supplier is a fact of the purchase.
-        {
-            data::Operacao op(IBTransaction1, {BitBtn9}, data::kErroGravacao);
-            recebimento::trocaFornecedor(op.transacao(), entrada_, codigo, razao, nota);
-            op.conclui();
-        }
         const QVariant linha = temLinha() ? Qy_MovEntrada1.fieldByName("CODIGO").value() : QVariant();
         const QVariant lote = temLote() ? Qy_Conchapa.fieldByName("CODIGO").value() : QVariant();
-        notaGravada();
-        reabreLinhas(linha);
-        reabreLotes(lote);
+        const bool gravou = data::gravaOuRele(
+            [&] {
+                data::Operacao op(IBTransaction1, {BitBtn9}, data::kErroGravacao);
+                recebimento::trocaFornecedor(op.transacao(), entrada_, codigo, razao, nota, cabecalhoMostrado_);
+                op.conclui();
+            },
+            [&] { releCompra(linha, lote); });
+        if (gravou) {
+            notaGravada();
+            reabreLinhas(linha);
+            reabreLotes(lote);
+        }
     }
     BitBtn10Click();
 }
@@ -799,10 +850,16 @@ void TF_Entrad::BitBtn14Click()
 {
     const QVariantMap nota = notaPendente();
     if (!nota.isEmpty()) {
-        data::Operacao op(IBTransaction1, {BitBtn14}, data::kErroGravacao);
-        recebimento::gravaNota(op.transacao(), entrada_, nota);
-        op.conclui();
-        notaGravada();
+        const QVariant linha = temLinha() ? Qy_MovEntrada1.fieldByName("CODIGO").value() : QVariant();
+        const QVariant lote = temLote() ? Qy_Conchapa.fieldByName("CODIGO").value() : QVariant();
+        const bool gravou = data::gravaOuRele(
+            [&] {
+                data::Operacao op(IBTransaction1, {BitBtn14}, data::kErroGravacao);
+                recebimento::gravaNota(op.transacao(), entrada_, nota, cabecalhoMostrado_);
+                op.conclui();
+            },
+            [&] { releCompra(linha, lote); });
+        if (gravou) notaGravada();
     }
     BitBtn14->setEnabled(false);
     BitBtn13->setEnabled(true);
@@ -821,12 +878,16 @@ void TF_Entrad::BitBtn1Click()
     const recebimento::Quantidades q = recebimento::quantidades(IBTransaction1, entrada_);
     const bool ajusta = std::fabs(q.pedido - q.recebido) > 1e-6 && prompts().confirm(kAjusteDiferenca);
     const QVariantMap nota = notaPendente();
-    {
-        data::Operacao op(IBTransaction1, {BitBtn1}, data::kErroGravacao);
-        recebimento::liquida(op.transacao(), entrada_, data, ajusta, nota);
-        op.conclui();
-    }
     const QVariant linha = temLinha() ? Qy_MovEntrada1.fieldByName("CODIGO").value() : QVariant();
+    const QVariant lote = temLote() ? Qy_Conchapa.fieldByName("CODIGO").value() : QVariant();
+    const bool gravou = data::gravaOuRele(
+        [&] {
+            data::Operacao op(IBTransaction1, {BitBtn1}, data::kErroGravacao);
+            recebimento::liquida(op.transacao(), entrada_, data, ajusta, nota, cabecalhoMostrado_);
+            op.conclui();
+        },
+        [&] { releCompra(linha, lote); });
+    if (!gravou) return;
     notaGravada();
     reabreLinhas(linha);
 }

@@ -163,6 +163,13 @@ private:
     QVariantMap notaPendente();
     // After an operation that wrote the pending invoice data.
     void notaGravada();
+    // After a save that found the purchase changed or deleted elsewhere
+    // (nothing written): the invoice edit ended, the header, the lines and
+    // the batches read again, standing on `linha` and `lote`, and the
+    // invoice number and date shown as the header now holds them.
+    void releCompra(const QVariant& linha, const QVariant& lote);
+    // The invoice number and date boxes filled from the header.
+    void mostraNumeroEData();
 
     // Runs `operacao` in IBTransaction1 and commits once; any failure rolls
     // everything back and is told. False when nothing was written.
@@ -170,6 +177,10 @@ private:
     void alteraCusto(bool todosOsLotes);
 
     int entrada_ = 0;
+    // The header as the window shows it (recebimento::colunasDoCabecalho(),
+    // as read when it was last read): every write of the header compares
+    // with it.
+    QVariantMap cabecalhoMostrado_;
 };
 
 extern TF_Entrad* F_Entrad;
@@ -194,6 +205,7 @@ inline const QString kLoteDeOutroProduto =
     QStringLiteral("O lote selecionado não é do produto da linha selecionada. Selecione o lote e a linha do mesmo "
                    "material.");
 inline const QString kSemFornecedorEscolhido = QStringLiteral("Selecione um fornecedor.");
-// Followed by the numbers of the slabs that kept their values.
+// Followed by the numbers of the slabs that kept their values: reserved or
+// sold, or no longer holding their batch's values as the window showed them.
 inline const QString kChapasNaoAlteradas =
-    QStringLiteral("Chapas reservadas ou vendidas mantiveram os valores anteriores: ");
+    QStringLiteral("Chapas reservadas, vendidas ou com valores próprios mantiveram os valores anteriores: ");

@@ -611,19 +611,27 @@ void TF_Entradad::BitBtn6Click()
         c.itens.push_back(i);
     }
 
+    if (c.codigo != 0) {
+        c.cabecalhoLido = cabecalhoMostrado;
+        c.linhasLidas = linhasMostradas;
+    }
+
     // The header and its lines are one operation: all written and
     // committed together, or nothing.
     int codigo = 0;
-    {
-        data::Operacao op(IBTransaction1,
-                          {BitBtn1, BitBtn2, BitBtn6, BitBtn7, Bt_Alterar, ComboBox1, Edit4, Edit5, BitBtn4, BitBtn13,
-                           BitBtn19},
-                          data::kErroGravacao);
-        op.aoFalhar([this] { abreItens(); });
-        gravando();
-        codigo = compras::grava(op.transacao(), c);
-        op.conclui();
-    }
+    const bool gravou = data::gravaOuRele(
+        [&] {
+            data::Operacao op(IBTransaction1,
+                              {BitBtn1, BitBtn2, BitBtn6, BitBtn7, Bt_Alterar, ComboBox1, Edit4, Edit5, BitBtn4, BitBtn13,
+                               BitBtn19},
+                              data::kErroGravacao);
+            op.aoFalhar([this] { abreItens(); });
+            gravando();
+            codigo = compras::grava(op.transacao(), c);
+            op.conclui();
+        },
+        [&] { releCompra(c.codigo); });
+    if (!gravou) return;
     gravando();
 
     ModoGravacao.clear();
@@ -670,10 +678,12 @@ bool TF_Entradad::CarregaCompra(int codigo)
     // The occurrences shown (and printed) were another purchase's.
     fechaOcorrencias();
 
+    cabecalhoMostrado = data::linhaDe(Qy_MovEntrada, compras::kCabecalhoMostrado);
     tMovEntrada1.close();
     {
         data::Operacao op(IBTransaction1, {}, data::kErroGravacao);
         compras::carregaTrabalho(op.transacao(), codigo, codigoUsuario());
+        linhasMostradas = compras::linhas(op.transacao(), codigo);
         op.conclui();
     }
     abreItens();
@@ -693,6 +703,21 @@ bool TF_Entradad::CarregaCompra(int codigo)
     AtualizaTotais();
     aplicaEstado(estadoAtual());
     return true;
+}
+
+void TF_Entradad::releCompra(int codigo)
+{
+    terminaEdicao();
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn4, BitBtn19}) w->setEnabled(true);
+    if (CarregaCompra(codigo)) return;
+    fechaOcorrencias();
+    limpaItens();
+    cabecalhoMostrado.clear();
+    linhasMostradas.clear();
+    Label3->clear();
+    for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5}) e->clear();
+    for (kit::ui::NumericEdit* e : {RealEdit8, RealEdit7, RealEdit4, RealEdit3, RealEdit5, RealEdit6}) e->setValue(0);
+    for (QWidget* w : std::initializer_list<QWidget*>{Bt_Alterar, BitBtn5, BitBtn9, BitBtn11, BitBtn12}) w->setEnabled(false);
 }
 
 void TF_Entradad::Bt_AlterarClick()

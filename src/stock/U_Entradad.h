@@ -17,6 +17,9 @@
 #include "kit/ui/Declaracoes.h"
 
 #include <QString>
+#include <QVariantMap>
+
+#include <vector>
 
 // Where a purchase stands (ENTRADA.APROVADO, TIPO and CONFIRMACAO).
 enum class EstadoCompra { Orcamento, OrcamentoAprovado, Pedido, PedidoLiquidado, Outro };
@@ -71,6 +74,10 @@ public:
     static QString nomeUsuario();
 
     QString ModoGravacao;   // "1" new purchase, "2" alteration, empty otherwise
+    // The purchase the search loaded, as shown: its header (as read) and
+    // the lines copied into the work rows; an alteration is compared with it.
+    QVariantMap cabecalhoMostrado;
+    std::vector<QVariantMap> linhasMostradas;
 
     // --- Datasets (all on DM->IBDatabase1, IBTransaction1) ----------------------
     kit::db::Transaction IBTransaction1;
@@ -147,6 +154,10 @@ private:
     void fechaOcorrencias();           // the occurrence list closed and hidden
     EstadoCompra estadoAtual() const;
     int numeroCompra() const;          // "Nº" as an integer, 0 when empty
+    // After a save that found the purchase changed or deleted elsewhere:
+    // no entry in progress, the purchase shown as it now stands, or the
+    // window between purchases when it is gone.
+    void releCompra(int codigo);
     void recusa(const QString& mensagem);
 
 public:

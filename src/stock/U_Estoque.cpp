@@ -1,5 +1,6 @@
 #include "stock/U_Estoque.h"
 
+#include "data/Comandos.h"
 #include "data/Commit.h"
 #include "data/Ligacao.h"
 #include "data/Operacao.h"
@@ -194,15 +195,36 @@ void TF_Estoque::BitBtn2Click() { close(); }
 void TF_Estoque::MostraProduto()
 {
     if (!Qy_Produtos.active()) return;
+    mostra(saldos::kFigurasMostradas);
+}
+
+void TF_Estoque::mostra(const QStringList& colunas)
+{
     const bool vazio = Qy_Produtos.isEmpty();
+    if (vazio) {
+        mostrada_.clear();
+    } else {
+        if (mostrada_.value("CODIGO") != Qy_Produtos.fieldByName("CODIGO").value())
+            mostrada_ = data::linhaDe(Qy_Produtos, QStringList{"CODIGO"} + saldos::kFigurasMostradas);
+        mostrada_.insert(data::linhaDe(Qy_Produtos, colunas));
+    }
     auto valor = [&](const char* campo) { return vazio ? 0.0 : Qy_Produtos.fieldByName(campo).asDouble(); };
-    RealEdit1->setValue(valor("SALDO_M2"));
-    RealEdit2->setValue(valor("SALDO_MINIMO"));
-    Edit2->setText(vazio ? QString() : Qy_Produtos.fieldByName("UN").asString());
-    RealEdit4->setValue(valor("PREV15"));
-    RealEdit5->setValue(valor("PREV30"));
-    RealEdit6->setValue(valor("PREV60"));
-    RealEdit7->setValue(valor("PREV90"));
+    const std::pair<const char*, kit::ui::NumericEdit*> caixas[] = {{"SALDO_M2", RealEdit1}, {"SALDO_MINIMO", RealEdit2},
+                                                                    {"PREV15", RealEdit4},   {"PREV30", RealEdit5},
+                                                                    {"PREV60", RealEdit6},   {"PREV90", RealEdit7}};
+    for (const auto& [campo, caixa] : caixas)
+        if (colunas.contains(QLatin1String(campo))) caixa->setValue(valor(campo));
+    if (colunas.contains(QLatin1String("UN"))) Edit2->setText(vazio ? QString() : Qy_Produtos.fieldByName("UN").asString());
+}
+
+void TF_Estoque::releProduto()
+{
+    const QVariant produto = mostrada_.value("CODIGO");
+    Qy_Produtos.close();
+    Qy_Produtos.open();
+    if (!Qy_Produtos.locate("CODIGO", produto)) Qy_Produtos.first();
+    mostrada_.clear();
+    MostraProduto();
 }
 
 QString TF_Estoque::condicaoLinha() const
@@ -248,14 +270,24 @@ void TF_Estoque::RadioLinhaClick()
     MostraProduto();
 }
 
-bool TF_Estoque::corrige(QWidget* botao, const std::function<void(kit::db::Transaction&, qint64)>& acerto)
+bool TF_Estoque::corrige(QWidget* botao, const QStringList& colunas, const Acerto& acerto)
 {
-    if (!Qy_Produtos.active() || Qy_Produtos.isEmpty()) return false;
-    const qint64 produto = Qy_Produtos.fieldByName("CODIGO").asInteger();
-    data::Operacao op(IBTransaction1, {botao}, data::kErroGravacao);
-    acerto(op.transacao(), produto);
-    op.conclui();
-    Qy_Produtos.refresh();
+    if (!Qy_Produtos.active() || mostrada_.isEmpty()) return false;
+    const qint64 produto = mostrada_.value("CODIGO").toLongLong();
+    const bool gravou = data::gravaOuRele(
+        [&] {
+            data::Operacao op(IBTransaction1, {botao}, data::kErroGravacao);
+            acerto(op.transacao(), produto, mostrada_);
+            op.conclui();
+        },
+        [this] { releProduto(); });
+    if (!gravou) return false;
+    if (Qy_Produtos.fieldByName("CODIGO").asInteger() == produto) {
+        Qy_Produtos.refresh();
+        mostra(colunas);
+    } else {
+        releProduto();
+    }
     return true;
 }
 
@@ -263,34 +295,36 @@ void TF_Estoque::BitBtn5Click()
 {
     const double q = roundTo(RealEdit3->value(), 4);
     const bool perda = RadioButton6->isChecked();
-    corrige(BitBtn5, [&](kit::db::Transaction& tr, qint64 p) { saldos::entra(tr, p, q, perda); });
+    corrige(BitBtn5, {"SALDO_M2"}, [&](kit::db::Transaction& tr, qint64 p, const QVariantMap&) { saldos::entra(tr, p, q, perda); });
     RealEdit3->setFocus();
 }
 
 void TF_Estoque::BitBtn1Click()
 {
-    // The forecast total counts the balance as it is stored.
     const double saldo = roundTo(RealEdit1->value(), 2);
-    corrige(BitBtn1, [&](kit::db::Transaction& tr, qint64 p) { saldos::fixaSaldo(tr, p, saldo); });
+    corrige(BitBtn1, {"SALDO_M2"},
+            [&](kit::db::Transaction& tr, qint64 p, const QVariantMap& m) { saldos::fixaSaldo(tr, p, saldo, m); });
     RealEdit2->setFocus();
 }
 
 void TF_Estoque::BitBtn3Click()
 {
     const double minimo = roundTo(RealEdit2->value(), 2);
-    corrige(BitBtn3, [&](kit::db::Transaction& tr, qint64 p) { saldos::fixaMinimo(tr, p, minimo); });
+    corrige(BitBtn3, {"SALDO_MINIMO"},
+            [&](kit::db::Transaction& tr, qint64 p, const QVariantMap& m) { saldos::fixaMinimo(tr, p, minimo, m); });
     Edit2->setFocus();
 }
 
 void TF_Estoque::BitBtn4Click()
 {
     const QString un = Edit2->text();
-    corrige(BitBtn4, [&](kit::db::Transaction& tr, qint64 p) { saldos::fixaUnidade(tr, p, un); });
+    corrige(BitBtn4, {"UN"}, [&](kit::db::Transaction& tr, qint64 p, const QVariantMap& m) { saldos::fixaUnidade(tr, p, un, m); });
 }
 
 void TF_Estoque::BitBtn6Click()
 {
     const saldos::Previsoes prev{roundTo(RealEdit4->value(), 4), roundTo(RealEdit5->value(), 4),
                                  roundTo(RealEdit6->value(), 4), roundTo(RealEdit7->value(), 4)};
-    corrige(BitBtn6, [&](kit::db::Transaction& tr, qint64 p) { saldos::fixaPrevisoes(tr, p, prev); });
+    corrige(BitBtn6, {"PREV15", "PREV30", "PREV60", "PREV90"},
+            [&](kit::db::Transaction& tr, qint64 p, const QVariantMap& m) { saldos::fixaPrevisoes(tr, p, prev, m); });
 }

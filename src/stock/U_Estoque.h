@@ -1,14 +1,18 @@
 // "Manutenção e Acerto de Estoque": finds a product and corrects its stock
 // figures at once: adds a received quantity (gross or net of the product's
 // loss), sets the current or the minimum balance, the unit, or the 15, 30,
-// 60 and 90-day forecasts. Each correction is one statement on the
-// product's row, computed by the server from the row as it stands, and
-// committed on its own.
+// 60 and 90-day forecasts. Each correction is committed on its own. A
+// quantity added is added to the balance as it stands; a figure typed is
+// written only while the product still holds the one the window showed,
+// or the user is told and shown the product read again.
 #pragma once
 
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
 #include "kit/ui/Declaracoes.h"
+
+#include <QStringList>
+#include <QVariantMap>
 
 #include <functional>
 
@@ -67,11 +71,23 @@ protected:
 private:
     void buildControls();
     QString condicaoLinha() const;
-    // Runs one correction on the current product in its own unit of work:
-    // commits it, or rolls it back and tells the user. False when nothing
-    // was written.
-    // Runs one correction of the current product and shows it as stored.
-    bool corrige(QWidget* botao, const std::function<void(kit::db::Transaction&, qint64)>& acerto);
+    // Puts the figures `colunas` of the current product into their boxes
+    // and keeps them, as read, as the figures shown.
+    void mostra(const QStringList& colunas);
+    // Reads the product shown again (the list too, should it be gone) and
+    // shows it.
+    void releProduto();
+    // Runs one correction of the product shown, handed the figures shown,
+    // in its own unit of work: commits it and shows the figures `colunas`
+    // as stored, or rolls it back and tells the user (the product read
+    // again when it changed or went meanwhile). False when nothing was
+    // written.
+    using Acerto = std::function<void(kit::db::Transaction&, qint64 produto, const QVariantMap& mostrada)>;
+    bool corrige(QWidget* botao, const QStringList& colunas, const Acerto& acerto);
+
+    // The product whose figures the boxes show, as read (CODIGO and
+    // saldos::kFigurasMostradas); empty when none.
+    QVariantMap mostrada_;
 };
 
 extern TF_Estoque* F_Estoque;

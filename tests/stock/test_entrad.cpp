@@ -455,11 +455,15 @@ TEST_F(Recebimento, PricesAndCostsChangeTheBatchAndItsFreeSlabsOnly)
         EXPECT_EQ(env.t.scalar("select VL_CUSTO from CONCHAPA where CODIGO = :L", {{"L", dois.codigo}}).toDouble(), 44);
         EXPECT_EQ(chapa(dois.chapas[0])[2].toDouble(), 44);
         EXPECT_EQ(chapa(um.chapas[0])[2].toDouble(), 35);
+        // The first slab of the first batch took the product's cost above,
+        // no longer its batch's: it keeps it, and is listed.
         w.RealEdit6->setValue(48);
         w.BitBtn11->click();
-        env.seams.prompts.expectShown(kChapasNaoAlteradas + numero(um.chapas[1]) + ", " + numero(um.chapas[2]));
+        env.seams.prompts.expectShown(kChapasNaoAlteradas + numero(um.chapas[0]) + ", " + numero(um.chapas[1]) + ", " +
+                                      numero(um.chapas[2]));
         EXPECT_EQ(conta("select count(*) from CONCHAPA where ENTRADA = 1 and VL_CUSTO = 48"), 3);
-        EXPECT_EQ(conta("select count(*) from CHAPA where VL_CUSTO = 48"), 3);
+        EXPECT_EQ(conta("select count(*) from CHAPA where VL_CUSTO = 48"), 2);
+        EXPECT_EQ(chapa(um.chapas[0])[2].toDouble(), 35);
         EXPECT_EQ(chapa(um.chapas[2])[2].toDouble(), 30);
         EXPECT_EQ(chapa(outraCompra.chapas[0])[2].toDouble(), 35);
     });

@@ -3,6 +3,7 @@
 // caller's transaction; then two workstations at fixed interleavings.
 #include "DuasEstacoes.h"
 
+#include "data/Comandos.h"
 #include "data/Reintento.h"
 #include "stock/Chapas.h"
 #include "stock/Compras.h"
@@ -74,10 +75,19 @@ recebimento::Confirmacao confirmacao(int linha, int nchapas)
     c.venda = 25;
     c.moeda = "Real";
     c.cavalete = "A1";
+    // The header as the receipt window showed it: the purchase as
+    // compraAberta writes it.
+    for (const QString& col : recebimento::colunasDoCabecalho()) c.cabecalho[col] = QVariant();
+    c.cabecalho["N_NOTA"] = "NF-1";
+    c.cabecalho["DATA_MOVIMENTO"] = QDateTime(QDate(2024, 3, 14), QTime(0, 0));
+    c.cabecalho["COD_FOR"] = 3;
+    c.cabecalho["FORNECEDOR"] = "PEDREIRA SUL LTDA";
     return c;
 }
 
-compras::Compra alteracao()
+// The purchase window's alteration of purchase 1, with the purchase as the
+// window reads it now in `tr`.
+compras::Compra alteracao(kit::db::Transaction& tr)
 {
     compras::Compra c;
     c.codigo = 1;
@@ -92,6 +102,8 @@ compras::Compra alteracao()
     i.altura = 2;
     i.valor = 40;
     c.itens.push_back(i);
+    c.cabecalhoLido = data::leLinha(tr, "ENTRADA", {{"CODIGO", 1}}, compras::kCabecalhoMostrado);
+    c.linhasLidas = compras::linhas(tr, 1);
     return c;
 }
 
@@ -201,7 +213,7 @@ TEST_F(OperacoesEstoque, AReceiptWritesTheInvoiceDataOnlyWhenTheyChange)
 TEST_F(OperacoesEstoque, AlteringAPurchaseReplacesItsLinesOnlyWhileNothingWasReceived)
 {
     tr.start();
-    EXPECT_EQ(compras::grava(tr, alteracao()), 1);
+    EXPECT_EQ(compras::grava(tr, alteracao(tr)), 1);
     tr.commit();
     EXPECT_EQ(t.rows("select COD_PRO, QTDE from ENTRADA1 where N_ENTRADA = 1"), (QList<QVariantList>{{7, 20.0}}));
 
@@ -210,13 +222,17 @@ TEST_F(OperacoesEstoque, AlteringAPurchaseReplacesItsLinesOnlyWhileNothingWasRec
     recebimento::confirma(tr, confirmacao(linha, 2));
     tr.commit();
     tr.start();
-    EXPECT_EQ(falha([&] { compras::grava(tr, alteracao()); }), "recusa:" + compras::kPedidoComEntrada);
+    EXPECT_EQ(falha([&] { compras::grava(tr, alteracao(tr)); }), "recusa:" + compras::kPedidoComEntrada);
     tr.rollback();
     EXPECT_EQ(conta("select QTDE_ENTRADA from ENTRADA1 where N_ENTRADA = 1"), 2);
 
+    // Liquidated since the window read it: nothing is written.
+    tr.start();
+    const compras::Compra lida = alteracao(tr);
+    tr.commit();
     t.exec("update ENTRADA set CONFIRMACAO = '1' where CODIGO = 1");
     tr.start();
-    EXPECT_EQ(falha([&] { compras::grava(tr, alteracao()); }), "recusa:" + compras::kCompraMudou);
+    EXPECT_EQ(falha([&] { compras::grava(tr, lida); }), kit::db::kRowChangedElsewhere);
     tr.rollback();
 }
 
@@ -279,21 +295,176 @@ TEST_F(OperacoesEstoque, TheTrestleTransferMovesOnlySlabsStillAsListed)
 TEST_F(OperacoesEstoque, StockCorrectionsWriteTheirOwnColumnsOfAProductThatStillExists)
 {
     t.exec("update PRODUTOS set SALDO_M2 = 10, PERDA = 10, PREV15 = 1 where CODIGO = 7");
+    // The figures as the window shows them, read in `tr`.
+    auto mostrada = [&] { return data::leLinha(tr, "PRODUTOS", {{"CODIGO", 7}}, saldos::kFigurasMostradas); };
     tr.start();
     saldos::entra(tr, 7, 20, true);
-    saldos::fixaMinimo(tr, 7, 3);
-    saldos::fixaUnidade(tr, 7, "m2");
+    saldos::fixaMinimo(tr, 7, 3, mostrada());
+    saldos::fixaUnidade(tr, 7, "m2", mostrada());
     tr.commit();
     EXPECT_EQ(t.rows("select SALDO_M2, SALDO_MINIMO, UN from PRODUTOS where CODIGO = 7"),
               (QList<QVariantList>{{28.0, 3.0, "M2"}}));
     tr.start();
-    saldos::fixaSaldo(tr, 7, 5);
+    saldos::fixaSaldo(tr, 7, 5, mostrada());
     tr.commit();
     EXPECT_EQ(t.scalar("select SALPREV from PRODUTOS where CODIGO = 7").toDouble(), 6.0);
 
     tr.start();
     EXPECT_EQ(falha([&] { saldos::entra(tr, 55, 1, false); }), "recusa:" + saldos::kProdutoExcluido);
     tr.rollback();
+}
+
+// Another workstation's save of the purchase, committed after this window
+// loaded it, replaced its lines (the header as it was): this save writes
+// nothing, and the other's lines stand.
+TEST_F(OperacoesEstoque, AnAlterationNeverReplacesLinesSavedElsewhereSinceTheWindowLoadedThem)
+{
+    tr.start();
+    compras::grava(tr, alteracao(tr));
+    tr.commit();
+    tr.start();
+    const compras::Compra lida = alteracao(tr);
+    tr.commit();
+    {
+        Transaction outra(&t.db());
+        outra.setParams({"read_committed", "rec_version", "nowait"});
+        outra.start();
+        compras::Compra c = alteracao(outra);
+        c.itens[0].codpro = 9;
+        c.itens[0].produto = "MARMORE BRANCO";
+        compras::grava(outra, c);
+        outra.commit();
+    }
+    tr.start();
+    EXPECT_EQ(falha([&] { compras::grava(tr, lida); }), kit::db::kRowChangedElsewhere);
+    tr.rollback();
+    EXPECT_EQ(t.rows("select COD_PRO from ENTRADA1 where N_ENTRADA = 1"), (QList<QVariantList>{{9}}));
+}
+
+// Each write of the purchase header from the receipt window, when another
+// workstation changed the header after the window showed it: over the
+// column it writes, nothing at all is written (not the batch received, the
+// supplier or the liquidation either); over another column, both stay.
+TEST_F(OperacoesEstoque, TheReceiptsHeaderWritesNeverUndoAChangeMadeElsewhereSinceShown)
+{
+    using Cabecalho = recebimento::Cabecalho;
+    struct Caso {
+        const char* nome;
+        std::function<void(Transaction&, const Cabecalho&)> grava;
+        const char* outra;     // committed after the window read the header
+        bool recusada;
+        const char* depois;    // N_NOTA|CFOP|UF|COD_FOR|CONFIRMACAO|line 10 received
+    };
+    const auto nota = [](Transaction& tr, const Cabecalho& m) { recebimento::gravaNota(tr, 1, {{"CFOP", "5102"}}, m); };
+    const Caso casos[] = {
+        {"invoice data, same column", nota, "update ENTRADA set CFOP = '6102' where CODIGO = 1", true,
+         "NF-1|6102||3||0"},
+        {"invoice data, another column", nota, "update ENTRADA set UF = 'MG' where CODIGO = 1", false,
+         "NF-1|5102|MG|3||0"},
+        {"a receipt with another invoice number, the number changed there",
+         [](Transaction& tr, const Cabecalho& m) {
+             auto c = confirmacao(10, 2);
+             c.numeroNota = "NF-2";
+             c.cabecalho = m;
+             recebimento::confirma(tr, c);
+         },
+         "update ENTRADA set N_NOTA = 'NF-9' where CODIGO = 1", true, "NF-9|||3||0"},
+        {"a receipt with another invoice number, the invoice data changed there",
+         [](Transaction& tr, const Cabecalho& m) {
+             auto c = confirmacao(10, 2);
+             c.numeroNota = "NF-2";
+             c.cabecalho = m;
+             recebimento::confirma(tr, c);
+         },
+         "update ENTRADA set CFOP = '6102' where CODIGO = 1", false, "NF-2|6102||3||2"},
+        {"the supplier, changed there",
+         [](Transaction& tr, const Cabecalho& m) { recebimento::trocaFornecedor(tr, 1, 4, "GRANITOS DO NORTE SA", {}, m); },
+         "update ENTRADA set COD_FOR = 5, FORNECEDOR = 'MARMORES DO SUL' where CODIGO = 1", true, "NF-1|||5||0"},
+        {"the liquidation with invoice data, the same column changed there",
+         [](Transaction& tr, const Cabecalho& m) {
+             recebimento::liquida(tr, 1, QDate(2024, 3, 20), false, {{"CFOP", "5102"}}, m);
+         },
+         "update ENTRADA set CFOP = '6102' where CODIGO = 1", true, "NF-1|6102||3||0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        tr.start();
+        const Cabecalho mostrado = data::leLinha(tr, "ENTRADA", {{"CODIGO", 1}}, recebimento::colunasDoCabecalho());
+        tr.commit();
+        t.exec(c.outra);
+        tr.start();
+        EXPECT_EQ(falha([&] { c.grava(tr, mostrado); }), c.recusada ? kit::db::kRowChangedElsewhere : QString());
+        if (c.recusada) tr.rollback();
+        else tr.commit();
+        QStringList depois;
+        for (const QVariant& v : t.rows("select E.N_NOTA, E.CFOP, E.UF, E.COD_FOR, E.CONFIRMACAO, "
+                                        "coalesce(L.QTDE_ENTRADA, 0) from ENTRADA E join ENTRADA1 L on "
+                                        "L.N_ENTRADA = E.CODIGO and L.CODIGO = 10 where E.CODIGO = 1")
+                                     .value(0))
+            depois << v.toString();
+        EXPECT_EQ(depois.join('|'), QString(c.depois));
+        for (const char* sql : {"delete from CHAPA", "delete from CONCHAPA", "delete from ENTRADA1", "delete from ENTRADA",
+                                "delete from PRODUTOS"})
+            t.exec(sql);
+        compraAberta(t.db());
+    }
+}
+
+// A batch's price and cost written from the receipt window: the slabs that
+// no longer hold the batch's values as shown (priced on their own
+// meanwhile) keep theirs and are listed; a batch changed elsewhere since
+// it was shown is not written at all, nor are its slabs.
+TEST_F(OperacoesEstoque, BatchPricesAndCostsAreWrittenOnlyWhereTheyStillHoldWhatWasShown)
+{
+    tr.start();
+    const auto lote = recebimento::confirma(tr, confirmacao(10, 3));
+    const auto outro = recebimento::confirma(tr, confirmacao(10, 1));
+    tr.commit();
+    auto mostrado = [&](int codigo) {
+        tr.start();
+        const auto l = data::leLinha(tr, "CONCHAPA", {{"CODIGO", codigo}}, recebimento::kColunasDoLote);
+        tr.commit();
+        return l;
+    };
+    auto chapas = [&] {
+        QStringList r;
+        for (const auto& l : t.rows("select VL_VENDA, VL_CUSTO from CHAPA order by CODIGO"))
+            r << l[0].toString() + "/" + l[1].toString();
+        return r.join(' ');
+    };
+
+    recebimento::Precos p;
+    p.lote = mostrado(lote.codigo);
+    p.venda = 60;
+    p.moeda = "Real";
+    t.exec("update CHAPA set VL_VENDA = 70 where CODIGO = :C", {{"C", lote.chapas[1]}});
+    tr.start();
+    EXPECT_EQ(recebimento::alteraPrecos(tr, p), QStringList{chapas::numeroDaChapa(lote.chapas[1])});
+    tr.commit();
+    EXPECT_EQ(chapas(), "60/40 70/40 60/40 25/40");
+
+    p.lote = mostrado(lote.codigo);
+    p.venda = 80;
+    t.exec("update CONCHAPA set VL_VENDA = 65 where CODIGO = :L", {{"L", lote.codigo}});
+    tr.start();
+    EXPECT_EQ(falha([&] { recebimento::alteraPrecos(tr, p); }), kit::db::kRowChangedElsewhere);
+    tr.rollback();
+    EXPECT_EQ(chapas(), "60/40 70/40 60/40 25/40");
+
+    // Every batch's cost: one of them changed elsewhere, none is written.
+    const std::vector<recebimento::LoteMostrado> lotes{mostrado(lote.codigo), mostrado(outro.codigo)};
+    t.exec("update CONCHAPA set VL_CUSTO = 42 where CODIGO = :L", {{"L", outro.codigo}});
+    tr.start();
+    EXPECT_EQ(falha([&] { recebimento::alteraCusto(tr, lotes, 50); }), kit::db::kRowChangedElsewhere);
+    tr.rollback();
+    EXPECT_EQ(chapas(), "60/40 70/40 60/40 25/40");
+    t.exec("update CHAPA set VL_CUSTO = 41 where CODIGO = :C", {{"C", lote.chapas[2]}});
+    const std::vector<recebimento::LoteMostrado> relidos{mostrado(lote.codigo), mostrado(outro.codigo)};
+    tr.start();
+    EXPECT_EQ(recebimento::alteraCusto(tr, relidos, 50),
+              (QStringList{chapas::numeroDaChapa(lote.chapas[2]), chapas::numeroDaChapa(outro.chapas[0])}));
+    tr.commit();
+    EXPECT_EQ(chapas(), "60/50 70/50 60/41 25/40");
 }
 
 // ---------------------------------------------------------------------------
@@ -335,10 +506,11 @@ TEST_F(DuasEstacoesEstoque, AlteringAPurchaseNeverLosesAReceiptMadeMeanwhile)
     {
         auto ta = transacao(*a);
         EXPECT_FALSE(compras::recebida(*ta, 1));
+        const compras::Compra lida = alteracao(*ta);
         auto tb = transacao(*b);
         recebimento::confirma(*tb, confirmacao(10, 4));
         tb->commit();
-        EXPECT_EQ(falha([&] { compras::grava(*ta, alteracao()); }), "recusa:" + compras::kPedidoComEntrada);
+        EXPECT_EQ(falha([&] { compras::grava(*ta, lida); }), "recusa:" + compras::kPedidoComEntrada);
         ta->rollback();
     }
     EXPECT_EQ(conta("select QTDE_ENTRADA from ENTRADA1 where CODIGO = 10"), 4);
@@ -350,7 +522,7 @@ TEST_F(DuasEstacoesEstoque, AlteringAPurchaseNeverLosesAReceiptMadeMeanwhile)
         auto tb = transacao(*b);
         recebimento::confirma(*tb, confirmacao(11, 1));
         auto ta = transacao(*a);
-        const QString erro = falha([&] { compras::grava(*ta, alteracao()); });
+        const QString erro = falha([&] { compras::grava(*ta, alteracao(*ta)); });
         EXPECT_FALSE(erro.isEmpty());
         ta->rollback();
         tb->commit();
@@ -367,7 +539,7 @@ TEST_F(DuasEstacoesEstoque, AlteringAPurchaseNeverLosesAReceiptMadeMeanwhile)
     {
         const auto pausaAnterior = data::definePausaReintento([](int) {});
         auto ta = transacao(*a);
-        compras::grava(*ta, alteracao());
+        compras::grava(*ta, alteracao(*ta));
         auto tb = transacao(*b);
         const QString erro = falha([&] { recebimento::confirma(*tb, confirmacao(11, 1)); });
         data::definePausaReintento(pausaAnterior);
