@@ -1,10 +1,13 @@
-// The payables entry and the receivables typed by hand, each altering a
-// row it showed, at two workstations (support/EntreEstacoes.h).
+// The payables entry, the receivables typed by hand and the cost-centre
+// correction, each altering a row it showed, at two workstations
+// (support/EntreEstacoes.h).
+#include "finance/contas/U_Corcentro.h"
 #include "finance/pagar/U_ContasP.h"
 #include "kit/ui/DBGrid.h"
 #include "support/EntreEstacoes.h"
 #include "support/Linhas.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -155,10 +158,64 @@ kit::test::entre_estacoes::Caso casoDoRecebivel(std::string nome, const char* ca
             std::move(mostrado)};
 }
 
+// --- "Correção do Centro de Custo" ----------------------------------------------
+
+// The chart's expenses, one cash-book row and one title, both on rent.
+void lancamentosDoAluguel(AppEnv& env)
+{
+    linhas::despesa(1, "5010", "ALUGUEL").grava(env.t);
+    linhas::despesa(2, "5020", "ENERGIA").grava(env.t);
+    linhas::despesa(3, "5030", "AGUA").grava(env.t);
+    linhas::conta("001", "BANCO").grava(env.t);
+    linhas::caixa(1, "001", QDate(2024, 1, 5), -300).com("PLCON", "5010").com("HIST1", "ALUGUEL JANEIRO").grava(env.t);
+    linhas::fornecedor(8, "IMOBILIARIA").grava(env.t);
+    linhas::contaAPagar(1, "8", "IMOBILIARIA", QDate(2024, 1, 20), 300)
+        .com("PLCON", "5010")
+        .com("HIST", "ALUGUEL")
+        .com("HIST1", "ALUGUEL JANEIRO")
+        .grava(env.t);
+}
+
+// The expense typed is picked in the chart above, and "X" gives it to the
+// row of the list below (the cash book, or the payables when `titulos`).
+kit::test::entre_estacoes::Caso casoDaCorrecao(std::string nome, bool titulos, QString mudaCampo, QString mudaOutro,
+                                               QString consulta, QString depoisDoMesmo, QString depoisDoOutro,
+                                               QString mostrado)
+{
+    const QString tabela = titulos ? QStringLiteral("CONTASP") : QStringLiteral("CAIXA");
+    return {std::move(nome),
+            lancamentosDoAluguel,
+            QStringLiteral("CorreodoCentrodeCusto1Click"),
+            [titulos](kit::ui::Form& f, AppEnv&, NaTela&) {
+                if (titulos) QTest::mouseClick(controle<QCheckBox>(f, "CheckBox1"), Qt::LeftButton);
+                ASSERT_EQ(static_cast<TF_Corcentro&>(f).listaMostrada().fieldByName("CODIGO").asInt(), 1);
+            },
+            [](kit::ui::Form& f, AppEnv&, NaTela&, const QString& valor) {
+                auto* plano = controle<kit::ui::DBGrid>(f, "DBGrid1");
+                ASSERT_TRUE(plano);
+                clicaNaLinha(*plano, 0, valor);
+                QTest::mouseClick(controle<QPushButton>(f, "SpeedButton1"), Qt::LeftButton);
+            },
+            QStringLiteral("5030"),
+            std::move(mudaCampo),
+            std::move(mudaOutro),
+            QStringLiteral("delete from %1 where CODIGO = 1").arg(tabela),
+            std::move(consulta),
+            std::move(depoisDoMesmo),
+            std::move(depoisDoOutro),
+            [](kit::ui::Form& f) {
+                kit::db::Query& lista = static_cast<TF_Corcentro&>(f).listaMostrada();
+                return lista.fieldByName("CODIGO").asInt() == 1 ? lista.fieldByName("PLCON").asString()
+                                                                : QStringLiteral("(outra linha)");
+            },
+            std::move(mostrado)};
+}
+
 }  // namespace entre_estacoes_pagar
 
 namespace {
 
+using entre_estacoes_pagar::casoDaCorrecao;
 using entre_estacoes_pagar::casoDoRecebivel;
 using entre_estacoes_pagar::casoDoTitulo;
 
@@ -183,6 +240,15 @@ const bool pagarRegistrado = kit::test::entre_estacoes::registra({
                     "update CONTASR set VALOR_PA = 120 where CODIGO = 1",
                     "select extract(day from DTVEN), extract(month from DTVEN), VALOR_PA from CONTASR where CODIGO = 1",
                     "15 | 4 | 100", "20 | 3 | 120", "15/04/2024"),
+    casoDaCorrecao("CentroDeCusto_Caixa", false, "update CAIXA set PLCON = '5020' where CODIGO = 1",
+                   "update CAIXA set HIST1 = 'ALUGUEL FEV' where CODIGO = 1",
+                   "select PLCON, HIST1 from CAIXA where CODIGO = 1", "5020 | ALUGUEL JANEIRO", "5030 | ALUGUEL FEV",
+                   "5020"),
+    casoDaCorrecao("CentroDeCusto_ContasAPagar", true,
+                   "update CONTASP set PLCON = '5020', HIST = 'ENERGIA' where CODIGO = 1",
+                   "update CONTASP set DEBIT = 450 where CODIGO = 1",
+                   "select PLCON, HIST, DEBIT from CONTASP where CODIGO = 1", "5020 | ENERGIA | 300",
+                   "5030 | AGUA | 450", "5020"),
 });
 
 }  // namespace
