@@ -3,6 +3,7 @@
 // then goes through or is refused in Portuguese by what the first did (paid,
 // received, deleted), never with the server's "update conflicts with
 // concurrent update", and writes nothing when refused.
+#include "data/Comandos.h"
 #include "data/Operacao.h"
 #include "data/Reintento.h"
 #include "finance/contas/Lancamentos.h"
@@ -53,10 +54,22 @@ struct Corrida : kit::test::DuasEstacoes {
         } catch (const data::Recusa& r) {
             recusa = r.text();
             tr.rollback();
+        } catch (const kit::db::RowChangedElsewhere&) {
+            recusa = kit::db::kRowChangedElsewhere;
+            tr.rollback();
         }
         if (esperou) *esperou = aberta == nullptr;
         if (aberta) aberta->commit();
         return recusa;
+    }
+    // Row `codigo` of `tabela` as a window at B read it, before either step.
+    QVariantMap lida(const QString& tabela, qint64 codigo, const QStringList& colunas)
+    {
+        Transaction tr(b.get());
+        tr.setParams(kNowait);
+        const QVariantMap l = data::leLinha(tr, tabela, {{"CODIGO", codigo}}, colunas);
+        tr.commit();
+        return l;
     }
 };
 
@@ -67,8 +80,19 @@ struct Titulos : Corrida {
         linhas::fornecedor(8, "TRANSPORTES NORTE").grava(t);
         linhas::despesa(1, "5010", "MATERIAL").grava(t);
         linhas::conta("001", "BANCO").com("BANCO", "237").com("SALDO", 5000.0).grava(t);
-        for (int k = 1; k <= 6; ++k)
-            linhas::contaAPagar(k, "7", "PEDREIRA SUL", kDia, 300).com("PLCON", "5010").com("CREDI", 0.0).grava(t);
+        // Each title as the entry below writes it, but for the supplier and
+        // the amount.
+        for (int k = 1; k <= 7; ++k)
+            linhas::contaAPagar(k, "7", "PEDREIRA SUL", kDia, 300)
+                .com("PLCON", "5010")
+                .com("HIST", "MATERIAL")
+                .com("CREDI", 0.0)
+                .com("CONTA", " ")
+                .com("DTLAN", kDia)
+                .com("NUMD", "NF 12")
+                .com("HIST1", "AREIA")
+                .com("PLCONH", "NORMAL")
+                .grava(t);
     }
     static titulos::Entrada entrada(const QString& codfor, double valor)
     {
@@ -119,8 +143,10 @@ struct Receber : Corrida {
 // or deletion of it is still open. B waits, then stands on what A left.
 TEST_F(Titulos, AnAlterationOrDeletionWaitsForTheOtherWorkstationAndIsToldWhatItDid)
 {
-    const auto altera = [](qint64 k, const QString& codfor, double valor) {
-        return [=](Transaction& tr) { titulos::altera(tr, k, entrada(codfor, valor)); };
+    // Each alteration writes over the title as it was before either step.
+    const auto altera = [this](qint64 k, const QString& codfor, double valor) {
+        const QVariantMap lida = this->lida("CONTASP", k, titulos::kColunasLidas);
+        return [=](Transaction& tr) { titulos::altera(tr, k, entrada(codfor, valor), lida); };
     };
     const auto exclui = [](qint64 k) { return [=](Transaction& tr) { titulos::exclui(tr, k); }; };
     const auto paga = [&](qint64 k) {
@@ -135,9 +161,12 @@ TEST_F(Titulos, AnAlterationOrDeletionWaitsForTheOtherWorkstationAndIsToldWhatIt
     };
     const QString semTitulo = " |  | ";
     const Caso casos[] = {
-        {"altered at both: the later stands", 1, altera(1, "7", 350), altera(1, "8", 400), "", "8 | 400 | 0"},
+        {"altered at both, each its own field: both stand", 1, altera(1, "7", 350), altera(1, "8", 300), "",
+         "8 | 350 | 0"},
+        {"altered at both, the same field: the later is told", 7, altera(7, "7", 350), altera(7, "8", 400),
+         kit::db::kRowChangedElsewhere, "7 | 350 | 0"},
         {"altered here, paid there", 2, paga(2), altera(2, "8", 400), titulos::kNaoAltera, "7 | 300 | 100"},
-        {"altered here, deleted there", 3, exclui(3), altera(3, "8", 400), titulos::kTituloExcluido, semTitulo},
+        {"altered here, deleted there", 3, exclui(3), altera(3, "8", 400), kit::db::kRowChangedElsewhere, semTitulo},
         {"deleted here, paid there", 4, paga(4), exclui(4), titulos::kNaoExclui, "7 | 300 | 100"},
         {"deleted at both", 5, exclui(5), exclui(5), titulos::kTituloExcluido, semTitulo},
         {"deleted here, altered there", 6, altera(6, "8", 250), exclui(6), "", semTitulo},
@@ -163,8 +192,11 @@ TEST_F(Receber, AChangeOrSplitWaitsForTheCashDeskOrADeletionAndIsToldWhatItDid)
 {
     const auto recebe = [](qint64 k, double v) { return [=](Transaction& tr) { baixas::recebe(tr, baixa(tr, k, v)); }; };
     const auto exclui = [](qint64 k) { return [=](Transaction& tr) { receberManual::exclui(tr, k); }; };
-    const auto altera = [](qint64 k, double v) {
-        return [=](Transaction& tr) { receberManual::altera(tr, k, {5, kDia, kDia.addDays(30), v, "AJUSTE", {}}, false); };
+    const auto altera = [this](qint64 k, double v) {
+        const QVariantMap lida = this->lida("CONTASR", k, receberManual::kColunasLidas);
+        return [=](Transaction& tr) {
+            receberManual::altera(tr, k, {5, kDia, kDia.addDays(30), v, "AJUSTE", {}}, lida, false);
+        };
     };
     const auto divide = [](qint64 k) {
         return [=](Transaction& tr) { programacao::programa(tr, {k, 40, kDia.addMonths(2), 4, kDia}); };

@@ -1,6 +1,7 @@
 // Manual receivables: typed by keys by a user whose launch date is fixed,
 // changed and deleted under the master and non-master rules, and the
 // client search; the rules of finance/ReceberManual.h as a table.
+#include "data/Comandos.h"
 #include "data/Operacao.h"
 #include "data/Sessao.h"
 #include "finance/receber/ReceberManual.h"
@@ -226,12 +227,23 @@ TEST_F(Lanrec, TheRulesRefuseBeforeWriting)
     semCliente.cliente = 9;
     receberManual::Lancamento zero = bom;
     zero.valor = 0.004;
+    // Each row as a window read it.
+    const auto lida = [&](qint64 codigo) {
+        kit::db::Transaction tr(&env.t.db());
+        const QVariantMap l = data::leLinha(tr, "CONTASR", {{"CODIGO", codigo}}, receberManual::kColunasLidas);
+        tr.commit();
+        return l;
+    };
+    const QVariantMap lida10 = lida(10), lida12 = lida(12);
     const Caso casos[] = {
         {"cliente inexistente", [&](auto& tr) { receberManual::inclui(tr, semCliente); }, receberManual::kClienteNaoEncontrado},
         {"valor zero", [&](auto& tr) { receberManual::inclui(tr, zero); }, receberManual::kValorInvalido},
-        {"parcela de venda, nao master", [&](auto& tr) { receberManual::altera(tr, 10, bom, false); }, receberManual::kRelacionado},
-        {"recebido, master", [&](auto& tr) { receberManual::altera(tr, 12, bom, true); }, receberManual::kRecebidoAlterar},
-        {"linha que sumiu", [&](auto& tr) { receberManual::altera(tr, 99, bom, true); }, receberManual::kLancamentoInexistente},
+        {"parcela de venda, nao master", [&](auto& tr) { receberManual::altera(tr, 10, bom, lida10, false); },
+         receberManual::kRelacionado},
+        {"recebido, master", [&](auto& tr) { receberManual::altera(tr, 12, bom, lida12, true); },
+         receberManual::kRecebidoAlterar},
+        {"linha que sumiu", [&](auto& tr) { receberManual::altera(tr, 99, bom, lida10, true); },
+         kit::db::kRowChangedElsewhere},
         {"excluir parcela de venda", [&](auto& tr) { receberManual::exclui(tr, 10); }, receberManual::kRelacionado},
         {"excluir recebido", [&](auto& tr) { receberManual::exclui(tr, 12); }, receberManual::kRecebidoExcluir},
     };
@@ -242,6 +254,8 @@ TEST_F(Lanrec, TheRulesRefuseBeforeWriting)
             ADD_FAILURE() << c.nome << ": nada recusado";
         } catch (const data::Recusa& r) {
             EXPECT_EQ(r.text(), c.recusa) << c.nome;
+        } catch (const kit::db::RowChangedElsewhere&) {
+            EXPECT_EQ(kit::db::kRowChangedElsewhere, c.recusa) << c.nome;
         }
         if (tr.active()) tr.rollback();
     }

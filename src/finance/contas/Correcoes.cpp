@@ -7,12 +7,6 @@
 
 namespace correcoes {
 
-namespace {
-
-const QString kLinhaAlterada = QStringLiteral("Este lançamento foi excluído por outra estação. Nada foi gravado.");
-
-}  // namespace
-
 QString nome(Tabela t) { return t == Tabela::Caixa ? QStringLiteral("CAIXA") : QStringLiteral("CONTASP"); }
 
 double corrigeSaldo(kit::db::Transaction& tr, const QString& conta)
@@ -28,21 +22,19 @@ double corrigeSaldo(kit::db::Transaction& tr, const QString& conta)
     return q.fieldByName("SALDO").asDouble();
 }
 
-void atribui(kit::db::Transaction& tr, Tabela tabela, qint64 codigo, const QString& plcon, const QString& descri)
+QStringList colunasAtribuidas(Tabela tabela)
 {
-    QVariantMap p{{"PLCON", plcon.left(5)}, {"CODIGO", codigo}};
-    QString sql;
-    if (tabela == Tabela::Caixa) {
-        sql = QStringLiteral("UPDATE CAIXA SET PLCON = :PLCON WHERE CODIGO = :CODIGO");
-    } else {
-        sql = QStringLiteral("UPDATE CONTASP SET PLCON = :PLCON, HIST = :HIST WHERE CODIGO = :CODIGO");
-        p.insert("HIST", descri.isEmpty() ? QVariant() : QVariant(descri.left(50)));
-    }
-    int n = 0;
-    data::reintenta([&] { n = data::executa(tr, sql, p); }, [&](const kit::db::Error&) {
-        return QStringLiteral("O lançamento %1 está sendo alterado em outra estação.").arg(codigo);
-    });
-    if (n == 0) data::recusa(kLinhaAlterada);
+    return tabela == Tabela::Caixa ? QStringList{"PLCON"} : QStringList{"PLCON", "HIST"};
+}
+
+void atribui(kit::db::Transaction& tr, Tabela tabela, qint64 codigo, const QString& plcon, const QString& descri,
+             const QVariantMap& lida)
+{
+    QVariantMap novos{{"PLCON", plcon.left(5)}};
+    if (tabela == Tabela::Contasp) novos.insert("HIST", descri.isEmpty() ? QVariant() : QVariant(descri.left(50)));
+    data::Alteracao a{nome(tabela), {{"CODIGO", codigo}}, lida, novos};
+    a.ocupado = QStringLiteral("O lançamento %1 está sendo alterado em outra estação.").arg(codigo);
+    data::altera(tr, a);
 }
 
 int corrigeTitulos(kit::db::Transaction& tr, const QList<qint64>& codigos)

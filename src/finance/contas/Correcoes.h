@@ -14,6 +14,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <functional>
@@ -27,10 +28,18 @@ double corrigeSaldo(kit::db::Transaction& tr, const QString& conta);
 // The two lists of the cost-centre correction.
 enum class Tabela { Caixa, Contasp };
 
+// The columns atribui() writes of a row of the table: what the window
+// keeps of the row its list shows (data::linhaDe).
+QStringList colunasAtribuidas(Tabela tabela);
+
 // Gives the row `codigo` of the table the expense `plcon`; a payables row
-// also gets the expense's name `descri` as its history. A row gone
-// meanwhile is refused.
-void atribui(kit::db::Transaction& tr, Tabela tabela, qint64 codigo, const QString& plcon, const QString& descri);
+// also gets the expense's name `descri` as its history. `lida` is the row
+// as the list showed it (the columns of colunasAtribuidas): only what
+// differs is written, each column where it still holds what was read; a
+// row changed elsewhere in one of them, or gone, throws
+// kit::db::RowChangedElsewhere with nothing written.
+void atribui(kit::db::Transaction& tr, Tabela tabela, qint64 codigo, const QString& plcon, const QString& descri,
+             const QVariantMap& lida);
 
 // Sets the history of each payables row to the name of the expense its
 // code stands for; rows whose code is not in the chart stay as they are.

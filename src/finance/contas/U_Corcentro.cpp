@@ -1,5 +1,6 @@
 #include "finance/contas/U_Corcentro.h"
 
+#include "data/Comandos.h"
 #include "data/Commit.h"
 #include "data/Ligacao.h"
 #include "data/Operacao.h"
@@ -189,12 +190,22 @@ void TF_Corcentro::SpeedButton1Click()
     lista.next();
     const qint64 seguinte = lista.eof() ? codigo : lista.fieldByName("CODIGO").asInteger();
     lista.setRecNo(linha);
-    {
-        data::Operacao op(IBTransaction1, {SpeedButton1, Button1}, data::kErroGravacao);
-        correcoes::atribui(op.transacao(), tabela(), codigo, Qy_Tabdes.fieldByName("PLCON").asString(),
-                           Qy_Tabdes.fieldByName("DESCRI").asString());
-        op.conclui();
-    }
+    // The row as the list shows it: only what differs is written.
+    const QVariantMap lida = data::linhaDe(lista, correcoes::colunasAtribuidas(tabela()));
+    const bool gravou = data::gravaOuRele(
+        [&] {
+            data::Operacao op(IBTransaction1, {SpeedButton1, Button1}, data::kErroGravacao);
+            correcoes::atribui(op.transacao(), tabela(), codigo, Qy_Tabdes.fieldByName("PLCON").asString(),
+                               Qy_Tabdes.fieldByName("DESCRI").asString(), lida);
+            op.conclui();
+        },
+        [&] {
+            // Changed or deleted at another workstation: the list as it
+            // stands now, on that row when it is still there.
+            abre(lista, tabela() == Tabela::Caixa ? consultaCaixa_ : consultaContasp_);
+            if (!lista.locate(QStringLiteral("CODIGO"), codigo)) lista.locate(QStringLiteral("CODIGO"), seguinte);
+        });
+    if (!gravou) return;
     // The list shows what was written, standing on the next row.
     abre(lista, tabela() == Tabela::Caixa ? consultaCaixa_ : consultaContasp_);
     lista.locate(QStringLiteral("CODIGO"), seguinte);

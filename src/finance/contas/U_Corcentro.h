@@ -3,7 +3,9 @@
 // "X" giving the row below the expense above (a payables row also its
 // name as history), then moving down; "Corrigir Titulos das Contas"
 // rewrites the history of every payables row listed from the chart. Each
-// change is committed at once (correcoes::atribui, corrigeTitulos).
+// change is committed at once (correcoes::atribui, corrigeTitulos); "X" on
+// a row another workstation recoded or deleted since the list read it
+// writes nothing, and the user is told and shown the list read again.
 #pragma once
 
 #include "finance/contas/Correcoes.h"

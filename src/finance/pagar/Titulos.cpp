@@ -111,19 +111,37 @@ std::vector<qint64> inclui(kit::db::Transaction& tr, const Entrada& e, double pa
     return codigos;
 }
 
-void altera(kit::db::Transaction& tr, qint64 codigo, const Entrada& e)
+void altera(kit::db::Transaction& tr, qint64 codigo, const Entrada& e, const QVariantMap& lida)
 {
     const Resolvida r = resolve(tr, e);
-    QVariantMap p = comuns(e, r);
-    p.insert("CODIGO", codigo);
-    p.insert("PRED", e.vencimento);
-    escreveTitulo(
-        tr, codigo,
-        QStringLiteral("UPDATE CONTASP SET CONTA = ' ', CODFOR = :CODFOR, NOMFOR = :NOMFOR, RECUR = :RECUR, PLCON = :PLCON, "
-                       "HIST = :HIST, DTLAN = :DTLAN, PRED = :PRED, NUMD = :NUMD, DEBIT = :DEBIT, HIST1 = :HIST1, "
-                       "PEDIDO = COALESCE(CAST(:PEDIDO AS INTEGER), PEDIDO), CREDI = 0, PC = '0', PLCONH = :PLCONH "
-                       "WHERE CODIGO = :CODIGO AND COALESCE(CREDI, 0) = 0"),
-        p, kNaoAltera);
+    QVariantMap novos = comuns(e, r);
+    novos.insert("PRED", e.vencimento);
+    // An emptied "PEDIDO" keeps the stored order.
+    if (!e.pedido.isValid()) novos.remove("PEDIDO");
+    // A date the box shows as it was read keeps the stored value, time of
+    // day included.
+    for (const char* c : {"DTLAN", "PRED"})
+        if (lida.value(c).toDateTime().date() == novos.value(c).toDate()) novos.insert(c, lida.value(c));
+    data::Alteracao a{QStringLiteral("CONTASP"), {{"CODIGO", codigo}}, lida, novos};
+    a.condicao = QStringLiteral("COALESCE(CREDI, 0) = 0");
+    a.ocupado = QStringLiteral("O título %1 está sendo alterado em outra estação.").arg(codigo);
+    try {
+        data::altera(tr, a);
+    } catch (const kit::db::RowChangedElsewhere&) {
+        // Paid meanwhile at another workstation: told as a paid title is.
+        if (data::escalar(tr, QStringLiteral("SELECT COUNT(*) FROM CONTASP WHERE CODIGO = :C AND COALESCE(CREDI, 0) <> 0"),
+                          {{"C", codigo}}) > 0)
+            data::recusa(kNaoAltera);
+        throw;
+    }
+    // The payment state is no column the user edits: only postings move it,
+    // each checking the title's payment itself. A title without payment is
+    // open, whatever a reversal left in CONTA.
+    data::escreve(tr,
+                  QStringLiteral("UPDATE CONTASP SET CONTA = ' ', CREDI = 0, PC = '0' WHERE CODIGO = :C "
+                                 "AND COALESCE(CREDI, 0) = 0 AND (CONTA IS DISTINCT FROM ' ' OR CREDI IS DISTINCT FROM 0 "
+                                 "OR PC IS DISTINCT FROM '0')"),
+                  {{"C", codigo}}, a.ocupado, kTituloExcluido);
 }
 
 void exclui(kit::db::Transaction& tr, qint64 codigo)

@@ -8,14 +8,19 @@
 // also when the payment was made by another workstation after the title was
 // shown: the statements that write check it themselves. A title another
 // workstation is writing at that moment is waited for a moment
-// (data::reintenta); one it deleted is refused as such.
+// (data::reintenta); a deletion refuses one it deleted as such. An
+// alteration writes only what differs from the title as the window read it,
+// each column only where it still holds that value: another workstation's
+// change is never written back over, and one to another column stays.
 #pragma once
 
 #include "kit/db/Db.h"
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <vector>
 
@@ -51,10 +56,20 @@ QVariant nomeDoFornecedor(kit::db::Transaction& tr, const QString& codfor);
 // or supplier that does not exist.
 std::vector<qint64> inclui(kit::db::Transaction& tr, const Entrada& e, double parcelas);
 
-// Rewrites title `codigo` from the entry: open again (CREDI 0, PC "0",
-// CONTA " "), TITUL kept, PEDIDO kept when the entry has none. Refuses a
-// title with a payment (kNaoAltera) or gone (kTituloExcluido).
-void altera(kit::db::Transaction& tr, qint64 codigo, const Entrada& e);
+// The columns of a title an alteration may write: what the window keeps of
+// the title it shows (data::linhaDe of its list) when the alteration begins.
+inline const QStringList kColunasLidas = {"CODFOR", "NOMFOR", "RECUR", "PLCON", "HIST",   "DTLAN",
+                                          "PRED",   "NUMD",   "DEBIT", "HIST1", "PEDIDO", "PLCONH"};
+
+// Alters title `codigo` from the entry, against the title as the window
+// read it (`lida`, the columns of kColunasLidas): TITUL kept, PEDIDO kept
+// when the entry has none. Only what differs from `lida` is written, each
+// column where it still holds what was read; the title's payment state is
+// then set open (CREDI 0, PC "0", CONTA " ", the account a reversed payment
+// left), as the title has no payment. Refuses a title with a payment
+// (kNaoAltera); a title changed elsewhere in a column written here, or
+// gone, throws kit::db::RowChangedElsewhere with nothing written.
+void altera(kit::db::Transaction& tr, qint64 codigo, const Entrada& e, const QVariantMap& lida);
 
 // Deletes title `codigo`; refuses one with a payment (kNaoExclui) or gone
 // already (kTituloExcluido).

@@ -1,5 +1,6 @@
 #include "finance/pagar/U_ContasP.h"
 
+#include "data/Comandos.h"
 #include "data/Commit.h"
 #include "data/Janelas.h"
 #include "data/Ligacao.h"
@@ -256,6 +257,7 @@ void TF_ContasP::ocioso()
 {
     modo_.clear();
     emAlteracao_ = 0;
+    lido_.clear();
     editando(false);
     for (QWidget* w : std::initializer_list<QWidget*>{sb_Plano, sb_Fornecedor, ed_Plcon, ed_Fornecedor}) w->setEnabled(false);
     RealEdit2->setValue(1);
@@ -290,6 +292,8 @@ void TF_ContasP::bt_AlterarClick()
     modo_ = QStringLiteral("2");
     emAlteracao_ = codigo;
     mostraTitulo();
+    // The title as the fields show it: the save writes only what differs.
+    lido_ = data::linhaDe(Qy_ContasP, titulos::kColunasLidas);
     editando(true);
     sb_Fornecedor->setEnabled(false);
     ed_Fornecedor->setEnabled(false);
@@ -356,17 +360,28 @@ void TF_ContasP::bt_GravaClick()
     e.hist1 = ed_Historico->text();
     e.forma = cb_Forma->currentText();
     qint64 posiciona = 0;
-    {
-        data::Operacao op(IBTransaction1, {bt_Grava, bt_Cancela}, data::kErroGravacao);
-        if (modo_ == QLatin1String("1")) {
-            const auto codigos = titulos::inclui(op.transacao(), e, RealEdit2->value());
-            if (!codigos.empty()) posiciona = codigos.back();
-        } else {
-            titulos::altera(op.transacao(), emAlteracao_, e);
-            posiciona = emAlteracao_;
-        }
-        op.conclui();
-    }
+    const bool gravou = data::gravaOuRele(
+        [&] {
+            data::Operacao op(IBTransaction1, {bt_Grava, bt_Cancela}, data::kErroGravacao);
+            if (modo_ == QLatin1String("1")) {
+                const auto codigos = titulos::inclui(op.transacao(), e, RealEdit2->value());
+                if (!codigos.empty()) posiciona = codigos.back();
+            } else {
+                titulos::altera(op.transacao(), emAlteracao_, e, lido_);
+                posiciona = emAlteracao_;
+            }
+            op.conclui();
+        },
+        [&] {
+            // Changed or deleted at another workstation: the title as it
+            // stands now, and the alteration over.
+            abreLista(emAlteracao_);
+            if (codigoAtual() != emAlteracao_) Qy_ContasP.last();
+            limpaContaEFornecedor();
+            mostraTitulo();
+            ocioso();
+        });
+    if (!gravou) return;
     abreLista(posiciona);
     if (!posiciona) Qy_ContasP.last();
     mostraTitulo();

@@ -1,7 +1,9 @@
 // Payables entry: the bills the depot has to pay, one title per instalment.
 //
 // "&Incluir" writes a monthly schedule of titles of the same amount (the
-// amount typed is each instalment's); "&Alterar" rewrites the title shown;
+// amount typed is each instalment's); "&Alterar" writes what was changed
+// in the title shown (a title another workstation changed meanwhile in a
+// field changed here, or deleted, is told and shown as it stands);
 // "&Excluir" deletes it. A title with any payment is neither altered nor
 // deleted. Titles are paid in the payment window, opened from here on the
 // title of the list.
@@ -13,6 +15,7 @@
 #include "orders/ListaRecente.h"
 
 #include <QString>
+#include <QVariantMap>
 
 namespace contasp {
 inline const QString kInformeConta = QStringLiteral("É Obrigatório Informar a Conta do Plano de Contas");
@@ -112,6 +115,7 @@ private:
 
     QString modo_;            // "1" new entry, "2" altering, empty idle
     qint64 emAlteracao_ = 0;  // the title "&Alterar" took
+    QVariantMap lido_;        // that title as the fields showed it then
     bool limpandoPesquisa_ = false;
     // The titles open on their newest page; the older ones are read once the
     // top of the list is reached.

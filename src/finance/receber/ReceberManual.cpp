@@ -87,25 +87,30 @@ qint64 inclui(Transaction& tr, const Lancamento& l)
         p);
 }
 
-void altera(Transaction& tr, qint64 codigo, const Lancamento& l, bool master)
+void altera(Transaction& tr, qint64 codigo, const Lancamento& l, const QVariantMap& lida, bool master)
 {
-    const std::optional<Linha> antes = le(tr, codigo);
-    if (!antes) data::recusa(kLancamentoInexistente);
-    if (!master && eDeVenda(tr, antes->venda)) data::recusa(kRelacionado);
-    if (kit::text::centavos(antes->valorPg) > 0) data::recusa(kRecebidoAlterar);
     const QString nome = confere(tr, l);
-    QVariantMap p = parametros(l, nome);
-    if (!l.historico.isEmpty()) p.insert("CONTABIL", l.historico.left(35));
-    p.insert("CODIGO", codigo);
-    // The row as read: nothing received meanwhile by another workstation.
-    const int n = escreveLinha(
-        tr, codigo,
-        QStringLiteral("UPDATE CONTASR SET C_VENDA = :C_VENDA, C_CLIENTE = :C_CLIENTE, CLIENTE = :CLIENTE, "
-                       "DTLAN = :DTLAN, DTVEN = :DTVEN, VALOR_PA = :VALOR_PA%1 "
-                       "WHERE CODIGO = :CODIGO AND COALESCE(VALOR_PG, 0) < 0.005")
-            .arg(l.historico.isEmpty() ? QString() : QStringLiteral(", CONTABIL = :CONTABIL")),
-        p);
-    if (n == 0) data::recusa(le(tr, codigo) ? kRecebidoAlterar : kLancamentoInexistente);
+    QVariantMap novos = parametros(l, nome);
+    if (!l.historico.isEmpty()) novos.insert("CONTABIL", l.historico.left(35));
+    // A date the box shows as it was read keeps the stored value, time of
+    // day included.
+    for (const char* c : {"DTLAN", "DTVEN"})
+        if (lida.value(c).toDateTime().date() == novos.value(c).toDate()) novos.insert(c, lida.value(c));
+    data::Alteracao a{QStringLiteral("CONTASR"), {{"CODIGO", codigo}}, lida, novos};
+    // Nothing received on it, and no stored sale's for a user who is not
+    // a master, also when another workstation got there first.
+    a.condicao = QStringLiteral("COALESCE(VALOR_PG, 0) < 0.005");
+    if (!master) a.condicao += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM MOVIMENTO M WHERE M.CODIGO = CONTASR.C_VENDA)");
+    a.ocupado = QStringLiteral("O lançamento %1 está sendo alterado em outra estação.").arg(codigo);
+    try {
+        data::altera(tr, a);
+    } catch (const kit::db::RowChangedElsewhere&) {
+        if (const std::optional<Linha> agora = le(tr, codigo)) {
+            if (kit::text::centavos(agora->valorPg) > 0) data::recusa(kRecebidoAlterar);
+            if (!master && eDeVenda(tr, agora->venda)) data::recusa(kRelacionado);
+        }
+        throw;
+    }
 }
 
 void exclui(Transaction& tr, qint64 codigo)

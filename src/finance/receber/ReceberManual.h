@@ -5,17 +5,21 @@
 // typed. Writing one checks, in the caller's transaction, that the client
 // exists (its name is taken from the registry) and, for a change or a
 // deletion, that nothing was received on the row meanwhile (a row another
-// workstation holds at that moment is waited for, one it deleted is refused
-// with kLancamentoInexistente); a change writes
-// only the columns the window edits, so an instalment of a sale changed by a
-// master user keeps its number (SEQU), its kind (TIPO) and its state
-// (HIST_PGTO).
+// workstation holds at that moment is waited for; a deletion refuses one it
+// deleted with kLancamentoInexistente). A change writes only the
+// columns the window edits, so an instalment of a sale changed by a master
+// user keeps its number (SEQU), its kind (TIPO) and its state (HIST_PGTO);
+// of those, only the ones that differ from the row as the window read it,
+// each where it still holds what was read, so that another workstation's
+// change is never written back over.
 #pragma once
 
 #include "kit/db/Db.h"
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
+#include <QVariantMap>
 
 #include <optional>
 
@@ -56,10 +60,18 @@ bool eDeVenda(kit::db::Transaction& tr, int venda);
 // of zero.
 qint64 inclui(kit::db::Transaction& tr, const Lancamento& l);
 
-// Changes row `codigo`: client and name, both dates, order number, amount,
-// and the history when one is given. Refuses a row received meanwhile, a
-// row gone, and, for a user who is not a master, a row of a stored sale.
-void altera(kit::db::Transaction& tr, qint64 codigo, const Lancamento& l, bool master);
+// The columns of a receivable a change may write: what the window keeps of
+// the row it shows (data::linhaDe of its list).
+inline const QStringList kColunasLidas = {"C_VENDA", "C_CLIENTE", "CLIENTE", "DTLAN", "DTVEN", "VALOR_PA", "CONTABIL"};
+
+// Changes row `codigo` against the row as the window read it (`lida`, the
+// columns of kColunasLidas): client and name, both dates, order number,
+// amount, and the history when one is given; only what differs from `lida`
+// is written. Refuses a row received meanwhile (kRecebidoAlterar) and, for
+// a user who is not a master, a row of a stored sale (kRelacionado); a row
+// changed elsewhere in a column written here, or gone, throws
+// kit::db::RowChangedElsewhere with nothing written.
+void altera(kit::db::Transaction& tr, qint64 codigo, const Lancamento& l, const QVariantMap& lida, bool master);
 
 // Deletes row `codigo`: refused for a row of a stored sale and for a row on
 // which something was received.

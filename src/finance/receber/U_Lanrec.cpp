@@ -1,5 +1,6 @@
 #include "finance/receber/U_Lanrec.h"
 
+#include "data/Comandos.h"
 #include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/Rights.h"
@@ -170,6 +171,7 @@ void TF_Lanrec::repouso()
 {
     modo_.clear();
     emAlteracao_ = 0;
+    lido_.clear();
     for (QWidget* w : {BitBtn1, BitBtn2, BitBtn3}) w->setEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*>{BitBtn4, BitBtn5, MaskEdit2, Edit2, Edit3, RealEdit1, SpeedButton1})
         w->setEnabled(false);
@@ -232,12 +234,15 @@ void TF_Lanrec::DBGrid1Pick()
     MaskEdit2->setDate(f("DTVEN").asDate());
     Edit2->setText(f("C_VENDA").asString());
     RealEdit1->setValue(f("VALOR_PA").asDouble());
+    mostrado_ = f("CODIGO").asInteger();
+    linhaMostrada_ = data::linhaDe(Qy_Contasr, receberManual::kColunasLidas);
 }
 
 void TF_Lanrec::BitBtn1Click()
 {
     modo_ = QStringLiteral("1");
     emAlteracao_ = 0;
+    mostrado_ = 0;   // the fields take a new receivable, no row's values
     SpeedButton1->setEnabled(true);
     edita();
     MaskEdit1->setDate(kit::ui::today());
@@ -266,6 +271,11 @@ void TF_Lanrec::BitBtn2Click()
     }
     modo_ = QStringLiteral("2");
     emAlteracao_ = Qy_Contasr.fieldByName("CODIGO").asInteger();
+    // The fields show the row changed: filled from it now unless they
+    // already show it, and kept as shown, for the save to write only what
+    // the user changed.
+    if (mostrado_ != emAlteracao_) DBGrid1Pick();
+    lido_ = linhaMostrada_;
     edita();
     MaskEdit2->setFocus();
 }
@@ -337,19 +347,29 @@ void TF_Lanrec::BitBtn5Click()
     l.valor = RealEdit1->value();
     l.historico = Edit3->text();
     qint64 gravado = 0;
-    {
-        data::Operacao op(IBTransaction1, {BitBtn5, BitBtn4}, receberManual::kErroGravacao);
-        if (modo_ == QLatin1String("2")) {
-            receberManual::altera(op.transacao(), emAlteracao_, l, rights::UsuarioMaster());
-            gravado = emAlteracao_;
-        } else {
-            gravado = receberManual::inclui(op.transacao(), l);
-        }
-        op.conclui();
-    }
+    const bool gravou = data::gravaOuRele(
+        [&] {
+            data::Operacao op(IBTransaction1, {BitBtn5, BitBtn4}, receberManual::kErroGravacao);
+            if (modo_ == QLatin1String("2")) {
+                receberManual::altera(op.transacao(), emAlteracao_, l, lido_, rights::UsuarioMaster());
+                gravado = emAlteracao_;
+            } else {
+                gravado = receberManual::inclui(op.transacao(), l);
+            }
+            op.conclui();
+        },
+        [&] {
+            // Changed or deleted at another workstation: the row as it
+            // stands now, and the change over.
+            reabre();
+            if (Qy_Contasr.locate(QStringLiteral("CODIGO"), emAlteracao_)) DBGrid1Pick();
+            repouso();
+        });
+    if (!gravou) return;
     if (const std::optional<QString> nome = receberManual::nomeDoCliente(IBTransaction1, l.cliente)) Label3->setText(*nome);
     reabre();
-    Qy_Contasr.locate(QStringLiteral("CODIGO"), gravado);
+    // The row as stored, which a change begun next starts from.
+    if (Qy_Contasr.locate(QStringLiteral("CODIGO"), gravado)) DBGrid1Pick();
     repouso();
 }
 

@@ -5,8 +5,11 @@
 // shows the manual ones (order number 0).
 //
 // A change ("&Alterar") writes over the row it began on, whatever the list
-// shows when "&Gravar" is pressed. Codes, numbers and dates are read and
-// checked before anything is written; the writing is finance/ReceberManual.h.
+// shows when "&Gravar" is pressed, and only what differs from that row as
+// the fields showed it: a row another workstation changed meanwhile in a
+// field changed here, or deleted, is told and shown as it stands. Codes,
+// numbers and dates are read and checked before anything is written; the
+// writing is finance/ReceberManual.h.
 #pragma once
 
 #include "kit/db/Db.h"
@@ -14,6 +17,7 @@
 #include "kit/ui/Declaracoes.h"
 
 #include <QString>
+#include <QVariantMap>
 
 class TF_Lanrec : public kit::ui::Form {
     Q_OBJECT
@@ -74,6 +78,11 @@ private:
 
     QString modo_;
     qint64 emAlteracao_ = 0;   // the row "&Alterar" began on
+    // The row the fields were last filled from, as read then; "&Alterar"
+    // keeps it as the row the change began from.
+    qint64 mostrado_ = 0;
+    QVariantMap linhaMostrada_;
+    QVariantMap lido_;
     int clienteDaLista_ = -1;  // the client listed; -1: the manual receivables
     bool dataTravada_ = false;
 };

@@ -1,0 +1,254 @@
+// The payables entry, the receivables typed by hand and the cost-centre
+// correction, each altering a row it showed, at two workstations
+// (support/EntreEstacoes.h).
+#include "finance/contas/U_Corcentro.h"
+#include "finance/pagar/U_ContasP.h"
+#include "kit/ui/DBGrid.h"
+#include "support/EntreEstacoes.h"
+#include "support/Linhas.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace entre_estacoes_pagar {
+
+using kit::test::AppEnv;
+using kit::ui::test::NaTela;
+namespace linhas = kit::test::linhas;
+
+template <class W>
+W* controle(kit::ui::Form& f, const char* nome)
+{
+    W* w = f.findChild<W*>(QString::fromLatin1(nome));
+    EXPECT_NE(w, nullptr) << nome;
+    return w;
+}
+
+// Puts `valor` into `campo` as a person does: a click into it, everything
+// in it selected, the new text typed.
+void substitui(NaTela& tela, QWidget* campo, const QString& valor)
+{
+    tela.clica(campo);
+    tela.tecla(Qt::Key_A, Qt::ControlModifier);
+    tela.digita(valor);
+}
+
+// What a box shows, without the blanks a numeric box pads it with.
+QString textoDe(kit::ui::Form& f, const char* nome)
+{
+    QLineEdit* e = controle<QLineEdit>(f, nome);
+    return e ? e->text().trimmed() : QString();
+}
+
+// Clicks the row of a grid whose column `coluna` shows `valor`.
+void clicaNaLinha(kit::ui::DBGrid& grade, int coluna, const QString& valor)
+{
+    const int linha = static_cast<int>(kit::ui::test::gridColumn(grade, coluna).indexOf(valor));
+    ASSERT_GE(linha, 0) << valor.toStdString();
+    const QPoint p = grade.visualRect(grade.model()->index(linha, coluna)).center();
+    QTest::mouseClick(grade.viewport(), Qt::LeftButton, Qt::NoModifier, p);
+}
+
+// --- "Lançamentos de Contas a Pagar" --------------------------------------------
+
+// One open title of 300, due 20/01/2024, on the electricity bill.
+void tituloAberto(AppEnv& env)
+{
+    linhas::conta("001", "BANCO").com("RECUR", "BANCARIO").grava(env.t);
+    linhas::despesa(1, "5010", "ENERGIA").grava(env.t);
+    linhas::fornecedor(8, "CEMIG").grava(env.t);
+    linhas::contaAPagar(1, "8", "CEMIG", QDate(2024, 1, 20), 300)
+        .com("TITUL", "CEMIG")
+        .com("CONTA", " ")
+        .com("RECUR", "BANCARIO")
+        .com("PLCON", "5010")
+        .com("HIST", "ENERGIA")
+        .com("DTLAN", QDate(2024, 1, 5))
+        .com("NUMD", "NF 10")
+        .com("HIST1", "LUZ DE JANEIRO")
+        .com("CREDI", 0.0)
+        .com("PLCONH", "NORMAL")
+        .grava(env.t);
+}
+
+// The title shown at opening is altered: the box typed into, "&Grava",
+// the question answered.
+kit::test::entre_estacoes::Caso casoDoTitulo(std::string nome, const char* caixa, QString digitado, QString mudaCampo,
+                                             QString mudaOutro, QString consulta, QString depoisDoMesmo,
+                                             QString depoisDoOutro, QString mostrado)
+{
+    return {std::move(nome),
+            tituloAberto,
+            QStringLiteral("LanamentosdeContasaPagar1Click"),
+            [](kit::ui::Form& f, AppEnv&, NaTela&) {
+                QPushButton* alterar = controle<QPushButton>(f, "bt_Alterar");
+                ASSERT_TRUE(alterar);
+                QTest::mouseClick(alterar, Qt::LeftButton);
+                ASSERT_TRUE(controle<QPushButton>(f, "bt_Grava")->isEnabled()) << "the alteration did not start";
+            },
+            [caixa](kit::ui::Form& f, AppEnv& env, NaTela& tela, const QString& valor) {
+                QWidget* e = controle<QWidget>(f, caixa);
+                ASSERT_TRUE(e);
+                substitui(tela, e, valor);
+                env.seams.prompts.answerYes(contasp::kConfirmaGravacao);
+                QTest::mouseClick(controle<QPushButton>(f, "bt_Grava"), Qt::LeftButton);
+            },
+            std::move(digitado),
+            std::move(mudaCampo),
+            std::move(mudaOutro),
+            QStringLiteral("delete from CONTASP where CODIGO = 1"),
+            std::move(consulta),
+            std::move(depoisDoMesmo),
+            std::move(depoisDoOutro),
+            [caixa](kit::ui::Form& f) { return textoDe(f, caixa); },
+            std::move(mostrado)};
+}
+
+// --- "Lançamento no Contas a Receber" -------------------------------------------
+
+// One receivable typed by hand (order 0) of 100, due 15/03/2024.
+void recebivelManual(AppEnv& env)
+{
+    linhas::cliente(5, "CONSTRUTORA ALFA").grava(env.t);
+    linhas::contaAReceber(1, 0, 0, QDate(2024, 3, 15), 100)
+        .com("C_CLIENTE", 5)
+        .com("CLIENTE", "CONSTRUTORA ALFA")
+        .com("DTLAN", QDate(2024, 3, 1))
+        .grava(env.t);
+}
+
+kit::test::entre_estacoes::Caso casoDoRecebivel(std::string nome, const char* caixa, QString digitado, QString mudaCampo,
+                                                QString mudaOutro, QString consulta, QString depoisDoMesmo,
+                                                QString depoisDoOutro, QString mostrado)
+{
+    return {std::move(nome),
+            recebivelManual,
+            QStringLiteral("ContasaReceber1Click"),
+            [](kit::ui::Form& f, AppEnv&, NaTela& tela) {
+                // The client's code, then Enter, lists its receivables.
+                QLineEdit* cliente = controle<QLineEdit>(f, "Edit1");
+                ASSERT_TRUE(cliente);
+                substitui(tela, cliente, "5\r");
+                auto* grade = controle<kit::ui::DBGrid>(f, "DBGrid1");
+                ASSERT_TRUE(grade);
+                clicaNaLinha(*grade, 0, "1");
+                QPushButton* alterar = controle<QPushButton>(f, "BitBtn2");
+                ASSERT_TRUE(alterar && alterar->isEnabled());
+                QTest::mouseClick(alterar, Qt::LeftButton);
+                ASSERT_TRUE(controle<QPushButton>(f, "BitBtn5")->isEnabled()) << "the alteration did not start";
+            },
+            [caixa](kit::ui::Form& f, AppEnv&, NaTela& tela, const QString& valor) {
+                QWidget* e = controle<QWidget>(f, caixa);
+                ASSERT_TRUE(e);
+                substitui(tela, e, valor);
+                QTest::mouseClick(controle<QPushButton>(f, "BitBtn5"), Qt::LeftButton);
+            },
+            std::move(digitado),
+            std::move(mudaCampo),
+            std::move(mudaOutro),
+            QStringLiteral("delete from CONTASR where CODIGO = 1"),
+            std::move(consulta),
+            std::move(depoisDoMesmo),
+            std::move(depoisDoOutro),
+            [caixa](kit::ui::Form& f) { return textoDe(f, caixa); },
+            std::move(mostrado)};
+}
+
+// --- "Correção do Centro de Custo" ----------------------------------------------
+
+// The chart's expenses, one cash-book row and one title, both on rent.
+void lancamentosDoAluguel(AppEnv& env)
+{
+    linhas::despesa(1, "5010", "ALUGUEL").grava(env.t);
+    linhas::despesa(2, "5020", "ENERGIA").grava(env.t);
+    linhas::despesa(3, "5030", "AGUA").grava(env.t);
+    linhas::conta("001", "BANCO").grava(env.t);
+    linhas::caixa(1, "001", QDate(2024, 1, 5), -300).com("PLCON", "5010").com("HIST1", "ALUGUEL JANEIRO").grava(env.t);
+    linhas::fornecedor(8, "IMOBILIARIA").grava(env.t);
+    linhas::contaAPagar(1, "8", "IMOBILIARIA", QDate(2024, 1, 20), 300)
+        .com("PLCON", "5010")
+        .com("HIST", "ALUGUEL")
+        .com("HIST1", "ALUGUEL JANEIRO")
+        .grava(env.t);
+}
+
+// The expense typed is picked in the chart above, and "X" gives it to the
+// row of the list below (the cash book, or the payables when `titulos`).
+kit::test::entre_estacoes::Caso casoDaCorrecao(std::string nome, bool titulos, QString mudaCampo, QString mudaOutro,
+                                               QString consulta, QString depoisDoMesmo, QString depoisDoOutro,
+                                               QString mostrado)
+{
+    const QString tabela = titulos ? QStringLiteral("CONTASP") : QStringLiteral("CAIXA");
+    return {std::move(nome),
+            lancamentosDoAluguel,
+            QStringLiteral("CorreodoCentrodeCusto1Click"),
+            [titulos](kit::ui::Form& f, AppEnv&, NaTela&) {
+                if (titulos) QTest::mouseClick(controle<QCheckBox>(f, "CheckBox1"), Qt::LeftButton);
+                ASSERT_EQ(static_cast<TF_Corcentro&>(f).listaMostrada().fieldByName("CODIGO").asInt(), 1);
+            },
+            [](kit::ui::Form& f, AppEnv&, NaTela&, const QString& valor) {
+                auto* plano = controle<kit::ui::DBGrid>(f, "DBGrid1");
+                ASSERT_TRUE(plano);
+                clicaNaLinha(*plano, 0, valor);
+                QTest::mouseClick(controle<QPushButton>(f, "SpeedButton1"), Qt::LeftButton);
+            },
+            QStringLiteral("5030"),
+            std::move(mudaCampo),
+            std::move(mudaOutro),
+            QStringLiteral("delete from %1 where CODIGO = 1").arg(tabela),
+            std::move(consulta),
+            std::move(depoisDoMesmo),
+            std::move(depoisDoOutro),
+            [](kit::ui::Form& f) {
+                kit::db::Query& lista = static_cast<TF_Corcentro&>(f).listaMostrada();
+                return lista.fieldByName("CODIGO").asInt() == 1 ? lista.fieldByName("PLCON").asString()
+                                                                : QStringLiteral("(outra linha)");
+            },
+            std::move(mostrado)};
+}
+
+}  // namespace entre_estacoes_pagar
+
+namespace {
+
+using entre_estacoes_pagar::casoDaCorrecao;
+using entre_estacoes_pagar::casoDoRecebivel;
+using entre_estacoes_pagar::casoDoTitulo;
+
+const bool pagarRegistrado = kit::test::entre_estacoes::registra({
+    // The history typed here while the amount was corrected there from 300
+    // to 450: the amount stays 450.
+    casoDoTitulo("ContasAPagar_Historico", "ed_Historico", "LUZ JAN/24",
+                 "update CONTASP set HIST1 = 'CONTA DE LUZ' where CODIGO = 1",
+                 "update CONTASP set DEBIT = 450 where CODIGO = 1",
+                 "select HIST1, DEBIT from CONTASP where CODIGO = 1", "CONTA DE LUZ | 300", "LUZ JAN/24 | 450",
+                 "CONTA DE LUZ"),
+    casoDoTitulo("ContasAPagar_Valor", "RealEdit1", "350", "update CONTASP set DEBIT = 450 where CODIGO = 1",
+                 "update CONTASP set PRED = '2024-02-20' where CODIGO = 1",
+                 "select DEBIT, extract(month from PRED) from CONTASP where CODIGO = 1", "450 | 1", "350 | 2",
+                 "450,00"),
+    casoDoRecebivel("ReceberManual_Valor", "RealEdit1", "150", "update CONTASR set VALOR_PA = 120 where CODIGO = 1",
+                    "update CONTASR set DTVEN = '2024-04-15' where CODIGO = 1",
+                    "select VALOR_PA, extract(month from DTVEN) from CONTASR where CODIGO = 1", "120 | 3", "150 | 4",
+                    "120,00"),
+    casoDoRecebivel("ReceberManual_Vencimento", "MaskEdit2", "20032024",
+                    "update CONTASR set DTVEN = '2024-04-15' where CODIGO = 1",
+                    "update CONTASR set VALOR_PA = 120 where CODIGO = 1",
+                    "select extract(day from DTVEN), extract(month from DTVEN), VALOR_PA from CONTASR where CODIGO = 1",
+                    "15 | 4 | 100", "20 | 3 | 120", "15/04/2024"),
+    casoDaCorrecao("CentroDeCusto_Caixa", false, "update CAIXA set PLCON = '5020' where CODIGO = 1",
+                   "update CAIXA set HIST1 = 'ALUGUEL FEV' where CODIGO = 1",
+                   "select PLCON, HIST1 from CAIXA where CODIGO = 1", "5020 | ALUGUEL JANEIRO", "5030 | ALUGUEL FEV",
+                   "5020"),
+    casoDaCorrecao("CentroDeCusto_ContasAPagar", true,
+                   "update CONTASP set PLCON = '5020', HIST = 'ENERGIA' where CODIGO = 1",
+                   "update CONTASP set DEBIT = 450 where CODIGO = 1",
+                   "select PLCON, HIST, DEBIT from CONTASP where CODIGO = 1", "5020 | ENERGIA | 300",
+                   "5030 | AGUA | 450", "5020"),
+});
+
+}  // namespace
