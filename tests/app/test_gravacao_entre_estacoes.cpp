@@ -89,13 +89,22 @@ TEST_P(GravacaoEntreEstacoes, ASaveNeverUndoesWhatAnotherWorkstationWrote)
         servidor.executa(la == La::MesmoCampo ? c.mudaCampo : la == La::OutroCampo ? c.mudaOutro : c.exclui);
         env->seams.prompts.clearShown();
         c.grava(f, *env, tela, c.digitado);
-        bool contado = false;
-        for (const auto& m : env->seams.prompts.shown()) contado |= m.text == kit::db::kRowChangedElsewhere;
+        // Counted, the error box is one the test looked at.
+        const bool contado = env->seams.prompts.count(kit::db::kRowChangedElsewhere) > 0;
         EXPECT_EQ(contado, la != La::OutroCampo) << "the user must be told, and only when nothing was written";
         if (la == La::MesmoCampo && c.mostra) EXPECT_EQ(c.mostra(f), c.mostrado) << "the window shows the row read again";
     });
-    const QString depois = la == La::MesmoCampo ? c.depoisDoMesmo : la == La::OutroCampo ? c.depoisDoOutro : QString();
-    EXPECT_EQ(servidor.linha(c.consulta), depois);
+    if (la == La::Excluida) {
+        // The row stays deleted: the select finds none.
+        bool achou = true;
+        kit::test::numaTransacao(servidor.outra(), c.consulta, {}, [&](kit::db::Query& q) {
+            q.open();
+            achou = !q.eof();
+        });
+        EXPECT_FALSE(achou) << "the deleted row is back";
+        return;
+    }
+    EXPECT_EQ(servidor.linha(c.consulta), la == La::MesmoCampo ? c.depoisDoMesmo : c.depoisDoOutro);
 }
 
 INSTANTIATE_TEST_SUITE_P(Janelas, GravacaoEntreEstacoes, ::testing::ValuesIn(gravacoes()), nomeDe);
