@@ -1,11 +1,18 @@
-// The cash desk at two workstations on the server (support/EntreEstacoes.h):
-// the instalment's data, its kept fine, its account and its payment form.
+// The cash desk and the received cheques at two workstations on the server
+// (support/EntreEstacoes.h): the instalment's data, its kept fine, its
+// account and its payment form at the desk, a received cheque in its
+// registry and its destination; and the client's cheques the desk opens,
+// a window of its own that no menu row opens, in a table of its own here.
+#include "finance/cheques/U_Cadcheq.h"
+#include "finance/cheques/U_Cheques.h"
+#include "finance/cheques/U_Destch.h"
 #include "finance/receber/U_Recebimento.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
 #include "support/AppEnv.h"
 #include "support/EntreEstacoes.h"
 #include "support/Linhas.h"
+#include "support/NoServidor.h"
 #include "support/TestUi.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +54,13 @@ void parcela(AppEnv& env)
     linhas::formaDePagamento(4, "BOLETO").grava(env.t);
     linhas::formaDePagamento(7, "CHEQUE").grava(env.t);
     linhas::formaDePagamento(9, "DEPOSITO").grava(env.t);
+}
+
+// A cheque of 80,00 of the client, in hand, with no destination yet.
+void cheque(AppEnv& env)
+{
+    linhas::cliente(5, "CONSTRUTORA ALFA").grava(env.t);
+    linhas::cheque(1, 5, QDate(2024, 3, 1), 80).com("EMITENTE", "CONSTRUTORA ALFA").com("DOCUMENTO", "000321").grava(env.t);
 }
 
 void naFrente(ui::Form& f)
@@ -207,6 +221,121 @@ const bool caixaRegistrado = kit::test::entre_estacoes::registra({
          "7 | CONSTRUTORA ALFA LTDA | 7",
          nullptr,
          {}},
+    // "Manutenção do Cadastro de Cheques": the cheque's value.
+    Caso{"Cadcheq_Valor",
+         cheque,
+         "Entrada1Click",
+         [](ui::Form& f, AppEnv&, ui::test::NaTela&) {
+             auto& c = static_cast<TF_Cadcheq&>(f);
+             naFrente(f);
+             clicaLinha(c.DBGrid1, 0);
+             QTest::mouseClick(c.BitBtn2, Qt::LeftButton);
+             ASSERT_TRUE(c.BitBtn4->isEnabled());
+         },
+         [](ui::Form& f, AppEnv&, ui::test::NaTela& tela, const QString& valor) {
+             auto& c = static_cast<TF_Cadcheq&>(f);
+             redigita(tela, c.RealEdit2, valor + "\r");
+             QTest::mouseClick(c.BitBtn4, Qt::LeftButton);
+         },
+         "95",
+         "UPDATE CHEQUES SET VALOR = 90 WHERE CODIGO = 1",
+         "UPDATE CHEQUES SET DOCUMENTO = '000777' WHERE CODIGO = 1",
+         "DELETE FROM CHEQUES WHERE CODIGO = 1",
+         "SELECT VALOR, DOCUMENTO FROM CHEQUES WHERE CODIGO = 1",
+         "90 | 000321",
+         "95 | 000777",
+         [](ui::Form& f) { return static_cast<TF_Cadcheq&>(f).RealEdit2->text().trimmed(); },
+         "90,00"},
+    // "Destinação e Baixa de Cheques": the destination typed for the cheque.
+    Caso{"Destch_Destino",
+         cheque,
+         "Destino1Click",
+         [](ui::Form& f, AppEnv&, ui::test::NaTela&) {
+             auto& d = static_cast<TF_Destch&>(f);
+             naFrente(f);
+             clicaLinha(d.DBGrid1, 0);
+             ASSERT_EQ(d.Edit1->text(), "");
+         },
+         [](ui::Form& f, AppEnv&, ui::test::NaTela& tela, const QString& valor) {
+             auto& d = static_cast<TF_Destch&>(f);
+             tela.clica(d.Edit1);
+             tela.digita(valor + "\r");
+         },
+         "PGTO PEDREIRA",
+         "UPDATE CHEQUES SET DESTINO = 'DEPOSITO' WHERE CODIGO = 1",
+         "UPDATE CHEQUES SET VALOR = 90 WHERE CODIGO = 1",
+         "DELETE FROM CHEQUES WHERE CODIGO = 1",
+         "SELECT DESTINO, VALOR FROM CHEQUES WHERE CODIGO = 1",
+         "DEPOSITO | 80",
+         "PGTO PEDREIRA | 90",
+         [](ui::Form& f) { return static_cast<TF_Destch&>(f).Edit1->text(); },
+         "DEPOSITO"},
 });
+
+// --- The client's cheques, opened by the desk's "Cheques" --------------------------
+
+enum class La { MesmoCampo, OutroCampo, Excluido };
+
+struct ChequesDoCaixa : ::testing::TestWithParam<La> {
+    kit::test::NoServidor servidor;
+    std::unique_ptr<AppEnv> env;
+
+    void SetUp() override
+    {
+        if (!servidor.disponivel()) GTEST_SKIP() << "no Firebird server started for this run";
+        env = std::make_unique<AppEnv>(AppEnv::Start::Nothing);
+        env->addUser("00001", "ANA", "ANA111", "S", QString(202, 'S'));
+        parcela(*env);
+        linhas::cheque(1, 5, QDate(2024, 3, 1), 80).com("EMITENTE", "CONSTRUTORA ALFA").com("DOCUMENTO", "000321").grava(env->t);
+        servidor.recebe(*env);
+        env->startDataModule();
+        env->startMainWindow();
+        env->login("ANA111");
+    }
+    void TearDown() override { env.reset(); }
+};
+
+std::string nomeDe(const ::testing::TestParamInfo<La>& p)
+{
+    static const char* const nomes[] = {"MesmoCampo", "OutroCampo", "Excluido"};
+    return nomes[static_cast<int>(p.param)];
+}
+
+TEST_P(ChequesDoCaixa, AChangedChequeNeverUndoesWhatAnotherWorkstationWrote)
+{
+    const La la = GetParam();
+    env->abre("Recebimento1Click", [&](ui::Form& f) {
+        naFrente(f);
+        clicaLinha(caixa(f).EvDBGrid3D2, 0);
+        env->seams.modals.once<TF_Cheques>([&](TF_Cheques& c) {
+            ui::test::NaTela tela(&c);
+            clicaLinha(c.DBGrid1, 0);
+            QTest::mouseClick(c.bt_altera, Qt::LeftButton);
+            servidor.executa(la == La::MesmoCampo   ? "UPDATE CHEQUES SET VALOR = 90 WHERE CODIGO = 1"
+                             : la == La::OutroCampo ? "UPDATE CHEQUES SET DOCUMENTO = '000777' WHERE CODIGO = 1"
+                                                    : "DELETE FROM CHEQUES WHERE CODIGO = 1");
+            env->seams.prompts.clearShown();
+            // Entering the value proposes the instalment's; typed over.
+            redigita(tela, c.DBEdit9, "95");
+            env->seams.prompts.answerYes("Confirma a gravação?");
+            QTest::mouseClick(c.bt_grava, Qt::LeftButton);
+            const bool contado = env->seams.prompts.count(kit::db::kRowChangedElsewhere) > 0;
+            EXPECT_EQ(contado, la != La::OutroCampo) << "the user must be told, and only when nothing was written";
+            EXPECT_FALSE(c.editando());
+            if (la == La::MesmoCampo) {
+                EXPECT_EQ(c.DBEdit9->text().trimmed(), "90,00") << "the cheque read again";
+            }
+            c.bt_sair->click();
+            return ui::mrNone;
+        });
+        QTest::mouseClick(caixa(f).BitBtn4, Qt::LeftButton);
+    });
+    // No row reads as empty columns.
+    EXPECT_EQ(servidor.linha("SELECT VALOR, DOCUMENTO FROM CHEQUES WHERE CODIGO = 1"),
+              la == La::MesmoCampo ? "90 | 000321" : la == La::OutroCampo ? "95 | 000777" : " | ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Caixa, ChequesDoCaixa, ::testing::Values(La::MesmoCampo, La::OutroCampo, La::Excluido),
+                         nomeDe);
 
 }  // namespace entre_estacoes_caixa
