@@ -1,6 +1,7 @@
 // The cash desk's work on an instalment: the entry panel's figures, the
 // receipt and its reversal with every row they leave, the refusals and
 // failures that leave nothing, and two workstations at one desk.
+#include "data/Comandos.h"
 #include "data/Reintento.h"
 #include "data/Operacao.h"
 #include "finance/receber/Baixas.h"
@@ -256,8 +257,25 @@ protected:
             f();
         } catch (const data::Recusa& r) {
             return r.text();
+        } catch (const kit::db::RowChangedElsewhere&) {
+            return kit::db::kRowChangedElsewhere;
         }
         return {};
+    }
+    // The columns `colunas` of the instalment as a list read now shows them.
+    QVariantMap mostrada(qint64 parcela, const QStringList& colunas)
+    {
+        Transaction tr(&t.db());
+        const QVariantMap r = data::leLinha(tr, "CONTASR", {{"CODIGO", parcela}}, colunas);
+        tr.commit();
+        return r;
+    }
+    B::FormaLida formaMostrada(qint64 parcela, int venda)
+    {
+        Transaction tr(&t.db());
+        const std::optional<QVariant> daVenda = B::formaDaVenda(tr, venda);
+        tr.commit();
+        return {mostrada(parcela, {"FPGTO"}).value("FPGTO"), daVenda.value_or(QVariant())};
     }
 
     // The first row of `sql` for the key `codigo`, nulls as QVariant() and
@@ -455,6 +473,8 @@ TEST_F(Caixa, RefusalsWriteNothing)
     };
     auto nada = [](B::Baixa&) {};
     // p[0]: 100,00 with 30,00 received.
+    const QVariantMap encargos0 = mostrada(p[0], programacao::kColunasEncargos);
+    const auto contaMostrada = [&](qint64 parcela) { return mostrada(parcela, B::kColunasConta); };
     const QString descontoAlem = QString::fromUtf8(
         "O campo \"Desconto\" aceita no máximo o que falta receber desta parcela: R$ 70,00. Nada foi gravado.");
     auto alem = [](const char* campo) { return L::valorAlemDoCampo(campo); };
@@ -477,9 +497,9 @@ TEST_F(Caixa, RefusalsWriteNothing)
         {"fine beyond the columns", com(p[0], 70, [](B::Baixa& b) { b.multa = 1e13; }), alem("Multa")},
         {"fee beyond the columns", com(p[0], 70, [](B::Baixa& b) { b.tarifa = 10000000000000.01; }), alem("Tarifa")},
         {"fee below 0", com(p[0], 70, [](B::Baixa& b) { b.tarifa = -2; }), negativo("Tarifa")},
-        {"kept discount above what is open", [&](Transaction& tr) { programacao::gravaEncargos(tr, p[0], 0, 0, 70.01); }, descontoAlem},
-        {"kept fine beyond the columns", [&](Transaction& tr) { programacao::gravaEncargos(tr, p[0], 1e13, 0, 0); }, alem("Multa")},
-        {"kept fee below 0", [&](Transaction& tr) { programacao::gravaEncargos(tr, p[0], 0, -2, 0); }, negativo("Tarifa")},
+        {"kept discount above what is open", [&](Transaction& tr) { programacao::gravaEncargos(tr, p[0], 0, 0, 70.01, encargos0); }, descontoAlem},
+        {"kept fine beyond the columns", [&](Transaction& tr) { programacao::gravaEncargos(tr, p[0], 1e13, 0, 0, encargos0); }, alem("Multa")},
+        {"kept fee below 0", [&](Transaction& tr) { programacao::gravaEncargos(tr, p[0], 0, -2, 0, encargos0); }, negativo("Tarifa")},
         {"account unknown", com(p[0], 70, [](B::Baixa& b) { b.conta = "999"; }), L::kContaInexistente},
         {"instalment gone", com(12345, 70, nada), B::kParcelaInexistente},
         {"reversal without account", [&](Transaction& tr) { B::estorna(tr, {p[0], "", kHoje, 10, listada(p[0])}); }, B::kEstornoSemConta},
@@ -488,10 +508,10 @@ TEST_F(Caixa, RefusalsWriteNothing)
         {"reversal above what was received", [&](Transaction& tr) { B::estorna(tr, {p[0], "001", kHoje, 30.01, listada(p[0])}); }, B::kEstornoAcima},
         {"reversal of an open instalment", [&](Transaction& tr) { B::estorna(tr, {impressa, "001", kHoje, 1, listada(impressa)}); }, B::kEstornoAcima},
         {"reversal without date", [&](Transaction& tr) { B::estorna(tr, {p[0], "001", QDate(), 10, listada(p[0])}); }, B::kDataNaoInformada},
-        {"form of a printed instalment", [&](Transaction& tr) { B::mudaFormaDePagamento(tr, impressa, 4, true); }, B::kJaEmitidoForma},
-        {"unknown form", [&](Transaction& tr) { B::mudaFormaDePagamento(tr, p[0], 77, false); }, B::kFormaInexistente},
-        {"unknown account assigned", [&](Transaction& tr) { B::atribuiConta(tr, p[0], "999"); }, L::kContaInexistente},
-        {"account assigned to a gone instalment", [&](Transaction& tr) { B::atribuiConta(tr, 12345, "001"); }, B::kParcelaInexistente},
+        {"form of a printed instalment", [&](Transaction& tr) { B::mudaFormaDePagamento(tr, impressa, 4, true, formaMostrada(impressa, 51)); }, B::kJaEmitidoForma},
+        {"unknown form", [&](Transaction& tr) { B::mudaFormaDePagamento(tr, p[0], 77, false, formaMostrada(p[0], 50)); }, B::kFormaInexistente},
+        {"unknown account assigned", [&](Transaction& tr) { B::atribuiConta(tr, p[0], "999", contaMostrada(p[0])); }, L::kContaInexistente},
+        {"account assigned to a gone instalment", [&](Transaction& tr) { B::atribuiConta(tr, 12345, "001", contaMostrada(p[0])); }, kit::db::kRowChangedElsewhere},
     };
     const auto antes = retrato();
     for (const Caso& c : casos) {
@@ -533,9 +553,11 @@ TEST_F(Caixa, AssigningAnAccountAndChangingThePaymentForm)
     const qint64 p = vende(50, {100}).front();
     linhas::pedido(50, "5", "CONSTRUTORA ALFA").com("TIPO_PGTO", "4").grava(t);
     linhas::formaDePagamento(7, "CHEQUE").grava(t);
+    const QVariantMap conta = mostrada(p, B::kColunasConta);
+    const B::FormaLida forma = formaMostrada(p, 50);
     roda([&](Transaction& tr) {
-        B::atribuiConta(tr, p, "002");
-        B::mudaFormaDePagamento(tr, p, 7, false);
+        B::atribuiConta(tr, p, "002", conta);
+        B::mudaFormaDePagamento(tr, p, 7, false, forma);
         return 0;
     });
     EXPECT_EQ(linha("SELECT CONTA, BANCO, DESCRI, FPGTO FROM CONTASR WHERE CODIGO = :C", p),
@@ -543,8 +565,9 @@ TEST_F(Caixa, AssigningAnAccountAndChangingThePaymentForm)
     EXPECT_EQ(t.scalar("SELECT TIPO_PGTO FROM MOVIMENTO WHERE CODIGO = 50").toString(), "7");
     // A manual receivable has no sale to change.
     linhas::contaAReceber(900, 0, 1, kHoje, 10).grava(t);
+    const B::FormaLida manual = formaMostrada(900, 0);
     roda([&](Transaction& tr) {
-        B::mudaFormaDePagamento(tr, 900, 7, true);
+        B::mudaFormaDePagamento(tr, 900, 7, true, manual);
         return 0;
     });
     EXPECT_EQ(t.scalar("SELECT FPGTO FROM CONTASR WHERE CODIGO = 900").toString(), "7");

@@ -201,8 +201,10 @@ TEST_F(Receber, AChangeOrSplitWaitsForTheCashDeskOrADeletionAndIsToldWhatItDid)
     const auto divide = [](qint64 k) {
         return [=](Transaction& tr) { programacao::programa(tr, {k, 40, kDia.addMonths(2), 4, kDia}); };
     };
-    const auto dados = [](qint64 k) {
-        return [=](Transaction& tr) { programacao::alteraDados(tr, {k, kDia.addMonths(1), 120, 4}); };
+    // As the cash desk showed every row of preenche().
+    const QVariantMap mostrada{{"DTVEN", QDateTime(kDia, QTime())}, {"VALOR_PA", 100.0}, {"FPGTO", QVariant()}, {"VALOR_PG", 0.0}};
+    const auto dados = [=](qint64 k) {
+        return [=](Transaction& tr) { programacao::alteraDados(tr, {k, kDia.addMonths(1), 120, 4, mostrada}); };
     };
     struct Caso {
         const char* nome;
@@ -217,7 +219,7 @@ TEST_F(Receber, AChangeOrSplitWaitsForTheCashDeskOrADeletionAndIsToldWhatItDid)
         {"deleted here, deleted there", 2, exclui(2), exclui(2), receberManual::kLancamentoInexistente, semLinha},
         {"split here, received there", 3, recebe(3, 30), divide(3), programacao::kParcelaMudou, "100 | 30"},
         {"split here, deleted there", 4, exclui(4), divide(4), programacao::kParcelaInexistente, semLinha},
-        {"its data changed here, deleted there", 5, exclui(5), dados(5), programacao::kParcelaInexistente, semLinha},
+        {"its data changed here, deleted there", 5, exclui(5), dados(5), kit::db::kRowChangedElsewhere, semLinha},
         {"split here, its data changed there", 6, dados(6), divide(6), "", "120 | 40"},
     };
     for (const Caso& c : casos) {

@@ -2,6 +2,7 @@
 // instalment (its commission rows divided with it) and changing its data
 // (its commission rows moved with it), the refusals, and a failure midway
 // that leaves nothing written.
+#include "data/Comandos.h"
 #include "data/Operacao.h"
 #include "finance/receber/Programacao.h"
 #include "sales/Recebiveis.h"
@@ -67,6 +68,20 @@ struct Programacao : FinanceFixture<DataEnv> {
         return env.t.scalar(QStringLiteral("SELECT SUM(COMISSAO_ARQ) FROM %1 WHERE C_VENDA = 50").arg(tabela)).toDouble();
     }
     static QDateTime dia(int d, int m, int a) { return QDateTime(QDate(a, m, d), QTime()); }
+    // The instalment's columns as the cash desk's list shows them now.
+    QVariantMap mostrada(const QStringList& colunas)
+    {
+        kit::db::Transaction tr(&env.t.db());
+        const QVariantMap r = data::leLinha(tr, "CONTASR", {{"CODIGO", primeira}}, colunas);
+        tr.commit();
+        return r;
+    }
+    void alteraDados(const programacao::Dados& d)
+    {
+        kit::db::Transaction tr(&env.t.db());
+        programacao::alteraDados(tr, d);
+        tr.commit();
+    }
     qint64 primeira = 0;
 };
 
@@ -143,22 +158,39 @@ TEST_F(Programacao, RefusalsAndAFailureMidwayWriteNothing)
 // refused once anything was received.
 TEST_F(Programacao, ChangingTheDataMovesTheCommissionRows)
 {
-    {
-        kit::db::Transaction tr(&env.t.db());
-        programacao::alteraDados(tr, {primeira, QDate(2024, 4, 30), 120, 7});
-        tr.commit();
-    }
+    alteraDados({primeira, QDate(2024, 4, 30), 120, 7, mostrada(programacao::kColunasDados)});
     EXPECT_EQ(parcela(primeira), (QVariantList{120.0, 0.0, "0", "0", 1, dia(30, 4, 2024), "7"}));
     EXPECT_EQ(comissoes("COMISSOES", primeira), (QList<QVariantList>{{3.0, dia(30, 4, 2024), 120.0, "0"}}));
     EXPECT_EQ(comissoes("COMIARQ", primeira), (QList<QVariantList>{{1.0, dia(30, 4, 2024), 120.0, "0"}}));
 
+    // Received as shown: refused at once; received since it was shown:
+    // changed elsewhere.
+    const QVariantMap antes = mostrada(programacao::kColunasDados);
     env.t.exec("UPDATE CONTASR SET VALOR_PG = 0.01 WHERE CODIGO = :C", {{"C", primeira}});
-    kit::db::Transaction tr(&env.t.db());
     try {
-        programacao::alteraDados(tr, {primeira, QDate(2024, 5, 30), 90, 4});
+        alteraDados({primeira, QDate(2024, 5, 30), 90, 4, mostrada(programacao::kColunasDados)});
         ADD_FAILURE() << "changed";
     } catch (const data::Recusa& r) {
         EXPECT_EQ(r.text(), programacao::kPossuiRecebimento);
     }
-    tr.rollback();
+    EXPECT_THROW(alteraDados({primeira, QDate(2024, 5, 30), 90, 4, antes}), kit::db::RowChangedElsewhere);
+    EXPECT_EQ(parcela(primeira), (QVariantList{120.0, 0.01, "0", "0", 1, dia(30, 4, 2024), "7"}));
+}
+
+// Two cash desks showed the instalment; the other one changed its amount
+// (or its due date) first. A change of the due date here keeps the other's
+// amount on the instalment and on its commission rows; a change of the
+// amount here, which the other changed too, writes nothing at all.
+TEST_F(Programacao, AChangeOfTheDataNeverUndoesTheOtherWorkstationsNorItsCommissions)
+{
+    const QVariantMap aquiMostrada = mostrada(programacao::kColunasDados);
+    alteraDados({primeira, QDate(2024, 4, 15), 130, 4, mostrada(programacao::kColunasDados)});   // there
+    alteraDados({primeira, QDate(2024, 4, 25), 100, 4, aquiMostrada});                           // here
+    EXPECT_EQ(parcela(primeira), (QVariantList{130.0, 0.0, "0", "0", 1, dia(25, 4, 2024), "4"}));
+    EXPECT_EQ(comissoes("COMISSOES", primeira), (QList<QVariantList>{{3.0, dia(25, 4, 2024), 130.0, "0"}}));
+    EXPECT_EQ(comissoes("COMIARQ", primeira), (QList<QVariantList>{{1.0, dia(25, 4, 2024), 130.0, "0"}}));
+
+    EXPECT_THROW(alteraDados({primeira, QDate(2024, 6, 1), 90, 4, aquiMostrada}), kit::db::RowChangedElsewhere);
+    EXPECT_EQ(parcela(primeira), (QVariantList{130.0, 0.0, "0", "0", 1, dia(25, 4, 2024), "4"}));
+    EXPECT_EQ(comissoes("COMISSOES", primeira), (QList<QVariantList>{{3.0, dia(25, 4, 2024), 130.0, "0"}}));
 }

@@ -1,6 +1,6 @@
 #include "finance/cheques/Cheques.h"
 
-#include "data/Operacao.h"
+#include "data/Comandos.h"
 #include "data/Reintento.h"
 #include "finance/cheques/MovimentoCheques.h"
 
@@ -49,34 +49,44 @@ namespace {
 // find every cheque, one entered without a number too.
 QVariant texto(const QString& s) { return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s); }
 
+// The cheque's own columns as they are stored.
+QVariantMap colunas(const Cheque& c)
+{
+    return {{QStringLiteral("CLIENTE"), c.cliente},
+            {QStringLiteral("EMITENTE"), texto(c.emitente.left(60))},
+            {QStringLiteral("BANCO"), texto(c.banco.left(5))},
+            {QStringLiteral("N_BANCO"), texto(c.nBanco.left(40))},
+            {QStringLiteral("AGENCIA"), texto(c.agencia.left(5))},
+            {QStringLiteral("CONTA"), texto(c.conta.left(10))},
+            {QStringLiteral("DOCUMENTO"), texto(c.documento.left(10))},
+            {QStringLiteral("VALOR"), c.valor},
+            {QStringLiteral("DATA"), data::dataOuNula(c.data)},
+            {QStringLiteral("DTVEN"), data::dataOuNula(c.dtven)}};
+}
+
 }  // namespace
 
-qint64 grava(Transaction& tr, const Cheque& c, qint64 codigo)
+qint64 grava(Transaction& tr, const Cheque& c)
 {
+    const QVariantMap v = colunas(c);
     Query q(tr.database(), &tr);
-    if (codigo == 0)
-        q.setSql(QStringLiteral("INSERT INTO CHEQUES (CODIGO, CLIENTE, EMITENTE, BANCO, N_BANCO, AGENCIA, CONTA, "
-                                "DOCUMENTO, VALOR, DATA, DTVEN) VALUES (GEN_ID(GEN_CHEQUES_ID, 1), :CLIENTE, :EMITENTE, "
-                                ":BANCO, :N_BANCO, :AGENCIA, :CONTA, :DOCUMENTO, :VALOR, :DATA, :DTVEN) RETURNING CODIGO"));
-    else
-        q.setSql(QStringLiteral("UPDATE CHEQUES SET CLIENTE = :CLIENTE, EMITENTE = :EMITENTE, BANCO = :BANCO, "
-                                "N_BANCO = :N_BANCO, AGENCIA = :AGENCIA, CONTA = :CONTA, DOCUMENTO = :DOCUMENTO, "
-                                "VALOR = :VALOR, DATA = :DATA, DTVEN = :DTVEN WHERE CODIGO = :CODIGO RETURNING CODIGO"));
-    q.setParam("CLIENTE", c.cliente);
-    q.setParam("EMITENTE", texto(c.emitente.left(60)));
-    q.setParam("BANCO", texto(c.banco.left(5)));
-    q.setParam("N_BANCO", texto(c.nBanco.left(40)));
-    q.setParam("AGENCIA", texto(c.agencia.left(5)));
-    q.setParam("CONTA", texto(c.conta.left(10)));
-    q.setParam("DOCUMENTO", texto(c.documento.left(10)));
-    q.setParam("VALOR", c.valor);
-    q.setParam("DATA", c.data);
-    q.setParam("DTVEN", c.dtven.isValid() ? QVariant(c.dtven) : QVariant());
-    if (codigo != 0) q.setParam("CODIGO", codigo);
-    // A cheque another workstation is passing on or clearing is waited for.
-    data::reintenta([&] { q.open(); }, [&](const kit::db::Error&) { return chequeOcupado(codigo); }, kChequeExcluido);
-    if (!q.active() || q.eof() || q.fieldByName("CODIGO").isNull()) data::recusa(kChequeExcluido);
+    q.setSql(data::textoInsercao(QStringLiteral("CHEQUES"), v.keys(), QStringLiteral("CODIGO")) +
+             QStringLiteral(" RETURNING CODIGO"));
+    for (auto it = v.begin(); it != v.end(); ++it) q.setParam(it.key(), it.value());
+    q.open();
     return q.fieldByName("CODIGO").asInteger();
+}
+
+void altera(Transaction& tr, qint64 codigo, const Cheque& c, const QVariantMap& lido)
+{
+    data::Alteracao a;
+    a.tabela = QStringLiteral("CHEQUES");
+    a.chave = {{QStringLiteral("CODIGO"), codigo}};
+    a.lidos = lido;
+    a.novos = colunas(c);
+    // A cheque another workstation is passing on or clearing is waited for.
+    a.ocupado = chequeOcupado(codigo);
+    data::altera(tr, a);
 }
 
 void exclui(Transaction& tr, qint64 codigo)

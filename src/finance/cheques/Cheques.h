@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 namespace cheques {
 
@@ -43,10 +44,20 @@ struct Cheque {
     QDate dtven;    // "Para:"
 };
 
-// Writes a new cheque (codigo 0; its key from GEN_CHEQUES_ID) or the
-// cheque `codigo`, and returns its key. A cheque to change that is gone is
-// refused (data::Recusa).
-qint64 grava(kit::db::Transaction& tr, const Cheque& c, qint64 codigo = 0);
+// The columns a change writes, as the window keeps them (data::linhaDe of
+// its list) when the change begins.
+inline const QStringList kColunas = {QStringLiteral("CLIENTE"),  QStringLiteral("EMITENTE"),  QStringLiteral("BANCO"),
+                                     QStringLiteral("N_BANCO"),  QStringLiteral("AGENCIA"),   QStringLiteral("CONTA"),
+                                     QStringLiteral("DOCUMENTO"), QStringLiteral("VALOR"),    QStringLiteral("DATA"),
+                                     QStringLiteral("DTVEN")};
+
+// Writes a new cheque (its key from GEN_CHEQUES_ID) and returns its key.
+qint64 grava(kit::db::Transaction& tr, const Cheque& c);
+// Changes cheque `codigo`, `lido` being kColunas as the window showed
+// them: through data::altera, only what differs, each column only where it
+// still holds what was shown; a cheque changed there or gone writes
+// nothing (kit::db::RowChangedElsewhere).
+void altera(kit::db::Transaction& tr, qint64 codigo, const Cheque& c, const QVariantMap& lido);
 void exclui(kit::db::Transaction& tr, qint64 codigo);
 
 }  // namespace cheques

@@ -39,10 +39,15 @@ void alteraCheque(kit::db::Transaction& tr, const QString& sql, const QVariantMa
 
 bool baixado(const QVariant& pred) { return !pred.isNull() && pred.toString() == QStringLiteral("1"); }
 
-void destina(kit::db::Transaction& tr, qint64 codigo, const QString& destino)
+void destina(kit::db::Transaction& tr, qint64 codigo, const QString& destino, const QVariant& mostrado)
 {
-    alteraCheque(tr, QStringLiteral("UPDATE CHEQUES SET DESTINO = :D WHERE CODIGO = :C"),
-                 {{"D", destino.isEmpty() ? QVariant() : QVariant(destino.left(50))}, {"C", codigo}}, codigo);
+    data::Alteracao a;
+    a.tabela = QStringLiteral("CHEQUES");
+    a.chave = {{QStringLiteral("CODIGO"), codigo}};
+    a.lidos = {{QStringLiteral("DESTINO"), mostrado}};
+    a.novos = {{QStringLiteral("DESTINO"), destino.isEmpty() ? QVariant() : QVariant(destino.left(50))}};
+    a.ocupado = chequeOcupado(codigo);
+    data::altera(tr, a);
 }
 
 void baixa(kit::db::Transaction& tr, qint64 codigo, const QDate& dtbx)

@@ -37,8 +37,11 @@ inline constexpr int kTamanhoDestino = 35;
 // Whether a stored PRED means passed on.
 bool baixado(const QVariant& pred);
 
-// DESTINO := `destino` (null when empty).
-void destina(kit::db::Transaction& tr, qint64 codigo, const QString& destino);
+// DESTINO := `destino` (null when empty), over `mostrado`, the destination
+// as the window read it (null stays null): through data::altera, written
+// only where it still holds that; a destination another workstation
+// changed, or a cheque gone, writes nothing (kit::db::RowChangedElsewhere).
+void destina(kit::db::Transaction& tr, qint64 codigo, const QString& destino, const QVariant& mostrado);
 // In hand or picked -> "1" with the write-off date; refused when the
 // cheque is already "1" or gone.
 void baixa(kit::db::Transaction& tr, qint64 codigo, const QDate& dtbx);

@@ -1,5 +1,6 @@
 #include "finance/cheques/U_Cadcheq.h"
 
+#include "data/Comandos.h"
 #include "data/Commit.h"
 #include "data/Ligacao.h"
 #include "data/Operacao.h"
@@ -231,8 +232,12 @@ void TF_Cadcheq::BitBtn2Click()
 {
     if (!Qy_Cheques.active() || Qy_Cheques.isEmpty()) return;
     modo_ = QStringLiteral("2");
-    // The cheque the change applies to, whatever the list shows later.
+    // The cheque the change applies to, whatever the list shows later, and
+    // what the fields start from: the cheque as the list read it, written
+    // over only as such.
     emAlteracao_ = Qy_Cheques.fieldByName("CODIGO").asInteger();
+    lido_ = data::linhaDe(Qy_Cheques, cheques::kColunas);
+    mostraCheque();
     edita(true, false);
     Edit1->setFocus();
 }
@@ -310,16 +315,31 @@ void TF_Cadcheq::BitBtn4Click()
     c.documento = Edit7->text();
     c.valor = RealEdit2->value();
     c.data = kit::ui::today();
-    qint64 codigo = 0;
-    {
-        data::Operacao op(IBTransaction1, {BitBtn4, BitBtn5}, data::kErroGravacao);
-        codigo = cheques::grava(op.transacao(), c, modo_ == QStringLiteral("2") ? emAlteracao_ : 0);
-        op.conclui();
-    }
+    const bool alteracao = modo_ == QStringLiteral("2");
+    qint64 codigo = alteracao ? emAlteracao_ : 0;
+    const bool gravou = data::gravaOuRele(
+        [&] {
+            data::Operacao op(IBTransaction1, {BitBtn4, BitBtn5}, data::kErroGravacao);
+            if (alteracao)
+                cheques::altera(op.transacao(), codigo, c, lido_);
+            else
+                codigo = cheques::grava(op.transacao(), c);
+            op.conclui();
+        },
+        [&] {
+            // The change is over; the cheque shows as it now stands.
+            edita(false, false);
+            abreCheques(clienteDaLista_);
+            Qy_Cheques.locate(QStringLiteral("CODIGO"), codigo);
+            mostraCheque();
+        });
+    if (!gravou) return;
     total_ += c.valor;
     abreCheques(clienteDaLista_);
     Qy_Cheques.locate(QStringLiteral("CODIGO"), codigo);
     edita(false, false);
+    // As stored: with what another workstation changed of its other fields.
+    mostraCheque();
     Label12->setText(kit::text::formatFloat(kFormatoTotal, total_));
     BitBtn1->setFocus();
 }

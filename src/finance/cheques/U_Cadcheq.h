@@ -5,8 +5,10 @@
 // The client is chosen through the client search; entering or leaving the
 // client code writes the chosen client back into it (unless it reads
 // "9999999", a third person typed by hand) and lists that client's cheques.
-// A change ("&Alterar") writes over the cheque that was current when it
-// began, whatever the list shows meanwhile. Typed dates are checked before
+// A change ("&Alterar") shows the cheque that is current when it begins
+// and writes over it, whatever the list shows meanwhile, only where it
+// still holds what was shown: another workstation's change to a field it
+// writes refuses the save, which is told and shows the cheque again. Typed dates are checked before
 // anything is written.
 #pragma once
 
@@ -15,6 +17,7 @@
 #include "kit/ui/Declaracoes.h"
 
 #include <QString>
+#include <QVariantMap>
 
 class TF_Cadcheq : public kit::ui::Form {
     Q_OBJECT
@@ -82,6 +85,7 @@ private:
 
     QString modo_;
     qint64 emAlteracao_ = 0;   // the cheque "&Alterar" began on
+    QVariantMap lido_;         // and its cheques::kColunas as the list read them
     QString clienteDaLista_;   // the client whose cheques are listed; empty: all
     double total_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "finance/cheques/U_Cheques.h"
 
+#include "data/Comandos.h"
 #include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "finance/cheques/Cheques.h"
@@ -216,6 +217,8 @@ void TF_Cheques::Manutencao(int tag)
     case 2:   // "&Alterar"
         if (!Qy_Cheques.active() || Qy_Cheques.isEmpty()) return;
         emAlteracao_ = Qy_Cheques.fieldByName("CODIGO").asInteger();
+        // The cheque as the list read it: written over only as such.
+        lido_ = data::linhaDe(Qy_Cheques, chequesDoCliente::kColunas);
         edita(true);
         DBEdit1->setFocus();
         break;
@@ -263,12 +266,24 @@ void TF_Cheques::Manutencao(int tag)
                 return;
             }
         }
-        qint64 codigo = 0;
-        {
-            data::Operacao op(IBTransaction1, {bt_grava, bt_cancela}, chequesDoCliente::kErroGravacao);
-            codigo = chequesDoCliente::grava(op.transacao(), c, emAlteracao_);
-            op.conclui();
-        }
+        qint64 codigo = emAlteracao_;
+        const bool gravou = data::gravaOuRele(
+            [&] {
+                data::Operacao op(IBTransaction1, {bt_grava, bt_cancela}, chequesDoCliente::kErroGravacao);
+                if (codigo != 0)
+                    chequesDoCliente::altera(op.transacao(), codigo, c, lido_);
+                else
+                    codigo = chequesDoCliente::grava(op.transacao(), c);
+                op.conclui();
+            },
+            [&] {
+                // The change is over; the cheque shows as it now stands.
+                edita(false);
+                abre();
+                Qy_Cheques.locate(QStringLiteral("CODIGO"), codigo);
+                mostraCheque();
+            });
+        if (!gravou) return;
         edita(false);
         abre();
         Qy_Cheques.locate(QStringLiteral("CODIGO"), codigo);

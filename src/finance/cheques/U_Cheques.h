@@ -12,6 +12,7 @@
 #include "kit/ui/Declaracoes.h"
 
 #include <QString>
+#include <QVariantMap>
 
 class TF_Cheques : public kit::ui::Form {
     Q_OBJECT
@@ -70,6 +71,7 @@ private:
     chequesDoCliente::Parcela parcela_;
     bool editando_ = false;
     qint64 emAlteracao_ = 0;   // the cheque "&Alterar" began on; 0: a new one
+    QVariantMap lido_;         // and its chequesDoCliente::kColunas as the list read them
 };
 
 extern TF_Cheques* F_Cheques;

@@ -1,5 +1,6 @@
 #include "finance/cheques/U_Destch.h"
 
+#include "data/Operacao.h"
 #include "finance/cheques/U_Relche.h"
 #include "forms/Relatorio.h"
 #include "kit/ui/Controls.h"
@@ -93,10 +94,12 @@ void TF_Destch::mostraDestino()
 {
     if (!temCheque()) {
         destinoDe_ = 0;
+        destinoLido_ = QVariant();
         destinoMostrado_.clear();
     } else {
         destinoDe_ = chequeAtual();
-        destinoMostrado_ = Qy_Cheques.fieldByName("DESTINO").asString();
+        destinoLido_ = Qy_Cheques.fieldByName("DESTINO").value();
+        destinoMostrado_ = destinoLido_.toString();
     }
     Edit1->setText(destinoMostrado_);
 }
@@ -129,8 +132,13 @@ void TF_Destch::Edit1Exit()
     const QString texto = Edit1->text();
     if (texto.isEmpty() || destinoDe_ == 0 || texto == destinoMostrado_) return;
     const qint64 codigo = destinoDe_;
-    grava({}, codigo, [&](kit::db::Transaction& tr, qint64 c) { cheques::destina(tr, c, texto); });
-    relista(Qy_Cheques.isEmpty() ? codigo : chequeAtual());
+    const QVariant lido = destinoLido_;
+    // Refused because another workstation changed or deleted the cheque:
+    // the list, and "Destino:" with it, show it as it now stands.
+    const bool gravou = data::gravaOuRele(
+        [&] { grava({}, codigo, [&](kit::db::Transaction& tr, qint64 c) { cheques::destina(tr, c, texto, lido); }); },
+        [&] { relista(codigo); });
+    if (gravou) relista(Qy_Cheques.isEmpty() ? codigo : chequeAtual());
 }
 
 void TF_Destch::BitBtn2Click()

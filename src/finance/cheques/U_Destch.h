@@ -10,6 +10,7 @@
 #include "kit/ui/Declaracoes.h"
 
 #include <QString>
+#include <QVariant>
 
 class TF_Destch : public JanelaCheques {
     Q_OBJECT
@@ -46,6 +47,7 @@ private:
     void mostraDestino();
 
     qint64 destinoDe_ = 0;   // the cheque "Destino:" shows
+    QVariant destinoLido_;   // its DESTINO as the list read it (null stays null)
     QString destinoMostrado_;
 };
 

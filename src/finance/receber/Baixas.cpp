@@ -122,14 +122,14 @@ void validaEncargo(double valor, const QString& campo)
     lancamentos::validaValor(valor, campo);
 }
 
-std::optional<QString> formaDaVenda(Transaction& tr, int venda)
+std::optional<QVariant> formaDaVenda(Transaction& tr, int venda)
 {
     Query q(tr.database(), &tr);
     q.setSql(QStringLiteral("SELECT TIPO_PGTO FROM MOVIMENTO WHERE CODIGO = :C"));
     q.setParam("C", venda);
     q.open();
     if (q.eof()) return std::nullopt;
-    return q.field(0).asString();
+    return q.field(0).value();
 }
 
 Parcela daLinha(Query& q)
@@ -338,32 +338,57 @@ Resultado estorna(Transaction& tr, const Estorno& e)
     return {false, lancamentos::lanca(tr, l)};
 }
 
-void atribuiConta(Transaction& tr, qint64 parcela, const QString& conta)
+namespace {
+
+QString parcelaOcupada(qint64 codigo)
+{
+    return QStringLiteral("A parcela %1 está sendo alterada em outra estação.").arg(codigo);
+}
+
+}  // namespace
+
+void atribuiConta(Transaction& tr, qint64 parcela, const QString& conta, const QVariantMap& lida)
 {
     Query q(tr.database(), &tr);
     q.setSql(QStringLiteral("SELECT BANCO, DESCRI FROM CONTAS WHERE CONTA = :C"));
     q.setParam("C", conta);
     q.open();
     if (conta.trimmed().isEmpty() || q.eof()) data::recusa(lancamentos::kContaInexistente);
-    const int n = escreveParcela(
-        tr, parcela, QStringLiteral("UPDATE CONTASR SET CONTA = :C, BANCO = :B, DESCRI = :D WHERE CODIGO = :K"),
-        {{"C", conta}, {"B", q.field(0).value()}, {"D", q.field(1).value()}, {"K", parcela}});
-    if (n != 1) data::recusa(kParcelaInexistente);
+    data::Alteracao a;
+    a.tabela = QStringLiteral("CONTASR");
+    a.chave = {{QStringLiteral("CODIGO"), parcela}};
+    a.lidos = lida;
+    a.novos = {{QStringLiteral("CONTA"), conta},
+               {QStringLiteral("BANCO"), q.field(0).value()},
+               {QStringLiteral("DESCRI"), q.field(1).value()}};
+    a.ocupado = parcelaOcupada(parcela);
+    data::altera(tr, a);
 }
 
-void mudaFormaDePagamento(Transaction& tr, qint64 parcela, int forma, bool bloqueiaImpressos)
+void mudaFormaDePagamento(Transaction& tr, qint64 parcela, int forma, bool bloqueiaImpressos, const FormaLida& lida)
 {
-    const Parcela p = carrega(tr, parcela);
-    recusaSeImpresso(p, bloqueiaImpressos, kJaEmitidoForma);
+    const std::optional<Parcela> p = procura(tr, parcela);
+    if (!p) throw kit::db::RowChangedElsewhere();
+    recusaSeImpresso(*p, bloqueiaImpressos, kJaEmitidoForma);
     if (data::escalar(tr, QStringLiteral("SELECT COUNT(*) FROM TABDESH WHERE CODIGO = :F"), {{"F", forma}}) == 0)
         data::recusa(kFormaInexistente);
     const QString codigo = QString::number(forma);
-    if (p.venda != 0)
-        data::escreve(tr, QStringLiteral("UPDATE MOVIMENTO SET TIPO_PGTO = :F WHERE CODIGO = :V"),
-                      {{"F", codigo}, {"V", p.venda}}, sales::documentoOcupado(p.venda), sales::kDocumentoExcluido);
-    if (escreveParcela(tr, parcela, QStringLiteral("UPDATE CONTASR SET FPGTO = :F WHERE CODIGO = :K"),
-                       {{"F", codigo}, {"K", parcela}}) != 1)
-        data::recusa(kParcelaInexistente);
+    if (p->venda != 0) {
+        data::Alteracao v;
+        v.tabela = QStringLiteral("MOVIMENTO");
+        v.chave = {{QStringLiteral("CODIGO"), p->venda}};
+        v.lidos = {{QStringLiteral("TIPO_PGTO"), lida.venda}};
+        v.novos = {{QStringLiteral("TIPO_PGTO"), codigo}};
+        v.ocupado = sales::documentoOcupado(p->venda);
+        data::altera(tr, v);
+    }
+    data::Alteracao a;
+    a.tabela = QStringLiteral("CONTASR");
+    a.chave = {{QStringLiteral("CODIGO"), parcela}};
+    a.lidos = {{QStringLiteral("FPGTO"), lida.parcela}};
+    a.novos = {{QStringLiteral("FPGTO"), codigo}};
+    a.ocupado = parcelaOcupada(parcela);
+    data::altera(tr, a);
 }
 
 }  // namespace baixas

@@ -23,6 +23,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
 
@@ -97,9 +98,9 @@ int escreveParcela(kit::db::Transaction& tr, qint64 codigo, const QString& sql, 
 // anything and again by the operation on the row it reads.
 void recusaSeImpresso(const Parcela& p, bool bloqueiaImpressos, const QString& texto);
 
-// The payment form (MOVIMENTO.TIPO_PGTO) of sale `venda`; none when there is
-// no such sale (a manual receivable).
-std::optional<QString> formaDaVenda(kit::db::Transaction& tr, int venda);
+// The payment form (MOVIMENTO.TIPO_PGTO) of sale `venda` as stored (null
+// stays null); none when there is no such sale (a manual receivable).
+std::optional<QVariant> formaDaVenda(kit::db::Transaction& tr, int venda);
 
 // --- The entry panel -----------------------------------------------------------
 
@@ -200,11 +201,28 @@ struct Estorno {
 // instalment no longer as listed.
 Resultado estorna(kit::db::Transaction& tr, const Estorno& e);
 
-// The instalment's account: CONTA, BANCO and DESCRI of CONTAS row `conta`.
-void atribuiConta(kit::db::Transaction& tr, qint64 parcela, const QString& conta);
+// The two writes below go through data::altera: each column only where it
+// differs from what the window showed and still holds that. One another
+// workstation changed meanwhile, or an instalment or sale gone, writes
+// nothing (kit::db::RowChangedElsewhere); a change to any other column stays.
+
+// The instalment's columns the account's "OK" writes, as the window shows
+// them (data::linhaDe of its list).
+inline const QStringList kColunasConta = {QStringLiteral("CONTA"), QStringLiteral("BANCO"), QStringLiteral("DESCRI")};
+
+// The instalment's account: CONTA, BANCO and DESCRI of CONTAS row `conta`,
+// over `lida` (kColunasConta as shown).
+void atribuiConta(kit::db::Transaction& tr, qint64 parcela, const QString& conta, const QVariantMap& lida);
+
+// The payment forms a change of form writes over, as the window read them.
+struct FormaLida {
+    QVariant parcela;   // the instalment's FPGTO, as its list showed it
+    QVariant venda;     // its sale's TIPO_PGTO (formaDaVenda), read when the instalment was reached
+};
 
 // The payment form `forma` (TABDESH.CODIGO) for the instalment (FPGTO) and
-// its sale (MOVIMENTO.TIPO_PGTO), both as text.
-void mudaFormaDePagamento(kit::db::Transaction& tr, qint64 parcela, int forma, bool bloqueiaImpressos);
+// its sale (MOVIMENTO.TIPO_PGTO), both as text, over `lida`.
+void mudaFormaDePagamento(kit::db::Transaction& tr, qint64 parcela, int forma, bool bloqueiaImpressos,
+                          const FormaLida& lida);
 
 }  // namespace baixas

@@ -1,8 +1,6 @@
 #include "finance/receber/ChequesDoCliente.h"
 
-#include "data/Operacao.h"
-#include "data/Reintento.h"
-#include "finance/cheques/Cheques.h"
+#include "data/Comandos.h"
 #include "finance/cheques/MovimentoCheques.h"
 #include "kit/text/Text.h"
 
@@ -14,40 +12,47 @@ using kit::db::Transaction;
 namespace chequesDoCliente {
 
 namespace {
+
 QVariant texto(const QString& s, int largura) { return s.isEmpty() ? QVariant() : QVariant(s.left(largura)); }
-QVariant dia(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
+
+QVariantMap colunas(const Cheque& c)
+{
+    return {{QStringLiteral("CLIENTE"), c.cliente},
+            {QStringLiteral("BANCO"), texto(c.banco, 5)},
+            {QStringLiteral("N_BANCO"), texto(c.nBanco, 40)},
+            {QStringLiteral("AGENCIA"), texto(c.agencia, 5)},
+            {QStringLiteral("CONTA"), texto(c.conta, 10)},
+            {QStringLiteral("EMITENTE"), texto(c.emitente, 60)},
+            {QStringLiteral("DATA"), data::dataOuNula(c.data)},
+            {QStringLiteral("DOCUMENTO"), texto(c.documento, 10)},
+            {QStringLiteral("DTVEN"), data::dataOuNula(c.dtven)},
+            {QStringLiteral("VALOR"), kit::text::centavos(c.valor) / 100.0},
+            {QStringLiteral("PEDIDO"), c.pedido ? QVariant(*c.pedido) : QVariant()}};
+}
+
 }  // namespace
 
-qint64 grava(Transaction& tr, const Cheque& c, qint64 codigo)
+qint64 grava(Transaction& tr, const Cheque& c)
 {
+    const QVariantMap v = colunas(c);
     Query q(tr.database(), &tr);
-    if (codigo == 0)
-        q.setSql(QStringLiteral(
-            "INSERT INTO CHEQUES (CODIGO, CLIENTE, BANCO, N_BANCO, AGENCIA, CONTA, EMITENTE, DATA, DOCUMENTO, DTVEN, "
-            "VALOR, PEDIDO) VALUES (GEN_ID(GEN_CHEQUES_ID, 1), :CLIENTE, :BANCO, :N_BANCO, :AGENCIA, :CONTA, "
-            ":EMITENTE, :DATA, :DOCUMENTO, :DTVEN, :VALOR, :PEDIDO) RETURNING CODIGO"));
-    else
-        q.setSql(QStringLiteral(
-            "UPDATE CHEQUES SET CLIENTE = :CLIENTE, BANCO = :BANCO, N_BANCO = :N_BANCO, AGENCIA = :AGENCIA, "
-            "CONTA = :CONTA, EMITENTE = :EMITENTE, DATA = :DATA, DOCUMENTO = :DOCUMENTO, DTVEN = :DTVEN, "
-            "VALOR = :VALOR, PEDIDO = :PEDIDO WHERE CODIGO = :CODIGO RETURNING CODIGO"));
-    q.setParam("CLIENTE", c.cliente);
-    q.setParam("BANCO", texto(c.banco, 5));
-    q.setParam("N_BANCO", texto(c.nBanco, 40));
-    q.setParam("AGENCIA", texto(c.agencia, 5));
-    q.setParam("CONTA", texto(c.conta, 10));
-    q.setParam("EMITENTE", texto(c.emitente, 60));
-    q.setParam("DATA", dia(c.data));
-    q.setParam("DOCUMENTO", texto(c.documento, 10));
-    q.setParam("DTVEN", dia(c.dtven));
-    q.setParam("VALOR", kit::text::centavos(c.valor) / 100.0);
-    q.setParam("PEDIDO", c.pedido ? QVariant(*c.pedido) : QVariant());
-    if (codigo != 0) q.setParam("CODIGO", codigo);
-    // A cheque another workstation is passing on or clearing is waited for.
-    data::reintenta([&] { q.open(); }, [&](const kit::db::Error&) { return cheques::chequeOcupado(codigo); },
-                    cheques::kChequeExcluido);
-    if (!q.active() || q.eof() || q.fieldByName("CODIGO").isNull()) data::recusa(cheques::kChequeExcluido);
+    q.setSql(data::textoInsercao(QStringLiteral("CHEQUES"), v.keys(), QStringLiteral("CODIGO")) +
+             QStringLiteral(" RETURNING CODIGO"));
+    for (auto it = v.begin(); it != v.end(); ++it) q.setParam(it.key(), it.value());
+    q.open();
     return q.fieldByName("CODIGO").asInteger();
+}
+
+void altera(Transaction& tr, qint64 codigo, const Cheque& c, const QVariantMap& lido)
+{
+    data::Alteracao a;
+    a.tabela = QStringLiteral("CHEQUES");
+    a.chave = {{QStringLiteral("CODIGO"), codigo}};
+    a.lidos = lido;
+    a.novos = colunas(c);
+    // A cheque another workstation is passing on or clearing is waited for.
+    a.ocupado = cheques::chequeOcupado(codigo);
+    data::altera(tr, a);
 }
 
 }  // namespace chequesDoCliente

@@ -9,6 +9,8 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
+#include <QVariantMap>
 
 #include <optional>
 
@@ -34,9 +36,20 @@ struct Cheque {
     std::optional<int> pedido;
 };
 
-// A new cheque (codigo 0; key from GEN_CHEQUES_ID) or a change of cheque
-// `codigo`; returns the key. Texts longer than their columns are cut, an
-// empty text is stored as null. A cheque to change that is gone is refused.
-qint64 grava(kit::db::Transaction& tr, const Cheque& c, qint64 codigo = 0);
+// The columns a change writes, as the window keeps them (data::linhaDe of
+// its list) when the change begins.
+inline const QStringList kColunas = {QStringLiteral("CLIENTE"), QStringLiteral("BANCO"),    QStringLiteral("N_BANCO"),
+                                     QStringLiteral("AGENCIA"), QStringLiteral("CONTA"),    QStringLiteral("EMITENTE"),
+                                     QStringLiteral("DATA"),    QStringLiteral("DOCUMENTO"), QStringLiteral("DTVEN"),
+                                     QStringLiteral("VALOR"),   QStringLiteral("PEDIDO")};
+
+// A new cheque (key from GEN_CHEQUES_ID); returns the key. Texts longer
+// than their columns are cut, an empty text is stored as null.
+qint64 grava(kit::db::Transaction& tr, const Cheque& c);
+// A change of cheque `codigo`, stored as grava() stores, over `lido`
+// (kColunas as the window showed them): through data::altera, only what
+// differs, each column only where it still holds what was shown; a cheque
+// changed there or gone writes nothing (kit::db::RowChangedElsewhere).
+void altera(kit::db::Transaction& tr, qint64 codigo, const Cheque& c, const QVariantMap& lido);
 
 }  // namespace chequesDoCliente

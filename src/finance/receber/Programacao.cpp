@@ -8,6 +8,7 @@
 
 #include <QVariant>
 
+#include <optional>
 #include <vector>
 
 using kit::db::Query;
@@ -145,25 +146,49 @@ qint64 programa(Transaction& tr, const Programa& p)
 void alteraDados(Transaction& tr, const Dados& d)
 {
     exigeData(d.vencimento);
-    const Parcela antes = le(tr, d.parcela);
-    if (antes.valorPg != 0) data::recusa(kPossuiRecebimento);
-    const auto moveis = [&] {
-        std::vector<std::pair<QString, qint64>> r;
-        for (const QString& tabela : {QStringLiteral("COMISSOES"), QStringLiteral("COMIARQ")})
-            for (const auto& c : comissoes(tr, tabela, d.parcela, antes)) r.emplace_back(tabela, c.first);
-        return r;
-    }();
-    alteraComoLida(tr, d.parcela,
-                   QStringLiteral("UPDATE CONTASR SET DTVEN = :VENC, VALOR_PA = :VALOR, FPGTO = :FPGTO WHERE CODIGO = :C "
-                                  "AND ABS(COALESCE(VALOR_PG, 0)) < 0.005"),
-                   {{"VENC", d.vencimento},
-                    {"VALOR", centavos(d.valor) / 100.0},
-                    {"FPGTO", d.forma < 0 ? QVariant() : QVariant(QString::number(d.forma))},
-                    {"C", d.parcela}});
-    for (const auto& [tabela, linha] : moveis)
-        escreveComissao(tr, linha,
-                        QStringLiteral("UPDATE %1 SET DATA_VENCIMENTO = :VENC, VALOR = :VALOR WHERE CODIGO = :C").arg(tabela),
-                        {{"VENC", d.vencimento}, {"VALOR", centavos(d.valor) / 100.0}, {"C", linha}});
+    if (centavos(d.lida.value(QStringLiteral("VALOR_PG")).toDouble()) != 0) data::recusa(kPossuiRecebimento);
+    data::Alteracao a;
+    a.tabela = QStringLiteral("CONTASR");
+    a.chave = {{QStringLiteral("CODIGO"), d.parcela}};
+    a.lidos = d.lida;
+    a.novos = {{QStringLiteral("DTVEN"), data::dataOuNula(d.vencimento)},
+               {QStringLiteral("VALOR_PA"), centavos(d.valor) / 100.0},
+               {QStringLiteral("FPGTO"), d.forma < 0 ? QVariant() : QVariant(QString::number(d.forma))}};
+    // Nothing received since either: a receipt or a split at another
+    // workstation refuses the change as much as a change of its figures.
+    a.condicao = QStringLiteral("ABS(COALESCE(VALOR_PG, 0)) < 0.005");
+    a.ocupado = QStringLiteral("A parcela %1 está sendo alterada em outra estação.").arg(d.parcela);
+    const auto muda = [&](const QString& coluna) { return !data::mesmoValor(d.lida.value(coluna), a.novos.value(coluna)); };
+    const bool vencimento = muda(QStringLiteral("DTVEN")), valor = muda(QStringLiteral("VALOR_PA"));
+    data::altera(tr, a);
+
+    // The commission rows follow the due date and amount this change moved,
+    // and only those: what another workstation moved of the other one
+    // stays. Nothing but this change writes those two columns of an
+    // existing row, and the instalment's write above, which holds it now,
+    // found it as shown: so they are as this change expects them.
+    if (!vencimento && !valor) return;
+    Parcela antes = le(tr, d.parcela);
+    // The rows of its day that name no instalment are found by the day
+    // they were due on.
+    if (vencimento) antes.vencimento = d.lida.value(QStringLiteral("DTVEN")).toDate();
+    QStringList sets;
+    QVariantMap params;
+    if (vencimento) {
+        sets << QStringLiteral("DATA_VENCIMENTO = :VENC");
+        params.insert(QStringLiteral("VENC"), a.novos.value(QStringLiteral("DTVEN")));
+    }
+    if (valor) {
+        sets << QStringLiteral("VALOR = :VALOR");
+        params.insert(QStringLiteral("VALOR"), a.novos.value(QStringLiteral("VALOR_PA")));
+    }
+    for (const QString& tabela : {QStringLiteral("COMISSOES"), QStringLiteral("COMIARQ")})
+        for (const auto& c : comissoes(tr, tabela, d.parcela, antes)) {
+            params.insert(QStringLiteral("C"), c.first);
+            escreveComissao(tr, c.first,
+                            QStringLiteral("UPDATE %1 SET %2 WHERE CODIGO = :C").arg(tabela, sets.join(QStringLiteral(", "))),
+                            params);
+        }
 }
 
 void marcaImpresso(Transaction& tr, qint64 parcela, Documento d)
@@ -173,20 +198,30 @@ void marcaImpresso(Transaction& tr, qint64 parcela, Documento d)
     if (baixas::escreveParcela(tr, parcela, sql, {{"C", parcela}}) != 1) data::recusa(kParcelaInexistente);
 }
 
-void gravaEncargos(Transaction& tr, qint64 parcela, double multa, double tarifa, double desconto)
+void gravaEncargos(Transaction& tr, qint64 parcela, double multa, double tarifa, double desconto,
+                   const QVariantMap& lida)
 {
     // Kept for the receipt, they meet the receipt's own bounds now, so that
-    // no figure is stored that the receipt would refuse.
+    // no figure is stored that the receipt would refuse: the discount at
+    // most what is open on the instalment as it stands.
     baixas::validaEncargo(multa, baixas::kCampoMulta);
     baixas::validaEncargo(tarifa, baixas::kCampoTarifa);
-    baixas::validaDesconto(baixas::carrega(tr, parcela), desconto);
-    if (baixas::escreveParcela(tr, parcela,
-                               QStringLiteral("UPDATE CONTASR SET MULTA = :M, TARIFA = :T, CARTORIO = :D WHERE CODIGO = :C"),
-                               {{"M", centavos(multa) / 100.0},
-                                {"T", centavos(tarifa) / 100.0},
-                                {"D", centavos(desconto) / 100.0},
-                                {"C", parcela}}) != 1)
-        data::recusa(kParcelaInexistente);
+    const std::optional<baixas::Parcela> agora = baixas::procura(tr, parcela);
+    if (!agora) throw kit::db::RowChangedElsewhere();
+    baixas::validaDesconto(*agora, desconto);
+    data::Alteracao a;
+    a.tabela = QStringLiteral("CONTASR");
+    a.chave = {{QStringLiteral("CODIGO"), parcela}};
+    a.lidos = lida;
+    a.novos = {{QStringLiteral("MULTA"), centavos(multa) / 100.0},
+               {QStringLiteral("TARIFA"), centavos(tarifa) / 100.0},
+               {QStringLiteral("CARTORIO"), centavos(desconto) / 100.0}};
+    // What is open is still what the discount was bounded by.
+    a.condicao = QStringLiteral("ABS(COALESCE(VALOR_PA, 0) - :PA_AGORA) < 0.005 AND "
+                                "ABS(COALESCE(VALOR_PG, 0) - :PG_AGORA) < 0.005");
+    a.parametros = {{QStringLiteral("PA_AGORA"), agora->valorPa}, {QStringLiteral("PG_AGORA"), agora->valorPg}};
+    a.ocupado = QStringLiteral("A parcela %1 está sendo alterada em outra estação.").arg(parcela);
+    data::altera(tr, a);
 }
 
 Cobranca cobranca(Transaction& tr, int cliente)

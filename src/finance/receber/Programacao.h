@@ -4,8 +4,14 @@
 // nothing was received ("Alterar Dados"). Each is one operation in the
 // caller's transaction; everything typed is checked before anything is
 // written. A row the cash desk of another workstation holds at that moment
-// is waited for (data::reintenta); an instalment changed meanwhile is
-// refused with kParcelaMudou, one deleted with kParcelaInexistente.
+// is waited for (data::reintenta). A split of an instalment changed
+// meanwhile is refused with kParcelaMudou, of one deleted with
+// kParcelaInexistente. A change of its data, or of the fine, fee and
+// discount kept on it, writes through data::altera what differs from the
+// instalment as the window showed it, each column only where it still
+// holds that: another workstation's change to one of them refuses the
+// whole change (kit::db::RowChangedElsewhere), one to any other column
+// stays.
 //
 // The instalment's commission rows (COMISSOES, COMIARQ) go with it: a split
 // divides each of them between the part split off and what stays of the
@@ -21,6 +27,8 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
+#include <QVariantMap>
 
 namespace programacao {
 
@@ -57,16 +65,24 @@ struct Programa {
 // date, and an instalment gone or changed meanwhile.
 qint64 programa(kit::db::Transaction& tr, const Programa& p);
 
+// The columns of the instalment "Alterar Dados" shows and writes, as the
+// window keeps them (data::linhaDe of its list) when it opens the panel.
+inline const QStringList kColunasDados = {QStringLiteral("DTVEN"), QStringLiteral("VALOR_PA"),
+                                          QStringLiteral("FPGTO"), QStringLiteral("VALOR_PG")};
+
 struct Dados {
     qint64 parcela = 0;
     QDate vencimento;
     double valor = 0;
     int forma = -1;           // -1: the payment form is emptied
+    QVariantMap lida;         // kColunasDados as the window showed them
 };
 
-// Changes the instalment's DTVEN, VALOR_PA and FPGTO, and its commission
-// rows' DATA_VENCIMENTO and VALOR. Refuses an instalment with anything
-// received and an invalid due date.
+// Changes the instalment's DTVEN, VALOR_PA and FPGTO, where they differ
+// from `lida`, and its commission rows' DATA_VENCIMENTO and VALOR with the
+// due date and amount it changed. Refuses an instalment with anything
+// received (as shown: kPossuiRecebimento; since: RowChangedElsewhere) and
+// an invalid due date.
 void alteraDados(kit::db::Transaction& tr, const Dados& d);
 
 // The printed marks: IE_D (duplicate) or IE_B (bank slip) := "1", written
@@ -81,9 +97,17 @@ struct Cobranca {
 };
 Cobranca cobranca(kit::db::Transaction& tr, int cliente);
 
+// The fine, fee and discount kept on the instalment, as the window shows
+// them (data::linhaDe of its list).
+inline const QStringList kColunasEncargos = {QStringLiteral("MULTA"), QStringLiteral("TARIFA"),
+                                             QStringLiteral("CARTORIO")};
+
 // The fine, fee and discount kept on the instalment (MULTA, TARIFA,
-// CARTORIO). Refuses what a receipt refuses of them (baixas::validaEncargo,
-// baixas::validaDesconto) and an instalment that is gone.
-void gravaEncargos(kit::db::Transaction& tr, qint64 parcela, double multa, double tarifa, double desconto);
+// CARTORIO), where they differ from `lida` (kColunasEncargos as the window
+// showed them). Refuses what a receipt refuses of them
+// (baixas::validaEncargo, and baixas::validaDesconto on what is open now);
+// an instalment gone is RowChangedElsewhere.
+void gravaEncargos(kit::db::Transaction& tr, qint64 parcela, double multa, double tarifa, double desconto,
+                   const QVariantMap& lida);
 
 }  // namespace programacao

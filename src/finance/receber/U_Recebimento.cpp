@@ -1,5 +1,6 @@
 #include "finance/receber/U_Recebimento.h"
 
+#include "data/Comandos.h"
 #include "data/Commit.h"
 #include "data/Ligacao.h"
 #include "data/Operacao.h"
@@ -410,8 +411,18 @@ void TF_Recebimento::atualiza(baixas::Via via)
 {
     const baixas::Parcela p = parcelaAtual();
     if (p.codigo == 0) return;
-    if (via != baixas::Via::SaidaData && via != baixas::Via::SaidaValor) escolhida_ = {p.cliente, p.nomeCliente};
+    if (via != baixas::Via::SaidaData && via != baixas::Via::SaidaValor) {
+        escolhida_ = {p.cliente, p.nomeCliente};
+        guardaFormaDaVenda(p.venda);
+    }
     mostra(baixas::atualiza(p, via, ajustes_, painel(), kit::ui::today()));
+}
+
+bool TF_Recebimento::guardaFormaDaVenda(int venda)
+{
+    const std::optional<QVariant> forma = baixas::formaDaVenda(IBTransaction1, venda);
+    formaDaVenda_ = {venda, forma ? *forma : QVariant()};
+    return forma.has_value();
 }
 
 void TF_Recebimento::mostraForma(const QString& codigo)
@@ -425,9 +436,8 @@ void TF_Recebimento::mostraForma(const QString& codigo)
 // current instalment's sale, or none for an instalment of no sale.
 void TF_Recebimento::mostraFormaDaVenda()
 {
-    const std::optional<QString> forma = baixas::formaDaVenda(IBTransaction1, parcelaAtual().venda);
-    if (forma)
-        mostraForma(*forma);
+    if (guardaFormaDaVenda(parcelaAtual().venda))
+        mostraForma(formaDaVenda_.lida.toString());
     else
         ComboBox1->setCurrentIndex(-1);
 }
@@ -689,29 +699,54 @@ void TF_Recebimento::BitBtn4Click()
                                   chequesDoCliente::Parcela{p.cliente, p.nomeCliente, p.lancamento, p.vencimento, p.valorPa, p.venda});
 }
 
+void TF_Recebimento::releParcela(qint64 codigo)
+{
+    relista(codigo);
+    // Gone: the list shows what is left of it.
+    if (parcelaAtual().codigo != codigo) return;
+    // The panel as a click on the instalment fills it, from the row as it
+    // now stands: figures worked out from the old one would be wrong.
+    atualiza(baixas::Via::Clique);
+    const baixas::Parcela p = parcelaAtual();
+    Label15->setVisible(p.impresso);
+    mostraForma(p.fpgto);
+}
+
 void TF_Recebimento::SpeedButton7Click()
 {
     const baixas::Parcela p = parcelaAtual();
     if (p.codigo == 0) return;
-    {
-        data::Operacao op(IBTransaction2, {SpeedButton7}, data::kErroGravacao);
-        baixas::atribuiConta(op.transacao(), p.codigo, contaEscolhida());
-        op.conclui();
-    }
-    relista(p.codigo);
+    // The account as the list showed it, written over only as such.
+    const QVariantMap lida = data::linhaDe(Qy_Parcelas, baixas::kColunasConta);
+    const bool gravou = data::gravaOuRele(
+        [&] {
+            data::Operacao op(IBTransaction2, {SpeedButton7}, data::kErroGravacao);
+            baixas::atribuiConta(op.transacao(), p.codigo, contaEscolhida(), lida);
+            op.conclui();
+        },
+        [&] { releParcela(p.codigo); });
+    if (gravou) relista(p.codigo);
 }
 
 void TF_Recebimento::SpeedButton6Click()
 {
     const baixas::Parcela p = parcelaAtual();
     if (p.codigo == 0 || ComboBox1->currentIndex() < 0) return;
-    {
-        data::Operacao op(IBTransaction2, {SpeedButton6}, data::kErroGravacao);
-        baixas::mudaFormaDePagamento(op.transacao(), p.codigo, ComboBox1->currentData().toInt(),
-                                     rights::PosicaoLiberada(R::kPosicaoImpresso));
-        op.conclui();
-    }
+    // The list moved under the cursor since the cashier reached an
+    // instalment: its sale's form is read as it is shown now.
+    if (formaDaVenda_.venda != p.venda) guardaFormaDaVenda(p.venda);
+    const baixas::FormaLida lida{Qy_Parcelas.fieldByName("FPGTO").value(), formaDaVenda_.lida};
+    const bool gravou = data::gravaOuRele(
+        [&] {
+            data::Operacao op(IBTransaction2, {SpeedButton6}, data::kErroGravacao);
+            baixas::mudaFormaDePagamento(op.transacao(), p.codigo, ComboBox1->currentData().toInt(),
+                                         rights::PosicaoLiberada(R::kPosicaoImpresso), lida);
+            op.conclui();
+        },
+        [&] { releParcela(p.codigo); });
+    if (!gravou) return;
     relista(p.codigo);
+    guardaFormaDaVenda(p.venda);
 }
 
 void TF_Recebimento::BitBtn3Click() { close(); }
@@ -777,32 +812,60 @@ void TF_Recebimento::AlterarDados1Click()
         prompts.message(programacao::kPossuiRecebimento);
         return;
     }
+    alterada_ = {p.codigo, data::linhaDe(Qy_Parcelas, programacao::kColunasDados)};
     Panel6->show();
-    MaskEdit3->setDate(p.vencimento);
-    RealEdit10->setValue(p.valorPa);
-    bool ok = false;
-    const int forma = p.fpgto.toInt(&ok);
-    ComboBox2->setCurrentIndex(ok ? ComboBox2->findData(forma) : -1);
+    mostraAlterada();
     MaskEdit3->setFocus();
+}
+
+void TF_Recebimento::mostraAlterada()
+{
+    const QVariantMap& l = alterada_.lida;
+    MaskEdit3->setDate(l.value(QStringLiteral("DTVEN")).toDate());
+    RealEdit10->setValue(l.value(QStringLiteral("VALOR_PA")).toDouble());
+    bool ok = false;
+    const int forma = l.value(QStringLiteral("FPGTO")).toString().toInt(&ok);
+    ComboBox2->setCurrentIndex(ok ? ComboBox2->findData(forma) : -1);
 }
 
 void TF_Recebimento::BitBtn5Click()
 {
-    const baixas::Parcela p = parcelaAtual();
-    if (p.codigo == 0) return;
+    const qint64 codigo = alterada_.codigo;
+    if (codigo == 0) return;
     const QDate vencimento = MaskEdit3->date();
     if (!vencimento.isValid()) {
         kit::ui::prompts().message(QStringLiteral("'%1' não é uma data válida").arg(MaskEdit3->text()));
         MaskEdit3->setFocus();
         return;
     }
-    {
-        data::Operacao op(IBTransaction2, {BitBtn5}, data::kErroGravacao);
-        programacao::alteraDados(op.transacao(), {p.codigo, vencimento, RealEdit10->value(),
-                                                  ComboBox2->currentIndex() < 0 ? -1 : ComboBox2->currentData().toInt()});
-        op.conclui();
-    }
-    relista(p.codigo);
+    // The panel's instalment, shown as stored again: after the write, or
+    // after another workstation's change refused it.
+    const auto mostraDeNovo = [this, codigo] {
+        if (parcelaAtual().codigo == codigo &&
+            lancamentos::centavos(Qy_Parcelas.fieldByName("VALOR_PG").asDouble()) == 0) {
+            alterada_.lida = data::linhaDe(Qy_Parcelas, programacao::kColunasDados);
+            mostraAlterada();
+        } else {
+            alterada_ = {};
+            Panel6->hide();
+        }
+    };
+    const bool gravou = data::gravaOuRele(
+        [&] {
+            data::Operacao op(IBTransaction2, {BitBtn5}, data::kErroGravacao);
+            programacao::alteraDados(op.transacao(),
+                                     {codigo, vencimento, RealEdit10->value(),
+                                      ComboBox2->currentIndex() < 0 ? -1 : ComboBox2->currentData().toInt(),
+                                      alterada_.lida});
+            op.conclui();
+        },
+        [&] {
+            releParcela(codigo);
+            mostraDeNovo();
+        });
+    if (!gravou) return;
+    relista(codigo);
+    mostraDeNovo();
 }
 
 void TF_Recebimento::BitBtn7Click()
@@ -930,12 +993,17 @@ void TF_Recebimento::BitBtn9Click()
     encargos(false);
     const baixas::Parcela p = parcelaAtual();
     if (p.codigo == 0) return;
-    {
-        data::Operacao op(IBTransaction2, {BitBtn9}, data::kErroGravacao);
-        programacao::gravaEncargos(op.transacao(), p.codigo, RealEdit5->value(), RealEdit6->value(), RealEdit7->value());
-        op.conclui();
-    }
-    relista(p.codigo);
+    // The figures as the list showed them, written over only as such.
+    const QVariantMap lida = data::linhaDe(Qy_Parcelas, programacao::kColunasEncargos);
+    const bool gravou = data::gravaOuRele(
+        [&] {
+            data::Operacao op(IBTransaction2, {BitBtn9}, data::kErroGravacao);
+            programacao::gravaEncargos(op.transacao(), p.codigo, RealEdit5->value(), RealEdit6->value(),
+                                       RealEdit7->value(), lida);
+            op.conclui();
+        },
+        [&] { releParcela(p.codigo); });
+    if (gravou) relista(p.codigo);
 }
 
 void TF_Recebimento::recebeDaPesquisa(const QString& codigo, const QString& nome)

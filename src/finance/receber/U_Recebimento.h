@@ -196,6 +196,24 @@ private:
         int cliente = -1;
         QString nome;
     } escolhida_;
+    // The instalment the change panel was opened on, as it showed it: the
+    // change is written over that, wherever the list's cursor went.
+    struct Alterada {
+        qint64 codigo = 0;
+        QVariantMap lida;   // programacao::kColunasDados
+    } alterada_;
+    void mostraAlterada();
+    // The payment form of the sale of the instalment last reached, as read
+    // then: a change of form writes over it.
+    struct FormaDaVenda {
+        int venda = -1;
+        QVariant lida;
+    } formaDaVenda_;
+    // Reads and keeps it; false when there is no such sale.
+    bool guardaFormaDaVenda(int venda);
+    // After a write refused because another workstation changed or
+    // deleted the instalment: the list and the panel show it as it stands.
+    void releParcela(qint64 codigo);
 
 public:
     // The client search's hand-back: the client's number into "Cliente"

@@ -1,0 +1,341 @@
+// The cash desk and the received cheques at two workstations on the server
+// (support/EntreEstacoes.h): the instalment's data, its kept fine, its
+// account and its payment form at the desk, a received cheque in its
+// registry and its destination; and the client's cheques the desk opens,
+// a window of its own that no menu row opens, in a table of its own here.
+#include "finance/cheques/U_Cadcheq.h"
+#include "finance/cheques/U_Cheques.h"
+#include "finance/cheques/U_Destch.h"
+#include "finance/receber/U_Recebimento.h"
+#include "kit/ui/Controls.h"
+#include "kit/ui/DBGrid.h"
+#include "support/AppEnv.h"
+#include "support/EntreEstacoes.h"
+#include "support/Linhas.h"
+#include "support/NoServidor.h"
+#include "support/TestUi.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+
+namespace entre_estacoes_caixa {
+
+using kit::test::AppEnv;
+using kit::test::entre_estacoes::Caso;
+namespace linhas = kit::test::linhas;
+namespace ui = kit::ui;
+
+// Order 50 of CONSTRUTORA ALFA, paid by slip: one open instalment of
+// 100,00 due on 15/04/2024 with a fine of 10,00 kept on it; three accounts
+// and three payment forms to choose from.
+void parcela(AppEnv& env)
+{
+    linhas::cliente(5, "CONSTRUTORA ALFA").grava(env.t);
+    linhas::pedido(50, "5", "CONSTRUTORA ALFA").com("TIPO_PGTO", "4").grava(env.t);
+    linhas::contaAReceber(1, 50, 1, QDate(2024, 4, 15), 100)
+        .com("C_CLIENTE", 5)
+        .com("CLIENTE", "CONSTRUTORA ALFA")
+        .com("DTLAN", QDate(2024, 3, 1))
+        .com("FPGTO", "4")
+        .com("MULTA", 10.0)
+        .com("TARIFA", 0.0)
+        .com("CARTORIO", 0.0)
+        .grava(env.t);
+    linhas::conta("001", "BANCO").com("BANCO", "237").grava(env.t);
+    linhas::conta("002", "CAIXA").com("BANCO", "000").grava(env.t);
+    linhas::conta("003", "POUPANCA").com("BANCO", "104").grava(env.t);
+    linhas::formaDePagamento(4, "BOLETO").grava(env.t);
+    linhas::formaDePagamento(7, "CHEQUE").grava(env.t);
+    linhas::formaDePagamento(9, "DEPOSITO").grava(env.t);
+}
+
+// A cheque of 80,00 of the client, in hand, with no destination yet.
+void cheque(AppEnv& env)
+{
+    linhas::cliente(5, "CONSTRUTORA ALFA").grava(env.t);
+    linhas::cheque(1, 5, QDate(2024, 3, 1), 80).com("EMITENTE", "CONSTRUTORA ALFA").com("DOCUMENTO", "000321").grava(env.t);
+}
+
+void naFrente(ui::Form& f)
+{
+    f.show();
+    f.activateWindow();
+    QApplication::processEvents();
+}
+
+// A click on the grid's row, as the cashier's mouse makes it.
+void clicaLinha(ui::DBGrid* g, int linha)
+{
+    ASSERT_GT(g->rowCount(), linha);
+    const QPoint p = g->visualRect(g->model()->index(linha, 1)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, p, g->viewport()->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(g->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, p, g->viewport()->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(g->viewport(), &release);
+}
+
+TF_Recebimento& caixa(ui::Form& f) { return static_cast<TF_Recebimento&>(f); }
+
+// The instalment reached by a click in the desk's list.
+void clicaParcela(ui::Form& f, AppEnv&, ui::test::NaTela&)
+{
+    naFrente(f);
+    clicaLinha(caixa(f).EvDBGrid3D2, 0);
+}
+
+// An item of a list box chosen by its first letters typed into it.
+void escolhe(ui::test::NaTela& tela, QComboBox* c, const QString& letras, const QString& item)
+{
+    tela.clica(c);
+    tela.digita(letras);
+    EXPECT_EQ(c->currentText(), item);
+}
+
+// A box emptied with Backspace and typed again.
+void redigita(ui::test::NaTela& tela, QWidget* campo, const QString& valor)
+{
+    tela.clica(campo);
+    tela.tecla(Qt::Key_End);
+    tela.digita(QString(12, QLatin1Char('\b')) + valor);
+}
+
+const QString kParcela = QStringLiteral(" FROM CONTASR WHERE CODIGO = 1");
+
+const bool caixaRegistrado = kit::test::entre_estacoes::registra({
+    // "Alterar Dados": the due date.
+    Caso{"Recebimento_AlterarDados",
+         parcela,
+         "Recebimento1Click",
+         [](ui::Form& f, AppEnv& env, ui::test::NaTela& tela) {
+             clicaParcela(f, env, tela);
+             caixa(f).AlterarDados1->trigger();
+             ASSERT_TRUE(caixa(f).Panel6->isVisible());
+         },
+         [](ui::Form& f, AppEnv&, ui::test::NaTela& tela, const QString& valor) {
+             TF_Recebimento& c = caixa(f);
+             ASSERT_EQ(tela.foco(), c.MaskEdit3);
+             tela.tecla(Qt::Key_Home);
+             tela.digita(valor + "\r");
+             QTest::mouseClick(c.BitBtn5, Qt::LeftButton);
+         },
+         "30042024",
+         "UPDATE CONTASR SET DTVEN = '2024-05-10' WHERE CODIGO = 1",
+         "UPDATE CONTASR SET VALOR_PA = 150 WHERE CODIGO = 1",
+         "DELETE FROM CONTASR WHERE CODIGO = 1",
+         "SELECT DTVEN, VALOR_PA" + kParcela,
+         "10/05/2024 | 100",
+         "30/04/2024 | 150",
+         [](ui::Form& f) { return caixa(f).MaskEdit3->text(); },
+         "10/05/2024"},
+    // The fine kept on the instalment ("&Alterar", "&Confirmar").
+    Caso{"Recebimento_Encargos",
+         parcela,
+         "Recebimento1Click",
+         [](ui::Form& f, AppEnv& env, ui::test::NaTela& tela) {
+             // As the workstation that shows every control shows them.
+             caixa(f).Encargos->show();
+             clicaParcela(f, env, tela);
+             ASSERT_EQ(caixa(f).RealEdit5->text().trimmed(), "10,00");
+             QTest::mouseClick(caixa(f).BitBtn8, Qt::LeftButton);
+             ASSERT_TRUE(caixa(f).RealEdit5->isEnabled());
+         },
+         [](ui::Form& f, AppEnv&, ui::test::NaTela& tela, const QString& valor) {
+             TF_Recebimento& c = caixa(f);
+             redigita(tela, c.RealEdit5, valor + "\r\r");
+             ASSERT_EQ(tela.foco(), c.BitBtn9);
+             tela.digita(" ");
+         },
+         "15",
+         "UPDATE CONTASR SET MULTA = 20 WHERE CODIGO = 1",
+         "UPDATE CONTASR SET CARTORIO = 5 WHERE CODIGO = 1",
+         "DELETE FROM CONTASR WHERE CODIGO = 1",
+         "SELECT MULTA, CARTORIO" + kParcela,
+         "20 | 0",
+         "15 | 5",
+         [](ui::Form& f) { return caixa(f).RealEdit5->text().trimmed(); },
+         "20,00"},
+    // The instalment's account ("Conta:" and its "OK").
+    Caso{"Recebimento_Conta",
+         parcela,
+         "Recebimento1Click",
+         clicaParcela,
+         [](ui::Form& f, AppEnv&, ui::test::NaTela& tela, const QString& valor) {
+             TF_Recebimento& c = caixa(f);
+             escolhe(tela, c.DBLookupComboBox1, valor, "003  POUPANCA");
+             QTest::mouseClick(c.SpeedButton7, Qt::LeftButton);
+         },
+         "003",
+         "UPDATE CONTASR SET CONTA = '002', BANCO = '000', DESCRI = 'CAIXA' WHERE CODIGO = 1",
+         "UPDATE CONTASR SET FPGTO = '7' WHERE CODIGO = 1",
+         "DELETE FROM CONTASR WHERE CODIGO = 1",
+         "SELECT CONTA, BANCO, FPGTO" + kParcela,
+         "002 | 000 | 4",
+         "003 | 104 | 7",
+         nullptr,
+         {}},
+    // The instalment's payment form (the form's "OK"), changed there on the
+    // instalment.
+    Caso{"Recebimento_FormaDaParcela",
+         parcela,
+         "Recebimento1Click",
+         clicaParcela,
+         [](ui::Form& f, AppEnv&, ui::test::NaTela& tela, const QString& valor) {
+             TF_Recebimento& c = caixa(f);
+             escolhe(tela, c.ComboBox1, valor, "CHEQUE");
+             QTest::mouseClick(c.SpeedButton6, Qt::LeftButton);
+         },
+         "C",
+         "UPDATE CONTASR SET FPGTO = '9' WHERE CODIGO = 1",
+         "UPDATE CONTASR SET DTVEN = '2024-05-10' WHERE CODIGO = 1",
+         "DELETE FROM CONTASR WHERE CODIGO = 1",
+         "SELECT FPGTO, DTVEN" + kParcela,
+         "9 | 15/04/2024",
+         "7 | 10/05/2024",
+         [](ui::Form& f) { return caixa(f).ComboBox1->currentText(); },
+         "DEPOSITO"},
+    // The same, changed there on the sale: nothing written of either.
+    Caso{"Recebimento_FormaDaVenda",
+         parcela,
+         "Recebimento1Click",
+         clicaParcela,
+         [](ui::Form& f, AppEnv&, ui::test::NaTela& tela, const QString& valor) {
+             TF_Recebimento& c = caixa(f);
+             escolhe(tela, c.ComboBox1, valor, "CHEQUE");
+             QTest::mouseClick(c.SpeedButton6, Qt::LeftButton);
+         },
+         "C",
+         "UPDATE MOVIMENTO SET TIPO_PGTO = '9' WHERE CODIGO = 50",
+         "UPDATE MOVIMENTO SET NOMCLI = 'CONSTRUTORA ALFA LTDA' WHERE CODIGO = 50",
+         "DELETE FROM MOVIMENTO WHERE CODIGO = 50",
+         "SELECT M.TIPO_PGTO, M.NOMCLI, R.FPGTO FROM MOVIMENTO M JOIN CONTASR R ON R.C_VENDA = M.CODIGO WHERE R.CODIGO = 1",
+         "9 | CONSTRUTORA ALFA | 4",
+         "7 | CONSTRUTORA ALFA LTDA | 7",
+         nullptr,
+         {}},
+    // "Manutenção do Cadastro de Cheques": the cheque's value.
+    Caso{"Cadcheq_Valor",
+         cheque,
+         "Entrada1Click",
+         [](ui::Form& f, AppEnv&, ui::test::NaTela&) {
+             auto& c = static_cast<TF_Cadcheq&>(f);
+             naFrente(f);
+             clicaLinha(c.DBGrid1, 0);
+             QTest::mouseClick(c.BitBtn2, Qt::LeftButton);
+             ASSERT_TRUE(c.BitBtn4->isEnabled());
+         },
+         [](ui::Form& f, AppEnv&, ui::test::NaTela& tela, const QString& valor) {
+             auto& c = static_cast<TF_Cadcheq&>(f);
+             redigita(tela, c.RealEdit2, valor + "\r");
+             QTest::mouseClick(c.BitBtn4, Qt::LeftButton);
+         },
+         "95",
+         "UPDATE CHEQUES SET VALOR = 90 WHERE CODIGO = 1",
+         "UPDATE CHEQUES SET DOCUMENTO = '000777' WHERE CODIGO = 1",
+         "DELETE FROM CHEQUES WHERE CODIGO = 1",
+         "SELECT VALOR, DOCUMENTO FROM CHEQUES WHERE CODIGO = 1",
+         "90 | 000321",
+         "95 | 000777",
+         [](ui::Form& f) { return static_cast<TF_Cadcheq&>(f).RealEdit2->text().trimmed(); },
+         "90,00"},
+    // "Destinação e Baixa de Cheques": the destination typed for the cheque.
+    Caso{"Destch_Destino",
+         cheque,
+         "Destino1Click",
+         [](ui::Form& f, AppEnv&, ui::test::NaTela&) {
+             auto& d = static_cast<TF_Destch&>(f);
+             naFrente(f);
+             clicaLinha(d.DBGrid1, 0);
+             ASSERT_EQ(d.Edit1->text(), "");
+         },
+         [](ui::Form& f, AppEnv&, ui::test::NaTela& tela, const QString& valor) {
+             auto& d = static_cast<TF_Destch&>(f);
+             tela.clica(d.Edit1);
+             tela.digita(valor + "\r");
+         },
+         "PGTO PEDREIRA",
+         "UPDATE CHEQUES SET DESTINO = 'DEPOSITO' WHERE CODIGO = 1",
+         "UPDATE CHEQUES SET VALOR = 90 WHERE CODIGO = 1",
+         "DELETE FROM CHEQUES WHERE CODIGO = 1",
+         "SELECT DESTINO, VALOR FROM CHEQUES WHERE CODIGO = 1",
+         "DEPOSITO | 80",
+         "PGTO PEDREIRA | 90",
+         [](ui::Form& f) { return static_cast<TF_Destch&>(f).Edit1->text(); },
+         "DEPOSITO"},
+});
+
+// --- The client's cheques, opened by the desk's "Cheques" --------------------------
+
+enum class La { MesmoCampo, OutroCampo, Excluido };
+
+struct ChequesDoCaixa : ::testing::TestWithParam<La> {
+    kit::test::NoServidor servidor;
+    std::unique_ptr<AppEnv> env;
+
+    void SetUp() override
+    {
+        if (!servidor.disponivel()) GTEST_SKIP() << "no Firebird server started for this run";
+        env = std::make_unique<AppEnv>(AppEnv::Start::Nothing);
+        env->addUser("00001", "ANA", "ANA111", "S", QString(202, 'S'));
+        parcela(*env);
+        linhas::cheque(1, 5, QDate(2024, 3, 1), 80).com("EMITENTE", "CONSTRUTORA ALFA").com("DOCUMENTO", "000321").grava(env->t);
+        servidor.recebe(*env);
+        env->startDataModule();
+        env->startMainWindow();
+        env->login("ANA111");
+    }
+    void TearDown() override { env.reset(); }
+};
+
+std::string nomeDe(const ::testing::TestParamInfo<La>& p)
+{
+    static const char* const nomes[] = {"MesmoCampo", "OutroCampo", "Excluido"};
+    return nomes[static_cast<int>(p.param)];
+}
+
+TEST_P(ChequesDoCaixa, AChangedChequeNeverUndoesWhatAnotherWorkstationWrote)
+{
+    const La la = GetParam();
+    env->abre("Recebimento1Click", [&](ui::Form& f) {
+        naFrente(f);
+        clicaLinha(caixa(f).EvDBGrid3D2, 0);
+        env->seams.modals.once<TF_Cheques>([&](TF_Cheques& c) {
+            ui::test::NaTela tela(&c);
+            clicaLinha(c.DBGrid1, 0);
+            QTest::mouseClick(c.bt_altera, Qt::LeftButton);
+            servidor.executa(la == La::MesmoCampo   ? "UPDATE CHEQUES SET VALOR = 90 WHERE CODIGO = 1"
+                             : la == La::OutroCampo ? "UPDATE CHEQUES SET DOCUMENTO = '000777' WHERE CODIGO = 1"
+                                                    : "DELETE FROM CHEQUES WHERE CODIGO = 1");
+            env->seams.prompts.clearShown();
+            // Entering the value proposes the instalment's; typed over.
+            redigita(tela, c.DBEdit9, "95");
+            env->seams.prompts.answerYes("Confirma a gravação?");
+            QTest::mouseClick(c.bt_grava, Qt::LeftButton);
+            const bool contado = env->seams.prompts.count(kit::db::kRowChangedElsewhere) > 0;
+            EXPECT_EQ(contado, la != La::OutroCampo) << "the user must be told, and only when nothing was written";
+            EXPECT_FALSE(c.editando());
+            if (la == La::MesmoCampo) {
+                EXPECT_EQ(c.DBEdit9->text().trimmed(), "90,00") << "the cheque read again";
+            }
+            c.bt_sair->click();
+            return ui::mrNone;
+        });
+        QTest::mouseClick(caixa(f).BitBtn4, Qt::LeftButton);
+    });
+    // No row reads as empty columns.
+    EXPECT_EQ(servidor.linha("SELECT VALOR, DOCUMENTO FROM CHEQUES WHERE CODIGO = 1"),
+              la == La::MesmoCampo ? "90 | 000321" : la == La::OutroCampo ? "95 | 000777" : " | ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Caixa, ChequesDoCaixa, ::testing::Values(La::MesmoCampo, La::OutroCampo, La::Excluido),
+                         nomeDe);
+
+}  // namespace entre_estacoes_caixa
