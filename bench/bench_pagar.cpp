@@ -4,7 +4,7 @@
 // short list), beside the same selects run raw through
 // isql-fb; a payment of 50 marked titles (one transaction) beside its
 // statements run raw; the history of 50 titles corrected through the
-// dataset layer and through data::altera, each of which writes only the
+// dataset layer and through the entry's domain function, each of which writes only the
 // changed column and only where it still holds what was read, beside the
 // plain updates by key run raw, so that the cost of that condition shows;
 // and the payables report laid out over growing
@@ -21,6 +21,7 @@
 #include "forms/Pesquisa.h"
 #include "finance/pagar/Despesas.h"
 #include "finance/pagar/Pagamentos.h"
+#include "finance/pagar/Titulos.h"
 #include "finance/pagar/U_Bpagar.h"
 #include "finance/pagar/U_ContasP.h"
 #include "finance/pagar/U_Relctap1.h"
@@ -366,47 +367,55 @@ ZUV_BANCADA(pagar)
     }
 
     // The same correction saved as the entry window saves a title, through
-    // data::altera: each title's columns as the window read them and as it
-    // writes them (the history changed), under the condition that the title
-    // has no payment; only the history is written, and only where it still
-    // holds what was read. The rows as read are taken before each run, off
+    // its domain function (titulos::altera): each title's entry as the
+    // window fills it, the history changed, beside the title as the window
+    // read it; the account and supplier are looked up as the window's save
+    // does, and only the columns that differ are written, each where it
+    // still holds what was read, under the condition that the title has no
+    // payment. The entries and rows as read are taken before each run, off
     // the clock; one transaction, rolled back.
     {
-        const QStringList colunas{"CODFOR", "NOMFOR", "PLCON", "HIST", "DTLAN", "PRED", "NUMD",
-                                  "DEBIT", "HIST1", "PEDIDO", "PLCONH"};
+        struct Titulo {
+            qint64 codigo;
+            titulos::Entrada e;
+            QVariantMap lida;
+        };
         const bench::Mudancas linhasDaAlteracao{0, kAlterados, 0};
         std::vector<double> vezes;
         for (int r = 0; r < kRuns; ++r) {
             kit::db::Transaction tr(&DM->IBDatabase1);
             tr.setParams({"read_committed", "rec_version", "nowait"});
-            std::vector<data::Alteracao> alteracoes;
+            std::vector<Titulo> lista;
             {
                 kit::db::Query q(&DM->IBDatabase1, &tr);
                 q.setSql(kAlteradosSql);
                 q.open();
                 for (q.first(); !q.eof(); q.next()) {
-                    const qint64 codigo = q.fieldByName("CODIGO").asInteger();
-                    data::Alteracao a{"CONTASP", {{"CODIGO", codigo}}, data::linhaDe(q, colunas), {}};
-                    a.novos = a.lidos;
-                    a.novos["HIST1"] = historicoCorrigido(codigo);
-                    a.condicao = "COALESCE(CREDI, 0) = 0";
-                    a.ocupado = QStringLiteral("O título %1 está sendo alterado em outra estação.").arg(codigo);
-                    alteracoes.push_back(a);
+                    Titulo t{q.fieldByName("CODIGO").asInteger(), {}, data::linhaDe(q, titulos::kColunasLidas)};
+                    t.e.plcon = q.fieldByName("PLCON").asString();
+                    t.e.codfor = q.fieldByName("CODFOR").asString();
+                    t.e.dtlan = q.fieldByName("DTLAN").asDate();
+                    t.e.vencimento = q.fieldByName("PRED").asDate();
+                    t.e.numd = q.fieldByName("NUMD").asString();
+                    t.e.valor = q.fieldByName("DEBIT").asDouble();
+                    t.e.hist1 = historicoCorrigido(t.codigo);
+                    t.e.forma = q.fieldByName("PLCONH").asString();
+                    lista.push_back(t);
                 }
             }
-            if (alteracoes.size() != size_t(kAlterados))
-                bench::falha(QStringLiteral("alteração por data::altera: %1 títulos lidos, devem ser %2")
-                                 .arg(alteracoes.size())
+            if (lista.size() != size_t(kAlterados))
+                bench::falha(QStringLiteral("alteração por titulos::altera: %1 títulos lidos, devem ser %2")
+                                 .arg(lista.size())
                                  .arg(kAlterados));
             vezes.push_back(bench::escritaMedida(
                 DM->IBDatabase1,
-                QStringLiteral("alterar 50 títulos por data::altera (rodada %1 de %2)").arg(r + 1).arg(kRuns),
+                QStringLiteral("alterar 50 títulos por titulos::altera (rodada %1 de %2)").arg(r + 1).arg(kRuns),
                 linhasDaAlteracao, [&] {
-                    for (const data::Alteracao& a : alteracoes) data::altera(tr, a);
+                    for (const Titulo& t : lista) titulos::altera(tr, t.codigo, t.e, t.lida);
                     tr.rollback();
                 }));
         }
-        bench::printVs("alteration of 50 titles' history through data::altera (one transaction)",
+        bench::printVs("alteration of 50 titles' history through titulos::altera (one transaction)",
                        bench::Medida{bench::mediana(vezes), linhasDaAlteracao}, rawAlteracao);
     }
 
