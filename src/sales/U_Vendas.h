@@ -214,6 +214,7 @@ private:
     std::optional<QString> cpfDoCliente();
     void gravado(const sales::ResultadoGravacaoProdutos& r);
     void saiDaEdicao();
+    void releDocumento();   // the document as stored now, after a save refused over it
     // --- Printing (U_Vendas_Impressao.cpp) -------------------------------------------
 public:
     // The summary style the sale summary prints ("1" complete, "2" simple),
