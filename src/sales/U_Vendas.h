@@ -323,6 +323,8 @@ private:
     void posAlteracaoDosItens();     // the list and the totals derived from the rows again
     void mostraMarcas();
     void copiaOrcamento();
+    bool gravaCobranca(int codigo);  // the billing client confirmed, into the stored header
+    void mostraCobranca();           // the billing panel shows the document's billing client
 };
 
 extern TF_Vendas* F_Vendas;
