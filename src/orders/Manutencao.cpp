@@ -9,12 +9,11 @@ namespace orders {
 
 namespace {
 
-// One write of document `codigo`'s header, waiting a moment while another
-// workstation holds it; a document gone is refused.
-void escreveDocumento(kit::db::Transaction& tr, int codigo, const QString& sql, const QVariantMap& p)
+// One alteration of document `codigo`'s header as the search showed it,
+// waiting a moment while another workstation holds it.
+void alteraDocumento(kit::db::Transaction& tr, int codigo, const QVariantMap& mostrado, const QVariantMap& novos)
 {
-    if (data::escreve(tr, sql, p, sales::documentoOcupado(codigo), sales::kDocumentoExcluido) == 0)
-        data::recusa(sales::kDocumentoExcluido);
+    data::altera(tr, {"MOVIMENTO", {{"CODIGO", codigo}}, mostrado, novos, {}, {}, sales::documentoOcupado(codigo)});
 }
 
 // A product code as the registry keeps it (a whole number), or 0.
@@ -27,44 +26,32 @@ int codigoDeProduto(const QString& texto)
 
 }  // namespace
 
-QString marcaDoDocumento(kit::db::Transaction& tr, int codigo)
+QString alternaPerdido(kit::db::Transaction& tr, int codigo, const QVariantMap& mostrado)
 {
-    kit::db::Query q(tr.database(), &tr);
-    q.setSql("select CODIGO, OP from MOVIMENTO where CODIGO = :C");
-    q.setParam("C", codigo);
-    q.open();
-    if (q.eof()) data::recusa(sales::kDocumentoExcluido);
-    return q.fieldByName("OP").asString().trimmed();
+    const QString marca = mostrado.value("OP").toString().trimmed() == QLatin1String("X") ? QString() : QStringLiteral("X");
+    alteraDocumento(tr, codigo, mostrado, {{"OP", data::textoOuNulo(marca)}});
+    return marca;
 }
 
-QString alternaPerdido(kit::db::Transaction& tr, int codigo)
+void marcaDescarte(kit::db::Transaction& tr, int codigo, const QString& comentario, const QVariantMap& mostrado)
 {
-    escreveDocumento(tr, codigo, "update MOVIMENTO set OP = case when OP = 'X' then null else 'X' end where CODIGO = :C",
-                     {{"C", codigo}});
-    return marcaDoDocumento(tr, codigo);
+    alteraDocumento(tr, codigo, mostrado,
+                    {{"OP", "X"}, {"COMENTARIO", data::textoOuNulo(comentario.left(kTamanhoComentario))}});
 }
 
-void marcaDescarte(kit::db::Transaction& tr, int codigo, const QString& comentario)
+void retornaDescarte(kit::db::Transaction& tr, int codigo, const QVariantMap& mostrado)
 {
-    escreveDocumento(tr, codigo, "update MOVIMENTO set OP = 'X', COMENTARIO = :T where CODIGO = :C",
-                     {{"C", codigo}, {"T", data::textoOuNulo(comentario.left(kTamanhoComentario))}});
+    alteraDocumento(tr, codigo, mostrado, {{"OP", QVariant()}, {"COMENTARIO", QVariant()}});
 }
 
-void retornaDescarte(kit::db::Transaction& tr, int codigo)
+void gravaComentario(kit::db::Transaction& tr, int codigo, const QString& comentario, const QVariantMap& mostrado)
 {
-    escreveDocumento(tr, codigo, "update MOVIMENTO set OP = null, COMENTARIO = null where CODIGO = :C", {{"C", codigo}});
+    alteraDocumento(tr, codigo, mostrado, {{"COMENTARIO", data::textoOuNulo(comentario.left(kTamanhoComentario))}});
 }
 
-void gravaComentario(kit::db::Transaction& tr, int codigo, const QString& comentario)
+void gravaOrigem(kit::db::Transaction& tr, int codigo, const QString& origem, const QVariantMap& mostrado)
 {
-    escreveDocumento(tr, codigo, "update MOVIMENTO set COMENTARIO = :T where CODIGO = :C",
-                     {{"C", codigo}, {"T", data::textoOuNulo(comentario.left(kTamanhoComentario))}});
-}
-
-void gravaOrigem(kit::db::Transaction& tr, int codigo, const QString& origem)
-{
-    escreveDocumento(tr, codigo, "update MOVIMENTO set ORC_ORIGEM = :T where CODIGO = :C",
-                     {{"C", codigo}, {"T", data::textoOuNulo(origem.left(kTamanhoOrigem))}});
+    alteraDocumento(tr, codigo, mostrado, {{"ORC_ORIGEM", data::textoOuNulo(origem.left(kTamanhoOrigem))}});
 }
 
 void substituiMaterial(kit::db::Transaction& tr, const Substituicao& s)
@@ -76,13 +63,14 @@ void substituiMaterial(kit::db::Transaction& tr, const Substituicao& s)
 
     // No step of the product road takes stock: the item changes its
     // material and no product balance moves.
-    const int alterados = data::escreve(
-        tr, "update MOVIMENTO1 set COD_PRODUTO = :P, DESCRICAO = :D where I_VENDAS = :I",
-        {{"P", QString::number(novo)},
-         {"D", data::textoOuNulo(s.descricaoNova.left(kTamanhoDescricaoItem))},
-         {"I", s.iVendas}},
-        QStringLiteral("O item %1 está sendo alterado em outra estação.").arg(s.iVendas), kItemNaoEncontrado);
-    if (alterados == 0) data::recusa(kItemNaoEncontrado);
+    data::altera(tr, {"MOVIMENTO1",
+                      {{"I_VENDAS", s.iVendas}},
+                      s.mostrado,
+                      {{"COD_PRODUTO", QString::number(novo)},
+                       {"DESCRICAO", data::textoOuNulo(s.descricaoNova.left(kTamanhoDescricaoItem))}},
+                      {},
+                      {},
+                      QStringLiteral("O item %1 está sendo alterado em outra estação.").arg(s.iVendas)});
 }
 
 }  // namespace orders

@@ -38,13 +38,17 @@ bool existeOrdem(kit::db::Transaction& tr, int codigo)
     return data::escalar(tr, "select count(*) from MOVENTREGA where CODIGO = :C", {{"C", codigo}}) > 0;
 }
 
+QString ocupada(int codigo)
+{
+    return QStringLiteral("A ordem de entrega %1 está sendo alterada em outra estação.").arg(codigo);
+}
+
 // One write of delivery order `codigo`'s rows (its header or its items),
 // waiting a moment while another workstation holds them; returns the rows
 // touched.
 int escreveOrdem(kit::db::Transaction& tr, int codigo, const QString& sql, const QVariantMap& p)
 {
-    return data::escreve(tr, sql, p, QStringLiteral("A ordem de entrega %1 está sendo alterada em outra estação.").arg(codigo),
-                         kOrdemNaoEncontrada);
+    return data::escreve(tr, sql, p, ocupada(codigo), kOrdemNaoEncontrada);
 }
 
 // Takes delivery order `codigo`'s header before its items are written: every
@@ -73,6 +77,7 @@ std::optional<OrdemDeEntrega> leOrdem(kit::db::Transaction& tr, int codigo)
     o.vendedor = q.fieldByName("VENDEDOR").asString();
     o.arquiteto = q.fieldByName("ARQUITETO").asString();
     o.orcOrigem = q.fieldByName("ORC_ORIGEM").asString();
+    o.repCom = q.fieldByName("REP_COM").asString();
     o.final = q.fieldByName("FINAL").asString();
     o.data = q.fieldByName("DATA").asDate();
     o.dtEntrega = q.fieldByName("DT_ENTREGA").asDate();
@@ -110,6 +115,24 @@ int copiaItensParaTrabalho(kit::db::Transaction& tr, int codigo, int usuario)
     return n;
 }
 
+ItensLidos itensDoTrabalho(kit::db::Transaction& tr, int usuario)
+{
+    QStringList colunas{"I_VENDAS", "LINHA", "DATA", "VENDEDOR", "CODCLI"};
+    for (const auto& c : kGravadas) colunas << c.first;
+    Query q(tr.database(), &tr);
+    q.setSql("select " + colunas.join(", ") + " from X_MOVITEMP where USUARIO = :U and I_VENDAS is not null");
+    q.setParam("U", usuario);
+    q.open();
+    ItensLidos lidos;
+    for (q.first(); !q.eof(); q.next()) {
+        QVariantMap item;
+        for (const QString& c : colunas.mid(2)) item.insert(c, valorDe(q.fieldByName(c)));
+        item.insert("TIPO_ITEM", valorDe(q.fieldByName("LINHA")));
+        lidos[q.fieldByName("I_VENDAS").asInt()] = item;
+    }
+    return lidos;
+}
+
 double gravaExcepcional(kit::db::Transaction& tr, const GravacaoDeEntrega& g)
 {
     Query trabalho(tr.database(), &tr);
@@ -127,8 +150,7 @@ double gravaExcepcional(kit::db::Transaction& tr, const GravacaoDeEntrega& g)
 
     double total = 0;
     for (trabalho.first(); !trabalho.eof(); trabalho.next()) {
-        QVariantMap colunas{{"N_VENDAS", g.codigo},
-                            {"DATA", data::dataOuNula(g.data)},
+        QVariantMap colunas{{"DATA", data::dataOuNula(g.data)},
                             {"VENDEDOR", data::textoOuNulo(g.vendedor.left(30))},
                             {"CODCLI", data::textoOuNulo(g.codcli.left(10))},
                             {"TIPO_ITEM", valorDe(trabalho.fieldByName("LINHA"))}};
@@ -138,28 +160,38 @@ double gravaExcepcional(kit::db::Transaction& tr, const GravacaoDeEntrega& g)
         }
         total += trabalho.fieldByName("TOTAL_VISTA").asDouble();
         kit::db::Field& chave = trabalho.fieldByName("I_VENDAS");
-        int alteradas = 0;
-        if (!chave.isNull()) {
-            const int item = chave.asInt();
-            data::reintenta(
-                [&] { alteradas = data::alteraPorChave(tr, "MOVENTREGA1", colunas, {{"I_VENDAS", item}, {"N_VENDAS", g.codigo}}); },
-                [&](const kit::db::Error&) {
-                    return QStringLiteral("A ordem de entrega %1 está sendo alterada em outra estação.").arg(g.codigo);
-                },
-                kOrdemNaoEncontrada);
+        const auto lido = chave.isNull() ? g.itensLidos.end() : g.itensLidos.find(chave.asInt());
+        if (lido != g.itensLidos.end()) {
+            // An item of the order as the window read it: another
+            // workstation's change to it, or its deletion, refuses the save.
+            data::altera(tr, {"MOVENTREGA1", {{"I_VENDAS", lido->first}, {"N_VENDAS", g.codigo}}, lido->second,
+                              colunas, {}, {}, ocupada(g.codigo)});
+            continue;
         }
-        if (alteradas == 0) data::insere(tr, "MOVENTREGA1", colunas, "I_VENDAS");
+        colunas.insert("N_VENDAS", g.codigo);
+        data::insere(tr, "MOVENTREGA1", colunas, "I_VENDAS");
     }
 
-    // The header is this operation's own since tomaOrdem.
-    data::alteraPorChave(tr, "MOVENTREGA",
-                 {{"CODCLI", data::textoOuNulo(g.codcli)},
-                  {"NOMCLI", data::textoOuNulo(g.nomcli)},
-                  {"VENDEDOR", data::textoOuNulo(g.vendedor)},
-                  {"REP_COM", data::textoOuNulo(g.repCom)},
-                  {"ARQUITETO", data::textoOuNulo(g.arquiteto)},
-                  {"VALOR", total}},
-                 {{"CODIGO", g.codigo}});
+    // The header is this operation's own since tomaOrdem: only what the
+    // window changed of it is written, over what it read.
+    const OrdemDeEntrega& l = g.lida;
+    data::altera(tr, {"MOVENTREGA",
+                      {{"CODIGO", g.codigo}},
+                      {{"CODCLI", data::textoOuNulo(l.codcli)},
+                       {"NOMCLI", data::textoOuNulo(l.nomcli)},
+                       {"VENDEDOR", data::textoOuNulo(l.vendedor)},
+                       {"REP_COM", data::textoOuNulo(l.repCom)},
+                       {"ARQUITETO", data::textoOuNulo(l.arquiteto)},
+                       {"VALOR", l.valor}},
+                      {{"CODCLI", data::textoOuNulo(g.codcli)},
+                       {"NOMCLI", data::textoOuNulo(g.nomcli)},
+                       {"VENDEDOR", data::textoOuNulo(g.vendedor)},
+                       {"REP_COM", data::textoOuNulo(g.repCom)},
+                       {"ARQUITETO", data::textoOuNulo(g.arquiteto)},
+                       {"VALOR", total}},
+                      {},
+                      {},
+                      ocupada(g.codigo)});
     return total;
 }
 

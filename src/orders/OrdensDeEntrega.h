@@ -15,7 +15,9 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 
+#include <map>
 #include <optional>
 
 namespace orders {
@@ -33,6 +35,7 @@ struct OrdemDeEntrega {
     int codigo = 0;
     QString tipo;          // "1" to deliver, "2" delivered
     QString codcli, nomcli, vendedor, arquiteto, orcOrigem;
+    QString repCom;        // REP_COM: the seller list's text the window saved
     QString final;         // "1": exceptional
     QDate data, dtEntrega; // DT_ENTREGA invalid while to deliver
     QVariant valor;        // null until saved by the delivery-order window
@@ -51,6 +54,13 @@ void esvaziaTrabalho(kit::db::Transaction& tr, int usuario);
 // its product line TIPO_ITEM in LINHA. Returns the rows written.
 int copiaItensParaTrabalho(kit::db::Transaction& tr, int codigo, int usuario);
 
+// The order's items as the working copy of `usuario` holds them right after
+// copiaItensParaTrabalho, before anything is typed: item key (I_VENDAS) ->
+// the item's columns the save writes, under the item's column names. The
+// window keeps them as what it showed.
+using ItensLidos = std::map<int, QVariantMap>;
+ItensLidos itensDoTrabalho(kit::db::Transaction& tr, int usuario);
+
 // What the save of an exceptional delivery order writes in the header.
 struct GravacaoDeEntrega {
     int codigo = 0;
@@ -60,14 +70,20 @@ struct GravacaoDeEntrega {
     QString repCom;        // the seller list's text
     QString arquiteto;
     QDate data;            // the window's date, written in the items
+    OrdemDeEntrega lida;   // the header as the window read it
+    ItensLidos itensLidos; // the items as the window read them (itensDoTrabalho)
 };
 
 // Saves the corrected items: the order's items no longer in the working
-// copy are deleted, the others updated in place by key with the columns the
-// window shows and carries (so the columns it does not carry keep their
-// values), a working row of no item of this order is added as a new item;
-// the header takes the client, seller, architect and VALOR = the working
-// rows' TOTAL_VISTA added up, which it returns. An empty working copy is
+// copy are deleted, the others altered in place with the columns the window
+// shows and carries (so the columns it does not carry keep their values), a
+// working row of no item of this order is added as a new item; the header
+// takes the client, seller, architect and VALOR = the working rows'
+// TOTAL_VISTA added up, which it returns. Item and header are altered as
+// the window read them (data::altera): only what differs is written, each
+// column only where it still holds what was read; an item or a header
+// column changed, or an item deleted, at another workstation since throws
+// kit::db::RowChangedElsewhere, nothing written. An empty working copy is
 // refused with kNadaAGravar; an order deleted meanwhile with
 // kOrdemNaoEncontrada.
 double gravaExcepcional(kit::db::Transaction& tr, const GravacaoDeEntrega& g);

@@ -1,5 +1,6 @@
 #include "orders/PaineisManutencao.h"
 
+#include "data/Comandos.h"
 #include "data/Commit.h"
 #include "data/Operacao.h"
 #include "data/Sessao.h"
@@ -119,13 +120,21 @@ bool PaineisManutencao::temDocumento()
 int PaineisManutencao::documento() { return l_.lista->fieldByName("CODIGO").asInt(); }
 
 template <class F>
-bool PaineisManutencao::grava(std::initializer_list<QWidget*> controles, F acao)
+bool PaineisManutencao::grava(std::initializer_list<QWidget*> controles, F acao, const std::function<void()>& rele)
 {
-    const bool ok = kit::ui::guard(
+    bool ok = false;
+    kit::ui::guard(
         [&] {
-            data::Operacao op(*l_.transacao, controles, data::kErroGravacao);
-            acao(op.transacao());
-            op.conclui();
+            ok = data::gravaOuRele(
+                [&] {
+                    data::Operacao op(*l_.transacao, controles, data::kErroGravacao);
+                    acao(op.transacao());
+                    op.conclui();
+                },
+                [&] {
+                    releLista();
+                    if (rele) rele();
+                });
         },
         janela_);
     // What was written (or what another workstation wrote meanwhile) shows.
@@ -138,9 +147,27 @@ void PaineisManutencao::releLista()
     if (temDocumento()) l_.lista->refresh();
 }
 
+QVariantMap PaineisManutencao::linhaDaLista()
+{
+    return data::linhaDe(*l_.lista, {"OP", "COMENTARIO", "ORC_ORIGEM"});
+}
+
 void PaineisManutencao::mostraDocumento()
 {
-    EditComentario->setText(temDocumento() ? l_.lista->fieldByName("COMENTARIO").asString() : QString());
+    comentarioMostrado_.clear();
+    if (!temDocumento()) {
+        EditComentario->clear();
+        return;
+    }
+    comentarioMostrado_ = data::linhaDe(*l_.lista, {"CODIGO", "COMENTARIO"});
+    EditComentario->setText(comentarioMostrado_.value("COMENTARIO").toString());
+}
+
+QVariantMap PaineisManutencao::comentarioMostrado(int codigo)
+{
+    // A box never filled with this document's comment showed it none.
+    if (comentarioMostrado_.value("CODIGO").toInt() != codigo) return {{"COMENTARIO", QVariant()}};
+    return {{"COMENTARIO", comentarioMostrado_.value("COMENTARIO")}};
 }
 
 bool PaineisManutencao::podeDescartar()
@@ -155,7 +182,9 @@ void PaineisManutencao::alternaPerdido()
 {
     if (!podeDescartar() || !temDocumento()) return;
     const int codigo = documento();
-    grava({}, [codigo](kit::db::Transaction& tr) { orders::alternaPerdido(tr, codigo); });
+    // The mark the list shows is the one turned over.
+    const QVariantMap mostrado = data::linhaDe(*l_.lista, {"OP"});
+    grava({}, [&](kit::db::Transaction& tr) { orders::alternaPerdido(tr, codigo, mostrado); });
 }
 
 void PaineisManutencao::mostraComentario(bool comTexto)
@@ -180,22 +209,29 @@ void PaineisManutencao::confirmaComentario()
     if (!podeDescartar() || !temDocumento()) return;
     const int codigo = documento();
     const QString texto = EditComentario->text();
+    // Typed over the comment the box showed: only that one is replaced.
+    QVariantMap mostrado = comentarioMostrado(codigo);
+    const auto rele = [this] { mostraDocumento(); };
     if (pesquisa_ == Pesquisa::Produtos) {
-        grava({BtConfirmaComentario, BtSairComentario},
-              [&](kit::db::Transaction& tr) { orders::gravaComentario(tr, codigo, texto); });
+        if (grava({BtConfirmaComentario, BtSairComentario},
+                  [&](kit::db::Transaction& tr) { orders::gravaComentario(tr, codigo, texto, mostrado); }, rele))
+            mostraDocumento();
         return;
     }
     if (!kit::ui::prompts().confirm(QStringLiteral("Confirma o Descarte Destes Materiais?"))) return;
-    // The mark as it stands now, not as the list read it.
+    // The mark as it stands now, not as the list read it: the question
+    // below shows it, and the write holds it.
     releLista();
+    mostrado.insert("OP", l_.lista->fieldByName("OP").value());
     if (l_.lista->fieldByName("OP").asString().trimmed().isEmpty()) {
-        grava({BtConfirmaComentario, BtSairComentario},
-              [&](kit::db::Transaction& tr) { orders::marcaDescarte(tr, codigo, texto); });
+        if (grava({BtConfirmaComentario, BtSairComentario},
+                  [&](kit::db::Transaction& tr) { orders::marcaDescarte(tr, codigo, texto, mostrado); }, rele))
+            mostraDocumento();
         return;
     }
     if (!kit::ui::prompts().confirm(QStringLiteral("Material Descartado, Confirma o Retorno?"))) return;
     grava({BtConfirmaComentario, BtSairComentario},
-          [&](kit::db::Transaction& tr) { orders::retornaDescarte(tr, codigo); });
+          [&](kit::db::Transaction& tr) { orders::retornaDescarte(tr, codigo, mostrado); }, rele);
     mostraDocumento();
 }
 
@@ -209,8 +245,7 @@ void PaineisManutencao::abreSubstituicao()
     l_.gradeDocumentos->setEnabled(false);
     l_.gradeItens->setEnabled(false);
     itemSubstituido_ = l_.itens->fieldByName("I_VENDAS").asInt();
-    EditCodigoAtual->setText(l_.itens->fieldByName("COD_PRODUTO").asString());
-    EditDescricaoAtual->setText(l_.itens->fieldByName("DESCRICAO").asString());
+    mostraItemSubstituido();
     const double m2 = l_.itens->fieldByName("QTDE_M2").asDouble();
     AreaAtual->setValue(m2);
     AreaNova->setValue(m2);
@@ -218,6 +253,13 @@ void PaineisManutencao::abreSubstituicao()
     EditDescricaoNova->clear();
     PainelSubstituicao->setVisible(true);
     EditCodigoNovo->setFocus();
+}
+
+void PaineisManutencao::mostraItemSubstituido()
+{
+    itemMostrado_ = data::linhaDe(*l_.itens, {"COD_PRODUTO", "DESCRICAO"});
+    EditCodigoAtual->setText(itemMostrado_.value("COD_PRODUTO").toString());
+    EditDescricaoAtual->setText(itemMostrado_.value("DESCRICAO").toString());
 }
 
 void PaineisManutencao::pesquisaProduto()
@@ -232,14 +274,17 @@ void PaineisManutencao::gravaSubstituicao()
 {
     if (itemSubstituido_ == 0) return;
     if (!kit::ui::prompts().confirm(QStringLiteral("Confirma esta alteração?"))) return;
-    const Substituicao s{itemSubstituido_, EditCodigoNovo->text(), EditDescricaoNova->text()};
-    grava({BtGravaSubstituicao, BtSairSubstituicao},
-          [&](kit::db::Transaction& tr) { orders::substituiMaterial(tr, s); });
-    kit::ui::guard(
-        [this] {
-            if (l_.itens->active() && !l_.itens->isEmpty()) l_.itens->refresh();
-        },
-        janela_);
+    const Substituicao s{itemSubstituido_, EditCodigoNovo->text(), EditDescricaoNova->text(), itemMostrado_};
+    // The item as stored now, shown as what a next "Gravar" replaces.
+    const auto releItem = [this] {
+        if (!l_.itens->active() || l_.itens->isEmpty()) return;
+        l_.itens->refresh();
+        if (!l_.itens->isEmpty() && l_.itens->fieldByName("I_VENDAS").asInt() == itemSubstituido_)
+            mostraItemSubstituido();
+    };
+    if (grava({BtGravaSubstituicao, BtSairSubstituicao},
+              [&](kit::db::Transaction& tr) { orders::substituiMaterial(tr, s); }, releItem))
+        kit::ui::guard(releItem, janela_);
 }
 
 void PaineisManutencao::fechaSubstituicao()
@@ -261,7 +306,9 @@ void PaineisManutencao::gravaOrigem()
     if (!temDocumento()) return;
     const int codigo = documento();
     const QString texto = EditOrigem->text();
-    grava({BtGravaOrigem, BtSairOrigem}, [&](kit::db::Transaction& tr) { orders::gravaOrigem(tr, codigo, texto); });
+    const QVariantMap mostrado = linhaDaLista();
+    grava({BtGravaOrigem, BtSairOrigem},
+          [&](kit::db::Transaction& tr) { orders::gravaOrigem(tr, codigo, texto, mostrado); });
 }
 
 void PaineisManutencao::acompanhamento()

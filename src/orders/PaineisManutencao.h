@@ -5,14 +5,19 @@
 // action works on the document under the list's cursor (and the item under
 // the items' cursor), writes through orders/Manutencao.h in the search's
 // own transaction, commits at once and re-reads the row it changed; the
-// search's list and cursor stay where they were.
+// search's list and cursor stay where they were. Each writes over what the
+// search showed only: a document or item changed or deleted meanwhile at
+// another workstation is told and shown read again, nothing written.
 #pragma once
 
 #include "kit/db/Db.h"
 #include "kit/ui/Declaracoes.h"
 
 #include <QString>
+#include <QVariantMap>
 #include <QWidget>
+
+#include <functional>
 
 namespace orders {
 
@@ -83,15 +88,27 @@ private:
     bool podeDescartar();
     bool temDocumento();
     int documento();
-    // Commits `acao` in the search's transaction and re-reads the changed row.
+    // Commits `acao` in the search's transaction and re-reads the changed
+    // row. When another workstation changed or deleted what `acao` alters
+    // since the search showed it, nothing was written: `rele` shows it read
+    // again and the user is told.
     template <class F>
-    bool grava(std::initializer_list<QWidget*> controles, F acao);
+    bool grava(std::initializer_list<QWidget*> controles, F acao, const std::function<void()>& rele = {});
     void releLista();
+    // The header's columns of the document under the list's cursor as the
+    // list read them.
+    QVariantMap linhaDaLista();
+    // The comment as the comment box showed it for document `codigo`: none
+    // when the box showed another document's.
+    QVariantMap comentarioMostrado(int codigo);
+    void mostraItemSubstituido();
 
     QWidget* janela_;
     Pesquisa pesquisa_;
     Ligacao l_;
     int itemSubstituido_ = 0;
+    QVariantMap itemMostrado_;         // the replaced item's material as the panel shows it
+    QVariantMap comentarioMostrado_;   // CODIGO and COMENTARIO the comment box was filled with
 };
 
 }  // namespace orders

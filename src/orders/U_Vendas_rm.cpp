@@ -212,6 +212,8 @@ void TF_Vendas_rm::carregaEntrega(int codigo)
 {
     IBTransaction1.commitRetaining();   // read what the search committed
     ordem_ = orders::leOrdem(IBTransaction1, codigo);
+    // The items as the search just copied them: what the save alters.
+    itensLidos_ = orders::itensDoTrabalho(IBTransaction1, data::sessao().usuario.numero);
     reabreTrabalho();
     if (!ordem_) {
         modoExcepcional(false);
@@ -245,13 +247,34 @@ void TF_Vendas_rm::bt_gravaClick()
     g.repCom = DBLookupComboBox1->currentText();
     g.arquiteto = DBLookupComboBox2->currentText();
     g.data = MaskEdit1->date();
+    g.lida = *ordem_;
+    g.itensLidos = itensLidos_;
+    const bool gravou = data::gravaOuRele(
+        [&] {
+            data::Operacao op(IBTransaction1, {bt_grava, bt_consulta}, data::kErroGravacao);
+            orders::gravaExcepcional(IBTransaction1, g);
+            orders::esvaziaTrabalho(IBTransaction1, g.usuario);
+            op.conclui();
+        },
+        [&] { releEntrega(); });
+    if (gravou) limpa();
+}
+
+// The order and its items as stored now, in place of what was typed over
+// them, as the search loads them.
+void TF_Vendas_rm::releEntrega()
+{
+    const int codigo = ordem_->codigo;
+    Qy_Trabalho.close();
     {
-        data::Operacao op(IBTransaction1, {bt_grava, bt_consulta}, data::kErroGravacao);
-        orders::gravaExcepcional(IBTransaction1, g);
-        orders::esvaziaTrabalho(IBTransaction1, g.usuario);
+        data::Operacao op(IBTransaction1, {}, data::kErroGravacao);
+        const int usuario = data::sessao().usuario.numero;
+        orders::esvaziaTrabalho(IBTransaction1, usuario);
+        orders::copiaItensParaTrabalho(IBTransaction1, codigo, usuario);
         op.conclui();
     }
-    limpa();
+    Trabalho.commitRetaining();
+    carregaEntrega(codigo);
 }
 
 void TF_Vendas_rm::limpa()

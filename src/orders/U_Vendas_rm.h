@@ -83,6 +83,8 @@ private:
     void limpa();
 
     std::optional<orders::OrdemDeEntrega> ordem_;
+    orders::ItensLidos itensLidos_;   // the order's items as loaded, before anything was typed
+    void releEntrega();               // the order as stored now, after a save refused over it
     bool naoLidas_ = false;
     QPointer<TF_Calculadora> calculadora_;
 };

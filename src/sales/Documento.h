@@ -10,6 +10,7 @@
 #pragma once
 #include "kit/ui/Declaracoes.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 
@@ -94,6 +95,9 @@ struct Cabecalho {
     QString usuario;          // name of the user who saved last
     int codColo = 0;          // billing client confirmed in the billing panel (COD_COLO), 0: none
     qint64 versao = 0;        // the stored header's change stamp as loaded or last saved (see sales/Gravacao.h)
+    // The order's receivables as loaded or last saved (carimboDosRecebiveis,
+    // sales/DocumentoSalvo.h): a redo of the terms is checked against it.
+    QByteArray recebiveis;
     // Kept by the product and service window only (the slab window leaves them empty).
     Obra obra;                // "Endereço da Obra:" work site
     Familia familia;          // the quote family the document belongs to

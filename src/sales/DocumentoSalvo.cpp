@@ -3,6 +3,8 @@
 #include "data/Comandos.h"
 #include "sales/Parcelas.h"
 
+#include <QCryptographicHash>
+
 using data::executa;
 
 using kit::db::Query;
@@ -74,15 +76,50 @@ std::optional<DocumentoSalvo> leDocumento(kit::db::Transaction& tr, int codigo, 
     return doc;
 }
 
+namespace {
+
+// Every row of the sale's receivables, every column, in an order that
+// depends on nothing but their values.
+void abreRecebiveis(Query& q, int codigo)
+{
+    q.setSql("select * from CONTASR where C_VENDA = :C order by SEQU, CODIGO");
+    q.setParam("C", codigo);
+    q.open();
+}
+
+// The stamp of the rows of `q`, walked from the first.
+QByteArray carimboDe(Query& q)
+{
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    for (q.first(); !q.eof(); q.next()) {
+        for (int i = 0; i < q.fieldCount(); ++i) {
+            const kit::db::Field& f = q.field(i);
+            h.addData(f.isNull() ? QByteArrayLiteral("\x01") : f.asString().toUtf8());
+            h.addData(QByteArrayLiteral("\x1f"));
+        }
+        h.addData(QByteArrayLiteral("\x1e"));
+    }
+    return h.result();
+}
+
+}  // namespace
+
+QByteArray carimboDosRecebiveis(kit::db::Transaction& tr, int codigo)
+{
+    Query q(tr.database(), &tr);
+    abreRecebiveis(q, codigo);
+    return carimboDe(q);
+}
+
 ParcelasCarregadas carregaParcelas(kit::db::Transaction& tr, int codigo, int usuario)
 {
     Query q(tr.database(), &tr);
-    q.setSql("select SEQU, DTVEN, VALOR_PA from CONTASR where C_VENDA = :C and (SEQU is null or SEQU <> 99) "
-             "order by SEQU");
-    q.setParam("C", codigo);
-    q.open();
+    abreRecebiveis(q, codigo);
     ParcelasCarregadas p;
+    p.carimbo = carimboDe(q);
     for (q.first(); !q.eof(); q.next()) {
+        // A row left out of the list stays out of the plan.
+        if (!q.fieldByName("SEQU").isNull() && q.fieldByName("SEQU").asInt() == 99) continue;
         const int sequ = q.fieldByName("SEQU").asInt();
         const double valor = q.fieldByName("VALOR_PA").asDouble();
         if (sequ == 0) {

@@ -7,6 +7,7 @@
 #include "kit/db/Db.h"
 #include "sales/Documento.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 
@@ -64,11 +65,19 @@ struct ParcelasCarregadas {
     double entrada = 0;          // the down payment (SEQU 0), 0 when none
     QDate primeiroVencimento;    // due date of the first instalment (invalid: none)
     std::vector<Parcela> plano;  // the plan the document takes, as its rows were written
+    QByteArray carimbo;          // the receivables as read (carimboDosRecebiveis)
 };
 
 // The plan of the receivables of sale `codigo` (a row left out of the list,
 // SEQU 99, stays out), in SEQU order; user `usuario`'s instalment rows are
 // written from it.
 ParcelasCarregadas carregaParcelas(kit::db::Transaction& tr, int codigo, int usuario);
+
+// Every column of every receivable of sale `codigo` as read now, in one
+// stamp: it moves when another workstation changes, pays, adds or removes
+// any of them. A window that shows the plan keeps the stamp of what it
+// shows (carregaParcelas gives it from the very rows it read), so that a
+// redo of the terms never replaces receivables it did not show.
+QByteArray carimboDosRecebiveis(kit::db::Transaction& tr, int codigo);
 
 }  // namespace sales

@@ -246,10 +246,14 @@ Gravado refazPagamento(kit::db::Transaction& tr, const Documento& d, const Conte
 {
     const Cabecalho& h = d.cabecalho;
     const std::optional<TermosDeProdutos> termos = passos.antesDeRefazer(tr);
-    refazFormaDePagamento(tr, h.codigo, {h.tipoVenda, h.tipoPagamento, d.totais.entrada, d.parcelas, c.hoje}, termos);
+    // Only over the order as the window read it: another workstation's
+    // redo, or a change to its receivables, is never replaced unseen.
+    refazFormaDePagamento(tr, h.codigo, {h.versao, h.recebiveis},
+                          {h.tipoVenda, h.tipoPagamento, d.totais.entrada, d.parcelas, c.hoje}, termos);
     Gravado g;
     g.codigo = h.codigo;
     g.versao = versaoDoDocumento(tr, h.codigo);
+    g.recebiveis = carimboDosRecebiveis(tr, h.codigo);
     return g;
 }
 
@@ -361,6 +365,7 @@ Gravado grava(kit::db::Transaction& tr, const Documento& d, const Contexto& c, P
         executa(tr, "update MOVIMENTO set CONTRATO = :N where CODIGO = :C", {{"N", g.contrato}, {"C", g.codigo}});
     }
     g.versao = versaoDoDocumento(tr, g.codigo);
+    g.recebiveis = carimboDosRecebiveis(tr, g.codigo);
     return g;
 }
 
@@ -381,6 +386,7 @@ ResultadoGravacao gravaDocumento(kit::db::Transaction& tr, const Documento& d, c
     r.contrato = g.contrato;
     r.excluido = g.excluido;
     r.versao = g.versao;
+    r.recebiveis = g.recebiveis;
     r.totais = passos.totais();
     return r;
 }

@@ -17,6 +17,7 @@
 #include "sales/Parcelas.h"
 #include "sales/Recalculo.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QVariantMap>
@@ -42,6 +43,7 @@ struct ResultadoGravacao {
     int contrato = 0;           // the contract number drawn, 0 when none
     bool excluido = false;      // every row was marked: the document is gone
     qint64 versao = 0;          // the header's change stamp as this save leaves it
+    QByteArray recebiveis;      // the receivables' stamp as this save leaves them
     ResultadoRecalculo totais;  // what the window shows afterwards
 };
 
@@ -77,7 +79,9 @@ void confereCliente(const QString& cliente);
 // only the payment terms of the loaded order: its kind and form, and its
 // receivables replaced by those of the document's plan (see
 // refazFormaDePagamento in sales/Parcelas.h), refused when none is chosen
-// or any receivable has a payment. Any other mode has nothing to save.
+// or any receivable has a payment, and refused as
+// kit::db::RowChangedElsewhere when the order's header or receivables are
+// no longer those the window read (d.cabecalho.versao and .recebiveis). Any other mode has nothing to save.
 ResultadoGravacao gravaDocumento(kit::db::Transaction& tr, const Documento& d, const Contexto& c);
 
 // The figures a save of slab document `d` would give user `usuario`'s work
@@ -95,6 +99,7 @@ struct Gravado {
     int contrato = 0;        // the contract number drawn, 0 when none
     bool excluido = false;   // every row was marked: the document is gone
     qint64 versao = 0;       // the header's change stamp as this save leaves it
+    QByteArray recebiveis;   // the receivables' stamp as this save leaves them
 };
 
 // The steps of a save that are the kind's own (slabs; products and

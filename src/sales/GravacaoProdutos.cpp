@@ -526,6 +526,7 @@ ResultadoGravacaoProdutos gravaDocumentoDeProdutos(kit::db::Transaction& tr, con
     r.familia = passos.familia();
     r.totais = passos.totais();
     r.versao = g.versao;
+    r.recebiveis = g.recebiveis;
     return r;
 }
 

@@ -67,6 +67,7 @@ struct ResultadoGravacaoProdutos {
     Familia familia;           // written by a new document
     ResultadoProdutos totais;  // the figures the document was saved with
     qint64 versao = 0;         // the header's change stamp as this save leaves it
+    QByteArray recebiveis;     // the receivables' stamp as this save leaves them
 };
 
 // What the save reads of the window besides the document model.

@@ -140,22 +140,36 @@ void iniciaRefazer(Documento& d)
 namespace {
 
 // Touching the header first holds the order against another workstation
-// for the rest of the operation, and tells whether it is one.
-void tocaPedido(kit::db::Transaction& tr, int codigo, const QString& sql, const QVariantMap& valores)
+// for the rest of the operation, and tells whether it is one. With `lido`,
+// only the header as the window read it is touched.
+void tocaPedido(kit::db::Transaction& tr, int codigo, QString sql, QVariantMap valores, const PedidoLido* lido)
 {
+    if (lido) {
+        sql += " and RDB$RECORD_VERSION = :VERSAO";
+        valores.insert("VERSAO", lido->versao);
+    }
     int alterados = 0;
     data::reintenta([&] { alterados = executa(tr, sql, valores); },
                     [&](const kit::db::Error&) { return documentoOcupado(codigo); });
     if (alterados > 0) return;
-    if (escalar(tr, "select count(*) from MOVIMENTO where CODIGO = :C", {{"C", codigo}}) == 0)
-        data::recusa(kDocumentoNaoEncontrado);
+    const qint64 versao = versaoDoDocumento(tr, codigo);
+    if (lido && (versao == 0 || versao != lido->versao)) throw kit::db::RowChangedElsewhere();
+    if (versao == 0) data::recusa(kDocumentoNaoEncontrado);
     data::recusa(kNaoEPedido);
 }
 
-}  // namespace
+// The receivables the redo replaces, held by this transaction (a receipt
+// being written right now at another workstation is waited for a moment),
+// then checked to be those the window read.
+void confereRecebiveis(kit::db::Transaction& tr, int codigo, const PedidoLido& lido)
+{
+    data::reintenta([&] { executa(tr, "update CONTASR set C_VENDA = C_VENDA where C_VENDA = :C", {{"C", codigo}}); },
+                    [&](const kit::db::Error&) { return documentoOcupado(codigo); });
+    if (carimboDosRecebiveis(tr, codigo) != lido.recebiveis) throw kit::db::RowChangedElsewhere();
+}
 
-void refazFormaDePagamento(kit::db::Transaction& tr, int codigo, const FormaDePagamento& f,
-                           const std::optional<TermosDeProdutos>& produtos)
+void refaz(kit::db::Transaction& tr, int codigo, const PedidoLido* lido, const FormaDePagamento& f,
+           const std::optional<TermosDeProdutos>& produtos)
 {
     // A credit sale without instalments would lose its receivables.
     if (f.tipoVenda == kVendaAPrazo && f.parcelas.empty()) data::recusa(kObrigatorioGerarParcelas);
@@ -164,14 +178,16 @@ void refazFormaDePagamento(kit::db::Transaction& tr, int codigo, const FormaDePa
         const QString forma = f.tipoPagamento.left(10);
         tocaPedido(tr, codigo,
                    "update MOVIMENTO set TIPO_V = :TV, TIPO_PGTO = :TP where CODIGO = :C and TIPO = '2' and ID is null",
-                   {{"TV", f.tipoVenda}, {"TP", forma.isEmpty() ? QVariant() : QVariant(forma)}, {"C", codigo}});
+                   {{"TV", f.tipoVenda}, {"TP", forma.isEmpty() ? QVariant() : QVariant(forma)}, {"C", codigo}}, lido);
     } else {
         // A slab order's CF follows the new plan: its total less the order's value.
         tocaPedido(tr, codigo,
                    "update MOVIMENTO set TIPO_V = :TV, TIPO_PGTO = :TP, CF = :T - coalesce(VALOR, 0) "
                    "where CODIGO = :C and TIPO = '2'",
-                   {{"TV", f.tipoVenda}, {"TP", f.tipoPagamento}, {"T", totalDoPlano(f.parcelas)}, {"C", codigo}});
+                   {{"TV", f.tipoVenda}, {"TP", f.tipoPagamento}, {"T", totalDoPlano(f.parcelas)}, {"C", codigo}},
+                   lido);
     }
+    if (lido) confereRecebiveis(tr, codigo, *lido);
     // A slab header linked to another order names that order's client as
     // its architect: the architect is then the one the sale's own rows
     // credit, read before they go.
@@ -184,6 +200,20 @@ void refazFormaDePagamento(kit::db::Transaction& tr, int codigo, const FormaDePa
         dados.comissaoArquiteto = produtos->comissaoArquiteto;
     }
     gravaRecebiveis(tr, dados);
+}
+
+}  // namespace
+
+void refazFormaDePagamento(kit::db::Transaction& tr, int codigo, const FormaDePagamento& f,
+                           const std::optional<TermosDeProdutos>& produtos)
+{
+    refaz(tr, codigo, nullptr, f, produtos);
+}
+
+void refazFormaDePagamento(kit::db::Transaction& tr, int codigo, const PedidoLido& lido, const FormaDePagamento& f,
+                           const std::optional<TermosDeProdutos>& produtos)
+{
+    refaz(tr, codigo, &lido, f, produtos);
 }
 
 }  // namespace sales

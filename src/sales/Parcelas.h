@@ -9,6 +9,7 @@
 #include "kit/db/Db.h"
 #include "sales/Documento.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 
@@ -146,7 +147,26 @@ struct TermosDeProdutos {
 // not an order (of its kind), kDocumentoNaoEncontrado when it is gone, and
 // kPossuiPagamento when any receivable of the sale has a payment, also one
 // taken meanwhile at another workstation. Nothing is committed here.
+// This form is for orders no window showed: a window's redo goes through
+// the one below, which never replaces what another workstation wrote.
 void refazFormaDePagamento(kit::db::Transaction& tr, int codigo, const FormaDePagamento& f,
+                           const std::optional<TermosDeProdutos>& produtos = std::nullopt);
+
+// The order as a window read it and shows it.
+struct PedidoLido {
+    qint64 versao = 0;       // the header's change stamp (DocumentoSalvo::versao; 0: stale, never matches)
+    QByteArray recebiveis;   // its receivables' stamp (carimboDosRecebiveis)
+};
+
+// The redo of the terms of the order a window shows, as above, only while
+// the order is as the window read it (`lido`): its header not written since
+// (its change stamp) and its receivables neither changed, paid, added nor
+// removed (their stamp), both checked once the header and the receivables
+// are held by this transaction. Otherwise nothing is written and
+// kit::db::RowChangedElsewhere is thrown, also for an order deleted
+// meanwhile: another workstation's new terms are never replaced by a plan
+// typed over the old ones.
+void refazFormaDePagamento(kit::db::Transaction& tr, int codigo, const PedidoLido& lido, const FormaDePagamento& f,
                            const std::optional<TermosDeProdutos>& produtos = std::nullopt);
 
 }  // namespace sales

@@ -98,6 +98,7 @@ void carregado(Documento& d, const DocumentoSalvo& s, const ParcelasCarregadas& 
     h.contrato = s.contrato;
     h.codColo = s.codColo;
     h.versao = s.versao;
+    h.recebiveis = p.carimbo;
     h.data = s.data;
     h.codcli = s.codcli;
     h.nomcli = s.nomcli;
@@ -111,6 +112,20 @@ void carregado(Documento& d, const DocumentoSalvo& s, const ParcelasCarregadas& 
     h.maoDeObras = s.maoDeObras;
 }
 
+void relido(Documento& d, const DocumentoSalvo& s, const ParcelasCarregadas& p)
+{
+    EstadoJanela& e = d.estado;
+    e.modo = Modo::Nenhum;
+    e.pagamentoRefeito.clear();
+    e.vencimentoLivre.clear();
+    e.alteraItem.clear();
+    esqueceAlteracaoDeItem(e);
+    d.totais.totalComissao = d.totais.totalParcelas = 0;
+    d.cabecalho.tipo = s.tipo;
+    d.cabecalho.baixado = s.tipo != kTipoOrcamento;
+    carregado(d, s, p, p.plano);
+}
+
 void gravado(Documento& d, const ResultadoGravacao& r, const std::optional<DocumentoSalvo>& relido, QDate hoje)
 {
     if (r.excluido) {
@@ -118,6 +133,7 @@ void gravado(Documento& d, const ResultadoGravacao& r, const std::optional<Docum
         return;
     }
     gravadoComo(d, r.codigo, r.versao, r.contrato);
+    d.cabecalho.recebiveis = r.recebiveis;
     Totais& t = d.totais;
     t.totalVendas = r.totais.totalVendas;
     t.totalGeral = r.totais.totalGeral;

@@ -49,6 +49,12 @@ void carregadoDaPesquisa(Documento& d, const DocumentoCarregado& c);
 // into the user's rows (`p`, the plan as now read: `plano`).
 void carregado(Documento& d, const DocumentoSalvo& s, const ParcelasCarregadas& p, std::vector<Parcela> plano);
 
+// A save refused because the document changed at another workstation since
+// it was read: the document as now stored (`s`, its instalments `p` just
+// copied into the user's rows), browsing again with nothing of the typing
+// kept (the mode, a redo of the terms, an item being altered).
+void relido(Documento& d, const DocumentoSalvo& s, const ParcelasCarregadas& p);
+
 // What every save leaves alike, whatever its kind: the header stamped with
 // the number, change stamp and contract (0: none drawn, the one held stays)
 // the save gave it and the type of its kind; browsing again, with no item

@@ -214,6 +214,7 @@ private:
     std::optional<QString> cpfDoCliente();
     void gravado(const sales::ResultadoGravacaoProdutos& r);
     void saiDaEdicao();
+    void releDocumento();   // the document as stored now, after a save refused over it
     // --- Printing (U_Vendas_Impressao.cpp) -------------------------------------------
 public:
     // The summary style the sale summary prints ("1" complete, "2" simple),
@@ -322,6 +323,8 @@ private:
     void posAlteracaoDosItens();     // the list and the totals derived from the rows again
     void mostraMarcas();
     void copiaOrcamento();
+    bool gravaCobranca(int codigo);  // the billing client confirmed, into the stored header
+    void mostraCobranca();           // the billing panel shows the document's billing client
 };
 
 extern TF_Vendas* F_Vendas;

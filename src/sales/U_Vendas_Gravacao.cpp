@@ -121,25 +121,71 @@ void TF_Vendas::BitBtn2Click()
         Gauge1->repaint();
     };
     sales::ResultadoGravacaoProdutos r;
-    try {
-        data::Operacao op(Transtemp,
-                          {BitBtn1, BitBtn4, BitBtn7, BitBtn2, BitBtn5, BitBtn6, BitBtn3, SpeedButton1, Button1, cmdNovo,
-                           DBGrid1},
-                          kErroNaGravacao);
-        op.aoFalhar([this, pagamentoVisivel, formaVisivel] {
-            Panel10->setVisible(false);
-            doc.estado.reservaCalculada.clear();
-            pagamento->setVisible(pagamentoVisivel);
-            pagamento->Panel17->setVisible(formaVisivel);
-        });
-        r = sales::gravaDocumentoDeProdutos(op.transacao(), doc, c, extras);
-        mostraProgresso(sales::kConcluindo);
+    const bool gravou = data::gravaOuRele(
+        [&] {
+            try {
+                data::Operacao op(Transtemp,
+                                  {BitBtn1, BitBtn4, BitBtn7, BitBtn2, BitBtn5, BitBtn6, BitBtn3, SpeedButton1, Button1,
+                                   cmdNovo, DBGrid1},
+                                  kErroNaGravacao);
+                op.aoFalhar([this, pagamentoVisivel, formaVisivel] {
+                    Panel10->setVisible(false);
+                    doc.estado.reservaCalculada.clear();
+                    pagamento->setVisible(pagamentoVisivel);
+                    pagamento->Panel17->setVisible(formaVisivel);
+                });
+                r = sales::gravaDocumentoDeProdutos(op.transacao(), doc, c, extras);
+                mostraProgresso(sales::kConcluindo);
+                op.conclui();
+            } catch (const sales::CadastroIncompleto&) {
+                saiDaEdicao();
+                throw;
+            }
+        },
+        [&] { releDocumento(); });
+    if (gravou) gravado(r);
+}
+
+// The order changed at another workstation since it was read (a redo of
+// its terms refused): it is shown as now stored, as the order search loads
+// it, and what was typed over it goes.
+void TF_Vendas::releDocumento()
+{
+    std::optional<sales::DocumentoSalvo> salvo;
+    sales::ParcelasCarregadas p;
+    {
+        data::Operacao op(Transtemp, {}, kErroNaGravacao);
+        salvo = sales::leDocumento(op.transacao(), doc.cabecalho.codigo, usuario(), sales::TipoDocumento::Produtos);
+        if (salvo) p = sales::carregaParcelas(op.transacao(), doc.cabecalho.codigo, usuario());
         op.conclui();
-    } catch (const sales::CadastroIncompleto&) {
-        saiDaEdicao();
-        throw;
     }
-    gravado(r);
+    sales::EstadoJanela& e = doc.estado;
+    e.reservaCalculada.clear();
+    e.refazPagamento.clear();
+    e.somenteEndereco.clear();
+    if (!salvo) {
+        // Deleted there: nothing of it is shown.
+        limpaCampos();
+        estadoMostrando();
+        for (QPushButton* b : {BitBtn4, BitBtn6}) b->setEnabled(false);
+        return;
+    }
+    sales::relido(doc, *salvo, p);
+    // This window's seller box shows the stored representative.
+    doc.cabecalho.vendedor = salvo->repCom;
+    primeiroVencimento = p.quantidade > 0 ? p.primeiroVencimento : kit::ui::today();
+    estadoMostrando();
+    pagamento->MaskEdit2->setDate(primeiroVencimento);
+    pagamento->RealEdit15->setValue(doc.totais.entrada);
+    pagamento->RealEdit14->setValue(static_cast<double>(doc.parcelas.size()));
+    pagamento->recarregaPlano();
+    mostraCabecalho();
+    // The kind of sale stays shown for the stored order.
+    RadioButton3->setChecked(doc.cabecalho.tipoVenda == sales::kVendaAVista);
+    RadioButton4->setChecked(doc.cabecalho.tipoVenda == sales::kVendaAPrazo);
+    for (QRadioButton* b : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) b->setEnabled(false);
+    Button1->setEnabled(false);
+    mostraTotais();
 }
 
 // The window showing the document just saved: the step every quote window
@@ -153,6 +199,7 @@ void TF_Vendas::gravado(const sales::ResultadoGravacaoProdutos& r)
     g.codigo = r.codigo;
     g.contrato = r.contrato;
     g.versao = r.versao;
+    g.recebiveis = r.recebiveis;
     g.totais.totalVendas = r.totais.totalVendas;
     g.totais.totalGeral = r.totais.totalGeral;
     const auto relido = sales::leDocumento(Transtemp, r.codigo, 0, sales::TipoDocumento::Produtos);

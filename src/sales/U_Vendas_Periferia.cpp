@@ -23,6 +23,7 @@
 #include "kit/ui/Seams.h"
 #include "sales/Ambientes.h"
 #include "sales/CorpoRolavel.h"
+#include "sales/DocumentoSalvo.h"
 #include "sales/Entregas.h"
 #include "sales/Itens.h"
 #include "sales/PainelCobranca.h"
@@ -185,14 +186,7 @@ void TF_Vendas::montaPeriferia()
     // goes into the stored header at once.
     Panel16 = new sales::PainelCobranca(this);
     Panel16->aoConfirmar = [this](int codigo) {
-        if (doc.cabecalho.codigo > 0) {
-            kit::db::Transaction tr(&DM->IBDatabase1);
-            tr.setParams({"read_committed", "rec_version", "nowait"});
-            data::Operacao op(tr, {Panel16->BitBtn27}, kErroGravacao, data::Operacao::Fim::Fechando);
-            data::executa(op.transacao(), "update MOVIMENTO set COD_COLO = :C where CODIGO = :D",
-                          {{"C", codigo}, {"D", doc.cabecalho.codigo}});
-            op.conclui();
-        }
+        if (doc.cabecalho.codigo > 0 && !gravaCobranca(codigo)) return false;
         doc.cabecalho.codColo = codigo;
         return true;
     };
@@ -789,9 +783,41 @@ void TF_Vendas::BitBtn17Click()
     if (DBLookupComboBox1->isEnabled()) DBLookupComboBox1->setFocus();
 }
 
+// The billing client confirmed for the stored document, written over the
+// one the window read only. The header's change stamp follows this write
+// when nothing else wrote the header since the window read it.
+bool TF_Vendas::gravaCobranca(int codigo)
+{
+    sales::Cabecalho& h = doc.cabecalho;
+    const QVariant lido = h.codColo > 0 ? QVariant(h.codColo) : QVariant();
+    return data::gravaOuRele(
+        [&] {
+            kit::db::Transaction tr(&DM->IBDatabase1);
+            tr.setParams({"read_committed", "rec_version", "nowait"});
+            data::Operacao op(tr, {Panel16->BitBtn27}, kErroGravacao, data::Operacao::Fim::Fechando);
+            const bool emDia = sales::versaoDoDocumento(op.transacao(), h.codigo) == h.versao;
+            data::altera(op.transacao(), {"MOVIMENTO", {{"CODIGO", h.codigo}}, {{"COD_COLO", lido}},
+                                          {{"COD_COLO", codigo}}, {}, {}, sales::documentoOcupado(h.codigo)});
+            const qint64 versao = sales::versaoDoDocumento(op.transacao(), h.codigo);
+            op.conclui();
+            if (emDia) h.versao = versao;
+        },
+        [&] {
+            // The billing client stored now, shown in the panel.
+            h.codColo = static_cast<int>(data::escalar(
+                Consulta, "select coalesce(COD_COLO, 0) from MOVIMENTO where CODIGO = :C", {{"C", h.codigo}}));
+            mostraCobranca();
+        });
+}
+
 void TF_Vendas::GerarEndereodeCobrana1Click()
 {
     Panel16->abre();
+    mostraCobranca();
+}
+
+void TF_Vendas::mostraCobranca()
+{
     if (doc.cabecalho.codColo == 0) {
         Panel16->limpa();
         return;

@@ -178,6 +178,7 @@ private:
     sales::Contexto contexto() const; // the session's user, today, the slab kind
     bool listaVazia();
     bool documentoNaTela() const;
+    void releDocumento();             // the document as stored now, after a save refused over it
     // The document the search loaded (0: none since the last "&Consultar").
     int documentoCarregado_ = 0;
 

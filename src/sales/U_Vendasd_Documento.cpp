@@ -265,14 +265,17 @@ void TF_Vendasd::BitBtn2Click()
         ~FimDoCalculo() { v.clear(); }
     } fim{doc.estado.gravacaoEmAndamento};
     sales::ResultadoGravacao r;
-    {
-        data::Operacao op(Transtemp,
-                          {BitBtn1, BitBtn4, BitBtn7, BitBtn2, BitBtn5, BitBtn6, BitBtn3, Edit10, Edit2, SpeedButton1,
-                           DBLookupComboBox1, RadioButton1, RadioButton2, DBGrid1},
-                          kErroNaGravacao);
-        r = sales::gravaDocumento(op.transacao(), doc, contexto());
-        op.conclui();
-    }
+    const bool gravou = data::gravaOuRele(
+        [&] {
+            data::Operacao op(Transtemp,
+                              {BitBtn1, BitBtn4, BitBtn7, BitBtn2, BitBtn5, BitBtn6, BitBtn3, Edit10, Edit2,
+                               SpeedButton1, DBLookupComboBox1, RadioButton1, RadioButton2, DBGrid1},
+                              kErroNaGravacao);
+            r = sales::gravaDocumento(op.transacao(), doc, contexto());
+            op.conclui();
+        },
+        [&] { releDocumento(); });
+    if (!gravou) return;
 
     // Back to browsing, with the saved document on screen.
     const auto relido = r.excluido ? std::nullopt : sales::leDocumento(Transtemp, r.codigo);
@@ -287,6 +290,31 @@ void TF_Vendasd::BitBtn2Click()
     documentoCarregado_ = r.codigo;
     Edit1->setText(sales::numeroNaTela(doc));
     aplicaEstado(Estado::Gravado);
+}
+
+// The order changed at another workstation since it was read (a redo of
+// its terms refused): it is shown as now stored, as "&Consultar" shows it,
+// and what was typed over it goes.
+void TF_Vendasd::releDocumento()
+{
+    const auto salvo = sales::leDocumento(Transtemp, doc.cabecalho.codigo, usuario());
+    if (!salvo) {
+        limpaDocumento();
+        recarregaItens();
+        aplicaEstado(Estado::Ocioso);
+        return;
+    }
+    sales::ParcelasCarregadas p;
+    {
+        data::Operacao op(Transtemp, {}, kErroNaGravacao);
+        p = sales::carregaParcelas(op.transacao(), salvo->codigo, usuario());
+        op.conclui();
+    }
+    sales::relido(doc, *salvo, p);
+    primeiroVencimento = p.quantidade > 0 ? p.primeiroVencimento : kit::ui::today();
+    aplicaEstado(Estado::Carregado);
+    mostraCabecalho();
+    mostraReserva();
 }
 
 // ---------------------------------------------------------------------------

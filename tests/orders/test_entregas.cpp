@@ -2,6 +2,7 @@
 // confirmation and its reversal, the deletion — each one unit of work.
 #include "data/Operacao.h"
 #include "data/Reintento.h"
+#include "kit/db/Db.h"
 #include "orders/OrdensDeEntrega.h"
 #include "support/FalhaProvocada.h"
 #include "support/Linhas.h"
@@ -59,18 +60,26 @@ struct Entregas : ::testing::Test {
         }
     }
 
+    // The order as the delivery window loads it: its items into the working
+    // copy, what it shows of them and of the header kept.
     void carrega(int codigo)
     {
         ASSERT_EQ(roda([&](Transaction& tr) {
                       esvaziaTrabalho(tr, kUsuario);
                       copiaItensParaTrabalho(tr, codigo, kUsuario);
+                      lida = leOrdem(tr, codigo).value_or(OrdemDeEntrega{});
+                      lidos = itensDoTrabalho(tr, kUsuario);
                   }),
                   "");
     }
+    OrdemDeEntrega lida;
+    ItensLidos lidos;
 
     GravacaoDeEntrega gravacao()
     {
         GravacaoDeEntrega g;
+        g.lida = lida;
+        g.itensLidos = lidos;
         g.codigo = 10;
         g.usuario = kUsuario;
         g.codcli = "12";
@@ -140,6 +149,58 @@ TEST_F(Entregas, AFailedOrRefusedSaveLeavesTheOrderAsItWas)
     // The order deleted by another workstation meanwhile.
     t.exec("delete from MOVENTREGA where CODIGO = 10");
     EXPECT_EQ(roda([&](Transaction& tr) { gravaExcepcional(tr, gravacao()); }), kOrdemNaoEncontrada);
+}
+
+// Another workstation changes the order after this one loaded it: an item
+// or header column this save changes too, an item it deletes, refuse the
+// save whole (nothing written, nothing inserted again); a change to a
+// column this save leaves stays beside it.
+TEST_F(Entregas, AnExceptionalSaveNeverWritesOverWhatAnotherWorkstationChangedSinceTheLoad)
+{
+    struct Caso {
+        const char* nome;
+        const char* la;
+        bool recusa;
+        const char* depois;   // ordem10() after, the other's change in it
+    };
+    const Caso casos[] = {
+        {"the quantity this save changes", "update MOVENTREGA1 set QTDE = 9 where I_VENDAS = 101", true,
+         "12||||101|9|300|1|5|102|1|150|2||103|3|90|2||"},
+        {"an item this save keeps, deleted", "delete from MOVENTREGA1 where I_VENDAS = 103", true,
+         "12||||101|2|300|1|5|102|1|150|2||"},
+        {"the architect this save changes", "update MOVENTREGA set ARQUITETO = 'CARLA' where CODIGO = 10", true,
+         "12||CARLA||101|2|300|1|5|102|1|150|2||103|3|90|2||"},
+        {"a column this save leaves", "update MOVENTREGA1 set QTDE_SAIDA = 7 where I_VENDAS = 101", false,
+         "12|ANA|BEATRIZ|690|101|4|600|1|7|103|3|90|2||"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        t.exec("delete from MOVENTREGA1 where N_VENDAS = 10");
+        t.exec("update MOVENTREGA set VENDEDOR = null, ARQUITETO = null, REP_COM = null, VALOR = null where CODIGO = 10");
+        linhas::itemDeEntrega(101, 10, "7", "GRANITO PRETO", 2, 300)
+            .com("TIPO_ITEM", "1").com("QTDE_SAIDA", 5).com("OS", "S").com("COD_ITEM", 55).grava(t);
+        linhas::itemDeEntrega(102, 10, "8", "PIA", 1, 150).com("TIPO_ITEM", "2").grava(t);
+        linhas::itemDeEntrega(103, 10, "9", "SOLEIRA", 3, 90).com("TIPO_ITEM", "2").grava(t);
+        carrega(10);
+        t.exec("delete from X_MOVITEMP where I_VENDAS = 102");
+        t.exec("update X_MOVITEMP set QTDE = 4, TOTAL_VISTA = 600 where I_VENDAS = 101");
+        t.exec(c.la);
+        bool recusada = false;
+        try {
+            Transaction tr(&t.db());
+            try {
+                gravaExcepcional(tr, gravacao());
+                tr.commit();
+            } catch (...) {
+                tr.rollback();
+                throw;
+            }
+        } catch (const kit::db::RowChangedElsewhere&) {
+            recusada = true;
+        }
+        EXPECT_EQ(recusada, c.recusa);
+        EXPECT_EQ(ordem10(), c.depois);
+    }
 }
 
 TEST_F(Entregas, ConfirmationAndReversal)

@@ -5,6 +5,7 @@
 // keep hidden, shown and pressed where the workstation shows every control.
 #include "Documentos.h"
 #include "data/Sessao.h"
+#include "kit/db/Db.h"
 #include "orders/PaineisManutencao.h"
 #include "orders/U_Consped.h"
 #include "orders/U_Conspedd.h"
@@ -70,13 +71,18 @@ struct Manutencao : kit::test::SalesFixture<> {
     {
         insere(linhas::produto(7, "GRANITO BRANCO").com("LINHA", "1").com("SALDO_M2", 50));
         insere(linhas::produto(8, "GRANITO PRETO").com("LINHA", "1").com("SALDO_M2", 20));
+        insereDocumentos();
+        entra(true);
+    }
+    // Order 3 of products with items 31 and 32, slab order 500.
+    void insereDocumentos()
+    {
         insere(linhas::documentoDeProdutos(3, "2", "5", "ALFA OBRAS").com("VENDEDOR", "ANA").com("VALOR", 200)
                    .com("DATA", QDate(2024, 3, 10).startOfDay()));
         insere(linhas::itemDeDocumento(31, 3, "7", "GRANITO BRANCO", 1).com("ID", QVariant()).com("QTDE_M2", 2.5));
         insere(linhas::itemDeDocumento(32, 3, "7", "GRANITO BRANCO", 1).com("ID", QVariant()));
         Doc chapas{500, "2", "ANA", "CONSTRUTORA ALFA", 150, QDate(2024, 3, 2)};
         documento(env.t, chapas);
-        entra(true);
     }
     ~Manutencao() override { data::encerraSessao(); }
 
@@ -175,9 +181,119 @@ TEST_F(Manutencao, TheProductSearchMarksLostWritesCommentAndOriginAndOpensTheFol
         env.t.exec("delete from MOVIMENTO1 where N_VENDAS = 3");
         env.t.exec("delete from MOVIMENTO where CODIGO = 3");
         w.SpeedButton1->click();
-        env.seams.prompts.expectShown("Documento não encontrado: foi excluído em outra estação");
+        env.seams.prompts.expectShown(kit::db::kRowChangedElsewhere);
     });
     EXPECT_EQ(acompanhado, 3);
+}
+
+// Another workstation writes the document after the search showed it, then
+// this one writes through a panel: over a column the other changed, or a
+// document deleted there, nothing is written, the user is told as the
+// registries tell it and the search shows the document read again; a
+// change to another column stays beside this one's.
+TEST_F(Manutencao, AWriteOverWhatChangedElsewhereSinceTheSearchShowedItIsToldAndNothingIsLost)
+{
+    enum Acao { Comentario, Perdido, Origem, Material, Descarte, Retorno };
+    struct Caso {
+        const char* nome;
+        Acao acao;
+        QString la;            // what the other workstation commits
+        bool contado;          // told, nothing written
+        QVariantList depois;   // OP, COMENTARIO, ORC_ORIGEM (item 31's code and description for Material)
+        QString naTela;        // the comment box afterwards (Comentario, Descarte, Retorno)
+    };
+    const QString comentario = "update MOVIMENTO set COMENTARIO = 'DE B' where CODIGO in (3, 500)";
+    const QString origem = "update MOVIMENTO set ORC_ORIGEM = '2/2' where CODIGO in (3, 500)";
+    const QString perdido = "update MOVIMENTO set OP = 'X' where CODIGO in (3, 500)";
+    const QString exclui = "delete from MOVIMENTO1 where N_VENDAS in (3, 500); delete from MOVIMENTO where CODIGO in (3, 500)";
+    const Caso casos[] = {
+        {"comment, the comment changed there", Comentario, comentario, true, {"-", "DE B", "1/1"}, "DE B"},
+        {"comment, the origin changed there", Comentario, origem, false, {"-", "DE A", "2/2"}, "DE A"},
+        {"comment, deleted there", Comentario, exclui, true, {}, ""},
+        {"lost mark, marked there too", Perdido, perdido, true, {"X", "ANTIGO", "1/1"}, {}},
+        {"lost mark, the comment changed there", Perdido, comentario, false, {"X", "DE B", "1/1"}, {}},
+        {"origin, the origin changed there", Origem, origem, true, {"-", "ANTIGO", "2/2"}, {}},
+        {"origin, the comment changed there", Origem, comentario, false, {"-", "DE B", "9/9"}, {}},
+        {"material, the description changed there", Material,
+         "update MOVIMENTO1 set DESCRICAO = 'GRANITO DE B' where I_VENDAS = 31", true, {"7", "GRANITO DE B"}, {}},
+        {"material, the item deleted there", Material, "delete from MOVIMENTO1 where I_VENDAS = 31", true, {}, {}},
+        {"discard, the comment changed there", Descarte, comentario, true, {"-", "DE B", "1/1"}, "DE B"},
+        {"discard, the origin changed there", Descarte, origem, false, {"X", "DE A", "2/2"}, "DE A"},
+        {"return, the comment changed there", Retorno, comentario, true, {"X", "DE B", "1/1"}, "DE B"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const bool chapas = c.acao == Descarte || c.acao == Retorno;
+        const int codigo = chapas ? 500 : 3;
+        env.t.exec("update MOVIMENTO set OP = :OP, COMENTARIO = 'ANTIGO', ORC_ORIGEM = '1/1' where CODIGO = :C",
+                   {{"OP", c.acao == Retorno ? QVariant("X") : QVariant()}, {"C", codigo}});
+        const auto escreve = [&](auto& w) {
+            orders::PaineisManutencao& m = *w.Manutencao;
+            w.DBGrid1CellClick();   // the row chosen: its comment in the box
+            ASSERT_EQ(m.EditComentario->text(), "ANTIGO");
+            if constexpr (std::is_same_v<std::decay_t<decltype(w)>, TF_Consped>) {
+                if (c.acao == Material) w.AlterarPedido1->trigger();
+                if (c.acao == Comentario) w.BitBtn2->click();
+            } else {
+                w.InformarDescarte1->trigger();
+            }
+            if (c.acao == Origem) w.InformarnOrigem1->trigger();
+            for (const QString& sql : c.la.split("; ")) env.t.exec(sql);
+            env.seams.prompts.clearShown();
+            switch (c.acao) {
+            case Comentario:
+                ui::type(m.EditComentario, "DE A");
+                m.BtConfirmaComentario->click();
+                break;
+            case Descarte:
+            case Retorno:
+                ui::type(m.EditComentario, "DE A");
+                env.seams.prompts.answerYes("Confirma o Descarte Destes Materiais?");
+                if (c.acao == Retorno) env.seams.prompts.answerYes("Material Descartado, Confirma o Retorno?");
+                m.BtConfirmaComentario->click();
+                break;
+            case Perdido: w.SpeedButton1->click(); break;
+            case Origem:
+                ui::type(m.EditOrigem, "9/9");
+                m.BtGravaOrigem->click();
+                break;
+            case Material:
+                ui::type(m.EditCodigoNovo, "8");
+                ui::type(m.EditDescricaoNova, "GRANITO PRETO");
+                env.seams.prompts.answerYes("Confirma esta alteração?");
+                m.BtGravaSubstituicao->click();
+                break;
+            }
+            bool contado = false;
+            for (const auto& msg : env.seams.prompts.shown()) contado |= msg.text == kit::db::kRowChangedElsewhere;
+            EXPECT_EQ(contado, c.contado);
+            if (!c.naTela.isNull() && !c.depois.isEmpty()) EXPECT_EQ(m.EditComentario->text(), c.naTela);
+            if (c.acao == Material && !c.depois.isEmpty()) EXPECT_EQ(m.EditDescricaoAtual->text(), "GRANITO DE B");
+        };
+        if (chapas) {
+            pesquisa<TF_Conspedd>([&](TF_Conspedd& w) {
+                w.RadioButton7->click();
+                ASSERT_TRUE(w.Qy_Movimento.locate("CODIGO", 500));
+                escreve(w);
+            });
+        } else {
+            pesquisa<TF_Consped>([&](TF_Consped& w) {
+                naOrdem(w);
+                escreve(w);
+            });
+        }
+        if (c.acao == Material) {
+            const auto i = env.t.rows("select COD_PRODUTO, DESCRICAO from MOVIMENTO1 where I_VENDAS = 31");
+            EXPECT_EQ(i.value(0), c.depois);
+        } else {
+            EXPECT_EQ(cabecalho(codigo), c.depois);
+        }
+        env.seams.prompts.clearShown();
+        // Each case from the same rows.
+        env.t.exec("delete from MOVIMENTO1");
+        env.t.exec("delete from MOVIMENTO");
+        insereDocumentos();
+    }
 }
 
 // The product road takes no stock: substituting the material of an order's

@@ -13,6 +13,7 @@
 #include "sales/Gravacao.h"
 #include "sales/Itens.h"
 #include "sales/Liberacao.h"
+#include "sales/Transicoes.h"
 #include "support/BancoNoServidor.h"
 #include "support/Linhas.h"
 #include "support/TestDb.h"
@@ -443,4 +444,60 @@ TEST_F(EntreEstacoes, ASlabHeldOrDeletedElsewhereUnderASaveIsNamed)
         EXPECT_EQ(linha("select count(*) from MOVIMENTO"), "0");
         EXPECT_EQ(violacoes(), "");
     }
+}
+
+// Two workstations show one order and redo its payment terms: a redo over
+// terms or receivables another workstation changed since its window read
+// them writes nothing (the other's plan stays whole); read again, it goes,
+// and so does a redo right after its own.
+TEST_F(EntreEstacoes, ARedoOfTheTermsOverAnOrderChangedElsewhereSinceItWasReadWritesNothing)
+{
+    const int d = orcamento(*a, 1, {1, 2});
+    emUma(*a, [&](Transaction& tr) { gravaDocumento(tr, alteracao(1, leDocumento(tr, d).value(), true)); });
+    // What "&Consultar" reads, then "Refazer forma de pagamento" with a
+    // credit plan of `n` instalments of form `forma`.
+    auto refazer = [&](Connection& c, int usuario, int n, const QString& forma) {
+        return emUma(c, [&](Transaction& tr) {
+            Gravar g = novo(usuario);
+            const DocumentoSalvo s = leDocumento(tr, d, 0).value();
+            carregado(g.d, s, carregaParcelas(tr, d, usuario), {});
+            g.d.cabecalho.baixado = true;
+            g.d.estado.modo = Modo::Pagamento;
+            g.d.cabecalho.tipoVenda = kVendaAPrazo;
+            g.d.cabecalho.tipoPagamento = forma;
+            for (int k = 1; k <= n; ++k) g.d.parcelas.push_back({QString::number(k), QDate(2024, 4, 15).addMonths(k - 1), 60});
+            return g;
+        });
+    };
+    auto grava = [&](Connection& c, const Gravar& g) { return emUma(c, [&](Transaction& tr) { return gravaDocumento(tr, g); }); };
+    // Each receivable as number:form:month/day.
+    const QString recebiveis =
+        "select list(SEQU || ':' || FPGTO || ':' || extract(month from DTVEN) || '/' || extract(day from DTVEN), ' ') "
+        "from (select * from CONTASR where C_VENDA = " + QString::number(d) + " order by SEQU)";
+
+    const Gravar aTela = refazer(*a, 1, 2, "4");
+    const Gravar bTela = refazer(*b, 2, 3, "5");
+    grava(*b, bTela);
+    const QString deB = linha(recebiveis);
+    EXPECT_EQ(deB, "1:5:4/15 2:5:5/15 3:5:6/15");
+    EXPECT_THROW(grava(*a, aTela), kit::db::RowChangedElsewhere) << "B's new terms are not replaced unseen";
+    EXPECT_EQ(linha(recebiveis), deB);
+    EXPECT_EQ(linha(QString("select TIPO_PGTO from MOVIMENTO where CODIGO = %1").arg(d)), "5");
+
+    // Read again; then the cash desk moves a due date, the header untouched.
+    const Gravar relida = refazer(*a, 1, 2, "4");
+    executa(QString("update CONTASR set DTVEN = '2024-05-20' where C_VENDA = %1 and SEQU = 2").arg(d));
+    EXPECT_THROW(grava(*a, relida), kit::db::RowChangedElsewhere);
+    EXPECT_EQ(linha(recebiveis), "1:5:4/15 2:5:5/20 3:5:6/15");
+
+    // Read again, the redo goes; the next one, from the stamps of this save, too.
+    Gravar deA = refazer(*a, 1, 2, "4");
+    const ResultadoGravacao r = grava(*a, deA);
+    EXPECT_EQ(linha(recebiveis), "1:4:4/15 2:4:5/15");
+    deA.d.cabecalho.versao = r.versao;
+    deA.d.cabecalho.recebiveis = r.recebiveis;
+    deA.d.cabecalho.tipoPagamento = "5";
+    grava(*a, deA);
+    EXPECT_EQ(linha(recebiveis), "1:5:4/15 2:5:5/15");
+    EXPECT_EQ(violacoes(), "");
 }

@@ -314,7 +314,7 @@ TEST_F(GravacoesDeProdutos, ACreditOrderOwesItsPlanAndRedoingTheTermsChangesOnly
     for (int i = 1; i <= 2; ++i) g.d.parcelas.push_back({QString::number(i), QDate(2024, 4, 15).addMonths(i - 1), 100});
     g.d.totais.entrada = 100;
     g.d.totais.totalParcelas = 200;
-    grava(g);
+    const ResultadoGravacaoProdutos salvo = grava(g);
     EXPECT_EQ(uma("select TIPO_V, VALOR, CF, CONTRATO from MOVIMENTO"), "2|300|-100|41");
     EXPECT_EQ(uma("select SEQU, VALOR_PA from CONTASR order by SEQU"), "0|100\n1|100\n2|100");
     EXPECT_EQ(uma("select sum(COMISSAO_ARQ) from COMISSOES"), "15");
@@ -323,6 +323,9 @@ TEST_F(GravacoesDeProdutos, ACreditOrderOwesItsPlanAndRedoingTheTermsChangesOnly
     Gravar refaz = novo();
     refaz.d.estado.modo = Modo::Pagamento;
     refaz.d.cabecalho.codigo = 41;
+    // The order as the save left it on screen.
+    refaz.d.cabecalho.versao = salvo.versao;
+    refaz.d.cabecalho.recebiveis = salvo.recebiveis;
     refaz.d.cabecalho.baixado = true;
     refaz.d.cabecalho.tipoVenda = kVendaAVista;
     refaz.d.cabecalho.tipoPagamento = "7";

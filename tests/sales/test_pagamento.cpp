@@ -2,13 +2,16 @@
 // which order, and the save of the terms as one operation.
 #include "app/U_Abertura.h"
 #include "data/Sessao.h"
+#include "kit/db/Db.h"
 #include "kit/ui/Guard.h"
+#include "sales/CarregadorDocumento.h"
 #include "sales/Liberacao.h"
 #include "sales/Parcelas.h"
 #include "sales/U_Vendasd.h"
 #include "support/AppEnv.h"
 #include "support/Fixtures.h"
 #include "support/Janelas.h"
+#include "support/TestUi.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -59,18 +62,28 @@ protected:
         ASSERT_TRUE(data::sessao().logado) << senha.toStdString();
     }
 
-    // The window with order 7 loaded as the order search leaves it.
+    // The window with order 7 loaded by "&Consultar", the order search
+    // closing on it.
     void abre(const std::function<void(TF_Vendasd&)>& acts)
     {
         kit::test::abreJanela(env.seams, &env.main(), F_Vendasd, [&](TF_Vendasd& w) {
-            w.doc.cabecalho.codigo = 7;
-            w.doc.cabecalho.tipo = sales::kTipoPedido;
-            w.doc.cabecalho.tipoVenda = sales::kVendaAPrazo;
-            w.doc.cabecalho.tipoPagamento = "3";
-            w.doc.totais.entrada = 200;
-            w.RadioButton2->setChecked(true);
+            consulta(w);
+            ASSERT_EQ(w.doc.cabecalho.codigo, 7);
             acts(w);
         });
+    }
+    static void consulta(TF_Vendasd& w)
+    {
+        const auto antes = AbrePesquisaDocumentos;
+        AbrePesquisaDocumentos = [](QWidget* dono) {
+            sales::DocumentoCarregado d;
+            d.codigo = 7;
+            d.reservado = false;
+            d.cliente = "ANA";
+            dynamic_cast<sales::CarregadorDocumento&>(*dono).carregaDocumento(d);
+        };
+        w.BitBtn5->click();
+        AbrePesquisaDocumentos = antes;
     }
 
     QList<QVariantList> recebiveis()
@@ -142,27 +155,36 @@ TEST_F(RefazerPagamento, TheSaveReplacesTheReceivablesAtOnceOrLeavesThemAllWhenO
         w.Refazerformadepagamento1->trigger();
         ASSERT_EQ(w.doc.estado.modo, sales::Modo::Pagamento);
         w.doc.cabecalho.tipoPagamento = "5";
+        std::vector<sales::Parcela> plano;
         {
             kit::db::Transaction tr(&env.t.db());
-            std::vector<sales::Parcela> plano;
             for (int k = 1; k <= 10; ++k)
                 plano.push_back({QString::number(k), sales::vencimentoDaParcela(QDate(2027, 1, 31), k), 80});
             sales::gravaPlano(tr, 1, plano);
             tr.commit();
             w.doc.parcelas = plano;
         }
-        // Paid at another workstation after the entry was chosen: refused, nothing changed.
+        // Paid at another workstation after the entry was chosen: told,
+        // nothing changed, the order shown as stored: no redo of it now.
         env.t.exec("update CONTASR set VALOR_PG = 400 where CODIGO = 902");
         w.Edit12->setText("ANA");
         env.seams.prompts.answerYes(", Confirma Esta Operação?");
-        EXPECT_FALSE(kit::ui::guard([&] { w.BitBtn2Click(); }, &w));
-        env.seams.prompts.expectShown(sales::kPossuiPagamento);
+        kit::ui::guard([&] { w.BitBtn2Click(); }, &w);
+        env.seams.prompts.expectShown(kit::db::kRowChangedElsewhere);
         EXPECT_EQ(recebiveis().size(), 3);
         EXPECT_EQ(env.t.scalar("select TIPO_PGTO from MOVIMENTO where CODIGO = 7").toString(), "3");
-        EXPECT_EQ(w.doc.estado.modo, sales::Modo::Pagamento);
-        EXPECT_TRUE(w.BitBtn2->isEnabled());
+        EXPECT_EQ(w.doc.estado.modo, sales::Modo::Nenhum);
+        EXPECT_FALSE(w.BitBtn2->isEnabled());
+        w.Refazerformadepagamento1->trigger();
+        env.seams.prompts.expectShown(sales::kPossuiPagamento);
 
         env.t.exec("update CONTASR set VALOR_PG = 0 where CODIGO = 902");
+        consulta(w);
+        env.seams.prompts.answerYes(sales::kConfirmaRefazer);
+        w.Refazerformadepagamento1->trigger();
+        ASSERT_EQ(w.doc.estado.modo, sales::Modo::Pagamento);
+        w.doc.cabecalho.tipoPagamento = "5";
+        w.doc.parcelas = plano;
         env.seams.prompts.answerYes(", Confirma Esta Operação?");
         EXPECT_TRUE(kit::ui::guard([&] { w.BitBtn2Click(); }, &w));
         const auto r = recebiveis();
@@ -176,4 +198,66 @@ TEST_F(RefazerPagamento, TheSaveReplacesTheReceivablesAtOnceOrLeavesThemAllWhenO
         EXPECT_EQ(w.doc.estado.modo, sales::Modo::Nenhum);
         EXPECT_TRUE(w.doc.estado.pagamentoRefeito.isEmpty());
     });
+}
+
+// The order changed at another workstation after the window read it: its
+// terms redone there, a due date moved at the cash desk, the order deleted.
+// The redo typed here writes nothing, is told as the registries tell it,
+// and the window shows the order as stored (none when it is gone).
+TEST_F(RefazerPagamento, ARedoOverAnOrderChangedElsewhereIsToldAndTheOrderShownAsStored)
+{
+    struct Caso {
+        const char* nome;
+        std::vector<const char*> la;      // what the other workstation commits
+        QList<QVariantList> recebiveis;   // SEQU, VALOR_PA as stored after
+        QString forma;                    // what the window shows afterwards
+        int parcelasNaTela;
+    };
+    const Caso casos[] = {
+        {"terms redone there",
+         {"update MOVIMENTO set TIPO_PGTO = '5' where CODIGO = 7", "delete from CONTASR where C_VENDA = 7",
+          "insert into CONTASR (CODIGO, C_VENDA, SEQU, VALOR_PA, VALOR_PG, DTVEN) values (911, 7, 1, 500, 0, '2027-01-10')",
+          "insert into CONTASR (CODIGO, C_VENDA, SEQU, VALOR_PA, VALOR_PG, DTVEN) values (912, 7, 2, 500, 0, '2027-02-10')"},
+         {{1, 500.0}, {2, 500.0}},
+         "5",
+         2},
+        {"a due date moved at the cash desk",
+         {"update CONTASR set DTVEN = '2027-03-05' where CODIGO = 903"},
+         {{0, 200.0}, {1, 400.0}, {2, 400.0}},
+         "3",
+         2},
+        {"the order deleted", {"delete from CONTASR where C_VENDA = 7", "delete from MOVIMENTO where CODIGO = 7"}, {}, "", 0},
+    };
+    entra("MARIA1");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        env.t.exec("delete from CONTASR");
+        env.t.exec("delete from MOVIMENTO");
+        insere(kit::test::linhas::pedido(7, "25", "ANA").com("TIPO_V", "2").com("TIPO_PGTO", "3").com("VALOR", 1000)
+                   .com("CONTRATO", 1));
+        receber(1, 0, 200);
+        receber(2, 1, 400);
+        receber(3, 2, 400);
+        abre([&](TF_Vendasd& w) {
+            env.seams.prompts.answerYes(sales::kConfirmaRefazer);
+            w.Refazerformadepagamento1->trigger();
+            ASSERT_EQ(w.doc.estado.modo, sales::Modo::Pagamento);
+            w.doc.cabecalho.tipoPagamento = "6";   // the window has no box of its own for them
+            w.doc.parcelas = {{"1", QDate(2027, 1, 31), 800}};
+            for (const char* sql : c.la) env.t.exec(sql);
+            env.seams.prompts.clearShown();
+            env.seams.prompts.answerYes(", Confirma Esta Operação?");
+            kit::ui::test::NaTela tela(&w);
+            tela.clica(w.BitBtn2);
+            tela.digita(" ");
+            env.seams.prompts.expectShown(kit::db::kRowChangedElsewhere);
+            EXPECT_EQ(w.doc.estado.modo, sales::Modo::Nenhum);
+            EXPECT_FALSE(w.BitBtn2->isEnabled());
+            EXPECT_EQ(w.doc.cabecalho.tipoPagamento, c.forma);
+            EXPECT_EQ(static_cast<int>(w.doc.parcelas.size()), c.parcelasNaTela);
+        });
+        EXPECT_EQ(recebiveis(), c.recebiveis);
+        EXPECT_EQ(env.t.scalar("select count(*) from COMISSOES").toInt(), 0);
+        env.seams.prompts.clearShown();
+    }
 }

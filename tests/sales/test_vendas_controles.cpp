@@ -5,12 +5,15 @@
 // refuses as it always refuses; without the line the window shows what it
 // always showed, nothing more.
 #include "data/Sessao.h"
+#include "kit/db/Db.h"
 #include "kit/report/Document.h"
 #include "kit/report/TestPreview.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/Seams.h"
 #include "sales/CarregadorDocumento.h"
+#include "sales/Cobranca.h"
 #include "sales/PainelCobranca.h"
+#include "sales/U_Pescliven1.h"
 #include "sales/U_Vendas.h"
 #include "support/AppEnv.h"
 #include "support/Fixtures.h"
@@ -330,4 +333,55 @@ TEST_F(ControlesDosProdutos, TheShownControlsWorkToTheirEnd)
         escolhe(w, "ManutenodoCadastrodeServios1");
         EXPECT_TRUE(aberta);
     });
+}
+
+// The billing client confirmed for a stored order after another workstation
+// wrote it: over another billing client chosen there, or an order deleted
+// there, nothing is written, the user is told and the panel shows the
+// client stored; a change to another column stays beside the new client.
+TEST_F(ControlesDosProdutos, ABillingClientConfirmedOverAnotherChosenElsewhereIsToldAndReadAgain)
+{
+    insere(linhas::cliente(8, "CONSTRUTORA PAULISTA"));
+    insere(linhas::cliente(9, "CONSTRUTORA BAIANA"));
+    struct Caso {
+        const char* nome;
+        QString la;
+        bool contado;
+        QString depois;   // COD_COLO | OBS as stored after
+        QString painel;   // the client the panel shows after
+    };
+    const Caso casos[] = {
+        {"the billing client chosen there", "update MOVIMENTO set COD_COLO = 9 where CODIGO = 40", true, "9|-",
+         "CONSTRUTORA BAIANA"},
+        {"another column changed there", "update MOVIMENTO set OBS = 'DE B' where CODIGO = 40", false, "8|DE B",
+         "CONSTRUTORA PAULISTA"},
+        {"the order deleted there", "delete from MOVIMENTO where CODIGO = 40", true, "", {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        abre(true, Estado::Pedido, [&](TF_Vendas& w) {
+            escolhe(w, "GerarEndereodeCobrana1");
+            env.seams.modals.once<TF_Pescliven1>([&](TF_Pescliven1& d) {
+                kit::ui::test::type(d.Edit1, "paulista");
+                d.BitBtn2->click();
+                return kit::ui::mrCancel;
+            });
+            w.Panel16->SpeedButton7->click();
+            ASSERT_EQ(w.Panel16->Label82->text(), "CONSTRUTORA PAULISTA");
+            if (c.la.startsWith("delete")) env.t.exec("delete from MOVIMENTO1 where N_VENDAS = 40");
+            env.t.exec(c.la);
+            env.seams.prompts.clearShown();
+            env.seams.prompts.answerYes(sales::kConfirmaCobranca);
+            w.Panel16->BitBtn27->click();
+            bool contado = false;
+            for (const auto& m : env.seams.prompts.shown()) contado |= m.text == kit::db::kRowChangedElsewhere;
+            EXPECT_EQ(contado, c.contado);
+            if (!c.painel.isNull()) EXPECT_EQ(w.Panel16->Label82->text(), c.painel);
+        });
+        QStringList linha;
+        for (const QVariantList& r : env.t.rows("select COD_COLO, OBS from MOVIMENTO where CODIGO = 40"))
+            for (const QVariant& v : r) linha << (v.isNull() ? QStringLiteral("-") : v.toString());
+        EXPECT_EQ(linha.join('|'), c.depois);
+        env.seams.prompts.clearShown();
+    }
 }

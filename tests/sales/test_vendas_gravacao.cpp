@@ -3,6 +3,7 @@
 // of the server that writes nothing and leaves the window editing, and a
 // loaded quote turned into an order with its contract number.
 #include "data/Sessao.h"
+#include "kit/db/Db.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/Seams.h"
@@ -14,6 +15,7 @@
 #include "support/AppEnv.h"
 #include "support/FalhaProvocada.h"
 #include "support/Fixtures.h"
+#include "support/TestUi.h"
 #include "RegrasDeComissao.h"
 
 #include <QComboBox>
@@ -311,4 +313,58 @@ TEST_F(GravarNaJanela, RedoneTermsAreSavedAsTheOrdersKindFormAndReceivablesOnly)
     EXPECT_EQ(uma("select TIPO, TIPO_V, TIPO_PGTO, VALOR, CONTRATO from MOVIMENTO"), "2|1|1|300|77");
     EXPECT_EQ(uma("select SEQU, VALOR_PA, FPGTO from CONTASR"), "1|300|1");
     EXPECT_EQ(uma("select * from MOVIMENTO1"), itens);
+}
+
+// The order's terms redone at another workstation after this window read
+// the order (its form, and its receivables replaced): the redo typed here
+// writes nothing, is told as the registries tell it, and the window shows
+// the order as stored.
+TEST_F(GravarNaJanela, ARedoOverTermsRedoneElsewhereIsToldAndTheOrderShownAsStored)
+{
+    entra({52, 49, 50, 76, 128});
+    insere(linhas::documentoDeProdutos(42, "2", "5", "CONSTRUTORA ALFA")
+               .com("TIPO_V", "2").com("TIPO_PGTO", "4").com("VENDEDOR", "CARLOS").com("VALOR", 300)
+               .com("CONTRATO", 77).com("ENDERECO", "RUA A").com("BAIRRO", "CENTRO").com("CIDADE", "VITORIA")
+               .com("UF", "ES").com("TELEFONE", "2733334444"));
+    insere(linhas::itemDeDocumento(1000000101, 42, "8", "CUBA INOX", 1).com("ID", QVariant()).com("TOTAL_VISTA", 300));
+    insere(linhas::contaAReceber(1, 42, 1, kit::ui::today().addDays(30), 150).com("FPGTO", "4"));
+    insere(linhas::contaAReceber(2, 42, 2, kit::ui::today().addDays(60), 150).com("FPGTO", "4"));
+    AbrePesquisaPedidos = [this](QWidget* dono) {
+        insere(linhas::itemDeTrabalho(71, data::sessao().usuario.numero, "8", "CUBA INOX", 1)
+                   .com("I_VENDAS", 1000000101).com("LINHA", "2").com("PRECO_UNIT", 300).com("TOTAL_VISTA", 300));
+        sales::DocumentoCarregado d;
+        d.codigo = 42;
+        d.itens = 1;
+        d.totalVendas = d.totalGeral = 300;
+        d.reservado = false;
+        dynamic_cast<sales::CarregadorDocumento&>(*dono).carregaDocumento(d);
+    };
+    abre([&](TF_Vendas& w) {
+        ui::NaTela tela(&w);
+        w.BitBtn5->click();
+        env.seams.prompts.answerYes(sales::kConfirmaRefazer);
+        w.Refazerformadepagamento1->trigger();
+        ASSERT_EQ(w.ModoEdicao(), "3");
+        w.RadioButton3->click();   // "A Vista"
+        w.pagamento->Panel17->ComboBox3->setCurrentIndex(0);
+        w.pagamento->Panel17->Button3->click();
+
+        // Meanwhile the other workstation redoes them: three instalments of form 5.
+        env.t.exec("update MOVIMENTO set TIPO_PGTO = '5' where CODIGO = 42");
+        env.t.exec("delete from CONTASR where C_VENDA = 42");
+        for (int k = 1; k <= 3; ++k)
+            insere(linhas::contaAReceber(10 + k, 42, k, kit::ui::today().addDays(30 * k), 100).com("FPGTO", "5"));
+
+        env.seams.prompts.answerYes("Confirma a Gravação?");
+        tela.clica(w.BitBtn2);
+        tela.digita(" ");
+        env.seams.prompts.expectShown(kit::db::kRowChangedElsewhere);
+        EXPECT_EQ(w.ModoEdicao(), "");
+        EXPECT_FALSE(w.BitBtn2->isEnabled());
+        EXPECT_TRUE(w.RadioButton4->isChecked()) << "the stored kind of sale";
+        EXPECT_EQ(w.doc.cabecalho.tipoPagamento, "5");
+        EXPECT_EQ(w.doc.parcelas.size(), 3u);
+    });
+    EXPECT_EQ(uma("select TIPO_V, TIPO_PGTO, CONTRATO from MOVIMENTO"), "2|5|77");
+    EXPECT_EQ(uma("select SEQU, VALOR_PA, FPGTO from CONTASR order by SEQU"), "1|100|5\n2|100|5\n3|100|5");
 }
