@@ -376,6 +376,11 @@ bool ManutencaoCadastro::Manutencao(int tag, Query& q)
             throw;
         }
         if (commitFalhou_) reabre(q.fieldByName(desenho_.chave).value());
+        // The row saved shows as stored (the dataset has read it again),
+        // also in the controls the window fills itself: a change another
+        // workstation made to a column this save left alone is seen, and
+        // never carried back by the next save.
+        if (&q == &Query1 && q.active()) linhaRelida();
         if (lista) focaBarra();
         return true;
     }

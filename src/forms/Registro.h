@@ -179,12 +179,15 @@ protected:
     // Runs on a confirmed save just before the row is posted (after the
     // counter step): what a window writes into the row on saving.
     virtual void aoConfirmarGravacao() {}
-    // After a save that wrote nothing because another workstation changed
-    // or deleted the row since it was read: Query1 holds the row as the
-    // database has it now (or the next one), and the edits bound to its
-    // columns show it. A window shows it in the controls it fills itself,
-    // so that they never carry the old values into the next save. The
-    // default runs Query1's afterScroll, which such controls follow.
+    // After a save: Query1 holds the row as the database has it now (or,
+    // when another workstation deleted it, the next one), and the edits
+    // bound to its columns show it. That is the row as stored after a save
+    // that wrote (another workstation's change to other columns merged
+    // in), and the row as it stands after one that wrote nothing because
+    // another workstation changed or deleted it since it was read. A
+    // window shows it in the controls it fills itself, so that they never
+    // carry old values into the next save. The default runs Query1's
+    // afterScroll, which such controls follow.
     virtual void linhaRelida();
     // Whether the last save found its row changed elsewhere and wrote
     // nothing (the blanking a save does is then left out).

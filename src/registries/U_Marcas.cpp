@@ -18,7 +18,14 @@ QString modoEdicaoDaUnidade;
 registro::Desenho desenhoDaJanela()
 {
     registro::Desenho d = cadastro::listaQueApaga(33, 34, 35);
+    // Only the key edit, which is hidden, is ever blanked: the trestle's
+    // name shows beside its place and capacity for the row the list stands
+    // on, on opening, after a save and after a delete, as after a click on
+    // the list. Blanked alone, it made the row look nameless.
+    d.aoMostrar = Apaga::Chave;
     d.aoPesquisar = Apaga::Chave;
+    d.aoGravar = Apaga::Chave;
+    d.aoExcluir = Apaga::Chave;
     d.aoNavegar = Apaga::Chave;
     return d;
 }

@@ -274,10 +274,10 @@ TEST_F(Parametro, AFailedCommitIsToldAndTheWindowGoesOnBrowsing)
         EXPECT_EQ(controle2(), "FVFFFFF");
         EXPECT_EQ(f.Qy_Param.state(), DatasetState::Browse);
         EXPECT_EQ(f.Qy_Param.fieldByName("CONTROLE2").asString(), "FVFFFFF") << "the row as the database holds it";
+        EXPECT_EQ(caixas(f), "FVFFFFF") << "the switches show it too";
         EXPECT_TRUE(f.bt_alterar->isEnabled());
 
         f.bt_alterar->click();
-        clica(f, "CheckBox70");
         clica(f, "CheckBox72");
         env.seams.prompts.clearShown();
         confirma(env.seams, f.bt_grava, kGravacao);

@@ -5,7 +5,8 @@
 //      nothing and says so in Portuguese; the other's value stays, and the
 //      window shows it, no longer editing.
 //  (b) Then, in the same window, the user alters the row again while the
-//      other changes another field: both changes are kept.
+//      other changes another field: both changes are kept, and the window
+//      shows the row as stored, the other's change included.
 // The other workstation's first change also reaches a second column, which
 // several windows show in a control bound to no column (a list, a box, the
 // rights boxes): that control must show it too, or the next save would
@@ -45,6 +46,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 using kit::db::DatasetState;
 using kit::test::AppEnv;
@@ -62,6 +64,16 @@ QString texto(QWidget* w)
     if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
     ADD_FAILURE() << "no text to read in " << w->objectName().toStdString();
     return {};
+}
+
+// What the control bound to `coluna` of `q` shows (null: none is).
+std::optional<QString> mostradoNoCampo(ui::Form& f, kit::db::Query& q, const QString& coluna)
+{
+    for (QWidget* w : f.findChildren<QWidget*>()) {
+        auto* b = dynamic_cast<ui::DataBound*>(w);
+        if (b && b->boundDataset() == &q && b->dataField().compare(coluna, Qt::CaseInsensitive) == 0) return texto(w);
+    }
+    return std::nullopt;
 }
 
 template <class W = QWidget>
@@ -114,8 +126,8 @@ struct Caso {
     QString outraB{};
     // Brings the row into the window as the user does.
     std::function<void(ui::Form&, AppEnv&)> acha = nullptr;
-    // What the window shows of the other column (null: the column is bound
-    // to an edit or not shown, and only the database is checked).
+    // What the window shows of the other column (null: the edit bound to
+    // it shows it).
     std::function<QString(ui::Form&)> mostraOutra = nullptr;
     // What the window shows of the field after (a); null: its edit.
     std::function<QString(ui::Form&)> mostraCampo = nullptr;
@@ -263,8 +275,13 @@ const std::vector<Caso>& casos()
         }
         v.push_back({"TF_Conta", "ContasCorrentes1Click", "CONTAS", "CONTA", "0001", "DESCRI", "DBEdit3", "CONTA PAGAMENTOS",
                      "CONTA CORRENTE", "TITUL", "ZUV MARMORES LTDA", "ZUV GRANITOS LTDA", naLista(0, "0001")});
-        v.push_back({"TF_Fpgto", "FormasdePagamentos1Click", "TABDESH", "CODIGO", 1, "DESCRI", "DBEdit2", "DINHEIRO VIVO",
-                     "DINHEIRO A VISTA", "PLCONH", "002", "003", naLista(0, "1")});
+        {
+            Caso k{"TF_Fpgto", "FormasdePagamentos1Click", "TABDESH", "CODIGO", 1, "DESCRI", "DBEdit2", "DINHEIRO VIVO",
+                   "DINHEIRO A VISTA", "PLCONH", "002", "003", naLista(0, "1")};
+            // No control shows the column: the row the window holds.
+            k.mostraOutra = [](ui::Form& f) { return registroDe(f).Query1.fieldByName("PLCONH").asString(); };
+            v.push_back(k);
+        }
         v.push_back({"TF_PlconR", "Receita1Click", "TABREC", "CODIGO", 1, "DESCRI", "DBEdit2", "VENDAS A PRAZO",
                      "VENDAS A VISTA", "PLCON", "1011", "1012", naLista(0, "1010|1011")});
         v.push_back({"TF_PlconD", "Despesa1Click", "TABDES", "CODIGO", 1, "DESCRI", "DBEdit2", "ALUGUEL GALPAO",
@@ -290,6 +307,10 @@ const std::vector<Caso>& casos()
             k.mostraCampo = [](ui::Form& f) {
                 auto& d = static_cast<TF_Dolar&>(f);
                 return d.Qy_Dolar.fieldByName("VALOR").asString();
+            };
+            k.mostraOutra = [](ui::Form& f) {
+                auto& d = static_cast<TF_Dolar&>(f);
+                return d.Qy_Dolar.fieldByName("DATA").asString();
             };
             k.alterar = "BitBtn2";
             k.grava = "BitBtn4";
@@ -384,6 +405,14 @@ struct CadastrosEntreEstacoes : ::testing::Test {
         if (c.pergunta) env->seams.prompts.answerYes(registro::kConfirmaGravacao);
         QTest::mouseClick(controle<QAbstractButton>(f, c.grava), Qt::LeftButton);
     }
+    // What the window shows of the other column.
+    QString mostraOutra(const Caso& c, ui::Form& f)
+    {
+        if (c.mostraOutra) return c.mostraOutra(f);
+        const std::optional<QString> t = mostradoNoCampo(f, dadosDe(c, f), c.outraColuna);
+        if (!t) ADD_FAILURE() << "no edit shows " << c.outraColuna;
+        return t.value_or(QString());
+    }
     void alteraDeNovo(const Caso& c, ui::Form& f, ui::test::NaTela& tela)
     {
         altera(c, f);
@@ -392,12 +421,17 @@ struct CadastrosEntreEstacoes : ::testing::Test {
         EXPECT_EQ(avisos(env->seams.prompts), QStringList{});
         env->seams.prompts.clearShown();
         EXPECT_EQ(dadosDe(c, f).state(), DatasetState::Browse);
+        // Saved, the row shows as stored: the other's change too, or the
+        // next save would put back what the window still showed.
+        if (c.outraColuna) {
+            EXPECT_EQ(mostraOutra(c, f), c.outraB);
+        }
     }
 };
 
 }  // namespace
 
-TEST_F(CadastrosEntreEstacoes, ASaveNeverOverwritesAFieldChangedElsewhereAndMergesAChangeToAnother)
+TEST_F(CadastrosEntreEstacoes, ASaveNeverOverwritesAFieldChangedElsewhereMergesAChangeToAnotherAndShowsIt)
 {
     for (const Caso& c : casos()) {
         SCOPED_TRACE(c.janela);
@@ -422,7 +456,9 @@ TEST_F(CadastrosEntreEstacoes, ASaveNeverOverwritesAFieldChangedElsewhereAndMerg
             EXPECT_FALSE(controle(f, c.grava)->isEnabled());
             // The window shows what the row holds now.
             EXPECT_EQ(c.mostraCampo ? c.mostraCampo(f) : texto(controle(f, c.campo)), c.outro);
-            if (c.mostraOutra) EXPECT_EQ(c.mostraOutra(f), c.outraA);
+            if (c.outraColuna) {
+                EXPECT_EQ(mostraOutra(c, f), c.outraA);
+            }
             if (c.usavel) c.usavel(f);
 
             // (b) Altered again as the window lets the user (found again

@@ -50,12 +50,14 @@ TEST_F(Marcas, TheVisibleEntryOpensItForEveryUserTheHiddenOneTestsItsPosition)
     env.abre("CadastrodeCavaletes1Click", F_Marcas, [&](TF_Marcas& f) {
         EXPECT_EQ(f.caption(), "Manutenção do Cadastro de Marcas");
         EXPECT_EQ(f.owner(), &env.main());
-        // The whole table by name; the key and name edits blank.
+        // The whole table by name; the edits show the first row, its name
+        // too.
         ASSERT_EQ(f.DBGrid1->model()->columnCount(), 4);
         EXPECT_EQ(f.DBGrid1->model()->headerData(1, Qt::Horizontal).toString(), "DESCRIÇÃO");
         EXPECT_EQ(gridColumn(*f.DBGrid1, 1), (QStringList{"CAVALETE B2", "Cavalete A1", "Pátio Ímã"}));
-        EXPECT_EQ(f.DBEdit2->text(), "");
-        EXPECT_EQ(f.DBEdit3->text(), "PATIO") << "only the key and the name are blanked";
+        EXPECT_EQ(f.DBEdit2->text(), "CAVALETE B2");
+        EXPECT_EQ(f.DBEdit3->text(), "PATIO");
+        EXPECT_EQ(f.DBEdit4->text(), "20");
         EXPECT_TRUE(f.DBEdit1->isHidden());
         EXPECT_TRUE(f.Label1->isHidden());
         EXPECT_EQ(f.Label2->text(), "Descrição/Codificação");
@@ -120,7 +122,7 @@ TEST_F(Marcas, IncludeAlterAndDeleteATrestle)
         env.seams.prompts.answerYes("Confirma a gravação?");
         f.bt_grava->click();
         EXPECT_EQ(cavalete(11), (QVariantList{"CAVALETE C3", "GALPAO 2", QVariant(), 12.5}));
-        EXPECT_EQ(f.DBEdit2->text(), "") << "the name edit is blanked after the save";
+        EXPECT_EQ(f.DBEdit2->text(), "CAVALETE C3") << "the row saved shows whole";
         EXPECT_EQ(f.DBEdit3->text(), "GALPAO 2");
 
         // A trestle without a name is accepted.
@@ -152,7 +154,7 @@ TEST_F(Marcas, IncludeAlterAndDeleteATrestle)
     });
 }
 
-TEST_F(Marcas, BlankingFollowsTheStepsButNeverARowStillBeingEdited)
+TEST_F(Marcas, OnlyTheHiddenKeyIsBlankedAndNeverARowStillBeingEdited)
 {
     entra({33, 34});   // no delete right
     env.abre("CadastrodeCavaletes1Click", F_Marcas, [&](TF_Marcas& f) {
@@ -162,10 +164,12 @@ TEST_F(Marcas, BlankingFollowsTheStepsButNeverARowStillBeingEdited)
         EXPECT_EQ(f.DBEdit2->text(), "Cavalete A1");
         EXPECT_EQ(f.DBEdit1->text(), "");
 
-        // Delete refused: blanked all the same.
+        // Delete refused: the row still shows its name.
+        f.DBEdit1->setText("x");
         f.bt_excluir->click();
         env.seams.prompts.expectShown(rights::kNaoAutorizado);
-        EXPECT_EQ(f.DBEdit2->text(), "");
+        EXPECT_EQ(f.DBEdit1->text(), "");
+        EXPECT_EQ(f.DBEdit2->text(), "Cavalete A1");
 
         // Cancel carried out: not blanked.
         f.bt_alterar->click();
@@ -188,7 +192,7 @@ TEST_F(Marcas, BlankingFollowsTheStepsButNeverARowStillBeingEdited)
         env.seams.prompts.answerYes("Confirma a gravação?");
         f.bt_grava->click();
         EXPECT_EQ(cavalete(2), (QVariantList{"CAVALETE A1", "GALPAO", QVariant(), 15.0}));
-        EXPECT_EQ(f.DBEdit2->text(), "");
+        EXPECT_EQ(f.DBEdit2->text(), "CAVALETE A1");
 
         // The navigation bar blanks the key edit.
         f.DBEdit1->setText("x");

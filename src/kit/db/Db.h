@@ -471,7 +471,10 @@ public:
     void append();
     // An alteration or a deletion that finds its row gone, or changed so
     // that its statement matches no row, throws RowChangedElsewhere after
-    // leaving the edit and reading the row again (see there).
+    // leaving the edit and reading the row again (see there). With table
+    // statements, a row posted is read again by the refresh statement in
+    // the same transaction before afterPost: it shows as stored, with what
+    // another workstation changed in the other columns meanwhile.
     void post();
     void cancel();
     void del();   // deletes the current row
@@ -563,8 +566,11 @@ private:
     // row read again, or taken out when the database no longer has it.
     void readAgainAfterLostWrite();
     enum class RowRead { Found, Gone, NoStatement };
-    // Reads the current row again by the refresh statement.
-    RowRead readCurrentRow();
+    // Reads the current row again by the refresh statement; `tell`: the
+    // observers are told when it was found.
+    RowRead readCurrentRow(bool tell = true);
+    // After a post that asked for it (readBack_): the row as stored.
+    void readBackPosted();
     // Takes the current row out of the buffer, the cursor on the next one.
     void removeCurrentRow();
     // Tells the observers, the events and the details that the cursor moved.
@@ -612,6 +618,7 @@ private:
     int controlsDisabled_ = 0;
     int insertedAt_ = -1;
     int savedCur_ = -1;
+    bool readBack_ = false;   // the row being posted is read again once written
     friend class Field;
     friend struct detail::StatementCache;
 };

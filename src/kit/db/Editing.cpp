@@ -242,6 +242,7 @@ void Query::post()
         if (k.isNull()) k.setInteger(db_->generatorValue(genName_, genIncrement_));
     }
     checkRequired();
+    readBack_ = false;
     try {
         writeRow(state_ == DatasetState::Insert ? RowChange::Insert : RowChange::Modify, rows_[static_cast<size_t>(cur_)].get());
     } catch (const RowChangedElsewhere&) {
@@ -256,8 +257,21 @@ void Query::post()
     oldRow_.reset();
     insertedAt_ = -1;
     setState(DatasetState::Browse);
+    if (readBack_) readBackPosted();
     if (afterPost) afterPost(*this);
     notifyScrolled();
+}
+
+void Query::readBackPosted()
+{
+    readBack_ = false;
+    // The write has gone through: a row that cannot be read back now (its
+    // key filled by the server, a lost connection the commit will tell)
+    // keeps what was posted.
+    try {
+        (void)readCurrentRow(false);
+    } catch (const std::exception&) {
+    }
 }
 
 void Query::writeRow(RowChange kind, const void*)
@@ -268,8 +282,11 @@ void Query::writeRow(RowChange kind, const void*)
               : kind == RowChange::Delete ? table_->deleteSql()
                                           : table_->modifySql(changedColumns(), timestampColumns());
         // An alteration that changed none of the columns it may write has
-        // nothing to write.
-        if (sql.isEmpty()) return;
+        // nothing to write (the row is still read again, below).
+        if (sql.isEmpty()) {
+            readBack_ = true;
+            return;
+        }
     } else {
         sql = kind == RowChange::Insert ? update_.insertSql : kind == RowChange::Delete ? update_.deleteSql : update_.modifySql;
         if (sql.trimmed().isEmpty()) throw DatasetError("Cannot modify a read-only dataset");
@@ -278,6 +295,12 @@ void Query::writeRow(RowChange kind, const void*)
     // such row it wrote nothing, and the row the list shows is no longer
     // the database's. An insert always writes its row.
     if (runUpdate(sql) == 0 && kind != RowChange::Insert) throw RowChangedElsewhere();
+    // The row saved is read again by the table's refresh statement, in the
+    // same transaction, so that it shows as stored: a change another
+    // workstation made to the columns this one left alone (merged by the
+    // alteration), and what the server filled in on an insert. A window's
+    // own statements write the whole row as it shows it.
+    readBack_ = table_ && kind != RowChange::Delete;
 }
 
 void Query::cancel()
@@ -375,7 +398,7 @@ void Query::refresh()
     (void)readCurrentRow();
 }
 
-Query::RowRead Query::readCurrentRow()
+Query::RowRead Query::readCurrentRow(bool tell)
 {
     const QString sql = table_ ? table_->refreshSql() : update_.refreshSql;
     if (sql.trimmed().isEmpty()) return RowRead::NoStatement;
@@ -400,7 +423,7 @@ Query::RowRead Query::readCurrentRow()
             if (f && f->index_ >= 0) values.at(static_cast<size_t>(f->index_)) = fresh.v[static_cast<size_t>(i)];
         }
         row.assign(values);
-        notifyScrolled();
+        if (tell) notifyScrolled();
     }
     isc_dsql_free_statement(s, &st.handle, DSQL_close);
     st.cursorOpen = false;

@@ -172,6 +172,31 @@ void MaskDateEdit::focusOutEvent(QFocusEvent* e) {
     setFocus(Qt::OtherFocusReason);
 }
 
+void MaskDateEdit::mousePressEvent(QMouseEvent* e) {
+    QLineEdit::mousePressEvent(e);
+    emptyMaskFromItsStart(*this);
+}
+
+void MaskDateEdit::mouseDoubleClickEvent(QMouseEvent* e) {
+    QLineEdit::mouseDoubleClickEvent(e);
+    emptyMaskFromItsStart(*this);
+}
+
+bool emptyMask(const QLineEdit& edit) {
+    if (edit.inputMask().isEmpty())
+        return false;
+    // The line edit's own text of a masked box leaves the blanks out and
+    // keeps the separators, which in every mask of the system are
+    // punctuation: anything else was typed.
+    const QString held = edit.QLineEdit::text();
+    return std::none_of(held.cbegin(), held.cend(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+void emptyMaskFromItsStart(QLineEdit& edit) {
+    if (emptyMask(edit))
+        edit.setCursorPosition(0);
+}
+
 bool leftForAPress(const QFocusEvent* e) {
     const QWidget* now = QApplication::focusWidget();
     return e->reason() == Qt::MouseFocusReason && now && !qobject_cast<const QLineEdit*>(now) &&

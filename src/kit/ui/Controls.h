@@ -115,11 +115,22 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
     bool clearOnEscape_ = false;
     bool refusesOnExit_ = false;
 };
+
+// Whether a masked box (an edit with an input mask) holds nothing but the
+// mask's separators and blanks.
+bool emptyMask(const QLineEdit& edit);
+// After a click into an empty masked box: the cursor goes to its first
+// position. Left where the click fell, it would take the first digits
+// typed past the mask's end, where they are lost without a word. A box
+// holding something keeps the cursor where the click put it.
+void emptyMaskFromItsStart(QLineEdit& edit);
 
 // Whether a field lost the focus `e` tells of to a click on something
 // pressed (a button, the bar that holds it) rather than to another place

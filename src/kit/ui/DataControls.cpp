@@ -417,7 +417,10 @@ void DBEdit::load() {
     QString t = f ? fieldText(*f) : QString();
     if (dateMask_ && f && isDate(f->type()) && !f->isNull())
         t = kit::text::formatDate(f->asDate());
-    if (t != text())
+    // An empty field leaves an empty masked box as it is: set again, its
+    // cursor would go past the mask's end, and the first key typed (which
+    // may be what starts the edit and brings the row here again) with it.
+    if (t != text() && !(t.isEmpty() && emptyMask(*this)))
         setText(t);
     setModified(false);
     loading_ = false;
@@ -439,6 +442,16 @@ void DBEdit::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QLineEdit::keyPressEvent(e);
+}
+
+void DBEdit::mousePressEvent(QMouseEvent* e) {
+    QLineEdit::mousePressEvent(e);
+    emptyMaskFromItsStart(*this);
+}
+
+void DBEdit::mouseDoubleClickEvent(QMouseEvent* e) {
+    QLineEdit::mouseDoubleClickEvent(e);
+    emptyMaskFromItsStart(*this);
 }
 
 void DBEdit::focusOutEvent(QFocusEvent* e) {

@@ -168,6 +168,77 @@ TEST_F(Statements, ADateTimeStoredFinerThanItIsReadIsStillTheValueRead)
     }
 }
 
+// A row saved through the table's statements is read again in the save's
+// own transaction, before afterPost: it shows as stored. An alteration shows
+// another workstation's change to a column it left alone (merged, not
+// written over), also when it changed nothing itself; an insert shows what
+// the server filled in, and a row the server gave a key of its own keeps
+// what was posted.
+TEST_F(Statements, ASavedRowShowsAsStoredBeforeItsAfterPost)
+{
+    t.db().executeImmediate("CREATE TABLE KD (CODIGO INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(10), "
+                            "SITUACAO VARCHAR(1) DEFAULT 'A')");
+    // Its key is given by the server, so the dataset may post it empty.
+    t.db().executeImmediate("CREATE TABLE KG (CODIGO INTEGER, NOME VARCHAR(10))");
+    t.db().executeImmediate("CREATE GENERATOR GEN_KG_ID");
+    t.db().executeImmediate("CREATE TRIGGER KG_CODIGO FOR KG BEFORE INSERT AS BEGIN "
+                            "IF (NEW.CODIGO IS NULL) THEN NEW.CODIGO = GEN_ID(GEN_KG_ID, 1); END");
+    struct Case {
+        const char* name;
+        const char* table;
+        const char* column;   // what this workstation types (null: an insert of NOME only)
+        QVariant value;
+        const char* other;    // committed at the other workstation after the read
+        const char* shown;    // the column whose stored value must show
+        QVariant stored;
+    };
+    const Case cases[] = {
+        {"alteracao", "KT", "VALOR", 12.5, "update KT set NOME = 'OUTRO' where CODIGO = 1", "NOME", "OUTRO"},
+        {"alteracao sem mudanca", "KT", "VALOR", 10.0, "update KT set NOME = 'OUTRO' where CODIGO = 1", "NOME", "OUTRO"},
+        {"alteracao do memo", "KT", "NOME", "MEU", "update KT set OBS = 'outra nota' where CODIGO = 1", "OBS",
+         "outra nota"},
+        {"inclusao", "KD", nullptr, {}, nullptr, "SITUACAO", "A"},
+        {"inclusao com chave do servidor", "KG", nullptr, {}, nullptr, "NOME", "NOVO"},
+    };
+    auto other = t.connect();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        t.exec("delete from KT");
+        linhaKt(1, "GRANITO").com("NOME", "A").com("VALOR", 10).com("OBS", "nota").grava(t);
+        Transaction tr(&t.db());
+        tr.setParams(kNowait);
+        Query q(&t.db(), &tr);
+        q.setSql(QStringLiteral("select * from %1 order by CODIGO").arg(c.table));
+        TableStatements s = kt();
+        if (QLatin1String(c.table) != QLatin1String("KT")) {
+            s.table = c.table;
+            s.columns = QStringList{"NOME"};
+        }
+        q.setTableStatements(s);
+        QVariant beforeCommit;
+        q.afterPost = [&](Query& p) { beforeCommit = p.fieldByName(c.shown).value(); };
+        q.open();
+        if (c.column) {
+            kit::test::numaTransacao(*other, c.other, {}, [](Query& w) { w.execSql(); });
+            q.edit();
+            q.fieldByName(c.column).setValue(c.value);
+        } else {
+            q.append();
+            if (QLatin1String(c.table) == QLatin1String("KD")) q.fieldByName("CODIGO").setInteger(1);
+            q.fieldByName("NOME").setString("NOVO");
+        }
+        q.post();
+        EXPECT_EQ(beforeCommit.toString().toStdString(), c.stored.toString().toStdString());
+        EXPECT_EQ(q.fieldByName(c.shown).asString().toStdString(), c.stored.toString().toStdString());
+        EXPECT_EQ(q.recordCount(), 1);
+        tr.commit();
+        if (c.column) {
+            EXPECT_EQ(t.scalar(QStringLiteral("select %1 from KT where CODIGO = 1").arg(c.column)).toString(),
+                      c.value.toString());
+        }
+    }
+}
+
 TEST_F(Statements, AnUnchangedRowWritesNothingEvenWhileAnotherWorkstationHoldsIt)
 {
     linhaKt(1, "A").grava(t);

@@ -11,7 +11,10 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
+#include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -227,6 +230,63 @@ TEST_F(Data, ANumberPastWhatItsColumnKeepsIsRefusedNamingItsCaptionAndTheRowStay
     f.bt_grava->click();
     ui.prompts.expectNothingShown();
     EXPECT_DOUBLE_EQ(stored("VALOR", 2147483647).toDouble(), 9999999.99);
+}
+
+// A click anywhere into an empty masked box (dates, CPF, CNPJ, CEP) puts
+// the cursor on its first position, so that every digit typed lands in the
+// box; in a box holding a value the click puts the cursor where it points,
+// to mend one digit.
+TEST_F(Data, AClickIntoAnEmptyMaskedBoxStartsAtItsFirstPosition) {
+    kit::test::Linha("KT").com("CODIGO", 4).com("NOME", "QUATRO").grava(t);
+    struct Caso {
+        const char* nome;
+        const char* mascara;   // of an edit of DESCRICAO; null: the date mask
+        bool ligada;           // bound to the row, else the free date field
+        const char* digitos;
+        const char* mostrado;
+    };
+    const Caso casos[] = {
+        {"data", nullptr, false, "05032024", "05/03/2024"},
+        {"data de um campo", nullptr, true, "05032024", "05/03/2024"},
+        {"CPF", "999.999.999-99;_", true, "12345678909", "123.456.789-09"},
+        {"CNPJ", ">NN.NNN.NNN/NNNN-99;_", true, "11222333000181", "11.222.333/0001-81"},
+        {"CEP", "99999-999;_", true, "29000000", "29000-000"},
+    };
+    q->open();
+    // The row already being edited (a registry's "Alterar"), or edited from
+    // the first key typed (a window whose data source edits on typing).
+    for (const bool editando : {true, false}) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nome);
+            SCOPED_TRACE(editando ? "editando" : "edita ao digitar");
+            ASSERT_TRUE(q->locate("CODIGO", 4));
+            Form janela(nullptr);
+            auto* linha = new QHBoxLayout(&janela);
+            linha->addWidget(new QLineEdit(&janela));
+            QLineEdit* caixa = nullptr;
+            if (!c.ligada) {
+                caixa = new MaskDateEdit(&janela);
+            } else {
+                auto* e = new DBEdit(&janela);
+                e->setDataSource(new DataSource(&janela, q.get()));
+                e->setDataField(c.mascara ? "DESCRICAO" : "DATA");
+                if (c.mascara) e->setEditMask(QString::fromLatin1(c.mascara));
+                else e->setDateMask(true);
+                caixa = e;
+            }
+            linha->addWidget(caixa);
+            if (editando) q->edit();
+            test::NaTela tela(&janela);
+            QTest::mouseClick(caixa, Qt::LeftButton, Qt::NoModifier, caixa->rect().center());
+            EXPECT_EQ(tela.foco(), caixa);
+            QTest::keyClicks(caixa, QString::fromLatin1(c.digitos));
+            EXPECT_EQ(caixa->displayText(), QString::fromLatin1(c.mostrado));
+
+            QTest::mouseClick(caixa, Qt::LeftButton, Qt::NoModifier, caixa->rect().center());
+            EXPECT_GT(caixa->cursorPosition(), 0) << "a box holding a value keeps the click's place";
+            q->cancel();
+        }
+    }
 }
 
 TEST_F(Data, MemoComboCheckBoxAndPicture) {
