@@ -137,11 +137,16 @@ void TF_Check::DBGrid2DblClick()
     if (!Qy_Itens.active() || Qy_Itens.isEmpty()) return;
     const int item = Qy_Itens.fieldByName("I_VENDAS").asInt();
     const bool entregue = Qy_Itens.fieldByName("ROMANEIO").asString() != QLatin1String("X");
-    {
-        data::Operacao op(IBTransaction1, {}, data::kErroGravacao);
-        orders::marcaItemEntregue(IBTransaction1, item, entregue);
-        op.conclui();
-    }
+    // An item deleted elsewhere since the list showed it is told, and the
+    // list shows it gone.
+    const bool marcou = data::gravaOuRele(
+        [&] {
+            data::Operacao op(IBTransaction1, {}, data::kErroGravacao);
+            if (!orders::marcaItemEntregue(IBTransaction1, item, entregue)) throw kit::db::RowChangedElsewhere();
+            op.conclui();
+        },
+        [&] { reabreItens(); });
+    if (!marcou) return;
     reabreItens();
     Qy_Itens.locate("I_VENDAS", item);
 }

@@ -172,6 +172,13 @@ TEST_F(ExclusaoDeEntregas, TheCheckOffTogglesAnItemsDeliveryMarkAndShowsTheOrder
         w.Edit1->setText("bi");
         EXPECT_EQ(w.Qy_Movimento.fieldByName("CODIGO").asInt(), 21);
         EXPECT_EQ(w.Qy_Itens.recordCount(), 2);
+        // An item deleted elsewhere since the list showed it is told, and the
+        // list shows it gone.
+        ASSERT_TRUE(w.Qy_Itens.locate("I_VENDAS", 211));
+        t.exec("delete from MOVIMENTO1 where I_VENDAS = 211");
+        w.DBGrid2DblClick();
+        env.seams.prompts.expectShown(kit::db::kRowChangedElsewhere, kit::ui::test::TestPrompts::Kind::ErrorBox);
+        EXPECT_FALSE(w.Qy_Itens.locate("I_VENDAS", 211));
     });
     EXPECT_EQ(t.scalar("select ROMANEIO from MOVIMENTO1 where I_VENDAS = 212").toString(), "X");
     EXPECT_TRUE(t.scalar("select ROMANEIO from MOVIMENTO1 where I_VENDAS = 211").isNull());
