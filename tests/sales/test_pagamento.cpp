@@ -208,25 +208,35 @@ TEST_F(RefazerPagamento, ARedoOverAnOrderChangedElsewhereIsToldAndTheOrderShownA
 {
     struct Caso {
         const char* nome;
-        std::vector<const char*> la;      // what the other workstation commits
+        std::function<void()> la;         // what the other workstation commits
         QList<QVariantList> recebiveis;   // SEQU, VALOR_PA as stored after
         QString forma;                    // what the window shows afterwards
         int parcelasNaTela;
     };
     const Caso casos[] = {
         {"terms redone there",
-         {"update MOVIMENTO set TIPO_PGTO = '5' where CODIGO = 7", "delete from CONTASR where C_VENDA = 7",
-          "insert into CONTASR (CODIGO, C_VENDA, SEQU, VALOR_PA, VALOR_PG, DTVEN) values (911, 7, 1, 500, 0, '2027-01-10')",
-          "insert into CONTASR (CODIGO, C_VENDA, SEQU, VALOR_PA, VALOR_PG, DTVEN) values (912, 7, 2, 500, 0, '2027-02-10')"},
+         [&] {
+             env.t.exec("update MOVIMENTO set TIPO_PGTO = '5' where CODIGO = 7");
+             env.t.exec("delete from CONTASR where C_VENDA = 7");
+             insere(kit::test::linhas::contaAReceber(911, 7, 1, QDate(2027, 1, 10), 500));
+             insere(kit::test::linhas::contaAReceber(912, 7, 2, QDate(2027, 2, 10), 500));
+         },
          {{1, 500.0}, {2, 500.0}},
          "5",
          2},
         {"a due date moved at the cash desk",
-         {"update CONTASR set DTVEN = '2027-03-05' where CODIGO = 903"},
+         [&] { env.t.exec("update CONTASR set DTVEN = '2027-03-05' where CODIGO = 903"); },
          {{0, 200.0}, {1, 400.0}, {2, 400.0}},
          "3",
          2},
-        {"the order deleted", {"delete from CONTASR where C_VENDA = 7", "delete from MOVIMENTO where CODIGO = 7"}, {}, "", 0},
+        {"the order deleted",
+         [&] {
+             env.t.exec("delete from CONTASR where C_VENDA = 7");
+             env.t.exec("delete from MOVIMENTO where CODIGO = 7");
+         },
+         {},
+         "",
+         0},
     };
     entra("MARIA1");
     for (const Caso& c : casos) {
@@ -244,7 +254,7 @@ TEST_F(RefazerPagamento, ARedoOverAnOrderChangedElsewhereIsToldAndTheOrderShownA
             ASSERT_EQ(w.doc.estado.modo, sales::Modo::Pagamento);
             w.doc.cabecalho.tipoPagamento = "6";   // the window has no box of its own for them
             w.doc.parcelas = {{"1", QDate(2027, 1, 31), 800}};
-            for (const char* sql : c.la) env.t.exec(sql);
+            c.la();
             env.seams.prompts.clearShown();
             env.seams.prompts.answerYes(", Confirma Esta Operação?");
             kit::ui::test::NaTela tela(&w);
