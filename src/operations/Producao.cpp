@@ -502,13 +502,14 @@ QDate marcaImpressao(Transaction& tr, qint64 ordem, const QDate& hoje)
 std::optional<Medidores> medidores(Transaction& tr, qint64 ordem)
 {
     Query q(tr.database(), &tr);
-    q.setSql(QStringLiteral("SELECT O.N_VENDA, O.MEDIDOR, V.CODIGO AS VENDA, V.MEDIDOR AS MEDIDOR_VENDA FROM MOVIPRO O "
-                            "LEFT JOIN MOVIMENTO V ON V.CODIGO = O.N_VENDA WHERE O.CODIGO = :C"));
+    q.setSql(QStringLiteral("SELECT O.N_VENDA, O.MEDIDOR, V.CODIGO AS VENDA, V.MEDIDOR AS MEDIDOR_VENDA, V.NOMCLI "
+                            "FROM MOVIPRO O LEFT JOIN MOVIMENTO V ON V.CODIGO = O.N_VENDA WHERE O.CODIGO = :C"));
     q.setParam("C", ordem);
     q.open();
     if (q.isEmpty()) return std::nullopt;
     return Medidores{ordem, q.fieldByName("N_VENDA").asInt(), !q.fieldByName("VENDA").isNull(),
-                     q.fieldByName("MEDIDOR").value(), q.fieldByName("MEDIDOR_VENDA").value()};
+                     q.fieldByName("MEDIDOR").value(), q.fieldByName("MEDIDOR_VENDA").value(),
+                     q.fieldByName("NOMCLI").asString()};
 }
 
 void gravaMedidor(Transaction& tr, const Medidores& lidos, const QString& nome)
@@ -533,24 +534,6 @@ void gravaMedidor(Transaction& tr, const Medidores& lidos, const QString& nome)
 
 namespace {
 
-// The production order's sale, its measurer and the sale's, as shown.
-struct Proposta {
-    int venda = 0;
-    QString daOrdem, daVenda, cliente;
-};
-
-std::optional<Proposta> proposta(Transaction& tr, qint64 ordem)
-{
-    Query q(tr.database(), &tr);
-    q.setSql(QStringLiteral("SELECT O.N_VENDA, O.MEDIDOR, V.MEDIDOR AS MEDIDOR_VENDA, V.NOMCLI FROM MOVIPRO O "
-                            "LEFT JOIN MOVIMENTO V ON V.CODIGO = O.N_VENDA WHERE O.CODIGO = :C"));
-    q.setParam("C", ordem);
-    q.open();
-    if (q.isEmpty()) return std::nullopt;
-    return Proposta{q.fieldByName("N_VENDA").asInt(), q.fieldByName("MEDIDOR").asString().trimmed(),
-                    q.fieldByName("MEDIDOR_VENDA").asString().trimmed(), q.fieldByName("NOMCLI").asString()};
-}
-
 QString medidorDaMedicao(Transaction& tr, const QString& condicao, const QVariantMap& params)
 {
     Query q(tr.database(), &tr);
@@ -565,10 +548,10 @@ QString medidorDaMedicao(Transaction& tr, const QString& condicao, const QVarian
 
 QString medidorProposto(Transaction& tr, qint64 ordem)
 {
-    const auto m = proposta(tr, ordem);
+    const auto m = medidores(tr, ordem);
     if (!m) return {};
-    if (!m->daOrdem.isEmpty()) return m->daOrdem;
-    if (!m->daVenda.isEmpty()) return m->daVenda;
+    if (const QString o = m->daOrdem.toString().trimmed(); !o.isEmpty()) return o;
+    if (const QString v = m->daVenda.toString().trimmed(); !v.isEmpty()) return v;
     const QString daVenda = medidorDaMedicao(tr, QStringLiteral("ORCPED = :V"), {{"V", QString::number(m->venda)}});
     if (!daVenda.isEmpty()) return daVenda;
     // The agenda keeps the client's name in 50 characters.

@@ -163,6 +163,7 @@ struct Medidores {
     int venda = 0;
     bool temVenda = false;       // the sale was there when read
     QVariant daOrdem, daVenda;
+    QString cliente;             // the sale's client, as the agenda names it
 };
 // Empty when the order is gone.
 std::optional<Medidores> medidores(kit::db::Transaction& tr, qint64 ordem);
