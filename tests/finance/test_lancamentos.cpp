@@ -296,6 +296,55 @@ TEST_F(Lancamentos, AnAccountOrDocumentNotAsExpectedRefusesThePostingWhole)
     EXPECT_EQ(t.scalar("SELECT CREDI FROM CONTASP WHERE CODIGO = 1").isNull(), true);
 }
 
+// A document a window showed, expected as read: a date-time stored finer
+// than the millisecond it was read to is still the value read, and so are
+// a null and a fraction; one changed within the second is not. A row shown
+// that is no longer as read, or gone, refuses the posting as a row changed
+// elsewhere (the window reads it again), with nothing of it written.
+TEST_F(Lancamentos, ADocumentAWindowShowedIsExpectedAsItWasRead)
+{
+    linhas::contaAReceber(7, 0, 1, kDia, 100).com("MULTA", 1e0 / 3).grava(t);
+    t.exec("UPDATE CONTASR SET DTPGTO = '2024-03-01 10:00:00.1234' WHERE CODIGO = 7");
+    const auto mostrada = [&] {
+        return t.rows("SELECT DTPGTO, MULTA, DATAD FROM CONTASR WHERE CODIGO = 7").value(0);
+    };
+    const auto recebimento = [](const QVariantList& lida) {
+        Lancamento l = L::recebimento("001", 10, kDia, 0, 5, "ANA");
+        L::Alteracao a{"CONTASR", 7, {{"DTPGTO", kDia}}, {{"VALOR_PG", 10}}, {}, "a parcela 7", {}, true};
+        a.exige = {{"DTPGTO", lida.value(0)}, {"MULTA", lida.value(1)}, {"DATAD", lida.value(2)}};
+        l.documentos.push_back(a);
+        return l;
+    };
+    const auto lanca = [&](const Lancamento& l) {
+        kit::db::Transaction tr(&t.db());
+        try {
+            L::lanca(tr, l);
+            tr.commit();
+            return QString();
+        } catch (const kit::db::RowChangedElsewhere&) {
+            tr.rollback();
+            return kit::db::kRowChangedElsewhere;
+        }
+    };
+    EXPECT_EQ(lanca(recebimento(mostrada())), QString()) << "as read, to the millisecond";
+    EXPECT_EQ(t.scalar("SELECT VALOR_PG FROM CONTASR WHERE CODIGO = 7").toDouble(), 10.0);
+
+    const std::pair<const char*, const char*> mudancas[] = {
+        {"a date-time changed within the second", "UPDATE CONTASR SET DTPGTO = '2024-03-15 00:00:00.5' WHERE CODIGO = 7"},
+        {"a null given a value", "UPDATE CONTASR SET DATAD = '2024-03-15' WHERE CODIGO = 7"},
+        {"gone", "DELETE FROM CONTASR WHERE CODIGO = 7"},
+    };
+    for (const auto& [nome, sql] : mudancas) {
+        SCOPED_TRACE(nome);
+        const Lancamento l = recebimento(mostrada());
+        t.exec(sql);
+        const Retrato antes = retrato();
+        EXPECT_EQ(lanca(l), kit::db::kRowChangedElsewhere);
+        EXPECT_TRUE(retrato() == antes);
+    }
+    EXPECT_EQ(linhas("CAIXA"), 2);
+}
+
 // The service refuses an amount that may not move, whatever the window
 // checked: negative, zero, below a cent once held to the cent, and beyond
 // what the columns keep to the cent (never rounded or cut to fit), at every

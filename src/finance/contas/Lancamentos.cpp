@@ -2,13 +2,18 @@
 
 #include "data/Comandos.h"
 #include "data/Operacao.h"
+#include "data/Registro.h"
 #include "data/Reintento.h"
 #include "kit/text/Text.h"
 
+#include <QDateTime>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <stdexcept>
 
 namespace lancamentos {
 
@@ -122,6 +127,50 @@ Nome nomeDe(const Alteracao& a)
     return {n, feminino ? QStringLiteral("a") : QStringLiteral("o")};
 }
 
+// Table and column names are the program's own: anything but a plain
+// identifier is refused rather than composed into the statement.
+const QString& identificador(const QString& nome)
+{
+    static const QRegularExpression valido(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
+    if (!valido.match(nome).hasMatch()) throw std::invalid_argument("not a table or column name: " + nome.toStdString());
+    return nome;
+}
+
+bool instante(const QVariant& v) { return v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime; }
+
+// A date as its midnight, a date-time as read.
+QDateTime comoInstante(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::QDate) return QDateTime(v.toDate(), QTime(0, 0));
+    const QDateTime d = v.toDateTime();
+    return QDateTime(d.date(), d.time());
+}
+
+// The update of row `a.codigo`: its values and sums, where every column of
+// `exige` still holds what the caller expects (kit::db::stillHolds, as a
+// window's own save compares).
+QString atualizacao(const Alteracao& a, QVariantMap& params)
+{
+    QStringList sets, condicoes{QStringLiteral("CODIGO = :CHAVE_CODIGO")};
+    params.insert(QStringLiteral("CHAVE_CODIGO"), a.codigo);
+    for (const auto& [coluna, valor] : a.valores) {
+        sets << QStringLiteral("%1 = :%1").arg(identificador(coluna));
+        params.insert(coluna, valor);
+    }
+    for (const auto& [coluna, valor] : a.somas) {
+        sets << QStringLiteral("%1 = COALESCE(%1, 0) + :SOMA_%1").arg(identificador(coluna));
+        params.insert(QStringLiteral("SOMA_") + coluna, valor);
+    }
+    for (const auto& [coluna, valor] : a.exige) {
+        const bool data = instante(valor);
+        condicoes << kit::db::stillHolds(coluna, data);
+        params.insert(QStringLiteral("OLD_") + coluna, data ? QVariant(comoInstante(valor)) : valor);
+        if (data) params.insert(QStringLiteral("OLDMS_") + coluna, comoInstante(valor).addMSecs(1));
+    }
+    return QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+        .arg(identificador(a.tabela), sets.join(QStringLiteral(", ")), condicoes.join(QStringLiteral(" AND ")));
+}
+
 void aplica(Transaction& tr, const Alteracao& a)
 {
     const Nome nome = nomeDe(a);
@@ -132,16 +181,22 @@ void aplica(Transaction& tr, const Alteracao& a)
         return;
     }
     if (a.valores.empty() && a.somas.empty()) return;
-    QVariantMap chave{{QStringLiteral("CODIGO"), a.codigo}}, somas;
-    for (const auto& [coluna, valor] : a.somas) somas.insert(coluna, valor);
-    for (const auto& [coluna, valor] : a.exige) chave.insert(coluna, valor);
+    QVariantMap params;
+    const QString sql = atualizacao(a, params);
+    const QString ocupado =
+        QStringLiteral("%1 está sendo alterad%2 por outra estação neste momento.").arg(nome.sujeito, nome.genero);
     int alteradas = 0;
-    data::reintenta([&] { alteradas = data::alteraPorChave(tr, a.tabela, valores, chave, somas); },
-                    [&](const kit::db::Error&) {
-                        return QStringLiteral("%1 está sendo alterad%2 por outra estação neste momento.")
-                            .arg(nome.sujeito, nome.genero);
-                    });
+    if (const std::optional<kit::db::Error> conflito =
+            data::tentaAteLiberar([&] { alteradas = data::executa(tr, sql, params); })) {
+        // Deleted under the write, a row a window showed is one no longer
+        // as shown.
+        if (a.linhaMostrada && conflito->isRecordDeleted()) throw kit::db::RowChangedElsewhere();
+        const QString texto = conflito->isRecordDeleted() ? data::kRegistroExcluido : data::textoOcupado(ocupado);
+        data::registra(texto, QString::fromUtf8(conflito->what()));
+        data::recusa(texto);
+    }
     if (alteradas == 1) return;
+    if (a.linhaMostrada) throw kit::db::RowChangedElsewhere();
     if (!a.recusa.isEmpty()) throw data::Recusa(a.recusa);
     throw data::Recusa(QStringLiteral("%1 foi alterad%2 ou excluíd%2 por outra estação. Nada foi gravado.")
                            .arg(nome.sujeito, nome.genero));

@@ -63,9 +63,11 @@ struct Alteracao {
     QVariant codigo;
     std::vector<std::pair<QString, QVariant>> valores;   // COLUNA = valor (a null QVariant writes null)
     std::vector<std::pair<QString, double>> somas;       // COLUNA = COALESCE(COLUNA, 0) + valor
-    // The state the posting expects the row in (COLUNA = valor; a null
-    // QVariant: COLUNA IS NULL), checked by the statement that writes. A row
-    // gone or changed meanwhile refuses the whole posting.
+    // The state the posting expects the row in, each column still holding
+    // the value given (kit::db::stillHolds: a null QVariant asks for null, a
+    // date or date-time matches what is stored within the millisecond it
+    // was read to), checked by the statement that writes. A row gone or
+    // changed meanwhile refuses the whole posting.
     std::vector<std::pair<QString, QVariant>> exige;
     // How the refusals name the row, with its article ("o título 12", "a
     // parcela 3"): the sentence agrees with it. Empty: "o documento".
@@ -73,6 +75,11 @@ struct Alteracao {
     // The refusal when the row is gone or not as expected; empty: "O título
     // 12 foi alterado ou excluído por outra estação. Nada foi gravado."
     QString recusa;
+    // The row is one a window showed, and `exige` holds what it showed of
+    // it: gone or not as expected (deleted under the write too), the
+    // posting is refused as kit::db::RowChangedElsewhere, as every save of
+    // a row shown is, for the window to read it again; `recusa` is not used.
+    bool linhaMostrada = false;
 };
 
 // One posting on one account.
