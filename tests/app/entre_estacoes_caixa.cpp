@@ -1,8 +1,9 @@
 // The cash desk and the received cheques at two workstations on the server
 // (support/EntreEstacoes.h): the instalment's data, its kept fine, its
-// account and its payment form at the desk, a received cheque in its
-// registry and its destination; and the client's cheques the desk opens,
-// a window of its own that no menu row opens, in a table of its own here.
+// account and its payment form at the desk, its receipt and the reversal
+// of one, a received cheque in its registry and its destination; and the
+// client's cheques the desk opens, a window of its own that no menu row
+// opens, in a table of its own here.
 #include "finance/cheques/U_Cadcheq.h"
 #include "finance/cheques/U_Cheques.h"
 #include "finance/cheques/U_Destch.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 namespace entre_estacoes_caixa {
@@ -35,25 +37,47 @@ namespace ui = kit::ui;
 // Order 50 of CONSTRUTORA ALFA, paid by slip: one open instalment of
 // 100,00 due on 15/04/2024 with a fine of 10,00 kept on it; three accounts
 // and three payment forms to choose from.
-void parcela(AppEnv& env)
+kit::test::Linha aReceber()
 {
-    linhas::cliente(5, "CONSTRUTORA ALFA").grava(env.t);
-    linhas::pedido(50, "5", "CONSTRUTORA ALFA").com("TIPO_PGTO", "4").grava(env.t);
-    linhas::contaAReceber(1, 50, 1, QDate(2024, 4, 15), 100)
+    return linhas::contaAReceber(1, 50, 1, QDate(2024, 4, 15), 100)
         .com("C_CLIENTE", 5)
         .com("CLIENTE", "CONSTRUTORA ALFA")
         .com("DTLAN", QDate(2024, 3, 1))
         .com("FPGTO", "4")
         .com("MULTA", 10.0)
         .com("TARIFA", 0.0)
-        .com("CARTORIO", 0.0)
-        .grava(env.t);
+        .com("CARTORIO", 0.0);
+}
+
+void cadastros(AppEnv& env)
+{
+    linhas::cliente(5, "CONSTRUTORA ALFA").grava(env.t);
+    linhas::pedido(50, "5", "CONSTRUTORA ALFA").com("TIPO_PGTO", "4").grava(env.t);
     linhas::conta("001", "BANCO").com("BANCO", "237").grava(env.t);
     linhas::conta("002", "CAIXA").com("BANCO", "000").grava(env.t);
     linhas::conta("003", "POUPANCA").com("BANCO", "104").grava(env.t);
     linhas::formaDePagamento(4, "BOLETO").grava(env.t);
     linhas::formaDePagamento(7, "CHEQUE").grava(env.t);
     linhas::formaDePagamento(9, "DEPOSITO").grava(env.t);
+}
+
+void parcela(AppEnv& env)
+{
+    cadastros(env);
+    aReceber().grava(env.t);
+}
+
+// The same instalment received whole on its due date, with its fine.
+void parcelaRecebida(AppEnv& env)
+{
+    cadastros(env);
+    aReceber()
+        .com("VALOR_PG", 100.0)
+        .com("HIST_PGTO", "1")
+        .com("TIPO", "2")
+        .com("DTPGTO", QDate(2024, 4, 15))
+        .com("DATAD", QDate(2024, 4, 15))
+        .grava(env.t);
 }
 
 // A cheque of 80,00 of the client, in hand, with no destination yet.
@@ -221,6 +245,66 @@ const bool caixaRegistrado = kit::test::entre_estacoes::registra({
          "7 | CONSTRUTORA ALFA LTDA | 7",
          nullptr,
          {}},
+    // "&Baixar": the amount received typed, with the fine and discount the
+    // panel showed; another workstation kept a fine of 20,00 and a discount
+    // of 5,00 on the instalment meanwhile.
+    Caso{"Recebimento_Baixar",
+         parcela,
+         "Recebimento1Click",
+         [](ui::Form& f, AppEnv&, ui::test::NaTela& tela) {
+             // The account first, then the instalment: the panel proposes it.
+             naFrente(f);
+             escolhe(tela, caixa(f).DBLookupComboBox1, "001", "001  BANCO");
+             clicaLinha(caixa(f).EvDBGrid3D2, 0);
+             ASSERT_EQ(caixa(f).MaskEdit1->text(), ui::today().toString("dd/MM/yyyy"));
+             ASSERT_EQ(caixa(f).RealEdit3->text().trimmed(), "100,00");
+             ASSERT_EQ(caixa(f).RealEdit7->text().trimmed(), "0,00");
+         },
+         [](ui::Form& f, AppEnv&, ui::test::NaTela& tela, const QString& valor) {
+             TF_Recebimento& c = caixa(f);
+             redigita(tela, c.RealEdit3, valor + "\r\r");
+             ASSERT_EQ(tela.foco(), c.BitBtn2);
+             tela.digita(" ");
+         },
+         "100",
+         "UPDATE CONTASR SET MULTA = 20, CARTORIO = 5 WHERE CODIGO = 1",
+         "UPDATE CONTASR SET FPGTO = '7' WHERE CODIGO = 1",
+         "DELETE FROM CONTASR WHERE CODIGO = 1",
+         "SELECT MULTA, CARTORIO, VALOR_PG, FPGTO" + kParcela,
+         "20 | 5 | 0 | 4",
+         "10 | 0 | 100 | 7",
+         [](ui::Form& f) { return caixa(f).RealEdit7->text().trimmed(); },
+         "5,00"},
+    // "Estorno" of a settled instalment whose fine the panel showed; another
+    // workstation kept a fine of 20,00 on it meanwhile.
+    Caso{"Recebimento_Estorno",
+         parcelaRecebida,
+         "Recebimento1Click",
+         [](ui::Form& f, AppEnv& env, ui::test::NaTela& tela) {
+             // As the workstation that shows every control shows them.
+             caixa(f).Encargos->show();
+             naFrente(f);
+             QTest::mouseClick(caixa(f).RadioButton1, Qt::LeftButton);
+             clicaParcela(f, env, tela);
+             ASSERT_EQ(caixa(f).RealEdit5->text().trimmed(), "10,00");
+             ASSERT_TRUE(caixa(f).BitBtn6->isEnabled());
+         },
+         [](ui::Form& f, AppEnv& env, ui::test::NaTela& tela, const QString& valor) {
+             TF_Recebimento& c = caixa(f);
+             escolhe(tela, c.DBLookupComboBox1, "001", "001  BANCO");
+             redigita(tela, c.RealEdit3, valor + "\r");
+             env.seams.prompts.answerYes(recebimentos::kDesejaEstorno);
+             QTest::mouseClick(c.BitBtn6, Qt::LeftButton);
+         },
+         "100",
+         "UPDATE CONTASR SET MULTA = 20 WHERE CODIGO = 1",
+         "UPDATE CONTASR SET FPGTO = '7' WHERE CODIGO = 1",
+         "DELETE FROM CONTASR WHERE CODIGO = 1",
+         "SELECT MULTA, VALOR_PG, HIST_PGTO, FPGTO" + kParcela,
+         "20 | 100 | 1 | 4",
+         "0 | 0 | 0 | 7",
+         [](ui::Form& f) { return caixa(f).RealEdit5->text().trimmed(); },
+         "20,00"},
     // "Manutenção do Cadastro de Cheques": the cheque's value.
     Caso{"Cadcheq_Valor",
          cheque,

@@ -501,7 +501,7 @@ TEST_F(Caixa, RefusalsWriteNothing)
         {"kept fine beyond the columns", [&](Transaction& tr) { programacao::gravaEncargos(tr, p[0], 1e13, 0, 0, encargos0); }, alem("Multa")},
         {"kept fee below 0", [&](Transaction& tr) { programacao::gravaEncargos(tr, p[0], 0, -2, 0, encargos0); }, negativo("Tarifa")},
         {"account unknown", com(p[0], 70, [](B::Baixa& b) { b.conta = "999"; }), L::kContaInexistente},
-        {"instalment gone", com(12345, 70, nada), B::kParcelaInexistente},
+        {"instalment gone", com(12345, 70, nada), kit::db::kRowChangedElsewhere},
         {"reversal without account", [&](Transaction& tr) { B::estorna(tr, {p[0], "", kHoje, 10, listada(p[0])}); }, B::kEstornoSemConta},
         {"reversal of 0", [&](Transaction& tr) { B::estorna(tr, {p[0], "001", kHoje, 0, listada(p[0])}); }, B::kEstornoZero},
         {"reversal below 0", [&](Transaction& tr) { B::estorna(tr, {p[0], "001", kHoje, -30, listada(p[0])}); }, B::kEstornoZero},
@@ -521,6 +521,60 @@ TEST_F(Caixa, RefusalsWriteNothing)
     }
     // Printed, but the user may receive it.
     EXPECT_TRUE(recebe(baixa(impressa, 80)).quitada);
+}
+
+// Between the panel's read of an instalment and "&Baixar" or "Estorno",
+// another workstation changes one column the operation writes, or the
+// amount due it is worked out from: the operation is refused as a row
+// changed elsewhere and writes nothing. Stored values the desk reads back
+// otherwise (a date-time finer than a millisecond, nulls, zeros, empty
+// texts, fractions of a cent), changed by nobody, are never refused.
+TEST_F(Caixa, AReceiptOrReversalFindsEveryColumnItWritesAsThePanelShowedIt)
+{
+    const qint64 aberta = vende(50, {100}).front();
+    const qint64 quitada = vende(51, {100}).front();
+    recebe(baixa(quitada, 100));
+    const std::pair<const char*, QVariant> mudancas[] = {
+        {"VALOR_PA", 120.0},  {"VALOR_PG", 10.0},   {"HIST_PGTO", "9"},
+        {"DTPGTO", QDateTime(QDate(2024, 5, 1), QTime(0, 0))},   {"TIPO", "1"},
+        {"JUROS", 1.5},       {"MULTA", 20.0},      {"TARIFA", 3.0},
+        {"CARTORIO", 5.0},    {"DATAD", QDateTime(QDate(2024, 5, 1), QTime(0, 0))},
+    };
+    QStringList cobertas;
+    for (const auto& m : mudancas) cobertas << m.first;
+    EXPECT_EQ(cobertas, B::kColunasBaixa) << "every column the desk checks is changed once";
+    for (const auto& [coluna, valor] : mudancas) {
+        for (const bool reversao : {false, true}) {
+            SCOPED_TRACE(std::string(coluna) + (reversao ? ", reversal" : ", receipt"));
+            const qint64 p = reversao ? quitada : aberta;
+            const QString sql = QStringLiteral("UPDATE CONTASR SET %1 = :V WHERE CODIGO = :C").arg(coluna);
+            const QVariant lido = t.scalar(QStringLiteral("SELECT %1 FROM CONTASR WHERE CODIGO = :C").arg(coluna), {{"C", p}});
+            const B::Baixa b = baixa(p, 10);
+            const B::Estorno e = estorno(p, 10);
+            t.exec(sql, {{"V", valor}, {"C", p}});
+            const auto antes = retrato();
+            EXPECT_EQ(recusa([&] { reversao ? estorna(e) : recebe(b); }), kit::db::kRowChangedElsewhere);
+            EXPECT_TRUE(retrato() == antes);
+            t.exec(sql, {{"V", lido}, {"C", p}});
+        }
+    }
+
+    const std::pair<const char*, QString> armazenados[] = {
+        {"date-times finer than a millisecond",
+         "DTPGTO = '2024-05-01 10:00:00.1234', DATAD = '2024-05-02 23:59:59.9999'"},
+        {"nulls", "JUROS = NULL, MULTA = NULL, TARIFA = NULL, CARTORIO = NULL, TIPO = NULL, DTPGTO = NULL, DATAD = NULL"},
+        {"zeros and empty texts", "JUROS = 0, MULTA = 0, TARIFA = 0, CARTORIO = 0, TIPO = '', HIST_PGTO = ''"},
+        {"fractions", "JUROS = 0.1 + 0.2, MULTA = 1e0 / 3, TARIFA = 2.675, CARTORIO = 0.005, VALOR_PA = 100.004999"},
+    };
+    for (const auto& [nome, colunas] : armazenados) {
+        SCOPED_TRACE(nome);
+        t.exec(QStringLiteral("UPDATE CONTASR SET %1 WHERE CODIGO = :A OR CODIGO = :Q").arg(colunas),
+               {{"A", aberta}, {"Q", quitada}});
+        EXPECT_EQ(recusa([&] { recebe(baixa(aberta, 10)); }), QString());
+        EXPECT_EQ(recusa([&] { estorna(estorno(quitada, 10)); }), QString());
+    }
+    EXPECT_EQ(L::centavos(t.scalar("SELECT VALOR_PG FROM CONTASR WHERE CODIGO = :C", {{"C", aberta}}).toDouble()), 4000);
+    EXPECT_EQ(L::centavos(t.scalar("SELECT VALOR_PG FROM CONTASR WHERE CODIGO = :C", {{"C", quitada}}).toDouble()), 6000);
 }
 
 // A server failure at each write of a receipt and of a reversal (a test
@@ -667,7 +721,8 @@ TEST_F(CaixaDuasEstacoes, ManyReceiptsIntoOneAccountLoseNoUpdate)
 // Two receipts of one instalment, the second begun while the first is
 // still open: whether the first is a full or a partial receipt, of a sale's
 // instalment or of a manual receivable, the second never passes the state
-// check, is told which instalment in Portuguese, and nothing of it stays.
+// check, is refused as an instalment changed elsewhere (the desk reads it
+// again), and nothing of it stays.
 TEST_F(CaixaDuasEstacoes, TwoReceiptsOfOneInstalmentNeverBothPass)
 {
     termos(*a, 2, 100);
@@ -681,14 +736,8 @@ TEST_F(CaixaDuasEstacoes, TwoReceiptsOfOneInstalmentNeverBothPass)
     struct Caso {
         qint64 parcela;
         double valor;
-        QString recusa;
     };
-    const QString alterada = QString::fromUtf8(" foi alterada ou excluída por outra estação. Nada foi gravado.");
-    const Caso casos[] = {
-        {p[0], 100.0, QString("A parcela %1 do pedido 50").arg(p[0]) + alterada},
-        {p[1], 60.0, QString("A parcela %1 do pedido 50").arg(p[1]) + alterada},
-        {900, 40.0, "A parcela 900" + alterada},
-    };
+    const Caso casos[] = {{p[0], 100.0}, {p[1], 60.0}, {900, 40.0}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.parcela);
         aberta = std::make_unique<Transaction>(a.get());
@@ -696,12 +745,7 @@ TEST_F(CaixaDuasEstacoes, TwoReceiptsOfOneInstalmentNeverBothPass)
         B::recebe(*aberta, baixa(*aberta, c.parcela, c.valor));
         Transaction tr(b.get());
         tr.setParams(kNowait);
-        try {
-            B::recebe(tr, baixa(tr, c.parcela, c.valor));
-            ADD_FAILURE() << "received twice";
-        } catch (const data::Recusa& r) {
-            EXPECT_EQ(r.text(), c.recusa);
-        }
+        EXPECT_THROW(B::recebe(tr, baixa(tr, c.parcela, c.valor)), kit::db::RowChangedElsewhere) << "received twice";
         tr.rollback();
         EXPECT_EQ(aberta, nullptr);
         EXPECT_EQ(servidor.linha("SELECT VALOR_PG FROM CONTASR WHERE CODIGO = :C", {{"C", c.parcela}}).toDouble(), c.valor);
@@ -726,7 +770,7 @@ TEST_F(CaixaDuasEstacoes, AReceiptAgainstARedoOfTheTermsNeverLosesEither)
         });
         Transaction tr(b.get());
         tr.setParams(kNowait);
-        EXPECT_THROW(B::recebe(tr, baixa(tr, antiga, 300)), data::Recusa);
+        EXPECT_THROW(B::recebe(tr, baixa(tr, antiga, 300)), kit::db::RowChangedElsewhere);
         tr.rollback();
     }
     EXPECT_EQ(servidor.linha("SELECT COUNT(*), CAST(SUM(VALOR_PG) AS INTEGER) FROM CONTASR"), "3 | 0");
@@ -753,17 +797,19 @@ TEST_F(CaixaDuasEstacoes, AReceiptAgainstARedoOfTheTermsNeverLosesEither)
 
 // The cashier's list is read, then another workstation changes the
 // instalment: splits 40,00 off it (committed before "Baixar", or still
-// under way and ending while the receipt waits), receives part of it, or
-// reverses part of a settled one. The receipt of what the list showed
-// (100,00; the reversal of the 40,00 it believed paid beyond the 60,00
-// reversed) is refused in Portuguese naming the instalment, and the desk
-// writes nothing: the instalment stays as the other workstation left it,
-// never with more received than it is worth.
+// under way and ending while the receipt waits), receives part of it,
+// reverses part of a settled one, or keeps a fine of 20,00 (and a discount
+// of 5,00 on an open one) through the desk's "&Alterar"/"&Confirmar". The
+// receipt of what the list showed (100,00; the reversal of the 40,00 it
+// believed paid beyond the 60,00 reversed, or of a settled one whose fine
+// it showed as none) is refused as an instalment changed elsewhere, and
+// the desk writes nothing: the instalment stays as the other workstation
+// left it, never with more received than it is worth, its charges kept.
 TEST_F(CaixaDuasEstacoes, AReceiptOrReversalFromAListOlderThanAnotherWorkstationsChangeWritesNothing)
 {
-    termos(*a, 4, 100);
+    termos(*a, 7, 100);
     const std::vector<qint64> p = parcelas();
-    ASSERT_EQ(p.size(), 4u);
+    ASSERT_EQ(p.size(), 7u);
     // At A, as one unit, committed at once unless `aberta` takes it.
     std::unique_ptr<Transaction> aberta;
     auto emA = [&](const std::function<void(Transaction&)>& f, bool confirma = true) {
@@ -779,8 +825,16 @@ TEST_F(CaixaDuasEstacoes, AReceiptOrReversalFromAListOlderThanAnotherWorkstation
         return [x](Transaction& tr) { programacao::programa(tr, {x, 40, QDate(2024, 8, 15), 4, kHoje}); };
     };
     const auto recebeEmA = [&](qint64 x, double v) { return [=](Transaction& tr) { B::recebe(tr, baixa(tr, x, v)); }; };
-    // Instalment 4 is settled before the list is read.
+    // The charges kept as the desk keeps them, over the instalment as read.
+    const auto encargos = [&](qint64 x, double desconto) {
+        return [=](Transaction& tr) {
+            programacao::gravaEncargos(tr, x, 20, 0, desconto,
+                                       data::leLinha(tr, "CONTASR", {{"CODIGO", x}}, programacao::kColunasEncargos));
+        };
+    };
+    // Instalments 4 and 7 are settled before the list is read.
     emA(recebeEmA(p[3], 100));
+    emA(recebeEmA(p[6], 100));
 
     struct Caso {
         const char* nome;
@@ -788,16 +842,19 @@ TEST_F(CaixaDuasEstacoes, AReceiptOrReversalFromAListOlderThanAnotherWorkstation
         std::function<void(Transaction&)> outra;   // at A, after the list is read at B
         bool emCurso;                                // A's change still open when B writes
         bool estorno;                                // B reverses 40,00; else receives 100,00
-        QString depois;                              // VALOR_PA | VALOR_PG | HIST_PGTO after
+        QString depois;                              // VALOR_PA | VALOR_PG | HIST_PGTO | MULTA | CARTORIO after
     };
     const Caso casos[] = {
-        {"split off, committed", p[0], divide(p[0]), false, false, "100 | 40 | 0"},
-        {"split off, still under way", p[1], divide(p[1]), true, false, "100 | 40 | 0"},
-        {"part received", p[2], recebeEmA(p[2], 30), false, false, "100 | 30 | 0"},
+        {"split off, committed", p[0], divide(p[0]), false, false, "100 | 40 | 0 | 0 | 0"},
+        {"split off, still under way", p[1], divide(p[1]), true, false, "100 | 40 | 0 | 0 | 0"},
+        {"part received", p[2], recebeEmA(p[2], 30), false, false, "100 | 30 | 0 | 0 | 0"},
         {"part of a settled one reversed",
          p[3],
          [&](Transaction& tr) { B::estorna(tr, {p[3], "001", kHoje, 60, listada(tr, p[3])}); },
-         false, true, "100 | 40 | 0"},
+         false, true, "100 | 40 | 0 | 0 | 0"},
+        {"fine and discount kept, committed", p[4], encargos(p[4], 5), false, false, "100 | 0 | 0 | 20 | 5"},
+        {"fine and discount kept, still under way", p[5], encargos(p[5], 5), true, false, "100 | 0 | 0 | 20 | 5"},
+        {"fine kept on a settled one, still under way", p[6], encargos(p[6], 0), true, true, "100 | 100 | 1 | 20 | 0"},
     };
     data::PausaNoEscopo pausa([&](int) {
         if (aberta) aberta->commit();
@@ -820,13 +877,12 @@ TEST_F(CaixaDuasEstacoes, AReceiptOrReversalFromAListOlderThanAnotherWorkstation
                 B::recebe(tr, x);
             }
             ADD_FAILURE() << "written over another workstation's change";
-        } catch (const data::Recusa& r) {
-            EXPECT_EQ(r.text(), QString("A parcela %1 do pedido 50 foi alterada ou excluída por outra estação. "
-                                        "Nada foi gravado.").arg(c.parcela));
+        } catch (const kit::db::RowChangedElsewhere&) {
         }
         tr.rollback();
         EXPECT_EQ(aberta, nullptr) << "A's change ended while B waited";
-        EXPECT_EQ(servidor.linha("SELECT CAST(VALOR_PA AS INTEGER), CAST(VALOR_PG AS INTEGER), HIST_PGTO FROM CONTASR "
+        EXPECT_EQ(servidor.linha("SELECT CAST(VALOR_PA AS INTEGER), CAST(VALOR_PG AS INTEGER), HIST_PGTO, "
+                                 "CAST(COALESCE(MULTA, 0) AS INTEGER), CAST(COALESCE(CARTORIO, 0) AS INTEGER) FROM CONTASR "
                                  "WHERE CODIGO = :C",
                                  {{"C", c.parcela}}),
                   c.depois);

@@ -498,10 +498,11 @@ TEST_F(Recebimento, FiguresBeyondWhatTheyMayHoldAreRefusedByTheirBoxAndLargeOnes
 // Two workstations through the server. The cashier clicks the first
 // instalment of order 50 (the panel proposes its 100,00), then another
 // workstation splits 40,00 off it, then "&Baixar" with the 100,00 proposed:
-// refused in Portuguese and nothing written, never 140,00 received on an
-// instalment of 100,00. The list then shows the instalment as it stands,
-// "&Baixar" waits for a click, and the click proposes the 60,00 left.
-TEST(RecebimentoDuasEstacoes, BaixarAfterAnotherWorkstationSplitTheInstalmentWritesNothingAndTheClickProposesWhatIsLeft)
+// refused as a row changed elsewhere and nothing written, never 140,00
+// received on an instalment of 100,00. The list and the panel then show
+// the instalment as it stands, proposing the 60,00 left, which "&Baixar"
+// receives.
+TEST(RecebimentoDuasEstacoes, BaixarAfterAnotherWorkstationSplitTheInstalmentWritesNothingAndThePanelProposesWhatIsLeft)
 {
     kit::test::NoServidor servidor;
     if (!servidor.disponivel()) GTEST_SKIP() << "no Firebird server started for this run";
@@ -530,19 +531,16 @@ TEST(RecebimentoDuasEstacoes, BaixarAfterAnotherWorkstationSplitTheInstalmentWri
             outra.commit();
         }
         ui::test::pressKey(f.BitBtn2, Qt::Key_Space);
-        EXPECT_EQ(env.seams.prompts.texts(),
-                  QStringList{QString("A parcela %1 do pedido 50 foi alterada ou excluída por outra estação. "
-                                      "Nada foi gravado.").arg(parcela)});
+        EXPECT_EQ(env.seams.prompts.texts(), QStringList{kit::db::kRowChangedElsewhere});
         env.seams.prompts.clearShown();
         EXPECT_EQ(servidor.linha(estado, {{"C", parcela}}), "100 | 40 | 0");
         EXPECT_EQ(servidor.linha("SELECT COUNT(*) FROM CAIXA"), "0");
         EXPECT_EQ(servidor.linha("SELECT CAST(SALDO AS INTEGER) FROM CONTAS"), "1000");
-        EXPECT_FALSE(f.BitBtn2->isEnabled()) << "the panel's 100,00 came from the list as it was";
-        EXPECT_EQ(f.MaskEdit1->text(), "  /  /    ");
         EXPECT_EQ(f.EvDBGrid3D2->rowCount(), 3) << "the part split off is listed too";
-
-        Recebimento::clica(f, 0);
-        EXPECT_EQ(f.RealEdit3->value(), 60.0);
+        EXPECT_EQ(f.parcelaAtual().codigo, parcela);
+        EXPECT_EQ(f.RealEdit3->value(), 60.0) << "the panel shows the instalment as it stands";
+        EXPECT_EQ(f.MaskEdit1->text(), "20/05/2024");
+        EXPECT_TRUE(f.BitBtn2->isEnabled());
         ui::test::pressKey(f.BitBtn2, Qt::Key_Space);
         env.seams.prompts.expectNothingShown();
         EXPECT_EQ(servidor.linha(estado, {{"C", parcela}}), "100 | 100 | 1");

@@ -80,17 +80,49 @@ QString nomeDa(const Parcela& p)
     return QStringLiteral("a parcela %1 do pedido %2").arg(p.codigo).arg(p.venda);
 }
 
-// The instalment's write, expecting the state the cashier's list showed.
-lancamentos::Alteracao escritaDa(const Parcela& p, const Parcela::Estado& listado)
+bool tem(const Parcela::Estado& estado, const QString& coluna)
 {
-    // Money is never moved on an instalment from a state nobody saw.
-    if (listado.empty()) throw std::logic_error("the listed state of the instalment was not given");
-    lancamentos::Alteracao a;
+    return std::any_of(estado.begin(), estado.end(), [&](const auto& c) { return c.first == coluna; });
+}
+
+// Whether `agora` holds every column of `mostrado` as shown.
+bool comoMostrado(const Parcela& agora, const Parcela::Estado& mostrado)
+{
+    for (const auto& [coluna, valor] : mostrado) {
+        const auto a = std::find_if(agora.estado.begin(), agora.estado.end(),
+                                    [&](const auto& c) { return c.first == coluna; });
+        if (a == agora.estado.end() || !data::mesmoValor(valor, a->second)) return false;
+    }
+    return true;
+}
+
+// The instalment `codigo` as it stands, when it is still as the panel
+// showed it; else nothing of the operation goes on: no refusal worked out
+// from figures the cashier never saw.
+Parcela comoMostrada(Transaction& tr, qint64 codigo, const Parcela::Estado& mostrado)
+{
+    const std::optional<Parcela> p = procura(tr, codigo);
+    if (!p || !comoMostrado(*p, mostrado)) throw kit::db::RowChangedElsewhere();
+    return *p;
+}
+
+// The instalment's write `a` (its values and sums set), expecting the state
+// the cashier's panel showed: the statement finds it only while each column
+// shown still holds its value.
+void esperaComoMostrada(lancamentos::Alteracao& a, const Parcela& p, const Parcela::Estado& mostrado)
+{
+    // Money is never moved on an instalment from a state nobody saw, and
+    // nothing is written over a column the panel did not show.
+    if (mostrado.empty()) throw std::logic_error("the listed state of the instalment was not given");
+    for (const auto& c : a.valores)
+        if (!tem(mostrado, c.first)) throw std::logic_error("the instalment's column was not shown: " + c.first.toStdString());
+    for (const auto& c : a.somas)
+        if (!tem(mostrado, c.first)) throw std::logic_error("the instalment's column was not shown: " + c.first.toStdString());
     a.tabela = QStringLiteral("CONTASR");
     a.codigo = p.codigo;
     a.descricao = nomeDa(p);
-    a.exige = listado;
-    return a;
+    a.exige = mostrado;
+    a.linhaMostrada = true;
 }
 
 QString negativo(const QString& campo)
@@ -153,7 +185,7 @@ Parcela daLinha(Query& q)
     p.cartorio = f("CARTORIO").asDouble();
     p.impresso = f("IE_B").asString() == QLatin1String("1") || f("IE_D").asString() == QLatin1String("1");
     p.fpgto = f("FPGTO").asString();
-    for (const char* c : {"VALOR_PA", "VALOR_PG", "HIST_PGTO"}) p.estado.emplace_back(QString::fromLatin1(c), f(c).value());
+    for (const QString& c : kColunasBaixa) p.estado.emplace_back(c, q.fieldByName(c).value());
     return p;
 }
 
@@ -161,7 +193,7 @@ std::optional<Parcela> procura(Transaction& tr, qint64 codigo)
 {
     Query q(tr.database(), &tr);
     q.setSql(QStringLiteral("SELECT CODIGO, C_VENDA, C_CLIENTE, CLIENTE, DTLAN, DTVEN, SEQU, VALOR_PA, VALOR_PG, "
-                            "HIST_PGTO, TIPO, JUROS, MULTA, TARIFA, CARTORIO, IE_B, IE_D, FPGTO FROM CONTASR "
+                            "HIST_PGTO, TIPO, JUROS, MULTA, TARIFA, CARTORIO, IE_B, IE_D, FPGTO, DTPGTO, DATAD FROM CONTASR "
                             "WHERE CODIGO = :C"));
     q.setParam("C", codigo);
     q.open();
@@ -185,7 +217,7 @@ int escreveParcela(Transaction& tr, qint64 codigo, const QString& sql, const QVa
 bool mudou(Transaction& tr, const Parcela& listada)
 {
     const std::optional<Parcela> agora = procura(tr, listada.codigo);
-    return !agora || agora->estado != listada.estado;
+    return !agora || !comoMostrado(*agora, listada.estado);
 }
 
 void recusaSeImpresso(const Parcela& p, bool bloqueiaImpressos, const QString& texto)
@@ -260,7 +292,7 @@ Painel atualiza(const Parcela& p, Via via, const Ajustes& a, const Painel& atual
 
 Resultado recebe(Transaction& tr, const Baixa& b)
 {
-    const Parcela p = carrega(tr, b.parcela);
+    const Parcela p = comoMostrada(tr, b.parcela, b.estado);
     recusaSeImpresso(p, b.bloqueiaImpressos, kJaEmitidoRecebimento);
     if (!b.data.isValid()) data::recusa(kDataNaoInformada);
     if (p.quitada()) data::recusa(kParcelaJaBaixada);
@@ -274,7 +306,7 @@ Resultado recebe(Transaction& tr, const Baixa& b)
     const qint64 devido = lancamentos::centavos(p.valorPa);
     const bool quita = devido <= lancamentos::centavos(p.valorPg) + valor + lancamentos::centavos(b.desconto) + 1;
 
-    lancamentos::Alteracao parcela = escritaDa(p, b.estado);
+    lancamentos::Alteracao parcela;
     parcela.valores = {{QStringLiteral("DTPGTO"), b.data},
                        {QStringLiteral("JUROS"), campo(b.juros)},
                        {QStringLiteral("MULTA"), campo(b.multa)},
@@ -284,6 +316,7 @@ Resultado recebe(Transaction& tr, const Baixa& b)
     if (quita) parcela.valores.push_back({QStringLiteral("HIST_PGTO"), QStringLiteral("1")});
     if (p.tipo != QLatin1String("1")) parcela.valores.push_back({QStringLiteral("TIPO"), QStringLiteral("2")});
     parcela.somas = {{QStringLiteral("VALOR_PG"), reais(valor)}};
+    esperaComoMostrada(parcela, p, b.estado);
 
     lancamentos::Lancamento l =
         lancamentos::recebimento(b.conta, reais(valor), b.data, p.venda, p.cliente, p.nomeCliente);
@@ -302,7 +335,7 @@ Resultado recebe(Transaction& tr, const Baixa& b)
 
 Resultado estorna(Transaction& tr, const Estorno& e)
 {
-    const Parcela p = carrega(tr, e.parcela);
+    const Parcela p = comoMostrada(tr, e.parcela, e.estado);
     if (e.conta.trimmed().isEmpty()) data::recusa(kEstornoSemConta);
     const qint64 valor = lancamentos::centavos(e.valor);
     if (valor <= 0) data::recusa(kEstornoZero);
@@ -310,7 +343,7 @@ Resultado estorna(Transaction& tr, const Estorno& e)
     const qint64 recebido = lancamentos::centavos(p.valorPg);
     if (valor > recebido) data::recusa(kEstornoAcima);
 
-    lancamentos::Alteracao parcela = escritaDa(p, e.estado);
+    lancamentos::Alteracao parcela;
     parcela.valores = {{QStringLiteral("TIPO"), QStringLiteral("0")},
                        {QStringLiteral("HIST_PGTO"), QStringLiteral("0")},
                        {QStringLiteral("JUROS"), 0.0},
@@ -320,6 +353,7 @@ Resultado estorna(Transaction& tr, const Estorno& e)
                        {QStringLiteral("DATAD"), QVariant()}};
     if (valor >= recebido) parcela.valores.push_back({QStringLiteral("DTPGTO"), QVariant()});
     parcela.somas = {{QStringLiteral("VALOR_PG"), -reais(valor)}};
+    esperaComoMostrada(parcela, p, e.estado);
 
     lancamentos::Lancamento l =
         lancamentos::estornoDoRecebimento(e.conta, reais(valor), e.data, p.venda, p.cliente, p.nomeCliente);

@@ -7,11 +7,14 @@
 // the instalment, its commission rows (COMISSOES, COMIARQ), the cash book,
 // the credit journal and the balance are written together by one commit or
 // not at all. A receipt or a reversal writes the instalment only as the
-// cashier's list showed it: the statement that writes it checks the
-// listed VALOR_PA, VALOR_PG and HIST_PGTO, so an instalment another
-// workstation received, reversed, split or deleted since the list was read
-// (a sale whose terms were redone) refuses the whole operation. The other
-// rows are checked, in their own statements, as the operation read them.
+// cashier's panel showed it: every column it writes, and VALOR_PA, must
+// still hold what the panel was filled from (kColunasBaixa), checked when
+// the operation reads the instalment and again by the statement that
+// writes it. An instalment another workstation received, reversed, split,
+// gave other charges or deleted since (a sale whose terms were redone)
+// refuses the whole operation as kit::db::RowChangedElsewhere, nothing
+// written. The other rows are checked, in their own statements, as the
+// operation read them.
 //
 // Money is compared in whole cents: an instalment is settled when what is
 // due is at most what was received before + this receipt + the discount +
@@ -66,13 +69,19 @@ struct Parcela {
     double juros = 0, multa = 0, tarifa = 0, cartorio = 0;
     bool impresso = false;  // IE_B or IE_D is "1"
     QString fpgto;
-    // VALOR_PA, VALOR_PG and HIST_PGTO as read (null stays null): the state
-    // the writes expect.
+    // kColunasBaixa as read (null stays null): the state the writes expect.
     using Estado = std::vector<std::pair<QString, QVariant>>;
     Estado estado;
     bool quitada() const { return histPgto.toString() == QLatin1String("1"); }
     double restante() const { return valorPa - valorPg; }
 };
+
+// The instalment's columns a receipt or a reversal writes (VALOR_PG as a
+// sum), and the amount due they are worked out from: Parcela::estado.
+inline const QStringList kColunasBaixa = {
+    QStringLiteral("VALOR_PA"), QStringLiteral("VALOR_PG"), QStringLiteral("HIST_PGTO"), QStringLiteral("DTPGTO"),
+    QStringLiteral("TIPO"),     QStringLiteral("JUROS"),    QStringLiteral("MULTA"),     QStringLiteral("TARIFA"),
+    QStringLiteral("CARTORIO"), QStringLiteral("DATAD")};
 
 // The one reader of a receivable row: the instalment on the current row of
 // `q`, a select of CONTASR that names its columns.
@@ -82,8 +91,8 @@ std::optional<Parcela> procura(kit::db::Transaction& tr, qint64 codigo);
 // The same; refuses kParcelaInexistente.
 Parcela carrega(kit::db::Transaction& tr, qint64 codigo);
 
-// The instalment `listada` is gone for `tr`, or its VALOR_PA, VALOR_PG or
-// HIST_PGTO are no longer as the list showed them: a receipt or reversal
+// The instalment `listada` is gone for `tr`, or one of its kColunasBaixa is
+// no longer as the list showed it (data::mesmoValor): a receipt or reversal
 // from that list is refused, and the list is to be read again.
 bool mudou(kit::db::Transaction& tr, const Parcela& listada);
 
@@ -142,8 +151,8 @@ Painel atualiza(const Parcela& p, Via via, const Ajustes& a, const Painel& atual
 
 struct Baixa {
     qint64 parcela = 0;
-    // The instalment's state as the list the cashier chose it from showed
-    // it (Parcela::estado of that row); required.
+    // The instalment's state as the panel showed it: Parcela::estado of the
+    // row the panel was filled from; required, with every column written.
     Parcela::Estado estado;
     QString conta;            // CONTAS.CONTA chosen; empty: none
     QDate data;               // the receipt date typed; null or invalid: refused
@@ -179,12 +188,12 @@ void validaDesconto(const Parcela& p, double desconto);
 void validaEncargo(double valor, const QString& campo);
 
 // A receipt: the instalment, its commission rows when it settles, the cash
-// book, the journal and the balance. Refuses a settled instalment
-// (kParcelaJaBaixada: the window offers the reversal), a missing date, a
-// missing account, an amount of 0 or less, a discount, fine or fee that
-// validaDesconto or validaEncargo refuses, and an instalment no longer as
-// listed ("A parcela 12 do pedido 50 foi alterada ou excluída por outra
-// estação. Nada foi gravado.").
+// book, the journal and the balance. An instalment gone or no longer as
+// `estado` shows it is kit::db::RowChangedElsewhere, before anything else
+// is looked at. Refuses a settled instalment (kParcelaJaBaixada: the window
+// offers the reversal), a missing date, a missing account, an amount of 0
+// or less, and a discount, fine or fee that validaDesconto or validaEncargo
+// refuses.
 Resultado recebe(kit::db::Transaction& tr, const Baixa& b);
 
 struct Estorno {
@@ -192,13 +201,13 @@ struct Estorno {
     QString conta;
     QDate data;
     double valor = 0;
-    Parcela::Estado estado;   // as listed, as for a receipt; required
+    Parcela::Estado estado;   // as the panel showed it, as for a receipt; required
 };
 
 // A reversal of `valor` of what was received: the debit, the journal, the
 // balance, the instalment reopened, and the commission rows' release undone
-// when the instalment was settled. Refuses as a receipt does an
-// instalment no longer as listed.
+// when the instalment was settled. An instalment gone or no longer as
+// shown is kit::db::RowChangedElsewhere, as for a receipt.
 Resultado estorna(kit::db::Transaction& tr, const Estorno& e);
 
 // The two writes below go through data::altera: each column only where it

@@ -377,6 +377,12 @@ baixas::Parcela TF_Recebimento::parcelaAtual()
     return baixas::daLinha(Qy_Parcelas);
 }
 
+baixas::Parcela TF_Recebimento::parcelaDoPainel()
+{
+    const baixas::Parcela p = parcelaAtual();
+    return p.codigo != 0 && p.codigo == mostrada_.codigo ? mostrada_ : p;
+}
+
 // --- The panel -------------------------------------------------------------------
 
 baixas::Painel TF_Recebimento::painel() const
@@ -414,6 +420,7 @@ void TF_Recebimento::atualiza(baixas::Via via)
     if (via != baixas::Via::SaidaData && via != baixas::Via::SaidaValor) {
         escolhida_ = {p.cliente, p.nomeCliente};
         guardaFormaDaVenda(p.venda);
+        mostrada_ = p;
     }
     mostra(baixas::atualiza(p, via, ajustes_, painel(), kit::ui::today()));
 }
@@ -563,7 +570,7 @@ void TF_Recebimento::relista(qint64 codigo)
 void TF_Recebimento::BitBtn2Click()
 {
     auto& prompts = kit::ui::prompts();
-    const baixas::Parcela p = parcelaAtual();
+    const baixas::Parcela p = parcelaDoPainel();
     if (p.codigo == 0) return;
     baixas::recusaSeImpresso(p, rights::PosicaoLiberada(R::kPosicaoImpresso), baixas::kJaEmitidoRecebimento);
     if (MaskEdit1->isEmpty()) {
@@ -622,13 +629,15 @@ void TF_Recebimento::BitBtn2Click()
     b.tarifa = RealEdit6->value();
     b.hoje = kit::ui::today();
     b.bloqueiaImpressos = rights::PosicaoLiberada(R::kPosicaoImpresso);
-    {
-        data::Operacao op(IBTransaction2, {BitBtn2, BitBtn6}, data::kErroGravacao);
-        op.aoFalhar([this, p] { seMudou(p); });
-        baixas::recebe(op.transacao(), b);
-        op.conclui();
-    }
-    depoisDoLancamento(p.codigo);
+    const bool recebido = data::gravaOuRele(
+        [&] {
+            data::Operacao op(IBTransaction2, {BitBtn2, BitBtn6}, data::kErroGravacao);
+            op.aoFalhar([this, p] { seMudou(p); });
+            baixas::recebe(op.transacao(), b);
+            op.conclui();
+        },
+        [&] { releLancamento(p.codigo); });
+    if (recebido) depoisDoLancamento(p.codigo);
 }
 
 void TF_Recebimento::corrige(kit::ui::NumericEdit* caixa)
@@ -641,6 +650,7 @@ void TF_Recebimento::corrige(kit::ui::NumericEdit* caixa)
 
 void TF_Recebimento::depoisDoLancamento(qint64 codigo)
 {
+    mostrada_ = {};
     relista(codigo);
     MaskEdit1->clear();
     // The list is read again and no instalment is the cashier's choice any
@@ -657,6 +667,20 @@ void TF_Recebimento::seMudou(const baixas::Parcela& listada)
     if (baixas::mudou(IBTransaction1, listada)) depoisDoLancamento(listada.codigo);
 }
 
+void TF_Recebimento::releLancamento(qint64 codigo)
+{
+    releParcela(codigo);
+    const baixas::Parcela p = parcelaAtual();
+    if (p.codigo != codigo) {
+        mostrada_ = {};
+        MaskEdit1->clear();
+        BitBtn2->setEnabled(false);
+        return;
+    }
+    for (QPushButton* b : {SpeedButton7, SpeedButton6, BitBtn4, BitBtn2}) b->setEnabled(true);
+    BitBtn6->setEnabled(lancamentos::centavos(p.valorPg) > 0);
+}
+
 void TF_Recebimento::BitBtn6Click()
 {
     if (kit::ui::prompts().confirm(R::kDesejaEstorno)) estorno();
@@ -665,7 +689,7 @@ void TF_Recebimento::BitBtn6Click()
 void TF_Recebimento::estorno()
 {
     auto& prompts = kit::ui::prompts();
-    const baixas::Parcela p = parcelaAtual();
+    const baixas::Parcela p = parcelaDoPainel();
     if (p.codigo == 0) return;
     if (contaEscolhida().isEmpty()) {
         prompts.message(baixas::kEstornoSemConta);
@@ -682,13 +706,15 @@ void TF_Recebimento::estorno()
                                              : QStringLiteral("'%1' não é uma data válida").arg(MaskEdit1->text()));
         return;
     }
-    {
-        data::Operacao op(IBTransaction2, {BitBtn2, BitBtn6}, data::kErroGravacao);
-        op.aoFalhar([this, p] { seMudou(p); });
-        baixas::estorna(op.transacao(), {p.codigo, contaEscolhida(), data, RealEdit3->value(), p.estado});
-        op.conclui();
-    }
-    depoisDoLancamento(p.codigo);
+    const bool estornado = data::gravaOuRele(
+        [&] {
+            data::Operacao op(IBTransaction2, {BitBtn2, BitBtn6}, data::kErroGravacao);
+            op.aoFalhar([this, p] { seMudou(p); });
+            baixas::estorna(op.transacao(), {p.codigo, contaEscolhida(), data, RealEdit3->value(), p.estado});
+            op.conclui();
+        },
+        [&] { releLancamento(p.codigo); });
+    if (estornado) depoisDoLancamento(p.codigo);
 }
 
 void TF_Recebimento::BitBtn4Click()
@@ -1003,7 +1029,16 @@ void TF_Recebimento::BitBtn9Click()
             op.conclui();
         },
         [&] { releParcela(p.codigo); });
-    if (gravou) relista(p.codigo);
+    if (!gravou) return;
+    relista(p.codigo);
+    // The panel's fine, fee and discount are the instalment's now, as this
+    // window kept them: a receipt from the panel finds them as it shows them.
+    if (mostrada_.codigo != p.codigo) return;
+    const QVariantMap guardados{{QStringLiteral("MULTA"), lancamentos::centavos(RealEdit5->value()) / 100.0},
+                                {QStringLiteral("TARIFA"), lancamentos::centavos(RealEdit6->value()) / 100.0},
+                                {QStringLiteral("CARTORIO"), lancamentos::centavos(RealEdit7->value()) / 100.0}};
+    for (auto& [coluna, valor] : mostrada_.estado)
+        if (guardados.contains(coluna)) valor = guardados.value(coluna);
 }
 
 void TF_Recebimento::recebeDaPesquisa(const QString& codigo, const QString& nome)

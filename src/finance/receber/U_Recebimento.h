@@ -107,6 +107,10 @@ public:
 
     // The instalment the grid shows as current; codigo 0 when none.
     baixas::Parcela parcelaAtual();
+    // The same, as the entry panel was filled from it: what "&Baixar" and
+    // "Estorno" write over. The list's row when the panel was not filled
+    // from the current instalment.
+    baixas::Parcela parcelaDoPainel();
 
     // --- The instalment tools: pop-up menu, split and change panels ---------
     void Programar1Click();          // "Programar Recebimento"
@@ -182,6 +186,11 @@ private:
     // After a refused receipt or reversal: as after one, when the refusal
     // came from another workstation's change to the instalment.
     void seMudou(const baixas::Parcela& listada);
+    // After a receipt or reversal refused because another workstation
+    // changed or deleted the instalment: the list and the panel show it as
+    // it stands, as a click on it does; gone from the list, "&Baixar" waits
+    // for the next click.
+    void releLancamento(qint64 codigo);
     void estorno();
     QString contaEscolhida() const;
     // The client "RECIBO" hands to the receipt window.
@@ -190,6 +199,10 @@ private:
     QString where_;
     QVariantMap params_;
     baixas::Ajustes ajustes_;
+    // The instalment the panel was last filled from, as read then (codigo 0:
+    // none since the last receipt or reversal): a receipt or a reversal
+    // finds every column it writes as the cashier saw it, or writes nothing.
+    baixas::Parcela mostrada_;
     // The client of the instalment last chosen (its figures in the panel);
     // cliente -1 while none was.
     struct Escolhida {
