@@ -148,6 +148,57 @@ TEST_F(Ferramentas, APartSplitOffByKeysAndTheDataChanged)
     });
 }
 
+// "Alterar Dados" sets the instalment to 160,00: the entry panel then shows
+// it as stored, as a click on it would, so "Vl. Baixa" and "Valor Total"
+// read 160,00 beside the list's "Total:", and "&Baixar" settles all of it.
+// A discount and a fine the desk keeps on it afterwards ("&Alterar",
+// "&Confirmar") are received as the panel shows them, never taken for
+// another workstation's change.
+TEST_F(Ferramentas, AfterItsDataChangedThePanelShowsTheInstalmentAsStored)
+{
+    insere(linhas::conta("001", "BANCO DO BRASIL").com("BANCO", "001"));
+    env.loginWithRights({68, 128});
+    TodosOsControles todos;
+    env.abre("Recebimento1Click", F_Recebimento, [&](TF_Recebimento& f) {
+        mostra(f);
+        ui::test::NaTela tela(&f);
+        const auto redigita = [&](QWidget* caixa, const QString& valor) {
+            tela.clica(caixa);
+            tela.tecla(Qt::Key_End);
+            tela.digita(QString(12, QLatin1Char('\b')) + valor);
+        };
+        ui::test::pressKey(f.DBLookupComboBox1, Qt::Key_Down);
+        clicaLinha(f.EvDBGrid3D2, 0);
+        ASSERT_EQ(f.RealEdit3->text().trimmed(), "100,00");
+        f.AlterarDados1->trigger();
+        ASSERT_TRUE(f.Panel6->isVisible());
+        redigita(f.RealEdit10, "160\r");
+        QTest::mouseClick(f.BitBtn5, Qt::LeftButton);
+        env.seams.prompts.expectNothingShown();
+        EXPECT_EQ(env.t.scalar("SELECT VALOR_PA FROM CONTASR").toDouble(), 160.0);
+        EXPECT_EQ(f.Label8->text(), "160,00");
+        EXPECT_EQ(f.RealEdit3->text().trimmed(), "160,00") << "Vl. Baixa";
+        EXPECT_EQ(f.RealEdit8->text().trimmed(), "160,00") << "Valor Total";
+        EXPECT_EQ(f.RealEdit10->text().trimmed(), "160,00");
+
+        // 10,00 off (leaving the discount takes it off the amount), and a
+        // fine of 7,00, kept on the instalment.
+        QTest::mouseClick(f.BitBtn8, Qt::LeftButton);
+        redigita(f.RealEdit7, "10\r");
+        ASSERT_EQ(tela.foco(), f.RealEdit5);
+        redigita(f.RealEdit5, "7\r\r");
+        ASSERT_EQ(tela.foco(), f.BitBtn9);
+        tela.digita(" ");
+        env.seams.prompts.expectNothingShown();
+        EXPECT_EQ(f.RealEdit3->text().trimmed(), "150,00");
+        QTest::mouseClick(f.BitBtn2, Qt::LeftButton);
+        env.seams.prompts.expectNothingShown();
+        EXPECT_EQ(env.t.rows("SELECT VALOR_PA, VALOR_PG, CARTORIO, MULTA, HIST_PGTO FROM CONTASR").value(0),
+                  (QVariantList{160.0, 150.0, 10.0, 7.0, "1"}));
+        f.BitBtn3->click();
+    });
+}
+
 TEST_F(Ferramentas, ChangingDataNeedsItsRight)
 {
     env.loginWithRights({68});

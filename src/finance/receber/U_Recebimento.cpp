@@ -890,7 +890,9 @@ void TF_Recebimento::BitBtn5Click()
             mostraDeNovo();
         });
     if (!gravou) return;
-    relista(codigo);
+    // The entry panel's figures came from the instalment before the change:
+    // it shows it as stored now, as a click on it would.
+    releParcela(codigo);
     mostraDeNovo();
 }
 
