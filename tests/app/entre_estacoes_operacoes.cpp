@@ -70,7 +70,8 @@ kit::test::entre_estacoes::Caso casoDaMedicao()
             QStringLiteral("PORTAO AZUL | 15"),
             QStringLiteral("TRAZER AMOSTRA | 20"),
             [](kit::ui::Form& f) { return static_cast<TF_Medicao&>(f).Edit9->text(); },
-            QStringLiteral("PORTAO AZUL")};
+            QStringLiteral("PORTAO AZUL"),
+            QString()};
 }
 
 // --- "Boletim de Ocorrências" ---------------------------------------------------
@@ -120,7 +121,8 @@ kit::test::entre_estacoes::Caso casoDoBoletim()
             QStringLiteral("PISO MANCHADO | TIAO COLOCADOR"),
             QStringLiteral("PEDRA TROCADA | BENTO"),
             [](kit::ui::Form& f) { return static_cast<TF_Boletim&>(f).Memo1->toPlainText(); },
-            QStringLiteral("PISO MANCHADO")};
+            QStringLiteral("PISO MANCHADO"),
+            QString()};
 }
 
 }  // namespace entre_estacoes_operacoes
