@@ -32,12 +32,6 @@ using kit::ui::named;
 
 TF_ContasP* F_ContasP = nullptr;
 
-namespace {
-
-QString naoEData(const QString& texto) { return QStringLiteral("'%1' não é uma data válida").arg(texto); }
-
-}  // namespace
-
 TF_ContasP::TF_ContasP(QWidget* owner) : kit::ui::Form(owner)
 {
     setCaption(QStringLiteral("Lançamentos de Contas a Pagar"));
@@ -348,11 +342,11 @@ void TF_ContasP::bt_GravaClick()
     if (RealEdit1->value() == 0) return prompts.message(contasp::kValorZero);
     // What cannot be read is told before anything is written.
     titulos::Entrada e;
+    // Named by its caption, empty or not a day of the calendar.
     for (kit::ui::MaskDateEdit* m : {MaskEdit1, MaskEdit2})
         if (!m->date().isValid()) {
-            prompts.message(naoEData(m->text()));
             m->setFocus();
-            return;
+            m->refuse();
         }
     if (!ed_Pedido->text().trimmed().isEmpty()) {
         bool ok = false;
