@@ -1,9 +1,12 @@
-// The measurement agenda and the occurrence bulletin, each altering a row it
-// showed, at two workstations (support/EntreEstacoes.h).
+// The measurement agenda, the occurrence bulletin and the production
+// order's follow-up, each writing over a row it showed, at two
+// workstations (support/EntreEstacoes.h).
+#include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
 #include "operations/U_Boletim.h"
 #include "operations/U_Consbol.h"
 #include "operations/U_Medicao.h"
+#include "operations/U_Ordprod.h"
 #include "support/EntreEstacoes.h"
 #include "support/Janelas.h"
 #include "support/Linhas.h"
@@ -125,11 +128,77 @@ kit::test::entre_estacoes::Caso casoDoBoletim()
             QString()};
 }
 
+// --- "Manutenção da Ordem de Produção" ------------------------------------------
+
+// Sale 100 with its production order 1, measured by PEDRO, with no delivery
+// forecast, or with one and not yet sent to production.
+void ordemDeProducao(AppEnv& env, bool prevista)
+{
+    env.seams.clock.set(QDateTime(QDate(2024, 5, 10), QTime(9, 0)));
+    kit::test::altera(env.t, "PARAM", {{"ENTREGA", "0"}});
+    linhas::cliente(55, "CLIENTE UM").grava(env.t);
+    linhas::pedido(100, "55", "CLIENTE UM").grava(env.t);
+    auto ordem = linhas::ordemDeProducao(1, 100, 1, "CLIENTE UM", QDate(2024, 5, 2)).com("MEDIDOR", "PEDRO");
+    if (prevista) ordem.com("DATA_PREVISAO", QDate(2024, 6, 1));
+    ordem.grava(env.t);
+}
+
+// The sale's orders shown ("Visualizar"); the date typed into `caixa`
+// (nothing typed into the date that shows today) and its button pressed.
+kit::test::entre_estacoes::Caso casoDaOrdem(std::string nome, bool prevista, kit::ui::MaskDateEdit* TF_Ordprod::*caixa,
+                                            QPushButton* TF_Ordprod::*botao, QString digitado, QString mudaCampo,
+                                            QString mudaOutro, QString consulta, QString depoisDoMesmo,
+                                            QString depoisDoOutro, QString mostrado, QString semALinha)
+{
+    return {std::move(nome),
+            [prevista](AppEnv& env) { ordemDeProducao(env, prevista); },
+            QStringLiteral("OrdemdeProduoServio1Click"),
+            [](kit::ui::Form& f, AppEnv&, NaTela&) {
+                auto& o = static_cast<TF_Ordprod&>(f);
+                ASSERT_EQ(o.Qy_Movimento.fieldByName("CODIGO").asInt(), 100);
+                QTest::mouseClick(o.BitBtn3, Qt::LeftButton);
+                ASSERT_TRUE(o.Panel1->isVisible());
+                ASSERT_EQ(o.Qy_Movpro.fieldByName("CODIGO").asInt(), 1);
+            },
+            [caixa, botao](kit::ui::Form& f, AppEnv&, NaTela& tela, const QString& valor) {
+                auto& o = static_cast<TF_Ordprod&>(f);
+                if (!valor.isEmpty()) substitui(tela, o.*caixa, valor);
+                QTest::mouseClick(o.*botao, Qt::LeftButton);
+            },
+            std::move(digitado),
+            std::move(mudaCampo),
+            std::move(mudaOutro),
+            QStringLiteral("delete from MOVIPRO where CODIGO = 1"),
+            std::move(consulta),
+            std::move(depoisDoMesmo),
+            std::move(depoisDoOutro),
+            [caixa](kit::ui::Form& f) { return (static_cast<TF_Ordprod&>(f).*caixa)->text(); },
+            std::move(mostrado),
+            // The sale has no order left.
+            std::move(semALinha)};
+}
+
 }  // namespace entre_estacoes_operacoes
 
 namespace {
+using entre_estacoes_operacoes::casoDaOrdem;
+
 const bool operacoesRegistrado = kit::test::entre_estacoes::registra({
     entre_estacoes_operacoes::casoDaMedicao(),
     entre_estacoes_operacoes::casoDoBoletim(),
+    // "Previsão da Dt. Entrega": the forecast typed here while another was
+    // set there; the measurer changed there.
+    casoDaOrdem("OrdemDeProducao_Previsao", false, &TF_Ordprod::MaskEdit5, &TF_Ordprod::BitBtn8, "01062024",
+                "update MOVIPRO set DATA_PREVISAO = '2024-06-10' where CODIGO = 1",
+                "update MOVIPRO set MEDIDOR = 'JOSE' where CODIGO = 1",
+                "select DATA_PREVISAO, MEDIDOR from MOVIPRO where CODIGO = 1", "10/06/2024 | PEDRO",
+                "01/06/2024 | JOSE", "10/06/2024", "  /  /    "),
+    // "Enviar P/ Produção": sent here today, the 10th, while sent there on
+    // the 9th; the forecast moved there.
+    casoDaOrdem("OrdemDeProducao_Envio", true, &TF_Ordprod::MaskEdit4, &TF_Ordprod::BitBtn6, "",
+                "update MOVIPRO set DATA_PRODUCAO = '2024-05-09' where CODIGO = 1",
+                "update MOVIPRO set DATA_PREVISAO = '2024-06-20' where CODIGO = 1",
+                "select DATA_PRODUCAO, DATA_PREVISAO from MOVIPRO where CODIGO = 1", "09/05/2024 | 01/06/2024",
+                "10/05/2024 | 20/06/2024", "09/05/2024", "10/05/2024"),
 });
 }  // namespace
