@@ -1,10 +1,11 @@
-// The measurement agenda, the occurrence bulletin and the production
-// order's follow-up, each writing over a row it showed, at two
-// workstations (support/EntreEstacoes.h).
+// The measurement agenda, the occurrence bulletin, the production order's
+// follow-up and the installation entry, each writing over a row it showed,
+// at two workstations (support/EntreEstacoes.h).
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
 #include "operations/U_Boletim.h"
 #include "operations/U_Consbol.h"
+#include "operations/U_Lancol.h"
 #include "operations/U_Medicao.h"
 #include "operations/U_Ordprod.h"
 #include "support/EntreEstacoes.h"
@@ -178,6 +179,60 @@ kit::test::entre_estacoes::Caso casoDaOrdem(std::string nome, bool prevista, kit
             std::move(semALinha)};
 }
 
+// --- "Lançamento de Colocação" --------------------------------------------------
+
+// Sale 100 with one labour item of 10 at 12,00, nothing installed, and two
+// installers.
+void maoDeObra(AppEnv& env)
+{
+    linhas::colocador(1, "TIAO COLOCADOR").grava(env.t);
+    linhas::colocador(2, "BENTO").grava(env.t);
+    linhas::pedido(100, "55", "CLIENTE UM").grava(env.t);
+    linhas::itemDeMaoDeObra(1, 100, "BANCADA", 10, 12)
+        .com("AMBIENTE", "COZINHA")
+        .com("METRAGEM", 0.0)
+        .com("MAODEOBRA", 0.0)
+        .grava(env.t);
+}
+
+kit::test::entre_estacoes::Caso casoDaColocacao()
+{
+    return {"Colocacao_Colocador",
+            maoDeObra,
+            QStringLiteral("LanamentodePagamentodeColocador1Click"),
+            [](kit::ui::Form& f, AppEnv&, NaTela& tela) {
+                auto& l = static_cast<TF_Lancol&>(f);
+                // The order's number and Enter, then a click on its item.
+                substitui(tela, l.Edit1, QStringLiteral("100\r"));
+                ASSERT_EQ(l.DBGrid1->rowCount(), 1);
+                const QPoint p = l.DBGrid1->visualRect(l.DBGrid1->model()->index(0, 2)).center();
+                QTest::mouseClick(l.DBGrid1->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+                ASSERT_TRUE(l.BitBtn1->isEnabled()) << "the item was not chosen";
+            },
+            [](kit::ui::Form& f, AppEnv& env, NaTela& tela, const QString& valor) {
+                auto& l = static_cast<TF_Lancol&>(f);
+                // 3 of the 10, by the installer found by the name typed.
+                substitui(tela, l.RealEdit2, QStringLiteral("3\r"));
+                substitui(tela, l.Edit2, valor);
+                env.seams.prompts.answerYes(lancol::kConfirma);
+                QTest::mouseClick(l.BitBtn1, Qt::LeftButton);
+            },
+            QStringLiteral("TIAO"),
+            // Another installer scheduled there; 2 installed there by
+            // another entry, which adds up with this one.
+            QStringLiteral("update MOVIMENTO1 set OC = 'X', CODCOL = 2, NOMCOL = 'BENTO' where I_VENDAS = 1"),
+            QStringLiteral("update MOVIMENTO1 set METRAGEM = 2, MAODEOBRA = 24 where I_VENDAS = 1"),
+            QStringLiteral("delete from MOVIMENTO1 where I_VENDAS = 1"),
+            QStringLiteral("select NOMCOL, METRAGEM, MAODEOBRA from MOVIMENTO1 where I_VENDAS = 1"),
+            QStringLiteral("BENTO | 0 | 0"),
+            QStringLiteral("TIAO COLOCADOR | 5 | 60"),
+            // "Metragem": what is left of the item as stored, the 3 typed gone.
+            [](kit::ui::Form& f) { return static_cast<TF_Lancol&>(f).RealEdit2->text().trimmed(); },
+            QStringLiteral("10,00"),
+            QStringLiteral("0,00"),
+            {"BitBtn1", "BitBtn2", "BitBtn5"}};
+}
+
 }  // namespace entre_estacoes_operacoes
 
 namespace {
@@ -200,5 +255,6 @@ const bool operacoesRegistrado = kit::test::entre_estacoes::registra({
                 "update MOVIPRO set DATA_PREVISAO = '2024-06-20' where CODIGO = 1",
                 "select DATA_PRODUCAO, DATA_PREVISAO from MOVIPRO where CODIGO = 1", "09/05/2024 | 01/06/2024",
                 "10/05/2024 | 20/06/2024", "09/05/2024", "10/05/2024"),
+    entre_estacoes_operacoes::casoDaColocacao(),
 });
 }  // namespace
