@@ -629,11 +629,23 @@ void TF_Abertura::Edit2Exit()
         Panel4->setVisible(false);
         return;
     }
+    // The users as stored now, read again at each attempt: one added or
+    // changed at another workstation (the user registry, the server's demo
+    // script) since the program started is found, and an old password no
+    // longer is. The in-use flags stay as read at the start, but for a user
+    // added since then.
+    Qy_Usuario.close();
+    Qy_Usuario.open();
+    const bool achou = Qy_Usuario.locate("SENHA", typed);
+    if (achou && !Qy_Abertura.locate("CODIGO", Qy_UsuarioCODIGO->asString())) {
+        Qy_Abertura.close();
+        Qy_Abertura.open();
+    }
     // The password alone names the user: exact match, first row in order.
     if (Qy_Abertura.locate("SENHA", typed) && Qy_AberturaALIAS_REMOTO->asString() == "2")
         kit::ui::prompts().message("O sistema já esta em uso para o usuario: " + Qy_Abertura.fieldByName("NOME").asString() + ", " +
                                    "ou foi encerrado de forma inesperada");
-    if (!Qy_Usuario.locate("SENHA", typed)) {
+    if (!achou) {
         kit::ui::prompts().message("Usuario não localizado");
         throw kit::ui::Abort();
     }

@@ -105,10 +105,20 @@ qint64 moveItem(kit::db::Transaction& tr, const Movimento& m, const QString& sql
     mais.insert("V", centavos(m.valor));
     mais.insert("M", m.quantidade);
     mais.insert("M2", m.quantidade);
-    mais.insert("NOME", nomeNoItem(m.colocador));
-    mais.insert("DATA", m.data);
     mais.insert("I", m.item);
-    if (atualizaItem(tr, sql, mais) != 1) data::recusa(kSemSaldo);
+    if (atualizaItem(tr, sql, mais) != 1) {
+        // Deleted elsewhere since the window showed it: told as such.
+        if (data::escalar(tr, QStringLiteral("SELECT COUNT(*) FROM MOVIMENTO1 WHERE I_VENDAS = :I"), {{"I", m.item}}) == 0)
+            throw kit::db::RowChangedElsewhere();
+        data::recusa(kSemSaldo);
+    }
+    // The installer and the date go over those the window showed (the
+    // item is held by the update above): an installer scheduled elsewhere
+    // meanwhile is kept, and the entry told.
+    data::altera(tr, {QStringLiteral("MOVIMENTO1"),
+                      {{"I_VENDAS", m.item}},
+                      m.mostrado,
+                      {{"NOMCOL", nomeNoItem(m.colocador)}, {"DTCOL", m.data}}});
     return linhaDoItem(tr, m, sinal);
 }
 
@@ -121,8 +131,8 @@ qint64 lanca(kit::db::Transaction& tr, const Movimento& m)
     // is QTDE + 0.005, a hair above so that binary sums at the edge pass.
     return moveItem(
         tr, m,
-        QStringLiteral("UPDATE MOVIMENTO1 SET MAODEOBRA = COALESCE(MAODEOBRA, 0) + :V, METRAGEM = COALESCE(METRAGEM, 0) + :M, "
-                       "NOMCOL = :NOME, DTCOL = :DATA WHERE I_VENDAS = :I AND TIPO_ITEM = '4' "
+        QStringLiteral("UPDATE MOVIMENTO1 SET MAODEOBRA = COALESCE(MAODEOBRA, 0) + :V, METRAGEM = COALESCE(METRAGEM, 0) + :M "
+                       "WHERE I_VENDAS = :I AND TIPO_ITEM = '4' "
                        "AND COALESCE(METRAGEM, 0) + :M2 <= COALESCE(QTDE, 0) + 0.00501"),
         {}, 1);
 }
@@ -131,8 +141,8 @@ qint64 estorna(kit::db::Transaction& tr, const Movimento& m)
 {
     return moveItem(
         tr, m,
-        QStringLiteral("UPDATE MOVIMENTO1 SET MAODEOBRA = COALESCE(MAODEOBRA, 0) - :V, METRAGEM = COALESCE(METRAGEM, 0) - :M, "
-                       "NOMCOL = :NOME, DTCOL = :DATA WHERE I_VENDAS = :I AND TIPO_ITEM = '4' "
+        QStringLiteral("UPDATE MOVIMENTO1 SET MAODEOBRA = COALESCE(MAODEOBRA, 0) - :V, METRAGEM = COALESCE(METRAGEM, 0) - :M "
+                       "WHERE I_VENDAS = :I AND TIPO_ITEM = '4' "
                        "AND COALESCE(METRAGEM, 0) + 0.0005 >= :M2 AND COALESCE(MAODEOBRA, 0) + 0.0005 >= :V2"),
         {{"V2", centavos(m.valor)}}, -1);
 }
@@ -152,6 +162,12 @@ QVariantMap agendado(int codcol, const QString& nome)
 }
 
 }  // namespace
+
+const QStringList& colunasDoLancamento()
+{
+    static const QStringList c{QStringLiteral("NOMCOL"), QStringLiteral("DTCOL")};
+    return c;
+}
 
 const QStringList& colunasDoAgendamento()
 {

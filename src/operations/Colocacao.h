@@ -80,11 +80,19 @@ struct Movimento {
     double valor = 0;
     int codcol = 0;
     QString colocador;       // the installer's name
+    // The item's installer and date as the window read them
+    // (colunasDoLancamento()).
+    QVariantMap mostrado;
 };
+const QStringList& colunasDoLancamento();
 
 // Appends the installer's credit row (VENDA the item's order, CLIENTE its
 // room, HISTORICO its description) and raises the item's MAODEOBRA and
-// METRAGEM, writing NOMCOL (cut to its 40 characters) and DTCOL. Refuses
+// METRAGEM on the server, by the amounts alone. NOMCOL (cut to its 40
+// characters) and DTCOL are written where they differ from `mostrado`, and
+// only where the item still holds that: an installer or date written
+// elsewhere meanwhile (a scheduling, another entry), or the item deleted
+// there, is kit::db::RowChangedElsewhere, nothing written. Refuses
 // kValorZero for a value of 0, kSemSaldo when the quantity does not fit
 // (checked in the update), kItemEmUso while another workstation's entry on
 // the item has not ended, a missing installer with kColocadorObrigatorio.

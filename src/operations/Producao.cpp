@@ -7,6 +7,8 @@
 #include "operations/Campos.h"
 #include "sales/PrecosProdutos.h"
 
+#include <QDateTime>
+
 #include <vector>
 
 namespace producao {
@@ -463,19 +465,37 @@ Gerada gera(Transaction& tr, int venda, const QDate& data)
     return g;
 }
 
-void previsao(Transaction& tr, qint64 ordem, const QDate& data)
+namespace {
+const QString kOrdemOcupada = QStringLiteral("A ordem de produção está sendo alterada em outra estação.");
+}  // namespace
+
+void previsao(Transaction& tr, qint64 ordem, const QDate& data, const QVariant& mostrada)
 {
-    const Ordem o = ordemTravada(tr, ordem);
-    if (temPrevisao(o.previsao)) return;
-    data::executa(tr, QStringLiteral("UPDATE MOVIPRO SET DATA_PREVISAO = :D WHERE CODIGO = :C"), {{"D", data}, {"C", ordem}});
+    // Over the forecast the window showed, and only while the order still
+    // has no valid one: a forecast set elsewhere meanwhile is kept and told.
+    data::altera(tr, {QStringLiteral("MOVIPRO"),
+                      {{"CODIGO", ordem}},
+                      {{"DATA_PREVISAO", mostrada}},
+                      {{"DATA_PREVISAO", data}},
+                      QStringLiteral("DATA_PREVISAO IS NULL OR DATA_PREVISAO < :MINIMA"),
+                      {{"MINIMA", QDateTime(kPrevisaoMinima, QTime(0, 0))}},
+                      kOrdemOcupada});
 }
 
-void enviaParaProducao(Transaction& tr, qint64 ordem, const QDate& data)
+void enviaParaProducao(Transaction& tr, qint64 ordem, const QDate& data, const QVariant& mostrada)
 {
-    const Ordem o = ordemTravada(tr, ordem);
-    if (!o.previsao.isValid()) data::recusa(kSemPrevisao);
-    if (o.producao.isValid()) return;
-    data::executa(tr, QStringLiteral("UPDATE MOVIPRO SET DATA_PRODUCAO = :D WHERE CODIGO = :C"), {{"D", data}, {"C", ordem}});
+    const QVariantMap o = data::leLinha(tr, QStringLiteral("MOVIPRO"), {{"CODIGO", ordem}}, {QStringLiteral("DATA_PREVISAO")});
+    if (!o.isEmpty() && o.value("DATA_PREVISAO").isNull()) data::recusa(kSemPrevisao);
+    // Over the sending the window showed (none), and only while the order is
+    // still not sent and has its forecast: a sending made elsewhere
+    // meanwhile is kept and told.
+    data::altera(tr, {QStringLiteral("MOVIPRO"),
+                      {{"CODIGO", ordem}},
+                      {{"DATA_PRODUCAO", mostrada}},
+                      {{"DATA_PRODUCAO", data}},
+                      QStringLiteral("DATA_PRODUCAO IS NULL AND DATA_PREVISAO IS NOT NULL"),
+                      {},
+                      kOrdemOcupada});
 }
 
 void enviaParaEntrega(Transaction& tr, qint64 ordem)
@@ -529,7 +549,7 @@ void gravaMedidor(Transaction& tr, const Medidores& lidos, const QString& nome)
                       {{"MEDIDOR", nome.isEmpty() ? vazio : texto(nome, 50)}},
                       {},
                       {},
-                      QStringLiteral("A ordem de produção está sendo alterada em outra estação.")});
+                      kOrdemOcupada});
 }
 
 namespace {

@@ -150,9 +150,13 @@ Gerada gera(kit::db::Transaction& tr, int venda, const QDate& data);
 
 // The follow-up of an order. previsao writes a forecast while there is no
 // valid one; enviaParaProducao needs a forecast (kSemPrevisao); enviaParaEntrega
-// needs a forecast and the sending to production (kNaoEnviada).
-void previsao(kit::db::Transaction& tr, qint64 ordem, const QDate& data);
-void enviaParaProducao(kit::db::Transaction& tr, qint64 ordem, const QDate& data);
+// needs a forecast and the sending to production (kNaoEnviada). The first
+// two write over the date the window showed (`mostrada`, DATA_PREVISAO or
+// DATA_PRODUCAO as read): a forecast or a sending made elsewhere meanwhile,
+// or the order deleted there, is kit::db::RowChangedElsewhere, nothing
+// written.
+void previsao(kit::db::Transaction& tr, qint64 ordem, const QDate& data, const QVariant& mostrada);
+void enviaParaProducao(kit::db::Transaction& tr, qint64 ordem, const QDate& data, const QVariant& mostrada);
 void enviaParaEntrega(kit::db::Transaction& tr, qint64 ordem);
 // The date of the first print; a later print keeps it. Returns it.
 QDate marcaImpressao(kit::db::Transaction& tr, qint64 ordem, const QDate& hoje);

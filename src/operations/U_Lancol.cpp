@@ -218,8 +218,28 @@ std::optional<colocacao::Movimento> TF_Lancol::movimento()
         prompts.message(colocacao::kColocadorObrigatorio);
         return std::nullopt;
     }
-    return colocacao::Movimento{itemAtual(), data, RealEdit2->value(), RealEdit1->value(),
-                                Qy_Terc.fieldByName("CODIGO").asInt(), Qy_Terc.fieldByName("NOME").asString()};
+    return colocacao::Movimento{itemAtual(),
+                                data,
+                                RealEdit2->value(),
+                                RealEdit1->value(),
+                                Qy_Terc.fieldByName("CODIGO").asInt(),
+                                Qy_Terc.fieldByName("NOME").asString(),
+                                data::linhaDe(Qy_Itens, colocacao::colunasDoLancamento())};
+}
+
+void TF_Lancol::releItem(qint64 item)
+{
+    abreItens(item);
+    if (temItem()) {
+        preencheDoItem();
+        return;
+    }
+    // The order has no labour item left: nothing to enter or correct.
+    limpaPorcentagens();
+    MaskEdit1->clear();
+    MaskEdit1->setEnabled(false);
+    for (kit::ui::NumericEdit* e : {RealEdit1, RealEdit2, RealEdit3, RealEdit4}) e->setValue(0);
+    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn5}) b->setEnabled(false);
 }
 
 void TF_Lancol::BitBtn1Click()
@@ -233,11 +253,16 @@ void TF_Lancol::BitBtn1Click()
     const auto m = movimento();
     if (!m) return;
     if (!prompts.confirm(lancol::kConfirma)) return;
-    {
-        data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2, BitBtn4, BitBtn5}, data::kErroGravacao);
-        colocacao::lanca(op.transacao(), *m);
-        op.conclui();
-    }
+    // An item changed or deleted elsewhere meanwhile: nothing written, the
+    // user told, the item shown as it is now.
+    if (!data::gravaOuRele(
+            [&] {
+                data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2, BitBtn4, BitBtn5}, data::kErroGravacao);
+                colocacao::lanca(op.transacao(), *m);
+                op.conclui();
+            },
+            [&] { releItem(m->item); }))
+        return;
     // On to the next item, ready for its entry.
     abreItens(m->item);
     Qy_Itens.next();
@@ -257,11 +282,14 @@ void TF_Lancol::BitBtn2Click()
         prompts.message(colocacao::kSemSaldo);
         return;
     }
-    {
-        data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2, BitBtn4, BitBtn5}, data::kErroGravacao);
-        colocacao::estorna(op.transacao(), *m);
-        op.conclui();
-    }
+    if (!data::gravaOuRele(
+            [&] {
+                data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2, BitBtn4, BitBtn5}, data::kErroGravacao);
+                colocacao::estorna(op.transacao(), *m);
+                op.conclui();
+            },
+            [&] { releItem(m->item); }))
+        return;
     abreItens(m->item);
     BitBtn1->setEnabled(false);
     BitBtn2->setEnabled(false);
@@ -287,8 +315,7 @@ void TF_Lancol::BitBtn5Click()
             },
             [&] {
                 // The item as it is now, in every box, or the list without it.
-                abreItens(i);
-                if (temItem()) preencheDoItem();
+                releItem(i);
             }))
         return;
     abreItens(i);

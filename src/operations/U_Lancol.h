@@ -58,6 +58,10 @@ public:
 private:
     void abreItens(qint64 posicionaEm);
     void preencheDoItem();
+    // After a write refused as changed elsewhere: the list read again on
+    // `item` (or its current row) in the boxes, or empty boxes and the
+    // commands off when the order has no item left.
+    void releItem(qint64 item);
     void limpaPorcentagens();
     bool temItem();
     qint64 itemAtual();

@@ -630,12 +630,18 @@ void TF_Ordprod::BitBtn8Click()
         MaskEdit5->setFocus();
         return;
     }
-    {
-        data::Operacao op(IBTransaction1, {BitBtn6, BitBtn7, BitBtn8, BitBtn9}, data::kErroGravacao);
-        producao::previsao(op.transacao(), Qy_Movpro.fieldByName("CODIGO").asInteger(), data);
-        op.conclui();
-    }
-    recarregaProducao();
+    const qint64 ordem = Qy_Movpro.fieldByName("CODIGO").asInteger();
+    const QVariant mostrada = Qy_Movpro.fieldByName("DATA_PREVISAO").value();
+    // Written, or refused as set or deleted elsewhere (told): either way the
+    // order as it is now, with its stored forecast.
+    if (data::gravaOuRele(
+            [&] {
+                data::Operacao op(IBTransaction1, {BitBtn6, BitBtn7, BitBtn8, BitBtn9}, data::kErroGravacao);
+                producao::previsao(op.transacao(), ordem, data, mostrada);
+                op.conclui();
+            },
+            [&] { recarregaProducao(); }))
+        recarregaProducao();
 }
 
 void TF_Ordprod::BitBtn6Click()
@@ -645,12 +651,17 @@ void TF_Ordprod::BitBtn6Click()
         kit::ui::prompts().message(producao::kSemPrevisao);
         return;
     }
-    {
-        data::Operacao op(IBTransaction1, {BitBtn6, BitBtn7, BitBtn8, BitBtn9}, data::kErroGravacao);
-        producao::enviaParaProducao(op.transacao(), Qy_Movpro.fieldByName("CODIGO").asInteger(), MaskEdit4->date());
-        op.conclui();
-    }
-    recarregaProducao();
+    const qint64 ordem = Qy_Movpro.fieldByName("CODIGO").asInteger();
+    const QVariant mostrada = Qy_Movpro.fieldByName("DATA_PRODUCAO").value();
+    // As the forecast: the sending as stored now, made here or elsewhere.
+    if (data::gravaOuRele(
+            [&] {
+                data::Operacao op(IBTransaction1, {BitBtn6, BitBtn7, BitBtn8, BitBtn9}, data::kErroGravacao);
+                producao::enviaParaProducao(op.transacao(), ordem, MaskEdit4->date(), mostrada);
+                op.conclui();
+            },
+            [&] { recarregaProducao(); }))
+        recarregaProducao();
 }
 
 void TF_Ordprod::BitBtn7Click()

@@ -329,7 +329,10 @@ const bool caixaRegistrado = kit::test::entre_estacoes::registra({
          "90 | 000321",
          "95 | 000777",
          [](ui::Form& f) { return static_cast<TF_Cadcheq&>(f).RealEdit2->text().trimmed(); },
-         "90,00"},
+         "90,00",
+         // The only cheque gone, the list is empty.
+         "0,00",
+         {"BitBtn2", "BitBtn3"}},
     // "Destinação e Baixa de Cheques": the destination typed for the cheque.
     Caso{"Destch_Destino",
          cheque,
@@ -353,7 +356,8 @@ const bool caixaRegistrado = kit::test::entre_estacoes::registra({
          "DEPOSITO | 80",
          "PGTO PEDREIRA | 90",
          [](ui::Form& f) { return static_cast<TF_Destch&>(f).Edit1->text(); },
-         "DEPOSITO"},
+         "DEPOSITO",
+         ""},
 });
 
 // --- The client's cheques, opened by the desk's "Cheques" --------------------------

@@ -55,7 +55,8 @@ W* controle(kit::ui::Form& f, const char* nome)
 // another one.
 kit::test::entre_estacoes::Caso casoDoAcerto(std::string nome, const char* caixa, const char* botao, QString digitado,
                                              QString mudaCampo, QString mudaOutro, QString consulta,
-                                             QString depoisDoMesmo, QString depoisDoOutro, QString mostrado)
+                                             QString depoisDoMesmo, QString depoisDoOutro, QString mostrado,
+                                             QString semALinha)
 {
     return {std::move(nome),
             produtoDoAcerto,
@@ -79,7 +80,9 @@ kit::test::entre_estacoes::Caso casoDoAcerto(std::string nome, const char* caixa
                 QLineEdit* e = controle<QLineEdit>(f, caixa);
                 return e ? e->text().trimmed() : QString();
             },
-            std::move(mostrado)};
+            std::move(mostrado),
+            // The product gone, its figures are empty.
+            std::move(semALinha)};
 }
 
 // "Manutenção do Orçamento/Pedido de Compra": an order found through its
@@ -134,7 +137,8 @@ kit::test::entre_estacoes::Caso casoDaCompra()
             QStringLiteral("PIX | 30 DIAS"),
             QStringLiteral("CHEQUE 30/60 | 45 DIAS"),
             [](kit::ui::Form& f) { return static_cast<TF_Entradad&>(f).Edit5->text(); },
-            QStringLiteral("PIX")};
+            QStringLiteral("PIX"),
+            QString()};
 }
 
 }  // namespace entre_estacoes_estoque
@@ -149,21 +153,23 @@ const bool estoqueRegistrado = kit::test::entre_estacoes::registra({
     casoDoAcerto("AcertoDeEstoque_SaldoAtual", "RealEdit1", "BitBtn1", "25",
                  "update PRODUTOS set SALDO_M2 = 7 where CODIGO = 1",
                  "update PRODUTOS set SALDO_MINIMO = 2 where CODIGO = 1",
-                 "select SALDO_M2, SALDO_MINIMO from PRODUTOS where CODIGO = 1", "7.00 | 1.00", "25.00 | 2.00", "7,00"),
+                 "select SALDO_M2, SALDO_MINIMO from PRODUTOS where CODIGO = 1", "7.00 | 1.00", "25.00 | 2.00", "7,00",
+                 "0,00"),
     casoDoAcerto("AcertoDeEstoque_SaldoMinimo", "RealEdit2", "BitBtn3", "5",
                  "update PRODUTOS set SALDO_MINIMO = 3 where CODIGO = 1",
                  "update PRODUTOS set SALDO_M2 = 7 where CODIGO = 1",
-                 "select SALDO_MINIMO, SALDO_M2 from PRODUTOS where CODIGO = 1", "3.00 | 10.00", "5.00 | 7.00", "3,00"),
+                 "select SALDO_MINIMO, SALDO_M2 from PRODUTOS where CODIGO = 1", "3.00 | 10.00", "5.00 | 7.00", "3,00",
+                 "0,00"),
     casoDoAcerto("AcertoDeEstoque_Unidade", "Edit2", "BitBtn4", "CX", "update PRODUTOS set UN = 'M2' where CODIGO = 1",
                  "update PRODUTOS set SALDO_MINIMO = 2 where CODIGO = 1",
-                 "select UN, SALDO_MINIMO from PRODUTOS where CODIGO = 1", "M2 | 1.00", "CX | 2.00", "M2"),
+                 "select UN, SALDO_MINIMO from PRODUTOS where CODIGO = 1", "M2 | 1.00", "CX | 2.00", "M2", ""),
     // One forecast of four typed: another forecast changed there stays, and
     // the forecast total counts both.
     casoDoAcerto("AcertoDeEstoque_Previsao30", "RealEdit5", "BitBtn6", "6",
                  "update PRODUTOS set PREV30 = 9 where CODIGO = 1",
                  "update PRODUTOS set PREV60 = 8 where CODIGO = 1",
                  "select PREV30, PREV60, SALPREV from PRODUTOS where CODIGO = 1", "9 | 3 | 20", "6 | 8 | 29",
-                 "9,0000"),
+                 "9,0000", "0,0000"),
     casoDaCompra(),
 });
 

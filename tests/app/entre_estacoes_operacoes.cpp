@@ -1,9 +1,13 @@
-// The measurement agenda and the occurrence bulletin, each altering a row it
-// showed, at two workstations (support/EntreEstacoes.h).
+// The measurement agenda, the occurrence bulletin, the production order's
+// follow-up and the installation entry, each writing over a row it showed,
+// at two workstations (support/EntreEstacoes.h).
+#include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
 #include "operations/U_Boletim.h"
 #include "operations/U_Consbol.h"
+#include "operations/U_Lancol.h"
 #include "operations/U_Medicao.h"
+#include "operations/U_Ordprod.h"
 #include "support/EntreEstacoes.h"
 #include "support/Janelas.h"
 #include "support/Linhas.h"
@@ -70,7 +74,8 @@ kit::test::entre_estacoes::Caso casoDaMedicao()
             QStringLiteral("PORTAO AZUL | 15"),
             QStringLiteral("TRAZER AMOSTRA | 20"),
             [](kit::ui::Form& f) { return static_cast<TF_Medicao&>(f).Edit9->text(); },
-            QStringLiteral("PORTAO AZUL")};
+            QStringLiteral("PORTAO AZUL"),
+            QString()};
 }
 
 // --- "Boletim de Ocorrências" ---------------------------------------------------
@@ -120,14 +125,136 @@ kit::test::entre_estacoes::Caso casoDoBoletim()
             QStringLiteral("PISO MANCHADO | TIAO COLOCADOR"),
             QStringLiteral("PEDRA TROCADA | BENTO"),
             [](kit::ui::Form& f) { return static_cast<TF_Boletim&>(f).Memo1->toPlainText(); },
-            QStringLiteral("PISO MANCHADO")};
+            QStringLiteral("PISO MANCHADO"),
+            QString()};
+}
+
+// --- "Manutenção da Ordem de Produção" ------------------------------------------
+
+// Sale 100 with its production order 1, measured by PEDRO, with no delivery
+// forecast, or with one and not yet sent to production.
+void ordemDeProducao(AppEnv& env, bool prevista)
+{
+    env.seams.clock.set(QDateTime(QDate(2024, 5, 10), QTime(9, 0)));
+    kit::test::altera(env.t, "PARAM", {{"ENTREGA", "0"}});
+    linhas::cliente(55, "CLIENTE UM").grava(env.t);
+    linhas::pedido(100, "55", "CLIENTE UM").grava(env.t);
+    auto ordem = linhas::ordemDeProducao(1, 100, 1, "CLIENTE UM", QDate(2024, 5, 2)).com("MEDIDOR", "PEDRO");
+    if (prevista) ordem.com("DATA_PREVISAO", QDate(2024, 6, 1));
+    ordem.grava(env.t);
+}
+
+// The sale's orders shown ("Visualizar"); the date typed into `caixa`
+// (nothing typed into the date that shows today) and its button pressed.
+kit::test::entre_estacoes::Caso casoDaOrdem(std::string nome, bool prevista, kit::ui::MaskDateEdit* TF_Ordprod::*caixa,
+                                            QPushButton* TF_Ordprod::*botao, QString digitado, QString mudaCampo,
+                                            QString mudaOutro, QString consulta, QString depoisDoMesmo,
+                                            QString depoisDoOutro, QString mostrado, QString semALinha)
+{
+    return {std::move(nome),
+            [prevista](AppEnv& env) { ordemDeProducao(env, prevista); },
+            QStringLiteral("OrdemdeProduoServio1Click"),
+            [](kit::ui::Form& f, AppEnv&, NaTela&) {
+                auto& o = static_cast<TF_Ordprod&>(f);
+                ASSERT_EQ(o.Qy_Movimento.fieldByName("CODIGO").asInt(), 100);
+                QTest::mouseClick(o.BitBtn3, Qt::LeftButton);
+                ASSERT_TRUE(o.Panel1->isVisible());
+                ASSERT_EQ(o.Qy_Movpro.fieldByName("CODIGO").asInt(), 1);
+            },
+            [caixa, botao](kit::ui::Form& f, AppEnv&, NaTela& tela, const QString& valor) {
+                auto& o = static_cast<TF_Ordprod&>(f);
+                if (!valor.isEmpty()) substitui(tela, o.*caixa, valor);
+                QTest::mouseClick(o.*botao, Qt::LeftButton);
+            },
+            std::move(digitado),
+            std::move(mudaCampo),
+            std::move(mudaOutro),
+            QStringLiteral("delete from MOVIPRO where CODIGO = 1"),
+            std::move(consulta),
+            std::move(depoisDoMesmo),
+            std::move(depoisDoOutro),
+            [caixa](kit::ui::Form& f) { return (static_cast<TF_Ordprod&>(f).*caixa)->text(); },
+            std::move(mostrado),
+            // The sale has no order left.
+            std::move(semALinha)};
+}
+
+// --- "Lançamento de Colocação" --------------------------------------------------
+
+// Sale 100 with one labour item of 10 at 12,00, nothing installed, and two
+// installers.
+void maoDeObra(AppEnv& env)
+{
+    linhas::colocador(1, "TIAO COLOCADOR").grava(env.t);
+    linhas::colocador(2, "BENTO").grava(env.t);
+    linhas::pedido(100, "55", "CLIENTE UM").grava(env.t);
+    linhas::itemDeMaoDeObra(1, 100, "BANCADA", 10, 12)
+        .com("AMBIENTE", "COZINHA")
+        .com("METRAGEM", 0.0)
+        .com("MAODEOBRA", 0.0)
+        .grava(env.t);
+}
+
+kit::test::entre_estacoes::Caso casoDaColocacao()
+{
+    return {"Colocacao_Colocador",
+            maoDeObra,
+            QStringLiteral("LanamentodePagamentodeColocador1Click"),
+            [](kit::ui::Form& f, AppEnv&, NaTela& tela) {
+                auto& l = static_cast<TF_Lancol&>(f);
+                // The order's number and Enter, then a click on its item.
+                substitui(tela, l.Edit1, QStringLiteral("100\r"));
+                ASSERT_EQ(l.DBGrid1->rowCount(), 1);
+                const QPoint p = l.DBGrid1->visualRect(l.DBGrid1->model()->index(0, 2)).center();
+                QTest::mouseClick(l.DBGrid1->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+                ASSERT_TRUE(l.BitBtn1->isEnabled()) << "the item was not chosen";
+            },
+            [](kit::ui::Form& f, AppEnv& env, NaTela& tela, const QString& valor) {
+                auto& l = static_cast<TF_Lancol&>(f);
+                // 3 of the 10, by the installer found by the name typed.
+                substitui(tela, l.RealEdit2, QStringLiteral("3\r"));
+                substitui(tela, l.Edit2, valor);
+                env.seams.prompts.answerYes(lancol::kConfirma);
+                QTest::mouseClick(l.BitBtn1, Qt::LeftButton);
+            },
+            QStringLiteral("TIAO"),
+            // Another installer scheduled there; 2 installed there by
+            // another entry, which adds up with this one.
+            QStringLiteral("update MOVIMENTO1 set OC = 'X', CODCOL = 2, NOMCOL = 'BENTO' where I_VENDAS = 1"),
+            QStringLiteral("update MOVIMENTO1 set METRAGEM = 2, MAODEOBRA = 24 where I_VENDAS = 1"),
+            QStringLiteral("delete from MOVIMENTO1 where I_VENDAS = 1"),
+            QStringLiteral("select NOMCOL, METRAGEM, MAODEOBRA from MOVIMENTO1 where I_VENDAS = 1"),
+            QStringLiteral("BENTO | 0 | 0"),
+            QStringLiteral("TIAO COLOCADOR | 5 | 60"),
+            // "Metragem": what is left of the item as stored, the 3 typed gone.
+            [](kit::ui::Form& f) { return static_cast<TF_Lancol&>(f).RealEdit2->text().trimmed(); },
+            QStringLiteral("10,00"),
+            QStringLiteral("0,00"),
+            {"BitBtn1", "BitBtn2", "BitBtn5"}};
 }
 
 }  // namespace entre_estacoes_operacoes
 
 namespace {
+using entre_estacoes_operacoes::casoDaOrdem;
+
 const bool operacoesRegistrado = kit::test::entre_estacoes::registra({
     entre_estacoes_operacoes::casoDaMedicao(),
     entre_estacoes_operacoes::casoDoBoletim(),
+    // "Previsão da Dt. Entrega": the forecast typed here while another was
+    // set there; the measurer changed there.
+    casoDaOrdem("OrdemDeProducao_Previsao", false, &TF_Ordprod::MaskEdit5, &TF_Ordprod::BitBtn8, "01062024",
+                "update MOVIPRO set DATA_PREVISAO = '2024-06-10' where CODIGO = 1",
+                "update MOVIPRO set MEDIDOR = 'JOSE' where CODIGO = 1",
+                "select DATA_PREVISAO, MEDIDOR from MOVIPRO where CODIGO = 1", "10/06/2024 | PEDRO",
+                "01/06/2024 | JOSE", "10/06/2024", "  /  /    "),
+    // "Enviar P/ Produção": sent here today, the 10th, while sent there on
+    // the 9th; the forecast moved there.
+    casoDaOrdem("OrdemDeProducao_Envio", true, &TF_Ordprod::MaskEdit4, &TF_Ordprod::BitBtn6, "",
+                "update MOVIPRO set DATA_PRODUCAO = '2024-05-09' where CODIGO = 1",
+                "update MOVIPRO set DATA_PREVISAO = '2024-06-20' where CODIGO = 1",
+                "select DATA_PRODUCAO, DATA_PREVISAO from MOVIPRO where CODIGO = 1", "09/05/2024 | 01/06/2024",
+                "10/05/2024 | 20/06/2024", "09/05/2024", "10/05/2024"),
+    entre_estacoes_operacoes::casoDaColocacao(),
 });
 }  // namespace

@@ -79,7 +79,7 @@ void tituloAberto(AppEnv& env)
 // the question answered.
 kit::test::entre_estacoes::Caso casoDoTitulo(std::string nome, const char* caixa, QString digitado, QString mudaCampo,
                                              QString mudaOutro, QString consulta, QString depoisDoMesmo,
-                                             QString depoisDoOutro, QString mostrado)
+                                             QString depoisDoOutro, QString mostrado, QString semALinha)
 {
     return {std::move(nome),
             tituloAberto,
@@ -105,7 +105,10 @@ kit::test::entre_estacoes::Caso casoDoTitulo(std::string nome, const char* caixa
             std::move(depoisDoMesmo),
             std::move(depoisDoOutro),
             [caixa](kit::ui::Form& f) { return textoDe(f, caixa); },
-            std::move(mostrado)};
+            std::move(mostrado),
+            // The only title gone, the list is empty.
+            std::move(semALinha),
+            {"bt_Alterar", "bt_Excluir"}};
 }
 
 // --- "Lançamento no Contas a Receber" -------------------------------------------
@@ -121,12 +124,26 @@ void recebivelManual(AppEnv& env)
         .grava(env.t);
 }
 
+// The same, and a later one of 70 of the same client, due 15/05/2024.
+void doisRecebiveis(AppEnv& env)
+{
+    recebivelManual(env);
+    linhas::contaAReceber(2, 0, 0, QDate(2024, 5, 15), 70)
+        .com("C_CLIENTE", 5)
+        .com("CLIENTE", "CONSTRUTORA ALFA")
+        .com("DTLAN", QDate(2024, 3, 1))
+        .grava(env.t);
+}
+
+// `outro`: the client has another receivable, which the list shows once
+// the one altered was deleted there (`semALinha` its value in the box);
+// otherwise the list is left empty.
 kit::test::entre_estacoes::Caso casoDoRecebivel(std::string nome, const char* caixa, QString digitado, QString mudaCampo,
                                                 QString mudaOutro, QString consulta, QString depoisDoMesmo,
-                                                QString depoisDoOutro, QString mostrado)
+                                                QString depoisDoOutro, QString mostrado, bool outro, QString semALinha)
 {
     return {std::move(nome),
-            recebivelManual,
+            outro ? doisRecebiveis : recebivelManual,
             QStringLiteral("ContasaReceber1Click"),
             [](kit::ui::Form& f, AppEnv&, NaTela& tela) {
                 // The client's code, then Enter, lists its receivables.
@@ -155,7 +172,9 @@ kit::test::entre_estacoes::Caso casoDoRecebivel(std::string nome, const char* ca
             std::move(depoisDoMesmo),
             std::move(depoisDoOutro),
             [caixa](kit::ui::Form& f) { return textoDe(f, caixa); },
-            std::move(mostrado)};
+            std::move(mostrado),
+            std::move(semALinha),
+            outro ? QStringList{} : QStringList{"BitBtn2", "BitBtn3"}};
 }
 
 // --- "Correção do Centro de Custo" ----------------------------------------------
@@ -208,7 +227,8 @@ kit::test::entre_estacoes::Caso casoDaCorrecao(std::string nome, bool titulos, Q
                 return lista.fieldByName("CODIGO").asInt() == 1 ? lista.fieldByName("PLCON").asString()
                                                                 : QStringLiteral("(outra linha)");
             },
-            std::move(mostrado)};
+            std::move(mostrado),
+            QStringLiteral("(outra linha)")};
 }
 
 }  // namespace entre_estacoes_pagar
@@ -226,20 +246,20 @@ const bool pagarRegistrado = kit::test::entre_estacoes::registra({
                  "update CONTASP set HIST1 = 'CONTA DE LUZ' where CODIGO = 1",
                  "update CONTASP set DEBIT = 450 where CODIGO = 1",
                  "select HIST1, DEBIT from CONTASP where CODIGO = 1", "CONTA DE LUZ | 300", "LUZ JAN/24 | 450",
-                 "CONTA DE LUZ"),
+                 "CONTA DE LUZ", ""),
     casoDoTitulo("ContasAPagar_Valor", "RealEdit1", "350", "update CONTASP set DEBIT = 450 where CODIGO = 1",
                  "update CONTASP set PRED = '2024-02-20' where CODIGO = 1",
                  "select DEBIT, extract(month from PRED) from CONTASP where CODIGO = 1", "450 | 1", "350 | 2",
-                 "450,00"),
+                 "450,00", "0,00"),
     casoDoRecebivel("ReceberManual_Valor", "RealEdit1", "150", "update CONTASR set VALOR_PA = 120 where CODIGO = 1",
                     "update CONTASR set DTVEN = '2024-04-15' where CODIGO = 1",
                     "select VALOR_PA, extract(month from DTVEN) from CONTASR where CODIGO = 1", "120 | 3", "150 | 4",
-                    "120,00"),
+                    "120,00", true, "70,00"),
     casoDoRecebivel("ReceberManual_Vencimento", "MaskEdit2", "20032024",
                     "update CONTASR set DTVEN = '2024-04-15' where CODIGO = 1",
                     "update CONTASR set VALOR_PA = 120 where CODIGO = 1",
                     "select extract(day from DTVEN), extract(month from DTVEN), VALOR_PA from CONTASR where CODIGO = 1",
-                    "15 | 4 | 100", "20 | 3 | 120", "15/04/2024"),
+                    "15 | 4 | 100", "20 | 3 | 120", "15/04/2024", false, "//"),
     casoDaCorrecao("CentroDeCusto_Caixa", false, "update CAIXA set PLCON = '5020' where CODIGO = 1",
                    "update CAIXA set HIST1 = 'ALUGUEL FEV' where CODIGO = 1",
                    "select PLCON, HIST1 from CAIXA where CODIGO = 1", "5020 | ALUGUEL JANEIRO", "5030 | ALUGUEL FEV",

@@ -426,6 +426,38 @@ TEST(MainWindow, WrongPasswordChangesNothingAndSetupCodeOpensOnlyTheUserRegistry
     EXPECT_EQ(env.t.rows("select distinct ALIAS_REMOTO from USUARIOS"), (QList<QVariantList>{{"TMP_M"}}));
 }
 
+// Users added or changed at another workstation while the program waits
+// at its login panel (the server's demo script, the user registry of
+// another copy): the login finds them as stored, with no restart, and an
+// old password no longer logs in.
+TEST(MainWindow, TheLoginFindsTheUsersAsStoredNowNotAsTheyWereAtTheStart)
+{
+    AppEnv env(AppEnv::Start::DataModule);
+    env.addUser("00001", "ANA", "SENHA1", "N", {}, "1");
+    env.startMainWindow();
+    TF_Abertura& w = env.main();
+    env.addUser("00002", "ADMINISTRADOR", "ADMIN", "S", {}, "1");
+    env.t.exec("update USUARIOS set SENHA = 'NOVA' where CODIGO = '00001'");
+
+    env.login("SENHA1");
+    EXPECT_EQ(env.seams.prompts.texts(), QStringList{QString::fromUtf8("Usuario não localizado")});
+    env.seams.prompts.clearShown();
+    EXPECT_FALSE(w.loggedIn());
+
+    w.Edit2->clear();
+    env.login("ADMIN");
+    env.seams.prompts.expectNothingShown();
+    ASSERT_TRUE(w.loggedIn());
+    EXPECT_EQ(w.Edit1->text(), "ADMINISTRADOR");
+    EXPECT_TRUE(w.CadastrodeUsurios1->isEnabled());
+    EXPECT_EQ(data::sessao().usuario.codigo, "00002");
+    // The new user's in-use flag is set at the login and put back at the exit.
+    EXPECT_EQ(env.t.rows("select CODIGO, ALIAS_REMOTO from USUARIOS order by CODIGO"),
+              (QList<QVariantList>{{"00001", "1"}, {"00002", "2"}}));
+    w.close();
+    EXPECT_EQ(env.t.scalar("select ALIAS_REMOTO from USUARIOS where CODIGO = '00002'").toString(), "1");
+}
+
 TEST(MainWindow, AUserAlreadyFlaggedInUseIsWarnedAndStillLogsIn)
 {
     AppEnv env(AppEnv::Start::DataModule);

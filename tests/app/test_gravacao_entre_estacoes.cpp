@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+
 namespace kit::test::entre_estacoes {
 
 namespace {
@@ -92,7 +94,20 @@ TEST_P(GravacaoEntreEstacoes, ASaveNeverUndoesWhatAnotherWorkstationWrote)
         // Counted, the error box is one the test looked at.
         const bool contado = env->seams.prompts.count(kit::db::kRowChangedElsewhere) > 0;
         EXPECT_EQ(contado, la != La::OutroCampo) << "the user must be told, and only when nothing was written";
-        if (la == La::MesmoCampo && c.mostra) EXPECT_EQ(c.mostra(f), c.mostrado) << "the window shows the row read again";
+        if (la == La::MesmoCampo && c.mostra) {
+            EXPECT_EQ(c.mostra(f), c.mostrado) << "the window shows the row read again";
+        }
+        if (la == La::Excluida) {
+            // Nothing typed for the row that went stays in the window.
+            if (c.mostra && c.semALinha) {
+                EXPECT_EQ(c.mostra(f), *c.semALinha) << "the window shows its list as it is now";
+            }
+            for (const QString& nome : c.botoesDaLinha) {
+                auto* b = f.findChild<QPushButton*>(nome);
+                ASSERT_NE(b, nullptr) << nome.toStdString();
+                EXPECT_FALSE(b->isEnabled()) << nome.toStdString() << " acts on a row the list no longer has";
+            }
+        }
     });
     if (la == La::Excluida) {
         // The row stays deleted: the select finds none.

@@ -123,8 +123,11 @@ TEST_F(EntradaDeContas, RefusedSavesWriteNothing)
          titulos::kFornecedorNaoLocalizado},
         {"fornecedor nao numerico", {"5010", "7A", "", "", "15012024", "", "1", "10", "X", "1"},
          titulos::kFornecedorNaoLocalizado},
+        // A date is named by its box's caption, as every refusal is.
         {"vencimento invalido", {"5010", "7", "", "", "31022024", "", "1", "10", "X", "1"},
-         QString::fromUtf8("'31/02/2024' não é uma data válida")},
+         QString::fromUtf8("O campo \"VENCIMENTO\" não tem uma data válida: 31/02/2024")},
+        {"vencimento vazio", {"5010", "7", "", "", "", "", "1", "10", "X", "1"},
+         QString::fromUtf8("O campo \"VENCIMENTO\" precisa ser preenchido.")},
         {"pedido invalido", {"5010", "7", "12A", "", "15012024", "", "1", "10", "X", "1"},
          QString::fromUtf8("'12A' não é um valor inteiro válido")},
         {"nao confirmado", {"5010", "7", "", "", "15012024", "", "1", "10", "X", "3"}, "", true},

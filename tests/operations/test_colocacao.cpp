@@ -65,7 +65,15 @@ struct Colocacao : SalesFixture<DataEnv> {
 
     C::Movimento movimento(double q, double v, qint64 item = 1)
     {
-        return {item, kDia, q, v, 7, "JOAO DA SILVA COLOCACOES E REFORMAS DE MARMORES LT"};
+        return {item, kDia, q, v, 7, "JOAO DA SILVA COLOCACOES E REFORMAS DE MARMORES LT", mostrado(item)};
+    }
+    // The item's installer and date as a window shows them now.
+    QVariantMap mostrado(qint64 item)
+    {
+        kit::db::Transaction tr(&env.t.db());
+        QVariantMap m = data::leLinha(tr, "MOVIMENTO1", {{"I_VENDAS", item}}, C::colunasDoLancamento());
+        tr.commit();
+        return m;
     }
 
     // Runs one entry or reversal in its own transaction; returns the refusal
@@ -141,7 +149,7 @@ TEST_F(Colocacao, RefusalsAndFailuresLeaveNothing)
         {"estorno alem do instalado", false, movimento(4.01, 48), "", C::kSemSaldo},
         {"estorno alem do valor", false, movimento(1, 48.01), "", C::kSemSaldo},
         {"estorno sem quantidade", false, movimento(0, 10), "", C::kSemSaldo},
-        {"sem colocador", true, {1, kDia, 1, 12, 0, ""}, "", C::kColocadorObrigatorio},
+        {"sem colocador", true, {1, kDia, 1, 12, 0, "", {}}, "", C::kColocadorObrigatorio},
         {"falha no item", true, movimento(1, 12), "MOVIMENTO1", "falha de teste"},
         {"falha na conta do colocador", true, movimento(1, 12), "COMICOLO", "falha de teste"},
         {"falha na conta num estorno", false, movimento(1, 12), "COMICOLO", "falha de teste"},
@@ -157,6 +165,60 @@ TEST_F(Colocacao, RefusalsAndFailuresLeaveNothing)
         if (*c.falhaEm) env.t.db().executeImmediate("DROP TRIGGER TESTE_T");
         EXPECT_EQ(item(), itemAntes);
         EXPECT_EQ(conta(), contaAntes);
+    }
+}
+
+// An entry or a reversal adds its amounts to the item whatever was entered
+// elsewhere meanwhile, and writes the item's installer and date only where
+// they differ from what the window showed and still hold it: an installer
+// scheduled there or another date there is kept, and an entry that would
+// write over it is told with nothing written; so is one on an item deleted
+// there.
+TEST_F(Colocacao, AnEntryWritesTheItemsInstallerAndDateOnlyOverThoseShown)
+{
+    insere(linhas::colocador(8, "PEDRO"));
+    const QString mudou = kit::db::kRowChangedElsewhere;
+    const QString joao = QString("JOAO DA SILVA COLOCACOES E REFORMAS DE MARMORES LT").left(40);
+    const QDate amanha = kDia.addDays(1);
+    struct Caso {
+        const char* nome;
+        bool entrada;
+        int codcol;
+        const char* colocador;
+        QDate dia;
+        const char* la;          // committed elsewhere after the window read the item
+        QString resultado;
+        QVariantList item;       // METRAGEM, MAODEOBRA, NOMCOL, DTCOL
+        int linhas;              // installer rows written
+    };
+    const Caso casos[] = {
+        {"outro colocador, outro agendado la", true, 8, "PEDRO", kDia, "UPDATE MOVIMENTO1 SET NOMCOL = 'BENTO' WHERE I_VENDAS = 1",
+         mudou, {4.0, 48.0, "BENTO", kDia}, 0},
+        {"o mesmo colocador, outro agendado la", true, 7, "JOAO DA SILVA COLOCACOES E REFORMAS DE MARMORES LT", kDia,
+         "UPDATE MOVIMENTO1 SET NOMCOL = 'BENTO' WHERE I_VENDAS = 1", "", {5.0, 60.0, "BENTO", kDia}, 1},
+        {"outra data, outra la", true, 7, "JOAO DA SILVA COLOCACOES E REFORMAS DE MARMORES LT", amanha,
+         "UPDATE MOVIMENTO1 SET DTCOL = '2024-05-09' WHERE I_VENDAS = 1", mudou, {4.0, 48.0, joao, kDia.addDays(-1)}, 0},
+        {"quantidade lancada la", true, 8, "PEDRO", amanha,
+         "UPDATE MOVIMENTO1 SET METRAGEM = METRAGEM + 2, MAODEOBRA = MAODEOBRA + 24 WHERE I_VENDAS = 1", "",
+         {7.0, 84.0, "PEDRO", amanha}, 1},
+        {"estorno, outro agendado la", false, 8, "PEDRO", kDia, "UPDATE MOVIMENTO1 SET NOMCOL = 'BENTO' WHERE I_VENDAS = 1",
+         mudou, {4.0, 48.0, "BENTO", kDia}, 0},
+        {"item excluido la", true, 7, "JOAO DA SILVA COLOCACOES E REFORMAS DE MARMORES LT", kDia,
+         "DELETE FROM MOVIMENTO1 WHERE I_VENDAS = 1", mudou, {}, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        // The item as the window shows it: 4 installed by JOAO today.
+        env.t.exec("UPDATE MOVIMENTO1 SET METRAGEM = 4, MAODEOBRA = 48, NOMCOL = :N, DTCOL = :D WHERE I_VENDAS = 1",
+                   {{"N", joao}, {"D", kDia}});
+        const C::Movimento m{1, c.dia, 1, 12, c.codcol, c.colocador, mostrado(1)};
+        const int antes = static_cast<int>(conta().size());
+        env.t.exec(c.la);
+        EXPECT_EQ(roda(c.entrada, m), c.resultado);
+        QVariantList i = item().value(0);
+        if (i.size() == 4) i[3] = i[3].toDateTime().date();
+        EXPECT_EQ(i, c.item);
+        EXPECT_EQ(static_cast<int>(conta().size()) - antes, c.linhas);
     }
 }
 
@@ -254,8 +316,10 @@ TEST(ColocacaoDuasEstacoes, TwoWorkstationsCannotPassTheSoldQuantity)
         t->setParams({"read_committed", "rec_version", "nowait"});
         return t;
     };
-    const C::Movimento seis{1, kDia, 6, 72, 7, "JOAO"};
     auto ta = transacao(*a);
+    // Both workstations show the item as it was.
+    const C::Movimento seis{1, kDia, 6, 72, 7, "JOAO",
+                            data::leLinha(*ta, "MOVIMENTO1", {{"I_VENDAS", 1}}, C::colunasDoLancamento())};
     C::lanca(*ta, seis);
     auto tb = transacao(*b);
     try {
@@ -275,7 +339,8 @@ TEST(ColocacaoDuasEstacoes, TwoWorkstationsCannotPassTheSoldQuantity)
     }
     tb->rollback();
     tb = transacao(*b);
-    C::lanca(*tb, {1, kDia, 4, 48, 7, "JOAO"});
+    // What is left, from the item as it stands after the first entry.
+    C::lanca(*tb, {1, kDia, 4, 48, 7, "JOAO", data::leLinha(*tb, "MOVIMENTO1", {{"I_VENDAS", 1}}, C::colunasDoLancamento())});
     tb->commit();
     EXPECT_EQ(servidor.linha("SELECT METRAGEM, MAODEOBRA FROM MOVIMENTO1 WHERE I_VENDAS = 1"), "10 | 120");
     EXPECT_EQ(servidor.linha("SELECT COUNT(*), SUM(METRAGEM), SUM(CREDI) FROM COMICOLO"), "2 | 10 | 120");

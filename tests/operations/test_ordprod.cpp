@@ -344,8 +344,8 @@ TEST_F(Ordprod, TheMeasurerOfTheSalesMeasurementIsProposedAndPrinted)
     geraUma(101);
     {
         kit::db::Transaction tr(&env.t.db());
-        P::previsao(tr, 11, QDate(2024, 6, 1));
-        P::enviaParaProducao(tr, 11, kHoje);
+        P::previsao(tr, 11, QDate(2024, 6, 1), {});
+        P::enviaParaProducao(tr, 11, kHoje, {});
         tr.commit();
     }
     insere(linhas::ordemDeMedicao(1, "OUTRO CLIENTE", QDate(2024, 4, 20)).com("ORCPED", "101").com("CODMED", 1)

@@ -407,13 +407,20 @@ TEST_F(Producao, FollowUpStatesAndTheirRefusals)
     EXPECT_EQ(confirma(1, {1, 1, 1}), "");
     const qint64 o = gera().codigo;
     auto passo = [&](auto f) { return roda([&](kit::db::Transaction& tr) { f(tr); }); };
-    EXPECT_EQ(passo([&](auto& tr) { P::enviaParaProducao(tr, o, kDia); }), P::kSemPrevisao);
+    const QVariant nenhuma;   // the date a window showed of an order without it
+    EXPECT_EQ(passo([&](auto& tr) { P::enviaParaProducao(tr, o, kDia, nenhuma); }), P::kSemPrevisao);
     EXPECT_EQ(passo([&](auto& tr) { P::enviaParaEntrega(tr, o); }), P::kSemPrevisao);
-    EXPECT_EQ(passo([&](auto& tr) { P::previsao(tr, o, QDate(2024, 6, 1)); }), "");
-    // A valid forecast is not replaced.
-    EXPECT_EQ(passo([&](auto& tr) { P::previsao(tr, o, QDate(2024, 7, 1)); }), "");
+    EXPECT_EQ(passo([&](auto& tr) { P::previsao(tr, o, QDate(2024, 6, 1), nenhuma); }), "");
+    // A valid forecast is not replaced, and the one who typed another is
+    // told: shown as none (set elsewhere meanwhile), or shown as it is.
+    const QVariant prevista = QDateTime(QDate(2024, 6, 1), QTime(0, 0));
+    EXPECT_EQ(passo([&](auto& tr) { P::previsao(tr, o, QDate(2024, 7, 1), nenhuma); }), kit::db::kRowChangedElsewhere);
+    EXPECT_EQ(passo([&](auto& tr) { P::previsao(tr, o, QDate(2024, 7, 1), prevista); }), kit::db::kRowChangedElsewhere);
     EXPECT_EQ(passo([&](auto& tr) { P::enviaParaEntrega(tr, o); }), P::kNaoEnviada);
-    EXPECT_EQ(passo([&](auto& tr) { P::enviaParaProducao(tr, o, kDia); }), "");
+    EXPECT_EQ(passo([&](auto& tr) { P::enviaParaProducao(tr, o, kDia, nenhuma); }), "");
+    // Nor is the sending made again over the first.
+    EXPECT_EQ(passo([&](auto& tr) { P::enviaParaProducao(tr, o, kDia.addDays(1), nenhuma); }),
+              kit::db::kRowChangedElsewhere);
     EXPECT_EQ(passo([&](auto& tr) { P::enviaParaEntrega(tr, o); }), "");
     EXPECT_EQ(passo([&](auto& tr) { P::enviaParaEntrega(tr, o); }), P::kJaEntregue);
     QDate d1, d2;

@@ -6,7 +6,9 @@
 //    is told kit::db::kRowChangedElsewhere, the other's value stays and the
 //    window shows it;
 //  - changes another column: both changes are kept, nothing is told;
-//  - deletes the row: the save writes nothing and the user is told.
+//  - deletes the row: the save writes nothing and the user is told; the
+//    window then shows the row its list stands on, or empty boxes when the
+//    list has none, and leaves off the commands that act on a row.
 // Each window gives one case; every case runs in the three ways, in one
 // table (tests/app/test_gravacao_entre_estacoes.cpp). A subsystem adds its
 // windows' cases from a file of its own:
@@ -18,8 +20,10 @@
 #include "support/TestUi.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +55,12 @@ struct Caso {
     // the same column, and the text it must show (the other's value).
     std::function<QString(kit::ui::Form&)> mostra;
     QString mostrado;
+    // Once the save was refused over the row deleted there: what `mostra`
+    // shows (the list's current row, or the empty box when the list has
+    // none; not looked at when not given), and the buttons (object names)
+    // that act on a row, which must then be off because the list has none.
+    std::optional<QString> semALinha = {};
+    QStringList botoesDaLinha = {};
 };
 
 // Adds cases to the table; returns true (for a static initializer).

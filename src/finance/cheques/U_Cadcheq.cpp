@@ -161,6 +161,7 @@ void TF_Cadcheq::FormShow()
     Qy_Clientes.close();
     Qy_Clientes.open();
     abreCheques({});
+    edita(false, false);
     total_ = 0;
     Label12->setText(kit::text::formatFloat(kFormatoTotal, total_));
 }
@@ -188,8 +189,10 @@ void TF_Cadcheq::abreCheques(const QString& cliente)
 void TF_Cadcheq::edita(bool ligado, bool novo)
 {
     BitBtn1->setEnabled(!ligado);
-    BitBtn2->setEnabled(!ligado);
-    BitBtn3->setEnabled(!ligado);
+    // Altering and deleting need a cheque of the list.
+    const bool temCheque = Qy_Cheques.active() && !Qy_Cheques.isEmpty();
+    BitBtn2->setEnabled(!ligado && temCheque);
+    BitBtn3->setEnabled(!ligado && temCheque);
     BitBtn4->setEnabled(ligado);
     BitBtn5->setEnabled(ligado);
     for (QWidget* w : std::initializer_list<QWidget*>{Edit1, Edit4, Edit2, Edit5, Edit6, Edit7, RealEdit2, DateTimePicker1})
@@ -205,7 +208,13 @@ void TF_Cadcheq::edita(bool ligado, bool novo)
 
 void TF_Cadcheq::mostraCheque()
 {
-    if (!Qy_Cheques.active() || Qy_Cheques.isEmpty()) return;
+    if (!Qy_Cheques.active() || Qy_Cheques.isEmpty()) {
+        // No cheque listed: no cheque's values either.
+        for (QLineEdit* e : {Edit1, Edit3, Edit4, Edit2, Edit5, Edit6, Edit7}) e->clear();
+        RealEdit2->setValue(0);
+        DateTimePicker1->clear();
+        return;
+    }
     Edit1->setText(Qy_Cheques.fieldByName("CLIENTE").asString());
     Edit3->setText(Qy_Cheques.fieldByName("EMITENTE").asString());
     Edit4->setText(Qy_Cheques.fieldByName("BANCO").asString());
@@ -327,10 +336,11 @@ void TF_Cadcheq::BitBtn4Click()
             op.conclui();
         },
         [&] {
-            // The change is over; the cheque shows as it now stands.
-            edita(false, false);
+            // The change is over; the cheque shows as it now stands, or,
+            // gone, the list's current one.
             abreCheques(clienteDaLista_);
             Qy_Cheques.locate(QStringLiteral("CODIGO"), codigo);
+            edita(false, false);
             mostraCheque();
         });
     if (!gravou) return;
@@ -361,6 +371,7 @@ void TF_Cadcheq::BitBtn3Click()
         op.conclui();
     }
     abreCheques(clienteDaLista_);
+    edita(false, false);
     mostraCheque();
 }
 

@@ -32,12 +32,6 @@ using kit::ui::named;
 
 TF_ContasP* F_ContasP = nullptr;
 
-namespace {
-
-QString naoEData(const QString& texto) { return QStringLiteral("'%1' não é uma data válida").arg(texto); }
-
-}  // namespace
-
 TF_ContasP::TF_ContasP(QWidget* owner) : kit::ui::Form(owner)
 {
     setCaption(QStringLiteral("Lançamentos de Contas a Pagar"));
@@ -243,6 +237,23 @@ void TF_ContasP::limpaContaEFornecedor()
     lb_Fornecedor->clear();
 }
 
+void TF_ContasP::limpaTitulo()
+{
+    limpaContaEFornecedor();
+    for (QLineEdit* e : {ed_Pedido, ed_Documento, ed_Historico}) e->clear();
+    MaskEdit1->clear();
+    MaskEdit2->clear();
+    RealEdit1->setValue(0);
+    cb_Forma->setCurrentIndex(0);
+}
+
+void TF_ContasP::botoesDoTitulo()
+{
+    const bool tem = codigoAtual() != 0;
+    bt_Alterar->setEnabled(tem);
+    bt_Excluir->setEnabled(tem);
+}
+
 void TF_ContasP::editando(bool sim)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{DBNavigator1, DBGrid1, bt_PesqHistorico, bt_PesqFornecedor,
@@ -259,6 +270,7 @@ void TF_ContasP::ocioso()
     emAlteracao_ = 0;
     lido_.clear();
     editando(false);
+    botoesDoTitulo();
     for (QWidget* w : std::initializer_list<QWidget*>{sb_Plano, sb_Fornecedor, ed_Plcon, ed_Fornecedor}) w->setEnabled(false);
     RealEdit2->setValue(1);
     cb_Forma->setCurrentIndex(0);
@@ -319,6 +331,7 @@ void TF_ContasP::bt_ExcluirClick()
     limpaContaEFornecedor();
     abreLista();
     Qy_ContasP.last();
+    botoesDoTitulo();
 }
 
 void TF_ContasP::bt_GravaClick()
@@ -329,11 +342,11 @@ void TF_ContasP::bt_GravaClick()
     if (RealEdit1->value() == 0) return prompts.message(contasp::kValorZero);
     // What cannot be read is told before anything is written.
     titulos::Entrada e;
+    // Named by its caption, empty or not a day of the calendar.
     for (kit::ui::MaskDateEdit* m : {MaskEdit1, MaskEdit2})
         if (!m->date().isValid()) {
-            prompts.message(naoEData(m->text()));
             m->setFocus();
-            return;
+            m->refuse();
         }
     if (!ed_Pedido->text().trimmed().isEmpty()) {
         bool ok = false;
@@ -378,7 +391,10 @@ void TF_ContasP::bt_GravaClick()
             abreLista(emAlteracao_);
             if (codigoAtual() != emAlteracao_) Qy_ContasP.last();
             limpaContaEFornecedor();
-            mostraTitulo();
+            if (codigoAtual())
+                mostraTitulo();
+            else
+                limpaTitulo();
             ocioso();
         });
     if (!gravou) return;
@@ -454,10 +470,12 @@ void TF_ContasP::pesquisa(QLineEdit* campo, const QString& coluna)
         limpandoPesquisa_ = true;
         campo->clear();
         limpandoPesquisa_ = false;
+        botoesDoTitulo();
         return;
     }
     Qy_ContasP.last();
     mostraTitulo(coluna == QLatin1String("NUMD"));
+    botoesDoTitulo();
 }
 
 void TF_ContasP::BaixaClick()

@@ -109,6 +109,10 @@ private:
     void mostraConta();
     void mostraFornecedor();
     void limpaContaEFornecedor();
+    void limpaTitulo();       // every field empty: the list has no title
+    // "&Alterar" and "&Excluir" act on the list's current title: off while
+    // the list has none.
+    void botoesDoTitulo();
     void editando(bool sim);   // the toolbar and list between idle and editing
     void ocioso();
     qint64 codigoAtual();

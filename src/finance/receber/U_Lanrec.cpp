@@ -172,7 +172,10 @@ void TF_Lanrec::repouso()
     modo_.clear();
     emAlteracao_ = 0;
     lido_.clear();
-    for (QWidget* w : {BitBtn1, BitBtn2, BitBtn3}) w->setEnabled(true);
+    BitBtn1->setEnabled(true);
+    // Altering and deleting need a row of the list.
+    BitBtn2->setEnabled(temLinhas());
+    BitBtn3->setEnabled(temLinhas());
     for (QWidget* w : std::initializer_list<QWidget*>{BitBtn4, BitBtn5, MaskEdit2, Edit2, Edit3, RealEdit1, SpeedButton1})
         w->setEnabled(false);
 }
@@ -236,6 +239,21 @@ void TF_Lanrec::DBGrid1Pick()
     RealEdit1->setValue(f("VALOR_PA").asDouble());
     mostrado_ = f("CODIGO").asInteger();
     linhaMostrada_ = data::linhaDe(Qy_Contasr, receberManual::kColunasLidas);
+}
+
+void TF_Lanrec::mostraAtual()
+{
+    if (temLinhas()) {
+        DBGrid1Pick();
+        return;
+    }
+    // The list has none: the client's own boxes stay, the row's are empty.
+    MaskEdit1->clear();
+    MaskEdit2->clear();
+    Edit2->clear();
+    RealEdit1->setValue(0);
+    mostrado_ = 0;
+    linhaMostrada_.clear();
 }
 
 void TF_Lanrec::BitBtn1Click()
@@ -360,9 +378,12 @@ void TF_Lanrec::BitBtn5Click()
         },
         [&] {
             // Changed or deleted at another workstation: the row as it
-            // stands now, and the change over.
+            // stands now, or the list's current one when it went, and the
+            // change over.
             reabre();
-            if (Qy_Contasr.locate(QStringLiteral("CODIGO"), emAlteracao_)) DBGrid1Pick();
+            Qy_Contasr.locate(QStringLiteral("CODIGO"), emAlteracao_);
+            Edit3->clear();
+            mostraAtual();
             repouso();
         });
     if (!gravou) return;

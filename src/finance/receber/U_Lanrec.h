@@ -73,6 +73,9 @@ private:
     void listaDoCliente(int cliente);
     void reabre();
     void repouso();
+    // The list's current row in the fields, or the row's fields empty when
+    // the list has none.
+    void mostraAtual();
     void edita();
     bool temLinhas();
 
