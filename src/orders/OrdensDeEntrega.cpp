@@ -2,10 +2,12 @@
 
 #include "data/Comandos.h"
 #include "data/Operacao.h"
+#include "data/Registro.h"
 #include "data/Reintento.h"
 #include "orders/CargaDocumento.h"
 #include "sales/DocumentoSalvo.h"
 
+#include <QSet>
 #include <QStringList>
 
 #include <utility>
@@ -60,6 +62,29 @@ void tomaOrdem(kit::db::Transaction& tr, int codigo)
         data::recusa(kOrdemNaoEncontrada);
 }
 
+// Deletes item `chave` of order `codigo`, the user's removal of it in the
+// window, only while it still holds every column as the window loaded it
+// (`lido`). The item is held first, so nothing changes it between the
+// comparison and the delete; one changed or deleted at another
+// workstation since the load throws kit::db::RowChangedElsewhere.
+void removeItem(kit::db::Transaction& tr, int codigo, int chave, const QVariantMap& lido)
+{
+    int n = 0;
+    if (const auto conflito = data::tentaAteLiberar([&] {
+            n = data::executa(tr, "update MOVENTREGA1 set I_VENDAS = I_VENDAS where I_VENDAS = :I and N_VENDAS = :C",
+                              {{"I", chave}, {"C", codigo}});
+        })) {
+        if (conflito->isRecordDeleted()) throw kit::db::RowChangedElsewhere();
+        data::registra(data::textoOcupado(ocupada(codigo)), QString::fromUtf8(conflito->what()));
+        data::recusa(data::textoOcupado(ocupada(codigo)));
+    }
+    if (n == 0) throw kit::db::RowChangedElsewhere();
+    const QVariantMap agora = data::leLinha(tr, "MOVENTREGA1", {{"I_VENDAS", chave}}, lido.keys());
+    for (auto it = lido.cbegin(); it != lido.cend(); ++it)
+        if (!data::mesmoValor(it.value(), agora.value(it.key()))) throw kit::db::RowChangedElsewhere();
+    data::executa(tr, "delete from MOVENTREGA1 where I_VENDAS = :I", {{"I", chave}});
+}
+
 }  // namespace
 
 std::optional<OrdemDeEntrega> leOrdem(kit::db::Transaction& tr, int codigo)
@@ -83,6 +108,7 @@ std::optional<OrdemDeEntrega> leOrdem(kit::db::Transaction& tr, int codigo)
     o.dtEntrega = q.fieldByName("DT_ENTREGA").asDate();
     o.valor = valorDe(q.fieldByName("VALOR"));
     o.nVenda = q.fieldByName("N_VENDA").asInt();
+    o.lidos = data::linhaDe(q, kCabecalhoGravado);
     return o;
 }
 
@@ -142,13 +168,15 @@ double gravaExcepcional(kit::db::Transaction& tr, const GravacaoDeEntrega& g)
     if (trabalho.eof()) data::recusa(kNadaAGravar);
     tomaOrdem(tr, g.codigo);
 
-    // Items removed from the working copy go.
-    escreveOrdem(tr, g.codigo,
-                 "delete from MOVENTREGA1 where N_VENDAS = :C and I_VENDAS not in "
-                 "(select I_VENDAS from X_MOVITEMP where USUARIO = :U and I_VENDAS is not null)",
-                 {{"C", g.codigo}, {"U", g.usuario}});
+    // The items the user removed in this window go: those it loaded that
+    // the working copy no longer holds. An item added at another
+    // workstation since was never loaded here, and stays.
+    QSet<int> mantidos;
+    for (trabalho.first(); !trabalho.eof(); trabalho.next())
+        if (!trabalho.fieldByName("I_VENDAS").isNull()) mantidos.insert(trabalho.fieldByName("I_VENDAS").asInt());
+    for (const auto& [chave, lido] : g.itensLidos)
+        if (!mantidos.contains(chave)) removeItem(tr, g.codigo, chave, lido);
 
-    double total = 0;
     for (trabalho.first(); !trabalho.eof(); trabalho.next()) {
         QVariantMap colunas{{"DATA", data::dataOuNula(g.data)},
                             {"VENDEDOR", data::textoOuNulo(g.vendedor.left(30))},
@@ -158,7 +186,6 @@ double gravaExcepcional(kit::db::Transaction& tr, const GravacaoDeEntrega& g)
             kit::db::Field& f = trabalho.fieldByName(coluna);
             colunas.insert(coluna, f.isNull() ? QVariant() : largura > 0 ? QVariant(f.asString().left(largura)) : f.value());
         }
-        total += trabalho.fieldByName("TOTAL_VISTA").asDouble();
         kit::db::Field& chave = trabalho.fieldByName("I_VENDAS");
         const auto lido = chave.isNull() ? g.itensLidos.end() : g.itensLidos.find(chave.asInt());
         if (lido != g.itensLidos.end()) {
@@ -173,26 +200,30 @@ double gravaExcepcional(kit::db::Transaction& tr, const GravacaoDeEntrega& g)
     }
 
     // The header is this operation's own since tomaOrdem: only what the
-    // window changed of it is written, over what it read.
-    const OrdemDeEntrega& l = g.lida;
+    // window changed of it is written, over the values it read.
     data::altera(tr, {"MOVENTREGA",
                       {{"CODIGO", g.codigo}},
-                      {{"CODCLI", data::textoOuNulo(l.codcli)},
-                       {"NOMCLI", data::textoOuNulo(l.nomcli)},
-                       {"VENDEDOR", data::textoOuNulo(l.vendedor)},
-                       {"REP_COM", data::textoOuNulo(l.repCom)},
-                       {"ARQUITETO", data::textoOuNulo(l.arquiteto)},
-                       {"VALOR", l.valor}},
+                      g.lida.lidos,
                       {{"CODCLI", data::textoOuNulo(g.codcli)},
                        {"NOMCLI", data::textoOuNulo(g.nomcli)},
                        {"VENDEDOR", data::textoOuNulo(g.vendedor)},
                        {"REP_COM", data::textoOuNulo(g.repCom)},
-                       {"ARQUITETO", data::textoOuNulo(g.arquiteto)},
-                       {"VALOR", total}},
+                       {"ARQUITETO", data::textoOuNulo(g.arquiteto)}},
                       {},
                       {},
                       ocupada(g.codigo)});
-    return total;
+    // Its total is its items as they now stand, those kept from another
+    // workstation included, never the working copy alone. Every writer of
+    // the items holds the header first, so they stay so until the commit.
+    escreveOrdem(tr, g.codigo,
+                 "update MOVENTREGA set VALOR = (select coalesce(sum(TOTAL_VISTA), 0) from MOVENTREGA1 "
+                 "where N_VENDAS = :I) where CODIGO = :C",
+                 {{"I", g.codigo}, {"C", g.codigo}});
+    Query valor(tr.database(), &tr);
+    valor.setSql("select VALOR from MOVENTREGA where CODIGO = :C");
+    valor.setParam("C", g.codigo);
+    valor.open();
+    return valor.fieldByName("VALOR").asDouble();
 }
 
 bool confirmaEntrega(kit::db::Transaction& tr, int codigo, const QDate& data)

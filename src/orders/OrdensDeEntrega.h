@@ -14,6 +14,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
 
@@ -40,8 +41,15 @@ struct OrdemDeEntrega {
     QDate data, dtEntrega; // DT_ENTREGA invalid while to deliver
     QVariant valor;        // null until saved by the delivery-order window
     int nVenda = 0;
+    // The header columns the save writes (kCabecalhoGravado), as read: a
+    // column holding '' stays '' here, apart from null, so that the save
+    // compares with what is stored.
+    QVariantMap lidos;
     bool excepcional() const { return final == QLatin1String("1"); }
 };
+
+// The header columns the save of an exceptional order writes from the window.
+inline const QStringList kCabecalhoGravado{"CODCLI", "NOMCLI", "VENDEDOR", "REP_COM", "ARQUITETO"};
 
 std::optional<OrdemDeEntrega> leOrdem(kit::db::Transaction& tr, int codigo);
 
@@ -74,16 +82,20 @@ struct GravacaoDeEntrega {
     ItensLidos itensLidos; // the items as the window read them (itensDoTrabalho)
 };
 
-// Saves the corrected items: the order's items no longer in the working
-// copy are deleted, the others altered in place with the columns the window
-// shows and carries (so the columns it does not carry keep their values), a
-// working row of no item of this order is added as a new item; the header
-// takes the client, seller, architect and VALOR = the working rows'
-// TOTAL_VISTA added up, which it returns. Item and header are altered as
-// the window read them (data::altera): only what differs is written, each
-// column only where it still holds what was read; an item or a header
-// column changed, or an item deleted, at another workstation since throws
-// kit::db::RowChangedElsewhere, nothing written. An empty working copy is
+// Saves the corrected items. Only what the user did in this window is
+// written: an item the window loaded (itensLidos) and the user removed
+// from the working copy is deleted, and only while it still holds every
+// column as loaded; the others are altered in place with the columns the
+// window shows and carries (so the columns it does not carry keep their
+// values); a working row of no item of this order is added as a new item.
+// An item another workstation added since the load is none of these and
+// stays. Item and header are altered as the window read them
+// (data::altera): only what differs is written, each column only where it
+// still holds what was read. An item or a header column changed, or an
+// item deleted, at another workstation since the load throws
+// kit::db::RowChangedElsewhere, nothing written. The header takes the
+// client, seller and architect, and VALOR = the TOTAL_VISTA of its items
+// as stored after the save, which it returns. An empty working copy is
 // refused with kNadaAGravar; an order deleted meanwhile with
 // kOrdemNaoEncontrada.
 double gravaExcepcional(kit::db::Transaction& tr, const GravacaoDeEntrega& g);

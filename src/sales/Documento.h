@@ -98,6 +98,9 @@ struct Cabecalho {
     // The order's receivables as loaded or last saved (carimboDosRecebiveis,
     // sales/DocumentoSalvo.h): a redo of the terms is checked against it.
     QByteArray recebiveis;
+    // The stored items as loaded or last saved (carimboDosItens,
+    // sales/DocumentoSalvo.h): an alteration is checked against it.
+    QByteArray itens;
     // Kept by the product and service window only (the slab window leaves them empty).
     Obra obra;                // "Endereço da Obra:" work site
     Familia familia;          // the quote family the document belongs to

@@ -24,6 +24,9 @@ qint64 versaoDoDocumento(kit::db::Transaction& tr, int codigo)
 
 std::optional<DocumentoSalvo> leDocumento(kit::db::Transaction& tr, int codigo, int usuario, TipoDocumento tipo)
 {
+    // The items' stamp before the header: an item changed between the two
+    // reads makes the stamp older than the list, and the save refuses.
+    const QByteArray itens = carimboDosItens(tr, codigo);
     // One statement: the header, its stamp and whether the user's work rows
     // are still the items stored with that header.
     Query q(tr.database(), &tr);
@@ -67,6 +70,7 @@ std::optional<DocumentoSalvo> leDocumento(kit::db::Transaction& tr, int codigo, 
     const bool listaConfere = usuario == 0 || (q.fieldByName("ITENS_NA_LISTA").asInt() == guardados &&
                                                q.fieldByName("LINHAS_DA_LISTA").asInt() == guardados);
     doc.versao = listaConfere ? static_cast<qint64>(q.fieldByName("VERSAO_LIDA").asDouble()) : 0;
+    doc.itens = itens;
     doc.obra = {s("OBRA"), s("ENDERECO"), s("COMPLEMENTO"), s("BAIRRO"),  s("CIDADE"),
                 s("UF"),   s("TELEFONE"), s("CEP"),         s("CONTATO"), s("ENGENHEIRO")};
     doc.familia = {q.fieldByName("N_ORIGEM").asInt(), q.fieldByName("S_ORIGEM").asInt(), s("ORC_ORIGEM")};
@@ -108,6 +112,15 @@ QByteArray carimboDosRecebiveis(kit::db::Transaction& tr, int codigo)
 {
     Query q(tr.database(), &tr);
     abreRecebiveis(q, codigo);
+    return carimboDe(q);
+}
+
+QByteArray carimboDosItens(kit::db::Transaction& tr, int codigo)
+{
+    Query q(tr.database(), &tr);
+    q.setSql("select * from MOVIMENTO1 where N_VENDAS = :C order by I_VENDAS");
+    q.setParam("C", codigo);
+    q.open();
     return carimboDe(q);
 }
 

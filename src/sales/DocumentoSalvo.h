@@ -34,6 +34,9 @@ struct DocumentoSalvo {
     // of the user are not the stored items (a save at another workstation
     // came between the two reads), which makes that save refuse.
     qint64 versao = 0;
+    // Every column of every stored item as read, taken before the header
+    // (carimboDosItens): the save checks that no item changed since.
+    QByteArray itens;
     // The header values of a product and service document.
     Obra obra;                      // OBRA, ENDERECO, ... ENGENHEIRO
     Familia familia;                // N_ORIGEM, S_ORIGEM, ORC_ORIGEM
@@ -79,5 +82,12 @@ ParcelasCarregadas carregaParcelas(kit::db::Transaction& tr, int codigo, int usu
 // shows (carregaParcelas gives it from the very rows it read), so that a
 // redo of the terms never replaces receivables it did not show.
 QByteArray carimboDosRecebiveis(kit::db::Transaction& tr, int codigo);
+
+// Every column of every item of document `codigo` (MOVIMENTO1) as read
+// now, in one stamp: it moves when another workstation changes, adds or
+// removes any of them, also when the header is left as it was (a material
+// substituted in one item). A window keeps the stamp of the items it
+// loaded, so that an alteration never replaces items it did not load.
+QByteArray carimboDosItens(kit::db::Transaction& tr, int codigo);
 
 }  // namespace sales

@@ -84,6 +84,18 @@ void alteraCabecalho(kit::db::Transaction& tr, int codigo, TipoDocumento tipo, s
     if (alterados == 0) data::recusa(kDocumentoAlterado);
 }
 
+// The items an alteration replaces must be those the window loaded
+// (`carimbo`): a change to an item alone at another workstation (its
+// material substituted, say) leaves the header's stamp where it was, and
+// would be undone by the rewrite. They are held first, so that none
+// changes between the comparison and their replacement.
+void confereItens(kit::db::Transaction& tr, int codigo, const QByteArray& carimbo)
+{
+    data::reintenta([&] { executa(tr, "update MOVIMENTO1 set N_VENDAS = N_VENDAS where N_VENDAS = :C", {{"C", codigo}}); },
+                    [&](const kit::db::Error&) { return documentoOcupado(codigo); });
+    if (carimboDosItens(tr, codigo) != carimbo) data::recusa(kDocumentoAlterado);
+}
+
 // The slab document's own steps: its items are numbered slabs, reserved by
 // a quote and sold by an order.
 class PassosDeChapas : public PassosDoTipo {
@@ -254,6 +266,9 @@ Gravado refazPagamento(kit::db::Transaction& tr, const Documento& d, const Conte
     g.codigo = h.codigo;
     g.versao = versaoDoDocumento(tr, h.codigo);
     g.recebiveis = carimboDosRecebiveis(tr, h.codigo);
+    // The redo writes no item: the work list's items are still those the
+    // window loaded, stamped as it loaded them.
+    g.itens = h.itens;
     return g;
 }
 
@@ -267,6 +282,7 @@ int gravaCabecalho(kit::db::Transaction& tr, const Documento& d, PassosDoTipo& p
     QVariantMap cabecalho = passos.colunasDoCabecalho();
     if (d.estado.modo == Modo::Alteracao) {
         alteraCabecalho(tr, codigo, passos.tipo(), passos.versaoConferida(), cabecalho);
+        confereItens(tr, codigo, d.cabecalho.itens);
         passos.guardaItens(tr, codigo);
         executa(tr, "delete from MOVIMENTO_C1 where N_VENDAS = :C", {{"C", codigo}});
         return codigo;
@@ -366,6 +382,7 @@ Gravado grava(kit::db::Transaction& tr, const Documento& d, const Contexto& c, P
     }
     g.versao = versaoDoDocumento(tr, g.codigo);
     g.recebiveis = carimboDosRecebiveis(tr, g.codigo);
+    g.itens = carimboDosItens(tr, g.codigo);
     return g;
 }
 
@@ -387,6 +404,7 @@ ResultadoGravacao gravaDocumento(kit::db::Transaction& tr, const Documento& d, c
     r.excluido = g.excluido;
     r.versao = g.versao;
     r.recebiveis = g.recebiveis;
+    r.itens = g.itens;
     r.totais = passos.totais();
     return r;
 }

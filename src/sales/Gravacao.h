@@ -44,6 +44,7 @@ struct ResultadoGravacao {
     bool excluido = false;      // every row was marked: the document is gone
     qint64 versao = 0;          // the header's change stamp as this save leaves it
     QByteArray recebiveis;      // the receivables' stamp as this save leaves them
+    QByteArray itens;           // the items' stamp as this save leaves them
     ResultadoRecalculo totais;  // what the window shows afterwards
 };
 
@@ -65,7 +66,9 @@ void confereCliente(const QString& cliente);
 // another workstation since it was loaded is refused with
 // kDocumentoAlterado (nothing of the stale load is written over it), and
 // only then are the stored items read, so an item can never be deleted
-// without its slab being freed. A header held right now by another
+// without its slab being freed. The items are held next and must still be
+// those loaded (`d.cabecalho.itens`, carimboDosItens): an item changed,
+// added or removed elsewhere without the header is refused the same way. A header held right now by another
 // workstation's release or save is tried again for a moment, then refused
 // naming the document.
 //
@@ -100,6 +103,7 @@ struct Gravado {
     bool excluido = false;   // every row was marked: the document is gone
     qint64 versao = 0;       // the header's change stamp as this save leaves it
     QByteArray recebiveis;   // the receivables' stamp as this save leaves them
+    QByteArray itens;        // the items' stamp as this save leaves them
 };
 
 // The steps of a save that are the kind's own (slabs; products and

@@ -527,6 +527,7 @@ ResultadoGravacaoProdutos gravaDocumentoDeProdutos(kit::db::Transaction& tr, con
     r.totais = passos.totais();
     r.versao = g.versao;
     r.recebiveis = g.recebiveis;
+    r.itens = g.itens;
     return r;
 }
 

@@ -68,6 +68,7 @@ struct ResultadoGravacaoProdutos {
     ResultadoProdutos totais;  // the figures the document was saved with
     qint64 versao = 0;         // the header's change stamp as this save leaves it
     QByteArray recebiveis;     // the receivables' stamp as this save leaves them
+    QByteArray itens;          // the items' stamp as this save leaves them
 };
 
 // What the save reads of the window besides the document model.
@@ -86,7 +87,8 @@ inline constexpr int kPassosPorLinha = 7;
 // - Alteracao: the stored quote, only while it still is the quote it was
 //   when loaded or last saved here, its change stamp d.cabecalho.versao
 //   (otherwise kDocumentoAlterado: saved, turned into an order or deleted at
-//   another workstation since), header rewritten and items replaced by
+//   another workstation since, or an item of it changed, added or removed
+//   there: d.cabecalho.itens), header rewritten and items replaced by
 //   the work rows; a row loaded from the stored items keeps its key, its
 //   production and installation marks and its measured quantities. Saved
 //   as an order ("Pedido" chosen) it takes a contract number unless

@@ -99,6 +99,7 @@ void carregado(Documento& d, const DocumentoSalvo& s, const ParcelasCarregadas& 
     h.codColo = s.codColo;
     h.versao = s.versao;
     h.recebiveis = p.carimbo;
+    h.itens = s.itens;
     h.data = s.data;
     h.codcli = s.codcli;
     h.nomcli = s.nomcli;
@@ -123,7 +124,11 @@ void relido(Documento& d, const DocumentoSalvo& s, const ParcelasCarregadas& p)
     d.totais.totalComissao = d.totais.totalParcelas = 0;
     d.cabecalho.tipo = s.tipo;
     d.cabecalho.baixado = s.tipo != kTipoOrcamento;
+    // The work list is not read again: its items stay those loaded, and so
+    // does their stamp.
+    const QByteArray itens = d.cabecalho.itens;
     carregado(d, s, p, p.plano);
+    d.cabecalho.itens = itens;
 }
 
 void gravado(Documento& d, const ResultadoGravacao& r, const std::optional<DocumentoSalvo>& relido, QDate hoje)
@@ -134,6 +139,7 @@ void gravado(Documento& d, const ResultadoGravacao& r, const std::optional<Docum
     }
     gravadoComo(d, r.codigo, r.versao, r.contrato);
     d.cabecalho.recebiveis = r.recebiveis;
+    d.cabecalho.itens = r.itens;
     Totais& t = d.totais;
     t.totalVendas = r.totais.totalVendas;
     t.totalGeral = r.totais.totalGeral;

@@ -52,7 +52,8 @@ void carregado(Documento& d, const DocumentoSalvo& s, const ParcelasCarregadas& 
 // A save refused because the document changed at another workstation since
 // it was read: the document as now stored (`s`, its instalments `p` just
 // copied into the user's rows), browsing again with nothing of the typing
-// kept (the mode, a redo of the terms, an item being altered).
+// kept (the mode, a redo of the terms, an item being altered). The work
+// list is not read again, so the items' stamp stays the one loaded.
 void relido(Documento& d, const DocumentoSalvo& s, const ParcelasCarregadas& p);
 
 // What every save leaves alike, whatever its kind: the header stamped with

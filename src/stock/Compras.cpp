@@ -55,18 +55,17 @@ int insereCabecalho(kit::db::Transaction& tr, const Compra& c, QVariantMap cab)
     return codigo;
 }
 
-// The columns of a line the work rows carry, and its key, which every
-// save of the purchase draws anew.
-const QStringList kColunasDaLinha{
-    "CODIGO", "COD_FOR", "FORNECEDOR", "N_FABRICANTE", "COD_PRO", "PRODUTO", "DATA_ENTRADA", "DATA_MOVIMENTO",
-    "QTDE", "COMP", "ALTURA", "VALOR", "PLCON_H", "PLCON_D", "VL_TOTAL", "TIPO"};
-
+// Every column of every line as the window loaded it, the lines in the
+// same order: a column the work rows do not carry, changed elsewhere, is
+// lost by the replacement all the same.
 bool mesmasLinhas(const std::vector<QVariantMap>& agora, const std::vector<QVariantMap>& lidas)
 {
     if (agora.size() != lidas.size()) return false;
-    for (size_t i = 0; i < agora.size(); ++i)
-        for (const QString& c : kColunasDaLinha)
-            if (!data::mesmoValor(lidas[i].value(c), agora[i].value(c))) return false;
+    for (size_t i = 0; i < agora.size(); ++i) {
+        if (agora[i].keys() != lidas[i].keys()) return false;
+        for (auto c = lidas[i].cbegin(); c != lidas[i].cend(); ++c)
+            if (!data::mesmoValor(c.value(), agora[i].value(c.key()))) return false;
+    }
     return true;
 }
 
@@ -92,6 +91,17 @@ void alteraCabecalho(kit::db::Transaction& tr, const Compra& c, QVariantMap cab)
     cab["TIPO"] = QStringLiteral("2");
     data::altera(tr, {QStringLiteral("ENTRADA"), {{"CODIGO", codigo}}, c.cabecalhoLido, cab,
                       QStringLiteral("CONFIRMACAO is null or CONFIRMACAO <> '1'"), {}, ocupada});
+    // The lines are held too: a receipt or a repricing at another
+    // workstation writes a line without the header, and none may come
+    // between their comparison and their replacement. One held by a
+    // receipt being written is waited for a moment.
+    if (const auto conflito = data::tentaAteLiberar(
+            [&] { executa(tr, "update ENTRADA1 set N_ENTRADA = N_ENTRADA where N_ENTRADA = :C", {{"C", codigo}}); })) {
+        if (conflito->isRecordDeleted()) throw kit::db::RowChangedElsewhere();
+        data::registra(data::textoOcupado(ocupada), QString::fromUtf8(conflito->what()));
+        data::recusa(data::textoOcupado(ocupada));
+    }
+    if (recebida(tr, codigo)) throw data::Recusa(kPedidoComEntrada);
     // The work rows replace the lines the window loaded, never lines
     // another workstation wrote since.
     if (!mesmasLinhas(linhas(tr, codigo), c.linhasLidas)) throw kit::db::RowChangedElsewhere();
@@ -156,11 +166,13 @@ int grava(kit::db::Transaction& tr, const Compra& c)
 std::vector<QVariantMap> linhas(kit::db::Transaction& tr, int codigo)
 {
     Query q(tr.database(), &tr);
-    q.setSql("select " + kColunasDaLinha.join(", ") + " from ENTRADA1 where N_ENTRADA = :C order by CODIGO");
+    q.setSql("select * from ENTRADA1 where N_ENTRADA = :C order by CODIGO");
     q.setParam("C", codigo);
     q.open();
+    QStringList colunas;
+    for (int i = 0; i < q.fieldCount(); ++i) colunas << q.field(i).name();
     std::vector<QVariantMap> r;
-    for (q.first(); !q.eof(); q.next()) r.push_back(data::linhaDe(q, kColunasDaLinha));
+    for (q.first(); !q.eof(); q.next()) r.push_back(data::linhaDe(q, colunas));
     return r;
 }
 

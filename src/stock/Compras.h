@@ -59,8 +59,8 @@ inline const QStringList kCabecalhoMostrado{
     "CODIGO", "N_ENTRADA", "COD_FOR", "FORNECEDOR", "DATA_ENTRADA", "DATA_MOVIMENTO", "VALOR", "VLR_FRETE",
     "VLR_IMPOSTOS", "VLR_OUTROS", "TIPO_FRETE", "PRAZO_PGTO", "CONDI_PGTO", "APROVADO", "APROVADOR", "TIPO"};
 
-// The purchase's lines as they stand, in their order: what the window
-// keeps of the lines it loads into the work rows.
+// The purchase's lines as they stand, every column, in their order: what
+// the window keeps of the lines it loads into the work rows.
 std::vector<QVariantMap> linhas(kit::db::Transaction& tr, int codigo);
 
 // Slabs received for the purchase, or a received quantity on a line.
@@ -69,12 +69,13 @@ bool recebida(kit::db::Transaction& tr, int codigo);
 // Writes the purchase as an approved order with its lines and returns its
 // key. Altering one writes only the header's columns that differ from
 // those shown, each only where it still holds what was shown (data::altera),
-// and replaces the lines only while they are the ones the window loaded:
-// a purchase changed that way at another workstation meanwhile, liquidated
-// or deleted, writes nothing and throws kit::db::RowChangedElsewhere. The
-// lines are replaced only while nothing of the purchase has been received:
-// they are deleted only while unreceived, in the same statement, and a
-// line left standing refuses the whole save (kPedidoComEntrada).
+// and replaces the lines only while they are the ones the window loaded,
+// every column of each (the lines held first): a purchase changed that way
+// at another workstation meanwhile, a line changed, added or removed there
+// alone, a purchase liquidated or deleted, writes nothing and throws
+// kit::db::RowChangedElsewhere. The lines are replaced only while nothing
+// of the purchase has been received (kPedidoComEntrada otherwise); a line a
+// receipt is writing right now is waited for a moment, then refused.
 int grava(kit::db::Transaction& tr, const Compra& c);
 
 // Approves a quote not yet approved, with its freight values.

@@ -203,6 +203,32 @@ TEST_F(Entregas, AnExceptionalSaveNeverWritesOverWhatAnotherWorkstationChangedSi
     }
 }
 
+// A header column stored as '' is read as '', not as null: the save that
+// writes over it, or leaves it, compares with what is stored and is never
+// refused for it.
+TEST_F(Entregas, AHeaderColumnStoredEmptyIsComparedAsStored)
+{
+    struct Caso {
+        const char* coluna;
+        QString gravado;   // what the window writes (gravacao() gives "ANA" / "BEATRIZ")
+        QString depois;
+    };
+    const Caso casos[] = {{"ARQUITETO", "BEATRIZ", "BEATRIZ"}, {"ARQUITETO", "", ""}, {"VENDEDOR", "ANA", "ANA"},
+                          {"VENDEDOR", "", ""}, {"REP_COM", "ANA", "ANA"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.coluna) + " <- '" + c.gravado.toStdString() + "'");
+        t.exec("update MOVENTREGA set VENDEDOR = null, ARQUITETO = null, REP_COM = null where CODIGO = 10");
+        t.exec(QStringLiteral("update MOVENTREGA set %1 = '' where CODIGO = 10").arg(c.coluna));
+        carrega(10);
+        GravacaoDeEntrega g = gravacao();
+        if (QLatin1String(c.coluna) == QLatin1String("ARQUITETO")) g.arquiteto = c.gravado;
+        else if (QLatin1String(c.coluna) == QLatin1String("VENDEDOR")) g.vendedor = c.gravado;
+        else g.repCom = c.gravado;
+        EXPECT_EQ(roda([&](Transaction& tr) { gravaExcepcional(tr, g); }), "");
+        EXPECT_EQ(texto(QStringLiteral("select %1 from MOVENTREGA where CODIGO = 10").arg(c.coluna)), c.depois);
+    }
+}
+
 TEST_F(Entregas, ConfirmationAndReversal)
 {
     struct Caso {

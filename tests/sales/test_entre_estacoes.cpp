@@ -184,6 +184,7 @@ protected:
         g.d.estado.modo = Modo::Alteracao;
         g.d.cabecalho.codigo = d.codigo;
         g.d.cabecalho.versao = d.versao;
+        g.d.cabecalho.itens = d.itens;
         g.d.cabecalho.baixado = pedido;
         if (pedido) g.d.cabecalho.tipoVenda = kVendaAVista;
         return g;
@@ -288,6 +289,7 @@ TEST_F(EntreEstacoes, AQuoteSavedElsewhereSinceItWasLoadedIsRefusedFromTheStaleL
     DocumentoSalvo depois;
     depois.codigo = d;
     depois.versao = r.versao;
+    depois.itens = r.itens;
     EXPECT_EQ(falha([&] { emUma(*a, [&](Transaction& tr) { gravaDocumento(tr, alteracao(1, depois)); }); }), "");
 
     // B saves between A's search copying the items and A's window reading
@@ -307,7 +309,10 @@ TEST_F(EntreEstacoes, AQuoteSavedElsewhereSinceItWasLoadedIsRefusedFromTheStaleL
     EXPECT_EQ(violacoes(), "");
 }
 
-TEST_F(EntreEstacoes, AnItemCommittedWhileASaveRunsIsFreedWithTheItemsItReplaces)
+// An item that comes into the document while A's save runs, committed by
+// another transaction at the moment the save reaches the header, is none
+// that A loaded: A's save is refused whole, and the item keeps its slab.
+TEST_F(EntreEstacoes, AnItemCommittedWhileASaveRunsRefusesTheSaveAndKeepsItsSlab)
 {
     const int d = orcamento(*a, 1, {1, 2});
     const DocumentoSalvo doc = carrega(*a, 1, d);
@@ -320,14 +325,17 @@ TEST_F(EntreEstacoes, AnItemCommittedWhileASaveRunsIsFreedWithTheItemsItReplaces
                     "update CHAPA set STATUS = '1', CAVALETE = 'B2' where NUMERO = '%2'; end end")
                 .arg(d)
                 .arg(n(5)));
-    emUma(*a, [&](Transaction& tr) {
-        marca(tr, 1, 2);
-        gravaDocumento(tr, alteracao(1, doc));
-    });
+    EXPECT_EQ(falha([&] {
+                  emUma(*a, [&](Transaction& tr) {
+                      marca(tr, 1, 2);
+                      gravaDocumento(tr, alteracao(1, doc));
+                  });
+              }),
+              kDocumentoAlterado);
     executa("drop trigger ENTRA_NO_MEIO");
     ASSERT_EQ(linha("select CAVALETE from CHAPA where CODIGO = 5"), "B2") << "the other transaction came in";
-    EXPECT_EQ(chapasDe(d), "1");
-    EXPECT_EQ(estados(), "100000");
+    EXPECT_EQ(chapasDe(d), "1 2 5");
+    EXPECT_EQ(estados(), "110010");
     EXPECT_EQ(violacoes(), "");
 }
 
@@ -403,6 +411,7 @@ TEST_F(EntreEstacoes, AnOrderReturnedToReservationElsewhereIsNotReturnedAgain)
     emUma(*b, [&](Transaction& tr) {
         limpaItens(tr, 2);
         orders::copiaItensParaLista(tr, d, 2);
+        doc.itens = carimboDosItens(tr, d);
         marca(tr, 2, 1);
         gravaDocumento(tr, alteracao(2, doc));
     });
@@ -495,6 +504,7 @@ TEST_F(EntreEstacoes, ARedoOfTheTermsOverAnOrderChangedElsewhereSinceItWasReadWr
     const ResultadoGravacao r = grava(*a, deA);
     EXPECT_EQ(linha(recebiveis), "1:4:4/15 2:4:5/15");
     deA.d.cabecalho.versao = r.versao;
+    deA.d.cabecalho.itens = r.itens;
     deA.d.cabecalho.recebiveis = r.recebiveis;
     deA.d.cabecalho.tipoPagamento = "5";
     grava(*a, deA);

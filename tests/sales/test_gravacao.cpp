@@ -166,8 +166,11 @@ TEST_F(Gravacoes, AQuoteIsSavedThenAlteredIntoAnOrderWithAMarkedRowFreed)
     alt.d.estado.modo = Modo::Alteracao;
     alt.d.cabecalho.codigo = q.codigo;
     alt.d.cabecalho.versao = q.versao;
+    alt.d.cabecalho.itens = q.itens;
     alt.d.cabecalho.data = QDate(2024, 4, 1);
-    alt.d.cabecalho.versao = grava(alt).versao;
+    const ResultadoGravacao quote = grava(alt);
+    alt.d.cabecalho.versao = quote.versao;
+    alt.d.cabecalho.itens = quote.itens;
     EXPECT_EQ(t.scalar("select TIPO from MOVIMENTO where CODIGO = :C", {{"C", q.codigo}}), "1");
     EXPECT_EQ(t.scalar("select DATA from MOVIMENTO where CODIGO = :C", {{"C", q.codigo}}).toDate(), QDate(2024, 3, 15));
     EXPECT_EQ(estados(), "1110");
@@ -260,6 +263,7 @@ TEST_F(Gravacoes, ADocumentWhoseRowsAreAllMarkedIsDeletedAndItsSlabsFreed)
     alt.d.estado.modo = Modo::Alteracao;
     alt.d.cabecalho.codigo = q.codigo;
     alt.d.cabecalho.versao = q.versao;
+    alt.d.cabecalho.itens = q.itens;
     const ResultadoGravacao r = grava(alt);
     EXPECT_TRUE(r.excluido);
     EXPECT_EQ(t.scalar("select count(*) from MOVIMENTO").toInt(), 0);
@@ -317,6 +321,7 @@ TEST_F(Gravacoes, AFailureAtAnyStepOfTheSaveWritesNothing)
     alt.d.estado.modo = Modo::Alteracao;
     alt.d.cabecalho.codigo = q.codigo;
     alt.d.cabecalho.versao = q.versao;
+    alt.d.cabecalho.itens = q.itens;
     alt.d.cabecalho.baixado = true;
     alt.d.cabecalho.tipoVenda = kVendaAVista;   // a cash order: its receivable and commissions too
     alt.d.cabecalho.arquiteto = "BEATRIZ";
@@ -484,6 +489,7 @@ TEST_F(Gravacoes, EachKindOfDocumentIsWrittenWithItsIdAndAlteredOnlyAsThatKind)
     alt.d.estado.modo = Modo::Alteracao;
     alt.d.cabecalho.codigo = p.codigo;
     alt.d.cabecalho.versao = p.versao;
+    alt.d.cabecalho.itens = p.itens;
     alt.c.tipo = TipoDocumento::Chapas;
     try {
         grava(alt);

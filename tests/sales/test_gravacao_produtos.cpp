@@ -67,6 +67,7 @@ Gravar alteracao(kit::db::Connection& db, int codigo, const QString& tipoVenda =
     {
         Transaction tr(&db);
         g.d.cabecalho.versao = versaoDoDocumento(tr, codigo);
+        g.d.cabecalho.itens = carimboDosItens(tr, codigo);
         tr.commit();
     }
     g.d.cabecalho.baixado = !tipoVenda.isEmpty();

@@ -291,8 +291,10 @@ struct Recebiveis : ::testing::Test {
     ResultadoGravacao grava(Gravar g)
     {
         return roda([&](Transaction& tr) {
-            if (g.d.estado.modo == Modo::Alteracao && !g.d.cabecalho.versao)
+            if (g.d.estado.modo == Modo::Alteracao && !g.d.cabecalho.versao) {
                 g.d.cabecalho.versao = versaoDoDocumento(tr, g.d.cabecalho.codigo);
+                g.d.cabecalho.itens = carimboDosItens(tr, g.d.cabecalho.codigo);
+            }
             return gravaDocumento(tr, g);
         });
     }
@@ -636,6 +638,7 @@ struct RecebiveisDuasEstacoes : ::testing::Test {
     {
         Gravar g = documento(usuario, codigo);
         g.d.cabecalho.versao = versaoDoDocumento(tr, codigo);
+        g.d.cabecalho.itens = carimboDosItens(tr, codigo);
         return g;
     }
 };

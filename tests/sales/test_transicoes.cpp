@@ -90,6 +90,7 @@ TEST(Transicoes, ASavedDocumentShowsItsNumberStoredTypeAndTheCommissionAsReadBac
     r.codigo = 40;
     r.contrato = 7;
     r.versao = 99;
+    r.itens = "itens da gravacao";
     r.totais.totalVendas = 950;
     r.totais.totalGeral = 930;
     DocumentoSalvo relido;
@@ -100,6 +101,7 @@ TEST(Transicoes, ASavedDocumentShowsItsNumberStoredTypeAndTheCommissionAsReadBac
     EXPECT_EQ(d.cabecalho.tipo, kTipoPedido);
     EXPECT_EQ(d.cabecalho.contrato, 7);
     EXPECT_EQ(d.cabecalho.versao, 99);
+    EXPECT_EQ(d.cabecalho.itens, "itens da gravacao");
     EXPECT_EQ(numeroNaTela(d), "40");
     EXPECT_DOUBLE_EQ(d.totais.totalGeral, 930);
     EXPECT_DOUBLE_EQ(d.totais.comissao, 28.5);
@@ -139,6 +141,7 @@ TEST(Transicoes, LoadingTakesTheSearchFiguresThenTheStoredHeader)
     s.codcli = "8";
     s.vendedor = "ANA";
     s.versao = 12;
+    s.itens = "itens carregados";
     s.comissaoVendedor = 30;
     ParcelasCarregadas p;
     p.entrada = 150;
@@ -146,6 +149,7 @@ TEST(Transicoes, LoadingTakesTheSearchFiguresThenTheStoredHeader)
     EXPECT_EQ(numeroNaTela(d), "50");
     EXPECT_EQ(d.cabecalho.codcli, "8");
     EXPECT_EQ(d.cabecalho.versao, 12);
+    EXPECT_EQ(d.cabecalho.itens, "itens carregados");
     EXPECT_TRUE(d.cabecalho.tipoVenda.isEmpty()) << "a quote is not yet paid any way";
     EXPECT_DOUBLE_EQ(d.totais.descontoPercentual, 10);
     EXPECT_DOUBLE_EQ(d.totais.entrada, 150);
@@ -170,4 +174,23 @@ TEST(Transicoes, LoadingTakesTheSearchFiguresThenTheStoredHeader)
     EXPECT_EQ(d.cabecalho.versao, 13);
     EXPECT_FALSE(termosDados(d.cabecalho));
     EXPECT_TRUE(d.cabecalho.tipoPagamento.isEmpty());
+}
+
+// Read again after a refused save, the header is the one stored now, but the
+// work list is not read again: the items' stamp stays the one it was loaded
+// with, so that a save from that list is refused while another workstation's
+// change to an item stands.
+TEST(Transicoes, AHeaderReadAgainKeepsTheStampOfTheItemsLoaded)
+{
+    Documento d = emUso();
+    d.cabecalho.itens = "itens carregados";
+    DocumentoSalvo s;
+    s.codigo = 40;
+    s.tipo = kTipoPedido;
+    s.versao = 78;
+    s.itens = "itens de agora";
+    relido(d, s, ParcelasCarregadas{});
+    EXPECT_EQ(d.estado.modo, Modo::Nenhum);
+    EXPECT_EQ(d.cabecalho.versao, 78);
+    EXPECT_EQ(d.cabecalho.itens, "itens carregados");
 }

@@ -516,14 +516,16 @@ TEST_F(DuasEstacoesEstoque, AlteringAPurchaseNeverLosesAReceiptMadeMeanwhile)
     EXPECT_EQ(conta("select QTDE_ENTRADA from ENTRADA1 where CODIGO = 10"), 4);
     EXPECT_EQ(conta("select count(*) from CHAPA"), 4);
 
-    // The receipt is still being written when the save comes: the save
-    // fails on the line the receipt holds, and the receipt stands.
+    // The receipt is still being written when the save comes, and stays
+    // so: the save, having tried again for a moment, is refused naming the
+    // purchase, and the receipt stands.
     {
+        data::PausaNoEscopo pausa([](int) {});
         auto tb = transacao(*b);
         recebimento::confirma(*tb, confirmacao(11, 1));
         auto ta = transacao(*a);
         const QString erro = falha([&] { compras::grava(*ta, alteracao(*ta)); });
-        EXPECT_FALSE(erro.isEmpty());
+        EXPECT_EQ(erro, "recusa:A compra 1 está sendo alterada em outra estação. Nada foi gravado. Tente novamente.");
         ta->rollback();
         tb->commit();
     }
