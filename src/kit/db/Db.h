@@ -580,6 +580,9 @@ private:
     void masterScrolled();
     void buildFields();
     void checkRequired();
+    // Before an alteration is written: a date-time field set to the
+    // midnight of the day it held gets back the value read.
+    void keepTimesOfDay();
     // Puts a blank row at `at` and starts inserting it; `saved` is the row
     // a cancel goes back to.
     void beginInsert(int at, int saved);
