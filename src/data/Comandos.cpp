@@ -119,6 +119,12 @@ QString semBrancosAoFim(QString s)
     return s;
 }
 
+// What a date box writes: the day alone, or its midnight.
+bool soODia(const QVariant& v)
+{
+    return v.typeId() == QMetaType::QDate || (v.typeId() == QMetaType::QDateTime && v.toDateTime().time() == QTime(0, 0));
+}
+
 bool vazio(const QVariant& v)
 {
     return !v.isValid() || v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
@@ -134,7 +140,12 @@ bool mesmoValor(const QVariant& lido, const QVariant& novo)
         const double x = lido.toDouble(&a), y = novo.toDouble(&b);
         if (a && b) return std::abs(x - y) <= 1e-9 * std::max({1.0, std::abs(x), std::abs(y)});
     }
-    if (ehData(lido) || ehData(novo)) return comoDataHora(lido) == comoDataHora(novo);
+    if (ehData(lido) || ehData(novo)) {
+        const QDateTime a = comoDataHora(lido), b = comoDataHora(novo);
+        // A date box shows the day of a value stored with its time of day:
+        // left on that day, it is the value read, and the time stays.
+        return a == b || (soODia(novo) && a.date() == b.date());
+    }
     if (lido.typeId() == QMetaType::QString || novo.typeId() == QMetaType::QString)
         return semBrancosAoFim(lido.toString()) == semBrancosAoFim(novo.toString());
     return lido == novo;

@@ -80,8 +80,10 @@ QVariantMap leLinha(kit::db::Transaction& tr, const QString& tabela, const QVari
 QVariantMap linhaDe(kit::db::Query& q, const QStringList& colunas);
 
 // Whether a value the window writes is the one it read: null and the empty
-// text alike, numbers by value, a date as its midnight, texts without the
-// blanks a fixed-width column pads them with.
+// text alike, numbers by value, texts without the blanks a fixed-width
+// column pads them with; a day (a QDate, or a date-time at midnight, as a
+// date box gives it) is the value read when that value falls on the day,
+// whatever its time of day.
 bool mesmoValor(const QVariant& lido, const QVariant& novo);
 
 // The first column of the first row as an integer (0 when there is no row),

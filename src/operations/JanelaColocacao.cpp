@@ -28,7 +28,7 @@ QLabel* JanelaColocacao::montaPedido()
 {
     auto* rotulo = named<QLabel>("Label1", this, "Nº DO PEDIDO");
     Edit1 = named<QLineEdit>("Edit1", this);
-    Edit1->setMaxLength(9);
+    Edit1->setMaxLength(11);
     return rotulo;
 }
 

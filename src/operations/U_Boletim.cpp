@@ -32,14 +32,14 @@ TF_Boletim::TF_Boletim(QWidget* owner) : kit::ui::Form(owner)
     data::liga(IBTransaction1, kit::db::EndAction::Rollback);
 
     auto* l1 = named<QLabel>("Label1", this, "Numero");
-    Edit1 = namedText("Edit1", this, 10);
+    Edit1 = namedText("Edit1", this, 11);
     Edit1->setReadOnly(true);
     auto* l2 = named<QLabel>("Label2", this, "Data............:");
     MaskEdit1 = named<kit::ui::MaskDateEdit>("MaskEdit1", this);
     auto* l3 = named<QLabel>("Label3", this, "Nº do Pedido:");
-    Edit2 = namedText("Edit2", this, 9);
+    Edit2 = namedText("Edit2", this, 11);
     auto* l4 = named<QLabel>("Label4", this, "Cliente.........:");
-    Edit3 = namedText("Edit3", this, 9);
+    Edit3 = namedText("Edit3", this, 11);
     Edit4 = namedText("Edit4", this, 60);
     auto* l5 = named<QLabel>("Label5", this, "Endereço:");
     Edit5 = namedText("Edit5", this, 130);

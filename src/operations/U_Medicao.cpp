@@ -100,9 +100,9 @@ TF_Medicao::TF_Medicao(QWidget* owner) : kit::ui::Form(owner)
     DBGrid1->onKeyUp = [this](QKeyEvent*) { DBGrid1CellClick(); };
     ordens_.vigia(DBGrid1);
 
-    Edit1 = namedText("Edit1", this, 60);
+    Edit1 = namedText("Edit1", this, 50);
     Edit2 = namedText("Edit2", this, 60);
-    Edit3 = namedText("Edit3", this, 40);
+    Edit3 = namedText("Edit3", this, 60);
     Edit4 = namedText("Edit4", this, 30);
     Edit5 = namedText("Edit5", this, 30);
     Edit6 = namedText("Edit6", this, 20);
@@ -114,9 +114,9 @@ TF_Medicao::TF_Medicao(QWidget* owner) : kit::ui::Form(owner)
     MaskEdit2 = named<kit::ui::MaskDateEdit>("MaskEdit2", this);
     MaskEdit3 = named<kit::ui::MaskDateEdit>("MaskEdit3", this);
     MaskEdit3->setVisible(false);
-    Edit9 = namedText("Edit9", this, 60);
-    Edit10 = namedText("Edit10", this, 110);
-    Edit11 = namedText("Edit11", this, 9);
+    Edit9 = namedText("Edit9", this, 50);
+    Edit10 = namedText("Edit10", this, 120);
+    Edit11 = namedText("Edit11", this, 11);
     Edit12 = namedText("Edit12", this, 60);
     Image1 = named<QLabel>("Image1", this);
     Image1->setFixedSize(96, 72);

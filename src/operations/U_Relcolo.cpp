@@ -31,14 +31,14 @@ TF_Relcolo::TF_Relcolo(QWidget* owner) : kit::ui::Form(owner)
     MaskEdit2 = named<kit::ui::MaskDateEdit>("MaskEdit2", this);
     auto* l3 = named<QLabel>("Label3", this, "Colocador:");
     Edit1 = named<QLineEdit>("Edit1", this);
-    Edit1->setMaxLength(9);
+    Edit1->setMaxLength(11);
     SpeedButton1 = named<QToolButton>("SpeedButton1", this);
     SpeedButton1->setText(QStringLiteral("..."));
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
     Label4 = named<QLabel>("Label4", this);
     auto* l5 = named<QLabel>("Label5", this, "N. Pedido:");
     Edit2 = named<QLineEdit>("Edit2", this);
-    Edit2->setMaxLength(9);
+    Edit2->setMaxLength(11);
     Memo1 = named<QPlainTextEdit>("Memo1", this);
     Memo1->setTabChangesFocus(true);
     BitBtn1 = named<QPushButton>("BitBtn1", this, "&Imprimir");

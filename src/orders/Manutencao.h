@@ -16,7 +16,7 @@ namespace orders {
 inline const QString kProdutoNaoEncontrado = QStringLiteral("Produto Não Encontrado...");
 
 inline constexpr int kTamanhoComentario = 250;   // MOVIMENTO.COMENTARIO
-inline constexpr int kTamanhoOrigem = 10;        // ORC_ORIGEM as the searches write it
+inline constexpr int kTamanhoOrigem = 20;        // MOVIMENTO.ORC_ORIGEM
 inline constexpr int kTamanhoDescricaoItem = 60; // MOVIMENTO1.DESCRICAO as the windows write it
 
 // Every write below is an alteration of what the search showed: `mostrado`

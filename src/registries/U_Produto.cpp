@@ -119,9 +119,6 @@ TF_Produto::TF_Produto(QWidget* owner) : registro::ManutencaoCadastro(owner, des
     setCaption("Manutenção do Cadastro de Produtos e Serviços");
 
     Query1.setSql("select * from Produtos");
-    // The group is stored by its description, of which the window keeps 30
-    // characters.
-    Query1.declareField("GRUPO").setSize(30);
     // The picture and the notes are kept by other windows: the statements
     // below leave them as they are.
     static const char* const colunas[] = {

@@ -44,7 +44,7 @@ enum class Modo {
 };
 
 // Column sizes the inputs are held to, so that a save never overflows.
-inline constexpr int kTamanhoObs = 250;          // MOVIMENTO.OBS as typed
+inline constexpr int kTamanhoObs = 300;          // MOVIMENTO.OBS
 inline constexpr int kTamanhoCliente = 60;       // the reference client name (MOVIMENTO.ARQUITETO)
 inline constexpr int kTamanhoAmbiente = 50;      // item room label
 inline constexpr int kTamanhoDescricao1 = 60;    // second description as typed

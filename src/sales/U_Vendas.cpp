@@ -65,9 +65,9 @@ struct CampoDaObra {
     QString sales::DadosImpressao::*impresso;
 };
 const CampoDaObra kObra[] = {
-    {&TF_Vendas::Edit18, "Edit18", 50, &sales::Obra::nome, &sales::DadosImpressao::obra},
-    {&TF_Vendas::Edit10, "Edit10", 60, &sales::Obra::endereco, &sales::DadosImpressao::endereco},
-    {&TF_Vendas::Edit32, "Edit32", 40, &sales::Obra::complemento, &sales::DadosImpressao::complemento},
+    {&TF_Vendas::Edit18, "Edit18", 60, &sales::Obra::nome, &sales::DadosImpressao::obra},
+    {&TF_Vendas::Edit10, "Edit10", 70, &sales::Obra::endereco, &sales::DadosImpressao::endereco},
+    {&TF_Vendas::Edit32, "Edit32", 60, &sales::Obra::complemento, &sales::DadosImpressao::complemento},
     {&TF_Vendas::Edit11, "Edit11", 30, &sales::Obra::bairro, &sales::DadosImpressao::bairro},
     {&TF_Vendas::Edit12, "Edit12", 30, &sales::Obra::cidade, &sales::DadosImpressao::cidade},
     {&TF_Vendas::Edit13, "Edit13", 2, &sales::Obra::uf, &sales::DadosImpressao::uf},

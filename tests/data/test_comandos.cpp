@@ -169,6 +169,56 @@ TEST_F(Comandos, AlteraMatchesADateTimeStoredFinerThanItIsRead)
     tr.rollback();
 }
 
+// A date box shows the day of a column that holds a time of day too: an
+// alteration of another field, with the box left on that day, keeps the
+// time; a day changed, or a time given, is written. Over the tables whose
+// windows show such a date in a date box.
+TEST_F(Comandos, AlteraKeepsTheTimeOfDayOfADateTheBoxLeftOnItsDay)
+{
+    using namespace kit::test::linhas;
+    const QDate dia(2024, 5, 15);
+    const QDateTime comHora(dia, QTime(14, 30, 15));
+    struct Tabela {
+        const char* tabela;
+        const char* data;
+        const char* outra;
+        QVariant outroValor;
+        kit::test::Linha linha;
+    };
+    const Tabela tabelas[] = {
+        {"ORDMED", "DTANOT", "OBS", "TRAZER AMOSTRA", ordemDeMedicao(1, "CONSTRUTORA ALFA", dia).com("DTANOT", comHora)},
+        {"ORDMED", "DTMARC", "OBS", "TRAZER AMOSTRA", ordemDeMedicao(1, "CONSTRUTORA ALFA", dia).com("DTMARC", comHora)},
+        {"BOLETIM", "DATA", "OCORRENCIA", "PEDRA TROCADA", boletimDeOcorrencia(1, 100, "PEDRA TRINCADA").com("DATA", comHora)},
+        {"CHEQUES", "DTVEN", "VALOR", 250.0, cheque(1, 2, dia, 200).com("DTVEN", comHora)},
+        {"ENTRADA", "DATA_ENTRADA", "VLR_FRETE", 80.0, compra(1, 3, "GRANITOS SA").com("DATA_ENTRADA", comHora)},
+    };
+    struct Caso {
+        const char* nome;
+        QVariant novo;      // what the date box gives
+        QDateTime depois;   // what the column then holds
+    };
+    const Caso casos[] = {
+        {"o dia", dia, comHora},
+        {"a meia-noite do dia", dia.startOfDay(), comHora},
+        {"outro dia", QDate(2024, 5, 16), QDate(2024, 5, 16).startOfDay()},
+        {"uma hora dada", QDateTime(dia, QTime(9, 0)), QDateTime(dia, QTime(9, 0))},
+    };
+    for (const Tabela& tb : tabelas)
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(tb.tabela) + "." + tb.data + ": " + c.nome);
+            t.exec(QStringLiteral("delete from %1").arg(tb.tabela));
+            tb.linha.grava(t);
+            tr.start();
+            const QVariantMap lidos = data::leLinha(tr, tb.tabela, {{"CODIGO", 1}}, {tb.data, tb.outra});
+            data::altera(tr, {tb.tabela, {{"CODIGO", 1}}, lidos, {{tb.data, c.novo}, {tb.outra, tb.outroValor}}});
+            tr.commit();
+            const auto linha = t.rows(QStringLiteral("select %1, %2 from %3").arg(tb.data, tb.outra, tb.tabela));
+            ASSERT_EQ(linha.size(), 1);
+            EXPECT_EQ(linha[0][0].toDateTime(), c.depois);
+            EXPECT_EQ(linha[0][1], tb.outroValor);
+        }
+}
+
 TEST(ComandosValores, MesmoValorComparesAsTheWindowShowsIt)
 {
     struct Caso {
@@ -182,7 +232,11 @@ TEST(ComandosValores, MesmoValorComparesAsTheWindowShowsIt)
         {300.0, 300, true},
         {300.0, 300.01, false},
         {QDate(2026, 1, 2).startOfDay(), QDate(2026, 1, 2), true},
-        {QDateTime(QDate(2026, 1, 2), QTime(10, 0)), QDate(2026, 1, 2), false},
+        {QDateTime(QDate(2026, 1, 2), QTime(10, 0)), QDate(2026, 1, 2), true},
+        {QDateTime(QDate(2026, 1, 2), QTime(10, 0)), QDate(2026, 1, 2).startOfDay(), true},
+        {QDateTime(QDate(2026, 1, 2), QTime(10, 0)), QDate(2026, 1, 3), false},
+        {QDateTime(QDate(2026, 1, 2), QTime(10, 0)), QDateTime(QDate(2026, 1, 2), QTime(9, 0)), false},
+        {QDate(2026, 1, 2).startOfDay(), QDateTime(QDate(2026, 1, 2), QTime(9, 0)), false},
         {7, "7", true},
     };
     for (const Caso& c : casos)

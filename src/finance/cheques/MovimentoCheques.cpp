@@ -45,7 +45,7 @@ void destina(kit::db::Transaction& tr, qint64 codigo, const QString& destino, co
     a.tabela = QStringLiteral("CHEQUES");
     a.chave = {{QStringLiteral("CODIGO"), codigo}};
     a.lidos = {{QStringLiteral("DESTINO"), mostrado}};
-    a.novos = {{QStringLiteral("DESTINO"), destino.isEmpty() ? QVariant() : QVariant(destino.left(50))}};
+    a.novos = {{QStringLiteral("DESTINO"), destino.isEmpty() ? QVariant() : QVariant(destino.left(kTamanhoDestino))}};
     a.ocupado = chequeOcupado(codigo);
     data::altera(tr, a);
 }

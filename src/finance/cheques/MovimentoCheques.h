@@ -32,7 +32,7 @@ QString chequeOcupado(qint64 codigo);
 void alteraCheque(kit::db::Transaction& tr, const QString& sql, const QVariantMap& p, qint64 codigo);
 
 // The destination window takes at most 35 characters.
-inline constexpr int kTamanhoDestino = 35;
+inline constexpr int kTamanhoDestino = 60;
 
 // Whether a stored PRED means passed on.
 bool baixado(const QVariant& pred);

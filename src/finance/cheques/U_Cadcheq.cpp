@@ -41,7 +41,7 @@ TF_Cadcheq::TF_Cadcheq(QWidget* owner) : kit::ui::Form(owner)
     Qy_Cheques.setSql(kTodos);
 
     Edit1 = named<QLineEdit>("Edit1", this);
-    Edit1->setMaxLength(7);
+    Edit1->setMaxLength(11);
     SpeedButton1 = named<QPushButton>("SpeedButton1", this, "...");
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
     Edit3 = named<QLineEdit>("Edit3", this);

@@ -45,7 +45,7 @@ TF_Cheques::TF_Cheques(QWidget* owner, const chequesDoCliente::Parcela& parcela)
     DBEdit9->setFieldWidth(10);
     DBEdit9->setDecimals(2);
     DBEdit9->setValue(0);
-    DBEdit10 = namedText("DBEdit10", this, 9);
+    DBEdit10 = namedText("DBEdit10", this, 11);
 
     struct Botao {
         QPushButton*& b;

@@ -40,7 +40,7 @@ void JanelaComissao::criaControles()
 {
     Label1 = named<QLabel>("Label1", this, favorecido_.rotulo);
     Edit1 = named<QLineEdit>("Edit1", this);
-    Edit1->setMaxLength(7);   // CODVEN
+    Edit1->setMaxLength(11);   // CODVEN
     SpeedButton1 = named<QPushButton>("SpeedButton1", this, "...");
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
     Label9 = named<QLabel>("Label9", this);

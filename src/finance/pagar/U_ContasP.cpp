@@ -46,7 +46,7 @@ TF_ContasP::TF_ContasP(QWidget* owner) : kit::ui::Form(owner)
     sb_Plano->setText(QStringLiteral("..."));
     lb_Plano = named<QLabel>("lb_Plano", this, "");
     ed_Fornecedor = named<QLineEdit>("ed_Fornecedor", this);
-    ed_Fornecedor->setMaxLength(5);
+    ed_Fornecedor->setMaxLength(10);
     sb_Fornecedor = named<QToolButton>("sb_Fornecedor", this);
     sb_Fornecedor->setText(QStringLiteral("..."));
     lb_Fornecedor = named<QLabel>("lb_Fornecedor", this, "");
@@ -61,7 +61,7 @@ TF_ContasP::TF_ContasP(QWidget* owner) : kit::ui::Form(owner)
     RealEdit1->setFieldWidth(12);
     RealEdit1->setDecimals(2);
     ed_Historico = named<QLineEdit>("ed_Historico", this);
-    ed_Historico->setMaxLength(50);
+    ed_Historico->setMaxLength(100);
     RealEdit2 = named<kit::ui::NumericEdit>("RealEdit2", this);
     RealEdit2->setFieldWidth(3);
     RealEdit2->setDecimals(0);

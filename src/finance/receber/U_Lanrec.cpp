@@ -37,7 +37,7 @@ TF_Lanrec::TF_Lanrec(QWidget* owner) : kit::ui::Form(owner)
     data::ligaSomenteLeitura(IBTransaction1, kit::db::EndAction::Rollback, {&Qy_Contasr});
 
     Edit1 = named<QLineEdit>("Edit1", this);
-    Edit1->setMaxLength(9);
+    Edit1->setMaxLength(11);
     SpeedButton1 = named<QPushButton>("SpeedButton1", this, "...");
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
     SpeedButton1->setAutoDefault(false);
@@ -45,7 +45,7 @@ TF_Lanrec::TF_Lanrec(QWidget* owner) : kit::ui::Form(owner)
     MaskEdit1 = named<kit::ui::MaskDateEdit>("MaskEdit1", this);
     MaskEdit2 = named<kit::ui::MaskDateEdit>("MaskEdit2", this);
     Edit2 = named<QLineEdit>("Edit2", this);
-    Edit2->setMaxLength(9);
+    Edit2->setMaxLength(11);
     RealEdit1 = named<kit::ui::NumericEdit>("RealEdit1", this);
     RealEdit1->setFieldWidth(10);
     RealEdit1->setDecimals(2);

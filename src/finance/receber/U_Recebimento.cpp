@@ -86,7 +86,7 @@ TF_Recebimento::TF_Recebimento(QWidget* owner) : kit::ui::Form(owner)
     SpeedButton7->setToolTip(QStringLiteral("Alterar a Forma de Pagamento"));
     Label4 = named<QLabel>("Label4", this, "Nº Pedido");
     Edit2 = named<QLineEdit>("Edit2", this);
-    Edit2->setMaxLength(10);
+    Edit2->setMaxLength(11);
     RadioButton1 = named<QRadioButton>("RadioButton1", this, "Todas");
     RadioButton2 = named<QRadioButton>("RadioButton2", this, "Abertas");
     RadioButton3 = named<QRadioButton>("RadioButton3", this, "Recebidas");

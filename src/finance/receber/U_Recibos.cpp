@@ -46,12 +46,12 @@ TF_Recibos::TF_Recibos(QWidget* owner, std::optional<ClienteDoCaixa> doCaixa)
     Qy_Recibo.setSql(kTodos);
 
     Edit1 = named<QLineEdit>("Edit1", this);
-    Edit1->setMaxLength(9);
+    Edit1->setMaxLength(11);
     SpeedButton1 = named<QPushButton>("SpeedButton1", this, "...");
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
     SpeedButton1->setAutoDefault(false);
     Edit2 = named<QLineEdit>("Edit2", this);
-    Edit2->setMaxLength(50);
+    Edit2->setMaxLength(60);
     Label9 = named<QLabel>("Label9", this, "");
     Label10 = named<QLabel>("Label10", this, "");
     RealEdit1 = named<kit::ui::NumericEdit>("RealEdit1", this);

@@ -180,6 +180,8 @@ public:
     // The statements prepared on this attachment that no query holds now,
     // kept to run again (the database layer's own use).
     detail::StatementCache& statementCache() { return *statements_; }
+    // The transactions on this connection now.
+    const std::vector<Transaction*>& transactions() const { return transactions_; }
 
 private:
     std::unique_ptr<detail::StatementCache> statements_;
@@ -229,6 +231,8 @@ public:
     void* handle();   // isc_tr_handle*, starting the transaction if needed
     void registerQuery(Query* q);
     void unregisterQuery(Query* q);
+    // The queries on this transaction now.
+    const std::vector<Query*>& queries() const { return queries_; }
     void detachFromDatabase() { db_ = nullptr; }
 
 private:
@@ -254,6 +258,10 @@ public:
     // Text: maximum characters. Numeric: scale digits in `scale()`.
     int size() const { return size_; }
     int scale() const { return scale_; }
+    // Text: the characters the column holds, as the describe of the
+    // statement gives them (a declared size may be narrower); 0 before
+    // the field was first read.
+    int columnSize() const { return columnSize_; }
     bool isBlob() const { return type_ == FieldType::BlobText || type_ == FieldType::BlobBinary; }
 
     void setRequired(bool r) { required_ = r; }
@@ -311,6 +319,7 @@ private:
     bool required_ = false;
     bool readOnly_ = false;
     QString label_;
+    int columnSize_ = 0;
     int index_ = -1;          // column index in the row buffer, -1 if not in the result
     bool declared_ = false;   // survives close/open
     unsigned short sqlType_ = 0;
@@ -580,6 +589,9 @@ private:
     void masterScrolled();
     void buildFields();
     void checkRequired();
+    // Before an alteration is written: a date-time field set to the
+    // midnight of the day it held gets back the value read.
+    void keepTimesOfDay();
     // Puts a blank row at `at` and starts inserting it; `saved` is the row
     // a cancel goes back to.
     void beginInsert(int at, int saved);

@@ -132,6 +132,23 @@ void Query::checkRequired()
     }
 }
 
+// A date box shows the day of a value stored with its time of day, and
+// gives back that day's midnight: a field left on the day it held is the
+// value read, not a change to write, and its time of day stays.
+void Query::keepTimesOfDay()
+{
+    if (state_ != DatasetState::Edit || !editRow_ || !oldRow_) return;
+    for (const auto& f : fields_) {
+        if (f->index_ < 0 || f->type_ != FieldType::DateTime) continue;
+        const auto i = static_cast<size_t>(f->index_);
+        const QVariant& read = oldRow_->v.at(i);
+        QVariant& now = editRow_->v.at(i);
+        if (!read.isValid() || read.isNull() || !now.isValid() || now.isNull()) continue;
+        const QDateTime was = read.toDateTime(), is = now.toDateTime();
+        if (is.time() == QTime(0, 0) && is.date() == was.date()) now = read;
+    }
+}
+
 QVariant Query::newOrOld(const QString& name, bool old) const
 {
     const Row* r = old ? oldRow_.get() : editRow_.get();
@@ -241,6 +258,7 @@ void Query::post()
         Field& k = fieldByName(genField_);
         if (k.isNull()) k.setInteger(db_->generatorValue(genName_, genIncrement_));
     }
+    keepTimesOfDay();
     checkRequired();
     readBack_ = false;
     try {

@@ -539,6 +539,7 @@ void Query::buildFields()
             f->scale_ = scale;
         }
         f->index_ = i;
+        f->columnSize_ = size;
         f->sqlType_ = static_cast<unsigned short>(v.sqltype & ~1);
         f->subType_ = v.sqlsubtype;
     }

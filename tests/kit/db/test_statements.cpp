@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace kit::db;
 using kit::test::Linha;
 using kit::test::TestDb;
@@ -165,6 +167,57 @@ TEST_F(Statements, ADateTimeStoredFinerThanItIsReadIsStillTheValueRead)
             EXPECT_NO_THROW(q.post());
         tr.commit();
         EXPECT_EQ(t.scalar("select DATA from KT").toDateTime() == QDateTime(QDate(2026, 12, 2), QTime(8, 0)), !c.conflict);
+    }
+}
+
+// A date box gives the midnight of the day it shows. On a column that holds
+// a time of day too, a box left on that day writes nothing over it, whether
+// the table's statements, a window's own statements that write the whole
+// row, or a client dataset applied later write the row; another day is
+// written.
+TEST_F(Statements, ADateFieldLeftOnTheDayOfTheDateTimeReadKeepsItsTimeOfDay)
+{
+    const QDateTime comHora(QDate(2026, 12, 1), QTime(14, 30, 15));
+    TableStatements s = kt();
+    s.columns << "DATA";
+    UpdateSql inteira;
+    inteira.modifySql = "update KT set NOME = :NOME, DATA = :DATA where CODIGO = :OLD_CODIGO";
+    enum class Via { Tabela, Inteira, Cliente };
+    struct Case {
+        const char* name;
+        Via via;
+        QDate dia;
+        QDateTime depois;
+    };
+    const Case cases[] = {
+        {"table statements, same day", Via::Tabela, QDate(2026, 12, 1), comHora},
+        {"whole-row statement, same day", Via::Inteira, QDate(2026, 12, 1), comHora},
+        {"client dataset, same day", Via::Cliente, QDate(2026, 12, 1), comHora},
+        {"table statements, another day", Via::Tabela, QDate(2026, 12, 2), QDate(2026, 12, 2).startOfDay()},
+        {"whole-row statement, another day", Via::Inteira, QDate(2026, 12, 2), QDate(2026, 12, 2).startOfDay()},
+        {"client dataset, another day", Via::Cliente, QDate(2026, 12, 2), QDate(2026, 12, 2).startOfDay()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        t.exec("delete from KT");
+        linhaKt(1, "GRANITO").com("NOME", "A").com("DATA", comHora).grava(t);
+        Transaction tr(&t.db());
+        tr.setParams(kNowait);
+        std::unique_ptr<Query> q = c.via == Via::Cliente ? std::make_unique<ClientDataset>(&t.db())
+                                                         : std::make_unique<Query>(&t.db(), &tr);
+        q->setSql("select * from KT");
+        if (c.via == Via::Inteira) q->setUpdateSql(inteira);
+        else q->setTableStatements(s);
+        if (c.via == Via::Cliente) static_cast<ClientDataset&>(*q).load(tr);
+        else q->open();
+        q->edit();
+        q->fieldByName("NOME").setString("B");
+        q->fieldByName("DATA").setDate(c.dia);
+        q->post();
+        if (c.via == Via::Cliente) EXPECT_EQ(static_cast<ClientDataset&>(*q).apply(tr), 0);
+        tr.commit();
+        EXPECT_EQ(t.scalar("select NOME from KT").toString(), "B");
+        EXPECT_EQ(t.scalar("select DATA from KT").toDateTime(), c.depois);
     }
 }
 
