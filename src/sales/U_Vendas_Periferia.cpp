@@ -789,12 +789,19 @@ void TF_Vendas::BitBtn17Click()
 bool TF_Vendas::gravaCobranca(int codigo)
 {
     sales::Cabecalho& h = doc.cabecalho;
-    const QVariant lido = h.codColo > 0 ? QVariant(h.codColo) : QVariant();
     return data::gravaOuRele(
         [&] {
             kit::db::Transaction tr(&DM->IBDatabase1);
             tr.setParams({"read_committed", "rec_version", "nowait"});
             data::Operacao op(tr, {Panel16->BitBtn27}, kErroGravacao, data::Operacao::Fim::Fechando);
+            // No billing client is stored as null or, in older rows, as 0,
+            // and the window reads both as none: the none it read is the
+            // one stored, whichever it is.
+            QVariant lido = h.codColo > 0 ? QVariant(h.codColo) : QVariant();
+            if (h.codColo == 0 &&
+                data::escalar(op.transacao(), "select count(*) from MOVIMENTO where CODIGO = :C and COD_COLO = 0",
+                              {{"C", h.codigo}}) > 0)
+                lido = 0;
             const bool emDia = sales::versaoDoDocumento(op.transacao(), h.codigo) == h.versao;
             data::altera(op.transacao(), {"MOVIMENTO", {{"CODIGO", h.codigo}}, {{"COD_COLO", lido}},
                                           {{"COD_COLO", codigo}}, {}, {}, sales::documentoOcupado(h.codigo)});

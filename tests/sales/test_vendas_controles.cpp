@@ -113,6 +113,7 @@ protected:
         data::sessao().controlesCompletos = false;
     }
     const std::function<void(QWidget*)> pedidos_ = AbrePesquisaPedidos;   // as it was before the test
+    QVariant codColo_ = 5;   // the stored document's billing client
 
     // The window opened from its menu row on a workstation that asked for
     // every control or not, holding what `estado` says.
@@ -126,7 +127,7 @@ protected:
             pedido_ = estado == Estado::Pedido;
             insere(linhas::documentoDeProdutos(40, pedido_ ? "2" : "1", "5", "CONSTRUTORA ALFA")
                        .com("VENDEDOR", "CARLOS")
-                       .com("COD_COLO", 5));
+                       .com("COD_COLO", codColo_));
             for (int i : {101, 102, 103}) insere(linhas::itemDeDocumento(i, 40, "7", "ITEM", 1).com("ID", QVariant()));
         }
         env.abre("SpeedButton1Click", [&](kit::ui::Form& f) {
@@ -382,6 +383,35 @@ TEST_F(ControlesDosProdutos, ABillingClientConfirmedOverAnotherChosenElsewhereIs
         for (const QVariantList& r : env.t.rows("select COD_COLO, OBS from MOVIMENTO where CODIGO = 40"))
             for (const QVariant& v : r) linha << (v.isNull() ? QStringLiteral("-") : v.toString());
         EXPECT_EQ(linha.join('|'), c.depois);
+        env.seams.prompts.clearShown();
+    }
+}
+
+// An order with no billing client holds null there or, in older rows, 0:
+// the window reads both as none, and a billing client confirmed over
+// either is written, nothing told.
+TEST_F(ControlesDosProdutos, ABillingClientConfirmedOverNoneStoredAsNullOrZeroIsWritten)
+{
+    insere(linhas::cliente(8, "CONSTRUTORA PAULISTA"));
+    for (const QVariant& nenhum : {QVariant(), QVariant(0)}) {
+        SCOPED_TRACE(nenhum.isNull() ? "null" : "0");
+        codColo_ = nenhum;
+        abre(true, Estado::Pedido, [&](TF_Vendas& w) {
+            escolhe(w, "GerarEndereodeCobrana1");
+            env.seams.modals.once<TF_Pescliven1>([&](TF_Pescliven1& d) {
+                kit::ui::test::type(d.Edit1, "paulista");
+                d.BitBtn2->click();
+                return kit::ui::mrCancel;
+            });
+            w.Panel16->SpeedButton7->click();
+            ASSERT_EQ(w.Panel16->Label82->text(), "CONSTRUTORA PAULISTA");
+            env.seams.prompts.clearShown();
+            env.seams.prompts.answerYes(sales::kConfirmaCobranca);
+            w.Panel16->BitBtn27->click();
+            EXPECT_EQ(env.seams.prompts.count(kit::db::kRowChangedElsewhere), 0);
+            EXPECT_EQ(w.Panel16->Label82->text(), "CONSTRUTORA PAULISTA");
+        });
+        EXPECT_EQ(env.t.scalar("select COD_COLO from MOVIMENTO where CODIGO = 40").toInt(), 8);
         env.seams.prompts.clearShown();
     }
 }
