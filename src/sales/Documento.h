@@ -47,7 +47,7 @@ enum class Modo {
 inline constexpr int kTamanhoObs = 300;          // MOVIMENTO.OBS
 inline constexpr int kTamanhoCliente = 60;       // the reference client name (MOVIMENTO.ARQUITETO)
 inline constexpr int kTamanhoAmbiente = 50;      // item room label
-inline constexpr int kTamanhoDescricao1 = 60;    // second description as typed
+inline constexpr int kTamanhoDescricao1 = 120;   // second description as typed
 inline constexpr int kTamanhoPrazoEntrega = 30;  // MOVIMENTO.PRENTREGA
 
 // The work site of a product and service document ("Endereço da Obra:").

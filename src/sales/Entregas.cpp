@@ -223,7 +223,7 @@ QVariantMap itemDaEntrega(const DadosEntrega& d, const ResultadoEntrega& r, cons
             {"N_FABRICANTE", texto(i.nFabricante, 15)},
             {"COD_PRODUTO", texto(i.codProduto, 10)},
             {"DESCRICAO", texto(i.descricao, 60)},
-            {"DESCRICAO1", texto(i.descricao1, 60)},
+            {"DESCRICAO1", texto(i.descricao1, kTamanhoDescricao1)},
             {"MARCA", texto(i.marca, 30)},
             {"QTDE", escala(i.qtde, 2)},
             {"QTDE_M2", escala(i.qtdeM2, 3)},

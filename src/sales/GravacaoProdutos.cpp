@@ -210,7 +210,7 @@ QVariantMap valoresDoItem(const ItemTrabalho& it, const Cabecalho& h, int codigo
             {"N_FABRICANTE", texto(it.nFabricante, 30)},
             {"COD_PRODUTO", texto(it.codProduto, 10)},
             {"DESCRICAO", texto(it.descricao, 60)},
-            {"DESCRICAO1", texto(it.descricao1, 60)},
+            {"DESCRICAO1", texto(it.descricao1, kTamanhoDescricao1)},
             {"MARCA", texto(it.marca, 30)},
             {"QTDE", quatro(it.qtde)},
             {"QTDE_M2", it.qtdeM2},

@@ -42,10 +42,7 @@ constexpr int kSemLimite = 32767;
 // writes, or whose row it finds, "TABELA.COLUNA"; empty for a box of no
 // column. A "+" in front: the box types a new posting's history or
 // document, which the posting keeps to a width of its own, narrower than
-// the column; it shows no stored value, so it never writes one back. A
-// "~": the item's second description, which the product quote's save
-// still writes 60 characters of; its boxes follow that save until it
-// writes the column whole.
+// the column; it shows no stored value, so it never writes one back.
 const std::map<QString, QString> kColunas{
     {"TF_Agencol.Edit1", "MOVIMENTO.CODIGO"},
     {"TF_Lancol.Edit1", "MOVIMENTO.CODIGO"},
@@ -136,7 +133,7 @@ const std::map<QString, QString> kColunas{
     {"TF_Transfere.Edit3", "+CAIXA.HIST1"},
     {"TF_Transfere.Edit4", "+CAIXA.NUMD"},
     {"TF_Vendas.Edit2", "MOVIMENTO.NOMCLI"},
-    {"TF_Vendas.Edit6", "~MOVIMENTO1.DESCRICAO1"},
+    {"TF_Vendas.Edit6", "MOVIMENTO1.DESCRICAO1"},
     {"TF_Vendas.Edit10", "MOVIMENTO.ENDERECO"},
     {"TF_Vendas.Edit11", "MOVIMENTO.BAIRRO"},
     {"TF_Vendas.Edit12", "MOVIMENTO.CIDADE"},
@@ -153,7 +150,7 @@ const std::map<QString, QString> kColunas{
     {"TF_Vendas.Edit32", "MOVIMENTO.COMPLEMENTO"},
     {"TF_Vendas.Memo1", "MOVIMENTO.OBS"},
     {"TF_Vendasd.Edit2", "MOVIMENTO.NOMCLI"},
-    {"TF_Vendasd.Edit6", "~MOVIMENTO1.DESCRICAO1"},
+    {"TF_Vendasd.Edit6", "MOVIMENTO1.DESCRICAO1"},
     {"TF_Vendasd.Edit12", "MOVIMENTO.ARQUITETO"},
 };
 
@@ -236,7 +233,7 @@ struct Exame {
             return;
         }
         if (it->second.isEmpty()) return;
-        const bool novo = it->second.startsWith(QLatin1Char('+')) || it->second.startsWith(QLatin1Char('~'));
+        const bool novo = it->second.startsWith(QLatin1Char('+'));
         const QString coluna = novo ? it->second.mid(1) : it->second;
         const auto l = largura.find(coluna);
         if (l == largura.end()) {
