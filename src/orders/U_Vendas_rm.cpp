@@ -225,8 +225,21 @@ void TF_Vendas_rm::carregaEntrega(int codigo)
     MaskEdit1->setDate(ordem_->data);
     EditCodcli->setText(ordem_->codcli);
     EditNomcli->setText(ordem_->nomcli);
-    DBLookupComboBox1->setCurrentIndex(qMax(0, DBLookupComboBox1->findText(ordem_->vendedor)));
-    DBLookupComboBox2->setCurrentIndex(qMax(0, DBLookupComboBox2->findText(ordem_->arquiteto)));
+    mostraNaLista(DBLookupComboBox1, ordem_->vendedor);
+    mostraNaLista(DBLookupComboBox2, ordem_->arquiteto);
+}
+
+// A name stored on the order that the list no longer offers (an employee or
+// architect renamed or gone) is shown as stored, not as the empty entry: a
+// save of the box left as it was writes it back unchanged, never null.
+void TF_Vendas_rm::mostraNaLista(QComboBox* lista, const QString& nome)
+{
+    int i = lista->findText(nome);
+    if (i < 0 && !nome.isEmpty()) {
+        lista->addItem(nome);
+        i = lista->count() - 1;
+    }
+    lista->setCurrentIndex(qMax(0, i));
 }
 
 void TF_Vendas_rm::semEntrega() { reabreTrabalho(); }

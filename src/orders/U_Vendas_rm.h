@@ -81,6 +81,7 @@ private:
     void trabalhoGravado();       // a post or delete of the working copy: committed
     void modoExcepcional(bool sim);
     void limpa();
+    static void mostraNaLista(QComboBox* lista, const QString& nome);
 
     std::optional<orders::OrdemDeEntrega> ordem_;
     orders::ItensLidos itensLidos_;   // the order's items as loaded, before anything was typed

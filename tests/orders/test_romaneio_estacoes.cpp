@@ -195,6 +195,36 @@ TEST_P(RomaneioEntreEstacoes, ASaveRemovesOnlyWhatThisWindowRemovedAndItsTotalIs
         << "the header's total is its items as stored";
 }
 
+// A seller and an architect stored on the order that the window's lists no
+// longer offer are shown as stored, and a save of other changes keeps them.
+TEST_F(RomaneioEntreEstacoes, ANameTheListsNoLongerOfferIsShownAndKeptAsStored)
+{
+    servidor.executa("update MOVENTREGA set VENDEDOR = 'ZECA', ARQUITETO = 'CARLA' where CODIGO = 10");
+    env->seams.modals.once<TF_Vendas_rm>([&](TF_Vendas_rm& v) {
+        ui::NaTela tela(&v);
+        env->seams.modals.once<TF_Consped_rm>([&](TF_Consped_rm& w) {
+            EXPECT_TRUE(w.Qy_Entrega.locate("CODIGO", kOrdem));
+            w.BitBtn1->click();
+            return kit::ui::mrCancel;
+        });
+        tela.clica(v.bt_consulta);
+        tela.digita(" ");
+        EXPECT_EQ(v.DBLookupComboBox1->currentText(), "ZECA");
+        EXPECT_EQ(v.DBLookupComboBox2->currentText(), "CARLA");
+        clicaNaCelula(v, linhaDoItem(v, 102), 1);
+        tela.digita("PIA INOX\r");
+        QTest::mouseClick(v.bt_postaItem, Qt::LeftButton);
+        env->seams.prompts.clearShown();
+        tela.clica(v.bt_grava);
+        tela.digita(" ");
+        EXPECT_EQ(env->seams.prompts.count(kit::db::kRowChangedElsewhere), 0);
+        return kit::ui::mrCancel;
+    });
+    kit::ui::runModal<TF_Vendas_rm>(nullptr, F_Vendas_rm);
+    EXPECT_EQ(servidor.linha("select VENDEDOR || '|' || ARQUITETO from MOVENTREGA where CODIGO = 10"), "ZECA|CARLA");
+    EXPECT_EQ(servidor.linha("select DESCRICAO from MOVENTREGA1 where I_VENDAS = 102"), "PIA INOX");
+}
+
 // B's new item takes a key of its own ("B" below, listed last).
 INSTANTIATE_TEST_SUITE_P(
     Casos, RomaneioEntreEstacoes,
