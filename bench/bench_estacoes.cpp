@@ -92,6 +92,9 @@ public:
             }
         } catch (const data::Recusa& r) {
             resultado = "recusa: " + r.text();
+        } catch (const kit::db::RowChangedElsewhere&) {
+            // Told as a window tells it, the document read again.
+            resultado = "recusa: " + kit::db::kRowChangedElsewhere;
         } catch (const std::exception& e) {
             resultado = "CAIXA BRUTA: " + QString::fromUtf8(e.what());
         }
@@ -228,7 +231,10 @@ private:
     {
         const int codigo = escolhe("1");
         if (codigo == 0) return "nenhum orçamento na lista";
-        emUma([&](kit::db::Transaction& tr) { sales::cancelaReserva(tr, codigo, usuario_); });
+        // Released as a window shows it: its change stamp read first.
+        qint64 versao = 0;
+        emUma([&](kit::db::Transaction& tr) { versao = sales::versaoDoDocumento(tr, codigo); });
+        emUma([&](kit::db::Transaction& tr) { sales::cancelaReserva(tr, codigo, versao, usuario_); });
         return "ok";
     }
 

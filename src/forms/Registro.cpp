@@ -235,6 +235,18 @@ bool ManutencaoCadastro::liberado(int posicao) const
     return false;
 }
 
+QVariantMap ManutencaoCadastro::linhaMostrada()
+{
+    QVariantMap r;
+    const kit::db::TableStatements* t = Query1.tableStatements();
+    if (!t || !Query1.active() || Query1.isEmpty()) return r;
+    for (const QString& c : t->insertColumns() + t->alterable) {
+        kit::db::Field* f = Query1.findField(c);
+        if (f && f->index() >= 0) r.insert(f->name(), f->value());
+    }
+    return r;
+}
+
 void ManutencaoCadastro::abreSeFechada()
 {
     if (!Query1.active()) Query1.open();
@@ -259,11 +271,16 @@ void ManutencaoCadastro::bt_alterarClick()
 void ManutencaoCadastro::bt_excluirClick()
 {
     // The blanking follows whatever the outcome: a refusal, a "No", a
-    // delete carried out, or one the server refused.
+    // delete carried out, or one the server refused; but a row shown again
+    // because it changed elsewhere stays on show.
     struct AoFim {
         ManutencaoCadastro* f;
-        ~AoFim() { f->apaga(f->desenho_.aoExcluir); }
+        ~AoFim()
+        {
+            if (!f->exclusaoPerdida_) f->apaga(f->desenho_.aoExcluir);
+        }
     } aoFim{this};
+    exclusaoPerdida_ = false;
     if (!liberado(desenho_.posExclui)) return;
     abreSeFechada();
     Manutencao(TagExclui, Query1);
@@ -328,7 +345,25 @@ bool ManutencaoCadastro::Manutencao(int tag, Query& q)
         if (!prompts.confirm(kConfirmaExclusao)) return false;
         const QVariant chave = q.active() && q.recNo() > 0 ? q.fieldByName(desenho_.chave).value() : QVariant();
         commitFalhou_ = false;
-        q.del();
+        try {
+            q.del();
+        } catch (const kit::db::RowChangedElsewhere&) {
+            // Another workstation changed the row since it was read, or
+            // deleted it: nothing was deleted here, and the dataset has read
+            // the row again (or let it go). The user is told, and sees the
+            // row as it stands now, to decide again; one gone meanwhile
+            // leaves the window as a delete does.
+            const bool ficou = q.active() && !q.isEmpty() && q.fieldByName(desenho_.chave).value() == chave;
+            exclusaoPerdida_ = ficou;
+            if (!ficou) {
+                if (!seguemEstado) habilitaAlteraExclui(false);
+                if (desenho_.fechaAoExcluir) q.close();
+            }
+            if (&q == &Query1 && q.active()) linhaRelida();
+            prompts.errorBox(kit::db::kRowChangedElsewhere);
+            if (lista) focaBarra();
+            return true;
+        }
         if (!seguemEstado) habilitaAlteraExclui(false);
         if (commitFalhou_) reabre(chave);
         else if (desenho_.fechaAoExcluir) q.close();

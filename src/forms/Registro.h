@@ -26,6 +26,7 @@
 #include "kit/ui/Declaracoes.h"
 
 #include <QString>
+#include <QVariantMap>
 
 #include <vector>
 
@@ -140,12 +141,21 @@ public:
     // 1 to 5 and 7, which do nothing). A save that found its row changed or
     // deleted at another workstation since it was read is carried out too,
     // as far as it goes: nothing was written, the user is told, the edit is
-    // over and the row shows as it stands now (see linhaRelida).
+    // over and the row shows as it stands now (see linhaRelida). So is a
+    // delete of a row changed or deleted there since it was read: nothing
+    // is deleted, the user is told, and the row shows as it stands now (or,
+    // gone, the window is left as a delete leaves it).
     bool Manutencao(int tag, kit::db::Query& q);
 
     // Rights test of a position: true when 0 or granted; otherwise shows
     // the refusal and returns false.
     bool liberado(int posicao) const;
+
+    // The current row of Query1 as it was read, over the columns of its
+    // table (those its table statements write): what a window that deletes
+    // through a domain function hands it, so that a row changed elsewhere
+    // since is not deleted. Empty with no row.
+    QVariantMap linhaMostrada();
 
     // --- Datasets (on DM->IBDatabase1) ----------------------------------------
     // "read_committed", "rec_version", "nowait"; commit retaining when the
@@ -225,6 +235,7 @@ private:
     QGridLayout* painelLayout_ = nullptr;
     bool commitFalhou_ = false;
     bool gravacaoPerdida_ = false;
+    bool exclusaoPerdida_ = false;   // the last delete found its row changed elsewhere, and showed it again
 };
 
 }  // namespace registro

@@ -1,6 +1,7 @@
 #include "operations/Boletins.h"
 
 #include "data/Comandos.h"
+#include "data/Exclusao.h"
 #include "operations/Campos.h"
 
 #include <tuple>
@@ -61,9 +62,9 @@ void altera(kit::db::Transaction& tr, const Boletim& b, const QVariantMap& lido)
                       QStringLiteral("COALESCE(CPD, 0) <> 9")});
 }
 
-void exclui(kit::db::Transaction& tr, qint64 codigo)
+void exclui(kit::db::Transaction& tr, qint64 codigo, const QVariantMap& lido)
 {
-    data::executa(tr, QStringLiteral("DELETE FROM BOLETIM WHERE CODIGO = :C AND COALESCE(CPD, 0) <> 9"), {{"C", codigo}});
+    data::exclui(tr, {QStringLiteral("BOLETIM"), {{"CODIGO", codigo}}, lido, QStringLiteral("COALESCE(CPD, 0) <> 9")});
 }
 
 }  // namespace boletins

@@ -47,7 +47,9 @@ qint64 inclui(kit::db::Transaction& tr, const Boletim& b);
 // deleted elsewhere meanwhile: kit::db::RowChangedElsewhere, nothing
 // written.
 void altera(kit::db::Transaction& tr, const Boletim& b, const QVariantMap& lido);
-// Deletes the bulletin (never a follow-up row).
-void exclui(kit::db::Transaction& tr, qint64 codigo);
+// Deletes the bulletin (never a follow-up row) as the window showed it
+// (`lido`, colunas() as read): one changed or deleted elsewhere meanwhile is
+// left as it is (kit::db::RowChangedElsewhere).
+void exclui(kit::db::Transaction& tr, qint64 codigo, const QVariantMap& lido);
 
 }  // namespace boletins

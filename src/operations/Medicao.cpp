@@ -1,6 +1,7 @@
 #include "operations/Medicao.h"
 
 #include "data/Comandos.h"
+#include "data/Exclusao.h"
 #include "data/Operacao.h"
 #include "operations/Campos.h"
 
@@ -114,9 +115,9 @@ void altera(kit::db::Transaction& tr, qint64 codigo, const Ordem& o, const QVari
         data::alteraPorChave(tr, QStringLiteral("ORDMED"), usuario, chave);
 }
 
-void exclui(kit::db::Transaction& tr, qint64 codigo)
+void exclui(kit::db::Transaction& tr, qint64 codigo, const QVariantMap& lida)
 {
-    data::executa(tr, QStringLiteral("DELETE FROM ORDMED WHERE CODIGO = :C"), {{"C", codigo}});
+    data::exclui(tr, {QStringLiteral("ORDMED"), {{"CODIGO", codigo}}, lida});
 }
 
 Consulta consulta(const Selecao& s)

@@ -69,7 +69,10 @@ qint64 inclui(kit::db::Transaction& tr, const Ordem& o, const QString& codigoUsu
 // meanwhile: kit::db::RowChangedElsewhere, nothing written.
 void altera(kit::db::Transaction& tr, qint64 codigo, const Ordem& o, const QVariantMap& lida,
             const QString& codigoUsuario, const QString& nomeUsuario);
-void exclui(kit::db::Transaction& tr, qint64 codigo);
+// Deletes order `codigo` as the window showed it (`lida`, colunasMostradas
+// as read): one changed or deleted elsewhere meanwhile is left as it is
+// (kit::db::RowChangedElsewhere).
+void exclui(kit::db::Transaction& tr, qint64 codigo, const QVariantMap& lida);
 
 // --- The list of orders to print ---------------------------------------------
 

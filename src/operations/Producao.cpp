@@ -1,6 +1,7 @@
 #include "operations/Producao.h"
 
 #include "data/Comandos.h"
+#include "data/Exclusao.h"
 #include "data/Operacao.h"
 #include "data/Reintento.h"
 #include "kit/text/Text.h"
@@ -592,13 +593,25 @@ void confirmaMedidor(Transaction& tr, const Medidores& lidos, const QString& nom
     gravaMedidor(tr, lidos, n);
 }
 
-void excluiItem(Transaction& tr, qint64 itemProducao)
+namespace {
+
+// The production item goes, giving back what its mark took; with `lido`,
+// only as the window showed it.
+void excluiUmItem(Transaction& tr, qint64 itemProducao, const QVariantMap* lido)
 {
+    QVariantMap p{{"C", itemProducao}};
+    QString comoLido = lido ? data::aindaComoLido(*lido, p, {{"CODIGO", itemProducao}}) : QString();
+    if (!comoLido.isEmpty()) comoLido.prepend(QStringLiteral(" AND "));
     Query q(tr.database(), &tr);
-    q.setSql(QStringLiteral("SELECT N_VENDA, N_ITEM, QTDE, COMPRIMENTO, LARGURA FROM MOVIPRO1 WHERE CODIGO = :C"));
-    q.setParam("C", itemProducao);
+    q.setSql(QStringLiteral("SELECT N_VENDA, N_ITEM, QTDE, COMPRIMENTO, LARGURA FROM MOVIPRO1 WHERE CODIGO = :C") + comoLido);
+    for (auto it = p.begin(); it != p.end(); ++it) q.setParam(it.key(), it.value());
     q.open();
-    if (q.isEmpty()) data::recusa(QStringLiteral("Este item da ordem de produção não existe mais."));
+    if (q.isEmpty()) {
+        if (!comoLido.isEmpty() &&
+            data::escalar(tr, QStringLiteral("SELECT COUNT(*) FROM MOVIPRO1 WHERE CODIGO = :C"), {{"C", itemProducao}}) > 0)
+            throw kit::db::RowChangedElsewhere();
+        data::recusa(QStringLiteral("Este item da ordem de produção não existe mais."));
+    }
     const qint64 ordem = q.fieldByName("N_VENDA").asInteger();
     const qint64 item = q.fieldByName("N_ITEM").asInteger();
     const Lote lote{q.fieldByName("QTDE").asDouble(), q.fieldByName("COMPRIMENTO").asDouble(),
@@ -613,15 +626,35 @@ void excluiItem(Transaction& tr, qint64 itemProducao)
                           {{"V", liquido}, {"C", ordem}});
         }
     }
-    data::executa(tr, QStringLiteral("DELETE FROM MOVIPRO1 WHERE CODIGO = :C"), {{"C", itemProducao}});
+    // Still as read, or what was given back was not what it took.
+    if (data::executa(tr, QStringLiteral("DELETE FROM MOVIPRO1 WHERE CODIGO = :C") + comoLido, p) == 0)
+        throw kit::db::RowChangedElsewhere();
 }
 
-void excluiOrdem(Transaction& tr, qint64 ordem)
+}  // namespace
+
+void excluiItem(Transaction& tr, qint64 itemProducao, const QVariantMap& lido)
 {
+    excluiUmItem(tr, itemProducao, &lido);
+}
+
+void excluiOrdem(Transaction& tr, qint64 ordem, const QVariantMap& lida)
+{
+    // The order first, as the window showed it; held from here on, so that
+    // its items are all there are.
+    QVariantMap p{{"C", ordem}};
+    const QString comoLida = data::aindaComoLido(lida, p, {{"CODIGO", ordem}});
+    if (trava(tr, QStringLiteral("UPDATE MOVIPRO SET FINAL = FINAL WHERE CODIGO = :C") +
+                      (comoLida.isEmpty() ? QString() : QStringLiteral(" AND ") + comoLida),
+              p, QStringLiteral("A ordem de produção")) != 1) {
+        if (data::escalar(tr, QStringLiteral("SELECT COUNT(*) FROM MOVIPRO WHERE CODIGO = :C"), {{"C", ordem}}) == 0)
+            data::recusa(kOrdemInexistente);
+        throw kit::db::RowChangedElsewhere();
+    }
     ordemTravada(tr, ordem);
     const QStringList itens = data::primeiraColuna(
         tr, QStringLiteral("SELECT CODIGO FROM MOVIPRO1 WHERE N_VENDA = :C ORDER BY SEQUENCIA, CODIGO"), {{"C", ordem}});
-    for (const QString& i : itens) excluiItem(tr, i.toLongLong());
+    for (const QString& i : itens) excluiUmItem(tr, i.toLongLong(), nullptr);
     data::executa(tr, QStringLiteral("DELETE FROM MOVIPRO WHERE CODIGO = :C"), {{"C", ordem}});
 }
 

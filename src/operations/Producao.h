@@ -189,9 +189,13 @@ void confirmaMedidor(kit::db::Transaction& tr, const Medidores& lidos, const QSt
 
 // Deletes a production item, giving its sale item back what the mark took
 // (devolve) and lowering the order's VALOR by the item's net value. When
-// the sale item no longer exists the production item goes alone.
-void excluiItem(kit::db::Transaction& tr, qint64 itemProducao);
-// Deletes a production order with all its items, each as excluiItem.
-void excluiOrdem(kit::db::Transaction& tr, qint64 ordem);
+// the sale item no longer exists the production item goes alone. Only as
+// the window showed it (`lido`, its columns as read): one changed elsewhere
+// since is left as it is (kit::db::RowChangedElsewhere, nothing written).
+void excluiItem(kit::db::Transaction& tr, qint64 itemProducao, const QVariantMap& lido);
+// Deletes a production order, as the window showed it (`lida`, its columns
+// as read; changed elsewhere since: kit::db::RowChangedElsewhere, nothing
+// written), with all its items, each as excluiItem.
+void excluiOrdem(kit::db::Transaction& tr, qint64 ordem, const QVariantMap& lida);
 
 }  // namespace producao

@@ -269,12 +269,20 @@ void TF_Boletim::releBoletim(qint64 codigo)
 
 void TF_Boletim::BitBtn3Click()
 {
+    // Nothing to delete until a bulletin is shown.
+    if (lido_.isEmpty()) return;
     if (!kit::ui::prompts().confirm(boletim::kConfirmaExclusao)) return;
-    {
-        data::Operacao op(IBTransaction1, {BitBtn3, BitBtn8}, data::kErroExclusao);
-        boletins::exclui(op.transacao(), Edit1->text().toLongLong());
-        op.conclui();
-    }
+    // The bulletin goes as the window shows it; changed elsewhere since, it
+    // is told and shown as it stands now.
+    const qint64 codigo = Edit1->text().toLongLong();
+    if (!data::gravaOuRele(
+            [&] {
+                data::Operacao op(IBTransaction1, {BitBtn3, BitBtn8}, data::kErroExclusao);
+                boletins::exclui(op.transacao(), codigo, lido_);
+                op.conclui();
+            },
+            [&] { releBoletim(codigo); }))
+        return;
     for (QLineEdit* e : {Edit2, Edit3, Edit4, Edit5, Edit6}) e->clear();
     Memo1->clear();
     lido_.clear();

@@ -353,11 +353,18 @@ void TF_Medicao::BitBtn2Click()
 {
     if (!Qy_Ordmed.active() || Qy_Ordmed.isEmpty()) return;
     if (!kit::ui::prompts().confirm(medicao::kConfirmaExclusao)) return;
-    {
-        data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2, BitBtn3}, data::kErroGravacao);
-        medicao::exclui(op.transacao(), Qy_Ordmed.fieldByName("CODIGO").asInteger());
-        op.conclui();
-    }
+    // The order goes as the list shows it; changed elsewhere since, it is
+    // told and shown as it stands now.
+    const qint64 codigo = Qy_Ordmed.fieldByName("CODIGO").asInteger();
+    const QVariantMap lida = data::linhaDe(Qy_Ordmed, medicao::colunasMostradas());
+    if (!data::gravaOuRele(
+            [&] {
+                data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2, BitBtn3}, data::kErroGravacao);
+                medicao::exclui(op.transacao(), codigo, lida);
+                op.conclui();
+            },
+            [&] { abreOrdens(codigo); }))
+        return;
     abreOrdens(0);
 }
 

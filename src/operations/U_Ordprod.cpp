@@ -4,6 +4,7 @@
 #include "data/Ligacao.h"
 #include "data/Commit.h"
 #include "data/Comandos.h"
+#include "data/Exclusao.h"
 #include "data/Janelas.h"
 #include "data/Operacao.h"
 #include "data/Rights.h"
@@ -770,11 +771,17 @@ void TF_Ordprod::DBGrid4DblClick()
         return;
     }
     if (!kit::ui::prompts().confirm(ordprod::kExcluiItem)) return;
-    {
-        data::Operacao op(IBTransaction1, {BitBtn6, BitBtn7, BitBtn8, BitBtn9}, data::kErroExclusao);
-        producao::excluiItem(op.transacao(), Qy_Movpro1.fieldByName("CODIGO").asInteger());
-        op.conclui();
-    }
+    // The item goes as the list shows it; changed elsewhere since, it is
+    // told and the lists show it as it stands now.
+    const qint64 item = Qy_Movpro1.fieldByName("CODIGO").asInteger();
+    const QVariantMap lido = data::linhaComoLida(Qy_Movpro1);
+    data::gravaOuRele(
+        [&] {
+            data::Operacao op(IBTransaction1, {BitBtn6, BitBtn7, BitBtn8, BitBtn9}, data::kErroExclusao);
+            producao::excluiItem(op.transacao(), item, lido);
+            op.conclui();
+        },
+        [] {});
     recarregaProducao();
     if (temOrdem()) abreItens(0);
 }
@@ -787,11 +794,17 @@ void TF_Ordprod::DBGrid3DblClick()
         return;
     }
     if (!kit::ui::prompts().confirm(ordprod::kExcluiOrdem)) return;
-    {
-        data::Operacao op(IBTransaction1, {BitBtn6, BitBtn7, BitBtn8, BitBtn9}, data::kErroExclusao);
-        producao::excluiOrdem(op.transacao(), Qy_Movpro.fieldByName("CODIGO").asInteger());
-        op.conclui();
-    }
+    // The order goes as the list shows it; changed elsewhere since, it is
+    // told and the lists show it as it stands now.
+    const qint64 ordem = Qy_Movpro.fieldByName("CODIGO").asInteger();
+    const QVariantMap lida = data::linhaComoLida(Qy_Movpro);
+    data::gravaOuRele(
+        [&] {
+            data::Operacao op(IBTransaction1, {BitBtn6, BitBtn7, BitBtn8, BitBtn9}, data::kErroExclusao);
+            producao::excluiOrdem(op.transacao(), ordem, lida);
+            op.conclui();
+        },
+        [] {});
     recarregaProducao();
     if (temOrdem()) abreItens(0);
 }

@@ -69,4 +69,27 @@ sales::DocumentoCarregado documentoCarregado(const CabecalhoCarregado& c, const 
     return d;
 }
 
+void recarregaDocumento(kit::db::Transaction& tr, int codigo, int usuario, sales::CarregadorDocumento& destino)
+{
+    Query q(tr.database(), &tr);
+    q.setSql("select CODIGO, TIPO, MAODEOBRA, DESCONTO, IPI, N_ORIGEM, ARQUITETO from MOVIMENTO "
+             "where CODIGO = :C and ID = '1'");
+    q.setParam("C", codigo);
+    q.open();
+    if (q.eof()) {
+        destino.semDocumento();
+        return;
+    }
+    CabecalhoCarregado cab;
+    cab.codigo = q.fieldByName("CODIGO").asInt();
+    cab.tipo = q.fieldByName("TIPO").asString();
+    cab.maoDeObra = q.fieldByName("MAODEOBRA").asDouble();
+    cab.desconto = q.fieldByName("DESCONTO").asDouble();
+    cab.ipi = q.fieldByName("IPI").asDouble();
+    cab.nOrigem = q.fieldByName("N_ORIGEM").isNull() ? QVariant() : q.fieldByName("N_ORIGEM").value();
+    cab.arquiteto = q.fieldByName("ARQUITETO").asString();
+    q.close();
+    destino.carregaDocumento(documentoCarregado(cab, copiaItensParaLista(tr, codigo, usuario)));
+}
+
 }  // namespace orders

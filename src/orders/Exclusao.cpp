@@ -1,6 +1,7 @@
 #include "orders/Exclusao.h"
 
 #include "data/Comandos.h"
+#include "data/Exclusao.h"
 #include "data/Operacao.h"
 #include "data/Reintento.h"
 #include "sales/DocumentoSalvo.h"
@@ -15,7 +16,7 @@ QString ordemBaixada(int ordem)
         .arg(ordem);
 }
 
-void excluiDocumento(kit::db::Transaction& tr, int codigo)
+void excluiDocumento(kit::db::Transaction& tr, int codigo, const DocumentoMostrado& mostrado)
 {
     const QVariantMap c{{"C", codigo}};
     // Every write waits a moment for another workstation's hold on the
@@ -37,9 +38,17 @@ void excluiDocumento(kit::db::Transaction& tr, int codigo)
     };
 
     // The header first: it is held from here on, and a slab document or one
-    // gone meanwhile stops everything.
-    if (escreve("update MOVIMENTO set CODIGO = CODIGO where CODIGO = :C and ID is null", c) == 0)
-        data::recusa(kDocumentoExcluido);
+    // gone meanwhile stops everything, and so does one changed since the
+    // window listed it.
+    QVariantMap comoMostrado = c;
+    const QString cabecalhoMostrado = data::aindaComoLido(mostrado.cabecalho, comoMostrado, {{"CODIGO", codigo}});
+    if (escreve("update MOVIMENTO set CODIGO = CODIGO where CODIGO = :C and ID is null" +
+                    (cabecalhoMostrado.isEmpty() ? QString() : " and " + cabecalhoMostrado),
+                comoMostrado) == 0) {
+        if (data::escalar(tr, "select count(*) from MOVIMENTO where CODIGO = :C and ID is null", c) == 0)
+            data::recusa(kDocumentoExcluido);
+        throw kit::db::RowChangedElsewhere();
+    }
 
     // The receivables are held before they are read: a receipt committed at
     // another workstation is seen, one still open there is waited for.
@@ -70,7 +79,10 @@ void excluiDocumento(kit::db::Transaction& tr, int codigo)
         escreve("delete from MOVENTREGA1 where N_VENDAS = :O", {{"O", ordem.toInt()}}, entregas, entregaExcluida);
     escreve("delete from MOVENTREGA where N_VENDA = :C", c, entregas, entregaExcluida);
 
-    escreve("delete from MOVIMENTO1 where N_VENDAS = :C", c);
+    // Each item goes as the window showed it; one left over was added there.
+    for (const QVariantMap& item : mostrado.itens)
+        data::exclui(tr, {"MOVIMENTO1", {{"I_VENDAS", item.value("I_VENDAS")}}, item, "N_VENDAS = :C", c, documento});
+    if (escreve("delete from MOVIMENTO1 where N_VENDAS = :C", c) > 0) throw kit::db::RowChangedElsewhere();
     escreve("delete from MOVIMENTO where CODIGO = :C", c);
 }
 

@@ -16,7 +16,7 @@ namespace orders {
 
 JanelaExclusao::JanelaExclusao(QWidget* owner, const char* nome, const QString& legenda, const QString& pergunta,
                                Exclui exclui)
-    : JanelaPesquisa(owner, nome, legenda), pergunta_(pergunta), exclui_(exclui)
+    : JanelaPesquisa(owner, nome, legenda), pergunta_(pergunta), exclui_(std::move(exclui))
 {
 }
 
@@ -72,19 +72,23 @@ void JanelaExclusao::bt_excluiClick()
     const int codigo = lista().fieldByName("CODIGO").asInt();
     if (!kit::ui::prompts().confirm(pergunta_)) return;
     const int linha = lista().recNo();
-    auto relista = [this, linha] {
-        // The list as it stands now: the neighbouring row is current.
+    auto relista = [this, linha, codigo] {
+        // The list as it stands now: the row still there, changed elsewhere,
+        // or the neighbouring one is current.
         lista().close();
         lista().open();
-        if (!lista().isEmpty()) lista().setRecNo(qMin(linha, lista().recordCount()));
+        if (!lista().isEmpty() && !lista().locate("CODIGO", codigo))
+            lista().setRecNo(qMin(linha, lista().recordCount()));
     };
-    {
-        data::Operacao op(IBTransaction1, {bt_exclui}, data::kErroExclusao);
-        op.aoFalhar(relista);
-        exclui_(IBTransaction1, codigo);
-        op.conclui();
-    }
-    relista();
+    const bool excluiu = data::gravaOuRele(
+        [&] {
+            data::Operacao op(IBTransaction1, {bt_exclui}, data::kErroExclusao);
+            op.aoFalhar(relista);
+            exclui_(IBTransaction1, codigo);
+            op.conclui();
+        },
+        [] {});
+    if (excluiu) relista();
 }
 
 }  // namespace orders

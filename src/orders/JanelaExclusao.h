@@ -4,17 +4,22 @@
 // deletes the row under the cursor with all that hangs on it in one unit of
 // the window's transaction, and lists again with the neighbouring row
 // current (also when the deletion is refused, so that the list stays open).
+// A row changed at another workstation since it was listed is not deleted:
+// the user is told, and the list shows it as it is now.
 #pragma once
 
 #include "orders/JanelaPesquisa.h"
+
+#include <functional>
 
 namespace orders {
 
 class JanelaExclusao : public JanelaPesquisa {
     Q_OBJECT
 public:
-    // How a window deletes the row of code `codigo`, in the caller's transaction.
-    using Exclui = void (*)(kit::db::Transaction& tr, int codigo);
+    // How a window deletes the row of code `codigo`, in the caller's
+    // transaction (the list still on that row).
+    using Exclui = std::function<void(kit::db::Transaction& tr, int codigo)>;
 
     void Edit1Change() override;     // the rows of the kind chosen by client
     void Edit2Change() override;     // by number (the code)

@@ -1,6 +1,7 @@
 #include "orders/Janelas.h"
 
 #include "data/Janelas.h"
+#include "orders/CargaDocumento.h"
 #include "orders/U_Consvenda.h"
 #include "orders/U_Consped_rm.h"
 #include "orders/U_Check.h"
@@ -11,6 +12,7 @@
 #include "orders/U_Pespro.h"
 #include "orders/U_Corfun.h"
 #include "orders/U_Vendas_rm.h"
+#include "sales/U_Vendasd.h"
 
 namespace orders {
 
@@ -26,6 +28,8 @@ void registraJanelas()
     data::registraModal<TF_Excluped>("TF_Excluped", F_Excluped);
     data::registraModal<TF_Pespro>("TF_Pespro", F_Pespro);
     data::registraModal<TF_Corfun>("TF_Corfun", F_Corfun);
+    // The slab window reads a document again as this search loads it.
+    RecarregaDocumento = &recarregaDocumento;
 }
 
 }  // namespace orders

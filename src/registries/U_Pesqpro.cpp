@@ -59,13 +59,13 @@ TF_Pesqpro::TF_Pesqpro(QWidget* owner)
     // other columns stay as the registry or other workstations left them.
     // Both go only while the product still has the kind the list showed: a
     // product deactivated or reactivated at another workstation meanwhile
-    // is neither put back nor deleted.
+    // is neither put back nor deleted. A deletion also needs every column
+    // the list read to hold what it showed (see BitBtn4Click).
     Query1.setReadOnly(false);
     kit::db::UpdateSql u;
     u.refreshSql = "select * from PRODUTOS where CODIGO = :CODIGO";
     u.modifySql =
         "update PRODUTOS set LINHA = :LINHA where CODIGO = :OLD_CODIGO and LINHA is not distinct from :OLD_LINHA";
-    u.deleteSql = "delete from PRODUTOS where CODIGO = :OLD_CODIGO and LINHA is not distinct from :OLD_LINHA";
     Query1.setUpdateSql(u);
     Query1.afterPost = [this](Query&) { Query1AfterPost(); };
     Query1.afterDelete = [this](Query&) { Query1AfterDelete(); };
@@ -259,7 +259,21 @@ void TF_Pesqpro::BitBtn4Click()
         kit::ui::prompts().message(kProdutoComDependente);
         return;
     }
-    Query1.del();
+    // The product goes only as the list shows it: changed at another
+    // workstation since, it is told and shown as it stands now.
+    QStringList comoLido{QStringLiteral("CODIGO = :OLD_CODIGO")};
+    for (int i = 0; i < Query1.fieldCount(); ++i) {
+        const kit::db::Field& f = Query1.field(i);
+        if (f.index() < 0 || f.name().compare(QLatin1String("CODIGO"), Qt::CaseInsensitive) == 0) continue;
+        comoLido << kit::db::stillHolds(f.name(), f.type() == kit::db::FieldType::DateTime);
+    }
+    Query1.updateSql().deleteSql = "delete from PRODUTOS where " + comoLido.join(QLatin1String(" and "));
+    try {
+        Query1.del();
+    } catch (const kit::db::RowChangedElsewhere&) {
+        DBGrid1CellClick();
+        throw;
+    }
     DBGrid1CellClick();
 }
 

@@ -23,24 +23,27 @@ QStringList chapasDoDocumento(kit::db::Transaction& tr, int codigo)
 
 // One conditional write of the header, tried again for a moment while
 // another workstation's save or release holds it; the rows it changed.
-int tomaCabecalho(kit::db::Transaction& tr, int codigo, const QString& sql)
+int tomaCabecalho(kit::db::Transaction& tr, int codigo, const QString& sql, QVariantMap p = {})
 {
+    p.insert("C", codigo);
     int n = 0;
-    data::reintenta([&] { n = executa(tr, sql, {{"C", codigo}}); },
-                    [&](const kit::db::Error&) { return documentoOcupado(codigo); });
+    data::reintenta([&] { n = executa(tr, sql, p); }, [&](const kit::db::Error&) { return documentoOcupado(codigo); });
     return n;
 }
 
 }  // namespace
 
-void cancelaReserva(kit::db::Transaction& tr, int codigo, int usuario)
+void cancelaReserva(kit::db::Transaction& tr, int codigo, qint64 versao, int usuario)
 {
     // Touching the header first holds it against another workstation for the
-    // rest of the operation, and tells what it is.
-    if (tomaCabecalho(tr, codigo, "update MOVIMENTO set TIPO = TIPO where CODIGO = :C and TIPO = '1' and ID = '1'") ==
-        0) {
-        if (escalar(tr, "select count(*) from MOVIMENTO where CODIGO = :C", {{"C", codigo}}) == 0)
-            data::recusa(kDocumentoNaoEncontrado);
+    // rest of the operation, and tells what it is: the quote goes whole only
+    // as the window showed it, slabs and all.
+    if (tomaCabecalho(tr, codigo,
+                      "update MOVIMENTO set TIPO = TIPO where CODIGO = :C and TIPO = '1' and ID = '1' "
+                      "and RDB$RECORD_VERSION = :VERSAO",
+                      {{"VERSAO", versao}}) == 0) {
+        const qint64 agora = versaoDoDocumento(tr, codigo);
+        if (agora == 0 || agora != versao) throw kit::db::RowChangedElsewhere();
         data::recusa(kNaoEReserva);
     }
     // A quote's slabs are reserved; one already free has nothing to undo.

@@ -22,10 +22,14 @@ inline const QString kDocumentoNaoEncontrado =
     QStringLiteral("Documento não encontrado: foi excluído em outra estação. Operação não realizada.");
 
 // Deletes the slab quote `codigo` (items and header) and frees its slabs; the
-// work rows of user `usuario` (X_MOVITEMP.USUARIO) go too. Refuses with
+// work rows of user `usuario` (X_MOVITEMP.USUARIO) go too. Only while the
+// header's change stamp is `versao`, the one the window showed
+// (DocumentoSalvo::versao): a quote saved again, released or turned into an
+// order at another workstation since, or deleted there, is left as it is
+// and kit::db::RowChangedElsewhere is thrown, nothing written. Refuses with
 // kNaoEReserva when the document is not a slab quote (an order, a product
-// document), kDocumentoNaoEncontrado when it is gone.
-void cancelaReserva(kit::db::Transaction& tr, int codigo, int usuario);
+// document).
+void cancelaReserva(kit::db::Transaction& tr, int codigo, qint64 versao, int usuario);
 
 // Whether a receivable of the sale has a payment received (VALOR_PG > 0).
 bool possuiPagamento(kit::db::Transaction& tr, int codigo);

@@ -42,6 +42,7 @@ using kit::ui::named;
 TF_Vendasd* F_Vendasd = nullptr;
 // Both windows live above this folder; they are reached by class name.
 std::function<void(QWidget*)> AbrePesquisaDocumentos = [](QWidget* dono) { data::abreJanela("TF_Conspedd", dono); };
+std::function<void(kit::db::Transaction&, int, int, sales::CarregadorDocumento&)> RecarregaDocumento;
 
 TF_Vendasd::TF_Vendasd(QWidget* owner)
     : JanelaDeVenda(owner, QStringLiteral("F_Vendasd"),

@@ -48,6 +48,14 @@ inline const QString kPedidoNaoLocalizado = QStringLiteral("Pedido não localiza
 // and opens by its class name; tests put their own step here.
 extern std::function<void(QWidget* dono)> AbrePesquisaDocumentos;
 
+// Brings slab document `codigo` back into `destino` as the search does on
+// closing on it: its items become the work rows of user `usuario`, in `tr`,
+// and the window is handed what it shows of it (semDocumento() when it is
+// no longer there). The window reads its document again as stored through
+// it; the order subsystem, which copies documents into work rows, sets it.
+extern std::function<void(kit::db::Transaction& tr, int codigo, int usuario, sales::CarregadorDocumento& destino)>
+    RecarregaDocumento;
+
 // Texts of the document life cycle.
 inline const QString kCaptionConsulta = QStringLiteral("Manutenção de Controle de Estoque de Chapas");
 inline const QString kTrataSeDePedido = QStringLiteral("Trata-se de Pedido, não pode ser alterado");
@@ -179,6 +187,7 @@ private:
     bool listaVazia();
     bool documentoNaTela() const;
     void releDocumento();             // the document as stored now, after a save refused over it
+    void releDocumentoEItens();       // the same with its items, after a release refused over it
     // The document the search loaded (0: none since the last "&Consultar").
     int documentoCarregado_ = 0;
 

@@ -317,6 +317,28 @@ void TF_Vendasd::releDocumento()
     mostraReserva();
 }
 
+// The quote changed or deleted at another workstation since it was shown (a
+// release refused over it): its items and header are read again as
+// "&Consultar" reads them, and shown as now stored; none when it is gone.
+void TF_Vendasd::releDocumentoEItens()
+{
+    const int codigo = doc.cabecalho.codigo;
+    documentoCarregado_ = 0;
+    if (RecarregaDocumento) {
+        data::Operacao op(Transtemp, {}, kErroNaGravacao);
+        sales::limpaItens(op.transacao(), usuario());
+        RecarregaDocumento(op.transacao(), codigo, usuario(), *this);
+        op.conclui();
+    }
+    recarregaItens();
+    if (documentoCarregado_ == codigo) {
+        releDocumento();
+        return;
+    }
+    limpaDocumento();
+    aplicaEstado(Estado::Ocioso);
+}
+
 // ---------------------------------------------------------------------------
 // Release and return
 
@@ -335,12 +357,17 @@ void TF_Vendasd::CancelarReserva1Click()
         return;
     }
     if (!kit::ui::prompts().confirm(kConfirmaCancelarReserva)) return;
-    {
-        data::Operacao op(Transtemp, {DBGrid1}, data::kErroExclusao);
-        sales::cancelaReserva(op.transacao(), doc.cabecalho.codigo, usuario());
-        sales::limpaItens(op.transacao(), usuario());
-        op.conclui();
-    }
+    // The quote goes only as shown: one saved or changed elsewhere since is
+    // told and shown as it is now.
+    const bool cancelou = data::gravaOuRele(
+        [&] {
+            data::Operacao op(Transtemp, {DBGrid1}, data::kErroExclusao);
+            sales::cancelaReserva(op.transacao(), doc.cabecalho.codigo, doc.cabecalho.versao, usuario());
+            sales::limpaItens(op.transacao(), usuario());
+            op.conclui();
+        },
+        [&] { releDocumentoEItens(); });
+    if (!cancelou) return;
     tMovitemp.close();
     sales::liberado(doc, kit::ui::today());
     mostraLimpo();

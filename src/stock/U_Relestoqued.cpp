@@ -4,6 +4,7 @@
 #include "data/Sessao.h"
 #include "data/Comandos.h"
 #include "data/Commit.h"
+#include "data/Exclusao.h"
 #include "data/Rights.h"
 #include "data/U_DM.h"
 #include "forms/Escolha.h"
@@ -542,9 +543,12 @@ void TF_Relestoqued::BitBtn4Click()
     const int linha = Qy_Chapa.recNo();
     Query apaga(&DM->IBDatabase1, &IBTransaction1);
     // The state is checked in the delete itself: a slab reserved meanwhile
-    // at another workstation stays.
-    apaga.setSql("DELETE FROM CHAPA WHERE CODIGO = :C AND STATUS = '0'");
-    apaga.setParam("C", codigo);
+    // at another workstation stays, and so does one changed there since the
+    // list read it (its measures, price or place).
+    QVariantMap p{{"C", codigo}};
+    const QString comoLida = data::aindaComoLido(data::linhaComoLida(Qy_Chapa), p, {{"CODIGO", codigo}});
+    apaga.setSql("DELETE FROM CHAPA WHERE CODIGO = :C AND STATUS = '0'" + (comoLida.isEmpty() ? QString() : " AND " + comoLida));
+    for (auto it = p.cbegin(); it != p.cend(); ++it) apaga.setParam(it.key(), it.value());
     try {
         apaga.execSql();
     } catch (const kit::db::Error&) {
@@ -564,9 +568,17 @@ void TF_Relestoqued::BitBtn4Click()
         atual.setParam("C", codigo);
         atual.open();
         atual.first();
-        prompts().message(atual.eof() ? QStringLiteral("Esta chapa já foi excluída.")
-                                      : recusaExclusao(atual.fieldByName("STATUS").asString()));
+        const bool existe = !atual.eof();
+        const QString status = existe ? atual.fieldByName("STATUS").asString() : QString();
+        atual.close();
         reabreChapas(linha);
+        // Still free: changed there, and shown now as it stands.
+        if (existe && status == "0") {
+            Qy_Chapa.locate("CODIGO", codigo);
+            prompts().errorBox(kit::db::kRowChangedElsewhere);
+            return;
+        }
+        prompts().message(existe ? recusaExclusao(status) : QStringLiteral("Esta chapa já foi excluída."));
         return;
     }
     Qy_ChapaAfterDelete();

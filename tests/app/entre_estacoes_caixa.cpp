@@ -4,10 +4,15 @@
 // of one, a received cheque in its registry and its destination; and the
 // client's cheques the desk opens, a window of its own that no menu row
 // opens, in a table of its own here.
+#include "finance/cheques/Cheques.h"
+#include "finance/cheques/ChequesEmitidos.h"
 #include "finance/cheques/U_Cadcheq.h"
+#include "finance/cheques/U_Chequepre.h"
 #include "finance/cheques/U_Cheques.h"
 #include "finance/cheques/U_Destch.h"
+#include "finance/receber/U_Pesqrec.h"
 #include "finance/receber/U_Recebimento.h"
+#include "finance/receber/U_Recibos.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
 #include "support/AppEnv.h"
@@ -427,3 +432,82 @@ INSTANTIATE_TEST_SUITE_P(Caixa, ChequesDoCaixa, ::testing::Values(La::MesmoCampo
                          nomeDe);
 
 }  // namespace entre_estacoes_caixa
+
+namespace {
+
+using kit::test::entre_estacoes::Exclusao;
+using namespace entre_estacoes_caixa;
+
+const bool caixaExclusoesRegistradas = kit::test::entre_estacoes::registraExclusoes({
+    // "Cheques Recebidos": the cheque picked in the list, its value
+    // corrected there.
+    Exclusao{"Cadcheq",
+             cheque,
+             "Entrada1Click",
+             [](ui::Form& f, AppEnv&, ui::test::NaTela&) {
+                 auto& c = static_cast<TF_Cadcheq&>(f);
+                 naFrente(f);
+                 clicaLinha(c.DBGrid1, 0);
+                 ASSERT_EQ(c.RealEdit2->text().trimmed(), "80,00");
+             },
+             [](ui::Form& f, AppEnv& env, ui::test::NaTela&) {
+                 env.seams.prompts.answerYes(cheques::kConfirmaExclusao);
+                 QTest::mouseClick(static_cast<TF_Cadcheq&>(f).BitBtn3, Qt::LeftButton);
+             },
+             "UPDATE CHEQUES SET VALOR = 90 WHERE CODIGO = 1",
+             "SELECT VALOR FROM CHEQUES WHERE CODIGO = 1",
+             "90",
+             [](ui::Form& f) { return static_cast<TF_Cadcheq&>(f).RealEdit2->text().trimmed(); },
+             "90,00"},
+    // "Controle de Cheques Pré - Emitidos": the month's cheque, cleared there.
+    Exclusao{"Chequepre",
+             [](AppEnv& env) {
+                 linhas::conta("001", "BRADESCO").grava(env.t);
+                 linhas::chequeEmitido(1, "001", "PEDREIRA SUL", QDate(2024, 3, 20), 100).com("DOCUMENTO", "1234")
+                     .grava(env.t);
+             },
+             "ControledeChequesPrEmitidos1Click",
+             [](ui::Form& f, AppEnv&, ui::test::NaTela& tela) {
+                 auto& c = static_cast<TF_Chequepre&>(f);
+                 naFrente(f);
+                 tela.clica(c.MaskEdit1);
+                 tela.digita("01032024\r31032024\r");
+                 QTest::mouseClick(c.RadioButton3, Qt::LeftButton);
+                 ASSERT_EQ(c.Qy_Pred.fieldByName("CODIGO").asInt(), 1);
+             },
+             [](ui::Form& f, AppEnv& env, ui::test::NaTela&) {
+                 env.seams.prompts.answerYes(emitidos::kConfirmaExclusao);
+                 QTest::mouseClick(static_cast<TF_Chequepre&>(f).DBNavigator1Delete, Qt::LeftButton);
+             },
+             "UPDATE PRED SET BAIXA = '1', DTBAIXA = '2024-03-21' WHERE CODIGO = 1",
+             "SELECT BAIXA FROM PRED WHERE CODIGO = 1",
+             "1",
+             [](ui::Form& f) {
+                 kit::db::Query& q = static_cast<TF_Chequepre&>(f).Qy_Pred;
+                 return q.fieldByName("CODIGO").asInt() == 1 ? q.fieldByName("BAIXA").asString() : QString("(outro)");
+             },
+             "1"},
+    // "Emissão de Recibos": the receipt found by the search, its history
+    // rewritten there.
+    Exclusao{"Recibos",
+             [](AppEnv& env) { linhas::recibo(7, "ANA SILVA", 150, QDate(2024, 3, 5)).com("HISTORICO", "SINAL").grava(env.t); },
+             "EmissodeRecibos1Click",
+             [](ui::Form& f, AppEnv& env, ui::test::NaTela&) {
+                 auto& r = static_cast<TF_Recibos&>(f);
+                 naFrente(f);
+                 env.seams.modals.once<TF_Pesqrec>([](TF_Pesqrec&) { return ui::mrNone; });
+                 QTest::mouseClick(r.BitBtn5, Qt::LeftButton);
+                 ASSERT_EQ(r.Memo1->toPlainText(), "SINAL");
+             },
+             [](ui::Form& f, AppEnv& env, ui::test::NaTela&) {
+                 env.seams.prompts.answerYes(QStringLiteral("Confirma a exclusão?"));
+                 QTest::mouseClick(static_cast<TF_Recibos&>(f).BitBtn2, Qt::LeftButton);
+             },
+             "UPDATE RECIBO SET HISTORICO = 'SINAL DA BANCADA' WHERE NUMERO = 7",
+             "SELECT HISTORICO FROM RECIBO WHERE NUMERO = 7",
+             "SINAL DA BANCADA",
+             [](ui::Form& f) { return static_cast<TF_Recibos&>(f).Memo1->toPlainText(); },
+             "SINAL DA BANCADA"},
+});
+
+}  // namespace

@@ -258,3 +258,47 @@ const bool operacoesRegistrado = kit::test::entre_estacoes::registra({
     entre_estacoes_operacoes::casoDaColocacao(),
 });
 }  // namespace
+
+namespace {
+
+using kit::test::entre_estacoes::Exclusao;
+using namespace entre_estacoes_operacoes;
+
+const bool operacoesExclusoesRegistradas = kit::test::entre_estacoes::registraExclusoes({
+    // The order shown at opening, its note changed there.
+    Exclusao{"Medicao",
+             ordemAgendada,
+             QStringLiteral("AgendadeMedio1Click"),
+             [](kit::ui::Form& f, AppEnv&, NaTela&) {
+                 ASSERT_EQ(static_cast<TF_Medicao&>(f).Edit9->text(), "LIGAR ANTES");
+             },
+             [](kit::ui::Form& f, AppEnv& env, NaTela&) {
+                 env.seams.prompts.answerYes(medicao::kConfirmaExclusao);
+                 QTest::mouseClick(static_cast<TF_Medicao&>(f).BitBtn2, Qt::LeftButton);
+             },
+             QStringLiteral("update ORDMED set OBS = 'PORTAO AZUL' where CODIGO = 1"),
+             QStringLiteral("select OBS from ORDMED where CODIGO = 1"),
+             QStringLiteral("PORTAO AZUL"),
+             [](kit::ui::Form& f) { return static_cast<TF_Medicao&>(f).Edit9->text(); },
+             QStringLiteral("PORTAO AZUL")},
+    // The bulletin brought in by "Consulta", its occurrence rewritten there.
+    Exclusao{"Boletim",
+             boletimDeTiao,
+             QStringLiteral("BoletimdeOcorrncia1Click"),
+             [](kit::ui::Form& f, AppEnv& env, NaTela&) {
+                 auto& b = static_cast<TF_Boletim&>(f);
+                 kit::test::abreDialogo<TF_Consbol>(env.seams, b.BitBtn7, [](TF_Consbol&) {});
+                 ASSERT_EQ(b.Memo1->toPlainText(), "PEDRA TRINCADA");
+             },
+             [](kit::ui::Form& f, AppEnv& env, NaTela&) {
+                 env.seams.prompts.answerYes(boletim::kConfirmaExclusao);
+                 QTest::mouseClick(static_cast<TF_Boletim&>(f).BitBtn3, Qt::LeftButton);
+             },
+             QStringLiteral("update BOLETIM set OCORRENCIA = 'PISO MANCHADO' where CODIGO = 1"),
+             QStringLiteral("select OCORRENCIA from BOLETIM where CODIGO = 1"),
+             QStringLiteral("PISO MANCHADO"),
+             [](kit::ui::Form& f) { return static_cast<TF_Boletim&>(f).Memo1->toPlainText(); },
+             QStringLiteral("PISO MANCHADO")},
+});
+
+}  // namespace

@@ -272,3 +272,49 @@ const bool pagarRegistrado = kit::test::entre_estacoes::registra({
 });
 
 }  // namespace
+
+namespace {
+
+using kit::test::entre_estacoes::Exclusao;
+using namespace entre_estacoes_pagar;
+
+const bool pagarExclusoesRegistradas = kit::test::entre_estacoes::registraExclusoes({
+    // The title shown at opening, its history corrected there.
+    Exclusao{"ContasAPagar",
+             tituloAberto,
+             QStringLiteral("LanamentosdeContasaPagar1Click"),
+             [](kit::ui::Form& f, AppEnv&, NaTela&) { ASSERT_EQ(textoDe(f, "ed_Historico"), "LUZ DE JANEIRO"); },
+             [](kit::ui::Form& f, AppEnv& env, NaTela&) {
+                 env.seams.prompts.answerYes(contasp::kConfirmaExclusao);
+                 QTest::mouseClick(controle<QPushButton>(f, "bt_Excluir"), Qt::LeftButton);
+             },
+             QStringLiteral("update CONTASP set HIST1 = 'CONTA DE LUZ' where CODIGO = 1"),
+             QStringLiteral("select HIST1 from CONTASP where CODIGO = 1"),
+             QStringLiteral("CONTA DE LUZ"),
+             [](kit::ui::Form& f) { return textoDe(f, "ed_Historico"); },
+             QStringLiteral("CONTA DE LUZ")},
+    // The client's receivable picked in the list, its amount corrected there.
+    Exclusao{"ReceberManual",
+             recebivelManual,
+             QStringLiteral("ContasaReceber1Click"),
+             [](kit::ui::Form& f, AppEnv&, NaTela& tela) {
+                 QLineEdit* cliente = controle<QLineEdit>(f, "Edit1");
+                 ASSERT_TRUE(cliente);
+                 substitui(tela, cliente, "5\r");
+                 auto* grade = controle<kit::ui::DBGrid>(f, "DBGrid1");
+                 ASSERT_TRUE(grade);
+                 clicaNaLinha(*grade, 0, "1");
+                 ASSERT_EQ(textoDe(f, "RealEdit1"), "100,00");
+             },
+             [](kit::ui::Form& f, AppEnv& env, NaTela&) {
+                 env.seams.prompts.answerYes(QStringLiteral("Confirma a exclusão?"));
+                 QTest::mouseClick(controle<QPushButton>(f, "BitBtn3"), Qt::LeftButton);
+             },
+             QStringLiteral("update CONTASR set VALOR_PA = 120 where CODIGO = 1"),
+             QStringLiteral("select VALOR_PA from CONTASR where CODIGO = 1"),
+             QStringLiteral("120"),
+             [](kit::ui::Form& f) { return textoDe(f, "RealEdit1"); },
+             QStringLiteral("120,00")},
+});
+
+}  // namespace

@@ -148,7 +148,11 @@ TEST_F(Titulos, AnAlterationOrDeletionWaitsForTheOtherWorkstationAndIsToldWhatIt
         const QVariantMap lida = this->lida("CONTASP", k, titulos::kColunasLidas);
         return [=](Transaction& tr) { titulos::altera(tr, k, entrada(codfor, valor), lida); };
     };
-    const auto exclui = [](qint64 k) { return [=](Transaction& tr) { titulos::exclui(tr, k); }; };
+    // So does each deletion.
+    const auto exclui = [this](qint64 k) {
+        const QVariantMap lida = this->lida("CONTASP", k, titulos::kColunasLidas);
+        return [=](Transaction& tr) { titulos::exclui(tr, k, lida); };
+    };
     const auto paga = [&](qint64 k) {
         return [=, this](Transaction& tr) { pagamentos::paga(tr, le(tr, k), "001", 100, kDia, ""); };
     };
@@ -169,7 +173,8 @@ TEST_F(Titulos, AnAlterationOrDeletionWaitsForTheOtherWorkstationAndIsToldWhatIt
         {"altered here, deleted there", 3, exclui(3), altera(3, "8", 400), kit::db::kRowChangedElsewhere, semTitulo},
         {"deleted here, paid there", 4, paga(4), exclui(4), titulos::kNaoExclui, "7 | 300 | 100"},
         {"deleted at both", 5, exclui(5), exclui(5), titulos::kTituloExcluido, semTitulo},
-        {"deleted here, altered there", 6, altera(6, "8", 250), exclui(6), "", semTitulo},
+        {"deleted here, altered there: the deletion is told", 6, altera(6, "8", 250), exclui(6),
+         kit::db::kRowChangedElsewhere, "8 | 250 | 0"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -191,7 +196,10 @@ TEST_F(Titulos, AnAlterationOrDeletionWaitsForTheOtherWorkstationAndIsToldWhatIt
 TEST_F(Receber, AChangeOrSplitWaitsForTheCashDeskOrADeletionAndIsToldWhatItDid)
 {
     const auto recebe = [](qint64 k, double v) { return [=](Transaction& tr) { baixas::recebe(tr, baixa(tr, k, v)); }; };
-    const auto exclui = [](qint64 k) { return [=](Transaction& tr) { receberManual::exclui(tr, k); }; };
+    const auto exclui = [this](qint64 k) {
+        const QVariantMap lida = this->lida("CONTASR", k, receberManual::kColunasLidas);
+        return [=](Transaction& tr) { receberManual::exclui(tr, k, lida); };
+    };
     const auto altera = [this](qint64 k, double v) {
         const QVariantMap lida = this->lida("CONTASR", k, receberManual::kColunasLidas);
         return [=](Transaction& tr) {

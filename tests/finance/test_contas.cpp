@@ -2,6 +2,7 @@
 // balances that only postings move, and a delete that asks the cash book as
 // it stands when the delete is asked for.
 #include "app/Rights.h"
+#include "data/Comandos.h"
 #include "data/Operacao.h"
 #include "data/Reintento.h"
 #include "data/U_DM.h"
@@ -178,7 +179,7 @@ TEST_F(Contas, TheDeleteReadsTheCashBookInItsOwnTransaction)
         tr.setParams({"read_committed", "rec_version", "nowait"});
         QString texto;
         try {
-            contas::exclui(tr, conta);
+            contas::exclui(tr, conta, data::leLinha(tr, "CONTAS", {{"CONTA", conta}}, {"DESCRI", "TITUL"}));
         } catch (const data::Recusa& r) {
             texto = r.text();
         }

@@ -244,8 +244,8 @@ TEST_F(Lanrec, TheRulesRefuseBeforeWriting)
          receberManual::kRecebidoAlterar},
         {"linha que sumiu", [&](auto& tr) { receberManual::altera(tr, 99, bom, lida10, true); },
          kit::db::kRowChangedElsewhere},
-        {"excluir parcela de venda", [&](auto& tr) { receberManual::exclui(tr, 10); }, receberManual::kRelacionado},
-        {"excluir recebido", [&](auto& tr) { receberManual::exclui(tr, 12); }, receberManual::kRecebidoExcluir},
+        {"excluir parcela de venda", [&](auto& tr) { receberManual::exclui(tr, 10, {}); }, receberManual::kRelacionado},
+        {"excluir recebido", [&](auto& tr) { receberManual::exclui(tr, 12, {}); }, receberManual::kRecebidoExcluir},
     };
     for (const Caso& c : casos) {
         kit::db::Transaction tr(&env.t.db());

@@ -1,6 +1,7 @@
 // Receipts: the amount in words cut into two lines, the numbering (gaps,
 // deletes, two workstations at once), the window typed by keys with its
 // searches and rights, and the printout's texts and places by the switches.
+#include "data/Comandos.h"
 #include "data/Operacao.h"
 #include "data/Sessao.h"
 #include "finance/receber/Recibos.h"
@@ -92,7 +93,7 @@ struct Numeracao : FinanceFixture<DataEnv> {
     void exclui(int n)
     {
         kit::db::Transaction tr(&env.t.db());
-        recibos::exclui(tr, n);
+        recibos::exclui(tr, n, data::leLinha(tr, "RECIBO", {{"NUMERO", n}}, recibos::kColunasLidas));
         tr.commit();
     }
 };

@@ -2,6 +2,7 @@
 // deletion, generation (numbering, discount share, texts cut to their
 // columns, one transaction), the follow-up states, and two workstations
 // generating for one sale.
+#include "data/Exclusao.h"
 #include "data/Operacao.h"
 #include "data/Reintento.h"
 #include "kit/db/Db.h"
@@ -17,6 +18,16 @@ using namespace kit::test;
 namespace P = producao;
 
 namespace {
+
+// Row `codigo` of `tabela` as a window listing it whole shows it now.
+QVariantMap comoMostrada(kit::db::Transaction& tr, const QString& tabela, qint64 codigo)
+{
+    kit::db::Query q(tr.database(), &tr);
+    q.setSql(QStringLiteral("select * from %1 where CODIGO = :C").arg(tabela));
+    q.setParam("C", codigo);
+    q.open();
+    return q.eof() ? QVariantMap() : data::linhaComoLida(q);
+}
 
 const QDate kDia(2024, 5, 10);
 // The refusal of a batch's area past what a sale item keeps.
@@ -269,7 +280,10 @@ TEST_F(Producao, TheBookkeepingFollowsEveryStepInTheDatabase)
 
     // Deleting the second order's item gives back its batch and value.
     const qint64 item2 = env.t.scalar("SELECT CODIGO FROM MOVIPRO1 WHERE N_VENDA = :N", {{"N", g2.codigo}}).toLongLong();
-    EXPECT_EQ(roda([&](kit::db::Transaction& tr) { P::excluiItem(tr, item2); }), "");
+    EXPECT_EQ(roda([&](kit::db::Transaction& tr) {
+                  P::excluiItem(tr, item2, comoMostrada(tr, "MOVIPRO1", item2));
+              }),
+              "");
     esperaContas(contas(1), {"", 0, 0, 0, 0, 0, 2, 3, 2, 0, 0, 1.8});
     EXPECT_NEAR(valorDaOrdem(g2.codigo), 0, 1e-9);
     EXPECT_EQ(env.t.scalar("SELECT COUNT(*) FROM MOVIPRO WHERE CODIGO = :C", {{"C", g2.codigo}}).toInt(), 1);
@@ -283,7 +297,10 @@ TEST_F(Producao, TheBookkeepingFollowsEveryStepInTheDatabase)
     esperaContas(contas(1), antes);
 
     // The whole first order: both items given back, the header gone.
-    EXPECT_EQ(roda([&](kit::db::Transaction& tr) { P::excluiOrdem(tr, g1.codigo); }), "");
+    EXPECT_EQ(roda([&](kit::db::Transaction& tr) {
+                  P::excluiOrdem(tr, g1.codigo, comoMostrada(tr, "MOVIPRO", g1.codigo));
+              }),
+              "");
     esperaContas(contas(1), {"", 0, 0, 0, -2, -2, 0, 5, 0, -1.5, -0.6, 0});
     EXPECT_EQ(contas(2).os, "");
     EXPECT_EQ(ordens().size(), 1);
@@ -345,10 +362,16 @@ TEST_F(Producao, NumberingAfterDeletionsAndLabourOnlyMarks)
         EXPECT_EQ(confirma(2, {1, 0, 0}), "");
         g.push_back(gera());
     }
-    EXPECT_EQ(roda([&](kit::db::Transaction& tr) { P::excluiOrdem(tr, g[1].codigo); }), "");
+    EXPECT_EQ(roda([&](kit::db::Transaction& tr) {
+                  P::excluiOrdem(tr, g[1].codigo, comoMostrada(tr, "MOVIPRO", g[1].codigo));
+              }),
+              "");
     EXPECT_EQ(confirma(2, {1, 0, 0}), "");
     EXPECT_EQ(gera().sequencia, 4);
-    EXPECT_EQ(roda([&](kit::db::Transaction& tr) { P::excluiOrdem(tr, g[2].codigo); }), "");
+    EXPECT_EQ(roda([&](kit::db::Transaction& tr) {
+                  P::excluiOrdem(tr, g[2].codigo, comoMostrada(tr, "MOVIPRO", g[2].codigo));
+              }),
+              "");
     EXPECT_EQ(confirma(2, {1, 0, 0}), "");
     EXPECT_EQ(gera().sequencia, 5);
 
@@ -359,7 +382,10 @@ TEST_F(Producao, NumberingAfterDeletionsAndLabourOnlyMarks)
     EXPECT_TRUE(env.t.scalar("SELECT VALOR FROM MOVIPRO WHERE CODIGO = :C", {{"C", v.codigo}}).isNull());
     // An order with no item goes alone.
     const int antes = ordens().size();
-    EXPECT_EQ(roda([&](kit::db::Transaction& tr) { P::excluiOrdem(tr, v.codigo); }), "");
+    EXPECT_EQ(roda([&](kit::db::Transaction& tr) {
+                  P::excluiOrdem(tr, v.codigo, comoMostrada(tr, "MOVIPRO", v.codigo));
+              }),
+              "");
     EXPECT_EQ(ordens().size(), antes - 1);
     env.t.exec("UPDATE MOVIMENTO1 SET OS = NULL WHERE I_VENDAS = 4");
     EXPECT_EQ(roda([](kit::db::Transaction& tr) { P::gera(tr, 100, kDia); }), P::kSemItens);
@@ -441,7 +467,45 @@ TEST_F(Producao, DeletingAnItemWhoseSaleItemIsGone)
     EXPECT_EQ(confirma(2, {1, 0, 0}), "");
     const P::Gerada g = gera();
     env.t.exec("DELETE FROM MOVIMENTO1 WHERE I_VENDAS = 2");
-    EXPECT_EQ(roda([&](kit::db::Transaction& tr) { P::excluiOrdem(tr, g.codigo); }), "");
+    EXPECT_EQ(roda([&](kit::db::Transaction& tr) {
+                  P::excluiOrdem(tr, g.codigo, comoMostrada(tr, "MOVIPRO", g.codigo));
+              }),
+              "");
+    EXPECT_EQ(ordens().size(), 0);
+    EXPECT_EQ(itensDeOrdem().size(), 0);
+}
+
+// A production item or order goes only as the window showed it: changed at
+// another workstation since, nothing goes and nothing is given back, told
+// as a change elsewhere; shown again, it goes.
+TEST_F(Producao, AnItemOrOrderChangedElsewhereSinceItWasShownIsNotDeleted)
+{
+    EXPECT_EQ(confirma(1, {2, 1.5, 0.6}), "");
+    EXPECT_EQ(confirma(2, {1, 0, 0}), "");
+    const P::Gerada g = gera();
+    const qint64 item =
+        env.t.scalar("SELECT MIN(CODIGO) FROM MOVIPRO1 WHERE N_VENDA = :N", {{"N", g.codigo}}).toLongLong();
+    QVariantMap itemMostrado, ordemMostrada;
+    roda([&](kit::db::Transaction& tr) {
+        itemMostrado = comoMostrada(tr, "MOVIPRO1", item);
+        ordemMostrada = comoMostrada(tr, "MOVIPRO", g.codigo);
+    });
+    const P::Contas antes = contas(1);
+    const auto itens = itensDeOrdem();
+
+    env.t.exec("UPDATE MOVIPRO1 SET OBS = 'POLIR AS BORDAS' WHERE CODIGO = :C", {{"C", item}});
+    EXPECT_EQ(roda([&](kit::db::Transaction& tr) { P::excluiItem(tr, item, itemMostrado); }), kit::db::kRowChangedElsewhere);
+    env.t.exec("UPDATE MOVIPRO SET MEDIDOR = 'JOSE' WHERE CODIGO = :C", {{"C", g.codigo}});
+    EXPECT_EQ(roda([&](kit::db::Transaction& tr) { P::excluiOrdem(tr, g.codigo, ordemMostrada); }),
+              kit::db::kRowChangedElsewhere);
+    esperaContas(contas(1), antes);
+    EXPECT_EQ(itensDeOrdem().size(), itens.size());
+    EXPECT_DOUBLE_EQ(valorDaOrdem(g.codigo), 450 + 180);
+
+    EXPECT_EQ(roda([&](kit::db::Transaction& tr) {
+                  P::excluiOrdem(tr, g.codigo, comoMostrada(tr, "MOVIPRO", g.codigo));
+              }),
+              "");
     EXPECT_EQ(ordens().size(), 0);
     EXPECT_EQ(itensDeOrdem().size(), 0);
 }

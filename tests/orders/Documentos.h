@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kit/text/Text.h"
+#include "orders/Exclusao.h"
 #include "support/Linhas.h"
 #include "support/TestDb.h"
 
@@ -86,4 +87,26 @@ inline void item(kit::test::TestDb& t, const Item& i)
         .com("LARGURA", 1.2)
         .com("PRECO_UNIT", 100)
         .grava(t);
+}
+
+// Product document `codigo` as the deletion window would show it now, read in
+// `tr`: its header and its items, every column of each.
+inline orders::DocumentoMostrado comoMostrado(kit::db::Transaction& tr, int codigo)
+{
+    auto linha = [](kit::db::Query& q) {
+        QVariantMap r;
+        for (int i = 0; i < q.fieldCount(); ++i) r.insert(q.field(i).name(), q.field(i).value());
+        return r;
+    };
+    orders::DocumentoMostrado m;
+    kit::db::Query q(tr.database(), &tr);
+    q.setSql("select * from MOVIMENTO where CODIGO = :C");
+    q.setParam("C", codigo);
+    q.open();
+    if (!q.eof()) m.cabecalho = linha(q);
+    q.close();
+    q.setSql("select * from MOVIMENTO1 where N_VENDAS = :C");
+    q.setParam("C", codigo);
+    for (q.open(); !q.eof(); q.next()) m.itens.push_back(linha(q));
+    return m;
 }

@@ -3,6 +3,7 @@
 // one way or the other, whole, and each workstation is told why in
 // Portuguese, never with the server's "update conflicts with concurrent
 // update".
+#include "Documentos.h"
 #include "data/Operacao.h"
 #include "orders/Exclusao.h"
 #include "orders/OrdensDeEntrega.h"
@@ -35,7 +36,8 @@ int ordem(int i) { return 2000 + i; }
 // B confirms their delivery orders in order. For each: either the order is
 // gone with its delivery order and B was told the delivery order is not
 // found, or the delivery order stands confirmed, the order whole, and A
-// was told which delivery order keeps it.
+// was told which delivery order keeps it (or, where the confirmation also
+// marked the sale after A read it, that the order changed elsewhere).
 TEST(EntregasDuasEstacoes, DeletingOrdersWhileTheirDeliveriesAreConfirmedEndsEachOneWayInPortuguese)
 {
     kit::test::NoServidor servidor;
@@ -67,6 +69,10 @@ TEST(EntregasDuasEstacoes, DeletingOrdersWhileTheirDeliveriesAreConfirmedEndsEac
                 tr.rollback();
                 std::lock_guard<std::mutex> g(m);
                 recusas[i] = r.text();
+            } catch (const kit::db::RowChangedElsewhere&) {
+                tr.rollback();
+                std::lock_guard<std::mutex> g(m);
+                recusas[i] = kit::db::kRowChangedElsewhere;
             } catch (const std::exception& e) {
                 tr.rollback();
                 std::lock_guard<std::mutex> g(m);
@@ -74,8 +80,11 @@ TEST(EntregasDuasEstacoes, DeletingOrdersWhileTheirDeliveriesAreConfirmedEndsEac
             }
         }
     };
-    std::thread exclui(roda, std::ref(*a), [](Transaction& tr, int i) { orders::excluiDocumento(tr, pedido(i)); },
-                       std::ref(recusaA));
+    // A deletes each order as its window would show it just before.
+    std::thread exclui(
+        roda, std::ref(*a),
+        [](Transaction& tr, int i) { orders::excluiDocumento(tr, pedido(i), comoMostrado(tr, pedido(i))); },
+        std::ref(recusaA));
     std::thread confirma(roda, std::ref(*b),
                          [](Transaction& tr, int i) { orders::confirmaEntrega(tr, ordem(i), QDate(2024, 6, 3)); },
                          std::ref(recusaB));
@@ -96,7 +105,8 @@ TEST(EntregasDuasEstacoes, DeletingOrdersWhileTheirDeliveriesAreConfirmedEndsEac
             EXPECT_EQ(linhasDoPedido, "0 | 0 | 0 | 0 | 0 | 0") << "deleted whole";
             EXPECT_EQ(recusaB[i], orders::kOrdemNaoEncontrada);
         } else {
-            EXPECT_EQ(recusaA[i], orders::ordemBaixada(ordem(i)));
+            if (recusaA[i] == kit::db::kRowChangedElsewhere) EXPECT_EQ(i % 2, 1) << "only a sale the confirmation marked";
+            else EXPECT_EQ(recusaA[i], orders::ordemBaixada(ordem(i)));
             EXPECT_EQ(recusaB.count(i), 0u);
             EXPECT_EQ(linhasDoPedido, "1 | 1 | 1 | 1 | 1 | 1") << "kept whole";
             EXPECT_EQ(servidor.linha("select TIPO from MOVENTREGA where CODIGO = :O", p), "2");

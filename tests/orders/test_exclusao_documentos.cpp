@@ -2,6 +2,7 @@
 // it, as one unit: the rows left afterwards (its delivery orders among
 // them), no product balance changed, the refusals (a confirmed delivery
 // order among them), and a failure at any step leaving the document whole.
+#include "Documentos.h"
 #include "data/Operacao.h"
 #include "orders/Exclusao.h"
 #include "sales/Recebiveis.h"
@@ -109,7 +110,7 @@ struct ExclusaoDeDocumentos : ::testing::Test {
     {
         Transaction tr(&t.db());
         try {
-            excluiDocumento(tr, codigo);
+            excluiDocumento(tr, codigo, comoMostrado(tr, codigo));
             tr.commit();
             return {};
         } catch (const std::exception& e) {
@@ -241,4 +242,56 @@ TEST_F(ExclusaoDeDocumentos, AFailureAtAnyStepLeavesTheDocumentWholeAndTheStockA
         EXPECT_DOUBLE_EQ(saldo(8), 5);
     });
     EXPECT_EQ(exclui(500), "");
+}
+
+// The document goes only as the window showed it: a header or an item
+// changed at another workstation since, an item deleted or added there,
+// leaves everything as it is, told as a change elsewhere. Rewritten as it
+// was, or changed in what the window does not show, it goes.
+TEST_F(ExclusaoDeDocumentos, ADocumentChangedElsewhereSinceItWasShownStaysWhole)
+{
+    auto outra = t.connect();
+    auto executa = [&](const char* sql) {
+        return [&, sql] { kit::test::numaTransacao(*outra, sql, {}, [](kit::db::Query& q) { q.execSql(); }); };
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void()> outra;   // committed elsewhere after the window read the document
+        bool recusa;
+    };
+    const Caso casos[] = {
+        {"cabecalho mudado la", executa("update MOVIMENTO set NOMCLI = 'CONSTRUTORA BETA' where CODIGO = 600"), true},
+        {"item mudado la", executa("update MOVIMENTO1 set QTDE = 5 where I_VENDAS = 6002"), true},
+        {"item excluido la", executa("delete from MOVIMENTO1 where I_VENDAS = 6002"), true},
+        {"item incluido la", [&] { linhas::itemDeMovimento(6003, 600).com("COD_PRODUTO", "7").grava(*outra); }, true},
+        {"regravado la como estava", executa("update MOVIMENTO set NOMCLI = NOMCLI, VALOR = VALOR where CODIGO = 600"),
+         false},
+        {"parcela mudada la", executa("update CONTASR set DTVEN = '2024-04-10' where C_VENDA = 600"), false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        t.exec("delete from CONTASR where C_VENDA = 600");
+        t.exec("delete from MOVIMENTO1 where N_VENDAS = 600");
+        t.exec("delete from MOVIMENTO where CODIGO = 600");
+        linhas::documentoDeProdutos(600, "1", "5", "CONSTRUTORA ALFA").grava(t);
+        item(6001, 600, "7", 1, 8);
+        item(6002, 600, "8", 2, 0);
+        linhas::contaAReceber(3, 600, 1, QDate(2024, 4, 1), 100).grava(t);
+        Transaction le(&t.db());
+        const DocumentoMostrado mostrado = comoMostrado(le, 600);
+        le.commit();
+        c.outra();
+        const std::vector<int> antes = linhasDe(600);
+        Transaction tr(&t.db());
+        try {
+            excluiDocumento(tr, 600, mostrado);
+            tr.commit();
+            EXPECT_FALSE(c.recusa) << "deleted over the other workstation's change";
+            EXPECT_EQ(linhasDe(600), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0}));
+        } catch (const kit::db::RowChangedElsewhere&) {
+            tr.rollback();
+            EXPECT_TRUE(c.recusa) << "refused a document as it was shown";
+            EXPECT_EQ(linhasDe(600), antes);
+        }
+    }
 }

@@ -3,6 +3,7 @@
 #include "Documentos.h"
 #include "data/Operacao.h"
 #include "data/Sessao.h"
+#include "sales/DocumentoSalvo.h"
 #include "sales/Liberacao.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,14 @@ struct Liberacao : ::testing::Test {
     ~Liberacao() override { data::encerraSessao(); }
 
     int conta(const QString& sql) { return t.scalar(sql).toInt(); }
+    // The header's change stamp as a window would have read it now.
+    qint64 versao(int codigo)
+    {
+        Transaction tr(&t.db());
+        const qint64 v = versaoDoDocumento(tr, codigo);
+        tr.commit();
+        return v;
+    }
     QString estados()
     {
         QString s;
@@ -60,6 +69,9 @@ struct Liberacao : ::testing::Test {
         } catch (const data::Recusa& r) {
             tr.rollback();
             return r.text();
+        } catch (const kit::db::RowChangedElsewhere&) {
+            tr.rollback();
+            return kit::db::kRowChangedElsewhere;
         }
     }
 };
@@ -68,7 +80,8 @@ struct Liberacao : ::testing::Test {
 
 TEST_F(Liberacao, ReleasingAQuoteDeletesItAndFreesEverySlabItHolds)
 {
-    EXPECT_EQ(roda([](Transaction& tr) { cancelaReserva(tr, 10, 1); }), "");
+    const qint64 lida = versao(10);
+    EXPECT_EQ(roda([&](Transaction& tr) { cancelaReserva(tr, 10, lida, 1); }), "");
     EXPECT_EQ(estados(), "00022");
     EXPECT_EQ(conta("select count(*) from MOVIMENTO where CODIGO = 10"), 0);
     EXPECT_EQ(conta("select count(*) from MOVIMENTO1 where N_VENDAS = 10"), 0);
@@ -82,29 +95,42 @@ TEST_F(Liberacao, ReleaseRefusalsLeaveEverythingAsItWas)
     struct Caso {
         const char* nome;
         int documento;
-        std::function<void()> antes;
+        std::function<void()> antes;   // before the window reads the document
+        std::function<void()> depois;  // at another workstation, after it read it
         QString mensagem;
     };
     const Caso casos[] = {
-        {"an order is no reservation", 20, [] {}, kNaoEReserva},
+        {"an order is no reservation", 20, [] {}, [] {}, kNaoEReserva},
         {"a product document is no slab reservation", 30,
-         [this] { documento(t, {30, "1", "ANA", "X", 10, QDate(2024, 3, 1), QVariant()}); }, kNaoEReserva},
-        {"a document deleted meanwhile", 40, [] {}, kDocumentoNaoEncontrado},
+         [this] { documento(t, {30, "1", "ANA", "X", 10, QDate(2024, 3, 1), QVariant()}); }, [] {}, kNaoEReserva},
+        {"a quote saved again meanwhile", 10, [] {}, [this] { t.exec("update MOVIMENTO set OBS = 'B' where CODIGO = 10"); },
+         kit::db::kRowChangedElsewhere},
         {"a slab of the quote taken by another document", 10,
          [this] {
              documento(t, {11});
              item(t, {111, 11, numeroChapa(2)});
          },
-         numeroChapa(2) + " (documento 11)"},
+         [] {}, numeroChapa(2) + " (documento 11)"},
+        {"a quote turned into an order meanwhile", 10, [] {},
+         [this] { t.exec("update MOVIMENTO set TIPO = '2' where CODIGO = 10"); }, kit::db::kRowChangedElsewhere},
+        {"a document deleted meanwhile", 10, [] {},
+         [this] {
+             t.exec("delete from MOVIMENTO1 where N_VENDAS = 10");
+             t.exec("delete from MOVIMENTO where CODIGO = 10");
+         },
+         kit::db::kRowChangedElsewhere},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         c.antes();
+        const qint64 lida = versao(c.documento);
         const QString antes = estados();
-        const QString texto = roda([&](Transaction& tr) { cancelaReserva(tr, c.documento, 1); });
+        c.depois();
+        const int itens = conta("select count(*) from MOVIMENTO1");
+        const QString texto = roda([&](Transaction& tr) { cancelaReserva(tr, c.documento, lida, 1); });
         EXPECT_TRUE(texto.contains(c.mensagem)) << texto.toStdString();
         EXPECT_EQ(estados(), antes);
-        EXPECT_EQ(conta("select count(*) from MOVIMENTO1 where N_VENDAS in (10, 20)"), 6);
+        EXPECT_EQ(conta("select count(*) from MOVIMENTO1"), itens);
         EXPECT_EQ(conta("select count(*) from X_MOVITEMP"), 2);
     }
 }
@@ -120,7 +146,8 @@ TEST_F(Liberacao, ReturningAnOrderDeletesItsReceivablesAndCommissionsAndReserves
     EXPECT_EQ(conta("select count(*) from MOVIMENTO1 where N_VENDAS = 20"), 2) << "the items stay";
 
     // The quote it is now can be released like any other.
-    EXPECT_EQ(roda([](Transaction& tr) { cancelaReserva(tr, 20, 2); }), "");
+    const qint64 lida = versao(20);
+    EXPECT_EQ(roda([&](Transaction& tr) { cancelaReserva(tr, 20, lida, 2); }), "");
     EXPECT_EQ(estados(), "11100");
 }
 

@@ -140,6 +140,8 @@ struct Caso {
     const char* grava = "bt_grava";
     bool pergunta = true;   // "Confirma a gravação?"
     std::function<kit::db::Query&(ui::Form&)> dados = nullptr;
+    // The window's delete button; null: the window deletes nothing.
+    const char* exclui = "bt_excluir";
 };
 
 // A search dialog that finds the row by the name typed into it.
@@ -294,8 +296,12 @@ const std::vector<Caso>& casos()
         }
         v.push_back({"TF_Terceiros", "ERCEIROS1Click", "TERCERIZADO", "CODIGO", 1, "NOME", "DBEdit2", "TIAO DA SILVA",
                      "TIAO COLOCADOR JR", "CIDADE", "SERRA", "CARIACICA", pesquisa<TF_Pesqterc>("tiao")});
-        v.push_back({"TF_Empresa", "DadosdaEmpresa1Click", "EMPRESA", "CODIGO", 1, "CIDADE", "DBEdit3", "SERRA",
-                     "CARIACICA", "SITE", "www.outra.com", "www.mais.com"});
+        {
+            Caso k{"TF_Empresa", "DadosdaEmpresa1Click", "EMPRESA", "CODIGO", 1, "CIDADE", "DBEdit3", "SERRA",
+                   "CARIACICA", "SITE", "www.outra.com", "www.mais.com"};
+            k.exclui = nullptr;   // the one row of the company stays
+            v.push_back(k);
+        }
         {
             Caso k{"TF_Dolar", "CotaodoDolar1Click", "DOLAR", "CODIGO", 1, "VALOR", "RealEdit1", "5.1", "5.25"};
             k.outraColuna = "DATA";
@@ -314,6 +320,7 @@ const std::vector<Caso>& casos()
             };
             k.alterar = "BitBtn2";
             k.grava = "BitBtn4";
+            k.exclui = "BitBtn3";
             k.pergunta = false;
             k.dados = [](ui::Form& f) -> kit::db::Query& { return static_cast<TF_Dolar&>(f).Qy_Dolar; };
             v.push_back(k);
@@ -475,5 +482,47 @@ TEST_F(CadastrosEntreEstacoes, ASaveNeverOverwritesAFieldChangedElsewhereMergesA
                 alteraDeNovo(c, f, tela);
             });
         EXPECT_EQ(guardado(c), esperado(c, c.digitado, c.outraB));
+    }
+}
+
+// The user deletes a row the window shows while the other workstation has
+// changed it since: nothing is deleted, the user is told in Portuguese, and
+// the window shows the row as it is now. Deleted then, the row as shown
+// goes, with nothing said.
+TEST_F(CadastrosEntreEstacoes, ADeleteOfARowChangedElsewhereIsToldAndShownAndTheRowAsShownGoes)
+{
+    for (const Caso& c : casos()) {
+        if (!c.exclui) continue;
+        SCOPED_TRACE(c.janela);
+        env->abre(c.abridor, [&](ui::Form& f) {
+            acha(c, f);
+            auto* exclui = controle<QAbstractButton>(f, c.exclui);
+            ASSERT_TRUE(!exclui->isHidden() && exclui->isEnabled());
+            outraEstacao(c, {{c.coluna, valorDe(c.outro)}});
+            env->seams.prompts.clearShown();
+            env->seams.prompts.answerYes(registro::kConfirmaExclusao);
+            QTest::mouseClick(exclui, Qt::LeftButton);
+            EXPECT_EQ(avisos(env->seams.prompts), QStringList{kit::db::kRowChangedElsewhere});
+            env->seams.prompts.clearShown();
+            EXPECT_EQ(servidor.linha(QStringLiteral("select %1 from %2 where %3 = :K").arg(c.coluna, c.tabela, c.chave),
+                                     {{"K", c.valorChave}}),
+                      c.outro)
+                << "the row went";
+            // The window shows the row as it is now, ready to be deleted again.
+            kit::db::Query& q = dadosDe(c, f);
+            ASSERT_TRUE(q.active() && !q.isEmpty());
+            EXPECT_EQ(q.fieldByName(c.chave).asString(), c.valorChave.toString());
+            EXPECT_EQ(c.mostraCampo ? c.mostraCampo(f) : texto(controle(f, c.campo)), c.outro);
+
+            ASSERT_TRUE(exclui->isEnabled());
+            env->seams.prompts.answerYes(registro::kConfirmaExclusao);
+            QTest::mouseClick(exclui, Qt::LeftButton);
+            EXPECT_EQ(avisos(env->seams.prompts), QStringList{});
+            env->seams.prompts.clearShown();
+        });
+        EXPECT_EQ(servidor.linha(QStringLiteral("select count(*) from %1 where %2 = :K").arg(c.tabela, c.chave),
+                                 {{"K", c.valorChave}}),
+                  "0")
+            << "the row as shown did not go";
     }
 }

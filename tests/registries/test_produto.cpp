@@ -533,6 +533,16 @@ TEST_F(Produto, AMasterDeactivatesReactivatesAndDeletesForGood)
             env.t.exec("delete from MOVIMENTO1");
             env.seams.prompts.answerNo(kConfirmaExclusaoDefinitiva);
             p.BitBtn4->click();
+            // Renamed at another workstation after the list read it: the
+            // product stays, the user is told, and the list shows the new
+            // name; deleted again as it is shown now, it goes.
+            env.t.exec("update PRODUTOS set DESCRICAO = 'CINZA ANDORINHA' where CODIGO = 5");
+            env.seams.prompts.answerYes(kConfirmaExclusaoDefinitiva);
+            p.BitBtn4->click();
+            env.seams.prompts.expectShown(kit::db::kRowChangedElsewhere, Kind::ErrorBox);
+            EXPECT_EQ(p.Query1.fieldByName("CODIGO").asInt(), 5);
+            EXPECT_EQ(p.Query1.fieldByName("DESCRICAO").asString(), "CINZA ANDORINHA");
+            EXPECT_EQ(linha(5), "5");
             env.seams.prompts.answerYes(kConfirmaExclusaoDefinitiva);
             p.BitBtn4->click();
             EXPECT_EQ(env.t.scalar("select count(*) from PRODUTOS where CODIGO = 5").toInt(), 0);

@@ -49,6 +49,8 @@ QString falha(const std::function<void()>& f)
         f();
     } catch (const data::Recusa& r) {
         return r.text();
+    } catch (const kit::db::RowChangedElsewhere&) {
+        return kit::db::kRowChangedElsewhere;
     } catch (const std::exception& e) {
         return "erro: " + QString::fromUtf8(e.what());
     }
@@ -351,7 +353,7 @@ TEST_F(EntreEstacoes, ReleaseAndConversionOfOneQuoteAtOnceOneWinsTheOtherIsToldT
     };
     const QString ocupado = "O documento %1 está sendo alterado em outra estação. Nada foi gravado. Tente novamente.";
     const Caso casos[] = {
-        {"release after a conversion that ends", true, true, kNaoEReserva, "22", true},
+        {"release after a conversion that ends", true, true, kit::db::kRowChangedElsewhere, "22", true},
         {"release while a conversion holds on", true, false, ocupado, "22", true},
         {"conversion after a release that ends", false, true, kDocumentoAlterado, "00", false},
         {"conversion while a release holds on", false, false, ocupado, "00", false},
@@ -361,7 +363,7 @@ TEST_F(EntreEstacoes, ReleaseAndConversionOfOneQuoteAtOnceOneWinsTheOtherIsToldT
         const int d = orcamento(*a, 1, {1, 2});
         const DocumentoSalvo doc = carrega(*a, 1, d);
         auto converte = [&](Transaction& tr) { gravaDocumento(tr, alteracao(1, doc, true)); };
-        auto libera = [&](Transaction& tr) { cancelaReserva(tr, d, 2); };
+        auto libera = [&](Transaction& tr) { cancelaReserva(tr, d, doc.versao, 2); };
 
         auto primeiro = transacao(c.conversaoPrimeiro ? *a : *b);
         if (c.conversaoPrimeiro) converte(*primeiro);

@@ -395,12 +395,12 @@ TEST_F(Recebiveis, AnOrderOwesAndEarnsOnlyOnThePaymentTermsGivenAndTheReturnToRe
             EXPECT_EQ(centavos(com[0][1].toDouble()), c.contas.isEmpty() ? 0 : centavos(cab[0][k].toDouble()));
         }
 
-        roda([&](Transaction& tr) { return retornaParaReserva(tr, q); });
+        const qint64 versao = roda([&](Transaction& tr) { return retornaParaReserva(tr, q); });
         EXPECT_EQ(linhasDe("CONTASR", q) + linhasDe("COMISSOES", q) + linhasDe("COMIARQ", q), 0);
         // Released, its slabs free for the next case; the work rows it
         // deletes are another user's (none), user 1's stay.
         roda([&](Transaction& tr) {
-            cancelaReserva(tr, q, 99);
+            cancelaReserva(tr, q, versao, 99);
             return 0;
         });
     }

@@ -411,6 +411,24 @@ TEST_F(EstoqueQuery, DeleteTakesOnlyAFreeSlabAndOnlyForAMaster)
             env.t.exec("update CHAPA set STATUS = '0' where CODIGO = 3");
             w.BitBtn3->click();
         }
+
+        // Repriced at another workstation after it was listed: the slab
+        // stays, the user is told, and the list shows the new price. Deleted
+        // again as it is shown now, it goes.
+        ASSERT_TRUE(w.Qy_Chapa.locate("CODIGO", 3));
+        env.t.exec("update CHAPA set VL_VENDA = 250 where CODIGO = 3");
+        env.seams.prompts.clearShown();
+        env.seams.prompts.answerYes("Confirma a exclusão desta chapa?");
+        w.BitBtn4->click();
+        env.seams.prompts.expectShown(kit::db::kRowChangedElsewhere);
+        EXPECT_EQ(estado(3), "0");
+        EXPECT_EQ(w.Qy_Chapa.fieldByName("CODIGO").asInt(), 3);
+        EXPECT_EQ(w.Qy_Chapa.fieldByName("VL_VENDA").asDouble(), 250.0);
+        env.seams.prompts.clearShown();
+        env.seams.prompts.answerYes("Confirma a exclusão desta chapa?");
+        w.BitBtn4->click();
+        EXPECT_EQ(env.seams.prompts.count(kit::db::kRowChangedElsewhere), 0);
+        EXPECT_EQ(estado(3), "");
     });
     delete F_Abertura;
     F_Abertura = nullptr;

@@ -67,4 +67,43 @@ struct Caso {
 bool registra(std::vector<Caso> casos);
 const std::vector<Caso>& casos();
 
+// A delete of a row a window showed, at two workstations on the same
+// server: the user deletes the row in the window, through its own buttons,
+// while the other workstation, after the window read the row,
+//  - changed a column the window shows: nothing is deleted, the user is
+//    told kit::db::kRowChangedElsewhere, the other's value stays and the
+//    window shows it;
+//  - changed nothing: the row goes and nothing is said (a row deleted as
+//    it was read is never refused).
+// Every case runs both ways, in one table
+// (tests/app/test_exclusao_entre_estacoes.cpp); a subsystem adds its
+// windows' cases beside its saves:
+//
+//   namespace { const bool pagar = kit::test::entre_estacoes::registraExclusoes({ {...}, ... }); }
+struct Exclusao {
+    std::string nome;   // the window, a plain identifier (a test's name)
+    // The rows the window shows, written through the fixtures' builders
+    // into env.t before the database moves to the server.
+    std::function<void(AppEnv&)> prepara;
+    QString abridor;   // the main window's menu row that opens the window
+    // In the window: brings the row up as the user does, up to the delete.
+    std::function<void(kit::ui::Form&, AppEnv&, kit::ui::test::NaTela&)> mostra;
+    // Deletes the row through the window's own button, answering its
+    // questions.
+    std::function<void(kit::ui::Form&, AppEnv&, kit::ui::test::NaTela&)> exclui;
+    // What the other workstation commits: a column the window shows changed.
+    QString muda;
+    // A select of that column of the row (no row: deleted), and what it
+    // reads after the other's change.
+    QString consulta;
+    QString depois;
+    // What the window shows of the column once the delete was refused, and
+    // the text it must show (the other's value).
+    std::function<QString(kit::ui::Form&)> mostrado;
+    QString esperado;
+};
+
+bool registraExclusoes(std::vector<Exclusao> casos);
+const std::vector<Exclusao>& exclusoes();
+
 }  // namespace kit::test::entre_estacoes

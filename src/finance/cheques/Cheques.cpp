@@ -1,6 +1,7 @@
 #include "finance/cheques/Cheques.h"
 
 #include "data/Comandos.h"
+#include "data/Exclusao.h"
 #include "data/Reintento.h"
 #include "finance/cheques/MovimentoCheques.h"
 
@@ -89,10 +90,9 @@ void altera(Transaction& tr, qint64 codigo, const Cheque& c, const QVariantMap& 
     data::altera(tr, a);
 }
 
-void exclui(Transaction& tr, qint64 codigo)
+void exclui(Transaction& tr, qint64 codigo, const QVariantMap& lida)
 {
-    data::escreve(tr, QStringLiteral("DELETE FROM CHEQUES WHERE CODIGO = :CODIGO"), {{"CODIGO", codigo}},
-                  chequeOcupado(codigo), kChequeExcluido);
+    data::exclui(tr, {QStringLiteral("CHEQUES"), {{QStringLiteral("CODIGO"), codigo}}, lida, {}, {}, chequeOcupado(codigo)});
 }
 
 }  // namespace cheques

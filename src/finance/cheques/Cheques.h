@@ -58,6 +58,9 @@ qint64 grava(kit::db::Transaction& tr, const Cheque& c);
 // still holds what was shown; a cheque changed there or gone writes
 // nothing (kit::db::RowChangedElsewhere).
 void altera(kit::db::Transaction& tr, qint64 codigo, const Cheque& c, const QVariantMap& lido);
-void exclui(kit::db::Transaction& tr, qint64 codigo);
+// Deletes cheque `codigo` as the window showed it (`lida`, columns of it
+// as read): one changed or deleted at another workstation since is left as
+// it is (kit::db::RowChangedElsewhere).
+void exclui(kit::db::Transaction& tr, qint64 codigo, const QVariantMap& lida);
 
 }  // namespace cheques

@@ -1,6 +1,7 @@
 #include "finance/cheques/ChequesEmitidos.h"
 
 #include "data/Comandos.h"
+#include "data/Exclusao.h"
 #include "data/Operacao.h"
 #include "finance/cheques/MovimentoCheques.h"
 
@@ -35,9 +36,10 @@ void estorna(kit::db::Transaction& tr, qint64 codigo)
                           {{"C", codigo}}, codigo);
 }
 
-void exclui(kit::db::Transaction& tr, qint64 codigo)
+void exclui(kit::db::Transaction& tr, qint64 codigo, const QVariantMap& lido)
 {
-    cheques::alteraCheque(tr, QStringLiteral("DELETE FROM PRED WHERE CODIGO = :C"), {{"C", codigo}}, codigo);
+    data::exclui(tr, {QStringLiteral("PRED"), {{QStringLiteral("CODIGO"), codigo}}, lido, {}, {},
+                      cheques::chequeOcupado(codigo)});
 }
 
 }  // namespace emitidos

@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <optional>
@@ -42,6 +43,14 @@ Consulta lista(const QDate& de, const QDate& ate, Estado estado, const std::opti
 void baixa(kit::db::Transaction& tr, qint64 codigo, const QDate& data);
 // anything but "0" -> "0", the clearing date emptied.
 void estorna(kit::db::Transaction& tr, qint64 codigo);
-void exclui(kit::db::Transaction& tr, qint64 codigo);
+
+// The columns of an issued cheque as the window shows it (data::linhaDe of
+// its list), for its deletion.
+inline const QStringList kColunasLidas = {"CLIENTE", "BANCO", "N_BANCO",   "AGENCIA", "CONTA",   "EMITENTE", "DATA",
+                                          "PRED",    "DTVEN", "VALOR",     "DOCUMENTO", "DESTINO", "BAIXA",   "DTBAIXA"};
+// Deletes cheque `codigo` as the window showed it (`lido`, the columns of
+// kColunasLidas as read): one cleared, reversed, changed or deleted at
+// another workstation since is left as it is (kit::db::RowChangedElsewhere).
+void exclui(kit::db::Transaction& tr, qint64 codigo, const QVariantMap& lido);
 
 }  // namespace emitidos

@@ -365,11 +365,21 @@ void TF_Cadcheq::BitBtn3Click()
     if (!Qy_Cheques.active() || Qy_Cheques.isEmpty()) return;
     if (!kit::ui::prompts().confirm(cheques::kConfirmaExclusao)) return;
     const qint64 codigo = Qy_Cheques.fieldByName("CODIGO").asInteger();
-    {
-        data::Operacao op(IBTransaction1, {BitBtn3}, cheques::kErroExclusao);
-        cheques::exclui(op.transacao(), codigo);
-        op.conclui();
-    }
+    // The cheque goes as the list shows it; changed elsewhere since, it is
+    // told and shown as it stands now.
+    const QVariantMap lido = data::linhaDe(Qy_Cheques, cheques::kColunas);
+    const bool excluiu = data::gravaOuRele(
+        [&] {
+            data::Operacao op(IBTransaction1, {BitBtn3}, cheques::kErroExclusao);
+            cheques::exclui(op.transacao(), codigo, lido);
+            op.conclui();
+        },
+        [&] {
+            abreCheques(clienteDaLista_);
+            Qy_Cheques.locate(QStringLiteral("CODIGO"), codigo);
+            mostraCheque();
+        });
+    if (!excluiu) return;
     abreCheques(clienteDaLista_);
     edita(false, false);
     mostraCheque();

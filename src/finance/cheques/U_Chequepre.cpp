@@ -1,5 +1,6 @@
 #include "finance/cheques/U_Chequepre.h"
 
+#include "data/Comandos.h"
 #include "data/Commit.h"
 #include "data/Ligacao.h"
 #include "data/Operacao.h"
@@ -206,11 +207,17 @@ void TF_Chequepre::ExcluiClick()
     if (!kit::ui::prompts().confirmOkCancel(emitidos::kConfirmaExclusao)) return;
     const qint64 codigo = Qy_Pred.fieldByName("CODIGO").asInteger();
     const int linha = Qy_Pred.recNo();
-    {
-        data::Operacao op(IBTransaction1, {DBNavigator1Delete}, data::kErroExclusao);
-        emitidos::exclui(op.transacao(), codigo);
-        op.conclui();
-    }
+    // The cheque goes as the list shows it; changed elsewhere since, it is
+    // told and shown as it stands now.
+    const QVariantMap lido = data::linhaDe(Qy_Pred, emitidos::kColunasLidas);
+    const bool excluiu = data::gravaOuRele(
+        [&] {
+            data::Operacao op(IBTransaction1, {DBNavigator1Delete}, data::kErroExclusao);
+            emitidos::exclui(op.transacao(), codigo, lido);
+            op.conclui();
+        },
+        [&] { relista(codigo); });
+    if (!excluiu) return;
     relista(0);
     if (!Qy_Pred.isEmpty()) Qy_Pred.setRecNo(std::min(linha, Qy_Pred.recordCount()));
 }

@@ -226,11 +226,20 @@ void TF_Cheques::Manutencao(int tag)
         if (!Qy_Cheques.active() || Qy_Cheques.isEmpty()) return;
         if (!prompts.confirm(QStringLiteral("Confirma a exclusão?"))) return;
         const qint64 codigo = Qy_Cheques.fieldByName("CODIGO").asInteger();
-        {
-            data::Operacao op(IBTransaction1, {bt_exclui}, chequesDoCliente::kErroExclusao);
-            cheques::exclui(op.transacao(), codigo);
-            op.conclui();
-        }
+        // As the list shows it; changed elsewhere since, told and shown.
+        const QVariantMap lido = data::linhaDe(Qy_Cheques, chequesDoCliente::kColunas);
+        const bool excluiu = data::gravaOuRele(
+            [&] {
+                data::Operacao op(IBTransaction1, {bt_exclui}, chequesDoCliente::kErroExclusao);
+                cheques::exclui(op.transacao(), codigo, lido);
+                op.conclui();
+            },
+            [&] {
+                abre();
+                Qy_Cheques.locate(QStringLiteral("CODIGO"), codigo);
+                mostraCheque();
+            });
+        if (!excluiu) return;
         abre();
         mostraCheque();
         break;

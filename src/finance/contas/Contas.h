@@ -4,6 +4,8 @@
 
 #include "kit/db/Db.h"
 
+#include <QVariantMap>
+
 #include <QString>
 
 namespace contas {
@@ -26,7 +28,10 @@ bool temMovimento(kit::db::Transaction& tr, const QString& conta);
 // delete, and one still under way finds its account row held or gone and
 // fails on its balance, so no cash-book row is left without its account.
 // A row held by another workstation's posting is waited for a moment
-// (data::reintenta), and still held, refuses with kContaEmUso.
-void exclui(kit::db::Transaction& tr, const QString& conta);
+// (data::reintenta), and still held, refuses with kContaEmUso. The account
+// goes only as the window showed it (`lida`, its columns as read): one
+// changed or deleted at another workstation since is left as it is, and
+// kit::db::RowChangedElsewhere is thrown.
+void exclui(kit::db::Transaction& tr, const QString& conta, const QVariantMap& lida);
 
 }  // namespace contas

@@ -80,11 +80,22 @@ void JanelaPlano::bt_excluirClick()
     if (!Query1.active() || Query1.isEmpty()) return;
     if (!kit::ui::prompts().confirm(registro::kConfirmaExclusao)) return;
     const int codigo = Query1.fieldByName("CODIGO").asInt();
-    {
-        data::Operacao op(IBTransaction1, {bt_excluir}, data::kErroExclusao);
-        exclui(op.transacao(), codigo);
-        op.conclui();
-    }
+    // The account goes as the list shows it; changed elsewhere since, it
+    // is told and shown as it is now.
+    const QVariantMap lida = linhaMostrada();
+    const bool excluiu = data::gravaOuRele(
+        [&] {
+            data::Operacao op(IBTransaction1, {bt_excluir}, data::kErroExclusao);
+            exclui(op.transacao(), codigo, lida);
+            op.conclui();
+        },
+        [&] {
+            Query1.close();
+            Query1.open();
+            Query1.locate("CODIGO", codigo);
+            linhaRelida();
+        });
+    if (!excluiu) return;
     Query1.close();
     Query1.open();
     focaBarra();

@@ -29,8 +29,9 @@ public:
 
 protected:
     void aoConfirmarGravacao() override;
-    // Deletes the account of `codigo` in the delete's transaction.
-    virtual void exclui(kit::db::Transaction& tr, int codigo) = 0;
+    // Deletes the account of `codigo`, shown as `lida`, in the delete's
+    // transaction.
+    virtual void exclui(kit::db::Transaction& tr, int codigo, const QVariantMap& lida) = 0;
 
     Plano plano_;
 };

@@ -1,6 +1,7 @@
 #include "finance/contas/Planos.h"
 
 #include "data/Comandos.h"
+#include "data/Exclusao.h"
 #include "data/Operacao.h"
 #include "data/Reintento.h"
 
@@ -22,10 +23,14 @@ const QString kContaExcluida = QStringLiteral("Esta conta foi excluída por outr
 
 // One write of the chart's row `codigo`, waiting a moment while another
 // workstation holds it; returns the rows touched.
+QString ocupada(int codigo)
+{
+    return QStringLiteral("A conta %1 do plano está sendo alterada em outra estação.").arg(codigo);
+}
+
 int escreveConta(kit::db::Transaction& tr, const QString& sql, int codigo, const QVariantMap& p)
 {
-    return data::escreve(tr, sql, p, QStringLiteral("A conta %1 do plano está sendo alterada em outra estação.").arg(codigo),
-                         kContaExcluida + QStringLiteral(" Nada foi gravado."));
+    return data::escreve(tr, sql, p, ocupada(codigo), kContaExcluida + QStringLiteral(" Nada foi gravado."));
 }
 
 }  // namespace
@@ -64,7 +69,7 @@ bool codigoDisputado(const kit::db::Error& e)
     return e.isUpdateConflict() || e.hasCode(kValorDuplicado) || e.hasCode(kChaveDuplicada);
 }
 
-void excluiDespesa(kit::db::Transaction& tr, int codigo)
+void excluiDespesa(kit::db::Transaction& tr, int codigo, const QVariantMap& lida)
 {
     const QString plcon =
         data::primeiraColuna(tr, "select PLCON from TABDES where CODIGO = :C", {{"C", codigo}}).value(0);
@@ -72,12 +77,12 @@ void excluiDespesa(kit::db::Transaction& tr, int codigo)
         data::escalar(tr, "select count(*) from RDB$DATABASE where exists (select 1 from CAIXA where PLCON = :P)",
                       {{"P", plcon}}) > 0)
         data::recusa(kCodigoEmUso);
-    escreveConta(tr, "delete from TABDES where CODIGO = :C", codigo, {{"C", codigo}});
+    data::exclui(tr, {"TABDES", {{"CODIGO", codigo}}, lida, {}, {}, ocupada(codigo)});
 }
 
-void excluiReceita(kit::db::Transaction& tr, int codigo)
+void excluiReceita(kit::db::Transaction& tr, int codigo, const QVariantMap& lida)
 {
-    escreveConta(tr, "delete from TABREC where CODIGO = :C", codigo, {{"C", codigo}});
+    data::exclui(tr, {"TABREC", {{"CODIGO", codigo}}, lida, {}, {}, ocupada(codigo)});
 }
 
 void marcaCusto(kit::db::Transaction& tr, int codigo, bool marcar)

@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <optional>
 
@@ -51,10 +52,13 @@ Codigos novosCodigos(kit::db::Transaction& tr, Plano p);
 bool codigoDisputado(const kit::db::Error& e);
 
 // Deletes an expense account; refuses with kCodigoEmUso while a cash-book
-// row carries its code.
-void excluiDespesa(kit::db::Transaction& tr, int codigo);
-// Deletes a revenue account, whatever the cash book holds under its code.
-void excluiReceita(kit::db::Transaction& tr, int codigo);
+// row carries its code. Only as the window showed it (`lida`, its columns
+// as read): one changed or deleted at another workstation since is left as
+// it is, and kit::db::RowChangedElsewhere is thrown.
+void excluiDespesa(kit::db::Transaction& tr, int codigo, const QVariantMap& lida);
+// Deletes a revenue account, whatever the cash book holds under its code;
+// as the window showed it, as above.
+void excluiReceita(kit::db::Transaction& tr, int codigo, const QVariantMap& lida);
 
 // Sets or clears the cost mark of an expense account: `marcar` writes "X",
 // otherwise the mark is emptied (null). Refuses when the account is gone.

@@ -128,11 +128,22 @@ void TF_Conta::bt_excluirClick()
         return;
     }
     if (!prompts.confirm(registro::kConfirmaExclusao)) return;
-    {
-        data::Operacao op(IBTransaction1, {bt_excluir}, data::kErroExclusao);
-        contas::exclui(op.transacao(), conta);
-        op.conclui();
-    }
+    // The account goes as the list shows it; changed elsewhere since, it
+    // is told and shown as it is now.
+    const QVariantMap lida = linhaMostrada();
+    const bool excluiu = data::gravaOuRele(
+        [&] {
+            data::Operacao op(IBTransaction1, {bt_excluir}, data::kErroExclusao);
+            contas::exclui(op.transacao(), conta, lida);
+            op.conclui();
+        },
+        [&] {
+            Query1.close();
+            Query1.open();
+            Query1.locate("CONTA", conta);
+            linhaRelida();
+        });
+    if (!excluiu) return;
     Query1.close();
     Query1.open();
     focaBarra();

@@ -168,4 +168,7 @@ void TF_PlconD::bt_imprimeClick()
     relacao.QuickRep1.preview();
 }
 
-void TF_PlconD::exclui(kit::db::Transaction& tr, int codigo) { planos::excluiDespesa(tr, codigo); }
+void TF_PlconD::exclui(kit::db::Transaction& tr, int codigo, const QVariantMap& lida)
+{
+    planos::excluiDespesa(tr, codigo, lida);
+}

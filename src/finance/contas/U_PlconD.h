@@ -46,7 +46,7 @@ public:
     QToolButton* bt_imprime;
 
 protected:
-    void exclui(kit::db::Transaction& tr, int codigo) override;
+    void exclui(kit::db::Transaction& tr, int codigo, const QVariantMap& lida) override;
 
 private:
     void remontaLista();

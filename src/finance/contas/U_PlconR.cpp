@@ -24,4 +24,7 @@ TF_PlconR::~TF_PlconR()
     if (F_PlconR == this) F_PlconR = nullptr;
 }
 
-void TF_PlconR::exclui(kit::db::Transaction& tr, int codigo) { planos::excluiReceita(tr, codigo); }
+void TF_PlconR::exclui(kit::db::Transaction& tr, int codigo, const QVariantMap& lida)
+{
+    planos::excluiReceita(tr, codigo, lida);
+}

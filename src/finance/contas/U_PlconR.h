@@ -13,7 +13,7 @@ public:
     ~TF_PlconR() override;
 
 protected:
-    void exclui(kit::db::Transaction& tr, int codigo) override;
+    void exclui(kit::db::Transaction& tr, int codigo, const QVariantMap& lida) override;
 };
 
 extern TF_PlconR* F_PlconR;

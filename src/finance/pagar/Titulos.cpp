@@ -1,6 +1,7 @@
 #include "finance/pagar/Titulos.h"
 
 #include "data/Comandos.h"
+#include "data/Exclusao.h"
 #include "data/Operacao.h"
 #include "data/Reintento.h"
 #include "finance/pagar/Parcelas.h"
@@ -144,10 +145,22 @@ void altera(kit::db::Transaction& tr, qint64 codigo, const Entrada& e, const QVa
                   {{"C", codigo}}, a.ocupado, kTituloExcluido);
 }
 
-void exclui(kit::db::Transaction& tr, qint64 codigo)
+void exclui(kit::db::Transaction& tr, qint64 codigo, const QVariantMap& lida)
 {
-    escreveTitulo(tr, codigo, QStringLiteral("DELETE FROM CONTASP WHERE CODIGO = :C AND COALESCE(CREDI, 0) = 0"),
-                  {{"C", codigo}}, kNaoExclui);
+    QVariantMap p{{"C", codigo}};
+    const QString comoLida = data::aindaComoLido(lida, p, {{"CODIGO", codigo}});
+    const QString sql = QStringLiteral("DELETE FROM CONTASP WHERE CODIGO = :C AND COALESCE(CREDI, 0) = 0") +
+                        (comoLida.isEmpty() ? QString() : QStringLiteral(" AND ") + comoLida);
+    if (data::escreve(tr, sql, p, QStringLiteral("O título %1 está sendo alterado em outra estação.").arg(codigo),
+                      kTituloExcluido) > 0)
+        return;
+    const QVariantMap c{{"C", codigo}};
+    if (data::escalar(tr, QStringLiteral("SELECT COUNT(*) FROM CONTASP WHERE CODIGO = :C"), c) == 0)
+        data::recusa(kTituloExcluido);
+    if (data::escalar(tr, QStringLiteral("SELECT COUNT(*) FROM CONTASP WHERE CODIGO = :C AND COALESCE(CREDI, 0) <> 0"), c) > 0)
+        data::recusa(kNaoExclui);
+    // Neither gone nor paid: changed since the window read it.
+    throw kit::db::RowChangedElsewhere();
 }
 
 }  // namespace titulos

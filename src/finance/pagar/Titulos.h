@@ -71,8 +71,10 @@ inline const QStringList kColunasLidas = {"CODFOR", "NOMFOR", "RECUR", "PLCON", 
 // gone, throws kit::db::RowChangedElsewhere with nothing written.
 void altera(kit::db::Transaction& tr, qint64 codigo, const Entrada& e, const QVariantMap& lida);
 
-// Deletes title `codigo`; refuses one with a payment (kNaoExclui) or gone
-// already (kTituloExcluido).
-void exclui(kit::db::Transaction& tr, qint64 codigo);
+// Deletes title `codigo` as the window showed it (`lida`, the columns of
+// kColunasLidas as read); refuses one with a payment (kNaoExclui) or gone
+// already (kTituloExcluido). A title changed at another workstation since
+// it was read is left as it is: kit::db::RowChangedElsewhere.
+void exclui(kit::db::Transaction& tr, qint64 codigo, const QVariantMap& lida);
 
 }  // namespace titulos

@@ -323,11 +323,22 @@ void TF_ContasP::bt_ExcluirClick()
         return;
     }
     if (!kit::ui::prompts().confirm(contasp::kConfirmaExclusao)) return;
-    {
-        data::Operacao op(IBTransaction1, {bt_Excluir}, data::kErroExclusao);
-        titulos::exclui(op.transacao(), codigo);
-        op.conclui();
-    }
+    // The title goes as the list shows it; changed elsewhere since, it is
+    // told and shown as it stands now.
+    const QVariantMap lida = data::linhaDe(Qy_ContasP, titulos::kColunasLidas);
+    const bool excluiu = data::gravaOuRele(
+        [&] {
+            data::Operacao op(IBTransaction1, {bt_Excluir}, data::kErroExclusao);
+            titulos::exclui(op.transacao(), codigo, lida);
+            op.conclui();
+        },
+        [&] {
+            abreLista(codigo);
+            if (codigoAtual() != codigo) Qy_ContasP.last();
+            limpaContaEFornecedor();
+            mostraTitulo();
+        });
+    if (!excluiu) return;
     limpaContaEFornecedor();
     abreLista();
     Qy_ContasP.last();

@@ -1,6 +1,7 @@
 #include "finance/receber/ReceberManual.h"
 
 #include "data/Comandos.h"
+#include "data/Exclusao.h"
 #include "data/Operacao.h"
 #include "data/Reintento.h"
 #include "finance/receber/Baixas.h"
@@ -113,22 +114,27 @@ void altera(Transaction& tr, qint64 codigo, const Lancamento& l, const QVariantM
     }
 }
 
-void exclui(Transaction& tr, qint64 codigo)
+void exclui(Transaction& tr, qint64 codigo, const QVariantMap& lida)
 {
     const std::optional<Linha> antes = le(tr, codigo);
     if (!antes) data::recusa(kLancamentoInexistente);
     if (eDeVenda(tr, antes->venda)) data::recusa(kRelacionado);
     if (kit::text::centavos(antes->valorPg) > 0) data::recusa(kRecebidoExcluir);
+    // Only as the window showed it.
+    QVariantMap p{{"C", codigo}};
+    const QString comoLida = data::aindaComoLido(lida, p, {{"CODIGO", codigo}});
     const int n = escreveLinha(tr, codigo,
                                QStringLiteral("DELETE FROM CONTASR WHERE CODIGO = :C AND COALESCE(VALOR_PG, 0) < 0.005 "
-                                              "AND NOT EXISTS (SELECT 1 FROM MOVIMENTO M WHERE M.CODIGO = CONTASR.C_VENDA)"),
-                               {{"C", codigo}});
+                                              "AND NOT EXISTS (SELECT 1 FROM MOVIMENTO M WHERE M.CODIGO = CONTASR.C_VENDA)") +
+                                   (comoLida.isEmpty() ? QString() : QStringLiteral(" AND ") + comoLida),
+                               p);
     if (n > 0) return;
     // What another workstation did meanwhile, told as such.
     const std::optional<Linha> agora = le(tr, codigo);
     if (!agora) data::recusa(kLancamentoInexistente);
     if (eDeVenda(tr, agora->venda)) data::recusa(kRelacionado);
-    data::recusa(kRecebidoExcluir);
+    if (kit::text::centavos(agora->valorPg) > 0) data::recusa(kRecebidoExcluir);
+    throw kit::db::RowChangedElsewhere();
 }
 
 }  // namespace receberManual

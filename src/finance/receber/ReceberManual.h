@@ -73,8 +73,10 @@ inline const QStringList kColunasLidas = {"C_VENDA", "C_CLIENTE", "CLIENTE", "DT
 // kit::db::RowChangedElsewhere with nothing written.
 void altera(kit::db::Transaction& tr, qint64 codigo, const Lancamento& l, const QVariantMap& lida, bool master);
 
-// Deletes row `codigo`: refused for a row of a stored sale and for a row on
-// which something was received.
-void exclui(kit::db::Transaction& tr, qint64 codigo);
+// Deletes row `codigo` as the window showed it (`lida`, the columns of
+// kColunasLidas as read): refused for a row of a stored sale and for a row
+// on which something was received. A row changed at another workstation
+// since it was read is left as it is: kit::db::RowChangedElsewhere.
+void exclui(kit::db::Transaction& tr, qint64 codigo, const QVariantMap& lida);
 
 }  // namespace receberManual

@@ -1,5 +1,7 @@
 #include "finance/receber/Recibos.h"
 
+#include "data/Comandos.h"
+#include "data/Exclusao.h"
 #include "data/Operacao.h"
 #include "data/Reintento.h"
 #include "kit/text/Text.h"
@@ -77,11 +79,17 @@ int grava(Transaction& tr, const Recibo& r)
     }
 }
 
-void exclui(Transaction& tr, int numero)
+void exclui(Transaction& tr, int numero, const QVariantMap& lida)
 {
-    // Gone already (deleted at another workstation): nothing is left to do.
-    data::escreve(tr, QStringLiteral("DELETE FROM RECIBO WHERE NUMERO = :N"), {{"N", numero}},
-                  QStringLiteral("O recibo %1 está sendo alterado em outra estação.").arg(numero));
+    try {
+        data::exclui(tr, {QStringLiteral("RECIBO"), {{"NUMERO", numero}}, lida, {}, {},
+                          QStringLiteral("O recibo %1 está sendo alterado em outra estação.").arg(numero)});
+    } catch (const kit::db::RowChangedElsewhere&) {
+        // Gone already (deleted at another workstation): nothing is left to do.
+        if (data::escalar(tr, QStringLiteral("SELECT COUNT(*) FROM RECIBO WHERE NUMERO = :N"), {{"N", numero}}) == 0)
+            return;
+        throw;
+    }
 }
 
 }  // namespace recibos

@@ -12,6 +12,8 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
+#include <QVariantMap>
 
 namespace recibos {
 
@@ -52,8 +54,16 @@ struct Recibo {
 // receipt without client name or amount.
 int grava(kit::db::Transaction& tr, const Recibo& r);
 
-// Deletes receipt `numero`.
-void exclui(kit::db::Transaction& tr, int numero);
+// The columns of a receipt as the window shows it (data::linhaDe of its
+// list), for its deletion.
+inline const QStringList kColunasLidas = {"DATA",    "HISTORICO", "VALORE",    "VALOR",     "EMITENTE", "CPF_CNPJ",
+                                          "CODCLI",  "CLIENTE",   "ENDERECO1", "ENDERECO2", "USUARIO"};
+
+// Deletes receipt `numero` as the window showed it (`lida`, the columns of
+// kColunasLidas as read). One gone already leaves nothing to do; one that
+// differs from what was shown (its number taken again by a new receipt
+// elsewhere) stays: kit::db::RowChangedElsewhere.
+void exclui(kit::db::Transaction& tr, int numero, const QVariantMap& lida);
 
 // The second line of the client's address: district, " - ", city, "-",
 // state.

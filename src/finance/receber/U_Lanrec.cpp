@@ -308,11 +308,20 @@ void TF_Lanrec::BitBtn3Click()
         return;
     }
     if (!prompts.confirm(QStringLiteral("Confirma a exclusão?"))) return;
-    {
-        data::Operacao op(IBTransaction1, {BitBtn3}, receberManual::kErroExclusao);
-        receberManual::exclui(op.transacao(), codigo);
-        op.conclui();
-    }
+    // The row goes as the list shows it; changed elsewhere since, it is
+    // told and shown as it stands now.
+    const QVariantMap lida = data::linhaDe(Qy_Contasr, receberManual::kColunasLidas);
+    const bool excluiu = data::gravaOuRele(
+        [&] {
+            data::Operacao op(IBTransaction1, {BitBtn3}, receberManual::kErroExclusao);
+            receberManual::exclui(op.transacao(), codigo, lida);
+            op.conclui();
+        },
+        [&] {
+            reabre();
+            if (Qy_Contasr.locate(QStringLiteral("CODIGO"), codigo)) DBGrid1Pick();
+        });
+    if (!excluiu) return;
     reabre();
     BitBtn2->setEnabled(temLinhas());
     BitBtn3->setEnabled(temLinhas());

@@ -309,11 +309,20 @@ void TF_Recibos::BitBtn2Click()
     if (!Qy_Recibo.active() || Qy_Recibo.isEmpty()) return;
     if (!prompts.confirm(QStringLiteral("Confirma a exclusão?"))) return;
     const int numero = Qy_Recibo.fieldByName("NUMERO").asInt();
-    {
-        data::Operacao op(IBTransaction1, {BitBtn2}, QStringLiteral("Houve erro na exclusão!"));
-        recibos::exclui(op.transacao(), numero);
-        op.conclui();
-    }
+    // The receipt goes as the window shows it; another under its number
+    // since is told and shown.
+    const QVariantMap lido = data::linhaDe(Qy_Recibo, recibos::kColunasLidas);
+    const bool excluiu = data::gravaOuRele(
+        [&] {
+            data::Operacao op(IBTransaction1, {BitBtn2}, QStringLiteral("Houve erro na exclusão!"));
+            recibos::exclui(op.transacao(), numero, lido);
+            op.conclui();
+        },
+        [&] {
+            abreEm(numero);
+            mostraRecibo();
+        });
+    if (!excluiu) return;
     abreLista();
     mostraRecibo();
 }

@@ -76,6 +76,7 @@ int ClientDataset::write(Transaction& tr)
     const TableStatements* t = tableStatements();
     if (!t) throw DatasetError("Cannot modify a read-only dataset");
     const QStringList timestamps = timestampColumns();
+    const QStringList read = readColumns();
     for (const Change& c : log_) {
         const std::vector<QVariant>& values = c.kind == RowChange::Delete ? c.before : c.after;
         auto value = [&](const QString& n) {
@@ -87,7 +88,7 @@ int ClientDataset::write(Transaction& tr)
         for (const QString& k : t->keys) key << value(QStringLiteral("OLD_") + k).toString();
         try {
             const QString sql = c.kind == RowChange::Insert   ? t->insertSql()
-                                : c.kind == RowChange::Delete ? t->deleteSql()
+                                : c.kind == RowChange::Delete ? t->deleteSql(read, timestamps)
                                                               : t->modifySql(c.changed, timestamps);
             if (sql.isEmpty()) continue;
             if (runStatement(sql, tr, value) == 0)

@@ -367,7 +367,11 @@ struct TableStatements {
     // see stillHolds; `timestamps` names the date-time columns among them);
     // empty when none is.
     QString modifySql(const QStringList& changed, const QStringList& timestamps = {}) const;
-    QString deleteSql() const;
+    // Deletes by the key and only where each column of the table (those an
+    // insert or an alteration writes) among `read`, the columns the row was
+    // read with, still holds the value read (bound as :OLD_<COLUMN>, see
+    // stillHolds; `timestamps` as above). With nothing read, by the key.
+    QString deleteSql(const QStringList& read = {}, const QStringList& timestamps = {}) const;
     // The columns an insert writes: the keys, then `columns`.
     QStringList insertColumns() const;
 };
@@ -474,6 +478,8 @@ public:
     QStringList changedColumns() const;
     // The date-time columns among the fields.
     QStringList timestampColumns() const;
+    // The columns the rows were read with.
+    QStringList readColumns() const;
     void setReadOnly(bool r) { readOnly_ = r; }
     void edit();
     void insert();

@@ -209,6 +209,14 @@ QStringList Query::timestampColumns() const
     return out;
 }
 
+QStringList Query::readColumns() const
+{
+    QStringList out;
+    for (const auto& f : fields_)
+        if (f->index_ >= 0) out << f->name_;
+    return out;
+}
+
 int Query::runStatement(const QString& sql, Transaction& tr, const std::function<QVariant(const QString&)>& value)
 {
     Statement st;
@@ -297,7 +305,7 @@ void Query::writeRow(RowChange kind, const void*)
     QString sql;
     if (table_) {
         sql = kind == RowChange::Insert   ? table_->insertSql()
-              : kind == RowChange::Delete ? table_->deleteSql()
+              : kind == RowChange::Delete ? table_->deleteSql(readColumns(), timestampColumns())
                                           : table_->modifySql(changedColumns(), timestampColumns());
         // An alteration that changed none of the columns it may write has
         // nothing to write (the row is still read again, below).

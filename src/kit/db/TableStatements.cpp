@@ -89,9 +89,21 @@ QString TableStatements::modifySql(const QStringList& changed, const QStringList
     return QStringLiteral("update %1 set %2 where %3").arg(identifier(table), sets.join(QLatin1String(", ")), where);
 }
 
-QString TableStatements::deleteSql() const
+QString TableStatements::deleteSql(const QStringList& read, const QStringList& timestamps) const
 {
-    return QStringLiteral("delete from %1 where %2").arg(identifier(table), keyCondition(keys));
+    // The row goes only while it holds what was read of each of its
+    // columns: a row another workstation changed since stays, and the one
+    // deleting it is told. Nulls match nulls; texts and blobs compare by
+    // their content.
+    QStringList held, conditions;
+    for (const QString& c : insertColumns() + alterable) {
+        if (listed(keys, c) || !listed(read, c) || listed(held, c)) continue;
+        held << c;
+        conditions << stillHolds(c, listed(timestamps, c));
+    }
+    QString where = keyCondition(keys);
+    if (!conditions.isEmpty()) where += QLatin1String(" and ") + conditions.join(QLatin1String(" and "));
+    return QStringLiteral("delete from %1 where %2").arg(identifier(table), where);
 }
 
 }  // namespace kit::db

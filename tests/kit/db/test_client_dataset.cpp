@@ -204,3 +204,33 @@ TEST_F(Client, ANewDocumentTakesItsKeyFromTheGeneratorAndItsTextIsCheckedLikeAQu
     save.commit();
     EXPECT_EQ(t.rows("select NUMERO, CLIENTE from DOC order by NUMERO"), (QList<QVariantList>{{1LL, "ANA"}, {2LL, "CAIO"}}));
 }
+
+// A row deleted in memory goes at the apply only while it holds what was
+// loaded: an item another workstation changed since is a failure, and
+// stays; one as loaded goes.
+TEST_F(Client, ADeletionAppliesOnlyToARowStillAsLoaded)
+{
+    ClientDataset it(second.get());
+    items(it);
+    load(it);
+    ASSERT_TRUE(it.locate("SEQ", "A"));
+    it.del();
+    ASSERT_TRUE(it.locate("SEQ", "B'X"));
+    it.del();
+    t.exec("update ITEM set M2 = 4 where SEQ = 'A'");   // meanwhile, elsewhere
+
+    Transaction save(second.get());
+    save.setParams(kNowait);
+    EXPECT_EQ(it.apply(save), 1);
+    ASSERT_EQ(it.failures().size(), 1);
+    EXPECT_TRUE(it.failures()[0].startsWith("ITEM 1/A: ")) << it.failures()[0].toStdString();
+    save.rollback();
+    EXPECT_EQ(itemRows(), (QList<QVariantList>{{1LL, "A", "000000001", 4.0}, {1LL, "B'X", "000000002", 3.0}}));
+
+    // Put back as it was loaded, it goes with the other.
+    t.exec("update ITEM set M2 = 2.5 where SEQ = 'A'");
+    Transaction again(second.get());
+    EXPECT_EQ(it.apply(again), 0);
+    again.commit();
+    EXPECT_EQ(itemRows(), QList<QVariantList>{});
+}

@@ -546,6 +546,7 @@ TEST_F(Statements, AWriteThatFindsNoRowIsToldAndTheRowIsReadAgain)
         {"altera a excluida, comandos proprios", Proprios, exclui, false, semADois, 3},
         {"altera a de nome mudado", Proprios, renomeia, false, comONovoNome, 2},
         {"exclui a de nome mudado", Proprios, renomeia, true, comONovoNome, 2},
+        {"exclui a de nome mudado, comandos gerados", Gerados, renomeia, true, comONovoNome, 2},
         {"altera a excluida, sem releitura", ProprioSemReleitura, exclui, false, semADois, 3},
         {"exclui a de nome mudado, sem releitura", ProprioSemReleitura, renomeia, true, comONovoNome, 2},
     };
@@ -608,5 +609,84 @@ TEST_F(Statements, AWriteThatFindsNoRowIsToldAndTheRowIsReadAgain)
         EXPECT_EQ(t.scalar("select count(*) from KT where DESCRICAO = 'NOVA'").toInt(), 0);
         EXPECT_EQ(t.rows("select DESCRICAO from KT where CODIGO in (1, 4) order by CODIGO"),
                   (QList<QVariantList>{{"UM E MEIO"}, {"QUATRO"}}));
+    }
+}
+
+// A deletion through the table's statements goes by the key and by what the
+// row held when it was read: a row another workstation changed since stays,
+// and the dataset shows it as it is now. A row still as read goes, whatever
+// awkward value it holds: padded text, accents, money in a scaled column,
+// a float, a date-time finer than it is read, a memo, a picture.
+TEST_F(Statements, ADeletionGoesOnlyWhileTheRowHoldsWhatWasReadAndAlwaysWhenItDoes)
+{
+    t.db().executeImmediate(
+        "CREATE TABLE KA (CODIGO INTEGER NOT NULL PRIMARY KEY, FIXO CHAR(6), TEXTO VARCHAR(20), PRECO NUMERIC(9,2), "
+        "SALDO NUMERIC(15,3), TAXA DOUBLE PRECISION, FRACAO FLOAT, DIA DATE, QUANDO TIMESTAMP, OBS BLOB SUB_TYPE 1, "
+        "FOTO BLOB SUB_TYPE 0)");
+    TableStatements ka;
+    ka.table = "KA";
+    ka.columns = QStringList{"FIXO", "TEXTO", "PRECO", "SALDO", "TAXA", "FRACAO", "DIA", "QUANDO", "OBS", "FOTO"};
+    const QByteArray foto("\x00\xff\x10 JPEG \x00", 11);
+    struct Case {
+        const char* name;
+        const char* other;   // committed elsewhere after the read; null: nothing
+        bool refused;
+    };
+    const Case cases[] = {
+        {"como lida", nullptr, false},
+        {"mesmos valores regravados", "update KA set FIXO = 'AB', TEXTO = 'AÇÃO Ü', PRECO = 0.29, SALDO = 1234567.891 "
+                                      "where CODIGO = 1", false},
+        {"texto fixo", "update KA set FIXO = 'ABC' where CODIGO = 1", true},
+        {"texto de valor a vazio", "update KA set TEXTO = '' where CODIGO = 1", true},
+        {"dinheiro", "update KA set PRECO = 0.3 where CODIGO = 1", true},
+        {"saldo", "update KA set SALDO = 1234567.892 where CODIGO = 1", true},
+        {"taxa", "update KA set TAXA = 0.2 where CODIGO = 1", true},
+        {"fracao", "update KA set FRACAO = 0.2 where CODIGO = 1", true},
+        {"dia", "update KA set DIA = '2024-03-01' where CODIGO = 1", true},
+        {"hora, fora do milissegundo lido", "update KA set QUANDO = '2026-12-01 10:00:00.1254' where CODIGO = 1", true},
+        {"memo", "update KA set OBS = 'linha 1' where CODIGO = 1", true},
+        {"memo, no fim", "update KA set OBS = OBS || 'y' where CODIGO = 1", true},
+        {"figura", "update KA set FOTO = 'outra' where CODIGO = 1", true},
+        {"de valor a nulo", "update KA set TAXA = null where CODIGO = 1", true},
+    };
+    auto other = t.connect();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        t.exec("delete from KA");
+        Linha("KA")
+            .com("CODIGO", 1)
+            .com("FIXO", "AB")
+            .com("TEXTO", QString::fromUtf8("AÇÃO Ü"))
+            .com("PRECO", 0.29)
+            .com("SALDO", 1234567.891)
+            .com("TAXA", 0.1)
+            .com("FRACAO", 0.1)
+            .com("DIA", QDate(2024, 2, 29))
+            .com("OBS", QStringLiteral("linha 1\r\nlinha 2 ") + QString(40000, QLatin1Char('x')))
+            .com("FOTO", foto)
+            .grava(t);
+        t.exec("update KA set QUANDO = '2026-12-01 10:00:00.1234'");
+        Linha("KA").com("CODIGO", 2).grava(t);
+        Transaction tr(&t.db());
+        tr.setParams(kNowait);
+        Query q(&t.db(), &tr);
+        q.setSql("select * from KA order by CODIGO");
+        q.setTableStatements(ka);
+        q.open();
+        if (c.other) kit::test::numaTransacao(*other, c.other, {}, [](Query& w) { w.execSql(); });
+        if (c.refused) {
+            EXPECT_THROW(q.del(), RowChangedElsewhere);
+            // The row stays, shown as it is now.
+            EXPECT_EQ(q.fieldByName("CODIGO").asInteger(), 1);
+            EXPECT_EQ(q.recordCount(), 2);
+        } else {
+            EXPECT_NO_THROW(q.del());
+            EXPECT_EQ(q.fieldByName("CODIGO").asInteger(), 2);
+        }
+        // The row with nothing in it goes as read too.
+        if (q.fieldByName("CODIGO").asInteger() == 1) q.next();
+        EXPECT_NO_THROW(q.del());
+        tr.commit();
+        EXPECT_EQ(t.rows("select CODIGO from KA"), c.refused ? QList<QVariantList>{{1LL}} : QList<QVariantList>{});
     }
 }
