@@ -3,6 +3,7 @@
 #include "app/Janelas.h"
 #include "app/Openers.h"
 
+#include "data/Comandos.h"
 #include "data/Commit.h"
 #include "data/Ligacao.h"
 #include "data/Registro.h"
@@ -98,6 +99,13 @@ QAction* entry(QMenu* menu, const QString& name, const QString& text)
 const QStringList& TF_Abertura::purgedWorkTables()
 {
     static const QStringList tables = kWorkTableQueries.mid(0, 24);
+    return tables;
+}
+
+const QStringList& TF_Abertura::workTablesByCopy()
+{
+    static const QStringList tables{"X_MOVITEMP",  "X_MOVITEMP1", "X_MOVITEMP2", "X_MOVITEMP3",    "X_AMBIENTE", "X_PARCETEMP",
+                                    "X_MOVPRAZO1", "X_MOVDESP1",  "X_RECTEMP",   "X_AMX_ENTRADA1", "X_CARTA"};
     return tables;
 }
 
@@ -582,6 +590,37 @@ void TF_Abertura::purgeWorkTables()
         q.setSql("Delete from " + purgedWorkTables()[i] + " Where Usuario IS NULL");
         q.open();
     }
+    purgeEndedCopies();
+}
+
+// A copy keys its work rows by its main connection's attachment, a number
+// the server never gives again: the rows of a copy that has ended (closed,
+// or fallen with its computer) would stay for good. They go here, in a
+// transaction of their own, committed at once. Only keys up to this copy's
+// own are taken: a copy attached before this one and still running is among
+// the attachments the server lists now, and one attached since has a
+// higher number, so no running copy loses a row. Rows under this copy's own
+// number can only be left by an older version of the program, which keyed
+// them by the user's code; they go too, or this copy would show them as its
+// own. A failure (another copy starting at the same moment and deleting the
+// same rows) leaves them for the next start and is only logged.
+void TF_Abertura::purgeEndedCopies()
+{
+    kit::db::Transaction tr(&DM->IBDatabase1);
+    tr.setParams(data::parametrosTransacao());
+    try {
+        for (const QString& table : workTablesByCopy())
+            data::executa(tr,
+                          "delete from " + table +
+                              " X where X.USUARIO <= CURRENT_CONNECTION and not exists (select 1 from MON$ATTACHMENTS A "
+                              "where A.MON$ATTACHMENT_ID = X.USUARIO and A.MON$ATTACHMENT_ID <> CURRENT_CONNECTION)",
+                          {});
+        tr.commit();
+    } catch (const std::exception& e) {
+        if (tr.active()) tr.rollback();
+        data::registra(QStringLiteral("Não foi possível apagar as linhas de trabalho de cópias encerradas"),
+                       QString::fromUtf8(e.what()));
+    }
 }
 
 void TF_Abertura::FormActivate()
@@ -670,6 +709,7 @@ void TF_Abertura::Edit2Exit()
         u.nome = Qy_UsuarioNOME->asString();
         u.libera = Qy_UsuarioLIBERA->asString();
         u.master = Qy_UsuarioMASTER->asString() == "S";
+        data::sessao().copia = data::copiaDaConexao(DM->IBDatabase1);
         data::sessao().logado = true;
     }
 

@@ -36,6 +36,10 @@ public:
     // The 24 per-user work tables whose rows without a user go at start-up,
     // spelled as they go into the statements.
     static const QStringList& purgedWorkTables();
+    // The work tables the program fills, keyed by the copy that wrote them
+    // (data::Sessao::copia, a number in USUARIO): the rows of a copy that
+    // has ended go at start-up too.
+    static const QStringList& workTablesByCopy();
 
     // --- Handlers -----------------------------------------------------------
     void FormActivate();
@@ -168,6 +172,7 @@ private:
     void buildControls();
     void buildDatasets();
     void purgeWorkTables();
+    void purgeEndedCopies();
     // Puts the in-use flag of the current row of Qy_Abertura, the logged
     // user's, to `valor` ("2" at the login, "1" at the exit).
     void marcaUso(const QString& valor);

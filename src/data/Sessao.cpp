@@ -1,5 +1,7 @@
 #include "data/Sessao.h"
 
+#include "data/Comandos.h"
+#include "data/Ligacao.h"
 #include "kit/db/Db.h"
 
 QString OrigemPesqFun;
@@ -22,6 +24,18 @@ void encerraSessao() {
     Sessao& s = sessao();
     s.logado = false;
     s.usuario = Usuario{};
+    s.copia = 0;
+}
+
+int copiaDaConexao(kit::db::Connection& c)
+{
+    // CURRENT_CONNECTION is a BIGINT of the server; in dialect 1 it comes
+    // back as an integer only through the cast.
+    kit::db::Transaction tr(&c);
+    tr.setParams(parametrosTransacao(Acesso::Leitura));
+    const qint64 copia = escalar(tr, "select cast(CURRENT_CONNECTION as integer) from RDB$DATABASE", {});
+    tr.commit();
+    return static_cast<int>(copia);
 }
 
 QVariantMap linhaAtual(kit::db::Query& q)

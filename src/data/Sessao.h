@@ -10,6 +10,7 @@
 #include <QVariantMap>
 
 namespace kit::db {
+class Connection;
 class Query;
 class Transaction;
 }
@@ -18,7 +19,7 @@ namespace data {
 
 struct Usuario {
     QString codigo;    // USUARIOS.CODIGO as stored ("00001")
-    int numero = 0;    // the same code as a number (work-table rows carry it)
+    int numero = 0;    // the same code as a number
     QString nome;
     QString libera;    // the rights string
     bool master = false;
@@ -27,6 +28,14 @@ struct Usuario {
 struct Sessao {
     bool logado = false;
     Usuario usuario;
+    // This copy of the program's own key in the work tables (the X_...
+    // tables' USUARIO): the number of its main connection's attachment, read
+    // once at login (copiaDaConexao). A user may run two copies, on one
+    // computer or two; keyed by the user alone, one copy's load would
+    // replace the rows the other is editing. The server gives each
+    // attachment of the database a number of its own and never gives it
+    // again.
+    int copia = 0;
     // Rows by column name (upper case): the company (EMPRESA) and the
     // settings (PARAM). Read with campoEmpresa()/parametro().
     QVariantMap empresa;
@@ -54,6 +63,10 @@ Sessao& sessao();
 
 // Forgets the user (logout, tests).
 void encerraSessao();
+
+// The work-table key of the copy whose main connection is `c` (connected):
+// its attachment's number on the server.
+int copiaDaConexao(kit::db::Connection& c);
 
 // The current row of an open dataset by column name (upper case), blobs as
 // their bytes: how the main window hands its company and settings rows to

@@ -115,7 +115,7 @@ void carregaDocumento(QWidget* janela, kit::db::Query& lista, kit::db::Transacti
     const bool carregou = kit::ui::guard(
         [&] {
             data::Operacao op(grava, {}, data::kErroGravacao, data::Operacao::Fim::Fechando);
-            itens = copiaItensParaLista(grava, cab.codigo, data::sessao().usuario.numero, tipo);
+            itens = copiaItensParaLista(grava, cab.codigo, data::sessao().copia, tipo);
             op.conclui();
         },
         janela);

@@ -222,7 +222,7 @@ void TF_Consped_rm::carrega()
     const bool carregou = kit::ui::guard(
         [&] {
             data::Operacao op(IBTransaction1, {}, data::kErroGravacao);
-            const int usuario = data::sessao().usuario.numero;
+            const int usuario = data::sessao().copia;
             orders::esvaziaTrabalho(IBTransaction1, usuario);
             orders::copiaItensParaTrabalho(IBTransaction1, codigo, usuario);
             op.conclui();

@@ -177,7 +177,7 @@ void TF_Vendas_rm::FormClose()
 void TF_Vendas_rm::reabreTrabalho()
 {
     Qy_Trabalho.close();
-    Qy_Trabalho.setParam("USUARIO", data::sessao().usuario.numero);
+    Qy_Trabalho.setParam("USUARIO", data::sessao().copia);
     Qy_Trabalho.open();
 }
 
@@ -200,7 +200,7 @@ void TF_Vendas_rm::bt_consultaClick()
     {
         data::Operacao op(Trabalho, {bt_consulta}, data::kErroGravacao);
         Qy_Trabalho.close();
-        orders::esvaziaTrabalho(Trabalho, data::sessao().usuario.numero);
+        orders::esvaziaTrabalho(Trabalho, data::sessao().copia);
         op.conclui();
     }
     reabreTrabalho();
@@ -213,7 +213,7 @@ void TF_Vendas_rm::carregaEntrega(int codigo)
     IBTransaction1.commitRetaining();   // read what the search committed
     ordem_ = orders::leOrdem(IBTransaction1, codigo);
     // The items as the search just copied them: what the save alters.
-    itensLidos_ = orders::itensDoTrabalho(IBTransaction1, data::sessao().usuario.numero);
+    itensLidos_ = orders::itensDoTrabalho(IBTransaction1, data::sessao().copia);
     reabreTrabalho();
     if (!ordem_) {
         modoExcepcional(false);
@@ -253,7 +253,7 @@ void TF_Vendas_rm::bt_gravaClick()
     if (Qy_Trabalho.isEditing()) Qy_Trabalho.post();
     orders::GravacaoDeEntrega g;
     g.codigo = ordem_->codigo;
-    g.usuario = data::sessao().usuario.numero;
+    g.usuario = data::sessao().copia;
     g.codcli = EditCodcli->text();
     g.nomcli = EditNomcli->text();
     g.vendedor = DBLookupComboBox1->currentText();
@@ -281,7 +281,7 @@ void TF_Vendas_rm::releEntrega()
     Qy_Trabalho.close();
     {
         data::Operacao op(IBTransaction1, {}, data::kErroGravacao);
-        const int usuario = data::sessao().usuario.numero;
+        const int usuario = data::sessao().copia;
         orders::esvaziaTrabalho(IBTransaction1, usuario);
         orders::copiaItensParaTrabalho(IBTransaction1, codigo, usuario);
         op.conclui();
@@ -321,7 +321,7 @@ orders::RomaneioImpresso TF_Vendas_rm::romaneio() const
     kit::db::Transaction tr(&DM->IBDatabase1);
     std::optional<orders::OrdemDeEntrega> o = orders::leOrdem(tr, ordem_->codigo);
     const orders::OrdemDeEntrega cab = o ? *o : *ordem_;
-    orders::RomaneioImpresso r = orders::leRomaneio(tr, cab, data::sessao().usuario.numero, EditNomcli->text(),
+    orders::RomaneioImpresso r = orders::leRomaneio(tr, cab, data::sessao().copia, EditNomcli->text(),
                                                     MaskEdit1->text(), DBLookupComboBox2->currentText());
     tr.rollback();
     return r;

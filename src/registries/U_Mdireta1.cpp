@@ -205,9 +205,9 @@ TF_Mdireta1::~TF_Mdireta1()
 
 int TF_Mdireta1::usuario() const
 {
-    // USUARIOS.CODIGO is five digits ("00001"); the work table keeps it as
-    // a number.
-    return data::sessao().usuario.numero;
+    // The work rows are this copy's own, not the user's: another copy under
+    // the same user keeps its rows.
+    return data::sessao().copia;
 }
 
 kit::db::Table* TF_Mdireta1::fonte(Cadastro c)

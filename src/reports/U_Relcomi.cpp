@@ -82,7 +82,7 @@ reports::OpcoesComissao TF_Relcomi::opcoes()
 void TF_Relcomi::BitBtn1Click()
 {
     const reports::OpcoesComissao o = opcoes();
-    const int usuario = data::sessao().usuario.numero;
+    const int usuario = data::sessao().copia;
     data::Operacao op(IBTransaction1, {BitBtn1, BitBtn3}, data::kErroGravacao);
     const auto pedidos = reports::pedidosDoPeriodo(op.transacao(), o.de, o.ate, quem_);
     mostraContagem(static_cast<int>(pedidos.size()));
@@ -99,7 +99,7 @@ void TF_Relcomi::BitBtn2Click() { close(); }
 void TF_Relcomi::BitBtn3Click()
 {
     const reports::OpcoesComissao o = opcoes();
-    const int usuario = data::sessao().usuario.numero;
+    const int usuario = data::sessao().copia;
     if (!CheckBox4->isChecked()) {
         // The printout reads the commissions as it lays its pages out (also
         // again while its preview is open): the operation lasts as long.

@@ -66,7 +66,7 @@ void TF_Relexarqu::BitBtn1Click()
     const bool lista = CheckBox1->isChecked();
     exigePeriodo(kDataInvalidaRelexarq, lista);   // the list ignores the first date
     if (lista) {
-        const int usuario = data::sessao().usuario.numero;
+        const int usuario = data::sessao().copia;
         data::Operacao op(IBTransaction1, {BitBtn1}, data::kErroGravacao);
         const bool porPagamento = reports::parametroLigado(op.transacao(), "CM_ARQUITETO");
         const auto rts = reports::reuneRtAPagar(op.transacao(), MaskEdit2->date(), porPagamento);

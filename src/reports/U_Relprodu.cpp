@@ -64,13 +64,13 @@ void TF_Relprodu::MaskEdit2Exit() { BitBtn1->setEnabled(true); }
 void TF_Relprodu::reabreServicos()
 {
     abreLista("select * from X_MOVITEMP2 where USUARIO = :U order by DESCRICAO, COD1",
-              {{"U", data::sessao().usuario.numero}});
+              {{"U", data::sessao().copia}});
 }
 
 void TF_Relprodu::BitBtn1Click()
 {
     const relatorio::Periodo p = relatorio::periodo(MaskEdit1, MaskEdit2);
-    const int usuario = data::sessao().usuario.numero;
+    const int usuario = data::sessao().copia;
     const reports::FonteProducao fonte = reports::fonteDaProducao(data::sessao().parametro("ENTREGA"));
     data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2}, data::kErroGravacao);
     relatorio::Progresso progresso(Gauge1);

@@ -99,7 +99,7 @@ void TF_Relven::BitBtn1Click()
     Gauge1->setMaximum(nItens);
     Gauge1->setProgress(nItens);
 
-    const int usuario = data::sessao().usuario.numero;
+    const int usuario = data::sessao().copia;
     data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2}, data::kErroGravacao);
     reports::gravaMovimento(op.transacao(), usuario, porDia);
     const auto dias = reports::leMovimento(op.transacao(), usuario);

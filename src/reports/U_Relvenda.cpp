@@ -92,7 +92,7 @@ reports::OpcoesVendasGrupo TF_Relvenda::opcoes()
 void TF_Relvenda::BitBtn1Click()
 {
     const reports::OpcoesVendasGrupo o = opcoes();
-    const int usuario = data::sessao().usuario.numero;
+    const int usuario = data::sessao().copia;
     totalGeral = 0;
     data::Operacao op(IBTransaction1, {BitBtn1, BitBtn3}, data::kErroGravacao);
     const reports::SomasDoPeriodo periodo = reports::somaDoPeriodo(op.transacao(), o);
@@ -113,7 +113,7 @@ void TF_Relvenda::BitBtn3Click()
     const reports::OpcoesVendasGrupo o = opcoes();
     std::optional<QString> soCodigo;
     if (o.soGrupo) soCodigo = Qy_Funcionario.fieldByName("CODIGO").asString();
-    const int usuario = data::sessao().usuario.numero;
+    const int usuario = data::sessao().copia;
     // The printout reads the items as it lays its pages out (also again
     // while its preview is open): the operation lasts as long.
     data::Operacao op(IBTransaction1, {BitBtn1, BitBtn3}, data::kErroGravacao);

@@ -51,7 +51,7 @@ void TF_Relvendam::FormShow()
 void TF_Relvendam::BitBtn1Click()
 {
     const relatorio::Periodo p = relatorio::periodo(MaskEdit1, MaskEdit2);
-    const int usuario = data::sessao().usuario.numero;
+    const int usuario = data::sessao().copia;
     data::Operacao op(IBTransaction1, {BitBtn1, BitBtn3}, data::kErroGravacao);
     const reports::Marketing contadas = reports::contaModalidades(op.transacao(), p.de, p.ate);
     mostraContagem(contadas.total);

@@ -50,7 +50,7 @@ TF_Relvenp::~TF_Relvenp()
 void TF_Relvenp::limpa()
 {
     data::Operacao op(IBTransaction1, {}, data::kErroExclusao);
-    reports::limpaVendasPorProduto(op.transacao(), data::sessao().usuario.numero);
+    reports::limpaVendasPorProduto(op.transacao(), data::sessao().copia);
     op.conclui();
 }
 
@@ -73,7 +73,7 @@ void TF_Relvenp::BitBtn1Click()
     BitBtn1->setEnabled(false);
     TotaisRelvenp = {};
     const relatorio::Periodo p = relatorio::periodo(MaskEdit1, MaskEdit2);
-    const int usuario = data::sessao().usuario.numero;
+    const int usuario = data::sessao().copia;
     data::Operacao op(IBTransaction1, {BitBtn2}, data::kErroGravacao);
     const reports::DadosRelvenp d = reports::reuneVendasPorProduto(op.transacao(), p.de, p.ate);
     mostraContagem(static_cast<int>(d.produtos.size()));
@@ -87,7 +87,7 @@ void TF_Relvenp::BitBtn1Click()
 
 void TF_Relvenp::BitBtn2Click()
 {
-    const int usuario = data::sessao().usuario.numero;
+    const int usuario = data::sessao().copia;
     DadosRelvenp1 d;
     d.titulo = periodo("Detalhamento Geral de Vendas no Período de:  ");
     d.totalTexto = Label3->text();

@@ -291,7 +291,7 @@ void JanelaDeVenda::CadastrodeClientes1Click()
     data::abreJanela("TF_Clientes", this);
 }
 
-int JanelaDeVenda::usuario() const { return data::sessao().usuario.numero; }
+int JanelaDeVenda::usuario() const { return data::sessao().copia; }
 
 std::vector<sales::ItemTrabalho> JanelaDeVenda::itens() const
 {

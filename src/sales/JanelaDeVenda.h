@@ -67,7 +67,7 @@ public:
     // Takes what the printouts read now.
     virtual void tiraDadosImpressao() = 0;
 
-    // The user's code as the work rows carry it.
+    // The key the work rows carry: this copy's own (data::Sessao::copia).
     int usuario() const;
     // The grid reads the user's work rows again, from the first.
     virtual void recarregaItens();

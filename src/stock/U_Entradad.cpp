@@ -88,9 +88,9 @@ TF_Entradad::~TF_Entradad()
 
 int TF_Entradad::codigoUsuario()
 {
-    // USUARIOS.CODIGO is five digits ("00001"); the work table keeps it as a
-    // number.
-    return data::sessao().usuario.numero;
+    // The work rows are this copy's own, not the user's: another copy under
+    // the same user keeps its rows.
+    return data::sessao().copia;
 }
 
 QString TF_Entradad::nomeUsuario() { return data::sessao().usuario.nome; }

@@ -69,7 +69,8 @@ public:
     // header dataset stands on (an approved, unliquidated order).
     virtual void AbreEntradaDeChapas();
 
-    // The current user's code (USUARIOS.CODIGO "00001" as a number) and name.
+    // The key of this copy's work rows (data::Sessao::copia), and the
+    // current user's name.
     static int codigoUsuario();
     static QString nomeUsuario();
 

@@ -657,9 +657,9 @@ void TF_Relestoqued::BitBtn1Click()
 
 int TF_Relestoqued::codigoUsuario() const
 {
-    // USUARIOS.CODIGO is five digits ("00001"); the work table keeps it as
-    // a number.
-    return data::sessao().usuario.numero;
+    // The work rows are this copy's own, not the user's: another copy under
+    // the same user keeps its rows.
+    return data::sessao().copia;
 }
 
 void TF_Relestoqued::resumoGeral()

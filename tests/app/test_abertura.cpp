@@ -108,16 +108,61 @@ private:
 
 }  // namespace
 
-TEST(MainWindow, StartUpPurgesOnlyRowsWithoutAUserFromTheTwentyFourWorkTables)
+// Whose rows a start finds in the work tables, and which of them it takes:
+// rows without an owner from the 24 tables of its list; in the tables the
+// program fills, keyed by the copy that wrote them, also the rows of a copy
+// that has ended and those under the starting copy's own number (left by an
+// older version of the program, which keyed them by the user's code). A
+// running copy's rows stay, whether it attached before or after this one;
+// the text-keyed tables keep every owner's rows. A copy that attached after
+// this one and has ended already keeps its rows until a later start: its
+// number tells it from a running one only once this copy's snapshot of the
+// attachments is older than its start.
+TEST(MainWindow, StartUpPurgesRowsWithoutAUserAndThoseOfEndedCopiesButNoRunningCopysRows)
 {
-    AppEnv env(AppEnv::Start::DataModule);
-    const QStringList kept{"X_FICPROTEMP", "X_MOVITEMP3"};
-    for (const QString& table : TF_Abertura::purgedWorkTables() + kept) {
+    AppEnv env(AppEnv::Start::Nothing);
+    const auto encerra = [&] { return data::copiaDaConexao(*env.t.connect()); };
+    // A copy that ran and ended: its attachment is gone.
+    const int encerrada = encerra();
+    // A copy still running, attached before this one: the test's connection.
+    const int antes = data::copiaDaConexao(env.t.db());
+    env.startDataModule();
+    // This copy's own number; one that attached later and ended; and one a
+    // copy attaching later would take.
+    const int propria = data::copiaDaConexao(DM->IBDatabase1);
+    const int encerradaDepois = encerra();
+    const int depois = encerradaDepois + 1000;
+    ASSERT_LT(encerrada, propria);
+    ASSERT_LT(antes, propria);
+    ASSERT_LT(propria, encerradaDepois);
+
+    struct Dono {
+        const char* nome;
+        QVariant numero, texto;   // in a table keyed by a number, by a text
+        bool ficaNumero, ficaTexto;
+    };
+    const std::vector<Dono> donos{
+        {"sem dono", QVariant(), QVariant(), false, false},
+        {"vazio", QVariant(), QVariant(""), false, true},
+        {"código de usuário", QVariant(), QVariant("00001"), false, true},
+        {"cópia encerrada", encerrada, QString::number(encerrada), false, true},
+        {"cópia rodando", antes, QString::number(antes), true, true},
+        {"esta cópia", propria, QString::number(propria), false, true},
+        {"cópia posterior encerrada", encerradaDepois, QString::number(encerradaDepois), true, true},
+        {"cópia posterior", depois, QString::number(depois), true, true},
+    };
+    const QStringList kept{"X_FICPROTEMP"};
+    QStringList tabelas = TF_Abertura::purgedWorkTables() + kept;
+    for (const QString& table : TF_Abertura::workTablesByCopy())
+        if (!tabelas.contains(table, Qt::CaseInsensitive)) tabelas << table;
+    for (const QString& table : tabelas) {
+        const bool text = userIsText(env.t, table);
         int n = 0;
-        for (const QVariant& user : {QVariant(), QVariant(""), QVariant("00001")}) {
-            // Some work tables keep the user's code as a number: no empty text there.
-            if (user == QVariant("") && !userIsText(env.t, table)) continue;
-            insertWorkRow(env.t, table, user, ++n);
+        for (const Dono& d : donos) {
+            const QVariant dono = text ? d.texto : d.numero;
+            // "sem dono" is the only null owner of each table.
+            if (dono.isNull() && std::string(d.nome) != "sem dono") continue;
+            insertWorkRow(env.t, table, dono, ++n);
         }
     }
     env.startMainWindow();
@@ -125,17 +170,21 @@ TEST(MainWindow, StartUpPurgesOnlyRowsWithoutAUserFromTheTwentyFourWorkTables)
     delete F_Abertura;   // closing commits the purge with the main transaction
     F_Abertura = nullptr;
 
-    for (const QString& table : TF_Abertura::purgedWorkTables()) {
+    for (const QString& table : tabelas) {
         SCOPED_TRACE(table.toStdString());
         const bool text = userIsText(env.t, table);
-        EXPECT_EQ(env.t.scalar("select count(*) from " + table + " where USUARIO is null").toInt(), 0);
-        if (text) {
-            EXPECT_EQ(env.t.scalar("select count(*) from " + table + " where USUARIO = ''").toInt(), 1);
+        const bool purgada = TF_Abertura::purgedWorkTables().contains(table, Qt::CaseInsensitive);
+        const bool porCopia = TF_Abertura::workTablesByCopy().contains(table, Qt::CaseInsensitive);
+        EXPECT_EQ(porCopia, !text) << "every table keyed by a number is keyed by the copy";
+        EXPECT_EQ(env.t.scalar("select count(*) from " + table + " where USUARIO is null").toInt(), purgada ? 0 : 1);
+        for (const Dono& d : donos) {
+            const QVariant dono = text ? d.texto : d.numero;
+            if (dono.isNull()) continue;
+            const bool fica = text ? d.ficaTexto : (d.ficaNumero || !porCopia);
+            EXPECT_EQ(env.t.scalar("select count(*) from " + table + " where USUARIO = :U", {{"U", dono}}).toInt(), fica ? 1 : 0)
+                << d.nome;
         }
-        EXPECT_EQ(env.t.scalar("select count(*) from " + table + " where USUARIO = '00001'").toInt(), 1);
     }
-    for (const QString& table : kept)
-        EXPECT_EQ(env.t.scalar("select count(*) from " + table).toInt(), userIsText(env.t, table) ? 3 : 2) << table.toStdString();
 }
 
 TEST(MainWindow, ShowsItsTitleDateCheckAndCompanyBanner)

@@ -288,7 +288,7 @@ TEST_F(JanelaDoExtrato, StatementOfTheCashBookAndOfOneAccountAndTheCashFlow)
                                 "Resultado....................:", "1.969,00"}));
         EXPECT_EQ(cores["1.969,00"], QColor(Qt::blue));
         EXPECT_FALSE(t.contains("Debito:")) << "the period's movement shows only with balances from the cash book";
-        EXPECT_EQ(env.t.scalar("SELECT COUNT(*) FROM X_RECTEMP WHERE USUARIO = :U", {{"U", data::sessao().usuario.numero}}).toInt(), 2);
+        EXPECT_EQ(env.t.scalar("SELECT COUNT(*) FROM X_RECTEMP WHERE USUARIO = :U", {{"U", data::sessao().copia}}).toInt(), 2);
         EXPECT_TRUE(f.bt_Imprimir->isEnabled());
         EXPECT_TRUE(f.bt_Situacao->isEnabled());
 
@@ -322,7 +322,7 @@ TEST_F(JanelaDoExtrato, StatementOfTheCashBookAndOfOneAccountAndTheCashFlow)
                              "20/03/2024", "Contas a Receber", "80,00", "Saldo do Dia", "2.069,00",
                              "Contas a receber antes do periodo:", "200,00", "Contas a pagar antes do período", "300,00",
                              "Saldo Final", "1.969,00"}));
-        EXPECT_EQ(env.t.scalar("SELECT COUNT(*) FROM X_MOVITEMP WHERE USUARIO = :U", {{"U", data::sessao().usuario.numero}}).toInt(), 6);
+        EXPECT_EQ(env.t.scalar("SELECT COUNT(*) FROM X_MOVITEMP WHERE USUARIO = :U", {{"U", data::sessao().copia}}).toInt(), 6);
 
         // A date that cannot be read stops before anything runs.
         f.MaskEdit2->clear();

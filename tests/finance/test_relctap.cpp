@@ -234,7 +234,7 @@ TEST_F(JanelaDoRelatorio, InterlockedOptionsAndTheGroupedAndPlainLayouts)
         EXPECT_EQ(cores.count("200,00"), 1u);
         EXPECT_EQ(cores.count("100,00"), 1u);
         EXPECT_EQ(env.t.scalar("SELECT COUNT(*) FROM X_RECTEMP WHERE USUARIO = :U",
-                               {{"U", data::sessao().usuario.numero}}).toInt(), 4);
+                               {{"U", data::sessao().copia}}).toInt(), 4);
 
         // "Simples": every item by due date, one running sub-total.
         previews.clear();

@@ -79,7 +79,7 @@ struct Rsitvenda : FinanceFixture<AppEnv> {
     {
         QList<int> r;
         for (const QVariantList& l : env.t.rows("SELECT CODIGO FROM X_RECTEMP WHERE USUARIO = :U ORDER BY COD1",
-                                                {{"U", data::sessao().usuario.numero}}))
+                                                {{"U", data::sessao().copia}}))
             r << l.value(0).toInt();
         return r;
     }
@@ -197,7 +197,7 @@ TEST_F(Rsitvenda, OneSellersLinesAndTotals)
 TEST_F(Rsitvenda, RefusalsAndTheUsersRowsLeftAlone)
 {
     env.loginWithRights({69});
-    const int eu = data::sessao().usuario.numero;
+    const int eu = data::sessao().copia;
     insere(linhas::trabalhoDeRecebiveis(900, 1, eu));
     kit::report::TestPreviewHost previews;
     env.abre(kAbridor, F_Rsitvenda, [&](TF_Rsitvenda& f) {

@@ -307,8 +307,8 @@ TEST_F(Consped, ClosingLoadsTheOrderWithTheItemLineAndDeliveryMarkSwappedAndItsA
     EXPECT_EQ(d.cliente, "");
     EXPECT_EQ(t.rows("select I_VENDAS, LINHA, coalesce(TIPO_ITEM, '-'), coalesce(QTDE_M2, -1), USUARIO "
                      "from X_MOVITEMP order by COD1"),
-              (QList<QVariantList>{{31, "1", "G", 1.235, data::sessao().usuario.numero},
-                                   {32, "4", "-", -1.0, data::sessao().usuario.numero}}));
+              (QList<QVariantList>{{31, "1", "G", 1.235, data::sessao().copia},
+                                   {32, "4", "-", -1.0, data::sessao().copia}}));
 }
 
 TEST_F(Consped, AnEmptyListKeepsTheSearchOpenOnRetornarAndLoadsNothing)

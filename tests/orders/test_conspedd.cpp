@@ -315,13 +315,13 @@ TEST_F(Conspedd, RetornarLoadsTheCurrentDocumentIntoTheSlabWindow)
     EXPECT_FALSE(d.reservado);
     EXPECT_EQ(d.nPedido, "77");
     EXPECT_EQ(d.cliente, "CLIENTE FINAL");
-    // The items are the user's work rows, the item type in LINHA and the
+    // The items are this copy's work rows, the item type in LINHA and the
     // production mark in TIPO_ITEM.
     const auto linhas = env.t.rows(
         "select N_FABRICANTE, LINHA, TIPO_ITEM, TOTAL_VISTA, I_VENDAS, USUARIO, COMPRIMENTO, LARGURA, DESCRICAO "
         "from X_MOVITEMP order by COD1");
     ASSERT_EQ(linhas.size(), 2);
-    EXPECT_EQ(linhas[0], (QVariantList{numeroChapa(41), "1", "X", 100.0, 1, 1, 2.5, 1.2, "GRANITO PRETO"}));
+    EXPECT_EQ(linhas[0], (QVariantList{numeroChapa(41), "1", "X", 100.0, 1, data::sessao().copia, 2.5, 1.2, "GRANITO PRETO"}));
     EXPECT_EQ(linhas[1][0].toString(), numeroChapa(42));
     EXPECT_EQ(linhas[1][1].toString(), "2");
     EXPECT_TRUE(linhas[1][2].isNull());

@@ -57,8 +57,10 @@ struct MalaDireta : RegistriesFixture<AppEnv> {
         insere(linhas::fornecedor(1, "FORNECEDOR UM").com("CEP", "").com("TELEFONE", "3000"));
         insere(linhas::contato(1, "CONTATO COM CEP").com("CEP", "29200-000").com("EMAIL", "c@x"));
         insere(linhas::contato(2, "CONTATO SEM CEP"));
-        // Another user's list is never touched.
-        insere(Linha("X_CARTA").com("COD", 900).com("NOME", "DE OUTRO").com("USUARIO", 2));
+        // The list of another copy of the program, still running (the
+        // test's own connection), is never touched.
+        outra = data::copiaDaConexao(env.t.db());
+        insere(Linha("X_CARTA").com("COD", 900).com("NOME", "DE OUTRO").com("USUARIO", outra));
         gerador(env.t, "GEN_X_CARTA_ID", 1000);
         env.addUser("00001", "ANA", "SENHA1", "N", comS({70}));
         env.startMainWindow();
@@ -83,8 +85,11 @@ struct MalaDireta : RegistriesFixture<AppEnv> {
 
     QList<QVariantList> lista(const QString& colunas = "NOME")
     {
-        return env.t.rows("select " + colunas + " from X_CARTA where USUARIO = 1 order by COD");
+        return env.t.rows("select " + colunas + " from X_CARTA where USUARIO = :U order by COD",
+                          {{"U", data::sessao().copia}});
     }
+
+    int outra = 0;
 };
 
 }  // namespace
@@ -128,7 +133,7 @@ TEST_F(MalaDireta, PickedRowsFromEachRegistryAndTheirPostalCodes)
     });
     // The list outlives the window; other users' rows are untouched.
     EXPECT_EQ(lista(), (QList<QVariantList>{{"ARQ UM"}}));
-    EXPECT_EQ(env.t.scalar("select NOME from X_CARTA where USUARIO = 2").toString(), "DE OUTRO");
+    EXPECT_EQ(env.t.scalar("select NOME from X_CARTA where USUARIO = :U", {{"U", outra}}).toString(), "DE OUTRO");
 }
 
 TEST_F(MalaDireta, ARowTakenOutElsewhereIsToldAndTheCountFollowsTheList)
@@ -143,7 +148,8 @@ TEST_F(MalaDireta, ARowTakenOutElsewhereIsToldAndTheCountFollowsTheList)
         ASSERT_GE(linha, 0);
         const QPoint p = f.DBGrid5->visualRect(f.DBGrid5->model()->index(linha, 0)).center();
         // The same user's list, emptied of that row at another workstation.
-        env.t.exec("delete from X_CARTA where USUARIO = 1 and NOME = :N", {{"N", "CONTATO COM CEP"}});
+        env.t.exec("delete from X_CARTA where USUARIO = :U and NOME = :N",
+                   {{"U", data::sessao().copia}, {"N", "CONTATO COM CEP"}});
         // A double-click: press and release, then the second press.
         QTest::mouseClick(f.DBGrid5->viewport(), Qt::LeftButton, Qt::NoModifier, p);
         QTest::mouseDClick(f.DBGrid5->viewport(), Qt::LeftButton, Qt::NoModifier, p);

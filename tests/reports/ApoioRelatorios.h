@@ -46,7 +46,7 @@ protected:
 
     void SetUp() override
     {
-        data::sessao().usuario.numero = 3;
+        data::sessao().copia = 3;
         data::sessao().empresa["NOME"] = "MARMORARIA PEDRA BELA";
     }
 };

@@ -36,7 +36,7 @@ protected:
 
     void SetUp() override
     {
-        data::sessao().usuario.numero = 3;
+        data::sessao().copia = 3;
         altera(env.t, "PARAM", {{"INDICE_COLOCACAO", 15.0}});
         pedido(700, "JOAO SILVA", "RESIDENCIA SILVA", 10000);
         pedido(701, "MARIA SOUZA", "APTO 12", 2000);

@@ -36,7 +36,7 @@ protected:
 
     void SetUp() override
     {
-        data::sessao().usuario.numero = 3;
+        data::sessao().copia = 3;
         data::sessao().parametros["ENTREGA"] = "0";
         linhas::produto(10, "GRANITO PRETO").com("LINHA", "1").com("UN", "M2").grava(env.t);
         linhas::produto(20, "POLIMENTO DE BORDA").com("LINHA", "3").com("UN", "ML").grava(env.t);

@@ -62,7 +62,7 @@ protected:
 
     void SetUp() override
     {
-        data::sessao().usuario.numero = 3;
+        data::sessao().copia = 3;
         data::sessao().empresa["NOME"] = "MARMORARIA PEDRA BELA";
         item(1, 3, dia(5), "2", "GRANITO A", 2.6, 1.8, 700);
         item(2, 3, dia(5), "2", "GRANITO B", 3.0, 2.0, 700);

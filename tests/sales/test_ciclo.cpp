@@ -333,7 +333,7 @@ TEST_F(CicloDoDocumento, AnOrderOwesItsTermsShowsThemWhenFoundAndARedoOrAReturnR
         for (int k = 1; k <= n; ++k)
             p.push_back({QString::number(k), sales::vencimentoDaParcela(QDate(2030, 1, 31), k), valor});
         kit::db::Transaction tr(&env.t.db());
-        sales::gravaPlano(tr, 1, p);
+        sales::gravaPlano(tr, data::sessao().copia, p);
         tr.commit();
         d.parcelas = p;
         return p;

@@ -160,7 +160,7 @@ TEST_F(RefazerPagamento, TheSaveReplacesTheReceivablesAtOnceOrLeavesThemAllWhenO
             kit::db::Transaction tr(&env.t.db());
             for (int k = 1; k <= 10; ++k)
                 plano.push_back({QString::number(k), sales::vencimentoDaParcela(QDate(2027, 1, 31), k), 80});
-            sales::gravaPlano(tr, 1, plano);
+            sales::gravaPlano(tr, data::sessao().copia, plano);
             tr.commit();
             w.doc.parcelas = plano;
         }

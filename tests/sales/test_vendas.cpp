@@ -83,7 +83,7 @@ protected:
     int linhasDoUsuario()
     {
         return env.t.scalar("select count(*) from X_MOVITEMP where USUARIO = :U",
-                            {{"U", data::sessao().usuario.numero}}).toInt();
+                            {{"U", data::sessao().copia}}).toInt();
     }
 
     int cliente = 5;
@@ -96,7 +96,7 @@ protected:
 TEST_F(JanelaDeProdutos, TheMenuRowOpensTheWindowAndNovoNeedsPosition49AfterEmptyingTheWorkRows)
 {
     entra({52});
-    insere(linhas::itemDeTrabalho(90, data::sessao().usuario.numero, "7", "SOBRA", 1));
+    insere(linhas::itemDeTrabalho(90, data::sessao().copia, "7", "SOBRA", 1));
     abre([&](TF_Vendas& w) {
         EXPECT_EQ(w.windowTitle(), "Manutenção de Orçamentos/Pedidos");
         EXPECT_EQ(habilitados(w), (std::vector<bool>{true, false, false, false, true, false, true}));
@@ -327,7 +327,7 @@ TEST_F(JanelaDeProdutos, ConsultarLoadsAnOrderWithItsWorkSiteDownPaymentAndPlanA
     AbrePesquisaPedidos = [this](QWidget* dono) {
         // The search copies the stored items into the user's work rows and
         // hands the figures over.
-        insere(linhas::itemDeTrabalho(70, data::sessao().usuario.numero, "7", "GRANITO BRANCO", 2)
+        insere(linhas::itemDeTrabalho(70, data::sessao().copia, "7", "GRANITO BRANCO", 2)
                    .com("TOTAL_VISTA", 300).com("PRECO_VISTA", 300));
         sales::DocumentoCarregado d;
         d.codigo = 40;
@@ -370,7 +370,7 @@ TEST_F(JanelaDeProdutos, AlterarTakesALoadedQuoteIntoModeTwoWithPosition50Only)
     entra({52, 49});
     insere(linhas::documentoDeProdutos(41, "1", "5", "CONSTRUTORA ALFA").com("VENDEDOR", "CARLOS"));
     AbrePesquisaPedidos = [this](QWidget* dono) {
-        insere(linhas::itemDeTrabalho(71, data::sessao().usuario.numero, "8", "CUBA INOX", 1)
+        insere(linhas::itemDeTrabalho(71, data::sessao().copia, "8", "CUBA INOX", 1)
                    .com("TOTAL_VISTA", 250).com("PRECO_VISTA", 250));
         sales::DocumentoCarregado d;
         d.codigo = 41;
@@ -541,7 +541,7 @@ TEST_F(JanelaDeProdutos, AQuoteAlteredIntoACreditOrderGetsItsPlanThroughParcelas
     entra({52, 49, 50});
     insere(linhas::documentoDeProdutos(41, "1", "5", "CONSTRUTORA ALFA").com("VENDEDOR", "CARLOS"));
     AbrePesquisaPedidos = [this](QWidget* dono) {
-        insere(linhas::itemDeTrabalho(71, data::sessao().usuario.numero, "8", "CUBA INOX", 1)
+        insere(linhas::itemDeTrabalho(71, data::sessao().copia, "8", "CUBA INOX", 1)
                    .com("TOTAL_VISTA", 300).com("PRECO_VISTA", 300));
         sales::DocumentoCarregado d;
         d.codigo = 41;

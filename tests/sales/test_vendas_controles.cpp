@@ -83,7 +83,7 @@ protected:
         // The order search closes on document 40, its rows written as the
         // load writes them: a kitchen top and sink, and a living-room sill.
         AbrePesquisaPedidos = [this](QWidget* dono) {
-            const int u = data::sessao().usuario.numero;
+            const int u = data::sessao().copia;
             int cod1 = 70;
             for (const auto& [iv, sala, produto, descricao, preco] :
                  std::vector<std::tuple<int, QString, QString, QString, double>>{
@@ -148,7 +148,7 @@ protected:
     }
     QVariant doUsuario(const QString& sql)
     {
-        return env.t.scalar(sql, {{"U", data::sessao().usuario.numero}});
+        return env.t.scalar(sql, {{"U", data::sessao().copia}});
     }
     static QList<QCheckBox*> caixas(TF_Vendas& w)
     {

@@ -19,6 +19,8 @@ protected:
     {
         Folha::SetUp();
         entraComoMaster("00003");
+        // The window reads the work rows the sheets' fixture writes.
+        data::sessao().copia = kUsuario;
         data::sessao().usuario.libera = kit::test::comS({107});
         TF_Vendas::TipoResumo.clear();
         env.t.exec("update PARAM set PEDIDO = '1', N_DIAS_LIM = 4, RESUMO = '1', CONFERENCIA = '0', CHECK_L = '0', "

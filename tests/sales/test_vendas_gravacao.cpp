@@ -98,7 +98,7 @@ protected:
         insere(linhas::documentoDeProdutos(41, "1", cliente, "CLIENTE").com("VENDEDOR", "CARLOS"));
         insere(linhas::itemDeDocumento(1000000101, 41, "8", "CUBA INOX", 1).com("ID", QVariant()));
         AbrePesquisaPedidos = [this](QWidget* dono) {
-            insere(linhas::itemDeTrabalho(71, data::sessao().usuario.numero, "8", "CUBA INOX", 1)
+            insere(linhas::itemDeTrabalho(71, data::sessao().copia, "8", "CUBA INOX", 1)
                        .com("I_VENDAS", 1000000101).com("LINHA", "2").com("PRECO_UNIT", 300)
                        .com("TOTAL_VISTA", 300).com("PRECO_VISTA", 300));
             sales::DocumentoCarregado d;
@@ -283,7 +283,7 @@ TEST_F(GravarNaJanela, RedoneTermsAreSavedAsTheOrdersKindFormAndReceivablesOnly)
     insere(linhas::contaAReceber(1, 42, 1, kit::ui::today().addDays(30), 150));
     insere(linhas::contaAReceber(2, 42, 2, kit::ui::today().addDays(60), 150));
     AbrePesquisaPedidos = [this](QWidget* dono) {
-        insere(linhas::itemDeTrabalho(71, data::sessao().usuario.numero, "8", "CUBA INOX", 1)
+        insere(linhas::itemDeTrabalho(71, data::sessao().copia, "8", "CUBA INOX", 1)
                    .com("I_VENDAS", 1000000101).com("LINHA", "2").com("PRECO_UNIT", 300).com("TOTAL_VISTA", 300));
         sales::DocumentoCarregado d;
         d.codigo = 42;
@@ -330,7 +330,7 @@ TEST_F(GravarNaJanela, ARedoOverTermsRedoneElsewhereIsToldAndTheOrderShownAsStor
     insere(linhas::contaAReceber(1, 42, 1, kit::ui::today().addDays(30), 150).com("FPGTO", "4"));
     insere(linhas::contaAReceber(2, 42, 2, kit::ui::today().addDays(60), 150).com("FPGTO", "4"));
     AbrePesquisaPedidos = [this](QWidget* dono) {
-        insere(linhas::itemDeTrabalho(71, data::sessao().usuario.numero, "8", "CUBA INOX", 1)
+        insere(linhas::itemDeTrabalho(71, data::sessao().copia, "8", "CUBA INOX", 1)
                    .com("I_VENDAS", 1000000101).com("LINHA", "2").com("PRECO_UNIT", 300).com("TOTAL_VISTA", 300));
         sales::DocumentoCarregado d;
         d.codigo = 42;

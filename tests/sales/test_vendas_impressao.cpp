@@ -48,12 +48,12 @@ protected:
               "TF_Comparativo"})
             sales::impressos()[classe] = [this, c = QString(classe)](QWidget* dono, const sales::FonteDocumento& f) {
                 auto* w = dynamic_cast<TF_Vendas*>(dono);
-                abertos.push_back({c, f.dadosImpressao(), f.documento().opcoes.tipoResumo, coluna("select NOME from X_AMBIENTE where USUARIO = 3 order by NOME"),
-                                   coluna("select HIST_MOD3 from X_MOVITEMP2 where USUARIO = 3 order by COD1"),
-                                   env.t.scalar("select count(*) from X_MOVITEMP1 where USUARIO = 3").toInt(),
+                abertos.push_back({c, f.dadosImpressao(), f.documento().opcoes.tipoResumo, coluna("select NOME from X_AMBIENTE where USUARIO = :U order by NOME", eu()),
+                                   coluna("select HIST_MOD3 from X_MOVITEMP2 where USUARIO = :U order by COD1", eu()),
+                                   env.t.scalar("select count(*) from X_MOVITEMP1 where USUARIO = :U", eu()).toInt(),
                                    w ? w->ImprimeMedicao : QString(), w && w->BitBtn11->isEnabled()});
             };
-        // Another seller's work rows, which nothing here may touch.
+        // Another copy's work rows, which nothing here may touch.
         insere(kit::test::linhas::itemDeTrabalho(900, 4, "9", "OUTRO", 1).com("AMBIENTE", "VARANDA").com("LINHA", "1"));
         insere(kit::test::linhas::ambienteDeTrabalho(900, 4, "VARANDA"));
         insere(kit::test::Linha("X_MOVITEMP2").com("COD1", 900).com("USUARIO", 4).com("HIST_MOD3", "DELE"));
@@ -67,12 +67,14 @@ protected:
         data::encerraSessao();
     }
 
-    QStringList coluna(const QString& sql)
+    QStringList coluna(const QString& sql, const QVariantMap& p = {})
     {
         QStringList r;
-        for (const auto& row : env.t.rows(sql)) r << row[0].toString();
+        for (const auto& row : env.t.rows(sql, p)) r << row[0].toString();
         return r;
     }
+    // This copy's work rows, bound as :U.
+    static QVariantMap eu() { return {{"U", data::sessao().copia}}; }
     QStringList classes() const
     {
         QStringList c;
@@ -185,7 +187,7 @@ TEST_F(ImprimirProdutos, TheRoomLayoutNeedsModelFourAndItsBoxesCascade)
               QStringList({"1 Bancada - 2,00 X 0,60.  - Colocação ", "1 Soleira - 2,00 X 0,60. ", " - Cuba "}));
     EXPECT_TRUE(abertos[0].dados.caixas.layoutAmbientes);
     EXPECT_TRUE(abertos[0].dados.caixas.unidadesComoUN);
-    EXPECT_EQ(env.t.scalar("select min(UM) from X_MOVITEMP2 where USUARIO = 3").toString(), "UN");
+    EXPECT_EQ(env.t.scalar("select min(UM) from X_MOVITEMP2 where USUARIO = :U", eu()).toString(), "UN");
 
     // "2" unticks "4", and "4" takes "6" with it; an order ignores "6".
     w.CheckBox13->click();
@@ -214,7 +216,7 @@ TEST_F(ImprimirProdutos, SummaryEntriesSetTheStyleTheLaterPrintFollows)
         w.ImpressodoResumo1Click();
         env.seams.prompts.expectShown("Usuário não atuorizado...");
         EXPECT_TRUE(abertos.empty());
-        EXPECT_EQ(coluna("select NOME from X_AMBIENTE where USUARIO = 3 order by NOME"), QStringList({"1", "2", "4"}));
+        EXPECT_EQ(coluna("select NOME from X_AMBIENTE where USUARIO = :U order by NOME", eu()), QStringList({"1", "2", "4"}));
         // The simple summary needs no right.
         w.ImpressodoResumoSimples1Click();
         ASSERT_EQ(classes(), QStringList({"TF_Resumo"}));
@@ -259,7 +261,7 @@ TEST_F(ImprimirProdutos, ThePackingListRefusesAQuoteAndFollowsItsSetting)
     w.ImpressodeRomaneiosemordemdeproduo1Click();
     env.seams.prompts.expectShown("Não se trada de pedido, romaneio cancelado");
     EXPECT_TRUE(abertos.empty());
-    EXPECT_TRUE(coluna("select NOME from X_AMBIENTE where USUARIO = 3").isEmpty());
+    EXPECT_TRUE(coluna("select NOME from X_AMBIENTE where USUARIO = :U", eu()).isEmpty());
 
     w.RadioButton2->setChecked(true);
     w.ImpressodeRomaneiosemordemdeproduo1Click();
@@ -276,7 +278,7 @@ TEST_F(ImprimirProdutos, ThePackingListRefusesAQuoteAndFollowsItsSetting)
 TEST_F(ImprimirProdutos, AFailureWhileTheRowsAreRewrittenKeepsTheOldRowsAndGivesTheWindowBack)
 {
     itens();
-    insere(kit::test::linhas::ambienteDeTrabalho(901, 3, "ANTIGA"));
+    insere(kit::test::linhas::ambienteDeTrabalho(901, data::sessao().copia, "ANTIGA"));
     kit::test::FalhaProvocada falha(env.t, {{"X_MOVITEMP2", "before insert"}});
     falha.em("X_MOVITEMP2");
     TF_Vendas w;
@@ -291,7 +293,7 @@ TEST_F(ImprimirProdutos, AFailureWhileTheRowsAreRewrittenKeepsTheOldRowsAndGives
     }
     EXPECT_TRUE(mostrada);
     // The rooms were rewritten in the same transaction: rolled back with it.
-    EXPECT_EQ(coluna("select NOME from X_AMBIENTE where USUARIO = 3"), QStringList({"ANTIGA"}));
+    EXPECT_EQ(coluna("select NOME from X_AMBIENTE where USUARIO = :U", eu()), QStringList({"ANTIGA"}));
     EXPECT_TRUE(w.BitBtn6->isEnabled());
     EXPECT_TRUE(w.DBGrid1->isEnabled());
     naoTocouNoOutro();

@@ -59,7 +59,7 @@ protected:
                    "VERCOMISSAO = '1', IPI = 0",
                    {{"C", QString(40, 'N')}});
         AbrePesquisaPedidos = [this](QWidget* dono) {
-            const int u = data::sessao().usuario.numero;
+            const int u = data::sessao().copia;
             int cod1 = 70;
             for (const auto& [iv, amb, desc, os, total] :
                  std::vector<std::tuple<int, QString, QString, QString, double>>{
@@ -114,7 +114,7 @@ protected:
         QStringList s;
         for (const QVariantList& r : env.t.rows("select AMBIENTE, DESCRICAO, PRECO_UNIT, TOTAL_VISTA, MARCA "
                                                 "from X_MOVITEMP where USUARIO = :U order by AMBIENTE, COD1",
-                                                {{"U", data::sessao().usuario.numero}})) {
+                                                {{"U", data::sessao().copia}})) {
             QStringList c;
             for (const QVariant& v : r) c << v.toString();
             s << c.join(":");

@@ -223,7 +223,7 @@ TEST_F(JanelaDeVendas, TypedSlabsJoinTheListPricedInReaisAndRefusalsLeaveItAsItW
         EXPECT_EQ(w.Edit10->text(), "5x");   // left as typed
         EXPECT_DOUBLE_EQ(w.doc.totais.totalVendas, 510);
     });
-    EXPECT_EQ(linhas(1), (QList<QVariantList>{{n(1), 100.0, 250.0, QVariant()}, {n(2), 50.0, 260.0, QVariant()}}));
+    EXPECT_EQ(linhas(data::sessao().copia), (QList<QVariantList>{{n(1), 100.0, 250.0, QVariant()}, {n(2), 50.0, 260.0, QVariant()}}));
     EXPECT_EQ(env.t.scalar("select count(*) from CHAPA where STATUS <> '0'").toInt(), 0);
 }
 
@@ -264,13 +264,16 @@ TEST_F(JanelaDeVendas, TheStockListInReservationModeFeedsTheListAsTypedNumbersDo
         w.CadastrodeClientes1->trigger();
         EXPECT_EQ(OrigemPesqFun, "2");
     });
-    EXPECT_EQ(env.t.rows("select N_FABRICANTE from X_MOVITEMP where USUARIO = 2 order by COD1"),
+    EXPECT_EQ(env.t.rows("select N_FABRICANTE from X_MOVITEMP where USUARIO = :U order by COD1", {{"U", data::sessao().copia}}),
               (QList<QVariantList>{{n(2)}, {n(1)}, {n(3)}, {n(4)}}));
 }
 
 TEST_F(JanelaDeVendas, TheRemovalMarkTogglesOnlyWhileReservedAndOnlyTheUsersOwnRows)
 {
-    insere(kit::test::linhas::itemDeTrabalho(900, 2, "7", "GRANITO PRETO 1", 1).com("N_FABRICANTE", "000000001"));
+    // A row of another copy of the program, still running (the test's own
+    // connection).
+    const int outra = data::copiaDaConexao(env.t.db());
+    insere(kit::test::linhas::itemDeTrabalho(900, outra, "7", "GRANITO PRETO 1", 1).com("N_FABRICANTE", "000000001"));
     entra("MARIA1");
     abre([&](TF_Vendasd& w) {
         digita(w, "1");
@@ -285,8 +288,9 @@ TEST_F(JanelaDeVendas, TheRemovalMarkTogglesOnlyWhileReservedAndOnlyTheUsersOwnR
         w.DBGrid1DblClick();
         EXPECT_EQ(ui::gridColumn(*w.DBGrid1, 0), (QStringList{"X", ""}));
     });
-    EXPECT_EQ(linhas(1), (QList<QVariantList>{{n(1), 100.0, 250.0, "X"}, {n(3), 62.5, 125.0, QVariant()}}));
-    EXPECT_EQ(env.t.rows("select EXCLUIR from X_MOVITEMP where USUARIO = 2"), (QList<QVariantList>{{QVariant()}}));
+    EXPECT_EQ(linhas(data::sessao().copia), (QList<QVariantList>{{n(1), 100.0, 250.0, "X"}, {n(3), 62.5, 125.0, QVariant()}}));
+    EXPECT_EQ(env.t.rows("select EXCLUIR from X_MOVITEMP where USUARIO = :U", {{"U", outra}}),
+              (QList<QVariantList>{{QVariant()}}));
 }
 
 TEST_F(JanelaDeVendas, PartySearchesMatchAnywhereInTheNameAndHandBackOnAnyClose)
@@ -394,7 +398,8 @@ TEST_F(JanelaDeVendas, TheHiddenItemFieldsWriteAndDeleteRowsAndTheTotalsFollow)
         EXPECT_TRUE(i.descricao.isEmpty());
         EXPECT_TRUE(w.BitBtn2->isEnabled());
         EXPECT_EQ(env.t.rows("select DESCRICAO, COD_PRODUTO, QTDE_M2, GL, PRECO_VISTA, COMISSAO_PRAZO, I_VENDAS "
-                             "from X_MOVITEMP where USUARIO = 1"),
+                             "from X_MOVITEMP where USUARIO = :U",
+                             {{"U", data::sessao().copia}}),
                   (QList<QVariantList>{{"BANCADA", "7", 0.6 * 1.5 * 2, 18.0, 162.0, 9.0, 1}}));
 
         // The discount exit reads the window's bands: 30 % is above the last one.

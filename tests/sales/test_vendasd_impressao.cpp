@@ -44,8 +44,8 @@ protected:
         for (const char* classe : {"TF_Impedido_dd", "TF_Impedido_im", "TF_Resumod", "TF_Check_L"})
             sales::impressos()[classe] = [this, classe](QWidget*, const sales::FonteDocumento& f) {
                 abertos.push_back({classe, f.dadosImpressao().nome,
-                                   env.t.scalar("select count(*) from X_AMBIENTE where USUARIO = 3").toInt(),
-                                   env.t.scalar("select count(*) from X_MOVITEMP2 where USUARIO = 3").toInt(),
+                                   env.t.scalar("select count(*) from X_AMBIENTE where USUARIO = :U", {{"U", data::sessao().copia}}).toInt(),
+                                   env.t.scalar("select count(*) from X_MOVITEMP2 where USUARIO = :U", {{"U", data::sessao().copia}}).toInt(),
                                    grupos()});
             };
     }
@@ -58,7 +58,7 @@ protected:
     QStringList grupos()
     {
         QStringList g;
-        for (const auto& r : env.t.rows("select NOME from X_AMBIENTE where USUARIO = 3 order by NOME")) g << r[0].toString();
+        for (const auto& r : env.t.rows("select NOME from X_AMBIENTE where USUARIO = :U order by NOME", {{"U", data::sessao().copia}})) g << r[0].toString();
         return g;
     }
 
@@ -132,7 +132,7 @@ TEST_F(ImprimirChapas, TheSheetReadsEveryOptionBoxAndTheInstalmentsByNumberAsThe
         kit::db::Transaction tr(&env.t.db());
         std::vector<sales::Parcela> plano;
         for (int k = 11; k >= 1; --k) plano.push_back({QString::number(k), QDate(2027, 1, 10).addMonths(k - 1), 10.0 * k});
-        sales::gravaPlano(tr, 3, plano);
+        sales::gravaPlano(tr, data::sessao().copia, plano);
         tr.commit();
     }
     TF_Vendasd w;

@@ -40,10 +40,10 @@ protected:
         for (const char* classe : {"TF_Resumod", "TF_Impedido_dd", "TF_Normasd"})
             sales::impressos()[classe] = [this, classe](QWidget*, const sales::FonteDocumento& f) {
                 QStringList g;
-                for (const auto& r : env.t.rows("select NOME from X_AMBIENTE where USUARIO = 3 order by NOME"))
+                for (const auto& r : env.t.rows("select NOME from X_AMBIENTE where USUARIO = :U order by NOME", {{"U", data::sessao().copia}}))
                     g << r[0].toString();
                 abertos.push_back({classe, f.documento().opcoes.tipoResumo, g,
-                                   env.t.scalar("select count(*) from X_MOVITEMP1 where USUARIO = 3").toInt()});
+                                   env.t.scalar("select count(*) from X_MOVITEMP1 where USUARIO = :U", {{"U", data::sessao().copia}}).toInt()});
             };
     }
     ~ResumoChapas() override
@@ -90,13 +90,13 @@ TEST_F(ResumoChapas, BothFormsComposeTheSameRowsAndOnlyTheCompleteOneNeedsTheRig
 
     // Without the right the complete form is refused after the rows and
     // the type are written.
-    env.t.exec("delete from X_MOVITEMP1 where USUARIO = 3");
+    env.t.exec("delete from X_MOVITEMP1 where USUARIO = :U", {{"U", data::sessao().copia}});
     w.ImpressodoResumo1Click();
     env.seams.prompts.expectShown("Usuário não atuorizado...");
     EXPECT_EQ(abertos.size(), 1u);
     EXPECT_EQ(TF_Vendasd::TipoResumo, "1");
     env.seams.prompts.clearShown();
-    EXPECT_EQ(env.t.scalar("select count(*) from X_MOVITEMP1 where USUARIO = 3").toInt(), 1);
+    EXPECT_EQ(env.t.scalar("select count(*) from X_MOVITEMP1 where USUARIO = :U", {{"U", data::sessao().copia}}).toInt(), 1);
 
     data::sessao().usuario.libera = kit::test::comS({107});
     w.ImpressodoResumo1Click();

@@ -39,8 +39,8 @@ protected:
         data::encerraSessao();
     }
 
-    int linhas() { return env.t.scalar("select count(*) from X_MOVITEMP2 where USUARIO = 3").toInt(); }
-    int salas() { return env.t.scalar("select count(*) from X_AMBIENTE where USUARIO = 3").toInt(); }
+    int linhas() { return env.t.scalar("select count(*) from X_MOVITEMP2 where USUARIO = :U", {{"U", data::sessao().copia}}).toInt(); }
+    int salas() { return env.t.scalar("select count(*) from X_AMBIENTE where USUARIO = :U", {{"U", data::sessao().copia}}).toInt(); }
 };
 
 TEST_F(RomaneioChapas, AQuoteIsRefusedAndAnOrderIsComposedThenShownWhenTheSettingsSay)
@@ -68,7 +68,7 @@ TEST_F(RomaneioChapas, AQuoteIsRefusedAndAnOrderIsComposedThenShownWhenTheSettin
     EXPECT_EQ(linhas(), 2);
     EXPECT_EQ(salas(), 1);
     EXPECT_TRUE(abertos.empty());
-    env.t.exec("delete from X_MOVITEMP2 where USUARIO = 3");
+    env.t.exec("delete from X_MOVITEMP2 where USUARIO = :U", {{"U", data::sessao().copia}});
 
     env.t.exec("update PARAM set ROMANEIO = '1'");
     TF_Vendasd outra;   // settings are read when a window opens

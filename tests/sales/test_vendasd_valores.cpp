@@ -286,8 +286,9 @@ TEST_F(ValoresDaChapa, ARowRepricedThroughTheItemFieldsKeepsItsSlabAndTheTotalsF
         tela.digita("\r");   // "&Confirma"
         env.seams.prompts.expectNothingShown();
         EXPECT_FALSE(w.precos->BitBtn13->isVisible());
-        EXPECT_EQ(env.t.rows("select N_FABRICANTE, TOTAL_VISTA, TOTAL_PRAZO from X_MOVITEMP where USUARIO = 1 "
-                             "order by N_FABRICANTE"),
+        EXPECT_EQ(env.t.rows("select N_FABRICANTE, TOTAL_VISTA, TOTAL_PRAZO from X_MOVITEMP where USUARIO = :U "
+                             "order by N_FABRICANTE",
+                             {{"U", data::sessao().copia}}),
                   (QList<QVariantList>{{n(1), 300.0, 0.0}, {n(2), 270.0, -30.0}}));
         EXPECT_EQ(centavos(w.desconto->RealEdit10->value()), 57000);
         EXPECT_EQ(centavos(w.desconto->RealEdit11->value()), 57000);

@@ -229,8 +229,10 @@ TEST_F(Compras, TheProductFieldOfTheLineShowsALongDescriptionWhole)
 
 TEST_F(Compras, ANewPurchaseIsSavedAsAnApprovedOrderWithItsLinesInOneGo)
 {
-    // JOAO's lines at another workstation.
-    insere(kit::test::Linha("X_AMX_ENTRADA1").com("CODIGO", 900).com("USUARIO", 2).com("COD_PRO", 9).com("QTDE", 4));
+    // Lines of another copy of the program, still running (the test's own
+    // connection).
+    const int outra = data::copiaDaConexao(env.t.db());
+    insere(kit::test::Linha("X_AMX_ENTRADA1").com("CODIGO", 900).com("USUARIO", outra).com("COD_PRO", 9).com("QTDE", 4));
     entra("MARIA1");
     abreJanela(env.seams, &env.main(), F_Entradad, [&](TF_Entradad& w) {
         EXPECT_TRUE(w.BitBtn4->isEnabled());
@@ -271,7 +273,7 @@ TEST_F(Compras, ANewPurchaseIsSavedAsAnApprovedOrderWithItsLinesInOneGo)
         EXPECT_EQ(linhas[0][8].toString(), "GP-01");
     });
     env.seams.prompts.expectNothingShown();
-    EXPECT_EQ(conta("select count(*) from X_AMX_ENTRADA1 where USUARIO = 2"), 1);
+    EXPECT_EQ(conta("select count(*) from X_AMX_ENTRADA1 where USUARIO = :U", {{"U", outra}}), 1);
 }
 
 TEST_F(Compras, LinesAreRefusedWithoutSupplierOrWithBadMeasuresAndAnEmptyListIsNotSaved)

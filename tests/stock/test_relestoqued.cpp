@@ -236,10 +236,12 @@ TEST_F(EstoqueQuery, SummaryWritesOneRowPerRunOfAProductUnderTheUsersCode)
     chapa({14, 21, "BRANCO B", 1.00, 1.00, "0", false, 10, 10, 1});
     chapa({15, 20, "BRANCO C", 1.00, 1.00, "0", false, 10, 10, 1});
     chapa({16, 7, "GRANITO PRETO", 3.00, 2.00, "1", false, 10, 120, 80});   // reserved: not listed
-    // Summary rows of another user and a stale one of MARIA's.
-    insere(kit::test::Linha("X_MOVITEMP").com("COD1", -1).com("USUARIO", 2).com("N_VENDAS", 555));
-    insere(kit::test::Linha("X_MOVITEMP").com("COD1", -2).com("USUARIO", 1).com("N_VENDAS", 666));
+    // Summary rows of another copy of the program, still running (the
+    // test's own connection), and a stale one of this copy's.
+    insere(kit::test::Linha("X_MOVITEMP").com("COD1", -1).com("USUARIO", data::copiaDaConexao(env.t.db())).com("N_VENDAS", 555));
     entra("MARIA1");
+    const int eu = data::sessao().copia;
+    insere(kit::test::Linha("X_MOVITEMP").com("COD1", -2).com("USUARIO", eu).com("N_VENDAS", 666));
     insere(kit::test::Linha("X_MOVITEMP").com("COD1", -3).com("USUARIO", QVariant()).com("N_VENDAS", 777));
 
     using L = QVariantList;
@@ -260,17 +262,17 @@ TEST_F(EstoqueQuery, SummaryWritesOneRowPerRunOfAProductUnderTheUsersCode)
     EXPECT_EQ(previews.count(), 1);
 
     const QList<L> expected{
-        {1, 20, "BRANCO A", 1.0, 1.0, 10.0, 1.0, "R$"},
-        {1, 21, "BRANCO B", 1.0, 1.0, 10.0, 1.0, "R$"},
-        {1, 20, "BRANCO C", 1.0, 1.0, 10.0, 1.0, "R$"},
+        {eu, 20, "BRANCO A", 1.0, 1.0, 10.0, 1.0, "R$"},
+        {eu, 21, "BRANCO B", 1.0, 1.0, 10.0, 1.0, "R$"},
+        {eu, 20, "BRANCO C", 1.0, 1.0, 10.0, 1.0, "R$"},
         // 50 x 3.00 sale; cost 10 x 5.123 = 51.23 per m2 plus freight 5.
-        {1, 8, "GRANITO AZUL", 1.0, 3.0, 150.0, (51.23 + 5) * 3.0, "US$"},
-        {1, 7, "GRANITO PRETO", 2.0, 12.0, 1440.0, (80 + 5) * 6.0 * 2, "R$"},
+        {eu, 8, "GRANITO AZUL", 1.0, 3.0, 150.0, (51.23 + 5) * 3.0, "US$"},
+        {eu, 7, "GRANITO PRETO", 2.0, 12.0, 1440.0, (80 + 5) * 6.0 * 2, "R$"},
         // Dollar product priced in reais: its own cost.
-        {1, 10, "GRANITO VERDE", 1.0, 3.0, 270.0, (40 + 5) * 3.0, "R$"},
-        {1, 11, "MARMORE CARRARA", 1.0, 1.0, 300.0, 120.0, QString(QChar(0x80))},
-        {1, 12, "ONIX", 1.0, 2.0, 200.0, 0.0, "R$"},            // no origin: no cost
-        {1, 99, "PRODUTO EXCLUIDO", 1.0, 2.0, 20.0, 0.0, "R$"},   // no product: no cost
+        {eu, 10, "GRANITO VERDE", 1.0, 3.0, 270.0, (40 + 5) * 3.0, "R$"},
+        {eu, 11, "MARMORE CARRARA", 1.0, 1.0, 300.0, 120.0, QString(QChar(0x80))},
+        {eu, 12, "ONIX", 1.0, 2.0, 200.0, 0.0, "R$"},            // no origin: no cost
+        {eu, 99, "PRODUTO EXCLUIDO", 1.0, 2.0, 20.0, 0.0, "R$"},   // no product: no cost
     };
     ASSERT_EQ(rows.size(), expected.size());
     for (int i = 0; i < rows.size(); ++i) {
@@ -280,10 +282,10 @@ TEST_F(EstoqueQuery, SummaryWritesOneRowPerRunOfAProductUnderTheUsersCode)
     }
     EXPECT_NEAR(rows[3][6].toDouble(), 168.69, 1e-9);
     EXPECT_NEAR(rows[5][6].toDouble(), 135.00, 1e-9);
-    // Another user's rows and rows without a user stay; MARIA's old row goes.
+    // Another copy's rows and rows without a user stay; this copy's old row goes.
     EXPECT_EQ(othersDuringPreview, (QList<L>{{-1}, {-3}}));
-    // Once the printout is closed the summary rows go too: they carry
-    // MARIA's code and would otherwise join her next quote's items.
+    // Once the printout is closed the summary rows go too: they carry this
+    // copy's key and would otherwise join its next quote's items.
     EXPECT_EQ(env.t.rows("select COD1 from X_MOVITEMP order by COD1 desc"), (QList<L>{{-1}, {-3}}));
 }
 
@@ -331,8 +333,8 @@ TEST_F(EstoqueQuery, SummaryWithNoSlabClearsTheUsersRowsAndSaysSo)
 {
     produto(7, "GRANITO PRETO");
     chapa({1, 7, "GRANITO PRETO", 3.00, 2.00, "2"});
-    insere(kit::test::Linha("X_MOVITEMP").com("COD1", -2).com("USUARIO", 1).com("N_VENDAS", 666));
     entra("MARIA1");
+    insere(kit::test::Linha("X_MOVITEMP").com("COD1", -2).com("USUARIO", data::sessao().copia).com("N_VENDAS", 666));
     abreJanela(env.seams, &env.main(), F_Relestoqued, [&](TF_Relestoqued& w) {
         w.CheckBox3->click();
         w.BitBtn1->click();

@@ -93,6 +93,8 @@ void DataEnv::fillSession(const QString& codigo)
     s.usuario.nome = u.value("NOME").toString();
     s.usuario.libera = u.value("LIBERA").toString();
     s.usuario.master = u.value("MASTER").toString() == "S";
+    // As the login reads it: this run's own key in the work tables.
+    if (DM && DM->IBDatabase1.connected()) s.copia = data::copiaDaConexao(DM->IBDatabase1);
     s.empresa = registro(t.db(), "select * from EMPRESA order by CODIGO");
     s.parametros = registro(t.db(), "select * from PARAM");
     if (!s.transacaoPrincipal && DM) {

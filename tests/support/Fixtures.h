@@ -57,10 +57,11 @@ protected:
 template <class Env = DataEnv>
 class SalesFixture : public StockFixture<Env> {
 protected:
-    // A row of the working item list of the user logged in.
+    // A row of the working item list of this copy of the program (its key,
+    // not the user's number).
     Linha trabalho(int cod1, const QString& codProduto, const QString& descricao, double qtde)
     {
-        return linhas::itemDeTrabalho(cod1, data::sessao().usuario.numero, codProduto, descricao, qtde);
+        return linhas::itemDeTrabalho(cod1, data::sessao().copia, codProduto, descricao, qtde);
     }
 
     // A user of the depot (USUARIOS) with its code, name and password,
@@ -74,8 +75,7 @@ protected:
     // (with AppEnv, by its password typed on a newly started main window).
     void entraComo(const QString& codigo) { this->env.loginAs(codigo); }
     // The user the test sells as when who sells does not matter to it: a
-    // master, `codigo` (the work rows carry its number; password "S" + the
-    // code), added and logged in.
+    // master, `codigo` (password "S" + the code), added and logged in.
     void entraComoMaster(const QString& codigo = QStringLiteral("00003"), const QString& nome = QStringLiteral("ANA"))
     {
         usuario(codigo, nome, "S" + codigo, true, comS({}));

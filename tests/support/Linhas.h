@@ -101,7 +101,8 @@ inline Linha orcamento(int codigo, const QString& codcli, const QString& nomcli)
 inline Linha pedido(int codigo, const QString& codcli, const QString& nomcli) { return documento(codigo, "2", codcli, nomcli); }
 // An item of a document (MOVIMENTO1, ID "1"): N_VENDAS is the header's code.
 Linha itemDeDocumento(int iVendas, int nVendas, const QString& codProduto, const QString& descricao, double qtde);
-// A row of a user's working item list (X_MOVITEMP); USUARIO is the user's number.
+// A row of a working item list (X_MOVITEMP); USUARIO is the key of the copy of
+// the program it belongs to (data::Sessao::copia).
 Linha itemDeTrabalho(int cod1, int usuario, const QString& codProduto, const QString& descricao, double qtde);
 
 // --- Installation -----------------------------------------------------------------
@@ -210,8 +211,9 @@ Linha produtoDoAlmoxarifado(int codigo, double valor);
 // A warehouse issue line (AMX_SAIDA1) of issue `nSaida` for order `nPedido`.
 Linha saidaDoAlmoxarifado(int nSaida, int codPro, const QString& produto, double qtde, int nPedido);
 
-// A row of one of a user's work tables (X_MOVITEMP, X_MOVITEMP1, X_MOVITEMP2,
-// X_MOVITEMP3, X_MOVPRAZO1...); USUARIO is the user's number.
+// A row of one of the work tables (X_MOVITEMP, X_MOVITEMP1, X_MOVITEMP2,
+// X_MOVITEMP3, X_MOVPRAZO1...); USUARIO is the key of the copy of the program
+// it belongs to (data::Sessao::copia).
 Linha linhaDeTrabalho(const QString& tabela, int cod1, int usuario);
 
 // An occurrence bulletin (BOLETIM with CPD 0) of order `pedido`, its

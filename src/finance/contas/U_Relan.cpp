@@ -179,7 +179,7 @@ void TF_Relan::BitBtn1Click()
     // lays its pages out (also again while its preview is open), in one
     // operation that lasts as long: a failure on the way leaves no work row.
     data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2}, data::kErroGravacao);
-    if (relan::grava(op.transacao(), data::sessao().usuario.numero, o) == 0) {
+    if (relan::grava(op.transacao(), data::sessao().copia, o) == 0) {
         op.conclui();
         kit::ui::prompts().message(relan::kSemDados);
         return;

@@ -236,7 +236,7 @@ void TF_Relctap::bt_ImprimirClick()
     Gauge1->setProgress(0);
     {
         data::Operacao op(IBTransaction1, {bt_Imprimir, bt_Sair}, data::kErroGravacao);
-        despesas::grava(op.transacao(), data::sessao().usuario.numero, o);
+        despesas::grava(op.transacao(), data::sessao().copia, o);
         op.conclui();
     }
     Gauge1->setProgress(1);

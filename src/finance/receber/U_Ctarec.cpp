@@ -180,7 +180,7 @@ void TF_Ctarec::bt_ImprimirClick()
     // again while its preview is open): the operation lasts as long.
     data::Operacao op(IBTransaction1, {bt_Processar, bt_Imprimir, bt_Sair}, data::kErroGravacao);
     dados = receber::reune(op.transacao(), o);
-    receber::grava(op.transacao(), data::sessao().usuario.numero, dados);
+    receber::grava(op.transacao(), data::sessao().copia, dados);
     if (dados.quantas == 0) {
         op.conclui();
         return kit::ui::prompts().message(receber::kSemDados);

@@ -131,7 +131,7 @@ void TF_Extcon::bt_ImprimirClick()
     } reativa{this};
     bt_Imprimir->setEnabled(false);
     bt_Situacao->setEnabled(false);
-    const int usuario = data::sessao().usuario.numero;
+    const int usuario = data::sessao().copia;
     relatorio::Progresso progresso(Gauge1);
     if (ck_Fluxo->isChecked()) {
         {
