@@ -98,6 +98,7 @@ struct CancelamentoEntreEstacoes : ::testing::Test {
         sales::Cabecalho& h = d.cabecalho;
         h.codigo = codigo;
         h.versao = salvo->versao;
+        h.itens = salvo->itens;
         h.codcli = salvo->codcli;
         h.nomcli = salvo->nomcli;
         h.cliente = "CONSTRUTORA ALFA";

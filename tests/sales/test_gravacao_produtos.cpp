@@ -191,10 +191,10 @@ TEST_F(GravacoesDeProdutos, ANewQuoteAndItsFamilyOfCopies)
                       "MARIA|CARLOS|CARLOS|BEATRIZ")
                   .arg(q.codigo));
     // Every item carries the document's commission; the marks of the work
-    // rows do not go into a new document; DESCRICAO1 is cut to 60.
+    // rows do not go into a new document; DESCRICAO1 goes whole (its column takes 120).
     EXPECT_EQ(uma("select N_VENDAS, TIPO, TIPO_ITEM, TOTAL_VISTA, COMISSAO_VISTA, COMISSAO_PRAZO, OS, QTDE_E, "
                   "char_length(DESCRICAO1) from MOVIMENTO1 order by I_VENDAS"),
-              QString("%1|1|1|222.22|13.65|13.65|-|-|60\n%1|1|3|111.11|13.65|13.65|-|-|-").arg(q.codigo));
+              QString("%1|1|1|222.22|13.65|13.65|-|-|80\n%1|1|3|111.11|13.65|13.65|-|-|-").arg(q.codigo));
     EXPECT_GT(t.scalar("select min(I_VENDAS) from MOVIMENTO1").toLongLong(), 1000000000);
     EXPECT_EQ(uma("select TOTAL_VISTA from X_MOVITEMP order by COD1"), "222.22\n111.11");
     EXPECT_EQ(uma("select count(*) from CONTASR"), "0");
