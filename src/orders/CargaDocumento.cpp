@@ -69,6 +69,21 @@ sales::DocumentoCarregado documentoCarregado(const CabecalhoCarregado& c, const 
     return d;
 }
 
+CabecalhoCarregado cabecalhoDaLinha(kit::db::Query& q, bool comOrigem)
+{
+    CabecalhoCarregado cab;
+    cab.codigo = q.fieldByName("CODIGO").asInt();
+    cab.tipo = q.fieldByName("TIPO").asString();
+    cab.maoDeObra = q.fieldByName("MAODEOBRA").asDouble();
+    cab.desconto = q.fieldByName("DESCONTO").asDouble();
+    cab.ipi = q.fieldByName("IPI").asDouble();
+    if (comOrigem) {
+        cab.nOrigem = q.fieldByName("N_ORIGEM").isNull() ? QVariant() : q.fieldByName("N_ORIGEM").value();
+        cab.arquiteto = q.fieldByName("ARQUITETO").asString();
+    }
+    return cab;
+}
+
 void recarregaDocumento(kit::db::Transaction& tr, int codigo, int usuario, sales::CarregadorDocumento& destino)
 {
     Query q(tr.database(), &tr);
@@ -80,14 +95,7 @@ void recarregaDocumento(kit::db::Transaction& tr, int codigo, int usuario, sales
         destino.semDocumento();
         return;
     }
-    CabecalhoCarregado cab;
-    cab.codigo = q.fieldByName("CODIGO").asInt();
-    cab.tipo = q.fieldByName("TIPO").asString();
-    cab.maoDeObra = q.fieldByName("MAODEOBRA").asDouble();
-    cab.desconto = q.fieldByName("DESCONTO").asDouble();
-    cab.ipi = q.fieldByName("IPI").asDouble();
-    cab.nOrigem = q.fieldByName("N_ORIGEM").isNull() ? QVariant() : q.fieldByName("N_ORIGEM").value();
-    cab.arquiteto = q.fieldByName("ARQUITETO").asString();
+    const CabecalhoCarregado cab = cabecalhoDaLinha(q);
     q.close();
     destino.carregaDocumento(documentoCarregado(cab, copiaItensParaLista(tr, codigo, usuario)));
 }

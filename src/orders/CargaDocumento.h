@@ -44,6 +44,10 @@ struct CabecalhoCarregado {
     QString arquiteto;     // ARQUITETO
 };
 
+// The header of the current row of `q` (a select of MOVIMENTO naming the
+// columns above); N_ORIGEM and ARQUITETO only when `comOrigem` (slabs).
+CabecalhoCarregado cabecalhoDaLinha(kit::db::Query& q, bool comOrigem = true);
+
 sales::DocumentoCarregado documentoCarregado(const CabecalhoCarregado& cabecalho, const ItensCarregados& itens);
 
 // Brings the saved slab document `codigo` back into `destino` as the search

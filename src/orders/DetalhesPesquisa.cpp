@@ -93,16 +93,7 @@ void carregaDocumento(QWidget* janela, kit::db::Query& lista, kit::db::Transacti
         if (destino) destino->semDocumento();
         return;
     }
-    CabecalhoCarregado cab;
-    cab.codigo = lista.fieldByName("CODIGO").asInt();
-    cab.tipo = lista.fieldByName("TIPO").asString();
-    cab.maoDeObra = lista.fieldByName("MAODEOBRA").asDouble();
-    cab.desconto = lista.fieldByName("DESCONTO").asDouble();
-    cab.ipi = lista.fieldByName("IPI").asDouble();
-    if (tipo == sales::TipoDocumento::Chapas) {
-        cab.nOrigem = lista.fieldByName("N_ORIGEM").isNull() ? QVariant() : lista.fieldByName("N_ORIGEM").value();
-        cab.arquiteto = lista.fieldByName("ARQUITETO").asString();
-    }
+    const CabecalhoCarregado cab = cabecalhoDaLinha(lista, tipo == sales::TipoDocumento::Chapas);
 
     painel.itens->setDataSet(nullptr);
     painel.grade->setVisible(false);

@@ -54,21 +54,6 @@ Resolvida resolve(kit::db::Transaction& tr, const Entrada& e)
 
 QVariant texto(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
 
-// One write of title `codigo` (an update or delete that only touches a title
-// without payment), waiting a moment for another workstation's hold on it.
-// Nothing touched: refused with `comPagamento` when the title is still
-// there, kTituloExcluido when it is gone.
-void escreveTitulo(kit::db::Transaction& tr, qint64 codigo, const QString& sql, const QVariantMap& p,
-                   const QString& comPagamento)
-{
-    const int n = data::escreve(tr, sql, p, QStringLiteral("O título %1 está sendo alterado em outra estação.").arg(codigo),
-                                kTituloExcluido);
-    if (n > 0) return;
-    if (data::escalar(tr, QStringLiteral("SELECT COUNT(*) FROM CONTASP WHERE CODIGO = :C"), {{"C", codigo}}) == 0)
-        data::recusa(kTituloExcluido);
-    data::recusa(comPagamento);
-}
-
 QVariantMap comuns(const Entrada& e, const Resolvida& r)
 {
     return {{"CODFOR", r.codfor},       {"NOMFOR", texto(r.nomfor)}, {"RECUR", r.recur.toString().isEmpty() ? QVariant() : r.recur},
