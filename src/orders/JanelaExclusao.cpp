@@ -1,6 +1,7 @@
 #include "orders/JanelaExclusao.h"
 
 #include "data/Commit.h"
+#include "data/Exclusao.h"
 #include "data/Operacao.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
@@ -84,11 +85,25 @@ void JanelaExclusao::bt_excluiClick()
         [&] {
             data::Operacao op(IBTransaction1, {bt_exclui}, data::kErroExclusao);
             op.aoFalhar(relista);
-            exclui_(IBTransaction1, codigo);
+            exclui_(IBTransaction1, codigo, mostrado());
             op.conclui();
         },
         [] {});
     if (excluiu) relista();
+}
+
+DocumentoMostrado JanelaExclusao::mostrado()
+{
+    DocumentoMostrado m;
+    m.cabecalho = data::linhaComoLida(lista());
+    // The items the grid shows, walked without moving what it shows.
+    if (itens().active()) {
+        const kit::db::ControlsDisabled quieto(itens());
+        const int atual = itens().recNo();
+        for (itens().first(); !itens().eof(); itens().next()) m.itens.push_back(data::linhaComoLida(itens()));
+        if (atual > 0) itens().setRecNo(atual);
+    }
+    return m;
 }
 
 }  // namespace orders

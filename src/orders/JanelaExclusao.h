@@ -8,6 +8,7 @@
 // the user is told, and the list shows it as it is now.
 #pragma once
 
+#include "orders/Exclusao.h"
 #include "orders/JanelaPesquisa.h"
 
 #include <functional>
@@ -17,9 +18,9 @@ namespace orders {
 class JanelaExclusao : public JanelaPesquisa {
     Q_OBJECT
 public:
-    // How a window deletes the row of code `codigo`, in the caller's
-    // transaction (the list still on that row).
-    using Exclui = std::function<void(kit::db::Transaction& tr, int codigo)>;
+    // How a window deletes the row of code `codigo`, shown as `mostrado`, in
+    // the caller's transaction (the list still on that row).
+    using Exclui = std::function<void(kit::db::Transaction& tr, int codigo, const DocumentoMostrado& mostrado)>;
 
     void Edit1Change() override;     // the rows of the kind chosen by client
     void Edit2Change() override;     // by number (the code)
@@ -48,6 +49,10 @@ protected:
     void listaEscolha();
 
     void FormShow() override;   // centred; the rows of the first kind
+
+    // The row under the cursor as the window shows it: the list's row and
+    // the items its grid shows, each with every column read.
+    DocumentoMostrado mostrado();
 
 private:
     QString pergunta_;

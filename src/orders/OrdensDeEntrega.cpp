@@ -1,6 +1,7 @@
 #include "orders/OrdensDeEntrega.h"
 
 #include "data/Comandos.h"
+#include "data/Exclusao.h"
 #include "data/Operacao.h"
 #include "data/Registro.h"
 #include "data/Reintento.h"
@@ -249,12 +250,27 @@ void estornaEntrega(kit::db::Transaction& tr, int codigo)
     if (n == 0) data::recusa(existeOrdem(tr, codigo) ? kJaEstornada : kOrdemNaoEncontrada);
 }
 
-void excluiOrdem(kit::db::Transaction& tr, int codigo)
+void excluiOrdem(kit::db::Transaction& tr, int codigo, const DocumentoMostrado& mostrado)
 {
-    // The header first, as every writer of the order takes it.
-    tomaOrdem(tr, codigo);
-    escreveOrdem(tr, codigo, "delete from MOVENTREGA1 where N_VENDAS = :C", {{"C", codigo}});
-    escreveOrdem(tr, codigo, "delete from MOVENTREGA where CODIGO = :C", {{"C", codigo}});
+    const QVariantMap c{{"C", codigo}};
+    // The header first, as every writer of the order takes it, and only as
+    // the list showed it: held from here on, so its items stay as they are.
+    QVariantMap comoMostrado = c;
+    const QString cabecalho = data::aindaComoLido(mostrado.cabecalho, comoMostrado, {{"CODIGO", codigo}});
+    if (escreveOrdem(tr, codigo,
+                     "update MOVENTREGA set CODIGO = CODIGO where CODIGO = :C" +
+                         (cabecalho.isEmpty() ? QString() : " and " + cabecalho),
+                     comoMostrado) == 0) {
+        if (!existeOrdem(tr, codigo)) data::recusa(kOrdemNaoEncontrada);
+        throw kit::db::RowChangedElsewhere();
+    }
+    // Each item goes as the grid showed it; one left over was added there.
+    for (const QVariantMap& item : mostrado.itens)
+        data::exclui(tr, {"MOVENTREGA1", {{"I_VENDAS", item.value("I_VENDAS")}}, item, "N_VENDAS = :C", c,
+                          ocupada(codigo)});
+    if (escreveOrdem(tr, codigo, "delete from MOVENTREGA1 where N_VENDAS = :C", c) > 0)
+        throw kit::db::RowChangedElsewhere();
+    escreveOrdem(tr, codigo, "delete from MOVENTREGA where CODIGO = :C", c);
 }
 
 }  // namespace orders

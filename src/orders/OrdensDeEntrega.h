@@ -11,6 +11,7 @@
 #pragma once
 
 #include "kit/db/Db.h"
+#include "orders/Exclusao.h"
 
 #include <QDate>
 #include <QString>
@@ -110,8 +111,13 @@ bool confirmaEntrega(kit::db::Transaction& tr, int codigo, const QDate& data);
 // not touched. Only from "2" (kJaEstornada otherwise).
 void estornaEntrega(kit::db::Transaction& tr, int codigo);
 
-// Deletes delivery order `codigo` with all its items. Nothing else changes.
-void excluiOrdem(kit::db::Transaction& tr, int codigo);
+// Deletes delivery order `codigo` with all its items, shown as `mostrado`
+// (the order's row and its items as the deletion window read them). Nothing
+// else changes. Only while the order and each item still hold what was
+// shown: one changed there, an item deleted or added there, is
+// kit::db::RowChangedElsewhere and nothing is deleted; an order gone is
+// kOrdemNaoEncontrada.
+void excluiOrdem(kit::db::Transaction& tr, int codigo, const DocumentoMostrado& mostrado);
 
 }  // namespace orders
 

@@ -1,6 +1,5 @@
 #include "orders/U_Excluped.h"
 
-#include "data/Exclusao.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/Guard.h"
 #include "kit/ui/DBGrid.h"
@@ -15,9 +14,7 @@ TF_Excluped* F_Excluped = nullptr;
 TF_Excluped::TF_Excluped(QWidget* owner)
     : orders::JanelaExclusao(owner, "F_Excluped", "Exclusão de Orçamento/Pedidos",
                              "Tem certeza que deseja excluir este Orçamento/Pedio?",
-                             [this](kit::db::Transaction& tr, int codigo) {
-                                 orders::excluiDocumento(tr, codigo, mostrado());
-                             })
+                             &orders::excluiDocumento)
 {
     ligaConsultas(Qy_Movimento, Qy_Itens, "Movimento", "Select * from Movimento1 Where N_VENDAS = :CODIGO");
     Qy_Movimento.setSql("Select * from Movimento Where ID IS NULL Order By Codigo");
@@ -51,20 +48,6 @@ void TF_Excluped::FormShow()
 {
     orders::JanelaExclusao::FormShow();
     Edit1->setFocus();
-}
-
-orders::DocumentoMostrado TF_Excluped::mostrado()
-{
-    orders::DocumentoMostrado m;
-    m.cabecalho = data::linhaComoLida(Qy_Movimento);
-    // The items the grid shows, walked without moving what it shows.
-    if (Qy_Itens.active()) {
-        const kit::db::ControlsDisabled quieto(Qy_Itens);
-        const int atual = Qy_Itens.recNo();
-        for (Qy_Itens.first(); !Qy_Itens.eof(); Qy_Itens.next()) m.itens.push_back(data::linhaComoLida(Qy_Itens));
-        if (atual > 0) Qy_Itens.setRecNo(atual);
-    }
-    return m;
 }
 
 void TF_Excluped::TipoClick() { listaEscolha(); }

@@ -5,7 +5,6 @@
 // are never listed.
 #pragma once
 
-#include "orders/Exclusao.h"
 #include "orders/JanelaExclusao.h"
 
 class TF_Excluped : public orders::JanelaExclusao {
@@ -25,8 +24,6 @@ protected:
 
 private:
     QString condicao() const override;
-    // The document under the cursor as the window shows it.
-    orders::DocumentoMostrado mostrado();
 };
 
 extern TF_Excluped* F_Excluped;

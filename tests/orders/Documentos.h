@@ -89,9 +89,11 @@ inline void item(kit::test::TestDb& t, const Item& i)
         .grava(t);
 }
 
-// Product document `codigo` as the deletion window would show it now, read in
-// `tr`: its header and its items, every column of each.
-inline orders::DocumentoMostrado comoMostrado(kit::db::Transaction& tr, int codigo)
+// A document as a deletion window would show it now, read in `tr`: the row
+// of `cabecalho` whose CODIGO is `codigo` and the rows of `itens` whose
+// N_VENDAS is, every column of each.
+inline orders::DocumentoMostrado comoMostrado(kit::db::Transaction& tr, int codigo, const QString& cabecalho,
+                                              const QString& itens)
 {
     auto linha = [](kit::db::Query& q) {
         QVariantMap r;
@@ -100,13 +102,25 @@ inline orders::DocumentoMostrado comoMostrado(kit::db::Transaction& tr, int codi
     };
     orders::DocumentoMostrado m;
     kit::db::Query q(tr.database(), &tr);
-    q.setSql("select * from MOVIMENTO where CODIGO = :C");
+    q.setSql("select * from " + cabecalho + " where CODIGO = :C");
     q.setParam("C", codigo);
     q.open();
     if (!q.eof()) m.cabecalho = linha(q);
     q.close();
-    q.setSql("select * from MOVIMENTO1 where N_VENDAS = :C");
+    q.setSql("select * from " + itens + " where N_VENDAS = :C");
     q.setParam("C", codigo);
     for (q.open(); !q.eof(); q.next()) m.itens.push_back(linha(q));
     return m;
+}
+
+// Product document `codigo` as the order search's deletion shows it.
+inline orders::DocumentoMostrado comoMostrado(kit::db::Transaction& tr, int codigo)
+{
+    return comoMostrado(tr, codigo, "MOVIMENTO", "MOVIMENTO1");
+}
+
+// Delivery order `codigo` as its deletion window shows it.
+inline orders::DocumentoMostrado ordemComoMostrada(kit::db::Transaction& tr, int codigo)
+{
+    return comoMostrado(tr, codigo, "MOVENTREGA", "MOVENTREGA1");
 }

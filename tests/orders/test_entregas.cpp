@@ -3,6 +3,7 @@
 #include "data/Operacao.h"
 #include "data/Reintento.h"
 #include "kit/db/Db.h"
+#include "Documentos.h"
 #include "orders/OrdensDeEntrega.h"
 #include "support/FalhaProvocada.h"
 #include "support/Linhas.h"
@@ -306,17 +307,65 @@ TEST_F(Entregas, DeletionTakesTheOrderAndItsItemsTogether)
     // The header's delete refused: the items stay too.
     kit::test::FalhaProvocada falha(t, {{"MOVENTREGA", "before delete"}});
     falha.em("MOVENTREGA");
-    EXPECT_TRUE(roda([&](Transaction& tr) { excluiOrdem(tr, 10); }).contains("falha provocada"));
+    EXPECT_TRUE(roda([&](Transaction& tr) { excluiOrdem(tr, 10, ordemComoMostrada(tr, 10)); }).contains("falha provocada"));
     EXPECT_EQ(conta("select count(*) from MOVENTREGA1 where N_VENDAS = 10"), 3);
     falha.em({});
     // A delivered order goes as readily; the sale stays as it was.
-    EXPECT_EQ(roda([&](Transaction& tr) { excluiOrdem(tr, 10); }), "");
+    EXPECT_EQ(roda([&](Transaction& tr) { excluiOrdem(tr, 10, ordemComoMostrada(tr, 10)); }), "");
     EXPECT_EQ(conta("select count(*) from MOVENTREGA where CODIGO = 10"), 0);
     EXPECT_EQ(conta("select count(*) from MOVENTREGA1 where N_VENDAS = 10"), 0);
     EXPECT_EQ(texto("select ROMANEIO from MOVIMENTO where CODIGO = 1530"), "1");
     EXPECT_EQ(conta("select count(*) from MOVENTREGA1 where N_VENDAS = 20"), 1);
     // An order without items: only its header.
     t.exec("delete from MOVENTREGA1 where N_VENDAS = 20");
-    EXPECT_EQ(roda([&](Transaction& tr) { excluiOrdem(tr, 20); }), "");
-    EXPECT_EQ(roda([&](Transaction& tr) { excluiOrdem(tr, 20); }), kOrdemNaoEncontrada);
+    EXPECT_EQ(roda([&](Transaction& tr) { excluiOrdem(tr, 20, ordemComoMostrada(tr, 20)); }), "");
+    EXPECT_EQ(roda([&](Transaction& tr) { excluiOrdem(tr, 20, ordemComoMostrada(tr, 20)); }), kOrdemNaoEncontrada);
+}
+
+// The order goes only as the window showed it: the order or an item changed
+// at another workstation since, an item deleted or added there, leaves it
+// whole, told as a change elsewhere. Rewritten there as it was, it goes.
+TEST_F(Entregas, AnOrderChangedElsewhereSinceItWasShownStaysWhole)
+{
+    auto outra = t.connect();
+    auto executa = [&](const char* sql) {
+        return [&, sql] { kit::test::numaTransacao(*outra, sql, {}, [](kit::db::Query& q) { q.execSql(); }); };
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void()> outra;   // committed elsewhere after the window read the order
+        bool recusa;
+    };
+    const Caso casos[] = {
+        {"ordem mudada la", executa("update MOVENTREGA set NOMCLI = 'MARIA JOSE' where CODIGO = 20"), true},
+        {"item mudado la", executa("update MOVENTREGA1 set QTDE = 4 where I_VENDAS = 201"), true},
+        {"item excluido la", executa("delete from MOVENTREGA1 where I_VENDAS = 201"), true},
+        {"item incluido la", [&] { linhas::itemDeEntrega(202, 20, "9", "SOLEIRA", 1, 90).grava(*outra); }, true},
+        {"regravada la como estava", executa("update MOVENTREGA set NOMCLI = NOMCLI where CODIGO = 20"), false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        t.exec("delete from MOVENTREGA1 where N_VENDAS = 20");
+        t.exec("delete from MOVENTREGA where CODIGO = 20");
+        linhas::ordemDeEntrega(20, 1600, 1, "13", "MARIA", QDate(2024, 5, 3)).grava(t);
+        linhas::itemDeEntrega(201, 20, "7", "GRANITO", 1, 10).grava(t);
+        Transaction le(&t.db());
+        const DocumentoMostrado mostrado = ordemComoMostrada(le, 20);
+        le.commit();
+        c.outra();
+        const int itens = conta("select count(*) from MOVENTREGA1 where N_VENDAS = 20");
+        Transaction tr(&t.db());
+        try {
+            excluiOrdem(tr, 20, mostrado);
+            tr.commit();
+            EXPECT_FALSE(c.recusa) << "deleted over the other workstation's change";
+            EXPECT_EQ(conta("select count(*) from MOVENTREGA1 where N_VENDAS = 20"), 0);
+            EXPECT_EQ(conta("select count(*) from MOVENTREGA where CODIGO = 20"), 0);
+        } catch (const kit::db::RowChangedElsewhere&) {
+            tr.rollback();
+            EXPECT_TRUE(c.recusa) << "refused an order as it was shown";
+            EXPECT_EQ(conta("select count(*) from MOVENTREGA where CODIGO = 20"), 1);
+            EXPECT_EQ(conta("select count(*) from MOVENTREGA1 where N_VENDAS = 20"), itens);
+        }
+    }
 }
