@@ -90,9 +90,9 @@ ZUV_BANCADA(compras)
     // slabs, and of them the free ones.
     const int daCompraToda = kPorLote * kLotesPorCompra;
     const int livres = daCompraToda - ocupadasAchadas;
-    // The deletion refused once the free slabs are gone: those deleted,
-    // nothing else.
-    const bench::Mudancas linhasDaExclusao{0, 0, livres};
+    // The deletion refused once the free slabs are gone: the purchase held
+    // as shown, those deleted, nothing else.
+    const bench::Mudancas linhasDaExclusao{0, 1, livres};
     // The cost: each batch and each free slab.
     const bench::Mudancas linhasDoCusto{0, kLotesPorCompra + livres, 0};
     // The supplier: the purchase, its batches and every slab of it (the
@@ -100,7 +100,7 @@ ZUV_BANCADA(compras)
     const bench::Mudancas linhasDoFornecedor{0, 1 + kLotesPorCompra + daCompraToda, 0};
     const bench::Medida msExclusao = bench::medeEscrita(s.db(), "excluir a compra", kRuns, linhasDaExclusao, [&] {
         rolado([&](auto& tr) {
-            if (chapas::excluiCompra(tr, kCompra) != chapas::Exclusao::ChapasOcupadas)
+            if (chapas::excluiCompra(tr, kCompra, {}, {}) != chapas::Exclusao::ChapasOcupadas)
                 bench::falha("a exclusão não achou as chapas vendidas");
         });
     });

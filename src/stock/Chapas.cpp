@@ -1,6 +1,8 @@
 #include "stock/Chapas.h"
 
 #include "data/Comandos.h"
+#include "data/Exclusao.h"
+#include "data/Reintento.h"
 #include "kit/text/Text.h"
 
 #include <stdexcept>
@@ -114,19 +116,35 @@ int chapasOcupadasDaCompra(kit::db::Transaction& tr, int entrada)
         escalar(tr, "select count(*) from CHAPA where " + daCompra + " and (STATUS is null or STATUS <> '0')", p));
 }
 
-Exclusao excluiCompra(kit::db::Transaction& tr, int entrada)
+Exclusao excluiCompra(kit::db::Transaction& tr, int entrada, const QVariantMap& cabecalhoLido,
+                      const std::vector<QVariantMap>& linhasLidas)
 {
-    if (escalar(tr, "select count(*) from ENTRADA where CODIGO = :E", {{"E", entrada}}) == 0)
-        return Exclusao::NaoEncontrada;
+    const QVariantMap e{{"E", entrada}};
+    const QString ocupada = QStringLiteral("A compra %1 está sendo alterada em outra estação.").arg(entrada);
+    // The header first, held from here on and only as the window showed it:
+    // every writer of the lines takes it before them.
+    QVariantMap comoMostrado = e;
+    const QString cabecalho = data::aindaComoLido(cabecalhoLido, comoMostrado, {{"CODIGO", entrada}});
+    if (data::escreve(tr,
+                      "update ENTRADA set CODIGO = CODIGO where CODIGO = :E" +
+                          (cabecalho.isEmpty() ? QString() : " and " + cabecalho),
+                      comoMostrado, ocupada) == 0) {
+        if (escalar(tr, "select count(*) from ENTRADA where CODIGO = :E", e) == 0) return Exclusao::NaoEncontrada;
+        throw kit::db::RowChangedElsewhere();
+    }
     QVariantMap p;
     const QString daCompra = doLote(lotesDaCompra(tr, entrada), p);
     // Only free slabs go, checked in the delete itself; one reserved or sold
     // meanwhile stays, and is found right after.
     executa(tr, "delete from CHAPA where " + daCompra + " and STATUS = '0'", p);
     if (escalar(tr, "select count(*) from CHAPA where " + daCompra, p) > 0) return Exclusao::ChapasOcupadas;
-    executa(tr, "delete from CONCHAPA where ENTRADA = :E", {{"E", entrada}});
-    executa(tr, "delete from ENTRADA1 where N_ENTRADA = :E", {{"E", entrada}});
-    executa(tr, "delete from ENTRADA where CODIGO = :E", {{"E", entrada}});
+    executa(tr, "delete from CONCHAPA where ENTRADA = :E", e);
+    // Each line as the window loaded it; one left over was added there.
+    for (const QVariantMap& linha : linhasLidas)
+        data::exclui(tr, {"ENTRADA1", {{"CODIGO", linha.value("CODIGO")}}, linha, "N_ENTRADA = :E", e, ocupada});
+    if (data::escreve(tr, "delete from ENTRADA1 where N_ENTRADA = :E", e, ocupada) > 0)
+        throw kit::db::RowChangedElsewhere();
+    executa(tr, "delete from ENTRADA where CODIGO = :E", e);
     return Exclusao::Excluida;
 }
 

@@ -80,7 +80,13 @@ enum class Exclusao {
 // Deletes the purchase's free slabs, its batches, its lines and its header,
 // in the caller's transaction. A slab found reserved or sold at that moment
 // (taken meanwhile by another workstation) stops it: the caller rolls back.
-Exclusao excluiCompra(kit::db::Transaction& tr, int entrada);
+// It goes only as the window showed it: the header's columns of
+// `cabecalhoLido` and each line of `linhasLidas` (every column, as read)
+// must still hold what was read. A header or a line changed there, a line
+// removed or added there: kit::db::RowChangedElsewhere, the caller rolls
+// back.
+Exclusao excluiCompra(kit::db::Transaction& tr, int entrada, const QVariantMap& cabecalhoLido,
+                      const std::vector<QVariantMap>& linhasLidas);
 
 // A free slab without a sale price, as the pricing pass listed it.
 struct SemPreco {

@@ -88,8 +88,9 @@ void aprova(kit::db::Transaction& tr, int codigo, double frete, double impostos,
 void converte(kit::db::Transaction& tr, int codigo);
 
 // The purchase window keeps the lines being entered in a work table
-// (X_AMX_ENTRADA1), one set per user (its number in USUARIO): another
-// workstation's rows are never touched.
+// (X_AMX_ENTRADA1), one set per running copy of the program (its number,
+// data::Sessao::copia, in USUARIO): another copy's rows are never touched,
+// not even those of the same user.
 
 // Empties the user's work rows.
 void limpaTrabalho(kit::db::Transaction& tr, int usuario);

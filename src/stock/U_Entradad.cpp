@@ -705,6 +705,14 @@ bool TF_Entradad::CarregaCompra(int codigo)
     return true;
 }
 
+void TF_Entradad::guardaComoGravada(kit::db::Transaction& tr, int codigo)
+{
+    // Read in the transaction that wrote them, this window's own approval or
+    // conversion is what it now shows, a change made elsewhere still is not.
+    cabecalhoMostrado = data::leLinha(tr, "ENTRADA", {{"CODIGO", codigo}}, compras::kCabecalhoMostrado);
+    linhasMostradas = compras::linhas(tr, codigo);
+}
+
 void TF_Entradad::releCompra(int codigo)
 {
     terminaEdicao();
@@ -747,6 +755,7 @@ void TF_Entradad::BitBtn9Click()
         data::Operacao op(IBTransaction1, {BitBtn9}, data::kErroGravacao);
         compras::aprova(op.transacao(), codigo, RealEdit3->value(), RealEdit5->value(), RealEdit6->value(),
                         ComboBox1->currentText(), nomeUsuario());
+        guardaComoGravada(op.transacao(), codigo);
         op.conclui();
     } catch (const data::Recusa&) {
         BitBtn9->setEnabled(false);
@@ -766,6 +775,7 @@ void TF_Entradad::BitBtn12Click()
         // The header and its lines change together, from an approved quote only.
         data::Operacao op(IBTransaction1, {BitBtn12}, data::kErroGravacao);
         compras::converte(op.transacao(), codigo);
+        guardaComoGravada(op.transacao(), codigo);
         op.conclui();
     } catch (const data::Recusa&) {
         reabreCabecalhos(codigo);
@@ -795,6 +805,13 @@ void TF_Entradad::BitBtn11Click()
     if (estado == EstadoCompra::Pedido) {
         BitBtn11->setEnabled(false);
         AbreEntradaDeChapas();
+        // The slabs received there are this user's own doing, not a change
+        // to tell at the next deletion.
+        {
+            data::Operacao op(IBTransaction1, {}, data::kErroGravacao);
+            guardaComoGravada(op.transacao(), codigo);
+            op.conclui();
+        }
         reabreCabecalhos(codigo);
     }
     if (estadoAtual() == EstadoCompra::PedidoLiquidado) recusa(kPedidoLiquidado);
@@ -810,13 +827,18 @@ void TF_Entradad::BitBtn5Click()
     if (!rights::PosicaoLiberada(125)) recusa(rights::kNaoAutorizado);
     if (!prompts().confirm("Confirma a exclusão?")) return;
 
-    chapas::Exclusao r;
-    {
-        data::Operacao op(IBTransaction1, {BitBtn5}, data::kErroExclusao);
-        r = chapas::excluiCompra(op.transacao(), codigo);
-        // Nothing was written when the purchase was already gone.
-        if (r != chapas::Exclusao::ChapasOcupadas) op.conclui();
-    }
+    chapas::Exclusao r = chapas::Exclusao::Excluida;
+    // A purchase changed at another workstation since the window loaded it
+    // stays: the user is told and sees it as stored.
+    const bool excluiu = data::gravaOuRele(
+        [&] {
+            data::Operacao op(IBTransaction1, {BitBtn5}, data::kErroExclusao);
+            r = chapas::excluiCompra(op.transacao(), codigo, cabecalhoMostrado, linhasMostradas);
+            // Nothing was written when the purchase was already gone.
+            if (r != chapas::Exclusao::ChapasOcupadas) op.conclui();
+        },
+        [&] { releCompra(codigo); });
+    if (!excluiu) return;
     if (r == chapas::Exclusao::ChapasOcupadas) recusa(kChapasOcupadas);
     if (r == chapas::Exclusao::NaoEncontrada) prompts().message(kCompraMudou);
 

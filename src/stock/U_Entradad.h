@@ -159,6 +159,10 @@ private:
     // no entry in progress, the purchase shown as it now stands, or the
     // window between purchases when it is gone.
     void releCompra(int codigo);
+    // After this window approved or converted the purchase, or received its
+    // slabs: the header and lines it holds as shown become those stored,
+    // read in `tr`.
+    void guardaComoGravada(kit::db::Transaction& tr, int codigo);
     void recusa(const QString& mensagem);
 
 public:

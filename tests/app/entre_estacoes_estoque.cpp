@@ -141,6 +141,40 @@ kit::test::entre_estacoes::Caso casoDaCompra()
             QString()};
 }
 
+// "Manutenção do Orçamento/Pedido de Compra" deletes the purchase it found,
+// a line's cost changed there since.
+kit::test::entre_estacoes::Exclusao exclusaoDaCompra()
+{
+    return {"PedidoDeCompra",
+            compraParaAlterar,
+            QStringLiteral("PedidodeComprasChapas1Click"),
+            [](kit::ui::Form& f, AppEnv& env, NaTela&) {
+                env.seams.modals.once<TF_Pesqentrad>([](TF_Pesqentrad& d) {
+                    d.RadioButton3->click();
+                    EXPECT_TRUE(d.Query1.locate("CODIGO", 1));
+                    return kit::ui::mrOk;
+                });
+                auto& w = static_cast<TF_Entradad&>(f);
+                QTest::mouseClick(w.BitBtn8, Qt::LeftButton);
+                ASSERT_EQ(w.Edit5->text(), "BOLETO");
+                ASSERT_TRUE(w.BitBtn5->isEnabled());
+            },
+            [](kit::ui::Form& f, AppEnv& env, NaTela&) {
+                env.seams.prompts.answerYes(QStringLiteral("Confirma a exclusão?"));
+                QTest::mouseClick(static_cast<TF_Entradad&>(f).BitBtn5, Qt::LeftButton);
+            },
+            QStringLiteral("update ENTRADA1 set VALOR = 55 where CODIGO = 10"),
+            QStringLiteral("select VALOR from ENTRADA1 where CODIGO = 10"),
+            QStringLiteral("55"),
+            [](kit::ui::Form& f) {
+                auto& w = static_cast<TF_Entradad&>(f);
+                if (w.Edit1->text() != "1" || w.tMovEntrada1.isEmpty()) return QStringLiteral("(sem a compra)");
+                w.tMovEntrada1.first();
+                return QString::number(w.tMovEntrada1.fieldByName("VALOR").asDouble());
+            },
+            QStringLiteral("55")};
+}
+
 }  // namespace entre_estacoes_estoque
 
 namespace {
@@ -172,5 +206,8 @@ const bool estoqueRegistrado = kit::test::entre_estacoes::registra({
                  "9,0000", "0,0000"),
     casoDaCompra(),
 });
+
+const bool estoqueExclusoesRegistradas =
+    kit::test::entre_estacoes::registraExclusoes({entre_estacoes_estoque::exclusaoDaCompra()});
 
 }  // namespace

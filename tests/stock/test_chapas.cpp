@@ -1,7 +1,9 @@
 // Slab numbers, batches with their slabs, and the removal of a purchase
 // down to its slabs.
 #include "kit/db/Db.h"
+#include "data/Comandos.h"
 #include "stock/Chapas.h"
+#include "stock/Compras.h"
 #include "support/Linhas.h"
 #include "support/TestDb.h"
 
@@ -43,6 +45,16 @@ protected:
     }
 
     int conta(const QString& sql) { return t.scalar(sql).toInt(); }
+
+    // Deletes purchase `entrada` as a window that loaded it just now would.
+    chapas::Exclusao exclui(kit::db::Transaction& tr, int entrada)
+    {
+        return chapas::excluiCompra(tr, entrada, mostrada(tr, entrada), compras::linhas(tr, entrada));
+    }
+    static QVariantMap mostrada(kit::db::Transaction& tr, int entrada)
+    {
+        return data::leLinha(tr, "ENTRADA", {{"CODIGO", entrada}}, compras::kCabecalhoMostrado);
+    }
 };
 
 }  // namespace
@@ -125,18 +137,69 @@ TEST_F(Chapas, APurchaseGoesWithItsBatchesAndSlabsOnlyWhileAllAreFree)
     // Sold after any check a window made: found by the deletion itself.
     t.exec("update CHAPA set STATUS = '2' where CODIGO = :C", {{"C", segundo.chapas[2]}});
     EXPECT_EQ(chapas::chapasOcupadasDaCompra(tr, 1), 1);
-    EXPECT_EQ(chapas::excluiCompra(tr, 1), chapas::Exclusao::ChapasOcupadas);
+    EXPECT_EQ(exclui(tr, 1), chapas::Exclusao::ChapasOcupadas);
     tr.rollback();
-    EXPECT_EQ(chapas::excluiCompra(tr, 99), chapas::Exclusao::NaoEncontrada);
+    EXPECT_EQ(exclui(tr, 99), chapas::Exclusao::NaoEncontrada);
     tr.rollback();
     EXPECT_EQ(conta("select count(*) from CHAPA"), 7);
     EXPECT_EQ(conta("select count(*) from CONCHAPA"), 3);
 
     t.exec("update CHAPA set STATUS = '0'");
-    EXPECT_EQ(chapas::excluiCompra(tr, 1), chapas::Exclusao::Excluida);
+    EXPECT_EQ(exclui(tr, 1), chapas::Exclusao::Excluida);
     tr.commit();
     EXPECT_EQ(conta("select count(*) from ENTRADA"), 1);
     EXPECT_EQ(conta("select count(*) from ENTRADA1"), 0);
     EXPECT_EQ(conta("select count(*) from CONCHAPA"), 1);
     EXPECT_EQ(conta("select count(*) from CHAPA"), 2);
+}
+
+// The purchase goes only as the window loaded it: its header or a line
+// changed at another workstation since, a line removed or added there,
+// leaves it whole, told as a change elsewhere. A header column the window
+// does not show changed there does not stop it.
+TEST_F(Chapas, APurchaseChangedElsewhereSinceItWasLoadedStaysWhole)
+{
+    struct Caso {
+        const char* nome;
+        const char* outra;   // committed elsewhere after the window loaded the purchase
+        bool recusa;
+    };
+    const Caso casos[] = {
+        {"cabecalho mudado la", "update ENTRADA set CONDI_PGTO = 'PIX' where CODIGO = 1", true},
+        {"linha mudada la", "update ENTRADA1 set VALOR = 55 where CODIGO = 10", true},
+        {"linha excluida la", "delete from ENTRADA1 where CODIGO = 11", true},
+        {"linha incluida la", "insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_PRO) values (12, 1, 9)", true},
+        {"coluna nao mostrada mudada la", "update ENTRADA set N_NOTA = '123' where CODIGO = 1", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        t.exec("delete from CHAPA");
+        t.exec("delete from CONCHAPA");
+        t.exec("delete from ENTRADA1");
+        t.exec("delete from ENTRADA");
+        kit::test::Linha("ENTRADA").com("CODIGO", 1).com("TIPO", "2").com("CONDI_PGTO", "BOLETO").grava(t);
+        for (int linha : {10, 11})
+            kit::test::Linha("ENTRADA1").com("CODIGO", linha).com("N_ENTRADA", 1).com("COD_PRO", 7).com("VALOR", 40.0).grava(t);
+        grava(lote(1, 2));
+        kit::db::Transaction le(&t.db());
+        const QVariantMap cabecalho = mostrada(le, 1);
+        const std::vector<QVariantMap> linhas = compras::linhas(le, 1);
+        le.commit();
+        t.exec(c.outra);
+        kit::db::Transaction tr(&t.db());
+        try {
+            EXPECT_EQ(chapas::excluiCompra(tr, 1, cabecalho, linhas), chapas::Exclusao::Excluida);
+            tr.commit();
+            EXPECT_FALSE(c.recusa) << "deleted over the other workstation's change";
+            EXPECT_EQ(conta("select count(*) from ENTRADA") + conta("select count(*) from ENTRADA1") +
+                          conta("select count(*) from CHAPA"),
+                      0);
+        } catch (const kit::db::RowChangedElsewhere&) {
+            tr.rollback();
+            EXPECT_TRUE(c.recusa) << "refused a purchase as it was loaded";
+            EXPECT_EQ(conta("select count(*) from ENTRADA"), 1);
+            EXPECT_GE(conta("select count(*) from ENTRADA1"), 1);
+            EXPECT_EQ(conta("select count(*) from CHAPA"), 2);
+        }
+    }
 }

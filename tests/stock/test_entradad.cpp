@@ -508,6 +508,34 @@ TEST_F(Compras, ApprovalAndConversionNeedTheirRightsAndMoveTheQuoteOn)
     });
 }
 
+// What the window itself approved or converted is no change made elsewhere:
+// its next alteration or deletion of the purchase goes without a word.
+TEST_F(Compras, AnApprovalOrConversionMadeInTheWindowDoesNotRefuseItsNextSaveOrDelete)
+{
+    compra(1, "1", QVariant(), QVariant());
+    linhaCompra(10, 1, {7, 3, 3, 2, 50});
+    compra(2, "1", "OK", QVariant());
+    linhaCompra(20, 2, {7, 1, 3, 2, 50});
+    entra("MARIA1");
+    abreJanela(env.seams, &env.main(), F_Entradad, [&](TF_Entradad& w) {
+        pesquisa(w, &TF_Pesqentrad::RadioButton1, 1);
+        env.seams.prompts.answerYes(kConfirmaAprovacao);
+        w.BitBtn9->click();
+        w.Bt_Alterar->click();
+        item(w, {9, 2, 2.5, 1.5, 80});
+        w.BitBtn6->click();
+        EXPECT_EQ(conta("select count(*) from ENTRADA1 where N_ENTRADA = 1"), 2);
+
+        pesquisa(w, &TF_Pesqentrad::RadioButton2, 2);
+        env.seams.prompts.answerYes(kConfirmaConversao);
+        w.BitBtn12->click();
+        env.seams.prompts.answerYes("Confirma a exclusão?");
+        w.BitBtn5->click();
+        EXPECT_EQ(conta("select count(*) from ENTRADA where CODIGO = 2"), 0);
+    });
+    env.seams.prompts.expectNotShown(kit::db::kRowChangedElsewhere);
+}
+
 TEST_F(Compras, TheReceiptOpensOnlyForAnOpenOrderAndALiquidatedOneIsSaidSo)
 {
     compra(3, "2", "OK", QVariant());
