@@ -164,7 +164,9 @@ const bool caixaRegistrado = kit::test::entre_estacoes::registra({
          "10/05/2024 | 100",
          "30/04/2024 | 150",
          [](ui::Form& f) { return caixa(f).MaskEdit3->text(); },
-         "10/05/2024"},
+         "10/05/2024",
+         QStringLiteral("  /  /    "),
+         {"BitBtn2", "SpeedButton6", "SpeedButton7"}},
     // The fine kept on the instalment ("&Alterar", "&Confirmar").
     Caso{"Recebimento_Encargos",
          parcela,
@@ -191,7 +193,9 @@ const bool caixaRegistrado = kit::test::entre_estacoes::registra({
          "20 | 0",
          "15 | 5",
          [](ui::Form& f) { return caixa(f).RealEdit5->text().trimmed(); },
-         "20,00"},
+         "20,00",
+         QStringLiteral("0,00"),
+         {"BitBtn2", "SpeedButton6", "SpeedButton7"}},
     // The instalment's account ("Conta:" and its "OK").
     Caso{"Recebimento_Conta",
          parcela,
@@ -230,7 +234,9 @@ const bool caixaRegistrado = kit::test::entre_estacoes::registra({
          "9 | 15/04/2024",
          "7 | 10/05/2024",
          [](ui::Form& f) { return caixa(f).ComboBox1->currentText(); },
-         "DEPOSITO"},
+         "DEPOSITO",
+         QString(),
+         {"BitBtn2", "SpeedButton6", "SpeedButton7"}},
     // The same, changed there on the sale: nothing written of either.
     Caso{"Recebimento_FormaDaVenda",
          parcela,
@@ -279,7 +285,9 @@ const bool caixaRegistrado = kit::test::entre_estacoes::registra({
          "20 | 5 | 0 | 4",
          "10 | 0 | 100 | 7",
          [](ui::Form& f) { return caixa(f).RealEdit7->text().trimmed(); },
-         "5,00"},
+         "5,00",
+         QStringLiteral("0,00"),
+         {"BitBtn2", "BitBtn6"}},
     // "Estorno" of a settled instalment whose fine the panel showed; another
     // workstation kept a fine of 20,00 on it meanwhile.
     Caso{"Recebimento_Estorno",
@@ -309,7 +317,9 @@ const bool caixaRegistrado = kit::test::entre_estacoes::registra({
          "20 | 100 | 1 | 4",
          "0 | 0 | 0 | 7",
          [](ui::Form& f) { return caixa(f).RealEdit5->text().trimmed(); },
-         "20,00"},
+         "20,00",
+         QStringLiteral("0,00"),
+         {"BitBtn2", "BitBtn6"}},
     // "Manutenção do Cadastro de Cheques": the cheque's value.
     Caso{"Cadcheq_Valor",
          cheque,

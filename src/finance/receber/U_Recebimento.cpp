@@ -728,14 +728,29 @@ void TF_Recebimento::BitBtn4Click()
 void TF_Recebimento::releParcela(qint64 codigo)
 {
     relista(codigo);
-    // Gone: the list shows what is left of it.
-    if (parcelaAtual().codigo != codigo) return;
+    // Gone: the list shows what is left of it, and nothing typed for the
+    // instalment that went stays in the panel.
+    if (parcelaAtual().codigo != codigo) {
+        limpaPainel();
+        return;
+    }
     // The panel as a click on the instalment fills it, from the row as it
     // now stands: figures worked out from the old one would be wrong.
     atualiza(baixas::Via::Clique);
     const baixas::Parcela p = parcelaAtual();
     Label15->setVisible(p.impresso);
     mostraForma(p.fpgto);
+}
+
+void TF_Recebimento::limpaPainel()
+{
+    mostrada_ = {};
+    mostra(baixas::Painel{});
+    MaskEdit1->clear();
+    ComboBox1->setCurrentIndex(-1);
+    Label15->hide();
+    // Nothing is the cashier's choice until a click on an instalment.
+    for (QPushButton* b : {SpeedButton7, SpeedButton6, BitBtn4, BitBtn2, BitBtn6}) b->setEnabled(false);
 }
 
 void TF_Recebimento::SpeedButton7Click()
@@ -872,7 +887,9 @@ void TF_Recebimento::BitBtn5Click()
             alterada_.lida = data::linhaDe(Qy_Parcelas, programacao::kColunasDados);
             mostraAlterada();
         } else {
+            // Gone or received meanwhile: nothing typed for it stays.
             alterada_ = {};
+            mostraAlterada();
             Panel6->hide();
         }
     };

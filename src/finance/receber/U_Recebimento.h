@@ -227,6 +227,8 @@ private:
     // After a write refused because another workstation changed or
     // deleted the instalment: the list and the panel show it as it stands.
     void releParcela(qint64 codigo);
+    // The entry panel emptied, its buttons off: no instalment is shown.
+    void limpaPainel();
 
 public:
     // The client search's hand-back: the client's number into "Cliente"
