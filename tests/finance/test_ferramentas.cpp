@@ -370,6 +370,33 @@ TEST_F(Ferramentas, TheToolsShownWithEveryControlWork)
     });
 }
 
+// "&Confirmar" of the charges writes over the charges the panel was filled
+// with, not over the list read again since: a fine another workstation
+// kept, which the list read but the panel does not show, is told, not
+// undone.
+TEST_F(Ferramentas, TheChargesAreWrittenOverThoseThePanelShowed)
+{
+    env.loginWithRights({68});
+    env.abre("Recebimento1Click", F_Recebimento, [&](TF_Recebimento& f) {
+        f.Encargos->show();
+        mostra(f);
+        ui::test::NaTela tela(&f);
+        clicaLinha(f.EvDBGrid3D2, 0);
+        ASSERT_EQ(f.RealEdit5->value(), 0.0);
+        env.t.exec("UPDATE CONTASR SET MULTA = 20");
+        // "Todos": the list read again, the same instalment current.
+        QTest::mouseClick(f.RadioButton1, Qt::LeftButton);
+        QTest::mouseClick(f.BitBtn8, Qt::LeftButton);
+        tela.clica(f.RealEdit6);
+        tela.digita("1,5\r");
+        QTest::mouseClick(f.BitBtn9, Qt::LeftButton);
+        env.seams.prompts.expectShown(kit::db::kRowChangedElsewhere);
+        EXPECT_EQ(env.t.rows("SELECT MULTA, coalesce(TARIFA, 0) FROM CONTASR").value(0), (QVariantList{20.0, 0.0}));
+        EXPECT_EQ(f.RealEdit5->value(), 20.0) << "the panel shows the instalment as stored";
+        f.BitBtn3->click();
+    });
+}
+
 // "RECIBO" after a receipt starts the receipt of the client just served,
 // whatever piece of a name the client field holds; without its right it is
 // refused.

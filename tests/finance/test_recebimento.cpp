@@ -199,6 +199,31 @@ TEST_F(Recebimento, AnInstalmentReceivedInTwoPartsThenPartlyReversed)
     });
 }
 
+// The list read again without a click (a state chosen, no client typed)
+// may stand on another instalment than the one whose figures the panel
+// holds: "&Baixar" never settles those figures on it. The panel takes that
+// instalment's own, the cashier is told, and the next "&Baixar" receives
+// it as now shown.
+TEST_F(Recebimento, TheFiguresOfOneInstalmentAreNeverSettledOnAnother)
+{
+    env.loginWithRights({68});
+    env.abre(kAbridor, F_Recebimento, [&](TF_Recebimento& f) {
+        mostra(f);
+        ui::test::pressKey(f.DBLookupComboBox1, Qt::Key_Down);
+        clica(f, 2);
+        ASSERT_EQ(f.RealEdit3->value(), 250.0);
+        ui::test::pressKey(f.RadioButton1, Qt::Key_Space);
+        ui::test::pressKey(f.BitBtn2, Qt::Key_Space);
+        env.seams.prompts.expectShown(baixas::kPainelDeOutraParcela);
+        EXPECT_EQ(saldo(), 1000.0) << "nothing received";
+        EXPECT_EQ(f.RealEdit3->value(), 100.0) << "the figures of the instalment now current";
+        ui::test::pressKey(f.BitBtn2, Qt::Key_Space);
+        EXPECT_EQ(parcela(50, 1), (QVariantList{100.0, "1", "2"}));
+        EXPECT_EQ(saldo(), 1100.0);
+        f.BitBtn3->click();
+    });
+}
+
 // In the open list a settled instalment leaves the list when it is read
 // again after the receipt, so none is current: "&Baixar" is disabled until
 // the cashier clicks the next one, and after a reversal the same.

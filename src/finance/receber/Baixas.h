@@ -37,6 +37,8 @@
 
 namespace baixas {
 
+inline const QString kPainelDeOutraParcela = QStringLiteral(
+    "Os valores do painel eram de outra parcela. Confira os valores desta parcela e confirme novamente.");
 inline const QString kJaEmitidoRecebimento =
     QStringLiteral("Já foi emitido o documento, não pode ser recebido pelo caixa");
 inline const QString kJaEmitidoForma =

@@ -577,6 +577,7 @@ void TF_Recebimento::BitBtn2Click()
         prompts.message(baixas::kDataNaoInformada);
         return;
     }
+    if (!painelEhDaParcela(p)) return;
     if (p.quitada()) {
         if (prompts.confirm(baixas::kParcelaBaixada)) estorno();
         return;
@@ -691,6 +692,7 @@ void TF_Recebimento::estorno()
     auto& prompts = kit::ui::prompts();
     const baixas::Parcela p = parcelaDoPainel();
     if (p.codigo == 0) return;
+    if (!painelEhDaParcela(p)) return;
     if (contaEscolhida().isEmpty()) {
         prompts.message(baixas::kEstornoSemConta);
         return;
@@ -740,6 +742,18 @@ void TF_Recebimento::releParcela(qint64 codigo)
     const baixas::Parcela p = parcelaAtual();
     Label15->setVisible(p.impresso);
     mostraForma(p.fpgto);
+}
+
+bool TF_Recebimento::painelEhDaParcela(const baixas::Parcela& p)
+{
+    if (p.codigo == mostrada_.codigo) return true;
+    // The list was read again without a click: its current instalment is
+    // not the one whose figures the panel holds. Those figures would settle
+    // the wrong amount on it; the panel takes the instalment's own, as a
+    // click gives them, for the cashier to check.
+    GridClick();
+    kit::ui::prompts().message(baixas::kPainelDeOutraParcela);
+    return false;
 }
 
 void TF_Recebimento::limpaPainel()
@@ -1038,8 +1052,13 @@ void TF_Recebimento::BitBtn9Click()
     encargos(false);
     const baixas::Parcela p = parcelaAtual();
     if (p.codigo == 0) return;
-    // The figures as the list showed them, written over only as such.
-    const QVariantMap lida = data::linhaDe(Qy_Parcelas, programacao::kColunasEncargos);
+    if (!painelEhDaParcela(p)) return;
+    // The figures as the panel was filled with them, written over only as
+    // such: the list may have been read again since, with another
+    // workstation's charges the panel does not show.
+    QVariantMap lida;
+    for (const auto& [coluna, valor] : mostrada_.estado)
+        if (programacao::kColunasEncargos.contains(coluna)) lida.insert(coluna, valor);
     const bool gravou = data::gravaOuRele(
         [&] {
             data::Operacao op(IBTransaction2, {BitBtn9}, data::kErroGravacao);

@@ -229,6 +229,10 @@ private:
     void releParcela(qint64 codigo);
     // The entry panel emptied, its buttons off: no instalment is shown.
     void limpaPainel();
+    // Whether the panel's figures are those of `p`, the list's current
+    // instalment. When not, the panel is filled from it as a click fills it,
+    // the cashier is told (baixas::kPainelDeOutraParcela), and false.
+    bool painelEhDaParcela(const baixas::Parcela& p);
 
 public:
     // The client search's hand-back: the client's number into "Cliente"
