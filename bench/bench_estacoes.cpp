@@ -242,7 +242,9 @@ private:
     {
         const int codigo = escolhe("2");
         if (codigo == 0) return "nenhum pedido na lista";
-        emUma([&](kit::db::Transaction& tr) { sales::retornaParaReserva(tr, codigo); });
+        qint64 versao = 0;
+        emUma([&](kit::db::Transaction& tr) { versao = sales::versaoDoDocumento(tr, codigo); });
+        emUma([&](kit::db::Transaction& tr) { sales::retornaParaReserva(tr, codigo, versao); });
         return "ok";
     }
 

@@ -58,15 +58,22 @@ bool possuiPagamento(kit::db::Transaction& tr, int codigo)
     return escalar(tr, "select count(*) from CONTASR where C_VENDA = :C and VALOR_PG > 0", {{"C", codigo}}) > 0;
 }
 
-qint64 retornaParaReserva(kit::db::Transaction& tr, int codigo)
+qint64 retornaParaReserva(kit::db::Transaction& tr, int codigo, qint64 versao)
 {
     // Only an order goes back: one already returned at another workstation
-    // (or never an order) has nothing of an order left to undo.
-    if (tomaCabecalho(tr, codigo, "update MOVIMENTO set TIPO = '1' where CODIGO = :C and TIPO = '2' and ID = '1'") ==
-        0) {
+    // (or never an order) has nothing of an order left to undo. And only as
+    // the window showed it: an order saved elsewhere since would come back
+    // as a quote with what this window never showed.
+    if (tomaCabecalho(tr, codigo,
+                      "update MOVIMENTO set TIPO = '1' where CODIGO = :C and TIPO = '2' and ID = '1' "
+                      "and RDB$RECORD_VERSION = :VERSAO",
+                      {{"VERSAO", versao}}) == 0) {
         if (escalar(tr, "select count(*) from MOVIMENTO where CODIGO = :C", {{"C", codigo}}) == 0)
             data::recusa(kDocumentoNaoEncontrado);
-        data::recusa(naoEPedido(codigo));
+        if (escalar(tr, "select count(*) from MOVIMENTO where CODIGO = :C and TIPO = '2' and ID = '1'",
+                    {{"C", codigo}}) == 0)
+            data::recusa(naoEPedido(codigo));
+        throw kit::db::RowChangedElsewhere();
     }
     // Only unpaid receivables go; one that is left was paid, perhaps just now
     // at another workstation, and stops the whole return.

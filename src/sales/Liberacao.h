@@ -40,13 +40,16 @@ bool possuiPagamento(kit::db::Transaction& tr, int codigo);
 // Items, number and contract number stay. Refuses with kPossuiPagamento
 // when a receivable has a payment, also one received meanwhile, with
 // naoEPedido when the document is no longer an order (returned already at
-// another workstation), kDocumentoNaoEncontrado when it is gone. Returns
-// the header's new change stamp (see sales/DocumentoSalvo.h).
+// another workstation), kDocumentoNaoEncontrado when it is gone. An order
+// whose header no longer holds `versao`, the change stamp the window
+// holds, changed elsewhere since it was shown: kit::db::RowChangedElsewhere,
+// nothing done. Returns the header's new change stamp (see
+// sales/DocumentoSalvo.h).
 //
 // Both operations take the document's header first; one held by another
 // workstation's save or release is tried again for a moment, then refused
 // naming the document ("O documento N está sendo alterado em outra estação.").
-qint64 retornaParaReserva(kit::db::Transaction& tr, int codigo);
+qint64 retornaParaReserva(kit::db::Transaction& tr, int codigo, qint64 versao);
 
 QString naoEPedido(int codigo);
 

@@ -390,11 +390,16 @@ void TF_Vendasd::RetornarumPedidoparaReserva1Click()
     }
     if (!kit::ui::prompts().confirm(kConfirmaRetorno)) return;
     qint64 versao = 0;
-    {
-        data::Operacao op(Transtemp, {DBGrid1}, data::kErroGravacao);
-        versao = sales::retornaParaReserva(op.transacao(), doc.cabecalho.codigo);
-        op.conclui();
-    }
+    // Only the order as shown goes back: one saved or changed elsewhere
+    // since is told and shown as it is now.
+    const bool retornou = data::gravaOuRele(
+        [&] {
+            data::Operacao op(Transtemp, {DBGrid1}, data::kErroGravacao);
+            versao = sales::retornaParaReserva(op.transacao(), doc.cabecalho.codigo, doc.cabecalho.versao);
+            op.conclui();
+        },
+        [&] { releDocumentoEItens(); });
+    if (!retornou) return;
     sales::retornadoParaReserva(doc, versao);
     mostraCabecalho();
 }

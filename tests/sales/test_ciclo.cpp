@@ -4,6 +4,7 @@
 #include "data/Sessao.h"
 #include "kit/text/Text.h"
 #include "kit/ui/DBGrid.h"
+#include "orders/CargaDocumento.h"
 #include "orders/U_Conspedd.h"
 #include "sales/DocumentoSalvo.h"
 #include "sales/Gravacao.h"
@@ -70,14 +71,19 @@ protected:
                        .com("NLOTE", 10));
         pesquisaAntes = AbrePesquisaDocumentos;
         AbrePesquisaDocumentos = [](QWidget* dono) { kit::ui::runModal<TF_Conspedd>(dono, F_Conspedd); };
+        // A document changed elsewhere is read again as the search loads it.
+        recargaAntes = RecarregaDocumento;
+        RecarregaDocumento = &orders::recarregaDocumento;
         entra(kit::test::comS({49, 50, 76}));
     }
     ~CicloDoDocumento() override
     {
         AbrePesquisaDocumentos = pesquisaAntes;
+        RecarregaDocumento = recargaAntes;
         data::encerraSessao();
     }
     std::function<void(QWidget*)> pesquisaAntes;
+    decltype(RecarregaDocumento) recargaAntes;
 
     // The next user ("00001", "00002"...), CARLOS, with the rights `libera`,
     // logged in.
@@ -294,15 +300,24 @@ TEST_F(CicloDoDocumento, ReleaseAndReturnActOnlyOnTheDocumentShownWithTheirRight
         env.seams.prompts.answerYes(kConfirmaCancelamento);
         w.BitBtn7->click();
 
-        consulta(w);
-        w.RetornarumPedidoparaReserva1->trigger();
-        env.seams.prompts.expectShown(kUsuarioNaoAutorizado);
-
-        // The return, by a master: the receivables without payment go.
-        data::sessao().usuario.master = true;
+        // The quote made an order, with a receivable without payment.
         insere(linhas::recebivel(1, codigo, 100).com("SEQU", 1).com("VALOR_PG", 0));
         env.t.exec("update CHAPA set STATUS = '2' where CODIGO in (1, 2)");
         env.t.exec("update MOVIMENTO set TIPO = '2'");
+        consulta(w, true);
+        w.RetornarumPedidoparaReserva1->trigger();
+        env.seams.prompts.expectShown(kUsuarioNaoAutorizado);
+
+        // The return, by a master. The order saved elsewhere since it was
+        // shown stays an order: the user is told and sees it as stored.
+        data::sessao().usuario.master = true;
+        env.t.exec("update MOVIMENTO set OBS = 'ENTREGAR PELA MANHA'");
+        env.seams.prompts.answerYes(kConfirmaRetorno);
+        w.RetornarumPedidoparaReserva1->trigger();
+        env.seams.prompts.expectShown(kit::db::kRowChangedElsewhere);
+        EXPECT_EQ(env.t.scalar("select TIPO from MOVIMENTO").toString(), "2");
+        EXPECT_EQ(env.t.scalar("select count(*) from CONTASR").toInt(), 1);
+        // As shown now, it goes back, and the receivables without payment go.
         env.seams.prompts.answerYes(kConfirmaRetorno);
         w.RetornarumPedidoparaReserva1->trigger();
         EXPECT_EQ(env.t.scalar("select TIPO from MOVIMENTO").toString(), "1");

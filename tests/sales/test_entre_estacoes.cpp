@@ -402,8 +402,9 @@ TEST_F(EntreEstacoes, AnOrderReturnedToReservationElsewhereIsNotReturnedAgain)
     const int d = orcamento(*a, 1, {1, 2});
     emUma(*a, [&](Transaction& tr) { gravaDocumento(tr, alteracao(1, leDocumento(tr, d).value(), true)); });
     // Both have the order on screen; B returns it first.
-    const qint64 versao = emUma(*b, [&](Transaction& tr) { return retornaParaReserva(tr, d); });
-    EXPECT_EQ(falha([&] { emUma(*a, [&](Transaction& tr) { retornaParaReserva(tr, d); }); }), naoEPedido(d));
+    const qint64 naTelaDeA = emUma(*a, [&](Transaction& tr) { return versaoDoDocumento(tr, d); });
+    const qint64 versao = emUma(*b, [&](Transaction& tr) { return retornaParaReserva(tr, d, naTelaDeA); });
+    EXPECT_EQ(falha([&] { emUma(*a, [&](Transaction& tr) { retornaParaReserva(tr, d, naTelaDeA); }); }), naoEPedido(d));
     EXPECT_EQ(estados().left(2), "11");
     EXPECT_EQ(violacoes(), "");
     // B, back at a quote, alters it from the stamp the return left.
@@ -419,6 +420,20 @@ TEST_F(EntreEstacoes, AnOrderReturnedToReservationElsewhereIsNotReturnedAgain)
     });
     EXPECT_EQ(chapasDe(d), "2");
     EXPECT_EQ(violacoes(), "");
+}
+
+// The order goes back to a quote only as the window showed it: one saved
+// at another workstation since stays an order, and the window is told.
+TEST_F(EntreEstacoes, AnOrderSavedElsewhereSinceItWasShownIsNotReturnedToReservation)
+{
+    const int d = orcamento(*a, 1, {1, 2});
+    emUma(*a, [&](Transaction& tr) { gravaDocumento(tr, alteracao(1, leDocumento(tr, d).value(), true)); });
+    const qint64 naTelaDeA = emUma(*a, [&](Transaction& tr) { return versaoDoDocumento(tr, d); });
+    executa(QString("update MOVIMENTO set OBS = 'ENTREGAR PELA MANHA' where CODIGO = %1").arg(d));
+    EXPECT_EQ(falha([&] { emUma(*a, [&](Transaction& tr) { retornaParaReserva(tr, d, naTelaDeA); }); }),
+              kit::db::kRowChangedElsewhere);
+    EXPECT_EQ(linha(QString("select TIPO from MOVIMENTO where CODIGO = %1").arg(d)), "2");
+    EXPECT_EQ(estados().left(2), "22") << "its slabs stay sold";
 }
 
 TEST_F(EntreEstacoes, ASlabHeldOrDeletedElsewhereUnderASaveIsNamed)
