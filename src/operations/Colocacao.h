@@ -37,8 +37,9 @@ inline const QString kItemEmUso =
 inline const QString kColocadorObrigatorio = QStringLiteral("É Obrigatório Informar o Colocador");
 // The text of CLIENTE on a payment row.
 inline const QString kClientePagamento = QStringLiteral("Pagamento");
-// NOMCOL of a sale item holds this many characters of the installer's name.
-inline constexpr int kTamanhoNomcol = 40;
+// NOMCOL of a sale item holds this many characters of the installer's name:
+// the whole of the registry's name, as wide as the column.
+inline constexpr int kTamanhoNomcol = 50;
 
 // A labour item as the entry window reads it.
 struct Item {

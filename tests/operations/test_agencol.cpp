@@ -116,7 +116,7 @@ TEST_F(Agencol, SchedulingNeedsAnInstallerAndWritesCodeAndNameTogether)
         EXPECT_EQ(f.Label5->text(), kAntonio);
         ui::test::pressKey(f.DBGrid1, Qt::Key_Down);
         f.DBGrid1->onDblClick();
-        EXPECT_EQ(itens().value(1), (QVariantList{2, "X", 1, kAntonio.left(40)}));
+        EXPECT_EQ(itens().value(1), (QVariantList{2, "X", 1, kAntonio}));
         f.DBGrid1->onDblClick();
         EXPECT_EQ(itens().value(1), (QVariantList{2, "", QVariant(), QVariant()}));
 
@@ -139,9 +139,9 @@ TEST_F(Agencol, SchedulingNeedsAnInstallerAndWritesCodeAndNameTogether)
         ui::test::type(f.Edit2, "ANT");
         EXPECT_EQ(f.Label5->text(), kAntonio);
         f.BitBtn2->click();
-        EXPECT_EQ(itens(), (QList<QVariantList>{{1, "X", 1, kAntonio.left(40)},
-                                                {2, "X", 1, kAntonio.left(40)},
-                                                {3, "X", 1, kAntonio.left(40)}}));
+        EXPECT_EQ(itens(), (QList<QVariantList>{{1, "X", 1, kAntonio},
+                                                {2, "X", 1, kAntonio},
+                                                {3, "X", 1, kAntonio}}));
         f.BitBtn4->click();
     });
     EXPECT_EQ(env.t.rows("SELECT COUNT(*) FROM MOVIMENTO1 WHERE OC IS NOT NULL AND TIPO_ITEM <> '4'"),
@@ -163,9 +163,9 @@ TEST_F(Agencol, TheFirstMarkAllSchedulesForTheInstallerShownAndThePrintoutNamesH
         tela.digita("100\r");
         QTest::mouseClick(f.BitBtn2, Qt::LeftButton);
         env.seams.prompts.expectNothingShown();
-        EXPECT_EQ(itens(), (QList<QVariantList>{{1, "X", 1, kAntonio.left(40)},
-                                                {2, "X", 1, kAntonio.left(40)},
-                                                {3, "X", 1, kAntonio.left(40)}}));
+        EXPECT_EQ(itens(), (QList<QVariantList>{{1, "X", 1, kAntonio},
+                                                {2, "X", 1, kAntonio},
+                                                {3, "X", 1, kAntonio}}));
         QTest::mouseClick(f.BitBtn3, Qt::LeftButton);
         f.BitBtn4->click();
     });
@@ -173,7 +173,7 @@ TEST_F(Agencol, TheFirstMarkAllSchedulesForTheInstallerShownAndThePrintoutNamesH
     const kit::report::Document& doc = previews.last();
     EXPECT_EQ(doc.title, QString::fromUtf8("Ordem de Colocação"));
     const QStringList textos = kit::report::pageTexts(doc, 0);
-    EXPECT_EQ(textos.count(QStringLiteral("Qtde.: (           )    Colocador: ") + kAntonio.left(40)), 3)
+    EXPECT_EQ(textos.count(QStringLiteral("Qtde.: (           )    Colocador: ") + kAntonio), 3)
         << textos.join("|").toStdString();
 }
 

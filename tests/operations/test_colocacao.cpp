@@ -117,12 +117,12 @@ TEST_F(Colocacao, EntriesAndReversalsMoveTheItemAndTheInstallerTogether)
                            {22, 100, "COZINHA", "COLOCACAO DE BANCADA", dia, -24.0, QVariant(), 7, nome, -2.0},
                            {23, 100, "COZINHA", "COLOCACAO DE BANCADA", dia, 72.0, QVariant(), 7, nome, 6.0},
                                                   }));
-    // The item's name column holds 40 characters of the installer's name.
+    // The item's name column holds the installer's whole name.
     const QVariantList i = item().value(0);
     ASSERT_EQ(i.size(), 4);
     EXPECT_NEAR(i[0].toDouble(), 10.005, 1e-9);
     EXPECT_NEAR(i[1].toDouble(), 120.06, 1e-9);
-    EXPECT_EQ(i[2], nome.left(40));
+    EXPECT_EQ(i[2], nome);
     EXPECT_EQ(i[3], dia);
     kit::db::Transaction tr(&env.t.db());
     EXPECT_DOUBLE_EQ(C::saldo(tr, 7), 120.06);
@@ -178,7 +178,7 @@ TEST_F(Colocacao, AnEntryWritesTheItemsInstallerAndDateOnlyOverThoseShown)
 {
     insere(linhas::colocador(8, "PEDRO"));
     const QString mudou = kit::db::kRowChangedElsewhere;
-    const QString joao = QString("JOAO DA SILVA COLOCACOES E REFORMAS DE MARMORES LT").left(40);
+    const QString joao = QString("JOAO DA SILVA COLOCACOES E REFORMAS DE MARMORES LT");
     const QDate amanha = kDia.addDays(1);
     struct Caso {
         const char* nome;
