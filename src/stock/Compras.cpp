@@ -121,6 +121,13 @@ void alteraCabecalho(kit::db::Transaction& tr, const Compra& c, QVariantMap cab)
 void gravaLinhas(kit::db::Transaction& tr, const Compra& c, int codigo)
 {
     kit::db::Connection& db = *tr.database();
+    // The lines carry the header's entry date as it now stands: a date box
+    // left on its day keeps the time of day the header keeps.
+    Query entrada(&db, &tr);
+    entrada.setSql("select DATA_ENTRADA from ENTRADA where CODIGO = :C");
+    entrada.setParam("C", codigo);
+    entrada.open();
+    const QVariant dataEntrada = entrada.eof() ? dataOuNula(c.data) : entrada.field(0).value();
     Query linha(&db, &tr);
     linha.setSql(
         "insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_FOR, FORNECEDOR, N_FABRICANTE, COD_PRO, PRODUTO, DATA_ENTRADA, "
@@ -135,7 +142,7 @@ void gravaLinhas(kit::db::Transaction& tr, const Compra& c, int codigo)
         linha.setParam("N_FABRICANTE", i.fabricante);
         linha.setParam("COD_PRO", i.codpro);
         linha.setParam("PRODUTO", i.produto);
-        linha.setParam("DATA_ENTRADA", dataOuNula(c.data));
+        linha.setParam("DATA_ENTRADA", dataEntrada);
         linha.setParam("DATA_MOVIMENTO", dataOuNula(i.lancamento));
         linha.setParam("QTDE", i.qtde);
         linha.setParam("VALOR", i.valor);

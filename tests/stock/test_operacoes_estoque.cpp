@@ -212,10 +212,16 @@ TEST_F(OperacoesEstoque, AReceiptWritesTheInvoiceDataOnlyWhenTheyChange)
 
 TEST_F(OperacoesEstoque, AlteringAPurchaseReplacesItsLinesOnlyWhileNothingWasReceived)
 {
+    // Its entry date has a time of day, which the box, left on its day,
+    // does not show: the header keeps it, and so do the lines.
+    const QDateTime entrada(QDate(2024, 3, 10), QTime(14, 30));
+    t.exec("update ENTRADA set DATA_ENTRADA = :D where CODIGO = 1", {{"D", entrada}});
     tr.start();
     EXPECT_EQ(compras::grava(tr, alteracao(tr)), 1);
     tr.commit();
-    EXPECT_EQ(t.rows("select COD_PRO, QTDE from ENTRADA1 where N_ENTRADA = 1"), (QList<QVariantList>{{7, 20.0}}));
+    EXPECT_EQ(t.rows("select COD_PRO, QTDE, DATA_ENTRADA from ENTRADA1 where N_ENTRADA = 1"),
+              (QList<QVariantList>{{7, 20.0, entrada}}));
+    EXPECT_EQ(t.scalar("select DATA_ENTRADA from ENTRADA where CODIGO = 1").toDateTime(), entrada);
 
     const int linha = t.scalar("select CODIGO from ENTRADA1 where N_ENTRADA = 1").toInt();
     tr.start();
