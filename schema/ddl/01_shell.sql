@@ -8,7 +8,9 @@
 --   (dialect 1 stores anything wider than 9 digits as a double anyway),
 --   dates and times -> TIMESTAMP, memo -> BLOB SUB_TYPE 1, pictures -> BLOB SUB_TYPE 0.
 --   Only key columns are NOT NULL: the windows test for nulls and leave columns empty.
---   Work tables (X_...) carry the owner user in USUARIO and are indexed on it.
+--   Work tables (X_...) carry their owner in USUARIO and are indexed on it: the
+--   running copy of the program (its attachment number) where a window fills
+--   them, so two copies under one user keep their rows apart.
 
 -- Users. CODIGO is the five-digit text code "00001".."99999" (issued as the
 -- highest code + 1, no generator). LIBERA is the rights string, one

@@ -229,7 +229,7 @@ CREATE TABLE AMX_PRODUTO (
   CONSTRAINT PK_AMX_PRODUTO PRIMARY KEY (CODIGO)
 );
 
--- Lines of the purchase window being edited, one set per user. Its key
+-- Lines of the purchase window being edited, one set per running copy. Its key
 -- generator is GEN_AMX_ENTRADA1_ID (without the X_ prefix). Supplier,
 -- product and account-plan description are as wide as their sources.
 CREATE TABLE X_AMX_ENTRADA1 (

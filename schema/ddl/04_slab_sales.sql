@@ -1,6 +1,6 @@
 -- Slab quote and order entry: the sales documents (header MOVIMENTO, items
 -- MOVIMENTO1) of both quote and order windows, their second names, and the
--- per-user work tables of the quote windows.
+-- per-copy work tables of the quote windows.
 
 -- Sales document header. TIPO "1" quote, "2" order, TIPO_V "1" cash,
 -- "2" credit, ID "1" slab document, empty for product and service documents,
@@ -366,7 +366,7 @@ CREATE GENERATOR GEN_MOVIMENTO_C1_ID;
 CREATE GENERATOR GEN_MOVIMENTO_ID START WITH 1000000;
 CREATE GENERATOR GEN_MOVIMENTO1_ID START WITH 1000000000;
 
--- Per-user working item lines of the document open in a quote window
+-- Per-copy working item lines of the document open in a quote window
 -- (also reused by several reports with meanings of their own).
 -- X_MOVITEMP1 holds the summary lines, X_MOVITEMP2 the print lines, all
 -- three share one layout. VENDEDOR and GRUPO are wide enough for the group
@@ -437,7 +437,7 @@ CREATE TABLE X_MOVITEMP (
 );
 CREATE GENERATOR GEN_X_MOVITEMP_ID;
 CREATE INDEX X_MOVITEMP_IDX1 ON X_MOVITEMP (USUARIO, AMBIENTE);
--- A quote window lists its user's lines in this order: walked through the
+-- A quote window lists its copy's lines in this order: walked through the
 -- index, the list is read without sorting the lines first.
 CREATE INDEX X_MOVITEMP_IDX2 ON X_MOVITEMP (USUARIO, AMBIENTE, JUNTA, COD1);
 
@@ -574,7 +574,7 @@ CREATE TABLE X_MOVITEMP2 (
 CREATE GENERATOR GEN_X_MOVITEMP2_ID;
 CREATE INDEX X_MOVITEMP2_IDX1 ON X_MOVITEMP2 (USUARIO, AMBIENTE);
 
--- Per-user room rows, or product-line group rows ("1".."4") for the summary.
+-- Per-copy room rows, or product-line group rows ("1".."4") for the summary.
 CREATE TABLE X_AMBIENTE (
   COD1     INTEGER NOT NULL,
   CODSERV  INTEGER,
@@ -585,7 +585,7 @@ CREATE TABLE X_AMBIENTE (
 CREATE GENERATOR GEN_X_AMBIENTE_ID;
 CREATE INDEX X_AMBIENTE_IDX1 ON X_AMBIENTE (USUARIO);
 
--- Per-user instalment plan of the document in a quote window.
+-- Per-copy instalment plan of the document in a quote window.
 -- PARCELA "1".."24" as text.
 CREATE TABLE X_PARCETEMP (
   COD1        INTEGER NOT NULL,

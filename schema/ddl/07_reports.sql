@@ -1,7 +1,8 @@
--- Sales, commission and production reports: their own per-user work tables.
+-- Sales, commission and production reports: their own per-copy work tables.
 
 -- Sales movement chart rows (one per day). Same layout as X_MOVITEMP.
--- Not purged at start-up: the rows of a user stay until that user next run.
+-- Left by the purge of rows without a user; the start-up purge of ended
+-- copies takes them once the copy that wrote them has ended.
 CREATE TABLE X_MOVITEMP3 (
   COD1               INTEGER NOT NULL,
   USUARIO            INTEGER,
