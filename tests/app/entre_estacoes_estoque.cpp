@@ -107,19 +107,25 @@ void compraParaAlterar(AppEnv& env)
         .grava(env.t);
 }
 
+// "Pesquisar": purchase 1 found among the orders.
+void achaCompra(TF_Entradad& w, AppEnv& env)
+{
+    env.seams.modals.once<TF_Pesqentrad>([](TF_Pesqentrad& d) {
+        d.RadioButton3->click();
+        EXPECT_TRUE(d.Query1.locate("CODIGO", 1));
+        return kit::ui::mrOk;
+    });
+    QTest::mouseClick(w.BitBtn8, Qt::LeftButton);
+}
+
 kit::test::entre_estacoes::Caso casoDaCompra()
 {
     return {"PedidoDeCompra_Observacao",
             compraParaAlterar,
             QStringLiteral("PedidodeComprasChapas1Click"),
             [](kit::ui::Form& f, AppEnv& env, NaTela&) {
-                env.seams.modals.once<TF_Pesqentrad>([](TF_Pesqentrad& d) {
-                    d.RadioButton3->click();
-                    EXPECT_TRUE(d.Query1.locate("CODIGO", 1));
-                    return kit::ui::mrOk;
-                });
                 auto& w = static_cast<TF_Entradad&>(f);
-                QTest::mouseClick(w.BitBtn8, Qt::LeftButton);
+                achaCompra(w, env);
                 ASSERT_EQ(w.Edit5->text(), "BOLETO");
                 QTest::mouseClick(w.Bt_Alterar, Qt::LeftButton);
                 ASSERT_EQ(w.ModoGravacao, "2");
@@ -149,13 +155,8 @@ kit::test::entre_estacoes::Exclusao exclusaoDaCompra()
             compraParaAlterar,
             QStringLiteral("PedidodeComprasChapas1Click"),
             [](kit::ui::Form& f, AppEnv& env, NaTela&) {
-                env.seams.modals.once<TF_Pesqentrad>([](TF_Pesqentrad& d) {
-                    d.RadioButton3->click();
-                    EXPECT_TRUE(d.Query1.locate("CODIGO", 1));
-                    return kit::ui::mrOk;
-                });
                 auto& w = static_cast<TF_Entradad&>(f);
-                QTest::mouseClick(w.BitBtn8, Qt::LeftButton);
+                achaCompra(w, env);
                 ASSERT_EQ(w.Edit5->text(), "BOLETO");
                 ASSERT_TRUE(w.BitBtn5->isEnabled());
             },
