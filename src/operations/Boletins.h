@@ -16,8 +16,9 @@ namespace boletins {
 inline const QString kInformeOcorrencia = QStringLiteral("É Obrigatório, Informar a Ocorrência");
 inline const QString kInformeProfissional = QStringLiteral("É Obrigatório, Informar o Profissional");
 inline const QString kInformeVistoriador = QStringLiteral("É Obrigatório, Informar o Vistoriador");
-// COLOCADOR keeps this many characters of the installer's name.
-inline constexpr int kTamanhoColocador = 30;
+// COLOCADOR keeps this many characters of the installer's name: all of
+// it, as wide as the column.
+inline constexpr int kTamanhoColocador = 50;
 
 struct Boletim {
     qint64 codigo = 0;       // 0: a new bulletin

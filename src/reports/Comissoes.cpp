@@ -90,7 +90,7 @@ void gravaVendas(kit::db::Transaction& tr, int usuario, const std::vector<Vendid
     data::executa(tr, "delete from X_MOVITEMP1 where USUARIO = :U", {{"U", usuario}});
     data::executa(tr, "delete from X_MOVPRAZO1 where USUARIO = :U", {{"U", usuario}});
     LinhasDeTrabalho v(tr, "X_MOVPRAZO1", {"VENDEDOR", "TOTAL_VISTA"}, usuario);
-    for (const auto& x : vendidos) v.grava({x.vendedor.left(30), x.total});
+    for (const auto& x : vendidos) v.grava({x.vendedor.left(arquiteto ? 60 : 30), x.total});
     // The architect's name goes where the seller's client goes, the client
     // beside it.
     LinhasDeTrabalho p(tr, "X_MOVITEMP1",

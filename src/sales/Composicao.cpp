@@ -54,7 +54,7 @@ const ColunaTexto kTextos[] = {
     {"TIPO", &L::tipo, -1}, {"VENDEDOR", &L::vendedor, 50}, {"CODCLI", &L::codcli, 10},
     {"COND_PGTO", &L::condPgto, 1}, {"N_FABRICANTE", &L::nFabricante, 30}, {"COD_PRODUTO", &L::codProduto, 10},
     {"DESCRICAO", &L::descricao, kTamanhoDescricao}, {"DESCRICAO1", &L::descricao1, 120}, {"MARCA", &L::marca, 30},
-    {"UM", &L::um, 5}, {"UN", &L::un, 5}, {"AMBIENTE", &L::ambiente, 50}, {"GRUPO", &L::grupo, 30},
+    {"UM", &L::um, 5}, {"UN", &L::un, 5}, {"AMBIENTE", &L::ambiente, 50}, {"GRUPO", &L::grupo, 40},
     {"LINHA", &L::linha, 1}};
 const ColunaNumero kNumeros[] = {
     {"QTDE", &L::qtde}, {"QTDE_M2", &L::qtdeM2}, {"ICMS", &L::icms}, {"TOTAL_ICMS", &L::totalIcms},

@@ -151,21 +151,21 @@ QVariantMap cabecalhoDaEntrega(const DadosEntrega& d, const ResultadoEntrega& r,
 {
     return {{"CODIGO", r.codigo},
             {"TIPO", "1"},
-            {"CODCLI", texto(c.numero, 7)},
+            {"CODCLI", texto(c.numero, 10)},
             {"NOMCLI", texto(c.nome, 60)},
             {"DATA", data::dataOuNula(d.hoje)},
             {"VENDEDOR", texto(d.vendedor, 30)},
             {"REP_COM", texto(d.vendedor, 40)},
-            {"ARQUITETO", texto(d.arquiteto, 40)},
+            {"ARQUITETO", texto(d.arquiteto, 60)},
             {"COLOCADOR", texto(d.modalidade, 50)},
             {"ENTREGA", data::dataOuNula(d.previsao)},
-            {"OBS", texto(d.obs, 250)},
+            {"OBS", texto(d.obs, kTamanhoObs)},
             {"DESCONTO", d.desconto},
             {"MAODEOBRA", percentualDesconto(d.desconto, d.totalVendas)},
             {"IND_COMARQ", d.indComissaoArquiteto},
             {"COMISSAO_ARQ", 0.0},
-            {"OBRA", texto(c.nome, 50)},
-            {"ENDERECO", texto(c.numero.isEmpty() ? QString() : c.endereco, 50)},
+            {"OBRA", texto(c.nome, 60)},
+            {"ENDERECO", texto(c.numero.isEmpty() ? QString() : c.endereco, 70)},
             {"BAIRRO", texto(c.bairro, 30)},
             {"CIDADE", texto(c.cidade, 30)},
             {"UF", texto(c.uf, 2)},
@@ -220,7 +220,7 @@ QVariantMap itemDaEntrega(const DadosEntrega& d, const ResultadoEntrega& r, cons
             {"VENDEDOR", texto(d.vendedor, 30)},
             {"CODCLI", texto(d.codcli, 10)},
             {"COND_PGTO", "1"},
-            {"N_FABRICANTE", texto(i.nFabricante, 15)},
+            {"N_FABRICANTE", texto(i.nFabricante, 30)},
             {"COD_PRODUTO", texto(i.codProduto, 10)},
             {"DESCRICAO", texto(i.descricao, 60)},
             {"DESCRICAO1", texto(i.descricao1, kTamanhoDescricao1)},
@@ -242,7 +242,7 @@ QVariantMap itemDaEntrega(const DadosEntrega& d, const ResultadoEntrega& r, cons
             {"COMISSAO_PRAZO", d.comissao},
             {"COMPRIMENTO", escala(i.comprimento, 3)},
             {"LARGURA", escala(i.largura, 3)},
-            {"AMBIENTE", texto(i.ambiente, 30)},
+            {"AMBIENTE", texto(i.ambiente, 50)},
             {"MAODEOBRA", i.maodeobra},
             {"GRUPO", texto(i.grupo, 40)},
             {"TIPO_ITEM", texto(i.linha, 1)},
@@ -303,7 +303,7 @@ ResultadoEntrega gravaEntrega(kit::db::Transaction& tr, const DadosEntrega& d)
 
     ResultadoEntrega r;
     r.sequencia = entregasDoPedido(tr, d.pedido).ultimaSequencia + 1;
-    r.orcOrigem = (QString::number(d.pedido) + "/" + QString::number(r.sequencia)).left(10);
+    r.orcOrigem = (QString::number(d.pedido) + "/" + QString::number(r.sequencia)).left(20);
     r.codigo = static_cast<int>(data::proximoValor(tr, "GEN_MOVENTREGA_ID"));
     data::insere(tr, "MOVENTREGA", cabecalhoDaEntrega(d, r, leCliente(tr, d.codcli)));
 

@@ -124,7 +124,7 @@ const std::map<QString, QString> kColunas{
     {"TF_Recebimento.Edit2", "MOVIMENTO.CODIGO"},
     {"TF_Recibos.Edit1", "RECIBO.CODCLI"},
     {"TF_Recibos.Edit2", "RECIBO.CLIENTE"},
-    {"TF_Recibos.Edit5", "RECIBO.ENDERECO1"},
+    {"TF_Recibos.Edit5", "RECIBO.EMITENTE"},
     {"TF_Recibos.Edit6", "RECIBO.CPF_CNPJ"},
     {"TF_Relcolo.Edit1", "TERCERIZADO.CODIGO"},
     {"TF_Relcolo.Edit2", "MOVIMENTO.CODIGO"},

@@ -108,11 +108,11 @@ TEST_F(Numeracao, NumbersFollowTheHighestStored)
     exclui(7);
     EXPECT_EQ(grava(recibo("ANA", 70)), 7);
     // Texts cut to the columns; no client or no amount is refused.
-    recibos::Recibo r = recibo(QString(55, 'C'), 5);
-    r.emitente = QString(35, 'E');
+    recibos::Recibo r = recibo(QString(65, 'C'), 5);
+    r.emitente = QString(45, 'E');
     EXPECT_EQ(grava(r), 8);
     EXPECT_EQ(env.t.rows("SELECT CHAR_LENGTH(CLIENTE), CHAR_LENGTH(EMITENTE) FROM RECIBO WHERE NUMERO = 8").value(0),
-              (QVariantList{50, 30}));
+              (QVariantList{60, 40}));
     for (const recibos::Recibo& falta : {recibo("", 5), recibo("ANA", 0.001)}) {
         kit::db::Transaction tr(&env.t.db());
         try {

@@ -111,7 +111,7 @@ TEST_F(Boletim, ANewBulletinFromTheSalesLookupThenChangedAndDeleted)
         f.BitBtn5->click();
         EXPECT_EQ(f.Edit1->text(), "11");
         EXPECT_EQ(boletins().value(1), (QVariantList{11, 100, 55, "ANA SOUZA", "RUA A, 1 - CENTRO - SERRA-ES", "CARLOS",
-                                                     "PEDRA TRINCADA NA BANCADA", "", 1, kLongo.left(30), 5,
+                                                     "PEDRA TRINCADA NA BANCADA", "", 1, kLongo, 5,
                                                      "MARIA VISTORIA", 0}));
         EXPECT_FALSE(f.BitBtn5->isEnabled());
         EXPECT_TRUE(f.BitBtn2->isEnabled());
@@ -134,7 +134,7 @@ TEST_F(Boletim, ANewBulletinFromTheSalesLookupThenChangedAndDeleted)
         EXPECT_EQ(f.Edit1->text(), "11");
         EXPECT_EQ(f.Edit4->text(), "ANA SOUZA");
         EXPECT_EQ(f.ComboBox2->currentText(), "MARIA VISTORIA");
-        EXPECT_EQ(f.ComboBox1->currentText(), kLongo) << "found by code, the stored name being cut";
+        EXPECT_EQ(f.ComboBox1->currentText(), kLongo) << "found by code";
         f.BitBtn2->click();
         f.Memo1->clear();
         ui::test::type(f.Memo1, "TROCADA A PEDRA");

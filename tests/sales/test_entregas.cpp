@@ -186,6 +186,31 @@ TEST_F(EntregasDeProdutos, TheMarkedItemsGoOutOverSuccessiveDeliveryOrdersUntilT
     EXPECT_EQ(finalDoPedido(), "1");
 }
 
+// Every text of the delivery order and its items is kept as its column
+// holds it: a long remark, architect, client name, address, room or slab
+// number is never cut shorter.
+TEST_F(EntregasDeProdutos, EveryTextIsKeptAsWideAsItsColumn)
+{
+    t.exec("update CLIENTES set CLI_NOME = :N, CLI_ENDERECO = :E, CLI_NUM = '1234567890' where CLI_NUMERO = 5",
+           {{"N", QString(60, 'N')}, {"E", QString(50, 'E')}});
+    t.exec("update X_MOVITEMP set AMBIENTE = :A, N_FABRICANTE = :F where I_VENDAS = 101",
+           {{"A", QString(50, 'A')}, {"F", QString(30, '9')}});
+    marca(101, "X");
+    DadosEntrega d = dados();
+    d.obs = QString(300, 'O');
+    d.arquiteto = QString(60, 'Q');
+    const ResultadoEntrega r = grava(t.db(), d);
+    EXPECT_EQ(t.rows("select char_length(OBS), char_length(ARQUITETO), char_length(OBRA), char_length(ENDERECO) "
+                     "from MOVENTREGA where CODIGO = :C",
+                     {{"C", r.codigo}})
+                  .value(0),
+              (QVariantList{300, 60, 60, 65}));
+    EXPECT_EQ(t.rows("select char_length(AMBIENTE), char_length(N_FABRICANTE) from MOVENTREGA1 where N_VENDAS = :C",
+                     {{"C", r.codigo}})
+                  .value(0),
+              (QVariantList{50, 30}));
+}
+
 TEST_F(EntregasDeProdutos, TheSettingsDecideWhichItemsAreWrittenAndMarked)
 {
     struct Caso {

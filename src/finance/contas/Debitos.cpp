@@ -134,7 +134,8 @@ double paga(Transaction& tr, const Favorecido& f, const Pagamento& p)
         {QStringLiteral("TIPO"), p.extraCaixa && p.credito ? QStringLiteral("1") : QStringLiteral("0")},
         {QStringLiteral("NOMCLI"), textoOuNulo(p.historico.left(60))},
         {QStringLiteral("DATA"), p.data},
-        {QStringLiteral("VENDEDOR"), textoOuNulo(quem->left(30))},
+        // COMIARQ.VENDEDOR takes an architect's whole name, COMISSOES.VENDEDOR a seller's.
+        {QStringLiteral("VENDEDOR"), textoOuNulo(quem->left(f.arquiteto ? 40 : 30))},
         {QStringLiteral("COMISSAO_ARQ"), valor},
         {QStringLiteral("DATA_PGTO"), p.data},
         {QStringLiteral("VALOR_PGTO"), valor},
@@ -151,7 +152,9 @@ double paga(Transaction& tr, const Favorecido& f, const Pagamento& p)
         lancamentos::Lancamento l =
             f.arquiteto ? lancamentos::pagamentoDeArquiteto(p.conta, valor, p.data, *quem, historico, p.plcon, doc)
                         : lancamentos::pagamentoDeVendedor(p.conta, valor, p.data, *quem, historico, p.plcon, doc);
-        l.hist = l.hist.left(debitos::kLarguraHistorico);
+        // The built history ("PGTO DO ARQUITETO " and the name) as wide as the
+        // cash book's column, the name whole.
+        l.hist = l.hist.left(debitos::kLarguraHistoricoLancado);
         l.nCheque = doc;
         l.documentos.push_back(std::move(linha));
         lancamentos::lanca(tr, l);

@@ -29,6 +29,8 @@ inline const QString kCodforSemFornecedor = QStringLiteral("99999");
 inline const QString kSemFornecedor = QStringLiteral("Fornecedor Não Informado");
 // The width of the history lines of the cash book and the journals.
 inline constexpr int kLarguraHistorico = 50;
+// CAIXA.HIST and LANDEB.HIST, which hold the history a payment builds.
+inline constexpr int kLarguraHistoricoLancado = 100;
 
 struct Debito {
     QString conta;        // CONTAS.CONTA

@@ -2,6 +2,7 @@
 
 #include "data/Comandos.h"
 #include "data/Operacao.h"
+#include "finance/cheques/MovimentoCheques.h"
 #include "finance/contas/Lancamentos.h"
 
 #include <QDateTime>
@@ -77,7 +78,7 @@ void paga(kit::db::Transaction& tr, const Titulo& t, const QString& conta, doubl
         ch.tabela = QStringLiteral("CHEQUES");
         ch.codigo = c;
         ch.valores = {{QStringLiteral("PRED"), QStringLiteral("1")},
-                      {QStringLiteral("DESTINO"), (QStringLiteral("Pgto de ") + t.nomfor).left(50)}};
+                      {QStringLiteral("DESTINO"), (QStringLiteral("Pgto de ") + t.nomfor).left(cheques::kTamanhoDestino)}};
         // Still marked for this payment.
         ch.exige = {{QStringLiteral("PRED"), QStringLiteral("X")}};
         ch.descricao = QStringLiteral("o cheque %1").arg(c);

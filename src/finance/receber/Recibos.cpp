@@ -59,12 +59,12 @@ int grava(Transaction& tr, const Recibo& r)
         q.setParam("HISTORICO", texto(r.historico, 300));
         q.setParam("VALORE", texto(r.valore, 200));
         q.setParam("VALOR", kit::text::centavos(r.valor) / 100.0);
-        q.setParam("EMITENTE", texto(r.emitente, 30));
+        q.setParam("EMITENTE", texto(r.emitente, 40));
         q.setParam("CPF_CNPJ", texto(r.cpfCnpj, 20));
         q.setParam("CODCLI", r.codcli);
-        q.setParam("CLIENTE", texto(r.cliente, 50));
+        q.setParam("CLIENTE", texto(r.cliente, 60));
         q.setParam("ENDERECO1", texto(r.endereco1, 60));
-        q.setParam("ENDERECO2", texto(r.endereco2, 60));
+        q.setParam("ENDERECO2", texto(r.endereco2, 70));
         q.setParam("USUARIO", texto(r.usuario, 35));
         try {
             q.open();

@@ -66,7 +66,7 @@ TF_Recibos::TF_Recibos(QWidget* owner, std::optional<ClienteDoCaixa> doCaixa)
     MaskEdit1 = named<kit::ui::MaskDateEdit>("MaskEdit1", this);
     MaskEdit1->setRefusesBadDateOnExit(true);
     Edit5 = named<QLineEdit>("Edit5", this);
-    Edit5->setMaxLength(60);
+    Edit5->setMaxLength(40);   // RECIBO.EMITENTE
     Edit5->setMinimumWidth(kit::ui::widthForCapitals(*Edit5, 34));   // a firm's whole name
     Edit6 = named<QLineEdit>("Edit6", this);
     Edit6->setMaxLength(20);
