@@ -469,6 +469,29 @@ const bool caixaExclusoesRegistradas = kit::test::entre_estacoes::registraExclus
              "90",
              [](ui::Form& f) { return static_cast<TF_Cadcheq&>(f).RealEdit2->text().trimmed(); },
              "90,00"},
+    // The same cheque passed on there to pay a supplier: a column the boxes
+    // do not show, which makes it another cheque all the same.
+    Exclusao{"Cadcheq_Repassado",
+             cheque,
+             "Entrada1Click",
+             [](ui::Form& f, AppEnv&, ui::test::NaTela&) {
+                 auto& c = static_cast<TF_Cadcheq&>(f);
+                 naFrente(f);
+                 clicaLinha(c.DBGrid1, 0);
+                 ASSERT_EQ(c.RealEdit2->text().trimmed(), "80,00");
+             },
+             [](ui::Form& f, AppEnv& env, ui::test::NaTela&) {
+                 env.seams.prompts.answerYes(cheques::kConfirmaExclusao);
+                 QTest::mouseClick(static_cast<TF_Cadcheq&>(f).BitBtn3, Qt::LeftButton);
+             },
+             "UPDATE CHEQUES SET PRED = '1', DESTINO = 'Pgto de PEDREIRA SUL' WHERE CODIGO = 1",
+             "SELECT DESTINO FROM CHEQUES WHERE CODIGO = 1",
+             "Pgto de PEDREIRA SUL",
+             [](ui::Form& f) {
+                 kit::db::Query& q = static_cast<TF_Cadcheq&>(f).Qy_Cheques;
+                 return q.fieldByName("CODIGO").asInt() == 1 ? q.fieldByName("DESTINO").asString() : QString("(outro)");
+             },
+             "Pgto de PEDREIRA SUL"},
     // "Controle de Cheques Pré - Emitidos": the month's cheque, cleared there.
     Exclusao{"Chequepre",
              [](AppEnv& env) {

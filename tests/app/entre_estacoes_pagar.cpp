@@ -315,6 +315,29 @@ const bool pagarExclusoesRegistradas = kit::test::entre_estacoes::registraExclus
              QStringLiteral("120"),
              [](kit::ui::Form& f) { return textoDe(f, "RealEdit1"); },
              QStringLiteral("120,00")},
+    // Its boleto printed at the cash desk meanwhile: a column the boxes do
+    // not show, which makes it another receivable all the same.
+    Exclusao{"ReceberManual_BoletoEmitido",
+             recebivelManual,
+             QStringLiteral("ContasaReceber1Click"),
+             [](kit::ui::Form& f, AppEnv&, NaTela& tela) {
+                 QLineEdit* cliente = controle<QLineEdit>(f, "Edit1");
+                 ASSERT_TRUE(cliente);
+                 substitui(tela, cliente, "5\r");
+                 auto* grade = controle<kit::ui::DBGrid>(f, "DBGrid1");
+                 ASSERT_TRUE(grade);
+                 clicaNaLinha(*grade, 0, "1");
+                 ASSERT_EQ(textoDe(f, "RealEdit1"), "100,00");
+             },
+             [](kit::ui::Form& f, AppEnv& env, NaTela&) {
+                 env.seams.prompts.answerYes(QStringLiteral("Confirma a exclusão?"));
+                 QTest::mouseClick(controle<QPushButton>(f, "BitBtn3"), Qt::LeftButton);
+             },
+             QStringLiteral("update CONTASR set IE_B = '1' where CODIGO = 1"),
+             QStringLiteral("select IE_B from CONTASR where CODIGO = 1"),
+             QStringLiteral("1"),
+             [](kit::ui::Form& f) { return textoDe(f, "RealEdit1"); },
+             QStringLiteral("100,00")},
 });
 
 }  // namespace

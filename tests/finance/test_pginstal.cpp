@@ -388,6 +388,27 @@ TEST_F(ExclusaoDePagamento, APaidRowDeletedByKeysReversesItsCashMovement)
     });
 }
 
+// A payment whose date another workstation corrected since the grid read it
+// is another payment: it is not deleted, the user is told, and the account
+// is shown as it stands.
+TEST_F(ExclusaoDePagamento, APaymentChangedElsewhereSinceTheGridReadItIsNotDeleted)
+{
+    env.abre(kAbridor, F_Pginstal, [&](TF_Pginstal& f) {
+        ui::test::NaTela tela(&f);
+        escolheJoao(f, tela);
+        env.t.exec("UPDATE COMICOLO SET DATA = '2024-03-12' WHERE CODIGO = :C", {{"C", pago}});
+        env.seams.prompts.answerYes(pginstal::kConfirmaExclusao);
+        excluiComTeclas(f, tela, pago);
+        env.seams.prompts.expectShown(maodeobra::kAlteradoEmOutraEstacao);
+        EXPECT_EQ(env.t.scalar("SELECT COUNT(*) FROM COMICOLO WHERE CODIGO = :C", {{"C", pago}}).toInt(), 1);
+        EXPECT_EQ(linhasDe("CAIXA"), 1) << "no reversal";
+        contaConfere(600);
+        ASSERT_TRUE(f.Qy_Comicolo.locate("CODIGO", pago));
+        EXPECT_EQ(f.Qy_Comicolo.fieldByName("DATA").asDate(), QDate(2024, 3, 12)) << "the account as it stands";
+        f.BitBtn2->click();
+    });
+}
+
 // The amount or the date of a paid row typed over in the grid is refused
 // with the reason, the row shown as stored again and the cash book, the
 // journal, the balance and the installer's account left agreeing; its
@@ -522,7 +543,11 @@ TEST_F(ExclusaoDePagamento, AFailedDeletionLeavesTheAccountsAsTheyWere)
             EXPECT_EQ(env.t.rows("SELECT * FROM CAIXA ORDER BY CODIGO"), caixa);
             EXPECT_EQ(env.t.rows("SELECT * FROM LANDEB ORDER BY CODIGO"), diario);
             EXPECT_EQ(saldo("002"), saldoAntes);
-            EXPECT_EQ(f.DBGrid1->rowCount(), linhas) << "the grid as it was";
+            if (c.mensagem == maodeobra::kAlteradoEmOutraEstacao)
+                EXPECT_EQ(f.DBGrid1->rowCount(), env.t.scalar("SELECT COUNT(*) FROM COMICOLO WHERE CODCOL = 7").toInt())
+                    << "the account as it stands";
+            else
+                EXPECT_EQ(f.DBGrid1->rowCount(), linhas) << "the grid as it was";
             EXPECT_TRUE(f.DBGrid1->isEnabled());
             f.BitBtn2->click();
         });

@@ -2,6 +2,7 @@
 
 #include "data/Comandos.h"
 #include "data/Commit.h"
+#include "data/Exclusao.h"
 #include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "finance/cheques/Cheques.h"
@@ -365,9 +366,10 @@ void TF_Cadcheq::BitBtn3Click()
     if (!Qy_Cheques.active() || Qy_Cheques.isEmpty()) return;
     if (!kit::ui::prompts().confirm(cheques::kConfirmaExclusao)) return;
     const qint64 codigo = Qy_Cheques.fieldByName("CODIGO").asInteger();
-    // The cheque goes as the list shows it; changed elsewhere since, it is
-    // told and shown as it stands now.
-    const QVariantMap lido = data::linhaDe(Qy_Cheques, cheques::kColunas);
+    // The cheque goes as the list shows it, every column (a cheque passed on
+    // or cleared elsewhere since is no longer the one shown); changed
+    // elsewhere since, it is told and shown as it stands now.
+    const QVariantMap lido = data::linhaComoLida(Qy_Cheques);
     const bool excluiu = data::gravaOuRele(
         [&] {
             data::Operacao op(IBTransaction1, {BitBtn3}, cheques::kErroExclusao);

@@ -1,6 +1,7 @@
 #include "finance/cheques/U_Cheques.h"
 
 #include "data/Comandos.h"
+#include "data/Exclusao.h"
 #include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "finance/cheques/Cheques.h"
@@ -226,8 +227,9 @@ void TF_Cheques::Manutencao(int tag)
         if (!Qy_Cheques.active() || Qy_Cheques.isEmpty()) return;
         if (!prompts.confirm(QStringLiteral("Confirma a exclusão?"))) return;
         const qint64 codigo = Qy_Cheques.fieldByName("CODIGO").asInteger();
-        // As the list shows it; changed elsewhere since, told and shown.
-        const QVariantMap lido = data::linhaDe(Qy_Cheques, chequesDoCliente::kColunas);
+        // As the list shows it, every column; changed elsewhere since, told
+        // and shown.
+        const QVariantMap lido = data::linhaComoLida(Qy_Cheques);
         const bool excluiu = data::gravaOuRele(
             [&] {
                 data::Operacao op(IBTransaction1, {bt_exclui}, chequesDoCliente::kErroExclusao);

@@ -1,6 +1,7 @@
 #include "finance/contas/MaoDeObra.h"
 
 #include "data/Comandos.h"
+#include "data/Exclusao.h"
 #include "data/Operacao.h"
 #include "data/Reintento.h"
 #include "finance/contas/Lancamentos.h"
@@ -74,18 +75,21 @@ Exclusao exclui(Transaction& tr, const Linha& l, const QDate& data)
     // The row goes first, and only as the window showed it: a row deleted
     // at another workstation meanwhile is not reversed twice.
     int excluidas = 0;
+    QVariantMap p{{"C", l.codigo},
+                  {"P", colocacao::kClientePagamento},
+                  {"D", l.debit},
+                  {"CR", l.credi},
+                  {"K", l.codcaixa}};
+    const QString comoLida = data::aindaComoLido(l.lida, p, {{"CODIGO", l.codigo}});
     data::reintenta(
         [&] {
             excluidas = data::executa(
                 tr,
                 QStringLiteral("DELETE FROM COMICOLO WHERE CODIGO = :C AND VENDA = 0 AND CLIENTE = :P "
                                "AND DEBIT IS NOT DISTINCT FROM :D AND CREDI IS NOT DISTINCT FROM :CR "
-                               "AND CODCAIXA IS NOT DISTINCT FROM :K"),
-                {{"C", l.codigo},
-                 {"P", colocacao::kClientePagamento},
-                 {"D", l.debit},
-                 {"CR", l.credi},
-                 {"K", l.codcaixa}});
+                               "AND CODCAIXA IS NOT DISTINCT FROM :K") +
+                    (comoLida.isEmpty() ? QString() : QStringLiteral(" AND ") + comoLida),
+                p);
         },
         [](const kit::db::Error&) { return kEmUso; });
     if (excluidas != 1) data::recusa(kAlteradoEmOutraEstacao);

@@ -48,6 +48,10 @@ qint64 paga(kit::db::Transaction& tr, const Pagamento& p);
 struct Linha {
     qint64 codigo = 0;
     QVariant venda, cliente, debit, credi, codcaixa;
+    // Every column of the row as the grid read it: the row goes only while
+    // it still holds them (a date or history corrected elsewhere makes it
+    // another payment). Empty: only the figures above are compared.
+    QVariantMap lida = {};
 };
 
 // What deleting the row means.

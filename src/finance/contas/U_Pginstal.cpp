@@ -1,6 +1,7 @@
 #include "finance/contas/U_Pginstal.h"
 
 #include "data/Commit.h"
+#include "data/Exclusao.h"
 #include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "finance/contas/Lancamentos.h"
@@ -271,6 +272,7 @@ void TF_Pginstal::DBGrid1ExcluiLinha()
     linha.debit = Qy_Comicolo.fieldByName("DEBIT").value();
     linha.credi = Qy_Comicolo.fieldByName("CREDI").value();
     linha.codcaixa = Qy_Comicolo.fieldByName("CODCAIXA").value();
+    linha.lida = data::linhaComoLida(Qy_Comicolo);
     auto& prompts = kit::ui::prompts();
     if (maodeobra::exclusao(linha) == maodeobra::Exclusao::NaoPermitida) {
         prompts.message(maodeobra::kNaoEPagamento);
@@ -279,10 +281,14 @@ void TF_Pginstal::DBGrid1ExcluiLinha()
     if (!prompts.confirm(pginstal::kConfirmaExclusao)) return;
     const int codcol = Qy_Comicolo.fieldByName("CODCOL").asInt();
     const int linhaAtual = Qy_Comicolo.recNo();
-    {
+    try {
         data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2, DBGrid1}, data::kErroExclusao);
         maodeobra::exclui(op.transacao(), linha, kit::ui::today());
         op.conclui();
+    } catch (const data::Recusa& r) {
+        // Changed or deleted elsewhere: the account is shown as it stands.
+        if (r.text() == maodeobra::kAlteradoEmOutraEstacao) abreConta(codcol);
+        throw;
     }
     // The account as it stands now, on the row that took the deleted one's place.
     abreConta(codcol);

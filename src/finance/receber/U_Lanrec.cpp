@@ -1,6 +1,7 @@
 #include "finance/receber/U_Lanrec.h"
 
 #include "data/Comandos.h"
+#include "data/Exclusao.h"
 #include "data/Ligacao.h"
 #include "data/Operacao.h"
 #include "data/Rights.h"
@@ -308,9 +309,10 @@ void TF_Lanrec::BitBtn3Click()
         return;
     }
     if (!prompts.confirm(QStringLiteral("Confirma a exclusão?"))) return;
-    // The row goes as the list shows it; changed elsewhere since, it is
-    // told and shown as it stands now.
-    const QVariantMap lida = data::linhaDe(Qy_Contasr, receberManual::kColunasLidas);
+    // The row goes as the list shows it, every column (a boleto printed or
+    // charges kept at the cash desk since make it another); changed
+    // elsewhere since, it is told and shown as it stands now.
+    const QVariantMap lida = data::linhaComoLida(Qy_Contasr);
     const bool excluiu = data::gravaOuRele(
         [&] {
             data::Operacao op(IBTransaction1, {BitBtn3}, receberManual::kErroExclusao);
