@@ -242,9 +242,11 @@ private:
     {
         const int codigo = escolhe("2");
         if (codigo == 0) return "nenhum pedido na lista";
-        qint64 versao = 0;
-        emUma([&](kit::db::Transaction& tr) { versao = sales::versaoDoDocumento(tr, codigo); });
-        emUma([&](kit::db::Transaction& tr) { sales::retornaParaReserva(tr, codigo, versao); });
+        sales::PedidoLido lido;
+        emUma([&](kit::db::Transaction& tr) {
+            lido = {sales::versaoDoDocumento(tr, codigo), sales::carimboDosRecebiveis(tr, codigo)};
+        });
+        emUma([&](kit::db::Transaction& tr) { sales::retornaParaReserva(tr, codigo, lido); });
         return "ok";
     }
 

@@ -58,7 +58,7 @@ bool possuiPagamento(kit::db::Transaction& tr, int codigo)
     return escalar(tr, "select count(*) from CONTASR where C_VENDA = :C and VALOR_PG > 0", {{"C", codigo}}) > 0;
 }
 
-qint64 retornaParaReserva(kit::db::Transaction& tr, int codigo, qint64 versao)
+qint64 retornaParaReserva(kit::db::Transaction& tr, int codigo, const PedidoLido& lido)
 {
     // Only an order goes back: one already returned at another workstation
     // (or never an order) has nothing of an order left to undo. And only as
@@ -67,7 +67,7 @@ qint64 retornaParaReserva(kit::db::Transaction& tr, int codigo, qint64 versao)
     if (tomaCabecalho(tr, codigo,
                       "update MOVIMENTO set TIPO = '1' where CODIGO = :C and TIPO = '2' and ID = '1' "
                       "and RDB$RECORD_VERSION = :VERSAO",
-                      {{"VERSAO", versao}}) == 0) {
+                      {{"VERSAO", lido.versao}}) == 0) {
         if (escalar(tr, "select count(*) from MOVIMENTO where CODIGO = :C", {{"C", codigo}}) == 0)
             data::recusa(kDocumentoNaoEncontrado);
         if (escalar(tr, "select count(*) from MOVIMENTO where CODIGO = :C and TIPO = '2' and ID = '1'",
@@ -75,6 +75,12 @@ qint64 retornaParaReserva(kit::db::Transaction& tr, int codigo, qint64 versao)
             data::recusa(naoEPedido(codigo));
         throw kit::db::RowChangedElsewhere();
     }
+    // Its receivables are held, and go only as the window read them: an
+    // instalment rescheduled, charged or printed at the cash desk since is
+    // not deleted unseen.
+    data::reintenta([&] { executa(tr, "update CONTASR set C_VENDA = C_VENDA where C_VENDA = :C", {{"C", codigo}}); },
+                    [&](const kit::db::Error&) { return documentoOcupado(codigo); });
+    if (carimboDosRecebiveis(tr, codigo) != lido.recebiveis) throw kit::db::RowChangedElsewhere();
     // Only unpaid receivables go; one that is left was paid, perhaps just now
     // at another workstation, and stops the whole return.
     executa(tr, "delete from CONTASR where C_VENDA = :C and (VALOR_PG is null or VALOR_PG <= 0)", {{"C", codigo}});

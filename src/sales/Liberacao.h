@@ -11,6 +11,7 @@
 #pragma once
 
 #include "kit/db/Db.h"
+#include "sales/Parcelas.h"   // PedidoLido
 
 #include <QString>
 
@@ -41,15 +42,16 @@ bool possuiPagamento(kit::db::Transaction& tr, int codigo);
 // when a receivable has a payment, also one received meanwhile, with
 // naoEPedido when the document is no longer an order (returned already at
 // another workstation), kDocumentoNaoEncontrado when it is gone. An order
-// whose header no longer holds `versao`, the change stamp the window
-// holds, changed elsewhere since it was shown: kit::db::RowChangedElsewhere,
-// nothing done. Returns the header's new change stamp (see
+// whose header no longer holds the change stamp the window holds
+// (`lido.versao`), or whose receivables are no longer those it read
+// (`lido.recebiveis`), changed elsewhere since it was shown:
+// kit::db::RowChangedElsewhere, nothing done. Returns the header's new change stamp (see
 // sales/DocumentoSalvo.h).
 //
 // Both operations take the document's header first; one held by another
 // workstation's save or release is tried again for a moment, then refused
 // naming the document ("O documento N está sendo alterado em outra estação.").
-qint64 retornaParaReserva(kit::db::Transaction& tr, int codigo, qint64 versao);
+qint64 retornaParaReserva(kit::db::Transaction& tr, int codigo, const PedidoLido& lido);
 
 QString naoEPedido(int codigo);
 

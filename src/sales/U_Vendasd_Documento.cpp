@@ -395,7 +395,8 @@ void TF_Vendasd::RetornarumPedidoparaReserva1Click()
     const bool retornou = data::gravaOuRele(
         [&] {
             data::Operacao op(Transtemp, {DBGrid1}, data::kErroGravacao);
-            versao = sales::retornaParaReserva(op.transacao(), doc.cabecalho.codigo, doc.cabecalho.versao);
+            versao = sales::retornaParaReserva(op.transacao(), doc.cabecalho.codigo,
+                                               {doc.cabecalho.versao, doc.cabecalho.recebiveis});
             op.conclui();
         },
         [&] { releDocumentoEItens(); });

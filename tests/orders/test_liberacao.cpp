@@ -137,7 +137,7 @@ TEST_F(Liberacao, ReleaseRefusalsLeaveEverythingAsItWas)
 
 TEST_F(Liberacao, ReturningAnOrderDeletesItsReceivablesAndCommissionsAndReservesItsSlabs)
 {
-    EXPECT_EQ(roda([](Transaction& tr) { retornaParaReserva(tr, 20, versaoDoDocumento(tr, 20)); }), "");
+    EXPECT_EQ(roda([](Transaction& tr) { retornaParaReserva(tr, 20, {versaoDoDocumento(tr, 20), carimboDosRecebiveis(tr, 20)}); }), "");
     EXPECT_EQ(t.scalar("select TIPO from MOVIMENTO where CODIGO = 20").toString(), "1");
     EXPECT_EQ(estados(), "11111");
     EXPECT_EQ(conta("select count(*) from CONTASR where C_VENDA = 20"), 0);
@@ -158,7 +158,7 @@ TEST_F(Liberacao, AReceivableWithAPaymentStopsTheReturnAndNothingIsDeleted)
     EXPECT_TRUE(possuiPagamento(tr, 20));
     EXPECT_FALSE(possuiPagamento(tr, 10));
     tr.commit();
-    EXPECT_EQ(roda([](Transaction& tr) { retornaParaReserva(tr, 20, versaoDoDocumento(tr, 20)); }), kPossuiPagamento);
+    EXPECT_EQ(roda([](Transaction& tr) { retornaParaReserva(tr, 20, {versaoDoDocumento(tr, 20), carimboDosRecebiveis(tr, 20)}); }), kPossuiPagamento);
     EXPECT_EQ(t.scalar("select TIPO from MOVIMENTO where CODIGO = 20").toString(), "2");
     EXPECT_EQ(estados(), "11122");
     EXPECT_EQ(conta("select count(*) from CONTASR where C_VENDA = 20"), 2);

@@ -402,7 +402,9 @@ TEST_F(EntreEstacoes, AnOrderReturnedToReservationElsewhereIsNotReturnedAgain)
     const int d = orcamento(*a, 1, {1, 2});
     emUma(*a, [&](Transaction& tr) { gravaDocumento(tr, alteracao(1, leDocumento(tr, d).value(), true)); });
     // Both have the order on screen; B returns it first.
-    const qint64 naTelaDeA = emUma(*a, [&](Transaction& tr) { return versaoDoDocumento(tr, d); });
+    const PedidoLido naTelaDeA = emUma(*a, [&](Transaction& tr) {
+        return PedidoLido{versaoDoDocumento(tr, d), carimboDosRecebiveis(tr, d)};
+    });
     const qint64 versao = emUma(*b, [&](Transaction& tr) { return retornaParaReserva(tr, d, naTelaDeA); });
     EXPECT_EQ(falha([&] { emUma(*a, [&](Transaction& tr) { retornaParaReserva(tr, d, naTelaDeA); }); }), naoEPedido(d));
     EXPECT_EQ(estados().left(2), "11");
@@ -428,12 +430,29 @@ TEST_F(EntreEstacoes, AnOrderSavedElsewhereSinceItWasShownIsNotReturnedToReserva
 {
     const int d = orcamento(*a, 1, {1, 2});
     emUma(*a, [&](Transaction& tr) { gravaDocumento(tr, alteracao(1, leDocumento(tr, d).value(), true)); });
-    const qint64 naTelaDeA = emUma(*a, [&](Transaction& tr) { return versaoDoDocumento(tr, d); });
-    executa(QString("update MOVIMENTO set OBS = 'ENTREGAR PELA MANHA' where CODIGO = %1").arg(d));
-    EXPECT_EQ(falha([&] { emUma(*a, [&](Transaction& tr) { retornaParaReserva(tr, d, naTelaDeA); }); }),
-              kit::db::kRowChangedElsewhere);
-    EXPECT_EQ(linha(QString("select TIPO from MOVIMENTO where CODIGO = %1").arg(d)), "2");
-    EXPECT_EQ(estados().left(2), "22") << "its slabs stay sold";
+    const QString recebiveis = QString("select count(*) from CONTASR where C_VENDA = %1").arg(d);
+    const QString antes = linha(recebiveis);
+    // The header saved there, or an instalment rescheduled at the cash desk.
+    for (const QString& la : {QString("update MOVIMENTO set OBS = 'ENTREGAR PELA MANHA' where CODIGO = %1").arg(d),
+                              QString("update CONTASR set DTVEN = DTVEN + 10 where C_VENDA = %1").arg(d)}) {
+        SCOPED_TRACE(la.toStdString());
+        const PedidoLido lido = emUma(*a, [&](Transaction& tr) {
+            return PedidoLido{versaoDoDocumento(tr, d), carimboDosRecebiveis(tr, d)};
+        });
+        executa(la);
+        EXPECT_EQ(falha([&] { emUma(*a, [&](Transaction& tr) { retornaParaReserva(tr, d, lido); }); }),
+                  kit::db::kRowChangedElsewhere);
+        EXPECT_EQ(linha(QString("select TIPO from MOVIMENTO where CODIGO = %1").arg(d)), "2");
+        EXPECT_EQ(linha(recebiveis), antes) << "its receivables stay";
+        EXPECT_EQ(estados().left(2), "22") << "its slabs stay sold";
+    }
+    // As it stands now, it goes back.
+    EXPECT_EQ(falha([&] {
+                  emUma(*a, [&](Transaction& tr) {
+                      retornaParaReserva(tr, d, {versaoDoDocumento(tr, d), carimboDosRecebiveis(tr, d)});
+                  });
+              }),
+              "");
 }
 
 TEST_F(EntreEstacoes, ASlabHeldOrDeletedElsewhereUnderASaveIsNamed)

@@ -395,7 +395,7 @@ TEST_F(Recebiveis, AnOrderOwesAndEarnsOnlyOnThePaymentTermsGivenAndTheReturnToRe
             EXPECT_EQ(centavos(com[0][1].toDouble()), c.contas.isEmpty() ? 0 : centavos(cab[0][k].toDouble()));
         }
 
-        const qint64 versao = roda([&](Transaction& tr) { return retornaParaReserva(tr, q, versaoDoDocumento(tr, q)); });
+        const qint64 versao = roda([&](Transaction& tr) { return retornaParaReserva(tr, q, {versaoDoDocumento(tr, q), carimboDosRecebiveis(tr, q)}); });
         EXPECT_EQ(linhasDe("CONTASR", q) + linhasDe("COMISSOES", q) + linhasDe("COMIARQ", q), 0);
         // Released, its slabs free for the next case; the work rows it
         // deletes are another user's (none), user 1's stay.
@@ -576,7 +576,7 @@ TEST_F(Recebiveis, ARedoReplacesTheUnpaidRowsKeepsPaymentsToTheSellerAndAReturnT
 
     // The return to reservation takes every row the sale wrote.
     roda([&](Transaction& tr) {
-        retornaParaReserva(tr, q, versaoDoDocumento(tr, q));
+        retornaParaReserva(tr, q, {versaoDoDocumento(tr, q), carimboDosRecebiveis(tr, q)});
         return 0;
     });
     EXPECT_EQ(linhasDe("CONTASR", q) + linhasDe("COMISSOES", q) + linhasDe("COMIARQ", q), 0);
@@ -658,7 +658,7 @@ TEST_F(RecebiveisDuasEstacoes, OneQuoteConvertedAtTwoWorkstationsGivesOneSchedul
         if (confirmaAntes) {
             // Back to a quote, for the second round.
             Transaction tr(&aqui());
-            retornaParaReserva(tr, q, versaoDoDocumento(tr, q));
+            retornaParaReserva(tr, q, {versaoDoDocumento(tr, q), carimboDosRecebiveis(tr, q)});
             tr.commit();
         }
         Transaction b(&servidor.outra()), a(&aqui());
