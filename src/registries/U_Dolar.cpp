@@ -1,8 +1,10 @@
 #include "registries/U_Dolar.h"
 
 #include "data/Commit.h"
+#include "data/Exclusao.h"
 #include "data/Ligacao.h"
 #include "data/Operacao.h"
+#include "data/Reintento.h"
 #include "data/U_DM.h"
 #include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
@@ -260,18 +262,33 @@ void JanelaCotacao::BitBtn7Click()
 
     // The rate of the quote selected in the grid, at full precision; none
     // stored counts as 0.
-    const double taxa = Qy_Dolar.active() && !Qy_Dolar.isEmpty() ? Qy_Dolar.fieldByName("VALOR").asDouble() : 0.0;
+    const bool temCotacao = Qy_Dolar.active() && !Qy_Dolar.isEmpty();
+    const double taxa = temCotacao ? Qy_Dolar.fieldByName("VALOR").asDouble() : 0.0;
+    const QVariant cotacao = temCotacao ? Qy_Dolar.fieldByName("CODIGO").value() : QVariant();
+    const QVariantMap taxaLida{{QStringLiteral("VALOR"), temCotacao ? Qy_Dolar.fieldByName("VALOR").value() : QVariant()}};
 
     // Every product is priced in one operation committed once: all of them
     // get the new price, or none does and the server's message is shown.
     QStringList mantidos;
     int recalculados = 0;
-    {
+    const bool calculou = data::gravaOuRele([&] {
         struct Fecha {
             Query& q;
             ~Fecha() { q.close(); }
         } fecha{Qy_Produtos};
         data::Operacao op(IBTransaction1, {BitBtn7}, kErroRecalculo);
+        // The quote is held as the grid showed it: a rate corrected at
+        // another workstation since (and its prices with it) is not priced
+        // over with the old one.
+        if (temCotacao) {
+            QVariantMap p{{QStringLiteral("C"), cotacao}};
+            const QString comoLida = data::aindaComoLido(taxaLida, p);
+            if (data::escreve(IBTransaction1,
+                              QStringLiteral("update %1 set VALOR = VALOR where CODIGO = :C and %2")
+                                  .arg(moeda_.tabela, comoLida),
+                              p, QStringLiteral("A cotação está sendo alterada em outra estação.")) == 0)
+                throw kit::db::RowChangedElsewhere();
+        }
         Qy_Produtos.close();
         Qy_Produtos.setParam("ORIGEM", moeda_.origem);
         Qy_Produtos.open();
@@ -301,7 +318,8 @@ void JanelaCotacao::BitBtn7Click()
             ++recalculados;
         }
         op.conclui();
-    }
+    }, [&] { reabre(cotacao); });
+    if (!calculou) return;
     QString texto;
     if (recalculados > 0 || mantidos.isEmpty()) texto = kValoresAtualizados;
     if (!mantidos.isEmpty()) {

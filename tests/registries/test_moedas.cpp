@@ -190,6 +190,30 @@ TEST_F(Moedas, AProductLockedElsewhereLeavesEveryPriceAsItWas)
     });
 }
 
+// The prices follow the rate the grid shows only while the quote still has
+// it: a rate corrected at another workstation since is told, shown, and
+// not priced over with the old one.
+TEST_F(Moedas, ARateCorrectedElsewhereSinceItWasShownIsNotPricedOver)
+{
+    produto(1, "1", "2", 10.0, 0.0, 0.0, 10.0, 20.0, 0.0, 0.0);
+    env.abre<TF_Dolar>("CotaodoDolar1Click", [&](TF_Dolar& f) {
+        const int codigo = f.Qy_Dolar.fieldByName("CODIGO").asInt();
+        env.t.exec("update DOLAR set VALOR = 5.30 where CODIGO = :C", {{"C", codigo}});
+        env.seams.prompts.answerYes(kPerguntaDolar);
+        f.BitBtn7->click();
+        env.seams.prompts.expectShown(kit::db::kRowChangedElsewhere);
+        env.seams.prompts.expectNotShown(cotacao::kValoresAtualizados);
+        EXPECT_EQ(preco(1), 1.5);
+        EXPECT_EQ(f.Qy_Dolar.fieldByName("CODIGO").asInt(), codigo);
+        EXPECT_DOUBLE_EQ(f.Qy_Dolar.fieldByName("VALOR").asDouble(), 5.30);
+        // As shown now, it prices.
+        env.seams.prompts.answerYes(kPerguntaDolar);
+        f.BitBtn7->click();
+        env.seams.prompts.expectShown(cotacao::kValoresAtualizados);
+        EXPECT_NE(preco(1), 1.5);
+    });
+}
+
 TEST_F(Moedas, IncludeAlterAndDeleteQuotes)
 {
     env.seams.clock.set(QDateTime(QDate(2024, 3, 15), QTime(9, 0)));
