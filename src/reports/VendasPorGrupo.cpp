@@ -161,7 +161,7 @@ void gravaVendasPorGrupo(kit::db::Transaction& tr, int usuario, const std::vecto
     data::executa(tr, "delete from X_MOVITEMP where USUARIO = :U", {{"U", usuario}});
     LinhasDeTrabalho q(tr, "X_MOVITEMP", {"VENDEDOR", "COMISSAO_VISTA", "DESCRICAO", "DATA"}, usuario);
     for (const auto& s : somas)
-        q.grava({s.grupo.left(40), s.total, s.descricao.left(60), s.data.isValid() ? QVariant(s.data) : QVariant()});
+        q.grava({s.grupo.left(30), s.total, s.descricao.left(60), s.data.isValid() ? QVariant(s.data) : QVariant()});
 }
 
 std::vector<VendaDoGrupo> leVendasPorGrupo(kit::db::Transaction& tr, int usuario)
