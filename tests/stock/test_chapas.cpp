@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class Chapas : public ::testing::Test {
@@ -159,17 +161,19 @@ TEST_F(Chapas, APurchaseGoesWithItsBatchesAndSlabsOnlyWhileAllAreFree)
 // does not show changed there does not stop it.
 TEST_F(Chapas, APurchaseChangedElsewhereSinceItWasLoadedStaysWhole)
 {
+    namespace linhas = kit::test::linhas;
+    auto executa = [&](const char* sql) { return std::function<void()>([this, sql] { t.exec(sql); }); };
     struct Caso {
         const char* nome;
-        const char* outra;   // committed elsewhere after the window loaded the purchase
+        std::function<void()> outra;   // committed elsewhere after the window loaded the purchase
         bool recusa;
     };
     const Caso casos[] = {
-        {"cabecalho mudado la", "update ENTRADA set CONDI_PGTO = 'PIX' where CODIGO = 1", true},
-        {"linha mudada la", "update ENTRADA1 set VALOR = 55 where CODIGO = 10", true},
-        {"linha excluida la", "delete from ENTRADA1 where CODIGO = 11", true},
-        {"linha incluida la", "insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_PRO) values (12, 1, 9)", true},
-        {"coluna nao mostrada mudada la", "update ENTRADA set N_NOTA = '123' where CODIGO = 1", false},
+        {"cabecalho mudado la", executa("update ENTRADA set CONDI_PGTO = 'PIX' where CODIGO = 1"), true},
+        {"linha mudada la", executa("update ENTRADA1 set VALOR = 55 where CODIGO = 10"), true},
+        {"linha excluida la", executa("delete from ENTRADA1 where CODIGO = 11"), true},
+        {"linha incluida la", [this] { linhas::itemDeCompra(12, 1, 9, "MARMORE BRANCO", 2).grava(t); }, true},
+        {"coluna nao mostrada mudada la", executa("update ENTRADA set N_NOTA = '123' where CODIGO = 1"), false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -177,15 +181,15 @@ TEST_F(Chapas, APurchaseChangedElsewhereSinceItWasLoadedStaysWhole)
         t.exec("delete from CONCHAPA");
         t.exec("delete from ENTRADA1");
         t.exec("delete from ENTRADA");
-        kit::test::Linha("ENTRADA").com("CODIGO", 1).com("TIPO", "2").com("CONDI_PGTO", "BOLETO").grava(t);
+        linhas::compra(1, 3, "PEDREIRA SUL LTDA").com("CONDI_PGTO", "BOLETO").grava(t);
         for (int linha : {10, 11})
-            kit::test::Linha("ENTRADA1").com("CODIGO", linha).com("N_ENTRADA", 1).com("COD_PRO", 7).com("VALOR", 40.0).grava(t);
+            linhas::itemDeCompra(linha, 1, 7, "GRANITO PRETO", 3).com("VALOR", 40.0).grava(t);
         grava(lote(1, 2));
         kit::db::Transaction le(&t.db());
         const QVariantMap cabecalho = mostrada(le, 1);
         const std::vector<QVariantMap> linhas = compras::linhas(le, 1);
         le.commit();
-        t.exec(c.outra);
+        c.outra();
         kit::db::Transaction tr(&t.db());
         try {
             EXPECT_EQ(chapas::excluiCompra(tr, 1, cabecalho, linhas), chapas::Exclusao::Excluida);
