@@ -59,16 +59,54 @@ QString aindaComoLido(const QVariantMap& lidos, QVariantMap& params, const QVari
     return condicoes.join(QLatin1String(" and "));
 }
 
-void exclui(kit::db::Transaction& tr, const Exclusao& e)
+namespace {
+
+// The key's and the caller's conditions of `e`, with their values put into
+// `params`.
+QStringList daChave(const Exclusao& e, QVariantMap& params)
 {
-    if (e.chave.isEmpty()) throw std::invalid_argument("a deletion of a row needs its key");
-    QVariantMap params = e.parametros;
+    if (e.chave.isEmpty()) throw std::invalid_argument("a write of a row needs its key");
     QStringList condicoes;
     for (auto it = e.chave.begin(); it != e.chave.end(); ++it) {
         condicoes << QStringLiteral("%1 = :CHAVE_%1").arg(identificador(it.key()));
         params.insert("CHAVE_" + it.key(), it.value());
     }
     if (!e.condicao.isEmpty()) condicoes << "(" + e.condicao + ")";
+    return condicoes;
+}
+
+const QString& ocupadoDe(const Exclusao& e)
+{
+    static const QString generico = QStringLiteral("O registro está sendo alterado em outra estação.");
+    return e.ocupado.isEmpty() ? generico : e.ocupado;
+}
+
+}  // namespace
+
+bool tomaComoLida(kit::db::Transaction& tr, const Exclusao& e, const QString& excluido)
+{
+    QVariantMap params = e.parametros;
+    QStringList condicoes = daChave(e, params);
+    const QString comoLido = aindaComoLido(e.lidos, params, e.chave);
+    if (!comoLido.isEmpty()) condicoes << comoLido;
+    const QString& chave = identificador(e.chave.firstKey());
+    const QString sql = QStringLiteral("update %1 set %2 = %2 where %3")
+                            .arg(identificador(e.tabela), chave, condicoes.join(QLatin1String(" and ")));
+    if (escreve(tr, sql, params, ocupadoDe(e), excluido) > 0) return true;
+    QVariantMap chaveParams = e.parametros;
+    const QStringList soChave = daChave(e, chaveParams);
+    if (escalar(tr,
+                QStringLiteral("select count(*) from %1 where %2")
+                    .arg(identificador(e.tabela), soChave.join(QLatin1String(" and "))),
+                chaveParams) == 0)
+        return false;
+    throw kit::db::RowChangedElsewhere();
+}
+
+void exclui(kit::db::Transaction& tr, const Exclusao& e)
+{
+    QVariantMap params = e.parametros;
+    QStringList condicoes = daChave(e, params);
     const QString comoLido = aindaComoLido(e.lidos, params, e.chave);
     if (!comoLido.isEmpty()) condicoes << comoLido;
     const QString sql =
@@ -76,10 +114,8 @@ void exclui(kit::db::Transaction& tr, const Exclusao& e)
     int linhas = 0;
     if (const auto conflito = tentaAteLiberar([&] { linhas = executa(tr, sql, params); })) {
         if (conflito->isRecordDeleted()) throw kit::db::RowChangedElsewhere();
-        const QString ocupado =
-            e.ocupado.isEmpty() ? QStringLiteral("O registro está sendo alterado em outra estação.") : e.ocupado;
-        registra(textoOcupado(ocupado), QString::fromUtf8(conflito->what()));
-        recusa(textoOcupado(ocupado));
+        registra(textoOcupado(ocupadoDe(e)), QString::fromUtf8(conflito->what()));
+        recusa(textoOcupado(ocupadoDe(e)));
     }
     if (linhas == 0) throw kit::db::RowChangedElsewhere();
 }

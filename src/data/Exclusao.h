@@ -4,6 +4,7 @@
 // success.
 #pragma once
 
+#include "data/Reintento.h"
 #include "kit/db/Db.h"
 
 #include <QString>
@@ -34,6 +35,17 @@ struct Exclusao {
 // another workstation is writing right now is waited for a moment
 // (data::reintenta), then refused naming `ocupado`.
 void exclui(kit::db::Transaction& tr, const Exclusao& e);
+
+// Takes the row of `e.tabela` whose key holds `e.chave` and that meets
+// `e.condicao` (an update that changes nothing, held until the commit) only
+// while each column of `e.lidos` still holds the value read: what a
+// deletion or a write over a document holds first, so that nothing of it
+// moves under it. True when taken; false when no such row is there; one
+// there but no longer as read throws kit::db::RowChangedElsewhere. A row
+// another workstation is writing is waited for a moment, then refused
+// naming `e.ocupado`; one deleted under the write is refused with
+// `excluido`.
+bool tomaComoLida(kit::db::Transaction& tr, const Exclusao& e, const QString& excluido = kRegistroExcluido);
 
 // Every column of the current row of `q` as it was read: what a window that
 // lists a table's rows whole (select *) keeps of the row it deletes.

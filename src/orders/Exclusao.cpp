@@ -40,15 +40,9 @@ void excluiDocumento(kit::db::Transaction& tr, int codigo, const DocumentoMostra
     // The header first: it is held from here on, and a slab document or one
     // gone meanwhile stops everything, and so does one changed since the
     // window listed it.
-    QVariantMap comoMostrado = c;
-    const QString cabecalhoMostrado = data::aindaComoLido(mostrado.cabecalho, comoMostrado, {{"CODIGO", codigo}});
-    if (escreve("update MOVIMENTO set CODIGO = CODIGO where CODIGO = :C and ID is null" +
-                    (cabecalhoMostrado.isEmpty() ? QString() : " and " + cabecalhoMostrado),
-                comoMostrado) == 0) {
-        if (data::escalar(tr, "select count(*) from MOVIMENTO where CODIGO = :C and ID is null", c) == 0)
-            data::recusa(kDocumentoExcluido);
-        throw kit::db::RowChangedElsewhere();
-    }
+    if (!data::tomaComoLida(tr, {"MOVIMENTO", {{"CODIGO", codigo}}, mostrado.cabecalho, "ID is null", {}, documento},
+                            kDocumentoExcluido))
+        data::recusa(kDocumentoExcluido);
 
     // The receivables are held before they are read: a receipt committed at
     // another workstation is seen, one still open there is waited for.

@@ -255,15 +255,9 @@ void excluiOrdem(kit::db::Transaction& tr, int codigo, const DocumentoMostrado& 
     const QVariantMap c{{"C", codigo}};
     // The header first, as every writer of the order takes it, and only as
     // the list showed it: held from here on, so its items stay as they are.
-    QVariantMap comoMostrado = c;
-    const QString cabecalho = data::aindaComoLido(mostrado.cabecalho, comoMostrado, {{"CODIGO", codigo}});
-    if (escreveOrdem(tr, codigo,
-                     "update MOVENTREGA set CODIGO = CODIGO where CODIGO = :C" +
-                         (cabecalho.isEmpty() ? QString() : " and " + cabecalho),
-                     comoMostrado) == 0) {
-        if (!existeOrdem(tr, codigo)) data::recusa(kOrdemNaoEncontrada);
-        throw kit::db::RowChangedElsewhere();
-    }
+    if (!data::tomaComoLida(tr, {"MOVENTREGA", {{"CODIGO", codigo}}, mostrado.cabecalho, {}, {}, ocupada(codigo)},
+                            kOrdemNaoEncontrada))
+        data::recusa(kOrdemNaoEncontrada);
     // Each item goes as the grid showed it; one left over was added there.
     for (const QVariantMap& item : mostrado.itens)
         data::exclui(tr, {"MOVENTREGA1", {{"I_VENDAS", item.value("I_VENDAS")}}, item, "N_VENDAS = :C", c,

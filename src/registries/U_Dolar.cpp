@@ -4,7 +4,6 @@
 #include "data/Exclusao.h"
 #include "data/Ligacao.h"
 #include "data/Operacao.h"
-#include "data/Reintento.h"
 #include "data/U_DM.h"
 #include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
@@ -280,15 +279,11 @@ void JanelaCotacao::BitBtn7Click()
         // The quote is held as the grid showed it: a rate corrected at
         // another workstation since (and its prices with it) is not priced
         // over with the old one.
-        if (temCotacao) {
-            QVariantMap p{{QStringLiteral("C"), cotacao}};
-            const QString comoLida = data::aindaComoLido(taxaLida, p);
-            if (data::escreve(IBTransaction1,
-                              QStringLiteral("update %1 set VALOR = VALOR where CODIGO = :C and %2")
-                                  .arg(moeda_.tabela, comoLida),
-                              p, QStringLiteral("A cotação está sendo alterada em outra estação.")) == 0)
-                throw kit::db::RowChangedElsewhere();
-        }
+        if (temCotacao &&
+            !data::tomaComoLida(IBTransaction1,
+                                {moeda_.tabela, {{QStringLiteral("CODIGO"), cotacao}}, taxaLida, {}, {},
+                                 QStringLiteral("A cotação está sendo alterada em outra estação.")}))
+            throw kit::db::RowChangedElsewhere();
         Qy_Produtos.close();
         Qy_Produtos.setParam("ORIGEM", moeda_.origem);
         Qy_Produtos.open();

@@ -123,15 +123,8 @@ Exclusao excluiCompra(kit::db::Transaction& tr, int entrada, const QVariantMap& 
     const QString ocupada = QStringLiteral("A compra %1 está sendo alterada em outra estação.").arg(entrada);
     // The header first, held from here on and only as the window showed it:
     // every writer of the lines takes it before them.
-    QVariantMap comoMostrado = e;
-    const QString cabecalho = data::aindaComoLido(cabecalhoLido, comoMostrado, {{"CODIGO", entrada}});
-    if (data::escreve(tr,
-                      "update ENTRADA set CODIGO = CODIGO where CODIGO = :E" +
-                          (cabecalho.isEmpty() ? QString() : " and " + cabecalho),
-                      comoMostrado, ocupada) == 0) {
-        if (escalar(tr, "select count(*) from ENTRADA where CODIGO = :E", e) == 0) return Exclusao::NaoEncontrada;
-        throw kit::db::RowChangedElsewhere();
-    }
+    if (!data::tomaComoLida(tr, {"ENTRADA", {{"CODIGO", entrada}}, cabecalhoLido, {}, {}, ocupada}))
+        return Exclusao::NaoEncontrada;
     QVariantMap p;
     const QString daCompra = doLote(lotesDaCompra(tr, entrada), p);
     // Only free slabs go, checked in the delete itself; one reserved or sold
