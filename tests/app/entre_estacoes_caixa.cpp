@@ -390,10 +390,7 @@ struct ChequesDoCaixa : ::testing::TestWithParam<La> {
         env->addUser("00001", "ANA", "ANA111", "S", QString(202, 'S'));
         parcela(*env);
         linhas::cheque(1, 5, QDate(2024, 3, 1), 80).com("EMITENTE", "CONSTRUTORA ALFA").com("DOCUMENTO", "000321").grava(env->t);
-        servidor.recebe(*env);
-        env->startDataModule();
-        env->startMainWindow();
-        env->login("ANA111");
+        servidor.abrePrograma(*env, "ANA111");
     }
     void TearDown() override { env.reset(); }
 };
@@ -448,50 +445,48 @@ namespace {
 using kit::test::entre_estacoes::Exclusao;
 using namespace entre_estacoes_caixa;
 
+// "Cheques Recebidos": the cheque of 80,00 picked in the list, then
+// "Excluir"; what the other workstation commits meanwhile, and what the
+// window shows once the delete was refused.
+Exclusao exclusaoDoCheque(std::string nome, QString muda, QString consulta, QString depois,
+                          std::function<QString(ui::Form&)> mostrado, QString esperado)
+{
+    return {std::move(nome),
+            cheque,
+            "Entrada1Click",
+            [](ui::Form& f, AppEnv&, ui::test::NaTela&) {
+                auto& c = static_cast<TF_Cadcheq&>(f);
+                naFrente(f);
+                clicaLinha(c.DBGrid1, 0);
+                ASSERT_EQ(c.RealEdit2->text().trimmed(), "80,00");
+            },
+            [](ui::Form& f, AppEnv& env, ui::test::NaTela&) {
+                env.seams.prompts.answerYes(cheques::kConfirmaExclusao);
+                QTest::mouseClick(static_cast<TF_Cadcheq&>(f).BitBtn3, Qt::LeftButton);
+            },
+            std::move(muda),
+            std::move(consulta),
+            std::move(depois),
+            std::move(mostrado),
+            std::move(esperado)};
+}
+
 const bool caixaExclusoesRegistradas = kit::test::entre_estacoes::registraExclusoes({
     // "Cheques Recebidos": the cheque picked in the list, its value
     // corrected there.
-    Exclusao{"Cadcheq",
-             cheque,
-             "Entrada1Click",
-             [](ui::Form& f, AppEnv&, ui::test::NaTela&) {
-                 auto& c = static_cast<TF_Cadcheq&>(f);
-                 naFrente(f);
-                 clicaLinha(c.DBGrid1, 0);
-                 ASSERT_EQ(c.RealEdit2->text().trimmed(), "80,00");
-             },
-             [](ui::Form& f, AppEnv& env, ui::test::NaTela&) {
-                 env.seams.prompts.answerYes(cheques::kConfirmaExclusao);
-                 QTest::mouseClick(static_cast<TF_Cadcheq&>(f).BitBtn3, Qt::LeftButton);
-             },
-             "UPDATE CHEQUES SET VALOR = 90 WHERE CODIGO = 1",
-             "SELECT VALOR FROM CHEQUES WHERE CODIGO = 1",
-             "90",
-             [](ui::Form& f) { return static_cast<TF_Cadcheq&>(f).RealEdit2->text().trimmed(); },
-             "90,00"},
+    exclusaoDoCheque("Cadcheq", "UPDATE CHEQUES SET VALOR = 90 WHERE CODIGO = 1",
+                     "SELECT VALOR FROM CHEQUES WHERE CODIGO = 1", "90",
+                     [](ui::Form& f) { return static_cast<TF_Cadcheq&>(f).RealEdit2->text().trimmed(); }, "90,00"),
     // The same cheque passed on there to pay a supplier: a column the boxes
     // do not show, which makes it another cheque all the same.
-    Exclusao{"Cadcheq_Repassado",
-             cheque,
-             "Entrada1Click",
-             [](ui::Form& f, AppEnv&, ui::test::NaTela&) {
-                 auto& c = static_cast<TF_Cadcheq&>(f);
-                 naFrente(f);
-                 clicaLinha(c.DBGrid1, 0);
-                 ASSERT_EQ(c.RealEdit2->text().trimmed(), "80,00");
-             },
-             [](ui::Form& f, AppEnv& env, ui::test::NaTela&) {
-                 env.seams.prompts.answerYes(cheques::kConfirmaExclusao);
-                 QTest::mouseClick(static_cast<TF_Cadcheq&>(f).BitBtn3, Qt::LeftButton);
-             },
-             "UPDATE CHEQUES SET PRED = '1', DESTINO = 'Pgto de PEDREIRA SUL' WHERE CODIGO = 1",
-             "SELECT DESTINO FROM CHEQUES WHERE CODIGO = 1",
-             "Pgto de PEDREIRA SUL",
-             [](ui::Form& f) {
-                 kit::db::Query& q = static_cast<TF_Cadcheq&>(f).Qy_Cheques;
-                 return q.fieldByName("CODIGO").asInt() == 1 ? q.fieldByName("DESTINO").asString() : QString("(outro)");
-             },
-             "Pgto de PEDREIRA SUL"},
+    exclusaoDoCheque("Cadcheq_Repassado", "UPDATE CHEQUES SET PRED = '1', DESTINO = 'Pgto de PEDREIRA SUL' WHERE CODIGO = 1",
+                     "SELECT DESTINO FROM CHEQUES WHERE CODIGO = 1", "Pgto de PEDREIRA SUL",
+                     [](ui::Form& f) {
+                         kit::db::Query& q = static_cast<TF_Cadcheq&>(f).Qy_Cheques;
+                         return q.fieldByName("CODIGO").asInt() == 1 ? q.fieldByName("DESTINO").asString()
+                                                                     : QString("(outro)");
+                     },
+                     "Pgto de PEDREIRA SUL"),
     // "Controle de Cheques Pré - Emitidos": the month's cheque, cleared there.
     Exclusao{"Chequepre",
              [](AppEnv& env) {

@@ -278,6 +278,34 @@ namespace {
 using kit::test::entre_estacoes::Exclusao;
 using namespace entre_estacoes_pagar;
 
+// "Lançamento de Contas a Receber": client 5's receivable picked in the
+// list, then "Excluir"; what the other workstation commits meanwhile, and
+// the amount box once the delete was refused.
+Exclusao exclusaoDoRecebivel(std::string nome, QString muda, QString consulta, QString depois, QString esperado)
+{
+    return {std::move(nome),
+            recebivelManual,
+            QStringLiteral("ContasaReceber1Click"),
+            [](kit::ui::Form& f, AppEnv&, NaTela& tela) {
+                QLineEdit* cliente = controle<QLineEdit>(f, "Edit1");
+                ASSERT_TRUE(cliente);
+                substitui(tela, cliente, "5\r");
+                auto* grade = controle<kit::ui::DBGrid>(f, "DBGrid1");
+                ASSERT_TRUE(grade);
+                clicaNaLinha(*grade, 0, "1");
+                ASSERT_EQ(textoDe(f, "RealEdit1"), "100,00");
+            },
+            [](kit::ui::Form& f, AppEnv& env, NaTela&) {
+                env.seams.prompts.answerYes(QStringLiteral("Confirma a exclusão?"));
+                QTest::mouseClick(controle<QPushButton>(f, "BitBtn3"), Qt::LeftButton);
+            },
+            std::move(muda),
+            std::move(consulta),
+            std::move(depois),
+            [](kit::ui::Form& f) { return textoDe(f, "RealEdit1"); },
+            std::move(esperado)};
+}
+
 const bool pagarExclusoesRegistradas = kit::test::entre_estacoes::registraExclusoes({
     // The title shown at opening, its history corrected there.
     Exclusao{"ContasAPagar",
@@ -294,50 +322,14 @@ const bool pagarExclusoesRegistradas = kit::test::entre_estacoes::registraExclus
              [](kit::ui::Form& f) { return textoDe(f, "ed_Historico"); },
              QStringLiteral("CONTA DE LUZ")},
     // The client's receivable picked in the list, its amount corrected there.
-    Exclusao{"ReceberManual",
-             recebivelManual,
-             QStringLiteral("ContasaReceber1Click"),
-             [](kit::ui::Form& f, AppEnv&, NaTela& tela) {
-                 QLineEdit* cliente = controle<QLineEdit>(f, "Edit1");
-                 ASSERT_TRUE(cliente);
-                 substitui(tela, cliente, "5\r");
-                 auto* grade = controle<kit::ui::DBGrid>(f, "DBGrid1");
-                 ASSERT_TRUE(grade);
-                 clicaNaLinha(*grade, 0, "1");
-                 ASSERT_EQ(textoDe(f, "RealEdit1"), "100,00");
-             },
-             [](kit::ui::Form& f, AppEnv& env, NaTela&) {
-                 env.seams.prompts.answerYes(QStringLiteral("Confirma a exclusão?"));
-                 QTest::mouseClick(controle<QPushButton>(f, "BitBtn3"), Qt::LeftButton);
-             },
-             QStringLiteral("update CONTASR set VALOR_PA = 120 where CODIGO = 1"),
-             QStringLiteral("select VALOR_PA from CONTASR where CODIGO = 1"),
-             QStringLiteral("120"),
-             [](kit::ui::Form& f) { return textoDe(f, "RealEdit1"); },
-             QStringLiteral("120,00")},
+    exclusaoDoRecebivel("ReceberManual", QStringLiteral("update CONTASR set VALOR_PA = 120 where CODIGO = 1"),
+                        QStringLiteral("select VALOR_PA from CONTASR where CODIGO = 1"), QStringLiteral("120"),
+                        QStringLiteral("120,00")),
     // Its boleto printed at the cash desk meanwhile: a column the boxes do
     // not show, which makes it another receivable all the same.
-    Exclusao{"ReceberManual_BoletoEmitido",
-             recebivelManual,
-             QStringLiteral("ContasaReceber1Click"),
-             [](kit::ui::Form& f, AppEnv&, NaTela& tela) {
-                 QLineEdit* cliente = controle<QLineEdit>(f, "Edit1");
-                 ASSERT_TRUE(cliente);
-                 substitui(tela, cliente, "5\r");
-                 auto* grade = controle<kit::ui::DBGrid>(f, "DBGrid1");
-                 ASSERT_TRUE(grade);
-                 clicaNaLinha(*grade, 0, "1");
-                 ASSERT_EQ(textoDe(f, "RealEdit1"), "100,00");
-             },
-             [](kit::ui::Form& f, AppEnv& env, NaTela&) {
-                 env.seams.prompts.answerYes(QStringLiteral("Confirma a exclusão?"));
-                 QTest::mouseClick(controle<QPushButton>(f, "BitBtn3"), Qt::LeftButton);
-             },
-             QStringLiteral("update CONTASR set IE_B = '1' where CODIGO = 1"),
-             QStringLiteral("select IE_B from CONTASR where CODIGO = 1"),
-             QStringLiteral("1"),
-             [](kit::ui::Form& f) { return textoDe(f, "RealEdit1"); },
-             QStringLiteral("100,00")},
+    exclusaoDoRecebivel("ReceberManual_BoletoEmitido", QStringLiteral("update CONTASR set IE_B = '1' where CODIGO = 1"),
+                        QStringLiteral("select IE_B from CONTASR where CODIGO = 1"), QStringLiteral("1"),
+                        QStringLiteral("100,00")),
 });
 
 }  // namespace

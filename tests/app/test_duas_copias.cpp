@@ -81,10 +81,7 @@ protected:
         env->seams.clock.set(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
         env->addUser("00001", "MARIA", kSenha, "S", QString(202, 'S'));
         prepara(env->t);
-        servidor.recebe(*env);
-        env->startDataModule();
-        env->startMainWindow();
-        env->login(kSenha);
+        servidor.abrePrograma(*env, kSenha);
         ASSERT_TRUE(data::sessao().logado);
     }
 

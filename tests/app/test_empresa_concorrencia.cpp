@@ -31,10 +31,7 @@ struct EmpresaDuasEstacoes : ::testing::Test {
         env->t.exec("update EMPRESA set ENDERECO = 'RUA DAS PEDRAS, 100', BAIRRO = 'CENTRO', CIDADE = 'VITORIA', "
                     "TELEFONE = '(27) 3000-0000', SITE = 'www.b.com' where CODIGO = 1");
         env->addUser("00001", "ANA", "SENHA1", "S", QString(202, 'S'));
-        servidor.recebe(*env);
-        env->startDataModule();
-        env->startMainWindow();
-        env->login("SENHA1");
+        servidor.abrePrograma(*env, "SENHA1");
     }
     void TearDown() override { env.reset(); }
 };

@@ -64,10 +64,7 @@ struct ExclusaoEntreEstacoes : ::testing::TestWithParam<Apagar> {
         env = std::make_unique<AppEnv>(AppEnv::Start::Nothing);
         env->addUser("00001", "ANA", "ANA111", "S", QString(202, 'S'));
         GetParam().caso->prepara(*env);
-        servidor.recebe(*env);
-        env->startDataModule();
-        env->startMainWindow();
-        env->login("ANA111");
+        servidor.abrePrograma(*env, "ANA111");
     }
     void TearDown() override { env.reset(); }
 

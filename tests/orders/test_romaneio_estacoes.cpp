@@ -118,6 +118,18 @@ struct RomaneioEntreEstacoes : ::testing::TestWithParam<Caso> {
         tr.commit();
     }
 
+    // A's "Consulta": the order found in the search and loaded, by keys.
+    void carregaOrdem(TF_Vendas_rm& v, ui::NaTela& tela)
+    {
+        env->seams.modals.once<TF_Consped_rm>([&](TF_Consped_rm& w) {
+            EXPECT_TRUE(w.Qy_Entrega.locate("CODIGO", kOrdem));
+            w.BitBtn1->click();
+            return kit::ui::mrCancel;
+        });
+        tela.clica(v.bt_consulta);
+        tela.digita(" ");
+    }
+
     // The grid row of item `chave` in A's working copy.
     static int linhaDoItem(TF_Vendas_rm& v, int chave)
     {
@@ -139,13 +151,7 @@ TEST_P(RomaneioEntreEstacoes, ASaveRemovesOnlyWhatThisWindowRemovedAndItsTotalIs
     const Caso& c = GetParam();
     env->seams.modals.once<TF_Vendas_rm>([&](TF_Vendas_rm& v) {
         ui::NaTela tela(&v);
-        env->seams.modals.once<TF_Consped_rm>([&](TF_Consped_rm& w) {
-            EXPECT_TRUE(w.Qy_Entrega.locate("CODIGO", kOrdem));
-            w.BitBtn1->click();
-            return kit::ui::mrCancel;
-        });
-        tela.clica(v.bt_consulta);
-        tela.digita(" ");
+        carregaOrdem(v, tela);
         EXPECT_TRUE(v.bt_grava->isVisibleTo(&v)) << "an exceptional order";
 
         salvaEmB(c.b);
@@ -202,13 +208,7 @@ TEST_F(RomaneioEntreEstacoes, ANameTheListsNoLongerOfferIsShownAndKeptAsStored)
     servidor.executa("update MOVENTREGA set VENDEDOR = 'ZECA', ARQUITETO = 'CARLA' where CODIGO = 10");
     env->seams.modals.once<TF_Vendas_rm>([&](TF_Vendas_rm& v) {
         ui::NaTela tela(&v);
-        env->seams.modals.once<TF_Consped_rm>([&](TF_Consped_rm& w) {
-            EXPECT_TRUE(w.Qy_Entrega.locate("CODIGO", kOrdem));
-            w.BitBtn1->click();
-            return kit::ui::mrCancel;
-        });
-        tela.clica(v.bt_consulta);
-        tela.digita(" ");
+        carregaOrdem(v, tela);
         EXPECT_EQ(v.DBLookupComboBox1->currentText(), "ZECA");
         EXPECT_EQ(v.DBLookupComboBox2->currentText(), "CARLA");
         clicaNaCelula(v, linhaDoItem(v, 102), 1);

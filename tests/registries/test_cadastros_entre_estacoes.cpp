@@ -341,10 +341,7 @@ struct CadastrosEntreEstacoes : ::testing::Test {
         gravaLinhas(env->t);
         kit::test::altera(env->t, "EMPRESA", {{"CIDADE", "VITORIA"}, {"SITE", "www.zuv.com"}});
         env->addUser("00001", "ANA", "ANA111", "S", QString(202, 'S'));
-        servidor.recebe(*env);
-        env->startDataModule();
-        env->startMainWindow();
-        env->login("ANA111");
+        servidor.abrePrograma(*env, "ANA111");
     }
     void TearDown() override { env.reset(); }
 

@@ -40,10 +40,7 @@ struct ProdutoDuasEstacoes : ::testing::Test {
             .grava(env->t);
         env->addUser("00001", "ANA", "SENHA1", "N", comS({37, 38, 39, 40}));
         // Both workstations reach the database on the server.
-        servidor.recebe(*env);
-        env->startDataModule();
-        env->startMainWindow();
-        env->login("SENHA1");
+        servidor.abrePrograma(*env, "SENHA1");
     }
     void TearDown() override { env.reset(); }
 

@@ -54,10 +54,7 @@ struct CancelamentoEntreEstacoes : ::testing::Test {
                 .com("ALTURA", 1.2)
                 .com("STATUS", "0")
                 .grava(env->t);
-        servidor.recebe(*env);
-        env->startDataModule();
-        env->startMainWindow();
-        env->login("ANA111");
+        servidor.abrePrograma(*env, "ANA111");
     }
     void TearDown() override { env.reset(); }
 

@@ -61,10 +61,7 @@ protected:
             .com("PRECO_VISTA", 300).grava(t);
         kit::test::altera(t, "PARAM", {{"CONTROLE", QString(40, 'N')}, {"CL", "0"}, {"RT", ""}, {"IND_SER", "0"}});
         env->addUser("00001", "CARLOS", "CARL01", "S", QString(202, 'S'));
-        servidor.recebe(*env);
-        env->startDataModule();
-        env->startMainWindow();
-        env->login("CARL01");
+        servidor.abrePrograma(*env, "CARL01");
     }
     void TearDown() override { env.reset(); }
 

@@ -138,6 +138,18 @@ protected:
             acts(w);
         });
     }
+    // "Gerar Endereço de Cobrança", its client search finding CONSTRUTORA
+    // PAULISTA by name.
+    void escolheCobranca(TF_Vendas& w)
+    {
+        escolhe(w, "GerarEndereodeCobrana1");
+        env.seams.modals.once<TF_Pescliven1>([&](TF_Pescliven1& d) {
+            kit::ui::test::type(d.Edit1, "paulista");
+            d.BitBtn2->click();
+            return kit::ui::mrCancel;
+        });
+        w.Panel16->SpeedButton7->click();
+    }
     // The entry, chosen as a click chooses it: shown and enabled.
     static void escolhe(TF_Vendas& w, const QString& nome)
     {
@@ -361,13 +373,7 @@ TEST_F(ControlesDosProdutos, ABillingClientConfirmedOverAnotherChosenElsewhereIs
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         abre(true, Estado::Pedido, [&](TF_Vendas& w) {
-            escolhe(w, "GerarEndereodeCobrana1");
-            env.seams.modals.once<TF_Pescliven1>([&](TF_Pescliven1& d) {
-                kit::ui::test::type(d.Edit1, "paulista");
-                d.BitBtn2->click();
-                return kit::ui::mrCancel;
-            });
-            w.Panel16->SpeedButton7->click();
+            escolheCobranca(w);
             ASSERT_EQ(w.Panel16->Label82->text(), "CONSTRUTORA PAULISTA");
             if (c.la.startsWith("delete")) env.t.exec("delete from MOVIMENTO1 where N_VENDAS = 40");
             env.t.exec(c.la);
@@ -397,13 +403,7 @@ TEST_F(ControlesDosProdutos, ABillingClientConfirmedOverNoneStoredAsNullOrZeroIs
         SCOPED_TRACE(nenhum.isNull() ? "null" : "0");
         codColo_ = nenhum;
         abre(true, Estado::Pedido, [&](TF_Vendas& w) {
-            escolhe(w, "GerarEndereodeCobrana1");
-            env.seams.modals.once<TF_Pescliven1>([&](TF_Pescliven1& d) {
-                kit::ui::test::type(d.Edit1, "paulista");
-                d.BitBtn2->click();
-                return kit::ui::mrCancel;
-            });
-            w.Panel16->SpeedButton7->click();
+            escolheCobranca(w);
             ASSERT_EQ(w.Panel16->Label82->text(), "CONSTRUTORA PAULISTA");
             env.seams.prompts.clearShown();
             env.seams.prompts.answerYes(sales::kConfirmaCobranca);

@@ -56,10 +56,7 @@ struct ComprasEntreEstacoes : ::testing::TestWithParam<Caso> {
                 .com("COMP", 3.0).com("ALTURA", 2.0).com("VALOR", 40.0).com("COD_FOR", 3)
                 .com("FORNECEDOR", "PEDREIRA SUL LTDA").grava(t);
         env->addUser("00001", "ANA", "ANA111", "S", QString(202, 'S'));
-        servidor.recebe(*env);
-        env->startDataModule();
-        env->startMainWindow();
-        env->login("ANA111");
+        servidor.abrePrograma(*env, "ANA111");
     }
     void TearDown() override { env.reset(); }
 };

@@ -42,6 +42,19 @@ public:
         outra_ = conecta();
     }
 
+    // recebe(), then the program started on the server's database as a
+    // workstation starts it: its data module, its main window, and the
+    // login of the user whose password is `senha`.
+    template <class Programa>
+    void abrePrograma(Programa& env, const QString& senha)
+    {
+        recebe(env);
+        if (::testing::Test::HasFatalFailure()) return;
+        env.startDataModule();
+        env.startMainWindow();
+        env.login(senha);
+    }
+
     kit::db::Connection& outra() { return *outra_; }
 
     // One more workstation on the same database, after recebe().
