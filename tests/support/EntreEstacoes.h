@@ -16,6 +16,7 @@
 //   namespace { const bool pagar = kit::test::entre_estacoes::registra({ {...}, ... }); }
 #pragma once
 
+#include "kit/db/Db.h"
 #include "support/AppEnv.h"
 #include "support/TestUi.h"
 
@@ -105,5 +106,53 @@ struct Exclusao {
 
 bool registraExclusoes(std::vector<Exclusao> casos);
 const std::vector<Exclusao>& exclusoes();
+
+// A reversal, a split or a mark of a row a window showed, at two
+// workstations on the same server: the user acts on the row in the window,
+// through its own buttons, while the other workstation, after the window
+// read the row,
+//  - redid what the window showed: reversed the settlement and settled it
+//    again with other content (another date, account or batch), or settled
+//    part of an instalment: nothing is written, no balance moves, the user
+//    is told (`aviso`) and the other's state stays;
+//  - did nothing: the act goes and nothing is said (the window's own
+//    earlier act on the row included).
+// Every case runs both ways, in one table
+// (tests/app/test_atos_entre_estacoes.cpp); a subsystem adds its windows'
+// cases beside its saves:
+//
+//   namespace { const bool cheques = kit::test::entre_estacoes::registraAtos({ {...}, ... }); }
+struct Ato {
+    std::string nome;   // the window and its act, a plain identifier (a test's name)
+    // The rows the window shows, written through the fixtures' builders
+    // into env.t before the database moves to the server.
+    std::function<void(AppEnv&)> prepara;
+    QString abridor;   // the main window's menu row that opens the window
+    // In the window: brings the row up as the user does, up to the act
+    // (the window's own earlier act on it, if the case has one, included).
+    std::function<void(kit::ui::Form&, AppEnv&, kit::ui::test::NaTela&)> mostra;
+    // The act through the window's own buttons and keys, answering its
+    // questions.
+    std::function<void(kit::ui::Form&, AppEnv&, kit::ui::test::NaTela&)> age;
+    // What the other workstation commits, one statement at a time: the
+    // row's settlement redone with other content.
+    QStringList refaz;
+    // A select of the row and of what moves with the act (a balance, a
+    // batch), read as text joined by " | "; what it reads after the redo
+    // there (the other's state, untouched by the refused act), and after
+    // the act on the row as shown.
+    QString consulta;
+    QString depoisDoRefeito;
+    QString depoisDoAto;
+    // What the user is told once, when nothing was written.
+    QString aviso = kit::db::kRowChangedElsewhere;
+    // Once refused: what the window shows of the row, and the text it must
+    // show (the row as the other left it); not looked at when not given.
+    std::function<QString(kit::ui::Form&)> mostrado = {};
+    QString esperado = {};
+};
+
+bool registraAtos(std::vector<Ato> casos);
+const std::vector<Ato>& atos();
 
 }  // namespace kit::test::entre_estacoes
