@@ -1,15 +1,20 @@
 // The payables entry, the receivables typed by hand and the cost-centre
-// correction, each altering a row it showed, at two workstations
-// (support/EntreEstacoes.h).
+// correction, each altering a row it showed, and the payment of payables
+// paying, reversing or paying several of the titles it listed, at two
+// workstations (support/EntreEstacoes.h).
 #include "finance/contas/U_Corcentro.h"
+#include "finance/pagar/U_Bpagar.h"
 #include "finance/pagar/U_ContasP.h"
+#include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
 #include "support/EntreEstacoes.h"
 #include "support/Linhas.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -330,6 +335,165 @@ const bool pagarExclusoesRegistradas = kit::test::entre_estacoes::registraExclus
     exclusaoDoRecebivel("ReceberManual_BoletoEmitido", QStringLiteral("update CONTASR set IE_B = '1' where CODIGO = 1"),
                         QStringLiteral("select IE_B from CONTASR where CODIGO = 1"), QStringLiteral("1"),
                         QStringLiteral("100,00")),
+});
+
+}  // namespace
+
+namespace entre_estacoes_pagar {
+
+// --- "Baixa de Contas a Pagar" ----------------------------------------------------
+
+TF_Bpagar& baixa(kit::ui::Form& f) { return static_cast<TF_Bpagar&>(f); }
+
+// Title 7 of 100,00 due today, 10/04/2024, open; accounts 001 and 002 with
+// 1.000,00 each.
+void tituloAPagar(AppEnv& env)
+{
+    env.seams.clock.set(QDateTime(QDate(2024, 4, 10), QTime(9, 0)));
+    linhas::conta("001", "BANCO").com("BANCO", "237").com("SALDO", 1000.0).grava(env.t);
+    linhas::conta("002", "CAIXA").com("BANCO", "000").com("SALDO", 1000.0).grava(env.t);
+    linhas::contaAPagar(7, "7", "PEDREIRA SUL", QDate(2024, 4, 10), 100)
+        .com("PLCON", "5010")
+        .com("NUMD", "NF 7")
+        .com("HIST", "MATERIAL")
+        .com("HIST1", "BLOCOS")
+        .com("CREDI", 0.0)
+        .grava(env.t);
+}
+
+// A click on title 7 in the list, on its document.
+void clicaNoTitulo(TF_Bpagar& b) { clicaNaLinha(*b.DBGrid1, 2, "NF 7"); }
+
+// The account chosen in "Conta Nº" with keys.
+void escolheConta(TF_Bpagar& b, NaTela& tela, const QString& conta)
+{
+    tela.clica(b.cb_Conta);
+    tela.tecla(Qt::Key_Home);
+    if (b.cb_Conta->currentIndex() < 0) tela.tecla(Qt::Key_Down);
+    while (b.cb_Conta->currentData().toString() != conta && b.cb_Conta->currentIndex() + 1 < b.cb_Conta->count())
+        tela.tecla(Qt::Key_Down);
+    ASSERT_EQ(b.cb_Conta->currentData().toString(), conta);
+}
+
+// Title 7 paid from `conta` in the list: clicked, the account chosen, the
+// amount typed, "Confirma" and its question.
+void pagaNaJanela(TF_Bpagar& b, AppEnv& env, NaTela& tela, const QString& conta, const QString& valor)
+{
+    clicaNoTitulo(b);
+    escolheConta(b, tela, conta);
+    substitui(tela, b.RealEdit1, valor);
+    env.seams.prompts.answerYes(bpagar::kConfirmaBaixa);
+    QTest::mouseClick(b.bt_Confirma, Qt::LeftButton);
+}
+
+// The document of the title the list stands on and what the grid shows of
+// it in column `coluna`.
+std::function<QString(kit::ui::Form&)> tituloMostrado(int coluna)
+{
+    return [coluna](kit::ui::Form& f) {
+        kit::ui::DBGrid& grade = *baixa(f).DBGrid1;
+        const int linha = grade.currentIndex().row();
+        if (linha < 0) return QStringLiteral("(nenhum título)");
+        return grade.cellText(linha, 2) + QStringLiteral(" | ") + grade.cellText(linha, coluna);
+    };
+}
+constexpr int kColunaDtPgto = 6;
+constexpr int kColunaHistorico = 7;
+
+// Title 7 and the two balances.
+const QString kTituloESaldos = QStringLiteral(
+    "select CREDI, PC, CONTA, DTPAG, HIST1, (select SALDO from CONTAS where CONTA = '001'), "
+    "(select SALDO from CONTAS where CONTA = '002') from CONTASP where CODIGO = 7");
+
+}  // namespace entre_estacoes_pagar
+
+namespace {
+
+using kit::test::entre_estacoes::Ato;
+using namespace entre_estacoes_pagar;
+
+const bool pagarAtosRegistrados = kit::test::entre_estacoes::registraAtos({
+    // A paid title 7 from 001 and shows it among all titles; the reversal
+    // panel gives the 100,00 back. There B gave that payment back to 001
+    // and paid the title again from 002 on the 12th.
+    Ato{"BaixaDeContasAPagar_Estorno",
+        tituloAPagar,
+        QStringLiteral("BaixadeContasaPagar1Click"),
+        [](kit::ui::Form& f, AppEnv& env, NaTela& tela) {
+            TF_Bpagar& b = baixa(f);
+            pagaNaJanela(b, env, tela, "001", "100");
+            ASSERT_EQ(b.DBGrid1->rowCount(), 0) << "paid, the title leaves the open titles";
+            QTest::mouseClick(b.rb_Todos, Qt::LeftButton);
+            clicaNoTitulo(b);
+            ASSERT_TRUE(b.bt_Estorno->isEnabled());
+        },
+        [](kit::ui::Form& f, AppEnv& env, NaTela& tela) {
+            TF_Bpagar& b = baixa(f);
+            QTest::mouseClick(b.bt_Estorno, Qt::LeftButton);
+            substitui(tela, b.RealEdit3, "100");
+            env.seams.prompts.answerYes(bpagar::kConfirmaEstorno);
+            QTest::mouseClick(b.bt_ConfEstorno, Qt::LeftButton);
+        },
+        {QStringLiteral("update CONTAS set SALDO = SALDO + 100 where CONTA = '001'"),
+         QStringLiteral("update CONTAS set SALDO = SALDO - 100 where CONTA = '002'"),
+         QStringLiteral("update CONTASP set CREDI = 100, PC = '1', CONTA = '002', DTPAG = '2024-04-12' where CODIGO = 7")},
+        kTituloESaldos,
+        QStringLiteral("100 | 1 | 002 | 12/04/2024 | BLOCOS | 1000 | 900"),
+        QStringLiteral("0 | 0 | 001 |  | BLOCOS | 1000 | 1000"),
+        kit::db::kRowChangedElsewhere,
+        tituloMostrado(kColunaDtPgto),
+        QStringLiteral("NF 7 | 12/04/2024")},
+    // A paid 40,00 of title 7 from 001 and pays the 60,00 left. There B
+    // gave those 40,00 back and paid them again from 002 on the 12th.
+    Ato{"BaixaDeContasAPagar_Pagamento",
+        tituloAPagar,
+        QStringLiteral("BaixadeContasaPagar1Click"),
+        [](kit::ui::Form& f, AppEnv& env, NaTela& tela) {
+            TF_Bpagar& b = baixa(f);
+            pagaNaJanela(b, env, tela, "001", "40");
+            ASSERT_EQ(b.DBGrid1->rowCount(), 1) << "partly paid, the title is still open";
+        },
+        [](kit::ui::Form& f, AppEnv& env, NaTela& tela) { pagaNaJanela(baixa(f), env, tela, "001", "60"); },
+        {QStringLiteral("update CONTAS set SALDO = SALDO + 40 where CONTA = '001'"),
+         QStringLiteral("update CONTAS set SALDO = SALDO - 40 where CONTA = '002'"),
+         QStringLiteral("update CONTASP set CONTA = '002', DTPAG = '2024-04-12' where CODIGO = 7")},
+        kTituloESaldos,
+        QStringLiteral("40 | 0 | 002 | 12/04/2024 | BLOCOS | 1000 | 960"),
+        QStringLiteral("100 | 1 | 001 | 10/04/2024 | BLOCOS | 900 | 1000"),
+        kit::db::kRowChangedElsewhere,
+        tituloMostrado(kColunaDtPgto),
+        QStringLiteral("NF 7 | 12/04/2024")},
+    // A marks title 7 (a double click under "Baixar Varios Titulos") and
+    // pays the marked titles from 001 with cheque 555, which writes the
+    // title's history and document. There its history was typed again at
+    // the payables entry.
+    Ato{"BaixaDeContasAPagar_Varios",
+        tituloAPagar,
+        QStringLiteral("BaixadeContasaPagar1Click"),
+        [](kit::ui::Form& f, AppEnv&, NaTela&) {
+            TF_Bpagar& b = baixa(f);
+            QTest::mouseClick(b.ck_Varios, Qt::LeftButton);
+            clicaNoTitulo(b);
+            const int linha = static_cast<int>(kit::ui::test::gridColumn(*b.DBGrid1, 2).indexOf("NF 7"));
+            const QPoint p = b.DBGrid1->visualRect(b.DBGrid1->model()->index(linha, 2)).center();
+            QTest::mouseDClick(b.DBGrid1->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+            ASSERT_EQ(b.RealEdit2->value(), 100.0) << "the title was not marked";
+        },
+        [](kit::ui::Form& f, AppEnv& env, NaTela& tela) {
+            TF_Bpagar& b = baixa(f);
+            escolheConta(b, tela, "001");
+            substitui(tela, b.ed_Cheque, "555");
+            env.seams.prompts.answerYes(bpagar::kConfirmaBaixa);
+            QTest::mouseClick(b.bt_Varios, Qt::LeftButton);
+        },
+        {QStringLiteral("update CONTASP set HIST1 = 'BLOCOS DE GRANITO' where CODIGO = 7")},
+        QStringLiteral("select CREDI, PC, HIST1, NUMD, (select SALDO from CONTAS where CONTA = '001') from CONTASP "
+                       "where CODIGO = 7"),
+        QStringLiteral("0 | 0 | BLOCOS DE GRANITO | NF 7 | 1000"),
+        QString::fromUtf8("100 | 1 | Ref.pgto.vários títulos - Conta: 001 - ch.: 555 | 555 | 900"),
+        kit::db::kRowChangedElsewhere,
+        tituloMostrado(kColunaHistorico),
+        QStringLiteral("NF 7 | BLOCOS DE GRANITO")},
 });
 
 }  // namespace

@@ -265,8 +265,9 @@ TEST_F(BaixaDeContas, RefusedPaymentsWriteNothingAndKeepTheFields)
 }
 
 // The list showed the title open; another workstation paid it meanwhile.
-// The payment typed here is refused in Portuguese alone, writes nothing,
-// and the list is read again (the paid title leaves the open list).
+// The payment typed here is refused as a row changed elsewhere, writes
+// nothing, and the list is read again (the paid title leaves the open
+// list).
 TEST_F(BaixaDeContas, ATitlePaidAtAnotherWorkstationSinceTheListWasReadIsNotPaidAgain)
 {
     insere(titulo(1, 1000));
@@ -289,7 +290,7 @@ TEST_F(BaixaDeContas, ATitlePaidAtAnotherWorkstationSinceTheListWasReadIsNotPaid
         digita(f, "001", "", "1000", "55");
         env.seams.prompts.answerYes(bpagar::kConfirmaBaixa);
         ui::test::pressKey(f.bt_Confirma, Qt::Key_Space);
-        EXPECT_EQ(env.seams.prompts.texts(), (QStringList{bpagar::kConfirmaBaixa, pagamentos::kTituloAlterado}));
+        EXPECT_EQ(env.seams.prompts.texts(), (QStringList{bpagar::kConfirmaBaixa, kit::db::kRowChangedElsewhere}));
         env.seams.prompts.clearShown();
         EXPECT_EQ(caixa(), (QList<QVariantList>{{"002", 1000.0, nulo, "PEDREIRA SUL", "5010", "NF1", nulo}}));
         EXPECT_EQ(landeb().size(), 1);
@@ -396,6 +397,86 @@ TEST_F(BaixaDeContas, SeveralMarkedTitlesArePaidWithOneCashBookRow)
         f.bt_Sair->click();
     });
     EXPECT_EQ(env.t.rows("SELECT CODIGO FROM CONTASP WHERE BX = 'X'"), (QList<QVariantList>{{5}}));
+}
+
+// Two titles marked here; another workstation pays one of them meanwhile.
+// The payment of the marked titles is refused as a row changed elsewhere;
+// shown paid, the title is not paid again among several, and this
+// window's mark on it is taken back by a double click; the other title is
+// then paid alone.
+TEST_F(BaixaDeContas, AMarkedTitlePaidAtAnotherWorkstationIsNotPaidAgainAmongSeveral)
+{
+    insere(titulo(1, 100, "A"));
+    insere(titulo(2, 200, "B"));
+    env.loginWithRights({3});
+    env.abre(kAbridor, F_Bpagar, [&](TF_Bpagar& f) {
+        mostra(f);
+        f.ck_Varios->click();
+        for (qint64 c : {1, 2}) {
+            vaiPara(f, c);
+            f.DBGrid1->onDblClick();
+        }
+        ASSERT_EQ(f.RealEdit2->value(), 300.0);
+        {
+            // The other workstation pays title 1 from its own list.
+            kit::db::Transaction tr(&env.t.db());
+            kit::db::Query q(&env.t.db(), &tr);
+            q.setSql("SELECT * FROM CONTASP WHERE CODIGO = 1");
+            q.open();
+            pagamentos::paga(tr, pagamentos::le(q), "002", 100, kHoje, "");
+            q.close();
+            tr.commit();
+        }
+        escolheConta(f, "001");
+        env.seams.prompts.answerYes(bpagar::kConfirmaBaixa);
+        f.bt_Varios->click();
+        EXPECT_EQ(env.seams.prompts.texts(), (QStringList{bpagar::kConfirmaBaixa, kit::db::kRowChangedElsewhere}));
+        env.seams.prompts.clearShown();
+        EXPECT_EQ(landeb().size(), 1) << "only the other workstation's payment";
+
+        f.rb_Todos->click();
+        env.seams.prompts.answerYes(bpagar::kConfirmaBaixa);
+        f.bt_Varios->click();
+        EXPECT_EQ(env.seams.prompts.texts(), (QStringList{bpagar::kConfirmaBaixa, pagamentos::kVariosComPagamento.arg(1)}));
+        env.seams.prompts.clearShown();
+        EXPECT_EQ(landeb().size(), 1);
+
+        vaiPara(f, 1);
+        f.DBGrid1->onDblClick();
+        env.seams.prompts.expectNotShown(bpagar::kExisteBaixa);
+        EXPECT_EQ(f.RealEdit2->value(), 200.0);
+        escolheConta(f, "001");
+        env.seams.prompts.answerYes(bpagar::kConfirmaBaixa);
+        f.bt_Varios->click();
+        EXPECT_EQ(env.t.rows("SELECT CODIGO, CREDI, PC, CONTA, BX FROM CONTASP ORDER BY CODIGO"),
+                  (QList<QVariantList>{{1, 100.0, "1", "002", nulo}, {2, 200.0, "1", "001", nulo}}));
+        EXPECT_EQ(saldo("001"), 4800.0);
+        EXPECT_EQ(saldo("002"), -100.0);
+        f.bt_Sair->click();
+    });
+}
+
+// A title whose payments were given back to a float remainder of CREDI (as
+// older data keeps) has nothing paid, to the cent: it is marked and paid in
+// full among several.
+TEST_F(BaixaDeContas, ATitleWithAFloatRemainderOfPaymentsGivenBackIsPaidAmongSeveral)
+{
+    insere(titulo(1, 100).com("CREDI", 5.55e-17).com("CONTA", "002"));
+    env.loginWithRights({3});
+    env.abre(kAbridor, F_Bpagar, [&](TF_Bpagar& f) {
+        mostra(f);
+        f.ck_Varios->click();
+        vaiPara(f, 1);
+        f.DBGrid1->onDblClick();
+        env.seams.prompts.expectNotShown(bpagar::kExisteBaixa);
+        EXPECT_EQ(f.RealEdit2->value(), 100.0);
+        escolheConta(f, "001");
+        env.seams.prompts.answerYes(bpagar::kConfirmaBaixa);
+        f.bt_Varios->click();
+        EXPECT_EQ(env.t.rows("SELECT CREDI, PC, CONTA, BX FROM CONTASP"), (QList<QVariantList>{{100.0, "1", "001", nulo}}));
+        EXPECT_EQ(saldo("001"), 4900.0);
+        f.bt_Sair->click();
+    });
 }
 
 // A user held on today's date (position 134, not a master) pays on it, and

@@ -218,6 +218,44 @@ TEST_F(EntradaDeContas, TitlesWithPaymentsAreNeitherAlteredNorDeletedAndAnAltera
     });
 }
 
+// What a title has paid is compared to the cent: a float remainder left by
+// payments given back (as older data keeps) is no payment, so the title is
+// altered, its remainder cleared, and deleted.
+TEST_F(EntradaDeContas, ATitleWhosePaymentsWereGivenBackToAFloatRemainderIsAlteredAndDeleted)
+{
+    for (double resto : {5.55e-17, -5.55e-17, 0.004}) {
+        SCOPED_TRACE(resto);
+        insere(linhas::contaAPagar(1, "8", "CEMIG", QDate(2024, 1, 20), 300).com("PLCON", "5010").com("CREDI", resto)
+                   .com("CONTA", "001").com("DTLAN", QDate(2024, 1, 5)));
+        env.abre(kAbridor, F_ContasP, [&](TF_ContasP& f) {
+            mostra(f);
+            f.bt_Alterar->click();
+            EXPECT_EQ(f.modo(), "2");
+            ui::test::type(f.RealEdit1, "350");
+            env.seams.prompts.answerYes(contasp::kConfirmaGravacao);
+            f.bt_Grava->click();
+            env.seams.prompts.expectNotShown(titulos::kNaoAltera);
+            EXPECT_EQ(env.t.rows("SELECT DEBIT, CREDI, PC, CONTA FROM CONTASP WHERE CODIGO = 1"),
+                      (QList<QVariantList>{{350.0, 0.0, "0", " "}}));
+            env.seams.prompts.answerYes(contasp::kConfirmaExclusao);
+            f.bt_Excluir->click();
+            env.seams.prompts.expectNotShown(titulos::kNaoExclui);
+            EXPECT_EQ(titulos(), 0);
+            f.bt_Sair->click();
+        });
+        // One deleted as it stands, remainder and all.
+        insere(linhas::contaAPagar(2, "8", "CEMIG", QDate(2024, 1, 20), 300).com("PLCON", "5010").com("CREDI", resto));
+        env.abre(kAbridor, F_ContasP, [&](TF_ContasP& f) {
+            mostra(f);
+            env.seams.prompts.answerYes(contasp::kConfirmaExclusao);
+            f.bt_Excluir->click();
+            env.seams.prompts.expectNotShown(titulos::kNaoExclui);
+            EXPECT_EQ(titulos(), 0);
+            f.bt_Sair->click();
+        });
+    }
+}
+
 TEST_F(EntradaDeContas, TheSearchDialogsFillTheEntryAndTheListSearchesFindTitles)
 {
     insere(linhas::contaAPagar(1, "8", "CEMIG", QDate(2024, 1, 20), 300).com("PLCON", "5010").com("HIST1", "LUZ DE JANEIRO"));

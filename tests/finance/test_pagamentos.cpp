@@ -88,8 +88,8 @@ TEST(Pagamentos, AFailureAtAnyWriteOfAPaymentAReversalOrSeveralTitlesLeavesNothi
     EXPECT_NE(retrato(), antes);
 }
 
-// A reversal gives back no more than the title has paid, as the server
-// counts it when the reversal is written.
+// A reversal gives back no more than the title has paid, as read and
+// still so when the reversal is written.
 TEST(Pagamentos, AReversalAboveWhatWasPaidIsRefused)
 {
     TestDb t;
@@ -113,61 +113,142 @@ TEST(Pagamentos, AReversalAboveWhatWasPaidIsRefused)
         }
         if (tr.active()) tr.rollback();
     }
-    // Read before another workstation gave back 60: 50 more is refused.
+    // Read before another workstation gave back 60: 50 more is refused,
+    // the title no longer as read.
     t.exec("UPDATE CONTASP SET CREDI = 40 WHERE CODIGO = 1");
     kit::db::Transaction tr(&t.db());
-    EXPECT_THROW(P::estorna(tr, lido, "001", 50, kDia, ""), data::Recusa);
+    EXPECT_THROW(P::estorna(tr, lido, "001", 50, kDia, ""), kit::db::RowChangedElsewhere);
     if (tr.active()) tr.rollback();
     EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM CAIXA").toInt(), 0);
 }
 
-// A title read into a list, then paid, altered or deleted at another
-// workstation: paying it, reversing it or paying it among several from that
-// list is refused in Portuguese and writes nothing.
+// A title read into a list, then paid, reversed and paid again, altered or
+// deleted at another workstation: paying it, reversing it or paying it
+// among several from that list is refused as a row changed elsewhere and
+// writes nothing.
 TEST(Pagamentos, ATitleChangedSinceTheListWasReadRefusesThePostingWhole)
 {
     TestDb t;
     linhas::conta("001", "BANCO").com("SALDO", 1000.0).grava(t);
+    linhas::conta("002", "CAIXA").com("SALDO", 1000.0).grava(t);
     struct Mudanca {
         const char* nome;
         const char* sql;
     };
     const Mudanca mudancas[] = {
         {"paga em outra estacao", "UPDATE CONTASP SET CREDI = 300, PC = '1' WHERE CODIGO = 1"},
-        {"parte paga em outra estacao", "UPDATE CONTASP SET CREDI = 150 WHERE CODIGO = 1"},
+        {"parte paga em outra estacao", "UPDATE CONTASP SET CREDI = COALESCE(CREDI, 0) + 50 WHERE CODIGO = 1"},
+        // The same amount, given back and paid again from another account
+        // on another day.
+        {"estornada e paga de novo", "UPDATE CONTASP SET CONTA = '002', DTPAG = '2024-03-18' WHERE CODIGO = 1"},
         {"valor alterado", "UPDATE CONTASP SET DEBIT = 350 WHERE CODIGO = 1"},
+        {"historico redigitado", "UPDATE CONTASP SET HIST1 = 'AREIA FINA' WHERE CODIGO = 1"},
+        {"documento redigitado", "UPDATE CONTASP SET NUMD = 'NF 99' WHERE CODIGO = 1"},
         {"excluida", "DELETE FROM CONTASP WHERE CODIGO = 1"},
     };
     using Operacao = std::function<void(kit::db::Transaction&, const P::Titulo&)>;
-    const std::pair<const char*, Operacao> operacoes[] = {
-        {"pagamento", [](kit::db::Transaction& tr, const P::Titulo& ti) { P::paga(tr, ti, "001", 50, kDia, ""); }},
-        {"estorno", [](kit::db::Transaction& tr, const P::Titulo& ti) { P::estorna(tr, ti, "001", 50, kDia, ""); }},
-        {"varios", [](kit::db::Transaction& tr, const P::Titulo& ti) { P::pagaVarios(tr, {ti}, "001", kDia, ""); }},
+    struct Ato {
+        const char* nome;
+        double pago;   // what the title had paid, from 001 on kDia, when the list read it
+        Operacao op;
     };
-    for (const auto& [nome, op] : operacoes) {
+    const Ato atos[] = {
+        {"pagamento", 100, [](kit::db::Transaction& tr, const P::Titulo& ti) { P::paga(tr, ti, "001", 50, kDia, ""); }},
+        {"estorno", 100, [](kit::db::Transaction& tr, const P::Titulo& ti) { P::estorna(tr, ti, ti.conta, 50, kDia, ""); }},
+        {"varios", 0, [](kit::db::Transaction& tr, const P::Titulo& ti) { P::pagaVarios(tr, {ti}, "001", kDia, ""); }},
+    };
+    const auto retrato = [&] {
+        return t.rows("SELECT (SELECT COUNT(*) FROM CAIXA), (SELECT COUNT(*) FROM LANDEB), "
+                      "(SELECT LIST(CONTA || ':' || SALDO) FROM CONTAS), (SELECT LIST(CREDI || PC || DEBIT || CONTA || "
+                      "COALESCE(DTPAG, '') || HIST1 || NUMD || COALESCE(BX, '')) FROM CONTASP) FROM RDB$DATABASE");
+    };
+    for (const Ato& a : atos) {
         for (const Mudanca& m : mudancas) {
-            SCOPED_TRACE(std::string(nome) + " / " + m.nome);
+            SCOPED_TRACE(std::string(a.nome) + " / " + m.nome);
             t.exec("DELETE FROM CONTASP");
-            linhas::contaAPagar(1, "7", "PEDREIRA", kDia, 300).com("CREDI", 100.0).com("BX", "X").grava(t);
+            auto titulo = linhas::contaAPagar(1, "7", "PEDREIRA", kDia, 300)
+                              .com("CREDI", a.pago)
+                              .com("HIST1", "AREIA")
+                              .com("NUMD", "NF 1")
+                              .com("CONTA", a.pago ? QVariant("001") : QVariant(" "))
+                              .com("BX", "X");
+            if (a.pago) titulo.com("DTPAG", kDia);
+            titulo.grava(t);
             const P::Titulo lido = le(t.db(), 1);
             t.exec(m.sql);
-            const auto antes = t.rows("SELECT (SELECT COUNT(*) FROM CAIXA), (SELECT COUNT(*) FROM LANDEB), "
-                                      "(SELECT SALDO FROM CONTAS), (SELECT LIST(CREDI || PC || DEBIT) FROM CONTASP) "
-                                      "FROM RDB$DATABASE");
+            const auto antes = retrato();
             kit::db::Transaction tr(&t.db());
             tr.setParams({"read_committed", "rec_version", "nowait"});
-            try {
-                op(tr, lido);
-                ADD_FAILURE() << "posted";
-            } catch (const data::Recusa& r) {
-                EXPECT_EQ(r.text(), P::kTituloAlterado);
-            }
+            EXPECT_THROW(a.op(tr, lido), kit::db::RowChangedElsewhere);
             if (tr.active()) tr.rollback();
-            EXPECT_EQ(t.rows("SELECT (SELECT COUNT(*) FROM CAIXA), (SELECT COUNT(*) FROM LANDEB), (SELECT SALDO FROM CONTAS), "
-                             "(SELECT LIST(CREDI || PC || DEBIT) FROM CONTASP) FROM RDB$DATABASE"),
-                      antes);
+            EXPECT_EQ(retrato(), antes);
         }
     }
+}
+
+// The issue as the depot met it: A pays title 7 from 001 and lists it; B
+// reverses that payment and pays the title again from 002. A's reversal of
+// "the payment from 001" is refused: no account moves and B's payment
+// stands. Read again, as after its own payment, A's reversal goes through.
+TEST(Pagamentos, AReversalOfAPaymentRedoneFromAnotherAccountMovesNoAccount)
+{
+    TestDb t;
+    linhas::conta("001", "BANCO").com("SALDO", 1000.0).grava(t);
+    linhas::conta("002", "CAIXA").com("SALDO", 1000.0).grava(t);
+    linhas::contaAPagar(7, "7", "PEDREIRA", QDate(2024, 4, 10), 100).com("CREDI", 0.0).com("PLCON", "5010").grava(t);
+    const auto posta = [&](const std::function<void(kit::db::Transaction&)>& op) {
+        kit::db::Transaction tr(&t.db());
+        op(tr);
+        tr.commit();
+    };
+    const QDate dia10(2024, 4, 10), dia12(2024, 4, 12), dia13(2024, 4, 13);
+    posta([&](kit::db::Transaction& tr) { P::paga(tr, le(t.db(), 7), "001", 100, dia10, ""); });
+    // A's list, right after its own payment.
+    const P::Titulo listaDeA = le(t.db(), 7);
+    posta([&](kit::db::Transaction& tr) { P::estorna(tr, le(t.db(), 7), "001", 100, dia12, ""); });
+    posta([&](kit::db::Transaction& tr) { P::paga(tr, le(t.db(), 7), "002", 100, dia12, ""); });
+    const auto estado = [&] {
+        return t.rows("SELECT (SELECT LIST(CONTA || ':' || SALDO) FROM CONTAS), CREDI, PC, CONTA, DTPAG, "
+                      "(SELECT COUNT(*) FROM CAIXA) FROM CONTASP WHERE CODIGO = 7");
+    };
+    const auto deB = estado();
+    ASSERT_EQ(deB.value(0).value(2).toString(), "1");
+    {
+        kit::db::Transaction tr(&t.db());
+        EXPECT_THROW(P::estorna(tr, listaDeA, listaDeA.conta, 100, dia13, ""), kit::db::RowChangedElsewhere);
+        if (tr.active()) tr.rollback();
+    }
+    EXPECT_EQ(estado(), deB);
+    EXPECT_EQ(t.scalar("SELECT SALDO FROM CONTAS WHERE CONTA = '001'").toDouble(), 1000.0);
+    EXPECT_EQ(t.scalar("SELECT SALDO FROM CONTAS WHERE CONTA = '002'").toDouble(), 900.0);
+
+    // Read again: A now reverses B's payment, on 002, as it shows it.
+    const P::Titulo relido = le(t.db(), 7);
+    posta([&](kit::db::Transaction& tr) { P::estorna(tr, relido, relido.conta, 100, dia13, ""); });
+    EXPECT_EQ(t.rows("SELECT CREDI, PC, DTPAG FROM CONTASP WHERE CODIGO = 7"),
+              (QList<QVariantList>{{0.0, "0", QVariant()}}));
+    EXPECT_EQ(t.scalar("SELECT SALDO FROM CONTAS WHERE CONTA = '002'").toDouble(), 1000.0);
+}
+
+// Among several titles each is paid in full: one the list read with a
+// payment (paid elsewhere while marked here) is refused, not paid twice.
+TEST(Pagamentos, ATitleReadWithAPaymentIsNotPaidAgainAmongSeveral)
+{
+    TestDb t;
+    linhas::conta("001", "BANCO").com("SALDO", 1000.0).grava(t);
+    linhas::contaAPagar(1, "7", "PEDREIRA", kDia, 300).com("CREDI", 0.0).com("BX", "X").grava(t);
+    linhas::contaAPagar(2, "7", "PEDREIRA", kDia, 200).com("CREDI", 200.0).com("PC", "1").com("BX", "X").grava(t);
+    kit::db::Transaction tr(&t.db());
+    try {
+        P::pagaVarios(tr, {le(t.db(), 1), le(t.db(), 2)}, "001", kDia, "");
+        ADD_FAILURE() << "paid";
+    } catch (const data::Recusa& r) {
+        EXPECT_EQ(r.text(), P::kVariosComPagamento.arg(2));
+    }
+    if (tr.active()) tr.rollback();
+    EXPECT_EQ(t.rows("SELECT (SELECT COUNT(*) FROM LANDEB), (SELECT SALDO FROM CONTAS), (SELECT SUM(CREDI) FROM CONTASP) "
+                     "FROM RDB$DATABASE"),
+              (QList<QVariantList>{{0, 1000.0, 200.0}}));
 }
 
 // The amount of a payment at the service, whatever the window checked:
@@ -216,7 +297,8 @@ TEST(Pagamentos, APaymentBelowOneCentOrBeyondTheColumnIsRefused)
 
 // One workstation pays a title while another's payment of it, from a list
 // read before, is still open: the second waits for the first to end, then
-// finds the title paid and is refused; only the first stands.
+// finds the title paid and is refused as changed elsewhere; only the first
+// stands.
 TEST(PagamentosDuasEstacoes, ASecondPaymentFromAListReadBeforeIsRefused)
 {
     kit::test::NoServidor servidor;
@@ -239,13 +321,9 @@ TEST(PagamentosDuasEstacoes, ASecondPaymentFromAListReadBeforeIsRefused)
     {
         kit::db::Transaction tr(b.get());
         tr.setParams({"read_committed", "rec_version", "nowait"});
-        try {
-            P::paga(tr, lidoB, "001", 1000, kDia, "");
-            ADD_FAILURE() << "paid over the other payment";
-        } catch (const data::Recusa& r) {
-            EXPECT_EQ(r.text(), P::kTituloAlterado);
-        }
-        tr.rollback();
+        EXPECT_THROW(P::paga(tr, lidoB, "001", 1000, kDia, ""), kit::db::RowChangedElsewhere)
+            << "paid over the other payment";
+        if (tr.active()) tr.rollback();
     }
     data::definePausaReintento(anterior);
     EXPECT_EQ(aberta, nullptr) << "the second payment waited for the first";
@@ -257,8 +335,8 @@ TEST(PagamentosDuasEstacoes, ASecondPaymentFromAListReadBeforeIsRefused)
 
 // Two, then four workstations pay the same bills at the same moment, each
 // from a list that showed the bill open (60 rounds): every bill is paid
-// once, every other workstation is told in Portuguese and writes nothing,
-// and the balance is the opening one plus the cash book.
+// once, every other workstation is told the title changed elsewhere and
+// writes nothing, and the balance is the opening one plus the cash book.
 TEST(PagamentosDuasEstacoes, WorkstationsPayingTheSameBillsAtOncePayEachOnce)
 {
     if (!kit::test::NoServidor().disponivel()) GTEST_SKIP() << "no Firebird server started for this run";
@@ -293,6 +371,10 @@ TEST(PagamentosDuasEstacoes, WorkstationsPayingTheSameBillsAtOncePayEachOnce)
                     tr.commit();
                     std::lock_guard<std::mutex> g(m);
                     ++pagas[r];
+                } catch (const kit::db::RowChangedElsewhere&) {
+                    if (tr.active()) tr.rollback();
+                    std::lock_guard<std::mutex> g(m);
+                    recusas << kit::db::kRowChangedElsewhere;
                 } catch (const data::Recusa& x) {
                     tr.rollback();
                     std::lock_guard<std::mutex> g(m);
@@ -312,7 +394,7 @@ TEST(PagamentosDuasEstacoes, WorkstationsPayingTheSameBillsAtOncePayEachOnce)
         EXPECT_EQ(static_cast<int>(pagas.size()), rodadas);
         for (const auto& [r, n] : pagas) EXPECT_EQ(n, 1) << "bill " << r;
         EXPECT_EQ(recusas.size(), rodadas * (estacoes - 1));
-        EXPECT_EQ(recusas.count(P::kTituloAlterado), recusas.size()) << recusas.join("\n").toStdString();
+        EXPECT_EQ(recusas.count(kit::db::kRowChangedElsewhere), recusas.size()) << recusas.join("\n").toStdString();
         EXPECT_EQ(neste.linha("SELECT COUNT(*) FROM LANDEB"), QString::number(rodadas));
         EXPECT_EQ(neste.linha("SELECT COUNT(*) FROM CONTASP WHERE PC = '1' AND CREDI = DEBIT"), QString::number(rodadas));
         EXPECT_EQ(neste.linha("SELECT COUNT(*) FROM CAIXA"), QString::number(rodadas));

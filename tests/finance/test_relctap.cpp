@@ -45,7 +45,9 @@ void titulos(const std::function<void(const Linha&)>& insere)
     insere(linhas::contaAPagar(4, "7", "PEDREIRA SUL", dia(25, 4), 50).com("PLCON", "5020").com("DTLAN", dia(5)));
     insere(linhas::contaAPagar(5, "ABC", "SEM CADASTRO", dia(11), 70).com("PLCON", "9999").com("DTLAN", dia(3)));
     insere(linhas::conta("001", "BANCO"));
-    insere(linhas::caixa(1, "001", dia(6), -40).com("PLCON", "5020").com("HIST1", "LUZ"));
+    // A debit whose credit column keeps a float remainder, as older data
+    // can: a debit all the same.
+    insere(linhas::caixa(1, "001", dia(6), -40).com("PLCON", "5020").com("HIST1", "LUZ").com("CREDI", 5.55e-17));
     insere(linhas::caixa(2, "001", dia(7), 80).com("PLCON", "5020").com("HIST1", "DEVOLUCAO"));
     insere(linhas::caixa(3, "001", dia(8), -10).com("PLCON", "0000"));
 }
@@ -156,11 +158,13 @@ TEST(RelatorioDePagar, EachCombinationOfOptionsSelectsItsTitlesUnderItsHeading)
                                    {3, 5020, 7, " - ", "PEDREIRA SUL", "E", 300.0, 100.0}}));
     kit::db::Transaction tr2(&t.db());
     d = itens(tr2, caixa(op(B::Lancamento, S::APagar)));
+    EXPECT_EQ(d[0].devido, 40.0);
     EXPECT_EQ(d[1].devido, -80.0);
     EXPECT_EQ(d[1].pago, -80.0);
     D::grava(tr2, 3, caixa(op(B::Lancamento, S::APagar)));
     tr2.commit();
-    EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM X_RECTEMP WHERE USUARIO = 3").toInt(), 3);
+    EXPECT_EQ(t.rows("SELECT CODIGO, VALOR_PA FROM X_RECTEMP WHERE USUARIO = 3 ORDER BY COD1"),
+              (QList<QVariantList>{{1, 40.0}, {2, -80.0}, {3, 10.0}}));
     EXPECT_EQ(t.rows("SELECT CODCLI, NOME FROM X_CARTA WHERE USUARIO = 3"), (QList<QVariantList>{{"5020", "ENERGIA"}}));
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/Comandos.h"
 #include "forms/Relatorio.h"
+#include "kit/text/Text.h"
 
 #include <QDateTime>
 
@@ -149,7 +150,8 @@ void Leitor::le()
     it.dtlan = data("DTLAN");
     if (opcoes_.caixa) {
         const double credi = q.fieldByName("CREDI").asDouble();
-        it.devido = it.pago = credi > 0 ? -credi : q.fieldByName("DEBIT").asDouble();
+        // A credit of a cent or more; a float remainder is no credit.
+        it.devido = it.pago = kit::text::centavos(credi) > 0 ? -credi : q.fieldByName("DEBIT").asDouble();
         it.dtven = it.dtpgto = it.dtlan;
         it.hist1 = texto("HIST1").left(40);
         atual_ = std::move(it);
@@ -208,8 +210,8 @@ void grava(kit::db::Transaction& tr, int usuario, const Opcoes& o)
     const auto nulo = [](const QString& e) { return QStringLiteral("NULLIF(%1, '')").arg(e); };
     QString valores;
     if (o.caixa) {
-        valores = QStringLiteral("X.CODIGO, %1, NULL, X.DTLAN, X.DTLAN, IIF(X.CREDI > 0, -X.CREDI, COALESCE(X.DEBIT, 0)), "
-                                 "IIF(X.CREDI > 0, -X.CREDI, COALESCE(X.DEBIT, 0)), X.DTLAN, %2, NULL, NULL")
+        valores = QStringLiteral("X.CODIGO, %1, NULL, X.DTLAN, X.DTLAN, IIF(X.CREDI >= 0.005, -X.CREDI, COALESCE(X.DEBIT, 0)), "
+                                 "IIF(X.CREDI >= 0.005, -X.CREDI, COALESCE(X.DEBIT, 0)), X.DTLAN, %2, NULL, NULL")
                       .arg(inteiroNoServidor("X.PLCON"), nulo("SUBSTRING(COALESCE(X.HIST1, '') FROM 1 FOR 40)"));
     } else {
         valores = QStringLiteral("X.CODIGO, %1, %2, X.DTLAN, X.PRED, COALESCE(X.DEBIT, 0), COALESCE(X.CREDI, 0), X.DTPAG, %3, "

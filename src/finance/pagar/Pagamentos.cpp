@@ -22,15 +22,19 @@ int codigoDoFornecedor(const QString& codfor)
 
 QString texto(kit::db::Query& q, const char* coluna) { return q.fieldByName(coluna).asString(); }
 
-// The change of the title, from the state the window showed it in.
+// The change of the title, over the title as the window showed it: every
+// column read but the mark for several titles, which a payment or reversal
+// of the one title neither writes nor posts from (another workstation's
+// mark stays, and its payment of several finds the title paid).
 lancamentos::Alteracao doTitulo(const Titulo& t)
 {
     lancamentos::Alteracao a;
     a.tabela = QStringLiteral("CONTASP");
     a.codigo = t.codigo;
-    a.exige = t.estado;
+    for (const auto& c : t.estado)
+        if (c.first != QLatin1String("BX")) a.exige.push_back(c);
     a.descricao = QStringLiteral("o título %1").arg(t.codigo);
-    a.recusa = kTituloAlterado;
+    a.linhaMostrada = true;
     return a;
 }
 
@@ -49,9 +53,7 @@ Titulo le(kit::db::Query& q)
     t.conta = texto(q, "CONTA");
     t.debit = q.fieldByName("DEBIT").asDouble();
     t.credi = q.fieldByName("CREDI").asDouble();
-    t.estado = {{QStringLiteral("PC"), q.fieldByName("PC").value()},
-                {QStringLiteral("CREDI"), q.fieldByName("CREDI").value()},
-                {QStringLiteral("DEBIT"), q.fieldByName("DEBIT").value()}};
+    for (const QString& c : kColunasLidas) t.estado.emplace_back(c, q.fieldByName(c).value());
     return t;
 }
 
@@ -110,6 +112,8 @@ void pagaVarios(kit::db::Transaction& tr, const std::vector<Titulo>& titulos, co
     const QString hist1 = QStringLiteral("Ref.pgto.vários títulos - Conta: %1 - ch.: %2").arg(conta, cheque);
     std::vector<lancamentos::Titulo> lista;
     for (const Titulo& t : titulos) {
+        // Paid in full below: one with a payment would be paid twice.
+        if (lancamentos::centavos(t.credi) != 0) data::recusa(kVariosComPagamento.arg(t.codigo));
         lancamentos::Titulo ti;
         ti.valor = t.debit;
         ti.nomfor = t.nomfor;
@@ -125,7 +129,7 @@ void pagaVarios(kit::db::Transaction& tr, const std::vector<Titulo>& titulos, co
                      {QStringLiteral("CREDI"), t.debit},
                      {QStringLiteral("NUMD"), cheque.isEmpty() ? QVariant() : QVariant(cheque)},
                      {QStringLiteral("BX"), QVariant()}};
-        // Still marked, and as the list showed it.
+        // And still marked.
         a.exige.push_back({QStringLiteral("BX"), QStringLiteral("X")});
         ti.documentos.push_back(a);
         lista.push_back(ti);

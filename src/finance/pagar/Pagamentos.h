@@ -3,17 +3,21 @@
 // rows and the balance in the caller's transaction, or refuses
 // (data::Recusa) and the caller rolls back.
 //
-// Each call writes a title only from the state the window showed: its
-// settled mark, what it had paid and its amount, as read into Titulo, are
-// checked by the statement that changes it. A title paid, altered or
-// deleted at another workstation since refuses the whole posting
-// (kTituloAlterado), so a bill is never paid twice from two lists.
+// Each call writes a title only as the window showed it: every column it
+// writes, every column it posts from, and the settlement it undoes (the
+// account and date a reversal takes back), as read into Titulo::estado,
+// must still hold what was read, checked by the statement that changes
+// it. A title paid, reversed, altered or deleted at another workstation
+// since refuses the whole posting as kit::db::RowChangedElsewhere, nothing
+// written and no balance moved, so a bill is never paid twice from two
+// lists nor a payment reversed into an account it has left.
 #pragma once
 
 #include "kit/db/Db.h"
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <utility>
@@ -24,19 +28,27 @@ namespace pagamentos {
 inline const QString kEstornoZero = QStringLiteral("O Valor do Estorno não pode ser = 0.00");
 inline const QString kEstornoAcima = QStringLiteral("O Valor do Estorno não pode ser maior que o valor pago");
 inline const QString kHistEstorno = QStringLiteral("ESTORNO DE LANÇAMENTO");
-inline const QString kTituloAlterado =
-    QStringLiteral("Este título foi pago ou alterado em outra estação. Nada foi gravado.");
+inline const QString kVariosComPagamento =
+    QStringLiteral("O título %1 já tem pagamento e não entra na baixa de vários títulos. Nada foi gravado.");
+
+// The columns of a title the three postings write or post from, and the
+// settlement a reversal undoes: the settled mark, what was paid and when,
+// from which account, the amount, the mark for several titles, and the
+// supplier, histories, chart code and document the cash book and journal
+// copy.
+inline const QStringList kColunasLidas = {"PC",   "CREDI", "DEBIT", "DTPAG", "CONTA",  "BX",
+                                          "HIST", "HIST1", "NUMD",  "PLCON", "CODFOR", "NOMFOR"};
 
 // A title as the window read it.
 struct Titulo {
     qint64 codigo = 0;
     QString codfor, nomfor, hist, hist1, plcon, numd, conta;
     double debit = 0, credi = 0;
-    // PC, CREDI and DEBIT as read (null stays null): the state a payment or
-    // reversal expects to find.
+    // kColunasLidas as read (null stays null): the state each posting
+    // expects to find the title in.
     std::vector<std::pair<QString, QVariant>> estado;
 };
-// The current row of a query over CONTASP.
+// The current row of a query over CONTASP that reads kColunasLidas.
 Titulo le(kit::db::Query& q);
 
 // Pays `valor` of the title from `conta`: what was paid grows by it, and
@@ -58,13 +70,14 @@ void registraChequePre(kit::db::Transaction& tr, const Titulo& t, const QString&
                        const ChequePre& c);
 
 // Gives back `valor` of what was paid, on `conta`: above 0 and not above
-// what the title has paid, counted on the server.
+// what the title had paid as read (the statement finds it so).
 void estorna(kit::db::Transaction& tr, const Titulo& t, const QString& conta, double valor, const QDate& data,
              const QString& cheque);
 
 // Pays the titles in full with one cheque: one journal row each, one
 // cash-book row for the sum under the first title's expense account. Each
-// title must still be marked (BX "X").
+// title must still be marked (BX "X") and, as read, have nothing paid
+// (kVariosComPagamento): a title is paid in full once.
 void pagaVarios(kit::db::Transaction& tr, const std::vector<Titulo>& titulos, const QString& conta, const QDate& data,
                 const QString& cheque);
 

@@ -54,6 +54,18 @@ Resolvida resolve(kit::db::Transaction& tr, const Entrada& e)
 
 QVariant texto(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
 
+// A title has no payment while what it has paid rounds to 0,00: money is
+// compared to the cent, and older data keeps float remainders (5.55e-17)
+// where payments were given back.
+const QString kSemPagamento = QStringLiteral("ABS(COALESCE(CREDI, 0)) < 0.005");
+const QString kComPagamento = QStringLiteral("ABS(COALESCE(CREDI, 0)) >= 0.005");
+
+bool temPagamento(kit::db::Transaction& tr, qint64 codigo)
+{
+    return data::escalar(tr, QStringLiteral("SELECT COUNT(*) FROM CONTASP WHERE CODIGO = :C AND ") + kComPagamento,
+                         {{"C", codigo}}) > 0;
+}
+
 QVariantMap comuns(const Entrada& e, const Resolvida& r)
 {
     return {{"CODFOR", r.codfor},       {"NOMFOR", texto(r.nomfor)}, {"RECUR", r.recur.toString().isEmpty() ? QVariant() : r.recur},
@@ -109,24 +121,22 @@ void altera(kit::db::Transaction& tr, qint64 codigo, const Entrada& e, const QVa
     for (const char* c : {"DTLAN", "PRED"})
         if (lida.value(c).toDateTime().date() == novos.value(c).toDate()) novos.insert(c, lida.value(c));
     data::Alteracao a{QStringLiteral("CONTASP"), {{"CODIGO", codigo}}, lida, novos};
-    a.condicao = QStringLiteral("COALESCE(CREDI, 0) = 0");
+    a.condicao = kSemPagamento;
     a.ocupado = QStringLiteral("O título %1 está sendo alterado em outra estação.").arg(codigo);
     try {
         data::altera(tr, a);
     } catch (const kit::db::RowChangedElsewhere&) {
         // Paid meanwhile at another workstation: told as a paid title is.
-        if (data::escalar(tr, QStringLiteral("SELECT COUNT(*) FROM CONTASP WHERE CODIGO = :C AND COALESCE(CREDI, 0) <> 0"),
-                          {{"C", codigo}}) > 0)
-            data::recusa(kNaoAltera);
+        if (temPagamento(tr, codigo)) data::recusa(kNaoAltera);
         throw;
     }
     // The payment state is no column the user edits: only postings move it,
     // each checking the title's payment itself. A title without payment is
     // open, whatever a reversal left in CONTA.
     data::escreve(tr,
-                  QStringLiteral("UPDATE CONTASP SET CONTA = ' ', CREDI = 0, PC = '0' WHERE CODIGO = :C "
-                                 "AND COALESCE(CREDI, 0) = 0 AND (CONTA IS DISTINCT FROM ' ' OR CREDI IS DISTINCT FROM 0 "
-                                 "OR PC IS DISTINCT FROM '0')"),
+                  QStringLiteral("UPDATE CONTASP SET CONTA = ' ', CREDI = 0, PC = '0' WHERE CODIGO = :C AND ") +
+                      kSemPagamento +
+                      QStringLiteral(" AND (CONTA IS DISTINCT FROM ' ' OR CREDI IS DISTINCT FROM 0 OR PC IS DISTINCT FROM '0')"),
                   {{"C", codigo}}, a.ocupado, kTituloExcluido);
 }
 
@@ -134,7 +144,7 @@ void exclui(kit::db::Transaction& tr, qint64 codigo, const QVariantMap& lida)
 {
     QVariantMap p{{"C", codigo}};
     const QString comoLida = data::aindaComoLido(lida, p, {{"CODIGO", codigo}});
-    const QString sql = QStringLiteral("DELETE FROM CONTASP WHERE CODIGO = :C AND COALESCE(CREDI, 0) = 0") +
+    const QString sql = QStringLiteral("DELETE FROM CONTASP WHERE CODIGO = :C AND ") + kSemPagamento +
                         (comoLida.isEmpty() ? QString() : QStringLiteral(" AND ") + comoLida);
     if (data::escreve(tr, sql, p, QStringLiteral("O título %1 está sendo alterado em outra estação.").arg(codigo),
                       kTituloExcluido) > 0)
@@ -142,8 +152,7 @@ void exclui(kit::db::Transaction& tr, qint64 codigo, const QVariantMap& lida)
     const QVariantMap c{{"C", codigo}};
     if (data::escalar(tr, QStringLiteral("SELECT COUNT(*) FROM CONTASP WHERE CODIGO = :C"), c) == 0)
         data::recusa(kTituloExcluido);
-    if (data::escalar(tr, QStringLiteral("SELECT COUNT(*) FROM CONTASP WHERE CODIGO = :C AND COALESCE(CREDI, 0) <> 0"), c) > 0)
-        data::recusa(kNaoExclui);
+    if (temPagamento(tr, codigo)) data::recusa(kNaoExclui);
     // Neither gone nor paid: changed since the window read it.
     throw kit::db::RowChangedElsewhere();
 }

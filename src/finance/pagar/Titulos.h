@@ -4,9 +4,10 @@
 // A title is written only with an expense account of the chart and a
 // supplier that exist, under their own description and name as the
 // database holds them now; a whole instalment schedule is one transaction.
-// A title with any payment (CREDI above 0) is neither altered nor deleted,
-// also when the payment was made by another workstation after the title was
-// shown: the statements that write check it themselves. A title another
+// A title with any payment (CREDI of a cent or more, either way: money is
+// compared to the cent) is neither altered nor deleted, also when the
+// payment was made by another workstation after the title was shown: the
+// statements that write check it themselves. A title another
 // workstation is writing at that moment is waited for a moment
 // (data::reintenta); a deletion refuses one it deleted as such. An
 // alteration writes only what differs from the title as the window read it,

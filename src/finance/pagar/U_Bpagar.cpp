@@ -463,18 +463,24 @@ void TF_Bpagar::bt_ConfirmaClick()
     const QString conta = cb_Conta->currentData().toString();
     if (prompts.confirm(bpagar::kConfirmaBaixa)) {
         if (Qy_Contasp.fieldByName("PC").asString() == QLatin1String("1")) {
-            if (prompts.confirm(bpagar::kConfirmaEstornoBaixada)) estorna(valor, conta);
+            if (prompts.confirm(bpagar::kConfirmaEstornoBaixada) && !estorna(valor, conta)) return;
         } else if (lancamentos::centavos(valor) <= lancamentos::centavos(Qy_Contasp.fieldByName("DEBIT").asDouble()) -
                                                         lancamentos::centavos(Qy_Contasp.fieldByName("CREDI").asDouble()) ||
                    prompts.confirm(bpagar::kValorMaiorQueSaldo)) {
-            data::Operacao op(IBTransaction1, {bt_Confirma, bt_Sair}, data::kErroGravacao);
-            // Refused (paid or altered elsewhere, say): the list shows the
-            // titles as they stand now.
-            op.aoFalhar([this, codigo] { releLista(codigo); });
             std::vector<qint64> cheques;
             if (ck_Cheques->isChecked()) cheques.assign(chequesMarcados_.begin(), chequesMarcados_.end());
-            pagamentos::paga(op.transacao(), pagamentos::le(Qy_Contasp), conta, valor, data, ed_Cheque->text(), cheques);
-            op.conclui();
+            // The title as the list shows it; paid, reversed or altered
+            // elsewhere since, nothing is written and the list shows it as
+            // it stands now.
+            const pagamentos::Titulo listado = pagamentos::le(Qy_Contasp);
+            const bool pago = data::gravaOuRele(
+                [&] {
+                    data::Operacao op(IBTransaction1, {bt_Confirma, bt_Sair}, data::kErroGravacao);
+                    pagamentos::paga(op.transacao(), listado, conta, valor, data, ed_Cheque->text(), cheques);
+                    op.conclui();
+                },
+                [&] { releLista(codigo); });
+            if (!pago) return;
             for (qint64 c : cheques) chequesMarcados_.erase(c);
             ed_Cheque->clear();
         }
@@ -482,15 +488,22 @@ void TF_Bpagar::bt_ConfirmaClick()
     depoisDaBaixa();
 }
 
-void TF_Bpagar::estorna(double valor, const QString& conta)
+bool TF_Bpagar::estorna(double valor, const QString& conta)
 {
     const QDate data = MaskEdit3->date();
     if (!data.isValid()) data::recusa(naoEData(MaskEdit3->text()));
-    data::Operacao op(IBTransaction1, {bt_Confirma, bt_ConfEstorno, bt_Sair}, data::kErroGravacao);
-    op.aoFalhar([this, codigo = codigoAtual()] { releLista(codigo); });
-    pagamentos::estorna(op.transacao(), pagamentos::le(Qy_Contasp), conta, valor, data, ed_Cheque->text());
-    op.conclui();
-    ed_Cheque->clear();
+    const qint64 codigo = codigoAtual();
+    // The payment as the list shows it: its account and date included.
+    const pagamentos::Titulo listado = pagamentos::le(Qy_Contasp);
+    const bool estornado = data::gravaOuRele(
+        [&] {
+            data::Operacao op(IBTransaction1, {bt_Confirma, bt_ConfEstorno, bt_Sair}, data::kErroGravacao);
+            pagamentos::estorna(op.transacao(), listado, conta, valor, data, ed_Cheque->text());
+            op.conclui();
+        },
+        [&] { releLista(codigo); });
+    if (estornado) ed_Cheque->clear();
+    return estornado;
 }
 
 void TF_Bpagar::releLista(qint64 codigo)
@@ -554,7 +567,7 @@ void TF_Bpagar::bt_ConfEstornoClick()
     const int i = cb_Conta->findData(conta);
     cb_Conta->setCurrentIndex(i);
     const qint64 codigo = codigoAtual();
-    estorna(valor, conta);
+    if (!estorna(valor, conta)) return;
     Qy_Contasp.close();
     Qy_Contasp.open();
     Qy_Contasp.locate("CODIGO", codigo);
@@ -594,17 +607,20 @@ void TF_Bpagar::DBGrid1DblClick()
     if (!codigo) return;
     if (!ck_Varios->isChecked()) return prompts.message(bpagar::kVariosDesmarcado);
     kit::db::Query& t = Qy_Contasp;
-    if (t.fieldByName("CREDI").asDouble() > 0) return prompts.message(bpagar::kExisteBaixa);
     const double debit = t.fieldByName("DEBIT").asDouble();
     const bool marcado = t.fieldByName("BX").asString() == QLatin1String("X");
     if (marcado && !marcados_.count(codigo)) return prompts.message(kMarcadoEmOutra);
+    // Only a title with nothing paid is marked; this window's own mark on
+    // one paid elsewhere since is taken back all the same.
+    if (!marcado && lancamentos::centavos(t.fieldByName("CREDI").asDouble()) != 0)
+        return prompts.message(bpagar::kExisteBaixa);
     int n = 0;
     {
         data::Operacao op(IBTransaction1, {}, data::kErroGravacao);
         n = marca(op.transacao(),
                   marcado ? QStringLiteral("UPDATE CONTASP SET BX = NULL WHERE CODIGO = :C AND BX = 'X'")
                           : QStringLiteral("UPDATE CONTASP SET BX = 'X' WHERE CODIGO = :C AND BX IS NULL AND "
-                                           "COALESCE(CREDI, 0) = 0"),
+                                           "ABS(COALESCE(CREDI, 0)) < 0.005"),
                   codigo, false);
         op.conclui();
     }
@@ -613,7 +629,8 @@ void TF_Bpagar::DBGrid1DblClick()
     Qy_Contasp.locate("CODIGO", codigo);
     if (n == 0) {
         // Paid or marked by another workstation since the list was read.
-        return prompts.message(Qy_Contasp.fieldByName("CREDI").asDouble() > 0 ? bpagar::kExisteBaixa : kMarcadoEmOutra);
+        return prompts.message(lancamentos::centavos(Qy_Contasp.fieldByName("CREDI").asDouble()) != 0 ? bpagar::kExisteBaixa
+                                                                                                    : kMarcadoEmOutra);
     }
     if (marcado) {
         marcados_.erase(codigo);
@@ -643,12 +660,14 @@ void TF_Bpagar::bt_VariosClick()
         if (marcados_.count(t.fieldByName("CODIGO").asInteger())) titulos.push_back(pagamentos::le(t));
     if (atual) t.locate("CODIGO", atual);
     if (titulos.empty()) return prompts.message(bpagar::kValorZero);
-    {
-        data::Operacao op(IBTransaction1, {bt_Varios, bt_Sair}, data::kErroGravacao);
-        op.aoFalhar([this, atual] { releLista(atual); });
-        pagamentos::pagaVarios(op.transacao(), titulos, cb_Conta->currentData().toString(), data, ed_Cheque->text());
-        op.conclui();
-    }
+    const bool pagos = data::gravaOuRele(
+        [&] {
+            data::Operacao op(IBTransaction1, {bt_Varios, bt_Sair}, data::kErroGravacao);
+            pagamentos::pagaVarios(op.transacao(), titulos, cb_Conta->currentData().toString(), data, ed_Cheque->text());
+            op.conclui();
+        },
+        [&] { releLista(atual); });
+    if (!pagos) return;
     for (const auto& ti : titulos) marcados_.erase(ti.codigo);
     ed_Cheque->clear();
     depoisDaBaixa();

@@ -5,7 +5,11 @@
 // title(s), the cash-book row, the journal rows and the balance are written
 // in one transaction or not at all. A title is paid or reversed only in the
 // state the list shows it: one paid, altered or deleted at another
-// workstation meanwhile refuses the posting, and the list is read again.
+// workstation meanwhile (its payment reversed and made again from another
+// account included) refuses the posting: the user is told
+// kit::db::kRowChangedElsewhere and the list is read again. After its own
+// payments, reversals and marks the window reads the list again, so that
+// the next act finds the titles as they are stored.
 //
 // Marks for the payment of several titles are stored at once in the shared
 // table (BX "X"), and only on a title with nothing paid; closing the window
@@ -158,7 +162,10 @@ private:
     void carregaContas();
     void ajustaConfirma();
     void depoisDaBaixa();
-    void estorna(double valor, const QString& conta);
+    // The reversal of `valor` of the listed title's payment on `conta`;
+    // false when nothing was written because another workstation changed
+    // the title (the user told, the list read again).
+    bool estorna(double valor, const QString& conta);
     qint64 codigoAtual();
     bool modoUm() const;
 

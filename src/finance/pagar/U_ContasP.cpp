@@ -13,6 +13,7 @@
 #include "finance/pagar/U_Pespag.h"
 #include "finance/pagar/U_Pesplan.h"
 #include "forms/Pesquisa.h"
+#include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/DataControls.h"
@@ -297,7 +298,7 @@ void TF_ContasP::bt_AlterarClick()
 {
     const qint64 codigo = codigoAtual();
     if (!codigo) return;
-    if (Qy_ContasP.fieldByName("CREDI").asDouble() > 0) {
+    if (kit::text::centavos(Qy_ContasP.fieldByName("CREDI").asDouble()) != 0) {
         kit::ui::prompts().message(titulos::kNaoAltera);
         return;
     }
@@ -318,7 +319,7 @@ void TF_ContasP::bt_ExcluirClick()
 {
     const qint64 codigo = codigoAtual();
     if (!codigo) return;
-    if (Qy_ContasP.fieldByName("CREDI").asDouble() > 0) {
+    if (kit::text::centavos(Qy_ContasP.fieldByName("CREDI").asDouble()) != 0) {
         kit::ui::prompts().message(titulos::kNaoExclui);
         return;
     }
