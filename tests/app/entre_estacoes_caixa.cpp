@@ -14,6 +14,7 @@
 #include "finance/receber/U_Recebimento.h"
 #include "finance/receber/U_Recibos.h"
 #include "kit/ui/Controls.h"
+#include "kit/report/TestPreview.h"
 #include "kit/ui/DBGrid.h"
 #include "support/AppEnv.h"
 #include "support/EntreEstacoes.h"
@@ -373,6 +374,82 @@ const bool caixaRegistrado = kit::test::entre_estacoes::registra({
          [](ui::Form& f) { return static_cast<TF_Destch&>(f).Edit1->text(); },
          "DEPOSITO",
          ""},
+});
+
+// --- Splits and marks of the instalment the desk showed ------------------------------
+
+using kit::test::entre_estacoes::Ato;
+
+// The split panel ("Programar Recebimento"): the part typed with real keys,
+// its due date over what the box holds, confirmed with the payment form the
+// box shows.
+void programa(TF_Recebimento& c, AppEnv& env, ui::test::NaTela& tela, const QString& valor, const QString& vencimento)
+{
+    redigita(tela, c.RealEdit9, valor + "\r");
+    ASSERT_EQ(tela.foco(), c.MaskEdit2);
+    tela.tecla(Qt::Key_Home);
+    tela.digita(vencimento);
+    env.seams.prompts.answerYes(programacao::kConfirmaProgramada);
+    QTest::mouseClick(c.BitBtn1, Qt::LeftButton);
+}
+
+const bool caixaAtosRegistrados = kit::test::entre_estacoes::registraAtos({
+    // "Programar Recebimento" of 40,00 for 30/05, after the desk's own split
+    // of 10,00 off the instalment; another workstation received 30,00 of it
+    // on 10/04 meanwhile.
+    Ato{"Recebimento_Programar",
+        [](AppEnv& env) {
+            parcela(env);
+            kit::test::gerador(env.t, "GEN_CONTASR_ID", 1);
+        },
+        "Recebimento1Click",
+        [](ui::Form& f, AppEnv& env, ui::test::NaTela& tela) {
+            TF_Recebimento& c = caixa(f);
+            clicaParcela(f, env, tela);
+            c.Programar1->trigger();
+            ASSERT_TRUE(c.Panel5->isVisible());
+            escolhe(tela, c.ComboBox1, "C", "CHEQUE");
+            programa(c, env, tela, "10", "15052024");
+            ASSERT_FALSE(::testing::Test::HasFatalFailure());
+            ASSERT_EQ(env.seams.prompts.texts(), QStringList{programacao::kConfirmaProgramada});
+            // The panel shows the instalment as the split left it, its form
+            // the instalment's own.
+            ASSERT_EQ(c.RealEdit3->text().trimmed(), "90,00");
+            ASSERT_EQ(c.ComboBox1->currentText(), "BOLETO");
+        },
+        [](ui::Form& f, AppEnv& env, ui::test::NaTela& tela) { programa(caixa(f), env, tela, "40", "30052024"); },
+        {"UPDATE CONTASR SET VALOR_PG = 40, DTPGTO = '2024-04-10', TIPO = '2', DATAD = '2024-04-10' WHERE CODIGO = 1"},
+        "SELECT VALOR_PG, DTPGTO, (SELECT COUNT(*) FROM CONTASR WHERE C_VENDA = 50)" + kParcela,
+        "40 | 10/04/2024 | 2",
+        "50 | 30/05/2024 | 3",
+        kit::db::kRowChangedElsewhere,
+        [](ui::Form& f) { return caixa(f).RealEdit3->text().trimmed(); },
+        "60,00"},
+    // The bank slip printed from the pop-up menu, marked once printed;
+    // another workstation printed it meanwhile.
+    Ato{"Recebimento_Boleto",
+        parcela,
+        "Recebimento1Click",
+        [](ui::Form& f, AppEnv& env, ui::test::NaTela& tela) {
+            // As the workstation that shows every control shows it.
+            caixa(f).ImprimirBoleto1->setVisible(true);
+            clicaParcela(f, env, tela);
+            ASSERT_EQ(caixa(f).ComboBox1->currentText(), "BOLETO");
+            ASSERT_FALSE(caixa(f).Label15->isVisible());
+        },
+        [](ui::Form& f, AppEnv&, ui::test::NaTela&) {
+            kit::report::TestPreviewHost previas;
+            previas.printOnPreview = true;
+            caixa(f).ImprimirBoleto1->trigger();
+            EXPECT_EQ(previas.printed.size(), 1u);
+        },
+        {"UPDATE CONTASR SET IE_B = '1' WHERE CODIGO = 1"},
+        "SELECT IE_B" + kParcela,
+        "1",
+        "1",
+        kit::db::kRowChangedElsewhere,
+        [](ui::Form& f) { return caixa(f).Label15->isVisible() ? caixa(f).Label15->text() : QString(); },
+        "Impresso"},
 });
 
 // --- The client's cheques, opened by the desk's "Cheques" --------------------------

@@ -4,6 +4,7 @@
 // that leaves nothing written.
 #include "data/Comandos.h"
 #include "data/Operacao.h"
+#include "finance/receber/Baixas.h"
 #include "finance/receber/Programacao.h"
 #include "sales/Recebiveis.h"
 #include "support/FalhaProvocada.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 using namespace kit::test;
 
@@ -24,30 +26,60 @@ struct Programacao : FinanceFixture<DataEnv> {
     {
         // Order 50: two instalments of 100,00 (15/04 and 15/05), 3% to the
         // seller and 1% to the architect.
+        primeira = vende(50, 2);
+    }
+    // Order `venda` with `parcelas` instalments of 100,00 due monthly from
+    // 15/04, its commissions 3% and 1% of each; returns the first one.
+    qint64 vende(int venda, int parcelas = 1)
+    {
         sales::DadosRecebiveis d;
-        d.venda = 50;
+        d.venda = venda;
         d.codcli = "5";
         d.nomcli = "CONSTRUTORA ALFA";
         d.data = d.hoje = QDate(2024, 3, 1);
         d.tipoVenda = sales::kVendaAPrazo;
         d.tipoPagamento = "4";
-        d.valor = 200;
-        d.plano = {{"1", QDate(2024, 4, 15), 100}, {"2", QDate(2024, 5, 15), 100}};
-        d.comissaoVendedor = 6;
-        d.comissaoArquiteto = 2;
+        d.valor = 100 * parcelas;
+        for (int i = 0; i < parcelas; ++i) d.plano.push_back({QString::number(i + 1), QDate(2024, 4 + i, 15), 100});
+        d.comissaoVendedor = 3 * parcelas;
+        d.comissaoArquiteto = parcelas;
         d.vendedor = {"3", "CARLOS"};
         d.arquiteto = {"7", "DORA"};
         kit::db::Transaction tr(&env.t.db());
         sales::gravaRecebiveis(tr, d);
         tr.commit();
-        primeira = env.t.scalar("SELECT CODIGO FROM CONTASR WHERE C_VENDA = 50 AND SEQU = 1").toLongLong();
+        return env.t.scalar("SELECT CODIGO FROM CONTASR WHERE C_VENDA = :V AND SEQU = 1", {{"V", venda}}).toLongLong();
     }
-    qint64 programa(double valor, const QDate& venc, int forma = 7)
+    // The instalment as the cash desk's panel shows it now.
+    baixas::Parcela::Estado painel()
     {
         kit::db::Transaction tr(&env.t.db());
-        const qint64 k = programacao::programa(tr, {primeira, valor, venc, forma, kHoje});
+        const baixas::Parcela::Estado e = programacao::comoMostrada(baixas::carrega(tr, primeira));
+        tr.commit();
+        return e;
+    }
+    // A split of the instalment as the panel showed it (as it stands now
+    // when none is given).
+    qint64 programa(double valor, const QDate& venc, int forma = 7, std::optional<baixas::Parcela::Estado> como = {})
+    {
+        const baixas::Parcela::Estado e = como ? *como : painel();
+        kit::db::Transaction tr(&env.t.db());
+        const qint64 k = programacao::programa(tr, {primeira, valor, venc, forma, kHoje, e});
         tr.commit();
         return k;
+    }
+    // Everything a split writes, as text: the instalments and the
+    // commission rows.
+    QString tudo()
+    {
+        QStringList r;
+        for (const char* t : {"CONTASR", "COMISSOES", "COMIARQ"})
+            for (const QVariantList& l : env.t.rows(QStringLiteral("SELECT * FROM %1 ORDER BY CODIGO").arg(t))) {
+                QStringList c;
+                for (const QVariant& v : l) c << v.toString();
+                r << c.join('|');
+            }
+        return r.join('\n');
     }
     QVariantList parcela(qint64 codigo)
     {
@@ -115,17 +147,17 @@ TEST_F(Programacao, SplittingDividesTheInstalmentAndItsCommissions)
 TEST_F(Programacao, RefusalsAndAFailureMidwayWriteNothing)
 {
     env.t.exec("UPDATE CONTASR SET VALOR_PG = 30 WHERE CODIGO = :C", {{"C", primeira}});
+    const baixas::Parcela::Estado e = painel();
     struct Caso {
         const char* nome;
         programacao::Programa p;
         QString recusa;
     };
     const Caso casos[] = {
-        {"valor zero", {primeira, 0.004, QDate(2024, 6, 1), 7, kHoje}, programacao::kValorErrado},
-        {"sem forma", {primeira, 10, QDate(2024, 6, 1), -1, kHoje}, programacao::kInformarForma},
-        {"acima do saldo", {primeira, 70.01, QDate(2024, 6, 1), 7, kHoje}, programacao::kSemSaldo},
-        {"vencimento invalido", {primeira, 10, QDate(), 7, kHoje}, programacao::kVencimentoInvalido},
-        {"parcela que sumiu", {999, 10, QDate(2024, 6, 1), 7, kHoje}, programacao::kParcelaInexistente},
+        {"valor zero", {primeira, 0.004, QDate(2024, 6, 1), 7, kHoje, e}, programacao::kValorErrado},
+        {"sem forma", {primeira, 10, QDate(2024, 6, 1), -1, kHoje, e}, programacao::kInformarForma},
+        {"acima do saldo", {primeira, 70.01, QDate(2024, 6, 1), 7, kHoje, e}, programacao::kSemSaldo},
+        {"vencimento invalido", {primeira, 10, QDate(), 7, kHoje, e}, programacao::kVencimentoInvalido},
     };
     const auto antes = env.t.rows("SELECT * FROM CONTASR ORDER BY CODIGO");
     for (const Caso& c : casos) {
@@ -144,7 +176,7 @@ TEST_F(Programacao, RefusalsAndAFailureMidwayWriteNothing)
         kit::test::FalhaProvocada falha(env.t, {{"COMIARQ", "before insert"}});
         falha.em("COMIARQ");
         kit::db::Transaction tr(&env.t.db());
-        EXPECT_THROW(programacao::programa(tr, {primeira, 70, QDate(2024, 6, 1), 7, kHoje}), kit::db::Error);
+        EXPECT_THROW(programacao::programa(tr, {primeira, 70, QDate(2024, 6, 1), 7, kHoje, e}), kit::db::Error);
         if (tr.active()) tr.rollback();
     }
     EXPECT_EQ(env.t.rows("SELECT * FROM CONTASR ORDER BY CODIGO"), antes);
@@ -152,6 +184,53 @@ TEST_F(Programacao, RefusalsAndAFailureMidwayWriteNothing)
     // 70,00 is exactly what remains: accepted.
     programa(70, QDate(2024, 6, 1));
     EXPECT_EQ(parcela(primeira).mid(0, 3), (QVariantList{100.0, 100.0, "1"}));
+}
+
+// The cashier's panel showed an instalment (after the desk's own split of
+// 10,00 off it); another workstation then received part of it, split a
+// part off it, moved its due date, kept a fine on it or deleted it. A split
+// of 40,00 from the panel is refused as changed elsewhere and writes
+// nothing: no new part, no due date of its own over the other's receipt
+// date, no commission share worked out from figures never shown. As shown
+// it goes; a state from before the desk's own split is one no longer shown.
+TEST_F(Programacao, ASplitGoesOnlyOnTheInstalmentAsThePanelShowedIt)
+{
+    const baixas::Parcela::Estado antes = painel();
+    programa(10, QDate(2024, 5, 1), 7, antes);
+    EXPECT_THROW(programa(40, QDate(2024, 5, 30), 7, antes), kit::db::RowChangedElsewhere);
+    programa(40, QDate(2024, 5, 30), 7, painel());
+    EXPECT_EQ(parcela(primeira).mid(0, 3), (QVariantList{100.0, 50.0, "0"}));
+
+    struct Caso {
+        const char* nome;
+        const char* la;   // committed there after the panel read the instalment :C
+    };
+    const Caso casos[] = {
+        {"parte recebida", "UPDATE CONTASR SET VALOR_PG = 40, DTPGTO = '2024-04-10', TIPO = '2' WHERE CODIGO = :C"},
+        {"parte programada", "UPDATE CONTASR SET VALOR_PG = 50, DTPGTO = '2024-06-10' WHERE CODIGO = :C"},
+        {"vencimento mudado", "UPDATE CONTASR SET DTVEN = '2024-04-30' WHERE CODIGO = :C"},
+        {"multa guardada", "UPDATE CONTASR SET MULTA = 20 WHERE CODIGO = :C"},
+        {"excluida", "DELETE FROM CONTASR WHERE CODIGO = :C"},
+    };
+    int venda = 60;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        // An order of its own: one instalment of 100,00 with its commissions.
+        primeira = vende(++venda);
+        programa(10, QDate(2024, 5, 1));
+        const baixas::Parcela::Estado comoNoPainel = painel();
+        env.t.exec(c.la, {{"C", primeira}});
+        const QString depoisDeLa = tudo();
+        kit::db::Transaction tr(&env.t.db());
+        try {
+            programacao::programa(tr, {primeira, 40, QDate(2024, 5, 30), 7, kHoje, comoNoPainel});
+            tr.commit();
+            ADD_FAILURE() << "split over the other workstation's change";
+        } catch (const kit::db::RowChangedElsewhere&) {
+            tr.rollback();
+        }
+        EXPECT_EQ(tudo(), depoisDeLa) << "nothing written";
+    }
 }
 
 // "Alterar Dados": due date, amount and form, the commission rows with them;

@@ -552,7 +552,8 @@ TEST(RecebimentoDuasEstacoes, BaixarAfterAnotherWorkstationSplitTheInstalmentWri
         ASSERT_EQ(f.RealEdit3->value(), 100.0);
         {
             kit::db::Transaction outra(&servidor.outra());
-            programacao::programa(outra, {parcela, 40, QDate(2024, 8, 15), 4, kHoje});
+            programacao::programa(outra, {parcela, 40, QDate(2024, 8, 15), 4, kHoje,
+                                          programacao::comoMostrada(baixas::carrega(outra, parcela))});
             outra.commit();
         }
         ui::test::pressKey(f.BitBtn2, Qt::Key_Space);

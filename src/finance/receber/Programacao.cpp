@@ -1,6 +1,7 @@
 #include "finance/receber/Programacao.h"
 
 #include "data/Comandos.h"
+#include "data/Exclusao.h"
 #include "data/Operacao.h"
 #include "data/Reintento.h"
 #include "finance/receber/Baixas.h"
@@ -9,6 +10,7 @@
 #include <QVariant>
 
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 using kit::db::Query;
@@ -72,22 +74,40 @@ void escreveComissao(Transaction& tr, qint64 codigo, const QString& sql, const Q
                   QStringLiteral("A comissão %1 foi excluída em outra estação. Nada foi gravado.").arg(codigo));
 }
 
-// The instalment's own write, which expects it as read: nothing touched is
-// told apart, a row gone from one changed.
-void alteraComoLida(Transaction& tr, qint64 codigo, const QString& sql, const QVariantMap& p)
+QString parcelaOcupada(qint64 codigo)
 {
-    if (baixas::escreveParcela(tr, codigo, sql, p) == 1) return;
-    data::recusa(baixas::procura(tr, codigo) ? kParcelaMudou : kParcelaInexistente);
+    return QStringLiteral("A parcela %1 está sendo alterada em outra estação.").arg(codigo);
 }
 
 }  // namespace
 
+baixas::Parcela::Estado comoMostrada(const baixas::Parcela& p)
+{
+    baixas::Parcela::Estado e = p.estado;
+    e.emplace_back(QStringLiteral("DTVEN"), p.vencimento.isValid() ? QVariant(p.vencimento) : QVariant());
+    return e;
+}
+
 qint64 programa(Transaction& tr, const Programa& p)
 {
+    // Money is never moved on an instalment from a state nobody saw.
+    if (p.mostrada.empty()) throw std::logic_error("the instalment as shown was not given");
     const qint64 valor = centavos(p.valor);
     if (valor <= 0) data::recusa(kValorErrado);
     if (p.forma < 0) data::recusa(kInformarForma);
     exigeData(p.vencimento);
+
+    // The instalment is taken, and held to the commit, only while it is as
+    // the cashier saw it: what remains of it, the part's share of its
+    // commission and what the new part copies of it are then worked out
+    // from figures the cashier saw, and another workstation's receipt or
+    // split is never written over.
+    data::Exclusao tomada;
+    tomada.tabela = QStringLiteral("CONTASR");
+    tomada.chave = {{QStringLiteral("CODIGO"), p.parcela}};
+    for (const auto& [coluna, lido] : p.mostrada) tomada.lidos.insert(coluna, lido);
+    tomada.ocupado = parcelaOcupada(p.parcela);
+    if (!data::tomaComoLida(tr, tomada, kParcelaInexistente)) throw kit::db::RowChangedElsewhere();
     const Parcela antes = le(tr, p.parcela);
     if (antes.valorPa < valor + antes.valorPg) data::recusa(kSemSaldo);
 
@@ -112,13 +132,13 @@ qint64 programa(Transaction& tr, const Programa& p)
     novo.execSql();
 
     // The part counts as received on the instalment it came from, which is
-    // settled when nothing of it remains; written only if it is as read.
+    // settled when nothing of it remains.
     const qint64 pago = antes.valorPg + valor;
-    alteraComoLida(tr, p.parcela,
-                   QStringLiteral("UPDATE CONTASR SET VALOR_PG = :PG, DTPGTO = :VENC%1 WHERE CODIGO = :C "
-                                  "AND ABS(COALESCE(VALOR_PG, 0) - :PG_ANTES) < 0.005")
-                       .arg(antes.valorPa - pago <= 0 ? QStringLiteral(", HIST_PGTO = '1'") : QString()),
-                   {{"PG", pago / 100.0}, {"VENC", p.vencimento}, {"C", p.parcela}, {"PG_ANTES", antes.valorPg / 100.0}});
+    if (baixas::escreveParcela(tr, p.parcela,
+                               QStringLiteral("UPDATE CONTASR SET VALOR_PG = :PG, DTPGTO = :VENC%1 WHERE CODIGO = :C")
+                                   .arg(antes.valorPa - pago <= 0 ? QStringLiteral(", HIST_PGTO = '1'") : QString()),
+                               {{"PG", pago / 100.0}, {"VENC", p.vencimento}, {"C", p.parcela}}) != 1)
+        throw kit::db::RowChangedElsewhere();
 
     for (const QString& tabela : {QStringLiteral("COMISSOES"), QStringLiteral("COMIARQ")}) {
         for (const auto& [linha, comissao] : comissoes(tr, tabela, p.parcela, antes)) {
@@ -157,7 +177,7 @@ void alteraDados(Transaction& tr, const Dados& d)
     // Nothing received since either: a receipt or a split at another
     // workstation refuses the change as much as a change of its figures.
     a.condicao = QStringLiteral("ABS(COALESCE(VALOR_PG, 0)) < 0.005");
-    a.ocupado = QStringLiteral("A parcela %1 está sendo alterada em outra estação.").arg(d.parcela);
+    a.ocupado = parcelaOcupada(d.parcela);
     const auto muda = [&](const QString& coluna) { return !data::mesmoValor(d.lida.value(coluna), a.novos.value(coluna)); };
     const bool vencimento = muda(QStringLiteral("DTVEN")), valor = muda(QStringLiteral("VALOR_PA"));
     data::altera(tr, a);
@@ -191,11 +211,20 @@ void alteraDados(Transaction& tr, const Dados& d)
         }
 }
 
-void marcaImpresso(Transaction& tr, qint64 parcela, Documento d)
+QString colunaDaMarca(Documento d)
 {
-    const QString sql = d == Documento::Duplicata ? QStringLiteral("UPDATE CONTASR SET IE_D = '1' WHERE CODIGO = :C")
-                                                  : QStringLiteral("UPDATE CONTASR SET IE_B = '1' WHERE CODIGO = :C");
-    if (baixas::escreveParcela(tr, parcela, sql, {{"C", parcela}}) != 1) data::recusa(kParcelaInexistente);
+    return d == Documento::Duplicata ? QStringLiteral("IE_D") : QStringLiteral("IE_B");
+}
+
+void marcaImpresso(Transaction& tr, qint64 parcela, Documento d, const QVariant& lida)
+{
+    data::Alteracao a;
+    a.tabela = QStringLiteral("CONTASR");
+    a.chave = {{QStringLiteral("CODIGO"), parcela}};
+    a.lidos = {{colunaDaMarca(d), lida}};
+    a.novos = {{colunaDaMarca(d), QStringLiteral("1")}};
+    a.ocupado = parcelaOcupada(parcela);
+    data::altera(tr, a);
 }
 
 void gravaEncargos(Transaction& tr, qint64 parcela, double multa, double tarifa, double desconto,
@@ -220,7 +249,7 @@ void gravaEncargos(Transaction& tr, qint64 parcela, double multa, double tarifa,
     a.condicao = QStringLiteral("ABS(COALESCE(VALOR_PA, 0) - :PA_AGORA) < 0.005 AND "
                                 "ABS(COALESCE(VALOR_PG, 0) - :PG_AGORA) < 0.005");
     a.parametros = {{QStringLiteral("PA_AGORA"), agora->valorPa}, {QStringLiteral("PG_AGORA"), agora->valorPg}};
-    a.ocupado = QStringLiteral("A parcela %1 está sendo alterada em outra estação.").arg(parcela);
+    a.ocupado = parcelaOcupada(parcela);
     data::altera(tr, a);
 }
 

@@ -4,14 +4,15 @@
 // nothing was received ("Alterar Dados"). Each is one operation in the
 // caller's transaction; everything typed is checked before anything is
 // written. A row the cash desk of another workstation holds at that moment
-// is waited for (data::reintenta). A split of an instalment changed
-// meanwhile is refused with kParcelaMudou, of one deleted with
-// kParcelaInexistente. A change of its data, or of the fine, fee and
-// discount kept on it, writes through data::altera what differs from the
-// instalment as the window showed it, each column only where it still
-// holds that: another workstation's change to one of them refuses the
-// whole change (kit::db::RowChangedElsewhere), one to any other column
-// stays.
+// is waited for (data::reintenta). A split, or the printed mark, takes the
+// instalment as the window showed it: another workstation's receipt,
+// reversal, split, charges, change or delete since refuses it whole
+// (kit::db::RowChangedElsewhere), nothing written. A change of its data, or
+// of the fine, fee and discount kept on it, writes through data::altera
+// what differs from the instalment as the window showed it, each column
+// only where it still holds that: another workstation's change to one of
+// them refuses the whole change (kit::db::RowChangedElsewhere), one to any
+// other column stays.
 //
 // The instalment's commission rows (COMISSOES, COMIARQ) go with it: a split
 // divides each of them between the part split off and what stays of the
@@ -58,11 +59,23 @@ struct Programa {
     QDate vencimento;         // its due date
     int forma = -1;           // TABDESH.CODIGO; -1: none chosen
     QDate hoje;               // DTLAN of the new part
+    // The instalment as the cashier's panel showed it (comoMostrada of the
+    // row the panel was filled from); required.
+    baixas::Parcela::Estado mostrada;
 };
 
+// What a split expects of the instalment `p` as a window read it: the
+// columns a receipt expects (baixas::kColunasBaixa: the amounts the part
+// is worked out from, the received amount, settled mark and date it
+// writes, the charges the new part takes over) and the due date its
+// commission rows are found by.
+baixas::Parcela::Estado comoMostrada(const baixas::Parcela& p);
+
 // Splits the part off; returns the new instalment's key. Refuses a value
-// not above 0, no payment form, a part above what remains, an invalid due
-// date, and an instalment gone or changed meanwhile.
+// not above 0, no payment form and an invalid due date; then an instalment
+// gone or no longer as `mostrada` holds it (kit::db::RowChangedElsewhere,
+// before anything is written or worked out from it), and a part above
+// what remains of it.
 qint64 programa(kit::db::Transaction& tr, const Programa& p);
 
 // The columns of the instalment "Alterar Dados" shows and writes, as the
@@ -86,9 +99,13 @@ struct Dados {
 void alteraDados(kit::db::Transaction& tr, const Dados& d);
 
 // The printed marks: IE_D (duplicate) or IE_B (bank slip) := "1", written
-// once the document was printed.
+// once the document was printed, over the mark as the window showed it
+// (`lida`, null when none): printed meanwhile at another workstation, or
+// the instalment gone, is kit::db::RowChangedElsewhere.
 enum class Documento { Duplicata, Boleto };
-void marcaImpresso(kit::db::Transaction& tr, qint64 parcela, Documento d);
+// The mark's column.
+QString colunaDaMarca(Documento d);
+void marcaImpresso(kit::db::Transaction& tr, qint64 parcela, Documento d, const QVariant& lida);
 
 // The client's billing data a duplicate prints (all empty when there is no
 // such client).

@@ -819,8 +819,11 @@ void TF_Recebimento::Programar1Click()
 void TF_Recebimento::BitBtn1Click()
 {
     auto& prompts = kit::ui::prompts();
-    const baixas::Parcela p = parcelaAtual();
+    // The part is split off the instalment as the panel showed it, whose
+    // figures the cashier split on.
+    const baixas::Parcela p = parcelaDoPainel();
     if (p.codigo == 0) return;
+    if (!painelEhDaParcela(p)) return;
     const double valor = RealEdit9->value();
     if (lancamentos::centavos(valor) <= 0) {
         prompts.message(programacao::kValorErrado);
@@ -840,18 +843,30 @@ void TF_Recebimento::BitBtn1Click()
         MaskEdit2->setFocus();
         return;
     }
-    if (prompts.confirm(programacao::kConfirmaProgramada)) {
-        {
-            data::Operacao op(IBTransaction2, {BitBtn1}, data::kErroGravacao);
-            programacao::programa(op.transacao(),
-                                  {p.codigo, valor, vencimento, ComboBox1->currentData().toInt(), kit::ui::today()});
-            op.conclui();
-        }
-        // The client field emptied: its filter lists every instalment.
-        Edit1->clear();
-        Edit1->setFocus();
+    if (!prompts.confirm(programacao::kConfirmaProgramada)) {
+        relista(p.codigo);
+        return;
     }
-    relista(p.codigo);
+    const bool programado = data::gravaOuRele(
+        [&] {
+            data::Operacao op(IBTransaction2, {BitBtn1}, data::kErroGravacao);
+            // Refused for another workstation's change to the instalment
+            // (deleted under the write, say): shown as it stands.
+            op.aoFalhar([this, p] {
+                if (baixas::mudou(IBTransaction1, p)) releParcela(p.codigo);
+            });
+            programacao::programa(op.transacao(), {p.codigo, valor, vencimento, ComboBox1->currentData().toInt(),
+                                                   kit::ui::today(), programacao::comoMostrada(p)});
+            op.conclui();
+        },
+        [&] { releParcela(p.codigo); });
+    if (!programado) return;
+    // The client field emptied: its filter lists every instalment.
+    Edit1->clear();
+    Edit1->setFocus();
+    // The panel shows the instalment as this split left it, as a click on
+    // it would: the next receipt or split from it finds it as shown.
+    releParcela(p.codigo);
 }
 
 void TF_Recebimento::AlterarDados1Click()
@@ -979,8 +994,10 @@ void TF_Recebimento::emite(programacao::Documento d)
         prompts.message(duplicata ? P::kNaoEDuplicata : P::kNaoEBoleto);
         return;
     }
-    if (Qy_Parcelas.fieldByName(duplicata ? "IE_D" : "IE_B").asString() == QLatin1String("1") &&
-        !prompts.confirm(duplicata ? P::kDuplicataEmitida : P::kBoletoEmitido))
+    // The mark as the list shows it: the question below, and the mark
+    // written once printed, go by it.
+    const QVariant marca = Qy_Parcelas.fieldByName(P::colunaDaMarca(d)).value();
+    if (marca.toString() == QLatin1String("1") && !prompts.confirm(duplicata ? P::kDuplicataEmitida : P::kBoletoEmitido))
         return;
     if (duplicata) {
         TF_Idupli impresso({p, P::cobranca(IBTransaction1, p.cliente)}, this);
@@ -989,12 +1006,16 @@ void TF_Recebimento::emite(programacao::Documento d)
         TF_Icb impresso(this);
         if (!imprimiu(impresso.QuickRep1)) return;
     }
-    {
-        data::Operacao op(IBTransaction2, {}, data::kErroGravacao);
-        P::marcaImpresso(op.transacao(), p.codigo, d);
-        op.conclui();
-    }
-    relista(p.codigo);
+    // Printed meanwhile at another workstation, unasked here: the cashier
+    // is told, and the list shows the mark as it stands.
+    const bool marcado = data::gravaOuRele(
+        [&] {
+            data::Operacao op(IBTransaction2, {}, data::kErroGravacao);
+            P::marcaImpresso(op.transacao(), p.codigo, d, marca);
+            op.conclui();
+        },
+        [&] { releParcela(p.codigo); });
+    if (marcado) relista(p.codigo);
 }
 
 void TF_Recebimento::ImprimirDuplicata1Click() { emite(programacao::Documento::Duplicata); }

@@ -200,8 +200,9 @@ private:
     QVariantMap params_;
     baixas::Ajustes ajustes_;
     // The instalment the panel was last filled from, as read then (codigo 0:
-    // none since the last receipt or reversal): a receipt or a reversal
-    // finds every column it writes as the cashier saw it, or writes nothing.
+    // none since the last receipt or reversal): a receipt, a reversal or a
+    // split finds every column it writes as the cashier saw it, or writes
+    // nothing. The window's own split fills it again.
     baixas::Parcela mostrada_;
     // The client of the instalment last chosen (its figures in the panel);
     // cliente -1 while none was.
