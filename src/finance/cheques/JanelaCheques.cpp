@@ -81,7 +81,8 @@ void JanelaCheques::grava(std::initializer_list<QWidget*> controles, qint64 codi
     op.conclui();
 }
 
-void JanelaCheques::passaOuEstorna(QWidget* botao, const Ato& passa, const Ato& estorna, const std::function<bool()>& pronto)
+void JanelaCheques::passaOuEstorna(QWidget* botao, const Ato& passa, const Ato& estorna,
+                                   const std::function<bool()>& pronto)
 {
     if (!temCheque()) return;
     const qint64 codigo = chequeAtual();

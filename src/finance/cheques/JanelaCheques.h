@@ -71,8 +71,10 @@ protected:
     // cheque as the list shows it; `pronto` may stop the forward step before
     // anything is written. The list then opens again on the cheque, as it
     // now stands: a cheque another workstation moved since is told and
-    // shown so, and one this window moved is shown as stored, for its next act.
-    void passaOuEstorna(QWidget* botao, const Ato& passa, const Ato& estorna, const std::function<bool()>& pronto = {});
+    // shown so, and one this window moved is shown as stored, for its next
+    // act.
+    void passaOuEstorna(QWidget* botao, const Ato& passa, const Ato& estorna,
+                        const std::function<bool()>& pronto = {});
 
     cheques::Consulta consulta_;
 };

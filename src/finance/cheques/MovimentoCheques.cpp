@@ -81,7 +81,8 @@ void baixa(kit::db::Transaction& tr, qint64 codigo, const QDate& dtbx, const QVa
 {
     if (!dtbx.isValid()) data::recusa(kDataBaixaInvalida);
     if (mostradoBaixado(lida)) data::recusa(kJaBaixado);
-    mudaEstado(tr, kCheques, codigo, lida, {{QStringLiteral("PRED"), QStringLiteral("1")}, {QStringLiteral("DTBX"), data::dataOuNula(dtbx)}});
+    mudaEstado(tr, kCheques, codigo, lida,
+               {{QStringLiteral("PRED"), QStringLiteral("1")}, {QStringLiteral("DTBX"), data::dataOuNula(dtbx)}});
 }
 
 void estornaBaixa(kit::db::Transaction& tr, qint64 codigo, const QVariantMap& lida)
