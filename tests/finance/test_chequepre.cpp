@@ -1,6 +1,7 @@
 // Issued post-dated cheques: the list by period, state and account, the
 // search by number, clearing and its reversal, deletion and the printout,
 // also of a list longer than the window has read.
+#include "data/Operacao.h"
 #include "finance/cheques/ChequesEmitidos.h"
 #include "finance/cheques/U_Chequepre.h"
 #include "kit/report/TestPreview.h"
@@ -19,6 +20,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QToolButton>
+
+#include <functional>
 
 using namespace kit::test;
 namespace ui = kit::ui;
@@ -137,6 +140,64 @@ TEST_F(Chequepre, ClearingReversalDeletionAndThePrintout)
         EXPECT_EQ(env.t.scalar("SELECT COUNT(*) FROM PRED WHERE CODIGO = 2").toInt(), 0);
         EXPECT_EQ(codigos(f.Qy_Pred), (QList<int>{1, 4, 3}));
     });
+}
+
+// The clearing and its reversal take the cheque's state and clearing date
+// as the window showed them, and write nothing when it stands otherwise
+// now: above all a clearing reversed and redone there on another date,
+// which a reversal from the list that showed the first one must leave.
+TEST_F(Chequepre, ClearingAndItsReversalGoOnlyOnTheChequeAsShown)
+{
+    using Ato = std::function<void(kit::db::Transaction&, qint64, const QVariantMap&)>;
+    const Ato baixa = [](auto& tr, qint64 c, const QVariantMap& l) { emitidos::baixa(tr, c, QDate(2024, 4, 10), l); };
+    const Ato estorno = &emitidos::estorna;
+    const auto dia = [](int d, int m) { return QVariant(QDateTime(QDate(2024, m, d), QTime())); };
+    const QVariant nada;
+    // BAIXA, DTBAIXA.
+    const QVariantList aberto{"0", nada};
+    const QVariantList baixado10{"1", dia(10, 4)};
+    const QVariantList baixado12{"1", dia(12, 4)};
+    const QString alterado = kit::db::kRowChangedElsewhere;
+    struct Caso {
+        const char* nome;
+        QVariantList mostrado;   // as the window read it
+        QVariantList gravado;    // as stored when the act runs; empty: deleted
+        Ato ato;
+        QVariantList depois;     // as stored after it; empty: as before, `aviso` told
+        QString aviso = {};
+    };
+    const Caso casos[] = {
+        {"baixa", aberto, aberto, baixa, baixado10},
+        {"baixa do baixado lá", aberto, baixado12, baixa, {}, alterado},
+        {"baixa do mostrado baixado", baixado12, baixado12, baixa, {}, emitidos::kJaBaixado},
+        {"estorno", baixado10, baixado10, estorno, aberto},
+        {"estorno sem estado", {nada, nada}, {nada, nada}, estorno, aberto},
+        {"estorno do rebaixado lá", baixado10, baixado12, estorno, {}, alterado},
+        {"estorno do estornado lá", baixado10, aberto, estorno, {}, alterado},
+        {"estorno do excluído lá", baixado10, {}, estorno, {}, alterado},
+        {"estorno do mostrado em aberto", aberto, aberto, estorno, {}, emitidos::kNaoBaixado},
+    };
+    int codigo = 100;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ++codigo;
+        if (!c.gravado.isEmpty())
+            insere(linhas::chequeEmitido(codigo, "001", "PEDREIRA SUL", QDate(2024, 4, 1), 100)
+                       .com("BAIXA", c.gravado[0]).com("DTBAIXA", c.gravado[1]));
+        QString aviso;
+        kit::db::Transaction tr(&env.t.db());
+        try {
+            c.ato(tr, codigo, {{"BAIXA", c.mostrado[0]}, {"DTBAIXA", c.mostrado[1]}});
+            tr.commit();
+        } catch (const kit::db::RowChangedElsewhere&) {
+            aviso = kit::db::kRowChangedElsewhere;
+        } catch (const data::Recusa& r) {
+            aviso = r.text();
+        }
+        if (tr.active()) tr.rollback();
+        EXPECT_EQ(aviso, c.aviso);
+        EXPECT_EQ(estado(codigo), c.depois.isEmpty() ? c.gravado : c.depois);
+    }
 }
 
 TEST_F(Chequepre, ALongListPrintsEveryChequeWithoutTheWindowReadingThemAll)

@@ -79,45 +79,76 @@ QVariant dia(int d, int m) { return QDateTime(QDate(2024, m, d), QTime()); }
 
 }  // namespace
 
-TEST_F(ChequesDestino, WriteOffReversalAndClearingMoveTheStateOnlyFromTheStateExpected)
+// Each move takes the cheque's state, write-off date and destination as the
+// window showed them: it goes from that state to the next, and writes
+// nothing when the cheque stands otherwise now, above all a write-off
+// reversed and redone there on another date or to another destination,
+// which a reversal from the list that showed the first one must leave.
+TEST_F(ChequesDestino, WriteOffReversalAndClearingGoOnlyOnTheChequeAsShown)
 {
-    using Passo = std::function<void(kit::db::Transaction&, qint64)>;
-    const QDate d(2024, 3, 20);
+    using Ato = std::function<void(kit::db::Transaction&, qint64, const QVariantMap&)>;
+    const Ato baixa = [](auto& tr, qint64 c, const QVariantMap& l) { cheques::baixa(tr, c, QDate(2024, 3, 20), l); };
+    const Ato semData = [](auto& tr, qint64 c, const QVariantMap& l) { cheques::baixa(tr, c, QDate(), l); };
+    const Ato estorno = &cheques::estornaBaixa;
+    const Ato compensa = &cheques::compensa;
+    const Ato estornoDaCompensacao = &cheques::estornaCompensacao;
+    const QVariant nada;
+    // PRED, DTBX, DESTINO.
+    const QVariantList emMaos{nada, nada, nada};
+    const QVariantList baixado10{"1", dia(10, 4), "DEPOSITO"};
+    const QVariantList baixado12{"1", dia(12, 4), "DEPOSITO"};
+    const QString alterado = kit::db::kRowChangedElsewhere;
     struct Caso {
         const char* nome;
-        QVariant pred;   // the state before
-        Passo passo;
-        QVariantList depois;   // PRED, DTBX; empty: refused
+        QVariantList mostrado;   // as the window read it
+        QVariantList gravado;    // as stored when the act runs; empty: deleted
+        Ato ato;
+        QVariantList depois;     // as stored after it; empty: as before, `aviso` told
+        QString aviso = {};
     };
     const Caso casos[] = {
-        {"baixa em mãos", QVariant(), [&](auto& tr, qint64 c) { cheques::baixa(tr, c, d); }, {"1", dia(20, 3)}},
-        {"baixa do escolhido", "X", [&](auto& tr, qint64 c) { cheques::baixa(tr, c, d); }, {"1", dia(20, 3)}},
-        {"baixa do baixado", "1", [&](auto& tr, qint64 c) { cheques::baixa(tr, c, d); }, {}},
-        {"baixa sem data", QVariant(), [&](auto& tr, qint64 c) { cheques::baixa(tr, c, QDate()); }, {}},
-        {"estorno", "1", [](auto& tr, qint64 c) { cheques::estornaBaixa(tr, c); }, {QVariant(), QVariant()}},
-        {"estorno do em mãos", QVariant(), [](auto& tr, qint64 c) { cheques::estornaBaixa(tr, c); }, {}},
-        {"compensação", QVariant(), [](auto& tr, qint64 c) { cheques::compensa(tr, c); }, {"1", dia(1, 1)}},
-        {"compensação do escolhido", "X", [](auto& tr, qint64 c) { cheques::compensa(tr, c); }, {"1", dia(1, 1)}},
-        {"estorno da compensação", "1", [](auto& tr, qint64 c) { cheques::estornaCompensacao(tr, c); }, {QVariant(), dia(1, 1)}},
-        {"compensação do compensado", "1", [](auto& tr, qint64 c) { cheques::compensa(tr, c); }, {}},
+        {"baixa em mãos", emMaos, emMaos, baixa, {"1", dia(20, 3), nada}},
+        {"baixa do escolhido", {"X", nada, nada}, {"X", nada, nada}, baixa, {"1", dia(20, 3), nada}},
+        {"baixa do escolhido lá", emMaos, {"X", nada, nada}, baixa, {}, alterado},
+        {"baixa do destinado lá", emMaos, {nada, nada, "DEPOSITO"}, baixa, {}, alterado},
+        {"baixa do baixado lá", emMaos, baixado12, baixa, {}, alterado},
+        {"baixa do mostrado baixado", baixado10, baixado10, baixa, {}, cheques::kJaBaixado},
+        {"baixa sem data", emMaos, emMaos, semData, {}, cheques::kDataBaixaInvalida},
+        {"estorno", baixado10, baixado10, estorno, {nada, nada, "DEPOSITO"}},
+        {"estorno do rebaixado lá", baixado10, baixado12, estorno, {}, alterado},
+        {"estorno do redestinado lá", baixado10, {"1", dia(10, 4), "Pgto de PEDREIRA"}, estorno, {}, alterado},
+        {"estorno do estornado lá", baixado10, {nada, nada, "DEPOSITO"}, estorno, {}, alterado},
+        {"estorno do excluído lá", baixado10, {}, estorno, {}, alterado},
+        {"estorno do mostrado em mãos", emMaos, emMaos, estorno, {}, cheques::kNaoBaixado},
+        {"compensação", {nada, dia(1, 1), nada}, {nada, dia(1, 1), nada}, compensa, {"1", dia(1, 1), nada}},
+        {"compensação do escolhido", {"X", nada, nada}, {"X", nada, nada}, compensa, {"1", nada, nada}},
+        {"compensação do escolhido lá", emMaos, {"X", nada, nada}, compensa, {}, alterado},
+        {"compensação do compensado", {"1", nada, nada}, {"1", nada, nada}, compensa, {}, cheques::kJaBaixado},
+        {"estorno da compensação", {"1", dia(1, 1), nada}, {"1", dia(1, 1), nada}, estornoDaCompensacao, {nada, dia(1, 1), nada}},
+        // The "1" of a clearing is the one of a dated write-off.
+        {"estorno da compensação rebaixada lá", {"1", nada, nada}, baixado12, estornoDaCompensacao, {}, alterado},
     };
     int codigo = 0;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         ++codigo;
-        insere(linhas::cheque(codigo, 1, QDate(2024, 3, 1), 100).com("PRED", c.pred).com("DTBX", QDate(2024, 1, 1)));
+        if (!c.gravado.isEmpty())
+            insere(linhas::cheque(codigo, 1, QDate(2024, 3, 1), 100)
+                       .com("PRED", c.gravado[0]).com("DTBX", c.gravado[1]).com("DESTINO", c.gravado[2]));
+        const QVariantMap lida{{"PRED", c.mostrado[0]}, {"DTBX", c.mostrado[1]}, {"DESTINO", c.mostrado[2]}};
+        QString aviso;
         kit::db::Transaction tr(&env.t.db());
-        bool recusado = false;
         try {
-            c.passo(tr, codigo);
+            c.ato(tr, codigo, lida);
             tr.commit();
-        } catch (const data::Recusa&) {
-            recusado = true;
-            if (tr.active()) tr.rollback();
+        } catch (const kit::db::RowChangedElsewhere&) {
+            aviso = kit::db::kRowChangedElsewhere;
+        } catch (const data::Recusa& r) {
+            aviso = r.text();
         }
-        EXPECT_EQ(recusado, c.depois.isEmpty());
-        if (!recusado) EXPECT_EQ(estado(codigo).mid(0, 2), c.depois);
-        else EXPECT_EQ(estado(codigo).value(0), c.pred);
+        if (tr.active()) tr.rollback();
+        EXPECT_EQ(aviso, c.aviso);
+        EXPECT_EQ(estado(codigo), c.depois.isEmpty() ? c.gravado : c.depois);
     }
 }
 
@@ -487,26 +518,26 @@ TEST(ChequesDuasEstacoes, TwoWorkstationsClearingOneChequeClearItOnce)
     auto b = servidor.conecta();
     auto primeira = std::make_unique<kit::db::Transaction>(a.get());
     primeira->setParams({"read_committed", "rec_version", "nowait"});
-    cheques::baixa(*primeira, 1, QDate(2024, 3, 10));
+    cheques::baixa(*primeira, 1, QDate(2024, 3, 10), {{"PRED", QVariant()}, {"DTBX", QVariant()}, {"DESTINO", QVariant()}});
     const data::PausaReintento anterior = data::definePausaReintento([&](int) {
         if (primeira) primeira->commit();
         primeira.reset();
     });
-    QString recusa;
+    bool recusada = false;
     {
         kit::db::Transaction tr(b.get());
         tr.setParams({"read_committed", "rec_version", "nowait"});
         try {
-            cheques::compensa(tr, 1);
+            cheques::compensa(tr, 1, {{"PRED", QVariant()}, {"DTBX", QVariant()}, {"DESTINO", QVariant()}});
             tr.commit();
-        } catch (const data::Recusa& r) {
-            recusa = r.text();
+        } catch (const kit::db::RowChangedElsewhere&) {
+            recusada = true;
             if (tr.active()) tr.rollback();
         }
     }
     data::definePausaReintento(anterior);
     EXPECT_EQ(primeira, nullptr) << "the second waited for the first";
-    EXPECT_EQ(recusa, cheques::kChequeAlterado);
+    EXPECT_TRUE(recusada);
     EXPECT_EQ(servidor.linha("SELECT PRED FROM CHEQUES"), "1");
     EXPECT_EQ(servidor.linha("SELECT COUNT(*) FROM CHEQUES WHERE DTBX = :D", {{"D", QDate(2024, 3, 10)}}), "1");
 }

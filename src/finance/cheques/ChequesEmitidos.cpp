@@ -5,6 +5,8 @@
 #include "data/Operacao.h"
 #include "finance/cheques/MovimentoCheques.h"
 
+#include <stdexcept>
+
 namespace emitidos {
 
 bool emAberto(const QVariant& baixa) { return !baixa.isNull() && baixa.toString() == QStringLiteral("0"); }
@@ -22,18 +24,33 @@ Consulta lista(const QDate& de, const QDate& ate, Estado estado, const std::opti
     return {sql + QStringLiteral(" Order By DTVEN"), p};
 }
 
-void baixa(kit::db::Transaction& tr, qint64 codigo, const QDate& data)
+namespace {
+
+const QString kPred = QStringLiteral("PRED");
+
+// Whether `lida`, the whole clearing as read, shows the cheque open.
+bool mostradoEmAberto(const QVariantMap& lida)
 {
-    if (!data.isValid()) data::recusa(kDataBaixaInvalida);
-    cheques::alteraCheque(tr, QStringLiteral("UPDATE PRED SET BAIXA = '1', DTBAIXA = :D WHERE CODIGO = :C AND BAIXA = '0'"),
-                          {{"D", data}, {"C", codigo}}, codigo);
+    for (const QString& c : kColunasBaixa)
+        if (!lida.contains(c)) throw std::invalid_argument("the cheque as read lacks " + c.toStdString());
+    return emAberto(lida.value(QStringLiteral("BAIXA")));
 }
 
-void estorna(kit::db::Transaction& tr, qint64 codigo)
+}  // namespace
+
+void baixa(kit::db::Transaction& tr, qint64 codigo, const QDate& data, const QVariantMap& lida)
 {
-    cheques::alteraCheque(tr,
-                          QStringLiteral("UPDATE PRED SET BAIXA = '0', DTBAIXA = NULL WHERE CODIGO = :C AND (BAIXA IS NULL OR BAIXA <> '0')"),
-                          {{"C", codigo}}, codigo);
+    if (!data.isValid()) data::recusa(kDataBaixaInvalida);
+    if (!mostradoEmAberto(lida)) data::recusa(kJaBaixado);
+    cheques::mudaEstado(tr, kPred, codigo, lida,
+                        {{QStringLiteral("BAIXA"), QStringLiteral("1")}, {QStringLiteral("DTBAIXA"), data::dataOuNula(data)}});
+}
+
+void estorna(kit::db::Transaction& tr, qint64 codigo, const QVariantMap& lida)
+{
+    if (mostradoEmAberto(lida)) data::recusa(kNaoBaixado);
+    cheques::mudaEstado(tr, kPred, codigo, lida,
+                        {{QStringLiteral("BAIXA"), QStringLiteral("0")}, {QStringLiteral("DTBAIXA"), QVariant()}});
 }
 
 void exclui(kit::db::Transaction& tr, qint64 codigo, const QVariantMap& lido)

@@ -1,7 +1,8 @@
 // Issued post-dated cheques (PRED): the cheques of the depot's own
 // accounts written by the payables write-off, open (BAIXA "0") until they
-// are cleared ("1", with the clearing date). Each change checks the state
-// the window showed in the statement that writes; nothing here commits.
+// are cleared ("1", with the clearing date). Each change takes the cheque
+// as the window read it and writes only where it still holds that, in the
+// statement that writes; nothing here commits.
 #pragma once
 
 #include "finance/cheques/MovimentoCheques.h"
@@ -23,8 +24,9 @@ inline const QString kNaoEncontrado = QStringLiteral("Documento Não Encontrato"
 inline const QString kSemRegistros = QStringLiteral("Não possui registros a serem impressos");
 inline const QString kInformePeriodo = QStringLiteral("Informe o período antes de escolher a conta.");
 inline const QString kDataBaixaInvalida = QStringLiteral("Informe uma data da baixa válida.");
-// The same refusal as a received cheque's: both are written through one update.
-inline const QString kChequeAlterado = cheques::kChequeAlterado;
+// As a received cheque's: both move their state through cheques::mudaEstado.
+inline const QString kJaBaixado = cheques::kJaBaixado;
+inline const QString kNaoBaixado = cheques::kNaoBaixado;
 
 enum class Estado { EmAberto, Baixados, Todos };
 
@@ -39,10 +41,20 @@ struct Consulta {
 // account when given, by due date.
 Consulta lista(const QDate& de, const QDate& ate, Estado estado, const std::optional<QString>& conta = {});
 
-// "0" -> "1" with the clearing date.
-void baixa(kit::db::Transaction& tr, qint64 codigo, const QDate& data);
-// anything but "0" -> "0", the clearing date emptied.
-void estorna(kit::db::Transaction& tr, qint64 codigo);
+// An issued cheque's clearing as the window shows it (data::linhaDe of its
+// list): its state and clearing date. The clearing and its reversal take
+// it as the window read it and write only where the cheque still holds
+// both (cheques::mudaEstado): one cleared, reversed or cleared on another
+// date at another workstation since, or gone, writes nothing
+// (kit::db::RowChangedElsewhere).
+inline const QStringList kColunasBaixa = {QStringLiteral("BAIXA"), QStringLiteral("DTBAIXA")};
+
+// "0" -> "1" with the clearing date; a cheque not shown open is refused
+// (kJaBaixado), as is an invalid date.
+void baixa(kit::db::Transaction& tr, qint64 codigo, const QDate& data, const QVariantMap& lida);
+// anything but "0" -> "0", the clearing date emptied; a cheque shown open
+// is refused (kNaoBaixado).
+void estorna(kit::db::Transaction& tr, qint64 codigo, const QVariantMap& lida);
 
 // The columns of an issued cheque as the window shows it (data::linhaDe of
 // its list), for its deletion.

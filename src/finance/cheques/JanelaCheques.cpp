@@ -1,5 +1,6 @@
 #include "finance/cheques/JanelaCheques.h"
 
+#include "data/Comandos.h"
 #include "data/Commit.h"
 #include "data/Ligacao.h"
 #include "data/Operacao.h"
@@ -80,17 +81,21 @@ void JanelaCheques::grava(std::initializer_list<QWidget*> controles, qint64 codi
     op.conclui();
 }
 
-void JanelaCheques::passaOuEstorna(QWidget* botao, const Passo& passa, const Passo& estorna,
+void JanelaCheques::passaOuEstorna(QWidget* botao, const Ato& passa, const Ato& estorna,
                                    const std::function<bool()>& pronto)
 {
     if (!temCheque()) return;
     const qint64 codigo = chequeAtual();
-    const bool baixado = cheques::baixado(Qy_Cheques.fieldByName("PRED").value());
+    const QVariantMap lida = data::linhaDe(Qy_Cheques, cheques::kColunasBaixa);
+    const bool baixado = cheques::baixado(lida.value(QStringLiteral("PRED")));
     if (baixado) {
         if (!kit::ui::prompts().confirmOkCancel(cheques::kConfirmaExtorno)) return;
     } else if (pronto && !pronto()) {
         return;
     }
-    grava({botao}, codigo, baixado ? estorna : passa);
-    relista(codigo);
+    const Ato& ato = baixado ? estorna : passa;
+    const bool gravou = data::gravaOuRele(
+        [&] { grava({botao}, codigo, [&](kit::db::Transaction& tr, qint64 c) { ato(tr, c, lida); }); },
+        [&] { relista(codigo); });
+    if (gravou) relista(codigo);
 }

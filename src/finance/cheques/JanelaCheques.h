@@ -11,6 +11,7 @@
 #include "kit/ui/Form.h"
 
 #include <QString>
+#include <QVariantMap>
 
 #include <functional>
 #include <initializer_list>
@@ -62,11 +63,17 @@ protected:
     // Runs `passo` on the cheque `codigo` as one operation committed at
     // once, `controles` disabled meanwhile.
     void grava(std::initializer_list<QWidget*> controles, qint64 codigo, const Passo& passo);
+    // A move of the cheque `codigo` over `lida`, its cheques::kColunasBaixa
+    // as the list read them.
+    using Ato = std::function<void(kit::db::Transaction& tr, qint64 codigo, const QVariantMap& lida)>;
     // The current cheque passed on (`passa`) or, when it is already passed
-    // on, back in hand (`estorna`) after the reversal question; `pronto`
-    // may stop the forward step before anything is written. The list then
-    // opens again on the cheque.
-    void passaOuEstorna(QWidget* botao, const Passo& passa, const Passo& estorna,
+    // on, back in hand (`estorna`) after the reversal question, over the
+    // cheque as the list shows it; `pronto` may stop the forward step before
+    // anything is written. The list then opens again on the cheque, as it
+    // now stands: a cheque another workstation moved since is told and
+    // shown so, and one this window moved is shown as stored, for its next
+    // act.
+    void passaOuEstorna(QWidget* botao, const Ato& passa, const Ato& estorna,
                         const std::function<bool()>& pronto = {});
 
     cheques::Consulta consulta_;

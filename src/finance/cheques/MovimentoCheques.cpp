@@ -1,8 +1,10 @@
 #include "finance/cheques/MovimentoCheques.h"
 
 #include "data/Comandos.h"
+#include "data/Exclusao.h"
 #include "data/Operacao.h"
-#include "data/Reintento.h"
+
+#include <stdexcept>
 
 namespace cheques {
 
@@ -32,9 +34,20 @@ Consulta busca(const QString& onde, const char* ordem, const QString& texto)
 
 QString chequeOcupado(qint64 codigo) { return QStringLiteral("O cheque %1 está sendo alterado em outra estação.").arg(codigo); }
 
-void alteraCheque(kit::db::Transaction& tr, const QString& sql, const QVariantMap& p, qint64 codigo)
+void mudaEstado(kit::db::Transaction& tr, const QString& tabela, qint64 codigo, const QVariantMap& lida,
+                const QVariantMap& novos)
 {
-    if (data::escreve(tr, sql, p, chequeOcupado(codigo), kChequeAlterado) == 0) data::recusa(kChequeAlterado);
+    data::Alteracao a;
+    a.tabela = tabela;
+    a.chave = {{QStringLiteral("CODIGO"), codigo}};
+    a.lidos = lida;
+    a.novos = novos;
+    // data::altera checks the columns it writes; a column the move leaves
+    // or puts back as it was (no date before and after, the destination)
+    // must hold too, or the move would undo a write-off it never showed.
+    a.condicao = data::aindaComoLido(lida, a.parametros, a.chave);
+    a.ocupado = chequeOcupado(codigo);
+    data::altera(tr, a);
 }
 
 bool baixado(const QVariant& pred) { return !pred.isNull() && pred.toString() == QStringLiteral("1"); }
@@ -50,29 +63,44 @@ void destina(kit::db::Transaction& tr, qint64 codigo, const QString& destino, co
     data::altera(tr, a);
 }
 
-void baixa(kit::db::Transaction& tr, qint64 codigo, const QDate& dtbx)
+namespace {
+
+const QString kCheques = QStringLiteral("CHEQUES");
+
+// Whether `lida`, the whole settled state, shows the cheque passed on.
+bool mostradoBaixado(const QVariantMap& lida)
+{
+    for (const QString& c : kColunasBaixa)
+        if (!lida.contains(c)) throw std::invalid_argument("the cheque as read lacks " + c.toStdString());
+    return baixado(lida.value(QStringLiteral("PRED")));
+}
+
+}  // namespace
+
+void baixa(kit::db::Transaction& tr, qint64 codigo, const QDate& dtbx, const QVariantMap& lida)
 {
     if (!dtbx.isValid()) data::recusa(kDataBaixaInvalida);
-    alteraCheque(tr,
-                 QStringLiteral("UPDATE CHEQUES SET PRED = '1', DTBX = :D WHERE CODIGO = :C AND (PRED IS NULL OR PRED <> '1')"),
-                 {{"D", dtbx}, {"C", codigo}}, codigo);
+    if (mostradoBaixado(lida)) data::recusa(kJaBaixado);
+    mudaEstado(tr, kCheques, codigo, lida,
+               {{QStringLiteral("PRED"), QStringLiteral("1")}, {QStringLiteral("DTBX"), data::dataOuNula(dtbx)}});
 }
 
-void estornaBaixa(kit::db::Transaction& tr, qint64 codigo)
+void estornaBaixa(kit::db::Transaction& tr, qint64 codigo, const QVariantMap& lida)
 {
-    alteraCheque(tr, QStringLiteral("UPDATE CHEQUES SET PRED = NULL, DTBX = NULL WHERE CODIGO = :C AND PRED = '1'"),
-                 {{"C", codigo}}, codigo);
+    if (!mostradoBaixado(lida)) data::recusa(kNaoBaixado);
+    mudaEstado(tr, kCheques, codigo, lida, {{QStringLiteral("PRED"), QVariant()}, {QStringLiteral("DTBX"), QVariant()}});
 }
 
-void compensa(kit::db::Transaction& tr, qint64 codigo)
+void compensa(kit::db::Transaction& tr, qint64 codigo, const QVariantMap& lida)
 {
-    alteraCheque(tr, QStringLiteral("UPDATE CHEQUES SET PRED = '1' WHERE CODIGO = :C AND (PRED IS NULL OR PRED <> '1')"),
-                 {{"C", codigo}}, codigo);
+    if (mostradoBaixado(lida)) data::recusa(kJaBaixado);
+    mudaEstado(tr, kCheques, codigo, lida, {{QStringLiteral("PRED"), QStringLiteral("1")}});
 }
 
-void estornaCompensacao(kit::db::Transaction& tr, qint64 codigo)
+void estornaCompensacao(kit::db::Transaction& tr, qint64 codigo, const QVariantMap& lida)
 {
-    alteraCheque(tr, QStringLiteral("UPDATE CHEQUES SET PRED = NULL WHERE CODIGO = :C AND PRED = '1'"), {{"C", codigo}}, codigo);
+    if (!mostradoBaixado(lida)) data::recusa(kNaoBaixado);
+    mudaEstado(tr, kCheques, codigo, lida, {{QStringLiteral("PRED"), QVariant()}});
 }
 
 Consulta periodo(DataDe coluna, const QDate& de, const QDate& ate, Estado estado, const QString& ordem)

@@ -4,8 +4,9 @@
 //
 // A cheque is passed on when PRED is "1" and in hand when PRED is null;
 // "X" (picked at the payables write-off) counts as neither in the lists
-// by state. Each change checks, in the statement that writes, the state
-// the window showed: a cheque written off or reversed meanwhile at another
+// by state. Each change takes the cheque as the window read it and writes
+// only where it still holds that, in the statement that writes: a cheque
+// written off, reversed, redated or redirected meanwhile at another
 // workstation is refused, never changed twice. Nothing here commits.
 #pragma once
 
@@ -13,23 +14,30 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
 
 namespace cheques {
 
 inline const QString kConfirmaExtorno = QStringLiteral("Cheque Baixado, Confirma Extorno?");
-inline const QString kChequeAlterado =
-    QStringLiteral("Este cheque foi baixado, estornado ou excluído em outra estação. Nada foi gravado.");
 inline const QString kDataBaixaInvalida = QStringLiteral("Informe uma data da baixa válida.");
+inline const QString kJaBaixado = QStringLiteral("Este cheque já está baixado. Nada foi gravado.");
+inline const QString kNaoBaixado = QStringLiteral("Este cheque não está baixado. Nada foi gravado.");
 // "O cheque N está sendo alterado em outra estação.": a cheque row held by
 // another workstation's open transaction.
 QString chequeOcupado(qint64 codigo);
 
-// Runs one update of a cheque row that checks its state in the statement:
-// a row held at another workstation is retried, then refused naming cheque
-// `codigo`; a statement that changed no row refuses kChequeAlterado.
-void alteraCheque(kit::db::Transaction& tr, const QString& sql, const QVariantMap& p, qint64 codigo);
+// Moves the state of cheque `codigo` of `tabela` (CHEQUES, or PRED for the
+// issued ones) to `novos`, over `lida`, its settled state as the window
+// read it: through data::altera, and only where the row still holds every
+// column of `lida`, those the move writes back as they were included (a
+// write-off date a reversal leaves empty, a destination). Another
+// workstation's write-off, reversal, new date or destination since, or
+// the row gone, writes nothing (kit::db::RowChangedElsewhere); a row held
+// there is waited for, then refused naming the cheque.
+void mudaEstado(kit::db::Transaction& tr, const QString& tabela, qint64 codigo, const QVariantMap& lida,
+                const QVariantMap& novos);
 
 // The destination window takes at most 35 characters.
 inline constexpr int kTamanhoDestino = 60;
@@ -42,15 +50,24 @@ bool baixado(const QVariant& pred);
 // only where it still holds that; a destination another workstation
 // changed, or a cheque gone, writes nothing (kit::db::RowChangedElsewhere).
 void destina(kit::db::Transaction& tr, qint64 codigo, const QString& destino, const QVariant& mostrado);
-// In hand or picked -> "1" with the write-off date; refused when the
-// cheque is already "1" or gone.
-void baixa(kit::db::Transaction& tr, qint64 codigo, const QDate& dtbx);
-// "1" -> in hand, the write-off date emptied; refused unless "1".
-void estornaBaixa(kit::db::Transaction& tr, qint64 codigo);
-// Clearing at the bank: in hand or picked -> "1", DTBX untouched.
-void compensa(kit::db::Transaction& tr, qint64 codigo);
+// A received cheque's settled state as a window shows it (data::linhaDe of
+// its list): whether, when and to whom it was passed on. The write-off,
+// the clearing and their reversals take it as the window read it; each
+// goes through mudaEstado.
+inline const QStringList kColunasBaixa = {QStringLiteral("PRED"), QStringLiteral("DTBX"), QStringLiteral("DESTINO")};
+
+// In hand or picked -> "1" with the write-off date. A cheque shown as
+// passed on is refused (kJaBaixado), as is an invalid date.
+void baixa(kit::db::Transaction& tr, qint64 codigo, const QDate& dtbx, const QVariantMap& lida);
+// "1" -> in hand, the write-off date emptied; a cheque not shown as passed
+// on is refused (kNaoBaixado).
+void estornaBaixa(kit::db::Transaction& tr, qint64 codigo, const QVariantMap& lida);
+// Clearing at the bank: in hand or picked -> "1", DTBX untouched. It is no
+// mark of its own: the "1" it sets and takes back is the one a dated
+// write-off sets, so its reversal too holds the cheque as it was read.
+void compensa(kit::db::Transaction& tr, qint64 codigo, const QVariantMap& lida);
 // "1" -> in hand, DTBX untouched.
-void estornaCompensacao(kit::db::Transaction& tr, qint64 codigo);
+void estornaCompensacao(kit::db::Transaction& tr, qint64 codigo, const QVariantMap& lida);
 
 // --- Lists ---------------------------------------------------------------------
 struct Consulta {

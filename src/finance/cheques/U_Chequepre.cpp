@@ -184,21 +184,26 @@ void TF_Chequepre::BitBtn1Click()
 {
     if (!Qy_Pred.active() || Qy_Pred.isEmpty()) return;
     const qint64 codigo = Qy_Pred.fieldByName("CODIGO").asInteger();
-    const bool aberto = emitidos::emAberto(Qy_Pred.fieldByName("BAIXA").value());
+    // The clearing as the list shows it: written over only as such.
+    const QVariantMap lida = data::linhaDe(Qy_Pred, emitidos::kColunasBaixa);
+    const bool aberto = emitidos::emAberto(lida.value(QStringLiteral("BAIXA")));
     if (aberto && !MaskEdit3->date().isValid()) {
         kit::ui::prompts().message(emitidos::kDataBaixaInvalida);
         MaskEdit3->setFocus();
         return;
     }
     if (!kit::ui::prompts().confirm(aberto ? emitidos::kConfirmaBaixa : emitidos::kConfirmaExtorno)) return;
-    {
-        data::Operacao op(IBTransaction1, {BitBtn1}, data::kErroGravacao);
-        if (aberto) emitidos::baixa(op.transacao(), codigo, MaskEdit3->date());
-        else emitidos::estorna(op.transacao(), codigo);
-        op.conclui();
-    }
-    // The list as it was read, so a cleared cheque stays in view until the next filter.
-    relista(codigo);
+    // Cleared or reversed at another workstation since: told, and shown as
+    // it now stands. Done here, shown as stored, for the next act on it.
+    const bool gravou = data::gravaOuRele(
+        [&] {
+            data::Operacao op(IBTransaction1, {BitBtn1}, data::kErroGravacao);
+            if (aberto) emitidos::baixa(op.transacao(), codigo, MaskEdit3->date(), lida);
+            else emitidos::estorna(op.transacao(), codigo, lida);
+            op.conclui();
+        },
+        [&] { relista(codigo); });
+    if (gravou) relista(codigo);
 }
 
 void TF_Chequepre::ExcluiClick()

@@ -151,8 +151,8 @@ void TF_Destch::BitBtn2Click()
         return false;
     };
     passaOuEstorna(
-        BitBtn2, [&](kit::db::Transaction& tr, qint64 c) { cheques::baixa(tr, c, data); }, &cheques::estornaBaixa,
-        dataValida);
+        BitBtn2, [&](kit::db::Transaction& tr, qint64 c, const QVariantMap& lida) { cheques::baixa(tr, c, data, lida); },
+        &cheques::estornaBaixa, dataValida);
 }
 
 void TF_Destch::BitBtn3Click()
