@@ -51,6 +51,11 @@ void excluiDocumento(kit::db::Transaction& tr, int codigo, const DocumentoMostra
         data::recusa(kExistePagamento);
     if (data::escalar(tr, "select count(*) from CONTASR where C_VENDA = :C and (IE_B = '1' or IE_D = '1')", c) > 0)
         data::recusa(kDocumentoCobranca);
+    // They go only as the window read them: an instalment rescheduled or
+    // charged at the cash desk since it showed the document is not deleted
+    // unseen. A payment or a printed document is named above, the plainer
+    // reason for the same refusal.
+    if (sales::carimboDosRecebiveis(tr, codigo) != mostrado.recebiveis) throw kit::db::RowChangedElsewhere();
 
     // So are its delivery orders: one delivered is a fact the document must
     // keep, and refuses the deletion by its number.

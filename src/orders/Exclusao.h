@@ -19,6 +19,7 @@
 
 #include "kit/db/Db.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QVariantMap>
 
@@ -42,6 +43,10 @@ QString ordemBaixada(int ordem);
 struct DocumentoMostrado {
     QVariantMap cabecalho;
     std::vector<QVariantMap> itens;
+    // A document's receivables as the window read them when it showed the
+    // document (sales::carimboDosRecebiveis); empty: not read, never matches.
+    // A delivery order has none.
+    QByteArray recebiveis;
 };
 
 // Deletes document `codigo`, shown as `mostrado`. Refuses with
@@ -52,8 +57,10 @@ struct DocumentoMostrado {
 // such number), and with kDocumentoExcluido when no product and service
 // document has the code (deleted meanwhile, or a slab document). A header
 // or an item changed at another workstation since the window read it, an
-// item deleted or added there: kit::db::RowChangedElsewhere, nothing
-// deleted. Every PRODUCAO row of the document (N_VENDA = code + "/1" to
+// item deleted or added there, or a receivable no longer as the window read
+// it (`mostrado.recebiveis`: one rescheduled, charged, added or removed at
+// the cash desk since): kit::db::RowChangedElsewhere, nothing deleted.
+// Every PRODUCAO row of the document (N_VENDA = code + "/1" to
 // "/4") goes, and every delivery order (MOVENTREGA, items MOVENTREGA1) of it.
 void excluiDocumento(kit::db::Transaction& tr, int codigo, const DocumentoMostrado& mostrado);
 

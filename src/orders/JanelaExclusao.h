@@ -51,8 +51,9 @@ protected:
     void FormShow() override;   // centred; the rows of the first kind
 
     // The row under the cursor as the window shows it: the list's row and
-    // the items its grid shows, each with every column read.
-    DocumentoMostrado mostrado();
+    // the items its grid shows, each with every column read (a window adds
+    // what else it read of the row).
+    virtual DocumentoMostrado mostrado();
 
 private:
     QString pergunta_;

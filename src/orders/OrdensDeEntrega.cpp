@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -227,27 +228,64 @@ double gravaExcepcional(kit::db::Transaction& tr, const GravacaoDeEntrega& g)
     return valor.fieldByName("VALOR").asDouble();
 }
 
-bool confirmaEntrega(kit::db::Transaction& tr, int codigo, const QDate& data)
+namespace {
+
+// The delivery state `mostrada` as the condition of a statement that
+// writes it, with its values put into `p`. Both columns must be there: a
+// confirmation or a reversal never goes over a state it was not shown.
+QString aindaComoMostrada(const QVariantMap& mostrada, QVariantMap& p)
 {
+    for (const QString& c : kEstadoDaEntrega)
+        if (!mostrada.contains(c)) throw std::invalid_argument("a delivery's state as shown needs TIPO and DT_ENTREGA");
+    QVariantMap estado;
+    for (const QString& c : kEstadoDaEntrega) estado.insert(c, mostrada.value(c));
+    return data::aindaComoLido(estado, p);
+}
+
+// Why order `codigo` no longer held the state shown, as the user is told:
+// gone; already in the state the act leaves (`tipoDepois`), done at another
+// workstation, refused with `jaFeito`; or changed otherwise
+// (kit::db::RowChangedElsewhere).
+[[noreturn]] void recusaEstado(kit::db::Transaction& tr, int codigo, const QString& tipoDepois, const QString& jaFeito)
+{
+    if (!existeOrdem(tr, codigo)) data::recusa(kOrdemNaoEncontrada);
+    if (data::escalar(tr, "select count(*) from MOVENTREGA where CODIGO = :C and TIPO = :T",
+                      {{"C", codigo}, {"T", tipoDepois}}) > 0)
+        data::recusa(jaFeito);
+    throw kit::db::RowChangedElsewhere();
+}
+
+}  // namespace
+
+bool confirmaEntrega(kit::db::Transaction& tr, int codigo, const QVariantMap& mostrada, const QDate& data)
+{
+    QVariantMap p{{"D", data::dataOuNula(data)}, {"C", codigo}};
+    const QString comoMostrada = aindaComoMostrada(mostrada, p);
     const qint64 venda = data::escalar(tr, "select N_VENDA from MOVENTREGA where CODIGO = :C", {{"C", codigo}});
     // The sale's header before the order, in the order the deletion of the
     // sale takes them, so the two never wait on each other (a refusal
     // below rolls it back with the rest).
     data::escreve(tr, "update MOVIMENTO set ROMANEIO = '1' where CODIGO = :V and FINAL = '1'", {{"V", venda}},
                   sales::documentoOcupado(static_cast<int>(venda)), kOrdemNaoEncontrada);
-    const int n = escreveOrdem(tr, codigo, "update MOVENTREGA set TIPO = '2', DT_ENTREGA = :D where CODIGO = :C and TIPO = '1'",
-                               {{"D", data::dataOuNula(data)}, {"C", codigo}});
-    if (n == 0) data::recusa(existeOrdem(tr, codigo) ? kJaConfirmada : kOrdemNaoEncontrada);
+    const int n = escreveOrdem(tr, codigo,
+                               "update MOVENTREGA set TIPO = '2', DT_ENTREGA = :D where CODIGO = :C and TIPO = '1' and " +
+                                   comoMostrada,
+                               p);
+    if (n == 0) recusaEstado(tr, codigo, QStringLiteral("2"), kJaConfirmada);
     return data::escalar(tr, "select count(*) from MOVIMENTO1 where N_VENDAS = :V and TIPO_ITEM = '4'",
                          {{"V", venda}}) > 0;
 }
 
-void estornaEntrega(kit::db::Transaction& tr, int codigo)
+void estornaEntrega(kit::db::Transaction& tr, int codigo, const QVariantMap& mostrada)
 {
-    const int n = escreveOrdem(tr, codigo,
-                               "update MOVENTREGA set TIPO = '1', DT_ENTREGA = null where CODIGO = :C and TIPO = '2'",
-                               {{"C", codigo}});
-    if (n == 0) data::recusa(existeOrdem(tr, codigo) ? kJaEstornada : kOrdemNaoEncontrada);
+    QVariantMap p{{"C", codigo}};
+    const QString comoMostrada = aindaComoMostrada(mostrada, p);
+    // Only the confirmation shown goes: one of another date, made there
+    // after a reversal, is that workstation's and stays.
+    const int n = escreveOrdem(
+        tr, codigo, "update MOVENTREGA set TIPO = '1', DT_ENTREGA = null where CODIGO = :C and TIPO = '2' and " + comoMostrada,
+        p);
+    if (n == 0) recusaEstado(tr, codigo, QStringLiteral("1"), kJaEstornada);
 }
 
 void excluiOrdem(kit::db::Transaction& tr, int codigo, const DocumentoMostrado& mostrado)
@@ -271,12 +309,15 @@ void excluiOrdem(kit::db::Transaction& tr, int codigo, const DocumentoMostrado& 
 
 namespace orders {
 
-bool marcaItemEntregue(kit::db::Transaction& tr, int iVendas, bool entregue)
+void marcaItemEntregue(kit::db::Transaction& tr, int iVendas, const QVariant& mostrada, bool entregue)
 {
-    return data::escreve(tr, "update MOVIMENTO1 set ROMANEIO = :R where I_VENDAS = :I",
-                         {{"R", entregue ? QVariant(QStringLiteral("X")) : QVariant()}, {"I", iVendas}},
-                         QStringLiteral("O item %1 está sendo alterado em outra estação.").arg(iVendas),
-                         QStringLiteral("O item %1 foi excluído em outra estação. Nada foi gravado.").arg(iVendas)) > 0;
+    data::altera(tr, {"MOVIMENTO1",
+                      {{"I_VENDAS", iVendas}},
+                      {{"ROMANEIO", mostrada}},
+                      {{"ROMANEIO", entregue ? QVariant(QStringLiteral("X")) : QVariant()}},
+                      {},
+                      {},
+                      QStringLiteral("O item %1 está sendo alterado em outra estação.").arg(iVendas)});
 }
 
 }  // namespace orders

@@ -101,15 +101,30 @@ struct GravacaoDeEntrega {
 // kOrdemNaoEncontrada.
 double gravaExcepcional(kit::db::Transaction& tr, const GravacaoDeEntrega& g);
 
-// Confirms delivery order `codigo` delivered on `data`: TIPO "1" -> "2";
-// the sale (N_VENDA) fully delivered (FINAL "1") gets ROMANEIO "1". Only
-// from "1": an order already delivered (another workstation) is refused
-// with kJaConfirmada. Returns whether the sale holds labour items.
-bool confirmaEntrega(kit::db::Transaction& tr, int codigo, const QDate& data);
+// The order's delivery state as a window showed it: the columns the
+// confirmation and its reversal write, as the list read them (data::linhaDe).
+// A reversal undoes a confirmation of one date, so the date is part of what
+// it takes: another workstation's confirmation of another date is another
+// settlement, never undone unseen.
+inline const QStringList kEstadoDaEntrega{"TIPO", "DT_ENTREGA"};
 
-// Reverses a confirmation: TIPO "2" -> "1", DT_ENTREGA emptied; the sale is
-// not touched. Only from "2" (kJaEstornada otherwise).
-void estornaEntrega(kit::db::Transaction& tr, int codigo);
+// Confirms delivery order `codigo`, shown as `mostrada` (kEstadoDaEntrega),
+// delivered on `data`: TIPO "1" -> "2"; the sale (N_VENDA) fully delivered
+// (FINAL "1") gets ROMANEIO "1". Only from "1", and only while the order
+// still holds what was shown: one delivered since at another workstation is
+// refused with kJaConfirmada, one otherwise changed there throws
+// kit::db::RowChangedElsewhere, one gone kOrdemNaoEncontrada; nothing is
+// written then. Returns whether the sale holds labour items.
+bool confirmaEntrega(kit::db::Transaction& tr, int codigo, const QVariantMap& mostrada, const QDate& data);
+
+// Reverses the confirmation the window showed (`mostrada`, kEstadoDaEntrega
+// with TIPO "2" and its date): TIPO "2" -> "1", DT_ENTREGA emptied; the sale
+// is not touched. Only while the order still holds that confirmation: one
+// reversed since at another workstation is refused with kJaEstornada, one
+// reversed and confirmed again there (another date) throws
+// kit::db::RowChangedElsewhere and stays as the other left it, one gone is
+// kOrdemNaoEncontrada.
+void estornaEntrega(kit::db::Transaction& tr, int codigo, const QVariantMap& mostrada);
 
 // Deletes delivery order `codigo` with all its items, shown as `mostrado`
 // (the order's row and its items as the deletion window read them). Nothing
@@ -124,7 +139,11 @@ void excluiOrdem(kit::db::Transaction& tr, int codigo, const DocumentoMostrado& 
 namespace orders {
 
 // The delivery check-off of an order's item (MOVIMENTO1.ROMANEIO): "X"
-// delivered, empty (null) not. Returns false when the item is gone.
-bool marcaItemEntregue(kit::db::Transaction& tr, int iVendas, bool entregue);
+// delivered, empty (null) not, over the mark as the window showed it
+// (`mostrada`: the item's ROMANEIO as read). Written only while the item
+// still holds that mark: one ticked or cleared at another workstation
+// since, or an item gone, throws kit::db::RowChangedElsewhere, nothing
+// written.
+void marcaItemEntregue(kit::db::Transaction& tr, int iVendas, const QVariant& mostrada, bool entregue);
 
 }  // namespace orders

@@ -136,16 +136,22 @@ void TF_Check::DBGrid2DblClick()
 {
     if (!Qy_Itens.active() || Qy_Itens.isEmpty()) return;
     const int item = Qy_Itens.fieldByName("I_VENDAS").asInt();
+    // The mark as the grid shows it: the other one is written over it only,
+    // never over a tick given or cleared at another workstation since.
+    const QVariant mostrada = Qy_Itens.fieldByName("ROMANEIO").value();
     const bool entregue = Qy_Itens.fieldByName("ROMANEIO").asString() != QLatin1String("X");
-    // An item deleted elsewhere since the list showed it is told, and the
-    // list shows it gone.
+    // An item changed or deleted elsewhere since the list showed it is
+    // told, and the list shows it as it is now.
     const bool marcou = data::gravaOuRele(
         [&] {
             data::Operacao op(IBTransaction1, {}, data::kErroGravacao);
-            if (!orders::marcaItemEntregue(IBTransaction1, item, entregue)) throw kit::db::RowChangedElsewhere();
+            orders::marcaItemEntregue(IBTransaction1, item, mostrada, entregue);
             op.conclui();
         },
-        [&] { reabreItens(); });
+        [&] {
+            reabreItens();
+            Qy_Itens.locate("I_VENDAS", item);
+        });
     if (!marcou) return;
     reabreItens();
     Qy_Itens.locate("I_VENDAS", item);

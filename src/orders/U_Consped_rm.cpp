@@ -1,5 +1,6 @@
 #include "orders/U_Consped_rm.h"
 
+#include "data/Comandos.h"
 #include "data/Commit.h"
 #include "data/Operacao.h"
 #include "data/Rights.h"
@@ -176,31 +177,46 @@ void TF_Consped_rm::bt_confirmaClick()
 {
     if (!Qy_Entrega.active() || Qy_Entrega.isEmpty()) return;
     const int codigo = Qy_Entrega.fieldByName("CODIGO").asInt();
-    bool colocacao = false;
-    if (Qy_Entrega.fieldByName("TIPO").asString() == QLatin1String("1")) {
-        const QDate dia = MaskEdit3->date();
-        if (!dia.isValid()) {
-            kit::ui::prompts().message(kDataInvalida);
-            return;
-        }
-        data::Operacao op(IBTransaction1, {bt_confirma}, data::kErroGravacao);
-        op.aoFalhar([this] { aEntregar(); });
-        colocacao = orders::confirmaEntrega(IBTransaction1, codigo, dia);
-        op.conclui();
-    } else {
-        if (!kit::ui::prompts().confirm("Já foi informado baixado esta ordem de entrega, deseja estorná-la?")) {
-            aEntregar();
-            PanelData->setVisible(false);
-            return;
-        }
-        data::Operacao op(IBTransaction1, {bt_confirma}, data::kErroGravacao);
-        op.aoFalhar([this] { aEntregar(); });
-        orders::estornaEntrega(IBTransaction1, codigo);
-        op.conclui();
+    // The delivery state as the list shows it: the confirmation, or the
+    // reversal of the confirmation of the date shown, goes only over it.
+    const QVariantMap mostrada = data::linhaDe(Qy_Entrega, orders::kEstadoDaEntrega);
+    const bool confirma = Qy_Entrega.fieldByName("TIPO").asString() == QLatin1String("1");
+    const QDate dia = MaskEdit3->date();
+    if (confirma && !dia.isValid()) {
+        kit::ui::prompts().message(kDataInvalida);
+        return;
     }
+    if (!confirma && !kit::ui::prompts().confirm("Já foi informado baixado esta ordem de entrega, deseja estorná-la?")) {
+        aEntregar();
+        PanelData->setVisible(false);
+        return;
+    }
+    bool colocacao = false;
+    const bool feito = data::gravaOuRele(
+        [&] {
+            data::Operacao op(IBTransaction1, {bt_confirma}, data::kErroGravacao);
+            op.aoFalhar([this, codigo] { releLista(codigo); });
+            if (confirma) colocacao = orders::confirmaEntrega(IBTransaction1, codigo, mostrada, dia);
+            else orders::estornaEntrega(IBTransaction1, codigo, mostrada);
+            op.conclui();
+        },
+        [] {});
+    if (!feito) return;
     if (colocacao) kit::ui::prompts().message(orders::kColocacaoPendente);
     aEntregar();
     PanelData->setVisible(false);
+}
+
+void TF_Consped_rm::releLista(int codigo)
+{
+    // The list as it was asked for, read again: the order as stored now
+    // (confirmed or reversed there, of another date) under the cursor while
+    // the list still holds it.
+    const int linha = Qy_Entrega.recNo();
+    Qy_Entrega.close();
+    Qy_Entrega.open();
+    if (!Qy_Entrega.isEmpty() && !Qy_Entrega.locate("CODIGO", codigo))
+        Qy_Entrega.setRecNo(qMin(linha, Qy_Entrega.recordCount()));
 }
 
 void TF_Consped_rm::FormClose()

@@ -52,6 +52,7 @@ private:
     QString statusCondicao() const;
     QString textoCondicao() const;   // the status of a search by client or number
     void aEntregar();     // the list of orders to deliver, the seller restriction kept
+    void releLista(int codigo);   // after a refused act: the same list read again, on order `codigo`
     void carrega();
 
     orders::CarregadorEntrega* carregador_ = nullptr;

@@ -5,6 +5,7 @@
 #include "kit/ui/DBGrid.h"
 #include "kit/ui/Seams.h"
 #include "orders/Exclusao.h"
+#include "sales/DocumentoSalvo.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -30,6 +31,9 @@ TF_Excluped::TF_Excluped(QWidget* owner)
           false);
     for (QRadioButton* r : {RadioButton4, RadioButton5, RadioButton6})
         kit::ui::onClick(r, this, &TF_Excluped::TipoClick);
+    // The items are read whenever the list lands on a document: its
+    // receivables with them.
+    Qy_Itens.afterOpen = [this](kit::db::Query&) { leRecebiveis(); };
 }
 
 TF_Excluped::~TF_Excluped()
@@ -61,4 +65,24 @@ void TF_Excluped::Edit2Change()
         }
     }
     orders::JanelaExclusao::Edit2Change();
+}
+
+void TF_Excluped::leRecebiveis()
+{
+    recebiveisDe_ = 0;
+    recebiveis_.clear();
+    if (!Qy_Movimento.active() || Qy_Movimento.isEmpty()) return;
+    const int codigo = Qy_Movimento.fieldByName("CODIGO").asInt();
+    recebiveis_ = sales::carimboDosRecebiveis(IBTransaction1, codigo);
+    recebiveisDe_ = codigo;
+}
+
+orders::DocumentoMostrado TF_Excluped::mostrado()
+{
+    orders::DocumentoMostrado m = orders::JanelaExclusao::mostrado();
+    // Receivables read for another document than the one under the cursor
+    // are none read: the deletion then refuses rather than go unseen.
+    if (!Qy_Movimento.isEmpty() && Qy_Movimento.fieldByName("CODIGO").asInt() == recebiveisDe_)
+        m.recebiveis = recebiveis_;
+    return m;
 }

@@ -21,9 +21,17 @@ public:
 
 protected:
     void FormShow() override;
+    // With the document's receivables as read when it was shown.
+    orders::DocumentoMostrado mostrado() override;
 
 private:
     QString condicao() const override;
+    // Reads the receivables of the document under the cursor, as its items
+    // are read for it.
+    void leRecebiveis();
+
+    int recebiveisDe_ = 0;     // the document they are of (0: none read)
+    QByteArray recebiveis_;    // sales::carimboDosRecebiveis of it
 };
 
 extern TF_Excluped* F_Excluped;

@@ -177,6 +177,10 @@ void TF_Vendas_rm::FormClose()
 void TF_Vendas_rm::reabreTrabalho()
 {
     Qy_Trabalho.close();
+    // The working table is the copy's, which the quote windows fill too:
+    // its rows are this window's only once the search has copied an order's
+    // items there and the window holds that order, never before.
+    if (!ordem_) return;
     Qy_Trabalho.setParam("USUARIO", data::sessao().copia);
     Qy_Trabalho.open();
 }
@@ -295,6 +299,7 @@ void TF_Vendas_rm::limpa()
     bt_consulta->setEnabled(true);
     bt_grava->setEnabled(false);
     bt_imprime->setEnabled(false);
+    ordem_.reset();
     Trabalho.commitRetaining();
     reabreTrabalho();
     EditNomcli->clear();
@@ -303,7 +308,6 @@ void TF_Vendas_rm::limpa()
     // A seller who sees only his own orders keeps his name as the seller.
     if (rights::PosicaoLiberada(76)) DBLookupComboBox1->setCurrentIndex(0);
     else DBLookupComboBox1->setCurrentIndex(qMax(0, DBLookupComboBox1->findText(data::sessao().usuario.nome)));
-    ordem_.reset();
 }
 
 void TF_Vendas_rm::bt_imprimeClick()

@@ -1,5 +1,8 @@
 // The deletion of a product quote or order from the order search, and of a
-// delivery order, at two workstations (support/EntreEstacoes.h).
+// delivery order, and the delivery check-off of an order's item, at two
+// workstations (support/EntreEstacoes.h).
+#include "kit/ui/DBGrid.h"
+#include "orders/U_Check.h"
 #include "orders/U_Excluped.h"
 #include "orders/U_Excluped_rm.h"
 #include "support/EntreEstacoes.h"
@@ -14,6 +17,7 @@
 namespace {
 
 using kit::test::AppEnv;
+using kit::test::entre_estacoes::Ato;
 using kit::test::entre_estacoes::Exclusao;
 using kit::ui::test::NaTela;
 namespace linhas = kit::test::linhas;
@@ -25,6 +29,20 @@ void pedidoDeProdutos(AppEnv& env)
     linhas::documentoDeProdutos(11, "2", "5", "CONSTRUTORA ALFA").com("DATA", QDate(2024, 3, 5)).grava(env.t);
     linhas::itemDeMovimento(111, 11).com("COD_PRODUTO", "7").com("DESCRICAO", "BANCADA").com("QTDE_M2", 2.5).grava(env.t);
     linhas::itemDeMovimento(112, 11).com("COD_PRODUTO", "7").com("DESCRICAO", "SOLEIRA").com("QTDE_M2", 1.5).grava(env.t);
+}
+
+// That order with its first instalment due on 01/04, open.
+void pedidoComParcela(AppEnv& env)
+{
+    pedidoDeProdutos(env);
+    linhas::contaAReceber(41, 11, 1, QDate(2024, 4, 1), 300).grava(env.t);
+}
+
+// The code of the order the deletion window has under its cursor.
+QString pedidoNaLista(kit::ui::Form& f)
+{
+    auto& w = static_cast<TF_Excluped&>(f);
+    return w.Qy_Movimento.isEmpty() ? QStringLiteral("(nenhum)") : w.Qy_Movimento.fieldByName("CODIGO").asString();
 }
 
 // Delivery order 30 of that order, to deliver, with two items.
@@ -63,6 +81,27 @@ const bool pedidosExclusoesRegistradas = kit::test::entre_estacoes::registraExcl
                                                            : QStringLiteral("(sem o item)");
              },
              QStringLiteral("SOLEIRA POLIDA")},
+    // The same, its instalment rescheduled at the cash desk: the order's
+    // delete takes its receivables with it, only as they were when it was
+    // shown.
+    Exclusao{"Excluped_ParcelaReprogramada",
+             pedidoComParcela,
+             QStringLiteral("ExclusodeOramentoPedidos1Click"),
+             [](kit::ui::Form& f, AppEnv&, NaTela&) {
+                 auto& w = static_cast<TF_Excluped&>(f);
+                 QTest::mouseClick(w.RadioButton5, Qt::LeftButton);
+                 ASSERT_EQ(w.Qy_Movimento.fieldByName("CODIGO").asInt(), 11);
+             },
+             [](kit::ui::Form& f, AppEnv& env, NaTela&) {
+                 env.seams.prompts.answerYes(QStringLiteral("Tem certeza que deseja excluir este Orçamento/Pedio?"));
+                 QTest::mouseClick(static_cast<TF_Excluped&>(f).bt_exclui, Qt::LeftButton);
+             },
+             QStringLiteral("update CONTASR set DTVEN = '2024-04-20' where CODIGO = 41"),
+             QStringLiteral("select extract(day from DTVEN) || '/' || extract(month from DTVEN) || ' ' || "
+                            "(select count(*) from MOVIMENTO1 where N_VENDAS = 11) from CONTASR where CODIGO = 41"),
+             QStringLiteral("20/4 2"),
+             pedidoNaLista,
+             QStringLiteral("11")},
     // "Exclusão de Ordem de Produção ": the order to deliver listed with its
     // items, an item's description changed there.
     Exclusao{"Excluped_rm",
@@ -89,6 +128,51 @@ const bool pedidosExclusoesRegistradas = kit::test::entre_estacoes::registraExcl
                                                            : QStringLiteral("(sem o item)");
              },
              QStringLiteral("SOLEIRA POLIDA")},
+});
+
+}  // namespace
+
+namespace {
+
+// The delivery mark of item 112 as the check-off's grid shows it ("X" or
+// empty), or why it shows none.
+QString marcaNaGrade(kit::ui::Form& f)
+{
+    auto& w = static_cast<TF_Check&>(f);
+    if (!w.Qy_Itens.active() || !w.Qy_Itens.locate("I_VENDAS", 112)) return QStringLiteral("(sem o item)");
+    return w.Qy_Itens.fieldByName("ROMANEIO").asString();
+}
+
+// A double click on item 112 in the check-off's items, as a person gives it.
+void clicaDuasVezesNoItem(TF_Check& w)
+{
+    ASSERT_TRUE(w.Qy_Itens.locate("I_VENDAS", 112));
+    const QRect r = w.DBGrid2->visualRect(w.DBGrid2->model()->index(w.Qy_Itens.recNo() - 1, 1));
+    // A double click's first press lands on the cell, the second is the double click.
+    QTest::mouseClick(w.DBGrid2->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(w.DBGrid2->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+const bool pedidosAtosRegistrados = kit::test::entre_estacoes::registraAtos({
+    // "Controle de Entrega": item 112 ticked delivered in the window, then
+    // cleared there; the tick cleared at the other workstation meanwhile.
+    Ato{"Check_MarcaDeEntrega",
+        pedidoDeProdutos,
+        QStringLiteral("ControledeEntrega1Click"),
+        [](kit::ui::Form& f, AppEnv&, NaTela&) {
+            auto& w = static_cast<TF_Check&>(f);
+            ASSERT_EQ(w.Qy_Movimento.fieldByName("CODIGO").asInt(), 11);
+            clicaDuasVezesNoItem(w);
+            ASSERT_EQ(marcaNaGrade(f), QStringLiteral("X"));
+        },
+        [](kit::ui::Form& f, AppEnv&, NaTela&) { clicaDuasVezesNoItem(static_cast<TF_Check&>(f)); },
+        {QStringLiteral("update MOVIMENTO1 set ROMANEIO = null where I_VENDAS = 112")},
+        QStringLiteral("select coalesce(ROMANEIO, '-') from MOVIMENTO1 where I_VENDAS = 112"),
+        QStringLiteral("-"),
+        QStringLiteral("-"),
+        kit::db::kRowChangedElsewhere,
+        marcaNaGrade,
+        QString()},
 });
 
 }  // namespace

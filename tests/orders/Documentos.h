@@ -4,6 +4,7 @@
 
 #include "kit/text/Text.h"
 #include "orders/Exclusao.h"
+#include "sales/DocumentoSalvo.h"
 #include "support/Linhas.h"
 #include "support/TestDb.h"
 
@@ -113,10 +114,13 @@ inline orders::DocumentoMostrado comoMostrado(kit::db::Transaction& tr, int codi
     return m;
 }
 
-// Product document `codigo` as the order search's deletion shows it.
+// Product document `codigo` as the order search's deletion shows it, with
+// its receivables as read now.
 inline orders::DocumentoMostrado comoMostrado(kit::db::Transaction& tr, int codigo)
 {
-    return comoMostrado(tr, codigo, "MOVIMENTO", "MOVIMENTO1");
+    orders::DocumentoMostrado m = comoMostrado(tr, codigo, "MOVIMENTO", "MOVIMENTO1");
+    m.recebiveis = sales::carimboDosRecebiveis(tr, codigo);
+    return m;
 }
 
 // Delivery order `codigo` as its deletion window shows it.

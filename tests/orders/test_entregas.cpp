@@ -1,5 +1,6 @@
 // Delivery orders: the working copy, the save of an exceptional order, the
 // confirmation and its reversal, the deletion — each one unit of work.
+#include "data/Comandos.h"
 #include "data/Operacao.h"
 #include "data/Reintento.h"
 #include "kit/db/Db.h"
@@ -90,6 +91,24 @@ struct Entregas : ::testing::Test {
         g.arquiteto = "BEATRIZ";
         g.data = QDate(2024, 6, 1);
         return g;
+    }
+
+    // The delivery state of order `codigo` as the search's list reads it now.
+    QVariantMap estado(int codigo)
+    {
+        QVariantMap m;
+        kit::test::numaTransacao(t.db(), "select * from MOVENTREGA where CODIGO = :C", {{"C", codigo}},
+                                 [&](kit::db::Query& q) {
+                                     q.open();
+                                     m = data::linhaDe(q, kEstadoDaEntrega);
+                                 });
+        return m;
+    }
+    // TIPO and DT_ENTREGA of order `codigo`, "2 03/06/2024" or "1 ".
+    QString estadoGravado(int codigo)
+    {
+        const QVariantList r = t.rows("select TIPO, DT_ENTREGA from MOVENTREGA where CODIGO = :C", {{"C", codigo}}).value(0);
+        return r.value(0).toString() + " " + r.value(1).toDate().toString("dd/MM/yyyy");
     }
 
     // Header and items of delivery order 10 as one text.
@@ -245,7 +264,9 @@ TEST_F(Entregas, ConfirmationAndReversal)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         bool colocacao = false;
-        ASSERT_EQ(roda([&](Transaction& tr) { colocacao = confirmaEntrega(tr, c.ordem, QDate(2024, 6, 3)); }), "");
+        const QVariantMap aEntregar = estado(c.ordem);
+        ASSERT_EQ(roda([&](Transaction& tr) { colocacao = confirmaEntrega(tr, c.ordem, aEntregar, QDate(2024, 6, 3)); }),
+                  "");
         EXPECT_EQ(colocacao, c.colocacao);
         const QVariantMap p{{"C", c.ordem}};
         EXPECT_EQ(t.scalar("select TIPO from MOVENTREGA where CODIGO = :C", p).toString(), "2");
@@ -253,24 +274,88 @@ TEST_F(Entregas, ConfirmationAndReversal)
         EXPECT_EQ(t.scalar("select ROMANEIO from MOVIMENTO where CODIGO = (select N_VENDA from MOVENTREGA "
                            "where CODIGO = :C)", p).toString(), c.romaneio);
         // Already delivered: refused, nothing changes.
-        EXPECT_EQ(roda([&](Transaction& tr) { confirmaEntrega(tr, c.ordem, QDate(2024, 7, 1)); }), kJaConfirmada);
+        EXPECT_EQ(roda([&](Transaction& tr) { confirmaEntrega(tr, c.ordem, aEntregar, QDate(2024, 7, 1)); }),
+                  kJaConfirmada);
         EXPECT_EQ(t.scalar("select DT_ENTREGA from MOVENTREGA where CODIGO = :C", p).toDate(), QDate(2024, 6, 3));
 
-        ASSERT_EQ(roda([&](Transaction& tr) { estornaEntrega(tr, c.ordem); }), "");
+        const QVariantMap entregue = estado(c.ordem);
+        ASSERT_EQ(roda([&](Transaction& tr) { estornaEntrega(tr, c.ordem, entregue); }), "");
         EXPECT_EQ(t.scalar("select TIPO from MOVENTREGA where CODIGO = :C", p).toString(), "1");
         EXPECT_TRUE(t.scalar("select DT_ENTREGA from MOVENTREGA where CODIGO = :C", p).isNull());
         EXPECT_EQ(t.scalar("select ROMANEIO from MOVIMENTO where CODIGO = (select N_VENDA from MOVENTREGA "
                            "where CODIGO = :C)", p).toString(), c.romaneio) << "a reversal leaves the sale";
-        EXPECT_EQ(roda([&](Transaction& tr) { estornaEntrega(tr, c.ordem); }), kJaEstornada);
+        EXPECT_EQ(roda([&](Transaction& tr) { estornaEntrega(tr, c.ordem, entregue); }), kJaEstornada);
     }
-    EXPECT_EQ(roda([&](Transaction& tr) { confirmaEntrega(tr, 99, QDate(2024, 6, 3)); }), kOrdemNaoEncontrada);
+    const QVariantMap nenhuma{{"TIPO", "1"}, {"DT_ENTREGA", QVariant()}};
+    EXPECT_EQ(roda([&](Transaction& tr) { confirmaEntrega(tr, 99, nenhuma, QDate(2024, 6, 3)); }), kOrdemNaoEncontrada);
+    EXPECT_EQ(roda([&](Transaction& tr) { estornaEntrega(tr, 99, {{"TIPO", "2"}, {"DT_ENTREGA", QDate(2024, 6, 3)}}); }),
+              kOrdemNaoEncontrada);
+}
+
+// A confirmation or its reversal goes only over the state the list showed.
+// Another workstation that redid the delivery with another date since has
+// the last word: nothing is written and the user is told; the same state
+// written again there, or nothing done, lets the act go.
+TEST_F(Entregas, AConfirmationOrReversalGoesOnlyOverTheStateShown)
+{
+    auto outra = t.connect();
+    auto executa = [&](std::initializer_list<const char*> sqls) {
+        return [&, sqls] {
+            for (const char* sql : sqls)
+                kit::test::numaTransacao(*outra, sql, {}, [](kit::db::Query& q) { q.execSql(); });
+        };
+    };
+    struct Caso {
+        const char* nome;
+        bool estorno;                 // the list showed order 20 delivered on 10/04 (else to deliver)
+        std::function<void()> outra;  // committed there after the list read it
+        QString recusa;               // what the act is refused with; empty: it goes
+        QString depois;               // order 20's TIPO and date afterwards
+    };
+    const QString mudou = kit::db::kRowChangedElsewhere;
+    const Caso casos[] = {
+        {"estorno como mostrado", true, [] {}, {}, "1 "},
+        {"estornada e baixada de novo la em 12/04", true,
+         executa({"update MOVENTREGA set TIPO = '1', DT_ENTREGA = null where CODIGO = 20",
+                  "update MOVENTREGA set TIPO = '2', DT_ENTREGA = '2024-04-12' where CODIGO = 20"}),
+         mudou, "2 12/04/2024"},
+        {"estornada la", true, executa({"update MOVENTREGA set TIPO = '1', DT_ENTREGA = null where CODIGO = 20"}),
+         kJaEstornada, "1 "},
+        {"estornada e baixada de novo la no mesmo dia", true,
+         executa({"update MOVENTREGA set TIPO = '1', DT_ENTREGA = null where CODIGO = 20",
+                  "update MOVENTREGA set TIPO = '2', DT_ENTREGA = '2024-04-10' where CODIGO = 20"}),
+         {}, "1 "},
+        {"baixa como mostrada", false, [] {}, {}, "2 15/04/2024"},
+        {"baixada la em 12/04", false,
+         executa({"update MOVENTREGA set TIPO = '2', DT_ENTREGA = '2024-04-12' where CODIGO = 20"}), kJaConfirmada,
+         "2 12/04/2024"},
+        {"baixada e estornada la", false,
+         executa({"update MOVENTREGA set TIPO = '2', DT_ENTREGA = '2024-04-12' where CODIGO = 20",
+                  "update MOVENTREGA set TIPO = '1', DT_ENTREGA = null where CODIGO = 20"}),
+         {}, "2 15/04/2024"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.estorno) t.exec("update MOVENTREGA set TIPO = '2', DT_ENTREGA = '2024-04-10' where CODIGO = 20");
+        else t.exec("update MOVENTREGA set TIPO = '1', DT_ENTREGA = null where CODIGO = 20");
+        const QVariantMap mostrada = estado(20);
+        c.outra();
+        EXPECT_EQ(roda([&](Transaction& tr) {
+                      if (c.estorno) estornaEntrega(tr, 20, mostrada);
+                      else confirmaEntrega(tr, 20, mostrada, QDate(2024, 4, 15));
+                  }),
+                  c.recusa);
+        EXPECT_EQ(estadoGravado(20), c.depois);
+    }
 }
 
 TEST_F(Entregas, AFailedSaleUpdateLeavesTheOrderUnconfirmed)
 {
     kit::test::FalhaProvocada falha(t, {{"MOVIMENTO", "before update"}});
     falha.em("MOVIMENTO");
-    EXPECT_TRUE(roda([&](Transaction& tr) { confirmaEntrega(tr, 10, QDate(2024, 6, 3)); }).contains("falha provocada"));
+    const QVariantMap aEntregar = estado(10);
+    EXPECT_TRUE(roda([&](Transaction& tr) { confirmaEntrega(tr, 10, aEntregar, QDate(2024, 6, 3)); })
+                    .contains("falha provocada"));
     EXPECT_EQ(texto("select TIPO from MOVENTREGA where CODIGO = 10"), "1");
     EXPECT_TRUE(t.scalar("select DT_ENTREGA from MOVENTREGA where CODIGO = 10").isNull());
 }
@@ -282,7 +367,8 @@ TEST_F(Entregas, TwoWorkstationsConfirmingOneOrderConfirmItOnce)
     primeira->setParams({"read_committed", "rec_version", "nowait"});
     Transaction segunda(outra.get());
     segunda.setParams({"read_committed", "rec_version", "nowait"});
-    confirmaEntrega(*primeira, 20, QDate(2024, 6, 3));
+    const QVariantMap aEntregar = estado(20);
+    confirmaEntrega(*primeira, 20, aEntregar, QDate(2024, 6, 3));
     // The second meets the row the first holds and waits; the first ends
     // meanwhile, and the second is told the order is delivered already.
     data::PausaNoEscopo pausa([&](int) {
@@ -290,7 +376,7 @@ TEST_F(Entregas, TwoWorkstationsConfirmingOneOrderConfirmItOnce)
         primeira.reset();
     });
     try {
-        confirmaEntrega(segunda, 20, QDate(2024, 6, 4));
+        confirmaEntrega(segunda, 20, aEntregar, QDate(2024, 6, 4));
         ADD_FAILURE() << "the second workstation should not confirm";
     } catch (const data::Recusa& r) {
         EXPECT_EQ(r.text(), kJaConfirmada);

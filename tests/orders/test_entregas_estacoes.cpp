@@ -85,9 +85,13 @@ TEST(EntregasDuasEstacoes, DeletingOrdersWhileTheirDeliveriesAreConfirmedEndsEac
         roda, std::ref(*a),
         [](Transaction& tr, int i) { orders::excluiDocumento(tr, pedido(i), comoMostrado(tr, pedido(i))); },
         std::ref(recusaA));
-    std::thread confirma(roda, std::ref(*b),
-                         [](Transaction& tr, int i) { orders::confirmaEntrega(tr, ordem(i), QDate(2024, 6, 3)); },
-                         std::ref(recusaB));
+    // B confirms each delivery order as its list showed it: to deliver.
+    std::thread confirma(
+        roda, std::ref(*b),
+        [](Transaction& tr, int i) {
+            orders::confirmaEntrega(tr, ordem(i), {{"TIPO", "1"}, {"DT_ENTREGA", QVariant()}}, QDate(2024, 6, 3));
+        },
+        std::ref(recusaB));
     exclui.join();
     confirma.join();
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();

@@ -245,9 +245,10 @@ TEST_F(ExclusaoDeDocumentos, AFailureAtAnyStepLeavesTheDocumentWholeAndTheStockA
 }
 
 // The document goes only as the window showed it: a header or an item
-// changed at another workstation since, an item deleted or added there,
-// leaves everything as it is, told as a change elsewhere. Rewritten as it
-// was, or changed in what the window does not show, it goes.
+// changed at another workstation since, an item deleted or added there, a
+// receivable rescheduled, added or removed at the cash desk, leaves
+// everything as it is, told as a change elsewhere. Rewritten there as it
+// was, it goes.
 TEST_F(ExclusaoDeDocumentos, ADocumentChangedElsewhereSinceItWasShownStaysWhole)
 {
     auto outra = t.connect();
@@ -266,7 +267,11 @@ TEST_F(ExclusaoDeDocumentos, ADocumentChangedElsewhereSinceItWasShownStaysWhole)
         {"item incluido la", [&] { linhas::itemDeMovimento(6003, 600).com("COD_PRODUTO", "7").grava(*outra); }, true},
         {"regravado la como estava", executa("update MOVIMENTO set NOMCLI = NOMCLI, VALOR = VALOR where CODIGO = 600"),
          false},
-        {"parcela mudada la", executa("update CONTASR set DTVEN = '2024-04-10' where C_VENDA = 600"), false},
+        {"parcela reprogramada la", executa("update CONTASR set DTVEN = '2024-04-10' where C_VENDA = 600"), true},
+        {"parcela incluida la",
+         [&] { linhas::contaAReceber(5, 600, 2, QDate(2024, 5, 1), 50).grava(*outra); }, true},
+        {"parcela excluida la", executa("delete from CONTASR where C_VENDA = 600"), true},
+        {"parcela regravada la como estava", executa("update CONTASR set DTVEN = DTVEN where C_VENDA = 600"), false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -250,6 +250,25 @@ TEST_F(RomaneioDeEntrega, AnExceptionalOrderIsLoadedCorrectedAndSavedWhole)
               (QList<QVariantList>{{101, 150.0, "S"}, {103, 90.0, QVariant()}}));
 }
 
+// The working table is the copy's, and a product quote of the same copy
+// leaves its lines there: the window shows none of them, only the items of
+// the delivery order it holds once the search has loaded one.
+TEST_F(RomaneioDeEntrega, TheWindowShowsOnlyTheItemsOfTheOrderItHolds)
+{
+    entra("ANA", true);
+    linhas::itemDeTrabalho(900, data::sessao().copia, "1", "GRANITO SAO GABRIEL", 1).com("QTDE_M2", 1.2).grava(env.t);
+    janela([&](TF_Vendas_rm& v) {
+        EXPECT_EQ(v.DBGrid1->rowCount(), 0) << "no order held yet";
+        EXPECT_TRUE(v.EditCodigo->text().isEmpty());
+        consulta(v, [&](TF_Consped_rm& w) {
+            EXPECT_EQ(v.DBGrid1->rowCount(), 0) << "while the search is open";
+            ASSERT_TRUE(w.Qy_Entrega.locate("CODIGO", 10));
+        });
+        EXPECT_EQ(v.EditCodigo->text(), "10");
+        EXPECT_EQ(kit::ui::test::gridColumn(*v.DBGrid1, 1), (QStringList{"GRANITO PRETO", "PIA", "SOLEIRA"}));
+    });
+}
+
 TEST_F(RomaneioDeEntrega, ClosingTheSearchOnAnEmptyListOrAnOrderWithoutItems)
 {
     entra("ZECA", false);

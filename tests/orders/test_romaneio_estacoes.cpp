@@ -225,6 +225,56 @@ TEST_F(RomaneioEntreEstacoes, ANameTheListsNoLongerOfferIsShownAndKeptAsStored)
     EXPECT_EQ(servidor.linha("select DESCRICAO from MOVENTREGA1 where I_VENDAS = 102"), "PIA INOX");
 }
 
+// "Informar a Data da Entrega" on an order confirmed: A confirms order 10
+// on 10/04 in the search and finds it among those delivered; B then
+// corrects the date the only way the windows offer, reversing it and
+// confirming it again on 12/04. A's reversal of the confirmation of 10/04
+// writes nothing, A is told and the list shows B's 12/04, which stays.
+// Nobody touched it: the reversal of A's own confirmation goes unsaid.
+TEST_F(RomaneioEntreEstacoes, AReversalUndoesOnlyTheConfirmationTheListShowed)
+{
+    env->seams.clock.setToday(QDate(2024, 4, 10));
+    for (const bool refeita : {true, false}) {
+        SCOPED_TRACE(refeita ? "reversed and confirmed again on 12/04 there" : "as shown");
+        servidor.executa("update MOVENTREGA set TIPO = '1', DT_ENTREGA = null where CODIGO = 10");
+        env->seams.prompts.clearShown();
+        env->seams.modals.once<TF_Vendas_rm>([&](TF_Vendas_rm& v) {
+            env->seams.modals.once<TF_Consped_rm>([&](TF_Consped_rm& w) {
+                QTest::mouseClick(w.RadioButton4, Qt::LeftButton);   // "A Entregar"
+                EXPECT_TRUE(w.Qy_Entrega.locate("CODIGO", kOrdem));
+                w.InformaraDatadaEntrega1->trigger();
+                EXPECT_EQ(w.MaskEdit3->text(), "10/04/2024");
+                QTest::mouseClick(w.bt_confirma, Qt::LeftButton);
+                env->seams.prompts.expectNothingShown();
+                QTest::mouseClick(w.RadioButton5, Qt::LeftButton);   // "Entregues"
+                EXPECT_TRUE(w.Qy_Entrega.locate("CODIGO", kOrdem));
+                EXPECT_EQ(w.Qy_Entrega.fieldByName("DT_ENTREGA").asDate(), QDate(2024, 4, 10));
+
+                if (refeita) {
+                    servidor.executa("update MOVENTREGA set TIPO = '1', DT_ENTREGA = null where CODIGO = 10");
+                    servidor.executa("update MOVENTREGA set TIPO = '2', DT_ENTREGA = '2024-04-12' where CODIGO = 10");
+                }
+                w.InformaraDatadaEntrega1->trigger();
+                env->seams.prompts.answerYes("Já foi informado baixado esta ordem de entrega, deseja estorná-la?");
+                QTest::mouseClick(w.bt_confirma, Qt::LeftButton);
+                EXPECT_EQ(env->seams.prompts.count(kit::db::kRowChangedElsewhere), refeita ? 1 : 0);
+                if (refeita) {
+                    EXPECT_EQ(w.Qy_Entrega.fieldByName("CODIGO").asInt(), kOrdem);
+                    EXPECT_EQ(w.Qy_Entrega.fieldByName("DT_ENTREGA").asDate(), QDate(2024, 4, 12))
+                        << "the list shows the order as stored";
+                }
+                return kit::ui::mrCancel;
+            });
+            QTest::mouseClick(v.bt_consulta, Qt::LeftButton);
+            return kit::ui::mrCancel;
+        });
+        kit::ui::runModal<TF_Vendas_rm>(nullptr, F_Vendas_rm);
+        EXPECT_EQ(servidor.linha("select TIPO || ' ' || coalesce(extract(day from DT_ENTREGA) || '/' || "
+                                 "extract(month from DT_ENTREGA), '-') from MOVENTREGA where CODIGO = 10"),
+                  refeita ? "2 12/4" : "1 -");
+    }
+}
+
 // B's new item takes a key of its own ("B" below, listed last).
 INSTANTIATE_TEST_SUITE_P(
     Casos, RomaneioEntreEstacoes,
