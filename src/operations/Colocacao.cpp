@@ -1,9 +1,11 @@
 #include "operations/Colocacao.h"
 
 #include "data/Comandos.h"
+#include "data/Exclusao.h"
 #include "data/Operacao.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace colocacao {
 
@@ -99,16 +101,32 @@ namespace {
 // Moves the item by `m` through `sql`, which touches no row when the item's
 // balance does not hold the movement, and writes the installer's row with
 // `sinal`. `mais` holds the statement's parameters beyond the movement's own.
-qint64 moveItem(kit::db::Transaction& tr, const Movimento& m, const QString& sql, QVariantMap mais, double sinal)
+qint64 moveItem(kit::db::Transaction& tr, const Movimento& m, QString sql, QVariantMap mais, double sinal,
+                const QStringList& exigidas = {})
 {
     confere(m);
+    // The columns `exigidas` of the item must still hold what the window
+    // showed, in the statement that moves it.
+    QVariantMap lidas, paramsComoMostrado{{"I", m.item}};
+    for (const QString& c : exigidas) {
+        if (!m.mostrado.contains(c)) throw std::invalid_argument("the item's column was not shown: " + c.toStdString());
+        lidas.insert(c, m.mostrado.value(c));
+    }
+    QString comoMostrado = data::aindaComoLido(lidas, paramsComoMostrado);
+    if (!comoMostrado.isEmpty()) {
+        comoMostrado.prepend(QStringLiteral(" AND "));
+        sql += comoMostrado;
+        for (auto it = paramsComoMostrado.begin(); it != paramsComoMostrado.end(); ++it) mais.insert(it.key(), it.value());
+    }
     mais.insert("V", centavos(m.valor));
     mais.insert("M", m.quantidade);
     mais.insert("M2", m.quantidade);
     mais.insert("I", m.item);
     if (atualizaItem(tr, sql, mais) != 1) {
-        // Deleted elsewhere since the window showed it: told as such.
-        if (data::escalar(tr, QStringLiteral("SELECT COUNT(*) FROM MOVIMENTO1 WHERE I_VENDAS = :I"), {{"I", m.item}}) == 0)
+        // Deleted elsewhere since the window showed it, or no longer as the
+        // statement required it: told as such.
+        if (data::escalar(tr, QStringLiteral("SELECT COUNT(*) FROM MOVIMENTO1 WHERE I_VENDAS = :I") + comoMostrado,
+                          paramsComoMostrado) == 0)
             throw kit::db::RowChangedElsewhere();
         data::recusa(kSemSaldo);
     }
@@ -144,7 +162,7 @@ qint64 estorna(kit::db::Transaction& tr, const Movimento& m)
         QStringLiteral("UPDATE MOVIMENTO1 SET MAODEOBRA = COALESCE(MAODEOBRA, 0) - :V, METRAGEM = COALESCE(METRAGEM, 0) - :M "
                        "WHERE I_VENDAS = :I AND TIPO_ITEM = '4' "
                        "AND COALESCE(METRAGEM, 0) + 0.0005 >= :M2 AND COALESCE(MAODEOBRA, 0) + 0.0005 >= :V2"),
-        {{"V2", centavos(m.valor)}}, -1);
+        {{"V2", centavos(m.valor)}}, -1, {QStringLiteral("METRAGEM"), QStringLiteral("MAODEOBRA")});
 }
 
 namespace {
@@ -165,7 +183,8 @@ QVariantMap agendado(int codcol, const QString& nome)
 
 const QStringList& colunasDoLancamento()
 {
-    static const QStringList c{QStringLiteral("NOMCOL"), QStringLiteral("DTCOL")};
+    static const QStringList c{QStringLiteral("NOMCOL"), QStringLiteral("DTCOL"), QStringLiteral("METRAGEM"),
+                               QStringLiteral("MAODEOBRA")};
     return c;
 }
 

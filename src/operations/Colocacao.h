@@ -81,8 +81,8 @@ struct Movimento {
     double valor = 0;
     int codcol = 0;
     QString colocador;       // the installer's name
-    // The item's installer and date as the window read them
-    // (colunasDoLancamento()).
+    // The item as the window read it (colunasDoLancamento()): its installer
+    // and date, and what is installed and entered of it.
     QVariantMap mostrado;
 };
 const QStringList& colunasDoLancamento();
@@ -101,7 +101,11 @@ const QStringList& colunasDoLancamento();
 qint64 lanca(kit::db::Transaction& tr, const Movimento& m);
 // The reversal: a row with CREDI and METRAGEM negated, the item lowered by
 // the same; kSemSaldo when it does not fit (estornoCabe, checked in the
-// update).
+// update). Unlike an entry, which adds up with another workstation's, a
+// reversal undoes what the window showed installed: an item whose METRAGEM
+// or MAODEOBRA moved elsewhere since (an entry or a reversal there), or
+// whose installer or date changed there, is kit::db::RowChangedElsewhere,
+// nothing written, so that one entry is never reversed twice unseen.
 qint64 estorna(kit::db::Transaction& tr, const Movimento& m);
 
 // Scheduling of labour items: OC "X" with the installer's code and name

@@ -97,7 +97,9 @@ Consulta consulta(const Selecao& s);
 // kit::db::RowChangedElsewhere, nothing written (two clicks at once never
 // cancel each other unseen).
 void alternaImpresso(kit::db::Transaction& tr, qint64 codigo, const QVariant& mostrado);
-// Marks the orders printed.
+// Marks the orders printed. A mark with no content of its own (no date, no
+// user), set after the print whatever anyone changed of the orders since:
+// they were printed, and an order already marked elsewhere stays marked.
 void marcaImpressos(kit::db::Transaction& tr, const std::vector<qint64>& codigos);
 
 }  // namespace medicao

@@ -10,6 +10,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 namespace producao {
@@ -219,11 +221,24 @@ void escreve(Transaction& tr, qint64 item, const Contas& c)
     data::executa(tr, sql + QStringLiteral(" WHERE I_VENDAS = :I"), p);
 }
 
-ItemVenda itemTravado(Transaction& tr, qint64 item)
+// The sale item held as the window read it (`lido`, colunasDaMarca as
+// read), then read: what a mark, a reversal or a generation goes from. One
+// changed or deleted elsewhere since is kit::db::RowChangedElsewhere.
+ItemVenda itemComoLido(Transaction& tr, qint64 item, const QVariantMap& lido)
 {
-    if (!travaItem(tr, item)) data::recusa(kItemInexistente);
+    // Never from the item's code alone: the batch undone or taken is the
+    // one the window showed.
+    for (const QString& c : colunasDaMarca())
+        if (!lido.contains(c)) throw std::invalid_argument("the listed item's column was not given: " + c.toStdString());
+    if (!data::tomaComoLida(tr, {QStringLiteral("MOVIMENTO1"),
+                                 {{"I_VENDAS", item}},
+                                 lido,
+                                 {},
+                                 {},
+                                 QStringLiteral("O item %1 da venda").arg(item)}))
+        throw kit::db::RowChangedElsewhere();
     auto i = leItem(tr, item);
-    if (!i) data::recusa(kItemInexistente);
+    if (!i) throw kit::db::RowChangedElsewhere();
     return *i;
 }
 
@@ -289,19 +304,31 @@ bool possuiOrdens(Transaction& tr, int venda)
     return data::escalar(tr, QStringLiteral("SELECT COUNT(*) FROM MOVIPRO WHERE N_VENDA = :V"), {{"V", venda}}) > 0;
 }
 
-void confirma(Transaction& tr, qint64 item, const Lote& lote, bool zerarSoSemOrdens)
+const QStringList& colunasDaMarca()
+{
+    static const QStringList c = [] {
+        QStringList r{QStringLiteral("OS")};
+        for (const char* k : kColunas) r << QString::fromLatin1(k);
+        return r;
+    }();
+    return c;
+}
+
+void confirma(Transaction& tr, qint64 item, const Lote& lote, bool zerarSoSemOrdens, const QVariantMap& lido)
 {
     if (const auto r = recusaDoLote(lote)) data::recusa(r->texto);
-    const ItemVenda i = itemTravado(tr, item);
+    const ItemVenda i = itemComoLido(tr, item, lido);
     if (lote.q == 0 && zerarSoSemOrdens && possuiOrdens(tr, i.venda)) data::recusa(kPossuiOrdens);
     if (i.contas.os == QLatin1String("X")) data::recusa(kJaMarcada);
     escreve(tr, item, lote.q > 0 ? marca(i.contas, i.qtde, i.qtdeM2, lote) : zera(i.contas, lote));
 }
 
-void estornaMarca(Transaction& tr, qint64 item)
+void estornaMarca(Transaction& tr, qint64 item, const QVariantMap& lido)
 {
-    const ItemVenda i = itemTravado(tr, item);
-    if (i.contas.os != QLatin1String("X")) data::recusa(kNaoMarcado);
+    if (lido.value(QStringLiteral("OS")).toString() != QLatin1String("X")) data::recusa(kNaoMarcado);
+    // Held as shown, the batch taken out is the one the window showed, not
+    // one marked since at another workstation.
+    const ItemVenda i = itemComoLido(tr, item, lido);
     escreve(tr, item, estorna(i.contas));
 }
 
@@ -330,6 +357,17 @@ void seguraVenda(Transaction& tr, int venda)
     if (data::escalar(tr, QStringLiteral("SELECT COUNT(*) FROM MOVIMENTO1 WHERE N_VENDAS = :V AND OS = 'X'"),
                       {{"V", venda}}) == 0)
         data::recusa(kSemItens);
+}
+
+// Holds each item the window showed marked, as it showed it: one changed,
+// unmarked or deleted elsewhere since stops the generation.
+void seguraMarcados(Transaction& tr, const std::vector<ItemMostrado>& marcados)
+{
+    for (const ItemMostrado& m : marcados) {
+        if (m.lido.value(QStringLiteral("OS")).toString() != QLatin1String("X"))
+            throw std::invalid_argument("an item not shown marked was given to the generation");
+        itemComoLido(tr, m.item, m.lido);
+    }
 }
 
 // What the order takes from the sale's header.
@@ -424,16 +462,14 @@ Gerada insereOrdem(Transaction& tr, int venda, const QDate& data, const Cabecalh
     return g;
 }
 
-// Item `n` taken from the sale into order `g`, as its next row.
+// Item `n` taken from the sale into order `g`, as its next row; the item
+// is held as the window showed it (seguraMarcados).
 void insereItem(Transaction& tr, Gerada& g, ItemNovo& n, const QDate& data)
 {
     ++g.itens;
-    // The item is taken only while still marked: a reversal at another
-    // workstation meanwhile stops the generation.
-    if (!travaItem(tr, n.item) ||
-        data::executa(tr, QStringLiteral("UPDATE MOVIMENTO1 SET OS = 'G' WHERE I_VENDAS = :I AND OS = 'X'"),
+    if (data::executa(tr, QStringLiteral("UPDATE MOVIMENTO1 SET OS = 'G' WHERE I_VENDAS = :I AND OS = 'X'"),
                       {{"I", n.item}}) != 1)
-        data::recusa(kNaoMarcado);
+        throw kit::db::RowChangedElsewhere();
     n.linha.insert("CODIGO", data::escalar(tr, QStringLiteral("SELECT GEN_ID(GEN_MOVIPRO1_ID, 1) FROM RDB$DATABASE"), {}));
     n.linha.insert("N_VENDA", g.codigo);
     n.linha.insert("SEQUENCIA", g.itens);
@@ -452,11 +488,17 @@ void insereItem(Transaction& tr, Gerada& g, ItemNovo& n, const QDate& data)
 
 }  // namespace
 
-Gerada gera(Transaction& tr, int venda, const QDate& data)
+Gerada gera(Transaction& tr, int venda, const QDate& data, const std::vector<ItemMostrado>& marcados)
 {
     seguraVenda(tr, venda);
+    seguraMarcados(tr, marcados);
     const CabecalhoVenda cab = leCabecalho(tr, venda);
     std::vector<ItemNovo> novos = itensMarcados(tr, venda, cab.percentual);
+    // Exactly the batches the window showed: an item marked elsewhere
+    // meanwhile is no batch the user saw going into this order.
+    for (const ItemNovo& n : novos)
+        if (std::none_of(marcados.begin(), marcados.end(), [&](const ItemMostrado& m) { return m.item == n.item; }))
+            throw kit::db::RowChangedElsewhere();
     Gerada g = insereOrdem(tr, venda, data, cab);
     for (ItemNovo& n : novos) insereItem(tr, g, n, data);
     // An order with no item (only labour was marked) keeps an empty value.
@@ -499,13 +541,23 @@ void enviaParaProducao(Transaction& tr, qint64 ordem, const QDate& data, const Q
                       kOrdemOcupada});
 }
 
-void enviaParaEntrega(Transaction& tr, qint64 ordem)
+void enviaParaEntrega(Transaction& tr, qint64 ordem, const QVariant& mostrado)
 {
-    const Ordem o = ordemTravada(tr, ordem);
-    if (!o.previsao.isValid()) data::recusa(kSemPrevisao);
-    if (!o.producao.isValid()) data::recusa(kNaoEnviada);
-    if (o.final == QLatin1String("1")) data::recusa(kJaEntregue);
-    data::executa(tr, QStringLiteral("UPDATE MOVIPRO SET FINAL = '1' WHERE CODIGO = :C"), {{"C", ordem}});
+    if (mostrado.toString() == QLatin1String("1")) data::recusa(kJaEntregue);
+    const QVariantMap o = data::leLinha(tr, QStringLiteral("MOVIPRO"), {{"CODIGO", ordem}},
+                                        {QStringLiteral("DATA_PREVISAO"), QStringLiteral("DATA_PRODUCAO")});
+    if (!o.isEmpty() && o.value("DATA_PREVISAO").isNull()) data::recusa(kSemPrevisao);
+    if (!o.isEmpty() && o.value("DATA_PRODUCAO").isNull()) data::recusa(kNaoEnviada);
+    // Over the state the window showed, and only while the order is sent to
+    // production: one sent to delivery elsewhere meanwhile, or deleted
+    // there, is told.
+    data::altera(tr, {QStringLiteral("MOVIPRO"),
+                      {{"CODIGO", ordem}},
+                      {{"FINAL", mostrado}},
+                      {{"FINAL", QStringLiteral("1")}},
+                      QStringLiteral("DATA_PREVISAO IS NOT NULL AND DATA_PRODUCAO IS NOT NULL"),
+                      {},
+                      kOrdemOcupada});
 }
 
 QDate marcaImpressao(Transaction& tr, qint64 ordem, const QDate& hoje)

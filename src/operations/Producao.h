@@ -19,9 +19,12 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <optional>
+#include <vector>
 
 namespace producao {
 
@@ -121,13 +124,25 @@ Contas contas(kit::db::Transaction& tr, qint64 item);
 // Whether the sale has production orders.
 bool possuiOrdens(kit::db::Transaction& tr, int venda);
 
-// "Confirma" on a sale item: a batch above 0 marks it, 0 zeroes it.
-// Refuses a batch recusaDoLote refuses, kJaMarcada on an item marked "X",
-// and, with `zerarSoSemOrdens`, kPossuiOrdens when zeroing an item of a sale
-// that has production orders.
-void confirma(kit::db::Transaction& tr, qint64 item, const Lote& lote, bool zerarSoSemOrdens);
-// Reverses an "X" mark (kNaoMarcado otherwise).
-void estornaMarca(kit::db::Transaction& tr, qint64 item);
+// The columns of a sale item that a mark, a zeroing, a reversal and a
+// generation write (OS and the eleven of Contas): what the window keeps of
+// each item it lists (data::linhaDe), as read, for those acts. Each act
+// writes only while every one of them still holds what the window read,
+// so that a batch marked, reversed or taken into an order at another
+// workstation meanwhile is never written over nor undone unseen: such an
+// item, or one deleted there, is kit::db::RowChangedElsewhere, nothing
+// written. The window reads its items again after each of its own acts.
+const QStringList& colunasDaMarca();
+
+// "Confirma" on a sale item shown as `lido` (colunasDaMarca as read): a
+// batch above 0 marks it, 0 zeroes it. Refuses a batch recusaDoLote
+// refuses, kJaMarcada on an item marked "X", and, with `zerarSoSemOrdens`,
+// kPossuiOrdens when zeroing an item of a sale that has production orders.
+void confirma(kit::db::Transaction& tr, qint64 item, const Lote& lote, bool zerarSoSemOrdens, const QVariantMap& lido);
+// Reverses the "X" mark of the item shown as `lido` (colunasDaMarca as
+// read), taking out the batch the window showed; kNaoMarcado when it showed
+// no mark.
+void estornaMarca(kit::db::Transaction& tr, qint64 item, const QVariantMap& lido);
 // The item's observation (OBS, 150 characters), refused naming "Obs." when
 // the database cannot keep it; written only where OBS still holds
 // `mostrada`, the observation as the window read it (changed or deleted
@@ -140,25 +155,37 @@ struct Gerada {
     int itens = 0;
     double valor = 0;
 };
+// A sale item as the window listed it: its key and colunasDaMarca as read.
+struct ItemMostrado {
+    qint64 item = 0;
+    QVariantMap lido;
+};
 // Makes the sale's production order of its items marked "X": the header
 // with the next SEQUENCIA of the sale (drawn under a lock of the sale), one
 // production item per marked item of a type below "4" in I_VENDAS order,
 // each turned "G", and the header's VALOR the sum of their net values.
+// `marcados` are the items of a type below "4" the window showed marked,
+// as it read them: the order takes exactly those batches. One of them
+// changed, unmarked or deleted elsewhere since, or another item marked
+// there meanwhile, is kit::db::RowChangedElsewhere, nothing written.
 // Refuses kSemItens when nothing is marked, and a client or product code
 // that is not a whole number, naming it.
-Gerada gera(kit::db::Transaction& tr, int venda, const QDate& data);
+Gerada gera(kit::db::Transaction& tr, int venda, const QDate& data, const std::vector<ItemMostrado>& marcados);
 
 // The follow-up of an order. previsao writes a forecast while there is no
 // valid one; enviaParaProducao needs a forecast (kSemPrevisao); enviaParaEntrega
-// needs a forecast and the sending to production (kNaoEnviada). The first
-// two write over the date the window showed (`mostrada`, DATA_PREVISAO or
-// DATA_PRODUCAO as read): a forecast or a sending made elsewhere meanwhile,
-// or the order deleted there, is kit::db::RowChangedElsewhere, nothing
-// written.
+// needs a forecast and the sending to production (kNaoEnviada), and refuses
+// kJaEntregue where the window showed the order sent. Each writes over the
+// column the window showed (`mostrada`/`mostrado`: DATA_PREVISAO,
+// DATA_PRODUCAO or FINAL as read): a forecast or a sending made elsewhere
+// meanwhile, or the order deleted there, is kit::db::RowChangedElsewhere,
+// nothing written.
 void previsao(kit::db::Transaction& tr, qint64 ordem, const QDate& data, const QVariant& mostrada);
 void enviaParaProducao(kit::db::Transaction& tr, qint64 ordem, const QDate& data, const QVariant& mostrada);
-void enviaParaEntrega(kit::db::Transaction& tr, qint64 ordem);
-// The date of the first print; a later print keeps it. Returns it.
+void enviaParaEntrega(kit::db::Transaction& tr, qint64 ordem, const QVariant& mostrado);
+// The date of the first print; a later print keeps it. Returns it. It is
+// written only where there is none, never over one: the first print's day,
+// whichever workstation printed, and no column the window shows.
 QDate marcaImpressao(kit::db::Transaction& tr, qint64 ordem, const QDate& hoje);
 // A production order's measurer and its sale's, as read (MEDIDOR of each,
 // null as null): what the window keeps of the measurer it proposes.

@@ -30,6 +30,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <vector>
+
 using kit::ui::named;
 
 TF_Ordprod* F_Ordprod = nullptr;
@@ -439,11 +441,18 @@ void TF_Ordprod::BitBtn1Click()
         return;
     }
     const qint64 item = Qy_Movimento1.fieldByName("I_VENDAS").asInteger();
-    {
-        data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2, BitBtn4}, data::kErroGravacao);
-        producao::confirma(op.transacao(), item, lote, soSemOrdens);
-        op.conclui();
-    }
+    const QVariantMap lido = data::linhaDe(Qy_Movimento1, producao::colunasDaMarca());
+    // Marked over the item as listed; marked, reversed or changed elsewhere
+    // since, nothing is written, the user is told and the items are shown
+    // as they are now.
+    if (!data::gravaOuRele(
+            [&] {
+                data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2, BitBtn4}, data::kErroGravacao);
+                producao::confirma(op.transacao(), item, lote, soSemOrdens, lido);
+                op.conclui();
+            },
+            [&] { abreItens(item); }))
+        return;
     abreItens(item);
     Qy_Movimento1.next();
     preparaCampos();
@@ -455,11 +464,16 @@ void TF_Ordprod::DBGrid2DblClick()
     if (!temItem() || Qy_Movimento1.fieldByName("OS").asString() != QLatin1String("X")) return;
     if (!kit::ui::prompts().confirm(ordprod::kConfirmaExtorno)) return;
     const qint64 item = Qy_Movimento1.fieldByName("I_VENDAS").asInteger();
-    {
-        data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2, BitBtn4}, data::kErroGravacao);
-        producao::estornaMarca(op.transacao(), item);
-        op.conclui();
-    }
+    // The batch the list shows is the one taken out: another batch marked
+    // there since stays, and the user is told.
+    const QVariantMap lido = data::linhaDe(Qy_Movimento1, producao::colunasDaMarca());
+    data::gravaOuRele(
+        [&] {
+            data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2, BitBtn4}, data::kErroGravacao);
+            producao::estornaMarca(op.transacao(), item, lido);
+            op.conclui();
+        },
+        [] {});
     abreItens(item);
 }
 
@@ -484,11 +498,24 @@ void TF_Ordprod::BitBtn2Click()
 {
     if (!temOrdem()) return;
     const qint64 item = temItem() ? Qy_Movimento1.fieldByName("I_VENDAS").asInteger() : 0;
-    {
-        data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2, BitBtn4}, data::kErroGravacao);
-        producao::gera(op.transacao(), venda(), MaskEdit3->date());
-        op.conclui();
+    // The batches the list shows marked, as it shows them, are what the
+    // order takes.
+    std::vector<producao::ItemMostrado> marcados;
+    if (temItem()) {
+        kit::db::ControlsDisabled parado(Qy_Movimento1);
+        for (Qy_Movimento1.first(); !Qy_Movimento1.eof(); Qy_Movimento1.next())
+            if (Qy_Movimento1.fieldByName("OS").asString() == QLatin1String("X"))
+                marcados.push_back({Qy_Movimento1.fieldByName("I_VENDAS").asInteger(),
+                                    data::linhaDe(Qy_Movimento1, producao::colunasDaMarca())});
+        Qy_Movimento1.locate("I_VENDAS", item);
     }
+    data::gravaOuRele(
+        [&] {
+            data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2, BitBtn4}, data::kErroGravacao);
+            producao::gera(op.transacao(), venda(), MaskEdit3->date(), marcados);
+            op.conclui();
+        },
+        [] {});
     abreItens(item);
 }
 
@@ -677,13 +704,19 @@ void TF_Ordprod::BitBtn7Click()
         return;
     }
     if (!kit::ui::prompts().confirm(ordprod::kConfirmaGravacao)) return;
-    {
-        data::Operacao op(IBTransaction1, {BitBtn6, BitBtn7, BitBtn8, BitBtn9}, data::kErroGravacao);
-        producao::enviaParaEntrega(op.transacao(), Qy_Movpro.fieldByName("CODIGO").asInteger());
-        op.conclui();
-    }
+    const qint64 ordem = Qy_Movpro.fieldByName("CODIGO").asInteger();
+    const QVariant mostrado = Qy_Movpro.fieldByName("FINAL").value();
+    // As the sending to production: sent elsewhere meanwhile, or deleted
+    // there, the user is told and the order shown as it is now.
+    const bool enviou = data::gravaOuRele(
+        [&] {
+            data::Operacao op(IBTransaction1, {BitBtn6, BitBtn7, BitBtn8, BitBtn9}, data::kErroGravacao);
+            producao::enviaParaEntrega(op.transacao(), ordem, mostrado);
+            op.conclui();
+        },
+        [] {});
     recarregaProducao();
-    kit::ui::prompts().message(ordprod::kEnviadoEntrega);
+    if (enviou) kit::ui::prompts().message(ordprod::kEnviadoEntrega);
 }
 
 void TF_Ordprod::BitBtn9Click()

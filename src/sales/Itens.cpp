@@ -51,7 +51,7 @@ public:
         colunas_.le(it);
         it.data = data_.asDate();
         it.temProduto = !custo_.isNull();
-        it.excluir = excluir_.asString() == QLatin1String("X");
+        it.excluir = mesmoCodigo(excluir_.asString(), QLatin1String("X"));
         return it;
     }
 
@@ -297,11 +297,12 @@ ResultadoEntrada lancaChapa(kit::db::Transaction& tr, const EntradaChapa& e)
     chapa.open();
     if (chapa.eof()) return recusa(kChapaInexistente);
 
+    // The state as the statements that reserve and sell the slab compare it.
     const QString status = chapa.fieldByName("STATUS").asString();
-    if (status == QLatin1String("1") || status == QLatin1String("2"))
-        return recusa((status == QLatin1String("1") ? kNoOrcamento : kNoPedido) +
-                      documentoDaChapa(tr, r.numero, status));
-    if (status != QLatin1String("0")) {
+    const bool noOrcamento = mesmoCodigo(status, QLatin1String("1"));
+    if (noOrcamento || mesmoCodigo(status, QLatin1String("2")))
+        return recusa((noOrcamento ? kNoOrcamento : kNoPedido) + documentoDaChapa(tr, r.numero, status));
+    if (!mesmoCodigo(status, QLatin1String("0"))) {
         r.tipo = ResultadoEntrada::Tipo::Ignorada;
         return r;
     }

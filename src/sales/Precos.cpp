@@ -1,6 +1,7 @@
 #include "sales/Precos.h"
 
 #include "kit/text/Text.h"
+#include "sales/Totais.h"
 
 namespace sales {
 
@@ -40,7 +41,8 @@ QString saidaQuantidade(CamposItem& c, const RegrasPreco& r, const ProdutoPreco&
 {
     if (c.qtde == 0) return kQuantidadeObrigatoria;
     // Slabs are priced by their dimensions when the width is left.
-    if (p.linha == QLatin1String("2") || p.linha == QLatin1String("3") || p.linha == QLatin1String("4")) {
+    if (mesmoCodigo(p.linha, QLatin1String("2")) || mesmoCodigo(p.linha, QLatin1String("3")) ||
+        mesmoCodigo(p.linha, QLatin1String("4"))) {
         c.total = c.qtde * c.precoUnit;
         somaReserva(c, r);
     }

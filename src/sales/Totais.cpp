@@ -2,14 +2,21 @@
 
 namespace sales {
 
+bool mesmoCodigo(const QString& guardado, QLatin1String codigo)
+{
+    qsizetype n = guardado.size();
+    while (n > 0 && guardado.at(n - 1) == QLatin1Char(' ')) --n;
+    return QStringView(guardado).first(n) == codigo;
+}
+
 std::optional<Preco> precoDaChapa(const QString& moeda, double vlVenda, double area, const Cotacoes& c)
 {
     double taxa = 0;
-    if (moeda == QLatin1String("Real"))
+    if (mesmoCodigo(moeda, QLatin1String("Real")))
         taxa = 1;
-    else if (moeda == QLatin1String("Dolar"))
+    else if (mesmoCodigo(moeda, QLatin1String("Dolar")))
         taxa = c.dolar;
-    else if (moeda == QLatin1String("Euro"))
+    else if (mesmoCodigo(moeda, QLatin1String("Euro")))
         taxa = c.euro;
     else
         return std::nullopt;
@@ -68,11 +75,12 @@ ItemTrabalho itemConfirmado(const Documento& d, const Produto& p)
     it.grupo = p.grupo;
     it.linha = p.linha;
     it.un = c.un;
-    if (p.linha == QLatin1String("1"))
+    // The product's line as the registry keeps it (30 characters wide).
+    if (mesmoCodigo(p.linha, QLatin1String("1")))
         it.gl = c.comprimento * c.qtde * c.largura * p.ganhoLiq;
-    else if (p.linha == QLatin1String("2") || p.linha == QLatin1String("4"))
+    else if (mesmoCodigo(p.linha, QLatin1String("2")) || mesmoCodigo(p.linha, QLatin1String("4")))
         it.gl = p.ganhoLiq * c.qtde;
-    else if (p.linha == QLatin1String("3"))
+    else if (mesmoCodigo(p.linha, QLatin1String("3")))
         it.gl = c.total;
     it.descricao = c.descricao;
     it.descricao1 = c.descricao1.left(kTamanhoDescricao1);

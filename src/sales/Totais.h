@@ -23,9 +23,15 @@ struct Preco {
     double total = 0;      // unitario × area
 };
 
+// Whether `guardado`, a code read from a text column, is `codigo` as the
+// database compares them: blanks at the end do not count (a column may
+// keep them after the code); case and blanks at the start do.
+bool mesmoCodigo(const QString& guardado, QLatin1String codigo);
+
 // A slab's price in reais by its currency: "Real" as it is, "Dolar" and
-// "Euro" at the latest rate. Nothing for any other currency (including an
-// empty one): such a slab cannot be priced.
+// "Euro" at the latest rate, each as mesmoCodigo compares it. Nothing for
+// any other currency (including an empty one): such a slab cannot be
+// priced.
 std::optional<Preco> precoDaChapa(const QString& moeda, double vlVenda, double area, const Cotacoes& c);
 
 // An item total less its technical-reserve share: total − rt × total / 100.

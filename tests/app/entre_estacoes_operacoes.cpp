@@ -1,6 +1,7 @@
 // The measurement agenda, the occurrence bulletin, the production order's
 // follow-up and the installation entry, each writing over a row it showed,
-// at two workstations (support/EntreEstacoes.h).
+// and the reversals of a production mark and of an installation entry, at
+// two workstations (support/EntreEstacoes.h).
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
 #include "operations/U_Boletim.h"
@@ -11,6 +12,7 @@
 #include "support/EntreEstacoes.h"
 #include "support/Janelas.h"
 #include "support/Linhas.h"
+#include "support/TestUi.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -233,6 +235,113 @@ kit::test::entre_estacoes::Caso casoDaColocacao()
             {"BitBtn1", "BitBtn2", "BitBtn5"}};
 }
 
+// --- Reversals ------------------------------------------------------------------
+
+// Sale 100 with a slab of 3 pieces (5 m²) to produce, nothing marked.
+void chapaAProduzir(AppEnv& env)
+{
+    kit::test::altera(env.t, "PARAM", {{"ENTREGA", "0"}});
+    linhas::cliente(55, "CLIENTE UM").grava(env.t);
+    linhas::pedido(100, "55", "CLIENTE UM").grava(env.t);
+    linhas::itemParaProducao(1, 100, "1", "7", "GRANITO PRETO", 3).com("QTDE_M2", 5).grava(env.t);
+}
+
+// The row `linha` of `grade` double-clicked as the window system delivers
+// it: a press and a release, then the second press as the double click
+// (QTest's double click on a widget sends that last event alone).
+void duploClique(kit::ui::DBGrid* grade, int linha)
+{
+    const QPoint p = grade->visualRect(grade->model()->index(linha, 2)).center();
+    QTest::mouseClick(grade->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+    QTest::mouseDClick(grade->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+}
+
+// "Ordem de Produção": the window marks 2 pieces of 1,50 x 0,60 and reverses
+// that mark by a double click. There, the mark was reversed and a batch of 1
+// marked meanwhile: that batch stays, and the list shows it.
+kit::test::entre_estacoes::Ato casoDoEstornoDaMarca()
+{
+    return {"OrdemDeProducao_EstornoDaMarca",
+            chapaAProduzir,
+            QStringLiteral("OrdemdeProduoServio1Click"),
+            [](kit::ui::Form& f, AppEnv& env, NaTela& tela) {
+                auto& o = static_cast<TF_Ordprod&>(f);
+                ASSERT_EQ(o.Qy_Movimento.fieldByName("CODIGO").asInt(), 100);
+                ASSERT_EQ(o.DBGrid2->rowCount(), 1);
+                QTest::mouseClick(o.DBGrid2->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  o.DBGrid2->visualRect(o.DBGrid2->model()->index(0, 2)).center());
+                substitui(tela, o.RealEdit1, QStringLiteral("2"));
+                substitui(tela, o.RealEdit2, QStringLiteral("1,5"));
+                substitui(tela, o.RealEdit3, QStringLiteral("0,6"));
+                env.seams.prompts.answerYes(ordprod::kConfirmaGravacao);
+                QTest::mouseClick(o.BitBtn1, Qt::LeftButton);
+                ASSERT_EQ(kit::ui::test::gridColumn(*o.DBGrid2, 0), QStringList{"X"}) << "the batch was not marked";
+            },
+            [](kit::ui::Form& f, AppEnv& env, NaTela&) {
+                env.seams.prompts.answerYes(ordprod::kConfirmaExtorno);
+                duploClique(static_cast<TF_Ordprod&>(f).DBGrid2, 0);
+            },
+            // There: the window's batch taken out, then a batch of 1 marked.
+            {QStringLiteral("update MOVIMENTO1 set OS = null, M2_SALDO = 5, M2_SAIDA = 0, QTDE_SAIDA = 0, QTDE_E = 0, "
+                            "COMPRIMENTO_E = 0, LARGURA_E = 0, QTDE_M2_E = 0 where I_VENDAS = 1"),
+             QStringLiteral("update MOVIMENTO1 set OS = 'X', QTDE_LAN = 1, COMP_LAN = 1.5, LARG_LAN = 0.6, QTDE_PR = 1, "
+                            "QTDE_SAIDA = 1, M2_SAIDA = 1, M2_SALDO = 4, QTDE_E = 1, COMPRIMENTO_E = 1.5, "
+                            "LARGURA_E = 0.6, QTDE_M2_E = 0.9 where I_VENDAS = 1")},
+            // The mark, its batch, what is marked in all and what is left.
+            QStringLiteral("select OS, QTDE_LAN, QTDE_E, M2_SALDO from MOVIMENTO1 where I_VENDAS = 1"),
+            QStringLiteral("X | 1 | 1 | 4"),
+            QStringLiteral(" | 2 | 0 | 5"),
+            kit::db::kRowChangedElsewhere,
+            // "QTDE L": the batch marked there.
+            [](kit::ui::Form& f) { return kit::ui::test::gridColumn(*static_cast<TF_Ordprod&>(f).DBGrid2, 7).value(0); },
+            QStringLiteral("1")};
+}
+
+// Sale 100 with one labour item of 10 at 12,00, 4 of it installed by TIAO.
+void maoDeObraColocada(AppEnv& env)
+{
+    linhas::colocador(1, "TIAO COLOCADOR").grava(env.t);
+    linhas::pedido(100, "55", "CLIENTE UM").grava(env.t);
+    linhas::itemDeMaoDeObra(1, 100, "BANCADA", 10, 12)
+        .com("AMBIENTE", "COZINHA")
+        .com("METRAGEM", 4.0)
+        .com("MAODEOBRA", 48.0)
+        .com("NOMCOL", "TIAO COLOCADOR")
+        .grava(env.t);
+}
+
+// "Lançamento de Colocação": 1 of what the window shows installed reversed.
+// There, 2 were reversed meanwhile: nothing more is undone.
+kit::test::entre_estacoes::Ato casoDoEstornoDaColocacao()
+{
+    return {"Colocacao_Estorno",
+            maoDeObraColocada,
+            QStringLiteral("LanamentodePagamentodeColocador1Click"),
+            [](kit::ui::Form& f, AppEnv&, NaTela& tela) {
+                auto& l = static_cast<TF_Lancol&>(f);
+                substitui(tela, l.Edit1, QStringLiteral("100\r"));
+                ASSERT_EQ(l.DBGrid1->rowCount(), 1);
+                const QPoint p = l.DBGrid1->visualRect(l.DBGrid1->model()->index(0, 2)).center();
+                QTest::mouseClick(l.DBGrid1->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+                ASSERT_TRUE(l.BitBtn2->isEnabled()) << "the item was not chosen";
+            },
+            [](kit::ui::Form& f, AppEnv& env, NaTela& tela) {
+                auto& l = static_cast<TF_Lancol&>(f);
+                substitui(tela, l.RealEdit2, QStringLiteral("1\r"));
+                substitui(tela, l.Edit2, QStringLiteral("TIAO"));
+                env.seams.prompts.answerYes(lancol::kConfirmaExtorno);
+                QTest::mouseClick(l.BitBtn2, Qt::LeftButton);
+            },
+            {QStringLiteral("update MOVIMENTO1 set METRAGEM = 2, MAODEOBRA = 24 where I_VENDAS = 1")},
+            QStringLiteral("select METRAGEM, MAODEOBRA, (select count(*) from COMICOLO) from MOVIMENTO1 where I_VENDAS = 1"),
+            QStringLiteral("2 | 24 | 0"),
+            QStringLiteral("3 | 36 | 1"),
+            kit::db::kRowChangedElsewhere,
+            // "Metragem": what is left of the item as stored.
+            [](kit::ui::Form& f) { return static_cast<TF_Lancol&>(f).RealEdit2->text().trimmed(); },
+            QStringLiteral("8,00")};
+}
+
 }  // namespace entre_estacoes_operacoes
 
 namespace {
@@ -299,6 +408,15 @@ const bool operacoesExclusoesRegistradas = kit::test::entre_estacoes::registraEx
              QStringLiteral("PISO MANCHADO"),
              [](kit::ui::Form& f) { return static_cast<TF_Boletim&>(f).Memo1->toPlainText(); },
              QStringLiteral("PISO MANCHADO")},
+});
+
+}  // namespace
+
+namespace {
+
+const bool operacoesAtosRegistrados = kit::test::entre_estacoes::registraAtos({
+    entre_estacoes_operacoes::casoDoEstornoDaMarca(),
+    entre_estacoes_operacoes::casoDoEstornoDaColocacao(),
 });
 
 }  // namespace

@@ -67,7 +67,8 @@ struct Colocacao : SalesFixture<DataEnv> {
     {
         return {item, kDia, q, v, 7, "JOAO DA SILVA COLOCACOES E REFORMAS DE MARMORES LT", mostrado(item)};
     }
-    // The item's installer and date as a window shows them now.
+    // The item's installer, date and installed amounts as a window shows
+    // them now.
     QVariantMap mostrado(qint64 item)
     {
         kit::db::Transaction tr(&env.t.db());
@@ -168,12 +169,14 @@ TEST_F(Colocacao, RefusalsAndFailuresLeaveNothing)
     }
 }
 
-// An entry or a reversal adds its amounts to the item whatever was entered
-// elsewhere meanwhile, and writes the item's installer and date only where
-// they differ from what the window showed and still hold it: an installer
+// An entry adds its amounts to the item whatever was entered elsewhere
+// meanwhile; a reversal undoes only from what the window showed installed,
+// so that an entry reversed there, or one entered there, is told with
+// nothing undone. Both write the item's installer and date only where they
+// differ from what the window showed and still hold it: an installer
 // scheduled there or another date there is kept, and an entry that would
 // write over it is told with nothing written; so is one on an item deleted
-// there.
+// there. A change to another column merges.
 TEST_F(Colocacao, AnEntryWritesTheItemsInstallerAndDateOnlyOverThoseShown)
 {
     insere(linhas::colocador(8, "PEDRO"));
@@ -203,6 +206,14 @@ TEST_F(Colocacao, AnEntryWritesTheItemsInstallerAndDateOnlyOverThoseShown)
          {7.0, 84.0, "PEDRO", amanha}, 1},
         {"estorno, outro agendado la", false, 8, "PEDRO", kDia, "UPDATE MOVIMENTO1 SET NOMCOL = 'BENTO' WHERE I_VENDAS = 1",
          mudou, {4.0, 48.0, "BENTO", kDia}, 0},
+        {"estorno, o mesmo estornado la", false, 7, "JOAO DA SILVA COLOCACOES E REFORMAS DE MARMORES LT", kDia,
+         "UPDATE MOVIMENTO1 SET METRAGEM = METRAGEM - 1, MAODEOBRA = MAODEOBRA - 12 WHERE I_VENDAS = 1", mudou,
+         {3.0, 36.0, joao, kDia}, 0},
+        {"estorno, lancado la", false, 7, "JOAO DA SILVA COLOCACOES E REFORMAS DE MARMORES LT", kDia,
+         "UPDATE MOVIMENTO1 SET METRAGEM = METRAGEM + 2, MAODEOBRA = MAODEOBRA + 24 WHERE I_VENDAS = 1", mudou,
+         {6.0, 72.0, joao, kDia}, 0},
+        {"estorno, outra coluna mudada la", false, 7, "JOAO DA SILVA COLOCACOES E REFORMAS DE MARMORES LT", kDia,
+         "UPDATE MOVIMENTO1 SET AMBIENTE = 'SALA' WHERE I_VENDAS = 1", "", {3.0, 36.0, joao, kDia}, 1},
         {"item excluido la", true, 7, "JOAO DA SILVA COLOCACOES E REFORMAS DE MARMORES LT", kDia,
          "DELETE FROM MOVIMENTO1 WHERE I_VENDAS = 1", mudou, {}, 0},
     };

@@ -4,6 +4,7 @@
 // list panel by state, and both printouts; "&Desenho" and "Imprimir Qtde."
 // where the workstation shows every control.
 #include "app/U_Abertura.h"
+#include "data/Comandos.h"
 #include "data/Janelas.h"
 #include "data/Sessao.h"
 #include "kit/report/Document.h"
@@ -107,11 +108,15 @@ struct Ordprod : SalesFixture<AppEnv> {
         f.BitBtn1->click();
     }
 
-    void geraUma(int venda = 100)
+    // A production order of the sale's item `item` (by default its first
+    // product), marked with `lote`, each step over the item as it stands.
+    void geraUma(int venda = 100, qint64 item = 0, P::Lote lote = {1, 0, 0})
     {
+        if (item == 0) item = venda == 100 ? 2 : 10;
         kit::db::Transaction tr(&env.t.db());
-        P::confirma(tr, venda == 100 ? 2 : 10, {1, 0, 0}, true);
-        P::gera(tr, venda, kHoje);
+        auto comoEsta = [&] { return data::leLinha(tr, "MOVIMENTO1", {{"I_VENDAS", item}}, P::colunasDaMarca()); };
+        P::confirma(tr, item, lote, true, comoEsta());
+        P::gera(tr, venda, kHoje, {{item, comoEsta()}});
         tr.commit();
     }
 };
@@ -485,12 +490,7 @@ TEST_F(Ordprod, AnOldForecastCountsAsNone)
 TEST_F(Ordprod, DeletionsGiveTheItemsBack)
 {
     geraUma();
-    {
-        kit::db::Transaction tr(&env.t.db());
-        P::confirma(tr, 1, {2, 1.5, 0.6}, true);
-        P::gera(tr, 100, kHoje);
-        tr.commit();
-    }
+    geraUma(100, 1, {2, 1.5, 0.6});
     env.loginWithRights({120, 124});
     env.abre(kAbridor, F_Ordprod, [&](TF_Ordprod& f) {
         mostra(f);

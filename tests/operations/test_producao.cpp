@@ -2,6 +2,7 @@
 // deletion, generation (numbering, discount share, texts cut to their
 // columns, one transaction), the follow-up states, and two workstations
 // generating for one sale.
+#include "data/Comandos.h"
 #include "data/Exclusao.h"
 #include "data/Operacao.h"
 #include "data/Reintento.h"
@@ -27,6 +28,28 @@ QVariantMap comoMostrada(kit::db::Transaction& tr, const QString& tabela, qint64
     q.setParam("C", codigo);
     q.open();
     return q.eof() ? QVariantMap() : data::linhaComoLida(q);
+}
+
+// Sale item `item` as a window listing it shows it now.
+QVariantMap mostrado(kit::db::Transaction& tr, qint64 item)
+{
+    return data::leLinha(tr, "MOVIMENTO1", {{"I_VENDAS", item}}, P::colunasDaMarca());
+}
+
+// The items of sale `venda` a window lists (types below "4") that it shows
+// marked now.
+std::vector<P::ItemMostrado> marcados(kit::db::Transaction& tr, int venda)
+{
+    kit::db::Query q(tr.database(), &tr);
+    q.setSql("select I_VENDAS from MOVIMENTO1 where N_VENDAS = :V and TIPO_ITEM < '4' and OS = 'X'");
+    q.setParam("V", venda);
+    q.open();
+    std::vector<P::ItemMostrado> r;
+    for (q.first(); !q.eof(); q.next()) {
+        const qint64 i = q.fieldByName("I_VENDAS").asInteger();
+        r.push_back({i, mostrado(tr, i)});
+    }
+    return r;
 }
 
 const QDate kDia(2024, 5, 10);
@@ -232,12 +255,16 @@ struct Producao : SalesFixture<DataEnv> {
     }
     QString confirma(qint64 item, P::Lote l, bool soSemOrdens = true)
     {
-        return roda([&](kit::db::Transaction& tr) { P::confirma(tr, item, l, soSemOrdens); });
+        return roda([&](kit::db::Transaction& tr) { P::confirma(tr, item, l, soSemOrdens, mostrado(tr, item)); });
+    }
+    QString estorna(qint64 item)
+    {
+        return roda([&](kit::db::Transaction& tr) { P::estornaMarca(tr, item, mostrado(tr, item)); });
     }
     P::Gerada gera(int venda = 100)
     {
         P::Gerada g;
-        const QString r = roda([&](kit::db::Transaction& tr) { g = P::gera(tr, venda, kDia); });
+        const QString r = roda([&](kit::db::Transaction& tr) { g = P::gera(tr, venda, kDia, marcados(tr, venda)); });
         EXPECT_EQ(r, "");
         return g;
     }
@@ -276,7 +303,7 @@ TEST_F(Producao, TheBookkeepingFollowsEveryStepInTheDatabase)
     const P::Gerada g2 = gera();
     EXPECT_EQ(g2.sequencia, 2);
     EXPECT_DOUBLE_EQ(valorDaOrdem(g2.codigo), 450);
-    EXPECT_EQ(roda([](kit::db::Transaction& tr) { P::estornaMarca(tr, 1); }), P::kNaoMarcado);
+    EXPECT_EQ(estorna(1), P::kNaoMarcado);
 
     // Deleting the second order's item gives back its batch and value.
     const qint64 item2 = env.t.scalar("SELECT CODIGO FROM MOVIPRO1 WHERE N_VENDA = :N", {{"N", g2.codigo}}).toLongLong();
@@ -308,8 +335,59 @@ TEST_F(Producao, TheBookkeepingFollowsEveryStepInTheDatabase)
 
     // A reversal of a fresh mark.
     EXPECT_EQ(confirma(2, {1, 0, 0}), "");
-    EXPECT_EQ(roda([](kit::db::Transaction& tr) { P::estornaMarca(tr, 2); }), "");
+    EXPECT_EQ(estorna(2), "");
     EXPECT_EQ(contas(2).os, "");
+}
+
+// A reversal, a mark and a generation go from the item as the window
+// listed it: one whose mark was reversed and redone, marked and reversed,
+// or deleted at another workstation since, or another item marked there,
+// is told and nothing is written; the batch marked there stays whole.
+TEST_F(Producao, AMarkReversalOrGenerationGoesOnlyFromTheItemAsShown)
+{
+    const QString mudou = kit::db::kRowChangedElsewhere;
+    auto lista = [&](qint64 item) {
+        QVariantMap m;
+        roda([&](kit::db::Transaction& tr) { m = mostrado(tr, item); });
+        return m;
+    };
+    // The window marks 2 pieces of 1,50 x 0,60 and lists the item as stored.
+    EXPECT_EQ(confirma(1, {2, 1.5, 0.6}), "");
+    const QVariantMap comDuas = lista(1);
+    // There: that mark reversed and a batch of 1 marked.
+    EXPECT_EQ(estorna(1), "");
+    EXPECT_EQ(confirma(1, {1, 1.5, 0.6}), "");
+    const P::Contas deLa{"X", 1, 1.5, 0.6, 1, 1, 1, 4, 1, 1.5, 0.6, 0.9};
+    esperaContas(contas(1), deLa);
+    EXPECT_EQ(roda([&](kit::db::Transaction& tr) { P::estornaMarca(tr, 1, comDuas); }), mudou);
+    esperaContas(contas(1), deLa);
+    EXPECT_EQ(roda([&](kit::db::Transaction& tr) { P::gera(tr, 100, kDia, {{1, comDuas}}); }), mudou);
+    esperaContas(contas(1), deLa);
+    EXPECT_EQ(ordens().size(), 0);
+
+    // Shown unmarked; marked and reversed there since: the mark is told.
+    const QVariantMap livre = lista(2);
+    EXPECT_EQ(confirma(2, {1, 0, 0}), "");
+    EXPECT_EQ(estorna(2), "");
+    const P::Contas devolvido = contas(2);
+    EXPECT_EQ(roda([&](kit::db::Transaction& tr) { P::confirma(tr, 2, {1, 0, 0}, true, livre); }), mudou);
+    esperaContas(contas(2), devolvido);
+
+    // The generation takes the batches shown, no other marked there.
+    const QVariantMap comUma = lista(1);
+    EXPECT_EQ(confirma(3, {1, 0, 0}), "");
+    EXPECT_EQ(roda([&](kit::db::Transaction& tr) { P::gera(tr, 100, kDia, {{1, comUma}}); }), mudou);
+    EXPECT_EQ(ordens().size(), 0);
+    EXPECT_EQ(contas(3).os, "X");
+
+    // Deleted there: told.
+    const QVariantMap furo = lista(3);
+    env.t.exec("DELETE FROM MOVIMENTO1 WHERE I_VENDAS = 3");
+    EXPECT_EQ(roda([&](kit::db::Transaction& tr) { P::estornaMarca(tr, 3, furo); }), mudou);
+
+    // As stored now, each goes: the reversal takes out the batch of 1.
+    EXPECT_EQ(roda([&](kit::db::Transaction& tr) { P::estornaMarca(tr, 1, comUma); }), "");
+    esperaContas(contas(1), {"", 1, 1.5, 0.6, 1, 0, 0, 5, 0, 0, 0, 0});
 }
 
 TEST_F(Producao, ZeroingWritesZerosAndKeepsTheMark)
@@ -388,7 +466,7 @@ TEST_F(Producao, NumberingAfterDeletionsAndLabourOnlyMarks)
               "");
     EXPECT_EQ(ordens().size(), antes - 1);
     env.t.exec("UPDATE MOVIMENTO1 SET OS = NULL WHERE I_VENDAS = 4");
-    EXPECT_EQ(roda([](kit::db::Transaction& tr) { P::gera(tr, 100, kDia); }), P::kSemItens);
+    EXPECT_EQ(roda([](kit::db::Transaction& tr) { P::gera(tr, 100, kDia, marcados(tr, 100)); }), P::kSemItens);
 }
 
 // A refusal or a failure anywhere in the generation writes nothing.
@@ -415,7 +493,7 @@ TEST_F(Producao, AFailedGenerationLeavesNothing)
         SCOPED_TRACE(c.nome);
         if (*c.trigger)
             env.t.db().executeImmediate(QStringLiteral("CREATE TRIGGER TESTE_T FOR %1 AS BEGIN EXCEPTION TESTE_FALHA; END").arg(c.trigger));
-        const QString r = roda([&](kit::db::Transaction& tr) { P::gera(tr, c.venda, kDia); });
+        const QString r = roda([&](kit::db::Transaction& tr) { P::gera(tr, c.venda, kDia, marcados(tr, c.venda)); });
         EXPECT_TRUE(r.contains(c.mensagem)) << r.toStdString();
         if (*c.trigger) env.t.db().executeImmediate("DROP TRIGGER TESTE_T");
         EXPECT_EQ(ordens().size(), 0);
@@ -423,7 +501,7 @@ TEST_F(Producao, AFailedGenerationLeavesNothing)
         EXPECT_EQ(env.t.rows("SELECT I_VENDAS, OS FROM MOVIMENTO1 ORDER BY I_VENDAS"), antes);
     }
     EXPECT_EQ(confirma(81, {1, 0, 0}), "");
-    const QString r = roda([](kit::db::Transaction& tr) { P::gera(tr, 100, kDia); });
+    const QString r = roda([](kit::db::Transaction& tr) { P::gera(tr, 100, kDia, marcados(tr, 100)); });
     EXPECT_TRUE(r.contains("O código do produto \"7B\" do item PRODUTO TORTO não é um número inteiro")) << r.toStdString();
     EXPECT_EQ(ordens().size(), 0);
 }
@@ -435,20 +513,23 @@ TEST_F(Producao, FollowUpStatesAndTheirRefusals)
     auto passo = [&](auto f) { return roda([&](kit::db::Transaction& tr) { f(tr); }); };
     const QVariant nenhuma;   // the date a window showed of an order without it
     EXPECT_EQ(passo([&](auto& tr) { P::enviaParaProducao(tr, o, kDia, nenhuma); }), P::kSemPrevisao);
-    EXPECT_EQ(passo([&](auto& tr) { P::enviaParaEntrega(tr, o); }), P::kSemPrevisao);
+    EXPECT_EQ(passo([&](auto& tr) { P::enviaParaEntrega(tr, o, nenhuma); }), P::kSemPrevisao);
     EXPECT_EQ(passo([&](auto& tr) { P::previsao(tr, o, QDate(2024, 6, 1), nenhuma); }), "");
     // A valid forecast is not replaced, and the one who typed another is
     // told: shown as none (set elsewhere meanwhile), or shown as it is.
     const QVariant prevista = QDateTime(QDate(2024, 6, 1), QTime(0, 0));
     EXPECT_EQ(passo([&](auto& tr) { P::previsao(tr, o, QDate(2024, 7, 1), nenhuma); }), kit::db::kRowChangedElsewhere);
     EXPECT_EQ(passo([&](auto& tr) { P::previsao(tr, o, QDate(2024, 7, 1), prevista); }), kit::db::kRowChangedElsewhere);
-    EXPECT_EQ(passo([&](auto& tr) { P::enviaParaEntrega(tr, o); }), P::kNaoEnviada);
+    EXPECT_EQ(passo([&](auto& tr) { P::enviaParaEntrega(tr, o, nenhuma); }), P::kNaoEnviada);
     EXPECT_EQ(passo([&](auto& tr) { P::enviaParaProducao(tr, o, kDia, nenhuma); }), "");
     // Nor is the sending made again over the first.
     EXPECT_EQ(passo([&](auto& tr) { P::enviaParaProducao(tr, o, kDia.addDays(1), nenhuma); }),
               kit::db::kRowChangedElsewhere);
-    EXPECT_EQ(passo([&](auto& tr) { P::enviaParaEntrega(tr, o); }), "");
-    EXPECT_EQ(passo([&](auto& tr) { P::enviaParaEntrega(tr, o); }), P::kJaEntregue);
+    EXPECT_EQ(passo([&](auto& tr) { P::enviaParaEntrega(tr, o, nenhuma); }), "");
+    // Sent again: refused where the window shows it sent, told as a change
+    // elsewhere where it still shows it not sent.
+    EXPECT_EQ(passo([&](auto& tr) { P::enviaParaEntrega(tr, o, "1"); }), P::kJaEntregue);
+    EXPECT_EQ(passo([&](auto& tr) { P::enviaParaEntrega(tr, o, nenhuma); }), kit::db::kRowChangedElsewhere);
     QDate d1, d2;
     EXPECT_EQ(passo([&](auto& tr) { d1 = P::marcaImpressao(tr, o, kDia); }), "");
     EXPECT_EQ(passo([&](auto& tr) { d2 = P::marcaImpressao(tr, o, kDia.addDays(3)); }), "");
@@ -628,7 +709,8 @@ TEST_F(Producao, AMeasurerOrObservationChangedElsewhereIsNotWrittenOver)
 }
 
 // Two workstations generating for one sale at once: the second waits for
-// the first and takes the next number.
+// the first, is told the batches it showed went into that order, and,
+// reading them again, takes the next number.
 TEST(ProducaoEstacoes, TwoWorkstationsGetDistinctNumbers)
 {
     NoServidor servidor;
@@ -646,22 +728,32 @@ TEST(ProducaoEstacoes, TwoWorkstationsGetDistinctNumbers)
         return t;
     };
     auto ta = transacao(*a);
-    EXPECT_EQ(P::gera(*ta, 100, kDia).sequencia, 1);
-    // Meanwhile another item is marked and committed.
+    EXPECT_EQ(P::gera(*ta, 100, kDia, marcados(*ta, 100)).sequencia, 1);
+    // Meanwhile another item is marked and committed, and the second
+    // workstation lists both items marked.
     auto tc = transacao(*b);
-    P::confirma(*tc, 2, {1, 0, 0}, true);
+    P::confirma(*tc, 2, {1, 0, 0}, true, mostrado(*tc, 2));
     tc->commit();
-    // The first workstation commits while the second waits on the sale.
+    auto tl = transacao(*b);
+    const std::vector<P::ItemMostrado> vistos = marcados(*tl, 100);
+    tl->commit();
+    ASSERT_EQ(vistos.size(), 2u);
+    // The first workstation commits while the second waits on the sale;
+    // the first item is then in the first order, not as the second showed
+    // it: nothing is generated there until it reads its items again.
     bool pausou = false;
     const auto antes = data::definePausaReintento([&](int) {
         pausou = true;
         if (ta->active()) ta->commit();
     });
     auto tb = transacao(*b);
-    EXPECT_EQ(P::gera(*tb, 100, kDia).sequencia, 2);
-    tb->commit();
+    EXPECT_THROW(P::gera(*tb, 100, kDia, vistos), kit::db::RowChangedElsewhere);
+    tb->rollback();
     data::definePausaReintento(antes);
     EXPECT_TRUE(pausou);
+    auto td = transacao(*b);
+    EXPECT_EQ(P::gera(*td, 100, kDia, marcados(*td, 100)).sequencia, 2);
+    td->commit();
     EXPECT_EQ(servidor.linha("SELECT MIN(SEQUENCIA), MAX(SEQUENCIA), COUNT(*) FROM MOVIPRO"), "1 | 2 | 2");
 }
 

@@ -42,6 +42,8 @@ protected:
         chapa(7, "000000007", "0", "Libra", 100, 1);
         chapa(8, "7", "0", "Real", 30, 1);
         chapa(9, "1000000000", "0", "Real", 40, 1, 0);
+        // The currency keeps blanks after it: the same dollar to the database.
+        chapa(10, "000000010", "0", "Dolar   ", 10, 5.2);
         linhas::itemDeMovimento(1, 41).com("TIPO", "1").com("N_FABRICANTE", "000000004").grava(t);
         linhas::itemDeMovimento(2, 40).com("TIPO", "1").com("N_FABRICANTE", "000000005").grava(t);
         linhas::itemDeMovimento(3, 52).com("TIPO", "2").com("N_FABRICANTE", "000000005").grava(t);
@@ -117,6 +119,7 @@ TEST_F(EntradaDeChapas, FreeSlabsArePricedInReaisAndRefusalsWriteNothing)
         {"5", {}, T::Recusada, "Esta Chapa Já Consta no PEDIDO N.  52", "000000005", 0, 0},
         {"6", {}, T::Recusada, "Moeda da chapa não reconhecida", "000000006", 0, 0},
         {"7", {}, T::Recusada, "Moeda da chapa não reconhecida", "000000007", 0, 0},
+        {"10", {}, T::Aceita, {}, "000000010", 50, 260},
         {"88", {}, T::Recusada, "Chapa Inexistente...", "000000088", 0, 0},
         {"1000000000", {}, T::Aceita, {}, "1000000000", 40, 40},   // ten digits: looked up as typed
         {"0", {}, T::Recusada, "Chapa Inexistente...", "0", 0, 0},
@@ -140,7 +143,7 @@ TEST_F(EntradaDeChapas, FreeSlabsArePricedInReaisAndRefusalsWriteNothing)
     }
     // Entry reserves nothing: the register is as it was.
     EXPECT_EQ(t.rows("select STATUS from CHAPA order by CODIGO"),
-              (QList<QVariantList>{{"0"}, {"0"}, {"0"}, {"1"}, {"2"}, {"0"}, {"0"}, {"0"}, {"0"}}));
+              (QList<QVariantList>{{"0"}, {"0"}, {"0"}, {"1"}, {"2"}, {"0"}, {"0"}, {"0"}, {"0"}, {"0"}}));
 }
 
 TEST_F(EntradaDeChapas, TheWorkRowCarriesTheSlabItsProductAndTheFieldsOfTheMoment)

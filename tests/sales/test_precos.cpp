@@ -55,6 +55,10 @@ TEST(CamposDePreco, QuantityAndDimensionsPriceTheItemWithItsTechnicalReserve)
     CamposItem chapa = item(2, 2, 1.5, 100, 123);
     EXPECT_EQ(saidaQuantidade(chapa, {}, {"1", 0}, 0), "");
     EXPECT_DOUBLE_EQ(chapa.total, 123);
+    // A product whose line the registry keeps with blanks after it.
+    CamposItem revenda = item(3, 0, 0, 100);
+    EXPECT_EQ(saidaQuantidade(revenda, {}, {"2  ", 0}, 0), "");
+    EXPECT_DOUBLE_EQ(revenda.total, 300);
     CamposItem zero = item(0, 2, 1.5, 100, 123);
     EXPECT_EQ(saidaQuantidade(zero, {}, {"2", 0}, 0), kQuantidadeObrigatoria);
     EXPECT_DOUBLE_EQ(zero.total, 123);

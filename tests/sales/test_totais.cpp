@@ -13,8 +13,11 @@ TEST(PrecoDaChapa, RealDollarAndEuroArePricedAndAnythingElseIsNot)
         QString moeda;
         std::optional<std::pair<double, double>> preco;
     };
-    const Caso casos[] = {{"Real", {{10, 52}}}, {"Dolar", {{50, 260}}}, {"Euro", {{60, 312}}},
-                          {"", std::nullopt},   {"dolar", std::nullopt}, {"Libra", std::nullopt}};
+    // A currency with blanks after it is the same currency to the database.
+    const Caso casos[] = {{"Real", {{10, 52}}},      {"Dolar", {{50, 260}}},     {"Euro", {{60, 312}}},
+                          {"Real ", {{10, 52}}},     {"Dolar     ", {{50, 260}}}, {"Euro  ", {{60, 312}}},
+                          {"", std::nullopt},        {"   ", std::nullopt},       {"dolar", std::nullopt},
+                          {" Dolar", std::nullopt},  {"Libra", std::nullopt}};
     for (const Caso& k : casos) {
         const auto p = precoDaChapa(k.moeda, 10, 5.2, c);
         ASSERT_EQ(p.has_value(), k.preco.has_value()) << k.moeda.toStdString();
@@ -25,6 +28,22 @@ TEST(PrecoDaChapa, RealDollarAndEuroArePricedAndAnythingElseIsNot)
     }
     // With no rate recorded a foreign slab costs nothing rather than a stale price.
     EXPECT_DOUBLE_EQ(precoDaChapa("Dolar", 10, 5.2, {})->total, 0);
+}
+
+// Stored codes compared as the database compares them: blanks at the end do
+// not count, case and blanks at the start do.
+TEST(MesmoCodigo, BlanksAtTheEndDoNotCount)
+{
+    struct Caso {
+        QString guardado;
+        const char* codigo;
+        bool mesmo;
+    };
+    const Caso casos[] = {{"0", "0", true},     {"0 ", "0", true},   {"2   ", "2", true},  {"X ", "X", true},
+                          {" 0", "0", false},   {"", "0", false},    {" ", "0", false},    {"x", "X", false},
+                          {"0\t", "0", false}, {"01", "0", false},  {"", "", true},       {"  ", "", true}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(mesmoCodigo(c.guardado, QLatin1String(c.codigo)), c.mesmo) << '"' << c.guardado.toStdString() << '"';
 }
 
 namespace {
@@ -119,6 +138,10 @@ TEST(ConfirmacaoDeItem, ANewRowAddsAndAnAlteredRowReplacesWhatItWas)
     EXPECT_EQ(it.iVendas, 1);
     EXPECT_DOUBLE_EQ(it.qtdeM2, 1.8);
     EXPECT_DOUBLE_EQ(it.gl, 18);
+    // The line as the registry may keep it, blanks after it: the same line.
+    Produto comBrancos = p;
+    comBrancos.linha = "1  ";
+    EXPECT_DOUBLE_EQ(itemConfirmado(d, comBrancos).gl, 18);
     EXPECT_DOUBLE_EQ(it.precoVista, 162);
     EXPECT_DOUBLE_EQ(it.comissaoPrazo, 9);
     EXPECT_DOUBLE_EQ(it.comissaoVista, 0);
