@@ -47,7 +47,7 @@ void excluiDocumento(kit::db::Transaction& tr, int codigo, const DocumentoMostra
     // The receivables are held before they are read: a receipt committed at
     // another workstation is seen, one still open there is waited for.
     escreve("update CONTASR set C_VENDA = C_VENDA where C_VENDA = :C", c, parcelas, parcelaExcluida);
-    if (data::escalar(tr, "select count(*) from CONTASR where C_VENDA = :C and VALOR_PG > 0", c) > 0)
+    if (data::escalar(tr, "select count(*) from CONTASR where C_VENDA = :C and VALOR_PG >= 0.005", c) > 0)
         data::recusa(kExistePagamento);
     if (data::escalar(tr, "select count(*) from CONTASR where C_VENDA = :C and (IE_B = '1' or IE_D = '1')", c) > 0)
         data::recusa(kDocumentoCobranca);

@@ -55,7 +55,7 @@ void cancelaReserva(kit::db::Transaction& tr, int codigo, qint64 versao, int usu
 
 bool possuiPagamento(kit::db::Transaction& tr, int codigo)
 {
-    return escalar(tr, "select count(*) from CONTASR where C_VENDA = :C and VALOR_PG > 0", {{"C", codigo}}) > 0;
+    return escalar(tr, "select count(*) from CONTASR where C_VENDA = :C and VALOR_PG >= 0.005", {{"C", codigo}}) > 0;
 }
 
 qint64 retornaParaReserva(kit::db::Transaction& tr, int codigo, const PedidoLido& lido)
@@ -83,7 +83,7 @@ qint64 retornaParaReserva(kit::db::Transaction& tr, int codigo, const PedidoLido
     if (carimboDosRecebiveis(tr, codigo) != lido.recebiveis) throw kit::db::RowChangedElsewhere();
     // Only unpaid receivables go; one that is left was paid, perhaps just now
     // at another workstation, and stops the whole return.
-    executa(tr, "delete from CONTASR where C_VENDA = :C and (VALOR_PG is null or VALOR_PG <= 0)", {{"C", codigo}});
+    executa(tr, "delete from CONTASR where C_VENDA = :C and (VALOR_PG is null or VALOR_PG < 0.005)", {{"C", codigo}});
     if (escalar(tr, "select count(*) from CONTASR where C_VENDA = :C", {{"C", codigo}}) > 0)
         data::recusa(kPossuiPagamento);
     executa(tr, "delete from COMISSOES where C_VENDA = :C", {{"C", codigo}});

@@ -32,7 +32,8 @@ inline const QString kDocumentoNaoEncontrado =
 // document).
 void cancelaReserva(kit::db::Transaction& tr, int codigo, qint64 versao, int usuario);
 
-// Whether a receivable of the sale has a payment received (VALOR_PG > 0).
+// Whether a receivable of the sale has a payment received: a cent or more
+// (older data can hold a float remainder of a reversed receipt, no payment).
 bool possuiPagamento(kit::db::Transaction& tr, int codigo);
 
 // Turns the slab order `codigo` back into a quote: deletes its

@@ -242,9 +242,9 @@ QString vendaComTermos(const QString& m)
 
 void apagaRecebiveisEmAberto(kit::db::Transaction& tr, int codigo)
 {
-    executa(tr, "delete from CONTASR where C_VENDA = :C and (VALOR_PG is null or VALOR_PG <= 0)", {{"C", codigo}});
+    executa(tr, "delete from CONTASR where C_VENDA = :C and (VALOR_PG is null or VALOR_PG < 0.005)", {{"C", codigo}});
     // One left over was paid, perhaps just now at another workstation.
-    if (escalar(tr, "select count(*) from CONTASR where C_VENDA = :C and VALOR_PG > 0", {{"C", codigo}}) > 0)
+    if (escalar(tr, "select count(*) from CONTASR where C_VENDA = :C and VALOR_PG >= 0.005", {{"C", codigo}}) > 0)
         data::recusa(kPossuiPagamento);
     for (const char* tabela : {"COMISSOES", "COMIARQ"})
         executa(tr,

@@ -822,7 +822,9 @@ TEST_F(CaixaDuasEstacoes, AReceiptOrReversalFromAListOlderThanAnotherWorkstation
         }
     };
     const auto divide = [&](qint64 x) {
-        return [x](Transaction& tr) { programacao::programa(tr, {x, 40, QDate(2024, 8, 15), 4, kHoje}); };
+        return [x](Transaction& tr) {
+            programacao::programa(tr, {x, 40, QDate(2024, 8, 15), 4, kHoje, programacao::comoMostrada(B::carrega(tr, x))});
+        };
     };
     const auto recebeEmA = [&](qint64 x, double v) { return [=](Transaction& tr) { B::recebe(tr, baixa(tr, x, v)); }; };
     // The charges kept as the desk keeps them, over the instalment as read.

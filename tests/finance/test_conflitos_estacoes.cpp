@@ -206,8 +206,12 @@ TEST_F(Receber, AChangeOrSplitWaitsForTheCashDeskOrADeletionAndIsToldWhatItDid)
             receberManual::altera(tr, k, {5, kDia, kDia.addDays(30), v, "AJUSTE", {}}, lida, false);
         };
     };
-    const auto divide = [](qint64 k) {
-        return [=](Transaction& tr) { programacao::programa(tr, {k, 40, kDia.addMonths(2), 4, kDia}); };
+    // Split from the instalment as the cash desk at B showed it, before either step.
+    const auto divide = [this](qint64 k) {
+        Transaction lista(b.get());
+        const baixas::Parcela::Estado mostrada = programacao::comoMostrada(baixas::carrega(lista, k));
+        lista.commit();
+        return [=](Transaction& tr) { programacao::programa(tr, {k, 40, kDia.addMonths(2), 4, kDia, mostrada}); };
     };
     // As the cash desk showed every row of preenche().
     const QVariantMap mostrada{{"DTVEN", QDateTime(kDia, QTime())}, {"VALOR_PA", 100.0}, {"FPGTO", QVariant()}, {"VALOR_PG", 0.0}};
@@ -225,10 +229,10 @@ TEST_F(Receber, AChangeOrSplitWaitsForTheCashDeskOrADeletionAndIsToldWhatItDid)
     const Caso casos[] = {
         {"altered here, received there", 1, recebe(1, 30), altera(1, 150), receberManual::kRecebidoAlterar, "100 | 30"},
         {"deleted here, deleted there", 2, exclui(2), exclui(2), receberManual::kLancamentoInexistente, semLinha},
-        {"split here, received there", 3, recebe(3, 30), divide(3), programacao::kParcelaMudou, "100 | 30"},
-        {"split here, deleted there", 4, exclui(4), divide(4), programacao::kParcelaInexistente, semLinha},
+        {"split here, received there", 3, recebe(3, 30), divide(3), kit::db::kRowChangedElsewhere, "100 | 30"},
+        {"split here, deleted there", 4, exclui(4), divide(4), kit::db::kRowChangedElsewhere, semLinha},
         {"its data changed here, deleted there", 5, exclui(5), dados(5), kit::db::kRowChangedElsewhere, semLinha},
-        {"split here, its data changed there", 6, dados(6), divide(6), "", "120 | 40"},
+        {"split here, its data changed there", 6, dados(6), divide(6), kit::db::kRowChangedElsewhere, "120 | 0"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -239,7 +243,7 @@ TEST_F(Receber, AChangeOrSplitWaitsForTheCashDeskOrADeletionAndIsToldWhatItDid)
                                  {{"C", c.parcela}}),
                   c.depois);
     }
-    // The parts split off: only the one split last.
-    EXPECT_EQ(servidor.linha("SELECT COUNT(*) FROM CONTASR WHERE CODIGO > 6"), "1");
+    // No part split off: each split met a change it was not shown.
+    EXPECT_EQ(servidor.linha("SELECT COUNT(*) FROM CONTASR WHERE CODIGO > 6"), "0");
     EXPECT_EQ(servidor.linha("SELECT COUNT(*), CAST(SUM(CREDI) AS INTEGER) FROM CAIXA"), "2 | 60");
 }

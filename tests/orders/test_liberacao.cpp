@@ -151,6 +151,19 @@ TEST_F(Liberacao, ReturningAnOrderDeletesItsReceivablesAndCommissionsAndReserves
     EXPECT_EQ(estados(), "11100");
 }
 
+// A receipt reversed in older data can leave a float remainder, no payment:
+// money is compared to the cent.
+TEST_F(Liberacao, ARemainderBelowACentIsNoPaymentAndTheOrderReturns)
+{
+    t.exec("update CONTASR set VALOR_PG = 5.55e-17 where CODIGO = 1");
+    t.exec("update CONTASR set VALOR_PG = -5.55e-17 where CODIGO = 2");
+    Transaction tr(&t.db());
+    EXPECT_FALSE(possuiPagamento(tr, 20));
+    tr.commit();
+    EXPECT_EQ(roda([](Transaction& tr) { retornaParaReserva(tr, 20, {versaoDoDocumento(tr, 20), carimboDosRecebiveis(tr, 20)}); }), "");
+    EXPECT_EQ(conta("select count(*) from CONTASR where C_VENDA = 20"), 0);
+}
+
 TEST_F(Liberacao, AReceivableWithAPaymentStopsTheReturnAndNothingIsDeleted)
 {
     t.exec("update CONTASR set VALOR_PG = 50 where CODIGO = 2");

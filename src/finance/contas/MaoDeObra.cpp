@@ -46,7 +46,7 @@ lancamentos::Lancamento movimentoDoCaixa(Transaction& tr, const QVariant& codcai
 {
     Query q(tr.database(), &tr);
     q.setSql(QStringLiteral("SELECT CONTA, DEBIT, DTLAN, HIST, HIST1, PLCON, NUMD, N_CHEQUE FROM CAIXA "
-                            "WHERE CODIGO = :C AND DEBIT > 0"));
+                            "WHERE CODIGO = :C AND DEBIT >= 0.005"));
     q.setParam("C", codcaixa);
     q.open();
     q.first();

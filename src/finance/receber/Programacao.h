@@ -48,8 +48,6 @@ inline const QString kClienteNaoLocalizado = QStringLiteral("Cliente não locali
 inline const QString kVencimentoInvalido = QStringLiteral("Informe uma data de vencimento válida.");
 // The instalment is read through the cash desk's one reader, with its refusal.
 inline const QString kParcelaInexistente = baixas::kParcelaInexistente;
-inline const QString kParcelaMudou =
-    QStringLiteral("Esta parcela foi alterada em outra estação. Nada foi gravado.");
 // Rights: "Alterar Dados".
 inline constexpr int kPosicaoAlterar = 128;
 
