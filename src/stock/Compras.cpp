@@ -1,8 +1,11 @@
 #include "stock/Compras.h"
 
 #include "data/Comandos.h"
+#include "data/Exclusao.h"
 #include "data/Registro.h"
 #include "data/Reintento.h"
+
+#include <stdexcept>
 
 using data::dataOuNula;
 using data::escalar;
@@ -69,10 +72,45 @@ bool mesmasLinhas(const std::vector<QVariantMap>& agora, const std::vector<QVari
     return true;
 }
 
+QString compraOcupada(int codigo)
+{
+    return QStringLiteral("A compra %1 está sendo alterada em outra estação.").arg(codigo);
+}
+
+// Holds the purchase's lines until the commit: a receipt or a repricing at
+// another workstation writes a line without the header, and none may come
+// between their comparison with what the window showed and the write that
+// follows. One held by a receipt being written is waited for a moment.
+void seguraLinhas(kit::db::Transaction& tr, int codigo, const QString& ocupada)
+{
+    if (const auto conflito = data::tentaAteLiberar(
+            [&] { executa(tr, "update ENTRADA1 set N_ENTRADA = N_ENTRADA where N_ENTRADA = :C", {{"C", codigo}}); })) {
+        if (conflito->isRecordDeleted()) throw kit::db::RowChangedElsewhere();
+        data::registra(data::textoOcupado(ocupada), QString::fromUtf8(conflito->what()));
+        data::recusa(data::textoOcupado(ocupada));
+    }
+}
+
+// The purchase as the window showed it, header and lines, held until the
+// commit; the header also in the state `estado` the act starts from.
+// Otherwise (changed, moved on or deleted elsewhere since shown) throws
+// RowChangedElsewhere.
+void tomaComoMostrada(kit::db::Transaction& tr, const Mostrada& m, const QString& estado)
+{
+    // Without the header as read there is nothing to compare with: the act
+    // would go by the code alone.
+    if (m.cabecalho.isEmpty()) throw std::invalid_argument("a purchase acted on needs its header as shown");
+    const QString ocupada = compraOcupada(m.codigo);
+    if (!data::tomaComoLida(tr, {QStringLiteral("ENTRADA"), {{"CODIGO", m.codigo}}, m.cabecalho, estado, {}, ocupada}))
+        throw kit::db::RowChangedElsewhere();
+    seguraLinhas(tr, m.codigo, ocupada);
+    if (!mesmasLinhas(linhas(tr, m.codigo), m.linhas)) throw kit::db::RowChangedElsewhere();
+}
+
 void alteraCabecalho(kit::db::Transaction& tr, const Compra& c, QVariantMap cab)
 {
     const int codigo = c.codigo;
-    const QString ocupada = QStringLiteral("A compra %1 está sendo alterada em outra estação.").arg(codigo);
+    const QString ocupada = compraOcupada(codigo);
     // The header is held first, so that no other save of the purchase
     // replaces its lines between their comparison and their replacement.
     int n = 0;
@@ -91,16 +129,8 @@ void alteraCabecalho(kit::db::Transaction& tr, const Compra& c, QVariantMap cab)
     cab["TIPO"] = QStringLiteral("2");
     data::altera(tr, {QStringLiteral("ENTRADA"), {{"CODIGO", codigo}}, c.cabecalhoLido, cab,
                       QStringLiteral("CONFIRMACAO is null or CONFIRMACAO <> '1'"), {}, ocupada});
-    // The lines are held too: a receipt or a repricing at another
-    // workstation writes a line without the header, and none may come
-    // between their comparison and their replacement. One held by a
-    // receipt being written is waited for a moment.
-    if (const auto conflito = data::tentaAteLiberar(
-            [&] { executa(tr, "update ENTRADA1 set N_ENTRADA = N_ENTRADA where N_ENTRADA = :C", {{"C", codigo}}); })) {
-        if (conflito->isRecordDeleted()) throw kit::db::RowChangedElsewhere();
-        data::registra(data::textoOcupado(ocupada), QString::fromUtf8(conflito->what()));
-        data::recusa(data::textoOcupado(ocupada));
-    }
+    // The lines are held too, before they are compared and replaced.
+    seguraLinhas(tr, codigo, ocupada);
     if (recebida(tr, codigo)) throw data::Recusa(kPedidoComEntrada);
     // The work rows replace the lines the window loaded, never lines
     // another workstation wrote since.
@@ -183,29 +213,34 @@ std::vector<QVariantMap> linhas(kit::db::Transaction& tr, int codigo)
     return r;
 }
 
-void aprova(kit::db::Transaction& tr, int codigo, double frete, double impostos, double outros,
+void aprova(kit::db::Transaction& tr, const Mostrada& m, double frete, double impostos, double outros,
             const QString& tipoFrete, const QString& aprovador)
 {
-    // Only a quote not yet approved is approved.
-    const int n = executa(tr,
-                          "update ENTRADA set APROVADO = 'OK', VLR_FRETE = :F, VLR_IMPOSTOS = :I, VLR_OUTROS = :O, "
-                          "TIPO_FRETE = :T, APROVADOR = :A where CODIGO = :C and TIPO = '1' and "
-                          "(APROVADO is null or APROVADO <> 'OK')",
-                          {{"F", frete},
-                           {"I", impostos},
-                           {"O", outros},
-                           {"T", textoOuNulo(tipoFrete.left(20))},
-                           {"A", textoOuNulo(aprovador.left(30))},
-                           {"C", codigo}});
-    if (n == 0) throw data::Recusa(kCompraMudou);
+    // Only a quote not yet approved is approved, and only the one shown:
+    // freight amounts saved elsewhere since are not written over, nor is a
+    // quote whose lines were rewritten there approved unseen.
+    tomaComoMostrada(tr, m, QStringLiteral("TIPO = '1' and (APROVADO is null or APROVADO <> 'OK')"));
+    data::altera(tr, {QStringLiteral("ENTRADA"),
+                      {{"CODIGO", m.codigo}},
+                      m.cabecalho,
+                      {{"APROVADO", QStringLiteral("OK")},
+                       {"VLR_FRETE", frete},
+                       {"VLR_IMPOSTOS", impostos},
+                       {"VLR_OUTROS", outros},
+                       {"TIPO_FRETE", textoOuNulo(tipoFrete.left(20))},
+                       {"APROVADOR", textoOuNulo(aprovador.left(30))}},
+                      {},
+                      {},
+                      compraOcupada(m.codigo)});
 }
 
-void converte(kit::db::Transaction& tr, int codigo)
+void converte(kit::db::Transaction& tr, const Mostrada& m)
 {
-    const int n =
-        executa(tr, "update ENTRADA set TIPO = '2' where CODIGO = :C and TIPO = '1' and APROVADO = 'OK'", {{"C", codigo}});
-    if (n == 0) throw data::Recusa(kCompraMudou);
-    executa(tr, "update ENTRADA1 set TIPO = '2' where N_ENTRADA = :C", {{"C", codigo}});
+    tomaComoMostrada(tr, m, QStringLiteral("TIPO = '1' and APROVADO = 'OK'"));
+    data::altera(tr, {QStringLiteral("ENTRADA"), {{"CODIGO", m.codigo}}, m.cabecalho, {{"TIPO", QStringLiteral("2")}},
+                      {}, {}, compraOcupada(m.codigo)});
+    // The lines are held and are those shown.
+    executa(tr, "update ENTRADA1 set TIPO = '2' where N_ENTRADA = :C", {{"C", m.codigo}});
 }
 
 void limpaTrabalho(kit::db::Transaction& tr, int usuario)

@@ -78,14 +78,28 @@ bool recebida(kit::db::Transaction& tr, int codigo);
 // receipt is writing right now is waited for a moment, then refused.
 int grava(kit::db::Transaction& tr, const Compra& c);
 
-// Approves a quote not yet approved, with its freight values.
-// Refuses (kCompraMudou) when it is no longer such a quote.
-void aprova(kit::db::Transaction& tr, int codigo, double frete, double impostos, double outros,
+// The purchase as the window showed it: its header (kCabecalhoMostrado, as
+// read) and its lines (linhas(), as read).
+struct Mostrada {
+    int codigo = 0;
+    QVariantMap cabecalho;
+    std::vector<QVariantMap> linhas;
+};
+
+// Approves the quote shown, with its freight values: the header's columns
+// that differ from those shown are written, each only where it still holds
+// what was shown (data::altera). Only the quote as the window showed it is
+// approved, header and every line (both held first): one changed, approved,
+// converted or deleted at another workstation meanwhile, a line changed,
+// added or removed there, writes nothing and throws
+// kit::db::RowChangedElsewhere.
+void aprova(kit::db::Transaction& tr, const Mostrada& m, double frete, double impostos, double outros,
             const QString& tipoFrete, const QString& aprovador);
 
-// Makes an approved quote an order, header and lines.
-// Refuses (kCompraMudou) when it is no longer an approved quote.
-void converte(kit::db::Transaction& tr, int codigo);
+// Makes the approved quote shown an order, header and lines, only as the
+// window showed it (as aprova()): otherwise nothing is written and
+// kit::db::RowChangedElsewhere is thrown.
+void converte(kit::db::Transaction& tr, const Mostrada& m);
 
 // The purchase window keeps the lines being entered in a work table
 // (X_AMX_ENTRADA1), one set per running copy of the program (its number,

@@ -1,7 +1,10 @@
 #include "stock/Recebimento.h"
 
 #include "data/Comandos.h"
+#include "data/Exclusao.h"
 #include "data/Reintento.h"
+
+#include <stdexcept>
 
 using data::dataOuNula;
 using data::executa;
@@ -18,11 +21,6 @@ QVariantMap daNota(const Nota& nota)
     for (const QString& c : colunasDaNota())
         if (nota.contains(c)) n[c] = nota.value(c);
     return n;
-}
-
-void recusaSeMudou(int linhas)
-{
-    if (linhas != 1) throw data::Recusa(kEntradaMudou);
 }
 
 // A write of a row other workstations write too (the purchase header, a
@@ -60,7 +58,9 @@ void alteraCabecalho(kit::db::Transaction& tr, int entrada, const Cabecalho& mos
 
 const QStringList& colunasDoCabecalho()
 {
-    static const QStringList c = QStringList{"N_NOTA", "DATA_MOVIMENTO", "COD_FOR", "FORNECEDOR"} + colunasDaNota();
+    static const QStringList c =
+        QStringList{"N_NOTA", "DATA_MOVIMENTO", "COD_FOR", "FORNECEDOR", "CONFIRMACAO", "DATA_CONFIRMACAO"} +
+        colunasDaNota();
     return c;
 }
 
@@ -74,16 +74,26 @@ const QStringList& colunasDaNota()
 
 chapas::LoteGravado confirma(kit::db::Transaction& tr, const Confirmacao& c)
 {
-    // The line first: added on the server, only within what is still to
-    // arrive and only while the order is open. The header is only read
-    // here, so receipts of other lines do not collide on it.
+    QVariantMap mostrada;
+    for (const QString& col : kRecebimentoDaLinha) {
+        if (!c.linhaMostrada.contains(col))
+            throw std::invalid_argument("a receipt needs the line as shown: " + col.toStdString());
+        mostrada[col] = c.linhaMostrada.value(col);
+    }
+    // The line first: the received quantity and value added on the server,
+    // only within what is still to arrive and only while the order is open;
+    // its last batch and mark only over those the window showed. The header
+    // is only read here, so receipts of other lines do not collide on it.
+    QVariantMap p{{"Q", c.nchapas}, {"V", c.valorNota}, {"L", c.nlote}, {"C", c.linha}, {"E", c.entrada}};
+    const QString comoMostrada = data::aindaComoLido(mostrada, p);
     const int n = escreve(tr,
                           "update ENTRADA1 set QTDE_ENTRADA = coalesce(QTDE_ENTRADA, 0) + :Q, "
                           "VLR_ENTRADA = coalesce(VLR_ENTRADA, 0) + :V, VLR_LANC = :Q, ENTRADA = 'OK', N_PEDIDO = :L "
                           "where CODIGO = :C and N_ENTRADA = :E and coalesce(QTDE, 0) - coalesce(QTDE_ENTRADA, 0) >= :Q "
                           "and exists (select 1 from ENTRADA where CODIGO = :E and "
-                          "(CONFIRMACAO is null or CONFIRMACAO <> '1'))",
-                          {{"Q", c.nchapas}, {"V", c.valorNota}, {"L", c.nlote}, {"C", c.linha}, {"E", c.entrada}},
+                          "(CONFIRMACAO is null or CONFIRMACAO <> '1')) and " +
+                              comoMostrada,
+                          p,
                           QStringLiteral("A linha %1 da compra %2 está sendo recebida em outra estação.")
                               .arg(c.linha)
                               .arg(c.entrada));
@@ -96,7 +106,13 @@ chapas::LoteGravado confirma(kit::db::Transaction& tr, const Confirmacao& c)
     l.setParam("E", c.entrada);
     l.open();
     if (l.isEmpty()) throw data::Recusa(kEntradaMudou);
-    if (n != 1) throw EntradaMaior();
+    if (n != 1) {
+        // A batch received on the line elsewhere since it was shown: the
+        // window shows the line again, with what is still to arrive.
+        if (data::escalar(tr, "select count(*) from ENTRADA1 where CODIGO = :C and " + comoMostrada, p) == 0)
+            throw kit::db::RowChangedElsewhere();
+        throw EntradaMaior();
+    }
 
     // The header only when its invoice data change: what it already holds
     // (the same invoice received on another line, here or at another
@@ -240,33 +256,48 @@ void gravaNota(kit::db::Transaction& tr, int entrada, const Nota& nota, const Ca
     if (!n.isEmpty()) alteraCabecalho(tr, entrada, mostrado, n);
 }
 
-Quantidades quantidades(kit::db::Transaction& tr, int entrada)
+Quantidades quantidades(const std::vector<LinhaMostrada>& linhas)
 {
-    Query s(tr.database(), &tr);
-    s.setSql("select sum(coalesce(QTDE, 0)), sum(coalesce(QTDE_ENTRADA, 0)) from ENTRADA1 where N_ENTRADA = :E");
-    s.setParam("E", entrada);
-    s.open();
-    s.first();
     Quantidades q;
-    if (!s.eof()) {
-        q.pedido = s.field(0).asDouble();
-        q.recebido = s.field(1).asDouble();
+    for (const LinhaMostrada& l : linhas) {
+        q.pedido += l.value("QTDE").toDouble();
+        q.recebido += l.value("QTDE_ENTRADA").toDouble();
     }
     return q;
 }
 
 void liquida(kit::db::Transaction& tr, int entrada, const QDate& data, bool ajusta, const Nota& nota,
-             const Cabecalho& mostrado)
+             const Cabecalho& mostrado, const std::vector<LinhaMostrada>& linhas)
 {
-    // The header first: a closed order is neither closed again nor adjusted.
-    recusaSeMudou(escreve(tr,
-                          "update ENTRADA set DATA_CONFIRMACAO = :D, CONFIRMACAO = '1' where CODIGO = :E and "
-                          "(CONFIRMACAO is null or CONFIRMACAO <> '1')",
-                          {{"D", dataOuNula(data)}, {"E", entrada}}, compraOcupada(entrada)));
-    const QVariantMap n = daNota(nota);
-    if (!n.isEmpty()) alteraCabecalho(tr, entrada, mostrado, n);
-    if (ajusta)
-        executa(tr, "update ENTRADA1 set QTDE = coalesce(QTDE_ENTRADA, 0) where N_ENTRADA = :E", {{"E", entrada}});
+    // An order the window showed closed already, or did not show at all, is
+    // not closed.
+    if (mostrado.isEmpty() || mostrado.value("CONFIRMACAO").toString().trimmed() == QLatin1String("1"))
+        throw data::Recusa(kEntradaMudou);
+    // The header first, closed with the pending invoice data only as the
+    // window showed it: a liquidation made elsewhere meanwhile, on whatever
+    // date, is neither written over nor adjusted.
+    QVariantMap cab = daNota(nota);
+    cab["CONFIRMACAO"] = QStringLiteral("1");
+    cab["DATA_CONFIRMACAO"] = dataOuNula(data);
+    data::altera(tr, {QStringLiteral("ENTRADA"), {{"CODIGO", entrada}}, mostrado, cab,
+                      QStringLiteral("CONFIRMACAO is null or CONFIRMACAO <> '1'"), {}, compraOcupada(entrada)});
+    if (!ajusta) return;
+    // Each line's ordered quantity becomes what the window showed received,
+    // only while both are as shown: a batch received there since is never
+    // adjusted away unseen.
+    const QVariantMap e{{"E", entrada}};
+    for (const LinhaMostrada& l : linhas) {
+        QVariantMap p = e;
+        const QString recebido = data::aindaComoLido({{"QTDE_ENTRADA", l.value("QTDE_ENTRADA")}}, p);
+        data::altera(tr, {QStringLiteral("ENTRADA1"), {{"CODIGO", l.value("CODIGO")}}, l,
+                          {{"QTDE", l.value("QTDE_ENTRADA").toDouble()}}, "N_ENTRADA = :E and " + recebido, p,
+                          QStringLiteral("A linha %1 da compra %2 está sendo recebida em outra estação.")
+                              .arg(l.value("CODIGO").toInt())
+                              .arg(entrada)});
+    }
+    // A line the window did not show would be left unadjusted.
+    if (data::escalar(tr, "select count(*) from ENTRADA1 where N_ENTRADA = :E", e) != static_cast<qint64>(linhas.size()))
+        throw kit::db::RowChangedElsewhere();
 }
 
 }  // namespace recebimento

@@ -44,13 +44,20 @@ const QStringList& colunasDaNota();
 using Nota = QVariantMap;
 
 // The header's columns the window keeps, as read, when it shows the
-// purchase: the invoice number and date, the supplier and the invoice
-// data. Every write of the header writes only the columns that differ from
-// them, each only where it still holds what was shown (data::altera): a
-// column another workstation changed meanwhile and the user changes too
-// writes nothing and throws kit::db::RowChangedElsewhere; the others merge.
+// purchase: the invoice number and date, the supplier, the invoice data and
+// the liquidation (its mark and date). Every write of the header writes
+// only the columns that differ from them, each only where it still holds
+// what was shown (data::altera): a column another workstation changed
+// meanwhile and the user changes too writes nothing and throws
+// kit::db::RowChangedElsewhere; the others merge.
 const QStringList& colunasDoCabecalho();
 using Cabecalho = QVariantMap;
+
+// The line's columns a receipt writes besides its sums: the last batch
+// received on it (its slabs and number) and the received mark. The window
+// keeps them as the line grid showed them; a receipt writes them only where
+// they still hold that.
+inline const QStringList kRecebimentoDaLinha{"VLR_LANC", "ENTRADA", "N_PEDIDO"};
 
 struct Confirmacao {
     int entrada = 0;        // the purchase, ENTRADA.CODIGO
@@ -68,14 +75,18 @@ struct Confirmacao {
     QString cavalete;
     Nota nota;
     Cabecalho cabecalho;    // the header as the window showed it
+    QVariantMap linhaMostrada;   // kRecebimentoDaLinha of the line, as the window showed them
 };
 
-// Adds the slabs to the line's received quantity, within what is still to
-// arrive and only while the order is open; writes the batch and its slabs
-// (chapas::gravaLote); and writes the header's invoice number, date and
-// pending invoice data only when they differ from what it holds, so that
-// receipts of different lines never wait on one another, and then only
-// where the header still holds what the window showed.
+// Adds the slabs to the line's received quantity and value (sums on the
+// server), within what is still to arrive and only while the order is open,
+// and writes the line's last batch and mark only where they still hold what
+// the window showed (a batch received on the line at another workstation
+// since: nothing is written, kit::db::RowChangedElsewhere); writes the batch
+// and its slabs (chapas::gravaLote); and writes the header's invoice number,
+// date and pending invoice data only when they differ from what it holds,
+// so that receipts of different lines never wait on one another, and then
+// only where the header still holds what the window showed.
 // Throws EntradaMaior, data::Recusa(kEntradaMudou) when the order was
 // liquidated, deleted or altered, or the server's error.
 chapas::LoteGravado confirma(kit::db::Transaction& tr, const Confirmacao& c);
@@ -121,16 +132,27 @@ void trocaFornecedor(kit::db::Transaction& tr, int entrada, int fornecedor, cons
 // Writes the pending invoice data (nothing when empty).
 void gravaNota(kit::db::Transaction& tr, int entrada, const Nota& nota, const Cabecalho& mostrado);
 
+// A line's quantities as the window showed them: what the liquidation's
+// adjustment compares with.
+inline const QStringList kQuantidadesDaLinha{"CODIGO", "QTDE", "QTDE_ENTRADA"};
+using LinhaMostrada = QVariantMap;
+
 struct Quantidades {
     double pedido = 0;
     double recebido = 0;
 };
-Quantidades quantidades(kit::db::Transaction& tr, int entrada);
+// The ordered and received quantities of the lines shown.
+Quantidades quantidades(const std::vector<LinhaMostrada>& linhas);
 
-// Closes the order on `data`; with `ajusta`, every line's ordered quantity
-// becomes what was received. Refuses (kEntradaMudou) an order already
-// closed or gone.
+// Closes the order on `data`, with the pending invoice data, only as the
+// window showed it open (`mostrado`); with `ajusta`, every line's ordered
+// quantity becomes what was received, each line only while its quantities
+// are those shown (`linhas`, every line of the purchase). Closed, or its
+// liquidation, invoice data or a line's quantities changed elsewhere since
+// shown, a line added or removed there (with `ajusta`), or gone: nothing is
+// written, kit::db::RowChangedElsewhere. Refuses (kEntradaMudou) an order
+// the window showed closed already.
 void liquida(kit::db::Transaction& tr, int entrada, const QDate& data, bool ajusta, const Nota& nota,
-             const Cabecalho& mostrado);
+             const Cabecalho& mostrado, const std::vector<LinhaMostrada>& linhas);
 
 }  // namespace recebimento

@@ -459,6 +459,17 @@ void TF_Entrad::AbreChapas(int lote)
 bool TF_Entrad::temLinha() { return Qy_MovEntrada1.active() && !Qy_MovEntrada1.isEmpty(); }
 bool TF_Entrad::temLote() { return Qy_Conchapa.active() && !Qy_Conchapa.isEmpty(); }
 
+std::vector<recebimento::LinhaMostrada> TF_Entrad::linhasMostradas()
+{
+    std::vector<recebimento::LinhaMostrada> linhas;
+    if (!temLinha()) return linhas;
+    const QVariant atual = Qy_MovEntrada1.fieldByName("CODIGO").value();
+    for (Qy_MovEntrada1.first(); !Qy_MovEntrada1.eof(); Qy_MovEntrada1.next())
+        linhas.push_back(data::linhaDe(Qy_MovEntrada1, recebimento::kQuantidadesDaLinha));
+    Qy_MovEntrada1.locate("CODIGO", atual);
+    return linhas;
+}
+
 double TF_Entrad::aReceber()
 {
     if (!temLinha()) return 0;
@@ -634,6 +645,7 @@ void TF_Entrad::BitBtn6Click()
     c.cavalete = Edit4->text();
     c.nota = notaPendente();
     c.cabecalho = cabecalhoMostrado_;
+    c.linhaMostrada = data::linhaDe(Qy_MovEntrada1, recebimento::kRecebimentoDaLinha);
 
     const QVariant linha = c.linha;
     const QVariant loteAtual = temLote() ? Qy_Conchapa.fieldByName("CODIGO").value() : QVariant();
@@ -875,7 +887,10 @@ void TF_Entrad::BitBtn1Click()
     const QDate data = MaskEdit2->date();
     if (!data.isValid()) recusa(kDataLiquidacaoInvalida);
     if (!prompts().confirm(kConfirmaLiquidacao)) return;
-    const recebimento::Quantidades q = recebimento::quantidades(IBTransaction1, entrada_);
+    // The adjustment is asked about, and made, over the lines as the grid
+    // shows them.
+    const std::vector<recebimento::LinhaMostrada> linhas = linhasMostradas();
+    const recebimento::Quantidades q = recebimento::quantidades(linhas);
     const bool ajusta = std::fabs(q.pedido - q.recebido) > 1e-6 && prompts().confirm(kAjusteDiferenca);
     const QVariantMap nota = notaPendente();
     const QVariant linha = temLinha() ? Qy_MovEntrada1.fieldByName("CODIGO").value() : QVariant();
@@ -883,7 +898,7 @@ void TF_Entrad::BitBtn1Click()
     const bool gravou = data::gravaOuRele(
         [&] {
             data::Operacao op(IBTransaction1, {BitBtn1}, data::kErroGravacao);
-            recebimento::liquida(op.transacao(), entrada_, data, ajusta, nota, cabecalhoMostrado_);
+            recebimento::liquida(op.transacao(), entrada_, data, ajusta, nota, cabecalhoMostrado_, linhas);
             op.conclui();
         },
         [&] { releCompra(linha, lote); });

@@ -157,6 +157,9 @@ private:
     // product's when `custoDoProduto`), then what DBGrid2ColEnter fills.
     void escolheLinha(bool custoDoProduto);
     double aReceber();   // QTDE - QTDE_ENTRADA of the current line
+    // Every line as the grid shows it (recebimento::kQuantidadesDaLinha),
+    // the grid left on the line it stood on.
+    std::vector<recebimento::LinhaMostrada> linhasMostradas();
 
     // The invoice data typed and not yet saved (empty when the header is not
     // being edited), and the SET part that writes them.

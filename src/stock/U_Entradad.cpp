@@ -750,18 +750,20 @@ void TF_Entradad::BitBtn9Click()
     if (!rights::PosicaoLiberada(54)) recusa(rights::kNaoAutorizado);
     if (!prompts().confirm(kConfirmaAprovacao)) return;
     const int codigo = numeroCompra();
-    try {
-        // A server error gives the button back; a refusal keeps it off.
-        data::Operacao op(IBTransaction1, {BitBtn9}, data::kErroGravacao);
-        compras::aprova(op.transacao(), codigo, RealEdit3->value(), RealEdit5->value(), RealEdit6->value(),
-                        ComboBox1->currentText(), nomeUsuario());
-        guardaComoGravada(op.transacao(), codigo);
-        op.conclui();
-    } catch (const data::Recusa&) {
-        BitBtn9->setEnabled(false);
-        reabreCabecalhos(codigo);
-        throw;
-    }
+    const compras::Mostrada mostrada{codigo, cabecalhoMostrado, linhasMostradas};
+    // A quote changed, approved or deleted at another workstation since the
+    // window showed it is not approved: the user is told and sees it as
+    // stored.
+    const bool aprovou = data::gravaOuRele(
+        [&] {
+            data::Operacao op(IBTransaction1, {BitBtn9}, data::kErroGravacao);
+            compras::aprova(op.transacao(), mostrada, RealEdit3->value(), RealEdit5->value(), RealEdit6->value(),
+                            ComboBox1->currentText(), nomeUsuario());
+            guardaComoGravada(op.transacao(), codigo);
+            op.conclui();
+        },
+        [&] { releCompra(codigo); });
+    if (!aprovou) return;
     BitBtn9->setEnabled(false);
     reabreCabecalhos(codigo);
 }
@@ -771,16 +773,18 @@ void TF_Entradad::BitBtn12Click()
     if (!rights::PosicaoLiberada(55)) recusa(kUsuarioNaoAutorizado);
     if (!prompts().confirm(kConfirmaConversao)) return;
     const int codigo = numeroCompra();
-    try {
-        // The header and its lines change together, from an approved quote only.
-        data::Operacao op(IBTransaction1, {BitBtn12}, data::kErroGravacao);
-        compras::converte(op.transacao(), codigo);
-        guardaComoGravada(op.transacao(), codigo);
-        op.conclui();
-    } catch (const data::Recusa&) {
-        reabreCabecalhos(codigo);
-        throw;
-    }
+    const compras::Mostrada mostrada{codigo, cabecalhoMostrado, linhasMostradas};
+    // The header and its lines change together, from the approved quote as
+    // shown only.
+    const bool converteu = data::gravaOuRele(
+        [&] {
+            data::Operacao op(IBTransaction1, {BitBtn12}, data::kErroGravacao);
+            compras::converte(op.transacao(), mostrada);
+            guardaComoGravada(op.transacao(), codigo);
+            op.conclui();
+        },
+        [&] { releCompra(codigo); });
+    if (!converteu) return;
     BitBtn12->setEnabled(false);
     reabreCabecalhos(codigo);
 }

@@ -155,7 +155,8 @@ private:
     void fechaOcorrencias();           // the occurrence list closed and hidden
     EstadoCompra estadoAtual() const;
     int numeroCompra() const;          // "Nº" as an integer, 0 when empty
-    // After a save that found the purchase changed or deleted elsewhere:
+    // After a save, an approval, a conversion or a deletion that found the
+    // purchase changed or deleted elsewhere (nothing written):
     // no entry in progress, the purchase shown as it now stands, or the
     // window between purchases when it is gone.
     void releCompra(int codigo);

@@ -495,7 +495,8 @@ TEST_F(Compras, ApprovalAndConversionNeedTheirRightsAndMoveTheQuoteOn)
         EXPECT_EQ(env.t.scalar("select TIPO from ENTRADA").toString(), "2");
         EXPECT_EQ(env.t.scalar("select TIPO from ENTRADA1").toString(), "2");
 
-        // Converted meanwhile elsewhere: a second conversion changes nothing.
+        // Turned back into a quote elsewhere since the order was shown: a
+        // second conversion changes nothing, and the quote is shown.
         pesquisa(w, &TF_Pesqentrad::RadioButton3, 1);
         env.t.exec("update ENTRADA set TIPO = '1' where CODIGO = 1");
         env.t.exec("update ENTRADA1 set TIPO = '1'");
@@ -503,8 +504,9 @@ TEST_F(Compras, ApprovalAndConversionNeedTheirRightsAndMoveTheQuoteOn)
         w.BitBtn12->setEnabled(true);
         env.seams.prompts.answerYes(kConfirmaConversao);
         w.BitBtn12->click();
-        env.seams.prompts.expectShown(kCompraMudou);
+        env.seams.prompts.expectShown(kit::db::kRowChangedElsewhere);
         EXPECT_EQ(env.t.scalar("select TIPO from ENTRADA1").toString(), "1");
+        EXPECT_EQ(w.Label3->text(), "ORÇAMENTO");
     });
 }
 
@@ -534,6 +536,54 @@ TEST_F(Compras, AnApprovalOrConversionMadeInTheWindowDoesNotRefuseItsNextSaveOrD
         EXPECT_EQ(conta("select count(*) from ENTRADA where CODIGO = 2"), 0);
     });
     env.seams.prompts.expectNotShown(kit::db::kRowChangedElsewhere);
+}
+
+// One workstation takes a quote the whole way: approved, converted,
+// received batch after batch on one line, liquidated with the adjustment.
+// Each act goes over the window's own earlier one without a word.
+TEST_F(Compras, AQuoteApprovedConvertedReceivedAndLiquidatedAtOneWorkstationGoesWithoutAWord)
+{
+    insere(linhas::cavalete(1, "A1"));
+    compra(1, "1", QVariant(), QVariant());
+    linhaCompra(10, 1, {7, 5, 3, 2, 50});
+    linhaCompra(11, 1, {9, 2, 2.5, 1.5, 80});
+    entra("MARIA1");
+    data::sessao().controlesCompletos = true;   // the liquidation shows with every control
+    abreJanela(env.seams, &env.main(), F_Entradad, [&](TF_Entradad& w) {
+        pesquisa(w, &TF_Pesqentrad::RadioButton1, 1);
+        env.seams.prompts.answerYes(kConfirmaAprovacao);
+        w.BitBtn9->click();
+        pesquisa(w, &TF_Pesqentrad::RadioButton2, 1);
+        env.seams.prompts.answerYes(kConfirmaConversao);
+        w.BitBtn12->click();
+        pesquisa(w, &TF_Pesqentrad::RadioButton3, 1);
+        env.seams.modals.once<TF_Entrad>([&](TF_Entrad& r) {
+            EXPECT_TRUE(r.Qy_MovEntrada1.locate("CODIGO", 10));
+            r.DBGrid2CellClick();
+            for (int lote : {152, 153}) {
+                r.CheckBox1->click();
+                r.SpeedButton1->click();
+                r.Edit5->setText("A1");
+                r.DBGrid4DblClick();
+                r.RealEdit1->setValue(2);
+                r.ComboBox1->setEditText("Real");
+                r.Edit2->setText(QString::number(lote));
+                r.BitBtn6->click();
+            }
+            env.seams.prompts.answerYes(kConfirmaLiquidacao);
+            env.seams.prompts.answerYes(kAjusteDiferenca);
+            r.BitBtn1->click();
+            return mrOk;
+        });
+        w.BitBtn11->click();
+    });
+    env.seams.prompts.expectNotShown(kit::db::kRowChangedElsewhere);
+    env.seams.prompts.expectNotShown(kEntradaMudou);
+    EXPECT_EQ(env.t.rows("select APROVADO, APROVADOR, TIPO, CONFIRMACAO from ENTRADA where CODIGO = 1")[0],
+              (QVariantList{"OK", "MARIA", "2", "1"}));
+    EXPECT_EQ(env.t.rows("select TIPO, QTDE, QTDE_ENTRADA, N_PEDIDO from ENTRADA1 order by CODIGO"),
+              (QList<QVariantList>{{"2", 4.0, 4.0, 153}, {"2", 0.0, QVariant(), QVariant()}}));
+    EXPECT_EQ(conta("select count(*) from CHAPA"), 4);
 }
 
 TEST_F(Compras, TheReceiptOpensOnlyForAnOpenOrderAndALiquidatedOneIsSaidSo)

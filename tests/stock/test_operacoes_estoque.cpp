@@ -82,6 +82,8 @@ recebimento::Confirmacao confirmacao(int linha, int nchapas)
     c.cabecalho["DATA_MOVIMENTO"] = QDateTime(QDate(2024, 3, 14), QTime(0, 0));
     c.cabecalho["COD_FOR"] = 3;
     c.cabecalho["FORNECEDOR"] = "PEDREIRA SUL LTDA";
+    // The line as the grid showed it: nothing received yet.
+    for (const QString& col : recebimento::kRecebimentoDaLinha) c.linhaMostrada[col] = QVariant();
     return c;
 }
 
@@ -152,6 +154,10 @@ TEST_F(OperacoesEstoque, AReceiptWritesWithinTheOrderAndOnlyWhileItIsOpen)
         {"mais do que falta", {}, 10, 11, "recusa:" + recebimento::kEntradaMaior},
         {"parte já recebida", "update ENTRADA1 set QTDE_ENTRADA = 9 where CODIGO = 10", 10, 2,
          "recusa:" + recebimento::kEntradaMaior},
+        // Its batch and mark are not written over, though slabs still wait.
+        {"lote recebido em outra estação depois de mostrada",
+         "update ENTRADA1 set QTDE_ENTRADA = 2, VLR_LANC = 2, ENTRADA = 'OK', N_PEDIDO = 77 where CODIGO = 10", 10, 1,
+         kit::db::kRowChangedElsewhere},
         {"pedido liquidado", "update ENTRADA set CONFIRMACAO = '1' where CODIGO = 1", 10, 1,
          "recusa:" + recebimento::kEntradaMudou},
         {"linha excluída", "delete from ENTRADA1 where CODIGO = 10", 10, 1, "recusa:" + recebimento::kEntradaMudou},
@@ -195,6 +201,7 @@ TEST_F(OperacoesEstoque, AReceiptWritesTheInvoiceDataOnlyWhenTheyChange)
     auto outra = confirmacao(10, 1);
     outra.numeroNota = "NF-2";
     tr.start();
+    outra.linhaMostrada = data::leLinha(tr, "ENTRADA1", {{"CODIGO", 10}}, recebimento::kRecebimentoDaLinha);
     recebimento::confirma(tr, outra);
     tr.commit();
     EXPECT_EQ(atualizacoes(), 1);
@@ -388,9 +395,16 @@ TEST_F(OperacoesEstoque, TheReceiptsHeaderWritesNeverUndoAChangeMadeElsewhereSin
          "update ENTRADA set COD_FOR = 5, FORNECEDOR = 'MARMORES DO SUL' where CODIGO = 1", true, "NF-1|||5||0"},
         {"the liquidation with invoice data, the same column changed there",
          [](Transaction& tr, const Cabecalho& m) {
-             recebimento::liquida(tr, 1, QDate(2024, 3, 20), false, {{"CFOP", "5102"}}, m);
+             recebimento::liquida(tr, 1, QDate(2024, 3, 20), false, {{"CFOP", "5102"}}, m, {});
          },
          "update ENTRADA set CFOP = '6102' where CODIGO = 1", true, "NF-1|6102||3||0"},
+        {"the liquidation, liquidated there on another day",
+         [](Transaction& tr, const Cabecalho& m) { recebimento::liquida(tr, 1, QDate(2024, 3, 20), false, {}, m, {}); },
+         "update ENTRADA set CONFIRMACAO = '1', DATA_CONFIRMACAO = '2024-03-18' where CODIGO = 1", true,
+         "NF-1|||3|1|0"},
+        {"the liquidation, the invoice data changed there",
+         [](Transaction& tr, const Cabecalho& m) { recebimento::liquida(tr, 1, QDate(2024, 3, 20), false, {}, m, {}); },
+         "update ENTRADA set UF = 'MG' where CODIGO = 1", false, "NF-1||MG|3|1|0"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -416,6 +430,131 @@ TEST_F(OperacoesEstoque, TheReceiptsHeaderWritesNeverUndoAChangeMadeElsewhereSin
     }
 }
 
+// The liquidation's adjustment: every line's ordered quantity becomes what
+// the window showed received, each only while the line still holds the
+// quantities shown. A batch received there since, or a line added there,
+// and nothing is written at all, the closing of the header included.
+// Without the adjustment the lines are left as they are.
+TEST_F(OperacoesEstoque, TheLiquidationAdjustsOnlyLinesThatStillHoldTheQuantitiesShown)
+{
+    const auto recebeLa = [&] {
+        t.exec("update ENTRADA1 set QTDE_ENTRADA = 9, VLR_LANC = 1, N_PEDIDO = 78 where CODIGO = 10");
+    };
+    struct Caso {
+        const char* nome;
+        bool ajusta;
+        std::function<void()> outra;   // committed after the window read the purchase
+        bool recusada;
+        const char* depois;   // CONFIRMACAO, then each line's QTDE
+    };
+    const Caso casos[] = {
+        {"adjusted as shown", true, [] {}, false, "1 8 2"},
+        {"adjusted, a batch received there", true, recebeLa, true, "- 10 2"},
+        {"adjusted, a line added there",
+         true,
+         [&] { linhas::itemDeCompra(12, 1, 7, "PEDRA", 5).com("QTDE_ENTRADA", 5).grava(t.db()); },
+         true,
+         "- 10 2 5"},
+        {"not adjusted, a batch received there", false, recebeLa, false, "1 10 2"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        t.exec("update ENTRADA1 set QTDE_ENTRADA = 8, VLR_LANC = 8, ENTRADA = 'OK', N_PEDIDO = 152 where CODIGO = 10");
+        t.exec("update ENTRADA1 set QTDE_ENTRADA = 2, VLR_LANC = 2, ENTRADA = 'OK', N_PEDIDO = 153 where CODIGO = 11");
+        // What the receipt window shows.
+        tr.start();
+        const recebimento::Cabecalho mostrado =
+            data::leLinha(tr, "ENTRADA", {{"CODIGO", 1}}, recebimento::colunasDoCabecalho());
+        std::vector<recebimento::LinhaMostrada> mostradas;
+        for (int linha : {10, 11})
+            mostradas.push_back(data::leLinha(tr, "ENTRADA1", {{"CODIGO", linha}}, recebimento::kQuantidadesDaLinha));
+        tr.commit();
+        c.outra();
+        tr.start();
+        EXPECT_EQ(falha([&] { recebimento::liquida(tr, 1, QDate(2024, 3, 20), c.ajusta, {}, mostrado, mostradas); }),
+                  c.recusada ? kit::db::kRowChangedElsewhere : QString());
+        if (c.recusada) tr.rollback();
+        else tr.commit();
+        QStringList depois{t.scalar("select coalesce(CONFIRMACAO, '-') from ENTRADA where CODIGO = 1").toString()};
+        for (const QVariantList& l : t.rows("select QTDE from ENTRADA1 where N_ENTRADA = 1 order by CODIGO"))
+            depois << l[0].toString();
+        EXPECT_EQ(depois.join(' '), QString(c.depois));
+        for (const char* sql : {"delete from ENTRADA1", "delete from ENTRADA", "delete from PRODUTOS"}) t.exec(sql);
+        compraAberta(t.db());
+    }
+}
+
+// The purchase window approves, or converts into an order, the quote it
+// showed, header and lines, as it showed them: the quote changed at another
+// workstation since (a column the act writes or another, a line repriced or
+// added), approved there or deleted, nothing is written; as shown, it goes.
+TEST_F(OperacoesEstoque, AQuoteIsApprovedOrConvertedOnlyAsTheWindowShowedIt)
+{
+    struct Caso {
+        const char* nome;
+        bool aprovada;                 // shown approved (converted), or not yet (approved)
+        std::function<void()> outra;   // committed after the window read the quote
+        bool recusada;
+        const char* depois;   // APROVADO|VLR_FRETE|APROVADOR|TIPO, then each line's TIPO
+    };
+    const auto la = [&](const char* sql) { return [this, sql] { t.exec(sql); }; };
+    const Caso casos[] = {
+        {"approved as shown", false, [] {}, false, "OK|80|MARIA|1 1 1"},
+        {"approved, the freight saved there", false, la("update ENTRADA set VLR_FRETE = 95 where CODIGO = 1"), true,
+         "-|95|-|1 1 1"},
+        {"approved, the remark changed there", false, la("update ENTRADA set CONDI_PGTO = 'PIX' where CODIGO = 1"), true,
+         "-|0|-|1 1 1"},
+        {"approved, a line repriced there", false, la("update ENTRADA1 set VALOR = 55 where CODIGO = 10"), true,
+         "-|0|-|1 1 1"},
+        {"approved, a line added there",
+         false,
+         [&] { linhas::itemDeCompra(12, 1, 7, "PEDRA", 5).com("TIPO", "1").grava(t.db()); },
+         true,
+         "-|0|-|1 1 1 1"},
+        {"approved, approved there", false,
+         la("update ENTRADA set APROVADO = 'OK', APROVADOR = 'JOAO' where CODIGO = 1"), true, "OK|0|JOAO|1 1 1"},
+        {"approved, deleted there", false, la("delete from ENTRADA where CODIGO = 1"), true, "(sem cabeçalho) 1 1"},
+        {"converted as shown", true, [] {}, false, "OK|0|ANA|2 2 2"},
+        {"converted, a line's quantity changed there", true, la("update ENTRADA1 set QTDE = 30 where CODIGO = 10"),
+         true, "OK|0|ANA|1 1 1"},
+        {"converted, the freight saved there", true, la("update ENTRADA set VLR_FRETE = 95 where CODIGO = 1"), true,
+         "OK|95|ANA|1 1 1"},
+        {"converted, converted there", true,
+         la("update ENTRADA set TIPO = '2' where CODIGO = 1"), true, "OK|0|ANA|2 1 1"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        t.exec("update ENTRADA set TIPO = '1', VLR_FRETE = 0, APROVADO = :A, APROVADOR = :U where CODIGO = 1",
+               {{"A", c.aprovada ? QVariant("OK") : QVariant()}, {"U", c.aprovada ? QVariant("ANA") : QVariant()}});
+        t.exec("update ENTRADA1 set TIPO = '1'");
+        // What the purchase window shows.
+        tr.start();
+        const compras::Mostrada m{1, data::leLinha(tr, "ENTRADA", {{"CODIGO", 1}}, compras::kCabecalhoMostrado),
+                                  compras::linhas(tr, 1)};
+        tr.commit();
+        c.outra();
+        tr.start();
+        const QString erro = falha([&] {
+            if (c.aprovada) compras::converte(tr, m);
+            else compras::aprova(tr, m, 80, 0, 0, {}, "MARIA");
+        });
+        EXPECT_EQ(erro, c.recusada ? kit::db::kRowChangedElsewhere : QString());
+        if (c.recusada) tr.rollback();
+        else tr.commit();
+        const QVariantList cab = t.rows("select coalesce(APROVADO, '-'), VLR_FRETE, coalesce(APROVADOR, '-'), TIPO "
+                                        "from ENTRADA where CODIGO = 1")
+                                     .value(0);
+        QStringList depois;
+        for (const QVariant& v : cab) depois << v.toString();
+        QStringList tipos{cab.isEmpty() ? QStringLiteral("(sem cabeçalho)") : depois.join('|')};
+        for (const QVariantList& l : t.rows("select TIPO from ENTRADA1 where N_ENTRADA = 1 order by CODIGO"))
+            tipos << l[0].toString();
+        EXPECT_EQ(tipos.join(' '), QString(c.depois));
+        for (const char* sql : {"delete from ENTRADA1", "delete from ENTRADA", "delete from PRODUTOS"}) t.exec(sql);
+        compraAberta(t.db());
+    }
+}
+
 // A batch's price and cost written from the receipt window: the slabs that
 // no longer hold the batch's values as shown (priced on their own
 // meanwhile) keep theirs and are listed; a batch changed elsewhere since
@@ -424,7 +563,9 @@ TEST_F(OperacoesEstoque, BatchPricesAndCostsAreWrittenOnlyWhereTheyStillHoldWhat
 {
     tr.start();
     const auto lote = recebimento::confirma(tr, confirmacao(10, 3));
-    const auto outro = recebimento::confirma(tr, confirmacao(10, 1));
+    auto segunda = confirmacao(10, 1);   // the line as the window shows it after its first receipt
+    segunda.linhaMostrada = data::leLinha(tr, "ENTRADA1", {{"CODIGO", 10}}, recebimento::kRecebimentoDaLinha);
+    const auto outro = recebimento::confirma(tr, segunda);
     tr.commit();
     auto mostrado = [&](int codigo) {
         tr.start();
@@ -543,7 +684,7 @@ TEST_F(DuasEstacoesEstoque, AlteringAPurchaseNeverLosesAReceiptMadeMeanwhile)
     // server's reason goes to the log), and writes nothing; the save stands.
     executa("delete from CHAPA");
     executa("delete from CONCHAPA");
-    executa("update ENTRADA1 set QTDE_ENTRADA = null, ENTRADA = null");
+    executa("update ENTRADA1 set QTDE_ENTRADA = null, VLR_LANC = null, ENTRADA = null, N_PEDIDO = null");
     {
         const auto pausaAnterior = data::definePausaReintento([](int) {});
         auto ta = transacao(*a);
@@ -592,7 +733,7 @@ TEST_F(DuasEstacoesEstoque, AWriteMeetingARowHeldElsewhereTriesAgainThenGoesThro
         const char* nome;
         std::function<void(kit::db::Transaction&)> primeiro, segundo;
         bool primeiroTermina;
-        QString ocupado;   // what the second is told when the first holds on
+        QString erro;         // what the second fails with ("" none)
         const char* depois;   // checked afterwards: received on line 10 | invoice value | product 7's balance
     };
     auto nota = [](int linha) {
@@ -600,22 +741,25 @@ TEST_F(DuasEstacoesEstoque, AWriteMeetingARowHeldElsewhereTriesAgainThenGoesThro
         c.nota = {{"VLNOTA", 900.0}};   // the invoice's first confirmation writes it to the header
         return c;
     };
+    auto ocupado = [](const QString& texto) { return "recusa:" + texto + " Nada foi gravado. Tente novamente."; };
     const Caso casos[] = {
+        // Both windows showed the line before either receipt: the second,
+        // once the first is in, finds its last batch no longer the one shown.
         {"two receipts on one line", [](auto& tr) { recebimento::confirma(tr, confirmacao(10, 2)); },
-         [](auto& tr) { recebimento::confirma(tr, confirmacao(10, 3)); }, true, {}, "5||0"},
+         [](auto& tr) { recebimento::confirma(tr, confirmacao(10, 3)); }, true, kit::db::kRowChangedElsewhere, "2||0"},
         {"two receipts on one line, the first holding on", [](auto& tr) { recebimento::confirma(tr, confirmacao(10, 2)); },
          [](auto& tr) { recebimento::confirma(tr, confirmacao(10, 3)); }, false,
-         "A linha 10 da compra 1 está sendo recebida em outra estação.", "2||0"},
+         ocupado("A linha 10 da compra 1 está sendo recebida em outra estação."), "2||0"},
         {"two first confirmations of one invoice", [&](auto& tr) { recebimento::confirma(tr, nota(10)); },
          [&](auto& tr) { recebimento::confirma(tr, nota(11)); }, true, {}, "1|900|0"},
         {"two first confirmations of one invoice, the first holding on",
          [&](auto& tr) { recebimento::confirma(tr, nota(10)); }, [&](auto& tr) { recebimento::confirma(tr, nota(11)); },
-         false, "A compra 1 está sendo alterada em outra estação.", "1|900|0"},
+         false, ocupado("A compra 1 está sendo alterada em outra estação."), "1|900|0"},
         {"two stock entries of one product", [](auto& tr) { saldos::entra(tr, 7, 20, false); },
          [](auto& tr) { saldos::entra(tr, 7, 5, false); }, true, {}, "0||25"},
         {"two stock entries of one product, the first holding on", [](auto& tr) { saldos::entra(tr, 7, 20, false); },
          [](auto& tr) { saldos::entra(tr, 7, 5, false); }, false,
-         "O produto 7 está sendo alterado em outra estação.", "0||20"},
+         ocupado("O produto 7 está sendo alterado em outra estação."), "0||20"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -634,19 +778,14 @@ TEST_F(DuasEstacoesEstoque, AWriteMeetingARowHeldElsewhereTriesAgainThenGoesThro
         if (ta->active()) ta->commit();
 
         EXPECT_GE(pausas, 1);
-        if (c.primeiroTermina) {
-            EXPECT_EQ(erro, QString());
-        } else {
-            EXPECT_EQ(erro, "recusa:" + c.ocupado + " Nada foi gravado. Tente novamente.")
-                << erro.toStdString();
-        }
+        EXPECT_EQ(erro, c.erro) << erro.toStdString();
         EXPECT_EQ(valor("select coalesce(QTDE_ENTRADA, 0) from ENTRADA1 where CODIGO = 10").toString() + "|" +
                       valor("select VLNOTA from ENTRADA where CODIGO = 1").toString() + "|" +
                       valor("select coalesce(SALDO_M2, 0) from PRODUTOS where CODIGO = 7").toString(),
                   QString(c.depois));
         executa("delete from CHAPA");
         executa("delete from CONCHAPA");
-        executa("update ENTRADA1 set QTDE_ENTRADA = null, ENTRADA = null");
+        executa("update ENTRADA1 set QTDE_ENTRADA = null, VLR_LANC = null, ENTRADA = null, N_PEDIDO = null");
         executa("update ENTRADA set VLNOTA = null");
         executa("update PRODUTOS set SALDO_M2 = null");
     }
