@@ -77,11 +77,18 @@ void TF_Textoorc::FormShow()
     Query q(&DM->IBDatabase1, &IBTransaction1);
     q.setSql("Select * from TEXTOS order by CODIGO");
     q.open();
-    codigo_ = q.eof() ? 0 : q.fieldByName("CODIGO").asInt();
+    QVariantMap linha;
+    for (const Coluna& c : kColunas) linha[c.nome] = q.eof() ? QVariant() : q.fieldByName(c.nome).value();
+    mostra(q.eof() ? 0 : q.fieldByName("CODIGO").asInt(), linha);
+}
+
+void TF_Textoorc::mostra(int codigo, const QVariantMap& linha)
+{
+    codigo_ = codigo;
     lidos_.clear();
     for (const Coluna& c : kColunas) {
-        (this->*c.memo)->setPlainText(q.eof() ? QString() : q.fieldByName(c.nome).asString());
-        lidos_[c.nome] = q.eof() ? QVariant() : q.fieldByName(c.nome).value();
+        (this->*c.memo)->setPlainText(linha.value(c.nome).toString());
+        lidos_[c.nome] = linha.value(c.nome);
     }
 }
 
@@ -104,6 +111,7 @@ void TF_Textoorc::bt_gravaClick()
     // A text the database cannot hold is refused naming its field; the
     // texts then stay as typed and editable, for correction.
     int codigo = codigo_;
+    QVariantMap gravada;
     const bool gravou = data::gravaOuRele(
         [&] {
             data::Operacao op(IBTransaction1, {bt_grava}, data::kErroGravacao);
@@ -121,15 +129,18 @@ void TF_Textoorc::bt_gravaClick()
             } else {
                 data::altera(op.transacao(), {"TEXTOS", {{"CODIGO", codigo}}, lidos_, textos});
             }
+            // The row as stored, read before the commit: a text another
+            // workstation saved meanwhile, and this save left alone, is
+            // shown and kept as read like the ones typed here.
+            QStringList colunas;
+            for (const Coluna& c : kColunas) colunas << c.nome;
+            gravada = data::leLinha(op.transacao(), "TEXTOS", {{"CODIGO", codigo}}, colunas);
             op.conclui();
         },
         // Nothing was written: the texts show what the database holds now.
         [&] { FormShow(); });
-    if (gravou) {
-        lidos_ = textos;
-        // Only a row that reached the database is updated from now on.
-        codigo_ = codigo;
-    }
+    // Only a row that reached the database is updated from now on.
+    if (gravou) mostra(codigo, gravada);
     bt_alterar->setEnabled(true);
     bt_grava->setEnabled(false);
     editaveis(false);

@@ -38,6 +38,9 @@ protected:
 
 private:
     void editaveis(bool sim);
+    // Shows row `codigo` (0: none yet) and keeps it as read: each text
+    // column, null or text.
+    void mostra(int codigo, const QVariantMap& linha);
     int codigo_ = 0;          // key of the row read; 0: the table has none yet
     QVariantMap lidos_;       // each text column as it was read (null or text)
 };

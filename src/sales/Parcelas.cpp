@@ -140,21 +140,19 @@ void iniciaRefazer(Documento& d)
 namespace {
 
 // Touching the header first holds the order against another workstation
-// for the rest of the operation, and tells whether it is one. With `lido`,
-// only the header as the window read it is touched.
-void tocaPedido(kit::db::Transaction& tr, int codigo, QString sql, QVariantMap valores, const PedidoLido* lido)
+// for the rest of the operation, and tells whether it is one. Only the
+// header as the window read it is touched.
+void tocaPedido(kit::db::Transaction& tr, int codigo, QString sql, QVariantMap valores, const PedidoLido& lido)
 {
-    if (lido) {
-        sql += " and RDB$RECORD_VERSION = :VERSAO";
-        valores.insert("VERSAO", lido->versao);
-    }
+    sql += " and RDB$RECORD_VERSION = :VERSAO";
+    valores.insert("VERSAO", lido.versao);
     int alterados = 0;
     data::reintenta([&] { alterados = executa(tr, sql, valores); },
                     [&](const kit::db::Error&) { return documentoOcupado(codigo); });
     if (alterados > 0) return;
+    // Gone, or written since the window read it.
     const qint64 versao = versaoDoDocumento(tr, codigo);
-    if (lido && (versao == 0 || versao != lido->versao)) throw kit::db::RowChangedElsewhere();
-    if (versao == 0) data::recusa(kDocumentoNaoEncontrado);
+    if (versao == 0 || versao != lido.versao) throw kit::db::RowChangedElsewhere();
     data::recusa(kNaoEPedido);
 }
 
@@ -168,8 +166,10 @@ void confereRecebiveis(kit::db::Transaction& tr, int codigo, const PedidoLido& l
     if (carimboDosRecebiveis(tr, codigo) != lido.recebiveis) throw kit::db::RowChangedElsewhere();
 }
 
-void refaz(kit::db::Transaction& tr, int codigo, const PedidoLido* lido, const FormaDePagamento& f,
-           const std::optional<TermosDeProdutos>& produtos)
+}  // namespace
+
+void refazFormaDePagamento(kit::db::Transaction& tr, int codigo, const PedidoLido& lido, const FormaDePagamento& f,
+                           const std::optional<TermosDeProdutos>& produtos)
 {
     // A credit sale without instalments would lose its receivables.
     if (f.tipoVenda == kVendaAPrazo && f.parcelas.empty()) data::recusa(kObrigatorioGerarParcelas);
@@ -187,7 +187,7 @@ void refaz(kit::db::Transaction& tr, int codigo, const PedidoLido* lido, const F
                    {{"TV", f.tipoVenda}, {"TP", f.tipoPagamento}, {"T", totalDoPlano(f.parcelas)}, {"C", codigo}},
                    lido);
     }
-    if (lido) confereRecebiveis(tr, codigo, *lido);
+    confereRecebiveis(tr, codigo, lido);
     // A slab header linked to another order names that order's client as
     // its architect: the architect is then the one the sale's own rows
     // credit, read before they go.
@@ -200,20 +200,6 @@ void refaz(kit::db::Transaction& tr, int codigo, const PedidoLido* lido, const F
         dados.comissaoArquiteto = produtos->comissaoArquiteto;
     }
     gravaRecebiveis(tr, dados);
-}
-
-}  // namespace
-
-void refazFormaDePagamento(kit::db::Transaction& tr, int codigo, const FormaDePagamento& f,
-                           const std::optional<TermosDeProdutos>& produtos)
-{
-    refaz(tr, codigo, nullptr, f, produtos);
-}
-
-void refazFormaDePagamento(kit::db::Transaction& tr, int codigo, const PedidoLido& lido, const FormaDePagamento& f,
-                           const std::optional<TermosDeProdutos>& produtos)
-{
-    refaz(tr, codigo, &lido, f, produtos);
 }
 
 }  // namespace sales

@@ -135,37 +135,33 @@ struct TermosDeProdutos {
     double comissaoArquiteto = 0;  // the R.T. just recomputed
 };
 
-// Sets the order's payment kind and form and replaces its receivables and
-// commission credits by those of the new terms (sales/Recebiveis.h): the
-// down payment as SEQU 0, the instalments as SEQU 1..n, or one row for the
-// order's value when it is paid in cash. A slab order's CF becomes the
-// plan's total less the order's value and its rows credit the architect its
-// own rows credit; a product and service order (`produtos` given) keeps its
-// CF and credits what `produtos` holds. A header held right now by another
-// workstation is tried again for a moment. Refuses a credit sale without
-// instalments (kObrigatorioGerarParcelas), kNaoEPedido when the document is
-// not an order (of its kind), kDocumentoNaoEncontrado when it is gone, and
-// kPossuiPagamento when any receivable of the sale has a payment, also one
-// taken meanwhile at another workstation. Nothing is committed here.
-// This form is for orders no window showed: a window's redo goes through
-// the one below, which never replaces what another workstation wrote.
-void refazFormaDePagamento(kit::db::Transaction& tr, int codigo, const FormaDePagamento& f,
-                           const std::optional<TermosDeProdutos>& produtos = std::nullopt);
-
 // The order as a window read it and shows it.
 struct PedidoLido {
     qint64 versao = 0;       // the header's change stamp (DocumentoSalvo::versao; 0: stale, never matches)
     QByteArray recebiveis;   // its receivables' stamp (carimboDosRecebiveis)
 };
 
-// The redo of the terms of the order a window shows, as above, only while
-// the order is as the window read it (`lido`): its header not written since
-// (its change stamp) and its receivables neither changed, paid, added nor
-// removed (their stamp), both checked once the header and the receivables
-// are held by this transaction. Otherwise nothing is written and
-// kit::db::RowChangedElsewhere is thrown, also for an order deleted
-// meanwhile: another workstation's new terms are never replaced by a plan
-// typed over the old ones.
+// The redo of the terms of the order a window shows. Sets the order's
+// payment kind and form and replaces its receivables and commission
+// credits by those of the new terms (sales/Recebiveis.h): the down payment
+// as SEQU 0, the instalments as SEQU 1..n, or one row for the order's value
+// when it is paid in cash. A slab order's CF becomes the plan's total less
+// the order's value and its rows credit the architect its own rows credit;
+// a product and service order (`produtos` given) keeps its CF and credits
+// what `produtos` holds.
+// Only while the order is as the window read it (`lido`): its header not
+// written since (its change stamp) and its receivables neither changed,
+// paid, added nor removed (their stamp), both checked once the header and
+// the receivables are held by this transaction (a header or receivable held
+// right now by another workstation is tried again for a moment). Otherwise
+// nothing is written and kit::db::RowChangedElsewhere is thrown, also for
+// an order deleted meanwhile: another workstation's new terms are never
+// replaced by a plan typed over the old ones. There is no redo by the
+// order's code alone.
+// Refuses a credit sale without instalments (kObrigatorioGerarParcelas),
+// kNaoEPedido when the document is not an order (of its kind), and
+// kPossuiPagamento when any receivable of the sale has a payment. Nothing
+// is committed here.
 void refazFormaDePagamento(kit::db::Transaction& tr, int codigo, const PedidoLido& lido, const FormaDePagamento& f,
                            const std::optional<TermosDeProdutos>& produtos = std::nullopt);
 

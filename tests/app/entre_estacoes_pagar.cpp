@@ -1,5 +1,6 @@
 // The payables entry, the receivables typed by hand and the cost-centre
-// correction, each altering a row it showed, and the payment of payables
+// correction, each altering a row it showed (the correction also the
+// histories of every title it lists), and the payment of payables
 // paying, reversing or paying several of the titles it listed, at two
 // workstations (support/EntreEstacoes.h).
 #include "finance/contas/U_Corcentro.h"
@@ -411,6 +412,59 @@ namespace {
 
 using kit::test::entre_estacoes::Ato;
 using namespace entre_estacoes_pagar;
+
+// Two titles whose histories are not yet their expenses' names: rent, then
+// electricity.
+void titulosSemOHistoricoDaDespesa(AppEnv& env)
+{
+    linhas::despesa(1, "5010", "ALUGUEL").grava(env.t);
+    linhas::despesa(2, "5020", "ENERGIA").grava(env.t);
+    linhas::despesa(3, "5030", "AGUA").grava(env.t);
+    linhas::fornecedor(8, "IMOBILIARIA").grava(env.t);
+    linhas::contaAPagar(1, "8", "IMOBILIARIA", QDate(2024, 1, 20), 300).com("PLCON", "5010").com("HIST", "aluguel jan").grava(env.t);
+    linhas::fornecedor(9, "CEMIG").grava(env.t);
+    linhas::contaAPagar(2, "9", "CEMIG", QDate(2024, 1, 25), 90).com("PLCON", "5020").com("HIST", "luz").grava(env.t);
+}
+
+// "Corrigir Titulos das Contas" over the payables list, while the other
+// workstation changed the second title listed, in the column written or in
+// the expense it follows: the whole correction is refused, the first title
+// stays as it was too, and the list shows the second as stored.
+Ato correcaoDosTitulos(std::string nome, QString refaz, QString depoisDoRefeito, const char* coluna, QString esperado)
+{
+    return {std::move(nome),
+            titulosSemOHistoricoDaDespesa,
+            QStringLiteral("CorreodoCentrodeCusto1Click"),
+            [](kit::ui::Form& f, AppEnv&, NaTela&) {
+                QTest::mouseClick(controle<QCheckBox>(f, "CheckBox1"), Qt::LeftButton);
+                ASSERT_EQ(static_cast<TF_Corcentro&>(f).listaMostrada().recordCount(), 2);
+                ASSERT_TRUE(controle<QPushButton>(f, "Button1")->isEnabled());
+            },
+            [](kit::ui::Form& f, AppEnv&, NaTela&) {
+                QTest::mouseClick(controle<QPushButton>(f, "Button1"), Qt::LeftButton);
+            },
+            {std::move(refaz)},
+            QStringLiteral("select a.HIST, b.PLCON, b.HIST from CONTASP a join CONTASP b on b.CODIGO = 2 "
+                           "where a.CODIGO = 1"),
+            std::move(depoisDoRefeito),
+            QStringLiteral("ALUGUEL | 5020 | ENERGIA"),
+            kit::db::kRowChangedElsewhere,
+            [coluna](kit::ui::Form& f) {
+                kit::db::Query& lista = static_cast<TF_Corcentro&>(f).listaMostrada();
+                return lista.locate(QStringLiteral("CODIGO"), 2) ? lista.fieldByName(QString::fromLatin1(coluna)).asString()
+                                                                 : QStringLiteral("(sem a linha)");
+            },
+            std::move(esperado)};
+}
+
+const bool correcaoAtosRegistrados = kit::test::entre_estacoes::registraAtos({
+    correcaoDosTitulos("CentroDeCusto_CorrigeTitulos_Historico",
+                       QStringLiteral("update CONTASP set HIST = 'luz de janeiro' where CODIGO = 2"),
+                       QStringLiteral("aluguel jan | 5020 | luz de janeiro"), "HIST", QStringLiteral("luz de janeiro")),
+    correcaoDosTitulos("CentroDeCusto_CorrigeTitulos_Despesa",
+                       QStringLiteral("update CONTASP set PLCON = '5030' where CODIGO = 2"),
+                       QStringLiteral("aluguel jan | 5030 | luz"), "PLCON", QStringLiteral("5030")),
+});
 
 const bool pagarAtosRegistrados = kit::test::entre_estacoes::registraAtos({
     // A paid title 7 from 001 and shows it among all titles; the reversal

@@ -7,6 +7,7 @@
 #include "finance/receber/Baixas.h"
 #include "finance/contas/Lancamentos.h"
 #include "finance/receber/Programacao.h"
+#include "sales/DocumentoSalvo.h"
 #include "sales/Liberacao.h"
 #include "sales/Parcelas.h"
 #include "sales/Recebiveis.h"
@@ -644,7 +645,7 @@ struct CaixaDuasEstacoes : kit::test::DuasEstacoes {
     }
 
     // Order 50's terms: `n` instalments of `valor`, written by the redo of
-    // the terms at `c`.
+    // the terms at `c` over the order as read there right before.
     void termos(kit::db::Connection& c, int n, double valor, bool confirma = true, Transaction* tr = nullptr)
     {
         sales::FormaDePagamento f{sales::kVendaAPrazo, "4", 0, {}, kVenda};
@@ -652,7 +653,7 @@ struct CaixaDuasEstacoes : kit::test::DuasEstacoes {
         Transaction proprio(&c);
         Transaction& t = tr ? *tr : proprio;
         t.setParams(kNowait);
-        sales::refazFormaDePagamento(t, 50, f);
+        sales::refazFormaDePagamento(t, 50, {sales::versaoDoDocumento(t, 50), sales::carimboDosRecebiveis(t, 50)}, f);
         if (confirma) t.commit();
     }
     std::vector<qint64> parcelas()

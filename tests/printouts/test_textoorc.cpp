@@ -64,7 +64,8 @@ TEST(Textoorc, TheFirstSaveInsertsTheRowAndLaterSavesUpdateIt)
 
 // Two workstations edit the texts at once; the other saves first. A text
 // both changed keeps the other's and this save writes nothing; a text only
-// this one changed is written beside the other's.
+// this one changed is written beside the other's. Then the window shows
+// the texts as stored and takes them as read.
 TEST(Textoorc, ASaveNeverPutsBackATextAnotherWorkstationSavedMeanwhile)
 {
     kit::test::NoServidor servidor;
@@ -96,17 +97,25 @@ TEST(Textoorc, ASaveNeverPutsBackATextAnotherWorkstationSavedMeanwhile)
         memo->selectAll();
         tela.digita(c.recusa ? "daqui" : "a vista");
         QTest::mouseClick(w.bt_grava, Qt::LeftButton);
-        if (c.recusa) {
+        if (c.recusa)
             env.seams.prompts.expectShown(kit::db::kRowChangedElsewhere);
-            EXPECT_EQ(w.Memo2->toPlainText(), "de la");   // read again
-        } else {
+        else
             env.seams.prompts.expectNothingShown();
-        }
+        // Either way the window shows the row as stored, the other's text too.
+        EXPECT_EQ(w.Memo2->toPlainText(), "de la");
         EXPECT_TRUE(w.Memo2->isReadOnly());
         EXPECT_TRUE(w.bt_alterar->isEnabled());
         EXPECT_EQ(servidor.linha("select ORCAMENTO, COND_PGTO from TEXTOS"),
                   QStringLiteral("%1 | %2").arg(c.orcamento, c.condicoes));
         env.seams.prompts.clearShown();
+        // ...and keeps it as read: the text it now shows is changed at once.
+        QTest::mouseClick(w.bt_alterar, Qt::LeftButton);
+        tela.clica(w.Memo2);
+        w.Memo2->selectAll();
+        tela.digita("depois");
+        QTest::mouseClick(w.bt_grava, Qt::LeftButton);
+        env.seams.prompts.expectNothingShown();
+        EXPECT_EQ(servidor.linha("select ORCAMENTO from TEXTOS"), "depois");
     }
 }
 

@@ -1,6 +1,7 @@
 // Payment terms: the instalment plan generator, the user's plan rows and
 // the redoing of a saved order's receivables.
 #include "data/Operacao.h"
+#include "sales/DocumentoSalvo.h"
 #include "sales/Liberacao.h"
 #include "sales/Parcelas.h"
 #include "support/Linhas.h"
@@ -8,11 +9,19 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 using namespace sales;
 
 namespace {
+
+// An order's terms are redone only over the order as a window read it:
+// nothing takes its code alone, so no window can replace another
+// workstation's terms or receivables unseen.
+template <class Forma>
+concept RefazPorCodigo = requires(kit::db::Transaction& tr, const Forma& f) { sales::refazFormaDePagamento(tr, 7, f); };
+static_assert(!RefazPorCodigo<FormaDePagamento>, "a redo of the terms by the order's code alone");
 
 const QDate kHoje(2026, 12, 12);
 
@@ -165,17 +174,30 @@ protected:
                       "where C_VENDA = :V order by SEQU",
                       {{"V", venda}});
     }
-    // Runs the redo as one operation, as the window does.
-    QString refaz(const FormaDePagamento& f)
+    // Order 7 as a window reads and shows it.
+    PedidoLido lido()
     {
         kit::db::Transaction tr(&t.db());
+        PedidoLido l{versaoDoDocumento(tr, 7), carimboDosRecebiveis(tr, 7)};
+        tr.commit();
+        return l;
+    }
+    // Runs the redo as one operation, as the window does, over the order as
+    // the window read it (`mostrado`; by default as it stands now).
+    QString refaz(const FormaDePagamento& f, std::optional<PedidoLido> mostrado = std::nullopt)
+    {
+        if (!mostrado) mostrado = lido();
+        kit::db::Transaction tr(&t.db());
         try {
-            refazFormaDePagamento(tr, 7, f);
+            refazFormaDePagamento(tr, 7, *mostrado, f);
             tr.commit();
             return {};
         } catch (const data::Recusa& r) {
             if (tr.active()) tr.rollback();
             return r.text();
+        } catch (const kit::db::RowChangedElsewhere&) {
+            if (tr.active()) tr.rollback();
+            return kit::db::kRowChangedElsewhere;
         }
     }
 };
@@ -282,6 +304,8 @@ TEST_F(PlanoGravado, AReceivedInstalmentOrAQuoteRefusesTheRedoAndNothingChanges)
     t.exec("update MOVIMENTO set TIPO = '2' where CODIGO = 7");
     EXPECT_EQ(refaz({"2", "5", 0, {}, d(12, 12, 2026)}), kObrigatorioGerarParcelas);
     EXPECT_EQ(recebiveis(7).size(), 3);
+    // Shown, then deleted at another workstation: told as a row gone.
+    const PedidoLido mostrado = lido();
     t.exec("delete from MOVIMENTO");
-    EXPECT_EQ(refaz({"2", "5", 0, plano(5), d(12, 12, 2026)}), kDocumentoNaoEncontrado);
+    EXPECT_EQ(refaz({"2", "5", 0, plano(5), d(12, 12, 2026)}, mostrado), kit::db::kRowChangedElsewhere);
 }

@@ -549,9 +549,10 @@ TEST_F(Recebiveis, ARedoReplacesTheUnpaidRowsKeepsPaymentsToTheSellerAndAReturnT
     linhas::contaAReceber(800, q + 1, 1, kData, 50).grava(t);   // another sale's
     linhas::comissao(801, q, "0", "3", 4).grava(t);            // a payment to the seller on this sale
 
+    // Over the order as a window reads it right before.
     auto refaz = [&](const FormaDePagamento& f) {
         roda([&](Transaction& tr) {
-            refazFormaDePagamento(tr, q, f);
+            refazFormaDePagamento(tr, q, {versaoDoDocumento(tr, q), carimboDosRecebiveis(tr, q)}, f);
             return 0;
         });
     };
@@ -685,6 +686,8 @@ TEST_F(RecebiveisDuasEstacoes, ARedoRacingAReceiptNeverDeletesAPaidInstalment)
     gravaDocumento(t0, carregado(t0, 1, q));
     t0.commit();
     const FormaDePagamento termos{kVendaAPrazo, "6", 0, plano(2, 300), kHoje};
+    // The order as the window at A reads it now.
+    const auto mostrado = [&](Transaction& tr) { return PedidoLido{versaoDoDocumento(tr, q), carimboDosRecebiveis(tr, q)}; };
     auto recebe = [&](Transaction& b) {
         kit::db::Query u(&servidor.outra(), &b);
         u.setSql("update CONTASR set VALOR_PG = VALOR_PA, HIST_PGTO = '1', TIPO = '2' where C_VENDA = :V and SEQU = 1");
@@ -699,7 +702,7 @@ TEST_F(RecebiveisDuasEstacoes, ARedoRacingAReceiptNeverDeletesAPaidInstalment)
         Transaction a(&aqui()), b(&servidor.outra());
         a.setParams(kNowait);
         b.setParams(kNowait);
-        refazFormaDePagamento(a, q, termos);
+        refazFormaDePagamento(a, q, mostrado(a), termos);
         kit::db::Query antigo(&servidor.outra(), &b);
         antigo.setSql("select CODIGO from CONTASR where C_VENDA = :V");
         antigo.setParam("V", q);
@@ -720,19 +723,24 @@ TEST_F(RecebiveisDuasEstacoes, ARedoRacingAReceiptNeverDeletesAPaidInstalment)
     EXPECT_EQ(conta("select count(*) from CONTASR where C_VENDA = :V and VALOR_PG > 0", q), "0");
 
     // The receipt held open: the redo fails on it; once the receipt is
-    // committed the redo is refused and the paid instalment stays.
+    // committed the redo of the order as shown before it is refused as
+    // changed elsewhere, and one read after it as paid: the paid
+    // instalment stays.
     {
         Transaction b(&servidor.outra()), a(&aqui());
         b.setParams(kNowait);
         a.setParams(kNowait);
+        const PedidoLido antes = mostrado(a);
         EXPECT_EQ(recebe(b), 1);
-        EXPECT_ANY_THROW(refazFormaDePagamento(a, q, termos));
+        EXPECT_ANY_THROW(refazFormaDePagamento(a, q, antes, termos));
         a.rollback();
         b.commit();
         Transaction a2(&aqui());
         a2.setParams(kNowait);
+        EXPECT_THROW(refazFormaDePagamento(a2, q, antes, termos), kit::db::RowChangedElsewhere);
+        if (a2.active()) a2.rollback();
         try {
-            refazFormaDePagamento(a2, q, termos);
+            refazFormaDePagamento(a2, q, mostrado(a2), termos);
             ADD_FAILURE() << "redone over a payment";
         } catch (const data::Recusa& r) {
             EXPECT_EQ(r.text(), kPossuiPagamento);

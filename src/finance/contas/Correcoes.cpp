@@ -5,6 +5,8 @@
 #include "data/Reintento.h"
 #include "finance/contas/Lancamentos.h"
 
+#include <QHash>
+
 namespace correcoes {
 
 QString nome(Tabela t) { return t == Tabela::Caixa ? QStringLiteral("CAIXA") : QStringLiteral("CONTASP"); }
@@ -37,21 +39,38 @@ void atribui(kit::db::Transaction& tr, Tabela tabela, qint64 codigo, const QStri
     data::altera(tr, a);
 }
 
-int corrigeTitulos(kit::db::Transaction& tr, const QList<qint64>& codigos)
+int corrigeTitulos(kit::db::Transaction& tr, const QList<TituloLido>& titulos)
 {
+    // Codes compare as the server compares them, trailing blanks aside.
+    const auto codigo = [](QString s) {
+        while (s.endsWith(QLatin1Char(' '))) s.chop(1);
+        return s;
+    };
+    // The chart's names, each code's first row: read once, in this transaction.
+    QHash<QString, QVariant> nomes;
+    {
+        kit::db::Query q(tr.database(), &tr);
+        q.setSql(QStringLiteral("SELECT PLCON, DESCRI FROM TABDES WHERE PLCON IS NOT NULL ORDER BY CODIGO"));
+        q.open();
+        for (q.first(); !q.eof(); q.next()) {
+            const QString plcon = codigo(q.fieldByName("PLCON").asString());
+            if (!nomes.contains(plcon)) nomes.insert(plcon, q.fieldByName("DESCRI").value());
+        }
+    }
     int n = 0;
-    for (qint64 codigo : codigos) {
-        data::reintenta(
-            [&] {
-                n += data::executa(tr,
-                                   QStringLiteral("UPDATE CONTASP SET HIST = (SELECT FIRST 1 DESCRI FROM TABDES WHERE "
-                                                  "TABDES.PLCON = CONTASP.PLCON ORDER BY CODIGO) WHERE CODIGO = :CODIGO "
-                                                  "AND EXISTS (SELECT 1 FROM TABDES WHERE TABDES.PLCON = CONTASP.PLCON)"),
-                                   {{"CODIGO", codigo}});
-            },
-            [&](const kit::db::Error&) {
-                return QStringLiteral("O lançamento %1 está sendo alterado em outra estação.").arg(codigo);
-            });
+    for (const TituloLido& t : titulos) {
+        const QVariant plcon = t.lida.value("PLCON");
+        const auto achado = nomes.constFind(codigo(plcon.toString()));
+        if (plcon.isNull() || achado == nomes.constEnd()) continue;
+        if (data::mesmoValor(t.lida.value("HIST"), *achado)) continue;
+        // The name is the one of the code the list showed: the row must
+        // still carry that code, as well as the history read.
+        data::Alteracao a{nome(Tabela::Contasp), {{"CODIGO", t.codigo}}, t.lida, {{"HIST", *achado}}};
+        a.condicao = kit::db::stillHolds(QStringLiteral("PLCON"), false);
+        a.parametros = {{"OLD_PLCON", plcon}};
+        a.ocupado = QStringLiteral("O lançamento %1 está sendo alterado em outra estação.").arg(t.codigo);
+        data::altera(tr, a);
+        ++n;
     }
     return n;
 }

@@ -41,10 +41,21 @@ QStringList colunasAtribuidas(Tabela tabela);
 void atribui(kit::db::Transaction& tr, Tabela tabela, qint64 codigo, const QString& plcon, const QString& descri,
              const QVariantMap& lida);
 
+// A payables row as the list showed it: its key and the columns of
+// colunasAtribuidas(Tabela::Contasp).
+struct TituloLido {
+    qint64 codigo = 0;
+    QVariantMap lida;
+};
+
 // Sets the history of each payables row to the name of the expense its
-// code stands for; rows whose code is not in the chart stay as they are.
-// Returns how many rows were rewritten.
-int corrigeTitulos(kit::db::Transaction& tr, const QList<qint64>& codigos);
+// code, as the list showed it, stands for (the chart's first row of that
+// code); rows whose code is not in the chart, or whose history already is
+// that name, stay as they are. Each row is written only where its code and
+// its history still hold what was read: one changed or deleted elsewhere
+// throws kit::db::RowChangedElsewhere, and the caller's operation writes
+// none of the rows. Returns how many rows were rewritten.
+int corrigeTitulos(kit::db::Transaction& tr, const QList<TituloLido>& titulos);
 
 // The statements of the lists, every value bound.
 struct Consulta {

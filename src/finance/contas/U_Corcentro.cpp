@@ -214,12 +214,22 @@ void TF_Corcentro::SpeedButton1Click()
 void TF_Corcentro::Button1Click()
 {
     if (tabela() != Tabela::Contasp) return;
-    QList<qint64> codigos;
-    for (Qy_Contasp.first(); !Qy_Contasp.eof(); Qy_Contasp.next()) codigos << Qy_Contasp.fieldByName("CODIGO").asInteger();
-    {
-        data::Operacao op(IBTransaction1, {SpeedButton1, Button1}, data::kErroGravacao);
-        correcoes::corrigeTitulos(op.transacao(), codigos);
-        op.conclui();
-    }
-    abre(Qy_Contasp, consultaContasp_);
+    // Every title as the list shows it: a title another workstation
+    // changed since is never rewritten unseen.
+    QList<correcoes::TituloLido> titulos;
+    const QStringList colunas = correcoes::colunasAtribuidas(Tabela::Contasp);
+    for (Qy_Contasp.first(); !Qy_Contasp.eof(); Qy_Contasp.next())
+        titulos.append({Qy_Contasp.fieldByName("CODIGO").asInteger(), data::linhaDe(Qy_Contasp, colunas)});
+    // The list as stored, what was written or what refused it.
+    const auto rele = [this] { abre(Qy_Contasp, consultaContasp_); };
+    // One operation: a title changed elsewhere refuses the whole
+    // correction, and the list read again shows it as stored.
+    const bool gravou = data::gravaOuRele(
+        [&] {
+            data::Operacao op(IBTransaction1, {SpeedButton1, Button1}, data::kErroGravacao);
+            correcoes::corrigeTitulos(op.transacao(), titulos);
+            op.conclui();
+        },
+        rele);
+    if (gravou) rele();
 }

@@ -4,8 +4,9 @@
 // name as history), then moving down; "Corrigir Titulos das Contas"
 // rewrites the history of every payables row listed from the chart. Each
 // change is committed at once (correcoes::atribui, corrigeTitulos); "X" on
-// a row another workstation recoded or deleted since the list read it
-// writes nothing, and the user is told and shown the list read again.
+// a row another workstation recoded or deleted since the list read it, or
+// the correction of a list holding such a row, writes nothing, and the
+// user is told and shown the list read again.
 #pragma once
 
 #include "finance/contas/Correcoes.h"
