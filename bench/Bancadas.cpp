@@ -57,7 +57,7 @@ int main(int argc, char** argv)
     kit::ui::setPrompts(&bench::caixas());
     // As the program does at its start.
     kit::db::readLocalTimeZoneOnce();
-    if (bench::fator() > 1) std::printf("%dx a depot's size (ZUV_BENCH_FATOR)\n", bench::fator());
+    if (bench::fator() != 1) std::printf("%gx a depot's size (ZUV_BENCH_FATOR)\n", bench::fator());
     try {
         const int r = achada->second(argc, argv);
         if (r == 0 && bench::ladoPuroFalhou()) bench::falha(QStringLiteral("o banco puro (isql-fb) recusou um comando"));

@@ -27,17 +27,21 @@
 
 namespace bench {
 
-int fator()
+double fator()
 {
-    static const int f = [] {
+    static const double f = [] {
         bool ok = false;
-        const int n = qEnvironmentVariable("ZUV_BENCH_FATOR").toInt(&ok);
-        return ok && n > 0 ? n : 1;
+        const double n = qEnvironmentVariable("ZUV_BENCH_FATOR").toDouble(&ok);
+        return ok && n > 0 ? n : 1.0;
     }();
     return f;
 }
 
-int vezes(int n) { return n * fator(); }
+bool pequena() { return fator() < 1; }
+
+int vezes(int n) { return std::max(1, static_cast<int>(std::lround(n * fator()))); }
+
+int rodadas(int n) { return pequena() ? std::min(n, 2) : n; }
 
 void falha(const QString& texto) { throw Falha(texto); }
 
@@ -307,6 +311,26 @@ QList<QByteArray> camposDaUltimaLinha(const QByteArray& saida)
     return t.mid(t.lastIndexOf('\n') + 1).split(' ');
 }
 
+void criaBanco(kit::db::Connection& db, const QString& banco)
+{
+    const QString modelo = qEnvironmentVariable("ZUV_TEMPLATE_DB");
+    if (!pequena() || modelo.isEmpty()) {
+        kit::db::schema::createDatabase(db, banco);
+        kit::db::schema::load(db, schemaDir());
+        return;
+    }
+    // "host:path": the file is the server's, in a folder this process writes.
+    const qsizetype doisPontos = banco.indexOf(QLatin1Char(':'));
+    const QString arquivo = doisPontos > 1 ? banco.mid(doisPontos + 1) : banco;
+    if (!QFile::copy(modelo, arquivo)) falha(QStringLiteral("o banco modelo %1 não foi copiado para %2").arg(modelo, arquivo));
+    // The server runs as its own user.
+    QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
+                                       QFile::ReadOther | QFile::WriteOther);
+    db.setDatabaseName(banco);
+    if (db.param("lc_ctype").isEmpty()) db.setParam("lc_ctype", "ISO8859_1");
+    db.open();
+}
+
 ScratchDb::ScratchDb()
 {
     QTemporaryDir tmp(QDir::tempPath() + "/zuv_bench.XXXXXX");
@@ -318,8 +342,7 @@ ScratchDb::ScratchDb()
     db_->setParam("User_Name", "SYSDBA");
     db_->setParam("Password", "masterkey");
     db_->setParam("lc_ctype", "ISO8859_1");
-    kit::db::schema::createDatabase(*db_, path_);
-    kit::db::schema::load(*db_, schemaDir());
+    criaBanco(*db_, path_);
 }
 
 ScratchDb::~ScratchDb()
@@ -434,13 +457,18 @@ SaidaIsql rodaIsql(const QString& database, const QString& select, int grupos, i
     QTemporaryDir dir;
     const QString out = dir.path() + "/isql.out";
     const QString err = dir.path() + "/isql.err";
+    // The script from a file (-i): isql-fb reads what comes through a pipe
+    // one character at a time, a system call each, and that reading would
+    // fall between the marks.
+    const QString entrada = dir.path() + "/isql.sql";
+    {
+        QFile f(entrada);
+        if (!f.open(QIODevice::WriteOnly) || f.write(script.toLatin1()) < 0) return saida;
+    }
     QProcess p;
     p.setStandardOutputFile(out);
     p.setStandardErrorFile(err);
-    p.start(isql, {"-q", "-user", "SYSDBA", "-password", "masterkey", "-ch", "ISO8859_1", database});
-    p.waitForStarted();
-    p.write(script.toLatin1());
-    p.closeWriteChannel();
+    p.start(isql, {"-q", "-user", "SYSDBA", "-password", "masterkey", "-ch", "ISO8859_1", "-i", entrada, database});
     p.waitForFinished(-1);
     QFile f(out);
     if (p.exitCode() == 0 && f.open(QIODevice::ReadOnly)) {
@@ -476,10 +504,66 @@ double medianaDosGrupos(const SaidaIsql& s, int vezes)
     return mediana(std::move(v));
 }
 
+// A small run's raw side: the statements once, through an attachment of
+// this process of their own (the engine is loaded already; an isql-fb
+// loads it again, a second or so of work each time, for no figure a small
+// run keeps), in the transactions isql-fb runs them in. "commit" and
+// "rollback" end the transaction and start the next; every row of a select
+// is read; the last transaction is rolled back, as isql-fb leaves it. A
+// statement the engine refuses fails the raw side, as isql-fb's would.
+double rodaAqui(const QString& database, const QString& select)
+{
+    try {
+        kit::db::Connection db;
+        db.setDatabaseName(database);
+        db.setDialect(1);
+        db.setParam("User_Name", "SYSDBA");
+        db.setParam("Password", "masterkey");
+        db.setParam("lc_ctype", "ISO8859_1");
+        db.open();
+        QString comando;
+        try {
+            return timeMs([&] {
+                kit::db::Transaction tr(&db);
+                tr.setParams({"read_committed", "rec_version", "nowait"});
+                tr.setDefaultAction(kit::db::EndAction::Rollback);
+                tr.start();
+                for (const QString& c : kit::db::splitSqlScript(select)) {
+                    comando = c;
+                    if (c.compare(QLatin1String("commit"), Qt::CaseInsensitive) == 0) {
+                        tr.commit();
+                        tr.start();
+                    } else if (c.compare(QLatin1String("rollback"), Qt::CaseInsensitive) == 0) {
+                        tr.rollback();
+                        tr.start();
+                    } else {
+                        kit::db::Query q(&db, &tr);
+                        q.setSql(c);
+                        if (c.startsWith(QLatin1String("select"), Qt::CaseInsensitive)) {
+                            q.open();
+                            q.fetchAll();
+                        } else {
+                            q.execSql();
+                        }
+                    }
+                }
+                tr.rollback();
+            });
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "o banco puro recusou um comando: %s\n%s\n", e.what(), qPrintable(comando.left(2000)));
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "o banco puro não abriu %s: %s\n", qPrintable(database), e.what());
+    }
+    puroFalhou = true;
+    return -1;
+}
+
 }  // namespace
 
 double isqlMedianMs(const QString& database, const QString& select, int runs)
 {
+    if (pequena()) return std::max(rodaAqui(database, select), 0.01);
     if (QStandardPaths::findExecutable("isql-fb").isEmpty()) return -1;
     // One attachment for every run, so isql-fb's start and the engine's
     // attach stay out of the figure. A run is timed on the server's clock,

@@ -25,11 +25,20 @@ class QLineEdit;
 
 namespace bench {
 
-// How many times a depot's size the benchmarks fill: ZUV_BENCH_FATOR (a
-// whole number, 1 when unset), read once. `vezes(n)` is n times that.
+// How many times a depot's size the benchmarks fill: ZUV_BENCH_FATOR (1
+// when unset), read once. `vezes(n)` is n times that, at least 1.
 //   ZUV_BENCH_FATOR=10 build/bench/zuv_bench_caixa
-int fator();
+// A fraction (0.01) makes a small run: every step runs and is checked as at
+// full size (its rows, its messages, its refusals), over a small depot and
+// with fewer runs, so that a change that breaks a benchmark is caught
+// quickly (CTest runs them so); its figures say nothing of speed.
+double fator();
 int vezes(int n);
+// Whether this is a small run (a fraction).
+bool pequena();
+// The runs a timed step is repeated for its median: `n`, and at most 2 in a
+// small run.
+int rodadas(int n);
 
 // A benchmark whose step did not do its work: the step refused, showed a
 // message or changed other rows than it must. The program prints it and ends with 1.
@@ -146,6 +155,13 @@ QString atalho(const char* nome);
 // at, are not).
 QList<QByteArray> camposDaUltimaLinha(const QByteArray& saida);
 
+// A new database `banco` (a file, or "host:path" on the server) with the
+// program's schema, `db` attached to it. A small run copies the test run's
+// template database (ZUV_TEMPLATE_DB, built from the same schema, writing
+// without waiting for the disk) when there is one: loading the schema waits
+// for the disk at each statement, seconds that would dwarf the run.
+void criaBanco(kit::db::Connection& db, const QString& banco);
+
 // A new database in a scratch folder, loaded from schema/ (ZUV_SCHEMA_DIR,
 // or the source tree's), removed when the object goes.
 class ScratchDb {
@@ -213,7 +229,9 @@ double mediana(std::vector<double> v);
 // run only warms up). Each run is timed on the server's clock between the
 // statements around it; a run under 20 ms is repeated within its timing so
 // that whole milliseconds don't round it away. Negative when isql-fb is
-// missing or fails.
+// missing or fails. A small run (pequena) runs the statements once through
+// an attachment of this process instead (the same transactions, every row
+// read), which checks that the engine takes them; its figure is that run's.
 double isqlMedianMs(const QString& database, const QString& select, int runs);
 
 // Whether a raw side failed in this run (isql-fb refused a statement):

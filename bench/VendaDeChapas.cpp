@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -15,16 +16,14 @@ namespace bench {
 
 namespace {
 
-// The slabs a quote names: every 487th, from the first.
-constexpr int kPasso = 487;
 
 // The work rows' keys: fixed, so that the raw statements name the rows the
 // save rewrites; far above what the generator hands the windows.
 constexpr int kPrimeiraLinha = 1900000000;
 
 // The `i`th slab of the set `conjunto`: the sets are the slabs from the
-// first, the second... every kPasso-th.
-int codigoDaChapa(int i, int conjunto) { return 1 + conjunto + i * kPasso; }
+// first, the second... every passoDasChapas()-th.
+int codigoDaChapa(int i, int conjunto) { return 1 + conjunto + i * passoDasChapas(); }
 
 QString numero(int i) { return QString::number(codigoDaChapa(i, 0)).rightJustified(9, QLatin1Char('0')); }
 
@@ -38,13 +37,19 @@ std::vector<sales::Parcela> plano(int parcelas)
 
 }  // namespace
 
+int passoDasChapas()
+{
+    static const int passo = std::min(487, bench::vezes(100000) / 200);
+    return passo;
+}
+
 void numeraChapas(kit::db::Connection& db, int chapas, int conjuntos)
 {
     // Numbers only reach this statement: nothing typed.
     db.executeImmediate(QString("update CHAPA set NUMERO = lpad(CODIGO, 9, '0'), STATUS = '0' where CODIGO <= %1 and "
                                 "mod(CODIGO - 1, %2) < %3")
                             .arg(codigoDaChapa(chapas - 1, conjuntos - 1))
-                            .arg(kPasso)
+                            .arg(passoDasChapas())
                             .arg(conjuntos));
 }
 
@@ -65,7 +70,7 @@ void listaDeChapas(kit::db::Connection& db, int chapas, int conjunto)
                 "lpad(cast(%4 + :i * %2 as integer), 9, '0'), '1', 'GRANITO', 1, 1.2, 2.5, 100, 300, 3, '1', 'M2', "
                 "'M2'); i = i + 1; end end")
             .arg(chapas)
-            .arg(kPasso)
+            .arg(passoDasChapas())
             .arg(kPrimeiraLinha)
             .arg(codigoDaChapa(0, conjunto)));
 }
@@ -93,14 +98,16 @@ Venda vendaNova()
     return v;
 }
 
-// The saved quote `o`, loaded again and turned into an order on credit, its
+// The saved quote `o`, still on screen, turned into an order on credit, its
 // plan given as the window holds it in the document: a slab order owes its
-// schedule only when its terms were given.
+// schedule only when its terms were given. The header's and the items'
+// stamps are those the save left, as the window keeps them.
 void paraPedido(Venda& v, const Orcamento& o, int parcelas)
 {
     v.d.estado.modo = sales::Modo::Alteracao;
     v.d.cabecalho.codigo = o.codigo;
     v.d.cabecalho.versao = o.versao;
+    v.d.cabecalho.itens = o.itens;
     v.d.cabecalho.baixado = true;
     v.d.cabecalho.tipoVenda = sales::kVendaAPrazo;
     v.d.parcelas = plano(parcelas);
@@ -142,7 +149,7 @@ Mudancas linhasDoOrcamento(int chapas) { return {1 + chapas, 2 * chapas, 0}; }
 
 Mudancas linhasDaConversao(int chapas, int parcelas)
 {
-    return {chapas + 3 * parcelas, 1 + chapas + 2, chapas};
+    return {chapas + 3 * parcelas, 1 + chapas + chapas + 2, chapas};
 }
 
 void salvaEConverte(kit::db::Connection& db, int chapas, int parcelas, bool confere)
@@ -151,7 +158,7 @@ void salvaEConverte(kit::db::Connection& db, int chapas, int parcelas, bool conf
     kit::db::Transaction tr(&db);
     prepara(tr);
     const sales::ResultadoGravacao r = sales::gravaDocumento(tr, v.d, v.c);
-    paraPedido(v, {r.codigo, r.versao}, parcelas);
+    paraPedido(v, {r.codigo, r.versao, r.itens}, parcelas);
     const sales::ResultadoGravacao pedido = sales::gravaDocumento(tr, v.d, v.c);
     if (confere) {
         confereDocumento(db, tr, r.codigo, "2", "2", chapas, parcelas, "the order");
@@ -177,7 +184,7 @@ Orcamento gravaOrcamento(kit::db::Connection& db)
     prepara(tr);
     const sales::ResultadoGravacao r = sales::gravaDocumento(tr, v.d, v.c);
     tr.commit();
-    return {r.codigo, r.versao};
+    return {r.codigo, r.versao, r.itens};
 }
 
 Gravacoes salvaEConverteGravando(kit::db::Connection& db, int chapas, int parcelas, int conjunto, bool confere)
@@ -191,7 +198,7 @@ Gravacoes salvaEConverteGravando(kit::db::Connection& db, int chapas, int parcel
         prepara(tr);
         const sales::ResultadoGravacao r = sales::gravaDocumento(tr, v.d, v.c);
         tr.commit();
-        o = {r.codigo, r.versao};
+        o = {r.codigo, r.versao, r.itens};
     });
     paraPedido(v, o, parcelas);
     int contrato = 0;
@@ -290,6 +297,22 @@ void recalculo(QStringList& raw, int chapas, bool regrava)
 
 const QString kMarcadas = "delete from X_MOVITEMP where USUARIO = 1 and EXCLUIR = 'X'";
 
+// The stored items read whole, in order: what a save compares with the
+// items the window loaded, and the stamp it leaves the window.
+QString itensLidos(int codigo)
+{
+    return QString("select * from MOVIMENTO1 where N_VENDAS = %1 order by I_VENDAS").arg(codigo);
+}
+
+// What every save reads last for the window: the header's change stamp and
+// the stamps of the receivables and of the items as it leaves them.
+void carimbos(QStringList& raw, int codigo)
+{
+    raw << QString("select cast(RDB$RECORD_VERSION as double precision) from MOVIMENTO where CODIGO = %1").arg(codigo);
+    raw << QString("select * from CONTASR where C_VENDA = %1 order by SEQU, CODIGO").arg(codigo);
+    raw << itensLidos(codigo);
+}
+
 QStringList salva(int chapas, int codigo)
 {
     QStringList raw;
@@ -300,6 +323,7 @@ QStringList salva(int chapas, int codigo)
     itens(raw, chapas, "1", codigo);
     estados(raw, chapas, "1", codigo);
     raw << kMarcadas;
+    carimbos(raw, codigo);
     return raw;
 }
 
@@ -308,6 +332,9 @@ QStringList converteSql(int chapas, int parcelas, int codigo)
     QStringList raw;
     recalculo(raw, chapas, false);
     raw << QString("update MOVIMENTO_C set TIPO = '2' where CODIGO = %1 and TIPO = '1' and ID = '1'").arg(codigo);
+    // The stored items held, then compared with those loaded.
+    raw << QString("update MOVIMENTO1 set N_VENDAS = N_VENDAS where N_VENDAS = %1").arg(codigo);
+    raw << itensLidos(codigo);
     raw << QString("select N_FABRICANTE from MOVIMENTO1 where N_VENDAS = %1 and N_FABRICANTE is not null").arg(codigo);
     raw << QString("delete from MOVIMENTO_C1 where N_VENDAS = %1").arg(codigo);
     itens(raw, chapas, "2", codigo);
@@ -316,6 +343,7 @@ QStringList converteSql(int chapas, int parcelas, int codigo)
     raw << kMarcadas;
     raw << "update CODIFICADOR set VENDAS = coalesce(VENDAS, 0) + 1";
     raw << QString("update MOVIMENTO set CONTRATO = 1 where CODIGO = %1").arg(codigo);
+    carimbos(raw, codigo);
     return raw;
 }
 

@@ -13,7 +13,12 @@
 
 namespace bench {
 
-// The slabs a quote of `chapas` names (CODIGO 1, 488, 975...) given the
+// The step between the slabs a quote of 200 names: every 487th of a depot's
+// 100,000 slabs (bench::vezes), fewer apart in a smaller stock, so that the
+// quote spreads over the whole stock and the sets below fit in it.
+int passoDasChapas();
+
+// The slabs a quote of `chapas` names (CODIGO 1, 488, 975..., passoDasChapas) given the
 // 9-digit numbers it names them by, and free. Only those rows change:
 // rewriting every slab would leave an old version of each behind, which the
 // engine collects while the save is timed, so the figure would grow with
@@ -35,8 +40,9 @@ void listaDeChapas(kit::db::Connection& db, int chapas, int conjunto = 0);
 // each slab reserved.
 Mudancas linhasDoOrcamento(int chapas);
 // The saved quote turned into an order of `parcelas` instalments: the
-// header, its items written anew, the schedule (an instalment and the two
-// commissions each), each slab sold, the contract counter and number.
+// header, the stored items held (each updated in place) before they are
+// written anew, the schedule (an instalment and the two commissions each),
+// each slab sold, the contract counter and number.
 Mudancas linhasDaConversao(int chapas, int parcelas);
 
 // The work list saved as a new quote and turned into an order of
@@ -49,10 +55,13 @@ void salvaEConverte(kit::db::Connection& db, int chapas, int parcelas, bool conf
 // unless the quote holds every item and every slab reserved.
 void salvaOrcamento(kit::db::Connection& db, int chapas, bool confere);
 
-// A quote saved and committed, to be turned into an order.
+// A quote saved and committed, to be turned into an order: what the slab
+// window keeps of it after the save (sales::gravado), the header's change
+// stamp and the items' stamp, which the conversion is checked against.
 struct Orcamento {
     int codigo = 0;
     qint64 versao = 0;
+    QByteArray itens;
 };
 Orcamento gravaOrcamento(kit::db::Connection& db);
 
@@ -71,8 +80,9 @@ Gravacoes salvaEConverteGravando(kit::db::Connection& db, int chapas, int parcel
 void converte(kit::db::Connection& db, const Orcamento& o, int chapas, int parcelas, bool confere);
 
 // The same statements as literals (the work rows read and rewritten, the
-// header, items, slab states, the items rewritten, the instalments and both
-// commissions, the contract counter) for the document `codigo`, one no
+// header, items, slab states, the stored items held and read, the items
+// rewritten, the instalments and both commissions, the contract counter,
+// and the stamps each save reads last) for the document `codigo`, one no
 // document holds, ending in a rollback; and the schedule alone, of the
 // order `venda`.
 QString sqlSalvaEConverte(int chapas, int parcelas, int codigo);

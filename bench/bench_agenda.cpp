@@ -18,7 +18,7 @@
 namespace {
 
 const int kOrdens = bench::vezes(100000);
-constexpr int kVezes = 11;
+const int kVezes = bench::rodadas(11);
 
 void preenche(bench::ScratchDb& s)
 {

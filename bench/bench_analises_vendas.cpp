@@ -26,6 +26,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -34,7 +35,10 @@ const int kItens = bench::vezes(100000);
 const int kProducao = bench::vezes(20000);
 const int kCaixa = bench::vezes(50000);
 const int kProdutos = bench::vezes(5000);
-constexpr int kRuns = 5;
+// The orders the items belong to, a fourth of the items; never fewer than
+// reach the order analysed below (1234), in a small run.
+const int kPedidos = std::max(kItens / 4, 1250);
+const int kRuns = bench::rodadas(5);
 constexpr int kUsuarioDoDetalhe = 1;
 constexpr int kGrupos = 20;
 
@@ -58,7 +62,7 @@ void povoa(bench::ScratchDb& s)
                    "dateadd(mod(:i, 366) day to cast('01.01.2024' as timestamp)), 1000 + mod(:i, 5000), mod(:i, 300), "
                    "mod(:i, 50), 'MODALIDADE ' || cast(cast(mod(:i, 12) as integer) as varchar(2)), 'CLIENTE ' || cast(:i as varchar(11)), "
                    "'OBRA'); i = i + 1; end end")
-               .arg(kItens / 4));
+               .arg(kPedidos));
     s.exec(QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
                    "insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, TIPO, DATA, TIPO_ITEM, COD_PRODUTO, DESCRICAO, "
                    "TOTAL_VISTA, QTDE, QTDE_M2, UM, PR_CUSTO, PR_FRETE, PR_ICMS_D, GRUPO) values (:i, mod(:i, %2) + 1, "
@@ -69,7 +73,7 @@ void povoa(bench::ScratchDb& s)
                    "case when mod(:i, 3) = 0 then 'ML' else 'M2' end, 40, 2, mod(:i, 2) * 12, "
                    "'GRUPO ' || cast(cast(mod(:i, %4) + 1 as integer) as varchar(2))); i = i + 1; end end")
                .arg(kItens)
-               .arg(kItens / 4)
+               .arg(kPedidos)
                .arg(kProdutos)
                .arg(kGrupos));
     for (int i = 1; i <= kGrupos; ++i)
@@ -79,7 +83,7 @@ void povoa(bench::ScratchDb& s)
                    "(:i, mod(:i, %2) + 1, 1, 'ORDEM', dateadd(mod(:i, 366) day to cast('01.01.2024' as timestamp)), "
                    "100 + mod(:i, 400), 'MEDIDOR'); i = i + 1; end end")
                .arg(kProducao)
-               .arg(kItens / 4));
+               .arg(kPedidos));
     for (int i = 1; i <= 40; ++i)
         s.exec(QString("insert into TABDES (CODIGO, PLCON, DESCRI, CL) values (%1, '%2', 'DESPESA %1', %3)")
                    .arg(i)
@@ -291,7 +295,7 @@ ZUV_BANCADA(analises_vendas)
         p.grafico = reports::graficoMaisVendidos(d.top);
         TF_Relvenp1 relatorio(p);
         int paginas = 0;
-        const double ms = bench::medianMs(3, [&] { paginas = relatorio.QuickRep1.generate().pageCount(); });
+        const double ms = bench::medianMs(bench::rodadas(3), [&] { paginas = relatorio.QuickRep1.generate().pageCount(); });
         std::printf("sales detail, %d products: %d pages, %.0f ms, %.2f ms per page\n", n, paginas, ms,
                     paginas ? ms / paginas : 0.0);
     }
@@ -307,7 +311,7 @@ ZUV_BANCADA(analises_vendas)
         const auto dados = reports::reuneVendasPorGrupo(tr, kUsuarioDoDetalhe, o, std::nullopt);
         TF_Relvenda1 relatorio(tr, dados);
         int paginas = 0;
-        const double ms = bench::medianMs(3, [&] { paginas = relatorio.QuickRep1.generate().pageCount(); });
+        const double ms = bench::medianMs(bench::rodadas(3), [&] { paginas = relatorio.QuickRep1.generate().pageCount(); });
         std::printf("sales by group, %zu groups over the year: %d pages, %.0f ms, %.2f ms per page\n",
                     dados.grupos.size(), paginas, ms, paginas ? ms / paginas : 0.0);
     });

@@ -24,8 +24,11 @@
 namespace {
 
 const int kRows = bench::vezes(100000);
-constexpr int kReceipts = 200;   // per isql-fb script, and for the median
-constexpr int kRuns = 5;
+// Per isql-fb script, and for the median; 10 in a small run, whose 1,000
+// instalments leave the client filter's open one (170) to no receipt
+// before the filter runs.
+const int kReceipts = bench::pequena() ? 10 : 200;
+const int kRuns = bench::rodadas(5);
 
 QString cashBook(int from, int count)
 {

@@ -25,7 +25,7 @@ namespace {
 
 const int kRows = bench::vezes(100000);
 constexpr int kInstaladores = 50;
-constexpr int kRuns = 5;
+const int kRuns = bench::rodadas(5);
 constexpr int kEscolhido = 7;
 
 void povoa(bench::ScratchDb& s)
@@ -124,7 +124,7 @@ ZUV_BANCADA(colocacao)
             e.total = saldo;
             w.extrato = e;
             int paginas = 0;
-            const double ms = bench::medianMs(3, [&] {
+            const double ms = bench::medianMs(bench::rodadas(3), [&] {
                 TF_Relcolo1 r(&w, w.extrato, {});
                 paginas = r.QuickRep1.generate().pageCount();
             });

@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -44,7 +45,7 @@ const int kClientes = bench::vezes(10000);
 const int kAniversariantes = (kClientes + 9) / 12;
 constexpr int kVendedores = 40;
 constexpr int kArquitetos = 20;
-constexpr int kRuns = 5;
+const int kRuns = bench::rodadas(5);
 constexpr int kUsuario = 1;
 
 // Rows spread over four years from 01/01/2023: sellers (sector "1"),
@@ -417,7 +418,8 @@ ZUV_BANCADA(comissoes)
                 todasVendedores, kArquitetos, todasArquitetos);
     const auto dispoe = [&](reports::OpcoesComissao o, const char* tabela, const char* data, const QDate& desde,
                             int total, const char* nome) {
-        for (int n : {2500, 5000, 10000, 20000}) {
+        // A small run's few lines fit the smallest period: it lays that one out.
+        for (int n : bench::pequena() ? std::vector<int>{2500} : std::vector<int>{2500, 5000, 10000, 20000}) {
             // The rows spread evenly over the 1,460 days.
             o.de = desde;
             o.ate = o.de.addDays(std::max(1, int(1460.0 * n / std::max(total, 1))) - 1);
@@ -426,7 +428,7 @@ ZUV_BANCADA(comissoes)
             le([&](auto& tr) {
                 const reports::DadosComissao dados = reports::reuneComissoes(tr, kUsuario, o);
                 const auto gera = [&](auto& relatorio) {
-                    ms = bench::medianMs(3, [&] { paginas = relatorio.QuickRep1.generate().pageCount(); });
+                    ms = bench::medianMs(bench::rodadas(3), [&] { paginas = relatorio.QuickRep1.generate().pageCount(); });
                 };
                 if (o.quem == reports::Quem::Arquiteto) {
                     TF_Relarqui1 r(tr, dados);
@@ -451,7 +453,7 @@ ZUV_BANCADA(comissoes)
         const auto dados = reports::reunePedidos(tr, kUsuario, inicio, inicio.addDays(1459), std::nullopt);
         TF_Relcomi2 relatorio(tr, dados);
         int paginas = 0;
-        const double ms = bench::medianMs(3, [&] { paginas = relatorio.QuickRep1.generate().pageCount(); });
+        const double ms = bench::medianMs(bench::rodadas(3), [&] { paginas = relatorio.QuickRep1.generate().pageCount(); });
         std::printf("orders per seller printout, %zu orders of %zu sellers: %d pages, %.0f ms, %.2f ms per page\n",
                     pedidos.size(), dados.vendedores.size(), paginas, ms, paginas ? ms / paginas : 0.0);
     });

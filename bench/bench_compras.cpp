@@ -13,6 +13,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -20,11 +21,11 @@ namespace {
 const int kChapas = bench::vezes(100000);
 constexpr int kPorLote = 50;
 constexpr int kLotesPorCompra = 2;
-constexpr int kRuns = 5;
-// A purchase in the middle of the stock; its batches and their slabs.
-constexpr int kCompra = 500;
-
+const int kRuns = bench::rodadas(5);
 int lotes() { return kChapas / kPorLote; }
+
+// A purchase in the middle of the stock; its batches and their slabs.
+const int kCompra = std::max(1, lotes() / kLotesPorCompra / 2);
 
 void povoa(bench::ScratchDb& s)
 {

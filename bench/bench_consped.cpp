@@ -26,7 +26,7 @@
 namespace {
 
 const int kDocumentos = bench::vezes(100000);
-constexpr int kRuns = 15;
+const int kRuns = bench::rodadas(15);
 
 // The slab search hands the chosen quote to the window that opened it.
 class Janela : public kit::ui::Form, public sales::CarregadorDocumento {

@@ -26,7 +26,7 @@ const int kRows = bench::vezes(100000);
 const int kFirst = bench::vezes(10000);
 constexpr int kPayees = 200;
 constexpr int kPostings = 200;
-constexpr int kRuns = 5;
+const int kRuns = bench::rodadas(5);
 
 // Cash-book rows up to `to` in all, keyed after the highest key so far.
 void fillCash(bench::ScratchDb& s, int to)

@@ -25,7 +25,7 @@ namespace {
 
 const int kOrdens = bench::vezes(100000);
 constexpr int kItensPorOrdem = 3;
-constexpr int kVezes = 11;
+const int kVezes = bench::rodadas(11);
 
 
 // Orders over four years from 01/01/2023, half of them to deliver, clients
@@ -132,7 +132,7 @@ ZUV_BANCADA(entregas)
             f.r.itens.push_back({double(i), QString::number(i), QStringLiteral("GRANITO %1").arg(i), "POLIDO", "M2"});
         TF_Impedido_rm printout(nullptr, f);
         int paginas = 0;
-        const double ms = bench::medianMs(3, [&] { paginas = printout.QuickRep1.generate().pageCount(); });
+        const double ms = bench::medianMs(bench::rodadas(3), [&] { paginas = printout.QuickRep1.generate().pageCount(); });
         std::printf("delivery order of %d items: %d pages, %.0f ms, %.2f ms per page\n", itens, paginas, ms,
                     paginas ? ms / paginas : 0.0);
         std::fflush(stdout);

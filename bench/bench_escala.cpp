@@ -66,11 +66,11 @@ namespace {
 const int kSlabs = bench::vezes(100000);
 const int kDocs = bench::vezes(100000);
 constexpr int kItensPorDoc = 5;
-constexpr int kQuote = 200;            // slabs of the big quote
+const int kQuote = bench::pequena() ? 20 : 200;   // slabs of the big quote (a tenth in a small run)
 const int kQuoteCodigo = kDocs + 1;
-constexpr int kPedido = 99998;         // an order of five items ("Por Pedido")
+const int kPedido = kDocs - 2;         // an order of five items ("Por Pedido")
 constexpr int kParcelas = 24;          // of the order the big quote becomes
-constexpr int kRuns = 5;
+const int kRuns = bench::rodadas(5);
 
 // A digest of the schema and of this generator's version: a changed schema
 // (an index added) builds a new database.
@@ -78,7 +78,7 @@ QString schemaDigest()
 {
     QCryptographicHash h(QCryptographicHash::Sha1);
     h.addData(QByteArrayLiteral("escala-3"));
-    h.addData(QByteArray::number(bench::fator()));
+    h.addData(QByteArray::number(bench::fator(), 'g', 10));
     const QDir d(bench::schemaDir() + "/ddl");
     for (const QString& f : d.entryList({"*.sql"}, QDir::Files, QDir::Name)) {
         QFile file(d.filePath(f));
@@ -104,8 +104,7 @@ void gera(const QString& path)
 {
     kit::db::Connection db;
     conecta(db);
-    kit::db::schema::createDatabase(db, path);
-    kit::db::schema::load(db, bench::schemaDir());
+    bench::criaBanco(db, path);
     exec(db, "insert into PRODUTOS (CODIGO, DESCRICAO, UN, LINHA, ORIGEM, CUSTO, FRETE, VL_VENDA) "
              "values (1, 'GRANITO PRETO SAO GABRIEL', 'M2', '1', '1', 0, 0, 250)");
     exec(db, "insert into CLIENTES (CLI_NUMERO, CLI_NOME) values (5, 'CONSTRUTORA ALFA')");
@@ -153,12 +152,13 @@ void gera(const QString& path)
     exec(db, QString("execute block as declare j integer = 1; begin while (j <= %1) do begin "
                      "insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, TIPO, DATA, N_FABRICANTE, COD_PRODUTO, DESCRICAO, "
                      "DESCRICAO1, QTDE, QTDE_M2, PRECO_UNIT, TOTAL_VISTA, COMPRIMENTO, LARGURA, TIPO_ITEM, UM, UN, "
-                     "AMBIENTE, VENDEDOR) values (%2 + :j, %3, '1', '2026-12-31', lpad(cast(1 + :j * 487 as integer), 9, '0'), '1', "
+                     "AMBIENTE, VENDEDOR) values (%2 + :j, %3, '1', '2026-12-31', lpad(cast(1 + :j * %4 as integer), 9, '0'), '1', "
                      "'GRANITO PRETO SAO GABRIEL', 'POLIDO', 1, 4.5, 250, 1125, 2.8, 1.6, '1', 'M2', 'M2', "
                      "'COZINHA', 'VENDEDOR 1'); j = j + 1; end end")
                  .arg(kQuote)
                  .arg(kDocs * kItensPorDoc)
-                 .arg(kQuoteCodigo));
+                 .arg(kQuoteCodigo)
+                 .arg(bench::passoDasChapas()));
     exec(db, QString("set generator GEN_MOVIMENTO_C1_ID to %1").arg(kDocs * kItensPorDoc + kQuote));
     exec(db, QString("set generator GEN_MOVIMENTO_C_ID to %1").arg(kQuoteCodigo));
     kit::db::schema::recomputeStatistics(db);
@@ -459,19 +459,22 @@ void mostraLinearidade(const char* rotulo, const Impressao& grande, const Impres
 }
 
 // The largest printouts, each at two sizes (the time a page shows
-// whether the cost grows with the pages alone).
+// whether the cost grows with the pages alone); a small run, whose figures
+// say nothing, prints each at its larger size alone.
 void mostraImpressoes(const QString& banco)
 {
-    const Impressao chapas = mostraMemoria("slab list, the whole stock", "chapas", "grande", banco);
-    mostraLinearidade("slab list", chapas, mostraMemoria("slab list, one batch", "chapas", "pequeno", banco));
-    const Impressao barras = mostraMemoria("slab list with barcodes, the whole stock", "chapascb", "grande", banco);
-    mostraLinearidade("slab list with barcodes", barras,
-                      mostraMemoria("slab list with barcodes, one batch", "chapascb", "pequeno", banco));
+    const auto duas = [&](const char* nome, const char* grande, const char* pequena, const QString& qual,
+                          const QString& tamanhoGrande, const QString& tamanhoPequeno) {
+        const Impressao maior = mostraMemoria(grande, qual, tamanhoGrande, banco);
+        if (!bench::pequena()) mostraLinearidade(nome, maior, mostraMemoria(pequena, qual, tamanhoPequeno, banco));
+    };
+    duas("slab list", "slab list, the whole stock", "slab list, one batch", "chapas", "grande", "pequeno");
+    duas("slab list with barcodes", "slab list with barcodes, the whole stock", "slab list with barcodes, one batch",
+         "chapascb", "grande", "pequeno");
     mostraMemoria("stock summary, every product", "resumo", "grande", banco);
-    const Impressao ano = mostraMemoria("movement report, one year", "movimento", "grande", banco);
-    mostraLinearidade("movement report", ano, mostraMemoria("movement report, one month", "movimento", "pequeno", banco));
-    const Impressao lista = mostraMemoria("order list from the search, four years", "pedidos", "tudo", banco);
-    mostraLinearidade("order list", lista, mostraMemoria("order list from the search, one year", "pedidos", "grande", banco));
+    duas("movement report", "movement report, one year", "movement report, one month", "movimento", "grande", "pequeno");
+    duas("order list", "order list from the search, four years", "order list from the search, one year", "pedidos",
+         "tudo", "grande");
     if (!impressoesFalhas.isEmpty())
         bench::falha(QStringLiteral("impressões que falharam: ") + impressoesFalhas.join(QStringLiteral("; ")));
 }
@@ -660,7 +663,8 @@ ZUV_BANCADA(escala)
             bench::linhasDoOrcamento(kQuote) + bench::linhasDaConversao(kQuote, kParcelas), [&] {
             bench::salvaEConverte(DM->IBDatabase1, kQuote, kParcelas, false);
         });
-        bench::printVs("save a 200-slab quote and turn it into a 24-instalment order", m, rawGravacao);
+        bench::printVs(qPrintable(QStringLiteral("save a %1-slab quote and turn it into a 24-instalment order").arg(kQuote)),
+                       m, rawGravacao);
         DM->IBDatabase1.executeImmediate("delete from X_MOVITEMP");
     }
     delete DM;

@@ -9,6 +9,11 @@
 // documents say, nothing half-written, contract numbers unique), the raw
 // boxes (must be 0: every refusal is a Portuguese message of the program,
 // never a server error) and the save's median and 95th-percentile time.
+// A lost race is refused, and counts as such; a document refused as
+// "changed elsewhere" that no other workstation changed since it was read
+// is a fault, and so is a kind of attempt that never went through: either
+// fails the run, as a violation or a raw box does. A small run
+// (bench::pequena) makes fewer attempts.
 //
 //   build/bench/zuv_bench_estacoes            (the workstations are this same program)
 #include "Bancadas.h"
@@ -34,6 +39,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <random>
 #include <vector>
@@ -51,8 +57,16 @@ struct Gravar {
 namespace {
 
 constexpr int kPool = 300;
-// Attempts per workstation in each round: 2×1000 + 4×500 + 8×800 = 10,400.
-constexpr int kRodadas[][2] = {{2, 1000}, {4, 500}, {8, 800}};
+// Attempts per workstation in each round: 2×1000 + 4×500 + 8×800 = 10,400;
+// a small run, 2×60 + 4×30 = 240.
+struct Rodada {
+    int estacoes, porEstacao;
+};
+const std::vector<Rodada> kRodadas = bench::pequena() ? std::vector<Rodada>{{2, 60}, {4, 30}}
+                                                      : std::vector<Rodada>{{2, 1000}, {4, 500}, {8, 800}};
+// The outcome of a refusal of a document no other workstation changed since
+// it was read.
+const QString kSemMudanca = QStringLiteral("RECUSA SEM MUDANÇA: ");
 
 std::unique_ptr<kit::db::Connection> conecta(const QString& banco)
 {
@@ -64,6 +78,9 @@ std::unique_ptr<kit::db::Connection> conecta(const QString& banco)
     c->setParam("lc_ctype", "ISO8859_1");
     return c;
 }
+
+// The kinds of attempt, as the outcomes name them.
+const char* const kTipos[] = {"novo", "alteracao", "conversao", "liberacao", "retorno"};
 
 // ---------------------------------------------------------------------------
 // One workstation
@@ -77,11 +94,11 @@ public:
 
     void tenta()
     {
-        static const char* kTipos[] = {"novo", "alteracao", "conversao", "liberacao", "retorno"};
         static const int kPesos[] = {30, 22, 16, 18, 14};
         std::discrete_distribution<int> tipo(std::begin(kPesos), std::end(kPesos));
         const int t = tipo(sorte_);
         QString resultado;
+        mudouDesdeALeitura_ = nullptr;
         try {
             switch (t) {
             case 0: resultado = novo(); break;
@@ -92,9 +109,10 @@ public:
             }
         } catch (const data::Recusa& r) {
             resultado = "recusa: " + r.text();
+            if (r.text() == sales::kDocumentoAlterado) resultado = semMotivo(resultado);
         } catch (const kit::db::RowChangedElsewhere&) {
             // Told as a window tells it, the document read again.
-            resultado = "recusa: " + kit::db::kRowChangedElsewhere;
+            resultado = semMotivo("recusa: " + kit::db::kRowChangedElsewhere);
         } catch (const std::exception& e) {
             resultado = "CAIXA BRUTA: " + QString::fromUtf8(e.what());
         }
@@ -112,6 +130,22 @@ public:
     }
 
 private:
+    // A refusal of a document as changed elsewhere stands when it did change
+    // since this workstation read it; marked kSemMudanca otherwise.
+    QString semMotivo(const QString& resultado)
+    {
+        if (!mudouDesdeALeitura_) return resultado;
+        bool mudou = true;
+        try {
+            mudou = mudouDesdeALeitura_();
+        } catch (const std::exception&) {
+        }
+        if (mudou) return resultado;
+        // Which document, and what was read of it, for whoever looks into it.
+        std::fprintf(stderr, "estação %d: %s (%s)\n", usuario_, qPrintable(resultado), qPrintable(lidoAgora_));
+        return kSemMudanca + resultado;
+    }
+
     std::unique_ptr<kit::db::Transaction> transacao()
     {
         auto tr = std::make_unique<kit::db::Transaction>(db_.get());
@@ -220,8 +254,31 @@ private:
         Gravar g = gravacao();
         g.d.estado.modo = sales::Modo::Alteracao;
         g.d.cabecalho.codigo = codigo;
+        // The header's and the items' stamps as the window keeps them from
+        // its load (sales::carregado).
         g.d.cabecalho.versao = doc->versao;
+        g.d.cabecalho.itens = doc->itens;
         g.d.cabecalho.baixado = converte;
+        // A stamp of 0 is a load that found the work list no longer the
+        // stored items, and a document loaded as an order was turned into
+        // one after the list showed it a quote: another save came between,
+        // and the save refuses.
+        const sales::DocumentoSalvo lido = *doc;
+        mudouDesdeALeitura_ = [this, codigo, lido] {
+            bool mudou = true;
+            emUma([&](kit::db::Transaction& tr) {
+                const qint64 agora = sales::versaoDoDocumento(tr, codigo);
+                const bool itensIguais = sales::carimboDosItens(tr, codigo) == lido.itens;
+                mudou = lido.versao == 0 || lido.tipo != sales::kTipoOrcamento || agora != lido.versao || !itensIguais;
+                lidoAgora_ = QStringLiteral("documento %1, lido com o tipo %2: versão lida %3, agora %4; itens %5")
+                                 .arg(codigo)
+                                 .arg(lido.tipo)
+                                 .arg(lido.versao)
+                                 .arg(agora)
+                                 .arg(itensIguais ? "iguais" : "mudados");
+            });
+            return mudou;
+        };
         if (converte) g.d.cabecalho.tipoVenda = sales::kVendaAVista;
         grava(g);
         return "ok";
@@ -234,6 +291,12 @@ private:
         // Released as a window shows it: its change stamp read first.
         qint64 versao = 0;
         emUma([&](kit::db::Transaction& tr) { versao = sales::versaoDoDocumento(tr, codigo); });
+        mudouDesdeALeitura_ = [this, codigo, versao] {
+            qint64 agora = 0;
+            emUma([&](kit::db::Transaction& tr) { agora = sales::versaoDoDocumento(tr, codigo); });
+            lidoAgora_ = QStringLiteral("documento %1: versão lida %2, agora %3").arg(codigo).arg(versao).arg(agora);
+            return versao == 0 || agora != versao;
+        };
         emUma([&](kit::db::Transaction& tr) { sales::cancelaReserva(tr, codigo, versao, usuario_); });
         return "ok";
     }
@@ -246,11 +309,29 @@ private:
         emUma([&](kit::db::Transaction& tr) {
             lido = {sales::versaoDoDocumento(tr, codigo), sales::carimboDosRecebiveis(tr, codigo)};
         });
+        mudouDesdeALeitura_ = [this, codigo, lido] {
+            bool mudou = true;
+            emUma([&](kit::db::Transaction& tr) {
+                const qint64 agora = sales::versaoDoDocumento(tr, codigo);
+                const bool recebiveisIguais = sales::carimboDosRecebiveis(tr, codigo) == lido.recebiveis;
+                mudou = lido.versao == 0 || agora != lido.versao || !recebiveisIguais;
+                lidoAgora_ = QStringLiteral("documento %1: versão lida %2, agora %3; recebíveis %4")
+                                 .arg(codigo)
+                                 .arg(lido.versao)
+                                 .arg(agora)
+                                 .arg(recebiveisIguais ? "iguais" : "mudados");
+            });
+            return mudou;
+        };
         emUma([&](kit::db::Transaction& tr) { sales::retornaParaReserva(tr, codigo, lido); });
         return "ok";
     }
 
     std::unique_ptr<kit::db::Connection> db_;
+    // Whether the document the attempt read changed since (none: the attempt
+    // read no document).
+    std::function<bool()> mudouDesdeALeitura_;
+    QString lidoAgora_;   // what it read, and holds now
     int usuario_;
     std::mt19937 sorte_;
     QMap<QString, int> contagem_;
@@ -316,8 +397,7 @@ int coordena(const QString& programa)
     const QString caminho = dir + "/bench_estacoes_" + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".fdb";
     const QString banco = host + ":" + caminho;
     auto db = conecta(banco);
-    kit::db::schema::createDatabase(*db, banco);
-    kit::db::schema::load(*db, bench::schemaDir());
+    bench::criaBanco(*db, banco);
     db->executeImmediate("insert into CLIENTES (CLI_NUMERO, CLI_NOME) values (5, 'CONSTRUTORA ALFA')");
     db->executeImmediate("insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, COMISSAO1) values (7, 'GRANITO', '1', 3)");
     db->executeImmediate(QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
@@ -327,10 +407,10 @@ int coordena(const QString& programa)
                              .arg(kPool));
 
     QMap<QString, int> total;
-    int tentativas = 0, violadas = 0, brutas = 0;
+    int tentativas = 0, violadas = 0, brutas = 0, semMudanca = 0;
     std::printf("%d slabs, one server; each workstation is a process of its own\n", kPool);
-    for (const auto& rodada : kRodadas) {
-        const int estacoes = rodada[0], porEstacao = rodada[1];
+    for (const Rodada& rodada : kRodadas) {
+        const int estacoes = rodada.estacoes, porEstacao = rodada.porEstacao;
         std::vector<std::unique_ptr<QProcess>> processos;
         QElapsedTimer relogio;
         relogio.start();
@@ -352,6 +432,7 @@ int coordena(const QString& programa)
                 total[chave] += n;
                 tentativas += n;
                 if (chave.contains("CAIXA BRUTA")) brutas += n;
+                if (chave.contains(kSemMudanca)) semMudanca += n;
             }
         }
         const double segundos = static_cast<double>(relogio.elapsed()) / 1000.0;
@@ -367,13 +448,26 @@ int coordena(const QString& programa)
     std::printf("\nattempts by kind and outcome (%d in all):\n", tentativas);
     for (auto it = total.cbegin(); it != total.cend(); ++it)
         std::printf("%7d  %s\n", it.value(), QString(it.key()).replace('\t', "  ").toUtf8().constData());
-    std::printf("\ninvariant violations: %d\nraw boxes: %d\n", violadas, brutas);
+    // Each kind of attempt went through at least once: one that was always
+    // refused timed nothing it claims.
+    QStringList nuncaGravados;
+    for (const char* tipo : kTipos)
+        if (total.value(QString::fromLatin1(tipo) + "\tok") == 0) nuncaGravados << QString::fromLatin1(tipo);
+    std::printf("\ninvariant violations: %d\nraw boxes: %d\nrefusals of documents nobody changed: %d\n"
+                "kinds never saved: %s\n",
+                violadas, brutas, semMudanca, nuncaGravados.isEmpty() ? "none" : qPrintable(nuncaGravados.join(", ")));
     std::fflush(stdout);
     db->dropDatabase();
     // A refusal is what a lost race should give; a server's own message
-    // shown to the staff, or a broken invariant, is a fault.
-    if (violadas || brutas)
-        bench::falha(QStringLiteral("%1 invariant violations, %2 raw boxes").arg(violadas).arg(brutas));
+    // shown to the staff, a broken invariant, a refusal no race explains or
+    // a kind never saved is a fault.
+    if (violadas || brutas || semMudanca || !nuncaGravados.isEmpty())
+        bench::falha(QStringLiteral("%1 violações de invariantes, %2 caixas brutas, %3 recusas de documentos que "
+                                    "ninguém mudou; nunca gravados: %4")
+                         .arg(violadas)
+                         .arg(brutas)
+                         .arg(semMudanca)
+                         .arg(nuncaGravados.isEmpty() ? QStringLiteral("nenhum") : nuncaGravados.join(", ")));
     return 0;
 }
 

@@ -26,7 +26,7 @@
 namespace {
 
 const int kSlabs = bench::vezes(100000);
-constexpr int kRuns = 3;
+const int kRuns = bench::rodadas(3);
 
 // Product 1 holds every slab; lengths come in four tiers so that the size
 // filter lists 16,500, 33,000, 66,000 or (without it) all 100,000 slabs:

@@ -33,7 +33,7 @@ namespace {
 const int kCaixa = bench::vezes(100000);
 const int kReceber = bench::vezes(100000);
 const int kPagar = bench::vezes(20000);
-constexpr int kRuns = 5;
+const int kRuns = bench::rodadas(5);
 
 // Rows spread over four years from 01/01/2023: cash-book rows on five
 // accounts, receivables (a third settled, part paid every seventh) under
@@ -259,7 +259,7 @@ ZUV_BANCADA(extrato)
             TF_Extcon1 relatorio(tr, e, o, QString());
             extrato::Lancamentos lancamentos(tr, o, e.saldoAnterior);
             for (lancamentos.first(); !lancamentos.eof(); lancamentos.next()) ++linhas;
-            ms = bench::medianMs(3, [&] { paginas = relatorio.QuickRep1.generate().pageCount(); });
+            ms = bench::medianMs(bench::rodadas(3), [&] { paginas = relatorio.QuickRep1.generate().pageCount(); });
         });
         std::printf("statement, %d lines: %d pages, %.0f ms, %.2f ms per page\n", linhas, paginas, ms,
                     paginas ? ms / paginas : 0.0);

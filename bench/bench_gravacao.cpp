@@ -36,10 +36,11 @@ struct Gravar {
 namespace {
 
 const int kSlabs = bench::vezes(100000);
-constexpr int kQuote = 200;
-constexpr int kRuns = 5;
+// The quote's slabs and the product quote's rows: a tenth in a small run.
+const int kQuote = bench::pequena() ? 20 : 200;
+const int kRuns = bench::rodadas(5);
 constexpr int kParcelas = 24;
-constexpr int kLinhasProdutos = 500;
+const int kLinhasProdutos = bench::pequena() ? 50 : 500;
 constexpr int kParcelasProdutos = 12;
 
 // The scratch database's writes made to wait for the disk at each page
@@ -158,12 +159,14 @@ ZUV_BANCADA(gravacao)
     p.d.cabecalho.arquiteto = "BEATRIZ";
     p.d.cabecalho.indComissaoArquiteto = 10;
     p.d.cabecalho.obra = {"EDIFICIO SOL", "RUA A", "", "CENTRO", "VITORIA", "ES", "2733334444", "", "", ""};
-    // The saved quote `r`, loaded again and turned into a credit order of 12
-    // instalments.
+    // The saved quote `r`, still on screen, turned into a credit order of 12
+    // instalments: the header's and the items' stamps those the save left,
+    // as the window keeps them.
     const auto paraPedido = [&](Gravar& q, const sales::ResultadoGravacaoProdutos& r) {
         q.d.estado.modo = sales::Modo::Alteracao;
         q.d.cabecalho.codigo = r.codigo;
         q.d.cabecalho.versao = r.versao;
+        q.d.cabecalho.itens = r.itens;
         q.d.cabecalho.baixado = true;
         q.d.cabecalho.tipoVenda = sales::kVendaAPrazo;
         q.d.cabecalho.tipoPagamento = "1";
@@ -172,11 +175,13 @@ ZUV_BANCADA(gravacao)
     };
     // What each save must change, as the raw statements below: the new quote
     // rewrites its work rows with their figures and writes the header and an
-    // item per row; the order rewrites the header, writes its items anew and
-    // the schedule (an instalment and the two commissions each), then takes
-    // a contract number from the counter and writes it on the header.
+    // item per row; the order rewrites the header, holds the stored items
+    // (each updated in place) and writes them anew and the schedule (an
+    // instalment and the two commissions each), then takes a contract number
+    // from the counter and writes it on the header.
     const bench::Mudancas linhasDoOrcamentoDeProdutos{1 + kLinhasProdutos, kLinhasProdutos, 0};
-    const bench::Mudancas linhasDoPedidoDeProdutos{kLinhasProdutos + 3 * kParcelasProdutos, 3, kLinhasProdutos};
+    const bench::Mudancas linhasDoPedidoDeProdutos{kLinhasProdutos + 3 * kParcelasProdutos, 3 + kLinhasProdutos,
+                                                   kLinhasProdutos};
     // Fails unless the order `codigo` holds every item, every instalment and
     // a contract number.
     const auto confereProdutos = [&](kit::db::Transaction& tr, int codigo, int contrato, const char* rotulo) {
@@ -236,8 +241,9 @@ ZUV_BANCADA(gravacao)
         bench::medeEscrita(s.db(), "gravar e converter o orçamento de produtos", kRuns,
                            linhasDoOrcamentoDeProdutos + linhasDoPedidoDeProdutos, [&] { produtos(false); });
     // The same writes raw: the work rows recomputed, the header, the items,
-    // then the header rewritten, the items replaced, the 12 instalments with
-    // both commissions, and the contract number drawn and written.
+    // then the header rewritten, the stored items held and read, the items
+    // replaced, the 12 instalments with both commissions, and the contract
+    // number drawn and written; after each save, the stamps it reads.
     QStringList rawProdutos;
     {
         const QString trabalho = "update X_MOVITEMP set PRECO_UNIT = 100, PR_CUSTO = 0, PR_ICMS_D = 0, DESCRICAO = "
@@ -262,9 +268,19 @@ ZUV_BANCADA(gravacao)
                        "values (1999999, '1', '5', 'CONSTRUTORA ALFA', 'CARLOS', 'CARLOS', 'BEATRIZ', '2024-03-15', "
                        "'2024-03-15', 0, 10, 105555, 0, 'Não Terceirizado', 10555.5, -105555, 4000, 'EDIFICIO SOL', "
                        "'RUA A', 'CENTRO', 'VITORIA', 'ES', '2733334444', '0', 'MARIA', 1999999, 0, '1999999/0')";
+        // What each save reads last for the window: the header's change
+        // stamp, the receivables' and the items' stamps.
+        const QStringList carimbos{
+            "select cast(RDB$RECORD_VERSION as double precision) from MOVIMENTO where CODIGO = 1999999",
+            "select * from CONTASR where C_VENDA = 1999999 order by SEQU, CODIGO",
+            "select * from MOVIMENTO1 where N_VENDAS = 1999999 order by I_VENDAS"};
         passada("1", 1900000000, true);
+        rawProdutos << carimbos;
         rawProdutos << "update MOVIMENTO set TIPO = '2', TIPO_V = '2', TIPO_PGTO = '1', VALOR = 105555, "
                        "CF = -93555, COMISSAO_VEN = 4000 where CODIGO = 1999999 and TIPO = '1' and ID is null";
+        // The stored items held, then compared with those loaded.
+        rawProdutos << "update MOVIMENTO1 set N_VENDAS = N_VENDAS where N_VENDAS = 1999999";
+        rawProdutos << "select * from MOVIMENTO1 where N_VENDAS = 1999999 order by I_VENDAS";
         rawProdutos << "delete from MOVIMENTO_C1 where N_VENDAS = 1999999";
         passada("2", 1900000000, false);
         for (int k = 1; k <= kParcelasProdutos; ++k) {
@@ -286,6 +302,7 @@ ZUV_BANCADA(gravacao)
         }
         rawProdutos << "update CODIFICADOR set VENDAS = coalesce(VENDAS, 0) + 1";
         rawProdutos << "update MOVIMENTO set CONTRATO = 1 where CODIGO = 1999999";
+        rawProdutos << carimbos;
         rawProdutos << "rollback";
     }
 
@@ -319,10 +336,16 @@ ZUV_BANCADA(gravacao)
         orcamentosDeProdutos.push_back(orcamento);
         pedidosDeProdutos.push_back(pedido);
     }
-    bench::printVs("save a quote of 200 slabs and turn it into a 24-instalment order (one transaction)", ms, rawMs);
-    bench::printVs("save a new quote of 200 slabs (its own transaction)", msOrcamento, rawOrcamento);
-    bench::printVs("turn the saved 200-slab quote into a 24-instalment order (its own transaction)", msConversao,
-                   rawConversao);
+    bench::printVs(qPrintable(QStringLiteral("save a quote of %1 slabs and turn it into a 24-instalment order (one "
+                                             "transaction)")
+                                  .arg(kQuote)),
+                   ms, rawMs);
+    bench::printVs(qPrintable(QStringLiteral("save a new quote of %1 slabs (its own transaction)").arg(kQuote)),
+                   msOrcamento, rawOrcamento);
+    bench::printVs(qPrintable(QStringLiteral("turn the saved %1-slab quote into a 24-instalment order (its own "
+                                             "transaction)")
+                                  .arg(kQuote)),
+                   msConversao, rawConversao);
     std::printf("the same three with the database's writes not waiting for the disk (gfix -write async): %.1f ms, "
                 "%.1f ms, %.1f ms\n",
                 msSemDisco, msOrcamentoSemDisco, msConversaoSemDisco);
@@ -331,7 +354,9 @@ ZUV_BANCADA(gravacao)
                 bench::mediana(orcamentos), bench::mediana(conversoes));
     bench::printLinhas(linhasDasDuas);
     bench::printVs("the 24-instalment schedule with seller and architect commissions", msAgenda, rawAgenda);
-    bench::printVs("save a product quote of 500 rows and turn it into a 12-instalment credit order (one transaction)",
+    bench::printVs(qPrintable(QStringLiteral("save a product quote of %1 rows and turn it into a 12-instalment credit "
+                                             "order (one transaction)")
+                                  .arg(kLinhasProdutos)),
                    msProdutos, rawProdutosMs);
     std::printf("the product quote's two saves each committed, as the depot makes them: the new quote %.1f ms, "
                 "turning it into an order %.1f ms\n",

@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr int kRuns = 3;
+const int kRuns = bench::rodadas(3);
 constexpr int kUsuario = 1;
 
 class Fonte : public sales::FonteDocumento {

@@ -28,7 +28,7 @@ namespace {
 
 const int kRows = bench::vezes(100000);
 constexpr int kPostings = 200;   // per isql-fb script, and for the median
-constexpr int kRuns = 5;
+const int kRuns = bench::rodadas(5);
 
 // Three accounts, the cash book spread over them and over two years, the
 // credit and debit journals beside it (one row each of its credits and

@@ -44,8 +44,11 @@
 namespace {
 
 const int kTitulos = bench::vezes(100000);
-constexpr int kRuns = 5;
+const int kRuns = bench::rodadas(5);
 constexpr int kMarcados = 50;
+// The number a search that few titles match types (4242 of a depot's
+// 100,000 titles): within the titles at any size.
+const int kPoucos = bench::vezes(4242);
 
 // Titles due over four years (about 70 a day), a third of them paid, under
 // ten expense accounts and a hundred suppliers.
@@ -101,8 +104,13 @@ QString pagamentoScript()
 }
 
 // The titles whose history the alteration steps correct, all open: the 50
-// of codes 3001 to 3075 that a third of them (the paid ones) leaves.
-const char* kAlteradosSql = "select * from CONTASP where CODIGO between 3001 and 3075 and PC = '0' order by CODIGO";
+// of codes 3001 to 3075 (the last 75 codes of a small run's titles) that a
+// third of them (the paid ones) leaves.
+const int kPrimeiroAlterado = kTitulos >= 3100 ? 3001 : kTitulos - 99;
+const QString kAlteradosSql =
+    QStringLiteral("select * from CONTASP where CODIGO between %1 and %2 and PC = '0' order by CODIGO")
+        .arg(kPrimeiroAlterado)
+        .arg(kPrimeiroAlterado + 74);
 constexpr int kAlterados = 50;
 QString historicoCorrigido(qint64 codigo) { return QStringLiteral("COMPRA DE MATERIAL %1 CORRIGIDA").arg(codigo); }
 
@@ -111,7 +119,7 @@ QString historicoCorrigido(qint64 codigo) { return QStringLiteral("COMPRA DE MAT
 QString alteracaoScript()
 {
     QStringList s;
-    for (int i = 3001; i <= 3075; ++i)
+    for (int i = kPrimeiroAlterado; i < kPrimeiroAlterado + 75; ++i)
         if (i % 3 != 0)
             s << QString("UPDATE CONTASP SET HIST1 = '%1' WHERE CODIGO = %2").arg(historicoCorrigido(i)).arg(i);
     s << "ROLLBACK";
@@ -253,7 +261,7 @@ ZUV_BANCADA(pagar)
         // The grid reads the rows it shows; the raw side runs the last
         // keystroke's statements and reads as many.
         w.show();
-        busca = bench::tecla(kRuns, w.ed_Historico, "MATERIAL 4242", "MATERIAL 4243", w.Qy_Amostra, w.Qy_Contasp);
+        busca = bench::tecla(kRuns, w.ed_Historico, QStringLiteral("MATERIAL %1").arg(kPoucos), QStringLiteral("MATERIAL %1").arg(kPoucos + 1), w.Qy_Amostra, w.Qy_Contasp);
         buscaComum = bench::tecla(kRuns, w.ed_Historico, "MATERIA", "MATERIAL", w.Qy_Amostra, w.Qy_Contasp);
         // A keystroke typed on a short list: the list of "MATERIAL 424"
         // read (not timed), then its next letter timed. The window narrows
@@ -278,7 +286,7 @@ ZUV_BANCADA(pagar)
         // The document number search: a number few titles hold (NF4242,
         // NF42420 to NF42429...), then one most hold.
         w.rb_Documento->click();
-        numero = bench::tecla(kRuns, w.ed_Documento, "NF4242", "NF4243", w.Qy_Amostra, w.Qy_Contasp);
+        numero = bench::tecla(kRuns, w.ed_Documento, QStringLiteral("NF%1").arg(kPoucos), QStringLiteral("NF%1").arg(kPoucos + 1), w.Qy_Amostra, w.Qy_Contasp);
         numeroComum = bench::tecla(kRuns, w.ed_Documento, "NF1", "NF", w.Qy_Amostra, w.Qy_Contasp);
         bench::semMensagens("uma tecla na busca por número");
         w.hide();
@@ -295,7 +303,7 @@ ZUV_BANCADA(pagar)
         e.runShow();
         QApplication::processEvents();
         e.bt_PesqHistorico->click();
-        contas = bench::tecla(kRuns, e.ed_PesqHistorico, "MATERIAL 4242", "MATERIAL 4243", e.Qy_Amostra, e.Qy_ContasP);
+        contas = bench::tecla(kRuns, e.ed_PesqHistorico, QStringLiteral("MATERIAL %1").arg(kPoucos), QStringLiteral("MATERIAL %1").arg(kPoucos + 1), e.Qy_Amostra, e.Qy_ContasP);
         contasComum = bench::tecla(kRuns, e.ed_PesqHistorico, "MATERIA", "MATERIAL", e.Qy_Amostra, e.Qy_ContasP);
         bench::semMensagens("uma tecla na pesquisa de contas a pagar");
         e.hide();
@@ -431,7 +439,7 @@ ZUV_BANCADA(pagar)
             kit::db::Transaction tr(&DM->IBDatabase1);
             TF_Relctap1 r(tr, o, simples, false);
             int paginas = 0;
-            const double ms = bench::medianMs(3, [&] { paginas = r.QuickRep1.generate().pageCount(); });
+            const double ms = bench::medianMs(bench::rodadas(3), [&] { paginas = r.QuickRep1.generate().pageCount(); });
             std::printf("payables report, %s, %d year%s: %d pages, %.0f ms, %.2f ms per page\n",
                         simples ? "plain" : "grouped", anos, anos > 1 ? "s" : "", paginas, ms,
                         paginas ? ms / paginas : 0.0);

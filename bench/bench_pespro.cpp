@@ -74,10 +74,10 @@ ZUV_BANCADA(pespro)
     std::sort(vezes.begin(), vezes.end());
     const double tudo = vezes[vezes.size() / 2];
     // As a user meets it: the balances as the last opening left them.
-    const double igual = bench::medianMs(11, abre);
+    const double igual = bench::medianMs(bench::rodadas(11), abre);
     bench::semMensagens("abrir a pesquisa de produtos");
     // The recount alone, as the window runs it: its statements and the commit.
-    const double soRecontagem = bench::medianMs(11, [&] {
+    const double soRecontagem = bench::medianMs(bench::rodadas(11), [&] {
         kit::db::Transaction t(&DM->IBDatabase1);
         t.setParams({"read_committed", "rec_version", "nowait"});
         orders::recontaChapas(t);

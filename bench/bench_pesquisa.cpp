@@ -28,7 +28,7 @@
 namespace {
 
 const int kLinhas = bench::vezes(100000);
-constexpr int kVezes = 21;
+const int kVezes = bench::rodadas(21);
 
 void preenche(bench::ScratchDb& s)
 {
@@ -91,7 +91,8 @@ bool isqlAbre(const QString& caminho)
 void transferencia()
 {
     const int slabs = bench::vezes(100000);
-    constexpr int kCavaletes = 2000;
+    // 50 slabs a trestle, as a depot's 100,000 stand on 2,000.
+    const int kCavaletes = std::max(2, slabs / 50);
     bench::ScratchDb s;
     s.exec(QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
                    "insert into CAVALETE (CODIGO, DESCRI, LOCAL, CAPAC) values (:i, 'CAVALETE ' || :i, 'PATIO', 60); "
@@ -106,7 +107,9 @@ void transferencia()
     std::printf("%d slabs on %d trestles\n", slabs, kCavaletes);
     // Each text alternates with another of its kind, so that every
     // keystroke changes the text box; each has its own median and page.
-    const std::pair<QString, QString> pares[] = {{"CAVALETE 1999", "CAVALETE 1998"}, {"CAVALETE 1", "CAVALETE 2"}};
+    const std::pair<QString, QString> pares[] = {
+        {QStringLiteral("CAVALETE %1").arg(kCavaletes - 1), QStringLiteral("CAVALETE %1").arg(kCavaletes - 2)},
+        {"CAVALETE 1", "CAVALETE 2"}};
     std::vector<std::pair<QString, Tecla>> linhas;
     // The window's attachment alone, as at a workstation.
     s.db().close();

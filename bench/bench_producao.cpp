@@ -32,7 +32,7 @@ namespace {
 const int kVendas = bench::vezes(100000);
 const int kItens = bench::vezes(300000);
 const int kOrdensProducao = bench::vezes(20000);
-constexpr int kRuns = 5;
+const int kRuns = bench::rodadas(5);
 
 void povoa(bench::ScratchDb& s)
 {
@@ -172,7 +172,7 @@ ZUV_BANCADA(producao)
         kit::db::Transaction tr(&s.db());
         const relordprod::Selecao selecao{{"CODIGO <= :N"}, "DATA_PREVISAO, CODIGO", {{"N", n}}};
         int paginas = 0;
-        const double ms = bench::medianMs(3, [&] {
+        const double ms = bench::medianMs(bench::rodadas(3), [&] {
             TF_Relordprod r(nullptr, tr, "Relação de Todos os Serviços", selecao);
             paginas = r.QuickRep1.generate().pageCount();
         });

@@ -28,7 +28,7 @@ namespace {
 const int kOrdens = bench::vezes(5000);
 constexpr int kItensPorOrdem = 4;
 const int kEntradas = bench::vezes(20000);
-constexpr int kRuns = 5;
+const int kRuns = bench::rodadas(5);
 
 // Over four years from 01/01/2023: 300 products (one in three of line "1"),
 // finished production orders with stone and service items, delivery
@@ -210,7 +210,7 @@ ZUV_BANCADA(producao_entradas)
                                                    linhas.begin() + std::min<size_t>(size_t(n), linhas.size()));
         TF_Relsai1 relatorio(parte, "01/01/2023", "31/12/2026");
         int paginas = 0;
-        const double ms = bench::medianMs(3, [&] { paginas = relatorio.QuickRep1.generate().pageCount(); });
+        const double ms = bench::medianMs(bench::rodadas(3), [&] { paginas = relatorio.QuickRep1.generate().pageCount(); });
         std::printf("entry report, %d lines: %d pages, %.0f ms, %.2f ms per page\n", n, paginas, ms,
                     paginas ? ms / paginas : 0.0);
         std::fflush(stdout);

@@ -3,7 +3,10 @@
 // every confirmation of one workstation is open while the other's runs
 // (A confirms, B confirms, A commits, B commits). Prints the successes, the
 // conflicts and the median time per confirmation (the receipt's statements
-// and its commit).
+// and its commit). Receipts of different lines never wait on one another:
+// a confirmation that failed (a conflict, a refusal), or a purchase that
+// does not end with every line received once and a slab for each, fails
+// the run, naming the first error.
 //
 // Needs the server (scripts/fbserver.sh start) named by ZUV_FB_SERVER
 // (without it, it says so and measures nothing, as the other benchmarks of
@@ -11,6 +14,8 @@
 // /var/tmp/zuv_fbserver/db), ZUV_FB_PASSWORD (default masterkey) and
 // ZUV_SCHEMA_DIR.
 #include "Bancadas.h"
+#include "BenchSupport.h"
+
 #include "kit/db/Db.h"
 #include "kit/db/Schema.h"
 #include "stock/Recebimento.h"
@@ -27,7 +32,8 @@
 
 namespace {
 
-constexpr int kPorEstacao = 200;
+// A small run (bench::pequena) confirms 20 each.
+const int kPorEstacao = bench::pequena() ? 20 : 200;
 
 QString env(const char* nome, const char* padrao)
 {
@@ -63,6 +69,16 @@ struct Estacao {
     QElapsedTimer relogio;
     double gasto = 0;
     bool falhou = false;
+    QString primeiroErro;   // of the first confirmation that failed
+
+    void anota(const std::exception& e, int linha)
+    {
+        falhou = true;
+        if (primeiroErro.isEmpty())
+            primeiroErro = QStringLiteral("linha %1: %2").arg(linha).arg(QString::fromUtf8(e.what()));
+    }
+
+    int linha = 0;   // being confirmed
 
     void abre(const QString& banco)
     {
@@ -89,12 +105,13 @@ struct Estacao {
         c.moeda = "Real";
         c.cavalete = "A1";
         falhou = false;
+        this->linha = linha;
         relogio.start();
         try {
             tr->start();
             recebimento::confirma(*tr, c);
-        } catch (const std::exception&) {
-            falhou = true;
+        } catch (const std::exception& e) {
+            anota(e, linha);
         }
         gasto = relogio.nsecsElapsed() / 1e6;
     }
@@ -104,8 +121,8 @@ struct Estacao {
         try {
             if (falhou) tr->rollback();
             else tr->commit();
-        } catch (const std::exception&) {
-            falhou = true;
+        } catch (const std::exception& e) {
+            anota(e, linha);
             try {
                 tr->rollback();
             } catch (const std::exception&) {
@@ -136,16 +153,13 @@ ZUV_BANCADA(recebimento)
         return 0;
     }
     const QString dir = env("ZUV_FB_DBDIR", "/var/tmp/zuv_fbserver/db");
-    const QString schema = env("ZUV_SCHEMA_DIR", ZUV_BENCH_SCHEMA_DIR);
     const QString banco = host + ":" + dir + "/bench_" + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".fdb";
 
     Estacao a, b;
     const char* passo = "criar o banco";
     try {
         auto dono = conexao(banco);
-        kit::db::schema::createDatabase(*dono, banco);
-        passo = "carregar o esquema";
-        kit::db::schema::load(*dono, schema);
+        bench::criaBanco(*dono, banco);
         passo = "gravar a compra";
         executa(*dono, "insert into PRODUTOS (CODIGO, DESCRICAO, LINHA) values (1, 'GRANITO PRETO', '1')");
         executa(*dono,
@@ -199,11 +213,37 @@ ZUV_BANCADA(recebimento)
     b.tr.reset();
     a.db->close();
     b.db->close();
+    // What the purchase holds after them: every line received once, a slab
+    // for each.
+    QString falta;
     try {
         auto dono = conexao(banco);
         dono->open();
+        {
+            kit::db::Transaction t(dono.get());
+            kit::db::Query q(dono.get(), &t);
+            q.setSql("select (select count(*) from ENTRADA1 where N_ENTRADA = 1 and QTDE_ENTRADA = 1), "
+                     "(select count(*) from CHAPA) from RDB$DATABASE");
+            q.open();
+            const int recebidas = q.field(0).asInt(), chapas = q.field(1).asInt();
+            q.close();
+            t.commit();
+            std::printf("lines received once: %d, slabs written: %d (of %d)\n", recebidas, chapas, 2 * kPorEstacao);
+            if (recebidas != 2 * kPorEstacao || chapas != 2 * kPorEstacao)
+                falta = QStringLiteral("a compra terminou com %1 linhas recebidas e %2 chapas, devem ser %3")
+                            .arg(recebidas)
+                            .arg(chapas)
+                            .arg(2 * kPorEstacao);
+        }
         dono->dropDatabase();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        if (falta.isEmpty()) falta = QStringLiteral("a compra não foi relida: ") + QString::fromUtf8(e.what());
     }
+    if (a.conflitos + b.conflitos > 0)
+        bench::falha(QStringLiteral("%1 de %2 confirmações falharam; a primeira, %3")
+                         .arg(a.conflitos + b.conflitos)
+                         .arg(2 * kPorEstacao)
+                         .arg(a.primeiroErro.isEmpty() ? b.primeiroErro : a.primeiroErro));
+    if (!falta.isEmpty()) bench::falha(falta);
     return 0;
 }

@@ -19,12 +19,16 @@
 #include <QApplication>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
 const int kRecibos = bench::vezes(100000);
-constexpr int kVezes = 11;
+const int kVezes = bench::rodadas(11);
+// The receipts' clients are CLIENTE 0 to 4999 (fewer in a small run); the
+// keystroke by client types the last two.
+const int kUltimoCliente = std::min(5000, kRecibos) - 1;
 
 void preenche(bench::ScratchDb& s)
 {
@@ -76,7 +80,8 @@ ZUV_BANCADA(recibos)
         w.show();
         QApplication::processEvents();
         numero = bench::tecla(kVezes, w.Edit1, "1", "2", w.Qy_Amostra, w.Query1);
-        cliente = bench::tecla(kVezes, w.Edit2, "CLIENTE 4998", "CLIENTE 4999", w.Qy_Amostra, w.Query1);
+        cliente = bench::tecla(kVezes, w.Edit2, QStringLiteral("CLIENTE %1").arg(kUltimoCliente - 1),
+                               QStringLiteral("CLIENTE %1").arg(kUltimoCliente), w.Qy_Amostra, w.Query1);
         bench::semMensagens("uma tecla na pesquisa de recibos");
         w.hide();
 

@@ -18,7 +18,7 @@ namespace {
 constexpr int kLinhas = 500;
 constexpr int kPedido = 1000;
 constexpr int kUsuario = 3;
-constexpr int kRuns = 5;
+const int kRuns = bench::rodadas(5);
 
 void povoa(bench::ScratchDb& s)
 {

@@ -27,6 +27,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -34,7 +35,7 @@ namespace {
 
 const int kRows = bench::vezes(100000);
 constexpr int kContas = 50;
-constexpr int kRuns = 5;
+const int kRuns = bench::rodadas(5);
 
 void povoa(bench::ScratchDb& s)
 {
@@ -187,8 +188,12 @@ ZUV_BANCADA(saldos_cheques)
     bench::printVs("cheque query, by value in hand", lista(s.db(), valor), rawValor);
     std::fflush(stdout);
 
-    // Drawers are "EMITENTE 0" to "EMITENTE 1999", a cheque each in turn;
-    // numbers are the cheques' codes.
+    // Drawers are "EMITENTE 0" to "EMITENTE 1999" (fewer in a small run), a
+    // cheque each in turn; numbers are the cheques' codes. The searches few
+    // rows match type the last two drawers, and 4242 of a depot's 100,000
+    // codes.
+    const int ultimo = std::min(2000, kRows) - 1;
+    const QString poucos = QString::number(bench::vezes(4242)), outros = QString::number(bench::vezes(4242) + 1);
     std::vector<Busca> buscas;
     {
         QTemporaryDir dir;
@@ -202,12 +207,13 @@ ZUV_BANCADA(saldos_cheques)
             QApplication::processEvents();
             w.RadioButton2->click();   // "Emitente"
             buscas.push_back(mede("one keystroke of the cheque query's drawer search, a few cheques match", w.Edit1,
-                                  "EMITENTE 1998", "EMITENTE 1999", w.Qy_Amostra, w.Qy_Cheques));
+                                  QStringLiteral("EMITENTE %1").arg(ultimo - 1), QStringLiteral("EMITENTE %1").arg(ultimo),
+                                  w.Qy_Amostra, w.Qy_Cheques));
             buscas.push_back(mede("one keystroke of the cheque query's drawer search, most cheques match", w.Edit1,
                                   "EMITENT", "EMITENTE", w.Qy_Amostra, w.Qy_Cheques));
             w.RadioButton3->click();   // "Cheque"
             buscas.push_back(mede("one keystroke of the cheque query's number search, a few cheques match", w.Edit1,
-                                  "4242", "4243", w.Qy_Amostra, w.Qy_Cheques));
+                                  poucos, outros, w.Qy_Amostra, w.Qy_Cheques));
             w.close();
             F_Consch = nullptr;
         }
@@ -216,8 +222,8 @@ ZUV_BANCADA(saldos_cheques)
             F_Destch = &w;
             w.show();
             QApplication::processEvents();
-            buscas.push_back(mede("the destination window's number search, a few cheques match", w.Edit2, "4242",
-                                  "4243", w.Qy_Amostra, w.Qy_Cheques, w.Button1));
+            buscas.push_back(mede("the destination window's number search, a few cheques match", w.Edit2, poucos,
+                                  outros, w.Qy_Amostra, w.Qy_Cheques, w.Button1));
             buscas.push_back(mede("the destination window's number search, many cheques match", w.Edit2, "1", "2",
                                   w.Qy_Amostra, w.Qy_Cheques, w.Button1));
             w.close();
@@ -230,7 +236,7 @@ ZUV_BANCADA(saldos_cheques)
             w.runShow();
             QApplication::processEvents();
             buscas.push_back(mede("one keystroke of the cost-centre correction's history search, a few cash-book rows match",
-                                  w.Edit1, "LANCAMENTO 4242", "LANCAMENTO 4243", w.Qy_Amostra, w.Qy_Caixa));
+                                  w.Edit1, "LANCAMENTO " + poucos, "LANCAMENTO " + outros, w.Qy_Amostra, w.Qy_Caixa));
             buscas.push_back(mede("one keystroke of the cost-centre correction's history search, most cash-book rows match",
                                   w.Edit1, "LANCAMENT", "LANCAMENTO", w.Qy_Amostra, w.Qy_Caixa));
             w.close();

@@ -27,7 +27,7 @@ namespace {
 
 const int kRows = bench::vezes(100000);
 constexpr int kSellers = 200;
-constexpr int kRuns = 3;
+const int kRuns = bench::rodadas(3);
 
 // Each instalment a sale of its own; sellers "VENDEDOR 0".."VENDEDOR 199";
 // due dates over 1,000 days; a third received.

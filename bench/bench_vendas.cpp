@@ -38,7 +38,11 @@ namespace {
 
 const int kSlabs = bench::vezes(100000);
 const int kProdutos = bench::vezes(100000);
-constexpr int kRuns = 21;
+const int kRuns = bench::rodadas(21);
+// The slab the raw side enters by number, and where the numbers the window
+// enters start (each run 37 further): within the stock at any size.
+const int kChapaDoLadoPuro = bench::vezes(54321);
+const int kPrimeiraEntrada = bench::vezes(50000);
 
 // Modal windows run a script instead of waiting for a user.
 struct Roteiro : kit::ui::ModalHost {
@@ -120,7 +124,8 @@ ZUV_BANCADA(vendas)
     {
         kit::db::Transaction t(&s.db());
         kit::db::Query q(&s.db(), &t);
-        q.setSql("select CODPRO from CHAPA where NUMERO = '000054321'");
+        q.setSql("select CODPRO from CHAPA where NUMERO = :N");
+        q.setParam("N", QString::number(kChapaDoLadoPuro).rightJustified(9, QLatin1Char('0')));
         q.open();
         codpro = q.field(0).asInt();
     }
@@ -129,7 +134,7 @@ ZUV_BANCADA(vendas)
     // rows (another user's list, as long as the window's): the slab looked
     // for in the list, read, its product read, the row written with the
     // number it draws, and the list read back for the grid.
-    const QString numero = QStringLiteral("'000054321'");
+    const QString numero = "'" + QString::number(kChapaDoLadoPuro).rightJustified(9, QLatin1Char('0')) + "'";
     const double raw = bench::isqlMedianMs(
         s.path(),
         QStringList{
@@ -233,7 +238,7 @@ ZUV_BANCADA(vendas)
     F_Vendasd = w;
     w->runShow();
     w->Edit10->setEnabled(true);
-    int proximo = 50000;
+    int proximo = kPrimeiraEntrada;
     int linhas = 0;
     // Each entry writes its slab's work row and nothing else, as each
     // confirm below writes its item's.
