@@ -104,6 +104,9 @@ struct Estacao {
         c.venda = 90;
         c.moeda = "Real";
         c.cavalete = "A1";
+        // Each line is received once: the window would show it never
+        // received (no last batch, no mark).
+        for (const QString& col : recebimento::kRecebimentoDaLinha) c.linhaMostrada[col] = QVariant();
         falhou = false;
         this->linha = linha;
         relogio.start();

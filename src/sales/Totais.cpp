@@ -1,12 +1,12 @@
 #include "sales/Totais.h"
 
+#include "kit/text/Codigo.h"
+
 namespace sales {
 
 bool mesmoCodigo(const QString& guardado, QLatin1String codigo)
 {
-    qsizetype n = guardado.size();
-    while (n > 0 && guardado.at(n - 1) == QLatin1Char(' ')) --n;
-    return QStringView(guardado).first(n) == codigo;
+    return kit::text::codigoGuardado(guardado) == codigo;
 }
 
 std::optional<Preco> precoDaChapa(const QString& moeda, double vlVenda, double area, const Cotacoes& c)

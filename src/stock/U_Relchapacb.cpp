@@ -1,5 +1,6 @@
 #include "stock/U_Relchapacb.h"
 
+#include "kit/text/Codigo.h"
 #include "kit/text/Text.h"
 #include "stock/Colunas.h"
 #include "stock/TabelaDeProdutos.h"
@@ -81,7 +82,7 @@ void TF_Relchapacb::QRSubDetail1BeforePrint(Band& band, bool&)
         moeda = QStringLiteral("R$");
     } else {
         // A slab with no known currency keeps the mark of the slab before it.
-        const QString m = chapas_.text("MOEDA");
+        const QString m = kit::text::codigoGuardado(chapas_.text("MOEDA"));
         if (m == "Euro") moeda = marcaMoedaImpressa(m);
         else if (m == "Dolar") moeda = QStringLiteral("US$");
         else if (m == "Real") moeda = QStringLiteral("R$");

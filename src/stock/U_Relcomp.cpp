@@ -1,5 +1,6 @@
 #include "stock/U_Relcomp.h"
 
+#include "kit/text/Codigo.h"
 #include "kit/text/Text.h"
 #include "stock/Colunas.h"
 #include "stock/U_Relestoqued.h"
@@ -65,7 +66,7 @@ void TF_Relcomp::QRBand2BeforePrint(Band& band, bool&)
 {
     // A labour product keeps its placing cost where the others keep the
     // unit cost.
-    const bool maoDeObra = produtos_.text("LINHA") == "4";
+    const bool maoDeObra = kit::text::codigoGuardado(produtos_.text("LINHA")) == "4";
     band.label("lbCUSTO").text = maoDeObra ? QStringLiteral("Custo Colocação:") : QStringLiteral("Custo Unitário:");
     band.label("lbPERDA").text = maoDeObra ? QStringLiteral("Custo:") : QStringLiteral("Perda:");
 }

@@ -8,6 +8,7 @@
 #include "data/Rights.h"
 #include "data/U_DM.h"
 #include "forms/Escolha.h"
+#include "kit/text/Codigo.h"
 #include "kit/report/Report.h"
 #include "kit/text/Text.h"
 #include "kit/ui/Controls.h"
@@ -780,7 +781,7 @@ bool TF_Relestoqued::preencheResumo(int usuario)
         const double area = fComp.asDouble() * fAltura.asDouble();
         l.area += area;
         l.venda += fVenda.asDouble() * area;
-        const QString moeda = fMoeda.asString();
+        const QString moeda = kit::text::codigoGuardado(fMoeda.asString());
         // A slab whose product is gone contributes no cost.
         if (auto p = produtos.constFind(codpro); p != produtos.constEnd()) {
             if (p->origem == "1") {
