@@ -1,9 +1,11 @@
 // The data layer against the raw database: opening a query over 100,000
 // slab rows and fetching them all into the cursor, beside isql-fb running
-// the same SELECT; and the program's start-up to its login panel, as a
-// process of its own makes it (the engine loaded and the database attached
-// for the first time in the process) step by step, and again within one
-// process.
+// the same SELECT; 50 rows deleted through the dataset layer, as a registry
+// window deletes the row it shows (by its key and only while every column
+// read still holds what was read), beside the same rows deleted by key raw;
+// and the program's start-up to its login panel, as a process of its own
+// makes it (the engine loaded and the database attached for the first time
+// in the process) step by step, and again within one process.
 #include "Bancadas.h"
 #include "BenchSupport.h"
 
@@ -32,7 +34,7 @@ const QString kSelect = QStringLiteral("select * from CHAPA order by CODIGO");
 
 void fetchAll(bench::ScratchDb& s)
 {
-    const double ms = bench::medianMs(5, [&] {
+    const double ms = bench::medianMs(bench::rodadas(5), [&] {
         kit::db::Transaction tr(&s.db());
         kit::db::Query q(&s.db(), &tr);
         q.setSql(kSelect);
@@ -43,9 +45,56 @@ void fetchAll(bench::ScratchDb& s)
         tr.commit();
     });
     s.db().close();   // isql-fb opens the file itself (embedded engine)
-    const double raw = bench::isqlMedianMs(s.path(), kSelect, 5);
+    const double raw = bench::isqlMedianMs(s.path(), kSelect, bench::rodadas(5));
     bench::printVs("open + fetch 100,000 CHAPA rows", ms, raw);
     s.db().open();
+}
+
+// 50 slabs listed whole (select *, as a registry window lists its table),
+// the table's statements generated from the columns read, and each row
+// deleted through the dataset (del), in one transaction rolled back; the
+// list read again before each run, off the clock. Beside the same rows
+// deleted by key raw.
+void exclusao(bench::ScratchDb& s)
+{
+    constexpr int kExcluidas = 50;
+    const int primeira = std::max(1, kSlabs / 2 - kExcluidas);
+    const QString lista = QStringLiteral("select * from CHAPA where CODIGO between %1 and %2 order by CODIGO")
+                              .arg(primeira)
+                              .arg(primeira + kExcluidas - 1);
+    const bench::Mudancas linhas{0, 0, kExcluidas};
+    std::vector<double> vezes;
+    for (int r = 0; r < bench::rodadas(5); ++r) {
+        kit::db::Transaction tr(&s.db());
+        tr.setParams({"read_committed", "rec_version", "nowait"});
+        kit::db::Query q(&s.db(), &tr);
+        q.setSql(lista);
+        q.open();
+        q.fetchAll();
+        kit::db::TableStatements t;
+        t.table = "CHAPA";
+        for (const auto& f : q.fields())
+            if (f->name() != QLatin1String("CODIGO")) t.columns << f->name();
+        q.setTableStatements(t);
+        if (q.recordCount() != kExcluidas)
+            bench::falha(QStringLiteral("exclusão pelo conjunto de dados: %1 chapas listadas, devem ser %2")
+                             .arg(q.recordCount())
+                             .arg(kExcluidas));
+        vezes.push_back(bench::escritaMedida(
+            s.db(), QStringLiteral("excluir 50 chapas pelo conjunto de dados (rodada %1 de %2)").arg(r + 1).arg(bench::rodadas(5)),
+            linhas, [&] {
+                for (q.first(); !q.isEmpty();) q.del();
+                tr.rollback();
+            }));
+    }
+    QStringList raw;
+    for (int c = primeira; c < primeira + kExcluidas; ++c) raw << QStringLiteral("delete from CHAPA where CODIGO = %1").arg(c);
+    raw << QStringLiteral("rollback");
+    s.db().close();
+    const double rawMs = bench::isqlMedianMs(s.path(), raw.join(QStringLiteral(";\n")), bench::rodadas(5));
+    s.db().open();
+    bench::printVs("50 rows deleted through the dataset (one transaction)", bench::Medida{bench::mediana(vezes), linhas},
+                   rawMs);
 }
 
 // A start as main() makes it, in this process alone, each step timed: the
@@ -92,7 +141,7 @@ void startUp(bench::ScratchDb& s)
     QTemporaryDir dir;
     bench::writeProgramConfig(dir.path(), s.path());
     s.db().close();
-    const double ms = bench::medianMs(5, [&] {
+    const double ms = bench::medianMs(bench::rodadas(5), [&] {
         DM = new TDM(dir.path());
         DM->DataModuleCreate();
         F_Abertura = new TF_Abertura();
@@ -111,7 +160,7 @@ void startUp(bench::ScratchDb& s)
     // the medians of five, step by step.
     std::map<QString, std::vector<double>> passos;
     QStringList ordem;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < bench::rodadas(5); ++i) {
         QProcess p;
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p.start(bench::atalho("kitdb"), {"--partida", dir.path()});
@@ -146,6 +195,7 @@ ZUV_BANCADA(kitdb)
     bench::ScratchDb s;
     bench::fillSlabs(s, kSlabs);
     fetchAll(s);
+    exclusao(s);
     startUp(s);
     return 0;
 }
