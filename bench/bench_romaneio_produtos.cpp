@@ -7,6 +7,7 @@
 #include "BenchSupport.h"
 
 #include "sales/Ambientes.h"
+#include "sales/DocumentoSalvo.h"
 #include "sales/Entregas.h"
 
 #include <QStringList>
@@ -39,9 +40,11 @@ void povoa(bench::ScratchDb& s)
     s.exec(QString("set generator GEN_X_MOVITEMP_ID to %1").arg(kLinhas));
 }
 
-sales::DadosEntrega dados()
+// The order's items as the window loaded them.
+sales::DadosEntrega dados(const sales::MarcasDosItens& carregados)
 {
     sales::DadosEntrega d;
+    d.itensComoCarregados = carregados;
     d.pedido = kPedido;
     d.usuario = kUsuario;
     d.nomeUsuario = "MARIA";
@@ -55,6 +58,15 @@ sales::DadosEntrega dados()
     return d;
 }
 
+// Each item's mark and batch compared, as the delivery compares them with
+// the item as loaded (here with what the item holds: the same work).
+QString comoCarregado()
+{
+    QStringList c;
+    for (const QString& coluna : sales::colunasDaMarca()) c << QString("%1 is not distinct from %1").arg(coluna);
+    return c.join(" and ");
+}
+
 // The statements of a delivery of `n` items, as literals.
 QString entregaRaw(int n)
 {
@@ -66,10 +78,10 @@ QString entregaRaw(int n)
                .arg(kPedido);
     sql << QString("select * from X_MOVITEMP where USUARIO = %1 order by AMBIENTE, JUNTA, COD1").arg(kUsuario);
     for (int i = 1; i <= n; ++i)
-        sql << QString("update MOVIMENTO1 set OS = 'G' where N_VENDAS = %1 and I_VENDAS = %2 and "
-                       "(OS is null or OS <> 'G')")
+        sql << QString("update MOVIMENTO1 set OS = 'G' where I_VENDAS = %2 and N_VENDAS = %1 and %3")
                    .arg(kPedido)
-                   .arg(i);
+                   .arg(i)
+                   .arg(comoCarregado());
     for (int i = 1; i <= n; ++i)
         sql << QString("insert into MOVENTREGA1 (I_VENDAS, N_VENDAS, COD_ITEM, TIPO, COD_PRODUTO, DESCRICAO, QTDE, "
                        "QTDE_M2, PRECO_UNIT, PRECO_VISTA, TOTAL_VISTA, AMBIENTE, TIPO_ITEM) values "
@@ -104,6 +116,13 @@ ZUV_BANCADA(romaneio_produtos)
     std::printf("filling an order of %d lines: %.0f ms\n", kLinhas, bench::timeMs([&] { povoa(s); }));
     std::fflush(stdout);
 
+    sales::MarcasDosItens carregados;
+    {
+        kit::db::Transaction tr(&s.db());
+        carregados = sales::leItensGuardados(tr, kPedido).marcas;
+        tr.rollback();
+    }
+
     double ms[3] = {};
     bench::Medida de300;
     const int tamanhos[3] = {50, 300, 500};
@@ -120,7 +139,7 @@ ZUV_BANCADA(romaneio_produtos)
         const bench::Medida m =
             bench::medeEscrita(s.db(), QStringLiteral("ordem de entrega de %1 itens").arg(n), kRuns, deve, [&] {
                 kit::db::Transaction tr(&s.db());
-                sales::gravaEntrega(tr, dados());
+                sales::gravaEntrega(tr, dados(carregados));
                 tr.rollback();
             });
         ms[k] = m.ms;

@@ -6,11 +6,13 @@
 #include "data/Reintento.h"
 #include "kit/text/Text.h"
 #include "operations/Campos.h"
+#include "sales/Documento.h"
 #include "sales/PrecosProdutos.h"
 
 #include <QDateTime>
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -160,8 +162,9 @@ std::optional<CampoRecusado> recusaDoLote(const Lote& lote)
 
 namespace {
 
-const char* const kColunas[] = {"QTDE_LAN", "COMP_LAN", "LARG_LAN", "QTDE_PR", "QTDE_SAIDA", "M2_SAIDA",
-                                "M2_SALDO", "QTDE_E", "COMPRIMENTO_E", "LARGURA_E", "QTDE_M2_E"};
+// The batch, as every act over a sale item's mark compares it.
+const auto& kColunas = sales::kColunasDoLote;
+static_assert(std::size(sales::kColunasDoLote) == 11);
 
 // Takes the row's hold for this transaction (a write of nothing), so that
 // what is read next stays as read until the commit. Another workstation's
@@ -235,7 +238,7 @@ ItemVenda itemComoLido(Transaction& tr, qint64 item, const QVariantMap& lido)
                                  lido,
                                  {},
                                  {},
-                                 QStringLiteral("O item %1 da venda").arg(item)}))
+                                 QStringLiteral("O item %1 da venda está sendo alterado em outra estação.").arg(item)}))
         throw kit::db::RowChangedElsewhere();
     auto i = leItem(tr, item);
     if (!i) throw kit::db::RowChangedElsewhere();
@@ -304,15 +307,7 @@ bool possuiOrdens(Transaction& tr, int venda)
     return data::escalar(tr, QStringLiteral("SELECT COUNT(*) FROM MOVIPRO WHERE N_VENDA = :V"), {{"V", venda}}) > 0;
 }
 
-const QStringList& colunasDaMarca()
-{
-    static const QStringList c = [] {
-        QStringList r{QStringLiteral("OS")};
-        for (const char* k : kColunas) r << QString::fromLatin1(k);
-        return r;
-    }();
-    return c;
-}
+const QStringList& colunasDaMarca() { return sales::colunasDaMarca(); }
 
 void confirma(Transaction& tr, qint64 item, const Lote& lote, bool zerarSoSemOrdens, const QVariantMap& lido)
 {

@@ -13,6 +13,8 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <QStringList>
+#include <QVariantMap>
 
 #include <functional>
 #include <map>
@@ -20,6 +22,18 @@
 #include <vector>
 
 namespace sales {
+
+// The batch columns of a sale item that production writes, with the mark
+// OS, when it marks an item, reverses the mark or takes the item into a
+// production order.
+inline constexpr const char* kColunasDoLote[] = {"QTDE_LAN", "COMP_LAN",      "LARG_LAN",  "QTDE_PR",
+                                                 "QTDE_SAIDA", "M2_SAIDA",    "M2_SALDO",  "QTDE_E",
+                                                 "COMPRIMENTO_E", "LARGURA_E", "QTDE_M2_E"};
+// OS and kColunasDoLote: the state of an item that another act (a delivery,
+// production) may write over only as its window read it.
+const QStringList& colunasDaMarca();
+// Each stored item of a document, by I_VENDAS: colunasDaMarca as read.
+using MarcasDosItens = std::map<int, QVariantMap>;
 
 // Codes of the document header (MOVIMENTO / MOVIMENTO_C).
 inline const QString kTipoOrcamento = QStringLiteral("1");   // "Reservado"
@@ -101,6 +115,9 @@ struct Cabecalho {
     // The stored items as loaded or last saved (carimboDosItens,
     // sales/DocumentoSalvo.h): an alteration is checked against it.
     QByteArray itens;
+    // Their marks, read with the stamp: a delivery marks an item only as
+    // the window loaded it.
+    MarcasDosItens marcas;
     // Kept by the product and service window only (the slab window leaves them empty).
     Obra obra;                // "Endereço da Obra:" work site
     Familia familia;          // the quote family the document belongs to

@@ -26,7 +26,7 @@ std::optional<DocumentoSalvo> leDocumento(kit::db::Transaction& tr, int codigo, 
 {
     // The items' stamp before the header: an item changed between the two
     // reads makes the stamp older than the list, and the save refuses.
-    const QByteArray itens = carimboDosItens(tr, codigo);
+    const ItensGuardados itens = leItensGuardados(tr, codigo);
     // One statement: the header, its stamp and whether the user's work rows
     // are still the items stored with that header.
     Query q(tr.database(), &tr);
@@ -70,7 +70,8 @@ std::optional<DocumentoSalvo> leDocumento(kit::db::Transaction& tr, int codigo, 
     const bool listaConfere = usuario == 0 || (q.fieldByName("ITENS_NA_LISTA").asInt() == guardados &&
                                                q.fieldByName("LINHAS_DA_LISTA").asInt() == guardados);
     doc.versao = listaConfere ? static_cast<qint64>(q.fieldByName("VERSAO_LIDA").asDouble()) : 0;
-    doc.itens = itens;
+    doc.itens = itens.carimbo;
+    doc.marcas = itens.marcas;
     doc.obra = {s("OBRA"), s("ENDERECO"), s("COMPLEMENTO"), s("BAIRRO"),  s("CIDADE"),
                 s("UF"),   s("TELEFONE"), s("CEP"),         s("CONTATO"), s("ENGENHEIRO")};
     doc.familia = {q.fieldByName("N_ORIGEM").asInt(), q.fieldByName("S_ORIGEM").asInt(), s("ORC_ORIGEM")};
@@ -115,14 +116,30 @@ QByteArray carimboDosRecebiveis(kit::db::Transaction& tr, int codigo)
     return carimboDe(q);
 }
 
-QByteArray carimboDosItens(kit::db::Transaction& tr, int codigo)
+const QStringList& colunasDaMarca()
+{
+    static const QStringList c = [] {
+        QStringList r{QStringLiteral("OS")};
+        for (const char* k : kColunasDoLote) r << QString::fromLatin1(k);
+        return r;
+    }();
+    return c;
+}
+
+ItensGuardados leItensGuardados(kit::db::Transaction& tr, int codigo)
 {
     Query q(tr.database(), &tr);
     q.setSql("select * from MOVIMENTO1 where N_VENDAS = :C order by I_VENDAS");
     q.setParam("C", codigo);
     q.open();
-    return carimboDe(q);
+    ItensGuardados g;
+    g.carimbo = carimboDe(q);
+    for (q.first(); !q.eof(); q.next())
+        g.marcas[q.fieldByName("I_VENDAS").asInt()] = data::linhaDe(q, colunasDaMarca());
+    return g;
 }
+
+QByteArray carimboDosItens(kit::db::Transaction& tr, int codigo) { return leItensGuardados(tr, codigo).carimbo; }
 
 ParcelasCarregadas carregaParcelas(kit::db::Transaction& tr, int codigo, int usuario)
 {

@@ -37,6 +37,7 @@ struct DocumentoSalvo {
     // Every column of every stored item as read, taken before the header
     // (carimboDosItens): the save checks that no item changed since.
     QByteArray itens;
+    MarcasDosItens marcas;          // the items' marks, read with the stamp
     // The header values of a product and service document.
     Obra obra;                      // OBRA, ENDERECO, ... ENGENHEIRO
     Familia familia;                // N_ORIGEM, S_ORIGEM, ORC_ORIGEM
@@ -89,5 +90,13 @@ QByteArray carimboDosRecebiveis(kit::db::Transaction& tr, int codigo);
 // substituted in one item). A window keeps the stamp of the items it
 // loaded, so that an alteration never replaces items it did not load.
 QByteArray carimboDosItens(kit::db::Transaction& tr, int codigo);
+
+// The stamp of the items and, from the very rows it is made of, each
+// item's marks (colunasDaMarca).
+struct ItensGuardados {
+    QByteArray carimbo;
+    MarcasDosItens marcas;
+};
+ItensGuardados leItensGuardados(kit::db::Transaction& tr, int codigo);
 
 }  // namespace sales

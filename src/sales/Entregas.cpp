@@ -178,37 +178,75 @@ QVariantMap cabecalhoDaEntrega(const DadosEntrega& d, const ResultadoEntrega& r,
             {"ORC_ORIGEM", r.orcOrigem}};
 }
 
-// Marked first, each only while it is not yet delivered: what another
-// delivery order took is named and the whole delivery refused.
+// Marked first, each only over the item as the window loaded it: one that
+// another delivery order took meanwhile, or that production marked or
+// changed, is named and the whole delivery refused.
 void marcaItens(kit::db::Transaction& tr, const DadosEntrega& d, const EscolhaEntrega& e, ResultadoEntrega& r)
 {
+    // The item's mark and batch as loaded; the same columns for every item,
+    // so one statement of each kind serves them all.
+    QStringList comoCarregado;
+    for (const QString& c : colunasDaMarca()) comoCarregado << kit::db::stillHolds(c, false);
+    const QString doPedido = "I_VENDAS = :I and N_VENDAS = :P and " + comoCarregado.join(" and ");
     Query m(tr.database(), &tr);
-    m.setSql("update MOVIMENTO1 set OS = 'G' where N_VENDAS = :P and I_VENDAS = :I and "
-             "(OS is null or OS <> 'G')");
+    m.setSql("update MOVIMENTO1 set OS = 'G' where " + doPedido);
+    Query igual(tr.database(), &tr);
+    igual.setSql("select count(*) from MOVIMENTO1 where " + doPedido);
     Query v(tr.database(), &tr);
-    v.setSql("select count(*) from MOVIMENTO1 where N_VENDAS = :P and I_VENDAS = :I");
-    QStringList tomados;
+    v.setSql("select OS from MOVIMENTO1 where N_VENDAS = :P and I_VENDAS = :I");
+    auto poe = [&](Query& q, const ItemTrabalho& i, const QVariantMap& lido) {
+        q.setParam("I", i.iVendas);
+        q.setParam("P", d.pedido);
+        for (const QString& c : colunasDaMarca()) q.setParam("OLD_" + c, lido.value(c));
+    };
+    QStringList tomados, alterados;
     int vistos = 0;
     for (const ItemTrabalho& i : e.marcados) {
-        m.setParam("P", d.pedido);
-        m.setParam("I", i.iVendas);
-        m.execSql();
         if (d.progresso) d.progresso(++vistos, static_cast<int>(e.marcados.size()), 0, 0);
-        if (m.rowsAffected() > 0) {
-            ++r.marcados;
-            continue;
+        const auto lido = d.itensComoCarregados.find(i.iVendas);
+        if (lido != d.itensComoCarregados.end()) {
+            if (lido->second.value("OS").toString().trimmed() == kMarcaEntregue) {
+                // Delivered when loaded: it goes out again (a user who may
+                // deliver again chose it) and stays so.
+                poe(igual, i, lido->second);
+                igual.open();
+                const bool comoEstava = igual.field(0).asInt() > 0;
+                igual.close();
+                if (comoEstava) continue;
+            } else {
+                int n = 0;
+                poe(m, i, lido->second);
+                data::reintenta(
+                    [&] {
+                        m.execSql();
+                        n = m.rowsAffected();
+                    },
+                    [&](const kit::db::Error&) {
+                        return QStringLiteral("O item %1 do pedido está sendo alterado em outra estação.")
+                            .arg(i.iVendas);
+                    });
+                if (n > 0) {
+                    ++r.marcados;
+                    continue;
+                }
+            }
         }
-        // Not marked: gone from the order, or already delivered. Only an
-        // item the user saw delivered may go out again.
-        if (d.jaEntregues.count(i.iVendas)) continue;
+        // Not as loaded: delivered by another delivery order, changed or
+        // deleted elsewhere since; a work row that no stored item stands
+        // for has nothing to mark.
         v.setParam("P", d.pedido);
         v.setParam("I", i.iVendas);
         v.open();
-        const bool existe = !v.eof() && v.field(0).asInt() > 0;
+        const bool existe = !v.eof();
+        const bool entregue = existe && v.field(0).asString().trimmed() == kMarcaEntregue;
         v.close();
-        if (existe) tomados << " - " + i.descricao;
+        if (!existe && lido == d.itensComoCarregados.end()) continue;
+        (entregue ? tomados : alterados) << " - " + i.descricao;
     }
-    if (!tomados.isEmpty()) data::recusa(kOutraEntrega + "\n" + tomados.join("\n"));
+    QStringList recusa;
+    if (!tomados.isEmpty()) recusa << kOutraEntrega << tomados;
+    if (!alterados.isEmpty()) recusa << kItensAlteradosEntrega << alterados;
+    if (!recusa.isEmpty()) data::recusa(recusa.join("\n"));
 }
 
 QVariantMap itemDaEntrega(const DadosEntrega& d, const ResultadoEntrega& r, const ItemTrabalho& i)

@@ -19,7 +19,6 @@
 #include <QString>
 
 #include <functional>
-#include <set>
 #include <vector>
 
 namespace sales {
@@ -32,6 +31,9 @@ inline const QString kSemItensAEntregar = QStringLiteral("Não possui itens a se
 inline const QString kOutraEntrega =
     QStringLiteral("Outra ordem de entrega deste pedido já contém os itens abaixo; nada foi gravado:");
 inline const QString kItemJaEntregue = QStringLiteral("Este item já foi entregue");
+inline const QString kItensAlteradosEntrega =
+    QStringLiteral("Os itens abaixo foram alterados ou excluídos em outra estação depois que o pedido foi carregado "
+                   "(uma marca de produção, por exemplo); nada foi gravado. Consulte o pedido novamente:");
 inline const QString kPerguntaOutraEntrega =
     QStringLiteral("Já foi feito ordem de produção para este pedido, Deseja fazer outro?");
 
@@ -77,9 +79,12 @@ struct DadosEntrega {
     QString parametroEntrega;    // PARAM.ENTREGA: "1" all but labour, "0" the marked, "9"/other no items
     bool semItens = false;       // CONTROLE position 15 "S": header only, the order not marked
     bool entregaFinal = false;   // every item was already delivered: the delivery order is final
-    // The items the user saw as delivered ("G") when the delivery began: only
-    // these may go out again (a user with the right to deliver again).
-    std::set<int> jaEntregues;   // I_VENDAS
+    // Each stored item as the window loaded it (the document's marks, read
+    // with its items): an item is marked delivered only while it still
+    // holds them, so that a production mark or batch made elsewhere since
+    // is never written over. Only an item loaded as delivered ("G") goes
+    // out again (a user with the right to deliver again chose it).
+    MarcasDosItens itensComoCarregados;
     // Header values as the window shows them.
     QString codcli;              // the client code (Edit5)
     QString vendedor;            // the seller ("Representante Comercial")
@@ -123,8 +128,11 @@ double precoUnitarioEntrega(const ItemTrabalho& item);
 // (unless PARAM.ENTREGA is "9", which writes a header alone) with
 // kNadaAGravarEntrega; an order that is gone or no order with kNaoEPedido;
 // items that another delivery order took meanwhile with kOutraEntrega and
-// their descriptions. Locks the order's header row first, so two
-// workstations delivering one order take turns.
+// their descriptions; items otherwise changed (marked for production, their
+// batch changed) or deleted since the window loaded them
+// (itensComoCarregados) with kItensAlteradosEntrega and their descriptions.
+// Locks the order's header row first, so two workstations delivering one
+// order take turns.
 ResultadoEntrega gravaEntrega(kit::db::Transaction& tr, const DadosEntrega& d);
 
 }  // namespace sales

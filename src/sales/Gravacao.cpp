@@ -269,6 +269,7 @@ Gravado refazPagamento(kit::db::Transaction& tr, const Documento& d, const Conte
     // The redo writes no item: the work list's items are still those the
     // window loaded, stamped as it loaded them.
     g.itens = h.itens;
+    g.marcas = h.marcas;
     return g;
 }
 
@@ -382,7 +383,9 @@ Gravado grava(kit::db::Transaction& tr, const Documento& d, const Contexto& c, P
     }
     g.versao = versaoDoDocumento(tr, g.codigo);
     g.recebiveis = carimboDosRecebiveis(tr, g.codigo);
-    g.itens = carimboDosItens(tr, g.codigo);
+    const ItensGuardados itens = leItensGuardados(tr, g.codigo);
+    g.itens = itens.carimbo;
+    g.marcas = itens.marcas;
     return g;
 }
 
@@ -405,6 +408,7 @@ ResultadoGravacao gravaDocumento(kit::db::Transaction& tr, const Documento& d, c
     r.versao = g.versao;
     r.recebiveis = g.recebiveis;
     r.itens = g.itens;
+    r.marcas = g.marcas;
     r.totais = passos.totais();
     return r;
 }

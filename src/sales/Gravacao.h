@@ -45,6 +45,7 @@ struct ResultadoGravacao {
     qint64 versao = 0;          // the header's change stamp as this save leaves it
     QByteArray recebiveis;      // the receivables' stamp as this save leaves them
     QByteArray itens;           // the items' stamp as this save leaves them
+    MarcasDosItens marcas;      // and their marks
     ResultadoRecalculo totais;  // what the window shows afterwards
 };
 
@@ -104,6 +105,7 @@ struct Gravado {
     qint64 versao = 0;       // the header's change stamp as this save leaves it
     QByteArray recebiveis;   // the receivables' stamp as this save leaves them
     QByteArray itens;        // the items' stamp as this save leaves them
+    MarcasDosItens marcas;   // and their marks
 };
 
 // The steps of a save that are the kind's own (slabs; products and

@@ -528,6 +528,7 @@ ResultadoGravacaoProdutos gravaDocumentoDeProdutos(kit::db::Transaction& tr, con
     r.versao = g.versao;
     r.recebiveis = g.recebiveis;
     r.itens = g.itens;
+    r.marcas = g.marcas;
     return r;
 }
 

@@ -69,6 +69,7 @@ struct ResultadoGravacaoProdutos {
     qint64 versao = 0;         // the header's change stamp as this save leaves it
     QByteArray recebiveis;     // the receivables' stamp as this save leaves them
     QByteArray itens;          // the items' stamp as this save leaves them
+    MarcasDosItens marcas;     // and their marks
 };
 
 // What the save reads of the window besides the document model.

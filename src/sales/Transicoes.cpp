@@ -100,6 +100,7 @@ void carregado(Documento& d, const DocumentoSalvo& s, const ParcelasCarregadas& 
     h.versao = s.versao;
     h.recebiveis = p.carimbo;
     h.itens = s.itens;
+    h.marcas = s.marcas;
     h.data = s.data;
     h.codcli = s.codcli;
     h.nomcli = s.nomcli;
@@ -127,8 +128,10 @@ void relido(Documento& d, const DocumentoSalvo& s, const ParcelasCarregadas& p)
     // The work list is not read again: its items stay those loaded, and so
     // does their stamp.
     const QByteArray itens = d.cabecalho.itens;
+    const MarcasDosItens marcas = d.cabecalho.marcas;
     carregado(d, s, p, p.plano);
     d.cabecalho.itens = itens;
+    d.cabecalho.marcas = marcas;
 }
 
 void gravado(Documento& d, const ResultadoGravacao& r, const std::optional<DocumentoSalvo>& relido, QDate hoje)
@@ -140,6 +143,7 @@ void gravado(Documento& d, const ResultadoGravacao& r, const std::optional<Docum
     gravadoComo(d, r.codigo, r.versao, r.contrato);
     d.cabecalho.recebiveis = r.recebiveis;
     d.cabecalho.itens = r.itens;
+    d.cabecalho.marcas = r.marcas;
     Totais& t = d.totais;
     t.totalVendas = r.totais.totalVendas;
     t.totalGeral = r.totais.totalGeral;

@@ -26,7 +26,6 @@
 
 #include <functional>
 #include <optional>
-#include <set>
 
 namespace sales {
 class CorpoRolavel;
@@ -302,7 +301,6 @@ public:
     QFrame* PainelProgresso;         // shown while a delivery order is written
     QProgressBar *GaugeMarcados, *GaugeGravados;   // order items marked, delivery items written
     QString EntregaFinal;            // "1": every item was delivered already
-    std::set<int> entreguesAoEscolher;   // I_VENDAS marked "G" when the delivery began
     void GerarRomaneiodeEntrega1Click();
     void DBGrid6DblClick();
     void BitBtn29Click();

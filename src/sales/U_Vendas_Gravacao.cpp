@@ -201,6 +201,7 @@ void TF_Vendas::gravado(const sales::ResultadoGravacaoProdutos& r)
     g.versao = r.versao;
     g.recebiveis = r.recebiveis;
     g.itens = r.itens;
+    g.marcas = r.marcas;
     g.totais.totalVendas = r.totais.totalVendas;
     g.totais.totalGeral = r.totais.totalGeral;
     const auto relido = sales::leDocumento(Transtemp, r.codigo, 0, sales::TipoDocumento::Produtos);

@@ -617,9 +617,6 @@ void TF_Vendas::GerarRomaneiodeEntrega1Click()
         Panel18->setVisible(false);
         return;
     }
-    entreguesAoEscolher.clear();
-    for (const sales::ItemTrabalho& i : lista)
-        if (i.tipoItem.trimmed() == sales::kMarcaEntregue) entreguesAoEscolher.insert(i.iVendas);
     // The delivery state. The kind and payment radios go on showing the
     // order as it is: the delivery order writes its own kind, whatever they
     // show.
@@ -674,7 +671,7 @@ bool TF_Vendas::GravaEntrega()
     d.parametroEntrega = parametro("ENTREGA");
     d.semItens = posicao(controle(), 15) == QLatin1Char('S');
     d.entregaFinal = EntregaFinal == QLatin1String("1");
-    d.jaEntregues = entreguesAoEscolher;
+    d.itensComoCarregados = doc.cabecalho.marcas;
     d.codcli = doc.cabecalho.codcli;
     d.vendedor = doc.cabecalho.vendedor;
     d.arquiteto = doc.cabecalho.arquiteto;
@@ -716,7 +713,6 @@ bool TF_Vendas::GravaEntrega()
     e.modo = sales::Modo::Nenhum;
     e.contadorItens = 0;
     EntregaFinal.clear();
-    entreguesAoEscolher.clear();
     doc.totais = {};
     doc.parcelas.clear();
     Panel18->setVisible(false);

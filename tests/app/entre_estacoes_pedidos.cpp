@@ -3,11 +3,17 @@
 // workstations (support/EntreEstacoes.h).
 #include "kit/ui/DBGrid.h"
 #include "orders/U_Check.h"
+#include "orders/U_Consped.h"
 #include "orders/U_Excluped.h"
 #include "orders/U_Excluped_rm.h"
+#include "sales/Entregas.h"
+#include "sales/U_Vendas.h"
 #include "support/EntreEstacoes.h"
 #include "support/Linhas.h"
 
+#include <QAction>
+#include <QFrame>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -22,11 +28,17 @@ using kit::test::entre_estacoes::Exclusao;
 using kit::ui::test::NaTela;
 namespace linhas = kit::test::linhas;
 
-// Order 11 of CONSTRUTORA ALFA with two items, nothing paid on it.
+// Order 11 of CONSTRUTORA ALFA, 400,00 sold by ANA (the user of the cases:
+// the order search lists a seller's own), with two items, nothing paid on
+// it.
 void pedidoDeProdutos(AppEnv& env)
 {
     linhas::produto(7, "GRANITO BRANCO").com("LINHA", "1").grava(env.t);
-    linhas::documentoDeProdutos(11, "2", "5", "CONSTRUTORA ALFA").com("DATA", QDate(2024, 3, 5)).grava(env.t);
+    linhas::documentoDeProdutos(11, "2", "5", "CONSTRUTORA ALFA")
+        .com("DATA", QDate(2024, 3, 5))
+        .com("VENDEDOR", "ANA")
+        .com("VALOR", 400.0)
+        .grava(env.t);
     linhas::itemDeMovimento(111, 11).com("COD_PRODUTO", "7").com("DESCRICAO", "BANCADA").com("QTDE_M2", 2.5).grava(env.t);
     linhas::itemDeMovimento(112, 11).com("COD_PRODUTO", "7").com("DESCRICAO", "SOLEIRA").com("QTDE_M2", 1.5).grava(env.t);
 }
@@ -153,7 +165,49 @@ void clicaDuasVezesNoItem(TF_Check& w)
     QTest::mouseDClick(w.DBGrid2->viewport(), Qt::LeftButton, {}, r.center());
 }
 
+// "Manutenção de Orçamentos/Pedidos": order 11 found through "&Consultar"
+// among the orders to deliver, "Gerar Romaneio de Entrega" chosen and
+// item 111 (BANCADA) double clicked for this delivery.
+void escolheBancadaParaEntrega(kit::ui::Form& f, AppEnv& env, NaTela&)
+{
+    auto& w = static_cast<TF_Vendas&>(f);
+    env.seams.modals.once<TF_Consped>([](TF_Consped& s) {
+        QTest::mouseClick(s.RadioButton9, Qt::LeftButton);
+        EXPECT_TRUE(s.Qy_Movimento.locate("CODIGO", 11));
+        emit s.DBGrid1->doubleClicked(s.DBGrid1->currentIndex());
+        return kit::ui::mrOk;
+    });
+    QTest::mouseClick(w.BitBtn5, Qt::LeftButton);
+    ASSERT_EQ(w.tMovitemp.recordCount(), 2) << "the order was not loaded";
+    w.PopupMenu1->findChild<QAction*>("GerarRomaneiodeEntrega1")->trigger();
+    ASSERT_TRUE(w.Panel18->isVisible());
+    ASSERT_TRUE(w.tMovitemp.locate("I_VENDAS", 111));
+    const QRect r = w.DBGrid6->visualRect(w.DBGrid6->model()->index(w.tMovitemp.recNo() - 1, 1));
+    QTest::mouseClick(w.DBGrid6->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(w.DBGrid6->viewport(), Qt::LeftButton, {}, r.center());
+    ASSERT_TRUE(w.tMovitemp.locate("I_VENDAS", 111));
+    ASSERT_EQ(w.tMovitemp.fieldByName("TIPO_ITEM").asString(), sales::kMarcaEntrega) << "the item was not chosen";
+}
+
 const bool pedidosAtosRegistrados = kit::test::entre_estacoes::registraAtos({
+    // The delivery order generated ("&Gravar") with the item chosen; at the
+    // other workstation, after the order was loaded, "Ordem de Produção"
+    // marked the item for production, a batch of one piece.
+    Ato{"Vendas_RomaneioDeEntrega",
+        [](AppEnv& env) {
+            pedidoDeProdutos(env);
+            env.t.exec("update PARAM set ENTREGA = '0'");
+        },
+        QStringLiteral("SpeedButton1Click"),
+        escolheBancadaParaEntrega,
+        [](kit::ui::Form& f, AppEnv&, NaTela&) { QTest::mouseClick(static_cast<TF_Vendas&>(f).BitBtn2, Qt::LeftButton); },
+        {QStringLiteral("update MOVIMENTO1 set OS = 'X', QTDE_LAN = 1, QTDE_PR = 1, M2_SALDO = 1.5 where I_VENDAS = 111")},
+        QStringLiteral("select coalesce(OS, '-'), coalesce(QTDE_LAN, 0), (select count(*) from MOVENTREGA) "
+                       "from MOVIMENTO1 where I_VENDAS = 111"),
+        QStringLiteral("X | 1 | 0"),
+        QStringLiteral("G | 0 | 1"),
+        sales::kItensAlteradosEntrega + QStringLiteral("\n - BANCADA")},
+
     // "Controle de Entrega": item 112 ticked delivered in the window, then
     // cleared there; the tick cleared at the other workstation meanwhile.
     Ato{"Check_MarcaDeEntrega",

@@ -4,6 +4,7 @@
 #include "data/Comandos.h"
 #include "data/Operacao.h"
 #include "kit/db/Db.h"
+#include "sales/DocumentoSalvo.h"
 #include "sales/Entregas.h"
 #include "sales/Itens.h"
 #include "support/BancoNoServidor.h"
@@ -89,7 +90,16 @@ void pedido(kit::db::Connection& db)
     }
 }
 
-DadosEntrega dados(const QString& entrega = "0")
+// The order's items as the window loads them with the order.
+MarcasDosItens carregados(kit::db::Connection& db)
+{
+    Transaction tr(&db);
+    MarcasDosItens m = leItensGuardados(tr, kPedido).marcas;
+    tr.commit();
+    return m;
+}
+
+DadosEntrega dadosDoPedido(const QString& entrega = "0")
 {
     DadosEntrega d;
     d.pedido = kPedido;
@@ -109,7 +119,19 @@ DadosEntrega dados(const QString& entrega = "0")
 class EntregasDeProdutos : public ::testing::Test {
 protected:
     kit::test::TestDb t;
-    void SetUp() override { pedido(t.db()); }
+    MarcasDosItens lidos;   // the items as the window loaded the order
+    void SetUp() override
+    {
+        pedido(t.db());
+        lidos = carregados(t.db());
+    }
+
+    DadosEntrega dados(const QString& entrega = "0") const
+    {
+        DadosEntrega d = dadosDoPedido(entrega);
+        d.itensComoCarregados = lidos;
+        return d;
+    }
 
     void marca(int iVendas, const QString& m)
     {
@@ -131,6 +153,7 @@ protected:
                 .com("QTDE_M2", 1)
                 .grava(t);
         }
+        lidos = carregados(t.db());
     }
     QString os() const
     {
@@ -287,18 +310,74 @@ TEST_F(EntregasDeProdutos, AFailureAtAnyStepWritesNothing)
 
 TEST_F(EntregasDeProdutos, AnItemAlreadyDeliveredGoesOutAgainOnlyWhenTheUserChoseItAsDelivered)
 {
+    // Every item delivered since the order was loaded: the one chosen is
+    // another delivery order's.
     t.exec("update MOVIMENTO1 set OS = 'G'");
-    recarrega();
-    // The user who may deliver again turned the delivered item's mark to "X".
-    t.exec("update X_MOVITEMP set TIPO_ITEM = 'X' where I_VENDAS = 101");
+    marca(101, "X");
     DadosEntrega d = dados();
     d.entregaFinal = true;
     EXPECT_TRUE(falha([&] { grava(t.db(), d); }).startsWith(kOutraEntrega));
     EXPECT_EQ(t.scalar("select count(*) from MOVENTREGA").toInt(), 0);
-    d.jaEntregues = {101};
+    // Loaded delivered, the user who may deliver again turned the
+    // delivered item's mark to "X".
+    recarrega();
+    marca(101, "X");
+    d = dados();
+    d.entregaFinal = true;
     const ResultadoEntrega r = grava(t.db(), d);
     EXPECT_EQ(r.itens, 1);
     EXPECT_EQ(t.scalar("select FINAL from MOVENTREGA where CODIGO = :C", {{"C", r.codigo}}).toString(), "1");
+}
+
+// The stone item chosen for delivery after the order was loaded; then,
+// elsewhere, something happened to the order's items. What touched the item
+// chosen refuses the whole delivery, naming it, and stays as it was left;
+// what touched another item is no concern of this delivery.
+TEST_F(EntregasDeProdutos, AnItemGoesOutOnlyAsTheWindowLoadedIt)
+{
+    struct Caso {
+        const char* nome;
+        const char* outra;   // what the other workstation committed
+        QString recusa;      // the refusal's first line ("": the delivery goes)
+        const char* os;      // the items' marks afterwards
+    };
+    const Caso casos[] = {
+        {"marked for production, a batch of one piece",
+         "update MOVIMENTO1 set OS = 'X', QTDE_LAN = 1, QTDE_PR = 1, M2_SALDO = 3 where I_VENDAS = 101",
+         kItensAlteradosEntrega, "X--"},
+        {"its batch changed, the mark left",
+         "update MOVIMENTO1 set QTDE_SAIDA = 1 where I_VENDAS = 101", kItensAlteradosEntrega, "---"},
+        {"taken by another delivery order", "update MOVIMENTO1 set OS = 'G' where I_VENDAS = 101", kOutraEntrega,
+         "G--"},
+        {"deleted from the order", "delete from MOVIMENTO1 where I_VENDAS = 101", kItensAlteradosEntrega, "--"},
+        {"another item marked for production",
+         "update MOVIMENTO1 set OS = 'X', QTDE_LAN = 3 where I_VENDAS = 102", "", "GX-"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        t.exec("delete from MOVENTREGA1");
+        t.exec("delete from MOVENTREGA");
+        t.exec("delete from MOVIMENTO1");
+        t.exec("delete from X_MOVITEMP");
+        t.exec("delete from CLIENTES");
+        t.exec("delete from MOVIMENTO");
+        pedido(t.db());
+        lidos = carregados(t.db());
+        marca(101, "X");
+        t.exec(c.outra);
+        const char* lote = "select QTDE_LAN, QTDE_PR, QTDE_SAIDA, M2_SALDO from MOVIMENTO1 order by I_VENDAS";
+        const auto lotes = t.rows(lote);
+        const QString recusa = falha([&] { grava(t.db(), dados()); });
+        EXPECT_EQ(t.rows(lote), lotes) << "a delivery writes no batch";
+        if (QString(c.recusa).isEmpty()) {
+            EXPECT_EQ(recusa, "");
+        } else {
+            EXPECT_EQ(recusa, c.recusa + "\n - BANCADA, GRANITO PRETO");
+            EXPECT_EQ(t.scalar("select count(*) from MOVENTREGA").toInt(), 0);
+            EXPECT_EQ(t.scalar("select count(*) from X_MOVITEMP").toInt(), 3) << "the work rows stay";
+        }
+        EXPECT_EQ(os(), c.os);
+    }
 }
 
 TEST_F(EntregasDeProdutos, ChoosingItemsKeepsWhatWasDeliveredUnlessTheUserMayDeliverAgain)
@@ -343,13 +422,15 @@ TEST(EntregaEntreEstacoes, TwoWorkstationsDeliveringOneOrderNeverSendAnItemTwice
             .com("QTDE_M2", 1)
             .grava(t);
     t.exec("update X_MOVITEMP set TIPO_ITEM = 'X' where I_VENDAS in (101, 102)");
+    const MarcasDosItens lidos = carregados(t.db());
     t.db().close();
     ASSERT_TRUE(banco.copia(t.path()));
     {
         auto a = banco.conecta();
         auto b = banco.conecta();
-        DadosEntrega da = dados();
-        DadosEntrega db = dados();
+        DadosEntrega da = dadosDoPedido();
+        da.itensComoCarregados = lidos;
+        DadosEntrega db = da;
         db.usuario = 4;
 
         // A has written and not committed yet: B, holding on the order's row,
