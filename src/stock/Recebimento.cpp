@@ -72,8 +72,14 @@ const QStringList& colunasDaNota()
     return c;
 }
 
+bool liquidada(const QVariantMap& cabecalhoMostrado)
+{
+    return cabecalhoMostrado.value("CONFIRMACAO").toString().trimmed() == QLatin1String("1");
+}
+
 chapas::LoteGravado confirma(kit::db::Transaction& tr, const Confirmacao& c)
 {
+    if (liquidada(c.cabecalho)) throw data::Recusa(kCompraLiquidada);
     QVariantMap mostrada;
     for (const QString& col : kRecebimentoDaLinha) {
         if (!c.linhaMostrada.contains(col))
@@ -269,10 +275,11 @@ Quantidades quantidades(const std::vector<LinhaMostrada>& linhas)
 void liquida(kit::db::Transaction& tr, int entrada, const QDate& data, bool ajusta, const Nota& nota,
              const Cabecalho& mostrado, const std::vector<LinhaMostrada>& linhas)
 {
-    // An order the window showed closed already, or did not show at all, is
-    // not closed.
-    if (mostrado.isEmpty() || mostrado.value("CONFIRMACAO").toString().trimmed() == QLatin1String("1"))
-        throw data::Recusa(kEntradaMudou);
+    // An order the window showed closed already (closed here a moment ago,
+    // say) is said to be so, not blamed on another workstation; one it did
+    // not show at all is not closed.
+    if (liquidada(mostrado)) throw data::Recusa(kCompraLiquidada);
+    if (mostrado.isEmpty()) throw data::Recusa(kEntradaMudou);
     // The header first, closed with the pending invoice data only as the
     // window showed it: a liquidation made elsewhere meanwhile, on whatever
     // date, is neither written over nor adjusted.

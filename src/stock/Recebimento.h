@@ -30,6 +30,14 @@ inline const QString kEntradaMudou =
 
 // More slabs than the line still has to arrive (received meanwhile at
 // another workstation, or a second press).
+// The purchase the window shows is liquidated already (the user's own
+// liquidation too): nothing more is received on it, nor liquidated again.
+inline const QString kCompraLiquidada = QStringLiteral("Esta compra já está liquidada. Nada foi gravado.");
+
+// Whether a header the window showed (colunasDoCabecalho as read) is
+// liquidated.
+bool liquidada(const QVariantMap& cabecalhoMostrado);
+
 class EntradaMaior : public data::Recusa {
 public:
     EntradaMaior() : data::Recusa(kEntradaMaior) {}
@@ -87,8 +95,9 @@ struct Confirmacao {
 // date and pending invoice data only when they differ from what it holds,
 // so that receipts of different lines never wait on one another, and then
 // only where the header still holds what the window showed.
-// Throws EntradaMaior, data::Recusa(kEntradaMudou) when the order was
-// liquidated, deleted or altered, or the server's error.
+// Throws EntradaMaior, data::Recusa(kCompraLiquidada) when the window
+// showed the order liquidated, data::Recusa(kEntradaMudou) when it was
+// liquidated, deleted or altered elsewhere since, or the server's error.
 chapas::LoteGravado confirma(kit::db::Transaction& tr, const Confirmacao& c);
 
 // The batch's values the window showed, as read: each write of a batch
@@ -150,8 +159,9 @@ Quantidades quantidades(const std::vector<LinhaMostrada>& linhas);
 // are those shown (`linhas`, every line of the purchase). Closed, or its
 // liquidation, invoice data or a line's quantities changed elsewhere since
 // shown, a line added or removed there (with `ajusta`), or gone: nothing is
-// written, kit::db::RowChangedElsewhere. Refuses (kEntradaMudou) an order
-// the window showed closed already.
+// written, kit::db::RowChangedElsewhere. Refuses (kCompraLiquidada) an
+// order the window showed closed already, and (kEntradaMudou) one it did
+// not show.
 void liquida(kit::db::Transaction& tr, int entrada, const QDate& data, bool ajusta, const Nota& nota,
              const Cabecalho& mostrado, const std::vector<LinhaMostrada>& linhas);
 

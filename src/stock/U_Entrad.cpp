@@ -886,6 +886,9 @@ void TF_Entrad::BitBtn1Click()
     // replaced by another.
     const QDate data = MaskEdit2->date();
     if (!data.isValid()) recusa(kDataLiquidacaoInvalida);
+    // Liquidated as shown (by this very window, a moment ago): said before
+    // anything is asked.
+    if (recebimento::liquidada(cabecalhoMostrado_)) recusa(recebimento::kCompraLiquidada);
     if (!prompts().confirm(kConfirmaLiquidacao)) return;
     // The adjustment is asked about, and made, over the lines as the grid
     // shows them.

@@ -574,6 +574,33 @@ TEST_F(Recebimento, LabelsPrintTheCurrentBatchOrEveryBatchOfThePurchaseOnePrevie
     EXPECT_TRUE(recebeu);
 }
 
+// After its own liquidation the window holds the purchase as liquidated:
+// a second liquidation or a receipt says so plainly, blames no other
+// workstation and writes nothing.
+TEST_F(Recebimento, AfterItsOwnLiquidationTheWindowSaysThePurchaseIsLiquidated)
+{
+    data::sessao().controlesCompletos = true;
+    recebe([&](TF_Entrad& w) {
+        env.seams.prompts.answerYes(kConfirmaLiquidacao);
+        env.seams.prompts.answerNo(kAjusteDiferenca);
+        w.BitBtn1->click();
+        ASSERT_EQ(env.t.scalar("select CONFIRMACAO from ENTRADA where CODIGO = 1").toString(), "1");
+
+        env.seams.prompts.clearShown();
+        kit::ui::test::type(w.MaskEdit2, "16032024");
+        w.BitBtn1->click();
+        EXPECT_EQ(env.seams.prompts.texts(), QStringList{recebimento::kCompraLiquidada}) << "asked nothing first";
+
+        env.seams.prompts.clearShown();
+        preenche(w);
+        w.BitBtn6->click();
+        EXPECT_EQ(env.seams.prompts.texts(), QStringList{recebimento::kCompraLiquidada});
+    });
+    EXPECT_EQ(linhaDb("select DATA_CONFIRMACAO from ENTRADA where CODIGO = 1").value(0).toDate(), QDate(2024, 3, 15));
+    EXPECT_EQ(conta("select count(*) from CONCHAPA"), 0);
+    EXPECT_EQ(linhaDb("select coalesce(QTDE_ENTRADA, 0) from ENTRADA1 where CODIGO = 10").value(0).toDouble(), 0.0);
+}
+
 TEST_F(Recebimento, EveryControlShowsTheLiquidationWithItsDateWhichMustBeADate)
 {
     kit::ui::test::ControlesComTodos controles({"LabelLiquidacao", "MaskEdit2", "BitBtn1"});
