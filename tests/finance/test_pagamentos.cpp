@@ -2,6 +2,7 @@
 // title is paid only as the list showed it, so workstations paying the
 // same bills at once pay each once, and amounts below a cent or beyond the
 // column are refused.
+#include "data/Exclusao.h"
 #include "data/Reintento.h"
 #include "data/Operacao.h"
 #include "finance/contas/Lancamentos.h"
@@ -38,6 +39,17 @@ pagamentos::Titulo le(kit::db::Connection& db, qint64 codigo)
     return P::le(q);
 }
 
+// Received cheque `codigo` as the payables window's panel reads it.
+P::ChequeRecebido leCheque(kit::db::Connection& db, qint64 codigo)
+{
+    kit::db::Transaction tr(&db);
+    kit::db::Query q(&db, &tr);
+    q.setSql("SELECT * FROM CHEQUES WHERE CODIGO = :C");
+    q.setParam("C", codigo);
+    q.open();
+    return P::chequeRecebido(data::linhaComoLida(q));
+}
+
 }  // namespace
 
 TEST(Pagamentos, AFailureAtAnyWriteOfAPaymentAReversalOrSeveralTitlesLeavesNothing)
@@ -61,7 +73,7 @@ TEST(Pagamentos, AFailureAtAnyWriteOfAPaymentAReversalOrSeveralTitlesLeavesNothi
     const auto antes = retrato();
     using Operacao = std::function<void(kit::db::Transaction&)>;
     const std::pair<const char*, Operacao> operacoes[] = {
-        {"pagamento", [&](kit::db::Transaction& tr) { P::paga(tr, le(t.db(), 1), "001", 50, kDia, "9", {1}); }},
+        {"pagamento", [&](kit::db::Transaction& tr) { P::paga(tr, le(t.db(), 1), "001", 50, kDia, "9", {leCheque(t.db(), 1)}); }},
         {"estorno", [&](kit::db::Transaction& tr) { P::estorna(tr, le(t.db(), 1), "001", 50, kDia, "9"); }},
         {"varios", [&](kit::db::Transaction& tr) { P::pagaVarios(tr, {le(t.db(), 2)}, "001", kDia, "9"); }},
     };
