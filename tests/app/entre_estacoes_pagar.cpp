@@ -1,8 +1,9 @@
 // The payables entry, the receivables typed by hand and the cost-centre
 // correction, each altering a row it showed (the correction also the
 // histories of every title it lists), and the payment of payables
-// paying, reversing or paying several of the titles it listed, at two
-// workstations (support/EntreEstacoes.h).
+// paying, reversing or paying several of the titles it listed, or passing
+// on the received cheques it marked, at two workstations
+// (support/EntreEstacoes.h).
 #include "finance/contas/U_Corcentro.h"
 #include "finance/pagar/U_Bpagar.h"
 #include "finance/pagar/U_ContasP.h"
@@ -466,6 +467,73 @@ const bool correcaoAtosRegistrados = kit::test::entre_estacoes::registraAtos({
                        QStringLiteral("aluguel jan | 5030 | luz"), "PLCON", QStringLiteral("5030")),
 });
 
+// Title 7, and JOAO DA SILVA's cheque 000123 of 80,00 in hand.
+void tituloEChequeRecebido(AppEnv& env)
+{
+    tituloAPagar(env);
+    linhas::chequeRecebido(1, "JOAO DA SILVA", QDate(2024, 4, 20), 80)
+        .com("DOCUMENTO", "000123")
+        .com("BANCO", "341")
+        .grava(env.t);
+}
+
+constexpr int kColunaDocumentoDoCheque = 2;
+constexpr int kColunaValorDoCheque = 4;
+constexpr int kColunaDestinoDoCheque = 9;
+
+// What the cheque panel shows of cheque 000123 in column `coluna`, and its
+// "Valor dos Cheques Marcados".
+std::function<QString(kit::ui::Form&)> chequeMostrado(int coluna)
+{
+    return [coluna](kit::ui::Form& f) {
+        TF_Bpagar& b = baixa(f);
+        const int linha = static_cast<int>(
+            kit::ui::test::gridColumn(*b.DBGrid2, kColunaDocumentoDoCheque).indexOf(QStringLiteral("000123")));
+        if (linha < 0) return QStringLiteral("(sem o cheque)");
+        return b.DBGrid2->cellText(linha, coluna) + QStringLiteral(" | ") + b.RealEdit4->text().trimmed();
+    };
+}
+
+// Title 7 clicked; "Usar cheques de terceiros para pagamento" ticked, the
+// cheque double-clicked in the panel, the panel closed (which makes the
+// cheques the amount paid) and 001 chosen; then "Confirma". What the other
+// workstation committed meanwhile, the cheque, title and balance after
+// (the window closed, its mark on a cheque it did not pass on taken back),
+// and what the panel shows of the cheque once refused.
+Ato repasseDoCheque(std::string nome, QString refaz, QString depoisDoRefeito, int coluna, QString esperado)
+{
+    return {std::move(nome),
+            tituloEChequeRecebido,
+            QStringLiteral("BaixadeContasaPagar1Click"),
+            [](kit::ui::Form& f, AppEnv&, NaTela& tela) {
+                TF_Bpagar& b = baixa(f);
+                clicaNoTitulo(b);
+                QTest::mouseClick(b.ck_Cheques, Qt::LeftButton);
+                ASSERT_TRUE(b.pn_Cheques->isVisible());
+                clicaNaLinha(*b.DBGrid2, kColunaDocumentoDoCheque, QStringLiteral("000123"));
+                const QPoint p = b.DBGrid2->visualRect(b.DBGrid2->currentIndex()).center();
+                QTest::mouseDClick(b.DBGrid2->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+                ASSERT_EQ(b.RealEdit4->value(), 80.0) << "the cheque was not marked";
+                QTest::mouseClick(b.bt_Fechar, Qt::LeftButton);
+                ASSERT_EQ(b.RealEdit1->value(), 80.0);
+                escolheConta(b, tela, "001");
+            },
+            [](kit::ui::Form& f, AppEnv& env, NaTela&) {
+                TF_Bpagar& b = baixa(f);
+                env.seams.prompts.answerYes(bpagar::kConfirmaBaixa);
+                QTest::mouseClick(b.bt_Confirma, Qt::LeftButton);
+            },
+            {std::move(refaz)},
+            QStringLiteral("select c.VALOR, c.PRED, c.DESTINO, t.CREDI, t.PC, (select SALDO from CONTAS where CONTA = "
+                           "'001') from CHEQUES c join CONTASP t on t.CODIGO = 7 where c.CODIGO = 1"),
+            std::move(depoisDoRefeito),
+            QStringLiteral("80 | 1 | Pgto de PEDREIRA SUL | 80 | 0 | 920"),
+            QString::fromUtf8("O cheque 000123 de JOAO DA SILVA, de R$ 80,00, foi alterado ou excluído em outra "
+                              "estação. Nada foi gravado."),
+            chequeMostrado(coluna),
+            std::move(esperado)};
+}
+
 const bool pagarAtosRegistrados = kit::test::entre_estacoes::registraAtos({
     // A paid title 7 from 001 and shows it among all titles; the reversal
     // panel gives the 100,00 back. There B gave that payment back to 001
@@ -548,6 +616,15 @@ const bool pagarAtosRegistrados = kit::test::entre_estacoes::registraAtos({
         kit::db::kRowChangedElsewhere,
         tituloMostrado(kColunaHistorico),
         QStringLiteral("NF 7 | BLOCOS DE GRANITO")},
+    // A pays 80,00 of title 7 from 001 with JOAO DA SILVA's cheque. There
+    // the cheque, marked here, was sent to a deposit, or its amount
+    // corrected: the cheque as it now stands is not the one A saw.
+    repasseDoCheque("BaixaDeContasAPagar_ChequeDestino",
+                    QStringLiteral("update CHEQUES set DESTINO = 'DEPOSITO BRADESCO' where CODIGO = 1"),
+                    QStringLiteral("80 |  | DEPOSITO BRADESCO | 0 | 0 | 1000"), kColunaDestinoDoCheque,
+                    QStringLiteral("DEPOSITO BRADESCO | 80,00")),
+    repasseDoCheque("BaixaDeContasAPagar_ChequeValor", QStringLiteral("update CHEQUES set VALOR = 90 where CODIGO = 1"),
+                    QStringLiteral("90 |  |  | 0 | 0 | 1000"), kColunaValorDoCheque, QStringLiteral("90,00 | 90,00")),
 });
 
 }  // namespace

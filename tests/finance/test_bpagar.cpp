@@ -724,6 +724,54 @@ TEST_F(BaixaDeContas, ReceivedChequesPassOnWithThePaymentAndAPostDatedChequeIsRe
               (QList<QVariantList>{{3, nulo}, {4, "X"}}));
 }
 
+// A marked cheque corrected at another workstation while the panel's
+// period leaves it out: "Confirma" writes nothing and names the cheque;
+// the marked total is the cheque as stored now, and "Confirma" again
+// passes it on as such.
+TEST_F(BaixaDeContas, AChequeChangedElsewhereIsToldAndTheNextConfirmaTakesItAsItNowIs)
+{
+    insere(titulo(1, 1000));
+    insere(linhas::chequeRecebido(1, "JOAO DA SILVA", kHoje, 80).com("DOCUMENTO", "000123"));
+    insere(linhas::chequeRecebido(2, "MARIA SOUZA", kHoje.addDays(40), 50));
+    env.loginWithRights({3});
+    env.abre(kAbridor, F_Bpagar, [&](TF_Bpagar& f) {
+        mostra(f);
+        vaiPara(f, 1);
+        ui::test::pressKey(f.ck_Cheques, Qt::Key_Space);
+        ASSERT_TRUE(f.Qy_Cheques.locate("CODIGO", 1));
+        f.DBGrid2->onDblClick();
+        ASSERT_EQ(f.RealEdit4->value(), 80.0);
+        // Only MARIA SOUZA's cheque is due in the period typed.
+        f.MaskEdit4->clear();
+        ui::test::type(f.MaskEdit4, "01042024");
+        f.MaskEdit5->clear();
+        ui::test::type(f.MaskEdit5, "30042024");
+        ui::test::leave(f.MaskEdit5);
+        ASSERT_EQ(ui::test::gridColumn(*f.DBGrid2, 1), QStringList{"MARIA SOUZA"});
+        f.bt_Fechar->click();
+        ASSERT_EQ(f.RealEdit1->value(), 80.0);
+        escolheConta(f, "001");
+
+        env.t.exec("UPDATE CHEQUES SET VALOR = 90 WHERE CODIGO = 1");
+        env.seams.prompts.answerYes(bpagar::kConfirmaBaixa);
+        f.bt_Confirma->click();
+        env.seams.prompts.expectShown(QString::fromUtf8(
+            "O cheque 000123 de JOAO DA SILVA, de R$ 80,00, foi alterado ou excluído em outra estação. Nada foi gravado."));
+        EXPECT_EQ(titulo1().value(0).toDouble(), 0.0);
+        EXPECT_EQ(env.t.rows("SELECT VALOR, PRED, DESTINO FROM CHEQUES WHERE CODIGO = 1"),
+                  (QList<QVariantList>{{90.0, "X", nulo}}));
+        EXPECT_EQ(f.RealEdit4->value(), 90.0);
+        EXPECT_EQ(f.RealEdit5->value(), -10.0) << "the amount less the cheques";
+
+        env.seams.prompts.answerYes(bpagar::kConfirmaBaixa);
+        f.bt_Confirma->click();
+        EXPECT_EQ(titulo1().value(0).toDouble(), 80.0);
+        EXPECT_EQ(env.t.rows("SELECT CODIGO, VALOR, PRED, DESTINO FROM CHEQUES ORDER BY CODIGO"),
+                  (QList<QVariantList>{{1, 90.0, "1", "Pgto de PEDREIRA SUL"}, {2, 50.0, nulo, nulo}}));
+        f.bt_Sair->click();
+    });
+}
+
 // The list chosen by document, history or supplier, by keystroke; after a
 // payment such a list stays on its titles. The pop-up entries open the
 // last entries freely and the account statement only with position 67.

@@ -2,6 +2,7 @@
 // title is paid only as the list showed it, so workstations paying the
 // same bills at once pay each once, and amounts below a cent or beyond the
 // column are refused.
+#include "data/Exclusao.h"
 #include "data/Reintento.h"
 #include "data/Operacao.h"
 #include "finance/contas/Lancamentos.h"
@@ -38,6 +39,17 @@ pagamentos::Titulo le(kit::db::Connection& db, qint64 codigo)
     return P::le(q);
 }
 
+// Received cheque `codigo` as the payables window's panel reads it.
+P::ChequeRecebido leCheque(kit::db::Connection& db, qint64 codigo)
+{
+    kit::db::Transaction tr(&db);
+    kit::db::Query q(&db, &tr);
+    q.setSql("SELECT * FROM CHEQUES WHERE CODIGO = :C");
+    q.setParam("C", codigo);
+    q.open();
+    return P::chequeRecebido(data::linhaComoLida(q));
+}
+
 }  // namespace
 
 TEST(Pagamentos, AFailureAtAnyWriteOfAPaymentAReversalOrSeveralTitlesLeavesNothing)
@@ -61,7 +73,7 @@ TEST(Pagamentos, AFailureAtAnyWriteOfAPaymentAReversalOrSeveralTitlesLeavesNothi
     const auto antes = retrato();
     using Operacao = std::function<void(kit::db::Transaction&)>;
     const std::pair<const char*, Operacao> operacoes[] = {
-        {"pagamento", [&](kit::db::Transaction& tr) { P::paga(tr, le(t.db(), 1), "001", 50, kDia, "9", {1}); }},
+        {"pagamento", [&](kit::db::Transaction& tr) { P::paga(tr, le(t.db(), 1), "001", 50, kDia, "9", {leCheque(t.db(), 1)}); }},
         {"estorno", [&](kit::db::Transaction& tr) { P::estorna(tr, le(t.db(), 1), "001", 50, kDia, "9"); }},
         {"varios", [&](kit::db::Transaction& tr) { P::pagaVarios(tr, {le(t.db(), 2)}, "001", kDia, "9"); }},
     };
@@ -184,6 +196,70 @@ TEST(Pagamentos, ATitleChangedSinceTheListWasReadRefusesThePostingWhole)
             EXPECT_EQ(retrato(), antes);
         }
     }
+}
+
+// Two received cheques marked for a payment and read by the panel, then
+// one changed or deleted at another workstation: the whole payment is
+// refused naming that cheque as the panel showed it, and neither cheque,
+// the title nor the balance moves. Read again, both go out with it.
+TEST(Pagamentos, AReceivedChequeChangedSinceThePanelReadItRefusesThePaymentWhole)
+{
+    TestDb t;
+    linhas::conta("001", "BANCO").com("SALDO", 2000.0).grava(t);
+    linhas::contaAPagar(1, "7", "PEDREIRA", kDia, 1500).com("CREDI", 0.0).grava(t);
+    const auto cheques = [&] {
+        t.exec("DELETE FROM CHEQUES");
+        linhas::chequeRecebido(1, "JOAO DA SILVA", kDia, 80).com("DOCUMENTO", "000123").com("PRED", "X").grava(t);
+        linhas::chequeRecebido(2, "MARIA SOUZA", kDia, 1234.5).com("PRED", "X").grava(t);
+    };
+    const QString joao = QString::fromUtf8(
+        "O cheque 000123 de JOAO DA SILVA, de R$ 80,00, foi alterado ou excluído em outra estação. Nada foi gravado.");
+    struct Mudanca {
+        const char* nome;
+        const char* sql;
+        QString recusa;
+    };
+    const Mudanca mudancas[] = {
+        {"valor corrigido", "UPDATE CHEQUES SET VALOR = 90 WHERE CODIGO = 1", joao},
+        {"destinado", "UPDATE CHEQUES SET DESTINO = 'DEPOSITO BRADESCO' WHERE CODIGO = 1", joao},
+        {"baixado com data", "UPDATE CHEQUES SET DTBX = '2024-03-16' WHERE CODIGO = 1", joao},
+        {"repassado", "UPDATE CHEQUES SET PRED = '1' WHERE CODIGO = 1", joao},
+        {"desmarcado", "UPDATE CHEQUES SET PRED = NULL WHERE CODIGO = 1", joao},
+        {"banco corrigido", "UPDATE CHEQUES SET BANCO = '341' WHERE CODIGO = 1", joao},
+        {"excluido", "DELETE FROM CHEQUES WHERE CODIGO = 1", joao},
+        // Without a number it is named by its issuer.
+        {"vencimento do outro", "UPDATE CHEQUES SET DTVEN = '2024-05-15' WHERE CODIGO = 2",
+         QString::fromUtf8("O cheque de MARIA SOUZA, de R$ 1.234,50, foi alterado ou excluído em outra estação. "
+                           "Nada foi gravado.")},
+    };
+    const auto retrato = [&] {
+        return t.rows("SELECT (SELECT COUNT(*) FROM CAIXA), (SELECT COUNT(*) FROM LANDEB), (SELECT SALDO FROM CONTAS), "
+                      "(SELECT CREDI || PC FROM CONTASP), (SELECT LIST(CODIGO || ':' || VALOR || ':' || COALESCE(PRED, '') "
+                      "|| ':' || COALESCE(DESTINO, '') || ':' || COALESCE(DTBX, '')) FROM CHEQUES) FROM RDB$DATABASE");
+    };
+    for (const Mudanca& m : mudancas) {
+        SCOPED_TRACE(m.nome);
+        cheques();
+        const std::vector<P::ChequeRecebido> lidos = {leCheque(t.db(), 1), leCheque(t.db(), 2)};
+        t.exec(m.sql);
+        const auto antes = retrato();
+        kit::db::Transaction tr(&t.db());
+        try {
+            P::paga(tr, le(t.db(), 1), "001", 1314.5, kDia, "", lidos);
+            ADD_FAILURE() << "paid";
+        } catch (const data::Recusa& r) {
+            EXPECT_EQ(r.text(), m.recusa);
+        }
+        if (tr.active()) tr.rollback();
+        EXPECT_EQ(retrato(), antes);
+    }
+    cheques();
+    kit::db::Transaction tr(&t.db());
+    P::paga(tr, le(t.db(), 1), "001", 1314.5, kDia, "", {leCheque(t.db(), 1), leCheque(t.db(), 2)});
+    tr.commit();
+    EXPECT_EQ(t.rows("SELECT CODIGO, PRED, DESTINO FROM CHEQUES ORDER BY CODIGO"),
+              (QList<QVariantList>{{1, "1", "Pgto de PEDREIRA"}, {2, "1", "Pgto de PEDREIRA"}}));
+    EXPECT_EQ(t.rows("SELECT CREDI, PC FROM CONTASP"), (QList<QVariantList>{{1314.5, "0"}}));
 }
 
 // The issue as the depot met it: A pays title 7 from 001 and lists it; B

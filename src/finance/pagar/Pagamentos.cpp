@@ -4,6 +4,7 @@
 #include "data/Operacao.h"
 #include "finance/cheques/MovimentoCheques.h"
 #include "finance/contas/Lancamentos.h"
+#include "kit/text/Text.h"
 
 #include <QDateTime>
 
@@ -38,7 +39,60 @@ lancamentos::Alteracao doTitulo(const Titulo& t)
     return a;
 }
 
+// "o cheque 000123 de JOAO DA SILVA": the number and the issuer the user
+// knows it by, each left out when the cheque has none; with neither, its
+// amount.
+QString nomeDoCheque(const ChequeRecebido& c)
+{
+    QString nome = QStringLiteral("o cheque");
+    if (!c.documento.isEmpty()) nome += QLatin1Char(' ') + c.documento;
+    if (!c.emitente.isEmpty()) nome += QStringLiteral(" de ") + c.emitente;
+    if (c.documento.isEmpty() && c.emitente.isEmpty()) nome += QStringLiteral(" de R$ ") + kit::text::money(c.valor);
+    return nome;
+}
+
+// The passing on of a received cheque, over the cheque as the panel showed
+// it: every column it read (its key aside), and still marked for this
+// payment, so that nothing another workstation wrote to it since (a
+// destination, a write-off, a corrected amount) is overwritten unseen.
+lancamentos::Alteracao doCheque(const ChequeRecebido& c, const QString& nomfor)
+{
+    lancamentos::Alteracao a;
+    a.tabela = QStringLiteral("CHEQUES");
+    a.codigo = c.codigo;
+    a.valores = {{QStringLiteral("PRED"), QStringLiteral("1")},
+                 {QStringLiteral("DESTINO"), (QStringLiteral("Pgto de ") + nomfor).left(cheques::kTamanhoDestino)}};
+    for (auto it = c.lida.begin(); it != c.lida.end(); ++it)
+        if (it.key() != QLatin1String("CODIGO") && it.key() != QLatin1String("PRED"))
+            a.exige.emplace_back(it.key(), it.value());
+    a.exige.emplace_back(QStringLiteral("PRED"), QStringLiteral("X"));
+    a.descricao = nomeDoCheque(c);
+    a.recusa = chequeAlterado(c);
+    return a;
+}
+
 }  // namespace
+
+ChequeRecebido chequeRecebido(const QVariantMap& lida)
+{
+    ChequeRecebido c;
+    c.codigo = lida.value(QStringLiteral("CODIGO")).toLongLong();
+    c.documento = lida.value(QStringLiteral("DOCUMENTO")).toString().trimmed();
+    c.emitente = lida.value(QStringLiteral("EMITENTE")).toString().trimmed();
+    c.valor = lida.value(QStringLiteral("VALOR")).toDouble();
+    c.lida = lida;
+    return c;
+}
+
+QString chequeAlterado(const ChequeRecebido& c)
+{
+    QString nome = nomeDoCheque(c);
+    nome[0] = nome[0].toUpper();
+    // Named by its number or issuer, the amount follows apart.
+    if (!c.documento.isEmpty() || !c.emitente.isEmpty())
+        nome += QStringLiteral(", de R$ %1,").arg(kit::text::money(c.valor));
+    return nome + QStringLiteral(" foi alterado ou excluído em outra estação. Nada foi gravado.");
+}
 
 Titulo le(kit::db::Query& q)
 {
@@ -58,7 +112,7 @@ Titulo le(kit::db::Query& q)
 }
 
 void paga(kit::db::Transaction& tr, const Titulo& t, const QString& conta, double valor, const QDate& data,
-          const QString& cheque, const std::vector<qint64>& chequesRecebidos)
+          const QString& cheque, const std::vector<ChequeRecebido>& chequesRecebidos)
 {
     lancamentos::validaValor(valor);
     lancamentos::Lancamento l = lancamentos::pagamentoDeTitulo(conta, valor, data, codigoDoFornecedor(t.codfor), t.nomfor,
@@ -75,17 +129,7 @@ void paga(kit::db::Transaction& tr, const Titulo& t, const QString& conta, doubl
                  {QStringLiteral("PC"), pago >= lancamentos::centavos(t.debit) ? QStringLiteral("1") : QStringLiteral("0")}};
     a.somas = {{QStringLiteral("CREDI"), static_cast<double>(lancamentos::centavos(valor)) / 100.0}};
     l.documentos.push_back(a);
-    for (qint64 c : chequesRecebidos) {
-        lancamentos::Alteracao ch;
-        ch.tabela = QStringLiteral("CHEQUES");
-        ch.codigo = c;
-        ch.valores = {{QStringLiteral("PRED"), QStringLiteral("1")},
-                      {QStringLiteral("DESTINO"), (QStringLiteral("Pgto de ") + t.nomfor).left(cheques::kTamanhoDestino)}};
-        // Still marked for this payment.
-        ch.exige = {{QStringLiteral("PRED"), QStringLiteral("X")}};
-        ch.descricao = QStringLiteral("o cheque %1").arg(c);
-        l.documentos.push_back(ch);
-    }
+    for (const ChequeRecebido& c : chequesRecebidos) l.documentos.push_back(doCheque(c, t.nomfor));
     lancamentos::lanca(tr, l);
 }
 

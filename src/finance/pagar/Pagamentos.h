@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <utility>
 #include <vector>
@@ -51,13 +52,34 @@ struct Titulo {
 // The current row of a query over CONTASP that reads kColunasLidas.
 Titulo le(kit::db::Query& q);
 
+// A received cheque as the window's cheque panel showed it once marked for
+// the payment (PRED "X"): every column the panel read, as read (null stays
+// null), and what the user knows it by.
+struct ChequeRecebido {
+    qint64 codigo = 0;
+    QString documento, emitente;
+    double valor = 0;
+    QVariantMap lida;
+};
+// The cheque of `lida`, a row of CHEQUES as read (data::linhaComoLida of
+// the panel, or data::leLinha of the columns the panel reads).
+ChequeRecebido chequeRecebido(const QVariantMap& lida);
+// The refusal naming the cheque as the panel showed it: "O cheque 000123 de
+// JOAO DA SILVA, de R$ 80,00, foi alterado ou excluído em outra estação.
+// Nada foi gravado."
+QString chequeAlterado(const ChequeRecebido& c);
+
 // Pays `valor` of the title from `conta`: what was paid grows by it, and
 // the title is settled (PC "1") once that reaches its amount; more than is
 // open is paid as asked (the window asks first). The received cheques given
-// (marked "X" for this payment) are passed on to the supplier with it.
-// Refuses an amount lancamentos::validaValor() refuses.
+// are passed on to the supplier with it (PRED "1", DESTINO "Pgto de " and
+// the supplier), each only while still marked for this payment and holding
+// every column as the panel showed it: one changed or deleted at another
+// workstation since refuses the whole payment with chequeAlterado(), so
+// another's destination or amount is never overwritten unseen. Refuses an
+// amount lancamentos::validaValor() refuses.
 void paga(kit::db::Transaction& tr, const Titulo& t, const QString& conta, double valor, const QDate& data,
-          const QString& cheque, const std::vector<qint64>& chequesRecebidos = {});
+          const QString& cheque, const std::vector<ChequeRecebido>& chequesRecebidos = {});
 
 // A post-dated cheque issued to the title's supplier from `conta`, to be
 // cleared later: one PRED row, open (BAIXA "0").

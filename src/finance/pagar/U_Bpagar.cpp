@@ -2,6 +2,7 @@
 
 #include "data/Comandos.h"
 #include "data/Commit.h"
+#include "data/Exclusao.h"
 #include "data/Janelas.h"
 #include "data/Ligacao.h"
 #include "data/Operacao.h"
@@ -325,7 +326,7 @@ void TF_Bpagar::liberaMarcas()
     data::Operacao op(IBTransaction1, {}, data::kErroGravacao);
     for (qint64 c : marcados_)
         marca(op.transacao(), QStringLiteral("UPDATE CONTASP SET BX = NULL WHERE CODIGO = :C AND BX = 'X'"), c, false);
-    for (qint64 c : chequesMarcados_)
+    for (const auto& [c, lido] : chequesMarcados_)
         marca(op.transacao(), QStringLiteral("UPDATE CHEQUES SET PRED = NULL WHERE CODIGO = :C AND PRED = 'X'"), c, true);
     op.conclui();
     marcados_.clear();
@@ -467,8 +468,10 @@ void TF_Bpagar::bt_ConfirmaClick()
         } else if (lancamentos::centavos(valor) <= lancamentos::centavos(Qy_Contasp.fieldByName("DEBIT").asDouble()) -
                                                         lancamentos::centavos(Qy_Contasp.fieldByName("CREDI").asDouble()) ||
                    prompts.confirm(bpagar::kValorMaiorQueSaldo)) {
-            std::vector<qint64> cheques;
-            if (ck_Cheques->isChecked()) cheques.assign(chequesMarcados_.begin(), chequesMarcados_.end());
+            // The marked cheques as the panel showed them.
+            std::vector<pagamentos::ChequeRecebido> cheques;
+            if (ck_Cheques->isChecked())
+                for (const auto& [c, lido] : chequesMarcados_) cheques.push_back(lido);
             // The title as the list shows it; paid, reversed or altered
             // elsewhere since, nothing is written and the list shows it as
             // it stands now.
@@ -476,12 +479,15 @@ void TF_Bpagar::bt_ConfirmaClick()
             const bool pago = data::gravaOuRele(
                 [&] {
                     data::Operacao op(IBTransaction1, {bt_Confirma, bt_Sair}, data::kErroGravacao);
+                    // Refused, the panel shows the cheques as they stand now.
+                    op.aoFalhar([this] { releCheques(); });
                     pagamentos::paga(op.transacao(), listado, conta, valor, data, ed_Cheque->text(), cheques);
                     op.conclui();
                 },
                 [&] { releLista(codigo); });
             if (!pago) return;
-            for (qint64 c : cheques) chequesMarcados_.erase(c);
+            for (const pagamentos::ChequeRecebido& c : cheques) chequesMarcados_.erase(c.codigo);
+            somaCheques();
             ed_Cheque->clear();
         }
     }
@@ -719,10 +725,10 @@ void TF_Bpagar::DBGrid2DblClick()
     auto& prompts = kit::ui::prompts();
     if (!Qy_Cheques.active() || Qy_Cheques.isEmpty()) return;
     const qint64 codigo = Qy_Cheques.fieldByName("CODIGO").asInteger();
-    const double valor = Qy_Cheques.fieldByName("VALOR").asDouble();
     const bool marcado = Qy_Cheques.fieldByName("PRED").asString() == QLatin1String("X");
     if (marcado && !chequesMarcados_.count(codigo))
         return prompts.message(QStringLiteral("Este cheque está marcado em outra estação."));
+    const QStringList colunas = data::linhaComoLida(Qy_Cheques).keys();
     int n = 0;
     {
         data::Operacao op(IBTransaction1, {}, data::kErroGravacao);
@@ -738,11 +744,46 @@ void TF_Bpagar::DBGrid2DblClick()
     if (n == 0) return prompts.message(QStringLiteral("Este cheque foi usado ou marcado em outra estação."));
     if (marcado) {
         chequesMarcados_.erase(codigo);
-        RealEdit4->setValue(RealEdit4->value() - valor);
-    } else {
-        chequesMarcados_.insert(codigo);
-        RealEdit4->setValue(RealEdit4->value() + valor);
+    } else if (const std::optional<pagamentos::ChequeRecebido> lido = chequeComoEsta(codigo, colunas)) {
+        // Kept as the panel shows it now, marked: what the payment passes on.
+        chequesMarcados_[codigo] = *lido;
     }
+    somaCheques();
+}
+
+std::optional<pagamentos::ChequeRecebido> TF_Bpagar::chequeComoEsta(qint64 codigo, const QStringList& colunas)
+{
+    if (Qy_Cheques.active() && Qy_Cheques.locate("CODIGO", codigo))
+        return pagamentos::chequeRecebido(data::linhaComoLida(Qy_Cheques));
+    const QVariantMap lida = data::leLinha(IBTransaction1, QStringLiteral("CHEQUES"), {{"CODIGO", codigo}}, colunas);
+    if (lida.isEmpty()) return std::nullopt;
+    return pagamentos::chequeRecebido(lida);
+}
+
+void TF_Bpagar::releCheques()
+{
+    const qint64 atual =
+        Qy_Cheques.active() && !Qy_Cheques.isEmpty() ? Qy_Cheques.fieldByName("CODIGO").asInteger() : 0;
+    Qy_Cheques.close();
+    Qy_Cheques.open();
+    for (auto it = chequesMarcados_.begin(); it != chequesMarcados_.end();) {
+        const std::optional<pagamentos::ChequeRecebido> agora = chequeComoEsta(it->first, it->second.lida.keys());
+        if (!agora || agora->lida.value(QStringLiteral("PRED")).toString() != QLatin1String("X")) {
+            it = chequesMarcados_.erase(it);
+            continue;
+        }
+        it->second = *agora;
+        ++it;
+    }
+    if (atual) Qy_Cheques.locate("CODIGO", atual);
+    somaCheques();
+}
+
+void TF_Bpagar::somaCheques()
+{
+    qint64 centavos = 0;
+    for (const auto& [c, lido] : chequesMarcados_) centavos += lancamentos::centavos(lido.valor);
+    RealEdit4->setValue(static_cast<double>(centavos) / 100.0);
     RealEdit5->setValue(RealEdit1->value() - RealEdit4->value());
 }
 

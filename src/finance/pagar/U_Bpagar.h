@@ -14,14 +14,24 @@
 // Marks for the payment of several titles are stored at once in the shared
 // table (BX "X"), and only on a title with nothing paid; closing the window
 // takes back only the marks this window made.
+//
+// So are the marks of the received cheques passed on with a payment (PRED
+// "X"). The window keeps each marked cheque as its panel showed it once
+// marked, and the payment passes it on only as kept: a cheque redirected,
+// corrected, written off or deleted at another workstation since refuses
+// the whole payment, the user is told which cheque, and the panel and its
+// totals are read again, so that the next "Confirma" takes the cheques as
+// the panel then shows them.
 #pragma once
 
+#include "finance/pagar/Pagamentos.h"
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
 #include "kit/ui/Declaracoes.h"
 
 #include <QString>
 
+#include <map>
 #include <optional>
 #include <set>
 
@@ -174,10 +184,20 @@ private:
     QString buscaTexto_;          // the text the history search last listed
     QString buscaSql_;            // and the statement it read them by
     std::set<qint64> marcados_;   // the titles this window marked
-    std::set<qint64> chequesMarcados_;   // the received cheques this window marked
+    // The received cheques this window marked, as the panel showed each
+    // once marked.
+    std::map<qint64, pagamentos::ChequeRecebido> chequesMarcados_;
     // The received cheques in hand (and this window's marks), by due date;
     // within the panel's period when `doPeriodo`.
     void listaCheques(bool doPeriodo);
+    // Cheque `codigo` as the panel now shows it or, outside the panel's
+    // period, as stored (the columns `colunas`); none when it is gone.
+    std::optional<pagamentos::ChequeRecebido> chequeComoEsta(qint64 codigo, const QStringList& colunas);
+    // The panel read again, and the marked cheques kept as it now shows
+    // them: one gone or no longer marked is no longer this payment's.
+    void releCheques();
+    // "Valor dos Cheques Marcados" and "Diferença" from the marked cheques.
+    void somaCheques();
     void releLista(qint64 codigo);
     void liberaMarcas();
     void camposChequePre(bool habilitados);
