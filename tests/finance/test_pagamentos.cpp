@@ -29,25 +29,26 @@ namespace {
 
 const QDate kDia(2024, 3, 15);
 
-pagamentos::Titulo le(kit::db::Connection& db, qint64 codigo)
+// Row `codigo` of `tabela` read whole, as the payables window lists it,
+// and taken by `de`.
+template <class De>
+auto leLinha(kit::db::Connection& db, const char* tabela, qint64 codigo, De de)
 {
     kit::db::Transaction tr(&db);
     kit::db::Query q(&db, &tr);
-    q.setSql("SELECT * FROM CONTASP WHERE CODIGO = :C");
+    q.setSql(QStringLiteral("SELECT * FROM %1 WHERE CODIGO = :C").arg(QLatin1String(tabela)));
     q.setParam("C", codigo);
     q.open();
-    return P::le(q);
+    return de(q);
 }
+
+pagamentos::Titulo le(kit::db::Connection& db, qint64 codigo) { return leLinha(db, "CONTASP", codigo, P::le); }
 
 // Received cheque `codigo` as the payables window's panel reads it.
 P::ChequeRecebido leCheque(kit::db::Connection& db, qint64 codigo)
 {
-    kit::db::Transaction tr(&db);
-    kit::db::Query q(&db, &tr);
-    q.setSql("SELECT * FROM CHEQUES WHERE CODIGO = :C");
-    q.setParam("C", codigo);
-    q.open();
-    return P::chequeRecebido(data::linhaComoLida(q));
+    return leLinha(db, "CHEQUES", codigo,
+                   [](kit::db::Query& q) { return P::chequeRecebido(data::linhaComoLida(q)); });
 }
 
 }  // namespace
