@@ -13,13 +13,14 @@
 #include "finance/receber/U_Pesqrec.h"
 #include "finance/receber/U_Recebimento.h"
 #include "finance/receber/U_Recibos.h"
-#include "kit/ui/Controls.h"
 #include "kit/report/TestPreview.h"
+#include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
 #include "support/AppEnv.h"
 #include "support/EntreEstacoes.h"
 #include "support/Linhas.h"
 #include "support/NoServidor.h"
+#include "support/ProgramaNoServidor.h"
 #include "support/TestUi.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -93,25 +93,7 @@ void cheque(AppEnv& env)
     linhas::cheque(1, 5, QDate(2024, 3, 1), 80).com("EMITENTE", "CONSTRUTORA ALFA").com("DOCUMENTO", "000321").grava(env.t);
 }
 
-void naFrente(ui::Form& f)
-{
-    f.show();
-    f.activateWindow();
-    QApplication::processEvents();
-}
-
-// A click on the grid's row, as the cashier's mouse makes it.
-void clicaLinha(ui::DBGrid* g, int linha)
-{
-    ASSERT_GT(g->rowCount(), linha);
-    const QPoint p = g->visualRect(g->model()->index(linha, 1)).center();
-    QMouseEvent press(QEvent::MouseButtonPress, p, g->viewport()->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(g->viewport(), &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, p, g->viewport()->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(g->viewport(), &release);
-}
+using kit::ui::test::naFrente;
 
 TF_Recebimento& caixa(ui::Form& f) { return static_cast<TF_Recebimento&>(f); }
 
@@ -119,7 +101,7 @@ TF_Recebimento& caixa(ui::Form& f) { return static_cast<TF_Recebimento&>(f); }
 void clicaParcela(ui::Form& f, AppEnv&, ui::test::NaTela&)
 {
     naFrente(f);
-    clicaLinha(caixa(f).EvDBGrid3D2, 0);
+    kit::ui::test::clicaNaLinha(*caixa(f).EvDBGrid3D2, 0);
 }
 
 // An item of a list box chosen by its first letters typed into it.
@@ -267,7 +249,7 @@ const bool caixaRegistrado = kit::test::entre_estacoes::registra({
              // The account first, then the instalment: the panel proposes it.
              naFrente(f);
              escolhe(tela, caixa(f).DBLookupComboBox1, "001", "001  BANCO");
-             clicaLinha(caixa(f).EvDBGrid3D2, 0);
+             kit::ui::test::clicaNaLinha(*caixa(f).EvDBGrid3D2, 0);
              ASSERT_EQ(caixa(f).MaskEdit1->text(), ui::today().toString("dd/MM/yyyy"));
              ASSERT_EQ(caixa(f).RealEdit3->text().trimmed(), "100,00");
              ASSERT_EQ(caixa(f).RealEdit7->text().trimmed(), "0,00");
@@ -328,7 +310,7 @@ const bool caixaRegistrado = kit::test::entre_estacoes::registra({
          [](ui::Form& f, AppEnv&, ui::test::NaTela&) {
              auto& c = static_cast<TF_Cadcheq&>(f);
              naFrente(f);
-             clicaLinha(c.DBGrid1, 0);
+             kit::ui::test::clicaNaLinha(*c.DBGrid1, 0);
              QTest::mouseClick(c.BitBtn2, Qt::LeftButton);
              ASSERT_TRUE(c.BitBtn4->isEnabled());
          },
@@ -356,7 +338,7 @@ const bool caixaRegistrado = kit::test::entre_estacoes::registra({
          [](ui::Form& f, AppEnv&, ui::test::NaTela&) {
              auto& d = static_cast<TF_Destch&>(f);
              naFrente(f);
-             clicaLinha(d.DBGrid1, 0);
+             kit::ui::test::clicaNaLinha(*d.DBGrid1, 0);
              ASSERT_EQ(d.Edit1->text(), "");
          },
          [](ui::Form& f, AppEnv&, ui::test::NaTela& tela, const QString& valor) {
@@ -456,20 +438,12 @@ const bool caixaAtosRegistrados = kit::test::entre_estacoes::registraAtos({
 
 enum class La { MesmoCampo, OutroCampo, Excluido };
 
-struct ChequesDoCaixa : ::testing::TestWithParam<La> {
-    kit::test::NoServidor servidor;
-    std::unique_ptr<AppEnv> env;
-
-    void SetUp() override
+struct ChequesDoCaixa : kit::test::ProgramaNoServidor<::testing::TestWithParam<La>> {
+    void prepara(AppEnv& env) override
     {
-        if (!servidor.disponivel()) GTEST_SKIP() << "no Firebird server started for this run";
-        env = std::make_unique<AppEnv>(AppEnv::Start::Nothing);
-        env->addUser("00001", "ANA", "ANA111", "S", QString(202, 'S'));
-        parcela(*env);
-        linhas::cheque(1, 5, QDate(2024, 3, 1), 80).com("EMITENTE", "CONSTRUTORA ALFA").com("DOCUMENTO", "000321").grava(env->t);
-        servidor.abrePrograma(*env, "ANA111");
+        parcela(env);
+        linhas::cheque(1, 5, QDate(2024, 3, 1), 80).com("EMITENTE", "CONSTRUTORA ALFA").com("DOCUMENTO", "000321").grava(env.t);
     }
-    void TearDown() override { env.reset(); }
 };
 
 std::string nomeDe(const ::testing::TestParamInfo<La>& p)
@@ -483,10 +457,10 @@ TEST_P(ChequesDoCaixa, AChangedChequeNeverUndoesWhatAnotherWorkstationWrote)
     const La la = GetParam();
     env->abre("Recebimento1Click", [&](ui::Form& f) {
         naFrente(f);
-        clicaLinha(caixa(f).EvDBGrid3D2, 0);
+        kit::ui::test::clicaNaLinha(*caixa(f).EvDBGrid3D2, 0);
         env->seams.modals.once<TF_Cheques>([&](TF_Cheques& c) {
             ui::test::NaTela tela(&c);
-            clicaLinha(c.DBGrid1, 0);
+            kit::ui::test::clicaNaLinha(*c.DBGrid1, 0);
             QTest::mouseClick(c.bt_altera, Qt::LeftButton);
             servidor.executa(la == La::MesmoCampo   ? "UPDATE CHEQUES SET VALOR = 90 WHERE CODIGO = 1"
                              : la == La::OutroCampo ? "UPDATE CHEQUES SET DOCUMENTO = '000777' WHERE CODIGO = 1"
@@ -534,7 +508,7 @@ Exclusao exclusaoDoCheque(std::string nome, QString muda, QString consulta, QStr
             [](ui::Form& f, AppEnv&, ui::test::NaTela&) {
                 auto& c = static_cast<TF_Cadcheq&>(f);
                 naFrente(f);
-                clicaLinha(c.DBGrid1, 0);
+                kit::ui::test::clicaNaLinha(*c.DBGrid1, 0);
                 ASSERT_EQ(c.RealEdit2->text().trimmed(), "80,00");
             },
             [](ui::Form& f, AppEnv& env, ui::test::NaTela&) {

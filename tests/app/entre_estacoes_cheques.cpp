@@ -18,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -30,25 +29,7 @@ using kit::test::entre_estacoes::Ato;
 namespace linhas = kit::test::linhas;
 namespace ui = kit::ui;
 
-void naFrente(ui::Form& f)
-{
-    f.show();
-    f.activateWindow();
-    QApplication::processEvents();
-}
-
-// A click on the grid's row, as the user's mouse makes it.
-void clicaLinha(ui::DBGrid* g, int linha)
-{
-    ASSERT_GT(g->rowCount(), linha);
-    const QPoint p = g->visualRect(g->model()->index(linha, 1)).center();
-    QMouseEvent press(QEvent::MouseButtonPress, p, g->viewport()->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(g->viewport(), &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, p, g->viewport()->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(g->viewport(), &release);
-}
+using kit::ui::test::naFrente;
 
 // "Data da Baixa" typed over from its first position.
 void digitaData(ui::test::NaTela& tela, QWidget* campo, const QString& data)
@@ -117,7 +98,7 @@ const bool chequesRegistrados = kit::test::entre_estacoes::registraAtos({
         [](ui::Form& f, AppEnv&, ui::test::NaTela& tela) {
             auto& d = destino(f);
             naFrente(f);
-            clicaLinha(d.DBGrid1, 0);
+            kit::ui::test::clicaNaLinha(*d.DBGrid1, 0);
             digitaData(tela, d.MaskEdit3, "10042024");
             QTest::mouseClick(d.BitBtn2, Qt::LeftButton);
             ASSERT_EQ(d.Qy_Cheques.fieldByName("CODIGO").asInt(), 1);
@@ -145,7 +126,7 @@ const bool chequesRegistrados = kit::test::entre_estacoes::registraAtos({
         [](ui::Form& f, AppEnv&, ui::test::NaTela&) {
             auto& b = compensados(f);
             naFrente(f);
-            clicaLinha(b.DBGrid1, 0);
+            kit::ui::test::clicaNaLinha(*b.DBGrid1, 0);
             QTest::mouseClick(b.BitBtn1, Qt::LeftButton);
             ASSERT_EQ(b.Qy_Cheques.fieldByName("CODIGO").asInt(), 1);
             ASSERT_EQ(b.Qy_Cheques.fieldByName("PRED").asString(), "1");

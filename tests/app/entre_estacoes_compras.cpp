@@ -15,6 +15,7 @@
 #include "support/EntreEstacoes.h"
 #include "support/Linhas.h"
 #include "support/NoServidor.h"
+#include "support/ProgramaNoServidor.h"
 #include "support/TestUi.h"
 
 #include <QApplication>
@@ -143,15 +144,6 @@ using entre_estacoes_compras::janela;
 using kit::test::AppEnv;
 using kit::ui::test::NaTela;
 
-// A click on the grid's row, as the mouse makes it; twice for a double one.
-void clicaLinha(kit::ui::DBGrid* g, int linha, bool duplo = false)
-{
-    ASSERT_GT(g->rowCount(), linha);
-    const QPoint p = g->visualRect(g->model()->index(linha, 0)).center();
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, p);
-    if (duplo) QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, p);
-}
-
 struct NoRecebimento {
     const char* nome;
     // The order's lines as received before the window opens.
@@ -166,13 +158,13 @@ struct NoRecebimento {
 // "&Confirma Entrada": 3 slabs of line 10, batch 152, on trestle A1.
 void recebeTres(TF_Entrad& r, AppEnv&, NaTela& tela)
 {
-    clicaLinha(r.DBGrid2, 0);
+    kit::ui::test::clicaNaLinha(*r.DBGrid2, 0, 0);
     ASSERT_EQ(r.Qy_MovEntrada1.fieldByName("CODIGO").asInt(), 10);
     tela.clica(r.CheckBox1);
     tela.digita(" ");
     QTest::mouseClick(r.SpeedButton1, Qt::LeftButton);
     tela.digita("A1");
-    clicaLinha(r.DBGrid4, 0, true);
+    kit::ui::test::clicaDuasVezesNaLinha(*r.DBGrid4, 0, 0);
     ASSERT_EQ(r.Edit4->text(), "A1");
     tela.clica(r.RealEdit1);
     tela.tecla(Qt::Key_A, Qt::ControlModifier);
@@ -231,26 +223,23 @@ std::vector<Vez> vezes()
     return v;
 }
 
-struct RecebimentoEntreEstacoes : ::testing::TestWithParam<Vez> {
-    kit::test::NoServidor servidor;
-    std::unique_ptr<AppEnv> env;
-
+struct RecebimentoEntreEstacoes : kit::test::ProgramaNoServidor<::testing::TestWithParam<Vez>> {
+    void prepara(AppEnv& env) override
+    {
+        entre_estacoes_compras::compra(env, "2", "OK");
+        kit::test::linhas::cavalete(1, "A1").grava(env.t);
+        for (const QString& sql : GetParam().caso->recebido) env.t.exec(sql);
+    }
     void SetUp() override
     {
-        if (!servidor.disponivel()) GTEST_SKIP() << "no Firebird server started for this run";
-        env = std::make_unique<AppEnv>(AppEnv::Start::Nothing);
-        env->addUser("00001", "ANA", "ANA111", "S", QString(202, 'S'));
-        entre_estacoes_compras::compra(*env, "2", "OK");
-        kit::test::linhas::cavalete(1, "A1").grava(env->t);
-        for (const QString& sql : GetParam().caso->recebido) env->t.exec(sql);
-        servidor.abrePrograma(*env, "ANA111");
+        ProgramaNoServidor::SetUp();
         // The liquidation shows with every control.
         data::sessao().controlesCompletos = true;
     }
     void TearDown() override
     {
         data::sessao().controlesCompletos = false;
-        env.reset();
+        ProgramaNoServidor::TearDown();
     }
 };
 

@@ -51,14 +51,7 @@ QString textoDe(kit::ui::Form& f, const char* nome)
     return e ? e->text().trimmed() : QString();
 }
 
-// Clicks the row of a grid whose column `coluna` shows `valor`.
-void clicaNaLinha(kit::ui::DBGrid& grade, int coluna, const QString& valor)
-{
-    const int linha = static_cast<int>(kit::ui::test::gridColumn(grade, coluna).indexOf(valor));
-    ASSERT_GE(linha, 0) << valor.toStdString();
-    const QPoint p = grade.visualRect(grade.model()->index(linha, coluna)).center();
-    QTest::mouseClick(grade.viewport(), Qt::LeftButton, Qt::NoModifier, p);
-}
+using kit::ui::test::clicaNaLinhaCom;
 
 // --- "Lançamentos de Contas a Pagar" --------------------------------------------
 
@@ -159,7 +152,7 @@ kit::test::entre_estacoes::Caso casoDoRecebivel(std::string nome, const char* ca
                 substitui(tela, cliente, "5\r");
                 auto* grade = controle<kit::ui::DBGrid>(f, "DBGrid1");
                 ASSERT_TRUE(grade);
-                clicaNaLinha(*grade, 0, "1");
+                clicaNaLinhaCom(*grade, 0, "1");
                 QPushButton* alterar = controle<QPushButton>(f, "BitBtn2");
                 ASSERT_TRUE(alterar && alterar->isEnabled());
                 QTest::mouseClick(alterar, Qt::LeftButton);
@@ -219,7 +212,7 @@ kit::test::entre_estacoes::Caso casoDaCorrecao(std::string nome, bool titulos, Q
             [](kit::ui::Form& f, AppEnv&, NaTela&, const QString& valor) {
                 auto* plano = controle<kit::ui::DBGrid>(f, "DBGrid1");
                 ASSERT_TRUE(plano);
-                clicaNaLinha(*plano, 0, valor);
+                clicaNaLinhaCom(*plano, 0, valor);
                 QTest::mouseClick(controle<QPushButton>(f, "SpeedButton1"), Qt::LeftButton);
             },
             QStringLiteral("5030"),
@@ -299,7 +292,7 @@ Exclusao exclusaoDoRecebivel(std::string nome, QString muda, QString consulta, Q
                 substitui(tela, cliente, "5\r");
                 auto* grade = controle<kit::ui::DBGrid>(f, "DBGrid1");
                 ASSERT_TRUE(grade);
-                clicaNaLinha(*grade, 0, "1");
+                clicaNaLinhaCom(*grade, 0, "1");
                 ASSERT_EQ(textoDe(f, "RealEdit1"), "100,00");
             },
             [](kit::ui::Form& f, AppEnv& env, NaTela&) {
@@ -364,7 +357,7 @@ void tituloAPagar(AppEnv& env)
 }
 
 // A click on title 7 in the list, on its document.
-void clicaNoTitulo(TF_Bpagar& b) { clicaNaLinha(*b.DBGrid1, 2, "NF 7"); }
+void clicaNoTitulo(TF_Bpagar& b) { clicaNaLinhaCom(*b.DBGrid1, 2, "NF 7"); }
 
 // The account chosen in "Conta Nº" with keys.
 void escolheConta(TF_Bpagar& b, NaTela& tela, const QString& conta)
@@ -510,9 +503,9 @@ Ato repasseDoCheque(std::string nome, QString refaz, QString depoisDoRefeito, in
                 clicaNoTitulo(b);
                 QTest::mouseClick(b.ck_Cheques, Qt::LeftButton);
                 ASSERT_TRUE(b.pn_Cheques->isVisible());
-                clicaNaLinha(*b.DBGrid2, kColunaDocumentoDoCheque, QStringLiteral("000123"));
-                const QPoint p = b.DBGrid2->visualRect(b.DBGrid2->currentIndex()).center();
-                QTest::mouseDClick(b.DBGrid2->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+                kit::ui::test::clicaDuasVezesNaLinha(
+                    *b.DBGrid2, kit::ui::test::linhaCom(*b.DBGrid2, kColunaDocumentoDoCheque, QStringLiteral("000123")),
+                    kColunaDocumentoDoCheque);
                 ASSERT_EQ(b.RealEdit4->value(), 80.0) << "the cheque was not marked";
                 QTest::mouseClick(b.bt_Fechar, Qt::LeftButton);
                 ASSERT_EQ(b.RealEdit1->value(), 80.0);
@@ -595,10 +588,7 @@ const bool pagarAtosRegistrados = kit::test::entre_estacoes::registraAtos({
         [](kit::ui::Form& f, AppEnv&, NaTela&) {
             TF_Bpagar& b = baixa(f);
             QTest::mouseClick(b.ck_Varios, Qt::LeftButton);
-            clicaNoTitulo(b);
-            const int linha = static_cast<int>(kit::ui::test::gridColumn(*b.DBGrid1, 2).indexOf("NF 7"));
-            const QPoint p = b.DBGrid1->visualRect(b.DBGrid1->model()->index(linha, 2)).center();
-            QTest::mouseDClick(b.DBGrid1->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+            kit::ui::test::clicaDuasVezesNaLinha(*b.DBGrid1, kit::ui::test::linhaCom(*b.DBGrid1, 2, "NF 7"), 2);
             ASSERT_EQ(b.RealEdit2->value(), 100.0) << "the title was not marked";
         },
         [](kit::ui::Form& f, AppEnv& env, NaTela& tela) {

@@ -159,10 +159,7 @@ QString marcaNaGrade(kit::ui::Form& f)
 void clicaDuasVezesNoItem(TF_Check& w)
 {
     ASSERT_TRUE(w.Qy_Itens.locate("I_VENDAS", 112));
-    const QRect r = w.DBGrid2->visualRect(w.DBGrid2->model()->index(w.Qy_Itens.recNo() - 1, 1));
-    // A double click's first press lands on the cell, the second is the double click.
-    QTest::mouseClick(w.DBGrid2->viewport(), Qt::LeftButton, {}, r.center());
-    QTest::mouseDClick(w.DBGrid2->viewport(), Qt::LeftButton, {}, r.center());
+    kit::ui::test::clicaDuasVezesNaLinha(*w.DBGrid2, w.Qy_Itens.recNo() - 1);
 }
 
 // "Manutenção de Orçamentos/Pedidos": order 11 found through "&Consultar"
@@ -182,9 +179,7 @@ void escolheBancadaParaEntrega(kit::ui::Form& f, AppEnv& env, NaTela&)
     w.PopupMenu1->findChild<QAction*>("GerarRomaneiodeEntrega1")->trigger();
     ASSERT_TRUE(w.Panel18->isVisible());
     ASSERT_TRUE(w.tMovitemp.locate("I_VENDAS", 111));
-    const QRect r = w.DBGrid6->visualRect(w.DBGrid6->model()->index(w.tMovitemp.recNo() - 1, 1));
-    QTest::mouseClick(w.DBGrid6->viewport(), Qt::LeftButton, {}, r.center());
-    QTest::mouseDClick(w.DBGrid6->viewport(), Qt::LeftButton, {}, r.center());
+    kit::ui::test::clicaDuasVezesNaLinha(*w.DBGrid6, w.tMovitemp.recNo() - 1);
     ASSERT_TRUE(w.tMovitemp.locate("I_VENDAS", 111));
     ASSERT_EQ(w.tMovitemp.fieldByName("TIPO_ITEM").asString(), sales::kMarcaEntrega) << "the item was not chosen";
 }

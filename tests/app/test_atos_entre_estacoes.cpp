@@ -3,6 +3,7 @@
 // settlement redone there since the window read it, and the row as it was
 // read. Runs when the test script has started the server on loopback.
 #include "support/EntreEstacoes.h"
+#include "support/ProgramaNoServidor.h"
 
 #include "kit/db/Db.h"
 #include "support/NoServidor.h"
@@ -54,19 +55,11 @@ std::vector<Vez> vezes()
     return v;
 }
 
-struct AtoEntreEstacoes : ::testing::TestWithParam<Vez> {
-    kit::test::NoServidor servidor;
-    std::unique_ptr<AppEnv> env;
-
-    void SetUp() override
+struct AtoEntreEstacoes : kit::test::ProgramaNoServidor<::testing::TestWithParam<Vez>> {
+    void prepara(AppEnv& env) override
     {
-        if (!servidor.disponivel()) GTEST_SKIP() << "no Firebird server started for this run";
-        env = std::make_unique<AppEnv>(AppEnv::Start::Nothing);
-        env->addUser("00001", "ANA", "ANA111", "S", QString(202, 'S'));
-        GetParam().caso->prepara(*env);
-        servidor.abrePrograma(*env, "ANA111");
+        GetParam().caso->prepara(env);
     }
-    void TearDown() override { env.reset(); }
 };
 
 }  // namespace

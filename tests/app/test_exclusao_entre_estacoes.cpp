@@ -3,6 +3,7 @@
 // read it, and the row as it was read.
 // Runs when the test script has started the server on loopback.
 #include "support/EntreEstacoes.h"
+#include "support/ProgramaNoServidor.h"
 
 #include "kit/db/Db.h"
 #include "support/NoServidor.h"
@@ -54,19 +55,11 @@ std::vector<Apagar> apagamentos()
     return a;
 }
 
-struct ExclusaoEntreEstacoes : ::testing::TestWithParam<Apagar> {
-    kit::test::NoServidor servidor;
-    std::unique_ptr<AppEnv> env;
-
-    void SetUp() override
+struct ExclusaoEntreEstacoes : kit::test::ProgramaNoServidor<::testing::TestWithParam<Apagar>> {
+    void prepara(AppEnv& env) override
     {
-        if (!servidor.disponivel()) GTEST_SKIP() << "no Firebird server started for this run";
-        env = std::make_unique<AppEnv>(AppEnv::Start::Nothing);
-        env->addUser("00001", "ANA", "ANA111", "S", QString(202, 'S'));
-        GetParam().caso->prepara(*env);
-        servidor.abrePrograma(*env, "ANA111");
+        GetParam().caso->prepara(env);
     }
-    void TearDown() override { env.reset(); }
 
     // Whether the select finds the row.
     bool existe(const QString& consulta)

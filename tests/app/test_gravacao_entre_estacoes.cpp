@@ -3,6 +3,7 @@
 // changed there, another field changed there, the row deleted there.
 // Runs when the test script has started the server on loopback.
 #include "support/EntreEstacoes.h"
+#include "support/ProgramaNoServidor.h"
 
 #include "kit/db/Db.h"
 #include "support/NoServidor.h"
@@ -60,19 +61,11 @@ std::vector<Gravacao> gravacoes()
     return g;
 }
 
-struct GravacaoEntreEstacoes : ::testing::TestWithParam<Gravacao> {
-    kit::test::NoServidor servidor;
-    std::unique_ptr<AppEnv> env;
-
-    void SetUp() override
+struct GravacaoEntreEstacoes : kit::test::ProgramaNoServidor<::testing::TestWithParam<Gravacao>> {
+    void prepara(AppEnv& env) override
     {
-        if (!servidor.disponivel()) GTEST_SKIP() << "no Firebird server started for this run";
-        env = std::make_unique<AppEnv>(AppEnv::Start::Nothing);
-        env->addUser("00001", "ANA", "ANA111", "S", QString(202, 'S'));
-        GetParam().caso->prepara(*env);
-        servidor.abrePrograma(*env, "ANA111");
+        GetParam().caso->prepara(env);
     }
-    void TearDown() override { env.reset(); }
 };
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 
 using namespace kit::test;
@@ -46,16 +45,6 @@ struct ChequesNoCaixa : FinanceFixture<AppEnv> {
         gerador(env.t, "GEN_CHEQUES_ID", 1);
         env.loginWithRights({68});
     }
-    static void clicaLinha(ui::DBGrid* g, int linha)
-    {
-        const QPoint p = g->visualRect(g->model()->index(linha, 2)).center();
-        QMouseEvent press(QEvent::MouseButtonPress, p, g->viewport()->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(g->viewport(), &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, p, g->viewport()->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(g->viewport(), &release);
-    }
     QList<QVariantList> cheques()
     {
         return env.t.rows("SELECT CLIENTE, BANCO, N_BANCO, AGENCIA, CONTA, EMITENTE, DATA, DOCUMENTO, DTVEN, VALOR, "
@@ -69,11 +58,9 @@ struct ChequesNoCaixa : FinanceFixture<AppEnv> {
 TEST_F(ChequesNoCaixa, TheInstalmentProposesTheChequeTypedByKeys)
 {
     env.abre("Recebimento1Click", F_Recebimento, [&](TF_Recebimento& f) {
-        f.show();
-        f.activateWindow();
-        QApplication::processEvents();
+        ui::test::naFrente(f);
         EXPECT_FALSE(f.BitBtn4->isEnabled());
-        clicaLinha(f.EvDBGrid3D2, 0);
+        ui::test::clicaNaLinha(*f.EvDBGrid3D2, 0, 2);
         ASSERT_TRUE(f.BitBtn4->isEnabled());
         env.seams.modals.once<TF_Cheques>([&](TF_Cheques& c) {
             ui::test::NaTela tela(&c);

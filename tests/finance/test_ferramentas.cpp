@@ -27,7 +27,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTest>
@@ -64,22 +63,7 @@ struct Ferramentas : FinanceFixture<AppEnv> {
         sales::gravaRecebiveis(tr, d);
         tr.commit();
     }
-    static void mostra(TF_Recebimento& f)
-    {
-        f.show();
-        f.activateWindow();
-        QApplication::processEvents();
-    }
-    static void clicaLinha(ui::DBGrid* g, int linha)
-    {
-        const QPoint p = g->visualRect(g->model()->index(linha, 2)).center();
-        QMouseEvent press(QEvent::MouseButtonPress, p, g->viewport()->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(g->viewport(), &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, p, g->viewport()->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(g->viewport(), &release);
-    }
+    static void mostra(TF_Recebimento& f) { ui::test::naFrente(f); }
     QList<QVariantList> parcelas()
     {
         return env.t.rows("SELECT VALOR_PA, VALOR_PG, HIST_PGTO, TIPO, DTVEN, FPGTO FROM CONTASR ORDER BY CODIGO");
@@ -97,7 +81,7 @@ TEST_F(Ferramentas, APartSplitOffByKeysAndTheDataChanged)
         ui::test::NaTela tela(&f);
         EXPECT_FALSE(f.ImprimirBoleto1->isVisible());
         EXPECT_FALSE(f.Panel5->isVisible());
-        clicaLinha(f.EvDBGrid3D2, 0);
+        ui::test::clicaNaLinha(*f.EvDBGrid3D2, 0, 2);
         f.Programar1->trigger();
         EXPECT_TRUE(f.Panel5->isVisible());
         EXPECT_EQ(tela.foco(), f.RealEdit9);
@@ -168,7 +152,7 @@ TEST_F(Ferramentas, AfterItsDataChangedThePanelShowsTheInstalmentAsStored)
             tela.digita(QString(12, QLatin1Char('\b')) + valor);
         };
         ui::test::pressKey(f.DBLookupComboBox1, Qt::Key_Down);
-        clicaLinha(f.EvDBGrid3D2, 0);
+        ui::test::clicaNaLinha(*f.EvDBGrid3D2, 0, 2);
         ASSERT_EQ(f.RealEdit3->text().trimmed(), "100,00");
         f.AlterarDados1->trigger();
         ASSERT_TRUE(f.Panel6->isVisible());
@@ -245,7 +229,7 @@ TEST_F(Ferramentas, EveryControlShowsTheHiddenToolsAndNothingElseChanges)
         env.abre("Recebimento1Click", F_Recebimento, [&](TF_Recebimento& f) {
             mostra(f);
             ui::test::NaTela tela(&f);
-            clicaLinha(f.EvDBGrid3D2, 0);
+            ui::test::clicaNaLinha(*f.EvDBGrid3D2, 0, 2);
             const std::pair<const char*, bool> controles[] = {
                 {"SpeedButton1", completos},       {"BitBtn7", completos},   {"BitBtn8", completos},
                 {"BitBtn9", completos},            {"BitBtn10", completos},  {"RealEdit5", completos},
@@ -298,7 +282,7 @@ TEST_F(Ferramentas, TheToolsShownWithEveryControlWork)
         EXPECT_TRUE(f.BitBtn2->isEnabled());
         env.seams.prompts.expectNothingShown();
 
-        clicaLinha(f.EvDBGrid3D2, 0);
+        ui::test::clicaNaLinha(*f.EvDBGrid3D2, 0, 2);
         EXPECT_EQ(f.ComboBox1->currentText(), "DUPLICATA");
         f.ImprimirBoleto1->trigger();
         env.seams.prompts.expectShown(programacao::kNaoEBoleto);
@@ -334,7 +318,7 @@ TEST_F(Ferramentas, TheToolsShownWithEveryControlWork)
         // 97,00; each charge left puts the total at amount + charges - discount.
         // The desk active again, as after the preview closes.
         ui::test::NaTela voltou(&f);
-        clicaLinha(f.EvDBGrid3D2, 0);
+        ui::test::clicaNaLinha(*f.EvDBGrid3D2, 0, 2);
         EXPECT_FALSE(f.RealEdit5->isEnabled());
         QTest::mouseClick(f.BitBtn8, Qt::LeftButton);
         EXPECT_TRUE(f.RealEdit5->isEnabled());
@@ -381,7 +365,7 @@ TEST_F(Ferramentas, TheChargesAreWrittenOverThoseThePanelShowed)
         f.Encargos->show();
         mostra(f);
         ui::test::NaTela tela(&f);
-        clicaLinha(f.EvDBGrid3D2, 0);
+        ui::test::clicaNaLinha(*f.EvDBGrid3D2, 0, 2);
         ASSERT_EQ(f.RealEdit5->value(), 0.0);
         env.t.exec("UPDATE CONTASR SET MULTA = 20");
         // "Todos": the list read again, the same instalment current.
@@ -410,7 +394,7 @@ TEST_F(Ferramentas, TheReceiptAfterAReceiptIsTheInstalmentsClients)
         ui::test::NaTela tela(&f);
         tela.clica(f.Edit1);
         tela.digita("alfa\r");
-        clicaLinha(f.EvDBGrid3D2, 0);
+        ui::test::clicaNaLinha(*f.EvDBGrid3D2, 0, 2);
         ui::test::pressKey(f.DBLookupComboBox1, Qt::Key_Down);
         ui::test::pressKey(f.BitBtn2, Qt::Key_Space);
         env.seams.prompts.expectNothingShown();

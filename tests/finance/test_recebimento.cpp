@@ -23,7 +23,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -73,24 +72,9 @@ struct Recebimento : FinanceFixture<AppEnv> {
         vende(env.t, 60, "MARMORARIA BETA", {250});
     }
 
-    static void mostra(TF_Recebimento& f)
-    {
-        f.show();
-        f.activateWindow();
-        QApplication::processEvents();
-    }
+    static void mostra(TF_Recebimento& f) { ui::test::naFrente(f); }
     // A mouse click on a row of the grid.
-    static void clica(TF_Recebimento& f, int linha)
-    {
-        ui::DBGrid* g = f.EvDBGrid3D2;
-        const QPoint p = g->visualRect(g->model()->index(linha, 2)).center();
-        QMouseEvent press(QEvent::MouseButtonPress, p, g->viewport()->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(g->viewport(), &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, p, g->viewport()->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(g->viewport(), &release);
-    }
+    static void clica(TF_Recebimento& f, int linha) { ui::test::clicaNaLinha(*f.EvDBGrid3D2, linha, 2); }
     // Types into the focused control, then Enter.
     static void digitaEnter(const QString& texto)
     {

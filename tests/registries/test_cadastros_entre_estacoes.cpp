@@ -35,6 +35,7 @@
 #include "support/Janelas.h"
 #include "support/Linhas.h"
 #include "support/NoServidor.h"
+#include "support/ProgramaNoServidor.h"
 #include "support/TestUi.h"
 
 #include <gtest/gtest.h>
@@ -95,17 +96,7 @@ QStringList avisos(const ui::test::TestPrompts& p)
 
 registro::ManutencaoCadastro& registroDe(ui::Form& f) { return static_cast<registro::ManutencaoCadastro&>(f); }
 
-// Clicks the row of the list whose column `coluna` shows `valor` (or one of
-// the values it lists, split by "|").
-void clicaNaLinha(ui::DBGrid& grade, int coluna, const QString& valor)
-{
-    int linha = -1;
-    for (const QString& v : valor.split('|'))
-        if (linha < 0) linha = static_cast<int>(ui::test::gridColumn(grade, coluna).indexOf(v));
-    ASSERT_GE(linha, 0) << valor.toStdString() << " not in " << ui::test::gridColumn(grade, coluna).join(", ").toStdString();
-    const QPoint p = grade.visualRect(grade.model()->index(linha, coluna)).center();
-    QTest::mouseClick(grade.viewport(), Qt::LeftButton, Qt::NoModifier, p);
-}
+using ui::test::clicaNaLinhaCom;
 
 struct Caso {
     const char* janela;
@@ -161,7 +152,7 @@ std::function<void(ui::Form&, AppEnv&)> naLista(int coluna, const char* valor)
         ui::DBGrid* grade = f.findChild<ui::DBGrid*>("DBGrid1");
         if (!grade) grade = f.findChild<ui::DBGrid*>("EvDBGrid3D1");
         ASSERT_NE(grade, nullptr);
-        clicaNaLinha(*grade, coluna, valor);
+        clicaNaLinhaCom(*grade, coluna, valor);
     };
 }
 
@@ -330,20 +321,12 @@ const std::vector<Caso>& casos()
     return c;
 }
 
-struct CadastrosEntreEstacoes : ::testing::Test {
-    kit::test::NoServidor servidor;
-    std::unique_ptr<AppEnv> env;
-
-    void SetUp() override
+struct CadastrosEntreEstacoes : kit::test::ProgramaNoServidor<::testing::Test> {
+    void prepara(AppEnv& env) override
     {
-        if (!servidor.disponivel()) GTEST_SKIP() << "no Firebird server started for this run";
-        env = std::make_unique<AppEnv>(AppEnv::Start::Nothing);
-        gravaLinhas(env->t);
-        kit::test::altera(env->t, "EMPRESA", {{"CIDADE", "VITORIA"}, {"SITE", "www.zuv.com"}});
-        env->addUser("00001", "ANA", "ANA111", "S", QString(202, 'S'));
-        servidor.abrePrograma(*env, "ANA111");
+        gravaLinhas(env.t);
+        kit::test::altera(env.t, "EMPRESA", {{"CIDADE", "VITORIA"}, {"SITE", "www.zuv.com"}});
     }
-    void TearDown() override { env.reset(); }
 
     // The field and the other column as the database holds them now.
     QString guardado(const Caso& c)

@@ -15,6 +15,7 @@
 #include "support/AppEnv.h"
 #include "support/Linhas.h"
 #include "support/NoServidor.h"
+#include "support/ProgramaNoServidor.h"
 #include "support/TestUi.h"
 
 #include <QAction>
@@ -33,19 +34,13 @@ namespace {
 
 QString n(int chapa) { return kit::text::padLeft(QString::number(chapa), 9, '0'); }
 
-struct CancelamentoEntreEstacoes : ::testing::Test {
-    kit::test::NoServidor servidor;
-    std::unique_ptr<AppEnv> env;
-
-    void SetUp() override
+struct CancelamentoEntreEstacoes : kit::test::ProgramaNoServidor<::testing::Test> {
+    void prepara(AppEnv& env) override
     {
-        if (!servidor.disponivel()) GTEST_SKIP() << "no Firebird server started for this run";
-        env = std::make_unique<AppEnv>(AppEnv::Start::Nothing);
-        env->addUser("00001", "ANA", "ANA111", "S", QString(202, 'S'));
-        linhas::cliente(5, "CONSTRUTORA ALFA").grava(env->t);
-        linhas::produto(7, "GRANITO PRETO").com("LINHA", "1").com("COMISSAO1", 3).grava(env->t);
-        linhas::funcionario(1, "CARLOS").com("SETOR", "1").grava(env->t);
-        kit::test::codificador(env->t, "VENDAS", 40);
+        linhas::cliente(5, "CONSTRUTORA ALFA").grava(env.t);
+        linhas::produto(7, "GRANITO PRETO").com("LINHA", "1").com("COMISSAO1", 3).grava(env.t);
+        linhas::funcionario(1, "CARLOS").com("SETOR", "1").grava(env.t);
+        kit::test::codificador(env.t, "VENDAS", 40);
         for (int c = 1; c <= 3; ++c)
             linhas::chapa(c, 7, QString("GRANITO PRETO %1").arg(c))
                 .com("VL_VENDA", 100)
@@ -53,10 +48,8 @@ struct CancelamentoEntreEstacoes : ::testing::Test {
                 .com("COMP", 2.5)
                 .com("ALTURA", 1.2)
                 .com("STATUS", "0")
-                .grava(env->t);
-        servidor.abrePrograma(*env, "ANA111");
+                .grava(env.t);
     }
-    void TearDown() override { env.reset(); }
 
     // A's reservation: "&Novo", the requester and the client reference, the
     // slabs typed with Enter, "&Gravar".

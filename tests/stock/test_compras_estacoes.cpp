@@ -12,6 +12,7 @@
 #include "support/AppEnv.h"
 #include "support/Linhas.h"
 #include "support/NoServidor.h"
+#include "support/ProgramaNoServidor.h"
 #include "support/TestUi.h"
 
 #include <QLineEdit>
@@ -38,15 +39,10 @@ struct Caso {
 
 void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
 
-struct ComprasEntreEstacoes : ::testing::TestWithParam<Caso> {
-    kit::test::NoServidor servidor;
-    std::unique_ptr<AppEnv> env;
-
-    void SetUp() override
+struct ComprasEntreEstacoes : kit::test::ProgramaNoServidor<::testing::TestWithParam<Caso>> {
+    void prepara(AppEnv& env) override
     {
-        if (!servidor.disponivel()) GTEST_SKIP() << "no Firebird server started for this run";
-        env = std::make_unique<AppEnv>(AppEnv::Start::Nothing);
-        kit::test::TestDb& t = env->t;
+        kit::test::TestDb& t = env.t;
         linhas::fornecedor(3, "PEDREIRA SUL LTDA").grava(t);
         linhas::compra(1, 3, "PEDREIRA SUL LTDA")
             .com("N_ENTRADA", 1).com("DATA_ENTRADA", QDate(2024, 3, 10)).com("CONDI_PGTO", "BOLETO").grava(t);
@@ -55,10 +51,7 @@ struct ComprasEntreEstacoes : ::testing::TestWithParam<Caso> {
             linhas::itemDeCompra(codigo, 1, produto, nome, 20)
                 .com("COMP", 3.0).com("ALTURA", 2.0).com("VALOR", 40.0).com("COD_FOR", 3)
                 .com("FORNECEDOR", "PEDREIRA SUL LTDA").grava(t);
-        env->addUser("00001", "ANA", "ANA111", "S", QString(202, 'S'));
-        servidor.abrePrograma(*env, "ANA111");
     }
-    void TearDown() override { env.reset(); }
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -401,6 +402,48 @@ QStringList gridColumn(const kit::ui::DBGrid& grid, int column)
     QStringList r;
     for (int i = 0; i < grid.rowCount(); ++i) r << grid.cellText(i, column);
     return r;
+}
+
+void clicaNaLinha(kit::ui::DBGrid& grid, int linha, int coluna)
+{
+    ASSERT_TRUE(linha >= 0 && linha < grid.rowCount()) << "the grid has no row " << linha;
+    QWidget* v = grid.viewport();
+    const QPoint p = grid.visualRect(grid.model()->index(linha, coluna)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, p, v->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(v, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, p, v->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(v, &release);
+}
+
+void clicaDuasVezesNaLinha(kit::ui::DBGrid& grid, int linha, int coluna)
+{
+    clicaNaLinha(grid, linha, coluna);
+    if (::testing::Test::HasFatalFailure()) return;
+    const QPoint p = grid.visualRect(grid.model()->index(linha, coluna)).center();
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, p);
+}
+
+int linhaCom(const kit::ui::DBGrid& grid, int coluna, const QString& valor)
+{
+    const QStringList mostrados = gridColumn(grid, coluna);
+    int linha = -1;
+    for (const QString& v : valor.split('|'))
+        if (linha < 0) linha = static_cast<int>(mostrados.indexOf(v));
+    EXPECT_GE(linha, 0) << valor.toStdString() << " not in " << mostrados.join(", ").toStdString();
+    return linha;
+}
+
+void clicaNaLinhaCom(kit::ui::DBGrid& grid, int coluna, const QString& valor)
+{
+    clicaNaLinha(grid, linhaCom(grid, coluna, valor), coluna);
+}
+
+void naFrente(QWidget& janela)
+{
+    janela.show();
+    janela.activateWindow();
+    QApplication::processEvents();
 }
 
 QStringList titulos(const kit::ui::DBGrid& grid)

@@ -280,6 +280,21 @@ int colunasSemEspaco(const kit::ui::DBGrid& grid);
 // The texts of one column of a grid, top to bottom.
 QStringList gridColumn(const kit::ui::DBGrid& grid, int column);
 
+// A click on the cell of row `linha`, column `coluna`, as a person's mouse
+// gives it (a press and a release on the cell). The row must be there.
+void clicaNaLinha(kit::ui::DBGrid& grid, int linha, int coluna = 1);
+// A person's double click on that cell: its first press lands on the cell
+// (and makes the row current), the second is the double click.
+void clicaDuasVezesNaLinha(kit::ui::DBGrid& grid, int linha, int coluna = 1);
+// The row whose column `coluna` shows `valor`, or one of the values it
+// lists split by "|" (-1, and a test failure, when none does); and a click
+// on that row, on that column.
+int linhaCom(const kit::ui::DBGrid& grid, int coluna, const QString& valor);
+void clicaNaLinhaCom(kit::ui::DBGrid& grid, int coluna, const QString& valor);
+// The window shown in front, active, with its pending events run: as the
+// user has it before clicking into it.
+void naFrente(QWidget& janela);
+
 // The column titles a grid's header shows, left to right (hidden columns
 // left out).
 QStringList titulos(const kit::ui::DBGrid& grid);
