@@ -197,6 +197,15 @@ void maoDeObra(AppEnv& env)
         .grava(env.t);
 }
 
+// "Lançamento de Colocação": sale 100's number and Enter, then a click on
+// its one item.
+void escolheItemDaVenda100(TF_Lancol& l, NaTela& tela)
+{
+    substitui(tela, l.Edit1, QStringLiteral("100\r"));
+    ASSERT_EQ(l.DBGrid1->rowCount(), 1);
+    kit::ui::test::clicaNaLinha(*l.DBGrid1, 0, 2);
+}
+
 kit::test::entre_estacoes::Caso casoDaColocacao()
 {
     return {"Colocacao_Colocador",
@@ -204,11 +213,7 @@ kit::test::entre_estacoes::Caso casoDaColocacao()
             QStringLiteral("LanamentodePagamentodeColocador1Click"),
             [](kit::ui::Form& f, AppEnv&, NaTela& tela) {
                 auto& l = static_cast<TF_Lancol&>(f);
-                // The order's number and Enter, then a click on its item.
-                substitui(tela, l.Edit1, QStringLiteral("100\r"));
-                ASSERT_EQ(l.DBGrid1->rowCount(), 1);
-                const QPoint p = l.DBGrid1->visualRect(l.DBGrid1->model()->index(0, 2)).center();
-                QTest::mouseClick(l.DBGrid1->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+                escolheItemDaVenda100(l, tela);
                 ASSERT_TRUE(l.BitBtn1->isEnabled()) << "the item was not chosen";
             },
             [](kit::ui::Form& f, AppEnv& env, NaTela& tela, const QString& valor) {
@@ -319,10 +324,7 @@ kit::test::entre_estacoes::Ato casoDoEstornoDaColocacao()
             QStringLiteral("LanamentodePagamentodeColocador1Click"),
             [](kit::ui::Form& f, AppEnv&, NaTela& tela) {
                 auto& l = static_cast<TF_Lancol&>(f);
-                substitui(tela, l.Edit1, QStringLiteral("100\r"));
-                ASSERT_EQ(l.DBGrid1->rowCount(), 1);
-                const QPoint p = l.DBGrid1->visualRect(l.DBGrid1->model()->index(0, 2)).center();
-                QTest::mouseClick(l.DBGrid1->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+                escolheItemDaVenda100(l, tela);
                 ASSERT_TRUE(l.BitBtn2->isEnabled()) << "the item was not chosen";
             },
             [](kit::ui::Form& f, AppEnv& env, NaTela& tela) {
