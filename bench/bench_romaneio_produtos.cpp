@@ -58,12 +58,14 @@ sales::DadosEntrega dados(const sales::MarcasDosItens& carregados)
     return d;
 }
 
-// Each item's mark and batch compared, as the delivery compares them with
-// the item as loaded (here with what the item holds: the same work).
+// Each item's mark, batch and copied columns compared, as the delivery
+// compares them with the item as loaded (here with what the item holds:
+// the same work).
 QString comoCarregado()
 {
     QStringList c;
-    for (const QString& coluna : sales::colunasDaMarca()) c << QString("%1 is not distinct from %1").arg(coluna);
+    for (const QString& coluna : sales::colunasComparadasNaEntrega())
+        c << QString("%1 is not distinct from %1").arg(coluna);
     return c.join(" and ");
 }
 

@@ -84,20 +84,23 @@ CabecalhoCarregado cabecalhoDaLinha(kit::db::Query& q, bool comOrigem)
     return cab;
 }
 
-void recarregaDocumento(kit::db::Transaction& tr, int codigo, int usuario, sales::CarregadorDocumento& destino)
+void recarregaDocumento(kit::db::Transaction& tr, int codigo, int usuario, sales::CarregadorDocumento& destino,
+                        sales::TipoDocumento tipo)
 {
+    const bool chapas = tipo == sales::TipoDocumento::Chapas;
     Query q(tr.database(), &tr);
-    q.setSql("select CODIGO, TIPO, MAODEOBRA, DESCONTO, IPI, N_ORIGEM, ARQUITETO from MOVIMENTO "
-             "where CODIGO = :C and ID = '1'");
+    q.setSql(QStringLiteral("select CODIGO, TIPO, MAODEOBRA, DESCONTO, IPI, N_ORIGEM, ARQUITETO from MOVIMENTO "
+                            "where CODIGO = :C and ") +
+             (chapas ? QStringLiteral("ID = '1'") : QStringLiteral("ID is null")));
     q.setParam("C", codigo);
     q.open();
     if (q.eof()) {
         destino.semDocumento();
         return;
     }
-    const CabecalhoCarregado cab = cabecalhoDaLinha(q);
+    const CabecalhoCarregado cab = cabecalhoDaLinha(q, chapas);
     q.close();
-    destino.carregaDocumento(documentoCarregado(cab, copiaItensParaLista(tr, codigo, usuario)));
+    destino.carregaDocumento(documentoCarregado(cab, copiaItensParaLista(tr, codigo, usuario, tipo)));
 }
 
 }  // namespace orders

@@ -50,11 +50,13 @@ CabecalhoCarregado cabecalhoDaLinha(kit::db::Query& q, bool comOrigem = true);
 
 sales::DocumentoCarregado documentoCarregado(const CabecalhoCarregado& cabecalho, const ItensCarregados& itens);
 
-// Brings the saved slab document `codigo` back into `destino` as the search
-// does on closing on it: its items become the work rows of user `usuario`
-// (appended, in `tr`) and the window is handed what it shows of it; a
-// document no longer there is handed as none (semDocumento). The slab
-// window reads a document again as stored through it (RecarregaDocumento).
-void recarregaDocumento(kit::db::Transaction& tr, int codigo, int usuario, sales::CarregadorDocumento& destino);
+// Brings the saved document `codigo` of kind `tipo` back into `destino` as
+// the search does on closing on it: its items become the work rows of user
+// `usuario` (appended, in `tr`) and the window is handed what it shows of
+// it; a document no longer there is handed as none (semDocumento). The
+// quote windows read a document again as stored through it
+// (RecarregaDocumento, RecarregaDocumentoDeProdutos).
+void recarregaDocumento(kit::db::Transaction& tr, int codigo, int usuario, sales::CarregadorDocumento& destino,
+                        sales::TipoDocumento tipo = sales::TipoDocumento::Chapas);
 
 }  // namespace orders

@@ -12,6 +12,7 @@
 #include "orders/U_Pespro.h"
 #include "orders/U_Corfun.h"
 #include "orders/U_Vendas_rm.h"
+#include "sales/U_Vendas.h"
 #include "sales/U_Vendasd.h"
 
 namespace orders {
@@ -28,8 +29,14 @@ void registraJanelas()
     data::registraModal<TF_Excluped>("TF_Excluped", F_Excluped);
     data::registraModal<TF_Pespro>("TF_Pespro", F_Pespro);
     data::registraModal<TF_Corfun>("TF_Corfun", F_Corfun);
-    // The slab window reads a document again as this search loads it.
-    RecarregaDocumento = &recarregaDocumento;
+    // The quote windows read a document again as these searches load it.
+    RecarregaDocumento = [](kit::db::Transaction& tr, int codigo, int usuario, sales::CarregadorDocumento& d) {
+        recarregaDocumento(tr, codigo, usuario, d, sales::TipoDocumento::Chapas);
+    };
+    RecarregaDocumentoDeProdutos = [](kit::db::Transaction& tr, int codigo, int usuario,
+                                      sales::CarregadorDocumento& d) {
+        recarregaDocumento(tr, codigo, usuario, d, sales::TipoDocumento::Produtos);
+    };
 }
 
 }  // namespace orders

@@ -32,7 +32,14 @@ inline constexpr const char* kColunasDoLote[] = {"QTDE_LAN", "COMP_LAN",      "L
 // OS and kColunasDoLote: the state of an item that another act (a delivery,
 // production) may write over only as its window read it.
 const QStringList& colunasDaMarca();
-// Each stored item of a document, by I_VENDAS: colunasDaMarca as read.
+// The columns of a sale item that a delivery order copies into its own item
+// (the product, its texts, quantities, measures, prices, labour and costs).
+const QStringList& colunasCopiadasNaEntrega();
+// What a delivery compares of each item it lists with the item as the
+// window loaded it: colunasDaMarca, then colunasCopiadasNaEntrega.
+const QStringList& colunasComparadasNaEntrega();
+// Each stored item of a document, by I_VENDAS: colunasComparadasNaEntrega
+// as read.
 using MarcasDosItens = std::map<int, QVariantMap>;
 
 // Codes of the document header (MOVIMENTO / MOVIMENTO_C).
@@ -115,8 +122,8 @@ struct Cabecalho {
     // The stored items as loaded or last saved (carimboDosItens,
     // sales/DocumentoSalvo.h): an alteration is checked against it.
     QByteArray itens;
-    // Their marks, read with the stamp: a delivery marks an item only as
-    // the window loaded it.
+    // Their marks and what a delivery order copies of them, read with the
+    // stamp: a delivery lists and marks an item only as the window loaded it.
     MarcasDosItens marcas;
     // Kept by the product and service window only (the slab window leaves them empty).
     Obra obra;                // "Endereço da Obra:" work site

@@ -126,6 +126,23 @@ const QStringList& colunasDaMarca()
     return c;
 }
 
+const QStringList& colunasCopiadasNaEntrega()
+{
+    static const QStringList c{"N_FABRICANTE", "COD_PRODUTO", "DESCRICAO",  "DESCRICAO1",       "MARCA",
+                               "QTDE",         "QTDE_M2",     "UM",         "UN",               "ICMS",
+                               "TOTAL_ICMS",   "PRECO_PRAZO", "DESCONTO",   "TOTAL_VISTA",      "TOTAL_PRAZO",
+                               "GL",           "COMPRIMENTO", "LARGURA",    "AMBIENTE",         "MAODEOBRA",
+                               "GRUPO",        "TIPO_ITEM",   "PR_FRETE",   "PR_ICMS_D",        "PR_CUSTO_PRODUCAO",
+                               "PR_CUSTO_FIXO", "PR_CUSTO_INSUMOS", "PR_GANHO_LIQ", "PR_CUSTO"};
+    return c;
+}
+
+const QStringList& colunasComparadasNaEntrega()
+{
+    static const QStringList c = colunasDaMarca() + colunasCopiadasNaEntrega();
+    return c;
+}
+
 ItensGuardados leItensGuardados(kit::db::Transaction& tr, int codigo)
 {
     Query q(tr.database(), &tr);
@@ -135,7 +152,7 @@ ItensGuardados leItensGuardados(kit::db::Transaction& tr, int codigo)
     ItensGuardados g;
     g.carimbo = carimboDe(q);
     for (q.first(); !q.eof(); q.next())
-        g.marcas[q.fieldByName("I_VENDAS").asInt()] = data::linhaDe(q, colunasDaMarca());
+        g.marcas[q.fieldByName("I_VENDAS").asInt()] = data::linhaDe(q, colunasComparadasNaEntrega());
     return g;
 }
 

@@ -37,7 +37,7 @@ struct DocumentoSalvo {
     // Every column of every stored item as read, taken before the header
     // (carimboDosItens): the save checks that no item changed since.
     QByteArray itens;
-    MarcasDosItens marcas;          // the items' marks, read with the stamp
+    MarcasDosItens marcas;          // the items' marks and copied columns, read with the stamp
     // The header values of a product and service document.
     Obra obra;                      // OBRA, ENDERECO, ... ENGENHEIRO
     Familia familia;                // N_ORIGEM, S_ORIGEM, ORC_ORIGEM
@@ -92,7 +92,8 @@ QByteArray carimboDosRecebiveis(kit::db::Transaction& tr, int codigo);
 QByteArray carimboDosItens(kit::db::Transaction& tr, int codigo);
 
 // The stamp of the items and, from the very rows it is made of, each
-// item's marks (colunasDaMarca).
+// item's marks and what a delivery order copies of it
+// (colunasComparadasNaEntrega).
 struct ItensGuardados {
     QByteArray carimbo;
     MarcasDosItens marcas;

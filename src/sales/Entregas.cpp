@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <stdexcept>
 
 using data::executa;
 using data::textoOuNulo;
@@ -144,7 +145,7 @@ void seguraPedido(kit::db::Transaction& tr, const DadosEntrega& d)
         [&](const kit::db::Error&) {
             return QStringLiteral("O pedido %1 está sendo entregue em outra estação.").arg(d.pedido);
         });
-    if (pedidos == 0) data::recusa(kNaoEPedido);
+    if (pedidos == 0) throw PedidoMudouNaEntrega(kNaoEPedido);
 }
 
 QVariantMap cabecalhoDaEntrega(const DadosEntrega& d, const ResultadoEntrega& r, const Cliente& c)
@@ -178,34 +179,55 @@ QVariantMap cabecalhoDaEntrega(const DadosEntrega& d, const ResultadoEntrega& r,
             {"ORC_ORIGEM", r.orcOrigem}};
 }
 
+// Why an item chosen is no longer as the window loaded it, for the user:
+// taken by another delivery order of the order or by a production order
+// meanwhile (its mark turned "G" since the load), or otherwise changed or
+// deleted.
+enum class Causa { OutraEntrega, Producao, Alterado };
+
 // Marked first, each only over the item as the window loaded it: one that
-// another delivery order took meanwhile, or that production marked or
-// changed, is named and the whole delivery refused.
+// another delivery order or a production order took meanwhile, or that was
+// changed in anything the delivery order copies of it, is named and the
+// whole delivery refused.
 void marcaItens(kit::db::Transaction& tr, const DadosEntrega& d, const EscolhaEntrega& e, ResultadoEntrega& r)
 {
-    // The item's mark and batch as loaded; the same columns for every item,
-    // so one statement of each kind serves them all.
+    const QStringList& colunas = colunasComparadasNaEntrega();
+    // The same columns for every item, so one statement of each kind serves
+    // them all.
     QStringList comoCarregado;
-    for (const QString& c : colunasDaMarca()) comoCarregado << kit::db::stillHolds(c, false);
+    for (const QString& c : colunas) comoCarregado << kit::db::stillHolds(c, false);
     const QString doPedido = "I_VENDAS = :I and N_VENDAS = :P and " + comoCarregado.join(" and ");
     Query m(tr.database(), &tr);
     m.setSql("update MOVIMENTO1 set OS = 'G' where " + doPedido);
     Query igual(tr.database(), &tr);
     igual.setSql("select count(*) from MOVIMENTO1 where " + doPedido);
     Query v(tr.database(), &tr);
-    v.setSql("select OS from MOVIMENTO1 where N_VENDAS = :P and I_VENDAS = :I");
+    v.setSql("select I.OS, "
+             "(select count(*) from MOVENTREGA1 E join MOVENTREGA ME on ME.CODIGO = E.N_VENDAS "
+             "where E.COD_ITEM = I.I_VENDAS and ME.N_VENDA = I.N_VENDAS) as ENTREGAS, "
+             "(select count(*) from MOVIPRO1 R where R.N_ITEM = I.I_VENDAS) as ORDENS "
+             "from MOVIMENTO1 I where I.N_VENDAS = :P and I.I_VENDAS = :I");
     auto poe = [&](Query& q, const ItemTrabalho& i, const QVariantMap& lido) {
         q.setParam("I", i.iVendas);
         q.setParam("P", d.pedido);
-        for (const QString& c : colunasDaMarca()) q.setParam("OLD_" + c, lido.value(c));
+        for (const QString& c : colunas) {
+            // Never from the item's key alone: a column not handed would
+            // compare as empty and refuse an item that did not change.
+            if (!lido.contains(c))
+                throw std::invalid_argument("the loaded item's column was not given: " + c.toStdString());
+            q.setParam("OLD_" + c, lido.value(c));
+        }
     };
-    QStringList tomados, alterados;
+    QStringList tomados, emProducao, alterados;
     int vistos = 0;
     for (const ItemTrabalho& i : e.marcados) {
         if (d.progresso) d.progresso(++vistos, static_cast<int>(e.marcados.size()), 0, 0);
         const auto lido = d.itensComoCarregados.find(i.iVendas);
-        if (lido != d.itensComoCarregados.end()) {
-            if (lido->second.value("OS").toString().trimmed() == kMarcaEntregue) {
+        const bool carregado = lido != d.itensComoCarregados.end();
+        const bool entregueAoCarregar =
+            carregado && lido->second.value("OS").toString().trimmed() == kMarcaEntregue;
+        if (carregado) {
+            if (entregueAoCarregar) {
                 // Delivered when loaded: it goes out again (a user who may
                 // deliver again chose it) and stays so.
                 poe(igual, i, lido->second);
@@ -231,22 +253,31 @@ void marcaItens(kit::db::Transaction& tr, const DadosEntrega& d, const EscolhaEn
                 }
             }
         }
-        // Not as loaded: delivered by another delivery order, changed or
-        // deleted elsewhere since; a work row that no stored item stands
-        // for has nothing to mark.
+        // Not as loaded. A work row that no stored item stands for, then or
+        // now, has nothing to mark.
         v.setParam("P", d.pedido);
         v.setParam("I", i.iVendas);
         v.open();
         const bool existe = !v.eof();
-        const bool entregue = existe && v.field(0).asString().trimmed() == kMarcaEntregue;
+        Causa causa = Causa::Alterado;
+        if (existe && !entregueAoCarregar && v.fieldByName("OS").asString().trimmed() == kMarcaEntregue) {
+            if (v.fieldByName("ENTREGAS").asInt() > 0) causa = Causa::OutraEntrega;
+            else if (v.fieldByName("ORDENS").asInt() > 0) causa = Causa::Producao;
+        }
         v.close();
-        if (!existe && lido == d.itensComoCarregados.end()) continue;
-        (entregue ? tomados : alterados) << " - " + i.descricao;
+        if (!existe && !carregado) continue;
+        const QString linha = " - " + i.descricao;
+        switch (causa) {
+        case Causa::OutraEntrega: tomados << linha; break;
+        case Causa::Producao: emProducao << linha; break;
+        case Causa::Alterado: alterados << linha; break;
+        }
     }
     QStringList recusa;
     if (!tomados.isEmpty()) recusa << kOutraEntrega << tomados;
+    if (!emProducao.isEmpty()) recusa << kItensEmProducao << emProducao;
     if (!alterados.isEmpty()) recusa << kItensAlteradosEntrega << alterados;
-    if (!recusa.isEmpty()) data::recusa(recusa.join("\n"));
+    if (!recusa.isEmpty()) throw PedidoMudouNaEntrega(recusa.join("\n"));
 }
 
 QVariantMap itemDaEntrega(const DadosEntrega& d, const ResultadoEntrega& r, const ItemTrabalho& i)

@@ -11,6 +11,7 @@
 // go together or not at all. A refusal is a data::Recusa.
 #pragma once
 
+#include "data/Operacao.h"
 #include "kit/db/Db.h"
 #include "sales/Documento.h"
 #include "sales/Parcelas.h"   // kNaoEPedido
@@ -31,11 +32,26 @@ inline const QString kSemItensAEntregar = QStringLiteral("Não possui itens a se
 inline const QString kOutraEntrega =
     QStringLiteral("Outra ordem de entrega deste pedido já contém os itens abaixo; nada foi gravado:");
 inline const QString kItemJaEntregue = QStringLiteral("Este item já foi entregue");
+inline const QString kItensEmProducao =
+    QStringLiteral("Os itens abaixo entraram numa ordem de produção em outra estação depois que o pedido foi "
+                   "carregado; nada foi gravado:");
 inline const QString kItensAlteradosEntrega =
-    QStringLiteral("Os itens abaixo foram alterados ou excluídos em outra estação depois que o pedido foi carregado "
-                   "(uma marca de produção, por exemplo); nada foi gravado. Consulte o pedido novamente:");
+    QStringLiteral("Os itens abaixo foram alterados ou excluídos em outra estação depois que o pedido foi carregado; "
+                   "nada foi gravado:");
+// Told after those, once the window shows the order read again.
+inline const QString kPedidoRelidoEntrega =
+    QStringLiteral("O pedido foi lido novamente e mostra cada item como está agora. Para entregar, escolha "
+                   "\"Gerar Romaneio de Entrega\" outra vez.");
 inline const QString kPerguntaOutraEntrega =
     QStringLiteral("Já foi feito ordem de produção para este pedido, Deseja fazer outro?");
+
+// The order changed elsewhere since the window loaded it: an item chosen is
+// in another delivery order or a production order, or changed or deleted,
+// or the order is gone or no longer an order. Nothing was written; the
+// window reads the order again before it tells the user.
+struct PedidoMudouNaEntrega : data::Recusa {
+    using data::Recusa::Recusa;
+};
 
 // ---------------------------------------------------------------------------
 // Choosing the items
@@ -79,11 +95,14 @@ struct DadosEntrega {
     QString parametroEntrega;    // PARAM.ENTREGA: "1" all but labour, "0" the marked, "9"/other no items
     bool semItens = false;       // CONTROLE position 15 "S": header only, the order not marked
     bool entregaFinal = false;   // every item was already delivered: the delivery order is final
-    // Each stored item as the window loaded it (the document's marks, read
-    // with its items): an item is marked delivered only while it still
-    // holds them, so that a production mark or batch made elsewhere since
-    // is never written over. Only an item loaded as delivered ("G") goes
-    // out again (a user with the right to deliver again chose it).
+    // Each stored item as the window loaded it (the document's marks and
+    // what a delivery order copies of an item, read with its items): an
+    // item goes out and is marked delivered only while it still holds
+    // them, so that a production mark or batch made elsewhere since is
+    // never written over, and the delivery order never lists a material,
+    // text, quantity or price the order no longer has. Only an item loaded
+    // as delivered ("G") goes out again (a user with the right to deliver
+    // again chose it).
     MarcasDosItens itensComoCarregados;
     // Header values as the window shows them.
     QString codcli;              // the client code (Edit5)
@@ -126,11 +145,13 @@ double precoUnitarioEntrega(const ItemTrabalho& item);
 
 // Writes the delivery order. Refuses, writing nothing: no row marked "X"
 // (unless PARAM.ENTREGA is "9", which writes a header alone) with
-// kNadaAGravarEntrega; an order that is gone or no order with kNaoEPedido;
-// items that another delivery order took meanwhile with kOutraEntrega and
-// their descriptions; items otherwise changed (marked for production, their
-// batch changed) or deleted since the window loaded them
-// (itensComoCarregados) with kItensAlteradosEntrega and their descriptions.
+// kNadaAGravarEntrega; with PedidoMudouNaEntrega, an order that is gone or
+// no order with kNaoEPedido, and items no longer as the window loaded them
+// (itensComoCarregados: their marks, batch and every column the delivery
+// copies), each named under its cause: taken meanwhile by another delivery
+// order of the order (kOutraEntrega), by a production order
+// (kItensEmProducao), or otherwise changed or deleted
+// (kItensAlteradosEntrega).
 // Locks the order's header row first, so two workstations delivering one
 // order take turns.
 ResultadoEntrega gravaEntrega(kit::db::Transaction& tr, const DadosEntrega& d);

@@ -49,6 +49,7 @@ std::function<void(QWidget*)> AbrePesquisaClientesProdutos = [](QWidget* dono) {
 };
 std::function<void(QWidget*)> AbrePesquisaPedidos = [](QWidget* dono) { data::abreJanela("TF_Consped", dono); };
 std::function<void(QWidget*)> AbrePesquisaProdutos = [](QWidget* dono) { data::abreJanela("TF_Pespro", dono); };
+std::function<void(kit::db::Transaction&, int, int, sales::CarregadorDocumento&)> RecarregaDocumentoDeProdutos;
 
 namespace {
 

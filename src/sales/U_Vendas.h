@@ -42,6 +42,11 @@ class TF_Calculadora;
 extern std::function<void(QWidget* dono)> AbrePesquisaClientesProdutos;   // "TF_Pescliven": sales::RecebedorParte
 extern std::function<void(QWidget* dono)> AbrePesquisaPedidos;            // "TF_Consped": sales::CarregadorDocumento
 extern std::function<void(QWidget* dono)> AbrePesquisaProdutos;           // "TF_Pespro": sales::RecebedorProduto
+// Reads a saved product and service document again as the order search
+// loads it: its items appended as the user's work rows (in the transaction
+// given, not committed), the window handed what it shows of it.
+extern std::function<void(kit::db::Transaction&, int codigo, int usuario, sales::CarregadorDocumento&)>
+    RecarregaDocumentoDeProdutos;
 
 class TF_Vendas : public JanelaDeVenda, public sales::CarregadorDocumento, public sales::RecebedorParte,
                   public sales::RecebedorProduto {
@@ -308,6 +313,10 @@ public:
     // The delivery branch of "&Gravar": writes the delivery order while
     // GeraEntrega is "1" and returns true; false otherwise.
     bool GravaEntrega();
+    // After a delivery refused over the order changed elsewhere: the
+    // delivery is given up and the order read again as the search loads it.
+    // Returns whether an order is shown.
+    bool releEntrega();
     // The work site and the billing address.
     void BitBtn25Click();            // "? End.Cliente:"
     void BitBtn17Click();            // "Fechar" of the work site

@@ -30,6 +30,7 @@
 #include "sales/PainelDesconto.h"
 #include "sales/PainelPagamento.h"
 #include "sales/Substituicao.h"
+#include "sales/Transicoes.h"
 #include "sales/U_Pestroca.h"
 
 #include <QAction>
@@ -46,6 +47,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
+
+#include <optional>
 
 using kit::ui::named;
 using kit::ui::NumericEdit;
@@ -698,11 +701,17 @@ bool TF_Vendas::GravaEntrega()
         ~Esconde() { p->setVisible(false); }
     } esconde{PainelProgresso};
     sales::ResultadoEntrega r;
-    {
+    try {
         // Refused or failed, nothing is written and the delivery state stays.
         data::Operacao op(Transtemp, {BitBtn2, BitBtn7}, QStringLiteral("Houve erro na Gravação!"));
         r = sales::gravaEntrega(op.transacao(), d);
         op.conclui();
+    } catch (const sales::PedidoMudouNaEntrega& m) {
+        // The order changed elsewhere since it was loaded: what the window
+        // holds of it is stale, so the delivery is given up and the order
+        // shown as it now stands before the user is told.
+        const bool pedido = releEntrega() && doc.cabecalho.baixado;
+        throw data::Recusa(pedido ? m.text() + "\n" + sales::kPedidoRelidoEntrega : m.text());
     }
     // The window emptied, showing the delivery order's code.
     sales::EstadoJanela& e = doc.estado;
@@ -730,6 +739,54 @@ bool TF_Vendas::GravaEntrega()
     for (QPushButton* b : {BitBtn4, BitBtn7, BitBtn2, BitBtn6}) b->setEnabled(false);
     Edit1->setText(QString::number(r.codigo));
     return true;
+}
+
+namespace {
+// Keeps what the order's reload hands the window, for the window to show
+// once the reload is committed.
+struct DocumentoRelido : sales::CarregadorDocumento {
+    std::optional<sales::DocumentoCarregado> documento;
+    void carregaDocumento(const sales::DocumentoCarregado& d) override { documento = d; }
+    void semDocumento() override { documento.reset(); }
+};
+}  // namespace
+
+bool TF_Vendas::releEntrega()
+{
+    const int codigo = doc.cabecalho.codigo;
+    sales::EstadoJanela& e = doc.estado;
+    e.geraEntrega.clear();
+    e.copiaOrcamento.clear();
+    e.reservaCalculada.clear();
+    e.alteraItem.clear();
+    e.comissaoLembrada = e.reservaLembrada = e.totalLembrado = 0;
+    EntregaFinal.clear();
+    Panel18->setVisible(false);
+    DocumentoRelido relido;
+    {
+        // The work rows replaced by the order's items as they now stand, or
+        // by none when the order is gone.
+        data::Operacao op(Transtemp, {}, kErroGravacao);
+        sales::limpaItens(op.transacao(), usuario());
+        if (RecarregaDocumentoDeProdutos)
+            RecarregaDocumentoDeProdutos(op.transacao(), codigo, usuario(), relido);
+        op.conclui();
+    }
+    // As "&Consultar" shows an order it loads.
+    doc.totais.totalComissao = doc.totais.totalReserva = 0;
+    sales::consultando(doc);
+    doc.cabecalho.maoDeObra = 0;
+    estadoMostrando();
+    if (relido.documento) carregaDocumento(*relido.documento);
+    recarregaItens();
+    if (relido.documento) return true;
+    limpaCampos();
+    doc.cabecalho.codigo = 0;
+    doc.cabecalho.numeroPrevisto = 0;
+    mostraCabecalho();
+    BitBtn4->setEnabled(false);
+    BitBtn6->setEnabled(false);
+    return false;
 }
 
 // ---------------------------------------------------------------------------

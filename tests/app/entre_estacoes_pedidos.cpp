@@ -6,6 +6,10 @@
 #include "orders/U_Consped.h"
 #include "orders/U_Excluped.h"
 #include "orders/U_Excluped_rm.h"
+#include "orders/Manutencao.h"
+#include "operations/Producao.h"
+#include "data/Comandos.h"
+#include "support/ProgramaNoServidor.h"
 #include "sales/Entregas.h"
 #include "sales/U_Vendas.h"
 #include "support/EntreEstacoes.h"
@@ -184,6 +188,19 @@ void escolheBancadaParaEntrega(kit::ui::Form& f, AppEnv& env, NaTela&)
     ASSERT_EQ(w.tMovitemp.fieldByName("TIPO_ITEM").asString(), sales::kMarcaEntrega) << "the item was not chosen";
 }
 
+// Order item 111 as the order window's list shows it (its mark and
+// description), whether the delivery is still being generated, and whether
+// "&Consultar" is on.
+QString itemNaLista(kit::ui::Form& f)
+{
+    auto& w = static_cast<TF_Vendas&>(f);
+    if (!w.tMovitemp.active() || !w.tMovitemp.locate("I_VENDAS", 111)) return QStringLiteral("(sem o item)");
+    return QStringList{w.tMovitemp.fieldByName("TIPO_ITEM").asString(), w.tMovitemp.fieldByName("DESCRICAO").asString(),
+                       w.Panel18->isVisible() ? QStringLiteral("gerando entrega") : QStringLiteral("entrega desfeita"),
+                       w.BitBtn5->isEnabled() ? QStringLiteral("Consultar") : QStringLiteral("-")}
+        .join(QStringLiteral(" | "));
+}
+
 const bool pedidosAtosRegistrados = kit::test::entre_estacoes::registraAtos({
     // The delivery order generated ("&Gravar") with the item chosen; at the
     // other workstation, after the order was loaded, "Ordem de Produção"
@@ -201,7 +218,9 @@ const bool pedidosAtosRegistrados = kit::test::entre_estacoes::registraAtos({
                        "from MOVIMENTO1 where I_VENDAS = 111"),
         QStringLiteral("X | 1 | 0"),
         QStringLiteral("G | 0 | 1"),
-        sales::kItensAlteradosEntrega + QStringLiteral("\n - BANCADA")},
+        sales::kItensAlteradosEntrega + QStringLiteral("\n - BANCADA\n") + sales::kPedidoRelidoEntrega,
+        itemNaLista,
+        QStringLiteral("X | BANCADA | entrega desfeita | Consultar")},
 
     // "Controle de Entrega": item 112 ticked delivered in the window, then
     // cleared there; the tick cleared at the other workstation meanwhile.
@@ -223,5 +242,94 @@ const bool pedidosAtosRegistrados = kit::test::entre_estacoes::registraAtos({
         marcaNaGrade,
         QString()},
 });
+
+// "Manutenção de Orçamentos/Pedidos" generating the delivery of order 11
+// with item 111 (BANCADA) chosen, while another workstation changes that
+// item after the order was loaded.
+struct EntregaDoPedidoMudado : kit::test::ProgramaNoServidor<> {
+    void prepara(AppEnv& env) override
+    {
+        pedidoDeProdutos(env);
+        linhas::produto(12, "MARMORE CARRARA").com("LINHA", "1").grava(env.t);
+        env.t.exec("update PARAM set ENTREGA = '0'");
+    }
+    // A step of the other workstation, committed at once.
+    void laFora(const std::function<void(kit::db::Transaction&)>& passo)
+    {
+        kit::db::Transaction tr(&servidor.outra());
+        passo(tr);
+        tr.commit();
+    }
+};
+
+// The item's material substituted there ("Alterar Pedido"): the delivery
+// order would have listed the old stone. Refused, naming the item; the
+// window shows the order as it now stands, and the delivery generated again
+// from there lists the new stone.
+TEST_F(EntregaDoPedidoMudado, TheDeliveryOrderListsEachItemAsTheOrderNowHoldsIt)
+{
+    env->abre(QStringLiteral("SpeedButton1Click"), [&](kit::ui::Form& f) {
+        auto& w = static_cast<TF_Vendas&>(f);
+        NaTela tela(&f);
+        escolheBancadaParaEntrega(f, *env, tela);
+        ASSERT_FALSE(HasFatalFailure());
+        laFora([](kit::db::Transaction& tr) {
+            orders::substituiMaterial(tr, {111, "12", "MARMORE CARRARA", {{"COD_PRODUTO", "7"}, {"DESCRICAO", "BANCADA"}}});
+        });
+        env->seams.prompts.clearShown();
+        QTest::mouseClick(w.BitBtn2, Qt::LeftButton);
+        EXPECT_EQ(env->seams.prompts.count(sales::kItensAlteradosEntrega + "\n - BANCADA\n" +
+                                           sales::kPedidoRelidoEntrega),
+                  1);
+        EXPECT_EQ(servidor.linha("select count(*), (select coalesce(OS, '-') from MOVIMENTO1 where I_VENDAS = 111) "
+                                 "from MOVENTREGA"),
+                  "0 | -")
+            << "nothing written";
+        EXPECT_EQ(itemNaLista(f), " | MARMORE CARRARA | entrega desfeita | Consultar");
+
+        // Straight on: the delivery generated again, from the order as it is.
+        w.PopupMenu1->findChild<QAction*>("GerarRomaneiodeEntrega1")->trigger();
+        ASSERT_TRUE(w.tMovitemp.locate("I_VENDAS", 111));
+        kit::ui::test::clicaDuasVezesNaLinha(*w.DBGrid6, w.tMovitemp.recNo() - 1);
+        env->seams.prompts.clearShown();
+        QTest::mouseClick(w.BitBtn2, Qt::LeftButton);
+        env->seams.prompts.expectNothingShown();
+    });
+    EXPECT_EQ(servidor.linha("select E.COD_PRODUTO, E.DESCRICAO, I.OS from MOVENTREGA1 E join MOVIMENTO1 I "
+                             "on I.I_VENDAS = E.COD_ITEM where E.COD_ITEM = 111"),
+              "12 | MARMORE CARRARA | G");
+}
+
+// An item loaded with production's mark "X" shows as chosen; a production
+// order generated there takes it. The refusal says so, not that another
+// delivery order holds it.
+TEST_F(EntregaDoPedidoMudado, AnItemTakenIntoAProductionOrderIsSaidToBeInOne)
+{
+    env->abre(QStringLiteral("SpeedButton1Click"), [&](kit::ui::Form& f) {
+        auto& w = static_cast<TF_Vendas&>(f);
+        laFora([](kit::db::Transaction& tr) {
+            data::executa(tr, "update MOVIMENTO1 set OS = 'X', QTDE_LAN = 1, QTDE_PR = 1, TIPO_ITEM = '1' where I_VENDAS = 112", {});
+        });
+        NaTela tela(&f);
+        escolheBancadaParaEntrega(f, *env, tela);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(w.tMovitemp.locate("I_VENDAS", 112));
+        ASSERT_EQ(w.tMovitemp.fieldByName("TIPO_ITEM").asString(), sales::kMarcaEntrega) << "shown as chosen";
+        laFora([](kit::db::Transaction& tr) {
+            kit::db::Query q(tr.database(), &tr);
+            q.setSql("select * from MOVIMENTO1 where I_VENDAS = 112");
+            q.open();
+            producao::gera(tr, 11, QDate(2024, 3, 7), {{112, data::linhaDe(q, producao::colunasDaMarca())}});
+        });
+        env->seams.prompts.clearShown();
+        QTest::mouseClick(w.BitBtn2, Qt::LeftButton);
+        EXPECT_EQ(env->seams.prompts.count(sales::kItensEmProducao + "\n - SOLEIRA\n" + sales::kPedidoRelidoEntrega),
+                  1);
+        EXPECT_EQ(itemNaLista(f), " | BANCADA | entrega desfeita | Consultar");
+    });
+    EXPECT_EQ(servidor.linha("select count(*), (select coalesce(OS, '-') from MOVIMENTO1 where I_VENDAS = 111), "
+                             "(select OS from MOVIMENTO1 where I_VENDAS = 112) from MOVENTREGA"),
+              "0 | - | G");
+}
 
 }  // namespace

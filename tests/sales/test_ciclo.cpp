@@ -73,7 +73,9 @@ protected:
         AbrePesquisaDocumentos = [](QWidget* dono) { kit::ui::runModal<TF_Conspedd>(dono, F_Conspedd); };
         // A document changed elsewhere is read again as the search loads it.
         recargaAntes = RecarregaDocumento;
-        RecarregaDocumento = &orders::recarregaDocumento;
+        RecarregaDocumento = [](kit::db::Transaction& tr, int codigo, int usuario, sales::CarregadorDocumento& d) {
+            orders::recarregaDocumento(tr, codigo, usuario, d);
+        };
         entra(kit::test::comS({49, 50, 76}));
     }
     ~CicloDoDocumento() override

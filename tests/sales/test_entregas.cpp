@@ -164,6 +164,20 @@ protected:
         return s;
     }
     QString finalDoPedido() { return t.scalar("select coalesce(FINAL, '') from MOVIMENTO where CODIGO = 57").toString(); }
+    // What another workstation commits when its delivery order, or its
+    // production order, takes the order's item `iVendas` (its mark "G").
+    void outraEntregaLeva(int iVendas)
+    {
+        linhas::ordemDeEntrega(90 + iVendas, kPedido, iVendas, "5", "CONSTRUTORA ALFA", QDate(2024, 3, 10)).grava(t);
+        linhas::itemDeEntrega(900 + iVendas, 90 + iVendas, "7", "ITEM", 1, 100).com("COD_ITEM", iVendas).grava(t);
+        t.exec("update MOVIMENTO1 set OS = 'G' where I_VENDAS = :I", {{"I", iVendas}});
+    }
+    void ordemDeProducaoLeva(int iVendas)
+    {
+        linhas::ordemDeProducao(80, kPedido, 1, "CONSTRUTORA ALFA", QDate(2024, 3, 10)).grava(t);
+        linhas::itemDeOrdemDeProducao(800, 80, 1, iVendas, "ITEM", 1).grava(t);
+        t.exec("update MOVIMENTO1 set OS = 'G', QTDE_LAN = 1, QTDE_PR = 1 where I_VENDAS = :I", {{"I", iVendas}});
+    }
 };
 
 }  // namespace
@@ -312,12 +326,12 @@ TEST_F(EntregasDeProdutos, AnItemAlreadyDeliveredGoesOutAgainOnlyWhenTheUserChos
 {
     // Every item delivered since the order was loaded: the one chosen is
     // another delivery order's.
-    t.exec("update MOVIMENTO1 set OS = 'G'");
+    for (int i : {101, 102, 103}) outraEntregaLeva(i);
     marca(101, "X");
     DadosEntrega d = dados();
     d.entregaFinal = true;
     EXPECT_TRUE(falha([&] { grava(t.db(), d); }).startsWith(kOutraEntrega));
-    EXPECT_EQ(t.scalar("select count(*) from MOVENTREGA").toInt(), 0);
+    EXPECT_EQ(t.scalar("select count(*) from MOVENTREGA").toInt(), 3) << "only the other delivery orders";
     // Loaded delivered, the user who may deliver again turned the
     // delivered item's mark to "X".
     recarrega();
@@ -331,49 +345,66 @@ TEST_F(EntregasDeProdutos, AnItemAlreadyDeliveredGoesOutAgainOnlyWhenTheUserChos
 
 // The stone item chosen for delivery after the order was loaded; then,
 // elsewhere, something happened to the order's items. What touched the item
-// chosen refuses the whole delivery, naming it, and stays as it was left;
-// what touched another item is no concern of this delivery.
+// chosen (its marks, its batch, anything the delivery order copies of it)
+// refuses the whole delivery, naming it under its cause, and stays as it was
+// left; what touched another item, or a column of the item the delivery
+// does not copy, is no concern of this delivery.
 TEST_F(EntregasDeProdutos, AnItemGoesOutOnlyAsTheWindowLoadedIt)
 {
+    auto sql = [this](const char* s) { return [this, s] { t.exec(s); }; };
     struct Caso {
         const char* nome;
-        const char* outra;   // what the other workstation committed
-        QString recusa;      // the refusal's first line ("": the delivery goes)
-        const char* os;      // the items' marks afterwards
+        std::function<void()> outra;   // what the other workstation committed
+        QString recusa;                // the refusal's first line ("": the delivery goes)
+        const char* os;                // the items' marks afterwards
     };
     const Caso casos[] = {
         {"marked for production, a batch of one piece",
-         "update MOVIMENTO1 set OS = 'X', QTDE_LAN = 1, QTDE_PR = 1, M2_SALDO = 3 where I_VENDAS = 101",
+         sql("update MOVIMENTO1 set OS = 'X', QTDE_LAN = 1, QTDE_PR = 1, M2_SALDO = 3 where I_VENDAS = 101"),
          kItensAlteradosEntrega, "X--"},
-        {"its batch changed, the mark left",
-         "update MOVIMENTO1 set QTDE_SAIDA = 1 where I_VENDAS = 101", kItensAlteradosEntrega, "---"},
-        {"taken by another delivery order", "update MOVIMENTO1 set OS = 'G' where I_VENDAS = 101", kOutraEntrega,
-         "G--"},
-        {"deleted from the order", "delete from MOVIMENTO1 where I_VENDAS = 101", kItensAlteradosEntrega, "--"},
+        {"its batch changed, the mark left", sql("update MOVIMENTO1 set QTDE_SAIDA = 1 where I_VENDAS = 101"),
+         kItensAlteradosEntrega, "---"},
+        {"its material substituted",
+         sql("update MOVIMENTO1 set COD_PRODUTO = '12', DESCRICAO = 'MARMORE CARRARA' where I_VENDAS = 101"),
+         kItensAlteradosEntrega, "---"},
+        {"its price corrected", sql("update MOVIMENTO1 set TOTAL_VISTA = 1100 where I_VENDAS = 101"),
+         kItensAlteradosEntrega, "---"},
+        {"its quantity and measures corrected",
+         sql("update MOVIMENTO1 set QTDE = 3, COMPRIMENTO = 2.1 where I_VENDAS = 101"), kItensAlteradosEntrega,
+         "---"},
+        {"its room renamed", sql("update MOVIMENTO1 set AMBIENTE = 'SALA' where I_VENDAS = 101"),
+         kItensAlteradosEntrega, "---"},
+        {"taken by another delivery order", [this] { outraEntregaLeva(101); }, kOutraEntrega, "G--"},
+        {"taken by a production order", [this] { ordemDeProducaoLeva(101); }, kItensEmProducao, "G--"},
+        {"deleted from the order", sql("delete from MOVIMENTO1 where I_VENDAS = 101"), kItensAlteradosEntrega, "--"},
         {"another item marked for production",
-         "update MOVIMENTO1 set OS = 'X', QTDE_LAN = 3 where I_VENDAS = 102", "", "GX-"},
+         sql("update MOVIMENTO1 set OS = 'X', QTDE_LAN = 3 where I_VENDAS = 102"), "", "GX-"},
+        {"another item's material substituted",
+         sql("update MOVIMENTO1 set COD_PRODUTO = '12', DESCRICAO = 'MARMORE' where I_VENDAS = 102"), "", "G--"},
+        {"its installation scheduled",
+         sql("update MOVIMENTO1 set CODCOL = 4, NOMCOL = 'JOAO', DTCOL = '2024-03-20', OBS = 'LEVAR CUBA' "
+             "where I_VENDAS = 101"),
+         "", "G--"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        t.exec("delete from MOVENTREGA1");
-        t.exec("delete from MOVENTREGA");
-        t.exec("delete from MOVIMENTO1");
-        t.exec("delete from X_MOVITEMP");
-        t.exec("delete from CLIENTES");
-        t.exec("delete from MOVIMENTO");
+        for (const char* tabela : {"MOVIPRO1", "MOVIPRO", "MOVENTREGA1", "MOVENTREGA", "MOVIMENTO1", "X_MOVITEMP",
+                                   "CLIENTES", "MOVIMENTO"})
+            t.exec(QStringLiteral("delete from %1").arg(tabela));
         pedido(t.db());
         lidos = carregados(t.db());
         marca(101, "X");
-        t.exec(c.outra);
+        c.outra();
         const char* lote = "select QTDE_LAN, QTDE_PR, QTDE_SAIDA, M2_SALDO from MOVIMENTO1 order by I_VENDAS";
         const auto lotes = t.rows(lote);
+        const int entregas = t.scalar("select count(*) from MOVENTREGA").toInt();
         const QString recusa = falha([&] { grava(t.db(), dados()); });
         EXPECT_EQ(t.rows(lote), lotes) << "a delivery writes no batch";
         if (QString(c.recusa).isEmpty()) {
             EXPECT_EQ(recusa, "");
         } else {
             EXPECT_EQ(recusa, c.recusa + "\n - BANCADA, GRANITO PRETO");
-            EXPECT_EQ(t.scalar("select count(*) from MOVENTREGA").toInt(), 0);
+            EXPECT_EQ(t.scalar("select count(*) from MOVENTREGA").toInt(), entregas);
             EXPECT_EQ(t.scalar("select count(*) from X_MOVITEMP").toInt(), 3) << "the work rows stay";
         }
         EXPECT_EQ(os(), c.os);
