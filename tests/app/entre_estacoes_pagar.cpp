@@ -5,12 +5,15 @@
 // on the received cheques it marked, at two workstations
 // (support/EntreEstacoes.h).
 #include "finance/contas/U_Corcentro.h"
+#include "finance/pagar/Pagamentos.h"
 #include "finance/pagar/U_Bpagar.h"
 #include "finance/pagar/U_ContasP.h"
 #include "kit/ui/Controls.h"
 #include "kit/ui/DBGrid.h"
 #include "support/EntreEstacoes.h"
 #include "support/Linhas.h"
+#include "support/NoServidor.h"
+#include "support/ProgramaNoServidor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -616,5 +619,237 @@ const bool pagarAtosRegistrados = kit::test::entre_estacoes::registraAtos({
     repasseDoCheque("BaixaDeContasAPagar_ChequeValor", QStringLiteral("update CHEQUES set VALOR = 90 where CODIGO = 1"),
                     QStringLiteral("90 |  |  | 0 | 0 | 1000"), kColunaValorDoCheque, QStringLiteral("90,00 | 90,00")),
 });
+
+}  // namespace
+
+namespace {
+
+using namespace entre_estacoes_pagar;
+using kit::test::NoServidor;
+
+// --- An amount filled in from rows the window showed, after a refusal -------------
+
+// Title 7, JOAO DA SILVA's cheque 000123 of 80,00 and MARIA SOUZA's 000456
+// of 15,00 in hand.
+void tituloEDoisCheques(AppEnv& env)
+{
+    tituloAPagar(env);
+    linhas::chequeRecebido(1, "JOAO DA SILVA", QDate(2024, 4, 20), 80).com("DOCUMENTO", "000123").grava(env.t);
+    linhas::chequeRecebido(2, "MARIA SOUZA", QDate(2024, 4, 25), 15).com("DOCUMENTO", "000456").grava(env.t);
+}
+
+// Title 7 and title 8 of 200,00 of the same supplier, both open.
+void doisTitulos(AppEnv& env)
+{
+    tituloAPagar(env);
+    linhas::contaAPagar(8, "7", "PEDREIRA SUL", QDate(2024, 4, 10), 200)
+        .com("PLCON", "5010")
+        .com("NUMD", "NF 8")
+        .com("HIST", "MATERIAL")
+        .com("HIST1", "CHAPAS")
+        .com("CREDI", 0.0)
+        .grava(env.t);
+}
+
+// Title 7 clicked, the cheques with these numbers double-clicked in the
+// panel of "Usar cheques de terceiros para pagamento", the panel closed
+// with "&Fechar", and 001 chosen.
+void pagaComCheques(TF_Bpagar& b, NaTela& tela, const QStringList& documentos)
+{
+    clicaNoTitulo(b);
+    QTest::mouseClick(b.ck_Cheques, Qt::LeftButton);
+    ASSERT_TRUE(b.pn_Cheques->isVisible());
+    for (const QString& d : documentos)
+        kit::ui::test::clicaDuasVezesNaLinha(*b.DBGrid2, kit::ui::test::linhaCom(*b.DBGrid2, kColunaDocumentoDoCheque, d),
+                                             kColunaDocumentoDoCheque);
+    QTest::mouseClick(b.bt_Fechar, Qt::LeftButton);
+    ASSERT_FALSE(b.pn_Cheques->isVisible());
+    escolheConta(b, tela, "001");
+}
+
+void confirma(TF_Bpagar& b, AppEnv& env)
+{
+    env.seams.prompts.answerYes(bpagar::kConfirmaBaixa);
+    QTest::mouseClick(b.bt_Confirma, Qt::LeftButton);
+}
+
+// B pays `valor` of the title at its own list, from 002 on the 12th.
+void pagaLa(NoServidor& servidor, qint64 codigo, double valor)
+{
+    kit::db::Transaction tr(&servidor.outra());
+    tr.setParams({"read_committed", "rec_version", "nowait"});
+    kit::db::Query q(&servidor.outra(), &tr);
+    q.setSql(QStringLiteral("SELECT * FROM CONTASP WHERE CODIGO = :C"));
+    q.setParam("C", codigo);
+    q.open();
+    pagamentos::paga(tr, pagamentos::le(q), "002", valor, QDate(2024, 4, 12), "");
+    q.close();
+    tr.commit();
+}
+
+QString texto(kit::ui::NumericEdit* e) { return e->text().trimmed(); }
+
+// "Vlr. Pgto", "Valor dos Cheques Marcados" and "Diferença".
+QString valorECheques(TF_Bpagar& b)
+{
+    return texto(b.RealEdit1) + QStringLiteral(" | ") + texto(b.RealEdit4) + QStringLiteral(" | ") + texto(b.RealEdit5);
+}
+
+const QString kTituloEChequeUm = QStringLiteral(
+    "select t.CREDI, t.PC, c.VALOR, c.PRED, c.DESTINO, (select count(*) from CHEQUES), "
+    "(select SALDO from CONTAS where CONTA = '001') from CONTASP t join CHEQUES c on c.CODIGO = 1 where t.CODIGO = 7");
+
+QString chequeAlterado(const char* documento, const char* emitente, const char* valor)
+{
+    return QString::fromUtf8("O cheque %1 de %2, de R$ %3, foi alterado ou excluído em outra estação. Nada foi gravado.")
+        .arg(QLatin1String(documento), QLatin1String(emitente), QLatin1String(valor));
+}
+
+// "Baixar Varios Titulos" ticked, titles 7 and 8 double-clicked, and 001
+// chosen.
+void marcaOsDois(TF_Bpagar& b, AppEnv&, NaTela& tela)
+{
+    QTest::mouseClick(b.ck_Varios, Qt::LeftButton);
+    for (const char* numd : {"NF 7", "NF 8"})
+        kit::ui::test::clicaDuasVezesNaLinha(*b.DBGrid1, kit::ui::test::linhaCom(*b.DBGrid1, 2, numd), 2);
+    ASSERT_EQ(texto(b.RealEdit2), "300,00");
+    escolheConta(b, tela, "001");
+}
+
+void pagaVarios(TF_Bpagar& b, AppEnv& env)
+{
+    env.seams.prompts.answerYes(bpagar::kConfirmaBaixa);
+    QTest::mouseClick(b.bt_Varios, Qt::LeftButton);
+}
+
+// The balance of 001, the titles settled and what they paid.
+const QString kVariosPagos = QStringLiteral(
+    "select (select SALDO from CONTAS where CONTA = '001'), (select count(*) from CONTASP where PC = '1'), "
+    "(select sum(CREDI) from CONTASP) from RDB$DATABASE");
+
+// A payment filled in by the window, refused because B changed, since,
+// a row it was filled in from; then pressed again.
+struct Refeito {
+    std::string nome;
+    std::function<void(AppEnv&)> prepara;
+    // A, up to the payment: the rows chosen, the amount filled in or typed.
+    std::function<void(TF_Bpagar&, AppEnv&, NaTela&)> antes;
+    // B, meanwhile.
+    std::function<void(NoServidor&)> la;
+    // The payment, through its button and question.
+    std::function<void(TF_Bpagar&, AppEnv&)> paga;
+    QString aviso;
+    // What the window shows of the amount once refused.
+    std::function<QString(TF_Bpagar&)> mostra;
+    QString mostrado;
+    // After the payment pressed again, the window closed.
+    QString consulta, depois;
+};
+
+const std::vector<Refeito>& refeitos()
+{
+    static const std::vector<Refeito> casos = {
+        // "Vlr. Pgto" from the marked cheque: 80,00; the cheque corrected to
+        // 90,00 there. The next "Confirma" pays the 90,00 the cheque makes.
+        {"ChequeCorrigido", tituloEDoisCheques,
+         [](TF_Bpagar& b, AppEnv&, NaTela& tela) {
+             pagaComCheques(b, tela, {"000123"});
+             ASSERT_EQ(texto(b.RealEdit1), "80,00");
+         },
+         [](NoServidor& s) { s.executa("update CHEQUES set VALOR = 90 where CODIGO = 1"); }, confirma,
+         chequeAlterado("000123", "JOAO DA SILVA", "80,00"), valorECheques, "90,00 | 90,00 | 0,00", kTituloEChequeUm,
+         "90 | 0 | 90 | 1 | Pgto de PEDREIRA SUL | 2 | 910"},
+        // Both cheques marked: 95,00; the second deleted there. It drops out
+        // of the amount, and the first goes alone.
+        {"ChequeExcluido", tituloEDoisCheques,
+         [](TF_Bpagar& b, AppEnv&, NaTela& tela) {
+             pagaComCheques(b, tela, {"000123", "000456"});
+             ASSERT_EQ(texto(b.RealEdit1), "95,00");
+         },
+         [](NoServidor& s) { s.executa("delete from CHEQUES where CODIGO = 2"); }, confirma,
+         chequeAlterado("000456", "MARIA SOUZA", "15,00"), valorECheques, "80,00 | 80,00 | 0,00", kTituloEChequeUm,
+         "80 | 0 | 80 | 1 | Pgto de PEDREIRA SUL | 1 | 920"},
+        // The amount typed over the cheques' (Enter leaves it): the user's,
+        // kept; the cheque goes as it now is.
+        {"ChequeCorrigidoValorDigitado", tituloEDoisCheques,
+         [](TF_Bpagar& b, AppEnv&, NaTela& tela) {
+             pagaComCheques(b, tela, {"000123"});
+             substitui(tela, b.RealEdit1, "85\r");
+             ASSERT_EQ(texto(b.RealEdit1), "85,00");
+         },
+         [](NoServidor& s) { s.executa("update CHEQUES set VALOR = 90 where CODIGO = 1"); }, confirma,
+         chequeAlterado("000123", "JOAO DA SILVA", "80,00"), valorECheques, "85,00 | 90,00 | -5,00", kTituloEChequeUm,
+         "85 | 0 | 90 | 1 | Pgto de PEDREIRA SUL | 2 | 915"},
+        // "Vlr. Pgto" from the title clicked: its 100,00 open; B paid 40,00
+        // of it. The next "Confirma" pays the 60,00 left and settles it.
+        {"TituloPagoEmParte", tituloAPagar,
+         [](TF_Bpagar& b, AppEnv&, NaTela& tela) {
+             clicaNoTitulo(b);
+             ASSERT_EQ(texto(b.RealEdit1), "100,00");
+             escolheConta(b, tela, "001");
+         },
+         [](NoServidor& s) { pagaLa(s, 7, 40); }, confirma, kit::db::kRowChangedElsewhere,
+         [](TF_Bpagar& b) { return texto(b.RealEdit1); }, "60,00", kTituloESaldos,
+         "100 | 1 | 001 | 10/04/2024 | BLOCOS | 940 | 960"},
+        // 30,00 typed over it, with Enter: kept.
+        {"TituloPagoEmParteValorDigitado", tituloAPagar,
+         [](TF_Bpagar& b, AppEnv&, NaTela& tela) {
+             clicaNoTitulo(b);
+             escolheConta(b, tela, "001");
+             substitui(tela, b.RealEdit1, "30\r");
+         },
+         [](NoServidor& s) { pagaLa(s, 7, 40); }, confirma, kit::db::kRowChangedElsewhere,
+         [](TF_Bpagar& b) { return texto(b.RealEdit1); }, "30,00", kTituloESaldos,
+         "70 | 0 | 001 | 10/04/2024 | BLOCOS | 970 | 960"},
+        // "Total a Baixar" from the two titles marked: 300,00; title 8
+        // corrected to 250,00 there, or deleted. The total is what the
+        // marked titles now make, and what the next payment pays.
+        {"VariosTituloCorrigido", doisTitulos, marcaOsDois,
+         [](NoServidor& s) { s.executa("update CONTASP set DEBIT = 250 where CODIGO = 8"); }, pagaVarios,
+         kit::db::kRowChangedElsewhere, [](TF_Bpagar& b) { return texto(b.RealEdit2); }, "350,00", kVariosPagos,
+         "650 | 2 | 350"},
+        {"VariosTituloExcluido", doisTitulos, marcaOsDois,
+         [](NoServidor& s) { s.executa("delete from CONTASP where CODIGO = 8"); }, pagaVarios,
+         kit::db::kRowChangedElsewhere, [](TF_Bpagar& b) { return texto(b.RealEdit2); }, "100,00", kVariosPagos,
+         "900 | 1 | 100"},
+    };
+    return casos;
+}
+
+std::string nomeDoRefeito(const ::testing::TestParamInfo<const Refeito*>& p) { return p.param->nome; }
+
+std::vector<const Refeito*> casosRefeitos()
+{
+    std::vector<const Refeito*> v;
+    for (const Refeito& c : refeitos()) v.push_back(&c);
+    return v;
+}
+
+struct PagamentoRecusado : kit::test::ProgramaNoServidor<::testing::TestWithParam<const Refeito*>> {
+    void prepara(AppEnv& e) override { GetParam()->prepara(e); }
+};
+
+TEST_P(PagamentoRecusado, AfterARefusalTheAmountFilledInIsWhatTheRowsNowMake)
+{
+    const Refeito& c = *GetParam();
+    env->abre("BaixadeContasaPagar1Click", [&](kit::ui::Form& f) {
+        TF_Bpagar& b = baixa(f);
+        NaTela tela(&f);
+        c.antes(b, *env, tela);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        c.la(servidor);
+        env->seams.prompts.clearShown();
+        c.paga(b, *env);
+        EXPECT_EQ(env->seams.prompts.count(c.aviso), 1) << "refused, and told";
+        EXPECT_EQ(c.mostra(b), c.mostrado) << "the amount as the rows now stand";
+        env->seams.prompts.clearShown();
+        // No other question: the amount is within what the title owes.
+        c.paga(b, *env);
+        EXPECT_EQ(env->seams.prompts.texts(), QStringList{bpagar::kConfirmaBaixa});
+    });
+    EXPECT_EQ(servidor.linha(c.consulta), c.depois);
+}
+
+INSTANTIATE_TEST_SUITE_P(BaixaDeContasAPagar, PagamentoRecusado, ::testing::ValuesIn(casosRefeitos()), nomeDoRefeito);
 
 }  // namespace

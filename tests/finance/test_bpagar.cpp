@@ -726,8 +726,9 @@ TEST_F(BaixaDeContas, ReceivedChequesPassOnWithThePaymentAndAPostDatedChequeIsRe
 
 // A marked cheque corrected at another workstation while the panel's
 // period leaves it out: "Confirma" writes nothing and names the cheque;
-// the marked total is the cheque as stored now, and "Confirma" again
-// passes it on as such.
+// the marked total, and the amount the panel's "&Fechar" made of it, are
+// the cheque as stored now, and "Confirma" again pays that and passes the
+// cheque on as such.
 TEST_F(BaixaDeContas, AChequeChangedElsewhereIsToldAndTheNextConfirmaTakesItAsItNowIs)
 {
     insere(titulo(1, 1000));
@@ -761,13 +762,50 @@ TEST_F(BaixaDeContas, AChequeChangedElsewhereIsToldAndTheNextConfirmaTakesItAsIt
         EXPECT_EQ(env.t.rows("SELECT VALOR, PRED, DESTINO FROM CHEQUES WHERE CODIGO = 1"),
                   (QList<QVariantList>{{90.0, "X", nulo}}));
         EXPECT_EQ(f.RealEdit4->value(), 90.0);
-        EXPECT_EQ(f.RealEdit5->value(), -10.0) << "the amount less the cheques";
+        EXPECT_EQ(f.RealEdit1->value(), 90.0);
+        EXPECT_EQ(f.RealEdit5->value(), 0.0) << "the amount less the cheques";
 
         env.seams.prompts.answerYes(bpagar::kConfirmaBaixa);
         f.bt_Confirma->click();
-        EXPECT_EQ(titulo1().value(0).toDouble(), 80.0);
+        EXPECT_EQ(titulo1().value(0).toDouble(), 90.0);
         EXPECT_EQ(env.t.rows("SELECT CODIGO, VALOR, PRED, DESTINO FROM CHEQUES ORDER BY CODIGO"),
                   (QList<QVariantList>{{1, 90.0, "1", "Pgto de PEDREIRA SUL"}, {2, 50.0, nulo, nulo}}));
+        f.bt_Sair->click();
+    });
+}
+
+// The only cheque marked, deleted at another workstation: refused and
+// named; the amount "&Fechar" made of it goes with it, so that "Confirma"
+// again pays nothing rather than the deleted cheque's 80,00 from the
+// account.
+TEST_F(BaixaDeContas, TheOnlyMarkedChequeDeletedElsewhereLeavesNoAmountToPay)
+{
+    insere(titulo(1, 1000));
+    insere(linhas::chequeRecebido(1, "JOAO DA SILVA", kHoje, 80).com("DOCUMENTO", "000123"));
+    env.loginWithRights({3});
+    env.abre(kAbridor, F_Bpagar, [&](TF_Bpagar& f) {
+        mostra(f);
+        vaiPara(f, 1);
+        ui::test::pressKey(f.ck_Cheques, Qt::Key_Space);
+        ASSERT_TRUE(f.Qy_Cheques.locate("CODIGO", 1));
+        f.DBGrid2->onDblClick();
+        f.bt_Fechar->click();
+        ASSERT_EQ(f.RealEdit1->value(), 80.0);
+        escolheConta(f, "001");
+
+        env.t.exec("DELETE FROM CHEQUES WHERE CODIGO = 1");
+        env.seams.prompts.answerYes(bpagar::kConfirmaBaixa);
+        f.bt_Confirma->click();
+        env.seams.prompts.expectShown(QString::fromUtf8(
+            "O cheque 000123 de JOAO DA SILVA, de R$ 80,00, foi alterado ou excluído em outra estação. Nada foi gravado."));
+        EXPECT_EQ(f.RealEdit4->value(), 0.0);
+        EXPECT_EQ(f.RealEdit1->value(), 0.0);
+        env.seams.prompts.clearShown();
+
+        f.bt_Confirma->click();
+        EXPECT_EQ(env.seams.prompts.texts(), QStringList{bpagar::kValorZero});
+        EXPECT_EQ(titulo1().value(0).toDouble(), 0.0);
+        EXPECT_EQ(caixa().size(), 0);
         f.bt_Sair->click();
     });
 }

@@ -308,14 +308,13 @@ void TF_Bpagar::FormShow()
         Qy_Contasp.setParam("N", QStringLiteral("%") + titulo_->hist1.toUpper() + QStringLiteral("%"));
         Qy_Contasp.setParam("D", titulo_->numd);
         Qy_Contasp.open();
-        RealEdit1->setValue(codigoAtual() ? Qy_Contasp.fieldByName("DEBIT").asDouble() : 0.0);
+        preencheValorPgto(Origem::ValorDoTitulo);
         ajustaConfirma();
         cb_Conta->setFocus();
         return;
     }
     listaPeriodo(QStringLiteral("AND PC < '1' "));
-    RealEdit1->setValue(codigoAtual() ? Qy_Contasp.fieldByName("DEBIT").asDouble() - Qy_Contasp.fieldByName("CREDI").asDouble()
-                                      : 0.0);
+    preencheValorPgto(Origem::SaldoDoTitulo);
     MaskEdit1->setFocus();
 }
 
@@ -423,8 +422,7 @@ void TF_Bpagar::MaskEdit2Exit()
 {
     listaPeriodo(QStringLiteral("AND PC < '1' "));
     rb_Aberto->setChecked(true);
-    RealEdit1->setValue(codigoAtual() ? Qy_Contasp.fieldByName("DEBIT").asDouble() - Qy_Contasp.fieldByName("CREDI").asDouble()
-                                      : 0.0);
+    preencheValorPgto(Origem::SaldoDoTitulo);
 }
 
 void TF_Bpagar::situacaoClick()
@@ -433,17 +431,15 @@ void TF_Bpagar::situacaoClick()
     if (rb_Aberto->isChecked()) listaPeriodo(QStringLiteral("AND PC < '1' "));
     else if (rb_Baixados->isChecked()) listaPeriodo(QStringLiteral("AND PC = '1' "));
     else listaPeriodo(QString());
-    RealEdit1->setValue(codigoAtual() ? Qy_Contasp.fieldByName("DEBIT").asDouble() : 0.0);
+    preencheValorPgto(Origem::ValorDoTitulo);
     ajustaConfirma();
 }
 
 void TF_Bpagar::moveuNaLista(bool peloNavegador)
 {
     if (!codigoAtual()) return;
-    const double debit = Qy_Contasp.fieldByName("DEBIT").asDouble();
-    const double credi = Qy_Contasp.fieldByName("CREDI").asDouble();
-    bt_Estorno->setEnabled(lancamentos::centavos(credi) != 0);
-    RealEdit1->setValue(peloNavegador ? debit : debit - credi);
+    bt_Estorno->setEnabled(lancamentos::centavos(Qy_Contasp.fieldByName("CREDI").asDouble()) != 0);
+    preencheValorPgto(peloNavegador ? Origem::ValorDoTitulo : Origem::SaldoDoTitulo);
     if (!peloNavegador) MaskEdit3->setDate(kit::ui::today());
 }
 
@@ -464,7 +460,10 @@ void TF_Bpagar::bt_ConfirmaClick()
     const QString conta = cb_Conta->currentData().toString();
     if (prompts.confirm(bpagar::kConfirmaBaixa)) {
         if (Qy_Contasp.fieldByName("PC").asString() == QLatin1String("1")) {
-            if (prompts.confirm(bpagar::kConfirmaEstornoBaixada) && !estorna(valor, conta)) return;
+            if (prompts.confirm(bpagar::kConfirmaEstornoBaixada)) {
+                if (!estorna(valor, conta)) return;
+                valorPgto_ = {};
+            }
         } else if (lancamentos::centavos(valor) <= lancamentos::centavos(Qy_Contasp.fieldByName("DEBIT").asDouble()) -
                                                         lancamentos::centavos(Qy_Contasp.fieldByName("CREDI").asDouble()) ||
                    prompts.confirm(bpagar::kValorMaiorQueSaldo)) {
@@ -487,6 +486,8 @@ void TF_Bpagar::bt_ConfirmaClick()
                 [&] { releLista(codigo); });
             if (!pago) return;
             for (const pagamentos::ChequeRecebido& c : cheques) chequesMarcados_.erase(c.codigo);
+            // Paid: what it was filled in from has done its part.
+            valorPgto_ = {};
             somaCheques();
             ed_Cheque->clear();
         }
@@ -517,6 +518,10 @@ void TF_Bpagar::releLista(qint64 codigo)
     Qy_Contasp.close();
     Qy_Contasp.open();
     if (codigo) Qy_Contasp.locate("CODIGO", codigo);
+    // What the window filled in from the titles, as they now stand.
+    refazValorPgto();
+    if (!marcados_.empty()) somaTitulosMarcados();
+    somaCheques();
 }
 
 void TF_Bpagar::depoisDaBaixa()
@@ -527,13 +532,13 @@ void TF_Bpagar::depoisDaBaixa()
     if (!modoUm()) {
         if (rb_Aberto->isChecked()) {
             listaPeriodo(QStringLiteral("AND PC <> '1' "));
-            RealEdit1->setValue(codigoAtual() ? Qy_Contasp.fieldByName("DEBIT").asDouble() : 0.0);
+            preencheValorPgto(Origem::ValorDoTitulo);
         } else {
             Qy_Contasp.close();
             Qy_Contasp.open();
         }
         cb_Conta->setCurrentIndex(-1);
-        RealEdit1->setValue(0);
+        valorPgtoDoUsuario(0);
         // A user held to today's date keeps it; the others type the next one.
         if (MaskEdit3->isEnabled()) MaskEdit3->clear();
         bt_Confirma->setEnabled(false);
@@ -613,7 +618,6 @@ void TF_Bpagar::DBGrid1DblClick()
     if (!codigo) return;
     if (!ck_Varios->isChecked()) return prompts.message(bpagar::kVariosDesmarcado);
     kit::db::Query& t = Qy_Contasp;
-    const double debit = t.fieldByName("DEBIT").asDouble();
     const bool marcado = t.fieldByName("BX").asString() == QLatin1String("X");
     if (marcado && !marcados_.count(codigo)) return prompts.message(kMarcadoEmOutra);
     // Only a title with nothing paid is marked; this window's own mark on
@@ -638,13 +642,11 @@ void TF_Bpagar::DBGrid1DblClick()
         return prompts.message(lancamentos::centavos(Qy_Contasp.fieldByName("CREDI").asDouble()) != 0 ? bpagar::kExisteBaixa
                                                                                                     : kMarcadoEmOutra);
     }
-    if (marcado) {
-        marcados_.erase(codigo);
-        RealEdit2->setValue(RealEdit2->value() - debit);
-    } else {
-        marcados_.insert(codigo);
-        RealEdit2->setValue(RealEdit2->value() + debit);
-    }
+    if (marcado) marcados_.erase(codigo);
+    else marcados_.insert(codigo);
+    // The marked titles as they now stand (the list was read again with
+    // them), this one's amount included.
+    somaTitulosMarcados();
 }
 
 void TF_Bpagar::bt_VariosClick()
@@ -713,6 +715,9 @@ void TF_Bpagar::listaCheques(bool doPeriodo)
 void TF_Bpagar::ck_ChequesClick()
 {
     pn_Cheques->setVisible(ck_Cheques->isChecked());
+    // Unticked, no cheque goes with the payment: an amount the cheques
+    // made is then the user's.
+    if (!ck_Cheques->isChecked() && valorPgto_.origem == Origem::Cheques) valorPgto_ = {};
     // Every cheque in hand, whatever its due date; the panel's "Até"
     // narrows it to a period.
     if (ck_Cheques->isChecked()) listaCheques(false);
@@ -776,21 +781,92 @@ void TF_Bpagar::releCheques()
         ++it;
     }
     if (atual) Qy_Cheques.locate("CODIGO", atual);
+    refazValorPgto();
     somaCheques();
+}
+
+qint64 TF_Bpagar::centavosDosCheques() const
+{
+    qint64 centavos = 0;
+    for (const auto& [c, lido] : chequesMarcados_) centavos += lancamentos::centavos(lido.valor);
+    return centavos;
 }
 
 void TF_Bpagar::somaCheques()
 {
-    qint64 centavos = 0;
-    for (const auto& [c, lido] : chequesMarcados_) centavos += lancamentos::centavos(lido.valor);
-    RealEdit4->setValue(static_cast<double>(centavos) / 100.0);
-    RealEdit5->setValue(RealEdit1->value() - RealEdit4->value());
+    RealEdit4->setValue(static_cast<double>(centavosDosCheques()) / 100.0);
+    RealEdit5->setValue(static_cast<double>(lancamentos::centavos(RealEdit1->value()) - centavosDosCheques()) / 100.0);
 }
 
 void TF_Bpagar::bt_FecharClick()
 {
-    if (lancamentos::centavos(RealEdit4->value()) > 0) RealEdit1->setValue(RealEdit4->value());
+    if (centavosDosCheques() > 0) preencheValorPgto(Origem::Cheques);
     pn_Cheques->hide();
+}
+
+void TF_Bpagar::preencheValorPgto(Origem origem)
+{
+    const qint64 titulo = codigoAtual();
+    qint64 centavos = 0;
+    switch (origem) {
+    case Origem::Digitado:
+        return;
+    case Origem::SaldoDoTitulo:
+    case Origem::ValorDoTitulo:
+        if (!titulo) return valorPgtoDoUsuario(0);
+        centavos = lancamentos::centavos(Qy_Contasp.fieldByName("DEBIT").asDouble());
+        if (origem == Origem::SaldoDoTitulo) centavos -= lancamentos::centavos(Qy_Contasp.fieldByName("CREDI").asDouble());
+        break;
+    case Origem::Cheques:
+        centavos = centavosDosCheques();
+        break;
+    }
+    RealEdit1->setValue(static_cast<double>(centavos) / 100.0);
+    valorPgto_ = {origem, titulo, lancamentos::centavos(RealEdit1->value())};
+}
+
+void TF_Bpagar::valorPgtoDoUsuario(double valor)
+{
+    RealEdit1->setValue(valor);
+    valorPgto_ = {};
+}
+
+void TF_Bpagar::refazValorPgto()
+{
+    const ValorPgto antes = valorPgto_;
+    if (antes.origem == Origem::Digitado) return;
+    // Typed over since it was filled in: the user's, kept as typed.
+    if (lancamentos::centavos(RealEdit1->value()) != antes.centavos) {
+        valorPgto_ = {};
+        return;
+    }
+    if (antes.origem == Origem::Cheques) {
+        // The cheques still marked, as they now read; none left, nothing
+        // to pay with them.
+        if (centavosDosCheques() > 0) preencheValorPgto(Origem::Cheques);
+        else valorPgtoDoUsuario(0);
+        return;
+    }
+    // The title it came from, where the list stands on it still; gone from
+    // the list, its amount is paid to no other title.
+    if (codigoAtual() != antes.titulo) return valorPgtoDoUsuario(0);
+    preencheValorPgto(antes.origem);
+}
+
+void TF_Bpagar::somaTitulosMarcados()
+{
+    qint64 centavos = 0;
+    for (auto it = marcados_.begin(); it != marcados_.end();) {
+        const QVariantMap t = data::leLinha(IBTransaction1, QStringLiteral("CONTASP"), {{QStringLiteral("CODIGO"), *it}},
+                                            {QStringLiteral("DEBIT"), QStringLiteral("BX")});
+        if (t.isEmpty() || t.value(QStringLiteral("BX")).toString() != QLatin1String("X")) {
+            it = marcados_.erase(it);
+            continue;
+        }
+        centavos += lancamentos::centavos(t.value(QStringLiteral("DEBIT")).toDouble());
+        ++it;
+    }
+    RealEdit2->setValue(static_cast<double>(centavos) / 100.0);
 }
 
 void TF_Bpagar::camposChequePre(bool habilitados)

@@ -22,6 +22,14 @@
 // the whole payment, the user is told which cheque, and the panel and its
 // totals are read again, so that the next "Confirma" takes the cheques as
 // the panel then shows them.
+//
+// An amount the window fills in from rows it showed goes out only with
+// those rows as shown, and is filled in again whenever a refusal has them
+// read again: "Vlr. Pgto" taken from the title the list stands on (its
+// open balance or its amount) or from the marked cheques ("&Fechar"), and
+// "Total a Baixar" from the titles marked for the payment of several. So
+// the next "Confirma" pays what the title and the cheques now make. An
+// amount the user typed over is the user's and stays as typed.
 #pragma once
 
 #include "finance/pagar/Pagamentos.h"
@@ -198,6 +206,33 @@ private:
     void releCheques();
     // "Valor dos Cheques Marcados" and "Diferença" from the marked cheques.
     void somaCheques();
+    // The cheques this window marked, in cents, as it keeps them.
+    qint64 centavosDosCheques() const;
+
+    // Where "Vlr. Pgto" came from when the window last filled it in.
+    enum class Origem {
+        Digitado,       // typed, or set to no row (0): the user's
+        SaldoDoTitulo,  // what is open of the title the list stood on
+        ValorDoTitulo,  // that title's amount
+        Cheques,        // the marked cheques ("&Fechar")
+    };
+    struct ValorPgto {
+        Origem origem = Origem::Digitado;
+        qint64 titulo = 0;     // the title it came from
+        qint64 centavos = 0;   // what it was filled in with
+    };
+    ValorPgto valorPgto_;
+    // "Vlr. Pgto" filled in from the rows `origem` names, as shown now.
+    void preencheValorPgto(Origem origem);
+    // "Vlr. Pgto" left as the user's: typed, or set to no row.
+    void valorPgtoDoUsuario(double valor);
+    // After the rows were read again: "Vlr. Pgto", as the window last
+    // filled it in and not typed over since, filled in again from them; 0
+    // once those rows are gone.
+    void refazValorPgto();
+    // "Total a Baixar": the titles this window marked, as stored now; one
+    // gone or no longer marked is no longer this payment's.
+    void somaTitulosMarcados();
     void releLista(qint64 codigo);
     void liberaMarcas();
     void camposChequePre(bool habilitados);
