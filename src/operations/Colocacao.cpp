@@ -4,6 +4,7 @@
 #include "data/Exclusao.h"
 #include "data/Operacao.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -98,6 +99,21 @@ bool estornoCabe(const Item& item, double quantidade, double valor)
 
 namespace {
 
+// The item named as its grid and printout name it (description and room),
+// with its sale, for a refusal.
+[[noreturn]] void recusaItemAlterado(kit::db::Transaction& tr, qint64 codigo)
+{
+    Query item(tr.database(), &tr);
+    item.setSql(QStringLiteral("SELECT DESCRICAO, AMBIENTE, N_VENDAS FROM MOVIMENTO1 WHERE I_VENDAS = :I"));
+    item.setParam("I", codigo);
+    item.open();
+    item.first();
+    QString nome = item.fieldByName("DESCRICAO").asString().trimmed();
+    const QString ambiente = item.fieldByName("AMBIENTE").asString().trimmed();
+    if (!ambiente.isEmpty()) nome += QStringLiteral(" - ") + ambiente;
+    throw ItemAlterado(nome, item.fieldByName("N_VENDAS").asInt());
+}
+
 // Moves the item by `m` through `sql`, which touches no row when the item's
 // balance does not hold the movement, and writes the installer's row with
 // `sinal`. `mais` holds the statement's parameters beyond the movement's own.
@@ -105,10 +121,14 @@ qint64 moveItem(kit::db::Transaction& tr, const Movimento& m, QString sql, QVari
                 const QStringList& exigidas = {})
 {
     confere(m);
-    // The columns `exigidas` of the item must still hold what the window
-    // showed, in the statement that moves it.
+    // The columns the figures were derived from, and those the act itself
+    // requires (`exigidas`), must still hold what the window showed, in the
+    // statement that moves the item.
+    QStringList colunas = colunasDaOrigem(m.origem);
+    for (const QString& c : exigidas)
+        if (!colunas.contains(c)) colunas << c;
     QVariantMap lidas, paramsComoMostrado{{"I", m.item}};
-    for (const QString& c : exigidas) {
+    for (const QString& c : colunas) {
         if (!m.mostrado.contains(c)) throw std::invalid_argument("the item's column was not shown: " + c.toStdString());
         lidas.insert(c, m.mostrado.value(c));
     }
@@ -123,11 +143,11 @@ qint64 moveItem(kit::db::Transaction& tr, const Movimento& m, QString sql, QVari
     mais.insert("M2", m.quantidade);
     mais.insert("I", m.item);
     if (atualizaItem(tr, sql, mais) != 1) {
-        // Deleted elsewhere since the window showed it, or no longer as the
-        // statement required it: told as such.
-        if (data::escalar(tr, QStringLiteral("SELECT COUNT(*) FROM MOVIMENTO1 WHERE I_VENDAS = :I") + comoMostrado,
-                          paramsComoMostrado) == 0)
-            throw kit::db::RowChangedElsewhere();
+        // Deleted elsewhere since the window showed it, no longer as the
+        // figures were derived from, or short of the movement: told as such.
+        const QString doItem = QStringLiteral("SELECT COUNT(*) FROM MOVIMENTO1 WHERE I_VENDAS = :I");
+        if (data::escalar(tr, doItem, {{"I", m.item}}) == 0) throw kit::db::RowChangedElsewhere();
+        if (data::escalar(tr, doItem + comoMostrado, paramsComoMostrado) == 0) recusaItemAlterado(tr, m.item);
         data::recusa(kSemSaldo);
     }
     // The installer and the date go over those the window showed (the
@@ -183,9 +203,34 @@ QVariantMap agendado(int codcol, const QString& nome)
 
 const QStringList& colunasDoLancamento()
 {
-    static const QStringList c{QStringLiteral("NOMCOL"), QStringLiteral("DTCOL"), QStringLiteral("METRAGEM"),
-                               QStringLiteral("MAODEOBRA")};
+    static const QStringList c{QStringLiteral("NOMCOL"),   QStringLiteral("DTCOL"),    QStringLiteral("METRAGEM"),
+                               QStringLiteral("MAODEOBRA"), QStringLiteral("PR_CUSTO"), QStringLiteral("QTDE")};
     return c;
+}
+
+const QStringList& colunasDaOrigem(Origem origem)
+{
+    // What is left is QTDE - METRAGEM worth QTDE * PR_CUSTO - MAODEOBRA; a
+    // percentage is a share of that quantity at the price; a typed quantity
+    // is worth that quantity at the price.
+    static const QStringList restante{QStringLiteral("QTDE"), QStringLiteral("METRAGEM"), QStringLiteral("PR_CUSTO"),
+                                      QStringLiteral("MAODEOBRA")};
+    static const QStringList porcentagem{QStringLiteral("QTDE"), QStringLiteral("METRAGEM"), QStringLiteral("PR_CUSTO")};
+    static const QStringList quantidade{QStringLiteral("PR_CUSTO")};
+    switch (origem) {
+    case Origem::Restante: return restante;
+    case Origem::Porcentagem: return porcentagem;
+    case Origem::Quantidade: break;
+    }
+    return quantidade;
+}
+
+ItemAlterado::ItemAlterado(const QString& item, int venda)
+    : data::Recusa(QStringLiteral("O item %1 da venda %2 foi alterado em outra estação depois que a janela o mostrou. "
+                                  "Nada foi gravado; o item foi lido de novo e os valores, recalculados.")
+                       .arg(item)
+                       .arg(venda))
+{
 }
 
 const QStringList& colunasDoAgendamento()
@@ -228,6 +273,93 @@ double saldo(kit::db::Transaction& tr, int codcol)
     return q.eof() ? 0 : centavos(q.field(0).asDouble());
 }
 
+double ContaMostrada::saldo() const
+{
+    double s = 0;
+    for (const LinhaDaConta& l : linhas) s += l.credi - l.debit;
+    return centavos(s);
+}
+
+void ContaMostrada::poe(const LinhaDaConta& linha)
+{
+    auto it = std::lower_bound(linhas.begin(), linhas.end(), linha.codigo,
+                               [](const LinhaDaConta& l, qint64 codigo) { return l.codigo < codigo; });
+    if (it != linhas.end() && it->codigo == linha.codigo)
+        *it = linha;
+    else
+        linhas.insert(it, linha);
+}
+
+void ContaMostrada::tira(qint64 codigo)
+{
+    std::erase_if(linhas, [codigo](const LinhaDaConta& l) { return l.codigo == codigo; });
+}
+
+bool ContaMostrada::operator==(const ContaMostrada& outra) const
+{
+    const auto cents = [](double v) { return std::llround(v * 100); };
+    return std::equal(linhas.begin(), linhas.end(), outra.linhas.begin(), outra.linhas.end(),
+                      [&](const LinhaDaConta& a, const LinhaDaConta& b) {
+                          return a.codigo == b.codigo && cents(a.credi) == cents(b.credi) &&
+                                 cents(a.debit) == cents(b.debit);
+                      });
+}
+
+ContaMostrada contaDe(Query& q)
+{
+    ContaMostrada c;
+    const int codigo = q.fieldByName("CODIGO").index(), credi = q.fieldByName("CREDI").index(),
+              debit = q.fieldByName("DEBIT").index();
+    const int n = q.recordCount();
+    for (int i = 0; i < n; ++i)
+        c.linhas.push_back(
+            {q.valueAt(i, codigo).toLongLong(), q.valueAt(i, credi).toDouble(), q.valueAt(i, debit).toDouble()});
+    std::sort(c.linhas.begin(), c.linhas.end(),
+              [](const LinhaDaConta& a, const LinhaDaConta& b) { return a.codigo < b.codigo; });
+    return c;
+}
+
+ContaMostrada leConta(kit::db::Transaction& tr, int codcol)
+{
+    Query q(tr.database(), &tr);
+    q.setSql(QStringLiteral("SELECT CODIGO, CREDI, DEBIT FROM COMICOLO WHERE CODCOL = :C ORDER BY CODIGO"));
+    q.setParam("C", codcol);
+    q.open();
+    return contaDe(q);
+}
+
+ContaAlterada::ContaAlterada(const QString& colocador)
+    : data::Recusa(QStringLiteral("A conta do colocador %1 foi alterada em outra estação depois que o saldo foi "
+                                  "mostrado. Nada foi gravado; a conta e o saldo foram lidos de novo: confira o valor "
+                                  "antes de confirmar.")
+                       .arg(colocador))
+{
+}
+
+QString colocadorEmUso(const QString& colocador)
+{
+    return QStringLiteral("A conta do colocador %1 está sendo movimentada em outra estação neste momento.").arg(colocador);
+}
+
+QString colocadorExcluido(const QString& colocador)
+{
+    return QStringLiteral("O colocador %1 foi excluído do cadastro em outra estação. Nada foi gravado.").arg(colocador);
+}
+
+void confereConta(kit::db::Transaction& tr, int codcol, const QString& colocador, const ContaMostrada& mostrada)
+{
+    if (codcol <= 0) data::recusa(kColocadorObrigatorio);
+    // Held before his account is read, so that what is read stays as read
+    // until this transaction ends: two payments to him never both go from
+    // one balance.
+    if (!data::tomaComoLida(tr,
+                            {QStringLiteral("TERCERIZADO"), {{QStringLiteral("CODIGO"), codcol}}, {}, {}, {},
+                             colocadorEmUso(colocador)},
+                            colocadorExcluido(colocador)))
+        data::recusa(colocadorExcluido(colocador));
+    if (!(leConta(tr, codcol) == mostrada)) throw ContaAlterada(colocador);
+}
+
 std::vector<std::pair<QString, QVariant>> linhaDePagamento(int codcol, const QString& colocador, const QString& historico,
                                                            double valor, const QDate& data)
 {
@@ -248,9 +380,9 @@ void confereAlteracao(const QVariant& codcaixa, const QStringList& alteradas)
 }
 
 qint64 pagaForaDoCaixa(kit::db::Transaction& tr, int codcol, const QString& colocador, const QString& historico,
-                       double valor, const QDate& data)
+                       double valor, const QDate& data, const ContaMostrada& mostrada)
 {
-    if (codcol <= 0) data::recusa(kColocadorObrigatorio);
+    confereConta(tr, codcol, colocador, mostrada);
     const qint64 codigo = novoCodigo(tr);
     QVariantMap valores{{"CODIGO", codigo}};
     for (const auto& [coluna, v] : linhaDePagamento(codcol, colocador, historico, valor, data))

@@ -13,6 +13,7 @@
 // cannot pass what was sold.
 #pragma once
 
+#include "data/Operacao.h"
 #include "kit/db/Db.h"
 
 #include <QDate>
@@ -73,6 +74,14 @@ bool entradaCabe(const Item& item, double quantidade);
 // quantity, a value at most the entered value.
 bool estornoCabe(const Item& item, double quantidade, double valor);
 
+// How the window came by the quantity and value of an entry or reversal,
+// and so which columns of the item, as it showed them, they are derived
+// from: what is left of the item (QTDE, METRAGEM, PR_CUSTO, MAODEOBRA), a
+// percentage of what is left (QTDE, METRAGEM, PR_CUSTO), or a quantity
+// typed at the item's price (PR_CUSTO).
+enum class Origem { Restante, Porcentagem, Quantidade };
+const QStringList& colunasDaOrigem(Origem origem);
+
 // One entry or reversal on one labour item.
 struct Movimento {
     qint64 item = 0;      // MOVIMENTO1.I_VENDAS
@@ -82,34 +91,49 @@ struct Movimento {
     int codcol = 0;
     QString colocador;       // the installer's name
     // The item as the window read it (colunasDoLancamento()): its installer
-    // and date, and what is installed and entered of it.
+    // and date, what is installed and entered of it, its price and sold
+    // quantity.
     QVariantMap mostrado;
+    // How the window came by `quantidade` and `valor`; by default a
+    // quantity at the item's price.
+    Origem origem = Origem::Quantidade;
 };
 const QStringList& colunasDoLancamento();
 
+// An entry or reversal whose figures were derived from the item as the
+// window showed it, on an item that no longer holds that: nothing written.
+class ItemAlterado : public data::Recusa {
+public:
+    explicit ItemAlterado(const QString& item, int venda);
+};
+
 // Appends the installer's credit row (VENDA the item's order, CLIENTE its
 // room, HISTORICO its description) and raises the item's MAODEOBRA and
-// METRAGEM on the server, by the amounts alone. NOMCOL (cut to its 40
-// characters) and DTCOL are written where they differ from `mostrado`, and
-// only where the item still holds that: an installer or date written
-// elsewhere meanwhile (a scheduling, another entry), or the item deleted
-// there, is kit::db::RowChangedElsewhere, nothing written. Refuses
-// kValorZero for a value of 0, kSemSaldo when the quantity does not fit
-// (checked in the update), kItemEmUso while another workstation's entry on
-// the item has not ended, a missing installer with kColocadorObrigatorio.
-// Returns the row's key.
+// METRAGEM on the server, by the amounts alone. The figures go only while
+// the item still holds, as `mostrado`, the columns of `origem` (checked in
+// the update): a price, a sold quantity or, for what is left, an amount
+// changed elsewhere since is ItemAlterado, nothing written. NOMCOL (cut to
+// its 50 characters) and DTCOL are written where they differ from
+// `mostrado`, and only where the item still holds that: an installer or
+// date written elsewhere meanwhile (a scheduling, another entry), or the
+// item deleted there, is kit::db::RowChangedElsewhere, nothing written.
+// Refuses kValorZero for a value of 0, kSemSaldo when the quantity does not
+// fit (checked in the update), kItemEmUso while another workstation's entry
+// on the item has not ended, a missing installer with
+// kColocadorObrigatorio. Returns the row's key.
 qint64 lanca(kit::db::Transaction& tr, const Movimento& m);
 // The reversal: a row with CREDI and METRAGEM negated, the item lowered by
 // the same; kSemSaldo when it does not fit (estornoCabe, checked in the
 // update). Unlike an entry, which adds up with another workstation's, a
 // reversal undoes what the window showed installed: an item whose METRAGEM
 // or MAODEOBRA moved elsewhere since (an entry or a reversal there), or
-// whose installer or date changed there, is kit::db::RowChangedElsewhere,
-// nothing written, so that one entry is never reversed twice unseen.
+// whose columns of `origem` changed there, is ItemAlterado, and one whose
+// installer or date changed there is kit::db::RowChangedElsewhere; nothing
+// written either way, so that one entry is never reversed twice unseen.
 qint64 estorna(kit::db::Transaction& tr, const Movimento& m);
 
 // Scheduling of labour items: OC "X" with the installer's code and name
-// (cut to NOMCOL's 40 characters); unscheduling empties OC and clears code
+// (cut to NOMCOL's 50 characters); unscheduling empties OC and clears code
 // and name together. A missing installer is refused
 // (kColocadorObrigatorio). Each item goes from its scheduling columns as
 // the window showed them (`mostrado`: colunasDoAgendamento() as read) and
@@ -137,6 +161,46 @@ void corrigeItem(kit::db::Transaction& tr, qint64 item, double prCusto, double q
 // The installer's balance: credits less debits of all the installer's rows.
 double saldo(kit::db::Transaction& tr, int codcol);
 
+// The installer's account as a window showed it: of each of his rows, what
+// his balance is derived from. A payment of a balance filled from it goes
+// only while his account still stands so.
+struct LinhaDaConta {
+    qint64 codigo = 0;
+    double credi = 0, debit = 0;   // an empty value as 0
+};
+struct ContaMostrada {
+    std::vector<LinhaDaConta> linhas;   // in key order
+
+    // Credits less debits, to the cent.
+    double saldo() const;
+    // What the window's own write left of a row: written anew, or gone.
+    void poe(const LinhaDaConta& linha);
+    void tira(qint64 codigo);
+    // The same rows with the same amounts, compared to the cent.
+    bool operator==(const ContaMostrada& outra) const;
+};
+// The rows of `q`, an open query of the installer's account rows with
+// CODIGO, CREDI and DEBIT, its cursor left where it stands.
+ContaMostrada contaDe(kit::db::Query& q);
+// The installer's account as it stands now.
+ContaMostrada leConta(kit::db::Transaction& tr, int codcol);
+
+// The installer's account changed since the window showed it: nothing
+// written.
+class ContaAlterada : public data::Recusa {
+public:
+    explicit ContaAlterada(const QString& colocador);
+};
+QString colocadorEmUso(const QString& colocador);
+QString colocadorExcluido(const QString& colocador);
+// Holds the installer (his registry row, until the caller's transaction
+// ends), so that another workstation's payment to him waits for this one
+// and then finds his account changed; then refuses ContaAlterada unless
+// his account still stands as `mostrada`. Refuses kColocadorObrigatorio
+// without an installer, colocadorExcluido when he is no longer registered,
+// colocadorEmUso while another workstation keeps holding him.
+void confereConta(kit::db::Transaction& tr, int codcol, const QString& colocador, const ContaMostrada& mostrada);
+
 // The columns of an installer's payment row: VENDA 0, CLIENTE "Pagamento",
 // the amount in DEBIT (the installer's balance goes down).
 std::vector<std::pair<QString, QVariant>> linhaDePagamento(int codcol, const QString& colocador,
@@ -155,9 +219,10 @@ inline const QString kPagamentoNoCaixa = QStringLiteral(
 void confereAlteracao(const QVariant& codcaixa, const QStringList& alteradas);
 
 // A payment made outside the accounts ("Extra Caixa"): only the installer's
-// debit row. Returns its key.
+// debit row, and only while his account stands as `mostrada`
+// (confereConta). Returns its key.
 qint64 pagaForaDoCaixa(kit::db::Transaction& tr, int codcol, const QString& colocador, const QString& historico,
-                       double valor, const QDate& data);
+                       double valor, const QDate& data, const ContaMostrada& mostrada);
 
 // --- The installer's statement ------------------------------------------------
 

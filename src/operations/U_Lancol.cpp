@@ -149,6 +149,7 @@ void TF_Lancol::Edit1Exit()
                                Qy_Itens.fieldByName("PR_CUSTO").asDouble(), Qy_Itens.fieldByName("MAODEOBRA").asDouble()};
     RealEdit1->setValue(colocacao::valorRestante(item));
     RealEdit2->setValue(colocacao::quantidadeRestante(item));
+    origem_ = colocacao::Origem::Restante;
     RealEdit3->setValue(item.prCusto);
     RealEdit4->setValue(item.qtde);
     MaskEdit1->clear();
@@ -180,6 +181,7 @@ void TF_Lancol::preencheDoItem()
     const colocacao::Item item = itemDa(Qy_Itens);
     RealEdit1->setValue(colocacao::valorRestante(item));
     RealEdit2->setValue(colocacao::quantidadeRestante(item));
+    origem_ = colocacao::Origem::Restante;
     RealEdit2->setEnabled(true);
     RealEdit3->setValue(item.prCusto);
     RealEdit4->setValue(item.qtde);
@@ -197,12 +199,14 @@ void TF_Lancol::porcentagemClick(int porcento)
     const colocacao::Parte p = colocacao::porcentagem(itemDa(Qy_Itens), porcento);
     RealEdit2->setValue(p.quantidade);
     RealEdit1->setValue(p.valor);
+    origem_ = colocacao::Origem::Porcentagem;
 }
 
 void TF_Lancol::RealEdit2Exit()
 {
     if (!temItem()) return;
     RealEdit1->setValue(colocacao::valorDe(itemDa(Qy_Itens), RealEdit2->value()));
+    origem_ = colocacao::Origem::Quantidade;
 }
 
 std::optional<colocacao::Movimento> TF_Lancol::movimento()
@@ -224,7 +228,26 @@ std::optional<colocacao::Movimento> TF_Lancol::movimento()
                                 RealEdit1->value(),
                                 Qy_Terc.fieldByName("CODIGO").asInt(),
                                 Qy_Terc.fieldByName("NOME").asString(),
-                                data::linhaDe(Qy_Itens, colocacao::colunasDoLancamento())};
+                                data::linhaDe(Qy_Itens, colocacao::colunasDoLancamento()),
+                                origem_};
+}
+
+bool TF_Lancol::gravaMovimento(const colocacao::Movimento& m, const std::function<void(kit::db::Transaction&)>& grava)
+{
+    try {
+        return data::gravaOuRele(
+            [&] {
+                data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2, BitBtn4, BitBtn5}, data::kErroGravacao);
+                grava(op.transacao());
+                op.conclui();
+            },
+            [&] { releItem(m.item); });
+    } catch (const colocacao::ItemAlterado&) {
+        // The figures came from what the item no longer holds: the item as
+        // it is now, its figures derived again, then the refusal told.
+        releItem(m.item);
+        throw;
+    }
 }
 
 void TF_Lancol::releItem(qint64 item)
@@ -255,14 +278,7 @@ void TF_Lancol::BitBtn1Click()
     if (!prompts.confirm(lancol::kConfirma)) return;
     // An item changed or deleted elsewhere meanwhile: nothing written, the
     // user told, the item shown as it is now.
-    if (!data::gravaOuRele(
-            [&] {
-                data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2, BitBtn4, BitBtn5}, data::kErroGravacao);
-                colocacao::lanca(op.transacao(), *m);
-                op.conclui();
-            },
-            [&] { releItem(m->item); }))
-        return;
+    if (!gravaMovimento(*m, [&](kit::db::Transaction& tr) { colocacao::lanca(tr, *m); })) return;
     // On to the next item, ready for its entry.
     abreItens(m->item);
     Qy_Itens.next();
@@ -282,14 +298,7 @@ void TF_Lancol::BitBtn2Click()
         prompts.message(colocacao::kSemSaldo);
         return;
     }
-    if (!data::gravaOuRele(
-            [&] {
-                data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2, BitBtn4, BitBtn5}, data::kErroGravacao);
-                colocacao::estorna(op.transacao(), *m);
-                op.conclui();
-            },
-            [&] { releItem(m->item); }))
-        return;
+    if (!gravaMovimento(*m, [&](kit::db::Transaction& tr) { colocacao::estorna(tr, *m); })) return;
     abreItens(m->item);
     BitBtn1->setEnabled(false);
     BitBtn2->setEnabled(false);
@@ -322,6 +331,7 @@ void TF_Lancol::BitBtn5Click()
     const colocacao::Item item = itemDa(Qy_Itens);
     RealEdit1->setValue(colocacao::valorRestante(item));
     RealEdit2->setValue(colocacao::quantidadeRestante(item));
+    origem_ = colocacao::Origem::Restante;
 }
 
 void TF_Lancol::BitBtn3Click()

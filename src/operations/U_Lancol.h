@@ -2,7 +2,12 @@
 // items. Each entry is a credit on the installer's account and raises the
 // item's installed quantity and value; a reversal takes them back. Both are
 // written together and committed when the command ends. "Alterar" corrects
-// an item's price and sold quantity (rights position 137).
+// an item's price and sold quantity (rights position 137). The quantity and
+// value of an entry or reversal are derived from the item as the grid read
+// it (what is left, a percentage of it, or a quantity typed at its price):
+// they go only while the item still holds what they were derived from; one
+// changed elsewhere since is refused naming it, nothing written, and the
+// item read again with its figures derived again.
 #pragma once
 
 #include "operations/Colocacao.h"
@@ -11,6 +16,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace lancol {
@@ -68,6 +74,13 @@ private:
     // The movement typed for the current item; none (with the message
     // shown) when the date cannot be read or no installer is listed.
     std::optional<colocacao::Movimento> movimento();
+    // An entry or reversal through `grava`; an item changed or deleted
+    // elsewhere meanwhile is read again, its figures derived again, and the
+    // user told. Returns whether it went through.
+    bool gravaMovimento(const colocacao::Movimento& m, const std::function<void(kit::db::Transaction&)>& grava);
+
+    // How the figures now in "Metragem" and "VALOR" were derived.
+    colocacao::Origem origem_ = colocacao::Origem::Restante;
 };
 
 extern TF_Lancol* F_Lancol;

@@ -6,6 +6,7 @@
 #include "kit/ui/DBGrid.h"
 #include "operations/U_Boletim.h"
 #include "operations/U_Consbol.h"
+#include "operations/Colocacao.h"
 #include "operations/U_Lancol.h"
 #include "operations/U_Medicao.h"
 #include "operations/U_Ordprod.h"
@@ -316,7 +317,8 @@ void maoDeObraColocada(AppEnv& env)
 }
 
 // "Lançamento de Colocação": 1 of what the window shows installed reversed.
-// There, 2 were reversed meanwhile: nothing more is undone.
+// There, 2 were reversed meanwhile: nothing more is undone, and the item is
+// named.
 kit::test::entre_estacoes::Ato casoDoEstornoDaColocacao()
 {
     return {"Colocacao_Estorno",
@@ -338,7 +340,7 @@ kit::test::entre_estacoes::Ato casoDoEstornoDaColocacao()
             QStringLiteral("select METRAGEM, MAODEOBRA, (select count(*) from COMICOLO) from MOVIMENTO1 where I_VENDAS = 1"),
             QStringLiteral("2 | 24 | 0"),
             QStringLiteral("3 | 36 | 1"),
-            kit::db::kRowChangedElsewhere,
+            colocacao::ItemAlterado(QStringLiteral("BANCADA - COZINHA"), 100).text(),
             // "Metragem": what is left of the item as stored.
             [](kit::ui::Form& f) { return static_cast<TF_Lancol&>(f).RealEdit2->text().trimmed(); },
             QStringLiteral("8,00")};

@@ -1,7 +1,8 @@
 // Labour payments typed by a user: the installer's balance, the normal
 // payment with its cash-book and journal rows, "Extra Caixa", the
 // refusals and the failures at each write; the deletion of a payment row
-// from the installer's account, its cash movement reversed.
+// from the installer's account, its cash movement reversed; a balance
+// paid at another workstation since the window showed it.
 #include "app/U_Abertura.h"
 #include "data/Commit.h"
 #include "finance/contas/Lancamentos.h"
@@ -14,6 +15,7 @@
 #include "support/FalhaProvocada.h"
 #include "support/Fixtures.h"
 #include "support/NoServidor.h"
+#include "support/ProgramaNoServidor.h"
 #include "support/TestUi.h"
 
 #include <gtest/gtest.h>
@@ -282,6 +284,7 @@ qint64 pagaJoao(TestDb& t)
     p.plcon = "5010";
     p.documento = "77";
     kit::db::Transaction tr(&t.db());
+    p.mostrada = colocacao::leConta(tr, 7);
     const qint64 codigo = maodeobra::paga(tr, p);
     tr.commit();
     return codigo;
@@ -645,3 +648,170 @@ TEST(PginstalDuasEstacoes, AHistoryTypedOverAPaymentDeletedAtAnotherWorkstationI
         f.BitBtn2->click();
     });
 }
+
+// --- A balance shown, and changed since -------------------------------------
+
+// The window's own writes since it showed the balance are no change made
+// elsewhere: an amount corrected in the grid shows the balance again, and
+// that balance, a second payment and one after a payment deleted go
+// without a word.
+TEST_F(Pginstal, TheWindowsOwnWritesSinceTheBalanceWasShownRefuseNothing)
+{
+    env.loginWithRights({81});
+    env.abre(kAbridor, F_Pginstal, [&](TF_Pginstal& f) {
+        ui::test::NaTela tela(&f);
+        QTest::mouseClick(f.CheckBox1, Qt::LeftButton);
+        tela.clica(f.Edit1);
+        tela.digita("ACERTO\r");
+        ASSERT_EQ(tela.foco(), f.DBLookupComboBox3);
+        tela.digita("JOAO\r");
+        ASSERT_EQ(f.RealEdit1->text().trimmed(), "400,00");
+        const auto saldo = [&] {
+            kit::db::Transaction tr(&env.t.db());
+            return colocacao::saldo(tr, 7);
+        };
+        const auto confirma = [&] {
+            ASSERT_TRUE(f.BitBtn1->isEnabled());
+            QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+            env.seams.prompts.expectNothingShown();
+            // "Confirma" comes back as "Extra Caixa" is ticked again.
+            QTest::mouseClick(f.CheckBox1, Qt::LeftButton);
+            QTest::mouseClick(f.CheckBox1, Qt::LeftButton);
+        };
+
+        const auto clicaNaCelula = [&](int linha, int coluna) {
+            const QPoint p = f.DBGrid1->visualRect(f.DBGrid1->model()->index(linha, coluna)).center();
+            QTest::mouseClick(f.DBGrid1->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+        };
+
+        // The credit of 500 typed over with 450, the row left.
+        clicaNaCelula(0, 4);
+        tela.digita("450\r");
+        clicaNaCelula(1, 4);
+        env.seams.prompts.expectNothingShown();
+        ASSERT_EQ(env.t.scalar("SELECT CREDI FROM COMICOLO WHERE CODIGO = 1").toDouble(), 450.0);
+        EXPECT_EQ(f.RealEdit1->text().trimmed(), "350,00") << "the balance as the user's change left it";
+        confirma();
+        EXPECT_EQ(saldo(), 0.0);
+
+        // A second payment, typed.
+        tela.clica(f.Edit1);
+        tela.digita("ADIANTAMENTO");
+        tela.clica(f.RealEdit1);
+        tela.tecla(Qt::Key_A, Qt::ControlModifier);
+        tela.digita("50");
+        confirma();
+        EXPECT_EQ(saldo(), -50.0);
+
+        // That payment deleted: the balance shown again, and paid.
+        const qint64 adiantamento = env.t.scalar("SELECT MAX(CODIGO) FROM COMICOLO").toLongLong();
+        env.seams.prompts.answerYes(pginstal::kConfirmaExclusao);
+        clicaNaCelula(ui::test::linhaCom(*f.DBGrid1, 2, "ADIANTAMENTO"), 2);
+        ASSERT_EQ(f.Qy_Comicolo.fieldByName("CODIGO").asInteger(), adiantamento);
+        tela.tecla(Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_EQ(env.seams.prompts.texts(), QStringList{pginstal::kConfirmaExclusao});
+        env.seams.prompts.clearShown();
+        EXPECT_EQ(saldo(), 0.0);
+        EXPECT_EQ(f.RealEdit1->text().trimmed(), "0,00");
+        tela.clica(f.RealEdit1);
+        tela.tecla(Qt::Key_A, Qt::ControlModifier);
+        tela.digita("20");
+        tela.clica(f.Edit1);
+        tela.digita("VALE");
+        confirma();
+        EXPECT_EQ(saldo(), -20.0);
+        QTest::mouseClick(f.BitBtn2, Qt::LeftButton);
+    });
+}
+
+namespace {
+
+// Two workstations on the server. JOAO's account holds credits of 500 and
+// 200; the cash account 002 holds 1.000,00.
+struct PginstalNoServidor : kit::test::ProgramaNoServidor<::testing::TestWithParam<bool>> {
+    void prepara(AppEnv& env) override
+    {
+        env.seams.clock.set(QDateTime(kHoje, QTime(9, 30)));
+        linhas::conta("002", "CAIXA").com("BANCO", "000").com("SALDO", 1000.0).grava(env.t);
+        linhas::despesa(1, "5010", "MAO DE OBRA").grava(env.t);
+        linhas::colocador(7, "JOAO").grava(env.t);
+        linhas::movimentoDeColocador(1, 7, QDate(2024, 1, 5), 500).com("VENDA", 100).grava(env.t);
+        linhas::movimentoDeColocador(2, 7, QDate(2024, 2, 5), 200).com("VENDA", 101).grava(env.t);
+        gerador(env.t, "GEN_COMICOLO_ID", 10);
+    }
+
+    // The other workstation pays JOAO 300, from account 002 or outside the
+    // accounts, through what its window calls, from his account as it
+    // reads it.
+    void pagaLa(bool extra)
+    {
+        kit::db::Transaction t(&servidor.outra());
+        const colocacao::ContaMostrada conta = colocacao::leConta(t, 7);
+        if (extra) {
+            colocacao::pagaForaDoCaixa(t, 7, "JOAO", "VALE", 300, kHoje, conta);
+        } else {
+            maodeobra::Pagamento p;
+            p.codcol = 7;
+            p.colocador = "JOAO";
+            p.historico = "VALE";
+            p.valor = 300;
+            p.data = kHoje;
+            p.conta = "002";
+            p.plcon = "5010";
+            p.mostrada = conta;
+            maodeobra::paga(t, p);
+        }
+        t.commit();
+    }
+};
+
+}  // namespace
+
+// The window shows JOAO's balance, 700,00, filled into "Valor:"; the other
+// workstation pays him 300 of it; "Confirma" is refused naming him, with
+// nothing written, and "Valor:" shows his balance as it now is, 400,00,
+// which "Confirma" then pays with nothing said. The window pays from an
+// account (the other outside the accounts) or outside the accounts (the
+// other from an account).
+TEST_P(PginstalNoServidor, ABalancePaidElsewhereSinceItWasShownIsRefusedAndShownAgain)
+{
+    const bool extra = GetParam();
+    env->abre(kAbridor, F_Pginstal, [&](TF_Pginstal& f) {
+        ui::test::NaTela tela(&f);
+        if (extra) {
+            QTest::mouseClick(f.CheckBox1, Qt::LeftButton);
+            tela.clica(f.Edit1);
+            tela.digita("SALDO DE MARCO\r");
+        } else {
+            tela.clica(f.DBLookupComboBox1);
+            tela.digita("002\rMAO\r\r\r\rSALDO DE MARCO\r");
+        }
+        ASSERT_EQ(tela.foco(), f.DBLookupComboBox3);
+        tela.digita("JOAO\r");
+        ASSERT_EQ(f.RealEdit1->text().trimmed(), "700,00");
+        ASSERT_TRUE(f.BitBtn1->isEnabled());
+
+        pagaLa(!extra);
+        env->seams.prompts.clearShown();
+        QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+        EXPECT_EQ(env->seams.prompts.texts(), QStringList{colocacao::ContaAlterada("JOAO").text()});
+        env->seams.prompts.clearShown();
+        EXPECT_EQ(servidor.linha("SELECT COUNT(*), SUM(DEBIT) FROM COMICOLO WHERE CODCOL = 7 AND DEBIT > 0"), "1 | 300")
+            << "paid once, there";
+        EXPECT_EQ(servidor.linha("SELECT SALDO, (SELECT COUNT(*) FROM CAIXA) FROM CONTAS WHERE CONTA = '002'"),
+                  extra ? "700 | 1" : "1000 | 0");
+        EXPECT_EQ(f.RealEdit1->text().trimmed(), "400,00") << "the balance as it now is";
+        EXPECT_EQ(f.DBGrid1->rowCount(), 3) << "the account as it now is";
+        EXPECT_EQ(f.Edit1->text(), "SALDO DE MARCO");
+
+        QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+        env->seams.prompts.expectNothingShown();
+        EXPECT_EQ(servidor.linha("SELECT COUNT(*), SUM(DEBIT), SUM(CREDI) FROM COMICOLO WHERE CODCOL = 7"), "4 | 700 | 700");
+        EXPECT_EQ(servidor.linha("SELECT SALDO, (SELECT COUNT(*) FROM CAIXA) FROM CONTAS WHERE CONTA = '002'"),
+                  extra ? "700 | 1" : "600 | 1");
+        QTest::mouseClick(f.BitBtn2, Qt::LeftButton);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Pagamento, PginstalNoServidor, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "ExtraCaixa" : "DaConta"; });

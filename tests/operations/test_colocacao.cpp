@@ -3,6 +3,7 @@
 // the balance and the statement's gathering.
 #include "data/Comandos.h"
 #include "data/Operacao.h"
+#include "data/Reintento.h"
 #include "kit/db/Db.h"
 #include "operations/Colocacao.h"
 #include "support/Fixtures.h"
@@ -10,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 
 using namespace kit::test;
 namespace C = colocacao;
@@ -50,6 +53,48 @@ TEST(ColocacaoRegras, RemainingPartsPercentagesAndLimits)
         EXPECT_DOUBLE_EQ(p.valor, c.parte.valor);
         EXPECT_EQ(C::entradaCabe(c.item, c.entrada), c.entradaCabe);
         EXPECT_EQ(C::estornoCabe(c.item, c.estorno, c.valorEstorno), c.estornoCabe);
+    }
+}
+
+// Each way the window derives an entry's quantity and value from the item
+// compares exactly the columns those figures move with: a change to one of
+// them makes other figures, a change to any other leaves them as they were.
+TEST(ColocacaoRegras, EachWayOfDerivingComparesExactlyTheColumnsItsFiguresMoveWith)
+{
+    const C::Item item{10, 4, 12, 48};
+    struct Coluna {
+        QString nome;
+        double C::Item::*campo;
+    };
+    const Coluna colunas[] = {{"QTDE", &C::Item::qtde},
+                              {"METRAGEM", &C::Item::metragem},
+                              {"PR_CUSTO", &C::Item::prCusto},
+                              {"MAODEOBRA", &C::Item::maodeobra}};
+    struct Forma {
+        const char* nome;
+        C::Origem origem;
+        std::function<C::Parte(const C::Item&)> figuras;
+    };
+    const Forma formas[] = {
+        {"o que falta", C::Origem::Restante,
+         [](const C::Item& i) { return C::Parte{C::quantidadeRestante(i), C::valorRestante(i)}; }},
+        {"metade do que falta", C::Origem::Porcentagem, [](const C::Item& i) { return C::porcentagem(i, 50); }},
+        {"tres digitados", C::Origem::Quantidade, [](const C::Item& i) { return C::Parte{3, C::valorDe(i, 3)}; }},
+    };
+    for (const Forma& f : formas) {
+        SCOPED_TRACE(f.nome);
+        const QStringList comparadas = C::colunasDaOrigem(f.origem);
+        for (const Coluna& c : colunas) {
+            SCOPED_TRACE(c.nome.toStdString());
+            C::Item mudado = item;
+            mudado.*c.campo += 1;
+            EXPECT_EQ(!(f.figuras(mudado) == f.figuras(item)), comparadas.contains(c.nome));
+        }
+        for (const QString& c : comparadas)
+            EXPECT_TRUE(std::any_of(std::begin(colunas), std::end(colunas), [&](const Coluna& k) { return k.nome == c; }))
+                << c.toStdString() << " is no column the figures come from";
+        // The window shows every one of them.
+        for (const QString& c : comparadas) EXPECT_TRUE(C::colunasDoLancamento().contains(c)) << c.toStdString();
     }
 }
 
@@ -171,8 +216,8 @@ TEST_F(Colocacao, RefusalsAndFailuresLeaveNothing)
 
 // An entry adds its amounts to the item whatever was entered elsewhere
 // meanwhile; a reversal undoes only from what the window showed installed,
-// so that an entry reversed there, or one entered there, is told with
-// nothing undone. Both write the item's installer and date only where they
+// so that an entry reversed there, or one entered there, is told, naming
+// the item, with nothing undone. Both write the item's installer and date only where they
 // differ from what the window showed and still hold it: an installer
 // scheduled there or another date there is kept, and an entry that would
 // write over it is told with nothing written; so is one on an item deleted
@@ -181,6 +226,7 @@ TEST_F(Colocacao, AnEntryWritesTheItemsInstallerAndDateOnlyOverThoseShown)
 {
     insere(linhas::colocador(8, "PEDRO"));
     const QString mudou = kit::db::kRowChangedElsewhere;
+    const QString alterado = C::ItemAlterado("COLOCACAO DE BANCADA - COZINHA", 100).text();
     const QString joao = QString("JOAO DA SILVA COLOCACOES E REFORMAS DE MARMORES LT");
     const QDate amanha = kDia.addDays(1);
     struct Caso {
@@ -207,10 +253,10 @@ TEST_F(Colocacao, AnEntryWritesTheItemsInstallerAndDateOnlyOverThoseShown)
         {"estorno, outro agendado la", false, 8, "PEDRO", kDia, "UPDATE MOVIMENTO1 SET NOMCOL = 'BENTO' WHERE I_VENDAS = 1",
          mudou, {4.0, 48.0, "BENTO", kDia}, 0},
         {"estorno, o mesmo estornado la", false, 7, "JOAO DA SILVA COLOCACOES E REFORMAS DE MARMORES LT", kDia,
-         "UPDATE MOVIMENTO1 SET METRAGEM = METRAGEM - 1, MAODEOBRA = MAODEOBRA - 12 WHERE I_VENDAS = 1", mudou,
+         "UPDATE MOVIMENTO1 SET METRAGEM = METRAGEM - 1, MAODEOBRA = MAODEOBRA - 12 WHERE I_VENDAS = 1", alterado,
          {3.0, 36.0, joao, kDia}, 0},
         {"estorno, lancado la", false, 7, "JOAO DA SILVA COLOCACOES E REFORMAS DE MARMORES LT", kDia,
-         "UPDATE MOVIMENTO1 SET METRAGEM = METRAGEM + 2, MAODEOBRA = MAODEOBRA + 24 WHERE I_VENDAS = 1", mudou,
+         "UPDATE MOVIMENTO1 SET METRAGEM = METRAGEM + 2, MAODEOBRA = MAODEOBRA + 24 WHERE I_VENDAS = 1", alterado,
          {6.0, 72.0, joao, kDia}, 0},
         {"estorno, outra coluna mudada la", false, 7, "JOAO DA SILVA COLOCACOES E REFORMAS DE MARMORES LT", kDia,
          "UPDATE MOVIMENTO1 SET AMBIENTE = 'SALA' WHERE I_VENDAS = 1", "", {3.0, 36.0, joao, kDia}, 1},
@@ -230,6 +276,115 @@ TEST_F(Colocacao, AnEntryWritesTheItemsInstallerAndDateOnlyOverThoseShown)
         if (i.size() == 4) i[3] = i[3].toDateTime().date();
         EXPECT_EQ(i, c.item);
         EXPECT_EQ(static_cast<int>(conta().size()) - antes, c.linhas);
+    }
+}
+
+// An entry or a reversal goes only while the item still holds what its
+// figures were derived from: the price always, the sold quantity for what
+// is left or a share of it, the installed amounts for what is left. One
+// that changed since is refused naming the item, nothing written; a change
+// to a column its figures do not come from refuses nothing.
+TEST_F(Colocacao, AnEntryGoesOnlyWhileTheItemHoldsWhatItsFiguresCameFrom)
+{
+    const QString alterado = C::ItemAlterado("COLOCACAO DE BANCADA - COZINHA", 100).text();
+    const char* const preco = "UPDATE MOVIMENTO1 SET PR_CUSTO = 15 WHERE I_VENDAS = 1";
+    const char* const vendido = "UPDATE MOVIMENTO1 SET QTDE = 12 WHERE I_VENDAS = 1";
+    struct Caso {
+        const char* nome;
+        bool entrada;
+        C::Origem origem;
+        const char* la;   // committed elsewhere after the window read the item
+        bool recusado;
+    };
+    const Caso casos[] = {
+        {"o que falta, preco corrigido la", true, C::Origem::Restante, preco, true},
+        {"porcentagem, preco corrigido la", true, C::Origem::Porcentagem, preco, true},
+        {"quantidade digitada, preco corrigido la", true, C::Origem::Quantidade, preco, true},
+        {"o que falta, quantidade vendida corrigida la", true, C::Origem::Restante, vendido, true},
+        {"porcentagem, quantidade vendida corrigida la", true, C::Origem::Porcentagem, vendido, true},
+        {"quantidade digitada, quantidade vendida corrigida la", true, C::Origem::Quantidade, vendido, false},
+        {"porcentagem, lancado la", true, C::Origem::Porcentagem,
+         "UPDATE MOVIMENTO1 SET METRAGEM = METRAGEM + 1, MAODEOBRA = MAODEOBRA + 12 WHERE I_VENDAS = 1", true},
+        {"o que falta, outra coluna mudada la", true, C::Origem::Restante,
+         "UPDATE MOVIMENTO1 SET DESCRICAO1 = 'GRANITO' WHERE I_VENDAS = 1", false},
+        {"estorno, preco corrigido la", false, C::Origem::Quantidade, preco, true},
+        {"estorno, quantidade vendida corrigida la", false, C::Origem::Quantidade, vendido, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        // The item as the window shows it: 10 at 12,00, 4 of it installed.
+        env.t.exec("UPDATE MOVIMENTO1 SET QTDE = 10, PR_CUSTO = 12, METRAGEM = 4, MAODEOBRA = 48 WHERE I_VENDAS = 1");
+        C::Movimento m = movimento(1, 12);
+        m.origem = c.origem;
+        env.t.exec(c.la);
+        const auto itemLa = env.t.rows("SELECT METRAGEM, MAODEOBRA FROM MOVIMENTO1 WHERE I_VENDAS = 1");
+        const auto contaLa = conta();
+        EXPECT_EQ(roda(c.entrada, m), c.recusado ? alterado : QString());
+        if (c.recusado) {
+            EXPECT_EQ(env.t.rows("SELECT METRAGEM, MAODEOBRA FROM MOVIMENTO1 WHERE I_VENDAS = 1"), itemLa);
+            EXPECT_EQ(conta(), contaLa);
+        } else {
+            EXPECT_EQ(conta().size(), contaLa.size() + 1);
+        }
+    }
+}
+
+// The installer's payment goes only while his account still stands as the
+// window showed it when it filled in his balance: a payment, a credit, an
+// amount corrected, a row deleted or passed to another installer there
+// refuses it naming him, nothing written; his rows' history or date, or
+// another installer's account, changed there refuse nothing.
+TEST_F(Colocacao, APaymentGoesOnlyWhileTheInstallersAccountStandsAsShown)
+{
+    const QString joao = "JOAO DA SILVA COLOCACOES E REFORMAS DE MARMORES LT";
+    insere(linhas::colocador(8, "PEDRO"));
+    const QString alterada = C::ContaAlterada(joao).text();
+    struct Caso {
+        const char* nome;
+        std::function<void()> la;   // committed elsewhere after the window read the account
+        QString resultado;
+    };
+    auto exec = [&](const char* sql) { return [this, sql] { env.t.exec(sql); }; };
+    const Caso casos[] = {
+        {"nada mudou", [] {}, ""},
+        {"pago la", [&] { insere(linhas::movimentoDeColocador(40, 7, kDia, -700)); }, alterada},
+        {"creditado la", [&] { insere(linhas::movimentoDeColocador(40, 7, kDia, 60).com("VENDA", 100)); }, alterada},
+        {"valor corrigido la", exec("UPDATE COMICOLO SET CREDI = 450 WHERE CODIGO = 31"), alterada},
+        {"linha excluida la", exec("DELETE FROM COMICOLO WHERE CODIGO = 32"), alterada},
+        {"linha passada a outro colocador la", exec("UPDATE COMICOLO SET CODCOL = 8 WHERE CODIGO = 32"), alterada},
+        {"historico e data corrigidos la",
+         exec("UPDATE COMICOLO SET HISTORICO = 'CORRIGIDO', DATA = '2024-05-02' WHERE CODIGO = 31"), ""},
+        {"outro colocador pago la", [&] { insere(linhas::movimentoDeColocador(40, 8, kDia, -90)); }, ""},
+        {"colocador excluido do cadastro la", exec("DELETE FROM TERCERIZADO WHERE CODIGO = 7"), C::colocadorExcluido(joao)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        // JOAO's credits of 500 and 200, PEDRO's of 90.
+        env.t.exec("DELETE FROM COMICOLO");
+        insere(linhas::movimentoDeColocador(31, 7, kDia.addDays(-9), 500).com("VENDA", 100));
+        insere(linhas::movimentoDeColocador(32, 7, kDia.addDays(-5), 200).com("VENDA", 101));
+        insere(linhas::movimentoDeColocador(33, 8, kDia.addDays(-5), 90).com("VENDA", 101));
+        C::ContaMostrada mostrada;
+        {
+            kit::db::Transaction tr(&env.t.db());
+            mostrada = C::leConta(tr, 7);
+            tr.commit();
+        }
+        ASSERT_DOUBLE_EQ(mostrada.saldo(), 700);
+        c.la();
+        const auto antes = conta();
+        kit::db::Transaction tr(&env.t.db());
+        QString resultado;
+        try {
+            C::pagaForaDoCaixa(tr, 7, joao, "SALDO", mostrada.saldo(), kDia, mostrada);
+            tr.commit();
+        } catch (const data::Recusa& r) {
+            tr.rollback();
+            resultado = r.text();
+        }
+        EXPECT_EQ(resultado, c.resultado);
+        EXPECT_EQ(conta().size(), antes.size() + (resultado.isEmpty() ? 1 : 0));
+        if (!resultado.isEmpty()) EXPECT_EQ(conta(), antes);
     }
 }
 
@@ -355,6 +510,51 @@ TEST(ColocacaoDuasEstacoes, TwoWorkstationsCannotPassTheSoldQuantity)
     tb->commit();
     EXPECT_EQ(servidor.linha("SELECT METRAGEM, MAODEOBRA FROM MOVIMENTO1 WHERE I_VENDAS = 1"), "10 | 120");
     EXPECT_EQ(servidor.linha("SELECT COUNT(*), SUM(METRAGEM), SUM(CREDI) FROM COMICOLO"), "2 | 10 | 120");
+}
+
+// Two workstations paying one installer the balance both showed: the one
+// that comes second waits for the first to end, then finds his account
+// changed and pays nothing.
+TEST(ColocacaoDuasEstacoes, TwoPaymentsToOneInstallerNeverGoFromOneBalance)
+{
+    NoServidor servidor;
+    if (!servidor.disponivel()) GTEST_SKIP() << "no Firebird server started for this run";
+    DataEnv env(Start::Nothing);
+    linhas::colocador(7, "JOAO").grava(env.t);
+    linhas::movimentoDeColocador(1, 7, kDia, 700).com("VENDA", 100).grava(env.t);
+    gerador(env.t, "GEN_COMICOLO_ID", 10);
+    servidor.recebe(env);
+    auto a = servidor.conecta();
+    auto b = servidor.conecta();
+    auto transacao = [](kit::db::Connection& c) {
+        auto t = std::make_unique<kit::db::Transaction>(&c);
+        t->setParams({"read_committed", "rec_version", "nowait"});
+        return t;
+    };
+    // Both show JOAO's account, 700,00.
+    auto ta = transacao(*a);
+    const C::ContaMostrada emA = C::leConta(*ta, 7);
+    auto tb = transacao(*b);
+    const C::ContaMostrada emB = C::leConta(*tb, 7);
+    C::pagaForaDoCaixa(*ta, 7, "JOAO", "EM A", 700, kDia, emA);
+    bool esperou = false;
+    {
+        data::PausaNoEscopo pausa([&](int) {
+            if (!ta) return;
+            ta->commit();
+            ta.reset();
+            esperou = true;
+        });
+        try {
+            C::pagaForaDoCaixa(*tb, 7, "JOAO", "EM B", 700, kDia, emB);
+            ADD_FAILURE() << "the second payment went through";
+        } catch (const data::Recusa& r) {
+            EXPECT_EQ(r.text(), C::ContaAlterada("JOAO").text());
+        }
+    }
+    tb->rollback();
+    EXPECT_TRUE(esperou) << "the second payment did not wait for the first";
+    EXPECT_EQ(servidor.linha("SELECT COUNT(*), SUM(DEBIT) FROM COMICOLO WHERE DEBIT > 0"), "1 | 700");
 }
 
 // The statement: the balance brought forward up to the day before the

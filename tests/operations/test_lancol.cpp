@@ -1,6 +1,7 @@
 // Installation entries typed by a user: the entry with the percentage
 // buttons, the reversal, the refusals, the price correction and the
-// control printout.
+// control printout; an entry or reversal over an item corrected at another
+// workstation since the grid read it.
 #include "app/U_Abertura.h"
 #include "data/Commit.h"
 #include "kit/report/Document.h"
@@ -9,8 +10,11 @@
 #include "kit/ui/DBGrid.h"
 #include "operations/Colocacao.h"
 #include "operations/U_Lancol.h"
+#include "data/Comandos.h"
 #include "support/AppEnv.h"
 #include "support/Fixtures.h"
+#include "support/ProgramaNoServidor.h"
+#include "support/TestUi.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace kit::test;
 namespace ui = kit::ui;
@@ -237,3 +242,129 @@ TEST_F(Lancol, TheControlPrintoutListsSoldInstalledAndRemaining)
     EXPECT_TRUE(tudo.contains("BANCADA - COZINHA|10,00|4,00|6,00")) << tudo.toStdString();
     EXPECT_TRUE(tudo.contains("SOLEIRA - SALA|5,00|0,00|5,00")) << tudo.toStdString();
 }
+
+// --- An item corrected at another workstation ---------------------------------
+
+namespace {
+
+// How the window came by the figures of the entry or reversal.
+enum class Figuras { DoItem, CemPorCento, TresDigitados, UmDigitado };
+
+struct CorrigidoLa {
+    std::string nome;
+    bool estorno;
+    double instalado;          // of the 10 sold at 12,00, before the act
+    Figuras figuras;
+    double preco, vendido;     // the item as corrected there
+    bool recusado;
+    QString depois;            // METRAGEM | MAODEOBRA | installer rows, once the window is done
+};
+
+// Two workstations on the server: sale 100 with one labour item, BANCADA
+// in the kitchen, 10 sold at 12,00, installed by TIAO.
+struct LancolNoServidor : kit::test::ProgramaNoServidor<::testing::TestWithParam<CorrigidoLa>> {
+    void prepara(AppEnv& env) override
+    {
+        env.seams.clock.set(QDateTime(QDate(2024, 5, 10), QTime(9, 0)));
+        linhas::colocador(1, "TIAO COLOCADOR").grava(env.t);
+        linhas::pedido(100, "55", "CLIENTE UM").grava(env.t);
+        const double instalado = GetParam().instalado;
+        linhas::itemDeMaoDeObra(1, 100, "BANCADA", 10, 12)
+            .com("AMBIENTE", "COZINHA")
+            .com("METRAGEM", instalado)
+            .com("MAODEOBRA", instalado * 12)
+            .com("NOMCOL", "TIAO COLOCADOR")
+            .grava(env.t);
+    }
+
+    // The other workstation corrects the item's price and sold quantity
+    // through what its window calls, from the item as it reads it.
+    void corrigeLa(double preco, double vendido)
+    {
+        kit::db::Transaction t(&servidor.outra());
+        const QVariantMap lido = data::leLinha(t, "MOVIMENTO1", {{"I_VENDAS", 1}}, {"PR_CUSTO", "QTDE"});
+        colocacao::corrigeItem(t, 1, preco, vendido, lido);
+        t.commit();
+    }
+
+    QString item()
+    {
+        return servidor.linha("SELECT METRAGEM, MAODEOBRA, (SELECT COUNT(*) FROM COMICOLO) FROM MOVIMENTO1 WHERE I_VENDAS = 1");
+    }
+};
+
+std::string nomeDe(const ::testing::TestParamInfo<CorrigidoLa>& p) { return p.param.nome; }
+void PrintTo(const CorrigidoLa& c, std::ostream* os) { *os << c.nome; }
+
+}  // namespace
+
+// The window derives the figures from the item as its grid read it, then
+// the other workstation corrects the item. An act whose figures came from
+// what changed is refused naming the item, nothing written, and the item
+// shown as it now is with its figures derived again; confirmed again, that
+// goes with nothing but the question asked. An act whose figures came from
+// nothing that changed goes.
+TEST_P(LancolNoServidor, FiguresFromAnItemCorrectedElsewhereAreRefusedAndDerivedAgain)
+{
+    const CorrigidoLa& c = GetParam();
+    const QString botao = c.estorno ? lancol::kConfirmaExtorno : lancol::kConfirma;
+    env->abre(kAbridor, F_Lancol, [&](TF_Lancol& f) {
+        ui::test::NaTela tela(&f);
+        tela.clica(f.Edit1);
+        tela.digita("100\r");
+        ASSERT_EQ(f.DBGrid1->rowCount(), 1);
+        ui::test::clicaNaLinha(*f.DBGrid1, 0, 2);
+        ASSERT_TRUE(f.BitBtn1->isEnabled()) << "the item was not chosen";
+        auto digitaQuantidade = [&](const QString& q) {
+            tela.clica(f.RealEdit2);
+            tela.tecla(Qt::Key_A, Qt::ControlModifier);
+            tela.digita(q + "\r");
+        };
+        switch (c.figuras) {
+        case Figuras::DoItem: break;
+        case Figuras::CemPorCento: QTest::mouseClick(f.RadioButton4, Qt::LeftButton); break;
+        case Figuras::TresDigitados: digitaQuantidade("3"); break;
+        case Figuras::UmDigitado: digitaQuantidade("1"); break;
+        }
+        const QString valor = f.RealEdit1->text().trimmed();
+
+        corrigeLa(c.preco, c.vendido);
+        env->seams.prompts.clearShown();
+        env->seams.prompts.answerYes(botao);
+        QTest::mouseClick(c.estorno ? f.BitBtn2 : f.BitBtn1, Qt::LeftButton);
+        if (!c.recusado) {
+            EXPECT_EQ(env->seams.prompts.texts(), QStringList{botao});
+            return;
+        }
+        EXPECT_EQ(env->seams.prompts.texts(),
+                  (QStringList{botao, colocacao::ItemAlterado("BANCADA - COZINHA", 100).text()}));
+        env->seams.prompts.clearShown();
+        EXPECT_EQ(item(), QStringLiteral("%1 | %2 | 0").arg(c.instalado).arg(c.instalado * 12)) << "nothing written";
+        // The item as it now is, in every box; what is left at its price.
+        EXPECT_EQ(f.RealEdit3->value(), c.preco);
+        EXPECT_EQ(f.RealEdit4->value(), c.vendido);
+        EXPECT_EQ(f.RealEdit1->value(), c.vendido * c.preco - c.instalado * 12) << "was " << valor.toStdString();
+        EXPECT_EQ(f.RealEdit2->value(), c.vendido - c.instalado);
+        if (c.estorno) return;
+        env->seams.prompts.answerYes(botao);
+        QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+        EXPECT_EQ(env->seams.prompts.texts(), QStringList{botao});
+    });
+    EXPECT_EQ(item(), c.depois);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lancamento, LancolNoServidor,
+    ::testing::Values(
+        // The whole 10 at 12,00 as the item showed it, the price corrected
+        // to 15,00 there: 150,00 is credited once confirmed again.
+        CorrigidoLa{"TudoOQueFalta_PrecoCorrigido", false, 0, Figuras::DoItem, 15, 10, true, "10 | 150 | 1"},
+        CorrigidoLa{"CemPorCento_PrecoCorrigido", false, 0, Figuras::CemPorCento, 15, 10, true, "10 | 150 | 1"},
+        CorrigidoLa{"TresDigitados_PrecoCorrigido", false, 0, Figuras::TresDigitados, 15, 10, true, "10 | 150 | 1"},
+        // 3 typed are worth 3 at the price whatever was sold: they go.
+        CorrigidoLa{"TresDigitados_VendidoCorrigido", false, 0, Figuras::TresDigitados, 12, 12, false, "3 | 36 | 1"},
+        // What is left derives from what was sold too.
+        CorrigidoLa{"TudoOQueFalta_VendidoCorrigido", false, 0, Figuras::DoItem, 12, 12, true, "12 | 144 | 1"},
+        // 1 of the 4 installed reversed at 12,00, the price corrected there.
+        CorrigidoLa{"EstornoDeUm_PrecoCorrigido", true, 4, Figuras::UmDigitado, 15, 10, true, "4 | 48 | 0"}),
+    nomeDe);

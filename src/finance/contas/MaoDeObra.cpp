@@ -14,7 +14,9 @@ using kit::db::Transaction;
 
 qint64 paga(Transaction& tr, const Pagamento& p)
 {
-    if (p.codcol <= 0) data::recusa(colocacao::kColocadorObrigatorio);
+    // The installer first: his account, held, must still be the one whose
+    // balance the window filled in.
+    colocacao::confereConta(tr, p.codcol, p.colocador, p.mostrada);
     // No sale is chosen in the window: the history names none.
     lancamentos::Lancamento l =
         lancamentos::pagamentoDeMaoDeObra(p.conta, p.valor, p.data, QString(), p.historico, p.plcon, p.documento);

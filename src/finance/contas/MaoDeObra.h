@@ -19,6 +19,7 @@
 #pragma once
 
 #include "kit/db/Db.h"
+#include "operations/Colocacao.h"
 
 #include <QDate>
 #include <QString>
@@ -36,11 +37,16 @@ struct Pagamento {
     QString conta;         // CONTAS.CONTA
     QString plcon;         // the expense's chart code
     QString documento;     // "Doc.:": NUMD and the cheque number
+    // The installer's account as the window showed it when it filled the
+    // amount with his balance.
+    colocacao::ContaMostrada mostrada;
 };
 
-// Writes the payment; returns the installer's row key. The posting service
-// refuses what it refuses (the amount, the date, an account that does not
-// exist); no installer: colocacao::kColocadorObrigatorio.
+// Writes the payment, only while the installer's account still stands as
+// `mostrada` (colocacao::confereConta: colocacao::ContaAlterada otherwise);
+// returns the installer's row key. The posting service refuses what it
+// refuses (the amount, the date, an account that does not exist); no
+// installer: colocacao::kColocadorObrigatorio.
 qint64 paga(kit::db::Transaction& tr, const Pagamento& p);
 
 // A row of the installer's account as the window shows it: the deletion

@@ -44,15 +44,23 @@ TF_Pginstal::TF_Pginstal(QWidget* owner) : kit::ui::Form(owner)
     Qy_Comicolo.setTableStatements(conta);
     // A payment made from an account changes only its history here; a
     // refused change is undone in the grid as it is told.
-    Qy_Comicolo.beforePost = [](kit::db::Query& q) {
+    Qy_Comicolo.beforePost = [this](kit::db::Query& q) {
+        const QStringList alteradas = q.changedColumns();
         try {
-            colocacao::confereAlteracao(q.fieldByName("CODCAIXA").value(), q.changedColumns());
+            colocacao::confereAlteracao(q.fieldByName("CODCAIXA").value(), alteradas);
         } catch (const data::Recusa&) {
             q.cancel();
             throw;
         }
+        dinheiroAlterado_.clear();
+        for (const QString& c : alteradas)
+            if (c.compare(QLatin1String("CREDI"), Qt::CaseInsensitive) == 0 ||
+                c.compare(QLatin1String("DEBIT"), Qt::CaseInsensitive) == 0)
+                dinheiroAlterado_ << c.toUpper();
     };
-    Qy_Comicolo.afterPost = [this](kit::db::Query&) { data::commitRetainingOrWarn(IBTransaction1, data::kErroGravacao); };
+    Qy_Comicolo.afterPost = [this](kit::db::Query& q) {
+        if (data::commitRetainingOrWarn(IBTransaction1, data::kErroGravacao)) contaAposAlteracao(q);
+    };
     Qy_Contas.setSql(QStringLiteral("Select * from Contas"));
     Qy_Despesa.setSql(QStringLiteral("Select * from Tabdes Order By Descri"));
     Qy_Terc.setSql(QStringLiteral("Select * from Tercerizado Order By Nome"));
@@ -165,12 +173,36 @@ void TF_Pginstal::abreConta(int codcol)
     Qy_Comicolo.last();
 }
 
+void TF_Pginstal::mostraConta(int codcol)
+{
+    abreConta(codcol);
+    conta_ = colocacao::contaDe(Qy_Comicolo);
+    RealEdit1->setValue(conta_.saldo());
+}
+
+void TF_Pginstal::contaAposAlteracao(kit::db::Query& q)
+{
+    if (dinheiroAlterado_.isEmpty()) return;
+    // Only the amounts this change wrote: one changed elsewhere in the
+    // row's other amount, shown by the row read back, is not taken as
+    // seen, and the payment finds it.
+    const qint64 codigo = q.fieldByName("CODIGO").asInteger();
+    colocacao::LinhaDaConta l{codigo, q.fieldByName("CREDI").asDouble(), q.fieldByName("DEBIT").asDouble()};
+    const auto era = std::find_if(conta_.linhas.begin(), conta_.linhas.end(),
+                                  [codigo](const colocacao::LinhaDaConta& x) { return x.codigo == codigo; });
+    if (era != conta_.linhas.end()) {
+        if (!dinheiroAlterado_.contains(QLatin1String("CREDI"))) l.credi = era->credi;
+        if (!dinheiroAlterado_.contains(QLatin1String("DEBIT"))) l.debit = era->debit;
+    }
+    dinheiroAlterado_.clear();
+    conta_.poe(l);
+    RealEdit1->setValue(conta_.saldo());
+}
+
 void TF_Pginstal::DBLookupComboBox3Exit()
 {
     if (DBLookupComboBox3->currentIndex() < 0) return;
-    const int codcol = DBLookupComboBox3->currentData().toInt();
-    abreConta(codcol);
-    RealEdit1->setValue(colocacao::saldo(IBTransaction1, codcol));
+    mostraConta(DBLookupComboBox3->currentData().toInt());
 }
 
 void TF_Pginstal::CheckBox1Click()
@@ -221,10 +253,11 @@ void TF_Pginstal::BitBtn1Click()
     }
     const int codcol = DBLookupComboBox3->currentData().toInt();
     const QString nome = DBLookupComboBox3->currentText();
-    {
+    qint64 codigo = 0;
+    try {
         data::Operacao op(IBTransaction1, {BitBtn1, BitBtn2}, data::kErroGravacao);
         if (extra) {
-            colocacao::pagaForaDoCaixa(op.transacao(), codcol, nome, Edit1->text(), valor, data);
+            codigo = colocacao::pagaForaDoCaixa(op.transacao(), codcol, nome, Edit1->text(), valor, data, conta_);
         } else {
             maodeobra::Pagamento p;
             p.codcol = codcol;
@@ -235,10 +268,17 @@ void TF_Pginstal::BitBtn1Click()
             p.conta = DBLookupComboBox1->currentData().toString();
             p.plcon = plconDaDespesa(DBLookupComboBox2->currentText());
             p.documento = Edit2->text();
-            maodeobra::paga(op.transacao(), p);
+            p.mostrada = conta_;
+            codigo = maodeobra::paga(op.transacao(), p);
         }
         op.conclui();
+    } catch (const colocacao::ContaAlterada&) {
+        // Paid, credited or corrected elsewhere since: the account as it
+        // stands, and the balance derived from it again.
+        mostraConta(codcol);
+        throw;
     }
+    conta_.poe({codigo, 0, centavos / 100.0});
     BitBtn1->setEnabled(false);
     if (!extra) {
         CheckBox1->setChecked(false);
@@ -290,7 +330,10 @@ void TF_Pginstal::DBGrid1ExcluiLinha()
         if (r.text() == maodeobra::kAlteradoEmOutraEstacao) abreConta(codcol);
         throw;
     }
-    // The account as it stands now, on the row that took the deleted one's place.
+    // The account as it stands now, on the row that took the deleted one's
+    // place; the balance without the row.
+    conta_.tira(linha.codigo);
+    RealEdit1->setValue(conta_.saldo());
     abreConta(codcol);
     if (!Qy_Comicolo.isEmpty()) Qy_Comicolo.setRecNo(std::min(linhaAtual, Qy_Comicolo.recordCount()));
     DBGrid1->setFocus();

@@ -9,12 +9,17 @@
 // made outside the accounts goes alone, one made from an account goes with
 // the reversal of its cash movement (see finance/MaoDeObra.h); the rows of
 // installed items are refused with the reason.
+// The balance filled into "Valor:" is paid only while the installer's
+// account still stands as the window showed it (colocacao::confereConta):
+// one paid, credited or corrected elsewhere since is refused, nothing
+// written, and the account and its balance shown as they now are.
 #pragma once
 
 #include "finance/contas/JanelaLancamento.h"
 #include "kit/db/Db.h"
 #include "kit/ui/Form.h"
 #include "kit/ui/Declaracoes.h"
+#include "operations/Colocacao.h"
 
 #include <QString>
 
@@ -67,9 +72,20 @@ private:
     void carregaListas();
     CamposLancamento campos() const;
     void abreConta(int codcol);
+    // The installer's account read, and "Valor:" filled with his balance
+    // derived from the rows read.
+    void mostraConta(int codcol);
+    // A row of the account grid as the user's own change wrote it: the
+    // account as shown follows, and "Valor:" shows its balance again.
+    void contaAposAlteracao(kit::db::Query& q);
     QString plconDaDespesa(const QString& descricao);
 
     kit::ui::DataSource* Ds_Comicolo;
+    // The installer's account as the window shows it: as read when his
+    // balance was filled in, with the window's own writes since.
+    colocacao::ContaMostrada conta_;
+    // The money columns (CREDI, DEBIT) of the grid row being posted.
+    QStringList dinheiroAlterado_;
 };
 
 extern TF_Pginstal* F_Pginstal;
