@@ -3,6 +3,7 @@
 #include "data/Comandos.h"
 #include "data/Exclusao.h"
 #include "data/Operacao.h"
+#include "kit/text/Text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -297,11 +298,11 @@ void ContaMostrada::tira(qint64 codigo)
 
 bool ContaMostrada::operator==(const ContaMostrada& outra) const
 {
-    const auto cents = [](double v) { return std::llround(v * 100); };
+    // Compared in whole cents, as money is.
     return std::equal(linhas.begin(), linhas.end(), outra.linhas.begin(), outra.linhas.end(),
-                      [&](const LinhaDaConta& a, const LinhaDaConta& b) {
-                          return a.codigo == b.codigo && cents(a.credi) == cents(b.credi) &&
-                                 cents(a.debit) == cents(b.debit);
+                      [](const LinhaDaConta& a, const LinhaDaConta& b) {
+                          return a.codigo == b.codigo && kit::text::centavos(a.credi) == kit::text::centavos(b.credi) &&
+                                 kit::text::centavos(a.debit) == kit::text::centavos(b.debit);
                       });
 }
 

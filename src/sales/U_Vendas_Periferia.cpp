@@ -773,7 +773,6 @@ bool TF_Vendas::releEntrega()
         op.conclui();
     }
     // As "&Consultar" shows an order it loads.
-    doc.totais.totalComissao = doc.totais.totalReserva = 0;
     sales::consultando(doc);
     doc.cabecalho.maoDeObra = 0;
     estadoMostrando();

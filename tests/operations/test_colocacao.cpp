@@ -477,11 +477,7 @@ TEST(ColocacaoDuasEstacoes, TwoWorkstationsCannotPassTheSoldQuantity)
     servidor.recebe(env);
     auto a = servidor.conecta();
     auto b = servidor.conecta();
-    auto transacao = [](kit::db::Connection& c) {
-        auto t = std::make_unique<kit::db::Transaction>(&c);
-        t->setParams({"read_committed", "rec_version", "nowait"});
-        return t;
-    };
+    const auto transacao = kit::test::transacaoSemEspera;
     auto ta = transacao(*a);
     // Both workstations show the item as it was.
     const C::Movimento seis{1, kDia, 6, 72, 7, "JOAO",
@@ -526,11 +522,7 @@ TEST(ColocacaoDuasEstacoes, TwoPaymentsToOneInstallerNeverGoFromOneBalance)
     servidor.recebe(env);
     auto a = servidor.conecta();
     auto b = servidor.conecta();
-    auto transacao = [](kit::db::Connection& c) {
-        auto t = std::make_unique<kit::db::Transaction>(&c);
-        t->setParams({"read_committed", "rec_version", "nowait"});
-        return t;
-    };
+    const auto transacao = kit::test::transacaoSemEspera;
     // Both show JOAO's account, 700,00.
     auto ta = transacao(*a);
     const C::ContaMostrada emA = C::leConta(*ta, 7);

@@ -722,11 +722,7 @@ TEST(ProducaoEstacoes, TwoWorkstationsGetDistinctNumbers)
     servidor.recebe(env);
     auto a = servidor.conecta();
     auto b = servidor.conecta();
-    auto transacao = [](kit::db::Connection& c) {
-        auto t = std::make_unique<kit::db::Transaction>(&c);
-        t->setParams({"read_committed", "rec_version", "nowait"});
-        return t;
-    };
+    const auto transacao = kit::test::transacaoSemEspera;
     auto ta = transacao(*a);
     EXPECT_EQ(P::gera(*ta, 100, kDia, marcados(*ta, 100)).sequencia, 1);
     // Meanwhile another item is marked and committed, and the second

@@ -23,6 +23,16 @@
 
 namespace kit::test {
 
+// A transaction of a workstation on the server that waits for no other
+// (read committed, a row held elsewhere refused at once), as the windows
+// take theirs.
+inline std::unique_ptr<kit::db::Transaction> transacaoSemEspera(kit::db::Connection& c)
+{
+    auto t = std::make_unique<kit::db::Transaction>(&c);
+    t->setParams({"read_committed", "rec_version", "nowait"});
+    return t;
+}
+
 class NoServidor {
 public:
     NoServidor() = default;
